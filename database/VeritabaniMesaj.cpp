@@ -1,0 +1,24 @@
+#include "database/VeritabaniMesaj.h"
+
+#include "database/Log.h"
+
+namespace {
+TVtMesajKancasi &kanca()
+{
+    static TVtMesajKancasi k;
+    return k;
+}
+} // namespace
+
+void VeritabaniMesajKancasiAta(TVtMesajKancasi k)
+{
+    kanca() = std::move(k);
+}
+
+int VeritabaniMesajiGoster(const QString &metin, const QString &baslik, TVtMesajTuru tur)
+{
+    if (kanca())
+        return kanca()(TVtMesaj{metin, baslik, tur});
+    qCWarning(lcDatabase).noquote() << baslik << metin;
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Every message box the database layer shows goes through one hook: the framework binds it to its message
+// box, tests bind a recorder. Without a hook the text is only logged.
+enum class TVtMesajTuru { Bilgi, Uyari, Hata, Soru };
+
+struct TVtMesaj
+{
+    QString Metin;
+    QString Baslik;
+    TVtMesajTuru Tur = TVtMesajTuru::Bilgi;
+};
+
+// Answers the button the user chose (the framework's button value); 0 when nothing was asked.
+using TVtMesajKancasi = std::function<int(const TVtMesaj &)>;
+
+void VeritabaniMesajKancasiAta(TVtMesajKancasi kanca);
+int VeritabaniMesajiGoster(const QString &metin, const QString &baslik = QString(),
+                           TVtMesajTuru tur = TVtMesajTuru::Bilgi);
