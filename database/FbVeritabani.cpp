@@ -1,0 +1,323 @@
+#include "database/FbVeritabani.h"
+
+#include "database/FbIc.h"
+#include "database/Log.h"
+
+#include <QFileInfo>
+
+using namespace Firebird;
+
+namespace fbic {
+
+IMaster *master()
+{
+    static IMaster *m = fb_get_master_interface();
+    return m;
+}
+
+IUtil *util()
+{
+    return master()->getUtilInterface();
+}
+
+IProvider *provider()
+{
+    static IProvider *p = master()->getDispatcher();
+    return p;
+}
+
+TVeritabaniHatasi hata(const IStatus *durum)
+{
+    const intptr_t *v = const_cast<IStatus *>(durum)->getErrors();
+    QList<qint64> kodlar;
+    for (const intptr_t *p = v; p && *p != isc_arg_end;) {
+        const intptr_t tur = *p++;
+        if (tur == isc_arg_gds)
+            kodlar << qint64(*p);
+        if (tur == isc_arg_cstring)
+            p += 2;
+        else
+            ++p;
+    }
+    char tampon[2048];
+    util()->formatStatus(tampon, sizeof(tampon), const_cast<IStatus *>(durum));
+    const int sqlCode = v ? int(isc_sqlcode(reinterpret_cast<const ISC_STATUS *>(v))) : 0;
+    return TVeritabaniHatasi(QString::fromUtf8(tampon).trimmed(), sqlCode, kodlar);
+}
+
+} // namespace fbic
+
+namespace {
+
+const QStringList okumaParametreleri = {"read", "nowait", "rec_version", "read_committed"};
+const QStringList yazmaParametreleri = {"write", "nowait", "rec_version", "read_committed"};
+
+QByteArray tpbOlustur(const QStringList &parametreler)
+{
+    static const QList<QPair<QString, unsigned char>> sozcukler = {
+        {"read", isc_tpb_read},
+        {"write", isc_tpb_write},
+        {"nowait", isc_tpb_nowait},
+        {"wait", isc_tpb_wait},
+        {"rec_version", isc_tpb_rec_version},
+        {"no_rec_version", isc_tpb_no_rec_version},
+        {"read_committed", isc_tpb_read_committed},
+        {"concurrency", isc_tpb_concurrency},
+        {"consistency", isc_tpb_consistency},
+    };
+    QByteArray tpb(1, char(isc_tpb_version3));
+    for (const QString &p : parametreler) {
+        const QString s = p.trimmed().toLower();
+        if (s.isEmpty())
+            continue;
+        bool bulundu = false;
+        for (const auto &[ad, kod] : sozcukler)
+            if (ad == s || ("isc_tpb_" + ad) == s) {
+                tpb.append(char(kod));
+                bulundu = true;
+            }
+        if (!bulundu)
+            throw TVeritabaniHatasi(QStringLiteral("Bilinmeyen transaction parametresi: %1").arg(p));
+    }
+    return tpb;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+
+TTransaction::TTransaction(TVeritabani *veritabani, QStringList parametreler)
+    : fVeritabani(nullptr), fParametreler(parametreler.isEmpty() ? okumaParametreleri : std::move(parametreler))
+{
+    SetVeritabani(veritabani);
+}
+
+TTransaction::~TTransaction()
+{
+    if (fHandle) {
+        try {
+            Rollback();
+        } catch (const TVeritabaniHatasi &e) {
+            qCWarning(lcDatabase) << "transaction kapatılamadı:" << e.Mesaj();
+            Birak();
+        }
+    }
+    if (fVeritabani)
+        fVeritabani->transactionSil(this);
+}
+
+void TTransaction::SetVeritabani(TVeritabani *v)
+{
+    if (v == fVeritabani)
+        return;
+    if (fHandle)
+        throw TVeritabaniHatasi(QStringLiteral("Açık bir transaction başka bir veritabanına bağlanamaz."));
+    if (fVeritabani)
+        fVeritabani->transactionSil(this);
+    fVeritabani = v;
+    if (fVeritabani)
+        fVeritabani->transactionKaydet(this);
+}
+
+void TTransaction::StartTransaction()
+{
+    if (fHandle)
+        throw TVeritabaniHatasi(QStringLiteral("Transaction zaten başlatılmış."));
+    if (!fVeritabani || !fVeritabani->Connected())
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    const QByteArray tpb = tpbOlustur(fParametreler);
+    fHandle = fbic::cagir([&](ThrowStatusWrapper *st) {
+        return fVeritabani->Attachment()->startTransaction(st, unsigned(tpb.size()),
+                                                           reinterpret_cast<const unsigned char *>(tpb.constData()));
+    });
+}
+
+ITransaction *TTransaction::Handle()
+{
+    if (!fHandle)
+        StartTransaction();
+    return fHandle;
+}
+
+void TTransaction::Commit()
+{
+    if (!fHandle)
+        return;
+    fbic::cagir([&](ThrowStatusWrapper *st) { fHandle->commit(st); });
+    fHandle = nullptr; // a committed transaction releases its interface
+}
+
+void TTransaction::CommitRetaining()
+{
+    if (!fHandle)
+        return;
+    fbic::cagir([&](ThrowStatusWrapper *st) { fHandle->commitRetaining(st); });
+}
+
+void TTransaction::Rollback()
+{
+    if (!fHandle)
+        return;
+    fbic::cagir([&](ThrowStatusWrapper *st) { fHandle->rollback(st); });
+    fHandle = nullptr;
+}
+
+void TTransaction::RollbackRetaining()
+{
+    if (!fHandle)
+        return;
+    fbic::cagir([&](ThrowStatusWrapper *st) { fHandle->rollbackRetaining(st); });
+}
+
+void TTransaction::Birak() noexcept
+{
+    if (fHandle) {
+        fHandle->release();
+        fHandle = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+TVeritabani::TVeritabani()
+{
+    fOkuma = std::make_unique<TTransaction>(this, okumaParametreleri);
+    fYazma = std::make_unique<TTransaction>(this, yazmaParametreleri);
+}
+
+TVeritabani::~TVeritabani()
+{
+    try {
+        Disconnect();
+    } catch (const TVeritabaniHatasi &e) {
+        qCWarning(lcDatabase) << "bağlantı kapatılamadı:" << e.Mesaj();
+    }
+    fOkuma.reset();
+    fYazma.reset();
+    for (TTransaction *t : std::as_const(fTransactionlar))
+        t->fVeritabani = nullptr;
+}
+
+void TVeritabani::transactionKaydet(TTransaction *t)
+{
+    fTransactionlar << t;
+}
+
+void TVeritabani::transactionSil(TTransaction *t)
+{
+    fTransactionlar.removeAll(t);
+}
+
+void TVeritabani::Connect()
+{
+    if (fAttachment)
+        return;
+    if (DatabaseName.trimmed().isEmpty())
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı dosya adı belirtilmedi."));
+
+    fAttachment = fbic::cagir([&](ThrowStatusWrapper *st) {
+        IXpbBuilder *dpb = fbic::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        try {
+            dpb->insertString(st, isc_dpb_user_name, KullaniciAdi.toUtf8().constData());
+            if (!Sifre.isEmpty())
+                dpb->insertString(st, isc_dpb_password, Sifre.toUtf8().constData());
+            if (!Rol.isEmpty())
+                dpb->insertString(st, isc_dpb_sql_role_name, Rol.toUtf8().constData());
+            dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
+            dpb->insertInt(st, isc_dpb_sql_dialect, SQLDialect);
+            const QByteArray ad = DatabaseName.toUtf8();
+            IAttachment *a = fbic::provider()->attachDatabase(st, ad.constData(), dpb->getBufferLength(st),
+                                                              dpb->getBuffer(st));
+            dpb->dispose();
+            return a;
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+    });
+    qCDebug(lcDatabase) << "bağlandı:" << DatabaseName;
+}
+
+void TVeritabani::Disconnect()
+{
+    if (!fAttachment)
+        return;
+    // Open transactions are rolled back before the detach; their work was not committed.
+    for (TTransaction *t : std::as_const(fTransactionlar)) {
+        if (t->Active()) {
+            try {
+                t->Rollback();
+            } catch (const TVeritabaniHatasi &) {
+                t->Birak();
+            }
+        }
+    }
+    IAttachment *a = fAttachment;
+    fAttachment = nullptr;
+    try {
+        fbic::cagir([&](ThrowStatusWrapper *st) { a->detach(st); });
+    } catch (const TVeritabaniHatasi &) {
+        a->release();
+        throw;
+    }
+}
+
+void TVeritabani::Calistir(const QString &sql, TTransaction *transaction)
+{
+    if (!fAttachment)
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    const QByteArray metin = sql.toUtf8();
+    ITransaction *t = transaction->Handle();
+    fbic::cagir([&](ThrowStatusWrapper *st) {
+        fAttachment->execute(st, t, 0, metin.constData(), unsigned(SQLDialect), nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+int TVeritabani::VeritabaniDialect()
+{
+    if (!fAttachment)
+        return 3;
+    try {
+        const unsigned char istek[] = {isc_info_db_sql_dialect, isc_info_end};
+        unsigned char cevap[32] = {};
+        fbic::cagir([&](ThrowStatusWrapper *st) {
+            fAttachment->getInfo(st, sizeof(istek), istek, sizeof(cevap), cevap);
+        });
+        // item, two-byte little-endian length, value
+        if (cevap[0] == isc_info_db_sql_dialect) {
+            const int n = cevap[1] | (cevap[2] << 8);
+            int d = 0;
+            for (int i = 0; i < n && i < 4; ++i)
+                d |= cevap[3 + i] << (8 * i);
+            return d > 0 ? d : 3;
+        }
+    } catch (const TVeritabaniHatasi &) {
+    }
+    return 3;
+}
+
+void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici, const QString &sifre,
+                                    int sayfaBoyutu, const QString &karakterSeti, int dialect)
+{
+    IAttachment *a = fbic::cagir([&](ThrowStatusWrapper *st) {
+        IXpbBuilder *dpb = fbic::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        try {
+            dpb->insertString(st, isc_dpb_user_name, kullanici.toUtf8().constData());
+            if (!sifre.isEmpty())
+                dpb->insertString(st, isc_dpb_password, sifre.toUtf8().constData());
+            dpb->insertInt(st, isc_dpb_page_size, sayfaBoyutu);
+            dpb->insertInt(st, isc_dpb_sql_dialect, dialect);
+            dpb->insertString(st, isc_dpb_set_db_charset, karakterSeti.toUtf8().constData());
+            dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
+            const QByteArray ad = yol.toUtf8();
+            IAttachment *a = fbic::provider()->createDatabase(st, ad.constData(), dpb->getBufferLength(st),
+                                                              dpb->getBuffer(st));
+            dpb->dispose();
+            return a;
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+    });
+    fbic::cagir([&](ThrowStatusWrapper *st) { a->detach(st); });
+}

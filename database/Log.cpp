@@ -1,3 +1,3 @@
 #include "database/Log.h"
 
-Q_LOGGING_CATEGORY(lcDatabase, "pelorin.database")
+Q_LOGGING_CATEGORY(lcDatabase, "pelorin.database", QtInfoMsg)

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+} // namespace Firebird
+
+class TVeritabani;
+
+// One Firebird transaction. Its parameters are the words of a transaction parameter block, as the
+// connection settings give them ("read", "write", "nowait", "wait", "rec_version", "no_rec_version",
+// "read_committed", "concurrency", "consistency"). It starts itself on first use.
+class TTransaction
+{
+public:
+    explicit TTransaction(TVeritabani *veritabani, QStringList parametreler = {});
+    ~TTransaction();
+    TTransaction(const TTransaction &) = delete;
+    TTransaction &operator=(const TTransaction &) = delete;
+
+    TVeritabani *Veritabani() const { return fVeritabani; }
+    void SetVeritabani(TVeritabani *v);
+    const QStringList &Parametreler() const { return fParametreler; }
+    void SetParametreler(const QStringList &p) { fParametreler = p; }
+
+    bool Active() const { return fHandle != nullptr; }
+    void StartTransaction();
+    void Commit();
+    void CommitRetaining();
+    void Rollback();
+    void RollbackRetaining();
+
+    // Starts the transaction when it is not active.
+    Firebird::ITransaction *Handle();
+
+private:
+    friend class TVeritabani;
+    void Birak() noexcept; // drop the handle without a round trip (the attachment is going away)
+
+    TVeritabani *fVeritabani;
+    QStringList fParametreler;
+    Firebird::ITransaction *fHandle = nullptr;
+};
+
+// One attachment to a database: a plain path opens the file with the embedded engine, "host:/path" or
+// "host/port:/path" attaches to a server. The connection character set is UTF8 so that texts round-trip.
+class TVeritabani
+{
+public:
+    TVeritabani();
+    ~TVeritabani();
+    TVeritabani(const TVeritabani &) = delete;
+    TVeritabani &operator=(const TVeritabani &) = delete;
+
+    QString DatabaseName;
+    QString KullaniciAdi = QStringLiteral("SYSDBA");
+    QString Sifre;
+    QString Rol;
+    int SQLDialect = 3;
+
+    void Connect();
+    void Disconnect();
+    bool Connected() const { return fAttachment != nullptr; }
+
+    // The read transaction (read, nowait, rec_version, read_committed) and the one write transaction that all
+    // writers share (write, nowait, rec_version, read_committed).
+    TTransaction *DefaultTransaction() { return fOkuma.get(); }
+    TTransaction *DefaultUpdateTransaction() { return fYazma.get(); }
+
+    // Names of the user tables (system tables left out), as the server stores them.
+    QStringList TabloAdlari();
+    // The SQL dialect of the attached database; 3 when it cannot be read.
+    int VeritabaniDialect();
+
+    // Creates a new database file. The password travels in the parameter block only.
+    static void VeritabaniOlustur(const QString &yol, const QString &kullanici, const QString &sifre, int sayfaBoyutu,
+                                  const QString &karakterSeti, int dialect);
+
+    Firebird::IAttachment *Attachment() const { return fAttachment; }
+    // Runs one statement without parameters or results (DDL and the like) on the given transaction.
+    void Calistir(const QString &sql, TTransaction *transaction);
+
+private:
+    friend class TTransaction;
+    void transactionKaydet(TTransaction *t);
+    void transactionSil(TTransaction *t);
+
+    Firebird::IAttachment *fAttachment = nullptr;
+    std::unique_ptr<TTransaction> fOkuma;
+    std::unique_ptr<TTransaction> fYazma;
+    QList<TTransaction *> fTransactionlar;
+};
