@@ -328,9 +328,10 @@ void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)
         }
         if (int(n) != fKonumAdlari.size()) {
             sunucu->release();
-            throw TVeritabaniHatasi(QStringLiteral("Sorgunun parametre sayısı (%1) sunucunun bildirdiğiyle (%2) uyuşmuyor.")
-                                        .arg(fKonumAdlari.size())
-                                        .arg(n));
+            throw TVeritabaniHatasi(
+                QStringLiteral("Sorgunun parametre sayısı (%1) sunucunun bildirdiğiyle (%2) uyuşmuyor.")
+                    .arg(fKonumAdlari.size())
+                    .arg(n));
         }
         QVector<QVariant> degerler;
         degerler.resize(qsizetype(n));
@@ -419,8 +420,7 @@ void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)
             const unsigned tur = m->getType(st, i) & ~1u;
             switch (tur) {
             case SQL_BLOB: {
-                QByteArray veri = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray()
-                                                                             : v.toString().toUtf8();
+                QByteArray veri = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
                 ISC_QUAD kimlik;
                 IBlob *blob = a->createBlob(st, t, &kimlik, 0, nullptr);
                 try {
@@ -437,8 +437,8 @@ void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)
                 break;
             }
             case SQL_INT64: {
-                const qint64 x = v.metaType().id() == qMetaTypeId<Currency>() ? v.value<Currency>().Ham()
-                                                                              : v.toLongLong();
+                const qint64 x =
+                    v.metaType().id() == qMetaTypeId<Currency>() ? v.value<Currency>().Ham() : v.toLongLong();
                 std::memcpy(yer, &x, 8);
                 break;
             }
@@ -457,8 +457,8 @@ void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)
             }
             case SQL_TYPE_DATE: {
                 const QDate dt = v.toDate();
-                const ISC_DATE x = fbic::util()->encodeDate(unsigned(dt.year()), unsigned(dt.month()),
-                                                            unsigned(dt.day()));
+                const ISC_DATE x =
+                    fbic::util()->encodeDate(unsigned(dt.year()), unsigned(dt.month()), unsigned(dt.day()));
                 std::memcpy(yer, &x, 4);
                 break;
             }
@@ -472,8 +472,8 @@ void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)
             case SQL_TIMESTAMP: {
                 const QDateTime dtm = v.toDateTime();
                 ISC_TIMESTAMP x;
-                x.timestamp_date = fbic::util()->encodeDate(unsigned(dtm.date().year()),
-                                                            unsigned(dtm.date().month()), unsigned(dtm.date().day()));
+                x.timestamp_date = fbic::util()->encodeDate(unsigned(dtm.date().year()), unsigned(dtm.date().month()),
+                                                            unsigned(dtm.date().day()));
                 const QTime tm = dtm.time();
                 x.timestamp_time = fbic::util()->encodeTime(unsigned(tm.hour()), unsigned(tm.minute()),
                                                             unsigned(tm.second()), unsigned(tm.msec()) * 10);
@@ -488,8 +488,8 @@ void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)
                 break;
             }
             default:
-                throw TVeritabaniHatasi(QStringLiteral("%1 parametresinin tipi desteklenmiyor.")
-                                            .arg(fKonumAdlari.at(int(i))));
+                throw TVeritabaniHatasi(
+                    QStringLiteral("%1 parametresinin tipi desteklenmiyor.").arg(fKonumAdlari.at(int(i))));
             }
         }
         sunucu->release();

@@ -39,10 +39,10 @@ private:
 // What the server tells about one result column.
 struct TAlanBilgisi
 {
-    QString Ad;        // the alias, as the statement names the column
-    QString AlanAdi;   // the column name of the table
+    QString Ad;      // the alias, as the statement names the column
+    QString AlanAdi; // the column name of the table
     QString TabloAdi;
-    unsigned Tip = 0;  // SQL_xxx without the nullable bit
+    unsigned Tip = 0; // SQL_xxx without the nullable bit
     int AltTip = 0;
     int Olcek = 0;
     unsigned Uzunluk = 0;

@@ -226,8 +226,8 @@ void TVeritabani::Connect()
             dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
             dpb->insertInt(st, isc_dpb_sql_dialect, SQLDialect);
             const QByteArray ad = DatabaseName.toUtf8();
-            IAttachment *a = fbic::provider()->attachDatabase(st, ad.constData(), dpb->getBufferLength(st),
-                                                              dpb->getBuffer(st));
+            IAttachment *a =
+                fbic::provider()->attachDatabase(st, ad.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
             dpb->dispose();
             return a;
         } catch (...) {
@@ -280,9 +280,8 @@ int TVeritabani::VeritabaniDialect()
     try {
         const unsigned char istek[] = {isc_info_db_sql_dialect, isc_info_end};
         unsigned char cevap[32] = {};
-        fbic::cagir([&](ThrowStatusWrapper *st) {
-            fAttachment->getInfo(st, sizeof(istek), istek, sizeof(cevap), cevap);
-        });
+        fbic::cagir(
+            [&](ThrowStatusWrapper *st) { fAttachment->getInfo(st, sizeof(istek), istek, sizeof(cevap), cevap); });
         // item, two-byte little-endian length, value
         if (cevap[0] == isc_info_db_sql_dialect) {
             const int n = cevap[1] | (cevap[2] << 8);
@@ -296,8 +295,8 @@ int TVeritabani::VeritabaniDialect()
     return 3;
 }
 
-void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici, const QString &sifre,
-                                    int sayfaBoyutu, const QString &karakterSeti, int dialect)
+void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici, const QString &sifre, int sayfaBoyutu,
+                                    const QString &karakterSeti, int dialect)
 {
     IAttachment *a = fbic::cagir([&](ThrowStatusWrapper *st) {
         IXpbBuilder *dpb = fbic::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
@@ -310,8 +309,8 @@ void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici
             dpb->insertString(st, isc_dpb_set_db_charset, karakterSeti.toUtf8().constData());
             dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
             const QByteArray ad = yol.toUtf8();
-            IAttachment *a = fbic::provider()->createDatabase(st, ad.constData(), dpb->getBufferLength(st),
-                                                              dpb->getBuffer(st));
+            IAttachment *a =
+                fbic::provider()->createDatabase(st, ad.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
             dpb->dispose();
             return a;
         } catch (...) {

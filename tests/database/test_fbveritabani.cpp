@@ -30,7 +30,8 @@ TEST(ParametreCozumu, NamesBecomePositionsOutsideQuotesAndComments)
     const QList<Durum> durumlar = {
         {"SELECT * FROM T WHERE A=:A AND B=:b", "SELECT * FROM T WHERE A=? AND B=?", {"A", "B"}},
         {"UPDATE T SET X=:X WHERE X=:X", "UPDATE T SET X=? WHERE X=?", {"X", "X"}},
-        {"SELECT ':A', \"C:D\" FROM T -- :E\nWHERE F=:F /* :G */", "SELECT ':A', \"C:D\" FROM T -- :E\nWHERE F=? /* :G */",
+        {"SELECT ':A', \"C:D\" FROM T -- :E\nWHERE F=:F /* :G */",
+         "SELECT ':A', \"C:D\" FROM T -- :E\nWHERE F=? /* :G */",
          {"F"}},
         {"SELECT 'it''s :X' FROM T WHERE Y = :Y_1", "SELECT 'it''s :X' FROM T WHERE Y = ?", {"Y_1"}},
         {"SELECT a: FROM T", "SELECT a: FROM T", {}},
