@@ -1,6 +1,6 @@
 #include "database/DBYardimci.h"
 
-#include "common/TurkceMetin.h"
+#include "common/Cevirmeler_Harf.h"
 
 QString AramaIcinBuyukHarf(const QString &metin)
 {

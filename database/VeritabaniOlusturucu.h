@@ -1,0 +1,80 @@
+#pragma once
+
+// Creating DATA.FDB and bringing its structure up to the schema model: tables, indexes, foreign keys, stored
+// procedures, triggers and views, with the data version kept in DBVERSION.
+//
+// A statement that fails is reported as a line (the object and the server's text) in the designer's
+// VeritabaniBaglantiHatalari (only logged for a table that belongs to no designer), the step answers false, and
+// CreateDataBase then leaves the stored VERSION as it was, so the next start tries again. Expected fall-backs
+// stay silent.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class TVeritabani;
+class TFirebirdDatabaseDesigner;
+class TFirebirdTableCreator;
+
+// Every statement the routines below sent (DDL, version writes and catalog reads), in order. CreateDataBase
+// clears it when it starts. Never holds a password: it travels in the attachment parameters only.
+extern QStringList SonOlusturmaKomutlari;
+
+// Creates the file when missing, reads the stored data version and, when `version` is higher, upgrades the
+// structure to the model. True when the database is usable at `version`; the messages of the run are in
+// tasarimci.VeritabaniBaglantiHatalari, the versions in Version_Eski / Version_Yeni. Errors of the version
+// writes reach the caller (DURUM is set back to 0 first).
+bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &DatabaseName,
+                    bool AgUzerindenGuncellemeyeZorla, int version, bool CharBooleanTipi, bool YeniVersiyonuKaydetme,
+                    bool SilinenTablolarKaldirilsin, const QString &VeritabaniKullaniciAdi,
+                    const QString &VeritabaniSifresi);
+
+// Creates a new database file unless a non-empty one is there (an empty file is deleted and created anew).
+// IkinciDosya / UzunlukMetni add a secondary file ("STARTING AT PAGE 5000", "LENGTH 20000"). False when the
+// creation failed; Hata then holds the server's text.
+bool VeritabaniDosyasiOlustur(const QString &DosyaAdi, const QString &KullaniciAdi, const QString &Sifre,
+                              int SayfaBoyutu = 4096, const QString &UzunlukMetni = QString(),
+                              const QString &IkinciDosya = QString(), int Dialect = 3,
+                              const QString &KarakterSeti = QString(), QString *Hata = nullptr);
+
+// The stored data version and state; -1 and 0 for a database without DBVERSION or without its row. Errors of
+// the read are ignored.
+struct TDBVersiyonu
+{
+    int Version = -1;
+    int Durum = 0;
+};
+TDBVersiyonu DBVersionOku(TVeritabani *Connection);
+// VERSION := version and DURUM := Durum (DURUM only when the column exists and Durum is not negative).
+void DBVersionYaz(TVeritabani *Connection, int version, int Durum);
+// DURUM := Durum, when the column exists.
+void DBVersionDurumYaz(TVeritabani *Connection, int Durum);
+
+// The other attachments of users to the database (ours left out), one address per line; an attachment without
+// a remote address (same machine) is shown as "yerel bağlantı". Empty when we are alone.
+QString BagliBilgisayarlar(TVeritabani *Connection);
+
+// Whether the program was started with the word as an argument (any case).
+bool KomutSatirindaVarMi(const QString &Kelime);
+// Replaces the argument list KomutSatirindaVarMi looks at; nullopt goes back to QCoreApplication::arguments().
+void KomutSatiriArgumanlariniAta(std::optional<QStringList> Argumanlar);
+
+// The steps for one table, on its Connection (its default update transaction). Each answers false when the
+// table has no connection or name, or when one of its statements failed.
+bool CreateTable(TFirebirdTableCreator &Tablo, bool CharBooleanTipi);
+bool CreateIndeks(TFirebirdTableCreator &Tablo);
+bool CreateForeignKeys(TFirebirdTableCreator &Tablo);
+bool CreateTriggers(TFirebirdTableCreator &Tablo);
+// The designer's procedures, in model order, on IstegeBagliDatabase when given, else on Connection.
+bool CreateProcedures(TFirebirdDatabaseDesigner &Tasarimci, TVeritabani *Connection,
+                      TVeritabani *IstegeBagliDatabase = nullptr);
+
+// Whether the index's field list is the master field list of a foreign key (of any table of the schema
+// component) whose master table is this table; such an index is made a UNIQUE constraint.
+bool IndeksReferansliMi(const TFirebirdTableCreator &Tablo, const QString &IndeksAdi);
+// Whether the database has a user table of that name (without case).
+bool TabloVarMi(const QString &TabloAdi, TVeritabani *Connection);
+// Objects whose names begin with "usr_" (any case) belong to the users and are never dropped.
+bool KullaniciNesnesiMi(const QString &Ad);
+// The view text with a line "AS" ahead of its first SELECT (inserted when missing).
+QStringList ViewASKontrolu(const QStringList &ViewSQL);

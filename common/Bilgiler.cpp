@@ -1,0 +1,255 @@
+#include "common/Bilgiler.h"
+
+#include "common/Cevirmeler_Sayi.h"
+#include "common/Cevirmeler_Yazi.h"
+
+#include <QDate>
+#include <QLoggingCategory>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCommon, "pelorin.common", QtInfoMsg)
+
+TCalismaYiliKancasi &YilKancasi()
+{
+    static TCalismaYiliKancasi kanca;
+    return kanca;
+}
+
+struct TBeklemeYigini
+{
+    // Entry 0 is the base; pushes fill 1 to 50.
+    std::array<TKumsaatiAciklamasi, BeklemeMesajiKapasitesi + 1> Girdiler;
+    int Derinlik = 0;
+    // Pushes refused while full; their pops are absorbed before any entry is touched.
+    int Reddedilen = 0;
+    TImlecKancasi Imlec;
+    TBeklemeBildirimKancasi Bildirim;
+};
+
+TBeklemeYigini &Yigin()
+{
+    static TBeklemeYigini yigin;
+    return yigin;
+}
+
+void ImleciAyarla(int imlec)
+{
+    if (Yigin().Imlec)
+        Yigin().Imlec(imlec);
+}
+
+void Bildir(int bildirim)
+{
+    if (Yigin().Bildirim)
+        Yigin().Bildirim(bildirim);
+}
+
+void Ekle(const QString &aciklama, bool altIslemlerIptal)
+{
+    TBeklemeYigini &y = Yigin();
+    if (y.Derinlik >= BeklemeMesajiKapasitesi) {
+        ++y.Reddedilen;
+        qCWarning(lcCommon).noquote() << QStringLiteral("Bekleme mesajı yığını dolu (%1 açık); \"%2\" eklenmedi.")
+                                             .arg(BeklemeMesajiKapasitesi)
+                                             .arg(aciklama);
+        return;
+    }
+    const int d = y.Derinlik;
+    if (d == 0)
+        ImleciAyarla(imlKumSaati);
+    y.Derinlik = d + 1;
+    // Under a keep flag the outer text stays; the new level remains empty, so a push inside it is stored again.
+    if (y.Girdiler[size_t(d)].AltIslemlerIptal)
+        return;
+    y.Girdiler[size_t(d) + 1] = {aciklama, altIslemlerIptal};
+    Bildir(BeklemeMesajiEklendi);
+}
+
+void Kaldir()
+{
+    TBeklemeYigini &y = Yigin();
+    if (y.Reddedilen > 0) {
+        --y.Reddedilen;
+        return;
+    }
+    y.Girdiler[size_t(y.Derinlik)] = {};
+    --y.Derinlik;
+    if (y.Derinlik == 0)
+        ImleciAyarla(imlVarsayilan);
+    if (y.Derinlik < 0)
+        y.Derinlik = 0;
+    Bildir(BeklemeMesajiKaldirildi);
+}
+
+bool EskiTLYili()
+{
+    return CalismaYili() < 2005;
+}
+
+} // namespace
+
+void CalismaYiliKancasiniAyarla(TCalismaYiliKancasi kanca)
+{
+    YilKancasi() = std::move(kanca);
+}
+
+int CalismaYili()
+{
+    return YilKancasi() ? YilKancasi()() : QDate::currentDate().year();
+}
+
+void BeklemeImleciKancasiniAyarla(TImlecKancasi kanca)
+{
+    Yigin().Imlec = std::move(kanca);
+}
+
+void BeklemeBildirimKancasiniAyarla(TBeklemeBildirimKancasi kanca)
+{
+    Yigin().Bildirim = std::move(kanca);
+}
+
+void BeklemeMesajiYigini(int islem, const QString &aciklama, bool altIslemlerIptal)
+{
+    if (islem == 1)
+        Ekle(aciklama, altIslemlerIptal);
+    else
+        Kaldir();
+}
+
+void BeklemeMesajiGoster(const QString &aciklama, bool altIslemlerIptal)
+{
+    BeklemeMesajiYigini(1, aciklama, altIslemlerIptal);
+}
+
+void BeklemeMesajiKaldir()
+{
+    BeklemeMesajiYigini(0, QString(), false);
+}
+
+void BeklemeMesajiIslemi(int islem, const QString &aciklama, bool altIslemlerIptal)
+{
+    BeklemeMesajiYigini(islem, aciklama, altIslemlerIptal);
+}
+
+void BeklemeImleciAyarla(int imlec, const QString &aciklama, bool altIslemlerIptal)
+{
+    if (imlec == imlKumSaati)
+        BeklemeMesajiYigini(1, aciklama, altIslemlerIptal);
+    else if (imlec == imlVarsayilan)
+        BeklemeMesajiYigini(0, aciklama, altIslemlerIptal);
+}
+
+int BeklemeMesajiDerinligi()
+{
+    return Yigin().Derinlik;
+}
+
+TKumsaatiAciklamasi BeklemeMesajiGirdisi(int indeks)
+{
+    if (indeks < 0 || indeks > BeklemeMesajiKapasitesi)
+        return {};
+    return Yigin().Girdiler[size_t(indeks)];
+}
+
+QString BeklemeMesajiMetni()
+{
+    const TBeklemeYigini &y = Yigin();
+    for (int i = y.Derinlik; i > 0; --i)
+        if (!y.Girdiler[size_t(i)].Aciklama.isEmpty())
+            return y.Girdiler[size_t(i)].Aciklama;
+    return QString();
+}
+
+Currency ParaYuvarla(double deger)
+{
+    if (!EskiTLYili())
+        return Currency::Ondalikli(OndalikYuvarla(2, deger));
+    Currency sonuc;
+    if (!KatiParaBirimiOku(SayiyiBicimleYaz(QStringLiteral("0"), deger), sonuc))
+        throw std::overflow_error("Para değeri 64 bit sınırının dışında.");
+    return sonuc;
+}
+
+QString TutarBicimle(double deger)
+{
+    if (deger == 0)
+        return QString();
+    if (EskiTLYili())
+        return SayiyiBicimleYaz(QStringLiteral("###,###,###,###,##0"), deger);
+    return SayiyiBicimleYaz(QStringLiteral("###,###,###,###,##0.00"), deger).trimmed();
+}
+
+QString TutarBicimleDiyez(double deger)
+{
+    if (deger == 0)
+        return QString();
+    return SayiyiBicimleYaz(EskiTLYili() ? QStringLiteral("#") : QStringLiteral("0.00"), deger);
+}
+
+QString TutarBicimleDonemli(int ay, double deger)
+{
+    if (deger == 0)
+        return QString();
+    const int yil = CalismaYili();
+    const bool yeniBicim = yil > 2004 || (yil == 2004 && ay == 12);
+    return SayiyiBicimleYaz(yeniBicim ? QStringLiteral("0.00") : QStringLiteral("#"), deger);
+}
+
+QString ParaBirimiAdi()
+{
+    const int yil = CalismaYili();
+    return yil >= 2005 && yil <= 2008 ? QStringLiteral("YTL") : QStringLiteral("TL");
+}
+
+QString TutarTLKurusYaz(double deger)
+{
+    if (EskiTLYili())
+        return SayiyiYaziyaCevir(deger);
+    return TutariYaziyaCevir(QStringLiteral("TL"), QStringLiteral("KR"), deger);
+}
+
+QString ReeliMetneCevir2(double deger)
+{
+    return ReeliMetneCevir(deger);
+}
+
+QString VergiNoBicimle(const QString &vergiNo)
+{
+    return vergiNo.mid(0, 3) + QLatin1Char(' ') + vergiNo.mid(3, 3) + QLatin1Char(' ') + vergiNo.mid(6, 4);
+}
+
+namespace {
+bool Rakam(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
+
+bool VergiNoGecerliMi(const QString &metin)
+{
+    if (metin.size() < 10)
+        return false;
+    for (QChar c : metin)
+        if (!Rakam(c))
+            return false;
+    return true;
+}
+
+bool RakamIceriyorMu(const QString &metin)
+{
+    if (metin.size() == 10 && !Rakam(metin.at(2)) && !Rakam(metin.at(5)))
+        return false;
+    for (QChar c : metin)
+        if (Rakam(c))
+            return true;
+    return false;
+}
+
+bool Yil2003SonrasiMi()
+{
+    return CalismaYili() > 2003;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "database/FbVeritabani.h"
+#include "database/VeriTasarimi.h"
+
+#include <QString>
+#include <functional>
+
+// The main data module: the one connection of the program to DATA.FDB of the chosen data folder, its two
+// default transactions and the schema component the database is created and upgraded from.
+class TData
+{
+public:
+    TData();
+    ~TData();
+    TData(const TData &) = delete;
+    TData &operator=(const TData &) = delete;
+
+    TVeritabani dbData;
+    TVeriTAsarimi Tasarim;
+    TTransaction *taReadOnly() { return dbData.DefaultTransaction(); }
+    TTransaction *taUpdate() { return dbData.DefaultUpdateTransaction(); }
+
+    // Points the connection at <folder>DATA.FDB, deletes the file first when asked, lets the schema create or
+    // upgrade it, opens it and runs the data migrations. True when the connection is open.
+    bool VeriTabaninaBaglan(const QString &veritabaniYolu = QString(), bool veritabaniSil = false,
+                            bool guncellemeYapilmasin = false);
+    // Creates (or upgrades) the database the given connection names, from the same schema.
+    bool VeritabaniOlustur(TVeritabani *database);
+
+    // The data version found in the file before the last upgrade and the one in force after it.
+    int OncekiVeriSurumu() const { return fOnceki; }
+    int YeniVeriSurumu() const { return fYeni; }
+
+    // The data migrations (P: the data version before the upgrade); set by the migration module.
+    std::function<void(int oncekiSurum)> VeriSurumuAdimlariniCalistir;
+    // Runs after a deleted file has been re-created (the import of the previous version's data).
+    std::function<void()> AktarimKancasi;
+
+private:
+    bool olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin);
+
+    int fOnceki = -1;
+    int fYeni = -1;
+};
+
+// The one instance; set when it is created.
+extern TData *Data;
+// The data folder of the open database, ending with a separator.
+extern QString VeriTabaniKlasoru;
+// The program's data version: the fourth part of the program version.
+int ProgramVeriSurumu();
+// The database administrator's password, a setting of the installation (never a constant of the program).
+QString VeritabaniYoneticiSifresi();
+// The schema document the program carries.
+QStringList ProgramVeriTasarimi();

@@ -1,0 +1,125 @@
+#include "database/FbSorgu.h"
+#include "database/SorguCalistir.h"
+#include "shell/Data.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList tablolar(TVeritabani &v)
+{
+    return v.TabloAdlari();
+}
+
+} // namespace
+
+class DataTesti : public ::testing::Test
+{
+protected:
+    QTemporaryDir klasor;
+    QString yol() const { return klasor.path() + "/DATA.FDB"; }
+};
+
+TEST_F(DataTesti, ANewFolderGetsTheProgramSchemaAndReopensWithoutMigrations)
+{
+    QList<int> gocler;
+    {
+        TData data;
+        EXPECT_EQ(VarsayilanVeriTasarimi, &data.Tasarim);
+        ASSERT_GT(data.Tasarim.Tablolar.Count(), 0) << "the carried schema did not load";
+        data.VeriSurumuAdimlariniCalistir = [&](int p) { gocler << p; };
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+        EXPECT_TRUE(data.dbData.Connected());
+        EXPECT_EQ(data.OncekiVeriSurumu(), -1);
+        EXPECT_EQ(data.YeniVeriSurumu(), ProgramVeriSurumu());
+        EXPECT_EQ(VeriTabaniKlasoru, klasor.path() + "/");
+        const QStringList t = tablolar(data.dbData);
+        for (const char *ad : {"DBVERSION", "YON_AYARLAR", "YON_KAYIT_GUNLUGU", "GNL_FIRMA_DOSYALARI"})
+            EXPECT_TRUE(t.contains(ad)) << ad;
+
+        // the runners reach the database through the default schema component
+        TSorguCalistir r("YON_AYARLAR", dtQuery);
+        r.Insert(QStringList{"AYAR_TURU", "AYAR_KODU", "AYAR_DEGERI"});
+        r.ParametreEkle("AYAR_TURU", ptSmallint, 0);
+        r.ParametreEkle("AYAR_KODU", ptString, "ayrDeneme");
+        r.ParametreEkle("AYAR_DEGERI", ptString, QStringLiteral("Çağrı"));
+        r.Execute();
+        r.CommitRetaining();
+    }
+    EXPECT_EQ(gocler, QList<int>{-1});
+    EXPECT_EQ(VarsayilanVeriTasarimi, nullptr);
+
+    TData data;
+    data.VeriSurumuAdimlariniCalistir = [&](int p) { gocler << p; };
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_EQ(data.OncekiVeriSurumu(), ProgramVeriSurumu());
+    EXPECT_EQ(gocler, QList<int>{-1}); // same version: no migrations
+    TSorgu s(&data.dbData, data.taReadOnly());
+    s.SetSQL("SELECT AYAR_DEGERI FROM YON_AYARLAR WHERE AYAR_KODU = 'ayrDeneme'");
+    s.ExecQuery();
+    EXPECT_EQ(s.Value(0).toString(), QStringLiteral("Çağrı"));
+}
+
+TEST_F(DataTesti, DeletingFirstRecreatesTheFileAndRunsTheImportHook)
+{
+    {
+        TData data;
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    }
+    TData data;
+    bool aktarildi = false;
+    QList<int> gocler;
+    data.AktarimKancasi = [&] { aktarildi = true; };
+    data.VeriSurumuAdimlariniCalistir = [&](int p) { gocler << p; };
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path(), true));
+    EXPECT_TRUE(aktarildi);
+    EXPECT_EQ(data.OncekiVeriSurumu(), 0);
+    EXPECT_EQ(gocler, QList<int>{0});
+}
+
+TEST_F(DataTesti, UnusableFoldersAndFilesFailWithTheMessageAndKeepTheFile)
+{
+    MesajKaydedici kayit;
+    {
+        TData data;
+        EXPECT_FALSE(data.VeriTabaninaBaglan(klasor.path() + "/yok/alt"));
+        EXPECT_FALSE(data.dbData.Connected());
+        EXPECT_FALSE(QFileInfo::exists(klasor.path() + "/yok"));
+    }
+    ASSERT_EQ(kayit.Mesajlar.size(), 1);
+    EXPECT_EQ(kayit.Mesajlar[0].Baslik, "HATA");
+    EXPECT_TRUE(kayit.Mesajlar[0].Metin.startsWith("Veritabanı bağlantısı/güncellemesi yapılırken aşağıdaki hatalar "
+                                                   "oluştu. Bu nedenle uygulama başlatılamıyor."));
+
+    {
+        QFile f(yol());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, '\x5a'));
+    }
+    TData data;
+    EXPECT_FALSE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_EQ(QFileInfo(yol()).size(), 8192); // a damaged file is never replaced
+    EXPECT_EQ(kayit.Mesajlar.size(), 2);
+}
+
+TEST_F(DataTesti, AnEmptyFileIsCreatedAnew)
+{
+    QFile(yol()).open(QIODevice::WriteOnly);
+    TData data;
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_GT(QFileInfo(yol()).size(), 0);
+}
+
+TEST_F(DataTesti, VeritabaniOlusturMakesAnEmptyDatabaseOfTheCurrentStructure)
+{
+    TData data;
+    TVeritabani yedek;
+    yedek.DatabaseName = klasor.path() + "/YEDEK.FDB";
+    ASSERT_TRUE(data.VeritabaniOlustur(&yedek));
+    yedek.Connect();
+    EXPECT_TRUE(tablolar(yedek).contains("YON_KAYIT_GUNLUGU"));
+}
