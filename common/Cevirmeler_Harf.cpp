@@ -292,6 +292,11 @@ QString TurkceSiralamaAnahtari(const QString &metin)
     QString sonuc;
     sonuc.reserve(metin.size() + metin.size() / 4);
     for (const QChar c : metin) {
+        // The Turkish letters all lie between Ç (U+00C7) and ş (U+015F).
+        if (c.unicode() < u'Ç' || c.unicode() > u'ş') {
+            sonuc += c;
+            continue;
+        }
         const Anahtar *bulunan = nullptr;
         for (const Anahtar &a : kAnahtarlar) {
             if (a.harf == c.unicode()) {

@@ -1,6 +1,7 @@
 #include "common/Cevirmeler_Sayi.h"
 
 #include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Tarih.h"
 
 #include <QDateTime>
@@ -123,7 +124,7 @@ bool ParaBirimineGuvenli(double deger, Currency &sonuc)
 // each; exactly 2 means negative, so "(7)" and "-7" are negative but "-(7)" and "(-7)" are not.
 bool TamsayiOku(const QString &metin, qint64 &sonuc)
 {
-    const QString m = metin.trimmed();
+    const QString m = MetniKirp(metin);
     sonuc = 0;
     if (m.isEmpty())
         return true;
@@ -493,11 +494,11 @@ QString TarihMetni(const QDate &girilen)
 bool TarihMetniniOku(const QString &metin, QDateTime &sonuc)
 {
     const TBicimAyarlari &ayar = BicimAyarlari();
-    QString m = metin.trimmed();
+    QString m = MetniKirp(metin);
     QTime saat(0, 0);
     const qsizetype bosluk = m.indexOf(u' ');
     if (bosluk > 0) {
-        const QStringList saatParca = m.mid(bosluk + 1).trimmed().split(ayar.SaatAyraci);
+        const QStringList saatParca = MetniKirp(m.mid(bosluk + 1)).split(ayar.SaatAyraci);
         m.truncate(bosluk);
         if (saatParca.size() < 2 || saatParca.size() > 3)
             return false;
@@ -685,7 +686,7 @@ bool KatiParaBirimiOku(const QString &metin, Currency &sonuc, QChar ondalik)
 
 bool KatiTamsayiOku(const QString &metin, qint64 &sonuc)
 {
-    const QString m = metin.trimmed();
+    const QString m = MetniKirp(metin);
     if (m.isEmpty())
         return false;
     std::string s;
@@ -819,7 +820,7 @@ Currency VariantParaBirimineCevir(const QVariant &deger)
 
 bool VariantMantiksalaCevir(const QVariant &deger)
 {
-    const QString metin = DegerdenMetin(deger).trimmed();
+    const QString metin = MetniKirp(DegerdenMetin(deger));
     if (metin.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         return true;
     if (metin.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
@@ -1062,7 +1063,7 @@ QString SayiyiOndalikliYazSifirli(const QString &bicim, double deger)
 
 QString SifirMetniniBosalt(const QString &metin)
 {
-    return metin.trimmed() == QLatin1String("0") ? QString() : metin;
+    return MetniKirp(metin) == QLatin1String("0") ? QString() : metin;
 }
 
 QString SayiyiBicimleYaz(const QString &bicim, double deger)
@@ -1269,7 +1270,7 @@ Currency MatrahtanVergiTutari(Currency matrah, double oran, double carpan)
 
 bool SayiMi(const QString &metin)
 {
-    const QString m = metin.trimmed();
+    const QString m = MetniKirp(metin);
     if (m.isEmpty())
         return false;
     for (const QChar c : m)
@@ -1280,7 +1281,7 @@ bool SayiMi(const QString &metin)
 
 int SutunHarfiniIndekseCevir(const QString &metin)
 {
-    const QString m = metin.trimmed();
+    const QString m = MetniKirp(metin);
     if (m.isEmpty())
         return 0;
     bool rakamlar = true;

@@ -149,7 +149,8 @@ const QDate &SifirTarih()
 
 bool TarihBosMu(const QDate &tarih)
 {
-    return !tarih.isValid() || tarih == SifirTarih();
+    // A date read without the variant readers may still carry the -700000 marker.
+    return !tarih.isValid() || tarih == SifirTarih() || SifirTarih().daysTo(tarih) == kBosTarihDegeri;
 }
 
 bool TarihDoluMu(const QDate &tarih)

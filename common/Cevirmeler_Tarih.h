@@ -10,7 +10,8 @@
 
 // Date helpers: the empty date, the fixed date texts of declarations and files, lenient reading of typed and
 // spreadsheet dates (Turkish month names included), month arithmetic and the payroll date differences.
-// The empty date of the whole program is the zero date 30.12.1899 (day value 0); an invalid QDate counts as it.
+// The empty date of the whole program is the zero date 30.12.1899 (day value 0); an invalid QDate and the
+// -700000 marker count as empty too.
 
 // A date that cannot be formed: an impossible day, month or year (outside 1..9999).
 class TarihDonusumHatasi : public std::runtime_error

@@ -110,9 +110,9 @@ TutarParcalari TutariAyir(double tutar)
     const double yuvarlak = OndalikYuvarla(2, tutar);
     p.negatif = yuvarlak < 0;
     const QString metin = SayiyiBicimleYaz(QStringLiteral("#.00"), std::fabs(yuvarlak));
-    const qsizetype ayrac = metin.indexOf(BicimAyarlari().OndalikAyraci);
-    p.tam = MetniReeleCevir(ayrac < 0 ? metin : metin.left(ayrac));
-    p.kesir = ayrac < 0 ? 0.0 : MetniReeleCevir(metin.mid(ayrac + 1));
+    const QStringList parcalar = AyraclaraGoreBol(metin, QString(BicimAyarlari().OndalikAyraci), false, false);
+    p.tam = parcalar.isEmpty() ? 0.0 : MetniReeleCevir(parcalar.at(0));
+    p.kesir = parcalar.size() < 2 ? 0.0 : MetniReeleCevir(parcalar.at(1));
     return p;
 }
 

@@ -25,6 +25,9 @@ int main(int argc, char **argv)
         return kutu.exec();
     });
 
+    // Ctrl+C or a TERM signal closes the program the ordinary way.
+    SinyalKapanisKancasiAta([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
+
     const QString veriKlasoru = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Veri";
     QDir().mkpath(veriKlasoru);
 

@@ -58,8 +58,9 @@ TEST(Metin, AyraclaraGoreBol)
     for (const Durum &d : durumlar) {
         EXPECT_EQ(AyraclaraGoreBol(d.metin, d.ayiraclar, d.bosVerme, d.ayiracDahil), d.beklenen)
             << d.metin.toStdString() << " / " << d.bosVerme << d.ayiracDahil;
-        if (!d.ayiracDahil)
+        if (!d.ayiracDahil) {
             EXPECT_EQ(MetniAyir(d.metin, d.ayiraclar, d.bosVerme), d.beklenen) << d.metin.toStdString();
+        }
     }
 }
 

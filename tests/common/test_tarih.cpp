@@ -37,6 +37,7 @@ TEST(Tarih, BosTarih)
     EXPECT_EQ(SifirTarih(), T(30, 12, 1899));
     EXPECT_TRUE(TarihBosMu(SifirTarih()));
     EXPECT_TRUE(TarihBosMu(QDate()));
+    EXPECT_TRUE(TarihBosMu(SifirTarih().addDays(kBosTarihDegeri)));
     EXPECT_FALSE(TarihBosMu(T(31, 12, 1899)));
     EXPECT_FALSE(TarihBosMu(T(29, 12, 1899)));
     EXPECT_FALSE(TarihDoluMu(SifirTarih()));

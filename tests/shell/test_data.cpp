@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -122,4 +125,31 @@ TEST_F(DataTesti, VeritabaniOlusturMakesAnEmptyDatabaseOfTheCurrentStructure)
     ASSERT_TRUE(data.VeritabaniOlustur(&yedek));
     yedek.Connect();
     EXPECT_TRUE(tablolar(yedek).contains("YON_KAYIT_GUNLUGU"));
+}
+
+// The program starts on a default data folder of its own, creates DATA.FDB there, and a TERM signal closes it
+// the ordinary way (the database client library would otherwise swallow the signal).
+TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
+{
+    QTemporaryDir ev;
+    QProcess p;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert("HOME", ev.path());
+    ortam.remove("XDG_DATA_HOME");
+    ortam.remove("XDG_CONFIG_HOME");
+    ortam.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(ortam);
+    p.start(PELORIN_PROGRAM, {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const QString veritabani = ev.path() + "/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB";
+    QElapsedTimer saat;
+    saat.start();
+    while (!QFileInfo::exists(veritabani) && saat.elapsed() < 30000 && p.state() == QProcess::Running)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(veritabani)) << p.readAllStandardError().toStdString();
+    QThread::msleep(500); // let it reach its event loop
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not close on TERM";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
 }

@@ -1,1 +1,0 @@
-// The Turkish letter tests are in test_harf.cpp.
