@@ -320,29 +320,3 @@ void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici
     });
     fbic::cagir([&](ThrowStatusWrapper *st) { a->detach(st); });
 }
-
-namespace {
-std::function<void()> &sinyalKancasi()
-{
-    static std::function<void()> k;
-    return k;
-}
-
-int kapanisGeriCagrisi(const int neden, const int maske, void *)
-{
-    if (maske == fb_shut_confirmation && neden == fb_shutrsn_signal && sinyalKancasi())
-        sinyalKancasi()();
-    return 0;
-}
-} // namespace
-
-void SinyalKapanisKancasiAta(std::function<void()> kanca)
-{
-    static bool kayitli = false;
-    sinyalKancasi() = std::move(kanca);
-    if (!kayitli) {
-        ISC_STATUS_ARRAY durum;
-        fb_shutdown_callback(durum, kapanisGeriCagrisi, fb_shut_confirmation, nullptr);
-        kayitli = true;
-    }
-}

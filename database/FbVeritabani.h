@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 namespace Firebird {
@@ -95,7 +94,3 @@ private:
     std::unique_ptr<TTransaction> fYazma;
     QList<TTransaction *> fTransactionlar;
 };
-
-// The client library takes SIGINT and SIGTERM for itself: it shuts its attachments down and leaves the program
-// running. This hook is called then (on the library's own thread) so that the program can close too.
-void SinyalKapanisKancasiAta(std::function<void()> kanca);

@@ -1,5 +1,6 @@
 #include "database/VeritabaniMesaj.h"
 #include "shell/Data.h"
+#include "shell/SinyalKapanisi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,8 @@
 
 int main(int argc, char **argv)
 {
+    // Ctrl+C or a TERM signal closes the program the ordinary way, also while it is still starting.
+    SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("KORDIVAN");
     QCoreApplication::setApplicationName("Pelorin");
@@ -18,6 +21,8 @@ int main(int argc, char **argv)
 
     // Until the framework's message box exists, the database layer's messages show in a plain one.
     VeritabaniMesajKancasiAta([](const TVtMesaj &m) {
+        if (KapanisIstendi())
+            return 0;
         const QMessageBox::Icon simge = m.Tur == TVtMesajTuru::Hata    ? QMessageBox::Critical
                                         : m.Tur == TVtMesajTuru::Uyari ? QMessageBox::Warning
                                                                        : QMessageBox::Information;
@@ -25,14 +30,11 @@ int main(int argc, char **argv)
         return kutu.exec();
     });
 
-    // Ctrl+C or a TERM signal closes the program the ordinary way.
-    SinyalKapanisKancasiAta([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
-
     const QString veriKlasoru = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Veri";
     QDir().mkpath(veriKlasoru);
 
     TData data;
-    if (!data.VeriTabaninaBaglan(veriKlasoru))
+    if (!data.VeriTabaninaBaglan(veriKlasoru) || KapanisIstendi())
         return 1;
 
     QMainWindow w;

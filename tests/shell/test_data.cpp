@@ -4,9 +4,9 @@
 #include "tests/support/TestVeritabani.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -147,9 +147,15 @@ TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
     while (!QFileInfo::exists(veritabani) && saat.elapsed() < 30000 && p.state() == QProcess::Running)
         QThread::msleep(50);
     ASSERT_TRUE(QFileInfo::exists(veritabani)) << p.readAllStandardError().toStdString();
-    QThread::msleep(500); // let it reach its event loop
+    // TERM while it is still setting the database up, and once it is running: it closes either way.
     p.terminate();
     ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not close on TERM";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
+
+    p.start(PELORIN_PROGRAM, {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QThread::msleep(1500);
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not close on TERM";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
 }
