@@ -258,6 +258,40 @@ QString AdresBirlestir(const QString &mahalle, const QString &caddeSokak, const 
     return sonuc;
 }
 
+QString MahalleAdiniDuzenle(const QString &mahalle)
+{
+    const QString kirpik = MetniKirp(mahalle);
+    const QString buyuk = TurkceBuyukHarfeCevir(mahalle);
+    for (const QStringView ek : {u" MAHALLESİ", u" MAHALLE", u" MAH.", u" MAH,", u" MAH ", u" MH.", u" MH,", u" MH ",
+                                 u" M.", u" M,", u" M ", u","}) {
+        if (buyuk.contains(ek))
+            return mahalle;
+    }
+    return kirpik.isEmpty() ? mahalle : kirpik + u" MAH."_s;
+}
+
+QString AcikAdresOlustur(const QString &mahalle, const QString &caddeSokak, const QString &kapiNo,
+                         const QString &postaKodu, const QString &il, const QString &ilce, const QString &daireNo,
+                         int azamiUzunluk)
+{
+    Q_UNUSED(postaKodu);
+    const auto buyuk = [](const QString &m) { return TurkceBuyukHarfeCevir(MetniKirp(m)); };
+    const QString kapi = buyuk(kapiNo);
+    const QString daire = buyuk(daireNo);
+    const QString ilAdi = buyuk(il);
+    QString sonuc = MahalleAdiniDuzenle(buyuk(mahalle)) + u' ' + buyuk(caddeSokak) + u' ';
+    if (!kapi.isEmpty() || !daire.isEmpty()) {
+        sonuc += u"NO:"_s + kapi;
+        if (!daire.isEmpty())
+            sonuc += u'/' + daire;
+        sonuc += u' ';
+    }
+    sonuc += buyuk(ilce);
+    if (!ilAdi.isEmpty())
+        sonuc += u'/' + ilAdi;
+    return sonuc.left(qMax(0, azamiUzunluk));
+}
+
 QString CaddeSokakBirlestir(const QString &cadde, const QString &sokak)
 {
     const QString c = MetniKirp(cadde);

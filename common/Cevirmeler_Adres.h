@@ -61,6 +61,14 @@ QString AdresBirlestir(const QString &mahalle, const QString &caddeSokak, const 
                        const QString &ilce, const QString &il, const QString &postaKodu);
 // "<avenue> CD. <street> SK."; a lone avenue or street gets no suffix.
 QString CaddeSokakBirlestir(const QString &cadde, const QString &sokak);
+// The quarter with " MAH." after it, unless it is empty or already names itself a quarter (" MAHALLESİ",
+// " MAHALLE", " MAH.", " MH.", " M." and the like, or a ","): "ATATÜRK" gives "ATATÜRK MAH.".
+QString MahalleAdiniDuzenle(const QString &mahalle);
+// The whole address on one line in Turkish capitals, cut to azamiUzunluk characters:
+// "<QUARTER> MAH. <STREET> NO:<door>/<flat> <DISTRICT>/<PROVINCE>". The postal code is not written.
+QString AcikAdresOlustur(const QString &mahalle, const QString &caddeSokak, const QString &kapiNo,
+                         const QString &postaKodu, const QString &il, const QString &ilce, const QString &daireNo,
+                         int azamiUzunluk);
 
 // ---- Person names ----
 

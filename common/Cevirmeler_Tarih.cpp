@@ -5,6 +5,8 @@
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 
+#include <QDebug>
+#include <QElapsedTimer>
 #include <cmath>
 
 namespace {
@@ -441,6 +443,50 @@ void IkiTarihArasiYilAyGun(int &yil, int &ay, int &gun, const QDate &a, const QD
 double MilisaniyeyiGuneCevir(qint64 milisaniye)
 {
     return double(milisaniye) / 1000.0 / 86400.0;
+}
+
+namespace {
+
+TSureOlcerKancasi &sureOlcerKancasi()
+{
+    static TSureOlcerKancasi k;
+    return k;
+}
+
+qint64 &sonTik()
+{
+    static qint64 t = 0;
+    return t;
+}
+
+qint64 sistemTiki()
+{
+    QElapsedTimer saat;
+    saat.start();
+    return saat.msecsSinceReference();
+}
+
+} // namespace
+
+void SureOlcerKancasiniAyarla(TSureOlcerKancasi kanca)
+{
+    sureOlcerKancasi() = std::move(kanca);
+}
+
+qint32 SureOlc(const QString &metin)
+{
+    // The monotonic clock counts from boot, as the system tick count does; 32 bits wrap as that count does.
+    const qint64 simdi = sistemTiki();
+    const qint32 gecen = qint32(quint32(simdi - sonTik()));
+    if (!metin.isEmpty()) {
+        const QString ileti = metin + QStringLiteral(": ") + QString::number(gecen);
+        if (sureOlcerKancasi())
+            sureOlcerKancasi()(QStringLiteral("Süre Ölçer"), ileti);
+        else
+            qInfo().noquote() << "Süre Ölçer:" << ileti;
+    }
+    sonTik() = sistemTiki();
+    return gecen;
 }
 
 void TarihBiciminiDuzenle()

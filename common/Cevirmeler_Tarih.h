@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <functional>
 #include <stdexcept>
 
 // Date helpers: the empty date, the fixed date texts of declarations and files, lenient reading of typed and
@@ -100,6 +101,15 @@ int IkiTarihArasiGunSayisi(const QDate &a, const QDate &b);
 void IkiTarihArasiYilAyGun(int &yil, int &ay, int &gun, const QDate &a, const QDate &b);
 // Milliseconds as a fraction of days.
 double MilisaniyeyiGuneCevir(qint64 milisaniye);
+
+// ---- Stopwatch ----
+
+// Milliseconds of the system's tick count since the previous call (the first call counts from 0), and the mark
+// set to now. With a text, "<text>: <ms>" is also handed to the notice hook under the title "Süre Ölçer" (the
+// user-interface layer shows it in a message box; without a hook it is logged).
+using TSureOlcerKancasi = std::function<void(const QString &baslik, const QString &metin)>;
+void SureOlcerKancasiniAyarla(TSureOlcerKancasi kanca);
+qint32 SureOlc(const QString &metin = QString());
 
 // ---- Start-up ----
 

@@ -1,11 +1,14 @@
 #include "database/FbSorgu.h"
 
+#include "common/Cevirmeler.h"
 #include "common/Currency.h"
 #include "database/FbIc.h"
 #include "database/FbVeritabani.h"
+#include "database/SorguCalistir.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QTime>
 #include <QUuid>
 #include <QtEndian>
@@ -148,6 +151,8 @@ struct TSorgu::Ic
     IResultSet *imlec = nullptr;
     QByteArray cikis;
     QString cozulenKaynak; // the text the parameter names were read from
+    QStringList cozulenSatirlar;
+    bool cozulenParamCheck = true;
     bool parametreliMi = true;
 
     void girisBirak()
@@ -205,6 +210,11 @@ void TSorgu::SetSQL(const QStringList &sql)
 // Re-reads the parameter names when the text changed; values set under a name that stays are kept.
 void TSorgu::adlariEsitle()
 {
+    // A repeated statement keeps its lines: comparing the shared list costs nothing, joining it would.
+    if (fSQL == d->cozulenSatirlar && ParamCheck == d->cozulenParamCheck)
+        return;
+    d->cozulenSatirlar = fSQL;
+    d->cozulenParamCheck = ParamCheck;
     const QString metin = SQLMetni();
     const bool parametreli = ParamCheck && !ParametresizKomutMu(metin);
     if (metin == d->cozulenKaynak && parametreli == d->parametreliMi)
@@ -736,7 +746,217 @@ QStringList TVeritabani::TabloAdlari()
 
 // ---------------------------------------------------------------------------------------------------------------
 
-TVeriKumesi::TVeriKumesi(TVeritabani *veritabani) : fSorgu(std::make_unique<TSorgu>(veritabani))
+namespace {
+
+QString degerHatasi(const QVariant &v, const TAlanBilgisi &b)
+{
+    return QStringLiteral("\"%1\" değeri %2 alanına yazılamaz.").arg(DegerdenMetin(v), b.Ad);
+}
+
+bool metindenTamsayi(const QVariant &v, qint64 &x)
+{
+    return KatiTamsayiOku(v.toString(), x);
+}
+
+qint64 tamsayiyaCevir(const QVariant &v, const TAlanBilgisi &b)
+{
+    const int tip = v.metaType().id();
+    qint64 x = 0;
+    if (tip == qMetaTypeId<Currency>()) {
+        const qint64 ham = v.value<Currency>().Ham();
+        x = (ham >= 0 ? ham + Currency::Olcek / 2 : ham - Currency::Olcek / 2) / Currency::Olcek;
+    } else if (tip == QMetaType::Double || tip == QMetaType::Float) {
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || std::fabs(d) > 9.2e18)
+            throw TVeritabaniHatasi(degerHatasi(v, b));
+        x = qRound64(d);
+    } else if (tip == QMetaType::QString) {
+        if (!metindenTamsayi(v, x))
+            throw TVeritabaniHatasi(degerHatasi(v, b));
+    } else if (tip == QMetaType::Bool) {
+        x = v.toBool() ? 1 : 0;
+    } else {
+        bool tamam = false;
+        x = v.toLongLong(&tamam);
+        if (!tamam)
+            throw TVeritabaniHatasi(degerHatasi(v, b));
+    }
+    return x;
+}
+
+double reeleCevir(const QVariant &v, const TAlanBilgisi &b)
+{
+    const int tip = v.metaType().id();
+    if (tip == qMetaTypeId<Currency>())
+        return v.value<Currency>().Ondalik();
+    if (tip == QMetaType::QString) {
+        double d = 0;
+        if (!KatiReelOku(v.toString(), d) && !KatiReelOku(v.toString(), d, QChar('.')))
+            throw TVeritabaniHatasi(degerHatasi(v, b));
+        return d;
+    }
+    bool tamam = false;
+    const double d = v.toDouble(&tamam);
+    if (!tamam)
+        throw TVeritabaniHatasi(degerHatasi(v, b));
+    return d;
+}
+
+// The catalogue form of a table name: upper case unless it is in double quotes.
+QString katalogTabloAdi(const QString &ad)
+{
+    const QString a = ad.trimmed();
+    if (a.size() >= 2 && a.startsWith('"') && a.endsWith('"'))
+        return a.mid(1, a.size() - 2).replace("\"\"", "\"");
+    return a.toUpper();
+}
+
+bool duzenliParametreAdi(const QString &ad)
+{
+    if (ad.isEmpty() || !(ad.at(0).isLetter()))
+        return false;
+    for (const QChar c : ad)
+        if (!(c.isLetterOrNumber() || c == '_' || c == '$'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The value in the kind the column gives back, so that the row reads alike before and after a post.
+QVariant AlanTipineCevir(const TAlanBilgisi &b, const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return QVariant();
+    const int tip = v.metaType().id();
+    switch (b.Tip) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+        if (b.KarakterSeti == csOctets) {
+            if (b.Tip == SQL_TEXT && b.Uzunluk == 16) {
+                if (tip == QMetaType::QUuid)
+                    return v;
+                if (tip == QMetaType::QByteArray && v.toByteArray().size() == 16)
+                    return baytlardanGuid(v.toByteArray());
+                const QUuid u = QUuid::fromString(v.toString());
+                if (u.isNull() && !v.toString().trimmed().isEmpty())
+                    throw TVeritabaniHatasi(degerHatasi(v, b));
+                return u;
+            }
+            return tip == QMetaType::QByteArray ? v : QVariant(v.toString().toUtf8());
+        }
+        if (tip == QMetaType::QString)
+            return v;
+        if (tip == qMetaTypeId<Currency>())
+            return DegerdenMetin(v.value<Currency>().Ondalik());
+        return DegerdenMetin(v);
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        if (b.Olcek == -4) {
+            if (tip == qMetaTypeId<Currency>())
+                return v;
+            if (tip == QMetaType::QString) {
+                Currency c;
+                if (!KatiParaBirimiOku(v.toString(), c) && !KatiParaBirimiOku(v.toString(), c, QChar('.')))
+                    throw TVeritabaniHatasi(degerHatasi(v, b));
+                return QVariant::fromValue(c);
+            }
+            if (tip == QMetaType::LongLong || tip == QMetaType::Int || tip == QMetaType::ULongLong ||
+                tip == QMetaType::UInt)
+                return QVariant::fromValue(Currency::Tamsayi(v.toLongLong()));
+            try {
+                return QVariant::fromValue(Currency::Ondalikli(reeleCevir(v, b)));
+            } catch (const std::overflow_error &) {
+                throw TVeritabaniHatasi(degerHatasi(v, b));
+            }
+        }
+        if (b.Olcek < 0)
+            return reeleCevir(v, b);
+        {
+            const qint64 x = tamsayiyaCevir(v, b);
+            if (b.Tip == SQL_INT64)
+                return qlonglong(x);
+            const qint64 sinir = b.Tip == SQL_SHORT ? 32767 : 2147483647;
+            if (x > sinir || x < -sinir - 1)
+                throw TVeritabaniHatasi(degerHatasi(v, b));
+            return int(x);
+        }
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return reeleCevir(v, b);
+    case SQL_BOOLEAN:
+        if (tip == QMetaType::QString) {
+            const QString m = v.toString().trimmed().toUpper();
+            return m == "T" || m == "TRUE" || m == "1" || m == "E";
+        }
+        return v.toBool();
+    case SQL_TYPE_DATE: {
+        QDate t;
+        if (tip == QMetaType::QDate)
+            t = v.toDate();
+        else if (tip == QMetaType::QDateTime)
+            t = v.toDateTime().date();
+        else if (tip == QMetaType::QString) {
+            t = QDate::fromString(v.toString().trimmed(), Qt::ISODate);
+            if (!t.isValid())
+                t = MetniTariheCevir(v.toString());
+        }
+        if (!t.isValid())
+            throw TVeritabaniHatasi(degerHatasi(v, b));
+        return t;
+    }
+    case SQL_TYPE_TIME: {
+        QTime t;
+        if (tip == QMetaType::QTime)
+            t = v.toTime();
+        else if (tip == QMetaType::QDateTime)
+            t = v.toDateTime().time();
+        else if (tip == QMetaType::QString)
+            t = QTime::fromString(v.toString().trimmed(), Qt::ISODateWithMs);
+        if (!t.isValid())
+            throw TVeritabaniHatasi(degerHatasi(v, b));
+        return t;
+    }
+    case SQL_TIMESTAMP: {
+        QDateTime t;
+        if (tip == QMetaType::QDateTime)
+            t = v.toDateTime();
+        else if (tip == QMetaType::QDate)
+            t = QDateTime(v.toDate(), QTime(0, 0));
+        else if (tip == QMetaType::QString) {
+            t = QDateTime::fromString(v.toString().trimmed(), Qt::ISODateWithMs);
+            if (!t.isValid()) {
+                const QDate g = MetniTariheCevir(v.toString());
+                if (g.isValid() && g != SifirTarih())
+                    t = QDateTime(g, QTime(0, 0));
+            }
+        }
+        if (!t.isValid())
+            throw TVeritabaniHatasi(degerHatasi(v, b));
+        return t;
+    }
+    case SQL_BLOB:
+        if (b.AltTip == 1)
+            return tip == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : QVariant(DegerdenMetin(v));
+        return tip == QMetaType::QByteArray ? v : QVariant(v.toString().toUtf8());
+    default:
+        return v;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+// The statement that writes changes, and what is known of the table's generator.
+struct TVeriKumesi::Degistirme
+{
+    std::unique_ptr<TSorgu> sorgu = std::make_unique<TSorgu>();
+    QHash<QString, bool> generatorVar;
+};
+
+TVeriKumesi::TVeriKumesi(TVeritabani *veritabani)
+    : fSorgu(std::make_unique<TSorgu>(veritabani)), fDegistirme(std::make_unique<Degistirme>())
 {
 }
 
@@ -761,6 +981,11 @@ bool TVeriKumesi::ParametreVar(const QString &ad)
     return fSorgu->ParametreVar(ad);
 }
 
+TVeriKumesiDurumu TVeriKumesi::State() const
+{
+    return fAcik ? fDurum : dsInactive;
+}
+
 void TVeriKumesi::Open()
 {
     Close();
@@ -769,6 +994,7 @@ void TVeriKumesi::Open()
         fSorgu->Transaction = fSorgu->Database->DefaultTransaction();
     fSorgu->ExecQuery();
     fAcik = true;
+    fDurum = dsBrowse;
     fHepsiGeldi = false;
     if (fSorgu->Open() && !fSorgu->Eof())
         fSatirlar << fSorgu->Satir();
@@ -777,15 +1003,21 @@ void TVeriKumesi::Open()
     fKonum = fSatirlar.isEmpty() ? -1 : 0;
     fEof = fSatirlar.isEmpty();
     fBof = true;
+    kumeOlayi(TKumeOlayi::Acildi, 0, 0);
 }
 
 void TVeriKumesi::Close()
 {
+    const bool acikti = fAcik;
     fSorgu->Close();
     fSatirlar.clear();
     fKonum = -1;
     fAcik = false;
+    fDurum = dsInactive;
+    fDegisti = false;
     fEof = fBof = true;
+    if (acikti)
+        kumeOlayi(TKumeOlayi::Kapandi, 0, 0);
 }
 
 bool TVeriKumesi::birSatirDaha()
@@ -803,8 +1035,23 @@ bool TVeriKumesi::birSatirDaha()
 void TVeriKumesi::FetchAll()
 {
     kapaliysaHata();
+    const int onceki = int(fSatirlar.size());
     while (birSatirDaha()) {
     }
+    if (fSatirlar.size() > onceki)
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
+}
+
+int TVeriKumesi::DahaGetir(int adet)
+{
+    kapaliysaHata();
+    const int onceki = int(fSatirlar.size());
+    for (int i = 0; i < adet && birSatirDaha(); ++i) {
+    }
+    const int gelen = int(fSatirlar.size()) - onceki;
+    if (gelen > 0)
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
+    return gelen;
 }
 
 void TVeriKumesi::kapaliysaHata() const
@@ -813,9 +1060,20 @@ void TVeriKumesi::kapaliysaHata() const
         throw TVeritabaniHatasi(QStringLiteral("Veri kümesi kapalı: işlem yapılamaz."));
 }
 
+void TVeriKumesi::taramayaDon()
+{
+    if (fAcik && (fDurum == dsEdit || fDurum == dsInsert)) {
+        if (fDegisti)
+            Post();
+        else
+            Cancel();
+    }
+}
+
 void TVeriKumesi::First()
 {
     kapaliysaHata();
+    taramayaDon();
     fKonum = fSatirlar.isEmpty() ? -1 : 0;
     fEof = fSatirlar.isEmpty();
     fBof = true;
@@ -823,6 +1081,8 @@ void TVeriKumesi::First()
 
 void TVeriKumesi::Last()
 {
+    kapaliysaHata();
+    taramayaDon();
     FetchAll();
     fKonum = int(fSatirlar.size()) - 1;
     fEof = fSatirlar.isEmpty();
@@ -832,23 +1092,118 @@ void TVeriKumesi::Last()
 void TVeriKumesi::Next()
 {
     kapaliysaHata();
+    taramayaDon();
+    const int onceki = int(fSatirlar.size());
     if (fKonum + 1 < fSatirlar.size() || birSatirDaha()) {
         ++fKonum;
         fBof = false;
         fEof = false;
     } else
         fEof = true;
+    if (fSatirlar.size() > onceki)
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
 }
 
 void TVeriKumesi::Prior()
 {
     kapaliysaHata();
+    taramayaDon();
     if (fKonum > 0) {
         --fKonum;
         fEof = false;
         fBof = false;
     } else
         fBof = true;
+}
+
+bool TVeriKumesi::SetRecNo(int n)
+{
+    kapaliysaHata();
+    taramayaDon();
+    const int onceki = int(fSatirlar.size());
+    while (fSatirlar.size() < n && birSatirDaha()) {
+    }
+    if (fSatirlar.size() > onceki)
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
+    if (n < 1 || n > fSatirlar.size())
+        return false;
+    fKonum = n - 1;
+    fEof = fBof = false;
+    return true;
+}
+
+bool TVeriKumesi::Locate(const QString &alanlar, const QVariant &degerler, TLocateSecenekleri secenekler)
+{
+    kapaliysaHata();
+    taramayaDon();
+    QList<int> sutunlar;
+    for (const QString &ad : alanlar.split(';', Qt::SkipEmptyParts))
+        sutunlar << alanIndeksi(ad.trimmed());
+    if (sutunlar.isEmpty())
+        return false;
+    QVariantList aranan;
+    if (sutunlar.size() == 1)
+        aranan << (degerler.metaType().id() == QMetaType::QVariantList && degerler.toList().size() == 1
+                       ? degerler.toList().first()
+                       : degerler);
+    else
+        aranan = degerler.toList();
+    if (aranan.size() != sutunlar.size())
+        throw TVeritabaniHatasi(QStringLiteral("Aranan alan sayısı kadar değer verilmelidir."));
+    // the searched values in the kinds of their columns; a value that does not convert finds nothing
+    const bool buyukKucuk = secenekler & loCaseInsensitive, parca = secenekler & loPartialKey;
+    QVariantList hedef;
+    for (int k = 0; k < sutunlar.size(); ++k) {
+        const TAlanBilgisi &b = Alanlar().at(sutunlar.at(k));
+        try {
+            hedef << (aranan.at(k).metaType().id() == QMetaType::QString && (buyukKucuk || parca)
+                          ? aranan.at(k)
+                          : AlanTipineCevir(b, aranan.at(k)));
+        } catch (const TVeritabaniHatasi &) {
+            return false;
+        }
+    }
+    auto uyar = [&](const QVector<QVariant> &satir) {
+        for (int k = 0; k < sutunlar.size(); ++k) {
+            const QVariant &v = satir.value(sutunlar.at(k));
+            const QVariant &h = hedef.at(k);
+            if (h.isNull() != v.isNull())
+                return false;
+            if (h.isNull())
+                continue;
+            if (h.metaType().id() == QMetaType::QString && v.metaType().id() == QMetaType::QString) {
+                QString a = v.toString(), b = h.toString();
+                if (buyukKucuk) {
+                    a = TurkceBuyukHarfeCevir(a);
+                    b = TurkceBuyukHarfeCevir(b);
+                }
+                if (parca ? !a.startsWith(b) : a != b)
+                    return false;
+            } else if (h.metaType().id() == QMetaType::QString) {
+                if (DegerdenMetin(v) != h.toString())
+                    return false;
+            } else if (v != h)
+                return false;
+        }
+        return true;
+    };
+    const int onceki = int(fSatirlar.size());
+    int bulunan = -1;
+    for (int i = 0;; ++i) {
+        if (i >= fSatirlar.size() && !birSatirDaha())
+            break;
+        if (uyar(fSatirlar.at(i))) {
+            bulunan = i;
+            break;
+        }
+    }
+    if (fSatirlar.size() > onceki)
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
+    if (bulunan < 0)
+        return false;
+    fKonum = bulunan;
+    fEof = fBof = false;
+    return true;
 }
 
 QVariant TVeriKumesi::Value(int i) const
@@ -859,11 +1214,431 @@ QVariant TVeriKumesi::Value(int i) const
     return fSatirlar.at(fKonum).value(i);
 }
 
-QVariant TVeriKumesi::FieldByName(const QString &ad) const
+int TVeriKumesi::alanIndeksi(const QString &ad) const
 {
-    kapaliysaHata();
     const int i = fSorgu->FieldIndex(ad);
     if (i < 0)
         throw TVeritabaniHatasi(QStringLiteral("%1 isimli alan bulunamadı.").arg(ad));
-    return Value(i);
+    return i;
+}
+
+QVariant TVeriKumesi::FieldByName(const QString &ad) const
+{
+    kapaliysaHata();
+    return Value(alanIndeksi(ad));
+}
+
+// --- editing -------------------------------------------------------------------------------------------------------
+
+bool TVeriKumesi::GuncellenenAlanMi(int i) const
+{
+    if (UpdateTableName.trimmed().isEmpty() || i < 0 || i >= FieldCount())
+        return false;
+    const TAlanBilgisi &b = Alanlar().at(i);
+    if (b.AlanAdi.isEmpty() || b.TabloAdi != katalogTabloAdi(UpdateTableName) || b.AlanAdi == "DB_KEY")
+        return false;
+    // a column selected twice is written through its first occurrence
+    for (int k = 0; k < i; ++k)
+        if (Alanlar().at(k).TabloAdi == b.TabloAdi && Alanlar().at(k).AlanAdi == b.AlanAdi)
+            return false;
+    return true;
+}
+
+QStringList TVeriKumesi::anahtarAlanlari() const
+{
+    QStringList l;
+    for (const QString &a : KeyFields.split(';', Qt::SkipEmptyParts))
+        if (!a.trimmed().isEmpty())
+            l << a.trimmed().toUpper();
+    return l;
+}
+
+void TVeriKumesi::SetValue(int i, const QVariant &deger)
+{
+    kapaliysaHata();
+    if (fDurum != dsEdit && fDurum != dsInsert)
+        throw TVeritabaniHatasi(QStringLiteral("Veri kümesi düzenleme ya da ekleme durumunda değil."));
+    if (i < 0 || i >= FieldCount())
+        throw TVeritabaniHatasi(QStringLiteral("%1 numaralı alan yok.").arg(i));
+    fSatirlar[fKonum][i] = AlanTipineCevir(Alanlar().at(i), deger);
+    fAtanan[i] = true;
+    fDegisti = true;
+    kumeOlayi(TKumeOlayi::SatirDegisti, fKonum, fKonum);
+}
+
+void TVeriKumesi::SetFieldValue(const QString &ad, const QVariant &deger)
+{
+    kapaliysaHata();
+    SetValue(alanIndeksi(ad), deger);
+}
+
+void TVeriKumesi::Edit()
+{
+    kapaliysaHata();
+    if (fDurum == dsEdit || fDurum == dsInsert)
+        return;
+    if (fKonum < 0 || fKonum >= fSatirlar.size())
+        throw TVeritabaniHatasi(QStringLiteral("Düzenlenecek kayıt yok."));
+    fEskiSatir = fSatirlar.at(fKonum);
+    fAtanan = QVector<bool>(FieldCount(), false);
+    fDegisti = false;
+    fDurum = dsEdit;
+}
+
+QVariant TVeriKumesi::anahtarUret()
+{
+    const QString gen = GeneratorName.trimmed();
+    TVeritabani *d = Database();
+    if (gen.isEmpty() || !d || !d->Connected())
+        return QVariant();
+    TTransaction *t = UpdateTransaction ? UpdateTransaction : d->DefaultUpdateTransaction();
+    const QString katalog = katalogTabloAdi(gen);
+    auto it = fDegistirme->generatorVar.find(katalog);
+    if (it == fDegistirme->generatorVar.end()) {
+        TSorgu s(d, t);
+        s.SetSQL("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :AD");
+        s.ParamByName("AD").SetValue(katalog);
+        s.ExecQuery();
+        it = fDegistirme->generatorVar.insert(katalog, s.Value(0).toLongLong() > 0);
+    }
+    // a table without its generator leaves the key to its trigger
+    if (!it.value())
+        return QVariant();
+    TSorgu s(d, t);
+    s.SetSQL("SELECT GEN_ID(" + TanimlayiciYaz(gen, d->SQLDialect) + ", 1) FROM RDB$DATABASE");
+    s.ExecQuery();
+    return s.Value(0);
+}
+
+void TVeriKumesi::yeniSatir(bool sonaEkle)
+{
+    kapaliysaHata();
+    taramayaDon();
+    if (sonaEkle)
+        FetchAll();
+    const int konum = sonaEkle || fKonum < 0 ? int(fSatirlar.size()) : fKonum;
+    QVector<QVariant> satir(FieldCount());
+    fAtanan = QVector<bool>(FieldCount(), false);
+    if (WhenGetGenID == wgOnNewRecord) {
+        const QStringList anahtarlar = anahtarAlanlari();
+        if (anahtarlar.size() == 1) {
+            const int k = fSorgu->FieldIndex(anahtarlar.first());
+            if (k >= 0) {
+                const QVariant anahtar = anahtarUret();
+                if (!anahtar.isNull()) {
+                    satir[k] = AlanTipineCevir(Alanlar().at(k), anahtar);
+                    fAtanan[k] = true;
+                }
+            }
+        }
+    }
+    fSatirlar.insert(konum, satir);
+    fEskiSatir.clear();
+    fKonum = konum;
+    fEof = fBof = false;
+    fDegisti = false;
+    fDurum = dsInsert;
+    kumeOlayi(TKumeOlayi::SatirEklendi, konum, konum);
+}
+
+void TVeriKumesi::Insert()
+{
+    yeniSatir(false);
+}
+
+void TVeriKumesi::Append()
+{
+    yeniSatir(true);
+}
+
+void TVeriKumesi::Cancel()
+{
+    if (!fAcik || (fDurum != dsEdit && fDurum != dsInsert))
+        return;
+    const int konum = fKonum;
+    if (fDurum == dsInsert) {
+        fSatirlar.removeAt(konum);
+        fDurum = dsBrowse;
+        fDegisti = false;
+        if (fKonum >= fSatirlar.size())
+            fKonum = int(fSatirlar.size()) - 1;
+        fEof = fSatirlar.isEmpty();
+        kumeOlayi(TKumeOlayi::Silindi, konum, konum);
+        return;
+    }
+    fSatirlar[konum] = fEskiSatir;
+    fDurum = dsBrowse;
+    fDegisti = false;
+    kumeOlayi(TKumeOlayi::SatirDegisti, konum, konum);
+}
+
+// Runs one modify statement on the update transaction. Parameters are bound by name: OLD_<field> takes the value
+// as fetched; a field's name its new value, except a key field when eskiAnahtar (the caller's own statements
+// locate the row by the key they name).
+void TVeriKumesi::degistirmeCalistir(const QStringList &sql, const QVector<QVariant> &yeni,
+                                     const QVector<QVariant> &eski, TSorgu &s, bool eskiAnahtar)
+{
+    TVeritabani *d = Database();
+    s.Database = d;
+    s.Transaction = UpdateTransaction ? UpdateTransaction : d->DefaultUpdateTransaction();
+    if (s.SQL() != sql)
+        s.SetSQL(sql);
+    const QStringList anahtarlar = anahtarAlanlari();
+    for (TParametre &p : s.Params()) {
+        QString ad = p.Ad();
+        bool eskiDeger = false;
+        if (ad.startsWith("OLD_") && fSorgu->FieldIndex(ad) < 0) {
+            ad = ad.mid(4);
+            eskiDeger = true;
+        }
+        eskiDeger = eskiDeger || (eskiAnahtar && anahtarlar.contains(ad));
+        const int i = fSorgu->FieldIndex(ad);
+        p.SetValue(i < 0 ? QVariant() : (eskiDeger ? eski : yeni).value(i));
+    }
+    s.ExecQuery();
+}
+
+// Reads the row at konum again by its key; the columns of the edited table take the values the table now holds.
+void TVeriKumesi::satiriYenile(int konum, TSorgu *donen)
+{
+    TVeritabani *d = Database();
+    const int dialect = d->SQLDialect;
+    const QStringList anahtarlar = anahtarAlanlari();
+    QVector<QVariant> &satir = fSatirlar[konum];
+    // a RETURNING row hands back the key of a new row
+    if (donen && donen->Open())
+        for (const QString &a : anahtarlar) {
+            const int i = fSorgu->FieldIndex(a), k = donen->FieldIndex(a);
+            if (i >= 0 && k >= 0)
+                satir[i] = donen->Value(k);
+        }
+    QList<int> sutunlar;
+    for (int i = 0; i < FieldCount(); ++i)
+        if (GuncellenenAlanMi(i))
+            sutunlar << i;
+    if (sutunlar.isEmpty() || anahtarlar.isEmpty())
+        return;
+    TSorgu s(d, UpdateTransaction ? UpdateTransaction : d->DefaultUpdateTransaction());
+    QStringList sql;
+    if (!RefreshSQL.isEmpty())
+        sql = RefreshSQL;
+    else {
+        QStringList alanlar, kosullar;
+        for (int i : std::as_const(sutunlar))
+            alanlar << TanimlayiciYaz(Alanlar().at(i).AlanAdi, dialect);
+        for (const QString &a : anahtarlar) {
+            if (fSorgu->FieldIndex(a) < 0)
+                return;
+            kosullar << TanimlayiciYaz(a, dialect) + "=:OLD_" + a;
+        }
+        sql << "SELECT " + alanlar.join(", ") << "FROM " + TanimlayiciYaz(UpdateTableName, dialect)
+            << "WHERE " + kosullar.join(" AND ");
+    }
+    s.SetSQL(sql);
+    for (TParametre &p : s.Params()) {
+        const QString ad = p.Ad().startsWith("OLD_") ? p.Ad().mid(4) : p.Ad();
+        const int i = fSorgu->FieldIndex(ad);
+        p.SetValue(i < 0 ? QVariant() : satir.value(i));
+    }
+    s.ExecQuery();
+    if (s.Eof())
+        return;
+    for (int i : std::as_const(sutunlar)) {
+        const int k = s.FieldIndex(Alanlar().at(i).Ad) >= 0 ? s.FieldIndex(Alanlar().at(i).Ad)
+                                                            : s.FieldIndex(Alanlar().at(i).AlanAdi);
+        if (k >= 0)
+            satir[i] = s.Value(k);
+    }
+}
+
+void TVeriKumesi::Post()
+{
+    kapaliysaHata();
+    if (fDurum != dsEdit && fDurum != dsInsert)
+        return;
+    const bool ekleme = fDurum == dsInsert;
+    if (!ekleme && !fDegisti) {
+        fDurum = dsBrowse;
+        return;
+    }
+    TVeritabani *d = Database();
+    if (!d || !d->Connected())
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    const QStringList hazir = ekleme ? InsertSQL : UpdateSQL;
+    if (hazir.isEmpty() && UpdateTableName.trimmed().isEmpty())
+        throw TVeritabaniHatasi(QStringLiteral("Veri kümesinin güncellenecek tablosu belirtilmedi."));
+    QVector<QVariant> &satir = fSatirlar[fKonum];
+    const QStringList anahtarlar = anahtarAlanlari();
+    if (ekleme && WhenGetGenID == wgBeforePost && anahtarlar.size() == 1) {
+        const int k = fSorgu->FieldIndex(anahtarlar.first());
+        if (k >= 0 && satir.at(k).isNull()) {
+            const QVariant anahtar = anahtarUret();
+            if (!anahtar.isNull()) {
+                satir[k] = AlanTipineCevir(Alanlar().at(k), anahtar);
+                fAtanan[k] = true;
+            }
+        }
+    }
+    const int dialect = d->SQLDialect;
+    auto paramAdi = [](const QString &alan, int i) {
+        return duzenliParametreAdi(alan) && !alan.startsWith("OLD_") ? alan : QStringLiteral("P%1").arg(i);
+    };
+    // the statement and, for written statements, the value of each parameter
+    QStringList sql = hazir;
+    QHash<QString, QVariant> degerler;
+    if (sql.isEmpty()) {
+        const QString tablo = TanimlayiciYaz(UpdateTableName, dialect);
+        QStringList alanlar, parametreler;
+        for (int i = 0; i < FieldCount(); ++i) {
+            if (!GuncellenenAlanMi(i))
+                continue;
+            const bool yaz = ekleme ? fAtanan.value(i) : (fAtanan.value(i) && satir.at(i) != fEskiSatir.value(i));
+            if (!yaz)
+                continue;
+            const QString alan = Alanlar().at(i).AlanAdi;
+            alanlar << TanimlayiciYaz(alan, dialect);
+            parametreler << paramAdi(alan, i);
+            degerler.insert(paramAdi(alan, i).toUpper(), satir.at(i));
+        }
+        QStringList kosullar, donenler;
+        for (const QString &a : anahtarlar) {
+            const int k = fSorgu->FieldIndex(a);
+            if (k >= 0 && GuncellenenAlanMi(k))
+                donenler << TanimlayiciYaz(a, dialect);
+            if (!ekleme) {
+                if (k < 0)
+                    throw TVeritabaniHatasi(
+                        QStringLiteral("%1 anahtar alanı veri kümesinde yok; kayıt değiştirilemez.").arg(a));
+                kosullar << TanimlayiciYaz(a, dialect) + "=:OLD_" + a;
+                degerler.insert("OLD_" + a, fEskiSatir.value(k));
+            }
+        }
+        if (!ekleme && anahtarlar.isEmpty())
+            throw TVeritabaniHatasi(QStringLiteral("Veri kümesinin anahtar alanı belirtilmedi."));
+        if (ekleme) {
+            if (alanlar.isEmpty())
+                sql << "INSERT INTO " + tablo + " DEFAULT VALUES";
+            else {
+                sql << "INSERT INTO " + tablo + " (";
+                for (int k = 0; k < alanlar.size(); ++k)
+                    sql << "    " + alanlar.at(k) + (k + 1 < alanlar.size() ? "," : "");
+                sql << ") VALUES (";
+                for (int k = 0; k < parametreler.size(); ++k)
+                    sql << "    :" + parametreler.at(k) + (k + 1 < parametreler.size() ? "," : "");
+                sql << ")";
+            }
+            if (!donenler.isEmpty())
+                sql << "RETURNING " + donenler.join(", ");
+        } else {
+            if (alanlar.isEmpty()) { // nothing of the table changed
+                fDurum = dsBrowse;
+                fDegisti = false;
+                kumeOlayi(TKumeOlayi::Kaydedildi, fKonum, fKonum);
+                return;
+            }
+            sql << "UPDATE " + tablo + " SET";
+            for (int k = 0; k < alanlar.size(); ++k)
+                sql << "    " + alanlar.at(k) + "=:" + parametreler.at(k) + (k + 1 < alanlar.size() ? "," : "");
+            sql << "WHERE"
+                << "    " + kosullar.join(" AND ");
+        }
+    }
+    TTransaction *t = UpdateTransaction ? UpdateTransaction : d->DefaultUpdateTransaction();
+    TSorgu &s = *fDegistirme->sorgu;
+    // the statement and the re-read of the row land together or not at all
+    d->Calistir("SAVEPOINT PELORIN_KAYIT", t);
+    try {
+        if (!hazir.isEmpty())
+            degistirmeCalistir(sql, satir, fEskiSatir, s, true);
+        else {
+            s.Database = d;
+            s.Transaction = t;
+            if (s.SQL() != sql)
+                s.SetSQL(sql);
+            for (TParametre &p : s.Params())
+                p.SetValue(degerler.value(p.Ad()));
+            s.ExecQuery();
+        }
+        if (!ekleme && s.RowsAffected() == 0)
+            throw TVeritabaniHatasi(QStringLiteral(
+                "Kayıt değiştirilemedi: başka bir kullanıcı kaydı silmiş ya da anahtarını değiştirmiş."));
+        satiriYenile(fKonum, ekleme ? &s : nullptr);
+        s.Close();
+        d->Calistir("RELEASE SAVEPOINT PELORIN_KAYIT", t);
+    } catch (...) {
+        s.Close();
+        try {
+            d->Calistir("ROLLBACK TO SAVEPOINT PELORIN_KAYIT", t);
+        } catch (const TVeritabaniHatasi &) {
+            // the transaction is gone with the error; nothing of the post stays
+        }
+        throw;
+    }
+    fDurum = dsBrowse;
+    fDegisti = false;
+    if (AutoCommit)
+        t->CommitRetaining();
+    kumeOlayi(TKumeOlayi::Kaydedildi, fKonum, fKonum);
+}
+
+void TVeriKumesi::Delete()
+{
+    kapaliysaHata();
+    if (fDurum == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (fDurum == dsEdit)
+        Cancel();
+    if (fKonum < 0 || fKonum >= fSatirlar.size())
+        throw TVeritabaniHatasi(QStringLiteral("Silinecek kayıt yok."));
+    TVeritabani *d = Database();
+    if (!d || !d->Connected())
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    const QVector<QVariant> &satir = fSatirlar.at(fKonum);
+    TTransaction *t = UpdateTransaction ? UpdateTransaction : d->DefaultUpdateTransaction();
+    TSorgu &s = *fDegistirme->sorgu;
+    if (!DeleteSQL.isEmpty())
+        degistirmeCalistir(DeleteSQL, satir, satir, s, true);
+    else {
+        if (UpdateTableName.trimmed().isEmpty())
+            throw TVeritabaniHatasi(QStringLiteral("Veri kümesinin güncellenecek tablosu belirtilmedi."));
+        const QStringList anahtarlar = anahtarAlanlari();
+        if (anahtarlar.isEmpty())
+            throw TVeritabaniHatasi(QStringLiteral("Veri kümesinin anahtar alanı belirtilmedi."));
+        QStringList kosullar;
+        for (const QString &a : anahtarlar) {
+            if (fSorgu->FieldIndex(a) < 0)
+                throw TVeritabaniHatasi(QStringLiteral("%1 anahtar alanı veri kümesinde yok; kayıt silinemez.").arg(a));
+            kosullar << TanimlayiciYaz(a, d->SQLDialect) + "=:OLD_" + a;
+        }
+        degistirmeCalistir(
+            {"DELETE FROM " + TanimlayiciYaz(UpdateTableName, d->SQLDialect), "WHERE", "    " + kosullar.join(" AND ")},
+            satir, satir, s, false);
+    }
+    s.Close();
+    const int konum = fKonum;
+    fSatirlar.removeAt(konum);
+    if (AutoCommit)
+        t->CommitRetaining();
+    kumeOlayi(TKumeOlayi::Silindi, konum, konum);
+    // the next row becomes current; at the end of the fetched rows it may still have to come
+    if (fKonum >= fSatirlar.size()) {
+        if (birSatirDaha())
+            kumeOlayi(TKumeOlayi::SatirlarGeldi, fKonum, fKonum);
+        else
+            fKonum = int(fSatirlar.size()) - 1;
+    }
+    fEof = fSatirlar.isEmpty();
+    fBof = fKonum <= 0;
+}
+
+void TVeriKumesi::Refresh()
+{
+    kapaliysaHata();
+    taramayaDon();
+    if (fKonum < 0 || fKonum >= fSatirlar.size() || !Database())
+        return;
+    satiriYenile(fKonum, nullptr);
+    kumeOlayi(TKumeOlayi::SatirDegisti, fKonum, fKonum);
 }

@@ -135,13 +135,32 @@ private:
     unsigned fTur = 0;
 };
 
+// The value in the kind the column gives back (CHAR(16) OCTETS a QUuid, DECIMAL(x,4) a Currency ...); null stays
+// null. Throws TVeritabaniHatasi when it does not convert or does not fit.
+QVariant AlanTipineCevir(const TAlanBilgisi &alan, const QVariant &deger);
+
+// What happened to a data set's rows, for those that show them.
+enum class TKumeOlayi { Acildi, Kapandi, SatirEklendi, SatirDegisti, Kaydedildi, Silindi, SatirlarGeldi };
+
+enum TVeriKumesiDurumu { dsInactive, dsBrowse, dsEdit, dsInsert };
+// When a new row takes its key from the generator.
+enum TGenIDZamani { wgNever, wgOnNewRecord, wgBeforePost };
+enum TLocateSecenegi { loCaseInsensitive = 0x1, loPartialKey = 0x2 };
+using TLocateSecenekleri = int;
+
 // A buffered result set: rows fetched from the cursor as they are wanted, kept in memory for moving back.
-// The modify statements are kept for the table data set that edits through them.
+// Editing: Edit, Insert or Append, set values, Post or Cancel; Delete removes the current row. Changes go through
+// the modify statements on the update transaction. Lists left empty are written from UpdateTableName and
+// KeyFields over the columns of the result that belong to that table: UPDATE of the changed columns, INSERT of
+// the assigned ones with RETURNING of the key, DELETE and REFRESH by the key as fetched. A post (its statement and
+// the refresh of the row) lands whole or not at all; with AutoCommit it is committed with retention.
 class TVeriKumesi
 {
 public:
     explicit TVeriKumesi(TVeritabani *veritabani = nullptr);
-    ~TVeriKumesi();
+    virtual ~TVeriKumesi();
+    TVeriKumesi(const TVeriKumesi &) = delete;
+    TVeriKumesi &operator=(const TVeriKumesi &) = delete;
 
     TVeritabani *Database() const { return fSorgu->Database; }
     void SetDatabase(TVeritabani *v) { fSorgu->Database = v; }
@@ -152,6 +171,13 @@ public:
     QStringList SelectSQL;
     QStringList InsertSQL, UpdateSQL, DeleteSQL, RefreshSQL;
 
+    // The table edited and its key fields (";" between several); the generator that gives a new row its key.
+    QString UpdateTableName;
+    QString KeyFields;
+    QString GeneratorName;
+    TGenIDZamani WhenGetGenID = wgNever;
+    bool AutoCommit = false;
+
     QList<TParametre> &Params();
     TParametre &ParamByName(const QString &ad);
     bool ParametreVar(const QString &ad);
@@ -160,9 +186,14 @@ public:
     void Open();
     void Close();
     bool Active() const { return fAcik; }
+    TVeriKumesiDurumu State() const;
     // Fetches every remaining row of the cursor.
     void FetchAll();
+    // Fetches up to adet more rows; the number fetched.
+    int DahaGetir(int adet);
+    bool HepsiGeldi() const { return fHepsiGeldi; }
 
+    // Moving posts a changed row first and cancels an unchanged one.
     void First();
     void Last();
     void Next();
@@ -171,8 +202,13 @@ public:
     bool Bof() const { return fBof; }
     bool IsEmpty() const { return fSatirlar.isEmpty(); }
     int RecNo() const { return fKonum + 1; }
+    // Moves to the row of that number (from 1), fetching as needed; false when there is none.
+    bool SetRecNo(int n);
     // The rows fetched so far.
     int RecordCount() const { return fSatirlar.size(); }
+    // Finds the first row (fetching as needed) whose fields ("A;B") equal the values (one value or a list) and
+    // moves to it; false and no move when none.
+    bool Locate(const QString &alanlar, const QVariant &degerler, TLocateSecenekleri secenekler = 0);
 
     int FieldCount() const { return fSorgu->FieldCount(); }
     const QList<TAlanBilgisi> &Alanlar() const { return fSorgu->Alanlar(); }
@@ -181,15 +217,50 @@ public:
     QVariant Value(int i) const;
     const QVector<QVariant> &Satir(int i) const { return fSatirlar.at(i); }
 
+    void Edit();
+    // A new row before the current one (Insert) or after the last (Append).
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    // Reads the current row again from the table by its key.
+    void Refresh();
+    bool Modified() const { return fDegisti; }
+    // Sets a value of the edited or inserted row, converted to the column's kind; throws when the data set is not
+    // in one of those states, the field is missing or the value does not convert.
+    void SetValue(int i, const QVariant &deger);
+    void SetFieldValue(const QString &ad, const QVariant &deger);
+    // Whether the column comes from UpdateTableName (only those are written).
+    bool GuncellenenAlanMi(int i) const;
+
+protected:
+    // Called on the thread that changed the rows; satir is from 0 (and son the last row for SatirlarGeldi).
+    virtual void kumeOlayi(TKumeOlayi olay, int satir, int son) {}
+
 private:
+    struct Degistirme;
     bool birSatirDaha();
     void kapaliysaHata() const;
+    void taramayaDon();
+    void yeniSatir(bool sonaEkle);
+    int alanIndeksi(const QString &ad) const;
+    QStringList anahtarAlanlari() const;
+    QVariant anahtarUret();
+    void degistirmeCalistir(const QStringList &sql, const QVector<QVariant> &yeni, const QVector<QVariant> &eski,
+                            TSorgu &s, bool eskiAnahtar);
+    void satiriYenile(int konum, TSorgu *donen);
 
     std::unique_ptr<TSorgu> fSorgu;
+    std::unique_ptr<Degistirme> fDegistirme;
     QList<QVector<QVariant>> fSatirlar;
     int fKonum = -1;
     bool fAcik = false;
     bool fHepsiGeldi = false;
     bool fEof = true;
     bool fBof = true;
+    TVeriKumesiDurumu fDurum = dsInactive;
+    QVector<QVariant> fEskiSatir;
+    QVector<bool> fAtanan;
+    bool fDegisti = false;
 };

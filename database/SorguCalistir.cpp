@@ -1,6 +1,7 @@
 #include "database/SorguCalistir.h"
 
 #include "common/Currency.h"
+#include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -311,26 +312,6 @@ bool yazanKomutMu(const QStringList &sql)
     return s == "INSERT" || s == "UPDATE" || s == "DELETE";
 }
 
-bool mantiksalDeger(const QVariant &v)
-{
-    if (v.isNull() || !v.isValid())
-        return false;
-    switch (v.metaType().id()) {
-    case QMetaType::QString: {
-        const QString s = v.toString();
-        return !s.isEmpty() && s.toUpper() != "F";
-    }
-    case QMetaType::QDate:
-        return v.toDate().isValid() && v.toDate() != QDate(1899, 12, 30);
-    case QMetaType::QDateTime:
-        return v.toDateTime().isValid() && v.toDateTime().date() != QDate(1899, 12, 30);
-    default:
-        break;
-    }
-    if (v.canConvert<double>())
-        return v.toDouble() != 0.0;
-    return v.toBool();
-}
 
 } // namespace
 
@@ -381,43 +362,6 @@ QStringList BirincilAnahtarAlanlari(TVeritabani *veritabani, const QString &tabl
     for (; !s.Eof(); s.Next())
         alanlar << s.Value(0).toString();
     return alanlar;
-}
-
-QString BirincilAnahtarBul(TVeritabani *veritabani, const QString &tablo)
-{
-    const QStringList a = BirincilAnahtarAlanlari(veritabani, tablo);
-    return a.isEmpty() ? QString() : a.first();
-}
-
-QString DegistirmeSQLleriniOlustur(const QString &tablo, TVeriKumesi *dataSet, const QStringList &selectSQL,
-                                   const QString &anahtar)
-{
-    QString sonuc;
-    dataSet->SelectSQL = selectSQL;
-    if (anahtar.compare("ID", Qt::CaseInsensitive) == 0 || !dataSet->Database())
-        return sonuc;
-    QString k = anahtar;
-    if (k.isEmpty()) {
-        k = BirincilAnahtarBul(dataSet->Database(), tablo);
-        sonuc = k;
-    }
-    if (selectSQL.join('\n').trimmed().left(6).toUpper() != "SELECT")
-        return sonuc;
-    if (k.isEmpty()) {
-        const QString u = selectSQL.join('\n').toUpper();
-        if (!u.contains("SUM(") && !u.contains("SUM ("))
-            VeritabaniMesajiGoster(tablo + " isimli tabloda birincil anahtar hatası. : " + k);
-        return sonuc;
-    }
-    TOzelSorguCalistir r(tablo, dtQuery, nullptr, VarsayilanVeriTasarimi);
-    r.SorguHazirla(tablo, skInsert, dataSet->InsertSQL);
-    r.SorguHazirla(tablo, skUpdate, dataSet->UpdateSQL);
-    r.SorguHazirla(tablo, skDelete, dataSet->DeleteSQL);
-    QStringList yenile;
-    r.SorguHazirla(tablo, skDelete, yenile);
-    yenile[0] = "SELECT * FROM " + TanimlayiciYaz(tablo, 3);
-    dataSet->RefreshSQL = yenile;
-    return sonuc;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -795,9 +739,9 @@ void TOzelSorguCalistir::ParametreEkle(const QString &parametreAdi, TSqlParametr
         break;
     case ptBoolean:
         if (BooleanTipi() == btString)
-            p->SetValue(mantiksalDeger(deger) ? QStringLiteral("T") : QStringLiteral("F"));
+            p->SetValue(MantiksalDegerOku(deger) ? QStringLiteral("T") : QStringLiteral("F"));
         else
-            p->SetValue(mantiksalDeger(deger) ? 1 : 0);
+            p->SetValue(MantiksalDegerOku(deger) ? 1 : 0);
         break;
     case ptFloat:
     case ptDouble:

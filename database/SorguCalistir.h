@@ -68,13 +68,9 @@ void SkipUygula(QStringList &sql, const TSQLSkip &skip);
 // Puts an identifier in double quotes when the Firebird rules for regular identifiers require it; in dialect 1
 // it is trimmed and upper-cased instead.
 QString TanimlayiciYaz(const QString &ad, int dialect);
-// The primary-key fields of a table, in key order.
+// The primary-key fields of a table, in key order. BirincilAnahtarBul and DegistirmeSQLleriniOlustur, which
+// build on it, are helper procedures (DBYardimci.h).
 QStringList BirincilAnahtarAlanlari(TVeritabani *veritabani, const QString &tablo);
-QString BirincilAnahtarBul(TVeritabani *veritabani, const QString &tablo);
-// Sets the select text of a data set and, for a key other than "ID", its modify statements; returns the key it
-// had to look up (empty otherwise).
-QString DegistirmeSQLleriniOlustur(const QString &tablo, TVeriKumesi *dataSet, const QStringList &selectSQL,
-                                   const QString &anahtar);
 
 // Builds and runs the statements of the database layer.
 class TOzelSorguCalistir

@@ -501,6 +501,11 @@ QString AlanTanimMetni(const TFirebirdFieldDef &Alan, bool CharBooleanTipi, cons
     };
 
     QString s = Alan.Name + u' ' + FirebirdTipMetni(Alan.DataType, Alan.Size, Alan.Precision, CharBooleanTipi);
+    // A text blob that names its own character set keeps it (a formula or design in UTF8 must hold any
+    // character); without one it takes the database's default, as stored databases have it.
+    const bool metinBlobu = Alan.DataType == fbtMemo || Alan.DataType == fbtFmtMemo;
+    if (metinBlobu && !Alan.KarakterSeti.trimmed().isEmpty())
+        s += u" CHARACTER SET "_s + Alan.KarakterSeti.trimmed();
     if (karakter) {
         const QString ks = secim(Alan.KarakterSeti, &TVeriTAsarimi::KarakterSeti, u"WIN1254"_s);
         if (!ks.isEmpty())
@@ -524,7 +529,8 @@ QString AlanTanimMetni(const TFirebirdFieldDef &Alan, bool CharBooleanTipi, cons
         const QString dz = secim(Alan.Dizilim, &TVeriTAsarimi::Siralama, u"PXW_TURK"_s);
         if (!dz.isEmpty())
             s += u" COLLATE "_s + dz;
-    }
+    } else if (metinBlobu && !Alan.KarakterSeti.trimmed().isEmpty() && !Alan.Dizilim.trimmed().isEmpty())
+        s += u" COLLATE "_s + Alan.Dizilim.trimmed();
     return s;
 }
 

@@ -363,3 +363,34 @@ TEST(Adres, UnvanVeOlcuBirimi)
     for (const auto &[kod, ad] : birimler)
         EXPECT_EQ(OlcuBirimiKodunuCevir(kod), ad) << kod.toStdString();
 }
+
+TEST(AcikAdres, QuarterNamesAreNormalised)
+{
+    const QList<QPair<QString, QString>> mahalleler = {
+        {u"ATATÜRK"_s, u"ATATÜRK MAH."_s},
+        {u"  Yeni  "_s, u"Yeni MAH."_s},
+        {u"ATATÜRK MAHALLESİ"_s, u"ATATÜRK MAHALLESİ"_s},
+        {u"Atatürk Mahallesi"_s, u"Atatürk Mahallesi"_s},
+        {u"ATATÜRK MAH."_s, u"ATATÜRK MAH."_s},
+        {u"KOCA MH. 3"_s, u"KOCA MH. 3"_s},
+        {u"CUMHURİYET,"_s, u"CUMHURİYET,"_s},
+        {u"   "_s, u"   "_s},
+    };
+    for (const auto &[mahalle, sonuc] : mahalleler)
+        EXPECT_EQ(MahalleAdiniDuzenle(mahalle), sonuc) << mahalle.toStdString();
+}
+
+TEST(AcikAdres, OneLineInCapitalsCutToTheLength)
+{
+    EXPECT_EQ(
+        AcikAdresOlustur(u"Yeni"_s, u"Atatürk Cd."_s, u"12"_s, u"06000"_s, u"Ankara"_s, u"Çankaya"_s, u"3"_s, 240),
+        u"YENİ MAH. ATATÜRK CD. NO:12/3 ÇANKAYA/ANKARA"_s);
+    EXPECT_EQ(AcikAdresOlustur(u"Moda Mahallesi"_s, u"Bahariye"_s, QString(), QString(), QString(), u"Kadıköy"_s,
+                               u"4"_s, 240),
+              u"MODA MAHALLESİ BAHARİYE NO:/4 KADIKÖY"_s);
+    EXPECT_EQ(
+        AcikAdresOlustur(u"Yeni"_s, u"Atatürk Cd."_s, u"12"_s, QString(), u"Ankara"_s, u"Çankaya"_s, QString(), 14),
+        u"YENİ MAH. ATAT"_s);
+    EXPECT_EQ(AcikAdresOlustur(QString(), QString(), QString(), QString(), QString(), QString(), QString(), 240),
+              u"  "_s);
+}

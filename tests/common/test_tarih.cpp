@@ -1,6 +1,7 @@
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Tarih.h"
 
+#include <QElapsedTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -425,4 +426,24 @@ TEST(Tarih, IkiTarihArasi)
     EXPECT_DOUBLE_EQ(MilisaniyeyiGuneCevir(86400000), 1.0);
     EXPECT_DOUBLE_EQ(MilisaniyeyiGuneCevir(43200000), 0.5);
     EXPECT_DOUBLE_EQ(MilisaniyeyiGuneCevir(0), 0.0);
+}
+
+TEST(SureOlc, CountsFromThePreviousCallAndTellsOnlyWithAText)
+{
+    QStringList iletiler;
+    SureOlcerKancasiniAyarla(
+        [&iletiler](const QString &baslik, const QString &metin) { iletiler << baslik + u" | "_s + metin; });
+    SureOlc();
+    QElapsedTimer bekleme;
+    bekleme.start();
+    while (bekleme.elapsed() < 30) {
+    }
+    const qint32 gecen = SureOlc();
+    EXPECT_GE(gecen, 30);
+    EXPECT_LT(gecen, 5000);
+    EXPECT_TRUE(iletiler.isEmpty()); // without a text nothing is shown, and the count still restarts
+    EXPECT_LT(SureOlc(u"Sorgu"_s), 30);
+    ASSERT_EQ(iletiler.size(), 1);
+    EXPECT_TRUE(iletiler.first().startsWith(u"Süre Ölçer | Sorgu: "_s)) << iletiler.first().toStdString();
+    SureOlcerKancasiniAyarla(nullptr);
 }

@@ -1,0 +1,14 @@
+AS
+DECLARE VARIABLE INDEKS_ADI VARCHAR(63) CHARACTER SET UNICODE_FSS;
+BEGIN
+  /* The user's non-unique indexes. An index behind a primary, unique or foreign key cannot be switched and
+     would stop the whole run, so it is left out. */
+  FOR SELECT TRIM(I.RDB$INDEX_NAME)
+      FROM RDB$INDICES I
+      WHERE (I.RDB$SYSTEM_FLAG IS NULL OR (I.RDB$SYSTEM_FLAG = 0 AND COALESCE(I.RDB$UNIQUE_FLAG, 0) = 0))
+        AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME)
+      ORDER BY I.RDB$INDEX_NAME
+      INTO :INDEKS_ADI
+  DO
+    EXECUTE STATEMENT 'ALTER INDEX "' || REPLACE(INDEKS_ADI, '"', '""') || '" INACTIVE';
+END

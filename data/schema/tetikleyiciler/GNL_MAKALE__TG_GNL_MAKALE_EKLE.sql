@@ -1,0 +1,6 @@
+ACTIVE AFTER INSERT POSITION 0
+AS
+BEGIN
+  /* A new article takes over the content rights of its parent. */
+  EXECUTE PROCEDURE ICERIK_YETKI_DEVRAL(1, NEW.ID, COALESCE(NEW.UST_MAKALE_ID, -1));
+END

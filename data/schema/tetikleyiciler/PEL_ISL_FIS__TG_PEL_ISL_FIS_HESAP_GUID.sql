@@ -1,0 +1,11 @@
+ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  /* The account's identifier follows its code in the chart of the same firm and year; a code missing from
+     that chart gives none, an empty code leaves the identifier as it was. */
+  IF (COALESCE(NEW.HESAP_KODU, '') <> '') THEN
+    NEW.HESAP_GUID = (SELECT FIRST 1 H.HESAP_GUID
+                      FROM PEL_ISL_HESAP_PLANI H
+                      WHERE H.YIL = NEW.YIL AND H.FIRMA_KODU = NEW.FIRMA_KODU AND H.HESAP_KODU = NEW.HESAP_KODU
+                      ORDER BY H.ID);
+END
