@@ -52,17 +52,61 @@ QVariant donenVeyaParametre(TSorguCalistir *r, const QString &alanAdi, bool grid
 
 } // namespace
 
+// ---- TVOZYazici -----------------------------------------------------------------------------------------------
+
+TVOZYazici::~TVOZYazici() = default;
+
+void TVOZYazici::hata(const QString &metin)
+{
+    HataMesaji = metin;
+    sqlHatasiBildir(metin, fSorguCalistir ? fSorguCalistir->SQL().join(u'\n') : QString(), HataMesajiVerme);
+}
+
+void TVOZYazici::Commit()
+{
+    if (fExecuteYapildi && fSorguCalistir)
+        fSorguCalistir->Commit(false);
+}
+
+void TVOZYazici::CommitRetaining()
+{
+    if (fExecuteYapildi && fSorguCalistir)
+        fSorguCalistir->CommitRetaining();
+}
+
+void TVOZYazici::RollBack()
+{
+    if (fExecuteYapildi && fSorguCalistir)
+        fSorguCalistir->RollBack();
+}
+
+void TVOZYazici::RollBackRetaining()
+{
+    if (fExecuteYapildi && fSorguCalistir)
+        fSorguCalistir->RollBackRetaining();
+}
+
+TSorgu *TVOZYazici::Query() const
+{
+    return fSorguCalistir ? fSorguCalistir->Query() : nullptr;
+}
+
+TBooleanTipi TVOZYazici::BooleanTipi() const
+{
+    const TVeriTAsarimi *t = fTasarim ? fTasarim : VarsayilanVeriTasarimi;
+    return t ? t->BooleanTipi : btInteger;
+}
+
 // ---- VOZInsert ------------------------------------------------------------------------------------------------
 
 VOZInsert::VOZInsert(const QString &tabloAdi, const QString &firmaKodu, qint32 yil, TVeriTAsarimi *tasarim)
-    : fTabloAdi(tabloAdi), fFirmaKodu(firmaKodu), fYil(yil), fTasarim(tasarim), fCreateTuru(1)
+    : TVOZYazici(tabloAdi, firmaKodu, yil, tasarim), fCreateTuru(1)
 {
 }
 
 VOZInsert::VOZInsert(const QString &tabloAdi, const VOZReturningAlanlari &returningAlanlari, const QString &firmaKodu,
                      qint32 yil, TVeriTAsarimi *tasarim)
-    : fTabloAdi(tabloAdi), fFirmaKodu(firmaKodu), fYil(yil), fTasarim(tasarim), fReturningAlanlari(returningAlanlari),
-      fCreateTuru(2)
+    : TVOZYazici(tabloAdi, firmaKodu, yil, tasarim), fReturningAlanlari(returningAlanlari), fCreateTuru(2)
 {
 }
 
@@ -72,12 +116,6 @@ VOZInsert::~VOZInsert()
         alan->BaglantiyiKes();
     fVelnaFieldList.clear();
     fSorguCalistir.reset();
-}
-
-void VOZInsert::hata(const QString &metin)
-{
-    HataMesaji = metin;
-    sqlHatasiBildir(metin, fSorguCalistir ? fSorguCalistir->SQL().join(u'\n') : QString(), HataMesajiVerme);
 }
 
 void VOZInsert::hazirla()
@@ -225,41 +263,6 @@ bool VOZInsert::Execute(bool thread, const TAlanlariKaydetInsertProc &ozelFonksi
     }
 }
 
-void VOZInsert::Commit()
-{
-    if (fExecuteYapildi && fSorguCalistir)
-        fSorguCalistir->Commit(false);
-}
-
-void VOZInsert::CommitRetaining()
-{
-    if (fExecuteYapildi && fSorguCalistir)
-        fSorguCalistir->CommitRetaining();
-}
-
-void VOZInsert::RollBack()
-{
-    if (fExecuteYapildi && fSorguCalistir)
-        fSorguCalistir->RollBack();
-}
-
-void VOZInsert::RollBackRetaining()
-{
-    if (fExecuteYapildi && fSorguCalistir)
-        fSorguCalistir->RollBackRetaining();
-}
-
-TSorgu *VOZInsert::Query() const
-{
-    return fSorguCalistir ? fSorguCalistir->Query() : nullptr;
-}
-
-TBooleanTipi VOZInsert::BooleanTipi() const
-{
-    const TVeriTAsarimi *t = fTasarim ? fTasarim : VarsayilanVeriTasarimi;
-    return t ? t->BooleanTipi : btInteger;
-}
-
 void VOZInsert::Close()
 {
     fSorguCalistir.reset();
@@ -271,7 +274,7 @@ void VOZInsert::Close()
 
 VOZUpdate::VOZUpdate(const QString &tabloAdi, const TAlanAdlariArray &alanlar, const TKriterArray &kriterler,
                      const QString &firmaKodu, qint32 yil, TVeriTAsarimi *tasarim)
-    : fTabloAdi(tabloAdi), fFirmaKodu(firmaKodu), fYil(yil), fTasarim(tasarim), fAlanlar(alanlar), fKriterler(kriterler)
+    : TVOZYazici(tabloAdi, firmaKodu, yil, tasarim), fAlanlar(alanlar), fKriterler(kriterler)
 {
     try {
         hazirla();
@@ -284,12 +287,6 @@ VOZUpdate::VOZUpdate(const QString &tabloAdi, const TAlanAdlariArray &alanlar, c
 }
 
 VOZUpdate::~VOZUpdate() = default;
-
-void VOZUpdate::hata(const QString &metin)
-{
-    HataMesaji = metin;
-    sqlHatasiBildir(metin, fSorguCalistir ? fSorguCalistir->SQL().join(u'\n') : QString(), HataMesajiVerme);
-}
 
 void VOZUpdate::hazirla()
 {
@@ -371,41 +368,6 @@ bool VOZUpdate::Execute(bool thread)
         hata(hataMetni(e));
         return false;
     }
-}
-
-void VOZUpdate::Commit()
-{
-    if (fExecuteYapildi && fSorguCalistir)
-        fSorguCalistir->Commit(false);
-}
-
-void VOZUpdate::CommitRetaining()
-{
-    if (fExecuteYapildi && fSorguCalistir)
-        fSorguCalistir->CommitRetaining();
-}
-
-void VOZUpdate::RollBack()
-{
-    if (fExecuteYapildi && fSorguCalistir)
-        fSorguCalistir->RollBack();
-}
-
-void VOZUpdate::RollBackRetaining()
-{
-    if (fExecuteYapildi && fSorguCalistir)
-        fSorguCalistir->RollBackRetaining();
-}
-
-TSorgu *VOZUpdate::Query() const
-{
-    return fSorguCalistir ? fSorguCalistir->Query() : nullptr;
-}
-
-TBooleanTipi VOZUpdate::BooleanTipi() const
-{
-    const TVeriTAsarimi *t = fTasarim ? fTasarim : VarsayilanVeriTasarimi;
-    return t ? t->BooleanTipi : btInteger;
 }
 
 void VOZUpdate::Close()

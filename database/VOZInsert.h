@@ -23,6 +23,47 @@ using TAlanAdlariArray = QStringList;
 // Called by Execute before the statement runs, to fill the builder's parameters.
 using TAlanlariKaydetInsertProc = std::function<void(VOZInsert &)>;
 
+// What the two statement builders share: the runner of their statement, its transaction and the error rule.
+class TVOZYazici
+{
+public:
+    // Only after an Execute; before any they do nothing. With ttVarsayilan they act on the database's default
+    // update transaction, and Commit commits with retention too.
+    void Commit();
+    void CommitRetaining();
+    void RollBack();
+    void RollBackRetaining();
+
+    // The runner's query; null before the statement is prepared and after Close.
+    TSorgu *Query() const;
+    TSorguCalistir *SorguCalistir() const { return fSorguCalistir.get(); }
+    TVeriTAsarimi *Tasarim() const { return fTasarim; }
+    // The schema component's Boolean storage kind; btInteger without one.
+    TBooleanTipi BooleanTipi() const;
+    const QString &TabloAdi() const { return fTabloAdi; }
+    bool ExecuteYapildi() const { return fExecuteYapildi; }
+
+    TTransactionTipi TransactionTipi = ttVarsayilan;
+    bool HataMesajiVerme = false;
+    QString HataMesaji;
+
+protected:
+    TVOZYazici(const QString &tabloAdi, const QString &firmaKodu, qint32 yil, TVeriTAsarimi *tasarim)
+        : fTabloAdi(tabloAdi), fFirmaKodu(firmaKodu), fYil(yil), fTasarim(tasarim)
+    {
+    }
+    ~TVOZYazici();
+    // Keeps the text in HataMesaji and, unless HataMesajiVerme is set, shows it through the message hook.
+    void hata(const QString &metin);
+
+    std::unique_ptr<TSorguCalistir> fSorguCalistir;
+    QString fTabloAdi;
+    QString fFirmaKodu;
+    qint32 fYil = -1;
+    TVeriTAsarimi *fTasarim = nullptr;
+    bool fExecuteYapildi = false;
+};
+
 // Writes new rows of one table: one INSERT of all columns in column order, prepared by the first Insert and
 // executed once per row, with FIRMA_KODU and YIL preset from the builder's firm code and year. The generated key
 // (and the listed fields) come back through RETURNING.
@@ -36,7 +77,7 @@ using TAlanlariKaydetInsertProc = std::function<void(VOZInsert &)>;
 //
 // Errors (an unknown table, a failed statement) give false from Insert and Execute; the text is kept in
 // HataMesaji and, unless HataMesajiVerme is set, shown through the database message hook.
-class VOZInsert
+class VOZInsert : public TVOZYazici
 {
 public:
     // An empty firm code means no FIRMA_KODU, a negative year no YIL. Without a schema component the default one
@@ -71,60 +112,35 @@ public:
     // transaction kind (on the worker thread when thread is set or the worker counter is above 0).
     bool Execute(bool thread = false, const TAlanlariKaydetInsertProc &ozelFonksiyon = {});
 
-    // Only after an Execute; before any they do nothing. With ttVarsayilan they act on the database's default
-    // update transaction, and Commit commits with retention too.
-    void Commit();
-    void CommitRetaining();
-    void RollBack();
-    void RollBackRetaining();
-
-    // The runner's query; null before the first Insert and after Close.
-    TSorgu *Query() const;
-    TSorguCalistir *SorguCalistir() const { return fSorguCalistir.get(); }
-    TVeriTAsarimi *Tasarim() const { return fTasarim; }
-    // The schema component's Boolean storage kind; btInteger without one.
-    TBooleanTipi BooleanTipi() const;
     // Frees the runner; the next Insert prepares again.
     void Close();
 
-    const QString &TabloAdi() const { return fTabloAdi; }
     const QString &FirmaKodu() const { return fFirmaKodu; }
     qint32 Yil() const { return fYil; }
     const VOZReturningAlanlari &ReturningAlanlari() const { return fReturningAlanlari; }
     // The key field RETURNING hands back; known after the first Insert, empty for a table without a key.
     const QString &AnahtarAlan() const { return fAnahtarAlan; }
-    bool ExecuteYapildi() const { return fExecuteYapildi; }
 
     // Leaves out the RETURNING clause where it is optional. Takes effect when the statement is prepared.
     bool ReturningKullanma = false;
-    TTransactionTipi TransactionTipi = ttVarsayilan;
-    bool HataMesajiVerme = false;
-    QString HataMesaji;
 
 private:
     void hazirla();
-    void hata(const QString &metin);
     TParametre *parametre(const QString &alanAdi) const;
 
-    std::unique_ptr<TSorguCalistir> fSorguCalistir;
     // Parameter positions by name: the builder sets the same few parameters for every row.
     QHash<QString, int> fParametreSirasi;
     QList<TParametre> *fParametreListesi = nullptr;
-    QString fTabloAdi;
-    QString fFirmaKodu;
-    qint32 fYil = -1;
     std::vector<std::unique_ptr<VOZVelnaField>> fVelnaFieldList;
-    TVeriTAsarimi *fTasarim = nullptr;
     VOZReturningAlanlari fReturningAlanlari;
     qint16 fCreateTuru = 1;
-    bool fExecuteYapildi = false;
     QString fAnahtarAlan;
 };
 
 // One UPDATE of a field list under criteria, scoped to the firm code and year, prepared by the constructor.
 // The set fields are parameters named like the fields; the firm and year conditions use PFIRMA_KODU and PYIL so
 // that FIRMA_KODU and YIL can be set fields too. Errors give false from Execute, as for VOZInsert.
-class VOZUpdate
+class VOZUpdate : public TVOZYazici
 {
 public:
     VOZUpdate(const QString &tabloAdi, const TAlanAdlariArray &alanlar, const TKriterArray &kriterler,
@@ -138,38 +154,16 @@ public:
     QVariant FieldByName(const QString &alanAdi, bool gridSatirGuncellemesiIcin) const;
 
     bool Execute(bool thread = false);
-    void Commit();
-    void CommitRetaining();
-    void RollBack();
-    void RollBackRetaining();
-
-    TSorgu *Query() const;
-    TSorguCalistir *SorguCalistir() const { return fSorguCalistir.get(); }
-    TVeriTAsarimi *Tasarim() const { return fTasarim; }
-    TBooleanTipi BooleanTipi() const;
     void Close();
 
-    const QString &TabloAdi() const { return fTabloAdi; }
     const TAlanAdlariArray &Alanlar() const { return fAlanlar; }
     const TKriterArray &Kriterler() const { return fKriterler; }
-    bool ExecuteYapildi() const { return fExecuteYapildi; }
     // Rows the last Execute changed.
     int EtkilenenKayitSayisi() const;
 
-    TTransactionTipi TransactionTipi = ttVarsayilan;
-    bool HataMesajiVerme = false;
-    QString HataMesaji;
-
 private:
     void hazirla();
-    void hata(const QString &metin);
 
-    std::unique_ptr<TSorguCalistir> fSorguCalistir;
-    QString fTabloAdi;
-    QString fFirmaKodu;
-    qint32 fYil = -1;
-    TVeriTAsarimi *fTasarim = nullptr;
-    bool fExecuteYapildi = false;
     TAlanAdlariArray fAlanlar;
     TKriterArray fKriterler;
     QString fHazirlamaHatasi;

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 namespace {
 
 using Degerler = QList<std::pair<QString, QVariant>>;
-using Satirlar = QList<QVector<QVariant>>;
+using SatirListesi = QList<QVector<QVariant>>;
 
 // A value as a test compares it: null as "null", amounts as plain numbers.
 QString metin(const QVariant &v)
@@ -54,11 +54,11 @@ protected:
     }
 
     // Every row a statement gives, in the write transaction (so uncommitted work is seen).
-    Satirlar satirlar(const QString &sql, const Degerler &degerler = {})
+    SatirListesi satirlar(const QString &sql, const Degerler &degerler = {})
     {
         TSorgu s(Baglanti(), yazma());
         baglaVeCalistir(s, sql, degerler);
-        Satirlar sonuc;
+        SatirListesi sonuc;
         for (; s.Open() && !s.Eof(); s.Next())
             sonuc << s.Satir();
         return sonuc;
@@ -66,7 +66,7 @@ protected:
 
     QVariant deger(const QString &sql, const Degerler &degerler = {})
     {
-        const Satirlar s = satirlar(sql, degerler);
+        const SatirListesi s = satirlar(sql, degerler);
         return s.isEmpty() ? QVariant() : s.first().value(0);
     }
 

@@ -143,7 +143,7 @@ TEST_F(VOZVelnaFieldTesti, HoldersKeepTheirCopiesWhenTheTableCloses)
 TEST_F(VOZVelnaFieldTesti, BooleansByTheSchemasStorageKind)
 {
     TVeriTAsarimi metinli;
-    metinli.SetXML(tasarim.XML());
+    metinli.SetXML(Tasarim().XML());
     metinli.DefaultDatabase = Baglanti();
     metinli.BooleanTipi = btString;
     Calistir(u"INSERT INTO PEL_TABLO (KOD, DURUM_T, AKTIF) VALUES ('K1', 't', 1)"_s);

@@ -1,23 +1,21 @@
 #include "tests/support/TestVeritabani.h"
 
+#include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 namespace {
 QTemporaryDir &sablonKlasoru()
 {
     static QTemporaryDir k;
     return k;
-}
-
-QStringList &tamSablonHatalari()
-{
-    static QStringList h;
-    return h;
 }
 } // namespace
 
@@ -65,56 +63,112 @@ TVeritabani *VeritabaniTesti::Baglanti()
 
 QStringList ProgramSemasi()
 {
-    static const QStringList satirlar = [] {
-        QFile f(":/veritasarimi/VeriTasarimi.xml");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n') : QStringList();
-    }();
+    static const QStringList satirlar = SemaDosyasi(":/veritasarimi/VeriTasarimi.xml");
     return satirlar;
 }
 
-QStringList TamVeritabaniTesti::TamSablonHatalari()
+namespace {
+struct TSablon
 {
-    return tamSablonHatalari();
+    QString Yol;
+    QStringList Hatalar;
+};
+
+// One template per document and version, made on first use.
+const TSablon &semaSablonu(const QStringList &satirlar, int surum)
+{
+    static QMap<QByteArray, TSablon> sablonlar;
+    const QByteArray anahtar =
+        QCryptographicHash::hash((satirlar.join('\n') + QString::number(surum)).toUtf8(), QCryptographicHash::Md5);
+    auto i = sablonlar.find(anahtar);
+    if (i != sablonlar.end())
+        return *i;
+    TSablon s;
+    const QString y = sablonKlasoru().path() + QString("/SEMA%1.FDB").arg(sablonlar.size());
+    TVeriTAsarimi tasarim;
+    bool tamam = false;
+    try {
+        tasarim.SetXML(satirlar);
+        tamam = CreateDataBase(tasarim.Tablolar, y, false, surum, false, false, false, "SYSDBA", QString());
+    } catch (const std::exception &e) {
+        tasarim.Tablolar.VeritabaniBaglantiHatalari << QString::fromUtf8(e.what());
+    }
+    s.Hatalar = tasarim.Tablolar.VeritabaniBaglantiHatalari;
+    if (tamam)
+        s.Yol = y;
+    return *sablonlar.insert(anahtar, s);
+}
+} // namespace
+
+QStringList SemaDosyasi(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n') : QStringList();
 }
 
-QString TamVeritabaniTesti::TamVeritabaniSablonu()
+QString SemaliVeritabaniTesti::Sablon() const
 {
-    static const QString yol = [] {
-        const QString y = sablonKlasoru().path() + "/TAM.FDB";
-        TVeriTAsarimi tasarim;
-        bool tamam = false;
-        try {
-            tasarim.SetXML(ProgramSemasi());
-            tamam = CreateDataBase(tasarim.Tablolar, y, false, PELORIN_DATA_VERSION, false, false, false, "SYSDBA",
-                                   QString());
-        } catch (const std::exception &e) {
-            tasarim.Tablolar.VeritabaniBaglantiHatalari << QString::fromUtf8(e.what());
-        }
-        tamSablonHatalari() = tasarim.Tablolar.VeritabaniBaglantiHatalari;
-        return tamam ? y : QString();
-    }();
-    return yol;
+    return semaSablonu(SemaSatirlari(), SemaSurumu()).Yol;
 }
 
-void TamVeritabaniTesti::SetUp()
+QStringList SemaliVeritabaniTesti::SablonHatalari() const
 {
-    if (TamVeritabaniSablonu().isEmpty())
-        FAIL() << "the full-schema database could not be created:\n" << TamSablonHatalari().join('\n').toStdString();
+    return semaSablonu(SemaSatirlari(), SemaSurumu()).Hatalar;
+}
+
+void SemaliVeritabaniTesti::SetUp()
+{
+    if (Sablon().isEmpty())
+        FAIL() << "the test database could not be created:\n" << SablonHatalari().join('\n').toStdString();
     VeritabaniTesti::SetUp();
     if (HasFatalFailure())
         return;
     fTasarim = std::make_unique<TVeriTAsarimi>();
-    fTasarim->SetXML(ProgramSemasi());
+    fTasarim->SetXML(SemaSatirlari());
     fTasarim->DefaultDatabase = Baglanti();
     VarsayilanVeriTasarimi = fTasarim.get();
+    SQLThreadSayaci = 0;
+    AktifKullanici.Temizle();
 }
 
-void TamVeritabaniTesti::TearDown()
+void SemaliVeritabaniTesti::TearDown()
 {
     if (VarsayilanVeriTasarimi == fTasarim.get())
         VarsayilanVeriTasarimi = nullptr;
     fTasarim.reset();
+    AktifKullanici.Temizle();
+    SQLThreadSayaci = 0;
     VeritabaniTesti::TearDown();
+}
+
+void SemaliVeritabaniTesti::Calistir(const QString &sql)
+{
+    TVeritabani *v = Baglanti();
+    v->Calistir(sql, v->DefaultUpdateTransaction());
+    v->DefaultUpdateTransaction()->CommitRetaining();
+}
+
+QList<QVector<QVariant>> SemaliVeritabaniTesti::Satirlar(const QString &sql, bool ayriBaglanti)
+{
+    std::unique_ptr<TVeritabani> ayri;
+    TVeritabani *v = Baglanti();
+    if (ayriBaglanti) {
+        ayri = YeniBaglanti();
+        v = ayri.get();
+    }
+    QList<QVector<QVariant>> sonuc;
+    TSorgu s(v, v->DefaultTransaction());
+    s.SetSQL(sql);
+    s.ExecQuery();
+    for (; !s.Eof(); s.Next())
+        sonuc << s.Satir();
+    return sonuc;
+}
+
+QVariant SemaliVeritabaniTesti::Tek(const QString &sql, bool ayriBaglanti)
+{
+    const auto satirlar = Satirlar(sql, ayriBaglanti);
+    return satirlar.isEmpty() ? QVariant() : satirlar.first().value(0);
 }
 
 MesajKaydedici::MesajKaydedici(int cevap) : fCevap(cevap)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QVector>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -40,29 +42,47 @@ private:
 // TVeriTAsarimi::SetXML; empty when the resource is missing.
 QStringList ProgramSemasi();
 
-// A fresh DATA.FDB holding the program's whole schema (tables, indexes, generators, triggers, procedures, view)
-// at the program's data version, for each test. The schema document is the one the program carries; the
-// database is created from it once per test binary through CreateDataBase and copied for each test. For the
-// test's lifetime Tasarim() is the default schema component (VarsayilanVeriTasarimi), loaded from the same
-// document as the program loads it, with Baglanti() as its DefaultDatabase: table data sets and query runners
-// work without further set-up. A test that overrides SetUp or TearDown calls this class's (SetUp first,
-// TearDown last).
-class TamVeritabaniTesti : public VeritabaniTesti
+// A fresh DATA.FDB of a schema document for each test: the database is created from the document once per test
+// binary (and per document) through CreateDataBase and copied for each test. For the test's lifetime Tasarim()
+// is the default schema component (VarsayilanVeriTasarimi), loaded from the same document, with Baglanti() as
+// its DefaultDatabase: table data sets and query runners work without further set-up; nobody is logged in.
+// A test that overrides SetUp or TearDown calls this class's (SetUp first, TearDown last).
+class SemaliVeritabaniTesti : public VeritabaniTesti
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    TVeriTAsarimi &Tasarim() { return *fTasarim; }
+    // The schema document as lines, and the data version the database is created at.
+    virtual QStringList SemaSatirlari() const = 0;
+    virtual int SemaSurumu() const { return 1; }
 
-    // The full-schema database, made once; empty when the creation failed (TamSablonHatalari then tells why).
-    static QString TamVeritabaniSablonu();
-    static QStringList TamSablonHatalari();
-    QString Sablon() const override { return TamVeritabaniSablonu(); }
+    TVeriTAsarimi &Tasarim() { return *fTasarim; }
+    QString Sablon() const override;
+    // Why the template of this test's document could not be made; empty when it was.
+    QStringList SablonHatalari() const;
+
+    // A statement on the test connection's update transaction, committed.
+    void Calistir(const QString &sql);
+    // Every row of a query; with ayriBaglanti through a connection of its own, which sees committed data only.
+    QList<QVector<QVariant>> Satirlar(const QString &sql, bool ayriBaglanti = false);
+    QVariant Tek(const QString &sql, bool ayriBaglanti = false);
 
 private:
     std::unique_ptr<TVeriTAsarimi> fTasarim;
 };
+
+// The program's whole schema (tables, indexes, generators, triggers, procedures, view) at the program's data
+// version: the document the program carries.
+class TamVeritabaniTesti : public SemaliVeritabaniTesti
+{
+protected:
+    QStringList SemaSatirlari() const override { return ProgramSemasi(); }
+    int SemaSurumu() const override { return PELORIN_DATA_VERSION; }
+};
+
+// A small schema document of the tests, from a file; empty when it cannot be read.
+QStringList SemaDosyasi(const QString &yol);
 
 // Records every message the database layer shows while it lives, and answers with a fixed button.
 class MesajKaydedici
