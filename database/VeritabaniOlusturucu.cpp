@@ -398,7 +398,17 @@ struct Parametre
     QString Tip; // "INTEGER", "VARCHAR(20)", "DECIMAL(18,4)", "BLOB SUB_TYPE 1" ...
     QString KarakterSeti;
     bool BosOlamaz = false;
+    QString Varsayilan; // the default's words after "=" or DEFAULT, joined by blanks
 };
+
+// The words of a default value as one text, so that the header's and the catalogue's compare.
+QString varsayilanMetni(const QList<Sozcuk> &t, qsizetype bas)
+{
+    QStringList l;
+    for (qsizetype i = bas; i < t.size(); ++i)
+        l << t[i].Metin;
+    return l.join(u' ');
+}
 
 struct ProsedurBasligi
 {
@@ -508,8 +518,11 @@ std::optional<Parametre> parametreCoz(const QList<Sozcuk> &t)
         } else if (var("NOT") && j + 1 < t.size() && sozcukMu(t[j + 1], "NULL")) {
             p.BosOlamaz = true;
             j += 2;
+        } else if (var("=") || var("DEFAULT")) {
+            p.Varsayilan = varsayilanMetni(t, j + 1); // the default ends the parameter
+            break;
         } else {
-            return std::nullopt; // defaults, collations: not compared, so counted as changed
+            return std::nullopt; // collations: not compared, so counted as changed
         }
     }
     return p;
@@ -628,7 +641,8 @@ std::optional<KayitliProsedur> prosedurOku(Calistirici &c, const QString &ad)
     const auto satirlar =
         c.oku(u"SELECT TRIM(P.RDB$PARAMETER_NAME), P.RDB$PARAMETER_TYPE, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
               u"COALESCE(F.RDB$CHARACTER_LENGTH, 0), COALESCE(F.RDB$FIELD_PRECISION, 0), "
-              u"COALESCE(F.RDB$FIELD_SCALE, 0), TRIM(CS.RDB$CHARACTER_SET_NAME), COALESCE(P.RDB$NULL_FLAG, 0) "
+              u"COALESCE(F.RDB$FIELD_SCALE, 0), TRIM(CS.RDB$CHARACTER_SET_NAME), COALESCE(P.RDB$NULL_FLAG, 0), "
+              u"P.RDB$DEFAULT_SOURCE "
               u"FROM RDB$PROCEDURE_PARAMETERS P "
               u"LEFT JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = P.RDB$FIELD_SOURCE "
               u"LEFT JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
@@ -642,6 +656,9 @@ std::optional<KayitliProsedur> prosedurOku(Calistirici &c, const QString &ad)
                               s.value(6).toInt());
         prm.KarakterSeti = s.value(7).toString().toUpper();
         prm.BosOlamaz = s.value(8).toInt() != 0;
+        // stored as written: "= -1" or "DEFAULT 'x'"
+        if (const QString v = s.value(9).toString().trimmed(); !v.isEmpty())
+            prm.Varsayilan = varsayilanMetni(sozcuklereAyir(v), 1);
         (s.value(1).toInt() == 0 ? p.Girdiler : p.Ciktilar) << prm;
     }
     return p;
@@ -654,7 +671,8 @@ bool parametrelerAyni(const QList<Parametre> &yeni, const QList<Parametre> &kayi
     for (int i = 0; i < yeni.size(); ++i) {
         const Parametre &a = yeni[i];
         const Parametre &b = kayitli[i];
-        if (a.Ad != b.Ad || b.Tip.isEmpty() || a.Tip != b.Tip || a.BosOlamaz != b.BosOlamaz)
+        if (a.Ad != b.Ad || b.Tip.isEmpty() || a.Tip != b.Tip || a.BosOlamaz != b.BosOlamaz ||
+            a.Varsayilan != b.Varsayilan)
             return false;
         if (!a.KarakterSeti.isEmpty() && a.KarakterSeti != b.KarakterSeti)
             return false;

@@ -438,17 +438,10 @@ TEST_F(SemaKatalogu, ReopeningChangesNothingAndAnUpgradeRecreatesNoStructure)
     // A higher version walks every step; on a current database it renews the view and moves the version, and
     // makes no table, column, index, generator or trigger.
     ASSERT_TRUE(yenidenOlustur(PELORIN_DATA_VERSION + 1));
-    // A procedure with parameter defaults is sent again: the routine does not compare defaults.
-    QStringList varsayilanli;
-    for (const auto &p : model().Prosedurler) {
-        const qsizetype as = p->Code.indexOf(QRegularExpression(u"^\\s*AS\\s*$"_s));
-        if (p->Code.mid(0, as).join(u' ').contains(u'='))
-            varsayilanli << u"ALTER PROCEDURE "_s + p->Name;
-    }
+    // Procedures, parameter defaults included, and triggers are unchanged: none is sent again.
     QStringList beklenmeyen;
     for (const QString &s : degisiklikler())
-        if (!s.startsWith(u"UPDATE DBVERSION"_s) && !s.startsWith(u"DROP VIEW"_s) &&
-            !s.startsWith(u"RECREATE VIEW"_s) && !varsayilanli.contains(s))
+        if (!s.startsWith(u"UPDATE DBVERSION"_s) && !s.startsWith(u"DROP VIEW"_s) && !s.startsWith(u"RECREATE VIEW"_s))
             beklenmeyen << s;
     EXPECT_TRUE(beklenmeyen.isEmpty()) << ilkleri(beklenmeyen);
 }

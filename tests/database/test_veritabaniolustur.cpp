@@ -335,8 +335,10 @@ TEST_F(Olusturucu, UpgradeAddsWidensAndRemovesButKeepsUsersObjects)
     ASSERT_EQ(triggerlar.size(), 1) << triggerlar.join(u"\n---\n").toStdString();
     EXPECT_TRUE(triggerlar.first().startsWith(u"ALTER TRIGGER TG_STOK_KOD\n"_s));
     const QStringList prosedurler = baslayanlar(u"ALTER PROCEDURE"_s) + baslayanlar(u"CREATE PROCEDURE"_s);
-    ASSERT_EQ(prosedurler.size(), 1) << prosedurler.join(u"\n---\n").toStdString();
-    EXPECT_TRUE(prosedurler.first().startsWith(u"ALTER PROCEDURE P_STOK_ADI_BUYUK\n"_s));
+    // P_STOK_ADI changed only the default of its parameter, P_STOK_ADI_BUYUK the length of its result
+    ASSERT_EQ(prosedurler.size(), 2) << prosedurler.join(u"\n---\n").toStdString();
+    EXPECT_TRUE(prosedurler[0].startsWith(u"ALTER PROCEDURE P_STOK_ADI\n"_s));
+    EXPECT_TRUE(prosedurler[1].startsWith(u"ALTER PROCEDURE P_STOK_ADI_BUYUK\n"_s));
     EXPECT_EQ(deger(u"SELECT F.RDB$CHARACTER_LENGTH FROM RDB$PROCEDURE_PARAMETERS P JOIN RDB$FIELDS F "
                     u"ON F.RDB$FIELD_NAME = P.RDB$FIELD_SOURCE WHERE P.RDB$PROCEDURE_NAME = 'P_STOK_ADI_BUYUK' "
                     u"AND P.RDB$PARAMETER_TYPE = 1"_s)
