@@ -1,0 +1,523 @@
+#include "database/FirebirdVDB.h"
+
+#include "common/Cevirmeler.h"
+#include "common/Currency.h"
+#include "database/DBYardimci.h"
+#include "database/FbHata.h"
+#include "database/VeritabaniMesaj.h"
+
+#include <QDateTime>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+TTabloBilgisiBulKancasi TabloBilgisiBul;
+TAlanIndeksiDoldurKancasi AlanIndeksiDoldur;
+
+namespace {
+
+// SQL type codes the data set reports, without the nullable bit.
+constexpr unsigned sqlVarchar = 448, sqlChar = 452, sqlDouble = 480, sqlFloat = 482, sqlLong = 496, sqlShort = 500,
+                   sqlTimestamp = 510, sqlTime = 560, sqlDate = 570, sqlInt64 = 580, sqlBoolean = 32764;
+
+// Default orders of the tables whose older files were kept sorted.
+const struct
+{
+    const char *tablo;
+    const char *sira;
+} varsayilanSiralar[] = {
+    {"GNL_FIRMA_LISTESI", "LISTE_ADI"},
+    {"GNL_ADRES_DEFTERI", "FIRMA_ADI"},
+    {"PEL_PERSONEL_DONEMLER", "DONEM"},
+    {"DIGER_FAALIYET_KODLARI", "FAALIYET_ADI"},
+    {"DIGER_KOD9", "ID2"},
+    {"DIGER_KULLANICI", "KULLANICI_NO"},
+    {"GNL_NOTERLER", "NOTERLIK_ADI"},
+    {"PEL_UCRET_TANIMLARI", "UCRET_ADI"},
+    {"PEL_VERGI_KODLARI", "KOD"},
+    {"PEL_VERGI_TANIMLARI", "KOD"},
+    {"PEL_YAZARKASA_KODLAR", "KOD"},
+    {"PEL_VERGI_KAYITLARI", "DONEMI"},
+    {"PEL_SABIT_KIYMET", "ALIS_TARIHI"},
+    {"PEL_MUH_FIS_LISTESI", "TARIH"},
+    {"PEL_ISL_FIS_LISTESI", "TARIH"},
+    {"PEL_MUHTASAR", "TARIH"},
+    {"PEL_MUHASEBE_UCRET_ISLEM", "TARIH"},
+    {"PEL_MUH_HESAP_PLANI", "HESAP_KODU"},
+    {"PEL_ISL_HESAP_PLANI", "HESAP_KODU"},
+    {"PEL_PERSONEL_AILE_BIREY", "YAKINLIK_DERECESI"},
+    {"PEL_PERSONEL_LISTESI", "ADI_SOYADI"},
+    {"PEL_PERSONEL", "DONEM"},
+    {"PEL_SABIT_KIYMET_GRUPLARI", "SABIT_KIYMET_GRUP_KODU"},
+    {"PEL_CARILER", "UNVANI"},
+    {"PEL_ODEME_YAPILANLAR", "LISTE_ADI"},
+    {"PEL_YANSITMA_TANIMLARI", "GIDER_MUAVIN_HES_KODU"},
+    {"PEL_YAZARKASA_TANIMLARI", "ACIKLAMA"},
+};
+
+QString klasorsuz(const QString &ad)
+{
+    const int i = std::max(ad.lastIndexOf(u'/'), ad.lastIndexOf(u'\\'));
+    return ad.mid(i + 1);
+}
+
+QString vdbUzantili(const QString &ad)
+{
+    const int ayirici = std::max(ad.lastIndexOf(u'/'), ad.lastIndexOf(u'\\'));
+    const int nokta = ad.lastIndexOf(u'.');
+    return (nokta > ayirici ? ad.left(nokta) : ad) + u".vdb"_s;
+}
+
+// A date the older files accept: Null or blank is the empty date, dates stay, texts are read.
+QDateTime tariheCevir(const QVariant &v)
+{
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return QDateTime(SifirTarih(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    return QDateTime(TarihMetniniCevir(v.toString()), QTime(0, 0));
+}
+
+bool mantiksal(const QVariant &v)
+{
+    try {
+        return DegeriMantiksalaCevir(v);
+    } catch (...) {
+        return false;
+    }
+}
+
+double sayiya(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    try {
+        return DegeriReelSayiyaCevir(v);
+    } catch (...) {
+        return 0;
+    }
+}
+
+// "dd/mm/yyyy" as yyyymmdd; other texts unchanged.
+QString tarihAnahtari(const QString &s, bool *tarihMi = nullptr)
+{
+    const bool t = s.size() == 10 && s.at(2) == u'/' && s.at(5) == u'/';
+    if (tarihMi)
+        *tarihMi = t;
+    return t ? s.mid(6, 4) + s.mid(3, 2) + s.left(2) : s;
+}
+
+QString sagKirp(QString s)
+{
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
+    return s;
+}
+
+} // namespace
+
+// ---- TDosya2Alanlar -----------------------------------------------------------------------------------------
+
+int TDosya2Alanlar::AlanSayisi() const
+{
+    return fDosya2->Active() ? fDosya2->FieldCount() : 0;
+}
+
+int TDosya2Alanlar::GetAlanUzunlugu(int index) const
+{
+    const TAlanBilgisi &a = fDosya2->TVeriKumesi::Alanlar().at(index - 1);
+    // Text columns come in the connection's character set: the size in characters, not bytes.
+    if (a.Tip == sqlVarchar || a.Tip == sqlChar) {
+        if (a.KarakterSeti == 4) // UTF8
+            return int(a.Uzunluk / 4);
+        if (a.KarakterSeti == 3) // UNICODE_FSS
+            return int(a.Uzunluk / 3);
+    }
+    return int(a.Uzunluk);
+}
+
+QString TDosya2Alanlar::GetAlanAdi(int index) const
+{
+    return fDosya2->TVeriKumesi::Alanlar().at(index - 1).Ad;
+}
+
+TVeriTipi TDosya2Alanlar::GetAlanTipi(int index) const
+{
+    const TAlanBilgisi &a = fDosya2->TVeriKumesi::Alanlar().at(index - 1);
+    // The table's auto-increment key: the schema knows it, the result column does not.
+    if (const TVeriTAsarimi *t = fDosya2->Tasarim() ? fDosya2->Tasarim() : VarsayilanVeriTasarimi)
+        if (const TFirebirdFieldDef *f = t->AlanBul(fDosya2->TabloAdi(), a.AlanAdi.isEmpty() ? a.Ad : a.AlanAdi))
+            if (f->DataType == fbtAutoInc)
+                return vtOtomatikArtan;
+    switch (a.Tip) {
+    case sqlVarchar:
+    case sqlChar:
+        // CHAR(n) OCTETS is a byte array; one byte is an older byte field, longer ones have no older kind.
+        if (a.KarakterSeti == 1)
+            return a.Uzunluk == 1 ? vtByte : vtTanimsiz;
+        return vtMetin;
+    case sqlShort:
+        return a.Olcek == 0 ? vtSayi : vtHassasSayi;
+    case sqlLong:
+        return a.Olcek == 0 ? vtBuyukSayi : vtHassasSayi;
+    case sqlInt64:
+        return a.Olcek == -4 ? vtPara : (a.Olcek == 0 ? vtBuyukSayi : vtHassasSayi);
+    case sqlBoolean:
+        return vtIsaret;
+    case sqlFloat:
+    case sqlDouble:
+        return vtHassasSayi;
+    case sqlDate:
+    case sqlTime:
+    case sqlTimestamp:
+        return vtZaman;
+    default:
+        return vtTanimsiz;
+    }
+}
+
+// ---- TFirebirdVDB -------------------------------------------------------------------------------------------
+
+TFirebirdVDB::TFirebirdVDB(QObject *owner, TVeriTAsarimi *tasarim)
+    : VOZTablo(owner, tasarim), fAlanAdiIndeksi(FDBAlanIndeksiBoyu)
+{
+}
+
+TFirebirdVDB::~TFirebirdVDB() = default;
+
+int TFirebirdVDB::sutun(int alanNo) const
+{
+    if (alanNo < 1 || alanNo >= int(fAlanAdiIndeksi.size()) || !Active())
+        return -1;
+    const QString &ad = fAlanAdiIndeksi[size_t(alanNo)].AlanAdi;
+    return ad.isEmpty() ? -1 : FieldIndex(ad);
+}
+
+void TFirebirdVDB::Open()
+{
+    if (Active())
+        Close();
+    const QString ad = vdbUzantili(fTableName);
+    fTabloBilgisi = TFDBTabloBilgisi();
+    if (TabloBilgisiBul)
+        TabloBilgisiBul(ad, fTabloBilgisi);
+    if (fTabloBilgisi.TabloAdi.isEmpty())
+        throw TVeritabaniHatasi(klasorsuz(fTableName) + u" isimli dosya açılamadı."_s);
+    fAlanAdiIndeksi.assign(FDBAlanIndeksiBoyu, TFDBAlanBilgisi());
+    if (AlanIndeksiDoldur)
+        AlanIndeksiDoldur(fTabloBilgisi.TabloAdi, fAlanAdiIndeksi);
+    if (int(fAlanAdiIndeksi.size()) < FDBAlanIndeksiBoyu)
+        fAlanAdiIndeksi.resize(FDBAlanIndeksiBoyu);
+
+    const QString tablo = fTabloBilgisi.TabloAdi.toUpper();
+    QList<TTabloKriteri> kriterler;
+    if (fTabloBilgisi.Yil > 0)
+        kriterler << Kriter(u"YIL"_s, fTabloBilgisi.Yil);
+    if (!fTabloBilgisi.FirmaKodu.isEmpty())
+        kriterler << Kriter(u"FIRMA_KODU"_s, fTabloBilgisi.FirmaKodu);
+    if (fTabloBilgisi.Donem > 0) {
+        if (tablo == u"PEL_MUH_FIS"_s)
+            kriterler << Kriter(u"EXTRACT(MONTH FROM TARIH)"_s, fTabloBilgisi.Donem, kkEsit, sopAND, u"DONEM"_s);
+        else if (tablo == u"PEL_BYN_GECICI_FATURALAR"_s)
+            kriterler << Kriter(u"DONEM"_s, fTabloBilgisi.Donem);
+    }
+
+    if (!fEklenenSira.isEmpty())
+        IlaveSQL().removeOne(fEklenenSira);
+    fEklenenSira.clear();
+    if (!IndexFieldNames.trimmed().isEmpty()) {
+        fEklenenSira = u"ORDER BY "_s + QString(IndexFieldNames).replace(u';', u',').remove(u'.');
+    } else if (!IlaveSQL().join(u'\n').toUpper().contains(u"ORDER BY"_s)) {
+        for (const auto &s : varsayilanSiralar)
+            if (tablo == QLatin1String(s.tablo)) {
+                fEklenenSira = u"ORDER BY "_s + QLatin1String(s.sira);
+                break;
+            }
+    }
+    if (!fEklenenSira.isEmpty())
+        IlaveSQL() << fEklenenSira;
+
+    const bool sessiz = HataMesajiVerme;
+    HataMesajiVerme = true;
+    const bool acildi = VOZTablo::Open(fTabloBilgisi.TabloAdi, {}, kriterler, QString(), -1);
+    HataMesajiVerme = sessiz;
+    if (!acildi)
+        throw TVeritabaniHatasi(HataMesaji);
+    FetchAll();
+}
+
+void TFirebirdVDB::Ac(int)
+{
+    Open();
+}
+
+void TFirebirdVDB::Ac2(int terminalNo, const QString &dosyaAdi, int)
+{
+    fTableName = dosyaAdi;
+    Ac(terminalNo);
+}
+
+void TFirebirdVDB::Kapat()
+{
+    if (Active())
+        Close();
+    IlaveSQL().clear();
+    fEklenenSira.clear();
+}
+
+void TFirebirdVDB::SetKayitNo(int n)
+{
+    if (!Active())
+        return;
+    SetRecNo(n);
+    if (n >= 1 && n <= KayitSayisi())
+        Oku();
+}
+
+void TFirebirdVDB::Oku()
+{
+    if (Active() && (State() == dsEdit || State() == dsInsert))
+        Cancel();
+}
+
+int TFirebirdVDB::Ekle()
+{
+    Append();
+    return RecNo();
+}
+
+QVariant TFirebirdVDB::VeriAl(const QString &, int alanNo) const
+{
+    const int i = sutun(alanNo);
+    if (i < 0)
+        return QVariant();
+    const QVariant v = Value(i);
+    switch (fAlanAdiIndeksi[size_t(alanNo)].Dosya2AlanTipi) {
+    case vtMetin:
+        return v.isNull() ? QString() : v.toString();
+    case vtTarih:
+        if (v.typeId() == QMetaType::QDate)
+            return QDateTime(v.toDate(), QTime(0, 0));
+        return v;
+    case vtPara:
+    case vtHassasSayi:
+        return sayiya(v);
+    case vtSayi:
+    case vtBuyukSayi:
+    case vtByte:
+        return v.isNull() ? 0 : TamsayiyaCevir(v.toString());
+    case vtIsaret:
+        return !v.isNull() && v.toInt() != 0;
+    default:
+        return v;
+    }
+}
+
+void TFirebirdVDB::VeriKoy(const QString &, int alanNo, const QVariant &value)
+{
+    if (State() != dsEdit && State() != dsInsert)
+        Edit();
+    const int i = sutun(alanNo);
+    if (i < 0)
+        return;
+    switch (fAlanAdiIndeksi[size_t(alanNo)].Dosya2AlanTipi) {
+    case vtTarih:
+        SetValue(i, tariheCevir(value));
+        break;
+    case vtIsaret:
+        SetValue(i, mantiksal(value) ? 1 : 0);
+        break;
+    default:
+        SetValue(i, value);
+    }
+}
+
+double TFirebirdVDB::GetPara(int index) const
+{
+    const int i = sutun(index);
+    return i < 0 ? 0 : sayiya(Value(i));
+}
+
+void TFirebirdVDB::SetPara(int index, double value)
+{
+    const int i = sutun(index);
+    if (i < 0)
+        return;
+    if (State() != dsEdit && State() != dsInsert)
+        Edit();
+    SetValue(i, QVariant::fromValue(Currency::HamDegerden(qint64(std::llround(value * 10000.0)))));
+}
+
+void TFirebirdVDB::Post()
+{
+    if (State() == dsEdit || State() == dsInsert) {
+        // Only columns the table has: the month files of vouchers resolve a period, but their table keeps the
+        // month in TARIH and has no DONEM.
+        if (fTabloBilgisi.Yil > 0 && FieldIndex(u"YIL"_s) >= 0)
+            SetFieldValue(u"YIL"_s, fTabloBilgisi.Yil);
+        if (fTabloBilgisi.Donem > 0 && FieldIndex(u"DONEM"_s) >= 0)
+            SetFieldValue(u"DONEM"_s, fTabloBilgisi.Donem);
+        if (!fTabloBilgisi.FirmaKodu.isEmpty() && FieldIndex(u"FIRMA_KODU"_s) >= 0)
+            SetFieldValue(u"FIRMA_KODU"_s, fTabloBilgisi.FirmaKodu);
+        VOZTablo::Post();
+    }
+    CommitRetaining();
+}
+
+int TFirebirdVDB::Kaydet()
+{
+    if (!Active())
+        return 0;
+    try {
+        Post();
+        return RecNo();
+    } catch (const std::exception &) {
+        VeritabaniMesajiGoster(u"Kayıt Yapılamadı :"_s + fTableName, u"Hata"_s, TVtMesajTuru::Hata);
+        return 0;
+    }
+}
+
+void TFirebirdVDB::Sil()
+{
+    if (!Active())
+        return;
+    Delete();
+    CommitRetaining();
+}
+
+void TFirebirdVDB::TopluSil()
+{
+    if (!Active())
+        return;
+    for (int k = fSilList.size() - 1; k >= 0; --k) {
+        const QString s = fSilList.at(k).trimmed();
+        if (s.isEmpty())
+            continue;
+        bool sayi = false;
+        const int n = s.toInt(&sayi);
+        if (sayi && n >= 1 && n <= RecordCount() && SetRecNo(n))
+            Delete();
+    }
+    CommitRetaining();
+    fSilList.clear();
+}
+
+int TFirebirdVDB::KayitBul(const QList<quint8> &alanNumaralari, const QList<QVariant> &alanDegerleri)
+{
+    if (alanNumaralari.size() != alanDegerleri.size()) {
+        VeritabaniMesajiGoster(u"Alan numaraları ile Alan Değerleri aynı saydı değil."_s, u"HATA"_s,
+                               TVtMesajTuru::Hata);
+        return 0;
+    }
+    if (!Active()) {
+        VeritabaniMesajiGoster(u"Dosya kapalıyken kayit bulma işlemi yapılamaz."_s, u"HATA"_s, TVtMesajTuru::Hata);
+        return 0;
+    }
+    const int sayi = KayitSayisi();
+    for (int r = 1; r <= sayi; ++r) {
+        SetKayitNo(r);
+        bool hepsi = true;
+        for (int k = 0; k < alanNumaralari.size() && hepsi; ++k) {
+            const int i = sutun(alanNumaralari.at(k));
+            if (i < 0)
+                throw TVeritabaniHatasi(u"Field number %1 not found"_s.arg(alanNumaralari.at(k)));
+            const TAlanBilgisi &a = TVeriKumesi::Alanlar().at(i);
+            const QVariant v = Value(i);
+            const QVariant &d = alanDegerleri.at(k);
+            if ((a.Tip == sqlVarchar || a.Tip == sqlChar) && a.KarakterSeti != 1)
+                hepsi = v.toString() == d.toString();
+            else if (a.Tip == sqlInt64 && a.Olcek == -4)
+                hepsi = !v.isNull() && std::llround(sayiya(v) * 10000.0) == std::llround(sayiya(d) * 10000.0);
+            else if (a.Tip == sqlDate)
+                hepsi = v.toDate() == tariheCevir(d).date();
+            else if (a.Tip == sqlTimestamp)
+                hepsi = v.toDateTime() == d.toDateTime();
+            else
+                hepsi = v == d;
+        }
+        if (hepsi)
+            return r;
+    }
+    return 0;
+}
+
+bool TFirebirdVDB::Git(int alanNo, const QVariant &arananDeger)
+{
+    if (alanNo == -1)
+        alanNo = SiraliAlanlar();
+    const int i = sutun(alanNo);
+    return i >= 0 && Locate(TVeriKumesi::Alanlar().at(i).Ad, arananDeger);
+}
+
+void TFirebirdVDB::Sirala(int alanNo)
+{
+    const int i = sutun(alanNo);
+    if (i < 0)
+        return;
+    const QString eski = IndexFieldNames;
+    IndexFieldNames = TVeriKumesi::Alanlar().at(i).Ad;
+    try {
+        Open();
+    } catch (...) {
+        IndexFieldNames = eski;
+        throw;
+    }
+    IndexFieldNames = eski;
+}
+
+QString TFirebirdVDB::anahtar(const QList<quint8> &alanNumaralari, bool metinHepSiraAnahtari) const
+{
+    QString k;
+    for (quint8 no : alanNumaralari) {
+        const int i = sutun(no);
+        if (i < 0)
+            continue;
+        const TAlanBilgisi &a = TVeriKumesi::Alanlar().at(i);
+        const QVariant v = Value(i);
+        QString parca;
+        if ((a.Tip == sqlVarchar || a.Tip == sqlChar) && a.KarakterSeti != 1) {
+            bool tarihMi = false;
+            const QString t = tarihAnahtari(v.toString(), &tarihMi);
+            parca = tarihMi && !metinHepSiraAnahtari ? t : TurkceSiralamaAnahtari(v.toString());
+        } else if (a.Tip == sqlDate) {
+            parca = v.toDate().toString(u"yyyyMMdd"_s);
+        } else if (a.Tip == sqlTimestamp) {
+            parca = v.toDateTime().toString(u"yyyyMMddhhmmss"_s);
+        } else {
+            parca = DegerdenMetin(v);
+        }
+        k += parca + u' ';
+    }
+    return sagKirp(k);
+}
+
+void TFirebirdVDB::IndeksOlustur(const QList<quint8> &alanNumaralari)
+{
+    fIndex.clear();
+    const int sayi = KayitSayisi();
+    for (int r = 1; r <= sayi; ++r) {
+        SetKayitNo(r);
+        fIndex.append({anahtar(alanNumaralari, false), r});
+    }
+}
+
+void TFirebirdVDB::IndekseEkle(int kayitNo, const QList<quint8> &alanNumaralari, bool tekrarOku)
+{
+    if (tekrarOku)
+        SetKayitNo(kayitNo);
+    fIndex.append({anahtar(alanNumaralari, true), kayitNo});
+}
+
+int TFirebirdVDB::IndekstenBul(const QList<QVariant> &alanDegerleri) const
+{
+    QString k;
+    for (const QVariant &d : alanDegerleri)
+        k += tarihAnahtari(d.toString()) + u' ';
+    k = sagKirp(k);
+    for (const auto &e : fIndex)
+        if (e.first == k)
+            return e.second;
+    return -1;
+}

@@ -1,0 +1,106 @@
+#include "database/FisIslemleri.h"
+
+#include "database/DBYardimci.h"
+#include "database/FbVeritabani.h"
+#include "database/FirmaListesi.h"
+#include "database/SorguCalistir.h"
+#include "database/VOZTablo.h"
+
+namespace {
+
+QString firma(const QString &firmaKodu)
+{
+    return firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu;
+}
+
+// Lines first, then the header, on a transaction of their own: a header that cannot go takes its lines back with
+// it, and nothing else pending on the shared update transaction is committed or lost.
+bool fisiSil(const QString &satirTablosu, const QString &listeTablosu, const TKriterArray &kriterler,
+             const QString &firmaKodu, qint32 yil)
+{
+    TSorguCalistir r(satirTablosu, dtQuery);
+    r.SetTransactionTipi(ttOkumaYazma);
+    const bool tamam = DB_KayitSil(satirTablosu, kriterler, firmaKodu, yil, &r) &&
+                       DB_KayitSil(listeTablosu, kriterler, firmaKodu, yil, &r);
+    try {
+        if (tamam)
+            r.OkumaYazmaTransaction()->Commit();
+        else
+            r.OkumaYazmaTransaction()->Rollback();
+    } catch (const std::exception &) {
+        return false;
+    }
+    return tamam;
+}
+
+Currency fisBul(const QString &tablo, const TKriterArray &onKriterler, qint32 &adet, const QString &firmaKodu,
+                qint32 yil, const QVariant &entegreKodu, qint16 ozelFisKodu)
+{
+    TKriterArray kriterler = onKriterler;
+    kriterler << Kriter("ENTEGRE_KODU", entegreKodu);
+    if (ozelFisKodu > 0)
+        kriterler << Kriter("OZEL_FIS_KODU", ozelFisKodu);
+    VOZTablo t;
+    SorguTablosuAc(t, tablo, {"FIS_NO"}, kriterler, firmaKodu, yil);
+    t.FetchAll();
+    adet = t.KayitSayisi();
+    if (adet == 0)
+        return Currency();
+    t.First();
+    return DegeriParayaCevir(t.FieldByName("FIS_NO"));
+}
+
+qint32 ozelKod(const QString &tablo, const QString &firmaKodu, qint32 yil, Currency entegreKodu)
+{
+    VOZTablo t;
+    SorguTablosuAc(t, tablo, {"OZEL_FIS_KODU"}, {Kriter("ENTEGRE_KODU", QVariant::fromValue(entegreKodu))}, firmaKodu,
+                   yil);
+    return t.IsEmpty() ? 0 : DegeriTamsayiyaCevir(t.FieldByName("OZEL_FIS_KODU"));
+}
+
+} // namespace
+
+bool MuhasebeFisiniSil(const QString &firmaKodu, qint16 yil, double fisNo)
+{
+    return fisiSil("PEL_MUH_FIS", "PEL_MUH_FIS_LISTESI", {Kriter("FIS_NO", fisNo)}, firma(firmaKodu),
+                   yil < 1 ? Firma.Yil : yil);
+}
+
+bool IsletmeFisiniSil(quint8 tur, const QString &firmaKodu, qint16 yil, double fisNo)
+{
+    return fisiSil("PEL_ISL_FIS", "PEL_ISL_FIS_LISTESI",
+                   {Kriter("FIS_NO", fisNo), Kriter("FIS_TURU", tur == 2 ? 1 : 0)}, firma(firmaKodu),
+                   yil < 1 ? Firma.Yil : yil);
+}
+
+Currency MuhasebeFisiBul(qint32 &adet, const QString &firmaKodu, qint16 yil, Currency entegreKodu, qint16 ozelFisKodu)
+{
+    return fisBul("PEL_MUH_FIS_LISTESI", {}, adet, firma(firmaKodu), yil == 0 ? Firma.Yil : yil,
+                  QVariant::fromValue(entegreKodu), ozelFisKodu);
+}
+
+Currency IsletmeFisiBul(quint8 tur, qint32 &adet, const QString &firmaKodu, double entegreKodu, qint32 yil,
+                        qint16 ozelFisKodu)
+{
+    return fisBul("PEL_ISL_FIS_LISTESI", {Kriter("FIS_TURU", tur == 1 ? 1 : 0)}, adet, firma(firmaKodu),
+                  yil == 0 ? Firma.Yil : yil, entegreKodu, ozelFisKodu);
+}
+
+bool EntegreKoduKullanildiMi(const QString &firmaKodu, qint32 yil, Currency entegreKodu)
+{
+    const QString f = firma(firmaKodu);
+    const qint32 y = yil == -1 ? Firma.Yil : yil;
+    const QList<QVariant> deger{QVariant::fromValue(entegreKodu)};
+    return DB_KayitVarmi("PEL_MUH_FIS", {"ENTEGRE_KODU"}, deger, f, y) ||
+           DB_KayitVarmi("PEL_ISL_FIS", {"ENTEGRE_KODU"}, deger, f, y);
+}
+
+qint32 EntegreFisKodu(const QString &firmaKodu, qint32 yil, Currency entegreKodu)
+{
+    if (entegreKodu == Currency())
+        return 0;
+    const QString f = firma(firmaKodu);
+    const qint32 y = yil == -1 ? Firma.Yil : yil;
+    const qint32 kod = ozelKod("PEL_MUH_FIS_LISTESI", f, y, entegreKodu);
+    return kod != 0 ? kod : ozelKod("PEL_ISL_FIS_LISTESI", f, y, entegreKodu);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "database/Firma.h" // TAdres
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+// Lookups over the reference tables of the reference-data module and the current accounts (PEL_CARILER) of a firm.
+
+// The rows of a reference table by its name ("memIlceler", "memUlkeKodlariFormBA", "memVergiDaireleri",
+// "memBelgeTurleri"), filled on first use; field names as the module spells them. The reference-data module
+// installs it; without it every lookup finds nothing.
+extern std::function<QList<QVariantMap>(const QString &tabloAdi)> ReferansTablosu;
+// The tax office table's look-up by name (words such as "V.D." stripped, known names normalised): true with the
+// code and the official name when found. Installed with the reference-data module.
+extern std::function<bool(const QString &ad, qint32 &kod, QString &resmiAdi)> VergiDairesiAdindanBul;
+// Reloads the in-memory list of the current firm's tax and identity numbers after an account was recorded.
+extern std::function<void()> TCVergiListesiniYenile;
+
+struct TIlceBilgisi
+{
+    qint32 Kod = 0;
+    QString Ilce, Il;
+};
+
+struct TEDefterBelgeTuru
+{
+    qint32 BelgeTuru = 0;
+    QString BelgeAdi;
+    int KDVBelgeTuru = 0;
+};
+
+struct TCariBilgisi
+{
+    bool Bulundu = false;
+    QString Unvani, VergiTCNo, VergiDairesiKodu, VergiDairesi, AdiSoyadiUnvani, Adi, Soyadi, BabaAdi;
+    qint32 FaaliyetKodu = 0;
+    QString FaaliyetAdi;
+    TAdres IsAdresi, IkametgahAdresi;
+    int SirketTuru = 0;
+    int TerkBilgisi = 0;
+    QList<QString> MeslekListesi;
+    qint32 MukellefiyetTuru = 0, IsletmeTuru = 0;
+    QString UrunAdiAgirlikli, UrunBirimi, Telefon1, Telefon2, Faks, CepTelefonu, InternetSitesi, EPosta, FirmaYetkili,
+        OdaAdi, OdaSicilno, MuhurNo, SanayiOdaAdi, SanayiOdaSicilNo;
+};
+
+// A code of 0 finds nothing; the record is cleared with Kod set.
+void IlceBilgisiKoddan(qint32 kod, TIlceBilgisi &bilgi);
+// Compared after Turkish lower-casing; Ilce keeps the name as given, Kod is 0 when not found.
+void IlceBilgisiAdindan(const QString &ad, TIlceBilgisi &bilgi);
+// Empty for the code 0 or an unknown code.
+QString UlkeAdi(qint32 kod);
+QString VergiDairesiAdi(qint32 kod);
+// BelgeTuru is the program's own document code of the kind; 0 and empty when not found. Controls of the table are
+// not a concern of this layer, so kontrolleriKapat changes nothing.
+void BelgeTuruBilgisi(qint32 kod, bool kontrolleriKapat, TEDefterBelgeTuru &bilgi);
+qint32 BelgeTuruKodu(const QString &belgeAdi);
+
+// The current account of the current firm and year with that tax or identity number (its first 11 characters).
+void CariBilgisiAl(const QString &vergiTCNo, TCariBilgisi &bilgi);
+// Records the taxpayer as a current account of the firm and year when no account has that number.
+void VergiDairesiBilgisiAl(const QString &firmaKodu, qint32 yil, const QString &vergiTCNo, const QString &unvan,
+                           const QString &vergiDairesiAdi);

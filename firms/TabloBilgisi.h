@@ -1,0 +1,18 @@
+#pragma once
+
+#include "database/FirebirdVDB.h"
+
+#include <QString>
+
+class TVeriTAsarimi;
+
+// The standard resolvers of older file names and field numbers.
+
+// An older file name (full path) under the data folder to its table, year, firm code and period.
+void TabloBilgisiniBul(const QString &veriKlasoru, const QString &dosyaAdi, TFDBTabloBilgisi &bilgi);
+// The older field numbers of a table's columns from the schema's descriptions ("001 - LISTE_ADI - String(50)");
+// a table the schema does not know leaves the index untouched.
+void AlanIndeksiniDoldur(const TVeriTAsarimi *tasarim, const QString &tabloAdi, TFDBAlanIndeksi &indeks);
+
+// Puts both into the record-file hooks. Without a schema component the default one is read at each call.
+void TabloBilgisiKancalariniKur(const QString &veriKlasoru, const TVeriTAsarimi *tasarim = nullptr);

@@ -1,0 +1,247 @@
+#include "database/FbHata.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/Firma.h"
+#include "database/Numaralar.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+class NumaralarTesti : public TamVeritabaniTesti
+{
+protected:
+    void SetUp() override
+    {
+        TamVeritabaniTesti::SetUp();
+        Firma.Temizle();
+        Firma.GercekKod = "F1";
+        Firma.Yil = 2019;
+    }
+    void TearDown() override
+    {
+        Firma.Temizle();
+        NumaraAlmaAzamiBekleme = 5000;
+        TamVeritabaniTesti::TearDown();
+    }
+    int SatirSayisi(int yil, const QString &firma)
+    {
+        return Tek(QString("SELECT COUNT(*) FROM GNL_NUMARALAR WHERE YIL=%1 AND COALESCE(FIRMA_KODU,'')='%2'")
+                       .arg(yil)
+                       .arg(firma),
+                   true)
+            .toInt();
+    }
+};
+
+TEST_F(NumaralarTesti, IlkNumaraSatiriOlusturur)
+{
+    TYeniFisNumarasi a = YeniMuhasebeFisNo();
+    EXPECT_EQ(a.FisNo, Currency::Tamsayi(1));
+    EXPECT_EQ(a.SiraNo, 1);
+    EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(2));
+    EXPECT_EQ(SatirSayisi(2019, "F1"), 1);
+    EXPECT_EQ(Tek("SELECT SON_FIS_NO FROM GNL_NUMARALAR WHERE YIL=2019 AND FIRMA_KODU='F1'", true).toInt(), 2);
+
+    // Another counter of the same row starts at 1 from its NULL column, and other firms and years are separate.
+    struct Durum
+    {
+        const char *Kolon;
+        int Yil;
+        const char *Firma;
+        int Beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {"SON_GIDER_FIS_NO", 2019, "F1", 1}, {"SON_GIDER_FIS_NO", 2019, "F1", 2}, {"SON_FIS_NO", 2019, "F2", 1},
+        {"SON_FIS_NO", 2020, "F1", 1},       {"SON_FIS_NO", 2019, "F1", 3},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(YeniNumaraAl(d.Kolon, d.Yil, d.Firma), d.Beklenen) << d.Kolon << d.Yil << d.Firma;
+    EXPECT_EQ(SatirSayisi(2019, "F1"), 1);
+}
+
+TEST_F(NumaralarTesti, ReferansVeKimlikNumaralari)
+{
+    EXPECT_EQ(YeniGenelReferansNo(), 1);
+    EXPECT_EQ(YeniGenelReferansNo(), 2);
+    EXPECT_EQ(YeniOfisReferansNo(), 1);
+    EXPECT_EQ(FirmaYeniReferansNo(), 1); // the firm's own REF_NO_GENEL of year 0
+    EXPECT_EQ(FirmaYeniReferansNo("F9"), 1);
+    EXPECT_EQ(YeniPersonelID(), 1);
+    EXPECT_EQ(YeniPersonelID(), 2);
+    EXPECT_EQ(YeniPersonelAileBireyID(), 1);
+    EXPECT_EQ(SatirSayisi(0, ""), 1);
+    EXPECT_EQ(SatirSayisi(0, "F1"), 1);
+    // A NULL firm code counts as the firm-independent row.
+    Calistir("UPDATE GNL_NUMARALAR SET FIRMA_KODU=NULL WHERE YIL=0 AND FIRMA_KODU=''");
+    EXPECT_EQ(YeniGenelReferansNo(), 3);
+}
+
+TEST_F(NumaralarTesti, GiderGelirAyriSayarSiraNoKendiTurunden)
+{
+    Calistir("INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, FIS_TURU, SIRALI_FIS_NO) VALUES (2019, 'F1', 0, 7)");
+    Calistir("INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, FIS_TURU, SIRALI_FIS_NO) VALUES (2019, 'F1', 1, 40)");
+    Calistir("INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, FIS_TURU, SIRALI_FIS_NO) VALUES (2019, 'F2', 0, 99)");
+    Calistir("INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, YEVMIYE_NO) VALUES (2019, 'F1', 12)");
+    const TYeniFisNumarasi g = YeniGiderFisNo();
+    const TYeniFisNumarasi h = YeniGelirFisNo(2019, "F1");
+    EXPECT_EQ(g.FisNo, Currency::Tamsayi(1));
+    EXPECT_EQ(g.SiraNo, 8);
+    EXPECT_EQ(h.FisNo, Currency::Tamsayi(1));
+    EXPECT_EQ(h.SiraNo, 41);
+    EXPECT_EQ(YeniGiderFisNo().FisNo, Currency::Tamsayi(2));
+    EXPECT_EQ(YeniMuhasebeFisNo().SiraNo, 13);
+
+    struct Durum
+    {
+        const char *Tablo, *Alan;
+        int Yil;
+        const char *Firma, *Ek;
+        int Beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {"PEL_ISL_FIS_LISTESI", "SIRALI_FIS_NO", 2019, "F1", "", 41},
+        {"PEL_ISL_FIS_LISTESI", "SIRALI_FIS_NO", 0, "", " AND FIS_TURU=0", 100}, // no WHERE: extra condition left out
+        {"PEL_ISL_FIS_LISTESI", "SIRALI_FIS_NO", 0, "F2", "", 100},
+        {"PEL_MUH_FIS_LISTESI", "YEVMIYE_NO", 2020, "F1", "", 1},
+        {"PEL_MUH_FIS_LISTESI", "YOK_BOYLE", 2019, "F1", "", -1},
+        {"PEL_MUH_FIS_LISTESI", "YEVMIYE_NO; DROP TABLE X", 2019, "F1", "", -1},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(EnBuyukDegerAl(d.Tablo, d.Alan, d.Yil, d.Firma, d.Ek), d.Beklenen) << d.Alan << d.Yil << d.Firma;
+}
+
+TEST_F(NumaralarTesti, TablodanNumaraEksikSatiraYazmaz)
+{
+    MesajKaydedici kayit;
+    EXPECT_EQ(TablodanYeniNumaraAl("PEL_FIRMA_BILGILERI", "BURO_ENTEGRE_NO", 2019, "F1").value<Currency>(),
+              Currency::Tamsayi(1));
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI", true).toInt(), 0);
+
+    Calistir("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2019, 'F1', 41)");
+    EXPECT_EQ(TablodanYeniNumaraAl("PEL_FIRMA_BILGILERI", "BURO_ENTEGRE_NO", 2019, "F1").value<Currency>(),
+              Currency::Tamsayi(42));
+    EXPECT_EQ(Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI", true).value<Currency>(), Currency::Tamsayi(42));
+    EXPECT_TRUE(kayit.Mesajlar.isEmpty());
+}
+
+TEST_F(NumaralarTesti, AlinanNumaraCagiraninIsiniKaydetmez)
+{
+    // The caller's half-done work on the shared update transaction.
+    TSorgu s(Baglanti(), Baglanti()->DefaultUpdateTransaction());
+    s.SetSQL("INSERT INTO GNL_NUMARALAR (YIL, FIRMA_KODU, SON_FIS_NO) VALUES (1999, 'YARIM', 5)");
+    s.ExecQuery();
+    EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(1));
+    EXPECT_EQ(YeniGenelReferansNo(), 1);
+    EXPECT_EQ(SatirSayisi(1999, "YARIM"), 0); // not visible to others: still uncommitted
+    EXPECT_EQ(SatirSayisi(2019, "F1"), 1);    // the number itself is durable
+    Baglanti()->DefaultUpdateTransaction()->Rollback();
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM GNL_NUMARALAR WHERE YIL=1999"), 0);
+    EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(2));
+}
+
+TEST_F(NumaralarTesti, KilitliSatirBeklenirSonraBirakilir)
+{
+    EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(1));
+    auto diger = YeniBaglanti();
+    TTransaction t(diger.get(), {"write", "nowait", "rec_version", "read_committed"});
+    TSorgu kilit(diger.get(), &t);
+    kilit.SetSQL("SELECT SON_FIS_NO FROM GNL_NUMARALAR WHERE YIL=2019 AND FIRMA_KODU='F1' FOR UPDATE WITH LOCK");
+    kilit.ExecQuery();
+    ASSERT_FALSE(kilit.Eof());
+
+    // Held beyond the bound: -1 and a message, no number taken.
+    NumaraAlmaAzamiBekleme = 200;
+    {
+        MesajKaydedici kayit;
+        EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(-1));
+        ASSERT_EQ(kayit.Mesajlar.size(), 1);
+        EXPECT_TRUE(kayit.Mesajlar.first().Metin.contains("kilitli"));
+    }
+    // Released while we retry: the take goes through with the next number.
+    NumaraAlmaAzamiBekleme = 5000;
+    std::thread birakici([&] {
+        QThread::msleep(150);
+        kilit.Close();
+        t.Commit();
+    });
+    EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(2));
+    birakici.join();
+}
+
+TEST_F(NumaralarTesti, IkiBaglantiSiraylaAlir)
+{
+    auto b1 = YeniBaglanti();
+    auto b2 = YeniBaglanti();
+    QList<int> alinan;
+    for (int i = 0; i < 10; ++i) {
+        alinan << YeniNumaraAl(b1.get(), "REF_NO_GENEL", 0, "F1");
+        alinan << YeniNumaraAl(b2.get(), "REF_NO_GENEL", 0, "F1");
+    }
+    QList<int> beklenen;
+    for (int i = 1; i <= 20; ++i)
+        beklenen << i;
+    EXPECT_EQ(alinan, beklenen);
+}
+
+TEST_F(NumaralarTesti, IkiIsParcacigiYarisirBosluksuzAyriNumaralar)
+{
+    // Both start on a year without a row: the row must be created once and every number handed out once.
+    constexpr int adet = 40;
+    ASSERT_GT(Tek("SELECT COUNT(*) FROM DBVERSION").toInt(), 0); // the row that serialises the creators
+    auto b1 = YeniBaglanti();
+    auto b2 = YeniBaglanti();
+    QList<int> s1, s2;
+    auto al = [](TVeritabani *vt, QList<int> &sonuc) {
+        for (int i = 0; i < adet; ++i)
+            sonuc << YeniNumaraAl(vt, "SON_FIS_NO", 2030, "YARIS");
+    };
+    std::thread t1(al, b1.get(), std::ref(s1));
+    std::thread t2(al, b2.get(), std::ref(s2));
+    t1.join();
+    t2.join();
+    QList<int> hepsi = s1 + s2;
+    std::sort(hepsi.begin(), hepsi.end());
+    QList<int> beklenen;
+    for (int i = 1; i <= 2 * adet; ++i)
+        beklenen << i;
+    EXPECT_EQ(hepsi, beklenen);
+    EXPECT_EQ(SatirSayisi(2030, "YARIS"), 1);
+}
+
+TEST_F(NumaralarTesti, DegisiklikSayaclari)
+{
+    EXPECT_FALSE(DegisiklikVarMi(0)); // no row
+    DegisiklikSayaciArtir(0);
+    EXPECT_EQ(Tek("SELECT DEGISIKLIK_HESAP_PLN FROM GNL_NUMARALAR WHERE YIL=2019 AND FIRMA_KODU='F1'", true), 1);
+    EXPECT_TRUE(DegisiklikVarMi(0));
+    EXPECT_FALSE(DegisiklikVarMi(0)); // at most once without a change
+    EXPECT_EQ(Firma.ArtanKontrolNumaralari.MuhasebeHesapPlani, 1);
+    DegisiklikSayaciArtir(0);
+    EXPECT_TRUE(DegisiklikVarMi(0));
+    EXPECT_FALSE(DegisiklikVarMi(1)); // another kind: its column is still NULL, as remembered (0)
+
+    // A firm code without a year means year 0.
+    DegisiklikSayaciArtir(4, "F7");
+    EXPECT_EQ(Tek("SELECT DEGISIKLIK_HESAP_PLN_ISL FROM GNL_NUMARALAR WHERE YIL=0 AND FIRMA_KODU='F7'", true), 1);
+
+    // Near the top the counter wraps to 1.
+    Calistir("UPDATE GNL_NUMARALAR SET DEGISIKLIK_PEL_CARILER=2147483642 WHERE YIL=2019 AND FIRMA_KODU='F1'");
+    DegisiklikSayaciArtir(1);
+    EXPECT_EQ(Tek("SELECT DEGISIKLIK_PEL_CARILER FROM GNL_NUMARALAR WHERE YIL=2019 AND FIRMA_KODU='F1'", true), 1);
+
+    // Kind 5 is never raised and reads the first row of year 0 whatever its firm.
+    DegisiklikSayaciArtir(5);
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM GNL_NUMARALAR WHERE DEGISIKLIK_AJANDA IS NOT NULL", true), 0);
+    Calistir("UPDATE GNL_NUMARALAR SET DEGISIKLIK_AJANDA=4 WHERE YIL=0");
+    EXPECT_TRUE(DegisiklikVarMi(5));
+    EXPECT_FALSE(DegisiklikVarMi(5));
+    EXPECT_FALSE(DegisiklikVarMi(6));
+}
+
+} // namespace
