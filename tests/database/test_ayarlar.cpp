@@ -12,9 +12,7 @@ protected:
     void SetUp() override
     {
         TamVeritabaniTesti::SetUp();
-        Firma.Temizle();
-        Firma.GercekKod = "F1";
-        Firma.Yil = 2019;
+        FirmaSec("F1", 2019);
         AktifKullanici.KullaniciKodu = "ali";
     }
     void TearDown() override

@@ -113,8 +113,8 @@ TEST_F(FbVeritabani, EveryValueKindRoundTrips)
     EXPECT_EQ(oku.FieldByName("KIMLIK").toUuid(), kimlik);
     EXPECT_EQ(oku.FieldByName("KOD").toString(), QStringLiteral("ŞİŞ")); // CHAR padding trimmed
     ASSERT_TRUE(oku.Next());
-    for (const QString &alan : {"AD", "BUYUK", "TUTAR", "TARIH", "NOTLAR", "KIMLIK", "RESIM"})
-        EXPECT_TRUE(oku.FieldByName(alan).isNull()) << alan.toStdString();
+    for (const char *alan : {"AD", "BUYUK", "TUTAR", "TARIH", "NOTLAR", "KIMLIK", "RESIM"})
+        EXPECT_TRUE(oku.FieldByName(alan).isNull()) << alan;
     EXPECT_FALSE(oku.Next());
     EXPECT_TRUE(oku.Eof());
 }

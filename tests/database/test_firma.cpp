@@ -157,8 +157,7 @@ TEST_F(FirmaLogoTesti, BirKezOkunurTemizledenSonraYeniden)
     kirmizi.fill(Qt::red);
     LogoYaz("F1", 2019, kirmizi);
     LogoYaz("F1", 2020, QImage(8, 8, QImage::Format_RGB32));
-    Firma.GercekKod = "F1";
-    Firma.Yil = 2019;
+    FirmaSec("F1", 2019);
 
     TFirma baska; // works on the process-wide Firma whatever object it is called on
     const QImage &logo = baska.Logo();
@@ -168,9 +167,7 @@ TEST_F(FirmaLogoTesti, BirKezOkunurTemizledenSonraYeniden)
     Calistir("DELETE FROM PEL_FIRMA_BILGILERI");
     EXPECT_EQ(Firma.Logo().size(), QSize(4, 3)); // cached: no second read
 
-    Firma.Temizle();
-    Firma.GercekKod = "F1";
-    Firma.Yil = 2019;
+    FirmaSec("F1", 2019);
     EXPECT_TRUE(Firma.Logo().isNull()); // read again: no row, no error
     EXPECT_TRUE(Firma.ImzaResmi().isNull());
 }

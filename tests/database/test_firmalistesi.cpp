@@ -13,18 +13,9 @@ protected:
     void SetUp() override
     {
         TamVeritabaniTesti::SetUp();
-        Firma.GercekKod = "F1";
-        Firma.Yil = 2020;
-        Firma.Donem1 = QDate(2020, 3, 1);
-        Firma.Donem2 = QDate(2020, 3, 31);
+        FirmaSec("F1", 2020, QDate(2020, 3, 1), QDate(2020, 3, 31));
         Calistir("INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_KODU, KULLANICI_GRUP_ADI) VALUES ('ALI', 'G1')");
         Calistir("INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_KODU, KULLANICI_GRUP_ADI) VALUES ('VELI', 'G2')");
-    }
-    void TearDown() override
-    {
-        Firma.GercekKod.clear();
-        Firma.Yil = 0;
-        TamVeritabaniTesti::TearDown();
     }
     // muh, isl, smm, basit, per
     void FirmaEkle(const QString &kod, const QString &ad, const QString &grup, int muh, int isl, int smm, int basit,

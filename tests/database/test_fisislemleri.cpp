@@ -11,16 +11,7 @@ protected:
     void SetUp() override
     {
         TamVeritabaniTesti::SetUp();
-        Firma.GercekKod = "F1";
-        Firma.Yil = 2020;
-        Firma.Donem1 = QDate(2020, 1, 1);
-        Firma.Donem2 = QDate(2020, 1, 31);
-    }
-    void TearDown() override
-    {
-        Firma.GercekKod.clear();
-        Firma.Yil = 0;
-        TamVeritabaniTesti::TearDown();
+        FirmaSec("F1", 2020, QDate(2020, 1, 1), QDate(2020, 1, 31));
     }
     void MuhFis(int fisNo, int entegre, int ozel, const QString &firma = "F1", int satir = 2)
     {

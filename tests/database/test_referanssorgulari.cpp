@@ -83,10 +83,7 @@ protected:
     void SetUp() override
     {
         TamVeritabaniTesti::SetUp();
-        Firma.GercekKod = "F1";
-        Firma.Yil = 2020;
-        Firma.Donem1 = QDate(2020, 1, 1);
-        Firma.Donem2 = QDate(2020, 1, 31);
+        FirmaSec("F1", 2020, QDate(2020, 1, 1), QDate(2020, 1, 31));
         VergiDairesiAdindanBul = [](const QString &ad, qint32 &kod, QString &resmi) {
             if (!ad.startsWith("Kadıköy"))
                 return false;
@@ -98,8 +95,6 @@ protected:
     }
     void TearDown() override
     {
-        Firma.GercekKod.clear();
-        Firma.Yil = 0;
         VergiDairesiAdindanBul = nullptr;
         TCVergiListesiniYenile = nullptr;
         TamVeritabaniTesti::TearDown();

@@ -115,8 +115,9 @@ TEST_F(VOZInsertTesti, ReturningClauseByKindKeyAndSwitch)
         ins->FieldByName("AD").SetValue("Dönen");
         ASSERT_TRUE(ins->Execute()) << ins->HataMesaji.toStdString();
         EXPECT_EQ(ins->FieldByName("KOD", true), "R");
-        if (d.beklenenSon.contains(", AD"))
+        if (d.beklenenSon.contains(", AD")) {
             EXPECT_EQ(ins->Query()->FieldByName("AD"), "Dönen");
+        }
         ins->RollBack();
     }
 }
@@ -307,13 +308,15 @@ TEST_F(VOZUpdateTesti, CriteriaOfEveryForm)
         SCOPED_TRACE(d.ad);
         MesajKaydedici kayit;
         VOZUpdate u("PEL_X", {"AD"}, d.kriterler, QString(), -1);
-        if (!d.where.isEmpty())
+        if (!d.where.isEmpty()) {
             EXPECT_EQ(u.Query()->SQL().mid(3), d.where);
+        }
         u.FieldByName("AD").SetValue(d.ad);
         const bool tamam = u.Execute();
         EXPECT_EQ(tamam, d.etkilenen >= 0) << u.HataMesaji.toStdString();
-        if (tamam)
+        if (tamam) {
             EXPECT_EQ(u.EtkilenenKayitSayisi(), d.etkilenen);
+        }
         u.RollBack();
     }
 }

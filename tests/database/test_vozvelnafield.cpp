@@ -299,7 +299,7 @@ TEST_F(VOZVelnaFieldTesti, BlobsToAndFromStreamsAndFiles)
 {
     QTemporaryDir klasor;
     const QString dosya = klasor.path() + u"/belge.bin"_s;
-    const QByteArray veri("\x00\x01\x02belge\xff", 9);
+    const QByteArray veri("\x00\x01\x02" "belge\xff", 9);
     VOZTablo t;
     tekSatir(t);
     t.Edit();

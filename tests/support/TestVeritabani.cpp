@@ -2,6 +2,7 @@
 
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
@@ -129,6 +130,16 @@ void SemaliVeritabaniTesti::SetUp()
     VarsayilanVeriTasarimi = fTasarim.get();
     SQLThreadSayaci = 0;
     AktifKullanici.Temizle();
+    Firma.Temizle();
+}
+
+void SemaliVeritabaniTesti::FirmaSec(const QString &kod, int yil, const QDate &donem1, const QDate &donem2)
+{
+    Firma.Temizle();
+    Firma.GercekKod = kod;
+    Firma.Yil = yil;
+    Firma.Donem1 = donem1;
+    Firma.Donem2 = donem2;
 }
 
 void SemaliVeritabaniTesti::TearDown()
@@ -137,6 +148,7 @@ void SemaliVeritabaniTesti::TearDown()
         VarsayilanVeriTasarimi = nullptr;
     fTasarim.reset();
     AktifKullanici.Temizle();
+    Firma.Temizle();
     SQLThreadSayaci = 0;
     VeritabaniTesti::TearDown();
 }

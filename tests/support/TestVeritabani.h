@@ -3,6 +3,7 @@
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -61,6 +62,9 @@ protected:
     QString Sablon() const override;
     // Why the template of this test's document could not be made; empty when it was.
     QStringList SablonHatalari() const;
+
+    // Makes a firm and period the current one (the process-wide Firma); every test starts and ends with none.
+    void FirmaSec(const QString &kod, int yil, const QDate &donem1 = QDate(), const QDate &donem2 = QDate());
 
     // A statement on the test connection's update transaction, committed.
     void Calistir(const QString &sql);
