@@ -551,36 +551,6 @@ bool TarihMetniniOku(const QString &metin, QDateTime &sonuc)
     return true;
 }
 
-bool Bos(const QVariant &deger)
-{
-    return !deger.isValid() || deger.isNull();
-}
-
-bool TamsayiTuru(int tur)
-{
-    switch (tur) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool ReelTuru(int tur)
-{
-    return tur == QMetaType::Double || tur == QMetaType::Float;
-}
-
 double GunSayisi(const QDateTime &zaman)
 {
     const qint64 gun = SifirTarih().daysTo(zaman.date());
@@ -597,7 +567,7 @@ bool SayisalDeger(const QVariant &deger, double &reel, qint64 &tam, bool &tamMi)
     if (tur == QMetaType::Bool) {
         tam = deger.toBool() ? 1 : 0;
         tamMi = true;
-    } else if (TamsayiTuru(tur)) {
+    } else if (TamsayiVariantTuruMu(tur)) {
         if (tur == QMetaType::ULongLong || tur == QMetaType::ULong) {
             const quint64 u = deger.toULongLong();
             if (u > quint64(std::numeric_limits<qint64>::max())) {
@@ -609,7 +579,7 @@ bool SayisalDeger(const QVariant &deger, double &reel, qint64 &tam, bool &tamMi)
             tam = deger.toLongLong();
         }
         tamMi = true;
-    } else if (ReelTuru(tur)) {
+    } else if (ReelVariantTuruMu(tur)) {
         reel = deger.toDouble();
     } else if (tur == qMetaTypeId<Currency>()) {
         reel = deger.value<Currency>().Ondalik();
@@ -645,6 +615,36 @@ qint64 Int64Deger(const QVariant &deger)
 }
 
 } // namespace
+
+bool DegerBosMu(const QVariant &deger)
+{
+    return !deger.isValid() || deger.isNull();
+}
+
+bool TamsayiVariantTuruMu(int tur)
+{
+    switch (tur) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ReelVariantTuruMu(int tur)
+{
+    return tur == QMetaType::Double || tur == QMetaType::Float;
+}
 
 // ---- Strict readers ----
 
@@ -831,23 +831,23 @@ bool VariantMantiksalaCevir(const QVariant &deger)
 
 double VariantReeleCevirNullsuz(const QVariant &deger)
 {
-    return Bos(deger) ? 0.0 : MetniReeleCevir(DegerdenMetin(deger));
+    return DegerBosMu(deger) ? 0.0 : MetniReeleCevir(DegerdenMetin(deger));
 }
 
 // ---- Variant to value, framework set ----
 
 QString DegerdenMetin(const QVariant &deger)
 {
-    if (Bos(deger))
+    if (DegerBosMu(deger))
         return QString();
     const int tur = deger.typeId();
     if (tur == QMetaType::QString)
         return deger.toString();
     if (tur == QMetaType::Bool)
         return deger.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    if (TamsayiTuru(tur))
+    if (TamsayiVariantTuruMu(tur))
         return deger.toString();
-    if (ReelTuru(tur))
+    if (ReelVariantTuruMu(tur))
         return ReeliMetneCevir(deger.toDouble());
     if (tur == qMetaTypeId<Currency>())
         return ParaMetni(deger.value<Currency>());
@@ -871,7 +871,7 @@ QString DegerdenMetin(const QVariant &deger)
 
 qint32 DegerdenTamsayi(const QVariant &deger)
 {
-    if (Bos(deger))
+    if (DegerBosMu(deger))
         return 0;
     const qint64 d = Int64Deger(deger);
     if (d < std::numeric_limits<qint32>::min() || d > std::numeric_limits<qint32>::max())
@@ -881,12 +881,12 @@ qint32 DegerdenTamsayi(const QVariant &deger)
 
 qint64 DegerdenInt64(const QVariant &deger)
 {
-    return Bos(deger) ? 0 : Int64Deger(deger);
+    return DegerBosMu(deger) ? 0 : Int64Deger(deger);
 }
 
 Currency DegerdenParaBirimi(const QVariant &deger)
 {
-    if (Bos(deger))
+    if (DegerBosMu(deger))
         return Currency();
     if (deger.typeId() == qMetaTypeId<Currency>())
         return deger.value<Currency>();
@@ -915,7 +915,7 @@ Currency DegerdenParaBirimi(const QVariant &deger)
 
 QDate DegerdenTarih(const QVariant &deger)
 {
-    if (Bos(deger))
+    if (DegerBosMu(deger))
         return SifirTarih();
     const int tur = deger.typeId();
     if (tur == QMetaType::QDate)
@@ -944,17 +944,17 @@ QDate DegerdenTarih(const QVariant &deger)
 
 qint32 DegerdenTamsayiMetinle(const QVariant &deger)
 {
-    return Bos(deger) ? 0 : MetindenTamsayi(DegerdenMetin(deger));
+    return DegerBosMu(deger) ? 0 : MetindenTamsayi(DegerdenMetin(deger));
 }
 
 bool DegerdenMantiksal(const QVariant &deger)
 {
-    if (Bos(deger))
+    if (DegerBosMu(deger))
         return false;
     const int tur = deger.typeId();
     if (tur == QMetaType::Bool)
         return deger.toBool();
-    if (TamsayiTuru(tur))
+    if (TamsayiVariantTuruMu(tur))
         return deger.toLongLong() != 0 || deger.toULongLong() != 0;
     if (tur == QMetaType::QString || tur == QMetaType::QByteArray || tur == QMetaType::QChar)
         return !DegerdenMetin(deger).isEmpty();
@@ -962,7 +962,7 @@ bool DegerdenMantiksal(const QVariant &deger)
         return deger.toDate() != SifirTarih();
     if (tur == QMetaType::QDateTime)
         return GunSayisi(deger.toDateTime()) != 0;
-    if (ReelTuru(tur))
+    if (ReelVariantTuruMu(tur))
         return deger.toDouble() != 0;
     if (tur == qMetaTypeId<Currency>())
         return deger.value<Currency>().Ham() != 0;

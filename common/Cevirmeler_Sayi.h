@@ -150,3 +150,8 @@ Currency MatrahtanVergiTutari(Currency matrah, double oran, double carpan);
 bool SayiMi(const QString &metin);
 // Spreadsheet column to its number from 1: "A" 1, "AA" 27, "3" 3; 0 for anything else or above 256 (IV).
 int SutunHarfiniIndekseCevir(const QString &metin);
+
+// Kinds of variant values: null or invalid; an integer kind (bool not included); a floating-point kind.
+bool DegerBosMu(const QVariant &deger);
+bool TamsayiVariantTuruMu(int tur);
+bool ReelVariantTuruMu(int tur);

@@ -1,5 +1,7 @@
 #include "database/DBYardimci.h"
 
+#include "common/Cevirmeler_Sayi.h"
+
 #include "common/Cevirmeler_Harf.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -17,35 +19,10 @@
 
 namespace {
 
-bool bos(const QVariant &deger)
-{
-    return !deger.isValid() || deger.isNull();
-}
-
+// Booleans count as integers for the variant conversions of this layer.
 bool tamsayiTuru(int tur)
 {
-    switch (tur) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool reelTuru(int tur)
-{
-    return tur == QMetaType::Double || tur == QMetaType::Float;
+    return tur == QMetaType::Bool || TamsayiVariantTuruMu(tur);
 }
 
 bool sifirdanFarkli(const QVariant &deger)
@@ -63,7 +40,7 @@ bool sifirdanFarkli(const QVariant &deger)
 bool sayisalMi(const QVariant &deger)
 {
     const int tur = deger.typeId();
-    return tamsayiTuru(tur) || reelTuru(tur) || tur == qMetaTypeId<Currency>();
+    return tamsayiTuru(tur) || ReelVariantTuruMu(tur) || tur == qMetaTypeId<Currency>();
 }
 
 TVeritabani *varsayilanVeritabani()
@@ -151,7 +128,7 @@ std::optional<bool> altKodAra(const QString &kod, const QString &tablo, const QS
 // An SQL literal of a typed value.
 QString sqlSabiti(const QVariant &deger)
 {
-    if (bos(deger))
+    if (DegerBosMu(deger))
         return QStringLiteral("NULL");
     const int tur = deger.typeId();
     auto metin = [](QString s) { return u'\'' + s.replace(u'\'', QStringLiteral("''")) + u'\''; };
@@ -165,7 +142,7 @@ QString sqlSabiti(const QVariant &deger)
     }
     if (tamsayiTuru(tur))
         return deger.toString();
-    if (reelTuru(tur)) {
+    if (ReelVariantTuruMu(tur)) {
         const double d = deger.toDouble();
         if (!std::isfinite(d))
             throw TVeritabaniHatasi(QStringLiteral("SQL cümlesine sonlu olmayan sayı yazılamaz."));
@@ -196,12 +173,12 @@ QString sqlSabiti(const QVariant &deger)
 
 double DegeriReelSayiyaCevir(const QVariant &deger)
 {
-    if (bos(deger))
+    if (DegerBosMu(deger))
         return 0;
     const int tur = deger.typeId();
     if (tur == qMetaTypeId<Currency>())
         return deger.value<Currency>().Ondalik();
-    if (tamsayiTuru(tur) || reelTuru(tur))
+    if (tamsayiTuru(tur) || ReelVariantTuruMu(tur))
         return deger.toDouble();
     if (tur == QMetaType::QDate)
         return double(SifirTarih().daysTo(deger.toDate()));
@@ -219,7 +196,7 @@ double DegeriReelSayiyaCevir(const QVariant &deger)
 
 Currency DegeriParayaCevir(const QVariant &deger)
 {
-    if (bos(deger))
+    if (DegerBosMu(deger))
         return Currency();
     if (deger.typeId() == QMetaType::QString && MetniKirp(deger.toString()).isEmpty())
         return Currency();
@@ -229,12 +206,12 @@ Currency DegeriParayaCevir(const QVariant &deger)
 QDateTime DegeriTariheCevir(const QVariant &deger)
 {
     const QDateTime sifir(SifirTarih(), QTime(0, 0));
-    if (bos(deger))
+    if (DegerBosMu(deger))
         return sifir;
     const int tur = deger.typeId();
     if (tur == QMetaType::QDateTime)
         return deger.toDateTime().isValid() ? deger.toDateTime() : sifir;
-    if (reelTuru(tur)) {
+    if (ReelVariantTuruMu(tur)) {
         const double d = deger.toDouble();
         if (d == kBosTarihDegeri)
             return sifir;
@@ -247,7 +224,7 @@ QDateTime DegeriTariheCevir(const QVariant &deger)
 
 bool DegeriMantiksalaCevir(const QVariant &deger)
 {
-    if (bos(deger))
+    if (DegerBosMu(deger))
         return false;
     if (sayisalMi(deger))
         return sifirdanFarkli(deger);
@@ -267,7 +244,7 @@ QString EvetHayirMetnineCevir(const QVariant &deger)
 
 bool MantiksalDegerOku(const QVariant &deger)
 {
-    if (bos(deger))
+    if (DegerBosMu(deger))
         return false;
     const int tur = deger.typeId();
     if (sayisalMi(deger))
