@@ -62,6 +62,21 @@ void TVOZYazici::hata(const QString &metin)
     sqlHatasiBildir(metin, fSorguCalistir ? fSorguCalistir->SQL().join(u'\n') : QString(), HataMesajiVerme);
 }
 
+bool TVOZYazici::calistir(bool thread, const std::function<void()> &once)
+{
+    try {
+        if (once)
+            once();
+        fSorguCalistir->SetTransactionTipi(TransactionTipi);
+        fSorguCalistir->Execute(thread);
+        fExecuteYapildi = true;
+        return true;
+    } catch (const std::exception &e) {
+        hata(hataMetni(e));
+        return false;
+    }
+}
+
 void TVOZYazici::Commit()
 {
     if (fExecuteYapildi && fSorguCalistir)
@@ -250,17 +265,10 @@ bool VOZInsert::Execute(bool thread, const TAlanlariKaydetInsertProc &ozelFonksi
         hata(QStringLiteral("VOZInsert : Execute öncesinde Insert çağrılmalıdır (") + fTabloAdi + u')');
         return false;
     }
-    try {
+    return calistir(thread, [&] {
         if (ozelFonksiyon)
             ozelFonksiyon(*this);
-        fSorguCalistir->SetTransactionTipi(TransactionTipi);
-        fSorguCalistir->Execute(thread);
-        fExecuteYapildi = true;
-        return true;
-    } catch (const std::exception &e) {
-        hata(hataMetni(e));
-        return false;
-    }
+    });
 }
 
 void VOZInsert::Close()
@@ -359,15 +367,7 @@ bool VOZUpdate::Execute(bool thread)
                                         : fHazirlamaHatasi);
         return false;
     }
-    try {
-        fSorguCalistir->SetTransactionTipi(TransactionTipi);
-        fSorguCalistir->Execute(thread);
-        fExecuteYapildi = true;
-        return true;
-    } catch (const std::exception &e) {
-        hata(hataMetni(e));
-        return false;
-    }
+    return calistir(thread);
 }
 
 void VOZUpdate::Close()

@@ -55,6 +55,9 @@ protected:
     ~TVOZYazici();
     // Keeps the text in HataMesaji and, unless HataMesajiVerme is set, shows it through the message hook.
     void hata(const QString &metin);
+    // Runs the prepared statement with the builder's transaction kind (after once, when given); an error gives
+    // false through hata.
+    bool calistir(bool thread, const std::function<void()> &once = {});
 
     std::unique_ptr<TSorguCalistir> fSorguCalistir;
     QString fTabloAdi;

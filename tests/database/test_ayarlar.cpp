@@ -15,12 +15,6 @@ protected:
         FirmaSec("F1", 2019);
         AktifKullanici.KullaniciKodu = "ali";
     }
-    void TearDown() override
-    {
-        Firma.Temizle();
-        AktifKullanici.KullaniciKodu.clear();
-        TamVeritabaniTesti::TearDown();
-    }
     void Ayar(int tur, const QString &kullanici, const QString &firma, int yil, const QString &kod,
               const QString &deger)
     {

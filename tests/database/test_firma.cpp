@@ -134,11 +134,6 @@ TEST(FirmaTanimlari, TemizleHerAlaniBosaltir)
 class FirmaLogoTesti : public TamVeritabaniTesti
 {
 protected:
-    void TearDown() override
-    {
-        Firma.Temizle();
-        TamVeritabaniTesti::TearDown();
-    }
     void LogoYaz(const QString &firma, int yil, const QImage &resim)
     {
         TSorgu s(Baglanti(), Baglanti()->DefaultUpdateTransaction());

@@ -16,12 +16,6 @@ protected:
         FirmaSec("F1", 2019);
         AktifKullanici.KullaniciKodu = "ali";
     }
-    void TearDown() override
-    {
-        Firma.Temizle();
-        AktifKullanici.KullaniciKodu.clear();
-        TamVeritabaniTesti::TearDown();
-    }
 };
 
 TEST_F(KayitGunluguTesti, BosAlanlarGecerliDegerlerleDolar)
