@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// Colours in the $00BBGGRR form of the editor; TRenkYok picks the kind's default colour.
-using TRenk = quint32;
+#include "common/Renk.h"
+
+// TRenkYok picks the kind's default colour.
 inline constexpr TRenk TRenkYok = 0x1FFFFFFF;
 inline constexpr TRenk TRenkSiyah = 0x000000;
 inline constexpr TRenk TRenkKirmizi = 0x0000FF;

@@ -1,12 +1,11 @@
-#include "database/VeritabaniMesaj.h"
+#include "framework/UygulamaOlaylari.h"
+#include "framework/Velna.h"
 #include "shell/Data.h"
 #include "shell/SinyalKapanisi.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -14,21 +13,12 @@ int main(int argc, char **argv)
 {
     // Ctrl+C or a TERM signal closes the program the ordinary way, also while it is still starting.
     SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
-    QApplication app(argc, argv);
+    TPelorinUygulama app(argc, argv);
     QCoreApplication::setOrganizationName("KORDIVAN");
     QCoreApplication::setApplicationName("Pelorin");
     QCoreApplication::setApplicationVersion(PELORIN_VERSION);
-
-    // Until the framework's message box exists, the database layer's messages show in a plain one.
-    VeritabaniMesajKancasiAta([](const TVtMesaj &m) {
-        if (KapanisIstendi())
-            return 0;
-        const QMessageBox::Icon simge = m.Tur == TVtMesajTuru::Hata    ? QMessageBox::Critical
-                                        : m.Tur == TVtMesajTuru::Uyari ? QMessageBox::Warning
-                                                                       : QMessageBox::Information;
-        QMessageBox kutu(simge, m.Baslik.isEmpty() ? QStringLiteral("Pelorin") : m.Baslik, m.Metin);
-        return kutu.exec();
-    });
+    // The framework's message box, busy cursor and exception hook serve the whole program from here on.
+    CerceveBaslat();
 
     const QString veriKlasoru = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Veri";
     QDir().mkpath(veriKlasoru);
