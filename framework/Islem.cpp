@@ -301,24 +301,22 @@ void TIslem::GerceklestirmeAdimi()
     Tamamlandi = false;
 
     bool hataVar = false;
-    try {
-        if (OnGerceklestir)
-            OnGerceklestir();
-    } catch (const std::exception &hata) {
+    auto hataylaBitir = [this, &hataVar](const std::exception &hata) {
         hataVar = true;
         Hata = true;
         BitirmeAdimi();
         fDevamEdiyor = false;
         if (DevamEdilebilirHataOlayi)
             DevamEdilebilirHataOlayi(hata);
+    };
+    try {
+        if (OnGerceklestir)
+            OnGerceklestir();
+    } catch (const std::exception &hata) {
+        hataylaBitir(hata);
     } catch (...) {
         // Whatever was thrown, the run ends the same way and the user is told.
-        hataVar = true;
-        Hata = true;
-        BitirmeAdimi();
-        fDevamEdiyor = false;
-        if (DevamEdilebilirHataOlayi)
-            DevamEdilebilirHataOlayi(std::runtime_error("İşlem sırasında beklenmeyen bir hata oluştu."));
+        hataylaBitir(std::runtime_error("İşlem sırasında beklenmeyen bir hata oluştu."));
     }
 
     if (!hataVar) {
@@ -335,7 +333,7 @@ void TIslem::GerceklestirmeAdimi()
     AktifIslem = nullptr;
 }
 
-void TIslem::BitirmeAdimi()
+void TIslem::FormuVeKumSaatiniBirak()
 {
     if (fFormKilitli) {
         fFormKilitli = false;
@@ -346,6 +344,11 @@ void TIslem::BitirmeAdimi()
         fKumSaatiAcik = false;
         KumSaatiKapat();
     }
+}
+
+void TIslem::BitirmeAdimi()
+{
+    FormuVeKumSaatiniBirak();
     setIlerlemeSayisi(0);
     if (IslemBittiOlayi)
         IslemBittiOlayi(this);
@@ -395,15 +398,7 @@ void TIslem::ReddiBitir()
 
 void TIslem::CalismayiSerbestBirak()
 {
-    if (fFormKilitli) {
-        fFormKilitli = false;
-        if (QWidget *form = GetForm())
-            form->setEnabled(true);
-    }
-    if (fKumSaatiAcik) {
-        fKumSaatiAcik = false;
-        KumSaatiKapat();
-    }
+    FormuVeKumSaatiniBirak();
     if (fThreadArtirildi) {
         fThreadArtirildi = false;
         ThreadSayaciniAzalt();

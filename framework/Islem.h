@@ -103,6 +103,7 @@ private:
     friend class TIslemCalismaKorumasi;
     void GerceklestirmeAdimi();
     void BitirmeAdimi();
+    void FormuVeKumSaatiniBirak();
     void DegisiklikGunluguAdimi();
     void ReddiBitir();
     // Undoes what the run still holds (form lock, busy entry, thread counter, running state); the normal path

@@ -405,7 +405,7 @@ void TVelnaForm::KomutCalistir(TKullanilanKomut komut)
 
 // ---- Command sets ----
 
-TKullanilanKomutlar TVelnaForm::KullanilanKomutlar() const
+TKullanilanKomutlar TVelnaForm::KomutKumesi(bool sadeceGorunenler) const
 {
     TKullanilanKomutlar sonuc;
     if (!fIslemler)
@@ -416,26 +416,22 @@ TKullanilanKomutlar TVelnaForm::KullanilanKomutlar() const
             Komutlar({kkBaslat, kkDisaAktar, kkIceAktar, kkKopyala, kkYapistir, kkKes, kkAc, kkOturumKapat, kkSorgula});
         sonuc = temel->Komutlar & ~alinmayanlar;
     }
-    for (int k = 0; k < KomutSayisi; ++k)
-        if (fIslemler->Islem(TKullanilanKomut(k))->Kullanildi())
+    for (int k = 0; k < KomutSayisi; ++k) {
+        const TIslem *islem = fIslemler->Islem(TKullanilanKomut(k));
+        if (sadeceGorunenler ? islem->Gorunur() : islem->Kullanildi())
             sonuc.set(k);
+    }
     return sonuc;
+}
+
+TKullanilanKomutlar TVelnaForm::KullanilanKomutlar() const
+{
+    return KomutKumesi(false);
 }
 
 TKullanilanKomutlar TVelnaForm::GorunenKomutlar() const
 {
-    TKullanilanKomutlar sonuc;
-    if (!fIslemler)
-        return sonuc;
-    if (auto *temel = qobject_cast<TPelorinForm *>(fForm.data())) {
-        const TKullanilanKomutlar alinmayanlar =
-            Komutlar({kkBaslat, kkDisaAktar, kkIceAktar, kkKopyala, kkYapistir, kkKes, kkAc, kkOturumKapat, kkSorgula});
-        sonuc = temel->Komutlar & ~alinmayanlar;
-    }
-    for (int k = 0; k < KomutSayisi; ++k)
-        if (fIslemler->Islem(TKullanilanKomut(k))->Gorunur())
-            sonuc.set(k);
-    return sonuc;
+    return KomutKumesi(true);
 }
 
 bool TVelnaForm::KomutGizli(int komut) const

@@ -216,6 +216,7 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    TKullanilanKomutlar KomutKumesi(bool sadeceGorunenler) const;
     void Gosterildiginde();
     // The change-watch text of the form; what was built stays in metin when reading a control raises.
     void DegisiklikMetniOlustur(QString &metin) const;

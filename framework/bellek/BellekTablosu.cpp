@@ -32,22 +32,7 @@ bool paraMi(const QVariant &v)
 
 bool tamsayiVariantMi(const QVariant &v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
+    return TamsayiVariantTuruMu(v.typeId());
 }
 
 bool ondalikVariantMi(const QVariant &v)
