@@ -35,6 +35,8 @@
 #include <vector>
 
 QWidget *TemelFormCalismaAlani = nullptr;
+qint16 AktifCalismaYili = 0;
+qint16 AktifCalismaAyi = 0;
 
 // ---- Busy stack ----
 

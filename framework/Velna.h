@@ -34,6 +34,9 @@ void CerceveBaslat();
 
 // The first navigator created; cleared when it is destroyed.
 extern TVelnaProje *GlobalVelnaProje;
+// The working year and month, copied by the main window from the current firm; the date editors read them.
+extern qint16 AktifCalismaYili;
+extern qint16 AktifCalismaAyi;
 // Parent of new base forms: the main window's work area; null until the main window sets it.
 extern QWidget *TemelFormCalismaAlani;
 
