@@ -1642,3 +1642,26 @@ void TVeriKumesi::Refresh()
     satiriYenile(fKonum, nullptr);
     kumeOlayi(TKumeOlayi::SatirDegisti, fKonum, fKonum);
 }
+
+QString SorguPlani(TVeritabani *veritabani, TTransaction *transaction, const QString &sql)
+{
+    if (!veritabani || !veritabani->Connected() || !transaction)
+        return QString();
+    const QByteArray metin = sql.toUtf8();
+    Firebird::ITransaction *t = transaction->Handle();
+    Firebird::IStatement *ifade = fbic::cagir([&](Firebird::ThrowStatusWrapper *st) {
+        return veritabani->Attachment()->prepare(st, t, unsigned(metin.size()), metin.constData(),
+                                                 unsigned(veritabani->SQLDialect),
+                                                 Firebird::IStatement::PREPARE_PREFETCH_LEGACY_PLAN);
+    });
+    QString plan;
+    try {
+        plan =
+            QString::fromUtf8(fbic::cagir([&](Firebird::ThrowStatusWrapper *st) { return ifade->getPlan(st, false); }));
+    } catch (...) {
+        ifade->release();
+        throw;
+    }
+    fbic::cagir([&](Firebird::ThrowStatusWrapper *st) { ifade->free(st); });
+    return plan.trimmed();
+}

@@ -264,3 +264,7 @@ private:
     QVector<bool> fAtanan;
     bool fDegisti = false;
 };
+
+// The server's plan of a statement, prepared on the transaction without running it; empty without a connection.
+// Errors leave as TVeritabaniHatasi.
+QString SorguPlani(TVeritabani *veritabani, TTransaction *transaction, const QString &sql);

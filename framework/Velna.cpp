@@ -1,5 +1,7 @@
 #include "framework/Velna.h"
 
+#include "components/arayuz/GridAktarim.h"
+
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
@@ -63,6 +65,9 @@ void CerceveBaslat()
             QGuiApplication::restoreOverrideCursor();
     });
     VeritabaniMesajlariniBagla();
+    GridAktarimMesajKancasiniAyarla([](const QString &metin, const QString &baslik) {
+        MesajKutusuGoster(metin, baslik, mrDikkat1, Dugmeler({dgTamam}));
+    });
 }
 
 // ---- Screen classes and the form list ----

@@ -1,3 +1,4 @@
+#include "database/konsol/VeriYonetici_Sanal.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
 #include "shell/Data.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(PELORIN_VERSION);
     // The framework's message box, busy cursor and exception hook serve the whole program from here on.
     CerceveBaslat();
+    VeriYoneticiSinifiniKaydet();
 
     const QString veriKlasoru = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Veri";
     QDir().mkpath(veriKlasoru);

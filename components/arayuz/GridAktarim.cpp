@@ -1,0 +1,179 @@
+#include "components/arayuz/GridAktarim.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTableView>
+#include <QXmlStreamWriter>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TGridAktarimMesajKancasi &mesajKancasi()
+{
+    static TGridAktarimMesajKancasi k;
+    return k;
+}
+
+TGridAktarimDosyaSecici &dosyaSecici()
+{
+    static TGridAktarimDosyaSecici s;
+    return s;
+}
+
+struct TAktarimVerisi
+{
+    QStringList Basliklar;
+    QList<QStringList> Satirlar;
+};
+
+TAktarimVerisi veriyiTopla(QTableView *grid)
+{
+    TAktarimVerisi v;
+    QAbstractItemModel *model = grid ? grid->model() : nullptr;
+    if (!model)
+        return v;
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+    const QHeaderView *baslik = grid->horizontalHeader();
+    QList<int> sutunlar;
+    for (int gorsel = 0; gorsel < baslik->count(); ++gorsel) {
+        const int s = baslik->logicalIndex(gorsel);
+        if (!baslik->isSectionHidden(s))
+            sutunlar << s;
+    }
+    for (int s : std::as_const(sutunlar))
+        v.Basliklar << model->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (grid->isRowHidden(r))
+            continue;
+        QStringList satir;
+        for (int s : std::as_const(sutunlar))
+            satir << model->index(r, s).data(Qt::DisplayRole).toString();
+        v.Satirlar << satir;
+    }
+    return v;
+}
+
+void dosyayaYaz(const QString &dosyaAdi, const QByteArray &veri)
+{
+    QFile f(dosyaAdi);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(veri) != veri.size())
+        throw std::runtime_error(u"%1 dosyası yazılamadı: %2"_s.arg(dosyaAdi, f.errorString()).toStdString());
+}
+
+QByteArray metinOlarak(const TAktarimVerisi &v)
+{
+    auto satir = [](QStringList hucreler) {
+        // a tab or line break inside a cell would break the columns
+        for (QString &h : hucreler)
+            h.replace(u'\t', u' ').replace(u"\r\n"_s, u" "_s).replace(u'\n', u' ').replace(u'\r', u' ');
+        return hucreler.join(u'\t') + u"\r\n"_s;
+    };
+    QString metin = satir(v.Basliklar);
+    for (const QStringList &s : v.Satirlar)
+        metin += satir(s);
+    return metin.toUtf8();
+}
+
+QByteArray htmlOlarak(const TAktarimVerisi &v)
+{
+    QString h = u"<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n<table border=\"1\">\r\n"_s;
+    h += u"<tr>"_s;
+    for (const QString &b : v.Basliklar)
+        h += u"<th>"_s + b.toHtmlEscaped() + u"</th>"_s;
+    h += u"</tr>\r\n"_s;
+    for (const QStringList &s : v.Satirlar) {
+        h += u"<tr>"_s;
+        for (const QString &d : s)
+            h += u"<td>"_s + d.toHtmlEscaped() + u"</td>"_s;
+        h += u"</tr>\r\n"_s;
+    }
+    h += u"</table>\r\n</body></html>\r\n"_s;
+    return h.toUtf8();
+}
+
+QByteArray xmlOlarak(const TAktarimVerisi &v)
+{
+    QByteArray veri;
+    QXmlStreamWriter x(&veri);
+    x.setAutoFormatting(true);
+    x.writeStartDocument();
+    x.writeStartElement(u"Veriler"_s);
+    for (const QStringList &s : v.Satirlar) {
+        x.writeStartElement(u"Kayit"_s);
+        for (int i = 0; i < s.size(); ++i) {
+            x.writeStartElement(u"Alan"_s);
+            x.writeAttribute(u"Adi"_s, v.Basliklar.value(i));
+            x.writeCharacters(s.at(i));
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeEndDocument();
+    return veri;
+}
+
+} // namespace
+
+void GridAktarimMesajKancasiniAyarla(TGridAktarimMesajKancasi kanca)
+{
+    mesajKancasi() = std::move(kanca);
+}
+
+void GridAktarimDosyaSeciciAta(TGridAktarimDosyaSecici secici)
+{
+    dosyaSecici() = std::move(secici);
+}
+
+TGridAktarimSonucu Grid_DosyayaAktar(QTableView *grid, const QString &dosyaAdi)
+{
+    const QString uzanti = QFileInfo(dosyaAdi).suffix().toLower();
+    if (uzanti == u"txt"_s)
+        dosyayaYaz(dosyaAdi, metinOlarak(veriyiTopla(grid)));
+    else if (uzanti == u"html"_s)
+        dosyayaYaz(dosyaAdi, htmlOlarak(veriyiTopla(grid)));
+    else if (uzanti == u"xml"_s)
+        dosyayaYaz(dosyaAdi, xmlOlarak(veriyiTopla(grid)));
+    else
+        return TGridAktarimSonucu::DesteklenmeyenBicim; // ".xls" waits for a spreadsheet writer
+    return TGridAktarimSonucu::Aktarildi;
+}
+
+TGridAktarimSonucu Grid_DisaAktar(QTableView *grid)
+{
+    QString dosyaAdi;
+    if (dosyaSecici()) {
+        dosyaAdi = dosyaSecici()();
+    } else {
+        QFileDialog d(grid ? grid->window() : nullptr, u"Dışa Veri Aktarma"_s);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setNameFilters({u"Excel (*.xls)"_s, u"Metin Dosyası (*.txt)"_s, u"HTML (*.html)"_s, u"XML (*.xml)"_s});
+        d.setDefaultSuffix(u"xls"_s);
+        QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString &filtre) {
+            const qsizetype yildiz = filtre.indexOf(u"*."_s);
+            if (yildiz >= 0)
+                d.setDefaultSuffix(filtre.mid(yildiz + 2).chopped(1));
+        });
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+            dosyaAdi = d.selectedFiles().first();
+    }
+    if (dosyaAdi.isEmpty())
+        return TGridAktarimSonucu::Iptal;
+    const TGridAktarimSonucu sonuc = Grid_DosyayaAktar(grid, dosyaAdi);
+    if (sonuc == TGridAktarimSonucu::DesteklenmeyenBicim) {
+        const QString mesaj = u"Belirtiğiniz formatta aktarma yapılamamaktadır."_s;
+        if (mesajKancasi())
+            mesajKancasi()(mesaj, u"DİKKAT"_s);
+        else
+            QMessageBox::warning(grid ? grid->window() : nullptr, u"DİKKAT"_s, mesaj);
+    }
+    return sonuc;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QTableView;
+class QWidget;
+
+// Export of a grid's rows to a file: the visible columns in their shown order with their header captions, every
+// row of the model (the rest of a lazily fetched model is fetched first), each cell as the grid shows it.
+
+enum class TGridAktarimSonucu { Aktarildi, Iptal, DesteklenmeyenBicim };
+
+// The format follows the extension, in lower case: ".txt" tab-separated text, ".html" a table, ".xml" one element
+// per row. ".xls" cannot be written yet and, like any other extension, answers DesteklenmeyenBicim without
+// touching the file. Errors while writing leave as std::runtime_error.
+TGridAktarimSonucu Grid_DosyayaAktar(QTableView *grid, const QString &dosyaAdi);
+
+// Where the notice of an unsupported format goes: the framework binds its message box here. Without a hook a
+// plain warning box is shown.
+using TGridAktarimMesajKancasi = std::function<void(const QString &metin, const QString &baslik)>;
+void GridAktarimMesajKancasiniAyarla(TGridAktarimMesajKancasi kanca);
+// Tests: answers the save dialog with a file name (empty: cancelled) instead of showing it.
+using TGridAktarimDosyaSecici = std::function<QString()>;
+void GridAktarimDosyaSeciciAta(TGridAktarimDosyaSecici secici);
+
+// Asks for the file in the save dialog "Dışa Veri Aktarma" and exports to it; nothing when the dialog is
+// cancelled; an unsupported extension shows "Belirtiğiniz formatta aktarma yapılamamaktadır." (caption "DİKKAT").
+TGridAktarimSonucu Grid_DisaAktar(QTableView *grid);

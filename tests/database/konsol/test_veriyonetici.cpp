@@ -1,0 +1,545 @@
+#include "database/konsol/VeriYonetici_Sanal.h"
+
+#include "components/arayuz/GridAktarim.h"
+
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/KullaniciBilgisi.h"
+#include "database/VOZTablo.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class KonsolTesti : public TamVeritabaniTesti
+{
+protected:
+    void SetUp() override
+    {
+        TamVeritabaniTesti::SetUp();
+        if (HasFatalFailure())
+            return;
+        AktifKullanici.KullaniciKodu = u"yönetici"_s;
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, ADI) VALUES ('00012', 2019, 'BİRİNCİ')"_s);
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, ADI) VALUES ('00034', 2019, 'İKİNCİ')"_s);
+        form = std::make_unique<TVeriYonetici_Sanal>();
+    }
+
+    void TearDown() override
+    {
+        MesajYanitlayiciAta(nullptr);
+        TVeriYonetici_Sanal::DosyaSeciciAta(nullptr);
+        VeriYoneticisiYetkiKancasi = nullptr;
+        form.reset();
+        TamVeritabaniTesti::TearDown();
+    }
+
+    // Every message box is answered with the next answer (the last one repeats) and recorded as "caption|text".
+    void Yanitla(QList<TMesajDugmesi> cevaplar)
+    {
+        mesajlar.clear();
+        MesajYanitlayiciAta([this, cevaplar](TMesajFormu_Sanal &f) {
+            mesajlar << f.windowTitle() + u'|' + f.Metin->text();
+            return cevaplar.value(mesajlar.size() - 1, cevaplar.isEmpty() ? dgTamam : cevaplar.last());
+        });
+    }
+
+    bool Calistir_(const QString &sql)
+    {
+        form->aSorgu->setPlainText(sql);
+        form->btnSorguCalistir->click();
+        return form->sayfalar->currentWidget() == form->sayfaVeri;
+    }
+
+    QVariant PaylasilanIslemdeTek(const QString &sql)
+    {
+        TVeritabani *v = Baglanti();
+        TSorgu s(v, v->DefaultUpdateTransaction());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        return s.Value(0);
+    }
+
+    void PaylasilanIslemdeBekleyenKayit()
+    {
+        TVeritabani *v = Baglanti();
+        TSorgu s(v, v->DefaultUpdateTransaction());
+        s.SetSQL(u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, ADI) VALUES ('BEKLEYEN', 2020, 'X')"_s);
+        s.ExecQuery();
+    }
+
+    int Sutun(const QString &alan) const { return form->dsData->FieldIndex(alan); }
+
+    std::unique_ptr<TVeriYonetici_Sanal> form;
+    QStringList mesajlar;
+};
+
+} // namespace
+
+TEST_F(KonsolTesti, AcilisYalnizcaYoneticiye)
+{
+    VeriYoneticiSinifiniKaydet();
+    struct Durum
+    {
+        QString kod;
+        QStringList gruplar;
+        bool kancaIzinVerir;
+        bool acilir;
+    };
+    const std::vector<Durum> durumlar = {
+        {u"YÖNETİCİ"_s, {}, false, true},
+        {u"ayse"_s, {u"Yöneticiler"_s}, false, true},
+        {u"ayse"_s, {u"Muhasebe"_s}, false, false},
+        {u"ayse"_s, {}, true, true},
+    };
+    auto konsolSayisi = [] {
+        int n = 0;
+        for (QWidget *f : UygulamaFormlari())
+            n += f->metaObject()->inherits(&TVeriYonetici_Sanal::staticMetaObject) ? 1 : 0;
+        return n;
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.kod.toStdString() + " " + d.gruplar.join(u',').toStdString());
+        AktifKullanici.KullaniciKodu = d.kod;
+        AktifKullanici.UyeOlduguKullaniciGruplari() = d.gruplar;
+        VeriYoneticisiYetkiKancasi = d.kancaIzinVerir ? std::function<bool()>([] { return true; }) : nullptr;
+        Yanitla({dgTamam});
+        const int onceki = konsolSayisi();
+        int firmaBildirimi = 0;
+        EXPECT_EQ(VeriYoneticisiniAc([&] { ++firmaBildirimi; }), d.acilir);
+        if (!d.acilir) {
+            EXPECT_EQ(mesajlar, QStringList{u"DİKKAT !|"_s + VeriYoneticisiYetkiYokMesaji});
+            EXPECT_EQ(konsolSayisi(), onceki);
+            EXPECT_EQ(FormSinifiOlustur(TVeriYonetici_Sanal::staticMetaObject), nullptr);
+            EXPECT_EQ(firmaBildirimi, 0);
+            continue;
+        }
+        EXPECT_TRUE(mesajlar.isEmpty());
+        EXPECT_EQ(firmaBildirimi, 1);
+        TVeriYonetici_Sanal *konsol = VeriYoneticiFormunuAl();
+        // one console for the run: the registry gives the same one
+        EXPECT_EQ(FormSinifiOlustur(TVeriYonetici_Sanal::staticMetaObject), konsol);
+        EXPECT_EQ(konsol->windowTitle(), u"VERİ YÖNETİCİSİ"_s);
+        konsol->show();
+        EXPECT_TRUE(konsol->sayfalar->isEnabled());
+        EXPECT_GT(konsol->grTablolar->rowCount(), 0);
+        // a later user who may not use it finds it locked
+        AktifKullanici.KullaniciKodu = u"misafir"_s;
+        AktifKullanici.UyeOlduguKullaniciGruplari().clear();
+        VeriYoneticisiYetkiKancasi = nullptr;
+        konsol->hide();
+        konsol->show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(konsol->sayfalar->isEnabled());
+        EXPECT_FALSE(konsol->dxOzelPanel->isEnabled());
+        EXPECT_TRUE(mesajlar.contains(u"DİKKAT !|"_s + VeriYoneticisiYetkiYokMesaji));
+        delete konsol;
+    }
+}
+
+TEST_F(KonsolTesti, SorguSonucuGosterilir)
+{
+    struct Durum
+    {
+        bool hizliMod, fetchAll, tumAlanlar;
+        int satir;
+        bool dahaVar;
+    };
+    const std::vector<Durum> durumlar = {
+        {false, false, true, 2, false},
+        // the fast mode with no fetch at the start brings rows as the grid asks
+        {true, false, true, 1, true},
+        {true, true, false, 2, false},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.hizliMod << d.fetchAll << d.tumAlanlar);
+        form->aHizliMod->setChecked(d.hizliMod);
+        form->aFetchAll->setChecked(d.fetchAll);
+        form->aTumAlanlariGoster->setChecked(d.tumAlanlar);
+        ASSERT_TRUE(Calistir_(u"SELECT * FROM GNL_FIRMA_LISTESI ORDER BY ID"_s));
+        QAbstractItemModel *m = form->grListe->model();
+        EXPECT_EQ(m->rowCount(), d.satir);
+        EXPECT_EQ(m->canFetchMore(QModelIndex()), d.dahaVar);
+        EXPECT_EQ(m->index(0, Sutun(u"ADI"_s)).data().toString(), u"BİRİNCİ"_s);
+        EXPECT_FALSE(form->grListe->isColumnHidden(4));
+        EXPECT_EQ(form->grListe->isColumnHidden(5), !d.tumAlanlar);
+        const QStringList satirlar = form->aHataMesaji->toPlainText().split(u'\n');
+        ASSERT_EQ(satirlar.size(), 5);
+        EXPECT_EQ(satirlar.at(0), u"Sorgu başarılı bir şekilde sonuçlanmıştır."_s);
+        EXPECT_TRUE(satirlar.at(2).startsWith(u"Toplam Süre : "_s));
+        EXPECT_EQ(satirlar.at(4), u"Toplam %1 adet kayıt çekildi."_s.arg(d.satir));
+        EXPECT_EQ(form->lblSorguDurumu->text(), satirlar.at(2));
+        if (d.dahaVar) {
+            m->fetchMore(QModelIndex());
+            EXPECT_EQ(m->rowCount(), 2);
+        }
+    }
+}
+
+TEST_F(KonsolTesti, BosSorguHicbirSeyiDegistirmez)
+{
+    ASSERT_TRUE(Calistir_(u"SELECT * FROM GNL_FIRMA_LISTESI"_s));
+    const QString durum = form->lblSorguDurumu->text();
+    for (const QString &metin : {QString(), u"   \n\t "_s}) {
+        form->sayfalar->setCurrentWidget(form->sayfaSorgu);
+        EXPECT_FALSE(form->SorguCalistir(metin));
+        EXPECT_EQ(form->aHataMesaji->toPlainText(), u"Çalıştırmak için sorgu yazmanız gerekmektedir."_s);
+        EXPECT_FALSE(form->lgMesaj->isHidden());
+        EXPECT_EQ(form->lblSorguDurumu->text(), durum);
+        EXPECT_TRUE(form->dsData->Active());
+        EXPECT_EQ(form->grListe->model()->rowCount(), 2);
+    }
+}
+
+TEST_F(KonsolTesti, HataKonumuIsaretlenirPaylasilanIsBozulmaz)
+{
+    PaylasilanIslemdeBekleyenKayit();
+    struct Durum
+    {
+        QString sql;
+        QString mesajdaGecen;
+        QString secilen;
+    };
+    const std::vector<Durum> durumlar = {
+        {u"SELECT ID,\n  BOZUK_ALAN\nFROM GNL_FIRMA_LISTESI"_s, u"BOZUK_ALAN"_s, u"BOZUK_ALAN"_s},
+        {u"SELECT *\nFROM YOK_BOYLE_TABLO"_s, u"YOK_BOYLE_TABLO"_s, u"YOK_BOYLE_TABLO"_s},
+        {u"SELECT * FROM GNL_FIRMA_LISTESI WHERE ID = 1 ORDR BY ID"_s, u"ORDR"_s, u"ORDR"_s},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.sql.toStdString());
+        EXPECT_FALSE(Calistir_(d.sql));
+        EXPECT_EQ(form->lblSorguDurumu->text(), u"Sorgu Hatası !"_s);
+        EXPECT_TRUE(form->aHataMesaji->toPlainText().contains(d.mesajdaGecen));
+        EXPECT_FALSE(form->lgMesaj->isHidden());
+        EXPECT_EQ(form->aSorgu->textCursor().selectedText(), d.secilen);
+        EXPECT_FALSE(form->dsData->Active());
+        // the other screens' pending work is still there and still pending
+        EXPECT_TRUE(Baglanti()->DefaultUpdateTransaction()->Active());
+        EXPECT_EQ(PaylasilanIslemdeTek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU='BEKLEYEN'"_s).toInt(),
+                  1);
+        EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU='BEKLEYEN'"_s, true).toInt(), 0);
+    }
+    // a literal with a colon shows a row, yet the statement still runs
+    EXPECT_TRUE(Calistir_(u"SELECT * FROM GNL_FIRMA_LISTESI WHERE ADI <> '12:30'"_s));
+    EXPECT_EQ(form->vParametre->rowCount(), 1);
+}
+
+TEST_F(KonsolTesti, DuzenlemelerKonsolunIslemindeKalir)
+{
+    struct Durum
+    {
+        QPushButton *TVeriYonetici_Sanal::*dugme;
+        TMesajDugmesi cevap;
+        QString kaydedilen;
+        QString gridde;
+    };
+    const std::vector<Durum> durumlar = {
+        {&TVeriYonetici_Sanal::cxButton5, dgEvet, u"YENİ"_s, u"YENİ"_s},
+        {&TVeriYonetici_Sanal::cxButton5, dgHayir, u"ESKİ"_s, u"YENİ"_s},
+        {&TVeriYonetici_Sanal::cxButton4, dgEvet, u"ESKİ"_s, u"ESKİ"_s},
+        {&TVeriYonetici_Sanal::cxButton4, dgHayir, u"ESKİ"_s, u"YENİ"_s},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(testing::Message() << (d.dugme == &TVeriYonetici_Sanal::cxButton5 ? "kaydet " : "iptal ")
+                                        << int(d.cevap));
+        Calistir(u"UPDATE GNL_FIRMA_LISTESI SET ADI = 'ESKİ'"_s);
+        PaylasilanIslemdeBekleyenKayit();
+        ASSERT_TRUE(Calistir_(u"SELECT * FROM GNL_FIRMA_LISTESI ORDER BY ID"_s));
+        QAbstractItemModel *m = form->grListe->model();
+        const QModelIndex hucre = m->index(0, Sutun(u"ADI"_s));
+        ASSERT_TRUE(m->flags(hucre) & Qt::ItemIsEditable);
+        ASSERT_TRUE(m->setData(hucre, u"YENİ"_s));
+        Yanitla({d.cevap});
+        (form.get()->*d.dugme)->click();
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar.first().startsWith(u"DİKKAT !! ONAY BEKLENİYOR|"_s));
+        const QString id = m->index(0, Sutun(u"ID"_s)).data().toString();
+        EXPECT_EQ(Tek(u"SELECT ADI FROM GNL_FIRMA_LISTESI WHERE ID = "_s + id, true).toString(), d.kaydedilen);
+        EXPECT_EQ(m->index(0, Sutun(u"ADI"_s)).data().toString(), d.gridde);
+        // neither the commit nor the rollback reached the shared transaction
+        EXPECT_EQ(PaylasilanIslemdeTek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU='BEKLEYEN'"_s).toInt(),
+                  1);
+        EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU='BEKLEYEN'"_s, true).toInt(), 0);
+        form->dsData->Close();
+        form->YazmaTransaction()->Rollback();
+        Baglanti()->DefaultUpdateTransaction()->Rollback();
+    }
+}
+
+TEST_F(KonsolTesti, SaltOkunurSonuclar)
+{
+    Calistir(u"CREATE TABLE KONSOL_ANAHTARSIZ (KOD VARCHAR(10), ADI VARCHAR(20))"_s);
+    Calistir(u"INSERT INTO KONSOL_ANAHTARSIZ (KOD, ADI) VALUES ('A', 'ANAHTARSIZ')"_s);
+    struct Durum
+    {
+        QString sql;
+        bool readOnly;
+        bool duzenlenebilir;
+    };
+    const std::vector<Durum> durumlar = {
+        {u"SELECT * FROM GNL_FIRMA_LISTESI"_s, false, true},
+        {u"SELECT * FROM GNL_FIRMA_LISTESI"_s, true, false},
+        {u"SELECT KOD, ADI FROM KONSOL_ANAHTARSIZ"_s, false, false},
+        {u"SELECT F.ID, F.ADI, A.KOD FROM GNL_FIRMA_LISTESI F JOIN KONSOL_ANAHTARSIZ A ON 1 = 1"_s, false, false},
+        {u"SELECT ADI FROM GNL_FIRMA_LISTESI"_s, false, false},
+        {u"SELECT ID, ADI FROM GNL_FIRMA_LISTESI UNION SELECT 0, ADI FROM KONSOL_ANAHTARSIZ"_s, false, false},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.sql.toStdString() + (d.readOnly ? " ReadOnly" : ""));
+        form->aReadOnly->setChecked(d.readOnly);
+        ASSERT_TRUE(Calistir_(d.sql));
+        EXPECT_EQ(form->dsData->Transaction(), d.readOnly ? form->OkumaTransaction() : form->YazmaTransaction());
+        EXPECT_NE(form->dsData->Transaction(), Baglanti()->DefaultTransaction());
+        EXPECT_NE(form->dsData->Transaction(), Baglanti()->DefaultUpdateTransaction());
+        QAbstractItemModel *m = form->grListe->model();
+        const QModelIndex hucre = m->index(0, Sutun(u"ADI"_s));
+        const QString onceki = hucre.data().toString();
+        EXPECT_EQ(bool(m->flags(hucre) & Qt::ItemIsEditable), d.duzenlenebilir);
+        if (!d.duzenlenebilir) {
+            EXPECT_FALSE(m->setData(hucre, u"DEĞİŞMEZ"_s));
+            EXPECT_EQ(hucre.data().toString(), onceki);
+        }
+    }
+}
+
+TEST_F(KonsolTesti, VersiyonKucultmeOnceSorar)
+{
+    const int ilk = Tek(u"SELECT VERSION FROM DBVERSION"_s, true).toInt();
+    struct Durum
+    {
+        TMesajDugmesi cevap;
+        int fark;
+    };
+    const std::vector<Durum> durumlar = {{dgHayir, 0}, {dgTanimsiz, 0}, {dgEvet, -1}};
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(int(d.cevap));
+        Yanitla({d.cevap});
+        form->btnVersiyonKucult->click();
+        ASSERT_EQ(mesajlar.size(), 1);
+        EXPECT_TRUE(mesajlar.first().startsWith(u"DİKKAT !! ONAY BEKLENİYOR|"_s));
+        EXPECT_EQ(Tek(u"SELECT VERSION FROM DBVERSION"_s, true).toInt(), ilk + d.fark);
+    }
+}
+
+TEST_F(KonsolTesti, TabloSorgusuCalismaBaglamiyla)
+{
+    FirmaSec(u"00012"_s, 2019);
+    form->FirmaBilgileriniAl();
+    form->TablolariYukle();
+    EXPECT_TRUE(form->TabloIsimleri.contains(u"RDB$RELATIONS"_s));
+    auto tabloSatiri = [&](const QString &ad) {
+        for (int i = 0; i < form->grTablolar->rowCount(); ++i)
+            if (form->grTablolar->item(i, 0)->text() == ad)
+                return i;
+        return -1;
+    };
+    // system tables are listed only on request
+    EXPECT_EQ(tabloSatiri(u"RDB$RELATIONS"_s), -1);
+    form->aSistemTablolari->setChecked(true);
+    EXPECT_GE(tabloSatiri(u"RDB$RELATIONS"_s), 0);
+
+    form->grTablolar->setCurrentCell(tabloSatiri(u"GNL_FIRMA_LISTESI"_s), 0);
+    form->grTablolarCellDblClick();
+    EXPECT_EQ(form->SorguIcinSecilenTablo, u"GNL_FIRMA_LISTESI"_s);
+    EXPECT_EQ(form->aSorgu->toPlainText(), u"SELECT * FROM GNL_FIRMA_LISTESI\nWHERE\n"
+                                           "    (FIRMA_KODU=:FIRMA_KODU OR CAST(:FIRMA_KODU AS VARCHAR(16)) IS NULL)\n"
+                                           "    AND (YIL=:YIL OR :YIL IS NULL)"_s);
+    const QList<TParametreSatiri> bos = {{u"FIRMA_KODU"_s, QString()}, {u"YIL"_s, QString()}};
+    ASSERT_EQ(form->ParametreSatirlari(), bos);
+
+    struct Durum
+    {
+        QString firma, yil;
+        int satir;
+    };
+    const std::vector<Durum> durumlar = {
+        {QString(), QString(), 2}, {u"00034"_s, QString(), 1}, {u"00012"_s, u"2020"_s, 0}};
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE((d.firma + u'/' + d.yil).toStdString());
+        form->vParametre->item(0, 1)->setText(d.firma);
+        form->vParametre->item(1, 1)->setText(d.yil);
+        form->btnSorguCalistir->click();
+        EXPECT_EQ(form->lblSorguDurumu->text().left(14), u"Toplam Süre : "_s);
+        EXPECT_EQ(form->grListe->model()->rowCount(), d.satir);
+    }
+}
+
+TEST_F(KonsolTesti, SorguDosyasiKaydedilipAcilir)
+{
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"firma.sql"_s);
+    QStringList basliklar;
+    TVeriYonetici_Sanal::DosyaSeciciAta([&](const TVeriYonetici_Sanal::TDosyaDiyalogu &d) {
+        basliklar << d.Baslik;
+        return yol;
+    });
+    const QString metin = u"SELECT * FROM GNL_FIRMA_LISTESI\nWHERE FIRMA_KODU = :FIRMA"_s;
+    form->aSorgu->setPlainText(metin);
+    form->vParametre->item(0, 1)->setText(u"00034"_s);
+    form->btnKaydet->click(); // never saved: asks where
+    EXPECT_EQ(form->SorguDosyasiAdi, yol);
+    form->btnSorguYeni->click();
+    EXPECT_TRUE(form->aSorgu->toPlainText().isEmpty());
+    EXPECT_TRUE(form->SorguDosyasiAdi.isEmpty());
+    EXPECT_EQ(form->vParametre->rowCount(), 0);
+    form->btnAc->click();
+    EXPECT_EQ(basliklar, (QStringList{u"Sorgu Kaydet"_s, u"Sorgu Aç"_s}));
+    EXPECT_EQ(form->aSorgu->toPlainText(), metin);
+    const QList<TParametreSatiri> beklenen = {{u"FIRMA"_s, u"00034"_s}};
+    EXPECT_EQ(form->ParametreSatirlari(), beklenen);
+    form->btnSorguCalistir->click();
+    EXPECT_EQ(form->grListe->model()->rowCount(), 1);
+}
+
+TEST_F(KonsolTesti, BulVeSorarakDegistir)
+{
+    struct Durum
+    {
+        QList<TMesajDugmesi> cevaplar;
+        QString sonuc;
+        int soru;
+    };
+    const std::vector<Durum> durumlar = {
+        {{dgEvet, dgGec, dgEvet}, u"B a B"_s, 3},
+        {{dgTumu}, u"B B B"_s, 1},
+        {{dgEvet, dgIptal}, u"B a A"_s, 2},
+        {{dgTanimsiz}, u"A a A"_s, 1},
+    };
+    for (const Durum &d : durumlar) {
+        form->aSorgu->setPlainText(u"A a A"_s);
+        form->BulDeitir1Click();
+        EXPECT_FALSE(form->lyBul->isHidden());
+        EXPECT_EQ(form->lyBul->title(), u"Bul / Değiştir"_s);
+        form->aAranan->setText(u"A"_s);
+        form->aDegistir->setText(u"B"_s);
+        form->aBastanBasla->setChecked(true);
+        Yanitla(d.cevaplar);
+        form->bDegistir->click();
+        EXPECT_EQ(form->aSorgu->toPlainText(), d.sonuc);
+        EXPECT_EQ(mesajlar.size(), d.soru);
+        EXPECT_TRUE(mesajlar.first().startsWith(u"DEĞİŞTİR|Bulunan metin yenisi ile değiştirilsin mi ?"_s));
+        EXPECT_FALSE(form->aBastanBasla->isChecked());
+    }
+    // finding with "Birebir Eşleşenler" off matches either case and goes on from the match
+    form->aSorgu->setPlainText(u"x A a"_s);
+    form->Bul1Click();
+    EXPECT_FALSE(form->bDegistir->isEnabled());
+    form->aAranan->setText(u"a"_s);
+    form->aBastanBasla->setChecked(true);
+    form->bBul->click();
+    EXPECT_EQ(form->aSorgu->textCursor().selectionStart(), 2);
+    form->bBul->click();
+    EXPECT_EQ(form->aSorgu->textCursor().selectionStart(), 4);
+}
+
+TEST_F(KonsolTesti, TamamlamaListesiNoktadanOncekiTabloya)
+{
+    form->TablolariYukle();
+    auto liste = [&] {
+        QStringList l;
+        for (int i = 0; i < form->TamamlamaModeli->rowCount(); ++i)
+            l << form->TamamlamaModeli->item(i)->text();
+        return l;
+    };
+    struct Durum
+    {
+        QString metin;
+        bool alanlar;
+    };
+    const std::vector<Durum> durumlar = {
+        {u"SELECT * FROM GNL_FIRMA_LISTESI G WHERE gnl_firma_listesi."_s, true},
+        {u"SELECT GNL_FIRMA_LISTESI.AD"_s, true},
+        {u"SELECT * FROM X WHERE X."_s, false},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.metin.toStdString());
+        form->aSorgu->setPlainText(d.metin);
+        form->aSorgu->moveCursor(QTextCursor::End);
+        form->SynTamamlamaExecute();
+        const QStringList l = liste();
+        EXPECT_EQ(l.contains(u"FIRMA_KODU"_s), d.alanlar);
+        EXPECT_EQ(l.contains(u"SELECT"_s), !d.alanlar);
+        EXPECT_EQ(l.contains(u"GNL_FIRMA_LISTESI"_s), !d.alanlar);
+        form->SynTamamlama->popup()->hide();
+    }
+}
+
+TEST_F(KonsolTesti, PlanGosterilir)
+{
+    form->aSorgu->setPlainText(u"SELECT * FROM GNL_FIRMA_LISTESI WHERE ID = 1"_s);
+    const QString plan = form->PlaniAl();
+    EXPECT_TRUE(plan.startsWith(u"PLAN"_s)) << plan.toStdString();
+    EXPECT_TRUE(plan.contains(u"GNL_FIRMA_LISTESI"_s)) << plan.toStdString();
+    form->aSorgu->setPlainText(u"SELECT * FROM YOK_BOYLE_TABLO"_s);
+    form->PlanGster1Click();
+    EXPECT_TRUE(form->aHataMesaji->toPlainText().contains(u"YOK_BOYLE_TABLO"_s));
+}
+
+TEST_F(KonsolTesti, SonucDosyayaAktarilir)
+{
+    form->aTumAlanlariGoster->setChecked(false);
+    ASSERT_TRUE(Calistir_(u"SELECT ID, FIRMA_KODU, YIL, ADI, SOYADI, UNVANI FROM GNL_FIRMA_LISTESI ORDER BY ID"_s));
+    QTemporaryDir klasor;
+    struct Durum
+    {
+        QString ad;
+        TGridAktarimSonucu sonuc;
+        QStringList icerir;
+    };
+    const std::vector<Durum> durumlar = {
+        {u"a.txt"_s, TGridAktarimSonucu::Aktarildi, {u"FIRMA_KODU\tYIL\tADI"_s, u"2\t00034\t2019\tİKİNCİ\t\r\n"_s}},
+        {u"a.HTML"_s, TGridAktarimSonucu::Aktarildi, {u"<th>ADI</th>"_s, u"<td>BİRİNCİ</td>"_s}},
+        {u"a.xml"_s, TGridAktarimSonucu::Aktarildi, {u"<Alan Adi=\"ADI\">İKİNCİ</Alan>"_s}},
+        {u"a.xls"_s, TGridAktarimSonucu::DesteklenmeyenBicim, {}},
+        {u"a.csv"_s, TGridAktarimSonucu::DesteklenmeyenBicim, {}},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad.toStdString());
+        const QString yol = klasor.filePath(d.ad);
+        EXPECT_EQ(Grid_DosyayaAktar(form->grListe, yol), d.sonuc);
+        QFile f(yol);
+        if (d.sonuc != TGridAktarimSonucu::Aktarildi) {
+            EXPECT_FALSE(f.exists());
+            continue;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString metin = QString::fromUtf8(f.readAll());
+        for (const QString &parca : d.icerir)
+            EXPECT_TRUE(metin.contains(parca)) << metin.toStdString();
+        // the hidden sixth column stays out
+        EXPECT_FALSE(metin.contains(u"UNVANI"_s));
+    }
+    // the dialog path: a cancelled dialog does nothing, an unsupported format says so
+    QStringList bildirimler;
+    GridAktarimMesajKancasiniAyarla([&](const QString &m, const QString &b) { bildirimler << b + u'|' + m; });
+    GridAktarimDosyaSeciciAta([] { return QString(); });
+    EXPECT_EQ(Grid_DisaAktar(form->grListe), TGridAktarimSonucu::Iptal);
+    GridAktarimDosyaSeciciAta([&] { return klasor.filePath(u"b.xls"_s); });
+    form->cxButton3->click();
+    EXPECT_EQ(bildirimler, QStringList{u"DİKKAT|Belirtiğiniz formatta aktarma yapılamamaktadır."_s});
+    GridAktarimDosyaSeciciAta(nullptr);
+    GridAktarimMesajKancasiniAyarla(nullptr);
+}
