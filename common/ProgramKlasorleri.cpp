@@ -1,0 +1,28 @@
+#include "common/ProgramKlasorleri.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString &ayarlanan()
+{
+    static QString k;
+    return k;
+}
+} // namespace
+
+QString ProgramVeriKlasoru()
+{
+    if (!ayarlanan().isEmpty())
+        return ayarlanan();
+    const QString yanindaki = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
+    if (QFileInfo(yanindaki).isDir())
+        return yanindaki;
+    return QStringLiteral(PELORIN_KAYNAK_VERI_KLASORU);
+}
+
+void ProgramVeriKlasoruAta(const QString &klasor)
+{
+    ayarlanan() = klasor;
+}

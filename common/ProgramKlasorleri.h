@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The read-only data the program ships (schema, reference and code files, report templates): the folder "data"
+// beside the program, else the source tree's data folder the program was built from. Tests and installations may
+// set it.
+QString ProgramVeriKlasoru();
+void ProgramVeriKlasoruAta(const QString &klasor);
