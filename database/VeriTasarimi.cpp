@@ -1,5 +1,6 @@
 #include "database/VeriTasarimi.h"
 
+#include "common/xml/XmlIlkHata.h"
 #include "database/FbHata.h"
 #include "database/VeritabaniMesaj.h"
 
@@ -232,27 +233,6 @@ void belgeOku(TFirebirdDatabaseDesigner &d, const xmlDoc *belge)
     });
     elemanlar(cocuk(kok, "Procedures"),
               [&](const xmlNode *p) { prosedurOku(d.Prosedurler, elemanAdi(p), cocuk(p, "Code")); });
-}
-
-struct IlkHata
-{
-    bool var = false;
-    int satir = 0;
-    int sutun = 0;
-    QString mesaj;
-};
-
-// A template so that it matches the handler type whether the library passes the error const or not.
-template <typename E> void ilkHatayiKaydet(void *veri, E *hata)
-{
-    auto *baglam = static_cast<xmlParserCtxt *>(veri);
-    auto *ilk = baglam ? static_cast<IlkHata *>(baglam->_private) : nullptr;
-    if (!ilk || ilk->var || !hata || hata->level < XML_ERR_ERROR)
-        return;
-    ilk->var = true;
-    ilk->satir = hata->line;
-    ilk->sutun = hata->int2;
-    ilk->mesaj = hata->message ? QString::fromUtf8(hata->message).trimmed() : u"bilinmeyen hata"_s;
 }
 
 // --- writing ---------------------------------------------------------------------------------------------------
