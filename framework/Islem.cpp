@@ -1,5 +1,7 @@
 #include "framework/Islem.h"
 
+#include "framework/DegerYordamlari.h"
+
 #include <stdexcept>
 
 #include "database/SorguCalistir.h"
@@ -98,16 +100,6 @@ qint64 SistemZamani()
     return saat.elapsed();
 }
 
-// The control the user sees for a focused inner editor (the line edit of a spin box or of a combo box).
-QWidget *AsilKontrol(QWidget *kontrol)
-{
-    if (kontrol && qobject_cast<QLineEdit *>(kontrol)) {
-        QWidget *ebeveyn = kontrol->parentWidget();
-        if (qobject_cast<QAbstractSpinBox *>(ebeveyn) || qobject_cast<QComboBox *>(ebeveyn))
-            return ebeveyn;
-    }
-    return kontrol;
-}
 
 } // namespace
 
@@ -216,7 +208,7 @@ void TIslem::Baslat()
     if (QWidget *odak = QApplication::focusWidget())
         SonControl = odak;
 
-    QWidget *asil = AsilKontrol(SonControl);
+    QWidget *asil = AsilKontroluBul(SonControl);
     if (asil && EditorDegeriGecerliMi && !EditorDegeriGecerliMi(asil)) {
         Hata = true;
         // A refused run has not completed, whatever the previous run did.

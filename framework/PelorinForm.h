@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Komutlar.h"
+#include "framework/VelnaForm.h"
 
 #include <QDialog>
 #include <QFont>
@@ -13,7 +14,6 @@
 #include <functional>
 
 class QAbstractItemView;
-class TVelnaForm;
 
 // Base forms whose virtual commands and notices mirror the form controller's, a plain modal base, the scaled
 // variants, and the screen-scale helpers.

@@ -6,8 +6,11 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "framework/DegerYordamlari.h"
+#include "framework/EditorKayitlari.h"
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
+#include "framework/UsteAcilanForm.h"
 #include "framework/UygulamaOlaylari.h"
 
 #include <QAbstractSpinBox>
@@ -65,6 +68,10 @@ void CerceveBaslat()
             QGuiApplication::restoreOverrideCursor();
     });
     VeritabaniMesajlariniBagla();
+    EditorKayitlariniYap();
+    TutarBicimleriniHazirla();
+    KarartmaOlayiniBagla();
+    UsteAcilanFormlariKaydet();
     GridAktarimMesajKancasiniAyarla([](const QString &metin, const QString &baslik) {
         MesajKutusuGoster(metin, baslik, mrDikkat1, Dugmeler({dgTamam}));
     });
