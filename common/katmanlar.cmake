@@ -23,6 +23,9 @@ pelorin_common_katmani(pelorin_kodlar kodlar pelorin_xml pelorin_database pelori
 # The reference module, the current firm and its records, obligations, the tools facade.
 pelorin_common_katmani(pelorin_referans referans pelorin_kodlar pelorin_xml pelorin_framework pelorin_database
     pelorin_common Qt6::Widgets)
+# Loading the current firm and branch, the firm and branch records, obligations, file lists, the tools facade.
+pelorin_common_katmani(pelorin_firma firma pelorin_referans pelorin_kodlar pelorin_xml pelorin_framework
+    pelorin_database pelorin_common Qt6::Widgets)
 # Central-bank exchange rates and their screen.
 pelorin_common_katmani(pelorin_doviz doviz pelorin_referans pelorin_ag pelorin_xml pelorin_framework
     pelorin_database pelorin_common Qt6::Widgets Qt6::Network)

@@ -395,7 +395,8 @@ std::unique_ptr<VOZTablo> sayacAc(quint8 tur, const QString &firmaKodu, qint32 y
 
 void DegisiklikSayaciArtir(quint8 Tur, const QString &FirmaKodu, qint32 Yil)
 {
-    if (Tur > 4)
+    // Kind 5 (the agenda) is raised too: without it other users' agendas would never reload.
+    if (Tur > 5)
         return;
     QString firma = FirmaKodu;
     qint32 yil = Yil;

@@ -53,7 +53,7 @@ qint32 YeniPersonelAileBireyID();
 qint32 FirmaYeniReferansNo(const QString &FirmaKodu = QString());
 
 // Change counters: 0 general-ledger chart, 1 current accounts, 2 products, 3 office payment codes,
-// 4 operating-account chart, 5 agenda (compared only). Errors reach the caller as exceptions.
+// 4 operating-account chart, 5 agenda (firm-independent, year 0). Errors reach the caller as exceptions.
 void DegisiklikSayaciArtir(quint8 Tur, const QString &FirmaKodu = QString(), qint32 Yil = -1);
 // True when the stored counter differs from the one remembered in Firma, which then takes the stored value.
 bool DegisiklikVarMi(quint8 Tur, const QString &FirmaKodu = QString(), qint32 Yil = -1);

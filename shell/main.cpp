@@ -1,3 +1,6 @@
+#include "common/ag/HttpIstemcisi.h"
+#include "common/doviz/Form_DovizKurlari.h"
+#include "database/Ayarlar.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
@@ -21,6 +24,9 @@ int main(int argc, char **argv)
     // The framework's message box, busy cursor and exception hook serve the whole program from here on.
     CerceveBaslat();
     VeriYoneticiSinifiniKaydet();
+    DovizKurlariSinifiniKaydet();
+    // Network time-outs are general settings of the database.
+    HttpAyarOku = [](const QString &kod) { return AyarOku(atGenel, kod); };
 
     const QString veriKlasoru = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Veri";
     QDir().mkpath(veriKlasoru);

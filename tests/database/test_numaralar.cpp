@@ -233,12 +233,15 @@ TEST_F(NumaralarTesti, DegisiklikSayaclari)
     DegisiklikSayaciArtir(1);
     EXPECT_EQ(Tek("SELECT DEGISIKLIK_PEL_CARILER FROM GNL_NUMARALAR WHERE YIL=2019 AND FIRMA_KODU='F1'", true), 1);
 
-    // Kind 5 is never raised and reads the first row of year 0 whatever its firm.
+    // Kind 5, the agenda, lives in the first row of year 0 whatever its firm: raised and read there.
     DegisiklikSayaciArtir(5);
-    EXPECT_EQ(Tek("SELECT COUNT(*) FROM GNL_NUMARALAR WHERE DEGISIKLIK_AJANDA IS NOT NULL", true), 0);
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM GNL_NUMARALAR WHERE DEGISIKLIK_AJANDA IS NOT NULL", true), 1);
+    EXPECT_TRUE(DegisiklikVarMi(5));
+    EXPECT_FALSE(DegisiklikVarMi(5));
     Calistir("UPDATE GNL_NUMARALAR SET DEGISIKLIK_AJANDA=4 WHERE YIL=0");
     EXPECT_TRUE(DegisiklikVarMi(5));
     EXPECT_FALSE(DegisiklikVarMi(5));
+    DegisiklikSayaciArtir(6);
     EXPECT_FALSE(DegisiklikVarMi(6));
 }
 
