@@ -9,6 +9,7 @@
 #include "common/ProgramKlasorleri.h"
 #include "common/kodlar/DilimliVergi.h"
 #include "common/kodlar/GenelYordamlar.h"
+#include "common/kodlar/KodTablosu.h"
 #include "common/kodlar/KodluListeDosyalari.h"
 #include "common/referans/KodDosyasi.h"
 #include "database/DBYardimci.h"
@@ -200,6 +201,19 @@ double oranOkuMetin(const QString &s)
     if (KatiParaBirimiOku(s, c) || KatiParaBirimiOku(s, c, u'.'))
         return c.Ondalik();
     return 0;
+}
+
+// ---- Shipped code tables ----
+
+// The rows of data/kodlar/<ad> as records: the code, then the texts; the table's field types convert them.
+void kodTablosunuEkle(TvxMemData *t, const QString &ad, bool buyukHarf = false)
+{
+    for (const TKodTablosu::Satir &s : TKodTablosu::Al(ad).Satirlar()) {
+        QVariantList d{s.Kod};
+        for (const QString &m : s.Metinler)
+            d << (buyukHarf ? TurkceBuyukHarfeCevir(m) : m);
+        ekle(t, d);
+    }
 }
 
 // ---- The database ----
@@ -421,132 +435,59 @@ void TmemData::tablolariKur()
                                         "KOD:S40;MADDE:S20;ACIKLAMA:S2000;FAYDALI_OMUR:W;ORAN:F;KANUN_NO:S30");
     herZaman(memDBSIkdisadiKiymetler, uye(&TmemData::memDBSIkdisadiKiymetlerDoldur));
 
-    // ---- Fixed rows: open from the start, and put back by a fill should a table have been closed ----
-    auto sabit = [&](TvxMemData *t, const QList<QVariantList> &satirlar) {
-        t->OnDoldur = [satirlar](TvxMemData *tablo) {
+    // ---- Fixed rows: the shipped code tables (code first, the field types read the texts) ----
+    // Open from the start, and put back by a fill should a table have been closed.
+    auto sabit = [&](TvxMemData *t, const QString &kodTablosu) {
+        t->OnDoldur = [kodTablosu](TvxMemData *tablo) {
             Kilit k(tablo);
             bastanAc(tablo);
-            for (const QVariantList &s : satirlar)
-                ekle(tablo, s);
+            kodTablosunuEkle(tablo, kodTablosu);
         };
-        t->Doldur(false);
+        // A broken code file must not stop the program; the table is filled again on its next use.
+        try {
+            t->Doldur(false);
+        } catch (const std::exception &h) {
+            qCWarning(lcReferans) << t->objectName() << "doldurulamadı:" << h.what();
+        }
     };
     memStokBirimleri = yeniTablo("memStokBirimleri", "", "No:I;BirimAdi:S20", "BirimAdi");
-    sabit(memStokBirimleri, {{1, u"Kg"_s},
-                             {2, u"Adet"_s},
-                             {3, u"Lt"_s},
-                             {4, u"m³"_s},
-                             {5, u"Gr"_s},
-                             {6, u"Ml"_s},
-                             {7, u"Cm"_s},
-                             {8, u"M"_s},
-                             {9, u"m²"_s}});
+    sabit(memStokBirimleri, u"StokBirimleri.txt"_s);
     memMuhasebeUcretTurleri = yeniTablo("memMuhasebeUcretTurleri", "", "No:I;Aciklama:S25");
-    sabit(memMuhasebeUcretTurleri, {{-1, u"Tüm Hesaplar"_s},
-                                    {0, u"Muhasebe Ücreti"_s},
-                                    {1, u"Diğer Vergiler"_s},
-                                    {2, u"Diğer Sosyal Güvenlik"_s},
-                                    {3, u"Diğer Ücretler"_s},
-                                    {4, u"K.DV."_s},
-                                    {5, u"Stopaj"_s},
-                                    {6, u"Geçici Vergi"_s},
-                                    {7, u"Yıllık Gelir Vergisi"_s},
-                                    {8, u"Kurumlar Vergisi"_s},
-                                    {9, u"SSK Primleri"_s},
-                                    {10, u"Bağ-Kur Primleri"_s}});
+    sabit(memMuhasebeUcretTurleri, u"MuhasebeUcretTurleri.txt"_s);
     memMuhHesapTurleri = yeniTablo("memMuhHesapTurleri", "", "NO:H;ACIKLAMA:S8");
-    sabit(memMuhHesapTurleri, {{0, u"Kebir"_s}, {1, u"Grup"_s}, {2, u"Muavin"_s}});
+    sabit(memMuhHesapTurleri, u"MuhasebeHesapTurleri.txt"_s);
     memKDVOranlari = yeniTablo("memKDVOranlari", nullptr, "Kod:S20;Oran:C");
-    sabit(memKDVOranlari, {{u"1"_s, QVariant::fromValue(Currency::Tamsayi(1))},
-                           {u"8"_s, QVariant::fromValue(Currency::Tamsayi(8))},
-                           {u"18"_s, QVariant::fromValue(Currency::Tamsayi(18))}});
+    sabit(memKDVOranlari, u"KDVOranlari.txt"_s);
     memIsyeriTuru = yeniTablo("memIsyeriTuru", nullptr, "kod:S20;aciklama:S20");
-    sabit(memIsyeriTuru, {{u"1"_s, u"Merkez"_s}, {u"2"_s, u"Şube"_s}});
+    sabit(memIsyeriTuru, u"IsyeriTurleri.txt"_s);
+    // The month names are the ones AyAdi gives, so this list stays computed.
     memAylar = yeniTablo("memAylar", nullptr, "kod:S20;ad:S20");
-    {
-        QList<QVariantList> aylar;
+    memAylar->OnDoldur = [](TvxMemData *t) {
+        Kilit k(t);
+        bastanAc(t);
         for (int ay = 1; ay <= 12; ++ay)
-            aylar << QVariantList{QString::number(ay), AyAdi(ay)};
-        sabit(memAylar, aylar);
-    }
+            ekle(t, {QString::number(ay), AyAdi(ay)});
+    };
+    memAylar->Doldur(false);
     memBelgeTipi = yeniTablo("memBelgeTipi", nullptr, "Kod:I;BelgeTipi:S30");
-    sabit(memBelgeTipi, {{1, u"ÇEK"_s},
-                         {2, u"FATURA"_s},
-                         {3, u"MÜŞTERİ SİPARİŞ BELGESİ"_s},
-                         {4, u"SATICI SİPARİŞ BELGESİ"_s},
-                         {5, u"SENET"_s},
-                         {6, u"NAVLUN"_s},
-                         {7, u"MAKBUZ"_s},
-                         {8, u"DİĞER"_s}});
+    sabit(memBelgeTipi, u"BelgeTipleri.txt"_s);
     memIsTakibi_Konulari = yeniTablo("memIsTakibi_Konulari", nullptr, "Kod:I;ADI:S50");
-    {
-        const QStringList konular = {u"Diğer"_s,     u"K.D.V."_s,     u"Muhtasar"_s, u"Geçici Vergi"_s, u"Gelir"_s,
-                                     u"Kurumlar"_s,  u"E-Bildirge"_s, u"E-Defter"_s, u"Form BA"_s,      u"Form BS"_s,
-                                     u"K.D.V. 2"_s,  u"G.M.S.İ."_s,   u"Ö.T.V. 1"_s, u"Ö.T.V. 2B"_s,    u"Ö.T.V. 3A"_s,
-                                     u"Ö.T.V. 3B"_s, u"Ö.T.V. 3C"_s,  u"Ö.T.V. 4"_s, u"Ö.T.V. 6"_s};
-        QList<QVariantList> satirlar;
-        for (int i = 0; i < konular.size(); ++i)
-            satirlar << QVariantList{i, konular.at(i)};
-        sabit(memIsTakibi_Konulari, satirlar);
-    }
+    sabit(memIsTakibi_Konulari, u"IsTakibiKonulari.txt"_s);
 
-    // Built from fixed texts in Turkish upper case, on first use.
-    auto metinlerden = [&](TvxMemData *t, const QList<QPair<int, QString>> &satirlar) {
-        bir(t, [satirlar](TvxMemData *tablo) {
+    // Code tables shown in Turkish upper case, on first use.
+    auto buyukHarfli = [&](TvxMemData *t, const QString &kodTablosu) {
+        bir(t, [kodTablosu](TvxMemData *tablo) {
             Kilit k(tablo);
             bastanAc(tablo);
-            for (const auto &s : satirlar)
-                ekle(tablo, {s.first, TurkceBuyukHarfeCevir(s.second)});
+            kodTablosunuEkle(tablo, kodTablosu, true);
         });
     };
     memAdresNitelikleri = yeniTablo("memAdresNitelikleri", nullptr, "No:I;AdresNiteligi:S40");
-    metinlerden(memAdresNitelikleri, {{6, u"Diğer"_s},
-                                      {1, u"Alışveriş Merkezi"_s},
-                                      {2, u"Küçük Sanayi Sitesi"_s},
-                                      {3, u"Organize Sanayi Bölgesi"_s},
-                                      {4, u"Serbest Bölge"_s},
-                                      {5, u"Teknopark"_s},
-                                      {7, u"İş Hanı (İş Merkezi)"_s}});
+    buyukHarfli(memAdresNitelikleri, u"AdresNitelikleri.txt"_s);
     memSirketTurleri = yeniTablo("memSirketTurleri", nullptr, "no:I;SirketTuru:S40");
-    metinlerden(memSirketTurleri, {{0, u"Belirtilmemiş"_s},
-                                   {1, u"Gerçek Kişi"_s},
-                                   {2, u"Adi Ortaklık"_s},
-                                   {3, u"Kollektif Şirket"_s},
-                                   {4, u"Adi Komandit Şirket"_s},
-                                   {5, u"Eshamlı Komandit Şirket"_s},
-                                   {6, u"Limited Şirket"_s},
-                                   {7, u"Anonim Şirket"_s},
-                                   {8, u"Kooperatif"_s},
-                                   {9, u"Diğer"_s}});
+    buyukHarfli(memSirketTurleri, u"SirketTurleri.txt"_s);
     memCBSektorKodlari = yeniTablo("memCBSektorKodlari", nullptr, "kod:I;ad:S300");
-    metinlerden(memCBSektorKodlari, {{28, u"GENEL İŞLER"_s},
-                                     {1, u"TARIM VE ORMANCILIK, AVCILIK VE BALIKÇILIK"_s},
-                                     {2, u"MADENCİLİK"_s},
-                                     {3, u"PETROL, KİMYA VE LASTİK"_s},
-                                     {4, u"GIDA SANAYİİ"_s},
-                                     {5, u"ŞEKER"_s},
-                                     {6, u"DOKUMA"_s},
-                                     {7, u"DERİ"_s},
-                                     {8, u"AĞAÇ"_s},
-                                     {9, u"KAĞIT"_s},
-                                     {10, u"BASIN VE YAYIN"_s},
-                                     {11, u"BANKA VE SİGORTA"_s},
-                                     {12, u"ÇİMENTO, TOPRAK VE CAM"_s},
-                                     {13, u"METAL"_s},
-                                     {14, u"GEMİ"_s},
-                                     {15, u"İNŞAAT"_s},
-                                     {16, u"ENERJİ"_s},
-                                     {17, u"TİCARET, BÜRO, EĞİTİM VE GÜZEL SANATLAR"_s},
-                                     {18, u"KARA TAŞIMACILIĞI"_s},
-                                     {19, u"DEMİRYOLU TAŞIMACILIĞI"_s},
-                                     {20, u"DENİZ TAŞIMACILIĞI"_s},
-                                     {21, u"HAVA TAŞIMACILIĞI"_s},
-                                     {22, u"ARDİYE VE ANTREPOCULUK"_s},
-                                     {23, u"HABERLEŞME"_s},
-                                     {24, u"SAĞLIK"_s},
-                                     {25, u"KONAKLAMA VE EĞLENCE YERLERİ"_s},
-                                     {26, u"MİLLİ SAVUNMA"_s},
-                                     {27, u"GAZETECİLİK"_s}});
+    buyukHarfli(memCBSektorKodlari, u"CBSektorKodlari.txt"_s);
 
     memMakbuz = yeniTablo("memMakbuz", "",
                           "FirmaKodu:S30;FirmaAdi:S100;Adresi:S210;VergiDairesi:S60;VergiTCNo:S11;Tarih:D;BelgeNo:S30;"
@@ -726,11 +667,8 @@ void TmemData::memMuhtasarAlanlariDoldur(TvxMemData *t)
     bastanAc(t);
     for (const QStringList &p : satirlar)
         ekle(t, {p.at(0), p.at(1), p.at(2)});
-    ekle(t, {u"293"_s, u"Diğer"_s,
-             u"18. Ücret Ödemeleri Üzerinden Yapılan Tevkifatın 5084 Sayılı Kanun Gereği Terkin Edilen Tutarı"_s});
-    ekle(t, {u"292"_s, u"Diğer"_s,
-             u"20. K.V.K. 8/4 M. Uyarınca G.V.K. 94/6-a'ya Göre Hes. G.V.'ne Mah. Ed. Tev. Tutarı"_s});
-    ekle(t, {u"290"_s, u"Diğer"_s, u"21. Vergi İndiriminden Doğan Mahsup Edilecek Gelir Vergisi"_s});
+    // Fields the list file leaves out.
+    kodTablosunuEkle(t, u"MuhtasarEkAlanlari.txt"_s);
 }
 
 // ---- Fill handlers: the database ----

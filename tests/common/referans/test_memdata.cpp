@@ -11,6 +11,8 @@
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxLookup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -22,9 +24,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+void klasorKopyala(const QString &kaynak, const QString &hedef)
+{
+    QDir().mkpath(hedef);
+    for (const QFileInfo &f : QDir(kaynak).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString yeni = QDir(hedef).filePath(f.fileName());
+        if (f.isDir())
+            klasorKopyala(f.filePath(), yeni);
+        else
+            QFile::copy(f.filePath(), yeni);
+    }
+}
+
+// The test's own code and list files, with the program's shipped code tables beside them.
 QString veriKlasoru()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/veri"_s;
+    static const QString klasor = [] {
+        static QTemporaryDir gecici;
+        ProgramVeriKlasoruAta(QString());
+        klasorKopyala(QDir(ProgramVeriKlasoru()).filePath(u"kodlar"_s), QDir(gecici.path()).filePath(u"kodlar"_s));
+        klasorKopyala(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/veri"_s, gecici.path());
+        return gecici.path();
+    }();
+    return klasor;
 }
 
 QStringList sutun(TvxMemData *t, const QString &alan)
@@ -244,6 +266,9 @@ TEST_F(MemDataTesti, FixedRowsAreThereWhenAsked)
     birimler->Doldur(false);
     EXPECT_EQ(birimler->RecordCount(), 9);
     EXPECT_EQ(sutun(m->memAylar, u"ad"_s).value(1), u"ŞUBAT"_s);
+    // The texts of the code tables are read by the field types.
+    EXPECT_EQ(deger(m->memKDVOranlari, 2, u"Oran"_s).value<Currency>(), Currency::Tamsayi(18));
+    EXPECT_EQ(deger(m->memMuhasebeUcretTurleri, 0, u"No"_s), QVariant(-1));
     EXPECT_EQ(sutun(doldur(m->memAdresNitelikleri), u"AdresNiteligi"_s).value(6), u"İŞ HANI (İŞ MERKEZİ)"_s);
     EXPECT_EQ(sutun(doldur(m->memSirketTurleri), u"SirketTuru"_s).value(5), u"ESHAMLI KOMANDİT ŞİRKET"_s);
     EXPECT_EQ(m->Tablo(u"memIsTakibi_Konulari"_s)->RecordCount(), 19);
