@@ -126,3 +126,17 @@ bool YoneticiKullanicisiEkle(TKullaniciBilgisi &kullanici, TSonCalisilanBilgisi 
     gruplariOku(kullanici);
     return true;
 }
+
+bool YoneticiKullaniciMi(const TKullaniciBilgisi &kullanici)
+{
+    const QString kod = TurkceKucukHarfeCevir(kullanici.KullaniciKodu.trimmed());
+    if (kod.isEmpty())
+        return false;
+    if (kod == TurkceKucukHarfeCevir(QStringLiteral("yönetici")))
+        return true;
+    const QString grup = TurkceKucukHarfeCevir(QStringLiteral("Yöneticiler"));
+    for (const QString &g : kullanici.UyeOlduguKullaniciGruplari())
+        if (TurkceKucukHarfeCevir(g.trimmed()) == grup)
+            return true;
+    return false;
+}

@@ -57,6 +57,10 @@ private:
 // The logged-in user of this process.
 extern TKullaniciBilgisi AktifKullanici;
 
+// The administrator's right: the user "yönetici" or a member of the group "Yöneticiler" (Turkish case folded).
+// The administrator-only tools (the database console, the developer switch) ask this.
+bool YoneticiKullaniciMi(const TKullaniciBilgisi &kullanici);
+
 // The last firm, year, month, employee, cash register and screen a user worked on, stored in the user row.
 struct TSonCalisilanBilgisi
 {

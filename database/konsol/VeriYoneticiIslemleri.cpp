@@ -23,18 +23,6 @@ std::function<bool()> VeriYoneticisiYetkiKancasi;
 const QString VeriYoneticisiYetkiYokMesaji =
     u"Veri Yöneticisi yalnızca yönetici yetkisine sahip kullanıcılar tarafından açılabilir."_s;
 
-bool YoneticiKullaniciMi(const TKullaniciBilgisi &kullanici)
-{
-    const QString yonetici = TurkceKucukHarfeCevir(u"yönetici"_s);
-    if (TurkceKucukHarfeCevir(kullanici.KullaniciKodu.trimmed()) == yonetici)
-        return true;
-    const QString grup = TurkceKucukHarfeCevir(u"Yöneticiler"_s);
-    for (const QString &g : kullanici.UyeOlduguKullaniciGruplari())
-        if (TurkceKucukHarfeCevir(g.trimmed()) == grup)
-            return true;
-    return false;
-}
-
 bool VeriYoneticisiAcilabilirMi()
 {
     if (YoneticiKullaniciMi(AktifKullanici))
@@ -281,7 +269,6 @@ TDuzenlemeHedefi DuzenlemeHedefiBul(const QString &sql, const QList<TAlanBilgisi
         return {};
     return {tablo, anahtar};
 }
-
 
 // ---- Editor positions ----
 

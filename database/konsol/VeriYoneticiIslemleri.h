@@ -19,9 +19,6 @@ struct TAlanBilgisi;
 
 // The rights check of the program, when it has one; it may widen the rule below, never narrow it.
 extern std::function<bool()> VeriYoneticisiYetkiKancasi;
-// The administrator user "yönetici" or a member of the group "Yöneticiler" (both compared after Turkish case
-// folding).
-bool YoneticiKullaniciMi(const TKullaniciBilgisi &kullanici);
 // The logged-in user is an administrator, or the rights hook says yes.
 bool VeriYoneticisiAcilabilirMi();
 extern const QString VeriYoneticisiYetkiYokMesaji;

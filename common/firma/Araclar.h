@@ -1,0 +1,161 @@
+#pragma once
+
+// The tools facade: the one flat set of functions through which screens reach the shared queries of the database
+// layer and the small business routines of the records layer. Most forward their arguments unchanged and return
+// the callee's result; the callee's comment tells what it does. Routines that already carry the facade's name
+// (the lookup set-ups, FirmaListeAdi, the voucher-kind texts, DonemTarihleriAl ...) come with the headers below.
+
+#include "common/Currency.h"
+#include "common/kodlar/GenelYordamlar.h"
+#include "common/referans/SecimListeleri.h"
+#include "database/Firma.h"
+#include "database/FirmaDosyalari.h"
+#include "database/FirmaListesi.h"
+#include "database/KayitGunlugu.h"
+#include "database/Numaralar.h"
+#include "database/OfisSorgulari.h"
+#include "database/ReferansSorgulari.h"
+#include "database/SatirKopyalama.h"
+#include "database/SerbestMeslekListesi.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class QIODevice;
+class QUuid;
+class QWidget;
+class TSorguCalistir;
+class TvxDateEdit;
+
+// ---- Forwarding ----
+
+// AdresKisaltmalariniDuzenle.
+void AdresDuzenle(const QString &mahalle, const QString &caddeSokak, const QString &kapiNo, QString &tamAdres,
+                  const QString &postaKodu, const QString &ulke, const QString &il, const QString &ilce,
+                  const QString &daireNo);
+// FirmaKoduBul.
+QString KimlikNodanFirmaBul(const QString &kimlikVeyaVergiNo, qint32 yil = -1);
+qint32 OfisReferansNoAl();
+bool FirmaDosyasiniYukle(const QString &dosyaAdi, QIODevice *akis, const QString &klasor, qint32 yil,
+                         const QString &firmaKodu, const QString &kullaniciKodu);
+bool FirmaDosyasiniSakla(const QString &dosyaAdi, QIODevice *akis, const QString &klasor, const QString &aciklama,
+                         qint32 yil, const QString &firmaKodu, const QString &kullaniciKodu);
+QString FirmaDosyasiAciklamasiAl(const QString &dosyaAdi, const QString &klasor, qint32 yil, const QString &firmaKodu,
+                                 const QString &kullaniciKodu);
+void IlceBilgisiKodlaBul(qint32 kod, TIlceBilgisi &bilgi);
+void IlceBilgisiAdlaBul(const QString &ad, TIlceBilgisi &bilgi);
+QString FormBAUlkeAdi(qint32 kod);
+QString VergiDairesiAdiBul(qint32 kod);
+QVariant AyarDegeriAl(quint8 ayarTuru, const QString &ayarKodu, const QString &kullaniciKodu = QString());
+QVariant VarsayilanAyarAl(const QString &ayarKodu);
+TYeniFisNumarasi MuhasebeFisNoAl(qint16 yil = -1, const QString &firmaKodu = QString());
+TYeniFisNumarasi GiderFisNoAl(qint16 yil = -1, const QString &firmaKodu = QString());
+TYeniFisNumarasi GelirFisNoAl(qint16 yil = -1, const QString &firmaKodu = QString());
+qint32 FirmaReferansNoAl(const QString &firmaKodu = QString());
+qint32 GenelReferansNoAl();
+qint32 PersonelAileBireyIDAl();
+qint32 PersonelIDAl();
+std::unique_ptr<TSorguCalistir> FirmaListesiniAc(qint32 yil, quint8 modul, const QString &kullaniciKodu = QString(),
+                                                 QDate donemBaslangic = QDate(), QDate donemBitis = QDate());
+void SMMKesintileriniAl(const QString &firmaKodu, bool tumSozlesmeler, QList<TSMMKesintisi> &liste, QDate baslangic,
+                        QDate bitis);
+bool MiktarTakibiVarMi(const QString &firmaKodu = QString(), qint32 yil = -1);
+TKayitAktarimSonucu KayitlariAktar(const QString &kaynakTablo, const QString &hedefTablo,
+                                   const QString &kaynakFirmaKodu, const QString &hedefFirmaKodu, qint32 kaynakYil,
+                                   qint32 hedefYil, const TKriterArray &kriterler, const QStringList &haricAlanlar,
+                                   TKayitAktarimSecenekleri secenekler, const QString &anahtarAlan = QString(),
+                                   QDate kaynakDonem = QDate(), QDate hedefDonem = QDate());
+bool IslFisiSil(quint8 tur, const QString &firmaKodu, qint16 yil, double fisNo);
+bool MuhFisiSil(const QString &firmaKodu, qint16 yil, double fisNo);
+Currency IslFisiBul(quint8 tur, qint32 &adet, const QString &firmaKodu, double entegreKodu, qint32 yil,
+                    qint16 ozelFisKodu = 0);
+Currency MuhFisiBul(qint32 &adet, const QString &firmaKodu, qint16 yil, Currency entegreKodu, qint16 ozelFisKodu = 0);
+// The extra condition of the callee is passed empty.
+qint32 AlanEnBuyukDegeri(const QString &tabloAdi, const QString &alanAdi, qint16 yil, const QString &firmaKodu);
+quint8 FirmaDefterTuruAl(qint32 yil, const QString &firmaKodu);
+void CariVergiDairesiBul(const QString &firmaKodu, qint32 yil, const QString &vergiTCNo, const QString &unvan,
+                         const QString &vergiDairesiAdi);
+void CariBilgileriniBul(const QString &vergiTCNo, TCariBilgisi &bilgi);
+bool AktarimSablonuAl(const QVariant &anahtar, quint8 aramaTuru, TSablonKaydi &sablon, quint8 islemTuru);
+// DonemKilidiKontrol: true when the date may still be written (no lock, or a lock date before it).
+bool DonemKilitliMi(bool uyar, const QDate &kayitTarihi, const QDate &kilitTarihi = QDate());
+// The same for the date being edited in a date editor.
+bool TarihAlaniKilitliMi(const TvxDateEdit *editor, bool uyar);
+bool KullaniciBilgileriniOku(TKullaniciBilgisi &kullanici, TSonCalisilanBilgisi &sonCalisilan,
+                             const QString &kullaniciKodu, bool varsayilanlariOlustur,
+                             const QString &yoneticiParolaOzeti = QString());
+bool KoduGecerliMi(const QString &metin);
+bool DegisiklikKontrol(quint8 tur, const QString &firmaKodu = QString(), qint32 yil = -1);
+void DegisiklikKaydet(quint8 tur, const QString &firmaKodu = QString(), qint32 yil = -1);
+QString EntegreKoduHesapla(double numara, const QString &aciklama, const QString &hesapKodu, const QDate &tarih);
+void BelgeTuruBilgisiAl(qint32 kod, bool kontrolleriKapat, TEDefterBelgeTuru &bilgi);
+QString GirintiliAd(const QString &metin);
+QString HesaplardanOdemeSekli(const QStringList &hesapKodlari);
+QString VergiTuruAdiAl(const QString &kod);
+void OfisOdemeKodlariAl(qint32 refNo, const QString &firmaKodu, qint32 yil, TFirmaTahakkukSablonu &sablon);
+void OfisTahakkukGuncelle(qint32 thkRefNo);
+int DovizKoduNumarasi(const QString &kod);
+bool GridDuzeniKaydet(const TGridDuzeniIslevi &view, const QString &dosyaAdi, const QString &klasor, qint32 yil,
+                      const QString &firmaKodu);
+bool GridDuzeniYukle(const TGridDuzeniIslevi &view, const QString &dosyaAdi, const QString &klasor, qint32 yil,
+                     const QString &firmaKodu);
+bool EntegreKoduVarMi(const QString &firmaKodu, qint32 yil, Currency entegreKodu);
+qint32 EntegreFisKoduAl(const QString &firmaKodu, qint32 yil, Currency entegreKodu);
+qint32 BelgeTuruKoduAl(const QString &belgeAdi);
+void KayitGunluguEkle(TKayitGunluguBilgisi &bilgi);
+TBeyannameDamgaVergileri DamgaVergileriAl(int yil);
+bool PersonelDonemleriniSil(qint32 yil, QStringList *basarisizTablolar = nullptr);
+void FirmaModulleriAl(const QString &firmaKodu, qint32 yil, TFBModuller &moduller);
+void BeyannameOzetiAl(const QString &firmaKodu, qint32 yil, quint8 beyanTipi, quint8 donemTipi, qint32 beyanDonemi,
+                      qint32 dilim, TBeyannameOzeti &ozet);
+void MuhtasarTanimlariAl(qint32 alanNo, const QString &subeKodu, qint32 yil, const QString &firmaKodu,
+                         TMuhtasarTanimlari &tanimlar);
+bool KayitliDosyaAl(const QString &dosyaTuru, quint8 tip, const QUuid &guid, QString &dosyaAdi, QIODevice *akis);
+void MuhasebeciFirmaKodlariAl(qint32 yil, QStringList &liste);
+
+// ---- Own routines ----
+
+// The command-line switch that shows the developer-only functions (report design and the like).
+inline constexpr const char *GelistiriciAnahtari = "--gelistirici";
+// True only when the switch is on the command line and the logged-in user holds the administrator's right (the
+// user "yönetici" or a member of the group "Yöneticiler"): the switch alone unlocks nothing. The parameter list
+// (without the program name) is the application's unless given.
+bool GelistiriciModuMu();
+bool GelistiriciModuMu(const QStringList &parametreler);
+
+// The trimmed code's level: 0 when empty, else 1 plus its blanks and dots ("100.01.001" is 3).
+int HesapKoduSeviyesi(const QString &hesapKodu);
+// The allowed levels of a chart: bit 0 "Sistem", 1 "Kebir", 2 "Grup", 3 "Muavin", joined by "," without blanks.
+QString HesapSeviyeAdlari(quint8 bayraklar);
+// A "," before the word unless the text is empty or already ends with one.
+void VirgulleEkle(QString &metin, const QString &kelime);
+// "000042"; empty below 1.
+QString AltiHaneliKodYaz(qint64 sayi);
+// The first three words (split at blanks, empty parts dropped) joined by single blanks; a text of fewer words as
+// it is.
+QString IlkUcKelime(const QString &metin);
+// The first text when it has exactly 10 characters (a tax number), otherwise the second.
+QString OnHaneliyseSec(const QString &birinci, const QString &ikinci);
+// The file name of a downloaded declaration ("Beyanname") or accrual slip ("Tahakkuk"):
+// "<code>_<yyyy>_<mm>[_<period>][_DILIM<n>]_<first three words of the title>[_<tax or identity no>]_<Byn|Thk>",
+// blanks turned into "_". The firm code is not used.
+QString EBeyannameDosyaAdi(const QString &tur, const QString &beyannameKodu, int baslangicAyi, int dilimNo,
+                           const QString &unvan, const QString &firmaKodu, const QString &kimlikNo,
+                           const QString &vergiNo, int bitisYili, int bitisAyi, int baslangicYili);
+
+// Validation messages. A pass keeps one run flag: the first failure clears it, so only that one is shown, its
+// editor's tab page brought forward and the editor focused.
+void HataMesajiVeOdak(QWidget *editor, const QString &mesaj, const QString &baslik, bool goster, bool &calistir);
+// Kind 0 "Lütfen "<caption>" bölümünü doldurunuz." under "EKSİK BİLGİ !"; kind 1 ""<caption>" alanı geçersiz değer
+// içermektedir. Lütfen düzeltiniz." under "GEÇERSİZ DEĞER !". The caption is the editor's layout label.
+void AlanDegeriKontrol(QWidget *editor, int tur, bool &calistir, bool goster);
+void ZorunluAlanKontrol(QWidget *editor, bool &calistir, bool goster);
+// The required-field message with the given caption; always true.
+bool BosAlanUyarisi(const QString &baslik, QWidget *editor, bool &calistir);
+// When the condition holds: clears the result flag, shows the message under "KAYIT YAPILAMADI !" and focuses the
+// editor.
+void KayitYapilamadiUyarisi(bool kosul, const QString &mesaj, QWidget *editor, bool &sonuc);
