@@ -20,6 +20,7 @@
 bool OturumTamamlandi = false;
 bool KarartmaKapali = false;
 std::function<void(bool goster)> ModalKarartmaOlayi;
+std::function<void(const std::exception &hata)> UygulamaHatasiOlayi;
 
 namespace {
 
@@ -228,6 +229,14 @@ void ModalBitti()
 
 void UygulamaHatasi(const std::exception &hata)
 {
+    if (UygulamaHatasiOlayi) {
+        try {
+            UygulamaHatasiOlayi(hata);
+            return;
+        } catch (...) {
+            // The dialog failed: the plain box still tells the user.
+        }
+    }
     MesajKutusuGoster(QString::fromUtf8(hata.what()), QStringLiteral("HATA !"), mrHata, Dugmeler({dgTamam}), dgTanimsiz,
                       nullptr);
 }

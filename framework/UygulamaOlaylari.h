@@ -42,7 +42,10 @@ bool UygulamaOlaylariKurulu();
 void ModalBasladi();
 void ModalBitti();
 
-// An exception that reached the event loop: the message box "HATA !" with the exception's text and one OK button.
+// Where an exception that reached the event loop is shown; the shell binds its error dialog here.
+extern std::function<void(const std::exception &hata)> UygulamaHatasiOlayi;
+// An exception that reached the event loop: UygulamaHatasiOlayi when set, else (and when the hook itself fails)
+// the message box "HATA !" with the exception's text and one OK button.
 void UygulamaHatasi(const std::exception &hata);
 // Runs ilet, and shows an exception escaping it through UygulamaHatasi (false then); the application's notify
 // wraps every event delivery in it.

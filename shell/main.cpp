@@ -5,6 +5,8 @@
 #include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
 #include "shell/Data.h"
+#include "shell/HataPenceresi.h"
+#include "shell/HataRaporu.h"
 #include "shell/SinyalKapanisi.h"
 
 #include <QDir>
@@ -21,8 +23,11 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName("KORDIVAN");
     QCoreApplication::setApplicationName("Pelorin");
     QCoreApplication::setApplicationVersion(PELORIN_VERSION);
+    // A crash or an uncaught exception leaves an error report behind.
+    OlumculHataYakalayicilariniKur();
     // The framework's message box, busy cursor and exception hook serve the whole program from here on.
     CerceveBaslat();
+    HataPenceresiniBagla();
     VeriYoneticiSinifiniKaydet();
     DovizKurlariSinifiniKaydet();
     // Network time-outs are general settings of the database.

@@ -323,6 +323,22 @@ TEST_F(UygulamaOlaylari, UygulamaHatasi)
     EXPECT_TRUE(HatalariGostererekIlet([] { return !HatalariGostererekIlet([]() -> bool { throw 42; }); }));
     EXPECT_EQ(kutular.size(), 2);
     EXPECT_FALSE(kutular[1].metin.isEmpty());
+
+    // The shell's dialog takes over; a dialog that fails itself still leaves the plain box.
+    QStringList gosterilen;
+    UygulamaHatasiOlayi = [&](const std::exception &h) {
+        gosterilen << QString::fromUtf8(h.what());
+        if (gosterilen.size() == 2)
+            throw std::runtime_error("pencere açılamadı");
+    };
+    EXPECT_FALSE(HatalariGostererekIlet([]() -> bool { throw std::runtime_error("birinci"); }));
+    EXPECT_EQ(gosterilen, QStringList({"birinci"}));
+    EXPECT_EQ(kutular.size(), 2);
+    EXPECT_FALSE(HatalariGostererekIlet([]() -> bool { throw std::runtime_error("ikinci"); }));
+    EXPECT_EQ(gosterilen, QStringList({"birinci", "ikinci"}));
+    ASSERT_EQ(kutular.size(), 3);
+    EXPECT_EQ(kutular[2].metin, QStringLiteral("ikinci"));
+    UygulamaHatasiOlayi = nullptr;
 }
 
 // The dimming runs around modal dialogs and message boxes only over a showing main window after login.
