@@ -5,6 +5,9 @@
 #include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
 #include "shell/Data.h"
+#include "shell/Form_KullaniciGruplari.h"
+#include "shell/Form_Kullanicilar.h"
+#include "shell/Form_Yetkiler.h"
 #include "shell/HataPenceresi.h"
 #include "shell/HataRaporu.h"
 #include "shell/SinyalKapanisi.h"
@@ -30,6 +33,9 @@ int main(int argc, char **argv)
     HataPenceresiniBagla();
     VeriYoneticiSinifiniKaydet();
     DovizKurlariSinifiniKaydet();
+    KullaniciDetayiniKaydet();
+    KullaniciGrubuDetayiniKaydet();
+    YetkiGrubuDetayiniKaydet();
     // Network time-outs are general settings of the database.
     HttpAyarOku = [](const QString &kod) { return AyarOku(atGenel, kod); };
 
