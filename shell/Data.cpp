@@ -4,6 +4,9 @@
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "shell/TabloAciklamalari.h"
+#include "shell/VarsayilanKayitlar.h"
+#include "shell/VeriGocleri.h"
 
 #include <QFile>
 #include <QSettings>
@@ -48,6 +51,12 @@ TData::TData()
     Tasarim.DefaultDatabase = &dbData;
     Tasarim.SetXML(ProgramVeriTasarimi());
     VarsayilanVeriTasarimi = &Tasarim;
+    VeriSurumuAdimlariniCalistir = [this](int oncekiSurum) { ::VeriSurumuAdimlariniCalistir(dbData, oncekiSurum); };
+}
+
+QString TData::TabloAciklamasi(const QString &TabloAdi)
+{
+    return ::TabloAciklamasi(TabloAdi);
 }
 
 TData::~TData()
@@ -75,8 +84,18 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
     sonuc = true;
     if (veritabaniSil && AktarimKancasi)
         AktarimKancasi();
-    if (!guncellemeYapilmasin && (fOnceki != fYeni || veritabaniSil || fOnceki <= 0) && VeriSurumuAdimlariniCalistir)
-        VeriSurumuAdimlariniCalistir(fOnceki);
+    if (!guncellemeYapilmasin) {
+        VarsayilanYoneticiOlustur();
+        if ((fOnceki != fYeni || veritabaniSil || fOnceki <= 0) && VeriSurumuAdimlariniCalistir) {
+            if (GocDurumuBildir)
+                GocDurumuBildir("Veri tabanı Güncellenecek...\nBu işlem uzun sürebilir, lütfen programı "
+                                "sonlandırmadan bekleyiniz..");
+            // A failing step reaches the caller before the version is written: the next start runs it again.
+            VeriSurumuAdimlariniCalistir(fOnceki);
+        }
+        if (fOnceki < fYeni)
+            DBVersionYaz(&dbData, fYeni, -1);
+    }
     if (!veritabaniYolu.isEmpty())
         VeriTabaniKlasoru = klasor;
     return sonuc;
@@ -87,11 +106,19 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     fOnceki = fYeni = -1;
     TFirebirdDatabaseDesigner &d = Tasarim.Tablolar;
     bool tamam = false;
+    if (GocDurumuBildir)
+        GocDurumuBildir("Veri tabanı kontrol ediliyor, lütfen bekleyiniz..");
+    // The designer never records the new version here: that waits until the data migrations went through.
+    // An exception inside it means the file is in no known state, so it is not opened.
     try {
-        tamam = CreateDataBase(d, dbData.DatabaseName, true, ProgramVeriSurumu(), false, guncellemeYapilmasin, false,
-                               "SYSDBA", dbData.Sifre);
+        tamam = CreateDataBase(d, dbData.DatabaseName, true, ProgramVeriSurumu(), false, true, false, "SYSDBA",
+                               dbData.Sifre);
     } catch (const std::exception &e) {
+        tamam = false;
         d.VeritabaniBaglantiHatalari << QString::fromUtf8(e.what());
+    } catch (...) {
+        tamam = false;
+        d.VeritabaniBaglantiHatalari << QStringLiteral("Beklenmeyen hata.");
     }
     if (!tamam) {
         VeritabaniMesajiGoster("Veritabanı bağlantısı/güncellemesi yapılırken aşağıdaki hatalar oluştu. Bu nedenle "
@@ -120,6 +147,9 @@ bool TData::VeritabaniOlustur(TVeritabani *database)
                                database->Sifre.isEmpty() ? dbData.Sifre : database->Sifre);
     } catch (const std::exception &e) {
         d.VeritabaniBaglantiHatalari << QString::fromUtf8(e.what());
+        tamam = false;
+    } catch (...) {
+        d.VeritabaniBaglantiHatalari << QStringLiteral("Beklenmeyen hata.");
         tamam = false;
     }
     if (!tamam)

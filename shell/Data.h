@@ -27,12 +27,15 @@ public:
                             bool guncellemeYapilmasin = false);
     // Creates (or upgrades) the database the given connection names, from the same schema.
     bool VeritabaniOlustur(TVeritabani *database);
+    // Display caption of a table.
+    static QString TabloAciklamasi(const QString &TabloAdi);
 
     // The data version found in the file before the last upgrade and the one in force after it.
     int OncekiVeriSurumu() const { return fOnceki; }
     int YeniVeriSurumu() const { return fYeni; }
 
-    // The data migrations (P: the data version before the upgrade); set by the migration module.
+    // The data migrations (P: the data version before the upgrade); the program's own by default. The new data
+    // version is recorded only after they all went through, so a failed run is run again at the next start.
     std::function<void(int oncekiSurum)> VeriSurumuAdimlariniCalistir;
     // Runs after a deleted file has been re-created (the import of the previous version's data).
     std::function<void()> AktarimKancasi;

@@ -1,5 +1,8 @@
+#include "common/MD5.h"
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
+#include "database/VeritabaniOlusturucu.h"
 #include "shell/Data.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -158,4 +162,120 @@ TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
     p.terminate();
     ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not close on TERM";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+}
+
+namespace {
+
+int kayitliSurum(const QString &yol)
+{
+    TVeritabani v;
+    v.DatabaseName = yol;
+    v.Connect();
+    return DBVersionOku(&v).Version;
+}
+
+void surumuYaz(const QString &yol, int surum)
+{
+    TVeritabani v;
+    v.DatabaseName = yol;
+    v.Connect();
+    DBVersionYaz(&v, surum, 0);
+}
+
+} // namespace
+
+// The data version is recorded only once every migration went through: a step that fails leaves the old version,
+// so the next start runs the steps again.
+TEST_F(DataTesti, AFailedMigrationLeavesTheVersionForTheNextStart)
+{
+    {
+        TData data;
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    }
+    ASSERT_EQ(kayitliSurum(yol()), ProgramVeriSurumu());
+    // A version below the program's, above any step of the table that could touch the data.
+    const int eski = ProgramVeriSurumu() > 1 ? ProgramVeriSurumu() - 1 : 0;
+    surumuYaz(yol(), eski);
+
+    QList<int> gorulen;
+    {
+        TData data;
+        data.VeriSurumuAdimlariniCalistir = [&](int p) {
+            gorulen << p;
+            throw TVeritabaniHatasi("adım başarısız");
+        };
+        EXPECT_THROW(data.VeriTabaninaBaglan(klasor.path()), TVeritabaniHatasi);
+    }
+    EXPECT_EQ(kayitliSurum(yol()), eski);
+    {
+        TData data;
+        data.VeriSurumuAdimlariniCalistir = [&](int p) { gorulen << p; };
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    }
+    EXPECT_EQ(gorulen, (QList<int>{eski, eski}));
+    EXPECT_EQ(kayitliSurum(yol()), ProgramVeriSurumu());
+
+    // Without the upgrade flag nothing runs and the version stays; a later normal open catches up.
+    surumuYaz(yol(), eski);
+    {
+        TData data;
+        data.VeriSurumuAdimlariniCalistir = [&](int p) { gorulen << p; };
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path(), false, true));
+    }
+    EXPECT_EQ(gorulen.size(), 2);
+    EXPECT_EQ(kayitliSurum(yol()), eski);
+}
+
+// A database of an older data version reaches the current one through the program's own steps, and the first
+// start leaves the default records: the standard document kinds and the administrator, whose password is the
+// installation's setting.
+TEST_F(DataTesti, TheProgramsStepsBringAnOlderDatabaseUpToDate)
+{
+    QTemporaryDir ayarKlasoru;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarKlasoru.path());
+    {
+        QSettings ayarlar(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4");
+        ayarlar.setValue("Veritabani/VarsayilanYoneticiParolasi", "kurulum-parolasi");
+    }
+    {
+        TData data;
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+        TSorgu s(&data.dbData, data.taReadOnly());
+        s.SetSQL("SELECT PAROLA FROM YON_KULLANICILAR WHERE KULLANICI_KODU = 'yönetici'");
+        s.ExecQuery();
+        ASSERT_FALSE(s.Eof()) << "no administrator";
+        EXPECT_EQ(s.Value(0).toString(), MetninMD5Ozeti("kurulum-parolasi"));
+        s.Close();
+        data.dbData.Calistir("INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL) VALUES ('F1', 2024)", data.taUpdate());
+        data.dbData.Calistir("INSERT INTO PEL_ISL_HESAP_PLANI (KDV_TUR_KODU, KDV_TEVKIFAT_ORANI) VALUES ('102', "
+                             "'5/10')",
+                             data.taUpdate());
+        data.taUpdate()->Commit();
+    }
+    // The program's data version is the lowest there is above 0; a stored 0 is the older database.
+    surumuYaz(yol(), 0);
+    {
+        TData data;
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+        EXPECT_EQ(data.OncekiVeriSurumu(), 0);
+        TSorgu s(&data.dbData, data.taReadOnly());
+        s.SetSQL("SELECT KDV_TEVKIFAT_ORANI, (SELECT COUNT(*) FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU = 'F1' "
+                 "AND YIL = 2024) FROM PEL_ISL_HESAP_PLANI");
+        s.ExecQuery();
+        EXPECT_EQ(s.Value(0).toString(), "");
+        EXPECT_EQ(s.Value(1).toInt(), 34);
+    }
+    EXPECT_EQ(kayitliSurum(yol()), ProgramVeriSurumu());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString());
+}
+
+TEST(TabloAciklamasi, CaptionsOrTheTurkishUpperCaseName)
+{
+    const QList<QPair<QString, QString>> durumlar{
+        {"GNL_NUMARALAR", "Sayaçlar Değerleri"},         {"DIGER_DBGUNCEL", "Sayaçlar"},
+        {"PEL_BYN_GIB_EBEYAN", "Gib E-Beyan Kayıtları"}, {"DBVERSION", "DBVERSION"},
+        {"gnl_firma_listesi", "GNL_FİRMA_LİSTESİ"},      {"", ""},
+    };
+    for (const auto &[ad, beklenen] : durumlar)
+        EXPECT_EQ(TData::TabloAciklamasi(ad), beklenen) << ad.toStdString();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class TVeritabani;
+
+// Adds the missing standard document kinds of one firm and year (codes 1-21 and 22-34, each set as a whole when
+// its first code is missing) and, when the basic set was missing, turns the free-text document names of the
+// firm's ledger voucher lines into kinds of their own (codes from 134 on). Mode 164 then also repairs the VAT
+// kinds of codes 1, 6 and 20 in every firm and year. Database errors reach the caller.
+void BelgeTurleriniOlustur(TVeritabani &vt, const QString &FirmaKodu, int Yil, int Mod);
+// BelgeTurleriniOlustur for every firm and year of GNL_FIRMA_LISTESI; status lines go to durum when set.
+void SabitBelgeTurleriniEkle(TVeritabani &vt, int Mod, const std::function<void(const QString &)> &durum = {});
+
+// The default administrator's password, a setting of the installation (the group the database password lives
+// in); empty when the installer set none.
+QString VarsayilanYoneticiParolasi();
+// Makes sure the reference-number row, the administrator user "yönetici" and the group "Yöneticiler" exist.
+// The password digest comes from the installation setting; without one the stored digest stays empty, which no
+// typed password matches, so the account stays locked until a password is set.
+void VarsayilanYoneticiOlustur();
