@@ -29,29 +29,16 @@ bool yoneticiYetkisiMi(const QString &ad)
     return TurkceKucukHarfeCevir(ad.trimmed()) == TurkceKucukHarfeCevir(QStringLiteral("Yönetici Yetkisi"));
 }
 
-// A check box stores "1" or "0"; none when the value does not decide (null, "22222").
-std::optional<bool> isaretOku(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    const QString s = DegerdenMetin(v).trimmed().toLower();
-    if (s == u"1" || s == u"true" || s == u"-1")
-        return true;
-    if (s == u"0" || s == u"false")
-        return false;
-    return std::nullopt;
-}
-
 bool isaretli(const QVariant &v)
 {
-    return isaretOku(v).value_or(false);
+    return Yetki::IsaretOku(v).value_or(false);
 }
 
 // An undecided default shows what the headings above decide, as the login would read it.
 bool varsayilanIsaret(const TYetkiOgesi &o)
 {
     for (const TYetkiOgesi *p = &o; p && p->YetkiTipi() != yetEkranYetkisi; p = p->UstYetki())
-        if (const std::optional<bool> e = isaretOku(p->DefaultDeger()))
+        if (const std::optional<bool> e = Yetki::IsaretOku(p->DefaultDeger()))
             return *e;
     return false;
 }

@@ -98,21 +98,6 @@ void listeDegerleriniSifirla(TYetkiListesi &liste)
     }
 }
 
-// Yes/no of one value; none when it does not decide.
-std::optional<bool> isaretOku(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    if (v.isNull())
-        return std::nullopt;
-    const QString s = DegerdenMetin(v).trimmed().toLower();
-    if (s == u"1" || s == u"true" || s == u"-1")
-        return true;
-    if (s == u"0" || s == u"false")
-        return false;
-    return std::nullopt;
-}
-
 enum TVarsayilan : quint8 { vNull, vTam, vDevral, vDogru };
 
 struct TKatalogSatiri
@@ -205,6 +190,20 @@ QString baglantiKomutAdi(const TVelnaFormBaglantisi &b)
 }
 
 } // namespace
+
+std::optional<bool> IsaretOku(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    if (v.isNull())
+        return std::nullopt;
+    const QString s = DegerdenMetin(v).trimmed().toLower();
+    if (s == u"1" || s == u"true" || s == u"-1")
+        return true;
+    if (s == u"0" || s == u"false")
+        return false;
+    return std::nullopt;
+}
 
 TEkranYetkisiDegeri &TEkranYetkiDegerleri::Alan(int i)
 {
@@ -336,7 +335,7 @@ QVariant TYetkiler::YetkiDegeri(const QString &YetkiAdi) const
 bool TYetkiler::YetkiVar(const QString &YetkiAdi) const
 {
     for (const TYetkiOgesi *o = YetkiBul(YetkiAdi); o && o->YetkiTipi() != yetEkranYetkisi; o = o->UstYetki())
-        if (const std::optional<bool> e = isaretOku(o->Deger()))
+        if (const std::optional<bool> e = IsaretOku(o->Deger()))
             return *e;
     return false;
 }

@@ -194,4 +194,8 @@ bool KomutYetkisi(TVelnaForm *form, TKullanilanKomut komut);
 // Installs KomutYetkisi as the controller's hook; the shell calls it at login.
 void KomutYetkisiKancasiniKur();
 
+// A yes/no right value: "1", "true", "-1" or true yes, "0", "false" or false no; none when it does not decide
+// (null, "22222").
+std::optional<bool> IsaretOku(const QVariant &v);
+
 } // namespace Yetki
