@@ -893,12 +893,7 @@ void TFirebirdDatabaseDesigner::yukle(const QByteArray &veri, const char *kodlam
     const int secenekler = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     BelgePtr belge(xmlCtxtReadMemory(baglam.get(), veri.constData(), int(veri.size()), nullptr, kodlama, secenekler));
     if (!belge) {
-        if (!ilk.var) {
-            const xmlError *h = xmlCtxtGetLastError(baglam.get());
-            ilk.satir = h ? h->line : 0;
-            ilk.sutun = h ? h->int2 : 0;
-            ilk.mesaj = h && h->message ? QString::fromUtf8(h->message).trimmed() : u"bilinmeyen hata"_s;
-        }
+        IlkHatayiTamamla(ilk, baglam.get());
         throw TVeritabaniHatasi(QStringLiteral("Veri tasarımı okunamadı (satır %1, sütun %2): %3")
                                     .arg(ilk.satir)
                                     .arg(ilk.sutun)

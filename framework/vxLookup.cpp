@@ -847,18 +847,23 @@ TvxFilterLookupFiltreAlani *TvxFilterLookupFiltreAlanlari::Bul(const QString &Al
 
 // ---- TvxFilterLookupProperties ----
 
-TvxFilterLookupProperties::TvxFilterLookupProperties(QObject *parent) : TcxLookupComboBoxProperties(parent)
+void TcxLookupComboBoxProperties::FiltreliListeVarsayilanlari()
 {
     DropDownListStyle = lsEditList;
     DropDownAutoSize = true;
     ImmediatePost = true;
     IncrementalFiltering = false;
     IncrementalSearch = false;
+    ValidationErrorIconAlignment = Qt::AlignRight;
+    ValidationOptions = evoShowErrorIcon;
+}
+
+TvxFilterLookupProperties::TvxFilterLookupProperties(QObject *parent) : TcxLookupComboBoxProperties(parent)
+{
+    FiltreliListeVarsayilanlari();
     AnsiSort = true;
     SyncMode = true;
     GridMode = false;
-    ValidationErrorIconAlignment = Qt::AlignRight;
-    ValidationOptions = evoShowErrorIcon;
 }
 
 TvxFilterLookupProperties::~TvxFilterLookupProperties()

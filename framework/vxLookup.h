@@ -99,6 +99,10 @@ public:
     explicit TcxLookupComboBoxProperties(QObject *parent = nullptr);
     ~TcxLookupComboBoxProperties() override;
 
+    // The settings the filtering lookups start from: an edit list that sizes itself, posts at once, searches only
+    // through its own filter and shows its error as an icon on the right.
+    void FiltreliListeVarsayilanlari();
+
     // The list: an in-memory table (shown through a model of its own) or a model; null detaches.
     void ListSourceAta(TBellekTablosu *tablo);
     void ListSourceAta(QAbstractItemModel *model);

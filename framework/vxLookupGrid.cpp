@@ -10,13 +10,7 @@
 
 TvxLookupGridProperties::TvxLookupGridProperties(QObject *parent) : TcxLookupComboBoxProperties(parent)
 {
-    DropDownListStyle = lsEditList;
-    DropDownAutoSize = true;
-    ImmediatePost = true;
-    IncrementalFiltering = false;
-    IncrementalSearch = false;
-    ValidationErrorIconAlignment = Qt::AlignRight;
-    ValidationOptions = evoShowErrorIcon;
+    FiltreliListeVarsayilanlari();
 }
 
 void TvxLookupGridProperties::setDropDownListStyle(TcxEditDropDownListStyle stil)

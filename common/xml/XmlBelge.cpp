@@ -264,12 +264,7 @@ void TXmlBelge::kur(const QByteArray &veri, const QString &kodlama, const QStrin
     if (!belge || !baglam->wellFormed) {
         if (belge)
             xmlFreeDoc(belge);
-        if (!ilk.var) {
-            const xmlError *h = xmlCtxtGetLastError(baglam.get());
-            ilk.satir = h ? h->line : 0;
-            ilk.sutun = h ? h->int2 : 0;
-            ilk.mesaj = h && h->message ? QString::fromUtf8(h->message).trimmed() : u"bilinmeyen hata"_s;
-        }
+        IlkHatayiTamamla(ilk, baglam.get());
         throw TXmlHatasi(ilk.mesaj, ilk.satir, ilk.sutun);
     }
     belge->_private = this;

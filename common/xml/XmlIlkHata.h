@@ -26,3 +26,14 @@ template <typename E> void ilkHatayiKaydet(void *veri, E *hata)
     ilk->sutun = hata->int2;
     ilk->mesaj = hata->message ? QString::fromUtf8(hata->message).trimmed() : QStringLiteral("bilinmeyen hata");
 }
+
+// When the handler saw nothing (a fault the parser only keeps as its last error), the last error of the context.
+inline void IlkHatayiTamamla(IlkHata &ilk, xmlParserCtxt *baglam)
+{
+    if (ilk.var)
+        return;
+    const xmlError *h = xmlCtxtGetLastError(baglam);
+    ilk.satir = h ? h->line : 0;
+    ilk.sutun = h ? h->int2 : 0;
+    ilk.mesaj = h && h->message ? QString::fromUtf8(h->message).trimmed() : QStringLiteral("bilinmeyen hata");
+}
