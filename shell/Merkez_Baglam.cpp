@@ -1,0 +1,3 @@
+#include "shell/Merkez.h"
+
+void TMerkez::BaglamiHazirla() {}

@@ -1,0 +1,7 @@
+#include "shell/Merkez.h"
+
+#include <QShowEvent>
+
+void TMerkez::OturumEkraniniHazirla() {}
+
+void TMerkez::showEvent(QShowEvent *event) { QMainWindow::showEvent(event); }

@@ -1,0 +1,7 @@
+#include "shell/Merkez.h"
+
+#include <QCloseEvent>
+
+void TMerkez::KomutlariBagla() {}
+
+void TMerkez::closeEvent(QCloseEvent *event) { QMainWindow::closeEvent(event); }
