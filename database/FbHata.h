@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 // A database error: the server's SQLCODE, the GDS codes of the status vector and the text.
@@ -18,9 +19,25 @@ public:
     bool GdsIcerir(qint64 kod) const { return fGdsKodlari.contains(kod); }
     // Lock conflicts and update conflicts between transactions.
     bool KilitCakismasi() const;
+    // The attachment is gone: the network failed or the server shut the attachment down. A failed attempt to
+    // open a connection is not of this kind.
+    bool BaglantiKoptu() const;
+
+    // A silent abort: the operation stops, and the error dialogs show nothing because the user is being told
+    // otherwise (the lost-connection questions).
+    bool Sessiz() const { return fSessiz; }
+    void setSessiz(bool sessiz) { fSessiz = sessiz; }
 
 private:
     QString fMesaj;
     int fSqlCode;
     QList<qint64> fGdsKodlari;
+    bool fSessiz = false;
 };
+
+// The error is a silent abort (a TVeritabaniHatasi marked silent): error dialogs leave it unshown.
+bool SessizIptalMi(const std::exception &hata);
+
+// The error filter: sees every error of the server, after the lost-connection handling and before it is raised,
+// and may mark it silent. Empty: errors pass unchanged.
+extern std::function<void(TVeritabaniHatasi &hata)> VeritabaniHataFiltresi;

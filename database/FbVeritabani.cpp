@@ -3,9 +3,73 @@
 #include "database/FbIc.h"
 #include "database/Log.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+
+#include <optional>
 
 using namespace Firebird;
+
+namespace {
+
+// Every connection of the process, so that an error of the lost-connection kind finds the one that broke.
+QMutex &kayitKilidi()
+{
+    static QMutex m;
+    return m;
+}
+
+QList<TVeritabani *> &baglantilar()
+{
+    static QList<TVeritabani *> l;
+    return l;
+}
+
+// The questions of a lost connection are asked on the user-interface thread only (or where there is none).
+bool arayuzIsParcacigi()
+{
+    const QCoreApplication *uygulama = QCoreApplication::instance();
+    return !uygulama || QThread::currentThread() == uygulama->thread();
+}
+
+// Errors met while a loss is being handled (the ping, the attempts, statements run from the questions' event
+// loops) do not start another handling.
+bool kayipIsleniyor = false;
+
+void baglantiKayiplariniIsle(const TVeritabaniHatasi &h)
+{
+    if (!arayuzIsParcacigi() || kayipIsleniyor)
+        return;
+    QList<TVeritabani *> adaylar;
+    {
+        QMutexLocker kilit(&kayitKilidi());
+        for (TVeritabani *v : std::as_const(baglantilar()))
+            if (v->OnLostConnect && v->Connected())
+                adaylar << v;
+    }
+    for (TVeritabani *v : std::as_const(adaylar)) {
+        bool kayitli;
+        {
+            QMutexLocker kilit(&kayitKilidi());
+            kayitli = baglantilar().contains(v); // a question's event loop may have destroyed it
+        }
+        if (kayitli)
+            v->BaglantiKaybiniIsle(h);
+    }
+}
+
+struct TKayipKorumasi
+{
+    TKayipKorumasi() : onceki(kayipIsleniyor) { kayipIsleniyor = true; }
+    ~TKayipKorumasi() { kayipIsleniyor = onceki; }
+    bool onceki;
+};
+
+} // namespace
 
 namespace fbic {
 
@@ -42,7 +106,21 @@ TVeritabaniHatasi hata(const IStatus *durum)
     char tampon[2048];
     util()->formatStatus(tampon, sizeof(tampon), const_cast<IStatus *>(durum));
     const int sqlCode = v ? int(isc_sqlcode(reinterpret_cast<const ISC_STATUS *>(v))) : 0;
-    return TVeritabaniHatasi(QString::fromUtf8(tampon).trimmed(), sqlCode, kodlar);
+    TVeritabaniHatasi h(QString::fromUtf8(tampon).trimmed(), sqlCode, kodlar);
+    if (h.BaglantiKoptu()) {
+        try {
+            baglantiKayiplariniIsle(h);
+        } catch (...) {
+            // the error itself still leaves
+        }
+    }
+    if (VeritabaniHataFiltresi) {
+        try {
+            VeritabaniHataFiltresi(h);
+        } catch (...) {
+        }
+    }
+    return h;
 }
 
 } // namespace fbic
@@ -183,10 +261,16 @@ TVeritabani::TVeritabani()
 {
     fOkuma = std::make_unique<TTransaction>(this, okumaParametreleri);
     fYazma = std::make_unique<TTransaction>(this, yazmaParametreleri);
+    QMutexLocker kilit(&kayitKilidi());
+    baglantilar() << this;
 }
 
 TVeritabani::~TVeritabani()
 {
+    {
+        QMutexLocker kilit(&kayitKilidi());
+        baglantilar().removeAll(this);
+    }
     try {
         Disconnect();
     } catch (const TVeritabaniHatasi &e) {
@@ -242,6 +326,11 @@ void TVeritabani::Disconnect()
 {
     if (!fAttachment)
         return;
+    // closing on purpose: a dead attachment met here asks nobody
+    const bool arayuz = arayuzIsParcacigi();
+    std::optional<TKayipKorumasi> koruma;
+    if (arayuz)
+        koruma.emplace();
     // Open transactions are rolled back before the detach; their work was not committed.
     for (TTransaction *t : std::as_const(fTransactionlar)) {
         if (t->Active()) {
@@ -319,4 +408,88 @@ void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici
         }
     });
     fbic::cagir([&](ThrowStatusWrapper *st) { a->detach(st); });
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+bool TVeritabani::Canli()
+{
+    if (!fAttachment)
+        return false;
+    try {
+        fbic::cagir([&](ThrowStatusWrapper *st) { fAttachment->ping(st); });
+        return true;
+    } catch (const TVeritabaniHatasi &) {
+        return false;
+    }
+}
+
+void TVeritabani::olduBirak()
+{
+    for (TTransaction *t : std::as_const(fTransactionlar))
+        t->Birak();
+    if (!fAttachment)
+        return;
+    IAttachment *a = fAttachment;
+    fAttachment = nullptr;
+    a->release();
+}
+
+bool TVeritabani::BaglantiKaybiniIsle(const TVeritabaniHatasi &hata)
+{
+    TKayipKorumasi koruma;
+    if (!OnLostConnect || !fAttachment || Canli())
+        return false;
+    qCWarning(lcDatabase) << "veritabanı bağlantısı koptu:" << DatabaseName;
+    // nothing can be done on the dead attachment any more; statements met while the user is asked find the
+    // connection closed
+    olduBirak();
+    TBaglantiKaybiKarari karar = bkkBaglantiyiKapat;
+    try {
+        karar = OnLostConnect(*this, hata);
+    } catch (...) {
+        karar = bkkBaglantiyiKapat;
+    }
+    if (karar == bkkYenidenBaglan)
+        yenidenBaglan(hata);
+    return true;
+}
+
+bool TVeritabani::yenidenBaglan(const TVeritabaniHatasi &hata)
+{
+    TVeritabaniHatasi sonHata = hata;
+    for (;;) {
+        if (YenidenBaglanmaAraligi > 0) {
+            if (QCoreApplication::instance()) {
+                // the screens are repainted meanwhile, but nobody can type or click
+                QEventLoop bekle;
+                QTimer::singleShot(YenidenBaglanmaAraligi, &bekle, &QEventLoop::quit);
+                bekle.exec(QEventLoop::ExcludeUserInputEvents);
+            } else {
+                QThread::msleep(unsigned(YenidenBaglanmaAraligi));
+            }
+        }
+        if (fAttachment)
+            return true; // someone reopened it meanwhile
+        try {
+            Connect();
+        } catch (const TVeritabaniHatasi &e) {
+            sonHata = e;
+        }
+        if (fAttachment) {
+            ++fOnarimSayisi;
+            qCInfo(lcDatabase) << "veritabanı bağlantısı onarıldı:" << DatabaseName;
+            if (OnAfterRestoreConnect)
+                OnAfterRestoreConnect(*this);
+            return true;
+        }
+        bool devam = false;
+        try {
+            devam = OnErrorRestoreConnect && OnErrorRestoreConnect(*this, sonHata);
+        } catch (...) {
+            devam = false;
+        }
+        if (!devam)
+            return false;
+    }
 }

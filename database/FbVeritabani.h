@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace Firebird {
@@ -10,6 +11,7 @@ class ITransaction;
 } // namespace Firebird
 
 class TVeritabani;
+class TVeritabaniHatasi;
 
 // One Firebird transaction. Its parameters are the words of a transaction parameter block, as the
 // connection settings give them ("read", "write", "nowait", "wait", "rec_version", "no_rec_version",
@@ -84,7 +86,34 @@ public:
     // Runs one statement without parameters or results (DDL and the like) on the given transaction.
     void Calistir(const QString &sql, TTransaction *transaction);
 
+    // ---- Lost connection ----
+    // When a statement on the user-interface thread meets this connection broken (the error is of the kind
+    // TVeritabaniHatasi::BaglantiKoptu and the attachment no longer answers), the handler decides: close the
+    // connection, or wait for it to be restored. Restoring attaches the same database again every
+    // YenidenBaglanmaAraligi milliseconds; a failed attempt asks OnErrorRestoreConnect whether to go on (without
+    // it, no further attempt), a successful one runs OnAfterRestoreConnect. Either way the transactions of the
+    // dead attachment are gone with their uncommitted work (they start afresh on next use), statements prepared
+    // on it fail on their next use, and the statement that met the loss raises its error marked silent when the
+    // error filter says so. Without OnLostConnect nothing of this happens and the error is raised as it came.
+    enum TBaglantiKaybiKarari { bkkBaglantiyiKapat, bkkYenidenBaglan };
+    std::function<TBaglantiKaybiKarari(TVeritabani &veritabani, const TVeritabaniHatasi &hata)> OnLostConnect;
+    std::function<bool(TVeritabani &veritabani, const TVeritabaniHatasi &hata)> OnErrorRestoreConnect;
+    std::function<void(TVeritabani &veritabani)> OnAfterRestoreConnect;
+    int YenidenBaglanmaAraligi = 1000;
+
+    // The attachment answers the server's ping; false when not connected.
+    bool Canli();
+    // The lost-connection handling above for this connection, when it is connected and does not answer; true
+    // when it ran. The access layer calls it for every error of that kind.
+    bool BaglantiKaybiniIsle(const TVeritabaniHatasi &hata);
+    // How many times the connection has been attached again after a loss.
+    int OnarimSayisi() const { return fOnarimSayisi; }
+
 private:
+    // Drops the dead attachment and the handles of its transactions without a round trip.
+    void olduBirak();
+    bool yenidenBaglan(const TVeritabaniHatasi &hata);
+
     friend class TTransaction;
     void transactionKaydet(TTransaction *t);
     void transactionSil(TTransaction *t);
@@ -93,4 +122,5 @@ private:
     std::unique_ptr<TTransaction> fOkuma;
     std::unique_ptr<TTransaction> fYazma;
     QList<TTransaction *> fTransactionlar;
+    int fOnarimSayisi = 0;
 };

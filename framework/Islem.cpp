@@ -1,5 +1,7 @@
 #include "framework/Islem.h"
 
+#include "database/FbHata.h"
+
 #include "framework/DegerYordamlari.h"
 
 #include <stdexcept>
@@ -99,7 +101,6 @@ qint64 SistemZamani()
     }();
     return saat.elapsed();
 }
-
 
 } // namespace
 
@@ -298,7 +299,7 @@ void TIslem::GerceklestirmeAdimi()
         Hata = true;
         BitirmeAdimi();
         fDevamEdiyor = false;
-        if (DevamEdilebilirHataOlayi)
+        if (DevamEdilebilirHataOlayi && !SessizIptalMi(hata))
             DevamEdilebilirHataOlayi(hata);
     };
     try {

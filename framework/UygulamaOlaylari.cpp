@@ -1,5 +1,7 @@
 #include "framework/UygulamaOlaylari.h"
 
+#include "database/FbHata.h"
+
 #include "common/Cevirmeler_Harf.h"
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
@@ -229,6 +231,9 @@ void ModalBitti()
 
 void UygulamaHatasi(const std::exception &hata)
 {
+    // A statement that met a lost connection stops quietly: the connection's own questions tell the user.
+    if (SessizIptalMi(hata))
+        return;
     if (UygulamaHatasiOlayi) {
         try {
             UygulamaHatasiOlayi(hata);

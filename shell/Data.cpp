@@ -1,18 +1,32 @@
 #include "shell/Data.h"
 
+#include "common/firma/BilgilerDosya.h"
+#include "firms/TabloBilgisi.h"
+
 #include "database/FbHata.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "framework/AnaPencere.h"
+#include "framework/MesajKutusu.h"
 #include "shell/TabloAciklamalari.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 
 #include <QFile>
 #include <QSettings>
+#include <QWidget>
+
+#include <cstdlib>
 
 TData *Data = nullptr;
 QString VeriTabaniKlasoru;
+
+std::function<void(bool etkin)> AnaPencereyiEtkinlestir = [](bool etkin) {
+    if (QWidget *ana = UygulamaAnaFormu())
+        ana->setEnabled(etkin);
+};
+std::function<void()> ProgramiHemenSonlandir = [] { std::_Exit(1); };
 
 int ProgramVeriSurumu()
 {
@@ -52,6 +66,60 @@ TData::TData()
     Tasarim.SetXML(ProgramVeriTasarimi());
     VarsayilanVeriTasarimi = &Tasarim;
     VeriSurumuAdimlariniCalistir = [this](int oncekiSurum) { ::VeriSurumuAdimlariniCalistir(dbData, oncekiSurum); };
+
+    dbData.YenidenBaglanmaAraligi = 1000;
+    dbData.OnLostConnect = [this](TVeritabani &, const TVeritabaniHatasi &h) { return dbDataLostConnect(h); };
+    dbData.OnErrorRestoreConnect = [this](TVeritabani &, const TVeritabaniHatasi &h) {
+        return dbDataErrorRestoreConnect(h);
+    };
+    dbData.OnAfterRestoreConnect = [this](TVeritabani &) { dbDataAfterRestoreConnect(); };
+    VeritabaniHataFiltresi = &TData::pFibErrorHandler1FIBErrorEvent;
+}
+
+TVeritabani::TBaglantiKaybiKarari TData::dbDataLostConnect(const TVeritabaniHatasi &)
+{
+    const auto bekle = [] {
+        if (AnaPencereyiEtkinlestir)
+            AnaPencereyiEtkinlestir(false);
+        return TVeritabani::bkkYenidenBaglan;
+    };
+    if (MesajKutusuGoster(
+            QStringLiteral("Veri Tabanı bağlantısı kopmuştur. Yeniden bağlanmayı denememi ister misiniz ?"),
+            QStringLiteral("BAĞLANTI HATASI !"), mrAg, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgEvet)
+        return bekle();
+    if (MesajKutusuGoster(QStringLiteral("Bağlantı koptuğundan uygulamaya devam edilemiyor. Programın sonlanmasını "
+                                         "istiyor musunuz ?"),
+                          QString(), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) == dgEvet) {
+        if (ProgramiHemenSonlandir)
+            ProgramiHemenSonlandir();
+        return TVeritabani::bkkBaglantiyiKapat; // only when the hook did not end the process
+    }
+    return bekle();
+}
+
+bool TData::dbDataErrorRestoreConnect(const TVeritabaniHatasi &)
+{
+    if (MesajKutusuGoster(QStringLiteral("Bağlantı kurulamadı, tekrar denemek için evet, programdan çıkmak için hayır "
+                                         "düğmesine basınız"),
+                          QString(), mrDikkat1, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgEvet)
+        return true;
+    if (ProgramiHemenSonlandir)
+        ProgramiHemenSonlandir();
+    return false;
+}
+
+void TData::dbDataAfterRestoreConnect()
+{
+    if (AnaPencereyiEtkinlestir)
+        AnaPencereyiEtkinlestir(true);
+    MesajKutusuGoster(QStringLiteral("Bağlantı başarıyla onarılmıştır."), QStringLiteral("DİKKAT"), mrTamam1,
+                      Dugmeler({dgTamam}));
+}
+
+void TData::pFibErrorHandler1FIBErrorEvent(TVeritabaniHatasi &hata)
+{
+    if (hata.BaglantiKoptu())
+        hata.setSessiz(true);
 }
 
 QString TData::TabloAciklamasi(const QString &TabloAdi)
@@ -61,6 +129,9 @@ QString TData::TabloAciklamasi(const QString &TabloAdi)
 
 TData::~TData()
 {
+    using TFiltre = void (*)(TVeritabaniHatasi &);
+    if (const TFiltre *f = VeritabaniHataFiltresi.target<TFiltre>(); f && *f == &TData::pFibErrorHandler1FIBErrorEvent)
+        VeritabaniHataFiltresi = nullptr;
     if (VarsayilanVeriTasarimi == &Tasarim)
         VarsayilanVeriTasarimi = nullptr;
     if (Data == this)
@@ -98,6 +169,11 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
     }
     if (!veritabaniYolu.isEmpty())
         VeriTabaniKlasoru = klasor;
+    // The older record files of the firms resolve under the open database's folder.
+    if (!VeriTabaniKlasoru.isEmpty()) {
+        TabloBilgisiKancalariniKur(VeriTabaniKlasoru);
+        VeriKlasoruAta(VeriTabaniKlasoru);
+    }
     return sonuc;
 }
 

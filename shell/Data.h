@@ -40,12 +40,27 @@ public:
     // Runs after a deleted file has been re-created (the import of the previous version's data).
     std::function<void()> AktarimKancasi;
 
+    // The lost connection of dbData: asks whether to wait for the connection to be restored (the main window is
+    // disabled meanwhile) or to end the program; a failed attempt asks again; a restored connection enables the
+    // window and says so.
+    TVeritabani::TBaglantiKaybiKarari dbDataLostConnect(const TVeritabaniHatasi &hata);
+    bool dbDataErrorRestoreConnect(const TVeritabaniHatasi &hata);
+    void dbDataAfterRestoreConnect();
+    // The error filter: an error of the lost-connection kind becomes a silent abort.
+    static void pFibErrorHandler1FIBErrorEvent(TVeritabaniHatasi &hata);
+
 private:
     bool olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin);
 
     int fOnceki = -1;
     int fYeni = -1;
 };
+
+// What a lost connection does to the program, hooks that tests watch: the main window is disabled while the
+// connection is being restored and enabled again after (by default UygulamaAnaFormu()), and the "end" answers end
+// the process at once, with no closing questions and nothing saved (by default std::_Exit).
+extern std::function<void(bool etkin)> AnaPencereyiEtkinlestir;
+extern std::function<void()> ProgramiHemenSonlandir;
 
 // The one instance; set when it is created.
 extern TData *Data;

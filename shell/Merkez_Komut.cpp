@@ -1,7 +1,649 @@
 #include "shell/Merkez.h"
 
+#include "common/Cevirmeler_Harf.h"
+#include "components/ribbon/Backstage.h"
+#include "components/ribbon/Ribbon.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/UsteAcilanForm.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "shell/Data.h"
+#include "shell/Merkez_Tuslar.h"
+#include "shell/Proje.h"
+#include "shell/VeriGocleri.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-void TMerkez::KomutlariBagla() {}
+// Holds the own handlers of the actions and watches the application's events for the main window.
+class TKomutDagitici : public QObject
+{
+public:
+    explicit TKomutDagitici(TMerkez *merkez) : QObject(merkez), fMerkez(merkez) {}
 
-void TMerkez::closeEvent(QCloseEvent *event) { QMainWindow::closeEvent(event); }
+    QHash<QAction *, std::function<void()>> Isleyiciler;
+    QSet<QAction *> Kancadakiler;
+    QPointer<TBackstage> BagliMenu;
+
+protected:
+    bool eventFilter(QObject *alici, QEvent *olay) override
+    {
+        // While the window is being destroyed its children still get events; the window no longer takes them.
+        if (Merkez() != fMerkez)
+            return QObject::eventFilter(alici, olay);
+        return fMerkez->ApplicationEvents1Message(alici, olay) || QObject::eventFilter(alici, olay);
+    }
+
+private:
+    TMerkez *fMerkez;
+};
+
+namespace {
+
+// The navigator of the main window's action data module.
+TVelnaProje *Gezgin()
+{
+    TMerkez *merkez = Merkez();
+    if (merkez && merkez->Proje && merkez->Proje->VelnaProje1)
+        return merkez->Proje->VelnaProje1;
+    return GlobalVelnaProje;
+}
+
+bool SinifindanMi(const QObject *nesne, const char *sinif)
+{
+    if (!nesne)
+        return false;
+    for (const QMetaObject *mo = nesne->metaObject(); mo; mo = mo->superClass())
+        if (qstrcmp(mo->className(), sinif) == 0)
+            return true;
+    return false;
+}
+
+// Without the action data module: the navigator opens the action's linked screen; true only when a link exists
+// and the screen opened.
+bool BaglantiyiCalistir(TVelnaProje *gezgin, QAction *aksiyon)
+{
+    TVelnaFormBaglantisi *baglanti = gezgin ? gezgin->Formlar.Bul(aksiyon) : nullptr;
+    if (!baglanti)
+        return false;
+    return gezgin->FormAc(baglanti->FormAdi, baglanti, false, nullptr, false);
+}
+
+struct TIslemKomutu
+{
+    const char *Aksiyon;
+    void (TVelnaForm::*Komut)();
+    // Yeni, Hazirla and Dosyalar run only while the main window's own action is visible and enabled.
+    bool GorunurlukKontrolu;
+};
+
+const TIslemKomutu kIslemKomutlari[] = {
+    {"actIslemler_Ac", &TVelnaForm::Ac, false},
+    {"actIslemler_Baslat", &TVelnaForm::Baslat, false},
+    {"actIslemler_Bul", &TVelnaForm::Bul, false},
+    {"actIslemler_Cikart", &TVelnaForm::Cikart, false},
+    {"actIslemler_Detaylar", &TVelnaForm::Detaylar, false},
+    {"actIslemler_DisaAktar", &TVelnaForm::DisaAktar, false},
+    {"actIslemler_Dosyalar", &TVelnaForm::Dosyalar, true},
+    {"actIslemler_Duzenle", &TVelnaForm::Duzenle, false},
+    {"actIslemler_Ekle", &TVelnaForm::Ekle, false},
+    {"actIslemler_Entegre", &TVelnaForm::Entegre, false},
+    {"actIslemler_EntegreTanimlari", &TVelnaForm::EntegreAyarlari, false},
+    {"actIslemler_FarkliKaydet", &TVelnaForm::FarkliKayit, false},
+    {"actIslemler_Gonder", &TVelnaForm::Gonder, false},
+    {"actIslemler_Guvenlik", &TVelnaForm::Guvenlik, false},
+    {"actIslemler_Hazirla", &TVelnaForm::Hazirla, true},
+    {"actIslemler_IceAktar", &TVelnaForm::IceAktar, false},
+    {"actIslemler_InterneteGonder", &TVelnaForm::InterneteGonder, false},
+    {"actIslemler_Kaydet", &TVelnaForm::Kayit, false},
+    {"actIslemler_Kes", &TVelnaForm::Kes, false},
+    {"actIslemler_Kopyala", &TVelnaForm::Kopyala, false},
+    {"actIslemler_OnIzleme", &TVelnaForm::OnIzleme, false},
+    {"actIslemler_OranTanimlari", &TVelnaForm::Oranlar, false},
+    {"actIslemler_OturumAc", &TVelnaForm::OturumAc, false},
+    {"actIslemler_OturumKapat", &TVelnaForm::OturumKapat, false},
+    {"actIslemler_Sil", &TVelnaForm::Sil, false},
+    {"actIslemler_SonrakiniBul", &TVelnaForm::SonrakiniBul, false},
+    {"actIslemler_Sorgula", &TVelnaForm::Sorgula, false},
+    {"actIslemler_TumunuSil", &TVelnaForm::TumunuSil, false},
+    {"actIslemler_Yapistir", &TVelnaForm::Yapistir, false},
+    {"actIslemler_Yazdir", &TVelnaForm::Yazdir, false},
+    {"actIslemler_Yeni", &TVelnaForm::Yeni, true},
+};
+
+// The module commands with their drop-down buttons, in the order the short-cut routing compares them.
+const char *const kModulDugmeleri[][2] = {
+    {"actModul_FirmaYonetimi", "btnModul_Firma"},     {"actModul_Muhasebe", "btnModul_Muhasebe"},
+    {"actModul_Isletme", "btnModul_Isletme"},         {"actModul_YazarKasa", "btnModul_YazarKasa"},
+    {"actModul_Beyannameler", "btnModul_Beyanname"},  {"actModul_Personel", "btnModul_Personel"},
+    {"actModul_SabitKiymet", "btnModul_SabitKiymet"}, {"actModul_OfisYonetimi", "btnModul_OfisYonetimi"},
+};
+
+// The firm list kind for the module of the active screen.
+int FirmaListeTipi(int ModulID, int onceki)
+{
+    switch (ModulID) {
+    case 27:
+        return 3;
+    case 43:
+        return 2;
+    case 48:
+        return 4;
+    case 49:
+        return 5;
+    case 50:
+        return 6;
+    case 51:
+        return 1;
+    case 52:
+        return 7;
+    default:
+        return 0;
+    }
+    Q_UNUSED(onceki);
+}
+
+TMesajDugmesi Sor(const QString &mesaj)
+{
+    return MesajKutusuGoster(mesaj, QStringLiteral("DİKKAT"), mrDikkat1, Dugmeler({dgEvet, dgHayir}), dgHayir);
+}
+
+} // namespace
+
+// ---- Wiring ----
+
+void TMerkez::KomutDagiticisiniKur()
+{
+    if (!fKomut) {
+        fKomut = new TKomutDagitici(this);
+        qApp->installEventFilter(fKomut);
+        connect(qApp, &QApplication::focusChanged, fKomut, [this](QWidget *eski, QWidget *yeni) {
+            if (Merkez() != this)
+                return;
+            // Leaving the quick-access list for anything but its search box closes the list.
+            if (eski && eski->objectName() == QLatin1String("gridHizliErisim") && HizliErisimKapatKancasi) {
+                QWidget *hedef = yeni && yeni->parentWidget() ? yeni->parentWidget() : yeni;
+                if (!hedef || (hedef->objectName() != QLatin1String("aHizliErisim") &&
+                               (!yeni || yeni->objectName() != QLatin1String("aHizliErisim"))))
+                    HizliErisimKapatKancasi();
+            }
+            OdakDegisti(yeni);
+        });
+    }
+}
+
+void TMerkez::KomutlariBagla()
+{
+    // Run again after adding actions, it binds the new ones.
+    KomutDagiticisiniKur();
+    if (ActionList1)
+        for (QAction *aksiyon : ActionList1->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+            AksiyonuKancayaBagla(aksiyon);
+            // Short-cuts work in the window that holds the action.
+            if (!actions().contains(aksiyon))
+                addAction(aksiyon);
+        }
+
+    IslemKomutlariniBagla();
+    ModulKomutlariniBagla();
+    UygulamaMenusunuBagla();
+    BakimIslemleriniBagla();
+    TuslariUygula();
+    DugmeIslemiKisayolu = [](TvxDugmeIslem islem) {
+        return Merkez() ? DugmeIslemiToShortCut(*Merkez(), islem) : QKeySequence();
+    };
+}
+
+void TMerkez::AksiyonuKancayaBagla(QAction *Action)
+{
+    if (!Action)
+        return;
+    KomutDagiticisiniKur();
+    if (fKomut->Kancadakiler.contains(Action))
+        return;
+    fKomut->Kancadakiler.insert(Action);
+    connect(Action, &QAction::triggered, fKomut, [this, Action] { AksiyonTetiklendi(Action); });
+    connect(Action, &QObject::destroyed, fKomut, [k = fKomut, Action] {
+        k->Kancadakiler.remove(Action);
+        k->Isleyiciler.remove(Action);
+    });
+}
+
+void TMerkez::AksiyonIsleyicisiAta(QAction *Action, std::function<void()> Isleyici)
+{
+    if (!Action)
+        return;
+    AksiyonuKancayaBagla(Action);
+    fKomut->Isleyiciler.insert(Action, std::move(Isleyici));
+}
+
+void TMerkez::AksiyonTetiklendi(QAction *Action)
+{
+    if (!Action)
+        return;
+    QPointer<QAction> aksiyon(Action);
+    bool Handled = false;
+    ApplicationEvents1ActionExecute(Action, Handled);
+    if (Handled || !aksiyon || !fKomut)
+        return;
+    const auto isleyici = fKomut->Isleyiciler.value(Action);
+    if (isleyici)
+        isleyici();
+}
+
+// ---- The action hook ----
+
+void TMerkez::ApplicationEvents1ActionExecute(QAction *Action, bool &Handled)
+{
+    if (!Action || Action->objectName().isEmpty())
+        return;
+    if (!GirisTamamlandi) {
+        Handled = true;
+        return;
+    }
+    TVelnaProje *gezgin = Gezgin();
+    // The address book runs its actions by their own handlers.
+    if (gezgin && SinifindanMi(gezgin->AktifForm, "TAnaSayfa_AdresDefteriFrm"))
+        return;
+    if (!Action->isVisible() || !Action->isEnabled()) {
+        Handled = true;
+        return;
+    }
+    if (Proje ? Proje->AksiyonCalistir(Action) : BaglantiyiCalistir(gezgin, Action))
+        Handled = true;
+}
+
+// ---- Short-cut routing ----
+
+bool TMerkez::FormShortCut(const QKeySequence &Tus)
+{
+    if (Tus.isEmpty())
+        return false;
+    bool eslesti = false;
+    for (const auto &modul : kModulDugmeleri) {
+        QAction *aksiyon = Aksiyon(QString::fromLatin1(modul[0]));
+        if (!aksiyon || aksiyon->shortcut() != Tus)
+            continue;
+        eslesti = true;
+        if (TRibbonModulDugmesi *dugme = dxRibbon1 ? dxRibbon1->ModulDugmesi(QString::fromLatin1(modul[1])) : nullptr)
+            dugme->MenuyuAc();
+    }
+    return eslesti;
+}
+
+// ---- Generic operations ----
+
+void TMerkez::IslemKomutuCalistir(QAction *Action, void (TVelnaForm::*Komut)(), bool GorunurlukKontrolu)
+{
+    if (FirmaSecimSuruyor)
+        return;
+    if (GorunurlukKontrolu && !(Action && Action->isVisible() && Action->isEnabled()))
+        return;
+    TVelnaProje *gezgin = Gezgin();
+    if (gezgin && gezgin->AktifVelnaForm)
+        (gezgin->AktifVelnaForm->*Komut)();
+}
+
+void TMerkez::IslemKomutlariniBagla()
+{
+    for (const TIslemKomutu &k : kIslemKomutlari) {
+        QAction *aksiyon = Aksiyon(QString::fromLatin1(k.Aksiyon));
+        if (!aksiyon)
+            continue;
+        const bool yazdir = qstrcmp(k.Aksiyon, "actIslemler_Yazdir") == 0;
+        AksiyonIsleyicisiAta(aksiyon, [this, aksiyon, k, yazdir] {
+            // With the print tab of the backstage open, printing means the preview's print button.
+            if (yazdir && ritabYazdir && UygulamaMenusuAcik() && UygulamaMenusuAktifSekmesi() == ritabYazdir) {
+                if (OnizlemeYazdirKancasi)
+                    OnizlemeYazdirKancasi();
+                return;
+            }
+            IslemKomutuCalistir(aksiyon, k.Komut, k.GorunurlukKontrolu);
+        });
+    }
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actIslemler_Kapat")), [] {
+        if (TVelnaProje *gezgin = Gezgin())
+            gezgin->OncekiEkranaDon();
+    });
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actIslemler_DovizKuruAl")), [] {});
+}
+
+// ---- Module, selection and general commands ----
+
+void TMerkez::ModulKomutlariniBagla()
+{
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actModul_EBeyanname")), [] {
+        if (TVelnaProje *gezgin = Gezgin())
+            gezgin->FormAc(QStringLiteral("EBeyanname"), nullptr, false, nullptr, false);
+    });
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actModul_FirmaListesi")), [this] { FirmaListesiExecute(); });
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actModul_CalismaDonemi")), [this] {
+        if (!IslemDevamEdiyor() && CalismaDonemiSecKancasi)
+            CalismaDonemiSecKancasi();
+    });
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actModul_PersonelSec")), [this] { PersonelSecExecute(); });
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actModul_YazarKasaSec")), [this] {
+        if (IslemDevamEdiyor() || FirmaSecimSuruyor || !YazarKasaSecimKancasi)
+            return;
+        QString kod;
+        if (YazarKasaSecimKancasi(kod) && YazarKasaSecKancasi)
+            YazarKasaSecKancasi(kod);
+    });
+    const std::pair<const char *, std::function<void()> *> gecisler[] = {
+        {"actOncekiFirmayaGec", &OncekiFirmayaGecKancasi},
+        {"actSonrakiFirmayaGec", &SonrakiFirmayaGecKancasi},
+        {"actOncekiPersoneleGec", &OncekiPersoneleGecKancasi},
+        {"actSonrakiPersoneleGec", &SonrakiPersoneleGecKancasi},
+    };
+    for (const auto &[ad, kanca] : gecisler)
+        AksiyonIsleyicisiAta(Aksiyon(QString::fromLatin1(ad)), [kanca = kanca] {
+            if (!IslemDevamEdiyor() && *kanca)
+                (*kanca)();
+        });
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actHesapMakinesi")), [this] {
+        const bool modal = QApplication::activeModalWidget() != nullptr;
+        if (!(modal || !IslemDevamEdiyor()))
+            return;
+        if (HesapMakinesiAcikKancasi && HesapMakinesiAcikKancasi())
+            return;
+        if (HesapMakinesiKancasi)
+            HesapMakinesiKancasi();
+    });
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actArsivKlasorunuAc")), [this] {
+        if (ArsivKlasoruAcKancasi)
+            ArsivKlasoruAcKancasi();
+    });
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actGenel_GorevEkle")), [this] {
+        if (GorevListesiKancasi)
+            GorevListesiKancasi(CalisilanFirmaKoduKancasi ? CalisilanFirmaKoduKancasi() : QString());
+        BekleyenGorevleriSay();
+    });
+    AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actGenel_IsTakibiGiris")), [this] {
+        if (!IsTakibiGirisKancasi)
+            return;
+        QString sube = CalisilanSubeKoduKancasi ? CalisilanSubeKoduKancasi() : QString();
+        if (TurkceBuyukHarfeCevir(sube) == QStringLiteral("MERKEZ"))
+            sube.clear();
+        TVelnaProje *gezgin = Gezgin();
+        const int mod = gezgin && SinifindanMi(gezgin->AktifForm, "TKDVBeyanname") ? 1 : -1;
+        IsTakibiGirisKancasi(CalisilanFirmaKoduKancasi ? CalisilanFirmaKoduKancasi() : QString(), AktifCalismaYili, -1,
+                             sube, mod);
+    });
+    for (const char *ad : {"actBuro_Yeni_Firma", "actFirmaYedekle", "actFirmaGeriYukle", "actFisleriYedekle",
+                           "actFisleriGeriYukle", "actGenel_FisKurtar"}) {
+        QAction *aksiyon = Aksiyon(QString::fromLatin1(ad));
+        AksiyonIsleyicisiAta(aksiyon, [this, aksiyon] { actBuro_Yeni_FirmaExecute(aksiyon); });
+    }
+    // The other module commands have empty handlers: their short-cuts drop their module menus down.
+}
+
+void TMerkez::FirmaListesiExecute()
+{
+    if (FirmaSecimSuruyor || IslemDevamEdiyor() || !KaydedilmemisEkranlariSor(nullptr))
+        return;
+    if (TVelnaModul *modul = Gezgin() ? Gezgin()->AktifModul : nullptr)
+        FirmaListesiTipi = FirmaListeTipi(modul->ModulID, FirmaListesiTipi);
+    if (!FirmaSecimKancasi)
+        return;
+    QString firmaKodu;
+    if (!FirmaSecimKancasi(FirmaListesiTipi, firmaKodu))
+        return;
+    QCoreApplication::processEvents();
+    if (FirmaSecKancasi)
+        FirmaSecKancasi(firmaKodu);
+    for (const char *ad : {"actOncekiFirmayaGec", "actSonrakiFirmayaGec"})
+        if (QAction *a = Aksiyon(QString::fromLatin1(ad)))
+            a->setEnabled(true);
+}
+
+void TMerkez::PersonelSecExecute()
+{
+    if (IslemDevamEdiyor() || FirmaSecimSuruyor || !PersonelSecimKancasi)
+        return;
+    const int onceki = SeciliPersonelIDKancasi ? SeciliPersonelIDKancasi() : 0;
+    int personelID = onceki;
+    if (!PersonelSecimKancasi(personelID))
+        return;
+    if (!KaydedilmemisEkranlariSor(Aksiyon(QStringLiteral("actModul_Personel"))))
+        return;
+    if (PersonelSecildiKancasi)
+        PersonelSecildiKancasi(personelID, onceki, !fIlkFirmaSecimi);
+}
+
+void TMerkez::CariHesapListesiAc()
+{
+    MesajKutusuGoster(QStringLiteral("Cari hesap listesi aktarılmadı"), QString(), mrDikkat1, Dugmeler({dgTamam}));
+}
+
+void TMerkez::actBuro_Yeni_FirmaExecute(QObject *Sender)
+{
+    // A category-button panel runs the action of its selected button; an action does nothing here.
+    if (Sender && !qobject_cast<QAction *>(Sender) &&
+        Sender->metaObject()->indexOfMethod("SeciliDugmeyiCalistir()") >= 0)
+        QMetaObject::invokeMethod(Sender, "SeciliDugmeyiCalistir", Qt::DirectConnection);
+}
+
+// ---- The backstage application menu ----
+
+void TMerkez::UygulamaMenusunuBagla()
+{
+    if (!UygulamaMenusu || fKomut->BagliMenu == UygulamaMenusu)
+        return;
+    fKomut->BagliMenu = UygulamaMenusu;
+    UygulamaMenusu->SekmeDegisiyor = [this](QWidget *yeni, bool &izin) { UygulamaMenusuTabChanging(yeni, izin); };
+    connect(UygulamaMenusu, &TBackstage::Kapandi, fKomut, [this] { UygulamaMenusuCloseUp(); });
+    connect(UygulamaMenusu, &TBackstage::SekmeTiklandi, fKomut,
+            [this](QWidget *sayfa) { UygulamaMenusuTabClick(sayfa); });
+}
+
+bool TMerkez::UygulamaMenusuAcik() const
+{
+    return UygulamaMenusu && UygulamaMenusu->Acik();
+}
+
+QWidget *TMerkez::UygulamaMenusuAktifSekmesi() const
+{
+    return UygulamaMenusu ? UygulamaMenusu->AktifSayfa() : nullptr;
+}
+
+void TMerkez::UygulamaMenusuAc(QWidget *Tab)
+{
+    if (!UygulamaMenusu || QApplication::activeModalWidget() || UygulamaMenusu->Acik())
+        return;
+    if (Tab) {
+        // A tab asked for is shown, the print tab too.
+        UygulamaMenusu->SekmeGorunurAta(UygulamaMenusu->SekmeAdi(Tab), true);
+        UygulamaMenusu->AktifSayfaAta(Tab);
+    }
+    UygulamaMenusu->Ac();
+}
+
+void TMerkez::UygulamaMenusuKapat()
+{
+    if (UygulamaMenusuAcik())
+        UygulamaMenusu->Kapat();
+}
+
+namespace {
+
+QString SekmeBasligi(TBackstage *menu, const QWidget *sayfa)
+{
+    return sayfa ? menu->SekmeBasligi(menu->SekmeAdi(sayfa)) : QString();
+}
+
+// The button after the tabs that ends the program.
+QToolButton *CikisDugmesi(TBackstage *menu)
+{
+    for (QToolButton *b : menu->findChildren<QToolButton *>())
+        if (b->text() == QStringLiteral("Çıkış"))
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+void TMerkez::UygulamaMenusuTabChanging(QWidget *NewTab, bool &AllowChange)
+{
+    Q_UNUSED(AllowChange);
+    if (!UygulamaMenusu || !NewTab)
+        return;
+    if (QToolButton *cikis = CikisDugmesi(UygulamaMenusu))
+        cikis->setVisible(NewTab != ritabYazdir);
+    const QString baslik = SekmeBasligi(UygulamaMenusu, NewTab);
+    if (baslik == QStringLiteral("Yazılım Güncelleme") && YazilimGuncellemeSekmesiKancasi)
+        YazilimGuncellemeSekmesiKancasi();
+    else if (baslik == QStringLiteral("Seçenekler") && AyarlarSekmesiKancasi)
+        AyarlarSekmesiKancasi();
+}
+
+void TMerkez::UygulamaMenusuTabClick(QWidget *Tab)
+{
+    if (UygulamaMenusu && SekmeBasligi(UygulamaMenusu, Tab) == QStringLiteral("Seçenekler") && AyarlarSayfasiSecKancasi)
+        AyarlarSayfasiSecKancasi();
+}
+
+void TMerkez::UygulamaMenusuCloseUp()
+{
+    if (!UygulamaMenusu)
+        return;
+    if (ritabYazdir) {
+        const bool aktifti = UygulamaMenusu->AktifSayfa() == ritabYazdir;
+        UygulamaMenusu->SekmeGorunurAta(UygulamaMenusu->SekmeAdi(ritabYazdir), false);
+        if (aktifti)
+            for (const QString &sekme : UygulamaMenusu->Sekmeler())
+                if (UygulamaMenusu->SekmeBasligi(sekme) == QStringLiteral("Hesap")) {
+                    UygulamaMenusu->AktifSekmeAta(sekme);
+                    break;
+                }
+    }
+    if (AyarlarKapatKancasi)
+        AyarlarKapatKancasi();
+}
+
+// ---- The maintenance tab ----
+
+void TMerkez::BakimIslemleriniBagla()
+{
+    if (!islem_SonNumaralariDuzelt) {
+        auto *islem = new TOzelIslem(this);
+        islem->setObjectName(QStringLiteral("islem_SonNumaralariDuzelt"));
+        islem->setAciklama(QStringLiteral("Artan Numaralar Düzeltiliyor.."));
+        islem->Ozellikler =
+            IslemOzelligi(ioDurum) | IslemOzelligi(ioIlerleme) | IslemOzelligi(ioKumSaati) | IslemOzelligi(ioSonuc);
+        islem->OnBasla = [this](bool &) { UygulamaMenusuKapat(); };
+        islem->OnGerceklestir = [] {
+            if (Data && Data->dbData.Connected())
+                SonNumaralariDuzelt(Data->dbData, QString());
+        };
+        islem_SonNumaralariDuzelt = islem;
+    }
+    if (!ritabBakim || ritabBakim->findChild<QAbstractButton *>(QStringLiteral("cxButton6")))
+        return;
+    auto *dugme = new QPushButton(QStringLiteral("Artan Numaraları Düzelt"), ritabBakim);
+    dugme->setObjectName(QStringLiteral("cxButton6"));
+    dugme->setToolTip(QStringLiteral("Üstüste binen personel vb. gibi durumlarda bu bakım modunu kullanarak artan "
+                                     "numara indekslerini düzeltebilirsiniz"));
+    if (!ritabBakim->layout())
+        new QVBoxLayout(ritabBakim);
+    ritabBakim->layout()->addWidget(dugme);
+    connect(dugme, &QPushButton::clicked, fKomut, [this] {
+        if (islem_SonNumaralariDuzelt)
+            islem_SonNumaralariDuzelt->Baslat();
+    });
+}
+
+// ---- Closing ----
+
+bool TMerkez::FormCloseQuery()
+{
+    if (!GirisTamamlandi)
+        return true;
+    if (UygulamaMenusuAcik()) {
+        UygulamaMenusuKapat();
+        return false;
+    }
+    if (IslemDevamEdiyor()) {
+        if (Sor(QStringLiteral("Devam eden işleminiz var, gerçekten sonlandırmak istiyor musunuz ?")) != dgEvet)
+            return false;
+        if (AktifIslem)
+            AktifIslem->Iptal();
+    }
+    if (YazdirmaSuruyorKancasi && YazdirmaSuruyorKancasi() &&
+        Sor(QStringLiteral("Tamamlanmamış yazdırma işiniz var. Yinede Çıkmak istiyor musunuz")) != dgEvet)
+        return false;
+    if (!KaydedilmemisEkranlariSor(nullptr))
+        return false;
+    return Sor(QStringLiteral("Program sonlandırılacaktır. Onaylıyor musunuz ?")) == dgEvet;
+}
+
+void TMerkez::closeEvent(QCloseEvent *event)
+{
+    // Refused until the questions allow it: an exception on the way keeps the program open.
+    event->ignore();
+    if (fKapatmaSoruluyor)
+        return;
+    fKapatmaSoruluyor = true;
+    bool kapanabilir = false;
+    try {
+        kapanabilir = FormCloseQuery();
+    } catch (...) {
+        fKapatmaSoruluyor = false;
+        throw;
+    }
+    fKapatmaSoruluyor = false;
+    if (kapanabilir)
+        QMainWindow::closeEvent(event);
+}
+
+bool TMerkez::KaydedilmemisEkranlariSor(QAction *Action)
+{
+    TVelnaProje *gezgin = Gezgin();
+    if (!gezgin)
+        return true;
+    for (QWidget *form : UygulamaFormlari()) {
+        TVelnaFormBaglantisi *baglanti = gezgin->Formlar.Bul(form->objectName());
+        if (!baglanti || (Action && baglanti->ModulAksiyonu() != Action))
+            continue;
+        TVelnaForm *denetci = FormunVelnaFormu(form);
+        if (!denetci || !denetci->Islemler() || !denetci->Islemler()->Kayit ||
+            !denetci->Islemler()->Kayit->OnGerceklestir || !denetci->EkranDegisiklikKontrolu ||
+            !denetci->Degistirildi())
+            continue;
+        const TMesajDugmesi cevap = MesajKutusuGoster(
+            QStringLiteral("\"") + denetci->FormBasligi() +
+                QStringLiteral("\" Ekrandaki bilgiler kayıt edilmemiş, devam etmek istediğinize emin misiniz ?"),
+            QStringLiteral("DİKKAT !"), mrDikkat2, Dugmeler({dgEvet, dgHayir, dgTumu}), dgHayir);
+        if (cevap == dgTumu)
+            return true;
+        if (cevap != dgEvet) {
+            // Any answer but yes shows the screen that holds the changes.
+            gezgin->FormAc(baglanti->FormAdi, baglanti, false, nullptr, false);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TMerkez::TumPencereleriKapat()
+{
+    TVelnaProje *gezgin = Gezgin();
+    if (!gezgin)
+        return;
+    const QString anaSayfa = QStringLiteral("AnaSayfa");
+    if (gezgin->AktifForm && gezgin->AktifForm->objectName().compare(anaSayfa, Qt::CaseInsensitive) == 0)
+        return;
+    for (int i = 0; i < gezgin->Formlar.Count(); ++i)
+        if (QWidget *form = gezgin->Formlar.Items(i)->Form())
+            form->hide();
+    gezgin->FormAc(anaSayfa, nullptr, false, nullptr, false);
+}

@@ -110,7 +110,9 @@ struct TKatalogSatiri
     int Modul; // navigator module whose screens come below it; -1 none
 };
 
-// The catalogue in tree order; the level gives the parent (the nearest row above of one level less).
+// The catalogue in tree order; the level gives the parent (the nearest row above of one level less). The last
+// column is the navigator module whose screen commands become the row's children: the module numbers of the
+// usable-module table below, 611 for the tax office's screens and 191 for those of the home screen.
 const TKatalogSatiri kKatalog[] = {
     {0, "Program_Genel_Yetkisi", "GENEL YEKİLENDİRME", yetEkranYetkisi, vTam, -1},
     {1, "Parolalar", "PAROLALAR", yetKategori, vDogru, -1},
@@ -119,21 +121,21 @@ const TKatalogSatiri kKatalog[] = {
     {2, "Parola_ENoter", "Noterler Birliği Parolasını Görsün", yetCheckBox, vDevral, -1},
     {2, "Parola_EBeyanname", "E-Beyanname Parolasını Görsün", yetCheckBox, vDevral, -1},
     {2, "Parola_SMMMOda", "SMMM Odası Parolasını Görsün", yetCheckBox, vDevral, -1},
-    {1, "Bur", "FİRMA YÖNETİMİ", yetEkranYetkisi, vTam, 1},
-    {1, "Muh", "MUHASEBE", yetEkranYetkisi, vTam, 3},
+    {1, "Bur", "FİRMA YÖNETİMİ", yetEkranYetkisi, vTam, 42},
+    {1, "Muh", "MUHASEBE", yetEkranYetkisi, vTam, 43},
     {2, "Muh_FisYetkileri", "Fiş Yetkileri", yetKategori, vNull, -1},
     {3, "Muh_EnYuksekFisTutari", "İşlenebilecek En Yüksek Fiş Tutarı", yetCurrency, vNull, -1},
-    {1, "Isl", "İŞLETME/S.MESLEK", yetEkranYetkisi, vTam, 4},
-    {1, "Yaz", "YAZAR KASA Z.RAPORLARI", yetEkranYetkisi, vTam, 5},
-    {1, "Sab", "SABİT KIYMETLER", yetEkranYetkisi, vTam, 7},
-    {1, "Per", "PERSONEL", yetEkranYetkisi, vTam, 6},
-    {1, "Ofs", "OFİS YÖNETİMİ", yetEkranYetkisi, vTam, 9},
-    {1, "Bey", "BEYANNAMELER", yetEkranYetkisi, vTam, 198},
+    {1, "Isl", "İŞLETME/S.MESLEK", yetEkranYetkisi, vTam, 27},
+    {1, "Yaz", "YAZAR KASA Z.RAPORLARI", yetEkranYetkisi, vTam, 48},
+    {1, "Sab", "SABİT KIYMETLER", yetEkranYetkisi, vTam, 50},
+    {1, "Per", "PERSONEL", yetEkranYetkisi, vTam, 49},
+    {1, "Ofs", "OFİS YÖNETİMİ", yetEkranYetkisi, vTam, 51},
+    {1, "Bey", "BEYANNAMELER", yetEkranYetkisi, vTam, 52},
     {1, "Gib", "GİB", yetEkranYetkisi, vTam, 611},
     {1, "Rap", "RAPOR MERKEZİ", yetEkranYetkisi, vTam, -1},
-    {1, "Mik", "MİKTAR TAKİBİ", yetEkranYetkisi, vTam, 632},
-    {1, "Ihr", "İHRACAT", yetEkranYetkisi, vTam, 635},
-    {1, "Mta", "EK MALİ TABLOLAR VE ANALİZ", yetEkranYetkisi, vTam, 648},
+    {1, "Mik", "MİKTAR TAKİBİ", yetEkranYetkisi, vTam, 54},
+    {1, "Ihr", "İHRACAT", yetEkranYetkisi, vTam, 57},
+    {1, "Mta", "EK MALİ TABLOLAR VE ANALİZ", yetEkranYetkisi, vTam, 59},
     {1, "Ana", "ANA SAYFA", yetEkranYetkisi, vTam, 191},
     {1, "Güv", "GÜVENLİK YETKİLERİ", yetKategori, vNull, -1},
     {2, "Donem_Kilitleme", "Dönem Kilitleme Ayarına Erişim", yetCheckBox, vDogru, -1},
@@ -453,6 +455,14 @@ void KullanilabilirModulleriBelirle(TVelnaProje *Proje)
 void KullanilabilirModulleriBelirle()
 {
     KullanilabilirModulleriBelirle(GlobalVelnaProje);
+}
+
+bool YetkiliModulVar()
+{
+    for (const TModulSatiri &m : kModuller)
+        if (ModulKullanilabilir(m.No) && YetkiOgesiBul(QString::fromUtf8(m.Yetki)))
+            return true;
+    return false;
 }
 
 // ---- The command hook ----

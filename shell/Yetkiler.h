@@ -184,6 +184,9 @@ bool ModulKullanilabilir(int ModulNo);
 // its right allows access.
 void KullanilabilirModulleriBelirle(TVelnaProje *Proje);
 void KullanilabilirModulleriBelirle();
+// Whether a usable module has a right of its own in the tree. The add-on modules without one always count as
+// usable, so on their own they never let a user in whose rights group takes every module away.
+bool YetkiliModulVar();
 
 // The screen right that decides for the screen: that of its link's command, else "Program_Genel_Yetkisi".
 TYetkiOgesi *FormunYetkisi(TVelnaForm *form);

@@ -4,19 +4,19 @@
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
-#include "shell/Data.h"
+#include "shell/AnaSayfa.h"
+#include "shell/Baslangic.h"
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/Form_Kullanicilar.h"
+#include "shell/Form_KullaniciveYetkiler.h"
 #include "shell/Form_Yetkiler.h"
 #include "shell/HataPenceresi.h"
 #include "shell/HataRaporu.h"
+#include "shell/Merkez.h"
 #include "shell/SinyalKapanisi.h"
+#include "shell/Yetkiler.h"
 
-#include <QDir>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStandardPaths>
-#include <QStatusBar>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -31,26 +31,21 @@ int main(int argc, char **argv)
     // The framework's message box, busy cursor and exception hook serve the whole program from here on.
     CerceveBaslat();
     HataPenceresiniBagla();
+    // Screens register their classes by name; the rights tree starts empty.
     VeriYoneticiSinifiniKaydet();
     DovizKurlariSinifiniKaydet();
     KullaniciDetayiniKaydet();
     KullaniciGrubuDetayiniKaydet();
     YetkiGrubuDetayiniKaydet();
+    AnaSayfaSinifiniKaydet();
+    KullaniciveYetkilerSinifiniKaydet();
+    Yetki::YetkileriOlustur();
     // Network time-outs are general settings of the database.
     HttpAyarOku = [](const QString &kod) { return AyarOku(atGenel, kod); };
 
-    const QString veriKlasoru = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Veri";
-    QDir().mkpath(veriKlasoru);
-
-    TData data;
-    if (!data.VeriTabaninaBaglan(veriKlasoru) || KapanisIstendi())
-        return 1;
-
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Pelorin %1").arg(PELORIN_VERSION));
-    w.setCentralWidget(new QLabel(QStringLiteral("Veri klasörü: %1").arg(QDir::toNativeSeparators(veriKlasoru))));
-    w.statusBar()->showMessage(QStringLiteral("Veritabanı: %1").arg(data.dbData.DatabaseName));
-    w.resize(1024, 768);
-    w.show();
-    return app.exec();
+    // The main window shows itself in login mode; the login opens the data folder's database.
+    std::unique_ptr<TMerkez> merkez(ProgramiBaslat());
+    const int sonuc = app.exec();
+    merkez.reset();
+    return sonuc;
 }

@@ -6,6 +6,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/Cevirmeler_Yazi.h"
 #include "common/Currency.h"
+#include "common/kodlar/TicariKodlar.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -593,7 +594,17 @@ bool tarihSaatDegeri(const QVariant &v, QDateTime &z)
 
 std::function<QString(qint32 Kod)> &UlkeAdiBulucu()
 {
-    static std::function<QString(qint32)> bulucu;
+    // The country list of the trade codes unless a caller puts another in its place.
+    static std::function<QString(qint32)> bulucu = [](qint32 kod) {
+        static const TKodluListe ulkeler = [] {
+            TKodluListe liste;
+            UlkeListesiniDoldur(liste);
+            return liste;
+        }();
+        QString metin;
+        UlkeKoduMetni(ulkeler, kod, metin);
+        return metin;
+    };
     return bulucu;
 }
 

@@ -1,6 +1,8 @@
 #include "common/MD5.h"
+#include "common/firma/BilgilerDosya.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
+#include "database/FirebirdVDB.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "shell/Data.h"
@@ -44,6 +46,10 @@ TEST_F(DataTesti, ANewFolderGetsTheProgramSchemaAndReopensWithoutMigrations)
         EXPECT_EQ(data.OncekiVeriSurumu(), -1);
         EXPECT_EQ(data.YeniVeriSurumu(), ProgramVeriSurumu());
         EXPECT_EQ(VeriTabaniKlasoru, klasor.path() + "/");
+        // the firms' older record files resolve under the open database's folder
+        EXPECT_TRUE(TabloBilgisiBul);
+        EXPECT_TRUE(AlanIndeksiDoldur);
+        EXPECT_EQ(QDir(VeriKlasoru()).absolutePath(), QDir(klasor.path()).absolutePath());
         const QStringList t = tablolar(data.dbData);
         for (const char *ad : {"DBVERSION", "YON_AYARLAR", "YON_KAYIT_GUNLUGU", "GNL_FIRMA_DOSYALARI"})
             EXPECT_TRUE(t.contains(ad)) << ad;

@@ -36,9 +36,9 @@ struct Gezgin
     Gezgin()
     {
         proje->setActionList(&aksiyonlar);
-        baglanti("MuhFis", 3, "actMuhasebe_Fis", "&Fiş && Makbuz");
-        baglanti("MuhMizan", 3, "actMuhasebe_Mizan", "&Mizan");
-        baglanti("PerBordro", 6, "actPersonel_Bordro", "Bordro");
+        baglanti("MuhFis", 43, "actMuhasebe_Fis", "&Fiş && Makbuz");
+        baglanti("MuhMizan", 43, "actMuhasebe_Mizan", "&Mizan");
+        baglanti("PerBordro", 49, "actPersonel_Bordro", "Bordro");
         baglanti("Baska", 99, "actBaska", "Başka");
     }
     void baglanti(const QString &form, int modul, const QString &aksiyon, const QString &baslik)

@@ -169,6 +169,9 @@ TEST(MotorIfade, FaultsGiveTheirReasonAndNeverAValue)
 TEST(MotorIfade, TheReportFunctionsCallTheProgramsConversions)
 {
     Ortam o;
+    // The program's own country list answers until a caller puts another finder in its place.
+    const auto varsayilan = UlkeAdiBulucu();
+    EXPECT_EQ(IfadeHesapla(u"UlkeAdiBul(52)"_s, o.baglam), u"TÜRKİYE"_s);
     UlkeAdiBulucu() = [](qint32 kod) { return kod == 0 || kod == 52 ? u"TÜRKİYE"_s : u"Kod %1"_s.arg(kod); };
     struct Durum
     {
@@ -205,6 +208,7 @@ TEST(MotorIfade, TheReportFunctionsCallTheProgramsConversions)
     }
     UlkeAdiBulucu() = nullptr;
     EXPECT_EQ(IfadeHesapla(u"UlkeAdiBul(52)"_s, o.baglam), QString());
+    UlkeAdiBulucu() = varsayilan;
 }
 
 TEST(MotorIfade, DisplayFormats)

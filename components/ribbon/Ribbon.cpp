@@ -1,0 +1,523 @@
+#include "components/ribbon/Ribbon.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+// ---- TRibbonModulDugmesi ----
+
+TRibbonModulDugmesi::TRibbonModulDugmesi(QWidget *parent) : QToolButton(parent)
+{
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setAutoRaise(true);
+}
+
+QMenu *TRibbonModulDugmesi::Menu()
+{
+    if (!menu())
+        setMenu(new QMenu(this));
+    return menu();
+}
+
+void TRibbonModulDugmesi::MenuyuAc()
+{
+    QMenu *m = menu();
+    if (!m || m->isEmpty() || !isEnabled())
+        return;
+    // popup, not exec: the key routing that calls this must not wait for the menu.
+    m->popup(mapToGlobal(rect().bottomLeft()));
+    Q_EMIT MenuAcildi();
+}
+
+bool TRibbonModulDugmesi::MenuAcik() const
+{
+    return menu() && menu()->isVisible();
+}
+
+// ---- TRibbonGrubu ----
+
+TRibbonGrubu::TRibbonGrubu(const QString &Adi, const QString &Baslik, QWidget *parent) : QFrame(parent)
+{
+    setObjectName(Adi);
+    setFrameShape(QFrame::NoFrame);
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(4, 2, 4, 2);
+    dikey->setSpacing(1);
+    fSatir = new QHBoxLayout;
+    fSatir->setSpacing(2);
+    dikey->addLayout(fSatir, 1);
+    fBaslik = new QLabel(Baslik, this);
+    fBaslik->setAlignment(Qt::AlignCenter);
+    QFont yazi = fBaslik->font();
+    yazi.setPointSizeF(yazi.pointSizeF() * 0.85);
+    fBaslik->setFont(yazi);
+    fBaslik->setVisible(!Baslik.isEmpty());
+    dikey->addWidget(fBaslik);
+}
+
+QString TRibbonGrubu::Baslik() const
+{
+    return fBaslik->text();
+}
+
+void TRibbonGrubu::BaslikAta(const QString &Baslik)
+{
+    fBaslik->setText(Baslik);
+    fBaslik->setVisible(!Baslik.isEmpty());
+}
+
+void TRibbonGrubu::KucukSutunuBitir()
+{
+    fKucukSutun = nullptr;
+    fKucukSayisi = 0;
+}
+
+QToolButton *TRibbonGrubu::DugmeEkle(QAction *Aksiyon, bool Buyuk)
+{
+    auto *dugme = new QToolButton(this);
+    dugme->setDefaultAction(Aksiyon);
+    dugme->setAutoRaise(true);
+    if (Buyuk) {
+        KucukSutunuBitir();
+        dugme->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        dugme->setIconSize(QSize(32, 32));
+        dugme->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        fSatir->addWidget(dugme);
+    } else {
+        dugme->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        dugme->setIconSize(QSize(16, 16));
+        if (!fKucukSutun || fKucukSayisi == 3) {
+            fKucukSutun = new QVBoxLayout;
+            fKucukSutun->setSpacing(0);
+            fSatir->addLayout(fKucukSutun);
+            fKucukSayisi = 0;
+        }
+        fKucukSutun->addWidget(dugme);
+        ++fKucukSayisi;
+    }
+    fDugmeler.append(dugme);
+    return dugme;
+}
+
+TRibbonModulDugmesi *TRibbonGrubu::ModulDugmesiEkle(const QString &Adi, QAction *Aksiyon)
+{
+    KucukSutunuBitir();
+    auto *dugme = new TRibbonModulDugmesi(this);
+    dugme->setObjectName(Adi);
+    dugme->setIconSize(QSize(32, 32));
+    dugme->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    if (Aksiyon) {
+        // Shows the action's face without running it: the button's click only drops the menu down.
+        auto yansit = [dugme, Aksiyon] {
+            dugme->setText(Aksiyon->text());
+            dugme->setIcon(Aksiyon->icon());
+            dugme->setToolTip(Aksiyon->toolTip());
+            dugme->setVisible(Aksiyon->isVisible());
+            dugme->setEnabled(Aksiyon->isEnabled());
+        };
+        yansit();
+        connect(Aksiyon, &QAction::changed, dugme, yansit);
+    }
+    dugme->Menu();
+    fSatir->addWidget(dugme);
+    fDugmeler.append(dugme);
+    return dugme;
+}
+
+void TRibbonGrubu::KontrolEkle(QWidget *Kontrol)
+{
+    KucukSutunuBitir();
+    Kontrol->setParent(this);
+    fSatir->addWidget(Kontrol);
+}
+
+void TRibbonGrubu::AyiriciEkle()
+{
+    KucukSutunuBitir();
+    auto *cizgi = new QFrame(this);
+    cizgi->setFrameShape(QFrame::VLine);
+    cizgi->setFrameShadow(QFrame::Sunken);
+    fSatir->addWidget(cizgi);
+}
+
+QToolButton *TRibbonGrubu::Dugme(const QAction *Aksiyon) const
+{
+    for (QToolButton *d : fDugmeler)
+        if (d->defaultAction() == Aksiyon)
+            return d;
+    return nullptr;
+}
+
+QList<QToolButton *> TRibbonGrubu::Dugmeler() const
+{
+    return fDugmeler;
+}
+
+// ---- TRibbon ----
+
+TRibbon::TRibbon(QWidget *parent) : QWidget(parent)
+{
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(0);
+
+    auto *ust = new QHBoxLayout;
+    ust->setContentsMargins(2, 0, 2, 0);
+    ust->setSpacing(4);
+    fUygulamaDugmesi = new QToolButton(this);
+    fUygulamaDugmesi->setObjectName(QStringLiteral("UygulamaDugmesi"));
+    fUygulamaDugmesi->setText(QStringLiteral("DOSYA"));
+    fUygulamaDugmesi->setAutoRaise(true);
+    connect(fUygulamaDugmesi, &QToolButton::clicked, this, &TRibbon::UygulamaDugmesiTiklandi);
+    ust->addWidget(fUygulamaDugmesi);
+
+    fHizliErisim = new QToolBar(this);
+    fHizliErisim->setObjectName(QStringLiteral("barHizliErisimAracCubugu"));
+    fHizliErisim->setIconSize(QSize(16, 16));
+    ust->addWidget(fHizliErisim);
+
+    fSekmeCubugu = new QTabBar(this);
+    fSekmeCubugu->setObjectName(QStringLiteral("RibbonSekmeleri"));
+    fSekmeCubugu->setDrawBase(false);
+    fSekmeCubugu->setExpanding(false);
+    connect(fSekmeCubugu, &QTabBar::currentChanged, this, &TRibbon::SekmeCubuguDegisti);
+    ust->addWidget(fSekmeCubugu);
+    ust->addStretch(1);
+
+    fSekmeAlani = new QToolBar(this);
+    fSekmeAlani->setObjectName(QStringLiteral("barKullaniciHesabi"));
+    fSekmeAlani->setIconSize(QSize(16, 16));
+    fSekmeAlani->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ust->addWidget(fSekmeAlani);
+
+    fYardimDugmesi = new QToolButton(this);
+    fYardimDugmesi->setObjectName(QStringLiteral("YardimDugmesi"));
+    fYardimDugmesi->setText(QStringLiteral("?"));
+    fYardimDugmesi->setAutoRaise(true);
+    connect(fYardimDugmesi, &QToolButton::clicked, this, &TRibbon::YardimDugmesiTiklandi);
+    ust->addWidget(fYardimDugmesi);
+    dikey->addLayout(ust);
+
+    fSayfalar = new QStackedWidget(this);
+    fSayfalar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    dikey->addWidget(fSayfalar);
+}
+
+TRibbon::~TRibbon()
+{
+    // The tab bar's own signals must not reach a half-destroyed ribbon.
+    disconnect(fSekmeCubugu, nullptr, this, nullptr);
+}
+
+int TRibbon::SekmeIndeksi(const QString &Sekme) const
+{
+    for (int i = 0; i < fSekmeler.size(); ++i)
+        if (fSekmeler[i].Adi == Sekme)
+            return i;
+    return -1;
+}
+
+QWidget *TRibbon::SekmeEkle(const QString &Adi, const QString &Baslik, const QString &Baglam)
+{
+    if (SekmeIndeksi(Adi) >= 0)
+        return SekmeSayfasi(Adi);
+    TSekme s;
+    s.Adi = Adi;
+    s.Baslik = Baslik;
+    s.Baglam = Baglam;
+    s.Sayfa = new QWidget;
+    s.Sayfa->setObjectName(Adi);
+    auto *satir = new QHBoxLayout(s.Sayfa);
+    satir->setContentsMargins(2, 2, 2, 2);
+    satir->setSpacing(2);
+    satir->addStretch(1);
+    fSayfalar->addWidget(s.Sayfa);
+    fSekmeler.append(s);
+    fCubukYenileniyor = true;
+    const int indeks = fSekmeCubugu->addTab(Baslik);
+    fCubukYenileniyor = false;
+    Q_UNUSED(indeks);
+    CubuguYenile();
+    if (fAktif < 0)
+        IndekseGec(fSekmeler.size() - 1);
+    return s.Sayfa;
+}
+
+QWidget *TRibbon::SekmeSayfasi(const QString &Sekme) const
+{
+    const int i = SekmeIndeksi(Sekme);
+    return i >= 0 ? fSekmeler[i].Sayfa : nullptr;
+}
+
+QString TRibbon::SekmeBasligi(const QString &Sekme) const
+{
+    const int i = SekmeIndeksi(Sekme);
+    return i >= 0 ? fSekmeler[i].Baslik : QString();
+}
+
+void TRibbon::SekmeBasligiAta(const QString &Sekme, const QString &Baslik)
+{
+    const int i = SekmeIndeksi(Sekme);
+    if (i < 0)
+        return;
+    fSekmeler[i].Baslik = Baslik;
+    fSekmeCubugu->setTabText(i, Baslik);
+}
+
+QString TRibbon::SekmeninBaglami(const QString &Sekme) const
+{
+    const int i = SekmeIndeksi(Sekme);
+    return i >= 0 ? fSekmeler[i].Baglam : QString();
+}
+
+TRibbonGrubu *TRibbon::GrupEkle(const QString &Sekme, const QString &Adi, const QString &Baslik)
+{
+    const int i = SekmeIndeksi(Sekme);
+    if (i < 0)
+        return nullptr;
+    if (TRibbonGrubu *var = fGruplar.value(Adi))
+        return var;
+    auto *grup = new TRibbonGrubu(Adi, Baslik, fSekmeler[i].Sayfa);
+    auto *satir = static_cast<QHBoxLayout *>(fSekmeler[i].Sayfa->layout());
+    // Before the closing stretch; a separator line between groups.
+    if (!fSekmeler[i].Gruplar.isEmpty()) {
+        auto *cizgi = new QFrame(fSekmeler[i].Sayfa);
+        cizgi->setFrameShape(QFrame::VLine);
+        cizgi->setFrameShadow(QFrame::Sunken);
+        cizgi->setObjectName(Adi + QStringLiteral("_Ayirici"));
+        satir->insertWidget(satir->count() - 1, cizgi);
+    }
+    satir->insertWidget(satir->count() - 1, grup);
+    fSekmeler[i].Gruplar.append(grup);
+    fGruplar.insert(Adi, grup);
+    return grup;
+}
+
+TRibbonGrubu *TRibbon::Grup(const QString &Adi) const
+{
+    return fGruplar.value(Adi);
+}
+
+QStringList TRibbon::Gruplar(const QString &Sekme) const
+{
+    QStringList adlar;
+    const int i = SekmeIndeksi(Sekme);
+    if (i >= 0)
+        for (TRibbonGrubu *g : fSekmeler[i].Gruplar)
+            adlar << g->objectName();
+    return adlar;
+}
+
+bool TRibbon::GrupGorunur(const QString &Adi) const
+{
+    TRibbonGrubu *g = fGruplar.value(Adi);
+    return g && !g->isHidden();
+}
+
+void TRibbon::GrupGorunurAta(const QString &Adi, bool Gorunur)
+{
+    TRibbonGrubu *g = fGruplar.value(Adi);
+    if (!g)
+        return;
+    g->setVisible(Gorunur);
+    if (QWidget *cizgi = g->parentWidget()->findChild<QWidget *>(Adi + QStringLiteral("_Ayirici")))
+        cizgi->setVisible(Gorunur);
+}
+
+void TRibbon::GruplarGorunurAta(bool Gorunur)
+{
+    for (auto it = fGruplar.cbegin(); it != fGruplar.cend(); ++it)
+        GrupGorunurAta(it.key(), Gorunur);
+}
+
+TRibbonModulDugmesi *TRibbon::ModulDugmesi(const QString &Adi) const
+{
+    for (TRibbonGrubu *g : fGruplar)
+        if (auto *d = g->findChild<TRibbonModulDugmesi *>(Adi, Qt::FindDirectChildrenOnly))
+            return d;
+    return nullptr;
+}
+
+void TRibbon::BaglamEkle(const QString &Adi, const QString &Baslik, const QColor &Renk)
+{
+    for (TBaglam &b : fBaglamlar)
+        if (b.Adi == Adi) {
+            b.Baslik = Baslik;
+            b.Renk = Renk;
+            CubuguYenile();
+            return;
+        }
+    fBaglamlar.append({Adi, Baslik, Renk});
+    CubuguYenile();
+}
+
+QStringList TRibbon::Baglamlar() const
+{
+    QStringList adlar;
+    for (const TBaglam &b : fBaglamlar)
+        adlar << b.Adi;
+    return adlar;
+}
+
+QString TRibbon::BaglamBasligi(const QString &Baglam) const
+{
+    for (const TBaglam &b : fBaglamlar)
+        if (b.Adi == Baglam)
+            return b.Baslik;
+    return QString();
+}
+
+void TRibbon::BaglamBasligiAta(const QString &Baglam, const QString &Baslik)
+{
+    for (TBaglam &b : fBaglamlar)
+        if (b.Adi == Baglam) {
+            b.Baslik = Baslik;
+            CubuguYenile();
+        }
+}
+
+QColor TRibbon::BaglamRengi(const QString &Baglam) const
+{
+    for (const TBaglam &b : fBaglamlar)
+        if (b.Adi == Baglam)
+            return b.Renk;
+    return QColor();
+}
+
+bool TRibbon::SekmeBasliklariGorunur() const
+{
+    return fBasliklarGorunur;
+}
+
+void TRibbon::SekmeBasliklariGorunurAta(bool Gorunur)
+{
+    fBasliklarGorunur = Gorunur;
+    fSekmeCubugu->setVisible(Gorunur);
+}
+
+QStringList TRibbon::Sekmeler() const
+{
+    QStringList adlar;
+    for (const TSekme &s : fSekmeler)
+        adlar << s.Adi;
+    return adlar;
+}
+
+QString TRibbon::AktifSekme() const
+{
+    return fAktif >= 0 && fAktif < fSekmeler.size() ? fSekmeler[fAktif].Adi : QString();
+}
+
+void TRibbon::SekmeSec(const QString &Sekme)
+{
+    const int i = SekmeIndeksi(Sekme);
+    if (i < 0 || i == fAktif || !fSekmeler[i].Gorunur)
+        return;
+    bool izin = true;
+    if (fSekmeDegisiyor)
+        fSekmeDegisiyor(Sekme, izin);
+    if (izin)
+        IndekseGec(i);
+}
+
+bool TRibbon::SekmeGorunur(const QString &Sekme) const
+{
+    const int i = SekmeIndeksi(Sekme);
+    return i >= 0 && fSekmeler[i].Gorunur;
+}
+
+void TRibbon::SekmeGorunurAta(const QString &Sekme, bool Gorunur)
+{
+    const int i = SekmeIndeksi(Sekme);
+    if (i < 0 || fSekmeler[i].Gorunur == Gorunur)
+        return;
+    fSekmeler[i].Gorunur = Gorunur;
+    CubuguYenile();
+}
+
+bool TRibbon::SekmeBaglamaAit(const QString &Sekme) const
+{
+    const int i = SekmeIndeksi(Sekme);
+    return i >= 0 && !fSekmeler[i].Baglam.isEmpty();
+}
+
+void TRibbon::GuncellemeBaslat()
+{
+    ++fGuncelleme;
+}
+
+void TRibbon::GuncellemeBitir()
+{
+    if (fGuncelleme > 0 && --fGuncelleme == 0 && fBekleyenYenileme)
+        CubuguYenile();
+}
+
+// Brings the tab headers in line with the tabs' visibility and contexts; a hidden active tab hands over to the
+// first visible one.
+void TRibbon::CubuguYenile()
+{
+    if (fGuncelleme > 0) {
+        fBekleyenYenileme = true;
+        return;
+    }
+    fBekleyenYenileme = false;
+    fCubukYenileniyor = true;
+    for (int i = 0; i < fSekmeler.size(); ++i) {
+        const TSekme &s = fSekmeler[i];
+        fSekmeCubugu->setTabVisible(i, s.Gorunur);
+        const QColor renk = BaglamRengi(s.Baglam);
+        fSekmeCubugu->setTabTextColor(i, renk.isValid() ? renk : QColor());
+        const QString baglamBasligi = BaglamBasligi(s.Baglam);
+        fSekmeCubugu->setTabToolTip(i, baglamBasligi);
+    }
+    fCubukYenileniyor = false;
+    if (fAktif >= 0 && !fSekmeler[fAktif].Gorunur) {
+        for (int i = 0; i < fSekmeler.size(); ++i)
+            if (fSekmeler[i].Gorunur) {
+                IndekseGec(i);
+                return;
+            }
+    }
+    if (fAktif >= 0) {
+        fCubukYenileniyor = true;
+        fSekmeCubugu->setCurrentIndex(fAktif);
+        fCubukYenileniyor = false;
+    }
+}
+
+void TRibbon::IndekseGec(int Indeks)
+{
+    if (Indeks < 0 || Indeks >= fSekmeler.size())
+        return;
+    const bool degisti = Indeks != fAktif;
+    fAktif = Indeks;
+    fSayfalar->setCurrentWidget(fSekmeler[Indeks].Sayfa);
+    fCubukYenileniyor = true;
+    fSekmeCubugu->setCurrentIndex(Indeks);
+    fCubukYenileniyor = false;
+    if (degisti)
+        Q_EMIT AktifSekmeDegisti(fSekmeler[Indeks].Adi);
+}
+
+// A click on a header: the tab-changing handler may refuse, which puts the header back.
+void TRibbon::SekmeCubuguDegisti(int Indeks)
+{
+    if (fCubukYenileniyor || Indeks < 0 || Indeks >= fSekmeler.size() || Indeks == fAktif)
+        return;
+    bool izin = true;
+    if (fSekmeDegisiyor)
+        fSekmeDegisiyor(fSekmeler[Indeks].Adi, izin);
+    if (izin) {
+        IndekseGec(Indeks);
+    } else {
+        fCubukYenileniyor = true;
+        fSekmeCubugu->setCurrentIndex(fAktif);
+        fCubukYenileniyor = false;
+    }
+}

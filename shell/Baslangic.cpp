@@ -1,0 +1,247 @@
+#include "shell/Baslangic.h"
+
+#include "common/Cevirmeler_Dosya.h"
+#include "common/Cevirmeler_Tarih.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/ribbon/Backstage.h"
+#include "framework/MesajKutusu.h"
+#include "framework/PelorinForm.h"
+#include "shell/Merkez.h"
+
+#include <QDate>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+
+#include <cmath>
+
+int TasarimGenisligi = 1024;
+int TasarimYuksekligi = 768;
+int OrijinalEkranDPI = 96;
+int OlcekliEkranDPI = 96;
+double EkranOlcegi = 1.0;
+
+const QString UygulamaBasligi = QStringLiteral("KORDIVAN® Pelorin 4");
+
+TSplash_Onyukleme *Splash_Onyukleme = nullptr;
+
+TEkranOlcegiSonucu EkranOlcegiHesapla(std::optional<bool> ekranaSigdir, int genislik, int yukseklik, int dpi)
+{
+    TEkranOlcegiSonucu s;
+    s.Sigdir = ekranaSigdir.value_or(true);
+    // a screen smaller than the design is always fitted
+    if (!s.Sigdir && (genislik < 1024 || yukseklik < 768))
+        s.Sigdir = true;
+    if (!s.Sigdir)
+        return s;
+    s.OrijinalDPI = dpi;
+    // at any other density the platform's own scaling is left alone
+    if (dpi != 96 || genislik <= 0 || yukseklik <= 0)
+        return s;
+    const double tasarimOrani = 768.0 / 1024.0;
+    const double ekranOrani = double(yukseklik) / double(genislik);
+    // truncated, so the result never exceeds the exact ratio
+    s.OlcekliDPI = tasarimOrani >= ekranOrani ? int(std::trunc(double(yukseklik) / 768.0 * 96.0))
+                                              : int(std::trunc(double(genislik) / 1024.0 * 96.0));
+    s.Olceklendi = true;
+    s.Olcek = s.OlcekliDPI / 96.0;
+    return s;
+}
+
+std::optional<bool> EkranaSigdirAyari()
+{
+    QSettings ayarlar(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KORDIVAN"), QStringLiteral("Ver.4"));
+    ayarlar.beginGroup(QStringLiteral("Oturum Ayarları"));
+    const QVariant deger = ayarlar.value(QStringLiteral("Ekrana Sığdır"));
+    if (!deger.isValid())
+        return std::nullopt;
+    return deger.toBool();
+}
+
+bool OlcekTestiIstendi()
+{
+    return ParametreVarMi(QStringLiteral("olcektest")) > 0;
+}
+
+namespace {
+
+void olcekMesaji(const QString &metin)
+{
+    MesajKutusuGoster(metin, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+}
+
+} // namespace
+
+void EkraniOlcekle()
+{
+    TasarimGenisligi = 1024;
+    TasarimYuksekligi = 768;
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QSize boyut = ekran->geometry().size();
+    const int dpi = int(std::lround(ekran->logicalDotsPerInch()));
+    const bool test = OlcekTestiIstendi();
+    const TEkranOlcegiSonucu s = EkranOlcegiHesapla(EkranaSigdirAyari(), boyut.width(), boyut.height(), dpi);
+    if (!s.Sigdir)
+        return;
+    if (test) {
+        olcekMesaji(QStringLiteral("Ölçeklendirme Devrede"));
+        olcekMesaji(QStringLiteral("Mevcut DPI :") + QString::number(dpi));
+    }
+    OrijinalEkranDPI = s.OrijinalDPI;
+    if (!s.Olceklendi)
+        return;
+    OlcekliEkranDPI = s.OlcekliDPI;
+    // Qt keeps its own density; the program's forms scale by the factor instead
+    ProgramPikselYogunlugu = OlcekliEkranDPI;
+    if (test)
+        olcekMesaji(QStringLiteral("Yeni DPI :") + QString::number(OlcekliEkranDPI));
+    EkranOlcegi = s.Olcek;
+    EkranOlcekKatsayisi = EkranOlcegi;
+    if (test)
+        olcekMesaji(QStringLiteral("Kontrol DPI :") + QString::number(ProgramPikselYogunlugu));
+}
+
+void BaskiOnIzlemeyiOlustur()
+{
+    TMerkez *merkez = Merkez();
+    if (!merkez || !merkez->ritabYazdir)
+        return;
+    Rapor::OnizlemeAlaniAta(merkez->ritabYazdir);
+    // A prepared report shows in the backstage print tab, which is visible only while it is open.
+    Rapor::OnizlemeSekmesiniGoster = [] {
+        TMerkez *m = Merkez();
+        if (!m || !m->UygulamaMenusu || !m->ritabYazdir)
+            return;
+        m->UygulamaMenusu->SekmeGorunurAta(m->UygulamaMenusu->SekmeAdi(m->ritabYazdir), true);
+        m->UygulamaMenusu->AktifSayfaAta(m->ritabYazdir);
+        m->UygulamaMenusuAc();
+    };
+    // "Yazdır" while the print tab shows prints the prepared report, not the screen.
+    merkez->OnizlemeYazdirKancasi = [] {
+        if (Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme(); onizleme && onizleme->btnYazdir)
+            onizleme->btnYazdir->click();
+    };
+}
+
+// ---- Pre-loading splash ----
+
+TSplash_Onyukleme::TSplash_Onyukleme(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("Splash_Onyukleme"));
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setFixedSize(320, 120);
+}
+
+TSplash_Onyukleme::~TSplash_Onyukleme()
+{
+    if (Splash_Onyukleme == this)
+        Splash_Onyukleme = nullptr;
+}
+
+void TSplash_Onyukleme::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    // the frame colour 33023 of the platform's colour order: red 255, green 128, blue 0
+    p.setPen(QPen(QColor(255, 128, 0), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+    QFont baslik = font();
+    baslik.setPointSizeF(baslik.pointSizeF() * 1.8);
+    baslik.setBold(true);
+    p.setFont(baslik);
+    p.setPen(QColor(255, 128, 0));
+    p.drawText(rect().adjusted(0, 0, 0, -height() / 3), Qt::AlignCenter, QStringLiteral("KORDIVAN® Pelorin"));
+    p.setFont(font());
+    p.setPen(Qt::black);
+    p.drawText(rect().adjusted(0, height() / 2, 0, 0), Qt::AlignCenter, QStringLiteral("Yükleniyor..."));
+}
+
+TSplash_Onyukleme *OnyuklemeEkraniniGoster()
+{
+    OnyuklemeEkraniniKapat();
+    auto *s = new TSplash_Onyukleme();
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    Splash_Onyukleme = s;
+    if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
+        const QRect r = ekran->geometry();
+        s->move(r.left() + int(std::lround((r.width() - s->width()) / 2.0)),
+                r.top() + int(std::lround((r.height() - s->height()) / 2.0)));
+    }
+    s->setWindowOpacity(0.0);
+    s->show();
+    auto *solma = new QPropertyAnimation(s, "windowOpacity", s);
+    solma->setDuration(200);
+    solma->setStartValue(0.0);
+    solma->setEndValue(1.0);
+    solma->start(QAbstractAnimation::DeleteWhenStopped);
+    return s;
+}
+
+void OnyuklemeEkraniniKapat()
+{
+    if (TSplash_Onyukleme *s = Splash_Onyukleme) {
+        Splash_Onyukleme = nullptr;
+        s->hide();
+        s->deleteLater();
+    }
+}
+
+TMerkez *ProgramiBaslat()
+{
+    OnyuklemeEkraniniGoster();
+    EkraniOlcekle();
+    QGuiApplication::setApplicationDisplayName(UygulamaBasligi);
+    auto *merkez = new TMerkez();
+    BaskiOnIzlemeyiOlustur();
+    TarihBiciminiDuzenle();
+    // showing it puts it in login mode with the login form embedded
+    merkez->show();
+    return merkez;
+}
+
+// ---- Values of the post-login setup ----
+
+QString RaporKlasoru;
+bool KimlikNoOtomatikSorgula = false;
+QStringList TatilGunleri;
+
+void TatilSatirlariniDonustur(QStringList &Satirlar)
+{
+    for (qsizetype i = Satirlar.size() - 1; i >= 0; --i) {
+        QStringList parcalar;
+        for (const QString &p : Satirlar.at(i).split(','))
+            if (!p.trimmed().isEmpty())
+                parcalar << p.trimmed();
+        const QString tarih = parcalar.size() >= 2 ? parcalar.at(1) : QString();
+        // a date that is not a whole yyyy/mm/dd would give a text that matches no day
+        if (parcalar.size() < 2 || Satirlar.at(i).contains(QStringLiteral(" 1/2 ")) || tarih.size() < 5 ||
+            tarih.at(4) != '/' || !QDate::fromString(tarih.left(10), QStringLiteral("yyyy/MM/dd")).isValid()) {
+            Satirlar.removeAt(i);
+            continue;
+        }
+        Satirlar[i] = tarih.mid(8, 2) + '/' + tarih.mid(5, 2) + '/' + tarih.left(4);
+    }
+}
+
+void TatilGunleriniYukle(const QString &Dosya)
+{
+    if (!TatilGunleri.isEmpty())
+        return;
+    QFile f(Dosya);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QStringList satirlar = QString::fromUtf8(f.readAll()).split('\n');
+    TatilSatirlariniDonustur(satirlar);
+    TatilGunleri = satirlar;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class TMerkez;
+
+// The program's entry sequence: the pre-loading splash, the screen-fit rule, the titles and the main window.
+
+// ---- Start-up values: written once before the main window exists ----
+
+// The size every form was designed for.
+extern int TasarimGenisligi;
+extern int TasarimYuksekligi;
+// The screen's pixels per inch as reported, and the density the program imposes when it scales.
+extern int OrijinalEkranDPI;
+extern int OlcekliEkranDPI;
+// OlcekliEkranDPI / 96; the framework's scaling routines read it as EkranOlcekKatsayisi.
+extern double EkranOlcegi;
+
+// The application's title.
+extern const QString UygulamaBasligi;
+
+// The screen-fit rule on given values: ekranaSigdir is the stored choice (none when never stored), the screen's
+// size in pixels and its pixels per inch.
+struct TEkranOlcegiSonucu
+{
+    bool Sigdir = false;     // the fit flag after the small-screen rule
+    bool Olceklendi = false; // a density was imposed (only on a 96 pixels-per-inch screen)
+    int OrijinalDPI = 96;
+    int OlcekliDPI = 96;
+    double Olcek = 1.0;
+};
+TEkranOlcegiSonucu EkranOlcegiHesapla(std::optional<bool> ekranaSigdir, int genislik, int yukseklik, int dpi);
+
+// The stored choice "Ekrana Sığdır" of the session settings; none when it was never stored.
+std::optional<bool> EkranaSigdirAyari();
+// Applies the rule to the primary screen and fills the start-up values and the framework's scale factor.
+void EkraniOlcekle();
+// The switch "olcektest" is on the command line.
+bool OlcekTestiIstendi();
+
+// The program-wide print preview inside the backstage print tab of the main window.
+void BaskiOnIzlemeyiOlustur();
+
+// The small pre-loading splash: white, a 2-pixel orange frame, the product name and "Yükleniyor...". It never
+// shows on the taskbar.
+class TSplash_Onyukleme : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TSplash_Onyukleme(QWidget *parent = nullptr);
+    ~TSplash_Onyukleme() override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+};
+
+// The current instance; cleared when it is released.
+extern TSplash_Onyukleme *Splash_Onyukleme;
+// Creates the splash, centres it on the screen and fades it in over 200 ms.
+TSplash_Onyukleme *OnyuklemeEkraniniGoster();
+// Releases the splash when it exists.
+void OnyuklemeEkraniniKapat();
+
+// Steps 3 to 9 of the entry sequence, once the application object exists: splash, screen fit, title, the main
+// window (which shows itself in login mode), the print preview, the short date format. The caller runs the
+// message loop.
+TMerkez *ProgramiBaslat();
+
+// ---- Values the post-login setup sets ----
+
+// The report designs' folder: the program's data folder + "Raporlar/".
+extern QString RaporKlasoru;
+// Identity numbers are queried automatically (a general setting).
+extern bool KimlikNoOtomatikSorgula;
+// Holidays as "dd/mm/yyyy" texts, for payroll; empty until the holiday file is loaded.
+extern QStringList TatilGunleri;
+// The lines of the holiday file into day/month/year texts, from last to first: a line of fewer than two
+// comma-separated parts, a half-day line (" 1/2 ") or a second part without "/" as its 5th character is dropped;
+// otherwise "yyyy/mm/dd" of the second part becomes "dd/mm/yyyy".
+void TatilSatirlariniDonustur(QStringList &Satirlar);
+// Loads the holiday file into TatilGunleri once (only while the list is empty and the file exists).
+void TatilGunleriniYukle(const QString &Dosya);

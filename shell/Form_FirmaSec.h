@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QSortFilterProxyModel;
+class QStandardItemModel;
+namespace Ui {
+class TFirmaListesi_Sanal;
+}
+
+// The firm picker: the firms (and, in the payroll list, their branches) of a working year the user may see,
+// filtered by module and by a search text. Its focused row gives firm code, year and branch to the firm selection,
+// and it steps its focus to the next or previous visible firm.
+class TFirmaListesi_Sanal : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFirmaListesi_Sanal(QWidget *parent = nullptr);
+    ~TFirmaListesi_Sanal() override;
+
+    // The module filter of the list (0: every firm); the main window sets it from the active module.
+    quint8 ListeTipi = 0;
+    // Keeps the module filter for one showing.
+    bool ModulDegismesin = false;
+
+    // Fills the year choice with the years on record (the working year selected), prepares the list and shows it
+    // modally with the search text; true when the user took a firm.
+    bool Execute(const QString &Aranan = QString());
+    // Fills the list for a year without showing it.
+    void Hazirla(int Yil);
+
+    // The focused row; empty code without one.
+    struct TSatir
+    {
+        QString FirmaKodu;
+        int Yil = 0;
+        QString SubeKodu, SubeTamAdi, ListeAdi;
+    };
+    TSatir OdakliSatir() const;
+    // Focuses the row of that firm (and branch); false when it is not listed.
+    bool FirmayaGit(const QString &FirmaKodu, const QString &SubeKodu = QString());
+    // Moves the focus to the next (or previous) visible row; false at the end.
+    bool SonrakiFirma(bool Sonraki = true);
+    int SatirSayisi() const;
+
+private:
+    void yillariDoldur(int Yil);
+    void listeyiDoldur();
+    std::unique_ptr<Ui::TFirmaListesi_Sanal> ui;
+    QStandardItemModel *fModel = nullptr;
+    QSortFilterProxyModel *fSuzgec = nullptr;
+    int fYil = 0;
+};
+
+// The one picker, created on first use; null before a user logged in.
+TFirmaListesi_Sanal *FirmaListesiFormunuAl();

@@ -1,0 +1,836 @@
+#include "shell/Form_Giris.h"
+#include "ui_Form_Giris.h"
+
+#include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Dosya.h"
+#include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
+#include "common/MD5.h"
+#include "common/referans/memData.h"
+#include "database/Ayarlar.h"
+#include "database/DBYardimci.h"
+#include "database/FbHata.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
+#include "framework/DegerYordamlari.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "shell/Baslangic.h"
+#include "shell/Data.h"
+#include "shell/Merkez.h"
+#include "shell/VarsayilanKayitlar.h"
+#include "shell/VeriGocleri.h"
+#include "shell/Yetkiler.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QVBoxLayout>
+
+QString CalismaKlasoru;
+QString YedekKlasoru;
+QString EBeyannameKlasoru;
+QString EArsivKlasoru;
+bool VeriAktarimiDurdur = false;
+bool AlanKisaltmaUyarisiKapali = false;
+TSplash *Splash = nullptr;
+
+namespace {
+
+const QString kYonetici = QStringLiteral("yönetici");
+// The secret store's service; the key names the remembered user.
+const QString kParolaServisi = QStringLiteral("KORDIVAN Pelorin 4");
+
+QString parolaAnahtari(const QString &kullaniciNo)
+{
+    return QStringLiteral("Oturum Bilgisi/") + kullaniciNo;
+}
+
+QSettings oturumAyarlari()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KORDIVAN"), QStringLiteral("Ver.4"));
+}
+
+QString klasorSonu(QString klasor)
+{
+    if (!klasor.isEmpty() && !klasor.endsWith('/') && !klasor.endsWith('\\'))
+        klasor += '/';
+    return klasor;
+}
+
+TSplash::TKlasorSecici &klasorSecici()
+{
+    static TSplash::TKlasorSecici secici;
+    return secici;
+}
+
+// The main data module lives as long as the application once the login made it.
+class TDataSahibi : public QObject
+{
+public:
+    explicit TDataSahibi(QObject *ust) : QObject(ust) {}
+    TData data;
+};
+
+void veriModulleriniOlustur()
+{
+    if (!Data)
+        new TDataSahibi(qApp);
+    if (!memData)
+        new TmemData(qApp);
+}
+
+// A local folder needs no server: the engine is embedded. "host:/path" or "host/port:/path" asks whether the
+// server answers on its port.
+bool sunucuYolu(const QString &klasor)
+{
+    return !klasor.startsWith('/') && klasor.indexOf(':') > 1;
+}
+
+bool SunucuCalisiyor(const QString &klasor)
+{
+    if (!sunucuYolu(klasor))
+        return true;
+    const int iki = klasor.indexOf(':');
+    QString sunucu = klasor.left(iki);
+    quint16 port = 3050;
+    if (const int bolu = sunucu.indexOf('/'); bolu > 0) {
+        port = quint16(sunucu.mid(bolu + 1).toUInt());
+        sunucu = sunucu.left(bolu);
+    }
+    QTcpSocket soket;
+    soket.connectToHost(sunucu, port);
+    return soket.waitForConnected(3000);
+}
+
+bool mantiksal(const QVariant &v, bool varsayilan)
+{
+    if (v.isNull() || !v.isValid())
+        return varsayilan;
+    // "True"/"False" or a number, as the settings screen stores them
+    return VariantMantiksalaCevir(v);
+}
+
+QChar ayracKarakteri(const QString &deger)
+{
+    if (deger == QStringLiteral("Boşluk"))
+        return QLatin1Char(' ');
+    return deger.at(0);
+}
+
+} // namespace
+
+QString VarsayilanVeriKlasoru()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Veri");
+}
+
+void DurumBildir(const QString &Metin)
+{
+    if (Splash)
+        Splash->Durum(Metin, true);
+}
+
+// ---- User check and rights ----
+
+bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola)
+{
+    const QString yoneticiParolasi = VarsayilanYoneticiParolasi();
+    const bool bulundu =
+        YoneticiKullanicisiEkle(AktifKullanici, SonCalisilan, KullaniciNo, true,
+                                yoneticiParolasi.isEmpty() ? QString() : MetninMD5Ozeti(yoneticiParolasi));
+    // an empty stored digest is never the digest of a typed text
+    const bool sonuc = bulundu && !AktifKullanici.Parola.isEmpty() && MetninMD5Ozeti(Parola) == AktifKullanici.Parola;
+    AktifKullanici.VeriTabaniAdi = Splash ? Splash->cKonumlar->currentText() : QString();
+    if (Data)
+        AktifKullanici.VeriTabani = Data->dbData.DatabaseName;
+    return sonuc;
+}
+
+void YetkiGrubuDegerleriniYukle()
+{
+    Yetki::YetkileriOlustur();
+    Yetki::GlobalYetkiler->DegerleriSifirla();
+    Yetki::GlobalYetkiler->GrupDegerleriniYukle(AktifKullanici.YetkiGrupKodu);
+}
+
+bool YoneticiParolasiBos()
+{
+    if (!Data || !Data->dbData.Connected())
+        return false;
+    TSorgu s(&Data->dbData, Data->taReadOnly());
+    s.SetSQL(QStringLiteral("SELECT PAROLA FROM YON_KULLANICILAR WHERE KULLANICI_KODU = :KOD"));
+    s.ParamByName(QStringLiteral("KOD")).SetValue(kYonetici);
+    s.ExecQuery();
+    if (s.Eof())
+        return false;
+    return s.Value(0).toString().trimmed().isEmpty();
+}
+
+bool YoneticiParolasiAta(const QString &Parola)
+{
+    if (Parola.isEmpty() || !Data || !Data->dbData.Connected())
+        return false;
+    {
+        // only a missing digest is filled here; a set password changes on the users screen
+        TSorgu s(&Data->dbData, Data->taUpdate());
+        s.SetSQL(QStringLiteral("UPDATE YON_KULLANICILAR SET PAROLA = :PAROLA WHERE KULLANICI_KODU = :KOD AND "
+                                "(PAROLA IS NULL OR PAROLA = '')"));
+        s.ParamByName(QStringLiteral("PAROLA")).SetValue(MetninMD5Ozeti(Parola));
+        s.ParamByName(QStringLiteral("KOD")).SetValue(kYonetici);
+        s.ExecQuery();
+    }
+    Data->taUpdate()->CommitRetaining();
+    return !YoneticiParolasiBos();
+}
+
+void BolgeselAyarlariUygula()
+{
+    if (mantiksal(AyarOku(atKullanici, QStringLiteral("ayrBolgeselSistemAyarlari")), true))
+        return;
+    TBicimAyarlari &b = BicimAyarlari();
+    const QString tarihAyraci = AyarOku(atKullanici, QStringLiteral("ayrBolgeselTarihAyraci")).toString();
+    if (!tarihAyraci.trimmed().isEmpty())
+        b.TarihAyraci = tarihAyraci.at(0);
+    QString tarihBicimi = AyarOku(atKullanici, QStringLiteral("ayrBolgeselTarihBicimi")).toString();
+    if (!tarihBicimi.trimmed().isEmpty()) {
+        tarihBicimi.replace('g', 'd').replace('a', 'm').replace('.', b.TarihAyraci);
+        b.KisaTarihBicimi = tarihBicimi;
+    }
+    const QString binlik = AyarOku(atKullanici, QStringLiteral("ayrBolgeselParaBinlikAyraci")).toString();
+    if (!binlik.trimmed().isEmpty())
+        b.BinlikAyraci = ayracKarakteri(binlik);
+    const QString kusurat = AyarOku(atKullanici, QStringLiteral("ayrBolgeselParaKusuratAyraci")).toString();
+    if (!kusurat.trimmed().isEmpty())
+        b.OndalikAyraci = ayracKarakteri(kusurat);
+    if (const QVariant hane = AyarOku(atKullanici, QStringLiteral("ayrBolgeselParaKusuratHanesi")); !hane.isNull())
+        b.ParaOndalikBasamagi = hane.toInt();
+    if (const QVariant bicim = AyarOku(atKullanici, QStringLiteral("ayrBolgeselParaBicimi")); !bicim.isNull())
+        b.ParaSimgesiKonumu = bicim.toInt();
+    const QString simge = AyarOku(atKullanici, QStringLiteral("ayrBolgeselParaSimgesi")).toString();
+    b.ParaSimgesi = simge == QStringLiteral("TL (Simge)") ? QStringLiteral("₺") : simge;
+}
+
+// ---- The first administrator's password ----
+
+TYoneticiParolasiFormu::TYoneticiParolasiFormu(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("YoneticiParolasiFormu"));
+    setWindowTitle(QStringLiteral("YÖNETİCİ PAROLASI"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *aciklama = new QLabel(QStringLiteral("Yönetici (yönetici) kullanıcısının parolası henüz belirlenmemiş.\n"
+                                               "Lütfen ilk girişten önce yönetici parolasını belirleyiniz."),
+                                this);
+    aciklama->setWordWrap(true);
+    duzen->addWidget(aciklama);
+    auto *alanlar = new QFormLayout();
+    edParola = new QLineEdit(this);
+    edParola->setObjectName(QStringLiteral("edParola"));
+    edParola->setEchoMode(QLineEdit::Password);
+    edParolaTekrar = new QLineEdit(this);
+    edParolaTekrar->setObjectName(QStringLiteral("edParolaTekrar"));
+    edParolaTekrar->setEchoMode(QLineEdit::Password);
+    alanlar->addRow(QStringLiteral("Parola :"), edParola);
+    alanlar->addRow(QStringLiteral("Parola (Tekrar) :"), edParolaTekrar);
+    duzen->addLayout(alanlar);
+    auto *dugmeler = new QDialogButtonBox(this);
+    btnTamam = dugmeler->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
+    btnIptal = dugmeler->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
+    btnTamam->setDefault(true);
+    connect(dugmeler, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    duzen->addWidget(dugmeler);
+}
+
+// ---- The login form ----
+
+void TSplash::KlasorSeciciAta(TKlasorSecici secici)
+{
+    klasorSecici() = std::move(secici);
+}
+
+TSplash::TSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSplash>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("Splash"));
+    cKonumlar = ui->cKonumlar;
+    btnKlasorSec = ui->btnKlasorSec;
+    Edit1 = ui->Edit1;
+    Edit2_NM = ui->Edit2_NM;
+    cHatirla = ui->cHatirla;
+    btnGiris = ui->btnGiris;
+    btnKapat = ui->btnKapat;
+    btnAyarlar = ui->btnAyarlar;
+    aPelorin3VerileriniAktar = ui->aPelorin3VerileriniAktar;
+    Label1 = ui->Label1;
+    Label3 = ui->Label3;
+    Image1 = ui->Image1;
+    cxProgressBar1 = ui->cxProgressBar1;
+    dxActivityIndicator1 = ui->dxActivityIndicator1;
+    cxPageControl1 = ui->cxPageControl1;
+    tabOturumAc = ui->tabOturumAc;
+    pnlDugmeler = ui->pnlDugmeler;
+
+    SonProgressZaman = quint32(QDateTime::currentMSecsSinceEpoch());
+    fPelorin3VerileriniAktar = false;
+    OnyuklemeEkraniniKapat();
+    Splash = this;
+    DurumBildirOlayi = [](const QString &m) { DurumBildir(m); };
+    GocDurumuBildir = [](const QString &m) { DurumBildir(m); };
+
+    Label1->clear();
+    Label1->hide();
+    const QStringList surum = QString::fromLatin1(PELORIN_VERSION).split('.');
+    QStringList parcalar;
+    for (int i = 0; i < 3; ++i)
+        parcalar << QString::number(i < surum.size() ? surum.at(i).toInt() : 0);
+    Label3->setText(parcalar.join('.'));
+    QFont baslik = Image1->font();
+    baslik.setPointSizeF(baslik.pointSizeF() * 1.8);
+    baslik.setBold(true);
+    Image1->setFont(baslik);
+
+    btnAyarlar->setEnabled(false);
+    aPelorin3VerileriniAktar->hide();
+    cxPageControl1->setCurrentWidget(tabOturumAc);
+    // the login's progress bars; the database upgrade and the migrations write here as well
+    cxProgressBar1->hide();
+    dxActivityIndicator1->hide();
+
+    // built once; a second login form must not list every right twice
+    if (!Yetki::GlobalYetkiler || Yetki::GlobalYetkiler->YetkiListesi().Count() == 0)
+        Yetki::YetkiKatalogunuOlustur();
+    OturumAcik = false;
+
+    KonumlariDoldur();
+    for (QWidget *w :
+         {static_cast<QWidget *>(cKonumlar), static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2_NM),
+          static_cast<QWidget *>(cHatirla), static_cast<QWidget *>(btnGiris)})
+        w->installEventFilter(this);
+    if (parent)
+        parent->installEventFilter(this);
+
+    connect(btnGiris, &QPushButton::clicked, this, &TSplash::btnGirisClick);
+    connect(btnKapat, &QPushButton::clicked, this, &TSplash::btnKapatClick);
+    connect(btnKlasorSec, &QToolButton::clicked, this, &TSplash::btnKlasorSecClick);
+    connect(cKonumlar, &QComboBox::activated, this, [this] {
+        // a different folder gets its database ready (and its administrator's password) at once
+        if (SeciliKlasor() != fHazirlananKlasor)
+            QTimer::singleShot(0, this, [this] { VeritabaniniHazirla(); });
+    });
+}
+
+TSplash::~TSplash()
+{
+    VeriAktarimiDurdur = true;
+    if (Splash == this) {
+        Splash = nullptr;
+        DurumBildirOlayi = nullptr;
+        GocDurumuBildir = nullptr;
+    }
+}
+
+void TSplash::KonumlariDoldur()
+{
+    cKonumlar->clear();
+    KonumEkle(QStringLiteral("Yerel Disk Üzerinde Çalış"), VarsayilanVeriKlasoru(), 0);
+    QSettings ayarlar = oturumAyarlari();
+    ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
+    for (const QString &klasor : ayarlar.value(QStringLiteral("Veri Klasörleri")).toStringList())
+        if (!klasor.trimmed().isEmpty())
+            KonumEkle(QDir::toNativeSeparators(klasor), klasor, sunucuYolu(klasor) ? 1 : 0);
+    const QString son = klasorSonu(ayarlar.value(QStringLiteral("Çalışma Konumu")).toString());
+    for (int i = 0; i < cKonumlar->count(); ++i)
+        if (!son.isEmpty() && klasorSonu(cKonumlar->itemData(i).toString()) == son)
+            cKonumlar->setCurrentIndex(i);
+}
+
+int TSplash::KonumEkle(const QString &Adi, const QString &Klasor, int Resim)
+{
+    for (int i = 0; i < cKonumlar->count(); ++i)
+        if (klasorSonu(cKonumlar->itemData(i).toString()) == klasorSonu(Klasor))
+            return i;
+    const QIcon simge = style()->standardIcon(Resim == 1 ? QStyle::SP_DriveNetIcon : QStyle::SP_DriveHDIcon);
+    cKonumlar->addItem(simge, Adi, Klasor);
+    return cKonumlar->count() - 1;
+}
+
+QString TSplash::SeciliKlasor() const
+{
+    const QString klasor = cKonumlar->currentData().toString();
+    return klasorSonu(klasor.isEmpty() ? VarsayilanVeriKlasoru() : klasor);
+}
+
+void TSplash::btnKlasorSecClick()
+{
+    const QString klasor =
+        klasorSecici() ? klasorSecici()()
+                       : QFileDialog::getExistingDirectory(this, QStringLiteral("Veri Klasörü Seçin"), SeciliKlasor());
+    if (klasor.isEmpty())
+        return;
+    const int i = KonumEkle(QDir::toNativeSeparators(klasor), klasor, 0);
+    cKonumlar->setCurrentIndex(i);
+    QSettings ayarlar = oturumAyarlari();
+    ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
+    QStringList klasorler = ayarlar.value(QStringLiteral("Veri Klasörleri")).toStringList();
+    if (!klasorler.contains(klasor) && klasorSonu(klasor) != klasorSonu(VarsayilanVeriKlasoru()))
+        klasorler << klasor;
+    ayarlar.setValue(QStringLiteral("Veri Klasörleri"), klasorler);
+    if (SeciliKlasor() != fHazirlananKlasor)
+        VeritabaniniHazirla();
+}
+
+void TSplash::Open()
+{
+    cxPageControl1->show();
+    show();
+    HatirlananGirisiOku();
+    KontroleOdaklan(Edit1->text().isEmpty() ? static_cast<QWidget *>(Edit1) : static_cast<QWidget *>(Edit2_NM));
+    const bool zipla = ParametreVarMi(QStringLiteral("ZIPLA")) > 0;
+    QTimer::singleShot(0, this, [this, zipla] {
+        VeritabaniniHazirla();
+        if (zipla)
+            btnGirisClick();
+    });
+}
+
+void TSplash::HatirlananGirisiOku()
+{
+    QSettings ayarlar = oturumAyarlari();
+    ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
+    if (!ayarlar.value(QStringLiteral("Hatırla"), false).toBool())
+        return;
+    const QString kullaniciNo = ayarlar.value(QStringLiteral("Kullanıcı No.")).toString();
+    Edit1->setText(kullaniciNo);
+    cHatirla->setChecked(true);
+    if (kullaniciNo.isEmpty())
+        return;
+    // without a secret store the job fails and the password is simply not filled in
+    auto *is = new QKeychain::ReadPasswordJob(kParolaServisi);
+    is->setInsecureFallback(false);
+    is->setKey(parolaAnahtari(kullaniciNo));
+    QPointer<TSplash> form = this;
+    connect(is, &QKeychain::Job::finished, this, [form, kullaniciNo](QKeychain::Job *j) {
+        auto *okunan = static_cast<QKeychain::ReadPasswordJob *>(j);
+        if (form && okunan->error() == QKeychain::NoError && form->Edit2_NM->text().isEmpty() &&
+            form->Edit1->text() == kullaniciNo)
+            form->Edit2_NM->setText(okunan->textData());
+    });
+    is->start();
+}
+
+void TSplash::GirisBilgileriniHatirla()
+{
+    const bool hatirla = cHatirla->isChecked();
+    const QString kullaniciNo = Edit1->text();
+    {
+        QSettings ayarlar = oturumAyarlari();
+        ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
+        ayarlar.setValue(QStringLiteral("Hatırla"), hatirla);
+        ayarlar.setValue(QStringLiteral("Kullanıcı No."), kullaniciNo);
+        ayarlar.setValue(QStringLiteral("Çalışma Konumu"), SeciliKlasor());
+        // the password never stands in the settings, not even protected
+        ayarlar.remove(QStringLiteral("Parola"));
+    }
+    if (kullaniciNo.isEmpty())
+        return;
+    QKeychain::Job *is = nullptr;
+    if (hatirla && !Edit2_NM->text().isEmpty()) {
+        auto *yaz = new QKeychain::WritePasswordJob(kParolaServisi);
+        yaz->setTextData(Edit2_NM->text());
+        is = yaz;
+    } else {
+        is = new QKeychain::DeletePasswordJob(kParolaServisi);
+    }
+    is->setInsecureFallback(false);
+    is->setKey(parolaAnahtari(kullaniciNo));
+    is->start();
+}
+
+void TSplash::VeriKlasorleriniAyarla()
+{
+    CalismaKlasoru = klasorSonu(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    VeriTabaniKlasoru = SeciliKlasor();
+    YedekKlasoru = CalismaKlasoru + QStringLiteral("YEDEK/");
+    EBeyannameKlasoru = CalismaKlasoru + QStringLiteral("E-BEYANNAME/");
+    EArsivKlasoru = CalismaKlasoru + QStringLiteral("E-ARŞİV/");
+}
+
+bool TSplash::VeritabaniniHazirla()
+{
+    // not while a login or another preparation runs (both process window messages)
+    if (!isEnabled())
+        return false;
+    const QString klasor = SeciliKlasor();
+    // a server path is not a folder of this machine
+    if (!sunucuYolu(klasor))
+        QDir().mkpath(klasor);
+    setEnabled(false);
+    Durum(QStringLiteral("Veri tabanı hazırlanıyor.."), true);
+    veriModulleriniOlustur();
+    bool tamam = false;
+    try {
+        tamam = Data->VeriTabaninaBaglan(klasor);
+    } catch (const std::exception &e) {
+        MesajKutusuGoster(QString::fromUtf8(e.what()), QStringLiteral("HATA"), mrHata, Dugmeler({dgTamam}));
+    }
+    Durum(QString(), true);
+    Label1->hide();
+    setEnabled(true);
+    if (!tamam)
+        return false;
+    fHazirlananKlasor = klasor;
+    if (YoneticiParolasiBos())
+        IlkYoneticiParolasiniSor();
+    return true;
+}
+
+bool TSplash::IlkYoneticiParolasiniSor()
+{
+    for (;;) {
+        TYoneticiParolasiFormu form(this);
+        if (ModalGoster(&form) != QDialog::Accepted)
+            return false;
+        const QString parola = form.edParola->text();
+        if (parola.isEmpty()) {
+            MesajKutusuGoster(QStringLiteral("Parola boş olamaz."), QStringLiteral("DİKKAT"), mrDikkat1,
+                              Dugmeler({dgTamam}));
+            continue;
+        }
+        if (parola != form.edParolaTekrar->text()) {
+            MesajKutusuGoster(QStringLiteral("Girdiğiniz parolalar birbirini tutmuyor."), QStringLiteral("DİKKAT"),
+                              mrDikkat1, Dugmeler({dgTamam}));
+            continue;
+        }
+        if (!YoneticiParolasiAta(parola))
+            return false;
+        // the person just set it: logging in as the administrator goes on with it
+        if (TurkceKucukHarfeCevir(Edit1->text().trimmed()) == kYonetici && Edit2_NM->text().isEmpty())
+            Edit2_NM->setText(parola);
+        return true;
+    }
+}
+
+void TSplash::GirisKontrolleriniGizle(bool gizle)
+{
+    cxPageControl1->setVisible(!gizle);
+    pnlDugmeler->setVisible(!gizle);
+    repaint();
+    QCoreApplication::processEvents();
+}
+
+void TSplash::AnaPencereyiKapat()
+{
+    // before login closing the main window ends the program without questions
+    if (Merkez())
+        Merkez()->close();
+}
+
+bool TSplash::VeritabaninaBaglanVeGuncelle(bool ilkAcilisBasarisiz)
+{
+    if (!ilkAcilisBasarisiz) {
+        bool tablolar = fPelorin3VerileriniAktar;
+        if (!tablolar && Data->dbData.Connected())
+            tablolar = mantiksal(AyarOku(atKullanici, QStringLiteral("ayrTablolariAcilistaYukle")), true);
+        if (Data->dbData.Connected())
+            Data->dbData.Disconnect();
+        if (tablolar && memData)
+            memData->TablolariAcilistaYukle();
+        QCoreApplication::processEvents();
+    }
+    bool tamam = false;
+    try {
+        tamam = Data->VeriTabaninaBaglan(QString(), fPelorin3VerileriniAktar, false);
+    } catch (const std::exception &e) {
+        MesajKutusuGoster(QString::fromUtf8(e.what()), QStringLiteral("HATA"), mrHata, Dugmeler({dgTamam}));
+    }
+    if (!tamam) {
+        OturumAcik = false;
+        if (!ilkAcilisBasarisiz) {
+            GirisSonucu = gsGuncellemeHatasi;
+            AnaPencereyiKapat();
+        }
+    }
+    return tamam;
+}
+
+void TSplash::btnGirisClick()
+{
+    // a database error half way must not leave a disabled form that nobody can use
+    try {
+        girisYap();
+    } catch (const std::exception &e) {
+        OturumAcik = false;
+        GirisSonucu = gsHata;
+        MesajKutusuGoster(QString::fromUtf8(e.what()), QStringLiteral("HATA"), mrHata, Dugmeler({dgTamam}));
+        GirisKontrolleriniGizle(false);
+        setEnabled(true);
+    }
+}
+
+void TSplash::girisYap()
+{
+    GirisSonucu = gsYok;
+    if (ProgramVeriSurumu() == 115)
+        AlanKisaltmaUyarisiKapali = true;
+    bool ilkAcilisBasarisiz = false;
+
+    VeriKlasorleriniAyarla();
+    if (!SunucuCalisiyor(VeriTabaniKlasoru)) {
+        MesajKutusuGoster(QStringLiteral("Firebird Veritabanı Sunucusu çalışmıyor. Lütfen programa giriş yapmadan "
+                                         "önce sunucuyu başlatmayı deneyin."),
+                          QStringLiteral("SQL SUNUCUSU ÇALIŞMIYOR"), mrDikkat1, Dugmeler({dgTamam}));
+        return;
+    }
+    setEnabled(false);
+    GirisBilgileriniHatirla();
+    veriModulleriniOlustur();
+    Yetki::KullanilabilirModuller = 0;
+    if (Data->dbData.Connected() && Data->dbData.DatabaseName != VeriTabaniKlasoru + QStringLiteral("DATA.FDB"))
+        Data->dbData.Disconnect();
+    Data->dbData.DatabaseName = VeriTabaniKlasoru + QStringLiteral("DATA.FDB");
+
+    try {
+        if (!Data->dbData.Connected())
+            Data->dbData.Connect();
+    } catch (const std::exception &) {
+        ilkAcilisBasarisiz = true;
+    }
+    if (ilkAcilisBasarisiz || !Data->dbData.Connected()) {
+        fPelorin3VerileriniAktar = false;
+        GirisKontrolleriniGizle(true);
+        VeritabaninaBaglanVeGuncelle(ilkAcilisBasarisiz);
+        try {
+            if (!Data->dbData.Connected())
+                Data->dbData.Connect();
+        } catch (const std::exception &) {
+        }
+    }
+    if (!Data->dbData.Connected()) {
+        GirisSonucu = gsBaglantiYok;
+        MesajKutusuGoster(QStringLiteral("Veri tabanı bağlantısı kurulamıyor !"), QStringLiteral("DİKKAT"), mrDikkat1,
+                          Dugmeler({dgTamam}), dgTamam);
+        return;
+    }
+    fHazirlananKlasor = VeriTabaniKlasoru;
+    if (YoneticiParolasiBos())
+        IlkYoneticiParolasiniSor();
+
+    OturumAcik = KullaniciDogrula(Edit1->text().trimmed(), Edit2_NM->text());
+    if (OturumAcik) {
+        YetkiGrubuDegerleriniYukle();
+        Yetki::KullanilabilirModulleriBelirle();
+    }
+    if (OturumAcik && !Yetki::YetkiliModulVar()) {
+        GirisSonucu = gsYetkisiz;
+        MesajKutusuGoster(QStringLiteral("Üzgünüm, bu programı kullanmak üzere yetkilendirilmemişsiniz."),
+                          QStringLiteral("YETKİSİZ KULLANICI"), mrDikkat1, Dugmeler({dgTamam}));
+        OturumAcik = false;
+        AnaPencereyiKapat();
+        return;
+    }
+    if (!OturumAcik) {
+        GirisSonucu = gsGecersizKullanici;
+        MesajKutusuGoster(QStringLiteral("Üzgünüm, kullanıcı numaranız veya parolanız geçersiz olduğundan giriş izni "
+                                         "veremiyorum."),
+                          QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1, Dugmeler({dgTamam}));
+        AnaPencereyiKapat();
+        return;
+    }
+    if (!fPelorin3VerileriniAktar) {
+        GirisKontrolleriniGizle(true);
+        // where the database is upgraded for work
+        if (!ilkAcilisBasarisiz && !VeritabaninaBaglanVeGuncelle(false))
+            return;
+    }
+    BicimleriHazirla();
+    Yetki::KomutYetkisiKancasiniKur();
+    GirisSonucu = gsBasarili;
+    if (Merkez()) {
+        Merkez()->FormlariYukle();
+        Merkez()->OturumOnaylandi = true;
+    }
+    AcilisAsamalariniCalistir();
+    close();
+    deleteLater();
+}
+
+void TSplash::BicimleriHazirla()
+{
+    BolgeselAyarlariUygula();
+    BicimAyarlari().SaatAyraci = QLatin1Char(':');
+    TutarBicimleriniHazirla();
+}
+
+void TSplash::AcilisAsamalariniCalistir()
+{
+    setCursor(Qt::WaitCursor);
+    Durum(QStringLiteral("Resimler yükleniyor .."), true);
+    if (OturumAcik) {
+        if (cxProgressBar1->isHidden())
+            cxProgressBar1->show();
+        cxProgressBar1->setMaximum(1);
+        cxProgressBar1->setValue(1);
+        QCoreApplication::processEvents();
+    }
+    Durum(QStringLiteral("Çalışma ekranları hazırlanıyor .."), true);
+    Durum(QStringLiteral("Başlatılıyor .."), true);
+    TMerkez *merkez = Merkez();
+    if (merkez)
+        merkez->KullaniciDugmesiniGuncelle();
+    if (merkez)
+        merkez->hide();
+    hide();
+    unsetCursor();
+    if (!OturumAcik) {
+        AnaPencereyiKapat();
+        return;
+    }
+    OnyuklemeEkraniniGoster();
+    Durum(QStringLiteral("Tema yükleniyor .."), true);
+    if (merkez) {
+        merkez->OturumAcilisiTamamlandi_EkraniHazirla();
+        merkez->CalismaEkraninaGec();
+        merkez->OturumAcilisiTamamlandi_SonEkraniGetir();
+    }
+    OnyuklemeEkraniniKapat();
+    if (merkez) {
+        if (mantiksal(AyarOku(atKullanici, QStringLiteral("ayrGorunumTamEkran")), true))
+            merkez->showMaximized();
+        else
+            merkez->showNormal();
+    }
+    AcilisTamamlandi = true;
+}
+
+// ---- Status and progress ----
+
+void TSplash::Durum(const QString &Metin, bool PM)
+{
+    if (PM)
+        QCoreApplication::processEvents();
+    Label1->setText(Metin);
+    Label1->show();
+    if (PM)
+        QCoreApplication::processEvents();
+}
+
+void TSplash::IlerlemeBasladi(bool Belirsiz, double Maksimum)
+{
+    if (Belirsiz) {
+        cxProgressBar1->hide();
+        dxActivityIndicator1->show();
+    } else {
+        dxActivityIndicator1->hide();
+        cxProgressBar1->setMaximum(int(Maksimum));
+        cxProgressBar1->show();
+    }
+    QCoreApplication::processEvents();
+}
+
+void TSplash::Ilerle(bool HemenUygula, double Pozisyon)
+{
+    const quint32 simdi = quint32(QDateTime::currentMSecsSinceEpoch());
+    if (!HemenUygula && IlerlemeAraligi >= 0 && simdi - SonProgressZaman < quint32(IlerlemeAraligi))
+        return;
+    SonProgressZaman = simdi;
+    if (Pozisyon > -1 && Pozisyon <= cxProgressBar1->maximum())
+        cxProgressBar1->setValue(int(Pozisyon));
+    QCoreApplication::processEvents();
+}
+
+void TSplash::IlerlemeBitti()
+{
+    cxProgressBar1->hide();
+    dxActivityIndicator1->hide();
+}
+
+void TSplash::GuncellemeProc(int Max, int Progress, const QString &Aciklama)
+{
+    QCoreApplication::processEvents();
+    if (Max >= 0)
+        cxProgressBar1->setMaximum(Max);
+    if (Progress >= 0)
+        cxProgressBar1->setValue(Progress);
+    if (!Aciklama.isEmpty())
+        Durum(Aciklama, false);
+    QCoreApplication::processEvents();
+}
+
+// ---- Keys and closing ----
+
+void TSplash::btnKapatClick()
+{
+    VeriAktarimiDurdur = true;
+    if (Merkez())
+        AnaPencereyiKapat();
+    else
+        close();
+}
+
+void TSplash::keyPressEvent(QKeyEvent *olay)
+{
+    if (olay->key() == Qt::Key_Escape) {
+        olay->accept();
+        btnKapatClick();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+void TSplash::closeEvent(QCloseEvent *olay)
+{
+    VeriAktarimiDurdur = true;
+    QWidget::closeEvent(olay);
+}
+
+bool TSplash::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == parentWidget() && olay->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        return false;
+    }
+    if (olay->type() == QEvent::KeyPress) {
+        const auto *tus = static_cast<QKeyEvent *>(olay);
+        if (tus->key() == Qt::Key_Escape) {
+            btnKapatClick();
+            return true;
+        }
+        if (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) {
+            QWidget *sonraki = nullptr;
+            if (nesne == cKonumlar)
+                sonraki = Edit1;
+            else if (nesne == Edit1)
+                sonraki = Edit2_NM;
+            else if (nesne == Edit2_NM)
+                sonraki = cHatirla;
+            else if (nesne == cHatirla)
+                sonraki = btnGiris;
+            if (sonraki) {
+                KontroleOdaklan(sonraki);
+                return true;
+            }
+            if (nesne == btnGiris) {
+                btnGiris->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
+}

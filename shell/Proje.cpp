@@ -1,0 +1,584 @@
+#include "shell/Proje.h"
+
+#include "components/ribbon/NavBar.h"
+#include "components/ribbon/OzelPanel.h"
+#include "components/ribbon/Ribbon.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "shell/Data.h"
+#include "shell/Merkez.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+
+// One category of the menu: its module, the special code its screens take unless listed otherwise, and the names
+// of its actions in menu order.
+struct TMenuKategorisi
+{
+    const char *Kategori;
+    int ModulID;
+    const char *OzelKod;
+    const char *Adlar;
+};
+
+// Module numbers, as the rights catalogue and the context checks know them.
+constexpr int mIsletme = 27, mFirmaYonetimi = 42, mMuhasebe = 43, mYazarKasa = 48, mPersonel = 49, mSabitKiymet = 50,
+              mOfisYonetimi = 51, mBeyannameler = 52, mRaporMerkezi = 53, mMiktarli = 54, mDovizli = 55, mIthalat = 56,
+              mIhracat = 57, mDefterBeyan = 58, mMaliAnaliz = 59;
+// The screens of the home screen and of the tax office have a rights branch of their own but no ribbon module.
+constexpr int mGib = 611, mAnaSayfa = 191;
+
+const TMenuKategorisi MenuKategorileri[] = {
+    {"Ana Sayfa", mAnaSayfa, "",
+     "actAnaSayfa_KullaniciveYetkiYonetimi actAnaSayfa_Ajanda actAnaSayfa_Yazicilar actAnaSayfa_AdresDefteri "
+     "actAnaSayfa_Belgelerim actAnaSayfa_Ayarlar actAnaSayfa_Internet actAnaSayfa_AnaSayfa actAnaSayfa_UzaktanYardim"},
+    {"Beyannameler", mBeyannameler, "F",
+     "actAnaSayfa_Ebeyanname ActBeyanname_KDV2 ActBeyanname_GGECICI ActBeyanname_GMSI ActBeyanname_KGECICI "
+     "ActBeyanname_KURUMLAR ActBeyanname_MUHTASAR ActBeyanname_GELIR ActBeyanname_OTV1 ActBeyanname_OTV2B "
+     "ActBeyanname_OTV3A ActBeyanname_OTV3B ActBeyanname_OTV3C ActBeyanname_OTV4 ActBeyanname_TUIK actBeyanname_KDV1 "
+     "actBeyanname_MUHSGK"},
+    {"Büro", mFirmaYonetimi, "F",
+     "actBuro_YeniFirma actBuro_FirmaBilgileri actBuro_Subeler actBuro_Ortaklar actBuro_CalisilacakModulleriBelirle "
+     "actBuro_FirmaKoduDegistir actBuro_FirmaSil actBuro_YeniYilaDevir actBuro_KiraTakibi actBuro_MuhtasarKayitlari "
+     "actBuro_DamgaVergisiTanimlari actBuro_MuhtasarBeyannameOzeti actBuro_MuhtasarBeyanname "
+     "actBuro_SerbestMeslekMkzDuzenle actBuro_SMMMKesintiListesi actBuro_SerbestMeslekRaporu actBuro_SMMMSozlesmesi "
+     "actBuro_ElektronikDefterTasdigi actBuro_DefterTasdigi actBuro_BelgeTasdigi actBuro_SayfaNumaralandirma "
+     "actBuro_CalisilanNoterler actBuro_EBeyannameHazirla actBuro_CariHesaplar actBuro_OnaylBelgeListesi "
+     "actBuro_OnayliDefterListesi ActBuro_DevirTeslimTutanagi actBuro_TopluSMMMMakbuzu actBuro_TopluKiraEntegrasyonu "
+     "actBuro_DefterTasdik_GecisHadleri actBuro_SMMMSozlesmeListesi actFirma_BilgileriListesi"},
+    {"Genel", 0, "",
+     "actGenel_Dosyalar_Liste actGenel_Doviz_Kurlari actBakim_MuhasebeKayitlariniKontrolEt actGenel_DosyaYoneticisi"},
+    {"GİB", mGib, "",
+     "actGIB_InternetVDYeni actGIB_VergiBorcuSorgula actGIB_PosSorgulama actGIB_EBeyan_Yonetimi "
+     "actGIB_FirmaBilgileriSorgulama actGIB_OncekiAyVerilmeyenBeyannameler actGIB_OncekiYilGeciciVergiOdemeleri "
+     "actGIB_SubeBilgileriniSorgulama actGIB_BeyannamelerSorgusu actGIB_TahsilatlarSorgusu actGIB_TahakkuklarSorgusu "
+     "actGIB_GumrukCikisBeyannameSorgulama actGIB_EkstreDokumu actGIB_IslenmeyenOdemeler "
+     "actGIB_ResenTerkMukellefSorgulama actGIB_VergiNumarasiSorgulama actGIB_GecikmeZammiHesaplama "
+     "actGIB_GelirVergisiHesaplama"},
+    {"Mali Analiz", mMaliAnaliz, "F",
+     "actMaliAnaliz_GelirTablosu actMaliAnaliz_Bilanco actMaliAnaliz_Oran actMaliTablo_FonAkim"},
+    {"Muhasebe", mMuhasebe, "F",
+     "actMuhasebe_HizliFisTanimlari actMuhasebe_MuhasebeKayitlari actMuhasebe_HesapPlani actMuhasebe_HesapTransferi "
+     "actMuhasebe_HesapKoduNakli actMuhasebe_Fislistesi actMuhasebe_FisGirisEkrani "
+     "actMuhasebe_YevmiyeMaddeleriNumaralandir actMuhasebe_AylikKDVKapanisi Action1 actMuhasebe_SatilanMalinMaliyeti "
+     "actMuhasebe_Yansitma7A7B actMuhasebe_GelirHesaplarininKapanisi actMuhasebe_BilancoKapanisi actMuhasebe_Mizan "
+     "actMuhasebe_Bilanco actMuhasebe_GelirTablosu actMuhasebe_FirmaBazindaFaturaListesi actMuhasebe_CekTakibi "
+     "actMuhasebe_IndirilecekKDVIncListesi actMuhasebe_IndirilecekKDVListesi actMuhasebe_HesapLananKDVListesi "
+     "actMuhasebe_KDVBeyannamesi actMuhasebe_GeciciVergiBeyannamesi actMuhasebe_YillikGelirVergisiBeyannamesi "
+     "actMuhasebe_KurumlarVergisiBeyannamesi actMuhasebe_FormBABSBildirimi actMuhasebe_MuavinDefter "
+     "actMuhasebe_YevmiyeDefteri actMuhasebe_KebirDefteri actMuhasebe_TicariEntegrasyonu "
+     "actMuhasebe_UrunDovizTanimlari actMuhasebe_StokHareketleri actMuhasebe_EnvanterRaporu "
+     "actMuhasebe_ExcelBankaAktar ActMuhasebe_EnvanterDefteri ActMuhasebe_KarsitIncelemeTutanagi "
+     "actMuhasebe_EDefterHazirla actMuhasebe_BelgeTurleri actMuhasebe_OtomatikVirman actMuhasebe_CekveSenetTakibi "
+     "actMuhasebe_HesapPlani_Mutabakat actMuhasebe_KontrolRaporu actMuhasebe_KDVKontrolRaporu actMuhasebe_CariMizan "
+     "actIhracatIthalatDosyalar actIhracatSatisFaturalari actIhracatSatislarIhracKayitli actIhracatIndirilecekKDV "
+     "actIhracatYuklenilenKDV actIhracatIthalatStokHareketleri actMuhasebe_BelgeListesi "
+     "actMuhasebe_HesapKarsilastirma actMuhasebe_MukerrerEvrakRaporu actMuhasebe_KayitlardaAra "
+     "actIhracatGumrukCikisListesi"},
+    {"Ofis Yönetimi", mOfisYonetimi, "",
+     "actMuhUcret_UcretTanimi actMuhUcret_TopluUcretTahakkuku actMuhUcret_CariHesapIslemleri actMuhUcret_BakiyeListesi "
+     "actMuhUcret_TahsilatListesi actVergiTakibi_VergiKodlariDuzenle actVergiTakibi_VergiTanimlari "
+     "actVergiTakibi_VergiGirisleri actVergiTakibi_VergiTakibiListesi actGorevTakibiListesi actMakaleler_Listesi "
+     "actGorevTakibi_Turleri actGorev_EylemlerListesi actGorev_DurumListesi actIsTakibi_Tanimlar actIsTakibi_Listesi "
+     "actOfisYonetimi_OdemeTurleri actOfisYonetimi_TahakkukKayitlari actOfisYonetimi_TopluTahakkuk "
+     "actOfisYonetimi_OdemelerSMSListe actOfisYonetimi_EmanetlerListesi actOfisYonetimi_AdinaYatanlar "
+     "actOfisYonetimi_MuhasebeAlacaklari actOfisYonetimi_IslemlerListesi"},
+    {"Personel", mPersonel, "F",
+     "actPersonel_TehlikeSinifPirimOranlari actPersonel_SosyalGuvenlikBilgileri actPersonel_UcretVeKesintiTanimlari "
+     "actPersonel_PersonelBilgileri actPersonel_PersonelAileBilgileri actPersonel_UcretBordrosu "
+     "actPersonel_HesapPusulasi actPersonel_EksikGunBildirimi actPersonel_UcretsizIzinCizelgesi "
+     "actPersonel_AsgariGecimIndirimBordrosu actPersonel_KidemIhbarTazminati actPersonel_PersonelIcinViziteKagidi "
+     "actPersonel_EsCocukIcinViziteKagidi actPersonel_SaglikBelgesi actPersonel_IsSozlesmesi actPersonel_Ibraname "
+     "actPersonel_AylikPirimVeHizmetBelgesi actPersonel_EBildirgeIslemleri actPersonel_IseGirisBildirimi "
+     "actPersonel_IstenAyrilmaBildirimi actPersonel_IsyeriBildirgesi actPersonel_AylikIsGucuCizelgesi "
+     "actPersonel_BordroEntegrasyonu actPersonel_TopluUcretDegisikligi actPersonel_KimlikBildirmeBelgesi "
+     "actPersonel_BankaMaasListesi actPersonel_Raporlar"},
+    {"Sabit Kıymet", mSabitKiymet, "F",
+     "actSabitKiymet_SabitKiymetGrublari actSabitKiymet_SabitKiymetleriDuzenle actSabitKiymet_KodDegisikligi "
+     "actSabitKiymet_DonemAmortismanlariHesapla actSabitKiymet_DefterEntegrasyonu actSabitKiymet_AmortismanDefteri "
+     "actSabitKiymet_DonemselAmortismanRaporu"},
+    {"Yazar Kasa", mYazarKasa, "F",
+     "actYazarKasa_YazarKasaTanimlari actYazarKasa_KodTanimlari actYazarKasa_KumulatifToplamlar "
+     "actYazarKasa_ZRaporlariGirisEkrani"},
+    {"İşletme", mIsletme, "F",
+     "actIsletme_HesapPlani actIsletme_HesapTransferi actIsletme_HesapKoduNakli actIsletme_FisListesi "
+     "actIsletme_FisGirisEkrani actIsletme_FisleriYenidenNumaralandir actIsletme_IsletmeHesapOzeti "
+     "actIsletme_HesapAnalizi actIsletme_KarZararAnalizi actIsletme_Mizan actIsletme_FirmaBazindaFaturaListesi "
+     "actIsletme_IndirilecekKDVListesi actIsletme_HesaplananKDVListesi actIsletme_IsletmeDefteri "
+     "actIsletme_MuavinDefter actIsletme_HesapOzetiToplu actIsletme_DefterBeyan "
+     "actIsletme_DefterBeyanSistemVarliklariniGuncelle actIsletme_DefterBeyan_Online actIsletme_ExcelVeriAktar "
+     "actIsletme_DefterBeyan_SabitKiymet_DevirFisi"},
+};
+
+// Actions that differ from their category's rule.
+struct TAksiyonIstisnasi
+{
+    const char *Adi;
+    const char *FormAdi; // null: derived from the action's name
+    const char *OzelKod; // null: the category's
+    const char *Baslik;  // null: derived from the action's name
+    int ModulID;         // -1: the category's
+};
+
+const TAksiyonIstisnasi AksiyonIstisnalari[] = {
+    {"actAnaSayfa_AnaSayfa", "AnaSayfa", nullptr, "Ana Sayfa", -1},
+    {"actAnaSayfa_KullaniciveYetkiYonetimi", "KullaniciveYetkiler", nullptr, "Kullanıcı ve Yetki Yönetimi", -1},
+    {"actGenel_Doviz_Kurlari", "DovizKurlari", nullptr, "Döviz Kurları", -1},
+    {"Action1", "Muhasebe_KDVKontrol", nullptr, "KDV Kontrol Raporu", -1},
+    {"actAnaSayfa_Ebeyanname", "EBeyanname", "", "E-Beyanname", 0},
+    {"actBuro_YeniFirma", nullptr, "", nullptr, -1},
+    {"actBuro_CalisilanNoterler", nullptr, "", nullptr, -1},
+    {"actBuro_OnaylBelgeListesi", nullptr, "", nullptr, -1},
+    {"actBuro_OnayliDefterListesi", nullptr, "", nullptr, -1},
+    {"actBuro_DefterTasdik_GecisHadleri", nullptr, "", nullptr, -1},
+    {"actFirma_BilgileriListesi", nullptr, "", nullptr, -1},
+    {"actPersonel_PersonelAileBilgileri", nullptr, "FP", nullptr, -1},
+    {"actPersonel_HesapPusulasi", nullptr, "FP", nullptr, -1},
+    {"actPersonel_PersonelIcinViziteKagidi", nullptr, "FP", nullptr, -1},
+    {"actPersonel_EsCocukIcinViziteKagidi", nullptr, "FP", nullptr, -1},
+    {"actPersonel_SaglikBelgesi", nullptr, "FP", nullptr, -1},
+    {"actPersonel_IsSozlesmesi", nullptr, "FP", nullptr, -1},
+    {"actPersonel_Ibraname", nullptr, "FP", nullptr, -1},
+    {"actPersonel_IseGirisBildirimi", nullptr, "FP", nullptr, -1},
+    {"actPersonel_IstenAyrilmaBildirimi", nullptr, "FP", nullptr, -1},
+    {"actPersonel_KimlikBildirmeBelgesi", nullptr, "FP", nullptr, -1},
+    {"actYazarKasa_KumulatifToplamlar", nullptr, "FY", nullptr, -1},
+    {"actYazarKasa_ZRaporlariGirisEkrani", nullptr, "FY", nullptr, -1},
+    {"actIhracatIthalatDosyalar", nullptr, nullptr, nullptr, mIhracat},
+    {"actIhracatSatisFaturalari", nullptr, nullptr, nullptr, mIhracat},
+    {"actIhracatSatislarIhracKayitli", nullptr, nullptr, nullptr, mIhracat},
+    {"actIhracatIndirilecekKDV", nullptr, nullptr, nullptr, mIhracat},
+    {"actIhracatYuklenilenKDV", nullptr, nullptr, nullptr, mIhracat},
+    {"actIhracatIthalatStokHareketleri", nullptr, nullptr, nullptr, mIhracat},
+    {"actIhracatGumrukCikisListesi", nullptr, nullptr, nullptr, mIhracat},
+    {"actIsletme_DefterBeyan", nullptr, nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyanSistemVarliklariniGuncelle", nullptr, nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyan_Online", nullptr, nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyan_SabitKiymet_DevirFisi", nullptr, nullptr, nullptr, mDefterBeyan},
+};
+
+// Hidden from the start.
+const char *const GizliAksiyonlar[] = {"actAnaSayfa_UzaktanYardim", "actBuro_SMMMSozlesmesi",
+                                       "ActMuhasebe_KarsitIncelemeTutanagi"};
+// Actions with a handler of their own (a picker or a tool, no screen link), and the settings command, which has
+// no handler and no link (the backstage shows the settings).
+const char *const BaglantisizAksiyonlar[] = {"actAnaSayfa_UzaktanYardim",          "actBuro_CariHesaplar",
+                                             "actSabitKiymet_SabitKiymetGrublari", "actVergiTakibi_VergiKodlariDuzenle",
+                                             "actMuhasebe_KayitlardaAra",          "actAnaSayfa_Ayarlar"};
+
+struct TModulTanimi
+{
+    int ModulID;
+    const char *ModulAdi;
+    const char *AksiyonAdi;
+};
+
+const TModulTanimi ModulTanimlari[] = {
+    {mIsletme, "İşletme", "actModul_Isletme"},
+    {mFirmaYonetimi, "Firma Yönetimi", "actModul_FirmaYonetimi"},
+    {mMuhasebe, "Muhasebe", "actModul_Muhasebe"},
+    {mYazarKasa, "Yazar Kasa", "actModul_YazarKasa"},
+    {mPersonel, "Personel", "actModul_Personel"},
+    {mSabitKiymet, "Sabit Kıymet", "actModul_SabitKiymet"},
+    {mOfisYonetimi, "Ofis Yönetimi", "actModul_OfisYonetimi"},
+    {mBeyannameler, "Beyannameler", "actModul_Beyannameler"},
+    {mRaporMerkezi, "Rapor Merkezi", "actModul_RaporMerkezi"},
+    {mMiktarli, "Miktar Takibi", "actModul_Miktarli"},
+    {mDovizli, "Döviz Takibi", "actModul_Dovizli"},
+    {mIthalat, "İthalat", "actModul_Ithalat"},
+    {mIhracat, "İhracat", "actModul_Ihracat"},
+    {mDefterBeyan, "Defter Beyan", "actModul_DefterBeyan"},
+    {mMaliAnaliz, "Mali Analiz", "actModul_MaliAnaliz"},
+};
+
+// Screens opened by name only, without a menu action.
+struct TAdlaAcilanEkran
+{
+    const char *FormAdi;
+    const char *Baslik;
+};
+const TAdlaAcilanEkran AdlaAcilanEkranlar[] = {
+    {"VeriYonetici_Sanal", "Veri Yöneticisi"},
+};
+
+// The framework's operation kinds and the main window's actions that carry them.
+struct TIslemAksiyonu
+{
+    TKullanilanKomut Komut;
+    const char *Adi;
+};
+const TIslemAksiyonu IslemAksiyonuTablosu[] = {
+    {kkYeni, "actIslemler_Yeni"},
+    {kkHazirla, "actIslemler_Hazirla"},
+    {kkEkle, "actIslemler_Ekle"},
+    {kkKayit, "actIslemler_Kaydet"},
+    {kkFarkliKayit, "actIslemler_FarkliKaydet"},
+    {kkSil, "actIslemler_Sil"},
+    {kkTumunuSil, "actIslemler_TumunuSil"},
+    {kkYazdir, "actIslemler_Yazdir"},
+    {kkGonder, "actIslemler_Gonder"},
+    {kkOnIzleme, "actIslemler_OnIzleme"},
+    {kkDetaylar, "actIslemler_Detaylar"},
+    {kkEntegre, "actIslemler_Entegre"},
+    {kkEntegreAyarlari, "actIslemler_EntegreTanimlari"},
+    {kkOranlar, "actIslemler_OranTanimlari"},
+    {kkBul, "actIslemler_Bul"},
+    {kkSonrakiniBul, "actIslemler_SonrakiniBul"},
+    {kkKapat, "actIslemler_Kapat"},
+    {kkInterneteGonder, "actIslemler_InterneteGonder"},
+    {kkDuzenle, "actIslemler_Duzenle"},
+    {kkCikart, "actIslemler_Cikart"},
+    {kkGuvenlik, "actIslemler_Guvenlik"},
+    {kkBaslat, "actIslemler_Baslat"},
+    {kkDisaAktar, "actIslemler_DisaAktar"},
+    {kkIceAktar, "actIslemler_IceAktar"},
+    {kkKopyala, "actIslemler_Kopyala"},
+    {kkYapistir, "actIslemler_Yapistir"},
+    {kkKes, "actIslemler_Kes"},
+    {kkAc, "actIslemler_Ac"},
+    {kkOturumAc, "actIslemler_OturumAc"},
+    {kkOturumKapat, "actIslemler_OturumKapat"},
+    {kkSorgula, "actIslemler_Sorgula"},
+    {kkDovizKuruAl, "actIslemler_DovizKuruAl"},
+    {kkDosyalar, "actIslemler_Dosyalar"},
+};
+
+template <size_t N> bool listede(const char *const (&liste)[N], const QString &ad)
+{
+    for (const char *a : liste)
+        if (ad == QLatin1String(a))
+            return true;
+    return false;
+}
+
+const TAksiyonIstisnasi *istisna(const QString &ad)
+{
+    for (const TAksiyonIstisnasi &i : AksiyonIstisnalari)
+        if (ad == QLatin1String(i.Adi))
+            return &i;
+    return nullptr;
+}
+
+// "actMuhasebe_HesapPlani" -> "Muhasebe_HesapPlani": the screen's registered name, the class without its "T".
+QString varsayilanFormAdi(const QString &aksiyonAdi)
+{
+    if (aksiyonAdi.startsWith(QLatin1String("act"), Qt::CaseInsensitive))
+        return aksiyonAdi.mid(3);
+    return aksiyonAdi;
+}
+
+// "actMuhasebe_FirmaBazindaFaturaListesi" -> "Firma Bazinda Fatura Listesi": the words after the category
+// prefix; a caption until the module that owns the screen gives its own.
+QString varsayilanBaslik(const QString &aksiyonAdi)
+{
+    QString govde = varsayilanFormAdi(aksiyonAdi);
+    const int alt = govde.indexOf(u'_');
+    if (alt >= 0 && alt + 1 < govde.size())
+        govde = govde.mid(alt + 1);
+    QString sonuc;
+    for (int i = 0; i < govde.size(); ++i) {
+        const QChar c = govde.at(i);
+        if (c == u'_') {
+            sonuc += u' ';
+            continue;
+        }
+        if (i > 0 && c.isUpper() && govde.at(i - 1).isLower())
+            sonuc += u' ';
+        sonuc += c;
+    }
+    return sonuc.simplified();
+}
+
+int surumParcasi(int i)
+{
+#ifdef PELORIN_VERSION
+    return QString::fromLatin1(PELORIN_VERSION).split(u'.').value(i).toInt();
+#else
+    Q_UNUSED(i);
+    return 0;
+#endif
+}
+
+} // namespace
+
+TProje::TProje(TMerkez *Merkez) : QObject(Merkez)
+{
+    setObjectName(QStringLiteral("Proje"));
+    VelnaProje1 = new TVelnaProje(this);
+    VelnaProje1->setObjectName(QStringLiteral("VelnaProje1"));
+    Aksiyon_Menu = new QObject(this);
+    Aksiyon_Menu->setObjectName(QStringLiteral("Aksiyon_Menu"));
+
+    VelnaProje1->FormTasarimi.IniDosya = QStringLiteral("PelorinForm.ini");
+    VelnaProje1->Version.Major = surumParcasi(0);
+    VelnaProje1->Version.Minor = surumParcasi(1);
+    VelnaProje1->Version.Build = surumParcasi(2);
+    VelnaProje1->Version.Data = ProgramVeriSurumu();
+    VelnaProje1->OnFormAcildi = [](QWidget *) {};
+
+    ModulleriOlustur();
+    MenuAksiyonlariniOlustur();
+    DataModuleCreate(Merkez);
+}
+
+TProje::~TProje() = default;
+
+TProjeVersion TProje::Version() const
+{
+    return VelnaProje1->Version;
+}
+
+QStringList TProje::AksiyonKategorileri()
+{
+    QStringList k;
+    for (const TMenuKategorisi &m : MenuKategorileri)
+        k << QString::fromUtf8(m.Kategori);
+    return k;
+}
+
+QList<QAction *> TProje::KategoriAksiyonlari(const QString &Kategori) const
+{
+    QList<QAction *> sonuc;
+    for (QAction *a : Aksiyon_Menu->findChildren<QAction *>(Qt::FindDirectChildrenOnly))
+        if (a->property(AksiyonKategorisi).toString() == Kategori)
+            sonuc << a;
+    return sonuc;
+}
+
+QAction *TProje::MenuAksiyonu(const QString &Adi) const
+{
+    return Aksiyon_Menu->findChild<QAction *>(Adi, Qt::FindDirectChildrenOnly);
+}
+
+void TProje::GizliAksiyonlariGizle()
+{
+    for (const char *ad : GizliAksiyonlar)
+        if (QAction *a = MenuAksiyonu(QString::fromLatin1(ad)))
+            a->setVisible(false);
+}
+
+void TProje::ModulleriOlustur()
+{
+    for (const TModulTanimi &t : ModulTanimlari) {
+        TVelnaModul *m = VelnaProje1->Moduller.Add();
+        m->ModulID = t.ModulID;
+        m->ModulAdi = QString::fromUtf8(t.ModulAdi);
+        m->AksiyonAdi = QString::fromLatin1(t.AksiyonAdi);
+    }
+    VelnaProje1->SonModulID = mMaliAnaliz;
+}
+
+void TProje::MenuAksiyonlariniOlustur()
+{
+    int formID = 0;
+    for (const TMenuKategorisi &k : MenuKategorileri) {
+        const QString kategori = QString::fromUtf8(k.Kategori);
+        for (const QString &ad : QString::fromLatin1(k.Adlar).split(u' ', Qt::SkipEmptyParts)) {
+            const TAksiyonIstisnasi *ist = istisna(ad);
+            auto *a = new QAction(Aksiyon_Menu);
+            a->setObjectName(ad);
+            a->setText(ist && ist->Baslik ? QString::fromUtf8(ist->Baslik) : varsayilanBaslik(ad));
+            a->setProperty(AksiyonKategorisi, kategori);
+            a->setVisible(!listede(GizliAksiyonlar, ad));
+            if (listede(BaglantisizAksiyonlar, ad))
+                continue;
+            TVelnaFormBaglantisi *b = VelnaProje1->Formlar.Add();
+            b->FormID = ++formID;
+            b->FormAdi = ist && ist->FormAdi ? QString::fromLatin1(ist->FormAdi) : varsayilanFormAdi(ad);
+            b->AksiyonAdi = ad;
+            b->EkranAdi = a->text();
+            b->FormBasligi = a->text();
+            b->ModulID = ist && ist->ModulID >= 0 ? ist->ModulID : k.ModulID;
+            b->OzelKod1 = QString::fromLatin1(ist && ist->OzelKod ? ist->OzelKod : k.OzelKod);
+        }
+    }
+    for (const TAdlaAcilanEkran &e : AdlaAcilanEkranlar) {
+        TVelnaFormBaglantisi *b = VelnaProje1->Formlar.Add();
+        b->FormID = ++formID;
+        b->FormAdi = QString::fromLatin1(e.FormAdi);
+        b->EkranAdi = b->FormBasligi = QString::fromUtf8(e.Baslik);
+    }
+}
+
+void TProje::DataModuleCreate(TMerkez *Merkez)
+{
+    if (!Merkez)
+        return;
+    VelnaProje1->OnFormAc = [Merkez](const QString &FormAdi, TVelnaFormBaglantisi *FormTanimi, bool &Onay) {
+        Merkez->VelnaProje1FormAc(FormAdi, FormTanimi, Onay);
+    };
+    VelnaProje1->OnIslemDugmeleri = [Merkez](const TKullanilanKomutlar &Islemler) {
+        Merkez->VelnaProje1IslemDugmeleri(Islemler.to_ullong());
+    };
+
+    // The navigator drives the main window's work area, ribbon, navigation bar and side panel.
+    VelnaProje1->VeriTasarimi = Data ? &Data->Tasarim : nullptr;
+    if (Merkez->ActionList1) {
+        // The operation actions the screens' commands run through; one the window lacks is made here, so that
+        // every command kind has its action.
+        for (const TIslemAksiyonu &t : IslemAksiyonuTablosu) {
+            const QString ad = QString::fromLatin1(t.Adi);
+            QAction *a = Merkez->Aksiyon(ad);
+            if (!a) {
+                a = new QAction(Merkez->ActionList1);
+                a->setObjectName(ad);
+                a->setText(varsayilanBaslik(ad));
+                a->setVisible(false);
+            }
+            VelnaProje1->IslemAksiyonlari.AksiyonAta(t.Komut, a);
+        }
+        VelnaProje1->setActionList(Merkez->ActionList1);
+    }
+    VelnaProje1->CalismaAlani = Merkez->tabCalismaAlani;
+    if (Merkez->dxRibbon1)
+        VelnaProje1->setRibbon(Merkez->dxRibbon1);
+    VelnaProje1->NavBar = Merkez->dxNavBar1;
+    VelnaProje1->OzelPanel = Merkez->lyOzelPanel;
+
+    // The menu actions pass the main window's action hook like its own; all but the five with a handler of
+    // their own and the settings command share the firm-management handler, which leaves them to their links.
+    for (QAction *a : Aksiyon_Menu->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        const QString ad = a->objectName();
+        if (ad == QLatin1String("actAnaSayfa_Ayarlar"))
+            Merkez->AksiyonuKancayaBagla(a);
+        else if (ad == QLatin1String("actAnaSayfa_UzaktanYardim"))
+            Merkez->AksiyonIsleyicisiAta(a, [this] { actAnaSayfa_UzaktanYardimExecute(); });
+        else if (ad == QLatin1String("actBuro_CariHesaplar"))
+            Merkez->AksiyonIsleyicisiAta(a, [this] {
+                if (CariHesaplarKancasi)
+                    CariHesaplarKancasi();
+            });
+        else if (ad == QLatin1String("actSabitKiymet_SabitKiymetGrublari"))
+            Merkez->AksiyonIsleyicisiAta(a, [this] {
+                if (SabitKiymetGruplariKancasi)
+                    SabitKiymetGruplariKancasi();
+            });
+        else if (ad == QLatin1String("actVergiTakibi_VergiKodlariDuzenle"))
+            Merkez->AksiyonIsleyicisiAta(a, [this] {
+                if (VergiKodlariKancasi)
+                    VergiKodlariKancasi();
+            });
+        else if (ad == QLatin1String("actMuhasebe_KayitlardaAra"))
+            Merkez->AksiyonIsleyicisiAta(a, [this] {
+                if (KayitlardaAraKancasi)
+                    KayitlardaAraKancasi();
+            });
+        else
+            Merkez->AksiyonIsleyicisiAta(a, [Merkez, a] { Merkez->actBuro_Yeni_FirmaExecute(a); });
+    }
+}
+
+bool TProje::FormAc(const QString &FormAdi, TVelnaFormBaglantisi *FormBaglantisi, const QMetaObject *Sinif, bool Gizli)
+{
+    // Through a link alone: the link names the screen.
+    const QString ad = FormAdi.isEmpty() && FormBaglantisi && !Sinif ? FormBaglantisi->FormAdi : FormAdi;
+    return VelnaProje1->FormAc(ad, FormBaglantisi, false, Sinif, Gizli);
+}
+
+bool TProje::AksiyonCalistir(QAction *Action)
+{
+    TVelnaFormBaglantisi *b = Action ? VelnaProje1->Formlar.Bul(Action) : nullptr;
+    if (!b)
+        return false;
+    return VelnaProje1->FormAc(b->FormAdi, b, false, nullptr, false);
+}
+
+void TProje::OncekiEkranaDon()
+{
+    VelnaProje1->OncekiEkranaDon();
+}
+
+QWidget *TProje::AktifForm() const
+{
+    return VelnaProje1->AktifForm;
+}
+
+TVelnaForm *TProje::AktifVelnaForm() const
+{
+    return VelnaProje1->AktifVelnaForm;
+}
+
+TVelnaModul *TProje::AktifModul() const
+{
+    return VelnaProje1->AktifModul;
+}
+
+QAction *TProje::AktifForm_ModulAksiyonu() const
+{
+    QWidget *form = AktifForm();
+    if (!form)
+        return nullptr;
+    TVelnaFormBaglantisi *b = VelnaProje1->Formlar.Bul(form->objectName());
+    return b ? b->ModulAksiyonu() : nullptr;
+}
+
+QWidget *TProje::FormBul(const QMetaObject *Sinif, bool YoksaOlustur) const
+{
+    return VelnaProje1->Formlar.FormBul(Sinif, YoksaOlustur);
+}
+
+bool TProje::FormBulundu(const QMetaObject *Sinif) const
+{
+    return FormBul(Sinif, false) != nullptr;
+}
+
+TVelnaForm *TProje::VelnaFormBul(const QMetaObject *FormSinifi) const
+{
+    QWidget *form = FormBul(FormSinifi, true);
+    return form ? FormunVelnaFormu(form) : nullptr;
+}
+
+void TProje::FirmaDegisti()
+{
+    VelnaProje1->FirmaDegisti();
+}
+
+void TProje::YilDegisti()
+{
+    VelnaProje1->YilDegisti();
+}
+
+void TProje::DonemDegisti()
+{
+    VelnaProje1->DonemDegisti();
+}
+
+void TProje::PersonelDegisti()
+{
+    VelnaProje1->PersonelDegisti();
+}
+
+void TProje::YazarKasaDegisti(const QMetaObject *AtlanacakFormSinifi)
+{
+    VelnaProje1->YazarKasaDegisti(AtlanacakFormSinifi);
+}
+
+void TProje::IpucuGoster(const QString &Baslik, const QString &Metin, QWidget *Kontrol)
+{
+    if (!Kontrol)
+        return;
+    const QPoint merkez = Kontrol->mapToGlobal(QPoint(Kontrol->width() / 2, Kontrol->height() / 2));
+    QToolTip::hideText();
+    const QString metin = QStringLiteral("<p style='max-width:400px'><b>%1</b><br>%2</p>")
+                              .arg(Baslik.toHtmlEscaped(), Metin.toHtmlEscaped());
+    QToolTip::showText(merkez, metin, Kontrol);
+}
+
+void TProje::actAnaSayfa_UzaktanYardimExecute()
+{
+    const QString yol = QDir(TVelnaProje::ProgramKlasoru()).filePath(QStringLiteral("Destek"));
+    if (QFileInfo(yol).isExecutable()) {
+        QProcess::startDetached(yol, {});
+        return;
+    }
+    MesajKutusuGoster(QStringLiteral("Uzaktan Destek uygulaması (Destek.exe), uygulama klasöründe bulunamadı"),
+                      QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+}

@@ -1,0 +1,669 @@
+#include "common/BicimAyarlari.h"
+#include "common/MD5.h"
+#include "common/ProgramKlasorleri.h"
+#include "components/ribbon/Ribbon.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
+#include "database/SorguCalistir.h"
+#include "database/konsol/VeriYonetici_Sanal.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaProje.h"
+#include "shell/AnaSayfa.h"
+#include "shell/Data.h"
+#include "shell/Form_Giris.h"
+#include "shell/Form_KullaniciveYetkiler.h"
+#include "shell/Merkez.h"
+#include "shell/Yetkiler.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The settings and the standard folders of these tests stay in folders of their own.
+class GirisOrtami : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+    }
+    QTemporaryDir ayarlar;
+};
+GirisOrtami *ortam = static_cast<GirisOrtami *>(::testing::AddGlobalTestEnvironment(new GirisOrtami));
+
+const QString kYonetici = QStringLiteral("yönetici");
+
+// A data folder as the program leaves it on first start: the whole schema and the default records, the
+// administrator still without a password. Made once, copied per test.
+QString sablonVeritabani()
+{
+    static QTemporaryDir klasor;
+    static bool yapildi = false;
+    if (!yapildi) {
+        yapildi = true;
+        TData data;
+        if (!data.VeriTabaninaBaglan(klasor.path()))
+            return QString();
+    }
+    return klasor.path() + "/DATA.FDB";
+}
+
+struct YoneticiCevabi
+{
+    bool kabul;
+    QString parola, tekrar;
+};
+
+class GirisTesti : public ::testing::Test
+{
+protected:
+    QTemporaryDir veri;
+    std::unique_ptr<TData> data;
+    QStringList basliklar, metinler;
+    // answers of the administrator's password question, in order; none left: cancelled
+    QList<YoneticiCevabi> yoneticiCevaplari;
+    int soruSayisi = 0;
+
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ortam->ayarlar.path());
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4").clear();
+        MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
+            basliklar << f.windowTitle();
+            metinler << f.Metin->text();
+            return dgTamam;
+        });
+        ModalYanitlayiciAta([this](QDialog &d) {
+            auto *form = qobject_cast<TYoneticiParolasiFormu *>(&d);
+            if (!form)
+                return int(QDialog::Rejected);
+            ++soruSayisi;
+            if (yoneticiCevaplari.isEmpty())
+                return int(QDialog::Rejected);
+            const YoneticiCevabi c = yoneticiCevaplari.takeFirst();
+            form->edParola->setText(c.parola);
+            form->edParolaTekrar->setText(c.tekrar);
+            return int(c.kabul ? QDialog::Accepted : QDialog::Rejected);
+        });
+    }
+    void TearDown() override
+    {
+        MesajYanitlayiciAta(nullptr);
+        ModalYanitlayiciAta(nullptr);
+        OturumAcik = false;
+        GirisTamamlandi = false;
+        AcilisTamamlandi = false;
+        AktifKullanici.Temizle();
+        SonCalisilan = TSonCalisilanBilgisi();
+        Yetki::GlobalYetkiler.reset();
+        Yetki::KullanilabilirModuller = 0;
+        data.reset();
+    }
+
+    // The test's data folder holding a copy of the first-start database.
+    void hazirVeritabani()
+    {
+        const QString sablon = sablonVeritabani();
+        ASSERT_FALSE(sablon.isEmpty()) << "the first-start database could not be made";
+        ASSERT_TRUE(QFile::copy(sablon, veri.path() + "/DATA.FDB"));
+        QFile::setPermissions(veri.path() + "/DATA.FDB", QFile::ReadOwner | QFile::WriteOwner);
+        data = std::make_unique<TData>();
+        ASSERT_TRUE(data->VeriTabaninaBaglan(veri.path()));
+    }
+    void calistir(const QString &sql)
+    {
+        TSorgu s(&data->dbData, data->taUpdate());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        data->taUpdate()->CommitRetaining();
+    }
+    QVariant tek(const QString &sql)
+    {
+        TSorgu s(&data->dbData, data->taReadOnly());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        return s.Eof() ? QVariant() : s.Value(0);
+    }
+    void kullaniciEkle(const QString &kod, const QString &parolaOzeti, const QString &grup = QString())
+    {
+        calistir(QStringLiteral("INSERT INTO YON_KULLANICILAR (KULLANICI_KODU, ADI_SOYADI, PAROLA, YEKI_GRUBU) "
+                                "VALUES ('%1', 'Ad %1', '%2', '%3')")
+                     .arg(kod, parolaOzeti, grup));
+    }
+    void yetkiEkle(const QString &grup, const QString &kod, const QString &deger)
+    {
+        calistir(QStringLiteral("INSERT INTO YON_YETKI_DETAYLARI (YETKI_GRUP_KODU, YETKI_KODU, DEGER) VALUES "
+                                "('%1', '%2', '%3')")
+                     .arg(grup, kod, deger));
+    }
+    // A login form on the test's data folder.
+    QPointer<TSplash> girisFormu()
+    {
+        QPointer<TSplash> f = new TSplash();
+        f->cKonumlar->setCurrentIndex(f->KonumEkle("Deneme", veri.path(), 0));
+        return f;
+    }
+    void sil(QPointer<TSplash> &f)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete f.data();
+    }
+};
+
+} // namespace
+
+// First start in an empty folder: the database is created with its default records, and the administrator,
+// who has no password yet, is asked for one until two equal, non-empty entries are given.
+TEST_F(GirisTesti, FirstStartCreatesTheDatabaseAndAsksForTheAdministratorPassword)
+{
+    data = std::make_unique<TData>();
+    QPointer<TSplash> f = girisFormu();
+    yoneticiCevaplari = {{true, "abc", "abd"}, {true, "", ""}, {true, "Gizli 1", "Gizli 1"}};
+    ASSERT_TRUE(f->VeritabaniniHazirla());
+    EXPECT_TRUE(QFile::exists(veri.path() + "/DATA.FDB"));
+    EXPECT_EQ(soruSayisi, 3);
+    EXPECT_EQ(metinler, (QStringList{"Girdiğiniz parolalar birbirini tutmuyor.", "Parola boş olamaz."}));
+    ASSERT_TRUE(Data && Data->dbData.Connected());
+    {
+        TSorgu s(&Data->dbData, Data->taReadOnly());
+        s.SetSQL("SELECT PAROLA, ADI_SOYADI FROM YON_KULLANICILAR WHERE KULLANICI_KODU = :K");
+        s.ParamByName("K").SetValue(kYonetici);
+        s.ExecQuery();
+        ASSERT_FALSE(s.Eof());
+        EXPECT_EQ(s.Value(0).toString(), MetninMD5Ozeti("Gizli 1"));
+        EXPECT_EQ(s.Value(1).toString(), "Yönetici");
+        s.Close();
+        s.SetSQL("SELECT COUNT(*) FROM YON_KULLANICI_GRUPLARI WHERE GRUP_ADI = 'Yöneticiler'");
+        s.ExecQuery();
+        EXPECT_EQ(s.Value(0).toInt(), 1);
+        s.Close();
+        s.SetSQL("SELECT COUNT(*) FROM YON_REF_NO");
+        s.ExecQuery();
+        EXPECT_EQ(s.Value(0).toInt(), 1);
+    }
+    // asked no more once a password is set
+    EXPECT_TRUE(f->VeritabaniniHazirla());
+    EXPECT_EQ(soruSayisi, 3);
+
+    f->Edit1->setText(kYonetici);
+    f->Edit2_NM->setText("Gizli 1");
+    f->btnGirisClick();
+    EXPECT_EQ(f ? f->GirisSonucu : TSplash::gsBasarili, TSplash::gsBasarili);
+    EXPECT_TRUE(OturumAcik);
+    EXPECT_EQ(AktifKullanici.KullaniciKodu, kYonetici);
+    EXPECT_EQ(AktifKullanici.VeriTabani, veri.path() + "/DATA.FDB");
+    EXPECT_TRUE(basliklar.filter("OTURUM").isEmpty()) << basliklar.join(", ").toStdString();
+    sil(f);
+}
+
+// Cancelling the question leaves the administrator locked: no typed password opens the account, and no password
+// is built into the program.
+TEST_F(GirisTesti, ACancelledPasswordQuestionKeepsTheAdministratorLocked)
+{
+    hazirVeritabani();
+    QPointer<TSplash> f = girisFormu();
+    f->Edit1->setText(kYonetici);
+    for (const QString &parola : {QString(), QStringLiteral("yönetici"), QStringLiteral("admin")}) {
+        basliklar.clear();
+        f->setEnabled(true);
+        f->Edit2_NM->setText(parola);
+        f->btnGirisClick();
+        EXPECT_EQ(f->GirisSonucu, TSplash::gsGecersizKullanici) << parola.toStdString();
+        EXPECT_EQ(basliklar, QStringList{"OTURUM AÇILAMADI"});
+        EXPECT_FALSE(OturumAcik);
+    }
+    EXPECT_EQ(soruSayisi, 3);
+    EXPECT_TRUE(tek("SELECT PAROLA FROM YON_KULLANICILAR WHERE KULLANICI_KODU = 'yönetici'").toString().isEmpty());
+    sil(f);
+}
+
+// What a press of "Giriş" leads to: the user field trimmed, the password compared as typed with its exact
+// lower-case digest, and a user whose rights leave no module refused.
+TEST_F(GirisTesti, TheUserCheckDecidesTheLogin)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("gizli"));
+    kullaniciEkle("5", MetninMD5Ozeti("beş "));
+    kullaniciEkle("buyuk", MetninMD5Ozeti("p").toUpper());
+    kullaniciEkle("kisitli", MetninMD5Ozeti("p"), "KISITLI");
+    kullaniciEkle("muhasebe", MetninMD5Ozeti("p"), "MUHASEBE");
+    // the add-on modules without a right of their own stay usable, yet alone they let nobody in
+    for (const char *modul : {"Bur", "Muh", "Isl", "Yaz", "Sab", "Per", "Ofs", "Bey", "Rap", "Mik", "Ihr", "Mta"})
+        yetkiEkle("KISITLI", modul, "00000");
+    yetkiEkle("MUHASEBE", "Per", "00000");
+
+    struct Durum
+    {
+        const char *kullanici, *parola;
+        TSplash::TGirisSonucu sonuc;
+        const char *baslik;
+    };
+    const Durum durumlar[] = {
+        {"yönetici", "gizli", TSplash::gsBasarili, nullptr},
+        {"  yönetici ", "gizli", TSplash::gsBasarili, nullptr},
+        {" 5 ", "beş ", TSplash::gsBasarili, nullptr},
+        {"muhasebe", "p", TSplash::gsBasarili, nullptr},
+        {"yönetici", "Gizli", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
+        {"yönetici", "gizli ", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
+        {"Yönetici", "gizli", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
+        {"5", "beş", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
+        {"buyuk", "p", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
+        {"yok", "p", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
+        {"", "", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
+        {"kisitli", "p", TSplash::gsYetkisiz, "YETKİSİZ KULLANICI"},
+    };
+    for (const Durum &d : durumlar) {
+        const std::string ad = std::string(d.kullanici) + "/" + d.parola;
+        basliklar.clear();
+        metinler.clear();
+        QPointer<TSplash> f = girisFormu();
+        f->Edit1->setText(QString::fromUtf8(d.kullanici));
+        f->Edit2_NM->setText(QString::fromUtf8(d.parola));
+        f->btnGirisClick();
+        ASSERT_TRUE(f) << ad;
+        EXPECT_EQ(f->GirisSonucu, d.sonuc) << ad;
+        EXPECT_EQ(OturumAcik, d.sonuc == TSplash::gsBasarili) << ad;
+        EXPECT_EQ(basliklar, d.baslik ? QStringList{QString::fromUtf8(d.baslik)} : QStringList()) << ad;
+        if (d.sonuc == TSplash::gsYetkisiz) {
+            EXPECT_EQ(metinler, QStringList{"Üzgünüm, bu programı kullanmak üzere yetkilendirilmemişsiniz."});
+        }
+        if (d.sonuc == TSplash::gsGecersizKullanici) {
+            EXPECT_EQ(metinler, QStringList{"Üzgünüm, kullanıcı numaranız veya parolanız geçersiz olduğundan giriş "
+                                            "izni veremiyorum."});
+        }
+        if (d.sonuc == TSplash::gsBasarili) {
+            // the user's rights group is in the rights tree
+            ASSERT_TRUE(Yetki::GlobalYetkiler);
+            const Yetki::TYetkiOgesi *per = Yetki::GlobalYetkiler->YetkiBul("Per");
+            ASSERT_NE(per, nullptr);
+            EXPECT_EQ(per->DegerAtandi(), QString::fromUtf8(d.kullanici) == "muhasebe") << ad;
+            EXPECT_EQ(Yetki::ModulKullanilabilir(49), QString::fromUtf8(d.kullanici) != "muhasebe") << ad;
+        }
+        sil(f);
+        OturumAcik = false;
+    }
+}
+
+// A folder where no database can be made: the login says so and the form stays disabled.
+TEST_F(GirisTesti, AFolderWithoutADatabaseLeavesTheFormDisabled)
+{
+    QFile engel(veri.path() + "/dosya");
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    data = std::make_unique<TData>();
+    QPointer<TSplash> f = new TSplash();
+    f->cKonumlar->setCurrentIndex(f->KonumEkle("Olmayan", veri.path() + "/dosya/alt", 0));
+    f->Edit1->setText(kYonetici);
+    f->Edit2_NM->setText("x");
+    f->btnGirisClick();
+    EXPECT_EQ(f->GirisSonucu, TSplash::gsBaglantiYok);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_FALSE(OturumAcik);
+    ASSERT_FALSE(basliklar.isEmpty());
+    EXPECT_EQ(basliklar.last(), "DİKKAT !");
+    EXPECT_EQ(metinler.last(), "Veri tabanı bağlantısı kurulamıyor !");
+    sil(f);
+}
+
+// "Beni hatırla": the user number and the box stay in the session settings, the password never does (only the
+// desktop's secret store may keep it; without one it is not remembered).
+TEST_F(GirisTesti, TheRememberedPasswordNeverReachesTheSettings)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("Çok-Gizli-42"));
+    {
+        QSettings a(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4");
+        a.setValue(QStringLiteral("Oturum Bilgisi/Parola"), "eski değer");
+    }
+    for (bool hatirla : {true, false}) {
+        QPointer<TSplash> f = girisFormu();
+        f->Edit1->setText(kYonetici);
+        f->Edit2_NM->setText("Çok-Gizli-42");
+        f->cHatirla->setChecked(hatirla);
+        f->btnGirisClick();
+        EXPECT_EQ(f ? f->GirisSonucu : TSplash::gsBasarili, TSplash::gsBasarili);
+        sil(f);
+        OturumAcik = false;
+
+        QSettings a(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4");
+        a.sync();
+        QFile dosya(a.fileName());
+        ASSERT_TRUE(dosya.open(QIODevice::ReadOnly)) << a.fileName().toStdString();
+        const QByteArray icerik = dosya.readAll();
+        EXPECT_FALSE(icerik.contains("Gizli")) << icerik.toStdString();
+        EXPECT_FALSE(QString::fromUtf8(icerik).contains("Çok-Gizli-42"));
+        a.beginGroup(QStringLiteral("Oturum Bilgisi"));
+        EXPECT_FALSE(a.contains(QStringLiteral("Parola")));
+        EXPECT_EQ(a.value(QStringLiteral("Hatırla")).toBool(), hatirla);
+        EXPECT_EQ(a.value(QStringLiteral("Kullanıcı No.")).toString(), kYonetici);
+
+        // the next login form shows what was remembered
+        QPointer<TSplash> sonraki = new TSplash();
+        sonraki->Open();
+        EXPECT_EQ(sonraki->cHatirla->isChecked(), hatirla);
+        EXPECT_EQ(sonraki->Edit1->text(), hatirla ? kYonetici : QString());
+        sil(sonraki);
+    }
+}
+
+// The whole way through the main window: login mode with the login form embedded, then the working window with
+// the user's rights loaded, the login form gone and the start-up flags set.
+TEST_F(GirisTesti, TheRightPasswordTurnsTheLoginWindowIntoTheMainWindow)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("gizli"));
+    kullaniciEkle("muhasebe", MetninMD5Ozeti("p"), "MUHASEBE");
+    yetkiEkle("MUHASEBE", "Muh", "10000");
+    yetkiEkle("MUHASEBE", "actAnaSayfa_KullaniciveYetkiYonetimi", "00000");
+    calistir("UPDATE YON_KULLANICILAR SET SON_CALISMA_YILI = 2051, SON_CALISILAN_AY = 4 WHERE KULLANICI_KODU = "
+             "'muhasebe'");
+
+    AnaSayfaSinifiniKaydet();
+    TMerkez m;
+    m.show();
+    QPointer<TSplash> f = m.findChild<TSplash *>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(m.GirisFormu.data(), f.data());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(m.minimumSize(), m.maximumSize()) << "login mode is a fixed-size window";
+    EXPECT_EQ(m.size(), QSize(f->width(), f->height()));
+    ASSERT_NE(m.dxRibbon1, nullptr);
+    EXPECT_FALSE(m.dxRibbon1->isVisible());
+    EXPECT_FALSE(m.dxRibbon1->SekmeBasliklariGorunur());
+    EXPECT_FALSE(GirisTamamlandi);
+
+    f->cKonumlar->setCurrentIndex(f->KonumEkle("Deneme", veri.path(), 0));
+    QCoreApplication::processEvents();
+    f->Edit1->setText("muhasebe");
+    f->Edit2_NM->setText("p");
+    f->btnGirisClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(basliklar.isEmpty()) << basliklar.join(", ").toStdString();
+    EXPECT_TRUE(OturumAcik);
+    EXPECT_TRUE(m.OturumOnaylandi);
+    EXPECT_TRUE(GirisTamamlandi);
+    EXPECT_TRUE(AcilisTamamlandi);
+    EXPECT_FALSE(f) << "the login form is released";
+    EXPECT_EQ(Splash, nullptr);
+    ASSERT_TRUE(Yetki::GlobalYetkiler);
+    ASSERT_NE(Yetki::GlobalYetkiler->YetkiBul("Muh"), nullptr);
+    EXPECT_EQ(Yetki::GlobalYetkiler->YetkiBul("Muh")->Deger(), QVariant("10000"));
+    EXPECT_NE(m.minimumSize(), m.maximumSize()) << "the working window is sizeable";
+    EXPECT_TRUE(m.dxRibbon1->isVisible());
+    EXPECT_TRUE(m.dxRibbon1->SekmeBasliklariGorunur());
+    // the home screen is the navigator's active screen
+    ASSERT_NE(GlobalVelnaProje, nullptr);
+    EXPECT_TRUE(qobject_cast<TAnaSayfa *>(GlobalVelnaProje->AktifForm.data()));
+    EXPECT_TRUE(FormAcikMi(TAnaSayfa::staticMetaObject));
+    // a last worked year beyond 2050 starts in the current year
+    EXPECT_EQ(Firma.Yil, QDate::currentDate().year());
+    ASSERT_NE(m.HesapPaneli, nullptr);
+    auto *kod = m.HesapPaneli->findChild<QLabel *>("lblHesapKullaniciKodu");
+    ASSERT_NE(kod, nullptr);
+    EXPECT_EQ(kod->text(), "muhasebe");
+
+    // a screen the rights group forbids: its command is hidden and, run anyway, opens nothing
+    KullaniciveYetkilerSinifiniKaydet();
+    QAction *yetkiler = GlobalVelnaProje->AksiyonBul("actAnaSayfa_KullaniciveYetkiYonetimi");
+    ASSERT_NE(yetkiler, nullptr);
+    EXPECT_FALSE(yetkiler->isVisible());
+    m.AksiyonTetiklendi(yetkiler);
+    EXPECT_TRUE(qobject_cast<TAnaSayfa *>(GlobalVelnaProje->AktifForm.data()));
+    EXPECT_FALSE(FormAcikMi(TKullaniciveYetkiler::staticMetaObject));
+
+    // the main window as the user sees it; kept when a path is given (the README's picture)
+    m.resize(1280, 800);
+    QCoreApplication::processEvents();
+    const QImage resim = m.grab().toImage();
+    EXPECT_FALSE(resim.isNull());
+    if (const QString yol = qEnvironmentVariable("PELORIN_EKRAN_GORUNTUSU"); !yol.isEmpty())
+        EXPECT_TRUE(resim.save(yol));
+    m.hide();
+}
+
+// The last worked year and month of the user: a year outside 1900-2050 gives the current year and nothing else,
+// a month beyond 1-12 is brought inside, and the period is the whole month.
+TEST_F(GirisTesti, TheLastWorkedYearAndMonthFollowTheRangeRules)
+{
+    hazirVeritabani();
+    TMerkez m;
+    struct Durum
+    {
+        int yil, ay;
+        int beklenenYil, beklenenAy;
+        QDate donem1, donem2;
+    };
+    const int buYil = QDate::currentDate().year();
+    const Durum durumlar[] = {
+        {1899, 5, buYil, 7, {}, {}},
+        {2051, 5, buYil, 7, {}, {}},
+        {0, 0, buYil, 7, {}, {}},
+        {2020, 0, 2020, 1, {2020, 1, 1}, {2020, 1, 31}},
+        {2020, 13, 2020, 12, {2020, 12, 1}, {2020, 12, 31}},
+        {2024, 2, 2024, 2, {2024, 2, 1}, {2024, 2, 29}},
+        {2050, 6, 2050, 6, {2050, 6, 1}, {2050, 6, 30}},
+        // 1900 is a working year, yet no period is set for it
+        {1900, 3, 1900, 3, {}, {}},
+    };
+    for (const Durum &d : durumlar) {
+        Firma.Yil = 1;
+        Firma.Ay = 7;
+        Firma.Donem1 = Firma.Donem2 = QDate();
+        AktifKullanici.KullaniciID = 3;
+        SonCalisilan.SonCalisilanYil = quint16(d.yil);
+        SonCalisilan.SonCalisilanAy = quint16(d.ay);
+        m.SonCalisilanDonemiAc();
+        EXPECT_EQ(Firma.Yil, d.beklenenYil) << d.yil << "/" << d.ay;
+        EXPECT_EQ(AktifCalismaYili, d.beklenenYil) << d.yil << "/" << d.ay;
+        EXPECT_EQ(Firma.Ay, d.beklenenAy) << d.yil << "/" << d.ay;
+        EXPECT_EQ(Firma.Donem1, d.donem1) << d.yil << "/" << d.ay;
+        EXPECT_EQ(Firma.Donem2, d.donem2) << d.yil << "/" << d.ay;
+    }
+    // nobody logged in: nothing is restored
+    AktifKullanici.KullaniciID = -1;
+    Firma.Yil = 1;
+    m.SonCalisilanDonemiAc();
+    EXPECT_EQ(Firma.Yil, 1);
+    Firma.Yil = 0;
+    Firma.Ay = 0;
+    Firma.Donem1 = Firma.Donem2 = QDate();
+}
+
+// The user's regional settings replace the program's formats only when the system's are not kept; "g" and "a"
+// of the date pattern are day and month, "." the chosen separator, "Boşluk" a blank.
+TEST_F(GirisTesti, RegionalSettingsApplyOnlyWhenTheSystemsAreNotKept)
+{
+    hazirVeritabani();
+    AktifKullanici.KullaniciKodu = "veli";
+    const TBicimAyarlari eski = BicimAyarlari();
+    const auto ayar = [this](const char *kod, const QString &deger) {
+        calistir(QStringLiteral("DELETE FROM YON_AYARLAR WHERE AYAR_KODU = '%1'").arg(kod));
+        calistir(QStringLiteral("INSERT INTO YON_AYARLAR (AYAR_TURU, KULLANICI_KODU, AYAR_KODU, AYAR_DEGERI) "
+                                "VALUES (1, 'veli', '%1', '%2')")
+                     .arg(kod, deger));
+    };
+    ayar("ayrBolgeselTarihAyraci", "-");
+    ayar("ayrBolgeselTarihBicimi", "gg/aa/yyyy");
+    ayar("ayrBolgeselParaBinlikAyraci", "Boşluk");
+    ayar("ayrBolgeselParaKusuratAyraci", ".");
+    ayar("ayrBolgeselParaKusuratHanesi", "3");
+    ayar("ayrBolgeselParaSimgesi", "TL (Simge)");
+
+    BolgeselAyarlariUygula();
+    EXPECT_EQ(BicimAyarlari().KisaTarihBicimi, eski.KisaTarihBicimi) << "by default the system's formats stay";
+    EXPECT_EQ(BicimAyarlari().OndalikAyraci, eski.OndalikAyraci);
+
+    ayar("ayrBolgeselSistemAyarlari", "0");
+    BolgeselAyarlariUygula();
+    EXPECT_EQ(BicimAyarlari().TarihAyraci, QChar('-'));
+    EXPECT_EQ(BicimAyarlari().KisaTarihBicimi, "dd/mm/yyyy") << "only the dots take the separator";
+    EXPECT_EQ(BicimAyarlari().BinlikAyraci, QChar(' '));
+    EXPECT_EQ(BicimAyarlari().OndalikAyraci, QChar('.'));
+    EXPECT_EQ(BicimAyarlari().ParaOndalikBasamagi, 3);
+    EXPECT_EQ(BicimAyarlari().ParaSimgesi, "₺");
+
+    ayar("ayrBolgeselTarihBicimi", "gg.aa.yyyy");
+    ayar("ayrBolgeselParaSimgesi", "");
+    BolgeselAyarlariUygula();
+    EXPECT_EQ(BicimAyarlari().KisaTarihBicimi, "dd-mm-yyyy");
+    EXPECT_EQ(BicimAyarlari().ParaSimgesi, "");
+    BicimAyarlari() = eski;
+}
+
+namespace {
+
+// An animated GIF of two 1 x 1 frames, each shown for the given hundredths of a second.
+QByteArray animasyonGif(quint8 salise)
+{
+    QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff", 19);
+    gif += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (int kare = 0; kare < 2; ++kare) {
+        gif += QByteArray("\x21\xf9\x04\x00", 4);
+        gif += char(salise);
+        gif += QByteArray("\x00\x00\x00", 3);
+        gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 15);
+    }
+    gif += '\x3b';
+    return gif;
+}
+
+} // namespace
+
+// The wait animation sets the pace of progress reports and message pumping: its frame delay (the picture reader
+// itself shows frames of under 20 ms at 100 ms); 100 ms without an animation. A sound file beside it is kept.
+TEST_F(GirisTesti, TheWaitAnimationSetsBothIntervals)
+{
+    hazirVeritabani();
+    QTemporaryDir program;
+    ProgramVeriKlasoruAta(program.path());
+    const QString klasor = program.path() + "/Animasyon/Islem";
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    const auto yaz = [&](const QString &ad, const QByteArray &icerik) {
+        QFile f(klasor + "/" + ad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(icerik);
+    };
+    yaz("hizli.gif", animasyonGif(2));
+    yaz("yavas.gif", animasyonGif(15));
+    yaz("yavas.wav", "RIFF");
+    AktifKullanici.KullaniciKodu = "veli";
+    calistir("INSERT INTO YON_AYARLAR (AYAR_TURU, KULLANICI_KODU, AYAR_KODU, AYAR_DEGERI) VALUES (1, 'veli', "
+             "'ayrKisiselIslemAnimasyonResmi', '')");
+    TMerkez m;
+    struct Durum
+    {
+        const char *resim;
+        int aralik;
+        bool ses;
+    };
+    const Durum durumlar[] = {
+        {"", 100, false},
+        {"olmayan.gif", 100, false},
+        {" hizli.gif ", 20, false},
+        {"yavas.gif", 150, true},
+    };
+    for (const Durum &d : durumlar) {
+        calistir(QStringLiteral("UPDATE YON_AYARLAR SET AYAR_DEGERI = '%1' WHERE AYAR_KODU = "
+                                "'ayrKisiselIslemAnimasyonResmi'")
+                     .arg(QString::fromUtf8(d.resim)));
+        IlerlemeAraligi = MesajIslemeAraligi = 7;
+        m.BeklemeAnimasyonuYukle();
+        EXPECT_EQ(IlerlemeAraligi, d.aralik) << d.resim;
+        EXPECT_EQ(MesajIslemeAraligi, d.aralik) << d.resim;
+        EXPECT_EQ(!m.AnimasyonMuzikDosyasi.isEmpty(), d.ses) << d.resim;
+    }
+    ASSERT_NE(m.BeklemeFormu, nullptr);
+    EXPECT_NE(m.BeklemeFormu->movie(), nullptr);
+    ProgramVeriKlasoruAta(QString());
+    IlerlemeAraligi = MesajIslemeAraligi = 100;
+}
+
+// Enter walks location, user, password, remember box and the login button; Esc closes.
+TEST_F(GirisTesti, EnterMovesThroughTheFieldsAndEscCloses)
+{
+    QPointer<TSplash> f = new TSplash();
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const QList<QWidget *> sira = {f->cKonumlar, f->Edit1, f->Edit2_NM, f->cHatirla, f->btnGiris};
+    for (int i = 0; i + 1 < sira.size(); ++i) {
+        sira[i]->setFocus();
+        QTest::keyClick(sira[i], Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), sira[i + 1]) << i;
+    }
+    QTest::keyClick(f->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(VeriAktarimiDurdur);
+    sil(f);
+}
+
+// The last worked screen comes back only when the user asked for it; the database console is opened by its own
+// routine (which lets only an administrator in), any other name through the navigator.
+TEST_F(GirisTesti, TheLastScreenReopensOnlyWhenTheUserAskedForIt)
+{
+    hazirVeritabani();
+    AnaSayfaSinifiniKaydet();
+    VeriYoneticiSinifiniKaydet();
+    TMerkez m;
+    ASSERT_NE(GlobalVelnaProje, nullptr);
+    AktifKullanici.KullaniciID = 1;
+    AktifKullanici.KullaniciKodu = kYonetici;
+    SonCalisilan.SonCalisilanEkranAdi = "AnaSayfa";
+    m.OturumAcilisiTamamlandi_SonEkraniGetir();
+    EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), nullptr) << "the setting is off by default";
+
+    calistir("INSERT INTO YON_AYARLAR (AYAR_TURU, KULLANICI_KODU, AYAR_KODU, AYAR_DEGERI) VALUES (1, 'yönetici', "
+             "'ayrAcilistaSonEkran', 'True')");
+    m.OturumAcilisiTamamlandi_SonEkraniGetir();
+    EXPECT_TRUE(qobject_cast<TAnaSayfa *>(GlobalVelnaProje->AktifForm.data()));
+
+    SonCalisilan.SonCalisilanEkranAdi = "VeriYonetici_Sanal";
+    m.OturumAcilisiTamamlandi_SonEkraniGetir();
+    EXPECT_TRUE(FormAcikMi(TVeriYonetici_Sanal::staticMetaObject));
+    // the console works on this test's database: it goes with it
+    delete VeriYoneticiFormunuAl();
+
+    SonCalisilan.SonCalisilanEkranAdi = "Olmayan_Ekran";
+    EXPECT_NO_THROW(m.OturumAcilisiTamamlandi_SonEkraniGetir());
+}
+
+// A database error half way through the login says so and gives the form back.
+TEST_F(GirisTesti, ADatabaseErrorDuringTheLoginLeavesTheFormUsable)
+{
+    hazirVeritabani();
+    // a column the user check reads is gone
+    calistir("DROP INDEX IDX_KULLANICILAR_PAROLA");
+    calistir("ALTER TABLE YON_KULLANICILAR DROP PAROLA");
+    QPointer<TSplash> f = girisFormu();
+    f->Edit1->setText(kYonetici);
+    f->Edit2_NM->setText("x");
+    f->btnGirisClick();
+    EXPECT_EQ(f->GirisSonucu, TSplash::gsHata);
+    EXPECT_FALSE(OturumAcik);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(f->pnlDugmeler->isHidden());
+    EXPECT_EQ(basliklar, QStringList{"HATA"});
+    sil(f);
+}
