@@ -492,8 +492,8 @@ void TBaskiOnIzleme::kontrolYazicisiniKur()
         return;
     }
     QAbstractItemModel *model = cxControl->model();
+    // the design around the pages carries the title
     TTabloSecenekleri s;
-    s.Baslik = RaporAdi;
     QHeaderView *baslik = nullptr;
     if (auto *tablo = qobject_cast<QTableView *>(cxControl.data()))
         baslik = tablo->horizontalHeader();

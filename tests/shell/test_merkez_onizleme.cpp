@@ -1,0 +1,51 @@
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/ribbon/Backstage.h"
+#include "shell/Baslangic.h"
+#include "shell/Merkez.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// The program-wide preview lives in the backstage print tab: a print request opens that tab, "Yazdır" then
+// prints from the preview, and closing the backstage hides the tab again.
+TEST(MerkezOnizleme, ThePreviewLivesInTheBackstagePrintTab)
+{
+    TMerkez m;
+    m.OturumOnaylandi = true; // no login form in this window
+    BaskiOnIzlemeyiOlustur();
+    ASSERT_NE(Rapor::BaskiOnIzleme(), nullptr);
+    EXPECT_TRUE(m.ritabYazdir->isAncestorOf(Rapor::BaskiOnIzleme()));
+    ASSERT_TRUE(m.OnizlemeYazdirKancasi);
+    m.resize(1280, 860);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    EXPECT_FALSE(m.UygulamaMenusuAcik());
+
+    QStandardItemModel model(200, 3);
+    model.setHorizontalHeaderLabels({u"Hesap Kodu"_s, u"Hesap Adı"_s, u"Bakiye"_s});
+    for (int i = 0; i < 200; ++i) {
+        model.setItem(i, 0, new QStandardItem(u"120.%1"_s.arg(i + 1, 3, 10, QChar(u'0'))));
+        model.setItem(i, 1, new QStandardItem(u"Alıcı %1"_s.arg(i + 1)));
+        model.setItem(i, 2, new QStandardItem(u"%1,00"_s.arg((i + 1) * 125)));
+    }
+    QTableView tablo;
+    tablo.setModel(&model);
+    ASSERT_TRUE(Rapor::RaporuYazdir(nullptr, Rapor::rptProgram, {}, u"Hesap Listesi"_s, &tablo));
+    EXPECT_TRUE(m.UygulamaMenusuAcik());
+    EXPECT_EQ(m.UygulamaMenusu->AktifSayfa(), m.ritabYazdir);
+    EXPECT_GT(Rapor::AktifRaporAl()->Hazir().Sayfalar.size(), 1u);
+
+    QCoreApplication::processEvents();
+    // the picture of the README, when a path is given
+    if (const QString yol = qEnvironmentVariable("PELORIN_ONIZLEME_GORUNTUSU"); !yol.isEmpty())
+        EXPECT_TRUE(m.grab().save(yol));
+
+    m.UygulamaMenusu->Kapat();
+    EXPECT_FALSE(m.UygulamaMenusuAcik());
+    EXPECT_FALSE(m.UygulamaMenusu->SekmeGorunur(m.UygulamaMenusu->SekmeAdi(m.ritabYazdir)));
+    Rapor::OnizlemeAlaniAta(nullptr);
+}
