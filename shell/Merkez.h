@@ -215,6 +215,7 @@ public:
     void YazarkasaDegisti(const QMetaObject *AtlanacakFormSinifi = nullptr);
     void SonrakiFirmayaGec();
     void OncekiFirmayaGec();
+    void firmayaGec(bool Sonraki);
     void SonrakiPersoneleGec();
     void OncekiPersoneleGec();
     // The payroll period of the working month exists or was just chosen.

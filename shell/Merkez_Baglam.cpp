@@ -415,35 +415,21 @@ void TMerkez::firmaSecimiUygula(const QString &FirmaKodu, int Yil, const QString
         if (Firma.SubeKodu != kMerkezSube)
             SubeBilgileriniYukle(firmaKlasoru(), Firma.SubeKodu);
 
+        // The firm-list row's module flags; with a row the simplified-book declaration and the analysis screens
+        // serve every firm, the report centre follows the user's rights.
+        FirmaModulleriniOku(Firma.GercekKod, Firma.Yil, m);
         VOZTablo t;
-        SorguTablosuAc(t, QStringLiteral("GNL_FIRMA_LISTESI"),
-                       {"LISTE_ADI", "MODUL_SERBEST_MESLEK", "MODUL_BASIT_USUL", "MODUL_ISLETME", "MODUL_MUHASEBE",
-                        "MODUL_SABIT_KIYMET", "MODUL_PERSONEL", "MODUL_YAZARKASA", "MODUL_VERGITAKIBI",
-                        "MODUL_BEYANNAMELER", "MODUL_MIKTAR_TAKIBI", "MODUL_DOVIZ_TAKIBI", "MODUL_ITHALAT",
-                        "MODUL_IHRACAT"},
+        SorguTablosuAc(t, QStringLiteral("GNL_FIRMA_LISTESI"), {"LISTE_ADI"},
                        {Kriter(QStringLiteral("FIRMA_KODU"), Firma.GercekKod)}, QString(), Firma.Yil);
-        m = TFBModuller();
         if (!t.IsEmpty()) {
             t.First();
-            auto b = [&t](const char *alan) { return MantiksalDegerOku(t.FieldByName(QString::fromLatin1(alan))); };
             Firma.ListeAdi = DegerdenMetin(t.FieldByName(QStringLiteral("LISTE_ADI")));
             Firma.ListeAdi_Kisa = Firma.ListeAdi.split(u' ', Qt::SkipEmptyParts).mid(0, 3).join(u' ');
-            m.SMeslek = b("MODUL_SERBEST_MESLEK");
-            m.BasitUsul = b("MODUL_BASIT_USUL");
-            m.Isletme = b("MODUL_ISLETME");
-            m.Muhasebe = b("MODUL_MUHASEBE");
-            m.SabitKiymet = b("MODUL_SABIT_KIYMET");
-            m.Personel = b("MODUL_PERSONEL");
-            m.YazarKasa = b("MODUL_YAZARKASA");
-            m.OfisYonetimi = b("MODUL_VERGITAKIBI");
-            m.Beyannameler = b("MODUL_BEYANNAMELER");
-            m.Miktarli = b("MODUL_MIKTAR_TAKIBI");
-            m.Dovizli = b("MODUL_DOVIZ_TAKIBI");
-            m.Ithalat = b("MODUL_ITHALAT");
-            m.Ihracat = b("MODUL_IHRACAT");
             m.RaporMerkezi = Yetki::ModulKullanilabilir(mRaporMerkezi);
             m.DefterBeyan_ = true;
             m.MaliAnaliz = true;
+        } else {
+            m = TFBModuller();
         }
         m.Firma = true;
 
@@ -707,6 +693,16 @@ void TMerkez::YazarkasaDegisti(const QMetaObject *AtlanacakFormSinifi)
 
 void TMerkez::SonrakiFirmayaGec()
 {
+    firmayaGec(true);
+}
+
+void TMerkez::OncekiFirmayaGec()
+{
+    firmayaGec(false);
+}
+
+void TMerkez::firmayaGec(bool Sonraki)
+{
     if (FirmaSecimSuruyor || Firma.Kod.isEmpty())
         return;
     TFirmaListesi_Sanal *liste = FirmaListesiFormunuAl();
@@ -717,24 +713,7 @@ void TMerkez::SonrakiFirmayaGec()
         liste->Hazirla(Firma.Yil);
         liste->FirmayaGit(Firma.GercekKod, Firma.SubeKodu);
     }
-    if (liste->SonrakiFirma(true)) {
-        QCoreApplication::processEvents();
-        FirmaSec(QString(), 0, QString(), true);
-    }
-}
-
-void TMerkez::OncekiFirmayaGec()
-{
-    if (FirmaSecimSuruyor || Firma.Kod.isEmpty())
-        return;
-    TFirmaListesi_Sanal *liste = FirmaListesiFormunuAl();
-    if (!liste)
-        return;
-    if (liste->SatirSayisi() == 0 || liste->OdakliSatir().FirmaKodu != Firma.GercekKod) {
-        liste->Hazirla(Firma.Yil);
-        liste->FirmayaGit(Firma.GercekKod, Firma.SubeKodu);
-    }
-    if (liste->SonrakiFirma(false)) {
+    if (liste->SonrakiFirma(Sonraki)) {
         QCoreApplication::processEvents();
         FirmaSec(QString(), 0, QString(), true);
     }

@@ -50,15 +50,6 @@ private:
 
 namespace {
 
-// The navigator of the main window's action data module.
-TVelnaProje *Gezgin()
-{
-    TMerkez *merkez = Merkez();
-    if (merkez && merkez->Proje && merkez->Proje->VelnaProje1)
-        return merkez->Proje->VelnaProje1;
-    return GlobalVelnaProje;
-}
-
 bool SinifindanMi(const QObject *nesne, const char *sinif)
 {
     if (!nesne)

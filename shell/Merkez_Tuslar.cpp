@@ -31,8 +31,6 @@
 #include <QTextEdit>
 #include <QToolTip>
 
-namespace {
-
 // The navigator of the main window's action data module.
 TVelnaProje *Gezgin()
 {
@@ -41,6 +39,8 @@ TVelnaProje *Gezgin()
         return merkez->Proje->VelnaProje1;
     return GlobalVelnaProje;
 }
+
+namespace {
 
 struct TTusAtamasi
 {

@@ -6,6 +6,10 @@
 #include <QString>
 
 class TMerkez;
+class TVelnaProje;
+
+// The navigator of the main window (the global one before the window has made its own).
+TVelnaProje *Gezgin();
 
 // The keys of menu buttons: the code a menu button of a dialog answers to.
 enum TTus : quint8 {

@@ -256,7 +256,7 @@ bool TfrxcxReport::KullaniciTasarimiMi(const QString &DosyaAdi)
     return parcalar.size() > 1 && TurkceLowerCase(parcalar.at(1)) != u"yatay"_s;
 }
 
-bool TfrxcxReport::motorlaHazirla(bool ClearLastReport)
+THazirlikGirdisi TfrxcxReport::hazirlikGirdisi() const
 {
     THazirlikGirdisi g;
     g.Degisken = [this](const QString &ad, QVariant &deger) {
@@ -266,6 +266,12 @@ bool TfrxcxReport::motorlaHazirla(bool ClearLastReport)
         return d != nullptr;
     };
     g.VeriSeti = [this](const QString &ad) { return DataSetBul(ad); };
+    return g;
+}
+
+bool TfrxcxReport::motorlaHazirla(bool ClearLastReport)
+{
+    THazirlikGirdisi g = hazirlikGirdisi();
     return RaporuHazirla(fTasarim, g, fHazir, ClearLastReport);
 }
 
@@ -345,14 +351,7 @@ bool TfrxcxReport::bilesenYazicisiIleHazirla(bool ClearLastReport)
         fVeriSetleri.emplace_back(&sayfaVeriSeti);
     bant->VeriSeti = kSayfaVeriSeti;
 
-    THazirlikGirdisi g;
-    g.Degisken = [this](const QString &ad, QVariant &deger) {
-        const QVariant *d = degiskenBul(ad);
-        if (d)
-            deger = *d;
-        return d != nullptr;
-    };
-    g.VeriSeti = [this](const QString &ad) { return DataSetBul(ad); };
+    THazirlikGirdisi g = hazirlikGirdisi();
     const TBant *baglanti = bant;
     g.BantEki = [&](const TBant &b, int kayit, QPointF solUst, std::vector<THazirNesne> &hedef) {
         if (&b != baglanti || kayit < 0 || size_t(kayit) >= sayfalar.size())

@@ -25,6 +25,8 @@ class QAbstractItemModel;
 
 namespace Rapor {
 
+struct THazirlikGirdisi;
+
 // The printer of a control: the model of a grid or tree list and how its pages look. Owned by the preview; the
 // report only refers to it (and forgets it when it is destroyed).
 class TBilesenYazicisi : public QObject
@@ -135,6 +137,8 @@ public:
 private:
     bool bilesenYazicisiIleHazirla(bool ClearLastReport);
     bool motorlaHazirla(bool ClearLastReport);
+    // The variables and data sets of this report, for the preparation.
+    THazirlikGirdisi hazirlikGirdisi() const;
     const QVariant *degiskenBul(const QString &DegiskenAdi) const;
 
     TRaporTasarimi fTasarim;

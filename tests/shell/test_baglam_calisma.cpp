@@ -93,10 +93,6 @@ private:
     TSekmeDegisiyorOlayi fOlay;
 };
 
-const char *const BaglamAksiyonlari[] = {"actModul_Muhasebe",      "actModul_Isletme",       "actModul_Personel",
-                                         "actModul_FirmaYonetimi", "actModul_CalismaDonemi", "actModul_PersonelSec",
-                                         "actModul_YazarKasaSec",  "actModul_FirmaListesi",  "actModul_DefterBeyan"};
-
 } // namespace
 
 class BaglamTesti : public TamVeritabaniTesti
@@ -138,12 +134,6 @@ protected:
         kaydet<TBaglamAcilanEkran>();
         kaydet<TBaglamBordroEkrani>();
         merkez = std::make_unique<TMerkez>();
-        // The actions the working context switches, when the window does not make them itself.
-        for (const char *ad : BaglamAksiyonlari)
-            if (!merkez->Aksiyon(QString::fromLatin1(ad))) {
-                auto *a = new QAction(merkez->ActionList1);
-                a->setObjectName(QString::fromLatin1(ad));
-            }
         for (QLabel **l : {&merkez->lblFirmaBilgisi, &merkez->lblDonemAy, &merkez->lblDonemYil, &merkez->lblPersonel})
             if (!*l)
                 *l = new QLabel(merkez.get());

@@ -56,40 +56,6 @@ public:
 
 namespace {
 
-const char *const kGerekenAksiyonlar[] = {"actIslemler_Hazirla",
-                                          "actIslemler_Yeni",
-                                          "actIslemler_Kaydet",
-                                          "actIslemler_FarkliKaydet",
-                                          "actIslemler_Entegre",
-                                          "actIslemler_Sil",
-                                          "actIslemler_TumunuSil",
-                                          "actIslemler_Yazdir",
-                                          "actIslemler_InterneteGonder",
-                                          "actIslemler_Gonder",
-                                          "actIslemler_OnIzleme",
-                                          "actIslemler_Bul",
-                                          "actIslemler_Ekle",
-                                          "actIslemler_Duzenle",
-                                          "actIslemler_Cikart",
-                                          "actHesapMakinesi",
-                                          "actIslemler_Guvenlik",
-                                          "actIslemler_DovizKuruAl",
-                                          "actModul_FirmaListesi",
-                                          "actModul_PersonelSec",
-                                          "actModul_YazarKasaSec",
-                                          "actModul_CalismaDonemi",
-                                          "actIslemler_Detaylar",
-                                          "actIslemler_Dosyalar",
-                                          "actIslemler_EntegreTanimlari",
-                                          "actIslemler_OranTanimlari",
-                                          "actOncekiFirmayaGec",
-                                          "actSonrakiFirmayaGec",
-                                          "actOncekiPersoneleGec",
-                                          "actSonrakiPersoneleGec",
-                                          "actMenu",
-                                          "actIslemler_Kapat",
-                                          "actIslemler_SonrakiniBul"};
-
 QString Metin(const QKeySequence &k)
 {
     return k.toString(QKeySequence::PortableText);
@@ -109,12 +75,6 @@ protected:
         merkez = std::make_unique<TMerkez>();
         // No login screen: the tests stand for a logged-in session.
         merkez->OturumOnaylandi = true;
-        for (const char *ad : kGerekenAksiyonlar)
-            if (!merkez->Aksiyon(QString::fromLatin1(ad))) {
-                auto *a = new QAction(merkez->ActionList1);
-                a->setObjectName(QString::fromLatin1(ad));
-            }
-        merkez->KomutlariBagla();
         if (!GlobalVelnaProje)
             kendiGezginim = std::make_unique<TVelnaProje>();
         g = GlobalVelnaProje;
