@@ -10,6 +10,7 @@
 #include "shell/AnaSayfa.h"
 #include "shell/Merkez.h"
 #include "shell/Merkez_Tuslar.h"
+#include "shell/Proje.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,17 +115,7 @@ protected:
         merkez = std::make_unique<TMerkez>();
         // No login screen: the tests stand for a logged-in session.
         merkez->OturumOnaylandi = true;
-        if (!GlobalVelnaProje)
-            kendiGezginim = std::make_unique<TVelnaProje>();
-        g = GlobalVelnaProje;
-        if (!g->CalismaAlani) {
-            QWidget *alan = merkez->tabCalismaAlani;
-            if (!alan) {
-                alan = new QWidget(merkez.get());
-                merkez->setCentralWidget(alan);
-            }
-            g->CalismaAlani = alan;
-        }
+        g = merkez->Proje->VelnaProje1;
         eskiFormAc = g->OnFormAc;
         eskiIslemDugmeleri = g->OnIslemDugmeleri;
         g->OnFormAc = [this](const QString &, TVelnaFormBaglantisi *, bool &onay) { onay = !acmaReddedilir; };
@@ -158,7 +149,6 @@ protected:
             g->OnFormAc = eskiFormAc;
             g->OnIslemDugmeleri = eskiIslemDugmeleri;
         }
-        kendiGezginim.reset();
         merkez.reset();
         KomutYetkisiVarMi = eskiYetki;
     }
@@ -185,7 +175,6 @@ protected:
     QString AktifEkran() const { return g->AktifForm ? g->AktifForm->objectName() : QString(); }
 
     std::unique_ptr<TMerkez> merkez;
-    std::unique_ptr<TVelnaProje> kendiGezginim;
     TVelnaProje *g = nullptr;
     TVelnaProje::TFormAcOlayi eskiFormAc;
     TVelnaProje::TIslemDugmeleriOlayi eskiIslemDugmeleri;
