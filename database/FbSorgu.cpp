@@ -154,6 +154,8 @@ struct TSorgu::Ic
     QStringList cozulenSatirlar;
     bool cozulenParamCheck = true;
     bool parametreliMi = true;
+    // The connection's restore count when the statement was prepared: a restored connection is a new attachment.
+    int onarim = -1;
 
     void girisBirak()
     {
@@ -287,6 +289,9 @@ void TSorgu::Unprepare()
 void TSorgu::Prepare()
 {
     Params(); // brings names and text in step
+    // A statement of an attachment that was lost and restored since is gone with it: prepare it anew.
+    if (d->stmt && Database && d->onarim != Database->OnarimSayisi())
+        Unprepare();
     if (d->stmt)
         return;
     if (!Database || !Database->Connected())
@@ -321,6 +326,7 @@ void TSorgu::Prepare()
         }
         d->cikis = QByteArray(int(m->getMessageLength(st)), '\0');
     });
+    d->onarim = Database->OnarimSayisi();
 }
 
 void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)

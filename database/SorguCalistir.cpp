@@ -312,7 +312,6 @@ bool yazanKomutMu(const QStringList &sql)
     return s == "INSERT" || s == "UPDATE" || s == "DELETE";
 }
 
-
 } // namespace
 
 QString TanimlayiciYaz(const QString &ad, int dialect)
@@ -760,11 +759,12 @@ void TOzelSorguCalistir::ParametreEkle(const QString &parametreAdi, TSqlParametr
         p->SetValue(t);
         break;
     }
+    // An empty time or time stamp is stored as NULL: the server refuses the value of an invalid one.
     case ptTime:
-        p->SetValue(deger.toTime());
+        p->SetValue(deger.toTime().isValid() ? QVariant(deger.toTime()) : QVariant());
         break;
     case ptDateTime:
-        p->SetValue(deger.toDateTime());
+        p->SetValue(deger.toDateTime().isValid() ? QVariant(deger.toDateTime()) : QVariant());
         break;
     case ptVariant:
         p->SetValue(deger);

@@ -81,6 +81,13 @@ TEST_F(BaglantiKaybi, TheLostAttachmentIsAttachedAgainAndItsUncommittedWorkIsGon
     };
     v->OnAfterRestoreConnect = [&](TVeritabani &) { olaylar << "onarildi"; };
     const qint64 eskiNo = baglantiNo(v);
+    // a statement a screen prepared before the loss and keeps using
+    TSorgu tutulan(v, v->DefaultTransaction());
+    tutulan.SetSQL("SELECT COUNT(*) FROM T WHERE ID > :ALT");
+    tutulan.ParamByName("ALT").SetValue(0);
+    tutulan.ExecQuery();
+    EXPECT_EQ(tutulan.Value(0).toInt(), 1);
+    tutulan.Close();
     oldur(v);
 
     const TVeritabaniHatasi h = sonrakiHata(v);
@@ -95,6 +102,10 @@ TEST_F(BaglantiKaybi, TheLostAttachmentIsAttachedAgainAndItsUncommittedWorkIsGon
     EXPECT_EQ(tek(v, "SELECT LIST(ID) FROM T").toString(), "1");
     calistir(v, "INSERT INTO T VALUES (3)");
     EXPECT_EQ(tek(v, "SELECT COUNT(*) FROM T").toInt(), 2);
+    // it is prepared again on the new attachment instead of failing at every use
+    tutulan.ParamByName("ALT").SetValue(0);
+    tutulan.ExecQuery();
+    EXPECT_EQ(tutulan.Value(0).toInt(), 2);
     EXPECT_EQ(olaylar.size(), 2) << "a working connection raises nothing more";
 }
 

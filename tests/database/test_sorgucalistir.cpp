@@ -165,6 +165,32 @@ TEST_F(SorguCalistirTesti, ParametreEkleSetsOnlyParametersOfTheStatement)
     EXPECT_EQ(y.ParamByName("YIL").Value(), QVariant(0));
 }
 
+TEST_F(SorguCalistirTesti, EmptyTimesAndTimeStampsBindAsNull)
+{
+    struct Durum
+    {
+        TSqlParametreTuru tip;
+        QVariant deger;
+        int bos; // rows telling the bound value is NULL
+    };
+    const Durum durumlar[] = {
+        {ptDateTime, QVariant(), 1},
+        {ptDateTime, QDateTime(), 1},
+        {ptDateTime, QDateTime(QDate(2026, 12, 27), QTime(9, 30)), 0},
+        {ptTime, QVariant(), 1},
+        {ptTime, QTime(9, 30), 0},
+    };
+    for (const Durum &d : durumlar) {
+        const char *tur = d.tip == ptTime ? "TIME" : "TIMESTAMP";
+        TVeriKumesi ds;
+        TSorguCalistir r("PEL_X", dtHariciDataSet, &ds);
+        r.Ekle(QStringLiteral("SELECT COUNT(*) AS BOS FROM RDB$DATABASE WHERE CAST(:Z AS %1) IS NULL").arg(tur));
+        r.ParametreEkle("Z", d.tip, d.deger);
+        r.Open();
+        EXPECT_EQ(r.FieldByName("BOS").toInt(), d.bos) << tur << " " << d.deger.toString().toStdString();
+    }
+}
+
 TEST_F(SorguCalistirTesti, CountLeavesTheStatementAsItWas)
 {
     satirEkle(1234);
