@@ -224,6 +224,11 @@ VOZInsert *TvxVeriBaglantisi::DBInsert()
     return fDBInsert.get();
 }
 
+TVeriTAsarimi *TvxVeriBaglantisi::VeriTasarimi() const
+{
+    return fVeriTasarimi ? fVeriTasarimi : VarsayilanVeriTasarimi;
+}
+
 void TvxVeriBaglantisi::setVeriTasarimi(TVeriTAsarimi *tasarim)
 {
     fVeriTasarimi = tasarim;
@@ -233,7 +238,7 @@ void TvxVeriBaglantisi::setVeriTasarimi(TVeriTAsarimi *tasarim)
 
 TVeritabani *TvxVeriBaglantisi::DataBase() const
 {
-    TVeriTAsarimi *s = fVeriTasarimi ? fVeriTasarimi : VarsayilanVeriTasarimi;
+    TVeriTAsarimi *s = VeriTasarimi();
     return s ? s->DefaultDatabase : nullptr;
 }
 
@@ -385,16 +390,17 @@ QStringList TvxVeriBaglantisi::ilaveSatirlar()
     }
     // one line, so that the table data set checks every sort name
     QStringList siralar;
-    const TFirebirdTableCreator *tablo = fVeriTasarimi ? fVeriTasarimi->TabloBul(TabloAdi) : nullptr;
+    const TVeriTAsarimi *tasarim = VeriTasarimi();
+    const TFirebirdTableCreator *tablo = tasarim ? tasarim->TabloBul(TabloAdi) : nullptr;
     for (const auto &s : Ayarlar.Siralama) {
         if (s->AlanAdi.trimmed().isEmpty())
             continue;
         QString oge = siralamaAlani(s->AlanAdi);
         const TFirebirdFieldDef *def = tablo ? tablo->FieldDefs.Bul(oge) : nullptr;
-        if (def && !fVeriTasarimi->Siralama.trimmed().isEmpty() &&
+        if (def && !tasarim->Siralama.trimmed().isEmpty() &&
             (def->DataType == fbtString || def->DataType == fbtVarBytes || def->DataType == fbtMemo ||
              def->DataType == fbtFmtMemo || def->DataType == fbtFixedChar || def->DataType == fbtWideString))
-            oge += QStringLiteral(" COLLATE ") + fVeriTasarimi->Siralama.trimmed();
+            oge += QStringLiteral(" COLLATE ") + tasarim->Siralama.trimmed();
         if (s->SiralamaYonu == vsyZA)
             oge += QStringLiteral(" DESC");
         siralar << oge;
@@ -457,7 +463,7 @@ bool TvxVeriBaglantisi::Open(bool SadeceSQLOlustur, bool KayitSayisiCekilsin, bo
     if (t->Active())
         t->Close();
     t->TransactionTipi = Ayarlar.TransactionTipi;
-    t->SetTasarim(fVeriTasarimi ? fVeriTasarimi : VarsayilanVeriTasarimi);
+    t->SetTasarim(VeriTasarimi());
     t->KayitSayisiCekilsin = KayitSayisiCekilsin;
     t->AutoCommit = fAutoCommit;
     t->YetkiIcerikTipi = Ayarlar.YetkiIcerikTipi;

@@ -94,7 +94,8 @@ public:
     bool DBInsertVar() const { return fDBInsert != nullptr; }
     TvxAktifVeriBaglantisiSaglayici AktifSaglayici() const { return fSaglayici; }
 
-    TVeriTAsarimi *VeriTasarimi() const { return fVeriTasarimi; }
+    // The schema component set, else the process-wide one.
+    TVeriTAsarimi *VeriTasarimi() const;
     void setVeriTasarimi(TVeriTAsarimi *tasarim);
     // The default database of the schema component in use (the process-wide one when none is set); null when none.
     TVeritabani *DataBase() const;

@@ -365,9 +365,6 @@ std::unique_ptr<QDialog> TKullaniciveYetkiler::dialogOlustur(TSekme sekme, TvxVe
         detay = nullptr;
         break;
     }
-    // the editors find their fields' definitions through the data source's own schema component
-    if (detay && !detay->VeriTasarimi())
-        detay->setVeriTasarimi(Kaynak(sekme)->VeriTasarimi() ? Kaynak(sekme)->VeriTasarimi() : VarsayilanVeriTasarimi);
     return d;
 }
 

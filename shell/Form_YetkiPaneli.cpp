@@ -303,8 +303,6 @@ QVariant TYetkiPaneli::dialogAc(const QVariant &anahtar)
     TYetkiFrame_Detay_Sanal d(this);
     d.IcerikTipi = Tanimlar.AsilTablo.IcerikTipi;
     d.IcerikID = fIcerikID;
-    if (!d.Veri->VeriTasarimi())
-        d.Veri->setVeriTasarimi(VarsayilanVeriTasarimi);
     if (anahtar.isNull())
         d.Veri->YeniKayitEklemeFormuAc(&d, true);
     else
