@@ -122,6 +122,10 @@ void BaskiOnIzlemeyiOlustur()
         m->UygulamaMenusu->AktifSayfaAta(m->ritabYazdir);
         m->UygulamaMenusuAc();
     };
+    Rapor::OnizlemeSekmesiniKapat = [] {
+        if (TMerkez *m = Merkez(); m && m->UygulamaMenusu)
+            m->UygulamaMenusu->Kapat();
+    };
     // "Yazdır" while the print tab shows prints the prepared report, not the screen.
     merkez->OnizlemeYazdirKancasi = [] {
         if (Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme(); onizleme && onizleme->btnYazdir)

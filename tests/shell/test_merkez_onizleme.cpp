@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 // The program-wide preview lives in the backstage print tab: a print request opens that tab, "Yazdır" then
-// prints from the preview, and closing the backstage hides the tab again.
+// prints from the preview and closes the backstage, which hides the tab again.
 TEST(MerkezOnizleme, ThePreviewLivesInTheBackstagePrintTab)
 {
     TMerkez m;
@@ -44,8 +44,17 @@ TEST(MerkezOnizleme, ThePreviewLivesInTheBackstagePrintTab)
     if (const QString yol = qEnvironmentVariable("PELORIN_ONIZLEME_GORUNTUSU"); !yol.isEmpty())
         EXPECT_TRUE(m.grab().save(yol));
 
-    m.UygulamaMenusu->Kapat();
+    // "Yazdır" prints the prepared pages (this machine has no printer: the report's print step stands in for it)
+    // and closes the backstage, which hides the print tab again
+    int basilanSayfa = 0;
+    Rapor::AktifRaporAl()->YazdirmaIslemi = [&](const Rapor::THazirRapor &r, const Rapor::TYazdirmaSecenekleri &) {
+        basilanSayfa = int(r.Sayfalar.size());
+        return true;
+    };
+    m.OnizlemeYazdirKancasi();
+    EXPECT_EQ(basilanSayfa, int(Rapor::AktifRaporAl()->Hazir().Sayfalar.size()));
     EXPECT_FALSE(m.UygulamaMenusuAcik());
     EXPECT_FALSE(m.UygulamaMenusu->SekmeGorunur(m.UygulamaMenusu->SekmeAdi(m.ritabYazdir)));
+    Rapor::AktifRaporAl()->YazdirmaIslemi = nullptr;
     Rapor::OnizlemeAlaniAta(nullptr);
 }

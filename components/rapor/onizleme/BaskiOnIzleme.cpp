@@ -49,6 +49,7 @@ using namespace Qt::StringLiterals;
 namespace Rapor {
 
 std::function<void()> OnizlemeSekmesiniGoster;
+std::function<void()> OnizlemeSekmesiniKapat;
 
 namespace {
 
@@ -315,8 +316,14 @@ void TBaskiOnIzleme::arayuzuKur()
     connect(yazdirTusu, &QShortcut::activated, btnYazdir, &QPushButton::click);
     connect(btnYazdir, &QPushButton::clicked, this, [this] {
         QString hata;
-        if (!Yazdir(&hata) && !hata.isEmpty())
-            dikkat(hata);
+        if (!Yazdir(&hata)) {
+            if (!hata.isEmpty())
+                dikkat(hata);
+            return;
+        }
+        // printed: the backstage view around the program-wide preview closes
+        if (this == genelOnizleme() && OnizlemeSekmesiniKapat)
+            OnizlemeSekmesiniKapat();
     });
     connect(aYaziciListesi, &QComboBox::activated, this, [this] { fPreview->setFocus(); });
     connect(btnYaziciOzellikleri, &QToolButton::clicked, this, [this] {

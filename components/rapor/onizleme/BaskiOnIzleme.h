@@ -165,8 +165,9 @@ private:
 // The program-wide preview: created in Alan (the print tab's page, laid out to fill it) the first time;
 // nullptr destroys it. Returns the preview.
 TBaskiOnIzleme *OnizlemeAlaniAta(QWidget *Alan);
-// Set by the main window: shows its print tab with the preview.
+// Set by the main window: shows its print tab with the preview, and closes it again after printing.
 extern std::function<void()> OnizlemeSekmesiniGoster;
+extern std::function<void()> OnizlemeSekmesiniKapat;
 // The program-wide preview, nullptr before OnizlemeAlaniAta.
 TBaskiOnIzleme *BaskiOnIzleme();
 // A preview of its own inside a tab page of a screen.
