@@ -1,11 +1,26 @@
 #include "shell/VarsayilanKayitlar.h"
 
+#include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "common/MD5.h"
+#include "common/ProgramKlasorleri.h"
+#include "common/xml/XmlBelge.h"
+#include "database/DBYardimci.h"
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/KullaniciBilgisi.h"
+#include "database/SorguCalistir.h"
+#include "database/VOZInsert.h"
+#include "database/VeriTasarimi.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QSettings>
+#include <QUuid>
+#include <cmath>
 
 namespace {
 
@@ -87,6 +102,146 @@ void belgeTuruEkle(TVeritabani &vt, TTransaction &tr, const QString &firmaKodu, 
     s.ParamByName("GIDER").SetValue(gider);
     s.ParamByName("GELIR").SetValue(gelir);
     s.ExecQuery();
+}
+
+// ---- Default rows from XML ----
+
+bool tamsayiOku(const QString &metin, qint64 enKucuk, qint64 enBuyuk, QVariant &deger)
+{
+    qint64 x = 0;
+    if (!KatiTamsayiOku(metin.trimmed(), x) || x < enKucuk || x > enBuyuk)
+        return false;
+    deger = x;
+    return true;
+}
+
+// The files are ours and write "."; a value typed with the program's own decimal sign is taken too.
+bool reelOku(const QString &metin, double sinir, QVariant &deger)
+{
+    double x = 0;
+    const QString t = metin.trimmed();
+    if (!KatiReelOku(t, x, u'.') && !KatiReelOku(t, x))
+        return false;
+    if (!std::isfinite(x) || (sinir > 0 && std::fabs(x) >= sinir))
+        return false;
+    deger = x;
+    return true;
+}
+
+bool paraOku(const QString &metin, double sinir, QVariant &deger)
+{
+    Currency c;
+    const QString t = metin.trimmed();
+    if (!KatiParaBirimiOku(t, c, u'.') && !KatiParaBirimiOku(t, c))
+        return false;
+    if (std::fabs(c.Ondalik()) >= sinir)
+        return false;
+    deger = QVariant::fromValue(c);
+    return true;
+}
+
+bool mantiksalOku(const QString &metin, TBooleanTipi tip, QVariant &deger)
+{
+    const QString t = metin.trimmed().toUpper();
+    bool dogru;
+    if (t == u"1" || t == u"T" || t == u"TRUE" || t == u"E" || t == u"EVET")
+        dogru = true;
+    else if (t == u"0" || t == u"F" || t == u"FALSE" || t == u"H" || t == QStringLiteral("HAYIR"))
+        dogru = false;
+    else
+        return false;
+    deger = tip == btString ? QVariant(QString(dogru ? u'T' : u'F')) : QVariant(dogru ? 1 : 0);
+    return true;
+}
+
+// The text of a field element as a value its column takes; false when it does not convert or does not fit, so
+// that the field is left out rather than failing the whole row.
+bool alanDegeri(const TFirebirdFieldDef &alan, TBooleanTipi booleanTipi, const QString &metin, QVariant &deger)
+{
+    switch (alan.DataType) {
+    case fbtString:
+    case fbtWideString:
+        if (alan.Size > 0 && metin.size() > alan.Size)
+            return false;
+        deger = metin;
+        return true;
+    case fbtFixedChar:
+    case fbtByte:
+        if (metin.size() > 1)
+            return false;
+        deger = metin;
+        return true;
+    case fbtMemo:
+    case fbtFmtMemo:
+        deger = metin;
+        return true;
+    case fbtSmallint:
+        return tamsayiOku(metin, -32768, 32767, deger);
+    case fbtInteger:
+    case fbtWord:
+    case fbtAutoInc:
+        return tamsayiOku(metin, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), deger);
+    case fbtLargeint:
+        return tamsayiOku(metin, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), deger);
+    case fbtBoolean:
+        return mantiksalOku(metin, booleanTipi, deger);
+    case fbtFloat:
+        return reelOku(metin, 1e9, deger); // DECIMAL(18,9)
+    case fbtDecimal:
+        return reelOku(metin, std::pow(10.0, qMax(0, alan.Size - alan.Precision)), deger);
+    case fbtDouble:
+        return reelOku(metin, 0, deger);
+    case fbtCurrency:
+        return paraOku(metin, 1e14, deger); // DECIMAL(18,4)
+    case fbtSmallCurrency:
+        return paraOku(metin, 1e8, deger); // DECIMAL(10,2)
+    case fbtDate: {
+        const QString t = metin.trimmed();
+        QDate d = QDate::fromString(t, Qt::ISODate);
+        if (!d.isValid())
+            d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+        if (!d.isValid())
+            return false;
+        deger = d;
+        return true;
+    }
+    case fbtTime: {
+        const QTime z = QTime::fromString(metin.trimmed(), Qt::ISODate);
+        if (!z.isValid())
+            return false;
+        deger = z;
+        return true;
+    }
+    case fbtDateTime:
+    case fbtTimeStamp: {
+        const QString t = metin.trimmed();
+        QDateTime z = QDateTime::fromString(t, Qt::ISODate);
+        if (!z.isValid()) {
+            const QDate d = QDate::fromString(t, Qt::ISODate);
+            if (d.isValid())
+                z = QDateTime(d, QTime(0, 0));
+        }
+        if (!z.isValid())
+            return false;
+        deger = z;
+        return true;
+    }
+    case fbtGuid: {
+        const QUuid g(metin.trimmed());
+        if (g.isNull())
+            return false;
+        deger = g;
+        return true;
+    }
+    default:
+        return false; // binary and other kinds have no text form in these files
+    }
+}
+
+bool xmlBildirimiVar(const QByteArray &veri)
+{
+    const qsizetype bas = veri.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    return veri.mid(bas, 5) == "<?xml";
 }
 
 } // namespace
@@ -176,6 +331,103 @@ void SabitBelgeTurleriniEkle(TVeritabani &vt, int Mod, const std::function<void(
             durum(baslik + '\n' + QStringLiteral("%1/%2").arg(i + 1).arg(firmalar.size()));
         BelgeTurleriniOlustur(vt, firmalar[i].first, firmalar[i].second, Mod);
     }
+}
+
+QString VarsayilanKaynakDosyasi(const QString &ad)
+{
+    return QDir(ProgramVeriKlasoru()).filePath(QStringLiteral("Kaynaklar/") + ad);
+}
+
+bool XmlKayitlariniAktar(const QString &DosyaAdi, const QString &FirmaKodu, int Yil, bool SadeceBosTablolara)
+{
+    if (!QFileInfo(DosyaAdi).isFile())
+        return false;
+    QFile dosya(DosyaAdi);
+    if (!dosya.open(QIODevice::ReadOnly))
+        throw TXmlHatasi(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(DosyaAdi, dosya.errorString()));
+    const QByteArray veri = dosya.readAll();
+    const bool bildirimVar = xmlBildirimiVar(veri);
+
+    TXmlBelge belge;
+    try {
+        // A file without a declaration is read as the files are written: ISO-8859-9.
+        belge.LoadFromBytes(veri, bildirimVar ? QString() : QStringLiteral("ISO-8859-9"));
+    } catch (const TXmlHatasi &h) {
+        throw TXmlHatasi(QStringLiteral("\"%1\" varsayılan kayıt dosyası bozuk, hiçbir kayıt aktarılmadı (satır %2, "
+                                        "sütun %3): %4")
+                             .arg(QFileInfo(DosyaAdi).fileName())
+                             .arg(h.Satir())
+                             .arg(h.Sutun())
+                             .arg(h.Metin()),
+                         h.Satir(), h.Sutun());
+    }
+    // The declaration counts as a top-level node, as it does in the files we write.
+    const QList<TXmlDugum> tablolar = belge.ChildNodes();
+    if ((bildirimVar ? 1 : 0) + tablolar.size() < 2)
+        return false;
+
+    TVeriTAsarimi *tasarim = VarsayilanVeriTasarimi;
+    if (!tasarim || !tasarim->DefaultDatabase)
+        throw TVeritabaniHatasi(
+            QStringLiteral("Hata - SorguCalistir : Veri Tasarımına Default database tanımlanmamış."));
+    TTransaction *tr = tasarim->DefaultDatabase->DefaultUpdateTransaction();
+
+    bool sonuc = false;
+    bool bekleyen = false;
+    QSet<QString> dolanTablolar; // filled by this file: not empty any more, although not yet committed
+    try {
+        for (const TXmlDugum &tabloDugumu : tablolar) {
+            const TXmlDugum kayitlar = tabloDugumu.FindNode(QStringLiteral("kayitlar"));
+            if (!kayitlar)
+                continue;
+            sonuc = true;
+            // Only names of the schema reach a statement; a table the program does not have is passed over.
+            const TFirebirdTableCreator *tablo = tasarim->TabloBul(tabloDugumu.NodeName());
+            if (!tablo)
+                continue;
+            const QString tabloAdi = tablo->TableName;
+            const bool firmaAlaniVar = tablo->FieldDefs.Bul(QStringLiteral("FIRMA_KODU")) != nullptr;
+            const bool yilAlaniVar = tablo->FieldDefs.Bul(QStringLiteral("YIL")) != nullptr;
+            if (SadeceBosTablolara &&
+                (dolanTablolar.contains(tabloAdi) ||
+                 !TabloBosMu(tabloAdi, QStringLiteral("ID"), firmaAlaniVar ? FirmaKodu : QString(),
+                             yilAlaniVar && Yil > 0 ? Yil : -1)))
+                continue;
+
+            const QList<TXmlDugum> kayitListesi = kayitlar.ChildNodes();
+            if (kayitListesi.isEmpty())
+                continue;
+            VOZInsert ins(tabloAdi, QString(), -1, tasarim);
+            ins.HataMesajiVerme = true; // the caller hears of it through the exception
+            for (const TXmlDugum &kayit : kayitListesi) {
+                if (!ins.Insert())
+                    throw TVeritabaniHatasi(ins.HataMesaji);
+                for (const TXmlDugum &alanDugumu : kayit.ChildNodes()) {
+                    const TFirebirdFieldDef *alan = tablo->FieldDefs.Bul(alanDugumu.NodeName());
+                    if (!alan || !ins.ParametreVar(alan->Name))
+                        continue;
+                    QVariant deger;
+                    if (alanDegeri(*alan, tasarim->BooleanTipi, alanDugumu.Text(), deger))
+                        ins.FieldByName(alan->Name).SetValue(deger);
+                }
+                if (!FirmaKodu.isEmpty() && ins.ParametreVar(QStringLiteral("FIRMA_KODU")))
+                    ins.FieldByName(QStringLiteral("FIRMA_KODU")).SetValue(FirmaKodu);
+                if (Yil > 0 && ins.ParametreVar(QStringLiteral("YIL")))
+                    ins.FieldByName(QStringLiteral("YIL")).SetValue(Yil);
+                bekleyen = true;
+                if (!ins.Execute())
+                    throw TVeritabaniHatasi(ins.HataMesaji);
+            }
+            dolanTablolar.insert(tabloAdi);
+        }
+        if (bekleyen)
+            tr->CommitRetaining();
+    } catch (...) {
+        if (bekleyen && tr->Active())
+            tr->RollbackRetaining();
+        throw;
+    }
+    return sonuc;
 }
 
 QString VarsayilanYoneticiParolasi()

@@ -13,6 +13,18 @@ void BelgeTurleriniOlustur(TVeritabani &vt, const QString &FirmaKodu, int Yil, i
 // BelgeTurleriniOlustur for every firm and year of GNL_FIRMA_LISTESI; status lines go to durum when set.
 void SabitBelgeTurleriniEkle(TVeritabani &vt, int Mod, const std::function<void(const QString &)> &durum = {});
 
+// The path of a default-row file that ships in the resource folder "Kaynaklar" of the program's data.
+QString VarsayilanKaynakDosyasi(const QString &ad);
+// Loads the default rows of an XML file: a top-level element named after the table holds "kayitlar", whose
+// children are the records and theirs the fields (element name = column, text = value). Only tables and columns
+// the schema model knows are written, values always as parameters; a value its column cannot take is left out.
+// A non-empty firm code and a year above 0 are set on every row. With sadeceBosTablolara a table that already has
+// rows for the firm and year is passed over. True when a table element with "kayitlar" was found (also when its
+// rows were passed over); false for a missing file and for one with fewer than two top-level nodes (the XML
+// declaration counts as one, so a file without it is refused). The whole file lands in one commit: a file that
+// does not parse raises TXmlHatasi and a failed insert TVeritabaniHatasi, and in both cases nothing of it is kept.
+bool XmlKayitlariniAktar(const QString &DosyaAdi, const QString &FirmaKodu, int Yil, bool SadeceBosTablolara);
+
 // The default administrator's password, a setting of the installation (the group the database password lives
 // in); empty when the installer set none.
 QString VarsayilanYoneticiParolasi();

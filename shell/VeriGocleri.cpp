@@ -1,10 +1,12 @@
 #include "shell/VeriGocleri.h"
 
+#include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "shell/VarsayilanKayitlar.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 std::function<void(const QString &)> GocDurumuBildir;
@@ -145,6 +147,35 @@ void karakterSetiniDonustur(TVeritabani &vt)
             vt, {QStringLiteral("CREATE DOMAIN %1 AS %2 CHARACTER SET WIN1254 COLLATE PXW_TURK").arg(alanTuru, tip)});
         calistir(vt, {QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE %3").arg(a.Tablo, a.Ad, alanTuru)});
     }
+}
+
+// A default file goes only into a table that has no row at all: rows the office already keeps are its own.
+bool tabloHicBosMu(const char *tablo)
+{
+    return TabloBosMu(QString::fromLatin1(tablo), QStringLiteral("ID"), QString(), -1);
+}
+
+void varsayilanIsTanimlariniYukle(TVeritabani &)
+{
+    if (tabloHicBosMu("PEL_OFS_ISTAKIP_TANIMLAR"))
+        XmlKayitlariniAktar(VarsayilanKaynakDosyasi("Varsayilan_Is_Tanimlari.xml"), QString(), 0, false);
+}
+
+void varsayilanUcretTanimlariniYukle(TVeritabani &)
+{
+    if (tabloHicBosMu("PEL_UCRET_TANIMLARI"))
+        XmlKayitlariniAktar(VarsayilanKaynakDosyasi("UcretTanimlari.xml"), QString(), 0, false);
+}
+
+void ofisOdemeTurleriniYukle(TVeritabani &)
+{
+    durum("Ofis yönetimi ödeme türleri ekleniyor...");
+    // One check for both files: the definitions belong to the kinds loaded just before them.
+    if (!tabloHicBosMu("PEL_OFS_ODEME_KODLARI"))
+        return;
+    XmlKayitlariniAktar(VarsayilanKaynakDosyasi("OfisOdemeTurleri.xml"), QString(), 0, false);
+    XmlKayitlariniAktar(VarsayilanKaynakDosyasi("OfisOdemeTanimlari.xml"), QString(), QDate::currentDate().year(),
+                        false);
 }
 
 void hesapIslemTurleriniEkle(TVeritabani &vt)
@@ -372,6 +403,9 @@ void dbsSistemVarliklariniDuzenle(TVeritabani &vt)
             tr.CommitRetaining();
     }
     tr.Commit();
+    // The cleaning above spared no system row, so the shipped ones come back in full each time.
+    durum("DBS Sistem Varlıkları Ekleniyor...");
+    XmlKayitlariniAktar(VarsayilanKaynakDosyasi("DBSSistemVarliklari.xml"), QString(), 0, false);
 }
 
 } // namespace
@@ -433,12 +467,15 @@ const QList<TVeriSurumuAdimi> &VeriSurumuAdimlari()
         {29, false, "GecersizFirmaBilgileriniTemizle", gecersizFirmaBilgileriniTemizle},
         {29, true, "SabitBelgeTurleriniEkle", sabitBelgeTurleriniEkle},
         {115, false, "KarakterSetiniDonustur", karakterSetiniDonustur},
+        {116, true, "VarsayilanIsTanimlariniYukle", varsayilanIsTanimlariniYukle},
         {133, false, "HesapIslemTurleriniEkle", hesapIslemTurleriniEkle},
         {137, false, "EskiOfisTablolariniKaldir", eskiOfisTablolariniKaldir},
+        {143, true, "VarsayilanUcretTanimlariniYukle", varsayilanUcretTanimlariniYukle},
         {149, false, "UcretTanimTetikleyicisiniKaldir", ucretTanimTetikleyicisiniKaldir},
         {151, false, "IsletmeTevkifatKodlariniDuzelt", isletmeTevkifatKodlariniDuzelt},
         {154, false, "BosBelgeTarihleriniDuzelt", bosBelgeTarihleriniDuzelt},
         {161, false, "SonNumaralariDuzelt", sonNumaralariDuzelt161},
+        {167, true, "OfisOdemeTurleriniYukle", ofisOdemeTurleriniYukle},
         {188, false, "KasaTarihDuzeltmesi", kasaTarihDuzeltmesi},
         {191, false, "DBSGuidleriniOlustur", dbsGuidleriniOlustur},
         {191, true, "SabitBelgeTurleriniEkle", sabitBelgeTurleriniEkle164},

@@ -1,5 +1,7 @@
+#include "common/xml/XmlBelge.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -29,13 +31,15 @@ TEST(VeriSurumuAdimlari, ThePreviousVersionChoosesTheSteps)
         QStringList Beklenen;
     };
     const QList<Durum> durumlar{
-        {-1, {"29:SabitBelgeTurleriniEkle", "191:SabitBelgeTurleriniEkle"}},
+        {-1,
+         {"29:SabitBelgeTurleriniEkle", "116:VarsayilanIsTanimlariniYukle", "143:VarsayilanUcretTanimlariniYukle",
+          "167:OfisOdemeTurleriniYukle", "191:SabitBelgeTurleriniEkle"}},
         {0, hepsi},
         {150,
          {"151:IsletmeTevkifatKodlariniDuzelt", "154:BosBelgeTarihleriniDuzelt", "161:SonNumaralariDuzelt",
-          "188:KasaTarihDuzeltmesi", "191:DBSGuidleriniOlustur", "191:SabitBelgeTurleriniEkle",
-          "193:IsletmeToplamlariniHesapla", "194:IssizlikIsverenKodlariniKopyala", "195:IsletmeBrutToplaminiHesapla",
-          "196:DBSBelgeTurleriniGuncelle", "222:DBSSistemVarliklariniDuzenle"}},
+          "167:OfisOdemeTurleriniYukle", "188:KasaTarihDuzeltmesi", "191:DBSGuidleriniOlustur",
+          "191:SabitBelgeTurleriniEkle", "193:IsletmeToplamlariniHesapla", "194:IssizlikIsverenKodlariniKopyala",
+          "195:IsletmeBrutToplaminiHesapla", "196:DBSBelgeTurleriniGuncelle", "222:DBSSistemVarliklariniDuzenle"}},
         {222, {}},
         {300, {}},
     };
@@ -81,7 +85,12 @@ protected:
               "SELECT BIRIM, AMORTISMAN_KODU FROM PEL_SABIT_KIYMET ORDER BY ID",
               "SELECT KDV_TEVKIFAT_ORANI FROM PEL_ISL_HESAP_PLANI ORDER BY ID",
               "SELECT YIL, FIRMA_KODU, PERSONEL_ID, PERSONEL_A_BIREY_ID, REF_NO_GENEL, REF_NO_OFIS FROM "
-              "GNL_NUMARALAR ORDER BY YIL, FIRMA_KODU"})
+              "GNL_NUMARALAR ORDER BY YIL, FIRMA_KODU",
+              "SELECT KONU_ID, ACIKLAMA, OZET_RAPORDA_GOSTER FROM PEL_OFS_ISTAKIP_TANIMLAR ORDER BY ID",
+              "SELECT UCRET_ID, UCRET_ADI FROM PEL_UCRET_TANIMLARI ORDER BY ID",
+              "SELECT REF_NO, UST_REF_NO, ODEME_ADI FROM PEL_OFS_ODEME_KODLARI ORDER BY ID",
+              "SELECT KOD_REF_NO, YIL, BAGLANTI_KODU FROM PEL_OFS_ODEME_TANIMLAR ORDER BY ID",
+              "SELECT VARLIK_TURU, KOD, UST_KOD, ACIKLAMA FROM PEL_ISL_DBS_KODLAR ORDER BY 1, 2, 3"})
             for (const auto &satir : Satirlar(sql)) {
                 QStringList alanlar;
                 for (const QVariant &v : satir)
@@ -208,4 +217,94 @@ TEST_F(GocTesti, TheCharacterSetStepAltersColumnsLeftWithoutOne)
                   "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE F.RDB$CHARACTER_SET_ID = 55")
                   .toString(),
               oncekiSema);
+}
+
+namespace {
+
+int dosyadakiKayitSayisi(const char *ad)
+{
+    TXmlBelge belge;
+    belge.LoadFromFile(VarsayilanKaynakDosyasi(ad));
+    return int(belge.DocumentElement().FindNode("kayitlar").ChildNodes().size());
+}
+
+// Collects the status lines of the run while it lives.
+struct DurumKaydi
+{
+    QStringList Satirlar;
+    DurumKaydi()
+    {
+        GocDurumuBildir = [this](const QString &s) { Satirlar << s; };
+    }
+    ~DurumKaydi() { GocDurumuBildir = nullptr; }
+};
+
+} // namespace
+
+TEST_F(GocTesti, TheDefaultFilesGoOnlyIntoTablesWithoutAnyRow)
+{
+    struct Tablo
+    {
+        const char *Ad;
+        const char *Dosya;
+        const char *KendiSatiri;
+    };
+    const QList<Tablo> tablolar{
+        {"PEL_OFS_ISTAKIP_TANIMLAR", "Varsayilan_Is_Tanimlari.xml", "(KONU_ID, ACIKLAMA) VALUES (0, 'Ofisin işi')"},
+        {"PEL_UCRET_TANIMLARI", "UcretTanimlari.xml", "(UCRET_ID, UCRET_ADI) VALUES (1, 'Kendi ücreti')"},
+        {"PEL_OFS_ODEME_KODLARI", "OfisOdemeTurleri.xml", "(REF_NO, ODEME_ADI) VALUES (1, 'Kendi ödemesi')"},
+    };
+    const auto sayi = [this](const char *tablo) {
+        return Tek(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo), true).toInt();
+    };
+
+    // A file created just now gets the defaults; a second run finds the tables filled and adds nothing.
+    for (int tekrar = 0; tekrar < 2; ++tekrar) {
+        DurumKaydi kayit;
+        VeriSurumuAdimlariniCalistir(*Baglanti(), -1);
+        for (const Tablo &t : tablolar)
+            EXPECT_EQ(sayi(t.Ad), dosyadakiKayitSayisi(t.Dosya)) << t.Ad << " " << tekrar;
+        EXPECT_EQ(sayi("PEL_OFS_ODEME_TANIMLAR"), dosyadakiKayitSayisi("OfisOdemeTanimlari.xml")) << tekrar;
+        EXPECT_TRUE(kayit.Satirlar.contains("Ofis yönetimi ödeme türleri ekleniyor..."));
+    }
+    // The office payment definitions are the general ones of the current year.
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_OFS_ODEME_TANIMLAR WHERE FIRMA_KODU IS NULL AND YIL = " +
+                      QString::number(QDate::currentDate().year()),
+                  true)
+                  .toInt(),
+              sayi("PEL_OFS_ODEME_TANIMLAR"));
+
+    // Rows the office keeps already stay alone, and so do the definitions of kinds it did not get.
+    for (const Tablo &t : tablolar)
+        Calistir(QStringLiteral("DELETE FROM %1").arg(t.Ad));
+    Calistir("DELETE FROM PEL_OFS_ODEME_TANIMLAR");
+    for (const Tablo &t : tablolar)
+        Calistir(QStringLiteral("INSERT INTO %1 %2").arg(t.Ad, t.KendiSatiri));
+    VeriSurumuAdimlariniCalistir(*Baglanti(), 0);
+    for (const Tablo &t : tablolar)
+        EXPECT_EQ(sayi(t.Ad), 1) << t.Ad;
+    EXPECT_EQ(sayi("PEL_OFS_ODEME_TANIMLAR"), 0);
+}
+
+TEST_F(GocTesti, TheSystemEntitiesAreReplacedByTheShippedOnesAndTheOfficesOwnSubKindsStay)
+{
+    for (const char *r : {"('gelir_kayit_alt_turu', '2', '21', 'Kendi alt türü')",
+                          "('gelir_kayit_alt_turu', '3', '31', 'Eski sistem satırı')",
+                          "('muhtasar', NULL, '011', 'Eski stopaj')", "('birim', NULL, '1', 'Eski adet')"})
+        Calistir(
+            QStringLiteral("INSERT INTO PEL_ISL_DBS_KODLAR (VARLIK_TURU, UST_KOD, KOD, ACIKLAMA) VALUES %1").arg(r));
+    QString ilk;
+    for (int tekrar = 0; tekrar < 2; ++tekrar) {
+        DurumKaydi kayit;
+        VeriSurumuAdimlariniCalistir(*Baglanti(), 221);
+        EXPECT_EQ(kayit.Satirlar.value(kayit.Satirlar.size() - 1), "DBS Sistem Varlıkları Ekleniyor...");
+        QStringList satirlar;
+        for (const auto &s : Satirlar("SELECT VARLIK_TURU || '/' || KOD || '/' || ACIKLAMA FROM PEL_ISL_DBS_KODLAR "
+                                      "ORDER BY VARLIK_TURU, KOD",
+                                      true))
+            satirlar << s.value(0).toString();
+        EXPECT_EQ(satirlar, (QStringList{"birim/1/Adet", "birim/2/Takım", "birim/6/m", "birim/7/m²",
+                                         "gelir_kayit_alt_turu/21/Kendi alt türü"}))
+            << tekrar;
+    }
 }
