@@ -635,6 +635,17 @@ void TvxLookupComboBox::DoButtonClick(int indeks)
     Q_EMIT DugmeTiklandi(indeks);
 }
 
+void TvxLookupComboBox::AramaMetniniUygula(const QString &metin, bool TutarAramasi)
+{
+    TcxLookupComboBoxProperties *p = fProperties;
+    p->BulFiltresiniTemizle();
+    if (metin.isEmpty())
+        return;
+    p->Filtre()->BulMetniAta(AramaFiltreMetniOlustur(metin, TutarAramasi));
+    const int kayit = p->MetinleKayitBul(metin);
+    KaydiOdakla(p->FiltreSatiri(kayit).isValid() ? kayit : p->IlkFiltreKaydi());
+}
+
 void TvxLookupComboBox::KaydiOdakla(int kayit)
 {
     QAbstractItemModel *m = fListe->model();
@@ -1219,13 +1230,7 @@ void TvxFilterLookup::AciklamayiGuncelle(const QString &Debug_Gonderen)
 
 void TvxFilterLookup::BulFiltresiniUygula(const QString &metin)
 {
-    TvxFilterLookupProperties *p = Properties();
-    p->BulFiltresiniTemizle();
-    if (metin.isEmpty())
-        return;
-    p->Filtre()->BulMetniAta(AramaFiltreMetniOlustur(metin, false));
-    const int kayit = p->MetinleKayitBul(metin);
-    KaydiOdakla(p->FiltreSatiri(kayit).isValid() ? kayit : p->IlkFiltreKaydi());
+    AramaMetniniUygula(metin, false);
 }
 
 void TvxFilterLookup::DoChange()

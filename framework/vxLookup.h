@@ -274,6 +274,9 @@ protected:
     void ListeGorunumuAta(QTableView *liste);
     // The list row of a record in the drop-down, focused and shown.
     void KaydiOdakla(int kayit);
+    // Filters the list by the typed text (numbers also as amounts when asked) and focuses the record the text
+    // finds, else the first one left; an empty text only clears the filter.
+    void AramaMetniniUygula(const QString &metin, bool TutarAramasi);
     // The key handling of the lookup (case rule, drop-down keys); derived editors call it after their own rules.
     void LookupTusu(QKeyEvent *olay);
     // The text inserted in place of the selection as pasted.

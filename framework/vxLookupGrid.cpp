@@ -2,7 +2,6 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "framework/DegerYordamlari.h"
 
 #include <QTableView>
 
@@ -154,15 +153,8 @@ void TvxLookupGrid::setEditValue(const QVariant &deger)
 void TvxLookupGrid::DoChange()
 {
     TvxLookupComboBox::DoChange();
-    TvxLookupGridProperties *p = Properties();
-    p->BulFiltresiniTemizle();
-    const QString metin = EditingText();
-    if (metin.isEmpty())
-        return;
     // The view's every column is searched, numbers also as amounts.
-    p->Filtre()->BulMetniAta(AramaFiltreMetniOlustur(metin, true));
-    const int kayit = p->MetinleKayitBul(metin);
-    KaydiOdakla(p->FiltreSatiri(kayit).isValid() ? kayit : p->IlkFiltreKaydi());
+    AramaMetniniUygula(EditingText(), true);
 }
 
 void TvxLookupGrid::DoInitPopup()
