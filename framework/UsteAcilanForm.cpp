@@ -330,7 +330,10 @@ void TUsteAcilanBazForm::keyPressEvent(QKeyEvent *olay)
 bool TUsteAcilanBazForm::eventFilter(QObject *nesne, QEvent *olay)
 {
     // The bands and labels of the top move the form as a caption would.
-    if (nesne == UstResim || nesne == Simge || nesne == lblBaslik || nesne == lblAciklama) {
+    const bool fareOlayi = olay->type() == QEvent::MouseButtonPress || olay->type() == QEvent::MouseMove ||
+                           olay->type() == QEvent::MouseButtonRelease;
+    if (fareOlayi && (nesne == UstResim || nesne == Simge || nesne == lblBaslik || nesne == lblAciklama)) {
+        // Only a mouse event may be read as one.
         auto *fare = static_cast<QMouseEvent *>(olay);
         switch (olay->type()) {
         case QEvent::MouseButtonPress:

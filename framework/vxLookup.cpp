@@ -469,7 +469,8 @@ void TvxLookupComboBox::ListeGorunumuAta(QTableView *liste)
     QTableView *eski = fListe;
     fListe = liste;
     liste->setParent(fAcilir);
-    fAcilir->layout()->replaceWidget(eski, liste);
+    // The layout hands back the item that held the old list; it is ours to free.
+    delete fAcilir->layout()->replaceWidget(eski, liste);
     liste->show();
     delete eski;
     listeyiHazirla();
