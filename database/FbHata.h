@@ -5,6 +5,20 @@
 #include <functional>
 #include <stdexcept>
 
+// The failures a user meets often enough to be told in plain words what happened and what to do.
+enum class TVtHataTuru {
+    Diger,
+    DosyaYok,
+    VeritabaniDegil,
+    DosyaBozuk,
+    BaskaProgramdaAcik,
+    YanlisParola,
+    SunucuYok,
+    KilitCakismasi,
+    DiskDolu,
+    ErisimYok
+};
+
 // A database error: the server's SQLCODE, the GDS codes of the status vector and the text.
 class TVeritabaniHatasi : public std::runtime_error
 {
@@ -22,6 +36,13 @@ public:
     // The attachment is gone: the network failed or the server shut the attachment down. A failed attempt to
     // open a connection is not of this kind.
     bool BaglantiKoptu() const;
+    // The operating system's error number the server reported (errno), 0 when none.
+    int SistemHatasi() const { return fSistemHatasi; }
+    void setSistemHatasi(int kod) { fSistemHatasi = kod; }
+    TVtHataTuru Tur() const;
+    // What happened and what to do, in Turkish, for the common kinds; empty for any other error, whose
+    // engine text is all there is to tell.
+    QString KullaniciMesaji() const;
 
     // A silent abort: the operation stops, and the error dialogs show nothing because the user is being told
     // otherwise (the lost-connection questions).
@@ -32,6 +53,7 @@ private:
     QString fMesaj;
     int fSqlCode;
     QList<qint64> fGdsKodlari;
+    int fSistemHatasi = 0;
     bool fSessiz = false;
 };
 

@@ -94,10 +94,13 @@ TVeritabaniHatasi hata(const IStatus *durum)
 {
     const intptr_t *v = const_cast<IStatus *>(durum)->getErrors();
     QList<qint64> kodlar;
+    int sistemHatasi = 0;
     for (const intptr_t *p = v; p && *p != isc_arg_end;) {
         const intptr_t tur = *p++;
         if (tur == isc_arg_gds)
             kodlar << qint64(*p);
+        if (tur == isc_arg_unix && !sistemHatasi)
+            sistemHatasi = int(*p);
         if (tur == isc_arg_cstring)
             p += 2;
         else
@@ -107,6 +110,7 @@ TVeritabaniHatasi hata(const IStatus *durum)
     util()->formatStatus(tampon, sizeof(tampon), const_cast<IStatus *>(durum));
     const int sqlCode = v ? int(isc_sqlcode(reinterpret_cast<const ISC_STATUS *>(v))) : 0;
     TVeritabaniHatasi h(QString::fromUtf8(tampon).trimmed(), sqlCode, kodlar);
+    h.setSistemHatasi(sistemHatasi);
     if (h.BaglantiKoptu()) {
         try {
             baglantiKayiplariniIsle(h);

@@ -463,6 +463,8 @@ public:
     int Version_Yeni = 0;  // data version the last creation run left in force
     bool fCharBooleanTipi = false;
     QStringList VeritabaniBaglantiHatalari;
+    // The engine's own texts behind those messages, for the details of the box that shows them.
+    QStringList VeritabaniBaglantiHataAyrintilari;
     TVeriTasarimiViewler Viewler{this};
     TFirebirdStoredProcedures Prosedurler{this};
 

@@ -15,10 +15,10 @@ void VeritabaniMesajKancasiAta(TVtMesajKancasi k)
     kanca() = std::move(k);
 }
 
-int VeritabaniMesajiGoster(const QString &metin, const QString &baslik, TVtMesajTuru tur)
+int VeritabaniMesajiGoster(const QString &metin, const QString &baslik, TVtMesajTuru tur, const QStringList &ayrinti)
 {
     if (kanca())
-        return kanca()(TVtMesaj{metin, baslik, tur});
-    qCWarning(lcDatabase).noquote() << baslik << metin;
+        return kanca()(TVtMesaj{metin, baslik, tur, ayrinti});
+    qCWarning(lcDatabase).noquote() << baslik << metin << ayrinti.join(' ');
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Every message box the database layer shows goes through one hook: the framework binds it to its message
@@ -12,6 +13,8 @@ struct TVtMesaj
     QString Metin;
     QString Baslik;
     TVtMesajTuru Tur = TVtMesajTuru::Bilgi;
+    // Lines for the box's details: the engine's own words under a message that tells them plainly.
+    QStringList Ayrinti;
 };
 
 // Answers the button the user chose (the framework's button value); 0 when nothing was asked.
@@ -19,4 +22,4 @@ using TVtMesajKancasi = std::function<int(const TVtMesaj &)>;
 
 void VeritabaniMesajKancasiAta(TVtMesajKancasi kanca);
 int VeritabaniMesajiGoster(const QString &metin, const QString &baslik = QString(),
-                           TVtMesajTuru tur = TVtMesajTuru::Bilgi);
+                           TVtMesajTuru tur = TVtMesajTuru::Bilgi, const QStringList &ayrinti = {});

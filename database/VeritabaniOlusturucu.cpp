@@ -988,10 +988,19 @@ bool IndeksReferansliMi(const TFirebirdTableCreator &Tablo, const QString &Indek
 
 bool VeritabaniDosyasiOlustur(const QString &DosyaAdi, const QString &KullaniciAdi, const QString &Sifre,
                               int SayfaBoyutu, const QString &UzunlukMetni, const QString &IkinciDosya, int Dialect,
-                              const QString &KarakterSeti, QString *Hata)
+                              const QString &KarakterSeti, QString *Hata, QString *Ayrinti)
 {
     if (Hata)
         Hata->clear();
+    if (Ayrinti)
+        Ayrinti->clear();
+    const auto bildir = [&](const TVeritabaniHatasi &e) {
+        const QString acik = e.KullaniciMesaji();
+        if (Hata)
+            *Hata = acik.isEmpty() ? tekSatir(e.Mesaj()) : acik;
+        if (Ayrinti)
+            *Ayrinti = tekSatir(e.Mesaj());
+    };
     const QString kullanici = bos(KullaniciAdi) ? u"SYSDBA"_s : KullaniciAdi.trimmed();
     const bool uzak = uzakVeritabaniMi(DosyaAdi);
     if (uzak) {
@@ -1004,7 +1013,11 @@ bool VeritabaniDosyasiOlustur(const QString &DosyaAdi, const QString &KullaniciA
             dene.Connect();
             dene.Disconnect();
             return true;
-        } catch (const TVeritabaniHatasi &) {
+        } catch (const TVeritabaniHatasi &e) {
+            if (e.Tur() != TVtHataTuru::DosyaYok) {
+                bildir(e);
+                return false;
+            }
         }
     } else {
         const QFileInfo bilgi(DosyaAdi);
@@ -1040,8 +1053,7 @@ bool VeritabaniDosyasiOlustur(const QString &DosyaAdi, const QString &KullaniciA
         }
         return true;
     } catch (const TVeritabaniHatasi &e) {
-        if (Hata)
-            *Hata = tekSatir(e.Mesaj());
+        bildir(e);
         // A file made here whose secondary file could not be added is new and empty: nothing is left half-made.
         if (olustu && !uzak)
             QFile::remove(DosyaAdi);
@@ -1414,6 +1426,7 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
     TFirebirdDatabaseDesigner &d = tasarimci;
     QStringList &hatalar = d.VeritabaniBaglantiHatalari;
     hatalar.clear();
+    d.VeritabaniBaglantiHataAyrintilari.clear();
     SonOlusturmaKomutlari.clear();
     const TVeriTAsarimi *bilesen = d.Tasarim;
     const QString karakterSeti =
@@ -1433,13 +1446,15 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
     const QString kullanici = bos(VeritabaniKullaniciAdi) ? u"SYSDBA"_s : VeritabaniKullaniciAdi.trimmed();
     bool dosyaTamam = false;
     try {
-        QString neden;
+        QString neden, ayrinti;
         dosyaTamam = VeritabaniDosyasiOlustur(DatabaseName, kullanici, VeritabaniSifresi, 4096, QString(), QString(), 3,
-                                              karakterSeti, &neden);
+                                              karakterSeti, &neden, &ayrinti);
         if (!dosyaTamam) {
             hatalar << u"Veritabanı oluşturulamadı."_s;
             if (!neden.isEmpty())
                 hatalar << neden;
+            if (!ayrinti.isEmpty() && ayrinti != neden)
+                d.VeritabaniBaglantiHataAyrintilari << ayrinti;
         }
     } catch (const std::exception &e) {
         hatalar << u"Veritabanı oluşturulamadı!"_s << QString::fromUtf8(e.what());
@@ -1461,7 +1476,19 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
         vt->Connect();
     } catch (const TVeritabaniHatasi &e) {
         sonuc = false;
-        hatalar << u"Veritabanı bağlantısı kurulamadı."_s << tekSatir(e.Mesaj());
+        // What the creation already told is not told twice.
+        hatalar << u"Veritabanı bağlantısı kurulamadı."_s;
+        const QString acik = e.KullaniciMesaji();
+        const QString motor = tekSatir(e.Mesaj());
+        if (acik.isEmpty()) {
+            if (!hatalar.contains(motor))
+                hatalar << motor;
+        } else {
+            if (!hatalar.contains(acik))
+                hatalar << acik;
+            if (!d.VeritabaniBaglantiHataAyrintilari.contains(motor))
+                d.VeritabaniBaglantiHataAyrintilari << motor;
+        }
     }
 
     if (vt->Connected()) {

@@ -31,11 +31,13 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
 
 // Creates a new database file unless a non-empty one is there (an empty file is deleted and created anew).
 // IkinciDosya / UzunlukMetni add a secondary file ("STARTING AT PAGE 5000", "LENGTH 20000"). False when the
-// creation failed; Hata then holds the server's text.
+// creation failed; Hata then holds what to tell the user and Ayrinti the server's own text. A server's file that
+// exists but cannot be attached (a wrong password, a damaged file) is reported as such, never created over.
 bool VeritabaniDosyasiOlustur(const QString &DosyaAdi, const QString &KullaniciAdi, const QString &Sifre,
                               int SayfaBoyutu = 4096, const QString &UzunlukMetni = QString(),
                               const QString &IkinciDosya = QString(), int Dialect = 3,
-                              const QString &KarakterSeti = QString(), QString *Hata = nullptr);
+                              const QString &KarakterSeti = QString(), QString *Hata = nullptr,
+                              QString *Ayrinti = nullptr);
 
 // The stored data version and state; -1 and 0 for a database without DBVERSION or without its row. Errors of
 // the read are ignored.

@@ -89,7 +89,8 @@ TVeritabani::TBaglantiKaybiKarari TData::dbDataLostConnect(const TVeritabaniHata
         return bekle();
     if (MesajKutusuGoster(QStringLiteral("Bağlantı koptuğundan uygulamaya devam edilemiyor. Programın sonlanmasını "
                                          "istiyor musunuz ?"),
-                          QString(), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) == dgEvet) {
+                          QStringLiteral("BAĞLANTI HATASI !"), mrSoru, Dugmeler({dgEvet, dgHayir}),
+                          dgHayir) == dgEvet) {
         if (ProgramiHemenSonlandir)
             ProgramiHemenSonlandir();
         return TVeritabani::bkkBaglantiyiKapat; // only when the hook did not end the process
@@ -101,7 +102,8 @@ bool TData::dbDataErrorRestoreConnect(const TVeritabaniHatasi &)
 {
     if (MesajKutusuGoster(QStringLiteral("Bağlantı kurulamadı, tekrar denemek için evet, programdan çıkmak için hayır "
                                          "düğmesine basınız"),
-                          QString(), mrDikkat1, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgEvet)
+                          QStringLiteral("BAĞLANTI HATASI !"), mrDikkat1, Dugmeler({dgEvet, dgHayir}),
+                          dgEvet) == dgEvet)
         return true;
     if (ProgramiHemenSonlandir)
         ProgramiHemenSonlandir();
@@ -200,7 +202,7 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
         VeritabaniMesajiGoster("Veritabanı bağlantısı/güncellemesi yapılırken aşağıdaki hatalar oluştu. Bu nedenle "
                                "uygulama başlatılamıyor.\n" +
                                    d.VeritabaniBaglantiHatalari.join('\n'),
-                               "HATA", TVtMesajTuru::Hata);
+                               "HATA", TVtMesajTuru::Hata, d.VeritabaniBaglantiHataAyrintilari);
         return false;
     }
     fOnceki = veritabaniSil ? 0 : d.Version_Eski;
@@ -208,7 +210,10 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     try {
         dbData.Connect();
     } catch (const TVeritabaniHatasi &e) {
-        VeritabaniMesajiGoster("Veritabanı bağlantısı kurulamadı.\n" + e.Mesaj(), "HATA", TVtMesajTuru::Hata);
+        const QString acik = e.KullaniciMesaji();
+        VeritabaniMesajiGoster(QStringLiteral("Veritabanı bağlantısı kurulamadı.") +
+                                   (acik.isEmpty() ? "" : "\n" + acik),
+                               "HATA", TVtMesajTuru::Hata, {e.Mesaj()});
         return false;
     }
     return dbData.Connected();
@@ -231,6 +236,6 @@ bool TData::VeritabaniOlustur(TVeritabani *database)
     if (!tamam)
         VeritabaniMesajiGoster("Veritabanı oluşturulurken aşağıdaki hatalar oluştu. \n" +
                                    d.VeritabaniBaglantiHatalari.join('\n'),
-                               "HATA", TVtMesajTuru::Hata);
+                               "HATA", TVtMesajTuru::Hata, d.VeritabaniBaglantiHataAyrintilari);
     return tamam;
 }

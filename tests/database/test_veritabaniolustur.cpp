@@ -610,6 +610,10 @@ TEST_F(Olusturucu, BadInputGivesFalseWithAMessageAndCreatesNothing)
         const QStringList &hatalar = t->Tablolar.VeritabaniBaglantiHatalari;
         EXPECT_TRUE(hatalar.contains(u"Veritabanı oluşturulamadı."_s)) << hatalar.join(u'\n').toStdString();
         EXPECT_TRUE(hatalar.contains(u"Veritabanı bağlantısı kurulamadı."_s));
+        // What to do is said in Turkish, once; the engine's words are kept for the details.
+        EXPECT_EQ(hatalar.filter(u"klasörünün doğru seçildiğini"_s).size(), 1) << hatalar.join(u'\n').toStdString();
+        EXPECT_TRUE(hatalar.filter(u"I/O error"_s).isEmpty());
+        EXPECT_FALSE(t->Tablolar.VeritabaniBaglantiHataAyrintilari.filter(u"I/O error"_s).isEmpty());
         for (const QString &h : hatalar)
             EXPECT_FALSE(h.contains(kSifre));
         EXPECT_FALSE(QFileInfo::exists(Klasor() + u"/yok"_s));

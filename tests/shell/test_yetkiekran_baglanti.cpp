@@ -157,8 +157,8 @@ TEST_F(VeriBaglantiKaybi, TheQuestionsCarryTheirCaptionsPicturesAndDefaults)
     sorgula();
     const QList<Soru> beklenen = {
         {kKoptu, "BAĞLANTI HATASI !", mrAg, dgEvet},
-        {kSonlansin, "", mrSoru, dgHayir},
-        {kKurulamadi, "", mrDikkat1, dgEvet},
+        {kSonlansin, "BAĞLANTI HATASI !", mrSoru, dgHayir},
+        {kKurulamadi, "BAĞLANTI HATASI !", mrDikkat1, dgEvet},
         {kOnarildi, "DİKKAT !", mrTamam1, dgTanimsiz}, // the box marks every "DİKKAT" so
     };
     ASSERT_EQ(sorular.size(), beklenen.size()) << metinler().join(" | ").toStdString();
