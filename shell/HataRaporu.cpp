@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "database/SorguCalistir.h"
 #include "shell/Data.h"
+#include "shell/VarsayilanKayitlar.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -237,22 +238,97 @@ void SinyalYakalayici(int sinyal)
 
 } // namespace
 
+namespace {
+
+bool gizliSutunMu(const QString &ad)
+{
+    static const QRegularExpression kelime(QStringLiteral("PAROLA|SIFRE|ŞİFRE|SECRET|PASSWORD"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return kelime.match(ad).hasMatch();
+}
+
+// The items of a parenthesised list from just after its "(", split at the commas of its own level, quotes
+// respected; the end is the index of its ")", or -1 when the list does not close.
+QList<QPair<qsizetype, qsizetype>> listeOgeleri(const QString &s, qsizetype bas, qsizetype &son)
+{
+    QList<QPair<qsizetype, qsizetype>> ogeler;
+    int derinlik = 0;
+    qsizetype ogeBasi = bas;
+    son = -1;
+    for (qsizetype i = bas; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype kapanis = s.indexOf(c, i + 1);
+            if (kapanis < 0)
+                return ogeler;
+            i = kapanis; // a doubled quote is two strings in a row: the same items
+        } else if (c == u'(') {
+            ++derinlik;
+        } else if (c == u')' && derinlik > 0) {
+            --derinlik;
+        } else if ((c == u',' || c == u')') && derinlik == 0) {
+            ogeler << qMakePair(ogeBasi, i);
+            ogeBasi = i + 1;
+            if (c == u')') {
+                son = i;
+                return ogeler;
+            }
+        }
+    }
+    return ogeler;
+}
+
+// INSERT INTO T (..., PAROLA, ...) VALUES (..., 'digest', ...): the values of the secret columns.
+QString insertSifreleriniMaskele(QString s)
+{
+    static const QRegularExpression insert(QStringLiteral(R"(\bINSERT\s+INTO\s+[\w$."]+\s*\()"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression values(QStringLiteral(R"(^\s*VALUES\s*\()"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    qsizetype ara = 0;
+    for (auto m = insert.match(s, ara); m.hasMatch(); m = insert.match(s, ara)) {
+        ara = m.capturedEnd();
+        qsizetype sutunSonu = -1;
+        const auto sutunlar = listeOgeleri(s, m.capturedEnd(), sutunSonu);
+        if (sutunSonu < 0)
+            break;
+        const auto v = values.match(s.mid(sutunSonu + 1));
+        if (!v.hasMatch())
+            continue;
+        qsizetype degerSonu = -1;
+        const qsizetype degerBasi = sutunSonu + 1 + v.capturedEnd();
+        const auto degerler = listeOgeleri(s, degerBasi, degerSonu);
+        // From the last item on, so the earlier positions stay valid.
+        for (qsizetype i = qMin(sutunlar.size(), degerler.size()) - 1; i >= 0; --i) {
+            const QString sutun = s.mid(sutunlar[i].first, sutunlar[i].second - sutunlar[i].first);
+            if (gizliSutunMu(sutun))
+                s.replace(degerler[i].first, degerler[i].second - degerler[i].first, QStringLiteral(" '***'"));
+        }
+        ara = sutunSonu;
+    }
+    return s;
+}
+
+} // namespace
+
 QString GizliBilgileriMaskele(const QString &metin, const QStringList &gizliler)
 {
     static const QRegularExpression::PatternOptions ks =
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
     static const QRegularExpression sqlSifresi(QStringLiteral(R"((\bPASSWORD\s*)('(?:[^']|'')*'|"[^"]*"))"), ks);
+    // A column or key whose name holds one of the words, such as KULLANICI_PAROLA = '...'.
     static const QRegularExpression anahtarDeger(
-        QStringLiteral(R"((\b(?:password|passwd|pwd|sifre|şifre|parola|isc_password|user_password)\s*[=:]\s*))"
-                       R"(('[^']*'|"[^"]*"|[^;&\s'"]+))"),
+        QStringLiteral(R"((\b\w*(?:password|passwd|pwd|sifre|şifre|parola|secret)\w*\s*[=:]\s*))"
+                       R"(('(?:[^']|'')*'|"[^"]*"|[^;&\s'",)]+))"),
         ks);
     static const QRegularExpression adresSifresi(QStringLiteral(R"((\b[a-z][a-z0-9+.-]*://[^/\s:@]*:)[^@\s/]*@)"), ks);
     static const QRegularExpression sifreli(QStringLiteral(R"(\bENC1:[A-Za-z0-9+/=]+)"));
 
     QString s = metin;
     for (const QString &g : gizliler)
-        if (g.size() >= 4)
+        if (!g.isEmpty())
             s.replace(g, QStringLiteral("***"));
+    s = insertSifreleriniMaskele(s);
     s.replace(sqlSifresi, QStringLiteral("\\1'***'"));
     s.replace(anahtarDeger, QStringLiteral("\\1***"));
     s.replace(adresSifresi, QStringLiteral("\\1***@"));
@@ -265,9 +341,9 @@ QStringList BilinenGizliBilgiler()
     QStringList sonuc;
     if (Data && !Data->dbData.Sifre.isEmpty())
         sonuc << Data->dbData.Sifre;
-    const QString yonetici = VeritabaniYoneticiSifresi();
-    if (!yonetici.isEmpty())
-        sonuc << yonetici;
+    for (const QString &kurulum : {VeritabaniYoneticiSifresi(), VarsayilanYoneticiParolasi()})
+        if (!kurulum.isEmpty() && !sonuc.contains(kurulum))
+            sonuc << kurulum;
     return sonuc;
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -260,13 +261,41 @@ TEST(HataRaporu, GizliBilgilerMaskelenir)
         {"pwd: 'gizli deger' son", "pwd: *** son"},
         {"şifre=Ç0kGizli ve parola = abc", "şifre=*** ve parola = ***"},
         {"https://kullanici:S3cret@ornek.com.tr/yol", "https://kullanici:***@ornek.com.tr/yol"},
-        {"SIFRE_ALANI = ENC1:QUJDREVGR0g=", "SIFRE_ALANI = ENC1:***"},
+        {"SIFRE_ALANI = ENC1:QUJDREVGR0g=", "SIFRE_ALANI = ***"},
+        {"BILGI = ENC1:QUJDREVGR0g=", "BILGI = ENC1:***"},
         {"bağlanamadı: sunucu reddetti Kurumsal2024", "bağlanamadı: sunucu reddetti ***"},
         {"Kayıt bulunamadı. PASSWORDS tablosu", "Kayıt bulunamadı. PASSWORDS tablosu"},
-        {"bir a harfi", "bir a harfi"},
+        // A known secret of any length.
+        {"kısa parola q7 reddedildi", "kısa parola *** reddedildi"},
+        // Values written for a secret column, by its position in the column list or after its name.
+        {"INSERT INTO YON_KULLANICILAR (KULLANICI_KODU, ADI, PAROLA, NOT_) VALUES ('ali', 'Ali, Veli', "
+         "'0cc175b9c0f1b6a831c399e269772661', 'x')",
+         "INSERT INTO YON_KULLANICILAR (KULLANICI_KODU, ADI, PAROLA, NOT_) VALUES ('ali', 'Ali, Veli', '***', 'x')"},
+        {"insert into T (A, API_SECRET) values (COALESCE(1, 2), 'k''y')",
+         "insert into T (A, API_SECRET) values (COALESCE(1, 2), '***')"},
+        {"UPDATE PEL_FIRMA_BILGILERI SET VD_SIFRE = 'abc', ADI = 'x' WHERE ID = 1",
+         "UPDATE PEL_FIRMA_BILGILERI SET VD_SIFRE = ***, ADI = 'x' WHERE ID = 1"},
+        {"INSERT INTO T (A, B) VALUES (1, 2)", "INSERT INTO T (A, B) VALUES (1, 2)"},
+        {"INSERT INTO T (PAROLA) SELECT X FROM Y", "INSERT INTO T (PAROLA) SELECT X FROM Y"},
+        {"INSERT INTO T (PAROLA, A) VALUES ('yarım", "INSERT INTO T (PAROLA, A) VALUES ('yarım"},
     };
     for (const TDurum &d : durumlar)
-        EXPECT_EQ(GizliBilgileriMaskele(d.metin, {"Kurumsal2024", "a"}), d.beklenen) << d.metin.toStdString();
+        EXPECT_EQ(GizliBilgileriMaskele(d.metin, {"Kurumsal2024", "q7"}), d.beklenen) << d.metin.toStdString();
+}
+
+// The installation's secrets are known secrets: an error text that carries one is masked in the report.
+TEST(HataRaporu, KurulumSirlariMaskelenir)
+{
+    QTemporaryDir ayarKlasoru;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarKlasoru.path());
+    {
+        QSettings ayarlar(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4");
+        ayarlar.setValue("Veritabani/VarsayilanYoneticiParolasi", "ilk-yonetici-9");
+        ayarlar.setValue("Veritabani/YoneticiSifresi", "sunucu-7");
+    }
+    const QString metin = HataRaporuMetni(std::runtime_error("giriş: ilk-yonetici-9 ve sunucu-7 reddedildi"));
+    EXPECT_TRUE(metin.contains(QStringLiteral("giriş: *** ve *** reddedildi"))) << metin.toStdString();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString());
 }
 
 // The report has its sections, never the secrets, and its file is a fresh one of mode 0600 even over an earlier
