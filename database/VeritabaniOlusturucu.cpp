@@ -78,13 +78,6 @@ QString tanimlayici(const QString &ad)
     return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
 }
 
-// "host:/path", "host/port:/path" and the URL forms attach to a server; anything else is a local file.
-bool uzakVeritabaniMi(const QString &ad)
-{
-    const QString a = ad.trimmed();
-    return !a.startsWith(u'/') && a.indexOf(u':') > 0;
-}
-
 QStringList *hataListesi(const TFirebirdTableCreator &tablo)
 {
     return tablo.Designer() ? &tablo.Designer()->VeritabaniBaglantiHatalari : nullptr;
@@ -897,6 +890,12 @@ bool guncelle(TFirebirdDatabaseDesigner &d, TVeritabani *vt, TabloBaglantilari &
 
 // --- small questions -------------------------------------------------------------------------------------------
 
+bool UzakVeritabaniMi(const QString &ad)
+{
+    const QString a = ad.trimmed();
+    return !a.startsWith(u'/') && a.indexOf(u':') > 0;
+}
+
 bool KullaniciNesnesiMi(const QString &Ad)
 {
     return Ad.left(4).compare(u"usr_"_s, Qt::CaseInsensitive) == 0;
@@ -1002,7 +1001,7 @@ bool VeritabaniDosyasiOlustur(const QString &DosyaAdi, const QString &KullaniciA
             *Ayrinti = tekSatir(e.Mesaj());
     };
     const QString kullanici = bos(KullaniciAdi) ? u"SYSDBA"_s : KullaniciAdi.trimmed();
-    const bool uzak = uzakVeritabaniMi(DosyaAdi);
+    const bool uzak = UzakVeritabaniMi(DosyaAdi);
     if (uzak) {
         // A server's file is not visible from here: it exists when it can be attached.
         TVeritabani dene;

@@ -56,6 +56,9 @@ void DBVersionDurumYaz(TVeritabani *Connection, int Durum);
 // a remote address (same machine) is shown as "yerel bağlantı". Empty when we are alone.
 QString BagliBilgisayarlar(TVeritabani *Connection);
 
+// "host:/path", "host/port:/path" and the URL forms attach to a server; anything else is a local file.
+bool UzakVeritabaniMi(const QString &ad);
+
 // Whether the program was started with the word as an argument (any case).
 bool KomutSatirindaVarMi(const QString &Kelime);
 // Replaces the argument list KomutSatirindaVarMi looks at; nullopt goes back to QCoreApplication::arguments().

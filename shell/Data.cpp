@@ -7,6 +7,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "database/VeritabaniYedek.h"
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
 #include "shell/TabloAciklamalari.h"
@@ -14,6 +15,7 @@
 #include "shell/VeriGocleri.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QWidget>
 
@@ -166,7 +168,7 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
             // A failing step reaches the caller before the version is written: the next start runs it again.
             VeriSurumuAdimlariniCalistir(fOnceki);
         }
-        if (fOnceki < fYeni)
+        if (fOnceki < fYeni || fSurumuYaz)
             DBVersionYaz(&dbData, fYeni, -1);
     }
     if (!veritabaniYolu.isEmpty())
@@ -179,24 +181,128 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
     return sonuc;
 }
 
+namespace {
+// The data version every file of the program's earlier builds carries: their structure is the current one and
+// their default rows were loaded when they were made, so none of the older versions' conversions is theirs.
+constexpr int kIlkProgramSurumu = 1;
+
+void hataGoster(const QString &baslangic, const TVeritabaniHatasi &e)
+{
+    const QString acik = e.KullaniciMesaji();
+    VeritabaniMesajiGoster(baslangic + (acik.isEmpty() ? QString() : "\n" + acik), "HATA", TVtMesajTuru::Hata,
+                           {e.Mesaj()});
+}
+} // namespace
+
+bool TData::oncedenDenetle(bool &yeniDosya)
+{
+    const QString dosya = dbData.DatabaseName;
+    const bool uzak = UzakVeritabaniMi(dosya);
+    yeniDosya = !uzak && (!QFileInfo::exists(dosya) || QFileInfo(dosya).size() == 0);
+    if (yeniDosya)
+        return true;
+    TVeritabaniDurumu durum;
+    try {
+        durum = VeritabaniDurumunuOku(dosya, dbData.KullaniciAdi, dbData.Sifre);
+    } catch (const TVeritabaniHatasi &e) {
+        // A server's file that is not there yet is made by the creation below.
+        if (uzak && e.Tur() == TVtHataTuru::DosyaYok) {
+            yeniDosya = true;
+            return true;
+        }
+        hataGoster(QStringLiteral("Veritabanı açılamadı."), e);
+        return false;
+    }
+    const int program = ProgramVeriSurumu();
+    if (durum.Surum > program) {
+        VeritabaniMesajiGoster(
+            QStringLiteral("Bu veritabanı programın daha yeni bir sürümüyle güncellenmiş (veri sürümü "
+                           "%1); bu programın veri sürümü %2. Veritabanında hiçbir değişiklik "
+                           "yapılmadı. Lütfen programın güncel sürümünü kurunuz.")
+                .arg(durum.Surum)
+                .arg(program),
+            "HATA", TVtMesajTuru::Hata);
+        return false;
+    }
+    // An upgrade that some other program runs now is refused by the creation with its own message.
+    const bool yarimKalmis = durum.Durum == 1 && durum.DigerBaglantilar == 0;
+    if (durum.Durum == 1 && !yarimKalmis)
+        return true;
+    if ((durum.Surum < program || yarimKalmis) && durum.KayitVar) {
+        if (GocDurumuBildir)
+            GocDurumuBildir("Güncelleme öncesi veritabanının yedeği alınıyor, lütfen bekleyiniz..");
+        QString yedek, neden;
+        if (!VeritabaniniYedekle(dosya, dbData.KullaniciAdi, dbData.Sifre, durum.Surum, program, &yedek, &neden)) {
+            VeritabaniMesajiGoster(neden, "HATA", TVtMesajTuru::Hata);
+            return false;
+        }
+        fSonYedek = yedek;
+    }
+    if (yarimKalmis) {
+        // A mark left by an upgrade that was cut off: the upgrade runs again from the start.
+        try {
+            TVeritabani vt;
+            vt.DatabaseName = dosya;
+            vt.KullaniciAdi = dbData.KullaniciAdi;
+            vt.Sifre = dbData.Sifre;
+            vt.Connect();
+            DBVersionDurumYaz(&vt, 0);
+            vt.DefaultUpdateTransaction()->Commit();
+            vt.Disconnect();
+        } catch (const TVeritabaniHatasi &e) {
+            hataGoster(QStringLiteral("Yarım kalan güncelleme sürdürülemedi."), e);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
 {
     fOnceki = fYeni = -1;
+    fSurumuYaz = false;
+    fSonYedek.clear();
     TFirebirdDatabaseDesigner &d = Tasarim.Tablolar;
     bool tamam = false;
     if (GocDurumuBildir)
         GocDurumuBildir("Veri tabanı kontrol ediliyor, lütfen bekleyiniz..");
+    bool yeniDosya = false;
+    if (!oncedenDenetle(yeniDosya))
+        return false;
+    // A new file is made under a name of its own and takes the real name only when it is whole, so a start cut
+    // off halfway leaves nothing that looks like a database.
+    const QString gercekAd = dbData.DatabaseName;
+    const QString olusturmaAdi = gercekAd + ".olusturuluyor";
+    const bool geciciAdla = yeniDosya && !UzakVeritabaniMi(gercekAd);
+    if (geciciAdla) {
+        QFile::remove(olusturmaAdi);
+        // An empty file under the real name holds nothing: it makes way for the new one.
+        if (QFileInfo::exists(gercekAd) && !QFile::remove(gercekAd)) {
+            VeritabaniMesajiGoster(QStringLiteral("Boş veritabanı dosyası silinemedi: %1").arg(gercekAd), "HATA",
+                                   TVtMesajTuru::Hata);
+            return false;
+        }
+    }
     // The designer never records the new version here: that waits until the data migrations went through.
     // An exception inside it means the file is in no known state, so it is not opened.
     try {
-        tamam = CreateDataBase(d, dbData.DatabaseName, true, ProgramVeriSurumu(), false, true, false, "SYSDBA",
-                               dbData.Sifre);
+        tamam = CreateDataBase(d, geciciAdla ? olusturmaAdi : gercekAd, true, ProgramVeriSurumu(), false, true, false,
+                               "SYSDBA", dbData.Sifre);
     } catch (const std::exception &e) {
         tamam = false;
         d.VeritabaniBaglantiHatalari << QString::fromUtf8(e.what());
     } catch (...) {
         tamam = false;
         d.VeritabaniBaglantiHatalari << QStringLiteral("Beklenmeyen hata.");
+    }
+    if (geciciAdla) {
+        if (tamam && !QFile::rename(olusturmaAdi, gercekAd)) {
+            tamam = false;
+            d.VeritabaniBaglantiHatalari
+                << QStringLiteral("Oluşturulan veritabanı %1 adıyla yerine konamadı.").arg(gercekAd);
+        }
+        if (!tamam)
+            QFile::remove(olusturmaAdi);
     }
     if (!tamam) {
         VeritabaniMesajiGoster("Veritabanı bağlantısı/güncellemesi yapılırken aşağıdaki hatalar oluştu. Bu nedenle "
@@ -207,6 +313,10 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     }
     fOnceki = veritabaniSil ? 0 : d.Version_Eski;
     fYeni = ProgramVeriSurumu();
+    if (fOnceki == kIlkProgramSurumu) {
+        fOnceki = fYeni;
+        fSurumuYaz = true;
+    }
     try {
         dbData.Connect();
     } catch (const TVeritabaniHatasi &e) {

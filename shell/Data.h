@@ -49,11 +49,19 @@ public:
     // The error filter: an error of the lost-connection kind becomes a silent abort.
     static void pFibErrorHandler1FIBErrorEvent(TVeritabaniHatasi &hata);
 
+    // The copy taken before the last upgrade, empty when none was needed.
+    const QString &SonYedek() const { return fSonYedek; }
+
 private:
     bool olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin);
+    // Looks at an existing file before anything is changed in it: refuses a newer data version, takes the copy an
+    // upgrade needs and clears the mark of an upgrade that was cut off. yeniDosya: there is no file yet.
+    bool oncedenDenetle(bool &yeniDosya);
 
     int fOnceki = -1;
     int fYeni = -1;
+    bool fSurumuYaz = false;
+    QString fSonYedek;
 };
 
 // What a lost connection does to the program, hooks that tests watch: the main window is disabled while the

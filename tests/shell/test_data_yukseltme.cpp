@@ -1,0 +1,177 @@
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/VeritabaniYedek.h"
+#include "shell/Data.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+// What an upgrade may do to an office's file: nothing before a copy of it is written, nothing at all to a file
+// of a newer program, and a mark of a cut-off upgrade is no lock-out.
+namespace {
+
+class Yukseltme : public ::testing::Test
+{
+protected:
+    QTemporaryDir klasor;
+    QString yol() const { return klasor.path() + "/DATA.FDB"; }
+
+    // A database made by the program, with the given statements run and the stored version and state set.
+    void hazirla(const QStringList &komutlar, int surum, int durum = 0)
+    {
+        TData data;
+        data.VeriSurumuAdimlariniCalistir = [](int) {};
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+        for (const QString &k : komutlar)
+            data.dbData.Calistir(k, data.taUpdate());
+        data.dbData.Calistir(QStringLiteral("UPDATE DBVERSION SET VERSION = %1, DURUM = %2").arg(surum).arg(durum),
+                             data.taUpdate());
+        data.taUpdate()->Commit();
+    }
+
+    static QVariant tek(const QString &dosya, const QString &sql)
+    {
+        TVeritabani v;
+        v.DatabaseName = dosya;
+        v.KullaniciAdi = "SYSDBA";
+        v.Connect();
+        TSorgu s(&v, v.DefaultTransaction());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        return s.Eof() ? QVariant() : s.Value(0);
+    }
+
+    QStringList yedekler() const { return QDir(klasor.path()).entryList({"DATA_Yedek_*"}, QDir::Files); }
+};
+
+const QStringList kIkiCari = {
+    "INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, UNVANI) VALUES (2026, 'F1', '1234567890', 'Bir')",
+    "INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, UNVANI) VALUES (2026, 'F1', '1234567890', 'İki')",
+};
+
+} // namespace
+
+TEST_F(Yukseltme, AnOlderFileWithRowsIsCopiedBeforeItsMigrationsRun)
+{
+    hazirla(kIkiCari, 0);
+    TData data;
+    QList<int> gocler;
+    data.VeriSurumuAdimlariniCalistir = [&](int p) {
+        // The copy is there before the first step changes anything.
+        EXPECT_EQ(yedekler().size(), 1);
+        gocler << p;
+        data.dbData.Calistir("DELETE FROM PEL_CARILER WHERE UNVANI = 'İki'", data.taUpdate());
+        data.taUpdate()->CommitRetaining();
+    };
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_EQ(gocler, QList<int>{0});
+    const QStringList y = yedekler();
+    ASSERT_EQ(y.size(), 1);
+    EXPECT_EQ(klasor.path() + "/" + y.first(), data.SonYedek());
+    EXPECT_TRUE(y.first().contains(QStringLiteral("_V0_V%1.FDB").arg(ProgramVeriSurumu()))) << y.first().toStdString();
+    // The copy opens on its own and holds what the file held before.
+    EXPECT_EQ(tek(data.SonYedek(), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
+    EXPECT_EQ(tek(data.SonYedek(), "SELECT VERSION FROM DBVERSION").toInt(), 0);
+    data.dbData.Disconnect();
+    EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 1);
+    EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), ProgramVeriSurumu());
+}
+
+TEST_F(Yukseltme, AFileOfTheCurrentVersionIsNotCopied)
+{
+    hazirla(kIkiCari, ProgramVeriSurumu());
+    TData data;
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_TRUE(data.SonYedek().isEmpty());
+    EXPECT_TRUE(yedekler().isEmpty());
+}
+
+TEST_F(Yukseltme, AFileOfANewerProgramIsRefusedAndLeftAsItWas)
+{
+    const int yeni = ProgramVeriSurumu() + 5;
+    hazirla(kIkiCari, yeni);
+    MesajKaydedici kayit;
+    TData data;
+    bool gocCalisti = false;
+    data.VeriSurumuAdimlariniCalistir = [&](int) { gocCalisti = true; };
+    EXPECT_FALSE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_FALSE(gocCalisti);
+    EXPECT_FALSE(data.dbData.Connected());
+    ASSERT_EQ(kayit.Mesajlar.size(), 1);
+    const QString m = kayit.Mesajlar.first().Metin;
+    EXPECT_TRUE(m.contains(QString::number(yeni)) && m.contains(QString::number(ProgramVeriSurumu())))
+        << m.toStdString();
+    EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), yeni);
+    EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
+    EXPECT_TRUE(yedekler().isEmpty());
+}
+
+TEST_F(Yukseltme, AMarkLeftByACutOffUpgradeIsResumedAfterTheCopy)
+{
+    hazirla(kIkiCari, 0, 1);
+    TData data;
+    data.VeriSurumuAdimlariniCalistir = [](int) {};
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_EQ(yedekler().size(), 1);
+    data.dbData.Disconnect();
+    EXPECT_EQ(tek(yol(), "SELECT DURUM FROM DBVERSION").toInt(), 0);
+    EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), ProgramVeriSurumu());
+}
+
+TEST_F(Yukseltme, WhileAnotherAttachmentIsOpenNoUpgradeAndNoCopyIsMade)
+{
+    MesajKaydedici kayit;
+    for (const int durum : {1, 0}) {
+        SCOPED_TRACE(durum);
+        hazirla(kIkiCari, 0, durum);
+        TVeritabani baska;
+        baska.DatabaseName = yol();
+        baska.KullaniciAdi = "SYSDBA";
+        baska.Connect();
+        TData data;
+        bool gocCalisti = false;
+        data.VeriSurumuAdimlariniCalistir = [&](int) { gocCalisti = true; };
+        EXPECT_FALSE(data.VeriTabaninaBaglan(klasor.path()));
+        EXPECT_FALSE(gocCalisti);
+        EXPECT_TRUE(yedekler().isEmpty());
+        baska.Disconnect();
+        EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), 0);
+        EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
+        QFile::remove(yol());
+    }
+    const QStringList m = kayit.Metinler();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_TRUE(m[0].contains("şu anda güncellenmektedir")) << m[0].toStdString();
+    EXPECT_TRUE(m[1].contains("yedeği alınamadı")) << m[1].toStdString();
+}
+
+// Files of the program's earlier builds carry version 1 with today's structure: they take the current version
+// and none of the older versions' conversions.
+TEST_F(Yukseltme, AFileOfTheFirstBuildsTakesTheCurrentVersionWithoutConversions)
+{
+    hazirla(kIkiCari, 1);
+    TData data;
+    bool gocCalisti = false;
+    data.VeriSurumuAdimlariniCalistir = [&](int) { gocCalisti = true; };
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_FALSE(gocCalisti);
+    data.dbData.Disconnect();
+    EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), ProgramVeriSurumu());
+    EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
+}
+
+TEST_F(Yukseltme, ANewFileIsMadeUnderItsOwnNameAndALeftoverOfACutOffCreationGoes)
+{
+    QFile artik(yol() + ".olusturuluyor");
+    ASSERT_TRUE(artik.open(QIODevice::WriteOnly));
+    artik.write("yarım kalmış");
+    artik.close();
+    TData data;
+    data.VeriSurumuAdimlariniCalistir = [](int) {};
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_TRUE(QFileInfo::exists(yol()));
+    EXPECT_FALSE(QFileInfo::exists(yol() + ".olusturuluyor"));
+}
