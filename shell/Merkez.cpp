@@ -7,6 +7,7 @@
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
 #include "components/ribbon/Ribbon.h"
+#include "components/ribbon/Simgeler.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -269,7 +270,7 @@ private:
     int fIndeks;
 };
 
-// The pictures of the result panel and the task button, drawn rather than shipped.
+// The pictures of the result panel, drawn rather than shipped.
 QPixmap SonucResmi(int tur)
 {
     QPixmap resim(48, 48);
@@ -294,21 +295,14 @@ QPixmap SonucResmi(int tur)
 
 enum { srBasarili, srBasarisiz, srSilindi };
 
+// The task picture is the theme's glyph of the task command.
 QImage GorevlerResmi()
 {
     QImage resim(32, 32, QImage::Format_ARGB32);
     resim.fill(Qt::transparent);
     QPainter p(&resim);
-    p.setRenderHint(QPainter::Antialiasing);
-    // A clipboard with three lines.
-    p.setPen(QPen(QColor(0x4a, 0x4a, 0x4a), 1.5));
-    p.setBrush(QColor(0xf5, 0xf5, 0xf5));
-    p.drawRoundedRect(QRectF(5.5, 4.5, 21, 25), 2, 2);
-    p.setBrush(QColor(0x8d, 0x6e, 0x63));
-    p.drawRect(QRectF(11.5, 2.5, 9, 4));
-    p.setPen(QPen(QColor(0x1e, 0x6f, 0xb5), 2));
-    for (int y : {12, 17, 22})
-        p.drawLine(9, y, 22, y);
+    // pixmap, not paint: a theme draws a glyph of a smaller fixed size unscaled in the middle of the rectangle
+    p.drawPixmap(resim.rect(), Simge(QStringLiteral("actGenel_GorevEkle")).pixmap(resim.size(), 1.0));
     return resim;
 }
 
@@ -494,6 +488,7 @@ void TMerkez::BolgeleriOlustur()
         auto *d = new QToolButton(sahip);
         d->setObjectName(ad);
         d->setAutoRaise(true);
+        d->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         if (aksiyon && metin.isEmpty()) {
             d->setDefaultAction(aksiyon);
         } else if (aksiyon) {

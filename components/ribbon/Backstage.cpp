@@ -1,5 +1,7 @@
 #include "components/ribbon/Backstage.h"
 
+#include "components/ribbon/Simgeler.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStackedWidget>
@@ -21,6 +23,7 @@ TBackstage::TBackstage(QWidget *parent) : QWidget(parent)
     auto *geri = new QToolButton(sol);
     geri->setObjectName(QStringLiteral("BackstageGeri"));
     geri->setText(QStringLiteral("←"));
+    geri->setIcon(Simge(geri->objectName()));
     geri->setAutoRaise(true);
     connect(geri, &QToolButton::clicked, this, &TBackstage::Kapat);
     solDuzen->addWidget(geri);
@@ -59,9 +62,10 @@ QWidget *TBackstage::SekmeEkle(const QString &Adi, const QString &Baslik, QWidge
     s.Dugme = new QToolButton(this);
     s.Dugme->setObjectName(Adi + QStringLiteral("_Sekme"));
     s.Dugme->setText(Baslik);
+    s.Dugme->setIcon(Simge(Adi));
     s.Dugme->setCheckable(true);
     s.Dugme->setAutoRaise(true);
-    s.Dugme->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    s.Dugme->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     s.Dugme->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(s.Dugme, &QToolButton::clicked, this, [this, Sayfa] {
         AktifSayfaAta(Sayfa);
@@ -83,8 +87,9 @@ QToolButton *TBackstage::DugmeEkle(const QString &Adi, const QString &Baslik)
     auto *d = new QToolButton(this);
     d->setObjectName(Adi);
     d->setText(Baslik);
+    d->setIcon(Simge(Adi));
     d->setAutoRaise(true);
-    d->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    d->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(d, &QToolButton::clicked, this, [this, Adi] { Q_EMIT DugmeTiklandi(Adi); });
     fDugmeSutunu->addWidget(d);

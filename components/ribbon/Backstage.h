@@ -22,7 +22,8 @@ public:
 
     explicit TBackstage(QWidget *parent = nullptr);
 
-    // A tab known by its component name, with its page (the backstage takes the page). Answers the page.
+    // A tab known by its component name, with its page (the backstage takes the page). Answers the page. The
+    // tab's button, like every button of the column, shows the glyph of its name (Simgeler.h).
     QWidget *SekmeEkle(const QString &Adi, const QString &Baslik, QWidget *Sayfa);
     // A button in the column after the tabs (such as "Çıkış"); it emits DugmeTiklandi with its name.
     QToolButton *DugmeEkle(const QString &Adi, const QString &Baslik);

@@ -1,5 +1,7 @@
 #include "components/ribbon/NavBar.h"
 
+#include "components/ribbon/Simgeler.h"
+
 #include <QAction>
 #include <QEnterEvent>
 #include <QLabel>
@@ -217,6 +219,7 @@ void TNavBar::BaglantiEkle(int Grup, QAction *Aksiyon)
     if (!GrupGecerli(Grup))
         return;
     TGrup &g = fGruplar[Grup];
+    SimgeyiTamamla(Aksiyon);
     auto *b = new TNavBarBaglantisi(Aksiyon, g.Kutu);
     g.Duzen->addWidget(b);
     g.Baglantilar.append(b);

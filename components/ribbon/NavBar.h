@@ -44,7 +44,8 @@ private:
     bool fSicak = false;
 };
 
-// The navigation bar of the side panel: groups of links, each group a caption over its links.
+// The navigation bar of the side panel: groups of links, each group a caption over its links. A link's action
+// without an icon gets the glyph of its name (Simgeler.h), so no link goes without an image.
 class TNavBar : public QWidget, public TNavBarArayuzu
 {
     Q_OBJECT

@@ -1,6 +1,9 @@
 #include "components/ribbon/Ribbon.h"
 
+#include "components/ribbon/Simgeler.h"
+
 #include <QAction>
+#include <QActionEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +11,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 // ---- TRibbonModulDugmesi ----
 
@@ -20,9 +24,18 @@ TRibbonModulDugmesi::TRibbonModulDugmesi(QWidget *parent) : QToolButton(parent)
 
 QMenu *TRibbonModulDugmesi::Menu()
 {
-    if (!menu())
+    if (!menu()) {
         setMenu(new QMenu(this));
+        menu()->installEventFilter(this);
+    }
     return menu();
+}
+
+bool TRibbonModulDugmesi::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == menu() && event->type() == QEvent::ActionAdded)
+        SimgeyiTamamla(static_cast<QActionEvent *>(event)->action());
+    return QToolButton::eventFilter(watched, event);
 }
 
 void TRibbonModulDugmesi::MenuyuAc()
@@ -81,6 +94,7 @@ void TRibbonGrubu::KucukSutunuBitir()
 QToolButton *TRibbonGrubu::DugmeEkle(QAction *Aksiyon, bool Buyuk)
 {
     auto *dugme = new QToolButton(this);
+    SimgeyiTamamla(Aksiyon);
     dugme->setDefaultAction(Aksiyon);
     dugme->setAutoRaise(true);
     if (Buyuk) {
@@ -113,6 +127,7 @@ TRibbonModulDugmesi *TRibbonGrubu::ModulDugmesiEkle(const QString &Adi, QAction 
     dugme->setIconSize(QSize(32, 32));
     dugme->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     if (Aksiyon) {
+        SimgeyiTamamla(Aksiyon);
         // Shows the action's face without running it: the button's click only drops the menu down.
         auto yansit = [dugme, Aksiyon] {
             dugme->setText(Aksiyon->text());
@@ -173,6 +188,8 @@ TRibbon::TRibbon(QWidget *parent) : QWidget(parent)
     fUygulamaDugmesi = new QToolButton(this);
     fUygulamaDugmesi->setObjectName(QStringLiteral("UygulamaDugmesi"));
     fUygulamaDugmesi->setText(QStringLiteral("DOSYA"));
+    fUygulamaDugmesi->setIcon(Simge(fUygulamaDugmesi->objectName()));
+    fUygulamaDugmesi->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     fUygulamaDugmesi->setAutoRaise(true);
     connect(fUygulamaDugmesi, &QToolButton::clicked, this, &TRibbon::UygulamaDugmesiTiklandi);
     ust->addWidget(fUygulamaDugmesi);
@@ -180,6 +197,7 @@ TRibbon::TRibbon(QWidget *parent) : QWidget(parent)
     fHizliErisim = new QToolBar(this);
     fHizliErisim->setObjectName(QStringLiteral("barHizliErisimAracCubugu"));
     fHizliErisim->setIconSize(QSize(16, 16));
+    fHizliErisim->installEventFilter(this);
     ust->addWidget(fHizliErisim);
 
     fSekmeCubugu = new QTabBar(this);
@@ -194,11 +212,13 @@ TRibbon::TRibbon(QWidget *parent) : QWidget(parent)
     fSekmeAlani->setObjectName(QStringLiteral("barKullaniciHesabi"));
     fSekmeAlani->setIconSize(QSize(16, 16));
     fSekmeAlani->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    fSekmeAlani->installEventFilter(this);
     ust->addWidget(fSekmeAlani);
 
     fYardimDugmesi = new QToolButton(this);
     fYardimDugmesi->setObjectName(QStringLiteral("YardimDugmesi"));
     fYardimDugmesi->setText(QStringLiteral("?"));
+    fYardimDugmesi->setIcon(Simge(fYardimDugmesi->objectName()));
     fYardimDugmesi->setAutoRaise(true);
     connect(fYardimDugmesi, &QToolButton::clicked, this, &TRibbon::YardimDugmesiTiklandi);
     ust->addWidget(fYardimDugmesi);
@@ -213,6 +233,28 @@ TRibbon::~TRibbon()
 {
     // The tab bar's own signals must not reach a half-destroyed ribbon.
     disconnect(fSekmeCubugu, nullptr, this, nullptr);
+}
+
+// What lands on the two toolbars gets its glyph: an action the table's (or the generic) one, a button of the
+// caller the table's entry for its name, if any (the user's picture brings its own), shown beside its text the
+// way the toolbar shows its actions.
+bool TRibbon::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == fHizliErisim || watched == fSekmeAlani) && event->type() == QEvent::ActionAdded) {
+        QAction *a = static_cast<QActionEvent *>(event)->action();
+        if (auto *w = qobject_cast<QWidgetAction *>(a)) {
+            auto *d = qobject_cast<QToolButton *>(w->defaultWidget());
+            if (d && d->icon().isNull()) {
+                if (const QIcon simge = Simge(d->objectName()); !simge.isNull()) {
+                    d->setIcon(simge);
+                    d->setToolButtonStyle(static_cast<QToolBar *>(watched)->toolButtonStyle());
+                }
+            }
+        } else {
+            SimgeyiTamamla(a);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int TRibbon::SekmeIndeksi(const QString &Sekme) const

@@ -20,7 +20,8 @@ class QTabBar;
 class QToolBar;
 
 // A ribbon button that drops a menu of commands down (the module buttons of the main window). The key routing
-// of the main window opens it without a click, so it has a public, non-blocking way to drop its menu down.
+// of the main window opens it without a click, so it has a public, non-blocking way to drop its menu down. A
+// command put into its menu without an icon gets the glyph of its name (Simgeler.h).
 class TRibbonModulDugmesi : public QToolButton
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
 
 Q_SIGNALS:
     void MenuAcildi();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // A group of a ribbon tab: buttons in a row with the group's caption below.
@@ -48,7 +52,7 @@ public:
     void BaslikAta(const QString &Baslik);
 
     // A button showing the action; a large one has its icon above the text, a small one beside it. Small
-    // buttons stack in columns of three.
+    // buttons stack in columns of three. An action without an icon gets the glyph of its name.
     QToolButton *DugmeEkle(QAction *Aksiyon, bool Buyuk = true);
     // A drop-down module button named Adi (object name) showing the action's text and icon.
     TRibbonModulDugmesi *ModulDugmesiEkle(const QString &Adi, QAction *Aksiyon);
@@ -70,7 +74,8 @@ private:
 
 // The ribbon: a row with the application button, the quick-access toolbar, the tab headers, the tab-area toolbar
 // and the help button, over the page of the active tab. A tab is known by its component name; a tab may belong
-// to a ribbon context, whose colour marks the tab's header.
+// to a ribbon context, whose colour marks the tab's header. Actions put on the two toolbars get the glyph of
+// their names like the buttons of the groups.
 class TRibbon : public QWidget, public TRibbonArayuzu
 {
     Q_OBJECT
@@ -127,6 +132,9 @@ public:
     void SekmeDegisiyorAta(TSekmeDegisiyorOlayi Olay) override { fSekmeDegisiyor = std::move(Olay); }
     bool FormuOlusturuluyor() const override { return fFormuOlusturuluyor; }
     void FormuOlusturuluyorAta(bool Deger) { fFormuOlusturuluyor = Deger; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     void UygulamaDugmesiTiklandi();
