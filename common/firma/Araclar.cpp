@@ -15,6 +15,7 @@
 #include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -440,6 +441,11 @@ void DovizKoduKolonuDoldur(TResimliKomboKolonu *kolon, bool tanimsizEkle)
 void DonemComboDoldur(TvxImageComboBox *liste, bool ucAylik)
 {
     komboyuDoldur(liste, DonemOgeleri(ucAylik), {});
+}
+
+void DonemTarihleriAl(const QComboBox *donemTuru, const QComboBox *donem, QDate &baslangic, QDate &bitis)
+{
+    DonemTarihleriAl(donemTuru ? donemTuru->currentIndex() : -1, donem ? donem->currentIndex() : -1, baslangic, bitis);
 }
 
 void YetkiKontrol(QLineEdit *parolaEditi, bool yetkili)

@@ -4,6 +4,8 @@
 // layer and the small business routines of the records layer. Most forward their arguments unchanged and return
 // the callee's result; the callee's comment tells what it does. Routines that already carry the facade's name
 // (the lookup set-ups, FirmaListeAdi, the voucher-kind texts, DonemTarihleriAl ...) come with the headers below.
+// The chart-of-accounts cell (HesapPlaniHucreCiz) and the column picker the currency fillers fill have headers of
+// their own, HesapPlaniHucresi.h and ResimliKomboKolonu.h, so that this one stays free of item-view classes.
 
 #include "common/Currency.h"
 #include "common/kodlar/GenelYordamlar.h"
@@ -28,6 +30,7 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QIODevice;
 class QLineEdit;
 class TResimliKomboKolonu;
@@ -179,6 +182,9 @@ void DovizKoduKolonuDoldur(TResimliKomboKolonu *kolon, bool tanimsizEkle);
 // Twelve months (values 1-12) or four quarters (values 1, 4, 7, 10). The items are replaced with the box's
 // signals held; then the box announces its value once, which it keeps when an item still carries it.
 void DonemComboDoldur(TvxImageComboBox *liste, bool ucAylik);
+// The period dates of the chosen items of a period-kind combo (item 0 monthly, 1 quarterly) and of a period combo
+// filled as above; a missing combo or no choice gives two empty dates.
+void DonemTarihleriAl(const QComboBox *donemTuru, const QComboBox *donem, QDate &baslangic, QDate &bitis);
 // Refused: "Bu işlemi gerçekleştirmek için gerekli yetkiniz yok." under "GÜVENLİK". Allowed: the password edit
 // switches between hidden and plain text.
 void YetkiKontrol(QLineEdit *parolaEditi, bool yetkili);

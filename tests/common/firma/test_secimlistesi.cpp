@@ -1,5 +1,7 @@
+#include "common/Cevirmeler_Tarih.h"
 #include "common/firma/Araclar.h"
 #include "common/firma/ResimliKomboKolonu.h"
+#include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/vxEditorler.h"
@@ -174,6 +176,39 @@ TEST_F(SecimListesiTesti, PeriodComboMonthsAndQuarters)
     DonemComboDoldur(&kombo, true);
     EXPECT_TRUE(kombo.EditValue().isNull());
     EXPECT_EQ(degisti.count(), 1);
+}
+
+// The period dates of the chosen combo items: the kind's item and the period's item index, in the working year.
+TEST_F(SecimListesiTesti, PeriodDatesOfTheChosenItems)
+{
+    const int eskiYil = Firma.Yil;
+    Firma.Yil = 2024;
+    QComboBox tur;
+    tur.addItems({"Aylık", "Üç Aylık"});
+    TvxImageComboBox donem;
+    const struct
+    {
+        int tur;
+        bool ucAylik;
+        QVariant deger;
+        QDate bas, bit;
+    } durumlar[] = {{1, true, 7, {2024, 7, 1}, {2024, 9, 30}},
+                    {0, false, 2, {2024, 2, 1}, {2024, 2, 29}},
+                    {0, false, QVariant(), SifirTarih(), SifirTarih()},
+                    {-1, true, 1, SifirTarih(), SifirTarih()}};
+    for (const auto &d : durumlar) {
+        tur.setCurrentIndex(d.tur);
+        DonemComboDoldur(&donem, d.ucAylik);
+        donem.setEditValue(d.deger);
+        QDate bas, bit;
+        DonemTarihleriAl(&tur, &donem, bas, bit);
+        EXPECT_EQ(bas, d.bas) << d.tur << "/" << d.deger.toInt();
+        EXPECT_EQ(bit, d.bit) << d.tur << "/" << d.deger.toInt();
+    }
+    QDate bas, bit;
+    DonemTarihleriAl(nullptr, &donem, bas, bit);
+    EXPECT_EQ(bas, SifirTarih());
+    Firma.Yil = eskiYil;
 }
 
 // The column picker shows a cell's item, by value or by its text, and leaves other values as they are.
