@@ -358,7 +358,7 @@ namespace {
 template <class TKanca> const TKanca &bagliKanca(const TKanca &kanca, const char *ad)
 {
     if (!kanca)
-        throw std::logic_error(std::string(ad) + " bağlı değil: bu hesap bu kurulumda yapılamıyor.");
+        throw std::logic_error("Bu işlem bu kurulumda yapılamıyor (" + std::string(ad) + " bağlı değil).");
     return kanca;
 }
 
