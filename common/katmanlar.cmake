@@ -27,5 +27,5 @@ pelorin_common_katmani(pelorin_referans referans pelorin_kodlar pelorin_xml pelo
 pelorin_common_katmani(pelorin_firma firma pelorin_referans pelorin_kodlar pelorin_xml pelorin_framework
     pelorin_database pelorin_common Qt6::Widgets)
 # Central-bank exchange rates and their screen.
-pelorin_common_katmani(pelorin_doviz doviz pelorin_referans pelorin_ag pelorin_xml pelorin_framework
+pelorin_common_katmani(pelorin_doviz doviz pelorin_firma pelorin_referans pelorin_ag pelorin_xml pelorin_framework
     pelorin_database pelorin_common Qt6::Widgets Qt6::Network)

@@ -56,7 +56,9 @@ void varsayilanlariOlustur(const QString &parolaOzeti)
     }
 }
 
-void gruplariOku(TKullaniciBilgisi &kullanici)
+} // namespace
+
+void KullaniciGruplariSorgusu(TKullaniciBilgisi &kullanici)
 {
     QStringList &gruplar = kullanici.UyeOlduguKullaniciGruplari();
     QStringList &takvimler = kullanici.UyeOlduguTakvimGruplari();
@@ -78,8 +80,6 @@ void gruplariOku(TKullaniciBilgisi &kullanici)
             takvimler << ad;
     }
 }
-
-} // namespace
 
 bool YoneticiKullanicisiEkle(TKullaniciBilgisi &kullanici, TSonCalisilanBilgisi &sonCalisilan,
                              const QString &kullaniciKodu, bool varsayilanlariOlustur_,
@@ -123,7 +123,7 @@ bool YoneticiKullanicisiEkle(TKullaniciBilgisi &kullanici, TSonCalisilanBilgisi 
     kullanici.Parola = DegerdenMetin(ds.FieldByName(QStringLiteral("PAROLA")));
     r.Close();
     ds.Close();
-    gruplariOku(kullanici);
+    KullaniciGruplariSorgusu(kullanici);
     return true;
 }
 

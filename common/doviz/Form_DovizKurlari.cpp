@@ -5,6 +5,8 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/doviz/DovizKurlari.h"
+#include "common/firma/Araclar.h"
+#include "common/firma/ResimliKomboKolonu.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/Kriterler.h"
@@ -222,6 +224,8 @@ TDovizKurlari::TDovizKurlari(QWidget *sahip) : QWidget(sahip), ui(std::make_uniq
     ui->setupUi(this);
     fModel = new TDovizKurlariModeli(this);
     ui->cxGrid1->setModel(fModel);
+    fDovizKolonu = new TResimliKomboKolonu(ui->cxGrid1);
+    ui->cxGrid1->setItemDelegateForColumn(dkkDovizCinsi, fDovizKolonu);
     ui->cxGrid1->setColumnHidden(dkkID, true);
     ui->cxGrid1->setColumnHidden(dkkYil, true);
     ui->cxGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -288,6 +292,7 @@ void TDovizKurlari::FormCreate()
                        QStringLiteral("Ağustos"), QStringLiteral("Eylül"), QStringLiteral("Ekim"),
                        QStringLiteral("Kasım"), QStringLiteral("Aralık"), QStringLiteral("Tüm Yılı")});
     ui->aAy->setCurrentIndex(bugun().month() - 1);
+    DovizKoduKolonuDoldur(fDovizKolonu, false);
 
     TvxDateEditProperties &p = ui->aTarih->Properties();
     p.SistemBiciminiKullan = false;

@@ -16,6 +16,7 @@
 
 class QAction;
 class TOzelIslem;
+class TResimliKomboKolonu;
 class TVelnaForm;
 namespace Ui {
 class TDovizKurlari;
@@ -88,6 +89,8 @@ public:
     bool KayitliKurBulundu = false;
 
     TDovizKurlariModeli *Model() const { return fModel; }
+    // The picker of the currency column.
+    TResimliKomboKolonu *DovizKolonu() const { return fDovizKolonu; }
     // The chosen date; the zero date when the editor is empty.
     QDate SeciliTarih() const;
     void TarihSec(const QDate &tarih);
@@ -118,6 +121,7 @@ private:
 
     std::unique_ptr<Ui::TDovizKurlari> ui;
     TDovizKurlariModeli *fModel = nullptr;
+    TResimliKomboKolonu *fDovizKolonu = nullptr;
     QString fSonIndirmeHatasi;
 };
 

@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Metin.h"
+#include "common/firma/ResimliKomboKolonu.h"
 #include "common/kodlar/VergiTurleri.h"
 #include "database/Ayarlar.h"
 #include "database/FisIslemleri.h"
@@ -11,10 +12,16 @@
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QWidget>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -333,6 +340,124 @@ bool KayitliDosyaAl(const QString &dosyaTuru, quint8 tip, const QUuid &guid, QSt
 void MuhasebeciFirmaKodlariAl(qint32 yil, QStringList &liste)
 {
     MuhasebeciFirmaKodlari(yil, liste);
+}
+
+void KullaniciGruplariAl(TKullaniciBilgisi &kullanici)
+{
+    KullaniciGruplariSorgusu(kullanici);
+}
+
+// ---- Entries whose work lives in modules above this one ----
+
+TKimlikNoSorgusu ENoterKimlikSorgusu;
+TBeyanTahakkuklariHesabi BeyanTahakkuklariniHesapla;
+TBordroToplamlariHesabi BordroToplamlariniHesapla;
+
+namespace {
+
+template <class TKanca> const TKanca &bagliKanca(const TKanca &kanca, const char *ad)
+{
+    if (!kanca)
+        throw std::logic_error("Bu işlem bu kurulumda yapılamıyor (" + std::string(ad) + " bağlı değil).");
+    return kanca;
+}
+
+} // namespace
+
+void KimlikNoSorgula(const QString &kimlikNo, bool mesajGoster, TTCKimlikBilgisi &bilgi)
+{
+    bagliKanca(ENoterKimlikSorgusu, "ENoterKimlikSorgusu")(kimlikNo, mesajGoster, bilgi);
+}
+
+TBeyanTahakkukTutarlari FirmaBeyanTahakkuklari(const QString &firmaKodu, qint32 yil, qint32 ay)
+{
+    return bagliKanca(BeyanTahakkuklariniHesapla, "BeyanTahakkuklariniHesapla")(firmaKodu, yil, ay);
+}
+
+TBordroPrimToplamlari BordroToplamlariAl(const QString &firmaKodu, qint32 yil, qint32 ay)
+{
+    return bagliKanca(BordroToplamlariniHesapla, "BordroToplamlariniHesapla")(firmaKodu, yil, ay);
+}
+
+// ---- Pick lists and rights ----
+
+TResimListesi DovizResimleri;
+
+namespace {
+
+QList<QIcon> dovizResimleri()
+{
+    return DovizResimleri ? DovizResimleri() : QList<QIcon>();
+}
+
+// The box's signals are held while its items change, so that its listeners see no passing empty value; the
+// value it had is chosen again, and the box tells its listeners when that did not survive.
+void komboyuDoldur(TvxImageComboBox *liste, const TResimliKomboOgeleri &ogeler, const QList<QIcon> &resimler)
+{
+    if (!liste)
+        return;
+    const QVariant deger = liste->EditValue();
+    {
+        const QSignalBlocker tut(liste);
+        liste->clear();
+        for (const TResimliKomboOgesi &o : ogeler.Ogeler) {
+            liste->OgeEkle(o.Deger, o.Aciklama, o.Resim);
+            if (o.Resim >= 0 && o.Resim < resimler.size())
+                liste->setItemIcon(liste->count() - 1, resimler.at(o.Resim));
+        }
+        liste->setCurrentIndex(liste->DegerIndeksi(deger));
+    }
+    Q_EMIT liste->currentIndexChanged(liste->currentIndex());
+}
+
+void kolonuDoldur(TResimliKomboKolonu *kolon, const TResimliKomboOgeleri &ogeler)
+{
+    if (kolon)
+        kolon->OgeleriAta(ogeler.Ogeler, dovizResimleri());
+}
+
+} // namespace
+
+void DovizComboDoldur(TvxImageComboBox *liste, bool tanimsizEkle)
+{
+    komboyuDoldur(liste, DovizOgeleri(tanimsizEkle, false), dovizResimleri());
+}
+
+void DovizKoduComboDoldur(TvxImageComboBox *liste, bool tanimsizEkle)
+{
+    komboyuDoldur(liste, DovizOgeleri(tanimsizEkle, true), dovizResimleri());
+}
+
+void DovizKolonuDoldur(TResimliKomboKolonu *kolon, bool tanimsizEkle)
+{
+    kolonuDoldur(kolon, DovizOgeleri(tanimsizEkle, false));
+}
+
+void DovizKoduKolonuDoldur(TResimliKomboKolonu *kolon, bool tanimsizEkle)
+{
+    kolonuDoldur(kolon, DovizOgeleri(tanimsizEkle, true));
+}
+
+void DonemComboDoldur(TvxImageComboBox *liste, bool ucAylik)
+{
+    komboyuDoldur(liste, DonemOgeleri(ucAylik), {});
+}
+
+void DonemTarihleriAl(const QComboBox *donemTuru, const QComboBox *donem, QDate &baslangic, QDate &bitis)
+{
+    DonemTarihleriAl(donemTuru ? donemTuru->currentIndex() : -1, donem ? donem->currentIndex() : -1, baslangic, bitis);
+}
+
+void YetkiKontrol(QLineEdit *parolaEditi, bool yetkili)
+{
+    if (!yetkili) {
+        MesajKutusuGoster(u"Bu işlemi gerçekleştirmek için gerekli yetkiniz yok."_s, u"GÜVENLİK"_s, mrDikkat2,
+                          Dugmeler({dgTamam}));
+        return;
+    }
+    if (parolaEditi)
+        parolaEditi->setEchoMode(parolaEditi->echoMode() == QLineEdit::Password ? QLineEdit::Normal
+                                                                                : QLineEdit::Password);
 }
 
 // ---- Own routines ----

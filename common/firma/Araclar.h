@@ -4,6 +4,8 @@
 // layer and the small business routines of the records layer. Most forward their arguments unchanged and return
 // the callee's result; the callee's comment tells what it does. Routines that already carry the facade's name
 // (the lookup set-ups, FirmaListeAdi, the voucher-kind texts, DonemTarihleriAl ...) come with the headers below.
+// The chart-of-accounts cell (HesapPlaniHucreCiz) and the column picker the currency fillers fill have headers of
+// their own, HesapPlaniHucresi.h and ResimliKomboKolonu.h, so that this one stays free of item-view classes.
 
 #include "common/Currency.h"
 #include "common/kodlar/GenelYordamlar.h"
@@ -19,13 +21,21 @@
 #include "database/SerbestMeslekListesi.h"
 
 #include <QDate>
+#include <QIcon>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
+class QComboBox;
 class QIODevice;
+class QLineEdit;
+class TResimliKomboKolonu;
+class TvxImageComboBox;
+struct TTCKimlikBilgisi;
 class QUuid;
 class QWidget;
 class TSorguCalistir;
@@ -116,6 +126,68 @@ void MuhtasarTanimlariAl(qint32 alanNo, const QString &subeKodu, qint32 yil, con
                          TMuhtasarTanimlari &tanimlar);
 bool KayitliDosyaAl(const QString &dosyaTuru, quint8 tip, const QUuid &guid, QString &dosyaAdi, QIODevice *akis);
 void MuhasebeciFirmaKodlariAl(qint32 yil, QStringList &liste);
+// KullaniciGruplariSorgusu: the user's group and calendar-group lists refilled.
+void KullaniciGruplariAl(TKullaniciBilgisi &kullanici);
+
+// ---- Entries whose work lives in modules above this one ----
+// Each forwards to a hook that the module doing the work binds at start-up. An unbound hook throws
+// std::logic_error: a missing calculation must not pass for a result of zero.
+
+// The identity or tax-number query through the notaries' union services.
+using TKimlikNoSorgusu = std::function<void(const QString &kimlikNo, bool mesajGoster, TTCKimlikBilgisi &bilgi)>;
+extern TKimlikNoSorgusu ENoterKimlikSorgusu;
+void KimlikNoSorgula(const QString &kimlikNo, bool mesajGoster, TTCKimlikBilgisi &bilgi);
+
+// The declarations a client firm owes in an accrual month, with their payable amounts; zero-filled before use.
+struct TBeyanTahakkukTutarlari
+{
+    bool KDVVar = false;
+    Currency KDV;
+    bool MuhtasarVar = false;
+    Currency Muhtasar1, Muhtasar2, Muhtasar3, Muhtasar4;
+    bool GeciciVar = false;
+    Currency Gecici;
+    bool GelirVar = false;
+    Currency Gelir1, Gelir2, Gelir3;
+    bool KurumlarVar = false;
+    Currency Kurumlar1, Kurumlar2, Kurumlar3;
+};
+// The social-security premium totals of the payroll month before an accrual month.
+struct TBordroPrimToplamlari
+{
+    bool PrimVar = false;
+    Currency Prim, Issizlik, Toplam, HazineIndirimi, Odenecek;
+};
+using TBeyanTahakkuklariHesabi =
+    std::function<TBeyanTahakkukTutarlari(const QString &firmaKodu, qint32 yil, qint32 ay)>;
+using TBordroToplamlariHesabi = std::function<TBordroPrimToplamlari(const QString &firmaKodu, qint32 yil, qint32 ay)>;
+extern TBeyanTahakkuklariHesabi BeyanTahakkuklariniHesapla;
+extern TBordroToplamlariHesabi BordroToplamlariniHesapla;
+TBeyanTahakkukTutarlari FirmaBeyanTahakkuklari(const QString &firmaKodu, qint32 yil, qint32 ay);
+TBordroPrimToplamlari BordroToplamlariAl(const QString &firmaKodu, qint32 yil, qint32 ay);
+
+// ---- Pick lists and rights ----
+
+// The pictures of the shared currency image list, by currency number. Unbound, or short of a number, the items
+// carry their image index and draw no picture.
+using TResimListesi = std::function<QList<QIcon>()>;
+extern TResimListesi DovizResimleri;
+// The currencies 0-19 in an image combo box or a grid column: description the code, image the number, value the
+// number (Doviz...) or the code (DovizKodu...); with tanimsizEkle first "Tanımsız" (value -1, no image). The
+// items are replaced in one step; the box keeps its value when an item still carries it.
+void DovizComboDoldur(TvxImageComboBox *liste, bool tanimsizEkle);
+void DovizKoduComboDoldur(TvxImageComboBox *liste, bool tanimsizEkle);
+void DovizKolonuDoldur(TResimliKomboKolonu *kolon, bool tanimsizEkle);
+void DovizKoduKolonuDoldur(TResimliKomboKolonu *kolon, bool tanimsizEkle);
+// Twelve months (values 1-12) or four quarters (values 1, 4, 7, 10). The items are replaced with the box's
+// signals held; then the box announces its value once, which it keeps when an item still carries it.
+void DonemComboDoldur(TvxImageComboBox *liste, bool ucAylik);
+// The period dates of the chosen items of a period-kind combo (item 0 monthly, 1 quarterly) and of a period combo
+// filled as above; a missing combo or no choice gives two empty dates.
+void DonemTarihleriAl(const QComboBox *donemTuru, const QComboBox *donem, QDate &baslangic, QDate &bitis);
+// Refused: "Bu işlemi gerçekleştirmek için gerekli yetkiniz yok." under "GÜVENLİK". Allowed: the password edit
+// switches between hidden and plain text.
+void YetkiKontrol(QLineEdit *parolaEditi, bool yetkili);
 
 // ---- Own routines ----
 

@@ -1,6 +1,8 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/doviz/DovizKurlari.h"
 #include "common/doviz/Form_DovizKurlari.h"
+#include "common/firma/Araclar.h"
+#include "common/firma/ResimliKomboKolonu.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -10,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -232,4 +235,43 @@ TEST_F(DovizKurlariEkraniTesti, BulkDownloadsQueryEveryDayAndStopOnCancel)
     EXPECT_EQ(Ilerlemeler.size(), 1);
     ASSERT_EQ(Hatalar.size(), 1);
     EXPECT_TRUE(Hatalar.at(0).contains(u"internet bağlantısı yok"_s)) << Hatalar.at(0).toStdString();
+}
+
+// The currency column shows its codes through the shared currency picker: the twenty codes valued by code, no
+// "Tanımsız", each grid row drawn with its code and the shared picture of its number.
+TEST_F(DovizKurlariEkraniTesti, TheCurrencyColumnUsesTheSharedCurrencyPicker)
+{
+    QList<QIcon> resimler;
+    for (int i = 0; i < 20; ++i) {
+        QPixmap p(8, 8);
+        p.fill(QColor(0, i * 10, 0));
+        resimler << QIcon(p);
+    }
+    DovizResimleri = [&resimler] { return resimler; };
+    TDovizKurlari ekran;
+    DovizResimleri = nullptr;
+
+    auto *izgara = ekran.findChild<QTableView *>(u"cxGrid1"_s);
+    ASSERT_NE(izgara, nullptr);
+    TResimliKomboKolonu *kolon = ekran.DovizKolonu();
+    ASSERT_NE(kolon, nullptr);
+    EXPECT_EQ(izgara->itemDelegateForColumn(dkkDovizCinsi), kolon);
+    ASSERT_EQ(kolon->Ogeler().size(), 20);
+    EXPECT_EQ(kolon->Ogeler().at(0), (TResimliKomboOgesi{u"TL"_s, u"TL"_s, 0}));
+    EXPECT_EQ(kolon->Ogeler().at(19), (TResimliKomboOgesi{u"PKR"_s, u"PKR"_s, 19}));
+
+    const struct
+    {
+        QString kod;
+        int numara;
+    } satirlar[] = {{u"USD"_s, 1}, {u"EUR"_s, 4}, {u"JPY"_s, 12}, {u"PKR"_s, 19}};
+    for (const auto &d : satirlar) {
+        const int satir = ekran.SatirBul(d.kod);
+        ASSERT_GE(satir, 0) << d.kod.toStdString();
+        QStyleOptionViewItem secenek;
+        secenek.initFrom(izgara);
+        kolon->initStyleOption(&secenek, ekran.Model()->index(satir, dkkDovizCinsi));
+        EXPECT_EQ(secenek.text, d.kod);
+        EXPECT_EQ(secenek.icon.cacheKey(), resimler.at(d.numara).cacheKey()) << d.kod.toStdString();
+    }
 }
