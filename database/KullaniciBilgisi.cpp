@@ -81,6 +81,11 @@ void gruplariOku(TKullaniciBilgisi &kullanici)
 
 } // namespace
 
+void KullaniciGruplariAl(TKullaniciBilgisi &kullanici)
+{
+    gruplariOku(kullanici);
+}
+
 bool YoneticiKullanicisiEkle(TKullaniciBilgisi &kullanici, TSonCalisilanBilgisi &sonCalisilan,
                              const QString &kullaniciKodu, bool varsayilanlariOlustur_,
                              const QString &yoneticiParolaOzeti)

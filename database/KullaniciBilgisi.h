@@ -61,6 +61,10 @@ extern TKullaniciBilgisi AktifKullanici;
 // The administrator-only tools (the database console, the developer switch) ask this.
 bool YoneticiKullaniciMi(const TKullaniciBilgisi &kullanici);
 
+// Reads the member groups and the calendar groups of the user again (YON_KULLANICI_DETAYLARI joined with
+// YON_KULLANICI_GRUPLARI, the user code compared in upper case). Database errors reach the caller.
+void KullaniciGruplariAl(TKullaniciBilgisi &kullanici);
+
 // The last firm, year, month, employee, cash register and screen a user worked on, stored in the user row.
 struct TSonCalisilanBilgisi
 {
