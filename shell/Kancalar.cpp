@@ -82,9 +82,11 @@ QString varsayilanGridStili(QAbstractItemView *gorunum)
     const QColor tek = renkOrtalamasi({{vurgu, 1}, {cift, 10}});
     const QColor secim = renkOrtalamasi({{vurgu, 1}, {cift, 1}});
     const QColor pasif = renkOrtalamasi({{tek, 1}, {cift, 3}, {vurgu, 1}});
-    return QStringLiteral("QAbstractItemView { background: %1; alternate-background-color: %2; "
+    // Named view classes: a header is an item view too and keeps its own look.
+    return QStringLiteral("QTableView, QTreeView, QListView { background: %1; alternate-background-color: %2; "
                           "selection-background-color: %3; selection-color: %4; } "
-                          "QAbstractItemView:!active { selection-background-color: %5; selection-color: %6; }")
+                          "QTableView:!active, QTreeView:!active, QListView:!active { "
+                          "selection-background-color: %5; selection-color: %6; }")
         .arg(cift.name(), tek.name(), secim.name(), p.color(QPalette::Active, QPalette::HighlightedText).name(),
              pasif.name(), p.color(QPalette::Inactive, QPalette::Text).name());
 }

@@ -535,6 +535,58 @@ TEST_F(ProgramKancalari, SavingAGroupOfTheLoggedInUserReloadsTheirGroups)
     EXPECT_TRUE(AktifKullanici.UyeOlduguKullaniciGruplari().contains(u"KANCA"_s));
 }
 
+// The pickers and screens of the parts not built yet say so, and answer "nothing chosen".
+TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
+{
+    TMerkez &p = m();
+    const std::pair<const char *, std::function<bool()>> durumlar[] = {
+        {"PersonelSecimKancasi",
+         [&p] {
+             int id = 0;
+             return p.PersonelSecimKancasi(id);
+         }},
+        {"YazarKasaSecimKancasi",
+         [&p] {
+             QString kod;
+             return p.YazarKasaSecimKancasi(kod);
+         }},
+        {"PersonelDonemiSecimKancasi",
+         [&p] {
+             QDate a, b;
+             return p.PersonelDonemiSecimKancasi(a, b);
+         }},
+        {"PersonelGezKancasi", [&p] { return p.PersonelGezKancasi(true); }},
+        {"MuhasebeYeniHesapAcKancasi",
+         [&p] {
+             QString kod = u"100"_s;
+             return p.MuhasebeYeniHesapAcKancasi(kod, {});
+         }},
+        {"IsletmeHesapDuzeltKancasi", [&p] { return p.IsletmeHesapDuzeltKancasi(u"1"_s); }},
+        {"CariHesapEkleKancasi", [&p] { return p.CariHesapEkleKancasi(u"11111111111"_s); }},
+        {"HesapMakinesiSonucKancasi",
+         [&p] {
+             double d = 0;
+             return p.HesapMakinesiSonucKancasi(u"5"_s, d);
+         }},
+        {"MuhasebeHesabiEkle", [] { return MuhasebeHesabiEkle(u"100.01"_s, u"Kasa"_s); }},
+        {"actHesapMakinesi",
+         [this] {
+             m().AksiyonTetiklendi(aksiyon("actHesapMakinesi"));
+             return false;
+         }},
+        {"actArsivKlasorunuAc",
+         [this] {
+             m().AksiyonTetiklendi(aksiyon("actArsivKlasorunuAc"));
+             return false;
+         }},
+    };
+    for (const auto &[ad, cagri] : durumlar) {
+        program->mesajlar.clear();
+        EXPECT_FALSE(cagri()) << ad;
+        EXPECT_EQ(program->mesajlar, QStringList{u"Bu bölüm henüz hazır değil."_s}) << ad;
+    }
+}
+
 // The database console follows the rights: an administrator may open it, and so may whoever may manage users and
 // rights; a rights group without that right may not.
 TEST_F(ProgramKancalari, TheConsoleRightFollowsTheUsersAndRightsRight)
