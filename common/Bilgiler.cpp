@@ -97,6 +97,11 @@ void CalismaYiliKancasiniAyarla(TCalismaYiliKancasi kanca)
     YilKancasi() = std::move(kanca);
 }
 
+bool CalismaYiliKancasiBagliMi()
+{
+    return bool(YilKancasi());
+}
+
 int CalismaYili()
 {
     return YilKancasi() ? YilKancasi()() : QDate::currentDate().year();
@@ -110,6 +115,16 @@ void BeklemeImleciKancasiniAyarla(TImlecKancasi kanca)
 void BeklemeBildirimKancasiniAyarla(TBeklemeBildirimKancasi kanca)
 {
     Yigin().Bildirim = std::move(kanca);
+}
+
+bool BeklemeImleciKancasiBagliMi()
+{
+    return bool(Yigin().Imlec);
+}
+
+bool BeklemeBildirimKancasiBagliMi()
+{
+    return bool(Yigin().Bildirim);
 }
 
 void BeklemeMesajiYigini(int islem, const QString &aciklama, bool altIslemlerIptal)

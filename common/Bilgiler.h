@@ -17,6 +17,7 @@
 // The shell sets this to the current firm's year once the firm object exists; until then the calendar year.
 using TCalismaYiliKancasi = std::function<int()>;
 void CalismaYiliKancasiniAyarla(TCalismaYiliKancasi kanca);
+bool CalismaYiliKancasiBagliMi();
 int CalismaYili();
 
 // ---- Busy-message stack (user-interface thread only) ----
@@ -43,6 +44,8 @@ using TImlecKancasi = std::function<void(int imlec)>;
 using TBeklemeBildirimKancasi = std::function<void(int bildirim)>;
 void BeklemeImleciKancasiniAyarla(TImlecKancasi kanca);
 void BeklemeBildirimKancasiniAyarla(TBeklemeBildirimKancasi kanca);
+bool BeklemeImleciKancasiBagliMi();
+bool BeklemeBildirimKancasiBagliMi();
 
 // Operation 1 pushes, any other value pops.
 void BeklemeMesajiYigini(int islem, const QString &aciklama, bool altIslemlerIptal);

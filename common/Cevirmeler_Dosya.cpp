@@ -109,6 +109,16 @@ void DosyaYazdirmaKancasiniAyarla(TDosyaYazdirmaKancasi kanca)
     YazdirmaKancasi() = std::move(kanca);
 }
 
+bool DosyaAcmaKancasiBagliMi()
+{
+    return bool(AcmaKancasi());
+}
+
+bool DosyaYazdirmaKancasiBagliMi()
+{
+    return bool(YazdirmaKancasi());
+}
+
 bool DosyaAc(const QString &dosyaVeyaAdres, const QString &parametreler, const QString &klasor, int)
 {
     if (dosyaVeyaAdres.isEmpty())
@@ -150,6 +160,11 @@ void BirakilanDosyalariAl(const QList<QUrl> &adresler, QStringList &liste, bool 
 void InternetBaglantisiKancasiniAyarla(TInternetBaglantisiKancasi kanca)
 {
     BaglantiKancasi() = std::move(kanca);
+}
+
+bool InternetBaglantisiKancasiBagliMi()
+{
+    return bool(BaglantiKancasi());
 }
 
 bool InternetBaglantisiVarMi()

@@ -31,6 +31,8 @@ using TDosyaAcmaKancasi = std::function<bool(const QString &dosyaVeyaAdres)>;
 using TDosyaYazdirmaKancasi = std::function<bool(const QString &dosya)>;
 void DosyaAcmaKancasiniAyarla(TDosyaAcmaKancasi kanca);
 void DosyaYazdirmaKancasiniAyarla(TDosyaYazdirmaKancasi kanca);
+bool DosyaAcmaKancasiBagliMi();
+bool DosyaYazdirmaKancasiBagliMi();
 
 // Opens a file, folder or web address with its application. With parameters the file is a program started with
 // them (split like a command line, without a shell) in the working folder. The show mode is only a wish of the
@@ -47,6 +49,7 @@ void BirakilanDosyalariAl(const QList<QUrl> &adresler, QStringList &liste, bool 
 // is true, so a download is tried and reports its own failure.
 using TInternetBaglantisiKancasi = std::function<bool()>;
 void InternetBaglantisiKancasiniAyarla(TInternetBaglantisiKancasi kanca);
+bool InternetBaglantisiKancasiBagliMi();
 bool InternetBaglantisiVarMi();
 
 // 1-based position of the first command-line parameter (the program name not counted) equal to the text, or,

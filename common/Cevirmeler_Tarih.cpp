@@ -473,6 +473,11 @@ void SureOlcerKancasiniAyarla(TSureOlcerKancasi kanca)
     sureOlcerKancasi() = std::move(kanca);
 }
 
+bool SureOlcerKancasiBagliMi()
+{
+    return bool(sureOlcerKancasi());
+}
+
 qint32 SureOlc(const QString &metin)
 {
     // The monotonic clock counts from boot, as the system tick count does; 32 bits wrap as that count does.

@@ -109,6 +109,7 @@ double MilisaniyeyiGuneCevir(qint64 milisaniye);
 // user-interface layer shows it in a message box; without a hook it is logged).
 using TSureOlcerKancasi = std::function<void(const QString &baslik, const QString &metin)>;
 void SureOlcerKancasiniAyarla(TSureOlcerKancasi kanca);
+bool SureOlcerKancasiBagliMi();
 qint32 SureOlc(const QString &metin = QString());
 
 // ---- Start-up ----

@@ -61,6 +61,10 @@ extern TKullaniciBilgisi AktifKullanici;
 // The administrator-only tools (the database console, the developer switch) ask this.
 bool YoneticiKullaniciMi(const TKullaniciBilgisi &kullanici);
 
+// Refills the user's two group lists from the memberships of the user code (Turkish upper case compared): every
+// group, and those marked as calendar groups also in the calendar list. Database errors reach the caller.
+void KullaniciGruplariSorgusu(TKullaniciBilgisi &kullanici);
+
 // The last firm, year, month, employee, cash register and screen a user worked on, stored in the user row.
 struct TSonCalisilanBilgisi
 {
@@ -78,10 +82,6 @@ struct TSonCalisilanBilgisi
 // reads the YON_KULLANICILAR row of kullaniciKodu into kullanici and sonCalisilan, with the user's groups, and
 // answers true. Without such a row both are reset (user ID -1, name "Kullanıcı", no picture, no groups) and the
 // answer is false. YetkiGrupID and the group IDs are not touched. Database errors reach the caller.
-// Refills the user's two group lists from the memberships of the user code (Turkish upper case compared): every
-// group, and those marked as calendar groups also in the calendar list. Database errors reach the caller.
-void KullaniciGruplariSorgusu(TKullaniciBilgisi &kullanici);
-
 bool YoneticiKullanicisiEkle(TKullaniciBilgisi &kullanici, TSonCalisilanBilgisi &sonCalisilan,
                              const QString &kullaniciKodu, bool varsayilanlariOlustur,
                              const QString &yoneticiParolaOzeti = QString());

@@ -15,6 +15,11 @@ void VeritabaniMesajKancasiAta(TVtMesajKancasi k)
     kanca() = std::move(k);
 }
 
+bool VeritabaniMesajKancasiBagliMi()
+{
+    return bool(kanca());
+}
+
 int VeritabaniMesajiGoster(const QString &metin, const QString &baslik, TVtMesajTuru tur, const QStringList &ayrinti)
 {
     if (kanca())

@@ -21,5 +21,6 @@ struct TVtMesaj
 using TVtMesajKancasi = std::function<int(const TVtMesaj &)>;
 
 void VeritabaniMesajKancasiAta(TVtMesajKancasi kanca);
+bool VeritabaniMesajKancasiBagliMi();
 int VeritabaniMesajiGoster(const QString &metin, const QString &baslik = QString(),
                            TVtMesajTuru tur = TVtMesajTuru::Bilgi, const QStringList &ayrinti = {});

@@ -2,12 +2,25 @@
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/doviz/Form_DovizKurlari.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/ribbon/Backstage.h"
+#include "database/konsol/VeriYonetici_Sanal.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
+#include "framework/TemelFormlar.h"
+#include "framework/Velna.h"
+#include "shell/AnaSayfa.h"
+#include "shell/Form_KullaniciGruplari.h"
+#include "shell/Form_Kullanicilar.h"
+#include "shell/Form_KullaniciveYetkiler.h"
+#include "shell/Form_Yetkiler.h"
+#include "shell/HataPenceresi.h"
+#include "shell/Kancalar.h"
 #include "shell/Merkez.h"
+#include "shell/Yetkiler.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QFile>
 #include <QGuiApplication>
@@ -126,6 +139,13 @@ void BaskiOnIzlemeyiOlustur()
         if (TMerkez *m = Merkez(); m && m->UygulamaMenusu)
             m->UygulamaMenusu->Kapat();
     };
+    // The framework's print entry (the list screens' "Yazdır") prepares its report in this preview.
+    RaporYazdirmaOlayi = [](const TRaporYazdirmaIstegi &Istek) {
+        Rapor::RaporuYazdir(Istek.DegiskenDoldur, Rapor::TRaporPaylasimTuru(Istek.PaylasimTuru), Istek.RaporDosyasi,
+                            Istek.RaporAdi, qobject_cast<QAbstractItemView *>(Istek.Grid),
+                            qobject_cast<Rapor::TOnizleme *>(Istek.OnIzleme), Istek.FirmaKodu, Istek.KullaniciKodu,
+                            Istek.SonRaporuTemizle);
+    };
     // "Yazdır" while the print tab shows prints the prepared report, not the screen.
     merkez->OnizlemeYazdirKancasi = [] {
         if (Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme(); onizleme && onizleme->btnYazdir)
@@ -201,12 +221,30 @@ void OnyuklemeEkraniniKapat()
     }
 }
 
+void UygulamayiHazirla()
+{
+    // The framework's message box, busy cursor and exception hook serve the whole program from here on.
+    CerceveBaslat();
+    HataPenceresiniBagla();
+    // Screens register their classes by name; the rights tree starts empty.
+    VeriYoneticiSinifiniKaydet();
+    DovizKurlariSinifiniKaydet();
+    KullaniciDetayiniKaydet();
+    KullaniciGrubuDetayiniKaydet();
+    YetkiGrubuDetayiniKaydet();
+    AnaSayfaSinifiniKaydet();
+    KullaniciveYetkilerSinifiniKaydet();
+    Yetki::YetkileriOlustur();
+    ProgramKancalariniBagla();
+}
+
 TMerkez *ProgramiBaslat()
 {
     OnyuklemeEkraniniGoster();
     EkraniOlcekle();
     QGuiApplication::setApplicationDisplayName(UygulamaBasligi);
     auto *merkez = new TMerkez();
+    MerkezKancalariniBagla(merkez);
     BaskiOnIzlemeyiOlustur();
     TarihBiciminiDuzenle();
     // showing it puts it in login mode with the login form embedded

@@ -67,6 +67,10 @@ TSplash_Onyukleme *OnyuklemeEkraniniGoster();
 // Releases the splash when it exists.
 void OnyuklemeEkraniniKapat();
 
+// What the program sets up before its main window: the framework's message box, busy cursor and exception hook,
+// the screen classes registered by name, the empty rights tree and the hooks of the libraries.
+void UygulamayiHazirla();
+
 // Steps 3 to 9 of the entry sequence, once the application object exists: splash, screen fit, title, the main
 // window (which shows itself in login mode), the print preview, the short date format. The caller runs the
 // message loop.

@@ -291,6 +291,9 @@ TSplash::TSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSp
     fPelorin3VerileriniAktar = false;
     OnyuklemeEkraniniKapat();
     Splash = this;
+    // the main window's status bar takes the notices back when this form goes
+    fOncekiDurumBildir = DurumBildirOlayi;
+    fOncekiGocDurumu = GocDurumuBildir;
     DurumBildirOlayi = [](const QString &m) { DurumBildir(m); };
     GocDurumuBildir = [](const QString &m) { DurumBildir(m); };
 
@@ -341,8 +344,8 @@ TSplash::~TSplash()
     VeriAktarimiDurdur = true;
     if (Splash == this) {
         Splash = nullptr;
-        DurumBildirOlayi = nullptr;
-        GocDurumuBildir = nullptr;
+        DurumBildirOlayi = fOncekiDurumBildir;
+        GocDurumuBildir = fOncekiGocDurumu;
     }
 }
 

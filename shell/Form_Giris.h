@@ -156,6 +156,8 @@ private:
 
     std::unique_ptr<Ui::TSplash> ui;
     QString fHazirlananKlasor;
+    // The notice hooks as they were before this form took them.
+    std::function<void(const QString &)> fOncekiDurumBildir, fOncekiGocDurumu;
 };
 
 // The login form while it exists.

@@ -11,6 +11,7 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/KayitGunlugu.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
@@ -429,6 +430,7 @@ TMerkez::~TMerkez()
         IslemBittiOlayi = nullptr;
         IslemIlerlemeOlayi = nullptr;
         IslemIlerlemeSayisiOlayi = nullptr;
+        KayitGunluguOlayi = nullptr;
     }
     if (TemelFormCalismaAlani == tabCalismaAlani)
         TemelFormCalismaAlani = nullptr;
@@ -1055,6 +1057,22 @@ void TMerkez::IslemKancalariniKur()
         IslemIlerledi(Islem, Aciklama, Pozisyon);
     };
     IslemIlerlemeSayisiOlayi = [this](TIslem *, double Deger) { IlerlemeEnBuyuguAyarla(Deger); };
+    KayitGunluguOlayi = [this](TKayitGunluguBilgisi &KayitBilgisi) { KayitGunluguYaz(KayitBilgisi); };
+}
+
+void TMerkez::KayitGunluguYaz(TKayitGunluguBilgisi &KayitBilgisi)
+{
+    // Before login there is no database to keep the log in.
+    if (!VeritabaniHazir())
+        return;
+    // The operation itself went through; a log row that cannot be written is reported, not turned into its
+    // failure.
+    try {
+        KayitGunlugunuYaz(KayitBilgisi);
+    } catch (const std::exception &hata) {
+        if (DevamEdilebilirHataOlayi)
+            DevamEdilebilirHataOlayi(hata);
+    }
 }
 
 namespace {

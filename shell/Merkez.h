@@ -21,6 +21,7 @@ class TOzelPanel;
 class TProje;
 class TRibbon;
 class TVelnaForm;
+struct TKayitGunluguBilgisi;
 
 // ---- Process-wide state of the shell ----
 
@@ -168,6 +169,8 @@ public:
     void IslemIlerledi(TIslem *Islem, const QString &Metin, double Pozisyon);
     void IlerlemeEnBuyuguAyarla(double Deger);
     void IslemSonlandi(TIslem *Islem);
+    // The framework's journal hook: an operation's record becomes its row of the activity log.
+    void KayitGunluguYaz(TKayitGunluguBilgisi &KayitBilgisi);
     // The wait form over the work area ("Lütfen Bekleyiniz"): its animated picture is a QMovie on the label.
     QLabel *BeklemeFormu = nullptr;
     void BeklemeFormunuGoster();

@@ -13,10 +13,12 @@
 #include "common/kodlar/GenelYordamlar.h"
 #include "common/kodlar/KodluListeDosyalari.h"
 #include "common/referans/memData.h"
+#include "components/rapor/onizleme/RaporData.h"
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
 #include "components/ribbon/Ribbon.h"
 #include "database/DBYardimci.h"
+#include "database/FbVeritabani.h"
 #include "database/FirebirdVDB.h"
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
@@ -24,6 +26,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
+#include "database/VeriTasarimi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -529,6 +532,10 @@ void TMerkez::firmaSecimiUygula(const QString &FirmaKodu, int Yil, const QString
     for (const char *ad : {"actOncekiPersoneleGec", "actSonrakiPersoneleGec"})
         if (QAction *a = baglamAksiyonu(QString::fromLatin1(ad)))
             a->setEnabled(false);
+    // Designs that print firm data read the new firm and year's row.
+    if (VarsayilanVeriTasarimi && VarsayilanVeriTasarimi->DefaultDatabase &&
+        VarsayilanVeriTasarimi->DefaultDatabase->Connected())
+        Rapor::RaporData().FirmaBilgileriDataAc();
     BekleyenGorevleriSay();
 }
 

@@ -50,6 +50,11 @@ void GelirVergisiTarifesiKancasiAta(TGelirVergisiTarifesiKancasi kanca)
     tarifeKancasi() = std::move(kanca);
 }
 
+bool GelirVergisiTarifesiKancasiBagliMi()
+{
+    return bool(tarifeKancasi());
+}
+
 Currency UcretDisiGelirVergisiHesapla(int yil, bool sabitOran, Currency tutar)
 {
     if (!tarifeKancasi())

@@ -35,6 +35,7 @@ struct TGelirVergisiTarifeSatiri
 // yet filled); until then there is no tariff and every tax is 0.
 using TGelirVergisiTarifesiKancasi = std::function<QList<TGelirVergisiTarifeSatiri>()>;
 void GelirVergisiTarifesiKancasiAta(TGelirVergisiTarifesiKancasi kanca);
+bool GelirVergisiTarifesiKancasiBagliMi();
 
 // The tax of the year's tariff, found from the first row of the year on while the rows keep that year. With
 // sabitOran the first row's rate applies to the whole amount. 0 for a year without rows.

@@ -336,6 +336,11 @@ void DamgaVergisiKancasiAta(TDamgaVergisiKancasi kanca)
     damgaKancasi() = std::move(kanca);
 }
 
+bool DamgaVergisiKancasiBagliMi()
+{
+    return bool(damgaKancasi());
+}
+
 TBeyannameDamgaVergileri BeyannameDamgaVergileriAl(int yil)
 {
     TBeyannameDamgaVergileri sonuc;

@@ -89,6 +89,7 @@ struct TDamgaVergisiSatiri
 // The reference module fills the hook with the rows of its stamp-tax table (filling it first when needed).
 using TDamgaVergisiKancasi = std::function<QList<TDamgaVergisiSatiri>()>;
 void DamgaVergisiKancasiAta(TDamgaVergisiKancasi kanca);
+bool DamgaVergisiKancasiBagliMi();
 // Every row of the year with one of the codes sets that amount; missing codes stay 0.
 TBeyannameDamgaVergileri BeyannameDamgaVergileriAl(int yil);
 

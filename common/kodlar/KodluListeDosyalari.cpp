@@ -236,6 +236,16 @@ void IsletmeHesabiKopyalaKancasiAta(TIsletmeHesabiKopyalaKancasi kanca)
     isletmeKancasi() = std::move(kanca);
 }
 
+bool MuhasebeHesabiEkleKancasiBagliMi()
+{
+    return bool(muhasebeKancasi());
+}
+
+bool IsletmeHesabiKopyalaKancasiBagliMi()
+{
+    return bool(isletmeKancasi());
+}
+
 bool MuhasebeHesabiEkle(const QString &kod, const QString &ad)
 {
     return muhasebeKancasi() && muhasebeKancasi()(kod, ad);

@@ -68,6 +68,8 @@ using TMuhasebeHesabiEkleKancasi = std::function<bool(const QString &kod, const 
 using TIsletmeHesabiKopyalaKancasi = std::function<bool(const QString &eskiKod, const QString &yeniKod)>;
 void MuhasebeHesabiEkleKancasiAta(TMuhasebeHesabiEkleKancasi kanca);
 void IsletmeHesabiKopyalaKancasiAta(TIsletmeHesabiKopyalaKancasi kanca);
+bool MuhasebeHesabiEkleKancasiBagliMi();
+bool IsletmeHesabiKopyalaKancasiBagliMi();
 
 // The save result of the new ledger account; false while no chart is installed.
 bool MuhasebeHesabiEkle(const QString &kod, const QString &ad);

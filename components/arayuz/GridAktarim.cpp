@@ -128,6 +128,11 @@ void GridAktarimMesajKancasiniAyarla(TGridAktarimMesajKancasi kanca)
     mesajKancasi() = std::move(kanca);
 }
 
+bool GridAktarimMesajKancasiBagliMi()
+{
+    return bool(mesajKancasi());
+}
+
 void GridAktarimDosyaSeciciAta(TGridAktarimDosyaSecici secici)
 {
     dosyaSecici() = std::move(secici);

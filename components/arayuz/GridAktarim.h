@@ -21,6 +21,7 @@ TGridAktarimSonucu Grid_DosyayaAktar(QTableView *grid, const QString &dosyaAdi);
 // plain warning box is shown.
 using TGridAktarimMesajKancasi = std::function<void(const QString &metin, const QString &baslik)>;
 void GridAktarimMesajKancasiniAyarla(TGridAktarimMesajKancasi kanca);
+bool GridAktarimMesajKancasiBagliMi();
 // Tests: answers the save dialog with a file name (empty: cancelled) instead of showing it.
 using TGridAktarimDosyaSecici = std::function<QString()>;
 void GridAktarimDosyaSeciciAta(TGridAktarimDosyaSecici secici);

@@ -572,8 +572,10 @@ TEST_F(KomutTesti, ModuleShortCutDropsTheModuleMenuDown)
     TRibbonModulDugmesi *dugme =
         merkez->dxRibbon1 ? merkez->dxRibbon1->ModulDugmesi(QStringLiteral("btnModul_Muhasebe")) : nullptr;
     QAction *modul = Aksiyon("actModul_Muhasebe");
-    if (!dugme || !modul || dugme->Menu()->isEmpty())
-        GTEST_SKIP() << "the window has no accounting module button with a menu";
+    // The window always has the button and its menu of the navigator's accounting commands.
+    ASSERT_NE(dugme, nullptr) << "the window has no accounting module button";
+    ASSERT_NE(modul, nullptr);
+    ASSERT_FALSE(dugme->Menu()->isEmpty()) << "the accounting module button has no menu";
     modul->setVisible(true);
     modul->setEnabled(true);
     dugme->setVisible(true);

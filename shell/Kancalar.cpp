@@ -1,0 +1,239 @@
+#include "shell/Kancalar.h"
+
+#include "common/Bilgiler.h"
+#include "common/Cevirmeler_Dosya.h"
+#include "common/Cevirmeler_Tarih.h"
+#include "common/ag/HttpIstemcisi.h"
+#include "common/doviz/DovizKurlari.h"
+#include "common/firma/Araclar.h"
+#include "common/kodlar/KodluListeDosyalari.h"
+#include "common/referans/memData.h"
+#include "components/rapor/onizleme/Resimler.h"
+#include "components/ribbon/NavBar.h"
+#include "components/ribbon/OzelPanel.h"
+#include "database/Ayarlar.h"
+#include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
+#include "database/konsol/VeriYoneticiIslemleri.h"
+#include "framework/MesajKutusu.h"
+#include "framework/PelorinForm.h"
+#include "framework/Velna.h"
+#include "framework/VelnaProje.h"
+#include "shell/Form_DonemSecimi.h"
+#include "shell/Form_KullaniciGruplari.h"
+#include "shell/Merkez.h"
+#include "shell/VeriGocleri.h"
+#include "shell/Yetkiler.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QNetworkInformation>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QUrl>
+
+const QString BolumHazirDegilMesaji = QStringLiteral("Bu bölüm henüz hazır değil.");
+
+void BolumHazirDegil()
+{
+    MesajKutusuGoster(BolumHazirDegilMesaji, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+}
+
+namespace {
+
+// The right whose holder manages users and rights, and so may open the database console as well: whoever can
+// give himself every right gains nothing more by it.
+const QString kYetkiYonetimiHakki = QStringLiteral("actAnaSayfa_KullaniciveYetkiYonetimi");
+
+// The agenda view that the agenda writer brackets its writes with; the program has no agenda view yet, so there
+// is nothing to repaint, and the rows are written all the same.
+class TAjandaGorunumuYok : public TAjandaDepolamasi
+{
+public:
+    void BeginUpdate() override {}
+    void EndUpdate() override {}
+};
+
+QColor renkOrtalamasi(std::initializer_list<std::pair<QColor, int>> renkler)
+{
+    int r = 0, g = 0, b = 0, n = 0;
+    for (const auto &[renk, agirlik] : renkler) {
+        r += renk.red() * agirlik;
+        g += renk.green() * agirlik;
+        b += renk.blue() * agirlik;
+        n += agirlik;
+    }
+    return n > 0 ? QColor(r / n, g / n, b / n) : QColor();
+}
+
+// The grid look every new screen's views get: even rows in the content colour, odd rows a touch of the accent,
+// the selection half accent, half content.
+QString varsayilanGridStili(QAbstractItemView *gorunum)
+{
+    const QPalette p = gorunum ? gorunum->palette() : QApplication::palette();
+    const QColor cift = p.color(QPalette::Active, QPalette::Base);
+    const QColor vurgu = p.color(QPalette::Active, QPalette::Highlight);
+    const QColor tek = renkOrtalamasi({{vurgu, 1}, {cift, 10}});
+    const QColor secim = renkOrtalamasi({{vurgu, 1}, {cift, 1}});
+    const QColor pasif = renkOrtalamasi({{tek, 1}, {cift, 3}, {vurgu, 1}});
+    // Named view classes: a header is an item view too and keeps its own look.
+    return QStringLiteral("QTableView, QTreeView, QListView { background: %1; alternate-background-color: %2; "
+                          "selection-background-color: %3; selection-color: %4; } "
+                          "QTableView:!active, QTreeView:!active, QListView:!active { "
+                          "selection-background-color: %5; selection-color: %6; }")
+        .arg(cift.name(), tek.name(), secim.name(), p.color(QPalette::Active, QPalette::HighlightedText).name(),
+             pasif.name(), p.color(QPalette::Inactive, QPalette::Text).name());
+}
+
+// A file printed on the printer the user picks, through the system's print spooler.
+bool dosyayiYazdir(const QString &dosya)
+{
+    QPrinter yazici;
+    QPrintDialog diyalog(&yazici, QApplication::activeWindow());
+    diyalog.setWindowTitle(QStringLiteral("Yazdır"));
+    diyalog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (ModalGoster(&diyalog) != QDialog::Accepted)
+        return false;
+    QStringList argumanlar;
+    if (!yazici.printerName().isEmpty())
+        argumanlar << QStringLiteral("-d") << yazici.printerName();
+    argumanlar << QStringLiteral("-n") << QString::number(qMax(1, yazici.copyCount())) << QStringLiteral("--") << dosya;
+    return QProcess::startDetached(QStringLiteral("lp"), argumanlar);
+}
+
+// The operating system's view of the network; when it cannot tell, the answer is yes, so that a download is
+// tried and reports its own failure.
+bool internetBaglantisiVar()
+{
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return true;
+    const QNetworkInformation *bilgi = QNetworkInformation::instance();
+    return !bilgi || bilgi->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+} // namespace
+
+void ProgramKancalariniBagla()
+{
+    // Network time-outs are general settings of the database.
+    HttpAyarOku = [](const QString &kod) { return AyarOku(atGenel, kod); };
+    InternetBaglantisiKancasiniAyarla(internetBaglantisiVar);
+    DosyaAcmaKancasiniAyarla([](const QString &dosyaVeyaAdres) {
+        return QDesktopServices::openUrl(
+            QUrl::fromUserInput(dosyaVeyaAdres, QDir::currentPath(), QUrl::AssumeLocalFile));
+    });
+    DosyaYazdirmaKancasiniAyarla(dosyayiYazdir);
+    SureOlcerKancasiniAyarla([](const QString &baslik, const QString &metin) {
+        MesajKutusuGoster(metin, baslik, mrTamam1, Dugmeler({dgTamam}));
+    });
+
+    // Every year-dependent routine works in the current firm's year; before a firm is chosen, in this year.
+    CalismaYiliKancasiniAyarla([] { return Firma.Yil > 0 ? int(Firma.Yil) : QDate::currentDate().year(); });
+    // The main window takes these notices and does nothing with them: the busy stack's push and pop, and a
+    // base form shown or hidden (its commands reach the window through the navigator).
+    BeklemeBildirimKancasiniAyarla([](int) {});
+    TemelFormGorunurlukOlayi = [](TPelorinForm *, bool) {};
+    VarsayilanGridStili = varsayilanGridStili;
+
+    // An amount converted with a missing rate would read as 0 unnoticed.
+    DovizKuruEksikOlayi = [](const QString &mesaj) {
+        MesajKutusuGoster(mesaj, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+    };
+    GorevDurumuSimgeSayisi = [] { return Rapor::Resimler().Sayi(QStringLiteral("Resimler_GorevDurumlari")); };
+    static TAjandaGorunumuYok ajanda;
+    AjandaDepolamasi = &ajanda;
+
+    // The charts of accounts are modules of their own, not built yet.
+    MuhasebeHesabiEkleKancasiAta([](const QString &, const QString &) {
+        BolumHazirDegil();
+        return false;
+    });
+    IsletmeHesabiKopyalaKancasiAta([](const QString &, const QString &) {
+        BolumHazirDegil();
+        return false;
+    });
+
+    VeriYoneticisiYetkiKancasi = [] {
+        return Yetki::YetkiOgesiBul(kYetkiYonetimiHakki) && Yetki::ModulYetkisiVar(kYetkiYonetimiHakki);
+    };
+    // The logged-in user's groups decide what the agenda and the tasks show; a saved membership is read again.
+    TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile = [] { KullaniciGruplariAl(AktifKullanici); };
+}
+
+void MerkezKancalariniBagla(TMerkez *Merkez)
+{
+    if (!Merkez)
+        return;
+    TMerkez &m = *Merkez;
+
+    m.AySecimKancasi = [](int &Ay) {
+        int ay = Firma.Ay;
+        if (!DonemSecimiFormu()->AySec(ay))
+            return false;
+        Ay = ay;
+        return true;
+    };
+    m.HizliErisimKapatKancasi = [Merkez] {
+        if (auto *arama = Merkez->findChild<QLineEdit *>(QStringLiteral("aHizliErisim")))
+            arama->clear();
+        if (Merkez->pageSolKenar) {
+            Merkez->pageSolKenar->setVisible(!Merkez->dxNavBar1 || Merkez->dxNavBar1->isEnabled());
+            Merkez->pageSolKenar->setCurrentIndex(0);
+        }
+        if (Merkez->lyOzelPanel)
+            Merkez->lyOzelPanel->show();
+        if (GlobalVelnaProje && GlobalVelnaProje->AktifForm)
+            KontroleOdaklan(GlobalVelnaProje->AktifForm);
+    };
+
+    // Pickers and screens of the payroll, cash-register, books, office and settings parts, not built yet.
+    const auto hazirDegil = [] {
+        BolumHazirDegil();
+        return false;
+    };
+    m.PersonelDonemiSecimKancasi = [hazirDegil](QDate &, QDate &) { return hazirDegil(); };
+    m.SecilenPersonelKancasi = [hazirDegil](TMerkez::TSecilenPersonel &) { return hazirDegil(); };
+    m.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
+    m.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
+    m.YazarKasaSecimKancasi = [hazirDegil](QString &) { return hazirDegil(); };
+    m.MuhasebeYeniHesapAcKancasi = [hazirDegil](QString &, const QString &) { return hazirDegil(); };
+    m.MuhasebeHesapDuzeltKancasi = [hazirDegil](const QString &) { return hazirDegil(); };
+    m.IsletmeYeniHesapAcKancasi = [hazirDegil](QString &) { return hazirDegil(); };
+    m.IsletmeHesapDuzeltKancasi = [hazirDegil](const QString &) { return hazirDegil(); };
+    m.CariHesapEkleKancasi = [hazirDegil](const QString &) { return hazirDegil(); };
+    m.CariHesapDuzenleKancasi = [hazirDegil](int) { return hazirDegil(); };
+    m.HesapMakinesiSonucKancasi = [hazirDegil](const QString &, double &) { return hazirDegil(); };
+    m.HesapMakinesiKancasi = [] { BolumHazirDegil(); };
+    m.ArsivKlasoruAcKancasi = [] { BolumHazirDegil(); };
+    m.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
+    m.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
+    m.AyarlarSekmesiKancasi = [] { BolumHazirDegil(); };
+    m.YazilimGuncellemeSekmesiKancasi = [] { BolumHazirDegil(); };
+
+    // Without those parts there is nothing to tell, ask or close: no calculator shows, no print job of the
+    // program is pending, no chart or product list is open, no settings page is embedded, no update page checks.
+    m.HesapMakinesiAcikKancasi = [] { return false; };
+    m.YazdirmaSuruyorKancasi = [] { return false; };
+    m.MuhasebeHesapPlaniYenilendiKancasi = [](const QString &) {};
+    m.IsletmeHesapPlaniYenilendiKancasi = [](const QString &) {};
+    m.UrunTanimlariYenilendiKancasi = [](const QString &) {};
+    m.AyarlarSayfasiSecKancasi = [] {};
+    m.AyarlarKapatKancasi = [] {};
+    m.VersiyonKontroluKancasi = [] {};
+
+    // While the login form lives it shows the progress notices; before and after it, the status bar does.
+    const auto durum = [pencere = QPointer<TMerkez>(Merkez)](const QString &Metin) {
+        if (pencere)
+            pencere->DurumMetniAta(Metin);
+    };
+    DurumBildirOlayi = durum;
+    GocDurumuBildir = durum;
+}

@@ -1,0 +1,614 @@
+// The program as main() starts it: its set-up, the main window with its data modules, a first start in a fresh
+// data folder and the administrator's login. Every hook the libraries declare must then be bound by the program
+// itself; the tests that bind a hook by hand prove the library, these prove the program.
+#include "common/Bilgiler.h"
+#include "common/Cevirmeler_Dosya.h"
+#include "common/Cevirmeler_Tarih.h"
+#include "common/ag/HttpIstemcisi.h"
+#include "common/doviz/DovizKurlari.h"
+#include "common/doviz/Doviz_MerkezBankasi.h"
+#include "common/doviz/Form_DovizKurlari.h"
+#include "common/kodlar/DilimliVergi.h"
+#include "common/kodlar/GenelYordamlar.h"
+#include "common/kodlar/KodluListeDosyalari.h"
+#include "common/referans/memData.h"
+#include "components/arayuz/GridAktarim.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/rapor/onizleme/RaporData.h"
+#include "components/ribbon/Backstage.h"
+#include "database/FbHata.h"
+#include "database/FbSorgu.h"
+#include "database/FirebirdVDB.h"
+#include "database/Firma.h"
+#include "database/KayitGunlugu.h"
+#include "database/KullaniciBilgisi.h"
+#include "database/ReferansSorgulari.h"
+#include "database/SorguCalistir.h"
+#include "database/VeritabaniMesaj.h"
+#include "database/konsol/VeriYoneticiIslemleri.h"
+#include "framework/GridBaglantisi.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/PelorinForm.h"
+#include "framework/TemelFormlar.h"
+#include "framework/UsteAcilanForm.h"
+#include "framework/UygulamaOlaylari.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "framework/VeriBaglantisi.h"
+#include "framework/vxEditorler.h"
+#include "framework/vxHesapKoduArama.h"
+#include "shell/Baslangic.h"
+#include "shell/Data.h"
+#include "shell/Form_DonemSecimi.h"
+#include "shell/Form_Giris.h"
+#include "shell/Form_KullaniciGruplari.h"
+#include "shell/Merkez.h"
+#include "shell/Proje.h"
+#include "shell/VeriGocleri.h"
+#include "shell/Yetkiler.h"
+#include "tests/support/TestSunucu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// A list screen of the standard base: the program has no list screen of its own yet.
+class TKancaListesi : public TListeBazForm
+{
+    Q_OBJECT
+public:
+    explicit TKancaListesi(QWidget *sahip = nullptr) : TListeBazForm(sahip)
+    {
+        setRaporAdi(u"Kanca Listesi"_s);
+        VelnaForm1->setKayitGunluguIslemCinsi(u"Kanca Listesi"_s);
+        TvxGridModeli *model = GridModeli(grListe);
+        for (const char *ad : {"KOD", "ACIKLAMA"}) {
+            TvxGridSutunu s;
+            s.Ad = u"grListe"_s + QString::fromLatin1(ad);
+            s.Baslik = QString::fromLatin1(ad);
+            model->SutunEkle(s);
+        }
+        for (int i = 0; i < 80; ++i) {
+            const int k = model->KayitEkle();
+            model->setDeger(k, 0, u"K%1"_s.arg(i + 1));
+            model->setDeger(k, 1, u"Satır %1"_s.arg(i + 1));
+        }
+    }
+};
+
+namespace {
+
+const QString kYonetici = u"yönetici"_s;
+const QString kParola = u"Kanca-Parola-1"_s;
+
+struct TProgram
+{
+    QTemporaryDir ayarlar;
+    QTemporaryDir veri;
+    std::unique_ptr<TMerkez> merkez;
+    QStringList mesajlar;
+    // The answer of a modal form other than the administrator's password question; none: cancelled.
+    std::function<int(QDialog &)> modalCevabi;
+};
+TProgram *program = nullptr;
+
+class ProgramKancalari : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        program = new TProgram;
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->ayarlar.path());
+        MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
+            program->mesajlar << f.Metin->text();
+            return dgTamam;
+        });
+        ModalYanitlayiciAta([](QDialog &d) {
+            if (auto *parola = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
+                parola->edParola->setText(kParola);
+                parola->edParolaTekrar->setText(kParola);
+                return int(QDialog::Accepted);
+            }
+            return program->modalCevabi ? program->modalCevabi(d) : int(QDialog::Rejected);
+        });
+
+        // As main() does, then the login as the user does it.
+        UygulamayiHazirla();
+        program->merkez.reset(ProgramiBaslat());
+        TSplash *giris = program->merkez->findChild<TSplash *>();
+        ASSERT_NE(giris, nullptr);
+        giris->cKonumlar->setCurrentIndex(giris->KonumEkle(u"Kanca"_s, program->veri.path(), 0));
+        ASSERT_TRUE(giris->VeritabaniniHazirla());
+        giris->Edit1->setText(kYonetici);
+        giris->Edit2_NM->setText(kParola);
+        giris->btnGirisClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void TearDownTestSuite()
+    {
+        program->merkez.reset();
+        MesajYanitlayiciAta(nullptr);
+        ModalYanitlayiciAta(nullptr);
+        OturumAcik = false;
+        GirisTamamlandi = false;
+        AcilisTamamlandi = false;
+        delete program;
+        program = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
+        ASSERT_TRUE(Data && Data->dbData.Connected());
+        program->mesajlar.clear();
+        program->modalCevabi = nullptr;
+    }
+
+    TMerkez &m() { return *program->merkez; }
+    QAction *aksiyon(const char *ad)
+    {
+        QAction *a = m().Aksiyon(QString::fromLatin1(ad));
+        if (!a && m().Proje)
+            a = m().Proje->MenuAksiyonu(QString::fromLatin1(ad));
+        return a;
+    }
+
+    static void calistir(const QString &sql)
+    {
+        TSorgu s(&Data->dbData, Data->taUpdate());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        Data->taUpdate()->CommitRetaining();
+    }
+    static QList<QVector<QVariant>> satirlar(const QString &sql)
+    {
+        QList<QVector<QVariant>> sonuc;
+        TSorgu s(&Data->dbData, Data->taReadOnly());
+        s.SetSQL(sql);
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            QVector<QVariant> satir;
+            for (int i = 0; i < s.FieldCount(); ++i)
+                satir << s.Value(i);
+            sonuc << satir;
+        }
+        return sonuc;
+    }
+    // The activity-log rows of one record kind: operation and user.
+    static QList<QVector<QVariant>> gunlukSatirlari(const QString &islemTuru)
+    {
+        return satirlar(
+            u"SELECT OPERASYON, KULLANICI_KODU FROM YON_KAYIT_GUNLUGU WHERE ISLEM_TURU = '%1' ORDER BY ID"_s.arg(
+                islemTuru));
+    }
+};
+
+// ---- Which hooks there are ----
+
+// The hooks the source tree's headers declare: process-wide function objects (extern or static), extern values of
+// a hook type, the setters of hooks kept inside a library, and the main window's own hook members.
+QStringList bildirilenKancalar()
+{
+    QStringList adlar;
+    const QString kok = QStringLiteral(PELORIN_KAYNAK);
+    // The identifiers after the std::function<...> that starts at konum, up to the semicolon.
+    const auto adlariOku = [&adlar](const QString &metin, qsizetype konum, bool yalnizKancalar) {
+        qsizetype i = metin.indexOf(u'<', konum);
+        for (int derinlik = 0; i < metin.size(); ++i) {
+            if (metin.at(i) == u'<')
+                ++derinlik;
+            else if (metin.at(i) == u'>' && --derinlik == 0)
+                break;
+        }
+        const qsizetype son = metin.indexOf(u';', i);
+        if (i >= metin.size() || son < 0)
+            return;
+        const QString bildirim = metin.mid(i + 1, son - i - 1);
+        if (bildirim.contains(u'(') || bildirim.contains(u'='))
+            return;
+        for (const QString &parca : bildirim.split(u',')) {
+            const QString ad = parca.trimmed();
+            if (!ad.isEmpty() && (!yalnizKancalar || ad.endsWith(u"Kancasi"_s)))
+                adlar << ad;
+        }
+    };
+    static const QRegularExpression kureselFonksiyon(u"\\b(extern|static)\\s+std::function\\s*<"_s);
+    static const QRegularExpression kancaTipi(u"\\bextern\\s+T\\w*(?:Kancasi|Olayi)\\s+(\\w+)\\s*;"_s);
+    static const QRegularExpression ayarlayici(u"\\bvoid\\s+(\\w+Kancas(?:i|ini)(?:Ata|Ayarla))\\s*\\("_s);
+    static const QRegularExpression uye(u"std::function\\s*<"_s);
+    QDirIterator it(kok, {u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        const QString goreli = QDir(kok).relativeFilePath(yol);
+        if (goreli.startsWith(u"build"_s) || goreli.startsWith(u"tests/"_s) || goreli.startsWith(u'.'))
+            continue;
+        QFile f(yol);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString metin = QString::fromUtf8(f.readAll());
+        for (auto e = kureselFonksiyon.globalMatch(metin); e.hasNext();)
+            adlariOku(metin, e.next().capturedStart(), false);
+        for (auto e = kancaTipi.globalMatch(metin); e.hasNext();)
+            adlar << e.next().captured(1);
+        for (auto e = ayarlayici.globalMatch(metin); e.hasNext();)
+            adlar << e.next().captured(1);
+        if (goreli == u"shell/Merkez.h"_s)
+            for (auto e = uye.globalMatch(metin); e.hasNext();) {
+                const QRegularExpressionMatch b = e.next();
+                const qsizetype satirBasi = metin.lastIndexOf(u'\n', b.capturedStart()) + 1;
+                if (!metin.mid(satirBasi, b.capturedStart() - satirBasi).contains(u"extern"_s))
+                    adlariOku(metin, b.capturedStart(), true);
+            }
+    }
+    adlar.removeDuplicates();
+    adlar.sort();
+    return adlar;
+}
+
+struct TKanca
+{
+    const char *Ad;
+    std::function<bool()> Bagli;
+};
+
+template <typename F> std::function<bool()> bagli(const F &kanca)
+{
+    return [&kanca] { return bool(kanca); };
+}
+
+} // namespace
+
+TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
+{
+    TMerkez *mp = &m();
+    const auto uye = [mp](auto TMerkez::*kanca) {
+        return std::function<bool()>([mp, kanca] { return bool(mp->*kanca); });
+    };
+    const TKanca kancalar[] = {
+        // database
+        {"VeritabaniMesajKancasiAta", VeritabaniMesajKancasiBagliMi},
+        {"VeritabaniHataFiltresi", bagli(VeritabaniHataFiltresi)},
+        {"TabloBilgisiBul", bagli(TabloBilgisiBul)},
+        {"AlanIndeksiDoldur", bagli(AlanIndeksiDoldur)},
+        {"ReferansTablosu", bagli(ReferansTablosu)},
+        {"VergiDairesiAdindanBul", bagli(VergiDairesiAdindanBul)},
+        {"TCVergiListesiniYenile", bagli(TCVergiListesiniYenile)},
+        {"VeriYoneticisiYetkiKancasi", bagli(VeriYoneticisiYetkiKancasi)},
+        // framework
+        {"DugmeIslemiKisayolu", bagli(DugmeIslemiKisayolu)},
+        {"TemelFormGorunurlukOlayi", bagli(TemelFormGorunurlukOlayi)},
+        {"VarsayilanGridStili", bagli(VarsayilanGridStili)},
+        {"KomutYetkisiVarMi", bagli(KomutYetkisiVarMi)},
+        {"IslemBasladiOlayi", bagli(IslemBasladiOlayi)},
+        {"IslemBittiOlayi", bagli(IslemBittiOlayi)},
+        {"IslemIlerlemeOlayi", bagli(IslemIlerlemeOlayi)},
+        {"IslemIlerlemeSayisiOlayi", bagli(IslemIlerlemeSayisiOlayi)},
+        {"KayitGunluguOlayi", bagli(KayitGunluguOlayi)},
+        {"DevamEdilebilirHataOlayi", bagli(DevamEdilebilirHataOlayi)},
+        {"EditorDegeriGecerliMi", bagli(EditorDegeriGecerliMi)},
+        {"RaporYazdirmaOlayi", bagli(RaporYazdirmaOlayi)},
+        {"ModalKarartmaOlayi", bagli(ModalKarartmaOlayi)},
+        {"UygulamaHatasiOlayi", bagli(UygulamaHatasiOlayi)},
+        {"MuhasebeHesapBilgisiOlayi", bagli(MuhasebeHesapBilgisiOlayi)},
+        {"IsletmeHesapBilgisiOlayi", bagli(IsletmeHesapBilgisiOlayi)},
+        {"MuhasebeHesapPlaniBaglaOlayi", bagli(MuhasebeHesapPlaniBaglaOlayi)},
+        {"IsletmeHesapPlaniBaglaOlayi", bagli(IsletmeHesapPlaniBaglaOlayi)},
+        {"KimlikNoBilgisiOlayi", bagli(KimlikNoBilgisiOlayi)},
+        {"KimlikNoListesiBaglaOlayi", bagli(KimlikNoListesiBaglaOlayi)},
+        {"YeniHesapAcOlayi", bagli(YeniHesapAcOlayi)},
+        {"KimlikNoKartiAcOlayi", bagli(KimlikNoKartiAcOlayi)},
+        {"HesapKoduDugmeOlayi", bagli(HesapKoduDugmeOlayi)},
+        {"KimlikNoDugmeOlayi", bagli(KimlikNoDugmeOlayi)},
+        {"FirmaBilgisiAl", bagli(FirmaBilgisiAl)},
+        // components
+        {"GridAktarimMesajKancasiniAyarla", GridAktarimMesajKancasiBagliMi},
+        {"OnizlemeSekmesiniGoster", bagli(Rapor::OnizlemeSekmesiniGoster)},
+        {"OnizlemeSekmesiniKapat", bagli(Rapor::OnizlemeSekmesiniKapat)},
+        // common
+        {"DosyaAcmaKancasiniAyarla", DosyaAcmaKancasiBagliMi},
+        {"DosyaYazdirmaKancasiniAyarla", DosyaYazdirmaKancasiBagliMi},
+        {"InternetBaglantisiKancasiniAyarla", InternetBaglantisiKancasiBagliMi},
+        {"DurumBildirOlayi", bagli(DurumBildirOlayi)},
+        {"GorevDurumuSimgeSayisi", bagli(GorevDurumuSimgeSayisi)},
+        {"CalismaYiliKancasiniAyarla", CalismaYiliKancasiBagliMi},
+        {"BeklemeImleciKancasiniAyarla", BeklemeImleciKancasiBagliMi},
+        {"BeklemeBildirimKancasiniAyarla", BeklemeBildirimKancasiBagliMi},
+        {"DamgaVergisiKancasiAta", DamgaVergisiKancasiBagliMi},
+        {"GelirVergisiTarifesiKancasiAta", GelirVergisiTarifesiKancasiBagliMi},
+        {"MuhasebeHesabiEkleKancasiAta", MuhasebeHesabiEkleKancasiBagliMi},
+        {"IsletmeHesabiKopyalaKancasiAta", IsletmeHesabiKopyalaKancasiBagliMi},
+        {"SureOlcerKancasiniAyarla", SureOlcerKancasiBagliMi},
+        {"HttpAyarOku", bagli(HttpAyarOku)},
+        {"DovizKuruEksikOlayi", bagli(DovizKuruEksikOlayi)},
+        // the shell's own
+        {"GocDurumuBildir", bagli(GocDurumuBildir)},
+        {"AnaPencereyiEtkinlestir", bagli(AnaPencereyiEtkinlestir)},
+        {"ProgramiHemenSonlandir", bagli(ProgramiHemenSonlandir)},
+        {"AktifKullaniciGruplariniYenile", bagli(TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile)},
+        // the main window's
+        {"PersonelDonemiSecimKancasi", uye(&TMerkez::PersonelDonemiSecimKancasi)},
+        {"AySecimKancasi", uye(&TMerkez::AySecimKancasi)},
+        {"SecilenPersonelKancasi", uye(&TMerkez::SecilenPersonelKancasi)},
+        {"PersonelGezKancasi", uye(&TMerkez::PersonelGezKancasi)},
+        {"MuhasebeYeniHesapAcKancasi", uye(&TMerkez::MuhasebeYeniHesapAcKancasi)},
+        {"MuhasebeHesapDuzeltKancasi", uye(&TMerkez::MuhasebeHesapDuzeltKancasi)},
+        {"IsletmeYeniHesapAcKancasi", uye(&TMerkez::IsletmeYeniHesapAcKancasi)},
+        {"IsletmeHesapDuzeltKancasi", uye(&TMerkez::IsletmeHesapDuzeltKancasi)},
+        {"CariHesapEkleKancasi", uye(&TMerkez::CariHesapEkleKancasi)},
+        {"CariHesapDuzenleKancasi", uye(&TMerkez::CariHesapDuzenleKancasi)},
+        {"MuhasebeHesapPlaniYenilendiKancasi", uye(&TMerkez::MuhasebeHesapPlaniYenilendiKancasi)},
+        {"IsletmeHesapPlaniYenilendiKancasi", uye(&TMerkez::IsletmeHesapPlaniYenilendiKancasi)},
+        {"UrunTanimlariYenilendiKancasi", uye(&TMerkez::UrunTanimlariYenilendiKancasi)},
+        {"HesapMakinesiSonucKancasi", uye(&TMerkez::HesapMakinesiSonucKancasi)},
+        {"OnizlemeYazdirKancasi", uye(&TMerkez::OnizlemeYazdirKancasi)},
+        {"YazdirmaSuruyorKancasi", uye(&TMerkez::YazdirmaSuruyorKancasi)},
+        {"PersonelSecimKancasi", uye(&TMerkez::PersonelSecimKancasi)},
+        {"YazarKasaSecimKancasi", uye(&TMerkez::YazarKasaSecimKancasi)},
+        {"HesapMakinesiKancasi", uye(&TMerkez::HesapMakinesiKancasi)},
+        {"HesapMakinesiAcikKancasi", uye(&TMerkez::HesapMakinesiAcikKancasi)},
+        {"ArsivKlasoruAcKancasi", uye(&TMerkez::ArsivKlasoruAcKancasi)},
+        {"GorevListesiKancasi", uye(&TMerkez::GorevListesiKancasi)},
+        {"IsTakibiGirisKancasi", uye(&TMerkez::IsTakibiGirisKancasi)},
+        {"AyarlarSekmesiKancasi", uye(&TMerkez::AyarlarSekmesiKancasi)},
+        {"AyarlarSayfasiSecKancasi", uye(&TMerkez::AyarlarSayfasiSecKancasi)},
+        {"AyarlarKapatKancasi", uye(&TMerkez::AyarlarKapatKancasi)},
+        {"YazilimGuncellemeSekmesiKancasi", uye(&TMerkez::YazilimGuncellemeSekmesiKancasi)},
+        {"HizliErisimKapatKancasi", uye(&TMerkez::HizliErisimKapatKancasi)},
+        {"FirmaSecimKancasi", uye(&TMerkez::FirmaSecimKancasi)},
+        {"FirmaSecKancasi", uye(&TMerkez::FirmaSecKancasi)},
+        {"CalismaDonemiSecKancasi", uye(&TMerkez::CalismaDonemiSecKancasi)},
+        {"YazarKasaSecKancasi", uye(&TMerkez::YazarKasaSecKancasi)},
+        {"OncekiFirmayaGecKancasi", uye(&TMerkez::OncekiFirmayaGecKancasi)},
+        {"SonrakiFirmayaGecKancasi", uye(&TMerkez::SonrakiFirmayaGecKancasi)},
+        {"OncekiPersoneleGecKancasi", uye(&TMerkez::OncekiPersoneleGecKancasi)},
+        {"SonrakiPersoneleGecKancasi", uye(&TMerkez::SonrakiPersoneleGecKancasi)},
+        {"CalisilanFirmaKoduKancasi", uye(&TMerkez::CalisilanFirmaKoduKancasi)},
+        {"CalisilanSubeKoduKancasi", uye(&TMerkez::CalisilanSubeKoduKancasi)},
+        {"SeciliPersonelIDKancasi", uye(&TMerkez::SeciliPersonelIDKancasi)},
+        {"PersonelSecildiKancasi", uye(&TMerkez::PersonelSecildiKancasi)},
+        {"ParaAlaniHesapMakinesiKancasi", uye(&TMerkez::ParaAlaniHesapMakinesiKancasi)},
+        {"VersiyonKontroluKancasi", uye(&TMerkez::VersiyonKontroluKancasi)},
+    };
+
+    QStringList tablodakiler;
+    for (const TKanca &k : kancalar) {
+        tablodakiler << QString::fromLatin1(k.Ad);
+        EXPECT_TRUE(k.Bagli()) << k.Ad << " is not bound by the program";
+    }
+    // The agenda writer's view is an interface the program fills.
+    EXPECT_NE(AjandaDepolamasi, nullptr);
+
+    const QStringList bildirilenler = bildirilenKancalar();
+    ASSERT_GT(bildirilenler.size(), 50) << "the header scan found too little; is PELORIN_KAYNAK right?";
+    for (const QString &ad : bildirilenler)
+        EXPECT_TRUE(tablodakiler.contains(ad)) << ad.toStdString() << " is declared but this test does not check it";
+    for (const QString &ad : tablodakiler)
+        EXPECT_TRUE(bildirilenler.contains(ad)) << ad.toStdString() << " is checked but no header declares it";
+}
+
+// A save on the exchange-rate screen, run through the main window's "Kaydet", leaves its activity-log row.
+TEST_F(ProgramKancalari, ASaveOnARealScreenWritesItsActivityLogRow)
+{
+    // The central bank is a local server that has no rates: the screen opens on an empty day.
+    TTestSunucu banka;
+    ASSERT_TRUE(banka.Baslat());
+    {
+        TSorguCalistir r(u"YON_AYARLAR"_s, dtQuery);
+        r.Insert(QStringList{u"AYAR_TURU"_s, u"AYAR_KODU"_s, u"AYAR_DEGERI"_s});
+        r.ParametreEkle(u"AYAR_TURU"_s, ptSmallint, 0);
+        r.ParametreEkle(u"AYAR_KODU"_s, ptString, QString::fromLatin1(kMerkezBankasiAdresiAyari));
+        r.ParametreEkle(u"AYAR_DEGERI"_s, ptString, banka.Adres());
+        r.Execute();
+        r.CommitRetaining();
+    }
+    QAction *doviz = aksiyon("actGenel_Doviz_Kurlari");
+    ASSERT_NE(doviz, nullptr);
+    m().AksiyonTetiklendi(doviz);
+    ASSERT_TRUE(qobject_cast<TDovizKurlari *>(GlobalVelnaProje->AktifForm.data()))
+        << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_TRUE(gunlukSatirlari(u"Döviz Kurları"_s).isEmpty());
+
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    const auto satir = gunlukSatirlari(u"Döviz Kurları"_s);
+    ASSERT_EQ(satir.size(), 1) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(satir[0][0].toInt(), int(kgiEkleme));
+    EXPECT_EQ(satir[0][1].toString(), kYonetici);
+}
+
+// "Yazdır" on a list screen prepares the list in the program-wide preview and shows the print tab; the print is
+// logged like a save.
+TEST_F(ProgramKancalari, PrintOnAListScreenFillsThePreview)
+{
+    FormSinifiKaydet(TKancaListesi::staticMetaObject,
+                     [](QWidget *sahip) -> QWidget * { return new TKancaListesi(sahip); });
+    TVelnaFormBaglantisi *b = GlobalVelnaProje->Formlar.Add();
+    b->FormAdi = u"KancaListesi"_s;
+    b->ModulID = -1;
+    ASSERT_TRUE(GlobalVelnaProje->FormAc(u"KancaListesi"_s, nullptr, false, nullptr, false));
+    ASSERT_TRUE(qobject_cast<TKancaListesi *>(GlobalVelnaProje->AktifForm.data()));
+    ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
+    EXPECT_TRUE(Rapor::AktifRaporAl()->Hazir().Sayfalar.empty());
+
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+    EXPECT_GT(Rapor::AktifRaporAl()->Hazir().Sayfalar.size(), 1u) << program->mesajlar.join(u" | "_s).toStdString();
+    ASSERT_NE(Rapor::BaskiOnIzleme(), nullptr);
+    EXPECT_GT(Rapor::BaskiOnIzleme()->fPreview->SayfaSayisi(), 1);
+    EXPECT_TRUE(m().UygulamaMenusuAcik());
+    EXPECT_EQ(m().UygulamaMenusu->AktifSayfa(), m().ritabYazdir);
+    const auto satir = gunlukSatirlari(u"Kanca Listesi"_s);
+    ASSERT_EQ(satir.size(), 1);
+    EXPECT_EQ(satir[0][0].toInt(), int(kgiYazdirma));
+    Rapor::OnizlemeSekmesiniKapat();
+    EXPECT_FALSE(m().UygulamaMenusuAcik());
+}
+
+// A firm change reopens the report data module's "Firma" on the new firm and year.
+TEST_F(ProgramKancalari, AFirmChangeRefillsTheReportFirmData)
+{
+    calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (FIRMA_KODU, YIL, UNVANI) VALUES ('K1', 2024, 'BİR A.Ş.')"_s);
+    calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (FIRMA_KODU, YIL, UNVANI) VALUES ('K2', 2024, 'İKİ LTD.')"_s);
+    Rapor::TListeVeriSeti &firma = Rapor::RaporData().frxFirmaBilgileri();
+    struct Durum
+    {
+        const char *Kod;
+        int Yil;
+        const char *Unvan; // none: the firm has no row for the year
+    };
+    const Durum durumlar[] = {{"K1", 2024, "BİR A.Ş."}, {"K2", 2024, "İKİ LTD."}, {"K1", 2023, nullptr}};
+    for (const Durum &d : durumlar) {
+        m().FirmaSec(QString::fromLatin1(d.Kod), d.Yil);
+        EXPECT_EQ(firma.RecordCount(), d.Unvan ? 1 : 0) << d.Kod << "/" << d.Yil;
+        if (d.Unvan) {
+            EXPECT_EQ(firma.Deger(u"UNVANI"_s).toString(), QString::fromUtf8(d.Unvan)) << d.Kod;
+        }
+    }
+}
+
+// "Çalışma Dönemi" opens the month picker; a chosen month becomes the working month and period, a cancelled
+// picker changes nothing, and the choice itself writes no activity-log row.
+TEST_F(ProgramKancalari, TheWorkingPeriodCommandOpensTheMonthPicker)
+{
+    m().FirmaSec(u"K1"_s, 2024);
+    QAction *donem = aksiyon("actModul_CalismaDonemi");
+    ASSERT_NE(donem, nullptr);
+    struct Durum
+    {
+        int Secilen; // 0: the picker is closed without a choice
+        int Ay;
+    };
+    const Durum durumlar[] = {{5, 5}, {0, 5}, {12, 12}};
+    for (const Durum &d : durumlar) {
+        int gosterilen = 0;
+        program->modalCevabi = [&](QDialog &form) {
+            auto *secim = qobject_cast<TDonem_Secimi_Sanal *>(&form);
+            if (!secim)
+                return int(QDialog::Rejected);
+            ++gosterilen;
+            EXPECT_EQ(secim->windowTitle(), u"DÖNEM"_s);
+            EXPECT_EQ(secim->grListe->model()->rowCount(), 12);
+            if (d.Secilen == 0) {
+                secim->VelnaForm1->Kapat();
+            } else {
+                secim->grListe->setCurrentIndex(secim->grListe->model()->index(d.Secilen - 1, 1));
+                secim->VelnaForm1->Kayit();
+            }
+            return secim->Tag == 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        m().AksiyonTetiklendi(donem);
+        EXPECT_EQ(gosterilen, 1) << d.Secilen;
+        EXPECT_EQ(Firma.Ay, d.Ay) << d.Secilen;
+        EXPECT_EQ(Firma.Donem1, QDate(2024, d.Ay, 1)) << d.Secilen;
+        EXPECT_EQ(Firma.Donem2, QDate(2024, d.Ay, 1).addMonths(1).addDays(-1)) << d.Secilen;
+        EXPECT_EQ(m().lblDonemAy->text(), AyAdi(d.Ay)) << d.Secilen;
+    }
+    EXPECT_TRUE(gunlukSatirlari(u"Seçim Formu"_s).isEmpty());
+}
+
+// A saved user group with the logged-in user among its members reloads that user's groups.
+TEST_F(ProgramKancalari, SavingAGroupOfTheLoggedInUserReloadsTheirGroups)
+{
+    EXPECT_FALSE(AktifKullanici.UyeOlduguKullaniciGruplari().contains(u"KANCA"_s));
+    TKullaniciGruplariDetay_Sanal d;
+    ASSERT_TRUE(d.Veri->Yeni());
+    d.EkraniHazirla();
+    d.findChild<TvxTextEdit *>(u"edGrupAdi"_s)->setText(u"KANCA"_s);
+    d.findChild<TvxTextEdit *>(u"edAciklama"_s)->setText(u"Kanca grubu"_s);
+    d.UyeEkle(kYonetici);
+    ASSERT_TRUE(d.Tamam()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_TRUE(AktifKullanici.UyeOlduguKullaniciGruplari().contains(u"KANCA"_s));
+}
+
+// The pickers and screens of the parts not built yet say so, and answer "nothing chosen".
+TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
+{
+    TMerkez &p = m();
+    const std::pair<const char *, std::function<bool()>> durumlar[] = {
+        {"PersonelSecimKancasi",
+         [&p] {
+             int id = 0;
+             return p.PersonelSecimKancasi(id);
+         }},
+        {"YazarKasaSecimKancasi",
+         [&p] {
+             QString kod;
+             return p.YazarKasaSecimKancasi(kod);
+         }},
+        {"PersonelDonemiSecimKancasi",
+         [&p] {
+             QDate a, b;
+             return p.PersonelDonemiSecimKancasi(a, b);
+         }},
+        {"PersonelGezKancasi", [&p] { return p.PersonelGezKancasi(true); }},
+        {"MuhasebeYeniHesapAcKancasi",
+         [&p] {
+             QString kod = u"100"_s;
+             return p.MuhasebeYeniHesapAcKancasi(kod, {});
+         }},
+        {"IsletmeHesapDuzeltKancasi", [&p] { return p.IsletmeHesapDuzeltKancasi(u"1"_s); }},
+        {"CariHesapEkleKancasi", [&p] { return p.CariHesapEkleKancasi(u"11111111111"_s); }},
+        {"HesapMakinesiSonucKancasi",
+         [&p] {
+             double d = 0;
+             return p.HesapMakinesiSonucKancasi(u"5"_s, d);
+         }},
+        {"MuhasebeHesabiEkle", [] { return MuhasebeHesabiEkle(u"100.01"_s, u"Kasa"_s); }},
+        {"actHesapMakinesi",
+         [this] {
+             m().AksiyonTetiklendi(aksiyon("actHesapMakinesi"));
+             return false;
+         }},
+        {"actArsivKlasorunuAc",
+         [this] {
+             m().AksiyonTetiklendi(aksiyon("actArsivKlasorunuAc"));
+             return false;
+         }},
+    };
+    for (const auto &[ad, cagri] : durumlar) {
+        program->mesajlar.clear();
+        EXPECT_FALSE(cagri()) << ad;
+        EXPECT_EQ(program->mesajlar, QStringList{u"Bu bölüm henüz hazır değil."_s}) << ad;
+    }
+}
+
+// The database console follows the rights: an administrator may open it, and so may whoever may manage users and
+// rights; a rights group without that right may not.
+TEST_F(ProgramKancalari, TheConsoleRightFollowsTheUsersAndRightsRight)
+{
+    ASSERT_TRUE(Yetki::GlobalYetkiler);
+    EXPECT_TRUE(VeriYoneticisiAcilabilirMi());
+    const TKullaniciBilgisi yonetici = AktifKullanici;
+    AktifKullanici.KullaniciKodu = u"veli"_s;
+    AktifKullanici.UyeOlduguKullaniciGruplari().clear();
+    Yetki::TYetkiOgesi *hak = Yetki::YetkiOgesiBul(u"actAnaSayfa_KullaniciveYetkiYonetimi"_s);
+    ASSERT_NE(hak, nullptr);
+    const bool atanmisti = hak->DegerAtandi();
+    const QVariant onceki = hak->Deger();
+    hak->setDeger(u"00000"_s);
+    EXPECT_FALSE(VeriYoneticisiAcilabilirMi());
+    hak->setDeger(u"11111"_s);
+    EXPECT_TRUE(VeriYoneticisiAcilabilirMi());
+    if (atanmisti)
+        hak->setDeger(onceki);
+    else
+        hak->DegeriSil();
+    AktifKullanici = yonetici;
+}
+
+#include "test_kanca_program.moc"
