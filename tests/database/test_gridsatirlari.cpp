@@ -254,3 +254,35 @@ TEST_F(GridSatirlariTesti, InsertedRowGoesToItsSortedPlace)
     EXPECT_EQ(gorunum.Deger(4, cFisNo).value<Currency>(), Currency::Tamsayi(50));
     EXPECT_EQ(gorunum.Deger(5, cFisNo).value<Currency>(), Currency::Tamsayi(900));
 }
+
+TEST(GridDegeriTesti, ValuesTakeTheColumnsKind)
+{
+    const QDateTime sifir(QDate(1899, 12, 30), QTime(0, 0));
+    struct Durum
+    {
+        const char *ad;
+        QString tip;
+        QVariant deger;
+        bool sifirTarihBos;
+        QVariant beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {"integer from text", u"Integer"_s, u"42"_s, false, 42},
+        {"large integer keeps its high part", u"LargeInt"_s, qint64(5000000000), false, qint64(5000000000)},
+        {"money", u"Currency"_s, 12.5, false, QVariant::fromValue(Currency::HamDegerden(125000))},
+        {"flag", u"Boolean"_s, 1, false, true},
+        {"text of a number", u"String"_s, 7, false, u"7"_s},
+        {"a date is a date-time", u"DateTime"_s, QDate(2020, 1, 5), false, QDateTime(QDate(2020, 1, 5), QTime(0, 0))},
+        {"zero date from a data set", u"DateTime"_s, QDate(1899, 12, 30), true, QVariant()},
+        {"zero date from a query", u"DateTime"_s, QDate(1899, 12, 30), false, sifir},
+        {"time of day", u"DateTime"_s, QTime(8, 30), true, QDateTime(QDate(1899, 12, 30), QTime(8, 30))},
+        {"null stays null", u"Integer"_s, QVariant(), false, QVariant()},
+        {"small integer as it is", u"Smallint"_s, u"3"_s, false, u"3"_s},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QVariant v = GridDegeri(d.tip, d.deger, d.sifirTarihBos);
+        EXPECT_EQ(v, d.beklenen);
+        EXPECT_EQ(v.typeId(), d.beklenen.typeId());
+    }
+}
