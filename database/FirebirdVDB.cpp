@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 
 TTabloBilgisiBulKancasi TabloBilgisiBul;
 TAlanIndeksiDoldurKancasi AlanIndeksiDoldur;
+TDosyaKontrolleriBulKancasi DosyaKontrolleriniBul;
 
 namespace {
 
@@ -272,20 +273,143 @@ void TFirebirdVDB::SetKayitNo(int n)
     if (!Active())
         return;
     SetRecNo(n);
-    if (n >= 1 && n <= KayitSayisi())
-        Oku();
+    if (NesneKontrolu)
+        NesneleriBagla(parent(), nbmTemizle);
+    if (n >= 1 && n <= KayitSayisi()) {
+        if (State() == dsEdit || State() == dsInsert)
+            Cancel();
+        if (NesneKontrolu)
+            NesneleriBagla(parent(), nbmGidileniGoster);
+    }
 }
 
 void TFirebirdVDB::Oku()
 {
-    if (Active() && (State() == dsEdit || State() == dsInsert))
+    if (!Active())
+        return;
+    if (State() == dsEdit || State() == dsInsert)
         Cancel();
+    if (NesneKontrolu)
+        NesneleriBagla(parent(), nbmOkunaniGoster);
 }
 
 int TFirebirdVDB::Ekle()
 {
     Append();
+    if (NesneKontrolu)
+        NesneleriBagla(parent(), nbmTemizle);
     return RecNo();
+}
+
+namespace {
+
+// "dd.mm.yyyy" or "dd.mm.yy", then optionally a blank and "hh:mm" or "hh:mm:ss", with the separators of the
+// format settings; an invalid QDateTime when the text is not of that form.
+QDateTime tarihSaatOku(const QString &metin)
+{
+    const QString t = metin.trimmed();
+    const qsizetype bosluk = t.indexOf(u' ');
+    const QString tarih = bosluk < 0 ? t : t.left(bosluk);
+    const QString saat = bosluk < 0 ? QString() : t.mid(bosluk + 1).trimmed();
+    int gun = 0, ay = 0, yil = 0;
+    const QChar ta = BicimAyarlari().TarihAyraci;
+    if (tarih.count(ta) != 2 || !TarihMetniniParcala(tarih, gun, ay, yil))
+        return QDateTime();
+    const QDate d(yil, ay, gun);
+    if (!d.isValid())
+        return QDateTime();
+    QTime z(0, 0);
+    if (!saat.isEmpty()) {
+        const QString sa = BicimAyarlari().SaatAyraci;
+        z = QTime::fromString(saat, u"H"_s + sa + u"mm"_s + sa + u"ss"_s);
+        if (!z.isValid())
+            z = QTime::fromString(saat, u"H"_s + sa + u"mm"_s);
+        if (!z.isValid())
+            return QDateTime();
+    }
+    return QDateTime(d, z);
+}
+
+} // namespace
+
+void TFirebirdVDB::NesneleriBagla(QObject *sahip, int mod)
+{
+    if (!sahip || !DosyaKontrolleriniBul)
+        return;
+    const QList<TDosyaKontrolu> kontroller = DosyaKontrolleriniBul(sahip, this);
+    for (const TDosyaKontrolu &k : kontroller) {
+        if (k.AlanNo < 1 || !k.Metin || !k.MetniYaz)
+            continue;
+        switch (mod) {
+        case nbmTemizle:
+            k.MetniYaz(QString());
+            break;
+        case nbmOkunaniGoster:
+        case nbmGidileniGoster: {
+            const QVariant v = VeriAl({}, k.AlanNo);
+            QString metin;
+            if (k.Gosterim == dkgSayi)
+                metin = v.isNull() ? QString() : ReeliSifirsizYaz(sayiya(v));
+            else {
+                metin = DegerdenMetin(v);
+                if (k.Gosterim == dkgOptik && metin == u"0"_s)
+                    metin.clear();
+            }
+            k.MetniYaz(metin);
+            break;
+        }
+        case nbmGeriYaz:
+            kontrolMetniniYaz(k.AlanNo, k.Metin());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TFirebirdVDB::kontrolMetniniYaz(int alanNo, const QString &metin)
+{
+    if (alanNo >= int(fAlanAdiIndeksi.size()))
+        return;
+    switch (fAlanAdiIndeksi[size_t(alanNo)].Dosya2AlanTipi) {
+    case vtTarih:
+        // An empty control is the empty date; a text that is no date stops the save rather than storing
+        // another day.
+        if (metin.trimmed().isEmpty())
+            VeriKoy({}, alanNo, QVariant(QDate(SifirTarih())));
+        else {
+            const QDateTime t = tarihSaatOku(metin);
+            if (!t.isValid())
+                throw TVeritabaniHatasi(u"'%1' geçerli bir tarih değil."_s.arg(metin.trimmed()));
+            VeriKoy({}, alanNo, t.date());
+        }
+        break;
+    case vtMetin:
+    case vtResim:
+        VeriKoy({}, alanNo, metin);
+        break;
+    case vtHassasSayi:
+    case vtPara:
+        VeriKoy({}, alanNo, MetniReeleCevir(metin));
+        break;
+    case vtOtomatikArtan:
+        // An empty control must not overwrite the key the new record got from its generator.
+        if (MetniReeleCevir(metin) == 0)
+            break;
+        [[fallthrough]];
+    case vtSayi:
+    case vtBuyukSayi:
+    case vtByte:
+    case vtRenk:
+        VeriKoy({}, alanNo, YuvarlayipTamsayiyaCevir(MetniReeleCevir(metin)));
+        break;
+    case vtZaman:
+        if (const QDateTime t = tarihSaatOku(metin); t.isValid())
+            VeriKoy({}, alanNo, t);
+        break;
+    default:
+        break;
+    }
 }
 
 QVariant TFirebirdVDB::VeriAl(const QString &, int alanNo) const
@@ -371,6 +495,8 @@ int TFirebirdVDB::Kaydet()
     if (!Active())
         return 0;
     try {
+        if (NesneKontrolu)
+            NesneleriBagla(parent(), nbmGeriYaz);
         Post();
         return RecNo();
     } catch (const std::exception &) {

@@ -58,6 +58,36 @@ extern TAlanIndeksiDoldurKancasi AlanIndeksiDoldur;
 
 class TFirebirdVDB;
 
+// Binding a form's controls to the record (NesneKontrolu). The controls are widgets, so the forms layer finds
+// them: among the windowed children of the data set's owner, walked recursively, every control whose Dosya is
+// the data set and whose Dosya_AlanNo (older field number) is above 0. This layer decides what they show and what
+// is written back.
+enum TDosyaKontrolGosterimi {
+    dkgMetin, // the value's text
+    dkgSayi,  // a number in the current number format, 0 as an empty text
+    dkgOptik  // the value's text, "0" as an empty text
+};
+
+struct TDosyaKontrolu
+{
+    int AlanNo = 0;
+    TDosyaKontrolGosterimi Gosterim = dkgMetin;
+    std::function<QString()> Metin;
+    std::function<void(const QString &)> MetniYaz;
+};
+
+using TDosyaKontrolleriBulKancasi = std::function<QList<TDosyaKontrolu>(QObject *sahip, const TFirebirdVDB *dosya)>;
+// Filled by the framework's start-up (CerceveBaslat); while empty no control is bound.
+extern TDosyaKontrolleriBulKancasi DosyaKontrolleriniBul;
+
+// What NesneleriBagla does with the bound controls.
+enum TNesneBaglamaModu {
+    nbmTemizle = 1,        // empty texts (a new record, or before a move)
+    nbmOkunaniGoster = 2,  // the current record's values, after Oku
+    nbmGidileniGoster = 3, // the same after a move
+    nbmGeriYaz = 5         // the texts into the record, in Kaydet
+};
+
 // The field list of one data set: all its columns (1-based), not only the older fields.
 class TDosya2Alanlar
 {
@@ -74,8 +104,8 @@ private:
 
 // The older record-file interface served from a table: a file name resolves to a table with its firm code, year
 // and period, field numbers to columns, and record numbers are the data set's row numbers. Every post and delete
-// commits with retention. Binding the owner form's controls (NesneKontrolu) belongs to the forms layer; this
-// class keeps the flag for it.
+// commits with retention. With NesneKontrolu the owner form's bound controls follow the record: cleared on a new
+// record and before a move, showing the record after a move or Oku, written into it by Kaydet.
 class TFirebirdVDB : public VOZTablo
 {
     Q_OBJECT
@@ -109,7 +139,8 @@ public:
     // Fills YIL, DONEM (only in a table that has that column) and FIRMA_KODU from the resolution, posts and
     // commits with retention.
     void Post();
-    // Post, with any failure shown as "Kayıt Yapılamadı :<file>"; the record number, or 0.
+    // With NesneKontrolu the bound controls' texts first, then Post; any failure shown as
+    // "Kayıt Yapılamadı :<file>". The record number, or 0.
     int Kaydet();
     void Sil();
     // Deletes the records listed in SilList, highest position first, then empties the list.
@@ -131,6 +162,10 @@ public:
     TDosya2Alanlar &Alanlar() { return fAlanlar; }
     const TFDBTabloBilgisi &TabloBilgisi() const { return fTabloBilgisi; }
     const TFDBAlanIndeksi &AlanAdiIndeksi() const { return fAlanAdiIndeksi; }
+    // The bound controls of the owner (sahip) in one of the TNesneBaglamaModu modes. Writing back a text that
+    // is no date into a date field throws TVeritabaniHatasi.
+    void NesneleriBagla(QObject *sahip, int mod);
+
     int SiraliAlanlar() const { return 0; }
     void SetSiraliAlanlar(int) {}
 
@@ -145,6 +180,8 @@ private:
     // The column index of an older field number; -1 for numbers out of range or without a column.
     int sutun(int alanNo) const;
     QString anahtar(const QList<quint8> &alanNumaralari, bool metinHepSiraAnahtari) const;
+    // A bound control's text into the field, read by the field's older kind.
+    void kontrolMetniniYaz(int alanNo, const QString &metin);
 
     QString fTableName;
     QString fEklenenSira; // the ORDER BY line the last Open added

@@ -1,70 +1,108 @@
 #pragma once
 
+#include <QAbstractTableModel>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
 
-class TSorgu;
-class TVeriKumesi;
-class TVeriTAsarimi;
-class VOZInsert;
+class TOzelSorguCalistir;
 class VOZTablo;
 
-// The rows a list screen's grid shows, kept apart from the data set's cursor. The grid widget of the forms layer
-// binds to this model; columns are tied to fields by name: a column named the view's name followed by a field
-// name shows that field (prefix compared without regard to case).
+// A list screen's grid rows, kept apart from the data set's cursor: the grid view with its data controller. A
+// QTableView shows it (the forms layer binds one with GridGorunumunuBagla). Columns are tied to fields by name:
+// a column named the view's name followed by a field name shows that field ("gvFis" has "gvFisFIS_NO" for the
+// field FIS_NO; the prefix is compared without regard to case).
 struct TGridSutunu
 {
+    // View name followed by the field name.
     QString Ad;
-    bool Gorunur = true;
-    int Tag = 0;          // 1: hidden but still filled (a key column)
-    int GrupIndeksi = -1; // above 0: grouped
     QString Baslik;
-    QString DegerTipi; // "String", "Integer", "Currency", "DateTime" ...
+    // "String", "Smallint", "Integer", "Word", "Boolean", "Float", "Currency", "DateTime", "BLOB", "WideString",
+    // "LargeInt", "Variant", "SQLTimeStamp"; the cell kind filling and sorting read. Left empty, the schema's
+    // field gives it when the grid is filled from a table.
+    QString DegerTipi;
+    // 1: hidden but still filled (a key column).
+    int Tag = 0;
+    bool Gorunur = true;
+    // Above 0: the rows are grouped by this column.
+    int GrupIndeksi = -1;
+    // The list a lookup column picks from, filled before the rows by the forms layer.
+    QPointer<QObject> ListeKaynagi;
 };
 
-struct TGridGorunumu
+class TGridGorunumu : public QAbstractTableModel
 {
-    QString Ad;
-    QList<TGridSutunu> Sutunlar;
-    QList<QVector<QVariant>> Kayitlar; // one value per column
-    int OdakKayit = -1;
-    int GuncellemeSayaci = 0; // open begin/end update brackets
+    Q_OBJECT
+public:
+    explicit TGridGorunumu(QObject *sahip = nullptr);
 
-    // The field a column shows; empty when the column lacks the prefix.
+    // The view's name, which prefixes its columns' names.
+    QString Ad;
+
+    int SutunEkle(const TGridSutunu &sutun);
+    int SutunSayisi() const { return fSutunlar.size(); }
+    const TGridSutunu &Sutun(int i) const { return fSutunlar.at(i); }
+    TGridSutunu &Sutun(int i) { return fSutunlar[i]; }
+    // By the column's whole name, without regard to case; -1 when none.
+    int SutunBul(const QString &ad) const;
+    // The field a column shows; empty when the column lacks the view's prefix.
     QString SutunAlanAdi(int sutun) const;
-    // Prefix, and visible or tag 1; with gruplu a grouped column takes part too.
+    // Has the prefix, and is visible or has tag 1; with gruplu a grouped column takes part too.
     bool SutunKatilir(int sutun, bool gruplu = false) const;
-    int SutunBul(const QString &alanAdi) const;
-    int KayitEkle(int once = -1);
-    void BeginUpdate() { ++GuncellemeSayaci; }
-    void EndUpdate() { --GuncellemeSayaci; }
+    // The first column showing the field (names compared upper-cased); -1 when none.
+    int AlanSutunu(const QString &alanAdi) const;
+
+    int KayitSayisi() const { return fKayitlar.size(); }
+    // Cut or extended with empty records.
+    void setKayitSayisi(int sayi);
+    // A new empty record at the end; its index.
+    int KayitEkle();
+    // A new empty record at the index (0..count); its index.
+    int KayitAraYaEkle(int indeks);
+    void KayitSil(int indeks);
+    QVariant Deger(int kayit, int sutun) const;
+    void setDeger(int kayit, int sutun, const QVariant &deger);
+
+    // The focused record; -1 when none. A view bound to the grid follows it and reports the user's moves.
+    int OdakKayit() const { return fOdakKayit; }
+    void setOdakKayit(int kayit);
+
+    // Updates bracketed: the views are told once, at the outermost end, that everything changed.
+    void BeginUpdate();
+    void EndUpdate();
+    bool Guncelleniyor() const { return fGuncelleme > 0; }
+
+    int rowCount(const QModelIndex &ust = QModelIndex()) const override;
+    int columnCount(const QModelIndex &ust = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indeks, int rol = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &indeks, const QVariant &deger, int rol = Qt::EditRole) override;
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &indeks) const override;
+
+Q_SIGNALS:
+    void OdakKayitDegisti(int kayit);
+
+private:
+    QList<TGridSutunu> fSutunlar;
+    QList<QVector<QVariant>> fKayitlar;
+    int fGuncelleme = 0;
+    int fOdakKayit = -1;
+    bool fOdakBildirilecek = false;
 };
 
-// Called after each grid record was filled, so that the screen can compute further columns.
-using TGridSatiriDoldurProc = std::function<void(TGridGorunumu &, int kayitIndeksi)>;
+// Called after each grid record was filled, with the grid, the runner on the row the record came from and the
+// record's index, so that the screen can compute further columns.
+using TGridSatiriDoldurProc = std::function<void(TGridGorunumu &, TOzelSorguCalistir &, int kayitIndeksi)>;
 
-// The field list of a table data set with a bound grid: its key first (table-qualified with joins), then the
-// participating columns' fields, then each join's alias.VeriAlani.
-QStringList GridAlanListesi(const TGridGorunumu &gorunum, const VOZTablo &tablo, const QString &anahtarAlan);
+// The field list of a table data set with a bound grid: its key first, then the participating columns' fields
+// (grouped ones too), then each join's alias.VeriAlani; with joins the table's own fields are qualified.
+QStringList GridAlanListesi(const TGridGorunumu &gorunum, const VOZTablo &tablo, const QString &tabloAdi,
+                            const QString &anahtarAlan);
 
-// Captions and empty value types of the columns from the schema's field definitions of the table.
-void GridSutunlariniHazirla(TGridGorunumu &gorunum, const TVeriTAsarimi *tasarim, const QString &tabloAdi);
-
-// Fills from the data set: every row when id < 0; otherwise the row with that key (refilled in place when the
-// grid has it in idSutunu, appended when not; the current row when the key is not found). Unless
-// oncekiGrideDevam, the grid is emptied first when id is -1. With an ID column and a key, that record gets the
-// focus.
-bool GrideDoldur(TGridGorunumu &gorunum, TVeriKumesi &veri, const QString &tabloAdi, const TVeriTAsarimi *tasarim,
-                 const QString &idSutunu = QString(), int id = -1, const TGridSatiriDoldurProc &proc = {},
-                 bool oncekiGrideDevam = false);
-// One record from a query's current row (dates of 0 stay dates).
-int GrideSorgudanEkle(TGridGorunumu &gorunum, const TSorgu &sorgu, const TGridSatiriDoldurProc &proc = {});
-// The focused record again from the data set's current row.
-void GridDuzelt(TGridGorunumu &gorunum, const TVeriKumesi &veri, const TGridSatiriDoldurProc &proc = {});
-// The row the builder just inserted, at its place by the sort column (appended without one), focused.
-void GrideEkle(TGridGorunumu &gorunum, const VOZInsert &ins, const TGridSatiriDoldurProc &proc = {},
-               const QString &siralamaSutunu = QString());
+// The grid value type of a column of the cell's value: the value as the column's kind holds it. With
+// sifirTarihBos, the date 30.12.1899 is an empty cell.
+QVariant GridDegeri(const QString &degerTipi, const QVariant &deger, bool sifirTarihBos);

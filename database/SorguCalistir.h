@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/GridSatirlari.h"
 #include "database/Kriterler.h"
 #include "database/VeriTasarimi.h"
 
@@ -159,6 +160,7 @@ public:
     bool SadeceSelect() const { return fSadeceSelect; }
     void SetSadeceSelect(bool s) { fSadeceSelect = s; }
     const QString &TabloAdi() const { return fTabloAdi; }
+    void SetTabloAdi(const QString &tabloAdi) { fTabloAdi = tabloAdi; }
     TSorguCikisTipi SorguCikisTipi() const { return fSorguCikisTipi; }
     TVeriKumesi *DataSet() const;
     TSorgu *Query() const { return fQuery.get(); }
@@ -167,6 +169,16 @@ public:
     TTransaction *OkumaTransaction() const { return fTransaction_Okuma.get(); }
     TTransaction *OkumaYazmaTransaction() const { return fTransaction_OkumaYazma.get(); }
 
+    // Grid rows from the output. Columns first: captions from the schema's labels of the runner's table, and the
+    // value type of a column that has none. Then with ID < 0 every row of the data set (one record of the
+    // query's row for the query kind); with an ID column and ID >= 0 the row of that key, refilled in the record
+    // that holds it, appended when none does, and the current row appended when the data set lacks the key. The
+    // row event's errors reach the caller. True.
+    bool GridHazirla(TGridGorunumu *GridView, const TGridSatiriDoldurProc &GridSatirProc, int IDSutun = -1,
+                     int ID = -1);
+    // GridHazirla inside one grid update (the grid emptied first when ID is -1), then the record of the key
+    // focused. With OncekiGrideDevam the rows are appended and the caller brackets the update.
+    void GrideDoldur(TGridGorunumu *GridView, int IDSutun, int ID, const TGridSatiriDoldurProc &GridSatirProc);
     bool OncekiGrideDevam = false;
 
 protected:

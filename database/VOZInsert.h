@@ -118,6 +118,11 @@ public:
     // Frees the runner; the next Insert prepares again.
     void Close();
 
+    // After Execute: the row just written into the grid, before the first record whose value in the sort column
+    // is greater (at the end without a sort column), then focused. The key comes from the returned field, every
+    // other field from its parameter. The row event's errors are ignored.
+    void GrideEkle(TGridGorunumu *GridView, const TGridSatiriDoldurProc &GridSatirProc = {}, int SiralamaSutunu = -1);
+
     const QString &FirmaKodu() const { return fFirmaKodu; }
     qint32 Yil() const { return fYil; }
     const VOZReturningAlanlari &ReturningAlanlari() const { return fReturningAlanlari; }

@@ -176,14 +176,20 @@ bool VOZTablo::Open(const QString &tabloAdi, const QStringList &alanlar, const Q
                     bool threadKullan)
 {
     HataMesaji.clear();
+    bool acik = false;
     try {
-        return ac(tabloAdi, alanlar, kriterler, firmaKodu, yil, silinmeyenKayitlar, sadeceSQLOlustur, threadKullan);
+        acik = ac(tabloAdi, alanlar, kriterler, firmaKodu, yil, silinmeyenKayitlar, sadeceSQLOlustur, threadKullan);
     } catch (const TVeritabaniHatasi &e) {
         hataBildir(e.Mesaj());
+        return false;
     } catch (const std::exception &e) {
         hataBildir(QString::fromUtf8(e.what()));
+        return false;
     }
-    return false;
+    // outside the open's error guard: the grid's row event reports its own errors to the caller
+    if (acik && !sadeceSQLOlustur && fGridView && fSorguCalistir)
+        fSorguCalistir->GrideDoldur(fGridView, -1, -1, fGridSatiriDoldurProc);
+    return acik;
 }
 
 void VOZTablo::icerikYetkisiEkle(const QString &tablo)
@@ -329,7 +335,8 @@ bool VOZTablo::ac(const QString &tabloAdi, const QStringList &alanlar, const QLi
 
         const int dialect = Database() ? Database()->SQLDialect : 3;
         const QString anaTablo = TanimlayiciYaz(tablo, dialect);
-        QStringList alanListesi = alanlar;
+        QStringList alanListesi = fGridView ? GridAlanListesi(*fGridView, *this, anaTablo, K) : alanlar;
+        r.SetTabloAdi(tablo);
         r.Skip() = fSkip;
 
         QString from = tablo;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "database/FbSorgu.h"
+#include "database/GridSatirlari.h"
 #include "database/Kriterler.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -104,6 +106,13 @@ public:
     VOZVelnaField &FieldByName2(const QString &alanAdi);
     void VeriAlanlariniHafizayaAl();
 
+    // A bound grid: from then on Open asks for the key, the fields of the grid's columns and the joins' fields,
+    // and fills the grid after every successful open (the row event's errors leave Open).
+    void GridBagla(TGridGorunumu *GridView, const TGridSatiriDoldurProc &GridSatirProc = {});
+    TGridGorunumu *GridView() const { return fGridView; }
+    // The focused grid record again from the current row; the row event's errors are ignored.
+    void GridDuzelt(TGridGorunumu *GridView, const TGridSatiriDoldurProc &GridSatirProc = {});
+
     const QString &TabloAdi() const { return fTabloAdi; }
     TSorguCalistir *SorguCalistir() const { return fSorguCalistir.get(); }
     bool OncekiGrideDevam() const { return fSorguCalistir && fSorguCalistir->OncekiGrideDevam; }
@@ -160,6 +169,8 @@ private:
     QStringList fIlaveSQL;
     std::vector<std::unique_ptr<TTabloKritericlass>> fKriterler;
     std::vector<std::unique_ptr<TJoinclass>> fJoinler;
+    QPointer<TGridGorunumu> fGridView;
+    TGridSatiriDoldurProc fGridSatiriDoldurProc;
     TSQLSkip fSkip;
     std::vector<std::unique_ptr<VOZVelnaField>> fVelnaFieldList;
     TVeriTAsarimi *fTasarim = nullptr;

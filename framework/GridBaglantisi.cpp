@@ -26,171 +26,6 @@
 
 #include <optional>
 
-// ---- TvxGridModeli ----
-
-TvxGridModeli::TvxGridModeli(QObject *sahip) : QAbstractTableModel(sahip)
-{
-}
-
-int TvxGridModeli::SutunEkle(const TvxGridSutunu &sutun)
-{
-    const int n = fSutunlar.size();
-    if (fGuncelleme == 0)
-        beginInsertColumns(QModelIndex(), n, n);
-    fSutunlar << sutun;
-    for (QVector<QVariant> &k : fKayitlar)
-        k.resize(fSutunlar.size());
-    if (fGuncelleme == 0)
-        endInsertColumns();
-    return n;
-}
-
-int TvxGridModeli::SutunBul(const QString &ad) const
-{
-    for (int i = 0; i < fSutunlar.size(); ++i)
-        if (fSutunlar.at(i).Ad.compare(ad, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-void TvxGridModeli::setKayitSayisi(int sayi)
-{
-    sayi = qMax(0, sayi);
-    const int n = fKayitlar.size();
-    if (sayi == n)
-        return;
-    const bool bildir = fGuncelleme == 0;
-    if (sayi < n) {
-        if (bildir)
-            beginRemoveRows(QModelIndex(), sayi, n - 1);
-        fKayitlar.erase(fKayitlar.begin() + sayi, fKayitlar.end());
-        if (bildir)
-            endRemoveRows();
-    } else {
-        if (bildir)
-            beginInsertRows(QModelIndex(), n, sayi - 1);
-        while (fKayitlar.size() < sayi)
-            fKayitlar << QVector<QVariant>(fSutunlar.size());
-        if (bildir)
-            endInsertRows();
-    }
-}
-
-int TvxGridModeli::KayitEkle()
-{
-    return KayitAraYaEkle(fKayitlar.size());
-}
-
-int TvxGridModeli::KayitAraYaEkle(int indeks)
-{
-    indeks = qBound(0, indeks, int(fKayitlar.size()));
-    if (fGuncelleme == 0)
-        beginInsertRows(QModelIndex(), indeks, indeks);
-    fKayitlar.insert(indeks, QVector<QVariant>(fSutunlar.size()));
-    if (fGuncelleme == 0)
-        endInsertRows();
-    return indeks;
-}
-
-void TvxGridModeli::KayitSil(int indeks)
-{
-    if (indeks < 0 || indeks >= fKayitlar.size())
-        return;
-    if (fGuncelleme == 0)
-        beginRemoveRows(QModelIndex(), indeks, indeks);
-    fKayitlar.removeAt(indeks);
-    if (fGuncelleme == 0)
-        endRemoveRows();
-}
-
-QVariant TvxGridModeli::Deger(int kayit, int sutun) const
-{
-    if (kayit < 0 || kayit >= fKayitlar.size() || sutun < 0 || sutun >= fSutunlar.size())
-        return QVariant();
-    return fKayitlar.at(kayit).value(sutun);
-}
-
-void TvxGridModeli::setDeger(int kayit, int sutun, const QVariant &deger)
-{
-    if (kayit < 0 || kayit >= fKayitlar.size() || sutun < 0 || sutun >= fSutunlar.size())
-        return;
-    fKayitlar[kayit][sutun] = deger;
-    if (fGuncelleme == 0) {
-        const QModelIndex i = index(kayit, sutun);
-        Q_EMIT dataChanged(i, i);
-    }
-}
-
-void TvxGridModeli::BeginUpdate()
-{
-    if (fGuncelleme++ == 0)
-        beginResetModel();
-}
-
-void TvxGridModeli::EndUpdate()
-{
-    if (fGuncelleme > 0 && --fGuncelleme == 0)
-        endResetModel();
-}
-
-int TvxGridModeli::rowCount(const QModelIndex &ust) const
-{
-    return ust.isValid() ? 0 : int(fKayitlar.size());
-}
-
-int TvxGridModeli::columnCount(const QModelIndex &ust) const
-{
-    return ust.isValid() ? 0 : int(fSutunlar.size());
-}
-
-QVariant TvxGridModeli::data(const QModelIndex &indeks, int rol) const
-{
-    if (!indeks.isValid())
-        return QVariant();
-    const QVariant v = Deger(indeks.row(), indeks.column());
-    if (rol == Qt::EditRole)
-        return v;
-    if (rol == Qt::DisplayRole) {
-        if (fSutunlar.at(indeks.column()).DegerTipi == u"Boolean")
-            return QVariant();
-        return DegerdenMetin(v);
-    }
-    if (rol == Qt::CheckStateRole && fSutunlar.at(indeks.column()).DegerTipi == u"Boolean")
-        return DegerdenMantiksal(v) ? Qt::Checked : Qt::Unchecked;
-    return QVariant();
-}
-
-bool TvxGridModeli::setData(const QModelIndex &indeks, const QVariant &deger, int rol)
-{
-    if (!indeks.isValid())
-        return false;
-    if (rol == Qt::EditRole)
-        setDeger(indeks.row(), indeks.column(), deger);
-    else if (rol == Qt::CheckStateRole)
-        setDeger(indeks.row(), indeks.column(), deger.toInt() == Qt::Checked);
-    else
-        return false;
-    return true;
-}
-
-QVariant TvxGridModeli::headerData(int bolum, Qt::Orientation yon, int rol) const
-{
-    if (yon == Qt::Horizontal && rol == Qt::DisplayRole && bolum >= 0 && bolum < fSutunlar.size())
-        return fSutunlar.at(bolum).Baslik;
-    return QAbstractTableModel::headerData(bolum, yon, rol);
-}
-
-Qt::ItemFlags TvxGridModeli::flags(const QModelIndex &indeks) const
-{
-    Qt::ItemFlags f = QAbstractTableModel::flags(indeks);
-    if (indeks.isValid()) {
-        f |= Qt::ItemIsEditable;
-        if (fSutunlar.at(indeks.column()).DegerTipi == u"Boolean")
-            f |= Qt::ItemIsUserCheckable;
-    }
-    return f;
-}
-
 // ---- The view side ----
 
 namespace {
@@ -348,6 +183,37 @@ bool GridSutunGorunur(const QAbstractItemView *view, int sutun)
     return true;
 }
 
+void GridGorunumunuBagla(QTableView *view, TGridGorunumu *gorunum)
+{
+    if (!view || !gorunum)
+        return;
+    if (gorunum->Ad.isEmpty())
+        gorunum->Ad = view->objectName();
+    else
+        view->setObjectName(gorunum->Ad);
+    view->setModel(gorunum);
+    QPointer<QTableView> v(view);
+    auto gizle = [v, gorunum] {
+        if (!v)
+            return;
+        for (int c = 0; c < gorunum->SutunSayisi(); ++c)
+            v->setColumnHidden(c, !gorunum->Sutun(c).Gorunur);
+    };
+    gizle();
+    QObject::connect(gorunum, &QAbstractItemModel::modelReset, view, gizle);
+    QObject::connect(gorunum, &QAbstractItemModel::columnsInserted, view, gizle);
+    QObject::connect(gorunum, &TGridGorunumu::OdakKayitDegisti, view, [v](int kayit) {
+        if (v && GridOdakKaydi(v) != kayit)
+            GridKaydaOdaklan(v, kayit);
+    });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, gorunum,
+                     [gorunum](const QModelIndex &simdiki) {
+                         // the model's own reset clears the view's row; that is no move of the user
+                         if (!gorunum->Guncelleniyor() && simdiki.isValid())
+                             gorunum->setOdakKayit(simdiki.row());
+                     });
+}
+
 // ---- The data source's grid operations ----
 
 TvxGridModeli *TvxVeriBaglantisi::gridModeli() const
@@ -384,7 +250,7 @@ bool TvxVeriBaglantisi::Hazirla(bool GridiTemizleme, TIslem *Islem)
         eslesme << qMakePair(c, alan);
     }
     for (int c = 0; c < m->SutunSayisi(); ++c)
-        if (TvxMemData *liste = m->Sutun(c).ListeKaynagi; liste && !liste->Active())
+        if (auto *liste = qobject_cast<TvxMemData *>(m->Sutun(c).ListeKaynagi.data()); liste && !liste->Active())
             liste->Doldur(false);
 
     if (!GridiTemizleme)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/GridSatirlari.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
@@ -8,67 +10,16 @@
 #include <QVector>
 
 class QAbstractItemView;
-class TvxMemData;
+class QTableView;
 
 // The grid a declarative data source fills: unbound records held by a table model, shown by a view whose object
 // name prefixes its columns' names ("grListe" has "grListeHESAP_KODU" for the field HESAP_KODU). A record index
 // is a row of this model; a row index is a row as the view shows it (through sorting or filtering proxies).
 
-struct TvxGridSutunu
-{
-    // View name followed by the field name.
-    QString Ad;
-    QString Baslik;
-    // "String", "WideString", "Boolean", "DateTime", "Currency", "Float", "Integer", "LargeInt", "Word",
-    // "Smallint"; the grid's cell kind, which filling and the sort key read.
-    QString DegerTipi = QStringLiteral("String");
-    // With GridOptimize, a hidden column is filled only when this is 1.
-    int Tag = 0;
-    // The list of a filter-lookup column, filled before the grid when it is not open.
-    QPointer<TvxMemData> ListeKaynagi;
-};
-
-class TvxGridModeli : public QAbstractTableModel
-{
-    Q_OBJECT
-public:
-    explicit TvxGridModeli(QObject *sahip = nullptr);
-
-    int SutunEkle(const TvxGridSutunu &sutun);
-    int SutunSayisi() const { return fSutunlar.size(); }
-    const TvxGridSutunu &Sutun(int i) const { return fSutunlar.at(i); }
-    TvxGridSutunu &Sutun(int i) { return fSutunlar[i]; }
-    // By name, without regard to case; -1 when none.
-    int SutunBul(const QString &ad) const;
-
-    int KayitSayisi() const { return fKayitlar.size(); }
-    // Cut or extended with empty records.
-    void setKayitSayisi(int sayi);
-    // A new empty record at the end; its index.
-    int KayitEkle();
-    // A new empty record at the index (0..count); its index.
-    int KayitAraYaEkle(int indeks);
-    void KayitSil(int indeks);
-    QVariant Deger(int kayit, int sutun) const;
-    void setDeger(int kayit, int sutun, const QVariant &deger);
-
-    // Updates bracketed: the views are told once, at the outermost end, that everything changed.
-    void BeginUpdate();
-    void EndUpdate();
-    bool Guncelleniyor() const { return fGuncelleme > 0; }
-
-    int rowCount(const QModelIndex &ust = QModelIndex()) const override;
-    int columnCount(const QModelIndex &ust = QModelIndex()) const override;
-    QVariant data(const QModelIndex &indeks, int rol = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex &indeks, const QVariant &deger, int rol = Qt::EditRole) override;
-    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &indeks) const override;
-
-private:
-    QList<TvxGridSutunu> fSutunlar;
-    QList<QVector<QVariant>> fKayitlar;
-    int fGuncelleme = 0;
-};
+// The grid's records and named columns are the database layer's grid (database/GridSatirlari.h), so that a
+// table data set, a query runner or an insert builder fills the same model a view shows.
+using TvxGridSutunu = TGridSutunu;
+using TvxGridModeli = TGridGorunumu;
 
 // ---- The view side ----
 
@@ -93,3 +44,6 @@ void GridSecimiTemizle(QAbstractItemView *view);
 void GridKaydaOdaklan(QAbstractItemView *view, int kayit);
 // Whether the column is shown by the view (a hidden table or tree column is not).
 bool GridSutunGorunur(const QAbstractItemView *view, int sutun);
+// Shows the grid in the view: the view takes the grid's name (or the grid the view's, when it has none), hides
+// the columns the grid holds hidden, follows the grid's focused record and reports the user's moves back.
+void GridGorunumunuBagla(QTableView *view, TGridGorunumu *gorunum);

@@ -7,6 +7,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "framework/DegerYordamlari.h"
+#include "framework/DosyaKontrolleri.h"
 #include "framework/EditorKayitlari.h"
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
@@ -68,6 +69,7 @@ void CerceveBaslat()
             QGuiApplication::restoreOverrideCursor();
     });
     VeritabaniMesajlariniBagla();
+    DosyaKontrolleriniBagla();
     EditorKayitlariniYap();
     TutarBicimleriniHazirla();
     KarartmaOlayiniBagla();
