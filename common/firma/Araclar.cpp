@@ -381,7 +381,7 @@ TBordroPrimToplamlari BordroToplamlariAl(const QString &firmaKodu, qint32 yil, q
 
 // ---- Pick lists and rights ----
 
-TResimListesi DovizResimleri;
+TDovizResimleriKancasi DovizResimleri;
 
 namespace {
 

@@ -170,8 +170,8 @@ TBordroPrimToplamlari BordroToplamlariAl(const QString &firmaKodu, qint32 yil, q
 
 // The pictures of the shared currency image list, by currency number. Unbound, or short of a number, the items
 // carry their image index and draw no picture.
-using TResimListesi = std::function<QList<QIcon>()>;
-extern TResimListesi DovizResimleri;
+using TDovizResimleriKancasi = std::function<QList<QIcon>()>;
+extern TDovizResimleriKancasi DovizResimleri;
 // The currencies 0-19 in an image combo box or a grid column: description the code, image the number, value the
 // number (Doviz...) or the code (DovizKodu...); with tanimsizEkle first "Tanımsız" (value -1, no image). The
 // items are replaced in one step; the box keeps its value when an item still carries it.
