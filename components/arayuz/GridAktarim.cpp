@@ -9,6 +9,10 @@
 #include <QTableView>
 #include <QXmlStreamWriter>
 
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -121,6 +125,61 @@ QByteArray xmlOlarak(const TAktarimVerisi &v)
     return veri;
 }
 
+// Excel's .xlsx through libxlsxwriter: a header row of the captions, then every row, each cell as the text the
+// grid shows. Written beside the target and renamed, so a failure leaves no half-written file under the name.
+void excelOlarakYaz(const QString &dosyaAdi, const TAktarimVerisi &v)
+{
+    constexpr qsizetype EnFazlaSatir = 1048576, EnFazlaSutun = 16384, EnUzunHucre = 32767;
+    if (v.Satirlar.size() + 1 > EnFazlaSatir || v.Basliklar.size() > EnFazlaSutun)
+        throw std::runtime_error(
+            "Veriler bir Excel çalışma sayfasına sığmıyor; satırları süzerek daha az veri aktarınız.");
+    const QString gecici = dosyaAdi + u".yaziliyor"_s;
+    const QByteArray geciciAd = QFile::encodeName(gecici);
+    lxw_workbook_options secenek{};
+    secenek.constant_memory = LXW_TRUE; // rows go out as they are written, so a large grid needs little memory
+    lxw_workbook *kitap = workbook_new_opt(geciciAd.constData(), &secenek);
+    if (!kitap)
+        throw std::runtime_error(u"%1 dosyası yazılamadı."_s.arg(dosyaAdi).toStdString());
+    lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Sayfa1");
+    lxw_format *kalin = workbook_add_format(kitap);
+    format_set_bold(kalin);
+
+    for (qsizetype c = 0; c < v.Basliklar.size(); ++c) {
+        qsizetype genislik = v.Basliklar.at(c).size();
+        for (const QStringList &s : v.Satirlar)
+            genislik = std::max(genislik, s.value(c).size());
+        worksheet_set_column(sayfa, lxw_col_t(c), lxw_col_t(c), std::clamp(double(genislik) + 2, 4.0, 80.0), nullptr);
+    }
+    lxw_error sonuc = LXW_NO_ERROR;
+    auto satirYaz = [&](lxw_row_t r, const QStringList &hucreler, lxw_format *bicim) {
+        for (qsizetype c = 0; c < hucreler.size() && sonuc == LXW_NO_ERROR; ++c) {
+            if (hucreler.at(c).isEmpty())
+                continue;
+            const QByteArray metin = hucreler.at(c).left(EnUzunHucre).toUtf8();
+            sonuc = worksheet_write_string(sayfa, r, lxw_col_t(c), metin.constData(), bicim);
+        }
+    };
+    satirYaz(0, v.Basliklar, kalin);
+    for (qsizetype r = 0; r < v.Satirlar.size() && sonuc == LXW_NO_ERROR; ++r)
+        satirYaz(lxw_row_t(r + 1), v.Satirlar.at(r), nullptr);
+    const lxw_error kapanis = workbook_close(kitap);
+    if (sonuc != LXW_NO_ERROR || kapanis != LXW_NO_ERROR) {
+        QFile::remove(gecici);
+        throw std::runtime_error(
+            u"%1 dosyası yazılamadı: %2"_s
+                .arg(dosyaAdi, QString::fromUtf8(lxw_strerror(sonuc != LXW_NO_ERROR ? sonuc : kapanis)))
+                .toStdString());
+    }
+    // replaces an existing file in one step: the old one stays whole when the rename fails
+    std::error_code hata;
+    std::filesystem::rename(geciciAd.constData(), QFile::encodeName(dosyaAdi).constData(), hata);
+    if (hata) {
+        QFile::remove(gecici);
+        throw std::runtime_error(
+            u"%1 dosyası yazılamadı: %2"_s.arg(dosyaAdi, QString::fromLocal8Bit(hata.message())).toStdString());
+    }
+}
+
 } // namespace
 
 void GridAktarimMesajKancasiniAyarla(TGridAktarimMesajKancasi kanca)
@@ -147,8 +206,10 @@ TGridAktarimSonucu Grid_DosyayaAktar(QTableView *grid, const QString &dosyaAdi)
         dosyayaYaz(dosyaAdi, htmlOlarak(veriyiTopla(grid)));
     else if (uzanti == u"xml"_s)
         dosyayaYaz(dosyaAdi, xmlOlarak(veriyiTopla(grid)));
+    else if (uzanti == u"xlsx"_s)
+        excelOlarakYaz(dosyaAdi, veriyiTopla(grid));
     else
-        return TGridAktarimSonucu::DesteklenmeyenBicim; // ".xls" waits for a spreadsheet writer
+        return TGridAktarimSonucu::DesteklenmeyenBicim; // the old binary ".xls" has no writer here
     return TGridAktarimSonucu::Aktarildi;
 }
 
@@ -160,8 +221,8 @@ TGridAktarimSonucu Grid_DisaAktar(QTableView *grid)
     } else {
         QFileDialog d(grid ? grid->window() : nullptr, u"Dışa Veri Aktarma"_s);
         d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setNameFilters({u"Excel (*.xls)"_s, u"Metin Dosyası (*.txt)"_s, u"HTML (*.html)"_s, u"XML (*.xml)"_s});
-        d.setDefaultSuffix(u"xls"_s);
+        d.setNameFilters({u"Excel (*.xlsx)"_s, u"Metin Dosyası (*.txt)"_s, u"HTML (*.html)"_s, u"XML (*.xml)"_s});
+        d.setDefaultSuffix(u"xlsx"_s);
         QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString &filtre) {
             const qsizetype yildiz = filtre.indexOf(u"*."_s);
             if (yildiz >= 0)

@@ -12,9 +12,10 @@ class QWidget;
 
 enum class TGridAktarimSonucu { Aktarildi, Iptal, DesteklenmeyenBicim };
 
-// The format follows the extension, in lower case: ".txt" tab-separated text, ".html" a table, ".xml" one element
-// per row. ".xls" cannot be written yet and, like any other extension, answers DesteklenmeyenBicim without
-// touching the file. Errors while writing leave as std::runtime_error.
+// The format follows the extension, in lower case: ".xlsx" an Excel workbook (a header row, then the rows, every
+// cell as text), ".txt" tab-separated text, ".html" a table, ".xml" one element per row. The binary ".xls" has no
+// writer and, like any other extension, answers DesteklenmeyenBicim without touching the file. Errors while
+// writing leave as std::runtime_error.
 TGridAktarimSonucu Grid_DosyayaAktar(QTableView *grid, const QString &dosyaAdi);
 
 // Where the notice of an unsupported format goes: the framework binds its message box here. Without a hook a

@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -347,6 +348,20 @@ QString NoktadanOncekiKelime(const QString &satir, int sutun)
         --i;
     // the start of the line bounds the word as a separator would
     return satir.mid(i + 1, nokta - i - 1);
+}
+
+QString OncekiKelime(const QString &satir, int sutun)
+{
+    auto adKarakteri = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+    qsizetype i = std::clamp<qsizetype>(sutun - 1, 0, satir.size()); // the characters before the caret
+    while (i > 0 && adKarakteri(satir.at(i - 1)))
+        --i;
+    while (i > 0 && (satir.at(i - 1) == u' ' || satir.at(i - 1) == u'\t' || satir.at(i - 1) == u'.'))
+        --i;
+    const qsizetype son = i;
+    while (i > 0 && adKarakteri(satir.at(i - 1)))
+        --i;
+    return satir.mid(i, son - i);
 }
 
 // ---- Texts ----

@@ -112,6 +112,9 @@ THataKonumu HataKonumuBul(const QString &mesaj, const QStringList &satirlar);
 // The word before the dot that stands before the caret's word ("HESAPPLANI." or "HESAPPLANI.KO" give
 // "HESAPPLANI"); empty when the caret's word follows no dot. The caret column counts from 1.
 QString NoktadanOncekiKelime(const QString &satir, int sutun);
+// The word before the caret's word, past the blanks and dots between them ("FROM HESAPPLANI " and "HESAPPLANI.KO"
+// give "HESAPPLANI"); empty when none stands there.
+QString OncekiKelime(const QString &satir, int sutun);
 
 // ---- Texts ----
 

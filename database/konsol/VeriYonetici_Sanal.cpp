@@ -28,8 +28,10 @@
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +50,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +96,29 @@ QString hataMetni(const std::exception &e)
         return h->Mesaj();
     return QString::fromUtf8(e.what());
 }
+
+void hataKutusu(const std::exception &e)
+{
+    MesajKutusuGoster(hataMetni(e), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
+}
+
+// The filter of the result grid; a row just added stays in sight, though its empty cells match no filter text.
+class TSonucSuzgeci : public QSortFilterProxyModel
+{
+public:
+    TSonucSuzgeci(VOZTablo *tablo, QObject *parent) : QSortFilterProxyModel(parent), fTablo(tablo) {}
+
+protected:
+    bool filterAcceptsRow(int satir, const QModelIndex &ust) const override
+    {
+        if (fTablo && fTablo->Active() && fTablo->State() == dsInsert && fTablo->RecNo() == satir + 1)
+            return true;
+        return QSortFilterProxyModel::filterAcceptsRow(satir, ust);
+    }
+
+private:
+    VOZTablo *fTablo;
+};
 
 } // namespace
 
@@ -249,6 +277,8 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(QWidget *parent)
     aBestFit = ui->aBestFit;
     grListe = ui->grListe;
     grListeFiltre = ui->grListeFiltre;
+    btnKayitEkle = ui->btnKayitEkle;
+    btnKayitSil = ui->btnKayitSil;
     dxOzelPanel = ui->dxOzelPanel;
     grTablolarArama = ui->grTablolarArama;
     grTablolar = ui->grTablolar;
@@ -326,7 +356,7 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(QWidget *parent)
     // result
     dsData = new VOZTablo(this);
     soData = new VOZTabloModeli(dsData, this);
-    soFiltre = new QSortFilterProxyModel(this);
+    soFiltre = new TSonucSuzgeci(dsData, this);
     soFiltre->setFilterCaseSensitivity(Qt::CaseInsensitive);
     soFiltre->setFilterKeyColumn(-1);
     grListe->setModel(soFiltre);
@@ -335,6 +365,19 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(QWidget *parent)
     connect(grListeFiltre, &QLineEdit::textChanged, soFiltre, &QSortFilterProxyModel::setFilterFixedString);
     connect(grListe->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TVeriYonetici_Sanal::kayitSayaciniGuncelle);
+    // leaving a new row writes it (or drops it when nothing was typed) before another row is edited
+    connect(grListe->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &yeni) {
+        if (yeni.isValid())
+            yeniKaydiBirak(soFiltre->mapToSource(yeni).row());
+    });
+    grListe->installEventFilter(this);
+    btnKayitEkle->setIcon(QIcon::fromTheme(u"list-add"_s));
+    btnKayitSil->setIcon(QIcon::fromTheme(u"list-remove"_s));
+    connect(btnKayitEkle, &QToolButton::clicked, this, &TVeriYonetici_Sanal::KayitEkle);
+    connect(btnKayitSil, &QToolButton::clicked, this, &TVeriYonetici_Sanal::KayitSil);
+    duzenlemeDugmeleriniGuncelle();
+    grListe->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grListe->horizontalHeader(), &QWidget::customContextMenuRequested, this, &TVeriYonetici_Sanal::sutunMenusu);
     connect(soFiltre, &QAbstractItemModel::modelReset, this, &TVeriYonetici_Sanal::kayitSayaciniGuncelle);
     connect(soFiltre, &QAbstractItemModel::rowsInserted, this, &TVeriYonetici_Sanal::kayitSayaciniGuncelle);
     connect(soFiltre, &QAbstractItemModel::rowsRemoved, this, &TVeriYonetici_Sanal::kayitSayaciniGuncelle);
@@ -485,6 +528,7 @@ void TVeriYonetici_Sanal::sonucuKapat()
 {
     if (dsData->Active())
         dsData->Close();
+    duzenlemeDugmeleriniGuncelle();
 }
 
 // ---- Table list and completion ----
@@ -571,8 +615,12 @@ QString TVeriYonetici_Sanal::imlecKelimesi() const
 
 void TVeriYonetici_Sanal::SynTamamlamaExecute()
 {
+    const QTextCursor imlec = aSorgu->textCursor();
+    const QString p = OncekiKelime(imlec.block().text(), imlec.positionInBlock() + 1).toUpper();
     const QString w = NoktadanOncekiKelime().toUpper();
-    if (!w.isEmpty() && TabloIsimleri.contains(w, Qt::CaseInsensitive))
+    if (!p.isEmpty() && TabloIsimleri.contains(p, Qt::CaseInsensitive))
+        AlanlariListele(p);
+    else if (!w.isEmpty() && TabloIsimleri.contains(w, Qt::CaseInsensitive))
         AlanlariListele(w);
     else
         TamamlamaListesiniDoldur();
@@ -602,6 +650,15 @@ bool TVeriYonetici_Sanal::eventFilter(QObject *nesne, QEvent *olay)
         }
         if (nesne == grSQL && enter) {
             grSQLCellDblClick();
+            return true;
+        }
+        // the grid's keys for a new row and for deleting the selected ones
+        if (nesne == grListe && tus->key() == Qt::Key_Insert && tus->modifiers() == Qt::NoModifier) {
+            KayitEkle();
+            return true;
+        }
+        if (nesne == grListe && tus->key() == Qt::Key_Delete && tus->modifiers() == Qt::ControlModifier) {
+            KayitSil();
             return true;
         }
         if (nesne == aSorgu) {
@@ -708,18 +765,28 @@ void TVeriYonetici_Sanal::aSorguChange()
 
 QString TVeriYonetici_Sanal::dosyaSec(const TDosyaDiyalogu &d)
 {
-    if (dosyaSecici())
-        return dosyaSecici()(d);
-    QFileDialog dlg(this, d.Baslik);
-    dlg.setAcceptMode(d.Kaydet ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(d.Kaydet ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dlg.setNameFilters(qtFiltreleri(d.Filtre));
-    dlg.setDefaultSuffix(d.VarsayilanUzanti);
-    if (!d.OnerilenAd.isEmpty())
-        dlg.selectFile(d.OnerilenAd);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return QString();
-    return dlg.selectedFiles().first();
+    for (;;) {
+        QString yol;
+        if (dosyaSecici()) {
+            yol = dosyaSecici()(d);
+        } else {
+            QFileDialog dlg(this, d.Baslik);
+            dlg.setAcceptMode(d.Kaydet ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dlg.setFileMode(d.Kaydet ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            dlg.setNameFilters(qtFiltreleri(d.Filtre));
+            dlg.setDefaultSuffix(d.VarsayilanUzanti);
+            if (!d.OnerilenAd.isEmpty())
+                dlg.selectFile(d.OnerilenAd);
+            if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+                yol = dlg.selectedFiles().first();
+        }
+        if (yol.isEmpty() || !d.OlusturmaSor || QFileInfo::exists(yol))
+            return yol;
+        // "no" goes back to the dialog for another name
+        if (MesajKutusuGoster(u"\"%1\" dosyası yok. Dosya oluşturulsun mu?"_s.arg(QFileInfo(yol).fileName()), d.Baslik,
+                              mrSoru, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgEvet)
+            return yol;
+    }
 }
 
 void TVeriYonetici_Sanal::SorguyuKaydet()
@@ -902,6 +969,7 @@ bool TVeriYonetici_Sanal::SorguCalistir(const QString &metin)
         hataGoster(hata);
     }
     kayitSayaciniGuncelle();
+    duzenlemeDugmeleriniGuncelle();
     KumSaatiKapat();
     return sonuc;
 }
@@ -1187,7 +1255,7 @@ void TVeriYonetici_Sanal::XMLDosyaAktar(int duzen)
 {
     if (!dsData->Active())
         return;
-    const QString yol = dosyaSec({u"XML Dosya"_s, kXmlFiltresi, u"xml"_s, QString(), true});
+    const QString yol = dosyaSec({u"XML Dosya"_s, kXmlFiltresi, u"xml"_s, QString(), true, true});
     if (yol.isEmpty())
         return;
     QStringList gorunenler;
@@ -1253,9 +1321,130 @@ void TVeriYonetici_Sanal::icariiinhesapplanaktar1Click()
 bool TVeriYonetici_Sanal::duzenlemeyiKaydet()
 {
     grListe->setCurrentIndex(QModelIndex()); // a cell being typed is written first
-    if (dsData->Active() && (dsData->State() == dsEdit || dsData->State() == dsInsert))
+    if (dsData->Active() && dsData->State() == dsInsert && !dsData->Modified())
+        dsData->Cancel(); // a new row nothing was typed into is not a change
+    else if (dsData->Active() && (dsData->State() == dsEdit || dsData->State() == dsInsert))
         dsData->Post();
     return true;
+}
+
+bool TVeriYonetici_Sanal::sonucDuzenlenebilir() const
+{
+    return dsData->Active() && !dsData->UpdateTableName.isEmpty() && !dsData->KeyFields.isEmpty();
+}
+
+void TVeriYonetici_Sanal::duzenlemeDugmeleriniGuncelle()
+{
+    const bool d = sonucDuzenlenebilir();
+    btnKayitEkle->setEnabled(d);
+    btnKayitSil->setEnabled(d);
+}
+
+void TVeriYonetici_Sanal::yeniKaydiBirak(int kaynakSatir)
+{
+    if (!dsData->Active() || dsData->State() != dsInsert || dsData->RecNo() == kaynakSatir + 1)
+        return;
+    if (!dsData->Modified()) {
+        dsData->Cancel();
+        return;
+    }
+    try {
+        dsData->Post();
+    } catch (const std::exception &e) {
+        // the row cannot be written: it goes, so the next edit finds the rows where the grid shows them
+        dsData->Cancel();
+        hataKutusu(e);
+    }
+}
+
+void TVeriYonetici_Sanal::KayitEkle()
+{
+    if (!sonucDuzenlenebilir())
+        return;
+    try {
+        yeniKaydiBirak(-1);
+        const QModelIndex odak = soFiltre->mapToSource(grListe->currentIndex());
+        if (odak.isValid() && dsData->SetRecNo(odak.row() + 1))
+            dsData->Insert();
+        else
+            dsData->Append(); // no focused row: at the end
+    } catch (const std::exception &e) {
+        hataKutusu(e);
+        return;
+    }
+    int sutun = 0;
+    for (int i = 0; i < soData->columnCount(); ++i)
+        if (!grListe->isColumnHidden(i) && (soData->flags(soData->index(0, i)) & Qt::ItemIsEditable)) {
+            sutun = i;
+            break;
+        }
+    grListe->setCurrentIndex(soFiltre->mapFromSource(soData->index(dsData->RecNo() - 1, sutun)));
+    grListe->setFocus();
+}
+
+void TVeriYonetici_Sanal::KayitSil()
+{
+    if (!sonucDuzenlenebilir())
+        return;
+    TVeritabani *d = baglanti();
+    TTransaction *t = dsData->UpdateTransaction;
+    if (!d || !t)
+        return;
+    try {
+        if (dsData->State() == dsInsert && !dsData->Modified())
+            dsData->Cancel();
+        else if (dsData->State() == dsEdit || dsData->State() == dsInsert)
+            dsData->Post();
+    } catch (const std::exception &e) {
+        hataKutusu(e);
+        return;
+    }
+    QList<int> satirlar;
+    for (const QModelIndex &i : grListe->selectionModel()->selectedIndexes())
+        satirlar << soFiltre->mapToSource(i).row();
+    if (satirlar.isEmpty() && grListe->currentIndex().isValid())
+        satirlar << soFiltre->mapToSource(grListe->currentIndex()).row();
+    std::sort(satirlar.begin(), satirlar.end(), std::greater<int>());
+    satirlar.erase(std::unique(satirlar.begin(), satirlar.end()), satirlar.end());
+    if (satirlar.isEmpty())
+        return;
+    // from the last row up, so the rows still to go keep their places; one failure undoes the whole delete
+    try {
+        d->Calistir(u"SAVEPOINT PELORIN_KONSOL_SIL"_s, t);
+    } catch (const std::exception &e) {
+        hataKutusu(e);
+        return;
+    }
+    try {
+        for (int satir : std::as_const(satirlar)) {
+            if (satir < 0 || !dsData->SetRecNo(satir + 1))
+                continue;
+            dsData->Delete();
+        }
+        d->Calistir(u"RELEASE SAVEPOINT PELORIN_KONSOL_SIL"_s, t);
+    } catch (const std::exception &e) {
+        try {
+            d->Calistir(u"ROLLBACK TO SAVEPOINT PELORIN_KONSOL_SIL"_s, t);
+        } catch (const std::exception &) {
+            // the transaction went with the error; nothing of the delete stays
+        }
+        sonucuYenidenAc(); // the rows taken off the grid come back
+        hataKutusu(e);
+    }
+}
+
+void TVeriYonetici_Sanal::sutunMenusu(const QPoint &konum)
+{
+    // the quick customisation of the columns: each one shown or hidden from the header's menu
+    QMenu menu(this);
+    for (int i = 0; i < soFiltre->columnCount(); ++i) {
+        QAction *a = menu.addAction(soFiltre->headerData(i, Qt::Horizontal).toString());
+        a->setCheckable(true);
+        a->setChecked(!grListe->isColumnHidden(i));
+        connect(a, &QAction::toggled, this, [this, i](bool gorunsun) { grListe->setColumnHidden(i, !gorunsun); });
+    }
+    if (!menu.isEmpty())
+        menu.exec(grListe->horizontalHeader()->mapToGlobal(konum));
 }
 
 void TVeriYonetici_Sanal::cxButton5Click()

@@ -91,6 +91,8 @@ public:
     QCheckBox *aHizliMod = nullptr, *aTumAlanlariGoster = nullptr, *aFetchAll = nullptr, *aBestFit = nullptr;
     QTableView *grListe = nullptr;
     QLineEdit *grListeFiltre = nullptr;
+    // the navigator's buttons that add a row before the focused one and delete the selected rows
+    QToolButton *btnKayitEkle = nullptr, *btnKayitSil = nullptr;
     QTabWidget *dxOzelPanel = nullptr;
     QAction *actBul = nullptr;
     QLineEdit *grTablolarArama = nullptr;
@@ -146,6 +148,8 @@ public:
         QString VarsayilanUzanti;
         QString OnerilenAd;
         bool Kaydet = false;
+        // a chosen file that does not exist yet is created only after a yes
+        bool OlusturmaSor = false;
     };
     using TDosyaSecici = std::function<QString(const TDosyaDiyalogu &)>;
     static void DosyaSeciciAta(TDosyaSecici secici);
@@ -176,6 +180,10 @@ public Q_SLOTS:
     void aSorguChange();
     void aSorguStatusChange();
     void SynTamamlamaExecute();
+    // Rows of the result, on the result's transaction like the cell edits: a new row before the focused one
+    // (written when a cell of it is typed), and the delete of the selected rows (all of them or none).
+    void KayitEkle();
+    void KayitSil();
 
 protected:
     void showEvent(QShowEvent *olay) override;
@@ -196,6 +204,10 @@ private:
     QString imlecKelimesi() const;
     void tabloAramasi(const QString &metin);
     bool duzenlemeyiKaydet();
+    bool sonucDuzenlenebilir() const;
+    void duzenlemeDugmeleriniGuncelle();
+    void yeniKaydiBirak(int kaynakSatir);
+    void sutunMenusu(const QPoint &konum);
 
     std::unique_ptr<Ui::VeriYonetici_Sanal> ui;
     std::unique_ptr<TTransaction> fOkuma, fYazma;

@@ -14,8 +14,11 @@
 #include <QCheckBox>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,9 +28,13 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <zip.h>
 
+#include <map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -93,9 +100,79 @@ protected:
 
     int Sutun(const QString &alan) const { return form->dsData->FieldIndex(alan); }
 
+    // A value as the console's own transaction sees it, pending edits included.
+    QVariant KonsolIslemindeTek(const QString &sql)
+    {
+        TSorgu s(Baglanti(), form->YazmaTransaction());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        return s.Value(0);
+    }
+
+    // The grid's current cell of a field on a row of the grid.
+    void Odakla(int satir, const QString &alan)
+    {
+        form->grListe->setCurrentIndex(form->grListe->model()->index(satir, Sutun(alan)));
+    }
+
     std::unique_ptr<TVeriYonetici_Sanal> form;
     QStringList mesajlar;
 };
+
+// One member of a zip file; empty when it is not there.
+QByteArray ZipUyesi(const QString &zipYolu, const char *ad)
+{
+    int hata = 0;
+    zip_t *z = zip_open(QFile::encodeName(zipYolu).constData(), ZIP_RDONLY, &hata);
+    if (!z)
+        return {};
+    QByteArray veri;
+    zip_stat_t bilgi;
+    if (zip_stat(z, ad, 0, &bilgi) == 0)
+        if (zip_file_t *f = zip_fopen(z, ad, 0)) {
+            veri.resize(qsizetype(bilgi.size));
+            if (zip_fread(f, veri.data(), bilgi.size) != zip_int64_t(bilgi.size))
+                veri.clear();
+            zip_fclose(f);
+        }
+    zip_close(z);
+    return veri;
+}
+
+// The texts of the first sheet of an .xlsx by cell ("A1" ...), inline strings and shared ones alike.
+std::map<QString, QString> ExcelHucreleri(const QString &yol)
+{
+    QStringList paylasilan;
+    QXmlStreamReader ps(ZipUyesi(yol, "xl/sharedStrings.xml"));
+    QString metin;
+    while (!ps.atEnd()) {
+        ps.readNext();
+        if (ps.isStartElement() && ps.name() == u"si"_s)
+            metin.clear();
+        else if (ps.isStartElement() && ps.name() == u"t"_s)
+            metin += ps.readElementText();
+        else if (ps.isEndElement() && ps.name() == u"si"_s)
+            paylasilan << metin;
+    }
+    std::map<QString, QString> hucreler;
+    QXmlStreamReader x(ZipUyesi(yol, "xl/worksheets/sheet1.xml"));
+    QString ref, tur;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == u"c"_s) {
+            ref = x.attributes().value(u"r"_s).toString();
+            tur = x.attributes().value(u"t"_s).toString();
+        } else if (x.name() == u"t"_s) {
+            hucreler[ref] += x.readElementText();
+        } else if (x.name() == u"v"_s) {
+            const QString v = x.readElementText();
+            hucreler[ref] = tur == u"s"_s ? paylasilan.value(v.toInt()) : v;
+        }
+    }
+    return hucreler;
+}
 
 } // namespace
 
@@ -318,9 +395,17 @@ TEST_F(KonsolTesti, SaltOkunurSonuclar)
         const QModelIndex hucre = m->index(0, Sutun(u"ADI"_s));
         const QString onceki = hucre.data().toString();
         EXPECT_EQ(bool(m->flags(hucre) & Qt::ItemIsEditable), d.duzenlenebilir);
+        EXPECT_EQ(form->btnKayitEkle->isEnabled(), d.duzenlenebilir);
+        EXPECT_EQ(form->btnKayitSil->isEnabled(), d.duzenlenebilir);
         if (!d.duzenlenebilir) {
             EXPECT_FALSE(m->setData(hucre, u"DEĞİŞMEZ"_s));
             EXPECT_EQ(hucre.data().toString(), onceki);
+            // neither a new row nor a delete reaches a result that cannot be written back
+            const int satir = m->rowCount();
+            form->grListe->setCurrentIndex(hucre);
+            form->KayitEkle();
+            form->KayitSil();
+            EXPECT_EQ(m->rowCount(), satir);
         }
     }
 }
@@ -473,6 +558,9 @@ TEST_F(KonsolTesti, TamamlamaListesiNoktadanOncekiTabloya)
         {u"SELECT * FROM GNL_FIRMA_LISTESI G WHERE gnl_firma_listesi."_s, true},
         {u"SELECT GNL_FIRMA_LISTESI.AD"_s, true},
         {u"SELECT * FROM X WHERE X."_s, false},
+        // the word before the caret's names the table
+        {u"SELECT * FROM gnl_firma_listesi "_s, true},
+        {u"SELECT * FROM GNL_FIRMA_LISTESI WHERE "_s, false},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.metin.toStdString());
@@ -542,4 +630,229 @@ TEST_F(KonsolTesti, SonucDosyayaAktarilir)
     EXPECT_EQ(bildirimler, QStringList{u"DİKKAT|Belirtiğiniz formatta aktarma yapılamamaktadır."_s});
     GridAktarimDosyaSeciciAta(nullptr);
     GridAktarimMesajKancasiniAyarla(nullptr);
+}
+
+TEST_F(KonsolTesti, ExcelDosyasiGeriOkunur)
+{
+    Calistir(u"UPDATE GNL_FIRMA_LISTESI SET SOYADI = 'A<&>\"Ş' WHERE FIRMA_KODU = '00034'"_s);
+    form->aTumAlanlariGoster->setChecked(false);
+    ASSERT_TRUE(Calistir_(u"SELECT ID, FIRMA_KODU, YIL, ADI, SOYADI, UNVANI FROM GNL_FIRMA_LISTESI ORDER BY ID"_s));
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"sonuç.xlsx"_s);
+    {
+        // an older file under the name is replaced
+        QFile eski(yol);
+        ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+        eski.write(QByteArray(200000, 'x'));
+    }
+    ASSERT_EQ(Grid_DosyayaAktar(form->grListe, yol), TGridAktarimSonucu::Aktarildi);
+    std::map<QString, QString> h = ExcelHucreleri(yol);
+    const std::map<QString, QString> beklenen = {
+        {u"A1"_s, u"ID"_s},     {u"B1"_s, u"FIRMA_KODU"_s}, {u"C1"_s, u"YIL"_s},     {u"D1"_s, u"ADI"_s},
+        {u"E1"_s, u"SOYADI"_s}, {u"B2"_s, u"00012"_s},      {u"C2"_s, u"2019"_s},    {u"D2"_s, u"BİRİNCİ"_s},
+        {u"B3"_s, u"00034"_s},  {u"D3"_s, u"İKİNCİ"_s},     {u"E3"_s, u"A<&>\"Ş"_s},
+    };
+    for (const auto &[hucre, metin] : beklenen)
+        EXPECT_EQ(h[hucre], metin) << hucre.toStdString();
+    EXPECT_FALSE(h[u"A2"_s].isEmpty());
+    // the hidden sixth column, an empty cell and rows past the result are not written
+    for (const QString &yok : {u"F1"_s, u"E2"_s, u"A4"_s})
+        EXPECT_EQ(h.count(yok), 0u) << yok.toStdString();
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), QStringList{u"sonuç.xlsx"_s});
+
+    // what the grid's filter hides stays out
+    form->grListeFiltre->setText(u"İKİNCİ"_s);
+    ASSERT_EQ(Grid_DosyayaAktar(form->grListe, yol), TGridAktarimSonucu::Aktarildi);
+    h = ExcelHucreleri(yol);
+    EXPECT_EQ(h[u"D2"_s], u"İKİNCİ"_s);
+    EXPECT_EQ(h.count(u"D3"_s), 0u);
+    form->grListeFiltre->clear();
+
+    // a folder that is not there: an error, and nothing left behind
+    EXPECT_THROW(Grid_DosyayaAktar(form->grListe, klasor.filePath(u"yok/a.xlsx"_s)), std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(klasor.filePath(u"yok"_s)));
+
+    // "&Gönder" writes Excel under the name the dialog gives
+    QStringList bildirimler;
+    GridAktarimMesajKancasiniAyarla([&](const QString &m, const QString &b) { bildirimler << b + u'|' + m; });
+    GridAktarimDosyaSeciciAta([&] { return klasor.filePath(u"gonder.xlsx"_s); });
+    form->cxButton3->click();
+    GridAktarimDosyaSeciciAta(nullptr);
+    GridAktarimMesajKancasiniAyarla(nullptr);
+    EXPECT_TRUE(bildirimler.isEmpty());
+    EXPECT_EQ(ExcelHucreleri(klasor.filePath(u"gonder.xlsx"_s))[u"D3"_s], u"İKİNCİ"_s);
+}
+
+TEST_F(KonsolTesti, EklenenVeSilinenSatirlarOnaydaYazilir)
+{
+    struct Durum
+    {
+        QPushButton *TVeriYonetici_Sanal::*dugme;
+        bool kaydedilir;
+    };
+    const std::vector<Durum> durumlar = {
+        {&TVeriYonetici_Sanal::cxButton4, false},
+        {&TVeriYonetici_Sanal::cxButton5, true},
+    };
+    const QString birinci = u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE ADI = 'BİRİNCİ'"_s;
+    const QString ucuncu = u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE ADI = 'ÜÇÜNCÜ'"_s;
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.kaydedilir ? "kaydet" : "iptal");
+        ASSERT_TRUE(Calistir_(u"SELECT * FROM GNL_FIRMA_LISTESI ORDER BY ID"_s));
+        QAbstractItemModel *m = form->grListe->model();
+        ASSERT_TRUE(form->btnKayitEkle->isEnabled());
+        Odakla(0, u"ADI"_s);
+        form->btnKayitSil->click();
+        ASSERT_EQ(m->rowCount(), 1);
+        // the new row goes before the focused one and takes its key from the generator
+        Odakla(0, u"ADI"_s);
+        form->btnKayitEkle->click();
+        ASSERT_EQ(m->rowCount(), 2);
+        EXPECT_EQ(form->grListe->currentIndex().row(), 0);
+        EXPECT_FALSE(m->index(0, Sutun(u"ID"_s)).data().isNull());
+        ASSERT_TRUE(m->setData(m->index(0, Sutun(u"FIRMA_KODU"_s)), u"00056"_s));
+        ASSERT_TRUE(m->setData(m->index(0, Sutun(u"ADI"_s)), u"ÜÇÜNCÜ"_s));
+        EXPECT_EQ(KonsolIslemindeTek(birinci).toInt(), 0);
+        EXPECT_EQ(KonsolIslemindeTek(ucuncu).toInt(), 1);
+        EXPECT_EQ(Tek(birinci, true).toInt(), 1);
+        EXPECT_EQ(Tek(ucuncu, true).toInt(), 0);
+
+        Yanitla({dgEvet});
+        (form.get()->*d.dugme)->click();
+        EXPECT_EQ(Tek(birinci, true).toInt(), d.kaydedilir ? 0 : 1);
+        EXPECT_EQ(Tek(ucuncu, true).toInt(), d.kaydedilir ? 1 : 0);
+        ASSERT_EQ(m->rowCount(), 2);
+        EXPECT_EQ(m->index(0, Sutun(u"ADI"_s)).data().toString(), d.kaydedilir ? u"ÜÇÜNCÜ"_s : u"BİRİNCİ"_s);
+        EXPECT_EQ(m->index(1, Sutun(u"ADI"_s)).data().toString(), u"İKİNCİ"_s);
+    }
+}
+
+TEST_F(KonsolTesti, YazilmayanYeniSatirBaskaSatiraGecinceDuser)
+{
+    ASSERT_TRUE(Calistir_(u"SELECT * FROM GNL_FIRMA_LISTESI ORDER BY ID"_s));
+    QAbstractItemModel *m = form->grListe->model();
+    Odakla(0, u"ADI"_s);
+    QTest::keyClick(form->grListe, Qt::Key_Insert);
+    ASSERT_EQ(m->rowCount(), 3);
+    // going to İKİNCİ without typing into the new row: the row goes, and the edit lands on İKİNCİ
+    Odakla(2, u"ADI"_s);
+    ASSERT_EQ(m->rowCount(), 2);
+    const QModelIndex hucre = form->grListe->currentIndex();
+    ASSERT_EQ(hucre.data().toString(), u"İKİNCİ"_s);
+    ASSERT_TRUE(m->setData(hucre, u"DEĞİŞTİ"_s));
+    const QString ad = u"SELECT ADI FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = '%1'"_s;
+    EXPECT_EQ(KonsolIslemindeTek(ad.arg(u"00034"_s)).toString(), u"DEĞİŞTİ"_s);
+    EXPECT_EQ(KonsolIslemindeTek(ad.arg(u"00012"_s)).toString(), u"BİRİNCİ"_s);
+    EXPECT_EQ(KonsolIslemindeTek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI"_s).toInt(), 2);
+
+    // under a filter the new row stays in sight; committed while empty, it writes nothing
+    form->grListeFiltre->setText(u"BİRİNCİ"_s);
+    ASSERT_EQ(m->rowCount(), 1);
+    form->btnKayitEkle->click();
+    EXPECT_EQ(m->rowCount(), 2);
+    Yanitla({dgEvet});
+    form->cxButton5->click();
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI"_s, true).toInt(), 2);
+    EXPECT_EQ(Tek(ad.arg(u"00034"_s), true).toString(), u"DEĞİŞTİ"_s);
+
+    // Ctrl+Delete deletes the selected rows
+    form->grListeFiltre->clear();
+    ASSERT_EQ(m->rowCount(), 2);
+    form->grListe->selectAll();
+    QTest::keyClick(form->grListe, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(m->rowCount(), 0);
+    EXPECT_EQ(KonsolIslemindeTek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI"_s).toInt(), 0);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI"_s, true).toInt(), 2);
+}
+
+TEST_F(KonsolTesti, SecilenSatirlarYaHepBirlikteSilinirYaHicSilinmez)
+{
+    Calistir(u"CREATE TABLE KONSOL_ANA (ID INTEGER NOT NULL PRIMARY KEY, ADI VARCHAR(10))"_s);
+    Calistir(u"CREATE TABLE KONSOL_ALT (ID INTEGER NOT NULL PRIMARY KEY, ANA_ID INTEGER REFERENCES KONSOL_ANA (ID))"_s);
+    for (const char *ana : {"1, 'A'", "2, 'B'", "3, 'C'"})
+        Calistir(u"INSERT INTO KONSOL_ANA (ID, ADI) VALUES (%1)"_s.arg(QLatin1String(ana)));
+    Calistir(u"INSERT INTO KONSOL_ALT (ID, ANA_ID) VALUES (1, 2)"_s);
+    ASSERT_TRUE(Calistir_(u"SELECT * FROM KONSOL_ANA ORDER BY ID"_s));
+    QAbstractItemModel *m = form->grListe->model();
+    struct Durum
+    {
+        QList<int> secilen;
+        QStringList kalan;
+        bool hata;
+    };
+    const std::vector<Durum> durumlar = {
+        // B is still referred to: C, deleted before it, comes back too
+        {{0, 1, 2}, {u"A"_s, u"B"_s, u"C"_s}, true},
+        {{0, 2}, {u"B"_s}, false},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.kalan.join(u',').toStdString());
+        QItemSelection secim;
+        for (int r : d.secilen)
+            secim.select(m->index(r, 0), m->index(r, 1));
+        form->grListe->selectionModel()->select(secim, QItemSelectionModel::ClearAndSelect);
+        Yanitla({dgTamam});
+        form->btnKayitSil->click();
+        ASSERT_EQ(mesajlar.size(), d.hata ? 1 : 0);
+        if (d.hata) {
+            EXPECT_TRUE(mesajlar.first().startsWith(u"HATA|"_s)) << mesajlar.first().toStdString();
+        }
+        QStringList gridde;
+        for (int r = 0; r < m->rowCount(); ++r)
+            gridde << m->index(r, Sutun(u"ADI"_s)).data().toString();
+        EXPECT_EQ(gridde, d.kalan);
+        EXPECT_EQ(KonsolIslemindeTek(u"SELECT COUNT(*) FROM KONSOL_ANA"_s).toInt(), d.kalan.size());
+        EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM KONSOL_ANA"_s, true).toInt(), 3);
+    }
+}
+
+TEST_F(KonsolTesti, XMLKaydetmeYeniDosyayiSorar)
+{
+    ASSERT_TRUE(Calistir_(u"SELECT ID, ADI FROM GNL_FIRMA_LISTESI ORDER BY ID"_s));
+    QTemporaryDir klasor;
+    struct Durum
+    {
+        bool varOlan;
+        TMesajDugmesi cevap;
+        int diyalog;
+        bool yazilir;
+    };
+    const std::vector<Durum> durumlar = {
+        {false, dgEvet, 1, true},
+        // no: back to the dialog, here cancelled then; closing the box is no yes either
+        {false, dgHayir, 2, false},
+        {false, dgTanimsiz, 2, false},
+        // a file that is there is written without the question
+        {true, dgHayir, 1, true},
+    };
+    int n = 0;
+    for (const Durum &d : durumlar) {
+        const QString ad = u"sonuc%1.xml"_s.arg(++n);
+        const QString yol = klasor.filePath(ad);
+        SCOPED_TRACE(ad.toStdString());
+        if (d.varOlan) {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("eski");
+        }
+        int diyalog = 0;
+        TVeriYonetici_Sanal::DosyaSeciciAta([&](const TVeriYonetici_Sanal::TDosyaDiyalogu &dd) {
+            EXPECT_EQ(dd.Filtre, u"XML Dosya Biçimi|*.xml"_s);
+            EXPECT_TRUE(dd.Kaydet);
+            return ++diyalog == 1 ? yol : QString();
+        });
+        Yanitla({d.cevap});
+        form->XMLDosyaAktar(0);
+        EXPECT_EQ(diyalog, d.diyalog);
+        EXPECT_EQ(mesajlar, d.varOlan ? QStringList()
+                                      : QStringList{u"XML Dosya|\"%1\" dosyası yok. Dosya oluşturulsun mu?"_s.arg(ad)});
+        ASSERT_EQ(QFileInfo::exists(yol), d.yazilir);
+        if (d.yazilir) {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray icerik = f.readAll();
+            EXPECT_TRUE(icerik.contains("ADI")) << icerik.left(300).toStdString();
+            EXPECT_FALSE(icerik.startsWith("eski"));
+        }
+    }
 }

@@ -187,6 +187,29 @@ TEST(VeriYoneticiIslemleri, NoktadanOncekiKelime)
         EXPECT_EQ(NoktadanOncekiKelime(d.satir, d.sutun), d.beklenen) << d.satir.toStdString() << " " << d.sutun;
 }
 
+TEST(VeriYoneticiIslemleri, OncekiKelime)
+{
+    struct Durum
+    {
+        QString satir;
+        int sutun;
+        QString beklenen;
+    };
+    const std::vector<Durum> durumlar = {
+        {u"SELECT * FROM HESAPPLANI "_s, 26, u"HESAPPLANI"_s},
+        {u"HESAPPLANI.KO"_s, 14, u"HESAPPLANI"_s},
+        {u"HESAPPLANI."_s, 12, u"HESAPPLANI"_s},
+        // the caret in the middle of a word: the words before the caret's count
+        {u"FROM T1 X"_s, 7, u"FROM"_s},
+        {u"WHERE A = "_s, 11, QString()},
+        {u"KOD"_s, 4, QString()},
+        {u"AB"_s, 9, QString()},
+        {QString(), 1, QString()},
+    };
+    for (const Durum &d : durumlar)
+        EXPECT_EQ(OncekiKelime(d.satir, d.sutun), d.beklenen) << d.satir.toStdString() << " " << d.sutun;
+}
+
 TEST(VeriYoneticiIslemleri, SureMetinleri)
 {
     struct Durum
