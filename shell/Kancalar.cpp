@@ -144,6 +144,14 @@ void ProgramKancalariniBagla()
     VarsayilanGridStili = varsayilanGridStili;
 
     // An amount converted with a missing rate would read as 0 unnoticed.
+    // The currency pictures are the shared picture list's, by currency number.
+    DovizResimleri = [] {
+        QList<QIcon> simgeler;
+        const Rapor::TResimler &r = Rapor::Resimler();
+        for (int i = 0; i < r.Sayi(QStringLiteral("ImageParalar16")); ++i)
+            simgeler << QIcon(r.Resim(QStringLiteral("ImageParalar16"), i));
+        return simgeler;
+    };
     DovizKuruEksikOlayi = [](const QString &mesaj) {
         MesajKutusuGoster(mesaj, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
     };

@@ -8,6 +8,7 @@
 #include "common/doviz/DovizKurlari.h"
 #include "common/doviz/Doviz_MerkezBankasi.h"
 #include "common/doviz/Form_DovizKurlari.h"
+#include "common/firma/Araclar.h"
 #include "common/kodlar/DilimliVergi.h"
 #include "common/kodlar/GenelYordamlar.h"
 #include "common/kodlar/KodluListeDosyalari.h"
@@ -286,6 +287,7 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"VeritabaniMesajKancasiAta", VeritabaniMesajKancasiBagliMi},
         {"VeritabaniHataFiltresi", bagli(VeritabaniHataFiltresi)},
         {"TabloBilgisiBul", bagli(TabloBilgisiBul)},
+        {"DosyaKontrolleriniBul", bagli(DosyaKontrolleriniBul)},
         {"AlanIndeksiDoldur", bagli(AlanIndeksiDoldur)},
         {"ReferansTablosu", bagli(ReferansTablosu)},
         {"VergiDairesiAdindanBul", bagli(VergiDairesiAdindanBul)},
@@ -337,6 +339,7 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"SureOlcerKancasiniAyarla", SureOlcerKancasiBagliMi},
         {"HttpAyarOku", bagli(HttpAyarOku)},
         {"DovizKuruEksikOlayi", bagli(DovizKuruEksikOlayi)},
+        {"DovizResimleri", bagli(DovizResimleri)},
         // the shell's own
         {"GocDurumuBildir", bagli(GocDurumuBildir)},
         {"AnaPencereyiEtkinlestir", bagli(AnaPencereyiEtkinlestir)},
