@@ -293,6 +293,14 @@ TSplash::TSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSp
     Splash = this;
     DurumBildirOlayi = [](const QString &m) { DurumBildir(m); };
     GocDurumuBildir = [](const QString &m) { DurumBildir(m); };
+    GocMesguliyetiBildir = [](bool mesgul) {
+        if (!Splash)
+            return;
+        if (mesgul)
+            Splash->IlerlemeBasladi(true, 0);
+        else
+            Splash->IlerlemeBitti();
+    };
 
     Label1->clear();
     Label1->hide();
@@ -343,6 +351,7 @@ TSplash::~TSplash()
         Splash = nullptr;
         DurumBildirOlayi = nullptr;
         GocDurumuBildir = nullptr;
+        GocMesguliyetiBildir = nullptr;
     }
 }
 
