@@ -107,7 +107,7 @@ public:
 
     TVeritabani &Vt() { return *Baglanti(); }
     void Sql(const QString &sql) { Calistir(sql); }
-    int Sayi(const QString &sql) { return Tek(sql).toInt(); }
+    int Sayi(const QString &sql, bool ayriBaglanti = false) { return Tek(sql, ayriBaglanti).toInt(); }
     // Every row as "a|b|c", null as <null>, dates as yyyy-mm-dd.
     QStringList Liste(const QString &sql)
     {
@@ -632,4 +632,164 @@ TEST(VeriSurumuAdimlari, EveryStepOfTheTableHasItsFixture)
         sinanan << QString::fromLatin1(d.Adim);
     EXPECT_EQ(tablo.size(), 37);
     EXPECT_EQ(sinanan, tablo);
+}
+
+namespace {
+
+// An operation that runs a repair and records what it reports; it cancels itself at the report named.
+struct IslemKaydi
+{
+    QList<QPair<QString, double>> Ilerlemeler;
+    // The totals it was given; the framework resets its own at the end of a run.
+    QList<double> Toplamlar;
+    int IptalSirasi = -1;
+    QStringList Hatalar;
+
+    void Calistir(const std::function<void(TIslem *)> &onarim)
+    {
+        TOzelIslem islem(nullptr);
+        IslemIlerlemeOlayi = [this](TIslem *i, const QString &m, double p) {
+            Ilerlemeler << qMakePair(m, p);
+            if (Ilerlemeler.size() == IptalSirasi)
+                i->Iptal();
+        };
+        IslemIlerlemeSayisiOlayi = [this](TIslem *, double t) { Toplamlar << t; };
+        DevamEdilebilirHataOlayi = [this](const std::exception &e) { Hatalar << QString::fromUtf8(e.what()); };
+        islem.OnGerceklestir = [&] { onarim(&islem); };
+        islem.Baslat();
+        IslemIlerlemeOlayi = nullptr;
+        IslemIlerlemeSayisiOlayi = nullptr;
+        DevamEdilebilirHataOlayi = nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(GocAdimTesti, TheVoucherRepairReportsEachFirmAndStopsWhenCancelled)
+{
+    Sql(firma("A", 2020, "MODUL_MUHASEBE"));
+    Sql(firma("B", 2020, "MODUL_MUHASEBE"));
+    Sql(firma("C", 2020, "MODUL_MUHASEBE=0"));
+    for (const char *f : {"A", "B", "C"})
+        Sql(QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, ACIKLAMA) VALUES ('%1', 2020, 'F-%1*Metin')")
+                .arg(f));
+    const auto numaralar = [this] { return Liste("SELECT COALESCE(BELGE_NO, '-') FROM PEL_MUH_FIS ORDER BY ID"); };
+
+    // Cancelled at the first firm's report: that firm is finished, the next one is not started.
+    IslemKaydi iptal;
+    iptal.IptalSirasi = 1;
+    iptal.Calistir([this](TIslem *i) { FisAciklamalariniAyir(Vt(), i); });
+    EXPECT_TRUE(iptal.Hatalar.isEmpty()) << iptal.Hatalar.join('\n').toStdString();
+    EXPECT_TRUE(iptal.Toplamlar.contains(2));
+    EXPECT_EQ(iptal.Ilerlemeler, (QList<QPair<QString, double>>{{"2020 - A - A Ltd", 1}}));
+    EXPECT_EQ(numaralar(), (QStringList{"F-A", "-", "-"}));
+
+    IslemKaydi tam;
+    tam.Calistir([this](TIslem *i) { FisAciklamalariniAyir(Vt(), i); });
+    EXPECT_EQ(tam.Ilerlemeler, (QList<QPair<QString, double>>{{"2020 - A - A Ltd", 1}, {"2020 - B - B Ltd", 2}}));
+    EXPECT_EQ(numaralar(), (QStringList{"F-A", "F-B", "-"}));
+
+    // One firm and year named: that one only, whatever its modules.
+    FisAciklamalariniAyir(Vt(), nullptr, "C", 2020, "C Ltd");
+    EXPECT_EQ(numaralar(), (QStringList{"F-A", "F-B", "F-C"}));
+}
+
+TEST_F(GocAdimTesti, ACancelledRepairKeepsTheBatchesItCommitted)
+{
+    Sql(firma("A", 2020, "MODUL_MUHASEBE"));
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 600) DO BEGIN INSERT INTO PEL_MUH_FIS "
+        "(FIRMA_KODU, YIL, HESAP_KODU, ACIKLAMA) VALUES ('A', 2020, '101', 'Çek ' || (:I + 1000)); I = I + 1; END "
+        "END");
+    Bitir();
+    IslemKaydi kayit;
+    kayit.IptalSirasi = 1;
+    kayit.Calistir([this](TIslem *i) { CekSenetBilgisiAyir(Vt(), i); });
+    EXPECT_TRUE(kayit.Hatalar.isEmpty()) << kayit.Hatalar.join('\n').toStdString();
+    EXPECT_EQ(Sayi("SELECT COUNT(*) FROM PEL_MUH_FIS WHERE KAMBIYO_NO IS NOT NULL", true), 500);
+    EXPECT_EQ(Liste("SELECT FIRST 1 KAMBIYO_NO, BELGE_ACIKLAMA FROM PEL_MUH_FIS ORDER BY ID"), QStringList{"1000|Çek"});
+    CekSenetBilgisiAyir(Vt());
+    EXPECT_EQ(Sayi("SELECT COUNT(*) FROM PEL_MUH_FIS WHERE KAMBIYO_NO IS NOT NULL", true), 600);
+}
+
+TEST_F(GocAdimTesti, TheStagedRepairsReportTheirStagesToTheOperation)
+{
+    IslemKaydi personel;
+    personel.Calistir([this](TIslem *i) { CiftPersonelDuzelt_173(Vt(), i); });
+    EXPECT_TRUE(personel.Toplamlar.contains(7));
+    ASSERT_EQ(personel.Ilerlemeler.size(), 7);
+    EXPECT_EQ(personel.Ilerlemeler[6], qMakePair(QString("Personel kayıtları için bakım yürütülüyor (7/7)..."), 6.0));
+
+    // Cancelled at the second stage: the tables after it keep their repeated rows.
+    for (int i = 0; i < 2; ++i)
+        Sql("INSERT INTO PEL_PERSONEL_AILE_BIREY (YIL, FIRMA_KODU, PERSONEL_ID, BIREY_ID) VALUES (2020, 'A', 1, 1)");
+    IslemKaydi iptal;
+    iptal.IptalSirasi = 2;
+    iptal.Calistir([this](TIslem *i) { CiftPersonelDuzelt_173(Vt(), i); });
+    EXPECT_EQ(iptal.Ilerlemeler.size(), 2);
+    EXPECT_EQ(Sayi("SELECT COUNT(*) FROM PEL_PERSONEL_AILE_BIREY", true), 2);
+
+    IslemKaydi sayaclar;
+    sayaclar.Calistir([this](TIslem *i) { SonNumaralariDuzelt(Vt(), QString(), i); });
+    EXPECT_TRUE(sayaclar.Toplamlar.contains(5));
+    QStringList metinler;
+    for (const auto &[m, konum] : sayaclar.Ilerlemeler)
+        metinler << QStringLiteral("%1 %2").arg(konum).arg(m);
+    EXPECT_EQ(metinler,
+              (QStringList{"0 Personel ID'ler düzeltiliyor..", "1 Personel Birey ID'ler düzeltiliyor..",
+                           "2 Referans numaraları düzeltiliyor..", "3 Ofis yönetimi referansları düzeltiliyor..",
+                           "4 Atık referanslar düzeltiliyor.."}));
+
+    IslemKaydi kimlik;
+    kimlik.Calistir([this](TIslem *i) { HesapKoduGUIDOlustur(Vt(), i); });
+    ASSERT_EQ(kimlik.Ilerlemeler.size(), 1);
+    EXPECT_TRUE(kimlik.Ilerlemeler[0].first.startsWith("Hesap Kodu GUID değerleri güncelleniyor..."));
+}
+
+TEST_F(GocAdimTesti, CariEkleAddsAnAccountOnceAndReportsARefusal)
+{
+    Sql("INSERT INTO PEL_CARILER (FIRMA_KODU, YIL, VERGI_TC_NO, UNVANI) VALUES ('A', 2020, '1234567890', 'Mevcut')");
+    // An existing number adds nothing, and is no failure.
+    EXPECT_TRUE(CariEkle(Vt(), "1234567890", "A", 2020, "", "", "", 0, "", "Yeni", "Ad"));
+    EXPECT_EQ(Liste("SELECT UNVANI FROM PEL_CARILER ORDER BY ID"), QStringList{"Mevcut"});
+    // The same number in another year is another account.
+    EXPECT_TRUE(CariEkle(Vt(), "1234567890", "A", 2021, "34710 Kadıköy/İstanbul", "Caferağa Mah. Moda Cad. No:12 D:3",
+                         "02165551234567", 34255, "KADIKÖY", "  Kaya ", " Ali Rıza"));
+    EXPECT_EQ(Liste("SELECT UNVANI, ADI, SOYADI, TELEFON1, VERGI_DAIRESI_KODU, IS_MAHALLE, IS_CADDE_SOKAK, "
+                    "IS_TAM_ADRES FROM PEL_CARILER WHERE YIL = 2021"),
+              QStringList{"Ali Rıza Kaya| Ali Rıza|  Kaya |02165551234|34255|Caferağa|Moda|Caferağa Mah. Moda Cad. "
+                          "No:12 D:3 34710 Kadıköy/İstanbul"});
+    // A number the column cannot hold is refused by the database: false, and nothing is added.
+    EXPECT_FALSE(CariEkle(Vt(), "123456789012345", "A", 2020, "", "", "", 0, "", "Uzun", "Numara"));
+    EXPECT_EQ(Sayi("SELECT COUNT(*) FROM PEL_CARILER", true), 2);
+}
+
+TEST_F(GocAdimTesti, FirmayiMuhasebeciCarisineEkleTakesTheSourceFirmsRecord)
+{
+    Sql("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, VERGI_DAIRESI, "
+        "VERGI_DAIRESI_KODU, IS_TELEFONU1, IS_MAHALLE, IS_CADDE_SOKAK, IS_KAPI_NO, IS_ILCE, IS_IL) VALUES (2024, "
+        "'M1', 'Veli', 'Mali', '1234567890', 'ÇANKAYA', 6257, '03121112233', 'Kızılay', 'Atatürk Blv.', '5', "
+        "'Çankaya', 'Ankara')");
+    Sql("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, VERGI_KIMLIK_NO) VALUES (2024, 'M2', 'Mali "
+        "Müşavirlik Ltd', '9876543210')");
+    Sql("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI) VALUES (2024, 'M3', 'Numarasız')");
+    Sql("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, VERGI_KIMLIK_NO) VALUES (1900, 'M1', 'Eski', "
+        "'1111111111')");
+    Bitir();
+
+    // Nothing for a year up to 1900, a blank code, or a source without a record or a number.
+    EXPECT_FALSE(FirmayiMuhasebeciCarisineEkle(Vt(), "F1", 1900, "M1"));
+    EXPECT_FALSE(FirmayiMuhasebeciCarisineEkle(Vt(), " ", 2024, "M1"));
+    EXPECT_FALSE(FirmayiMuhasebeciCarisineEkle(Vt(), "F1", 2024, ""));
+    EXPECT_FALSE(FirmayiMuhasebeciCarisineEkle(Vt(), "F1", 2024, "M9"));
+    EXPECT_FALSE(FirmayiMuhasebeciCarisineEkle(Vt(), "F1", 2024, "M3"));
+    EXPECT_EQ(Sayi("SELECT COUNT(*) FROM PEL_CARILER", true), 0);
+
+    for (int tekrar = 0; tekrar < 2; ++tekrar) {
+        EXPECT_TRUE(FirmayiMuhasebeciCarisineEkle(Vt(), "F1", 2024, "M1"));
+        EXPECT_TRUE(FirmayiMuhasebeciCarisineEkle(Vt(), "F1", 2024, "M2"));
+    }
+    EXPECT_EQ(Liste("SELECT FIRMA_KODU, YIL, VERGI_TC_NO, UNVANI, VERGI_DAIRESI, VERGI_DAIRESI_KODU, TELEFON1, "
+                    "IS_MAHALLE, IS_ILCE, IS_IL FROM PEL_CARILER ORDER BY ID"),
+              (QStringList{"F1|2024|1234567890|Veli Mali|ÇANKAYA|6257|03121112233|KIZILAY|ÇANKAYA|ANKARA",
+                           "F1|2024|9876543210|Mali Müşavirlik Ltd||<null>||||"}));
 }
