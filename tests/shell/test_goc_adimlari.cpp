@@ -4,6 +4,7 @@
 #include "common/xml/XmlBelge.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/FirebirdVDB.h"
 #include "database/FirmaDosyalari.h"
 #include "firms/TabloBilgisi.h"
 #include "framework/Islem.h"
@@ -90,6 +91,9 @@ public:
     void SetUp() override
     {
         TamVeritabaniTesti::SetUp();
+        fTabloBilgisiBul = TabloBilgisiBul;
+        fAlanIndeksiDoldur = AlanIndeksiDoldur;
+        fVeriKlasoru = VeriKlasoru();
         ProgramVeriKlasoruAta(veriKlasoru());
         fReferans = std::make_unique<TmemData>();
         TabloBilgisiKancalariniKur(Klasor(), &Tasarim());
@@ -97,9 +101,9 @@ public:
     }
     void TearDown() override
     {
-        TabloBilgisiBul = nullptr;
-        AlanIndeksiDoldur = nullptr;
-        VeriKlasoruAta(QString());
+        TabloBilgisiBul = fTabloBilgisiBul;
+        AlanIndeksiDoldur = fAlanIndeksiDoldur;
+        VeriKlasoruAta(fVeriKlasoru);
         fReferans.reset();
         ProgramVeriKlasoruAta(QString());
         TamVeritabaniTesti::TearDown();
@@ -131,6 +135,9 @@ public:
 
 private:
     std::unique_ptr<TmemData> fReferans;
+    TTabloBilgisiBulKancasi fTabloBilgisiBul;
+    TAlanIndeksiDoldurKancasi fAlanIndeksiDoldur;
+    QString fVeriKlasoru;
 };
 
 namespace {
@@ -647,6 +654,10 @@ struct IslemKaydi
 
     void Calistir(const std::function<void(TIslem *)> &onarim)
     {
+        // The hooks the main window or another test set come back afterwards.
+        const auto ilerleme = IslemIlerlemeOlayi;
+        const auto toplam = IslemIlerlemeSayisiOlayi;
+        const auto hata = DevamEdilebilirHataOlayi;
         TOzelIslem islem(nullptr);
         IslemIlerlemeOlayi = [this](TIslem *i, const QString &m, double p) {
             Ilerlemeler << qMakePair(m, p);
@@ -657,9 +668,9 @@ struct IslemKaydi
         DevamEdilebilirHataOlayi = [this](const std::exception &e) { Hatalar << QString::fromUtf8(e.what()); };
         islem.OnGerceklestir = [&] { onarim(&islem); };
         islem.Baslat();
-        IslemIlerlemeOlayi = nullptr;
-        IslemIlerlemeSayisiOlayi = nullptr;
-        DevamEdilebilirHataOlayi = nullptr;
+        IslemIlerlemeOlayi = ilerleme;
+        IslemIlerlemeSayisiOlayi = toplam;
+        DevamEdilebilirHataOlayi = hata;
     }
 };
 
