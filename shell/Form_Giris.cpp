@@ -294,8 +294,17 @@ TSplash::TSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSp
     // the main window's status bar takes the notices back when this form goes
     fOncekiDurumBildir = DurumBildirOlayi;
     fOncekiGocDurumu = GocDurumuBildir;
+    fOncekiGocMesguliyeti = GocMesguliyetiBildir;
     DurumBildirOlayi = [](const QString &m) { DurumBildir(m); };
     GocDurumuBildir = [](const QString &m) { DurumBildir(m); };
+    GocMesguliyetiBildir = [](bool mesgul) {
+        if (!Splash)
+            return;
+        if (mesgul)
+            Splash->IlerlemeBasladi(true, 0);
+        else
+            Splash->IlerlemeBitti();
+    };
 
     Label1->clear();
     Label1->hide();
@@ -346,6 +355,7 @@ TSplash::~TSplash()
         Splash = nullptr;
         DurumBildirOlayi = fOncekiDurumBildir;
         GocDurumuBildir = fOncekiGocDurumu;
+        GocMesguliyetiBildir = fOncekiGocMesguliyeti;
     }
 }
 

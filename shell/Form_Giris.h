@@ -158,6 +158,7 @@ private:
     QString fHazirlananKlasor;
     // The notice hooks as they were before this form took them.
     std::function<void(const QString &)> fOncekiDurumBildir, fOncekiGocDurumu;
+    std::function<void(bool)> fOncekiGocMesguliyeti;
 };
 
 // The login form while it exists.

@@ -244,4 +244,11 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     };
     DurumBildirOlayi = durum;
     GocDurumuBildir = durum;
+    // A repair run from the main window shows the busy cursor while its long statement runs.
+    GocMesguliyetiBildir = [](bool mesgul) {
+        if (mesgul)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
 }

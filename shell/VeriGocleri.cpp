@@ -1,15 +1,33 @@
 #include "shell/VeriGocleri.h"
 
+#include "common/Cevirmeler_Adres.h"
+#include "common/Cevirmeler_Dosya.h"
+#include "common/Cevirmeler_Harf.h"
+#include "common/GelismisAciklama.h"
+#include "common/firma/BilgilerDosya.h"
+#include "common/firma/FirmaBilgileri.h"
+#include "common/kodlar/BilgilerHesap.h"
+#include "common/referans/memData.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/FirmaDosyalari.h"
+#include "database/SorguCalistir.h"
+#include "framework/DegerYordamlari.h"
+#include "framework/Islem.h"
 #include "shell/VarsayilanKayitlar.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <array>
 
 std::function<void(const QString &)> GocDurumuBildir;
+std::function<void(bool mesgul)> GocMesguliyetiBildir;
 
 namespace {
 
@@ -343,7 +361,7 @@ QString listeToplami(const char *sutun)
 
 void isletmeToplamlariniHesapla(TVeritabani &vt)
 {
-    durum("Hzfqccl qjlcmlu için Toplam sütunları yeniden hesaplanıyor...");
+    durum("İşletme fişleri için Toplam sütunları yeniden hesaplanıyor...");
     sessizCalistir(vt, {"UPDATE PEL_ISL_FIS SET BRUT = COALESCE(TUTAR, 0) + COALESCE(KDV, 0) - COALESCE(STOPAJ, 0)"});
     durum("İşletme fiş listesi Tutar sütunu yeniden hesaplanıyor...");
     sessizCalistir(vt, {listeToplami("TUTAR")});
@@ -408,19 +426,395 @@ void dbsSistemVarliklariniDuzenle(TVeritabani &vt)
     XmlKayitlariniAktar(VarsayilanKaynakDosyasi("DBSSistemVarliklari.xml"), QString(), 0, false);
 }
 
+// ---- Progress of the repairs ----
+
+// Keeps the login form's busy indicator on while it lives.
+class MesgulKorumasi
+{
+public:
+    explicit MesgulKorumasi(bool acik) : fAcik(acik && GocMesguliyetiBildir)
+    {
+        if (fAcik)
+            GocMesguliyetiBildir(true);
+    }
+    ~MesgulKorumasi()
+    {
+        if (fAcik)
+            GocMesguliyetiBildir(false);
+    }
+    MesgulKorumasi(const MesgulKorumasi &) = delete;
+    MesgulKorumasi &operator=(const MesgulKorumasi &) = delete;
+
+private:
+    bool fAcik;
+};
+
+// Where a repair reports: the operation when there is one, else the login form.
+struct TIlerleme
+{
+    TIslem *Islem = nullptr;
+    bool SplashAcik = true;
+
+    void Toplam(double sayi) const
+    {
+        if (Islem)
+            Islem->setIlerlemeSayisi(sayi);
+    }
+    void Bildir(const QString &metin, double konum) const
+    {
+        if (Islem)
+            Islem->Ilerle(metin, true, konum);
+        else if (SplashAcik)
+            durum(metin);
+    }
+    // A repair without an operation always goes on.
+    bool Devam() const { return !Islem || Islem->DevamEdiyor(); }
+};
+
+// A statement on the database layer's worker thread, in its own read-write transaction; the window stays alive.
+void arkadaCalistir(TVeritabani &vt, const QString &komut)
+{
+    SQLIsParcacigindaCalistir("ExecThr", true, [&vt, &komut] { calistir(vt, {komut}); });
+}
+
+struct TFirmaYili
+{
+    QString Kod;
+    int Yil = 0;
+    QString Adi;
+};
+
+// The firms and years keeping the ledger.
+QList<TFirmaYili> muhasebeFirmalari(TVeritabani &vt)
+{
+    QList<TFirmaYili> firmalar;
+    TSorgu s(&vt, vt.DefaultTransaction());
+    s.SetSQL("SELECT FIRMA_KODU, YIL, LISTE_ADI FROM GNL_FIRMA_LISTESI WHERE MODUL_MUHASEBE = 1 AND YIL IS NOT NULL "
+             "ORDER BY YIL, FIRMA_KODU, ID");
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        firmalar << TFirmaYili{s.Value(0).toString(), s.Value(1).toInt(), s.Value(2).toString()};
+    return firmalar;
+}
+
+QList<QVector<QVariant>> satirlariOku(TVeritabani &vt, const QString &sql, const TFirmaYili *firma = nullptr)
+{
+    QList<QVector<QVariant>> satirlar;
+    TSorgu s(&vt, vt.DefaultTransaction());
+    s.SetSQL(sql);
+    if (firma) {
+        s.ParamByName("FK").SetValue(firma->Kod);
+        s.ParamByName("YIL").SetValue(firma->Yil);
+    }
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        satirlar << s.Satir();
+    return satirlar;
+}
+
+QString metin(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+QDate tarih(const QVariant &v)
+{
+    return v.isNull() ? QDate() : v.toDate();
+}
+
+// The kept value when the new one is empty: a part the text does not give never clears a stored column.
+QString doluysa(const QString &yeni, const QVariant &eski)
+{
+    return yeni.isEmpty() ? metin(eski) : yeni;
+}
+
+// A firm and year of a row-by-row repair: every 500 rows the window runs, the work so far is committed and a
+// cancelled operation stops it. The updater returns the values to bind, or nothing when the row stays as it is.
+// False when cancelled.
+bool satirSatirDonustur(TVeritabani &vt, const TIlerleme &ilerleme, const QString &guncelleme,
+                        const QList<QVector<QVariant>> &satirlar,
+                        const std::function<bool(const QVector<QVariant> &, TSorgu &)> &donustur)
+{
+    TTransaction tr(&vt, kYazmaParametreleri);
+    tr.StartTransaction();
+    TSorgu u(&vt, &tr);
+    u.SetSQL(guncelleme);
+    for (int i = 0; i < satirlar.size(); ++i) {
+        if (i > 0 && i % 500 == 0) {
+            QCoreApplication::processEvents();
+            tr.CommitRetaining();
+            if (!ilerleme.Devam()) {
+                tr.Commit();
+                return false;
+            }
+        }
+        if (donustur(satirlar[i], u)) {
+            u.ParamByName("ID").SetValue(satirlar[i].value(0));
+            u.ExecQuery();
+        }
+    }
+    tr.Commit();
+    return true;
+}
+
+// Runs a repair over the firms and years keeping the ledger, or over the one given.
+void firmaYillarindaCalistir(TVeritabani &vt, const TIlerleme &ilerleme, const QString &baslik,
+                             const QList<TFirmaYili> &firmalar,
+                             const std::function<bool(const TFirmaYili &, const QString &, int)> &firmaIcin)
+{
+    if (!ilerleme.Islem)
+        durum(baslik);
+    ilerleme.Toplam(firmalar.size());
+    for (int i = 0; i < firmalar.size(); ++i) {
+        if (!ilerleme.Devam())
+            return;
+        const TFirmaYili &f = firmalar[i];
+        const QString satir = QStringLiteral("%1 - %2 - %3").arg(f.Yil).arg(f.Kod, f.Adi);
+        if (!firmaIcin(f, satir, i + 1))
+            return;
+    }
+}
+
+// The report of one firm and year: the title alone when it has no rows.
+void firmaBildir(const TIlerleme &ilerleme, const QString &baslik, const QString &satir, bool satirVar, int sira)
+{
+    if (!satirVar)
+        ilerleme.Bildir(baslik, sira);
+    else if (ilerleme.Islem)
+        ilerleme.Bildir(satir, sira);
+    else
+        ilerleme.Bildir(baslik + '\n' + satir, sira);
+}
+
+// ---- Data version 29 ----
+
+void fisAciklamalariniAyir(TVeritabani &vt)
+{
+    FisAciklamalariniAyir(vt);
+}
+
+void muhtasarDamgaVergileriniAktar(TVeritabani &vt)
+{
+    durum("Muhtasar beyanname damga vergileri aktarılıyor...");
+    // Within a year the rows keep the order they were stored in.
+    const auto satirlar = satirlariOku(vt, "SELECT ID, YIL, DONEM FROM PEL_MUHTASAR_DV_TANIM ORDER BY YIL, ID");
+    TTransaction tr(&vt, kYazmaParametreleri);
+    tr.StartTransaction();
+    TSorgu u(&vt, &tr);
+    u.SetSQL("UPDATE PEL_MUHTASAR_DV_TANIM SET DONEM = :DONEM WHERE ID = :ID");
+    int oncekiYil = 0, donem = 0;
+    for (const auto &s : satirlar) {
+        const int yil = s.value(1).toInt();
+        donem = yil != oncekiYil ? 1 : donem + 1;
+        oncekiYil = yil;
+        if (!s.value(2).isNull() && s.value(2).toInt() == donem)
+            continue;
+        u.ParamByName("DONEM").SetValue(donem);
+        u.ParamByName("ID").SetValue(s.value(0));
+        u.ExecQuery();
+    }
+    tr.Commit();
+}
+
+void vergiDairesiAlanlariniDonustur(TVeritabani &vt)
+{
+    struct Tablo
+    {
+        const char *Durum;
+        const char *Ad;
+        QList<TVDDuzeltmeBilgi> Alanlar;
+    };
+    const QList<Tablo> tablolar{
+        {"Cariler", "PEL_CARILER", {{"VERGI_DAIRESI", "VERGI_DAIRESI_KODU", ""}}},
+        {"Firma Bilgileri",
+         "PEL_FIRMA_BILGILERI",
+         {{"VERGI_DAIRESI", "VERGI_DAIRESI_KODU", "VD_IL_ILCE"},
+          {"BYN_YETKILI_VD", "BYN_YETKILI_VD_KODU", ""},
+          {"KIRA_MAL_SAH_VD", "KIRA_MAL_SAH_VD_KODU", ""}}},
+        {"Ödeme Yapılanlar", "PEL_ODEME_YAPILANLAR", {{"VERGI_DAIRESI", "VERGI_DAIRESI_KODU", ""}}},
+        {"Ortaklar", "PEL_ORTAKLAR", {{"VERGI_DAIRESI", "VERGI_DAIRESI_KODU", ""}}},
+        {"Personeller", "PEL_PERSONEL_LISTESI", {{"VERGI_DAIRESI", "VERGI_DAIRESI_KODU", ""}}},
+        {"Şubeler", "PEL_SUBELER", {{"VERGI_DAIRESI", "VERGI_DAIRESI_KODU", "VD_IL_ILCE"}}},
+    };
+    for (const Tablo &t : tablolar) {
+        durum(QStringLiteral("Vergi Dairesi alanları dönüştürülüyor (%1)...").arg(QString::fromUtf8(t.Durum)));
+        TabloVergiDairesiAlanlariniDonustur(vt, QString::fromLatin1(t.Ad), t.Alanlar);
+    }
+}
+
+void odemeYapilanlariCarilereAktar(TVeritabani &vt)
+{
+    durum("Ödeme yapılanlar, cariler tablosu ile birleştiriliyor...");
+    const auto satirlar = satirlariOku(vt, "SELECT ID, FIRMA_KODU, YIL, KOD, VERGI_TC_NO, ADRES2, ADRES1, TELEFON_NO, "
+                                           "VERGI_DAIRESI_KODU, VERGI_DAIRESI, SOYADI, ADI FROM PEL_ODEME_YAPILANLAR "
+                                           "ORDER BY ID");
+    // A payee's own number must not be taken for another payee's old code.
+    QSet<QString> numaralar;
+    const auto anahtar = [](const QString &firma, int yil, const QString &no) {
+        return firma + u'\x1f' + QString::number(yil) + u'\x1f' + no;
+    };
+    for (const auto &s : satirlar)
+        numaralar << anahtar(metin(s[1]), s[2].toInt(), metin(s[4]).trimmed());
+
+    TTransaction tr(&vt, kYazmaParametreleri);
+    tr.StartTransaction();
+    TSorgu u(&vt, &tr);
+    u.SetSQL("UPDATE PEL_MUHTASAR SET STOPAJ_SAHIBI_KODU = :ANAHTAR WHERE FIRMA_KODU = :FK AND YIL = :YIL AND "
+             "STOPAJ_SAHIBI_KODU = :KOD");
+    int bekleyen = 0;
+    for (const auto &s : satirlar) {
+        const QString firma = metin(s[1]);
+        const int yil = s[2].toInt();
+        const QString kod = metin(s[3]).trimmed();
+        QString no = metin(s[4]).trimmed();
+        if (no.isEmpty())
+            no = kod;
+        // An account belongs to a firm and year and is known by its number.
+        if (firma.trimmed().isEmpty() || yil <= 0 || no.isEmpty())
+            continue;
+        if (!CariEkle(vt, no, firma, yil, metin(s[5]), metin(s[6]), metin(s[7]), s[8].toInt(), metin(s[9]),
+                      metin(s[10]), metin(s[11])))
+            continue;
+        if (kod.isEmpty() || kod == no || numaralar.contains(anahtar(firma, yil, kod)))
+            continue;
+        try {
+            u.ParamByName("ANAHTAR").SetValue(no);
+            u.ParamByName("FK").SetValue(firma);
+            u.ParamByName("YIL").SetValue(yil);
+            u.ParamByName("KOD").SetValue(kod);
+            u.ExecQuery();
+        } catch (const TVeritabaniHatasi &) {
+        }
+        if (++bekleyen % 500 == 0)
+            tr.CommitRetaining();
+    }
+    tr.Commit();
+}
+
+void muhasebeciEntegrasyonlariniAktar(TVeritabani &vt)
+{
+    durum("Muhasebe entegrasyon bağlantıları aktarılıyor...");
+    const QString firmaBolumu = QStringLiteral("MUHASEBECİ FİRMA KODU");
+    const QString hesapBolumu = QStringLiteral("S.M.D. Entegre Kodu");
+    TFDBIni ini(QStringLiteral("MUHASEBE.INI"), QString(), QString(), 0);
+    TTransaction tr(&vt, kYazmaParametreleri);
+    tr.StartTransaction();
+    for (const QString &ad : ini.Keys(firmaBolumu)) {
+        if (ad.trimmed().isEmpty())
+            continue;
+        int yil = 0;
+        try {
+            yil = TamSayiOku(ad);
+        } catch (const std::exception &) {
+            continue;
+        }
+        const QString firma = ini.ReadString(firmaBolumu, ad, QString()).trimmed().left(8);
+        // An entry that names no year or no accountant's firm says nothing to carry over.
+        if (yil <= 0 || firma.isEmpty())
+            continue;
+        TSorgu a(&vt, &tr);
+        a.SetSQL("UPDATE PEL_FIRMA_BILGILERI SET MUHASEBECI_FIRMA_KODU = :FK, MUHASEBECI_GEL_HESAP_KODU = NULL "
+                 "WHERE YIL = :YIL");
+        a.ParamByName("FK").SetValue(firma);
+        a.ParamByName("YIL").SetValue(yil);
+        a.ExecQuery();
+        TSorgu b(&vt, &tr);
+        b.SetSQL("UPDATE PEL_FIRMA_BILGILERI SET MUHASEBECI_GEL_HESAP_KODU = :HK WHERE YIL = :YIL AND "
+                 "FIRMA_KODU = :FK");
+        b.ParamByName("HK").SetValue(ini.ReadString(hesapBolumu, ad, QString()).left(20));
+        b.ParamByName("YIL").SetValue(yil);
+        b.ParamByName("FK").SetValue(firma);
+        b.ExecQuery();
+    }
+    tr.Commit();
+}
+
+// ---- Data versions 129 to 150 ----
+
+void serbestMeslekStopajlariniAktar(TVeritabani &vt)
+{
+    durum("Muhtasar kayıtlarındaki S.Meslek Stopajları S.Meslek Defterlerine aktarılıyor...");
+    // The withholding record of the same firm and year; a blank document number matches nothing.
+    const QString eslesen = "FROM PEL_MUHTASAR M WHERE M.ALAN_NO = 1513 AND M.YIL = F.YIL AND M.FIRMA_KODU = "
+                            "F.FIRMA_KODU AND (M.ENTEGRE_2 = F.ENTEGRE_KODU OR (TRIM(COALESCE(F.EVRAK_NO, '')) <> '' "
+                            "AND TRIM(M.BELGE_NO) = TRIM(F.EVRAK_NO)))";
+    calistir(vt, {"UPDATE PEL_ISL_FIS F SET F.STOPAJ = (SELECT FIRST 1 M.STOPAJ " + eslesen +
+                  " ORDER BY M.ID) WHERE F.FIS_TURU = 1 AND COALESCE(F.ENTEGRE_KODU, 0) <> 0 AND "
+                  "COALESCE(F.STOPAJ, 0) = 0 AND (SELECT FIRST 1 G.MODUL_SERBEST_MESLEK FROM GNL_FIRMA_LISTESI G "
+                  "WHERE G.FIRMA_KODU = F.FIRMA_KODU AND G.YIL = F.YIL ORDER BY G.ID) = 1 AND (SELECT COUNT(*) " +
+                  eslesen + ") = 1"});
+}
+
+void muhasebecileriCarilereAktar(TVeritabani &vt)
+{
+    durum("Muhasebeci bilgileri, cariler tablosu ile birleştiriliyor...");
+    const auto satirlar = satirlariOku(vt, "SELECT ID, FIRMA_KODU, YIL, SMMM_TC_KIMLIK_NO, SMMM_VERGI_KIMLIK_NO, "
+                                           "SMMM_ADI_SOYADI, SMMM_VERGI_DAIRESI, SMMM_ADRES2, SMMM_ADRES1, "
+                                           "SMMM_TELEFON FROM PEL_FIRMA_BILGILERI ORDER BY ID");
+    for (const auto &s : satirlar) {
+        const QString firma = metin(s[1]);
+        const int yil = s[2].toInt();
+        QString no = metin(s[3]).trimmed();
+        if (no.isEmpty())
+            no = metin(s[4]).trimmed();
+        if (no.size() <= 9 || firma.trimmed().isEmpty() || yil <= 0)
+            continue;
+        TAdiSOyadi ad;
+        AdSoyadAyir(metin(s[5]), 30, ad);
+        const QString vd = metin(s[6]);
+        CariEkle(vt, no, firma, yil, metin(s[7]), metin(s[8]), metin(s[9]), VergiDairesiAdiylaBul(vd).VergiDairesi_Kodu,
+                 vd, ad.Soyadi, ad.Adi);
+    }
+}
+
+void subeMalSahibiVergiDairesiniDonustur(TVeritabani &vt)
+{
+    durum("Şube Mal Sahibi Vergi Dairesi alanları dönüştürülüyor (Cariler)...");
+    TabloVergiDairesiAlanlariniDonustur(vt, QStringLiteral("PEL_SUBELER"),
+                                        {{"KIRA_MAL_SAH_VD", "KIRA_MAL_SAH_VD_KOD", ""}});
+}
+
+void cekSenetBilgisiAyir(TVeritabani &vt)
+{
+    CekSenetBilgisiAyir(vt);
+}
+
+// ---- Data version 174 ----
+
+void miktarTakibiModulunuAyarla(TVeritabani &vt)
+{
+    durum("Miktar alanı modüle dönüştürülüyor...");
+    MesgulKorumasi mesgul(true);
+    // A firm without a firm record, or one whose record does not say, keeps its switch.
+    arkadaCalistir(vt, "UPDATE GNL_FIRMA_LISTESI G SET G.MODUL_MIKTAR_TAKIBI = COALESCE((SELECT FIRST 1 B.MIKTARLI "
+                       "FROM PEL_FIRMA_BILGILERI B WHERE B.YIL = G.YIL AND B.FIRMA_KODU = G.FIRMA_KODU ORDER BY B.ID), "
+                       "G.MODUL_MIKTAR_TAKIBI) WHERE G.MODUL_MUHASEBE = 1 OR G.MODUL_ISLETME = 1 OR "
+                       "G.MODUL_SERBEST_MESLEK = 1");
+}
+
+void ciftPersonelDuzelt(TVeritabani &vt)
+{
+    CiftPersonelDuzelt_173(vt);
+}
+
+void hesapKoduGUIDOlustur(TVeritabani &vt)
+{
+    HesapKoduGUIDOlustur(vt);
+}
+
 } // namespace
 
-void SonNumaralariDuzelt(TVeritabani &vt, const QString &firmaKodu)
+void SonNumaralariDuzelt(TVeritabani &vt, const QString &firmaKodu, TIslem *islem, bool splashAcik)
 {
-    if (firmaKodu.isEmpty())
+    const TIlerleme ilerleme{islem, splashAcik};
+    if (!islem && firmaKodu.isEmpty() && splashAcik)
         durum("Son kayıt numaraları düzeltiliyor...");
-    durum("Personel ID'ler düzeltiliyor..");
+    ilerleme.Toplam(5);
+    ilerleme.Bildir("Personel ID'ler düzeltiliyor..", 0);
     enBuyukleriYaz(vt, "PEL_PERSONEL_LISTESI", "PERSONEL_ID", "PERSONEL_ID", firmaKodu);
-    durum("Personel Birey ID'ler düzeltiliyor..");
+    ilerleme.Bildir("Personel Birey ID'ler düzeltiliyor..", 1);
     enBuyukleriYaz(vt, "PEL_PERSONEL_AILE_BIREY", "BIREY_ID", "PERSONEL_A_BIREY_ID", firmaKodu);
-    durum("Referans numaraları düzeltiliyor..");
+    ilerleme.Bildir("Referans numaraları düzeltiliyor..", 2);
     enBuyukleriYaz(vt, "GNL_NUMARALAR", "REF_NO_GENEL", "REF_NO_GENEL", firmaKodu);
-    durum("Ofis yönetimi referansları düzeltiliyor..");
+    ilerleme.Bildir("Ofis yönetimi referansları düzeltiliyor..", 3);
     QVariant ofis;
     {
         TSorgu s(&vt, vt.DefaultTransaction());
@@ -432,11 +826,344 @@ void SonNumaralariDuzelt(TVeritabani &vt, const QString &firmaKodu)
     tr.StartTransaction();
     if (!ofis.isNull())
         yil0SayaciYaz(vt, tr, "REF_NO_OFIS", QString(), ofis.toLongLong());
-    durum("Atık referanslar düzeltiliyor..");
+    ilerleme.Bildir("Atık referanslar düzeltiliyor..", 4);
     vt.Calistir("UPDATE GNL_NUMARALAR SET PERSONEL_ID = NULL, PERSONEL_A_BIREY_ID = NULL, REF_NO_GENEL = NULL, "
                 "REF_NO_OFIS = NULL WHERE YIL > 0",
                 &tr);
     tr.Commit();
+}
+
+void FisAciklamalariniAyir(TVeritabani &vt, TIslem *islem, const QString &firmaKodu, int yil, const QString &firmaAdi)
+{
+    const QString baslik = QStringLiteral("Muhasebe fiş açıklamaları dönüştürülüyor...");
+    const TIlerleme ilerleme{islem};
+    const QList<TFirmaYili> firmalar = !firmaKodu.isEmpty() && yil > 0
+                                           ? QList<TFirmaYili>{TFirmaYili{firmaKodu, yil, firmaAdi}}
+                                           : muhasebeFirmalari(vt);
+    firmaYillarindaCalistir(vt, ilerleme, baslik, firmalar, [&](const TFirmaYili &f, const QString &satir, int sira) {
+        // The firm's own kinds; a standard code is its own kind.
+        QHash<int, int> turler;
+        for (const auto &s : satirlariOku(vt,
+                                          "SELECT BELGE_KODU, BELGE_TURU FROM PEL_MUH_BELGE_TURLERI WHERE "
+                                          "FIRMA_KODU = :FK AND YIL = :YIL",
+                                          &f))
+            turler.insert(s[0].toInt(), s[1].toInt());
+        const auto satirlar = satirlariOku(vt,
+                                           "SELECT ID, ACIKLAMA, BELGE_TARIHI, BELGE_NO, BELGE_ACIKLAMA, "
+                                           "BELGE_TURU_EDEFTER, BELGE_TURU, BELGE_TURU_DIGER_ACIKLAMA, BORC, ALACAK, "
+                                           "MIKTAR, MIKTAR_BORC, MIKTAR_ALACAK FROM PEL_MUH_FIS WHERE FIRMA_KODU = :FK "
+                                           "AND YIL = :YIL ORDER BY ID",
+                                           &f);
+        firmaBildir(ilerleme, baslik, satir, !satirlar.isEmpty(), sira);
+        return satirSatirDonustur(
+            vt, ilerleme,
+            "UPDATE PEL_MUH_FIS SET BELGE_TARIHI = :BT, BELGE_NO = :BN, BELGE_ACIKLAMA = :BA, BELGE_TURU_EDEFTER = "
+            ":BE, BELGE_TURU_DIGER_ACIKLAMA = :BD, MIKTAR_BORC = :MB, MIKTAR_ALACAK = :MA WHERE ID = :ID",
+            satirlar, [&](const QVector<QVariant> &s, TSorgu &u) {
+                TGelismisAciklama a;
+                GelismisAciklamaAyristir(metin(s[1]), a);
+                const QVariant belgeTarihi = TarihDoluMu(a.Tarih) ? QVariant(a.Tarih) : s[2];
+                const QString belgeNo = doluysa(a.EvrakNo.left(20), s[3]);
+                const QString belgeAciklama = doluysa(a.Aciklama.left(80), s[4]);
+                QVariant eDefter = s[5];
+                QString digerAciklama = metin(s[7]);
+                const int kod = s[6].toInt();
+                const int tur = turler.value(kod, kod >= 1 && kod <= 34 ? kod : 0);
+                if (tur > 0) {
+                    const TEDefterBelgeTuru e = EDefterBelgeTuruBul(tur);
+                    eDefter = e.BelgeTuru;
+                    // A text typed for the line is the user's; the kind's name only fills an empty one.
+                    if (digerAciklama.trimmed().isEmpty() && !e.BelgeAdi.isEmpty())
+                        digerAciklama = e.BelgeAdi.left(30);
+                }
+                // A line without a quantity keeps the sides it has.
+                QVariant miktarBorc = s[11], miktarAlacak = s[12];
+                const double miktar = s[10].isNull() ? 0 : DegeriReelSayiyaCevir(s[10]);
+                if (miktar != 0) {
+                    if (DegeriReelSayiyaCevir(s[8]) > 0)
+                        miktarBorc = s[10];
+                    else if (DegeriReelSayiyaCevir(s[9]) > 0)
+                        miktarAlacak = s[10];
+                }
+                const bool ayni =
+                    tarih(belgeTarihi) == tarih(s[2]) && belgeTarihi.isNull() == s[2].isNull() &&
+                    belgeNo == metin(s[3]) && belgeAciklama == metin(s[4]) && eDefter.isNull() == s[5].isNull() &&
+                    eDefter.toInt() == s[5].toInt() && digerAciklama == metin(s[7]) &&
+                    miktarBorc.isNull() == s[11].isNull() && miktarBorc.toDouble() == s[11].toDouble() &&
+                    miktarAlacak.isNull() == s[12].isNull() && miktarAlacak.toDouble() == s[12].toDouble();
+                if (ayni)
+                    return false;
+                u.ParamByName("BT").SetValue(belgeTarihi);
+                u.ParamByName("BN").SetValue(s[3].isNull() && belgeNo.isEmpty() ? QVariant() : QVariant(belgeNo));
+                u.ParamByName("BA").SetValue(s[4].isNull() && belgeAciklama.isEmpty() ? QVariant()
+                                                                                      : QVariant(belgeAciklama));
+                u.ParamByName("BE").SetValue(eDefter);
+                u.ParamByName("BD").SetValue(s[7].isNull() && digerAciklama.isEmpty() ? QVariant()
+                                                                                      : QVariant(digerAciklama));
+                u.ParamByName("MB").SetValue(miktarBorc);
+                u.ParamByName("MA").SetValue(miktarAlacak);
+                return true;
+            });
+    });
+}
+
+void CekSenetBilgisiAyir(TVeritabani &vt, TIslem *islem)
+{
+    const QString baslik = QStringLiteral("Çek Senet Vade Bilgileri Düzeltiliyor...");
+    const TIlerleme ilerleme{islem};
+    firmaYillarindaCalistir(
+        vt, ilerleme, baslik, muhasebeFirmalari(vt), [&](const TFirmaYili &f, const QString &satir, int sira) {
+            const auto satirlar = satirlariOku(vt,
+                                               "SELECT ID, ACIKLAMA, KAMBIYO_NO, BELGE_ACIKLAMA, VADE_TARIHI FROM "
+                                               "PEL_MUH_FIS WHERE FIRMA_KODU = :FK AND YIL = :YIL AND (HESAP_KODU "
+                                               "STARTING WITH '101' OR HESAP_KODU STARTING WITH '103' OR HESAP_KODU "
+                                               "STARTING WITH '121' OR HESAP_KODU STARTING WITH '321') ORDER BY ID",
+                                               &f);
+            firmaBildir(ilerleme, baslik, satir, !satirlar.isEmpty(), sira);
+            return satirSatirDonustur(
+                vt, ilerleme,
+                "UPDATE PEL_MUH_FIS SET KAMBIYO_NO = :KN, BELGE_ACIKLAMA = :BA, VADE_TARIHI = :VT WHERE ID = :ID",
+                satirlar, [&](const QVector<QVariant> &s, TSorgu &u) {
+                    TCekAciklamasi c;
+                    CekAciklamasiAyristir(metin(s[1]), c, f.Yil);
+                    const bool vadeVar = TarihDoluMu(c.Vade);
+                    if (!vadeVar && c.CekNo.isEmpty())
+                        return false;
+                    const QString no = doluysa(c.CekNo.left(20), s[2]);
+                    const QString aciklama = doluysa(c.Aciklama.left(80), s[3]);
+                    const QVariant vade = vadeVar ? QVariant(c.Vade) : s[4];
+                    if (no == metin(s[2]) && aciklama == metin(s[3]) && tarih(vade) == tarih(s[4]) &&
+                        vade.isNull() == s[4].isNull())
+                        return false;
+                    u.ParamByName("KN").SetValue(s[2].isNull() && no.isEmpty() ? QVariant() : QVariant(no));
+                    u.ParamByName("BA").SetValue(s[3].isNull() && aciklama.isEmpty() ? QVariant() : QVariant(aciklama));
+                    u.ParamByName("VT").SetValue(vade);
+                    return true;
+                });
+        });
+}
+
+namespace {
+
+// Whether the charts already give one identifier per code and every line and cash account carries its account's:
+// running the procedure again would only hand out new identifiers for the same links.
+bool hesapKimlikleriTutarli(TVeritabani &vt)
+{
+    const auto sayi = [&vt](const QString &sql) {
+        TSorgu s(&vt, vt.DefaultTransaction());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        return s.Value(0).toInt();
+    };
+    for (const char *plan : {"PEL_MUH_HESAP_PLANI", "PEL_ISL_HESAP_PLANI"}) {
+        const QString p = QString::fromLatin1(plan);
+        if (sayi(QStringLiteral("SELECT COUNT(*) FROM (SELECT HESAP_KODU FROM %1 WHERE HESAP_KODU IS NOT NULL GROUP BY "
+                                "HESAP_KODU HAVING COUNT(DISTINCT HESAP_GUID) <> 1 OR COUNT(HESAP_GUID) <> COUNT(*))")
+                     .arg(p)) > 0 ||
+            sayi(QStringLiteral("SELECT COUNT(*) FROM (SELECT HESAP_GUID FROM %1 WHERE HESAP_KODU IS NOT NULL GROUP BY "
+                                "HESAP_GUID HAVING COUNT(DISTINCT HESAP_KODU) > 1)")
+                     .arg(p)) > 0)
+            return false;
+    }
+    // What the procedure's statements and the tables' triggers together leave in a line: its own chart's account
+    // of the same firm and year, nothing for an empty code.
+    const auto hesabi = [](const char *plan, const char *kod) {
+        return QStringLiteral("(CASE WHEN COALESCE(F.%2, '') <> '' THEN (SELECT FIRST 1 H.HESAP_GUID FROM %1 H WHERE "
+                              "H.YIL = F.YIL AND H.FIRMA_KODU = F.FIRMA_KODU AND H.HESAP_KODU = F.%2 ORDER BY H.ID) "
+                              "END)")
+            .arg(QString::fromLatin1(plan), QString::fromLatin1(kod));
+    };
+    struct Satir
+    {
+        const char *Tablo, *Plan, *Kod, *Kimlik;
+    };
+    for (const Satir &s : {Satir{"PEL_MUH_FIS", "PEL_MUH_HESAP_PLANI", "HESAP_KODU", "HESAP_GUID"},
+                           Satir{"PEL_ISL_FIS", "PEL_ISL_HESAP_PLANI", "HESAP_KODU", "HESAP_GUID"},
+                           Satir{"PEL_MUH_FIS_LISTESI", "PEL_MUH_HESAP_PLANI", "KASA_KODU", "KASA_GUID"}})
+        if (sayi(QStringLiteral("SELECT COUNT(*) FROM %1 F WHERE F.%2 IS DISTINCT FROM %3")
+                     .arg(QString::fromLatin1(s.Tablo), QString::fromLatin1(s.Kimlik), hesabi(s.Plan, s.Kod))) > 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void HesapKoduGUIDOlustur(TVeritabani &vt, TIslem *islem)
+{
+    const QString metin = QStringLiteral("Hesap Kodu GUID değerleri güncelleniyor...\n(Bu işlem uzun sürecektir, "
+                                         "veri güvenliği için lütfen bitmesini bekleyiniz !)\nKESİNLİKLE "
+                                         "SONLANDIRMAYINIZ !!!");
+    if (islem)
+        islem->Ilerle(metin, true);
+    else
+        durum(metin);
+    MesgulKorumasi mesgul(!islem);
+    if (hesapKimlikleriTutarli(vt))
+        return;
+    arkadaCalistir(vt, QStringLiteral("EXECUTE PROCEDURE PEL_HESAP_GUID_GUNCELLE"));
+}
+
+void CiftPersonelDuzelt_173(TVeritabani &vt, TIslem *islem)
+{
+    struct Tablo
+    {
+        const char *Ad;
+        QStringList Anahtar;
+    };
+    const QList<Tablo> tablolar{
+        {"PEL_PERSONEL", {"YIL", "FIRMA_KODU", "PERSONEL_ID", "DONEM"}},
+        {"PEL_PERSONEL_UCRETLERI", {"YIL", "FIRMA_KODU", "PERSONEL_ID", "DONEM", "UCRET_ID"}},
+        {"PEL_PERSONEL_SGK_TANIM", {"DONEM"}},
+        {"PEL_PERSONEL_DONEMLER", {"DONEM"}},
+        {"PEL_PERSONEL_PRIM_TANIM", {"YIL", "FIRMA_KODU", "SUBE_KODU", "DONEM"}},
+        {"PEL_PERSONEL_LISTESI", {"YIL", "FIRMA_KODU", "SUBE_KODU", "PERSONEL_ID"}},
+        {"PEL_PERSONEL_AILE_BIREY", {"YIL", "FIRMA_KODU", "PERSONEL_ID", "BIREY_ID"}},
+    };
+    const TIlerleme ilerleme{islem};
+    ilerleme.Toplam(tablolar.size());
+    MesgulKorumasi mesgul(!islem);
+    for (int n = 0; n < tablolar.size(); ++n) {
+        if (!ilerleme.Devam())
+            return;
+        ilerleme.Bildir(QStringLiteral("Personel kayıtları için bakım yürütülüyor (%1/7)...").arg(n + 1), n);
+        // A group is the rows with the same key, an empty key part counting as a value of its own.
+        QStringList kosullar;
+        for (const QString &a : tablolar[n].Anahtar)
+            kosullar << QStringLiteral("B.%1 IS NOT DISTINCT FROM A.%1").arg(a);
+        arkadaCalistir(vt, QStringLiteral("DELETE FROM %1 A WHERE EXISTS (SELECT 1 FROM %1 B WHERE %2 AND "
+                                          "B.RDB$DB_KEY > A.RDB$DB_KEY)")
+                               .arg(QString::fromLatin1(tablolar[n].Ad), kosullar.join(QStringLiteral(" AND "))));
+    }
+}
+
+bool CariEkle(TVeritabani &vt, const QString &vergiTCNo, const QString &firmaKodu, int yil, const QString &adres2,
+              const QString &adres1, const QString &telefon, qint32 vergiDairesiKodu, const QString &vergiDairesi,
+              const QString &soyadi, const QString &adi)
+{
+    try {
+        TTransaction tr(&vt, kYazmaParametreleri);
+        tr.StartTransaction();
+        {
+            TSorgu s(&vt, &tr);
+            s.SetSQL("SELECT FIRST 1 ID FROM PEL_CARILER WHERE FIRMA_KODU = :FK AND YIL = :YIL AND VERGI_TC_NO = :NO");
+            s.ParamByName("FK").SetValue(firmaKodu);
+            s.ParamByName("YIL").SetValue(yil);
+            s.ParamByName("NO").SetValue(vergiTCNo);
+            s.ExecQuery();
+            if (!s.Eof()) {
+                s.Close();
+                tr.Commit();
+                return true;
+            }
+        }
+        TPostaAdresi adres;
+        AdresiAyristir(adres1 + u' ' + adres2, adres);
+        TSorgu e(&vt, &tr);
+        e.SetSQL("INSERT INTO PEL_CARILER (FIRMA_KODU, YIL, ADI, SOYADI, UNVANI, VERGI_TC_NO, VERGI_DAIRESI, "
+                 "VERGI_DAIRESI_KODU, TELEFON1, IS_MAHALLE, IS_CADDE_SOKAK, IS_KAPI_NO, IS_DAIRE_NO, IS_ILCE, IS_IL, "
+                 "IS_POSTA_KODU, IS_TAM_ADRES) VALUES (:FK, :YIL, :ADI, :SOYADI, :UNVANI, :NO, :VD, :VDK, :TEL, :MAH, "
+                 ":CS, :KAPI, :DAIRE, :ILCE, :IL, :PK, :TAM)");
+        e.ParamByName("FK").SetValue(firmaKodu);
+        e.ParamByName("YIL").SetValue(yil);
+        e.ParamByName("ADI").SetValue(adi.left(25));
+        e.ParamByName("SOYADI").SetValue(soyadi.left(25));
+        e.ParamByName("UNVANI").SetValue((adi.trimmed() + u' ' + soyadi.trimmed()).trimmed().left(75));
+        e.ParamByName("NO").SetValue(vergiTCNo);
+        e.ParamByName("VD").SetValue(vergiDairesi.left(60));
+        e.ParamByName("VDK").SetValue(vergiDairesiKodu ? QVariant(vergiDairesiKodu) : QVariant());
+        e.ParamByName("TEL").SetValue(telefon.left(11));
+        e.ParamByName("MAH").SetValue(adres.Mahalle.left(30));
+        e.ParamByName("CS").SetValue(CaddeSokakBirlestir(adres.Cadde, adres.Sokak).left(40));
+        e.ParamByName("KAPI").SetValue(adres.Kapi.left(8));
+        e.ParamByName("DAIRE").SetValue(adres.Daire.left(8));
+        e.ParamByName("ILCE").SetValue(adres.Ilce.left(25));
+        e.ParamByName("IL").SetValue(adres.Il.left(25));
+        e.ParamByName("PK").SetValue(adres.PostaKodu.left(5));
+        e.ParamByName("TAM").SetValue((adres1.trimmed() + u' ' + adres2.trimmed()).trimmed());
+        e.ExecQuery();
+        tr.Commit();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool FirmayiMuhasebeciCarisineEkle(TVeritabani &vt, const QString &hedefFirmaKodu, int yil,
+                                   const QString &kaynakFirmaKodu)
+{
+    if (hedefFirmaKodu.trimmed().isEmpty() || kaynakFirmaKodu.trimmed().isEmpty() || yil <= 1900)
+        return false;
+    const TFirmaBilgileri kaynak(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(yil) + u'/' + kaynakFirmaKodu);
+    // A firm without a record or a number would become an account nobody can find.
+    if (!kaynak.Yuklendi() || kaynak.Genel.TCVergiNo.trimmed().isEmpty())
+        return false;
+    std::array<QString, 5> satirlar;
+    const auto &a = kaynak.IsAdresi;
+    AcikAdresOlustur(a.Mahalle, a.CaddeSokak, a.KapiNo, a.DaireNo, a.Ilce, a.Il, a.PostaKodu, 30, satirlar);
+    // A company has a title and no personal names: the title names the account.
+    const bool adsiz = kaynak.Genel.Adi.trimmed().isEmpty() && kaynak.Genel.Soyadi.trimmed().isEmpty();
+    return CariEkle(vt, kaynak.Genel.TCVergiNo.trimmed(), hedefFirmaKodu, yil, satirlar[1], satirlar[0],
+                    TelefonNoMetni(kaynak.Telefon.Is1, false), kaynak.Genel.VergiDairesiKodu, kaynak.Genel.VergiDairesi,
+                    kaynak.Genel.Soyadi, adsiz ? kaynak.Genel.Unvani : kaynak.Genel.Adi);
+}
+
+void TabloVergiDairesiAlanlariniDonustur(TVeritabani &vt, const QString &tablo, const QList<TVDDuzeltmeBilgi> &alanlar)
+{
+    static const QRegularExpression duzenli(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    const auto denetle = [](const QString &ad) {
+        if (!duzenli.match(ad).hasMatch())
+            throw TVeritabaniHatasi(QStringLiteral("Geçersiz alan adı: %1").arg(ad));
+        return ad;
+    };
+    QStringList secilen{QStringLiteral("ID")}, atamalar;
+    for (int i = 0; i < alanlar.size(); ++i) {
+        const TVDDuzeltmeBilgi &b = alanlar[i];
+        secilen << denetle(b.VergiDairesi);
+        atamalar << QStringLiteral("%1 = :A%2").arg(b.VergiDairesi).arg(i);
+        if (!b.VergiDairesiKodu.isEmpty()) {
+            secilen << denetle(b.VergiDairesiKodu);
+            atamalar << QStringLiteral("%1 = :K%2").arg(b.VergiDairesiKodu).arg(i);
+        }
+        if (!b.VergiDairesiIl.isEmpty()) {
+            secilen << denetle(b.VergiDairesiIl);
+            atamalar << QStringLiteral("%1 = :I%2").arg(b.VergiDairesiIl).arg(i);
+        }
+    }
+    denetle(tablo);
+    const auto satirlar = satirlariOku(
+        vt, QStringLiteral("SELECT %1 FROM %2 ORDER BY ID").arg(secilen.join(QStringLiteral(", ")), tablo));
+    satirSatirDonustur(
+        vt, TIlerleme{},
+        QStringLiteral("UPDATE %1 SET %2 WHERE ID = :ID").arg(tablo, atamalar.join(QStringLiteral(", "))), satirlar,
+        [&](const QVector<QVariant> &s, TSorgu &u) {
+            bool degisti = false;
+            int sutun = 1;
+            for (int i = 0; i < alanlar.size(); ++i) {
+                const TVDDuzeltmeBilgi &b = alanlar[i];
+                const QVariant eskiAd = s[sutun++];
+                QString ad = metin(eskiAd);
+                const TVergiDairesiBilgisi vd = VergiDairesiAdiylaBul(ad);
+                if (vd.Bulundu)
+                    ad = vd.VergiDairesi_Adi.left(60);
+                ad = TurkceBuyukHarfeCevir(ad);
+                degisti |= ad != metin(eskiAd);
+                u.ParamByName(QStringLiteral("A%1").arg(i))
+                    .SetValue(eskiAd.isNull() && ad.isEmpty() ? QVariant() : QVariant(ad));
+                if (!b.VergiDairesiKodu.isEmpty()) {
+                    const QVariant eski = s[sutun++];
+                    const QVariant yeni = vd.Bulundu ? QVariant(vd.VergiDairesi_Kodu) : eski;
+                    degisti |= yeni.isNull() != eski.isNull() || yeni.toInt() != eski.toInt();
+                    u.ParamByName(QStringLiteral("K%1").arg(i)).SetValue(yeni);
+                }
+                if (!b.VergiDairesiIl.isEmpty()) {
+                    const QVariant eski = s[sutun++];
+                    const QVariant yeni = vd.Bulundu ? QVariant(vd.VergiDairesi_Ili.left(35)) : eski;
+                    degisti |= metin(yeni) != metin(eski);
+                    u.ParamByName(QStringLiteral("I%1").arg(i)).SetValue(yeni);
+                }
+            }
+            return degisti;
+        });
 }
 
 QString AmortismanKoduCevir(const QString &kod)
@@ -461,21 +1188,33 @@ const QList<TVeriSurumuAdimi> &VeriSurumuAdimlari()
     static const QList<TVeriSurumuAdimi> adimlar{
         {28, false, "SonNumaralariAktar", sonNumaralariAktar},
         {28, false, "MukerrerCarileriTemizle", mukerrerCarileriTemizle},
+        {29, false, "FisAciklamalariniAyir", fisAciklamalariniAyir},
         {29, false, "OnayliDefterDonemleriniGuncelle", onayliDefterDonemleriniGuncelle},
+        {29, false, "MuhtasarDamgaVergileriniAktar", muhtasarDamgaVergileriniAktar},
         {29, false, "ModulIsaretleriniDuzelt", modulIsaretleriniDuzelt},
+        {29, false, "VergiDairesiAlanlariniDonustur", vergiDairesiAlanlariniDonustur},
+        {29, false, "OdemeYapilanlariCarilereAktar", odemeYapilanlariCarilereAktar},
         {29, false, "BeyannameModulunuEkle", beyannameModulunuEkle},
+        {29, false, "MuhasebeciEntegrasyonlariniAktar", muhasebeciEntegrasyonlariniAktar},
         {29, false, "GecersizFirmaBilgileriniTemizle", gecersizFirmaBilgileriniTemizle},
         {29, true, "SabitBelgeTurleriniEkle", sabitBelgeTurleriniEkle},
         {115, false, "KarakterSetiniDonustur", karakterSetiniDonustur},
         {116, true, "VarsayilanIsTanimlariniYukle", varsayilanIsTanimlariniYukle},
+        {129, false, "SerbestMeslekStopajlariniAktar", serbestMeslekStopajlariniAktar},
         {133, false, "HesapIslemTurleriniEkle", hesapIslemTurleriniEkle},
         {137, false, "EskiOfisTablolariniKaldir", eskiOfisTablolariniKaldir},
+        {139, false, "MuhasebecileriCarilereAktar", muhasebecileriCarilereAktar},
+        {140, false, "SubeMalSahibiVergiDairesiniDonustur", subeMalSahibiVergiDairesiniDonustur},
         {143, true, "VarsayilanUcretTanimlariniYukle", varsayilanUcretTanimlariniYukle},
         {149, false, "UcretTanimTetikleyicisiniKaldir", ucretTanimTetikleyicisiniKaldir},
+        {150, false, "CekSenetBilgisiAyir", cekSenetBilgisiAyir},
         {151, false, "IsletmeTevkifatKodlariniDuzelt", isletmeTevkifatKodlariniDuzelt},
         {154, false, "BosBelgeTarihleriniDuzelt", bosBelgeTarihleriniDuzelt},
         {161, false, "SonNumaralariDuzelt", sonNumaralariDuzelt161},
         {167, true, "OfisOdemeTurleriniYukle", ofisOdemeTurleriniYukle},
+        {174, false, "MiktarTakibiModulunuAyarla", miktarTakibiModulunuAyarla},
+        {174, false, "CiftPersonelDuzelt_173", ciftPersonelDuzelt},
+        {174, false, "HesapKoduGUIDOlustur", hesapKoduGUIDOlustur},
         {188, false, "KasaTarihDuzeltmesi", kasaTarihDuzeltmesi},
         {191, false, "DBSGuidleriniOlustur", dbsGuidleriniOlustur},
         {191, true, "SabitBelgeTurleriniEkle", sabitBelgeTurleriniEkle164},

@@ -342,6 +342,7 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"DovizResimleri", bagli(DovizResimleri)},
         // the shell's own
         {"GocDurumuBildir", bagli(GocDurumuBildir)},
+        {"GocMesguliyetiBildir", bagli(GocMesguliyetiBildir)},
         {"AnaPencereyiEtkinlestir", bagli(AnaPencereyiEtkinlestir)},
         {"ProgramiHemenSonlandir", bagli(ProgramiHemenSonlandir)},
         {"AktifKullaniciGruplariniYenile", bagli(TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile)},
