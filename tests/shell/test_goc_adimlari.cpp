@@ -24,25 +24,13 @@
 
 namespace {
 
-void klasorKopyala(const QString &kaynak, const QString &hedef)
-{
-    QDir().mkpath(hedef);
-    for (const QFileInfo &f : QDir(kaynak).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString yeni = QDir(hedef).filePath(f.fileName());
-        if (f.isDir())
-            klasorKopyala(f.filePath(), yeni);
-        else
-            QFile::copy(f.filePath(), yeni);
-    }
-}
-
 // The program's shipped data with a small tax-office code file of the tests beside it.
 QString veriKlasoru()
 {
     static const QString klasor = [] {
         static QTemporaryDir gecici;
         ProgramVeriKlasoruAta(QString());
-        klasorKopyala(ProgramVeriKlasoru(), gecici.path());
+        KlasorKopyala(ProgramVeriKlasoru(), gecici.path());
         QFile f(QDir(gecici.path()).filePath("ebyn/Kodlar.xml"));
         f.open(QIODevice::WriteOnly);
         f.write(QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kodlar><otomasyonluvergidaireleri>"

@@ -203,3 +203,15 @@ QStringList MesajKaydedici::Metinler() const
         l << m.Metin;
     return l;
 }
+
+void KlasorKopyala(const QString &kaynak, const QString &hedef)
+{
+    QDir().mkpath(hedef);
+    for (const QFileInfo &f : QDir(kaynak).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString yeni = QDir(hedef).filePath(f.fileName());
+        if (f.isDir())
+            KlasorKopyala(f.filePath(), yeni);
+        else
+            QFile::copy(f.filePath(), yeni);
+    }
+}

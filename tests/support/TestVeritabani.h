@@ -88,6 +88,9 @@ protected:
 // A small schema document of the tests, from a file; empty when it cannot be read.
 QStringList SemaDosyasi(const QString &yol);
 
+// Copies a folder with everything under it (the target and its parents are made).
+void KlasorKopyala(const QString &kaynak, const QString &hedef);
+
 // Records every message the database layer shows while it lives, and answers with a fixed button.
 class MesajKaydedici
 {

@@ -11,6 +11,8 @@
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxLookup.h"
 
+#include "tests/support/TestVeritabani.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,26 +26,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void klasorKopyala(const QString &kaynak, const QString &hedef)
-{
-    QDir().mkpath(hedef);
-    for (const QFileInfo &f : QDir(kaynak).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString yeni = QDir(hedef).filePath(f.fileName());
-        if (f.isDir())
-            klasorKopyala(f.filePath(), yeni);
-        else
-            QFile::copy(f.filePath(), yeni);
-    }
-}
-
 // The test's own code and list files, with the program's shipped code tables beside them.
 QString veriKlasoru()
 {
     static const QString klasor = [] {
         static QTemporaryDir gecici;
         ProgramVeriKlasoruAta(QString());
-        klasorKopyala(QDir(ProgramVeriKlasoru()).filePath(u"kodlar"_s), QDir(gecici.path()).filePath(u"kodlar"_s));
-        klasorKopyala(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/veri"_s, gecici.path());
+        KlasorKopyala(QDir(ProgramVeriKlasoru()).filePath(u"kodlar"_s), QDir(gecici.path()).filePath(u"kodlar"_s));
+        KlasorKopyala(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/veri"_s, gecici.path());
         return gecici.path();
     }();
     return klasor;
