@@ -471,8 +471,9 @@ TEST_F(BaglamTesti, IncomeAndCorporateTaxReturnsFollowTheFirmsCompanyFlag)
         TVelnaFormBaglantisi *b = baglantiEkle("BaglamAcilanEkran", "", 0, d.aksiyon);
         EXPECT_EQ(merkez->Proje->FormAc(QString(), b), d.acilir);
         EXPECT_EQ(mesajlar.size(), d.acilir ? 0 : 1);
-        if (!d.acilir)
+        if (!d.acilir) {
             EXPECT_TRUE(mesajlar.value(0).startsWith("Üzgünüm, Çalıştığınız firma"));
+        }
     }
 }
 
@@ -887,8 +888,9 @@ TEST_F(BaglamTesti, TheNavigationBarFollowsTheScreenNameAndItsOperations)
     // a screen offering no operations disables the bar and hides the side pages
     merkez->VelnaProje1IslemDugmeleri(0);
     EXPECT_FALSE(bar->isEnabled());
-    if (merkez->pageSolKenar)
+    if (merkez->pageSolKenar) {
         EXPECT_TRUE(merkez->pageSolKenar->isHidden());
+    }
     merkez->VelnaProje1IslemDugmeleri(quint64(1) << kkHazirla);
     EXPECT_TRUE(bar->isEnabled());
 }

@@ -438,8 +438,9 @@ TEST_F(GirisTesti, TheRightPasswordTurnsTheLoginWindowIntoTheMainWindow)
     QCoreApplication::processEvents();
     const QImage resim = m.grab().toImage();
     EXPECT_FALSE(resim.isNull());
-    if (const QString yol = qEnvironmentVariable("PELORIN_EKRAN_GORUNTUSU"); !yol.isEmpty())
+    if (const QString yol = qEnvironmentVariable("PELORIN_EKRAN_GORUNTUSU"); !yol.isEmpty()) {
         EXPECT_TRUE(resim.save(yol));
+    }
     m.hide();
 }
 

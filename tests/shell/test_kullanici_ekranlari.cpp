@@ -365,7 +365,8 @@ TEST_F(KullaniciEkranlariTesti, DeletesOfUsedRecordsAreRefused)
         EXPECT_EQ(d.silinebilir(QString::fromUtf8(d.ad)), d.sonuc) << d.ad;
         EXPECT_EQ(mesajlar, d.mesajlar) << d.ad;
         TSorguCalistir(dtQuery).CommitRetaining(); // as the list's delete does after its handler
-        if (d.kalanSayimi)
+        if (d.kalanSayimi) {
             EXPECT_EQ(Tek(QString::fromUtf8(d.kalanSayimi)).toInt(), d.kalan) << d.ad;
+        }
     }
 }

@@ -156,8 +156,9 @@ TEST_F(MerkezIslemTesti, SonucPaneliVeDurumMetni)
 
         const QString metin = m->DurumMetni();
         EXPECT_TRUE(metin.startsWith(QString::fromUtf8(d.Metin))) << metin.toStdString();
-        if (d.GeriKaydir == 0)
+        if (d.GeriKaydir == 0) {
             EXPECT_EQ(metin, QString::fromUtf8(d.Metin));
+        }
         EXPECT_TRUE(m->dxRibbon1->isEnabled());
         if (d.Baslik) {
             EXPECT_FALSE(m->IslemAnimasyonPaneli->isHidden());

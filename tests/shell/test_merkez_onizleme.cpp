@@ -41,8 +41,9 @@ TEST(MerkezOnizleme, ThePreviewLivesInTheBackstagePrintTab)
 
     QCoreApplication::processEvents();
     // the picture of the README, when a path is given
-    if (const QString yol = qEnvironmentVariable("PELORIN_ONIZLEME_GORUNTUSU"); !yol.isEmpty())
+    if (const QString yol = qEnvironmentVariable("PELORIN_ONIZLEME_GORUNTUSU"); !yol.isEmpty()) {
         EXPECT_TRUE(m.grab().save(yol));
+    }
 
     // "Yazdır" prints the prepared pages (this machine has no printer: the report's print step stands in for it)
     // and closes the backstage, which hides the print tab again

@@ -165,8 +165,9 @@ TEST(MerkezPencere, Zamanlayicilar)
     for (const Durum &d : durumlar) {
         auto *t = m->findChild<QTimer *>(QString::fromLatin1(d.Adi));
         ASSERT_NE(t, nullptr) << d.Adi;
-        if (d.Aralik >= 0)
+        if (d.Aralik >= 0) {
             EXPECT_EQ(t->interval(), d.Aralik) << d.Adi;
+        }
         EXPECT_EQ(t->isActive(), d.Calisiyor) << d.Adi;
     }
 }
@@ -254,8 +255,9 @@ TEST(MerkezPencere, AksiyonListesiAdBaslikKisayol)
         ASSERT_NE(a, nullptr) << t.Adi;
         EXPECT_EQ(a->parent(), m->ActionList1) << t.Adi;
         EXPECT_EQ(a->text(), QString::fromUtf8(t.Baslik)) << t.Adi;
-        if (t.Kisayol)
+        if (t.Kisayol) {
             EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(t.Kisayol)) << t.Adi;
+        }
     }
     // The ones that act only through the navigator's links or their keys are in the list too.
     for (const char *ad :

@@ -166,8 +166,9 @@ TEST_F(VeriBaglantiKaybi, TheQuestionsCarryTheirCaptionsPicturesAndDefaults)
         EXPECT_EQ(sorular[i].metin, beklenen[i].metin);
         EXPECT_EQ(sorular[i].baslik, beklenen[i].baslik) << beklenen[i].metin.toStdString();
         EXPECT_EQ(sorular[i].resim, beklenen[i].resim) << beklenen[i].metin.toStdString();
-        if (beklenen[i].varsayilan != dgTanimsiz)
+        if (beklenen[i].varsayilan != dgTanimsiz) {
             EXPECT_EQ(sorular[i].varsayilan, beklenen[i].varsayilan) << beklenen[i].metin.toStdString();
+        }
     }
     EXPECT_TRUE(data->dbData.Connected());
 }

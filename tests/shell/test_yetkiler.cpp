@@ -226,8 +226,9 @@ TEST_F(YetkiTesti, ValueRightsNeverTakeScreenRightText)
             ata(ad, deger);
         const QString ad = QString::fromUtf8(d.ad);
         EXPECT_EQ(y().YetkiDegeri(ad), d.deger) << d.ad;
-        if (d.tutar || d.deger.isNull() || d.deger == QVariant(""))
+        if (d.tutar || d.deger.isNull() || d.deger == QVariant("")) {
             EXPECT_EQ(y().YetkiTutari(ad), d.tutar) << d.ad;
+        }
         EXPECT_EQ(y().YetkiVar(ad), d.evet) << d.ad;
     }
 }

@@ -82,21 +82,25 @@ TEST(KontrolYordamlari, LayoutSatiriGorunurlukVeAktiflik)
         KontrolGorunurlukAta(d.kontrol, false);
         EXPECT_FALSE(KontrolGorunurMu(d.kontrol));
         EXPECT_FALSE(d.kontrol->isVisible());
-        if (etiket)
+        if (etiket) {
             EXPECT_FALSE(etiket->isVisible()) << "the caption goes with the row";
-        if (d.layout)
+        }
+        if (d.layout) {
             EXPECT_FALSE(d.layout->isRowVisible(d.satir));
+        }
         KontrolGorunurlukAta(d.kontrol, true);
         EXPECT_TRUE(KontrolGorunurMu(d.kontrol));
         EXPECT_TRUE(d.kontrol->isVisible());
-        if (etiket)
+        if (etiket) {
             EXPECT_TRUE(etiket->isVisible());
+        }
 
         KontrolAktiflikAta(d.kontrol, false);
         EXPECT_FALSE(KontrolAktifMi(d.kontrol));
         EXPECT_FALSE(d.kontrol->isEnabled());
-        if (etiket)
+        if (etiket) {
             EXPECT_FALSE(etiket->isEnabled());
+        }
         KontrolAktiflikAta(d.kontrol, true);
         EXPECT_TRUE(KontrolAktifMi(d.kontrol));
         EXPECT_TRUE(d.kontrol->isEnabled());

@@ -152,8 +152,9 @@ TEST(MesajKutusu, GosterilenIcerik)
         EXPECT_EQ(metin, d.beklenenMetin);
         EXPECT_EQ(baslik, d.beklenenBaslik);
         EXPECT_EQ(detayGorunur, d.detayVar);
-        if (d.detayVar)
+        if (d.detayVar) {
             EXPECT_EQ(detay.split(u'\n'), d.detay);
+        }
         EXPECT_EQ(gorunenler, d.dugmeler);
         EXPECT_TRUE(resimVar);
         EXPECT_EQ(resim, d.resim);

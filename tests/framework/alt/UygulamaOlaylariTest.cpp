@@ -164,10 +164,12 @@ TEST_F(UygulamaOlaylari, KlavyeIleGecis)
         // A moved Enter is taken from the edit; the memo and the SQL editor still get theirs.
         EXPECT_EQ(enter.count(), 0);
         EXPECT_EQ(f.liste->currentIndex(), 1);
-        if (d.baslangic == f.memo)
+        if (d.baslangic == f.memo) {
             EXPECT_EQ(f.memo->toPlainText(), QStringLiteral("\n"));
-        if (d.baslangic == f.sql)
+        }
+        if (d.baslangic == f.sql) {
             EXPECT_EQ(f.sql->toPlainText(), QStringLiteral("\n"));
+        }
     }
 
     // A line edit that keeps its Enter still reports it.
@@ -207,8 +209,9 @@ TEST_F(UygulamaOlaylari, DikeyIzgara)
         QTest::keyClick(f.dikey, Qt::Key(d.tus), d.degistirici);
         EXPECT_EQ(QApplication::focusWidget(), d.sonra);
         // The grid's own step for keys it keeps.
-        if (d.sonra == f.dikey)
+        if (d.sonra == f.dikey) {
             EXPECT_NE(f.dikey->currentIndex().row(), -1);
+        }
     }
     EXPECT_EQ(DikeyIzgarayiBul(f.dikey), f.dikey);
     EXPECT_EQ(DikeyIzgarayiBul(f.dikey->viewport()), f.dikey);
