@@ -279,9 +279,11 @@ void TMerkez::BeklemeAnimasyonuYukle()
     auto *animasyon = new QMovie(dosya, QByteArray(), BeklemeFormu);
     animasyon->setScaledSize(BeklemeFormu->size());
     BeklemeFormu->setMovie(animasyon);
-    animasyon->start();
-    // the wait loops pump messages at the animation's pace, but never faster than every 20 ms
+    // the wait loops pump messages at the animation's pace, but never faster than every 20 ms; the frame's delay
+    // is read before the movie runs, since a running movie answers with what is left of the current frame
+    animasyon->jumpToFrame(0);
     const int aralik = std::max(animasyon->nextFrameDelay(), 20);
+    animasyon->start();
     IlerlemeAraligi = aralik;
     MesajIslemeAraligi = aralik;
 }
