@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QProcess>
 
 #include <algorithm>
@@ -87,6 +88,51 @@ qint64 DosyaBoyutu(const QString &dosyaAdi)
     if (dosyaAdi.isEmpty() || !bilgi.exists() || !bilgi.isFile())
         return -1;
     return bilgi.size();
+}
+
+QString DosyaBoyutuHatasi(const QString &dosyaAdi, qint64 boyut, qint64 sinir)
+{
+    if (boyut <= sinir)
+        return QString();
+    constexpr qint64 mb = 1024 * 1024;
+    const QString sinirMetni =
+        sinir >= mb && sinir % mb == 0 ? QStringLiteral("%1 MB").arg(sinir / mb) : QStringLiteral("%1 bayt").arg(sinir);
+    return QStringLiteral("\"%1\" dosyası çok büyük: en fazla %2 olan dosyalar okunabilir.").arg(dosyaAdi, sinirMetni);
+}
+
+bool SinirliOku(QIODevice &aygit, const QString &dosyaAdi, QByteArray &veri, QString &hata, qint64 sinir)
+{
+    veri.clear();
+    hata.clear();
+    auto okunamadi = [&] {
+        veri.clear();
+        hata = QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(dosyaAdi, aygit.errorString());
+        return false;
+    };
+    if (!aygit.isReadable())
+        return okunamadi();
+    if (!aygit.isSequential()) {
+        const qint64 kalan = aygit.size() - aygit.pos();
+        hata = DosyaBoyutuHatasi(dosyaAdi, kalan, sinir);
+        if (!hata.isEmpty())
+            return false;
+        veri.reserve(kalan);
+    }
+    // in pieces: a device that tells no size is never held past the limit
+    char parca[64 * 1024];
+    for (;;) {
+        const qint64 n = aygit.read(parca, sizeof parca);
+        if (n < 0)
+            return okunamadi();
+        if (n == 0)
+            return true;
+        hata = DosyaBoyutuHatasi(dosyaAdi, veri.size() + n, sinir);
+        if (!hata.isEmpty()) {
+            veri.clear();
+            return false;
+        }
+        veri.append(parca, n);
+    }
 }
 
 QString GecersizDosyaKarakterleriniDegistir(const QString &metin, QChar karakter)

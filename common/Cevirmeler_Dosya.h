@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,8 @@
 #include <QtGlobal>
 
 #include <functional>
+
+class QIODevice;
 
 // Folder, file, desktop, key and colour helpers. Nothing here starts a shell: programs are started with an
 // argument list, and whatever needs the desktop (opening a document or an address with its application) goes
@@ -22,6 +25,16 @@ QString GeciciKlasorYolu();
 QStringList DosyalariListele(const QString &yolMaske);
 // Size in bytes; -1 when there is no such file (a folder is no file).
 qint64 DosyaBoyutu(const QString &dosyaAdi);
+// The largest file the XML readers take in. Real files are far below it; a parser holds several times a document's
+// size in memory, so a larger file is refused before it is read.
+inline constexpr qint64 kEnBuyukXmlDosyasi = 256LL * 1024 * 1024;
+// Empty when a file of that size may be read; otherwise the message naming the file and the limit.
+QString DosyaBoyutuHatasi(const QString &dosyaAdi, qint64 boyut, qint64 sinir = kEnBuyukXmlDosyasi);
+// Reads an open device to its end, but never past the limit: a device of known size over the limit is refused
+// before anything is read, a pipe or socket as soon as the limit is passed. False with the message then (the
+// data empty).
+bool SinirliOku(QIODevice &aygit, const QString &dosyaAdi, QByteArray &veri, QString &hata,
+                qint64 sinir = kEnBuyukXmlDosyasi);
 // Each of " % * / : < > ? \ | replaced by the character.
 QString GecersizDosyaKarakterleriniDegistir(const QString &metin, QChar karakter);
 

@@ -1,6 +1,7 @@
 #include "database/SorguXML.h"
 
 #include "common/Bilgiler.h"
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Currency.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -231,9 +232,12 @@ bool XMLDosyadanYukle(const QString &dosyaAdi, const std::function<void(VOZInser
     QFile f(dosyaAdi);
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return bitir(false);
+    QByteArray bayt;
+    if (!SinirliOku(f, dosyaAdi, bayt, neden))
+        return bitir(false);
     bool bildirimVar = false;
     std::vector<TXmlTablo> tablolar;
-    if (!oku(f.readAll(), bildirimVar, tablolar, neden))
+    if (!oku(bayt, bildirimVar, tablolar, neden))
         return bitir(false);
     // A file of the export has the declaration and the root.
     if (!bildirimVar)

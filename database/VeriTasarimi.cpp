@@ -1,5 +1,6 @@
 #include "database/VeriTasarimi.h"
 
+#include "common/Cevirmeler_Dosya.h"
 #include "common/xml/XmlIlkHata.h"
 #include "database/FbHata.h"
 #include "database/VeritabaniMesaj.h"
@@ -875,11 +876,13 @@ void TFirebirdDatabaseDesigner::Assign(const TFirebirdDatabaseDesigner &Source)
     Prosedurler.Assign(Source.Prosedurler);
 }
 
-void TFirebirdDatabaseDesigner::yukle(const QByteArray &veri, const char *kodlama)
+void TFirebirdDatabaseDesigner::yukle(const QByteArray &veri, const char *kodlama, const QString &kaynak)
 {
     Clear();
-    if (veri.size() > INT_MAX)
-        throw TVeritabaniHatasi(QStringLiteral("Veri tasarımı okunamadı: belge çok büyük."));
+    // the limit also keeps the size within the parser's int
+    const QString buyuk = DosyaBoyutuHatasi(kaynak, veri.size());
+    if (!buyuk.isEmpty())
+        throw TVeritabaniHatasi(QStringLiteral("Veri tasarımı okunamadı: ") + buyuk);
 
     xmlInitParser();
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> baglam(xmlNewParserCtxt(), &xmlFreeParserCtxt);
@@ -913,12 +916,20 @@ void TFirebirdDatabaseDesigner::LoadFromStream(QIODevice &Stream)
         Clear();
         throw TVeritabaniHatasi(QStringLiteral("Veri tasarımı okunamadı: akış okunabilir değil."));
     }
-    yukle(Stream.readAll(), nullptr);
+    const QFile *dosya = qobject_cast<const QFile *>(&Stream);
+    const QString kaynak = dosya ? dosya->fileName() : QStringLiteral("veri tasarımı");
+    QByteArray veri;
+    QString hata;
+    if (!SinirliOku(Stream, kaynak, veri, hata)) {
+        Clear();
+        throw TVeritabaniHatasi(QStringLiteral("Veri tasarımı okunamadı: ") + hata);
+    }
+    yukle(veri, nullptr, kaynak);
 }
 
 void TFirebirdDatabaseDesigner::LoadFromBytes(const QByteArray &Veri)
 {
-    yukle(Veri, nullptr);
+    yukle(Veri, nullptr, QStringLiteral("veri tasarımı"));
 }
 
 void TFirebirdDatabaseDesigner::LoadFromFile(const QString &DosyaAdi)
@@ -991,7 +1002,7 @@ void TVeriTAsarimi::SetXML(const QStringList &Satirlar)
 void TVeriTAsarimi::ReloadXML()
 {
     // The lines are text already, so the bytes handed to the parser are UTF-8 whatever the declaration says.
-    Tablolar.yukle(fXml.join(u'\n').toUtf8(), "UTF-8");
+    Tablolar.yukle(fXml.join(u'\n').toUtf8(), "UTF-8", QStringLiteral("veri tasarımı"));
 }
 
 TFirebirdTableCreator *TVeriTAsarimi::TabloBul(const QString &TabloAdi) const

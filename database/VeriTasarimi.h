@@ -493,7 +493,8 @@ public:
 
 private:
     friend class TVeriTAsarimi;
-    void yukle(const QByteArray &veri, const char *kodlama);
+    // kaynak names the file (or the document) in the messages
+    void yukle(const QByteArray &veri, const char *kodlama, const QString &kaynak);
 
     TVeriTAsarimi *const fSahibi;
 };

@@ -1,6 +1,7 @@
 #include "shell/VarsayilanKayitlar.h"
 
 #include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/MD5.h"
 #include "common/ProgramKlasorleri.h"
@@ -345,7 +346,10 @@ bool XmlKayitlariniAktar(const QString &DosyaAdi, const QString &FirmaKodu, int 
     QFile dosya(DosyaAdi);
     if (!dosya.open(QIODevice::ReadOnly))
         throw TXmlHatasi(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(DosyaAdi, dosya.errorString()));
-    const QByteArray veri = dosya.readAll();
+    QByteArray veri;
+    QString hata;
+    if (!SinirliOku(dosya, DosyaAdi, veri, hata))
+        throw TXmlHatasi(hata);
     const bool bildirimVar = xmlBildirimiVar(veri);
 
     TXmlBelge belge;

@@ -1,5 +1,6 @@
 #include "common/xml/VelnaXML.h"
 
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
@@ -405,9 +406,17 @@ QString XsdIleDogrula(const QString &XmlMetni, const QString &XsdDosyasi)
     Sahip<xmlParserCtxt> semaOkuyucu(xmlNewParserCtxt());
     if (!semaOkuyucu)
         throw std::bad_alloc();
-    const QByteArray semaYolu = QFile::encodeName(XsdDosyasi);
-    Sahip<xmlDoc> semaBelgesi(
-        xmlCtxtReadFile(semaOkuyucu.get(), semaYolu.constData(), nullptr, GuvenliXmlSecenekleri()));
+    QFile semaDosyasi(XsdDosyasi);
+    if (!semaDosyasi.open(QIODevice::ReadOnly))
+        return u"XSD okunamadı"_s;
+    QByteArray semaMetni;
+    QString boyutHatasi;
+    if (!SinirliOku(semaDosyasi, XsdDosyasi, semaMetni, boyutHatasi))
+        return boyutHatasi;
+    // the file's own address, so its includes and imports are found beside it
+    const QByteArray semaYolu = QFile::encodeName(QFileInfo(XsdDosyasi).absoluteFilePath());
+    Sahip<xmlDoc> semaBelgesi(xmlCtxtReadMemory(semaOkuyucu.get(), semaMetni.constData(), int(semaMetni.size()),
+                                                semaYolu.constData(), nullptr, GuvenliXmlSecenekleri()));
     if (!semaBelgesi || ilk.var)
         return ilk.var ? ilk.metin() : u"XSD okunamadı"_s;
     Sahip<xmlSchemaParserCtxt> semaCozucu(xmlSchemaNewDocParserCtxt(semaBelgesi.get()));

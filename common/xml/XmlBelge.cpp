@@ -1,5 +1,6 @@
 #include "common/xml/XmlBelge.h"
 
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/xml/XmlIlkHata.h"
 
@@ -345,12 +346,19 @@ void TXmlBelge::LoadFromFile(const QString &dosyaAdi)
         SetActive(false);
         throw TXmlHatasi(u"\"%1\" dosyası okunamadı: %2"_s.arg(dosyaAdi, dosya.errorString()));
     }
-    LoadFromBytes(dosya.readAll());
+    LoadFromStream(dosya);
 }
 
 void TXmlBelge::LoadFromStream(QIODevice &akis, const QString &EncodingType)
 {
-    LoadFromBytes(akis.readAll(), EncodingType);
+    const QFile *dosya = qobject_cast<const QFile *>(&akis);
+    QByteArray veri;
+    QString hata;
+    if (!SinirliOku(akis, dosya ? dosya->fileName() : u"XML akışı"_s, veri, hata)) {
+        SetActive(false);
+        throw TXmlHatasi(hata);
+    }
+    LoadFromBytes(veri, EncodingType);
 }
 
 void TXmlBelge::LoadFromXML(const QString &yazi)

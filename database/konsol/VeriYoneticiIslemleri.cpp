@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -97,13 +98,106 @@ const QString kParametreBasi = u"/* PARAMETRELER"_s;
 const QString kParametreSonu = u"*/"_s;
 } // namespace
 
+namespace {
+
+// The characters a Windows-1254 file holds, besides the control characters.
+bool dosyadaYazilir(QChar c)
+{
+    static const QString karakterler = [] {
+        QByteArray baytlar;
+        for (int b = 32; b < 256; ++b)
+            baytlar.append(char(b));
+        QString s = QStringDecoder("windows-1254").decode(baytlar);
+        s.remove(QChar::ReplacementCharacter);
+        return s;
+    }();
+    return karakterler.contains(c);
+}
+
+// A value the line "name=value" carries as it stands: read back, the text after the "=" is trimmed, and a text in
+// double quotes is an escaped value.
+bool duzYazilir(const QString &deger)
+{
+    if (deger.isEmpty())
+        return true;
+    if (deger.front().isSpace() || deger.back().isSpace() || deger.front() == u'"')
+        return false;
+    return std::all_of(deger.begin(), deger.end(), dosyadaYazilir);
+}
+
+QString kacisliYaz(const QString &deger)
+{
+    QString s = u"\""_s;
+    for (QChar c : deger) {
+        if (c == u'"' || c == u'\\')
+            s += u'\\' + QString(c);
+        else if (c == u'\r')
+            s += u"\\r"_s;
+        else if (c == u'\n')
+            s += u"\\n"_s;
+        else if (c == u'\t')
+            s += u"\\t"_s;
+        else if (dosyadaYazilir(c))
+            s += c;
+        else
+            s += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
+    }
+    return s + u'"';
+}
+
+// The inside of a quoted value; false when it is no escaped text (then it is taken as it stands).
+bool kacisliOku(const QString &metin, QString &deger)
+{
+    deger.clear();
+    for (qsizetype i = 1; i < metin.size() - 1; ++i) {
+        const QChar c = metin.at(i);
+        if (c == u'"')
+            return false;
+        if (c != u'\\') {
+            deger += c;
+            continue;
+        }
+        if (++i >= metin.size() - 1)
+            return false;
+        switch (metin.at(i).unicode()) {
+        case u'"':
+        case u'\\':
+            deger += metin.at(i);
+            break;
+        case u'r':
+            deger += u'\r';
+            break;
+        case u'n':
+            deger += u'\n';
+            break;
+        case u't':
+            deger += u'\t';
+            break;
+        case u'u': {
+            bool tamam = false;
+            const ushort kod = metin.mid(i + 1, 4).toUShort(&tamam, 16);
+            if (!tamam || i + 4 >= metin.size() - 1)
+                return false;
+            deger += QChar(kod);
+            i += 4;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QStringList SorguDosyasiSatirlari(const QList<TParametreSatiri> &parametreler, const QStringList &sorguSatirlari)
 {
     QStringList satirlar;
     if (!parametreler.isEmpty()) {
         satirlar << kParametreBasi;
         for (const TParametreSatiri &p : parametreler)
-            satirlar << p.Ad + u'=' + p.Deger;
+            satirlar << p.Ad + u'=' + (duzYazilir(p.Deger) ? p.Deger : kacisliYaz(p.Deger));
         satirlar << kParametreSonu;
     }
     return satirlar + sorguSatirlari;
@@ -121,12 +215,17 @@ void SorguDosyasiniAyir(const QStringList &dosyaSatirlari, QList<TParametreSatir
     }
     qsizetype i = bas + 1;
     for (; i < dosyaSatirlari.size() && dosyaSatirlari.at(i) != kParametreSonu; ++i) {
-        QStringList parcalar;
-        for (const QString &p : dosyaSatirlari.at(i).split(u'='))
-            if (!p.trimmed().isEmpty())
-                parcalar << p.trimmed();
-        if (!parcalar.isEmpty())
-            parametreler << TParametreSatiri{parcalar.at(0), parcalar.value(1)};
+        // the name ends at the first "=", the value is all the rest: a value may hold "=" itself
+        const QString &satir = dosyaSatirlari.at(i);
+        const qsizetype esit = satir.indexOf(u'=');
+        const QString ad = satir.left(esit).trimmed();
+        if (ad.isEmpty())
+            continue;
+        QString deger = esit < 0 ? QString() : satir.mid(esit + 1).trimmed();
+        QString kacisli;
+        if (deger.size() >= 2 && deger.front() == u'"' && deger.back() == u'"' && kacisliOku(deger, kacisli))
+            deger = kacisli;
+        parametreler << TParametreSatiri{ad, deger};
     }
     // without the closing line the whole rest was parameters
     if (i < dosyaSatirlari.size())
@@ -136,12 +235,24 @@ void SorguDosyasiniAyir(const QStringList &dosyaSatirlari, QList<TParametreSatir
 void MetinDosyasiYaz(const QString &yol, const QStringList &satirlar)
 {
     QString metin;
-    for (const QString &s : satirlar)
-        metin += s + u"\r\n"_s;
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        // a character the file cannot hold would come back as "?": refuse rather than save something else
+        for (QChar c : satirlar.at(i))
+            if (c.unicode() >= 32 && !dosyadaYazilir(c))
+                throw std::runtime_error(u"%1 dosyası yazılamadı: %2. satırdaki \"%3\" karakteri Windows-1254 "
+                                         "kodlamasında yok."_s.arg(yol)
+                                             .arg(i + 1)
+                                             .arg(c)
+                                             .toStdString());
+        metin += satirlar.at(i) + u"\r\n"_s;
+    }
     QStringEncoder kodlayici("windows-1254");
     const QByteArray veri = kodlayici.encode(metin);
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(veri) != veri.size())
+    // Through a temporary name: a write that fails leaves the old file whole. Unbuffered, because a short write
+    // (a full disk, a size limit) is otherwise lost in the buffer and the cut file committed as complete.
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || dosya.write(veri) != veri.size() ||
+        !dosya.commit())
         throw std::runtime_error(u"%1 dosyası yazılamadı: %2"_s.arg(yol, dosya.errorString()).toStdString());
 }
 
@@ -376,10 +487,11 @@ QString KodMetni(const QStringList &satirlar)
 
 QStringList HesapPlaniSatirlari(const QList<QPair<QString, QString>> &kayitlar)
 {
+    // both as string literals with the apostrophes doubled: the script runs and stores the texts as they are
+    auto metin = [](QString s) { return u'\'' + s.replace(u"'"_s, u"''"_s) + u'\''; };
     QStringList satirlar;
     for (const auto &[kod, ad] : kayitlar)
-        satirlar << u"INSERT INTO HESAPPLANI(KOD,ADI) VALUES('"_s + kod + u"','"_s + QString(ad).replace(u'\'', u' ') +
-                        u"');"_s;
+        satirlar << u"INSERT INTO HESAPPLANI(KOD,ADI) VALUES("_s + metin(kod) + u',' + metin(ad) + u");"_s;
     return satirlar;
 }
 

@@ -120,7 +120,7 @@ QString OncekiKelime(const QString &satir, int sutun);
 
 // The statement as program code for the clipboard, lines ended by CR LF.
 QString KodMetni(const QStringList &satirlar);
-// INSERT lines for a chart of accounts from (code, name) pairs.
+// INSERT lines for a chart of accounts from (code, name) pairs, both written as string literals.
 QStringList HesapPlaniSatirlari(const QList<QPair<QString, QString>> &kayitlar);
 // A duration as "nn:ss zzz": minutes, seconds and milliseconds of that many milliseconds as a time of day.
 QString SureMetni(qint64 milisaniye);

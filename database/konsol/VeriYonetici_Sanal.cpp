@@ -1483,7 +1483,10 @@ void TVeriYonetici_Sanal::cxButton4Click()
 void TVeriYonetici_Sanal::btnVersiyonKucultClick()
 {
     if (MesajKutusuGoster(u"Veritabanının veri versiyonu bir küçültülecek ve bir sonraki açılışta güncelleme yeniden "
-                          "yapılacaktır. Bu ekranda kaydedilmemiş değişiklikler de kaydedilir. Onaylıyor musunuz ?"_s,
+                          "yapılacaktır: üstteki versiyonların veri güncellemeleri yeniden çalıştırılır. Kayıt içeren "
+                          "veritabanının güncelleme öncesi yedeği alınır "
+                          "(DATA_Yedek_<tarih>_<saat>_V<eski>_V<yeni>.FDB). Bu ekranda kaydedilmemiş değişiklikler de "
+                          "kaydedilir. Onaylıyor musunuz ?"_s,
                           kOnayBasligi, mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return;
     try {

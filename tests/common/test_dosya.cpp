@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -268,4 +269,79 @@ TEST(Dosya, Colours)
     };
     for (const Ornek &o : ornekler)
         EXPECT_EQ(RenkTonunuDegistir(o.renk, o.adim, o.ters, o.diger), o.sonuc) << std::hex << o.renk;
+}
+
+TEST(Dosya, SizeLimitOfReadFiles)
+{
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    constexpr qint64 sinir = 1000;
+    struct Ornek
+    {
+        qint64 boyut;
+        bool okunur;
+    };
+    const Ornek ornekler[] = {{0, true}, {sinir - 1, true}, {sinir, true}, {sinir + 1, false}, {10 * sinir, false}};
+    for (const Ornek &o : ornekler) {
+        SCOPED_TRACE(o.boyut);
+        const QString ad = klasor.filePath(QStringLiteral("belge.xml"));
+        DosyaYaz(ad, QByteArray(o.boyut, 'x'));
+        QFile f(ad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray veri;
+        QString hata;
+        EXPECT_EQ(SinirliOku(f, ad, veri, hata, sinir), o.okunur);
+        if (o.okunur) {
+            EXPECT_EQ(veri.size(), o.boyut);
+            EXPECT_TRUE(hata.isEmpty());
+        } else {
+            EXPECT_TRUE(veri.isEmpty());
+            EXPECT_EQ(hata,
+                      QStringLiteral("\"%1\" dosyası çok büyük: en fazla 1000 bayt olan dosyalar okunabilir.").arg(ad));
+            // refused by its size: not a byte was read
+            EXPECT_EQ(f.pos(), 0);
+        }
+    }
+    // the readers' limit, as the message names it
+    EXPECT_EQ(DosyaBoyutuHatasi(QStringLiteral("a.xml"), kEnBuyukXmlDosyasi + 1),
+              QStringLiteral("\"a.xml\" dosyası çok büyük: en fazla 256 MB olan dosyalar okunabilir."));
+    EXPECT_TRUE(DosyaBoyutuHatasi(QStringLiteral("a.xml"), kEnBuyukXmlDosyasi).isEmpty());
+
+    QFile kapali(klasor.filePath(QStringLiteral("belge.xml")));
+    QByteArray veri;
+    QString hata;
+    EXPECT_FALSE(SinirliOku(kapali, QStringLiteral("belge.xml"), veri, hata, sinir));
+    EXPECT_TRUE(hata.startsWith(QStringLiteral("\"belge.xml\" dosyası okunamadı")));
+}
+
+namespace {
+// A pipe-like device that never ends and tells no size; it counts what was taken from it.
+class SonsuzAkis : public QIODevice
+{
+public:
+    qint64 Verilen = 0;
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *veri, qint64 en) override
+    {
+        std::fill_n(veri, en, '<');
+        Verilen += en;
+        return en;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+} // namespace
+
+TEST(Dosya, SizeLimitOfADeviceWithoutSize)
+{
+    SonsuzAkis akis;
+    ASSERT_TRUE(akis.open(QIODevice::ReadOnly));
+    QByteArray veri;
+    QString hata;
+    EXPECT_FALSE(SinirliOku(akis, QStringLiteral("boru"), veri, hata, 100 * 1024));
+    EXPECT_TRUE(veri.isEmpty());
+    EXPECT_TRUE(hata.startsWith(QStringLiteral("\"boru\" dosyası çok büyük")));
+    // stopped soon after the limit
+    EXPECT_LT(akis.Verilen, 1024 * 1024);
 }

@@ -1,3 +1,4 @@
+#include "common/Cevirmeler_Dosya.h"
 #include "database/FbVeritabani.h"
 #include "database/SorguXML.h"
 #include "database/VOZInsert.h"
@@ -141,4 +142,20 @@ TEST_F(SorguXMLTesti, RefusedFilesChangeNothing)
     // A table element without records is found but loads nothing.
     yaz(u"bos.xml"_s, bas + "<PEL_MUH_FIS><kayitlar/></PEL_MUH_FIS>");
     EXPECT_TRUE(XMLDosyadanYukle(yol(u"bos.xml"_s)));
+}
+
+TEST_F(SorguXMLTesti, FileOverTheSizeLimitIsRefusedUnread)
+{
+    Calistir(u"DELETE FROM PEL_MUH_FIS"_s);
+    yaz(u"buyuk.xml"_s, "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\n<PEL_MUH_FIS><kayitlar>");
+    {
+        // sparse: refused by its size alone
+        QFile f(yol(u"buyuk.xml"_s));
+        ASSERT_TRUE(f.resize(kEnBuyukXmlDosyasi + 1));
+    }
+    QString hata;
+    EXPECT_FALSE(XMLDosyadanYukle(yol(u"buyuk.xml"_s), {}, &hata));
+    EXPECT_EQ(hata, DosyaBoyutuHatasi(yol(u"buyuk.xml"_s), kEnBuyukXmlDosyasi + 1));
+    EXPECT_TRUE(hata.contains(u"256 MB"_s));
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS"_s, true).toInt(), 0);
 }

@@ -1,3 +1,4 @@
+#include "common/Cevirmeler_Dosya.h"
 #include "database/FbHata.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
@@ -141,6 +142,30 @@ TEST(VeriTasarimi, FileAndStreamRoundTrip)
     // A missing file throws before anything is cleared.
     EXPECT_THROW(akistan.LoadFromFile(dizin.filePath(u"yok.xml"_s)), TVeritabaniHatasi);
     EXPECT_EQ(akistan.Count(), 1);
+}
+
+TEST(VeriTasarimi, FileOverTheSizeLimitIsRefusedUnread)
+{
+    QTemporaryDir dizin;
+    ASSERT_TRUE(dizin.isValid());
+    const QString yol = dizin.filePath(u"buyuk.xml"_s);
+    {
+        // sparse: refused by its size alone
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?><Database><Tables>");
+        ASSERT_TRUE(f.resize(kEnBuyukXmlDosyasi + 1));
+    }
+    TFirebirdDatabaseDesigner d;
+    OrnekModel(d);
+    try {
+        d.LoadFromFile(yol);
+        ADD_FAILURE() << "read";
+    } catch (const TVeritabaniHatasi &h) {
+        EXPECT_EQ(h.Mesaj(), u"Veri tasarımı okunamadı: \"%1\" dosyası çok büyük: en fazla 256 MB olan dosyalar "
+                             "okunabilir."_s.arg(yol));
+    }
+    EXPECT_EQ(d.Count(), 0);
 }
 
 TEST(VeriTasarimi, WriterRefusesNamesThatAreNotElementNames)

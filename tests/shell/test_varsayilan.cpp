@@ -1,3 +1,4 @@
+#include "common/Cevirmeler_Dosya.h"
 #include "common/xml/XmlBelge.h"
 #include "database/FbHata.h"
 #include "database/FbVeritabani.h"
@@ -151,6 +152,24 @@ TEST_F(XmlKayitTesti, FilesAreReadByTheirFormAndOnlyWhatTheSchemaKnowsIsWritten)
         EXPECT_EQ(IsTanimlari(), d.Satirlar) << d.Ad;
     }
     EXPECT_FALSE(XmlKayitlariniAktar(Klasor() + "/yok.xml", QString(), 0, false));
+}
+
+TEST_F(XmlKayitTesti, FileOverTheSizeLimitIsRefusedUnread)
+{
+    // sparse: refused by its size alone
+    const QString yol = Yaz("buyuk.xml", varsayilanDosyasi("PEL_OFS_ISTAKIP_TANIMLAR", "<kayit/>"));
+    const int once = Tek("SELECT COUNT(*) FROM PEL_OFS_ISTAKIP_TANIMLAR", true).toInt();
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.resize(kEnBuyukXmlDosyasi + 1));
+    }
+    try {
+        XmlKayitlariniAktar(yol, QString(), 0, false);
+        ADD_FAILURE() << "read";
+    } catch (const TXmlHatasi &h) {
+        EXPECT_EQ(h.Metin(), "\"" + yol + "\" dosyası çok büyük: en fazla 256 MB olan dosyalar okunabilir.");
+    }
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_OFS_ISTAKIP_TANIMLAR", true).toInt(), once);
 }
 
 TEST_F(XmlKayitTesti, FirmAndYearAreSetOnEveryRowAndOnlyIntoEmptySkipsAFilledTable)

@@ -1,5 +1,7 @@
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/xml/VelnaXML.h"
+#include "common/xml/XmlBelge.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -402,3 +404,31 @@ TEST(VelnaXMLDocument, GecerlilikKontroluYalnizHatadaDortSatirEkler)
 }
 
 } // namespace
+
+// A file one byte over the readers' limit; sparse, so it costs no disk and is refused by its size alone.
+static void sinirUstuDosya(const QString &yol, const QByteArray &bas)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bas);
+    ASSERT_TRUE(f.resize(kEnBuyukXmlDosyasi + 1));
+}
+
+TEST(XmlOkuyuculari, SinirUstuDosyaOkunmaz)
+{
+    QTemporaryDir klasor;
+    const QString sema = klasor.filePath(u"Buyuk.xsd"_s);
+    sinirUstuDosya(sema, "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">");
+    EXPECT_EQ(XsdIleDogrula(u"<Beyanname/>"_s, sema), DosyaBoyutuHatasi(sema, kEnBuyukXmlDosyasi + 1));
+
+    const QString belge = klasor.filePath(u"Buyuk.xml"_s);
+    sinirUstuDosya(belge, "<?xml version=\"1.0\"?>\n<Kok>");
+    TXmlBelge xml;
+    try {
+        xml.LoadFromFile(belge);
+        ADD_FAILURE() << "okundu";
+    } catch (const TXmlHatasi &h) {
+        EXPECT_EQ(h.Metin(), u"\"%1\" dosyası çok büyük: en fazla 256 MB olan dosyalar okunabilir."_s.arg(belge));
+    }
+    EXPECT_FALSE(xml.Active());
+}

@@ -425,6 +425,13 @@ TEST_F(KonsolTesti, VersiyonKucultmeOnceSorar)
         form->btnVersiyonKucult->click();
         ASSERT_EQ(mesajlar.size(), 1);
         EXPECT_TRUE(mesajlar.first().startsWith(u"DİKKAT !! ONAY BEKLENİYOR|"_s));
+        // the question tells what the next start does: the updates of the versions above, after a backup
+        EXPECT_TRUE(mesajlar.first().contains(u"bir sonraki açılışta güncelleme yeniden yapılacaktır: üstteki "
+                                              "versiyonların veri güncellemeleri yeniden çalıştırılır."_s));
+        EXPECT_TRUE(mesajlar.first().contains(u"Kayıt içeren veritabanının güncelleme öncesi yedeği alınır "
+                                              "(DATA_Yedek_<tarih>_<saat>_V<eski>_V<yeni>.FDB)."_s));
+        EXPECT_TRUE(mesajlar.first().endsWith(u"Bu ekranda kaydedilmemiş değişiklikler de kaydedilir. Onaylıyor "
+                                              "musunuz ?"_s));
         EXPECT_EQ(Tek(u"SELECT VERSION FROM DBVERSION"_s, true).toInt(), ilk + d.fark);
     }
 }
@@ -497,6 +504,35 @@ TEST_F(KonsolTesti, SorguDosyasiKaydedilipAcilir)
     EXPECT_EQ(form->ParametreSatirlari(), beklenen);
     form->btnSorguCalistir->click();
     EXPECT_EQ(form->grListe->model()->rowCount(), 1);
+}
+
+TEST_F(KonsolTesti, HesapPlaniBetigiCalisirVeMetinleriKorur)
+{
+    Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, ADI) VALUES ('12''3', 2019, 'AHMET''İN HESABI')"_s);
+    Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, ADI) VALUES ('''', 2019, '''''')"_s);
+    Calistir(u"CREATE TABLE HESAPPLANI (KOD VARCHAR(20), ADI VARCHAR(60))"_s);
+    const QString kaynak = u"SELECT FIRMA_KODU AS HESAP_KODU, ADI AS HESAP_ADI FROM GNL_FIRMA_LISTESI ORDER BY ID"_s;
+    ASSERT_TRUE(Calistir_(kaynak));
+
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"hesapplani.txt"_s);
+    TVeriYonetici_Sanal::DosyaSeciciAta([&](const TVeriYonetici_Sanal::TDosyaDiyalogu &) { return yol; });
+    Yanitla({dgTamam});
+    form->icariiinhesapplanaktar1Click();
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join(u'\n').toStdString();
+
+    // every line runs and stores the texts as they were, apostrophes included
+    const QStringList betik = MetinDosyasiOku(yol);
+    ASSERT_EQ(betik.size(), 4);
+    for (QString satir : betik) {
+        ASSERT_TRUE(satir.endsWith(u';'));
+        satir.chop(1);
+        Calistir(satir);
+    }
+    const QList<QVector<QVariant>> beklenen = Satirlar(kaynak);
+    EXPECT_EQ(Satirlar(u"SELECT KOD, ADI FROM HESAPPLANI"_s), beklenen);
+    EXPECT_EQ(beklenen.at(2).at(1).toString(), u"AHMET'İN HESABI"_s);
+    EXPECT_EQ(beklenen.at(3).at(1).toString(), u"''"_s);
 }
 
 TEST_F(KonsolTesti, BulVeSorarakDegistir)

@@ -2,11 +2,16 @@
 
 #include "database/KullaniciBilgisi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <stdexcept>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +63,17 @@ TEST(VeriYoneticiIslemleri, SorguDosyasiGidipGelir)
         {{{u"FIRMA_KODU"_s, u"00012"_s}, {u"YIL"_s, QString()}},
          {u"SELECT * FROM T"_s, u"WHERE (FIRMA_KODU=:FIRMA_KODU)"_s, u"  AND (YIL=:YIL)"_s}},
         {{}, {QString()}},
+        // values keep "=", their blanks and every character, also those Windows-1254 has not
+        {{{u"A"_s, u"X=1"_s},
+          {u"B"_s, u"  iki yan boşluk  "_s},
+          {u"C"_s, u"= ="_s},
+          {u"D"_s, u"\"tırnaklı\""_s},
+          {u"E"_s, u"ters \\ bölü \\n değil"_s},
+          {u"F"_s, u"satır\r\nsonu\tsekme"_s},
+          {u"G"_s, u"Жж €"_s},
+          {u"H"_s, u" "_s},
+          {u"I"_s, u"*/"_s}},
+         {u"SELECT :A, :B"_s}},
     };
     for (const Durum &d : durumlar) {
         const QString yol = klasor.filePath(u"sorgu.sql"_s);
@@ -77,6 +93,56 @@ TEST(VeriYoneticiIslemleri, SorguDosyasiGidipGelir)
     EXPECT_EQ(f.readAll(), QByteArray("/* PARAMETRELER\r\nAD=\xDE\r\n*/\r\nSELECT 1\r\n"));
 }
 
+TEST(VeriYoneticiIslemleri, SorguDosyasiYazilamazsaEskisiKalir)
+{
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const QString yol = klasor.filePath(u"sorgu.sql"_s);
+    MetinDosyasiYaz(yol, {u"SELECT 1"_s});
+    auto icerik = [&] {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray eski = icerik();
+    ASSERT_EQ(eski, QByteArray("SELECT 1\r\n"));
+
+    // a write that fails half-way: the disk takes no more than 4 KiB of a file
+    const QStringList uzun(200, u"SELECT * FROM GNL_FIRMA_LISTESI WHERE ADI = 'ŞÜKRÜ'"_s);
+    {
+        struct rlimit onceki;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &onceki), 0);
+        const auto oncekiSinyal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit sinir = onceki;
+        sinir.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &sinir), 0);
+        bool hata = false;
+        try {
+            MetinDosyasiYaz(yol, uzun);
+        } catch (const std::runtime_error &) {
+            hata = true;
+        }
+        setrlimit(RLIMIT_FSIZE, &onceki);
+        std::signal(SIGXFSZ, oncekiSinyal);
+        EXPECT_TRUE(hata);
+    }
+    EXPECT_EQ(icerik(), eski);
+    // nothing half-written is left beside it
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), QStringList{u"sorgu.sql"_s});
+
+    // a character the file cannot hold would be saved as "?": the save is refused instead
+    try {
+        MetinDosyasiYaz(yol, {u"SELECT 1"_s, u"WHERE ADI = 'Жуков'"_s});
+        ADD_FAILURE() << "yazıldı";
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(QString::fromStdString(e.what()).indexOf(u"2. satırdaki \"Ж\" karakteri"_s), -1) << e.what();
+    }
+    EXPECT_EQ(icerik(), eski);
+
+    // a complete write replaces it
+    MetinDosyasiYaz(yol, uzun);
+    EXPECT_EQ(MetinDosyasiOku(yol), uzun);
+}
+
 TEST(VeriYoneticiIslemleri, SorguDosyasiBlogununSonuYoksa)
 {
     struct Durum
@@ -88,7 +154,12 @@ TEST(VeriYoneticiIslemleri, SorguDosyasiBlogununSonuYoksa)
     const std::vector<Durum> durumlar = {
         // no closing line: every following line is a parameter row, the editor stays empty
         {{u"/* PARAMETRELER"_s, u"A = 1 = 2"_s, u"B"_s, u"="_s, u"SELECT 1"_s},
-         {{u"A"_s, u"1"_s}, {u"B"_s, QString()}, {u"SELECT 1"_s, QString()}},
+         {{u"A"_s, u"1 = 2"_s}, {u"B"_s, QString()}, {u"SELECT 1"_s, QString()}},
+         {}},
+        // a file written by hand: blanks around the name and a plain value do not count, a line without a name
+        // adds no row, a quoted text that is no escaped value stays as it stands
+        {{u"/* PARAMETRELER"_s, u"  AD =  Ali  "_s, u"=5"_s, u"K=\"a\"b\""_s, u"L=\"\\q\""_s, u"*/"_s},
+         {{u"AD"_s, u"Ali"_s}, {u"K"_s, u"\"a\"b\""_s}, {u"L"_s, u"\"\\q\""_s}},
          {}},
         // lines before the block are not loaded
         {{u"-- eski"_s, u"/* PARAMETRELER"_s, u"X=5"_s, u"*/"_s, u"SELECT :X"_s}, {{u"X"_s, u"5"_s}}, {u"SELECT :X"_s}},
@@ -236,9 +307,14 @@ TEST(VeriYoneticiIslemleri, KodVeHesapPlaniMetinleri)
     EXPECT_EQ(KodMetni({u"SELECT * FROM T"_s, u"WHERE A = 'X'"_s}),
               u"     with Sql do begin\r\n          Clear;\r\n          Add('SELECT * FROM T');\r\n"
               "          Add('WHERE A = ''X''');\r\n     end;\r\n"_s);
-    EXPECT_EQ(HesapPlaniSatirlari({{u"100"_s, u"KASA"_s}, {u"120 01"_s, u"AHMET'İN HESABI"_s}, {QString(), QString()}}),
+    // apostrophes of codes and names are doubled, so the literals end where they should
+    EXPECT_EQ(HesapPlaniSatirlari({{u"100"_s, u"KASA"_s},
+                                   {u"120 01"_s, u"AHMET'İN HESABI"_s},
+                                   {u"1','2'); DELETE FROM HESAPPLANI; --"_s, u"'"_s},
+                                   {QString(), QString()}}),
               (QStringList{u"INSERT INTO HESAPPLANI(KOD,ADI) VALUES('100','KASA');"_s,
-                           u"INSERT INTO HESAPPLANI(KOD,ADI) VALUES('120 01','AHMET İN HESABI');"_s,
+                           u"INSERT INTO HESAPPLANI(KOD,ADI) VALUES('120 01','AHMET''İN HESABI');"_s,
+                           u"INSERT INTO HESAPPLANI(KOD,ADI) VALUES('1'',''2''); DELETE FROM HESAPPLANI; --','''');"_s,
                            u"INSERT INTO HESAPPLANI(KOD,ADI) VALUES('','');"_s}));
 }
 
