@@ -19,12 +19,11 @@
 #include "framework/Velna.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
+#include "shell/GizliDepo.h"
 #include "shell/Merkez.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
-
-#include <qt6keychain/keychain.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,9 +53,8 @@ TSplash *Splash = nullptr;
 namespace {
 
 const QString kYonetici = QStringLiteral("yönetici");
-// The secret store's service; the key names the remembered user.
-const QString kParolaServisi = QStringLiteral("KORDIVAN Pelorin 4");
 
+// The secret store's key of the remembered user's password.
 QString parolaAnahtari(const QString &kullaniciNo)
 {
     return QStringLiteral("Oturum Bilgisi/") + kullaniciNo;
@@ -434,18 +432,11 @@ void TSplash::HatirlananGirisiOku()
     cHatirla->setChecked(true);
     if (kullaniciNo.isEmpty())
         return;
-    // without a secret store the job fails and the password is simply not filled in
-    auto *is = new QKeychain::ReadPasswordJob(kParolaServisi);
-    is->setInsecureFallback(false);
-    is->setKey(parolaAnahtari(kullaniciNo));
-    QPointer<TSplash> form = this;
-    connect(is, &QKeychain::Job::finished, this, [form, kullaniciNo](QKeychain::Job *j) {
-        auto *okunan = static_cast<QKeychain::ReadPasswordJob *>(j);
-        if (form && okunan->error() == QKeychain::NoError && form->Edit2_NM->text().isEmpty() &&
-            form->Edit1->text() == kullaniciNo)
-            form->Edit2_NM->setText(okunan->textData());
+    // without a secret store nothing comes back and the password is simply not filled in
+    GizliDepodanOku(parolaAnahtari(kullaniciNo), this, [this, kullaniciNo](const QString &parola) {
+        if (Edit2_NM->text().isEmpty() && Edit1->text() == kullaniciNo)
+            Edit2_NM->setText(parola);
     });
-    is->start();
 }
 
 void TSplash::GirisBilgileriniHatirla()
@@ -463,17 +454,10 @@ void TSplash::GirisBilgileriniHatirla()
     }
     if (kullaniciNo.isEmpty())
         return;
-    QKeychain::Job *is = nullptr;
-    if (hatirla && !Edit2_NM->text().isEmpty()) {
-        auto *yaz = new QKeychain::WritePasswordJob(kParolaServisi);
-        yaz->setTextData(Edit2_NM->text());
-        is = yaz;
-    } else {
-        is = new QKeychain::DeletePasswordJob(kParolaServisi);
-    }
-    is->setInsecureFallback(false);
-    is->setKey(parolaAnahtari(kullaniciNo));
-    is->start();
+    if (hatirla && !Edit2_NM->text().isEmpty())
+        GizliDepoyaYaz(parolaAnahtari(kullaniciNo), Edit2_NM->text());
+    else
+        GizliDepodanSil(parolaAnahtari(kullaniciNo));
 }
 
 void TSplash::VeriKlasorleriniAyarla()
