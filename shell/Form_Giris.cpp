@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,6 +42,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QString CalismaKlasoru;
 QString YedekKlasoru;
@@ -115,6 +118,19 @@ bool SunucuCalisiyor(const QString &klasor)
     QTcpSocket soket;
     soket.connectToHost(sunucu, port);
     return soket.waitForConnected(3000);
+}
+
+// The last working location or one of the listed data folders of the session settings.
+bool hatirlananKlasor(const QString &klasor)
+{
+    QSettings ayarlar = oturumAyarlari();
+    ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
+    const QString aranan = klasorSonu(klasor);
+    if (klasorSonu(ayarlar.value(QStringLiteral("Çalışma Konumu")).toString()) == aranan)
+        return true;
+    const QStringList klasorler = ayarlar.value(QStringLiteral("Veri Klasörleri")).toStringList();
+    return std::any_of(klasorler.cbegin(), klasorler.cend(),
+                       [&](const QString &k) { return !k.trimmed().isEmpty() && klasorSonu(k) == aranan; });
 }
 
 bool mantiksal(const QVariant &v, bool varsayilan)
@@ -475,9 +491,8 @@ bool TSplash::VeritabaniniHazirla()
     if (!isEnabled())
         return false;
     const QString klasor = SeciliKlasor();
-    // a server path is not a folder of this machine
-    if (!sunucuYolu(klasor))
-        QDir().mkpath(klasor);
+    if (!VeriKlasoruHazirla(klasor))
+        return false;
     setEnabled(false);
     Durum(QStringLiteral("Veri tabanı hazırlanıyor.."), true);
     veriModulleriniOlustur();
@@ -495,6 +510,27 @@ bool TSplash::VeritabaniniHazirla()
     fHazirlananKlasor = klasor;
     if (YoneticiParolasiBos())
         IlkYoneticiParolasiniSor();
+    return true;
+}
+
+bool TSplash::VeriKlasoruHazirla(const QString &klasor)
+{
+    // a server path is not a folder of this machine
+    if (sunucuYolu(klasor) || QFileInfo(klasor).isDir())
+        return true;
+    // a new empty database there would take work that belongs in the unreachable one
+    if (hatirlananKlasor(klasor) &&
+        MesajKutusuGoster(QStringLiteral("Veri klasörüne ulaşılamıyor:\n%1\n\nKlasör bir ağ paylaşımındaysa "
+                                         "paylaşımın bağlı olduğunu denetleyiniz. Başka bir çalışma konumu seçmek "
+                                         "için \"Hayır\" düğmesine basınız.\n\nBu klasörde yeni, boş bir "
+                                         "veritabanı oluşturulsun mu?")
+                              .arg(QDir::toNativeSeparators(klasor)),
+                          QStringLiteral("VERİ KLASÖRÜNE ULAŞILAMIYOR"), mrSoru, Dugmeler({dgEvet, dgHayir}),
+                          dgHayir) != dgEvet) {
+        KontroleOdaklan(cKonumlar);
+        return false;
+    }
+    QDir().mkpath(klasor);
     return true;
 }
 
@@ -593,6 +629,10 @@ void TSplash::girisYap()
         MesajKutusuGoster(QStringLiteral("Firebird Veritabanı Sunucusu çalışmıyor. Lütfen programa giriş yapmadan "
                                          "önce sunucuyu başlatmayı deneyin."),
                           QStringLiteral("SQL SUNUCUSU ÇALIŞMIYOR"), mrDikkat1, Dugmeler({dgTamam}));
+        return;
+    }
+    if (!VeriKlasoruHazirla(VeriTabaniKlasoru)) {
+        GirisSonucu = gsKlasorYok;
         return;
     }
     setEnabled(false);
