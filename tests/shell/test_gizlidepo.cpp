@@ -3,8 +3,13 @@
 #include "shell/GizliDepo.h"
 #include "shell/VarsayilanKayitlar.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -109,4 +114,68 @@ TEST_F(KurulumSirriTesti, AValueOfAnotherKeyReadsAsEmptyAndStays)
         EXPECT_EQ(s.oku(), QString()) << s.anahtar;
         EXPECT_EQ(ayarlar().value(s.anahtar).toString(), baska);
     }
+}
+
+// With a secret store running (a private session bus with its own keyring, started for this test) a clear value
+// moves into the store: the settings lose the key and only record that the store keeps it.
+TEST(KurulumSirriDeposu, AClearValueMovesToTheStore)
+{
+    if (!qEnvironmentVariableIsSet("PELORIN_GIZLI_DEPO_DENEMESI")) {
+        const QString oturum = QStandardPaths::findExecutable("dbus-run-session");
+        const QString anahtarlik = QStandardPaths::findExecutable("gnome-keyring-daemon");
+        if (oturum.isEmpty() || anahtarlik.isEmpty())
+            GTEST_SKIP() << "dbus-run-session or gnome-keyring-daemon is not installed";
+        QTemporaryDir ev;
+        QDir(ev.path()).mkpath("run");
+        QFile::setPermissions(ev.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert("HOME", ev.path());
+        ortam.insert("XDG_DATA_HOME", ev.path() + "/share");
+        ortam.insert("XDG_CONFIG_HOME", ev.path() + "/config");
+        ortam.insert("XDG_RUNTIME_DIR", ev.path() + "/run");
+        ortam.remove("DBUS_SESSION_BUS_ADDRESS");
+        ortam.insert("PELORIN_GIZLI_DEPO_DENEMESI", "1");
+        QProcess p;
+        p.setProcessEnvironment(ortam);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        // the keyring ends with the session bus
+        p.start(oturum, {"--", "sh", "-c",
+                         "printf deneme | \"$1\" --unlock --components=secrets >/dev/null && exec \"$2\" "
+                         "--gtest_filter=KurulumSirriDeposu.*",
+                         "sh", anahtarlik, QCoreApplication::applicationFilePath()});
+        ASSERT_TRUE(p.waitForFinished(300000));
+        const QString cikti = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << cikti.toStdString();
+        EXPECT_TRUE(cikti.contains("[  PASSED  ] 1 test")) << cikti.toStdString();
+        return;
+    }
+
+    QTemporaryDir klasor;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor.path());
+    SifrelemeAnahtarDosyasiAta(klasor.path() + "/anahtar");
+    ASSERT_TRUE(GizliDepoyaYazBekle("deneme", "x")) << "no secret store answers in the test's session";
+    QSettings ayarlar(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4");
+    for (const TKurulumSirri &s : kSirlar)
+        ayarlar.setValue(s.anahtar, QString::fromUtf8(s.deger));
+    ayarlar.sync();
+
+    for (const TKurulumSirri &s : kSirlar)
+        EXPECT_EQ(s.oku(), QString::fromUtf8(s.deger)) << s.anahtar;
+    ayarlar.sync();
+    QFile dosya(ayarlar.fileName());
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    const QByteArray icerik = dosya.readAll();
+    for (const TKurulumSirri &s : kSirlar) {
+        EXPECT_FALSE(icerik.contains(QString::fromUtf8(s.deger).left(4).toUtf8())) << icerik.toStdString();
+        EXPECT_FALSE(ayarlar.contains(s.anahtar)) << s.anahtar;
+        EXPECT_TRUE(ayarlar.value(QStringLiteral("GizliDepoda/") + s.anahtar).toBool()) << s.anahtar;
+        QString depodaki;
+        ASSERT_TRUE(GizliDepodanOkuBekle(s.anahtar, depodaki)) << s.anahtar;
+        EXPECT_EQ(depodaki, QString::fromUtf8(s.deger));
+        EXPECT_EQ(s.oku(), QString::fromUtf8(s.deger)) << s.anahtar;
+    }
+    EXPECT_FALSE(icerik.contains("ENC1:"));
+    EXPECT_FALSE(QFile::exists(klasor.path() + "/anahtar"));
+    SifrelemeAnahtarDosyasiAta(QString());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString());
 }
