@@ -10,6 +10,7 @@
 #include "database/VeritabaniYedek.h"
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
+#include "shell/GizliDepo.h"
 #include "shell/TabloAciklamalari.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
@@ -38,8 +39,7 @@ int ProgramVeriSurumu()
 QString VeritabaniYoneticiSifresi()
 {
     // An embedded database needs none; a server's password is set by the installer in this group.
-    QSettings ayarlar(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4");
-    return ayarlar.value("Veritabani/YoneticiSifresi").toString();
+    return KurulumSirriOku(QStringLiteral("Veritabani/YoneticiSifresi"));
 }
 
 QStringList ProgramVeriTasarimi()

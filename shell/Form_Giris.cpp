@@ -19,12 +19,11 @@
 #include "framework/Velna.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
+#include "shell/GizliDepo.h"
 #include "shell/Merkez.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
-
-#include <qt6keychain/keychain.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +42,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QString CalismaKlasoru;
 QString YedekKlasoru;
@@ -54,9 +56,8 @@ TSplash *Splash = nullptr;
 namespace {
 
 const QString kYonetici = QStringLiteral("yönetici");
-// The secret store's service; the key names the remembered user.
-const QString kParolaServisi = QStringLiteral("KORDIVAN Pelorin 4");
 
+// The secret store's key of the remembered user's password.
 QString parolaAnahtari(const QString &kullaniciNo)
 {
     return QStringLiteral("Oturum Bilgisi/") + kullaniciNo;
@@ -117,6 +118,19 @@ bool SunucuCalisiyor(const QString &klasor)
     QTcpSocket soket;
     soket.connectToHost(sunucu, port);
     return soket.waitForConnected(3000);
+}
+
+// The last working location or one of the listed data folders of the session settings.
+bool hatirlananKlasor(const QString &klasor)
+{
+    QSettings ayarlar = oturumAyarlari();
+    ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
+    const QString aranan = klasorSonu(klasor);
+    if (klasorSonu(ayarlar.value(QStringLiteral("Çalışma Konumu")).toString()) == aranan)
+        return true;
+    const QStringList klasorler = ayarlar.value(QStringLiteral("Veri Klasörleri")).toStringList();
+    return std::any_of(klasorler.cbegin(), klasorler.cend(),
+                       [&](const QString &k) { return !k.trimmed().isEmpty() && klasorSonu(k) == aranan; });
 }
 
 bool mantiksal(const QVariant &v, bool varsayilan)
@@ -434,18 +448,11 @@ void TSplash::HatirlananGirisiOku()
     cHatirla->setChecked(true);
     if (kullaniciNo.isEmpty())
         return;
-    // without a secret store the job fails and the password is simply not filled in
-    auto *is = new QKeychain::ReadPasswordJob(kParolaServisi);
-    is->setInsecureFallback(false);
-    is->setKey(parolaAnahtari(kullaniciNo));
-    QPointer<TSplash> form = this;
-    connect(is, &QKeychain::Job::finished, this, [form, kullaniciNo](QKeychain::Job *j) {
-        auto *okunan = static_cast<QKeychain::ReadPasswordJob *>(j);
-        if (form && okunan->error() == QKeychain::NoError && form->Edit2_NM->text().isEmpty() &&
-            form->Edit1->text() == kullaniciNo)
-            form->Edit2_NM->setText(okunan->textData());
+    // without a secret store nothing comes back and the password is simply not filled in
+    GizliDepodanOku(parolaAnahtari(kullaniciNo), this, [this, kullaniciNo](const QString &parola) {
+        if (Edit2_NM->text().isEmpty() && Edit1->text() == kullaniciNo)
+            Edit2_NM->setText(parola);
     });
-    is->start();
 }
 
 void TSplash::GirisBilgileriniHatirla()
@@ -463,17 +470,10 @@ void TSplash::GirisBilgileriniHatirla()
     }
     if (kullaniciNo.isEmpty())
         return;
-    QKeychain::Job *is = nullptr;
-    if (hatirla && !Edit2_NM->text().isEmpty()) {
-        auto *yaz = new QKeychain::WritePasswordJob(kParolaServisi);
-        yaz->setTextData(Edit2_NM->text());
-        is = yaz;
-    } else {
-        is = new QKeychain::DeletePasswordJob(kParolaServisi);
-    }
-    is->setInsecureFallback(false);
-    is->setKey(parolaAnahtari(kullaniciNo));
-    is->start();
+    if (hatirla && !Edit2_NM->text().isEmpty())
+        GizliDepoyaYaz(parolaAnahtari(kullaniciNo), Edit2_NM->text());
+    else
+        GizliDepodanSil(parolaAnahtari(kullaniciNo));
 }
 
 void TSplash::VeriKlasorleriniAyarla()
@@ -491,9 +491,8 @@ bool TSplash::VeritabaniniHazirla()
     if (!isEnabled())
         return false;
     const QString klasor = SeciliKlasor();
-    // a server path is not a folder of this machine
-    if (!sunucuYolu(klasor))
-        QDir().mkpath(klasor);
+    if (!VeriKlasoruHazirla(klasor))
+        return false;
     setEnabled(false);
     Durum(QStringLiteral("Veri tabanı hazırlanıyor.."), true);
     veriModulleriniOlustur();
@@ -511,6 +510,27 @@ bool TSplash::VeritabaniniHazirla()
     fHazirlananKlasor = klasor;
     if (YoneticiParolasiBos())
         IlkYoneticiParolasiniSor();
+    return true;
+}
+
+bool TSplash::VeriKlasoruHazirla(const QString &klasor)
+{
+    // a server path is not a folder of this machine
+    if (sunucuYolu(klasor) || QFileInfo(klasor).isDir())
+        return true;
+    // a new empty database there would take work that belongs in the unreachable one
+    if (hatirlananKlasor(klasor) &&
+        MesajKutusuGoster(QStringLiteral("Veri klasörüne ulaşılamıyor:\n%1\n\nKlasör bir ağ paylaşımındaysa "
+                                         "paylaşımın bağlı olduğunu denetleyiniz. Başka bir çalışma konumu seçmek "
+                                         "için \"Hayır\" düğmesine basınız.\n\nBu klasörde yeni, boş bir "
+                                         "veritabanı oluşturulsun mu?")
+                              .arg(QDir::toNativeSeparators(klasor)),
+                          QStringLiteral("VERİ KLASÖRÜNE ULAŞILAMIYOR"), mrSoru, Dugmeler({dgEvet, dgHayir}),
+                          dgHayir) != dgEvet) {
+        KontroleOdaklan(cKonumlar);
+        return false;
+    }
+    QDir().mkpath(klasor);
     return true;
 }
 
@@ -609,6 +629,10 @@ void TSplash::girisYap()
         MesajKutusuGoster(QStringLiteral("Firebird Veritabanı Sunucusu çalışmıyor. Lütfen programa giriş yapmadan "
                                          "önce sunucuyu başlatmayı deneyin."),
                           QStringLiteral("SQL SUNUCUSU ÇALIŞMIYOR"), mrDikkat1, Dugmeler({dgTamam}));
+        return;
+    }
+    if (!VeriKlasoruHazirla(VeriTabaniKlasoru)) {
+        GirisSonucu = gsKlasorYok;
         return;
     }
     setEnabled(false);

@@ -100,7 +100,8 @@ public:
         gsGecersizKullanici, // "OTURUM AÇILAMADI": the program ends
         gsYetkisiz,          // "YETKİSİZ KULLANICI": the program ends
         gsGuncellemeHatasi,  // the connection step failed: the program ends
-        gsHata               // a database error broke the login off: the form is usable again
+        gsHata,              // a database error broke the login off: the form is usable again
+        gsKlasorYok          // a remembered data folder is not there and no new one was wanted: the form is usable
     };
     TGirisSonucu GirisSonucu = gsYok;
 
@@ -128,6 +129,10 @@ public:
     // Opens the chosen location's database, creating it on first use, and asks for the first administrator's
     // password when none is set. False when the database could not be opened.
     bool VeritabaniniHazirla();
+    // A missing data folder that the settings remember (a share not mounted) is made only when the user confirms
+    // a new database there; any other missing folder is made at once. False when the user would rather choose
+    // another location.
+    bool VeriKlasoruHazirla(const QString &klasor);
     // The first administrator's password, asked until two equal, non-empty entries are given or the question is
     // cancelled; true when one was stored.
     bool IlkYoneticiParolasiniSor();

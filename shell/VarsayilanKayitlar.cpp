@@ -14,12 +14,12 @@
 #include "database/SorguCalistir.h"
 #include "database/VOZInsert.h"
 #include "database/VeriTasarimi.h"
+#include "shell/GizliDepo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSettings>
 #include <QUuid>
 #include <cmath>
 
@@ -436,8 +436,7 @@ bool XmlKayitlariniAktar(const QString &DosyaAdi, const QString &FirmaKodu, int 
 
 QString VarsayilanYoneticiParolasi()
 {
-    QSettings ayarlar(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4");
-    return ayarlar.value("Veritabani/VarsayilanYoneticiParolasi").toString();
+    return KurulumSirriOku(QStringLiteral("Veritabani/VarsayilanYoneticiParolasi"));
 }
 
 void VarsayilanYoneticiOlustur()
