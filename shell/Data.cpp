@@ -176,14 +176,15 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
         AktarimKancasi();
     if (!guncellemeYapilmasin) {
         VarsayilanYoneticiOlustur();
-        if ((fOnceki != fYeni || veritabaniSil || fOnceki <= 0) && VeriSurumuAdimlariniCalistir) {
+        // A new file got its rows and its version before it took its name.
+        if (!fYeniHazir && (fOnceki != fYeni || veritabaniSil || fOnceki <= 0) && VeriSurumuAdimlariniCalistir) {
             if (GocDurumuBildir)
                 GocDurumuBildir("Veri tabanı Güncellenecek...\nBu işlem uzun sürebilir, lütfen programı "
                                 "sonlandırmadan bekleyiniz..");
             // A failing step reaches the caller before the version is written: the next start runs it again.
             VeriSurumuAdimlariniCalistir(fOnceki);
         }
-        if (fOnceki < fYeni || fSurumuYaz)
+        if (!fYeniHazir && (fOnceki < fYeni || fSurumuYaz))
             DBVersionYaz(&dbData, fYeni, -1);
     }
     if (!veritabaniYolu.isEmpty())
@@ -276,6 +277,7 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
 {
     fOnceki = fYeni = -1;
     fSurumuYaz = false;
+    fYeniHazir = false;
     fSonYedek.clear();
     TFirebirdDatabaseDesigner &d = Tasarim.Tablolar;
     bool tamam = false;
@@ -369,10 +371,11 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
                                "HATA", TVtMesajTuru::Hata, d.VeritabaniBaglantiHataAyrintilari);
         return false;
     }
+    fYeniHazir = yeniHazir;
     if (veritabaniSil)
         fOnceki = 0;
     else if (yeniHazir)
-        fOnceki = fYeni;
+        fOnceki = -1;
     else
         fOnceki = d.Version_Eski;
     if (fOnceki == kIlkProgramSurumu) {

@@ -64,6 +64,7 @@ private:
     int fOnceki = -1;
     int fYeni = -1;
     bool fSurumuYaz = false;
+    bool fYeniHazir = false; // a new file made whole under its temporary name: nothing is left to migrate
     QString fSonYedek;
 };
 
