@@ -17,13 +17,12 @@
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QWidget>
-
-#include <QDebug>
 
 #include <cstdlib>
 #include <optional>
