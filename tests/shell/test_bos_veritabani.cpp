@@ -282,3 +282,17 @@ TEST(Program, AFirstStartKilledAnywhereIsMadeAgainAtTheNextStart)
         EXPECT_FALSE(QFileInfo::exists(klasor + "/DATA.FDB.olusturuluyor"));
     }
 }
+
+// The full-schema fixture is the build's empty database, not a run of the creation DDL of its own.
+class TamVeritabaniSablonu : public TamVeritabaniTesti
+{
+};
+
+TEST_F(TamVeritabaniSablonu, IsACopyOfTheBuildsEmptyDatabase)
+{
+    TSorgu s(Baglanti(), Baglanti()->DefaultTransaction());
+    s.SetSQL("SELECT CAST(RDB$DESCRIPTION AS VARCHAR(200)) AS IZ FROM RDB$DATABASE");
+    s.ExecQuery();
+    EXPECT_EQ(s.FieldByName("IZ").toString(), YapiIzi(ProgramSemasi(), PELORIN_DATA_VERSION));
+    EXPECT_EQ(DBVersionOku(Baglanti()).Version, PELORIN_DATA_VERSION);
+}
