@@ -1,8 +1,10 @@
 #include "shell/Data.h"
 
+#include "common/ProgramKlasorleri.h"
 #include "common/firma/BilgilerDosya.h"
 #include "firms/TabloBilgisi.h"
 
+#include "database/BosVeritabani.h"
 #include "database/FbHata.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
@@ -11,16 +13,20 @@
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
 #include "shell/GizliDepo.h"
+#include "shell/SinyalKapanisi.h"
 #include "shell/TabloAciklamalari.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QWidget>
 
 #include <cstdlib>
+#include <optional>
 
 TData *Data = nullptr;
 QString VeriTabaniKlasoru;
@@ -50,6 +56,12 @@ QStringList ProgramVeriTasarimi()
     return QString::fromUtf8(f.readAll()).split('\n');
 }
 
+QString BosVeritabaniSablonu()
+{
+    const QString kurulan = QDir(ProgramVeriKlasoru()).filePath(QStringLiteral("BosVeritabani.FDB"));
+    return QFileInfo::exists(kurulan) ? kurulan : QStringLiteral(PELORIN_BOS_VERITABANI);
+}
+
 namespace {
 QString klasorSonu(QString klasor)
 {
@@ -65,7 +77,9 @@ TData::TData()
     dbData.KullaniciAdi = "SYSDBA";
     dbData.Sifre = VeritabaniYoneticiSifresi();
     Tasarim.DefaultDatabase = &dbData;
-    Tasarim.SetXML(ProgramVeriTasarimi());
+    fTasarimBelgesi = ProgramVeriTasarimi();
+    Tasarim.SetXML(fTasarimBelgesi);
+    BosVeritabani = BosVeritabaniSablonu();
     VarsayilanVeriTasarimi = &Tasarim;
     VeriSurumuAdimlariniCalistir = [this](int oncekiSurum) { ::VeriSurumuAdimlariniCalistir(dbData, oncekiSurum); };
 
@@ -161,14 +175,15 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
         AktarimKancasi();
     if (!guncellemeYapilmasin) {
         VarsayilanYoneticiOlustur();
-        if ((fOnceki != fYeni || veritabaniSil || fOnceki <= 0) && VeriSurumuAdimlariniCalistir) {
+        // A new file got its rows and its version before it took its name.
+        if (!fYeniHazir && (fOnceki != fYeni || veritabaniSil || fOnceki <= 0) && VeriSurumuAdimlariniCalistir) {
             if (GocDurumuBildir)
                 GocDurumuBildir("Veri tabanı Güncellenecek...\nBu işlem uzun sürebilir, lütfen programı "
                                 "sonlandırmadan bekleyiniz..");
             // A failing step reaches the caller before the version is written: the next start runs it again.
             VeriSurumuAdimlariniCalistir(fOnceki);
         }
-        if (fOnceki < fYeni || fSurumuYaz)
+        if (!fYeniHazir && (fOnceki < fYeni || fSurumuYaz))
             DBVersionYaz(&dbData, fYeni, -1);
     }
     if (!veritabaniYolu.isEmpty())
@@ -261,6 +276,7 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
 {
     fOnceki = fYeni = -1;
     fSurumuYaz = false;
+    fYeniHazir = false;
     fSonYedek.clear();
     TFirebirdDatabaseDesigner &d = Tasarim.Tablolar;
     bool tamam = false;
@@ -269,11 +285,14 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     bool yeniDosya = false;
     if (!oncedenDenetle(yeniDosya))
         return false;
-    // A new file is made under a name of its own and takes the real name only when it is whole, so a start cut
-    // off halfway leaves nothing that looks like a database.
+    // A new file is made under a name of its own and takes the real name only when it is whole (structure, the
+    // rows of a fresh file and the data version), so a start cut off halfway leaves nothing that looks like a
+    // database. The build's empty database is copied when it is of this schema and version; the schema makes it
+    // otherwise.
     const QString gercekAd = dbData.DatabaseName;
     const QString olusturmaAdi = gercekAd + ".olusturuluyor";
     const bool geciciAdla = yeniDosya && !UzakVeritabaniMi(gercekAd);
+    std::optional<TIlkKurulum> kurulum;
     if (geciciAdla) {
         QFile::remove(olusturmaAdi);
         // An empty file under the real name holds nothing: it makes way for the new one.
@@ -282,25 +301,65 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
                                    TVtMesajTuru::Hata);
             return false;
         }
+        kurulum.emplace(olusturmaAdi);
+    }
+    fYeni = ProgramVeriSurumu();
+    // Without the migrations nothing would load the rows of a fresh file, and the template's version would say
+    // they are there.
+    bool sablondan = false;
+    if (geciciAdla && !guncellemeYapilmasin && !BosVeritabani.isEmpty() && QFileInfo::exists(BosVeritabani)) {
+        QString neden;
+        sablondan = BosVeritabaniKopyala(BosVeritabani, olusturmaAdi, fTasarimBelgesi, fYeni, dbData.KullaniciAdi,
+                                         dbData.Sifre, &neden);
+        if (!sablondan)
+            qWarning().noquote() << "Boş veritabanı kullanılmadı:" << neden;
     }
     // The designer never records the new version here: that waits until the data migrations went through.
     // An exception inside it means the file is in no known state, so it is not opened.
-    try {
-        tamam = CreateDataBase(d, geciciAdla ? olusturmaAdi : gercekAd, true, ProgramVeriSurumu(), false, true, false,
-                               "SYSDBA", dbData.Sifre);
-    } catch (const std::exception &e) {
-        tamam = false;
-        d.VeritabaniBaglantiHatalari << QString::fromUtf8(e.what());
-    } catch (...) {
-        tamam = false;
-        d.VeritabaniBaglantiHatalari << QStringLiteral("Beklenmeyen hata.");
+    if (sablondan) {
+        tamam = true;
+    } else {
+        try {
+            tamam = CreateDataBase(d, geciciAdla ? olusturmaAdi : gercekAd, true, fYeni, false, true, false, "SYSDBA",
+                                   dbData.Sifre);
+        } catch (const std::exception &e) {
+            tamam = false;
+            d.VeritabaniBaglantiHatalari << QString::fromUtf8(e.what());
+        } catch (...) {
+            tamam = false;
+            d.VeritabaniBaglantiHatalari << QStringLiteral("Beklenmeyen hata.");
+        }
+    }
+    // The rows of a fresh file and its version, before it takes its name. A file made to receive the previous
+    // version's data gets them after that data, as before.
+    bool yeniHazir = false;
+    if (geciciAdla && tamam && !veritabaniSil && !guncellemeYapilmasin) {
+        dbData.DatabaseName = olusturmaAdi;
+        try {
+            dbData.Connect();
+            if (VeriSurumuAdimlariniCalistir)
+                VeriSurumuAdimlariniCalistir(-1);
+            if (!sablondan)
+                DBVersionYaz(&dbData, fYeni, -1);
+            dbData.DefaultUpdateTransaction()->Commit();
+            dbData.Disconnect();
+        } catch (...) {
+            if (dbData.Connected())
+                dbData.Disconnect();
+            dbData.DatabaseName = gercekAd;
+            QFile::remove(olusturmaAdi);
+            throw;
+        }
+        dbData.DatabaseName = gercekAd;
+        yeniHazir = true;
     }
     if (geciciAdla) {
-        if (tamam && !QFile::rename(olusturmaAdi, gercekAd)) {
+        if (tamam && !kurulum->YerineKoy(gercekAd)) {
             tamam = false;
             d.VeritabaniBaglantiHatalari
                 << QStringLiteral("Oluşturulan veritabanı %1 adıyla yerine konamadı.").arg(gercekAd);
         }
+        kurulum.reset();
         if (!tamam)
             QFile::remove(olusturmaAdi);
     }
@@ -311,8 +370,13 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
                                "HATA", TVtMesajTuru::Hata, d.VeritabaniBaglantiHataAyrintilari);
         return false;
     }
-    fOnceki = veritabaniSil ? 0 : d.Version_Eski;
-    fYeni = ProgramVeriSurumu();
+    fYeniHazir = yeniHazir;
+    if (veritabaniSil)
+        fOnceki = 0;
+    else if (yeniHazir)
+        fOnceki = -1;
+    else
+        fOnceki = d.Version_Eski;
     if (fOnceki == kIlkProgramSurumu) {
         fOnceki = fYeni;
         fSurumuYaz = true;

@@ -18,6 +18,8 @@ public:
 
     TVeritabani dbData;
     TVeriTAsarimi Tasarim;
+    // The empty database a new file is copied from (BosVeritabaniSablonu() by default); none when empty.
+    QString BosVeritabani;
     TTransaction *taReadOnly() { return dbData.DefaultTransaction(); }
     TTransaction *taUpdate() { return dbData.DefaultUpdateTransaction(); }
 
@@ -58,9 +60,11 @@ private:
     // upgrade needs and clears the mark of an upgrade that was cut off. yeniDosya: there is no file yet.
     bool oncedenDenetle(bool &yeniDosya);
 
+    QStringList fTasarimBelgesi;
     int fOnceki = -1;
     int fYeni = -1;
     bool fSurumuYaz = false;
+    bool fYeniHazir = false; // a new file made whole under its temporary name: nothing is left to migrate
     QString fSonYedek;
 };
 
@@ -80,3 +84,6 @@ int ProgramVeriSurumu();
 QString VeritabaniYoneticiSifresi();
 // The schema document the program carries.
 QStringList ProgramVeriTasarimi();
+// The empty database the build made from that document: BosVeritabani.FDB of the program's data folder when it
+// is installed there, else the build's own.
+QString BosVeritabaniSablonu();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 // SIGINT and SIGTERM close the program the ordinary way. The database client library would take both signals
@@ -10,3 +11,19 @@
 // Call first thing in main, before the application object and the database exist.
 void SinyalleriYakala(std::function<void()> kapat);
 bool KapanisIstendi();
+
+// While it lives, a new database is being made under the temporary name: the creation cannot be cut short, so a
+// signal then removes that file and ends the process at once (the next start makes the file again). YerineKoy
+// gives the file its real name, never while a signal is removing it.
+class TIlkKurulum
+{
+public:
+    explicit TIlkKurulum(const QString &gecici);
+    ~TIlkKurulum();
+    TIlkKurulum(const TIlkKurulum &) = delete;
+    TIlkKurulum &operator=(const TIlkKurulum &) = delete;
+    bool YerineKoy(const QString &gercek);
+
+private:
+    QString fGecici;
+};

@@ -1,8 +1,11 @@
 // Creating the full database from the schema, beside isql running the same DDL as one script: the creation
-// routine reads the catalogue before each step, and should stay within 1.5 times the plain script.
+// routine reads the catalogue before each step, and should stay within 1.5 times the plain script. A first start
+// on a new data folder (until the login could go on) copies the build's empty database instead, and should take
+// at most a tenth of the script.
 
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "shell/Data.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QCoreApplication>
@@ -40,6 +43,30 @@ void BM_CreateDataBase(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CreateDataBase)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_IlkAcilis(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir klasor;
+        SonOlusturmaKomutlari.clear();
+        state.ResumeTiming();
+        TData data;
+        if (!data.VeriTabaninaBaglan(klasor.path())) {
+            state.SkipWithError("the first start did not open the database");
+            break;
+        }
+        state.PauseTiming();
+        const bool sablondan = !SonOlusturmaKomutlari.join(u'\n').contains(u"CREATE TABLE"_s);
+        data.dbData.Disconnect();
+        state.ResumeTiming();
+        if (!sablondan) {
+            state.SkipWithError("the first start did not use the empty database of the build");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_IlkAcilis)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What isql extracts of a database: its whole DDL.
 QByteArray ddlOf(const QString &yol)

@@ -1,5 +1,6 @@
 #include "tests/support/TestVeritabani.h"
 
+#include "database/BosVeritabani.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -86,6 +87,14 @@ const TSablon &semaSablonu(const QStringList &satirlar, int surum)
         return *i;
     TSablon s;
     const QString y = sablonKlasoru().path() + QString("/SEMA%1.FDB").arg(sablonlar.size());
+#ifdef PELORIN_BOS_VERITABANI
+    // The program's schema at its version: the build's empty database is that file already.
+    if (surum == PELORIN_DATA_VERSION && satirlar == ProgramSemasi() &&
+        BosVeritabaniKopyala(PELORIN_BOS_VERITABANI, y, satirlar, surum, "SYSDBA", QString(), nullptr)) {
+        s.Yol = y;
+        return *sablonlar.insert(anahtar, s);
+    }
+#endif
     TVeriTAsarimi tasarim;
     bool tamam = false;
     try {

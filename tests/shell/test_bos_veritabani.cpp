@@ -1,0 +1,298 @@
+#include "database/BosVeritabani.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/VeritabaniOlusturucu.h"
+#include "shell/Data.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+// What a database holds that its making decides: every table with its row count, the procedures, triggers and
+// views, and the stored data version.
+struct TIcerik
+{
+    QMap<QString, qint64> Satirlar;
+    QStringList Nesneler;
+    int Surum = -1;
+    bool operator==(const TIcerik &) const = default;
+};
+
+QStringList adlar(TVeritabani &v, const QString &sql)
+{
+    QStringList a;
+    TSorgu s(&v, v.DefaultTransaction());
+    s.SetSQL(sql);
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        a << s.FieldByName("AD").toString().trimmed();
+    a.sort();
+    return a;
+}
+
+TIcerik icerik(const QString &yol)
+{
+    TIcerik i;
+    TVeritabani v;
+    v.DatabaseName = yol;
+    v.Connect();
+    for (const QString &t : v.TabloAdlari()) {
+        TSorgu s(&v, v.DefaultTransaction());
+        s.SetSQL("SELECT COUNT(*) AS N FROM \"" + t + "\"");
+        s.ExecQuery();
+        i.Satirlar[t] = s.FieldByName("N").toLongLong();
+    }
+    i.Nesneler =
+        adlar(v, "SELECT RDB$PROCEDURE_NAME AS AD FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0") +
+        adlar(v, "SELECT RDB$TRIGGER_NAME AS AD FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0") +
+        adlar(v, "SELECT RDB$RELATION_NAME AS AD FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL AND "
+                 "COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    i.Surum = DBVersionOku(&v).Version;
+    return i;
+}
+
+bool tabloYaratildi()
+{
+    for (const QString &k : SonOlusturmaKomutlari)
+        if (k.trimmed().startsWith("CREATE TABLE", Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// A new folder opened by the program, the template given (empty: none); SonOlusturmaKomutlari tells what ran.
+bool yeniKlasoruAc(const QString &klasor, const QString &sablon)
+{
+    TData data;
+    data.BosVeritabani = sablon;
+    SonOlusturmaKomutlari.clear();
+    return data.VeriTabaninaBaglan(klasor);
+}
+
+// The schema-made file of a new folder, made once for the comparisons.
+const TIcerik &semadanYapilan()
+{
+    static const TIcerik i = [] {
+        QTemporaryDir k;
+        EXPECT_TRUE(yeniKlasoruAc(k.path(), QString()));
+        EXPECT_TRUE(tabloYaratildi());
+        return icerik(k.path() + "/DATA.FDB");
+    }();
+    return i;
+}
+
+void ozetiYenile(const QString &sablon)
+{
+    QFile f(sablon);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    QFile o(sablon + ".sha256");
+    ASSERT_TRUE(o.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    o.write(h.result().toHex() + '\n');
+}
+
+} // namespace
+
+// Looked at through a copy: an attachment would write to the template and spoil its checksum.
+TEST(BosVeritabani, TheBuildMadeItFromTheProgramSchemaAtItsVersion)
+{
+    const QString sablon = BosVeritabaniSablonu();
+    ASSERT_TRUE(QFileInfo::exists(sablon)) << sablon.toStdString();
+    QTemporaryDir k;
+    const QString kopya = k.path() + "/KOPYA.FDB";
+    ASSERT_TRUE(QFile::copy(sablon, kopya));
+    QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner);
+    TVeritabani v;
+    v.DatabaseName = kopya;
+    v.Connect();
+    EXPECT_EQ(DBVersionOku(&v).Version, ProgramVeriSurumu());
+    TSorgu s(&v, v.DefaultTransaction());
+    s.SetSQL("SELECT CAST(RDB$DESCRIPTION AS VARCHAR(200)) AS IZ FROM RDB$DATABASE");
+    s.ExecQuery();
+    EXPECT_EQ(s.FieldByName("IZ").toString(), YapiIzi(ProgramVeriTasarimi(), ProgramVeriSurumu()));
+}
+
+// A new folder gets the template: no creation DDL runs, and the file holds what the schema would have made, the
+// rows of a fresh file and the version included.
+TEST(BosVeritabani, ANewFolderCopiesTheTemplateAndHoldsWhatTheSchemaMakes)
+{
+    QTemporaryDir k;
+    ASSERT_TRUE(yeniKlasoruAc(k.path(), BosVeritabaniSablonu()));
+    EXPECT_FALSE(tabloYaratildi()) << SonOlusturmaKomutlari.join('\n').left(2000).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(k.path() + "/DATA.FDB.olusturuluyor"));
+    const TIcerik kopya = icerik(k.path() + "/DATA.FDB");
+    EXPECT_EQ(kopya.Surum, ProgramVeriSurumu());
+    EXPECT_GT(kopya.Satirlar.size(), 10);
+    EXPECT_TRUE(kopya == semadanYapilan());
+    // The next start opens it as it is.
+    SonOlusturmaKomutlari.clear();
+    TData data;
+    ASSERT_TRUE(data.VeriTabaninaBaglan(k.path()));
+    EXPECT_EQ(data.OncekiVeriSurumu(), ProgramVeriSurumu());
+}
+
+// A template that is damaged or not of this schema and version is not used: the schema makes the file.
+TEST(BosVeritabani, ATemplateThatIsNotThisOneIsNotUsed)
+{
+    struct TDurum
+    {
+        const char *ad;
+        std::function<void(const QString &sablon)> boz;
+    };
+    const auto baglan = [](const QString &y, const std::function<void(TVeritabani &)> &is) {
+        TVeritabani v;
+        v.DatabaseName = y;
+        v.Connect();
+        is(v);
+        v.DefaultUpdateTransaction()->Commit();
+    };
+    const QList<TDurum> durumlar = {
+        {"truncated", [](const QString &y) { ASSERT_TRUE(QFile::resize(y, QFileInfo(y).size() / 2)); }},
+        {"checksum missing", [](const QString &y) { ASSERT_TRUE(QFile::remove(y + ".sha256")); }},
+        {"not a database",
+         [](const QString &y) {
+             QFile f(y);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(8192, 'x'));
+             f.close();
+             ozetiYenile(y);
+         }},
+        {"older version",
+         [&](const QString &y) {
+             baglan(y, [](TVeritabani &v) { DBVersionYaz(&v, ProgramVeriSurumu() - 1, 0); });
+             ozetiYenile(y);
+         }},
+        {"newer version",
+         [&](const QString &y) {
+             baglan(y, [](TVeritabani &v) { DBVersionYaz(&v, ProgramVeriSurumu() + 1, 0); });
+             ozetiYenile(y);
+         }},
+        {"upgrade left running",
+         [&](const QString &y) {
+             baglan(y, [](TVeritabani &v) { DBVersionDurumYaz(&v, 1); });
+             ozetiYenile(y);
+         }},
+        {"other schema",
+         [&](const QString &y) {
+             baglan(y, [](TVeritabani &v) {
+                 v.Calistir("COMMENT ON DATABASE IS 'PELORIN-BOS-VERITABANI 223 0'", v.DefaultUpdateTransaction());
+             });
+             ozetiYenile(y);
+         }},
+    };
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QTemporaryDir yer;
+        const QString sablon = yer.path() + "/BosVeritabani.FDB";
+        ASSERT_TRUE(QFile::copy(BosVeritabaniSablonu(), sablon));
+        ASSERT_TRUE(QFile::copy(BosVeritabaniSablonu() + ".sha256", sablon + ".sha256"));
+        QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
+        d.boz(sablon);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        QTemporaryDir k;
+        ASSERT_TRUE(yeniKlasoruAc(k.path(), sablon));
+        EXPECT_TRUE(tabloYaratildi());
+        EXPECT_FALSE(QFileInfo::exists(k.path() + "/DATA.FDB.olusturuluyor"));
+        EXPECT_TRUE(icerik(k.path() + "/DATA.FDB") == semadanYapilan());
+    }
+}
+
+// The temporary name is taken by something that is not ours (a folder): the copy and the creation fail, no
+// DATA.FDB is left and what was there stays.
+TEST(BosVeritabani, AFailedCopyLeavesNoDatabase)
+{
+    QTemporaryDir k;
+    ASSERT_TRUE(QDir(k.path()).mkpath("DATA.FDB.olusturuluyor"));
+    QFile icindeki(k.path() + "/DATA.FDB.olusturuluyor/dokunma");
+    ASSERT_TRUE(icindeki.open(QIODevice::WriteOnly));
+    icindeki.close();
+    MesajKaydedici kayit;
+    EXPECT_FALSE(yeniKlasoruAc(k.path(), BosVeritabaniSablonu()));
+    EXPECT_FALSE(QFileInfo::exists(k.path() + "/DATA.FDB"));
+    EXPECT_TRUE(QFileInfo::exists(icindeki.fileName()));
+    EXPECT_FALSE(kayit.Mesajlar.isEmpty());
+
+    // The copy alone: a target that exists is never written over or removed.
+    QString neden;
+    EXPECT_FALSE(BosVeritabaniKopyala(BosVeritabaniSablonu(), k.path() + "/DATA.FDB.olusturuluyor",
+                                      ProgramVeriTasarimi(), ProgramVeriSurumu(), "SYSDBA", QString(), &neden));
+    EXPECT_FALSE(neden.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(icindeki.fileName()));
+}
+
+// The program killed at points of its first start, from before anything is made to after DATA.FDB took its
+// name: whatever the kill hit, the next start opens a whole database. Where each kill lands is left to chance;
+// the assertion holds for all.
+TEST(Program, AFirstStartKilledAnywhereIsMadeAgainAtTheNextStart)
+{
+    const qint64 sablonBoyu = QFileInfo(BosVeritabaniSablonu()).size();
+    struct TNokta
+    {
+        const char *ad;
+        std::function<bool(const QString &klasor)> geldi;
+    };
+    const QList<TNokta> noktalar = {
+        {"started", [](const QString &) { return true; }},
+        {"data folder made", [](const QString &k) { return QFileInfo(k).isDir(); }},
+        {"temporary file made", [](const QString &k) { return QFileInfo::exists(k + "/DATA.FDB.olusturuluyor"); }},
+        {"temporary file whole",
+         [&](const QString &k) { return QFileInfo(k + "/DATA.FDB.olusturuluyor").size() >= sablonBoyu; }},
+        {"named", [](const QString &k) { return QFileInfo::exists(k + "/DATA.FDB"); }},
+    };
+    for (const TNokta &n : noktalar) {
+        SCOPED_TRACE(n.ad);
+        QTemporaryDir ev;
+        const QString klasor = ev.path() + "/.local/share/KORDIVAN/Pelorin/Veri";
+        QProcess p;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert("HOME", ev.path());
+        ortam.remove("XDG_DATA_HOME");
+        ortam.remove("XDG_CONFIG_HOME");
+        ortam.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(ortam);
+        p.start(PELORIN_PROGRAM, {});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        QElapsedTimer saat;
+        saat.start();
+        while (!n.geldi(klasor) && saat.elapsed() < 20000 && p.state() == QProcess::Running)
+            QThread::usleep(200);
+        p.kill();
+        ASSERT_TRUE(p.waitForFinished(10000));
+
+        // Whatever is under the real name is whole.
+        if (QFileInfo::exists(klasor + "/DATA.FDB")) {
+            EXPECT_EQ(icerik(klasor + "/DATA.FDB").Surum, ProgramVeriSurumu());
+        }
+        QDir().mkpath(klasor);
+        TData data;
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor));
+        data.dbData.Disconnect();
+        EXPECT_TRUE(icerik(klasor + "/DATA.FDB") == semadanYapilan());
+        EXPECT_FALSE(QFileInfo::exists(klasor + "/DATA.FDB.olusturuluyor"));
+    }
+}
+
+// The full-schema fixture is the build's empty database, not a run of the creation DDL of its own.
+class TamVeritabaniSablonu : public TamVeritabaniTesti
+{
+};
+
+TEST_F(TamVeritabaniSablonu, IsACopyOfTheBuildsEmptyDatabase)
+{
+    TSorgu s(Baglanti(), Baglanti()->DefaultTransaction());
+    s.SetSQL("SELECT CAST(RDB$DESCRIPTION AS VARCHAR(200)) AS IZ FROM RDB$DATABASE");
+    s.ExecQuery();
+    EXPECT_EQ(s.FieldByName("IZ").toString(), YapiIzi(ProgramSemasi(), PELORIN_DATA_VERSION));
+    EXPECT_EQ(DBVersionOku(Baglanti()).Version, PELORIN_DATA_VERSION);
+}
