@@ -3,6 +3,7 @@
 #include "database/FbVeritabani.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "shell/Data.h"
+#include "tests/shell/ProgramSureci.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QCryptographicHash>
@@ -255,13 +256,7 @@ TEST(Program, AFirstStartKilledAnywhereIsMadeAgainAtTheNextStart)
         QTemporaryDir ev;
         const QString klasor = ev.path() + "/.local/share/KORDIVAN/Pelorin/Veri";
         QProcess p;
-        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-        ortam.insert("HOME", ev.path());
-        ortam.remove("XDG_DATA_HOME");
-        ortam.remove("XDG_CONFIG_HOME");
-        ortam.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(ortam);
-        p.start(PELORIN_PROGRAM, {});
+        ProgramiBaslat(p, ev.path());
         ASSERT_TRUE(p.waitForStarted(10000));
         QElapsedTimer saat;
         saat.start();

@@ -6,6 +6,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "shell/Data.h"
+#include "tests/shell/ProgramSureci.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QDir>
@@ -143,13 +144,7 @@ TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
 {
     QTemporaryDir ev;
     QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert("HOME", ev.path());
-    ortam.remove("XDG_DATA_HOME");
-    ortam.remove("XDG_CONFIG_HOME");
-    ortam.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(ortam);
-    p.start(PELORIN_PROGRAM, {});
+    ProgramiBaslat(p, ev.path());
     ASSERT_TRUE(p.waitForStarted(10000));
     const QString veritabani = ev.path() + "/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB";
     QElapsedTimer saat;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+// The real program started as a user would start it, with a home folder of the test's own (so its data and
+// settings folders are fresh) and no display.
+inline void ProgramiBaslat(QProcess &p, const QString &ev)
+{
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert("HOME", ev);
+    ortam.remove("XDG_DATA_HOME");
+    ortam.remove("XDG_CONFIG_HOME");
+    ortam.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(ortam);
+    p.start(PELORIN_PROGRAM, {});
+}
