@@ -5,7 +5,9 @@ JOBS ?= $(shell nproc)
 ASAN_DIR ?= build-asan
 SANITIZERS := -fsanitize=address,undefined
 # UB stops the test that meets it; leaks of the Firebird libraries themselves are suppressed, none of ours.
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
+# GCC 12's LeakSanitizer keeps stale dynamic-TLS bounds of unloaded plugins on this glibc and its tracer then
+# crashes at exit now and then: it does not follow __tls_get_addr (static TLS is still scanned).
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
