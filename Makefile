@@ -2,7 +2,16 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run bench clean
+ASAN_DIR ?= build-asan
+SANITIZERS := -fsanitize=address,undefined
+# UB stops the test that meets it; leaks of the Firebird libraries themselves are suppressed, none of ours.
+# GCC 12's LeakSanitizer keeps stale dynamic-TLS bounds of unloaded plugins on this glibc and its tracer then
+# crashes at exit now and then: it does not follow __tls_get_addr (static TLS is still scanned).
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:intercept_tls_get_addr=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
+
+.PHONY: all deps configure build test run bench clean asan
 
 all: build
 
@@ -20,6 +29,13 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/tests/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+
+asan: deps
+	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS="$(SANITIZERS) -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZERS)" >/dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	@cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 run: build
 	@$(BUILD_DIR)/shell/KORDIVAN_Pelorin

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 using namespace Firebird;
@@ -95,16 +97,27 @@ TVeritabaniHatasi hata(const IStatus *durum)
     const intptr_t *v = const_cast<IStatus *>(durum)->getErrors();
     QList<qint64> kodlar;
     int sistemHatasi = 0;
+    QStringList metinler;
     for (const intptr_t *p = v; p && *p != isc_arg_end;) {
         const intptr_t tur = *p++;
         if (tur == isc_arg_gds)
             kodlar << qint64(*p);
         if (tur == isc_arg_unix && !sistemHatasi)
             sistemHatasi = int(*p);
+        if (tur == isc_arg_interpreted && *p)
+            metinler << QString::fromUtf8(reinterpret_cast<const char *>(*p));
         if (tur == isc_arg_cstring)
             p += 2;
         else
             ++p;
+    }
+    // A server sends the system error as its text only (the code means nothing on another system); the
+    // server's texts are those of this C library, so the few codes the error kinds look at are found by it.
+    for (int kod : {ENOENT, ENOTDIR, EACCES, EPERM, EROFS, EISDIR, ENOSPC, EDQUOT}) {
+        if (sistemHatasi)
+            break;
+        if (metinler.contains(QString::fromUtf8(strerror(kod))))
+            sistemHatasi = kod;
     }
     char tampon[2048];
     util()->formatStatus(tampon, sizeof(tampon), const_cast<IStatus *>(durum));

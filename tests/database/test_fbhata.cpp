@@ -1,4 +1,5 @@
 #include "database/FbHata.h"
+#include "database/FbIc.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "tests/support/TestVeritabani.h"
@@ -9,6 +10,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
 #include <ibase.h>
 #include <iberror.h>
 #include <netinet/in.h>
@@ -28,7 +30,7 @@ protected:
         TVeritabani v;
         v.DatabaseName = yol;
         v.KullaniciAdi = "SYSDBA";
-        v.Sifre = "masterkey";
+        v.Sifre = TestSunucusu().isEmpty() ? QStringLiteral("masterkey") : TestSunucuParolasi();
         try {
             v.Connect();
         } catch (const TVeritabaniHatasi &e) {
@@ -72,11 +74,11 @@ TEST_F(HataMesajlari, TheCommonFailuresOfOpeningAreToldInTurkish)
         TVtHataTuru tur;
         const char *ipucu; // a word of the Turkish text
     } durumlar[] = {
-        {k + "/yok/DATA.FDB", TVtHataTuru::DosyaYok, "bulunamadı"},
-        {k + "/rastgele.fdb", TVtHataTuru::VeritabaniDegil, "veritabanı değil"},
-        {k, TVtHataTuru::VeritabaniDegil, "veritabanı değil"},
-        {k + "/kesik.fdb", TVtHataTuru::DosyaBozuk, "yedeğinizi"},
-        {k + "/salt.fdb", TVtHataTuru::ErisimYok, "izin"},
+        {TestBaglantiAdi(k + "/yok/DATA.FDB"), TVtHataTuru::DosyaYok, "bulunamadı"},
+        {TestBaglantiAdi(k + "/rastgele.fdb"), TVtHataTuru::VeritabaniDegil, "veritabanı değil"},
+        {TestBaglantiAdi(k), TVtHataTuru::VeritabaniDegil, "veritabanı değil"},
+        {TestBaglantiAdi(k + "/kesik.fdb"), TVtHataTuru::DosyaBozuk, "yedeğinizi"},
+        {TestBaglantiAdi(k + "/salt.fdb"), TVtHataTuru::ErisimYok, "izin"},
         {QStringLiteral("127.0.0.1/%1:/veri/DATA.FDB").arg(bosPort()), TVtHataTuru::SunucuYok, "ulaşılamıyor"},
     };
     for (const auto &d : durumlar) {
@@ -119,6 +121,32 @@ TEST_F(HataMesajlari, ALockConflictBetweenTwoAttachmentsIsToldAsSuch)
     } catch (const TVeritabaniHatasi &h) {
         EXPECT_EQ(h.Tur(), TVtHataTuru::KilitCakismasi);
         EXPECT_FALSE(h.KullaniciMesaji().isEmpty());
+    }
+}
+
+// A server sends the system error of a file it cannot open as text: the kind is the same as the embedded
+// engine's, which gives the code.
+TEST(HataTurleri, TheSystemErrorAServerSendsAsTextGivesTheKind)
+{
+    const std::string dosya = "/veri/DATA.FDB";
+    const struct
+    {
+        int kod;
+        TVtHataTuru tur;
+    } durumlar[] = {{ENOENT, TVtHataTuru::DosyaYok}, {EACCES, TVtHataTuru::ErisimYok}};
+    for (const auto &d : durumlar) {
+        const intptr_t vektor[] = {isc_arg_gds,         isc_io_error,
+                                   isc_arg_string,      intptr_t("open"),
+                                   isc_arg_string,      intptr_t(dosya.c_str()),
+                                   isc_arg_gds,         isc_io_open_err,
+                                   isc_arg_interpreted, intptr_t(strerror(d.kod)),
+                                   isc_arg_end};
+        Firebird::IStatus *durum = fbic::master()->getStatus();
+        durum->setErrors(vektor);
+        const TVeritabaniHatasi h = fbic::hata(durum);
+        durum->dispose();
+        EXPECT_EQ(h.SistemHatasi(), d.kod);
+        EXPECT_EQ(h.Tur(), d.tur) << h.Mesaj().toStdString();
     }
 }
 

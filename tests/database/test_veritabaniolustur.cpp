@@ -424,6 +424,7 @@ TEST_F(Olusturucu, StateLeftAtOneRefusesUntilTheSwitchIsGiven)
 
 TEST_F(Olusturucu, OtherAttachmentsRefuseTheUpgradeAndAreListed)
 {
+    GOMULU_MOTOR_GEREKIR("the attachments of this process are embedded ones, which have no remote address");
     {
         auto t = tasarim(u"olustur_v1.xml"_s);
         ASSERT_TRUE(olustur(*t, 1));

@@ -140,6 +140,10 @@ protected:
     }
     void TearDown() override
     {
+        // A screen that left the work area stands alone until it is deleted: the next test must not find it.
+        for (QWidget *form : UygulamaFormlari())
+            if (!form->parentWidget())
+                delete form;
         merkez.reset();
         MesajYanitlayiciAta(nullptr);
         ModalYanitlayiciAta(nullptr);

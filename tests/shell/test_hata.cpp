@@ -365,6 +365,15 @@ TEST(HataRaporu, DosyaVeBolumler)
     EXPECT_FALSE(HataRaporunuKaydet(klasor.Yol() + QStringLiteral("/yok/HataRaporu_1.Txt"), metin));
 }
 
+namespace {
+// The fault must reach the signal handler, not a sanitizer's null check.
+__attribute__((no_sanitize("null"))) void gecersizBellegeYaz()
+{
+    volatile int *p = nullptr;
+    *p = 1;
+}
+} // namespace
+
 // A fault the process cannot survive still leaves one report of mode 0600; the process ends as it would have.
 TEST(HataRaporu, OlumculHatalar)
 {
@@ -377,10 +386,7 @@ TEST(HataRaporu, OlumculHatalar)
     };
     const TDurum durumlar[] = {
         {"gecersiz bellek",
-         [] {
-             volatile int *p = nullptr;
-             *p = 1;
-         },
+         gecersizBellegeYaz,
          SIGSEGV,
          {"Hata Raporu", "Program              : KORDIVAN® Pelorin", "SIGSEGV", "Çağrı Yığını"}},
         {"yakalanmayan istisna",

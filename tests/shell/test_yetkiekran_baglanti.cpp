@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 // The lost connection of the main data module, on a real embedded database whose attachment a second one kills
 // through the monitoring table; the questions are answered by a responder and the program's end is watched.
@@ -32,7 +33,8 @@ class VeriBaglantiKaybi : public VeritabaniTesti
 protected:
     QList<Soru> sorular;
     QList<TMesajDugmesi> cevaplar;
-    QList<bool> pencere;
+    // std::vector: Qt 6.4 compares two empty QLists by handing memcmp a null pointer.
+    std::vector<bool> pencere;
     int sonlandirma = 0;
     // a failed attempt happens while the data folder's file is out of reach
     int kurulamayacak = 0;
@@ -47,7 +49,7 @@ protected:
         data->dbData.DatabaseName = yol;
         data->dbData.YenidenBaglanmaAraligi = 0;
         data->dbData.Connect();
-        AnaPencereyiEtkinlestir = [this](bool etkin) { pencere << etkin; };
+        AnaPencereyiEtkinlestir = [this](bool etkin) { pencere.push_back(etkin); };
         ProgramiHemenSonlandir = [this] { ++sonlandirma; };
         MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
             sorular << Soru{f.Metin->text(), f.windowTitle(), f.mfResimler, f.mfAktifDugme};
@@ -112,7 +114,7 @@ TEST_F(VeriBaglantiKaybi, TheAnswersLeadToTheRestoredConnectionOrTheProgramsEnd)
         QList<TMesajDugmesi> cevaplar;
         int kurulamayacak;
         QStringList sorular;
-        QList<bool> pencere;
+        std::vector<bool> pencere;
         int sonlandirma;
         bool bagli;
     };

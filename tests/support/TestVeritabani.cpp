@@ -13,10 +13,41 @@
 #include <QFile>
 #include <QMap>
 
+QString TestSunucusu()
+{
+    return qEnvironmentVariable("PELORIN_TEST_SUNUCUSU").trimmed();
+}
+
+QString TestSunucuParolasi()
+{
+    return qEnvironmentVariable("PELORIN_TEST_SUNUCU_PAROLASI");
+}
+
+QString TestBaglantiAdi(const QString &yol)
+{
+    const QString sunucu = TestSunucusu();
+    return sunucu.isEmpty() ? yol : sunucu + ':' + yol;
+}
+
 namespace {
+// The server runs as a user of its own: in server mode a test folder is open to it, and so are the files the
+// tests copy there.
+bool SunucuyaAc(const QString &yol, bool klasor)
+{
+    if (TestSunucusu().isEmpty())
+        return true;
+    QFileDevice::Permissions izin = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                    QFile::ReadOther | QFile::WriteOther;
+    if (klasor)
+        izin |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    return QFile::setPermissions(yol, izin);
+}
+
 QTemporaryDir &sablonKlasoru()
 {
     static QTemporaryDir k;
+    static const bool acik = SunucuyaAc(k.path(), true);
+    (void)acik;
     return k;
 }
 } // namespace
@@ -26,7 +57,7 @@ QString VeritabaniTesti::BosVeritabaniSablonu()
     static QString yol;
     if (yol.isEmpty()) {
         const QString y = sablonKlasoru().path() + "/BOS.FDB";
-        TVeritabani::VeritabaniOlustur(y, "SYSDBA", QString(), 4096, "WIN1254", 3);
+        TVeritabani::VeritabaniOlustur(TestBaglantiAdi(y), "SYSDBA", TestSunucuParolasi(), 4096, "WIN1254", 3);
         yol = y;
     }
     return yol;
@@ -36,10 +67,12 @@ void VeritabaniTesti::SetUp()
 {
     fKlasor = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(fKlasor->isValid());
+    SunucuyaAc(fKlasor->path(), true);
     const QString sablon = Sablon();
     ASSERT_FALSE(sablon.isEmpty()) << "the template database could not be made";
     ASSERT_TRUE(QFile::copy(sablon, VeritabaniYolu()));
     QFile::setPermissions(VeritabaniYolu(), QFile::ReadOwner | QFile::WriteOwner);
+    SunucuyaAc(VeritabaniYolu(), false);
 }
 
 void VeritabaniTesti::TearDown()
@@ -51,7 +84,8 @@ void VeritabaniTesti::TearDown()
 std::unique_ptr<TVeritabani> VeritabaniTesti::YeniBaglanti()
 {
     auto v = std::make_unique<TVeritabani>();
-    v->DatabaseName = VeritabaniYolu();
+    v->DatabaseName = BaglantiAdi();
+    v->Sifre = TestSunucuParolasi();
     v->Connect();
     return v;
 }
@@ -99,7 +133,8 @@ const TSablon &semaSablonu(const QStringList &satirlar, int surum)
     bool tamam = false;
     try {
         tasarim.SetXML(satirlar);
-        tamam = CreateDataBase(tasarim.Tablolar, y, false, surum, false, false, false, "SYSDBA", QString());
+        tamam = CreateDataBase(tasarim.Tablolar, TestBaglantiAdi(y), false, surum, false, false, false, "SYSDBA",
+                               TestSunucuParolasi());
     } catch (const std::exception &e) {
         tasarim.Tablolar.VeritabaniBaglantiHatalari << QString::fromUtf8(e.what());
     }

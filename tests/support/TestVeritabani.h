@@ -14,6 +14,22 @@
 
 class TVeritabani;
 
+// With PELORIN_TEST_SUNUCUSU naming a Firebird server ("localhost", "host/port") the database fixtures create
+// and open their files through that server as SYSDBA with the password in PELORIN_TEST_SUNUCU_PAROLASI;
+// without it they use the embedded engine. The server name, empty in embedded mode.
+QString TestSunucusu();
+QString TestSunucuParolasi();
+// The name a test attaches a file of its own by: "server:path" in server mode, the path itself otherwise.
+QString TestBaglantiAdi(const QString &yol);
+
+// Skips a test that needs the embedded engine (it opens the file directly, kills attachments ...) when the
+// fixtures run against a server.
+#define GOMULU_MOTOR_GEREKIR(neden)                                                                                    \
+    do {                                                                                                               \
+        if (!TestSunucusu().isEmpty())                                                                                 \
+            GTEST_SKIP() << "needs the embedded engine: " << (neden);                                                  \
+    } while (0)
+
 // A fresh DATA.FDB in a temporary folder for each test. The file is made once per test binary and copied,
 // so that many database tests stay fast.
 class VeritabaniTesti : public ::testing::Test
@@ -25,6 +41,8 @@ protected:
     // The folder of this test (ends without a slash) and the path of its DATA.FDB.
     QString Klasor() const { return fKlasor->path(); }
     QString VeritabaniYolu() const { return fKlasor->path() + "/DATA.FDB"; }
+    // What a connection to it is given as its DatabaseName (TestBaglantiAdi of the path).
+    QString BaglantiAdi() const { return TestBaglantiAdi(VeritabaniYolu()); }
     // A connection to this test's database, opened; owned by the test.
     TVeritabani *Baglanti();
     std::unique_ptr<TVeritabani> YeniBaglanti();

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 // A button editor: an inner line edit has the focus, the editor runs its button's click handler.
 class TTestDugmeliEdit : public QWidget
@@ -349,8 +350,9 @@ TEST_F(UygulamaOlaylari, ModalKarartma)
 {
     QWidget ana;
     ana.setObjectName(QStringLiteral("AnaForm"));
-    QList<bool> cagrilar;
-    ModalKarartmaOlayi = [&](bool goster) { cagrilar << goster; };
+    // std::vector: Qt 6.4 compares two empty QLists by handing memcmp a null pointer.
+    std::vector<bool> cagrilar;
+    ModalKarartmaOlayi = [&](bool goster) { cagrilar.push_back(goster); };
     MesajYanitlayiciAta([](TMesajFormu_Sanal &) { return dgTamam; });
     ModalYanitlayiciAta([](QDialog &) { return 1; });
 
@@ -358,7 +360,7 @@ TEST_F(UygulamaOlaylari, ModalKarartma)
     {
         const char *ad;
         bool kurulu, oturum, karartmaKapali, anaGorunur;
-        QList<bool> beklenen;
+        std::vector<bool> beklenen;
     };
     const TDurum durumlar[] = {
         {"hepsi tamam", true, true, false, true, {true, false}},

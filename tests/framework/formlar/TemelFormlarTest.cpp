@@ -137,13 +137,15 @@ private:
 
 QString CizilenMetin(QAbstractItemView *v, const QModelIndex &i)
 {
+    // The protected member through a member pointer: the delegate is no TAcik, so a cast to one is undefined.
     struct TAcik : QStyledItemDelegate
     {
-        using QStyledItemDelegate::initStyleOption;
+        static auto Baslat() { return &TAcik::initStyleOption; }
     };
     QStyleOptionViewItem secenek;
     secenek.initFrom(v);
-    static_cast<TAcik *>(static_cast<QStyledItemDelegate *>(v->itemDelegateForIndex(i)))->initStyleOption(&secenek, i);
+    auto *temsilci = static_cast<QStyledItemDelegate *>(v->itemDelegateForIndex(i));
+    (temsilci->*TAcik::Baslat())(&secenek, i);
     return secenek.text;
 }
 

@@ -339,11 +339,12 @@ TEST(UsteAcilanForm, SiraNoSutunu)
         secenek.initFrom(v);
         QAbstractItemDelegate *t = v->itemDelegateForIndex(i);
         // The text a delegate draws: through its size hint path the option is filled the same way.
+        // (the protected member through a member pointer: the delegate is no TAcik, so a cast to one is undefined)
         struct TAcik : QStyledItemDelegate
         {
-            using QStyledItemDelegate::initStyleOption;
+            static auto Baslat() { return &TAcik::initStyleOption; }
         };
-        static_cast<TAcik *>(static_cast<QStyledItemDelegate *>(t))->initStyleOption(&secenek, i);
+        (static_cast<QStyledItemDelegate *>(t)->*TAcik::Baslat())(&secenek, i);
         return secenek.text;
     };
     EXPECT_EQ(metin(form.grListe, m->index(0, 0)), QStringLiteral("1."));
