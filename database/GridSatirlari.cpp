@@ -473,14 +473,17 @@ bool TOzelSorguCalistir::GridHazirla(TGridGorunumu *GridView, const TGridSatiriD
             GridSatirProc(g, *this, k);
     };
 
+    // A key without a key column fills nothing.
+    if (ID >= 0 && (IDSutun < 0 || IDSutun >= g.SutunSayisi()))
+        return true;
+    if (sorguTuru) {
+        doldur(g.KayitEkle());
+        return true;
+    }
+    TVeriKumesi &d = *DataSet();
+    if (!d.Active())
+        return true;
     if (ID < 0) {
-        if (sorguTuru) {
-            doldur(g.KayitEkle());
-            return true;
-        }
-        TVeriKumesi &d = *DataSet();
-        if (!d.Active())
-            return true;
         d.FetchAll();
         // walked on the cursor, so that the row event reads the runner's row; the cursor is put back after
         const int eski = d.RecNo();
@@ -490,15 +493,6 @@ bool TOzelSorguCalistir::GridHazirla(TGridGorunumu *GridView, const TGridSatiriD
             d.SetRecNo(eski);
         return true;
     }
-    if (IDSutun < 0 || IDSutun >= g.SutunSayisi())
-        return true;
-    if (sorguTuru) {
-        doldur(g.KayitEkle());
-        return true;
-    }
-    TVeriKumesi &d = *DataSet();
-    if (!d.Active())
-        return true;
     QString anahtar = fBirincilAnahtar.trimmed();
     if (anahtar.isEmpty())
         anahtar = g.SutunAlanAdi(IDSutun);

@@ -478,11 +478,15 @@ TRenk RenkYap(int kirmizi, int yesil, int mavi)
 
 TRenk PaletRengi(QPalette::ColorGroup grup, QPalette::ColorRole rol)
 {
-    const QColor c = QApplication::palette().color(grup, rol);
-    return RenkYap(c.red(), c.green(), c.blue());
+    return QRenginden(QApplication::palette().color(grup, rol));
 }
 
 } // namespace
+
+TRenk QRenginden(const QColor &c)
+{
+    return RenkYap(c.red(), c.green(), c.blue());
+}
 
 TRenk RenkRGB(TRenk renk)
 {

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QColor;
+
 class QDialog;
 class QMetaObject;
 class QWidget;
@@ -99,6 +101,8 @@ QDate TarihOku(const QString &metin);
 // 8 window text, 13 highlight, 15 button face ...) is taken from the application's palette, an unknown index
 // gives black.
 TRenk RenkRGB(TRenk renk);
+// The value of a Qt colour (its alpha dropped).
+TRenk QRenginden(const QColor &c);
 
 // Channels are red (bits 0-7), green and blue; results have the top byte 0, system colours are resolved first,
 // every channel is rounded (a half to the even neighbour) and kept within 0..255.

@@ -132,11 +132,6 @@ bool sifirTarih(const QDateTime &t)
     return !t.isValid() || t.date() <= QDate(1899, 12, 30);
 }
 
-TRenk renkten(const QColor &c)
-{
-    return TRenk(c.red()) | (TRenk(c.green()) << 8) | (TRenk(c.blue()) << 16);
-}
-
 QColor renge(TRenk r)
 {
     return QColor(int(r & 0xFF), int((r >> 8) & 0xFF), int((r >> 16) & 0xFF));
@@ -453,7 +448,7 @@ QColor TKullaniciveYetkiler::GunlukRengi(int Operasyon, const QColor &hucre)
     default:
         return hucre;
     }
-    const TRenk h = renkten(hucre);
+    const TRenk h = QRenginden(hucre);
     return renge(RenkTonuDegistir(RenklerinOrtalamasi({h, h, h, tint}), fark, false));
 }
 

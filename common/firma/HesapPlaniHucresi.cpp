@@ -23,11 +23,6 @@ constexpr int kGirinti = 32;
 constexpr int kAdAraligi = 16;
 constexpr int kAcilma = 48;
 
-TRenk renkten(const QColor &c)
-{
-    return TRenk(c.red()) | TRenk(c.green()) << 8 | TRenk(c.blue()) << 16;
-}
-
 QColor renge(TRenk r)
 {
     return QColor(int(r & 0xFF), int((r >> 8) & 0xFF), int((r >> 16) & 0xFF));
@@ -65,7 +60,7 @@ THesapPlaniHucresi HesapPlaniHucresiHazirla(const QStyleOptionViewItem &hucre, i
     c.Zemin = secili                                         ? hucre.palette.color(grup, QPalette::Highlight)
               : hucre.backgroundBrush.style() != Qt::NoBrush ? hucre.backgroundBrush.color()
                                                              : hucre.palette.color(grup, QPalette::Base);
-    const TRenk yazi = renkten(hucre.palette.color(grup, secili ? QPalette::HighlightedText : QPalette::Text));
+    const TRenk yazi = QRenginden(hucre.palette.color(grup, secili ? QPalette::HighlightedText : QPalette::Text));
     const TRenk acik = RenkTonunuDegistir(yazi, kAcilma, false, 0);
 
     c.KodYazisi = hucre.font;
