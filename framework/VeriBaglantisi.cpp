@@ -1191,7 +1191,7 @@ bool TvxVeriBaglantisi::kaydetGerceklestir(bool yeniKayit)
         if (e.SQLCode() != -803)
             throw; // the savepoint takes back what the save wrote
         kayitNoktasi.GeriAl();
-        tamamMesaji(QStringLiteral("Veri tabanına eklemek istediğiniz kayıt zaten mevcuttur. İşleme devam edilemiyor."),
+        tamamMesaji(QStringLiteral("Veritabanına eklemek istediğiniz kayıt zaten mevcuttur. İşleme devam edilemiyor."),
                     QStringLiteral("MÜKERRER KAYIT HATASI"), mrDikkat1);
         Cancel();
         if (OnKayitYapilamadi)

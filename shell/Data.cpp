@@ -100,7 +100,7 @@ TVeritabani::TBaglantiKaybiKarari TData::dbDataLostConnect(const TVeritabaniHata
         return TVeritabani::bkkYenidenBaglan;
     };
     if (MesajKutusuGoster(
-            QStringLiteral("Veri Tabanı bağlantısı kopmuştur. Yeniden bağlanmayı denememi ister misiniz ?"),
+            QStringLiteral("Veritabanı bağlantısı kopmuştur. Yeniden bağlanmayı denememi ister misiniz ?"),
             QStringLiteral("BAĞLANTI HATASI !"), mrAg, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgEvet)
         return bekle();
     if (MesajKutusuGoster(QStringLiteral("Bağlantı koptuğundan uygulamaya devam edilemiyor. Programın sonlanmasını "
@@ -178,7 +178,7 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
         // A new file got its rows and its version before it took its name.
         if (!fYeniHazir && (fOnceki != fYeni || veritabaniSil || fOnceki <= 0) && VeriSurumuAdimlariniCalistir) {
             if (GocDurumuBildir)
-                GocDurumuBildir("Veri tabanı Güncellenecek...\nBu işlem uzun sürebilir, lütfen programı "
+                GocDurumuBildir("Veritabanı güncellenecek...\nBu işlem uzun sürebilir, lütfen programı "
                                 "sonlandırmadan bekleyiniz..");
             // A failing step reaches the caller before the version is written: the next start runs it again.
             VeriSurumuAdimlariniCalistir(fOnceki);
@@ -281,7 +281,7 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     TFirebirdDatabaseDesigner &d = Tasarim.Tablolar;
     bool tamam = false;
     if (GocDurumuBildir)
-        GocDurumuBildir("Veri tabanı kontrol ediliyor, lütfen bekleyiniz..");
+        GocDurumuBildir("Veritabanı kontrol ediliyor, lütfen bekleyiniz..");
     bool yeniDosya = false;
     if (!oncedenDenetle(yeniDosya))
         return false;

@@ -494,7 +494,7 @@ bool TSplash::VeritabaniniHazirla()
     if (!VeriKlasoruHazirla(klasor))
         return false;
     setEnabled(false);
-    Durum(QStringLiteral("Veri tabanı hazırlanıyor.."), true);
+    Durum(QStringLiteral("Veritabanı hazırlanıyor.."), true);
     veriModulleriniOlustur();
     bool tamam = false;
     try {
@@ -661,7 +661,7 @@ void TSplash::girisYap()
     }
     if (!Data->dbData.Connected()) {
         GirisSonucu = gsBaglantiYok;
-        MesajKutusuGoster(QStringLiteral("Veri tabanı bağlantısı kurulamıyor !"), QStringLiteral("DİKKAT"), mrDikkat1,
+        MesajKutusuGoster(QStringLiteral("Veritabanı bağlantısı kurulamıyor !"), QStringLiteral("DİKKAT"), mrDikkat1,
                           Dugmeler({dgTamam}), dgTamam);
         return;
     }

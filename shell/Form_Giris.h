@@ -96,7 +96,7 @@ public:
     enum TGirisSonucu : quint8 {
         gsYok,
         gsBasarili,
-        gsBaglantiYok,       // "Veri tabanı bağlantısı kurulamıyor !": the form stays disabled
+        gsBaglantiYok,       // "Veritabanı bağlantısı kurulamıyor !": the form stays disabled
         gsGecersizKullanici, // "OTURUM AÇILAMADI": the program ends
         gsYetkisiz,          // "YETKİSİZ KULLANICI": the program ends
         gsGuncellemeHatasi,  // the connection step failed: the program ends

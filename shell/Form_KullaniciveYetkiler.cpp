@@ -55,7 +55,7 @@ const TSekmeTanimi &sekmeTanimi(int s)
          "ADI_SOYADI",
          false,
          {{"KULLANICI_KODU", "Kullanıcı Kodu", "String"},
-          {"MESLEK_UNVANI", "Ünvanı", "String"},
+          {"MESLEK_UNVANI", "Unvanı", "String"},
           {"ADI_SOYADI", "Adı Soyadı", "String"},
           {"GOREVI", "Görevi", "String"},
           {"YEKI_GRUBU", "Yetki Grubu", "String"}}},

@@ -158,7 +158,7 @@ void THataMesaji::KordivanaBildirClick()
         return;
     }
     if (!HataRaporunuPostala(RaporDosyasi))
-        MesajKutusuGoster(QStringLiteral("E-Posta gönedirelimedi."), QStringLiteral("HATA"), mrHata,
+        MesajKutusuGoster(QStringLiteral("E-Posta gönderilemedi."), QStringLiteral("HATA"), mrHata,
                           Dugmeler({dgTamam}));
 }
 

@@ -928,9 +928,11 @@ void TMerkez::BasliklariYaz()
         surum.Build = parcalar.value(2).toInt();
     }
     const QString s = SurumMetni(surum.Major, surum.Minor, surum.Build);
+    // One form of the title everywhere: the desktop adds the application's name to every window's own title.
     UygulamaBasligi = kUrunAdi + QLatin1Char(' ') + s;
     VarsayilanBaslik = UygulamaBasligi;
-    setWindowTitle(kUrunAdi + QStringLiteral(" v.") + s);
+    QGuiApplication::setApplicationDisplayName(UygulamaBasligi);
+    setWindowTitle(UygulamaBasligi);
 }
 
 QString TMerkez::SaatMetni(const QDateTime &Zaman)
@@ -982,7 +984,7 @@ QString TMerkez::VarsayilanDurumMetni()
 QString TMerkez::SureMetni(qint64 Milisaniye)
 {
     const qint64 ms = qMax<qint64>(0, Milisaniye);
-    return QStringLiteral("%1:%2:%3 %4")
+    return QStringLiteral("%1:%2:%3,%4")
         .arg(ms / 3600000, 2, 10, QLatin1Char('0'))
         .arg(ms / 60000 % 60, 2, 10, QLatin1Char('0'))
         .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0'))

@@ -305,7 +305,7 @@ void TMerkez::HesapPaneliniDoldur()
         auto *alanlar = new QFormLayout(oturumAcik);
         for (const auto &[ad, baslik] :
              {std::pair{"lblHesapKullaniciKodu", "Kullanıcı Kodu :"}, std::pair{"lblHesapAdiSoyadi", "Adı Soyadı :"},
-              std::pair{"lblHesapVeriKlasoru", "Veri Klasörü :"}, std::pair{"lblHesapVeriTabani", "Veri Tabanı :"}}) {
+              std::pair{"lblHesapVeriKlasoru", "Veri Klasörü :"}, std::pair{"lblHesapVeriTabani", "Veritabanı :"}}) {
             auto *etiket = new QLabel(oturumAcik);
             etiket->setObjectName(QString::fromUtf8(ad));
             etiket->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -7,6 +7,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "shell/Data.h"
+#include "shell/MenuBasliklari.h"
 #include "shell/Merkez.h"
 
 #include <QAction>
@@ -385,7 +386,8 @@ void TProje::MenuAksiyonlariniOlustur()
             const TAksiyonIstisnasi *ist = istisna(ad);
             auto *a = new QAction(Aksiyon_Menu);
             a->setObjectName(ad);
-            a->setText(ist && ist->Baslik ? QString::fromUtf8(ist->Baslik) : varsayilanBaslik(ad));
+            QString baslik = ist && ist->Baslik ? QString::fromUtf8(ist->Baslik) : MenuBasligi(ad);
+            a->setText(baslik.isEmpty() ? varsayilanBaslik(ad) : baslik);
             a->setProperty(AksiyonKategorisi, kategori);
             a->setVisible(!listede(GizliAksiyonlar, ad));
             if (listede(BaglantisizAksiyonlar, ad))

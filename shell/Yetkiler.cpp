@@ -114,7 +114,7 @@ struct TKatalogSatiri
 // column is the navigator module whose screen commands become the row's children: the module numbers of the
 // usable-module table below, 611 for the tax office's screens and 191 for those of the home screen.
 const TKatalogSatiri kKatalog[] = {
-    {0, "Program_Genel_Yetkisi", "GENEL YEKİLENDİRME", yetEkranYetkisi, vTam, -1},
+    {0, "Program_Genel_Yetkisi", "GENEL YETKİLENDİRME", yetEkranYetkisi, vTam, -1},
     {1, "Parolalar", "PAROLALAR", yetKategori, vDogru, -1},
     {2, "Parola_Gib", "Gelir İdaresi Parolasını Görsün", yetCheckBox, vDevral, -1},
     {2, "Parola_EBildirge", "E-Bildirge Parolasını Görsün", yetCheckBox, vDevral, -1},

@@ -499,7 +499,8 @@ QString SureMetni(qint64 milisaniye)
 {
     const double gun = MilisaniyeyiGuneCevir(qMax<qint64>(0, milisaniye));
     const qint64 gunIci = qRound64((gun - std::floor(gun)) * 86400000.0);
-    return QString::asprintf("%02d:%02d %03d", int(gunIci / 60000 % 60), int(gunIci / 1000 % 60), int(gunIci % 1000));
+    return QString::asprintf("%02d:%02d:%02d,%03d", int(gunIci / 3600000), int(gunIci / 60000 % 60),
+                             int(gunIci / 1000 % 60), int(gunIci % 1000));
 }
 
 QString ZamanlamaMetni(qint64 toplam, qint64 execute, qint64 fetch, qint64 grid)

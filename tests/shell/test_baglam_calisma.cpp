@@ -14,6 +14,7 @@
 #include "shell/AnaSayfa.h"
 #include "shell/Data.h"
 #include "shell/Form_FirmaSec.h"
+#include "shell/MenuBasliklari.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
 #include "shell/Yetkiler.h"
@@ -659,6 +660,19 @@ TEST_F(BaglamTesti, MenuActionsComeInTwelveCategories)
     }
     EXPECT_EQ(adlar.size(), 223);
     EXPECT_EQ(QSet<QString>(adlar.begin(), adlar.end()).size(), 223);
+
+    // every caption is written out in Turkish, none made from the action's name
+    for (const QString &ad : adlar)
+        EXPECT_FALSE(MenuBasligi(ad).isEmpty()) << ad.toStdString();
+    const std::pair<const char *, const char *> basliklar[] = {
+        {"actAnaSayfa_Yazicilar", "Yazıcılar"},
+        {"actAnaSayfa_Internet", "İnternet"},
+        {"actMuhasebe_FirmaBazindaFaturaListesi", "Firma Bazında Fatura Listesi"},
+        {"actIsTakibi_Tanimlar", "İş Takibi Tanımları"},
+        {"actGenel_Doviz_Kurlari", "Döviz Kurları"},
+    };
+    for (const auto &[ad, baslik] : basliklar)
+        EXPECT_EQ(p->MenuAksiyonu(QString::fromLatin1(ad))->text(), QString::fromUtf8(baslik)) << ad;
 
     // the links: the screens that exist today by their registered names; the own-handler actions have none
     struct Baglanti

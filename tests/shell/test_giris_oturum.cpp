@@ -322,7 +322,7 @@ TEST_F(GirisTesti, AFolderWithoutADatabaseLeavesTheFormDisabled)
     EXPECT_FALSE(OturumAcik);
     ASSERT_FALSE(basliklar.isEmpty());
     EXPECT_EQ(basliklar.last(), "DİKKAT !");
-    EXPECT_EQ(metinler.last(), "Veri tabanı bağlantısı kurulamıyor !");
+    EXPECT_EQ(metinler.last(), "Veritabanı bağlantısı kurulamıyor !");
     sil(f);
 }
 

@@ -186,8 +186,8 @@ TEST_F(HataPenceresi, KordivanaBildir)
     };
     const TDurum durumlar[] = {
         {"gonderildi", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$KAYIT\"\n", true, {}, true},
-        {"posta programi hata verdi", "#!/bin/sh\nexit 3\n", true, "E-Posta gönedirelimedi.", true},
-        {"posta programi yok", nullptr, true, "E-Posta gönedirelimedi.", true},
+        {"posta programi hata verdi", "#!/bin/sh\nexit 3\n", true, "E-Posta gönderilemedi.", true},
+        {"posta programi yok", nullptr, true, "E-Posta gönderilemedi.", true},
         {"klasor yazilamaz", nullptr, false, "Hata raporu dosyası oluşturulamıyor.", false},
     };
     for (const TDurum &d : durumlar) {

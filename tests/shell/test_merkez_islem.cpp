@@ -125,14 +125,14 @@ TEST_F(MerkezIslemTesti, SonucPaneliVeDurumMetni)
     };
     const Durum durumlar[] = {
         {"kısa başarı", kkKayit, kTumu, 0, 0, "TAMAMLANDI", "Deneme-> Tamamlandı.", 1000},
-        {"tam bir dakika", kkKayit, kTumu, 60000, 0, "TAMAMLANDI", "Deneme-> Tamamlandı.    İşlem Süresi :00:01:00 ",
+        {"tam bir dakika", kkKayit, kTumu, 60000, 0, "TAMAMLANDI", "Deneme-> Tamamlandı.    İşlem Süresi :00:01:00,",
          1000},
-        {"iki saniye", kkKayit, kTumu, 2000, 0, "TAMAMLANDI", "Deneme-> Tamamlandı.    İşlem Süresi :00:00:02 ", 1000},
+        {"iki saniye", kkKayit, kTumu, 2000, 0, "TAMAMLANDI", "Deneme-> Tamamlandı.    İşlem Süresi :00:00:02,", 1000},
         {"silme", kkSil, kTumu, 0, 0, "SİLİNDİ", "Deneme-> Tamamlandı.", 1000},
         {"tümünü silme", kkTumunuSil, kTumu, 0, 0, "SİLİNDİ", "Deneme-> Tamamlandı.", 1000},
         {"hata", kkKayit, kTumu, 0, 1, "BAŞARISIZ !", "Deneme-> İşlem Başarısız !", 2500},
         {"iptal", kkKayit, kTumu, 0, 2, "İPTAL EDİLDİ !", "Deneme-> İşlem Başarısız !", 2500},
-        {"sonuçsuz dakika", kkKayit, IslemOzelligi(ioDurum), 60000, 0, nullptr, "Hazır   Son İşlem Süresi :00:01:00 ",
+        {"sonuçsuz dakika", kkKayit, IslemOzelligi(ioDurum), 60000, 0, nullptr, "Hazır   Son İşlem Süresi :00:01:00,",
          0},
         {"sonuçsuz kısa", kkKayit, IslemOzelligi(ioDurum), 0, 0, nullptr, "Hazır", 0},
     };

@@ -368,7 +368,8 @@ TEST(MerkezPencere, BasliklarSurumuSifirsizYazar)
                               .arg(parcalar.value(0).toInt())
                               .arg(parcalar.value(1).toInt())
                               .arg(parcalar.value(2).toInt());
-    EXPECT_EQ(m->windowTitle(), QStringLiteral("Pelorin v.") + surum);
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Pelorin ") + surum);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), m->windowTitle());
 
     struct Durum
     {
@@ -381,7 +382,7 @@ TEST(MerkezPencere, BasliklarSurumuSifirsizYazar)
         m->Proje->VelnaProje1->Version.Minor = d.Minor;
         m->Proje->VelnaProje1->Version.Build = d.Build;
         m->BasliklariYaz();
-        EXPECT_EQ(m->windowTitle(), QStringLiteral("Pelorin v.") + QString::fromLatin1(d.Baslik));
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("Pelorin ") + QString::fromLatin1(d.Baslik));
         EXPECT_EQ(m->UygulamaBasligi, QStringLiteral("Pelorin ") + QString::fromLatin1(d.Baslik));
         EXPECT_EQ(m->VarsayilanBaslik, m->UygulamaBasligi);
     }
@@ -396,11 +397,11 @@ TEST(MerkezPencere, SaatVeSureMetinleri)
               QStringLiteral(" | 28.12.2026 Pzt 23:00"));
     EXPECT_EQ(TMerkez::SaatMetni(QDateTime(QDate(2027, 1, 6), QTime(0, 0))), QStringLiteral(" | 06.01.2027 Çar 00:00"));
 
-    const std::pair<qint64, const char *> sureler[] = {{0, "00:00:00 000"},
-                                                       {999, "00:00:00 999"},
-                                                       {60000, "00:01:00 000"},
-                                                       {3723004, "01:02:03 004"},
-                                                       {-5, "00:00:00 000"}};
+    const std::pair<qint64, const char *> sureler[] = {{0, "00:00:00,000"},
+                                                       {999, "00:00:00,999"},
+                                                       {60000, "00:01:00,000"},
+                                                       {3723004, "01:02:03,004"},
+                                                       {-5, "00:00:00,000"}};
     for (const auto &[ms, metin] : sureler)
         EXPECT_EQ(TMerkez::SureMetni(ms), QString::fromLatin1(metin)) << ms;
 }

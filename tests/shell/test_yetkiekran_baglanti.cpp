@@ -21,7 +21,7 @@ struct Soru
     TMesajDugmesi varsayilan;
 };
 
-const QString kKoptu = QStringLiteral("Veri Tabanı bağlantısı kopmuştur. Yeniden bağlanmayı denememi ister misiniz ?");
+const QString kKoptu = QStringLiteral("Veritabanı bağlantısı kopmuştur. Yeniden bağlanmayı denememi ister misiniz ?");
 const QString kSonlansin =
     QStringLiteral("Bağlantı koptuğundan uygulamaya devam edilemiyor. Programın sonlanmasını istiyor musunuz ?");
 const QString kKurulamadi =

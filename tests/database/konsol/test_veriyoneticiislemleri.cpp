@@ -289,17 +289,17 @@ TEST(VeriYoneticiIslemleri, SureMetinleri)
         QString metin;
     };
     const std::vector<Durum> durumlar = {
-        {0, u"00:00 000"_s},
-        {61001, u"01:01 001"_s},
-        // whole hours do not show
-        {2 * 3600000 + 5 * 60000 + 7 * 1000 + 678, u"05:07 678"_s},
-        {86400000 + 3600000 + 60000 + 1234, u"01:01 234"_s},
+        {0, u"00:00:00,000"_s},
+        {61001, u"00:01:01,001"_s},
+        {2 * 3600000 + 5 * 60000 + 7 * 1000 + 678, u"02:05:07,678"_s},
+        // whole days do not show
+        {86400000 + 3600000 + 60000 + 1234, u"01:01:01,234"_s},
     };
     for (const Durum &d : durumlar)
         EXPECT_EQ(SureMetni(d.ms), d.metin) << d.ms;
     EXPECT_EQ(ZamanlamaMetni(5000, 1000, 2000, 1500),
-              u"Toplam Süre : 00:05 000 / Execute : 00:01 000 / Fetch : 00:02 000 / Grid Doldurma : 00:01 500 / "
-              "Diğer İşlemler : 00:00 500"_s);
+              u"Toplam Süre : 00:00:05,000 / Execute : 00:00:01,000 / Fetch : 00:00:02,000 / Grid Doldurma : "
+              "00:00:01,500 / Diğer İşlemler : 00:00:00,500"_s);
 }
 
 TEST(VeriYoneticiIslemleri, KodVeHesapPlaniMetinleri)

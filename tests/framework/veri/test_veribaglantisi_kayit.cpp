@@ -253,7 +253,7 @@ TEST_F(KayitTesti, AFailedSaveLeavesNothing)
              e.Doldur(u"Muhasebe"_s, u"x"_s, false);
          },
          false,
-         {u"Veri tabanına eklemek istediğiniz kayıt zaten mevcuttur. İşleme devam edilemiyor."_s},
+         {u"Veritabanına eklemek istediğiniz kayıt zaten mevcuttur. İşleme devam edilemiyor."_s},
          1},
         {"the handler refuses",
          false,
