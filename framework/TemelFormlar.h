@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -32,6 +34,8 @@ struct TRaporYazdirmaIstegi
     QString FirmaKodu;
     QWidget *OnIzleme = nullptr;
     QWidget *Grid = nullptr;
+    // Report variables set before DegiskenDoldur runs: a screen that knows its values up front needs no filler.
+    QList<QPair<QString, QVariant>> Degiskenler;
     // Fills the report's variables; may be empty.
     std::function<void()> DegiskenDoldur;
 };

@@ -141,8 +141,15 @@ void BaskiOnIzlemeyiOlustur()
     };
     // The framework's print entry (the list screens' "Yazdır") prepares its report in this preview.
     RaporYazdirmaOlayi = [](const TRaporYazdirmaIstegi &Istek) {
-        Rapor::RaporuYazdir(Istek.DegiskenDoldur, Rapor::TRaporPaylasimTuru(Istek.PaylasimTuru), Istek.RaporDosyasi,
-                            Istek.RaporAdi, qobject_cast<QAbstractItemView *>(Istek.Grid),
+        auto doldur = [degiskenler = Istek.Degiskenler, ekran = Istek.DegiskenDoldur] {
+            if (Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl())
+                for (const auto &[ad, deger] : degiskenler)
+                    rapor->Degisken(ad, deger);
+            if (ekran)
+                ekran();
+        };
+        Rapor::RaporuYazdir(doldur, Rapor::TRaporPaylasimTuru(Istek.PaylasimTuru), Istek.RaporDosyasi, Istek.RaporAdi,
+                            qobject_cast<QAbstractItemView *>(Istek.Grid),
                             qobject_cast<Rapor::TOnizleme *>(Istek.OnIzleme), Istek.FirmaKodu, Istek.KullaniciKodu,
                             Istek.SonRaporuTemizle);
     };

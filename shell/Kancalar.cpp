@@ -30,6 +30,8 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QNetworkInformation>
 #include <QPointer>
@@ -38,6 +40,8 @@
 #include <QProcess>
 #include <QStackedWidget>
 #include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 const QString BolumHazirDegilMesaji = QStringLiteral("Bu bölüm henüz hazır değil.");
 
@@ -223,8 +227,22 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     m.ArsivKlasoruAcKancasi = [] { BolumHazirDegil(); };
     m.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
     m.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
-    m.AyarlarSekmesiKancasi = [] { BolumHazirDegil(); };
-    m.YazilimGuncellemeSekmesiKancasi = [] { BolumHazirDegil(); };
+    // The settings and update pages of the backstage say it on the page itself.
+    m.AyarlarSekmesiKancasi = [] {};
+    m.YazilimGuncellemeSekmesiKancasi = [] {};
+    for (QWidget *sayfa : {m.ritabSecenekler, m.riTabGuncelle})
+        if (sayfa && sayfa->layout() && !sayfa->findChild<QLabel *>(QStringLiteral("lblHazirDegil"))) {
+            auto *not_ = new QLabel(BolumHazirDegilMesaji, sayfa);
+            not_->setObjectName(QStringLiteral("lblHazirDegil"));
+            not_->setAlignment(Qt::AlignCenter);
+            sayfa->layout()->addWidget(not_);
+        }
+    // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
+    m.HazirOlmayanKancaKomutlari = {
+        u"actHesapMakinesi"_s,       u"actArsivKlasorunuAc"_s,    u"actGenel_GorevEkle"_s,
+        u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,   u"actModul_YazarKasaSec"_s,
+        u"actOncekiPersoneleGec"_s,  u"actSonrakiPersoneleGec"_s, u"actAnaSayfa_Ayarlar"_s,
+    };
 
     // Without those parts there is nothing to tell, ask or close: no calculator shows, no print job of the
     // program is pending, no chart or product list is open, no settings page is embedded, no update page checks.
@@ -251,4 +269,6 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         else
             QApplication::restoreOverrideCursor();
     };
+
+    m.HazirOlmayanKomutlariAyarla();
 }

@@ -864,6 +864,7 @@ void TMerkez::DoklariOlustur()
     duzen->addWidget(cxGrid1, 1);
     GuncelStatus = new QLabel(kurlar);
     GuncelStatus->setObjectName(QStringLiteral("GuncelStatus"));
+    GuncelStatus->setWordWrap(true);
     duzen->addWidget(GuncelStatus);
     dockDovizKurlari->setWidget(kurlar);
     addDockWidget(Qt::RightDockWidgetArea, dockDovizKurlari);
@@ -897,8 +898,18 @@ void TMerkez::ModulMenuleriniDoldur()
             continue;
         QMenu *menu = dugme->Menu();
         menu->clear();
+        // A command not ready yet tells why in its tip.
+        menu->setToolTipsVisible(true);
         for (QAction *a : Proje->KategoriAksiyonlari(QString::fromUtf8(m.Kategori)))
             menu->addAction(a);
+    }
+    // The general screens (exchange rates, files) beside the general commands of the main tab.
+    TRibbonGrubu *genel = dxRibbon1->Grup(QStringLiteral("grpGenel"));
+    if (genel && !genel->property("GenelEkranlarEklendi").toBool()) {
+        genel->setProperty("GenelEkranlarEklendi", true);
+        genel->AyiriciEkle();
+        for (QAction *a : Proje->KategoriAksiyonlari(QStringLiteral("Genel")))
+            genel->DugmeEkle(a, false);
     }
     TRibbonGrubu *anaSayfa = dxRibbon1->Grup(QStringLiteral("barAnaSayfa"));
     if (anaSayfa && anaSayfa->Dugmeler().isEmpty()) {
@@ -1326,9 +1337,16 @@ void TMerkez::DovizKurlariniGoster(const QDate &Tarih)
         for (TSorgu *q = r.Query(); q && q->Open() && !q->Eof(); q->Next())
             kurlar.insert(q->Value(0).toString().trimmed(), {VariantParaBirimineCevir(q->Value(1)).Ondalik(),
                                                              VariantParaBirimineCevir(q->Value(2)).Ondalik()});
+        // A day without stored rates says where they come from.
+        GuncelStatus->setText(kurlar.isEmpty()
+                                  ? QStringLiteral("Bu tarih için kayıtlı kur yok. Kurları \"Döviz Kurları\" "
+                                                   "ekranındaki \"Seçili Günü Güncelle\" komutuyla alabilirsiniz.")
+                                  : QString());
     } catch (const std::exception &) {
         // No database yet: the list shows without rates.
+        GuncelStatus->clear();
     }
+    GuncelStatus->setVisible(!GuncelStatus->text().isEmpty());
     // The currency names in a colour between the cell and the header.
     const QColor zemin = cxGrid1->palette().color(QPalette::Base);
     const QColor baslik = cxGrid1->palette().color(QPalette::Button);

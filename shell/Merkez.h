@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,9 @@ enum TESCDavranisSekli { escNormal, escOncekiEkranaDon, escGerialveOncekiEkranaD
 class TMerkez;
 // The one main window; null before it is made and after it is gone.
 TMerkez *Merkez();
+// The program's answer to a TERM or an interrupt, on the GUI thread: before login the ordinary close; after it
+// nobody is there to answer the closing questions, so the program ends without them.
+void ProgramiSinyalleKapat();
 
 // The program's one main window: ribbon, work area, side panel, context bar, status bar; owner of the working
 // context, the operation feedback, the key map and the hooks the framework calls. Its members are defined in
@@ -327,6 +331,17 @@ public:
     void KomutlariBagla();
     // komut: add further members of this concern below this line
 
+    // ---- Commands of parts not built yet ----
+    // Commands whose hooks the program binds with a "not ready" stand-in; a module that binds the real hook takes
+    // its command out of this set before HazirOlmayanKomutlariAyarla runs.
+    QSet<QString> HazirOlmayanKancaKomutlari;
+    // Disables, with the hint "Bu bölüm henüz hazır değil.", every command whose screen is not registered or whose
+    // hook is a stand-in; they stay disabled whatever the rights or the context later say. Commands that became
+    // ready since the last run are enabled again.
+    void HazirOlmayanKomutlariAyarla();
+    // The command names the last run disabled.
+    QStringList HazirOlmayanKomutlar() const;
+
     // Every named action of the program runs through here when triggered (short-cut, ribbon button, menu,
     // trigger()): first the action hook, then, unless the hook handled it, the action's own handler.
     void AksiyonTetiklendi(QAction *Action);
@@ -449,6 +464,7 @@ private:
     // The Esc key press: leaves the quick-access list or the edited field, or goes back a screen.
     void EscIsle();
     bool fKapatmaSoruluyor = false;
+    QSet<QString> fHazirOlmayanlar;
 
 public:
     // ======== end of command section ========

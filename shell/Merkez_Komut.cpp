@@ -10,6 +10,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Data.h"
+#include "shell/Kancalar.h"
 #include "shell/Merkez_Tuslar.h"
 #include "shell/Proje.h"
 #include "shell/VeriGocleri.h"
@@ -551,6 +552,111 @@ void TMerkez::BakimIslemleriniBagla()
         if (islem_SonNumaralariDuzelt)
             islem_SonNumaralariDuzelt->Baslat();
     });
+}
+
+// ---- Commands of parts not built yet ----
+
+namespace {
+
+const char *const kHazirDegil = "HazirDegil";
+
+// Commands of the window that work only through a form link of the navigator.
+const char *const kBaglantiKomutlari[] = {"actFirmaYedekle",     "actFirmaGeriYukle",  "actFisleriYedekle",
+                                          "actFisleriGeriYukle", "actGenel_FisKurtar", "actGenel_YazilimGuncelleme"};
+
+bool EkranKayitli(const QString &FormAdi)
+{
+    return !FormAdi.isEmpty() && FormSinifiBul(QStringLiteral("T") + FormAdi);
+}
+
+} // namespace
+
+void TMerkez::HazirOlmayanKomutlariAyarla()
+{
+    KomutDagiticisiniKur();
+    QSet<QString> yeni = HazirOlmayanKancaKomutlari;
+    TVelnaProje *gezgin = Gezgin();
+    const auto baglantiHazir = [gezgin](QAction *a) {
+        TVelnaFormBaglantisi *b = gezgin ? gezgin->Formlar.Bul(a) : nullptr;
+        return b && EkranKayitli(b->FormAdi);
+    };
+    for (const char *ad : kBaglantiKomutlari)
+        if (QAction *a = Aksiyon(QString::fromLatin1(ad)); a && !baglantiHazir(a))
+            yeni.insert(a->objectName());
+    if (!EkranKayitli(QStringLiteral("EBeyanname")))
+        yeni.insert(QStringLiteral("actModul_EBeyanname"));
+    if (Proje) {
+        // The menu commands with a handler of their own instead of a link.
+        const std::pair<const char *, const std::function<void()> *> kendiIsleyicileri[] = {
+            {"actBuro_CariHesaplar", &Proje->CariHesaplarKancasi},
+            {"actSabitKiymet_SabitKiymetGrublari", &Proje->SabitKiymetGruplariKancasi},
+            {"actVergiTakibi_VergiKodlariDuzenle", &Proje->VergiKodlariKancasi},
+            {"actMuhasebe_KayitlardaAra", &Proje->KayitlardaAraKancasi},
+        };
+        for (QAction *a : Proje->Aksiyon_Menu->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+            const QString ad = a->objectName();
+            bool hazir = true;
+            if (gezgin && gezgin->Formlar.Bul(a))
+                hazir = baglantiHazir(a);
+            for (const auto &[isleyiciAdi, kanca] : kendiIsleyicileri)
+                if (ad == QLatin1String(isleyiciAdi))
+                    hazir = bool(*kanca);
+            if (!hazir)
+                yeni.insert(ad);
+        }
+    }
+
+    const auto bul = [this](const QString &ad) {
+        QAction *a = Aksiyon(ad);
+        return a ? a : (Proje ? Proje->MenuAksiyonu(ad) : nullptr);
+    };
+    // Ready since the last run: their module enables them.
+    for (const QString &ad : std::as_const(fHazirOlmayanlar))
+        if (QAction *a = bul(ad); a && !yeni.contains(ad)) {
+            a->setProperty(kHazirDegil, false);
+            a->setToolTip(QString());
+            a->setStatusTip(QString());
+            a->setEnabled(true);
+        }
+    fHazirOlmayanlar.clear();
+    for (const QString &ad : std::as_const(yeni)) {
+        QAction *a = bul(ad);
+        if (!a)
+            continue;
+        fHazirOlmayanlar.insert(ad);
+        a->setProperty(kHazirDegil, true);
+        a->setToolTip(BolumHazirDegilMesaji);
+        a->setStatusTip(BolumHazirDegilMesaji);
+        a->setEnabled(false);
+        // The rights and the working context enable commands as they go; these stay off until ready.
+        if (!a->property("HazirDegilIzleniyor").toBool()) {
+            a->setProperty("HazirDegilIzleniyor", true);
+            connect(a, &QAction::changed, fKomut, [a] {
+                if (a->isEnabled() && a->property(kHazirDegil).toBool())
+                    a->setEnabled(false);
+            });
+        }
+    }
+}
+
+QStringList TMerkez::HazirOlmayanKomutlar() const
+{
+    QStringList adlar(fHazirOlmayanlar.cbegin(), fHazirOlmayanlar.cend());
+    adlar.sort();
+    return adlar;
+}
+
+// ---- Signals ----
+
+void ProgramiSinyalleKapat()
+{
+    if (!GirisTamamlandi) {
+        QCoreApplication::quit();
+        return;
+    }
+    // Every event loop ends, the ones of open questions and dialogs too, and none starts again; the closing
+    // questions are not asked.
+    QCoreApplication::exit(0);
 }
 
 // ---- Closing ----

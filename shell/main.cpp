@@ -8,8 +8,8 @@
 
 int main(int argc, char **argv)
 {
-    // Ctrl+C or a TERM signal closes the program the ordinary way, also while it is still starting.
-    SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
+    // Ctrl+C or a TERM signal closes the program: while it is still starting the ordinary way, after login at once.
+    SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &ProgramiSinyalleKapat, Qt::QueuedConnection); });
     TPelorinUygulama app(argc, argv);
     QCoreApplication::setOrganizationName("KORDIVAN");
     QCoreApplication::setApplicationName("Pelorin");

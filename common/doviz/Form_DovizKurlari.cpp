@@ -15,6 +15,7 @@
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
+#include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 
@@ -245,6 +246,7 @@ TDovizKurlari::TDovizKurlari(QWidget *sahip) : QWidget(sahip), ui(std::make_uniq
     islemler->Kayit->OnGerceklestir = [this] { VelnaForm1IslemlerKayitGerceklestir(); };
     islemler->Sil->OnGerceklestir = [this] { VelnaForm1IslemlerSilGerceklestir(); };
     islemler->Bul->OnGerceklestir = [this] { VelnaForm1IslemlerBulGerceklestir(); };
+    islemler->Yazdir->OnGerceklestir = [this] { VelnaForm1IslemlerYazdirGerceklestir(); };
     VelnaForm1->Olaylar()->OnAyarlarDegisti = [] {};
 
     Islem_DovizTopluIndir = new TOzelIslem(this);
@@ -469,6 +471,21 @@ void TDovizKurlari::VelnaForm1IslemlerSilGerceklestir()
         throw std::runtime_error(hata.toStdString());
     TarihSec(SifirTarih());
     fModel->Temizle();
+}
+
+// The day's table goes to the program's print preview; without a design of its own the grid prints itself.
+void TDovizKurlari::VelnaForm1IslemlerYazdirGerceklestir()
+{
+    TRaporYazdirmaIstegi istek;
+    istek.PaylasimTuru = 0;
+    istek.RaporDosyasi = QStringLiteral("TCMB Kurlar Listesi.fr3");
+    istek.RaporAdi = QStringLiteral("TCMB Kurlar Listesi");
+    istek.SonRaporuTemizle = true;
+    istek.Grid = ui->cxGrid1;
+    istek.Degiskenler = {{QStringLiteral("Tarih"), TarihiKisaMetneCevir(SeciliTarih())},
+                         {QStringLiteral("YayimlamaTarihi"), TarihiKisaMetneCevir(YayimlamaTarihi)},
+                         {QStringLiteral("RaporAdi"), QStringLiteral("TCMB KURLAR TABLOSU")}};
+    RaporuYazdir(istek);
 }
 
 void TDovizKurlari::VelnaForm1IslemlerBulGerceklestir()

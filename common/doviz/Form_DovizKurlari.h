@@ -114,6 +114,7 @@ private:
     void VelnaForm1IslemlerKayitGerceklestir();
     void VelnaForm1IslemlerSilGerceklestir();
     void VelnaForm1IslemlerBulGerceklestir();
+    void VelnaForm1IslemlerYazdirGerceklestir();
     void Islem_DovizTopluIndirGerceklestir();
     void Islem_YenidenIndirGerceklestir();
     void kayitliKurlariOku();

@@ -17,6 +17,7 @@
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/rapor/onizleme/RaporData.h"
 #include "components/ribbon/Backstage.h"
+#include "components/ribbon/Ribbon.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FirebirdVDB.h"
@@ -61,6 +62,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,14 @@ public:
     }
 };
 
+// A screen of a module to come, registered under the name its menu command links to.
+class TMuhasebe_HesapPlani : public TKancaListesi
+{
+    Q_OBJECT
+public:
+    using TKancaListesi::TKancaListesi;
+};
+
 namespace {
 
 const QString kYonetici = u"yönetici"_s;
@@ -106,6 +116,8 @@ struct TProgram
     QStringList mesajlar;
     // The answer of a modal form other than the administrator's password question; none: cancelled.
     std::function<int(QDialog &)> modalCevabi;
+    // The answer to a message box; none: "Tamam".
+    std::function<TMesajDugmesi(const QString &)> mesajCevabi;
 };
 TProgram *program = nullptr;
 
@@ -119,7 +131,7 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->ayarlar.path());
         MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
             program->mesajlar << f.Metin->text();
-            return dgTamam;
+            return program->mesajCevabi ? program->mesajCevabi(f.Metin->text()) : dgTamam;
         });
         ModalYanitlayiciAta([](QDialog &d) {
             if (auto *parola = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
@@ -161,6 +173,7 @@ protected:
         ASSERT_TRUE(Data && Data->dbData.Connected());
         program->mesajlar.clear();
         program->modalCevabi = nullptr;
+        program->mesajCevabi = nullptr;
     }
 
     TMerkez &m() { return *program->merkez; }
@@ -573,16 +586,6 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
              return p.HesapMakinesiSonucKancasi(u"5"_s, d);
          }},
         {"MuhasebeHesabiEkle", [] { return MuhasebeHesabiEkle(u"100.01"_s, u"Kasa"_s); }},
-        {"actHesapMakinesi",
-         [this] {
-             m().AksiyonTetiklendi(aksiyon("actHesapMakinesi"));
-             return false;
-         }},
-        {"actArsivKlasorunuAc",
-         [this] {
-             m().AksiyonTetiklendi(aksiyon("actArsivKlasorunuAc"));
-             return false;
-         }},
     };
     for (const auto &[ad, cagri] : durumlar) {
         program->mesajlar.clear();
@@ -613,6 +616,127 @@ TEST_F(ProgramKancalari, TheConsoleRightFollowsTheUsersAndRightsRight)
     else
         hak->DegeriSil();
     AktifKullanici = yonetici;
+}
+
+// The exchange-rate screen has its button in the main tab's "Genel" group; "Yazdır" there prepares the day's table
+// in the backstage print preview with the report's variables.
+TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePreview)
+{
+    TTestSunucu banka;
+    ASSERT_TRUE(banka.Baslat());
+    calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
+             u"MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kMerkezBankasiAdresiAyari), banka.Adres()));
+    QAction *doviz = aksiyon("actGenel_Doviz_Kurlari");
+    ASSERT_NE(doviz, nullptr);
+    TRibbonGrubu *genel = m().dxRibbon1->Grup(u"grpGenel"_s);
+    ASSERT_NE(genel, nullptr);
+    QToolButton *dugme = nullptr;
+    for (QToolButton *d : genel->Dugmeler())
+        if (d->defaultAction() == doviz)
+            dugme = d;
+    ASSERT_NE(dugme, nullptr) << "no ribbon button runs the exchange-rate command";
+    EXPECT_TRUE(doviz->isEnabled());
+
+    dugme->click();
+    auto *ekran = qobject_cast<TDovizKurlari *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+    QAction *yazdir = aksiyon("actIslemler_Yazdir");
+    ASSERT_TRUE(yazdir->isVisible() && yazdir->isEnabled());
+    m().AksiyonTetiklendi(yazdir);
+    ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
+    EXPECT_GE(Rapor::AktifRaporAl()->Hazir().Sayfalar.size(), 1u) << program->mesajlar.join(u" | "_s).toStdString();
+    // Text variables are stored quoted.
+    EXPECT_EQ(Rapor::AktifRaporAl()->DegiskenDegeri(u"RaporAdi"_s).toString(), u"'TCMB KURLAR TABLOSU'"_s);
+    EXPECT_EQ(Rapor::AktifRaporAl()->DegiskenDegeri(u"Tarih"_s).toString(),
+              u"'%1'"_s.arg(TarihiKisaMetneCevir(ekran->SeciliTarih())));
+    EXPECT_TRUE(m().UygulamaMenusuAcik());
+    EXPECT_EQ(m().UygulamaMenusu->AktifSayfa(), m().ritabYazdir);
+    Rapor::OnizlemeSekmesiniKapat();
+    const auto satir = gunlukSatirlari(u"Döviz Kurları"_s);
+    ASSERT_FALSE(satir.isEmpty());
+    EXPECT_EQ(satir.last()[0].toInt(), int(kgiYazdirma));
+    // The save test counts this screen's rows from none, the list's print test its pages.
+    calistir(u"DELETE FROM YON_KAYIT_GUNLUGU WHERE ISLEM_TURU = 'Döviz Kurları'"_s);
+    Rapor::AktifRaporAl()->Clear();
+}
+
+// Commands of parts not built yet are disabled with the words that say so, after the administrator's login and
+// whatever the rights and the working context enable later; a disabled command is swallowed. A screen registered
+// later makes its command ready.
+TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
+{
+    const char *const hazirDegil[] = {"actMuhasebe_HesapPlani", "actBuro_FirmaBilgileri", "actPersonel_UcretBordrosu",
+                                      "actHesapMakinesi",       "actArsivKlasorunuAc",    "actGenel_GorevEkle",
+                                      "actModul_EBeyanname",    "actFirmaYedekle",        "actAnaSayfa_Ayarlar",
+                                      "actBuro_CariHesaplar"};
+    const char *const hazir[] = {"actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi",
+                                 "actAnaSayfa_AnaSayfa", "actModul_FirmaListesi", "actModul_CalismaDonemi"};
+    const auto denetle = [&](const char *an) {
+        for (const char *ad : hazirDegil) {
+            QAction *a = aksiyon(ad);
+            ASSERT_NE(a, nullptr) << ad;
+            EXPECT_FALSE(a->isEnabled()) << ad << " " << an;
+            EXPECT_EQ(a->toolTip(), u"Bu bölüm henüz hazır değil."_s) << ad;
+            EXPECT_EQ(a->statusTip(), u"Bu bölüm henüz hazır değil."_s) << ad;
+        }
+        for (const char *ad : hazir) {
+            QAction *a = aksiyon(ad);
+            ASSERT_NE(a, nullptr) << ad;
+            EXPECT_TRUE(a->isEnabled()) << ad << " " << an;
+            EXPECT_NE(a->toolTip(), u"Bu bölüm henüz hazır değil."_s) << ad;
+        }
+    };
+    denetle("after login");
+
+    // The rights applied again, a firm chosen (it enables the archive folder), the visible commands re-enabled.
+    Yetki::KullanilabilirModulleriBelirle();
+    m().FirmaSec(u"K1"_s, 2024);
+    for (const char *ad : hazirDegil)
+        aksiyon(ad)->setEnabled(true);
+    denetle("after the rights and a firm choice");
+
+    QWidget *onceki = GlobalVelnaProje->AktifForm;
+    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actMuhasebe_HesapPlani"})
+        m().AksiyonTetiklendi(aksiyon(ad));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
+
+    FormSinifiKaydet(TMuhasebe_HesapPlani::staticMetaObject,
+                     [](QWidget *sahip) -> QWidget * { return new TMuhasebe_HesapPlani(sahip); });
+    m().HazirOlmayanKomutlariAyarla();
+    QAction *hesapPlani = aksiyon("actMuhasebe_HesapPlani");
+    EXPECT_TRUE(hesapPlani->isEnabled());
+    EXPECT_NE(hesapPlani->toolTip(), u"Bu bölüm henüz hazır değil."_s);
+    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actMuhasebe_HesapPlani"_s));
+    EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actMuhasebe_Mizan"_s));
+}
+
+// The backstage pages that have no content yet say so on the page, and entering them asks nothing.
+TEST_F(ProgramKancalari, TheEmptyBackstagePagesSayTheyAreNotReady)
+{
+    for (QWidget *sayfa : {m().ritabSecenekler, m().riTabGuncelle}) {
+        ASSERT_NE(sayfa, nullptr);
+        QStringList metinler;
+        for (QLabel *e : sayfa->findChildren<QLabel *>())
+            metinler << e->text();
+        EXPECT_TRUE(metinler.contains(u"Bu bölüm henüz hazır değil."_s)) << sayfa->objectName().toStdString();
+        m().UygulamaMenusuAc(sayfa);
+        EXPECT_EQ(m().UygulamaMenusu->AktifSayfa(), sayfa);
+        m().UygulamaMenusu->Kapat();
+    }
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+}
+
+// The window's own close button still asks before the logged-in program ends; "no" keeps it open.
+TEST_F(ProgramKancalari, TheCloseButtonStillAsks)
+{
+    // With the backstage open the first request would only close it.
+    m().UygulamaMenusu->Kapat();
+    program->mesajCevabi = [](const QString &metin) { return metin.contains(u"kayıt edilmemiş"_s) ? dgTumu : dgHayir; };
+    EXPECT_FALSE(m().close());
+    EXPECT_TRUE(m().isVisible());
+    EXPECT_TRUE(program->mesajlar.contains(u"Program sonlandırılacaktır. Onaylıyor musunuz ?"_s))
+        << program->mesajlar.join(u" | "_s).toStdString();
 }
 
 #include "test_kanca_program.moc"

@@ -576,12 +576,16 @@ TEST_F(MerkezVeritabaniTesti, DovizKurlariTarihinKayitlariniSeviyeyeGoreGosterir
         QDate Tarih;
         const char *Alis;
         const char *Satis;
+        bool KurYok; // the day has no stored rates: the dock says so and where they come from
     };
     const Durum durumlar[] = {
-        {1, QDate(2026, 3, 2), "0,5000", "35,3999"},
-        {0, QDate(2026, 3, 2), "1.035,1234", "35,2345"},
-        {0, QDate(2026, 3, 3), "", ""},
+        {1, QDate(2026, 3, 2), "0,5000", "35,3999", false},
+        {0, QDate(2026, 3, 2), "1.035,1234", "35,2345", false},
+        {0, QDate(2026, 3, 3), "", "", true},
+        {1, QDate(2026, 3, 2), "0,5000", "35,3999", false},
     };
+    const QString kurYok = QStringLiteral("Bu tarih için kayıtlı kur yok. Kurları \"Döviz Kurları\" ekranındaki "
+                                          "\"Seçili Günü Güncelle\" komutuyla alabilirsiniz.");
     for (const Durum &d : durumlar) {
         m->DovizSeviyeleri->setCurrentIndex(d.Seviye);
         m->DovizKurlariniGoster(d.Tarih);
@@ -591,5 +595,7 @@ TEST_F(MerkezVeritabaniTesti, DovizKurlariTarihinKayitlariniSeviyeyeGoreGosterir
         EXPECT_GE(satir(QStringLiteral("EUR")), 0);
         EXPECT_EQ(model->index(usd, 1).data().toString(), QString::fromLatin1(d.Alis));
         EXPECT_EQ(model->index(usd, 2).data().toString(), QString::fromLatin1(d.Satis));
+        EXPECT_EQ(m->GuncelStatus->text(), d.KurYok ? kurYok : QString()) << d.Tarih.toString().toStdString();
+        EXPECT_EQ(m->GuncelStatus->isHidden(), !d.KurYok) << d.Tarih.toString().toStdString();
     }
 }
