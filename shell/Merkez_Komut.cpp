@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "components/ribbon/Backstage.h"
 #include "components/ribbon/Ribbon.h"
+#include "database/konsol/VeriYonetici_Sanal.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/UsteAcilanForm.h"
@@ -551,6 +552,17 @@ void TMerkez::BakimIslemleriniBagla()
     connect(dugme, &QPushButton::clicked, fKomut, [this] {
         if (islem_SonNumaralariDuzelt)
             islem_SonNumaralariDuzelt->Baslat();
+    });
+    // The console has no menu command of its own; the expert page is where it belongs. It checks the right itself.
+    auto *konsol = new QPushButton(QStringLiteral("Veri Yöneticisi"), ritabBakim);
+    konsol->setObjectName(QStringLiteral("btnBakim_VeriYoneticisi"));
+    konsol->setToolTip(QStringLiteral("Veritabanının tabloları üzerinde doğrudan sorgu ve düzenleme yapabilirsiniz "
+                                      "(uzman kullanıcılar içindir)"));
+    ritabBakim->layout()->addWidget(konsol);
+    connect(konsol, &QPushButton::clicked, fKomut, [this] {
+        UygulamaMenusuKapat();
+        VeriYoneticiBaglaminiAta();
+        VeriYoneticisiniAc();
     });
 }
 

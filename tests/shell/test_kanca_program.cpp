@@ -28,6 +28,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
 #include "database/konsol/VeriYoneticiIslemleri.h"
+#include "database/konsol/VeriYonetici_Sanal.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -57,6 +58,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -724,6 +726,21 @@ TEST_F(ProgramKancalari, TheEmptyBackstagePagesSayTheyAreNotReady)
         EXPECT_EQ(m().UygulamaMenusu->AktifSayfa(), sayfa);
         m().UygulamaMenusu->Kapat();
     }
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+}
+
+// The database console opens from the backstage maintenance page, for the administrator.
+TEST_F(ProgramKancalari, TheMaintenancePageOpensTheConsole)
+{
+    ASSERT_NE(m().ritabBakim, nullptr);
+    auto *dugme = m().ritabBakim->findChild<QPushButton *>(u"btnBakim_VeriYoneticisi"_s);
+    ASSERT_NE(dugme, nullptr);
+    m().UygulamaMenusuAc(m().ritabBakim);
+    dugme->click();
+    EXPECT_FALSE(m().UygulamaMenusuAcik());
+    auto *konsol = qobject_cast<TVeriYonetici_Sanal *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(konsol, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(konsol->VelnaForm1->FormBasligi(), u"VERİ YÖNETİCİSİ"_s);
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
 }
 
