@@ -101,8 +101,10 @@ bool BosVeritabaniYaz(const QStringList &tasarim, int surum, const QString &hede
         return hata({u"Şablonun işareti yazılamadı."_s, e.Mesaj()});
     }
     const QByteArray ozet = dosyaOzeti(gecici);
+    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
     QSaveFile o(ozetDosyasi(hedef));
-    if (ozet.isEmpty() || !o.open(QIODevice::WriteOnly) || o.write(ozet + '\n') != ozet.size() + 1 || !o.commit())
+    if (ozet.isEmpty() || !o.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        o.write(ozet + '\n') != ozet.size() + 1 || !o.commit())
         return hata({u"Şablonun özeti yazılamadı: %1"_s.arg(ozetDosyasi(hedef))});
     if (!QFile::rename(gecici, hedef))
         return hata({u"Şablon yerine konamadı: %1"_s.arg(hedef)});
