@@ -101,8 +101,10 @@ bool BosVeritabaniYaz(const QStringList &tasarim, int surum, const QString &hede
         return hata({u"Şablonun işareti yazılamadı."_s, e.Mesaj()});
     }
     const QByteArray ozet = dosyaOzeti(gecici);
+    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
     QSaveFile o(ozetDosyasi(hedef));
-    if (ozet.isEmpty() || !o.open(QIODevice::WriteOnly) || o.write(ozet + '\n') != ozet.size() + 1 || !o.commit())
+    if (ozet.isEmpty() || !o.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        o.write(ozet + '\n') != ozet.size() + 1 || !o.commit())
         return hata({u"Şablonun özeti yazılamadı: %1"_s.arg(ozetDosyasi(hedef))});
     if (!QFile::rename(gecici, hedef))
         return hata({u"Şablon yerine konamadı: %1"_s.arg(hedef)});
@@ -124,9 +126,9 @@ bool BosVeritabaniKopyala(const QString &sablon, const QString &hedef, const QSt
     QFile kaynak(sablon);
     if (beklenen.isEmpty() || !kaynak.open(QIODevice::ReadOnly))
         return olmadi(u"Şablon ya da özeti okunamadı: %1"_s.arg(sablon), false);
-    // Only a file that this copy made is ever removed again.
+    // Only a file that this copy made is ever removed again. Unbuffered, so a short write shows in its count.
     QFile h(hedef);
-    if (!h.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!h.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return olmadi(u"%1 yazılamadı: %2"_s.arg(hedef, h.errorString()), false);
     QByteArray ozet;
     const bool yazildi = kopyala(kaynak, h, &ozet);

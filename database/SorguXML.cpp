@@ -148,8 +148,9 @@ void XMLDosyayaAktar(TVeriKumesi *veri, const QString &kokAdi, const QString &do
     QStringEncoder kodlayici("ISO-8859-9");
     const QByteArray bayt =
         kodlayici.encode(u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\n"_s + metin.trimmed() + u'\n');
+    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
     QSaveFile f(dosyaAdi);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bayt) != bayt.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bayt) != bayt.size() || !f.commit())
         throw TVeritabaniHatasi(u"%1 dosyası yazılamadı."_s.arg(dosyaAdi));
     if (veri->RecordCount() > 0)
         veri->Last();

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QSaveFile>
 
 namespace {
 
@@ -50,10 +51,12 @@ QByteArray dosyadanOku(const QString &dosyaAdi)
     return f.readAll();
 }
 
+// Written beside and renamed over the file: a write that falls short is a failure and leaves the file as it was.
+// Unbuffered, so a short write (a full disk) shows in its count, where a buffer would commit the cut file.
 bool dosyayaYaz(const QString &dosyaAdi, const QByteArray &veri)
 {
-    QFile f(dosyaAdi);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(veri) == veri.size();
+    QSaveFile f(dosyaAdi);
+    return f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(veri) == veri.size() && f.commit();
 }
 
 } // namespace
@@ -411,7 +414,7 @@ bool AlaniDosyayaKaydet(TVeriKumesi &dataSet, const QString &alanAdi, const QStr
         const QByteArray veri = blobBaytlari(dataSet.FieldByName(alanAdi));
         if (QFileInfo::exists(dosyaAdi)) {
             // a file its owner made read-only is kept, whoever runs the program
-            if (!(QFile::permissions(dosyaAdi) & QFileDevice::WriteOwner) || !QFile::remove(dosyaAdi))
+            if (!(QFile::permissions(dosyaAdi) & QFileDevice::WriteOwner))
                 return false;
         }
         return dosyayaYaz(dosyaAdi, veri);
@@ -441,8 +444,7 @@ bool DBAlaniAkisaYaz(VOZVelnaField &alan, QIODevice *akis)
     if (!akis)
         return false;
     akisiBosalt(akis);
-    alan.SaveToStream(akis);
-    return true;
+    return alan.SaveToStream(akis);
 }
 
 bool DBAlaniDosyadanYukle(VOZVelnaField &alan, const QString &dosyaAdi)

@@ -106,15 +106,16 @@ bool AlandanResimYukle(TVeriKumesi &dataSet, const QString &alanAdi, QImage &res
 bool ResmiParametreyeYaz(TParametre &parametre, const QImage &resim, const char *bicim = "PNG");
 bool ResmiAlanaYaz(TVeriKumesi &dataSet, const QString &alanAdi, const QImage &resim, const char *bicim = "PNG");
 
-// The blob to a stream (emptied first, written from position 0) or a file (an existing file is removed first;
-// false when it is read-only or cannot be removed). False without a stream, for a blank name or on an error.
+// The blob to a stream (emptied first, written from position 0) or a file (written beside it and put in its place
+// when whole; false when it is read-only, and a failed write leaves it as it was). False without a stream, for a
+// blank name or on an error.
 bool AlaniAkisaYaz(TVeriKumesi &dataSet, const QString &alanAdi, QIODevice *akis);
 bool AlaniDosyayaKaydet(TVeriKumesi &dataSet, const QString &alanAdi, const QString &dosyaAdi);
 // The blob from a file or from a stream's start. False for a blank name, a missing file or no stream; errors of
 // the load reach the caller.
 bool AlaniDosyadanYukle(TVeriKumesi &dataSet, const QString &alanAdi, const QString &dosyaAdi);
 bool AlaniAkistanYukle(TVeriKumesi &dataSet, const QString &alanAdi, QIODevice *akis);
-// The same through a value holder; true whenever the holder was called (its own answer is not passed on).
+// The same through a value holder, with the holder's answer.
 bool DBAlaniAkisaYaz(VOZVelnaField &alan, QIODevice *akis);
 bool DBAlaniDosyadanYukle(VOZVelnaField &alan, const QString &dosyaAdi);
 bool DBAlaniAkistanYukle(VOZVelnaField &alan, QIODevice *akis);

@@ -984,9 +984,11 @@ void TFirebirdDatabaseDesigner::SaveToStream(QIODevice &Stream) const
 void TFirebirdDatabaseDesigner::SaveToFile(const QString &DosyaAdi) const
 {
     const QByteArray veri = SaveToBytes();
-    // Written beside and renamed, so a failed write never leaves half a schema behind.
+    // Written beside and renamed, so a failed write never leaves half a schema behind; unbuffered, so a short write
+    // (a full disk) shows in its count, where a buffer would commit the cut file.
     QSaveFile dosya(DosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(veri) != veri.size() || !dosya.commit())
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || dosya.write(veri) != veri.size() ||
+        !dosya.commit())
         throw TVeritabaniHatasi(
             QStringLiteral("Veri tasarımı dosyası yazılamadı: %1 (%2)").arg(DosyaAdi, dosya.errorString()));
 }

@@ -2,6 +2,9 @@
 
 #include "database/Log.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 TVtMesajKancasi &kanca()
 {
@@ -22,8 +25,19 @@ bool VeritabaniMesajKancasiBagliMi()
 
 int VeritabaniMesajiGoster(const QString &metin, const QString &baslik, TVtMesajTuru tur, const QStringList &ayrinti)
 {
-    if (kanca())
-        return kanca()(TVtMesaj{metin, baslik, tur, ayrinti});
+    if (kanca()) {
+        const TVtMesaj mesaj{metin, baslik, tur, ayrinti};
+        // A message met on a worker (the schema's creation runs on one) is shown by the user-interface thread,
+        // which processes events while it waits for that worker.
+        QCoreApplication *uygulama = QCoreApplication::instance();
+        if (uygulama && QThread::currentThread() != uygulama->thread()) {
+            int cevap = 0;
+            QMetaObject::invokeMethod(
+                uygulama, [&] { cevap = kanca()(mesaj); }, Qt::BlockingQueuedConnection);
+            return cevap;
+        }
+        return kanca()(mesaj);
+    }
     qCWarning(lcDatabase).noquote() << baslik << metin << ayrinti.join(' ');
     return 0;
 }

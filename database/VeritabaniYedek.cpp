@@ -1,12 +1,15 @@
 #include "database/VeritabaniYedek.h"
 
 #include "database/FbHata.h"
+#include "database/FbServis.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/VeritabaniOlusturucu.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <ibase.h>
 
 using namespace Qt::StringLiterals;
 
@@ -94,9 +97,12 @@ bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const Q
             *hata = u"Güncelleme öncesi veritabanının yedeği alınamadı; güncelleme yapılmadı.\n"_s + neden;
         return false;
     };
-    if (UzakVeritabaniMi(dosya))
-        return basarisiz(u"Sunucudaki veritabanının yedeği bu bilgisayardan kopyalanamaz: yedeği sunucuda alıp "
-                         u"(gbak) güncellemeyi yeniden başlatınız."_s);
+    if (UzakVeritabaniMi(dosya)) {
+        QString neden;
+        if (!VeritabaniniServisleYedekle(dosya, kullanici, sifre, eskiSurum, yeniSurum, yedek, &neden))
+            return basarisiz(neden);
+        return true;
+    }
     // A copy is whole only while no attachment writes to the file.
     try {
         const TVeritabaniDurumu d = VeritabaniDurumunuOku(dosya, kullanici, sifre);
@@ -131,6 +137,36 @@ bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const Q
     if (!QFile::rename(gecici, hedef)) {
         QFile::remove(gecici);
         return basarisiz(u"Kopya yerine konamadı: "_s + hedef);
+    }
+    if (yedek)
+        *yedek = hedef;
+    return true;
+}
+
+bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kullanici, const QString &sifre,
+                                 int eskiSurum, int yeniSurum, QString *yedek, QString *hata)
+{
+    // The name is made on the server's side of the path: the file is not visible from here.
+    const QString yol = SunucudakiYol(veritabani);
+    const qsizetype ayrac = qMax(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\'));
+    const QString klasor = yol.left(ayrac + 1);
+    QString ad = yol.mid(ayrac + 1);
+    if (const qsizetype nokta = ad.lastIndexOf(u'.'); nokta > 0)
+        ad.truncate(nokta);
+    const QString hedef = klasor + ad + u"_Yedek_"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd_HHmmss"_s) +
+                          u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum);
+    TServisIstegi istek;
+    istek.Eylem = isc_action_svc_backup;
+    istek.Metinler = {{isc_spb_dbname, yol}, {isc_spb_bkp_file, hedef}};
+    try {
+        ServisCalistir(ServisYoneticisi(veritabani), kullanici.isEmpty() ? u"SYSDBA"_s : kullanici, sifre, istek);
+    } catch (const TVeritabaniHatasi &e) {
+        if (hata) {
+            const QString acik = e.KullaniciMesaji();
+            *hata = u"Sunucunun yedekleme hizmeti %1 yedeğini alamadı.\n"_s.arg(hedef) +
+                    (acik.isEmpty() ? QString() : acik + u'\n') + e.Mesaj();
+        }
+        return false;
     }
     if (yedek)
         *yedek = hedef;

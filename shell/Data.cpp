@@ -18,8 +18,10 @@
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -201,6 +203,44 @@ namespace {
 // their default rows were loaded when they were made, so none of the older versions' conversions is theirs.
 constexpr int kIlkProgramSurumu = 1;
 
+// While the schema makes a new file on a worker the window stays alive; closing it then ends the program at once
+// with the half-made file removed, as a TERM does, instead of waiting the creation out.
+class TKurulumdaKapanis : public QObject
+{
+public:
+    TKurulumdaKapanis()
+    {
+        if (QCoreApplication *uygulama = QCoreApplication::instance())
+            uygulama->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        if (olay->type() == QEvent::Close)
+            if (const auto *w = qobject_cast<QWidget *>(nesne); w && w->isWindow() && w->windowType() == Qt::Window)
+                IlkKurulumdaKapat();
+        return false;
+    }
+};
+
+// The login form's busy indicator while the worker runs.
+struct TMesgul
+{
+    TMesgul()
+    {
+        if (GocMesguliyetiBildir)
+            GocMesguliyetiBildir(true);
+    }
+    ~TMesgul()
+    {
+        if (GocMesguliyetiBildir)
+            GocMesguliyetiBildir(false);
+    }
+    TMesgul(const TMesgul &) = delete;
+    TMesgul &operator=(const TMesgul &) = delete;
+};
+
 void hataGoster(const QString &baslangic, const TVeritabaniHatasi &e)
 {
     const QString acik = e.KullaniciMesaji();
@@ -319,9 +359,20 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     if (sablondan) {
         tamam = true;
     } else {
-        try {
+        const auto olustur = [&] {
             tamam = CreateDataBase(d, geciciAdla ? olusturmaAdi : gercekAd, true, fYeni, false, true, false, "SYSDBA",
                                    dbData.Sifre);
+        };
+        try {
+            if (geciciAdla) {
+                // The whole schema takes seconds: its own attachment works on a worker, which nothing else touches
+                // meanwhile, and the window processes its events.
+                TMesgul mesgul;
+                TKurulumdaKapanis kapanis;
+                SQLIsParcacigindaCalistir("CreateThr", true, olustur);
+            } else {
+                olustur();
+            }
         } catch (const std::exception &e) {
             tamam = false;
             d.VeritabaniBaglantiHatalari << QString::fromUtf8(e.what());

@@ -57,6 +57,15 @@ void SinyalleriYakala(std::function<void()> kapat)
     }).detach();
 }
 
+void IlkKurulumdaKapat()
+{
+    std::lock_guard kilit(kurulumKilidi);
+    if (kurulumDosyasi.isEmpty())
+        return;
+    ::unlink(kurulumDosyasi.constData());
+    std::_Exit(0);
+}
+
 TIlkKurulum::TIlkKurulum(const QString &gecici) : fGecici(gecici)
 {
     std::lock_guard kilit(kurulumKilidi);

@@ -13,8 +13,8 @@ void SinyalleriYakala(std::function<void()> kapat);
 bool KapanisIstendi();
 
 // While it lives, a new database is being made under the temporary name: the creation cannot be cut short, so a
-// signal then removes that file and ends the process at once (the next start makes the file again). YerineKoy
-// gives the file its real name, never while a signal is removing it.
+// signal (or a close of the window, IlkKurulumdaKapat) then removes that file and ends the process at once (the next
+// start makes the file again). YerineKoy gives the file its real name, never while a signal is removing it.
 class TIlkKurulum
 {
 public:
@@ -27,3 +27,7 @@ public:
 private:
     QString fGecici;
 };
+
+// The window was closed: while a new database is being made, its temporary file is removed and the process ends at
+// once (exit code 0); otherwise nothing happens here.
+void IlkKurulumdaKapat();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QTableView>
 #include <QXmlStreamWriter>
 
@@ -65,10 +66,12 @@ TAktarimVerisi veriyiTopla(QTableView *grid)
     return v;
 }
 
+// Through a temporary name, so a failed write leaves the old file whole; unbuffered, so a short write (a full disk)
+// shows in its count, where a buffer would commit the cut file.
 void dosyayaYaz(const QString &dosyaAdi, const QByteArray &veri)
 {
-    QFile f(dosyaAdi);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(veri) != veri.size())
+    QSaveFile f(dosyaAdi);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(veri) != veri.size() || !f.commit())
         throw std::runtime_error(u"%1 dosyası yazılamadı: %2"_s.arg(dosyaAdi, f.errorString()).toStdString());
 }
 

@@ -387,8 +387,9 @@ QByteArray TasarimYaz(const TRaporTasarimi &Tasarim)
 void TasarimKaydet(const TRaporTasarimi &Tasarim, const QString &DosyaAdi)
 {
     const QByteArray veri = TasarimYaz(Tasarim);
+    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
     QSaveFile f(DosyaAdi);
-    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(veri) != veri.size() || !f.commit())
         throw TRaporTasarimHatasi(
             u"\"%1\" rapor tasarımı kaydedilemedi: %2"_s.arg(QFileInfo(DosyaAdi).fileName(), f.errorString()));
 }

@@ -289,8 +289,9 @@ bool TVelnaMemData::Kaydet(const QString &DosyaAdi)
     sayiYaz<quint64>(baslik, 240, zamanBitleri);
 
     // Written beside the target and renamed over it at the end, so a failure never leaves half a file.
+    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
     QSaveFile dosya(DosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly))
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         yazilamadi(DosyaAdi, dosya.errorString());
     auto yaz = [&](const QByteArray &b) {
         if (dosya.write(b) != b.size())

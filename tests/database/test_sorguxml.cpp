@@ -1,8 +1,10 @@
 #include "common/Cevirmeler_Dosya.h"
+#include "database/FbHata.h"
 #include "database/FbVeritabani.h"
 #include "database/SorguXML.h"
 #include "database/VOZInsert.h"
 #include "database/VOZTablo.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +110,21 @@ TEST_F(SorguXMLTesti, ExportedRowsLoadBackAndMoveTheGenerator)
     // A new row takes a key past the imported ones.
     Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU) VALUES (2020, '002')"_s);
     EXPECT_GT(Tek(u"SELECT ID FROM PEL_MUH_FIS WHERE FIRMA_KODU = '002'"_s).toInt(), 2);
+}
+
+// An export the disk cannot take whole is an error, and the file an earlier export left stays as it was.
+TEST_F(SorguXMLTesti, AnExportCutShortIsAnErrorAndLeavesTheEarlierFile)
+{
+    VOZTablo t;
+    ASSERT_TRUE(t.Open(u"PEL_MUH_FIS"_s));
+    XMLDosyayaAktar(&t, u"PEL_MUH_FIS"_s, yol(u"cikti.xml"_s));
+    const QByteArray onceki = oku(u"cikti.xml"_s);
+    ASSERT_GT(onceki.size(), 256);
+    {
+        TDosyaBoyuSiniri sinir(256);
+        EXPECT_THROW(XMLDosyayaAktar(&t, u"PEL_MUH_FIS"_s, yol(u"cikti.xml"_s)), TVeritabaniHatasi);
+    }
+    EXPECT_EQ(oku(u"cikti.xml"_s), onceki);
 }
 
 TEST_F(SorguXMLTesti, RefusedFilesChangeNothing)

@@ -2,6 +2,7 @@
 #include "database/FbHata.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -142,6 +143,28 @@ TEST(VeriTasarimi, FileAndStreamRoundTrip)
     // A missing file throws before anything is cleared.
     EXPECT_THROW(akistan.LoadFromFile(dizin.filePath(u"yok.xml"_s)), TVeritabaniHatasi);
     EXPECT_EQ(akistan.Count(), 1);
+}
+
+// A schema file the disk cannot take whole is an error, and the file that was there stays as it was.
+TEST(VeriTasarimi, AFileCutShortOnTheDiskIsAnErrorAndLeavesTheOldOne)
+{
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(u"tasarim.xml"_s);
+    TFirebirdDatabaseDesigner d;
+    OrnekModel(d);
+    ASSERT_GT(d.SaveToBytes().size(), 256);
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eski");
+    }
+    {
+        TDosyaBoyuSiniri sinir(256);
+        EXPECT_THROW(d.SaveToFile(yol), TVeritabaniHatasi);
+    }
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("eski"));
 }
 
 TEST(VeriTasarimi, FileOverTheSizeLimitIsRefusedUnread)

@@ -4,8 +4,11 @@
 #include "database/VOZTablo.h"
 #include "database/VOZVelnaField.h"
 #include "tests/database/TabloTesti.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -299,7 +302,9 @@ TEST_F(VOZVelnaFieldTesti, BlobsToAndFromStreamsAndFiles)
 {
     QTemporaryDir klasor;
     const QString dosya = klasor.path() + u"/belge.bin"_s;
-    const QByteArray veri("\x00\x01\x02" "belge\xff", 9);
+    const QByteArray veri("\x00\x01\x02"
+                          "belge\xff",
+                          9);
     VOZTablo t;
     tekSatir(t);
     t.Edit();
@@ -366,4 +371,36 @@ TEST_F(VOZVelnaFieldTesti, BlobsToAndFromStreamsAndFiles)
     t.Close();
     EXPECT_FALSE(belge.SaveToFile(ikinci));
     EXPECT_FALSE(belge.LoadFromStream(&yeni));
+}
+
+// A blob that the disk cannot take whole is not saved: false, and the file that was there stays as it was.
+TEST_F(VOZVelnaFieldTesti, ABlobCutShortOnTheDiskIsAFailure)
+{
+    QTemporaryDir klasor;
+    const QString dosya = klasor.path() + u"/belge.bin"_s;
+    VOZTablo t;
+    tekSatir(t);
+    t.Edit();
+    const QByteArray veri(4096, 'b');
+    t.SetFieldValue(u"BELGE"_s, veri);
+    t.Post();
+    VOZVelnaField &belge = t.FieldByName2(u"BELGE"_s);
+    for (const bool tutucuyla : {false, true}) {
+        SCOPED_TRACE(tutucuyla);
+        {
+            QFile f(dosya);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("önceki");
+        }
+        bool tamam = true;
+        {
+            TDosyaBoyuSiniri sinir(1024);
+            tamam = tutucuyla ? belge.SaveToFile(dosya) : AlaniDosyayaKaydet(t, u"BELGE"_s, dosya);
+        }
+        EXPECT_FALSE(tamam);
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("önceki"));
+    }
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), QStringList{u"belge.bin"_s});
 }

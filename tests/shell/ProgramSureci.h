@@ -3,10 +3,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // The real program started as a user would start it, with a home folder of the test's own (so its data and
 // settings folders are fresh) and no display.
-inline void ProgramiBaslat(QProcess &p, const QString &ev)
+inline void ProgramiBaslat(QProcess &p, const QString &ev, const QString &program = PELORIN_PROGRAM,
+                           const QStringList &argumanlar = {})
 {
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert("HOME", ev);
@@ -14,5 +16,5 @@ inline void ProgramiBaslat(QProcess &p, const QString &ev)
     ortam.remove("XDG_CONFIG_HOME");
     ortam.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(ortam);
-    p.start(PELORIN_PROGRAM, {});
+    p.start(program, argumanlar);
 }

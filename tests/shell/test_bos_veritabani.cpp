@@ -1,3 +1,4 @@
+#include "common/ProgramKlasorleri.h"
 #include "database/BosVeritabani.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -290,4 +291,48 @@ TEST_F(TamVeritabaniSablonu, IsACopyOfTheBuildsEmptyDatabase)
     s.ExecQuery();
     EXPECT_EQ(s.FieldByName("IZ").toString(), YapiIzi(ProgramSemasi(), PELORIN_DATA_VERSION));
     EXPECT_EQ(DBVersionOku(Baglanti()).Version, PELORIN_DATA_VERSION);
+}
+
+// Without a usable template the schema makes the first database on a worker while the window keeps processing
+// its events: closing the window then ends the program at once, leaves no database and no half-made file, and the
+// next start makes it.
+TEST(Program, ClosingTheWindowWhileTheSchemaMakesTheFirstDatabaseEndsItAtOnce)
+{
+    QTemporaryDir ev;
+    // The program's data folder as installed, with a template whose checksum is missing.
+    const QString programVerisi = ev.path() + "/program/data";
+    ASSERT_TRUE(QDir().mkpath(programVerisi));
+    for (const QFileInfo &f : QDir(ProgramVeriKlasoru()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!f.fileName().startsWith("BosVeritabani")) {
+            ASSERT_TRUE(QFile::link(f.absoluteFilePath(), programVerisi + "/" + f.fileName()));
+        }
+    }
+    QFile sablon(programVerisi + "/BosVeritabani.FDB");
+    ASSERT_TRUE(sablon.open(QIODevice::WriteOnly));
+    sablon.write(QByteArray(4096, 'x'));
+    sablon.close();
+
+    const QString klasor = ev.path() + "/.local/share/KORDIVAN/Pelorin/Veri";
+    const QString gecici = klasor + "/DATA.FDB.olusturuluyor";
+    QProcess p;
+    ProgramiBaslat(p, ev.path(), PELORIN_KAPATILAN_PROGRAM, {programVerisi});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QElapsedTimer saat;
+    saat.start();
+    while (!QFileInfo::exists(gecici) && saat.elapsed() < 60000 && p.state() == QProcess::Running)
+        QThread::usleep(200);
+    ASSERT_TRUE(QFileInfo::exists(gecici)) << p.readAllStandardError().toStdString();
+    p.write("\n");
+    ASSERT_TRUE(p.waitForFinished(30000)) << "the program did not end on the close of its window";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(klasor + "/DATA.FDB"));
+    EXPECT_FALSE(QFileInfo::exists(gecici));
+
+    TData data;
+    data.BosVeritabani.clear();
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor));
+    data.dbData.Disconnect();
+    EXPECT_TRUE(icerik(klasor + "/DATA.FDB") == semadanYapilan());
+    EXPECT_FALSE(QFileInfo::exists(gecici));
 }

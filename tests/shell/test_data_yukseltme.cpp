@@ -1,3 +1,5 @@
+#include "database/FbHata.h"
+#include "database/FbServis.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/VeritabaniYedek.h"
@@ -7,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <ibase.h>
 
 // What an upgrade may do to an office's file: nothing before a copy of it is written, nothing at all to a file
 // of a newer program, and a mark of a cut-off upgrade is no lock-out.
@@ -37,6 +42,7 @@ protected:
         TVeritabani v;
         v.DatabaseName = dosya;
         v.KullaniciAdi = "SYSDBA";
+        v.Sifre = TestSunucuParolasi();
         v.Connect();
         TSorgu s(&v, v.DefaultTransaction());
         s.SetSQL(sql);
@@ -174,4 +180,105 @@ TEST_F(Yukseltme, ANewFileIsMadeUnderItsOwnNameAndALeftoverOfACutOffCreationGoes
     ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
     EXPECT_TRUE(QFileInfo::exists(yol()));
     EXPECT_FALSE(QFileInfo::exists(yol() + ".olusturuluyor"));
+}
+
+namespace {
+// A backup file made back into a database through the restore action of the same service manager.
+void geriYukle(const QString &servis, const QString &yedek, const QString &hedef, const QString &sifre = QString())
+{
+    TServisIstegi istek;
+    istek.Eylem = isc_action_svc_restore;
+    istek.Metinler = {{isc_spb_bkp_file, yedek}, {isc_spb_dbname, hedef}};
+    istek.Sayilar = {{isc_spb_options, isc_spb_res_create}};
+    ServisCalistir(servis, "SYSDBA", sifre, istek);
+}
+
+QByteArray icerik(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// The backup service of the engine (here the embedded engine's own, as a server's would) writes the backup beside
+// the database, and it restores into a database that holds the rows.
+TEST_F(Yukseltme, TheBackupServiceWritesABackupBesideTheDatabaseThatRestoresWithItsRows)
+{
+    hazirla(kIkiCari, 0);
+    EXPECT_EQ(ServisYoneticisi(yol()), "service_mgr");
+    QString yedek, hata;
+    ASSERT_TRUE(VeritabaniniServisleYedekle(yol(), "SYSDBA", QString(), 0, ProgramVeriSurumu(), &yedek, &hata))
+        << hata.toStdString();
+    EXPECT_EQ(QFileInfo(yedek).absolutePath(), QFileInfo(yol()).absolutePath());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^DATA_Yedek_\\d{8}_\\d{6}_V0_V%1\\.FBK$").arg(ProgramVeriSurumu()))
+                    .match(QFileInfo(yedek).fileName())
+                    .hasMatch())
+        << yedek.toStdString();
+    const QString geri = klasor.path() + "/GERI.FDB";
+    geriYukle("service_mgr", yedek, geri);
+    EXPECT_EQ(tek(geri, "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
+    EXPECT_EQ(tek(geri, "SELECT VERSION FROM DBVERSION").toInt(), 0);
+    EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
+}
+
+// A failed action is a failure, never a finished service; the database keeps its rows and its version.
+TEST_F(Yukseltme, AFailedBackupServiceIsAFailureAndLeavesTheDatabaseAsItWas)
+{
+    hazirla(kIkiCari, 0);
+    struct TDurum
+    {
+        const char *ad;
+        QString veritabani;
+        QString hedef;
+    };
+    QFile bozuk(klasor.path() + "/BOZUK.FDB");
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write(QByteArray(8192, 'x'));
+    bozuk.close();
+    const QList<TDurum> durumlar = {
+        {"output in a missing folder", yol(), klasor.path() + "/yok/DATA.FBK"},
+        {"not a database", bozuk.fileName(), klasor.path() + "/BOZUK.FBK"},
+    };
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TServisIstegi istek;
+        istek.Eylem = isc_action_svc_backup;
+        istek.Metinler = {{isc_spb_dbname, d.veritabani}, {isc_spb_bkp_file, d.hedef}};
+        EXPECT_THROW(ServisCalistir("service_mgr", "SYSDBA", QString(), istek), TVeritabaniHatasi);
+        EXPECT_FALSE(QFileInfo::exists(d.hedef));
+    }
+    QString yedek, hata;
+    EXPECT_FALSE(
+        VeritabaniniServisleYedekle(bozuk.fileName(), "SYSDBA", QString(), 0, ProgramVeriSurumu(), &yedek, &hata));
+    EXPECT_TRUE(hata.contains("yedekleme hizmeti")) << hata.toStdString();
+    EXPECT_TRUE(yedek.isEmpty());
+    EXPECT_EQ(icerik(bozuk.fileName()), QByteArray(8192, 'x'));
+    EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
+    EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), 0);
+}
+
+// A database on a server is backed up by that server before it is upgraded; the backup lies beside it there.
+TEST_F(Yukseltme, ADatabaseOnAServerIsBackedUpByTheServerBeforeItsUpgrade)
+{
+    if (TestSunucusu().isEmpty())
+        GTEST_SKIP() << "needs a Firebird server: set PELORIN_TEST_SUNUCUSU and PELORIN_TEST_SUNUCU_PAROLASI";
+    hazirla(kIkiCari, 0);
+    const auto hepsi = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                       QFile::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(klasor.path(), hepsi | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(yol(), hepsi));
+    TData data;
+    data.dbData.Sifre = TestSunucuParolasi();
+    QList<int> gocler;
+    data.VeriSurumuAdimlariniCalistir = [&](int p) {
+        EXPECT_EQ(QDir(klasor.path()).entryList({"DATA_Yedek_*.FBK"}, QDir::Files).size(), 1);
+        gocler << p;
+    };
+    ASSERT_TRUE(data.VeriTabaninaBaglan(TestBaglantiAdi(klasor.path())));
+    data.dbData.Disconnect();
+    EXPECT_EQ(gocler, QList<int>{0});
+    ASSERT_TRUE(data.SonYedek().endsWith(".FBK")) << data.SonYedek().toStdString();
+    const QString geri = klasor.path() + "/GERI.FDB";
+    geriYukle(ServisYoneticisi(TestBaglantiAdi(yol())), data.SonYedek(), geri, TestSunucuParolasi());
+    EXPECT_EQ(tek(TestBaglantiAdi(geri), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
 }

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace Rapor {
@@ -64,8 +65,10 @@ bool SayfalarGecerli(const THazirRapor &Rapor, const std::vector<int> &Sayfalar,
 // Writes a whole file or nothing: a failed export leaves no half-written file behind under the name.
 bool DosyaYaz(const QString &DosyaAdi, const QByteArray &Icerik, QString *Hata)
 {
+    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
     QSaveFile dosya(DosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(Icerik) != Icerik.size() || !dosya.commit()) {
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || dosya.write(Icerik) != Icerik.size() ||
+        !dosya.commit()) {
         HataYaz(Hata, YazilamadiMetni(DosyaAdi));
         return false;
     }
@@ -280,8 +283,11 @@ bool PdfYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QS
 {
     if (!SayfalarGecerli(Rapor, Sayfalar, Hata))
         return false;
+    // Drawn in memory and written whole: the writer itself never tells of a write that fell short.
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
     {
-        QPdfWriter yazici(DosyaAdi);
+        QPdfWriter yazici(&tampon);
         yazici.setResolution(PdfCozunurlugu);
         yazici.setTitle(Rapor.Baslik);
         yazici.setCreator(QStringLiteral("KORDIVAN PDF export"));
@@ -305,11 +311,11 @@ bool PdfYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QS
             return false;
         }
     }
-    if (DosyaBoyutu(DosyaAdi) <= 0) {
+    if (tampon.data().isEmpty()) {
         HataYaz(Hata, YazilamadiMetni(DosyaAdi));
         return false;
     }
-    return true;
+    return DosyaYaz(DosyaAdi, tampon.data(), Hata);
 }
 
 bool JpegYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QString &DosyaAdi, QString *Hata,
@@ -332,10 +338,16 @@ bool JpegYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const Q
             SayfaCiz(boyaci, sayfa, pikselMm);
         }
         const QString ad = JpegSayfaDosyasi(DosyaAdi, int(i + 1));
-        if (!resim.save(ad, "JPEG", JpegKalitesi)) {
+        // Encoded in memory and written whole, as the image writer does not see a short write of the file.
+        QByteArray jpeg;
+        QBuffer tampon(&jpeg);
+        tampon.open(QIODevice::WriteOnly);
+        if (!resim.save(&tampon, "JPEG", JpegKalitesi)) {
             HataYaz(Hata, YazilamadiMetni(ad));
             return false;
         }
+        if (!DosyaYaz(ad, jpeg, Hata))
+            return false;
         if (Yazilanlar)
             Yazilanlar->append(ad);
     }
@@ -479,8 +491,8 @@ bool XlsxYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const Q
                           QString::fromUtf8(lxw_strerror(sonuc != LXW_NO_ERROR ? sonuc : kapanis)));
         return false;
     }
-    QFile::remove(DosyaAdi);
-    if (!QFile::rename(gecici, DosyaAdi)) {
+    // Put over the old file in one step: a failed rename leaves the old one as it was.
+    if (::rename(geciciAd.constData(), QFile::encodeName(DosyaAdi).constData()) != 0) {
         QFile::remove(gecici);
         HataYaz(Hata, YazilamadiMetni(DosyaAdi));
         return false;

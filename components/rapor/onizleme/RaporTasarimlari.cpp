@@ -366,8 +366,9 @@ void BaskiAyarlariYaz(const QString &Bolum, const TBaskiAyarlari &Ayarlar)
 bool DosyaYaz(const QString &Yol, const QByteArray &Veri, QString *Hata)
 {
     QDir().mkpath(QFileInfo(Yol).absolutePath());
+    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
     QSaveFile f(Yol);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Veri) != Veri.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(Veri) != Veri.size() || !f.commit()) {
         hataYaz(Hata, QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(Yol, f.errorString()));
         return false;
     }

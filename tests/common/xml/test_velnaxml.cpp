@@ -2,6 +2,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/xml/VelnaXML.h"
 #include "common/xml/XmlBelge.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -431,4 +432,29 @@ TEST(XmlOkuyuculari, SinirUstuDosyaOkunmaz)
         EXPECT_EQ(h.Metin(), u"\"%1\" dosyası çok büyük: en fazla 256 MB olan dosyalar okunabilir."_s.arg(belge));
     }
     EXPECT_FALSE(xml.Active());
+}
+
+// A disk that takes only half of the document: an error, and the file that was there stays as it was.
+TEST(VelnaXMLDocument, YarimKalanDosyaHataVerirEskiDosyaKalir)
+{
+    TVelnaXMLDocument belge(true, u"1.0"_s, u"ISO-8859-9"_s);
+    std::unique_ptr<TVelnaXmlNode> kok(belge.AddChild(u"Kayitlar"_s));
+    for (int i = 0; i < 20; ++i) {
+        std::unique_ptr<TVelnaXmlNode> kayit(kok->AddChild(u"Kayit"_s));
+        kayit->SetChildValue(u"UNVAN"_s, u"Şişli Çay Ürün %1"_s.arg(i));
+    }
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(u"k.xml"_s);
+    {
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eski");
+    }
+    {
+        TDosyaBoyuSiniri sinir(rlim_t(belge.Text().size() / 2));
+        EXPECT_THROW(belge.SaveToFile(dosya), TXmlHatasi);
+    }
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("eski"));
 }

@@ -4,6 +4,7 @@
 #include "components/rapor/cikti/RaporCiktilari.h"
 
 #include "framework/MesajKutusu.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,6 +208,41 @@ TEST_F(CiktiAktarim, YazilamayanAktarimHataVerirDosyaBirakmaz)
     QString hata;
     EXPECT_FALSE(DosyayaAktar(THazirRapor{}, Yol(QStringLiteral("bos.pdf")), {}, false, &hata));
     EXPECT_FALSE(QFile::exists(Yol(QStringLiteral("bos.pdf"))));
+}
+
+// A file that cannot be written whole (the disk fills up half way) is a failure in every format, and the file an
+// earlier export left under the name stays as it was.
+TEST_F(CiktiAktarim, YarimKalanYazmaHataVerirEskiDosyaKalir)
+{
+    const THazirRapor rapor = TabloluRapor();
+    for (const char *uzanti : {"pdf", "jpg", "csv", "html", "xml", "rtf", "xlsx"}) {
+        SCOPED_TRACE(uzanti);
+        const QString dosya = Yol(QStringLiteral("rapor.%1").arg(QLatin1String(uzanti)));
+        const QString yazilan = QLatin1String(uzanti) == QLatin1String("jpg") ? JpegSayfaDosyasi(dosya, 1) : dosya;
+        ASSERT_TRUE(DosyayaAktar(rapor, dosya));
+        // The disk takes half of what the format writes.
+        const rlim_t sinirBoyu = rlim_t(QFileInfo(yazilan).size() / 2);
+        ASSERT_GT(sinirBoyu, rlim_t(0));
+        QFile eski(yazilan);
+        ASSERT_TRUE(eski.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        eski.write("önceki çıktı");
+        eski.close();
+        QString hata;
+        bool tamam = true;
+        {
+            TDosyaBoyuSiniri sinir(sinirBoyu);
+            tamam = DosyayaAktar(rapor, dosya, {}, false, &hata);
+        }
+        EXPECT_FALSE(tamam);
+        EXPECT_TRUE(hata.contains(QStringLiteral("yazılamadı"))) << hata.toStdString();
+        // The page files of an earlier JPEG export go before the new ones are written.
+        if (yazilan == dosya)
+            EXPECT_EQ(Oku(yazilan), QStringLiteral("önceki çıktı"));
+        else
+            EXPECT_FALSE(QFileInfo::exists(yazilan));
+    }
+    EXPECT_EQ(QDir(fKlasor.path()).entryList(QDir::Files),
+              QStringList({"rapor.csv", "rapor.html", "rapor.pdf", "rapor.rtf", "rapor.xlsx", "rapor.xml"}));
 }
 
 TEST_F(CiktiAktarim, OzelKarakterlerHerBicimdeKacirilir)

@@ -8,6 +8,7 @@
 #include "database/VOZTablo.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QAbstractItemView>
@@ -666,6 +667,33 @@ TEST_F(KonsolTesti, SonucDosyayaAktarilir)
     EXPECT_EQ(bildirimler, QStringList{u"DİKKAT|Belirtiğiniz formatta aktarma yapılamamaktadır."_s});
     GridAktarimDosyaSeciciAta(nullptr);
     GridAktarimMesajKancasiniAyarla(nullptr);
+}
+
+// A disk that takes only half of an export: an error, and the file of an earlier export stays as it was.
+TEST_F(KonsolTesti, YarimKalanAktarimHataVerirEskiDosyaKalir)
+{
+    form->aTumAlanlariGoster->setChecked(false);
+    ASSERT_TRUE(Calistir_(u"SELECT ID, FIRMA_KODU, YIL, ADI, SOYADI, UNVANI FROM GNL_FIRMA_LISTESI ORDER BY ID"_s));
+    QTemporaryDir klasor;
+    for (const QString &ad : {u"a.txt"_s, u"a.html"_s, u"a.xml"_s}) {
+        SCOPED_TRACE(ad.toStdString());
+        const QString yol = klasor.filePath(ad);
+        ASSERT_EQ(Grid_DosyayaAktar(form->grListe, yol), TGridAktarimSonucu::Aktarildi);
+        const rlim_t yarisi = rlim_t(QFileInfo(yol).size() / 2);
+        {
+            QFile eski(yol);
+            ASSERT_TRUE(eski.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            eski.write("eski");
+        }
+        {
+            TDosyaBoyuSiniri sinir(yarisi);
+            EXPECT_THROW(Grid_DosyayaAktar(form->grListe, yol), std::runtime_error);
+        }
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("eski"));
+    }
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), QStringList({u"a.html"_s, u"a.txt"_s, u"a.xml"_s}));
 }
 
 TEST_F(KonsolTesti, ExcelDosyasiGeriOkunur)

@@ -2,6 +2,7 @@
 
 #include "common/Currency.h"
 #include "database/VeritabaniMesaj.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -432,6 +433,23 @@ TEST_F(VelnaMemDataTest, YazmaHatasiEskiDosyayiKorur)
     EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), QStringList{u"yedek.vmd"_s});
 
     EXPECT_THROW(k.Kaydet(Yol(u"olmayan/klasor/yedek.vmd"_s)), TBellekDosyaHatasi);
+}
+
+// A disk that fills up while the set is written: the save fails and the earlier file stays as it was.
+TEST_F(VelnaMemDataTest, DiskDoluncaKayitHataVerirEskiDosyaKalir)
+{
+    TVelnaMemData k;
+    KumeKur(k);
+    const QString yol = Yol(u"yedek.vmd"_s);
+    ASSERT_TRUE(k.Kaydet(yol));
+    const QByteArray onceki = DosyaOku(yol);
+    {
+        // The disk takes half of the file.
+        TDosyaBoyuSiniri sinir(rlim_t(onceki.size() / 2));
+        EXPECT_THROW(k.Kaydet(yol), TBellekDosyaHatasi);
+    }
+    EXPECT_EQ(DosyaOku(yol), onceki);
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), QStringList{u"yedek.vmd"_s});
 }
 
 TEST_F(VelnaMemDataTest, TabloAdlariVeKopyalama)

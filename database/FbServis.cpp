@@ -1,0 +1,103 @@
+#include "database/FbServis.h"
+
+#include "database/FbIc.h"
+#include "database/VeritabaniOlusturucu.h"
+
+using namespace Firebird;
+using namespace Qt::StringLiterals;
+
+QString ServisYoneticisi(const QString &veritabani)
+{
+    const QString ad = veritabani.trimmed();
+    if (!UzakVeritabaniMi(ad))
+        return u"service_mgr"_s;
+    return ad.left(ad.indexOf(u':')) + u":service_mgr"_s;
+}
+
+QString SunucudakiYol(const QString &veritabani)
+{
+    const QString ad = veritabani.trimmed();
+    return UzakVeritabaniMi(ad) ? ad.mid(ad.indexOf(u':') + 1) : ad;
+}
+
+namespace {
+
+// Reads the service's output until it ends. A line item with no text means the service is done; the engine
+// raises the failure of the action from this query once the action has ended.
+QStringList ciktiyiOku(IService *servis)
+{
+    QStringList satirlar;
+    const unsigned char istek[] = {isc_info_svc_line};
+    QByteArray tampon(16384, '\0');
+    for (;;) {
+        auto *b = reinterpret_cast<unsigned char *>(tampon.data());
+        fbic::cagir([&](ThrowStatusWrapper *st) {
+            servis->query(st, 0, nullptr, sizeof(istek), istek, unsigned(tampon.size()), b);
+        });
+        bool satirVar = false;
+        for (const unsigned char *p = b, *son = b + tampon.size(); p < son && *p != isc_info_end;) {
+            const unsigned char oge = *p++;
+            if (oge == isc_info_truncated || oge == isc_info_data_not_ready) {
+                satirVar = true;
+                continue;
+            }
+            if (p + 2 > son)
+                break;
+            const int uzunluk = p[0] | (p[1] << 8);
+            p += 2;
+            if (oge == isc_info_svc_line && uzunluk > 0) {
+                satirlar << QString::fromUtf8(reinterpret_cast<const char *>(p), qMin<int>(uzunluk, int(son - p)));
+                satirVar = true;
+            }
+            p += uzunluk;
+        }
+        if (!satirVar)
+            return satirlar;
+    }
+}
+
+} // namespace
+
+QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
+                           const TServisIstegi &istek)
+{
+    IService *servis = fbic::cagir([&](ThrowStatusWrapper *st) {
+        IXpbBuilder *spb = fbic::util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
+        try {
+            spb->insertString(st, isc_spb_user_name, kullanici.toUtf8().constData());
+            if (!sifre.isEmpty())
+                spb->insertString(st, isc_spb_password, sifre.toUtf8().constData());
+            const QByteArray ad = servisYoneticisi.toUtf8();
+            IService *s = fbic::provider()->attachServiceManager(st, ad.constData(), spb->getBufferLength(st),
+                                                                 spb->getBuffer(st));
+            spb->dispose();
+            return s;
+        } catch (...) {
+            spb->dispose();
+            throw;
+        }
+    });
+    try {
+        fbic::cagir([&](ThrowStatusWrapper *st) {
+            IXpbBuilder *spb = fbic::util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0);
+            try {
+                spb->insertTag(st, istek.Eylem);
+                for (const auto &[etiket, metin] : istek.Metinler)
+                    spb->insertString(st, etiket, metin.toUtf8().constData());
+                for (const auto &[etiket, sayi] : istek.Sayilar)
+                    spb->insertInt(st, etiket, int(sayi));
+                servis->start(st, spb->getBufferLength(st), spb->getBuffer(st));
+                spb->dispose();
+            } catch (...) {
+                spb->dispose();
+                throw;
+            }
+        });
+        const QStringList satirlar = ciktiyiOku(servis);
+        fbic::cagir([&](ThrowStatusWrapper *st) { servis->detach(st); });
+        return satirlar;
+    } catch (...) {
+        servis->release();
+        throw;
+    }
+}

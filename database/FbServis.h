@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// One action of the engine's service manager: its code (isc_action_svc_*) and its arguments, the texts and the
+// numbers of a service parameter block.
+struct TServisIstegi
+{
+    unsigned char Eylem = 0;
+    QList<QPair<unsigned char, QString>> Metinler;
+    QList<QPair<unsigned char, quint32>> Sayilar;
+};
+
+// The service manager that serves a database name: "host:service_mgr" or "host/port:service_mgr" for a server,
+// "service_mgr" for the embedded engine; and the path of the file on that machine.
+QString ServisYoneticisi(const QString &veritabani);
+QString SunucudakiYol(const QString &veritabani);
+
+// Starts the action on the service manager with the user and password and waits until the service reports its
+// end. The lines it wrote come back; a failure of the action leaves as TVeritabaniHatasi with the engine's text.
+QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
+                           const TServisIstegi &istek);
