@@ -19,6 +19,7 @@
 #include "framework/Velna.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
+#include "shell/Form_Kullanicilar.h"
 #include "shell/GizliDepo.h"
 #include "shell/Merkez.h"
 #include "shell/VarsayilanKayitlar.h"
@@ -166,8 +167,12 @@ void DurumBildir(const QString &Metin)
 bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola)
 {
     const QString yoneticiParolasi = VarsayilanYoneticiParolasi();
+    // the code is found whatever its letter case, as the user form may have changed it while it was typed
+    QString kod = KayitliKullaniciKodu(KullaniciNo);
+    if (kod.isEmpty())
+        kod = Yetki::YerlesikYoneticiMi(KullaniciNo) ? kYonetici : KullaniciNo;
     const bool bulundu =
-        YoneticiKullanicisiEkle(AktifKullanici, SonCalisilan, KullaniciNo, true,
+        YoneticiKullanicisiEkle(AktifKullanici, SonCalisilan, kod, true,
                                 yoneticiParolasi.isEmpty() ? QString() : MetninMD5Ozeti(yoneticiParolasi));
     // an empty stored digest is never the digest of a typed text
     const bool sonuc = bulundu && !AktifKullanici.Parola.isEmpty() && MetninMD5Ozeti(Parola) == AktifKullanici.Parola;
@@ -180,8 +185,8 @@ bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola)
 void YetkiGrubuDegerleriniYukle()
 {
     Yetki::YetkileriOlustur();
-    Yetki::GlobalYetkiler->DegerleriSifirla();
-    Yetki::GlobalYetkiler->GrupDegerleriniYukle(AktifKullanici.YetkiGrupKodu);
+    Yetki::KullaniciYetkileriniYukle(*Yetki::GlobalYetkiler, AktifKullanici.KullaniciKodu,
+                                     AktifKullanici.YetkiGrupKodu);
 }
 
 bool YoneticiParolasiBos()

@@ -121,7 +121,8 @@ TEST_F(YetkiEkrani, TheTabsAreFilledByHazirlaAndShowTheEmptyGroupsByName)
     EXPECT_EQ(e.VelnaForm1->FormBasligi(), "Kullanıcı ve Yetki Tanımları");
     EXPECT_EQ(sutun(e, TEkran::skKullanicilar, "ADI_SOYADI"), QStringList({"Ali Zorlu", "Çetin Veli", "Yönetici"}));
     EXPECT_EQ(sutun(e, TEkran::skKullanicilar, "YEKI_GRUBU"),
-              QStringList({"MUHASEBE", "Yönetici Yetkisi", "Yönetici Yetkisi"}));
+              QStringList({"MUHASEBE", "Yetki Grubu Yok", "Yönetici Yetkisi"}))
+        << "only the administrator has every right without a group";
 
     struct Durum
     {
@@ -356,8 +357,8 @@ TEST_F(YetkiEkrani, EkleAndDuzenleOpenTheTabsDialogsAndTheListFollows)
         return k->Tamam() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
     e.VelnaForm1->Ekle();
-    EXPECT_EQ(mesajlar, QStringList{"Kullanıcı için, \"Yönetici\" kodunu kullanamazsınız. Lütfen başka bir isim "
-                                    "verin."});
+    EXPECT_EQ(mesajlar, QStringList{"Kullanıcı için, \"Yönetici\" kodunu kullanamazsınız. Lütfen başka bir "
+                                    "kullanıcı kodu verin."});
     EXPECT_FALSE(sutun(e, TEkran::skKullanicilar, "KULLANICI_KODU").contains("YÖNETİCİ"));
     mesajlar.clear();
     e.VelnaForm1->Ekle();
@@ -429,6 +430,7 @@ TEST_F(YetkiEkrani, EkleAndDuzenleOpenTheTabsDialogsAndTheListFollows)
     EXPECT_EQ(duzenlenen.size(), 2);
 }
 
+// A user without a rights group has no right, this screen's neither.
 TEST_F(YetkiEkrani, OnlyTheAdministratorOrAUserWithTheRightOpensTheScreen)
 {
     KullaniciveYetkilerSinifiniKaydet();
@@ -438,7 +440,7 @@ TEST_F(YetkiEkrani, OnlyTheAdministratorOrAUserWithTheRightOpensTheScreen)
     {
         const char *kod, *grup;
         bool acilir;
-    } durumlar[] = {{"yönetici", "MUHASEBE", true}, {"ali", "", true}, {"ali", "MUHASEBE", false}};
+    } durumlar[] = {{"yönetici", "MUHASEBE", true}, {"ali", "", false}, {"ali", "MUHASEBE", false}};
     for (const auto &d : durumlar) {
         AktifKullanici.KullaniciKodu = QString::fromUtf8(d.kod);
         AktifKullanici.YetkiGrupKodu = QString::fromUtf8(d.grup);
