@@ -299,6 +299,10 @@ void TKullaniciveYetkiler::sekmeDegisti()
     islemler->Ekle->AksiyonGizle = !kayitSekmesi;
     islemler->Duzenle->AksiyonGizle = !(kayitSekmesi || s == skYetkiAtama);
     KomutlariUygula();
+    // the main window's operation buttons and their keys are made when a screen becomes active: the active
+    // screen asks again for the tab now shown
+    if (TVelnaProje *proje = GlobalVelnaProje; proje && proje->AktifVelnaForm.data() == VelnaForm1)
+        proje->IslemDugmeleriniGuncelle(VelnaForm1);
     // the log can be long: it waits for "Hazırla" and its filter
     if (s != skKayitGunlugu)
         gridHazirla(s);
