@@ -60,6 +60,10 @@ public:
     QLineEdit *edParolaTekrar = nullptr;
     QPushButton *btnTamam = nullptr;
     QPushButton *btnIptal = nullptr;
+
+protected:
+    // Enter moves from the first field to the second and confirms on the second.
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 };
 
 // The login form: the working location, the user number, the password and "Beni hatırla". The main window

@@ -723,22 +723,82 @@ TEST_F(GirisTesti, TheWaitAnimationSetsBothIntervals)
     IlerlemeAraligi = MesajIslemeAraligi = 100;
 }
 
-// Enter walks location, user, password, remember box and the login button; Esc closes.
+// Enter walks location, user and password (where it logs in, below), and from the remember box to the login
+// button, which then shows that it has the focus; Esc closes.
 TEST_F(GirisTesti, EnterMovesThroughTheFieldsAndEscCloses)
 {
     QPointer<TSplash> f = new TSplash();
     f->show();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    const QList<QWidget *> sira = {f->cKonumlar, f->Edit1, f->Edit2_NM, f->cHatirla, f->btnGiris};
-    for (int i = 0; i + 1 < sira.size(); ++i) {
-        sira[i]->setFocus();
-        QTest::keyClick(sira[i], Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i + 1]) << i;
+    const QList<std::pair<QWidget *, QWidget *>> adimlar = {
+        {f->cKonumlar, f->Edit1}, {f->Edit1, f->Edit2_NM}, {f->cHatirla, f->btnGiris}};
+    const QImage odaksiz = f->btnGiris->grab().toImage();
+    for (const auto &[nereden, nereye] : adimlar) {
+        nereden->setFocus();
+        QTest::keyClick(nereden, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), nereye) << nereden->objectName().toStdString();
     }
+    EXPECT_NE(f->btnGiris->grab().toImage(), odaksiz) << "the focus on the login button is drawn";
     QTest::keyClick(f->Edit1, Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(VeriAktarimiDurdur);
+    sil(f);
+}
+
+// In the main window's login mode, with the program's own key handling in place: Enter on the password, the last
+// field, logs in.
+TEST_F(GirisTesti, EnterOnThePasswordLogsIn)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("gizli"));
+    AnaSayfaSinifiniKaydet();
+    TMerkez m;
+    m.show();
+    QPointer<TSplash> f = m.findChild<TSplash *>();
+    ASSERT_TRUE(f);
+    f->cKonumlar->setCurrentIndex(f->KonumEkle("Deneme", veri.path(), 0));
+    QCoreApplication::processEvents();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    f->Edit1->setText(kYonetici);
+    f->Edit2_NM->setFocus();
+    QTest::keyClicks(f->Edit2_NM, "yanlis");
+    QTest::keyClick(f->Edit2_NM, Qt::Key_Return);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->GirisSonucu, TSplash::gsGecersizKullanici);
+    EXPECT_EQ(basliklar, QStringList{"OTURUM AÇILAMADI"});
+    m.hide();
+}
+
+// The first administrator's password: Enter moves from the first field to the second and, there, confirms.
+TEST_F(GirisTesti, EnterConfirmsTheFirstPasswordOnItsLastField)
+{
+    hazirVeritabani();
+    TMerkez m; // the program's key handling, as when the question comes up
+    QPointer<TSplash> f = girisFormu();
+    ModalYanitlayiciAta([this](QDialog &d) {
+        auto *form = qobject_cast<TYoneticiParolasiFormu *>(&d);
+        if (!form)
+            return int(QDialog::Rejected);
+        ++soruSayisi;
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return int(QDialog::Rejected);
+        form->edParola->setFocus();
+        QTest::keyClicks(form->edParola, "Gizli 1");
+        QTest::keyClick(form->edParola, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), form->edParolaTekrar);
+        EXPECT_EQ(form->result(), int(QDialog::Rejected)) << "the first field only moves on";
+        QTest::keyClicks(form->edParolaTekrar, "Gizli 1");
+        QTest::keyClick(form->edParolaTekrar, Qt::Key_Return);
+        return form->result();
+    });
+    ASSERT_TRUE(f->VeritabaniniHazirla());
+    EXPECT_EQ(soruSayisi, 1);
+    EXPECT_EQ(tek("SELECT PAROLA FROM YON_KULLANICILAR WHERE KULLANICI_KODU = 'yönetici'").toString(),
+              MetninMD5Ozeti("Gizli 1"));
     sil(f);
 }
 
