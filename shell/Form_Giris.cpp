@@ -674,6 +674,18 @@ void TSplash::girisYap()
     try {
         if (!Data->dbData.Connected())
             Data->dbData.Connect();
+    } catch (const TVeritabaniHatasi &e) {
+        // another program has the file: closing that program or another folder helps, making it anew would not
+        if (e.Tur() == TVtHataTuru::BaskaProgramdaAcik) {
+            GirisSonucu = gsBaskaProgramdaAcik;
+            const QStringList ayrinti{e.Mesaj()};
+            MesajKutusuGoster(e.KullaniciMesaji(), QStringLiteral("DİKKAT"), mrDikkat1, Dugmeler({dgTamam}), dgTamam,
+                              &ayrinti);
+            setEnabled(true);
+            KontroleOdaklan(cKonumlar);
+            return;
+        }
+        ilkAcilisBasarisiz = true;
     } catch (const std::exception &) {
         ilkAcilisBasarisiz = true;
     }

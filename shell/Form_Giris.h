@@ -107,7 +107,8 @@ public:
         gsYetkisiz,          // "YETKİSİZ KULLANICI": the program ends
         gsGuncellemeHatasi,  // the connection step failed: the program ends
         gsHata,              // a database error broke the login off: the form is usable again
-        gsKlasorYok          // a remembered data folder is not there and no new one was wanted: the form is usable
+        gsKlasorYok,         // a remembered data folder is not there and no new one was wanted: the form is usable
+        gsBaskaProgramdaAcik // another program has the database open: said so, the form is usable
     };
     TGirisSonucu GirisSonucu = gsYok;
 

@@ -6,6 +6,7 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
+#include "database/VeritabaniMesaj.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -425,6 +427,55 @@ TEST_F(GirisTesti, ANewUserWithoutARightsGroupIsRefusedUntilGivenOne)
         KullaniciDetayiniAc(d, kYonetici);
         EXPECT_EQ(d.findChild<TvxImageComboBox *>("cbYetkiGrubu")->currentText(), "Yönetici Yetkisi");
     }
+}
+
+// Another program holds the data folder's database open, and the embedded engine lets one program in: the form
+// says so in Turkish, at once and again on "Giriş", and stays usable: another folder opens, and once the other
+// program has closed, so does the first one.
+TEST_F(GirisTesti, ADatabaseOpenInAnotherProgramLeavesTheFormUsable)
+{
+    const QString sablon = sablonVeritabani();
+    ASSERT_FALSE(sablon.isEmpty());
+    QTemporaryDir baska;
+    for (const QString &klasor : {veri.path(), baska.path()}) {
+        ASSERT_TRUE(QFile::copy(sablon, klasor + "/DATA.FDB"));
+        QFile::setPermissions(klasor + "/DATA.FDB", QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QProcess diger;
+    diger.start("isql-fb", {"-q", veri.path() + "/DATA.FDB"});
+    ASSERT_TRUE(diger.waitForStarted()) << "isql-fb (firebird3.0-utils) is needed";
+    diger.write("SELECT 'hazir' FROM RDB$DATABASE;\n");
+    ASSERT_TRUE(diger.waitForReadyRead(60000));
+
+    // the database layer's messages reach the message box, as the program binds them
+    VeritabaniMesajlariniBagla();
+    data = std::make_unique<TData>();
+    QPointer<TSplash> f = girisFormu();
+    const int ilk = f->cKonumlar->currentIndex();
+    const QString acik = QStringLiteral("başka bir programda açık");
+    EXPECT_FALSE(f->VeritabaniniHazirla());
+    EXPECT_TRUE(metinler.join('|').contains(acik)) << metinler.join('|').toStdString();
+    EXPECT_TRUE(f->isEnabled());
+
+    metinler.clear();
+    f->Edit1->setText(kYonetici);
+    f->Edit2_NM->setText("x");
+    f->btnGirisClick();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->GirisSonucu, TSplash::gsBaskaProgramdaAcik);
+    EXPECT_EQ(metinler, QStringList{"Veritabanı başka bir programda açık. O programı kapatıp tekrar deneyiniz."});
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(f->pnlDugmeler->isHidden());
+    EXPECT_FALSE(OturumAcik);
+
+    f->cKonumlar->setCurrentIndex(f->KonumEkle("Başka", baska.path(), 0));
+    EXPECT_TRUE(f->VeritabaniniHazirla());
+    diger.closeWriteChannel();
+    ASSERT_TRUE(diger.waitForFinished(60000));
+    f->cKonumlar->setCurrentIndex(ilk);
+    EXPECT_TRUE(f->VeritabaniniHazirla());
+    sil(f);
+    VeritabaniMesajKancasiAta(nullptr);
 }
 
 // A folder where no database can be made: the login says so and the form stays disabled.
