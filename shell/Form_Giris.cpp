@@ -19,6 +19,7 @@
 #include "framework/Velna.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
+#include "shell/Form_Kullanicilar.h"
 #include "shell/GizliDepo.h"
 #include "shell/Merkez.h"
 #include "shell/VarsayilanKayitlar.h"
@@ -66,6 +67,14 @@ QString parolaAnahtari(const QString &kullaniciNo)
 QSettings oturumAyarlari()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KORDIVAN"), QStringLiteral("Ver.4"));
+}
+
+// A focus move made with a key: styles draw the focus frame only after such moves, and a plain focus change
+// would leave the button the user reached with Enter looking as if nothing had the focus.
+void tuslaOdaklan(QWidget *kontrol)
+{
+    if (KontroleOdaklan(kontrol))
+        kontrol->window()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QString klasorSonu(QString klasor)
@@ -166,8 +175,12 @@ void DurumBildir(const QString &Metin)
 bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola)
 {
     const QString yoneticiParolasi = VarsayilanYoneticiParolasi();
+    // the code is found whatever its letter case, as the user form may have changed it while it was typed
+    QString kod = KayitliKullaniciKodu(KullaniciNo);
+    if (kod.isEmpty())
+        kod = Yetki::YerlesikYoneticiMi(KullaniciNo) ? kYonetici : KullaniciNo;
     const bool bulundu =
-        YoneticiKullanicisiEkle(AktifKullanici, SonCalisilan, KullaniciNo, true,
+        YoneticiKullanicisiEkle(AktifKullanici, SonCalisilan, kod, true,
                                 yoneticiParolasi.isEmpty() ? QString() : MetninMD5Ozeti(yoneticiParolasi));
     // an empty stored digest is never the digest of a typed text
     const bool sonuc = bulundu && !AktifKullanici.Parola.isEmpty() && MetninMD5Ozeti(Parola) == AktifKullanici.Parola;
@@ -180,8 +193,8 @@ bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola)
 void YetkiGrubuDegerleriniYukle()
 {
     Yetki::YetkileriOlustur();
-    Yetki::GlobalYetkiler->DegerleriSifirla();
-    Yetki::GlobalYetkiler->GrupDegerleriniYukle(AktifKullanici.YetkiGrupKodu);
+    Yetki::KullaniciYetkileriniYukle(*Yetki::GlobalYetkiler, AktifKullanici.KullaniciKodu,
+                                     AktifKullanici.YetkiGrupKodu);
 }
 
 bool YoneticiParolasiBos()
@@ -270,6 +283,23 @@ TYoneticiParolasiFormu::TYoneticiParolasiFormu(QWidget *parent) : QDialog(parent
     connect(dugmeler, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
     duzen->addWidget(dugmeler);
+    // before the program's own key handling, which would only move on from the last field
+    qApp->installEventFilter(this);
+}
+
+bool TYoneticiParolasiFormu::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (olay->type() == QEvent::KeyPress && (nesne == edParola || nesne == edParolaTekrar)) {
+        const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            if (nesne == edParola)
+                tuslaOdaklan(edParolaTekrar);
+            else
+                btnTamam->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
 }
 
 // ---- The login form ----
@@ -345,10 +375,8 @@ TSplash::TSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSp
     OturumAcik = false;
 
     KonumlariDoldur();
-    for (QWidget *w :
-         {static_cast<QWidget *>(cKonumlar), static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2_NM),
-          static_cast<QWidget *>(cHatirla), static_cast<QWidget *>(btnGiris)})
-        w->installEventFilter(this);
+    // the form's keys come before the program's own moving between editors
+    qApp->installEventFilter(this);
     if (parent)
         parent->installEventFilter(this);
 
@@ -646,6 +674,18 @@ void TSplash::girisYap()
     try {
         if (!Data->dbData.Connected())
             Data->dbData.Connect();
+    } catch (const TVeritabaniHatasi &e) {
+        // another program has the file: closing that program or another folder helps, making it anew would not
+        if (e.Tur() == TVtHataTuru::BaskaProgramdaAcik) {
+            GirisSonucu = gsBaskaProgramdaAcik;
+            const QStringList ayrinti{e.Mesaj()};
+            MesajKutusuGoster(e.KullaniciMesaji(), QStringLiteral("DİKKAT"), mrDikkat1, Dugmeler({dgTamam}), dgTamam,
+                              &ayrinti);
+            setEnabled(true);
+            KontroleOdaklan(cKonumlar);
+            return;
+        }
+        ilkAcilisBasarisiz = true;
     } catch (const std::exception &) {
         ilkAcilisBasarisiz = true;
     }
@@ -843,7 +883,9 @@ bool TSplash::eventFilter(QObject *nesne, QEvent *olay)
         setGeometry(parentWidget()->rect());
         return false;
     }
-    if (olay->type() == QEvent::KeyPress) {
+    const bool kontrol =
+        nesne == cKonumlar || nesne == Edit1 || nesne == Edit2_NM || nesne == cHatirla || nesne == btnGiris;
+    if (olay->type() == QEvent::KeyPress && kontrol) {
         const auto *tus = static_cast<QKeyEvent *>(olay);
         if (tus->key() == Qt::Key_Escape) {
             btnKapatClick();
@@ -855,16 +897,16 @@ bool TSplash::eventFilter(QObject *nesne, QEvent *olay)
                 sonraki = Edit1;
             else if (nesne == Edit1)
                 sonraki = Edit2_NM;
-            else if (nesne == Edit2_NM)
-                sonraki = cHatirla;
             else if (nesne == cHatirla)
                 sonraki = btnGiris;
             if (sonraki) {
-                KontroleOdaklan(sonraki);
+                tuslaOdaklan(sonraki);
                 return true;
             }
-            if (nesne == btnGiris) {
-                btnGiris->click();
+            // the password is the last field: Enter there logs in
+            if (nesne == Edit2_NM || nesne == btnGiris) {
+                if (btnGiris->isEnabled())
+                    btnGiris->click();
                 return true;
             }
         }

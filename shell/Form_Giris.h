@@ -35,10 +35,12 @@ extern bool AlanKisaltmaUyarisiKapali;
 // The default working folder: the user's application data folder + "/Veri".
 QString VarsayilanVeriKlasoru();
 
-// Loads the user by number (with the default records made sure of) and checks the MD5 digest of the password
-// as typed against the stored one, exactly. Fills the logged-in user and the last-worked record either way.
+// Loads the user by number (with the default records made sure of; the number found whatever its letter case,
+// Turkish folding) and checks the MD5 digest of the password as typed against the stored one, exactly. Fills the
+// logged-in user and the last-worked record either way.
 bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola);
-// The values of the logged-in user's rights group into the rights tree (the tree is made when missing).
+// The logged-in user's rights into the rights tree (the tree is made when missing): the administrator has every
+// right, a user without a rights group none.
 void YetkiGrubuDegerleriniYukle();
 // The user's regional settings onto the program's formats, unless the system's are kept.
 void BolgeselAyarlariUygula();
@@ -58,6 +60,10 @@ public:
     QLineEdit *edParolaTekrar = nullptr;
     QPushButton *btnTamam = nullptr;
     QPushButton *btnIptal = nullptr;
+
+protected:
+    // Enter moves from the first field to the second and confirms on the second.
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 };
 
 // The login form: the working location, the user number, the password and "Beni hatırla". The main window
@@ -101,7 +107,8 @@ public:
         gsYetkisiz,          // "YETKİSİZ KULLANICI": the program ends
         gsGuncellemeHatasi,  // the connection step failed: the program ends
         gsHata,              // a database error broke the login off: the form is usable again
-        gsKlasorYok          // a remembered data folder is not there and no new one was wanted: the form is usable
+        gsKlasorYok,         // a remembered data folder is not there and no new one was wanted: the form is usable
+        gsBaskaProgramdaAcik // another program has the database open: said so, the form is usable
     };
     TGirisSonucu GirisSonucu = gsYok;
 

@@ -13,14 +13,18 @@
 #include "framework/VelnaForm.h"
 #include "framework/VeriBaglantisi.h"
 #include "framework/vxEditorler.h"
+#include "shell/Yetkiler.h"
 
 namespace {
 
-const QString kYonetici = QStringLiteral("yönetici");
-
 bool yoneticiMi(const QString &kod)
 {
-    return TurkceKucukHarfeCevir(kod.trimmed()) == kYonetici;
+    return Yetki::YerlesikYoneticiMi(kod);
+}
+
+QString katla(const QString &kod)
+{
+    return TurkceKucukHarfeCevir(kod.trimmed());
 }
 
 template <typename T> T *baglan(T *editor, TvxVeriBaglantisi *veri, const QString &alan, bool zorunlu = false)
@@ -104,7 +108,8 @@ void TKullaniciDetay_Sanal::gruplariDoldur(bool tumu)
     TvxImageComboBox *cb = fUi->cbYetkiGrubu;
     const QVariant secili = cb->EditValue();
     cb->clear();
-    cb->OgeEkle(QString(), QStringLiteral("Yönetici Yetkisi"));
+    // the administrator has every right by its own rule; anyone else without a group has none
+    cb->OgeEkle(QString(), tumu ? QStringLiteral("Yetki Grubu Yok") : QStringLiteral("Yönetici Yetkisi"));
     if (tumu) {
         TSorguCalistir r(dtQuery);
         r.Ekle(QStringLiteral("SELECT GRUP_ADI FROM YON_YETKI_GRUPLARI ORDER BY GRUP_ADI"));
@@ -116,7 +121,7 @@ void TKullaniciDetay_Sanal::gruplariDoldur(bool tumu)
     }
     cb->setEditValue(secili);
     if (cb->currentIndex() < 0)
-        cb->setCurrentIndex(0); // an empty group is full rights
+        cb->setCurrentIndex(0); // no group
 }
 
 bool TKullaniciDetay_Sanal::kayitBasladi()
@@ -124,11 +129,24 @@ bool TKullaniciDetay_Sanal::kayitBasladi()
     const QString dikkat = QStringLiteral("DİKKAT !");
     const bool yeni = yeniKayit();
     if (yeni && yoneticiMi(fUi->edKullaniciKodu->text())) {
-        MesajKutusuGoster(QStringLiteral("Kullanıcı için, \"Yönetici\" kodunu kullanamazsınız. Lütfen başka bir isim "
-                                         "verin."),
+        MesajKutusuGoster(QStringLiteral("Kullanıcı için, \"Yönetici\" kodunu kullanamazsınız. Lütfen başka bir "
+                                         "kullanıcı kodu verin."),
                           dikkat, mrDikkat1, Dugmeler({dgTamam}));
         fUi->edKullaniciKodu->setFocus();
         return false;
+    }
+    // the login finds a user whatever the letter case: two codes that differ only in it would be one
+    if (yeni) {
+        const QString kod = fUi->edKullaniciKodu->text().trimmed();
+        if (const QString kayitli = KayitliKullaniciKodu(kod); !kayitli.isEmpty() && kayitli != kod) {
+            MesajKutusuGoster(
+                QStringLiteral("\"%1\" kullanıcı kodu, kayıtlı \"%2\" kullanıcı kodundan yalnızca büyük/küçük "
+                               "harfle ayrılıyor. Lütfen başka bir kullanıcı kodu verin.")
+                    .arg(kod, kayitli),
+                dikkat, mrDikkat1, Dugmeler({dgTamam}));
+            fUi->edKullaniciKodu->setFocus();
+            return false;
+        }
     }
     const QString yazilan = fUi->edParola->text();
     QString ozet;
@@ -161,8 +179,34 @@ bool TKullaniciDetay_Sanal::Tamam()
     // a line edit holds its text already; other editors post on change
     if (!Veri->Kaydet())
         return false;
+    const QString kod = fUi->edKullaniciKodu->text().trimmed();
+    if (!yoneticiMi(kod) && DegerdenMetin(fUi->cbYetkiGrubu->EditValue()).trimmed().isEmpty())
+        MesajKutusuGoster(
+            QStringLiteral("\"%1\" kullanıcısına bir yetki grubu verilmedi. Kullanıcı, kendisine bir yetki "
+                           "grubu verilene kadar programa giriş yapamaz.")
+                .arg(kod),
+            QStringLiteral("YETKİ GRUBU YOK"), mrDikkat1, Dugmeler({dgTamam}));
     accept();
     return true;
+}
+
+QString KayitliKullaniciKodu(const QString &Kod)
+{
+    const QString aranan = katla(Kod);
+    if (aranan.isEmpty())
+        return QString();
+    QStringList benzerler;
+    TSorguCalistir r(dtQuery);
+    r.Ekle(QStringLiteral("SELECT KULLANICI_KODU FROM YON_KULLANICILAR"));
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const QString kod = DegerdenMetin(q->Value(0));
+        if (kod.trimmed() == Kod.trimmed())
+            return kod;
+        if (katla(kod) == aranan)
+            benzerler << kod;
+    }
+    return benzerler.size() == 1 ? benzerler.first() : QString();
 }
 
 bool KullaniciSilinebilir(const QString &KullaniciKodu)

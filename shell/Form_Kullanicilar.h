@@ -9,6 +9,11 @@ class TVelnaForm;
 class TvxTextEdit;
 class TvxVeriBaglantisi;
 
+// The stored user code that the typed one names when letter case is ignored (Turkish folding, so "ALİ" is "ali"
+// and "ALI" is "alı"): the exact one first, else the only one that folds alike; empty when there is none or the
+// folding leaves two.
+QString KayitliKullaniciKodu(const QString &Kod);
+
 // Start handler of the users list's delete: "yönetici" is refused, any other user is asked for.
 bool KullaniciSilinebilir(const QString &KullaniciKodu);
 

@@ -191,9 +191,15 @@ TKullaniciveYetkiler::TKullaniciveYetkiler(QWidget *parent)
     // what the grids show for an empty group
     Kaynak(skKullanicilar)->OnGridSatirDoldur = [this](TvxVeriBaglantisi *v, int kayit) {
         TvxGridModeli *m = GridModeli(v->GridView);
-        const int c = m->SutunBul(Grid(skKullanicilar)->objectName() + QStringLiteral("YEKI_GRUBU"));
-        if (DegerdenMetin(m->Deger(kayit, c)).trimmed().isEmpty())
-            m->setDeger(kayit, c, QStringLiteral("Yönetici Yetkisi"));
+        const QString ad = Grid(skKullanicilar)->objectName();
+        const int c = m->SutunBul(ad + QStringLiteral("YEKI_GRUBU"));
+        if (!DegerdenMetin(m->Deger(kayit, c)).trimmed().isEmpty())
+            return;
+        // the administrator has every right by its own rule; anyone else without a group has none
+        const QString kod = DegerdenMetin(m->Deger(kayit, m->SutunBul(ad + QStringLiteral("KULLANICI_KODU"))));
+        m->setDeger(kayit, c,
+                    Yetki::YerlesikYoneticiMi(kod) ? QStringLiteral("Yönetici Yetkisi")
+                                                   : QStringLiteral("Yetki Grubu Yok"));
     };
     Kaynak(skYetkiAtama)->OnGridSatirDoldur = [this](TvxVeriBaglantisi *v, int kayit) {
         TvxGridModeli *m = GridModeli(v->GridView);
@@ -293,6 +299,10 @@ void TKullaniciveYetkiler::sekmeDegisti()
     islemler->Ekle->AksiyonGizle = !kayitSekmesi;
     islemler->Duzenle->AksiyonGizle = !(kayitSekmesi || s == skYetkiAtama);
     KomutlariUygula();
+    // the main window's operation buttons and their keys are made when a screen becomes active: the active
+    // screen asks again for the tab now shown
+    if (TVelnaProje *proje = GlobalVelnaProje; proje && proje->AktifVelnaForm.data() == VelnaForm1)
+        proje->IslemDugmeleriniGuncelle(VelnaForm1);
     // the log can be long: it waits for "Hazırla" and its filter
     if (s != skKayitGunlugu)
         gridHazirla(s);
@@ -483,7 +493,7 @@ bool TKullaniciveYetkiler::eventFilter(QObject *nesne, QEvent *olay)
 
 bool KullaniciveYetkilerAcilabilirMi()
 {
-    if (YoneticiKullaniciMi(AktifKullanici) || AktifKullanici.YetkiGrupKodu.trimmed().isEmpty())
+    if (YoneticiKullaniciMi(AktifKullanici))
         return true;
     const Yetki::TYetkiOgesi *yetki = Yetki::YetkiOgesiBul(kYetkiAdi);
     return yetki && yetki->EkranYetkiDegerleri(true).Erisim == Yetki::eydVar;

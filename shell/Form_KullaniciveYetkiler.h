@@ -60,7 +60,7 @@ private:
     TvxVeriBaglantisi *fKaynaklar[5] = {};
 };
 
-// The administrator, a user with full rights (no rights group) or a user whose rights open the screen.
+// The administrator (or a member of the administrators' user group) or a user whose rights open the screen.
 bool KullaniciveYetkilerAcilabilirMi();
 // Registers the screen and its assignment dialog by name with the navigator; the program calls it once at
 // start-up. Someone without the right is told why and gets no screen.

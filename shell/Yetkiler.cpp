@@ -1,5 +1,6 @@
 #include "shell/Yetkiler.h"
 
+#include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -95,6 +96,20 @@ void listeDegerleriniSifirla(TYetkiListesi &liste)
         TYetkiOgesi *o = liste.Items(i);
         o->DegeriSil();
         listeDegerleriniSifirla(o->AltOgeler());
+    }
+}
+
+// Screen rights and yes/no rights (headings that hold a yes included) become no; the other value rights have no
+// "no" value and stay unset.
+void listeYetkileriniKaldir(TYetkiListesi &liste)
+{
+    for (int i = 0; i < liste.Count(); ++i) {
+        TYetkiOgesi *o = liste.Items(i);
+        if (o->YetkiTipi() == yetEkranYetkisi)
+            o->setDeger(QStringLiteral("00000"));
+        else if (o->YetkiTipi() == yetCheckBox || (o->YetkiTipi() == yetKategori && !o->DefaultDeger().isNull()))
+            o->setDeger(false);
+        listeYetkileriniKaldir(o->AltOgeler());
     }
 }
 
@@ -361,6 +376,11 @@ void TYetkiler::DegerleriSifirla()
     listeDegerleriniSifirla(fYetkiListesi);
 }
 
+void TYetkiler::YetkileriKaldir()
+{
+    listeYetkileriniKaldir(fYetkiListesi);
+}
+
 void TYetkiler::GrupDegerleriniYukle(const QString &YetkiGrubu)
 {
     if (YetkiGrubu.trimmed().isEmpty())
@@ -385,6 +405,22 @@ void YetkileriOlustur()
 TYetkiOgesi *YetkiOgesiBul(const QString &YetkiAdi)
 {
     return GlobalYetkiler ? GlobalYetkiler->YetkiBul(YetkiAdi) : nullptr;
+}
+
+bool YerlesikYoneticiMi(const QString &KullaniciKodu)
+{
+    return TurkceKucukHarfeCevir(KullaniciKodu.trimmed()) == QStringLiteral("yönetici");
+}
+
+void KullaniciYetkileriniYukle(TYetkiler &Yetkiler, const QString &KullaniciKodu, const QString &YetkiGrubu)
+{
+    Yetkiler.DegerleriSifirla();
+    if (YerlesikYoneticiMi(KullaniciKodu))
+        return;
+    if (YetkiGrubu.trimmed().isEmpty())
+        Yetkiler.YetkileriKaldir();
+    else
+        Yetkiler.GrupDegerleriniYukle(YetkiGrubu);
 }
 
 bool ModulYetkisiVar(const QString &YetkiAdi)

@@ -158,8 +158,10 @@ public:
 
     // Every assigned value cleared back to the catalogue defaults.
     void DegerleriSifirla();
+    // Every screen right and yes/no right set to no: what a user without a rights group may do.
+    void YetkileriKaldir();
     // Assigns the values stored for the rights group (YON_YETKI_DETAYLARI); names the catalogue lacks are
-    // skipped. The empty group (full rights) assigns nothing.
+    // skipped. An empty name assigns nothing.
     void GrupDegerleriniYukle(const QString &YetkiGrubu);
 
 private:
@@ -170,6 +172,11 @@ private:
 extern std::unique_ptr<TYetkiler> GlobalYetkiler;
 void YetkileriOlustur();
 TYetkiOgesi *YetkiOgesiBul(const QString &YetkiAdi);
+// The built-in administrator "yönetici" (Turkish case folded): full rights whatever its rights group says.
+bool YerlesikYoneticiMi(const QString &KullaniciKodu);
+// The user's rights into the tree: the administrator keeps the catalogue defaults (every right), a user without a
+// rights group gets no right at all, anyone else the values of the group.
+void KullaniciYetkileriniYukle(TYetkiler &Yetkiler, const QString &KullaniciKodu, const QString &YetkiGrubu);
 // True for a right that does not exist; otherwise whether its effective access is yes.
 bool ModulYetkisiVar(const QString &YetkiAdi);
 

@@ -6,14 +6,18 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
+#include "database/VeritabaniMesaj.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "framework/VeriBaglantisi.h"
+#include "framework/vxEditorler.h"
 #include "shell/AnaSayfa.h"
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
+#include "shell/Form_Kullanicilar.h"
 #include "shell/Form_KullaniciveYetkiler.h"
 #include "shell/Merkez.h"
 #include "shell/Yetkiler.h"
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -169,7 +174,33 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete f.data();
     }
+    // One press of "Giriş" on a fresh login form; the captions shown stay in basliklar.
+    TSplash::TGirisSonucu girisDene(const QString &kullanici, const QString &parola)
+    {
+        basliklar.clear();
+        metinler.clear();
+        QPointer<TSplash> f = girisFormu();
+        f->Edit1->setText(kullanici);
+        f->Edit2_NM->setText(parola);
+        f->btnGirisClick();
+        const TSplash::TGirisSonucu sonuc = f ? f->GirisSonucu : TSplash::gsBasarili;
+        sil(f);
+        OturumAcik = false;
+        return sonuc;
+    }
 };
+
+// The user dialog as the users screen opens it: a new record (null key) or the user of the key.
+void KullaniciDetayiniAc(TKullaniciDetay_Sanal &d, const QVariant &anahtar)
+{
+    if (anahtar.isNull()) {
+        ASSERT_TRUE(d.Veri->Yeni());
+    } else {
+        d.Veri->AnahtarDegeri = anahtar;
+        ASSERT_TRUE(d.Veri->Ac());
+    }
+    d.EkraniHazirla();
+}
 
 } // namespace
 
@@ -244,10 +275,13 @@ TEST_F(GirisTesti, TheUserCheckDecidesTheLogin)
 {
     hazirVeritabani();
     ASSERT_TRUE(YoneticiParolasiAta("gizli"));
-    kullaniciEkle("5", MetninMD5Ozeti("beş "));
-    kullaniciEkle("buyuk", MetninMD5Ozeti("p").toUpper());
+    // a group without rows of its own: every right at its default
+    kullaniciEkle("5", MetninMD5Ozeti("beş "), "TAM");
+    kullaniciEkle("Ali", MetninMD5Ozeti("p"), "TAM");
+    kullaniciEkle("buyuk", MetninMD5Ozeti("p").toUpper(), "TAM");
     kullaniciEkle("kisitli", MetninMD5Ozeti("p"), "KISITLI");
     kullaniciEkle("muhasebe", MetninMD5Ozeti("p"), "MUHASEBE");
+    kullaniciEkle("grupsuz", MetninMD5Ozeti("p"));
     // the add-on modules without a right of their own stay usable, yet alone they let nobody in
     for (const char *modul : {"Bur", "Muh", "Isl", "Yaz", "Sab", "Per", "Ofs", "Bey", "Rap", "Mik", "Ihr", "Mta"})
         yetkiEkle("KISITLI", modul, "00000");
@@ -264,14 +298,22 @@ TEST_F(GirisTesti, TheUserCheckDecidesTheLogin)
         {"  yönetici ", "gizli", TSplash::gsBasarili, nullptr},
         {" 5 ", "beş ", TSplash::gsBasarili, nullptr},
         {"muhasebe", "p", TSplash::gsBasarili, nullptr},
+        // the user code in any letter case, Turkish folding: "İ" is "i", "I" is "ı"
+        {"Yönetici", "gizli", TSplash::gsBasarili, nullptr},
+        {"YÖNETİCİ", "gizli", TSplash::gsBasarili, nullptr},
+        {"ali", "p", TSplash::gsBasarili, nullptr},
+        {"ALİ", "p", TSplash::gsBasarili, nullptr},
+        {"ALI", "p", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
+        {"MUHASEBE", "P", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
         {"yönetici", "Gizli", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
         {"yönetici", "gizli ", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
-        {"Yönetici", "gizli", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
         {"5", "beş", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
         {"buyuk", "p", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
         {"yok", "p", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
         {"", "", TSplash::gsGecersizKullanici, "OTURUM AÇILAMADI"},
         {"kisitli", "p", TSplash::gsYetkisiz, "YETKİSİZ KULLANICI"},
+        // no rights group: no right at all
+        {"grupsuz", "p", TSplash::gsYetkisiz, "YETKİSİZ KULLANICI"},
     };
     for (const Durum &d : durumlar) {
         const std::string ad = std::string(d.kullanici) + "/" + d.parola;
@@ -299,10 +341,141 @@ TEST_F(GirisTesti, TheUserCheckDecidesTheLogin)
             ASSERT_NE(per, nullptr);
             EXPECT_EQ(per->DegerAtandi(), QString::fromUtf8(d.kullanici) == "muhasebe") << ad;
             EXPECT_EQ(Yetki::ModulKullanilabilir(49), QString::fromUtf8(d.kullanici) != "muhasebe") << ad;
+            // the logged-in user is the stored one, whatever was typed
+            EXPECT_TRUE(QStringList({"yönetici", "5", "muhasebe", "Ali"}).contains(AktifKullanici.KullaniciKodu))
+                << ad << " " << AktifKullanici.KullaniciKodu.toStdString();
         }
         sil(f);
         OturumAcik = false;
     }
+}
+
+// A user saved by the user dialog: the code as the keyboard's letter-case mode made it while it was typed, no
+// rights group until the administrator gives one. Without a group the login refuses the user as unauthorised;
+// with one the user logs in by the code as typed; the administrator keeps every right.
+TEST_F(GirisTesti, ANewUserWithoutARightsGroupIsRefusedUntilGivenOne)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("gizli"));
+    calistir("INSERT INTO YON_YETKI_GRUPLARI (GRUP_ADI, ACIKLAMA) VALUES ('MUHASEBE', 'Defter')");
+    const QString grupsuz = "\"Ali\" kullanıcısına bir yetki grubu verilmedi. Kullanıcı, kendisine bir yetki grubu "
+                            "verilene kadar programa giriş yapamaz.";
+    {
+        // the main window's key handling with capital first letters, the setting's default
+        TMerkez m;
+        m.KlavyeHarfTipi = 1;
+        TKullaniciDetay_Sanal d;
+        KullaniciDetayiniAc(d, QVariant());
+        auto *kod = d.findChild<TvxTextEdit *>("edKullaniciKodu");
+        auto *grup = d.findChild<TvxImageComboBox *>("cbYetkiGrubu");
+        ASSERT_TRUE(kod && grup);
+        EXPECT_EQ(grup->currentText(), "Yetki Grubu Yok");
+        EXPECT_TRUE(grup->EditValue().toString().isEmpty());
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        kod->setFocus();
+        QTest::keyClicks(kod, "ali");
+        EXPECT_EQ(kod->text(), "Ali");
+        d.findChild<TvxTextEdit *>("edAdiSoyadi")->setText("Ali Veli");
+        d.findChild<QLineEdit *>("edParola")->setText("p");
+        ASSERT_TRUE(d.Tamam()) << metinler.join('|').toStdString();
+        EXPECT_EQ(metinler, QStringList{grupsuz});
+        EXPECT_EQ(basliklar, QStringList{"YETKİ GRUBU YOK"});
+    }
+    EXPECT_EQ(tek("SELECT KULLANICI_KODU FROM YON_KULLANICILAR WHERE ADI_SOYADI = 'Ali Veli'").toString(), "Ali");
+    EXPECT_EQ(tek("SELECT COALESCE(YEKI_GRUBU, '') FROM YON_KULLANICILAR WHERE KULLANICI_KODU = 'Ali'").toString(), "");
+
+    EXPECT_EQ(girisDene("ali", "p"), TSplash::gsYetkisiz);
+    EXPECT_EQ(basliklar, QStringList{"YETKİSİZ KULLANICI"});
+
+    // another user whose code differs from it only in letter case would be the same login
+    {
+        basliklar.clear();
+        metinler.clear();
+        TKullaniciDetay_Sanal d;
+        KullaniciDetayiniAc(d, QVariant());
+        d.findChild<TvxTextEdit *>("edKullaniciKodu")->setText("ALİ");
+        d.findChild<TvxTextEdit *>("edAdiSoyadi")->setText("Ali Başka");
+        d.findChild<QLineEdit *>("edParola")->setText("q");
+        d.findChild<TvxImageComboBox *>("cbYetkiGrubu")->setEditValue("MUHASEBE");
+        EXPECT_FALSE(d.Tamam());
+        EXPECT_EQ(metinler, QStringList{"\"ALİ\" kullanıcı kodu, kayıtlı \"Ali\" kullanıcı kodundan yalnızca "
+                                        "büyük/küçük harfle ayrılıyor. Lütfen başka bir kullanıcı kodu verin."});
+    }
+    EXPECT_EQ(tek("SELECT COUNT(*) FROM YON_KULLANICILAR WHERE ADI_SOYADI = 'Ali Başka'").toInt(), 0);
+
+    // given a group, the dialog says nothing and the user logs in
+    {
+        basliklar.clear();
+        metinler.clear();
+        TKullaniciDetay_Sanal d;
+        KullaniciDetayiniAc(d, "Ali");
+        auto *grup = d.findChild<TvxImageComboBox *>("cbYetkiGrubu");
+        EXPECT_EQ(grup->currentText(), "Yetki Grubu Yok");
+        grup->setEditValue("MUHASEBE");
+        ASSERT_TRUE(d.Tamam());
+        EXPECT_TRUE(metinler.isEmpty()) << metinler.join('|').toStdString();
+    }
+    EXPECT_EQ(girisDene("ali", "p"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
+    EXPECT_EQ(AktifKullanici.YetkiGrupKodu, "MUHASEBE");
+    // the administrator has no group, and every right
+    EXPECT_EQ(girisDene("yönetici", "gizli"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
+    EXPECT_TRUE(Yetki::YetkiliModulVar());
+    {
+        TKullaniciDetay_Sanal d;
+        KullaniciDetayiniAc(d, kYonetici);
+        EXPECT_EQ(d.findChild<TvxImageComboBox *>("cbYetkiGrubu")->currentText(), "Yönetici Yetkisi");
+    }
+}
+
+// Another program holds the data folder's database open, and the embedded engine lets one program in: the form
+// says so in Turkish, at once and again on "Giriş", and stays usable: another folder opens, and once the other
+// program has closed, so does the first one.
+TEST_F(GirisTesti, ADatabaseOpenInAnotherProgramLeavesTheFormUsable)
+{
+    const QString sablon = sablonVeritabani();
+    ASSERT_FALSE(sablon.isEmpty());
+    QTemporaryDir baska;
+    for (const QString &klasor : {veri.path(), baska.path()}) {
+        ASSERT_TRUE(QFile::copy(sablon, klasor + "/DATA.FDB"));
+        QFile::setPermissions(klasor + "/DATA.FDB", QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QProcess diger;
+    diger.start("isql-fb", {"-q", veri.path() + "/DATA.FDB"});
+    ASSERT_TRUE(diger.waitForStarted()) << "isql-fb (firebird3.0-utils) is needed";
+    diger.write("SELECT 'hazir' FROM RDB$DATABASE;\n");
+    ASSERT_TRUE(diger.waitForReadyRead(60000));
+
+    // the database layer's messages reach the message box, as the program binds them
+    VeritabaniMesajlariniBagla();
+    data = std::make_unique<TData>();
+    QPointer<TSplash> f = girisFormu();
+    const int ilk = f->cKonumlar->currentIndex();
+    const QString acik = QStringLiteral("başka bir programda açık");
+    EXPECT_FALSE(f->VeritabaniniHazirla());
+    EXPECT_TRUE(metinler.join('|').contains(acik)) << metinler.join('|').toStdString();
+    EXPECT_TRUE(f->isEnabled());
+
+    metinler.clear();
+    f->Edit1->setText(kYonetici);
+    f->Edit2_NM->setText("x");
+    f->btnGirisClick();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->GirisSonucu, TSplash::gsBaskaProgramdaAcik);
+    EXPECT_EQ(metinler, QStringList{"Veritabanı başka bir programda açık. O programı kapatıp tekrar deneyiniz."});
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(f->pnlDugmeler->isHidden());
+    EXPECT_FALSE(OturumAcik);
+
+    f->cKonumlar->setCurrentIndex(f->KonumEkle("Başka", baska.path(), 0));
+    EXPECT_TRUE(f->VeritabaniniHazirla());
+    diger.closeWriteChannel();
+    ASSERT_TRUE(diger.waitForFinished(60000));
+    f->cKonumlar->setCurrentIndex(ilk);
+    EXPECT_TRUE(f->VeritabaniniHazirla());
+    sil(f);
+    VeritabaniMesajKancasiAta(nullptr);
 }
 
 // A folder where no database can be made: the login says so and the form stays disabled.
@@ -601,22 +774,82 @@ TEST_F(GirisTesti, TheWaitAnimationSetsBothIntervals)
     IlerlemeAraligi = MesajIslemeAraligi = 100;
 }
 
-// Enter walks location, user, password, remember box and the login button; Esc closes.
+// Enter walks location, user and password (where it logs in, below), and from the remember box to the login
+// button, which then shows that it has the focus; Esc closes.
 TEST_F(GirisTesti, EnterMovesThroughTheFieldsAndEscCloses)
 {
     QPointer<TSplash> f = new TSplash();
     f->show();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    const QList<QWidget *> sira = {f->cKonumlar, f->Edit1, f->Edit2_NM, f->cHatirla, f->btnGiris};
-    for (int i = 0; i + 1 < sira.size(); ++i) {
-        sira[i]->setFocus();
-        QTest::keyClick(sira[i], Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), sira[i + 1]) << i;
+    const QList<std::pair<QWidget *, QWidget *>> adimlar = {
+        {f->cKonumlar, f->Edit1}, {f->Edit1, f->Edit2_NM}, {f->cHatirla, f->btnGiris}};
+    const QImage odaksiz = f->btnGiris->grab().toImage();
+    for (const auto &[nereden, nereye] : adimlar) {
+        nereden->setFocus();
+        QTest::keyClick(nereden, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), nereye) << nereden->objectName().toStdString();
     }
+    EXPECT_NE(f->btnGiris->grab().toImage(), odaksiz) << "the focus on the login button is drawn";
     QTest::keyClick(f->Edit1, Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(VeriAktarimiDurdur);
+    sil(f);
+}
+
+// In the main window's login mode, with the program's own key handling in place: Enter on the password, the last
+// field, logs in.
+TEST_F(GirisTesti, EnterOnThePasswordLogsIn)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("gizli"));
+    AnaSayfaSinifiniKaydet();
+    TMerkez m;
+    m.show();
+    QPointer<TSplash> f = m.findChild<TSplash *>();
+    ASSERT_TRUE(f);
+    f->cKonumlar->setCurrentIndex(f->KonumEkle("Deneme", veri.path(), 0));
+    QCoreApplication::processEvents();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    f->Edit1->setText(kYonetici);
+    f->Edit2_NM->setFocus();
+    QTest::keyClicks(f->Edit2_NM, "yanlis");
+    QTest::keyClick(f->Edit2_NM, Qt::Key_Return);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->GirisSonucu, TSplash::gsGecersizKullanici);
+    EXPECT_EQ(basliklar, QStringList{"OTURUM AÇILAMADI"});
+    m.hide();
+}
+
+// The first administrator's password: Enter moves from the first field to the second and, there, confirms.
+TEST_F(GirisTesti, EnterConfirmsTheFirstPasswordOnItsLastField)
+{
+    hazirVeritabani();
+    TMerkez m; // the program's key handling, as when the question comes up
+    QPointer<TSplash> f = girisFormu();
+    ModalYanitlayiciAta([this](QDialog &d) {
+        auto *form = qobject_cast<TYoneticiParolasiFormu *>(&d);
+        if (!form)
+            return int(QDialog::Rejected);
+        ++soruSayisi;
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return int(QDialog::Rejected);
+        form->edParola->setFocus();
+        QTest::keyClicks(form->edParola, "Gizli 1");
+        QTest::keyClick(form->edParola, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), form->edParolaTekrar);
+        EXPECT_EQ(form->result(), int(QDialog::Rejected)) << "the first field only moves on";
+        QTest::keyClicks(form->edParolaTekrar, "Gizli 1");
+        QTest::keyClick(form->edParolaTekrar, Qt::Key_Return);
+        return form->result();
+    });
+    ASSERT_TRUE(f->VeritabaniniHazirla());
+    EXPECT_EQ(soruSayisi, 1);
+    EXPECT_EQ(tek("SELECT PAROLA FROM YON_KULLANICILAR WHERE KULLANICI_KODU = 'yönetici'").toString(),
+              MetninMD5Ozeti("Gizli 1"));
     sil(f);
 }
 

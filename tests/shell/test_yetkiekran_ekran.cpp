@@ -8,13 +8,17 @@
 #include "framework/VeriBaglantisi.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxTarihAraligi.h"
+#include "shell/AnaSayfa.h"
 #include "shell/Form_FirmaKullaniciGrubu.h"
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/Form_Kullanicilar.h"
 #include "shell/Form_KullaniciveYetkiler.h"
 #include "shell/Form_Yetkiler.h"
+#include "shell/Merkez.h"
+#include "shell/Proje.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,7 +125,8 @@ TEST_F(YetkiEkrani, TheTabsAreFilledByHazirlaAndShowTheEmptyGroupsByName)
     EXPECT_EQ(e.VelnaForm1->FormBasligi(), "Kullanıcı ve Yetki Tanımları");
     EXPECT_EQ(sutun(e, TEkran::skKullanicilar, "ADI_SOYADI"), QStringList({"Ali Zorlu", "Çetin Veli", "Yönetici"}));
     EXPECT_EQ(sutun(e, TEkran::skKullanicilar, "YEKI_GRUBU"),
-              QStringList({"MUHASEBE", "Yönetici Yetkisi", "Yönetici Yetkisi"}));
+              QStringList({"MUHASEBE", "Yetki Grubu Yok", "Yönetici Yetkisi"}))
+        << "only the administrator has every right without a group";
 
     struct Durum
     {
@@ -356,8 +361,8 @@ TEST_F(YetkiEkrani, EkleAndDuzenleOpenTheTabsDialogsAndTheListFollows)
         return k->Tamam() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
     e.VelnaForm1->Ekle();
-    EXPECT_EQ(mesajlar, QStringList{"Kullanıcı için, \"Yönetici\" kodunu kullanamazsınız. Lütfen başka bir isim "
-                                    "verin."});
+    EXPECT_EQ(mesajlar, QStringList{"Kullanıcı için, \"Yönetici\" kodunu kullanamazsınız. Lütfen başka bir "
+                                    "kullanıcı kodu verin."});
     EXPECT_FALSE(sutun(e, TEkran::skKullanicilar, "KULLANICI_KODU").contains("YÖNETİCİ"));
     mesajlar.clear();
     e.VelnaForm1->Ekle();
@@ -429,6 +434,7 @@ TEST_F(YetkiEkrani, EkleAndDuzenleOpenTheTabsDialogsAndTheListFollows)
     EXPECT_EQ(duzenlenen.size(), 2);
 }
 
+// A user without a rights group has no right, this screen's neither.
 TEST_F(YetkiEkrani, OnlyTheAdministratorOrAUserWithTheRightOpensTheScreen)
 {
     KullaniciveYetkilerSinifiniKaydet();
@@ -438,7 +444,7 @@ TEST_F(YetkiEkrani, OnlyTheAdministratorOrAUserWithTheRightOpensTheScreen)
     {
         const char *kod, *grup;
         bool acilir;
-    } durumlar[] = {{"yönetici", "MUHASEBE", true}, {"ali", "", true}, {"ali", "MUHASEBE", false}};
+    } durumlar[] = {{"yönetici", "MUHASEBE", true}, {"ali", "", false}, {"ali", "MUHASEBE", false}};
     for (const auto &d : durumlar) {
         AktifKullanici.KullaniciKodu = QString::fromUtf8(d.kod);
         AktifKullanici.YetkiGrupKodu = QString::fromUtf8(d.grup);
@@ -447,4 +453,76 @@ TEST_F(YetkiEkrani, OnlyTheAdministratorOrAUserWithTheRightOpensTheScreen)
         EXPECT_EQ(f != nullptr, d.acilir) << d.kod << "/" << d.grup;
         EXPECT_EQ(mesajlar.size(), d.acilir ? 0 : 1) << d.kod << "/" << d.grup;
     }
+}
+
+// In the main window: the operation buttons and their keys follow the tab each time it changes, also when the
+// screen comes back on the log tab, where "Ekle", "Düzenle" and "Sil" are gone.
+TEST_F(YetkiEkrani, TheOperationButtonsFollowTheTabAlsoWhenTheScreenComesBack)
+{
+    KullaniciveYetkilerSinifiniKaydet();
+    AnaSayfaSinifiniKaydet();
+    auto m = std::make_unique<TMerkez>();
+    // no login screen: a logged-in session
+    m->OturumOnaylandi = true;
+    GirisTamamlandi = true;
+    TVelnaProje *g = m->Proje->VelnaProje1;
+    QAction *ekran = g->AksiyonBul("actAnaSayfa_KullaniciveYetkiYonetimi");
+    QAction *anaSayfa = g->AksiyonBul("actAnaSayfa_AnaSayfa");
+    ASSERT_TRUE(ekran && anaSayfa);
+    QList<QAction *> islemler;
+    for (const char *ad : {"actIslemler_Ekle", "actIslemler_Duzenle", "actIslemler_Sil"}) {
+        islemler << g->AksiyonBul(QString::fromLatin1(ad));
+        ASSERT_NE(islemler.last(), nullptr) << ad;
+    }
+    const auto gorunenler = [&] {
+        QList<bool> l;
+        for (QAction *a : islemler)
+            l << a->isVisible();
+        return l;
+    };
+    const QList<bool> hepsi{true, true, true}, hicbiri{false, false, false};
+
+    m->AksiyonTetiklendi(ekran);
+    auto *e = qobject_cast<TEkran *>(g->AktifForm.data());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(gorunenler(), hepsi);
+    e->SekmeSec(TEkran::skKayitGunlugu);
+    EXPECT_EQ(gorunenler(), hicbiri);
+    m->AksiyonTetiklendi(anaSayfa);
+    m->AksiyonTetiklendi(ekran);
+    ASSERT_EQ(g->AktifForm.data(), e);
+    ASSERT_EQ(e->AktifSekme(), TEkran::skKayitGunlugu) << "the screen keeps its tab";
+    EXPECT_EQ(gorunenler(), hicbiri);
+
+    const struct
+    {
+        TEkran::TSekme sekme;
+        QList<bool> gorunen;
+    } sekmeler[] = {{TEkran::skYetkiAtama, {false, true, false}},
+                    {TEkran::skYetkiler, hepsi},
+                    {TEkran::skKayitGunlugu, hicbiri},
+                    {TEkran::skKullanicilar, hepsi}};
+    for (const auto &s : sekmeler) {
+        e->SekmeSec(s.sekme);
+        EXPECT_EQ(gorunenler(), s.gorunen) << int(s.sekme);
+    }
+
+    // F6 is "Ekle": the users tab's dialog opens
+    QStringList acilanlar;
+    ModalYanitlayiciAta([&](QDialog &d) {
+        acilanlar << d.metaObject()->className();
+        return int(QDialog::Rejected);
+    });
+    m->show();
+    m->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+    QTest::keyClick(m.get(), Qt::Key_F6);
+    EXPECT_EQ(acilanlar, QStringList{"TKullaniciDetay_Sanal"});
+
+    m->hide();
+    GirisTamamlandi = false;
+    for (QWidget *f : UygulamaFormlari())
+        if (qobject_cast<TAnaSayfa *>(f) || f == e)
+            delete f;
+    m.reset();
 }

@@ -308,12 +308,47 @@ TEST_F(YetkiVeritabaniTesti, GroupValuesLoadAndDecideModulesAndCommands)
             kalan << m;
     EXPECT_EQ(kalan, (QList<int>{42, 43, 55}));
 
-    // the empty group is full rights: nothing is assigned
+    // an empty group name assigns nothing (what having no group means is decided per user, below)
     y.DegerleriSifirla();
     y.GrupDegerleriniYukle("");
     EXPECT_FALSE(y.YetkiBul("Muh")->DegerAtandi());
     y.GrupDegerleriniYukle("YOK_BOYLE_GRUP");
     EXPECT_EQ(ekranMetni(y.YetkiBul("Muh")->EkranYetkiDegerleri(true)), "11111");
+}
+
+// Whose rights reach the tree: the built-in administrator has every right whatever its group says, a user
+// without a rights group none (no module, no command, no yes/no right), anyone else the group's values.
+TEST_F(YetkiVeritabaniTesti, TheUserDecidesWhatAnEmptyRightsGroupMeans)
+{
+    satir("MUHASEBECI", "Per", "00000");
+    satir("MUHASEBECI", "actPersonel_Bordro", "00000");
+    Yetki::TYetkiler &y = *GlobalYetkiler;
+    const struct
+    {
+        const char *kod, *grup;
+        bool yetkiliModul, muhasebe, personel, parola, donemKilidi;
+    } durumlar[] = {
+        {"yönetici", "", true, true, true, true, true},
+        {"YÖNETİCİ", "MUHASEBECI", true, true, true, true, true},
+        {"ali", "", false, false, false, false, false},
+        {"ali", "  ", false, false, false, false, false},
+        {"ali", "MUHASEBECI", true, true, false, true, true},
+        // "I" folds to "ı": not the administrator
+        {"YONETICI", "", false, false, false, false, false},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(std::string(d.kod) + "/" + d.grup);
+        KullaniciYetkileriniYukle(y, QString::fromUtf8(d.kod), QString::fromUtf8(d.grup));
+        KullanilabilirModulleriBelirle(gezgin.proje.get());
+        EXPECT_EQ(YetkiliModulVar(), d.yetkiliModul);
+        EXPECT_EQ(ModulKullanilabilir(43), d.muhasebe);
+        EXPECT_EQ(ModulKullanilabilir(49), d.personel);
+        EXPECT_EQ(gezgin.aksiyon("actMuhasebe_Fis")->isVisible(), d.muhasebe);
+        EXPECT_EQ(y.YetkiVar("Parola_Gib"), d.parola);
+        EXPECT_EQ(y.YetkiVar("Donem_Kilitleme"), d.donemKilidi);
+        EXPECT_EQ(ekranMetni(y.YetkiBul("Program_Genel_Yetkisi")->EkranYetkiDegerleri(true)),
+                  d.muhasebe ? "11111" : "00000");
+    }
 }
 
 TEST_F(YetkiTesti, HookRefusesForbiddenCommandsWithANotice)
