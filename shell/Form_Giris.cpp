@@ -724,7 +724,7 @@ void TSplash::girisYap()
     }
     if (!OturumAcik) {
         GirisSonucu = gsGecersizKullanici;
-        MesajKutusuGoster(QStringLiteral("Üzgünüm, kullanıcı numaranız veya parolanız geçersiz olduğundan giriş izni "
+        MesajKutusuGoster(QStringLiteral("Üzgünüm, kullanıcı kodunuz veya parolanız geçersiz olduğundan giriş izni "
                                          "veremiyorum."),
                           QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1, Dugmeler({dgTamam}));
         AnaPencereyiKapat();

@@ -3,7 +3,8 @@
 #include <QString>
 #include <functional>
 
-// SIGINT and SIGTERM close the program the ordinary way. The database client library would take both signals
+// SIGINT and SIGTERM run the given close (the program's: the ordinary close before login, the end without questions
+// after it). The database client library would take both signals
 // for itself and shut its attachments down under the program's feet, so they are blocked in every thread
 // before any thread starts and read by one waiting thread instead. A second signal while closing ends the
 // process at once.

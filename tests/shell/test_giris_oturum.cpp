@@ -331,7 +331,7 @@ TEST_F(GirisTesti, TheUserCheckDecidesTheLogin)
             EXPECT_EQ(metinler, QStringList{"Üzgünüm, bu programı kullanmak üzere yetkilendirilmemişsiniz."});
         }
         if (d.sonuc == TSplash::gsGecersizKullanici) {
-            EXPECT_EQ(metinler, QStringList{"Üzgünüm, kullanıcı numaranız veya parolanız geçersiz olduğundan giriş "
+            EXPECT_EQ(metinler, QStringList{"Üzgünüm, kullanıcı kodunuz veya parolanız geçersiz olduğundan giriş "
                                             "izni veremiyorum."});
         }
         if (d.sonuc == TSplash::gsBasarili) {

@@ -16,7 +16,7 @@
 
 int main(int argc, char **argv)
 {
-    SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
+    SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &ProgramiSinyalleKapat, Qt::QueuedConnection); });
     TPelorinUygulama app(argc, argv);
     QCoreApplication::setOrganizationName("KORDIVAN");
     QCoreApplication::setApplicationName("Pelorin");
