@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -546,9 +547,18 @@ void TMerkez::BakimIslemleriniBagla()
     dugme->setObjectName(QStringLiteral("cxButton6"));
     dugme->setToolTip(QStringLiteral("Üstüste binen personel vb. gibi durumlarda bu bakım modunu kullanarak artan "
                                      "numara indekslerini düzeltebilirsiniz"));
-    if (!ritabBakim->layout())
-        new QVBoxLayout(ritabBakim);
-    ritabBakim->layout()->addWidget(dugme);
+    auto *duzen = qobject_cast<QVBoxLayout *>(ritabBakim->layout());
+    if (!duzen)
+        duzen = new QVBoxLayout(ritabBakim);
+    auto *baslik = new QLabel(QStringLiteral("Bakım"), ritabBakim);
+    QFont yazi = baslik->font();
+    yazi.setPointSizeF(yazi.pointSizeF() * 1.6);
+    baslik->setFont(yazi);
+    duzen->addWidget(baslik);
+    duzen->addWidget(new QLabel(QStringLiteral("Veritabanı bakım işlemlerini bu bölümden gerçekleştirebilirsiniz. "
+                                               "(Uzman kullanıcılar içindir)"),
+                                ritabBakim));
+    duzen->addWidget(dugme, 0, Qt::AlignLeft);
     connect(dugme, &QPushButton::clicked, fKomut, [this] {
         if (islem_SonNumaralariDuzelt)
             islem_SonNumaralariDuzelt->Baslat();
@@ -558,7 +568,8 @@ void TMerkez::BakimIslemleriniBagla()
     konsol->setObjectName(QStringLiteral("btnBakim_VeriYoneticisi"));
     konsol->setToolTip(QStringLiteral("Veritabanının tabloları üzerinde doğrudan sorgu ve düzenleme yapabilirsiniz "
                                       "(uzman kullanıcılar içindir)"));
-    ritabBakim->layout()->addWidget(konsol);
+    duzen->addWidget(konsol, 0, Qt::AlignLeft);
+    duzen->addStretch(1);
     connect(konsol, &QPushButton::clicked, fKomut, [this] {
         UygulamaMenusuKapat();
         VeriYoneticiBaglaminiAta();

@@ -385,7 +385,7 @@ void TDovizKurlari::kayitliKurlariOku()
                                                        "Türkiye Cumhuriyet Merkez Bankası Kurları"));
         ui->aKurTarihBilgiNotu->setToolTip(QString());
     } else {
-        ui->aKurTarihBilgiNotu->setText(QStringLiteral("Seçile tarihe ait yayımlanmış kur bilgisi bulunamadı"));
+        ui->aKurTarihBilgiNotu->setText(QStringLiteral("Seçilen tarihe ait yayımlanmış kur bilgisi bulunamadı"));
         ui->aKurTarihBilgiNotu->setToolTip(fSonIndirmeHatasi);
     }
 }

@@ -7,11 +7,40 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+namespace {
+
+// A tab's page in a horizontally scrolling holder: a window narrower than the groups scrolls them, and the holder
+// grows by the scroll bar's height while it shows, so that the group captions stay in sight.
+class TSayfaKabi : public QScrollArea
+{
+public:
+    TSayfaKabi()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setWidgetResizable(true);
+        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+    }
+    QSize sizeHint() const override
+    {
+        QSize s = widget() ? widget()->sizeHint() : QSize(0, 0);
+        if (horizontalScrollBar()->maximum() > 0)
+            s.rheight() += horizontalScrollBar()->sizeHint().height();
+        return s;
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+};
+
+} // namespace
 
 // ---- TRibbonModulDugmesi ----
 
@@ -279,7 +308,10 @@ QWidget *TRibbon::SekmeEkle(const QString &Adi, const QString &Baslik, const QSt
     satir->setContentsMargins(2, 2, 2, 2);
     satir->setSpacing(2);
     satir->addStretch(1);
-    fSayfalar->addWidget(s.Sayfa);
+    s.Kap = new TSayfaKabi;
+    s.Kap->setObjectName(Adi + QStringLiteral("_Kap"));
+    s.Kap->setWidget(s.Sayfa);
+    fSayfalar->addWidget(s.Kap);
     fSekmeler.append(s);
     fCubukYenileniyor = true;
     const int indeks = fSekmeCubugu->addTab(Baslik);
@@ -539,7 +571,7 @@ void TRibbon::IndekseGec(int Indeks)
         return;
     const bool degisti = Indeks != fAktif;
     fAktif = Indeks;
-    fSayfalar->setCurrentWidget(fSekmeler[Indeks].Sayfa);
+    fSayfalar->setCurrentWidget(fSekmeler[Indeks].Kap);
     fCubukYenileniyor = true;
     fSekmeCubugu->setCurrentIndex(Indeks);
     fCubukYenileniyor = false;

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QWidget>
 
+class QScrollArea;
 class QAction;
 class QHBoxLayout;
 class QLabel;
@@ -149,6 +150,7 @@ private:
         QString Baglam;
         bool Gorunur = true;
         QWidget *Sayfa = nullptr;
+        QScrollArea *Kap = nullptr; // holds the page: a narrow window scrolls the groups instead of growing
         QList<TRibbonGrubu *> Gruplar;
     };
     struct TBaglam

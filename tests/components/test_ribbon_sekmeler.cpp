@@ -273,3 +273,33 @@ TEST(Backstage, AcKapatVeDugmeler)
     ASSERT_EQ(dugme.count(), 1);
     EXPECT_EQ(dugme.at(0).at(0).toString(), QStringLiteral("biCikis"));
 }
+
+// Many groups do not make the ribbon, and the window that holds it, wider than the screen: a narrow ribbon
+// scrolls its groups and grows by the scroll bar, so the group captions stay visible.
+TEST(Ribbon, DarPencereGruplariKaydirir)
+{
+    RibbonKurulumu k;
+    QList<QAction *> aksiyonlar;
+    for (int g = 0; g < 12; ++g) {
+        TRibbonGrubu *grup = k.ribbon.GrupEkle(QStringLiteral("tabMenu"), QStringLiteral("grp%1").arg(g),
+                                               QStringLiteral("Uzun Bir Grup Başlığı %1").arg(g));
+        for (int d = 0; d < 3; ++d) {
+            aksiyonlar << new QAction(QStringLiteral("Oldukça uzun bir komut adı %1-%2").arg(g).arg(d), &k.ribbon);
+            grup->DugmeEkle(aksiyonlar.last(), false);
+        }
+    }
+    QWidget *sayfa = k.ribbon.SekmeSayfasi(QStringLiteral("tabMenu"));
+    ASSERT_NE(sayfa, nullptr);
+    const int genislik = sayfa->sizeHint().width();
+    ASSERT_GT(genislik, 1500);
+    EXPECT_LT(k.ribbon.minimumSizeHint().width(), 800);
+
+    k.ribbon.resize(600, k.ribbon.sizeHint().height());
+    k.ribbon.show();
+    QApplication::processEvents();
+    const int dar = k.ribbon.sizeHint().height();
+    k.ribbon.resize(genislik + 100, dar);
+    QApplication::processEvents();
+    EXPECT_GT(dar, k.ribbon.sizeHint().height()) << "the scroll bar's room goes with the scroll bar";
+    qDeleteAll(aksiyonlar);
+}

@@ -78,7 +78,7 @@ TEST_F(DovizKurlariEkraniTesti, ADayIsDownloadedIntoTheGridAndSaved)
     EXPECT_EQ(Kutu(ekran, "aYil")->currentText(), QString::number(QDate::currentDate().year()));
     EXPECT_EQ(Kutu(ekran, "aAy")->count(), 13);
     EXPECT_EQ(Kutu(ekran, "aAy")->currentIndex(), QDate::currentDate().month() - 1);
-    EXPECT_EQ(ekran.BilgiNotu(), u"Seçile tarihe ait yayımlanmış kur bilgisi bulunamadı"_s);
+    EXPECT_EQ(ekran.BilgiNotu(), u"Seçilen tarihe ait yayımlanmış kur bilgisi bulunamadı"_s);
 
     Kurlar.Istenenler.clear();
     ekran.TarihSec(kPazartesi);
@@ -128,7 +128,7 @@ TEST_F(DovizKurlariEkraniTesti, DatesWithoutRatesShowTheBareList)
     ekran.TarihSec(QDate::currentDate().addDays(3));
     EXPECT_TRUE(Kurlar.Istenenler.isEmpty());
     EXPECT_EQ(ekran.Model()->rowCount(), 18);
-    EXPECT_EQ(ekran.BilgiNotu(), u"Seçile tarihe ait yayımlanmış kur bilgisi bulunamadı"_s);
+    EXPECT_EQ(ekran.BilgiNotu(), u"Seçilen tarihe ait yayımlanmış kur bilgisi bulunamadı"_s);
     for (const TDovizKuruSatiri &s : ekran.Model()->Satirlar())
         for (const auto &kur : s.Kurlar)
             EXPECT_FALSE(kur.has_value()) << s.Kod.toStdString();
