@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -440,6 +441,13 @@ TMerkez::~TMerkez()
         Proje->VelnaProje1->NavBar = nullptr;
         Proje->VelnaProje1->OzelPanel = nullptr;
     }
+    // The screens the navigator took out of the work area have no parent of their own; they go with the window.
+    QList<QPointer<QWidget>> ayrilanlar;
+    for (QWidget *form : UygulamaFormlari())
+        if (!form->parentWidget() && form != this)
+            ayrilanlar << form;
+    for (const QPointer<QWidget> &form : ayrilanlar)
+        delete form.data();
 }
 
 QAction *TMerkez::Aksiyon(const QString &Adi) const
