@@ -794,7 +794,7 @@ void TOzelSorguCalistir::transactionlariSec()
     TTransaction *RW = fTransaction_OkumaYazma.get();
     TTransaction *okuma = d->DefaultTransaction();
     TTransaction *yazma = d->DefaultUpdateTransaction();
-    const bool yazan = yazanKomutMu(SQL());
+    const bool yazan = yazanMi();
     TTransaction *secilen = nullptr;
     switch (fTransactionTipi) {
     case ttVarsayilan:
@@ -823,6 +823,28 @@ void TOzelSorguCalistir::transactionlariSec()
         }
         break;
     }
+}
+
+bool TOzelSorguCalistir::yazanMi()
+{
+    // a list shared with the copy compares at once
+    const QStringList &sql = SQL();
+    if (fYazanMetin.isEmpty() || sql != fYazanMetin) {
+        fYazanMetin = sql;
+        fYazan = yazanKomutMu(sql);
+    }
+    return fYazan;
+}
+
+void TOzelSorguCalistir::metniHazirla()
+{
+    QStringList &sql = SQL();
+    if (fHazirMetin.isEmpty() || sql != fHazirMetin) {
+        BosParantezGruplariniTemizle(sql);
+        fHazirMetin = sql;
+        fHazirMetinDuz = sql.join('\n');
+    }
+    SonSQLMetni = fHazirMetinDuz;
 }
 
 TTransaction *TOzelSorguCalistir::commitTransaction() const
@@ -882,8 +904,7 @@ void TOzelSorguCalistir::Open(bool sadeceSQLOlustur, bool thread)
     SkipUygula(SQL(), fSkip);
     if (sadeceSQLOlustur)
         return;
-    BosParantezGruplariniTemizle(SQL());
-    SonSQLMetni = SQL().join('\n');
+    metniHazirla();
     TVeriKumesi *ds = fHariciDataSet;
     SQLIsParcacigindaCalistir("OpenThr", thread, [ds] { ds->Open(); });
     ds->First();
@@ -899,15 +920,13 @@ void TOzelSorguCalistir::Execute(bool thread)
     if (fSorguCikisTipi == dtDataSet) {
         fDataSet->Close();
         SkipUygula(SQL(), fSkip);
-        BosParantezGruplariniTemizle(SQL());
-        SonSQLMetni = SQL().join('\n');
+        metniHazirla();
         TVeriKumesi *ds = fDataSet.get();
         SQLIsParcacigindaCalistir("ExOpThr", thread, [ds] { ds->Open(); });
         ds->First();
     } else {
         fQuery->Close();
-        BosParantezGruplariniTemizle(SQL());
-        SonSQLMetni = SQL().join('\n');
+        metniHazirla();
         TSorgu *q = fQuery.get();
         SQLIsParcacigindaCalistir("ExecThr", thread, [q] { q->ExecQuery(); });
     }
@@ -926,8 +945,7 @@ void TOzelSorguCalistir::Calistir(bool otomatikKapat, bool commit, bool otoGener
     }
     transactionlariSec();
     fSadeceSelect = false;
-    BosParantezGruplariniTemizle(SQL());
-    SonSQLMetni = SQL().join('\n');
+    metniHazirla();
     fHariciDataSet->Open();
     fHariciDataSet->First();
     if (commit)
