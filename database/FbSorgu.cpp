@@ -736,24 +736,23 @@ void TSorgu::satirOku()
             switch (b.Tip) {
             case SQL_TEXT:
             case SQL_VARYING: {
-                QByteArray bayt;
+                const char *bas = yer;
+                qsizetype uzunluk = qsizetype(b.Uzunluk);
                 if (b.Tip == SQL_VARYING) {
                     quint16 uz;
                     std::memcpy(&uz, yer, 2);
-                    bayt = QByteArray(yer + 2, uz);
-                } else
-                    bayt = QByteArray(yer, int(b.Uzunluk));
+                    bas = yer + 2;
+                    uzunluk = uz;
+                }
                 if (b.KarakterSeti == csOctets) {
+                    const QByteArray bayt(bas, uzunluk);
                     v = (b.Tip == SQL_TEXT && bayt.size() == 16) ? QVariant(baytlardanGuid(bayt)) : QVariant(bayt);
                 } else {
-                    QString s = QString::fromUtf8(bayt);
-                    if (b.Tip == SQL_TEXT && KarakterAlanlariKirp) {
-                        qsizetype e = s.size();
-                        while (e > 0 && s.at(e - 1) == ' ')
-                            --e;
-                        s.truncate(e);
-                    }
-                    v = s;
+                    // the blanks a CHAR is padded with go before decoding: a blank is one byte in UTF-8
+                    if (b.Tip == SQL_TEXT && KarakterAlanlariKirp)
+                        while (uzunluk > 0 && bas[uzunluk - 1] == ' ')
+                            --uzunluk;
+                    v = QString::fromUtf8(bas, uzunluk);
                 }
                 break;
             }
