@@ -729,7 +729,8 @@ void TSorgu::satirOku()
             const TAlanBilgisi &b = fAlanlar.at(k);
             QVariant &v = fSatir[k];
             if (*reinterpret_cast<const short *>(buf + nullOfset[k]) != 0) {
-                v = QVariant();
+                if (v.isValid())
+                    v = QVariant();
                 continue;
             }
             const char *yer = buf + ofset[k];

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <firebird/Interface.h>
@@ -322,7 +323,11 @@ const QString &okumaVeritabani()
 {
     static QTemporaryDir klasor;
     static const QString yol = [] {
-        const QString y = klasor.path() + u"/OKUMA.FDB"_s;
+        // PELORIN_BENCH_OKUMA names a file to keep the rows in between runs (one per row count)
+        const QString saklanan = qEnvironmentVariable("PELORIN_BENCH_OKUMA");
+        const QString y = saklanan.isEmpty() ? klasor.path() + u"/OKUMA.FDB"_s : saklanan;
+        if (!saklanan.isEmpty() && QFile::exists(y))
+            return y;
         Ortam o;
         if (!o.ac())
             return QString();
@@ -539,15 +544,28 @@ void BM_VOZTablo(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_HamInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-BENCHMARK(BM_VOZInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-BENCHMARK(BM_HamImlec)->Arg(13)->Arg(48)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+// The machine's load varies: with --benchmark_repetitions=N the least time of the runs is reported too.
+double enAz(const std::vector<double> &v)
+{
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
+BENCHMARK(BM_HamInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);
+BENCHMARK(BM_VOZInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);
+BENCHMARK(BM_HamImlec)
+    ->Arg(13)
+    ->Arg(48)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
 BENCHMARK(BM_VOZTablo)
     ->ArgsProduct({{13, 48}, {1, 0}})
     ->ArgNames({"alan", "tek_yonlu"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->UseManualTime();
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
 
 } // namespace
 
