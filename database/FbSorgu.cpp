@@ -263,9 +263,13 @@ void TSorgu::SetSQL(const QStringList &sql)
 // Re-reads the parameter names when the text changed; values set under a name that stays are kept.
 void TSorgu::adlariEsitle()
 {
-    // A repeated statement keeps its lines: comparing the shared list costs nothing, joining it would.
-    if (fSQL == d->cozulenSatirlar && ParamCheck == d->cozulenParamCheck)
+    // A repeated statement keeps its lines: comparing the shared list costs nothing, joining it would. Equal
+    // lines that are not shared (the text was written again) are shared from then on.
+    if (ParamCheck == d->cozulenParamCheck && fSQL == d->cozulenSatirlar) {
+        if (!fSQL.isSharedWith(d->cozulenSatirlar))
+            d->cozulenSatirlar = fSQL;
         return;
+    }
     d->cozulenSatirlar = fSQL;
     d->cozulenParamCheck = ParamCheck;
     const QString metin = SQLMetni();
@@ -1190,7 +1194,8 @@ void TVeriKumesi::FetchAll()
 int TVeriKumesi::DahaGetir(int adet)
 {
     kapaliysaHata();
-    tekYonluysaHata();
+    if (fTekYonluAcik)
+        return 0;
     const int onceki = int(fSatirlar.size());
     for (int i = 0; i < adet && birSatirDaha(); ++i) {
     }

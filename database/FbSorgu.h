@@ -186,7 +186,7 @@ public:
     bool AutoCommit = false;
     // Forward-only reading, for callers that walk the rows once (reports, exports, totals): only the current row
     // is held and the query fills it in place on every Next. Going back, searching and editing are refused;
-    // FetchAll does nothing. Takes effect at Open.
+    // FetchAll and DahaGetir bring nothing into the set. Takes effect at Open.
     bool TekYonlu = false;
 
     QList<TParametre> &Params();
@@ -202,7 +202,8 @@ public:
     void FetchAll();
     // Fetches up to adet more rows; the number fetched.
     int DahaGetir(int adet);
-    bool HepsiGeldi() const { return fHepsiGeldi; }
+    // No more rows will come into the set: all are fetched, or it is read forward-only.
+    bool HepsiGeldi() const { return fHepsiGeldi || fTekYonluAcik; }
 
     // Moving posts a changed row first and cancels an unchanged one.
     void First();

@@ -827,23 +827,24 @@ void TOzelSorguCalistir::transactionlariSec()
 
 bool TOzelSorguCalistir::yazanMi()
 {
-    // a list shared with the copy compares at once
+    // a list shared with the copy compares at once; equal lines are shared from then on
     const QStringList &sql = SQL();
-    if (fYazanMetin.isEmpty() || sql != fYazanMetin) {
-        fYazanMetin = sql;
+    if (sql.isSharedWith(fYazanMetin) && !sql.isEmpty())
+        return fYazan;
+    if (sql.isEmpty() || sql != fYazanMetin)
         fYazan = yazanKomutMu(sql);
-    }
+    fYazanMetin = sql;
     return fYazan;
 }
 
 void TOzelSorguCalistir::metniHazirla()
 {
     QStringList &sql = SQL();
-    if (fHazirMetin.isEmpty() || sql != fHazirMetin) {
+    if (sql.isEmpty() || !(sql.isSharedWith(fHazirMetin) || sql == fHazirMetin)) {
         BosParantezGruplariniTemizle(sql);
-        fHazirMetin = sql;
         fHazirMetinDuz = sql.join('\n');
     }
+    fHazirMetin = sql;
     SonSQLMetni = fHazirMetinDuz;
 }
 

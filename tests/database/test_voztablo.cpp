@@ -427,7 +427,10 @@ TEST_F(VOZTabloTesti, ForwardOnlyReadingHoldsOneRowWhileAllAreRead)
     t.IlaveSQL() << u"ORDER BY SAYI"_s;
     ASSERT_TRUE(t.Open(u"PEL_TABLO"_s, {u"KOD"_s, u"AD"_s, u"SAYI"_s}, {}, u"001"_s, 2019))
         << t.HataMesaji.toStdString();
-    t.FetchAll(); // keeps nothing in this mode
+    // nothing more comes into the set in this mode; a grid model asking for more gets nothing
+    t.FetchAll();
+    EXPECT_EQ(t.DahaGetir(100), 0);
+    EXPECT_TRUE(t.HepsiGeldi());
     EXPECT_EQ(t.RecordCount(), 1);
     int okunan = 0, enCokTutulan = 0, yanlis = 0;
     qint64 toplam = 0;
