@@ -1,11 +1,12 @@
-// The voucher lines of the ledger (PEL_MUH_FIS: 48 columns, 11 indexes, the key trigger) in the program's empty
-// database, written and read through the builders and the table data set beside the same work on the bare
+// The voucher lines of the ledger (PEL_MUH_FIS: 48 columns, 12 indexes with the key, the key trigger) in the program's
+// empty database, written and read through the builders and the table data set beside the same work on the bare
 // Firebird interface. Goals: the insert builder within 1.1 times the raw prepared insert; forward-only reading
 // close to the raw cursor with memory that stays flat.
 //
 // Rows: 100,000, or the number given as --satir=N (e.g. --satir=1000000). Peak memory is process-wide: run one
 // case per process (--benchmark_filter=...) to read tepe_rss_mib of that case alone; bellek_artisi_mib is the
-// growth of the resident set during the case.
+// growth of the resident set during the case. PELORIN_BENCH_OKUMA=<file> keeps the rows read between runs.
+// Arguments: BM_HamImlec/<fields>, BM_VOZTablo/alan:<fields>/tek_yonlu:<1 forward-only, 0 every row kept>.
 
 #include "common/Currency.h"
 #include "database/FbHata.h"
