@@ -143,6 +143,16 @@ bool ParametresizKomutMu(const QString &sql)
 
 // ---------------------------------------------------------------------------------------------------------------
 
+// What a value of one position is sent as; a row whose positions all match the last row reuses its message.
+struct TGirisTuru
+{
+    unsigned tip = 0; // 0: as the server describes the position (a null value, a blob)
+    unsigned uzunluk = 0;
+    unsigned karakterSeti = 0;
+    int olcek = 0;
+    bool operator==(const TGirisTuru &) const = default;
+};
+
 struct TSorgu::Ic
 {
     IStatement *stmt = nullptr;
@@ -157,18 +167,50 @@ struct TSorgu::Ic
     // The connection's restore count when the statement was prepared: a restored connection is a new attachment.
     int onarim = -1;
 
+    // One status for every call of the statement, rows included; the wrapper clears it before each call.
+    IStatus *durumNesnesi = fbic::master()->getStatus();
+    ThrowStatusWrapper durum{durumNesnesi};
+
+    // Input: the server's description, read once per prepare; the message sent, rebuilt only when the kinds of
+    // the values change.
+    IMessageMetadata *sunucuGiris = nullptr;
+    QVector<unsigned> sunucuTip, sunucuUzunluk, sunucuKarakterSeti;
+    QVector<TGirisTuru> girisTurleri;
+    QVector<unsigned> girisOfset, girisNullOfset;
+    QByteArray giris;
+    QVector<QByteArray> metinler;
+    unsigned bayraklar = 0;
+    // Output: where each column and its null flag stand in the row message.
+    QVector<unsigned> cikisOfset, cikisNullOfset;
+
+    ~Ic() { durumNesnesi->dispose(); }
+
+    // Runs f on the statement's status; a Firebird error leaves as TVeritabaniHatasi.
+    template <typename F> auto cagir(F &&f)
+    {
+        try {
+            return f(&durum);
+        } catch (const FbException &e) {
+            throw fbic::hata(e.getStatus());
+        }
+    }
+
     void girisBirak()
     {
         if (girisMeta) {
             girisMeta->release();
             girisMeta = nullptr;
         }
+        girisTurleri.clear();
+        girisOfset.clear();
+        girisNullOfset.clear();
+        giris.clear();
     }
     void imlecBirak()
     {
         if (imlec) {
             try {
-                fbic::cagir([&](ThrowStatusWrapper *st) { imlec->close(st); });
+                cagir([&](ThrowStatusWrapper *st) { imlec->close(st); });
             } catch (const TVeritabaniHatasi &) {
                 imlec->release(); // the transaction ended under it
             }
@@ -179,13 +221,22 @@ struct TSorgu::Ic
     {
         imlecBirak();
         girisBirak();
+        if (sunucuGiris) {
+            sunucuGiris->release();
+            sunucuGiris = nullptr;
+        }
+        sunucuTip.clear();
+        sunucuUzunluk.clear();
+        sunucuKarakterSeti.clear();
         if (cikisMeta) {
             cikisMeta->release();
             cikisMeta = nullptr;
         }
+        cikisOfset.clear();
+        cikisNullOfset.clear();
         if (stmt) {
             try {
-                fbic::cagir([&](ThrowStatusWrapper *st) { stmt->free(st); });
+                cagir([&](ThrowStatusWrapper *st) { stmt->free(st); });
             } catch (const TVeritabaniHatasi &) {
                 stmt->release();
             }
@@ -212,9 +263,13 @@ void TSorgu::SetSQL(const QStringList &sql)
 // Re-reads the parameter names when the text changed; values set under a name that stays are kept.
 void TSorgu::adlariEsitle()
 {
-    // A repeated statement keeps its lines: comparing the shared list costs nothing, joining it would.
-    if (fSQL == d->cozulenSatirlar && ParamCheck == d->cozulenParamCheck)
+    // A repeated statement keeps its lines: comparing the shared list costs nothing, joining it would. Equal
+    // lines that are not shared (the text was written again) are shared from then on.
+    if (ParamCheck == d->cozulenParamCheck && fSQL == d->cozulenSatirlar) {
+        if (!fSQL.isSharedWith(d->cozulenSatirlar))
+            d->cozulenSatirlar = fSQL;
         return;
+    }
     d->cozulenSatirlar = fSQL;
     d->cozulenParamCheck = ParamCheck;
     const QString metin = SQLMetni();
@@ -226,19 +281,26 @@ void TSorgu::adlariEsitle()
     d->parametreliMi = parametreli;
     fKonumAdlari = parametreli ? ParametreleriCozumle(metin).Adlar : QStringList();
     QList<TParametre> yeni;
+    QHash<QString, int> indeks;
+    QVector<int> konumlar;
+    konumlar.reserve(fKonumAdlari.size());
     for (const QString &ad : std::as_const(fKonumAdlari)) {
-        bool var = false;
-        for (const TParametre &p : std::as_const(yeni))
-            var = var || p.Ad() == ad;
-        if (var)
+        auto var = indeks.constFind(ad);
+        if (var != indeks.cend()) {
+            konumlar << *var;
             continue;
+        }
         TParametre p(ad);
         for (const TParametre &eski : std::as_const(fParametreler))
             if (eski.Ad() == ad && eski.Atandi())
                 p.SetValue(eski.Value());
+        indeks.insert(ad, int(yeni.size()));
+        konumlar << int(yeni.size());
         yeni << p;
     }
     fParametreler = yeni;
+    fAdIndeksi = indeks;
+    fKonumIndeksi = konumlar;
 }
 
 QList<TParametre> &TSorgu::Params()
@@ -254,11 +316,14 @@ int TSorgu::ParamCount()
 
 TParametre *TSorgu::ParametreBul(const QString &ad)
 {
-    const QString a = normalAd(ad);
-    for (TParametre &p : Params())
-        if (p.Ad() == a)
-            return &p;
-    return nullptr;
+    QList<TParametre> &liste = Params();
+    // the name as the text writes it is found without copying it
+    auto i = fAdIndeksi.constFind(ad);
+    if (i == fAdIndeksi.cend())
+        i = fAdIndeksi.constFind(normalAd(ad));
+    if (i == fAdIndeksi.cend() || *i >= liste.size())
+        return nullptr;
+    return &liste[*i];
 }
 
 bool TSorgu::ParametreVar(const QString &ad)
@@ -282,6 +347,7 @@ bool TSorgu::Prepared() const
 void TSorgu::Unprepare()
 {
     Close();
+    etkileneniOku(); // the count goes with the statement
     d->hepsiniBirak();
     fAlanlar.clear();
 }
@@ -305,9 +371,10 @@ void TSorgu::Prepare()
     ITransaction *t = Transaction->Handle();
     IAttachment *a = Database->Attachment();
     const unsigned dialect = unsigned(Database->SQLDialect);
-    fbic::cagir([&](ThrowStatusWrapper *st) {
+    d->cagir([&](ThrowStatusWrapper *st) {
         d->stmt = a->prepare(st, t, 0, metin.constData(), dialect, IStatement::PREPARE_PREFETCH_METADATA);
         fTur = d->stmt->getType(st);
+        d->bayraklar = d->stmt->getFlags(st);
         d->cikisMeta = d->stmt->getOutputMetadata(st);
         IMessageMetadata *m = d->cikisMeta;
         fAlanlar.clear();
@@ -323,126 +390,165 @@ void TSorgu::Prepare()
             b.KarakterSeti = m->getCharSet(st, i);
             b.NullOlabilir = m->isNullable(st, i);
             fAlanlar << b;
+            d->cikisOfset << m->getOffset(st, i);
+            d->cikisNullOfset << m->getNullOffset(st, i);
         }
         d->cikis = QByteArray(int(m->getMessageLength(st)), '\0');
+        d->sunucuGiris = d->stmt->getInputMetadata(st);
+        IMessageMetadata *g = d->sunucuGiris;
+        for (unsigned i = 0; i < g->getCount(st); ++i) {
+            d->sunucuTip << (g->getType(st, i) & ~1u);
+            d->sunucuUzunluk << g->getLength(st, i);
+            d->sunucuKarakterSeti << g->getCharSet(st, i);
+        }
     });
     d->onarim = Database->OnarimSayisi();
 }
 
-void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)
+namespace {
+
+// The kind a value is sent as. Text goes as VARYING at least as long as the column, so that rows of different
+// lengths share one message.
+TGirisTuru girisTuru(const QVariant &v, unsigned hedef, unsigned hedefUzunluk, unsigned hedefCs, QByteArray &bayt)
 {
-    IMessageMetadata *sunucu = nullptr;
+    if (v.isNull() || hedef == SQL_BLOB)
+        return {};
+    const int tip = v.metaType().id();
+    if (tip == qMetaTypeId<Currency>())
+        return {SQL_INT64, 8, 0, -4};
+    switch (tip) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        return hedef == SQL_BOOLEAN ? TGirisTuru{SQL_BOOLEAN, 1, 0} : TGirisTuru{SQL_LONG, 4, 0};
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return {SQL_INT64, 8, 0};
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return {SQL_DOUBLE, 8, 0};
+    case QMetaType::QDate:
+        return {SQL_TYPE_DATE, 4, 0};
+    case QMetaType::QTime:
+        return {SQL_TYPE_TIME, 4, 0};
+    case QMetaType::QDateTime:
+        return {SQL_TIMESTAMP, 8, 0};
+    default:
+        break;
+    }
+    unsigned cs = csUtf8;
+    if (tip == QMetaType::QUuid) {
+        bayt = guidBaytlari(v.toUuid());
+        cs = csOctets;
+    } else if (tip == QMetaType::QByteArray) {
+        bayt = v.toByteArray();
+        cs = csOctets;
+    } else {
+        bayt = v.toString().toUtf8();
+        if (hedefCs == csOctets)
+            cs = csOctets;
+    }
+    unsigned uzunluk = unsigned(qMax(1, int(bayt.size())));
+    if (hedef == SQL_TEXT || hedef == SQL_VARYING)
+        uzunluk = qMax(uzunluk, hedefUzunluk);
+    else if (uzunluk < 32)
+        uzunluk = 32;
+    return {SQL_VARYING, uzunluk, cs};
+}
+
+} // namespace
+
+void TSorgu::bagla()
+{
+    Ic &ic = *d;
+    const int n = int(ic.sunucuTip.size());
+    if (n == 0)
+        return;
+    if (n != fKonumAdlari.size())
+        throw TVeritabaniHatasi(QStringLiteral("Sorgunun parametre sayısı (%1) sunucunun bildirdiğiyle (%2) uyuşmuyor.")
+                                    .arg(fKonumAdlari.size())
+                                    .arg(n));
     IAttachment *a = Database->Attachment();
     ITransaction *t = Transaction->Handle();
-    d->girisBirak();
-    fbic::cagir([&](ThrowStatusWrapper *st) {
-        sunucu = d->stmt->getInputMetadata(st);
-        const unsigned n = sunucu->getCount(st);
-        if (n == 0) {
-            sunucu->release();
-            return;
+    ic.metinler.resize(n);
+    // the kinds of this row's values; the message of the last row serves again when they are the same
+    bool ayni = ic.girisMeta && ic.girisTurleri.size() == n;
+    QVector<TGirisTuru> turler;
+    if (!ayni)
+        turler.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const QVariant &v = fParametreler.at(fKonumIndeksi.at(i)).Value();
+        const TGirisTuru tur =
+            girisTuru(v, ic.sunucuTip.at(i), ic.sunucuUzunluk.at(i), ic.sunucuKarakterSeti.at(i), ic.metinler[i]);
+        if (ayni && !(tur == ic.girisTurleri.at(i))) {
+            ayni = false;
+            turler = ic.girisTurleri.mid(0, i);
+            turler.resize(n);
         }
-        if (int(n) != fKonumAdlari.size()) {
-            sunucu->release();
-            throw TVeritabaniHatasi(
-                QStringLiteral("Sorgunun parametre sayısı (%1) sunucunun bildirdiğiyle (%2) uyuşmuyor.")
-                    .arg(fKonumAdlari.size())
-                    .arg(n));
-        }
-        QVector<QVariant> degerler;
-        degerler.resize(qsizetype(n));
-        for (unsigned i = 0; i < n; ++i)
-            degerler[int(i)] = ParamByName(fKonumAdlari.at(int(i))).Value();
-
-        // Describe each value as we send it; the server converts it to the column's type.
-        IMetadataBuilder *b = sunucu->getBuilder(st);
-        QVector<QByteArray> metinler;
-        metinler.resize(qsizetype(n));
-        for (unsigned i = 0; i < n; ++i) {
-            const QVariant &v = degerler.at(int(i));
-            const unsigned hedef = sunucu->getType(st, i) & ~1u;
-            const unsigned hedefCs = sunucu->getCharSet(st, i);
-            if (v.isNull() || hedef == SQL_BLOB)
-                continue;
-            const int tip = v.metaType().id();
-            if (tip == qMetaTypeId<Currency>()) {
-                b->setType(st, i, SQL_INT64);
-                b->setLength(st, i, 8);
-                b->setScale(st, i, -4);
-            } else if (tip == QMetaType::Bool || tip == QMetaType::Int || tip == QMetaType::UInt ||
-                       tip == QMetaType::Short || tip == QMetaType::UShort || tip == QMetaType::Char ||
-                       tip == QMetaType::UChar || tip == QMetaType::SChar) {
-                if (hedef == SQL_BOOLEAN) {
-                    b->setType(st, i, SQL_BOOLEAN);
-                    b->setLength(st, i, 1);
-                } else {
-                    b->setType(st, i, SQL_LONG);
-                    b->setLength(st, i, 4);
-                    b->setScale(st, i, 0);
+        if (!ayni)
+            turler[i] = tur;
+    }
+    ic.cagir([&](ThrowStatusWrapper *st) {
+        if (!ayni) {
+            ic.girisBirak();
+            IMetadataBuilder *b = ic.sunucuGiris->getBuilder(st);
+            try {
+                for (int k = 0; k < n; ++k) {
+                    const TGirisTuru &tur = turler.at(k);
+                    if (tur.tip == 0)
+                        continue;
+                    const unsigned i = unsigned(k);
+                    b->setType(st, i, tur.tip);
+                    b->setLength(st, i, tur.uzunluk);
+                    if (tur.tip == SQL_VARYING)
+                        b->setCharSet(st, i, tur.karakterSeti);
+                    if (tur.tip != SQL_TYPE_DATE && tur.tip != SQL_TYPE_TIME && tur.tip != SQL_TIMESTAMP &&
+                        tur.tip != SQL_BOOLEAN)
+                        b->setScale(st, i, tur.olcek);
                 }
-            } else if (tip == QMetaType::LongLong || tip == QMetaType::ULongLong || tip == QMetaType::Long ||
-                       tip == QMetaType::ULong) {
-                b->setType(st, i, SQL_INT64);
-                b->setLength(st, i, 8);
-                b->setScale(st, i, 0);
-            } else if (tip == QMetaType::Double || tip == QMetaType::Float) {
-                b->setType(st, i, SQL_DOUBLE);
-                b->setLength(st, i, 8);
-                b->setScale(st, i, 0);
-            } else if (tip == QMetaType::QDate) {
-                b->setType(st, i, SQL_TYPE_DATE);
-                b->setLength(st, i, 4);
-            } else if (tip == QMetaType::QTime) {
-                b->setType(st, i, SQL_TYPE_TIME);
-                b->setLength(st, i, 4);
-            } else if (tip == QMetaType::QDateTime) {
-                b->setType(st, i, SQL_TIMESTAMP);
-                b->setLength(st, i, 8);
-            } else {
-                QByteArray bayt;
-                unsigned cs = csUtf8;
-                if (tip == QMetaType::QUuid) {
-                    bayt = guidBaytlari(v.toUuid());
-                    cs = csOctets;
-                } else if (tip == QMetaType::QByteArray) {
-                    bayt = v.toByteArray();
-                    cs = csOctets;
-                } else {
-                    bayt = v.toString().toUtf8();
-                    if (hedefCs == csOctets)
-                        cs = csOctets;
-                }
-                metinler[int(i)] = bayt;
-                b->setType(st, i, SQL_VARYING);
-                b->setLength(st, i, unsigned(qMax(1, int(bayt.size()))));
-                b->setCharSet(st, i, cs);
-                b->setScale(st, i, 0);
+                ic.girisMeta = b->getMetadata(st);
+            } catch (...) {
+                b->release();
+                throw;
+            }
+            b->release();
+            IMessageMetadata *m = ic.girisMeta;
+            ic.girisTurleri = turler;
+            ic.giris = QByteArray(int(m->getMessageLength(st)), '\0');
+            ic.girisOfset.resize(n);
+            ic.girisNullOfset.resize(n);
+            for (int k = 0; k < n; ++k) {
+                ic.girisOfset[k] = m->getOffset(st, unsigned(k));
+                ic.girisNullOfset[k] = m->getNullOffset(st, unsigned(k));
             }
         }
-        IMessageMetadata *m = b->getMetadata(st);
-        b->release();
-        d->girisMeta = m;
-        tampon = QByteArray(int(m->getMessageLength(st)), '\0');
-        char *buf = tampon.data();
-        for (unsigned i = 0; i < n; ++i) {
-            const QVariant &v = degerler.at(int(i));
-            short *nul = reinterpret_cast<short *>(buf + m->getNullOffset(st, i));
-            char *yer = buf + m->getOffset(st, i);
+        char *buf = ic.giris.data();
+        for (int k = 0; k < n; ++k) {
+            const QVariant &v = fParametreler.at(fKonumIndeksi.at(k)).Value();
+            short *nul = reinterpret_cast<short *>(buf + ic.girisNullOfset.at(k));
+            char *yer = buf + ic.girisOfset.at(k);
             if (v.isNull()) {
                 *nul = -1;
                 continue;
             }
             *nul = 0;
-            const unsigned tur = m->getType(st, i) & ~1u;
-            switch (tur) {
+            const TGirisTuru &tur = ic.girisTurleri.at(k);
+            switch (tur.tip == 0 ? ic.sunucuTip.at(k) : tur.tip) {
             case SQL_BLOB: {
                 QByteArray veri = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
                 ISC_QUAD kimlik;
                 IBlob *blob = a->createBlob(st, t, &kimlik, 0, nullptr);
                 try {
-                    for (qsizetype k = 0; k < veri.size(); k += 32768) {
-                        const qsizetype parca = qMin<qsizetype>(32768, veri.size() - k);
-                        blob->putSegment(st, unsigned(parca), veri.constData() + k);
+                    for (qsizetype j = 0; j < veri.size(); j += 32768) {
+                        const qsizetype parca = qMin<qsizetype>(32768, veri.size() - j);
+                        blob->putSegment(st, unsigned(parca), veri.constData() + j);
                     }
                     blob->close(st);
                 } catch (...) {
@@ -497,7 +603,7 @@ void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)
                 break;
             }
             case SQL_VARYING: {
-                const QByteArray &bayt = metinler.at(int(i));
+                const QByteArray &bayt = ic.metinler.at(k);
                 const quint16 uz = quint16(bayt.size());
                 std::memcpy(yer, &uz, 2);
                 std::memcpy(yer + 2, bayt.constData(), size_t(bayt.size()));
@@ -505,40 +611,38 @@ void TSorgu::bagla(QByteArray &tampon, void *&metaCikis)
             }
             default:
                 throw TVeritabaniHatasi(
-                    QStringLiteral("%1 parametresinin tipi desteklenmiyor.").arg(fKonumAdlari.at(int(i))));
+                    QStringLiteral("%1 parametresinin tipi desteklenmiyor.").arg(fKonumAdlari.at(k)));
             }
         }
-        sunucu->release();
     });
-    metaCikis = d->girisMeta;
 }
 
 void TSorgu::ExecQuery()
 {
     Close();
     Prepare();
-    for (const QString &ad : std::as_const(fKonumAdlari))
-        if (!ParamByName(ad).Atandi())
-            throw TVeritabaniHatasi(QStringLiteral("%1 parametresine değer verilmedi.").arg(ad));
-    QByteArray giris;
-    void *meta = nullptr;
-    bagla(giris, meta);
-    IMessageMetadata *girisMeta = static_cast<IMessageMetadata *>(meta);
+    for (int i = 0; i < fKonumIndeksi.size(); ++i)
+        if (!fParametreler.at(fKonumIndeksi.at(i)).Atandi())
+            throw TVeritabaniHatasi(QStringLiteral("%1 parametresine değer verilmedi.").arg(fKonumAdlari.at(i)));
+    bagla();
+    Ic &ic = *d;
+    IMessageMetadata *girisMeta = ic.girisMeta;
+    void *girisVeri = girisMeta ? ic.giris.data() : nullptr;
     ITransaction *t = Transaction->Handle();
-    fbic::cagir([&](ThrowStatusWrapper *st) {
-        const unsigned bayraklar = d->stmt->getFlags(st);
-        void *girisVeri = giris.isEmpty() ? nullptr : giris.data();
-        if (bayraklar & IStatement::FLAG_HAS_CURSOR) {
-            d->imlec = d->stmt->openCursor(st, t, girisMeta, girisVeri, d->cikisMeta, 0);
+    fEtkilenen = 0;
+    fEtkilenenBekliyor = false;
+    ic.cagir([&](ThrowStatusWrapper *st) {
+        if (ic.bayraklar & IStatement::FLAG_HAS_CURSOR) {
+            ic.imlec = ic.stmt->openCursor(st, t, girisMeta, girisVeri, ic.cikisMeta, 0);
             fImlecAcik = true;
             fEof = false;
         } else if (!fAlanlar.isEmpty()) {
-            d->stmt->execute(st, t, girisMeta, girisVeri, d->cikisMeta, d->cikis.data());
+            ic.stmt->execute(st, t, girisMeta, girisVeri, ic.cikisMeta, ic.cikis.data());
         } else {
-            d->stmt->execute(st, t, girisMeta, girisVeri, nullptr, nullptr);
+            ic.stmt->execute(st, t, girisMeta, girisVeri, nullptr, nullptr);
         }
-        fEtkilenen = int(d->stmt->getAffectedRecords(st));
     });
+    fEtkilenenBekliyor = true;
     if (fImlecAcik) {
         Next();
     } else if (!fAlanlar.isEmpty()) {
@@ -546,6 +650,24 @@ void TSorgu::ExecQuery()
         fTekSatir = true;
         fEof = false;
     }
+}
+
+void TSorgu::etkileneniOku() const
+{
+    if (!fEtkilenenBekliyor || !d->stmt)
+        return;
+    fEtkilenenBekliyor = false;
+    try {
+        fEtkilenen = int(d->cagir([&](ThrowStatusWrapper *st) { return d->stmt->getAffectedRecords(st); }));
+    } catch (const TVeritabaniHatasi &) {
+        fEtkilenen = 0;
+    }
+}
+
+int TSorgu::RowsAffected() const
+{
+    etkileneniOku();
+    return fEtkilenen;
 }
 
 bool TSorgu::Next()
@@ -559,7 +681,7 @@ bool TSorgu::Next()
         fEof = true;
         return false;
     }
-    const int sonuc = fbic::cagir([&](ThrowStatusWrapper *st) { return d->imlec->fetchNext(st, d->cikis.data()); });
+    const int sonuc = d->cagir([&](ThrowStatusWrapper *st) { return d->imlec->fetchNext(st, d->cikis.data()); });
     if (sonuc == IStatus::RESULT_OK) {
         satirOku();
         fEof = false;
@@ -573,8 +695,7 @@ bool TSorgu::Next()
 
 void TSorgu::Close()
 {
-    d->imlecBirak();
-    d->girisBirak();
+    d->imlecBirak(); // the input message stays for the next execution
     fImlecAcik = false;
     fTekSatir = false;
     fEof = true;
@@ -601,38 +722,42 @@ void TSorgu::satirOku()
 {
     IAttachment *a = Database->Attachment();
     ITransaction *t = Transaction->Handle();
-    fSatir = QVector<QVariant>(fAlanlar.size());
+    const int n = int(fAlanlar.size());
+    // The row of the last fetch is filled again in place unless a data set keeps it.
+    if (fSatir.size() != n || !fSatir.isDetached())
+        fSatir = QVector<QVariant>(n);
     const char *buf = d->cikis.constData();
-    fbic::cagir([&](ThrowStatusWrapper *st) {
-        IMessageMetadata *m = d->cikisMeta;
-        for (int k = 0; k < fAlanlar.size(); ++k) {
-            const unsigned i = unsigned(k);
+    const unsigned *ofset = d->cikisOfset.constData(), *nullOfset = d->cikisNullOfset.constData();
+    d->cagir([&](ThrowStatusWrapper *st) {
+        for (int k = 0; k < n; ++k) {
             const TAlanBilgisi &b = fAlanlar.at(k);
-            if (*reinterpret_cast<const short *>(buf + m->getNullOffset(st, i)) != 0)
-                continue;
-            const char *yer = buf + m->getOffset(st, i);
             QVariant &v = fSatir[k];
+            if (*reinterpret_cast<const short *>(buf + nullOfset[k]) != 0) {
+                if (v.isValid())
+                    v = QVariant();
+                continue;
+            }
+            const char *yer = buf + ofset[k];
             switch (b.Tip) {
             case SQL_TEXT:
             case SQL_VARYING: {
-                QByteArray bayt;
+                const char *bas = yer;
+                qsizetype uzunluk = qsizetype(b.Uzunluk);
                 if (b.Tip == SQL_VARYING) {
                     quint16 uz;
                     std::memcpy(&uz, yer, 2);
-                    bayt = QByteArray(yer + 2, uz);
-                } else
-                    bayt = QByteArray(yer, int(b.Uzunluk));
+                    bas = yer + 2;
+                    uzunluk = uz;
+                }
                 if (b.KarakterSeti == csOctets) {
+                    const QByteArray bayt(bas, uzunluk);
                     v = (b.Tip == SQL_TEXT && bayt.size() == 16) ? QVariant(baytlardanGuid(bayt)) : QVariant(bayt);
                 } else {
-                    QString s = QString::fromUtf8(bayt);
-                    if (b.Tip == SQL_TEXT && KarakterAlanlariKirp) {
-                        qsizetype e = s.size();
-                        while (e > 0 && s.at(e - 1) == ' ')
-                            --e;
-                        s.truncate(e);
-                    }
-                    v = s;
+                    // the blanks a CHAR is padded with go before decoding: a blank is one byte in UTF-8
+                    if (b.Tip == SQL_TEXT && KarakterAlanlariKirp)
+                        while (uzunluk > 0 && bas[uzunluk - 1] == ' ')
+                            --uzunluk;
+                    v = QString::fromUtf8(bas, uzunluk);
                 }
                 break;
             }
@@ -998,13 +1123,16 @@ void TVeriKumesi::Open()
     Params();
     if (!fSorgu->Transaction && fSorgu->Database)
         fSorgu->Transaction = fSorgu->Database->DefaultTransaction();
+    fTekYonluAcik = TekYonlu;
+    fOkunan = 0;
     fSorgu->ExecQuery();
     fAcik = true;
     fDurum = dsBrowse;
     fHepsiGeldi = false;
-    if (fSorgu->Open() && !fSorgu->Eof())
+    if (fSorgu->Open() && !fSorgu->Eof()) {
         fSatirlar << fSorgu->Satir();
-    else
+        fOkunan = 1;
+    } else
         fHepsiGeldi = true;
     fKonum = fSatirlar.isEmpty() ? -1 : 0;
     fEof = fSatirlar.isEmpty();
@@ -1030,17 +1158,32 @@ bool TVeriKumesi::birSatirDaha()
 {
     if (fHepsiGeldi)
         return false;
+    // forward-only: letting go of the held row lets the query fill the same row again
+    if (fTekYonluAcik)
+        fSatirlar.clear();
     if (fSorgu->Next()) {
         fSatirlar << fSorgu->Satir();
+        ++fOkunan;
         return true;
     }
     fHepsiGeldi = true;
+    if (fTekYonluAcik && fOkunan > 0)
+        fSatirlar << fSorgu->Satir(); // the last row stays current, as it does when all are kept
     return false;
+}
+
+void TVeriKumesi::tekYonluysaHata() const
+{
+    if (fTekYonluAcik)
+        throw TVeritabaniHatasi(
+            QStringLiteral("Veri kümesi tek yönlü okunuyor: geri dönülemez, kayıt aranamaz ya da değiştirilemez."));
 }
 
 void TVeriKumesi::FetchAll()
 {
     kapaliysaHata();
+    if (fTekYonluAcik)
+        return; // nothing is kept; the rows come with Next
     const int onceki = int(fSatirlar.size());
     while (birSatirDaha()) {
     }
@@ -1051,6 +1194,8 @@ void TVeriKumesi::FetchAll()
 int TVeriKumesi::DahaGetir(int adet)
 {
     kapaliysaHata();
+    if (fTekYonluAcik)
+        return 0;
     const int onceki = int(fSatirlar.size());
     for (int i = 0; i < adet && birSatirDaha(); ++i) {
     }
@@ -1079,6 +1224,8 @@ void TVeriKumesi::taramayaDon()
 void TVeriKumesi::First()
 {
     kapaliysaHata();
+    if (fOkunan > 1)
+        tekYonluysaHata();
     taramayaDon();
     fKonum = fSatirlar.isEmpty() ? -1 : 0;
     fEof = fSatirlar.isEmpty();
@@ -1088,6 +1235,7 @@ void TVeriKumesi::First()
 void TVeriKumesi::Last()
 {
     kapaliysaHata();
+    tekYonluysaHata();
     taramayaDon();
     FetchAll();
     fKonum = int(fSatirlar.size()) - 1;
@@ -1099,6 +1247,15 @@ void TVeriKumesi::Next()
 {
     kapaliysaHata();
     taramayaDon();
+    if (fTekYonluAcik) {
+        if (birSatirDaha()) {
+            fKonum = 0;
+            fBof = false;
+            fEof = false;
+        } else
+            fEof = true;
+        return;
+    }
     const int onceki = int(fSatirlar.size());
     if (fKonum + 1 < fSatirlar.size() || birSatirDaha()) {
         ++fKonum;
@@ -1113,6 +1270,7 @@ void TVeriKumesi::Next()
 void TVeriKumesi::Prior()
 {
     kapaliysaHata();
+    tekYonluysaHata();
     taramayaDon();
     if (fKonum > 0) {
         --fKonum;
@@ -1125,6 +1283,9 @@ void TVeriKumesi::Prior()
 bool TVeriKumesi::SetRecNo(int n)
 {
     kapaliysaHata();
+    if (fTekYonluAcik && n == RecNo())
+        return true;
+    tekYonluysaHata();
     taramayaDon();
     const int onceki = int(fSatirlar.size());
     while (fSatirlar.size() < n && birSatirDaha()) {
@@ -1141,6 +1302,7 @@ bool TVeriKumesi::SetRecNo(int n)
 bool TVeriKumesi::Locate(const QString &alanlar, const QVariant &degerler, TLocateSecenekleri secenekler)
 {
     kapaliysaHata();
+    tekYonluysaHata();
     taramayaDon();
     QList<int> sutunlar;
     for (const QString &ad : alanlar.split(';', Qt::SkipEmptyParts))
@@ -1281,6 +1443,7 @@ void TVeriKumesi::SetFieldValue(const QString &ad, const QVariant &deger)
 void TVeriKumesi::Edit()
 {
     kapaliysaHata();
+    tekYonluysaHata();
     if (fDurum == dsEdit || fDurum == dsInsert)
         return;
     if (fKonum < 0 || fKonum >= fSatirlar.size())
@@ -1319,6 +1482,7 @@ QVariant TVeriKumesi::anahtarUret()
 void TVeriKumesi::yeniSatir(bool sonaEkle)
 {
     kapaliysaHata();
+    tekYonluysaHata();
     taramayaDon();
     if (sonaEkle)
         FetchAll();
@@ -1590,6 +1754,7 @@ void TVeriKumesi::Post()
 void TVeriKumesi::Delete()
 {
     kapaliysaHata();
+    tekYonluysaHata();
     if (fDurum == dsInsert) {
         Cancel();
         return;

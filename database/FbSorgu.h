@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -113,25 +114,31 @@ public:
     const QVector<QVariant> &Satir() const { return fSatir; }
     const QList<TAlanBilgisi> &Alanlar() const { return fAlanlar; }
 
-    int RowsAffected() const { return fEtkilenen; }
+    // Rows the last execution changed; asked of the server only when somebody wants it.
+    int RowsAffected() const;
     unsigned StatementType() const { return fTur; }
 
 private:
     struct Ic;
     void adlariEsitle();
     void satirOku();
-    void bagla(QByteArray &tampon, void *&meta);
+    void bagla();
+    void etkileneniOku() const;
 
     QStringList fSQL;
     std::unique_ptr<Ic> d;
     QList<TParametre> fParametreler;
     QStringList fKonumAdlari;
+    // For each position of the text the index of its parameter in fParametreler, and the index by name.
+    QVector<int> fKonumIndeksi;
+    QHash<QString, int> fAdIndeksi;
     QList<TAlanBilgisi> fAlanlar;
     QVector<QVariant> fSatir;
     bool fImlecAcik = false;
     bool fTekSatir = false;
     bool fEof = true;
-    int fEtkilenen = 0;
+    mutable int fEtkilenen = 0;
+    mutable bool fEtkilenenBekliyor = false;
     unsigned fTur = 0;
 };
 
@@ -177,6 +184,10 @@ public:
     QString GeneratorName;
     TGenIDZamani WhenGetGenID = wgNever;
     bool AutoCommit = false;
+    // Forward-only reading, for callers that walk the rows once (reports, exports, totals): only the current row
+    // is held and the query fills it in place on every Next. Going back, searching and editing are refused;
+    // FetchAll and DahaGetir bring nothing into the set. Takes effect at Open.
+    bool TekYonlu = false;
 
     QList<TParametre> &Params();
     TParametre &ParamByName(const QString &ad);
@@ -191,7 +202,8 @@ public:
     void FetchAll();
     // Fetches up to adet more rows; the number fetched.
     int DahaGetir(int adet);
-    bool HepsiGeldi() const { return fHepsiGeldi; }
+    // No more rows will come into the set: all are fetched, or it is read forward-only.
+    bool HepsiGeldi() const { return fHepsiGeldi || fTekYonluAcik; }
 
     // Moving posts a changed row first and cancels an unchanged one.
     void First();
@@ -201,11 +213,14 @@ public:
     bool Eof() const { return fEof; }
     bool Bof() const { return fBof; }
     bool IsEmpty() const { return fSatirlar.isEmpty(); }
-    int RecNo() const { return fKonum + 1; }
+    int RecNo() const { return fTekYonluAcik ? fOkunan : fKonum + 1; }
     // Moves to the row of that number (from 1), fetching as needed; false when there is none.
     bool SetRecNo(int n);
-    // The rows fetched so far.
+    // The rows held: those fetched so far, in forward-only mode at most the current one.
     int RecordCount() const { return fSatirlar.size(); }
+    // The rows read from the cursor since Open, held or not.
+    int OkunanKayitSayisi() const { return fOkunan; }
+    bool TekYonluAcik() const { return fTekYonluAcik; }
     // Finds the first row (fetching as needed) whose fields ("A;B") equal the values (one value or a list) and
     // moves to it; false and no move when none.
     bool Locate(const QString &alanlar, const QVariant &degerler, TLocateSecenekleri secenekler = 0);
@@ -242,6 +257,7 @@ private:
     struct Degistirme;
     bool birSatirDaha();
     void kapaliysaHata() const;
+    void tekYonluysaHata() const;
     void taramayaDon();
     void yeniSatir(bool sonaEkle);
     int alanIndeksi(const QString &ad) const;
@@ -257,6 +273,8 @@ private:
     int fKonum = -1;
     bool fAcik = false;
     bool fHepsiGeldi = false;
+    bool fTekYonluAcik = false;
+    int fOkunan = 0;
     bool fEof = true;
     bool fBof = true;
     TVeriKumesiDurumu fDurum = dsInactive;

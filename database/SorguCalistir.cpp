@@ -794,7 +794,7 @@ void TOzelSorguCalistir::transactionlariSec()
     TTransaction *RW = fTransaction_OkumaYazma.get();
     TTransaction *okuma = d->DefaultTransaction();
     TTransaction *yazma = d->DefaultUpdateTransaction();
-    const bool yazan = yazanKomutMu(SQL());
+    const bool yazan = yazanMi();
     TTransaction *secilen = nullptr;
     switch (fTransactionTipi) {
     case ttVarsayilan:
@@ -823,6 +823,29 @@ void TOzelSorguCalistir::transactionlariSec()
         }
         break;
     }
+}
+
+bool TOzelSorguCalistir::yazanMi()
+{
+    // a list shared with the copy compares at once; equal lines are shared from then on
+    const QStringList &sql = SQL();
+    if (sql.isSharedWith(fYazanMetin) && !sql.isEmpty())
+        return fYazan;
+    if (sql.isEmpty() || sql != fYazanMetin)
+        fYazan = yazanKomutMu(sql);
+    fYazanMetin = sql;
+    return fYazan;
+}
+
+void TOzelSorguCalistir::metniHazirla()
+{
+    QStringList &sql = SQL();
+    if (sql.isEmpty() || !(sql.isSharedWith(fHazirMetin) || sql == fHazirMetin)) {
+        BosParantezGruplariniTemizle(sql);
+        fHazirMetinDuz = sql.join('\n');
+    }
+    fHazirMetin = sql;
+    SonSQLMetni = fHazirMetinDuz;
 }
 
 TTransaction *TOzelSorguCalistir::commitTransaction() const
@@ -882,8 +905,7 @@ void TOzelSorguCalistir::Open(bool sadeceSQLOlustur, bool thread)
     SkipUygula(SQL(), fSkip);
     if (sadeceSQLOlustur)
         return;
-    BosParantezGruplariniTemizle(SQL());
-    SonSQLMetni = SQL().join('\n');
+    metniHazirla();
     TVeriKumesi *ds = fHariciDataSet;
     SQLIsParcacigindaCalistir("OpenThr", thread, [ds] { ds->Open(); });
     ds->First();
@@ -899,15 +921,13 @@ void TOzelSorguCalistir::Execute(bool thread)
     if (fSorguCikisTipi == dtDataSet) {
         fDataSet->Close();
         SkipUygula(SQL(), fSkip);
-        BosParantezGruplariniTemizle(SQL());
-        SonSQLMetni = SQL().join('\n');
+        metniHazirla();
         TVeriKumesi *ds = fDataSet.get();
         SQLIsParcacigindaCalistir("ExOpThr", thread, [ds] { ds->Open(); });
         ds->First();
     } else {
         fQuery->Close();
-        BosParantezGruplariniTemizle(SQL());
-        SonSQLMetni = SQL().join('\n');
+        metniHazirla();
         TSorgu *q = fQuery.get();
         SQLIsParcacigindaCalistir("ExecThr", thread, [q] { q->ExecQuery(); });
     }
@@ -926,8 +946,7 @@ void TOzelSorguCalistir::Calistir(bool otomatikKapat, bool commit, bool otoGener
     }
     transactionlariSec();
     fSadeceSelect = false;
-    BosParantezGruplariniTemizle(SQL());
-    SonSQLMetni = SQL().join('\n');
+    metniHazirla();
     fHariciDataSet->Open();
     fHariciDataSet->First();
     if (commit)

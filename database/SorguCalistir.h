@@ -189,6 +189,10 @@ private:
                  bool serbestSQL);
     void sqlHazirla(const QString &tabloAdi, TSqlKind kind, const QStringList &alanlar, bool ciftKayitlariTemizle);
     void transactionlariSec();
+    // Cleans the statement of empty bracket groups and records it as the last text run; a statement run again
+    // as it stands is neither cleaned nor joined again.
+    void metniHazirla();
+    bool yazanMi();
     TTransaction *commitTransaction() const;
     void sorguKindiHatasi(const char *islem) const;
 
@@ -205,6 +209,10 @@ private:
     TTransactionTipi fTransactionTipi = ttVarsayilan;
     std::unique_ptr<TTransaction> fTransaction_Okuma;
     std::unique_ptr<TTransaction> fTransaction_OkumaYazma;
+    QStringList fHazirMetin;
+    QString fHazirMetinDuz;
+    QStringList fYazanMetin;
+    bool fYazan = false;
 };
 
 // The runner the program creates; grid filling comes with the grids.

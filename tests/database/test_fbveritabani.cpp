@@ -133,6 +133,78 @@ TEST_F(FbVeritabani, NameUsedTwiceBindsBothAndReturningGivesTheRow)
     EXPECT_EQ(s.FieldByName("B").toInt(), 42);
 }
 
+// One prepared statement run row after row: each row's values may be of other kinds, longer, or null than the
+// last row's, and a row the server refuses leaves the next one unharmed.
+TEST_F(FbVeritabani, ARepeatedStatementSendsEachRowAsItsValuesAre)
+{
+    TVeritabani *v = Baglanti();
+    calistir(v, "CREATE TABLE TEKRAR (ID INTEGER NOT NULL PRIMARY KEY, TUTAR DECIMAL(18,4), "
+                "AD VARCHAR(40) CHARACTER SET WIN1254, BUYUK BIGINT, TARIH DATE)");
+    struct Satir
+    {
+        QVariant tutar, ad, buyuk, tarih;
+        QVariant tutarOkunan, adOkunan, buyukOkunan;
+    };
+    const QString uzun = QStringLiteral("Çok uzun bir satır adı: ĞÜŞİÖÇ ğüşıöç 12");
+    const QList<Satir> satirlar = {
+        {QVariant::fromValue(Currency::HamDegerden(125000)), QStringLiteral("kısa"), 5, QDate(2019, 1, 2),
+         QVariant::fromValue(Currency::HamDegerden(125000)), QStringLiteral("kısa"), qlonglong(5)},
+        {qlonglong(7), uzun, QVariant(), QStringLiteral("2019-03-04"), QVariant::fromValue(Currency::Tamsayi(7)), uzun,
+         QVariant()},
+        {QVariant(), QVariant(), qlonglong(9007199254740993LL), QVariant(), QVariant(), QVariant(),
+         qlonglong(9007199254740993LL)},
+        {1.25, QString(), QStringLiteral("42"), QDate(2020, 2, 29), QVariant::fromValue(Currency::HamDegerden(12500)),
+         QString(), qlonglong(42)},
+        {QVariant::fromValue(Currency::HamDegerden(-1)), QStringLiteral("x"), 1, QDate(2021, 5, 6),
+         QVariant::fromValue(Currency::HamDegerden(-1)), QStringLiteral("x"), qlonglong(1)},
+    };
+    TSorgu ekle(v, v->DefaultUpdateTransaction());
+    ekle.SetSQL("INSERT INTO TEKRAR (ID, TUTAR, AD, BUYUK, TARIH) VALUES (:ID, :TUTAR, :AD, :BUYUK, :TARIH)");
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const Satir &s = satirlar.at(i);
+        ekle.ParamByName("ID").SetValue(i + 1);
+        ekle.ParamByName("TUTAR").SetValue(s.tutar);
+        ekle.ParamByName("AD").SetValue(s.ad);
+        ekle.ParamByName("BUYUK").SetValue(s.buyuk);
+        ekle.ParamByName("TARIH").SetValue(s.tarih);
+        ekle.ExecQuery();
+        EXPECT_EQ(ekle.RowsAffected(), 1) << i;
+        if (i == 1) {
+            // longer than the column: refused, and the statement still works for the rows after it
+            ekle.ParamByName("ID").SetValue(100);
+            ekle.ParamByName("AD").SetValue(uzun + uzun);
+            EXPECT_THROW(ekle.ExecQuery(), TVeritabaniHatasi);
+        }
+    }
+    TSorgu oku(v, v->DefaultUpdateTransaction());
+    oku.SetSQL("SELECT ID, TUTAR, AD, BUYUK, TARIH FROM TEKRAR ORDER BY ID");
+    oku.ExecQuery();
+    int n = 0;
+    for (; !oku.Eof(); oku.Next(), ++n) {
+        ASSERT_LT(n, satirlar.size());
+        const Satir &s = satirlar.at(n);
+        EXPECT_EQ(oku.Value(0).toInt(), n + 1);
+        EXPECT_EQ(oku.Value(1), s.tutarOkunan) << n;
+        EXPECT_EQ(oku.Value(2), s.adOkunan) << n;
+        EXPECT_EQ(oku.Value(3), s.buyukOkunan) << n;
+        EXPECT_EQ(oku.Value(4).isNull(), s.tarih.isNull()) << n;
+    }
+    EXPECT_EQ(n, satirlar.size());
+
+    // the count of changed rows belongs to the last execution
+    TSorgu degistir(v, v->DefaultUpdateTransaction());
+    degistir.SetSQL("UPDATE TEKRAR SET AD = :AD WHERE ID <= :SON");
+    degistir.ParamByName("AD").SetValue(QStringLiteral("yeni"));
+    degistir.ParamByName("SON").SetValue(3);
+    degistir.ExecQuery();
+    degistir.ParamByName("SON").SetValue(0);
+    degistir.ExecQuery();
+    EXPECT_EQ(degistir.RowsAffected(), 0);
+    degistir.ParamByName("SON").SetValue(2);
+    degistir.ExecQuery();
+    EXPECT_EQ(degistir.RowsAffected(), 2);
+}
+
 TEST_F(FbVeritabani, CommitRetainingKeepsAnOpenResultSet)
 {
     TVeritabani *v = Baglanti();

@@ -230,6 +230,40 @@ TEST_F(SorguCalistirTesti, EmptyBracketGroupsDoNotBreakTheOpen)
     EXPECT_EQ(r.RecordCount(), 10);
 }
 
+// A statement run again as it stands is not prepared again; one changed in between is cleaned, recorded and
+// given its transaction anew.
+TEST_F(SorguCalistirTesti, ARepeatedStatementAndAChangedOne)
+{
+    TVeritabani *v = Baglanti();
+    TSorguCalistir r("PEL_X", dtQuery);
+    r.Insert(QStringList{"ID", "YIL", "AD"});
+    for (int i = 1; i <= 3; ++i) {
+        r.ParametreEkle("ID", ptInteger, i);
+        r.ParametreEkle("YIL", ptInteger, 2026);
+        r.ParametreEkle("AD", ptString, QStringLiteral("Satır"));
+        r.Execute();
+        EXPECT_EQ(SonSQLMetni, r.SQL().join('\n'));
+        EXPECT_EQ(r.Query()->Transaction, v->DefaultUpdateTransaction());
+    }
+    const QString ekleme = SonSQLMetni;
+
+    r.Temizle();
+    r.Ekle("SELECT COUNT(*) AS SAYI FROM PEL_X");
+    r.KriterEkle("YIL=:YIL");
+    r.KriterEkle("AND");
+    r.KriterEkle("(");
+    r.KriterEkle(")");
+    r.ParametreEkle("YIL", ptInteger, 2026);
+    r.Execute();
+    EXPECT_NE(SonSQLMetni, ekleme);
+    EXPECT_EQ(SonSQLMetni, "SELECT COUNT(*) AS SAYI FROM PEL_X\nWHERE\nYIL=:YIL");
+    EXPECT_EQ(r.Query()->Transaction, v->DefaultTransaction());
+    EXPECT_EQ(r.Deger("SAYI").toInt(), 0); // the reading transaction does not see the uncommitted rows
+    r.CommitRetaining();
+    r.Execute();
+    EXPECT_EQ(r.Deger("SAYI").toInt(), 3);
+}
+
 TEST_F(SorguCalistirTesti, WorkerThreadKeepsEventsFlowingAndRethrowsErrors)
 {
     satirEkle(100);

@@ -407,6 +407,78 @@ TEST_F(VOZTabloTesti, RowCountAndWorkerThread)
     EXPECT_GE(acildi, 1);
 }
 
+// A walk over many rows in forward-only mode holds one row at a time, and every value read belongs to its row
+// (the one row buffer is filled again, nulls included).
+TEST_F(VOZTabloTesti, ForwardOnlyReadingHoldsOneRowWhileAllAreRead)
+{
+    constexpr int n = 12000;
+    Calistir(u"EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 12000) DO BEGIN "
+             "INSERT INTO PEL_TABLO (FIRMA_KODU, YIL, KOD, AD, SAYI) VALUES ('001', 2019, 'K' || :I, "
+             "IIF(MOD(:I, 3) = 0, NULL, 'Satır ' || :I), :I); I = I + 1; END END"_s);
+    {
+        VOZTablo hepsi;
+        ASSERT_TRUE(hepsi.Open(u"PEL_TABLO"_s, {u"KOD"_s}, {}, u"001"_s, 2019)) << hepsi.HataMesaji.toStdString();
+        hepsi.FetchAll();
+        EXPECT_EQ(hepsi.RecordCount(), n);
+    }
+
+    VOZTablo t;
+    t.TekYonlu = true;
+    t.IlaveSQL() << u"ORDER BY SAYI"_s;
+    ASSERT_TRUE(t.Open(u"PEL_TABLO"_s, {u"KOD"_s, u"AD"_s, u"SAYI"_s}, {}, u"001"_s, 2019))
+        << t.HataMesaji.toStdString();
+    // nothing more comes into the set in this mode; a grid model asking for more gets nothing
+    t.FetchAll();
+    EXPECT_EQ(t.DahaGetir(100), 0);
+    EXPECT_TRUE(t.HepsiGeldi());
+    EXPECT_EQ(t.RecordCount(), 1);
+    int okunan = 0, enCokTutulan = 0, yanlis = 0;
+    qint64 toplam = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        ++okunan;
+        enCokTutulan = qMax(enCokTutulan, t.RecordCount());
+        const int sayi = t.FieldByName(u"SAYI"_s).toInt();
+        toplam += sayi;
+        const QVariant ad = t.FieldByName(u"AD"_s);
+        if (sayi != okunan || t.RecNo() != okunan ||
+            t.FieldByName(u"KOD"_s).toString() != u"K"_s + QString::number(sayi) || ad.isNull() != (sayi % 3 == 0) ||
+            (!ad.isNull() && ad.toString() != u"Satır "_s + QString::number(sayi)))
+            ++yanlis;
+    }
+    EXPECT_EQ(okunan, n);
+    EXPECT_EQ(t.OkunanKayitSayisi(), n);
+    EXPECT_EQ(enCokTutulan, 1);
+    EXPECT_EQ(yanlis, 0);
+    EXPECT_EQ(toplam, qint64(n) * (n + 1) / 2);
+    EXPECT_EQ(t.FieldByName(u"SAYI"_s).toInt(), n); // the last row stays current
+
+    // what needs the rows kept is refused, with the reason
+    const QList<std::pair<const char *, std::function<void()>>> reddedilen = {
+        {"First", [&] { t.First(); }},
+        {"Prior", [&] { t.Prior(); }},
+        {"Last", [&] { t.Last(); }},
+        {"SetRecNo", [&] { t.SetRecNo(1); }},
+        {"Locate", [&] { t.Locate(u"KOD"_s, u"K1"_s); }},
+        {"Edit", [&] { t.Edit(); }},
+        {"Append", [&] { t.Append(); }},
+        {"Delete", [&] { t.Delete(); }},
+    };
+    for (const auto &[ad, islem] : reddedilen) {
+        try {
+            islem();
+            ADD_FAILURE() << ad << " was not refused";
+        } catch (const TVeritabaniHatasi &e) {
+            EXPECT_TRUE(e.Mesaj().contains(u"tek yönlü"_s)) << ad;
+        }
+    }
+    EXPECT_EQ(satirSayisi(), n);
+
+    // opened again it starts over; a walk that has not moved may still go to its first row
+    ASSERT_TRUE(t.Open(u"PEL_TABLO"_s, {u"SAYI"_s}, {}, u"001"_s, 2019));
+    EXPECT_NO_THROW(t.First());
+    EXPECT_EQ(t.OkunanKayitSayisi(), 1);
+}
+
 // --- editing ---------------------------------------------------------------------------------------------------
 
 TEST_F(VOZTabloTesti, AppendTakesTheKeyFromTheGeneratorAndPostReadsTheRowBack)
