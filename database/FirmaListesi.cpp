@@ -210,6 +210,7 @@ void MuhasebeciFirmaKodlari(qint32 yil, QStringList &liste)
     r.Ekle("HAVING ");
     r.Ekle("   COALESCE(MUHASEBECI_FIRMA_KODU,'')<>''");
     r.ParamByName("YIL").SetValue(yil);
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     for (r.First(); !r.Eof(); r.Next())
         liste << DegerdenMetin(r.FieldByName("MUHASEBECI_FIRMA_KODU"));

@@ -41,13 +41,17 @@ Currency fisBul(const QString &tablo, const TKriterArray &onKriterler, qint32 &a
     if (ozelFisKodu > 0)
         kriterler << Kriter("OZEL_FIS_KODU", ozelFisKodu);
     VOZTablo t;
+    t.TekYonlu = true; // only counted past the first row
     SorguTablosuAc(t, tablo, {"FIS_NO"}, kriterler, firmaKodu, yil);
-    t.FetchAll();
-    adet = t.KayitSayisi();
-    if (adet == 0)
+    if (t.IsEmpty()) {
+        adet = 0;
         return Currency();
-    t.First();
-    return DegeriParayaCevir(t.FieldByName("FIS_NO"));
+    }
+    const Currency ilk = DegeriParayaCevir(t.FieldByName("FIS_NO"));
+    while (!t.Eof())
+        t.Next();
+    adet = t.OkunanKayitSayisi();
+    return ilk;
 }
 
 qint32 ozelKod(const QString &tablo, const QString &firmaKodu, qint32 yil, Currency entegreKodu)

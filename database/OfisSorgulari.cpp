@@ -44,6 +44,7 @@ void OfisOdemeKodlariSorgusu(qint32 refNo, const QString &firmaKodu, qint32 yil,
     r.ParamByName("FIRMA_KODU").SetValue(firmaKodu);
     r.ParamByName("YIL").SetValue(yil);
     r.ParamByName("REF_NO").SetValue(refNo);
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     for (r.First(); !r.Eof(); r.Next()) {
         TFirmaTahakkukSablonSatiri s;

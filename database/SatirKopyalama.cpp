@@ -72,11 +72,14 @@ TKayitAktarimSonucu TabloKayitlariniAktar(const QString &kaynakTablo, const QStr
     TVeriKumesi *kaynakKume = nullptr;
     if (!kaynakSQL.isEmpty()) {
         serbest = std::make_unique<TSorguCalistir>(dtDataSet);
+        // the source is walked once: no row of it needs to stay in memory
+        serbest->DataSet()->TekYonlu = true;
         for (const QString &s : kaynakSQL)
             serbest->Ekle(s);
         serbest->Execute();
         kaynakKume = serbest->DataSet();
     } else {
+        kaynakTablosu.TekYonlu = true;
         SorguTablosuAc(kaynakTablosu, kaynak, {}, donemliKriterler(kriterler, kaynakDonem), kaynakFirmaKodu, kaynakYil);
         kaynakKume = &kaynakTablosu;
     }

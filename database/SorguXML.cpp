@@ -90,6 +90,74 @@ std::optional<QString> degerMetni(const TAlanBilgisi &a, const QVariant &v)
 
 } // namespace
 
+namespace {
+
+// Writes the document to the file as it grows, so a long result never stands whole in memory: the same bytes as
+// the whole text trimmed and ended by one line break. Blanks at the end of a piece wait for what follows.
+class TXmlParcaYazici
+{
+public:
+    explicit TXmlParcaYazici(const QString &dosyaAdi) : fDosya(dosyaAdi), fAd(dosyaAdi)
+    {
+        // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
+        if (!fDosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            hata();
+        yaz(u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\n"_s);
+    }
+    QString *Metin() { return &fMetin; }
+    void Bosalt(bool son = false)
+    {
+        qsizetype bas = 0;
+        if (!fIcerikBasladi) {
+            while (bas < fMetin.size() && fMetin.at(bas).isSpace())
+                ++bas;
+            if (bas == fMetin.size()) {
+                fMetin.clear();
+                if (!son)
+                    return;
+            } else
+                fIcerikBasladi = true;
+        }
+        qsizetype bit = fMetin.size();
+        while (bit > bas && fMetin.at(bit - 1).isSpace())
+            --bit;
+        if (bit > bas) {
+            yaz(fBekleyen);
+            yaz(QStringView(fMetin).mid(bas, bit - bas));
+        }
+        if (bit > bas || son)
+            fBekleyen.clear();
+        fBekleyen += QStringView(fMetin).mid(bit);
+        fMetin.clear();
+        if (son) {
+            yaz(u"\n"_s);
+            if (!fDosya.commit())
+                hata();
+        }
+    }
+
+private:
+    void yaz(QStringView parca)
+    {
+        const QByteArray bayt = fKodlayici.encode(parca);
+        if (fDosya.write(bayt) != bayt.size())
+            hata();
+    }
+    [[noreturn]] void hata() { throw TVeritabaniHatasi(u"%1 dosyası yazılamadı."_s.arg(fAd)); }
+
+    QSaveFile fDosya;
+    QString fAd;
+    QStringEncoder fKodlayici{"ISO-8859-9"};
+    QString fMetin;
+    QString fBekleyen;
+    bool fIcerikBasladi = false;
+};
+
+// Rows between two writes to the file.
+constexpr int kParcaSatir = 256;
+
+} // namespace
+
 void XMLDosyayaAktar(TVeriKumesi *veri, const QString &kokAdi, const QString &dosyaAdi,
                      const std::optional<QStringList> &gorunenAlanlar, int duzen)
 {
@@ -101,7 +169,11 @@ void XMLDosyayaAktar(TVeriKumesi *veri, const QString &kokAdi, const QString &do
         ~Kaldir() { BeklemeMesajiKaldir(); }
     } kaldir;
 
-    veri->FetchAll();
+    const bool tekYonlu = veri->TekYonluAcik();
+    if (tekYonlu)
+        veri->First(); // refused when rows were already read past: they are gone
+    else
+        veri->FetchAll();
     const QList<TAlanBilgisi> &alanlar = veri->Alanlar();
     QStringList gorunen;
     if (gorunenAlanlar)
@@ -112,8 +184,8 @@ void XMLDosyayaAktar(TVeriKumesi *veri, const QString &kokAdi, const QString &do
         if (!gorunenAlanlar || gorunen.contains(alanlar.at(i).Ad.toLower()))
             yazilan << i;
 
-    QString metin;
-    QXmlStreamWriter w(&metin);
+    TXmlParcaYazici cikti(dosyaAdi);
+    QXmlStreamWriter w(cikti.Metin());
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(2);
     w.writeStartElement(kokAdi);
@@ -125,8 +197,7 @@ void XMLDosyayaAktar(TVeriKumesi *veri, const QString &kokAdi, const QString &do
         w.writeEndElement();
     }
     w.writeStartElement(u"kayitlar"_s);
-    for (int r = 0; r < veri->RecordCount(); ++r) {
-        const QVector<QVariant> &satir = veri->Satir(r);
+    auto kayitYaz = [&](const QVector<QVariant> &satir) {
         w.writeStartElement(u"kayit"_s);
         // Attributes must come before any child element.
         for (int i : yazilan) {
@@ -140,19 +211,27 @@ void XMLDosyayaAktar(TVeriKumesi *veri, const QString &kokAdi, const QString &do
                 w.writeTextElement(ad, *d);
         }
         w.writeEndElement();
-    }
+    };
+    int yazilanSatir = 0;
+    auto parcaBitti = [&] {
+        if (++yazilanSatir % kParcaSatir == 0)
+            cikti.Bosalt();
+    };
+    if (tekYonlu) {
+        for (; !veri->Eof(); veri->Next()) {
+            kayitYaz(veri->Satir(0));
+            parcaBitti();
+        }
+    } else
+        for (int r = 0; r < veri->RecordCount(); ++r) {
+            kayitYaz(veri->Satir(r));
+            parcaBitti();
+        }
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-
-    QStringEncoder kodlayici("ISO-8859-9");
-    const QByteArray bayt =
-        kodlayici.encode(u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\n"_s + metin.trimmed() + u'\n');
-    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
-    QSaveFile f(dosyaAdi);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bayt) != bayt.size() || !f.commit())
-        throw TVeritabaniHatasi(u"%1 dosyası yazılamadı."_s.arg(dosyaAdi));
-    if (veri->RecordCount() > 0)
+    cikti.Bosalt(true);
+    if (!tekYonlu && veri->RecordCount() > 0)
         veri->Last();
 }
 

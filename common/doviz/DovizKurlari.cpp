@@ -34,11 +34,12 @@ void kurTablosunuAc(VOZTablo &t, const QDate &tarih, const QString &kod, const Q
 int kayitliKurOku(const QString &kod, TKurCinsleri cins, const QDate &tarih, double &kur)
 {
     VOZTablo t;
+    t.TekYonlu = true; // past the first row the rows are only counted
     kurTablosunuAc(t, tarih, kod, QStringLiteral("pincirCinsi"));
-    t.First();
     kur = t.IsEmpty() ? 0.0 : t.FieldByName2(KurKolonu(cins)).AsCurrency().Ondalik();
-    t.FetchAll();
-    const int sayi = t.KayitSayisi();
+    while (!t.Eof())
+        t.Next();
+    const int sayi = t.OkunanKayitSayisi();
     t.Close();
     return sayi;
 }

@@ -262,6 +262,7 @@ void TFirmaMukellefiyetleri::VerileriOku(qint32 Yil, qint32 KontrolDonemi, const
     r.ParamByName(u"YIL"_s).SetValue(Yil);
     if (firmaKoduVar)
         r.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
+    r.DataSet()->TekYonlu = true; // every firm of the year, each read once
     r.Execute();
     // Items added by the previous-year pass must not hide each other: the check looks at the working year only.
     const bool oncekiYil = Yil != fYil;

@@ -98,9 +98,9 @@ bool VDBKopyala(const QString &kaynakDosya, const QString &hedefDosya, const QSt
     try {
         VOZTablo t;
         t.HataMesajiVerme = true;
+        t.TekYonlu = true; // each row is copied once and let go
         if (!t.Open(kaynak.TabloAdi, {}, {}, kaynak.FirmaKodu, kaynak.Yil))
             return false;
-        t.FetchAll();
         QStringList disarida;
         for (const TAlanBilgisi &a : t.TVeriKumesi::Alanlar())
             if (haric.contains(a.Ad.toUpper()))

@@ -150,16 +150,15 @@ QString FirmaKoduBul(const QString &kimlikVeyaVergiNo, qint32 yil)
     if (yil == -1)
         yil = Firma.Yil;
     VOZTablo t;
+    t.TekYonlu = true; // the first row answers
     SorguTablosuAc(t, u"PEL_FIRMA_BILGILERI"_s, {u"FIRMA_KODU"_s},
                    {KriterParantezAc(),
                     Kriter(u"KIMLIK_TC_KIMLIK_NO"_s, kimlikVeyaVergiNo.left(11), kkEsit, sopAND, u"pTcKimlik"_s),
                     Kriter(u"VERGI_KIMLIK_NO"_s, kimlikVeyaVergiNo.left(10), kkEsit, sopOR, u"pVergiNo"_s),
                     KriterParantezKapat()},
                    QString(), yil);
-    t.FetchAll();
     if (t.IsEmpty())
         return kimlikVeyaVergiNo;
-    t.First();
     return DegerdenMetin(t.FieldByName(u"FIRMA_KODU"_s));
 }
 

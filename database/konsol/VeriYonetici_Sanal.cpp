@@ -1251,6 +1251,24 @@ void TVeriYonetici_Sanal::cxButton3Click()
     }
 }
 
+// The result once more, read forward-only, for a file that takes every row while the grid holds only the first
+// ones (fast mode): the grid then does not keep them all. None while every row is held already or a row is being
+// edited; the held rows are written then.
+std::unique_ptr<TVeriKumesi> TVeriYonetici_Sanal::tekYonluSonuc()
+{
+    if (!dsData->Active() || dsData->HepsiGeldi() || dsData->State() != dsBrowse)
+        return nullptr;
+    auto k = std::make_unique<TVeriKumesi>(dsData->Database());
+    k->SetTransaction(dsData->Transaction());
+    k->SelectSQL = dsData->SelectSQL;
+    for (const TParametre &p : dsData->Params())
+        if (p.Atandi())
+            k->ParamByName(p.Ad()).SetValue(p.Value());
+    k->TekYonlu = true;
+    k->Open();
+    return k;
+}
+
 void TVeriYonetici_Sanal::XMLDosyaAktar(int duzen)
 {
     if (!dsData->Active())
@@ -1263,7 +1281,8 @@ void TVeriYonetici_Sanal::XMLDosyaAktar(int duzen)
         if (!grListe->isColumnHidden(i))
             gorunenler << dsData->Alanlar().at(i).Ad;
     try {
-        XMLDosyayaAktar(dsData, SorguIcinSecilenTablo, yol, gorunenler, duzen);
+        const std::unique_ptr<TVeriKumesi> tekYonlu = tekYonluSonuc();
+        XMLDosyayaAktar(tekYonlu ? tekYonlu.get() : dsData, SorguIcinSecilenTablo, yol, gorunenler, duzen);
     } catch (const std::exception &e) {
         MesajKutusuGoster(hataMetni(e), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
     }
@@ -1295,7 +1314,6 @@ void TVeriYonetici_Sanal::icariiinhesapplanaktar1Click()
     SorguDosyasiAdi = yol;
     QList<QPair<QString, QString>> kayitlar;
     if (dsData->Active()) {
-        dsData->FetchAll();
         int kod = -1, ad = -1;
         for (int i = 0; i < dsData->FieldCount(); ++i) {
             const QString baslik = soData->headerData(i, Qt::Horizontal).toString();
@@ -1305,10 +1323,22 @@ void TVeriYonetici_Sanal::icariiinhesapplanaktar1Click()
             if (ad < 0 && (baslik == u"HESAP_ADI"_s || alan == u"HESAP_ADI"_s))
                 ad = i;
         }
-        for (int r = 0; r < dsData->RecordCount(); ++r) {
-            const QVector<QVariant> &s = dsData->Satir(r);
+        auto ekle = [&](const QVector<QVariant> &s) {
             kayitlar.append(
                 {kod >= 0 ? s.value(kod).toString() : QString(), ad >= 0 ? s.value(ad).toString() : QString()});
+        };
+        try {
+            if (const std::unique_ptr<TVeriKumesi> tekYonlu = tekYonluSonuc())
+                for (; !tekYonlu->Eof(); tekYonlu->Next())
+                    ekle(tekYonlu->Satir(0));
+            else {
+                dsData->FetchAll();
+                for (int r = 0; r < dsData->RecordCount(); ++r)
+                    ekle(dsData->Satir(r));
+            }
+        } catch (const std::exception &e) {
+            MesajKutusuGoster(hataMetni(e), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
+            return;
         }
     }
     try {

@@ -29,6 +29,7 @@ class QTableWidget;
 class QTimer;
 class QToolButton;
 class TTransaction;
+class TVeriKumesi;
 class TVeritabani;
 class TVelnaForm;
 class VOZTablo;
@@ -208,6 +209,7 @@ private:
     void duzenlemeDugmeleriniGuncelle();
     void yeniKaydiBirak(int kaynakSatir);
     void sutunMenusu(const QPoint &konum);
+    std::unique_ptr<TVeriKumesi> tekYonluSonuc();
 
     std::unique_ptr<Ui::VeriYonetici_Sanal> ui;
     std::unique_ptr<TTransaction> fOkuma, fYazma;

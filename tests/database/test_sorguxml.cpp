@@ -82,6 +82,46 @@ TEST_F(SorguXMLTesti, ExportLayouts)
     EXPECT_FALSE(QFile::exists(yol(u"yok.xml"_s)));
 }
 
+// A long result read forward-only is written holding one row at a time, with the same bytes as when every row is
+// kept; the file is written as it grows, so every piece boundary must leave the text as one whole document would.
+TEST_F(SorguXMLTesti, ALongResultReadForwardOnlyGivesTheSameFile)
+{
+    constexpr int n = 10000;
+    Calistir(u"DELETE FROM PEL_MUH_FIS"_s);
+    Calistir(u"EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 10000) DO BEGIN "
+             "INSERT INTO PEL_MUH_FIS (ID, YIL, FIRMA_KODU, ACIKLAMA, BORC) VALUES (:I, 2020, '001', "
+             "IIF(MOD(:I, 3) = 0, NULL, 'Satır ' || :I), :I * 0.25); I = I + 1; END END"_s);
+    QByteArray beklenen = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\n<PEL_MUH_FIS>\n  <kayitlar>\n";
+    for (int i = 1; i <= n; ++i) {
+        beklenen += "    <kayit ID=\"" + QByteArray::number(i) + '"';
+        if (i % 3)
+            beklenen += " ACIKLAMA=\"Sat\xfdr " + QByteArray::number(i) + '"';
+        beklenen += " BORC=\"" + QString::number(i * 0.25, 'g', QLocale::FloatingPointShortest).toLatin1() + "\"/>\n";
+    }
+    beklenen += "  </kayitlar>\n</PEL_MUH_FIS>\n";
+
+    for (const bool tekYonlu : {false, true}) {
+        SCOPED_TRACE(tekYonlu);
+        VOZTablo t;
+        t.TekYonlu = tekYonlu;
+        t.IlaveSQL() << u"ORDER BY ID"_s;
+        ASSERT_TRUE(t.Open(u"PEL_MUH_FIS"_s, {u"ID"_s, u"ACIKLAMA"_s, u"BORC"_s})) << t.HataMesaji.toStdString();
+        XMLDosyayaAktar(&t, u"PEL_MUH_FIS"_s, yol(u"uzun.xml"_s), std::nullopt, 2);
+        EXPECT_TRUE(oku(u"uzun.xml"_s) == beklenen);
+        EXPECT_EQ(t.OkunanKayitSayisi(), n);
+        EXPECT_EQ(t.RecordCount(), tekYonlu ? 1 : n);
+        EXPECT_EQ(t.FieldByName(u"ID"_s).toInt(), n); // left on the last row
+    }
+
+    // Rows a forward-only set has read past are gone: the export is refused and the earlier file stays.
+    VOZTablo t;
+    t.TekYonlu = true;
+    ASSERT_TRUE(t.Open(u"PEL_MUH_FIS"_s, {u"ID"_s}));
+    t.Next();
+    EXPECT_THROW(XMLDosyayaAktar(&t, u"PEL_MUH_FIS"_s, yol(u"uzun.xml"_s)), TVeritabaniHatasi);
+    EXPECT_TRUE(oku(u"uzun.xml"_s) == beklenen);
+}
+
 TEST_F(SorguXMLTesti, ExportedRowsLoadBackAndMoveTheGenerator)
 {
     {

@@ -22,6 +22,7 @@
 #include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -919,4 +920,51 @@ TEST_F(KonsolTesti, XMLKaydetmeYeniDosyayiSorar)
             EXPECT_FALSE(icerik.startsWith("eski"));
         }
     }
+}
+
+// In fast mode the grid holds only the first rows; a file of the whole result reads them forward-only, so the grid
+// does not come to hold every row, and the file is the one a grid holding all rows writes. The chart-of-accounts
+// script takes the same way.
+TEST_F(KonsolTesti, DosyayaAktarimHizliModdaSatirlariTutmaz)
+{
+    constexpr int n = 10000;
+    Calistir(u"EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 10000) DO BEGIN "
+             "INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, ADI) VALUES ('K' || :I, 2020, 'Firma ' || :I); "
+             "I = I + 1; END END"_s);
+    QTemporaryDir klasor;
+    QMap<bool, QByteArray> xml, betik;
+    for (const bool hizli : {false, true}) {
+        SCOPED_TRACE(hizli);
+        form->aHizliMod->setChecked(hizli);
+        form->aFetchAll->setChecked(false);
+        // a bound parameter reaches the second reading too
+        form->aSorgu->setPlainText(u"SELECT FIRMA_KODU AS HESAP_KODU, ADI AS HESAP_ADI FROM GNL_FIRMA_LISTESI "
+                                   "WHERE YIL = :YIL ORDER BY ID"_s);
+        form->vParametre->item(0, 1)->setText(u"2020"_s);
+        form->btnSorguCalistir->click();
+        ASSERT_EQ(form->sayfalar->currentWidget(), form->sayfaVeri);
+        const int tutulan = form->dsData->RecordCount();
+        EXPECT_EQ(tutulan, hizli ? 1 : n);
+
+        for (const QString &ad : {u"a.xml"_s, u"a.txt"_s}) {
+            const QString yol = klasor.filePath(ad);
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.close();
+            TVeriYonetici_Sanal::DosyaSeciciAta([&](const TVeriYonetici_Sanal::TDosyaDiyalogu &) { return yol; });
+            Yanitla({dgTamam});
+            if (ad.endsWith(u".xml"_s))
+                form->XMLDosyaAktar(0);
+            else
+                form->icariiinhesapplanaktar1Click();
+            EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join(u'\n').toStdString();
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            (ad.endsWith(u".xml"_s) ? xml : betik)[hizli] = f.readAll();
+            EXPECT_EQ(form->dsData->RecordCount(), tutulan);
+        }
+    }
+    EXPECT_EQ(xml[false].count("<kayit>"), n);
+    EXPECT_TRUE(xml[true] == xml[false]);
+    EXPECT_EQ(betik[false].count(";\r\n"), n);
+    EXPECT_TRUE(betik[true] == betik[false]);
 }
