@@ -3,7 +3,9 @@
 //
 // Each case runs in a child process of this program (the peak resident set of a process only grows, so cases sharing
 // one would hide each other): the child opens the database, exports and reports its time; its peak comes from
-// wait4. Rows: 100,000, or --satir=N. Arguments: BM_XMLAktarim/tek_yonlu:<1 forward-only, 0 every row kept>.
+// wait4. Rows: 100,000, or --satir=N. PELORIN_BENCH_XML_VERITABANI=<file> keeps the database between runs (made
+// there when missing); a child run by hand, "--cocuk <database> <xml file> <1|0>", prints its time, rows, bytes and
+// the file's MD5. Arguments: BM_XMLAktarim/tek_yonlu:<1 forward-only, 0 every row kept>.
 
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -44,7 +46,10 @@ QString veritabani()
     static QString yol;
     if (!yol.isEmpty() || !klasor.isValid())
         return yol;
-    const QString hedef = klasor.path() + u"/DATA.FDB"_s;
+    const QString sakla = qEnvironmentVariable("PELORIN_BENCH_XML_VERITABANI");
+    if (!sakla.isEmpty() && QFile::exists(sakla))
+        return yol = sakla;
+    const QString hedef = sakla.isEmpty() ? klasor.path() + u"/DATA.FDB"_s : sakla;
     if (!QFile::copy(QStringLiteral(PELORIN_BOS_VERITABANI), hedef))
         return yol;
     QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
