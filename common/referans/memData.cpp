@@ -696,6 +696,8 @@ void TmemData::hesapPlaniDoldur(TvxMemData *t, const char *tablo, quint8 sayac)
         QString::fromLatin1(tablo)));
     r.ParamByName(u"FIRMA_KODU"_s).SetValue(Firma.GercekKod);
     r.ParamByName(u"YIL"_s).SetValue(Firma.Yil);
+    // the rows go once into the memory table; the query need not keep them too
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     struct Hesap
     {
@@ -735,6 +737,7 @@ void TmemData::memTCVergiDoldur(TvxMemData *t)
            "ORDER BY UNVANI"_s);
     r.ParamByName(u"FIRMA_KODU"_s).SetValue(Firma.GercekKod);
     r.ParamByName(u"YIL"_s).SetValue(Firma.Yil);
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     Kilit k(t);
     bastanAc(t);
@@ -755,6 +758,7 @@ void TmemData::memMuhUrunlerDoldur(TvxMemData *t)
            "WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY URUN_KODU"_s);
     r.ParamByName(u"FIRMA_KODU"_s).SetValue(Firma.GercekKod);
     r.ParamByName(u"YIL"_s).SetValue(Firma.Yil);
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     for (r.First(); !r.Eof(); r.Next())
         ekle(t, {r.FieldByName(u"URUN_KODU"_s), r.FieldByName(u"URUN_ADI"_s),
@@ -770,6 +774,7 @@ void TmemData::odemeKodlariDoldur(TvxMemData *t, bool sadeceAnaKodlar)
     if (sadeceAnaKodlar)
         r.Ekle(u"WHERE COALESCE(UST_REF_NO,0)=0"_s);
     r.Ekle(u"ORDER BY ODEME_ADI"_s);
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     Kilit k(t);
     bastanAc(t);
@@ -791,6 +796,7 @@ void TmemData::memKullanicilarDoldur(TvxMemData *t)
 {
     TSorguCalistir r(dtDataSet);
     r.Ekle(u"SELECT ID, KULLANICI_KODU, ADI_SOYADI FROM YON_KULLANICILAR ORDER BY ID"_s);
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     Kilit k(t);
     bastanAc(t);
@@ -804,6 +810,7 @@ void TmemData::memFirmaListesiDoldur(TvxMemData *t)
     r.Ekle(u"SELECT ID, FIRMA_KODU, SIRKET, UNVANI, ADI, SOYADI FROM PEL_FIRMA_BILGILERI WHERE YIL=:YIL "
            "ORDER BY FIRMA_KODU"_s);
     r.ParamByName(u"YIL"_s).SetValue(Firma.Yil);
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     Kilit k(t);
     bastanAc(t);
@@ -828,6 +835,7 @@ void TmemData::memSubeListesiDoldur(TvxMemData *t)
     r.ParamByName(u"YIL"_s).SetValue(Firma.Yil);
     r.ParamByName(u"DONEM1"_s).SetValue(Firma.Donem1.isValid() ? QVariant(Firma.Donem1) : QVariant(SifirTarih()));
     r.ParamByName(u"BOS_TARIH"_s).SetValue(SifirTarih());
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     Kilit k(t);
     bastanAc(t);
@@ -845,6 +853,7 @@ void TmemData::memBelgeTurleriDoldur(TvxMemData *t)
            "WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY BELGE_KODU"_s);
     r.ParamByName(u"FIRMA_KODU"_s).SetValue(Firma.GercekKod);
     r.ParamByName(u"YIL"_s).SetValue(Firma.Yil);
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     Kilit k(t);
     bastanAc(t);
@@ -865,6 +874,7 @@ void TmemData::dbsKodlariDoldur(TvxMemData *t, const char *varlikTuru, const QSt
     r.ParamByName(u"FIRMA_KODU"_s).SetValue(Firma.GercekKod);
     r.ParamByName(u"VARLIK_TURU"_s).SetValue(QString::fromLatin1(varlikTuru));
     r.ParamByName(izin).SetValue(dogruDegeri(r));
+    r.DataSet()->TekYonlu = true;
     r.Execute();
     Kilit k(t);
     bastanAc(t);

@@ -276,6 +276,7 @@ void TmemData::gorevListesiDoldur(TvxImageComboBox *liste, const char *tablo, co
     try {
         TSorguCalistir r(dtDataSet);
         r.Ekle(u"SELECT ID, %1, SIMGE_NO, SIRA FROM %2 ORDER BY SIRA, %1"_s.arg(alan, QString::fromLatin1(tablo)));
+        r.DataSet()->TekYonlu = true;
         r.Execute();
         for (r.First(); !r.Eof(); r.Next()) {
             const int id = VariantTamsayiyaCevir(r.FieldByName(u"ID"_s));
@@ -409,6 +410,7 @@ void TmemData::hesapKoduBilgisi(const char *tablo, TvxMemData *bellek, const QSt
         r.ParamByName(u"YIL"_s).SetValue(Yil);
         r.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
         r.ParamByName(u"KOD"_s).SetValue(Kod.left(20));
+        r.DataSet()->TekYonlu = true; // every sub-account is only looked at
         r.Execute();
         bool altHesapVar = false;
         for (r.First(); !r.Eof(); r.Next()) {
