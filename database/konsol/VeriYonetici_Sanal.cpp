@@ -1252,11 +1252,17 @@ void TVeriYonetici_Sanal::cxButton3Click()
 }
 
 // The result once more, read forward-only, for a file that takes every row while the grid holds only the first
-// ones (fast mode): the grid then does not keep them all. None while every row is held already or a row is being
-// edited; the held rows are written then.
+// ones (fast mode): the grid then does not keep them all. Only a SELECT is run again, never a statement that
+// changes something (RETURNING, procedures). None while every row is held already or a row is being edited; the
+// held rows are written then.
 std::unique_ptr<TVeriKumesi> TVeriYonetici_Sanal::tekYonluSonuc()
 {
+    // the server's statement kinds (isc_info_sql_stmt_select, _select_for_upd)
+    constexpr unsigned secim = 1, guncellemeIcinSecim = 12;
     if (!dsData->Active() || dsData->HepsiGeldi() || dsData->State() != dsBrowse)
+        return nullptr;
+    const unsigned tur = dsData->Sorgu().StatementType();
+    if (tur != secim && tur != guncellemeIcinSecim)
         return nullptr;
     auto k = std::make_unique<TVeriKumesi>(dsData->Database());
     k->SetTransaction(dsData->Transaction());

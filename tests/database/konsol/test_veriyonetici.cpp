@@ -968,3 +968,25 @@ TEST_F(KonsolTesti, DosyayaAktarimHizliModdaSatirlariTutmaz)
     EXPECT_EQ(betik[false].count(";\r\n"), n);
     EXPECT_TRUE(betik[true] == betik[false]);
 }
+
+// A statement that changes rows is never run a second time for the file, fast mode or not.
+TEST_F(KonsolTesti, DosyayaAktarimDegistirenKomutuTekrarlamaz)
+{
+    form->aHizliMod->setChecked(true);
+    form->aFetchAll->setChecked(false);
+    ASSERT_TRUE(Calistir_(u"UPDATE GNL_FIRMA_LISTESI SET ADI = ADI || '+' WHERE FIRMA_KODU = '00012' RETURNING ADI"_s));
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"a.xml"_s);
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    TVeriYonetici_Sanal::DosyaSeciciAta([&](const TVeriYonetici_Sanal::TDosyaDiyalogu &) { return yol; });
+    Yanitla({dgTamam});
+    form->XMLDosyaAktar(0);
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join(u'\n').toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray icerik = f.readAll();
+    EXPECT_TRUE(icerik.contains("<ADI>B\xddR\xddNC\xdd+</ADI>")) << icerik.constData();
+    EXPECT_EQ(KonsolIslemindeTek(u"SELECT ADI FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = '00012'"_s).toString(),
+              u"BİRİNCİ+"_s);
+}
