@@ -93,7 +93,7 @@ std::optional<QString> degerMetni(const TAlanBilgisi &a, const QVariant &v)
 namespace {
 
 // Writes the document to the file as it grows, so a long result never stands whole in memory: the same bytes as
-// the whole text trimmed and ended by one line break. Blanks at the end of a piece wait for what follows.
+// the whole text trimmed and ended by one line break. Blanks at the end of a chunk wait for what follows.
 class TXmlParcaYazici
 {
 public:

@@ -12,7 +12,9 @@ class VOZInsert;
 // element per field named like it, 1 elements a<n> with the field names listed under "alanlar", 2 one attribute
 // per field, 3 attributes a<n> with the list. A grid binds its visible columns' field names as gorunenAlanlar
 // (compared in lower case); without it every field is written. Numbers keep their full scale. Null and empty
-// values are left out, as are binary columns. The data set is left on its last row.
+// values are left out, as are binary columns. The data set is left on its last row. A forward-only data set is
+// walked from its first row without keeping the rows (one that has read past it is refused); the file is written
+// as it grows either way.
 void XMLDosyayaAktar(TVeriKumesi *veri, const QString &kokAdi, const QString &dosyaAdi,
                      const std::optional<QStringList> &gorunenAlanlar = std::nullopt, int duzen = 0);
 

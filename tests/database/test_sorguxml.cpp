@@ -83,7 +83,7 @@ TEST_F(SorguXMLTesti, ExportLayouts)
 }
 
 // A long result read forward-only is written holding one row at a time, with the same bytes as when every row is
-// kept; the file is written as it grows, so every piece boundary must leave the text as one whole document would.
+// kept; the file is written as it grows, so every chunk boundary must leave the text as one whole document would.
 TEST_F(SorguXMLTesti, ALongResultReadForwardOnlyGivesTheSameFile)
 {
     constexpr int n = 10000;
