@@ -78,6 +78,50 @@ QString tanimlayici(const QString &ad)
     return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
 }
 
+// The table names of one connection for the length of a run: the run asks for them at every table, and only its own
+// statements change them.
+struct TabloListesi
+{
+    TVeritabani *Vt = nullptr;
+    std::optional<QSet<QString>> Adlar; // upper case
+};
+thread_local TabloListesi *etkinTabloListesi = nullptr;
+
+class TabloListesiKapsami
+{
+public:
+    explicit TabloListesiKapsami(TVeritabani *vt) : fOnceki(etkinTabloListesi)
+    {
+        fListe.Vt = vt;
+        etkinTabloListesi = &fListe;
+    }
+    ~TabloListesiKapsami() { etkinTabloListesi = fOnceki; }
+    TabloListesiKapsami(const TabloListesiKapsami &) = delete;
+    TabloListesiKapsami &operator=(const TabloListesiKapsami &) = delete;
+
+private:
+    TabloListesi fListe;
+    TabloListesi *fOnceki;
+};
+
+// A statement that went through and makes or drops a table keeps the run's list true.
+void tabloListesiniIzle(TVeritabani *vt, const QString &sql)
+{
+    TabloListesi *l = etkinTabloListesi;
+    if (!l || l->Vt != vt || !l->Adlar)
+        return;
+    static const QRegularExpression ifade(uR"(^\s*(CREATE|RECREATE|DROP)\s+TABLE\s+"?([^\s("]+))"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = ifade.match(sql);
+    if (!m.hasMatch())
+        return;
+    const QString ad = m.captured(2).toUpper();
+    if (m.captured(1).compare(u"DROP"_s, Qt::CaseInsensitive) == 0)
+        l->Adlar->remove(ad);
+    else
+        l->Adlar->insert(ad);
+}
+
 QStringList *hataListesi(const TFirebirdTableCreator &tablo)
 {
     return tablo.Designer() ? &tablo.Designer()->VeritabaniBaglantiHatalari : nullptr;
@@ -99,6 +143,7 @@ public:
         try {
             fVt->Calistir(sql, fTr);
             fTr->CommitRetaining();
+            tabloListesiniIzle(fVt, sql);
             return std::nullopt;
         } catch (const TVeritabaniHatasi &e) {
             geriAl();
@@ -905,6 +950,15 @@ bool TabloVarMi(const QString &TabloAdi, TVeritabani *Connection)
 {
     if (!Connection || !Connection->Connected() || bos(TabloAdi))
         return false;
+    if (TabloListesi *l = etkinTabloListesi; l && l->Vt == Connection) {
+        if (!l->Adlar) {
+            QSet<QString> adlar;
+            for (const QString &ad : Connection->TabloAdlari())
+                adlar.insert(ad.trimmed().toUpper());
+            l->Adlar = std::move(adlar);
+        }
+        return l->Adlar->contains(TabloAdi.trimmed().toUpper());
+    }
     for (const QString &ad : Connection->TabloAdlari())
         if (ayniAd(ad, TabloAdi))
             return true;
@@ -1420,7 +1474,7 @@ bool CreateProcedures(TFirebirdDatabaseDesigner &Tasarimci, TVeritabani *Connect
 bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &DatabaseName,
                     bool AgUzerindenGuncellemeyeZorla, int version, bool CharBooleanTipi, bool YeniVersiyonuKaydetme,
                     bool SilinenTablolarKaldirilsin, const QString &VeritabaniKullaniciAdi,
-                    const QString &VeritabaniSifresi)
+                    const QString &VeritabaniSifresi, TVeritabani *Baglanti)
 {
     TFirebirdDatabaseDesigner &d = tasarimci;
     QStringList &hatalar = d.VeritabaniBaglantiHatalari;
@@ -1465,12 +1519,19 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
 
     bool sonuc = true;
     int eski = -1;
-    auto vt = std::make_unique<TVeritabani>();
+    std::unique_ptr<TVeritabani> kendi;
+    if (!Baglanti) {
+        kendi = std::make_unique<TVeritabani>();
+        kendi->KullaniciAdi = kullanici;
+        kendi->Sifre = VeritabaniSifresi;
+        kendi->SQLDialect = 3;
+    } else if (Baglanti->DatabaseName != DatabaseName) {
+        Baglanti->Disconnect();
+    }
+    TVeritabani *vt = Baglanti ? Baglanti : kendi.get();
     vt->DatabaseName = DatabaseName;
-    vt->KullaniciAdi = kullanici;
-    vt->Sifre = VeritabaniSifresi;
-    vt->SQLDialect = 3;
-    TabloBaglantilari baglantilar(d, vt.get());
+    TabloBaglantilari baglantilar(d, vt);
+    TabloListesiKapsami tabloListesi(vt);
     try {
         vt->Connect();
     } catch (const TVeritabaniHatasi &e) {
@@ -1491,7 +1552,7 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
     }
 
     if (vt->Connected()) {
-        const TDBVersiyonu okunan = DBVersionOku(vt.get());
+        const TDBVersiyonu okunan = DBVersionOku(vt);
         eski = okunan.Version;
         const bool duzelt = KomutSatirindaVarMi(u"guncellemeduzelt"_s);
         if (okunan.Durum == 1 && !duzelt) {
@@ -1499,19 +1560,19 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
             hatalar << u"Veritabanı şu anda güncellenmektedir. Lütfen daha sonra giriş yapınız."_s;
         }
         if (sonuc && eski < version) {
-            const QString digerleri = BagliBilgisayarlar(vt.get());
+            const QString digerleri = BagliBilgisayarlar(vt);
             if (!digerleri.isEmpty()) {
                 sonuc = false;
                 hatalar << u"Güncelleme yapılması için aşağıda bilgisayar yada ip adresi bulunan kullanıcıların "
                            u"uygulamadan çıkmış olması gerekir."_s +
                                u'\n' + digerleri;
             } else {
-                sonuc = guncelle(d, vt.get(), baglantilar, version, YeniVersiyonuKaydetme, SilinenTablolarKaldirilsin);
+                sonuc = guncelle(d, vt, baglantilar, version, YeniVersiyonuKaydetme, SilinenTablolarKaldirilsin);
             }
         } else if (sonuc && okunan.Durum == 1) {
             // The switch let a state left behind pass and there is nothing to upgrade: clear it, or every later
             // start would be refused again.
-            DBVersionDurumYaz(vt.get(), 0);
+            DBVersionDurumYaz(vt, 0);
         }
         vt->DefaultUpdateTransaction()->Commit();
     }
@@ -1519,4 +1580,34 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
     d.Version_Eski = eski;
     d.Version_Yeni = (YeniVersiyonuKaydetme || !sonuc) ? eski : version;
     return sonuc;
+}
+
+// --- index statistics ------------------------------------------------------------------------------------------
+
+int IndeksIstatistikleriniYenile(TVeritabani &vt)
+{
+    if (!vt.Connected())
+        throw TVeritabaniHatasi(u"Veritabanı bağlantısı açık değil."_s);
+    TTransaction *tr = vt.DefaultUpdateTransaction();
+    QStringList adlar;
+    {
+        TSorgu s(&vt, tr);
+        s.SetSQL(u"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+                 u"COALESCE(RDB$INDEX_INACTIVE, 0) = 0 ORDER BY RDB$INDEX_NAME"_s);
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            adlar << s.Value(0).toString();
+    }
+    try {
+        // The names come from the catalogue and are quoted as they stand there.
+        for (const QString &ad : std::as_const(adlar))
+            vt.Calistir(u"SET STATISTICS INDEX \""_s + QString(ad).replace(u'"', u"\"\""_s) + u'"', tr);
+        tr->CommitRetaining();
+    } catch (...) {
+        try {
+            tr->RollbackRetaining();
+        } catch (const TVeritabaniHatasi &) {
+        }
+        throw;
+    }
+    return int(adlar.size());
 }
