@@ -34,6 +34,7 @@ QList<TVeritabani *> &baglantilar()
 
 std::atomic<qint64> baglantiSayisi{0};
 std::atomic<qint64> komutSayisi{0};
+std::atomic<qint64> commitSayisi{0};
 
 // The questions of a lost connection are asked on the user-interface thread only (or where there is none).
 bool arayuzIsParcacigi()
@@ -247,6 +248,7 @@ void TTransaction::Commit()
 {
     if (!fHandle)
         return;
+    commitSayisi.fetch_add(1, std::memory_order_relaxed);
     fbic::cagir([&](ThrowStatusWrapper *st) { fHandle->commit(st); });
     fHandle = nullptr; // a committed transaction releases its interface
 }
@@ -255,6 +257,7 @@ void TTransaction::CommitRetaining()
 {
     if (!fHandle)
         return;
+    commitSayisi.fetch_add(1, std::memory_order_relaxed);
     fbic::cagir([&](ThrowStatusWrapper *st) { fHandle->commitRetaining(st); });
 }
 
@@ -441,13 +444,15 @@ void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici
 
 TVeritabani::TSayaclar TVeritabani::Sayaclar()
 {
-    return {baglantiSayisi.load(std::memory_order_relaxed), komutSayisi.load(std::memory_order_relaxed)};
+    return {baglantiSayisi.load(std::memory_order_relaxed), komutSayisi.load(std::memory_order_relaxed),
+            commitSayisi.load(std::memory_order_relaxed)};
 }
 
 void TVeritabani::SayaclariSifirla()
 {
     baglantiSayisi.store(0, std::memory_order_relaxed);
     komutSayisi.store(0, std::memory_order_relaxed);
+    commitSayisi.store(0, std::memory_order_relaxed);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -110,12 +110,13 @@ public:
     int OnarimSayisi() const { return fOnarimSayisi; }
 
     // ---- Counts of the process ----
-    // Attachments made (a created file counts as one) and statements sent, by every connection of the process;
-    // what the start-up costs is read from these.
+    // Attachments made (a created file counts as one), statements sent and commits (retaining ones too), by every
+    // connection of the process; what the start-up and a creation cost is read from these.
     struct TSayaclar
     {
         qint64 Baglanti = 0;
         qint64 Komut = 0;
+        qint64 Commit = 0;
     };
     static TSayaclar Sayaclar();
     static void SayaclariSifirla();

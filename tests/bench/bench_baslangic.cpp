@@ -67,7 +67,7 @@ int duzPencere(int argc, char **argv)
     QWidget pencere;
     pencere.show();
     TVeritabani vt;
-    vt.DatabaseName = VarsayilanVeriKlasoru() + u"DATA.FDB"_s;
+    vt.DatabaseName = VarsayilanVeriKlasoru() + u"/DATA.FDB"_s;
     vt.Connect();
     int surum = -1;
     {

@@ -248,6 +248,36 @@ TEST_F(Olusturucu, ARunReadsTheTableListOnceAndCanWorkOnTheCallersConnection)
     EXPECT_EQ(deger(u"SELECT VERSION FROM DBVERSION"_s).toInt(), 2);
 }
 
+// A creation commits per group of objects (tables, indexes, foreign keys, procedures, triggers), not per
+// statement; a group one of whose statements fails runs again statement by statement and reports as before.
+TEST_F(Olusturucu, ACreationCommitsPerGroupAndAFailingGroupStillReportsItsStatement)
+{
+    {
+        auto t = tasarim(u"olustur_v1.xml"_s);
+        TVeritabani::SayaclariSifirla();
+        ASSERT_TRUE(olustur(*t, 1, Klasor() + u"/YENI.FDB"_s));
+        const qsizetype ddl = degisiklikler().size();
+        EXPECT_GT(ddl, 20);
+        // the five groups, the views and the version table's own steps; per statement they were over 30
+        EXPECT_LE(TVeritabani::Sayaclar().Commit, 15) << ddl << " statements";
+    }
+    {
+        // an index on a column that is not there fails in its group
+        auto t = tasarim(u"olustur_v1.xml"_s);
+        t->Tablolar[t->Tablolar.IndexOf(u"STOK"_s)]->IndexDefs.Add(u"IND_STOK_YOK"_s, u"YOK_ALAN"_s, {});
+        MesajKaydedici mesajlar;
+        EXPECT_FALSE(olustur(*t, 1));
+        const QString hatalar = t->Tablolar.VeritabaniBaglantiHatalari.join(u'\n');
+        EXPECT_TRUE(hatalar.contains(u"IND_STOK_YOK indeksi oluşturulamadı"_s)) << hatalar.toStdString();
+        EXPECT_EQ(t->Tablolar.VeritabaniBaglantiHatalari.filter(u"IND_STOK_YOK indeksi"_s).size(), 1)
+            << hatalar.toStdString();
+        EXPECT_EQ(mesajlar.Mesajlar.size(), 1) << mesajlar.Metinler().join(u'\n').toStdString();
+        // the group's other indexes are there all the same
+        EXPECT_TRUE(indeksVar(u"IND_STOK_FIYAT"_s));
+        EXPECT_FALSE(indeksVar(u"IND_STOK_YOK"_s));
+    }
+}
+
 // An index keeps the selectivity of the empty table it was made on until its statistics are refreshed.
 TEST_F(Olusturucu, IndexStatisticsFollowTheRowsOnlyWhenRefreshed)
 {
