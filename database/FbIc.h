@@ -12,6 +12,9 @@ Firebird::IMaster *master();
 Firebird::IUtil *util();
 Firebird::IProvider *provider();
 
+// One more statement sent (the process-wide count of TVeritabani::Sayaclar).
+void komutSay();
+
 // Turns a status vector into our typed error.
 TVeritabaniHatasi hata(const Firebird::IStatus *durum);
 

@@ -631,6 +631,7 @@ void TSorgu::ExecQuery()
     ITransaction *t = Transaction->Handle();
     fEtkilenen = 0;
     fEtkilenenBekliyor = false;
+    fbic::komutSay();
     ic.cagir([&](ThrowStatusWrapper *st) {
         if (ic.bayraklar & IStatement::FLAG_HAS_CURSOR) {
             ic.imlec = ic.stmt->openCursor(st, t, girisMeta, girisVeri, ic.cikisMeta, 0);

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -30,6 +31,10 @@ QList<TVeritabani *> &baglantilar()
     static QList<TVeritabani *> l;
     return l;
 }
+
+std::atomic<qint64> baglantiSayisi{0};
+std::atomic<qint64> komutSayisi{0};
+std::atomic<qint64> commitSayisi{0};
 
 // The questions of a lost connection are asked on the user-interface thread only (or where there is none).
 bool arayuzIsParcacigi()
@@ -74,6 +79,11 @@ struct TKayipKorumasi
 } // namespace
 
 namespace fbic {
+
+void komutSay()
+{
+    komutSayisi.fetch_add(1, std::memory_order_relaxed);
+}
 
 IMaster *master()
 {
@@ -238,6 +248,7 @@ void TTransaction::Commit()
 {
     if (!fHandle)
         return;
+    commitSayisi.fetch_add(1, std::memory_order_relaxed);
     fbic::cagir([&](ThrowStatusWrapper *st) { fHandle->commit(st); });
     fHandle = nullptr; // a committed transaction releases its interface
 }
@@ -246,6 +257,7 @@ void TTransaction::CommitRetaining()
 {
     if (!fHandle)
         return;
+    commitSayisi.fetch_add(1, std::memory_order_relaxed);
     fbic::cagir([&](ThrowStatusWrapper *st) { fHandle->commitRetaining(st); });
 }
 
@@ -336,6 +348,7 @@ void TVeritabani::Connect()
             throw;
         }
     });
+    baglantiSayisi.fetch_add(1, std::memory_order_relaxed);
     qCDebug(lcDatabase) << "bağlandı:" << DatabaseName;
 }
 
@@ -374,6 +387,7 @@ void TVeritabani::Calistir(const QString &sql, TTransaction *transaction)
         throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
     const QByteArray metin = sql.toUtf8();
     ITransaction *t = transaction->Handle();
+    fbic::komutSay();
     fbic::cagir([&](ThrowStatusWrapper *st) {
         fAttachment->execute(st, t, 0, metin.constData(), unsigned(SQLDialect), nullptr, nullptr, nullptr, nullptr);
     });
@@ -424,7 +438,21 @@ void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici
             throw;
         }
     });
+    baglantiSayisi.fetch_add(1, std::memory_order_relaxed);
     fbic::cagir([&](ThrowStatusWrapper *st) { a->detach(st); });
+}
+
+TVeritabani::TSayaclar TVeritabani::Sayaclar()
+{
+    return {baglantiSayisi.load(std::memory_order_relaxed), komutSayisi.load(std::memory_order_relaxed),
+            commitSayisi.load(std::memory_order_relaxed)};
+}
+
+void TVeritabani::SayaclariSifirla()
+{
+    baglantiSayisi.store(0, std::memory_order_relaxed);
+    komutSayisi.store(0, std::memory_order_relaxed);
+    commitSayisi.store(0, std::memory_order_relaxed);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -109,6 +109,18 @@ public:
     // How many times the connection has been attached again after a loss.
     int OnarimSayisi() const { return fOnarimSayisi; }
 
+    // ---- Counts of the process ----
+    // Attachments made (a created file counts as one), statements sent and commits (retaining ones too), by every
+    // connection of the process; what the start-up and a creation cost is read from these.
+    struct TSayaclar
+    {
+        qint64 Baglanti = 0;
+        qint64 Komut = 0;
+        qint64 Commit = 0;
+    };
+    static TSayaclar Sayaclar();
+    static void SayaclariSifirla();
+
 private:
     // Drops the dead attachment and the handles of its transactions without a round trip.
     void olduBirak();

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -78,14 +79,90 @@ QString tanimlayici(const QString &ad)
     return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
 }
 
+// The table names of one connection for the length of a run: the run asks for them at every table, and only its own
+// statements change them.
+struct TabloListesi
+{
+    TVeritabani *Vt = nullptr;
+    std::optional<QSet<QString>> Adlar; // upper case
+};
+thread_local TabloListesi *etkinTabloListesi = nullptr;
+
+class TabloListesiKapsami
+{
+public:
+    explicit TabloListesiKapsami(TVeritabani *vt) : fOnceki(etkinTabloListesi)
+    {
+        fListe.Vt = vt;
+        etkinTabloListesi = &fListe;
+    }
+    ~TabloListesiKapsami() { etkinTabloListesi = fOnceki; }
+    TabloListesiKapsami(const TabloListesiKapsami &) = delete;
+    TabloListesiKapsami &operator=(const TabloListesiKapsami &) = delete;
+
+private:
+    TabloListesi fListe;
+    TabloListesi *fOnceki;
+};
+
+// A statement that went through and makes or drops a table keeps the run's list true.
+void tabloListesiniIzle(TVeritabani *vt, const QString &sql)
+{
+    TabloListesi *l = etkinTabloListesi;
+    if (!l || l->Vt != vt)
+        return;
+    static const QRegularExpression ifade(uR"(^\s*(CREATE|RECREATE|DROP)\s+TABLE\s+"?([^\s("]+))"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = ifade.match(sql);
+    if (!m.hasMatch())
+        return;
+    if (!l->Adlar) {
+        // read before the change is counted in: the list sees committed tables only
+        QSet<QString> adlar;
+        for (const QString &a : vt->TabloAdlari())
+            adlar.insert(a.trimmed().toUpper());
+        l->Adlar = std::move(adlar);
+    }
+    const QString ad = m.captured(2).toUpper();
+    if (m.captured(1).compare(u"DROP"_s, Qt::CaseInsensitive) == 0)
+        l->Adlar->remove(ad);
+    else
+        l->Adlar->insert(ad);
+}
+
+// A group of the run: its statements share one commit. Firebird undoes a failed statement alone, but the run then
+// takes the whole group back and runs it again statement by statement, the way that reports every failure as it
+// comes; so does a commit that fails.
+thread_local bool topluKipte = false;
+struct GrupBozuldu
+{
+};
+
+// Messages of a group wait for its commit: a group that runs again shows them then, once.
+thread_local QList<TVtMesaj> bekleyenMesajlar;
+
+void mesajGoster(const QString &metin, const QString &baslik = QString(), TVtMesajTuru tur = TVtMesajTuru::Bilgi)
+{
+    if (topluKipte)
+        bekleyenMesajlar.append(TVtMesaj{metin, baslik, tur, {}});
+    else
+        VeritabaniMesajiGoster(metin, baslik, tur);
+}
+
+void tabloListesiniUnut()
+{
+    if (etkinTabloListesi)
+        etkinTabloListesi->Adlar.reset();
+}
+
 QStringList *hataListesi(const TFirebirdTableCreator &tablo)
 {
     return tablo.Designer() ? &tablo.Designer()->VeritabaniBaglantiHatalari : nullptr;
 }
 
-// Runs the statements of one step on the connection's update transaction. Each statement is committed on its
-// own: Firebird applies most DDL at commit, so a failure there is rolled back alone and the next statement
-// starts on a clean transaction.
+// Runs the statements of one step on the connection's update transaction. Outside a group each statement is
+// committed on its own: Firebird applies most DDL at commit, so a failure there is rolled back alone and the next
+// statement starts on a clean transaction.
 class Calistirici
 {
 public:
@@ -96,9 +173,22 @@ public:
     std::optional<TVeritabaniHatasi> yurut(const QString &sql)
     {
         SonOlusturmaKomutlari << sql;
+        if (topluKipte) {
+            bool bozuldu = false;
+            try {
+                fVt->Calistir(sql, fTr);
+            } catch (const TVeritabaniHatasi &) {
+                bozuldu = true;
+            }
+            if (bozuldu)
+                throw GrupBozuldu();
+            tabloListesiniIzle(fVt, sql);
+            return std::nullopt;
+        }
         try {
             fVt->Calistir(sql, fTr);
             fTr->CommitRetaining();
+            tabloListesiniIzle(fVt, sql);
             return std::nullopt;
         } catch (const TVeritabaniHatasi &e) {
             geriAl();
@@ -152,7 +242,11 @@ public:
         return satirlar;
     }
 
-    void commit() { fTr->CommitRetaining(); }
+    void commit()
+    {
+        if (!topluKipte)
+            fTr->CommitRetaining();
+    }
 
 private:
     void geriAl()
@@ -823,25 +917,71 @@ bool guncelle(TFirebirdDatabaseDesigner &d, TVeritabani *vt, TabloBaglantilari &
         DBVersionDurumYaz(vt, 1);
         durumYazildi = true;
 
+        // Domains, generators and tables; then indexes; foreign keys; procedures; triggers; views: each group
+        // stands on the ones before, committed.
+        const auto grup = [&](const std::function<void()> &adim) {
+            const QStringList oncekiHatalar = hatalar;
+            const bool oncekiSonuc = sonuc;
+            {
+                topluKipte = true;
+                bekleyenMesajlar.clear();
+                bool bozuldu = false;
+                try {
+                    adim();
+                    vt->DefaultUpdateTransaction()->CommitRetaining();
+                } catch (const GrupBozuldu &) {
+                    bozuldu = true;
+                } catch (const TVeritabaniHatasi &e) {
+                    qCInfo(lcDatabase).noquote() << "toplu commit başarısız:" << tekSatir(e.Mesaj());
+                    bozuldu = true;
+                } catch (...) {
+                    topluKipte = false;
+                    bekleyenMesajlar.clear();
+                    throw;
+                }
+                topluKipte = false;
+                const QList<TVtMesaj> mesajlar = std::exchange(bekleyenMesajlar, {});
+                if (!bozuldu) {
+                    for (const TVtMesaj &m : mesajlar)
+                        VeritabaniMesajiGoster(m.Metin, m.Baslik, m.Tur);
+                    return;
+                }
+            }
+            vt->DefaultUpdateTransaction()->RollbackRetaining();
+            tabloListesiniUnut();
+            hatalar = oncekiHatalar;
+            sonuc = oncekiSonuc;
+            adim();
+        };
         QList<TFirebirdTableCreator *> tablolar;
         for (const auto &t : d)
             if (!ayniAd(t->TableName, kDbVersion))
                 tablolar << t.get();
-        for (TFirebirdTableCreator *t : tablolar)
-            tabloAdimi(*t);
-        for (TFirebirdTableCreator *t : tablolar)
-            if (!CreateIndeks(*t))
-                hata(u"%1 Tablosunda İndeks Oluşturulamadı/Güncellenemedi."_s, t->TableName);
-        for (TFirebirdTableCreator *t : tablolar)
-            if (!CreateForeignKeys(*t))
-                hata(u"%1 Tablosunda İlişkili Alan Oluşturulamadı/Güncellenemedi."_s, t->TableName);
-        if (!CreateProcedures(d, vt)) {
-            hatalar << u"Saklı Prosedürler Oluşturulamadı/Güncellenemedi."_s;
-            sonuc = false;
-        }
-        for (TFirebirdTableCreator *t : tablolar)
-            if (!CreateTriggers(*t))
-                hata(u"%1 Tablosunda Trigger Oluşturulamadı/Güncellenemedi."_s, t->TableName);
+        grup([&] {
+            for (TFirebirdTableCreator *t : tablolar)
+                tabloAdimi(*t);
+        });
+        grup([&] {
+            for (TFirebirdTableCreator *t : tablolar)
+                if (!CreateIndeks(*t))
+                    hata(u"%1 Tablosunda İndeks Oluşturulamadı/Güncellenemedi."_s, t->TableName);
+        });
+        grup([&] {
+            for (TFirebirdTableCreator *t : tablolar)
+                if (!CreateForeignKeys(*t))
+                    hata(u"%1 Tablosunda İlişkili Alan Oluşturulamadı/Güncellenemedi."_s, t->TableName);
+        });
+        grup([&] {
+            if (!CreateProcedures(d, vt)) {
+                hatalar << u"Saklı Prosedürler Oluşturulamadı/Güncellenemedi."_s;
+                sonuc = false;
+            }
+        });
+        grup([&] {
+            for (TFirebirdTableCreator *t : tablolar)
+                if (!CreateTriggers(*t))
+                    hata(u"%1 Tablosunda Trigger Oluşturulamadı/Güncellenemedi."_s, t->TableName);
+        });
 
         Calistirici c(vt, &hatalar);
         if (silinenTablolarKaldirilsin) {
@@ -905,6 +1045,15 @@ bool TabloVarMi(const QString &TabloAdi, TVeritabani *Connection)
 {
     if (!Connection || !Connection->Connected() || bos(TabloAdi))
         return false;
+    if (TabloListesi *l = etkinTabloListesi; l && l->Vt == Connection) {
+        if (!l->Adlar) {
+            QSet<QString> adlar;
+            for (const QString &ad : Connection->TabloAdlari())
+                adlar.insert(ad.trimmed().toUpper());
+            l->Adlar = std::move(adlar);
+        }
+        return l->Adlar->contains(TabloAdi.trimmed().toUpper());
+    }
     for (const QString &ad : Connection->TabloAdlari())
         if (ayniAd(ad, TabloAdi))
             return true;
@@ -1180,9 +1329,8 @@ bool CreateTable(TFirebirdTableCreator &Tablo, bool CharBooleanTipi)
                                     genisletmeKarakterSeti(*alan, Tablo.Tasarim) + u';';
                 tamam &= c.calistir(sql, u"%1 tablosunun %2 alanı genişletilemedi"_s.arg(tablo, alanAdi));
             } else if (s->Uzunluk > alan->Size) {
-                VeritabaniMesajiGoster(tablo + u": "_s + alanAdi + u" alanının "_s + QString::number(s->Uzunluk) +
-                                       u" olan uzunluğunu "_s + QString::number(alan->Size) +
-                                       u" olarak küçültemezsiniz."_s);
+                mesajGoster(tablo + u": "_s + alanAdi + u" alanının "_s + QString::number(s->Uzunluk) +
+                            u" olan uzunluğunu "_s + QString::number(alan->Size) + u" olarak küçültemezsiniz."_s);
             }
         }
     }
@@ -1219,7 +1367,7 @@ bool CreateTable(TFirebirdTableCreator &Tablo, bool CharBooleanTipi)
                             u"%1 tablosunun %2 alanı silinemedi"_s.arg(tablo, s.Ad))) {
                 tamam = false;
                 if (!std::exchange(mesajVerildi, true))
-                    VeritabaniMesajiGoster(kAlanSilmeHatasi, u"HATA"_s, TVtMesajTuru::Uyari);
+                    mesajGoster(kAlanSilmeHatasi, u"HATA"_s, TVtMesajTuru::Uyari);
             }
         }
 
@@ -1236,7 +1384,7 @@ bool CreateTable(TFirebirdTableCreator &Tablo, bool CharBooleanTipi)
                             u"%1 tablosunun %2 ilişkisi silinemedi"_s.arg(tablo, ad))) {
                 tamam = false;
                 if (!std::exchange(mesajVerildi, true))
-                    VeritabaniMesajiGoster(kForeignKeySilmeHatasi, u"HATA"_s, TVtMesajTuru::Uyari);
+                    mesajGoster(kForeignKeySilmeHatasi, u"HATA"_s, TVtMesajTuru::Uyari);
             }
         }
 
@@ -1256,7 +1404,7 @@ bool CreateTable(TFirebirdTableCreator &Tablo, bool CharBooleanTipi)
                 c.hataEkle(u"%1 tablosunun %2 indeksi silinemedi: %3"_s.arg(tablo, i.Ad, hata));
                 tamam = false;
                 if (!std::exchange(mesajVerildi, true))
-                    VeritabaniMesajiGoster(kIndeksSilmeHatasi, u"HATA"_s, TVtMesajTuru::Uyari);
+                    mesajGoster(kIndeksSilmeHatasi, u"HATA"_s, TVtMesajTuru::Uyari);
             }
         }
     }
@@ -1315,10 +1463,10 @@ bool CreateIndeks(TFirebirdTableCreator &Tablo)
             continue;
         tamam = false;
         c.hataEkle(u"%1 indeksi oluşturulamadı: %2"_s.arg(i->Name, tekSatir(e->Mesaj())));
-        VeritabaniMesajiGoster(e->IBErrorCode() == 335544351
-                                   ? u"Index içindeki alan adları maksimum uzunluktan büyük :\n\n"_s + sql
-                                   : QString::number(e->IBErrorCode()) + u"   "_s + e->Mesaj() + u"\n\n"_s + sql,
-                               QString(), TVtMesajTuru::Hata);
+        mesajGoster(e->IBErrorCode() == 335544351
+                        ? u"Index içindeki alan adları maksimum uzunluktan büyük :\n\n"_s + sql
+                        : QString::number(e->IBErrorCode()) + u"   "_s + e->Mesaj() + u"\n\n"_s + sql,
+                    QString(), TVtMesajTuru::Hata);
     }
     c.commit();
     return tamam;
@@ -1350,7 +1498,7 @@ bool CreateForeignKeys(TFirebirdTableCreator &Tablo)
         const QString sql = satirlar.join(u'\n');
         if (!c.calistir(sql, u"%1 ilişkisi oluşturulamadı"_s.arg(k->Name))) {
             tamam = false;
-            VeritabaniMesajiGoster(u"Foreignkey oluşturma hatası : \n"_s + sql, u"HATA"_s, TVtMesajTuru::Hata);
+            mesajGoster(u"Foreignkey oluşturma hatası : \n"_s + sql, u"HATA"_s, TVtMesajTuru::Hata);
         }
     }
     c.commit();
@@ -1420,7 +1568,7 @@ bool CreateProcedures(TFirebirdDatabaseDesigner &Tasarimci, TVeritabani *Connect
 bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &DatabaseName,
                     bool AgUzerindenGuncellemeyeZorla, int version, bool CharBooleanTipi, bool YeniVersiyonuKaydetme,
                     bool SilinenTablolarKaldirilsin, const QString &VeritabaniKullaniciAdi,
-                    const QString &VeritabaniSifresi)
+                    const QString &VeritabaniSifresi, TVeritabani *Baglanti)
 {
     TFirebirdDatabaseDesigner &d = tasarimci;
     QStringList &hatalar = d.VeritabaniBaglantiHatalari;
@@ -1465,12 +1613,19 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
 
     bool sonuc = true;
     int eski = -1;
-    auto vt = std::make_unique<TVeritabani>();
+    std::unique_ptr<TVeritabani> kendi;
+    if (!Baglanti) {
+        kendi = std::make_unique<TVeritabani>();
+        kendi->KullaniciAdi = kullanici;
+        kendi->Sifre = VeritabaniSifresi;
+        kendi->SQLDialect = 3;
+    } else if (Baglanti->DatabaseName != DatabaseName) {
+        Baglanti->Disconnect();
+    }
+    TVeritabani *vt = Baglanti ? Baglanti : kendi.get();
     vt->DatabaseName = DatabaseName;
-    vt->KullaniciAdi = kullanici;
-    vt->Sifre = VeritabaniSifresi;
-    vt->SQLDialect = 3;
-    TabloBaglantilari baglantilar(d, vt.get());
+    TabloBaglantilari baglantilar(d, vt);
+    TabloListesiKapsami tabloListesi(vt);
     try {
         vt->Connect();
     } catch (const TVeritabaniHatasi &e) {
@@ -1491,7 +1646,7 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
     }
 
     if (vt->Connected()) {
-        const TDBVersiyonu okunan = DBVersionOku(vt.get());
+        const TDBVersiyonu okunan = DBVersionOku(vt);
         eski = okunan.Version;
         const bool duzelt = KomutSatirindaVarMi(u"guncellemeduzelt"_s);
         if (okunan.Durum == 1 && !duzelt) {
@@ -1499,19 +1654,19 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
             hatalar << u"Veritabanı şu anda güncellenmektedir. Lütfen daha sonra giriş yapınız."_s;
         }
         if (sonuc && eski < version) {
-            const QString digerleri = BagliBilgisayarlar(vt.get());
+            const QString digerleri = BagliBilgisayarlar(vt);
             if (!digerleri.isEmpty()) {
                 sonuc = false;
                 hatalar << u"Güncelleme yapılması için aşağıda bilgisayar yada ip adresi bulunan kullanıcıların "
                            u"uygulamadan çıkmış olması gerekir."_s +
                                u'\n' + digerleri;
             } else {
-                sonuc = guncelle(d, vt.get(), baglantilar, version, YeniVersiyonuKaydetme, SilinenTablolarKaldirilsin);
+                sonuc = guncelle(d, vt, baglantilar, version, YeniVersiyonuKaydetme, SilinenTablolarKaldirilsin);
             }
         } else if (sonuc && okunan.Durum == 1) {
             // The switch let a state left behind pass and there is nothing to upgrade: clear it, or every later
             // start would be refused again.
-            DBVersionDurumYaz(vt.get(), 0);
+            DBVersionDurumYaz(vt, 0);
         }
         vt->DefaultUpdateTransaction()->Commit();
     }
@@ -1519,4 +1674,34 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
     d.Version_Eski = eski;
     d.Version_Yeni = (YeniVersiyonuKaydetme || !sonuc) ? eski : version;
     return sonuc;
+}
+
+// --- index statistics ------------------------------------------------------------------------------------------
+
+int IndeksIstatistikleriniYenile(TVeritabani &vt)
+{
+    if (!vt.Connected())
+        throw TVeritabaniHatasi(u"Veritabanı bağlantısı açık değil."_s);
+    TTransaction *tr = vt.DefaultUpdateTransaction();
+    QStringList adlar;
+    {
+        TSorgu s(&vt, tr);
+        s.SetSQL(u"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+                 u"COALESCE(RDB$INDEX_INACTIVE, 0) = 0 ORDER BY RDB$INDEX_NAME"_s);
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            adlar << s.Value(0).toString();
+    }
+    try {
+        // The names come from the catalogue and are quoted as they stand there.
+        for (const QString &ad : std::as_const(adlar))
+            vt.Calistir(u"SET STATISTICS INDEX \""_s + QString(ad).replace(u'"', u"\"\""_s) + u'"', tr);
+        tr->CommitRetaining();
+    } catch (...) {
+        try {
+            tr->RollbackRetaining();
+        } catch (const TVeritabaniHatasi &) {
+        }
+        throw;
+    }
+    return int(adlar.size());
 }

@@ -23,11 +23,13 @@ extern QStringList SonOlusturmaKomutlari;
 // Creates the file when missing, reads the stored data version and, when `version` is higher, upgrades the
 // structure to the model. True when the database is usable at `version`; the messages of the run are in
 // tasarimci.VeritabaniBaglantiHatalari, the versions in Version_Eski / Version_Yeni. Errors of the version
-// writes reach the caller (DURUM is set back to 0 first).
+// writes reach the caller (DURUM is set back to 0 first). With Baglanti the run works on that connection (its user
+// and password; attached when it is not) and leaves it attached, so that the program's connection is the only
+// attachment of an opening; without it the run attaches on its own and detaches at the end.
 bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &DatabaseName,
                     bool AgUzerindenGuncellemeyeZorla, int version, bool CharBooleanTipi, bool YeniVersiyonuKaydetme,
                     bool SilinenTablolarKaldirilsin, const QString &VeritabaniKullaniciAdi,
-                    const QString &VeritabaniSifresi);
+                    const QString &VeritabaniSifresi, TVeritabani *Baglanti = nullptr);
 
 // Creates a new database file unless a non-empty one is there (an empty file is deleted and created anew).
 // IkinciDosya / UzunlukMetni add a secondary file ("STARTING AT PAGE 5000", "LENGTH 20000"). False when the
@@ -83,3 +85,9 @@ bool TabloVarMi(const QString &TabloAdi, TVeritabani *Connection);
 bool KullaniciNesnesiMi(const QString &Ad);
 // The view text with a line "AS" ahead of its first SELECT (inserted when missing).
 QStringList ViewASKontrolu(const QStringList &ViewSQL);
+
+// SET STATISTICS INDEX for every active user index (constraint indexes included), in one commit: the optimiser
+// reads selectivity from these numbers, which an index keeps from when it was made (an empty table) until told.
+// Called after the rows of a creation or an upgrade are in, after an index rebuild and after any bulk load. The
+// number of indexes refreshed; errors reach the caller (nothing of the run is committed then).
+int IndeksIstatistikleriniYenile(TVeritabani &vt);

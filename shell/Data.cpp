@@ -6,6 +6,7 @@
 
 #include "database/BosVeritabani.h"
 #include "database/FbHata.h"
+#include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
 #include "database/VeritabaniOlusturucu.h"
@@ -162,6 +163,7 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
 {
     bool sonuc = false;
     const QString klasor = klasorSonu(veritabaniYolu.isEmpty() ? VeriTabaniKlasoru : veritabaniYolu);
+    fAcilanKlasor.clear();
     if (dbData.Connected())
         dbData.Disconnect();
     dbData.DatabaseName = klasor + "DATA.FDB";
@@ -176,7 +178,9 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
     if (veritabaniSil && AktarimKancasi)
         AktarimKancasi();
     if (!guncellemeYapilmasin) {
-        VarsayilanYoneticiOlustur();
+        // The rows stay as they were while the data version did; only a missing one makes the check worth it.
+        if (fOnceki != fYeni || veritabaniSil || fOnceki <= 0 || !VarsayilanYoneticiKayitlariVar(dbData))
+            VarsayilanYoneticiOlustur();
         // A new file got its rows and its version before it took its name.
         if (!fYeniHazir && (fOnceki != fYeni || veritabaniSil || fOnceki <= 0) && VeriSurumuAdimlariniCalistir) {
             if (GocDurumuBildir)
@@ -187,7 +191,18 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
         }
         if (!fYeniHazir && (fOnceki < fYeni || fSurumuYaz))
             DBVersionYaz(&dbData, fYeni, -1);
+        // The indexes were made on empty tables; with the rows of the creation or the migrations in, the optimiser
+        // gets true numbers. A failure costs speed only.
+        if (fYeniHazir || fOnceki != fYeni || veritabaniSil || fOnceki <= 0) {
+            try {
+                IndeksIstatistikleriniYenile(dbData);
+            } catch (const TVeritabaniHatasi &e) {
+                qWarning().noquote() << "İndeks istatistikleri yenilenemedi:" << e.Mesaj();
+            }
+        }
     }
+    if (!guncellemeYapilmasin)
+        fAcilanKlasor = klasor;
     if (!veritabaniYolu.isEmpty())
         VeriTabaniKlasoru = klasor;
     // The older record files of the firms resolve under the open database's folder.
@@ -256,6 +271,25 @@ bool TData::oncedenDenetle(bool &yeniDosya)
     yeniDosya = !uzak && (!QFileInfo::exists(dosya) || QFileInfo(dosya).size() == 0);
     if (yeniDosya)
         return true;
+    // The usual opening, a file of this data version: it is checked on the connection that then stays open.
+    // Anything else (another version, a mark left, an error) takes the careful way below on an attachment of its own.
+    try {
+        dbData.Connect();
+        TSorgu s(&dbData, dbData.DefaultTransaction());
+        s.SetSQL(QStringLiteral("SELECT VERSION, DURUM FROM DBVERSION"));
+        s.ExecQuery();
+        const bool guncel =
+            !s.Eof() && !s.Value(0).isNull() && s.Value(0).toInt() == ProgramVeriSurumu() && s.Value(1).toInt() == 0;
+        s.Close();
+        if (guncel)
+            return true;
+        dbData.Disconnect();
+    } catch (const TVeritabaniHatasi &) {
+        try {
+            dbData.Disconnect();
+        } catch (const TVeritabaniHatasi &) {
+        }
+    }
     TVeritabaniDurumu durum;
     try {
         durum = VeritabaniDurumunuOku(dosya, dbData.KullaniciAdi, dbData.Sifre);
@@ -360,8 +394,9 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
         tamam = true;
     } else {
         const auto olustur = [&] {
+            // In place the run checks on the program's own connection, which stays open for work.
             tamam = CreateDataBase(d, geciciAdla ? olusturmaAdi : gercekAd, true, fYeni, false, true, false, "SYSDBA",
-                                   dbData.Sifre);
+                                   dbData.Sifre, geciciAdla ? nullptr : &dbData);
         };
         try {
             if (geciciAdla) {
@@ -415,6 +450,10 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
             QFile::remove(olusturmaAdi);
     }
     if (!tamam) {
+        try {
+            dbData.Disconnect();
+        } catch (const TVeritabaniHatasi &) {
+        }
         VeritabaniMesajiGoster("Veritabanı bağlantısı/güncellemesi yapılırken aşağıdaki hatalar oluştu. Bu nedenle "
                                "uygulama başlatılamıyor.\n" +
                                    d.VeritabaniBaglantiHatalari.join('\n'),

@@ -53,6 +53,9 @@ public:
 
     // The copy taken before the last upgrade, empty when none was needed.
     const QString &SonYedek() const { return fSonYedek; }
+    // The folder (ending with a separator) the last VeriTabaninaBaglan opened for work (upgraded, migrated), empty
+    // when that failed or did not upgrade.
+    const QString &AcilanKlasor() const { return fAcilanKlasor; }
 
 private:
     bool olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin);
@@ -66,6 +69,7 @@ private:
     bool fSurumuYaz = false;
     bool fYeniHazir = false; // a new file made whole under its temporary name: nothing is left to migrate
     QString fSonYedek;
+    QString fAcilanKlasor;
 };
 
 // What a lost connection does to the program, hooks that tests watch: the main window is disabled while the

@@ -605,16 +605,23 @@ void TSplash::AnaPencereyiKapat()
 
 bool TSplash::VeritabaninaBaglanVeGuncelle(bool ilkAcilisBasarisiz)
 {
+    // The folder this form prepared is open for work already (checked, upgraded, migrated): closing and opening
+    // it again would only repeat that.
+    const bool acik = !ilkAcilisBasarisiz && !fPelorin3VerileriniAktar && Data->dbData.Connected() &&
+                      !VeriTabaniKlasoru.isEmpty() && Data->AcilanKlasor() == klasorSonu(VeriTabaniKlasoru) &&
+                      Data->dbData.DatabaseName == Data->AcilanKlasor() + QStringLiteral("DATA.FDB");
     if (!ilkAcilisBasarisiz) {
         bool tablolar = fPelorin3VerileriniAktar;
         if (!tablolar && Data->dbData.Connected())
             tablolar = mantiksal(AyarOku(atKullanici, QStringLiteral("ayrTablolariAcilistaYukle")), true);
-        if (Data->dbData.Connected())
+        if (!acik && Data->dbData.Connected())
             Data->dbData.Disconnect();
         if (tablolar && memData)
             memData->TablolariAcilistaYukle();
         QCoreApplication::processEvents();
     }
+    if (acik)
+        return true;
     bool tamam = false;
     try {
         tamam = Data->VeriTabaninaBaglan(QString(), fPelorin3VerileriniAktar, false);

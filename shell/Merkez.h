@@ -412,6 +412,10 @@ public:
 
     // The maintenance operation of the "Bakım" tab that rebuilds the shared counters ("Artan Numaraları Düzelt").
     class TOzelIslem *islem_SonNumaralariDuzelt = nullptr;
+    // The one that rebuilds every user index ("Veritabanını Yeniden İndeksle") and refreshes their statistics.
+    class TOzelIslem *islem_VeriTabaniniYenidenIndeksle = nullptr;
+    void btnBakim_VeritabaniniIndeksleClick();
+    void islem_VeriTabaniniYenidenIndeksleGerceklestir();
 
     // ---- Keys ----
     // Assigns the key map to the actions; GenelAyarlariUygula re-applies it.

@@ -3,6 +3,10 @@
 #include "common/Cevirmeler_Harf.h"
 #include "components/ribbon/Backstage.h"
 #include "components/ribbon/Ribbon.h"
+#include "database/FbHata.h"
+#include "database/FbSorgu.h"
+#include "database/SorguCalistir.h"
+#include "database/VeritabaniOlusturucu.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -526,8 +530,80 @@ void TMerkez::UygulamaMenusuCloseUp()
 
 // ---- The maintenance tab ----
 
+void TMerkez::btnBakim_VeritabaniniIndeksleClick()
+{
+    UygulamaMenusuKapat();
+    if (islem_VeriTabaniniYenidenIndeksle)
+        islem_VeriTabaniniYenidenIndeksle->Baslat();
+}
+
+void TMerkez::islem_VeriTabaniniYenidenIndeksleGerceklestir()
+{
+    if (!Data || !Data->dbData.Connected())
+        return;
+    TVeritabani &vt = Data->dbData;
+    TTransaction *tr = vt.DefaultUpdateTransaction();
+    // Foreign keys' indexes last: the ones they stand on are back by then.
+    QStringList adlar;
+    SQLIsParcacigindaCalistir("ExecThr", true, [&] {
+        TSorgu s(&vt, tr);
+        s.SetSQL(QStringLiteral("SELECT RDB$INDEX_NAME AS ADI FROM RDB$INDICES where (rdb$system_flag is null or "
+                                "rdb$system_flag = 0) order by rdb$foreign_key nulls first"));
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            adlar << s.FieldByName(QStringLiteral("ADI")).toString().trimmed();
+    });
+    // a primary key's index is never switched off
+    adlar.removeIf([](const QString &ad) { return ad.contains(QStringLiteral("RDB$PRIMARY")); });
+    IslemIlerlemeSayisiAta(2.0 * double(adlar.size()));
+    // The names come from the catalogue; quoted, a name is taken as it stands there.
+    const auto gecir = [&](const QString &ad, const char *durum) {
+        const QString sql =
+            QStringLiteral("ALTER INDEX \"%1\" %2").arg(QString(ad).replace('"', QStringLiteral("\"\"")), durum);
+        try {
+            SQLIsParcacigindaCalistir("ExecThr", true, [&] {
+                vt.Calistir(sql, tr);
+                tr->CommitRetaining();
+            });
+            return true;
+        } catch (const TVeritabaniHatasi &) {
+            try {
+                tr->RollbackRetaining();
+            } catch (const TVeritabaniHatasi &) {
+            }
+            return false;
+        }
+    };
+    const auto uyar = [](const QString &metin) {
+        MesajKutusuGoster(metin, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+    };
+    for (qsizetype i = 0; i < adlar.size() && IslemDevamEdiyor(); ++i) {
+        IslemIlerlet(adlar.at(i) + QStringLiteral(" pasifleştiriliyor.."), 0, double(i));
+        if (!gecir(adlar.at(i), "INACTIVE"))
+            uyar(adlar.at(i) + QStringLiteral(" pasifleştirilirken hata oluştu."));
+    }
+    if (IslemDevamEdiyor()) {
+        for (qsizetype i = 0; i < adlar.size() && IslemDevamEdiyor(); ++i) {
+            IslemIlerlet(adlar.at(i) + QStringLiteral(" aktifleştiriliyor.."), 0, double(adlar.size() - 1 + i));
+            if (!gecir(adlar.at(i), "ACTIVE"))
+                uyar(adlar.at(i) + QStringLiteral(" aktifleştirilirken hata oluştu."));
+        }
+    }
+    // rebuilt indexes start with the numbers of their new contents
+    SQLIsParcacigindaCalistir("ExecThr", true, [&] { IndeksIstatistikleriniYenile(vt); });
+}
+
 void TMerkez::BakimIslemleriniBagla()
 {
+    if (!islem_VeriTabaniniYenidenIndeksle) {
+        auto *islem = new TOzelIslem(this);
+        islem->setObjectName(QStringLiteral("islem_VeriTabaniniYenidenIndeksle"));
+        islem->setAciklama(QStringLiteral("Veri Tabanını Yeniden İndeksle"));
+        islem->Ozellikler =
+            IslemOzelligi(ioAnimasyon) | IslemOzelligi(ioDurum) | IslemOzelligi(ioKumSaati) | IslemOzelligi(ioSonuc);
+        islem->SQLThread = true;
+        islem->OnGerceklestir = [this] { islem_VeriTabaniniYenidenIndeksleGerceklestir(); };
+        islem_VeriTabaniniYenidenIndeksle = islem;
+    }
     if (!islem_SonNumaralariDuzelt) {
         auto *islem = new TOzelIslem(this);
         islem->setObjectName(QStringLiteral("islem_SonNumaralariDuzelt"));
@@ -558,6 +634,11 @@ void TMerkez::BakimIslemleriniBagla()
     duzen->addWidget(new QLabel(QStringLiteral("Veritabanı bakım işlemlerini bu bölümden gerçekleştirebilirsiniz. "
                                                "(Uzman kullanıcılar içindir)"),
                                 ritabBakim));
+    auto *indeksle = new QPushButton(QStringLiteral("Veritabanını Yeniden İndeksle"), ritabBakim);
+    indeksle->setObjectName(QStringLiteral("btnBakim_VeritabaniniIndeksle"));
+    indeksle->setToolTip(QStringLiteral("Veritabanını Yeniden İndeksle"));
+    duzen->addWidget(indeksle, 0, Qt::AlignLeft);
+    connect(indeksle, &QPushButton::clicked, fKomut, [this] { btnBakim_VeritabaniniIndeksleClick(); });
     duzen->addWidget(dugme, 0, Qt::AlignLeft);
     connect(dugme, &QPushButton::clicked, fKomut, [this] {
         if (islem_SonNumaralariDuzelt)

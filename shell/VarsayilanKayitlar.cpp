@@ -447,3 +447,18 @@ void VarsayilanYoneticiOlustur()
     YoneticiKullanicisiEkle(kullanici, sonCalisilan, QStringLiteral("yönetici"), true,
                             parola.isEmpty() ? QString() : MetninMD5Ozeti(parola));
 }
+
+bool VarsayilanYoneticiKayitlariVar(TVeritabani &vt)
+{
+    try {
+        TSorgu s(&vt, vt.DefaultTransaction());
+        s.SetSQL(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM YON_REF_NO) AND EXISTS "
+                                "(SELECT 1 FROM YON_KULLANICILAR WHERE KULLANICI_KODU = :KOD) AND EXISTS (SELECT 1 "
+                                "FROM YON_KULLANICI_GRUPLARI)"));
+        s.ParamByName(QStringLiteral("KOD")).SetValue(QStringLiteral("yönetici"));
+        s.ExecQuery();
+        return !s.Eof();
+    } catch (const TVeritabaniHatasi &) {
+        return false;
+    }
+}

@@ -32,3 +32,5 @@ QString VarsayilanYoneticiParolasi();
 // The password digest comes from the installation setting; without one the stored digest stays empty, which no
 // typed password matches, so the account stays locked until a password is set.
 void VarsayilanYoneticiOlustur();
+// Whether every row VarsayilanYoneticiOlustur makes is there, in one statement; false on any error.
+bool VarsayilanYoneticiKayitlariVar(TVeritabani &vt);

@@ -3,6 +3,7 @@
 // on a new data folder (until the login could go on) copies the build's empty database instead, and should take
 // at most a tenth of the script.
 
+#include "database/FbVeritabani.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "shell/Data.h"
@@ -34,6 +35,7 @@ void BM_CreateDataBase(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir klasor;
         t.SetXML(ProgramSemasi());
+        TVeritabani::SayaclariSifirla();
         state.ResumeTiming();
         if (!CreateDataBase(t.Tablolar, klasor.path() + u"/DATA.FDB"_s, false, PELORIN_DATA_VERSION, false, false,
                             false, u"SYSDBA"_s, QString())) {
@@ -41,6 +43,9 @@ void BM_CreateDataBase(benchmark::State &state)
             break;
         }
     }
+    // what the last run cost the server
+    state.counters["commit"] = double(TVeritabani::Sayaclar().Commit);
+    state.counters["komut"] = double(TVeritabani::Sayaclar().Komut);
 }
 BENCHMARK(BM_CreateDataBase)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -223,6 +223,88 @@ TEST_F(Olusturucu, MissingFileIsCreatedWithEveryObjectOfTheSchema)
     EXPECT_EQ(deger(u"SELECT COUNT(*) FROM STOK WHERE NOTLAR = 'AĞAÇ'"_s, yol).toInt(), 1); // UNICODE_CI
 }
 
+// A run reads the table list once however many tables it asks about, and learns the tables it makes. Given the
+// program's connection it attaches nothing else and leaves that one open.
+TEST_F(Olusturucu, ARunReadsTheTableListOnceAndCanWorkOnTheCallersConnection)
+{
+    auto t = tasarim(u"olustur_v1.xml"_s);
+    TVeritabani::SayaclariSifirla();
+    ASSERT_TRUE(olustur(*t, 1)) << t->Tablolar.VeritabaniBaglantiHatalari.join(u'\n').toStdString();
+    EXPECT_EQ(TVeritabani::Sayaclar().Baglanti, 1);
+    // every statement of the run stands in its list but the one table list
+    EXPECT_EQ(TVeritabani::Sayaclar().Komut - SonOlusturmaKomutlari.size(), 1);
+
+    // A table dropped by hand is made again by a later version, on the caller's connection.
+    calistir({u"DROP TABLE AYAR"_s});
+    TVeritabani v;
+    v.DatabaseName = VeritabaniYolu();
+    TVeritabani::SayaclariSifirla();
+    ASSERT_TRUE(CreateDataBase(t->Tablolar, VeritabaniYolu(), true, 2, false, false, false, u"SYSDBA"_s, kSifre, &v))
+        << t->Tablolar.VeritabaniBaglantiHatalari.join(u'\n').toStdString();
+    EXPECT_TRUE(v.Connected());
+    EXPECT_EQ(TVeritabani::Sayaclar().Baglanti, 1);
+    EXPECT_EQ(TVeritabani::Sayaclar().Komut - SonOlusturmaKomutlari.size(), 1);
+    EXPECT_TRUE(tabloVar(u"AYAR"_s));
+    EXPECT_EQ(deger(u"SELECT VERSION FROM DBVERSION"_s).toInt(), 2);
+}
+
+// A creation commits per group of objects (tables, indexes, foreign keys, procedures, triggers), not per
+// statement; a group one of whose statements fails runs again statement by statement and reports as before.
+TEST_F(Olusturucu, ACreationCommitsPerGroupAndAFailingGroupStillReportsItsStatement)
+{
+    {
+        auto t = tasarim(u"olustur_v1.xml"_s);
+        TVeritabani::SayaclariSifirla();
+        ASSERT_TRUE(olustur(*t, 1, Klasor() + u"/YENI.FDB"_s));
+        const qsizetype ddl = degisiklikler().size();
+        EXPECT_GT(ddl, 20);
+        // the five groups, the views and the version table's own steps; per statement they were over 30
+        EXPECT_LE(TVeritabani::Sayaclar().Commit, 15) << ddl << " statements";
+    }
+    {
+        // an index on a column that is not there fails in its group
+        auto t = tasarim(u"olustur_v1.xml"_s);
+        t->Tablolar[t->Tablolar.IndexOf(u"STOK"_s)]->IndexDefs.Add(u"IND_STOK_YOK"_s, u"YOK_ALAN"_s, {});
+        MesajKaydedici mesajlar;
+        EXPECT_FALSE(olustur(*t, 1));
+        const QString hatalar = t->Tablolar.VeritabaniBaglantiHatalari.join(u'\n');
+        EXPECT_TRUE(hatalar.contains(u"IND_STOK_YOK indeksi oluşturulamadı"_s)) << hatalar.toStdString();
+        EXPECT_EQ(t->Tablolar.VeritabaniBaglantiHatalari.filter(u"IND_STOK_YOK indeksi"_s).size(), 1)
+            << hatalar.toStdString();
+        EXPECT_EQ(mesajlar.Mesajlar.size(), 1) << mesajlar.Metinler().join(u'\n').toStdString();
+        // the group's other indexes are there all the same
+        EXPECT_TRUE(indeksVar(u"IND_STOK_FIYAT"_s));
+        EXPECT_FALSE(indeksVar(u"IND_STOK_YOK"_s));
+    }
+}
+
+// An index keeps the selectivity of the empty table it was made on until its statistics are refreshed.
+TEST_F(Olusturucu, IndexStatisticsFollowTheRowsOnlyWhenRefreshed)
+{
+    auto t = tasarim(u"olustur_v1.xml"_s);
+    ASSERT_TRUE(olustur(*t, 1));
+    const auto istatistik = [this](const QString &indeks) {
+        return deger(u"SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = '%1'"_s.arg(indeks)).toDouble();
+    };
+    EXPECT_EQ(istatistik(u"IND_STOK_FIYAT"_s), 0.0);
+    QStringList satirlar;
+    for (int i = 1; i <= 4; ++i)
+        satirlar << u"INSERT INTO STOK (KOD, ADI, FIYAT) VALUES ('K%1', 'A', %1)"_s.arg(i);
+    calistir(satirlar);
+    EXPECT_EQ(istatistik(u"IND_STOK_FIYAT"_s), 0.0) << "nothing refreshes them by itself";
+
+    TVeritabani v;
+    v.DatabaseName = VeritabaniYolu();
+    EXPECT_THROW(IndeksIstatistikleriniYenile(v), TVeritabaniHatasi) << "not connected";
+    v.Connect();
+    const int sayi = IndeksIstatistikleriniYenile(v);
+    EXPECT_EQ(sayi, deger(u"SELECT COUNT(*) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s).toInt());
+    // four distinct prices: a quarter
+    EXPECT_DOUBLE_EQ(istatistik(u"IND_STOK_FIYAT"_s), 0.25);
+    // the constraints' own indexes too
+    EXPECT_DOUBLE_EQ(istatistik(u"IND_STOK_KOD"_s), 0.25);
+}
+
 TEST_F(Olusturucu, ResultingStructureMatchesTheGoldenDump)
 {
     const QString isql = u"/usr/bin/isql-fb"_s;

@@ -78,6 +78,30 @@ TEST_F(DataTesti, ANewFolderGetsTheProgramSchemaAndReopensWithoutMigrations)
     EXPECT_EQ(s.Value(0).toString(), QStringLiteral("Çağrı"));
 }
 
+// A first start refreshes the index statistics once its rows are in; a later one leaves them as they are.
+TEST_F(DataTesti, AFirstStartRefreshesTheIndexStatisticsOfItsRows)
+{
+    const auto istatistik = [](TData &d) {
+        TSorgu s(&d.dbData, d.taReadOnly());
+        s.SetSQL("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_KULLANICILAR_KOD'");
+        s.ExecQuery();
+        return s.Eof() ? -1.0 : s.Value(0).toDouble();
+    };
+    {
+        TData data;
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+        // the administrator alone: one distinct key
+        EXPECT_DOUBLE_EQ(istatistik(data), 1.0);
+        TSorgu s(&data.dbData, data.taUpdate());
+        s.SetSQL("INSERT INTO YON_KULLANICILAR (KULLANICI_KODU) VALUES ('ikinci')");
+        s.ExecQuery();
+        data.taUpdate()->CommitRetaining();
+    }
+    TData data;
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_DOUBLE_EQ(istatistik(data), 1.0) << "an opening of the same data version changes nothing";
+}
+
 TEST_F(DataTesti, DeletingFirstRecreatesTheFileAndRunsTheImportHook)
 {
     {

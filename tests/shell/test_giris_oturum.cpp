@@ -617,6 +617,37 @@ TEST_F(GirisTesti, TheRightPasswordTurnsTheLoginWindowIntoTheMainWindow)
     m.hide();
 }
 
+// The usual start on an up-to-date database: the login window prepares the folder on the connection the work then
+// goes on with, so start and login attach the database exactly once.
+TEST_F(GirisTesti, StartAndLoginAttachTheDatabaseOnce)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("gizli"));
+    data->dbData.Disconnect();
+
+    AnaSayfaSinifiniKaydet();
+    TVeritabani::SayaclariSifirla();
+    TMerkez m;
+    m.show();
+    QPointer<TSplash> f = m.findChild<TSplash *>();
+    ASSERT_TRUE(f);
+    f->cKonumlar->setCurrentIndex(f->KonumEkle("Deneme", veri.path(), 0));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(data->dbData.Connected()) << "the login window prepares the chosen folder";
+    f->Edit1->setText(kYonetici);
+    f->Edit2_NM->setText("gizli");
+    f->btnGirisClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(basliklar.isEmpty()) << basliklar.join(", ").toStdString();
+    EXPECT_TRUE(GirisTamamlandi);
+    EXPECT_TRUE(data->dbData.Connected());
+    const TVeritabani::TSayaclar sayac = TVeritabani::Sayaclar();
+    EXPECT_EQ(sayac.Baglanti, 1);
+    RecordProperty("komutlar", int(sayac.Komut));
+    m.hide();
+}
+
 // The last worked year and month of the user: a year outside 1900-2050 gives the current year and nothing else,
 // a month beyond 1-12 is brought inside, and the period is the whole month.
 TEST_F(GirisTesti, TheLastWorkedYearAndMonthFollowTheRangeRules)
