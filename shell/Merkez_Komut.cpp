@@ -543,6 +543,30 @@ void TMerkez::islem_VeriTabaniniYenidenIndeksleGerceklestir()
         return;
     TVeritabani &vt = Data->dbData;
     TTransaction *tr = vt.DefaultUpdateTransaction();
+    // An index switched off cannot be switched on while another attachment holds changes of its table: it would
+    // stay off (a unique one no longer guarding its rows), so the rebuild waits until nobody else is attached.
+    int digerBaglantilar = 0;
+    SQLIsParcacigindaCalistir("ExecThr", true, [&] {
+        // a transaction of its own: the monitoring tables are a snapshot of the transaction that reads them
+        TTransaction izleme(&vt, {QStringLiteral("read"), QStringLiteral("read_committed"),
+                                  QStringLiteral("rec_version"), QStringLiteral("nowait")});
+        izleme.StartTransaction();
+        TSorgu s(&vt, &izleme);
+        s.SetSQL(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
+                                "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+        s.ExecQuery();
+        digerBaglantilar = s.Eof() ? 0 : s.Value(0).toInt();
+        s.Close();
+        izleme.Commit();
+    });
+    if (digerBaglantilar > 0) {
+        if (islem_VeriTabaniniYenidenIndeksle)
+            islem_VeriTabaniniYenidenIndeksle->Hata = true;
+        MesajKutusuGoster(QStringLiteral("Veritabanına başka bağlantılar açık; indeksler yeniden oluşturulmadı. Diğer "
+                                         "kullanıcılar programdan çıktıktan sonra tekrar deneyiniz."),
+                          QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return;
+    }
     // Foreign keys' indexes last: the ones they stand on are back by then.
     QStringList adlar;
     SQLIsParcacigindaCalistir("ExecThr", true, [&] {
@@ -597,7 +621,7 @@ void TMerkez::BakimIslemleriniBagla()
     if (!islem_VeriTabaniniYenidenIndeksle) {
         auto *islem = new TOzelIslem(this);
         islem->setObjectName(QStringLiteral("islem_VeriTabaniniYenidenIndeksle"));
-        islem->setAciklama(QStringLiteral("Veri Tabanını Yeniden İndeksle"));
+        islem->setAciklama(QStringLiteral("Veritabanını Yeniden İndeksle"));
         islem->Ozellikler =
             IslemOzelligi(ioAnimasyon) | IslemOzelligi(ioDurum) | IslemOzelligi(ioKumSaati) | IslemOzelligi(ioSonuc);
         islem->SQLThread = true;

@@ -87,10 +87,21 @@ TEST_F(BakimTesti, IndexRebuildReactivatesEveryIndexAndNamesTheOnesItCannotSwitc
     EXPECT_LT(duzen->indexOf(dugme),
               duzen->indexOf(merkez.ritabBakim->findChild<QAbstractButton *>(QStringLiteral("cxButton6"))));
 
+    // While another program is attached nothing is switched off.
+    dugme->click();
+    EXPECT_FALSE(IslemDevamEdiyor());
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("DİKKAT !|Veritabanına başka bağlantılar açık; indeksler yeniden "
+                                                   "oluşturulmadı. Diğer kullanıcılar programdan çıktıktan sonra "
+                                                   "tekrar deneyiniz.")});
+    EXPECT_TRUE(merkez.islem_VeriTabaniniYenidenIndeksle->Hata);
+    mesajlar.clear();
+    Baglanti()->Disconnect();
+
     merkez.UygulamaMenusuAc(merkez.ritabBakim);
     dugme->click();
     EXPECT_FALSE(merkez.UygulamaMenusuAcik());
     EXPECT_FALSE(IslemDevamEdiyor());
+    EXPECT_FALSE(merkez.islem_VeriTabaniniYenidenIndeksle->Hata);
 
     EXPECT_EQ(mesajlar, QStringList{QStringLiteral("DİKKAT !|FK_USR_BAGLI_ANA pasifleştirilirken hata oluştu.")});
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
