@@ -1,4 +1,5 @@
 #include "shell/Baslangic.h"
+#include "shell/SinyalKapanisi.h"
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -243,6 +244,18 @@ void UygulamayiHazirla()
     KullaniciveYetkilerSinifiniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
+}
+
+void ProgramSinyalleriniYakala()
+{
+    SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &ProgramiSinyalleKapat, Qt::QueuedConnection); });
+}
+
+void UygulamaKimliginiAta()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("KORDIVAN"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pelorin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PELORIN_VERSION));
 }
 
 TMerkez *ProgramiBaslat()

@@ -67,6 +67,12 @@ TSplash_Onyukleme *OnyuklemeEkraniniGoster();
 // Releases the splash when it exists.
 void OnyuklemeEkraniniKapat();
 
+// Ctrl+C and a TERM signal: while the program starts the ordinary close, after login the end without questions.
+// First thing in main, before the application object and the database exist.
+void ProgramSinyalleriniYakala();
+// The application's organisation, name and version, which the settings' paths and the titles read.
+void UygulamaKimliginiAta();
+
 // What the program sets up before its main window: the framework's message box, busy cursor and exception hook,
 // the screen classes registered by name, the empty rights tree and the hooks of the libraries.
 void UygulamayiHazirla();

@@ -582,7 +582,7 @@ bool TSplash::IlkYoneticiParolasiniSor()
         if (!YoneticiParolasiAta(parola))
             return false;
         // the person just set it: logging in as the administrator goes on with it
-        if (TurkceKucukHarfeCevir(Edit1->text().trimmed()) == kYonetici && Edit2_NM->text().isEmpty())
+        if (Yetki::YerlesikYoneticiMi(Edit1->text()) && Edit2_NM->text().isEmpty())
             Edit2_NM->setText(parola);
         return true;
     }

@@ -22,11 +22,6 @@ bool yoneticiMi(const QString &kod)
     return Yetki::YerlesikYoneticiMi(kod);
 }
 
-QString katla(const QString &kod)
-{
-    return TurkceKucukHarfeCevir(kod.trimmed());
-}
-
 template <typename T> T *baglan(T *editor, TvxVeriBaglantisi *veri, const QString &alan, bool zorunlu = false)
 {
     editor->Baglanti().AlanAdi = alan;
@@ -192,7 +187,7 @@ bool TKullaniciDetay_Sanal::Tamam()
 
 QString KayitliKullaniciKodu(const QString &Kod)
 {
-    const QString aranan = katla(Kod);
+    const QString aranan = Yetki::KullaniciKoduKatla(Kod);
     if (aranan.isEmpty())
         return QString();
     QStringList benzerler;
@@ -203,7 +198,7 @@ QString KayitliKullaniciKodu(const QString &Kod)
         const QString kod = DegerdenMetin(q->Value(0));
         if (kod.trimmed() == Kod.trimmed())
             return kod;
-        if (katla(kod) == aranan)
+        if (Yetki::KullaniciKoduKatla(kod) == aranan)
             benzerler << kod;
     }
     return benzerler.size() == 1 ? benzerler.first() : QString();

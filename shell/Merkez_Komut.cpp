@@ -687,6 +687,7 @@ void TMerkez::BakimIslemleriniBagla()
 namespace {
 
 const char *const kHazirDegil = "HazirDegil";
+const char *const kHazirDegilIzleniyor = "HazirDegilIzleniyor";
 
 // Commands of the window that work only through a form link of the navigator.
 const char *const kBaglantiKomutlari[] = {"actFirmaYedekle",     "actFirmaGeriYukle",  "actFisleriYedekle",
@@ -734,13 +735,9 @@ void TMerkez::HazirOlmayanKomutlariAyarla()
         }
     }
 
-    const auto bul = [this](const QString &ad) {
-        QAction *a = Aksiyon(ad);
-        return a ? a : (Proje ? Proje->MenuAksiyonu(ad) : nullptr);
-    };
     // Ready since the last run: their module enables them.
     for (const QString &ad : std::as_const(fHazirOlmayanlar))
-        if (QAction *a = bul(ad); a && !yeni.contains(ad)) {
+        if (QAction *a = baglamAksiyonu(ad); a && !yeni.contains(ad)) {
             a->setProperty(kHazirDegil, false);
             a->setToolTip(QString());
             a->setStatusTip(QString());
@@ -748,7 +745,7 @@ void TMerkez::HazirOlmayanKomutlariAyarla()
         }
     fHazirOlmayanlar.clear();
     for (const QString &ad : std::as_const(yeni)) {
-        QAction *a = bul(ad);
+        QAction *a = baglamAksiyonu(ad);
         if (!a)
             continue;
         fHazirOlmayanlar.insert(ad);
@@ -757,8 +754,8 @@ void TMerkez::HazirOlmayanKomutlariAyarla()
         a->setStatusTip(BolumHazirDegilMesaji);
         a->setEnabled(false);
         // The rights and the working context enable commands as they go; these stay off until ready.
-        if (!a->property("HazirDegilIzleniyor").toBool()) {
-            a->setProperty("HazirDegilIzleniyor", true);
+        if (!a->property(kHazirDegilIzleniyor).toBool()) {
+            a->setProperty(kHazirDegilIzleniyor, true);
             connect(a, &QAction::changed, fKomut, [a] {
                 if (a->isEnabled() && a->property(kHazirDegil).toBool())
                     a->setEnabled(false);

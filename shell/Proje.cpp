@@ -125,45 +125,44 @@ struct TAksiyonIstisnasi
     const char *Adi;
     const char *FormAdi; // null: derived from the action's name
     const char *OzelKod; // null: the category's
-    const char *Baslik;  // null: derived from the action's name
     int ModulID;         // -1: the category's
 };
 
 const TAksiyonIstisnasi AksiyonIstisnalari[] = {
-    {"actAnaSayfa_AnaSayfa", "AnaSayfa", nullptr, "Ana Sayfa", -1},
-    {"actAnaSayfa_KullaniciveYetkiYonetimi", "KullaniciveYetkiler", nullptr, "Kullanıcı ve Yetki Yönetimi", -1},
-    {"actGenel_Doviz_Kurlari", "DovizKurlari", nullptr, "Döviz Kurları", -1},
-    {"Action1", "Muhasebe_KDVKontrol", nullptr, "KDV Kontrol Raporu", -1},
-    {"actAnaSayfa_Ebeyanname", "EBeyanname", "", "E-Beyanname", 0},
-    {"actBuro_YeniFirma", nullptr, "", nullptr, -1},
-    {"actBuro_CalisilanNoterler", nullptr, "", nullptr, -1},
-    {"actBuro_OnaylBelgeListesi", nullptr, "", nullptr, -1},
-    {"actBuro_OnayliDefterListesi", nullptr, "", nullptr, -1},
-    {"actBuro_DefterTasdik_GecisHadleri", nullptr, "", nullptr, -1},
-    {"actFirma_BilgileriListesi", nullptr, "", nullptr, -1},
-    {"actPersonel_PersonelAileBilgileri", nullptr, "FP", nullptr, -1},
-    {"actPersonel_HesapPusulasi", nullptr, "FP", nullptr, -1},
-    {"actPersonel_PersonelIcinViziteKagidi", nullptr, "FP", nullptr, -1},
-    {"actPersonel_EsCocukIcinViziteKagidi", nullptr, "FP", nullptr, -1},
-    {"actPersonel_SaglikBelgesi", nullptr, "FP", nullptr, -1},
-    {"actPersonel_IsSozlesmesi", nullptr, "FP", nullptr, -1},
-    {"actPersonel_Ibraname", nullptr, "FP", nullptr, -1},
-    {"actPersonel_IseGirisBildirimi", nullptr, "FP", nullptr, -1},
-    {"actPersonel_IstenAyrilmaBildirimi", nullptr, "FP", nullptr, -1},
-    {"actPersonel_KimlikBildirmeBelgesi", nullptr, "FP", nullptr, -1},
-    {"actYazarKasa_KumulatifToplamlar", nullptr, "FY", nullptr, -1},
-    {"actYazarKasa_ZRaporlariGirisEkrani", nullptr, "FY", nullptr, -1},
-    {"actIhracatIthalatDosyalar", nullptr, nullptr, nullptr, mIhracat},
-    {"actIhracatSatisFaturalari", nullptr, nullptr, nullptr, mIhracat},
-    {"actIhracatSatislarIhracKayitli", nullptr, nullptr, nullptr, mIhracat},
-    {"actIhracatIndirilecekKDV", nullptr, nullptr, nullptr, mIhracat},
-    {"actIhracatYuklenilenKDV", nullptr, nullptr, nullptr, mIhracat},
-    {"actIhracatIthalatStokHareketleri", nullptr, nullptr, nullptr, mIhracat},
-    {"actIhracatGumrukCikisListesi", nullptr, nullptr, nullptr, mIhracat},
-    {"actIsletme_DefterBeyan", nullptr, nullptr, nullptr, mDefterBeyan},
-    {"actIsletme_DefterBeyanSistemVarliklariniGuncelle", nullptr, nullptr, nullptr, mDefterBeyan},
-    {"actIsletme_DefterBeyan_Online", nullptr, nullptr, nullptr, mDefterBeyan},
-    {"actIsletme_DefterBeyan_SabitKiymet_DevirFisi", nullptr, nullptr, nullptr, mDefterBeyan},
+    {"actAnaSayfa_AnaSayfa", "AnaSayfa", nullptr, -1},
+    {"actAnaSayfa_KullaniciveYetkiYonetimi", "KullaniciveYetkiler", nullptr, -1},
+    {"actGenel_Doviz_Kurlari", "DovizKurlari", nullptr, -1},
+    {"Action1", "Muhasebe_KDVKontrol", nullptr, -1},
+    {"actAnaSayfa_Ebeyanname", "EBeyanname", "", 0},
+    {"actBuro_YeniFirma", nullptr, "", -1},
+    {"actBuro_CalisilanNoterler", nullptr, "", -1},
+    {"actBuro_OnaylBelgeListesi", nullptr, "", -1},
+    {"actBuro_OnayliDefterListesi", nullptr, "", -1},
+    {"actBuro_DefterTasdik_GecisHadleri", nullptr, "", -1},
+    {"actFirma_BilgileriListesi", nullptr, "", -1},
+    {"actPersonel_PersonelAileBilgileri", nullptr, "FP", -1},
+    {"actPersonel_HesapPusulasi", nullptr, "FP", -1},
+    {"actPersonel_PersonelIcinViziteKagidi", nullptr, "FP", -1},
+    {"actPersonel_EsCocukIcinViziteKagidi", nullptr, "FP", -1},
+    {"actPersonel_SaglikBelgesi", nullptr, "FP", -1},
+    {"actPersonel_IsSozlesmesi", nullptr, "FP", -1},
+    {"actPersonel_Ibraname", nullptr, "FP", -1},
+    {"actPersonel_IseGirisBildirimi", nullptr, "FP", -1},
+    {"actPersonel_IstenAyrilmaBildirimi", nullptr, "FP", -1},
+    {"actPersonel_KimlikBildirmeBelgesi", nullptr, "FP", -1},
+    {"actYazarKasa_KumulatifToplamlar", nullptr, "FY", -1},
+    {"actYazarKasa_ZRaporlariGirisEkrani", nullptr, "FY", -1},
+    {"actIhracatIthalatDosyalar", nullptr, nullptr, mIhracat},
+    {"actIhracatSatisFaturalari", nullptr, nullptr, mIhracat},
+    {"actIhracatSatislarIhracKayitli", nullptr, nullptr, mIhracat},
+    {"actIhracatIndirilecekKDV", nullptr, nullptr, mIhracat},
+    {"actIhracatYuklenilenKDV", nullptr, nullptr, mIhracat},
+    {"actIhracatIthalatStokHareketleri", nullptr, nullptr, mIhracat},
+    {"actIhracatGumrukCikisListesi", nullptr, nullptr, mIhracat},
+    {"actIsletme_DefterBeyan", nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyanSistemVarliklariniGuncelle", nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyan_Online", nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyan_SabitKiymet_DevirFisi", nullptr, nullptr, mDefterBeyan},
 };
 
 // Hidden from the start.
@@ -386,7 +385,7 @@ void TProje::MenuAksiyonlariniOlustur()
             const TAksiyonIstisnasi *ist = istisna(ad);
             auto *a = new QAction(Aksiyon_Menu);
             a->setObjectName(ad);
-            QString baslik = ist && ist->Baslik ? QString::fromUtf8(ist->Baslik) : MenuBasligi(ad);
+            const QString baslik = MenuBasligi(ad);
             a->setText(baslik.isEmpty() ? varsayilanBaslik(ad) : baslik);
             a->setProperty(AksiyonKategorisi, kategori);
             a->setVisible(!listede(GizliAksiyonlar, ad));

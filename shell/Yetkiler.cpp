@@ -407,9 +407,14 @@ TYetkiOgesi *YetkiOgesiBul(const QString &YetkiAdi)
     return GlobalYetkiler ? GlobalYetkiler->YetkiBul(YetkiAdi) : nullptr;
 }
 
+QString KullaniciKoduKatla(const QString &KullaniciKodu)
+{
+    return TurkceKucukHarfeCevir(KullaniciKodu.trimmed());
+}
+
 bool YerlesikYoneticiMi(const QString &KullaniciKodu)
 {
-    return TurkceKucukHarfeCevir(KullaniciKodu.trimmed()) == QStringLiteral("yönetici");
+    return KullaniciKoduKatla(KullaniciKodu) == QStringLiteral("yönetici");
 }
 
 void KullaniciYetkileriniYukle(TYetkiler &Yetkiler, const QString &KullaniciKodu, const QString &YetkiGrubu)

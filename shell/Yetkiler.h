@@ -174,6 +174,8 @@ void YetkileriOlustur();
 TYetkiOgesi *YetkiOgesiBul(const QString &YetkiAdi);
 // The built-in administrator "yönetici" (Turkish case folded): full rights whatever its rights group says.
 bool YerlesikYoneticiMi(const QString &KullaniciKodu);
+// The form in which two user codes are the same one: trimmed, in Turkish lower case (İ/i, I/ı).
+QString KullaniciKoduKatla(const QString &KullaniciKodu);
 // The user's rights into the tree: the administrator keeps the catalogue defaults (every right), a user without a
 // rights group gets no right at all, anyone else the values of the group.
 void KullaniciYetkileriniYukle(TYetkiler &Yetkiler, const QString &KullaniciKodu, const QString &YetkiGrubu);

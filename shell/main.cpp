@@ -2,18 +2,15 @@
 #include "shell/Baslangic.h"
 #include "shell/HataRaporu.h"
 #include "shell/Merkez.h"
-#include "shell/SinyalKapanisi.h"
 
 #include <memory>
 
 int main(int argc, char **argv)
 {
     // Ctrl+C or a TERM signal closes the program: while it is still starting the ordinary way, after login at once.
-    SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &ProgramiSinyalleKapat, Qt::QueuedConnection); });
+    ProgramSinyalleriniYakala();
     TPelorinUygulama app(argc, argv);
-    QCoreApplication::setOrganizationName("KORDIVAN");
-    QCoreApplication::setApplicationName("Pelorin");
-    QCoreApplication::setApplicationVersion(PELORIN_VERSION);
+    UygulamaKimliginiAta();
     // A crash or an uncaught exception leaves an error report behind.
     OlumculHataYakalayicilariniKur();
     // The framework, the screen classes, the rights tree and the hooks of the libraries.

@@ -11,6 +11,7 @@
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
 #include "shell/Merkez.h"
+#include "tests/bench/BenchAna.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -40,8 +41,7 @@ void sayaclariYaz()
 int programBaslangici(int argc, char **argv)
 {
     TPelorinUygulama app(argc, argv);
-    QCoreApplication::setOrganizationName(u"KORDIVAN"_s);
-    QCoreApplication::setApplicationName(u"Pelorin"_s);
+    UygulamaKimliginiAta();
     UygulamayiHazirla();
     std::unique_ptr<TMerkez> merkez(ProgramiBaslat());
     QTimer bak;
@@ -62,8 +62,7 @@ int programBaslangici(int argc, char **argv)
 int duzPencere(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"KORDIVAN"_s);
-    QCoreApplication::setApplicationName(u"Pelorin"_s);
+    UygulamaKimliginiAta();
     QWidget pencere;
     pencere.show();
     TVeritabani vt;
@@ -159,8 +158,5 @@ int main(int argc, char **argv)
         return duzPencere(argc, argv);
     QCoreApplication app(argc, argv);
     benimYolum = QCoreApplication::applicationFilePath();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarklariCalistir(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "database/VOZInsert.h"
 #include "database/VOZTablo.h"
 #include "database/VeriTasarimi.h"
+#include "tests/bench/BenchAna.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QCoreApplication>
@@ -438,6 +439,11 @@ void BM_HamImlec(benchmark::State &state)
             const char *b = tampon.constData();
             IResultSet *imlec = ifade->openCursor(&st, t, nullptr, nullptr, m, 0);
             IUtil *util = master()->getUtilInterface();
+            // a number of the message's bytes, as the cursor decodes it
+            const auto sayi = [](auto ornek, const char *y) {
+                std::memcpy(&ornek, y, sizeof ornek);
+                return qint64(ornek);
+            };
             while (imlec->fetchNext(&st, tampon.data()) == IStatus::RESULT_OK) {
                 ++okunan;
                 for (unsigned k = 0; k < n; ++k) {
@@ -456,36 +462,21 @@ void BM_HamImlec(benchmark::State &state)
                         toplam += s.trimmed().size();
                         break;
                     }
-                    case SQL_SHORT: {
-                        qint16 x;
-                        std::memcpy(&x, y, 2);
-                        toplam += x;
+                    case SQL_SHORT:
+                        toplam += sayi(qint16{}, y);
                         break;
-                    }
-                    case SQL_LONG: {
-                        qint32 x;
-                        std::memcpy(&x, y, 4);
-                        toplam += x;
+                    case SQL_LONG:
+                        toplam += sayi(qint32{}, y);
                         break;
-                    }
-                    case SQL_INT64: {
-                        qint64 x;
-                        std::memcpy(&x, y, 8);
-                        toplam += x;
+                    case SQL_INT64:
+                        toplam += sayi(qint64{}, y);
                         break;
-                    }
-                    case SQL_FLOAT: {
-                        float x;
-                        std::memcpy(&x, y, 4);
-                        toplam += qint64(x);
+                    case SQL_FLOAT:
+                        toplam += sayi(float{}, y);
                         break;
-                    }
-                    case SQL_DOUBLE: {
-                        double x;
-                        std::memcpy(&x, y, 8);
-                        toplam += qint64(x);
+                    case SQL_DOUBLE:
+                        toplam += sayi(double{}, y);
                         break;
-                    }
                     case SQL_TYPE_DATE: {
                         ISC_DATE x;
                         std::memcpy(&x, y, 4);
@@ -573,19 +564,5 @@ BENCHMARK(BM_VOZTablo)
 int main(int argc, char **argv)
 {
     QCoreApplication uygulama(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--satir=", 8) == 0) {
-            gSatir = std::atoi(argv[i] + 8);
-            for (int k = i; k + 1 < argc; ++k)
-                argv[k] = argv[k + 1];
-            --argc;
-            --i;
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarklariCalistir(argc, argv, &gSatir);
 }

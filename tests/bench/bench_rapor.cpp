@@ -5,6 +5,7 @@
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "components/rapor/frxcxReport.h"
+#include "tests/bench/BenchAna.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,8 +91,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarklariCalistir(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "database/SorguXML.h"
 #include "database/VOZTablo.h"
 #include "database/VeriTasarimi.h"
+#include "tests/bench/BenchAna.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QCoreApplication>
@@ -197,19 +198,5 @@ int main(int argc, char **argv)
     if (argc == 5 && std::strcmp(argv[1], "--cocuk") == 0)
         return cocuk(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::strcmp(argv[4], "1") == 0);
     gProgram = QCoreApplication::applicationFilePath().toStdString();
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--satir=", 8) == 0) {
-            gSatir = std::atoi(argv[i] + 8);
-            for (int k = i; k + 1 < argc; ++k)
-                argv[k] = argv[k + 1];
-            --argc;
-            --i;
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarklariCalistir(argc, argv, &gSatir);
 }

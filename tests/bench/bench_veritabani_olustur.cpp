@@ -7,6 +7,7 @@
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "shell/Data.h"
+#include "tests/bench/BenchAna.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QCoreApplication>
@@ -141,8 +142,5 @@ BENCHMARK(BM_IsqlBetigi)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarklariCalistir(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "database/VOZTablo.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "tests/bench/BenchAna.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -237,10 +238,5 @@ BENCHMARK(BM_VOZInsertVeVOZTablo)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char **argv)
 {
     QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarklariCalistir(argc, argv);
 }

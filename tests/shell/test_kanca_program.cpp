@@ -160,6 +160,9 @@ protected:
     static void TearDownTestSuite()
     {
         program->merkez.reset();
+        // the screens taken out of the work area (parentless while another one showed) went with the window
+        for (QWidget *form : UygulamaFormlari())
+            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
         MesajYanitlayiciAta(nullptr);
         ModalYanitlayiciAta(nullptr);
         OturumAcik = false;
@@ -741,6 +744,13 @@ TEST_F(ProgramKancalari, TheMaintenancePageOpensTheConsole)
     auto *konsol = qobject_cast<TVeriYonetici_Sanal *>(GlobalVelnaProje->AktifForm.data());
     ASSERT_NE(konsol, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(konsol->VelnaForm1->FormBasligi(), u"VERİ YÖNETİCİSİ"_s);
+    // the page's heading and line above its buttons
+    QStringList metinler;
+    for (QLabel *e : m().ritabBakim->findChildren<QLabel *>())
+        metinler << e->text();
+    EXPECT_TRUE(metinler.contains(u"Bakım"_s));
+    EXPECT_TRUE(metinler.contains(
+        u"Veritabanı bakım işlemlerini bu bölümden gerçekleştirebilirsiniz. (Uzman kullanıcılar içindir)"_s));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
 }
 

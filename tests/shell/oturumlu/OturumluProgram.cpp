@@ -7,7 +7,6 @@
 #include "shell/Baslangic.h"
 #include "shell/Form_Giris.h"
 #include "shell/Merkez.h"
-#include "shell/SinyalKapanisi.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,10 +31,9 @@ void yaz(const QString &satir)
 
 int main(int argc, char **argv)
 {
-    SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &ProgramiSinyalleKapat, Qt::QueuedConnection); });
+    ProgramSinyalleriniYakala();
     TPelorinUygulama app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("KORDIVAN"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pelorin"));
+    UygulamaKimliginiAta();
     const QString veri = app.arguments().value(1);
     if (veri.isEmpty())
         return 2;

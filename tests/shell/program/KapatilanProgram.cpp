@@ -6,7 +6,6 @@
 #include "shell/Baslangic.h"
 #include "shell/HataRaporu.h"
 #include "shell/Merkez.h"
-#include "shell/SinyalKapanisi.h"
 
 #include <QSocketNotifier>
 #include <QWidget>
@@ -16,11 +15,9 @@
 
 int main(int argc, char **argv)
 {
-    SinyalleriYakala([] { QMetaObject::invokeMethod(qApp, &ProgramiSinyalleKapat, Qt::QueuedConnection); });
+    ProgramSinyalleriniYakala();
     TPelorinUygulama app(argc, argv);
-    QCoreApplication::setOrganizationName("KORDIVAN");
-    QCoreApplication::setApplicationName("Pelorin");
-    QCoreApplication::setApplicationVersion(PELORIN_VERSION);
+    UygulamaKimliginiAta();
     if (argc > 1)
         ProgramVeriKlasoruAta(QString::fromLocal8Bit(argv[1]));
     OlumculHataYakalayicilariniKur();
