@@ -169,6 +169,36 @@ TEST_F(Yukseltme, AFileOfTheFirstBuildsTakesTheCurrentVersionWithoutConversions)
     EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
 }
 
+// Sealed secrets are longer than the passwords they hold: a file of the version before takes the wider columns
+// and keeps what they held.
+TEST_F(Yukseltme, SecretColumnsOfAnOlderFileAreWidenedAndKeepTheirValues)
+{
+    hazirla({"ALTER TABLE GNL_ORTAK_PAROLALAR DROP EBEYAN_PAROLA"}, ProgramVeriSurumu() - 1);
+    {
+        TVeritabani v;
+        v.DatabaseName = yol();
+        v.KullaniciAdi = "SYSDBA";
+        v.Sifre = TestSunucuParolasi();
+        v.Connect();
+        v.Calistir("ALTER TABLE GNL_ORTAK_PAROLALAR ADD EBEYAN_PAROLA VARCHAR(30) CHARACTER SET WIN1254",
+                   v.DefaultUpdateTransaction());
+        v.DefaultUpdateTransaction()->Commit();
+        v.Calistir("INSERT INTO GNL_ORTAK_PAROLALAR (EBEYAN_PAROLA) VALUES ('eski değer')",
+                   v.DefaultUpdateTransaction());
+        v.DefaultUpdateTransaction()->Commit();
+    }
+    const QString uzunluk = "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                            "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'GNL_ORTAK_PAROLALAR' "
+                            "AND R.RDB$FIELD_NAME = 'EBEYAN_PAROLA'";
+    ASSERT_EQ(tek(yol(), uzunluk).toInt(), 30);
+    TData data;
+    data.VeriSurumuAdimlariniCalistir = [](int) {};
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    data.dbData.Disconnect();
+    EXPECT_EQ(tek(yol(), uzunluk).toInt(), 128);
+    EXPECT_EQ(tek(yol(), "SELECT EBEYAN_PAROLA FROM GNL_ORTAK_PAROLALAR").toString(), QStringLiteral("eski değer"));
+}
+
 TEST_F(Yukseltme, ANewFileIsMadeUnderItsOwnNameAndALeftoverOfACutOffCreationGoes)
 {
     QFile artik(yol() + ".olusturuluyor");
