@@ -15,10 +15,12 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/konsol/VeriYoneticiIslemleri.h"
+#include "firms/FirmaBilgileri.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/Merkez.h"
@@ -172,6 +174,11 @@ void ProgramKancalariniBagla()
         BolumHazirDegil();
         return false;
     });
+
+    // A firm whose record names its accountant becomes an account of the accountant's own firm.
+    MuhasebeciCarisineEkleKancasi = [](const QString &muhasebeci, int yil, const QString &firma) {
+        return Data && FirmayiMuhasebeciCarisineEkle(Data->dbData, muhasebeci, yil, firma);
+    };
 
     VeriYoneticisiYetkiKancasi = [] {
         return Yetki::YetkiOgesiBul(kYetkiYonetimiHakki) && Yetki::ModulYetkisiVar(kYetkiYonetimiHakki);

@@ -29,6 +29,7 @@
 #include "database/VeritabaniMesaj.h"
 #include "database/konsol/VeriYoneticiIslemleri.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
+#include "firms/FirmaBilgileri.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -358,6 +359,8 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"HttpAyarOku", bagli(HttpAyarOku)},
         {"DovizKuruEksikOlayi", bagli(DovizKuruEksikOlayi)},
         {"DovizResimleri", bagli(DovizResimleri)},
+        // firms
+        {"MuhasebeciCarisineEkleKancasi", bagli(MuhasebeciCarisineEkleKancasi)},
         // the shell's own
         {"GocDurumuBildir", bagli(GocDurumuBildir)},
         {"GocMesguliyetiBildir", bagli(GocMesguliyetiBildir)},

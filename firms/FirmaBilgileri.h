@@ -1,0 +1,31 @@
+#pragma once
+
+#include "firms/KayitEkrani.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The firm record screen "Firma Bilgileri": the current firm's row of PEL_FIRMA_BILGILERI for the working year.
+
+// Adds the firm (FirmaKodu) as a current account of the accountant's own firm (MuhasebeciFirmaKodu) for the year;
+// true when the account exists afterwards. The program binds it to its data migrations' writer.
+extern std::function<bool(const QString &MuhasebeciFirmaKodu, int Yil, const QString &FirmaKodu)>
+    MuhasebeciCarisineEkleKancasi;
+
+// The caption table of the firm record, in screen order.
+const QList<TKayitAlani> &FirmaBilgileriAlanlari();
+
+class TBuro_FirmaBilgileri : public TKayitEkrani
+{
+    Q_OBJECT
+public:
+    explicit TBuro_FirmaBilgileri(QWidget *sahip = nullptr);
+
+protected:
+    void KayitSonrasi(bool yeni) override;
+};
+
+// Registers the firm record, branch and partner screens by name with the navigator.
+void FirmaKayitEkranlariniKaydet();

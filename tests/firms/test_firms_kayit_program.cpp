@@ -1,0 +1,175 @@
+// The firm record, branch and partner screens in the program as main() starts it: their ribbon commands open
+// them in the work area, and the program's own binding adds the firm to its accountant's current accounts when
+// the record is saved through the main window's "Kaydet".
+#include "common/Sifreleme.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "firms/FirmaBilgileri.h"
+#include "firms/Ortaklar.h"
+#include "firms/Subeler.h"
+#include "framework/MesajKutusu.h"
+#include "framework/UygulamaOlaylari.h"
+#include "framework/Velna.h"
+#include "framework/VelnaProje.h"
+#include "framework/vxEditorler.h"
+#include "shell/Baslangic.h"
+#include "shell/Data.h"
+#include "shell/Form_Giris.h"
+#include "shell/Merkez.h"
+#include "shell/Proje.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kParola = u"Kayit-Parola-1"_s;
+
+struct TProgram
+{
+    QTemporaryDir ayarlar;
+    QTemporaryDir veri;
+    std::unique_ptr<TMerkez> merkez;
+    QStringList mesajlar;
+};
+TProgram *program = nullptr;
+
+class KayitProgrami : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        program = new TProgram;
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->ayarlar.path());
+        SifrelemeAnahtarDosyasiAta(program->ayarlar.path() + u"/Pelorin.anahtar"_s);
+        MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
+            program->mesajlar << f.Metin->text();
+            return dgTamam;
+        });
+        ModalYanitlayiciAta([](QDialog &d) {
+            if (auto *parola = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
+                parola->edParola->setText(kParola);
+                parola->edParolaTekrar->setText(kParola);
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Rejected);
+        });
+        UygulamayiHazirla();
+        program->merkez.reset(ProgramiBaslat());
+        TSplash *giris = program->merkez->findChild<TSplash *>();
+        ASSERT_NE(giris, nullptr);
+        giris->cKonumlar->setCurrentIndex(giris->KonumEkle(u"Kayıt"_s, program->veri.path(), 0));
+        ASSERT_TRUE(giris->VeritabaniniHazirla());
+        giris->Edit1->setText(u"yönetici"_s);
+        giris->Edit2_NM->setText(kParola);
+        giris->btnGirisClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void TearDownTestSuite()
+    {
+        program->merkez.reset();
+        for (QWidget *form : UygulamaFormlari())
+            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
+        MesajYanitlayiciAta(nullptr);
+        ModalYanitlayiciAta(nullptr);
+        SifrelemeAnahtarDosyasiAta(QString());
+        OturumAcik = false;
+        GirisTamamlandi = false;
+        AcilisTamamlandi = false;
+        delete program;
+        program = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
+        program->mesajlar.clear();
+    }
+
+    TMerkez &m() { return *program->merkez; }
+    QAction *aksiyon(const char *ad)
+    {
+        QAction *a = m().Aksiyon(QString::fromLatin1(ad));
+        if (!a && m().Proje)
+            a = m().Proje->MenuAksiyonu(QString::fromLatin1(ad));
+        return a;
+    }
+    static void calistir(const QString &sql)
+    {
+        TSorgu s(&Data->dbData, Data->taUpdate());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        Data->taUpdate()->CommitRetaining();
+    }
+    static QList<QVector<QVariant>> satirlar(const QString &sql)
+    {
+        QList<QVector<QVariant>> sonuc;
+        TSorgu s(&Data->dbData, Data->taReadOnly());
+        s.SetSQL(sql);
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            QVector<QVariant> satir;
+            for (int i = 0; i < s.FieldCount(); ++i)
+                satir << s.Value(i);
+            sonuc << satir;
+        }
+        return sonuc;
+    }
+};
+
+} // namespace
+
+TEST_F(KayitProgrami, TheCommandsOpenTheScreensAndASaveAddsTheAccountantsAccount)
+{
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'F1', "
+             "'Deniz Gıda', 1)"_s);
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'M1', "
+             "'Mali Müşavirlik', 1)"_s);
+    m().FirmaSec(u"F1"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"F1"_s);
+
+    QAction *firmaBilgileri = aksiyon("actBuro_FirmaBilgileri");
+    ASSERT_NE(firmaBilgileri, nullptr);
+    m().AksiyonTetiklendi(firmaBilgileri);
+    auto *ekran = qobject_cast<TBuro_FirmaBilgileri *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(ekran->windowTitle(), u"Firma Bilgileri"_s);
+    vxEditoru(ekran->Editor(u"UNVANI"_s))->setEditValue(u"Deniz Gıda Ltd. Şti."_s);
+    vxEditoru(ekran->Editor(u"VERGI_KIMLIK_NO"_s))->setEditValue(u"1234567890"_s);
+    vxEditoru(ekran->Editor(u"VERGI_DAIRESI"_s))->setEditValue(u"KADIKÖY"_s);
+    vxEditoru(ekran->Editor(u"MUHASEBECI_FIRMA_KODU"_s))->setEditValue(u"M1"_s);
+    vxEditoru(ekran->Editor(u"MALIYE_PAROLA"_s))->setEditValue(u"Parola-9"_s);
+
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    const auto firma = satirlar(u"SELECT UNVANI, MALIYE_PAROLA FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'F1' "
+                                "AND YIL = 2024"_s);
+    ASSERT_EQ(firma.size(), 1);
+    EXPECT_TRUE(firma[0][1].toString().startsWith(u"ENC1:"_s));
+    const auto cari = satirlar(u"SELECT FIRMA_KODU, YIL, VERGI_TC_NO, UNVANI FROM PEL_CARILER"_s);
+    ASSERT_EQ(cari.size(), 1);
+    EXPECT_EQ(cari[0][0].toString(), u"M1"_s);
+    EXPECT_EQ(cari[0][1].toInt(), 2024);
+    EXPECT_EQ(cari[0][2].toString(), u"1234567890"_s);
+    EXPECT_EQ(cari[0][3].toString(), u"Deniz Gıda Ltd. Şti."_s);
+    const auto gunluk = satirlar(u"SELECT COUNT(*) FROM YON_KAYIT_GUNLUGU WHERE ISLEM_TURU = 'Firma Bilgileri'"_s);
+    EXPECT_EQ(gunluk[0][0].toInt(), 1);
+
+    m().AksiyonTetiklendi(aksiyon("actBuro_Subeler"));
+    EXPECT_TRUE(qobject_cast<TBuro_Subeler *>(GlobalVelnaProje->AktifForm.data()))
+        << program->mesajlar.join(u" | "_s).toStdString();
+    m().AksiyonTetiklendi(aksiyon("actBuro_Ortaklar"));
+    EXPECT_TRUE(qobject_cast<TBuro_Ortaklar *>(GlobalVelnaProje->AktifForm.data()))
+        << program->mesajlar.join(u" | "_s).toStdString();
+}
