@@ -470,8 +470,8 @@ TEST_F(KayitEkraniTesti, DrawsTheFirmRecordScreenWhenAsked)
     };
     for (const auto &[alan, deger] : ornek)
         Yaz(*e, alan, deger);
-    e->resize(1180, 640);
     e->show();
+    e->setFixedSize(1100, 520);
     QCoreApplication::processEvents();
     ASSERT_TRUE(e->grab().save(hedef, "PNG"));
 }
