@@ -440,6 +440,34 @@ TEST_F(KayitEkraniTesti, APictureComesOnlyFromAPictureFile)
     }
 }
 
+// A firm change reaches an open screen: it shows the new firm's rows, so a save never lands in the firm before.
+TEST_F(KayitEkraniTesti, AFirmChangeShowsTheNewFirmsRows)
+{
+    Calistir("INSERT INTO PEL_FIRMA_BILGILERI (FIRMA_KODU, YIL, UNVANI) VALUES ('F1', 2024, 'Birinci')");
+    Calistir("INSERT INTO PEL_SUBELER (FIRMA_KODU, YIL, SUBE_KODU) VALUES ('F1', 2024, 'A')");
+    Calistir("INSERT INTO PEL_SUBELER (FIRMA_KODU, YIL, SUBE_KODU) VALUES ('F2', 2024, 'B')");
+    Calistir("INSERT INTO PEL_SUBELER (FIRMA_KODU, YIL, SUBE_KODU) VALUES ('F2', 2024, 'C')");
+    const auto firma = Ac<TBuro_FirmaBilgileri>();
+    const auto sube = Ac<TBuro_Subeler>();
+    ASSERT_EQ(Oku(*firma, "UNVANI").toString(), u"Birinci"_s);
+    ASSERT_EQ(sube->ListeKayitlari().size(), 1);
+    firma->show();
+    sube->show();
+
+    FirmaSec("F2", 2024);
+    firma->VelnaForm1->FirmaDegisti();
+    sube->VelnaForm1->FirmaDegisti();
+    EXPECT_TRUE(firma->AcikKayit().isNull());
+    EXPECT_TRUE(Oku(*firma, "UNVANI").isNull());
+    EXPECT_EQ(sube->ListeKayitlari().size(), 2);
+    EXPECT_EQ(Oku(*sube, "SUBE_KODU").toString(), u"B"_s);
+
+    Yaz(*firma, "UNVANI", u"İkinci"_s);
+    ASSERT_TRUE(firma->Kaydet()) << Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Satirlar("SELECT FIRMA_KODU, UNVANI FROM PEL_FIRMA_BILGILERI ORDER BY FIRMA_KODU"),
+              (QList<QVector<QVariant>>{{u"F1"_s, u"Birinci"_s}, {u"F2"_s, u"İkinci"_s}}));
+}
+
 // Not a check: with PELORIN_EKRAN_GORUNTUSU naming a PNG file, the firm record screen with sample data is drawn
 // into it (the picture of the screen in the documentation).
 TEST_F(KayitEkraniTesti, DrawsTheFirmRecordScreenWhenAsked)
