@@ -46,6 +46,7 @@ struct TProgram
     std::unique_ptr<TMerkez> merkez;
     QStringList mesajlar;
     std::function<int(QDialog &)> modalCevabi;
+    TMesajDugmesi cevap = dgEvet;
 };
 TProgram *program = nullptr;
 
@@ -59,7 +60,7 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->ayarlar.path());
         MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
             program->mesajlar << f.Metin->text();
-            return dgEvet;
+            return program->cevap;
         });
         ModalYanitlayiciAta([](QDialog &d) {
             if (auto *parola = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
@@ -98,6 +99,7 @@ protected:
         ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
         program->mesajlar.clear();
         program->modalCevabi = nullptr;
+        program->cevap = dgEvet;
     }
 
     TMerkez &m() { return *program->merkez; }
@@ -176,6 +178,14 @@ TEST_F(FirmaKomutlari, ANewFirmIsMadePickedAndShownThenCarriedIntoTheNextYear)
     auto *devir = aktifEkran<TBuro_YeniYilaDevir>();
     ASSERT_NE(devir, nullptr);
     ASSERT_TRUE(devir->btnDevret->isEnabled());
+    // "Hayır" to the question carries nothing
+    program->cevap = dgHayir;
+    devir->btnDevret->click();
+    EXPECT_EQ(program->mesajlar.size(), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil + 1)),
+              0);
+    program->mesajlar.clear();
+    program->cevap = dgEvet;
     devir->btnDevret->click();
     EXPECT_EQ(program->mesajlar.size(), 2) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil + 1)), 1);
