@@ -8,6 +8,7 @@
 #include "components/ribbon/Backstage.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "firms/FirmaBilgileri.h"
+#include "firms/FirmaListesi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/TemelFormlar.h"
@@ -244,6 +245,7 @@ void UygulamayiHazirla()
     AnaSayfaSinifiniKaydet();
     KullaniciveYetkilerSinifiniKaydet();
     FirmaKayitEkranlariniKaydet();
+    FirmaListesiSiniflariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

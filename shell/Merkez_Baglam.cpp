@@ -27,6 +27,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
 #include "database/VeriTasarimi.h"
+#include "firms/FirmaListesi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -36,7 +37,6 @@
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
 #include "shell/Data.h"
-#include "shell/Form_FirmaSec.h"
 #include "shell/Proje.h"
 #include "shell/Yetkiler.h"
 
@@ -282,7 +282,8 @@ void TMerkez::BaglamiHazirla()
     Yetki::KomutYetkisiKancasiniKur();
     ParaAlaniHesapMakinesiKancasi = [this](QWidget *Editor, const QString &Metin) { ParaAlaniHesapla(Metin, Editor); };
 
-    // The commands' ways into the working context.
+    // The commands' ways into the working context; the picker exists only once the login is confirmed.
+    FirmaListesiOturumKancasi = [] { return OturumAcik; };
     FirmaSecimKancasi = [](int ListeTipi, QString &FirmaKodu) {
         TFirmaListesi_Sanal *liste = FirmaListesiFormunuAl();
         if (!liste)

@@ -30,6 +30,7 @@
 #include "database/konsol/VeriYoneticiIslemleri.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "firms/FirmaBilgileri.h"
+#include "firms/FirmaListesi.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -367,6 +368,8 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"AnaPencereyiEtkinlestir", bagli(AnaPencereyiEtkinlestir)},
         {"ProgramiHemenSonlandir", bagli(ProgramiHemenSonlandir)},
         {"AktifKullaniciGruplariniYenile", bagli(TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile)},
+        // firms
+        {"FirmaListesiOturumKancasi", bagli(FirmaListesiOturumKancasi)},
         // the main window's
         {"PersonelDonemiSecimKancasi", uye(&TMerkez::PersonelDonemiSecimKancasi)},
         {"AySecimKancasi", uye(&TMerkez::AySecimKancasi)},

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSortFilterProxyModel;
@@ -27,8 +28,10 @@ public:
     bool ModulDegismesin = false;
 
     // Fills the year choice with the years on record (the working year selected), prepares the list and shows it
-    // modally with the search text; true when the user took a firm.
+    // modally with the search text; true when the user took a firm. "Yazdır" prints the list and answers false.
     bool Execute(const QString &Aranan = QString());
+    // The modal result of "Yazdır".
+    static constexpr int YazdirSonucu = 2;
     // Fills the list for a year without showing it.
     void Hazirla(int Yil);
 
@@ -49,11 +52,16 @@ public:
 private:
     void yillariDoldur(int Yil);
     void listeyiDoldur();
+    void listeyiYazdir();
     std::unique_ptr<Ui::TFirmaListesi_Sanal> ui;
     QStandardItemModel *fModel = nullptr;
     QSortFilterProxyModel *fSuzgec = nullptr;
     int fYil = 0;
 };
 
-// The one picker, created on first use; null before a user logged in.
+// The one picker, created on first use; null until the login is confirmed, which the shell tells.
 TFirmaListesi_Sanal *FirmaListesiFormunuAl();
+extern std::function<bool()> FirmaListesiOturumKancasi;
+
+// Registers the firm list's screens (new firm, modules, new year) with the navigator by name.
+void FirmaListesiSiniflariniKaydet();

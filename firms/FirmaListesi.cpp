@@ -1,13 +1,17 @@
-#include "shell/Form_FirmaSec.h"
+#include "firms/FirmaListesi.h"
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
+#include "firms/FirmaModulleri.h"
+#include "firms/YeniFirma.h"
+#include "firms/YeniYil.h"
+#include "framework/AnaPencere.h"
+#include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
-#include "shell/Merkez.h"
-#include "ui_Form_FirmaSec.h"
+#include "ui_FirmaListesi.h"
 
 #include <QDate>
 #include <QPointer>
@@ -47,6 +51,8 @@ QPointer<TFirmaListesi_Sanal> tekFirmaListesi;
 
 } // namespace
 
+std::function<bool()> FirmaListesiOturumKancasi;
+
 TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(new Ui::TFirmaListesi_Sanal)
 {
     ui->setupUi(this);
@@ -76,6 +82,9 @@ TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(
             accept();
     });
     connect(ui->dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton *yazdir = ui->dugmeler->addButton(QStringLiteral("Yazdır"), QDialogButtonBox::ActionRole);
+    yazdir->setObjectName(QStringLiteral("btnYazdir"));
+    connect(yazdir, &QPushButton::clicked, this, [this] { done(YazdirSonucu); });
 }
 
 TFirmaListesi_Sanal::~TFirmaListesi_Sanal() = default;
@@ -141,7 +150,22 @@ bool TFirmaListesi_Sanal::Execute(const QString &Aranan)
     if (!Firma.GercekKod.trimmed().isEmpty())
         FirmayaGit(Firma.GercekKod, Firma.SubeKodu);
     ui->edAra->setFocus();
-    return ModalGoster(this) == QDialog::Accepted && !OdakliSatir().FirmaKodu.isEmpty();
+    const int sonuc = ModalGoster(this);
+    if (sonuc == YazdirSonucu) {
+        listeyiYazdir();
+        return false;
+    }
+    return sonuc == QDialog::Accepted && !OdakliSatir().FirmaKodu.isEmpty();
+}
+
+void TFirmaListesi_Sanal::listeyiYazdir()
+{
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = QStringLiteral("Firma Seçim Listesi.fr3");
+    istek.RaporAdi = QStringLiteral("Firma Seçim Listesi");
+    istek.SonRaporuTemizle = true;
+    istek.Grid = ui->gridFirmalar;
+    RaporuYazdir(istek);
 }
 
 TFirmaListesi_Sanal::TSatir TFirmaListesi_Sanal::OdakliSatir() const
@@ -192,9 +216,16 @@ int TFirmaListesi_Sanal::SatirSayisi() const
 
 TFirmaListesi_Sanal *FirmaListesiFormunuAl()
 {
-    if (!OturumAcik)
+    if (!FirmaListesiOturumKancasi || !FirmaListesiOturumKancasi())
         return nullptr;
     if (!tekFirmaListesi)
-        tekFirmaListesi = new TFirmaListesi_Sanal(Merkez());
+        tekFirmaListesi = new TFirmaListesi_Sanal(UygulamaAnaFormu());
     return tekFirmaListesi;
+}
+
+void FirmaListesiSiniflariniKaydet()
+{
+    YeniFirmaSinifiniKaydet();
+    FirmaModulleriSinifiniKaydet();
+    YeniYilSinifiniKaydet();
 }

@@ -1,0 +1,169 @@
+#include "firms/YeniFirma.h"
+
+#include "common/Cevirmeler_Harf.h"
+#include "database/Firma.h"
+#include "firms/FirmaListesiKayitlari.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/vxLookup.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kTurAlanlari[] = {"MODUL_MUHASEBE", "MODUL_ISLETME", "MODUL_SERBEST_MESLEK", "MODUL_BASIT_USUL"};
+
+QString katlanmisKod(const QString &kod)
+{
+    return TurkceBuyukHarfeCevir(kod.trimmed());
+}
+
+int calismaYili()
+{
+    return Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
+}
+
+} // namespace
+
+QString YeniFirmaHatasi(const TYeniFirmaBilgisi &Bilgi)
+{
+    const QString kod = katlanmisKod(Bilgi.FirmaKodu);
+    if (kod.isEmpty())
+        return QStringLiteral("Firma kodu boş bırakılamaz.");
+    if (kod.size() > 8)
+        return QStringLiteral("Firma kodu en fazla 8 karakter olabilir.");
+    // The code goes into the context's "year\code" and into file names.
+    static const QRegularExpression gecerli(QStringLiteral("^[0-9A-ZÇĞİÖŞÜ_-]+$"));
+    if (!gecerli.match(kod).hasMatch())
+        return QStringLiteral("Firma kodunda yalnızca harf, rakam, \"-\" ve \"_\" kullanılabilir.");
+    if (Bilgi.FirmaAdi.trimmed().isEmpty())
+        return QStringLiteral("Firma adı boş bırakılamaz.");
+    if (Bilgi.FirmaAdi.trimmed().size() > 50)
+        return QStringLiteral("Firma adı en fazla 50 karakter olabilir.");
+    if (Bilgi.Yil < 1900 || Bilgi.Yil > 2050)
+        return QStringLiteral("Çalışma yılı 1900 ile 2050 arasında olmalıdır.");
+    if (Bilgi.Turu < yftBilanco || Bilgi.Turu > yftBasitUsul)
+        return QStringLiteral("Firmanın defter türü seçilmelidir.");
+    return QString();
+}
+
+QString YeniFirmaOlustur(const TYeniFirmaBilgisi &Bilgi)
+{
+    const QString hata = YeniFirmaHatasi(Bilgi);
+    if (!hata.isEmpty())
+        return hata;
+    const QString kod = katlanmisKod(Bilgi.FirmaKodu);
+    const QString ad = Bilgi.FirmaAdi.trimmed();
+    try {
+        TFirmaYazmaIslemi islem;
+        const TSqlParametreleri anahtar{{QStringLiteral("FIRMA_KODU"), kod}, {QStringLiteral("YIL"), Bilgi.Yil}};
+        // Asked on the writing transaction: a firm another user made meanwhile is seen.
+        for (const char *tablo : {"GNL_FIRMA_LISTESI", "PEL_FIRMA_BILGILERI"})
+            if (islem
+                    .Tek(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL")
+                             .arg(QLatin1String(tablo)),
+                         anahtar)
+                    .toInt() > 0)
+                return QStringLiteral("%1 kodlu firma %2 yılında zaten kayıtlı.").arg(kod).arg(Bilgi.Yil);
+
+        QString alanlar = QStringLiteral("YIL, FIRMA_KODU, LISTE_ADI, UNVANI, CALISMA_YILI, GIZLI, FIRMA_KAPANDI");
+        QString degerler = QStringLiteral(":YIL, :FIRMA_KODU, :LISTE_ADI, :UNVANI, :YIL, 0, 0");
+        for (int i = 0; i < int(std::size(kTurAlanlari)); ++i) {
+            alanlar += QStringLiteral(", ") + QLatin1String(kTurAlanlari[i]);
+            degerler += i == int(Bilgi.Turu) ? QStringLiteral(", 1") : QStringLiteral(", 0");
+        }
+        islem.Calistir(QStringLiteral("INSERT INTO GNL_FIRMA_LISTESI (%1) VALUES (%2)").arg(alanlar, degerler),
+                       anahtar + TSqlParametreleri{{QStringLiteral("LISTE_ADI"), ad}, {QStringLiteral("UNVANI"), ad}});
+        islem.Calistir(QStringLiteral("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) "
+                                      "VALUES (:YIL, :FIRMA_KODU, :UNVANI)"),
+                       anahtar + TSqlParametreleri{{QStringLiteral("UNVANI"), ad}});
+        islem.Onayla();
+    } catch (const std::exception &e) {
+        return QStringLiteral("Firma oluşturulamadı: %1").arg(QString::fromUtf8(e.what()));
+    }
+    return QString();
+}
+
+TBuro_YeniFirma::TBuro_YeniFirma(QWidget *parent) : TPelorinForm(parent)
+{
+    setObjectName(QStringLiteral("Buro_YeniFirma"));
+    VelnaForm1 = new TVelnaForm(this);
+    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
+    VelnaForm1->setFormBasligi(QStringLiteral("Yeni Firma"));
+    VelnaForm1->setFormTipi(tftCalismaEkrani);
+    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Yeni Firma"));
+    VelnaForm1->Islemler()->Kayit->OnGerceklestir = [this] {
+        const QString hata = Kaydet();
+        if (!hata.isEmpty())
+            throw TcxEditValidationError(hata);
+    };
+
+    // Untouched, the screen proposes the working year of the moment it shows.
+    VelnaForm1->OnShow = [this] {
+        if (edFirmaKodu->text().isEmpty() && edFirmaAdi->text().isEmpty())
+            edYil->setValue(calismaYili());
+    };
+
+    edFirmaKodu = new QLineEdit(this);
+    edFirmaKodu->setObjectName(QStringLiteral("edFirmaKodu"));
+    edFirmaKodu->setMaxLength(8);
+    edFirmaAdi = new QLineEdit(this);
+    edFirmaAdi->setObjectName(QStringLiteral("edFirmaAdi"));
+    edFirmaAdi->setMaxLength(50);
+    edYil = new QSpinBox(this);
+    edYil->setObjectName(QStringLiteral("edYil"));
+    edYil->setRange(1900, 2050);
+    cbFirmaTuru = new QComboBox(this);
+    cbFirmaTuru->setObjectName(QStringLiteral("cbFirmaTuru"));
+    cbFirmaTuru->addItem(QStringLiteral("Bilanço Esası (Muhasebe)"), int(yftBilanco));
+    cbFirmaTuru->addItem(QStringLiteral("İşletme Hesabı"), int(yftIsletme));
+    cbFirmaTuru->addItem(QStringLiteral("Serbest Meslek"), int(yftSerbestMeslek));
+    cbFirmaTuru->addItem(QStringLiteral("Basit Usul"), int(yftBasitUsul));
+
+    auto *duzen = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Firma Kodu"), edFirmaKodu);
+    form->addRow(QStringLiteral("Firma Adı / Ünvanı"), edFirmaAdi);
+    form->addRow(QStringLiteral("Çalışma Yılı"), edYil);
+    form->addRow(QStringLiteral("Defter Türü"), cbFirmaTuru);
+    duzen->addLayout(form);
+    duzen->addStretch();
+    Temizle();
+}
+
+QString TBuro_YeniFirma::Kaydet()
+{
+    TYeniFirmaBilgisi b;
+    b.FirmaKodu = edFirmaKodu->text();
+    b.FirmaAdi = edFirmaAdi->text();
+    b.Yil = edYil->value();
+    b.Turu = TYeniFirmaTuru(cbFirmaTuru->currentData().toInt());
+    const QString hata = YeniFirmaOlustur(b);
+    if (!hata.isEmpty()) {
+        (hata.contains(QStringLiteral("Firma adı")) ? edFirmaAdi : edFirmaKodu)->setFocus();
+        return hata;
+    }
+    Temizle();
+    return QString();
+}
+
+void TBuro_YeniFirma::Temizle()
+{
+    edFirmaKodu->clear();
+    edFirmaAdi->clear();
+    edYil->setValue(calismaYili());
+    cbFirmaTuru->setCurrentIndex(0);
+    edFirmaKodu->setFocus();
+}
+
+void YeniFirmaSinifiniKaydet()
+{
+    FormSinifiKaydet(TBuro_YeniFirma::staticMetaObject, [](QWidget *sahip) { return new TBuro_YeniFirma(sahip); });
+}

@@ -1,0 +1,199 @@
+// The firm list's commands as the user meets them: the program started as main() starts it, the administrator
+// logged in, the ribbon's commands triggered in the real main window.
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "firms/FirmaListesi.h"
+#include "firms/FirmaModulleri.h"
+#include "firms/YeniFirma.h"
+#include "firms/YeniYil.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaProje.h"
+#include "shell/Baslangic.h"
+#include "shell/Data.h"
+#include "shell/Form_Giris.h"
+#include "shell/Merkez.h"
+#include "shell/Proje.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kYonetici = u"yönetici"_s;
+const QString kParola = u"Liste-Parola-1"_s;
+
+struct TProgram
+{
+    QTemporaryDir ayarlar;
+    QTemporaryDir veri;
+    std::unique_ptr<TMerkez> merkez;
+    QStringList mesajlar;
+    std::function<int(QDialog &)> modalCevabi;
+    TMesajDugmesi cevap = dgEvet;
+};
+TProgram *program = nullptr;
+
+class FirmaKomutlari : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        program = new TProgram;
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->ayarlar.path());
+        MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
+            program->mesajlar << f.Metin->text();
+            return program->cevap;
+        });
+        ModalYanitlayiciAta([](QDialog &d) {
+            if (auto *parola = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
+                parola->edParola->setText(kParola);
+                parola->edParolaTekrar->setText(kParola);
+                return int(QDialog::Accepted);
+            }
+            return program->modalCevabi ? program->modalCevabi(d) : int(QDialog::Rejected);
+        });
+        UygulamayiHazirla();
+        program->merkez.reset(ProgramiBaslat());
+        TSplash *giris = program->merkez->findChild<TSplash *>();
+        ASSERT_NE(giris, nullptr);
+        giris->cKonumlar->setCurrentIndex(giris->KonumEkle(u"Liste"_s, program->veri.path(), 0));
+        ASSERT_TRUE(giris->VeritabaniniHazirla());
+        giris->Edit1->setText(kYonetici);
+        giris->Edit2_NM->setText(kParola);
+        giris->btnGirisClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void TearDownTestSuite()
+    {
+        program->merkez.reset();
+        MesajYanitlayiciAta(nullptr);
+        ModalYanitlayiciAta(nullptr);
+        OturumAcik = false;
+        GirisTamamlandi = false;
+        AcilisTamamlandi = false;
+        delete program;
+        program = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
+        program->mesajlar.clear();
+        program->modalCevabi = nullptr;
+        program->cevap = dgEvet;
+    }
+
+    TMerkez &m() { return *program->merkez; }
+    void tetikle(const char *ad)
+    {
+        QAction *a = m().Aksiyon(QString::fromLatin1(ad));
+        if (!a && m().Proje)
+            a = m().Proje->MenuAksiyonu(QString::fromLatin1(ad));
+        ASSERT_NE(a, nullptr) << ad;
+        m().AksiyonTetiklendi(a);
+    }
+    template <typename T> T *aktifEkran() { return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data()); }
+    static int sayi(const QString &sql)
+    {
+        TSorgu s(&Data->dbData, Data->taReadOnly());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        Data->taReadOnly()->CommitRetaining();
+        return s.Eof() ? -1 : s.Value(0).toInt();
+    }
+};
+
+} // namespace
+
+TEST_F(FirmaKomutlari, ANewFirmIsMadePickedAndShownThenCarriedIntoTheNextYear)
+{
+    tetikle("actBuro_YeniFirma");
+    auto *yeni = aktifEkran<TBuro_YeniFirma>();
+    ASSERT_NE(yeni, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+    const int yil = yeni->edYil->value();
+    ASSERT_GE(yil, 1900);
+
+    // a firm without a name is refused through the main window's "Kaydet" and nothing is written
+    yeni->edFirmaKodu->setText(u"pnc1"_s);
+    tetikle("actIslemler_Kaydet");
+    EXPECT_TRUE(program->mesajlar.contains(u"Firma adı boş bırakılamaz."_s))
+        << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'PNC1'"_s), 0);
+
+    program->mesajlar.clear();
+    yeni->edFirmaAdi->setText(u"Pencere Ticaret"_s);
+    tetikle("actIslemler_Kaydet");
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil)), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil)), 1);
+    EXPECT_TRUE(yeni->edFirmaKodu->text().isEmpty()) << "the screen is ready for the next firm";
+
+    // the picker lists it; the firm taken becomes the working one, named in the context bar
+    QStringList gorulenler;
+    program->modalCevabi = [&](QDialog &d) {
+        auto *liste = qobject_cast<TFirmaListesi_Sanal *>(&d);
+        if (!liste)
+            return int(QDialog::Rejected);
+        return liste->FirmayaGit(u"PNC1"_s) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    tetikle("actModul_FirmaListesi");
+    EXPECT_EQ(Firma.GercekKod, u"PNC1"_s);
+    EXPECT_EQ(int(Firma.Yil), yil);
+    ASSERT_NE(m().lblFirmaBilgisi, nullptr);
+    EXPECT_EQ(m().lblFirmaBilgisi->text(), u"PNC1 - PENCERE TİCARET"_s);
+
+    // its modules, through its command
+    tetikle("actBuro_CalisilacakModulleriBelirle");
+    auto *moduller = aktifEkran<TBuro_CalisilacakModulleriBelirle>();
+    ASSERT_NE(moduller, nullptr);
+    EXPECT_TRUE(moduller->Moduller.value(u"MODUL_MUHASEBE"_s)->isChecked());
+    moduller->Moduller.value(u"MODUL_PERSONEL"_s)->setChecked(true);
+    tetikle("actIslemler_Kaydet");
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(sayi(u"SELECT MODUL_PERSONEL FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil)),
+              1);
+    EXPECT_TRUE(Firma.Moduller.Personel);
+
+    // and its next year
+    tetikle("actBuro_YeniYilaDevir");
+    auto *devir = aktifEkran<TBuro_YeniYilaDevir>();
+    ASSERT_NE(devir, nullptr);
+    ASSERT_TRUE(devir->btnDevret->isEnabled());
+    // "Hayır" to the question carries nothing
+    program->cevap = dgHayir;
+    devir->btnDevret->click();
+    EXPECT_EQ(program->mesajlar.size(), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil + 1)),
+              0);
+    program->mesajlar.clear();
+    program->cevap = dgEvet;
+    devir->btnDevret->click();
+    EXPECT_EQ(program->mesajlar.size(), 2) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil + 1)), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil + 1)),
+              1);
+    // once more: refused with its reason
+    program->mesajlar.clear();
+    devir->btnDevret->click();
+    EXPECT_EQ(program->mesajlar.value(1),
+              u"PNC1 kodlu firmanın %1 yılı zaten var; yeni yıla devir yapılmadı."_s.arg(yil + 1));
+}
