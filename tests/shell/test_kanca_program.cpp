@@ -672,10 +672,12 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
     const char *const hazirDegil[] = {"actMuhasebe_HesapPlani", "actBuro_FirmaBilgileri", "actPersonel_UcretBordrosu",
                                       "actHesapMakinesi",       "actArsivKlasorunuAc",    "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",    "actFirmaYedekle",        "actAnaSayfa_Ayarlar",
+                                      "actModul_EBeyanname",    "actFisleriYedekle",      "actAnaSayfa_Ayarlar",
                                       "actBuro_CariHesaplar"};
     const char *const hazir[] = {"actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi",
-                                 "actAnaSayfa_AnaSayfa", "actModul_FirmaListesi", "actModul_CalismaDonemi"};
+                                 "actAnaSayfa_AnaSayfa",   "actModul_FirmaListesi",
+                                 "actModul_CalismaDonemi", "actFirmaYedekle",
+                                 "actFirmaGeriYukle"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
