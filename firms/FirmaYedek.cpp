@@ -32,6 +32,10 @@ const QString kTabloListesi = u"FIRMA_YEDEGI_TABLOLARI"_s;
 // Tables with FIRMA_KODU and YIL that are not the firm's data of the year.
 const QStringList kYilVerisiOlmayanlar{u"YON_KAYIT_GUNLUGU"_s};
 
+// The engine's codes of a key already taken (isc_unique_key_violation, isc_no_dup).
+constexpr qint64 kBenzersizAnahtarIhlali = 335544665;
+constexpr qint64 kTekrarliAnahtar = 335544349;
+
 const QString kYedekDegil = u"Seçilen dosya bir firma / yıl yedeği değil ya da bozuk."_s;
 const QString kDegismedi = u"Firmanın kayıtları değiştirilmedi."_s;
 
@@ -510,6 +514,12 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
     } catch (const TYedekHatasi &h) {
         return hataSonucu({h.Mesaj + u"\n"_s + kDegismedi, h.Ayrinti});
     } catch (const TVeritabaniHatasi &e) {
+        // The IDs are kept so that references stay: a backup of another database may meet them taken.
+        if (e.GdsIcerir(kBenzersizAnahtarIhlali) || e.GdsIcerir(kTekrarliAnahtar))
+            return hataSonucu({u"Yedekteki kayıtların numaraları bu veritabanında başka kayıtlarda kullanılıyor; "
+                               u"yedek başka bir veritabanından alınmış olabilir. "_s +
+                                   kDegismedi,
+                               e.Mesaj()});
         return hataSonucu(veritabaniHatasi(e, u"Yedek geri yüklenemedi. "_s + kDegismedi));
     } catch (const std::exception &e) {
         return hataSonucu({u"Yedek geri yüklenemedi. "_s + kDegismedi, motorMetni(e)});

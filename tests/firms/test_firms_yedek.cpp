@@ -389,6 +389,19 @@ TEST_F(FirmaYedekTesti, ADamagedForeignOrNewerBackupIsRefusedAndChangesNothing)
     }
     // the user's file itself is only read
     EXPECT_TRUE(FirmaYedeginiOku(yedek(), nullptr).Tamam);
+
+    // a backup whose IDs other rows hold here (one taken in another database): refused whole
+    const qint64 id = Tek(u"SELECT MIN(ID) FROM GNL_TANIMLAR WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s).toLongLong();
+    Calistir(u"UPDATE GNL_TANIMLAR SET ID = 900000 WHERE ID = %1"_s.arg(id));
+    Calistir(
+        u"UPDATE GNL_TANIMLAR SET ID = %1 WHERE ID = (SELECT MIN(ID) FROM GNL_TANIMLAR WHERE FIRMA_KODU = 'F2')"_s.arg(
+            id));
+    const QMap<QString, TSatirlar> cakisan = tumVeri();
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+    EXPECT_FALSE(g.Tamam);
+    EXPECT_TRUE(g.Hata.startsWith(u"Yedekteki kayıtların numaraları bu veritabanında başka kayıtlarda kullanılıyor"_s))
+        << g.Hata.toStdString() << " | " << g.Ayrinti.toStdString();
+    ayniMi(cakisan, tumVeri());
 }
 
 // A run the user cancels: a backup leaves no file (and keeps one already under the name), a restore cancelled in
