@@ -5,6 +5,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
 
 #include "ui_Form_FirmaYedek.h"
 
@@ -227,6 +228,9 @@ void TFirmaGeriYukle::Calistir()
                           u"DİKKAT !"_s, mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return;
     const TFirmaYedekSonucu sonuc = FirmaYiliniGeriYukle(dosya, FirmaKodu(), Yil(), Ilerleme());
+    // The open screens of the working year read their rows again: what they show was replaced.
+    if (sonuc.Tamam && GlobalVelnaProje && FirmaKodu() == Firma.GercekKod && Yil() == Firma.Yil)
+        GlobalVelnaProje->FirmaDegisti();
     SonucuGoster(sonuc, u"%1 firmasının %2 yılı yedekten geri yüklendi: %3 kayıt."_s.arg(FirmaKodu())
                             .arg(Yil())
                             .arg(sayiMetni(sonuc.KayitSayisi)));
