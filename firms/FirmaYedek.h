@@ -74,6 +74,7 @@ TFirmaYedekSonucu FirmaYedeginiOku(const QString &dosya, TFirmaYedekBilgisi *bil
 
 // Replaces the firm's year by the backup's rows in one transaction, keeping their IDs, after FirmaYedeginiOku and
 // a check that the backup is of this firm and year. A backup of an older data version brings the columns both
-// versions have; the rest take their defaults. Nothing changes when anything fails.
+// versions have (the rest take their defaults; a table it lacks is left without rows of that year). The counters
+// of the IDs are moved past the restored ones. Nothing changes when anything fails.
 TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firmaKodu, int yil,
                                        const TFirmaYedekIlerleme &ilerleme = {});
