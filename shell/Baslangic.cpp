@@ -9,6 +9,7 @@
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/FirmaListesi.h"
+#include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/TemelFormlar.h"
@@ -246,6 +247,7 @@ void UygulamayiHazirla()
     KullaniciveYetkilerSinifiniKaydet();
     FirmaKayitEkranlariniKaydet();
     FirmaListesiSiniflariniKaydet();
+    FirmaYedekSiniflariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

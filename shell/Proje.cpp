@@ -209,6 +209,17 @@ const TAdlaAcilanEkran AdlaAcilanEkranlar[] = {
     {"VeriYonetici_Sanal", "Veri Yöneticisi"},
 };
 
+// Commands of the main window that open a screen through a link of their own (the screen of "actX" is "X").
+struct TPencereKomutuEkrani
+{
+    const char *AksiyonAdi;
+    const char *Baslik;
+};
+const TPencereKomutuEkrani PencereKomutuEkranlari[] = {
+    {"actFirmaYedekle", "Firma / Yıl Yedekle"},
+    {"actFirmaGeriYukle", "Firma / Yıl Geri Yükle"},
+};
+
 // The framework's operation kinds and the main window's actions that carry them.
 struct TIslemAksiyonu
 {
@@ -405,6 +416,13 @@ void TProje::MenuAksiyonlariniOlustur()
         TVelnaFormBaglantisi *b = VelnaProje1->Formlar.Add();
         b->FormID = ++formID;
         b->FormAdi = QString::fromLatin1(e.FormAdi);
+        b->EkranAdi = b->FormBasligi = QString::fromUtf8(e.Baslik);
+    }
+    for (const TPencereKomutuEkrani &e : PencereKomutuEkranlari) {
+        TVelnaFormBaglantisi *b = VelnaProje1->Formlar.Add();
+        b->FormID = ++formID;
+        b->AksiyonAdi = QString::fromLatin1(e.AksiyonAdi);
+        b->FormAdi = varsayilanFormAdi(b->AksiyonAdi);
         b->EkranAdi = b->FormBasligi = QString::fromUtf8(e.Baslik);
     }
 }

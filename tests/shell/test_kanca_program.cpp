@@ -678,12 +678,13 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
     const char *const hazirDegil[] = {"actMuhasebe_HesapPlani", "actMuhasebe_Mizan",   "actPersonel_UcretBordrosu",
                                       "actHesapMakinesi",       "actArsivKlasorunuAc", "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",    "actFirmaYedekle",     "actAnaSayfa_Ayarlar",
+                                      "actModul_EBeyanname",    "actFisleriYedekle",   "actAnaSayfa_Ayarlar",
                                       "actBuro_CariHesaplar"};
     const char *const hazir[] = {"actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi",
                                  "actAnaSayfa_AnaSayfa",   "actModul_FirmaListesi",
                                  "actModul_CalismaDonemi", "actBuro_FirmaBilgileri",
-                                 "actBuro_Subeler",        "actBuro_Ortaklar"};
+                                 "actBuro_Subeler",        "actBuro_Ortaklar",
+                                 "actFirmaYedekle",        "actFirmaGeriYukle"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);

@@ -1,0 +1,544 @@
+#include "firms/FirmaYedek.h"
+
+#include "common/ProgramKlasorleri.h"
+#include "database/BosVeritabani.h"
+#include "database/FbHata.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
+#include "database/VeritabaniOlusturucu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcFirmaYedek, "pelorin.firms", QtInfoMsg)
+
+namespace {
+
+const QString kBaslikTablosu = u"FIRMA_YEDEGI"_s;
+const QString kTabloListesi = u"FIRMA_YEDEGI_TABLOLARI"_s;
+// Tables with FIRMA_KODU and YIL that are not the firm's data of the year.
+const QStringList kYilVerisiOlmayanlar{u"YON_KAYIT_GUNLUGU"_s};
+
+// The engine's codes of a key already taken (isc_unique_key_violation, isc_no_dup).
+constexpr qint64 kBenzersizAnahtarIhlali = 335544665;
+constexpr qint64 kTekrarliAnahtar = 335544349;
+
+const QString kYedekDegil = u"Seçilen dosya bir firma / yıl yedeği değil ya da bozuk."_s;
+const QString kDegismedi = u"Firmanın kayıtları değiştirilmedi."_s;
+
+// A run stopped by the user.
+struct TIptal
+{
+};
+
+struct TYedekHatasi
+{
+    QString Mesaj;
+    QString Ayrinti;
+};
+
+// A file that is not a whole backup, and what gives it away.
+TYedekHatasi bozuk(const QString &neden)
+{
+    return {kYedekDegil + u"\n"_s + neden, {}};
+}
+
+TVeritabani *canliVeritabani()
+{
+    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    if (!vt || !vt->Connected())
+        throw TYedekHatasi{u"Veritabanı bağlantısı açık değil."_s, {}};
+    return vt;
+}
+
+void ilerle(const TFirmaYedekIlerleme &ilerleme, const QString &metin, double konum)
+{
+    if (ilerleme && !ilerleme(metin, konum))
+        throw TIptal{};
+}
+
+QVariant tekDeger(TVeritabani *vt, TTransaction *t, const QString &sql, const QVariantList &degerler = {})
+{
+    TSorgu s(vt, t);
+    s.SetSQL(sql);
+    for (int i = 0; i < degerler.size(); ++i)
+        s.Params()[i].SetValue(degerler.at(i));
+    s.ExecQuery();
+    return s.Eof() ? QVariant() : s.Value(0);
+}
+
+// The columns of a table as the database holds them, in their order.
+QStringList tabloAlanlari(TVeritabani *vt, TTransaction *t, const QString &tablo)
+{
+    TSorgu s(vt, t);
+    s.SetSQL(u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABLO "
+             u"ORDER BY RDB$FIELD_POSITION"_s);
+    s.ParamByName(u"TABLO"_s).SetValue(tablo);
+    QStringList alanlar;
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        alanlar << s.Value(0).toString();
+    return alanlar;
+}
+
+QString secimMetni(const QString &tablo, const QStringList &alanlar)
+{
+    return u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL ORDER BY ID"_s.arg(alanlar.join(u", "_s),
+                                                                                                tablo);
+}
+
+QString eklemeMetni(const QString &tablo, const QStringList &alanlar)
+{
+    QStringList yerler;
+    for (int i = 0; i < alanlar.size(); ++i)
+        yerler << u":P%1"_s.arg(i);
+    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tablo, alanlar.join(u", "_s), yerler.join(u", "_s));
+}
+
+// Copies the rows of the firm's year of a table from one attachment to the other, value for value; the number
+// copied.
+qint64 satirlariAktar(TVeritabani *kaynak, TTransaction *okuma, TVeritabani *hedef, TTransaction *yazma,
+                      const QString &tablo, const QStringList &alanlar, const QString &firmaKodu, int yil,
+                      const std::function<void(qint64)> &her)
+{
+    TSorgu oku(kaynak, okuma);
+    // CHAR values go back as they were read, blanks and all.
+    oku.KarakterAlanlariKirp = false;
+    oku.SetSQL(secimMetni(tablo, alanlar));
+    oku.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
+    oku.ParamByName(u"YIL"_s).SetValue(yil);
+    TSorgu yaz(hedef, yazma);
+    yaz.SetSQL(eklemeMetni(tablo, alanlar));
+    yaz.Prepare();
+    qint64 adet = 0;
+    for (oku.ExecQuery(); !oku.Eof(); oku.Next()) {
+        QList<TParametre> &p = yaz.Params();
+        for (int i = 0; i < p.size(); ++i)
+            p[i].SetValue(oku.Value(i));
+        yaz.ExecQuery();
+        ++adet;
+        if (her && adet % 500 == 0)
+            her(adet);
+    }
+    return adet;
+}
+
+QStringList alanAdlari(const TFirebirdTableCreator &tablo)
+{
+    QStringList adlar;
+    for (const auto &alan : tablo.FieldDefs)
+        adlar << alan->Name.toUpper();
+    return adlar;
+}
+
+QString motorMetni(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+// The user's text of an engine error: its Turkish explanation when it has one, else the given text.
+TYedekHatasi veritabaniHatasi(const TVeritabaniHatasi &e, const QString &mesaj)
+{
+    const QString kullanici = e.KullaniciMesaji();
+    return {kullanici.isEmpty() ? mesaj : mesaj + u"\n"_s + kullanici, e.Mesaj()};
+}
+
+// A backup opened for reading: a copy of the file in a folder of its own, attached, its header read and checked.
+// The user's file itself is never attached (an attachment writes to it).
+struct TAcikYedek
+{
+    QTemporaryDir Klasor;
+    TVeritabani Vt;
+    TFirmaYedekBilgisi Bilgi;
+};
+
+void yedegiAc(const QString &dosya, TAcikYedek &y, const TFirmaYedekIlerleme &ilerleme)
+{
+    if (!QFileInfo(dosya).isFile())
+        throw TYedekHatasi{u"Yedek dosyası bulunamadı: %1"_s.arg(QDir::toNativeSeparators(dosya)), {}};
+    if (!y.Klasor.isValid())
+        throw TYedekHatasi{u"Geçici klasör açılamadı."_s, y.Klasor.errorString()};
+    const QString kopya = y.Klasor.filePath(u"YEDEK.FDB"_s);
+    QFile::remove(kopya);
+    if (!QFile::copy(dosya, kopya))
+        throw TYedekHatasi{u"Yedek dosyası okunamadı: %1"_s.arg(QDir::toNativeSeparators(dosya)), {}};
+    QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner);
+    ilerle(ilerleme, u"Yedek dosyası denetleniyor.."_s, 0);
+
+    TVeritabani *canli = canliVeritabani();
+    y.Vt.DatabaseName = kopya;
+    y.Vt.KullaniciAdi = canli->KullaniciAdi;
+    y.Vt.Sifre = canli->Sifre;
+    try {
+        y.Vt.Connect();
+        const QStringList tablolar = y.Vt.TabloAdlari();
+        if (!tablolar.contains(kBaslikTablosu) || !tablolar.contains(kTabloListesi))
+            throw bozuk(u"Yedeğin başlık tabloları yok."_s);
+        TTransaction t(&y.Vt, {u"read"_s, u"nowait"_s, u"concurrency"_s});
+        TFirmaYedekBilgisi &b = y.Bilgi;
+        {
+            TSorgu s(&y.Vt, &t);
+            s.SetSQL(u"SELECT FIRMA_KODU, YIL, VERI_SURUMU, PROGRAM_SURUMU, TARIH FROM "_s + kBaslikTablosu);
+            s.ExecQuery();
+            if (s.Eof())
+                throw bozuk(u"Yedeğin başlığı boş."_s);
+            b.FirmaKodu = s.Value(0).toString();
+            b.Yil = s.Value(1).toInt();
+            b.VeriSurumu = s.Value(2).toInt();
+            b.ProgramSurumu = s.Value(3).toString();
+            b.Tarih = s.Value(4).toDateTime();
+            if (s.Next())
+                throw bozuk(u"Yedeğin başlığında birden çok satır var."_s);
+        }
+        {
+            TSorgu s(&y.Vt, &t);
+            s.SetSQL(u"SELECT TABLO_ADI, KAYIT_SAYISI FROM "_s + kTabloListesi + u" ORDER BY SIRA"_s);
+            for (s.ExecQuery(); !s.Eof(); s.Next())
+                b.Tablolar.append({s.Value(0).toString(), s.Value(1).toLongLong()});
+        }
+        if (b.FirmaKodu.isEmpty() || b.Yil < 1900 || b.Tablolar.isEmpty())
+            throw bozuk(u"Yedeğin başlığı eksik."_s);
+        if (b.VeriSurumu > PELORIN_DATA_VERSION)
+            throw TYedekHatasi{u"Bu yedek programın daha yeni bir sürümüyle alınmış (veri sürümü %1, programınki %2). "
+                               u"Geri yüklemek için programı güncelleyin."_s.arg(b.VeriSurumu)
+                                   .arg(PELORIN_DATA_VERSION),
+                               {}};
+        if (DBVersionOku(&y.Vt).Version != b.VeriSurumu)
+            throw bozuk(u"Yedeğin veri sürümü başlığındakiyle aynı değil."_s);
+
+        // Every table holds exactly the rows the header counts, and all of them of the header's firm and year.
+        for (int i = 0; i < b.Tablolar.size(); ++i) {
+            const TFirmaYedekTablosu &tb = b.Tablolar.at(i);
+            ilerle(ilerleme, u"Yedek dosyası denetleniyor.. %1"_s.arg(tb.TabloAdi), 100.0 * i / b.Tablolar.size());
+            if (!tablolar.contains(tb.TabloAdi))
+                throw bozuk(u"Yedekte %1 tablosu yok."_s.arg(tb.TabloAdi));
+            TSorgu s(&y.Vt, &t);
+            s.SetSQL(u"SELECT COUNT(*), COALESCE(SUM(IIF(FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL, 1, 0)), 0) FROM "_s +
+                     tb.TabloAdi);
+            s.ParamByName(u"FIRMA_KODU"_s).SetValue(b.FirmaKodu);
+            s.ParamByName(u"YIL"_s).SetValue(b.Yil);
+            s.ExecQuery();
+            const qint64 toplam = s.Value(0).toLongLong();
+            const qint64 firmanin = s.Value(1).toLongLong();
+            if (toplam != tb.KayitSayisi)
+                throw bozuk(
+                    u"%1 tablosunda %2 kayıt olmalı, %3 kayıt var."_s.arg(tb.TabloAdi).arg(tb.KayitSayisi).arg(toplam));
+            if (firmanin != toplam)
+                throw bozuk(u"%1 tablosunda başka bir firmanın ya da yılın kayıtları var."_s.arg(tb.TabloAdi));
+        }
+        t.Commit();
+    } catch (const TVeritabaniHatasi &e) {
+        throw TYedekHatasi{kYedekDegil, e.Mesaj()};
+    }
+}
+
+TFirmaYedekSonucu hataSonucu(const TYedekHatasi &h)
+{
+    TFirmaYedekSonucu s;
+    s.Hata = h.Mesaj;
+    s.Ayrinti = h.Ayrinti;
+    return s;
+}
+
+// Moves the generator of a table's ID past the highest ID, so that a new row never takes one of the restored.
+void sayaciIlerlet(TVeritabani *vt, TTransaction *t, const QString &tablo)
+{
+    const QString sayac = tablo + u"_ID_AI"_s;
+    if (tekDeger(vt, t, u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :AD"_s, {sayac}).toInt() == 0)
+        return;
+    const qint64 enBuyuk = tekDeger(vt, t, u"SELECT COALESCE(MAX(ID), 0) FROM "_s + tablo).toLongLong();
+    const qint64 simdiki = tekDeger(vt, t, u"SELECT GEN_ID(%1, 0) FROM RDB$DATABASE"_s.arg(sayac)).toLongLong();
+    if (enBuyuk > simdiki)
+        tekDeger(vt, t, u"SELECT GEN_ID(%1, %2) FROM RDB$DATABASE"_s.arg(sayac).arg(enBuyuk - simdiki));
+}
+
+} // namespace
+
+qint64 TFirmaYedekBilgisi::ToplamKayit() const
+{
+    qint64 n = 0;
+    for (const TFirmaYedekTablosu &t : Tablolar)
+        n += t.KayitSayisi;
+    return n;
+}
+
+QStringList FirmaYiliTablolari(const TVeriTAsarimi &tasarim)
+{
+    QStringList tablolar = tasarim.AlaniIcerenTabloListesi({u"FIRMA_KODU"_s, u"YIL"_s});
+    for (const QString &t : kYilVerisiOlmayanlar)
+        tablolar.removeAll(t);
+    return tablolar;
+}
+
+QString FirmaYedegiVarsayilanAdi(const QString &firmaKodu, int yil)
+{
+    QString kod = firmaKodu.trimmed();
+    kod.replace(u'/', u'_').replace(u'\\', u'_');
+    return u"%1_%2.FYD"_s.arg(kod).arg(yil);
+}
+
+QString FirmaYedekKlasoru()
+{
+    const QString klasor =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(u"Yedekler"_s);
+    QDir().mkpath(klasor);
+    return klasor;
+}
+
+QString FirmaYedekSablonu()
+{
+    // The same template a first start copies DATA.FDB from.
+    const QString kurulan = QDir(ProgramVeriKlasoru()).filePath(u"BosVeritabani.FDB"_s);
+    return QFileInfo::exists(kurulan) ? kurulan : QStringLiteral(PELORIN_BOS_VERITABANI);
+}
+
+TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QString &dosya, const QString &sablon,
+                                     const TFirmaYedekIlerleme &ilerleme)
+{
+    TFirmaYedekSonucu sonuc;
+    if (firmaKodu.trimmed().isEmpty() || yil < 1900)
+        return hataSonucu({u"Yedeklenecek firma ve yıl seçilmemiş."_s, {}});
+    if (dosya.trimmed().isEmpty())
+        return hataSonucu({u"Yedek dosyasının adı boş."_s, {}});
+    const QString gecici = dosya + u".tmp"_s;
+    bool geciciYazildi = false;
+    try {
+        TVeritabani *canli = canliVeritabani();
+        TVeriTAsarimi *tasarim = VarsayilanVeriTasarimi;
+        // One snapshot of the live database: the tables agree with each other whatever others write meanwhile.
+        TTransaction okuma(canli, {u"read"_s, u"nowait"_s, u"concurrency"_s});
+        if (tekDeger(canli, &okuma,
+                     u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s,
+                     {firmaKodu, yil})
+                .toInt() == 0)
+            throw TYedekHatasi{
+                u"%1 firmasının %2 yılı firma listesinde yok; yedeklenecek bir şey bulunamadı."_s.arg(firmaKodu).arg(
+                    yil),
+                {}};
+        ilerle(ilerleme, u"Yedek dosyası hazırlanıyor.."_s, 0);
+        QFile::remove(gecici);
+        QString neden;
+        if (!BosVeritabaniKopyala(sablon, gecici, tasarim->XML(), PELORIN_DATA_VERSION, canli->KullaniciAdi,
+                                  canli->Sifre, &neden))
+            throw TYedekHatasi{u"Yedek dosyası hazırlanamadı: %1"_s.arg(QDir::toNativeSeparators(dosya)), neden};
+        geciciYazildi = true;
+
+        TVeritabani yedek;
+        yedek.DatabaseName = gecici;
+        yedek.KullaniciAdi = canli->KullaniciAdi;
+        yedek.Sifre = canli->Sifre;
+        yedek.Connect();
+        {
+            TTransaction ddl(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
+            yedek.Calistir(u"CREATE TABLE %1 (FIRMA_KODU VARCHAR(32), YIL INTEGER, VERI_SURUMU INTEGER, "
+                           u"PROGRAM_SURUMU VARCHAR(32), TARIH TIMESTAMP)"_s.arg(kBaslikTablosu),
+                           &ddl);
+            yedek.Calistir(
+                u"CREATE TABLE %1 (SIRA INTEGER, TABLO_ADI VARCHAR(63), KAYIT_SAYISI BIGINT)"_s.arg(kTabloListesi),
+                &ddl);
+            ddl.Commit();
+        }
+
+        TTransaction yazma(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
+        const QStringList tablolar = FirmaYiliTablolari(*tasarim);
+        QList<TFirmaYedekTablosu> sayilar;
+        for (int i = 0; i < tablolar.size(); ++i) {
+            const QString &tablo = tablolar.at(i);
+            const double konum = 100.0 * i / tablolar.size();
+            const QString metin = u"%1 yedekleniyor.."_s.arg(tablo);
+            ilerle(ilerleme, metin, konum);
+            const qint64 adet =
+                satirlariAktar(canli, &okuma, &yedek, &yazma, tablo, alanAdlari(*tasarim->TabloBul(tablo)), firmaKodu,
+                               yil, [&](qint64) { ilerle(ilerleme, metin, konum); });
+            sayilar.append({tablo, adet});
+            sonuc.KayitSayisi += adet;
+        }
+        okuma.Commit();
+
+        ilerle(ilerleme, u"Yedek dosyası tamamlanıyor.."_s, 100);
+        {
+            TSorgu s(&yedek, &yazma);
+            s.SetSQL(u"INSERT INTO %1 (FIRMA_KODU, YIL, VERI_SURUMU, PROGRAM_SURUMU, TARIH) VALUES (:FIRMA_KODU, "
+                     u":YIL, :VERI_SURUMU, :PROGRAM_SURUMU, :TARIH)"_s.arg(kBaslikTablosu));
+            s.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
+            s.ParamByName(u"YIL"_s).SetValue(yil);
+            s.ParamByName(u"VERI_SURUMU"_s).SetValue(int(PELORIN_DATA_VERSION));
+            s.ParamByName(u"PROGRAM_SURUMU"_s).SetValue(QStringLiteral(PELORIN_VERSION));
+            s.ParamByName(u"TARIH"_s).SetValue(QDateTime::currentDateTime());
+            s.ExecQuery();
+        }
+        {
+            TSorgu s(&yedek, &yazma);
+            s.SetSQL(u"INSERT INTO %1 (SIRA, TABLO_ADI, KAYIT_SAYISI) VALUES (:SIRA, :TABLO_ADI, :KAYIT_SAYISI)"_s.arg(
+                kTabloListesi));
+            for (int i = 0; i < sayilar.size(); ++i) {
+                s.ParamByName(u"SIRA"_s).SetValue(i + 1);
+                s.ParamByName(u"TABLO_ADI"_s).SetValue(sayilar.at(i).TabloAdi);
+                s.ParamByName(u"KAYIT_SAYISI"_s).SetValue(sayilar.at(i).KayitSayisi);
+                s.ExecQuery();
+            }
+        }
+        yazma.Commit();
+        yedek.Disconnect();
+
+        // Only a whole backup takes the name; one already there is replaced in the same step.
+        std::error_code hata;
+        std::filesystem::rename(QFile::encodeName(gecici).toStdString(), QFile::encodeName(dosya).toStdString(), hata);
+        if (hata)
+            throw TYedekHatasi{u"Yedek dosyası yazılamadı: %1"_s.arg(QDir::toNativeSeparators(dosya)),
+                               QString::fromStdString(hata.message())};
+        geciciYazildi = false;
+        sonuc.Tamam = true;
+        qCInfo(lcFirmaYedek) << "backup of" << firmaKodu << yil << "written:" << sonuc.KayitSayisi << "rows";
+    } catch (const TIptal &) {
+        sonuc = hataSonucu({u"Yedekleme iptal edildi; yedek dosyası yazılmadı."_s, {}});
+    } catch (const TYedekHatasi &h) {
+        sonuc = hataSonucu(h);
+    } catch (const TVeritabaniHatasi &e) {
+        sonuc = hataSonucu(veritabaniHatasi(e, u"Firma yedeklenemedi."_s));
+    } catch (const std::exception &e) {
+        sonuc = hataSonucu({u"Firma yedeklenemedi."_s, motorMetni(e)});
+    }
+    if (geciciYazildi)
+        QFile::remove(gecici);
+    return sonuc;
+}
+
+TFirmaYedekSonucu FirmaYedeginiOku(const QString &dosya, TFirmaYedekBilgisi *bilgi)
+{
+    TFirmaYedekSonucu sonuc;
+    try {
+        TAcikYedek y;
+        yedegiAc(dosya, y, {});
+        y.Vt.Disconnect();
+        if (bilgi)
+            *bilgi = y.Bilgi;
+        sonuc.KayitSayisi = y.Bilgi.ToplamKayit();
+        sonuc.Tamam = true;
+    } catch (const TIptal &) {
+    } catch (const TYedekHatasi &h) {
+        sonuc = hataSonucu(h);
+    } catch (const std::exception &e) {
+        sonuc = hataSonucu({kYedekDegil, motorMetni(e)});
+    }
+    return sonuc;
+}
+
+TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firmaKodu, int yil,
+                                       const TFirmaYedekIlerleme &ilerleme)
+{
+    TFirmaYedekSonucu sonuc;
+    if (firmaKodu.trimmed().isEmpty() || yil < 1900)
+        return hataSonucu({u"Geri yüklenecek firma ve yıl seçilmemiş."_s, {}});
+    try {
+        TAcikYedek y;
+        yedegiAc(dosya, y, ilerleme);
+        const TFirmaYedekBilgisi &b = y.Bilgi;
+        if (b.FirmaKodu != firmaKodu || b.Yil != yil)
+            throw TYedekHatasi{u"Bu yedek %1 firmasının %2 yılına ait; %3 firmasının %4 yılına geri yüklenemez. "
+                               u"Başka bir firmanın yedeği geri yüklenmez."_s.arg(b.FirmaKodu)
+                                   .arg(b.Yil)
+                                   .arg(firmaKodu)
+                                   .arg(yil),
+                               {}};
+
+        TVeritabani *canli = canliVeritabani();
+        TVeriTAsarimi *tasarim = VarsayilanVeriTasarimi;
+        const QStringList tablolar = FirmaYiliTablolari(*tasarim);
+        QHash<QString, qint64> beklenen;
+        for (const TFirmaYedekTablosu &t : b.Tablolar)
+            beklenen.insert(t.TabloAdi, t.KayitSayisi);
+
+        TTransaction okuma(&y.Vt, {u"read"_s, u"nowait"_s, u"concurrency"_s});
+        // The whole year is replaced in this one transaction: it lands whole or not at all.
+        TTransaction yazma(canli, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
+        try {
+            for (int i = 0; i < tablolar.size(); ++i) {
+                const QString &tablo = tablolar.at(i);
+                ilerle(ilerleme, u"%1 siliniyor.."_s.arg(tablo), 10.0 * i / tablolar.size());
+                TSorgu s(canli, &yazma);
+                s.SetSQL(u"DELETE FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s.arg(tablo));
+                s.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
+                s.ParamByName(u"YIL"_s).SetValue(yil);
+                s.ExecQuery();
+            }
+            for (int i = 0; i < tablolar.size(); ++i) {
+                const QString &tablo = tablolar.at(i);
+                if (!beklenen.contains(tablo))
+                    continue;
+                const double konum = 10.0 + 90.0 * i / tablolar.size();
+                const QString metin = u"%1 geri yükleniyor.."_s.arg(tablo);
+                ilerle(ilerleme, metin, konum);
+                // An older backup brings the columns both versions have; the others keep their defaults.
+                const QSet<QString> yedektekiler = [&] {
+                    const QStringList l = tabloAlanlari(&y.Vt, &okuma, tablo);
+                    return QSet<QString>(l.cbegin(), l.cend());
+                }();
+                QStringList alanlar;
+                for (const QString &alan : alanAdlari(*tasarim->TabloBul(tablo)))
+                    if (yedektekiler.contains(alan))
+                        alanlar << alan;
+                const qint64 adet = satirlariAktar(&y.Vt, &okuma, canli, &yazma, tablo, alanlar, firmaKodu, yil,
+                                                   [&](qint64) { ilerle(ilerleme, metin, konum); });
+                if (adet != beklenen.value(tablo))
+                    throw bozuk(u"%1 tablosundan %2 kayıt okundu, %3 olmalıydı."_s.arg(tablo).arg(adet).arg(
+                        beklenen.value(tablo)));
+                sayaciIlerlet(canli, &yazma, tablo);
+                sonuc.KayitSayisi += adet;
+            }
+            ilerle(ilerleme, u"Geri yükleme tamamlanıyor.."_s, 100);
+            yazma.Commit();
+        } catch (...) {
+            if (yazma.Active())
+                yazma.Rollback();
+            throw;
+        }
+        okuma.Commit();
+        y.Vt.Disconnect();
+        sonuc.Tamam = true;
+        qCInfo(lcFirmaYedek) << "backup of" << firmaKodu << yil << "restored:" << sonuc.KayitSayisi << "rows";
+    } catch (const TIptal &) {
+        return hataSonucu({u"Geri yükleme iptal edildi. "_s + kDegismedi, {}});
+    } catch (const TYedekHatasi &h) {
+        return hataSonucu({h.Mesaj + u"\n"_s + kDegismedi, h.Ayrinti});
+    } catch (const TVeritabaniHatasi &e) {
+        // The IDs are kept so that references stay: a backup of another database may meet them taken.
+        if (e.GdsIcerir(kBenzersizAnahtarIhlali) || e.GdsIcerir(kTekrarliAnahtar))
+            return hataSonucu({u"Yedekteki kayıtların numaraları bu veritabanında başka kayıtlarda kullanılıyor; "
+                               u"yedek başka bir veritabanından alınmış olabilir. "_s +
+                                   kDegismedi,
+                               e.Mesaj()});
+        return hataSonucu(veritabaniHatasi(e, u"Yedek geri yüklenemedi. "_s + kDegismedi));
+    } catch (const std::exception &e) {
+        return hataSonucu({u"Yedek geri yüklenemedi. "_s + kDegismedi, motorMetni(e)});
+    }
+
+    // The optimiser's numbers of the indexes, on an attachment of its own: the shared update transaction may
+    // hold a screen's pending work, which this must neither commit nor roll back.
+    try {
+        TVeritabani *canli = canliVeritabani();
+        TVeritabani vt;
+        vt.DatabaseName = canli->DatabaseName;
+        vt.KullaniciAdi = canli->KullaniciAdi;
+        vt.Sifre = canli->Sifre;
+        vt.Connect();
+        IndeksIstatistikleriniYenile(vt);
+        vt.Disconnect();
+    } catch (const std::exception &e) {
+        qCWarning(lcFirmaYedek) << "index statistics not refreshed after a restore:" << e.what();
+    } catch (const TYedekHatasi &) {
+    }
+    return sonuc;
+}

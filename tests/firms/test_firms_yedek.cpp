@@ -1,0 +1,450 @@
+// A firm's year written to a backup file and brought back from it, in a real embedded database: the rows come
+// back column for column, the rest of the database is never touched, and a backup that is damaged, foreign,
+// newer or cancelled changes nothing.
+#include "common/Currency.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/VeritabaniOlusturucu.h"
+#include "firms/FirmaYedek.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TSatirlar = QList<QVector<QVariant>>;
+
+// Tables whose columns between them hold every kind the schema uses: texts of both character sets, small and
+// large integers, Booleans, float, double and money, dates and timestamps, identifiers, binary and text blobs,
+// pictures; a voucher table whose trigger looks its chart up.
+const char *const kDoldurulanlar[] = {"GNL_FIRMA_LISTESI",    "GNL_DOSYALAR",        "GNL_TANIMLAR",
+                                      "YON_AYARLAR",          "PEL_MUH_HESAP_PLANI", "PEL_MUH_FIS",
+                                      "PEL_PERSONEL_LISTESI", "PEL_FIRMA_BILGILERI", "PEL_MUH_FIS_TANIM_ALANLAR",
+                                      "PEL_ORTAKLAR"};
+
+class FirmaYedekTesti : public TamVeritabaniTesti
+{
+protected:
+    QString yedek() const { return Klasor() + u"/F1_2024.FYD"_s; }
+
+    // A value of the field's kind for row satir; some cells of every row stay null.
+    QVariant ornekDeger(const TFirebirdFieldDef &alan, int satir, int sutun) const
+    {
+        if ((sutun + satir) % 7 == 3)
+            return QVariant();
+        const bool utf8 = alan.KarakterSeti.compare(u"UTF8"_s, Qt::CaseInsensitive) == 0;
+        const QString metin =
+            (utf8 ? u"Çağrı € ✓ 日本 %1-%2"_s : u"Çığ öz Şükrü İĞÜŞÖÇ ıi %1-%2"_s).arg(satir).arg(sutun);
+        switch (alan.DataType) {
+        case fbtString:
+        case fbtFixedChar:
+        case fbtWideString:
+            return metin.left(qMax(1, alan.Size));
+        case fbtSmallint:
+            return (satir * 31 + sutun) % 30000 - 100;
+        case fbtWord:
+            return (satir * 31 + sutun) % 30000;
+        case fbtInteger:
+            return 100000 * satir + sutun;
+        case fbtLargeint:
+            return qlonglong(5000000000LL + satir);
+        case fbtBoolean:
+            return (satir + sutun) % 2;
+        case fbtFloat:
+            return 1.5 + satir;
+        case fbtDouble:
+            return 1234.56789 + satir / 3.0;
+        case fbtCurrency:
+        case fbtSmallCurrency:
+        case fbtDecimal:
+        case fbtBCD:
+            return QVariant::fromValue(Currency::HamDegerden(123456789 + 10007 * satir + sutun));
+        case fbtDate:
+            return QDate(2024, 1 + satir % 12, 1 + sutun % 28);
+        case fbtDateTime:
+        case fbtTimeStamp:
+            return QDateTime(QDate(2024, 3, 15), QTime(13, 45, sutun % 60, 123 + satir));
+        case fbtGuid:
+            return QUuid::createUuid();
+        case fbtBlob:
+        case fbtGraphic:
+        case fbtTypedBinary: {
+            QByteArray b;
+            for (int i = 0; i < 70000 + satir; ++i)
+                b += char((i * 7 + sutun) & 0xff);
+            return b;
+        }
+        case fbtMemo:
+        case fbtFmtMemo:
+            return metin.repeated(200);
+        default:
+            return QVariant();
+        }
+    }
+
+    void satirEkle(const QString &tablo, const QString &firma, int yil, int satir)
+    {
+        const TFirebirdTableCreator *t = Tasarim().TabloBul(tablo);
+        ASSERT_NE(t, nullptr) << tablo.toStdString();
+        QStringList alanlar;
+        QVariantList degerler;
+        int sutun = 0;
+        for (const auto &alan : t->FieldDefs) {
+            ++sutun;
+            if (alan->DataType == fbtAutoInc)
+                continue;
+            alanlar << alan->Name;
+            if (alan->Name == u"FIRMA_KODU"_s)
+                degerler << firma;
+            else if (alan->Name == u"YIL"_s)
+                degerler << yil;
+            else
+                degerler << ornekDeger(*alan, satir, sutun);
+        }
+        QStringList yerler;
+        for (int i = 0; i < alanlar.size(); ++i)
+            yerler << u":P%1"_s.arg(i);
+        TSorgu s(Baglanti(), Baglanti()->DefaultUpdateTransaction());
+        s.SetSQL(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tablo, alanlar.join(u", "_s), yerler.join(u", "_s)));
+        for (int i = 0; i < degerler.size(); ++i)
+            s.Params()[i].SetValue(degerler.at(i));
+        s.ExecQuery();
+        Baglanti()->DefaultUpdateTransaction()->CommitRetaining();
+    }
+
+    // Three rows of the firm's year in every filled table, and rows around it that a backup of it must leave:
+    // another firm's same year, the same firm's other year, the firm's rows of no year and its activity log.
+    void veriDoldur()
+    {
+        for (const char *t : kDoldurulanlar) {
+            for (int i = 0; i < 3; ++i)
+                satirEkle(QString::fromLatin1(t), u"F1"_s, 2024, i);
+            satirEkle(QString::fromLatin1(t), u"F2"_s, 2024, 5);
+            satirEkle(QString::fromLatin1(t), u"F1"_s, 2023, 6);
+        }
+        satirEkle(u"GNL_ADRES_DEFTERI"_s, u"F1"_s, 0, 1);
+        satirEkle(u"PEL_SABIT_KIYMET"_s, u"F1"_s, 0, 1);
+        satirEkle(u"YON_KAYIT_GUNLUGU"_s, u"F1"_s, 2024, 1);
+    }
+
+    // Every row of every table of the database, column by column, in ID order; a committed view.
+    QMap<QString, TSatirlar> tumVeri()
+    {
+        QMap<QString, TSatirlar> veri;
+        const std::unique_ptr<TVeritabani> vt = YeniBaglanti();
+        for (const auto &t : Tasarim().Tablolar) {
+            TSorgu s(vt.get(), vt->DefaultTransaction());
+            s.SetSQL(u"SELECT * FROM %1 ORDER BY ID"_s.arg(t->TableName));
+            TSatirlar &satirlar = veri[t->TableName];
+            for (s.ExecQuery(); !s.Eof(); s.Next())
+                satirlar << s.Satir();
+        }
+        return veri;
+    }
+
+    static void ayniMi(const QMap<QString, TSatirlar> &beklenen, const QMap<QString, TSatirlar> &bulunan)
+    {
+        ASSERT_EQ(beklenen.keys(), bulunan.keys());
+        for (auto i = beklenen.cbegin(); i != beklenen.cend(); ++i) {
+            const TSatirlar &b = i.value();
+            const TSatirlar &v = bulunan.value(i.key());
+            ASSERT_EQ(b.size(), v.size()) << i.key().toStdString();
+            for (int s = 0; s < b.size(); ++s)
+                for (int k = 0; k < b.at(s).size(); ++k)
+                    ASSERT_EQ(b.at(s).at(k), v.at(s).at(k)) << i.key().toStdString() << " row " << s << " column " << k;
+        }
+    }
+
+    qint64 firmaYiliSayisi(const QString &firma, int yil)
+    {
+        qint64 n = 0;
+        for (const QString &t : FirmaYiliTablolari(Tasarim()))
+            n += Tek(u"SELECT COUNT(*) FROM %1 WHERE FIRMA_KODU = '%2' AND YIL = %3"_s.arg(t, firma).arg(yil), true)
+                     .toLongLong();
+        return n;
+    }
+
+    void yiliSil(const QString &firma, int yil)
+    {
+        for (const QString &t : FirmaYiliTablolari(Tasarim()))
+            Calistir(u"DELETE FROM %1 WHERE FIRMA_KODU = '%2' AND YIL = %3"_s.arg(t, firma).arg(yil));
+    }
+
+    // Runs statements on an attachment of the backup file itself, committed.
+    void yedekteCalistir(const QString &dosya, const QStringList &komutlar)
+    {
+        TVeritabani vt;
+        vt.DatabaseName = dosya;
+        vt.Connect();
+        for (const QString &k : komutlar)
+            vt.Calistir(k, vt.DefaultUpdateTransaction());
+        vt.DefaultUpdateTransaction()->Commit();
+        vt.Disconnect();
+    }
+};
+
+} // namespace
+
+TEST_F(FirmaYedekTesti, TheTablesOfAYearAreThoseWithFirmAndYearLessTheActivityLog)
+{
+    const QStringList t = FirmaYiliTablolari(Tasarim());
+    EXPECT_TRUE(t.contains(u"GNL_FIRMA_LISTESI"_s));
+    EXPECT_TRUE(t.contains(u"PEL_FIRMA_BILGILERI"_s));
+    EXPECT_FALSE(t.contains(u"YON_KAYIT_GUNLUGU"_s));
+    EXPECT_FALSE(t.contains(u"GNL_ADRES_DEFTERI"_s)) << "a table of the firm without a year";
+    EXPECT_FALSE(t.contains(u"KURLAR"_s)) << "a table of a year without a firm";
+    // the charts come before the vouchers whose trigger looks the account up in them
+    EXPECT_LT(t.indexOf(u"PEL_MUH_HESAP_PLANI"_s), t.indexOf(u"PEL_MUH_FIS"_s));
+    EXPECT_LT(t.indexOf(u"PEL_ISL_HESAP_PLANI"_s), t.indexOf(u"PEL_ISL_FIS"_s));
+    EXPECT_EQ(FirmaYedegiVarsayilanAdi(u" 00012 "_s, 2024), u"00012_2024.FYD"_s);
+}
+
+// Backup, then the year deleted or changed, then restore: the whole database is as it was when the backup was
+// taken, every row of the firm's year column by column and every other row untouched.
+TEST_F(FirmaYedekTesti, ARestoredYearEqualsTheBackedUpOneColumnByColumn)
+{
+    veriDoldur();
+    const QMap<QString, TSatirlar> once = tumVeri();
+    const qint64 yildaki = firmaYiliSayisi(u"F1"_s, 2024);
+    ASSERT_EQ(yildaki, 3 * qint64(std::size(kDoldurulanlar)));
+
+    QStringList metinler;
+    const TFirmaYedekSonucu y =
+        FirmaYiliniYedekle(u"F1"_s, 2024, yedek(), FirmaYedekSablonu(), [&](const QString &m, double) {
+            metinler << m;
+            return true;
+        });
+    ASSERT_TRUE(y.Tamam) << y.Hata.toStdString() << " " << y.Ayrinti.toStdString();
+    EXPECT_EQ(y.KayitSayisi, yildaki);
+    EXPECT_TRUE(metinler.contains(u"PEL_MUH_FIS yedekleniyor.."_s));
+    EXPECT_FALSE(QFileInfo::exists(yedek() + u".tmp"_s));
+
+    TFirmaYedekBilgisi b;
+    ASSERT_TRUE(FirmaYedeginiOku(yedek(), &b).Tamam);
+    EXPECT_EQ(b.FirmaKodu, u"F1"_s);
+    EXPECT_EQ(b.Yil, 2024);
+    EXPECT_EQ(b.VeriSurumu, PELORIN_DATA_VERSION);
+    EXPECT_EQ(b.ProgramSurumu, QStringLiteral(PELORIN_VERSION));
+    EXPECT_TRUE(b.Tarih.isValid());
+    EXPECT_EQ(b.ToplamKayit(), yildaki);
+    EXPECT_EQ(b.Tablolar.size(), FirmaYiliTablolari(Tasarim()).size());
+
+    const struct
+    {
+        const char *ad;
+        std::function<void()> bozan;
+    } durumlar[] = {
+        {"year deleted", [&] { yiliSil(u"F1"_s, 2024); }},
+        {"year changed",
+         [&] {
+             Calistir(u"UPDATE GNL_TANIMLAR SET DEGER_METIN = 'değişti', DEGER_TUTAR = 1 WHERE FIRMA_KODU = 'F1' AND "
+                      u"YIL = 2024"_s);
+             Calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024 AND ID = (SELECT MIN(ID) FROM "
+                      u"PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024)"_s);
+             satirEkle(u"PEL_ORTAKLAR"_s, u"F1"_s, 2024, 9);
+         }},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        d.bozan();
+        ASSERT_TRUE(tumVeri() != once);
+        const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+        ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
+        EXPECT_EQ(g.KayitSayisi, yildaki);
+        ayniMi(once, tumVeri());
+    }
+}
+
+// A restore into a database whose counters are behind the backup's IDs (another machine, a re-created file): the
+// counters move past them, so the next new row does not collide with a restored one.
+TEST_F(FirmaYedekTesti, ARestoreMovesTheCountersPastTheRestoredIDs)
+{
+    veriDoldur();
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    yiliSil(u"F1"_s, 2024);
+    Calistir(u"SET GENERATOR GNL_TANIMLAR_ID_AI TO 0"_s);
+    ASSERT_TRUE(FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024).Tamam);
+    const qint64 enBuyuk = Tek(u"SELECT MAX(ID) FROM GNL_TANIMLAR"_s, true).toLongLong();
+    Calistir(u"INSERT INTO GNL_TANIMLAR (FIRMA_KODU, YIL, KOD) VALUES ('F1', 2024, 'yeni')"_s);
+    EXPECT_GT(Tek(u"SELECT ID FROM GNL_TANIMLAR WHERE KOD = 'yeni'"_s, true).toLongLong(), enBuyuk);
+}
+
+// A backup of an older data version: the columns both versions have come back, a column the backup lacks takes
+// its default.
+TEST_F(FirmaYedekTesti, AnOlderBackupBringsTheColumnsBothVersionsHave)
+{
+    veriDoldur();
+    const TSatirlar once =
+        Satirlar(u"SELECT ID, KOD, DEGER_TUTAR FROM GNL_TANIMLAR WHERE FIRMA_KODU = 'F1' AND YIL = 2024 ORDER BY ID"_s);
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    const int eski = PELORIN_DATA_VERSION - 1;
+    yedekteCalistir(yedek(), {u"ALTER TABLE GNL_TANIMLAR DROP DEGER_METIN"_s,
+                              u"UPDATE FIRMA_YEDEGI SET VERI_SURUMU = %1"_s.arg(eski),
+                              u"UPDATE DBVERSION SET VERSION = %1"_s.arg(eski)});
+    yiliSil(u"F1"_s, 2024);
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+    ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
+    EXPECT_EQ(Satirlar(u"SELECT ID, KOD, DEGER_TUTAR FROM GNL_TANIMLAR WHERE FIRMA_KODU = 'F1' AND YIL = 2024 "
+                       u"ORDER BY ID"_s),
+              once);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_TANIMLAR WHERE FIRMA_KODU = 'F1' AND YIL = 2024 AND DEGER_METIN IS "
+                  u"NOT NULL"_s)
+                  .toInt(),
+              0);
+}
+
+// Whatever is wrong with a backup, the restore says so and the database stays exactly as it was.
+TEST_F(FirmaYedekTesti, ADamagedForeignOrNewerBackupIsRefusedAndChangesNothing)
+{
+    veriDoldur();
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    const QString baska = Klasor() + u"/F2_2024.FYD"_s;
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F2"_s, 2024, baska).Tamam);
+    // the year as the user has it now, different from the backup's
+    Calistir(u"UPDATE GNL_TANIMLAR SET KOD = 'şimdiki' WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+    const QMap<QString, TSatirlar> once = tumVeri();
+
+    const QString kopya = Klasor() + u"/kopya.FYD"_s;
+    const auto kopyala = [&](const QString &kaynak) {
+        QFile::remove(kopya);
+        EXPECT_TRUE(QFile::copy(kaynak, kopya));
+        return kopya;
+    };
+    const struct
+    {
+        const char *ad;
+        std::function<QString()> dosya;
+        QString mesaj;
+        int yil = 2024;
+    } durumlar[] = {
+        {"missing file", [&] { return Klasor() + u"/yok.FYD"_s; }, u"Yedek dosyası bulunamadı"_s},
+        {"truncated",
+         [&] {
+             kopyala(yedek());
+             QFile f(kopya);
+             f.resize(f.size() / 2);
+             return kopya;
+         },
+         u"bozuk"_s},
+        {"not a database",
+         [&] {
+             QFile f(kopya);
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write("PK\3\4 bir tablo dosyası");
+             return kopya;
+         },
+         u"bozuk"_s},
+        {"a database that is no backup", [&] { return kopyala(VeritabaniYolu()); }, u"bozuk"_s},
+        {"another firm's backup", [&] { return baska; }, u"F2 firmasının 2024 yılına ait"_s},
+        {"another year", [&] { return yedek(); }, u"F1 firmasının 2024 yılına ait"_s, 2023},
+        {"newer data version",
+         [&] {
+             kopyala(yedek());
+             yedekteCalistir(kopya, {u"UPDATE FIRMA_YEDEGI SET VERI_SURUMU = %1"_s.arg(PELORIN_DATA_VERSION + 1),
+                                     u"UPDATE DBVERSION SET VERSION = %1"_s.arg(PELORIN_DATA_VERSION + 1)});
+             return kopya;
+         },
+         u"daha yeni bir sürümüyle"_s},
+        {"a row missing",
+         [&] {
+             kopyala(yedek());
+             yedekteCalistir(kopya, {u"DELETE FROM PEL_MUH_FIS WHERE ID = (SELECT MAX(ID) FROM PEL_MUH_FIS)"_s});
+             return kopya;
+         },
+         u"PEL_MUH_FIS tablosunda 3 kayıt olmalı, 2 kayıt var"_s},
+        {"a row of another firm slipped in",
+         [&] {
+             kopyala(yedek());
+             yedekteCalistir(kopya, {u"UPDATE GNL_TANIMLAR SET FIRMA_KODU = 'F9' WHERE ID = (SELECT MAX(ID) FROM "
+                                     u"GNL_TANIMLAR)"_s});
+             return kopya;
+         },
+         u"GNL_TANIMLAR tablosunda başka bir firmanın ya da yılın kayıtları var."_s},
+        {"header gone",
+         [&] {
+             kopyala(yedek());
+             yedekteCalistir(kopya, {u"DELETE FROM FIRMA_YEDEGI"_s});
+             return kopya;
+         },
+         u"bozuk"_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString dosya = d.dosya();
+        const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(dosya, u"F1"_s, d.yil);
+        EXPECT_FALSE(g.Tamam);
+        EXPECT_TRUE(g.Hata.contains(d.mesaj)) << g.Hata.toStdString() << " | " << g.Ayrinti.toStdString();
+        EXPECT_TRUE(g.Hata.contains(u"Firmanın kayıtları değiştirilmedi."_s)) << g.Hata.toStdString();
+        ayniMi(once, tumVeri());
+    }
+    // the user's file itself is only read
+    EXPECT_TRUE(FirmaYedeginiOku(yedek(), nullptr).Tamam);
+
+    // a backup whose IDs other rows hold here (one taken in another database): refused whole
+    const qint64 id = Tek(u"SELECT MIN(ID) FROM GNL_TANIMLAR WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s).toLongLong();
+    Calistir(u"UPDATE GNL_TANIMLAR SET ID = 900000 WHERE ID = %1"_s.arg(id));
+    Calistir(
+        u"UPDATE GNL_TANIMLAR SET ID = %1 WHERE ID = (SELECT MIN(ID) FROM GNL_TANIMLAR WHERE FIRMA_KODU = 'F2')"_s.arg(
+            id));
+    const QMap<QString, TSatirlar> cakisan = tumVeri();
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+    EXPECT_FALSE(g.Tamam);
+    EXPECT_TRUE(g.Hata.startsWith(u"Yedekteki kayıtların numaraları bu veritabanında başka kayıtlarda kullanılıyor"_s))
+        << g.Hata.toStdString() << " | " << g.Ayrinti.toStdString();
+    ayniMi(cakisan, tumVeri());
+}
+
+// A run the user cancels: a backup leaves no file (and keeps one already under the name), a restore cancelled in
+// the middle of the copy leaves the year as it was.
+TEST_F(FirmaYedekTesti, ACancelledOrFailedRunLeavesNothingHalfDone)
+{
+    veriDoldur();
+    {
+        QFile f(yedek());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eski yedek");
+    }
+    const auto icerik = [&] {
+        QFile f(yedek());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto tablodaDur = [](const QString &tablo) {
+        return [tablo](const QString &m, double) { return !m.startsWith(tablo); };
+    };
+    TFirmaYedekSonucu y = FirmaYiliniYedekle(u"F1"_s, 2024, yedek(), FirmaYedekSablonu(), tablodaDur(u"PEL_MUH_FIS"_s));
+    EXPECT_FALSE(y.Tamam);
+    EXPECT_EQ(y.Hata, u"Yedekleme iptal edildi; yedek dosyası yazılmadı."_s);
+    EXPECT_EQ(icerik(), "eski yedek");
+    EXPECT_FALSE(QFileInfo::exists(yedek() + u".tmp"_s));
+
+    // a template that is not there, a firm year that is not in the list
+    y = FirmaYiliniYedekle(u"F1"_s, 2024, yedek(), Klasor() + u"/yok.FDB"_s);
+    EXPECT_FALSE(y.Tamam);
+    EXPECT_TRUE(y.Hata.startsWith(u"Yedek dosyası hazırlanamadı"_s)) << y.Hata.toStdString();
+    EXPECT_EQ(icerik(), "eski yedek");
+    y = FirmaYiliniYedekle(u"F7"_s, 2024, yedek());
+    EXPECT_FALSE(y.Tamam);
+    EXPECT_EQ(y.Hata, u"F7 firmasının 2024 yılı firma listesinde yok; yedeklenecek bir şey bulunamadı."_s);
+    EXPECT_FALSE(QFileInfo::exists(yedek() + u".tmp"_s));
+
+    // a whole backup replaces the old file
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    EXPECT_NE(icerik(), "eski yedek");
+
+    Calistir(u"UPDATE GNL_TANIMLAR SET KOD = 'şimdiki' WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+    const QMap<QString, TSatirlar> once = tumVeri();
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024, tablodaDur(u"PEL_MUH_FIS geri"_s));
+    EXPECT_FALSE(g.Tamam);
+    EXPECT_EQ(g.Hata, u"Geri yükleme iptal edildi. Firmanın kayıtları değiştirilmedi."_s);
+    ayniMi(once, tumVeri());
+}
