@@ -29,6 +29,7 @@
 #include "database/VeritabaniMesaj.h"
 #include "database/konsol/VeriYoneticiIslemleri.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
+#include "firms/Ayarlar.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -311,6 +312,9 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"VergiDairesiAdindanBul", bagli(VergiDairesiAdindanBul)},
         {"TCVergiListesiniYenile", bagli(TCVergiListesiniYenile)},
         {"VeriYoneticisiYetkiKancasi", bagli(VeriYoneticisiYetkiKancasi)},
+        // firms
+        {"AyarlarYetkiDegeriKancasi", bagli(AyarlarYetkiDegeriKancasi)},
+        {"AyarlarKaydedildiKancasi", bagli(AyarlarKaydedildiKancasi)},
         // framework
         {"DugmeIslemiKisayolu", bagli(DugmeIslemiKisayolu)},
         {"TemelFormGorunurlukOlayi", bagli(TemelFormGorunurlukOlayi)},
@@ -672,10 +676,10 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
     const char *const hazirDegil[] = {"actMuhasebe_HesapPlani", "actBuro_FirmaBilgileri", "actPersonel_UcretBordrosu",
                                       "actHesapMakinesi",       "actArsivKlasorunuAc",    "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",    "actFirmaYedekle",        "actAnaSayfa_Ayarlar",
-                                      "actBuro_CariHesaplar"};
+                                      "actModul_EBeyanname",    "actFirmaYedekle",        "actBuro_CariHesaplar"};
     const char *const hazir[] = {"actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi",
-                                 "actAnaSayfa_AnaSayfa", "actModul_FirmaListesi", "actModul_CalismaDonemi"};
+                                 "actAnaSayfa_AnaSayfa",   "actModul_FirmaListesi",
+                                 "actModul_CalismaDonemi", "actAnaSayfa_Ayarlar"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
@@ -719,7 +723,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 // The backstage pages that have no content yet say so on the page, and entering them asks nothing.
 TEST_F(ProgramKancalari, TheEmptyBackstagePagesSayTheyAreNotReady)
 {
-    for (QWidget *sayfa : {m().ritabSecenekler, m().riTabGuncelle}) {
+    for (QWidget *sayfa : {m().riTabGuncelle}) {
         ASSERT_NE(sayfa, nullptr);
         QStringList metinler;
         for (QLabel *e : sayfa->findChildren<QLabel *>())
