@@ -2,6 +2,7 @@
 
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Dosya.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "common/doviz/DovizKurlari.h"
@@ -15,15 +16,18 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/konsol/VeriYoneticiIslemleri.h"
+#include "firms/Ayarlar.h"
 #include "firms/FirmaBilgileri.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/Merkez.h"
+#include "shell/Proje.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
 
@@ -131,6 +135,9 @@ void ProgramKancalariniBagla()
 {
     // Network time-outs are general settings of the database.
     HttpAyarOku = [](const QString &kod) { return AyarOku(atGenel, kod); };
+    AyarlarYetkiDegeriKancasi = [](const QString &ad) {
+        return Yetki::GlobalYetkiler ? Yetki::GlobalYetkiler->YetkiDegeri(ad) : QVariant();
+    };
     InternetBaglantisiKancasiniAyarla(internetBaglantisiVar);
     DosyaAcmaKancasiniAyarla([](const QString &dosyaVeyaAdres) {
         return QDesktopServices::openUrl(
@@ -234,10 +241,26 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     m.ArsivKlasoruAcKancasi = [] { BolumHazirDegil(); };
     m.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
     m.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
-    // The settings and update pages of the backstage say it on the page itself.
-    m.AyarlarSekmesiKancasi = [] {};
+    // The settings screen fills the backstage page "Seçenekler"; the update page says it is not ready.
+    m.AyarlarSekmesiKancasi = [Merkez] { AyarlarFormunuAl()->Execute(true, aySekmeYok, Merkez->ritabSecenekler); };
+    m.AyarlarSayfasiSecKancasi = [] { AyarlarFormunuAl()->SayfaSec(); };
+    m.AyarlarKapatKancasi = [] { AyarlarFormunuAl()->Kapat(); };
+    m.AksiyonIsleyicisiAta(m.Proje ? m.Proje->MenuAksiyonu(u"actAnaSayfa_Ayarlar"_s) : nullptr,
+                           [] { AyarlarFormunuAl()->Execute(false); });
+    // What the window keeps of the settings follows a save.
+    AyarlarKaydedildiKancasi = [pencere = QPointer<TMerkez>(Merkez)](quint8 AyarTuru) {
+        if (AyarTuru == atGenel) {
+            KimlikNoOtomatikSorgula = VariantMantiksalaCevir(AyarOku(atGenel, u"ayrKimlikNoOtomatikSorgula"_s));
+            if (pencere)
+                pencere->KlavyeHarfTipi = VariantTamsayiyaCevir(AyarOku(atGenel, u"ayrKlavyeHarfTipi"_s));
+        } else if (AyarTuru == atKullanici && pencere) {
+            const int esc = VariantTamsayiyaCevir(AyarOku(atKullanici, u"ayrESCDavranisi"_s));
+            pencere->ESCDavranisSekli =
+                esc >= escNormal && esc <= escGerialveOncekiEkranaDon ? TESCDavranisSekli(esc) : escNormal;
+        }
+    };
     m.YazilimGuncellemeSekmesiKancasi = [] {};
-    for (QWidget *sayfa : {m.ritabSecenekler, m.riTabGuncelle})
+    for (QWidget *sayfa : {m.riTabGuncelle})
         if (sayfa && sayfa->layout() && !sayfa->findChild<QLabel *>(QStringLiteral("lblHazirDegil"))) {
             auto *not_ = new QLabel(BolumHazirDegilMesaji, sayfa);
             not_->setObjectName(QStringLiteral("lblHazirDegil"));
@@ -246,9 +269,8 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         }
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
-        u"actHesapMakinesi"_s,       u"actArsivKlasorunuAc"_s,    u"actGenel_GorevEkle"_s,
-        u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,   u"actModul_YazarKasaSec"_s,
-        u"actOncekiPersoneleGec"_s,  u"actSonrakiPersoneleGec"_s, u"actAnaSayfa_Ayarlar"_s,
+        u"actHesapMakinesi"_s,     u"actArsivKlasorunuAc"_s,   u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s,
+        u"actModul_PersonelSec"_s, u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
     };
 
     // Without those parts there is nothing to tell, ask or close: no calculator shows, no print job of the
@@ -258,8 +280,6 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     m.MuhasebeHesapPlaniYenilendiKancasi = [](const QString &) {};
     m.IsletmeHesapPlaniYenilendiKancasi = [](const QString &) {};
     m.UrunTanimlariYenilendiKancasi = [](const QString &) {};
-    m.AyarlarSayfasiSecKancasi = [] {};
-    m.AyarlarKapatKancasi = [] {};
     m.VersiyonKontroluKancasi = [] {};
 
     // While the login form lives it shows the progress notices; before and after it, the status bar does.

@@ -29,6 +29,7 @@
 #include "database/VeritabaniMesaj.h"
 #include "database/konsol/VeriYoneticiIslemleri.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
+#include "firms/Ayarlar.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/FirmaListesi.h"
 #include "framework/GridBaglantisi.h"
@@ -313,6 +314,9 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"VergiDairesiAdindanBul", bagli(VergiDairesiAdindanBul)},
         {"TCVergiListesiniYenile", bagli(TCVergiListesiniYenile)},
         {"VeriYoneticisiYetkiKancasi", bagli(VeriYoneticisiYetkiKancasi)},
+        // firms
+        {"AyarlarYetkiDegeriKancasi", bagli(AyarlarYetkiDegeriKancasi)},
+        {"AyarlarKaydedildiKancasi", bagli(AyarlarKaydedildiKancasi)},
         // framework
         {"DugmeIslemiKisayolu", bagli(DugmeIslemiKisayolu)},
         {"TemelFormGorunurlukOlayi", bagli(TemelFormGorunurlukOlayi)},
@@ -678,13 +682,13 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
     const char *const hazirDegil[] = {"actMuhasebe_HesapPlani", "actMuhasebe_Mizan",   "actPersonel_UcretBordrosu",
                                       "actHesapMakinesi",       "actArsivKlasorunuAc", "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",    "actFisleriYedekle",   "actAnaSayfa_Ayarlar",
-                                      "actBuro_CariHesaplar"};
+                                      "actModul_EBeyanname",    "actFisleriYedekle",   "actBuro_CariHesaplar"};
     const char *const hazir[] = {"actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi",
                                  "actAnaSayfa_AnaSayfa",   "actModul_FirmaListesi",
                                  "actModul_CalismaDonemi", "actBuro_FirmaBilgileri",
                                  "actBuro_Subeler",        "actBuro_Ortaklar",
-                                 "actFirmaYedekle",        "actFirmaGeriYukle"};
+                                 "actFirmaYedekle",        "actFirmaGeriYukle",
+                                 "actAnaSayfa_Ayarlar"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
@@ -728,7 +732,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 // The backstage pages that have no content yet say so on the page, and entering them asks nothing.
 TEST_F(ProgramKancalari, TheEmptyBackstagePagesSayTheyAreNotReady)
 {
-    for (QWidget *sayfa : {m().ritabSecenekler, m().riTabGuncelle}) {
+    for (QWidget *sayfa : {m().riTabGuncelle}) {
         ASSERT_NE(sayfa, nullptr);
         QStringList metinler;
         for (QLabel *e : sayfa->findChildren<QLabel *>())
