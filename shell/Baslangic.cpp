@@ -7,6 +7,7 @@
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/ribbon/Backstage.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
+#include "firms/AktarimSablon_Detay.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/TemelFormlar.h"
@@ -242,6 +243,7 @@ void UygulamayiHazirla()
     YetkiGrubuDetayiniKaydet();
     AnaSayfaSinifiniKaydet();
     KullaniciveYetkilerSinifiniKaydet();
+    AktarimSablonSinifiniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }
