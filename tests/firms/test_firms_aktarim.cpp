@@ -475,6 +475,24 @@ TEST_F(AktarimTesti, AFileWithOneBadCellImportsNothingAndNamesTheCell)
     EXPECT_EQ(sayi(u"KURLAR"_s), 0);
 }
 
+TEST_F(AktarimTesti, AStatementThatFailsMidwayLeavesNothingOfTheImport)
+{
+    // the database refuses the second row although every cell is good
+    Calistir(u"ALTER TABLE PEL_URUN_TANIMLARI ADD CONSTRAINT CHK_AKTARIM_TESTI CHECK (URUN_ADI <> 'Yasak')"_s);
+    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (FIRMA_KODU, YIL, URUN_KODU, URUN_ADI) VALUES ('F1', 2024, 'K0', "
+             u"'Önceden')"_s);
+    dosyaYaz(yol("yarim.csv"), "Kod;Ad\nK1;Birinci\nK2;Yasak\nK3;Üçüncü\n");
+    const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s}), yol("yarim.csv"));
+    EXPECT_FALSE(s.Basarili);
+    ASSERT_EQ(s.Hatalar.size(), 1);
+    EXPECT_TRUE(s.Hatalar[0].startsWith(u"3. satır yazılamadı: "_s)) << s.Hatalar[0].toStdString();
+    EXPECT_EQ(Satirlar(u"SELECT URUN_KODU FROM PEL_URUN_TANIMLARI"_s, true), (QList<QVector<QVariant>>{{u"K0"_s}}));
+    // and the shared transaction holds nothing of it for a later commit either
+    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (FIRMA_KODU, YIL, URUN_KODU, URUN_ADI) VALUES ('F1', 2024, 'K9', "
+             u"'Sonra')"_s);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_URUN_TANIMLARI"_s, true).toInt(), 2);
+}
+
 TEST_F(AktarimTesti, ATemplateThatCannotImportSaysSoBeforeReadingRows)
 {
     dosyaYaz(yol("a.csv"), "x;y\n1;2\n");
