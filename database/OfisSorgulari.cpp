@@ -1,5 +1,6 @@
 #include "database/OfisSorgulari.h"
 
+#include "common/Sifreleme.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -166,7 +167,8 @@ bool AktarimSablonuOku(const QVariant &anahtar, quint8 aramaTuru, TSablonKaydi &
     sablon.DOSYA_KONUM = m("DOSYA_KONUM");
     sablon.OTURUM_ADRES = m("OTURUM_ADRES");
     sablon.OTURUM_KULLANICI = m("OTURUM_KULLANICI");
-    sablon.OTURUM_PAROLA = m("OTURUM_PAROLA");
+    // Kept sealed in the column; an older clear value is handed on as it is.
+    sablon.OTURUM_PAROLA = GizliMetinCoz(m("OTURUM_PAROLA"));
     sablon.BASLANGIC_SATIR_NO = n("BASLANGIC_SATIR_NO");
     const QString ayrac = m("ONDALIK_AYRAK");
     sablon.ONDALIK_AYRAC = ayrac.isEmpty() ? QChar(u',') : ayrac.at(0);

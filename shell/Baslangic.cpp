@@ -10,6 +10,7 @@
 #include "firms/FirmaBilgileri.h"
 #include "firms/FirmaListesi.h"
 #include "firms/Form_FirmaYedek.h"
+#include "firms/AktarimSablon_Detay.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/TemelFormlar.h"
@@ -248,6 +249,7 @@ void UygulamayiHazirla()
     FirmaKayitEkranlariniKaydet();
     FirmaListesiSiniflariniKaydet();
     FirmaYedekSiniflariniKaydet();
+    AktarimSablonSinifiniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

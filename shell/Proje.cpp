@@ -134,6 +134,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actGenel_Doviz_Kurlari", "DovizKurlari", nullptr, -1},
     {"Action1", "Muhasebe_KDVKontrol", nullptr, -1},
     {"actAnaSayfa_Ebeyanname", "EBeyanname", "", 0},
+    // Spreadsheet imports run by transfer templates; the screen keeps the templates too.
+    {"actIsletme_ExcelVeriAktar", "Genel_AktarimSablon_Detay", nullptr, -1},
     {"actBuro_YeniFirma", nullptr, "", -1},
     {"actBuro_CalisilanNoterler", nullptr, "", -1},
     {"actBuro_OnaylBelgeListesi", nullptr, "", -1},

@@ -1,0 +1,641 @@
+// Transfer templates and spreadsheet imports on a real embedded database, with workbooks written here by
+// libxlsxwriter and text files written byte by byte.
+#include "common/Currency.h"
+#include "common/Sifreleme.h"
+#include "database/FbVeritabani.h"
+#include "database/OfisSorgulari.h"
+#include "firms/AktarimSablon_Detay.h"
+#include "firms/TabloAktarim.h"
+#include "firms/TabloOkuyucular.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <cstring>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One cell of a workbook the test writes: text, number or a date kept as its serial number.
+struct THucre
+{
+    int Satir, Sutun;
+    QVariant Deger;
+};
+
+void xlsxYaz(const QString &yol, const QList<THucre> &hucreler, bool satirIciDizeler = false)
+{
+    const QByteArray ad = QFile::encodeName(yol);
+    lxw_workbook_options secenekler = {};
+    // In constant-memory mode the writer keeps texts inline in the sheet instead of the shared-string table.
+    secenekler.constant_memory = satirIciDizeler ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook *kitap = workbook_new_opt(ad.constData(), &secenekler);
+    ASSERT_NE(kitap, nullptr);
+    lxw_worksheet *sayfa = workbook_add_worksheet(kitap, "Liste");
+    lxw_format *tarihBicimi = workbook_add_format(kitap);
+    format_set_num_format(tarihBicimi, "dd.mm.yyyy");
+    for (const THucre &h : hucreler) {
+        if (h.Deger.typeId() == QMetaType::QString) {
+            worksheet_write_string(sayfa, lxw_row_t(h.Satir), lxw_col_t(h.Sutun),
+                                   h.Deger.toString().toUtf8().constData(), nullptr);
+        } else if (h.Deger.typeId() == QMetaType::QDate) {
+            const QDate t = h.Deger.toDate();
+            lxw_datetime dt = {t.year(), t.month(), t.day(), 0, 0, 0};
+            worksheet_write_datetime(sayfa, lxw_row_t(h.Satir), lxw_col_t(h.Sutun), &dt, tarihBicimi);
+        } else {
+            worksheet_write_number(sayfa, lxw_row_t(h.Satir), lxw_col_t(h.Sutun), h.Deger.toDouble(), nullptr);
+        }
+    }
+    ASSERT_EQ(workbook_close(kitap), LXW_NO_ERROR);
+}
+
+void dosyaYaz(const QString &yol, const QByteArray &icerik)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+}
+
+// An Excel 97-2003 workbook written here byte by byte: one BIFF8 sheet with shared strings and numbers in a
+// compound file of one FAT sector, one directory sector and the workbook stream (padded to the size below which
+// a compound file would keep it in its mini stream).
+QByteArray xlsKitabi(const QList<THucre> &hucreler)
+{
+    const auto u16 = [](QByteArray &b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); };
+    const auto u32 = [&](QByteArray &b, quint32 v) {
+        u16(b, quint16(v & 0xffff));
+        u16(b, quint16(v >> 16));
+    };
+    const auto kayit = [&](QByteArray &b, quint16 tur, const QByteArray &govde) {
+        u16(b, tur);
+        u16(b, quint16(govde.size()));
+        b.append(govde);
+    };
+    const auto bof = [&](quint16 tur) {
+        QByteArray g;
+        u16(g, 0x0600);
+        u16(g, tur);
+        u16(g, 0x0DBB);
+        u16(g, 0x07CC);
+        u32(g, 0);
+        u32(g, 0x06);
+        return g;
+    };
+    const auto utf16 = [&](QByteArray &b, const QString &m) {
+        for (const QChar c : m)
+            u16(b, c.unicode());
+    };
+    QStringList dizeler;
+    for (const THucre &h : hucreler)
+        if (h.Deger.typeId() == QMetaType::QString && !dizeler.contains(h.Deger.toString()))
+            dizeler << h.Deger.toString();
+
+    QByteArray genel;
+    kayit(genel, 0x0809, bof(0x0005));
+    QByteArray sayfaKaydi;
+    u32(sayfaKaydi, 0); // the sheet's offset, filled in below
+    sayfaKaydi.append(char(0)).append(char(0)).append(char(5)).append(char(1));
+    utf16(sayfaKaydi, u"Liste"_s);
+    const qsizetype sayfaKonumuYeri = genel.size() + 4;
+    kayit(genel, 0x0085, sayfaKaydi);
+    QByteArray sst;
+    u32(sst, quint32(dizeler.size()));
+    u32(sst, quint32(dizeler.size()));
+    for (const QString &d : dizeler) {
+        u16(sst, quint16(d.size()));
+        sst.append(char(1));
+        utf16(sst, d);
+    }
+    kayit(genel, 0x00FC, sst);
+    kayit(genel, 0x000A, {});
+
+    QByteArray sayfa;
+    kayit(sayfa, 0x0809, bof(0x0010));
+    int sonSatir = 0, sonSutun = 0;
+    for (const THucre &h : hucreler) {
+        sonSatir = qMax(sonSatir, h.Satir);
+        sonSutun = qMax(sonSutun, h.Sutun);
+    }
+    QByteArray boyut;
+    u32(boyut, 0);
+    u32(boyut, quint32(sonSatir + 1));
+    u16(boyut, 0);
+    u16(boyut, quint16(sonSutun + 1));
+    u16(boyut, 0);
+    kayit(sayfa, 0x0200, boyut);
+    for (const THucre &h : hucreler) {
+        QByteArray g;
+        u16(g, quint16(h.Satir));
+        u16(g, quint16(h.Sutun));
+        u16(g, 0);
+        if (h.Deger.typeId() == QMetaType::QString) {
+            u32(g, quint32(dizeler.indexOf(h.Deger.toString())));
+            kayit(sayfa, 0x00FD, g);
+        } else {
+            const double d = h.Deger.toDouble();
+            quint64 bitler;
+            std::memcpy(&bitler, &d, sizeof bitler);
+            u32(g, quint32(bitler & 0xffffffffu));
+            u32(g, quint32(bitler >> 32));
+            kayit(sayfa, 0x0203, g);
+        }
+    }
+    kayit(sayfa, 0x000A, {});
+
+    QByteArray akis = genel;
+    const quint32 sayfaKonumu = quint32(genel.size());
+    for (int i = 0; i < 4; ++i)
+        akis[sayfaKonumuYeri + i] = char((sayfaKonumu >> (8 * i)) & 0xff);
+    akis.append(sayfa);
+    if (akis.size() < 4096)
+        akis.append(QByteArray(4096 - akis.size(), '\0'));
+    const int akisSektoru = int((akis.size() + 511) / 512);
+    akis.append(QByteArray(akisSektoru * 512 - akis.size(), '\0'));
+
+    constexpr quint32 kSon = 0xFFFFFFFE, kBos = 0xFFFFFFFF, kFat = 0xFFFFFFFD;
+    QByteArray dosya;
+    dosya.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    dosya.append(QByteArray(16, '\0'));
+    u16(dosya, 0x003E);
+    u16(dosya, 0x0003);
+    u16(dosya, 0xFFFE);
+    u16(dosya, 9);
+    u16(dosya, 6);
+    dosya.append(QByteArray(6, '\0'));
+    u32(dosya, 0);    // directory sectors (none counted in version 3)
+    u32(dosya, 1);    // FAT sectors
+    u32(dosya, 1);    // first directory sector
+    u32(dosya, 0);    // transaction signature
+    u32(dosya, 4096); // mini stream cut-off
+    u32(dosya, kSon); // no mini FAT
+    u32(dosya, 0);
+    u32(dosya, kSon); // no further DIFAT
+    u32(dosya, 0);
+    u32(dosya, 0); // the FAT is sector 0
+    while (dosya.size() < 512)
+        u32(dosya, kBos);
+
+    QByteArray fat;
+    u32(fat, kFat);
+    u32(fat, kSon);
+    for (int i = 0; i < akisSektoru; ++i)
+        u32(fat, i + 1 < akisSektoru ? quint32(3 + i) : kSon);
+    while (fat.size() < 512)
+        u32(fat, kBos);
+    dosya.append(fat);
+
+    const auto girdi = [&](const QString &ad, quint8 tur, quint32 cocuk, quint32 baslangic, quint32 boy) {
+        QByteArray g;
+        utf16(g, ad);
+        g.append(QByteArray(64 - g.size(), '\0'));
+        u16(g, quint16((ad.size() + 1) * 2));
+        g.append(char(tur)).append(char(1));
+        u32(g, kBos);
+        u32(g, kBos);
+        u32(g, cocuk);
+        g.append(QByteArray(16 + 4 + 16, '\0'));
+        u32(g, baslangic);
+        u32(g, boy);
+        u32(g, 0);
+        return g;
+    };
+    QByteArray dizin = girdi(u"Root Entry"_s, 5, 1, kSon, 0) + girdi(u"Workbook"_s, 2, kBos, 2, quint32(akis.size()));
+    while (dizin.size() < 512) {
+        QByteArray bos(128, '\0');
+        for (int i = 68; i < 80; ++i)
+            bos[i] = char(0xFF);
+        dizin.append(bos);
+    }
+    dosya.append(dizin);
+    dosya.append(akis);
+    return dosya;
+}
+
+TSablonKaydi sablon(int islemTuru, const QStringList &sutunlar, int ilkSatir = 2, QChar ondalik = u',')
+{
+    TSablonKaydi s;
+    s.KODU = u"T1"_s;
+    s.ISLEM_TURU = islemTuru;
+    s.BASLANGIC_SATIR_NO = ilkSatir;
+    s.ONDALIK_AYRAC = ondalik;
+    for (int i = 0; i < sutunlar.size(); ++i)
+        s.SutunDegerleri[size_t(i)] = sutunlar.at(i);
+    return s;
+}
+
+class AktarimTesti : public TamVeritabaniTesti
+{
+protected:
+    QTemporaryDir dosyalar;
+    QStringList mesajlar;
+    std::function<int(QDialog &)> modalCevabi;
+
+    void SetUp() override
+    {
+        TamVeritabaniTesti::SetUp();
+        SifrelemeAnahtarDosyasiAta(dosyalar.filePath(u"anahtar"_s));
+        FirmaSec(u"F1"_s, 2024);
+        MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
+            mesajlar << f.Metin->text();
+            return dgEvet;
+        });
+        ModalYanitlayiciAta([this](QDialog &d) { return modalCevabi ? modalCevabi(d) : int(QDialog::Rejected); });
+    }
+    void TearDown() override
+    {
+        MesajYanitlayiciAta(nullptr);
+        ModalYanitlayiciAta(nullptr);
+        TamVeritabaniTesti::TearDown();
+    }
+    QString yol(const char *ad) const { return dosyalar.filePath(QString::fromLatin1(ad)); }
+    int sayi(const QString &tablo) { return Tek(u"SELECT COUNT(*) FROM %1"_s.arg(tablo), true).toInt(); }
+};
+
+// ---- Readers ----
+
+TEST_F(AktarimTesti, WorkbooksAndTextFilesReadIntoTheSameCells)
+{
+    const QList<THucre> hucreler = {{0, 0, u"Ünvan"_s},
+                                    {1, 0, u"Çağrı Işık Şahin"_s},
+                                    {1, 1, 1234.5},
+                                    {1, 3, u"ğüşiöç"_s},
+                                    {2, 2, QDate(2024, 2, 29)}};
+    const struct
+    {
+        const char *ad;
+        bool satirIci;
+    } kitaplar[] = {{"ortak.xlsx", false}, {"satirici.xlsx", true}};
+    for (const auto &k : kitaplar) {
+        xlsxYaz(yol(k.ad), hucreler, k.satirIci);
+        TTabloVerisi v;
+        QString hata;
+        ASSERT_TRUE(TabloDosyasiOku(yol(k.ad), v, hata)) << hata.toStdString();
+        ASSERT_EQ(v.size(), 3) << k.ad;
+        EXPECT_EQ(v[0], QList<QVariant>{u"Ünvan"_s}) << k.ad;
+        ASSERT_EQ(v[1].size(), 4) << k.ad;
+        EXPECT_EQ(v[1][0].toString(), u"Çağrı Işık Şahin"_s) << k.ad;
+        EXPECT_EQ(v[1][1], QVariant(1234.5)) << k.ad;
+        EXPECT_FALSE(v[1][2].isValid()) << k.ad;
+        EXPECT_EQ(v[1][3].toString(), u"ğüşiöç"_s) << k.ad;
+        // a date is the serial number of its day
+        EXPECT_EQ(v[2].value(2), QVariant(double(QDate(1899, 12, 30).daysTo(QDate(2024, 2, 29))))) << k.ad;
+    }
+
+    // text files: the separator found outside quotes, quotes, UTF-8 with its mark and Windows-1254
+    QStringEncoder turkce("windows-1254");
+    ASSERT_TRUE(turkce.isValid());
+    const struct
+    {
+        const char *ad;
+        QByteArray icerik;
+    } metinler[] = {
+        {"noktali.csv", "\xEF\xBB\xBF"
+                        "Kod;Ad;Tutar\r\n001;\"Şeker; toz\";1.234,56\r\n"},
+        {"sekme.txt", "Kod\tAd\tTutar\n001\t\"Şeker; toz\"\t1.234,56\n"},
+        {"virgul.csv", "Kod,Ad,Tutar\n001,\"Şeker; toz\",\"1.234,56\"\n"},
+        {"turkce.csv", QByteArray(turkce.encode(u"Kod;Ad;Tutar\n001;\"Şeker; toz\";1.234,56\n"_s))},
+    };
+    for (const auto &m : metinler) {
+        dosyaYaz(yol(m.ad), m.icerik);
+        TTabloVerisi v;
+        QString hata;
+        ASSERT_TRUE(TabloDosyasiOku(yol(m.ad), v, hata)) << hata.toStdString();
+        ASSERT_EQ(v.size(), 2) << m.ad;
+        EXPECT_EQ(v[1], (QList<QVariant>{u"001"_s, u"Şeker; toz"_s, u"1.234,56"_s})) << m.ad;
+    }
+    dosyaYaz(yol("tirnak.csv"), "A;B\n\"iki\nsatır \"\"alıntı\"\"\";;\n");
+    TTabloVerisi v;
+    QString hata;
+    ASSERT_TRUE(TabloDosyasiOku(yol("tirnak.csv"), v, hata));
+    ASSERT_EQ(v.size(), 2);
+    EXPECT_EQ(v[1], (QList<QVariant>{u"iki\nsatır \"alıntı\""_s, QVariant(), QVariant()}));
+}
+
+TEST_F(AktarimTesti, AFileThatCannotBeReadSaysWhy)
+{
+    dosyaYaz(yol("bozuk.xlsx"), "PK\x03\x04 bu bir zip değil");
+    dosyaYaz(yol("bozuk.xls"), "bu bir çalışma kitabı değil");
+    dosyaYaz(yol("liste.pdf"), "%PDF");
+    const struct
+    {
+        QString yol;
+        QString parca;
+    } durumlar[] = {{yol("bozuk.xlsx"), u"xlsx"_s},
+                    {yol("bozuk.xls"), u"Excel 97-2003"_s},
+                    {yol("liste.pdf"), u"türü aktarılamaz"_s},
+                    {yol("yok.csv"), u"bulunamadı"_s}};
+    for (const auto &d : durumlar) {
+        TTabloVerisi v;
+        QString hata;
+        EXPECT_FALSE(TabloDosyasiOku(d.yol, v, hata)) << d.yol.toStdString();
+        EXPECT_TRUE(hata.contains(d.parca)) << hata.toStdString();
+    }
+}
+
+TEST_F(AktarimTesti, AnExcel97WorkbookImportsToo)
+{
+    dosyaYaz(yol("urunler.xls"), xlsKitabi({{0, 0, u"Kod"_s},
+                                            {1, 0, u"Ü-01"_s},
+                                            {1, 1, u"Çiğ köfte ığüşöç"_s},
+                                            {1, 2, 12.5},
+                                            {2, 0, 1002.0},
+                                            {2, 1, u"Şalgam"_s}}));
+    TTabloVerisi v;
+    QString hata;
+    ASSERT_TRUE(TabloDosyasiOku(yol("urunler.xls"), v, hata)) << hata.toStdString();
+    ASSERT_EQ(v.size(), 3);
+    EXPECT_EQ(v[1], (QList<QVariant>{u"Ü-01"_s, u"Çiğ köfte ığüşöç"_s, 12.5}));
+    const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s, {}, u"C"_s}), yol("urunler.xls"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(
+        Satirlar(u"SELECT URUN_KODU, URUN_ADI, DONEM_BASI_MIKTAR FROM PEL_URUN_TANIMLARI ORDER BY URUN_KODU"_s, true),
+        (QList<QVector<QVariant>>{{u"1002"_s, u"Şalgam"_s, QVariant()}, {u"Ü-01"_s, u"Çiğ köfte ığüşöç"_s, 12.5}}));
+}
+
+// ---- Imports ----
+
+TEST_F(AktarimTesti, AWorkbookImportsCurrentAccountsAndDatesIntoTheirTables)
+{
+    // current accounts: a tax number typed as a number, Turkish letters, a blank row and the heading skipped
+    xlsxYaz(yol("cariler.xlsx"), {{0, 0, u"Vergi No"_s},
+                                  {0, 1, u"Ünvan"_s},
+                                  {1, 0, 1234567890.0},
+                                  {1, 1, u"Çağlayan Gıda Ltd. Şti."_s},
+                                  {1, 2, u"İSTANBUL"_s},
+                                  {3, 0, u"12345678901"_s},
+                                  {3, 1, u"Ayşe Öztürk"_s}});
+    TAktarimSonucu s = DosyadanAktar(sablon(1, {u"A"_s, u"B"_s, {}, {}, {}, u"C"_s}), yol("cariler.xlsx"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(s.Eklenen, 2);
+    EXPECT_EQ(Satirlar(u"SELECT FIRMA_KODU, YIL, VERGI_TC_NO, UNVANI, VERGI_DAIRESI FROM PEL_CARILER ORDER BY "
+                       u"VERGI_TC_NO"_s,
+                       true),
+              (QList<QVector<QVariant>>{{u"F1"_s, 2024, u"1234567890"_s, u"Çağlayan Gıda Ltd. Şti."_s, u"İSTANBUL"_s},
+                                        {u"F1"_s, 2024, u"12345678901"_s, u"Ayşe Öztürk"_s, QVariant()}}));
+
+    // the same file again adds nothing twice
+    s = DosyadanAktar(sablon(1, {u"A"_s, u"B"_s}), yol("cariler.xlsx"));
+    ASSERT_TRUE(s.Basarili);
+    EXPECT_EQ(s.Eklenen, 0);
+    EXPECT_EQ(s.Atlanan, 2);
+    EXPECT_EQ(s.Mesaj(), u"0 kayıt aktarıldı. 2 kayıt zaten kayıtlı olduğu için aktarılmadı."_s);
+    EXPECT_EQ(sayi(u"PEL_CARILER"_s), 2);
+
+    // exchange rates: dates kept as serial numbers, shared by all firms, the year taken from the date
+    xlsxYaz(yol("kurlar.xlsx"), {{0, 0, u"Tarih"_s},
+                                 {1, 0, QDate(2024, 3, 1)},
+                                 {1, 1, u"USD"_s},
+                                 {1, 2, 32.1234},
+                                 {2, 0, u"02.03.2024"_s},
+                                 {2, 1, u"EUR"_s},
+                                 {2, 2, u"34,5"_s}});
+    s = DosyadanAktar(sablon(5, {u"A"_s, u"B"_s, u"C"_s}), yol("kurlar.xlsx"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(Satirlar(u"SELECT TARIH, YIL, DOVIZ_CINSI, TCMB_DOVIZ_ALIS FROM KURLAR ORDER BY TARIH"_s, true),
+              (QList<QVector<QVariant>>{
+                  {QDate(2024, 3, 1), 2024, u"USD"_s, QVariant::fromValue(Currency::Ondalikli(32.1234))},
+                  {QDate(2024, 3, 2), 2024, u"EUR"_s, QVariant::fromValue(Currency::Ondalikli(34.5))}}));
+}
+
+TEST_F(AktarimTesti, ATextFileImportsWithTheTemplatesDecimalSeparatorAndFirstRow)
+{
+    dosyaYaz(yol("urunler.csv"), "Ürün listesi\nKod;Ad;Miktar;Tutar\nÜ-01;Çikolata (ığüşöç);1.250,5;12.345,67\n"
+                                 "Ü-02;Şeker;3;0,5\n");
+    TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s, {}, u"C"_s, u"D"_s}, 3), yol("urunler.csv"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(s.Mesaj(), u"2 kayıt aktarıldı."_s);
+    EXPECT_EQ(Satirlar(u"SELECT URUN_KODU, URUN_ADI, DONEM_BASI_MIKTAR, DONEM_BASI_TUTAR FROM PEL_URUN_TANIMLARI "
+                       u"WHERE FIRMA_KODU='F1' AND YIL=2024 ORDER BY URUN_KODU"_s,
+                       true),
+              (QList<QVector<QVariant>>{
+                  {u"Ü-01"_s, u"Çikolata (ığüşöç)"_s, 1250.5, QVariant::fromValue(Currency::Ondalikli(12345.67))},
+                  {u"Ü-02"_s, u"Şeker"_s, 3.0, QVariant::fromValue(Currency::Ondalikli(0.5))}}));
+
+    // a template with "." reads "1,250.5" the other way round
+    dosyaYaz(yol("hesaplar.csv"), "Kod,Ad,KDV\n\"600 01\",\"Yurt İçi Satışlar\",\"1,250.5\"\n");
+    s = DosyadanAktar(sablon(2, {u"1"_s, u"2"_s, u"3"_s}, 2, u'.'), yol("hesaplar.csv"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(Tek(u"SELECT KDV FROM PEL_MUH_HESAP_PLANI WHERE HESAP_KODU='600 01'"_s, true), QVariant(1250.5));
+}
+
+TEST_F(AktarimTesti, AFileWithOneBadCellImportsNothingAndNamesTheCell)
+{
+    const QString iyi = u"001;Şeker;5;10,5\n"_s;
+    const struct
+    {
+        QString satir; // the file's third line, after a heading and a good row
+        QString hata;
+    } durumlar[] = {
+        {u"002;Un;beş;1"_s, u"3. satır, C sütunu: Dönem Başı Miktar sayı olmalı (\"beş\")."_s},
+        {u"002;Un;5;1,2,3"_s, u"3. satır, D sütunu: Dönem Başı Tutar sayı olmalı (\"1,2,3\")."_s},
+        {u"002;;5;1"_s, u"3. satır, B sütunu: Ürün Adı boş olamaz."_s},
+        {u"002;"_s + QString(76, u'ş') + u";5;1"_s,
+         u"3. satır, B sütunu: Ürün Adı en çok 75 karakter olabilir (76 karakter yazılmış)."_s},
+        {u"001;Un;5;1"_s, u"3. satır, A sütunu: Ürün Kodu 2. satırda da var."_s},
+    };
+    for (const auto &d : durumlar) {
+        dosyaYaz(yol("bozuk.csv"), (u"Kod;Ad;Miktar;Tutar\n"_s + iyi + d.satir + u'\n').toUtf8());
+        const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s, {}, u"C"_s, u"D"_s}), yol("bozuk.csv"));
+        EXPECT_FALSE(s.Basarili) << d.satir.toStdString();
+        EXPECT_EQ(s.Hatalar, QStringList{d.hata}) << s.Mesaj().toStdString();
+        EXPECT_TRUE(s.Mesaj().startsWith(u"Dosyadan hiçbir kayıt aktarılmadı."_s));
+        EXPECT_EQ(sayi(u"PEL_URUN_TANIMLARI"_s), 0) << d.satir.toStdString();
+    }
+
+    // in a workbook too, and every bad cell is named, a wrong tax number and a wrong date among them
+    xlsxYaz(yol("bozuk.xlsx"), {{1, 0, 1234567890.0},
+                                {1, 1, u"İyi"_s},
+                                {2, 0, u"12345"_s},
+                                {2, 1, u"Kısa numara"_s},
+                                {3, 0, u"1234567891"_s}});
+    TAktarimSonucu s = DosyadanAktar(sablon(1, {u"A"_s, u"B"_s}), yol("bozuk.xlsx"));
+    EXPECT_EQ(s.Hatalar,
+              (QStringList{u"3. satır, A sütunu: Vergi / T.C. Kimlik No 10 ya da 11 rakam olmalı (\"12345\")."_s,
+                           u"4. satır, B sütunu: Ünvanı boş olamaz."_s}));
+    EXPECT_EQ(sayi(u"PEL_CARILER"_s), 0);
+    xlsxYaz(yol("tarih.xlsx"), {{1, 0, u"31.04.2024"_s}, {1, 1, u"USD"_s}});
+    s = DosyadanAktar(sablon(5, {u"A"_s, u"B"_s}), yol("tarih.xlsx"));
+    EXPECT_EQ(s.Hatalar, QStringList{u"2. satır, A sütunu: Tarih geçerli bir tarih olmalı (\"31.04.2024\")."_s});
+    EXPECT_EQ(sayi(u"KURLAR"_s), 0);
+}
+
+TEST_F(AktarimTesti, AStatementThatFailsMidwayLeavesNothingOfTheImport)
+{
+    // the database refuses the second row although every cell is good
+    Calistir(u"ALTER TABLE PEL_URUN_TANIMLARI ADD CONSTRAINT CHK_AKTARIM_TESTI CHECK (URUN_ADI <> 'Yasak')"_s);
+    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (FIRMA_KODU, YIL, URUN_KODU, URUN_ADI) VALUES ('F1', 2024, 'K0', "
+             u"'Önceden')"_s);
+    dosyaYaz(yol("yarim.csv"), "Kod;Ad\nK1;Birinci\nK2;Yasak\nK3;Üçüncü\n");
+    const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s}), yol("yarim.csv"));
+    EXPECT_FALSE(s.Basarili);
+    ASSERT_EQ(s.Hatalar.size(), 1);
+    EXPECT_TRUE(s.Hatalar[0].startsWith(u"3. satır yazılamadı: "_s)) << s.Hatalar[0].toStdString();
+    EXPECT_EQ(Satirlar(u"SELECT URUN_KODU FROM PEL_URUN_TANIMLARI"_s, true), (QList<QVector<QVariant>>{{u"K0"_s}}));
+    // and the shared transaction holds nothing of it for a later commit either
+    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (FIRMA_KODU, YIL, URUN_KODU, URUN_ADI) VALUES ('F1', 2024, 'K9', "
+             u"'Sonra')"_s);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_URUN_TANIMLARI"_s, true).toInt(), 2);
+}
+
+TEST_F(AktarimTesti, ATemplateThatCannotImportSaysSoBeforeReadingRows)
+{
+    dosyaYaz(yol("a.csv"), "x;y\n1;2\n");
+    const struct
+    {
+        TSablonKaydi sablon;
+        QString hata;
+    } durumlar[] = {
+        {sablon(99, {u"A"_s}), u"Şablonun işlem türü (99) tanınmıyor."_s},
+        {sablon(4, {u"A"_s}), u"Şablonda Ürün Adı alanının sütunu belirtilmemiş."_s},
+        {sablon(4, {u"A"_s, u"B+"_s}), u"Şablonda Ürün Adı alanının sütunu (\"B+\") geçersiz."_s},
+        {sablon(4, {u"A"_s, u"B"_s}, 5), u"Dosyada 5. satırdan sonra aktarılacak satır yok."_s},
+    };
+    for (const auto &d : durumlar) {
+        const TAktarimSonucu s = DosyadanAktar(d.sablon, yol("a.csv"));
+        EXPECT_FALSE(s.Basarili);
+        EXPECT_EQ(s.Hatalar, QStringList{d.hata});
+    }
+    FirmaSec(QString(), 0);
+    const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s}), yol("a.csv"));
+    EXPECT_EQ(s.Hatalar, QStringList{u"Aktarım için önce bir firma seçin."_s});
+    EXPECT_EQ(sayi(u"PEL_URUN_TANIMLARI"_s), 0);
+}
+
+// ---- The screen ----
+
+TEST_F(AktarimTesti, TheEditorSavesItsFieldsAndKeepsTheLoginColumnsAsTheyAre)
+{
+    const QString muhurlu = GizliMetinSifrele(u"Parola-1"_s);
+    Calistir(u"INSERT INTO GNL_AKTARIM_SABLONLARI (KODU, ISLEM_TURU, SABLON_ADI, DOSYA_TURU, BASLANGIC_SATIR_NO, "
+             u"ONDALIK_AYRAK, OTURUM_ADRES, OTURUM_KULLANICI, OTURUM_PAROLA, E01D, E30D) VALUES ('CARI', 1, 'Eski', "
+             u"0, 2, ',', '10.0.0.1', 'kullanıcı', '%1', 'A', 'Z')"_s.arg(muhurlu));
+    const int id = Tek(u"SELECT ID FROM GNL_AKTARIM_SABLONLARI"_s).toInt();
+    const auto oturum = [this] {
+        return Satirlar(u"SELECT OTURUM_ADRES, OTURUM_KULLANICI, OTURUM_PAROLA FROM GNL_AKTARIM_SABLONLARI"_s, true);
+    };
+    const auto onceki = oturum();
+
+    TGenel_AktarimSablon_Detay ekran;
+    ASSERT_EQ(ekran.SablonSayisi(), 1);
+    ASSERT_TRUE(ekran.SablonAc(id));
+    // no editor of the screen shows the login columns
+    for (QLineEdit *e : ekran.findChildren<QLineEdit *>())
+        for (const QString &gizli : {u"10.0.0.1"_s, u"kullanıcı"_s, muhurlu, u"Parola-1"_s})
+            EXPECT_NE(e->text(), gizli) << e->objectName().toStdString();
+    ekran.findChild<QLineEdit *>(u"edSablonAdi"_s)->setText(u"Cari hesaplar (banka)"_s);
+    ekran.findChild<QComboBox *>(u"cbDosyaTuru"_s)->setCurrentIndex(adtMetin);
+    ekran.findChild<QSpinBox *>(u"spBaslangicSatirNo"_s)->setValue(4);
+    ekran.findChild<QLineEdit *>(u"edOndalikAyrac"_s)->setText(u"."_s);
+    ekran.SutunYaz(u"UNVANI"_s, u"c"_s);
+    ASSERT_TRUE(ekran.Kaydet()) << mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(oturum(), onceki);
+    TSablonKaydi s;
+    ASSERT_TRUE(AktarimSablonuOku(u"CARI"_s, 0, s, 1));
+    EXPECT_EQ(s.SABLON_ADI, u"Cari hesaplar (banka)"_s);
+    EXPECT_EQ(s.DOSYA_TURU, int(adtMetin));
+    EXPECT_EQ(s.BASLANGIC_SATIR_NO, 4);
+    EXPECT_EQ(s.ONDALIK_AYRAC, QChar(u'.'));
+    EXPECT_EQ(s.SutunDegerleri[0], u"A"_s);
+    EXPECT_EQ(s.SutunDegerleri[1], u"C"_s);
+    // a column of a field the kind does not have stays
+    EXPECT_EQ(s.SutunDegerleri[29], u"Z"_s);
+    // the reader hands the sealed password on opened
+    EXPECT_EQ(s.OTURUM_PAROLA, u"Parola-1"_s);
+
+    // refused saves change nothing
+    const struct
+    {
+        const char *alan;
+        QString deger;
+        QString mesaj;
+    } hatalar[] = {
+        {"edKodu", QString(), u"Şablon kodunu yazın."_s},
+        {"edOndalikAyrac", u";"_s, u"Ondalık ayracı virgül (,) ya da nokta (.) olmalı."_s},
+        {"UNVANI", u"A1"_s,
+         u"Ünvanı alanının sütunu (\"A1\") geçersiz: A, B, ... IV ya da 1 ile 256 arası bir sayı yazın."_s},
+        {"UNVANI", QString(), u"Ünvanı alanının okunacağı sütunu yazın."_s},
+    };
+    for (const auto &h : hatalar) {
+        ASSERT_TRUE(ekran.SablonAc(id));
+        if (QLineEdit *e = ekran.findChild<QLineEdit *>(QString::fromLatin1(h.alan)))
+            e->setText(h.deger);
+        else
+            ekran.SutunYaz(QString::fromLatin1(h.alan), h.deger);
+        mesajlar.clear();
+        EXPECT_FALSE(ekran.Kaydet()) << h.alan;
+        EXPECT_EQ(mesajlar, QStringList{h.mesaj});
+    }
+    EXPECT_EQ(Tek(u"SELECT SABLON_ADI FROM GNL_AKTARIM_SABLONLARI"_s, true), QVariant(u"Cari hesaplar (banka)"_s));
+
+    // a new template: a code taken in the same kind is refused, another kind may have it
+    ekran.YeniSablon();
+    ekran.findChild<QLineEdit *>(u"edKodu"_s)->setText(u"CARI"_s);
+    ekran.findChild<QLineEdit *>(u"edSablonAdi"_s)->setText(u"Yeni"_s);
+    ekran.SutunYaz(u"VERGI_TC_NO"_s, u"A"_s);
+    ekran.SutunYaz(u"UNVANI"_s, u"B"_s);
+    mesajlar.clear();
+    EXPECT_FALSE(ekran.Kaydet());
+    EXPECT_EQ(mesajlar, QStringList{u"\"Cari Hesaplar\" işlem türünde \"CARI\" kodlu bir şablon zaten var."_s});
+    auto *tur = ekran.findChild<QComboBox *>(u"cbIslemTuru"_s);
+    tur->setCurrentIndex(tur->findData(4));
+    ekran.SutunYaz(u"URUN_KODU"_s, u"A"_s);
+    ekran.SutunYaz(u"URUN_ADI"_s, u"B"_s);
+    ASSERT_TRUE(ekran.Kaydet()) << mesajlar.join(u" | "_s).toStdString();
+    EXPECT_GT(ekran.AcikSablonID(), id);
+    EXPECT_EQ(ekran.SablonSayisi(), 2);
+    ASSERT_TRUE(AktarimSablonuOku(u"CARI"_s, 0, s, 4));
+    EXPECT_EQ(s.SutunDegerleri[1], u"B"_s);
+
+    // delete after the question
+    ASSERT_TRUE(ekran.Sil());
+    EXPECT_EQ(ekran.SablonSayisi(), 1);
+    EXPECT_EQ(oturum(), onceki);
+}
+
+TEST_F(AktarimTesti, TheImportCommandImportsTheChosenFileByTheOpenTemplate)
+{
+    Calistir(u"INSERT INTO GNL_AKTARIM_SABLONLARI (KODU, ISLEM_TURU, SABLON_ADI, DOSYA_TURU, BASLANGIC_SATIR_NO, "
+             u"ONDALIK_AYRAK, E01D, E02D, E04D) VALUES ('URUN', 4, 'Ürünler', 0, 2, ',', 'A', 'B', 'C')"_s);
+    xlsxYaz(yol("urunler.xlsx"), {{0, 0, u"Kod"_s}, {1, 0, u"Ü1"_s}, {1, 1, u"Çay"_s}, {1, 2, 2.5}});
+    TGenel_AktarimSablon_Detay ekran;
+    ASSERT_TRUE(ekran.SablonAc(Tek(u"SELECT ID FROM GNL_AKTARIM_SABLONLARI"_s).toInt()));
+    QString sorulan;
+    modalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<QFileDialog *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        sorulan = f->nameFilters().value(0);
+        f->selectFile(yol("urunler.xlsx"));
+        return int(QDialog::Accepted);
+    };
+    ekran.VelnaForm1->Islemler()->IceAktar->Baslat();
+    EXPECT_EQ(sorulan, u"Excel Çalışma Kitabı (*.xlsx)"_s);
+    EXPECT_EQ(mesajlar, QStringList{u"1 kayıt aktarıldı."_s});
+    EXPECT_EQ(Satirlar(u"SELECT URUN_KODU, URUN_ADI, DONEM_BASI_MIKTAR FROM PEL_URUN_TANIMLARI"_s, true),
+              (QList<QVector<QVariant>>{{u"Ü1"_s, u"Çay"_s, 2.5}}));
+
+    // a cancelled choice imports nothing
+    modalCevabi = nullptr;
+    mesajlar.clear();
+    ekran.VelnaForm1->Islemler()->IceAktar->Baslat();
+    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_EQ(sayi(u"PEL_URUN_TANIMLARI"_s), 1);
+}
+
+} // namespace
