@@ -1678,7 +1678,7 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
 
 // --- index statistics ------------------------------------------------------------------------------------------
 
-int IndeksIstatistikleriniYenile(TVeritabani &vt)
+int IndeksIstatistikleriniYenile(TVeritabani &vt, const QString &tablo)
 {
     if (!vt.Connected())
         throw TVeritabaniHatasi(u"Veritabanı bağlantısı açık değil."_s);
@@ -1687,7 +1687,10 @@ int IndeksIstatistikleriniYenile(TVeritabani &vt)
     {
         TSorgu s(&vt, tr);
         s.SetSQL(u"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
-                 u"COALESCE(RDB$INDEX_INACTIVE, 0) = 0 ORDER BY RDB$INDEX_NAME"_s);
+                 u"COALESCE(RDB$INDEX_INACTIVE, 0) = 0"_s +
+                 (tablo.isEmpty() ? QString() : u" AND RDB$RELATION_NAME = :TABLO"_s) + u" ORDER BY RDB$INDEX_NAME"_s);
+        if (!tablo.isEmpty())
+            s.ParamByName(u"TABLO"_s).SetValue(tablo.toUpper());
         for (s.ExecQuery(); !s.Eof(); s.Next())
             adlar << s.Value(0).toString();
     }

@@ -89,5 +89,6 @@ QStringList ViewASKontrolu(const QStringList &ViewSQL);
 // SET STATISTICS INDEX for every active user index (constraint indexes included), in one commit: the optimiser
 // reads selectivity from these numbers, which an index keeps from when it was made (an empty table) until told.
 // Called after the rows of a creation or an upgrade are in, after an index rebuild and after any bulk load. The
-// number of indexes refreshed; errors reach the caller (nothing of the run is committed then).
-int IndeksIstatistikleriniYenile(TVeritabani &vt);
+// number of indexes refreshed; errors reach the caller (nothing of the run is committed then). With a table name
+// only that table's indexes, for a load into one table.
+int IndeksIstatistikleriniYenile(TVeritabani &vt, const QString &tablo = {});

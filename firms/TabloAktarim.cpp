@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/Currency.h"
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -10,6 +11,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VOZInsert.h"
 #include "database/VeriTasarimi.h"
+#include "database/VeritabaniOlusturucu.h"
 #include "firms/TabloOkuyucular.h"
 #include "framework/VeriBaglantisi.h"
 
@@ -549,8 +551,15 @@ TAktarimSonucu TabloAktar(const TSablonKaydi &sablon, const TTabloVerisi &veri, 
         ++eklenen;
     }
     kayitNoktasi.Bitir();
-    if (eklenen > 0)
+    if (eklenen > 0) {
         transaction->CommitRetaining();
+        // the optimiser still sees the table as it was before the load
+        try {
+            IndeksIstatistikleriniYenile(*tasarim->DefaultDatabase, tablo);
+        } catch (const TVeritabaniHatasi &e) {
+            qWarning("index statistics not refreshed after an import: %s", qPrintable(e.Mesaj()));
+        }
+    }
     sonuc.Basarili = true;
     sonuc.Eklenen = eklenen;
     sonuc.Atlanan = atlanan;

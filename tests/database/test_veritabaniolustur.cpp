@@ -297,6 +297,11 @@ TEST_F(Olusturucu, IndexStatisticsFollowTheRowsOnlyWhenRefreshed)
     v.DatabaseName = VeritabaniYolu();
     EXPECT_THROW(IndeksIstatistikleriniYenile(v), TVeritabaniHatasi) << "not connected";
     v.Connect();
+    // one table's own indexes only, whatever the case of its name
+    const int tablonun = IndeksIstatistikleriniYenile(v, u"stok"_s);
+    EXPECT_EQ(tablonun, deger(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'STOK'"_s).toInt());
+    EXPECT_DOUBLE_EQ(istatistik(u"IND_STOK_FIYAT"_s), 0.25);
+    EXPECT_EQ(IndeksIstatistikleriniYenile(v, u"YOK_BOYLE_TABLO"_s), 0);
     const int sayi = IndeksIstatistikleriniYenile(v);
     EXPECT_EQ(sayi, deger(u"SELECT COUNT(*) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s).toInt());
     // four distinct prices: a quarter

@@ -388,6 +388,9 @@ TEST_F(AktarimTesti, AWorkbookImportsCurrentAccountsAndDatesIntoTheirTables)
                        true),
               (QList<QVector<QVariant>>{{u"F1"_s, 2024, u"1234567890"_s, u"Çağlayan Gıda Ltd. Şti."_s, u"İSTANBUL"_s},
                                         {u"F1"_s, 2024, u"12345678901"_s, u"Ayşe Öztürk"_s, QVariant()}}));
+    // the optimiser is told of the loaded rows: two distinct tax numbers
+    EXPECT_EQ(Satirlar(u"SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IND_PEL_CARILER_TC'"_s, true),
+              (QList<QVector<QVariant>>{{0.5}}));
 
     // the same file again adds nothing twice
     s = DosyadanAktar(sablon(1, {u"A"_s, u"B"_s}), yol("cariler.xlsx"));
