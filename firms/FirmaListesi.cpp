@@ -52,6 +52,7 @@ QPointer<TFirmaListesi_Sanal> tekFirmaListesi;
 } // namespace
 
 std::function<bool()> FirmaListesiOturumKancasi;
+std::function<void()> FirmaListesiYeniFirmaKancasi;
 
 TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(new Ui::TFirmaListesi_Sanal)
 {
@@ -85,6 +86,9 @@ TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(
     QPushButton *yazdir = ui->dugmeler->addButton(QStringLiteral("Yazdır"), QDialogButtonBox::ActionRole);
     yazdir->setObjectName(QStringLiteral("btnYazdir"));
     connect(yazdir, &QPushButton::clicked, this, [this] { done(YazdirSonucu); });
+    QPushButton *yeni = ui->dugmeler->addButton(QStringLiteral("Yeni Firma"), QDialogButtonBox::ActionRole);
+    yeni->setObjectName(QStringLiteral("btnYeniFirma"));
+    connect(yeni, &QPushButton::clicked, this, [this] { done(YeniFirmaSonucu); });
 }
 
 TFirmaListesi_Sanal::~TFirmaListesi_Sanal() = default;
@@ -153,6 +157,11 @@ bool TFirmaListesi_Sanal::Execute(const QString &Aranan)
     const int sonuc = ModalGoster(this);
     if (sonuc == YazdirSonucu) {
         listeyiYazdir();
+        return false;
+    }
+    if (sonuc == YeniFirmaSonucu) {
+        if (FirmaListesiYeniFirmaKancasi)
+            FirmaListesiYeniFirmaKancasi();
         return false;
     }
     return sonuc == QDialog::Accepted && !OdakliSatir().FirmaKodu.isEmpty();

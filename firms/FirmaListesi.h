@@ -28,10 +28,12 @@ public:
     bool ModulDegismesin = false;
 
     // Fills the year choice with the years on record (the working year selected), prepares the list and shows it
-    // modally with the search text; true when the user took a firm. "Yazdır" prints the list and answers false.
+    // modally with the search text; true when the user took a firm. "Yazdır" prints the list and answers false;
+    // "Yeni Firma" closes it, answers false and opens the new-firm screen.
     bool Execute(const QString &Aranan = QString());
-    // The modal result of "Yazdır".
+    // The modal results of "Yazdır" and "Yeni Firma".
     static constexpr int YazdirSonucu = 2;
+    static constexpr int YeniFirmaSonucu = 3;
     // Fills the list for a year without showing it.
     void Hazirla(int Yil);
 
@@ -62,6 +64,9 @@ private:
 // The one picker, created on first use; null until the login is confirmed, which the shell tells.
 TFirmaListesi_Sanal *FirmaListesiFormunuAl();
 extern std::function<bool()> FirmaListesiOturumKancasi;
+// Opens the new-firm screen: without a firm the firm module's commands are hidden, so an empty list would
+// otherwise leave a first start with no way to its first firm.
+extern std::function<void()> FirmaListesiYeniFirmaKancasi;
 
 // Registers the firm list's screens (new firm, modules, new year) with the navigator by name.
 void FirmaListesiSiniflariniKaydet();

@@ -284,6 +284,13 @@ void TMerkez::BaglamiHazirla()
 
     // The commands' ways into the working context; the picker exists only once the login is confirmed.
     FirmaListesiOturumKancasi = [] { return OturumAcik; };
+    FirmaListesiYeniFirmaKancasi = [this] {
+        QAction *a = Aksiyon(QStringLiteral("actBuro_YeniFirma"));
+        if (!a && Proje)
+            a = Proje->MenuAksiyonu(QStringLiteral("actBuro_YeniFirma"));
+        if (a)
+            AksiyonTetiklendi(a);
+    };
     FirmaSecimKancasi = [](int ListeTipi, QString &FirmaKodu) {
         TFirmaListesi_Sanal *liste = FirmaListesiFormunuAl();
         if (!liste)

@@ -126,7 +126,14 @@ protected:
 
 TEST_F(FirmaKomutlari, ANewFirmIsMadePickedAndShownThenCarriedIntoTheNextYear)
 {
-    tetikle("actBuro_YeniFirma");
+    // with no firm yet the firm module's commands are hidden: the first one is made from the empty picker
+    EXPECT_FALSE(m().Aksiyon(u"actModul_FirmaYonetimi"_s)->isVisible());
+    program->modalCevabi = [](QDialog &d) {
+        return qobject_cast<TFirmaListesi_Sanal *>(&d) ? TFirmaListesi_Sanal::YeniFirmaSonucu : int(QDialog::Rejected);
+    };
+    tetikle("actModul_FirmaListesi");
+    program->modalCevabi = nullptr;
+    EXPECT_TRUE(Firma.GercekKod.isEmpty());
     auto *yeni = aktifEkran<TBuro_YeniFirma>();
     ASSERT_NE(yeni, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
     const int yil = yeni->edYil->value();

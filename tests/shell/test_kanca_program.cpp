@@ -374,6 +374,7 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"AktifKullaniciGruplariniYenile", bagli(TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile)},
         // firms
         {"FirmaListesiOturumKancasi", bagli(FirmaListesiOturumKancasi)},
+        {"FirmaListesiYeniFirmaKancasi", bagli(FirmaListesiYeniFirmaKancasi)},
         // the main window's
         {"PersonelDonemiSecimKancasi", uye(&TMerkez::PersonelDonemiSecimKancasi)},
         {"AySecimKancasi", uye(&TMerkez::AySecimKancasi)},
