@@ -156,7 +156,7 @@ bool TGenel_AktarimSablon_Detay::SablonAc(int id)
     const int turIndeksi = ui->cbIslemTuru->findData(s.ISLEM_TURU);
     ui->cbIslemTuru->setCurrentIndex(turIndeksi);
     ui->cbDosyaTuru->setCurrentIndex(qBound(0, s.DOSYA_TURU, ui->cbDosyaTuru->count() - 1));
-    ui->edDosyaKonum->setText(s.DOSYA_KONUM);
+    ui->edDosyaKonum_NM->setText(s.DOSYA_KONUM);
     ui->spBaslangicSatirNo->setValue(qMax(1, s.BASLANGIC_SATIR_NO));
     ui->edOndalikAyrac->setText(QString(s.ONDALIK_AYRAC));
     fDolduruluyor = false;
@@ -178,7 +178,7 @@ void TGenel_AktarimSablon_Detay::YeniSablon()
     ui->edSablonAdi->clear();
     ui->cbIslemTuru->setCurrentIndex(0);
     ui->cbDosyaTuru->setCurrentIndex(adtXlsx);
-    ui->edDosyaKonum->clear();
+    ui->edDosyaKonum_NM->clear();
     ui->spBaslangicSatirNo->setValue(2);
     ui->edOndalikAyrac->setText(QStringLiteral(","));
     ui->grSablonlar->clearSelection();
@@ -240,7 +240,7 @@ TSablonKaydi TGenel_AktarimSablon_Detay::EditordekiSablon() const
     s.SABLON_ADI = ui->edSablonAdi->text().trimmed();
     s.ISLEM_TURU = ui->cbIslemTuru->currentData().toInt();
     s.DOSYA_TURU = ui->cbDosyaTuru->currentIndex();
-    s.DOSYA_KONUM = ui->edDosyaKonum->text().trimmed();
+    s.DOSYA_KONUM = ui->edDosyaKonum_NM->text().trimmed();
     s.BASLANGIC_SATIR_NO = ui->spBaslangicSatirNo->value();
     const QString ayrac = ui->edOndalikAyrac->text().trimmed();
     s.ONDALIK_AYRAC = ayrac.isEmpty() ? QChar(u',') : ayrac.at(0);
@@ -380,7 +380,7 @@ QString TGenel_AktarimSablon_Detay::dosyaSor()
     d.setFileMode(QFileDialog::ExistingFile);
     d.setNameFilter(AktarimDosyaFiltresi(ui->cbDosyaTuru->currentIndex()));
     // The template's place is where the choice starts.
-    const QFileInfo konum(ui->edDosyaKonum->text().trimmed());
+    const QFileInfo konum(ui->edDosyaKonum_NM->text().trimmed());
     if (konum.isDir())
         d.setDirectory(konum.absoluteFilePath());
     else if (!konum.filePath().isEmpty())
@@ -394,7 +394,7 @@ void TGenel_AktarimSablon_Detay::DosyaSec()
 {
     const QString yol = dosyaSor();
     if (!yol.isEmpty())
-        ui->edDosyaKonum->setText(yol);
+        ui->edDosyaKonum_NM->setText(yol);
 }
 
 TAktarimSonucu TGenel_AktarimSablon_Detay::Aktar(const QString &yol)

@@ -249,7 +249,7 @@ void TAyarlar_Sanal::izgaralariKur()
             auto *duzen = new QHBoxLayout(kutu);
             duzen->setContentsMargins(0, 0, 0, 0);
             auto *e = new QLineEdit(kutu);
-            e->setObjectName(QStringLiteral("edDosya"));
+            e->setObjectName(QStringLiteral("edDosya_NM"));
             auto *sec = new QToolButton(kutu);
             sec->setText(QStringLiteral("..."));
             duzen->addWidget(e);

@@ -80,12 +80,12 @@ int TFirmaYedekEkrani::Yil() const
 
 QString TFirmaYedekEkrani::Dosya() const
 {
-    return ui->edDosya->text().trimmed();
+    return ui->edDosya_NM->text().trimmed();
 }
 
 void TFirmaYedekEkrani::DosyaAta(const QString &dosya)
 {
-    ui->edDosya->setText(QDir::toNativeSeparators(dosya));
+    ui->edDosya_NM->setText(QDir::toNativeSeparators(dosya));
 }
 
 QString TFirmaYedekEkrani::Bilgi() const
@@ -134,7 +134,7 @@ TFirmaYedekle::TFirmaYedekle(QWidget *sahip)
     };
     connect(ui->edFirmaKodu, &QLineEdit::textEdited, this, degisti);
     connect(ui->edYil, &QSpinBox::valueChanged, this, degisti);
-    connect(ui->edDosya, &QLineEdit::textEdited, this, [this] { fDosyaSecildi = true; });
+    connect(ui->edDosya_NM, &QLineEdit::textEdited, this, [this] { fDosyaSecildi = true; });
 }
 
 void TFirmaYedekle::varsayilanDosya()
@@ -174,7 +174,7 @@ void TFirmaYedekle::Calistir()
 TFirmaGeriYukle::TFirmaGeriYukle(QWidget *sahip)
     : TFirmaYedekEkrani(sahip, u"FirmaGeriYukle"_s, u"Firma / Yıl Geri Yükle"_s, u"Geri Yükle"_s)
 {
-    connect(ui->edDosya, &QLineEdit::editingFinished, this, [this] { YedekBilgisiniGoster(); });
+    connect(ui->edDosya_NM, &QLineEdit::editingFinished, this, [this] { YedekBilgisiniGoster(); });
 }
 
 void TFirmaGeriYukle::DosyaSec()
@@ -221,6 +221,17 @@ void TFirmaGeriYukle::Calistir()
     if (dosya.isEmpty()) {
         MesajKutusuGoster(u"Geri yüklenecek yedek dosyasını seçin."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
         return;
+    }
+    // A file that is no backup at all is refused before the question; the restore checks it whole again.
+    {
+        TFirmaYedekBilgisi b;
+        KumSaatiAc(u"Yedek dosyası okunuyor.."_s);
+        const TFirmaYedekSonucu okunan = FirmaYedeginiOku(dosya, &b);
+        KumSaatiKapat();
+        if (!okunan.Tamam) {
+            SonucuGoster(okunan, QString());
+            return;
+        }
     }
     if (MesajKutusuGoster(u"%1 firmasının %2 yılına ait bütün kayıtlar silinip yedektekilerle değiştirilecek. "
                           u"Onaylıyor musunuz?"_s.arg(FirmaKodu())

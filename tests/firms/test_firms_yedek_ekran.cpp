@@ -109,6 +109,12 @@ TEST_F(FirmaYedekEkraniTesti, TheCommandsOpenTheScreensThatBackUpAndRestoreTheWo
     Calistir(u"DELETE FROM GNL_TANIMLAR"_s);
     TFirmaGeriYukle *g = komutlaAc<TFirmaGeriYukle>("actFirmaGeriYukle");
     ASSERT_NE(g, nullptr);
+    // a missing file is refused without the question
+    mesajlar.clear();
+    g->DosyaAta(Klasor() + u"/yok.FYD"_s);
+    g->actCalistir->trigger();
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_TRUE(mesajlar.first().startsWith(u"Yedek dosyası bulunamadı"_s)) << mesajlar.first().toStdString();
     g->DosyaAta(dosya);
     g->YedekBilgisiniGoster();
     EXPECT_TRUE(g->Bilgi().startsWith(u"Yedekteki firma: K1, yıl: 2024\n"_s)) << g->Bilgi().toStdString();
