@@ -235,6 +235,20 @@ struct TSatirDeposu
         sonYer = QVector<quint32>(sutunlar.size(), 0);
     }
 
+    // Empties the store for the next row of a forward-only walk, keeping the block rows are added to.
+    void bosalt()
+    {
+        if (acikBlok > 0)
+            std::swap(bloklar[0], bloklar[size_t(acikBlok)]);
+        bloklar.resize(acikBlok >= 0 ? 1 : 0);
+        acikBlok = bloklar.empty() ? -1 : 0;
+        dolu = 0;
+        konumlar.clear();
+        ayrik.clear();
+        bosAyrik.clear();
+        sonSatir = -1;
+    }
+
     void temizle()
     {
         bloklar.clear();
@@ -1272,7 +1286,8 @@ TVeritabaniHatasi desteksizTip(const TAlanBilgisi &b)
 void TSorgu::satirOku()
 {
     const int n = int(fAlanlar.size());
-    // The row of the last fetch is filled again in place unless a data set keeps it.
+    // The row of the last fetch is filled again in place unless a data set keeps it; a value of the kind the
+    // column held in the last row takes the new value in its place.
     if (fSatir.size() != n || !fSatir.isDetached())
         fSatir = QVector<QVariant>(n);
     QVariant *satir = fSatir.data();
@@ -1298,13 +1313,16 @@ void TSorgu::satirOku()
                 bas = yer + 2;
             }
             if (b.KarakterSeti == csOctets) {
-                v = (b.Tip == SQL_TEXT && uzunluk == 16) ? QVariant(guidCoz(bas)) : QVariant(QByteArray(bas, uzunluk));
+                if (b.Tip == SQL_TEXT && uzunluk == 16)
+                    v.setValue(guidCoz(bas));
+                else
+                    v.setValue(QByteArray(bas, uzunluk));
             } else {
                 // the blanks a CHAR is padded with go before decoding: a blank is one byte in UTF-8
                 if (b.Tip == SQL_TEXT && KarakterAlanlariKirp)
                     while (uzunluk > 0 && bas[uzunluk - 1] == ' ')
                         --uzunluk;
-                v = QString::fromUtf8(bas, uzunluk);
+                v.setValue(QString::fromUtf8(bas, uzunluk));
             }
             break;
         }
@@ -1313,42 +1331,42 @@ void TSorgu::satirOku()
         case SQL_INT64: {
             const qint64 x = tamsayiOku(yer, b.Tip == SQL_SHORT ? 2 : (b.Tip == SQL_LONG ? 4 : 8));
             if (b.Olcek == -4)
-                v = QVariant::fromValue(Currency::HamDegerden(x));
+                v.setValue(Currency::HamDegerden(x));
             else if (b.Olcek < 0)
-                v = double(x) / double(onUstu(-b.Olcek));
+                v.setValue(double(x) / double(onUstu(-b.Olcek)));
             else if (b.Tip == SQL_INT64)
-                v = qlonglong(x);
+                v.setValue(qlonglong(x));
             else
-                v = int(x);
+                v.setValue(int(x));
             break;
         }
         case SQL_FLOAT:
-            v = double(oku<float>(yer));
+            v.setValue(double(oku<float>(yer)));
             break;
         case SQL_DOUBLE:
         case SQL_D_FLOAT:
-            v = oku<double>(yer);
+            v.setValue(oku<double>(yer));
             break;
         case SQL_BOOLEAN:
-            v = *reinterpret_cast<const unsigned char *>(yer) != 0;
+            v.setValue(*reinterpret_cast<const unsigned char *>(yer) != 0);
             break;
         case SQL_TYPE_DATE:
-            v = tarihCoz(oku<ISC_DATE>(yer));
+            v.setValue(tarihCoz(oku<ISC_DATE>(yer)));
             break;
         case SQL_TYPE_TIME:
-            v = saatCoz(oku<ISC_TIME>(yer));
+            v.setValue(saatCoz(oku<ISC_TIME>(yer)));
             break;
         case SQL_TIMESTAMP:
-            v = zamanCoz(yer);
+            v.setValue(zamanCoz(yer));
             break;
         case SQL_BLOB: {
             const QByteArray veri = d->cagir([&](ThrowStatusWrapper *st) {
                 return blobOku(Database->Attachment(), Transaction->Handle(), st, yer);
             });
             if (b.AltTip == 1)
-                v = QString::fromUtf8(veri);
+                v.setValue(QString::fromUtf8(veri));
             else
-                v = veri;
+                v.setValue(veri);
             break;
         }
         default:
@@ -1679,13 +1697,9 @@ void TVeriKumesi::Open()
     fAcik = true;
     fDurum = dsBrowse;
     fHepsiGeldi = false;
-    if (!fTekYonluAcik)
-        fDepo->hazirla(Alanlar());
+    fDepo->hazirla(Alanlar());
     if (fSorgu->Open() && !fSorgu->Eof()) {
-        if (fTekYonluAcik)
-            fTekSatirVar = true;
-        else
-            fSorgu->satiriPaketle(*fDepo);
+        fSorgu->satiriPaketle(*fDepo);
         fOkunan = 1;
     } else
         fHepsiGeldi = true;
@@ -1700,7 +1714,6 @@ void TVeriKumesi::Close()
     const bool acikti = fAcik;
     fSorgu->Close();
     fDepo->temizle();
-    fTekSatirVar = false;
     fDuzenlenen.clear();
     fKonum = -1;
     fAcik = false;
@@ -1715,11 +1728,12 @@ bool TVeriKumesi::birSatirDaha()
 {
     if (fHepsiGeldi)
         return false;
-    // forward-only: the query fills its one row again in place, and its last row stays current as it does when
-    // all are kept; otherwise the row goes from the row message into the store
-    if (fTekYonluAcik ? fSorgu->Next() : fSorgu->ileri(false)) {
-        if (!fTekYonluAcik)
-            fSorgu->satiriPaketle(*fDepo);
+    // the row goes from the row message into the store; forward-only the store holds that one row, and the last
+    // row stays current as it does when all are kept
+    if (fSorgu->ileri(false)) {
+        if (fTekYonluAcik)
+            fDepo->bosalt();
+        fSorgu->satiriPaketle(*fDepo);
         ++fOkunan;
         return true;
     }
@@ -1760,10 +1774,9 @@ int TVeriKumesi::DahaGetir(int adet)
     return gelen;
 }
 
-void TVeriKumesi::kapaliysaHata() const
+void TVeriKumesi::kapaliHatasi()
 {
-    if (!fAcik)
-        throw TVeritabaniHatasi(QStringLiteral("Veri kümesi kapalı: işlem yapılamaz."));
+    throw TVeritabaniHatasi(QStringLiteral("Veri kümesi kapalı: işlem yapılamaz."));
 }
 
 void TVeriKumesi::taramayaDon()
@@ -1932,8 +1945,6 @@ bool TVeriKumesi::Locate(const QString &alanlar, const QVariant &degerler, TLoca
 QVariant TVeriKumesi::Value(int i) const
 {
     kapaliysaHata();
-    if (fTekYonluAcik)
-        return fTekSatirVar ? fSorgu->Value(i) : QVariant();
     if (fKonum < 0 || fKonum >= fDepo->size())
         return QVariant();
     if (duzenleniyor())
@@ -1943,15 +1954,13 @@ QVariant TVeriKumesi::Value(int i) const
 
 int TVeriKumesi::RecordCount() const
 {
-    return fTekYonluAcik ? int(fTekSatirVar) : fDepo->size();
+    return fDepo->size();
 }
 
 QVariant TVeriKumesi::SatirDegeri(int satir, int alan) const
 {
     if (satir < 0 || satir >= RecordCount())
         return QVariant();
-    if (fTekYonluAcik)
-        return fSorgu->Value(alan);
     if (satir == fKonum && duzenleniyor())
         return fDuzenlenen.value(alan);
     return fDepo->deger(satir, alan);
@@ -1961,8 +1970,6 @@ QVector<QVariant> TVeriKumesi::Satir(int i) const
 {
     if (i < 0 || i >= RecordCount())
         return QVector<QVariant>();
-    if (fTekYonluAcik)
-        return fSorgu->Satir();
     if (i == fKonum && duzenleniyor())
         return fDuzenlenen;
     return fDepo->satir(i);

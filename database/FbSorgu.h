@@ -192,7 +192,7 @@ public:
     TGenIDZamani WhenGetGenID = wgNever;
     bool AutoCommit = false;
     // Forward-only reading, for callers that walk the rows once (reports, exports, totals): only the current row
-    // is held and the query fills it in place on every Next. Going back, searching and editing are refused;
+    // is held, packed again on every Next. Going back, searching and editing are refused;
     // FetchAll and DahaGetir bring nothing into the set. Takes effect at Open.
     bool TekYonlu = false;
 
@@ -266,7 +266,12 @@ protected:
 private:
     struct Degistirme;
     bool birSatirDaha();
-    void kapaliysaHata() const;
+    void kapaliysaHata() const
+    {
+        if (!fAcik)
+            kapaliHatasi();
+    }
+    [[noreturn]] static void kapaliHatasi();
     void tekYonluysaHata() const;
     void taramayaDon();
     void yeniSatir(bool sonaEkle);
@@ -282,9 +287,8 @@ private:
 
     std::unique_ptr<TSorgu> fSorgu;
     std::unique_ptr<Degistirme> fDegistirme;
-    // Every row kept: packed in the store. Forward-only: the query's own row, when one is held.
+    // The rows held, packed; forward-only at most the current one.
     std::unique_ptr<TSatirDeposu> fDepo;
-    bool fTekSatirVar = false;
     int fKonum = -1;
     bool fAcik = false;
     bool fHepsiGeldi = false;

@@ -5,11 +5,12 @@
 //
 // Rows: 100,000, or the number given as --satir=N (e.g. --satir=1000000). Peak memory is process-wide: run one
 // case per process (--benchmark_filter=...) to read tepe_rss_mib of that case alone; bellek_artisi_mib is the
-// growth of the resident set during the case, ham_mib the raw bytes of the rows read: the sum of the values' natural
-// sizes (a number or date at its width in the row message, text its UTF-8 bytes, a CHAR without its padding, a null
-// nothing), bellek_orani the one over the other. Goals for keep-all reading: within 1.3 times the raw cursor, and
-// memory growth at most twice the raw bytes. PELORIN_BENCH_OKUMA=<file> keeps the rows read between runs.
-// Arguments: BM_HamImlec/<fields>, BM_VOZTablo/alan:<fields>/tek_yonlu:<1 forward-only, 0 every row kept>.
+// growth of the resident set during the case, islemci_ms the processor time of the timed part, ham_mib the raw bytes of
+// the rows read: the sum of the values' natural sizes (a number or date at its width in the row message, text its UTF-8
+// bytes, a CHAR without its padding, a null nothing), bellek_orani the one over the other. Goals for keep-all reading:
+// within 1.3 times the raw cursor, and memory growth at most twice the raw bytes. PELORIN_BENCH_OKUMA=<file> keeps the
+// rows read between runs. Arguments: BM_HamImlec/<fields>, BM_VOZTablo/alan:<fields>/tek_yonlu:<1 forward-only, 0 every
+// row kept>.
 
 #include "common/Currency.h"
 #include "database/FbHata.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <ctime>
 #include <firebird/Interface.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -60,6 +62,15 @@ double tepeRssMiB()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return double(r.ru_maxrss) / 1024.0;
+}
+
+// The processor time of the process (every thread), in milliseconds: on a loaded machine it varies less than the
+// elapsed time.
+double islemciMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 double rssMiB()
@@ -447,8 +458,9 @@ double hamMiB(TVeritabani &v, const QStringList &alanlar)
     return bilinen[anahtar] = double(bayt) / (1024.0 * 1024.0);
 }
 
-void sonuclar(benchmark::State &state, const QElapsedTimer &saat, double rss0, int okunan, qint64 toplam)
+void sonuclar(benchmark::State &state, const QElapsedTimer &saat, double rss0, double cpu0, int okunan, qint64 toplam)
 {
+    state.counters["islemci_ms"] = islemciMs() - cpu0;
     state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
     benchmark::DoNotOptimize(toplam);
     state.counters["satir"] = okunan;
@@ -473,6 +485,7 @@ void BM_HamImlec(benchmark::State &state)
                                 " FROM PEL_MUH_FIS WHERE YIL = 2019 AND FIRMA_KODU = '001'")
                                    .toUtf8();
         const double rss0 = rssMiB();
+        const double cpu0 = islemciMs();
         QElapsedTimer saat;
         saat.start();
         int okunan = 0;
@@ -556,7 +569,7 @@ void BM_HamImlec(benchmark::State &state)
             state.SkipWithError(hataMetni(e).c_str());
             return;
         }
-        sonuclar(state, saat, rss0, okunan, toplam);
+        sonuclar(state, saat, rss0, cpu0, okunan, toplam);
         state.counters["ham_mib"] = hamMiB(v, okunanAlanlar(state, v));
     }
 }
@@ -572,6 +585,7 @@ void BM_VOZTablo(benchmark::State &state)
         }
         const QStringList alanlar = okunanAlanlar(state, o.veritabani);
         const double rss0 = rssMiB();
+        const double cpu0 = islemciMs();
         QElapsedTimer saat;
         saat.start();
         int okunan = 0;
@@ -590,7 +604,7 @@ void BM_VOZTablo(benchmark::State &state)
                 for (int k = 0; k < n; ++k)
                     toplam.ekle(tablo.Value(k));
             state.counters["tutulan_satir"] = tablo.RecordCount();
-            sonuclar(state, saat, rss0, okunan, toplam.x);
+            sonuclar(state, saat, rss0, cpu0, okunan, toplam.x);
             const double ham = hamMiB(o.veritabani, alanlar);
             state.counters["ham_mib"] = ham;
             state.counters["bellek_orani"] = ham > 0 ? state.counters["bellek_artisi_mib"] / ham : 0;
