@@ -1286,7 +1286,7 @@ TVeritabaniHatasi desteksizTip(const TAlanBilgisi &b)
 void TSorgu::satirOku()
 {
     const int n = int(fAlanlar.size());
-    // The row of the last fetch is filled again in place unless a data set keeps it; a value of the kind the
+    // The row of the last fetch is filled again in place unless a copy of it is kept; a value of the kind the
     // column held in the last row takes the new value in its place.
     if (fSatir.size() != n || !fSatir.isDetached())
         fSatir = QVector<QVariant>(n);
