@@ -14,6 +14,8 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 using namespace Firebird;
 
@@ -67,6 +69,529 @@ qint64 onUstu(int n)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+
+namespace {
+
+// Values as the row message holds them.
+template <typename T> T oku(const char *yer)
+{
+    T x;
+    std::memcpy(&x, yer, sizeof x);
+    return x;
+}
+
+// Firebird counts days from 17.11.1858 (the modified Julian day) and time in ten-thousandths of a second.
+constexpr qint64 kJulyenFarki = 2400001;
+
+QDate tarihCoz(ISC_DATE x)
+{
+    return QDate::fromJulianDay(qint64(x) + kJulyenFarki);
+}
+
+QTime saatCoz(ISC_TIME x)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(x / 10));
+}
+
+QDateTime zamanCoz(const char *yer)
+{
+    const ISC_TIMESTAMP x = oku<ISC_TIMESTAMP>(yer);
+    return QDateTime(tarihCoz(x.timestamp_date), saatCoz(x.timestamp_time));
+}
+
+QUuid guidCoz(const char *b)
+{
+    QUuid u;
+    u.data1 = qFromLittleEndian<quint32>(b);
+    u.data2 = qFromLittleEndian<quint16>(b + 4);
+    u.data3 = qFromLittleEndian<quint16>(b + 6);
+    std::memcpy(u.data4, b + 8, 8);
+    return u;
+}
+
+qint64 tamsayiOku(const char *yer, unsigned genislik)
+{
+    switch (genislik) {
+    case 2:
+        return oku<qint16>(yer);
+    case 4:
+        return oku<qint32>(yer);
+    default:
+        return oku<qint64>(yer);
+    }
+}
+
+// How a column's value is kept in a packed row.
+enum class TPaket : quint8 {
+    Metin,     // UTF-8 bytes behind their length
+    Bayt,      // OCTETS, binary blob
+    Guid,      // 16 bytes
+    Tamsayi,   // 2, 4 or 8 bytes
+    Para,      // DECIMAL(x,4): the raw integer
+    Ondalikli, // other scales: the raw integer
+    Float,
+    Double,
+    Mantiksal,
+    Tarih,
+    Saat,
+    Zaman,
+    Desteksiz
+};
+
+struct TSutunPaketi
+{
+    TPaket tur = TPaket::Desteksiz;
+    quint8 genislik = 0; // 0: length and bytes
+    qint8 olcek = 0;
+};
+
+TSutunPaketi sutunPaketi(const TAlanBilgisi &b)
+{
+    switch (b.Tip) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+        if (b.KarakterSeti == csOctets)
+            return b.Tip == SQL_TEXT && b.Uzunluk == 16 ? TSutunPaketi{TPaket::Guid, 16} : TSutunPaketi{TPaket::Bayt};
+        return {TPaket::Metin};
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        const quint8 g = b.Tip == SQL_SHORT ? 2 : (b.Tip == SQL_LONG ? 4 : 8);
+        if (b.Olcek == -4)
+            return {TPaket::Para, g, -4};
+        if (b.Olcek < 0)
+            return {TPaket::Ondalikli, g, qint8(b.Olcek)};
+        return {TPaket::Tamsayi, g};
+    }
+    case SQL_FLOAT:
+        return {TPaket::Float, 4};
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return {TPaket::Double, 8};
+    case SQL_BOOLEAN:
+        return {TPaket::Mantiksal, 1};
+    case SQL_TYPE_DATE:
+        return {TPaket::Tarih, 4};
+    case SQL_TYPE_TIME:
+        return {TPaket::Saat, 4};
+    case SQL_TIMESTAMP:
+        return {TPaket::Zaman, 8};
+    case SQL_BLOB:
+        return {b.AltTip == 1 ? TPaket::Metin : TPaket::Bayt};
+    default:
+        return {};
+    }
+}
+
+bool ayniBitler(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool sigar(qint64 x, unsigned genislik)
+{
+    return genislik == 8 || (genislik == 4 ? x == qint32(x) : x == qint16(x));
+}
+
+} // namespace
+
+// The rows a data set keeps, packed into large blocks: per row a null bitmap, then the values of the columns that
+// are not null back to back (numbers and dates as the row message holds them, text and blobs as their bytes behind
+// their length). A value is made when it is asked for; where the values of the last row read stand is remembered,
+// so reading a row column by column walks it once. A row set by the program whose values would not read back
+// exactly as they are (a value of another kind than its column gives) is kept as its values.
+struct TSatirDeposu
+{
+    static constexpr size_t kBlok = size_t(1) << 20;
+    static constexpr quint64 kAyrik = quint64(1) << 63;
+
+    QVector<TSutunPaketi> sutunlar;
+    int bitmapBoyu = 0;
+    std::vector<std::unique_ptr<char[]>> bloklar;
+    int acikBlok = -1; // the block rows are added to, and the bytes used of it
+    size_t dolu = 0;
+    // Per row: block << 32 | offset, or kAyrik | the index in ayrik.
+    QVector<quint64> konumlar;
+    QList<QVector<QVariant>> ayrik;
+    QVector<int> bosAyrik;
+    // The row being packed.
+    QByteArray yazi;
+    qsizetype yaziBoyu = 0;
+    mutable int sonSatir = -1;
+    mutable const char *sonBas = nullptr;
+    mutable QVector<quint32> sonYer; // 0: null
+
+    int size() const { return int(konumlar.size()); }
+
+    void hazirla(const QList<TAlanBilgisi> &alanlar)
+    {
+        temizle();
+        sutunlar.clear();
+        for (const TAlanBilgisi &b : alanlar)
+            sutunlar << sutunPaketi(b);
+        bitmapBoyu = int((sutunlar.size() + 7) / 8);
+        sonYer = QVector<quint32>(sutunlar.size(), 0);
+    }
+
+    // Empties the store for the next row of a forward-only walk, keeping the block rows are added to.
+    void bosalt()
+    {
+        if (acikBlok > 0)
+            std::swap(bloklar[0], bloklar[size_t(acikBlok)]);
+        bloklar.resize(acikBlok >= 0 ? 1 : 0);
+        acikBlok = bloklar.empty() ? -1 : 0;
+        dolu = 0;
+        konumlar.clear();
+        ayrik.clear();
+        bosAyrik.clear();
+        sonSatir = -1;
+    }
+
+    void temizle()
+    {
+        bloklar.clear();
+        acikBlok = -1;
+        dolu = 0;
+        konumlar.clear();
+        konumlar.squeeze();
+        ayrik.clear();
+        bosAyrik.clear();
+        sonSatir = -1;
+    }
+
+    // --- packing: a row is written into yazi, then kept
+    void yeniSatir()
+    {
+        if (yazi.size() < bitmapBoyu + 64)
+            yazi.resize(bitmapBoyu + 64);
+        std::memset(yazi.data(), 0, size_t(bitmapBoyu));
+        yaziBoyu = bitmapBoyu;
+    }
+    void bosYaz(int k) { yazi.data()[k >> 3] |= char(1 << (k & 7)); }
+    char *yer(qsizetype boy)
+    {
+        if (yaziBoyu + boy > yazi.size())
+            yazi.resize(qMax(yazi.size() * 2, yaziBoyu + boy));
+        char *p = yazi.data() + yaziBoyu;
+        yaziBoyu += boy;
+        return p;
+    }
+    void baytYaz(const char *bas, qsizetype uzunluk)
+    {
+        const quint32 uz = quint32(uzunluk);
+        if (uz < 255) {
+            char *p = yer(1 + uzunluk);
+            *p = char(uz);
+            std::memcpy(p + 1, bas, size_t(uzunluk));
+        } else {
+            char *p = yer(5 + uzunluk);
+            *p = char(0xFF);
+            std::memcpy(p + 1, &uz, 4);
+            std::memcpy(p + 5, bas, size_t(uzunluk));
+        }
+    }
+    // Keeps the packed row; its position for konumlar.
+    quint64 sakla()
+    {
+        const size_t boy = size_t(yaziBoyu);
+        if (boy > kBlok / 4) {
+            // a large row (blobs) gets a block of its own
+            bloklar.push_back(std::make_unique<char[]>(boy));
+            std::memcpy(bloklar.back().get(), yazi.constData(), boy);
+            return quint64(bloklar.size() - 1) << 32;
+        }
+        if (acikBlok < 0 || dolu + boy > kBlok) {
+            bloklar.push_back(std::make_unique<char[]>(kBlok));
+            acikBlok = int(bloklar.size()) - 1;
+            dolu = 0;
+        }
+        std::memcpy(bloklar[size_t(acikBlok)].get() + dolu, yazi.constData(), boy);
+        const quint64 k = (quint64(acikBlok) << 32) | quint64(dolu);
+        dolu += boy;
+        return k;
+    }
+    void ekle() { konumlar << sakla(); }
+
+    // Packs values set by the program; false when one of them would not read back as it is.
+    bool degerlerdenPaketle(const QVector<QVariant> &satir);
+
+    void ayrikBirak(quint64 k)
+    {
+        if (k & kAyrik) {
+            const int i = int(k & ~kAyrik);
+            ayrik[i] = QVector<QVariant>();
+            bosAyrik << i;
+        }
+    }
+    void yaz(int i, const QVector<QVariant> &satir)
+    {
+        sonSatir = -1;
+        const quint64 eski = konumlar.at(i);
+        if (degerlerdenPaketle(satir)) {
+            ayrikBirak(eski);
+            konumlar[i] = sakla();
+            return;
+        }
+        if (eski & kAyrik) {
+            ayrik[int(eski & ~kAyrik)] = satir;
+            return;
+        }
+        int yeri;
+        if (!bosAyrik.isEmpty()) {
+            yeri = bosAyrik.takeLast();
+            ayrik[yeri] = satir;
+        } else {
+            yeri = int(ayrik.size());
+            ayrik << satir;
+        }
+        konumlar[i] = kAyrik | quint64(yeri);
+    }
+    void ekle(int konum, const QVector<QVariant> &satir)
+    {
+        konumlar.insert(konum, 0);
+        yaz(konum, satir);
+    }
+    void sil(int i)
+    {
+        sonSatir = -1;
+        ayrikBirak(konumlar.at(i));
+        konumlar.remove(i);
+    }
+
+    // --- reading
+    void konumla(int i) const
+    {
+        if (i == sonSatir)
+            return;
+        const quint64 k = konumlar.at(i);
+        const char *b = bloklar[size_t(k >> 32)].get() + quint32(k);
+        quint32 p = quint32(bitmapBoyu);
+        const TSutunPaketi *s = sutunlar.constData();
+        quint32 *yer = sonYer.data();
+        const int n = int(sutunlar.size());
+        for (int c = 0; c < n; ++c) {
+            if (b[c >> 3] & (1 << (c & 7))) {
+                yer[c] = 0;
+                continue;
+            }
+            yer[c] = p;
+            if (s[c].genislik)
+                p += s[c].genislik;
+            else {
+                const quint8 uz = quint8(b[p]);
+                p += uz < 255 ? 1u + uz : 5u + oku<quint32>(b + p + 1);
+            }
+        }
+        sonSatir = i;
+        sonBas = b;
+    }
+    QVariant deger(int i, int c) const
+    {
+        if (c < 0 || c >= sutunlar.size())
+            return QVariant();
+        const quint64 k = konumlar.at(i);
+        if (k & kAyrik)
+            return ayrik.at(int(k & ~kAyrik)).value(c);
+        konumla(i);
+        const quint32 p = sonYer.at(c);
+        return p ? coz(sutunlar.at(c), sonBas + p) : QVariant();
+    }
+    QVector<QVariant> satir(int i) const
+    {
+        const quint64 k = konumlar.at(i);
+        if (k & kAyrik)
+            return ayrik.at(int(k & ~kAyrik));
+        QVector<QVariant> s(sutunlar.size());
+        for (int c = 0; c < s.size(); ++c)
+            s[c] = deger(i, c);
+        return s;
+    }
+    static QVariant coz(const TSutunPaketi &s, const char *y)
+    {
+        switch (s.tur) {
+        case TPaket::Metin:
+        case TPaket::Bayt: {
+            const quint8 uz = quint8(*y);
+            const qsizetype n = uz < 255 ? uz : qsizetype(oku<quint32>(y + 1));
+            const char *bas = y + (uz < 255 ? 1 : 5);
+            return s.tur == TPaket::Metin ? QVariant(QString::fromUtf8(bas, n)) : QVariant(QByteArray(bas, n));
+        }
+        case TPaket::Guid:
+            return guidCoz(y);
+        case TPaket::Tamsayi:
+            return s.genislik == 8 ? QVariant(qlonglong(oku<qint64>(y))) : QVariant(int(tamsayiOku(y, s.genislik)));
+        case TPaket::Para:
+            return QVariant::fromValue(Currency::HamDegerden(tamsayiOku(y, s.genislik)));
+        case TPaket::Ondalikli:
+            return double(tamsayiOku(y, s.genislik)) / double(onUstu(-s.olcek));
+        case TPaket::Float:
+            return double(oku<float>(y));
+        case TPaket::Double:
+            return oku<double>(y);
+        case TPaket::Mantiksal:
+            return *y != 0;
+        case TPaket::Tarih:
+            return tarihCoz(oku<ISC_DATE>(y));
+        case TPaket::Saat:
+            return saatCoz(oku<ISC_TIME>(y));
+        case TPaket::Zaman:
+            return zamanCoz(y);
+        case TPaket::Desteksiz:
+            break;
+        }
+        return QVariant();
+    }
+};
+
+bool TSatirDeposu::degerlerdenPaketle(const QVector<QVariant> &satir)
+{
+    // what an empty text or byte value reads back as
+    static const bool bosMetinNull = QString::fromUtf8("", 0).isNull();
+    static const bool bosBaytNull = QByteArray("", 0).isNull();
+    yeniSatir();
+    for (int c = 0; c < sutunlar.size(); ++c) {
+        const QVariant &v = satir.value(c);
+        if (!v.isValid()) {
+            bosYaz(c);
+            continue;
+        }
+        if (v.isNull())
+            return false;
+        const TSutunPaketi &s = sutunlar.at(c);
+        const int tip = v.metaType().id();
+        switch (s.tur) {
+        case TPaket::Metin: {
+            if (tip != QMetaType::QString)
+                return false;
+            const QString &m = *static_cast<const QString *>(v.constData());
+            if ((m.isEmpty() && m.isNull() != bosMetinNull) || !m.isValidUtf16())
+                return false;
+            const QByteArray bayt = m.toUtf8();
+            baytYaz(bayt.constData(), bayt.size());
+            break;
+        }
+        case TPaket::Bayt: {
+            if (tip != QMetaType::QByteArray)
+                return false;
+            const QByteArray &bayt = *static_cast<const QByteArray *>(v.constData());
+            if (bayt.isEmpty() && bayt.isNull() != bosBaytNull)
+                return false;
+            baytYaz(bayt.constData(), bayt.size());
+            break;
+        }
+        case TPaket::Guid: {
+            if (tip != QMetaType::QUuid)
+                return false;
+            const QByteArray bayt = guidBaytlari(v.toUuid());
+            std::memcpy(yer(16), bayt.constData(), 16);
+            break;
+        }
+        case TPaket::Tamsayi:
+        case TPaket::Para:
+        case TPaket::Ondalikli: {
+            qint64 x = 0;
+            if (s.tur == TPaket::Para) {
+                if (tip != qMetaTypeId<Currency>())
+                    return false;
+                x = v.value<Currency>().Ham();
+            } else if (s.tur == TPaket::Ondalikli) {
+                if (tip != QMetaType::Double)
+                    return false;
+                const double d = v.toDouble(), olcekli = d * double(onUstu(-s.olcek));
+                if (!std::isfinite(olcekli) || std::fabs(olcekli) > 9.2e18)
+                    return false;
+                x = qint64(std::llround(olcekli));
+                if (!ayniBitler(double(x) / double(onUstu(-s.olcek)), d))
+                    return false;
+            } else {
+                if (tip != (s.genislik == 8 ? QMetaType::LongLong : QMetaType::Int))
+                    return false;
+                x = v.toLongLong();
+            }
+            if (!sigar(x, s.genislik))
+                return false;
+            char *p = yer(s.genislik);
+            if (s.genislik == 2) {
+                const qint16 k = qint16(x);
+                std::memcpy(p, &k, 2);
+            } else if (s.genislik == 4) {
+                const qint32 k = qint32(x);
+                std::memcpy(p, &k, 4);
+            } else
+                std::memcpy(p, &x, 8);
+            break;
+        }
+        case TPaket::Float: {
+            if (tip != QMetaType::Double)
+                return false;
+            const double d = v.toDouble();
+            const float f = float(d);
+            if (!ayniBitler(double(f), d))
+                return false;
+            std::memcpy(yer(4), &f, 4);
+            break;
+        }
+        case TPaket::Double: {
+            if (tip != QMetaType::Double)
+                return false;
+            const double d = v.toDouble();
+            std::memcpy(yer(8), &d, 8);
+            break;
+        }
+        case TPaket::Mantiksal:
+            if (tip != QMetaType::Bool)
+                return false;
+            *yer(1) = v.toBool() ? 1 : 0;
+            break;
+        case TPaket::Tarih:
+        case TPaket::Saat:
+        case TPaket::Zaman: {
+            QDate g;
+            QTime saat;
+            if (s.tur == TPaket::Zaman) {
+                if (tip != QMetaType::QDateTime)
+                    return false;
+                const QDateTime z = v.toDateTime();
+                if (!z.isValid() || z.timeSpec() != Qt::LocalTime)
+                    return false;
+                g = z.date();
+                saat = z.time();
+                // an hour that the clock passes twice reads back as one of them only
+                const QDateTime geri(g, saat);
+                if (geri != z || geri.offsetFromUtc() != z.offsetFromUtc())
+                    return false;
+            } else if (s.tur == TPaket::Tarih) {
+                if (tip != QMetaType::QDate)
+                    return false;
+                g = v.toDate();
+            } else {
+                if (tip != QMetaType::QTime)
+                    return false;
+                saat = v.toTime();
+            }
+            if (s.tur != TPaket::Saat) {
+                const qint64 gun = g.isValid() ? g.toJulianDay() - kJulyenFarki : qint64(1) << 40;
+                if (gun != qint32(gun))
+                    return false;
+                const ISC_DATE x = ISC_DATE(gun);
+                std::memcpy(yer(4), &x, 4);
+            }
+            if (s.tur != TPaket::Tarih) {
+                if (!saat.isValid())
+                    return false;
+                const ISC_TIME x = ISC_TIME(saat.msecsSinceStartOfDay()) * 10;
+                std::memcpy(yer(4), &x, 4);
+            }
+            break;
+        }
+        case TPaket::Desteksiz:
+            return false;
+        }
+    }
+    return true;
+}
 
 TParametreCozumu ParametreleriCozumle(const QString &sql)
 {
@@ -673,6 +1198,11 @@ int TSorgu::RowsAffected() const
 
 bool TSorgu::Next()
 {
+    return ileri(true);
+}
+
+bool TSorgu::ileri(bool coz)
+{
     if (fTekSatir) {
         fTekSatir = false;
         fEof = true;
@@ -684,7 +1214,8 @@ bool TSorgu::Next()
     }
     const int sonuc = d->cagir([&](ThrowStatusWrapper *st) { return d->imlec->fetchNext(st, d->cikis.data()); });
     if (sonuc == IStatus::RESULT_OK) {
-        satirOku();
+        if (coz)
+            satirOku();
         fEof = false;
         return true;
     }
@@ -719,145 +1250,180 @@ QVariant TSorgu::FieldByName(const QString &ad) const
     return fSatir.value(i);
 }
 
+namespace {
+
+QByteArray blobOku(IAttachment *a, ITransaction *t, ThrowStatusWrapper *st, const char *yer)
+{
+    ISC_QUAD kimlik;
+    std::memcpy(&kimlik, yer, sizeof(kimlik));
+    IBlob *blob = a->openBlob(st, t, &kimlik, 0, nullptr);
+    QByteArray veri;
+    try {
+        char parca[32768];
+        for (;;) {
+            unsigned okunan = 0;
+            const int r = blob->getSegment(st, sizeof(parca), parca, &okunan);
+            if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+                veri.append(parca, int(okunan));
+            else
+                break;
+        }
+        blob->close(st);
+    } catch (...) {
+        blob->release();
+        throw;
+    }
+    return veri;
+}
+
+TVeritabaniHatasi desteksizTip(const TAlanBilgisi &b)
+{
+    return TVeritabaniHatasi(QStringLiteral("%1 alanının tipi (%2) desteklenmiyor.").arg(b.Ad).arg(b.Tip));
+}
+
+} // namespace
+
 void TSorgu::satirOku()
 {
-    IAttachment *a = Database->Attachment();
-    ITransaction *t = Transaction->Handle();
     const int n = int(fAlanlar.size());
-    // The row of the last fetch is filled again in place unless a data set keeps it.
+    // The row of the last fetch is filled again in place unless a copy of it is kept; a value of the kind the
+    // column held in the last row takes the new value in its place.
     if (fSatir.size() != n || !fSatir.isDetached())
         fSatir = QVector<QVariant>(n);
+    QVariant *satir = fSatir.data();
+    const TAlanBilgisi *alanlar = fAlanlar.constData();
     const char *buf = d->cikis.constData();
     const unsigned *ofset = d->cikisOfset.constData(), *nullOfset = d->cikisNullOfset.constData();
-    d->cagir([&](ThrowStatusWrapper *st) {
-        for (int k = 0; k < n; ++k) {
-            const TAlanBilgisi &b = fAlanlar.at(k);
-            QVariant &v = fSatir[k];
-            if (*reinterpret_cast<const short *>(buf + nullOfset[k]) != 0) {
-                if (v.isValid())
-                    v = QVariant();
-                continue;
-            }
-            const char *yer = buf + ofset[k];
-            switch (b.Tip) {
-            case SQL_TEXT:
-            case SQL_VARYING: {
-                const char *bas = yer;
-                qsizetype uzunluk = qsizetype(b.Uzunluk);
-                if (b.Tip == SQL_VARYING) {
-                    quint16 uz;
-                    std::memcpy(&uz, yer, 2);
-                    bas = yer + 2;
-                    uzunluk = uz;
-                }
-                if (b.KarakterSeti == csOctets) {
-                    const QByteArray bayt(bas, uzunluk);
-                    v = (b.Tip == SQL_TEXT && bayt.size() == 16) ? QVariant(baytlardanGuid(bayt)) : QVariant(bayt);
-                } else {
-                    // the blanks a CHAR is padded with go before decoding: a blank is one byte in UTF-8
-                    if (b.Tip == SQL_TEXT && KarakterAlanlariKirp)
-                        while (uzunluk > 0 && bas[uzunluk - 1] == ' ')
-                            --uzunluk;
-                    v = QString::fromUtf8(bas, uzunluk);
-                }
-                break;
-            }
-            case SQL_SHORT:
-            case SQL_LONG:
-            case SQL_INT64: {
-                qint64 x = 0;
-                if (b.Tip == SQL_SHORT) {
-                    qint16 s;
-                    std::memcpy(&s, yer, 2);
-                    x = s;
-                } else if (b.Tip == SQL_LONG) {
-                    qint32 s;
-                    std::memcpy(&s, yer, 4);
-                    x = s;
-                } else
-                    std::memcpy(&x, yer, 8);
-                if (b.Olcek == -4)
-                    v = QVariant::fromValue(Currency::HamDegerden(x));
-                else if (b.Olcek < 0)
-                    v = double(x) / double(onUstu(-b.Olcek));
-                else if (b.Tip == SQL_INT64)
-                    v = qlonglong(x);
-                else
-                    v = int(x);
-                break;
-            }
-            case SQL_FLOAT: {
-                float f;
-                std::memcpy(&f, yer, 4);
-                v = double(f);
-                break;
-            }
-            case SQL_DOUBLE:
-            case SQL_D_FLOAT: {
-                double f;
-                std::memcpy(&f, yer, 8);
-                v = f;
-                break;
-            }
-            case SQL_BOOLEAN:
-                v = *reinterpret_cast<const unsigned char *>(yer) != 0;
-                break;
-            case SQL_TYPE_DATE: {
-                ISC_DATE x;
-                std::memcpy(&x, yer, 4);
-                unsigned y, ay, g;
-                fbic::util()->decodeDate(x, &y, &ay, &g);
-                v = QDate(int(y), int(ay), int(g));
-                break;
-            }
-            case SQL_TYPE_TIME: {
-                ISC_TIME x;
-                std::memcpy(&x, yer, 4);
-                unsigned s, dk, sn, kesir;
-                fbic::util()->decodeTime(x, &s, &dk, &sn, &kesir);
-                v = QTime(int(s), int(dk), int(sn), int(kesir / 10));
-                break;
-            }
-            case SQL_TIMESTAMP: {
-                ISC_TIMESTAMP x;
-                std::memcpy(&x, yer, sizeof(x));
-                unsigned y, ay, g, s, dk, sn, kesir;
-                fbic::util()->decodeDate(x.timestamp_date, &y, &ay, &g);
-                fbic::util()->decodeTime(x.timestamp_time, &s, &dk, &sn, &kesir);
-                v = QDateTime(QDate(int(y), int(ay), int(g)), QTime(int(s), int(dk), int(sn), int(kesir / 10)));
-                break;
-            }
-            case SQL_BLOB: {
-                ISC_QUAD kimlik;
-                std::memcpy(&kimlik, yer, sizeof(kimlik));
-                IBlob *blob = a->openBlob(st, t, &kimlik, 0, nullptr);
-                QByteArray veri;
-                try {
-                    char parca[32768];
-                    for (;;) {
-                        unsigned okunan = 0;
-                        const int r = blob->getSegment(st, sizeof(parca), parca, &okunan);
-                        if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
-                            veri.append(parca, int(okunan));
-                        else
-                            break;
-                    }
-                    blob->close(st);
-                } catch (...) {
-                    blob->release();
-                    throw;
-                }
-                if (b.AltTip == 1)
-                    v = QString::fromUtf8(veri);
-                else
-                    v = veri;
-                break;
-            }
-            default:
-                throw TVeritabaniHatasi(QStringLiteral("%1 alanının tipi (%2) desteklenmiyor.").arg(b.Ad).arg(b.Tip));
-            }
+    for (int k = 0; k < n; ++k) {
+        const TAlanBilgisi &b = alanlar[k];
+        QVariant &v = satir[k];
+        if (*reinterpret_cast<const short *>(buf + nullOfset[k]) != 0) {
+            if (v.isValid())
+                v = QVariant();
+            continue;
         }
-    });
+        const char *yer = buf + ofset[k];
+        switch (b.Tip) {
+        case SQL_TEXT:
+        case SQL_VARYING: {
+            const char *bas = yer;
+            qsizetype uzunluk = qsizetype(b.Uzunluk);
+            if (b.Tip == SQL_VARYING) {
+                uzunluk = oku<quint16>(yer);
+                bas = yer + 2;
+            }
+            if (b.KarakterSeti == csOctets) {
+                if (b.Tip == SQL_TEXT && uzunluk == 16)
+                    v.setValue(guidCoz(bas));
+                else
+                    v.setValue(QByteArray(bas, uzunluk));
+            } else {
+                // the blanks a CHAR is padded with go before decoding: a blank is one byte in UTF-8
+                if (b.Tip == SQL_TEXT && KarakterAlanlariKirp)
+                    while (uzunluk > 0 && bas[uzunluk - 1] == ' ')
+                        --uzunluk;
+                v.setValue(QString::fromUtf8(bas, uzunluk));
+            }
+            break;
+        }
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: {
+            const qint64 x = tamsayiOku(yer, b.Tip == SQL_SHORT ? 2 : (b.Tip == SQL_LONG ? 4 : 8));
+            if (b.Olcek == -4)
+                v.setValue(Currency::HamDegerden(x));
+            else if (b.Olcek < 0)
+                v.setValue(double(x) / double(onUstu(-b.Olcek)));
+            else if (b.Tip == SQL_INT64)
+                v.setValue(qlonglong(x));
+            else
+                v.setValue(int(x));
+            break;
+        }
+        case SQL_FLOAT:
+            v.setValue(double(oku<float>(yer)));
+            break;
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            v.setValue(oku<double>(yer));
+            break;
+        case SQL_BOOLEAN:
+            v.setValue(*reinterpret_cast<const unsigned char *>(yer) != 0);
+            break;
+        case SQL_TYPE_DATE:
+            v.setValue(tarihCoz(oku<ISC_DATE>(yer)));
+            break;
+        case SQL_TYPE_TIME:
+            v.setValue(saatCoz(oku<ISC_TIME>(yer)));
+            break;
+        case SQL_TIMESTAMP:
+            v.setValue(zamanCoz(yer));
+            break;
+        case SQL_BLOB: {
+            const QByteArray veri = d->cagir([&](ThrowStatusWrapper *st) {
+                return blobOku(Database->Attachment(), Transaction->Handle(), st, yer);
+            });
+            if (b.AltTip == 1)
+                v.setValue(QString::fromUtf8(veri));
+            else
+                v.setValue(veri);
+            break;
+        }
+        default:
+            throw desteksizTip(b);
+        }
+    }
+}
+
+void TSorgu::satiriPaketle(TSatirDeposu &depo)
+{
+    const int n = int(fAlanlar.size());
+    const TAlanBilgisi *alanlar = fAlanlar.constData();
+    const TSutunPaketi *sutunlar = depo.sutunlar.constData();
+    const char *buf = d->cikis.constData();
+    const unsigned *ofset = d->cikisOfset.constData(), *nullOfset = d->cikisNullOfset.constData();
+    depo.yeniSatir();
+    for (int k = 0; k < n; ++k) {
+        if (*reinterpret_cast<const short *>(buf + nullOfset[k]) != 0) {
+            depo.bosYaz(k);
+            continue;
+        }
+        const TAlanBilgisi &b = alanlar[k];
+        const TSutunPaketi &s = sutunlar[k];
+        const char *yer = buf + ofset[k];
+        switch (b.Tip) {
+        case SQL_TEXT:
+        case SQL_VARYING: {
+            if (s.tur == TPaket::Guid) {
+                std::memcpy(depo.yer(16), yer, 16);
+                break;
+            }
+            const char *bas = yer;
+            qsizetype uzunluk = qsizetype(b.Uzunluk);
+            if (b.Tip == SQL_VARYING) {
+                uzunluk = oku<quint16>(yer);
+                bas = yer + 2;
+            } else if (s.tur == TPaket::Metin && KarakterAlanlariKirp)
+                while (uzunluk > 0 && bas[uzunluk - 1] == ' ')
+                    --uzunluk;
+            depo.baytYaz(bas, uzunluk);
+            break;
+        }
+        case SQL_BLOB: {
+            const QByteArray veri = d->cagir([&](ThrowStatusWrapper *st) {
+                return blobOku(Database->Attachment(), Transaction->Handle(), st, yer);
+            });
+            depo.baytYaz(veri.constData(), veri.size());
+            break;
+        }
+        default:
+            if (s.tur == TPaket::Desteksiz)
+                throw desteksizTip(b);
+            std::memcpy(depo.yer(s.genislik), yer, s.genislik);
+            break;
+        }
+    }
+    depo.ekle();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -1088,7 +1654,8 @@ struct TVeriKumesi::Degistirme
 };
 
 TVeriKumesi::TVeriKumesi(TVeritabani *veritabani)
-    : fSorgu(std::make_unique<TSorgu>(veritabani)), fDegistirme(std::make_unique<Degistirme>())
+    : fSorgu(std::make_unique<TSorgu>(veritabani)), fDegistirme(std::make_unique<Degistirme>()),
+      fDepo(std::make_unique<TSatirDeposu>())
 {
 }
 
@@ -1130,13 +1697,14 @@ void TVeriKumesi::Open()
     fAcik = true;
     fDurum = dsBrowse;
     fHepsiGeldi = false;
+    fDepo->hazirla(Alanlar());
     if (fSorgu->Open() && !fSorgu->Eof()) {
-        fSatirlar << fSorgu->Satir();
+        fSorgu->satiriPaketle(*fDepo);
         fOkunan = 1;
     } else
         fHepsiGeldi = true;
-    fKonum = fSatirlar.isEmpty() ? -1 : 0;
-    fEof = fSatirlar.isEmpty();
+    fKonum = IsEmpty() ? -1 : 0;
+    fEof = IsEmpty();
     fBof = true;
     kumeOlayi(TKumeOlayi::Acildi, 0, 0);
 }
@@ -1145,7 +1713,8 @@ void TVeriKumesi::Close()
 {
     const bool acikti = fAcik;
     fSorgu->Close();
-    fSatirlar.clear();
+    fDepo->temizle();
+    fDuzenlenen.clear();
     fKonum = -1;
     fAcik = false;
     fDurum = dsInactive;
@@ -1159,17 +1728,16 @@ bool TVeriKumesi::birSatirDaha()
 {
     if (fHepsiGeldi)
         return false;
-    // forward-only: letting go of the held row lets the query fill the same row again
-    if (fTekYonluAcik)
-        fSatirlar.clear();
-    if (fSorgu->Next()) {
-        fSatirlar << fSorgu->Satir();
+    // the row goes from the row message into the store; forward-only the store holds that one row, and the last
+    // row stays current as it does when all are kept
+    if (fSorgu->ileri(false)) {
+        if (fTekYonluAcik)
+            fDepo->bosalt();
+        fSorgu->satiriPaketle(*fDepo);
         ++fOkunan;
         return true;
     }
     fHepsiGeldi = true;
-    if (fTekYonluAcik && fOkunan > 0)
-        fSatirlar << fSorgu->Satir(); // the last row stays current, as it does when all are kept
     return false;
 }
 
@@ -1185,11 +1753,11 @@ void TVeriKumesi::FetchAll()
     kapaliysaHata();
     if (fTekYonluAcik)
         return; // nothing is kept; the rows come with Next
-    const int onceki = int(fSatirlar.size());
+    const int onceki = RecordCount();
     while (birSatirDaha()) {
     }
-    if (fSatirlar.size() > onceki)
-        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
+    if (RecordCount() > onceki)
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, RecordCount() - 1);
 }
 
 int TVeriKumesi::DahaGetir(int adet)
@@ -1197,19 +1765,18 @@ int TVeriKumesi::DahaGetir(int adet)
     kapaliysaHata();
     if (fTekYonluAcik)
         return 0;
-    const int onceki = int(fSatirlar.size());
+    const int onceki = RecordCount();
     for (int i = 0; i < adet && birSatirDaha(); ++i) {
     }
-    const int gelen = int(fSatirlar.size()) - onceki;
+    const int gelen = RecordCount() - onceki;
     if (gelen > 0)
-        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, RecordCount() - 1);
     return gelen;
 }
 
-void TVeriKumesi::kapaliysaHata() const
+void TVeriKumesi::kapaliHatasi()
 {
-    if (!fAcik)
-        throw TVeritabaniHatasi(QStringLiteral("Veri kümesi kapalı: işlem yapılamaz."));
+    throw TVeritabaniHatasi(QStringLiteral("Veri kümesi kapalı: işlem yapılamaz."));
 }
 
 void TVeriKumesi::taramayaDon()
@@ -1228,8 +1795,8 @@ void TVeriKumesi::First()
     if (fOkunan > 1)
         tekYonluysaHata();
     taramayaDon();
-    fKonum = fSatirlar.isEmpty() ? -1 : 0;
-    fEof = fSatirlar.isEmpty();
+    fKonum = IsEmpty() ? -1 : 0;
+    fEof = IsEmpty();
     fBof = true;
 }
 
@@ -1239,9 +1806,9 @@ void TVeriKumesi::Last()
     tekYonluysaHata();
     taramayaDon();
     FetchAll();
-    fKonum = int(fSatirlar.size()) - 1;
-    fEof = fSatirlar.isEmpty();
-    fBof = fSatirlar.size() <= 1;
+    fKonum = RecordCount() - 1;
+    fEof = IsEmpty();
+    fBof = RecordCount() <= 1;
 }
 
 void TVeriKumesi::Next()
@@ -1257,15 +1824,15 @@ void TVeriKumesi::Next()
             fEof = true;
         return;
     }
-    const int onceki = int(fSatirlar.size());
-    if (fKonum + 1 < fSatirlar.size() || birSatirDaha()) {
+    const int onceki = RecordCount();
+    if (fKonum + 1 < RecordCount() || birSatirDaha()) {
         ++fKonum;
         fBof = false;
         fEof = false;
     } else
         fEof = true;
-    if (fSatirlar.size() > onceki)
-        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
+    if (RecordCount() > onceki)
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, RecordCount() - 1);
 }
 
 void TVeriKumesi::Prior()
@@ -1288,12 +1855,12 @@ bool TVeriKumesi::SetRecNo(int n)
         return true;
     tekYonluysaHata();
     taramayaDon();
-    const int onceki = int(fSatirlar.size());
-    while (fSatirlar.size() < n && birSatirDaha()) {
+    const int onceki = RecordCount();
+    while (RecordCount() < n && birSatirDaha()) {
     }
-    if (fSatirlar.size() > onceki)
-        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
-    if (n < 1 || n > fSatirlar.size())
+    if (RecordCount() > onceki)
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, RecordCount() - 1);
+    if (n < 1 || n > RecordCount())
         return false;
     fKonum = n - 1;
     fEof = fBof = false;
@@ -1332,9 +1899,9 @@ bool TVeriKumesi::Locate(const QString &alanlar, const QVariant &degerler, TLoca
             return false;
         }
     }
-    auto uyar = [&](const QVector<QVariant> &satir) {
+    auto uyar = [&](int satir) {
         for (int k = 0; k < sutunlar.size(); ++k) {
-            const QVariant &v = satir.value(sutunlar.at(k));
+            const QVariant v = SatirDegeri(satir, sutunlar.at(k));
             const QVariant &h = hedef.at(k);
             if (h.isNull() != v.isNull())
                 return false;
@@ -1356,18 +1923,18 @@ bool TVeriKumesi::Locate(const QString &alanlar, const QVariant &degerler, TLoca
         }
         return true;
     };
-    const int onceki = int(fSatirlar.size());
+    const int onceki = RecordCount();
     int bulunan = -1;
     for (int i = 0;; ++i) {
-        if (i >= fSatirlar.size() && !birSatirDaha())
+        if (i >= RecordCount() && !birSatirDaha())
             break;
-        if (uyar(fSatirlar.at(i))) {
+        if (uyar(i)) {
             bulunan = i;
             break;
         }
     }
-    if (fSatirlar.size() > onceki)
-        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, int(fSatirlar.size()) - 1);
+    if (RecordCount() > onceki)
+        kumeOlayi(TKumeOlayi::SatirlarGeldi, onceki, RecordCount() - 1);
     if (bulunan < 0)
         return false;
     fKonum = bulunan;
@@ -1378,9 +1945,43 @@ bool TVeriKumesi::Locate(const QString &alanlar, const QVariant &degerler, TLoca
 QVariant TVeriKumesi::Value(int i) const
 {
     kapaliysaHata();
-    if (fKonum < 0 || fKonum >= fSatirlar.size())
+    if (fKonum < 0 || fKonum >= fDepo->size())
         return QVariant();
-    return fSatirlar.at(fKonum).value(i);
+    if (duzenleniyor())
+        return fDuzenlenen.value(i);
+    return fDepo->deger(fKonum, i);
+}
+
+int TVeriKumesi::RecordCount() const
+{
+    return fDepo->size();
+}
+
+QVariant TVeriKumesi::SatirDegeri(int satir, int alan) const
+{
+    if (satir < 0 || satir >= RecordCount())
+        return QVariant();
+    if (satir == fKonum && duzenleniyor())
+        return fDuzenlenen.value(alan);
+    return fDepo->deger(satir, alan);
+}
+
+QVector<QVariant> TVeriKumesi::Satir(int i) const
+{
+    if (i < 0 || i >= RecordCount())
+        return QVector<QVariant>();
+    if (i == fKonum && duzenleniyor())
+        return fDuzenlenen;
+    return fDepo->satir(i);
+}
+
+void TVeriKumesi::duzenlemeBitti(bool yaz)
+{
+    if (yaz)
+        fDepo->yaz(fKonum, fDuzenlenen);
+    fDuzenlenen.clear();
+    fDurum = dsBrowse;
+    fDegisti = false;
 }
 
 int TVeriKumesi::alanIndeksi(const QString &ad) const
@@ -1429,7 +2030,7 @@ void TVeriKumesi::SetValue(int i, const QVariant &deger)
         throw TVeritabaniHatasi(QStringLiteral("Veri kümesi düzenleme ya da ekleme durumunda değil."));
     if (i < 0 || i >= FieldCount())
         throw TVeritabaniHatasi(QStringLiteral("%1 numaralı alan yok.").arg(i));
-    fSatirlar[fKonum][i] = AlanTipineCevir(Alanlar().at(i), deger);
+    fDuzenlenen[i] = AlanTipineCevir(Alanlar().at(i), deger);
     fAtanan[i] = true;
     fDegisti = true;
     kumeOlayi(TKumeOlayi::SatirDegisti, fKonum, fKonum);
@@ -1447,9 +2048,10 @@ void TVeriKumesi::Edit()
     tekYonluysaHata();
     if (fDurum == dsEdit || fDurum == dsInsert)
         return;
-    if (fKonum < 0 || fKonum >= fSatirlar.size())
+    if (fKonum < 0 || fKonum >= RecordCount())
         throw TVeritabaniHatasi(QStringLiteral("Düzenlenecek kayıt yok."));
-    fEskiSatir = fSatirlar.at(fKonum);
+    fEskiSatir = fDepo->satir(fKonum);
+    fDuzenlenen = fEskiSatir;
     fAtanan = QVector<bool>(FieldCount(), false);
     fDegisti = false;
     fDurum = dsEdit;
@@ -1487,7 +2089,7 @@ void TVeriKumesi::yeniSatir(bool sonaEkle)
     taramayaDon();
     if (sonaEkle)
         FetchAll();
-    const int konum = sonaEkle || fKonum < 0 ? int(fSatirlar.size()) : fKonum;
+    const int konum = sonaEkle || fKonum < 0 ? RecordCount() : fKonum;
     QVector<QVariant> satir(FieldCount());
     fAtanan = QVector<bool>(FieldCount(), false);
     if (WhenGetGenID == wgOnNewRecord) {
@@ -1503,7 +2105,8 @@ void TVeriKumesi::yeniSatir(bool sonaEkle)
             }
         }
     }
-    fSatirlar.insert(konum, satir);
+    fDepo->ekle(konum, satir);
+    fDuzenlenen = satir;
     fEskiSatir.clear();
     fKonum = konum;
     fEof = fBof = false;
@@ -1528,18 +2131,15 @@ void TVeriKumesi::Cancel()
         return;
     const int konum = fKonum;
     if (fDurum == dsInsert) {
-        fSatirlar.removeAt(konum);
-        fDurum = dsBrowse;
-        fDegisti = false;
-        if (fKonum >= fSatirlar.size())
-            fKonum = int(fSatirlar.size()) - 1;
-        fEof = fSatirlar.isEmpty();
+        fDepo->sil(konum);
+        duzenlemeBitti(false);
+        if (fKonum >= RecordCount())
+            fKonum = RecordCount() - 1;
+        fEof = IsEmpty();
         kumeOlayi(TKumeOlayi::Silindi, konum, konum);
         return;
     }
-    fSatirlar[konum] = fEskiSatir;
-    fDurum = dsBrowse;
-    fDegisti = false;
+    duzenlemeBitti(false); // the store holds the row as it was
     kumeOlayi(TKumeOlayi::SatirDegisti, konum, konum);
 }
 
@@ -1570,12 +2170,11 @@ void TVeriKumesi::degistirmeCalistir(const QStringList &sql, const QVector<QVari
 }
 
 // Reads the row at konum again by its key; the columns of the edited table take the values the table now holds.
-void TVeriKumesi::satiriYenile(int konum, TSorgu *donen)
+void TVeriKumesi::satiriYenile(QVector<QVariant> &satir, TSorgu *donen)
 {
     TVeritabani *d = Database();
     const int dialect = d->SQLDialect;
     const QStringList anahtarlar = anahtarAlanlari();
-    QVector<QVariant> &satir = fSatirlar[konum];
     // a RETURNING row hands back the key of a new row
     if (donen && donen->Open())
         for (const QString &a : anahtarlar) {
@@ -1629,7 +2228,7 @@ void TVeriKumesi::Post()
         return;
     const bool ekleme = fDurum == dsInsert;
     if (!ekleme && !fDegisti) {
-        fDurum = dsBrowse;
+        duzenlemeBitti(false);
         return;
     }
     TVeritabani *d = Database();
@@ -1638,7 +2237,7 @@ void TVeriKumesi::Post()
     const QStringList hazir = ekleme ? InsertSQL : UpdateSQL;
     if (hazir.isEmpty() && UpdateTableName.trimmed().isEmpty())
         throw TVeritabaniHatasi(QStringLiteral("Veri kümesinin güncellenecek tablosu belirtilmedi."));
-    QVector<QVariant> &satir = fSatirlar[fKonum];
+    QVector<QVariant> &satir = fDuzenlenen;
     const QStringList anahtarlar = anahtarAlanlari();
     if (ekleme && WhenGetGenID == wgBeforePost && anahtarlar.size() == 1) {
         const int k = fSorgu->FieldIndex(anahtarlar.first());
@@ -1702,8 +2301,7 @@ void TVeriKumesi::Post()
                 sql << "RETURNING " + donenler.join(", ");
         } else {
             if (alanlar.isEmpty()) { // nothing of the table changed
-                fDurum = dsBrowse;
-                fDegisti = false;
+                duzenlemeBitti(true);
                 kumeOlayi(TKumeOlayi::Kaydedildi, fKonum, fKonum);
                 return;
             }
@@ -1733,7 +2331,7 @@ void TVeriKumesi::Post()
         if (!ekleme && s.RowsAffected() == 0)
             throw TVeritabaniHatasi(QStringLiteral(
                 "Kayıt değiştirilemedi: başka bir kullanıcı kaydı silmiş ya da anahtarını değiştirmiş."));
-        satiriYenile(fKonum, ekleme ? &s : nullptr);
+        satiriYenile(satir, ekleme ? &s : nullptr);
         s.Close();
         d->Calistir("RELEASE SAVEPOINT PELORIN_KAYIT", t);
     } catch (...) {
@@ -1745,8 +2343,7 @@ void TVeriKumesi::Post()
         }
         throw;
     }
-    fDurum = dsBrowse;
-    fDegisti = false;
+    duzenlemeBitti(true);
     if (AutoCommit)
         t->CommitRetaining();
     kumeOlayi(TKumeOlayi::Kaydedildi, fKonum, fKonum);
@@ -1762,12 +2359,12 @@ void TVeriKumesi::Delete()
     }
     if (fDurum == dsEdit)
         Cancel();
-    if (fKonum < 0 || fKonum >= fSatirlar.size())
+    if (fKonum < 0 || fKonum >= RecordCount())
         throw TVeritabaniHatasi(QStringLiteral("Silinecek kayıt yok."));
     TVeritabani *d = Database();
     if (!d || !d->Connected())
         throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
-    const QVector<QVariant> &satir = fSatirlar.at(fKonum);
+    const QVector<QVariant> satir = fDepo->satir(fKonum);
     TTransaction *t = UpdateTransaction ? UpdateTransaction : d->DefaultUpdateTransaction();
     TSorgu &s = *fDegistirme->sorgu;
     if (!DeleteSQL.isEmpty())
@@ -1790,18 +2387,18 @@ void TVeriKumesi::Delete()
     }
     s.Close();
     const int konum = fKonum;
-    fSatirlar.removeAt(konum);
+    fDepo->sil(konum);
     if (AutoCommit)
         t->CommitRetaining();
     kumeOlayi(TKumeOlayi::Silindi, konum, konum);
     // the next row becomes current; at the end of the fetched rows it may still have to come
-    if (fKonum >= fSatirlar.size()) {
+    if (fKonum >= RecordCount()) {
         if (birSatirDaha())
             kumeOlayi(TKumeOlayi::SatirlarGeldi, fKonum, fKonum);
         else
-            fKonum = int(fSatirlar.size()) - 1;
+            fKonum = RecordCount() - 1;
     }
-    fEof = fSatirlar.isEmpty();
+    fEof = IsEmpty();
     fBof = fKonum <= 0;
 }
 
@@ -1809,9 +2406,11 @@ void TVeriKumesi::Refresh()
 {
     kapaliysaHata();
     taramayaDon();
-    if (fKonum < 0 || fKonum >= fSatirlar.size() || !Database())
+    if (fKonum < 0 || fKonum >= RecordCount() || !Database())
         return;
-    satiriYenile(fKonum, nullptr);
+    QVector<QVariant> satir = fDepo->satir(fKonum);
+    satiriYenile(satir, nullptr);
+    fDepo->yaz(fKonum, satir);
     kumeOlayi(TKumeOlayi::SatirDegisti, fKonum, fKonum);
 }
 

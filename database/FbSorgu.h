@@ -10,6 +10,8 @@
 
 class TVeritabani;
 class TTransaction;
+class TVeriKumesi;
+struct TSatirDeposu;
 
 // A named parameter of a statement. ":NAME" in the text; a name used twice binds both places.
 class TParametre
@@ -119,9 +121,14 @@ public:
     unsigned StatementType() const { return fTur; }
 
 private:
+    friend class TVeriKumesi;
     struct Ic;
     void adlariEsitle();
+    // The next row; without coz it stays in the row message (a data set packs it from there).
+    bool ileri(bool coz);
     void satirOku();
+    // Puts the row of the message into the store, blobs read in full.
+    void satiriPaketle(TSatirDeposu &depo);
     void bagla();
     void etkileneniOku() const;
 
@@ -185,7 +192,7 @@ public:
     TGenIDZamani WhenGetGenID = wgNever;
     bool AutoCommit = false;
     // Forward-only reading, for callers that walk the rows once (reports, exports, totals): only the current row
-    // is held and the query fills it in place on every Next. Going back, searching and editing are refused;
+    // is held, packed again on every Next. Going back, searching and editing are refused;
     // FetchAll and DahaGetir bring nothing into the set. Takes effect at Open.
     bool TekYonlu = false;
 
@@ -212,12 +219,12 @@ public:
     void Prior();
     bool Eof() const { return fEof; }
     bool Bof() const { return fBof; }
-    bool IsEmpty() const { return fSatirlar.isEmpty(); }
+    bool IsEmpty() const { return RecordCount() == 0; }
     int RecNo() const { return fTekYonluAcik ? fOkunan : fKonum + 1; }
     // Moves to the row of that number (from 1), fetching as needed; false when there is none.
     bool SetRecNo(int n);
     // The rows held: those fetched so far, in forward-only mode at most the current one.
-    int RecordCount() const { return fSatirlar.size(); }
+    int RecordCount() const;
     // The rows read from the cursor since Open, held or not.
     int OkunanKayitSayisi() const { return fOkunan; }
     bool TekYonluAcik() const { return fTekYonluAcik; }
@@ -230,7 +237,10 @@ public:
     int FieldIndex(const QString &ad) const { return fSorgu->FieldIndex(ad); }
     QVariant FieldByName(const QString &ad) const;
     QVariant Value(int i) const;
-    const QVector<QVariant> &Satir(int i) const { return fSatirlar.at(i); }
+    // A value or a whole row of the rows held (from 0), the edited row as it is being changed; the rows are kept
+    // packed and a value is made when it is asked for.
+    QVariant SatirDegeri(int satir, int alan) const;
+    QVector<QVariant> Satir(int i) const;
 
     void Edit();
     // A new row before the current one (Insert) or after the last (Append).
@@ -256,7 +266,12 @@ protected:
 private:
     struct Degistirme;
     bool birSatirDaha();
-    void kapaliysaHata() const;
+    void kapaliysaHata() const
+    {
+        if (!fAcik)
+            kapaliHatasi();
+    }
+    [[noreturn]] static void kapaliHatasi();
     void tekYonluysaHata() const;
     void taramayaDon();
     void yeniSatir(bool sonaEkle);
@@ -265,11 +280,15 @@ private:
     QVariant anahtarUret();
     void degistirmeCalistir(const QStringList &sql, const QVector<QVariant> &yeni, const QVector<QVariant> &eski,
                             TSorgu &s, bool eskiAnahtar);
-    void satiriYenile(int konum, TSorgu *donen);
+    void satiriYenile(QVector<QVariant> &satir, TSorgu *donen);
+    bool duzenleniyor() const { return fDurum == dsEdit || fDurum == dsInsert; }
+    // Leaves editing: the edited row goes into the store (yaz) or is dropped.
+    void duzenlemeBitti(bool yaz);
 
     std::unique_ptr<TSorgu> fSorgu;
     std::unique_ptr<Degistirme> fDegistirme;
-    QList<QVector<QVariant>> fSatirlar;
+    // The rows held, packed; forward-only at most the current one.
+    std::unique_ptr<TSatirDeposu> fDepo;
     int fKonum = -1;
     bool fAcik = false;
     bool fHepsiGeldi = false;
@@ -279,6 +298,8 @@ private:
     bool fBof = true;
     TVeriKumesiDurumu fDurum = dsInactive;
     QVector<QVariant> fEskiSatir;
+    // The edited or inserted row (the one at fKonum) while editing.
+    QVector<QVariant> fDuzenlenen;
     QVector<bool> fAtanan;
     bool fDegisti = false;
 };

@@ -540,7 +540,7 @@ int VOZTablo::FindRecord(const QString &alanAdi, const QVariant &deger) const
         return -1;
     }
     for (int n = 0; n < RecordCount(); ++n) {
-        const QVariant &v = Satir(n).value(i);
+        const QVariant v = SatirDegeri(n, i);
         if (v.isNull() == aranan.isNull() && (v.isNull() || v == aranan))
             return n + 1;
     }

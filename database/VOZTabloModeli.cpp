@@ -61,7 +61,7 @@ QVariant VOZTabloModeli::data(const QModelIndex &index, int role) const
     if (!index.isValid() || !fTablo || !fTablo->Active() || fTablo->Mesgul() || index.row() >= fTablo->RecordCount() ||
         index.column() >= fTablo->FieldCount())
         return QVariant();
-    const QVariant v = fTablo->Satir(index.row()).value(index.column());
+    const QVariant v = fTablo->SatirDegeri(index.row(), index.column());
     if (role == Qt::UserRole)
         return v;
     if (role != Qt::DisplayRole && role != Qt::EditRole)

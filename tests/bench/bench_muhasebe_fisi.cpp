@@ -5,8 +5,12 @@
 //
 // Rows: 100,000, or the number given as --satir=N (e.g. --satir=1000000). Peak memory is process-wide: run one
 // case per process (--benchmark_filter=...) to read tepe_rss_mib of that case alone; bellek_artisi_mib is the
-// growth of the resident set during the case. PELORIN_BENCH_OKUMA=<file> keeps the rows read between runs.
-// Arguments: BM_HamImlec/<fields>, BM_VOZTablo/alan:<fields>/tek_yonlu:<1 forward-only, 0 every row kept>.
+// growth of the resident set during the case, islemci_ms the processor time of the timed part, ham_mib the raw bytes of
+// the rows read: the sum of the values' natural sizes (a number or date at its width in the row message, text its UTF-8
+// bytes, a CHAR without its padding, a null nothing), bellek_orani the one over the other. Goals for keep-all reading:
+// within 1.3 times the raw cursor, and memory growth at most twice the raw bytes. PELORIN_BENCH_OKUMA=<file> keeps the
+// rows read between runs. Arguments: BM_HamImlec/<fields>, BM_VOZTablo/alan:<fields>/tek_yonlu:<1 forward-only, 0 every
+// row kept>.
 
 #include "common/Currency.h"
 #include "database/FbHata.h"
@@ -23,10 +27,12 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <ctime>
 #include <firebird/Interface.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -56,6 +62,15 @@ double tepeRssMiB()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return double(r.ru_maxrss) / 1024.0;
+}
+
+// The processor time of the process (every thread), in milliseconds: on a loaded machine it varies less than the
+// elapsed time.
+double islemciMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 double rssMiB()
@@ -389,8 +404,63 @@ struct Toplam
     }
 };
 
-void sonuclar(benchmark::State &state, const QElapsedTimer &saat, double rss0, int okunan, qint64 toplam)
+// The raw bytes of the rows the statement reads (see the head of the file), counted on the bare cursor once per
+// field list and outside the timed part.
+double hamMiB(TVeritabani &v, const QStringList &alanlar)
 {
+    static QHash<QString, double> bilinen;
+    const QString anahtar = alanlar.join(u',');
+    if (const auto i = bilinen.constFind(anahtar); i != bilinen.cend())
+        return *i;
+    const QByteArray sql = ("SELECT " + anahtar + " FROM PEL_MUH_FIS WHERE YIL = 2019 AND FIRMA_KODU = '001'").toUtf8();
+    qint64 bayt = 0;
+    try {
+        IStatus *durumNesnesi = master()->getStatus();
+        ThrowStatusWrapper st(durumNesnesi);
+        ITransaction *t = v.DefaultTransaction()->Handle();
+        IStatement *ifade = v.Attachment()->prepare(&st, t, 0, sql.constData(), 3, 0);
+        IMessageMetadata *m = ifade->getOutputMetadata(&st);
+        const unsigned n = m->getCount(&st);
+        std::vector<unsigned> ofset(n), nul(n), tip(n), boy(n);
+        for (unsigned k = 0; k < n; ++k) {
+            ofset[k] = m->getOffset(&st, k);
+            nul[k] = m->getNullOffset(&st, k);
+            tip[k] = m->getType(&st, k) & ~1u;
+            boy[k] = m->getLength(&st, k);
+        }
+        QByteArray tampon(int(m->getMessageLength(&st)), '\0');
+        const char *b = tampon.constData();
+        IResultSet *imlec = ifade->openCursor(&st, t, nullptr, nullptr, m, 0);
+        while (imlec->fetchNext(&st, tampon.data()) == IStatus::RESULT_OK)
+            for (unsigned k = 0; k < n; ++k) {
+                if (*reinterpret_cast<const short *>(b + nul[k]))
+                    continue;
+                const char *y = b + ofset[k];
+                if (tip[k] == SQL_VARYING) {
+                    quint16 uz;
+                    std::memcpy(&uz, y, 2);
+                    bayt += uz;
+                } else if (tip[k] == SQL_TEXT && m->getCharSet(&st, k) != 1) {
+                    unsigned uz = boy[k];
+                    while (uz > 0 && y[uz - 1] == ' ')
+                        --uz;
+                    bayt += uz;
+                } else
+                    bayt += boy[k];
+            }
+        imlec->close(&st);
+        m->release();
+        ifade->free(&st);
+        durumNesnesi->dispose();
+    } catch (const FbException &) {
+        return 0;
+    }
+    return bilinen[anahtar] = double(bayt) / (1024.0 * 1024.0);
+}
+
+void sonuclar(benchmark::State &state, const QElapsedTimer &saat, double rss0, double cpu0, int okunan, qint64 toplam)
+{
+    state.counters["islemci_ms"] = islemciMs() - cpu0;
     state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
     benchmark::DoNotOptimize(toplam);
     state.counters["satir"] = okunan;
@@ -415,6 +485,7 @@ void BM_HamImlec(benchmark::State &state)
                                 " FROM PEL_MUH_FIS WHERE YIL = 2019 AND FIRMA_KODU = '001'")
                                    .toUtf8();
         const double rss0 = rssMiB();
+        const double cpu0 = islemciMs();
         QElapsedTimer saat;
         saat.start();
         int okunan = 0;
@@ -498,7 +569,8 @@ void BM_HamImlec(benchmark::State &state)
             state.SkipWithError(hataMetni(e).c_str());
             return;
         }
-        sonuclar(state, saat, rss0, okunan, toplam);
+        sonuclar(state, saat, rss0, cpu0, okunan, toplam);
+        state.counters["ham_mib"] = hamMiB(v, okunanAlanlar(state, v));
     }
 }
 
@@ -513,6 +585,7 @@ void BM_VOZTablo(benchmark::State &state)
         }
         const QStringList alanlar = okunanAlanlar(state, o.veritabani);
         const double rss0 = rssMiB();
+        const double cpu0 = islemciMs();
         QElapsedTimer saat;
         saat.start();
         int okunan = 0;
@@ -531,7 +604,10 @@ void BM_VOZTablo(benchmark::State &state)
                 for (int k = 0; k < n; ++k)
                     toplam.ekle(tablo.Value(k));
             state.counters["tutulan_satir"] = tablo.RecordCount();
-            sonuclar(state, saat, rss0, okunan, toplam.x);
+            sonuclar(state, saat, rss0, cpu0, okunan, toplam.x);
+            const double ham = hamMiB(o.veritabani, alanlar);
+            state.counters["ham_mib"] = ham;
+            state.counters["bellek_orani"] = ham > 0 ? state.counters["bellek_artisi_mib"] / ham : 0;
         }
     }
 }

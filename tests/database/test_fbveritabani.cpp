@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -203,6 +206,203 @@ TEST_F(FbVeritabani, ARepeatedStatementSendsEachRowAsItsValuesAre)
     degistir.ParamByName("SON").SetValue(2);
     degistir.ExecQuery();
     EXPECT_EQ(degistir.RowsAffected(), 2);
+}
+
+namespace {
+
+// Rows of every kind the data set keeps: what row i holds, nulls spread over the columns (every column of every
+// seventh row).
+constexpr const char *kHerTur =
+    "CREATE TABLE HER_TUR (ID INTEGER NOT NULL PRIMARY KEY, AD VARCHAR(40) CHARACTER SET WIN1254 COLLATE PXW_TURK, "
+    "KOD CHAR(10) CHARACTER SET WIN1254, KISA SMALLINT, BUYUK BIGINT, TUTAR DECIMAL(18,4), KUCUK_TUTAR NUMERIC(9,4), "
+    "ORAN DECIMAL(18,9), YUZDE NUMERIC(4,2), ONDALIK DOUBLE PRECISION, KAYAN FLOAT, TARIH DATE, SAAT TIME, "
+    "ZAMAN TIMESTAMP, EVET BOOLEAN, KIMLIK CHAR(16) CHARACTER SET OCTETS, HAM VARCHAR(8) CHARACTER SET OCTETS, "
+    "NOTLAR BLOB SUB_TYPE TEXT CHARACTER SET WIN1254, RESIM BLOB SUB_TYPE 0, UZUN VARCHAR(400) CHARACTER SET UTF8)";
+
+QVector<QVariant> herTurSatiri(int i)
+{
+    static const QList<QDate> uclar = {QDate(1, 1, 1),      QDate(9999, 12, 31), QDate(1899, 12, 30),
+                                       QDate(1858, 11, 17), QDate(1582, 10, 15), QDate(2000, 2, 29),
+                                       QDate(1900, 3, 1)};
+    const QDate tarih = i < uclar.size() ? uclar.at(i) : QDate(1, 1, 1).addDays(qint64(i) * 1217 % 3652059);
+    const QTime saat = QTime::fromMSecsSinceStartOfDay(int((qint64(i) * 7919333) % 86400000));
+    QVector<QVariant> s = {
+        i,
+        i % 11 == 5 ? QString(u""_s) : u"Çağrı Işık Şükrü Öğüt İı %1"_s.arg(i),
+        i % 11 == 6 ? QString(u""_s) : u"ŞİŞ%1"_s.arg(i % 1000),
+        int(qint16((i * 37) % 65536 - 32768)),
+        qlonglong(9007199254740993LL + i),
+        QVariant::fromValue(
+            Currency::HamDegerden(i == 1 ? 1234567890123456789LL : qint64(i) * 1234567891LL - 5000000000000LL)),
+        QVariant::fromValue(Currency::HamDegerden(qint64(i) * 7919 % 2000000000 - 1000000000)),
+        i / 8.0 - 100,
+        (i % 100) / 4.0,
+        1.0 / (i + 3),
+        double(float(i) + 0.25f),
+        tarih,
+        saat,
+        QDateTime(tarih.year() < 1900 ? QDate(2026, 12, 27) : tarih, saat),
+        i % 2 == 0,
+        QUuid(uint(i), 2, 3, 4, 5, 6, 7, 8, 9, 10, 11),
+        QByteArray("\0\xff", 2) + QByteArray::number(i % 100000),
+        i % 500 == 1 ? u"Uzun not ğüşiöç "_s.repeated(3000) : u"Not %1"_s.arg(i),
+        QByteArray("\x89PNG\r\n\x1a\n\0", 9) + QByteArray::number(i),
+        i % 3 == 0 ? u"ğ"_s.repeated(150 + i % 50) : u"kısa %1"_s.arg(i),
+    };
+    for (int c = 1; c < s.size(); ++c)
+        if (i % 7 == 3 || (i + c) % 13 == 0)
+            s[c] = QVariant();
+    return s;
+}
+
+// The same kind and the same value (null only equals null).
+bool ayniDeger(const QVariant &a, const QVariant &b)
+{
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() == b.isValid();
+    return a.metaType() == b.metaType() && a == b;
+}
+
+// The first differences between the rows the data set holds and the expected ones, for the failure message.
+QStringList farklar(const TVeriKumesi &k, const QList<QVector<QVariant>> &beklenen)
+{
+    QStringList f;
+    if (k.RecordCount() != beklenen.size())
+        f << u"%1 rows instead of %2"_s.arg(k.RecordCount()).arg(beklenen.size());
+    for (int r = 0; r < qMin(k.RecordCount(), int(beklenen.size())) && f.size() < 10; ++r) {
+        const QVector<QVariant> satir = k.Satir(r);
+        for (int c = 0; c < beklenen.at(r).size(); ++c)
+            if (!ayniDeger(k.SatirDegeri(r, c), beklenen.at(r).at(c)) ||
+                !ayniDeger(satir.value(c), beklenen.at(r).at(c)))
+                f << u"row %1 %2: %3 instead of %4"_s.arg(r).arg(k.Alanlar().at(c).Ad, k.SatirDegeri(r, c).toString(),
+                                                                 beklenen.at(r).at(c).toString());
+    }
+    return f;
+}
+
+} // namespace
+
+// Rows kept in memory give back every value of every kind as it was read, through the row, the cell and the
+// current-row accessors alike; editing a row in the middle, inserting and deleting leave the others as they were.
+TEST_F(FbVeritabani, KeptRowsGiveBackEveryValueAndSurviveEdits)
+{
+    constexpr int n = 3000;
+    TVeritabani *v = Baglanti();
+    calistir(v, kHerTur);
+    QList<QVector<QVariant>> beklenen;
+    {
+        TSorgu ekle(v, v->DefaultUpdateTransaction());
+        ekle.SetSQL("INSERT INTO HER_TUR VALUES (:ID, :AD, :KOD, :KISA, :BUYUK, :TUTAR, :KUCUK_TUTAR, :ORAN, :YUZDE, "
+                    ":ONDALIK, :KAYAN, :TARIH, :SAAT, :ZAMAN, :EVET, :KIMLIK, :HAM, :NOTLAR, :RESIM, :UZUN)");
+        for (int i = 0; i < n; ++i) {
+            const QVector<QVariant> s = herTurSatiri(i);
+            for (int p = 0; p < s.size(); ++p)
+                ekle.Params()[p].SetValue(s.at(p));
+            ekle.ExecQuery();
+            beklenen << s;
+        }
+        v->DefaultUpdateTransaction()->CommitRetaining();
+    }
+
+    TVeriKumesi k(v);
+    k.SetTransaction(v->DefaultTransaction());
+    k.SelectSQL << "SELECT * FROM HER_TUR ORDER BY ID";
+    k.UpdateTableName = "HER_TUR";
+    k.KeyFields = "ID";
+    k.Open();
+    k.FetchAll();
+    EXPECT_EQ(farklar(k, beklenen), QStringList());
+    // the current row reads the same, and the forward-only walk (the query's own row) gives the same values
+    int yanlis = 0;
+    for (k.SetRecNo(n / 2); !k.Eof(); k.Next())
+        for (int c = 0; c < k.FieldCount(); ++c)
+            yanlis += !ayniDeger(k.Value(c), beklenen.at(k.RecNo() - 1).at(c));
+    EXPECT_EQ(yanlis, 0);
+    {
+        TVeriKumesi tek(v);
+        tek.SetTransaction(v->DefaultTransaction());
+        tek.TekYonlu = true;
+        tek.SelectSQL = k.SelectSQL;
+        tek.Open();
+        int r = 0;
+        for (yanlis = 0; !tek.Eof(); tek.Next(), ++r)
+            for (int c = 0; c < tek.FieldCount(); ++c)
+                yanlis += !ayniDeger(tek.Value(c), beklenen.at(r).at(c));
+        EXPECT_EQ(r, n);
+        EXPECT_EQ(yanlis, 0);
+    }
+
+    // a row in the middle changed: nulls become values and values nulls
+    ASSERT_TRUE(k.SetRecNo(1501));
+    const int orta = k.RecNo() - 1;
+    k.Edit();
+    const QVector<QVariant> eski = k.Satir(orta);
+    const QDateTime zaman(QDate(2026, 12, 28), QTime(3, 4, 5, 600));
+    const QList<std::pair<const char *, QVariant>> degisen = {
+        {"AD", u"Değişti: Ilık ılgın İğde"_s},
+        {"TUTAR", QVariant::fromValue(Currency::HamDegerden(-987654321))},
+        {"TARIH", QDate(2027, 1, 1)},
+        {"ZAMAN", zaman},
+        {"KIMLIK", QUuid(7u, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7)},
+        {"NOTLAR", QVariant()},
+        {"UZUN", eski.at(k.FieldIndex("UZUN")).isNull() ? QVariant(u"artık dolu"_s) : QVariant()},
+        {"KAYAN", 2.5},
+    };
+    for (const auto &[ad, deger] : degisen)
+        k.SetFieldValue(ad, deger);
+    EXPECT_TRUE(ayniDeger(k.FieldByName("ZAMAN"), zaman));
+    k.Post();
+    for (const auto &[ad, deger] : degisen)
+        beklenen[orta][k.FieldIndex(ad)] = deger;
+    EXPECT_EQ(farklar(k, beklenen), QStringList());
+
+    // a row inserted before the thousandth, another row deleted
+    ASSERT_TRUE(k.SetRecNo(1000));
+    k.Insert();
+    QVector<QVariant> yeni = herTurSatiri(n + 100);
+    for (int c = 0; c < yeni.size(); ++c)
+        k.SetValue(c, yeni.at(c));
+    k.Post();
+    beklenen.insert(999, yeni);
+    ASSERT_TRUE(k.SetRecNo(2001));
+    k.Delete();
+    beklenen.removeAt(2000);
+    EXPECT_EQ(farklar(k, beklenen), QStringList());
+    // the edited row is what the table holds now; an edit cancelled leaves it so
+    k.Edit();
+    k.SetFieldValue("AD", u"vazgeçildi"_s);
+    EXPECT_EQ(k.FieldByName("AD"), QVariant(u"vazgeçildi"_s));
+    k.Cancel();
+    EXPECT_EQ(farklar(k, beklenen), QStringList());
+    v->DefaultUpdateTransaction()->CommitRetaining();
+    TVeriKumesi yeniden(v);
+    yeniden.SetTransaction(v->DefaultUpdateTransaction());
+    yeniden.SelectSQL = k.SelectSQL;
+    yeniden.Open();
+    yeniden.FetchAll();
+    QList<QVector<QVariant>> tabloda = beklenen; // in the order of the key
+    std::stable_sort(tabloda.begin(), tabloda.end(), [](const QVector<QVariant> &a, const QVector<QVariant> &b) {
+        return a.at(0).toInt() < b.at(0).toInt();
+    });
+    EXPECT_EQ(farklar(yeniden, tabloda), QStringList());
+
+    // a value of another kind than the column reads (a UTC time) is kept as it was set when nothing reads the row
+    // back after the post
+    TVeriKumesi elle(v);
+    elle.SetTransaction(v->DefaultTransaction());
+    elle.SelectSQL << "SELECT ID, ZAMAN FROM HER_TUR ORDER BY ID";
+    elle.UpdateSQL << "UPDATE HER_TUR SET ZAMAN = :ZAMAN WHERE ID = :OLD_ID";
+    elle.Open();
+    ASSERT_TRUE(elle.SetRecNo(2));
+    elle.Edit();
+    const QDateTime utc(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    elle.SetFieldValue("ZAMAN", utc);
+    elle.Post();
+    EXPECT_EQ(elle.FieldByName("ZAMAN").toDateTime().timeSpec(), Qt::UTC);
+    EXPECT_EQ(elle.FieldByName("ZAMAN").toDateTime(), utc);
+    elle.Next();
+    elle.Prior();
+    EXPECT_EQ(elle.Satir(1).value(1).toDateTime().timeSpec(), Qt::UTC);
 }
 
 TEST_F(FbVeritabani, CommitRetainingKeepsAnOpenResultSet)
