@@ -40,7 +40,7 @@ TEST_F(DataTesti, ANewFolderGetsTheProgramSchemaAndReopensWithoutMigrations)
     {
         TData data;
         EXPECT_EQ(VarsayilanVeriTasarimi, &data.Tasarim);
-        ASSERT_GT(data.Tasarim.Tablolar.Count(), 0) << "the carried schema did not load";
+        ASSERT_GT(data.Tasarim.YuklenmisTablolar().Count(), 0) << "the carried schema did not load";
         data.VeriSurumuAdimlariniCalistir = [&](int p) { gocler << p; };
         ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
         EXPECT_TRUE(data.dbData.Connected());
