@@ -360,7 +360,6 @@ TMerkez::TMerkez(QWidget *parent) : QMainWindow(parent)
     TemelFormCalismaAlani = tabCalismaAlani;
     timerSaat->start();
     timerSaatTimer();
-    dxRibbon1->HizliErisimAracCubugu()->hide();
     dxNavBar1->OlculeriAta(EkranOlcegiUygula(14), EkranOlcegiUygula(3));
 
     CalismaEkranStili = 0;
@@ -413,6 +412,8 @@ void TMerkez::CalismaEkraniniOlustur()
     fCalismaEkraniOlusturuldu = true;
     dxRibbon1->FormuOlusturuluyorAta(true);
     RibbonuOlustur();
+    // shown by the post-login setup
+    dxRibbon1->HizliErisimAracCubugu()->hide();
     DoklariOlustur();
     dxRibbon1->SekmeSec(QStringLiteral("tabMenu"));
     dxRibbon1->GrupGorunurAta(QStringLiteral("barYedekleme"), true);
