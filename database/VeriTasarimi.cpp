@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/xml/XmlIlkHata.h"
 #include "database/FbHata.h"
+#include "database/Log.h"
 #include "database/VeritabaniMesaj.h"
 
 #include <QByteArray>
@@ -997,20 +998,88 @@ void TFirebirdDatabaseDesigner::SaveToFile(const QString &DosyaAdi) const
 
 void TVeriTAsarimi::SetXML(const QStringList &Satirlar)
 {
-    fXml = Satirlar;
+    {
+        const std::lock_guard kilit(fKaynakKilidi);
+        fBekleyenKaynak = nullptr;
+        fBekliyor = false;
+        fXml = Satirlar;
+    }
     TasarimiAc();
+}
+
+void TVeriTAsarimi::XMLKaynagiAta(std::function<QStringList()> Kaynak)
+{
+    const std::lock_guard kilit(fKaynakKilidi);
+    fXml.clear();
+    Tablolar.Clear();
+    fBekleyenKaynak = std::move(Kaynak);
+    fBekliyor = bool(fBekleyenKaynak);
+}
+
+void TVeriTAsarimi::kaynagiYukle() const
+{
+    if (!fBekliyor.load(std::memory_order_acquire))
+        return;
+    // A worker and the GUI thread may both be the first to look something up: the second waits for the first.
+    const std::lock_guard kilit(fKaynakKilidi);
+    if (!fBekliyor.load(std::memory_order_relaxed))
+        return;
+    const std::function<QStringList()> kaynak = std::move(fBekleyenKaynak);
+    fBekleyenKaynak = nullptr;
+    try {
+        fXml = kaynak();
+        // The lines are text already, so the bytes handed to the parser are UTF-8 whatever the declaration says.
+        const_cast<TFirebirdDatabaseDesigner &>(Tablolar).yukle(fXml.join(u'\n').toUtf8(), "UTF-8",
+                                                                QStringLiteral("veri tasarımı"));
+    } catch (const TVeritabaniHatasi &e) {
+        // the model stays empty, which every user of it is ready for
+        qCWarning(lcDatabase).noquote() << e.Mesaj();
+    } catch (...) {
+        fBekliyor.store(false, std::memory_order_release);
+        throw;
+    }
+    fBekliyor.store(false, std::memory_order_release);
+}
+
+const QStringList &TVeriTAsarimi::XML() const
+{
+    kaynagiYukle();
+    return fXml;
+}
+
+TFirebirdDatabaseDesigner &TVeriTAsarimi::YuklenmisTablolar()
+{
+    kaynagiYukle();
+    return Tablolar;
+}
+
+const TFirebirdDatabaseDesigner &TVeriTAsarimi::YuklenmisTablolar() const
+{
+    kaynagiYukle();
+    return Tablolar;
 }
 
 void TVeriTAsarimi::ReloadXML()
 {
+    {
+        // a waiting source gives its lines now, and their faults reach the caller
+        const std::lock_guard kilit(fKaynakKilidi);
+        if (fBekliyor) {
+            const std::function<QStringList()> kaynak = std::move(fBekleyenKaynak);
+            fBekleyenKaynak = nullptr;
+            fXml = kaynak();
+            fBekliyor = false;
+        }
+    }
     // The lines are text already, so the bytes handed to the parser are UTF-8 whatever the declaration says.
     Tablolar.yukle(fXml.join(u'\n').toUtf8(), "UTF-8", QStringLiteral("veri tasarımı"));
 }
 
 TFirebirdTableCreator *TVeriTAsarimi::TabloBul(const QString &TabloAdi) const
 {
-    const int i = Tablolar.IndexOf(TabloAdi);
-    return i < 0 ? nullptr : Tablolar[i];
+    const TFirebirdDatabaseDesigner &tablolar = YuklenmisTablolar();
+    const int i = tablolar.IndexOf(TabloAdi);
+    return i < 0 ? nullptr : tablolar[i];
 }
 
 TFirebirdFieldDef *TVeriTAsarimi::AlanBul(const QString &TabloAdi, const QString &AlanAdi) const
@@ -1023,7 +1092,7 @@ void TVeriTAsarimi::AlaniIcerenTabloListesi(const QStringList &AlanAdlari, QStri
 {
     if (AlanAdlari.isEmpty())
         return;
-    for (const auto &t : Tablolar) {
+    for (const auto &t : YuklenmisTablolar()) {
         bool hepsi = true;
         for (const QString &ad : AlanAdlari)
             if (!t->FieldDefs.Bul(ad)) {
@@ -1056,5 +1125,5 @@ void TVeriTAsarimi::Assign(const TVeriTAsarimi &Source)
     KarakterSeti = Source.KarakterSeti;
     Siralama = Source.Siralama;
     Tag = Source.Tag;
-    Tablolar.Assign(Source.Tablolar);
+    Tablolar.Assign(Source.YuklenmisTablolar());
 }

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QByteArray;
@@ -505,6 +508,9 @@ class TVeriTAsarimi : public TVeriTasarimiNesnesi
 public:
     TVeriTAsarimi() = default;
 
+    // The model. Given a source (XMLKaynagiAta) it stays empty until first used: code that walks it directly
+    // goes through YuklenmisTablolar(); the look-ups below do so themselves. Its messages and versions
+    // (VeritabaniBaglantiHatalari, Version_Eski ...) are there either way.
     TFirebirdDatabaseDesigner Tablolar{this};
     TVeritabani *DefaultDatabase = nullptr; // the main connection, not owned
     QString KarakterSeti = QStringLiteral("WIN1254");
@@ -512,9 +518,18 @@ public:
     TBooleanTipi BooleanTipi = btInteger;
     int Tag = 0;
 
-    const QStringList &XML() const { return fXml; }
+    const QStringList &XML() const;
     // Copies the lines and rebuilds the model (TasarimiAc).
     void SetXML(const QStringList &Satirlar);
+    // The lines come from Kaynak, read and built into the model only when the lines or the model are first
+    // needed: a program whose database is of its own data version never needs its schema to open it. A model
+    // that then fails to build stays empty (the creation refuses an empty model with its own message).
+    void XMLKaynagiAta(std::function<QStringList()> Kaynak);
+    // Tablolar, built first when its source is still waiting.
+    TFirebirdDatabaseDesigner &YuklenmisTablolar();
+    const TFirebirdDatabaseDesigner &YuklenmisTablolar() const;
+    // Whether the model is built (false only while a source waits).
+    bool TablolarYuklendi() const { return !fBekliyor; }
     // Rebuild the model from the lines; throws TVeritabaniHatasi as LoadFromStream does.
     void ReloadXML();
     void TasarimiAc() { ReloadXML(); }
@@ -529,7 +544,13 @@ public:
     void Assign(const TVeriTAsarimi &Source);
 
 private:
-    QStringList fXml;
+    // Reads the waiting source into the lines and the model, once.
+    void kaynagiYukle() const;
+
+    mutable QStringList fXml;
+    mutable std::function<QStringList()> fBekleyenKaynak;
+    mutable std::mutex fKaynakKilidi;
+    mutable std::atomic<bool> fBekliyor{false};
 };
 
 // Column definition of a field as CREATE TABLE and ALTER TABLE ADD take it, e.g.

@@ -1125,7 +1125,7 @@ bool IndeksReferansliMi(const TFirebirdTableCreator &Tablo, const QString &Indek
     if (!indeks)
         return false;
     const QString alanlar = alanListesi(indeks->Fields);
-    for (const auto &t : Tablo.Tasarim->Tablolar)
+    for (const auto &t : Tablo.Tasarim->YuklenmisTablolar())
         for (const auto &k : t->ForeignKeys)
             if (ayniAd(k->MasterTable, Tablo.TableName) && alanListesi(k->MasterFields) == alanlar)
                 return true;

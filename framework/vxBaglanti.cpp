@@ -68,7 +68,7 @@ QString TvxBaglanti::AlanEtiketi() const
 {
     if (!fVeriBaglantisi || !fVeriBaglantisi->VeriTasarimi())
         return AlanAdi;
-    for (const auto &tablo : fVeriBaglantisi->VeriTasarimi()->Tablolar) {
+    for (const auto &tablo : fVeriBaglantisi->VeriTasarimi()->YuklenmisTablolar()) {
         if (tablo->TableName != fVeriBaglantisi->TabloAdi)
             continue;
         for (const auto &alan : tablo->FieldDefs)

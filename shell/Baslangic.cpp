@@ -130,7 +130,13 @@ void BaskiOnIzlemeyiOlustur()
     TMerkez *merkez = Merkez();
     if (!merkez || !merkez->ritabYazdir)
         return;
-    Rapor::OnizlemeAlaniAta(merkez->ritabYazdir);
+    // Built in the print tab the first time something asks for it: the login needs none of it.
+    Rapor::OnizlemeAlaniBelirle(merkez->ritabYazdir);
+    // The tab never shows without its preview, however it is opened.
+    QObject::connect(merkez->UygulamaMenusu, &TBackstage::AktifSekmeDegisti, merkez, [](QWidget *sayfa) {
+        if (TMerkez *m = Merkez(); m && sayfa && sayfa == m->ritabYazdir)
+            Rapor::BaskiOnIzleme();
+    });
     // A prepared report shows in the backstage print tab, which is visible only while it is open.
     Rapor::OnizlemeSekmesiniGoster = [] {
         TMerkez *m = Merkez();

@@ -44,7 +44,8 @@ void EkraniOlcekle();
 // The switch "olcektest" is on the command line.
 bool OlcekTestiIstendi();
 
-// The program-wide print preview inside the backstage print tab of the main window.
+// The program-wide print preview inside the backstage print tab of the main window, with its hooks: the preview
+// itself is built the first time it is asked for (a print request, the print tab shown, Rapor::BaskiOnIzleme()).
 void BaskiOnIzlemeyiOlustur();
 
 // The small pre-loading splash: white, a 2-pixel orange frame, the product name and "Yükleniyor...". It never

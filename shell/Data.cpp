@@ -80,8 +80,8 @@ TData::TData()
     dbData.KullaniciAdi = "SYSDBA";
     dbData.Sifre = VeritabaniYoneticiSifresi();
     Tasarim.DefaultDatabase = &dbData;
-    fTasarimBelgesi = ProgramVeriTasarimi();
-    Tasarim.SetXML(fTasarimBelgesi);
+    // Read and built when first needed: opening a database of this data version needs none of it.
+    Tasarim.XMLKaynagiAta(ProgramVeriTasarimi);
     BosVeritabani = BosVeritabaniSablonu();
     VarsayilanVeriTasarimi = &Tasarim;
     VeriSurumuAdimlariniCalistir = [this](int oncekiSurum) { ::VeriSurumuAdimlariniCalistir(dbData, oncekiSurum); };
@@ -264,10 +264,11 @@ void hataGoster(const QString &baslangic, const TVeritabaniHatasi &e)
 }
 } // namespace
 
-bool TData::oncedenDenetle(bool &yeniDosya)
+bool TData::oncedenDenetle(bool &yeniDosya, bool &guncel)
 {
     const QString dosya = dbData.DatabaseName;
     const bool uzak = UzakVeritabaniMi(dosya);
+    guncel = false;
     yeniDosya = !uzak && (!QFileInfo::exists(dosya) || QFileInfo(dosya).size() == 0);
     if (yeniDosya)
         return true;
@@ -278,7 +279,7 @@ bool TData::oncedenDenetle(bool &yeniDosya)
         TSorgu s(&dbData, dbData.DefaultTransaction());
         s.SetSQL(QStringLiteral("SELECT VERSION, DURUM FROM DBVERSION"));
         s.ExecQuery();
-        const bool guncel =
+        guncel =
             !s.Eof() && !s.Value(0).isNull() && s.Value(0).toInt() == ProgramVeriSurumu() && s.Value(1).toInt() == 0;
         s.Close();
         if (guncel)
@@ -352,12 +353,13 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     fSurumuYaz = false;
     fYeniHazir = false;
     fSonYedek.clear();
+    // the messages and versions of the run; the model itself is built only when the creation runs
     TFirebirdDatabaseDesigner &d = Tasarim.Tablolar;
     bool tamam = false;
     if (GocDurumuBildir)
         GocDurumuBildir("Veritabanı kontrol ediliyor, lütfen bekleyiniz..");
-    bool yeniDosya = false;
-    if (!oncedenDenetle(yeniDosya))
+    bool yeniDosya = false, guncel = false;
+    if (!oncedenDenetle(yeniDosya, guncel))
         return false;
     // A new file is made under a name of its own and takes the real name only when it is whole (structure, the
     // rows of a fresh file and the data version), so a start cut off halfway leaves nothing that looks like a
@@ -383,7 +385,7 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     bool sablondan = false;
     if (geciciAdla && !guncellemeYapilmasin && !BosVeritabani.isEmpty() && QFileInfo::exists(BosVeritabani)) {
         QString neden;
-        sablondan = BosVeritabaniKopyala(BosVeritabani, olusturmaAdi, fTasarimBelgesi, fYeni, dbData.KullaniciAdi,
+        sablondan = BosVeritabaniKopyala(BosVeritabani, olusturmaAdi, Tasarim.XML(), fYeni, dbData.KullaniciAdi,
                                          dbData.Sifre, &neden);
         if (!sablondan)
             qWarning().noquote() << "Boş veritabanı kullanılmadı:" << neden;
@@ -392,11 +394,18 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     // An exception inside it means the file is in no known state, so it is not opened.
     if (sablondan) {
         tamam = true;
+    } else if (guncel) {
+        // The file is of this data version with no upgrade marked, read on the connection that stays open: the
+        // creation would find the same and change nothing, so the schema is not even built for it.
+        d.VeritabaniBaglantiHatalari.clear();
+        d.VeritabaniBaglantiHataAyrintilari.clear();
+        d.Version_Eski = d.Version_Yeni = fYeni;
+        tamam = true;
     } else {
         const auto olustur = [&] {
             // In place the run checks on the program's own connection, which stays open for work.
-            tamam = CreateDataBase(d, geciciAdla ? olusturmaAdi : gercekAd, true, fYeni, false, true, false, "SYSDBA",
-                                   dbData.Sifre, geciciAdla ? nullptr : &dbData);
+            tamam = CreateDataBase(Tasarim.YuklenmisTablolar(), geciciAdla ? olusturmaAdi : gercekAd, true, fYeni,
+                                   false, true, false, "SYSDBA", dbData.Sifre, geciciAdla ? nullptr : &dbData);
         };
         try {
             if (geciciAdla) {
@@ -485,7 +494,7 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
 
 bool TData::VeritabaniOlustur(TVeritabani *database)
 {
-    TFirebirdDatabaseDesigner &d = Tasarim.Tablolar;
+    TFirebirdDatabaseDesigner &d = Tasarim.YuklenmisTablolar();
     bool tamam = false;
     try {
         tamam = CreateDataBase(d, database->DatabaseName, true, ProgramVeriSurumu(), false, false, false, "SYSDBA",

@@ -60,10 +60,10 @@ public:
 private:
     bool olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin);
     // Looks at an existing file before anything is changed in it: refuses a newer data version, takes the copy an
-    // upgrade needs and clears the mark of an upgrade that was cut off. yeniDosya: there is no file yet.
-    bool oncedenDenetle(bool &yeniDosya);
+    // upgrade needs and clears the mark of an upgrade that was cut off. yeniDosya: there is no file yet; guncel:
+    // the file is of this data version with no upgrade marked, and dbData is attached to it.
+    bool oncedenDenetle(bool &yeniDosya, bool &guncel);
 
-    QStringList fTasarimBelgesi;
     int fOnceki = -1;
     int fYeni = -1;
     bool fSurumuYaz = false;

@@ -338,20 +338,21 @@ TMerkez::TMerkez(QWidget *parent) : QMainWindow(parent)
     TemaZeminRengi = TemaYazirengi = kTemaRengiYok;
     AnimasyonMuzikDosyasi.clear();
 
+    // The window of the login mode: its regions, the backstage and the status bar. The ribbon's tabs, groups and
+    // buttons, the module menus and the docks only the working window shows; the login builds them
+    // (CalismaEkraniniOlustur).
     AksiyonlariOlustur();
     BolgeleriOlustur();
-    RibbonuOlustur();
     UygulamaMenusunuOlustur();
     DurumCubugunuOlustur();
-    DoklariOlustur();
     dxRibbon1->FormuOlusturuluyorAta(true);
+    connect(dxRibbon1, &TRibbon::UygulamaDugmesiTiklandi, this, [this] { UygulamaMenusuAc(); });
+    connect(dxRibbon1, &TRibbon::YardimDugmesiTiklandi, this, [this] { dxRibbon1HelpButtonClick(); });
 
-    // Ribbon, work area and side panel at rest.
+    // Work area and side panel at rest.
     UygulamaMenusu->SekmeGorunurAta(QStringLiteral("ritabYazdir"), false);
-    dxRibbon1->SekmeSec(QStringLiteral("tabMenu"));
     cxPageControl1->setCurrentWidget(tabCalismaAlani);
     pageSolKenar->setCurrentIndex(0);
-    dxRibbon1->GrupGorunurAta(QStringLiteral("barYedekleme"), true);
     DurumMetniAta(VarsayilanDurumMetni());
     DurumPaneli(1)->hide();
     DurumPaneli(2)->hide();
@@ -359,19 +360,7 @@ TMerkez::TMerkez(QWidget *parent) : QMainWindow(parent)
     TemelFormCalismaAlani = tabCalismaAlani;
     timerSaat->start();
     timerSaatTimer();
-    dxRibbon1->HizliErisimAracCubugu()->hide();
     dxNavBar1->OlculeriAta(EkranOlcegiUygula(14), EkranOlcegiUygula(3));
-    for (const TBaglamTanimi &b : kRibbonBaglamlari)
-        dxRibbon1->BaglamBasligiAta(QString::fromLatin1(b.Adi), QString());
-    if (auto *resim = findChild<QToolButton *>(QStringLiteral("biKullaniciResmi"))) {
-        const QImage &r = AktifKullanici.Resim();
-        QToolBar *hesap = dxRibbon1->SekmeAlaniAracCubugu();
-        for (QAction *a : hesap->actions())
-            if (hesap->widgetForAction(a) == resim)
-                a->setVisible(r.width() > 1);
-        if (r.width() > 1)
-            resim->setIcon(QIcon(QPixmap::fromImage(r.scaled(24, 24, Qt::KeepAspectRatio))));
-    }
 
     CalismaEkranStili = 0;
     IslemKancalariniKur();
@@ -381,9 +370,6 @@ TMerkez::TMerkez(QWidget *parent) : QMainWindow(parent)
     KomutlariBagla();
     BaglamiHazirla();
     KomutlariBagla();
-    if (Proje && Proje->VelnaProje1)
-        Proje->VelnaProje1->IpucuBileseni = aHizliYardimVeIpucu;
-    ModulMenuleriniDoldur();
     if (btnAnaSayfayaDon && Proje)
         if (QAction *anaSayfa = Proje->MenuAksiyonu(QStringLiteral("actAnaSayfa_AnaSayfa")))
             btnAnaSayfayaDon->setDefaultAction(anaSayfa);
@@ -415,10 +401,39 @@ TMerkez::TMerkez(QWidget *parent) : QMainWindow(parent)
     }
 
     OncekiEkranaDonBasildi = false;
+    OturumOnaylandi = false;
+    dxRibbon1->FormuOlusturuluyorAta(false);
+}
+
+void TMerkez::CalismaEkraniniOlustur()
+{
+    if (fCalismaEkraniOlusturuldu)
+        return;
+    fCalismaEkraniOlusturuldu = true;
+    dxRibbon1->FormuOlusturuluyorAta(true);
+    RibbonuOlustur();
+    // shown by the post-login setup
+    dxRibbon1->HizliErisimAracCubugu()->hide();
+    DoklariOlustur();
+    dxRibbon1->SekmeSec(QStringLiteral("tabMenu"));
+    dxRibbon1->GrupGorunurAta(QStringLiteral("barYedekleme"), true);
+    for (const TBaglamTanimi &b : kRibbonBaglamlari)
+        dxRibbon1->BaglamBasligiAta(QString::fromLatin1(b.Adi), QString());
+    if (auto *resim = findChild<QToolButton *>(QStringLiteral("biKullaniciResmi"))) {
+        const QImage &r = AktifKullanici.Resim();
+        QToolBar *hesap = dxRibbon1->SekmeAlaniAracCubugu();
+        for (QAction *a : hesap->actions())
+            if (hesap->widgetForAction(a) == resim)
+                a->setVisible(r.width() > 1);
+        if (r.width() > 1)
+            resim->setIcon(QIcon(QPixmap::fromImage(r.scaled(24, 24, Qt::KeepAspectRatio))));
+    }
+    if (Proje && Proje->VelnaProje1)
+        Proje->VelnaProje1->IpucuBileseni = aHizliYardimVeIpucu;
+    ModulMenuleriniDoldur();
     lbDovizTarihi->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (Bugün)"));
     DovizSeviyeleri->setCurrentIndex(1);
     GuncelStatus->hide();
-    OturumOnaylandi = false;
     GorevDugmesiniCiz();
     dxRibbon1->FormuOlusturuluyorAta(false);
 }
@@ -756,9 +771,6 @@ void TMerkez::RibbonuOlustur()
     kullanici->setText(QStringLiteral("Kullanıcı Hesabı"));
     connect(kullanici, &QToolButton::clicked, this, [this] { UygulamaMenusuAc(ritabHesap); });
     hesap->addWidget(kullanici);
-
-    connect(dxRibbon1, &TRibbon::UygulamaDugmesiTiklandi, this, [this] { UygulamaMenusuAc(); });
-    connect(dxRibbon1, &TRibbon::YardimDugmesiTiklandi, this, [this] { dxRibbon1HelpButtonClick(); });
 }
 
 void TMerkez::UygulamaMenusunuOlustur()
@@ -1012,6 +1024,8 @@ QString TMerkez::SureMetni(qint64 Milisaniye)
 
 void TMerkez::dxRibbon1HelpButtonClick()
 {
+    if (!dockHizliYardim)
+        return;
     dockHizliYardim->show();
     dockHizliYardim->raise();
     aHizliYardimVeIpucu->setFocus();
@@ -1327,6 +1341,8 @@ void TMerkez::BeklemeFormunuGoster()
 
 void TMerkez::DovizKurlariniGoster(const QDate &Tarih)
 {
+    if (!cxGrid1)
+        return;
     auto *model = qobject_cast<QStandardItemModel *>(cxGrid1->model());
     if (!model)
         return;

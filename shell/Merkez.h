@@ -100,6 +100,12 @@ public:
     TESCDavranisSekli ESCDavranisSekli = escOncekiEkranaDon;
     int KlavyeHarfTipi = 0;
 
+    // The parts only the working window shows: the ribbon's tabs, groups and buttons, the module menus, the docks.
+    // Built once, when the login verified the password (the login mode shows none of them); a window used
+    // without a login (a test) builds them itself.
+    void CalismaEkraniniOlustur();
+    bool CalismaEkraniOlusturuldu() const { return fCalismaEkraniOlusturuldu; }
+
     void BekleyenGorevleriSay();
     void GorevDugmesiniCiz();
     // merkez: add further members of this concern below this line
@@ -199,6 +205,7 @@ private:
     QWidget *DurumPaneli(int Indeks) const;
     QString fIslemOncesiDurumMetni;
     bool fIslemBaslangiciGoruldu = false;
+    bool fCalismaEkraniOlusturuldu = false;
 
 public:
     // ======== end of creation section ========

@@ -106,6 +106,7 @@ void TMerkez::showEvent(QShowEvent *event)
 
 void TMerkez::CalismaEkraninaGec()
 {
+    CalismaEkraniniOlustur();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -136,6 +137,7 @@ void TMerkez::KullaniciDugmesiniGuncelle()
 
 void TMerkez::FormlariYukle()
 {
+    CalismaEkraniniOlustur();
     TSplash *giris = qobject_cast<TSplash *>(GirisFormu.data());
     if (giris) {
         giris->cxProgressBar1->setMaximum(2);
@@ -164,6 +166,7 @@ void TMerkez::FormlariYukle()
 
 void TMerkez::OturumAcilisiTamamlandi_EkraniHazirla()
 {
+    CalismaEkraniniOlustur();
     if (dxRibbon1 && dxRibbon1->HizliErisimAracCubugu())
         dxRibbon1->HizliErisimAracCubugu()->show();
     RaporKlasoru = klasorSonu(ProgramVeriKlasoru()) + QStringLiteral("Raporlar/");

@@ -725,8 +725,8 @@ void TMerkez::HazirOlmayanKomutlariAyarla()
         for (QAction *a : Proje->Aksiyon_Menu->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
             const QString ad = a->objectName();
             bool hazir = true;
-            if (gezgin && gezgin->Formlar.Bul(a))
-                hazir = baglantiHazir(a);
+            if (TVelnaFormBaglantisi *b = gezgin ? gezgin->Formlar.Bul(a) : nullptr)
+                hazir = EkranKayitli(b->FormAdi);
             for (const auto &[isleyiciAdi, kanca] : kendiIsleyicileri)
                 if (ad == QLatin1String(isleyiciAdi))
                     hazir = bool(*kanca);
@@ -735,9 +735,19 @@ void TMerkez::HazirOlmayanKomutlariAyarla()
         }
     }
 
+    // The window's commands by name, as baglamAksiyonu finds them (its own first, then the menu's); asking it for
+    // each of some hundred names would walk both lists every time.
+    QHash<QString, QAction *> aksiyonlar;
+    for (QObject *liste : {ActionList1, Proje ? Proje->Aksiyon_Menu : nullptr})
+        if (liste)
+            for (QAction *a : liste->findChildren<QAction *>(Qt::FindDirectChildrenOnly))
+                if (!aksiyonlar.contains(a->objectName()))
+                    aksiyonlar.insert(a->objectName(), a);
+    const auto aksiyonBul = [&aksiyonlar](const QString &ad) { return aksiyonlar.value(ad); };
+
     // Ready since the last run: their module enables them.
     for (const QString &ad : std::as_const(fHazirOlmayanlar))
-        if (QAction *a = baglamAksiyonu(ad); a && !yeni.contains(ad)) {
+        if (QAction *a = aksiyonBul(ad); a && !yeni.contains(ad)) {
             a->setProperty(kHazirDegil, false);
             a->setToolTip(QString());
             a->setStatusTip(QString());
@@ -745,7 +755,7 @@ void TMerkez::HazirOlmayanKomutlariAyarla()
         }
     fHazirOlmayanlar.clear();
     for (const QString &ad : std::as_const(yeni)) {
-        QAction *a = baglamAksiyonu(ad);
+        QAction *a = aksiyonBul(ad);
         if (!a)
             continue;
         fHazirOlmayanlar.insert(ad);

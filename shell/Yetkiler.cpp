@@ -11,6 +11,9 @@
 #include "framework/VelnaProje.h"
 
 #include <QAction>
+#include <QSet>
+
+#include <functional>
 
 namespace Yetki {
 
@@ -436,6 +439,16 @@ bool ModulYetkisiVar(const QString &YetkiAdi)
 
 void YetkiKatalogunuOlustur(TVelnaProje *Proje, TYetkiler &Yetkiler)
 {
+    // The names the tree holds, as YetkiBul compares them: a walk of the whole tree for every link of every
+    // module would make the login form slow to come up.
+    QSet<QString> adlar;
+    const std::function<void(const TYetkiListesi &)> topla = [&](const TYetkiListesi &liste) {
+        for (int i = 0; i < liste.Count(); ++i) {
+            adlar.insert(adAnahtari(liste.Items(i)->YetkiAdi()));
+            topla(liste.Items(i)->AltOgeler());
+        }
+    };
+    topla(Yetkiler.YetkiListesi());
     std::vector<TYetkiOgesi *> yol; // the last item of each level
     for (const TKatalogSatiri &s : kKatalog) {
         yol.resize(size_t(s.Seviye));
@@ -443,6 +456,7 @@ void YetkiKatalogunuOlustur(TVelnaProje *Proje, TYetkiler &Yetkiler)
         const QVariant varsayilan = varsayilanDeger(s.Varsayilan);
         TYetkiOgesi *o = yol.empty() ? Yetkiler.YetkiListesi().Ekle(ad, aciklama, s.Tip, varsayilan)
                                      : yol.back()->Ekle(ad, aciklama, s.Tip, varsayilan);
+        adlar.insert(adAnahtari(ad));
         yol.push_back(o);
         if (s.Modul < 0 || !Proje)
             continue;
@@ -450,12 +464,14 @@ void YetkiKatalogunuOlustur(TVelnaProje *Proje, TYetkiler &Yetkiler)
             const TVelnaFormBaglantisi &b = *Proje->Formlar.Items(i);
             if (b.ModulID != s.Modul)
                 continue;
-            const QString komut = baglantiKomutAdi(b);
-            // names are unique in the catalogue: a command opened by two links gets one right
-            if (komut.isEmpty() || Yetkiler.YetkiBul(komut))
-                continue;
+            // the link's action is looked up once: baglantiKomutAdi's rule with it
             const QAction *a = b.Aksiyon();
+            const QString komut = a && !a->objectName().isEmpty() ? a->objectName() : b.AksiyonAdi;
+            // names are unique in the catalogue: a command opened by two links gets one right
+            if (komut.isEmpty() || adlar.contains(adAnahtari(komut)))
+                continue;
             o->Ekle(komut, hizlandiricisiz(a ? a->text() : b.FormBasligi), yetEkranYetkisi, QStringLiteral("11111"));
+            adlar.insert(adAnahtari(komut));
         }
     }
 }

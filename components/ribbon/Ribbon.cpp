@@ -205,6 +205,35 @@ QList<QToolButton *> TRibbonGrubu::Dugmeler() const
 
 // ---- TRibbon ----
 
+QToolBar *TRibbon::aracCubuguYap(const QString &Adi, QWidget *Sonraki) const
+{
+    auto *bar = new QToolBar(const_cast<TRibbon *>(this));
+    bar->setObjectName(Adi);
+    bar->setIconSize(QSize(16, 16));
+    bar->installEventFilter(const_cast<TRibbon *>(this));
+    // in its place on the header row: before the tab headers or before the help button
+    fUst->insertWidget(fUst->indexOf(Sonraki), bar);
+    // made after the ribbon was shown it would stay hidden
+    bar->show();
+    return bar;
+}
+
+QToolBar *TRibbon::HizliErisimAracCubugu() const
+{
+    if (!fHizliErisim)
+        fHizliErisim = aracCubuguYap(QStringLiteral("barHizliErisimAracCubugu"), fSekmeCubugu);
+    return fHizliErisim;
+}
+
+QToolBar *TRibbon::SekmeAlaniAracCubugu() const
+{
+    if (!fSekmeAlani) {
+        fSekmeAlani = aracCubuguYap(QStringLiteral("barKullaniciHesabi"), fYardimDugmesi);
+        fSekmeAlani->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    return fSekmeAlani;
+}
+
 TRibbon::TRibbon(QWidget *parent) : QWidget(parent)
 {
     auto *dikey = new QVBoxLayout(this);
@@ -212,6 +241,7 @@ TRibbon::TRibbon(QWidget *parent) : QWidget(parent)
     dikey->setSpacing(0);
 
     auto *ust = new QHBoxLayout;
+    fUst = ust;
     ust->setContentsMargins(2, 0, 2, 0);
     ust->setSpacing(4);
     fUygulamaDugmesi = new QToolButton(this);
@@ -223,12 +253,6 @@ TRibbon::TRibbon(QWidget *parent) : QWidget(parent)
     connect(fUygulamaDugmesi, &QToolButton::clicked, this, &TRibbon::UygulamaDugmesiTiklandi);
     ust->addWidget(fUygulamaDugmesi);
 
-    fHizliErisim = new QToolBar(this);
-    fHizliErisim->setObjectName(QStringLiteral("barHizliErisimAracCubugu"));
-    fHizliErisim->setIconSize(QSize(16, 16));
-    fHizliErisim->installEventFilter(this);
-    ust->addWidget(fHizliErisim);
-
     fSekmeCubugu = new QTabBar(this);
     fSekmeCubugu->setObjectName(QStringLiteral("RibbonSekmeleri"));
     fSekmeCubugu->setDrawBase(false);
@@ -236,13 +260,6 @@ TRibbon::TRibbon(QWidget *parent) : QWidget(parent)
     connect(fSekmeCubugu, &QTabBar::currentChanged, this, &TRibbon::SekmeCubuguDegisti);
     ust->addWidget(fSekmeCubugu);
     ust->addStretch(1);
-
-    fSekmeAlani = new QToolBar(this);
-    fSekmeAlani->setObjectName(QStringLiteral("barKullaniciHesabi"));
-    fSekmeAlani->setIconSize(QSize(16, 16));
-    fSekmeAlani->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    fSekmeAlani->installEventFilter(this);
-    ust->addWidget(fSekmeAlani);
 
     fYardimDugmesi = new QToolButton(this);
     fYardimDugmesi->setObjectName(QStringLiteral("YardimDugmesi"));

@@ -114,8 +114,9 @@ public:
     // The tab headers (login mode hides them); the page of the active tab stays.
     bool SekmeBasliklariGorunur() const;
     void SekmeBasliklariGorunurAta(bool Gorunur);
-    QToolBar *HizliErisimAracCubugu() const { return fHizliErisim; }
-    QToolBar *SekmeAlaniAracCubugu() const { return fSekmeAlani; }
+    // The two toolbars are made when first asked for: a toolbar is dear to make, and the login mode shows neither.
+    QToolBar *HizliErisimAracCubugu() const;
+    QToolBar *SekmeAlaniAracCubugu() const;
     QToolButton *UygulamaDugmesi() const { return fUygulamaDugmesi; }
     QToolButton *YardimDugmesi() const { return fYardimDugmesi; }
     QTabBar *SekmeCubugu() const { return fSekmeCubugu; }
@@ -169,8 +170,10 @@ private:
     QHash<QString, TRibbonGrubu *> fGruplar;
     QTabBar *fSekmeCubugu = nullptr;
     QStackedWidget *fSayfalar = nullptr;
-    QToolBar *fHizliErisim = nullptr;
-    QToolBar *fSekmeAlani = nullptr;
+    QToolBar *aracCubuguYap(const QString &Adi, QWidget *Sonraki) const;
+    class QHBoxLayout *fUst = nullptr;
+    mutable QToolBar *fHizliErisim = nullptr;
+    mutable QToolBar *fSekmeAlani = nullptr;
     QToolButton *fUygulamaDugmesi = nullptr;
     QToolButton *fYardimDugmesi = nullptr;
     TSekmeDegisiyorOlayi fSekmeDegisiyor;

@@ -1,12 +1,17 @@
 #include "components/ribbon/Simgeler.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIconEngine>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSet>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -236,11 +241,16 @@ const TSimgeTanimi kSimgeler[] = {
 const char *const kGenelSimge = "view-form";
 
 // The copies built into the program: a small (16 px design) and a large one (32 px design) per name. The SVG
-// engine holds one file per icon, so this engine picks the design by the size asked.
+// engine holds one file per icon, so this engine picks the design by the size asked. A design is read only when
+// it is first drawn: reading one parses the whole SVG, and most glyphs of the window (the module menus, the
+// backstage) are not drawn before the user opens them.
 class TYedekSimgeMotoru final : public QIconEngine
 {
 public:
-    TYedekSimgeMotoru(const QIcon &Kucuk, const QIcon &Buyuk) : fKucuk(Kucuk), fBuyuk(Buyuk) {}
+    TYedekSimgeMotoru(const QString &SimgeAdi, bool KucukVar, bool BuyukVar)
+        : fAd(SimgeAdi), fKucukVar(KucukVar), fBuyukVar(BuyukVar)
+    {
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -252,40 +262,53 @@ public:
         // The size is in device pixels already.
         return Sec(size).pixmap(size, 1.0, mode, state);
     }
-    QIconEngine *clone() const override { return new TYedekSimgeMotoru(fKucuk, fBuyuk); }
+    QIconEngine *clone() const override { return new TYedekSimgeMotoru(fAd, fKucukVar, fBuyukVar); }
     QString key() const override { return QStringLiteral("TYedekSimgeMotoru"); }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> boyutlar;
-        if (!fKucuk.isNull())
+        if (fKucukVar)
             boyutlar << QSize(16, 16);
-        if (!fBuyuk.isNull())
+        if (fBuyukVar)
             boyutlar << QSize(32, 32);
         return boyutlar;
     }
-    bool isNull() override { return fKucuk.isNull() && fBuyuk.isNull(); }
+    bool isNull() override { return !fKucukVar && !fBuyukVar; }
+
+    static QString Yol(const char *Boyut, const QString &SimgeAdi)
+    {
+        return QStringLiteral(":/simgeler/%1/%2.svg").arg(QLatin1String(Boyut), SimgeAdi);
+    }
 
 private:
-    const QIcon &Sec(const QSize &Boyut) const
+    const QIcon &Sec(const QSize &Boyut)
     {
         const bool kucukYeter = qMax(Boyut.width(), Boyut.height()) <= 22;
-        if (fBuyuk.isNull() || (kucukYeter && !fKucuk.isNull()))
-            return fKucuk;
-        return fBuyuk;
+        const bool kucuk = !fBuyukVar || (kucukYeter && fKucukVar);
+        QIcon &simge = kucuk ? fKucuk : fBuyuk;
+        if (simge.isNull() && (kucuk ? fKucukVar : fBuyukVar))
+            simge = QIcon(Yol(kucuk ? "16" : "32", fAd));
+        return simge;
     }
+    QString fAd;
+    bool fKucukVar, fBuyukVar;
     QIcon fKucuk, fBuyuk;
 };
 
 QIcon YedekSimge(const QString &SimgeAdi)
 {
-    auto dosya = [&SimgeAdi](const char *boyut) {
-        const QString yol = QStringLiteral(":/simgeler/%1/%2.svg").arg(QLatin1String(boyut), SimgeAdi);
-        return QFile::exists(yol) ? QIcon(yol) : QIcon();
-    };
-    const QIcon kucuk = dosya("16"), buyuk = dosya("32");
-    if (kucuk.isNull() && buyuk.isNull())
-        return QIcon();
-    return QIcon(new TYedekSimgeMotoru(kucuk, buyuk));
+    // One icon per name: its copies share the engine, so each design is read once in the process. The icons go
+    // with the application, before the GUI is torn down.
+    static QHash<QString, QIcon> onbellek;
+    if (const auto bulunan = onbellek.constFind(SimgeAdi); bulunan != onbellek.constEnd())
+        return *bulunan;
+    if (onbellek.isEmpty())
+        qAddPostRoutine([] { onbellek.clear(); });
+    const bool kucuk = QFile::exists(TYedekSimgeMotoru::Yol("16", SimgeAdi));
+    const bool buyuk = QFile::exists(TYedekSimgeMotoru::Yol("32", SimgeAdi));
+    const QIcon simge = kucuk || buyuk ? QIcon(new TYedekSimgeMotoru(SimgeAdi, kucuk, buyuk)) : QIcon();
+    onbellek.insert(SimgeAdi, simge);
+    return simge;
 }
 
 // The desktop's theme may lack many of the table's names (or draw them in another style), so the program's
@@ -321,18 +344,44 @@ QIcon TemaSimgesi(const QString &SimgeAdi)
     return YedekSimge(SimgeAdi);
 }
 
+// The table read once into look-up form: every menu command of the window asks for its glyph while the window
+// is built.
+struct TSimgeTablosu
+{
+    QHash<QString, QString> Tam;
+    std::vector<std::pair<QString, QString>> Parcalar; // fragment in lower case, theme name; in table order
+    TSimgeTablosu()
+    {
+        for (const TSimgeTanimi &t : kSimgeler) {
+            if (t.Ad[0] != '*') {
+                // the first entry of a name holds
+                if (const QString ad = QLatin1String(t.Ad); !Tam.contains(ad))
+                    Tam.insert(ad, QLatin1String(t.Simge));
+            } else {
+                Parcalar.emplace_back(QString(QLatin1String(t.Ad + 1)).toLower(), QLatin1String(t.Simge));
+            }
+        }
+    }
+};
+
+const TSimgeTablosu &simgeTablosu()
+{
+    static const TSimgeTablosu tablo;
+    return tablo;
+}
+
 QString SimgeAdi(const QString &BilesenAdi, const QString &Varsayilan)
 {
     if (BilesenAdi.isEmpty())
         return Varsayilan;
-    for (const TSimgeTanimi &t : kSimgeler)
-        if (t.Ad[0] != '*' && BilesenAdi == QLatin1String(t.Ad))
-            return QLatin1String(t.Simge);
+    const TSimgeTablosu &tablo = simgeTablosu();
+    if (const auto tam = tablo.Tam.constFind(BilesenAdi); tam != tablo.Tam.constEnd())
+        return *tam;
     // The command's own words first; only when they tell nothing does its category prefix ("ActBeyanname_KDV2").
-    for (const QString &ad : {KategorisizAd(BilesenAdi), BilesenAdi})
-        for (const TSimgeTanimi &t : kSimgeler)
-            if (t.Ad[0] == '*' && ad.contains(QLatin1String(t.Ad + 1), Qt::CaseInsensitive))
-                return QLatin1String(t.Simge);
+    for (const QString &ad : {KategorisizAd(BilesenAdi).toLower(), BilesenAdi.toLower()})
+        for (const auto &[parca, simge] : tablo.Parcalar)
+            if (ad.contains(parca))
+                return simge;
     return Varsayilan;
 }
 

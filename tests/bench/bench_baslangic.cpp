@@ -1,8 +1,10 @@
 // The program's start until the login window stands with the data folder's database open, beside a plain Qt
 // window that attaches the same database and reads DBVERSION: both as processes of their own (this program run
 // again in one of two modes), with home, settings and data folder in a temporary folder. The database is made by
-// an untimed first start, so the timed ones open a file of this data version. Goal: at most 1.3 times the plain
-// window. Each run prints the attachments and statements it made; they stand beside the times as counters.
+// an untimed first start and its administrator's password set, as the first start of an installation leaves it,
+// so the timed ones open a file of this data version and stop at the login window (not at the first-password
+// question). Goal: at most 1.3 times the plain window. Each run prints the attachments and statements it made;
+// they stand beside the times as counters.
 
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -30,6 +32,7 @@ namespace {
 
 const char *const kProgram = "--program-baslangici";
 const char *const kDuzPencere = "--duz-pencere";
+const char *const kYoneticiParolasi = "--yonetici-parolasi";
 
 void sayaclariYaz()
 {
@@ -56,6 +59,18 @@ int programBaslangici(int argc, char **argv)
     const int sonuc = app.exec();
     merkez.reset();
     return sonuc;
+}
+
+// The administrator's password of the prepared database, as the first start's question sets it.
+int yoneticiParolasiAta(int argc, char **argv)
+{
+    TPelorinUygulama app(argc, argv);
+    UygulamaKimliginiAta();
+    TData data;
+    if (!data.VeriTabaninaBaglan(VarsayilanVeriKlasoru()) || !YoneticiParolasiAta(u"olcum"_s))
+        return 1;
+    sayaclariYaz();
+    return 0;
 }
 
 // What any Qt program of this database needs at least.
@@ -112,17 +127,24 @@ std::optional<std::pair<long long, long long>> calistir(const TOrtam &ortam, con
     return std::pair{s.at(0).toLongLong(), s.at(1).toLongLong()};
 }
 
+bool ortamHazir = false;
+
 TOrtam &ortam()
 {
     static TOrtam o;
-    static const bool hazir = calistir(o, kProgram).has_value(); // the first start makes the database
-    (void)hazir;
+    // the first start makes the database, then its administrator gets a password
+    static const bool hazir = calistir(o, kProgram).has_value() && calistir(o, kYoneticiParolasi).has_value();
+    ortamHazir = hazir;
     return o;
 }
 
 void olc(benchmark::State &state, const char *kip)
 {
     TOrtam &o = ortam();
+    if (!ortamHazir) {
+        state.SkipWithError("the database could not be prepared");
+        return;
+    }
     std::pair<long long, long long> son{};
     for (auto _ : state) {
         const auto r = calistir(o, kip);
@@ -156,6 +178,8 @@ int main(int argc, char **argv)
         return programBaslangici(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], kDuzPencere) == 0)
         return duzPencere(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], kYoneticiParolasi) == 0)
+        return yoneticiParolasiAta(argc, argv);
     QCoreApplication app(argc, argv);
     benimYolum = QCoreApplication::applicationFilePath();
     return BenchmarklariCalistir(argc, argv);

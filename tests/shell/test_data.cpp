@@ -40,7 +40,7 @@ TEST_F(DataTesti, ANewFolderGetsTheProgramSchemaAndReopensWithoutMigrations)
     {
         TData data;
         EXPECT_EQ(VarsayilanVeriTasarimi, &data.Tasarim);
-        ASSERT_GT(data.Tasarim.Tablolar.Count(), 0) << "the carried schema did not load";
+        ASSERT_GT(data.Tasarim.YuklenmisTablolar().Count(), 0) << "the carried schema did not load";
         data.VeriSurumuAdimlariniCalistir = [&](int p) { gocler << p; };
         ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
         EXPECT_TRUE(data.dbData.Connected());
@@ -72,6 +72,10 @@ TEST_F(DataTesti, ANewFolderGetsTheProgramSchemaAndReopensWithoutMigrations)
     ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
     EXPECT_EQ(data.OncekiVeriSurumu(), ProgramVeriSurumu());
     EXPECT_EQ(gocler, QList<int>{-1}); // same version: no migrations
+    // nor the schema: it is built when something first looks into it
+    EXPECT_FALSE(data.Tasarim.TablolarYuklendi());
+    ASSERT_NE(data.Tasarim.TabloBul("YON_AYARLAR"), nullptr);
+    EXPECT_TRUE(data.Tasarim.TablolarYuklendi());
     TSorgu s(&data.dbData, data.taReadOnly());
     s.SetSQL("SELECT AYAR_DEGERI FROM YON_AYARLAR WHERE AYAR_KODU = 'ayrDeneme'");
     s.ExecQuery();
@@ -79,6 +83,35 @@ TEST_F(DataTesti, ANewFolderGetsTheProgramSchemaAndReopensWithoutMigrations)
 }
 
 // A first start refreshes the index statistics once its rows are in; a later one leaves them as they are.
+// The program's schema is read and built only when first needed, once; a source that is no schema leaves the model
+// empty, which the creation refuses with its own message instead of making a database without tables.
+TEST(VeriTasarimiKaynagi, TheSourceIsReadOnceWhenFirstNeededAndABadOneLeavesAnEmptyModel)
+{
+    int okuma = 0;
+    TVeriTAsarimi t;
+    t.XMLKaynagiAta([&] {
+        ++okuma;
+        return ProgramVeriTasarimi();
+    });
+    EXPECT_EQ(okuma, 0);
+    EXPECT_FALSE(t.TablolarYuklendi());
+    EXPECT_NE(t.AlanBul("YON_AYARLAR", "AYAR_KODU"), nullptr);
+    EXPECT_TRUE(t.AlaniIcerenTabloListesi({"AYAR_KODU"}).contains("YON_AYARLAR"));
+    EXPECT_FALSE(t.XML().isEmpty());
+    EXPECT_GT(t.YuklenmisTablolar().Count(), 100);
+    EXPECT_EQ(okuma, 1);
+
+    TVeriTAsarimi bozuk;
+    bozuk.XMLKaynagiAta([] { return QStringList{"<VeriTasarimi><Tablolar>"}; });
+    EXPECT_EQ(bozuk.TabloBul("YON_AYARLAR"), nullptr);
+    EXPECT_TRUE(bozuk.TablolarYuklendi());
+    QTemporaryDir k;
+    EXPECT_FALSE(CreateDataBase(bozuk.YuklenmisTablolar(), k.path() + "/DATA.FDB", true, ProgramVeriSurumu(), false,
+                                false, false, "SYSDBA", QString()));
+    EXPECT_TRUE(bozuk.Tablolar.VeritabaniBaglantiHatalari.join(' ').contains("Veri tasarımında tablo yok"));
+    EXPECT_FALSE(QFileInfo::exists(k.path() + "/DATA.FDB"));
+}
+
 TEST_F(DataTesti, AFirstStartRefreshesTheIndexStatisticsOfItsRows)
 {
     const auto istatistik = [](TData &d) {

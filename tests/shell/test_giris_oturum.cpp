@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -634,6 +635,9 @@ TEST_F(GirisTesti, StartAndLoginAttachTheDatabaseOnce)
     f->cKonumlar->setCurrentIndex(f->KonumEkle("Deneme", veri.path(), 0));
     QCoreApplication::processEvents();
     ASSERT_TRUE(data->dbData.Connected()) << "the login window prepares the chosen folder";
+    // the login mode needs neither the schema nor the working window
+    EXPECT_FALSE(data->Tasarim.TablolarYuklendi());
+    EXPECT_FALSE(m.CalismaEkraniOlusturuldu());
     f->Edit1->setText(kYonetici);
     f->Edit2_NM->setText("gizli");
     f->btnGirisClick();
@@ -641,6 +645,11 @@ TEST_F(GirisTesti, StartAndLoginAttachTheDatabaseOnce)
 
     EXPECT_TRUE(basliklar.isEmpty()) << basliklar.join(", ").toStdString();
     EXPECT_TRUE(GirisTamamlandi);
+    // the login built the working window: the ribbon with its module menus
+    EXPECT_TRUE(m.CalismaEkraniOlusturuldu());
+    TRibbonModulDugmesi *muhasebe = m.dxRibbon1->ModulDugmesi("btnModul_Muhasebe");
+    ASSERT_NE(muhasebe, nullptr);
+    EXPECT_FALSE(muhasebe->Menu()->isEmpty());
     EXPECT_TRUE(data->dbData.Connected());
     const TVeritabani::TSayaclar sayac = TVeritabani::Sayaclar();
     EXPECT_EQ(sayac.Baglanti, 1);

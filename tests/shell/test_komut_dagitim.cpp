@@ -113,8 +113,9 @@ protected:
         eskiYetki = KomutYetkisiVarMi;
         KomutYetkisiVarMi = nullptr;
         merkez = std::make_unique<TMerkez>();
-        // No login screen: the tests stand for a logged-in session.
+        // No login screen: the tests stand for a logged-in session, with the working window built.
         merkez->OturumOnaylandi = true;
+        merkez->CalismaEkraniniOlustur();
         g = merkez->Proje->VelnaProje1;
         eskiFormAc = g->OnFormAc;
         eskiIslemDugmeleri = g->OnIslemDugmeleri;

@@ -10,6 +10,33 @@
 
 using namespace Qt::StringLiterals;
 
+// The preview is heavy and most sessions print late or never: the start binds its hooks and names its page, and
+// the preview is built there the first time it is asked for, by a caller or by the print tab being shown.
+TEST(MerkezOnizleme, ThePreviewIsBuiltWhenFirstAskedFor)
+{
+    TMerkez m;
+    m.OturumOnaylandi = true; // no login form in this window
+    BaskiOnIzlemeyiOlustur();
+    EXPECT_TRUE(m.OnizlemeYazdirKancasi);
+    EXPECT_TRUE(Rapor::OnizlemeSekmesiniGoster);
+    EXPECT_FALSE(Rapor::BaskiOnIzlemeOlusturuldu());
+    EXPECT_EQ(m.ritabYazdir->findChild<Rapor::TBaskiOnIzleme *>(), nullptr);
+    Rapor::TBaskiOnIzleme *o = Rapor::BaskiOnIzleme();
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(m.ritabYazdir->isAncestorOf(o));
+    EXPECT_EQ(Rapor::BaskiOnIzleme(), o);
+    EXPECT_EQ(m.ritabYazdir->findChildren<Rapor::TBaskiOnIzleme *>().size(), 1);
+
+    Rapor::OnizlemeAlaniAta(nullptr);
+    BaskiOnIzlemeyiOlustur();
+    EXPECT_FALSE(Rapor::BaskiOnIzlemeOlusturuldu());
+    m.UygulamaMenusu->SekmeGorunurAta(m.UygulamaMenusu->SekmeAdi(m.ritabYazdir), true);
+    ASSERT_TRUE(m.UygulamaMenusu->AktifSayfaAta(m.ritabYazdir));
+    EXPECT_TRUE(Rapor::BaskiOnIzlemeOlusturuldu());
+    EXPECT_NE(m.ritabYazdir->findChild<Rapor::TBaskiOnIzleme *>(), nullptr);
+    Rapor::OnizlemeAlaniAta(nullptr);
+}
+
 // The program-wide preview lives in the backstage print tab: a print request opens that tab, "Yazdır" then
 // prints from the preview and closes the backstage, which hides the tab again.
 TEST(MerkezOnizleme, ThePreviewLivesInTheBackstagePrintTab)

@@ -34,9 +34,12 @@
 
 namespace {
 
+// The working window, as the login leaves it built.
 std::unique_ptr<TMerkez> YeniPencere()
 {
-    return std::make_unique<TMerkez>();
+    auto m = std::make_unique<TMerkez>();
+    m->CalismaEkraniniOlustur();
+    return m;
 }
 
 QWidget *Bul(TMerkez &m, const char *ad)
@@ -314,6 +317,38 @@ TEST(MerkezPencere, RibbonSekmeleriGruplarVeModulDugmeleri)
     EXPECT_EQ(m->btnGorevler->defaultAction(), m->Aksiyon(QStringLiteral("actGenel_GorevEkle")));
     EXPECT_EQ(m->btnPencereKapat->defaultAction(), m->Aksiyon(QStringLiteral("actIslemler_Kapat")));
     EXPECT_EQ(m->btnOncekiEkran->text(), QStringLiteral("Önceki Ekran"));
+}
+
+// The login mode shows the login form alone: a new window has the ribbon's frame, the backstage, the status bar
+// and every command, but not the ribbon's tabs, groups and buttons, the module menus or the docks. They are built
+// once, however often asked.
+TEST(MerkezPencere, CalismaEkraniGirisIcinBeklerVeBirKezKurulur)
+{
+    TMerkez m;
+    EXPECT_FALSE(m.CalismaEkraniOlusturuldu());
+    EXPECT_TRUE(m.dxRibbon1->Sekmeler().isEmpty());
+    EXPECT_EQ(m.dxRibbon1->ModulDugmesi(QStringLiteral("btnModul_Muhasebe")), nullptr);
+    EXPECT_TRUE(m.findChildren<QDockWidget *>().isEmpty());
+    EXPECT_EQ(m.btnGorevler, nullptr);
+    EXPECT_NE(m.dxRibbon1->UygulamaDugmesi(), nullptr);
+    EXPECT_NE(m.ritabYazdir, nullptr);
+    EXPECT_NE(m.dxRibbonStatusBar1, nullptr);
+    EXPECT_NE(m.Aksiyon(QStringLiteral("actModul_Muhasebe")), nullptr);
+    ASSERT_NE(m.Proje, nullptr);
+    EXPECT_FALSE(m.Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe")).isEmpty());
+
+    m.CalismaEkraniniOlustur();
+    const auto dugmeSayisi = [&m] { return m.dxRibbon1->findChildren<QToolButton *>().size(); };
+    const qsizetype dugmeler = dugmeSayisi();
+    m.CalismaEkraniniOlustur();
+    EXPECT_TRUE(m.CalismaEkraniOlusturuldu());
+    EXPECT_EQ(m.dxRibbon1->Sekmeler().size(), 3);
+    EXPECT_EQ(dugmeSayisi(), dugmeler);
+    EXPECT_EQ(m.findChildren<QDockWidget *>().size(), 2);
+    TRibbonModulDugmesi *muhasebe = m.dxRibbon1->ModulDugmesi(QStringLiteral("btnModul_Muhasebe"));
+    ASSERT_NE(muhasebe, nullptr);
+    EXPECT_EQ(muhasebe->Menu()->actions(), m.Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe")));
+    EXPECT_EQ(m.Proje->VelnaProje1->IpucuBileseni, m.aHizliYardimVeIpucu);
 }
 
 TEST(MerkezPencere, UygulamaMenusuSekmeleri)

@@ -69,6 +69,7 @@ protected:
         QIcon::setThemeSearchPaths({});
         FormSinifiKaydet(TSimgeEkrani::staticMetaObject, [](QWidget *sahip) { return new TSimgeEkrani(sahip); });
         m = std::make_unique<TMerkez>();
+        m->CalismaEkraniniOlustur(); // the working window's glyphs
     }
     void TearDown() override
     {

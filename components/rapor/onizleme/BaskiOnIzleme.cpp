@@ -59,6 +59,13 @@ QPointer<TBaskiOnIzleme> &genelOnizleme()
     return o;
 }
 
+// The page the program-wide preview is built in the first time it is asked for.
+QPointer<QWidget> &bekleyenAlan()
+{
+    static QPointer<QWidget> a;
+    return a;
+}
+
 void dikkat(const QString &metin)
 {
     MesajKutusuGoster(metin, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}), dgTamam);
@@ -1125,6 +1132,7 @@ TBaskiOnIzleme *BaskiOnIzlemeOlustur(QWidget *Sekme)
 TBaskiOnIzleme *OnizlemeAlaniAta(QWidget *Alan)
 {
     QPointer<TBaskiOnIzleme> &o = genelOnizleme();
+    bekleyenAlan() = nullptr;
     if (!Alan) {
         delete o.data();
         o = nullptr;
@@ -1137,7 +1145,26 @@ TBaskiOnIzleme *OnizlemeAlaniAta(QWidget *Alan)
     return o;
 }
 
+void OnizlemeAlaniBelirle(QWidget *Alan)
+{
+    QPointer<TBaskiOnIzleme> &o = genelOnizleme();
+    if (Alan && o && o->fBackStageTab == Alan)
+        return;
+    OnizlemeAlaniAta(nullptr);
+    bekleyenAlan() = Alan;
+}
+
 TBaskiOnIzleme *BaskiOnIzleme()
+{
+    QPointer<TBaskiOnIzleme> &o = genelOnizleme();
+    if (!o && bekleyenAlan()) {
+        o = BaskiOnIzlemeOlustur(bekleyenAlan());
+        bekleyenAlan() = nullptr;
+    }
+    return o;
+}
+
+bool BaskiOnIzlemeOlusturuldu()
 {
     return genelOnizleme();
 }
@@ -1146,7 +1173,7 @@ bool RaporuYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDoldurProc, TRaporP
                   const QString &RaporDosyaAdi, const QString &RaporAdi, QAbstractItemView *cxControl,
                   TOnizleme *Preview, const QString &FirmaKodu, const QString &KullaniciKodu, bool SonRaporuTemizle)
 {
-    TBaskiOnIzleme *o = genelOnizleme();
+    TBaskiOnIzleme *o = BaskiOnIzleme();
     if (!o)
         return false;
     return o->RaporYazdir(std::move(DegiskenleriDoldurProc), RaporPaylasimTuru, RaporDosyaAdi, RaporAdi, cxControl,
@@ -1155,7 +1182,7 @@ bool RaporuYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDoldurProc, TRaporP
 
 TfrxcxReport *AktifRaporAl()
 {
-    TBaskiOnIzleme *o = genelOnizleme();
+    TBaskiOnIzleme *o = BaskiOnIzleme();
     return o ? o->AktifRapor() : nullptr;
 }
 

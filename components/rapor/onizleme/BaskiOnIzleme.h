@@ -165,20 +165,29 @@ private:
 // The program-wide preview: created in Alan (the print tab's page, laid out to fill it) the first time;
 // nullptr destroys it. Returns the preview.
 TBaskiOnIzleme *OnizlemeAlaniAta(QWidget *Alan);
+// The same page given ahead: the preview is built there the first time BaskiOnIzleme() (or a print request)
+// asks for it, since most sessions print late or never and the preview is heavy to build. Alan nullptr destroys
+// it as OnizlemeAlaniAta does.
+void OnizlemeAlaniBelirle(QWidget *Alan);
 // Set by the main window: shows its print tab with the preview, and closes it again after printing.
 extern std::function<void()> OnizlemeSekmesiniGoster;
 extern std::function<void()> OnizlemeSekmesiniKapat;
-// The program-wide preview, nullptr before OnizlemeAlaniAta.
+// The program-wide preview, built in the page given by OnizlemeAlaniBelirle when it is not there yet; nullptr
+// when no page was given.
 TBaskiOnIzleme *BaskiOnIzleme();
+// Whether the program-wide preview has been built (asking BaskiOnIzleme() would build it).
+bool BaskiOnIzlemeOlusturuldu();
 // A preview of its own inside a tab page of a screen.
 TBaskiOnIzleme *BaskiOnIzlemeOlustur(QWidget *Sekme);
 
-// The single print entry: RaporYazdir of the program-wide preview; nothing while there is none.
+// The single print entry: RaporYazdir of the program-wide preview (built first when only its page was given);
+// nothing while there is none.
 bool RaporuYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDoldurProc, TRaporPaylasimTuru RaporPaylasimTuru,
                   const QString &RaporDosyaAdi, const QString &RaporAdi = {}, QAbstractItemView *cxControl = nullptr,
                   TOnizleme *Preview = nullptr, const QString &FirmaKodu = {}, const QString &KullaniciKodu = {},
                   bool SonRaporuTemizle = true);
-// The report of the program-wide preview (nullptr before there is one).
+// The report of the program-wide preview, the preview built first like BaskiOnIzleme() (nullptr when it has no
+// page).
 TfrxcxReport *AktifRaporAl();
 
 // The design a control is printed into when the request has none: A4 (landscape with Yatay), the title (the
