@@ -35,8 +35,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -416,13 +418,38 @@ void TSplash::KonumlariDoldur()
             cKonumlar->setCurrentIndex(i);
 }
 
+namespace {
+
+// The style's drive pictures, read as PNG by name: asked of the style, the image reader loads every image plugin to
+// guess their format, which cost the start more than the rest of the login form.
+QIcon surucuSimgesi(bool ag)
+{
+    static const auto yukle = [](const char *ad) {
+        QIcon simge;
+        for (int boy : {16, 32, 128}) {
+            QImageReader okuyucu(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(ad)).arg(boy),
+                "png");
+            okuyucu.setAutoDetectImageFormat(false);
+            const QImage resim = okuyucu.read();
+            if (!resim.isNull())
+                simge.addPixmap(QPixmap::fromImage(resim));
+        }
+        return simge;
+    };
+    static const QIcon yerel = yukle("harddrive");
+    static const QIcon sunucu = yukle("networkdrive");
+    return ag ? sunucu : yerel;
+}
+
+} // namespace
+
 int TSplash::KonumEkle(const QString &Adi, const QString &Klasor, int Resim)
 {
     for (int i = 0; i < cKonumlar->count(); ++i)
         if (klasorSonu(cKonumlar->itemData(i).toString()) == klasorSonu(Klasor))
             return i;
-    const QIcon simge = style()->standardIcon(Resim == 1 ? QStyle::SP_DriveNetIcon : QStyle::SP_DriveHDIcon);
-    cKonumlar->addItem(simge, Adi, Klasor);
+    cKonumlar->addItem(surucuSimgesi(Resim == 1), Adi, Klasor);
     return cKonumlar->count() - 1;
 }
 

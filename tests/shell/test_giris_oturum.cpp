@@ -480,6 +480,19 @@ TEST_F(GirisTesti, ADatabaseOpenInAnotherProgramLeavesTheFormUsable)
 }
 
 // A folder where no database can be made: the login says so and the form stays disabled.
+// The locations carry the style's drive pictures, a disk for a folder and a network drive for a server's.
+TEST_F(GirisTesti, TheLocationsShowTheirDrivePictures)
+{
+    QPointer<TSplash> f = girisFormu();
+    const int sunucu = f->KonumEkle("Sunucu", QStringLiteral("localhost:/veri"), 1);
+    const QIcon yerel = f->cKonumlar->itemIcon(f->cKonumlar->currentIndex());
+    const QIcon ag = f->cKonumlar->itemIcon(sunucu);
+    ASSERT_FALSE(yerel.isNull());
+    ASSERT_FALSE(ag.isNull());
+    EXPECT_NE(yerel.pixmap(16).toImage(), ag.pixmap(16).toImage());
+    sil(f);
+}
+
 TEST_F(GirisTesti, AFolderWithoutADatabaseLeavesTheFormDisabled)
 {
     QFile engel(veri.path() + "/dosya");
