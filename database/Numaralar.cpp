@@ -230,7 +230,13 @@ qint32 GenelYeniNumaraAl(const QString &Kolon, qint16 Yil)
 
 QVariant TablodanYeniNumaraAl(const QString &TabloAdi, const QString &AlanAdi, qint16 Yil, const QString &FirmaKodu)
 {
-    const QVariant v = kilitliArttir(varsayilanVeritabani(), TabloAdi, AlanAdi, Yil, FirmaKodu, false, true);
+    return TablodanYeniNumaraAl(varsayilanVeritabani(), TabloAdi, AlanAdi, Yil, FirmaKodu);
+}
+
+QVariant TablodanYeniNumaraAl(TVeritabani *veritabani, const QString &TabloAdi, const QString &AlanAdi, qint16 Yil,
+                              const QString &FirmaKodu)
+{
+    const QVariant v = kilitliArttir(veritabani, TabloAdi, AlanAdi, Yil, FirmaKodu, false, true);
     if (v.typeId() == QMetaType::Int)
         return QVariant::fromValue(Currency::Tamsayi(v.toInt()));
     return v;

@@ -36,6 +36,8 @@ qint32 GenelYeniNumaraAl(const QString &Kolon, qint16 Yil);
 // The next value of AlanAdi in the row of TabloAdi with that year and firm code, as a Currency; never inserts: a
 // missing row gives 1 and stores nothing; -1 on failure.
 QVariant TablodanYeniNumaraAl(const QString &TabloAdi, const QString &AlanAdi, qint16 Yil, const QString &FirmaKodu);
+QVariant TablodanYeniNumaraAl(TVeritabani *veritabani, const QString &TabloAdi, const QString &AlanAdi, qint16 Yil,
+                              const QString &FirmaKodu);
 // MAX(AlanAdi) + 1 (1 for no rows) on the read transaction; EkKosul (" AND ...") is added only when a year above
 // 0 or a firm code is given. -1 on any error.
 qint32 EnBuyukDegerAl(const QString &TabloAdi, const QString &AlanAdi, qint16 Yil, const QString &FirmaKodu,

@@ -1,0 +1,185 @@
+#include "ledger/FisKaldir.h"
+
+#include "database/FbHata.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/Firma.h"
+#include "database/FisIslemleri.h"
+#include "database/KayitGunlugu.h"
+#include "database/KullaniciBilgisi.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
+
+#include <QDate>
+#include <QList>
+
+namespace {
+
+TVeritabani *veritabani()
+{
+    return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+}
+
+QString firma(const QString &f)
+{
+    return f.isEmpty() ? Firma.GercekKod : f;
+}
+
+qint32 yilAl(qint32 y)
+{
+    return y < 1 ? Firma.Yil : y;
+}
+
+void fisYeriBul(const QString &tablo, const QString &firmaKodu, qint32 yil, TEntegreFisYeri &yer, Currency entegreKodu)
+{
+    yer = TEntegreFisYeri();
+    TVeritabani *vt = veritabani();
+    if (!vt)
+        return;
+    TSorgu s(vt, vt->DefaultTransaction());
+    s.SetSQL("SELECT FIRST 1 TARIH, FIS_NO FROM " + tablo +
+             " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT ORDER BY ID");
+    s.ParamByName("YIL").SetValue(yilAl(yil));
+    s.ParamByName("FIRMA").SetValue(firma(firmaKodu));
+    s.ParamByName("ENT").SetValue(QVariant::fromValue(entegreKodu));
+    s.ExecQuery();
+    if (!s.Eof()) {
+        yer.FisAyi = quint16(s.Value(0).toDate().month());
+        yer.FisNo = s.Value(1).isNull() ? Currency() : s.Value(1).value<Currency>();
+    }
+    s.Close();
+}
+
+// What the log tells of a voucher about to go; false when the book has no voucher of that number.
+bool gunlukBilgisi(const QString &tablo, const QString &aciklamaAlani, const QString &tutarAlani,
+                   const QString &ekKosul, int tur, const QString &firmaKodu, qint32 yil, Currency fisNo,
+                   const QString &islemTuru, TKayitGunluguBilgisi &bilgi)
+{
+    TVeritabani *vt = veritabani();
+    if (!vt)
+        return false;
+    TSorgu s(vt, vt->DefaultTransaction());
+    s.SetSQL("SELECT " + aciklamaAlani + ", TARIH, FIS_NO, " + tutarAlani + " FROM " + tablo +
+             " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" + ekKosul);
+    s.ParamByName("YIL").SetValue(yil);
+    s.ParamByName("FIRMA").SetValue(firmaKodu);
+    s.ParamByName("FISNO").SetValue(QVariant::fromValue(fisNo));
+    if (!ekKosul.isEmpty())
+        s.ParamByName("TUR").SetValue(tur);
+    s.ExecQuery();
+    const bool var = !s.Eof();
+    if (var) {
+        bilgi = TKayitGunluguBilgisi();
+        bilgi.Yil = yil;
+        bilgi.FirmaKodu = firmaKodu;
+        bilgi.KullaniciKodu = AktifKullanici.KullaniciKodu.left(25);
+        bilgi.Operasyon = kgiSilme;
+        bilgi.Aciklama = s.Value(0).toString().left(100);
+        bilgi.IslemTuru = islemTuru.left(25);
+        bilgi.IslemTarihi = s.Value(1).toDate();
+        bilgi.IslemKod = QString::number(fisNo.Ondalik(), 'f', 0).left(20);
+        bilgi.IslemTutari = s.Value(3).isNull() ? Currency() : s.Value(3).value<Currency>();
+    }
+    s.Close();
+    return var;
+}
+
+} // namespace
+
+void EntegreMuhasebeFisiBul(const QString &firmaKodu, qint32 yil, TEntegreFisYeri &yer, Currency entegreKodu)
+{
+    fisYeriBul(QStringLiteral("PEL_MUH_FIS_LISTESI"), firmaKodu, yil, yer, entegreKodu);
+}
+
+void EntegreIsletmeFisiBul(const QString &firmaKodu, qint32 yil, TEntegreFisYeri &yer, Currency entegreKodu)
+{
+    fisYeriBul(QStringLiteral("PEL_ISL_FIS_LISTESI"), firmaKodu, yil, yer, entegreKodu);
+}
+
+int MuhasebeFisiKaldir(qint32 yil, const QString &firmaKodu, int kayitGunlugu, Currency fisNo, const QString &islemTuru)
+{
+    const QString f = firma(firmaKodu);
+    const qint32 y = yilAl(yil);
+    TKayitGunluguBilgisi bilgi;
+    const bool yazilacak = kayitGunlugu == 1 && gunlukBilgisi("PEL_MUH_FIS_LISTESI", "ACIKLAMA", "FIS_TOPLAMI", {}, 0,
+                                                              f, y, fisNo, islemTuru, bilgi);
+    if (!MuhasebeFisiniSil(f, qint16(y), fisNo.Ondalik()))
+        return 0;
+    if (yazilacak)
+        KayitGunlugunuYaz(bilgi);
+    return 1;
+}
+
+int IsletmeFisiKaldir(qint32 yil, const QString &firmaKodu, int fisTuru, Currency fisNo, int kayitGunlugu,
+                      const QString &islemTuru)
+{
+    const QString f = firma(firmaKodu);
+    const qint32 y = yilAl(yil);
+    const bool gelir = (fisTuru & 2) != 0;
+    TKayitGunluguBilgisi bilgi;
+    const bool yazilacak =
+        kayitGunlugu == 1 && gunlukBilgisi("PEL_ISL_FIS_LISTESI", "FIS_ACIKLAMASI", "BRUT", " AND FIS_TURU=:TUR",
+                                           gelir ? 1 : 0, f, y, fisNo, islemTuru, bilgi);
+    if (!IsletmeFisiniSil(gelir ? 2 : 1, f, qint16(y), fisNo.Ondalik()))
+        return 0;
+    if (yazilacak)
+        KayitGunlugunuYaz(bilgi);
+    return 1;
+}
+
+int OzelKodluFisleriSil(qint16 ozelFisKodu, int ay, const QString &firmaKodu, qint32 yil)
+{
+    TVeritabani *vt = veritabani();
+    if (!vt)
+        return 1;
+    const QString f = firma(firmaKodu);
+    const qint32 y = yil == -1 ? Firma.Yil : yil;
+    const QDate bas = ay < 1 ? QDate(y, 1, 1) : QDate(y, ay, 1);
+    const QDate son = ay < 1 ? QDate(y, 12, 31) : bas.addMonths(1).addDays(-1);
+    // All of the batch goes, or none of it.
+    TTransaction t(vt, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
+                        QStringLiteral("read_committed")});
+    try {
+        QList<Currency> fisler;
+        {
+            TSorgu s(vt, &t);
+            s.SetSQL("SELECT FIS_NO FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
+                     "OZEL_FIS_KODU=:OZEL AND TARIH>=:BAS AND TARIH<=:SON");
+            s.ParamByName("YIL").SetValue(y);
+            s.ParamByName("FIRMA").SetValue(f);
+            s.ParamByName("OZEL").SetValue(int(ozelFisKodu));
+            s.ParamByName("BAS").SetValue(bas);
+            s.ParamByName("SON").SetValue(son);
+            s.ExecQuery();
+            for (; !s.Eof(); s.Next())
+                fisler << (s.Value(0).isNull() ? Currency() : s.Value(0).value<Currency>());
+            s.Close();
+        }
+        for (const Currency &no : fisler) {
+            TSorgu satir(vt, &t);
+            satir.SetSQL("DELETE FROM PEL_MUH_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO");
+            satir.ParamByName("YIL").SetValue(y);
+            satir.ParamByName("FIRMA").SetValue(f);
+            satir.ParamByName("FISNO").SetValue(QVariant::fromValue(no));
+            satir.ExecQuery();
+        }
+        TSorgu d(vt, &t);
+        d.SetSQL("DELETE FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND OZEL_FIS_KODU=:OZEL AND "
+                 "TARIH>=:BAS AND TARIH<=:SON");
+        d.ParamByName("YIL").SetValue(y);
+        d.ParamByName("FIRMA").SetValue(f);
+        d.ParamByName("OZEL").SetValue(int(ozelFisKodu));
+        d.ParamByName("BAS").SetValue(bas);
+        d.ParamByName("SON").SetValue(son);
+        d.ExecQuery();
+        t.Commit();
+    } catch (const TVeritabaniHatasi &) {
+        try {
+            if (t.Active())
+                t.Rollback();
+        } catch (const TVeritabaniHatasi &) {
+        }
+        throw;
+    }
+    return 1;
+}

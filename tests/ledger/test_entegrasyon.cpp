@@ -1,0 +1,362 @@
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "ledger/Entegrasyon.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+Currency TL(qint64 n)
+{
+    return Currency::Tamsayi(n);
+}
+
+class EntegrasyonTesti : public TamVeritabaniTesti
+{
+protected:
+    void SetUp() override
+    {
+        TamVeritabaniTesti::SetUp();
+        FirmaSec("F1", 2020, QDate(2020, 1, 1), QDate(2020, 12, 31));
+        for (const char *kod : {"100", "100.01", "100.02", "600", "600.01", "191", "191.01"})
+            Calistir(QString("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES "
+                             "(2020, 'F1', '%1', 'HESAP %1')")
+                         .arg(kod));
+        // The same code in another firm's chart does not make it ours.
+        Calistir("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F2', '770.01')");
+        for (const char *kod : {"GİDER01", "GELİR01"})
+            Calistir(QString("INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F1', '%1')")
+                         .arg(kod));
+        Calistir("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2020, 'F1', 0)");
+    }
+
+    // A balanced ledger voucher under the number and code.
+    void MuhasebeFisi(TEntegrasyon &e, qint64 entegreNo, qint16 ozel, qint64 tutar = 100)
+    {
+        e.Yeni();
+        e.DefterTipi = edtMuhasebe;
+        e.FisTipi = eftMahsup;
+        e.EntegreNo = TL(entegreNo);
+        e.OzelFisKodu = ozel;
+        e.HataUyarisi = false;
+        e.TarihDegistir(15, 3, 2020);
+        e.FisAciklamasi = "MART AYI SATIŞLARI";
+        e.FisMaddeleri.SatirEkle("100.01", "Kasa", TL(tutar), Currency());
+        e.FisMaddeleri.SatirEkle("600.01", "Satışlar", Currency(), TL(tutar));
+    }
+
+    int Say(const QString &tablo, const QString &kosul = "1=1")
+    {
+        return Tek(QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(tablo, kosul), true).toInt();
+    }
+};
+
+TEST_F(EntegrasyonTesti, DengeliMuhasebeFisiBaslikVeSatirlariylaYazilir)
+{
+    TEntegrasyon e;
+    MuhasebeFisi(e, 5, 7);
+    e.FisAciklamasi = QString(60, QChar(u'Ş'));
+    e.FisMaddeleri.SatirEkle("100.02", "Banka", Currency(), Currency()); // both sides 0: not written
+    e.SetBelgeTuru(btFatura);
+    e.BelgeNo = "A-12";
+    EXPECT_EQ(e.FisToplami(), TL(100));
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+
+    const auto baslik = Satirlar("SELECT YIL, FIRMA_KODU, TARIH, ENTEGRE_KODU, OZEL_FIS_KODU, FIS_TOPLAMI, ACIKLAMA, "
+                                 "FIS_TURU, BELGE_TIPI, BELGE_NO, FIS_NO, YEVMIYE_NO FROM PEL_MUH_FIS_LISTESI",
+                                 true);
+    ASSERT_EQ(baslik.size(), 1);
+    EXPECT_EQ(baslik[0][0].toInt(), 2020);
+    EXPECT_EQ(baslik[0][1].toString(), "F1");
+    EXPECT_EQ(baslik[0][2].toDate(), QDate(2020, 3, 15));
+    EXPECT_EQ(baslik[0][3].value<Currency>(), TL(5));
+    EXPECT_EQ(baslik[0][4].toInt(), 7);
+    EXPECT_EQ(baslik[0][5].value<Currency>(), TL(100));
+    EXPECT_EQ(baslik[0][6].toString(), QString(50, QChar(u'Ş')));
+    EXPECT_EQ(baslik[0][7].toInt(), 0);
+    EXPECT_EQ(baslik[0][8].toInt(), int(btFatura));
+    EXPECT_EQ(baslik[0][9].toString(), "A-12");
+    EXPECT_EQ(baslik[0][10].value<Currency>(), e.FisNo());
+    EXPECT_GT(baslik[0][11].toInt(), 0);
+
+    const auto satirlar = Satirlar("SELECT HESAP_KODU, BORC, ALACAK, ENTEGRE_KODU, FIS_NO, YEVMIYE_NO, BELGE_NO FROM "
+                                   "PEL_MUH_FIS ORDER BY HESAP_KODU",
+                                   true);
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_EQ(satirlar[0][0].toString(), "100.01");
+    EXPECT_EQ(satirlar[0][1].value<Currency>(), TL(100));
+    EXPECT_EQ(satirlar[1][0].toString(), "600.01");
+    EXPECT_EQ(satirlar[1][2].value<Currency>(), TL(100));
+    for (const auto &s : satirlar) {
+        EXPECT_EQ(s[3].value<Currency>(), TL(5));
+        EXPECT_EQ(s[4].value<Currency>(), baslik[0][10].value<Currency>());
+        EXPECT_EQ(s[5].toInt(), baslik[0][11].toInt());
+        EXPECT_EQ(s[6].toString(), "A-12");
+    }
+}
+
+TEST_F(EntegrasyonTesti, AyniNumarayaYenidenKayitTekFisBirakir)
+{
+    TEntegrasyon e;
+    MuhasebeFisi(e, 5, 7);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    const Currency ilkFisNo = e.FisNo();
+    // Same number under another module's code: a voucher of its own, left alone.
+    TEntegrasyon diger;
+    MuhasebeFisi(diger, 5, 8, 40);
+    ASSERT_TRUE(diger.Kaydet()) << diger.HataMesaji().toStdString();
+
+    MuhasebeFisi(e, 5, 7, 250);
+    e.FisMaddeleri.SatirEkle("191.01", "KDV", TL(50), Currency());
+    e.FisMaddeleri.GetItem(1).Alacak = TL(300);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(e.FisNo(), ilkFisNo); // re-posting keeps the voucher's number
+
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "OZEL_FIS_KODU=7"), 1);
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "OZEL_FIS_KODU=8"), 1);
+    EXPECT_EQ(Tek("SELECT FIS_TOPLAMI FROM PEL_MUH_FIS_LISTESI WHERE OZEL_FIS_KODU=7", true).value<Currency>(),
+              TL(300));
+    const auto satirlar =
+        Satirlar(QString("SELECT HESAP_KODU, BORC, ALACAK FROM PEL_MUH_FIS WHERE FIS_NO=%1 ORDER BY HESAP_KODU")
+                     .arg(ilkFisNo.Ondalik()),
+                 true);
+    ASSERT_EQ(satirlar.size(), 3);
+    EXPECT_EQ(satirlar[0][1].value<Currency>(), TL(250));
+    EXPECT_EQ(satirlar[1][0].toString(), "191.01");
+    EXPECT_EQ(satirlar[2][2].value<Currency>(), TL(300));
+    EXPECT_EQ(Say("PEL_MUH_FIS"), 5);
+}
+
+TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
+{
+    TEntegrasyon e;
+    MuhasebeFisi(e, 3, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
+    const auto onceSatir = Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true);
+
+    struct Durum
+    {
+        const char *Ad;
+        std::function<void(TEntegrasyon &)> Boz;
+        QString Beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {"tanımsız hesap", [](TEntegrasyon &f) { f.FisMaddeleri.GetItem(0).HesapKodu = "120.01"; },
+         "-> Hesap Kodu Hatası"},
+        {"başka firmanın hesabı", [](TEntegrasyon &f) { f.FisMaddeleri.GetItem(0).HesapKodu = "770.01"; },
+         "-> Hesap Kodu Hatası"},
+        {"alt hesabı olan ana hesap", [](TEntegrasyon &f) { f.FisMaddeleri.GetItem(0).HesapKodu = "100"; },
+         "-> Hesap Kodu Hatası"},
+        {"boş hesap kodu", [](TEntegrasyon &f) { f.FisMaddeleri.GetItem(0).HesapKodu = " "; },
+         "Tanımlanmamış hesap kodu var."},
+        {"denk olmayan fiş", [](TEntegrasyon &f) { f.FisMaddeleri.GetItem(0).Borc = TL(99); }, "-> Fiş Toplamı Hatalı"},
+        {"negatif tutar",
+         [](TEntegrasyon &f) {
+             f.FisMaddeleri.SatirEkle("100.02", "Banka", TL(-10), Currency());
+             f.FisMaddeleri.SatirEkle("100.02", "Banka", TL(10), Currency());
+         },
+         "-> Negatif Değer İçeriyor"},
+        {"tarihsiz fiş", [](TEntegrasyon &f) { f.FisTarihi = QDate(); }, "-> Fiş Tarihi Tanımsız"},
+        {"tanımsız fiş tipi", [](TEntegrasyon &f) { f.FisTipi = eftGider; }, "-> Fiş Tipi Tanımsız"},
+    };
+    for (const auto &d : durumlar) {
+        TEntegrasyon f;
+        MuhasebeFisi(f, 3, 1, 500);
+        d.Boz(f);
+        f.HataUyarisi = true;
+        MesajKaydedici kayit;
+        EXPECT_FALSE(f.Kaydet()) << d.Ad;
+        EXPECT_TRUE(f.Hatalar().contains(d.Beklenen)) << d.Ad << f.HataMesaji().toStdString();
+        ASSERT_EQ(kayit.Mesajlar.size(), 1) << d.Ad;
+        EXPECT_TRUE(kayit.Mesajlar.first().Ayrinti.contains(d.Beklenen)) << d.Ad;
+        EXPECT_EQ(f.EntegreNo, TL(3)) << d.Ad;
+    }
+    EXPECT_EQ(Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true), onceBaslik);
+    EXPECT_EQ(Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true), onceSatir);
+    // A refused voucher draws no integration number.
+    EXPECT_EQ(Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI", true).value<Currency>(), Currency());
+}
+
+TEST_F(EntegrasyonTesti, SilmedenSonraYazmaHatasiEskiFisiKorur)
+{
+    TEntegrasyon e;
+    MuhasebeFisi(e, 9, 2);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
+    const auto onceSatir = Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true);
+    // The second line of the new voucher breaks a rule of the table: the removal has run by then.
+    Calistir("ALTER TABLE PEL_MUH_FIS ADD CONSTRAINT CK_TEST_PATLA CHECK (ACIKLAMA IS DISTINCT FROM 'PATLA')");
+
+    MuhasebeFisi(e, 9, 2, 70);
+    e.FisMaddeleri.GetItem(1).Aciklama = "PATLA";
+    MesajKaydedici kayit;
+    EXPECT_FALSE(e.Kaydet());
+    EXPECT_TRUE(e.Hatalar().contains("-> Fiş Yazılamadı")) << e.HataMesaji().toStdString();
+    EXPECT_EQ(Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true), onceBaslik);
+    EXPECT_EQ(Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true), onceSatir);
+}
+
+TEST_F(EntegrasyonTesti, IsletmeFisleriGiderVeGelirTarafina)
+{
+    struct Durum
+    {
+        TEntegrasyonFisTipi Tip;
+        const char *Hesap;
+        int Tur;
+    };
+    for (const Durum &d : {Durum{eftGider, "gider01", 0}, Durum{eftGelir, "GELİR01", 1}}) {
+        TEntegrasyon e;
+        e.DefterTipi = edtIsletme;
+        e.FisTipi = d.Tip;
+        e.EntegreNo = TL(11);
+        e.OzelFisKodu = 4;
+        e.HataUyarisi = false;
+        e.TarihDegistir(31, 1, 2020);
+        e.FisAciklamasi = "OCAK";
+        e.FisMaddeleri.SatirEkle(d.Hesap, "", TL(1000), TL(180), "", Currency(), TL(200), "Ocak satırı", "1234567890",
+                                 "KONTRAT", QDate(2020, 1, 30));
+        EXPECT_EQ(e.FisMaddeleri.GetItem(0).Toplam(), TL(980));
+        EXPECT_EQ(e.FisToplami(), TL(980));
+        ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+
+        const auto b = Satirlar(QString("SELECT TUTAR, KDV, STOPAJ, BRUT, ENTEGRE_KODU, OZEL_FIS_KODU, FIS_ACIKLAMASI "
+                                        "FROM PEL_ISL_FIS_LISTESI WHERE FIS_TURU=%1")
+                                    .arg(d.Tur),
+                                true);
+        ASSERT_EQ(b.size(), 1) << d.Tur;
+        EXPECT_EQ(b[0][0].value<Currency>(), TL(1000));
+        EXPECT_EQ(b[0][1].value<Currency>(), TL(180));
+        EXPECT_EQ(b[0][2].value<Currency>(), TL(200));
+        EXPECT_EQ(b[0][3].value<Currency>(), TL(1180));
+        EXPECT_EQ(b[0][4].value<Currency>(), TL(11));
+        EXPECT_EQ(b[0][5].toInt(), 4);
+        const auto s = Satirlar(
+            QString("SELECT HESAP_KODU, TUTAR, STOPAJ, EVRAK_NO, VERGI_TC_NO, BELGE_TARIHI, ACIKLAMA FROM PEL_ISL_FIS "
+                    "WHERE FIS_TURU=%1")
+                .arg(d.Tur),
+            true);
+        ASSERT_EQ(s.size(), 1);
+        EXPECT_EQ(s[0][0].toString(), d.Hesap);
+        EXPECT_EQ(s[0][1].value<Currency>(), TL(1000));
+        EXPECT_EQ(s[0][2].value<Currency>(), TL(200));
+        EXPECT_EQ(s[0][3].toString(), "KONTRAT");
+        EXPECT_EQ(s[0][4].toString(), "1234567890");
+        EXPECT_EQ(s[0][5].toDate(), QDate(2020, 1, 30));
+        EXPECT_EQ(s[0][6].toString(), "Ocak satırı");
+    }
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
+
+    // The expense voucher is removed from its own side only.
+    EXPECT_TRUE(EntegrasyonFisiniSil("F1", 2020, 4, eftGider, edtIsletme, TL(11)));
+    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=0"), 0);
+    EXPECT_EQ(Say("PEL_ISL_FIS", "FIS_TURU=0"), 0);
+    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=1"), 1);
+    EXPECT_EQ(Say("PEL_ISL_FIS", "FIS_TURU=1"), 1);
+}
+
+TEST_F(EntegrasyonTesti, OtomatikDefterFirmaninTuttuguDefter)
+{
+    Calistir("INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, MODUL_MUHASEBE, MODUL_ISLETME) VALUES (2020, 'F1', "
+             "0, 1)");
+    TEntegrasyon e;
+    e.FisTipi = eftGider;
+    e.HataUyarisi = false;
+    e.TarihDegistir(1, 2, 2020);
+    e.FisMaddeleri.SatirEkle("GİDER01", "", TL(10), Currency(), "", Currency(), Currency());
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI"), 1);
+    // No number given: one is drawn for the firm and year and kept on the object.
+    EXPECT_EQ(e.EntegreNo, TL(1020LL * 10000000000LL + 1));
+
+    Calistir("UPDATE GNL_FIRMA_LISTESI SET MODUL_ISLETME=0");
+    e.FisMaddeleri.Clear();
+    EXPECT_FALSE(e.Kaydet());
+    EXPECT_TRUE(e.Hatalar().contains("-> Defter Tipi Tanımsız"));
+}
+
+TEST_F(EntegrasyonTesti, FisSilBirdenFazlaFisteReddeder)
+{
+    TEntegrasyon e;
+    MuhasebeFisi(e, 21, 3);
+    EXPECT_TRUE(e.FisSil()); // nothing posted yet
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_TRUE(e.FisSil());
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
+    EXPECT_EQ(Say("PEL_MUH_FIS"), 0);
+
+    // Two vouchers holding one number: which one is meant is unknown, so none goes.
+    ASSERT_TRUE(e.Kaydet());
+    e.EskiEntegreyiSilme = true;
+    ASSERT_TRUE(e.Kaydet());
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 2);
+    EXPECT_FALSE(e.FisSil());
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 2);
+    EXPECT_EQ(Say("PEL_MUH_FIS"), 4);
+    // Posting again replaces both with one.
+    e.EskiEntegreyiSilme = false;
+    ASSERT_TRUE(e.Kaydet());
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+    EXPECT_EQ(Say("PEL_MUH_FIS"), 2);
+}
+
+TEST_F(EntegrasyonTesti, SatirlarBirlesirVeBulunur)
+{
+    TEntegrasyon e;
+    MuhasebeFisi(e, 30, 1);
+    e.FisMaddeleri.SatirEkle("100.01", "Kasa", TL(5), Currency());
+    e.FisMaddeleri.SatirEkle("100.01", "Kasa", Currency(), TL(5)); // other side: its own line
+    e.FisMaddeleri.SatirEkle("600.01", "Satışlar", Currency(), TL(5));
+    e.FisMaddeleri.SatirEkle("100.02", "Banka", TL(5), Currency());
+    EXPECT_EQ(e.FisMaddeleri.IndexOf("600.01"), 1);
+    EXPECT_EQ(e.FisMaddeleri.IndexOf("100.02"), 5);
+    EXPECT_EQ(e.FisMaddeleri.IndexOf("999"), -1);
+    e.HesaplariBirlestir = true;
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    const auto s = Satirlar("SELECT HESAP_KODU, BORC, ALACAK FROM PEL_MUH_FIS ORDER BY HESAP_KODU, BORC", true);
+    ASSERT_EQ(s.size(), 4);
+    EXPECT_EQ(s[0][2].value<Currency>(), TL(5));
+    EXPECT_EQ(s[1][1].value<Currency>(), TL(105));
+    EXPECT_EQ(s[2][1].value<Currency>(), TL(5));
+    EXPECT_EQ(s[3][2].value<Currency>(), TL(105));
+}
+
+TEST_F(EntegrasyonTesti, BuroEntegreNumarasiYilOnEkliVeAyri)
+{
+    const Currency onEk = TL(1020LL * 10000000000LL);
+    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2020), onEk + TL(1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(QString(), 0), onEk + TL(2)); // the current firm and year
+    // No firm row for the year: no number, rather than the same one for everybody.
+    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2021), TL(-1));
+
+    // The caller's pending work is not committed by the take.
+    TSorgu s(Baglanti(), Baglanti()->DefaultUpdateTransaction());
+    s.SetSQL("INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO) VALUES (2020, 'YARIM', 1)");
+    s.ExecQuery();
+    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2020), onEk + TL(3));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='YARIM'"), 0);
+    Baglanti()->DefaultUpdateTransaction()->Rollback();
+
+    constexpr int adet = 25;
+    auto b1 = YeniBaglanti();
+    auto b2 = YeniBaglanti();
+    QList<qint64> s1, s2;
+    auto al = [](TVeritabani *vt, QList<qint64> &sonuc) {
+        for (int i = 0; i < adet; ++i)
+            sonuc << BuroEntegreNumarasiAl(vt, "F1", 2020).Ham();
+    };
+    std::thread t1(al, b1.get(), std::ref(s1));
+    std::thread t2(al, b2.get(), std::ref(s2));
+    t1.join();
+    t2.join();
+    QList<qint64> hepsi = s1 + s2;
+    std::sort(hepsi.begin(), hepsi.end());
+    QList<qint64> beklenen;
+    for (int i = 4; i < 4 + 2 * adet; ++i)
+        beklenen << (onEk + TL(i)).Ham();
+    EXPECT_EQ(hepsi, beklenen);
+}
+
+} // namespace
