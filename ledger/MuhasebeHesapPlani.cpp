@@ -272,30 +272,30 @@ void TMuhasebeHesapPlani::yukle(const QStringList &kebirHesaplari)
     r.Execute();
     std::vector<std::unique_ptr<TMuhasebeHesapKodu>> hesaplar;
     QSet<QString> kodlar;
+    // by position: HESAP_KODU, then the saved fields in their order
     for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const QString kod = q->FieldByName(QStringLiteral("HESAP_KODU")).toString().trimmed();
+        const QString kod = q->Value(0).toString().trimmed();
         if (kod.isEmpty() || kodlar.contains(kod) || !istenen(kod))
             continue;
         auto h = std::make_unique<TMuhasebeHesapKodu>();
         h->fHesapKodu = kod;
-        h->fHesapAdi = q->FieldByName(QStringLiteral("HESAP_ADI")).toString().trimmed();
-        h->fHesapTuru = DegeriMantiksalaCevir(q->FieldByName(QStringLiteral("HESAP_TURU"))) ? HesapTuru(hptMuavin) : 0;
+        h->fHesapAdi = q->Value(1).toString().trimmed();
+        h->fHesapTuru = DegeriMantiksalaCevir(q->Value(2)) ? HesapTuru(hptMuavin) : 0;
         h->fHesapTuru |= kebirKoduMu(kod) ? HesapTuru(hptKebir) : (h->Muavin() ? 0 : HesapTuru(hptGrup));
-        h->fKDVOrani = DegeriReelSayiyaCevir(q->FieldByName(QStringLiteral("KDV")));
-        h->fKDVHesapKodu = q->FieldByName(QStringLiteral("KDV_HESAP_KODU")).toString().trimmed();
-        h->fKDVTurKodu = q->FieldByName(QStringLiteral("KDV_TUR_KODU")).toString().trimmed();
-        h->fKDVTevkifatOrani = q->FieldByName(QStringLiteral("KDV_TEVKIFAT_ORANI")).toString().trimmed();
-        h->fKDVTevkifatKodu = q->FieldByName(QStringLiteral("KDV_TEVKIFAT_KODU")).toString().trimmed();
-        h->fIndKDVHesapTipi = TIndKDVHesapTipi(DegeriTamsayiyaCevir(q->FieldByName(QStringLiteral("IND_KDV_TIPI"))));
-        h->fHesKDVHesapTipi = THesKDVHesapTipi(DegeriTamsayiyaCevir(q->FieldByName(QStringLiteral("HES_KDV_TIPI"))));
-        h->fHesapIslemTuru =
-            TMuhHesapPlaniHesapIslemTuru(DegeriTamsayiyaCevir(q->FieldByName(QStringLiteral("HESAP_ISLEM_TURU"))));
-        h->fMuafiyet_KDV = DegeriMantiksalaCevir(q->FieldByName(QStringLiteral("KDV_BEYAN_YOK")));
-        h->fMalBirimi = q->FieldByName(QStringLiteral("MAL_BRIMI")).toString().trimmed();
-        h->fDovizKodu = q->FieldByName(QStringLiteral("DOVIZ_KODU")).toString().trimmed();
-        h->fUrunKodu = q->FieldByName(QStringLiteral("URUN_KODU")).toString().trimmed();
-        h->fSubeKodu = q->FieldByName(QStringLiteral("SUBE_KODU")).toString().trimmed();
-        h->fVergiTCNo = q->FieldByName(QStringLiteral("VERGI_TC_NO")).toString().trimmed();
+        h->fKDVOrani = DegeriReelSayiyaCevir(q->Value(3));
+        h->fKDVHesapKodu = q->Value(4).toString().trimmed();
+        h->fKDVTurKodu = q->Value(5).toString().trimmed();
+        h->fKDVTevkifatOrani = q->Value(6).toString().trimmed();
+        h->fKDVTevkifatKodu = q->Value(7).toString().trimmed();
+        h->fIndKDVHesapTipi = TIndKDVHesapTipi(DegeriTamsayiyaCevir(q->Value(8)));
+        h->fHesKDVHesapTipi = THesKDVHesapTipi(DegeriTamsayiyaCevir(q->Value(9)));
+        h->fHesapIslemTuru = TMuhHesapPlaniHesapIslemTuru(DegeriTamsayiyaCevir(q->Value(10)));
+        h->fMuafiyet_KDV = DegeriMantiksalaCevir(q->Value(11));
+        h->fMalBirimi = q->Value(12).toString().trimmed();
+        h->fDovizKodu = q->Value(13).toString().trimmed();
+        h->fUrunKodu = q->Value(14).toString().trimmed();
+        h->fSubeKodu = q->Value(15).toString().trimmed();
+        h->fVergiTCNo = q->Value(16).toString().trimmed();
         kodlar.insert(kod);
         hesaplar.push_back(std::move(h));
     }
@@ -347,9 +347,9 @@ void TMuhasebeHesapPlani::yukle(const QStringList &kebirHesaplari)
             b.ParamByName(QStringLiteral("BIT_TARIH")).SetValue(s.fBitisTarihi);
         b.Execute();
         for (TSorgu *q = b.Query(); q->Open() && !q->Eof(); q->Next()) {
-            const QString kod = q->FieldByName(QStringLiteral("HESAP_KODU")).toString().trimmed();
-            const Currency borc = DegeriParayaCevir(q->FieldByName(QStringLiteral("BORC")));
-            const Currency alacak = DegeriParayaCevir(q->FieldByName(QStringLiteral("ALACAK")));
+            const QString kod = q->Value(0).toString().trimmed();
+            const Currency borc = DegeriParayaCevir(q->Value(1));
+            const Currency alacak = DegeriParayaCevir(q->Value(2));
             QStringList hedefler = UstHesapKodlari(kod);
             hedefler << kod;
             for (const QString &h : std::as_const(hedefler))

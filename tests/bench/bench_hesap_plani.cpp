@@ -29,6 +29,10 @@ int gSatir = 1000000;
 const QString kGrupSorgusu = u"SELECT F.HESAP_KODU, SUM(F.BORC) AS BORC, SUM(F.ALACAK) AS ALACAK FROM PEL_MUH_FIS F "
                              u"WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL GROUP BY F.HESAP_KODU"_s;
 
+const QString kSiraliGrupSorgusu =
+    u"SELECT F.HESAP_KODU || '' AS HESAP_KODU, SUM(F.BORC) AS BORC, SUM(F.ALACAK) AS ALACAK "
+    u"FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL GROUP BY 1"_s;
+
 struct Ortam
 {
     QTemporaryDir klasor;
@@ -98,10 +102,11 @@ END
 END)"_s.arg(gSatir),
                    v.DefaultUpdateTransaction());
         v.DefaultUpdateTransaction()->Commit();
-        std::printf("plan: %s\n",
-                    qPrintable(SorguPlani(
-                        &v, v.DefaultTransaction(),
-                        QString(kGrupSorgusu).replace(u":FIRMA_KODU"_s, u"'001'"_s).replace(u":YIL"_s, u"2019"_s))));
+        for (const QString &sql : {kGrupSorgusu, kSiraliGrupSorgusu})
+            std::printf("plan: %s\n",
+                        qPrintable(SorguPlani(
+                            &v, v.DefaultTransaction(),
+                            QString(sql).replace(u":FIRMA_KODU"_s, u"'001'"_s).replace(u":YIL"_s, u"2019"_s))));
         v.Disconnect();
         return QFile::copy(v.DatabaseName, y) ? y : QString();
     }();
@@ -113,7 +118,8 @@ double enAz(const std::vector<double> &v)
     return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
 
-// The grouped statement alone, every row read.
+// The grouped statement alone, every row read; range(0) 1: grouped by an expression, so the lines are read through
+// the firm and year indexes and sorted instead of walked in account order through the account index.
 void BM_GrupSorgusu(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -126,7 +132,7 @@ void BM_GrupSorgusu(benchmark::State &state)
         saat.start();
         int satir = 0;
         TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-        r.Ekle(kGrupSorgusu);
+        r.Ekle(state.range(0) == 1 ? kSiraliGrupSorgusu : kGrupSorgusu);
         r.ParamByName(u"FIRMA_KODU"_s).SetValue(u"001"_s);
         r.ParamByName(u"YIL"_s).SetValue(2019);
         r.Execute();
@@ -158,6 +164,8 @@ void BM_Hazirla(benchmark::State &state)
 }
 
 BENCHMARK(BM_GrupSorgusu)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime()
