@@ -36,10 +36,19 @@ QString TMuhasebeHesapPlaniHesapSihirbazi::HesapKodu(const QString &kod, const Q
     h.fHesapTuru = HesapTuru(hptMuavin);
     const QString firma = fPlan.fSecenekler.fFirmaKodu.isEmpty() ? Firma.GercekKod : fPlan.fSecenekler.fFirmaKodu;
     const qint32 yil = fPlan.fSecenekler.fYil < 1900 ? qint32(Firma.Yil) : fPlan.fSecenekler.fYil;
-    if (h.Kaydet(firma, yil, false, true))
-        fPlan.ListeyeEkle(h);
-    else
+    if (!h.Kaydet(firma, yil, false, true)) {
         HataMesaji = h.HataMesaji;
+        return turetilen;
+    }
+    // the parents the save opened belong to the loaded chart as well
+    for (const QString &ust : UstHesapKodlari(turetilen))
+        if (!fPlan.HesapBul(ust)) {
+            TMuhasebeHesapKodu u;
+            u.fHesapKodu = ust;
+            u.fHesapTuru = ust.size() <= 3 ? HesapTuru(hptKebir) : HesapTuru(hptGrup);
+            fPlan.ListeyeEkle(u);
+        }
+    fPlan.ListeyeEkle(h);
     return turetilen;
 }
 

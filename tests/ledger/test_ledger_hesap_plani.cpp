@@ -373,7 +373,6 @@ TEST_F(HesapPlaniTesti, TheLedgerWizardDerivesAndOpensSubAccountsByTheFormula)
             EXPECT_EQ(p.Count(), once);
             continue;
         }
-        EXPECT_EQ(p.Count(), once + 1);
         EXPECT_EQ(HesapSayisi("001", kod), 1);
         const TMuhasebeHesapKodu *h = p.HesapBul(kod);
         ASSERT_NE(h, nullptr);
@@ -381,6 +380,11 @@ TEST_F(HesapPlaniTesti, TheLedgerWizardDerivesAndOpensSubAccountsByTheFormula)
         EXPECT_TRUE(h->Muavin());
     }
     EXPECT_EQ(HesapSayisi("001", "770.2024"), 1);
+    ASSERT_NE(p.HesapBul("770.2024"), nullptr);
+    EXPECT_EQ(p.HesapBul("770.2024")->fHesapTuru, HesapTuru(hptGrup));
+    // the chart stays in code order
+    for (int i = 1; i < p.Count(); ++i)
+        EXPECT_LT(p.GetItem(i - 1)->fHesapKodu, p.GetItem(i)->fHesapKodu);
 }
 
 class IsletmePlaniTesti : public HesapPlaniTesti
