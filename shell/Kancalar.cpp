@@ -22,6 +22,7 @@
 #include "framework/PelorinForm.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "ledger/IsletmeHesapPlani.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
@@ -172,15 +173,8 @@ void ProgramKancalariniBagla()
     static TAjandaGorunumuYok ajanda;
     AjandaDepolamasi = &ajanda;
 
-    // The charts of accounts are modules of their own, not built yet.
-    MuhasebeHesabiEkleKancasiAta([](const QString &, const QString &) {
-        BolumHazirDegil();
-        return false;
-    });
-    IsletmeHesabiKopyalaKancasiAta([](const QString &, const QString &) {
-        BolumHazirDegil();
-        return false;
-    });
+    MuhasebeHesabiEkleKancasiAta(MuhasebeHesabiEkle_Kanca);
+    IsletmeHesabiKopyalaKancasiAta(IsletmeHesabiKopyala_Kanca);
 
     // A firm whose record names its accountant becomes an account of the accountant's own firm.
     MuhasebeciCarisineEkleKancasi = [](const QString &muhasebeci, int yil, const QString &firma) {

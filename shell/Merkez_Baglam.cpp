@@ -36,6 +36,7 @@
 #include "framework/VeriBaglantisi.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
+#include "ledger/IsletmeHesapPlani.h"
 #include "shell/Data.h"
 #include "shell/Proje.h"
 #include "shell/Yetkiler.h"
@@ -490,6 +491,8 @@ void TMerkez::firmaSecimiUygula(const QString &FirmaKodu, int Yil, const QString
 
     if (memData)
         memData->FirmaSecildi();
+    // the shared charts belong to the firm and year they were prepared for
+    HesapPlanlariFirmaDegisti();
     CalisilanDefterTurunuDegistir(m.Muhasebe ? 1 : 2);
 
     MizandanMuavineGecildi = false;

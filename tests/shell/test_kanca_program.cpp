@@ -601,7 +601,6 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
              double d = 0;
              return p.HesapMakinesiSonucKancasi(u"5"_s, d);
          }},
-        {"MuhasebeHesabiEkle", [] { return MuhasebeHesabiEkle(u"100.01"_s, u"Kasa"_s); }},
     };
     for (const auto &[ad, cagri] : durumlar) {
         program->mesajlar.clear();

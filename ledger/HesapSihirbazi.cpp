@@ -1,0 +1,98 @@
+#include "ledger/HesapSihirbazi.h"
+
+#include "common/Cevirmeler_Tarih.h"
+#include "database/Firma.h"
+#include "ledger/IsletmeHesapPlani.h"
+#include "ledger/MuhasebeHesapPlani.h"
+
+namespace {
+
+QDate sihirbazTarihi(const QDate &tarih)
+{
+    return tarih.isValid() ? tarih : SifirTarih();
+}
+
+// The account the formula is written under: the text before its first macro.
+QString formulTabani(const QString &kod)
+{
+    return kod.left(kod.indexOf(u'@')).trimmed();
+}
+
+} // namespace
+
+QString TMuhasebeHesapPlaniHesapSihirbazi::HesapKodu(const QString &kod, const QString &hesapAdiSonEki)
+{
+    HataMesaji.clear();
+    if (kod.trimmed().isEmpty())
+        return QString();
+    TSihirbazHesapKodu sonuc;
+    MakroDegerleriniYerlestir(kod.trimmed(), hesapAdiSonEki, FTCVergiNo, sonuc, FUnvan, sihirbazTarihi(FTarih));
+    const QString turetilen = sonuc.HesapKodu.trimmed();
+    if (!sonuc.Degisti || turetilen.isEmpty() || fPlan.HesapBul(turetilen))
+        return sonuc.Degisti ? turetilen : kod.trimmed();
+    TMuhasebeHesapKodu h;
+    h.fHesapKodu = turetilen;
+    h.fHesapAdi = sonuc.HesapAdi.trimmed();
+    h.fHesapTuru = HesapTuru(hptMuavin);
+    const QString firma = fPlan.fSecenekler.fFirmaKodu.isEmpty() ? Firma.GercekKod : fPlan.fSecenekler.fFirmaKodu;
+    const qint32 yil = fPlan.fSecenekler.fYil < 1900 ? qint32(Firma.Yil) : fPlan.fSecenekler.fYil;
+    if (!h.Kaydet(firma, yil, false, true)) {
+        HataMesaji = h.HataMesaji;
+        return turetilen;
+    }
+    // the parents the save opened belong to the loaded chart as well
+    for (const QString &ust : UstHesapKodlari(turetilen))
+        if (!fPlan.HesapBul(ust)) {
+            TMuhasebeHesapKodu u;
+            u.fHesapKodu = ust;
+            u.fHesapTuru = ust.size() <= 3 ? HesapTuru(hptKebir) : HesapTuru(hptGrup);
+            fPlan.ListeyeEkle(u);
+        }
+    fPlan.ListeyeEkle(h);
+    return turetilen;
+}
+
+QString TMuhasebeHesapPlaniHesapSihirbazi::HesapKodu(const QString &kod, const QString &hesapAdiSonEki,
+                                                     const QString &tcVergiNo, const QString &unvan, const QDate &tarih)
+{
+    FTCVergiNo = tcVergiNo;
+    FUnvan = unvan;
+    FTarih = tarih;
+    return HesapKodu(kod, hesapAdiSonEki);
+}
+
+QString TIsletmeHesapPlaniHesapSihirbazi::HesapKodu(const QString &kod, const QString &hesapAdiSonEki)
+{
+    HataMesaji.clear();
+    if (kod.trimmed().isEmpty())
+        return QString();
+    TSihirbazHesapKodu sonuc;
+    MakroDegerleriniYerlestir(kod.trimmed(), hesapAdiSonEki, FTCVergiNo, sonuc, FUnvan, sihirbazTarihi(FTarih));
+    const QString turetilen = sonuc.HesapKodu.trimmed();
+    if (!sonuc.Degisti || turetilen.isEmpty() || fPlan.HesapBul(turetilen))
+        return sonuc.Degisti ? turetilen : kod.trimmed();
+    TIsletmeHesapKodu h;
+    if (const TIsletmeHesapKodu *taban = fPlan.HesapBul(formulTabani(kod)))
+        h = *taban;
+    h.fHesapKodu = turetilen;
+    h.fHesapAdi = sonuc.HesapAdi.trimmed();
+    h.fTutar = h.fKDV = h.fBrut = h.fKredili = h.fStopaj = h.fMiktar = Currency();
+    h.fDonemBasiMevcudu = h.fDonemBasiMiktari = h.fDonemBasiKDV = Currency();
+    h.fDonemSonuMevcudu = h.fDonemSonuMiktari = Currency();
+    const QString firma = fPlan.fFirmaKodu.isEmpty() ? Firma.GercekKod : fPlan.fFirmaKodu;
+    const qint32 yil = fPlan.fYil < 1900 ? qint32(Firma.Yil) : fPlan.fYil;
+    if (h.Kaydet(firma, yil))
+        fPlan.ListeyeEkle(h);
+    else
+        HataMesaji = h.HataMesaji;
+    return turetilen;
+}
+
+QString TIsletmeHesapPlaniHesapSihirbazi::HesapKodu(const QString &kod, const QString &hesapAdiSonEki,
+                                                    const QString &tcVergiNo, const QString &unvan, const QDate &tarih)
+{
+    FTCVergiNo = tcVergiNo;
+    FUnvan = unvan;
+    FTarih = tarih;
+    return HesapKodu(kod, hesapAdiSonEki);
+}
