@@ -13,6 +13,7 @@
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
 #include "shell/Yetkiler.h"
+#include "tests/support/GirisliProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,43 +35,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kYonetici = u"yönetici"_s;
 const QString kParola = u"Aktarim-Parola-1"_s;
 
 TEST(AktarimProgrami, TheExcelImportCommandOpensTheTemplateScreenWhoseImportRuns)
 {
-    QTemporaryDir ayarlar, veri;
-    QStringList mesajlar;
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-    MesajYanitlayiciAta([&mesajlar](TMesajFormu_Sanal &f) {
-        mesajlar << f.Metin->text();
-        return dgTamam;
-    });
+    TGirisliProgram program(kParola);
     QString secilecekDosya;
-    ModalYanitlayiciAta([&secilecekDosya](QDialog &d) {
-        if (auto *parola = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
-            parola->edParola->setText(kParola);
-            parola->edParolaTekrar->setText(kParola);
-            return int(QDialog::Accepted);
-        }
+    program.ModalCevabi = [&secilecekDosya](QDialog &d) {
         if (auto *dosya = qobject_cast<QFileDialog *>(&d); dosya && !secilecekDosya.isEmpty()) {
             dosya->selectFile(secilecekDosya);
             return int(QDialog::Accepted);
         }
         return int(QDialog::Rejected);
-    });
-
-    UygulamayiHazirla();
-    std::unique_ptr<TMerkez> merkez(ProgramiBaslat());
-    TSplash *giris = merkez->findChild<TSplash *>();
-    ASSERT_NE(giris, nullptr);
-    giris->cKonumlar->setCurrentIndex(giris->KonumEkle(u"Aktarım"_s, veri.path(), 0));
-    ASSERT_TRUE(giris->VeritabaniniHazirla());
-    giris->Edit1->setText(kYonetici);
-    giris->Edit2_NM->setText(kParola);
-    giris->btnGirisClick();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QStringList &mesajlar = program.mesajlar;
+    const QTemporaryDir &veri = program.veri;
+    TMerkez *merkez = program.merkez.get();
     ASSERT_TRUE(GirisTamamlandi) << mesajlar.join(u" | "_s).toStdString();
 
     const auto calistir = [](const QString &sql) {
@@ -86,9 +66,7 @@ TEST(AktarimProgrami, TheExcelImportCommandOpensTheTemplateScreenWhoseImportRuns
     Yetki::KullanilabilirModulleriBelirle();
     merkez->FirmaSec(u"A1"_s, 2024);
 
-    QAction *komut = merkez->Aksiyon(u"actIsletme_ExcelVeriAktar"_s);
-    if (!komut && merkez->Proje)
-        komut = merkez->Proje->MenuAksiyonu(u"actIsletme_ExcelVeriAktar"_s);
+    QAction *komut = program.Komut(u"actIsletme_ExcelVeriAktar"_s);
     ASSERT_NE(komut, nullptr);
     EXPECT_EQ(komut->text(), u"Excel'den Veri Aktar"_s);
     EXPECT_TRUE(komut->isEnabled()) << komut->toolTip().toStdString();
@@ -119,13 +97,6 @@ TEST(AktarimProgrami, TheExcelImportCommandOpensTheTemplateScreenWhoseImportRuns
     EXPECT_EQ(s.Value(1).toInt(), 2024);
     EXPECT_EQ(s.Value(2).toString(), u"Öğretmenler Kırtasiye"_s);
     s.Close();
-
-    merkez.reset();
-    MesajYanitlayiciAta(nullptr);
-    ModalYanitlayiciAta(nullptr);
-    OturumAcik = false;
-    GirisTamamlandi = false;
-    AcilisTamamlandi = false;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "shell/Form_Giris.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
+#include "tests/support/GirisliProgram.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,59 +36,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kYonetici = u"yönetici"_s;
 const QString kParola = u"Ayar-Parola-1"_s;
 
-struct TProgram
+struct TProgram : TGirisliProgram
 {
-    QTemporaryDir ayarlar;
-    QTemporaryDir veri;
-    std::unique_ptr<TMerkez> merkez;
-    QStringList mesajlar;
-    std::function<int(QDialog &)> modalCevabi;
+    TProgram() : TGirisliProgram(kParola) {}
 };
 TProgram *program = nullptr;
 
 class AyarlarProgrami : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        program = new TProgram;
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->ayarlar.path());
-        MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
-            program->mesajlar << f.Metin->text();
-            return dgTamam;
-        });
-        ModalYanitlayiciAta([](QDialog &d) {
-            if (auto *parola = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
-                parola->edParola->setText(kParola);
-                parola->edParolaTekrar->setText(kParola);
-                return int(QDialog::Accepted);
-            }
-            return program->modalCevabi ? program->modalCevabi(d) : int(QDialog::Rejected);
-        });
-        UygulamayiHazirla();
-        program->merkez.reset(ProgramiBaslat());
-        TSplash *giris = program->merkez->findChild<TSplash *>();
-        ASSERT_NE(giris, nullptr);
-        giris->cKonumlar->setCurrentIndex(giris->KonumEkle(u"Ayarlar"_s, program->veri.path(), 0));
-        ASSERT_TRUE(giris->VeritabaniniHazirla());
-        giris->Edit1->setText(kYonetici);
-        giris->Edit2_NM->setText(kParola);
-        giris->btnGirisClick();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void SetUpTestSuite() { program = new TProgram; }
 
     static void TearDownTestSuite()
     {
-        program->merkez.reset();
-        MesajYanitlayiciAta(nullptr);
-        ModalYanitlayiciAta(nullptr);
-        OturumAcik = false;
-        GirisTamamlandi = false;
-        AcilisTamamlandi = false;
         delete program;
         program = nullptr;
     }
@@ -96,7 +59,7 @@ protected:
     {
         ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
         program->mesajlar.clear();
-        program->modalCevabi = nullptr;
+        program->ModalCevabi = nullptr;
     }
 
     TMerkez &m() { return *program->merkez; }
@@ -156,7 +119,7 @@ TEST_F(AyarlarProgrami, TheRibbonCommandOpensTheModalDialog)
 
     TAyarlar_Sanal *acilan = nullptr;
     bool pencereydi = false;
-    program->modalCevabi = [&](QDialog &d) {
+    program->ModalCevabi = [&](QDialog &d) {
         acilan = qobject_cast<TAyarlar_Sanal *>(&d);
         if (!acilan)
             return int(QDialog::Rejected);

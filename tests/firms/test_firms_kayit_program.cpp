@@ -17,6 +17,7 @@
 #include "shell/Form_Giris.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
+#include "tests/support/GirisliProgram.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -35,13 +36,11 @@ namespace {
 
 const QString kParola = u"Kayit-Parola-1"_s;
 
-struct TProgram
+struct TProgram : TGirisliProgram
 {
-    QTemporaryDir ayarlar;
-    QTemporaryDir veri;
-    std::unique_ptr<TMerkez> merkez;
-    QStringList mesajlar;
+    TProgram() : TGirisliProgram(kParola) {}
 };
+QTemporaryDir *anahtarKlasoru = nullptr;
 TProgram *program = nullptr;
 
 class KayitProgrami : public ::testing::Test
@@ -49,32 +48,9 @@ class KayitProgrami : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        anahtarKlasoru = new QTemporaryDir;
+        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + u"/Pelorin.anahtar"_s);
         program = new TProgram;
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->ayarlar.path());
-        SifrelemeAnahtarDosyasiAta(program->ayarlar.path() + u"/Pelorin.anahtar"_s);
-        MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
-            program->mesajlar << f.Metin->text();
-            return dgTamam;
-        });
-        ModalYanitlayiciAta([](QDialog &d) {
-            if (auto *parola = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
-                parola->edParola->setText(kParola);
-                parola->edParolaTekrar->setText(kParola);
-                return int(QDialog::Accepted);
-            }
-            return int(QDialog::Rejected);
-        });
-        UygulamayiHazirla();
-        program->merkez.reset(ProgramiBaslat());
-        TSplash *giris = program->merkez->findChild<TSplash *>();
-        ASSERT_NE(giris, nullptr);
-        giris->cKonumlar->setCurrentIndex(giris->KonumEkle(u"Kayıt"_s, program->veri.path(), 0));
-        ASSERT_TRUE(giris->VeritabaniniHazirla());
-        giris->Edit1->setText(u"yönetici"_s);
-        giris->Edit2_NM->setText(kParola);
-        giris->btnGirisClick();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static void TearDownTestSuite()
@@ -82,14 +58,11 @@ protected:
         program->merkez.reset();
         for (QWidget *form : UygulamaFormlari())
             ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
-        MesajYanitlayiciAta(nullptr);
-        ModalYanitlayiciAta(nullptr);
-        SifrelemeAnahtarDosyasiAta(QString());
-        OturumAcik = false;
-        GirisTamamlandi = false;
-        AcilisTamamlandi = false;
         delete program;
         program = nullptr;
+        SifrelemeAnahtarDosyasiAta(QString());
+        delete anahtarKlasoru;
+        anahtarKlasoru = nullptr;
     }
 
     void SetUp() override

@@ -14,6 +14,7 @@
 #include "shell/Form_Giris.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
+#include "tests/support/GirisliProgram.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,60 +37,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kYonetici = u"yönetici"_s;
 const QString kParola = u"Liste-Parola-1"_s;
 
-struct TProgram
+struct TProgram : TGirisliProgram
 {
-    QTemporaryDir ayarlar;
-    QTemporaryDir veri;
-    std::unique_ptr<TMerkez> merkez;
-    QStringList mesajlar;
-    std::function<int(QDialog &)> modalCevabi;
     TMesajDugmesi cevap = dgEvet;
+    TProgram() : TGirisliProgram(kParola)
+    {
+        MesajCevabi = [this](const QString &) { return cevap; };
+    }
 };
 TProgram *program = nullptr;
 
 class FirmaKomutlari : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        program = new TProgram;
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->ayarlar.path());
-        MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
-            program->mesajlar << f.Metin->text();
-            return program->cevap;
-        });
-        ModalYanitlayiciAta([](QDialog &d) {
-            if (auto *parola = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
-                parola->edParola->setText(kParola);
-                parola->edParolaTekrar->setText(kParola);
-                return int(QDialog::Accepted);
-            }
-            return program->modalCevabi ? program->modalCevabi(d) : int(QDialog::Rejected);
-        });
-        UygulamayiHazirla();
-        program->merkez.reset(ProgramiBaslat());
-        TSplash *giris = program->merkez->findChild<TSplash *>();
-        ASSERT_NE(giris, nullptr);
-        giris->cKonumlar->setCurrentIndex(giris->KonumEkle(u"Liste"_s, program->veri.path(), 0));
-        ASSERT_TRUE(giris->VeritabaniniHazirla());
-        giris->Edit1->setText(kYonetici);
-        giris->Edit2_NM->setText(kParola);
-        giris->btnGirisClick();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void SetUpTestSuite() { program = new TProgram; }
 
     static void TearDownTestSuite()
     {
-        program->merkez.reset();
-        MesajYanitlayiciAta(nullptr);
-        ModalYanitlayiciAta(nullptr);
-        OturumAcik = false;
-        GirisTamamlandi = false;
-        AcilisTamamlandi = false;
         delete program;
         program = nullptr;
     }
@@ -98,7 +64,7 @@ protected:
     {
         ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
         program->mesajlar.clear();
-        program->modalCevabi = nullptr;
+        program->ModalCevabi = nullptr;
         program->cevap = dgEvet;
     }
 
@@ -128,11 +94,11 @@ TEST_F(FirmaKomutlari, ANewFirmIsMadePickedAndShownThenCarriedIntoTheNextYear)
 {
     // with no firm yet the firm module's commands are hidden: the first one is made from the empty picker
     EXPECT_FALSE(m().Aksiyon(u"actModul_FirmaYonetimi"_s)->isVisible());
-    program->modalCevabi = [](QDialog &d) {
+    program->ModalCevabi = [](QDialog &d) {
         return qobject_cast<TFirmaListesi_Sanal *>(&d) ? TFirmaListesi_Sanal::YeniFirmaSonucu : int(QDialog::Rejected);
     };
     tetikle("actModul_FirmaListesi");
-    program->modalCevabi = nullptr;
+    program->ModalCevabi = nullptr;
     EXPECT_TRUE(Firma.GercekKod.isEmpty());
     auto *yeni = aktifEkran<TBuro_YeniFirma>();
     ASSERT_NE(yeni, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
@@ -156,7 +122,7 @@ TEST_F(FirmaKomutlari, ANewFirmIsMadePickedAndShownThenCarriedIntoTheNextYear)
 
     // the picker lists it; the firm taken becomes the working one, named in the context bar
     QStringList gorulenler;
-    program->modalCevabi = [&](QDialog &d) {
+    program->ModalCevabi = [&](QDialog &d) {
         auto *liste = qobject_cast<TFirmaListesi_Sanal *>(&d);
         if (!liste)
             return int(QDialog::Rejected);
