@@ -47,12 +47,6 @@ QString anahtar(const QString &kod)
     return TurkceBuyukHarfeCevir(kod.trimmed());
 }
 
-void hataGoster(QString &hedef, const QString &metin, const QStringList &ayrinti = {})
-{
-    hedef = metin;
-    VeritabaniMesajiGoster(metin, QStringLiteral("HATA"), TVtMesajTuru::Hata, ayrinti);
-}
-
 bool kayitVar(const QString &firmaKodu, qint32 yil, const QString &kod)
 {
     TSorguCalistir r(kTablo, dtQuery);
@@ -87,20 +81,20 @@ bool TIsletmeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil)
     HataMesaji.clear();
     const QString kod = fHesapKodu.trimmed();
     if (kod.isEmpty()) {
-        hataGoster(HataMesaji, QStringLiteral("Hesap kodu boş olamaz."));
+        HesapHatasiGoster(HataMesaji, QStringLiteral("Hesap kodu boş olamaz."));
         return false;
     }
     if (kod.size() > 20) {
-        hataGoster(HataMesaji, QStringLiteral("Hesap kodu 20 karakterden uzun olamaz : %1").arg(kod));
+        HesapHatasiGoster(HataMesaji, QStringLiteral("Hesap kodu 20 karakterden uzun olamaz : %1").arg(kod));
         return false;
     }
     if (firmaKodu.isEmpty() || yil < 1900) {
-        hataGoster(HataMesaji, QStringLiteral("Firma ve yıl seçilmeden hesap açılamaz."));
+        HesapHatasiGoster(HataMesaji, QStringLiteral("Firma ve yıl seçilmeden hesap açılamaz."));
         return false;
     }
     try {
         if (kayitVar(firmaKodu, yil, kod)) {
-            hataGoster(HataMesaji, QStringLiteral("Bu hesap kodu zaten tanımlı : %1").arg(kod));
+            HesapHatasiGoster(HataMesaji, QStringLiteral("Bu hesap kodu zaten tanımlı : %1").arg(kod));
             return false;
         }
         QStringList yerler;
@@ -144,22 +138,10 @@ bool TIsletmeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil)
         r.CommitRetaining();
         return true;
     } catch (const std::exception &e) {
-        hataGoster(HataMesaji, QStringLiteral("Hesap kaydedilemedi : %1").arg(kod), {QString::fromUtf8(e.what())});
+        HesapHatasiGoster(HataMesaji, QStringLiteral("Hesap kaydedilemedi : %1").arg(kod),
+                          {QString::fromUtf8(e.what())});
         return false;
     }
-}
-
-// ---- TIslHesapPlaniListe ----
-
-TIsletmeHesapKodu *TIslHesapPlaniListe::Add(std::unique_ptr<TIsletmeHesapKodu> hesap)
-{
-    fHesaplar.push_back(std::move(hesap));
-    return fHesaplar.back().get();
-}
-
-TIsletmeHesapKodu *TIslHesapPlaniListe::Insert(int i, std::unique_ptr<TIsletmeHesapKodu> hesap)
-{
-    return fHesaplar.insert(fHesaplar.begin() + i, std::move(hesap))->get();
 }
 
 // ---- TIsletmeHesapPlani ----

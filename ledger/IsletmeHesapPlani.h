@@ -2,6 +2,7 @@
 
 #include "common/Currency.h"
 #include "database/Firma.h"
+#include "ledger/HesapListesi.h"
 
 #include <QDate>
 #include <QHash>
@@ -63,18 +64,7 @@ public:
     QString HataMesaji;
 };
 
-class TIslHesapPlaniListe
-{
-public:
-    int Count() const { return int(fHesaplar.size()); }
-    TIsletmeHesapKodu *GetItem(int i) const { return fHesaplar.at(size_t(i)).get(); }
-    TIsletmeHesapKodu *Add(std::unique_ptr<TIsletmeHesapKodu> hesap);
-    TIsletmeHesapKodu *Insert(int i, std::unique_ptr<TIsletmeHesapKodu> hesap);
-    void Clear() { fHesaplar.clear(); }
-
-private:
-    std::vector<std::unique_ptr<TIsletmeHesapKodu>> fHesaplar;
-};
+using TIslHesapPlaniListe = THesapListesi<TIsletmeHesapKodu>;
 
 class TIsletmeHesapPlani
 {

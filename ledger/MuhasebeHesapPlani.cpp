@@ -74,12 +74,6 @@ void kapsam(TSorguCalistir &r, const QString &firmaKodu, qint32 yil)
     r.ParamByName(QStringLiteral("YIL")).SetValue(yil);
 }
 
-void hataGoster(QString &hedef, const QString &metin, const QStringList &ayrinti = {})
-{
-    hedef = metin;
-    VeritabaniMesajiGoster(metin, QStringLiteral("HATA"), TVtMesajTuru::Hata, ayrinti);
-}
-
 bool hesapKaydiVar(const QString &firmaKodu, qint32 yil, const QString &kod)
 {
     TSorguCalistir r(kTablo, dtQuery);
@@ -178,15 +172,15 @@ bool TMuhasebeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil, bool Kontr
     HataMesaji.clear();
     const QString kod = fHesapKodu.trimmed();
     if (kod.isEmpty()) {
-        hataGoster(HataMesaji, QStringLiteral("Hesap kodu boş olamaz."));
+        HesapHatasiGoster(HataMesaji, QStringLiteral("Hesap kodu boş olamaz."));
         return false;
     }
     if (kod.size() > 20) {
-        hataGoster(HataMesaji, QStringLiteral("Hesap kodu 20 karakterden uzun olamaz : %1").arg(kod));
+        HesapHatasiGoster(HataMesaji, QStringLiteral("Hesap kodu 20 karakterden uzun olamaz : %1").arg(kod));
         return false;
     }
     if (firmaKodu.isEmpty() || yil < 1900) {
-        hataGoster(HataMesaji, QStringLiteral("Firma ve yıl seçilmeden hesap açılamaz."));
+        HesapHatasiGoster(HataMesaji, QStringLiteral("Firma ve yıl seçilmeden hesap açılamaz."));
         return false;
     }
     try {
@@ -195,7 +189,7 @@ bool TMuhasebeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil, bool Kontr
             if (!hesapKaydiVar(firmaKodu, yil, ust))
                 eksikler << ust;
         if (!eksikler.isEmpty() && !UstHesabiOtomatikAc && !KontrolsuzAc) {
-            hataGoster(HataMesaji, QStringLiteral("Üst hesap tanımlı değil : %1").arg(eksikler.first()));
+            HesapHatasiGoster(HataMesaji, QStringLiteral("Üst hesap tanımlı değil : %1").arg(eksikler.first()));
             return false;
         }
         if (UstHesabiOtomatikAc)
@@ -208,22 +202,10 @@ bool TMuhasebeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil, bool Kontr
         hesapYaz(firmaKodu, yil, *this, hesapKaydiVar(firmaKodu, yil, kod));
         return true;
     } catch (const std::exception &e) {
-        hataGoster(HataMesaji, QStringLiteral("Hesap kaydedilemedi : %1").arg(kod), {QString::fromUtf8(e.what())});
+        HesapHatasiGoster(HataMesaji, QStringLiteral("Hesap kaydedilemedi : %1").arg(kod),
+                          {QString::fromUtf8(e.what())});
         return false;
     }
-}
-
-// ---- TMuhHesapPlaniListe ----
-
-TMuhasebeHesapKodu *TMuhHesapPlaniListe::Add(std::unique_ptr<TMuhasebeHesapKodu> hesap)
-{
-    fHesaplar.push_back(std::move(hesap));
-    return fHesaplar.back().get();
-}
-
-TMuhasebeHesapKodu *TMuhHesapPlaniListe::Insert(int i, std::unique_ptr<TMuhasebeHesapKodu> hesap)
-{
-    return fHesaplar.insert(fHesaplar.begin() + i, std::move(hesap))->get();
 }
 
 // ---- TMuhasebeHesapPlani ----
@@ -416,4 +398,10 @@ TMuhasebeHesapPlani &MuhasebeHesapPlani()
 void MuhasebeHesapPlaniniBosalt()
 {
     paylasilanMuhasebePlani().Temizle();
+}
+
+void HesapHatasiGoster(QString &hedef, const QString &metin, const QStringList &ayrinti)
+{
+    hedef = metin;
+    VeritabaniMesajiGoster(metin, QStringLiteral("HATA"), TVtMesajTuru::Hata, ayrinti);
 }

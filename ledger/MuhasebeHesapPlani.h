@@ -2,6 +2,7 @@
 
 #include "common/Currency.h"
 #include "database/Firma.h"
+#include "ledger/HesapListesi.h"
 
 #include <QDate>
 #include <QHash>
@@ -107,18 +108,7 @@ public:
 // separator (".", "-", " "). "120.01.005" -> "120", "120.01".
 QStringList UstHesapKodlari(const QString &hesapKodu);
 
-class TMuhHesapPlaniListe
-{
-public:
-    int Count() const { return int(fHesaplar.size()); }
-    TMuhasebeHesapKodu *GetItem(int i) const { return fHesaplar.at(size_t(i)).get(); }
-    TMuhasebeHesapKodu *Add(std::unique_ptr<TMuhasebeHesapKodu> hesap);
-    TMuhasebeHesapKodu *Insert(int i, std::unique_ptr<TMuhasebeHesapKodu> hesap);
-    void Clear() { fHesaplar.clear(); }
-
-private:
-    std::vector<std::unique_ptr<TMuhasebeHesapKodu>> fHesaplar;
-};
+using TMuhHesapPlaniListe = THesapListesi<TMuhasebeHesapKodu>;
 
 class TMuhasebeHesapPlani
 {
