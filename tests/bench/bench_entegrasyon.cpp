@@ -13,6 +13,7 @@
 #include "database/VeriTasarimi.h"
 #include "ledger/Entegrasyon.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchVeritabani.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QCoreApplication>
@@ -30,23 +31,13 @@ namespace {
 int gFis = 10000;
 
 // A copy of the program's empty database with a small chart of firm F1, year 2020, the current firm.
-struct Ortam
+// The copied database with firm F1's year 2020 and the four accounts the vouchers post to.
+struct Ortam : TBenchVeritabani
 {
-    QTemporaryDir klasor;
-    TVeritabani veritabani;
-    TVeriTAsarimi tasarim;
-
     bool ac()
     {
-        const QString yol = klasor.path() + u"/DATA.FDB"_s;
-        if (!QFile::copy(QStringLiteral(PELORIN_BOS_VERITABANI), yol))
+        if (!TBenchVeritabani::ac())
             return false;
-        QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
-        veritabani.DatabaseName = yol;
-        veritabani.Connect();
-        tasarim.SetXML(ProgramSemasi());
-        tasarim.DefaultDatabase = &veritabani;
-        VarsayilanVeriTasarimi = &tasarim;
         Firma.Temizle();
         Firma.GercekKod = u"F1"_s;
         Firma.Yil = 2020;
@@ -58,12 +49,7 @@ struct Ortam
         veritabani.DefaultUpdateTransaction()->Commit();
         return true;
     }
-    ~Ortam()
-    {
-        Firma.Temizle();
-        VarsayilanVeriTasarimi = nullptr;
-        veritabani.Disconnect();
-    }
+    ~Ortam() { Firma.Temizle(); }
 };
 
 QDate tarih(int i)
@@ -164,11 +150,6 @@ void BM_HamInsert(benchmark::State &state)
         t.Commit();
         sonuc(state, saat);
     }
-}
-
-double enAz(const std::vector<double> &v)
-{
-    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
 
 BENCHMARK(BM_HamInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);

@@ -10,6 +10,7 @@
 #include "database/VeriTasarimi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchVeritabani.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QCoreApplication>
@@ -33,31 +34,7 @@ const QString kSiraliGrupSorgusu =
     u"SELECT F.HESAP_KODU || '' AS HESAP_KODU, SUM(F.BORC) AS BORC, SUM(F.ALACAK) AS ALACAK "
     u"FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL GROUP BY 1"_s;
 
-struct Ortam
-{
-    QTemporaryDir klasor;
-    TVeritabani veritabani;
-    TVeriTAsarimi tasarim;
-
-    bool ac(const QString &kaynak)
-    {
-        const QString yol = klasor.path() + u"/DATA.FDB"_s;
-        if (!QFile::copy(kaynak, yol))
-            return false;
-        QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
-        veritabani.DatabaseName = yol;
-        veritabani.Connect();
-        tasarim.SetXML(ProgramSemasi());
-        tasarim.DefaultDatabase = &veritabani;
-        VarsayilanVeriTasarimi = &tasarim;
-        return true;
-    }
-    ~Ortam()
-    {
-        VarsayilanVeriTasarimi = nullptr;
-        veritabani.Disconnect();
-    }
-};
+using Ortam = TBenchVeritabani;
 
 // The chart (main, group and detail accounts) and the voucher lines, made once per run.
 const QString &veritabani()
@@ -111,11 +88,6 @@ END)"_s.arg(gSatir),
         return QFile::copy(v.DatabaseName, y) ? y : QString();
     }();
     return yol;
-}
-
-double enAz(const std::vector<double> &v)
-{
-    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
 
 // The grouped statement alone, every row read; range(0) 1: grouped by an expression, so the lines are read through

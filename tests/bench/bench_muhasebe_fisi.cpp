@@ -21,6 +21,7 @@
 #include "database/VOZTablo.h"
 #include "database/VeriTasarimi.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchVeritabani.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QCoreApplication>
@@ -83,31 +84,7 @@ double rssMiB()
 }
 
 // A copy of the program's empty database, connected, with the default schema component on it.
-struct Ortam
-{
-    QTemporaryDir klasor;
-    TVeritabani veritabani;
-    TVeriTAsarimi tasarim;
-
-    bool ac(const QString &kaynak = QStringLiteral(PELORIN_BOS_VERITABANI))
-    {
-        const QString yol = klasor.path() + u"/DATA.FDB"_s;
-        if (!QFile::copy(kaynak, yol))
-            return false;
-        QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
-        veritabani.DatabaseName = yol;
-        veritabani.Connect();
-        tasarim.SetXML(ProgramSemasi());
-        tasarim.DefaultDatabase = &veritabani;
-        VarsayilanVeriTasarimi = &tasarim;
-        return true;
-    }
-    ~Ortam()
-    {
-        VarsayilanVeriTasarimi = nullptr;
-        veritabani.Disconnect();
-    }
-};
+using Ortam = TBenchVeritabani;
 
 // What a caller sets on a voucher line; the other columns stay null, ID comes from the trigger.
 struct FisSatiri
@@ -613,10 +590,6 @@ void BM_VOZTablo(benchmark::State &state)
 }
 
 // The machine's load varies: with --benchmark_repetitions=N the least time of the runs is reported too.
-double enAz(const std::vector<double> &v)
-{
-    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
-}
 
 BENCHMARK(BM_HamInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);
 BENCHMARK(BM_VOZInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);
