@@ -271,6 +271,21 @@ TEntegrasyonFisMaddesi &TEntegrasyonFisMaddeleri::SatirEkle(const QString &hesap
     return m;
 }
 
+TEntegrasyonFisMaddesi &TEntegrasyonFisMaddeleri::SatirEkle(const QString &hesapKodu, const QString &hesapAdi,
+                                                            const QString &dovizKodu, double dovizMiktar,
+                                                            Currency stopaj, const QString &urunKodu, double miktar,
+                                                            Currency kredili, Currency kdv, Currency net,
+                                                            const QString &aciklama, const QString &vergiNo,
+                                                            const QString &evrakNo, const QDate &tarih)
+{
+    auto &m = SatirEkle(hesapKodu, hesapAdi, net, kdv, QString(), kredili, stopaj, aciklama, vergiNo, evrakNo, tarih);
+    m.DovizKodu = dovizKodu;
+    m.DovizMiktar = dovizMiktar;
+    m.UrunKodu = urunKodu;
+    m.Miktar = miktar;
+    return m;
+}
+
 // ---- The posting object ----
 
 struct TEntegrasyon::Baglam

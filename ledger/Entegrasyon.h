@@ -67,6 +67,12 @@ public:
                                       Currency borc, const QString &aciklama = QString(),
                                       const QString &vergiNo = QString(), const QString &evrakNo = QString(),
                                       const QDate &tarih = QDate());
+    // Single-entry line in the currency-first order the rent and declaration callers use.
+    TEntegrasyonFisMaddesi &SatirEkle(const QString &hesapKodu, const QString &hesapAdi, const QString &dovizKodu,
+                                      double dovizMiktar, Currency stopaj, const QString &urunKodu, double miktar,
+                                      Currency kredili, Currency kdv, Currency net,
+                                      const QString &aciklama = QString(), const QString &vergiNo = QString(),
+                                      const QString &evrakNo = QString(), const QDate &tarih = QDate());
     // Single-entry line.
     TEntegrasyonFisMaddesi &SatirEkle(const QString &hesapKodu, const QString &hesapAdi, Currency net, Currency kdv,
                                       const QString &toplamMetni, Currency kredili, Currency stopaj,

@@ -1,0 +1,3 @@
+#include "ledger/KiraEntegrasyonu.h"
+
+#include <gtest/gtest.h>
