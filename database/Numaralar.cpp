@@ -307,6 +307,73 @@ TYeniFisNumarasi YeniGelirFisNo(qint16 Yil, const QString &FirmaKodu)
                  QStringLiteral("SIRALI_FIS_NO"), QStringLiteral(" AND FIS_TURU=1"), Yil, FirmaKodu);
 }
 
+bool NumaraKilitCakismasi(const TVeritabaniHatasi &e)
+{
+    return kilitCakismasi(e);
+}
+
+void NumaraIcinBekle(int deneme)
+{
+    bekle(qMin(5 + deneme * 5, 50));
+}
+
+TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qint16 Yil, const QString &FirmaKodu)
+{
+    TVeritabani *vt = t.Veritabani();
+    const qint16 y = Yil == -1 ? qint16(Firma.Yil) : Yil;
+    const QString f = FirmaKodu.isEmpty() ? Firma.GercekKod : FirmaKodu;
+    const QString sayac = tur == TFisNumarasiTuru::Muhasebe ? QStringLiteral("SON_FIS_NO")
+                          : tur == TFisNumarasiTuru::Gider  ? QStringLiteral("SON_GIDER_FIS_NO")
+                                                            : QStringLiteral("SON_GELIR_FIS_NO");
+    TYeniFisNumarasi n;
+    qint32 yeniNo = 0;
+    for (int deneme = 0;; ++deneme) {
+        TSorgu s(vt, &t);
+        s.SetSQL(QStringLiteral("SELECT ") + sayac +
+                 QStringLiteral(" FROM GNL_NUMARALAR WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU FOR UPDATE WITH LOCK"));
+        s.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
+        s.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
+        s.ExecQuery();
+        if (s.Eof()) {
+            s.Close();
+            if (deneme > 0)
+                throw TVeritabaniHatasi(QStringLiteral("Numara satırı oluşturulamadı."));
+            satirOlustur(vt, y, f, false);
+            continue;
+        }
+        const QVariant eski = s.Value(0);
+        s.Close();
+        yeniNo = (eski.isNull() ? 0 : eski.toInt()) + 1;
+        break;
+    }
+    TSorgu u(vt, &t);
+    u.SetSQL(QStringLiteral("UPDATE GNL_NUMARALAR SET ") + sayac +
+             QStringLiteral("=:YENINO WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU"));
+    u.ParamByName(QStringLiteral("YENINO")).SetValue(yeniNo);
+    u.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
+    u.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
+    u.ExecQuery();
+    n.FisNo = Currency::Tamsayi(yeniNo);
+
+    // The descending indexes on (YIL, FIRMA_KODU[, FIS_TURU], number) give the highest number at once.
+    TSorgu m(vt, &t);
+    if (tur == TFisNumarasiTuru::Muhasebe) {
+        m.SetSQL(
+            QStringLiteral("SELECT MAX(YEVMIYE_NO) FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU"));
+    } else {
+        m.SetSQL(QStringLiteral("SELECT MAX(SIRALI_FIS_NO) FROM PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND "
+                                "FIRMA_KODU=:FIRMAKODU AND FIS_TURU=:TUR"));
+        m.ParamByName(QStringLiteral("TUR")).SetValue(tur == TFisNumarasiTuru::Gelir ? 1 : 0);
+    }
+    m.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
+    m.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
+    m.ExecQuery();
+    const QVariant enBuyuk = m.Eof() ? QVariant() : m.Value(0);
+    m.Close();
+    n.SiraNo = (enBuyuk.isNull() ? 0 : enBuyuk.toInt()) + 1;
+    return n;
+}
+
 qint32 YeniGenelReferansNo()
 {
     return GenelYeniNumaraAl(QStringLiteral("REF_NO_GENEL"), 0);

@@ -6,7 +6,9 @@
 #include <QVariant>
 #include <QtGlobal>
 
+class TTransaction;
 class TVeritabani;
+class TVeritabaniHatasi;
 
 // Numbers that several users of one database must never hand out twice, and the change counters of the
 // reference lists kept in memory, from the numbering table GNL_NUMARALAR (one row per year and firm code).
@@ -47,6 +49,18 @@ qint32 EnBuyukDegerAl(const QString &TabloAdi, const QString &AlanAdi, qint16 Yi
 TYeniFisNumarasi YeniMuhasebeFisNo(qint16 Yil = -1, const QString &FirmaKodu = QString());
 TYeniFisNumarasi YeniGiderFisNo(qint16 Yil = -1, const QString &FirmaKodu = QString());
 TYeniFisNumarasi YeniGelirFisNo(qint16 Yil = -1, const QString &FirmaKodu = QString());
+
+// Voucher numbers taken inside the caller's own write transaction, for a save that writes the voucher there too:
+// the firm's counter row is locked until that transaction ends, so two workstations writing vouchers of one firm
+// and year take turns and never get the same journal number (the highest stored one + 1), and a save that rolls
+// back leaves no gap. A lock held by another workstation reaches the caller as a TVeritabaniHatasi for which
+// NumaraKilitCakismasi is true: roll back and try again (NumaraIcinBekle between tries). A missing counter row is
+// created on a short transaction of its own first.
+enum class TFisNumarasiTuru { Muhasebe, Gider, Gelir };
+TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qint16 Yil, const QString &FirmaKodu);
+bool NumaraKilitCakismasi(const TVeritabaniHatasi &e);
+// The back-off between two tries of a locked take; the event loop keeps running.
+void NumaraIcinBekle(int deneme);
 
 qint32 YeniGenelReferansNo();
 qint32 YeniOfisReferansNo();

@@ -1,6 +1,8 @@
 #include "ledger/Entegrasyon.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/kodlar/GenelYordamlar.h"
+#include "common/referans/memData.h"
 #include "database/Ayarlar.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -13,6 +15,7 @@
 #include "database/VeritabaniMesaj.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
@@ -89,22 +92,27 @@ public:
     }
 
 private:
+    // The account and its sub-accounts come through the index on HESAP_KODU; the trimmed codes decide.
     bool muavinVar(const QString &kod)
     {
         if (!fMuhasebe) {
             fMuhasebe = std::make_unique<TSorgu>(fVt, fT);
-            fMuhasebe->SetSQL(
-                "SELECT (SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
-                "TRIM(HESAP_KODU)=:KOD), (SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND "
-                "FIRMA_KODU=:FIRMA AND HESAP_KODU STARTING WITH :KOD AND TRIM(HESAP_KODU)<>:KOD) FROM RDB$DATABASE");
+            fMuhasebe->SetSQL("SELECT HESAP_KODU FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
+                              "HESAP_KODU STARTING WITH :KOD");
         }
         fMuhasebe->ParamByName("YIL").SetValue(fYil);
         fMuhasebe->ParamByName("FIRMA").SetValue(fFirma);
         fMuhasebe->ParamByName("KOD").SetValue(kod);
         fMuhasebe->ExecQuery();
-        const bool var = fMuhasebe->Value(0).toInt() > 0 && fMuhasebe->Value(1).toInt() == 0;
+        bool var = false, altHesap = false;
+        for (; !fMuhasebe->Eof() && !altHesap; fMuhasebe->Next()) {
+            if (fMuhasebe->Value(0).toString().trimmed() == kod)
+                var = true;
+            else
+                altHesap = true;
+        }
         fMuhasebe->Close();
-        return var;
+        return var && !altHesap;
     }
 
     bool isletmeHesabiVar(const QString &kod)
@@ -296,6 +304,7 @@ struct TEntegrasyon::Baglam
     TEntegrasyonDefterTipi Defter = edtOtomatik;
     bool Muhasebe = true;
     int IslTuru = 0; // FIS_TURU of the single-entry book
+    bool EDefter = false;
 };
 
 void TEntegrasyon::Yeni()
@@ -303,6 +312,7 @@ void TEntegrasyon::Yeni()
     FirmaKodu.clear();
     Yil = 0;
     DefterTipi = edtOtomatik;
+    EDefterDurumu = eddOtomatik;
     FisTipi = eftTanimsiz;
     HataUyarisi = true;
     HesaplariBirlestir = false;
@@ -391,6 +401,8 @@ bool TEntegrasyon::baglamHazirla(Baglam &b)
         return false;
     }
     b.IslTuru = FisTipi == eftGelir ? 1 : 0;
+    if (b.Muhasebe)
+        b.EDefter = EDefterDurumu == eddTabi || (EDefterDurumu == eddOtomatik && FirmaEDefterTabiMi(b.Firma, b.Yil));
     return true;
 }
 
@@ -485,183 +497,211 @@ bool TEntegrasyon::Kaydet()
             s.ParamByName("TUR").SetValue(b.IslTuru);
     };
 
-    TTransaction t(b.Vt, yazmaParametreleri());
-    try {
-        // The voucher posted earlier under the number: its number and journal number are kept when there is one.
-        QList<Currency> eskiler;
-        qint32 eskiSira = 0;
-        if (!EskiEntegreyiSilme) {
-            TSorgu s(b.Vt, &t);
-            s.SetSQL("SELECT FIS_NO, " + siraAlani + " FROM " + liste +
-                     " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
-                     turKosulu);
-            ortak(s);
-            s.ParamByName("ENT").SetValue(para(entegreNo));
-            s.ParamByName("OZEL").SetValue(int(OzelFisKodu));
-            s.ExecQuery();
-            for (; !s.Eof(); s.Next()) {
-                eskiler << paraOku(s.Value(0));
-                eskiSira = s.Value(1).toInt();
-            }
-            s.Close();
-        }
-
-        Currency fisNo;
-        qint32 siraNo = 0;
-        if (eskiler.size() == 1) {
-            fisNo = eskiler.first();
-            siraNo = eskiSira;
-        } else {
-            const TYeniFisNumarasi n = b.Muhasebe       ? YeniMuhasebeFisNo(qint16(b.Yil), b.Firma)
-                                       : b.IslTuru == 1 ? YeniGelirFisNo(qint16(b.Yil), b.Firma)
-                                                        : YeniGiderFisNo(qint16(b.Yil), b.Firma);
-            if (n.FisNo < Currency() || n.SiraNo < 0) {
-                fHatalar << QStringLiteral("-> Fiş Numarası Verilemedi");
-                hatalariGoster();
-                return false;
-            }
-            fisNo = n.FisNo;
-            siraNo = n.SiraNo;
-        }
-
-        for (const Currency &eski : eskiler) {
-            for (const QString &tablo : {satirTablosu, liste}) {
-                TSorgu d(b.Vt, &t);
-                d.SetSQL("DELETE FROM " + tablo + " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" +
-                         turKosulu);
-                ortak(d);
-                d.ParamByName("FISNO").SetValue(para(eski));
-                d.ExecQuery();
-            }
-        }
-
-        const QString kullanici = kes(AktifKullanici.KullaniciKodu, 35);
-        const QDateTime simdi = QDateTime::currentDateTime();
-        const QString aciklama = FisAciklamasi.trimmed();
-        if (b.Muhasebe) {
-            TSorgu h(b.Vt, &t);
-            h.SetSQL("INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TURU, "
-                     "FIS_TOPLAMI, ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, BELGE_TIPI, "
-                     "BELGE_TIPI_ACIKLAMA, BELGE_NO, ODEME_SEKLI, VERGI_TC_NO, BELGE_TARIHI, SABIT_KIYMET_KODU) "
-                     "VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :ACIKLAMA, :FISTURU, :TOPLAM, :ENT, :OZEL, :KUL, "
-                     ":ZAMAN, :BTIP, :BADI, :BNO, :ODEME, :VNO, :BTARIH, :SKK)");
-            h.ParamByName("YIL").SetValue(b.Yil);
-            h.ParamByName("FIRMA").SetValue(b.Firma);
-            h.ParamByName("TARIH").SetValue(FisTarihi);
-            h.ParamByName("FISNO").SetValue(para(fisNo));
-            h.ParamByName("SIRA").SetValue(siraNo);
-            h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 50));
-            h.ParamByName("FISTURU").SetValue(int(FisTipi) - int(eftMahsup));
-            h.ParamByName("TOPLAM").SetValue(para(borc));
-            h.ParamByName("ENT").SetValue(para(entegreNo));
-            h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
-            h.ParamByName("KUL").SetValue(kullanici);
-            h.ParamByName("ZAMAN").SetValue(simdi);
-            h.ParamByName("BTIP").SetValue(int(fBelgeTuruDegeri));
-            h.ParamByName("BADI").SetValue(kes(BelgeAdi, 30));
-            h.ParamByName("BNO").SetValue(kes(BelgeNo, 20));
-            h.ParamByName("ODEME").SetValue(kes(fOdemeSekli, 25));
-            h.ParamByName("VNO").SetValue(kes(TCVergiNo, 11));
-            h.ParamByName("BTARIH").SetValue(tarih(BelgeTarihi));
-            h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
-            h.ExecQuery();
-
-            TSorgu s(b.Vt, &t);
-            s.SetSQL("INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, "
-                     "BELGE_TARIHI, BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, ENTEGRE_KODU, FIS_TIPI, MIKTAR, "
-                     "DOVIZ_KODU, DOVIZ_MIKTAR, URUN_KODU, ODEME_SEKLI) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, "
-                     ":HESAP, :BTUR, :BTARIH, :BNO, :ACIKLAMA, :BORC, :ALACAK, :VNO, :ENT, :FISTIPI, :MIKTAR, :DKOD, "
-                     ":DMIKTAR, :URUN, :ODEME)");
-            for (const auto &m : satirlar) {
-                s.ParamByName("YIL").SetValue(b.Yil);
-                s.ParamByName("FIRMA").SetValue(b.Firma);
-                s.ParamByName("TARIH").SetValue(FisTarihi);
-                s.ParamByName("FISNO").SetValue(para(fisNo));
-                s.ParamByName("SIRA").SetValue(siraNo);
-                s.ParamByName("HESAP").SetValue(m.HesapKodu.trimmed());
-                s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
-                s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
-                s.ParamByName("BNO").SetValue(kes(m.EvrakNo.isEmpty() ? BelgeNo : m.EvrakNo, 20));
-                s.ParamByName("ACIKLAMA").SetValue(kes(m.Aciklama.isEmpty() ? aciklama : m.Aciklama, 62));
-                s.ParamByName("BORC").SetValue(para(m.Borc));
-                s.ParamByName("ALACAK").SetValue(para(m.Alacak));
-                s.ParamByName("VNO").SetValue(kes(m.VergiNo.isEmpty() ? TCVergiNo : m.VergiNo, 11));
-                s.ParamByName("ENT").SetValue(para(entegreNo));
-                s.ParamByName("FISTIPI").SetValue(int(FisTipi) - int(eftMahsup));
-                s.ParamByName("MIKTAR").SetValue(m.Miktar);
-                s.ParamByName("DKOD").SetValue(kes(m.DovizKodu, 4));
-                s.ParamByName("DMIKTAR").SetValue(m.DovizMiktar);
-                s.ParamByName("URUN").SetValue(kes(m.UrunKodu, 20));
-                s.ParamByName("ODEME").SetValue(kes(fOdemeSekli, 25));
-                s.ExecQuery();
-            }
-        } else {
-            Currency net, kdv, stopaj;
-            for (const auto &m : satirlar) {
-                net += m.Net;
-                kdv += m.KDV;
-                stopaj += m.Stopaj;
-            }
-            TSorgu h(b.Vt, &t);
-            h.SetSQL("INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_TURU, FIS_NO, SIRALI_FIS_NO, TUTAR, "
-                     "KDV, STOPAJ, BRUT, ENTEGRE_KODU, FIS_ACIKLAMASI, OZEL_FIS_KODU, FISI_OLUSTURAN, "
-                     "OLUSTURMA_ZAMANI, DBS_SABIT_KIYMET_KODU) VALUES (:YIL, :FIRMA, :TARIH, :TUR, :FISNO, :SIRA, "
-                     ":TUTAR, :KDV, :STOPAJ, :BRUT, :ENT, :ACIKLAMA, :OZEL, :KUL, :ZAMAN, :SKK)");
-            ortak(h);
-            h.ParamByName("TARIH").SetValue(FisTarihi);
-            h.ParamByName("FISNO").SetValue(para(fisNo));
-            h.ParamByName("SIRA").SetValue(siraNo);
-            h.ParamByName("TUTAR").SetValue(para(net));
-            h.ParamByName("KDV").SetValue(para(kdv));
-            h.ParamByName("STOPAJ").SetValue(para(stopaj));
-            h.ParamByName("BRUT").SetValue(para(net + kdv));
-            h.ParamByName("ENT").SetValue(para(entegreNo));
-            h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 100));
-            h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
-            h.ParamByName("KUL").SetValue(kullanici);
-            h.ParamByName("ZAMAN").SetValue(simdi);
-            h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
-            h.ExecQuery();
-
-            TSorgu s(b.Vt, &t);
-            s.SetSQL("INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, BELGE_TARIHI, FIS_NO, SIRALI_FIS_NO, FIS_TURU, "
-                     "HESAP_KODU, ACIKLAMA, TUTAR, KDV, BRUT, EVRAK_NO, VERGI_TC_NO, MIKTAR, ENTEGRE_KODU, KREDILI, "
-                     "STOPAJ, BELGE_TURU) VALUES (:YIL, :FIRMA, :TARIH, :BTARIH, :FISNO, :SIRA, :TUR, :HESAP, "
-                     ":ACIKLAMA, :TUTAR, :KDV, :BRUT, :ENO, :VNO, :MIKTAR, :ENT, :KREDILI, :STOPAJ, :BTUR)");
-            for (const auto &m : satirlar) {
-                ortak(s);
-                s.ParamByName("TARIH").SetValue(FisTarihi);
-                s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
-                s.ParamByName("FISNO").SetValue(para(fisNo));
-                s.ParamByName("SIRA").SetValue(siraNo);
-                s.ParamByName("HESAP").SetValue(m.HesapKodu.trimmed());
-                s.ParamByName("ACIKLAMA").SetValue(kes(m.Aciklama.isEmpty() ? aciklama : m.Aciklama, 35));
-                s.ParamByName("TUTAR").SetValue(para(m.Net));
-                s.ParamByName("KDV").SetValue(para(m.KDV));
-                s.ParamByName("BRUT").SetValue(para(m.Net + m.KDV));
-                s.ParamByName("ENO").SetValue(kes(m.EvrakNo.isEmpty() ? BelgeNo : m.EvrakNo, 16));
-                s.ParamByName("VNO").SetValue(kes(m.VergiNo.isEmpty() ? TCVergiNo : m.VergiNo, 11));
-                s.ParamByName("MIKTAR").SetValue(para(Currency::Ondalikli(m.Miktar)));
-                s.ParamByName("ENT").SetValue(para(entegreNo));
-                s.ParamByName("KREDILI").SetValue(para(m.Kredili));
-                s.ParamByName("STOPAJ").SetValue(para(m.Stopaj));
-                s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
-                s.ExecQuery();
-            }
-        }
-        t.Commit();
-        EntegreNo = entegreNo;
-        fFisNo = fisNo;
-        return true;
-    } catch (const TVeritabaniHatasi &e) {
+    // A counter row another workstation holds is waited for: the whole write is tried again.
+    QElapsedTimer sure;
+    sure.start();
+    for (int deneme = 0;; ++deneme) {
+        TTransaction t(b.Vt, yazmaParametreleri());
         try {
-            if (t.Active())
-                t.Rollback();
-        } catch (const TVeritabaniHatasi &) {
+            // The voucher posted earlier under the number: its number and journal number are kept when there is one.
+            QList<Currency> eskiler;
+            qint32 eskiSira = 0;
+            if (!EskiEntegreyiSilme) {
+                TSorgu s(b.Vt, &t);
+                s.SetSQL(
+                    "SELECT FIS_NO, " + siraAlani + " FROM " + liste +
+                    " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
+                    turKosulu);
+                ortak(s);
+                s.ParamByName("ENT").SetValue(para(entegreNo));
+                s.ParamByName("OZEL").SetValue(int(OzelFisKodu));
+                s.ExecQuery();
+                for (; !s.Eof(); s.Next()) {
+                    eskiler << paraOku(s.Value(0));
+                    eskiSira = s.Value(1).toInt();
+                }
+                s.Close();
+            }
+
+            Currency fisNo;
+            qint32 siraNo = 0;
+            if (eskiler.size() == 1) {
+                fisNo = eskiler.first();
+                siraNo = eskiSira;
+            } else {
+                const TFisNumarasiTuru tur = b.Muhasebe       ? TFisNumarasiTuru::Muhasebe
+                                             : b.IslTuru == 1 ? TFisNumarasiTuru::Gelir
+                                                              : TFisNumarasiTuru::Gider;
+                const TYeniFisNumarasi n = IslemdeFisNumarasiAl(t, tur, qint16(b.Yil), b.Firma);
+                fisNo = n.FisNo;
+                siraNo = n.SiraNo;
+            }
+
+            for (const Currency &eski : eskiler) {
+                for (const QString &tablo : {satirTablosu, liste}) {
+                    TSorgu d(b.Vt, &t);
+                    d.SetSQL("DELETE FROM " + tablo + " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" +
+                             turKosulu);
+                    ortak(d);
+                    d.ParamByName("FISNO").SetValue(para(eski));
+                    d.ExecQuery();
+                }
+            }
+
+            const QString kullanici = kes(AktifKullanici.KullaniciKodu, 35);
+            const QString odemeSekli =
+                kes(fOdemeSekli.trimmed().isEmpty() ? OdemeSekilleriniBul(OdemeHesaplari) : fOdemeSekli, 25);
+            const QDateTime simdi = QDateTime::currentDateTime();
+            const QString aciklama = FisAciklamasi.trimmed();
+            if (b.Muhasebe) {
+                // An e-ledger firm's lines carry the e-ledger kind of the document and, for "other" kinds, its name.
+                QVariant eDefterTuru, eDefterAciklama;
+                if (b.EDefter) {
+                    const TEDefterBelgeTuru ed = EDefterBelgeTuruBul(fBelgeTuruDegeri);
+                    eDefterTuru = int(ed.BelgeTuru);
+                    const QString ad = ed.BelgeAdi.isEmpty() ? BelgeAdi.trimmed() : ed.BelgeAdi;
+                    if (!ad.isEmpty())
+                        eDefterAciklama = kes(ad, 30);
+                }
+                TSorgu h(b.Vt, &t);
+                h.SetSQL(
+                    "INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TURU, "
+                    "FIS_TOPLAMI, ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, BELGE_TIPI, "
+                    "BELGE_TIPI_ACIKLAMA, BELGE_NO, ODEME_SEKLI, VERGI_TC_NO, BELGE_TARIHI, SABIT_KIYMET_KODU, "
+                    "BELGE_TURU_EDEFTER) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :ACIKLAMA, :FISTURU, :TOPLAM, "
+                    ":ENT, :OZEL, :KUL, :ZAMAN, :BTIP, :BADI, :BNO, :ODEME, :VNO, :BTARIH, :SKK, :EDEFTER)");
+                h.ParamByName("YIL").SetValue(b.Yil);
+                h.ParamByName("FIRMA").SetValue(b.Firma);
+                h.ParamByName("TARIH").SetValue(FisTarihi);
+                h.ParamByName("FISNO").SetValue(para(fisNo));
+                h.ParamByName("SIRA").SetValue(siraNo);
+                h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 50));
+                h.ParamByName("FISTURU").SetValue(int(FisTipi) - int(eftMahsup));
+                h.ParamByName("TOPLAM").SetValue(para(borc));
+                h.ParamByName("ENT").SetValue(para(entegreNo));
+                h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
+                h.ParamByName("KUL").SetValue(kullanici);
+                h.ParamByName("ZAMAN").SetValue(simdi);
+                h.ParamByName("BTIP").SetValue(int(fBelgeTuruDegeri));
+                h.ParamByName("BADI").SetValue(kes(BelgeAdi, 30));
+                h.ParamByName("BNO").SetValue(kes(BelgeNo, 20));
+                h.ParamByName("ODEME").SetValue(odemeSekli);
+                h.ParamByName("VNO").SetValue(kes(TCVergiNo, 11));
+                h.ParamByName("BTARIH").SetValue(tarih(BelgeTarihi));
+                h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
+                h.ParamByName("EDEFTER").SetValue(eDefterTuru);
+                h.ExecQuery();
+
+                TSorgu s(b.Vt, &t);
+                s.SetSQL(
+                    "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, "
+                    "BELGE_TARIHI, BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, ENTEGRE_KODU, FIS_TIPI, MIKTAR, "
+                    "DOVIZ_KODU, DOVIZ_MIKTAR, URUN_KODU, ODEME_SEKLI, BELGE_TURU_EDEFTER, BELGE_TURU_DIGER_ACIKLAMA) "
+                    "VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :HESAP, :BTUR, :BTARIH, :BNO, :ACIKLAMA, :BORC, "
+                    ":ALACAK, :VNO, :ENT, :FISTIPI, :MIKTAR, :DKOD, :DMIKTAR, :URUN, :ODEME, :EDEFTER, :EDIGER)");
+                for (const auto &m : satirlar) {
+                    s.ParamByName("YIL").SetValue(b.Yil);
+                    s.ParamByName("FIRMA").SetValue(b.Firma);
+                    s.ParamByName("TARIH").SetValue(FisTarihi);
+                    s.ParamByName("FISNO").SetValue(para(fisNo));
+                    s.ParamByName("SIRA").SetValue(siraNo);
+                    s.ParamByName("HESAP").SetValue(m.HesapKodu.trimmed());
+                    s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
+                    s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
+                    s.ParamByName("BNO").SetValue(kes(m.EvrakNo.isEmpty() ? BelgeNo : m.EvrakNo, 20));
+                    s.ParamByName("ACIKLAMA").SetValue(kes(m.Aciklama.isEmpty() ? aciklama : m.Aciklama, 62));
+                    s.ParamByName("BORC").SetValue(para(m.Borc));
+                    s.ParamByName("ALACAK").SetValue(para(m.Alacak));
+                    s.ParamByName("VNO").SetValue(kes(m.VergiNo.isEmpty() ? TCVergiNo : m.VergiNo, 11));
+                    s.ParamByName("ENT").SetValue(para(entegreNo));
+                    s.ParamByName("FISTIPI").SetValue(int(FisTipi) - int(eftMahsup));
+                    s.ParamByName("MIKTAR").SetValue(m.Miktar);
+                    s.ParamByName("DKOD").SetValue(kes(m.DovizKodu, 4));
+                    s.ParamByName("DMIKTAR").SetValue(m.DovizMiktar);
+                    s.ParamByName("URUN").SetValue(kes(m.UrunKodu, 20));
+                    s.ParamByName("ODEME").SetValue(odemeSekli);
+                    s.ParamByName("EDEFTER").SetValue(eDefterTuru);
+                    s.ParamByName("EDIGER").SetValue(eDefterAciklama);
+                    s.ExecQuery();
+                }
+            } else {
+                Currency net, kdv, stopaj;
+                for (const auto &m : satirlar) {
+                    net += m.Net;
+                    kdv += m.KDV;
+                    stopaj += m.Stopaj;
+                }
+                TSorgu h(b.Vt, &t);
+                h.SetSQL(
+                    "INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_TURU, FIS_NO, SIRALI_FIS_NO, TUTAR, "
+                    "KDV, STOPAJ, BRUT, ENTEGRE_KODU, FIS_ACIKLAMASI, OZEL_FIS_KODU, FISI_OLUSTURAN, "
+                    "OLUSTURMA_ZAMANI, DBS_SABIT_KIYMET_KODU) VALUES (:YIL, :FIRMA, :TARIH, :TUR, :FISNO, :SIRA, "
+                    ":TUTAR, :KDV, :STOPAJ, :BRUT, :ENT, :ACIKLAMA, :OZEL, :KUL, :ZAMAN, :SKK)");
+                ortak(h);
+                h.ParamByName("TARIH").SetValue(FisTarihi);
+                h.ParamByName("FISNO").SetValue(para(fisNo));
+                h.ParamByName("SIRA").SetValue(siraNo);
+                h.ParamByName("TUTAR").SetValue(para(net));
+                h.ParamByName("KDV").SetValue(para(kdv));
+                h.ParamByName("STOPAJ").SetValue(para(stopaj));
+                h.ParamByName("BRUT").SetValue(para(net + kdv));
+                h.ParamByName("ENT").SetValue(para(entegreNo));
+                h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 100));
+                h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
+                h.ParamByName("KUL").SetValue(kullanici);
+                h.ParamByName("ZAMAN").SetValue(simdi);
+                h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
+                h.ExecQuery();
+
+                TSorgu s(b.Vt, &t);
+                s.SetSQL(
+                    "INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, BELGE_TARIHI, FIS_NO, SIRALI_FIS_NO, FIS_TURU, "
+                    "HESAP_KODU, ACIKLAMA, TUTAR, KDV, BRUT, EVRAK_NO, VERGI_TC_NO, MIKTAR, ENTEGRE_KODU, KREDILI, "
+                    "STOPAJ, BELGE_TURU) VALUES (:YIL, :FIRMA, :TARIH, :BTARIH, :FISNO, :SIRA, :TUR, :HESAP, "
+                    ":ACIKLAMA, :TUTAR, :KDV, :BRUT, :ENO, :VNO, :MIKTAR, :ENT, :KREDILI, :STOPAJ, :BTUR)");
+                for (const auto &m : satirlar) {
+                    ortak(s);
+                    s.ParamByName("TARIH").SetValue(FisTarihi);
+                    s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
+                    s.ParamByName("FISNO").SetValue(para(fisNo));
+                    s.ParamByName("SIRA").SetValue(siraNo);
+                    s.ParamByName("HESAP").SetValue(m.HesapKodu.trimmed());
+                    s.ParamByName("ACIKLAMA").SetValue(kes(m.Aciklama.isEmpty() ? aciklama : m.Aciklama, 35));
+                    s.ParamByName("TUTAR").SetValue(para(m.Net));
+                    s.ParamByName("KDV").SetValue(para(m.KDV));
+                    s.ParamByName("BRUT").SetValue(para(m.Net + m.KDV));
+                    s.ParamByName("ENO").SetValue(kes(m.EvrakNo.isEmpty() ? BelgeNo : m.EvrakNo, 16));
+                    s.ParamByName("VNO").SetValue(kes(m.VergiNo.isEmpty() ? TCVergiNo : m.VergiNo, 11));
+                    s.ParamByName("MIKTAR").SetValue(para(Currency::Ondalikli(m.Miktar)));
+                    s.ParamByName("ENT").SetValue(para(entegreNo));
+                    s.ParamByName("KREDILI").SetValue(para(m.Kredili));
+                    s.ParamByName("STOPAJ").SetValue(para(m.Stopaj));
+                    s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
+                    s.ExecQuery();
+                }
+            }
+            t.Commit();
+            EntegreNo = entegreNo;
+            fFisNo = fisNo;
+            return true;
+        } catch (const TVeritabaniHatasi &e) {
+            try {
+                if (t.Active())
+                    t.Rollback();
+            } catch (const TVeritabaniHatasi &) {
+            }
+            const bool kilitli = NumaraKilitCakismasi(e);
+            if (kilitli && sure.elapsed() < NumaraAlmaAzamiBekleme) {
+                NumaraIcinBekle(deneme);
+                continue;
+            }
+            fHatalar << QStringLiteral("-> Fiş Yazılamadı");
+            if (kilitli)
+                fHatalar << QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli.");
+            fHatalar << e.Mesaj();
+            hatalariGoster();
+            return false;
         }
-        fHatalar << QStringLiteral("-> Fiş Yazılamadı") << e.Mesaj();
-        hatalariGoster();
-        return false;
     }
 }
 

@@ -18,6 +18,8 @@ class TVeritabani;
 // (OZEL_FIS_KODU).
 
 enum TEntegrasyonFisTipi { eftTanimsiz, eftMahsup, eftTahsil, eftTediye, eftAcilis, eftKapanis, eftGider, eftGelir };
+// Whether the ledger voucher carries the e-ledger document kind; automatic: as the firm's record says.
+enum TEntegrasyonEDefterDurumu { eddOtomatik, eddTabi, eddTabiDegil };
 
 // One voucher line. Ledger lines use Borc and Alacak; single-entry lines Net, KDV, Stopaj and Kredili.
 struct TEntegrasyonFisMaddesi
@@ -70,9 +72,9 @@ public:
     // Single-entry line in the currency-first order the rent and declaration callers use.
     TEntegrasyonFisMaddesi &SatirEkle(const QString &hesapKodu, const QString &hesapAdi, const QString &dovizKodu,
                                       double dovizMiktar, Currency stopaj, const QString &urunKodu, double miktar,
-                                      Currency kredili, Currency kdv, Currency net,
-                                      const QString &aciklama = QString(), const QString &vergiNo = QString(),
-                                      const QString &evrakNo = QString(), const QDate &tarih = QDate());
+                                      Currency kredili, Currency kdv, Currency net, const QString &aciklama = QString(),
+                                      const QString &vergiNo = QString(), const QString &evrakNo = QString(),
+                                      const QDate &tarih = QDate());
     // Single-entry line.
     TEntegrasyonFisMaddesi &SatirEkle(const QString &hesapKodu, const QString &hesapAdi, Currency net, Currency kdv,
                                       const QString &toplamMetni, Currency kredili, Currency stopaj,
@@ -92,6 +94,7 @@ public:
     QString FirmaKodu;
     qint32 Yil = 0;
     TEntegrasyonDefterTipi DefterTipi = edtOtomatik;
+    TEntegrasyonEDefterDurumu EDefterDurumu = eddOtomatik;
     TEntegrasyonFisTipi FisTipi = eftTanimsiz;
     bool HataUyarisi = true;
     bool HesaplariBirlestir = false;
@@ -106,6 +109,7 @@ public:
     QString BelgeNo;
     QDate BelgeTarihi;
     QString TCVergiNo;
+    // The payment accounts give the voucher's payment text when no payment kind is set.
     QStringList OdemeHesaplari;
     // Accounts the save checks beside those of the lines.
     QStringList HesapKoduListesi;

@@ -212,6 +212,61 @@ TEST_F(NumaralarTesti, IkiIsParcacigiYarisirBosluksuzAyriNumaralar)
     EXPECT_EQ(SatirSayisi(2030, "YARIS"), 1);
 }
 
+TEST_F(NumaralarTesti, IslemdekiNumaraKayitBitenceKilitliKalir)
+{
+    const QStringList yazma{"write", "nowait", "rec_version", "read_committed"};
+    auto b1 = YeniBaglanti();
+    auto b2 = YeniBaglanti();
+    auto basligiYaz = [](TTransaction &t, const TYeniFisNumarasi &n) {
+        TSorgu s(t.Veritabani(), &t);
+        s.SetSQL("INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO) VALUES (2019, 'F1', :F, :S)");
+        s.ParamByName("F").SetValue(QVariant::fromValue(n.FisNo));
+        s.ParamByName("S").SetValue(n.SiraNo);
+        s.ExecQuery();
+    };
+
+    // The first workstation is saving: the second one cannot take a number until that save ends.
+    TTransaction t1(b1.get(), yazma);
+    const TYeniFisNumarasi n1 = IslemdeFisNumarasiAl(t1, TFisNumarasiTuru::Muhasebe, 2019, "F1");
+    EXPECT_EQ(n1.FisNo, Currency::Tamsayi(1));
+    EXPECT_EQ(n1.SiraNo, 1);
+    basligiYaz(t1, n1);
+    {
+        TTransaction t2(b2.get(), yazma);
+        try {
+            IslemdeFisNumarasiAl(t2, TFisNumarasiTuru::Muhasebe, 2019, "F1");
+            ADD_FAILURE() << "the locked counter row gave a number";
+        } catch (const TVeritabaniHatasi &e) {
+            EXPECT_TRUE(NumaraKilitCakismasi(e)) << e.Mesaj().toStdString();
+        }
+        t2.Rollback();
+    }
+    t1.Commit();
+
+    // After it, the journal number follows the one just written.
+    TTransaction t2(b2.get(), yazma);
+    const TYeniFisNumarasi n2 = IslemdeFisNumarasiAl(t2, TFisNumarasiTuru::Muhasebe, 2019, "F1");
+    EXPECT_EQ(n2.FisNo, Currency::Tamsayi(2));
+    EXPECT_EQ(n2.SiraNo, 2);
+    t2.Rollback();
+    // A save rolled back leaves no gap.
+    TTransaction t3(b1.get(), yazma);
+    EXPECT_EQ(IslemdeFisNumarasiAl(t3, TFisNumarasiTuru::Muhasebe, 2019, "F1").FisNo, Currency::Tamsayi(2));
+    t3.Rollback();
+    // The single-entry sides count their own journal numbers; another firm is not held up.
+    Calistir("INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, FIS_TURU, FIS_NO, SIRALI_FIS_NO) VALUES "
+             "(2019, 'F1', 1, 1, 7)");
+    TTransaction t4(b2.get(), yazma);
+    EXPECT_EQ(IslemdeFisNumarasiAl(t4, TFisNumarasiTuru::Gelir, 2019, "F1").SiraNo, 8);
+    t4.Rollback();
+    TTransaction t5(b2.get(), yazma);
+    EXPECT_EQ(IslemdeFisNumarasiAl(t5, TFisNumarasiTuru::Gider, 2019, "F1").SiraNo, 1);
+    t5.Rollback();
+    TTransaction t6(b2.get(), yazma);
+    EXPECT_EQ(IslemdeFisNumarasiAl(t6, TFisNumarasiTuru::Muhasebe, 2019, "F2").SiraNo, 1);
+    t6.Rollback();
+}
+
 TEST_F(NumaralarTesti, DegisiklikSayaclari)
 {
     EXPECT_FALSE(DegisiklikVarMi(0)); // no row

@@ -1,5 +1,6 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/Numaralar.h"
 #include "ledger/Entegrasyon.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -197,6 +198,77 @@ TEST_F(EntegrasyonTesti, SilmedenSonraYazmaHatasiEskiFisiKorur)
     EXPECT_TRUE(e.Hatalar().contains("-> Fiş Yazılamadı")) << e.HataMesaji().toStdString();
     EXPECT_EQ(Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true), onceBaslik);
     EXPECT_EQ(Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true), onceSatir);
+}
+
+TEST_F(EntegrasyonTesti, BaskaIstasyonunKaydiBitmedenYevmiyeNumarasiAlinmaz)
+{
+    TEntegrasyon e;
+    MuhasebeFisi(e, 1, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+
+    // Another workstation is in the middle of a save of this firm and year: it holds the counter row.
+    auto diger = YeniBaglanti();
+    TTransaction t(diger.get(), {"write", "nowait", "rec_version", "read_committed"});
+    const TYeniFisNumarasi onun = IslemdeFisNumarasiAl(t, TFisNumarasiTuru::Muhasebe, 2020, "F1");
+    EXPECT_EQ(onun.SiraNo, 2);
+    const int onceki = NumaraAlmaAzamiBekleme;
+    NumaraAlmaAzamiBekleme = 0;
+    MuhasebeFisi(e, 2, 1);
+    EXPECT_FALSE(e.Kaydet());
+    NumaraAlmaAzamiBekleme = onceki;
+    EXPECT_TRUE(e.HataMesaji().contains("kilitli")) << e.HataMesaji().toStdString();
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+
+    // Its voucher lands with the number it took; ours follows it.
+    TSorgu s(diger.get(), &t);
+    s.SetSQL("INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO) VALUES (2020, 'F1', :F, :S)");
+    s.ParamByName("F").SetValue(QVariant::fromValue(onun.FisNo));
+    s.ParamByName("S").SetValue(onun.SiraNo);
+    s.ExecQuery();
+    t.Commit();
+    MuhasebeFisi(e, 2, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(Tek("SELECT YEVMIYE_NO FROM PEL_MUH_FIS_LISTESI WHERE ENTEGRE_KODU=2", true).toInt(), 3);
+    EXPECT_EQ(Tek("SELECT COUNT(DISTINCT YEVMIYE_NO) FROM PEL_MUH_FIS_LISTESI", true).toInt(), 3);
+}
+
+TEST_F(EntegrasyonTesti, OdemeSekliVeEDefterBelgeTuru)
+{
+    struct Durum
+    {
+        bool eDefter;
+        TFisBelgeTuru tur;
+        QString odemeSekli;
+        QVariant beklenenTur, beklenenAciklama;
+        QString beklenenOdeme;
+    };
+    const QList<Durum> durumlar = {
+        {false, btKiraKontrati, "", QVariant(), QVariant(), "NAKİT"},
+        {true, btKiraKontrati, "", int(btDiger), "Kira Kontratı", "NAKİT"},
+        {true, btFatura, "KREDİ KARTI", int(btFatura), QVariant(), "KREDİ KARTI"},
+    };
+    int no = 0;
+    for (const auto &d : durumlar) {
+        Calistir(QString("UPDATE PEL_FIRMA_BILGILERI SET EDEFTER_TABI=%1 WHERE FIRMA_KODU='F1'").arg(d.eDefter));
+        TEntegrasyon e;
+        MuhasebeFisi(e, 100 + ++no, 1);
+        e.SetBelgeTuru(d.tur);
+        // The payment accounts name the payment unless a payment kind is set.
+        e.OdemeHesaplari = {"100.01", "600.01"};
+        if (!d.odemeSekli.isEmpty())
+            e.SetOdemeSekli(d.odemeSekli);
+        ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+        const QString kosul = QString("ENTEGRE_KODU=%1").arg(100 + no);
+        const auto satirlar = Satirlar(
+            "SELECT BELGE_TURU_EDEFTER, BELGE_TURU_DIGER_ACIKLAMA, ODEME_SEKLI FROM PEL_MUH_FIS WHERE " + kosul, true);
+        ASSERT_EQ(satirlar.size(), 2);
+        for (const auto &r : satirlar) {
+            EXPECT_EQ(r.at(0).isNull() ? QVariant() : QVariant(r.at(0).toInt()), d.beklenenTur) << no;
+            EXPECT_EQ(r.at(1).isNull() ? QVariant() : QVariant(r.at(1).toString()), d.beklenenAciklama) << no;
+            EXPECT_EQ(r.at(2).toString(), d.beklenenOdeme) << no;
+        }
+        EXPECT_EQ(Tek("SELECT ODEME_SEKLI FROM PEL_MUH_FIS_LISTESI WHERE " + kosul, true).toString(), d.beklenenOdeme);
+    }
 }
 
 TEST_F(EntegrasyonTesti, IsletmeFisleriGiderVeGelirTarafina)
