@@ -8,6 +8,9 @@
 #include "components/ribbon/Backstage.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "firms/FirmaBilgileri.h"
+#include "ledger/CariHesaplar.h"
+#include "ledger/FisEkrani.h"
+#include "ledger/HesapPlaniEkrani.h"
 #include "firms/FirmaListesi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "firms/AktarimSablon_Detay.h"
@@ -256,6 +259,9 @@ void UygulamayiHazirla()
     FirmaListesiSiniflariniKaydet();
     FirmaYedekSiniflariniKaydet();
     AktarimSablonSinifiniKaydet();
+    HesapPlaniEkranlariniKaydet();
+    CariEkranlariniKaydet();
+    FisEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

@@ -1,0 +1,5 @@
+#include "ledger/CariHesaplar.h"
+
+void CariEkranlariniKaydet()
+{
+}

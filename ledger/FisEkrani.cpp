@@ -1,0 +1,5 @@
+#include "ledger/FisEkrani.h"
+
+void FisEkranlariniKaydet()
+{
+}

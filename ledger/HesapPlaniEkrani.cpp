@@ -1,0 +1,5 @@
+#include "ledger/HesapPlaniEkrani.h"
+
+void HesapPlaniEkranlariniKaydet()
+{
+}
