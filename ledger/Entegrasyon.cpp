@@ -305,6 +305,54 @@ struct TEntegrasyon::Baglam
     bool Muhasebe = true;
     int IslTuru = 0; // FIS_TURU of the single-entry book
     bool EDefter = false;
+
+    QString Liste() const
+    {
+        return Muhasebe ? QStringLiteral("PEL_MUH_FIS_LISTESI") : QStringLiteral("PEL_ISL_FIS_LISTESI");
+    }
+    QString SatirTablosu() const { return Muhasebe ? QStringLiteral("PEL_MUH_FIS") : QStringLiteral("PEL_ISL_FIS"); }
+    QString TurKosulu() const { return Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR"); }
+    void Ortak(TSorgu &s) const
+    {
+        s.ParamByName("YIL").SetValue(Yil);
+        s.ParamByName("FIRMA").SetValue(Firma);
+        if (!Muhasebe)
+            s.ParamByName("TUR").SetValue(IslTuru);
+    }
+
+    struct TEskiFis
+    {
+        Currency FisNo;
+        qint32 SiraNo = 0;
+    };
+    // The vouchers of this book and side posted under the number and special code.
+    QList<TEskiFis> Fisler(TTransaction &t, Currency entegreNo, qint16 ozelFisKodu) const
+    {
+        TSorgu s(Vt, &t);
+        s.SetSQL("SELECT FIS_NO, " + QString(Muhasebe ? "YEVMIYE_NO" : "SIRALI_FIS_NO") + " FROM " + Liste() +
+                 " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
+                 TurKosulu());
+        Ortak(s);
+        s.ParamByName("ENT").SetValue(para(entegreNo));
+        s.ParamByName("OZEL").SetValue(int(ozelFisKodu));
+        s.ExecQuery();
+        QList<TEskiFis> sonuc;
+        for (; !s.Eof(); s.Next())
+            sonuc << TEskiFis{paraOku(s.Value(0)), s.Value(1).toInt()};
+        s.Close();
+        return sonuc;
+    }
+    // Lines first, then the header.
+    void FisiSil(TTransaction &t, Currency fisNo) const
+    {
+        for (const QString &tablo : {SatirTablosu(), Liste()}) {
+            TSorgu d(Vt, &t);
+            d.SetSQL("DELETE FROM " + tablo + " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" + TurKosulu());
+            Ortak(d);
+            d.ParamByName("FISNO").SetValue(para(fisNo));
+            d.ExecQuery();
+        }
+    }
 };
 
 void TEntegrasyon::Yeni()
@@ -486,17 +534,6 @@ bool TEntegrasyon::Kaydet()
         }
     }
 
-    const QString liste = b.Muhasebe ? QStringLiteral("PEL_MUH_FIS_LISTESI") : QStringLiteral("PEL_ISL_FIS_LISTESI");
-    const QString satirTablosu = b.Muhasebe ? QStringLiteral("PEL_MUH_FIS") : QStringLiteral("PEL_ISL_FIS");
-    const QString turKosulu = b.Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR");
-    const QString siraAlani = b.Muhasebe ? QStringLiteral("YEVMIYE_NO") : QStringLiteral("SIRALI_FIS_NO");
-    auto ortak = [&](TSorgu &s) {
-        s.ParamByName("YIL").SetValue(b.Yil);
-        s.ParamByName("FIRMA").SetValue(b.Firma);
-        if (!b.Muhasebe)
-            s.ParamByName("TUR").SetValue(b.IslTuru);
-    };
-
     // A counter row another workstation holds is waited for: the whole write is tried again.
     QElapsedTimer sure;
     sure.start();
@@ -504,30 +541,14 @@ bool TEntegrasyon::Kaydet()
         TTransaction t(b.Vt, yazmaParametreleri());
         try {
             // The voucher posted earlier under the number: its number and journal number are kept when there is one.
-            QList<Currency> eskiler;
-            qint32 eskiSira = 0;
-            if (!EskiEntegreyiSilme) {
-                TSorgu s(b.Vt, &t);
-                s.SetSQL(
-                    "SELECT FIS_NO, " + siraAlani + " FROM " + liste +
-                    " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
-                    turKosulu);
-                ortak(s);
-                s.ParamByName("ENT").SetValue(para(entegreNo));
-                s.ParamByName("OZEL").SetValue(int(OzelFisKodu));
-                s.ExecQuery();
-                for (; !s.Eof(); s.Next()) {
-                    eskiler << paraOku(s.Value(0));
-                    eskiSira = s.Value(1).toInt();
-                }
-                s.Close();
-            }
+            const QList<Baglam::TEskiFis> eskiler =
+                EskiEntegreyiSilme ? QList<Baglam::TEskiFis>() : b.Fisler(t, entegreNo, OzelFisKodu);
 
             Currency fisNo;
             qint32 siraNo = 0;
             if (eskiler.size() == 1) {
-                fisNo = eskiler.first();
-                siraNo = eskiSira;
+                fisNo = eskiler.first().FisNo;
+                siraNo = eskiler.first().SiraNo;
             } else {
                 const TFisNumarasiTuru tur = b.Muhasebe       ? TFisNumarasiTuru::Muhasebe
                                              : b.IslTuru == 1 ? TFisNumarasiTuru::Gelir
@@ -537,16 +558,8 @@ bool TEntegrasyon::Kaydet()
                 siraNo = n.SiraNo;
             }
 
-            for (const Currency &eski : eskiler) {
-                for (const QString &tablo : {satirTablosu, liste}) {
-                    TSorgu d(b.Vt, &t);
-                    d.SetSQL("DELETE FROM " + tablo + " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" +
-                             turKosulu);
-                    ortak(d);
-                    d.ParamByName("FISNO").SetValue(para(eski));
-                    d.ExecQuery();
-                }
-            }
+            for (const auto &eski : eskiler)
+                b.FisiSil(t, eski.FisNo);
 
             const QString kullanici = kes(AktifKullanici.KullaniciKodu, 35);
             const QString odemeSekli =
@@ -637,7 +650,7 @@ bool TEntegrasyon::Kaydet()
                     "KDV, STOPAJ, BRUT, ENTEGRE_KODU, FIS_ACIKLAMASI, OZEL_FIS_KODU, FISI_OLUSTURAN, "
                     "OLUSTURMA_ZAMANI, DBS_SABIT_KIYMET_KODU) VALUES (:YIL, :FIRMA, :TARIH, :TUR, :FISNO, :SIRA, "
                     ":TUTAR, :KDV, :STOPAJ, :BRUT, :ENT, :ACIKLAMA, :OZEL, :KUL, :ZAMAN, :SKK)");
-                ortak(h);
+                b.Ortak(h);
                 h.ParamByName("TARIH").SetValue(FisTarihi);
                 h.ParamByName("FISNO").SetValue(para(fisNo));
                 h.ParamByName("SIRA").SetValue(siraNo);
@@ -660,7 +673,7 @@ bool TEntegrasyon::Kaydet()
                     "STOPAJ, BELGE_TURU) VALUES (:YIL, :FIRMA, :TARIH, :BTARIH, :FISNO, :SIRA, :TUR, :HESAP, "
                     ":ACIKLAMA, :TUTAR, :KDV, :BRUT, :ENO, :VNO, :MIKTAR, :ENT, :KREDILI, :STOPAJ, :BTUR)");
                 for (const auto &m : satirlar) {
-                    ortak(s);
+                    b.Ortak(s);
                     s.ParamByName("TARIH").SetValue(FisTarihi);
                     s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
                     s.ParamByName("FISNO").SetValue(para(fisNo));
@@ -715,31 +728,9 @@ bool TEntegrasyon::FisSil()
         hatalariGoster();
         return false;
     }
-    const QString liste = b.Muhasebe ? QStringLiteral("PEL_MUH_FIS_LISTESI") : QStringLiteral("PEL_ISL_FIS_LISTESI");
-    const QString satirTablosu = b.Muhasebe ? QStringLiteral("PEL_MUH_FIS") : QStringLiteral("PEL_ISL_FIS");
-    const QString turKosulu = b.Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR");
     TTransaction t(b.Vt, yazmaParametreleri());
     try {
-        auto ortak = [&](TSorgu &s) {
-            s.ParamByName("YIL").SetValue(b.Yil);
-            s.ParamByName("FIRMA").SetValue(b.Firma);
-            if (!b.Muhasebe)
-                s.ParamByName("TUR").SetValue(b.IslTuru);
-        };
-        QList<Currency> fisler;
-        {
-            TSorgu s(b.Vt, &t);
-            s.SetSQL("SELECT FIS_NO FROM " + liste +
-                     " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
-                     turKosulu);
-            ortak(s);
-            s.ParamByName("ENT").SetValue(para(EntegreNo));
-            s.ParamByName("OZEL").SetValue(int(OzelFisKodu));
-            s.ExecQuery();
-            for (; !s.Eof(); s.Next())
-                fisler << paraOku(s.Value(0));
-            s.Close();
-        }
+        const QList<Baglam::TEskiFis> fisler = b.Fisler(t, EntegreNo, OzelFisKodu);
         if (fisler.isEmpty()) {
             t.Rollback();
             return true;
@@ -750,13 +741,7 @@ bool TEntegrasyon::FisSil()
             hatalariGoster();
             return false;
         }
-        for (const QString &tablo : {satirTablosu, liste}) {
-            TSorgu d(b.Vt, &t);
-            d.SetSQL("DELETE FROM " + tablo + " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" + turKosulu);
-            ortak(d);
-            d.ParamByName("FISNO").SetValue(para(fisler.first()));
-            d.ExecQuery();
-        }
+        b.FisiSil(t, fisler.first().FisNo);
         t.Commit();
         return true;
     } catch (const TVeritabaniHatasi &e) {
