@@ -59,6 +59,16 @@ Currency paraOku(const QVariant &v)
     return v.isNull() ? Currency() : v.value<Currency>();
 }
 
+// After a failure the failure is what counts, not a failing rollback.
+void sessizGeriAl(TTransaction &t)
+{
+    try {
+        if (t.Active())
+            t.Rollback();
+    } catch (const TVeritabaniHatasi &) {
+    }
+}
+
 bool muhasebeTipi(TEntegrasyonFisTipi t)
 {
     return t >= eftMahsup && t <= eftKapanis;
@@ -698,11 +708,7 @@ bool TEntegrasyon::Kaydet()
             fFisNo = fisNo;
             return true;
         } catch (const TVeritabaniHatasi &e) {
-            try {
-                if (t.Active())
-                    t.Rollback();
-            } catch (const TVeritabaniHatasi &) {
-            }
+            sessizGeriAl(t);
             const bool kilitli = NumaraKilitCakismasi(e);
             if (kilitli && sure.elapsed() < NumaraAlmaAzamiBekleme) {
                 NumaraIcinBekle(deneme);
@@ -745,11 +751,7 @@ bool TEntegrasyon::FisSil()
         t.Commit();
         return true;
     } catch (const TVeritabaniHatasi &e) {
-        try {
-            if (t.Active())
-                t.Rollback();
-        } catch (const TVeritabaniHatasi &) {
-        }
+        sessizGeriAl(t);
         fHatalar << QStringLiteral("-> Fiş Silinemedi") << e.Mesaj();
         hatalariGoster();
         return false;
