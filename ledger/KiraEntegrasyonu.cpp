@@ -165,7 +165,7 @@ bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const Q
             turet(sihirbaz);
         } else {
             TIsletmeHesapPlani plan;
-            plan.Hazirla(ihaTumAlanlar, firma, yil);
+            plan.Hazirla(0, firma, yil);
             TIsletmeHesapPlaniHesapSihirbazi sihirbaz(plan);
             turet(sihirbaz);
         }
@@ -202,7 +202,13 @@ bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const Q
             hata = e.HataMesaji();
             return false;
         }
-        kiraKayitlariniIsaretle(firma, yil, entegreNo);
+        try {
+            kiraKayitlariniIsaretle(firma, yil, entegreNo);
+        } catch (const TVeritabaniHatasi &ex) {
+            hatalar << QStringLiteral("-> Fiş kaydedildi, kira kaydı entegre edildi olarak işaretlenemedi.")
+                    << ex.Mesaj();
+            return basarisiz();
+        }
         return true;
     } catch (const TVeritabaniHatasi &ex) {
         hatalar << QStringLiteral("-> Veritabanı Hatası") << ex.Mesaj();

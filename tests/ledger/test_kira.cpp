@@ -343,6 +343,18 @@ TEST_F(KiraTesti, YalnizBasariliKayitFirmaYilVeNumaraninSatirlariniIsaretler)
     }
 }
 
+TEST_F(KiraTesti, IsaretlenemeyenKayitFisiBirakirAmaBasarisizSayilir)
+{
+    KiraSatiri("F1", 2024, "2024-03-01", 20240000000041);
+    Calistir("ALTER TABLE PEL_MUHTASAR ADD CONSTRAINT CK_TEST_ISARET CHECK (OZEL_KESINTI_1 IS DISTINCT FROM 1)");
+    QString hata;
+    EXPECT_FALSE(Muhasebe(hata, 20240000000041));
+    EXPECT_EQ(hata.split('\n').value(0),
+              QStringLiteral("-> Fiş kaydedildi, kira kaydı entegre edildi olarak işaretlenemedi."));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "ENTEGRE_KODU=20240000000041"), 1);
+    EXPECT_EQ(Say("PEL_MUHTASAR", "OZEL_KESINTI_1=0"), 1);
+}
+
 TEST_F(KiraTesti, AraclarCephesiBaglanmisKancayaAynenIletir)
 {
     KiraFisiniKaydetKancasi = nullptr;
