@@ -352,7 +352,7 @@ void KullaniciGruplariAl(TKullaniciBilgisi &kullanici)
 TKimlikNoSorgusu ENoterKimlikSorgusu;
 TBeyanTahakkuklariHesabi BeyanTahakkuklariniHesapla;
 TBordroToplamlariHesabi BordroToplamlariniHesapla;
-TKiraFisiKaydetme KiraFisiniKaydetKancasi;
+TKiraFisiKancasi KiraFisiniKaydetKancasi;
 
 namespace {
 

@@ -168,11 +168,11 @@ TBordroPrimToplamlari BordroToplamlariAl(const QString &firmaKodu, qint32 yil, q
 
 // One monthly rent row posted into the book the firm keeps, under the row's integration number; the ledger's rent
 // posting does the work. hata receives the error report.
-using TKiraFisiKaydetme = std::function<bool(
+using TKiraFisiKancasi = std::function<bool(
     const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata, bool hataGoster,
     bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi, const QString &vergiNo,
     Currency stopaj, Currency net, Currency brut, Currency entegreNo, const QDate &tarih)>;
-extern TKiraFisiKaydetme KiraFisiniKaydetKancasi;
+extern TKiraFisiKancasi KiraFisiniKaydetKancasi;
 bool KiraEntegrasyonuYap(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
                          bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
                          const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
