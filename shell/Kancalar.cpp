@@ -23,6 +23,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "ledger/IsletmeHesapPlani.h"
+#include "ledger/KiraEntegrasyonu.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
@@ -175,6 +176,7 @@ void ProgramKancalariniBagla()
 
     MuhasebeHesabiEkleKancasiAta(MuhasebeHesabiEkle_Kanca);
     IsletmeHesabiKopyalaKancasiAta(IsletmeHesabiKopyala_Kanca);
+    KiraFisiniKaydetKancasi = KiraFisiniKaydet;
 
     // A firm whose record names its accountant becomes an account of the accountant's own firm.
     MuhasebeciCarisineEkleKancasi = [](const QString &muhasebeci, int yil, const QString &firma) {

@@ -352,6 +352,7 @@ void KullaniciGruplariAl(TKullaniciBilgisi &kullanici)
 TKimlikNoSorgusu ENoterKimlikSorgusu;
 TBeyanTahakkuklariHesabi BeyanTahakkuklariniHesapla;
 TBordroToplamlariHesabi BordroToplamlariniHesapla;
+TKiraFisiKancasi KiraFisiniKaydetKancasi;
 
 namespace {
 
@@ -377,6 +378,16 @@ TBeyanTahakkukTutarlari FirmaBeyanTahakkuklari(const QString &firmaKodu, qint32 
 TBordroPrimToplamlari BordroToplamlariAl(const QString &firmaKodu, qint32 yil, qint32 ay)
 {
     return bagliKanca(BordroToplamlariniHesapla, "BordroToplamlariniHesapla")(firmaKodu, yil, ay);
+}
+
+bool KiraEntegrasyonuYap(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
+                         bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
+                         const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
+                         const QDate &tarih)
+{
+    return bagliKanca(KiraFisiniKaydetKancasi,
+                      "KiraFisiniKaydetKancasi")(firmaKodu, subeKodu, subeAdi, hata, hataGoster, muhasebeDefteri,
+                                                 vergiDairesi, adiSoyadi, vergiNo, stopaj, net, brut, entegreNo, tarih);
 }
 
 // ---- Pick lists and rights ----

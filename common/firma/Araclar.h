@@ -166,6 +166,18 @@ extern TBordroToplamlariHesabi BordroToplamlariniHesapla;
 TBeyanTahakkukTutarlari FirmaBeyanTahakkuklari(const QString &firmaKodu, qint32 yil, qint32 ay);
 TBordroPrimToplamlari BordroToplamlariAl(const QString &firmaKodu, qint32 yil, qint32 ay);
 
+// One monthly rent row posted into the book the firm keeps, under the row's integration number; the ledger's rent
+// posting does the work. hata receives the error report.
+using TKiraFisiKancasi = std::function<bool(
+    const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata, bool hataGoster,
+    bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi, const QString &vergiNo,
+    Currency stopaj, Currency net, Currency brut, Currency entegreNo, const QDate &tarih)>;
+extern TKiraFisiKancasi KiraFisiniKaydetKancasi;
+bool KiraEntegrasyonuYap(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
+                         bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
+                         const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
+                         const QDate &tarih);
+
 // ---- Pick lists and rights ----
 
 // The pictures of the shared currency image list, by currency number. Unbound, or short of a number, the items

@@ -360,6 +360,7 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"GelirVergisiTarifesiKancasiAta", GelirVergisiTarifesiKancasiBagliMi},
         {"MuhasebeHesabiEkleKancasiAta", MuhasebeHesabiEkleKancasiBagliMi},
         {"IsletmeHesabiKopyalaKancasiAta", IsletmeHesabiKopyalaKancasiBagliMi},
+        {"KiraFisiniKaydetKancasi", bagli(KiraFisiniKaydetKancasi)},
         {"SureOlcerKancasiniAyarla", SureOlcerKancasiBagliMi},
         {"HttpAyarOku", bagli(HttpAyarOku)},
         {"DovizKuruEksikOlayi", bagli(DovizKuruEksikOlayi)},
