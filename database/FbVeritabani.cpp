@@ -269,6 +269,20 @@ void TTransaction::Rollback()
     fHandle = nullptr;
 }
 
+QStringList KisaYazmaParametreleri()
+{
+    return yazmaParametreleri;
+}
+
+void TTransaction::SessizGeriAl() noexcept
+{
+    try {
+        if (Active())
+            Rollback();
+    } catch (...) {
+    }
+}
+
 void TTransaction::RollbackRetaining()
 {
     if (!fHandle)

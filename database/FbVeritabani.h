@@ -16,6 +16,9 @@ class TVeritabaniHatasi;
 // One Firebird transaction. Its parameters are the words of a transaction parameter block, as the
 // connection settings give them ("read", "write", "nowait", "wait", "rec_version", "no_rec_version",
 // "read_committed", "concurrency", "consistency"). It starts itself on first use.
+// A short write transaction of its own: write, no wait, read committed (record versions).
+QStringList KisaYazmaParametreleri();
+
 class TTransaction
 {
 public:
@@ -35,6 +38,8 @@ public:
     void CommitRetaining();
     void Rollback();
     void RollbackRetaining();
+    // After a failure: rolls back when active; a failing rollback is swallowed, the first failure is what counts.
+    void SessizGeriAl() noexcept;
 
     // Starts the transaction when it is not active.
     Firebird::ITransaction *Handle();

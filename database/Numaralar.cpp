@@ -38,13 +38,6 @@ bool kilitCakismasi(const TVeritabaniHatasi &e)
     return e.SQLCode() == -913 || e.GdsIcerir(kFirebirdKilitCakismasi) || e.KilitCakismasi();
 }
 
-// The short transaction a number is taken on: it never carries anybody else's work.
-QStringList numaraTransactionParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
-}
-
 // Lets the user interface breathe while another workstation holds the row.
 void bekle(int ms)
 {
@@ -53,15 +46,6 @@ void bekle(int ms)
     while (t.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(2);
-    }
-}
-
-void sessizGeriAl(TTransaction &t)
-{
-    try {
-        if (t.Active())
-            t.Rollback();
-    } catch (const TVeritabaniHatasi &) {
     }
 }
 
@@ -74,7 +58,7 @@ QString firmaKosulu(bool genel)
 // the row is looked for again, so a second creator finds the first one's row instead of adding another.
 void satirOlustur(TVeritabani *vt, qint16 yil, const QString &firmaKodu, bool genel)
 {
-    TTransaction t(vt, numaraTransactionParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         TSorgu kilit(vt, &t);
         kilit.SetSQL(QStringLiteral("SELECT ID FROM DBVERSION FOR UPDATE WITH LOCK"));
@@ -100,7 +84,7 @@ void satirOlustur(TVeritabani *vt, qint16 yil, const QString &firmaKodu, bool ge
         }
         t.Commit();
     } catch (...) {
-        sessizGeriAl(t);
+        t.SessizGeriAl();
         throw;
     }
 }
@@ -138,7 +122,7 @@ QVariant kilitliArttir(TVeritabani *vt, const QString &tablo, const QString &kol
     for (int deneme = 0;; ++deneme) {
         TSonuc sonuc = TSonuc::Tamam;
         QVariant yeni;
-        TTransaction t(vt, numaraTransactionParametreleri());
+        TTransaction t(vt, KisaYazmaParametreleri());
         try {
             TSorgu s(vt, &t);
             s.SetSQL(QStringLiteral("SELECT ") + sqlKolon + QStringLiteral(" FROM ") + sqlTablo + kosul +
@@ -175,10 +159,10 @@ QVariant kilitliArttir(TVeritabani *vt, const QString &tablo, const QString &kol
                 if (sonuc == TSonuc::Tamam)
                     return yeni;
             } else {
-                sessizGeriAl(t);
+                t.SessizGeriAl();
             }
         } catch (const TVeritabaniHatasi &e) {
-            sessizGeriAl(t);
+            t.SessizGeriAl();
             if (!kilitCakismasi(e)) {
                 numaraAlinamadi(e.Mesaj());
                 return -1;

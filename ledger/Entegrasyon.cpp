@@ -33,12 +33,6 @@ TVeritabani *varsayilanVeritabani()
     return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
 }
 
-QStringList yazmaParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
-}
-
 QString kes(const QString &s, int n)
 {
     return s.left(n);
@@ -57,16 +51,6 @@ QVariant tarih(const QDate &d)
 Currency paraOku(const QVariant &v)
 {
     return v.isNull() ? Currency() : v.value<Currency>();
-}
-
-// After a failure the failure is what counts, not a failing rollback.
-void sessizGeriAl(TTransaction &t)
-{
-    try {
-        if (t.Active())
-            t.Rollback();
-    } catch (const TVeritabaniHatasi &) {
-    }
 }
 
 bool muhasebeTipi(TEntegrasyonFisTipi t)
@@ -548,7 +532,7 @@ bool TEntegrasyon::Kaydet()
     QElapsedTimer sure;
     sure.start();
     for (int deneme = 0;; ++deneme) {
-        TTransaction t(b.Vt, yazmaParametreleri());
+        TTransaction t(b.Vt, KisaYazmaParametreleri());
         try {
             // The voucher posted earlier under the number: its number and journal number are kept when there is one.
             const QList<Baglam::TEskiFis> eskiler =
@@ -708,7 +692,7 @@ bool TEntegrasyon::Kaydet()
             fFisNo = fisNo;
             return true;
         } catch (const TVeritabaniHatasi &e) {
-            sessizGeriAl(t);
+            t.SessizGeriAl();
             const bool kilitli = NumaraKilitCakismasi(e);
             if (kilitli && sure.elapsed() < NumaraAlmaAzamiBekleme) {
                 NumaraIcinBekle(deneme);
@@ -734,7 +718,7 @@ bool TEntegrasyon::FisSil()
         hatalariGoster();
         return false;
     }
-    TTransaction t(b.Vt, yazmaParametreleri());
+    TTransaction t(b.Vt, KisaYazmaParametreleri());
     try {
         const QList<Baglam::TEskiFis> fisler = b.Fisler(t, EntegreNo, OzelFisKodu);
         if (fisler.isEmpty()) {
@@ -751,7 +735,7 @@ bool TEntegrasyon::FisSil()
         t.Commit();
         return true;
     } catch (const TVeritabaniHatasi &e) {
-        sessizGeriAl(t);
+        t.SessizGeriAl();
         fHatalar << QStringLiteral("-> Fiş Silinemedi") << e.Mesaj();
         hatalariGoster();
         return false;

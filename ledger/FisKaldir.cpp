@@ -137,8 +137,7 @@ int OzelKodluFisleriSil(qint16 ozelFisKodu, int ay, const QString &firmaKodu, qi
     const QDate bas = ay < 1 ? QDate(y, 1, 1) : QDate(y, ay, 1);
     const QDate son = ay < 1 ? QDate(y, 12, 31) : bas.addMonths(1).addDays(-1);
     // All of the batch goes, or none of it.
-    TTransaction t(vt, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-                        QStringLiteral("read_committed")});
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         QList<Currency> fisler;
         {
@@ -174,11 +173,7 @@ int OzelKodluFisleriSil(qint16 ozelFisKodu, int ay, const QString &firmaKodu, qi
         d.ExecQuery();
         t.Commit();
     } catch (const TVeritabaniHatasi &) {
-        try {
-            if (t.Active())
-                t.Rollback();
-        } catch (const TVeritabaniHatasi &) {
-        }
+        t.SessizGeriAl();
         throw;
     }
     return 1;

@@ -47,8 +47,7 @@ void kiraKayitlariniIsaretle(const QString &firma, qint32 yil, Currency entegreN
     TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
     if (!vt)
         throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    TTransaction t(vt, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-                        QStringLiteral("read_committed")});
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         TSorgu s(vt, &t);
         s.SetSQL("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=:ISARET WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
@@ -60,11 +59,7 @@ void kiraKayitlariniIsaretle(const QString &firma, qint32 yil, Currency entegreN
         s.ExecQuery();
         t.Commit();
     } catch (const TVeritabaniHatasi &) {
-        try {
-            if (t.Active())
-                t.Rollback();
-        } catch (const TVeritabaniHatasi &) {
-        }
+        t.SessizGeriAl();
         throw;
     }
 }
