@@ -22,6 +22,8 @@
 #include "framework/PelorinForm.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "ledger/CariHesaplar.h"
+#include "ledger/CariKayitlardaAra.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/KiraEntegrasyonu.h"
 #include "shell/Baslangic.h"
@@ -230,13 +232,25 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     m.MuhasebeHesapDuzeltKancasi = [hazirDegil](const QString &) { return hazirDegil(); };
     m.IsletmeYeniHesapAcKancasi = [hazirDegil](QString &) { return hazirDegil(); };
     m.IsletmeHesapDuzeltKancasi = [hazirDegil](const QString &) { return hazirDegil(); };
-    m.CariHesapEkleKancasi = [hazirDegil](const QString &) { return hazirDegil(); };
-    m.CariHesapDuzenleKancasi = [hazirDegil](int) { return hazirDegil(); };
     m.HesapMakinesiSonucKancasi = [hazirDegil](const QString &, double &) { return hazirDegil(); };
     m.HesapMakinesiKancasi = [] { BolumHazirDegil(); };
     m.ArsivKlasoruAcKancasi = [] { BolumHazirDegil(); };
     m.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
     m.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
+    // Current accounts: the detail pop-up, the pick list and the search in the ledger records.
+    m.CariHesapEkleKancasi = [](const QString &KimlikNo) { return CariHesapEkle(KimlikNo); };
+    m.CariHesapDuzenleKancasi = [](int ID) { return CariHesapDuzenle(ID); };
+    if (m.Proje) {
+        m.Proje->CariHesaplarKancasi = [Merkez] {
+            if (Merkez->FirmaKontrol())
+                CariHesaplariDuzenle();
+        };
+        m.Proje->KayitlardaAraKancasi = [Merkez] {
+            TKayitlardaAraSecimi secilen;
+            if (Merkez->FirmaKontrol() && KayitlardaAra(0, secilen))
+                Merkez->MuhasebeFisiniAc(secilen.ID, secilen.FisNo.Ham());
+        };
+    }
     // The settings screen fills the backstage page "Seçenekler"; the update page says it is not ready.
     m.AyarlarSekmesiKancasi = [Merkez] { AyarlarFormunuAl()->Execute(true, aySekmeYok, Merkez->ritabSecenekler); };
     m.AyarlarSayfasiSecKancasi = [] { AyarlarFormunuAl()->SayfaSec(); };

@@ -428,6 +428,10 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
     }
     // The agenda writer's view is an interface the program fills.
     EXPECT_NE(AjandaDepolamasi, nullptr);
+    // The current-account commands' own handlers (the action data module's, not scanned above).
+    ASSERT_NE(m().Proje, nullptr);
+    EXPECT_TRUE(bool(m().Proje->CariHesaplarKancasi));
+    EXPECT_TRUE(bool(m().Proje->KayitlardaAraKancasi));
 
     const QStringList bildirilenler = bildirilenKancalar();
     ASSERT_GT(bildirilenler.size(), 50) << "the header scan found too little; is PELORIN_KAYNAK right?";
@@ -596,7 +600,6 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
              return p.MuhasebeYeniHesapAcKancasi(kod, {});
          }},
         {"IsletmeHesapDuzeltKancasi", [&p] { return p.IsletmeHesapDuzeltKancasi(u"1"_s); }},
-        {"CariHesapEkleKancasi", [&p] { return p.CariHesapEkleKancasi(u"11111111111"_s); }},
         {"HesapMakinesiSonucKancasi",
          [&p] {
              double d = 0;
@@ -683,13 +686,13 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
     const char *const hazirDegil[] = {"actMuhasebe_HesapPlani", "actMuhasebe_Mizan",   "actPersonel_UcretBordrosu",
                                       "actHesapMakinesi",       "actArsivKlasorunuAc", "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",    "actFisleriYedekle",   "actBuro_CariHesaplar"};
+                                      "actModul_EBeyanname",    "actFisleriYedekle"};
     const char *const hazir[] = {"actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi",
-                                 "actAnaSayfa_AnaSayfa",   "actModul_FirmaListesi",
-                                 "actModul_CalismaDonemi", "actBuro_FirmaBilgileri",
-                                 "actBuro_Subeler",        "actBuro_Ortaklar",
-                                 "actFirmaYedekle",        "actFirmaGeriYukle",
-                                 "actAnaSayfa_Ayarlar"};
+                                 "actAnaSayfa_AnaSayfa", "actModul_FirmaListesi", "actModul_CalismaDonemi",
+                                 "actBuro_FirmaBilgileri", "actBuro_Subeler", "actBuro_Ortaklar", "actFirmaYedekle",
+                                 "actFirmaGeriYukle", "actAnaSayfa_Ayarlar",
+                                 // current accounts
+                                 "actBuro_CariHesaplar"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
