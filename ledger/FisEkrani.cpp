@@ -349,6 +349,8 @@ TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip) : TPelorinForm(sahip)
     grFis->setModel(Satirlar);
     grFis->setItemDelegateForColumn(fsHesapKodu, new THesapKoduDelegesi(this));
     grFis->horizontalHeader()->setSectionResizeMode(fsAciklama, QHeaderView::Stretch);
+    grFis->setColumnWidth(fsHesapKodu, 140);
+    grFis->setColumnWidth(fsHesapAdi, 160);
     grFis->setSelectionBehavior(QAbstractItemView::SelectItems);
     kok->addWidget(grFis, 1);
     // The grid is watched through its summary, not cell by cell.
@@ -730,16 +732,24 @@ void TMuhasebe_Fis::kaydet()
     });
     fBekleyen.clear();
     fKaydedildi = true;
-    // The screen stays on the voucher that kept the record (the first part for a new one).
-    TMuhFis kalan = parcalar.first();
-    for (const TMuhFis &p : std::as_const(parcalar))
-        if (fFis.ID > 0 && p.ID == fFis.ID)
-            kalan = p;
     QFile::remove(KurtarmaDosyasi());
-    TMuhFis okunan;
-    if (MuhasebeFisiniOku(okunan, kalan.ID, kalan.FisNo, Firma.GercekKod, Firma.Yil))
-        kalan = okunan;
-    satirlariDoldur(kalan);
+    if (parcalar.size() == 1) {
+        // The lines on the screen are the lines stored: only the numbers are new.
+        fFis = parcalar.first();
+        numaralariGoster();
+        fSatirOzeti->setText(QString());
+        degisiklikOldu();
+    } else {
+        // The screen stays on the voucher that kept the record (the first part for a new one).
+        TMuhFis kalan = parcalar.first();
+        for (const TMuhFis &p : std::as_const(parcalar))
+            if (fFis.ID > 0 && p.ID == fFis.ID)
+                kalan = p;
+        TMuhFis okunan;
+        if (MuhasebeFisiniOku(okunan, kalan.ID, kalan.FisNo, Firma.GercekKod, Firma.Yil))
+            kalan = okunan;
+        satirlariDoldur(kalan);
+    }
     listeleriYenile();
     if (parcalar.size() > 1)
         uyar(QStringLiteral("Fiş, bölme ayarına göre %1 fişe bölünerek kaydedildi.").arg(parcalar.size()));

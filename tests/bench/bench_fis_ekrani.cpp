@@ -20,6 +20,7 @@
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchVeritabani.h"
+#include <QLabel>
 
 #include <QApplication>
 #include <QDate>
@@ -56,7 +57,7 @@ struct Ortam : TBenchVeritabani
                                 veritabani.DefaultUpdateTransaction());
         veritabani.DefaultUpdateTransaction()->Commit();
         MuhasebeHesapPlaniniBosalt();
-        fis.Tarih = QDate(2020, 3, 15);
+        fis.Tarih = QDate(2020, 3, 5);
         fis.Aciklama = u"Mart ayı satışları"_s;
         const char *const muavinler[] = {"100.01", "600.01", "770.01", "320.01"};
         for (int i = 0; i < gSatir; ++i) {
@@ -64,7 +65,8 @@ struct Ortam : TBenchVeritabani
             s.HesapKodu = QString::fromLatin1(muavinler[i % 4]);
             s.Aciklama = u"Satış faturası %1"_s.arg(i);
             s.BelgeNo = u"A-%1"_s.arg(i);
-            s.BelgeTarihi = QDate(2020, 3, 1 + i % 28);
+            // within one ten-day period: the default split mode keeps them one voucher
+            s.BelgeTarihi = QDate(2020, 3, 1 + i % 10);
             s.VergiNo = u"1234567890"_s;
             const Currency t = Currency::HamDegerden(qint64(i / 2) * 1250 + 10000);
             (i % 2 == 0 ? s.Borc : s.Alacak) = t;
@@ -97,8 +99,8 @@ void BM_FisEkrani(benchmark::State &state)
         return;
     }
     QStringList mesajlar;
-    MesajYanitlayiciAta([&mesajlar](TMesajFormu_Sanal &) {
-        mesajlar << u"mesaj"_s;
+    MesajYanitlayiciAta([&mesajlar](TMesajFormu_Sanal &f) {
+        mesajlar << f.Metin->text();
         return dgTamam;
     });
     auto *ekran = new TMuhasebe_Fis;
@@ -110,10 +112,12 @@ void BM_FisEkrani(benchmark::State &state)
             state.SkipWithError("the voucher could not be opened");
             break;
         }
+        const qint64 acilis = saat.nsecsElapsed();
         ekran->VelnaForm1->Kayit();
         const qint64 ns = saat.nsecsElapsed();
+        state.counters["ms_acilis"] = double(acilis) / 1e6;
         if (!mesajlar.isEmpty() || ekran->AcikFis().Satirlar.size() != gSatir) {
-            state.SkipWithError("the save was refused");
+            state.SkipWithError(("the save was refused: " + mesajlar.join(u" | "_s)).toUtf8().constData());
             break;
         }
         sonuc(state, ns);

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -245,6 +246,11 @@ TEST_F(FisEkrani, AVoucherIsTypedSavedListedReopenedChangedAndDeleted)
         EXPECT_EQ(s[6].toInt(), yevmiye);
     }
     EXPECT_EQ(e->lblFisNo->text(), QString::number(fisNo.Ondalik()));
+    // The documentation's picture of a saved voucher, written only when asked for.
+    if (const QString resim = qEnvironmentVariable("PELORIN_FIS_EKRAN_GORUNTUSU"); !resim.isEmpty()) {
+        e->resize(1280, 420);
+        EXPECT_TRUE(e->grab().save(resim));
+    }
     EXPECT_FALSE(QFileInfo::exists(TMuhasebe_Fis::KurtarmaDosyasi()));
     EXPECT_FALSE(e->VelnaForm1->Degistirildi());
     const auto gunluk = satirlar(u"SELECT ISLEM_KOD, ISLEM_TARIHI, ACIKLAMA FROM YON_KAYIT_GUNLUGU WHERE "
