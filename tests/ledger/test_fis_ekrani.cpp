@@ -319,6 +319,7 @@ TEST_F(FisEkrani, ARefusedSaveStoresNothingAndKeepsTheTypedText)
         QList<TSatir> Satirlar;
         const char *Beklenen;
         bool Kilitli;
+        double EnYuksekTutar = 0; // the user's value right; 0: the program's own
     } durumlar[] = {
         {"unbalanced",
          {{"100.01", "", "", "", "100", ""}, {"600.01", "", "", "", "", "90"}},
@@ -337,13 +338,22 @@ TEST_F(FisEkrani, ARefusedSaveStoresNothingAndKeepsTheTypedText)
          {{"100.01", "", "", "", "100", ""}, {"600.01", "", "", "", "", "100"}},
          "Dönem kilitlendiği için",
          true},
+        {"above the user's highest amount",
+         {{"100.01", "", "", "", "100", ""}, {"600.01", "", "", "", "", "100"}},
+         "İşlenebilecek En Yüksek Fiş Tutarı : 99,99",
+         false,
+         99.99},
     };
+    const auto programinYetkisi = MuhasebeFisTutarYetkisi;
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.Ad);
         calistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = 'ayrDefterKilitTarihi'"_s);
         if (d.Kilitli)
             calistir(u"INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, "
                      "'F1', 2024, 'ayrDefterKilitTarihi', '31.03.2024')"_s);
+        MuhasebeFisTutarYetkisi = programinYetkisi;
+        if (d.EnYuksekTutar > 0)
+            MuhasebeFisTutarYetkisi = [s = d.EnYuksekTutar]() -> std::optional<double> { return s; };
         program->mesajlar.clear();
         TMuhasebe_Fis *e = fisEkrani();
         ASSERT_NE(e, nullptr);
@@ -359,6 +369,7 @@ TEST_F(FisEkrani, ARefusedSaveStoresNothingAndKeepsTheTypedText)
         EXPECT_EQ(e->edAciklama->text(), u"Reddedilecek"_s);
         EXPECT_TRUE(e->VelnaForm1->Degistirildi());
     }
+    MuhasebeFisTutarYetkisi = programinYetkisi;
 }
 
 TEST_F(FisEkrani, ARefusedChangeLeavesTheStoredVoucherAsItWas)
