@@ -24,6 +24,8 @@
 #include "framework/VelnaProje.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CariKayitlardaAra.h"
+#include "ledger/FisEkrani.h"
+#include "ledger/FisKayit.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/KiraEntegrasyonu.h"
 #include "shell/Baslangic.h"
@@ -188,6 +190,10 @@ void ProgramKancalariniBagla()
     VeriYoneticisiYetkiKancasi = [] {
         return Yetki::YetkiOgesiBul(kYetkiYonetimiHakki) && Yetki::ModulYetkisiVar(kYetkiYonetimiHakki);
     };
+    // Ledger vouchers: the highest voucher amount is a value right of the user's group.
+    MuhasebeFisTutarYetkisi = []() -> std::optional<double> {
+        return Yetki::GlobalYetkiler ? Yetki::GlobalYetkiler->YetkiTutari(u"Muh_EnYuksekFisTutari"_s) : std::nullopt;
+    };
     // The logged-in user's groups decide what the agenda and the tasks show; a saved membership is read again.
     TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile = [] { KullaniciGruplariAl(AktifKullanici); };
 }
@@ -198,6 +204,10 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         return;
     TMerkez &m = *Merkez;
 
+    // Ledger vouchers: the list opens a voucher the way every module does, through the main window.
+    MuhasebeFisiAcKancasi = [pencere = QPointer<TMerkez>(Merkez)](int ArananID, qint64 FisNo) {
+        return pencere && pencere->MuhasebeFisiniAc(ArananID, FisNo);
+    };
     m.AySecimKancasi = [](int &Ay) {
         int ay = Firma.Ay;
         if (!DonemSecimiFormu()->AySec(ay))

@@ -133,6 +133,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actAnaSayfa_KullaniciveYetkiYonetimi", "KullaniciveYetkiler", nullptr, -1},
     {"actGenel_Doviz_Kurlari", "DovizKurlari", nullptr, -1},
     {"Action1", "Muhasebe_KDVKontrol", nullptr, -1},
+    // The ledger voucher screen is the class TMuhasebe_Fis.
+    {"actMuhasebe_FisGirisEkrani", "Muhasebe_Fis", nullptr, -1},
     {"actAnaSayfa_Ebeyanname", "EBeyanname", "", 0},
     // Spreadsheet imports run by transfer templates; the screen keeps the templates too.
     {"actIsletme_ExcelVeriAktar", "Genel_AktarimSablon_Detay", nullptr, -1},

@@ -1,1 +1,538 @@
+// The voucher list and the voucher screen in the program as main() starts it: opened through their ribbon commands,
+// typed into through their widgets, saved through the main window's "Kaydet".
+#include "common/Sifreleme.h"
+#include "common/kodlar/GenelYordamlar.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "framework/MesajKutusu.h"
+#include "framework/UygulamaOlaylari.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "ledger/FisEkrani.h"
+#include "ledger/FisKayit.h"
+#include "ledger/MuhasebeHesapPlani.h"
+#include "shell/Data.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kParola = u"Fis-Parola-1"_s;
+
+struct TProgram : TGirisliProgram
+{
+    TProgram() : TGirisliProgram(kParola) {}
+};
+QTemporaryDir *anahtarKlasoru = nullptr;
+TProgram *program = nullptr;
+
+struct TSatir
+{
+    const char *Hesap, *Aciklama, *VergiNo, *BelgeTarihi, *Borc, *Alacak;
+};
+
+class FisEkrani : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        anahtarKlasoru = new QTemporaryDir;
+        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + u"/Pelorin.anahtar"_s);
+        program = new TProgram;
+        if (!GirisTamamlandi)
+            return;
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'F1', "
+                 "'Deniz Gıda', 1)"_s);
+        for (const char *kod : {"100", "100.01", "320", "600", "600.01", "770", "770.01"})
+            calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2024, 'F1', "
+                     "'%1', 'HESAP %1')"_s.arg(QString::fromLatin1(kod)));
+    }
+
+    static void TearDownTestSuite()
+    {
+        program->merkez.reset();
+        for (QWidget *form : UygulamaFormlari())
+            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
+        delete program;
+        program = nullptr;
+        SifrelemeAnahtarDosyasiAta(QString());
+        delete anahtarKlasoru;
+        anahtarKlasoru = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
+        program->MesajCevabi = nullptr;
+        program->ModalCevabi = nullptr;
+        // every case starts without a voucher screen, a stored voucher, a lock or a split mode
+        for (QWidget *form : UygulamaFormlari())
+            if (qobject_cast<TMuhasebe_Fis *>(form) || qobject_cast<TMuhasebe_FisListesi *>(form))
+                delete form;
+        calistir(u"DELETE FROM PEL_MUH_FIS"_s);
+        calistir(u"DELETE FROM PEL_MUH_FIS_LISTESI"_s);
+        calistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU IN ('ayrDefterKilitTarihi', 'ayrMuhasebeFisBolme')"_s);
+        calistir(u"DELETE FROM YON_KAYIT_GUNLUGU"_s);
+        m().FirmaSec(u"F1"_s, 2024);
+        ASSERT_EQ(Firma.GercekKod, u"F1"_s);
+        m().CalismaDonemiSec(false, 3);
+        ASSERT_EQ(Firma.Donem1, QDate(2024, 3, 1));
+        QDir(FisKurtarmaKlasoru()).removeRecursively();
+        program->mesajlar.clear();
+    }
+
+    static TMerkez &m() { return *program->merkez; }
+    static void calistir(const QString &sql)
+    {
+        TSorgu s(&Data->dbData, Data->taUpdate());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        Data->taUpdate()->CommitRetaining();
+    }
+    static QList<QVector<QVariant>> satirlar(const QString &sql)
+    {
+        QList<QVector<QVariant>> sonuc;
+        TSorgu s(&Data->dbData, Data->taReadOnly());
+        s.SetSQL(sql);
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            QVector<QVariant> satir;
+            for (int i = 0; i < s.FieldCount(); ++i)
+                satir << s.Value(i);
+            sonuc << satir;
+        }
+        return sonuc;
+    }
+    static int say(const QString &tablo) { return satirlar(u"SELECT COUNT(*) FROM "_s + tablo)[0][0].toInt(); }
+    static QString mesajlar() { return program->mesajlar.join(u" | "_s); }
+
+    void komut(const char *ad)
+    {
+        QAction *a = program->Komut(QString::fromLatin1(ad));
+        ASSERT_NE(a, nullptr) << ad;
+        m().AksiyonTetiklendi(a);
+    }
+    TMuhasebe_Fis *fisEkrani()
+    {
+        komut("actMuhasebe_FisGirisEkrani");
+        return qobject_cast<TMuhasebe_Fis *>(GlobalVelnaProje->AktifForm.data());
+    }
+    TMuhasebe_FisListesi *fisListesi()
+    {
+        komut("actMuhasebe_Fislistesi");
+        return qobject_cast<TMuhasebe_FisListesi *>(GlobalVelnaProje->AktifForm.data());
+    }
+    void kaydet() { komut("actIslemler_Kaydet"); }
+
+    // A cell typed into the grid as the user would: through the view's model, one edit at a time.
+    static void hucre(TMuhasebe_Fis *e, int satir, int sutun, const QString &metin)
+    {
+        QAbstractItemModel *model = e->grFis->model();
+        ASSERT_LT(satir, model->rowCount()) << "the grid offers no empty row to type into";
+        model->setData(model->index(satir, sutun), metin);
+    }
+    static QString hucre(TMuhasebe_Fis *e, int satir, int sutun)
+    {
+        return e->grFis->model()->index(satir, sutun).data().toString();
+    }
+    static void yaz(TMuhasebe_Fis *e, const QList<TSatir> &liste)
+    {
+        for (int i = 0; i < liste.size(); ++i) {
+            const TSatir &s = liste[i];
+            hucre(e, i, fsVergiNo, QString::fromUtf8(s.VergiNo));
+            hucre(e, i, fsAciklama, QString::fromUtf8(s.Aciklama));
+            hucre(e, i, fsBelgeTarihi, QString::fromUtf8(s.BelgeTarihi));
+            hucre(e, i, fsHesapKodu, QString::fromUtf8(s.Hesap));
+            hucre(e, i, fsBorc, QString::fromUtf8(s.Borc));
+            hucre(e, i, fsAlacak, QString::fromUtf8(s.Alacak));
+        }
+    }
+    static void baslik(TMuhasebe_Fis *e, const QDate &tarih, const QString &aciklama, int tur = 0)
+    {
+        e->edTarih->setDate(tarih);
+        e->edAciklama->setText(aciklama);
+        e->cbFisTuru->setCurrentIndex(tur);
+    }
+    static int doluSatir(TMuhasebe_Fis *e)
+    {
+        int n = 0;
+        for (int r = 0; r < e->grFis->model()->rowCount(); ++r)
+            n += !hucre(e, r, fsHesapKodu).isEmpty();
+        return n;
+    }
+};
+
+const QList<TSatir> kUcSatir = {
+    {"100.01", "Peşin satış", "", "", "1000", ""},
+    {"320 @TC", "Ahmet Yılmaz", "12345678901", "05.03.2024", "", "600"},
+    {"600.01", "Satış", "", "", "", "400,00"},
+};
+
+} // namespace
+
+TEST_F(FisEkrani, TheCommandAsksForAFirmFirst)
+{
+    m().FirmaSec(QString(), -1);
+    ASSERT_TRUE(Firma.GercekKod.isEmpty());
+    QStringList sorulanlar;
+    program->ModalCevabi = [&sorulanlar](QDialog &d) {
+        sorulanlar << QString::fromLatin1(d.metaObject()->className());
+        return int(QDialog::Rejected);
+    };
+    komut("actMuhasebe_FisGirisEkrani");
+    EXPECT_FALSE(qobject_cast<TMuhasebe_Fis *>(GlobalVelnaProje->AktifForm.data()));
+    EXPECT_TRUE(sorulanlar.contains(u"TFirmaListesi_Sanal"_s)) << sorulanlar.join(u", "_s).toStdString();
+}
+
+TEST_F(FisEkrani, AVoucherIsTypedSavedListedReopenedChangedAndDeleted)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->windowTitle(), u"Fiş Giriş Ekranı"_s);
+    baslik(e, QDate(2024, 3, 5), u"Mart satışları"_s, 1);
+    yaz(e, kUcSatir);
+    // the wizard opened the counterparty's sub-account and the line posts to it
+    EXPECT_EQ(hucre(e, 1, fsHesapKodu), u"320 12345678901"_s);
+    EXPECT_TRUE(MuhasebeHesabiTanimli(u"F1"_s, 2024, u"320 12345678901"_s));
+    EXPECT_EQ(e->lblBorcToplami->text(), u"1000,00"_s);
+    EXPECT_EQ(e->lblAlacakToplami->text(), u"1000,00"_s);
+    EXPECT_EQ(e->lblFark->text(), u"0,00"_s);
+    EXPECT_TRUE(QFileInfo::exists(TMuhasebe_Fis::KurtarmaDosyasi()));
+
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    auto baslikSatiri = [] {
+        return satirlar(u"SELECT ID, FIS_NO, YEVMIYE_NO, TARIH, FIS_TURU, ACIKLAMA, FIS_TOPLAMI FROM "
+                        "PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+    };
+    auto ilk = baslikSatiri();
+    ASSERT_EQ(ilk.size(), 1);
+    const int id = ilk[0][0].toInt();
+    const Currency fisNo = ilk[0][1].value<Currency>();
+    const int yevmiye = ilk[0][2].toInt();
+    EXPECT_GT(fisNo, Currency());
+    EXPECT_GT(yevmiye, 0);
+    EXPECT_EQ(ilk[0][3].toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(ilk[0][4].toInt(), 1);
+    EXPECT_EQ(ilk[0][5].toString(), u"Mart satışları"_s);
+    EXPECT_EQ(ilk[0][6].value<Currency>(), Currency::Tamsayi(1000));
+    const auto ilkSatirlar = satirlar(u"SELECT HESAP_KODU, BORC, ALACAK, VERGI_TC_NO, BELGE_TARIHI, FIS_NO, "
+                                      "YEVMIYE_NO FROM PEL_MUH_FIS ORDER BY ID"_s);
+    ASSERT_EQ(ilkSatirlar.size(), 3);
+    EXPECT_EQ(ilkSatirlar[1][0].toString(), u"320 12345678901"_s);
+    EXPECT_EQ(ilkSatirlar[1][2].value<Currency>(), Currency::Tamsayi(600));
+    EXPECT_EQ(ilkSatirlar[1][3].toString(), u"12345678901"_s);
+    EXPECT_EQ(ilkSatirlar[1][4].toDate(), QDate(2024, 3, 5));
+    for (const auto &s : ilkSatirlar) {
+        EXPECT_EQ(s[5].value<Currency>(), fisNo);
+        EXPECT_EQ(s[6].toInt(), yevmiye);
+    }
+    EXPECT_EQ(e->lblFisNo->text(), QString::number(fisNo.Ondalik()));
+    // The documentation's picture of a saved voucher, written only when asked for.
+    if (const QString resim = qEnvironmentVariable("PELORIN_FIS_EKRAN_GORUNTUSU"); !resim.isEmpty()) {
+        e->resize(1280, 420);
+        EXPECT_TRUE(e->grab().save(resim));
+    }
+    EXPECT_FALSE(QFileInfo::exists(TMuhasebe_Fis::KurtarmaDosyasi()));
+    EXPECT_FALSE(e->VelnaForm1->Degistirildi());
+    const auto gunluk = satirlar(u"SELECT ISLEM_KOD, ISLEM_TARIHI, ACIKLAMA FROM YON_KAYIT_GUNLUGU WHERE "
+                                 "ISLEM_TURU = 'Muhasebe Fişi'"_s);
+    ASSERT_EQ(gunluk.size(), 1);
+    EXPECT_EQ(gunluk[0][0].toString(), QString::number(fisNo.Ondalik()));
+    EXPECT_EQ(gunluk[0][1].toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(gunluk[0][2].toString(), u"Mart satışları"_s);
+
+    // The list finds it and opens it on the voucher screen.
+    TMuhasebe_FisListesi *l = fisListesi();
+    ASSERT_NE(l, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(l->windowTitle(), u"Fiş Listesi"_s);
+    ASSERT_EQ(l->grListe->rowCount(), 1);
+    EXPECT_EQ(l->grListe->item(0, 4)->text(), u"Mart satışları"_s);
+    EXPECT_EQ(l->grListe->item(0, 3)->text(), u"Tahsil"_s);
+    EXPECT_EQ(l->grListe->item(0, 5)->text(), u"1000,00"_s);
+    l->grListe->selectRow(0);
+    e->YeniFis();
+    ASSERT_EQ(doluSatir(e), 0);
+    l->VelnaForm1->Duzenle();
+    ASSERT_EQ(GlobalVelnaProje->AktifForm.data(), e) << mesajlar().toStdString();
+    ASSERT_EQ(doluSatir(e), 3);
+
+    // Reopened by number through the screen's own entry, one line changed and saved: numbers kept.
+    ASSERT_TRUE(e->FisAc(0, fisNo.Ham()));
+    EXPECT_EQ(e->edAciklama->text(), u"Mart satışları"_s);
+    hucre(e, 0, fsBorc, u"900"_s);
+    hucre(e, 2, fsAlacak, u"300"_s);
+    EXPECT_TRUE(e->VelnaForm1->Degistirildi());
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    auto ikinci = baslikSatiri();
+    ASSERT_EQ(ikinci.size(), 1);
+    EXPECT_EQ(ikinci[0][0].toInt(), id);
+    EXPECT_EQ(ikinci[0][1].value<Currency>(), fisNo);
+    EXPECT_EQ(ikinci[0][2].toInt(), yevmiye);
+    EXPECT_EQ(ikinci[0][6].value<Currency>(), Currency::Tamsayi(900));
+    const auto yeniSatirlar = satirlar(u"SELECT BORC, ALACAK, FIS_NO FROM PEL_MUH_FIS ORDER BY ID"_s);
+    ASSERT_EQ(yeniSatirlar.size(), 3);
+    EXPECT_EQ(yeniSatirlar[0][0].value<Currency>(), Currency::Tamsayi(900));
+    EXPECT_EQ(yeniSatirlar[2][1].value<Currency>(), Currency::Tamsayi(300));
+    // the list was told and shows the new total when it comes back
+    l = fisListesi();
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->grListe->rowCount(), 1);
+    EXPECT_EQ(l->grListe->item(0, 5)->text(), u"900,00"_s);
+
+    // Deleted from the list after its question; "Hayır" keeps it.
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    l->grListe->selectRow(0);
+    komut("actIslemler_Sil");
+    EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 1);
+    program->MesajCevabi = [](const QString &metin) { return metin.contains(u"silinecektir"_s) ? dgEvet : dgTamam; };
+    komut("actIslemler_Sil");
+    EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
+    EXPECT_EQ(say(u"PEL_MUH_FIS"_s), 0);
+    EXPECT_EQ(l->grListe->rowCount(), 0);
+}
+
+TEST_F(FisEkrani, ARefusedSaveStoresNothingAndKeepsTheTypedText)
+{
+    const struct
+    {
+        const char *Ad;
+        QList<TSatir> Satirlar;
+        const char *Beklenen;
+        bool Kilitli;
+        double EnYuksekTutar = 0; // the user's value right; 0: the program's own
+    } durumlar[] = {
+        {"unbalanced",
+         {{"100.01", "", "", "", "100", ""}, {"600.01", "", "", "", "", "90"}},
+         "-> Fiş Toplamı Hatalı",
+         false},
+        {"unknown account",
+         {{"100.99", "", "", "", "100", ""}, {"600.01", "", "", "", "", "100"}},
+         "100.99 : Hesap planında tanımlı değil.",
+         false},
+        {"account with sub-accounts",
+         {{"100", "", "", "", "100", ""}, {"600.01", "", "", "", "", "100"}},
+         "100 : Alt hesabı olan hesaba kayıt yapılamaz.",
+         false},
+        {"unreadable amount", {{"100.01", "", "", "", "1x0", ""}, {"600.01", "", "", "", "", "100"}}, "1x0", false},
+        {"locked period",
+         {{"100.01", "", "", "", "100", ""}, {"600.01", "", "", "", "", "100"}},
+         "Dönem kilitlendiği için",
+         true},
+        {"above the user's highest amount",
+         {{"100.01", "", "", "", "100", ""}, {"600.01", "", "", "", "", "100"}},
+         "İşlenebilecek En Yüksek Fiş Tutarı : 99,99",
+         false,
+         99.99},
+    };
+    const auto programinYetkisi = MuhasebeFisTutarYetkisi;
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        calistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = 'ayrDefterKilitTarihi'"_s);
+        if (d.Kilitli)
+            calistir(u"INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, "
+                     "'F1', 2024, 'ayrDefterKilitTarihi', '31.03.2024')"_s);
+        MuhasebeFisTutarYetkisi = programinYetkisi;
+        if (d.EnYuksekTutar > 0)
+            MuhasebeFisTutarYetkisi = [s = d.EnYuksekTutar]() -> std::optional<double> { return s; };
+        program->mesajlar.clear();
+        TMuhasebe_Fis *e = fisEkrani();
+        ASSERT_NE(e, nullptr);
+        e->YeniFis();
+        baslik(e, QDate(2024, 3, 10), u"Reddedilecek"_s);
+        yaz(e, d.Satirlar);
+        kaydet();
+        EXPECT_TRUE(mesajlar().contains(QString::fromUtf8(d.Beklenen))) << mesajlar().toStdString();
+        EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
+        EXPECT_EQ(say(u"PEL_MUH_FIS"_s), 0);
+        EXPECT_EQ(say(u"YON_KAYIT_GUNLUGU WHERE ISLEM_TURU = 'Muhasebe Fişi'"_s), 0);
+        EXPECT_EQ(hucre(e, 0, fsHesapKodu), QString::fromUtf8(d.Satirlar[0].Hesap));
+        EXPECT_EQ(e->edAciklama->text(), u"Reddedilecek"_s);
+        EXPECT_TRUE(e->VelnaForm1->Degistirildi());
+    }
+    MuhasebeFisTutarYetkisi = programinYetkisi;
+}
+
+TEST_F(FisEkrani, ARefusedChangeLeavesTheStoredVoucherAsItWas)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 3, 12), u"Kira"_s);
+    yaz(e, {{"770.01", "", "", "", "500", ""}, {"100.01", "", "", "", "", "500"}});
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const auto once = satirlar(u"SELECT HESAP_KODU, BORC, ALACAK FROM PEL_MUH_FIS ORDER BY ID"_s);
+    ASSERT_EQ(once.size(), 2);
+
+    hucre(e, 0, fsBorc, u"550"_s);
+    kaydet();
+    EXPECT_TRUE(mesajlar().contains(u"-> Fiş Toplamı Hatalı"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(satirlar(u"SELECT HESAP_KODU, BORC, ALACAK FROM PEL_MUH_FIS ORDER BY ID"_s), once);
+    EXPECT_EQ(hucre(e, 0, fsBorc), u"550,00"_s);
+    EXPECT_EQ(e->lblFark->text(), u"50,00"_s);
+}
+
+TEST_F(FisEkrani, AScreenLostUnsavedOffersItsVoucherBackWithEveryLine)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 3, 20), u"Yarım kalan fiş"_s, 2);
+    yaz(e, {{"770.01", "Elektrik", "", "20.03.2024", "250,50", ""},
+            {"100.01", "Kasa", "", "", "", "200"},
+            {"600.01", "Fark", "", "", "", "50,50"}});
+    const QString dosya = TMuhasebe_Fis::KurtarmaDosyasi();
+    ASSERT_TRUE(QFileInfo::exists(dosya));
+    EXPECT_EQ(QFileInfo(dosya).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    // the program goes away without a save
+    delete e;
+    EXPECT_TRUE(QFileInfo::exists(dosya));
+
+    program->MesajCevabi = [](const QString &metin) {
+        return metin.contains(u"Kaydedilmemiş bir muhasebe fişi"_s) ? dgEvet : dgTamam;
+    };
+    e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(mesajlar().contains(u"Kaydedilmemiş bir muhasebe fişi bulundu"_s)) << mesajlar().toStdString();
+    ASSERT_EQ(doluSatir(e), 3);
+    EXPECT_EQ(e->edTarih->date(), QDate(2024, 3, 20));
+    EXPECT_EQ(e->edAciklama->text(), u"Yarım kalan fiş"_s);
+    EXPECT_EQ(e->cbFisTuru->currentIndex(), 2);
+    EXPECT_EQ(hucre(e, 0, fsAciklama), u"Elektrik"_s);
+    EXPECT_EQ(hucre(e, 0, fsBelgeTarihi), u"20.03.2024"_s);
+    EXPECT_EQ(hucre(e, 0, fsBorc), u"250,50"_s);
+    EXPECT_EQ(hucre(e, 2, fsAlacak), u"50,50"_s);
+    EXPECT_EQ(e->lblFark->text(), u"0,00"_s);
+    EXPECT_TRUE(e->VelnaForm1->Degistirildi());
+    // saved now, it is a voucher like any other and the file is gone
+    program->mesajlar.clear();
+    kaydet();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(say(u"PEL_MUH_FIS"_s), 3);
+    EXPECT_FALSE(QFileInfo::exists(dosya));
+}
+
+TEST_F(FisEkrani, ADamagedRecoveryFileIsReportedAndSetAside)
+{
+    const QString dosya = TMuhasebe_Fis::KurtarmaDosyasi();
+    const QList<QByteArray> bozuklar = {
+        "{\"surum\":1,\"firma\":\"F1\",\"yil\":2024,\"baslik\":{\"tarih\":\"2024-03-01\",\"fisNo\":\"0\"},"
+        "\"satirlar\":[[\"100.01\",\"\",\"\"",
+        // a line of the wrong width is not loaded half
+        "{\"surum\":1,\"firma\":\"F1\",\"yil\":2024,\"baslik\":{\"tarih\":\"2024-03-01\",\"fisNo\":\"0\"},"
+        "\"satirlar\":[[\"100.01\",\"\",\"\",\"\",\"\",\"\",\"5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"],[\"600.01\"]]}",
+    };
+    for (const QByteArray &icerik : bozuklar) {
+        for (QWidget *form : UygulamaFormlari())
+            if (qobject_cast<TMuhasebe_Fis *>(form))
+                delete form;
+        QDir(FisKurtarmaKlasoru()).removeRecursively();
+        QFile f(TMuhasebe_Fis::KurtarmaDosyasi());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(icerik);
+        f.close();
+        program->mesajlar.clear();
+        program->MesajCevabi = [](const QString &metin) {
+            return metin.contains(u"Kaydedilmemiş"_s) ? dgEvet : dgTamam;
+        };
+        TMuhasebe_Fis *e = fisEkrani();
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(mesajlar().contains(u"Kurtarma dosyası bozuk"_s)) << mesajlar().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dosya));
+        EXPECT_TRUE(QFileInfo::exists(dosya + u".bozuk"_s));
+        EXPECT_EQ(doluSatir(e), 0);
+    }
+}
+
+TEST_F(FisEkrani, ASplitModeVoucherSpanningTwoMonthsSavesAsTwo)
+{
+    calistir(u"INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, 'F1', 2024, "
+             "'ayrMuhasebeFisBolme', '1')"_s);
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 2, 28), u"Devreden satışlar"_s);
+    yaz(e, {{"100.01", "", "", "28.02.2024", "100", ""},
+            {"600.01", "", "", "28.02.2024", "", "100"},
+            {"100.01", "", "", "02.03.2024", "70", ""},
+            {"600.01", "", "", "02.03.2024", "", "70"}});
+    kaydet();
+    const auto fisler = satirlar(u"SELECT TARIH, FIS_NO, YEVMIYE_NO, FIS_TOPLAMI FROM PEL_MUH_FIS_LISTESI ORDER BY "
+                                 "TARIH"_s);
+    ASSERT_EQ(fisler.size(), 2) << mesajlar().toStdString();
+    EXPECT_EQ(fisler[0][0].toDate(), QDate(2024, 2, 28));
+    EXPECT_EQ(fisler[1][0].toDate(), QDate(2024, 3, 2));
+    EXPECT_NE(fisler[0][1].value<Currency>(), fisler[1][1].value<Currency>());
+    EXPECT_NE(fisler[0][2].toInt(), fisler[1][2].toInt());
+    EXPECT_EQ(fisler[0][3].value<Currency>(), Currency::Tamsayi(100));
+    EXPECT_EQ(fisler[1][3].value<Currency>(), Currency::Tamsayi(70));
+    for (const auto &f : fisler)
+        EXPECT_EQ(satirlar(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIS_NO = %1"_s.arg(
+                      f[1].value<Currency>().Ondalik()))[0][0]
+                      .toInt(),
+                  2);
+    EXPECT_TRUE(mesajlar().contains(u"2 fişe bölünerek"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(say(u"YON_KAYIT_GUNLUGU WHERE ISLEM_TURU = 'Muhasebe Fişi'"_s), 1);
+
+    // halves that do not balance each are refused whole
+    calistir(u"DELETE FROM PEL_MUH_FIS"_s);
+    calistir(u"DELETE FROM PEL_MUH_FIS_LISTESI"_s);
+    e->YeniFis();
+    baslik(e, QDate(2024, 2, 28), u"Dengesiz yarılar"_s);
+    yaz(e, {{"100.01", "", "", "28.02.2024", "100", ""}, {"600.01", "", "", "02.03.2024", "", "100"}});
+    program->mesajlar.clear();
+    kaydet();
+    EXPECT_TRUE(mesajlar().contains(u"-> Fiş Toplamı Hatalı"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
+}
+
+// The split periods, without a screen.
+TEST(FisBolme, EachModeCutsThePeriodsItNames)
+{
+    TMuhFis fis;
+    fis.Tarih = QDate(2024, 3, 1);
+    const auto satir = [](const char *tarih, const char *belge = "") {
+        TMuhFisSatiri s;
+        s.HesapKodu = u"100.01"_s;
+        s.Borc = Currency::Tamsayi(1);
+        s.BelgeTarihi = QDate::fromString(QString::fromLatin1(tarih), u"dd.MM.yyyy"_s);
+        s.BelgeNo = QString::fromLatin1(belge);
+        return s;
+    };
+    fis.Satirlar = {satir("01.03.2024", "A"), satir("10.03.2024", "A"), satir("11.03.2024", "B"),
+                    satir("17.03.2024", "B"), satir("18.03.2024", "A"), satir("31.03.2024"),
+                    satir("01.04.2024")};
+    const struct
+    {
+        int Ayar;
+        int Parca;
+    } durumlar[] = {{0, 1}, {1, 4}, {2, 6}, {3, 7}, {4, 4}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ayar);
+        const QList<TMuhFis> parcalar = MuhasebeFisiniBol(fis, d.Ayar);
+        EXPECT_EQ(parcalar.size(), d.Parca);
+        int satirlar = 0;
+        for (const TMuhFis &p : parcalar)
+            satirlar += int(p.Satirlar.size());
+        EXPECT_EQ(satirlar, 7);
+    }
+}

@@ -45,6 +45,8 @@
 #include "framework/VeriBaglantisi.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
+#include "ledger/FisEkrani.h"
+#include "ledger/FisKayit.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
@@ -376,6 +378,9 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         // firms
         {"FirmaListesiOturumKancasi", bagli(FirmaListesiOturumKancasi)},
         {"FirmaListesiYeniFirmaKancasi", bagli(FirmaListesiYeniFirmaKancasi)},
+        // ledger: the voucher list and the voucher screen
+        {"MuhasebeFisiAcKancasi", bagli(MuhasebeFisiAcKancasi)},
+        {"MuhasebeFisTutarYetkisi", bagli(MuhasebeFisTutarYetkisi)},
         // the main window's
         {"PersonelDonemiSecimKancasi", uye(&TMerkez::PersonelDonemiSecimKancasi)},
         {"AySecimKancasi", uye(&TMerkez::AySecimKancasi)},

@@ -1,0 +1,205 @@
+// A stored ledger voucher of many lines opened on the voucher screen and saved through its "Kaydet" operation (the
+// grid filled, the voucher read back from the grid, split, checked against the chart, its old lines removed and
+// the lines written in one transaction, the screen reloaded) beside the bare statements for the same rows: the
+// header and lines read, the old lines deleted, the header updated, the lines inserted, one commit.
+// Goal: within 2 times the bare statements.
+//
+// Lines: 1,000, or the number given as --satir=N.
+
+#include "common/Currency.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/Firma.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "ledger/FisEkrani.h"
+#include "ledger/FisKayit.h"
+#include "ledger/MuhasebeHesapPlani.h"
+#include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchVeritabani.h"
+#include <QLabel>
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int gSatir = 1000;
+
+const char *const kHesaplar[] = {"100", "100.01", "600", "600.01", "770", "770.01", "320", "320.01"};
+
+// The copied database with firm F1's year 2020, its chart and one stored voucher of gSatir lines.
+struct Ortam : TBenchVeritabani
+{
+    TMuhFis fis;
+
+    bool ac()
+    {
+        if (!TBenchVeritabani::ac())
+            return false;
+        Firma.Temizle();
+        Firma.GercekKod = u"F1"_s;
+        Firma.Yil = 2020;
+        Firma.Ay = 3;
+        Firma.Donem1 = QDate(2020, 3, 1);
+        Firma.Donem2 = QDate(2020, 3, 31);
+        for (const char *kod : kHesaplar)
+            veritabani.Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES "
+                                "(2020, 'F1', '%1', 'Hesap %1')"_s.arg(QString::fromLatin1(kod)),
+                                veritabani.DefaultUpdateTransaction());
+        veritabani.DefaultUpdateTransaction()->Commit();
+        MuhasebeHesapPlaniniBosalt();
+        fis.Tarih = QDate(2020, 3, 5);
+        fis.Aciklama = u"Mart ayı satışları"_s;
+        const char *const muavinler[] = {"100.01", "600.01", "770.01", "320.01"};
+        for (int i = 0; i < gSatir; ++i) {
+            TMuhFisSatiri s;
+            s.HesapKodu = QString::fromLatin1(muavinler[i % 4]);
+            s.Aciklama = u"Satış faturası %1"_s.arg(i);
+            s.BelgeNo = u"A-%1"_s.arg(i);
+            // within one ten-day period: the default split mode keeps them one voucher
+            s.BelgeTarihi = QDate(2020, 3, 1 + i % 10);
+            s.VergiNo = u"1234567890"_s;
+            const Currency t = Currency::HamDegerden(qint64(i / 2) * 1250 + 10000);
+            (i % 2 == 0 ? s.Borc : s.Alacak) = t;
+            fis.Satirlar << s;
+        }
+        QList<TMuhFis> parcalar{fis};
+        MuhasebeFisleriniYaz(parcalar, u"F1"_s, 2020);
+        fis = parcalar.first();
+        return true;
+    }
+    ~Ortam()
+    {
+        MuhasebeHesapPlaniniBosalt();
+        Firma.Temizle();
+    }
+};
+
+void sonuc(benchmark::State &state, qint64 ns)
+{
+    state.SetIterationTime(double(ns) / 1e9);
+    state.counters["satir"] = gSatir;
+    state.counters["us_satir"] = double(ns) / 1e3 / gSatir;
+}
+
+void BM_FisEkrani(benchmark::State &state)
+{
+    Ortam o;
+    if (!o.ac()) {
+        state.SkipWithError("the database could not be made");
+        return;
+    }
+    QStringList mesajlar;
+    MesajYanitlayiciAta([&mesajlar](TMesajFormu_Sanal &f) {
+        mesajlar << f.Metin->text();
+        return dgTamam;
+    });
+    auto *ekran = new TMuhasebe_Fis;
+    ekran->VelnaForm1->FormOlustur();
+    for (auto _ : state) {
+        QElapsedTimer saat;
+        saat.start();
+        if (!ekran->FisAc(o.fis.ID, 0)) {
+            state.SkipWithError("the voucher could not be opened");
+            break;
+        }
+        const qint64 acilis = saat.nsecsElapsed();
+        ekran->VelnaForm1->Kayit();
+        const qint64 ns = saat.nsecsElapsed();
+        state.counters["ms_acilis"] = double(acilis) / 1e6;
+        if (!mesajlar.isEmpty() || ekran->AcikFis().Satirlar.size() != gSatir) {
+            state.SkipWithError(("the save was refused: " + mesajlar.join(u" | "_s)).toUtf8().constData());
+            break;
+        }
+        sonuc(state, ns);
+    }
+    delete ekran;
+    MesajYanitlayiciAta(nullptr);
+}
+
+// The same rows through bare statements, prepared once per run.
+void BM_HamSQL(benchmark::State &state)
+{
+    Ortam o;
+    if (!o.ac()) {
+        state.SkipWithError("the database could not be made");
+        return;
+    }
+    TVeritabani &v = o.veritabani;
+    for (auto _ : state) {
+        QElapsedTimer saat;
+        saat.start();
+        QList<TMuhFisSatiri> okunan;
+        {
+            TSorgu s(&v, v.DefaultTransaction());
+            s.SetSQL(u"SELECT HESAP_KODU, ACIKLAMA, BELGE_NO, BELGE_TARIHI, VERGI_TC_NO, BORC, ALACAK FROM PEL_MUH_FIS "
+                     "WHERE YIL=2020 AND FIRMA_KODU='F1' AND FIS_NO=:FISNO ORDER BY ID"_s);
+            s.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo));
+            for (s.ExecQuery(); !s.Eof(); s.Next()) {
+                TMuhFisSatiri m;
+                m.HesapKodu = s.Value(0).toString();
+                m.Aciklama = s.Value(1).toString();
+                m.BelgeNo = s.Value(2).toString();
+                m.BelgeTarihi = s.Value(3).toDate();
+                m.VergiNo = s.Value(4).toString();
+                m.Borc = s.Value(5).value<Currency>();
+                m.Alacak = s.Value(6).value<Currency>();
+                okunan << m;
+            }
+        }
+        TTransaction t(&v, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
+        TSorgu d(&v, &t), u(&v, &t), s(&v, &t);
+        d.SetSQL(u"DELETE FROM PEL_MUH_FIS WHERE YIL=2020 AND FIRMA_KODU='F1' AND FIS_NO=:FISNO"_s);
+        d.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo));
+        d.ExecQuery();
+        u.SetSQL(u"UPDATE PEL_MUH_FIS_LISTESI SET ACIKLAMA=:ACIKLAMA WHERE ID=:ID"_s);
+        u.ParamByName(u"ACIKLAMA"_s).SetValue(o.fis.Aciklama);
+        u.ParamByName(u"ID"_s).SetValue(o.fis.ID);
+        u.ExecQuery();
+        s.SetSQL(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TARIHI, "
+                 "BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, FIS_TIPI) VALUES (2020, 'F1', :TARIH, :FISNO, :SIRA, "
+                 ":HESAP, :BTARIH, :BNO, :ACIKLAMA, :BORC, :ALACAK, :VNO, 0)"_s);
+        for (const TMuhFisSatiri &m : std::as_const(okunan)) {
+            s.ParamByName(u"TARIH"_s).SetValue(o.fis.Tarih);
+            s.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo));
+            s.ParamByName(u"SIRA"_s).SetValue(o.fis.YevmiyeNo);
+            s.ParamByName(u"HESAP"_s).SetValue(m.HesapKodu);
+            s.ParamByName(u"BTARIH"_s).SetValue(m.BelgeTarihi);
+            s.ParamByName(u"BNO"_s).SetValue(m.BelgeNo);
+            s.ParamByName(u"ACIKLAMA"_s).SetValue(m.Aciklama);
+            s.ParamByName(u"BORC"_s).SetValue(QVariant::fromValue(m.Borc));
+            s.ParamByName(u"ALACAK"_s).SetValue(QVariant::fromValue(m.Alacak));
+            s.ParamByName(u"VNO"_s).SetValue(m.VergiNo);
+            s.ExecQuery();
+        }
+        t.Commit();
+        sonuc(state, saat.nsecsElapsed());
+        if (okunan.size() != gSatir) {
+            state.SkipWithError("the lines were not all read");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BM_HamSQL)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime()->ComputeStatistics("min", enAz);
+BENCHMARK(BM_FisEkrani)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime()->ComputeStatistics("min", enAz);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication uygulama(argc, argv);
+    return BenchmarklariCalistir(argc, argv, &gSatir);
+}
