@@ -45,6 +45,8 @@
 #include "framework/VeriBaglantisi.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
+#include "ledger/HesapDialog.h"
+#include "ledger/UrunTanimlari.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
@@ -101,7 +103,7 @@ public:
 };
 
 // A screen of a module to come, registered under the name its menu command links to.
-class TMuhasebe_HesapPlani : public TKancaListesi
+class TMuhasebe_Mizan : public TKancaListesi
 {
     Q_OBJECT
 public:
@@ -418,6 +420,9 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"PersonelSecildiKancasi", uye(&TMerkez::PersonelSecildiKancasi)},
         {"ParaAlaniHesapMakinesiKancasi", uye(&TMerkez::ParaAlaniHesapMakinesiKancasi)},
         {"VersiyonKontroluKancasi", uye(&TMerkez::VersiyonKontroluKancasi)},
+        // the chart-of-accounts screen, the account dialogs and the products
+        {"MuhasebeHesapPlaniDegistiKancasi", bagli(MuhasebeHesapPlaniDegistiKancasi)},
+        {"UrunTanimlariDegistiKancasi", bagli(UrunTanimlariDegistiKancasi)},
     };
 
     QStringList tablodakiler;
@@ -680,15 +685,15 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 // later makes its command ready.
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
-    const char *const hazirDegil[] = {"actMuhasebe_HesapPlani", "actMuhasebe_Mizan",   "actPersonel_UcretBordrosu",
-                                      "actHesapMakinesi",       "actArsivKlasorunuAc", "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",    "actFisleriYedekle",   "actBuro_CariHesaplar"};
+    const char *const hazirDegil[] = {"actMuhasebe_Mizan",   "actPersonel_UcretBordrosu", "actHesapMakinesi",
+                                      "actArsivKlasorunuAc", "actGenel_GorevEkle",        "actModul_EBeyanname",
+                                      "actFisleriYedekle",   "actBuro_CariHesaplar"};
     const char *const hazir[] = {"actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi",
                                  "actAnaSayfa_AnaSayfa",   "actModul_FirmaListesi",
                                  "actModul_CalismaDonemi", "actBuro_FirmaBilgileri",
                                  "actBuro_Subeler",        "actBuro_Ortaklar",
                                  "actFirmaYedekle",        "actFirmaGeriYukle",
-                                 "actAnaSayfa_Ayarlar"};
+                                 "actAnaSayfa_Ayarlar",    "actMuhasebe_HesapPlani"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
@@ -714,19 +719,19 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     denetle("after the rights and a firm choice");
 
     QWidget *onceki = GlobalVelnaProje->AktifForm;
-    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actMuhasebe_HesapPlani"})
+    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actMuhasebe_Mizan"})
         m().AksiyonTetiklendi(aksiyon(ad));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
 
-    FormSinifiKaydet(TMuhasebe_HesapPlani::staticMetaObject,
-                     [](QWidget *sahip) -> QWidget * { return new TMuhasebe_HesapPlani(sahip); });
+    FormSinifiKaydet(TMuhasebe_Mizan::staticMetaObject,
+                     [](QWidget *sahip) -> QWidget * { return new TMuhasebe_Mizan(sahip); });
     m().HazirOlmayanKomutlariAyarla();
-    QAction *hesapPlani = aksiyon("actMuhasebe_HesapPlani");
-    EXPECT_TRUE(hesapPlani->isEnabled());
-    EXPECT_NE(hesapPlani->toolTip(), u"Bu bölüm henüz hazır değil."_s);
-    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actMuhasebe_HesapPlani"_s));
-    EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actMuhasebe_Mizan"_s));
+    QAction *mizan = aksiyon("actMuhasebe_Mizan");
+    EXPECT_TRUE(mizan->isEnabled());
+    EXPECT_NE(mizan->toolTip(), u"Bu bölüm henüz hazır değil."_s);
+    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actMuhasebe_Mizan"_s));
+    EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actPersonel_UcretBordrosu"_s));
 }
 
 // The backstage pages that have no content yet say so on the page, and entering them asks nothing.
