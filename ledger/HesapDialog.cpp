@@ -98,6 +98,19 @@ bool fisteKullaniliyor(TVeritabani *vt, TTransaction *t, const QString &firma, q
     return !s.Eof();
 }
 
+// Another account that names the code as its VAT account; empty when none does.
+QString kdvHesabiOlarakKullanan(TVeritabani *vt, TTransaction *t, const QString &firma, qint32 yil, const QString &kod)
+{
+    TSorgu s(vt, t);
+    s.SetSQL(QStringLiteral("SELECT FIRST 1 TRIM(HESAP_KODU) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA AND "
+                            "YIL=:YIL AND TRIM(KDV_HESAP_KODU)=:KOD AND TRIM(HESAP_KODU)<>:KOD"));
+    s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
+    s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+    s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
+    s.ExecQuery();
+    return s.Eof() ? QString() : s.Value(0).toString();
+}
+
 QStringList okumaParametreleri()
 {
     return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
@@ -402,6 +415,11 @@ QString MuhasebeHesabiSil(const QString &FirmaKodu, qint32 Yil, const QString &K
         if (fisteKullaniliyor(vt, &t, FirmaKodu, Yil, kod)) {
             t.Rollback();
             return QStringLiteral("%1 kodlu hesap fişlerde kullanıldığından silinemez.").arg(kod);
+        }
+        const QString kullanan = kdvHesabiOlarakKullanan(vt, &t, FirmaKodu, Yil, kod);
+        if (!kullanan.isEmpty()) {
+            t.Rollback();
+            return QStringLiteral("%1 kodlu hesap %2 hesabının KDV hesabı olduğundan silinemez.").arg(kod, kullanan);
         }
         TSorgu s(vt, &t);
         s.SetSQL(QStringLiteral("DELETE FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "

@@ -405,7 +405,15 @@ TEST_F(HesapPlaniProgrami, RefusedSavesAndDeletesStoreNothing)
     } silinmeyenler[] = {
         {"100", "100 kodlu hesabın alt hesapları var; önce alt hesapları siliniz."},
         {"100.01", "100.01 kodlu hesap fişlerde kullanıldığından silinemez."},
+        {"600.03", "600.03 kodlu hesap 600.01 hesabının KDV hesabı olduğundan silinemez."},
     };
+    // none of the refused saves changed a row
+    EXPECT_EQ(satirlar(durum)[0][0].toString(), once);
+    calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES (2024, "
+             "'HP4', '600.03', 'KDV Karşılığı', 1)"_s);
+    calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET KDV_HESAP_KODU = '600.03' WHERE FIRMA_KODU = 'HP4' AND HESAP_KODU = "
+             "'600.01'"_s);
+    const QString durumOnce = satirlar(durum)[0][0].toString();
     program->MesajCevabi = [](const QString &metin) {
         return metin.contains(u"Onaylıyor musunuz"_s) ? dgEvet : dgTamam;
     };
@@ -416,8 +424,8 @@ TEST_F(HesapPlaniProgrami, RefusedSavesAndDeletesStoreNothing)
         EXPECT_FALSE(ekran->HesapSil()) << s.Kod;
         EXPECT_EQ(program->mesajlar.value(1), QString::fromUtf8(s.Mesaj)) << s.Kod;
     }
-    EXPECT_EQ(satirlar(durum)[0][0].toString(), once);
-    EXPECT_EQ(ekran->mdHesaplar->rowCount(), 7);
+    EXPECT_EQ(satirlar(durum)[0][0].toString(), durumOnce);
+    EXPECT_EQ(ekran->mdHesaplar->rowCount(), 8);
 
     // a free account goes, through the command, and the screen moves on to its neighbour
     program->mesajlar.clear();
@@ -428,7 +436,7 @@ TEST_F(HesapPlaniProgrami, RefusedSavesAndDeletesStoreNothing)
               0);
     EXPECT_EQ(MuhasebeHesapPlani().HesapBul(u"600.02"_s), nullptr);
     EXPECT_EQ(satirBul(*ekran, u"600.02"_s), -1);
-    EXPECT_EQ(ekran->OdaktakiHesapKodu(), u"600.01"_s);
+    EXPECT_EQ(ekran->OdaktakiHesapKodu(), u"600.03"_s);
 }
 
 TEST_F(HesapPlaniProgrami, ProductsAreAddedEditedAndADuplicateIsRefused)

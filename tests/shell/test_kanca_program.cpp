@@ -594,10 +594,10 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
              return p.PersonelDonemiSecimKancasi(a, b);
          }},
         {"PersonelGezKancasi", [&p] { return p.PersonelGezKancasi(true); }},
-        {"MuhasebeYeniHesapAcKancasi",
+        {"IsletmeYeniHesapAcKancasi",
          [&p] {
              QString kod = u"100"_s;
-             return p.MuhasebeYeniHesapAcKancasi(kod, {});
+             return p.IsletmeYeniHesapAcKancasi(kod);
          }},
         {"IsletmeHesapDuzeltKancasi", [&p] { return p.IsletmeHesapDuzeltKancasi(u"1"_s); }},
         {"CariHesapEkleKancasi", [&p] { return p.CariHesapEkleKancasi(u"11111111111"_s); }},
