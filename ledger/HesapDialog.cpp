@@ -111,6 +111,12 @@ QString kdvHesabiOlarakKullanan(TVeritabani *vt, TTransaction *t, const QString 
     return s.Eof() ? QString() : s.Value(0).toString();
 }
 
+// The date a formula's date macros take: the working period's first day, today without one.
+QDate formulTarihi()
+{
+    return Firma.Donem1.isValid() && !TarihBosMu(Firma.Donem1) ? Firma.Donem1 : QDate::currentDate();
+}
+
 QStringList okumaParametreleri()
 {
     return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
@@ -251,9 +257,8 @@ QString TMuhasebeHesapDialog::CozulmusKod(QString *Hata) const
             *Hata = QStringLiteral("@TC makrosu hesap açılırken kullanılamaz; kimlik numarasını koda yazınız.");
         return QString();
     }
-    const QDate tarih = Firma.Donem1.isValid() && !TarihBosMu(Firma.Donem1) ? Firma.Donem1 : QDate::currentDate();
     TSihirbazHesapKodu sonuc;
-    MakroDegerleriniYerlestir(yazilan, QString(), QString(), sonuc, QString(), tarih);
+    MakroDegerleriniYerlestir(yazilan, QString(), QString(), sonuc, QString(), formulTarihi());
     const QString kod = sonuc.HesapKodu.trimmed();
     if (kod.contains(u'@')) {
         if (Hata)
@@ -283,7 +288,7 @@ bool TMuhasebeHesapDialog::Onayla()
     if (ad.isEmpty() && fYeni && edHesapKodu->text().contains(u'@')) {
         TSihirbazHesapKodu sonuc;
         MakroDegerleriniYerlestir(edHesapKodu->text().trimmed(), QString(), QString(), sonuc, QString(),
-                                  Firma.Donem1.isValid() ? Firma.Donem1 : QDate::currentDate());
+                                  formulTarihi());
         ad = sonuc.HesapAdi.trimmed();
     }
     if (ad.isEmpty())
