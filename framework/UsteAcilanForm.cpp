@@ -156,6 +156,8 @@ void TUsteAcilanBazForm::KapatGerceklestir()
 void TUsteAcilanBazForm::Kapan(int tag)
 {
     Tag = tag;
+    // Data bindings read the result through the property system.
+    setProperty("Tag", tag);
     fCerceveTimer->stop();
     fKapaniyor = true;
     done(tag == 1 ? QDialog::Accepted : QDialog::Rejected);

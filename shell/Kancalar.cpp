@@ -26,8 +26,11 @@
 #include "ledger/CariKayitlardaAra.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/FisKayit.h"
+#include "ledger/HesapDialog.h"
+#include "ledger/HesapPlaniEkrani.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/KiraEntegrasyonu.h"
+#include "ledger/UrunTanimlari.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
@@ -238,8 +241,6 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     m.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
     m.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
     m.YazarKasaSecimKancasi = [hazirDegil](QString &) { return hazirDegil(); };
-    m.MuhasebeYeniHesapAcKancasi = [hazirDegil](QString &, const QString &) { return hazirDegil(); };
-    m.MuhasebeHesapDuzeltKancasi = [hazirDegil](const QString &) { return hazirDegil(); };
     m.IsletmeYeniHesapAcKancasi = [hazirDegil](QString &) { return hazirDegil(); };
     m.IsletmeHesapDuzeltKancasi = [hazirDegil](const QString &) { return hazirDegil(); };
     m.HesapMakinesiSonucKancasi = [hazirDegil](const QString &, double &) { return hazirDegil(); };
@@ -294,12 +295,10 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     };
 
     // Without those parts there is nothing to tell, ask or close: no calculator shows, no print job of the
-    // program is pending, no chart or product list is open, no settings page is embedded, no update page checks.
+    // program is pending, no operating-book chart is open, no settings page is embedded, no update page checks.
     m.HesapMakinesiAcikKancasi = [] { return false; };
     m.YazdirmaSuruyorKancasi = [] { return false; };
-    m.MuhasebeHesapPlaniYenilendiKancasi = [](const QString &) {};
     m.IsletmeHesapPlaniYenilendiKancasi = [](const QString &) {};
-    m.UrunTanimlariYenilendiKancasi = [](const QString &) {};
     m.VersiyonKontroluKancasi = [] {};
 
     // While the login form lives it shows the progress notices; before and after it, the status bar does.
@@ -315,6 +314,25 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
+    };
+
+    // The chart-of-accounts screen, the ledger account dialogs and the products: a save tells the main window,
+    // which refreshes its caches and then the open chart or product list.
+    m.MuhasebeYeniHesapAcKancasi = [](QString &Kod, const QString &Adi) { return MuhasebeYeniHesapAc(Kod, Adi); };
+    m.MuhasebeHesapDuzeltKancasi = [](const QString &Kod) { return MuhasebeHesapDuzelt(Kod); };
+    m.MuhasebeHesapPlaniYenilendiKancasi = [](const QString &Kod) { MuhasebeHesapPlaniEkraniniYenile(Kod); };
+    m.UrunTanimlariYenilendiKancasi = [](const QString &Kod) { UrunTanimlariEkraniniYenile(Kod); };
+    MuhasebeHesapPlaniDegistiKancasi = [pencere = QPointer<TMerkez>(Merkez)](const QString &Kod) {
+        if (pencere)
+            pencere->MuhasebeHesapPlaniniYenile(Kod);
+        else
+            MuhasebeHesapPlaniEkraniniYenile(Kod);
+    };
+    UrunTanimlariDegistiKancasi = [pencere = QPointer<TMerkez>(Merkez)](const QString &Kod) {
+        if (pencere)
+            pencere->UrunTanimlariniYenile(Kod);
+        else
+            UrunTanimlariEkraniniYenile(Kod);
     };
 
     m.HazirOlmayanKomutlariAyarla();

@@ -138,6 +138,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actAnaSayfa_Ebeyanname", "EBeyanname", "", 0},
     // Spreadsheet imports run by transfer templates; the screen keeps the templates too.
     {"actIsletme_ExcelVeriAktar", "Genel_AktarimSablon_Detay", nullptr, -1},
+    // The products' list; currencies have no screen of their own yet.
+    {"actMuhasebe_UrunDovizTanimlari", "Muhasebe_UrunTanimlari", nullptr, -1},
     {"actBuro_YeniFirma", nullptr, "", -1},
     {"actBuro_CalisilanNoterler", nullptr, "", -1},
     {"actBuro_OnaylBelgeListesi", nullptr, "", -1},

@@ -1,1 +1,519 @@
+// The chart-of-accounts screen, the ledger account dialogs and the product dialog in the program as main() starts
+// it: the ribbon commands open the screens, the dialogs write the firm's rows and the shared chart follows.
+#include "common/Cevirmeler_Sayi.h"
+#include "common/Sifreleme.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaProje.h"
+#include "ledger/HesapDialog.h"
+#include "ledger/HesapPlaniEkrani.h"
+#include "ledger/MuhasebeHesapPlani.h"
+#include "ledger/UrunTanimlari.h"
+#include "shell/Data.h"
+#include "shell/Merkez.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kParola = u"HesapPlani-Parola-1"_s;
+
+struct TProgram : TGirisliProgram
+{
+    TProgram() : TGirisliProgram(kParola) {}
+};
+QTemporaryDir *anahtarKlasoru = nullptr;
+TProgram *program = nullptr;
+
+QString tutar(double d)
+{
+    return SayiyiBicimleYaz(u"#,##0.00"_s, d);
+}
+
+class HesapPlaniProgrami : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        anahtarKlasoru = new QTemporaryDir;
+        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + u"/Pelorin.anahtar"_s);
+        program = new TProgram;
+    }
+
+    static void TearDownTestSuite()
+    {
+        program->merkez.reset();
+        for (QWidget *form : UygulamaFormlari())
+            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
+        delete program;
+        program = nullptr;
+        SifrelemeAnahtarDosyasiAta(QString());
+        delete anahtarKlasoru;
+        anahtarKlasoru = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
+        program->mesajlar.clear();
+        program->MesajCevabi = nullptr;
+        program->ModalCevabi = nullptr;
+    }
+
+    void TearDown() override
+    {
+        program->MesajCevabi = nullptr;
+        program->ModalCevabi = nullptr;
+    }
+
+    TMerkez &m() { return *program->merkez; }
+    QAction *aksiyon(const char *ad) { return program->Komut(QString::fromLatin1(ad)); }
+    QString mesajlar() const { return program->mesajlar.join(u" | "_s); }
+
+    static void calistir(const QString &sql)
+    {
+        TSorgu s(&Data->dbData, Data->taUpdate());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        Data->taUpdate()->CommitRetaining();
+    }
+    static QList<QVector<QVariant>> satirlar(const QString &sql)
+    {
+        QList<QVector<QVariant>> sonuc;
+        TSorgu s(&Data->dbData, Data->taReadOnly());
+        s.SetSQL(sql);
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            QVector<QVariant> satir;
+            for (int i = 0; i < s.FieldCount(); ++i)
+                satir << s.Value(i);
+            sonuc << satir;
+        }
+        return sonuc;
+    }
+    static int sayi(const QString &sql) { return satirlar(sql).value(0).value(0).toInt(); }
+
+    // A ledger firm of 2024 with a small chart and two vouchers' lines: 100.01 has debit 1000 and credit 250.
+    void firmaKur(const QString &firma)
+    {
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_MIKTAR_TAKIBI) "
+                 "VALUES (2024, '%1', 'Deniz Gıda', 1, 1)"_s.arg(firma));
+        // the firm keeps quantities: the products' command shows
+        calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, MIKTARLI) VALUES (2024, '%1', 'Deniz "
+                 "Gıda Ltd.', 1)"_s.arg(firma));
+        const struct
+        {
+            const char *Kod, *Ad;
+            int Muavin;
+        } hesaplar[] = {{"100", "KASA", 0},        {"100.01", "TL Kasası", 1},     {"320", "SATICILAR", 0},
+                        {"320.01", "Satıcı A", 1}, {"600", "YURTİÇİ SATIŞLAR", 0}, {"600.01", "Mal Satışları", 1},
+                        {"600.02", "Boş Hesap", 1}};
+        for (const auto &h : hesaplar)
+            calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
+                     "(2024, '%1', '%2', '%3', %4)"_s.arg(firma, QString::fromUtf8(h.Kod), QString::fromUtf8(h.Ad))
+                         .arg(h.Muavin));
+        const struct
+        {
+            const char *Kod;
+            int Borc, Alacak;
+        } satirlar_[] = {{"100.01", 1000, 0}, {"600.01", 0, 1000}, {"320.01", 250, 0}, {"100.01", 0, 250}};
+        int no = 1;
+        for (const auto &s : satirlar_)
+            calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BORC, ALACAK) "
+                     "VALUES (2024, '%1', '2024-03-01', %2, %2, '%3', %4, %5)"_s.arg(firma)
+                         .arg((no++ + 1) / 2)
+                         .arg(QString::fromUtf8(s.Kod))
+                         .arg(s.Borc)
+                         .arg(s.Alacak));
+        m().FirmaSec(firma, 2024);
+        ASSERT_EQ(Firma.GercekKod, firma);
+    }
+
+    TMuhasebe_HesapPlani *hesapPlaniniAc()
+    {
+        QAction *komut = aksiyon("actMuhasebe_HesapPlani");
+        if (!komut)
+            return nullptr;
+        m().AksiyonTetiklendi(komut);
+        return qobject_cast<TMuhasebe_HesapPlani *>(GlobalVelnaProje->AktifForm.data());
+    }
+
+    static int satirBul(const TMuhasebe_HesapPlani &e, const QString &kod)
+    {
+        for (int r = 0; r < e.mdHesaplar->rowCount(); ++r)
+            if (e.mdHesaplar->item(r, TMuhasebe_HesapPlani::sKod)->text() == kod)
+                return r;
+        return -1;
+    }
+    static QString hucre(const TMuhasebe_HesapPlani &e, const QString &kod, int sutun)
+    {
+        const int r = satirBul(e, kod);
+        return r < 0 ? u"<yok>"_s : e.mdHesaplar->item(r, sutun)->text();
+    }
+
+    // The account dialog answered by a filler, then its "Tamam"; what the dialog ended with is the answer.
+    void hesapDialogunuDoldur(std::function<void(TMuhasebeHesapDialog &)> doldur)
+    {
+        program->ModalCevabi = [doldur](QDialog &d) {
+            auto *h = qobject_cast<TMuhasebeHesapDialog *>(&d);
+            if (!h)
+                return int(QDialog::Rejected);
+            doldur(*h);
+            h->btnTamam->click();
+            return h->result();
+        };
+    }
+    void urunDialogunuDoldur(std::function<void(TYeniUrunTanimi_Sanal &)> doldur)
+    {
+        program->ModalCevabi = [doldur](QDialog &d) {
+            auto *u = qobject_cast<TYeniUrunTanimi_Sanal *>(&d);
+            if (!u)
+                return int(QDialog::Rejected);
+            doldur(*u);
+            u->btnTamam->click();
+            return u->result();
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(HesapPlaniProgrami, TheCommandShowsTheChartWithBalancesAndPositionsOnACode)
+{
+    firmaKur(u"HP1"_s);
+    TMuhasebe_HesapPlani *ekran = hesapPlaniniAc();
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(ekran->VelnaForm1->FormBasligi(), u"Hesap Planı"_s);
+    ASSERT_EQ(ekran->mdHesaplar->rowCount(), 7);
+
+    using S = TMuhasebe_HesapPlani;
+    // the postings roll up into the main accounts; the balance is on the larger side
+    const struct
+    {
+        const char *Kod, *Tur;
+        double Borc, Alacak, BorcBakiye, AlacakBakiye;
+    } beklenen[] = {{"100", "Ana Hesap", 1000, 250, 750, 0},
+                    {"100.01", "Muavin", 1000, 250, 750, 0},
+                    {"320", "Ana Hesap", 250, 0, 250, 0},
+                    {"600.01", "Muavin", 0, 1000, 0, 1000},
+                    {"600.02", "Muavin", 0, 0, 0, 0}};
+    const auto metin = [](double d) { return d == 0 ? QString() : tutar(d); };
+    for (const auto &b : beklenen) {
+        const QString kod = QString::fromLatin1(b.Kod);
+        EXPECT_EQ(hucre(*ekran, kod, S::sTur), QString::fromUtf8(b.Tur)) << b.Kod;
+        EXPECT_EQ(hucre(*ekran, kod, S::sBorc), metin(b.Borc)) << b.Kod;
+        EXPECT_EQ(hucre(*ekran, kod, S::sAlacak), metin(b.Alacak)) << b.Kod;
+        EXPECT_EQ(hucre(*ekran, kod, S::sBorcBakiye), metin(b.BorcBakiye)) << b.Kod;
+        EXPECT_EQ(hucre(*ekran, kod, S::sAlacakBakiye), metin(b.AlacakBakiye)) << b.Kod;
+    }
+    EXPECT_EQ(hucre(*ekran, u"320.01"_s, S::sAd), u"Satıcı A"_s);
+
+    ekran->Hazirla(u"320.01"_s);
+    EXPECT_EQ(ekran->OdaktakiHesapKodu(), u"320.01"_s);
+    // without a code the focused one stays, a code that is gone leaves the next one focused
+    ekran->Hazirla();
+    EXPECT_EQ(ekran->OdaktakiHesapKodu(), u"320.01"_s);
+    ekran->Hazirla(u"500"_s);
+    EXPECT_EQ(ekran->OdaktakiHesapKodu(), u"600"_s);
+
+    // a posting made elsewhere shows after the next preparation
+    calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, BORC, ALACAK) VALUES (2024, "
+             "'HP1', '2024-04-01', 9, '600.02', 0, 40)"_s);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_EQ(hucre(*ekran, u"600.02"_s, S::sAlacakBakiye), tutar(40));
+    EXPECT_EQ(hucre(*ekran, u"600"_s, S::sAlacakBakiye), tutar(1040));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+}
+
+TEST_F(HesapPlaniProgrami, ANewAccountThroughTheDialogLandsInTheTableAndTheSharedChart)
+{
+    firmaKur(u"HP2"_s);
+    TMuhasebe_HesapPlani *ekran = hesapPlaniniAc();
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    ekran->Hazirla(u"320"_s);
+
+    QString baslik, onerilen;
+    hesapDialogunuDoldur([&](TMuhasebeHesapDialog &d) {
+        baslik = d.windowTitle();
+        onerilen = d.edHesapKodu->text();
+        d.edHesapKodu->setText(u"320.02"_s);
+        d.edHesapAdi->setText(u"Satıcı B"_s);
+        d.edKDVTurKodu->setText(u"0015"_s);
+        d.edKDV->setText(u"20"_s);
+        d.edKDVHesapKodu->setText(u"600.01"_s);
+        d.edKDVTevkifatOrani->setText(u"9/10"_s);
+        d.cbIndKDVTipi->setCurrentIndex(hptiSabitKiymet);
+        d.cbHesKDVTipi->setCurrentIndex(hpthIade);
+        d.cbHesapIslemTuru->setCurrentIndex(hpitHizmet);
+        d.chkKDVBeyanYok->setChecked(true);
+    });
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(baslik, u"YENİ HESAP"_s);
+    EXPECT_EQ(onerilen, u"320."_s);
+
+    const auto satir = satirlar(u"SELECT HESAP_ADI, HESAP_TURU, KDV_TUR_KODU, KDV, KDV_HESAP_KODU, KDV_TEVKIFAT_ORANI, "
+                                "IND_KDV_TIPI, HES_KDV_TIPI, HESAP_ISLEM_TURU, KDV_BEYAN_YOK FROM PEL_MUH_HESAP_PLANI "
+                                "WHERE FIRMA_KODU = 'HP2' AND YIL = 2024 AND HESAP_KODU = '320.02'"_s);
+    ASSERT_EQ(satir.size(), 1);
+    EXPECT_EQ(satir[0][0].toString(), u"Satıcı B"_s);
+    EXPECT_EQ(satir[0][1].toInt(), 1);
+    EXPECT_EQ(satir[0][2].toString().trimmed(), u"0015"_s);
+    EXPECT_DOUBLE_EQ(satir[0][3].toDouble(), 20);
+    EXPECT_EQ(satir[0][4].toString().trimmed(), u"600.01"_s);
+    EXPECT_EQ(satir[0][5].toString().trimmed(), u"9/10"_s);
+    EXPECT_EQ(satir[0][6].toInt(), int(hptiSabitKiymet));
+    EXPECT_EQ(satir[0][7].toInt(), int(hpthIade));
+    EXPECT_EQ(satir[0][8].toInt(), int(hpitHizmet));
+    EXPECT_EQ(satir[0][9].toInt(), 1);
+
+    // the shared chart and the screen follow, the screen on the new code
+    const TMuhasebeHesapKodu *h = MuhasebeHesapPlani().HesapBul(u"320.02"_s);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->fKDVTurKodu, u"0015"_s);
+    EXPECT_EQ(h->fIndKDVHesapTipi, hptiSabitKiymet);
+    EXPECT_EQ(ekran->OdaktakiHesapKodu(), u"320.02"_s);
+
+    // a formula of the wizards opens its missing parents when the user agrees; the name comes from the formula
+    program->MesajCevabi = [](const QString &metin) {
+        return metin.startsWith(u"Üst hesap tanımlı değil : 335, 335.01"_s) ? dgEvet : dgTamam;
+    };
+    hesapDialogunuDoldur([](TMuhasebeHesapDialog &d) { d.edHesapKodu->setText(u"335.01 @YIL"_s); });
+    QString kod = u"335."_s;
+    ASSERT_TRUE(m().MuhasebeYeniHesapAcKancasi(kod, QString())) << mesajlar().toStdString();
+    EXPECT_EQ(kod, u"335.01 2024"_s);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP2' AND HESAP_KODU IN ('335', "
+                   "'335.01', '335.01 2024')"_s),
+              3);
+    EXPECT_EQ(satirlar(u"SELECT HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP2' AND HESAP_KODU = "
+                       "'335.01 2024'"_s)[0][0]
+                  .toString(),
+              u"2024 Yılı"_s);
+    EXPECT_EQ(ekran->OdaktakiHesapKodu(), u"335.01 2024"_s);
+    EXPECT_NE(satirBul(*ekran, u"335.01"_s), -1);
+}
+
+TEST_F(HesapPlaniProgrami, AnEditChangesTheRowAndKeepsTheCode)
+{
+    firmaKur(u"HP3"_s);
+    TMuhasebe_HesapPlani *ekran = hesapPlaniniAc();
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    ekran->Hazirla(u"320.01"_s);
+    QString baslik;
+    bool kodKilitli = false;
+    hesapDialogunuDoldur([&](TMuhasebeHesapDialog &d) {
+        baslik = d.windowTitle();
+        kodKilitli = d.edHesapKodu->isReadOnly();
+        EXPECT_EQ(d.edHesapAdi->text(), u"Satıcı A"_s);
+        d.edHesapAdi->setText(u"Satıcı A Ltd."_s);
+        d.edKDV->setText(u"10"_s);
+        d.cbHesapIslemTuru->setCurrentIndex(hpitMal);
+    });
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Duzenle"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(baslik, u"HESAP DÜZELT"_s);
+    EXPECT_TRUE(kodKilitli);
+    const auto satir = satirlar(u"SELECT HESAP_ADI, KDV, HESAP_ISLEM_TURU, HESAP_TURU FROM PEL_MUH_HESAP_PLANI WHERE "
+                                "FIRMA_KODU = 'HP3' AND HESAP_KODU = '320.01'"_s);
+    ASSERT_EQ(satir.size(), 1);
+    EXPECT_EQ(satir[0][0].toString(), u"Satıcı A Ltd."_s);
+    EXPECT_DOUBLE_EQ(satir[0][1].toDouble(), 10);
+    EXPECT_EQ(satir[0][2].toInt(), int(hpitMal));
+    EXPECT_EQ(satir[0][3].toInt(), 1);
+    EXPECT_EQ(hucre(*ekran, u"320.01"_s, TMuhasebe_HesapPlani::sAd), u"Satıcı A Ltd."_s);
+    EXPECT_EQ(ekran->OdaktakiHesapKodu(), u"320.01"_s);
+    // the balance is still there after the refresh
+    EXPECT_EQ(hucre(*ekran, u"320.01"_s, TMuhasebe_HesapPlani::sBorcBakiye), tutar(250));
+
+    // the main window's editor hook reaches the same dialog
+    hesapDialogunuDoldur([](TMuhasebeHesapDialog &d) { d.edHesapAdi->setText(u"Satıcı A A.Ş."_s); });
+    EXPECT_TRUE(m().MuhasebeHesapDuzeltKancasi(u"320.01"_s));
+    EXPECT_EQ(MuhasebeHesapPlani().HesapBul(u"320.01"_s)->fHesapAdi, u"Satıcı A A.Ş."_s);
+}
+
+// Each refusal shows its message and leaves the firm's chart as it was.
+TEST_F(HesapPlaniProgrami, RefusedSavesAndDeletesStoreNothing)
+{
+    firmaKur(u"HP4"_s);
+    TMuhasebe_HesapPlani *ekran = hesapPlaniniAc();
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    const QString durum = u"SELECT LIST(TRIM(HESAP_KODU) || '=' || TRIM(HESAP_ADI) || '/' || COALESCE(KDV, 0), ';') "
+                          "FROM (SELECT * FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP4' ORDER BY HESAP_KODU)"_s;
+    const QString once = satirlar(durum)[0][0].toString();
+
+    const struct
+    {
+        const char *Ad, *Kod, *Kdv, *Tevkifat, *KdvHesabi, *Mesaj;
+    } yeniler[] = {
+        {"duplicate", "320.01", "", "", "", "320.01 kodlu hesap zaten tanımlı."},
+        {"bad rate", "320.05", "yirmi", "", "", "KDV oranı 0 ile 100 arasında bir sayı olmalıdır : yirmi"},
+        {"rate above 100", "320.05", "120", "", "", "KDV oranı 0 ile 100 arasında bir sayı olmalıdır : 120"},
+        {"bad withholding", "320.05", "", "9-10", "", "KDV tevkifat oranı 9/10 biçiminde yazılmalıdır : 9-10"},
+        {"missing VAT account", "320.05", "", "", "391.99", "KDV hesap kodu tanımlı değil : 391.99"},
+        {"@TC", "320.@TC", "", "", "", "@TC makrosu hesap açılırken kullanılamaz; kimlik numarasını koda yazınız."},
+        {"too long", "320.01234567890123456", "", "", "",
+         "Hesap kodu 20 karakterden uzun olamaz : 320.01234567890123456"},
+    };
+    for (const auto &y : yeniler) {
+        program->mesajlar.clear();
+        hesapDialogunuDoldur([&y](TMuhasebeHesapDialog &d) {
+            d.edHesapKodu->setText(QString::fromUtf8(y.Kod));
+            d.edHesapAdi->setText(u"Deneme"_s);
+            d.edKDV->setText(QString::fromUtf8(y.Kdv));
+            d.edKDVTevkifatOrani->setText(QString::fromUtf8(y.Tevkifat));
+            d.edKDVHesapKodu->setText(QString::fromUtf8(y.KdvHesabi));
+        });
+        QString kod;
+        EXPECT_FALSE(MuhasebeYeniHesapAc(kod)) << y.Ad;
+        EXPECT_EQ(program->mesajlar, QStringList{QString::fromUtf8(y.Mesaj)}) << y.Ad;
+    }
+    // a missing parent the user does not want opened
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    hesapDialogunuDoldur([](TMuhasebeHesapDialog &d) {
+        d.edHesapKodu->setText(u"770.01"_s);
+        d.edHesapAdi->setText(u"Genel Yönetim"_s);
+    });
+    QString kod;
+    EXPECT_FALSE(MuhasebeYeniHesapAc(kod));
+    EXPECT_EQ(program->mesajlar, QStringList{u"Üst hesap tanımlı değil : 770\nEksik üst hesaplar açılsın mı ?"_s});
+    // an edit that would make a posted account a group account
+    program->mesajlar.clear();
+    program->MesajCevabi = nullptr;
+    hesapDialogunuDoldur([](TMuhasebeHesapDialog &d) { d.cbHesapTuru->setCurrentIndex(0); });
+    EXPECT_FALSE(MuhasebeHesapDuzelt(u"100.01"_s));
+    EXPECT_EQ(program->mesajlar, QStringList{u"100.01 kodlu hesap fişlerde kullanıldığından grup hesabı yapılamaz."_s});
+
+    const struct
+    {
+        const char *Kod, *Mesaj;
+    } silinmeyenler[] = {
+        {"100", "100 kodlu hesabın alt hesapları var; önce alt hesapları siliniz."},
+        {"100.01", "100.01 kodlu hesap fişlerde kullanıldığından silinemez."},
+        {"600.03", "600.03 kodlu hesap 600.01 hesabının KDV hesabı olduğundan silinemez."},
+    };
+    // none of the refused saves changed a row
+    EXPECT_EQ(satirlar(durum)[0][0].toString(), once);
+    calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES (2024, "
+             "'HP4', '600.03', 'KDV Karşılığı', 1)"_s);
+    calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET KDV_HESAP_KODU = '600.03' WHERE FIRMA_KODU = 'HP4' AND HESAP_KODU = "
+             "'600.01'"_s);
+    const QString durumOnce = satirlar(durum)[0][0].toString();
+    program->MesajCevabi = [](const QString &metin) {
+        return metin.contains(u"Onaylıyor musunuz"_s) ? dgEvet : dgTamam;
+    };
+    for (const auto &s : silinmeyenler) {
+        program->mesajlar.clear();
+        ekran->Hazirla(QString::fromLatin1(s.Kod));
+        ASSERT_EQ(ekran->OdaktakiHesapKodu(), QString::fromLatin1(s.Kod));
+        EXPECT_FALSE(ekran->HesapSil()) << s.Kod;
+        EXPECT_EQ(program->mesajlar.value(1), QString::fromUtf8(s.Mesaj)) << s.Kod;
+    }
+    EXPECT_EQ(satirlar(durum)[0][0].toString(), durumOnce);
+    EXPECT_EQ(ekran->mdHesaplar->rowCount(), 8);
+
+    // a free account goes, through the command, and the screen moves on to its neighbour
+    program->mesajlar.clear();
+    ekran->Hazirla(u"600.02"_s);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Sil"));
+    EXPECT_EQ(program->mesajlar, QStringList{u"600.02 - Boş Hesap hesabı silinecek. Onaylıyor musunuz ?"_s});
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP4' AND HESAP_KODU = '600.02'"_s),
+              0);
+    EXPECT_EQ(MuhasebeHesapPlani().HesapBul(u"600.02"_s), nullptr);
+    EXPECT_EQ(satirBul(*ekran, u"600.02"_s), -1);
+    EXPECT_EQ(ekran->OdaktakiHesapKodu(), u"600.03"_s);
+}
+
+TEST_F(HesapPlaniProgrami, ProductsAreAddedEditedAndADuplicateIsRefused)
+{
+    firmaKur(u"HP5"_s);
+    QAction *komut = aksiyon("actMuhasebe_UrunDovizTanimlari");
+    ASSERT_NE(komut, nullptr);
+    m().AksiyonTetiklendi(komut);
+    auto *liste = qobject_cast<TMuhasebe_UrunTanimlari *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(liste->VelnaForm1->FormBasligi(), u"ÜRÜN / STOK TANIMLARI"_s);
+    EXPECT_EQ(liste->mdUrunler->rowCount(), 0);
+
+    urunDialogunuDoldur([](TYeniUrunTanimi_Sanal &d) {
+        d.edUrunKodu->setText(u"U-01"_s);
+        d.edUrunAdi->setText(u"Zeytinyağı 1 lt"_s);
+        d.cbBirim->setCurrentIndex(d.cbBirim->findText(u"lt"_s));
+        d.edDonemBasiMiktar->setText(u"12,5"_s);
+        d.edDonemBasiTutar->setText(u"1500,75"_s);
+        d.edGtipNo->setText(u"150910"_s);
+        d.edGumrukOlcu->setText(u"ltr"_s);
+    });
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    auto satir = satirlar(u"SELECT URUN_ADI, BIRIM, DONEM_BASI_MIKTAR, DONEM_BASI_TUTAR, GTIP_NO, GUMRUK_OLCU FROM "
+                          "PEL_URUN_TANIMLARI WHERE FIRMA_KODU = 'HP5' AND YIL = 2024 AND URUN_KODU = 'U-01'"_s);
+    ASSERT_EQ(satir.size(), 1);
+    EXPECT_EQ(satir[0][0].toString(), u"Zeytinyağı 1 lt"_s);
+    EXPECT_EQ(satir[0][1].toInt(), 3);
+    EXPECT_DOUBLE_EQ(satir[0][2].toDouble(), 12.5);
+    EXPECT_EQ(satir[0][3].value<Currency>(), Currency::Ondalikli(1500.75));
+    EXPECT_EQ(satir[0][4].toString().trimmed(), u"150910"_s);
+    EXPECT_EQ(satir[0][5].toString().trimmed(), u"LTR"_s);
+    // the list followed through the main window's refresh, on the new product
+    ASSERT_EQ(liste->mdUrunler->rowCount(), 1);
+    EXPECT_EQ(liste->OdaktakiUrunKodu(), u"U-01"_s);
+    EXPECT_EQ(liste->mdUrunler->item(0, TMuhasebe_UrunTanimlari::sBirim)->text(), u"lt"_s);
+
+    // edit: the dialog opens on the stored values and keeps the code
+    urunDialogunuDoldur([](TYeniUrunTanimi_Sanal &d) {
+        EXPECT_EQ(d.edUrunAdi->text(), u"Zeytinyağı 1 lt"_s);
+        EXPECT_TRUE(d.edUrunKodu->isReadOnly());
+        d.edUrunAdi->setText(u"Zeytinyağı 5 lt"_s);
+        d.edDonemBasiMiktar->setText(u"3"_s);
+    });
+    EXPECT_TRUE(YeniUrunTanimiFormu()->Execute(u"U-01"_s)) << mesajlar().toStdString();
+    satir = satirlar(u"SELECT URUN_ADI, DONEM_BASI_MIKTAR, DONEM_BASI_TUTAR FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU "
+                     "= 'HP5' AND URUN_KODU = 'U-01'"_s);
+    ASSERT_EQ(satir.size(), 1);
+    EXPECT_EQ(satir[0][0].toString(), u"Zeytinyağı 5 lt"_s);
+    EXPECT_DOUBLE_EQ(satir[0][1].toDouble(), 3);
+    EXPECT_EQ(satir[0][2].value<Currency>(), Currency::Ondalikli(1500.75));
+    EXPECT_EQ(liste->mdUrunler->item(0, TMuhasebe_UrunTanimlari::sAd)->text(), u"Zeytinyağı 5 lt"_s);
+
+    // refusals keep what is stored
+    const struct
+    {
+        const char *Kod, *Ad, *Miktar, *Olcu, *Mesaj;
+    } redler[] = {
+        {"U-01", "Başka", "", "", "U-01 kodlu ürün zaten tanımlı."},
+        {"", "Adsız", "", "", "Ürün kodu boş olamaz."},
+        {"U-02", "", "", "", "Ürün adı boş olamaz."},
+        {"U-02", "Un", "on iki", "", "Dönem başı miktarı bir sayı olmalıdır : on iki"},
+        {"U-02", "Un", "", "k-g", "Gümrük ölçü birimi 2-3 harflik bir birim kodu olmalıdır (KGM, NAR ...) : k-g"},
+    };
+    for (const auto &r : redler) {
+        program->mesajlar.clear();
+        urunDialogunuDoldur([&r](TYeniUrunTanimi_Sanal &d) {
+            d.edUrunKodu->setText(QString::fromUtf8(r.Kod));
+            d.edUrunAdi->setText(QString::fromUtf8(r.Ad));
+            d.edDonemBasiMiktar->setText(QString::fromUtf8(r.Miktar));
+            d.edGumrukOlcu->setText(QString::fromUtf8(r.Olcu));
+        });
+        EXPECT_FALSE(YeniUrunTanimiFormu()->Execute()) << r.Kod << " " << r.Ad;
+        EXPECT_EQ(program->mesajlar, QStringList{QString::fromUtf8(r.Mesaj)}) << r.Kod << " " << r.Ad;
+    }
+    satir = satirlar(u"SELECT URUN_KODU, URUN_ADI FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU = 'HP5'"_s);
+    ASSERT_EQ(satir.size(), 1);
+    EXPECT_EQ(satir[0][1].toString(), u"Zeytinyağı 5 lt"_s);
+}

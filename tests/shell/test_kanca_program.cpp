@@ -47,6 +47,8 @@
 #include "framework/vxHesapKoduArama.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/FisKayit.h"
+#include "ledger/HesapDialog.h"
+#include "ledger/UrunTanimlari.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
@@ -103,7 +105,7 @@ public:
 };
 
 // A screen of a module to come, registered under the name its menu command links to.
-class TMuhasebe_HesapPlani : public TKancaListesi
+class TMuhasebe_Mizan : public TKancaListesi
 {
     Q_OBJECT
 public:
@@ -424,6 +426,9 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"PersonelSecildiKancasi", uye(&TMerkez::PersonelSecildiKancasi)},
         {"ParaAlaniHesapMakinesiKancasi", uye(&TMerkez::ParaAlaniHesapMakinesiKancasi)},
         {"VersiyonKontroluKancasi", uye(&TMerkez::VersiyonKontroluKancasi)},
+        // the chart-of-accounts screen, the account dialogs and the products
+        {"MuhasebeHesapPlaniDegistiKancasi", bagli(MuhasebeHesapPlaniDegistiKancasi)},
+        {"UrunTanimlariDegistiKancasi", bagli(UrunTanimlariDegistiKancasi)},
     };
 
     QStringList tablodakiler;
@@ -599,10 +604,10 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
              return p.PersonelDonemiSecimKancasi(a, b);
          }},
         {"PersonelGezKancasi", [&p] { return p.PersonelGezKancasi(true); }},
-        {"MuhasebeYeniHesapAcKancasi",
+        {"IsletmeYeniHesapAcKancasi",
          [&p] {
              QString kod = u"100"_s;
-             return p.MuhasebeYeniHesapAcKancasi(kod, {});
+             return p.IsletmeYeniHesapAcKancasi(kod);
          }},
         {"IsletmeHesapDuzeltKancasi", [&p] { return p.IsletmeHesapDuzeltKancasi(u"1"_s); }},
         {"HesapMakinesiSonucKancasi",
@@ -689,15 +694,15 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 // later makes its command ready.
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
-    const char *const hazirDegil[] = {"actMuhasebe_HesapPlani", "actMuhasebe_Mizan",   "actPersonel_UcretBordrosu",
-                                      "actHesapMakinesi",       "actArsivKlasorunuAc", "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",    "actFisleriYedekle"};
-    const char *const hazir[] = {"actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi",
-                                 "actAnaSayfa_AnaSayfa", "actModul_FirmaListesi", "actModul_CalismaDonemi",
-                                 "actBuro_FirmaBilgileri", "actBuro_Subeler", "actBuro_Ortaklar", "actFirmaYedekle",
-                                 "actFirmaGeriYukle", "actAnaSayfa_Ayarlar",
-                                 // current accounts
-                                 "actBuro_CariHesaplar"};
+    const char *const hazirDegil[] = {"actMuhasebe_Mizan",   "actPersonel_UcretBordrosu", "actHesapMakinesi",
+                                      "actArsivKlasorunuAc", "actGenel_GorevEkle",        "actModul_EBeyanname",
+                                      "actFisleriYedekle"};
+    const char *const hazir[] = {
+        "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
+        "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
+        "actBuro_Ortaklar", "actFirmaYedekle", "actFirmaGeriYukle", "actAnaSayfa_Ayarlar",
+        // the ledger's screens
+        "actBuro_CariHesaplar", "actMuhasebe_HesapPlani", "actMuhasebe_Fislistesi", "actMuhasebe_FisGirisEkrani"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
@@ -723,19 +728,19 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     denetle("after the rights and a firm choice");
 
     QWidget *onceki = GlobalVelnaProje->AktifForm;
-    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actMuhasebe_HesapPlani"})
+    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actMuhasebe_Mizan"})
         m().AksiyonTetiklendi(aksiyon(ad));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
 
-    FormSinifiKaydet(TMuhasebe_HesapPlani::staticMetaObject,
-                     [](QWidget *sahip) -> QWidget * { return new TMuhasebe_HesapPlani(sahip); });
+    FormSinifiKaydet(TMuhasebe_Mizan::staticMetaObject,
+                     [](QWidget *sahip) -> QWidget * { return new TMuhasebe_Mizan(sahip); });
     m().HazirOlmayanKomutlariAyarla();
-    QAction *hesapPlani = aksiyon("actMuhasebe_HesapPlani");
-    EXPECT_TRUE(hesapPlani->isEnabled());
-    EXPECT_NE(hesapPlani->toolTip(), u"Bu bölüm henüz hazır değil."_s);
-    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actMuhasebe_HesapPlani"_s));
-    EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actMuhasebe_Mizan"_s));
+    QAction *mizan = aksiyon("actMuhasebe_Mizan");
+    EXPECT_TRUE(mizan->isEnabled());
+    EXPECT_NE(mizan->toolTip(), u"Bu bölüm henüz hazır değil."_s);
+    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actMuhasebe_Mizan"_s));
+    EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actPersonel_UcretBordrosu"_s));
 }
 
 // The backstage pages that have no content yet say so on the page, and entering them asks nothing.

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "framework/PelorinForm.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class TVelnaForm;
+
+// The products of the current firm and year (PEL_URUN_TANIMLARI) that quantity-keeping vouchers refer to.
+
+// Told after a product was saved or deleted, with its code; the program refreshes its product caches and lists.
+extern std::function<void(const QString &Kod)> UrunTanimlariDegistiKancasi;
+
+class TYeniUrunTanimi_Sanal : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TYeniUrunTanimi_Sanal(QWidget *parent = nullptr);
+
+    // The dialog on the product of the code, or a new product when the code is empty; true when saved.
+    bool Execute(const QString &UrunKodu = QString());
+    // Checks and saves in one transaction; true and the dialog accepted when saved.
+    bool Onayla();
+    bool Yeni() const { return fYeni; }
+    QString KaydedilenKod() const { return fKaydedilenKod; }
+
+    QLineEdit *edUrunKodu = nullptr;
+    QLineEdit *edUrunAdi = nullptr;
+    QComboBox *cbBirim = nullptr;
+    QLineEdit *edDonemBasiMiktar = nullptr;
+    QLineEdit *edDonemBasiTutar = nullptr;
+    QLineEdit *edGtipNo = nullptr;
+    QLineEdit *edGumrukOlcu = nullptr;
+    QPushButton *btnTamam = nullptr;
+    QPushButton *btnIptal = nullptr;
+
+private:
+    bool yukle(const QString &kod);
+    bool hata(const QString &metin, QWidget *odak);
+
+    bool fYeni = true;
+    QString fKaydedilenKod;
+};
+
+// The single product dialog, created on first use.
+TYeniUrunTanimi_Sanal *YeniUrunTanimiFormu();
+
+// The list screen "ÜRÜN / STOK TANIMLARI": lists the products and adds, edits and deletes them through the dialog.
+class TMuhasebe_UrunTanimlari : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    enum TSutun { sKod, sAd, sBirim, sGumrukOlcu, sGtip, sMiktar, sTutar, sSutunSayisi };
+
+    explicit TMuhasebe_UrunTanimlari(QWidget *parent = nullptr);
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QTableView *grUrunler = nullptr;
+    QStandardItemModel *mdUrunler = nullptr;
+
+    // Fills the list and focuses the product of the code (none when empty or not found).
+    void Liste(const QString &UzerineGidilecekKod = QString());
+    QString OdaktakiUrunKodu() const;
+    bool UrunEkle();
+    bool UrunDuzenle();
+    bool UrunSil();
+};
+
+// Relists the open product screen on the code.
+void UrunTanimlariEkraniniYenile(const QString &Kod);
+
+void UrunEkranlariniKaydet();
