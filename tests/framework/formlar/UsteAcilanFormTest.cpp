@@ -122,6 +122,8 @@ TEST(UsteAcilanForm, KapanmaYollari)
             }
             EXPECT_EQ(acikKaldi, d.tag < 0);
             EXPECT_EQ(form->Tag, d.tag < 0 ? 0 : d.tag);
+            // Data bindings read the same result through the property system.
+            EXPECT_EQ(form->property("Tag").toInt(), form->Tag);
             EXPECT_FALSE(form->isVisible());
         }
     }
