@@ -1,5 +1,6 @@
 #include "ledger/HesapDialog.h"
 
+
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "database/FbHata.h"
@@ -10,6 +11,7 @@
 #include "database/VeriTasarimi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "framework/vxHesapKodu.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <QCheckBox>
@@ -39,6 +41,15 @@ QComboBox *secenekler(QWidget *ebeveyn, const QString &ad, const QStringList &og
     cb->setObjectName(ad);
     cb->addItems(ogeler);
     return cb;
+}
+
+// Account codes are typed as everywhere else: capitals, "." and "," become the blank that separates the levels.
+QLineEdit *hesapKoduAlani(QWidget *ebeveyn, const QString &ad, int uzunluk)
+{
+    auto *ed = new TvxHesapKodu(ebeveyn);
+    ed->setObjectName(ad);
+    ed->Properties().MaxLength = uzunluk;
+    return ed;
 }
 
 QLineEdit *metinAlani(QWidget *ebeveyn, const QString &ad, int uzunluk)
@@ -160,7 +171,7 @@ TMuhasebeHesapDialog::TMuhasebeHesapDialog(bool Yeni, const QString &Kod, const 
     duzen->addLayout(form);
 
     // a formula is longer than the code it gives; the code's own length is checked on save
-    edHesapKodu = metinAlani(this, QStringLiteral("edHesapKodu"), 40);
+    edHesapKodu = hesapKoduAlani(this, QStringLiteral("edHesapKodu"), 40);
     lblCozulmusKod = new QLabel(this);
     lblCozulmusKod->setObjectName(QStringLiteral("lblCozulmusKod"));
     edHesapAdi = metinAlani(this, QStringLiteral("edHesapAdi"), 73);
@@ -168,7 +179,7 @@ TMuhasebeHesapDialog::TMuhasebeHesapDialog(bool Yeni, const QString &Kod, const 
                              {QStringLiteral("Grup Hesabı"), QStringLiteral("Muavin Hesap")});
     edKDVTurKodu = metinAlani(this, QStringLiteral("edKDVTurKodu"), 5);
     edKDV = metinAlani(this, QStringLiteral("edKDV"), 6);
-    edKDVHesapKodu = metinAlani(this, QStringLiteral("edKDVHesapKodu"), 20);
+    edKDVHesapKodu = hesapKoduAlani(this, QStringLiteral("edKDVHesapKodu"), 20);
     edKDVTevkifatOrani = metinAlani(this, QStringLiteral("edKDVTevkifatOrani"), 9);
     cbIndKDVTipi = secenekler(this, QStringLiteral("cbIndKDVTipi"),
                               {QStringLiteral("Normal"), QStringLiteral("İade"),
@@ -211,7 +222,9 @@ TMuhasebeHesapDialog::TMuhasebeHesapDialog(bool Yeni, const QString &Kod, const 
 
     if (Yeni) {
         TMuhasebeHesapKodu h;
-        h.fHesapKodu = Kod.trimmed();
+        // a proposal may end in the level separator for the user to go on typing
+        h.fHesapKodu = Kod;
+        h.fHesapKodu.remove(QRegularExpression(QStringLiteral("^\\s+")));
         h.fHesapAdi = Adi.trimmed();
         h.fHesapTuru = HesapTuru(hptMuavin);
         alanlariDoldur(h);

@@ -34,15 +34,15 @@ QString tutar(const Currency &c)
     return c == Currency() ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.00"), c.Ondalik());
 }
 
-// A new account's proposal: under a group or main account its code and a dot, beside a detail account the same
-// prefix.
+// A new account's proposal: under a group or main account its code and the blank that separates the levels, beside
+// a detail account the same prefix.
 QString yeniKodOnerisi(const TMuhasebeHesapKodu *h)
 {
     if (!h)
         return QString();
     const QString kod = h->fHesapKodu.trimmed();
     if (!h->Muavin())
-        return kod + u'.';
+        return kod + u' ';
     const QStringList ustler = UstHesapKodlari(kod);
     return ustler.isEmpty() ? QString() : kod.left(ustler.last().size() + 1);
 }
@@ -165,7 +165,8 @@ bool TMuhasebe_HesapPlani::HesapSil()
         return false;
     const TMuhasebeHesapKodu *h = MuhasebeHesapPlani().HesapBul(kod);
     const QString ad = h ? h->fHesapAdi : QString();
-    if (MesajKutusuGoster(QStringLiteral("%1 - %2 hesabı silinecek. Onaylıyor musunuz ?").arg(kod, ad),
+    if (MesajKutusuGoster((ad.isEmpty() ? QStringLiteral("%1 hesabı silinecek. Onaylıyor musunuz ?").arg(kod)
+                                        : QStringLiteral("%1 - %2 hesabı silinecek. Onaylıyor musunuz ?").arg(kod, ad)),
                           QStringLiteral("DİKKAT !"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     const QString neden = MuhasebeHesabiSil(Firma.GercekKod.trimmed(), Firma.Yil, kod);

@@ -265,7 +265,7 @@ TEST_F(HesapPlaniProgrami, ANewAccountThroughTheDialogLandsInTheTableAndTheShare
     m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     EXPECT_EQ(baslik, u"YENİ HESAP"_s);
-    EXPECT_EQ(onerilen, u"320."_s);
+    EXPECT_EQ(onerilen, u"320 "_s);
 
     const auto satir = satirlar(u"SELECT HESAP_ADI, HESAP_TURU, KDV_TUR_KODU, KDV, KDV_HESAP_KODU, KDV_TEVKIFAT_ORANI, "
                                 "IND_KDV_TIPI, HES_KDV_TIPI, HESAP_ISLEM_TURU, KDV_BEYAN_YOK FROM PEL_MUH_HESAP_PLANI "
