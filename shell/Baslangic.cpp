@@ -9,8 +9,11 @@
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "firms/FirmaBilgileri.h"
 #include "ledger/CariHesaplar.h"
+#include "ledger/Defterler.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/HesapPlaniEkrani.h"
+#include "ledger/MaliTablolar.h"
+#include "ledger/Muavin.h"
 #include "firms/FirmaListesi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "firms/AktarimSablon_Detay.h"
@@ -262,6 +265,9 @@ void UygulamayiHazirla()
     HesapPlaniEkranlariniKaydet();
     CariEkranlariniKaydet();
     FisEkranlariniKaydet();
+    MuavinMizanEkranlariniKaydet();
+    MaliTabloEkranlariniKaydet();
+    DefterEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

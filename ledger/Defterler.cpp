@@ -1,0 +1,5 @@
+#include "ledger/Defterler.h"
+
+void DefterEkranlariniKaydet()
+{
+}

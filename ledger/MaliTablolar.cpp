@@ -1,0 +1,5 @@
+#include "ledger/MaliTablolar.h"
+
+void MaliTabloEkranlariniKaydet()
+{
+}

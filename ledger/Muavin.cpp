@@ -1,0 +1,5 @@
+#include "ledger/Muavin.h"
+
+void MuavinMizanEkranlariniKaydet()
+{
+}
