@@ -1,6 +1,5 @@
 #include "ledger/HesapDialog.h"
 
-
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "database/FbHata.h"
@@ -12,6 +11,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/vxHesapKodu.h"
+#include "ledger/DialogDugmeleri.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <QCheckBox>
@@ -205,14 +205,7 @@ TMuhasebeHesapDialog::TMuhasebeHesapDialog(bool Yeni, const QString &Kod, const 
     form->addRow(QStringLiteral("Hesap İşlem Türü"), cbHesapIslemTuru);
     form->addRow(QString(), chkKDVBeyanYok);
 
-    auto *dugmeler = new QDialogButtonBox(this);
-    btnTamam = dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
-    btnTamam->setObjectName(QStringLiteral("btnTamam"));
-    btnIptal = dugmeler->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
-    btnIptal->setObjectName(QStringLiteral("btnIptal"));
-    duzen->addWidget(dugmeler);
-    connect(btnTamam, &QPushButton::clicked, this, [this] { Onayla(); });
-    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+    TamamIptalDugmeleriEkle(this, duzen, btnTamam, btnIptal, [this] { Onayla(); });
     connect(edHesapKodu, &QLineEdit::textChanged, this, [this] {
         const QString kod = CozulmusKod();
         lblCozulmusKod->setText(edHesapKodu->text().contains(u'@') && !kod.isEmpty()

@@ -12,6 +12,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "ledger/DialogDugmeleri.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -120,14 +121,7 @@ TYeniUrunTanimi_Sanal::TYeniUrunTanimi_Sanal(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("Dönem Başı Tutar"), edDonemBasiTutar);
     form->addRow(QStringLiteral("GTİP No"), edGtipNo);
     form->addRow(QStringLiteral("Gümrük Ölçü Birimi"), edGumrukOlcu);
-    auto *dugmeler = new QDialogButtonBox(this);
-    btnTamam = dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
-    btnTamam->setObjectName(QStringLiteral("btnTamam"));
-    btnIptal = dugmeler->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
-    btnIptal->setObjectName(QStringLiteral("btnIptal"));
-    duzen->addWidget(dugmeler);
-    connect(btnTamam, &QPushButton::clicked, this, [this] { Onayla(); });
-    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+    TamamIptalDugmeleriEkle(this, duzen, btnTamam, btnIptal, [this] { Onayla(); });
 }
 
 bool TYeniUrunTanimi_Sanal::hata(const QString &metin, QWidget *odak)

@@ -4,6 +4,7 @@
 // attached, with the program's schema as the process-wide one while it lives.
 
 #include "database/FbVeritabani.h"
+#include "database/Firma.h"
 #include "database/VeriTasarimi.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 struct TBenchVeritabani
@@ -31,6 +33,20 @@ struct TBenchVeritabani
         tasarim.DefaultDatabase = &veritabani;
         VarsayilanVeriTasarimi = &tasarim;
         return true;
+    }
+    // Firm F1's year 2020 as the current firm, with these accounts in its ledger chart.
+    void MuhasebeFirmasiHazirla(std::initializer_list<const char *> hesaplar)
+    {
+        Firma.Temizle();
+        Firma.GercekKod = QStringLiteral("F1");
+        Firma.Yil = 2020;
+        for (const char *kod : hesaplar)
+            veritabani.Calistir(
+                QStringLiteral("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) "
+                               "VALUES (2020, 'F1', '%1', 'Hesap %1')")
+                    .arg(QString::fromLatin1(kod)),
+                veritabani.DefaultUpdateTransaction());
+        veritabani.DefaultUpdateTransaction()->Commit();
     }
     ~TBenchVeritabani()
     {

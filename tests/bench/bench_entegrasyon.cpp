@@ -30,7 +30,6 @@ namespace {
 
 int gFis = 10000;
 
-// A copy of the program's empty database with a small chart of firm F1, year 2020, the current firm.
 // The copied database with firm F1's year 2020 and the four accounts the vouchers post to.
 struct Ortam : TBenchVeritabani
 {
@@ -38,15 +37,7 @@ struct Ortam : TBenchVeritabani
     {
         if (!TBenchVeritabani::ac())
             return false;
-        Firma.Temizle();
-        Firma.GercekKod = u"F1"_s;
-        Firma.Yil = 2020;
-        for (const char *kod : {"100", "100.01", "600", "600.01"})
-            veritabani.Calistir(
-                u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F1', '%1')"_s.arg(
-                    QString::fromLatin1(kod)),
-                veritabani.DefaultUpdateTransaction());
-        veritabani.DefaultUpdateTransaction()->Commit();
+        MuhasebeFirmasiHazirla({"100", "100.01", "600", "600.01"});
         return true;
     }
     ~Ortam() { Firma.Temizle(); }

@@ -34,8 +34,6 @@ namespace {
 
 int gSatir = 1000;
 
-const char *const kHesaplar[] = {"100", "100.01", "600", "600.01", "770", "770.01", "320", "320.01"};
-
 // The copied database with firm F1's year 2020, its chart and one stored voucher of gSatir lines.
 struct Ortam : TBenchVeritabani
 {
@@ -45,17 +43,10 @@ struct Ortam : TBenchVeritabani
     {
         if (!TBenchVeritabani::ac())
             return false;
-        Firma.Temizle();
-        Firma.GercekKod = u"F1"_s;
-        Firma.Yil = 2020;
+        MuhasebeFirmasiHazirla({"100", "100.01", "600", "600.01", "770", "770.01", "320", "320.01"});
         Firma.Ay = 3;
         Firma.Donem1 = QDate(2020, 3, 1);
         Firma.Donem2 = QDate(2020, 3, 31);
-        for (const char *kod : kHesaplar)
-            veritabani.Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES "
-                                "(2020, 'F1', '%1', 'Hesap %1')"_s.arg(QString::fromLatin1(kod)),
-                                veritabani.DefaultUpdateTransaction());
-        veritabani.DefaultUpdateTransaction()->Commit();
         MuhasebeHesapPlaniniBosalt();
         fis.Tarih = QDate(2020, 3, 5);
         fis.Aciklama = u"Mart ayı satışları"_s;

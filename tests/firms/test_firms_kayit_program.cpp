@@ -34,71 +34,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kParola = u"Kayit-Parola-1"_s;
-
-struct TProgram : TGirisliProgram
+class KayitProgrami : public TGirisliProgramTesti
 {
-    TProgram() : TGirisliProgram(kParola) {}
-};
-QTemporaryDir *anahtarKlasoru = nullptr;
-TProgram *program = nullptr;
-
-class KayitProgrami : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        anahtarKlasoru = new QTemporaryDir;
-        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + u"/Pelorin.anahtar"_s);
-        program = new TProgram;
-    }
-
-    static void TearDownTestSuite()
-    {
-        program->merkez.reset();
-        for (QWidget *form : UygulamaFormlari())
-            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
-        delete program;
-        program = nullptr;
-        SifrelemeAnahtarDosyasiAta(QString());
-        delete anahtarKlasoru;
-        anahtarKlasoru = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
-        program->mesajlar.clear();
-    }
-
-    TMerkez &m() { return *program->merkez; }
-    QAction *aksiyon(const char *ad)
-    {
-        QAction *a = m().Aksiyon(QString::fromLatin1(ad));
-        if (!a && m().Proje)
-            a = m().Proje->MenuAksiyonu(QString::fromLatin1(ad));
-        return a;
-    }
-    static void calistir(const QString &sql)
-    {
-        TSorgu s(&Data->dbData, Data->taUpdate());
-        s.SetSQL(sql);
-        s.ExecQuery();
-        Data->taUpdate()->CommitRetaining();
-    }
-    static QList<QVector<QVariant>> satirlar(const QString &sql)
-    {
-        QList<QVector<QVariant>> sonuc;
-        TSorgu s(&Data->dbData, Data->taReadOnly());
-        s.SetSQL(sql);
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            QVector<QVariant> satir;
-            for (int i = 0; i < s.FieldCount(); ++i)
-                satir << s.Value(i);
-            sonuc << satir;
-        }
-        return sonuc;
-    }
 };
 
 } // namespace

@@ -23,10 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kParola = u"Cari-Parola-1"_s;
-
-TGirisliProgram *program = nullptr;
-
 // The answers of the pop-ups a step opens, by their kind; a kind without an answer is cancelled.
 struct TCevaplar
 {
@@ -35,12 +31,12 @@ struct TCevaplar
     std::function<void(TKayitlardaAra_Sanal &)> Arama;
 };
 
-class CariHesaplar : public ::testing::Test
+class CariHesaplar : public TGirisliProgramTesti
 {
 protected:
     static void SetUpTestSuite()
     {
-        program = new TGirisliProgram(kParola);
+        TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
         for (const char *firma : {"C1", "C2"})
@@ -48,18 +44,11 @@ protected:
                      "'Firma %1', 1)"_s.arg(QString::fromLatin1(firma)));
     }
 
-    static void TearDownTestSuite()
-    {
-        program->merkez.reset();
-        for (QWidget *form : UygulamaFormlari())
-            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
-        delete program;
-        program = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
+        TGirisliProgramTesti::SetUp();
+        if (HasFatalFailure())
+            return;
         calistir(u"DELETE FROM PEL_CARILER"_s);
         calistir(u"DELETE FROM PEL_MUH_FIS"_s);
         m().FirmaSec(u"C1"_s, 2024);
@@ -76,27 +65,13 @@ protected:
         };
     }
 
-    void TearDown() override { program->ModalCevabi = nullptr; }
-
-    TMerkez &m() { return *program->merkez; }
-    static void calistir(const QString &sql)
-    {
-        TSorgu s(&Data->dbData, Data->taUpdate());
-        s.SetSQL(sql);
-        s.ExecQuery();
-        Data->taUpdate()->CommitRetaining();
-    }
+    // Values as trimmed texts, as the screens show them.
     static QList<QVector<QVariant>> satirlar(const QString &sql)
     {
-        QList<QVector<QVariant>> sonuc;
-        TSorgu s(&Data->dbData, Data->taReadOnly());
-        s.SetSQL(sql);
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            QVector<QVariant> satir;
-            for (int i = 0; i < s.FieldCount(); ++i)
-                satir << s.Value(i).toString().trimmed();
-            sonuc << satir;
-        }
+        auto sonuc = ProgramdanSatirlar(sql);
+        for (auto &satir : sonuc)
+            for (auto &deger : satir)
+                deger = deger.toString().trimmed();
         return sonuc;
     }
     // The accounts of every firm: firm, year, number, title.

@@ -36,28 +36,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kParola = u"Fis-Parola-1"_s;
-
-struct TProgram : TGirisliProgram
-{
-    TProgram() : TGirisliProgram(kParola) {}
-};
-QTemporaryDir *anahtarKlasoru = nullptr;
-TProgram *program = nullptr;
-
 struct TSatir
 {
     const char *Hesap, *Aciklama, *VergiNo, *BelgeTarihi, *Borc, *Alacak;
 };
 
-class FisEkrani : public ::testing::Test
+class FisEkrani : public TGirisliProgramTesti
 {
 protected:
     static void SetUpTestSuite()
     {
-        anahtarKlasoru = new QTemporaryDir;
-        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + u"/Pelorin.anahtar"_s);
-        program = new TProgram;
+        TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
         calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'F1', "
@@ -67,23 +56,11 @@ protected:
                      "'%1', 'HESAP %1')"_s.arg(QString::fromLatin1(kod)));
     }
 
-    static void TearDownTestSuite()
-    {
-        program->merkez.reset();
-        for (QWidget *form : UygulamaFormlari())
-            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
-        delete program;
-        program = nullptr;
-        SifrelemeAnahtarDosyasiAta(QString());
-        delete anahtarKlasoru;
-        anahtarKlasoru = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
-        program->MesajCevabi = nullptr;
-        program->ModalCevabi = nullptr;
+        TGirisliProgramTesti::SetUp();
+        if (HasFatalFailure())
+            return;
         // every case starts without a voucher screen, a stored voucher, a lock or a split mode
         for (QWidget *form : UygulamaFormlari())
             if (qobject_cast<TMuhasebe_Fis *>(form) || qobject_cast<TMuhasebe_FisListesi *>(form))
@@ -100,29 +77,7 @@ protected:
         program->mesajlar.clear();
     }
 
-    static TMerkez &m() { return *program->merkez; }
-    static void calistir(const QString &sql)
-    {
-        TSorgu s(&Data->dbData, Data->taUpdate());
-        s.SetSQL(sql);
-        s.ExecQuery();
-        Data->taUpdate()->CommitRetaining();
-    }
-    static QList<QVector<QVariant>> satirlar(const QString &sql)
-    {
-        QList<QVector<QVariant>> sonuc;
-        TSorgu s(&Data->dbData, Data->taReadOnly());
-        s.SetSQL(sql);
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            QVector<QVariant> satir;
-            for (int i = 0; i < s.FieldCount(); ++i)
-                satir << s.Value(i);
-            sonuc << satir;
-        }
-        return sonuc;
-    }
     static int say(const QString &tablo) { return satirlar(u"SELECT COUNT(*) FROM "_s + tablo)[0][0].toInt(); }
-    static QString mesajlar() { return program->mesajlar.join(u" | "_s); }
 
     void komut(const char *ad)
     {

@@ -32,82 +32,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kParola = u"HesapPlani-Parola-1"_s;
-
-struct TProgram : TGirisliProgram
-{
-    TProgram() : TGirisliProgram(kParola) {}
-};
-QTemporaryDir *anahtarKlasoru = nullptr;
-TProgram *program = nullptr;
-
 QString tutar(double d)
 {
     return SayiyiBicimleYaz(u"#,##0.00"_s, d);
 }
 
-class HesapPlaniProgrami : public ::testing::Test
+class HesapPlaniProgrami : public TGirisliProgramTesti
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        anahtarKlasoru = new QTemporaryDir;
-        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + u"/Pelorin.anahtar"_s);
-        program = new TProgram;
-    }
-
-    static void TearDownTestSuite()
-    {
-        program->merkez.reset();
-        for (QWidget *form : UygulamaFormlari())
-            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
-        delete program;
-        program = nullptr;
-        SifrelemeAnahtarDosyasiAta(QString());
-        delete anahtarKlasoru;
-        anahtarKlasoru = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
-        program->mesajlar.clear();
-        program->MesajCevabi = nullptr;
-        program->ModalCevabi = nullptr;
-    }
-
-    void TearDown() override
-    {
-        program->MesajCevabi = nullptr;
-        program->ModalCevabi = nullptr;
-    }
-
-    TMerkez &m() { return *program->merkez; }
-    QAction *aksiyon(const char *ad) { return program->Komut(QString::fromLatin1(ad)); }
-    QString mesajlar() const { return program->mesajlar.join(u" | "_s); }
-
-    static void calistir(const QString &sql)
-    {
-        TSorgu s(&Data->dbData, Data->taUpdate());
-        s.SetSQL(sql);
-        s.ExecQuery();
-        Data->taUpdate()->CommitRetaining();
-    }
-    static QList<QVector<QVariant>> satirlar(const QString &sql)
-    {
-        QList<QVector<QVariant>> sonuc;
-        TSorgu s(&Data->dbData, Data->taReadOnly());
-        s.SetSQL(sql);
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            QVector<QVariant> satir;
-            for (int i = 0; i < s.FieldCount(); ++i)
-                satir << s.Value(i);
-            sonuc << satir;
-        }
-        return sonuc;
-    }
-    static int sayi(const QString &sql) { return satirlar(sql).value(0).value(0).toInt(); }
-
     // A ledger firm of 2024 with a small chart and two vouchers' lines: 100.01 has debit 1000 and credit 250.
     void firmaKur(const QString &firma)
     {

@@ -60,6 +60,8 @@
 #include "shell/Yetkiler.h"
 #include "tests/support/TestSunucu.h"
 
+#include "tests/support/GirisliProgram.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -197,26 +199,8 @@ protected:
         return a;
     }
 
-    static void calistir(const QString &sql)
-    {
-        TSorgu s(&Data->dbData, Data->taUpdate());
-        s.SetSQL(sql);
-        s.ExecQuery();
-        Data->taUpdate()->CommitRetaining();
-    }
-    static QList<QVector<QVariant>> satirlar(const QString &sql)
-    {
-        QList<QVector<QVariant>> sonuc;
-        TSorgu s(&Data->dbData, Data->taReadOnly());
-        s.SetSQL(sql);
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            QVector<QVariant> satir;
-            for (int i = 0; i < s.FieldCount(); ++i)
-                satir << s.Value(i);
-            sonuc << satir;
-        }
-        return sonuc;
-    }
+    static void calistir(const QString &sql) { ProgramdaCalistir(sql); }
+    static QList<QVector<QVariant>> satirlar(const QString &sql) { return ProgramdanSatirlar(sql); }
     // The activity-log rows of one record kind: operation and user.
     static QList<QVector<QVariant>> gunlukSatirlari(const QString &islemTuru)
     {

@@ -5,9 +5,12 @@
 // Message boxes are answered by MesajCevabi (Tamam when unset) and their texts kept; modal dialogs by ModalCevabi
 // (rejected when unset), the first-password question here.
 
+#include "common/Sifreleme.h"
+#include "database/FbSorgu.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "shell/Baslangic.h"
+#include "shell/Data.h"
 #include "shell/Form_Giris.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
@@ -20,6 +23,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -82,4 +87,78 @@ struct TGirisliProgram
             a = merkez->Proje->MenuAksiyonu(ad);
         return a;
     }
+};
+
+// A statement on the running program's database, committed at once; the rows of a query read on its read
+// transaction.
+inline void ProgramdaCalistir(const QString &sql)
+{
+    TSorgu s(&Data->dbData, Data->taUpdate());
+    s.SetSQL(sql);
+    s.ExecQuery();
+    Data->taUpdate()->CommitRetaining();
+}
+
+inline QList<QVector<QVariant>> ProgramdanSatirlar(const QString &sql)
+{
+    QList<QVector<QVariant>> sonuc;
+    TSorgu s(&Data->dbData, Data->taReadOnly());
+    s.SetSQL(sql);
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        QVector<QVariant> satir;
+        for (int i = 0; i < s.FieldCount(); ++i)
+            satir << s.Value(i);
+        sonuc << satir;
+    }
+    return sonuc;
+}
+
+// A test suite over one logged-in program, started before its first test with a key file of its own and stopped
+// after its last one, where a screen left behind fails the suite. Each test starts with the messages cleared and no
+// answers set. A suite that adds rows or steps calls these first and stops on a fatal failure.
+class TGirisliProgramTesti : public ::testing::Test
+{
+protected:
+    static inline TGirisliProgram *program = nullptr;
+    static inline QTemporaryDir *anahtarKlasoru = nullptr;
+
+    static void SetUpTestSuite()
+    {
+        anahtarKlasoru = new QTemporaryDir;
+        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + QStringLiteral("/Pelorin.anahtar"));
+        program = new TGirisliProgram(QStringLiteral("Program-Parola-1"));
+    }
+
+    static void TearDownTestSuite()
+    {
+        program->merkez.reset();
+        for (QWidget *form : UygulamaFormlari())
+            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
+        delete program;
+        program = nullptr;
+        SifrelemeAnahtarDosyasiAta(QString());
+        delete anahtarKlasoru;
+        anahtarKlasoru = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(GirisTamamlandi) << mesajlar().toStdString();
+        program->mesajlar.clear();
+        program->MesajCevabi = nullptr;
+        program->ModalCevabi = nullptr;
+    }
+
+    void TearDown() override
+    {
+        program->MesajCevabi = nullptr;
+        program->ModalCevabi = nullptr;
+    }
+
+    static TMerkez &m() { return *program->merkez; }
+    static QAction *aksiyon(const char *ad) { return program->Komut(QString::fromLatin1(ad)); }
+    static QString mesajlar() { return program->mesajlar.join(QStringLiteral(" | ")); }
+    static void calistir(const QString &sql) { ProgramdaCalistir(sql); }
+    static QList<QVector<QVariant>> satirlar(const QString &sql) { return ProgramdanSatirlar(sql); }
+    static int sayi(const QString &sql) { return satirlar(sql).value(0).value(0).toInt(); }
 };
