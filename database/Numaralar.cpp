@@ -6,6 +6,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
+#include "database/SorguOnbellegi.h"
 #include "database/VOZTablo.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
@@ -301,7 +302,8 @@ void NumaraIcinBekle(int deneme)
     bekle(qMin(5 + deneme * 5, 50));
 }
 
-TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qint16 Yil, const QString &FirmaKodu)
+TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qint16 Yil, const QString &FirmaKodu,
+                                      TSorguOnbellegi *onbellek)
 {
     TVeritabani *vt = t.Veritabani();
     const qint16 y = Yil == -1 ? qint16(Firma.Yil) : Yil;
@@ -309,12 +311,15 @@ TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qin
     const QString sayac = tur == TFisNumarasiTuru::Muhasebe ? QStringLiteral("SON_FIS_NO")
                           : tur == TFisNumarasiTuru::Gider  ? QStringLiteral("SON_GIDER_FIS_NO")
                                                             : QStringLiteral("SON_GELIR_FIS_NO");
+    TSorguOnbellegi yerel;
+    TSorguOnbellegi &sorgular = onbellek ? *onbellek : yerel;
     TYeniFisNumarasi n;
     qint32 yeniNo = 0;
     for (int deneme = 0;; ++deneme) {
-        TSorgu s(vt, &t);
-        s.SetSQL(QStringLiteral("SELECT ") + sayac +
-                 QStringLiteral(" FROM GNL_NUMARALAR WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU FOR UPDATE WITH LOCK"));
+        TSorgu &s = sorgular.Al(
+            vt, t,
+            QStringLiteral("SELECT ") + sayac +
+                QStringLiteral(" FROM GNL_NUMARALAR WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU FOR UPDATE WITH LOCK"));
         s.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
         s.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
         s.ExecQuery();
@@ -330,9 +335,9 @@ TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qin
         yeniNo = (eski.isNull() ? 0 : eski.toInt()) + 1;
         break;
     }
-    TSorgu u(vt, &t);
-    u.SetSQL(QStringLiteral("UPDATE GNL_NUMARALAR SET ") + sayac +
-             QStringLiteral("=:YENINO WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU"));
+    TSorgu &u = sorgular.Al(vt, t,
+                            QStringLiteral("UPDATE GNL_NUMARALAR SET ") + sayac +
+                                QStringLiteral("=:YENINO WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU"));
     u.ParamByName(QStringLiteral("YENINO")).SetValue(yeniNo);
     u.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
     u.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
@@ -340,15 +345,15 @@ TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qin
     n.FisNo = Currency::Tamsayi(yeniNo);
 
     // The descending indexes on (YIL, FIRMA_KODU[, FIS_TURU], number) give the highest number at once.
-    TSorgu m(vt, &t);
-    if (tur == TFisNumarasiTuru::Muhasebe) {
-        m.SetSQL(
-            QStringLiteral("SELECT MAX(YEVMIYE_NO) FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU"));
-    } else {
-        m.SetSQL(QStringLiteral("SELECT MAX(SIRALI_FIS_NO) FROM PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND "
-                                "FIRMA_KODU=:FIRMAKODU AND FIS_TURU=:TUR"));
+    const bool muhasebe = tur == TFisNumarasiTuru::Muhasebe;
+    TSorgu &m = sorgular.Al(
+        vt, t,
+        muhasebe
+            ? QStringLiteral("SELECT MAX(YEVMIYE_NO) FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU")
+            : QStringLiteral("SELECT MAX(SIRALI_FIS_NO) FROM PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND "
+                             "FIRMA_KODU=:FIRMAKODU AND FIS_TURU=:TUR"));
+    if (!muhasebe)
         m.ParamByName(QStringLiteral("TUR")).SetValue(tur == TFisNumarasiTuru::Gelir ? 1 : 0);
-    }
     m.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
     m.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
     m.ExecQuery();

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
+class TSorguOnbellegi;
 class TTransaction;
 class TVeritabani;
 class TVeritabaniHatasi;
@@ -57,7 +58,9 @@ TYeniFisNumarasi YeniGelirFisNo(qint16 Yil = -1, const QString &FirmaKodu = QStr
 // NumaraKilitCakismasi is true: roll back and try again (NumaraIcinBekle between tries). A missing counter row is
 // created on a short transaction of its own first.
 enum class TFisNumarasiTuru { Muhasebe, Gider, Gelir };
-TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qint16 Yil, const QString &FirmaKodu);
+// With a statement cache the three statements are prepared once for a batch.
+TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qint16 Yil, const QString &FirmaKodu,
+                                      TSorguOnbellegi *onbellek = nullptr);
 bool NumaraKilitCakismasi(const TVeritabaniHatasi &e);
 // The back-off between two tries of a locked take; the event loop keeps running.
 void NumaraIcinBekle(int deneme);

@@ -11,6 +11,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/Numaralar.h"
 #include "database/SorguCalistir.h"
+#include "database/SorguOnbellegi.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
 
@@ -19,6 +20,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <map>
 #include <tuple>
 
 namespace {
@@ -69,8 +71,9 @@ bool isletmeTipi(TEntegrasyonFisTipi t)
 class THesapDenetimi
 {
 public:
-    THesapDenetimi(TVeritabani *vt, TTransaction *t, TEntegrasyonDefterTipi defter, const QString &firma, qint32 yil)
-        : fVt(vt), fT(t), fDefter(defter), fFirma(firma), fYil(yil)
+    THesapDenetimi(TSorguOnbellegi &onbellek, TVeritabani *vt, TTransaction *t, TEntegrasyonDefterTipi defter,
+                   const QString &firma, qint32 yil)
+        : fOnbellek(onbellek), fVt(vt), fT(t), fDefter(defter), fFirma(firma), fYil(yil)
     {
     }
 
@@ -89,11 +92,9 @@ private:
     // The account and its sub-accounts come through the index on HESAP_KODU; the trimmed codes decide.
     bool muavinVar(const QString &kod)
     {
-        if (!fMuhasebe) {
-            fMuhasebe = std::make_unique<TSorgu>(fVt, fT);
-            fMuhasebe->SetSQL("SELECT HESAP_KODU FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
-                              "HESAP_KODU STARTING WITH :KOD");
-        }
+        TSorgu *fMuhasebe = &fOnbellek.Al(fVt, *fT,
+                                          "SELECT HESAP_KODU FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND "
+                                          "FIRMA_KODU=:FIRMA AND HESAP_KODU STARTING WITH :KOD");
         fMuhasebe->ParamByName("YIL").SetValue(fYil);
         fMuhasebe->ParamByName("FIRMA").SetValue(fFirma);
         fMuhasebe->ParamByName("KOD").SetValue(kod);
@@ -112,8 +113,8 @@ private:
     bool isletmeHesabiVar(const QString &kod)
     {
         if (!fIsletmeYuklendi) {
-            TSorgu s(fVt, fT);
-            s.SetSQL("SELECT HESAP_KODU FROM PEL_ISL_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA");
+            TSorgu &s = fOnbellek.Al(fVt, *fT,
+                                     "SELECT HESAP_KODU FROM PEL_ISL_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA");
             s.ParamByName("YIL").SetValue(fYil);
             s.ParamByName("FIRMA").SetValue(fFirma);
             s.ExecQuery();
@@ -125,13 +126,13 @@ private:
         return fIsletme.contains(TurkceBuyukHarfeCevir(kod));
     }
 
+    TSorguOnbellegi &fOnbellek;
     TVeritabani *fVt;
     TTransaction *fT;
     TEntegrasyonDefterTipi fDefter;
     QString fFirma;
     qint32 fYil;
     QHash<QString, bool> fSonuclar;
-    std::unique_ptr<TSorgu> fMuhasebe;
     QSet<QString> fIsletme;
     bool fIsletmeYuklendi = false;
 };
@@ -290,8 +291,15 @@ TEntegrasyonFisMaddesi &TEntegrasyonFisMaddeleri::SatirEkle(const QString &hesap
 
 // ---- The posting object ----
 
+struct TEntegrasyon::SorguOnbellegi : TSorguOnbellegi
+{
+    // Whether a firm and year keep the e-ledger, by "firm/year".
+    QHash<QString, bool> EDefter;
+};
+
 struct TEntegrasyon::Baglam
 {
+    TSorguOnbellegi *Onbellek = nullptr;
     TVeritabani *Vt = nullptr;
     QString Firma;
     qint32 Yil = 0;
@@ -322,10 +330,11 @@ struct TEntegrasyon::Baglam
     // The vouchers of this book and side posted under the number and special code.
     QList<TEskiFis> Fisler(TTransaction &t, Currency entegreNo, qint16 ozelFisKodu) const
     {
-        TSorgu s(Vt, &t);
-        s.SetSQL("SELECT FIS_NO, " + QString(Muhasebe ? "YEVMIYE_NO" : "SIRALI_FIS_NO") + " FROM " + Liste() +
-                 " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
-                 TurKosulu());
+        TSorgu &s = Onbellek->Al(
+            Vt, t,
+            "SELECT FIS_NO, " + QString(Muhasebe ? "YEVMIYE_NO" : "SIRALI_FIS_NO") + " FROM " + Liste() +
+                " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
+                TurKosulu());
         Ortak(s);
         s.ParamByName("ENT").SetValue(para(entegreNo));
         s.ParamByName("OZEL").SetValue(int(ozelFisKodu));
@@ -340,8 +349,9 @@ struct TEntegrasyon::Baglam
     void FisiSil(TTransaction &t, Currency fisNo) const
     {
         for (const QString &tablo : {SatirTablosu(), Liste()}) {
-            TSorgu d(Vt, &t);
-            d.SetSQL("DELETE FROM " + tablo + " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" + TurKosulu());
+            TSorgu &d = Onbellek->Al(Vt, t,
+                                     "DELETE FROM " + tablo +
+                                         " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" + TurKosulu());
             Ortak(d);
             d.ParamByName("FISNO").SetValue(para(fisNo));
             d.ExecQuery();
@@ -410,6 +420,9 @@ Currency TEntegrasyon::FisToplami() const
 bool TEntegrasyon::baglamHazirla(Baglam &b)
 {
     b.Vt = varsayilanVeritabani();
+    if (!fOnbellek)
+        fOnbellek = std::make_shared<SorguOnbellegi>();
+    b.Onbellek = fOnbellek.get();
     b.Firma = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod : FirmaKodu.trimmed();
     b.Yil = Yil < 1 ? Firma.Yil : Yil;
     if (!b.Vt) {
@@ -443,8 +456,15 @@ bool TEntegrasyon::baglamHazirla(Baglam &b)
         return false;
     }
     b.IslTuru = FisTipi == eftGelir ? 1 : 0;
-    if (b.Muhasebe)
-        b.EDefter = EDefterDurumu == eddTabi || (EDefterDurumu == eddOtomatik && FirmaEDefterTabiMi(b.Firma, b.Yil));
+    if (b.Muhasebe && EDefterDurumu == eddOtomatik) {
+        const QString anahtar = b.Firma + u'/' + QString::number(b.Yil);
+        auto it = fOnbellek->EDefter.constFind(anahtar);
+        if (it == fOnbellek->EDefter.constEnd())
+            it = fOnbellek->EDefter.insert(anahtar, FirmaEDefterTabiMi(b.Firma, b.Yil));
+        b.EDefter = *it;
+    } else if (b.Muhasebe) {
+        b.EDefter = EDefterDurumu == eddTabi;
+    }
     return true;
 }
 
@@ -480,7 +500,7 @@ bool TEntegrasyon::Kaydet()
     bool negatif = false;
     Currency borc, alacak, toplam;
     try {
-        THesapDenetimi denetim(b.Vt, b.Vt->DefaultTransaction(), b.Defter, b.Firma, b.Yil);
+        THesapDenetimi denetim(*b.Onbellek, b.Vt, b.Vt->DefaultTransaction(), b.Defter, b.Firma, b.Yil);
         auto hesapDenetle = [&](const QString &kod) {
             const QString k = kod.trimmed();
             if (k.isEmpty()) {
@@ -547,7 +567,7 @@ bool TEntegrasyon::Kaydet()
                 const TFisNumarasiTuru tur = b.Muhasebe       ? TFisNumarasiTuru::Muhasebe
                                              : b.IslTuru == 1 ? TFisNumarasiTuru::Gelir
                                                               : TFisNumarasiTuru::Gider;
-                const TYeniFisNumarasi n = IslemdeFisNumarasiAl(t, tur, qint16(b.Yil), b.Firma);
+                const TYeniFisNumarasi n = IslemdeFisNumarasiAl(t, tur, qint16(b.Yil), b.Firma, b.Onbellek);
                 fisNo = n.FisNo;
                 siraNo = n.SiraNo;
             }
@@ -570,8 +590,8 @@ bool TEntegrasyon::Kaydet()
                     if (!ad.isEmpty())
                         eDefterAciklama = kes(ad, 30);
                 }
-                TSorgu h(b.Vt, &t);
-                h.SetSQL(
+                TSorgu &h = b.Onbellek->Al(
+                    b.Vt, t,
                     "INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TURU, "
                     "FIS_TOPLAMI, ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, BELGE_TIPI, "
                     "BELGE_TIPI_ACIKLAMA, BELGE_NO, ODEME_SEKLI, VERGI_TC_NO, BELGE_TARIHI, SABIT_KIYMET_KODU, "
@@ -599,8 +619,8 @@ bool TEntegrasyon::Kaydet()
                 h.ParamByName("EDEFTER").SetValue(eDefterTuru);
                 h.ExecQuery();
 
-                TSorgu s(b.Vt, &t);
-                s.SetSQL(
+                TSorgu &s = b.Onbellek->Al(
+                    b.Vt, t,
                     "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, "
                     "BELGE_TARIHI, BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, ENTEGRE_KODU, FIS_TIPI, MIKTAR, "
                     "DOVIZ_KODU, DOVIZ_MIKTAR, URUN_KODU, ODEME_SEKLI, BELGE_TURU_EDEFTER, BELGE_TURU_DIGER_ACIKLAMA) "
@@ -638,8 +658,8 @@ bool TEntegrasyon::Kaydet()
                     kdv += m.KDV;
                     stopaj += m.Stopaj;
                 }
-                TSorgu h(b.Vt, &t);
-                h.SetSQL(
+                TSorgu &h = b.Onbellek->Al(
+                    b.Vt, t,
                     "INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_TURU, FIS_NO, SIRALI_FIS_NO, TUTAR, "
                     "KDV, STOPAJ, BRUT, ENTEGRE_KODU, FIS_ACIKLAMASI, OZEL_FIS_KODU, FISI_OLUSTURAN, "
                     "OLUSTURMA_ZAMANI, DBS_SABIT_KIYMET_KODU) VALUES (:YIL, :FIRMA, :TARIH, :TUR, :FISNO, :SIRA, "
@@ -660,8 +680,8 @@ bool TEntegrasyon::Kaydet()
                 h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
                 h.ExecQuery();
 
-                TSorgu s(b.Vt, &t);
-                s.SetSQL(
+                TSorgu &s = b.Onbellek->Al(
+                    b.Vt, t,
                     "INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, BELGE_TARIHI, FIS_NO, SIRALI_FIS_NO, FIS_TURU, "
                     "HESAP_KODU, ACIKLAMA, TUTAR, KDV, BRUT, EVRAK_NO, VERGI_TC_NO, MIKTAR, ENTEGRE_KODU, KREDILI, "
                     "STOPAJ, BELGE_TURU) VALUES (:YIL, :FIRMA, :TARIH, :BTARIH, :FISNO, :SIRA, :TUR, :HESAP, "

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
+
 class TVeritabani;
 
 // The posting service: every module writes its vouchers into the firm's books through one TEntegrasyon, which
@@ -142,6 +144,9 @@ public:
 
 private:
     struct Baglam;
+    // Statements prepared once per posting object and database: a batch of vouchers pays the preparation once.
+    // A posting object does not outlive its database.
+    struct SorguOnbellegi;
     bool baglamHazirla(Baglam &b);
     void hatalariGoster();
 
@@ -150,6 +155,7 @@ private:
     QString fOdemeSekli;
     QStringList fHatalar;
     Currency fFisNo;
+    std::shared_ptr<SorguOnbellegi> fOnbellek;
 };
 
 // The next integration number of a firm and year: the counter BURO_ENTEGRE_NO of the firm's PEL_FIRMA_BILGILERI
