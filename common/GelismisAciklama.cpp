@@ -66,3 +66,22 @@ void CekAciklamasiAyristir(const QString &metin, TCekAciklamasi &cek, int calism
         }
     }
 }
+
+void GelismisAciklamaOlustur(QString EvrakNo, QString Aciklama, QString &Sonuc, const QDate &Tarih)
+{
+    const QString tarih = Tarih.toString(QStringLiteral("dd/MM/yyyy"));
+    if (!tarih.isEmpty() && Aciklama.startsWith(tarih)) {
+        TGelismisAciklama a{QDate(), EvrakNo, Aciklama};
+        GelismisAciklamaAyristir(Aciklama, a);
+        EvrakNo = a.EvrakNo;
+        Aciklama = a.Aciklama;
+    }
+    if (TarihDoluMu(Tarih))
+        Sonuc = tarih;
+    for (const QString &parca : {EvrakNo, Aciklama})
+        if (!parca.trimmed().isEmpty()) {
+            if (!Sonuc.endsWith(u'*'))
+                Sonuc += u'*';
+            Sonuc += parca;
+        }
+}

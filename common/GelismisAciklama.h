@@ -32,3 +32,8 @@ struct TCekAciklamasi
 // year of up to 99 counting from 2000; an impossible date gives the zero date, a month of 0 no date at all; every
 // other word is appended to the description. Vade starts as the zero date; CekNo and Aciklama keep what they held.
 void CekAciklamasiAyristir(const QString &metin, TCekAciklamasi &cek, int calismaYili);
+
+// Joins a date, a document number and a text into an extended description ("05/03/2019*12*Kira"). A text that
+// already begins with the same date is taken apart first, so the date is not doubled; an empty date leaves Sonuc
+// as it came (an empty Sonuc gives "*12*Kira", which reads back as number and text).
+void GelismisAciklamaOlustur(QString EvrakNo, QString Aciklama, QString &Sonuc, const QDate &Tarih);

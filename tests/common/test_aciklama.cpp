@@ -69,3 +69,35 @@ TEST(GelismisAciklama, TakesTheChequeNumberAndDueDateOutOfTheText)
         EXPECT_EQ(c.Aciklama, QString::fromUtf8(d.Aciklama)) << d.Metin;
     }
 }
+
+TEST(GelismisAciklama, JoinsDateNumberAndTextAndReadsThemBack)
+{
+    struct Durum
+    {
+        QDate Tarih;
+        const char *EvrakNo, *Aciklama, *Gelen, *Sonuc;
+    };
+    const Durum durumlar[] = {
+        {QDate(), "12", "T", "", "*12*T"},
+        {QDate(2019, 3, 5), "12", "T", "", "05/03/2019*12*T"},
+        {QDate(2019, 3, 5), "", "Kira", "", "05/03/2019*Kira"},
+        {QDate(2019, 3, 5), "12", "", "", "05/03/2019*12"},
+        // An already extended text of the same date is not doubled.
+        {QDate(2019, 3, 5), "", "05/03/2019*A-1*Kira", "", "05/03/2019*A-1*Kira"},
+        // Without a date what came stays in front.
+        {QDate(), "12", "T", "önce*", "önce*12*T"},
+        {SifirTarih(), "", "", "önce", "önce"},
+    };
+    for (const Durum &d : durumlar) {
+        QString sonuc = QString::fromUtf8(d.Gelen);
+        GelismisAciklamaOlustur(QString::fromUtf8(d.EvrakNo), QString::fromUtf8(d.Aciklama), sonuc, d.Tarih);
+        EXPECT_EQ(sonuc, QString::fromUtf8(d.Sonuc)) << d.Sonuc;
+    }
+    TGelismisAciklama a;
+    QString sonuc;
+    GelismisAciklamaOlustur(QStringLiteral("A-123"), QStringLiteral("Kira bedeli"), sonuc, QDate(2019, 3, 5));
+    GelismisAciklamaAyristir(sonuc, a);
+    EXPECT_EQ(a.Tarih, QDate(2019, 3, 5));
+    EXPECT_EQ(a.EvrakNo, QStringLiteral("A-123"));
+    EXPECT_EQ(a.Aciklama, QStringLiteral("Kira bedeli"));
+}

@@ -1,1 +1,232 @@
-#include <gtest/gtest.h>
+// The journal book and the general-ledger book printed to PDF and read back with pdftotext: entry numbers in
+// order from the certified first number, the page totals carried from page to page, the grand total; the
+// general ledger's balance carried from before the range.
+
+#include "components/rapor/cikti/RaporCiktilari.h"
+#include "database/FbVeritabani.h"
+#include "ledger/YevmiyeDefteri.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+QString pdfSayfasi(const QString &pdf, int sayfa)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(sayfa),
+                                          QStringLiteral("-l"), QString::number(sayfa), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+qint64 kurus(const QString &tutar)
+{
+    QString t = tutar;
+    t.remove(u'.');
+    const QStringList p = t.split(u',');
+    return p.value(0).toLongLong() * 100 + p.value(1).toLongLong();
+}
+
+class DefterTesti : public TamVeritabaniTesti
+{
+protected:
+    void Hesap(const QString &kod, const QString &ad)
+    {
+        Calistir(QStringLiteral("INSERT INTO PEL_MUH_HESAP_PLANI (FIRMA_KODU,YIL,HESAP_KODU,HESAP_ADI,HESAP_TURU) "
+                                "VALUES ('001',2024,'%1','%2',1)")
+                     .arg(kod, ad));
+    }
+    void Satir(const QString &tarih, int fisNo, const QString &kod, const QString &borc, const QString &alacak,
+               const QString &aciklama = {})
+    {
+        Calistir(QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU,YIL,TARIH,FIS_NO,HESAP_KODU,BORC,ALACAK,ACIKLAMA) "
+                                "VALUES ('001',2024,'%1',%2,'%3',%4,%5,'%6')")
+                     .arg(tarih)
+                     .arg(fisNo)
+                     .arg(kod, borc, alacak, aciklama));
+    }
+    // Five vouchers in January, forty in February (debit 100 01, credit 600, amounts with kuruş), the notary's
+    // first journal number 101, and a voucher of another firm on the same days.
+    qint64 Fisler()
+    {
+        Hesap("100", "KASA");
+        Hesap("100 01", "MERKEZ KASA");
+        Hesap("600", "YURT İÇİ SATIŞLAR");
+        for (int i = 1; i <= 5; ++i) {
+            Satir("2024-01-15", i, "100 01", "1000", "0");
+            Satir("2024-01-15", i, "600", "0", "1000");
+        }
+        qint64 toplam = 0;
+        for (int i = 1; i <= 40; ++i) {
+            const qint64 k = 123456 * i + 7; // kuruş
+            const QString t = QStringLiteral("%1.%2").arg(k / 100).arg(k % 100, 2, 10, QLatin1Char('0'));
+            const QString tarih = QStringLiteral("2024-02-%1").arg(1 + (i - 1) / 2, 2, 10, QLatin1Char('0'));
+            Satir(tarih, 100 + i, "100 01", t, "0", QStringLiteral("05/02/2024*F-%1*Satış").arg(i));
+            Satir(tarih, 100 + i, "600", "0", t);
+            toplam += k;
+        }
+        Calistir(QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU,YIL,TARIH,FIS_NO,HESAP_KODU,BORC,ALACAK) VALUES "
+                                "('002',2024,'2024-02-01',1,'100 01',999,0)"));
+        Calistir(QStringLiteral(
+            "INSERT INTO PEL_ENOTER_TASDIK_LISTESI (FIRMA_KODU,YIL,YEVMIYE_BASLANGIC) VALUES ('001',2024,101)"));
+        return toplam;
+    }
+    TDefterSecenekleri Subat() const
+    {
+        TDefterSecenekleri s;
+        s.FirmaKodu = "001";
+        s.Yil = 2024;
+        s.BaslangicTarihi = QDate(2024, 2, 1);
+        s.BitisTarihi = QDate(2024, 2, 29);
+        s.FirmaUnvani = QStringLiteral("DENEME TİCARET A.Ş.");
+        s.SayfaSatirSayisi = 20;
+        return s;
+    }
+    QString Pdf(const Rapor::THazirRapor &r)
+    {
+        const QString yol = Klasor() + "/defter.pdf";
+        std::vector<int> sayfalar;
+        for (int i = 1; i <= int(r.Sayfalar.size()); ++i)
+            sayfalar.push_back(i);
+        QString hata;
+        EXPECT_TRUE(Rapor::PdfYaz(r, sayfalar, yol, &hata)) << hata.toStdString();
+        return yol;
+    }
+};
+
+TEST_F(DefterTesti, JournalBookOfAMonthNumbersInOrderAndCarriesThePageTotals)
+{
+    const qint64 toplam = Fisler();
+    EXPECT_EQ(TasdikliYevmiyeBaslangici("001", 2024), 101);
+    Rapor::THazirRapor rapor;
+    ASSERT_TRUE(YevmiyeDefteriHazirla(Subat(), rapor));
+    ASSERT_GE(rapor.Sayfalar.size(), 5u);
+    const QString pdf = Pdf(rapor);
+
+    static const QRegularExpression madde(QStringLiteral("^\\s*(\\d+)\\s+(\\d\\d\\.\\d\\d\\.\\d{4})\\s+Fiş No: (\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression borcSatiri(QStringLiteral("^\\s*100 01\\s.*?([\\d.]+,\\d\\d)\\s*$"),
+                                               QRegularExpression::MultilineOption);
+    static const QRegularExpression alacakSatiri(QStringLiteral("^\\s*600\\s.*?([\\d.]+,\\d\\d)\\s*$"),
+                                                 QRegularExpression::MultilineOption);
+    static const QRegularExpression nakli(QStringLiteral("^\\s*Nakli Yekün\\s+([\\d.]+,\\d\\d)\\s+([\\d.]+,\\d\\d)"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression devreden(
+        QStringLiteral("Önceki Sayfadan Nakli Yekün\\s+([\\d.]+,\\d\\d)\\s+([\\d.]+,\\d\\d)"));
+    static const QRegularExpression genel(QStringLiteral("Genel Toplam\\s+([\\d.]+,\\d\\d)\\s+([\\d.]+,\\d\\d)"));
+
+    // January's five vouchers take 101 to 105: February starts at 106.
+    qint64 beklenenMadde = 106, beklenenFis = 101;
+    qint64 borc = 0, alacak = 0;
+    const int sayfaSayisi = int(rapor.Sayfalar.size());
+    for (int p = 1; p <= sayfaSayisi; ++p) {
+        SCOPED_TRACE(p);
+        const QString m = pdfSayfasi(pdf, p);
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_TRUE(m.contains(QStringLiteral("YEVMİYE DEFTERİ")));
+        EXPECT_TRUE(m.contains(QStringLiteral("Sayfa No: %1").arg(p)));
+        const QRegularExpressionMatch onceki = devreden.match(m);
+        if (p == 1) {
+            EXPECT_FALSE(onceki.hasMatch());
+        } else {
+            ASSERT_TRUE(onceki.hasMatch());
+            EXPECT_EQ(kurus(onceki.captured(1)), borc);
+            EXPECT_EQ(kurus(onceki.captured(2)), alacak);
+        }
+        for (auto it = madde.globalMatch(m); it.hasNext();) {
+            const QRegularExpressionMatch x = it.next();
+            EXPECT_EQ(x.captured(1).toLongLong(), beklenenMadde++);
+            EXPECT_EQ(x.captured(3).toLongLong(), beklenenFis++);
+        }
+        for (auto it = borcSatiri.globalMatch(m); it.hasNext();)
+            borc += kurus(it.next().captured(1));
+        for (auto it = alacakSatiri.globalMatch(m); it.hasNext();)
+            alacak += kurus(it.next().captured(1));
+        const QRegularExpressionMatch son = (p < sayfaSayisi ? nakli : genel).match(m);
+        ASSERT_TRUE(son.hasMatch()) << m.toStdString();
+        EXPECT_EQ(kurus(son.captured(1)), borc);
+        EXPECT_EQ(kurus(son.captured(2)), alacak);
+        if (p < sayfaSayisi) {
+            EXPECT_FALSE(genel.match(m).hasMatch());
+        }
+    }
+    EXPECT_EQ(beklenenMadde, 146);
+    EXPECT_EQ(borc, toplam);
+    EXPECT_EQ(alacak, toplam);
+    // The extended description prints as its parts, not with its stars.
+    const QString ilk = pdfSayfasi(pdf, 1);
+    EXPECT_TRUE(ilk.contains(QStringLiteral("MERKEZ KASA - 05.02.2024 F-1 Satış"))) << ilk.toStdString();
+}
+
+TEST_F(DefterTesti, JournalNumbersAlreadyGivenAreKept)
+{
+    Fisler();
+    Calistir(QStringLiteral("UPDATE PEL_MUH_FIS SET YEVMIYE_NO=500 WHERE FIRMA_KODU='001' AND FIS_NO=101"));
+    Rapor::THazirRapor rapor;
+    TDefterSecenekleri s = Subat();
+    s.SayfaSatirSayisi = 0;
+    ASSERT_TRUE(YevmiyeDefteriHazirla(s, rapor));
+    const QString m = pdfSayfasi(Pdf(rapor), 1);
+    static const QRegularExpression madde(QStringLiteral("^\\s*(\\d+)\\s+\\d\\d\\.\\d\\d\\.\\d{4}\\s+Fiş No"),
+                                          QRegularExpression::MultilineOption);
+    QList<qint64> nolar;
+    for (auto it = madde.globalMatch(m); it.hasNext();)
+        nolar << it.next().captured(1).toLongLong();
+    ASSERT_GE(nolar.size(), 3);
+    EXPECT_EQ(nolar.mid(0, 3), (QList<qint64>{500, 501, 502}));
+}
+
+TEST_F(DefterTesti, GeneralLedgerCarriesTheBalanceFromBeforeTheRange)
+{
+    const qint64 toplam = Fisler();
+    Rapor::THazirRapor rapor;
+    TDefterSecenekleri s = Subat();
+    s.SayfaSatirSayisi = 0;
+    ASSERT_TRUE(KebirDefteriHazirla(s, rapor));
+    QString metin;
+    const QString pdf = Pdf(rapor);
+    for (int p = 1; p <= int(rapor.Sayfalar.size()); ++p)
+        metin += pdfSayfasi(pdf, p);
+    EXPECT_TRUE(metin.contains(QStringLiteral("KEBİR DEFTERİ")));
+    static const QRegularExpression devir(QStringLiteral("Önceki Dönemden Devir\\s+([\\d.]+,\\d\\d)"));
+    QList<qint64> devirler;
+    for (auto it = devir.globalMatch(metin); it.hasNext();)
+        devirler << kurus(it.next().captured(1));
+    // 100 carries 5,000.00 on the debit side, 600 the same on the credit side.
+    EXPECT_EQ(devirler, (QList<qint64>{500000, 500000}));
+    static const QRegularExpression hesap(QStringLiteral("Hesap Toplamı\\s+([\\d.]+,\\d\\d)?\\s*([\\d.]+,\\d\\d)?"));
+    QList<QPair<qint64, qint64>> toplamlar;
+    for (auto it = hesap.globalMatch(metin); it.hasNext();) {
+        const QRegularExpressionMatch x = it.next();
+        toplamlar << qMakePair(kurus(x.captured(1)), kurus(x.captured(2)));
+    }
+    ASSERT_EQ(toplamlar.size(), 2);
+    // The only-debit and only-credit accounts print one amount each.
+    EXPECT_EQ(toplamlar[0].first, toplam + 500000);
+    EXPECT_EQ(toplamlar[1].first, toplam + 500000);
+    EXPECT_FALSE(metin.contains(QStringLiteral("999,00")));
+}
+
+TEST_F(DefterTesti, BadRangeIsRefusedWithAMessage)
+{
+    Rapor::THazirRapor rapor;
+    TDefterSecenekleri s = Subat();
+    s.BaslangicTarihi = QDate(2024, 3, 1);
+    QString hata;
+    EXPECT_FALSE(YevmiyeDefteriHazirla(s, rapor, &hata));
+    EXPECT_EQ(hata, QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz."));
+    s = Subat();
+    s.FirmaKodu.clear();
+    EXPECT_FALSE(KebirDefteriHazirla(s, rapor, &hata));
+    EXPECT_EQ(hata, QStringLiteral("Defter için firma ve çalışma yılı seçilmelidir."));
+    // An empty month still prints a page saying so.
+    ASSERT_TRUE(YevmiyeDefteriHazirla(Subat(), rapor));
+    ASSERT_EQ(rapor.Sayfalar.size(), 1u);
+    EXPECT_TRUE(pdfSayfasi(Pdf(rapor), 1).contains(QStringLiteral("Bu dönemde yevmiye kaydı yok.")));
+}
+
+} // namespace

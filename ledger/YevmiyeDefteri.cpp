@@ -1,0 +1,367 @@
+#include "ledger/YevmiyeDefteri.h"
+
+#include "common/Cevirmeler_Tarih.h"
+#include "common/GelismisAciklama.h"
+#include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
+#include "database/SorguCalistir.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QMap>
+
+#include <vector>
+
+namespace {
+
+using namespace Rapor;
+
+struct TDefterSatiri
+{
+    enum TTur { Baslik, Hareket, Toplam };
+    TTur Tur = Hareket;
+    QString Metin[4];
+    Currency Borc, Alacak;
+};
+
+struct TSutun
+{
+    double Sol, Genislik;
+    TYatayHizalama Hiza;
+};
+
+// Madde/tarih, tarih/madde, hesap kodu, ad ve açıklama, borç, alacak: 190 mm of an A4 page.
+const TSutun kSutunlar[6] = {{10, 16, TYatayHizalama::Sol},  {26, 19, TYatayHizalama::Sol},
+                             {45, 24, TYatayHizalama::Sol},  {69, 85, TYatayHizalama::Sol},
+                             {154, 23, TYatayHizalama::Sag}, {177, 23, TYatayHizalama::Sag}};
+constexpr double kSatirYuksekligi = 4.5;
+constexpr double kGovdeBasi = 31;
+constexpr double kGovdeSonu = 287;
+
+THazirNesne metin(double sol, double ust, double genislik, const QString &m, TYatayHizalama hiza, bool kalin,
+                  double boyut = 8)
+{
+    THazirNesne n;
+    n.Tur = TNesneTuru::Metin;
+    n.Alan = QRectF(sol, ust, genislik, kSatirYuksekligi);
+    n.Metin = m;
+    n.Yatay = hiza;
+    n.KelimeKaydir = false;
+    n.YaziTipi.Boyut = boyut;
+    n.YaziTipi.Kalin = kalin;
+    return n;
+}
+
+void satirYaz(THazirSayfa &s, double ust, const TDefterSatiri &r)
+{
+    const bool kalin = r.Tur != TDefterSatiri::Hareket;
+    for (int i = 0; i < 4; ++i)
+        if (!r.Metin[i].isEmpty())
+            s.Nesneler.push_back(
+                metin(kSutunlar[i].Sol, ust, kSutunlar[i].Genislik, r.Metin[i], kSutunlar[i].Hiza, kalin));
+    if (r.Tur == TDefterSatiri::Baslik)
+        return;
+    s.Nesneler.push_back(
+        metin(kSutunlar[4].Sol, ust, kSutunlar[4].Genislik, DefterTutari(r.Borc), TYatayHizalama::Sag, kalin));
+    s.Nesneler.push_back(
+        metin(kSutunlar[5].Sol, ust, kSutunlar[5].Genislik, DefterTutari(r.Alacak), TYatayHizalama::Sag, kalin));
+}
+
+TDefterSatiri toplamSatiri(const QString &ad, Currency borc, Currency alacak)
+{
+    TDefterSatiri t;
+    t.Tur = TDefterSatiri::Toplam;
+    t.Metin[3] = ad;
+    t.Borc = borc;
+    t.Alacak = alacak;
+    return t;
+}
+
+// Lays the rows on pages: the carried totals open every page after the first and close every page but the last;
+// the last closes with the grand total.
+void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringList &sutunBasliklari,
+             const std::vector<TDefterSatiri> &satirlar, THazirRapor &hedef)
+{
+    hedef.Temizle();
+    hedef.Baslik = baslik;
+    const int sigan = int((kGovdeSonu - kGovdeBasi) / kSatirYuksekligi);
+    // Two of the lines of a page are the carried totals.
+    const int govde = std::max(1, (s.SayfaSatirSayisi > 0 ? std::min(s.SayfaSatirSayisi + 2, sigan) : sigan) - 2);
+    const QString donem = QStringLiteral("%1 - %2").arg(s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy")),
+                                                        s.BitisTarihi.toString(QStringLiteral("dd.MM.yyyy")));
+    Currency borc, alacak;
+    size_t i = 0;
+    int sayfaNo = 0;
+    do {
+        THazirSayfa sayfa;
+        ++sayfaNo;
+        sayfa.Nesneler.push_back(metin(10, 10, 190, baslik, TYatayHizalama::Orta, true, 12));
+        sayfa.Nesneler.push_back(metin(10, 17, 140, s.FirmaUnvani, TYatayHizalama::Sol, false));
+        sayfa.Nesneler.push_back(metin(10, 21, 140, QStringLiteral("Dönem: ") + donem, TYatayHizalama::Sol, false));
+        sayfa.Nesneler.push_back(
+            metin(150, 17, 50, QStringLiteral("Sayfa No: %1").arg(sayfaNo), TYatayHizalama::Sag, false));
+        for (int k = 0; k < 6; ++k)
+            sayfa.Nesneler.push_back(
+                metin(kSutunlar[k].Sol, 26, kSutunlar[k].Genislik, sutunBasliklari.value(k), kSutunlar[k].Hiza, true));
+        double y = kGovdeBasi;
+        if (sayfaNo > 1) {
+            satirYaz(sayfa, y, toplamSatiri(QStringLiteral("Önceki Sayfadan Nakli Yekün"), borc, alacak));
+            y += kSatirYuksekligi;
+        }
+        for (int n = 0; n < govde && i < satirlar.size(); ++n, ++i) {
+            satirYaz(sayfa, y, satirlar[i]);
+            if (satirlar[i].Tur == TDefterSatiri::Hareket) {
+                borc += satirlar[i].Borc;
+                alacak += satirlar[i].Alacak;
+            }
+            y += kSatirYuksekligi;
+        }
+        satirYaz(sayfa, y,
+                 toplamSatiri(i < satirlar.size() ? QStringLiteral("Nakli Yekün") : QStringLiteral("Genel Toplam"),
+                              borc, alacak));
+        hedef.Sayfalar.push_back(std::move(sayfa));
+    } while (i < satirlar.size());
+}
+
+bool aralikHazirla(TDefterSecenekleri &s, QString *hata)
+{
+    if (s.FirmaKodu.trimmed().isEmpty() || s.Yil < 1900) {
+        if (hata)
+            *hata = QStringLiteral("Defter için firma ve çalışma yılı seçilmelidir.");
+        return false;
+    }
+    if (!s.BaslangicTarihi.isValid() || TarihBosMu(s.BaslangicTarihi))
+        s.BaslangicTarihi = QDate(s.Yil, 1, 1);
+    if (!s.BitisTarihi.isValid() || TarihBosMu(s.BitisTarihi))
+        s.BitisTarihi = QDate(s.Yil, 12, 31);
+    if (s.BaslangicTarihi > s.BitisTarihi) {
+        if (hata)
+            *hata = QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz.");
+        return false;
+    }
+    return true;
+}
+
+void kapsam(TSorguCalistir &r, const TDefterSecenekleri &s)
+{
+    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(s.FirmaKodu);
+    r.ParamByName(QStringLiteral("YIL")).SetValue(s.Yil);
+}
+
+QHash<QString, QString> hesapAdlari(const TDefterSecenekleri &s)
+{
+    QHash<QString, QString> adlar;
+    TSorguCalistir r(QStringLiteral("PEL_MUH_HESAP_PLANI"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT HESAP_KODU, HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA_KODU AND "
+                          "YIL=:YIL"));
+    kapsam(r, s);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        adlar.insert(q->Value(0).toString().trimmed(), q->Value(1).toString().trimmed());
+    return adlar;
+}
+
+using TMaddeAnahtari = QPair<QDate, qint64>;
+
+// The journal number of every voucher of the year: the one its lines were numbered with, else one after the
+// highest so far (the first following the certified start).
+QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
+{
+    QMap<TMaddeAnahtari, qint64> numaralar;
+    const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
+    qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT TARIH, FIS_NO, MAX(YEVMIYE_NO) FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND "
+                          "YIL=:YIL GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"));
+    kapsam(r, s);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const qint64 kayitli = qint64(DegeriReelSayiyaCevir(q->Value(2)));
+        const qint64 no = kayitli > 0 ? kayitli : son + 1;
+        son = std::max(son, no);
+        numaralar.insert({q->Value(0).toDate(), qint64(DegeriReelSayiyaCevir(q->Value(1)))}, no);
+    }
+    return numaralar;
+}
+
+QString satirAciklamasi(const QString &ham)
+{
+    TGelismisAciklama a;
+    GelismisAciklamaAyristir(ham, a);
+    QStringList p;
+    if (TarihDoluMu(a.Tarih))
+        p << a.Tarih.toString(QStringLiteral("dd.MM.yyyy"));
+    if (!a.EvrakNo.isEmpty())
+        p << a.EvrakNo;
+    if (!a.Aciklama.isEmpty())
+        p << a.Aciklama;
+    return p.join(u' ');
+}
+
+} // namespace
+
+QString DefterTutari(Currency Tutar)
+{
+    if (Tutar.Ham() == 0)
+        return {};
+    // Kuruş from the fixed-point value, so that no binary rounding shows.
+    const qint64 kurus = (Tutar.Ham() + (Tutar.Ham() < 0 ? -50 : 50)) / 100;
+    const qint64 mutlak = kurus < 0 ? -kurus : kurus;
+    QString tam = QString::number(mutlak / 100);
+    for (int k = tam.size() - 3; k > 0; k -= 3)
+        tam.insert(k, u'.');
+    return (kurus < 0 ? QStringLiteral("-") : QString()) + tam + u',' +
+           QStringLiteral("%1").arg(mutlak % 100, 2, 10, QLatin1Char('0'));
+}
+
+qint32 TasdikliYevmiyeBaslangici(const QString &FirmaKodu, qint32 Yil)
+{
+    TSorguCalistir r(QStringLiteral("PEL_ENOTER_TASDIK_LISTESI"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT FIRST 1 YEVMIYE_BASLANGIC FROM PEL_ENOTER_TASDIK_LISTESI WHERE "
+                          "FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"));
+    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(FirmaKodu);
+    r.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
+    r.Execute();
+    TSorgu *q = r.Query();
+    return q->Open() && !q->Eof() ? q->Value(0).toInt() : 0;
+}
+
+bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hedef, QString *Hata)
+{
+    TDefterSecenekleri s = Secenekler;
+    if (!aralikHazirla(s, Hata))
+        return false;
+    const QHash<QString, QString> adlar = hesapAdlari(s);
+    const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
+
+    std::vector<TDefterSatiri> satirlar;
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, ALACAK FROM PEL_MUH_FIS WHERE "
+                          "FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND TARIH>=:TARIH1 AND TARIH<=:TARIH2 "
+                          "ORDER BY TARIH, FIS_NO, ID"));
+    kapsam(r, s);
+    r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
+    r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
+    r.Execute();
+    TMaddeAnahtari onceki{QDate(), -1};
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const TMaddeAnahtari anahtar{q->Value(0).toDate(), qint64(DegeriReelSayiyaCevir(q->Value(1)))};
+        if (anahtar != onceki) {
+            TDefterSatiri b;
+            b.Tur = TDefterSatiri::Baslik;
+            b.Metin[0] = QString::number(numaralar.value(anahtar));
+            b.Metin[1] = anahtar.first.toString(QStringLiteral("dd.MM.yyyy"));
+            b.Metin[3] = QStringLiteral("Fiş No: %1").arg(anahtar.second);
+            satirlar.push_back(b);
+            onceki = anahtar;
+        }
+        TDefterSatiri h;
+        h.Metin[2] = q->Value(2).toString().trimmed();
+        const QString aciklama = satirAciklamasi(q->Value(3).toString());
+        h.Metin[3] = adlar.value(h.Metin[2]);
+        if (!aciklama.isEmpty())
+            h.Metin[3] = h.Metin[3].isEmpty() ? aciklama : h.Metin[3] + QStringLiteral(" - ") + aciklama;
+        h.Borc = DegeriParayaCevir(q->Value(4));
+        h.Alacak = DegeriParayaCevir(q->Value(5));
+        satirlar.push_back(h);
+    }
+    if (satirlar.empty()) {
+        TDefterSatiri b;
+        b.Tur = TDefterSatiri::Baslik;
+        b.Metin[3] = QStringLiteral("Bu dönemde yevmiye kaydı yok.");
+        satirlar.push_back(b);
+    }
+    sayfala(QStringLiteral("YEVMİYE DEFTERİ"), s,
+            {QStringLiteral("Madde No"), QStringLiteral("Tarih"), QStringLiteral("Hesap Kodu"),
+             QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak")},
+            satirlar, Hedef);
+    return true;
+}
+
+bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hedef, QString *Hata)
+{
+    TDefterSecenekleri s = Secenekler;
+    if (!aralikHazirla(s, Hata))
+        return false;
+    const QHash<QString, QString> adlar = hesapAdlari(s);
+    const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
+
+    std::vector<TDefterSatiri> satirlar;
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT SUBSTRING(HESAP_KODU FROM 1 FOR 3) AS KEBIR, TARIH, FIS_NO, ACIKLAMA, BORC, ALACAK "
+                          "FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND TARIH<=:TARIH2 "
+                          "ORDER BY 1, TARIH, FIS_NO, ID"));
+    kapsam(r, s);
+    r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
+    r.Execute();
+    QString kebir;
+    Currency devirBorc, devirAlacak, borc, alacak;
+    bool acik = false, devirYazildi = false;
+    const auto devirYaz = [&] {
+        if (devirYazildi)
+            return;
+        devirYazildi = true;
+        if (devirBorc == devirAlacak)
+            return;
+        TDefterSatiri d;
+        d.Metin[0] = s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy"));
+        d.Metin[3] = QStringLiteral("Önceki Dönemden Devir");
+        if (devirBorc > devirAlacak)
+            d.Borc = devirBorc - devirAlacak;
+        else
+            d.Alacak = devirAlacak - devirBorc;
+        borc += d.Borc;
+        alacak += d.Alacak;
+        satirlar.push_back(d);
+    };
+    const auto kapat = [&] {
+        if (!acik)
+            return;
+        devirYaz();
+        satirlar.push_back(toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak));
+    };
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const QString kod = q->Value(0).toString().trimmed();
+        if (!acik || kod != kebir) {
+            kapat();
+            kebir = kod;
+            acik = true;
+            devirYazildi = false;
+            devirBorc = devirAlacak = borc = alacak = Currency();
+            TDefterSatiri b;
+            b.Tur = TDefterSatiri::Baslik;
+            b.Metin[2] = kod;
+            b.Metin[3] = adlar.value(kod);
+            satirlar.push_back(b);
+        }
+        const QDate tarih = q->Value(1).toDate();
+        const Currency b = DegeriParayaCevir(q->Value(4)), a = DegeriParayaCevir(q->Value(5));
+        if (tarih < s.BaslangicTarihi) {
+            devirBorc += b;
+            devirAlacak += a;
+            continue;
+        }
+        devirYaz();
+        TDefterSatiri h;
+        h.Metin[0] = tarih.toString(QStringLiteral("dd.MM.yyyy"));
+        h.Metin[1] = QString::number(numaralar.value({tarih, qint64(DegeriReelSayiyaCevir(q->Value(2)))}));
+        h.Metin[3] = satirAciklamasi(q->Value(3).toString());
+        h.Borc = b;
+        h.Alacak = a;
+        borc += b;
+        alacak += a;
+        satirlar.push_back(h);
+    }
+    kapat();
+    if (satirlar.empty()) {
+        TDefterSatiri b;
+        b.Tur = TDefterSatiri::Baslik;
+        b.Metin[3] = QStringLiteral("Bu dönemde kebir hareketi yok.");
+        satirlar.push_back(b);
+    }
+    sayfala(QStringLiteral("KEBİR DEFTERİ"), s,
+            {QStringLiteral("Tarih"), QStringLiteral("Madde No"), QStringLiteral("Hesap Kodu"),
+             QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak")},
+            satirlar, Hedef);
+    return true;
+}

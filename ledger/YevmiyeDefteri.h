@@ -1,0 +1,37 @@
+#pragma once
+
+// The statutory books printed from the voucher lines: the journal book (one entry per voucher, in date and
+// voucher order) and the general-ledger book (the postings of each main account). Both are laid out as prepared
+// report pages; every page after the first opens with the totals carried from the pages before it, and every page
+// but the last closes with them.
+
+#include "common/Currency.h"
+#include "components/rapor/RaporModeli.h"
+
+#include <QDate>
+#include <QString>
+
+struct TDefterSecenekleri
+{
+    QString FirmaKodu;
+    qint32 Yil = 0;
+    QDate BaslangicTarihi, BitisTarihi; // invalid: the year's first or last day
+    QString FirmaUnvani;
+    // Lines of the body per page; 0: as many as the paper takes.
+    int SayfaSatirSayisi = 0;
+};
+
+// The first journal number the notary certified for the firm's book of the year; 0 when none is recorded.
+qint32 TasdikliYevmiyeBaslangici(const QString &FirmaKodu, qint32 Yil);
+
+// The journal book of the range. Entries keep the journal number the numbering gave their lines; entries not yet
+// numbered count on from the certified first number (or 1) plus the vouchers of the year before the range.
+// False with a Turkish message for a bad range; a range without postings gives a book with the message line.
+bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
+
+// The general-ledger book: per main account the balance carried from before the range, then its postings with
+// their journal numbers, and the account's totals.
+bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
+
+// "1.234,56": the amounts as the books print them; zero prints empty.
+QString DefterTutari(Currency Tutar);
