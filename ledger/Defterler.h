@@ -1,6 +1,64 @@
 #pragma once
 
-// The journal entries and the statutory books printed from them; ledger document kinds.
+// The journal and general-ledger books: screens that prepare a book of a date range from the voucher lines, show
+// its pages and write them as a PDF file.
+
+#include "framework/PelorinForm.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class QLineEdit;
+class TVelnaForm;
+class TvxDateEdit;
+namespace Rapor {
+struct THazirRapor;
+class TOnizleme;
+} // namespace Rapor
+
+// One of the two books, by kind.
+class TMuhasebe_Defter : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    enum TDefterTuru { dtYevmiye, dtKebir };
+
+    TMuhasebe_Defter(TDefterTuru Tur, QWidget *parent = nullptr);
+    ~TMuhasebe_Defter() override;
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    TvxDateEdit *edBaslangic = nullptr;
+    TvxDateEdit *edBitis = nullptr;
+    QLineEdit *edDosya_NM = nullptr;
+    Rapor::TOnizleme *Onizleme = nullptr;
+
+    // Prepares the book of the range and shows it; false, with the message shown, for a bad range.
+    bool DefterHazirla();
+    // Writes the prepared book (prepared first when it is not) to the PDF file of the path field.
+    bool PdfKaydet();
+    const Rapor::THazirRapor *Defter() const { return fDefter.get(); }
+
+private:
+    void varsayilanlar();
+    TDefterTuru fTur;
+    std::unique_ptr<Rapor::THazirRapor> fDefter;
+};
+
+class TMuhasebe_YevmiyeDefteri : public TMuhasebe_Defter
+{
+    Q_OBJECT
+public:
+    explicit TMuhasebe_YevmiyeDefteri(QWidget *parent = nullptr) : TMuhasebe_Defter(dtYevmiye, parent) {}
+};
+
+class TMuhasebe_KebirDefteri : public TMuhasebe_Defter
+{
+    Q_OBJECT
+public:
+    explicit TMuhasebe_KebirDefteri(QWidget *parent = nullptr) : TMuhasebe_Defter(dtKebir, parent) {}
+};
 
 // Registers the screens by name with the navigator.
 void DefterEkranlariniKaydet();

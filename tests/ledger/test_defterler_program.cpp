@@ -1,0 +1,121 @@
+// The journal and general-ledger book screens in the program as main() starts it: each opens from its command, its
+// Hazırla shows the book of the range and its Yazdır writes the PDF file the path field names.
+#include "components/rapor/onizleme/Onizleme.h"
+#include "database/Firma.h"
+#include "framework/Velna.h"
+#include "framework/VelnaProje.h"
+#include "framework/vxTarih.h"
+#include "ledger/Defterler.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString pdfMetni(const QString &pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class DefterProgrami : public TGirisliProgramTesti
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TGirisliProgramTesti::SetUpTestSuite();
+        if (!GirisTamamlandi)
+            return;
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'D1', "
+                 "'Defter Ticaret', 1)"_s);
+        for (const char *kod : {"100", "100 01", "600", "600 01"})
+            calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2024, 'D1', "
+                     "'%1', 'Hesap %1')"_s.arg(QString::fromLatin1(kod)));
+        calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TURU, "
+                 "FIS_TOPLAMI) VALUES (2024, 'D1', '2024-03-05', 1, 1, 'Peşin satış', 0, 1250)"_s);
+        for (const auto &[hesap, borc, alacak] : {std::tuple{"100 01", "1250", "0"}, std::tuple{"600 01", "0", "1250"}})
+            calistir(
+                u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, ACIKLAMA, "
+                "BORC, ALACAK, FIS_TIPI) VALUES (2024, 'D1', '2024-03-05', 1, 1, '%1', 'Peşin satış', %2, %3, 0)"_s.arg(
+                    QString::fromLatin1(hesap), QString::fromLatin1(borc), QString::fromLatin1(alacak)));
+    }
+
+    void SetUp() override
+    {
+        TGirisliProgramTesti::SetUp();
+        if (HasFatalFailure())
+            return;
+        m().FirmaSec(u"D1"_s, 2024);
+        ASSERT_EQ(Firma.GercekKod, u"D1"_s);
+    }
+
+    template <class T> T *ac(const char *komut)
+    {
+        QAction *a = aksiyon(komut);
+        if (!a || !a->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
+    }
+};
+
+} // namespace
+
+TEST_F(DefterProgrami, EachBookOpensFromItsCommandShowsTheRangeAndWritesItsPdf)
+{
+    QTemporaryDir klasor;
+    struct Durum
+    {
+        const char *komut;
+        const char *baslik;
+    };
+    for (const Durum &d : {Durum{"actMuhasebe_YevmiyeDefteri", "YEVM"}, Durum{"actMuhasebe_KebirDefteri", "KEB"}}) {
+        SCOPED_TRACE(d.komut);
+        auto *ekran = ac<TMuhasebe_Defter>(d.komut);
+        ASSERT_NE(ekran, nullptr);
+        ekran->edBaslangic->setDate(QDate(2024, 3, 1));
+        ekran->edBitis->setDate(QDate(2024, 3, 31));
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+        EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+        EXPECT_GT(ekran->Onizleme->SayfaSayisi(), 0);
+
+        const QString pdf = klasor.filePath(QString::fromLatin1(d.komut) + u".pdf"_s);
+        ekran->edDosya_NM->setText(pdf);
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+        ASSERT_TRUE(QFile::exists(pdf)) << mesajlar().toStdString();
+        const QString metin = pdfMetni(pdf);
+        EXPECT_TRUE(metin.toUpper().contains(QString::fromLatin1(d.baslik))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(u"1.250,00"_s)) << metin.toStdString();
+        program->mesajlar.clear();
+    }
+}
+
+TEST_F(DefterProgrami, AReversedRangeIsRefusedAndAnUnwritableFileSaysSo)
+{
+    auto *ekran = ac<TMuhasebe_Defter>("actMuhasebe_YevmiyeDefteri");
+    ASSERT_NE(ekran, nullptr);
+    ekran->edBaslangic->setDate(QDate(2024, 4, 1));
+    ekran->edBitis->setDate(QDate(2024, 3, 1));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_EQ(program->mesajlar, QStringList{u"Başlangıç tarihi bitiş tarihinden sonra olamaz."_s});
+    EXPECT_EQ(ekran->Defter(), nullptr);
+
+    program->mesajlar.clear();
+    ekran->edBaslangic->setDate(QDate(2024, 3, 1));
+    ekran->edBitis->setDate(QDate(2024, 3, 31));
+    ekran->edDosya_NM->setText(u"/yok/olan/klasor/defter.pdf"_s);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+    ASSERT_EQ(program->mesajlar.size(), 1);
+    EXPECT_TRUE(program->mesajlar.first().contains(u"yazılamadı"_s)) << mesajlar().toStdString();
+    EXPECT_FALSE(QFile::exists(u"/yok/olan/klasor/defter.pdf"_s));
+}
