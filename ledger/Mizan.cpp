@@ -7,6 +7,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
 #include "ledger/Muavin.h"
 #include "ledger/MuhasebeHesapPlani.h"
@@ -201,6 +202,8 @@ bool TMuhasebe_Mizan::MuavineGec()
         return false;
     if (MizandanMuavineGecildiKancasi)
         MizandanMuavineGecildiKancasi();
+    // brought to front through the navigator like any opening, then filled
+    ProjeFormAc(QStringLiteral("Muhasebe_Muavin"), nullptr, false, false, &TMuhasebe_Muavin::staticMetaObject);
     TMuhasebe_Muavin *muavin = MuhasebeMuavinFormu();
     if (!muavin)
         return false;
