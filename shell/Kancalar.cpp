@@ -30,6 +30,7 @@
 #include "ledger/HesapPlaniEkrani.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/KiraEntegrasyonu.h"
+#include "ledger/Muavin.h"
 #include "ledger/UrunTanimlari.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
@@ -210,6 +211,11 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     // Ledger vouchers: the list opens a voucher the way every module does, through the main window.
     MuhasebeFisiAcKancasi = [pencere = QPointer<TMerkez>(Merkez)](int ArananID, qint64 FisNo) {
         return pencere && pencere->MuhasebeFisiniAc(ArananID, FisNo);
+    };
+    // The trial balance and the subsidiary ledger: the drill-down leaves its mark on the main window.
+    MizandanMuavineGecildiKancasi = [pencere = QPointer<TMerkez>(Merkez)] {
+        if (pencere)
+            pencere->MizandanMuavineGecildi = true;
     };
     m.AySecimKancasi = [](int &Ay) {
         int ay = Firma.Ay;

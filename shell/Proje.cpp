@@ -135,6 +135,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"Action1", "Muhasebe_KDVKontrol", nullptr, -1},
     // The ledger voucher screen is the class TMuhasebe_Fis.
     {"actMuhasebe_FisGirisEkrani", "Muhasebe_Fis", nullptr, -1},
+    // The subsidiary-ledger screen is the class TMuhasebe_Muavin.
+    {"actMuhasebe_MuavinDefter", "Muhasebe_Muavin", nullptr, -1},
     {"actAnaSayfa_Ebeyanname", "EBeyanname", "", 0},
     // Spreadsheet imports run by transfer templates; the screen keeps the templates too.
     {"actIsletme_ExcelVeriAktar", "Genel_AktarimSablon_Detay", nullptr, -1},

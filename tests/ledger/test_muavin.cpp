@@ -1,1 +1,349 @@
+// The subsidiary ledger and the trial balance in the program as main() starts it: opened through their ribbon
+// commands over a small firm year of opening, sales, collection, expense, payment and closing vouchers.
+#include "common/Sifreleme.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "framework/vxTarihAraligi.h"
+#include "ledger/Mizan.h"
+#include "ledger/Muavin.h"
+#include "ledger/MuhasebeHesapPlani.h"
+#include "shell/Data.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kParola = u"Muavin-Parola-1"_s;
+
+struct TProgram : TGirisliProgram
+{
+    TProgram() : TGirisliProgram(kParola) {}
+};
+QTemporaryDir *anahtarKlasoru = nullptr;
+TProgram *program = nullptr;
+
+Currency tl(const char *metin)
+{
+    return Currency::Ondalikli(QString::fromLatin1(metin).toDouble());
+}
+
+struct TFisSatiri
+{
+    int FisNo;
+    const char *Tarih, *Hesap, *Borc, *Alacak;
+};
+
+// Voucher 1 opens the year (kind 3), voucher 7 closes the income accounts (kind 4 under special code 8).
+const TFisSatiri kFisler[] = {
+    {1, "2024-01-01", "100 01", "1000.00", "0"},     {1, "2024-01-01", "500", "0", "1000.00"},
+    {2, "2024-02-10", "120 01", "1180.00", "0"},     {2, "2024-02-10", "600 01 001", "0", "1180.00"},
+    {3, "2024-03-05", "100 01", "500.00", "0"},      {3, "2024-03-05", "120 01", "0", "500.00"},
+    {4, "2024-03-20", "770 01", "250.50", "0"},      {4, "2024-03-20", "320 01", "0", "250.50"},
+    {5, "2024-03-25", "320 01", "100.25", "0"},      {5, "2024-03-25", "100 01", "0", "100.25"},
+    {6, "2024-04-02", "120 02", "300.00", "0"},      {6, "2024-04-02", "600 01 002", "0", "300.00"},
+    {7, "2024-12-31", "600 01 001", "1180.00", "0"}, {7, "2024-12-31", "600 01 002", "300.00", "0"},
+    {7, "2024-12-31", "770 01", "0", "250.50"},      {7, "2024-12-31", "500", "0", "1229.50"},
+};
+
+class MuavinMizan : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        anahtarKlasoru = new QTemporaryDir;
+        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + u"/Pelorin.anahtar"_s);
+        program = new TProgram;
+        if (!GirisTamamlandi)
+            return;
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'M1', "
+                 "'Muavin Ticaret', 1)"_s);
+        // 770 is left out of the stored chart: the trial balance still shows it as a main account
+        const struct
+        {
+            const char *kod;
+            int muavin;
+        } hesaplar[] = {{"100", 0},        {"100 01", 1},     {"120", 0},   {"120 01", 1}, {"120 02", 1},
+                        {"320", 0},        {"320 01", 1},     {"500", 1},   {"600", 0},    {"600 01", 0},
+                        {"600 01 001", 1}, {"600 01 002", 1}, {"770 01", 1}};
+        for (const auto &h : hesaplar)
+            calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
+                     "(2024, 'M1', '%1', 'HESAP %1', %2)"_s.arg(QString::fromLatin1(h.kod))
+                         .arg(h.muavin));
+        for (int f = 1; f <= 7; ++f)
+            calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, OZEL_FIS_KODU) "
+                     "VALUES (2024, 'M1', %1, %1, '%2', %3)"_s.arg(f)
+                         .arg(f == 7 ? u"2024-12-31"_s : u"2024-01-01"_s)
+                         .arg(f == 7 ? 8 : 0));
+        for (const TFisSatiri &s : kFisler)
+            calistir(
+                u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK, "
+                "FIS_TIPI, BELGE_ACIKLAMA) VALUES (2024, 'M1', %1, %1, '%2', '%3', %4, %5, %6, 'FİŞ %1')"_s.arg(s.FisNo)
+                    .arg(QString::fromLatin1(s.Tarih), QString::fromLatin1(s.Hesap), QString::fromLatin1(s.Borc),
+                         QString::fromLatin1(s.Alacak))
+                    .arg(s.FisNo == 1   ? 3
+                         : s.FisNo == 7 ? 4
+                                        : 1));
+    }
+
+    static void TearDownTestSuite()
+    {
+        program->merkez.reset();
+        delete program;
+        program = nullptr;
+        SifrelemeAnahtarDosyasiAta(QString());
+        delete anahtarKlasoru;
+        anahtarKlasoru = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
+        program->MesajCevabi = nullptr;
+        m().FirmaSec(u"M1"_s, 2024);
+        ASSERT_EQ(Firma.GercekKod, u"M1"_s);
+        m().MizandanMuavineGecildi = false;
+        program->mesajlar.clear();
+    }
+
+    static TMerkez &m() { return *program->merkez; }
+    static void calistir(const QString &sql)
+    {
+        TSorgu s(&Data->dbData, Data->taUpdate());
+        s.SetSQL(sql);
+        s.ExecQuery();
+        Data->taUpdate()->CommitRetaining();
+    }
+    template <class T> static T *komut(const char *ad)
+    {
+        QAction *a = program->Komut(QString::fromLatin1(ad));
+        if (!a)
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
+    }
+    static void aralik(TvxTarihAraligi *a, const QDate &bas, const QDate &bit)
+    {
+        a->setDonem(tadOzelTarih);
+        a->setBaslangic(bas.startOfDay());
+        a->setBitis(bit.startOfDay());
+    }
+};
+
+struct TBeklenenSatir
+{
+    const char *Hesap, *Tarih, *BelgeNo, *Borc, *Alacak, *Bakiye, *Tip;
+};
+
+// Hand-computed ledgers: the balance before the start date first, then every posting with its running balance,
+// which starts again with every account of the range.
+TEST_F(MuavinMizan, TheSubsidiaryLedgerCarriesTheBalanceAndRunsItThroughThePostings)
+{
+    struct TDurum
+    {
+        const char *ad, *kod1, *kod2;
+        QDate bas, bit;
+        std::vector<TBeklenenSatir> satirlar;
+    };
+    const TDurum durumlar[] = {
+        {"cash in March",
+         "100 01",
+         "100 01",
+         QDate(2024, 3, 1),
+         QDate(2024, 3, 31),
+         {{"100 01", "01.03.2024", "DEVİR", "1.000,00", "", "1.000,00", "B"},
+          {"100 01", "05.03.2024", "", "500,00", "", "1.500,00", "B"},
+          {"100 01", "25.03.2024", "", "", "100,25", "1.399,75", "B"}}},
+        {"a main account takes its sub-accounts, each with its own balance",
+         "120",
+         "120",
+         QDate(2024, 3, 1),
+         QDate(2024, 4, 30),
+         {{"120 01", "01.03.2024", "DEVİR", "1.180,00", "", "1.180,00", "B"},
+          {"120 01", "05.03.2024", "", "", "500,00", "680,00", "B"},
+          {"120 02", "02.04.2024", "", "300,00", "", "300,00", "B"}}},
+        {"a credit balance over the year, nothing carried",
+         "320 01",
+         "320 01",
+         QDate(2024, 1, 1),
+         QDate(2024, 12, 31),
+         {{"320 01", "20.03.2024", "", "", "250,50", "250,50", "A"},
+          {"320 01", "25.03.2024", "", "100,25", "", "150,25", "A"}}},
+        {"a carried balance that a posting brings to zero",
+         "770 01",
+         "770 01",
+         QDate(2024, 12, 1),
+         QDate(2024, 12, 31),
+         {{"770 01", "01.12.2024", "DEVİR", "250,50", "", "250,50", "B"},
+          {"770 01", "31.12.2024", "", "", "250,50", "", " "}}},
+    };
+    auto *e = komut<TMuhasebe_Muavin>("actMuhasebe_MuavinDefter");
+    ASSERT_NE(e, nullptr) << "the command opens the subsidiary ledger";
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        aralik(e->aTarihAraligi, d.bas, d.bit);
+        e->aHesapKodu1->setText(QString::fromUtf8(d.kod1));
+        e->aHesapKodu2->setText(QString::fromUtf8(d.kod2));
+        ASSERT_TRUE(e->Liste());
+        ASSERT_EQ(e->mdListe->rowCount(), int(d.satirlar.size()));
+        for (int r = 0; r < int(d.satirlar.size()); ++r) {
+            const TBeklenenSatir &b = d.satirlar[size_t(r)];
+            const auto hucre = [&](int c) { return e->mdListe->item(r, c)->text(); };
+            EXPECT_EQ(hucre(TMuhasebe_Muavin::sHesapKodu), QString::fromUtf8(b.Hesap)) << r;
+            EXPECT_EQ(hucre(TMuhasebe_Muavin::sHesapAdi), u"HESAP "_s + QString::fromUtf8(b.Hesap)) << r;
+            EXPECT_EQ(hucre(TMuhasebe_Muavin::sTarih), QString::fromUtf8(b.Tarih)) << r;
+            EXPECT_EQ(hucre(TMuhasebe_Muavin::sBelgeNo), QString::fromUtf8(b.BelgeNo)) << r;
+            EXPECT_EQ(hucre(TMuhasebe_Muavin::sBorc), QString::fromUtf8(b.Borc)) << r;
+            EXPECT_EQ(hucre(TMuhasebe_Muavin::sAlacak), QString::fromUtf8(b.Alacak)) << r;
+            EXPECT_EQ(hucre(TMuhasebe_Muavin::sBakiye), QString::fromUtf8(b.Bakiye)) << r;
+            EXPECT_EQ(hucre(TMuhasebe_Muavin::sBakiyeTipi), QString::fromUtf8(b.Tip)) << r;
+            if (QString::fromUtf8(b.BelgeNo) == u"DEVİR"_s)
+                EXPECT_EQ(hucre(TMuhasebe_Muavin::sAciklama), u"NAKLİ YEKÜN"_s);
+        }
+    }
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+}
+
+// Bad filters are refused with a message, and the rows already listed stay.
+TEST_F(MuavinMizan, BadFiltersAreRefusedAndTheListStays)
+{
+    auto *e = komut<TMuhasebe_Muavin>("actMuhasebe_MuavinDefter");
+    ASSERT_NE(e, nullptr);
+    aralik(e->aTarihAraligi, QDate(2024, 1, 1), QDate(2024, 12, 31));
+    e->aHesapKodu1->setText(u"100 01"_s);
+    e->aHesapKodu2->setText(u"100 01"_s);
+    ASSERT_TRUE(e->Liste());
+    const int satir = e->mdListe->rowCount();
+    ASSERT_EQ(satir, 3);
+    const struct
+    {
+        QDate bas, bit;
+        const char *kod1, *kod2, *mesaj;
+    } durumlar[] = {
+        {QDate(2024, 5, 1), QDate(2024, 4, 1), "100", "100", "Başlangıç tarihi bitiş tarihinden sonra olamaz."},
+        {QDate(2024, 1, 1), QDate(2024, 12, 31), "600", "100",
+         "Başlangıç hesap kodu bitiş hesap kodundan büyük olamaz."},
+    };
+    for (const auto &d : durumlar) {
+        program->mesajlar.clear();
+        aralik(e->aTarihAraligi, d.bas, d.bit);
+        e->aHesapKodu1->setText(QString::fromUtf8(d.kod1));
+        e->aHesapKodu2->setText(QString::fromUtf8(d.kod2));
+        EXPECT_FALSE(e->Liste());
+        EXPECT_EQ(program->mesajlar, QStringList{QString::fromUtf8(d.mesaj)});
+        EXPECT_EQ(e->mdListe->rowCount(), satir);
+    }
+}
+
+// Every row of every level totals the postings of its detail accounts, the debits equal the credits, and the
+// shared chart keeps the whole year for its other users.
+TEST_F(MuavinMizan, TheTrialBalanceTotalsEveryLevelFromItsDetailAccounts)
+{
+    auto *e = komut<TMuhasebe_Mizan>("actMuhasebe_Mizan");
+    ASSERT_NE(e, nullptr) << "the command opens the trial balance";
+    const auto altindaMi = [](const QString &kod, const QString &ust) {
+        return kod == ust || (kod.startsWith(ust) && (ust.size() == 3 || kod.at(ust.size()) == u' '));
+    };
+    const struct
+    {
+        const char *ad;
+        QDate bas, bit;
+        bool kapanisHaric;
+        const char *toplam;
+    } donemler[] = {
+        {"the year", QDate(2024, 1, 1), QDate(2024, 12, 31), false, "4810.75"},
+        {"the year without the closing voucher", QDate(2024, 1, 1), QDate(2024, 12, 31), true, "3330.75"},
+        {"March", QDate(2024, 3, 1), QDate(2024, 3, 31), false, "850.75"},
+    };
+    for (const auto &d : donemler) {
+        for (TMizanSeviyesi sev : {msKebir, msGrup, msMuavin}) {
+            SCOPED_TRACE(std::string(d.ad) + " level " + std::to_string(int(sev)));
+            aralik(e->aDonem, d.bas, d.bit);
+            e->chkKapanisHaric->setChecked(d.kapanisHaric);
+            e->cbSeviye->setCurrentIndex(sev);
+            ASSERT_TRUE(e->Listele());
+            QStringList kodlar;
+            for (const TMizanSatiri &r : e->Mizan.Satirlar) {
+                EXPECT_LE(int(r.Seviye), int(sev)) << r.HesapKodu.toStdString();
+                kodlar << r.HesapKodu;
+                Currency borc, alacak;
+                for (const TFisSatiri &s : kFisler) {
+                    const QDate t = QDate::fromString(QString::fromLatin1(s.Tarih), Qt::ISODate);
+                    if (t < d.bas || t > d.bit || (d.kapanisHaric && s.FisNo == 7) ||
+                        !altindaMi(QString::fromLatin1(s.Hesap), r.HesapKodu))
+                        continue;
+                    borc += tl(s.Borc);
+                    alacak += tl(s.Alacak);
+                }
+                EXPECT_EQ(r.Borc, borc) << r.HesapKodu.toStdString();
+                EXPECT_EQ(r.Alacak, alacak) << r.HesapKodu.toStdString();
+                EXPECT_EQ(r.BorcBakiye - r.AlacakBakiye, borc - alacak) << r.HesapKodu.toStdString();
+            }
+            EXPECT_EQ(e->Mizan.Toplam.Borc, tl(d.toplam));
+            EXPECT_EQ(e->Mizan.Toplam.Alacak, tl(d.toplam));
+            EXPECT_EQ(e->Mizan.Toplam.BorcBakiye, e->Mizan.Toplam.AlacakBakiye);
+            // the grid ends in the total row
+            const int son = e->mdMizan->rowCount() - 1;
+            ASSERT_EQ(son, int(e->Mizan.Satirlar.size()));
+            EXPECT_EQ(e->mdMizan->item(son, TMuhasebe_Mizan::sAd)->text(), u"TOPLAM"_s);
+            EXPECT_EQ(e->mdMizan->item(son, TMuhasebe_Mizan::sBorc)->text(),
+                      e->mdMizan->item(son, TMuhasebe_Mizan::sAlacak)->text());
+            if (sev == msKebir && !d.kapanisHaric && d.bas.month() == 1)
+                EXPECT_EQ(kodlar, QStringList({u"100"_s, u"120"_s, u"320"_s, u"500"_s, u"600"_s, u"770"_s}));
+            if (sev == msGrup && !d.kapanisHaric && d.bas.month() == 1)
+                EXPECT_EQ(kodlar,
+                          QStringList({u"100"_s, u"120"_s, u"320"_s, u"500"_s, u"600"_s, u"600 01"_s, u"770"_s}));
+        }
+    }
+    // the shared chart holds the whole year again
+    const TMuhasebeHesapKodu *satis = MuhasebeHesapPlani().HesapBul(u"600"_s);
+    ASSERT_NE(satis, nullptr);
+    EXPECT_EQ(satis->fBorc, tl("1480.00"));
+    EXPECT_EQ(satis->fAlacak, tl("1480.00"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+}
+
+// A double click on an account opens its subsidiary ledger over the trial balance's period, and the main window
+// knows where the user came from.
+TEST_F(MuavinMizan, TheTrialBalanceOpensTheSubsidiaryLedgerOfTheFocusedAccount)
+{
+    auto *e = komut<TMuhasebe_Mizan>("actMuhasebe_Mizan");
+    ASSERT_NE(e, nullptr);
+    aralik(e->aDonem, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    e->cbSeviye->setCurrentIndex(msMuavin);
+    e->chkKapanisHaric->setChecked(false);
+    ASSERT_TRUE(e->Listele());
+    int satir = -1;
+    for (int r = 0; r < int(e->Mizan.Satirlar.size()); ++r)
+        if (e->Mizan.Satirlar[size_t(r)].HesapKodu == u"100 01"_s)
+            satir = r;
+    ASSERT_GE(satir, 0);
+    const QModelIndex i = e->mdMizan->index(satir, TMuhasebe_Mizan::sKod);
+    e->gvMizan->setCurrentIndex(i);
+    Q_EMIT e->gvMizan->doubleClicked(i);
+
+    EXPECT_TRUE(m().MizandanMuavineGecildi);
+    auto *muavin = qobject_cast<TMuhasebe_Muavin *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(muavin, nullptr);
+    EXPECT_EQ(muavin->aHesapKodu1->text(), u"100 01"_s);
+    EXPECT_EQ(muavin->aHesapKodu2->text(), u"100 01"_s);
+    EXPECT_EQ(muavin->aTarihAraligi->Baslangic().date(), QDate(2024, 3, 1));
+    EXPECT_EQ(muavin->aTarihAraligi->Bitis().date(), QDate(2024, 3, 31));
+    ASSERT_EQ(muavin->Satirlar.size(), size_t(3));
+    EXPECT_TRUE(muavin->Satirlar.front().Devir);
+    EXPECT_EQ(muavin->Satirlar.back().Bakiye, tl("1399.75"));
+}
+
+} // namespace

@@ -47,6 +47,7 @@
 #include "framework/vxHesapKoduArama.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/FisKayit.h"
+#include "ledger/Muavin.h"
 #include "ledger/HesapDialog.h"
 #include "ledger/UrunTanimlari.h"
 #include "shell/Baslangic.h"
@@ -107,7 +108,7 @@ public:
 };
 
 // A screen of a module to come, registered under the name its menu command links to.
-class TMuhasebe_Mizan : public TKancaListesi
+class TIsletme_Mizan : public TKancaListesi
 {
     Q_OBJECT
 public:
@@ -367,6 +368,8 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         // ledger: the voucher list and the voucher screen
         {"MuhasebeFisiAcKancasi", bagli(MuhasebeFisiAcKancasi)},
         {"MuhasebeFisTutarYetkisi", bagli(MuhasebeFisTutarYetkisi)},
+        // ledger: the trial balance and the subsidiary ledger
+        {"MizandanMuavineGecildiKancasi", bagli(MizandanMuavineGecildiKancasi)},
         // the main window's
         {"PersonelDonemiSecimKancasi", uye(&TMerkez::PersonelDonemiSecimKancasi)},
         {"AySecimKancasi", uye(&TMerkez::AySecimKancasi)},
@@ -678,7 +681,7 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 // later makes its command ready.
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
-    const char *const hazirDegil[] = {"actMuhasebe_Mizan",   "actPersonel_UcretBordrosu", "actHesapMakinesi",
+    const char *const hazirDegil[] = {"actIsletme_Mizan",    "actPersonel_UcretBordrosu", "actHesapMakinesi",
                                       "actArsivKlasorunuAc", "actGenel_GorevEkle",        "actModul_EBeyanname",
                                       "actFisleriYedekle"};
     const char *const hazir[] = {
@@ -686,7 +689,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
         "actBuro_Ortaklar", "actFirmaYedekle", "actFirmaGeriYukle", "actAnaSayfa_Ayarlar",
         // the ledger's screens
-        "actBuro_CariHesaplar", "actMuhasebe_HesapPlani", "actMuhasebe_Fislistesi", "actMuhasebe_FisGirisEkrani"};
+        "actBuro_CariHesaplar", "actMuhasebe_HesapPlani", "actMuhasebe_Fislistesi", "actMuhasebe_FisGirisEkrani",
+        // the trial balance and the subsidiary ledger
+        "actMuhasebe_Mizan", "actMuhasebe_MuavinDefter"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
@@ -712,18 +717,18 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     denetle("after the rights and a firm choice");
 
     QWidget *onceki = GlobalVelnaProje->AktifForm;
-    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actMuhasebe_Mizan"})
+    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actIsletme_Mizan"})
         m().AksiyonTetiklendi(aksiyon(ad));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
 
-    FormSinifiKaydet(TMuhasebe_Mizan::staticMetaObject,
-                     [](QWidget *sahip) -> QWidget * { return new TMuhasebe_Mizan(sahip); });
+    FormSinifiKaydet(TIsletme_Mizan::staticMetaObject,
+                     [](QWidget *sahip) -> QWidget * { return new TIsletme_Mizan(sahip); });
     m().HazirOlmayanKomutlariAyarla();
-    QAction *mizan = aksiyon("actMuhasebe_Mizan");
+    QAction *mizan = aksiyon("actIsletme_Mizan");
     EXPECT_TRUE(mizan->isEnabled());
     EXPECT_NE(mizan->toolTip(), u"Bu bölüm henüz hazır değil."_s);
-    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actMuhasebe_Mizan"_s));
+    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_Mizan"_s));
     EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actPersonel_UcretBordrosu"_s));
 }
 
