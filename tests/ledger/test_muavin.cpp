@@ -209,8 +209,9 @@ TEST_F(MuavinMizan, TheSubsidiaryLedgerCarriesTheBalanceAndRunsItThroughThePosti
             EXPECT_EQ(hucre(TMuhasebe_Muavin::sAlacak), QString::fromUtf8(b.Alacak)) << r;
             EXPECT_EQ(hucre(TMuhasebe_Muavin::sBakiye), QString::fromUtf8(b.Bakiye)) << r;
             EXPECT_EQ(hucre(TMuhasebe_Muavin::sBakiyeTipi), QString::fromUtf8(b.Tip)) << r;
-            if (QString::fromUtf8(b.BelgeNo) == u"DEVİR"_s)
+            if (QString::fromUtf8(b.BelgeNo) == u"DEVİR"_s) {
                 EXPECT_EQ(hucre(TMuhasebe_Muavin::sAciklama), u"NAKLİ YEKÜN"_s);
+            }
         }
     }
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
@@ -300,11 +301,13 @@ TEST_F(MuavinMizan, TheTrialBalanceTotalsEveryLevelFromItsDetailAccounts)
             EXPECT_EQ(e->mdMizan->item(son, TMuhasebe_Mizan::sAd)->text(), u"TOPLAM"_s);
             EXPECT_EQ(e->mdMizan->item(son, TMuhasebe_Mizan::sBorc)->text(),
                       e->mdMizan->item(son, TMuhasebe_Mizan::sAlacak)->text());
-            if (sev == msKebir && !d.kapanisHaric && d.bas.month() == 1)
+            if (sev == msKebir && !d.kapanisHaric && d.bas.month() == 1) {
                 EXPECT_EQ(kodlar, QStringList({u"100"_s, u"120"_s, u"320"_s, u"500"_s, u"600"_s, u"770"_s}));
-            if (sev == msGrup && !d.kapanisHaric && d.bas.month() == 1)
+            }
+            if (sev == msGrup && !d.kapanisHaric && d.bas.month() == 1) {
                 EXPECT_EQ(kodlar,
                           QStringList({u"100"_s, u"120"_s, u"320"_s, u"500"_s, u"600"_s, u"600 01"_s, u"770"_s}));
+            }
         }
     }
     // the shared chart holds the whole year again
