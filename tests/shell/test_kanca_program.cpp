@@ -702,7 +702,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
         "actBuro_Ortaklar", "actFirmaYedekle", "actFirmaGeriYukle", "actAnaSayfa_Ayarlar",
         // the ledger's screens
-        "actBuro_CariHesaplar", "actMuhasebe_HesapPlani", "actMuhasebe_Fislistesi", "actMuhasebe_FisGirisEkrani"};
+        "actBuro_CariHesaplar", "actMuhasebe_HesapPlani", "actMuhasebe_Fislistesi", "actMuhasebe_FisGirisEkrani",
+        // the statements: balance sheet and income statement
+        "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
