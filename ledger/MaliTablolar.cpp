@@ -8,6 +8,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "ledger/Entegrasyon.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -569,8 +571,148 @@ TMuhasebe_GelirTablosu::TMuhasebe_GelirTablosu(QWidget *parent)
 {
 }
 
+// ---- The closing of the income accounts ----
+
+namespace {
+const qint16 kKapanisOzelKodu = 8;
+
+bool kapanacakHesap(const QString &kod)
+{
+    const QString ana = anaHesap(kod);
+    return ana.size() == 3 && ana >= u"600" && ana <= u"689";
+}
+
+// The integration number of the closing voucher made earlier; 0 when none.
+Currency oncekiKapanisNo(const QString &firmaKodu, qint32 yil)
+{
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS_LISTESI"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT FIRST 1 ENTEGRE_KODU FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU=:FIRMA_KODU AND "
+                          "YIL=:YIL AND OZEL_FIS_KODU=8 AND ENTEGRE_KODU IS NOT NULL AND ENTEGRE_KODU<>0"));
+    kapsam(r, firmaKodu, yil);
+    r.Execute();
+    TSorgu *q = r.Query();
+    return q->Open() && !q->Eof() ? DegeriParayaCevir(q->Value(0)) : Currency();
+}
+} // namespace
+
+bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata)
+{
+    Hata.clear();
+    const QString firma = FirmaKodu.trimmed();
+    if (firma.isEmpty() || Yil < 1900) {
+        Hata = QStringLiteral("Firma ve yıl seçilmeden kapanış fişi oluşturulamaz.");
+        return false;
+    }
+    const QDate tarih = Tarih.isValid() ? Tarih : QDate(Yil, 12, 31);
+    if (tarih.year() != Yil) {
+        Hata = QStringLiteral("Kapanış fişinin tarihi çalışma yılı (%1) içinde olmalıdır.").arg(Yil);
+        return false;
+    }
+    try {
+        // the earlier closing voucher is left out, so that a second run closes the same balances again
+        const auto plan = planHazirla(firma, Yil, QDate(), tarih);
+        const TMuhasebeHesapKodu *karsi = nullptr;
+        for (int i = 0; i < plan->Count() && !karsi; ++i)
+            if (plan->GetItem(i)->Muavin() && anaHesap(plan->GetItem(i)->fHesapKodu) == u"690")
+                karsi = plan->GetItem(i);
+        if (!karsi) {
+            Hata =
+                QStringLiteral("Gelir hesaplarının kapanışı için 690 hesabının bir muavin hesabı tanımlı olmalıdır.");
+            return false;
+        }
+        TEntegrasyon e;
+        e.FirmaKodu = firma;
+        e.Yil = Yil;
+        e.DefterTipi = edtMuhasebe;
+        e.FisTipi = eftKapanis;
+        e.OzelFisKodu = kKapanisOzelKodu;
+        e.EntegreNo = oncekiKapanisNo(firma, Yil);
+        e.HataUyarisi = false;
+        e.FisTarihi = tarih;
+        e.FisAciklamasi = QStringLiteral("GELİR TABLOSU HESAPLARININ KAPANIŞI");
+        const QString aciklama = e.FisAciklamasi;
+        Currency net; // credit minus debit of the closed accounts: the period's result before tax
+        for (int i = 0; i < plan->Count(); ++i) {
+            const TMuhasebeHesapKodu *h = plan->GetItem(i);
+            if (!h->Muavin() || !kapanacakHesap(h->fHesapKodu) || h->fBorc == h->fAlacak)
+                continue;
+            e.FisMaddeleri.SatirEkle(h->fHesapKodu, h->fHesapAdi, tarih, QString(), QString(), aciklama,
+                                     h->AlacakBakiye(), h->BorcBakiye());
+            net += h->fAlacak - h->fBorc;
+        }
+        if (e.FisMaddeleri.Count() == 0) {
+            Hata = QStringLiteral("Kapatılacak bakiyesi olan gelir tablosu hesabı yok.");
+            return false;
+        }
+        if (net != Currency())
+            e.FisMaddeleri.SatirEkle(karsi->fHesapKodu, karsi->fHesapAdi, tarih, QString(), QString(), aciklama,
+                                     net < Currency() ? -net : Currency(), net > Currency() ? net : Currency());
+        if (!e.Kaydet()) {
+            Hata = e.HataMesaji();
+            return false;
+        }
+        return true;
+    } catch (const std::exception &ex) {
+        Hata = QStringLiteral("Kapanış fişi oluşturulamadı : %1").arg(QString::fromUtf8(ex.what()));
+        return false;
+    }
+}
+
+TMuhasebe_GelirHesaplarininKapanisi::TMuhasebe_GelirHesaplarininKapanisi(QWidget *parent) : TPelorinForm(parent)
+{
+    setObjectName(QStringLiteral("Muhasebe_GelirHesaplarininKapanisi"));
+    VelnaForm1 = new TVelnaForm(this);
+    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
+    VelnaForm1->setFormBasligi(QStringLiteral("Gelir Hesaplarının Kapanışı"));
+    VelnaForm1->setFormTipi(tftCalismaEkrani);
+    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Gelir Hesaplarının Kapanışı"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *ust = new QHBoxLayout;
+    aTarih = new QDateEdit(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih->setCalendarPopup(true);
+    aTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto *btn = new QPushButton(QStringLiteral("Kapanış Fişini Oluştur"), this);
+    btn->setObjectName(QStringLiteral("btnKapanis"));
+    ust->addWidget(new QLabel(QStringLiteral("Kapanış Tarihi"), this));
+    ust->addWidget(aTarih);
+    ust->addWidget(btn);
+    ust->addStretch();
+    duzen->addLayout(ust);
+    lblSonuc = new QLabel(this);
+    lblSonuc->setObjectName(QStringLiteral("lblSonuc"));
+    duzen->addWidget(lblSonuc);
+    duzen->addStretch();
+    const auto tarihAyarla = [this] {
+        aTarih->setDate(QDate(Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year(), 12, 31));
+    };
+    tarihAyarla();
+    connect(btn, &QPushButton::clicked, this, [this] { KapanisYap(); });
+    VelnaForm1->Olaylar()->OnFirmaDegisti = tarihAyarla;
+    VelnaForm1->Olaylar()->OnYilDegisti = tarihAyarla;
+}
+
+bool TMuhasebe_GelirHesaplarininKapanisi::KapanisYap()
+{
+    lblSonuc->clear();
+    if (MesajKutusuGoster(QStringLiteral("Gelir tablosu hesapları %1 tarihli kapanış fişiyle 690 hesabına "
+                                         "kapatılacak. Onaylıyor musunuz ?")
+                              .arg(aTarih->date().toString(QStringLiteral("dd.MM.yyyy"))),
+                          QStringLiteral("DİKKAT !"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    QString hata;
+    if (!GelirHesaplariniKapat(Firma.GercekKod, qint32(Firma.Yil), aTarih->date(), hata)) {
+        MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    }
+    lblSonuc->setText(QStringLiteral("Kapanış fişi oluşturuldu."));
+    return true;
+}
+
 void MaliTabloEkranlariniKaydet()
 {
+    FormSinifiKaydet(TMuhasebe_GelirHesaplarininKapanisi::staticMetaObject,
+                     [](QWidget *sahip) { return new TMuhasebe_GelirHesaplarininKapanisi(sahip); });
     FormSinifiKaydet(TMuhasebe_Bilanco::staticMetaObject, [](QWidget *sahip) { return new TMuhasebe_Bilanco(sahip); });
     FormSinifiKaydet(TMuhasebe_GelirTablosu::staticMetaObject,
                      [](QWidget *sahip) { return new TMuhasebe_GelirTablosu(sahip); });

@@ -112,5 +112,26 @@ public:
     explicit TMuhasebe_GelirTablosu(QWidget *parent = nullptr);
 };
 
+// The year-end closing voucher of the income-statement accounts (main accounts 600 to 689): each detail account's
+// balance reversed into the first detail account of 690, posted as a closing voucher (kind 4) with special code 8 on
+// the date given (31 December when null); a closing voucher made earlier is replaced. False with the reason in Hata
+// when nothing was written.
+bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata);
+
+// The closing screen: the date and the command that writes the voucher.
+class TMuhasebe_GelirHesaplarininKapanisi : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    explicit TMuhasebe_GelirHesaplarininKapanisi(QWidget *parent = nullptr);
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QDateEdit *aTarih = nullptr;
+    QLabel *lblSonuc = nullptr;
+
+    // Asks, then writes the voucher; true when written.
+    bool KapanisYap();
+};
+
 // Registers the screens by name with the navigator.
 void MaliTabloEkranlariniKaydet();

@@ -3,6 +3,7 @@
 // opening voucher, the previous year's postings or the typed previous-period rows, and the two screens.
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Sifreleme.h"
+#include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "framework/Velna.h"
@@ -57,9 +58,11 @@ struct TSatir
     qint64 Borc, Alacak;
 };
 
-// One voucher's lines (kind 0 journal, 3 opening, 4 closing); a closing voucher gets its header with special code 8.
-void fis(const QString &firma, int yil, int no, const char *tarih, int tip, std::initializer_list<TSatir> satirlar)
+// One voucher's header and lines (kind 0 journal, 3 opening, 4 closing); a closing voucher's header carries the
+// special code 8. Numbers from 1001 on, clear of those the posting service draws.
+void fis(const QString &firma, int yil, int sira, const char *tarih, int tip, std::initializer_list<TSatir> satirlar)
 {
+    const int no = 1000 + sira;
     for (const TSatir &s : satirlar)
         calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, HESAP_KODU, BORC, "
                  "ALACAK) VALUES (%1, '%2', '%3', %4, %4, %5, '%6', %7, %8)"_s.arg(yil)
@@ -69,11 +72,12 @@ void fis(const QString &firma, int yil, int no, const char *tarih, int tip, std:
                      .arg(QString::fromUtf8(s.Kod))
                      .arg(s.Borc)
                      .arg(s.Alacak));
-    if (tip == 4)
-        calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
-                 "OZEL_FIS_KODU) VALUES (%1, '%2', '%3', %4, %4, 4, 8)"_s.arg(yil)
-                     .arg(firma, QString::fromLatin1(tarih))
-                     .arg(no));
+    calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, OZEL_FIS_KODU) "
+             "VALUES (%1, '%2', '%3', %4, %4, %5, %6)"_s.arg(yil)
+                 .arg(firma, QString::fromLatin1(tarih))
+                 .arg(no)
+                 .arg(tip)
+                 .arg(tip == 4 ? 8 : 0));
 }
 
 void hesaplar(const QString &firma, int yil, std::initializer_list<const char *> anaHesaplar)
@@ -127,6 +131,18 @@ void fixtureKur()
     hesaplar(u"MT2"_s, 2024, {"100", "500", "710"});
     fis(u"MT2"_s, 2024, 1, "2024-01-01", 3, {{"100 01", 1000, 0}, {"500 01", 0, 1000}});
     fis(u"MT2"_s, 2024, 2, "2024-02-01", 0, {{"710 01", 100, 0}, {"100 01", 0, 100}});
+
+    // MT3: sells 5,000 and spends 2,000, to be closed; MT4 has no 690 detail account to close into
+    for (const char *firma : {"MT3", "MT4"}) {
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, '%1', "
+                 "'Kapanış Ltd', 1)"_s.arg(QString::fromLatin1(firma)));
+        calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, '%1', 'Kapanış Ltd.')"_s.arg(
+            QString::fromLatin1(firma)));
+        fis(QString::fromLatin1(firma), 2024, 1, "2024-03-01", 0, {{"100 01", 5000, 0}, {"600 01", 0, 5000}});
+        fis(QString::fromLatin1(firma), 2024, 2, "2024-04-01", 0, {{"632 01", 2000, 0}, {"100 01", 0, 2000}});
+    }
+    hesaplar(u"MT3"_s, 2024, {"100", "500", "600", "632", "690"});
+    hesaplar(u"MT4"_s, 2024, {"100", "500", "600", "632"});
 }
 
 const QDate kBas(2024, 1, 1), kBit(2024, 12, 31);
@@ -159,6 +175,7 @@ protected:
     {
         ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
         program->mesajlar.clear();
+        program->MesajCevabi = nullptr;
     }
 
     TMerkez &m() { return *program->merkez; }
@@ -394,4 +411,65 @@ TEST_F(MaliTablolar, TheCommandsShowTheStatements)
     EXPECT_FALSE(bilanco->lblFark->isHidden());
     EXPECT_EQ(bilanco->lblFark->text(),
               u"Cari dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var."_s.arg(tutar(-100)));
+}
+
+// The closing voucher reverses every income-statement account into 690 as a closing voucher with special code 8,
+// which the statements leave out; made again it replaces the earlier one; without a 690 detail account nothing is
+// written and the screen says why.
+TEST_F(MaliTablolar, TheClosingVoucherClosesTheIncomeAccountsAndTheStatementsLeaveItOut)
+{
+    const auto satirlar = [](const char *firma) {
+        TSorgu s(&Data->dbData, Data->taReadOnly());
+        s.SetSQL(u"SELECT TRIM(F.HESAP_KODU), F.BORC, F.ALACAK, F.FIS_TIPI, L.OZEL_FIS_KODU FROM PEL_MUH_FIS F "
+                 "JOIN PEL_MUH_FIS_LISTESI L ON L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO "
+                 "WHERE F.FIRMA_KODU='%1' AND F.YIL=2024 AND L.OZEL_FIS_KODU=8 ORDER BY 1"_s.arg(
+                     QString::fromLatin1(firma)));
+        QStringList sonuc;
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            sonuc << u"%1 %2 %3 %4/%5"_s.arg(s.Value(0).toString())
+                         .arg(DegeriParayaCevir(s.Value(1)).Ondalik())
+                         .arg(DegeriParayaCevir(s.Value(2)).Ondalik())
+                         .arg(s.Value(3).toInt())
+                         .arg(s.Value(4).toInt());
+        return sonuc;
+    };
+    const QStringList beklenen = {u"600 01 5000 0 4/8"_s, u"632 01 0 2000 4/8"_s, u"690 01 0 3000 4/8"_s};
+
+    m().FirmaSec(u"MT3"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"MT3"_s);
+    auto *ekran = ac<TMuhasebe_GelirHesaplarininKapanisi>("actMuhasebe_GelirHesaplarininKapanisi");
+    ASSERT_NE(ekran, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(ekran->aTarih->date(), kBit);
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    ASSERT_TRUE(ekran->KapanisYap()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(satirlar("MT3"), beklenen);
+    ASSERT_TRUE(ekran->KapanisYap()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(satirlar("MT3"), beklenen);
+
+    // the statements read the balances before the closing
+    const auto gelir = GelirTablosuHesapPlaniHazirla(u"MT3"_s, 2024, false, kBas, kBit);
+    EXPECT_EQ(TabloDegeriBul(gelir.get(), u"69"_s), tl(3000));
+    const auto bilanco = BilancoHesapPlaniHazirla(u"MT3"_s, 2024, kBas, kBit);
+    EXPECT_EQ(TabloDegeriBul(bilanco.get(), u"59"_s), tl(3000));
+    EXPECT_EQ(BilancoFarki(bilanco.get()), Currency());
+    // a plain chart sees the income accounts closed
+    TMuhasebeHesapPlani duz;
+    duz.fSecenekler.fFirmaKodu = u"MT3"_s;
+    duz.fSecenekler.fYil = 2024;
+    duz.Hazirla(mhaHesapAdi | mhaBakiyeler);
+    ASSERT_NE(duz.HesapBul(u"600"_s), nullptr);
+    EXPECT_EQ(duz.HesapBul(u"600"_s)->fBorc, duz.HesapBul(u"600"_s)->fAlacak);
+
+    m().FirmaSec(u"MT4"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"MT4"_s);
+    program->mesajlar.clear();
+    EXPECT_FALSE(ekran->KapanisYap());
+    EXPECT_TRUE(program->mesajlar.contains(
+        u"Gelir hesaplarının kapanışı için 690 hesabının bir muavin hesabı tanımlı olmalıdır."_s))
+        << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(satirlar("MT4").size(), 0);
+    QString hata;
+    EXPECT_FALSE(GelirHesaplariniKapat(u"MT3"_s, 2024, QDate(2023, 12, 31), hata));
+    EXPECT_EQ(hata, u"Kapanış fişinin tarihi çalışma yılı (2024) içinde olmalıdır."_s);
+    program->MesajCevabi = nullptr;
 }

@@ -703,8 +703,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actBuro_Ortaklar", "actFirmaYedekle", "actFirmaGeriYukle", "actAnaSayfa_Ayarlar",
         // the ledger's screens
         "actBuro_CariHesaplar", "actMuhasebe_HesapPlani", "actMuhasebe_Fislistesi", "actMuhasebe_FisGirisEkrani",
-        // the statements: balance sheet and income statement
-        "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu"};
+        // the statements: balance sheet, income statement and the closing of the income accounts
+        "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
