@@ -1,5 +1,719 @@
 #include "ledger/MaliTablolar.h"
 
+#include "common/Cevirmeler_Sayi.h"
+#include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "database/SorguCalistir.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "ledger/Entegrasyon.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+TMuhHesapPlaniTabloHesapTuru tarafCevir(const QString &s)
+{
+    if (s == u"aktif")
+        return thtAktif;
+    if (s == u"pasif")
+        return thtPasif;
+    if (s == u"borç")
+        return thtBorc;
+    if (s == u"alacak")
+        return thtAlacak;
+    return thtTanimsiz;
+}
+
+QList<TMaliTabloSatiri> yerlesimOku(const QString &yol)
+{
+    QList<TMaliTabloSatiri> satirlar;
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("Mali tablo düzeni okunamadı: %s", qPrintable(yol));
+        return satirlar;
+    }
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString satir = in.readLine().trimmed();
+        if (satir.isEmpty() || satir.startsWith(u'#'))
+            continue;
+        const QStringList p = satir.split(u'|');
+        if (p.size() != 5) {
+            qWarning("Mali tablo düzeninde bozuk satır (%s): %s", qPrintable(yol), qPrintable(satir));
+            continue;
+        }
+        TMaliTabloSatiri s;
+        s.Kod = p.at(0).trimmed();
+        s.Taraf = tarafCevir(p.at(1).trimmed());
+        s.ErisimNo = p.at(2).trimmed().toInt();
+        QString terimler = p.at(3).trimmed();
+        s.AraToplam = terimler.startsWith(u'=');
+        if (s.AraToplam)
+            terimler.remove(0, 1);
+        for (QString t : terimler.split(u' ', Qt::SkipEmptyParts)) {
+            TMaliTabloTerimi terim;
+            terim.Eksi = t.startsWith(u'-');
+            if (terim.Eksi)
+                t.remove(0, 1);
+            terim.Onek = t.endsWith(u'*');
+            if (terim.Onek)
+                t.chop(1);
+            terim.Kod = t;
+            s.Terimler << terim;
+        }
+        s.Baslik = p.at(4).trimmed();
+        satirlar << s;
+    }
+    return satirlar;
+}
+
+// code -> debit and credit totals, parents included
+struct TToplam
+{
+    Currency Borc, Alacak;
+};
+using TToplamlar = QHash<QString, TToplam>;
+
+// The balance on the side of the line: assets and debit lines carry debit minus credit.
+Currency tarafDegeri(const TToplam &t, TMuhHesapPlaniTabloHesapTuru taraf)
+{
+    return (taraf == thtAktif || taraf == thtBorc) ? t.Borc - t.Alacak : t.Alacak - t.Borc;
+}
+
+TToplamlar plandanToplamlar(const TMuhasebeHesapPlani &plan)
+{
+    TToplamlar t;
+    t.reserve(plan.Count());
+    for (int i = 0; i < plan.Count(); ++i) {
+        const TMuhasebeHesapKodu *h = plan.GetItem(i);
+        t.insert(h->fHesapKodu, {h->fBorc, h->fAlacak});
+    }
+    return t;
+}
+
+void kapsam(TSorguCalistir &r, const QString &firmaKodu, qint32 yil)
+{
+    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(firmaKodu);
+    r.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+}
+
+// The opening voucher's totals of the year, rolled up into the parents.
+TToplamlar acilisToplamlari(const QString &firmaKodu, qint32 yil)
+{
+    TToplamlar t;
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT HESAP_KODU, SUM(BORC), SUM(ALACAK) FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU "
+                          "AND YIL=:YIL AND FIS_TIPI=3 GROUP BY HESAP_KODU"));
+    kapsam(r, firmaKodu, yil);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const QString kod = q->Value(0).toString().trimmed();
+        const Currency borc = DegeriParayaCevir(q->Value(1));
+        const Currency alacak = DegeriParayaCevir(q->Value(2));
+        QStringList hedefler = UstHesapKodlari(kod);
+        if (!hedefler.contains(kod))
+            hedefler << kod;
+        for (const QString &h : std::as_const(hedefler)) {
+            TToplam &x = t[h];
+            x.Borc += borc;
+            x.Alacak += alacak;
+        }
+    }
+    return t;
+}
+
+// The previous-period figures typed in by the user: access number -> amount; empty when the firm has none.
+QHash<int, Currency> oncekiDonemSatirlari(const QString &tablo, const QString &firmaKodu, qint32 yil)
+{
+    QHash<int, Currency> d;
+    TSorguCalistir r(tablo, dtQuery);
+    r.Ekle(
+        QStringLiteral("SELECT ERISIM_NO, ONCEKI_DONEM FROM %1 WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL").arg(tablo));
+    kapsam(r, firmaKodu, yil);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        d[DegeriTamsayiyaCevir(q->Value(0))] += DegeriParayaCevir(q->Value(1));
+    return d;
+}
+
+struct TSatirDegeri
+{
+    Currency Deger;
+    bool AltDegerVar = false;
+};
+
+// The value of every line of the layout over the totals; subtotals may name lines further down.
+QHash<QString, TSatirDegeri> satirlariHesapla(const QList<TMaliTabloSatiri> &yerlesim, const TToplamlar &t,
+                                              const QHash<int, Currency> *girilen)
+{
+    QStringList anaHesaplar;
+    for (auto i = t.cbegin(); i != t.cend(); ++i)
+        if (i.key().size() == 3)
+            anaHesaplar << i.key();
+    QHash<QString, const TMaliTabloSatiri *> dizin;
+    for (const TMaliTabloSatiri &s : yerlesim)
+        dizin.insert(s.Kod, &s);
+
+    QHash<QString, TSatirDegeri> sonuc;
+    QSet<QString> hesaplaniyor;
+    std::function<TSatirDegeri(const TMaliTabloSatiri &)> hesapla = [&](const TMaliTabloSatiri &s) {
+        if (const auto v = sonuc.constFind(s.Kod); v != sonuc.constEnd())
+            return v.value();
+        TSatirDegeri d;
+        if (hesaplaniyor.contains(s.Kod)) {
+            qWarning("Mali tablo düzeninde döngü: %s", qPrintable(s.Kod));
+            return d;
+        }
+        hesaplaniyor.insert(s.Kod);
+        const bool girilmis = girilen && !s.AraToplam;
+        for (const TMaliTabloTerimi &terim : s.Terimler) {
+            if (s.AraToplam) {
+                const TMaliTabloSatiri *alt = dizin.value(terim.Kod);
+                if (!alt)
+                    continue;
+                const TSatirDegeri a = hesapla(*alt);
+                d.Deger += terim.Eksi ? -a.Deger : a.Deger;
+                d.AltDegerVar = d.AltDegerVar || a.AltDegerVar || a.Deger != Currency();
+            } else if (!girilmis) {
+                // a contra account's balance already lies on the other side: its side value lowers the line
+                const auto ekle = [&](const TToplam &x) {
+                    const Currency v = tarafDegeri(x, s.Taraf);
+                    d.Deger += v;
+                    d.AltDegerVar = d.AltDegerVar || v != Currency();
+                };
+                if (terim.Onek) {
+                    for (const QString &a : std::as_const(anaHesaplar))
+                        if (a.startsWith(terim.Kod))
+                            ekle(t.value(a));
+                } else if (const auto x = t.constFind(terim.Kod); x != t.constEnd())
+                    ekle(x.value());
+            }
+        }
+        if (girilen && girilen->contains(s.ErisimNo)) {
+            d.Deger = girilen->value(s.ErisimNo);
+            d.AltDegerVar = false;
+        }
+        hesaplaniyor.remove(s.Kod);
+        sonuc.insert(s.Kod, d);
+        return d;
+    };
+    for (const TMaliTabloSatiri &s : yerlesim)
+        hesapla(s);
+    return sonuc;
+}
+
+// main account -> the account line that names it explicitly
+QHash<QString, const TMaliTabloSatiri *> hesapSatirlari(const QList<TMaliTabloSatiri> &yerlesim)
+{
+    QHash<QString, const TMaliTabloSatiri *> d;
+    for (const TMaliTabloSatiri &s : yerlesim)
+        if (!s.AraToplam)
+            for (const TMaliTabloTerimi &t : s.Terimler)
+                if (!t.Onek)
+                    d.insert(t.Kod, &s);
+    return d;
+}
+
+QString anaHesap(const QString &kod)
+{
+    const QStringList ustler = UstHesapKodlari(kod);
+    return ustler.isEmpty() ? kod : ustler.first();
+}
+
+std::unique_ptr<TMuhasebeHesapPlani> planHazirla(const QString &firmaKodu, qint32 yil, QDate bas, QDate bit)
+{
+    if (bas.isValid() && bit.isValid() && bas > bit)
+        std::swap(bas, bit);
+    TMuhStdHesapPlaniSecenekleri s;
+    s.fAlanlar = mhaHesapAdi | mhaBakiyeler;
+    s.fFirmaKodu = firmaKodu.trimmed();
+    s.fYil = yil;
+    s.fBaslangicTarihi = bas;
+    s.fBitisTarihi = bit;
+    s.OlmayanKebirHesaplariniEkle = true;
+    s.fSistemHesaplariniEkle = true;
+    s.GosterilmeyecekFisTipleri.KapanisFisi = true;
+    auto plan = std::make_unique<TMuhasebeHesapPlani>(s);
+    plan->Hazirla();
+    return plan;
+}
+
+// Marks the chart's accounts and adds the layout's lines with their current and previous values.
+void tabloyaCevir(TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tabloKodu, const QList<TMaliTabloSatiri> &yerlesim,
+                  const TToplamlar *onceki, const QHash<int, Currency> &girilenOnceki)
+{
+    const TToplamlar cari = plandanToplamlar(plan);
+    const auto satirHesaplari = hesapSatirlari(yerlesim);
+    for (int i = 0; i < plan.Count(); ++i) {
+        TMuhasebeHesapKodu *h = plan.GetItem(i);
+        const TMaliTabloSatiri *s = satirHesaplari.value(anaHesap(h->fHesapKodu));
+        TMuhHesapPlaniTabloHesapTuru taraf = thtTanimsiz;
+        if (s) {
+            h->TabloKodu = tabloKodu;
+            taraf = s->Taraf;
+        } else if (tabloKodu == htkGelirTab && h->fHesapKodu.startsWith(u'7')) {
+            h->TabloKodu = htkMaliyet;
+            taraf = thtBorc;
+        } else
+            continue;
+        h->fTabloHesapTuru = taraf;
+        h->TabloDegeri = tarafDegeri({h->fBorc, h->fAlacak}, taraf);
+        if (onceki && girilenOnceki.isEmpty())
+            h->TabloDegeri_OncekiYil = tarafDegeri(onceki->value(h->fHesapKodu), taraf);
+    }
+    // a parent shows that one of its sub-accounts has a value
+    for (int i = 0; i < plan.Count(); ++i) {
+        const TMuhasebeHesapKodu *h = plan.GetItem(i);
+        if (h->TabloKodu == htkHesapPlani)
+            continue;
+        for (const QString &ust : UstHesapKodlari(h->fHesapKodu))
+            if (ust != h->fHesapKodu)
+                if (TMuhasebeHesapKodu *u = plan.HesapBul(ust)) {
+                    u->TabloHesabiAltDegerIceriyor |= h->TabloDegeri != Currency();
+                    u->TabloHesabiAltDegerIceriyor_OncekiYil |= h->TabloDegeri_OncekiYil != Currency();
+                }
+    }
+
+    const auto cariSatirlar = satirlariHesapla(yerlesim, cari, nullptr);
+    QHash<QString, TSatirDegeri> oncekiSatirlar;
+    if (!girilenOnceki.isEmpty())
+        oncekiSatirlar = satirlariHesapla(yerlesim, {}, &girilenOnceki);
+    else if (onceki)
+        oncekiSatirlar = satirlariHesapla(yerlesim, *onceki, nullptr);
+    for (const TMaliTabloSatiri &s : yerlesim) {
+        TMuhasebeHesapKodu h;
+        h.fHesapKodu = s.Kod;
+        h.fHesapAdi = s.Baslik;
+        h.fHesapTuru = HesapTuru(hptSistem);
+        h.TabloKodu = tabloKodu;
+        h.fTabloHesapTuru = s.Taraf;
+        const TSatirDegeri c = cariSatirlar.value(s.Kod), o = oncekiSatirlar.value(s.Kod);
+        h.TabloDegeri = c.Deger;
+        h.TabloHesabiAltDegerIceriyor = c.AltDegerVar;
+        h.TabloDegeri_OncekiYil = o.Deger;
+        h.TabloHesabiAltDegerIceriyor_OncekiYil = o.AltDegerVar;
+        if (TMuhasebeHesapKodu *var = plan.HesapBul(s.Kod)) {
+            // a stored account of the same code would hide the line: the line wins, the account keeps its totals
+            qWarning("Mali tablo satırı bir hesap koduyla çakışıyor: %s", qPrintable(s.Kod));
+            const Currency borc = var->fBorc, alacak = var->fAlacak;
+            *var = h;
+            var->fBorc = borc;
+            var->fAlacak = alacak;
+        } else
+            plan.ListeyeEkle(h);
+    }
+}
+
+} // namespace
+
+const QList<TMaliTabloSatiri> &BilancoSatirlari()
+{
+    static const QList<TMaliTabloSatiri> s = yerlesimOku(QStringLiteral(":/maliTablolar/Bilanco.txt"));
+    return s;
+}
+
+const QList<TMaliTabloSatiri> &GelirTablosuSatirlari()
+{
+    static const QList<TMaliTabloSatiri> s = yerlesimOku(QStringLiteral(":/maliTablolar/GelirTablosu.txt"));
+    return s;
+}
+
+std::unique_ptr<TMuhasebeHesapPlani> BilancoHesapPlaniHazirla(const QString &FirmaKodu, qint32 Yil,
+                                                              const QDate &Baslangic, const QDate &Bitis)
+{
+    auto plan = planHazirla(FirmaKodu, Yil, Baslangic, Bitis);
+    const QString firma = FirmaKodu.trimmed();
+    QHash<int, Currency> girilen;
+    TToplamlar acilis;
+    if (!firma.isEmpty() && Yil >= 1900) {
+        girilen = oncekiDonemSatirlari(QStringLiteral("PEL_BILANCO_ONC_DONEM"), firma, Yil);
+        if (girilen.isEmpty())
+            acilis = acilisToplamlari(firma, Yil);
+    }
+    tabloyaCevir(*plan, htkBilanco, BilancoSatirlari(), &acilis, girilen);
+    return plan;
+}
+
+std::unique_ptr<TMuhasebeHesapPlani> GelirTablosuHesapPlaniHazirla(const QString &FirmaKodu, qint32 Yil,
+                                                                   bool Karsilastirmali, const QDate &Baslangic,
+                                                                   const QDate &Bitis)
+{
+    auto plan = planHazirla(FirmaKodu, Yil, Baslangic, Bitis);
+    const QString firma = FirmaKodu.trimmed();
+    QHash<int, Currency> girilen;
+    TToplamlar onceki;
+    if (Karsilastirmali && !firma.isEmpty() && Yil >= 1900) {
+        girilen = oncekiDonemSatirlari(QStringLiteral("PEL_GELIR_TAB_ONC_DONEM"), firma, Yil);
+        if (girilen.isEmpty()) {
+            const QDate bas = Baslangic.isValid() ? Baslangic.addYears(-1) : QDate();
+            const QDate bit = Bitis.isValid() ? Bitis.addYears(-1) : QDate();
+            onceki = plandanToplamlar(*planHazirla(firma, Yil - 1, bas, bit));
+        }
+    }
+    tabloyaCevir(*plan, htkGelirTab, GelirTablosuSatirlari(), Karsilastirmali ? &onceki : nullptr, girilen);
+    return plan;
+}
+
+bool TabloDegeriVar(const TMuhasebeHesapPlani *Plan)
+{
+    if (!Plan)
+        return false;
+    for (int i = 0; i < Plan->Count(); ++i)
+        if (Plan->GetItem(i)->TabloDegeri != Currency())
+            return true;
+    return false;
+}
+
+bool OncekiYilTabloDegeriVar(const TMuhasebeHesapPlani *Plan)
+{
+    if (!Plan)
+        return false;
+    for (int i = 0; i < Plan->Count(); ++i)
+        if (Plan->GetItem(i)->TabloDegeri_OncekiYil != Currency())
+            return true;
+    return false;
+}
+
+namespace {
+const TMuhasebeHesapKodu *tabloHesabi(const TMuhasebeHesapPlani *Plan, const QString &Kod)
+{
+    const TMuhasebeHesapKodu *h = Plan ? Plan->HesapBul(Kod) : nullptr;
+    if (!h) {
+        static QSet<QString> bildirilen;
+        const QString anahtar = Plan ? Kod.trimmed() : QStringLiteral("<tablo yok> ") + Kod.trimmed();
+        if (!bildirilen.contains(anahtar)) {
+            bildirilen.insert(anahtar);
+            qWarning("Mali tabloda bulunmayan kod: %s", qPrintable(anahtar));
+        }
+    }
+    return h;
+}
+} // namespace
+
+Currency TabloDegeriBul(const TMuhasebeHesapPlani *Plan, const QString &Kod)
+{
+    const TMuhasebeHesapKodu *h = tabloHesabi(Plan, Kod);
+    return h ? h->TabloDegeri : Currency();
+}
+
+Currency OncekiYilTabloDegeriBul(const TMuhasebeHesapPlani *Plan, const QString &Kod)
+{
+    const TMuhasebeHesapKodu *h = tabloHesabi(Plan, Kod);
+    return h ? h->TabloDegeri_OncekiYil : Currency();
+}
+
+Currency BilancoFarki(const TMuhasebeHesapPlani *Plan, bool OncekiYil)
+{
+    const auto deger = OncekiYil ? OncekiYilTabloDegeriBul : TabloDegeriBul;
+    return deger(Plan, QStringLiteral("2B")) - deger(Plan, QStringLiteral("5B"));
+}
+
+// ---- The screens ----
+
+namespace {
+QString tutar(const Currency &c)
+{
+    return c == Currency() ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.00"), c.Ondalik());
+}
+} // namespace
+
+TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QString &baslik, bool bilanco)
+    : TPelorinForm(parent), fBilanco(bilanco)
+{
+    setObjectName(ad);
+    VelnaForm1 = new TVelnaForm(this);
+    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
+    VelnaForm1->setFormBasligi(baslik);
+    VelnaForm1->setFormTipi(tftCalismaEkrani);
+    VelnaForm1->setKayitGunluguIslemCinsi(baslik);
+
+    auto *duzen = new QVBoxLayout(this);
+    auto *ust = new QHBoxLayout;
+    aBaslangic = new QDateEdit(this);
+    aBaslangic->setObjectName(QStringLiteral("aBaslangic"));
+    aBaslangic->setCalendarPopup(true);
+    aBaslangic->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    aBitis = new QDateEdit(this);
+    aBitis->setObjectName(QStringLiteral("aBitis"));
+    aBitis->setCalendarPopup(true);
+    aBitis->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    cbKarsilastirmali = new QCheckBox(QStringLiteral("Önceki dönemle karşılaştırmalı"), this);
+    cbKarsilastirmali->setObjectName(QStringLiteral("cbKarsilastirmali"));
+    cbKarsilastirmali->setChecked(true);
+    ust->addWidget(new QLabel(QStringLiteral("Tarih Aralığı"), this));
+    ust->addWidget(aBaslangic);
+    ust->addWidget(aBitis);
+    ust->addWidget(cbKarsilastirmali);
+    ust->addStretch();
+    duzen->addLayout(ust);
+
+    mdSatirlar = new QStandardItemModel(0, sSutunSayisi, this);
+    mdSatirlar->setHorizontalHeaderLabels({QStringLiteral("Kod"), QStringLiteral("Açıklama"),
+                                           QStringLiteral("Cari Dönem"), QStringLiteral("Önceki Dönem")});
+    grSatirlar = new QTableView(this);
+    grSatirlar->setObjectName(QStringLiteral("grSatirlar"));
+    grSatirlar->setModel(mdSatirlar);
+    grSatirlar->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grSatirlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grSatirlar->horizontalHeader()->setSectionResizeMode(sBaslik, QHeaderView::Stretch);
+    grSatirlar->verticalHeader()->hide();
+    duzen->addWidget(grSatirlar);
+    lblFark = new QLabel(this);
+    lblFark->setObjectName(QStringLiteral("lblFark"));
+    lblFark->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    lblFark->hide();
+    duzen->addWidget(lblFark);
+
+    yilaGoreAralik();
+    TIslemler *is = VelnaForm1->Islemler();
+    is->Hazirla->OnGerceklestir = [this] { TabloHazirla(); };
+    VelnaForm1->OnCreate = [this] { TabloHazirla(); };
+    const auto yenile = [this] {
+        yilaGoreAralik();
+        TabloHazirla();
+    };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = yenile;
+    VelnaForm1->Olaylar()->OnYilDegisti = yenile;
+}
+
+void TMaliTabloEkrani::yilaGoreAralik()
+{
+    const int yil = Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
+    aBaslangic->setDate(QDate(yil, 1, 1));
+    aBitis->setDate(QDate(yil, 12, 31));
+}
+
+bool TMaliTabloEkrani::TabloHazirla()
+{
+    mdSatirlar->removeRows(0, mdSatirlar->rowCount());
+    lblFark->hide();
+    Plan.reset();
+    const auto uyar = [](const QString &metin) {
+        MesajKutusuGoster(metin, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    };
+    if (Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900)
+        return false;
+    const QDate bas = aBaslangic->date(), bit = aBitis->date();
+    if (bas > bit)
+        return uyar(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."));
+    if (bas.year() != int(Firma.Yil) || bit.year() != int(Firma.Yil))
+        return uyar(QStringLiteral("Tarih aralığı çalışma yılı (%1) içinde olmalıdır.").arg(Firma.Yil));
+    const bool karsilastirmali = cbKarsilastirmali->isChecked();
+    Plan = fBilanco ? BilancoHesapPlaniHazirla(Firma.GercekKod, qint32(Firma.Yil), bas, bit)
+                    : GelirTablosuHesapPlaniHazirla(Firma.GercekKod, qint32(Firma.Yil), karsilastirmali, bas, bit);
+    const QList<TMaliTabloSatiri> &yerlesim = fBilanco ? BilancoSatirlari() : GelirTablosuSatirlari();
+    mdSatirlar->setRowCount(int(yerlesim.size()));
+    grSatirlar->setColumnHidden(sOnceki, !karsilastirmali);
+    for (int r = 0; r < yerlesim.size(); ++r) {
+        const TMaliTabloSatiri &s = yerlesim.at(r);
+        const TMuhasebeHesapKodu *h = Plan->HesapBul(s.Kod);
+        const QStringList degerler = {s.Kod, s.AraToplam ? s.Baslik : QStringLiteral("    ") + s.Baslik,
+                                      h ? tutar(h->TabloDegeri) : QString(),
+                                      h && karsilastirmali ? tutar(h->TabloDegeri_OncekiYil) : QString()};
+        for (int c = 0; c < sSutunSayisi; ++c) {
+            auto *oge = new QStandardItem(degerler.at(c));
+            if (c >= sCari)
+                oge->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (s.AraToplam) {
+                QFont f = oge->font();
+                f.setBold(true);
+                oge->setFont(f);
+            }
+            mdSatirlar->setItem(r, c, oge);
+        }
+    }
+    if (fBilanco) {
+        QStringList farklar;
+        if (const Currency f = BilancoFarki(Plan.get()); f != Currency())
+            farklar << QStringLiteral("Cari dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var.")
+                           .arg(SayiyiBicimleYaz(QStringLiteral("#,##0.00"), f.Ondalik()));
+        if (const Currency f = BilancoFarki(Plan.get(), true); karsilastirmali && f != Currency())
+            farklar << QStringLiteral("Önceki dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var.")
+                           .arg(SayiyiBicimleYaz(QStringLiteral("#,##0.00"), f.Ondalik()));
+        lblFark->setText(farklar.join(u'\n'));
+        lblFark->setVisible(!farklar.isEmpty());
+    }
+    return true;
+}
+
+QString TMaliTabloEkrani::Hucre(const QString &Kod, int Sutun) const
+{
+    for (int r = 0; r < mdSatirlar->rowCount(); ++r)
+        if (mdSatirlar->item(r, sKod)->text() == Kod)
+            return mdSatirlar->item(r, Sutun)->text();
+    return QString();
+}
+
+TMuhasebe_Bilanco::TMuhasebe_Bilanco(QWidget *parent)
+    : TMaliTabloEkrani(parent, QStringLiteral("Muhasebe_Bilanco"), QStringLiteral("Bilanço"), true)
+{
+}
+
+TMuhasebe_GelirTablosu::TMuhasebe_GelirTablosu(QWidget *parent)
+    : TMaliTabloEkrani(parent, QStringLiteral("Muhasebe_GelirTablosu"), QStringLiteral("Gelir Tablosu"), false)
+{
+}
+
+// ---- The closing of the income accounts ----
+
+namespace {
+const qint16 kKapanisOzelKodu = 8;
+
+bool kapanacakHesap(const QString &kod)
+{
+    const QString ana = anaHesap(kod);
+    return ana.size() == 3 && ana >= u"600" && ana <= u"689";
+}
+
+// The integration number of the closing voucher made earlier; 0 when none.
+Currency oncekiKapanisNo(const QString &firmaKodu, qint32 yil)
+{
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS_LISTESI"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT FIRST 1 ENTEGRE_KODU FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU=:FIRMA_KODU AND "
+                          "YIL=:YIL AND OZEL_FIS_KODU=8 AND ENTEGRE_KODU IS NOT NULL AND ENTEGRE_KODU<>0"));
+    kapsam(r, firmaKodu, yil);
+    r.Execute();
+    TSorgu *q = r.Query();
+    return q->Open() && !q->Eof() ? DegeriParayaCevir(q->Value(0)) : Currency();
+}
+} // namespace
+
+bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata)
+{
+    Hata.clear();
+    const QString firma = FirmaKodu.trimmed();
+    if (firma.isEmpty() || Yil < 1900) {
+        Hata = QStringLiteral("Firma ve yıl seçilmeden kapanış fişi oluşturulamaz.");
+        return false;
+    }
+    const QDate tarih = Tarih.isValid() ? Tarih : QDate(Yil, 12, 31);
+    if (tarih.year() != Yil) {
+        Hata = QStringLiteral("Kapanış fişinin tarihi çalışma yılı (%1) içinde olmalıdır.").arg(Yil);
+        return false;
+    }
+    try {
+        // the earlier closing voucher is left out, so that a second run closes the same balances again
+        const auto plan = planHazirla(firma, Yil, QDate(), tarih);
+        const TMuhasebeHesapKodu *karsi = nullptr;
+        for (int i = 0; i < plan->Count() && !karsi; ++i)
+            if (plan->GetItem(i)->Muavin() && anaHesap(plan->GetItem(i)->fHesapKodu) == u"690")
+                karsi = plan->GetItem(i);
+        if (!karsi) {
+            Hata =
+                QStringLiteral("Gelir hesaplarının kapanışı için 690 hesabının bir muavin hesabı tanımlı olmalıdır.");
+            return false;
+        }
+        TEntegrasyon e;
+        e.FirmaKodu = firma;
+        e.Yil = Yil;
+        e.DefterTipi = edtMuhasebe;
+        e.FisTipi = eftKapanis;
+        e.OzelFisKodu = kKapanisOzelKodu;
+        e.EntegreNo = oncekiKapanisNo(firma, Yil);
+        e.HataUyarisi = false;
+        e.FisTarihi = tarih;
+        e.FisAciklamasi = QStringLiteral("GELİR TABLOSU HESAPLARININ KAPANIŞI");
+        const QString aciklama = e.FisAciklamasi;
+        Currency net; // credit minus debit of the closed accounts: the period's result before tax
+        for (int i = 0; i < plan->Count(); ++i) {
+            const TMuhasebeHesapKodu *h = plan->GetItem(i);
+            if (!h->Muavin() || !kapanacakHesap(h->fHesapKodu) || h->fBorc == h->fAlacak)
+                continue;
+            e.FisMaddeleri.SatirEkle(h->fHesapKodu, h->fHesapAdi, tarih, QString(), QString(), aciklama,
+                                     h->AlacakBakiye(), h->BorcBakiye());
+            net += h->fAlacak - h->fBorc;
+        }
+        if (e.FisMaddeleri.Count() == 0) {
+            Hata = QStringLiteral("Kapatılacak bakiyesi olan gelir tablosu hesabı yok.");
+            return false;
+        }
+        if (net != Currency())
+            e.FisMaddeleri.SatirEkle(karsi->fHesapKodu, karsi->fHesapAdi, tarih, QString(), QString(), aciklama,
+                                     net < Currency() ? -net : Currency(), net > Currency() ? net : Currency());
+        if (!e.Kaydet()) {
+            Hata = e.HataMesaji();
+            return false;
+        }
+        return true;
+    } catch (const std::exception &ex) {
+        Hata = QStringLiteral("Kapanış fişi oluşturulamadı : %1").arg(QString::fromUtf8(ex.what()));
+        return false;
+    }
+}
+
+TMuhasebe_GelirHesaplarininKapanisi::TMuhasebe_GelirHesaplarininKapanisi(QWidget *parent) : TPelorinForm(parent)
+{
+    setObjectName(QStringLiteral("Muhasebe_GelirHesaplarininKapanisi"));
+    VelnaForm1 = new TVelnaForm(this);
+    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
+    VelnaForm1->setFormBasligi(QStringLiteral("Gelir Hesaplarının Kapanışı"));
+    VelnaForm1->setFormTipi(tftCalismaEkrani);
+    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Gelir Hesaplarının Kapanışı"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *ust = new QHBoxLayout;
+    aTarih = new QDateEdit(this);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih->setCalendarPopup(true);
+    aTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto *btn = new QPushButton(QStringLiteral("Kapanış Fişini Oluştur"), this);
+    btn->setObjectName(QStringLiteral("btnKapanis"));
+    ust->addWidget(new QLabel(QStringLiteral("Kapanış Tarihi"), this));
+    ust->addWidget(aTarih);
+    ust->addWidget(btn);
+    ust->addStretch();
+    duzen->addLayout(ust);
+    lblSonuc = new QLabel(this);
+    lblSonuc->setObjectName(QStringLiteral("lblSonuc"));
+    duzen->addWidget(lblSonuc);
+    duzen->addStretch();
+    const auto tarihAyarla = [this] {
+        aTarih->setDate(QDate(Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year(), 12, 31));
+    };
+    tarihAyarla();
+    connect(btn, &QPushButton::clicked, this, [this] { KapanisYap(); });
+    VelnaForm1->Olaylar()->OnFirmaDegisti = tarihAyarla;
+    VelnaForm1->Olaylar()->OnYilDegisti = tarihAyarla;
+}
+
+bool TMuhasebe_GelirHesaplarininKapanisi::KapanisYap()
+{
+    lblSonuc->clear();
+    if (MesajKutusuGoster(QStringLiteral("Gelir tablosu hesapları %1 tarihli kapanış fişiyle 690 hesabına "
+                                         "kapatılacak. Onaylıyor musunuz ?")
+                              .arg(aTarih->date().toString(QStringLiteral("dd.MM.yyyy"))),
+                          QStringLiteral("DİKKAT !"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    QString hata;
+    if (!GelirHesaplariniKapat(Firma.GercekKod, qint32(Firma.Yil), aTarih->date(), hata)) {
+        MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    }
+    lblSonuc->setText(QStringLiteral("Kapanış fişi oluşturuldu."));
+    return true;
+}
+
 void MaliTabloEkranlariniKaydet()
 {
+    FormSinifiKaydet(TMuhasebe_GelirHesaplarininKapanisi::staticMetaObject,
+                     [](QWidget *sahip) { return new TMuhasebe_GelirHesaplarininKapanisi(sahip); });
+    FormSinifiKaydet(TMuhasebe_Bilanco::staticMetaObject, [](QWidget *sahip) { return new TMuhasebe_Bilanco(sahip); });
+    FormSinifiKaydet(TMuhasebe_GelirTablosu::staticMetaObject,
+                     [](QWidget *sahip) { return new TMuhasebe_GelirTablosu(sahip); });
 }

@@ -2,5 +2,136 @@
 
 // The statements: balance sheet and income statement prepared from the chart.
 
+#include "common/Currency.h"
+#include "framework/PelorinForm.h"
+#include "ledger/MuhasebeHesapPlani.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+class TVelnaForm;
+
+// One term of a statement line: a main account (or, with Onek, every main account starting with Kod) of an account
+// line, or another line of a subtotal line; Eksi marks a contra account or a subtracted line.
+struct TMaliTabloTerimi
+{
+    QString Kod;
+    bool Eksi = false;
+    bool Onek = false;
+};
+
+// One line of a statement layout, read from the program's data files.
+struct TMaliTabloSatiri
+{
+    QString Kod;
+    TMuhHesapPlaniTabloHesapTuru Taraf = thtTanimsiz;
+    int ErisimNo = 0;
+    // Terms are other lines' codes when true, main accounts otherwise.
+    bool AraToplam = false;
+    QList<TMaliTabloTerimi> Terimler;
+    QString Baslik;
+};
+
+// The layouts in their printed order.
+const QList<TMaliTabloSatiri> &BilancoSatirlari();
+const QList<TMaliTabloSatiri> &GelirTablosuSatirlari();
+
+// A chart of the firm prepared as a balance sheet over the range, closing vouchers left out: every account of
+// classes 1 to 5 and every line of the layout carries its statement value; the previous-year values come from
+// PEL_BILANCO_ONC_DONEM when it holds rows for the firm and year, else from the year's opening voucher. The period
+// result of income accounts not yet closed goes to equity (line 59). A reversed range is read the right way round;
+// null dates mean the whole year. Database errors reach the caller.
+std::unique_ptr<TMuhasebeHesapPlani> BilancoHesapPlaniHazirla(const QString &FirmaKodu, qint32 Yil,
+                                                              const QDate &Baslangic, const QDate &Bitis);
+// The same as an income statement; comparative with the previous year (PEL_GELIR_TAB_ONC_DONEM when it holds rows,
+// else the previous year's postings over the same range a year back) when asked.
+std::unique_ptr<TMuhasebeHesapPlani> GelirTablosuHesapPlaniHazirla(const QString &FirmaKodu, qint32 Yil,
+                                                                   bool Karsilastirmali, const QDate &Baslangic,
+                                                                   const QDate &Bitis);
+
+// True when any account or line has a non-zero current (previous-year) statement value; false for no chart.
+bool TabloDegeriVar(const TMuhasebeHesapPlani *Plan);
+bool OncekiYilTabloDegeriVar(const TMuhasebeHesapPlani *Plan);
+// The statement value of an account or line code; 0 for a missing chart or code (a missing code is logged once).
+Currency TabloDegeriBul(const TMuhasebeHesapPlani *Plan, const QString &Kod);
+Currency OncekiYilTabloDegeriBul(const TMuhasebeHesapPlani *Plan, const QString &Kod);
+
+// Total assets less total liabilities and equity of a balance-sheet chart (current or previous year): 0 when
+// the sheet balances.
+Currency BilancoFarki(const TMuhasebeHesapPlani *Plan, bool OncekiYil = false);
+
+// The statement screens over the current firm and year: the range, the comparative flag, one row per line with its
+// current and previous values.
+class TMaliTabloEkrani : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    enum TSutun { sKod, sBaslik, sCari, sOnceki, sSutunSayisi };
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QDateEdit *aBaslangic = nullptr;
+    QDateEdit *aBitis = nullptr;
+    QCheckBox *cbKarsilastirmali = nullptr;
+    QLabel *lblFark = nullptr;
+    QTableView *grSatirlar = nullptr;
+    QStandardItemModel *mdSatirlar = nullptr;
+    std::unique_ptr<TMuhasebeHesapPlani> Plan;
+
+    // Prepares the statement for the screen's range; false with a message on bad input.
+    bool TabloHazirla();
+    void Hazirla() override { TabloHazirla(); }
+    // The shown text of a line's column; empty when the line is not listed.
+    QString Hucre(const QString &Kod, int Sutun) const;
+
+protected:
+    TMaliTabloEkrani(QWidget *parent, const QString &ad, const QString &baslik, bool bilanco);
+
+private:
+    void yilaGoreAralik();
+    bool fBilanco;
+};
+
+class TMuhasebe_Bilanco : public TMaliTabloEkrani
+{
+    Q_OBJECT
+public:
+    explicit TMuhasebe_Bilanco(QWidget *parent = nullptr);
+};
+
+class TMuhasebe_GelirTablosu : public TMaliTabloEkrani
+{
+    Q_OBJECT
+public:
+    explicit TMuhasebe_GelirTablosu(QWidget *parent = nullptr);
+};
+
+// The year-end closing voucher of the income-statement accounts (main accounts 600 to 689): each detail account's
+// balance reversed into the first detail account of 690, posted as a closing voucher (kind 4) with special code 8 on
+// the date given (31 December when null); a closing voucher made earlier is replaced. False with the reason in Hata
+// when nothing was written.
+bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata);
+
+// The closing screen: the date and the command that writes the voucher.
+class TMuhasebe_GelirHesaplarininKapanisi : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    explicit TMuhasebe_GelirHesaplarininKapanisi(QWidget *parent = nullptr);
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QDateEdit *aTarih = nullptr;
+    QLabel *lblSonuc = nullptr;
+
+    // Asks, then writes the voucher; true when written.
+    bool KapanisYap();
+};
+
 // Registers the screens by name with the navigator.
 void MaliTabloEkranlariniKaydet();

@@ -47,8 +47,8 @@
 #include "framework/vxHesapKoduArama.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/FisKayit.h"
-#include "ledger/Muavin.h"
 #include "ledger/HesapDialog.h"
+#include "ledger/Muavin.h"
 #include "ledger/UrunTanimlari.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
@@ -691,7 +691,11 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the ledger's screens
         "actBuro_CariHesaplar", "actMuhasebe_HesapPlani", "actMuhasebe_Fislistesi", "actMuhasebe_FisGirisEkrani",
         // the trial balance and the subsidiary ledger
-        "actMuhasebe_Mizan", "actMuhasebe_MuavinDefter"};
+        "actMuhasebe_Mizan", "actMuhasebe_MuavinDefter",
+        // the statements: balance sheet, income statement and the closing of the income accounts
+        "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
+        // the books
+        "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
