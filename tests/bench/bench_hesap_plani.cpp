@@ -10,6 +10,7 @@
 #include "database/VeriTasarimi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchHesapPlani.h"
 #include "tests/bench/BenchVeritabani.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -36,57 +37,9 @@ const QString kSiraliGrupSorgusu =
 
 using Ortam = TBenchVeritabani;
 
-// The chart (main, group and detail accounts) and the voucher lines, made once per run.
 const QString &veritabani()
 {
-    static QTemporaryDir klasor;
-    static const QString yol = [] {
-        const QString y = klasor.path() + u"/HESAP.FDB"_s;
-        Ortam o;
-        if (!o.ac(QStringLiteral(PELORIN_BOS_VERITABANI)))
-            return QString();
-        TVeritabani &v = o.veritabani;
-        v.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
-WHILE (I < 10) DO BEGIN
-  INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU)
-  VALUES (2019, '001', (100 + :I * 10), 'KEBİR ' || :I, 0);
-  I = I + 1;
-END
-I = 0;
-WHILE (I < 100) DO BEGIN
-  INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU)
-  VALUES (2019, '001', (100 + MOD(:I, 10) * 10) || '.' || LPAD(CAST(:I AS VARCHAR(10)), 2, '0'), 'GRUP ' || :I, 0);
-  I = I + 1;
-END
-I = 0;
-WHILE (I < 5000) DO BEGIN
-  INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU)
-  VALUES (2019, '001', (100 + MOD(MOD(:I, 100), 10) * 10) || '.' || LPAD(CAST(MOD(:I, 100) AS VARCHAR(10)), 2, '0') || '.' ||
-    LPAD(CAST(:I / 100 AS VARCHAR(10)), 3, '0'), 'MUAVİN ' || :I, 1);
-  I = I + 1;
-END
-END)"_s,
-                   v.DefaultUpdateTransaction());
-        v.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE H INTEGER; BEGIN
-WHILE (I < %1) DO BEGIN
-  H = MOD(I, 5000);
-  INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, BORC, ALACAK, FIS_TIPI)
-  VALUES (2019, '001', DATEADD(MOD(:I, 365) DAY TO DATE '2019-01-01'), 1 + :I / 20,
-    (100 + MOD(MOD(:H, 100), 10) * 10) || '.' || LPAD(CAST(MOD(:H, 100) AS VARCHAR(10)), 2, '0') || '.' || LPAD(CAST(:H / 100 AS VARCHAR(10)), 3, '0'),
-    IIF(MOD(:I, 2) = 1, :I * 1.25, 0), IIF(MOD(:I, 2) = 0, :I * 1.25, 0), 0);
-  I = I + 1;
-END
-END)"_s.arg(gSatir),
-                   v.DefaultUpdateTransaction());
-        v.DefaultUpdateTransaction()->Commit();
-        for (const QString &sql : {kGrupSorgusu, kSiraliGrupSorgusu})
-            std::printf("plan: %s\n",
-                        qPrintable(SorguPlani(
-                            &v, v.DefaultTransaction(),
-                            QString(sql).replace(u":FIRMA_KODU"_s, u"'001'"_s).replace(u":YIL"_s, u"2019"_s))));
-        v.Disconnect();
-        return QFile::copy(v.DatabaseName, y) ? y : QString();
-    }();
+    static const QString yol = BenchHesapPlaniVeritabani(100, gSatir, {kGrupSorgusu, kSiraliGrupSorgusu});
     return yol;
 }
 
