@@ -26,15 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kParola = u"MaliTablo-Parola-1"_s;
-
-struct TProgram : TGirisliProgram
-{
-    TProgram() : TGirisliProgram(kParola) {}
-};
-QTemporaryDir *anahtarKlasoru = nullptr;
-TProgram *program = nullptr;
-
 Currency tl(qint64 d)
 {
     return Currency::Tamsayi(d);
@@ -147,38 +138,24 @@ void fixtureKur()
 
 const QDate kBas(2024, 1, 1), kBit(2024, 12, 31);
 
-class MaliTablolar : public ::testing::Test
+class MaliTablolar : public TGirisliProgramTesti
 {
 protected:
     static void SetUpTestSuite()
     {
-        anahtarKlasoru = new QTemporaryDir;
-        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + u"/Pelorin.anahtar"_s);
-        program = new TProgram;
+        TGirisliProgramTesti::SetUpTestSuite();
         if (GirisTamamlandi)
             fixtureKur();
     }
 
-    static void TearDownTestSuite()
-    {
-        program->merkez.reset();
-        for (QWidget *form : UygulamaFormlari())
-            ADD_FAILURE() << "left behind: " << form->objectName().toStdString();
-        delete program;
-        program = nullptr;
-        SifrelemeAnahtarDosyasiAta(QString());
-        delete anahtarKlasoru;
-        anahtarKlasoru = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
+        TGirisliProgramTesti::SetUp();
+        if (HasFatalFailure())
+            return;
         program->mesajlar.clear();
         program->MesajCevabi = nullptr;
     }
-
-    TMerkez &m() { return *program->merkez; }
 
     template <class T> T *ac(const char *komut)
     {

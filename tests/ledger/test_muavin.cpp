@@ -26,15 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kParola = u"Muavin-Parola-1"_s;
-
-struct TProgram : TGirisliProgram
-{
-    TProgram() : TGirisliProgram(kParola) {}
-};
-QTemporaryDir *anahtarKlasoru = nullptr;
-TProgram *program = nullptr;
-
 Currency tl(const char *metin)
 {
     return Currency::Ondalikli(QString::fromLatin1(metin).toDouble());
@@ -58,14 +49,12 @@ const TFisSatiri kFisler[] = {
     {7, "2024-12-31", "770 01", "0", "250.50"},      {7, "2024-12-31", "500", "0", "1229.50"},
 };
 
-class MuavinMizan : public ::testing::Test
+class MuavinMizan : public TGirisliProgramTesti
 {
 protected:
     static void SetUpTestSuite()
     {
-        anahtarKlasoru = new QTemporaryDir;
-        SifrelemeAnahtarDosyasiAta(anahtarKlasoru->path() + u"/Pelorin.anahtar"_s);
-        program = new TProgram;
+        TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
         calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'M1', "
@@ -98,19 +87,11 @@ protected:
                                         : 1));
     }
 
-    static void TearDownTestSuite()
-    {
-        program->merkez.reset();
-        delete program;
-        program = nullptr;
-        SifrelemeAnahtarDosyasiAta(QString());
-        delete anahtarKlasoru;
-        anahtarKlasoru = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(GirisTamamlandi) << program->mesajlar.join(u" | "_s).toStdString();
+        TGirisliProgramTesti::SetUp();
+        if (HasFatalFailure())
+            return;
         program->MesajCevabi = nullptr;
         m().FirmaSec(u"M1"_s, 2024);
         ASSERT_EQ(Firma.GercekKod, u"M1"_s);
@@ -118,14 +99,6 @@ protected:
         program->mesajlar.clear();
     }
 
-    static TMerkez &m() { return *program->merkez; }
-    static void calistir(const QString &sql)
-    {
-        TSorgu s(&Data->dbData, Data->taUpdate());
-        s.SetSQL(sql);
-        s.ExecQuery();
-        Data->taUpdate()->CommitRetaining();
-    }
     template <class T> static T *komut(const char *ad)
     {
         QAction *a = program->Komut(QString::fromLatin1(ad));
