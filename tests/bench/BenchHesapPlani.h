@@ -9,9 +9,13 @@
 #include "database/SorguCalistir.h"
 #include "tests/bench/BenchVeritabani.h"
 
+#include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
@@ -79,4 +83,31 @@ END)")
                                               .replace(QStringLiteral(":BIT_TARIH"), QStringLiteral("'2019-12-31'")))));
     v.Disconnect();
     return QFile::copy(v.DatabaseName, y) ? y : QString();
+}
+
+// One repetition of a grouped statement over the year's copy: every row read, the time and the row count reported.
+// The statement's ':BAS_TARIH' and ':BIT_TARIH', when it has them, are the year's first and last day.
+inline void BenchGrupSorgusu(benchmark::State &state, const QString &yol, const QString &sql)
+{
+    TBenchVeritabani o;
+    if (yol.isEmpty() || !o.ac(yol)) {
+        state.SkipWithError("the database could not be made");
+        return;
+    }
+    QElapsedTimer saat;
+    saat.start();
+    int satir = 0;
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+    r.Ekle(sql);
+    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(QStringLiteral("001"));
+    r.ParamByName(QStringLiteral("YIL")).SetValue(2019);
+    if (sql.contains(QStringLiteral(":BAS_TARIH"))) {
+        r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(QDate(2019, 1, 1));
+        r.ParamByName(QStringLiteral("BIT_TARIH")).SetValue(QDate(2019, 12, 31));
+    }
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        ++satir;
+    state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
+    state.counters["hesap"] = satir;
 }

@@ -47,25 +47,8 @@ const QString &veritabani()
 // the firm and year indexes and sorted instead of walked in account order through the account index.
 void BM_GrupSorgusu(benchmark::State &state)
 {
-    for (auto _ : state) {
-        Ortam o;
-        if (veritabani().isEmpty() || !o.ac(veritabani())) {
-            state.SkipWithError("the database could not be made");
-            break;
-        }
-        QElapsedTimer saat;
-        saat.start();
-        int satir = 0;
-        TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-        r.Ekle(state.range(0) == 1 ? kSiraliGrupSorgusu : kGrupSorgusu);
-        r.ParamByName(u"FIRMA_KODU"_s).SetValue(u"001"_s);
-        r.ParamByName(u"YIL"_s).SetValue(2019);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-            ++satir;
-        state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
-        state.counters["hesap"] = satir;
-    }
+    for (auto _ : state)
+        BenchGrupSorgusu(state, veritabani(), state.range(0) == 1 ? kSiraliGrupSorgusu : kGrupSorgusu);
 }
 
 // The chart with names and balances.

@@ -45,27 +45,8 @@ const QString &veritabani()
 // The grouped statement over the year alone, every row read.
 void BM_GrupSorgusu(benchmark::State &state)
 {
-    for (auto _ : state) {
-        Ortam o;
-        if (veritabani().isEmpty() || !o.ac(veritabani())) {
-            state.SkipWithError("the database could not be made");
-            break;
-        }
-        QElapsedTimer saat;
-        saat.start();
-        int satir = 0;
-        TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-        r.Ekle(kGrupSorgusu);
-        r.ParamByName(u"FIRMA_KODU"_s).SetValue(u"001"_s);
-        r.ParamByName(u"YIL"_s).SetValue(2019);
-        r.ParamByName(u"BAS_TARIH"_s).SetValue(QDate(2019, 1, 1));
-        r.ParamByName(u"BIT_TARIH"_s).SetValue(QDate(2019, 12, 31));
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-            ++satir;
-        state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
-        state.counters["hesap"] = satir;
-    }
+    for (auto _ : state)
+        BenchGrupSorgusu(state, veritabani(), kGrupSorgusu);
 }
 
 // The trial balance of the year down to the detail accounts.
