@@ -6,6 +6,7 @@
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "framework/MesajKutusu.h"
+#include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/Entegrasyon.h"
@@ -434,7 +435,7 @@ QString tutar(const Currency &c)
 } // namespace
 
 TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QString &baslik, bool bilanco)
-    : TPelorinForm(parent), fBilanco(bilanco)
+    : TPelorinForm(parent), fBilanco(bilanco), fBaslik(baslik)
 {
     setObjectName(ad);
     VelnaForm1 = new TVelnaForm(this);
@@ -483,6 +484,7 @@ TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QSt
     yilaGoreAralik();
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { TabloHazirla(); };
+    is->Yazdir->OnGerceklestir = [this] { TabloYazdir(); };
     VelnaForm1->OnCreate = [this] { TabloHazirla(); };
     const auto yenile = [this] {
         yilaGoreAralik();
@@ -490,6 +492,19 @@ TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QSt
     };
     VelnaForm1->Olaylar()->OnFirmaDegisti = yenile;
     VelnaForm1->Olaylar()->OnYilDegisti = yenile;
+}
+
+void TMaliTabloEkrani::TabloYazdir()
+{
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = fBilanco ? QStringLiteral("Bilanco.fr3") : QStringLiteral("Gelir Tablosu.fr3");
+    istek.RaporAdi = fBaslik;
+    istek.SonRaporuTemizle = true;
+    istek.Grid = grSatirlar;
+    istek.Degiskenler = {{QStringLiteral("RaporTarihi"),
+                          QStringLiteral("%1 - %2").arg(aBaslangic->date().toString(QStringLiteral("dd.MM.yyyy")),
+                                                        aBitis->date().toString(QStringLiteral("dd.MM.yyyy")))}};
+    RaporuYazdir(istek);
 }
 
 void TMaliTabloEkrani::yilaGoreAralik()

@@ -87,6 +87,8 @@ public:
     // Prepares the statement for the screen's range; false with a message on bad input.
     bool TabloHazirla();
     void Hazirla() override { TabloHazirla(); }
+    // The shown lines through the print preview, the range as the report's period.
+    void TabloYazdir();
     // The shown text of a line's column; empty when the line is not listed.
     QString Hucre(const QString &Kod, int Sutun) const;
 
@@ -96,6 +98,7 @@ protected:
 private:
     void yilaGoreAralik();
     bool fBilanco;
+    QString fBaslik;
 };
 
 class TMuhasebe_Bilanco : public TMaliTabloEkrani

@@ -3,6 +3,7 @@
 // opening voucher, the previous year's postings or the typed previous-period rows, and the two screens.
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Sifreleme.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -381,6 +382,11 @@ TEST_F(MaliTablolar, TheCommandsShowTheStatements)
     gelir->cbKarsilastirmali->setChecked(false);
     EXPECT_TRUE(gelir->TabloHazirla());
     EXPECT_EQ(gelir->Hucre(u"69"_s, TMaliTabloEkrani::sOnceki), QString());
+    // Yazdır prints the shown lines through the print preview, the range as the report's period.
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+    ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
+    EXPECT_GE(Rapor::AktifRaporAl()->Hazir().Sayfalar.size(), 1u) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(Rapor::AktifRaporAl()->DegiskenDegeri(u"RaporTarihi"_s).toString(), u"'01.01.2024 - 31.12.2024'"_s);
 
     m().FirmaSec(u"MT2"_s, 2024);
     ASSERT_EQ(Firma.GercekKod, u"MT2"_s);
