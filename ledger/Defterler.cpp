@@ -1,4 +1,5 @@
 #include "ledger/Defterler.h"
+#include "ledger/CalismaEkrani.h"
 
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "components/rapor/onizleme/Onizleme.h"
@@ -32,13 +33,9 @@ void uyar(const QString &metin)
 
 TMuhasebe_Defter::TMuhasebe_Defter(TDefterTuru Tur, QWidget *parent) : TPelorinForm(parent), fTur(Tur)
 {
-    setObjectName(Tur == dtYevmiye ? QStringLiteral("Muhasebe_YevmiyeDefteri")
-                                   : QStringLiteral("Muhasebe_KebirDefteri"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(baslik(Tur));
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(baslik(Tur));
+    VelnaForm1 = CalismaEkraniKur(
+        this, Tur == dtYevmiye ? QStringLiteral("Muhasebe_YevmiyeDefteri") : QStringLiteral("Muhasebe_KebirDefteri"),
+        baslik(Tur));
 
     auto *duzen = new QVBoxLayout(this);
     auto *form = new QFormLayout;

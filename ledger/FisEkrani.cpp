@@ -1,4 +1,5 @@
 #include "ledger/FisEkrani.h"
+#include "ledger/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -158,12 +159,8 @@ private:
 
 TMuhasebe_FisListesi::TMuhasebe_FisListesi(QWidget *sahip) : TPelorinForm(sahip)
 {
-    setObjectName(QStringLiteral("Muhasebe_FisListesi"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setFormBasligi(QStringLiteral("Fiş Listesi"));
-    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Muhasebe Fişi"));
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Muhasebe_FisListesi"), QStringLiteral("Fiş Listesi"),
+                                  QStringLiteral("Muhasebe Fişi"));
 
     auto *kok = new QVBoxLayout(this);
     kok->setContentsMargins(4, 4, 4, 4);
@@ -294,12 +291,8 @@ bool TMuhasebe_FisListesi::FisiSil()
 
 TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip) : TPelorinForm(sahip)
 {
-    setObjectName(QStringLiteral("Muhasebe_Fis"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setFormBasligi(QStringLiteral("Fiş Giriş Ekranı"));
-    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Muhasebe Fişi"));
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Muhasebe_Fis"), QStringLiteral("Fiş Giriş Ekranı"),
+                                  QStringLiteral("Muhasebe Fişi"));
     VelnaForm1->EkranDegisiklikKontrolu = true;
 
     auto *kok = new QVBoxLayout(this);

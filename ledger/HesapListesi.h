@@ -23,6 +23,18 @@ public:
     {
         return fHesaplar.insert(fHesaplar.begin() + i, std::move(hesap))->get();
     }
+    // A copy of the account under its trimmed code, in code order by the key the chart compares codes with.
+    template <typename TAnahtar> THesap *SiraliEkle(const THesap &hesap, TAnahtar anahtar)
+    {
+        auto yeni = std::make_unique<THesap>(hesap);
+        yeni->fHesapKodu = hesap.fHesapKodu.trimmed();
+        yeni->HataMesaji.clear();
+        const QString k = anahtar(yeni->fHesapKodu);
+        int yer = 0;
+        while (yer < Count() && anahtar(GetItem(yer)->fHesapKodu) < k)
+            ++yer;
+        return Insert(yer, std::move(yeni));
+    }
     void Clear() { fHesaplar.clear(); }
 
 private:

@@ -1,4 +1,5 @@
 #include "ledger/HesapPlaniEkrani.h"
+#include "ledger/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "database/Firma.h"
@@ -51,12 +52,7 @@ QString yeniKodOnerisi(const TMuhasebeHesapKodu *h)
 
 TMuhasebe_HesapPlani::TMuhasebe_HesapPlani(QWidget *parent) : TPelorinForm(parent)
 {
-    setObjectName(QStringLiteral("Muhasebe_HesapPlani"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(kBaslik);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(kBaslik);
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Muhasebe_HesapPlani"), kBaslik);
 
     auto *duzen = new QVBoxLayout(this);
     mdHesaplar = new QStandardItemModel(0, sSutunSayisi, this);

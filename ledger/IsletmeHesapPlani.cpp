@@ -272,14 +272,7 @@ TIsletmeHesapKodu *TIsletmeHesapPlani::ListeyeEkle(const TIsletmeHesapKodu &hesa
 {
     if (TIsletmeHesapKodu *var = HesapBul(hesap.fHesapKodu))
         return var;
-    auto yeni = std::make_unique<TIsletmeHesapKodu>(hesap);
-    yeni->fHesapKodu = hesap.fHesapKodu.trimmed();
-    yeni->HataMesaji.clear();
-    const QString k = anahtar(yeni->fHesapKodu);
-    int yer = 0;
-    while (yer < fListe.Count() && anahtar(fListe.GetItem(yer)->fHesapKodu) < k)
-        ++yer;
-    TIsletmeHesapKodu *eklenen = fListe.Insert(yer, std::move(yeni));
+    TIsletmeHesapKodu *eklenen = fListe.SiraliEkle(hesap, anahtar);
     dizinle();
     return eklenen;
 }

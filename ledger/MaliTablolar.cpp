@@ -1,4 +1,5 @@
 #include "ledger/MaliTablolar.h"
+#include "ledger/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "database/DBYardimci.h"
@@ -437,12 +438,7 @@ QString tutar(const Currency &c)
 TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QString &baslik, bool bilanco)
     : TPelorinForm(parent), fBilanco(bilanco), fBaslik(baslik)
 {
-    setObjectName(ad);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(baslik);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(baslik);
+    VelnaForm1 = CalismaEkraniKur(this, ad, baslik);
 
     auto *duzen = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
@@ -675,12 +671,8 @@ bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Ta
 
 TMuhasebe_GelirHesaplarininKapanisi::TMuhasebe_GelirHesaplarininKapanisi(QWidget *parent) : TPelorinForm(parent)
 {
-    setObjectName(QStringLiteral("Muhasebe_GelirHesaplarininKapanisi"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(QStringLiteral("Gelir Hesaplarının Kapanışı"));
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Gelir Hesaplarının Kapanışı"));
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Muhasebe_GelirHesaplarininKapanisi"),
+                                  QStringLiteral("Gelir Hesaplarının Kapanışı"));
     auto *duzen = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
     aTarih = new QDateEdit(this);

@@ -1,4 +1,5 @@
 #include "ledger/Mizan.h"
+#include "ledger/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -87,12 +88,7 @@ TMizan MizanHazirla(TMuhasebeHesapPlani &Plan, const TMizanSecenekleri &Secenekl
 
 TMuhasebe_Mizan::TMuhasebe_Mizan(QWidget *parent) : TPelorinForm(parent)
 {
-    setObjectName(QStringLiteral("Muhasebe_Mizan"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(kBaslik);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(kBaslik);
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Muhasebe_Mizan"), kBaslik);
 
     auto *duzen = new QVBoxLayout(this);
     auto *kriter = new QHBoxLayout;

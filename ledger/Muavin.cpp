@@ -1,4 +1,5 @@
 #include "ledger/Muavin.h"
+#include "ledger/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -78,12 +79,7 @@ QString TMuavinSatiri::BakiyeTipi() const
 
 TMuhasebe_Muavin::TMuhasebe_Muavin(QWidget *parent) : TPelorinForm(parent)
 {
-    setObjectName(QStringLiteral("Muhasebe_Muavin"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(kBaslik);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(kBaslik);
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Muhasebe_Muavin"), kBaslik);
 
     auto *duzen = new QVBoxLayout(this);
     auto *kriter = new QHBoxLayout;

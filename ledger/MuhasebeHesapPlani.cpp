@@ -362,13 +362,7 @@ TMuhasebeHesapKodu *TMuhasebeHesapPlani::ListeyeEkle(const TMuhasebeHesapKodu &h
 {
     if (TMuhasebeHesapKodu *var = HesapBul(hesap.fHesapKodu))
         return var;
-    auto yeni = std::make_unique<TMuhasebeHesapKodu>(hesap);
-    yeni->fHesapKodu = hesap.fHesapKodu.trimmed();
-    yeni->HataMesaji.clear();
-    int yer = 0;
-    while (yer < fListe.Count() && fListe.GetItem(yer)->fHesapKodu < yeni->fHesapKodu)
-        ++yer;
-    TMuhasebeHesapKodu *eklenen = fListe.Insert(yer, std::move(yeni));
+    TMuhasebeHesapKodu *eklenen = fListe.SiraliEkle(hesap, [](const QString &kod) { return kod; });
     dizinle();
     return eklenen;
 }

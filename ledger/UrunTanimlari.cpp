@@ -1,4 +1,5 @@
 #include "ledger/UrunTanimlari.h"
+#include "ledger/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Currency.h"
@@ -284,12 +285,7 @@ TYeniUrunTanimi_Sanal *YeniUrunTanimiFormu()
 
 TMuhasebe_UrunTanimlari::TMuhasebe_UrunTanimlari(QWidget *parent) : TPelorinForm(parent)
 {
-    setObjectName(QStringLiteral("Muhasebe_UrunTanimlari"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(kListeBasligi);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(kListeBasligi);
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Muhasebe_UrunTanimlari"), kListeBasligi);
 
     auto *duzen = new QVBoxLayout(this);
     mdUrunler = new QStandardItemModel(0, sSutunSayisi, this);
