@@ -14,6 +14,10 @@
 #include "ledger/HesapPlaniEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
+#include "ledger/BelgeTurleri.h"
+#include "ledger/EnvanterDefteri.h"
+#include "opbook/IslFisEkrani.h"
+#include "opbook/IslMuavin.h"
 #include "firms/FirmaListesi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "firms/AktarimSablon_Detay.h"
@@ -268,6 +272,10 @@ void UygulamayiHazirla()
     MuavinMizanEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
     DefterEkranlariniKaydet();
+    EnvanterDefteriEkraniniKaydet();
+    BelgeTuruEkranlariniKaydet();
+    IsletmeFisEkranlariniKaydet();
+    IsletmeDefterEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

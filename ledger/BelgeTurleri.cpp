@@ -1,0 +1,3 @@
+#include "ledger/BelgeTurleri.h"
+
+void BelgeTuruEkranlariniKaydet() {}

@@ -1,0 +1,3 @@
+#include "ledger/EnvanterDefteri.h"
+
+void EnvanterDefteriEkraniniKaydet() {}

@@ -1,0 +1,3 @@
+#include "opbook/IslFisEkrani.h"
+
+void IsletmeFisEkranlariniKaydet() {}

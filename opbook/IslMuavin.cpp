@@ -1,0 +1,3 @@
+#include "opbook/IslMuavin.h"
+
+void IsletmeDefterEkranlariniKaydet() {}
