@@ -93,9 +93,12 @@ QString VergiDairesiAdi(qint32 kod)
 
 void BelgeTuruBilgisi(qint32 kod, bool, TEDefterBelgeTuru &bilgi)
 {
+    // a code without a row leaves nothing of an earlier answer behind
+    bilgi = TEDefterBelgeTuru();
     const QVariantMap r = kodlaBul("memBelgeTurleri", "Kod", kod);
-    bilgi.BelgeTuru = r.isEmpty() ? 0 : r.value("KordivanBelgeKodu").toInt();
+    bilgi.BelgeTuru = r.value("KordivanBelgeKodu").toInt();
     bilgi.BelgeAdi = r.value("BelgeAdi").toString();
+    bilgi.KDVBelgeTuru = r.value("KDVBelgeTuru").toInt();
 }
 
 qint32 BelgeTuruKodu(const QString &belgeAdi)

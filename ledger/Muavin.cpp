@@ -101,7 +101,8 @@ TMuhasebe_Muavin::TMuhasebe_Muavin(QWidget *parent) : TPelorinForm(parent)
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("Hesap Kodu"), QStringLiteral("Hesap Adı"),
                                         QStringLiteral("Tarih"), QStringLiteral("Fiş No"), QStringLiteral("Yevmiye No"),
-                                        QStringLiteral("Açıklama"), QStringLiteral("Belge No"), QStringLiteral("Borç"),
+                                        QStringLiteral("Açıklama"), QStringLiteral("Belge Türü"),
+                                        QStringLiteral("Belge No"), QStringLiteral("Miktar"), QStringLiteral("Borç"),
                                         QStringLiteral("Alacak"), QStringLiteral("Bakiye"), QStringLiteral("B/A")});
     grListe = new QTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
@@ -167,9 +168,13 @@ bool TMuhasebe_Muavin::Liste()
     }
     {
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        r.Ekle(QStringLiteral("SELECT F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, "
-                              "F.ACIKLAMA, F.BELGE_NO, F.BORC, F.ALACAK FROM PEL_MUH_FIS F "
-                              "WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
+        r.Ekle(
+            QStringLiteral("SELECT F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, "
+                           "F.ACIKLAMA, F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
+                           // the kinds table has no unique key on the code: one name per line all the same
+                           "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE B.FIRMA_KODU=F.FIRMA_KODU "
+                           "AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY B.ID) "
+                           "FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
         if (basVar)
             r.Ekle(QStringLiteral("AND F.TARIH>=:BAS_TARIH"));
         if (bitVar)
@@ -195,6 +200,8 @@ bool TMuhasebe_Muavin::Liste()
             s.BelgeNo = q->Value(7).toString().trimmed();
             s.Borc = DegeriParayaCevir(q->Value(8));
             s.Alacak = DegeriParayaCevir(q->Value(9));
+            s.Miktar = q->Value(10).toDouble();
+            s.BelgeTuru = q->Value(11).toString().trimmed();
             hesaplar[s.HesapKodu].Hareketler.push_back(s);
         }
         r.Close();
@@ -232,21 +239,23 @@ bool TMuhasebe_Muavin::Liste()
     mdListe->setRowCount(int(Satirlar.size()));
     for (int r = 0; r < int(Satirlar.size()); ++r) {
         const TMuavinSatiri &s = Satirlar[size_t(r)];
-        const QStringList degerler = {s.HesapKodu,
-                                      s.HesapAdi,
-                                      s.Tarih.isValid() ? s.Tarih.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
-                                      s.Devir ? QString()
-                                              : QString::number(s.FisNo, 'f', s.FisNo == qint64(s.FisNo) ? 0 : 4),
-                                      s.Devir || s.YevmiyeNo == 0 ? QString() : QString::number(s.YevmiyeNo),
-                                      s.Aciklama,
-                                      s.BelgeNo,
-                                      tutar(s.Borc),
-                                      tutar(s.Alacak),
-                                      tutar(mutlak(s.Bakiye)),
-                                      s.BakiyeTipi()};
+        const QStringList degerler = {
+            s.HesapKodu,
+            s.HesapAdi,
+            s.Tarih.isValid() ? s.Tarih.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
+            s.Devir ? QString() : QString::number(s.FisNo, 'f', s.FisNo == qint64(s.FisNo) ? 0 : 4),
+            s.Devir || s.YevmiyeNo == 0 ? QString() : QString::number(s.YevmiyeNo),
+            s.Aciklama,
+            s.BelgeTuru,
+            s.BelgeNo,
+            s.Miktar == 0 ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.###"), s.Miktar),
+            tutar(s.Borc),
+            tutar(s.Alacak),
+            tutar(mutlak(s.Bakiye)),
+            s.BakiyeTipi()};
         for (int c = 0; c < sSutunSayisi; ++c) {
             auto *oge = new QStandardItem(degerler.at(c));
-            if (c >= sBorc && c <= sBakiye)
+            if (c >= sMiktar && c <= sBakiye)
                 oge->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             mdListe->setItem(r, c, oge);
         }

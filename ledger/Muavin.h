@@ -28,7 +28,9 @@ struct TMuavinSatiri
     double FisNo = 0;
     int YevmiyeNo = 0;
     QString Aciklama;
+    QString BelgeTuru;
     QString BelgeNo;
+    double Miktar = 0;
     Currency Borc;
     Currency Alacak;
     // The signed running balance (debit positive); the grid shows its absolute value and the side.
@@ -48,7 +50,9 @@ public:
         sFisNo,
         sYevmiyeNo,
         sAciklama,
+        sBelgeTuru,
         sBelgeNo,
+        sMiktar,
         sBorc,
         sAlacak,
         sBakiye,

@@ -21,7 +21,7 @@ protected:
             } else if (ad == "memVergiDaireleri") {
                 l << QVariantMap{{"vdkod", 34250}, {"vdad", "KADIKÖY"}};
             } else if (ad == "memBelgeTurleri") {
-                l << QVariantMap{{"Kod", 3}, {"KordivanBelgeKodu", 12}, {"BelgeAdi", "Fatura"}};
+                l << QVariantMap{{"Kod", 3}, {"KordivanBelgeKodu", 12}, {"BelgeAdi", "Fatura"}, {"KDVBelgeTuru", 2}};
                 l << QVariantMap{{"Kod", 4}, {"KordivanBelgeKodu", 13}, {"BelgeAdi", "İrsaliye"}};
             }
             return l;
@@ -66,11 +66,16 @@ TEST_F(ReferansTesti, CountryTaxOfficeAndDocumentKinds)
     EXPECT_EQ(VergiDairesiAdi(34250), "KADIKÖY");
     EXPECT_EQ(VergiDairesiAdi(1), "");
     TEDefterBelgeTuru b;
+    BelgeTuruBilgisi(3, true, b);
+    EXPECT_EQ(b.KDVBelgeTuru, 2);
     BelgeTuruBilgisi(4, true, b);
     EXPECT_EQ(b.BelgeTuru, 13);
     EXPECT_EQ(b.BelgeAdi, "İrsaliye");
+    EXPECT_EQ(b.KDVBelgeTuru, 0);
+    BelgeTuruBilgisi(3, true, b);
     BelgeTuruBilgisi(99, false, b);
     EXPECT_EQ(b.BelgeTuru, 0);
+    EXPECT_EQ(b.KDVBelgeTuru, 0);
     EXPECT_TRUE(b.BelgeAdi.isEmpty());
     EXPECT_EQ(BelgeTuruKodu("irsaliye"), 4);
     EXPECT_EQ(BelgeTuruKodu("FATURA"), 3);

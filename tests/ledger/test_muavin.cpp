@@ -1,6 +1,10 @@
 // The subsidiary ledger and the trial balance in the program as main() starts it: opened through their ribbon
 // commands over a small firm year of opening, sales, collection, expense, payment and closing vouchers.
 #include "common/Sifreleme.h"
+#include "components/rapor/cikti/RaporCiktilari.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/ribbon/Backstage.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "framework/Velna.h"
@@ -11,11 +15,13 @@
 #include "ledger/Muavin.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "shell/Data.h"
+#include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -25,6 +31,38 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The report shown in the print preview, written to PDF and read back as text in drawing order, blanks squeezed:
+// a cell that wraps in its narrow column still reads in one piece.
+QString onizlemedekiRaporMetni(const QString &yol)
+{
+    Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl();
+    if (!rapor || rapor->Hazir().Sayfalar.empty())
+        return {};
+    std::vector<int> sayfalar;
+    for (int i = 1; i <= int(rapor->Hazir().Sayfalar.size()); ++i)
+        sayfalar.push_back(i);
+    QString hata;
+    if (!Rapor::PdfYaz(rapor->Hazir(), sayfalar, yol, &hata))
+        return hata;
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-raw"_s, yol, u"-"_s});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// The rows appear in the text in their order.
+void siraylaGecer(const QString &metin, const QStringList &satirlar)
+{
+    qsizetype konum = 0;
+    for (const QString &s : satirlar) {
+        const qsizetype i = metin.indexOf(s, konum);
+        EXPECT_GE(i, 0) << s.toStdString() << "\n" << metin.toStdString();
+        if (i >= 0)
+            konum = i + s.size();
+    }
+}
 
 Currency tl(const char *metin)
 {
@@ -85,6 +123,16 @@ protected:
                     .arg(s.FisNo == 1   ? 3
                          : s.FisNo == 7 ? 4
                                         : 1));
+        // the sale is an invoice with a quantity on its debit line, the collection a bank slip; another firm names
+        // code 1 otherwise
+        for (const char *tur : {"'M1', 1, 'Fatura'", "'M1', 15, 'Dekont'", "'XX', 1, 'Çek'"})
+            calistir(
+                u"INSERT INTO PEL_MUH_BELGE_TURLERI (YIL, FIRMA_KODU, BELGE_KODU, BELGE_ADI) VALUES (2024, %1)"_s.arg(
+                    QString::fromUtf8(tur)));
+        calistir(u"UPDATE PEL_MUH_FIS SET BELGE_TURU=1 WHERE FIRMA_KODU='M1' AND FIS_NO=2"_s);
+        calistir(u"UPDATE PEL_MUH_FIS SET MIKTAR=2.5 WHERE FIRMA_KODU='M1' AND FIS_NO=2 AND HESAP_KODU='120 01'"_s);
+        calistir(u"UPDATE PEL_MUH_FIS SET BELGE_TURU=15, MIKTAR=12 WHERE FIRMA_KODU='M1' AND FIS_NO=3"_s);
+        calistir(u"UPDATE PEL_MUH_FIS SET BELGE_TURU=99 WHERE FIRMA_KODU='M1' AND FIS_NO=6"_s);
     }
 
     void SetUp() override
@@ -320,6 +368,85 @@ TEST_F(MuavinMizan, TheTrialBalanceOpensTheSubsidiaryLedgerOfTheFocusedAccount)
     ASSERT_EQ(muavin->Satirlar.size(), size_t(3));
     EXPECT_TRUE(muavin->Satirlar.front().Devir);
     EXPECT_EQ(muavin->Satirlar.back().Bakiye, tl("1399.75"));
+}
+
+// The document kind's name of the firm and year and the line's quantity stand in their columns; a code the kinds
+// table lacks and the carried balance leave them empty.
+TEST_F(MuavinMizan, TheSubsidiaryLedgerShowsTheDocumentKindAndTheQuantity)
+{
+    auto *e = komut<TMuhasebe_Muavin>("actMuhasebe_MuavinDefter");
+    ASSERT_NE(e, nullptr);
+    aralik(e->aTarihAraligi, QDate(2024, 2, 1), QDate(2024, 4, 30));
+    e->aHesapKodu1->setText(u"120"_s);
+    e->aHesapKodu2->setText(u"120"_s);
+    ASSERT_TRUE(e->Liste());
+    const struct
+    {
+        const char *hesap, *tarih, *tur, *miktar;
+    } beklenen[] = {
+        {"120 01", "10.02.2024", "Fatura", "2,5"},
+        {"120 01", "05.03.2024", "Dekont", "12"},
+        {"120 02", "02.04.2024", "", ""},
+    };
+    ASSERT_EQ(e->mdListe->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const auto hucre = [&](int c) { return e->mdListe->item(r, c)->text(); };
+        EXPECT_EQ(hucre(TMuhasebe_Muavin::sHesapKodu), QString::fromUtf8(beklenen[r].hesap));
+        EXPECT_EQ(hucre(TMuhasebe_Muavin::sTarih), QString::fromUtf8(beklenen[r].tarih));
+        EXPECT_EQ(hucre(TMuhasebe_Muavin::sBelgeTuru), QString::fromUtf8(beklenen[r].tur));
+        EXPECT_EQ(hucre(TMuhasebe_Muavin::sMiktar), QString::fromUtf8(beklenen[r].miktar));
+    }
+    EXPECT_EQ(e->mdListe->headerData(TMuhasebe_Muavin::sBelgeTuru, Qt::Horizontal).toString(), u"Belge Türü"_s);
+    EXPECT_EQ(e->mdListe->headerData(TMuhasebe_Muavin::sMiktar, Qt::Horizontal).toString(), u"Miktar"_s);
+
+    aralik(e->aTarihAraligi, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_TRUE(e->Liste());
+    ASSERT_TRUE(e->Satirlar.front().Devir);
+    EXPECT_EQ(e->mdListe->item(0, TMuhasebe_Muavin::sBelgeTuru)->text(), QString());
+    EXPECT_EQ(e->mdListe->item(0, TMuhasebe_Muavin::sMiktar)->text(), QString());
+}
+
+// Yazdır sends the listed rows to the print preview: the printed subsidiary ledger holds the carried balance and
+// the running balance, the printed trial balance every main account's totals and the grand total.
+TEST_F(MuavinMizan, BothPrintTheirRowsThroughThePrintPreview)
+{
+    QTemporaryDir klasor;
+    auto *muavin = komut<TMuhasebe_Muavin>("actMuhasebe_MuavinDefter");
+    ASSERT_NE(muavin, nullptr);
+    aralik(muavin->aTarihAraligi, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    muavin->aHesapKodu1->setText(u"100 01"_s);
+    muavin->aHesapKodu2->setText(u"100 01"_s);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    ASSERT_EQ(muavin->Satirlar.size(), size_t(3));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+    ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
+    EXPECT_EQ(Rapor::AktifRaporAl()->DegiskenDegeri(u"RaporTarihi"_s).toString(), u"'01.03.2024 - 31.03.2024'"_s);
+    const QString muavinMetni = onizlemedekiRaporMetni(klasor.filePath(u"muavin.pdf"_s));
+    ASSERT_FALSE(muavinMetni.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    siraylaGecer(muavinMetni,
+                 {u"Muavin Defter"_s, u"100 01 HESAP 100 01 01.03.2024 NAKLİ YEKÜN DEVİR 1.000,00 1.000,00 B"_s,
+                  u"100 01 HESAP 100 01 05.03.2024 3 3 FİŞ 3 Dekont 12 500,00 1.500,00 B"_s,
+                  u"100 01 HESAP 100 01 25.03.2024 5 5 FİŞ 5 100,25 1.399,75 B"_s});
+    // the user leaves the print preview for the next screen
+    if (m().UygulamaMenusuAcik())
+        m().UygulamaMenusu->Kapat();
+
+    auto *mizan = komut<TMuhasebe_Mizan>("actMuhasebe_Mizan");
+    ASSERT_NE(mizan, nullptr);
+    aralik(mizan->aDonem, QDate(2024, 1, 1), QDate(2024, 12, 31));
+    mizan->cbSeviye->setCurrentIndex(msKebir);
+    mizan->chkKapanisHaric->setChecked(false);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    ASSERT_EQ(mizan->Mizan.Satirlar.size(), size_t(6));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+    const QString mizanMetni = onizlemedekiRaporMetni(klasor.filePath(u"mizan.pdf"_s));
+    ASSERT_FALSE(mizanMetni.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    siraylaGecer(mizanMetni,
+                 {u"Mizan"_s, u"100 HESAP 100 1.500,00 100,25 1.399,75"_s, u"120 HESAP 120 1.480,00 500,00 980,00"_s,
+                  u"320 HESAP 320 100,25 250,50 150,25"_s, u"500 HESAP 500 2.229,50 2.229,50"_s,
+                  u"600 HESAP 600 1.480,00 1.480,00"_s, u"TOPLAM 4.810,75 4.810,75 2.379,75 2.379,75"_s});
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
 }
 
 } // namespace

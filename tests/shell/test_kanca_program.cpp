@@ -695,7 +695,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the statements: balance sheet, income statement and the closing of the income accounts
         "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
         // the books
-        "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri"};
+        "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
+        // the ledger's rest: the document kinds and the inventory book
+        "actMuhasebe_BelgeTurleri", "ActMuhasebe_EnvanterDefteri"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
