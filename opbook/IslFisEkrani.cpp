@@ -1,3 +1,5 @@
 #include "opbook/IslFisEkrani.h"
 
-void IsletmeFisEkranlariniKaydet() {}
+void IsletmeFisEkranlariniKaydet()
+{
+}
