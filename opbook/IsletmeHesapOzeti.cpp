@@ -18,7 +18,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +25,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -487,156 +484,6 @@ bool TIsletme_HesapAnalizi::AnalizHazirla()
         adlar << MalAnalizAlanAdi(i);
     degerleriYaz(mdListe, adlar, std::vector<double>(Analiz.begin(), Analiz.end()));
     return true;
-}
-
-// ---- The withholdings on self-employment receipts ----
-
-void SMMM_KesintiListesiSorgusu(const QString &FirmaKodu, bool TumSozlesmeler, QList<TSMMKesintisi> &Liste,
-                                const QDate &Baslangic, const QDate &Bitis)
-{
-    Liste.clear();
-    const QString firma = FirmaKodu.trimmed();
-    const bool basVar = !sifirTarih(Baslangic), bitVar = !sifirTarih(Bitis);
-    const int yil = basVar && Baslangic.year() >= 1900 ? Baslangic.year() : (bitVar ? Bitis.year() : 0);
-    if (firma.isEmpty() || yil < 1900)
-        return;
-
-    // The contracts of the year, one per client number (identity number before tax number).
-    struct TSozlesme
-    {
-        QString FirmaKodu, VergiNo, Unvan, VergiDairesi, No;
-        QDate Bas, Bit;
-        Currency Ucret;
-        bool Musteri = false;
-    };
-    QHash<QString, TSozlesme> sozlesmeler;
-    QList<QString> sira;
-    {
-        TSorguCalistir r(QStringLiteral("PEL_FIRMA_BILGILERI"), dtQuery);
-        r.Ekle(QStringLiteral("SELECT FIRMA_KODU, KIMLIK_TC_KIMLIK_NO, VERGI_KIMLIK_NO, VERGI_DAIRESI, "
-                              "SMMM_SOZLESME_TARIHI, SMMM_SOZLESME_BIT_TARIHI, SMMM_SOZLESME_NO, SMMM_YILLIK_UCRET, "
-                              "MUHASEBECI_FIRMA_KODU, ISI_TERK_TARIHI, ADI, SOYADI FROM PEL_FIRMA_BILGILERI "
-                              "WHERE YIL=:YIL ORDER BY FIRMA_KODU"));
-        r.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            const QString tc = q->Value(1).toString().trimmed(), vkn = q->Value(2).toString().trimmed();
-            const QString no = tc.isEmpty() ? vkn : tc;
-            if (no.isEmpty())
-                continue;
-            if (!sozlesmeler.contains(no))
-                sira << no;
-            TSozlesme &s = sozlesmeler[no];
-            s.FirmaKodu = std::max(s.FirmaKodu, q->Value(0).toString().trimmed());
-            s.VergiNo = no;
-            s.VergiDairesi = std::max(s.VergiDairesi, q->Value(3).toString().trimmed());
-            const QDate sb = DegeriTariheCevir(q->Value(4)).date(), sn = DegeriTariheCevir(q->Value(5)).date();
-            s.Bas = std::max(s.Bas, sb);
-            s.Bit = std::max(s.Bit, sn);
-            s.No = std::max(s.No, q->Value(6).toString().trimmed());
-            s.Ucret += DegeriParayaCevir(q->Value(7));
-            const QDate terk = DegeriTariheCevir(q->Value(9)).date();
-            if (q->Value(8).toString().trimmed() == firma && (sifirTarih(terk) || !basVar || terk >= Baslangic)) {
-                s.Musteri = true;
-                s.Unvan = std::max(
-                    s.Unvan, (q->Value(10).toString().trimmed() + u' ' + q->Value(11).toString().trimmed()).trimmed());
-            }
-        }
-    }
-    QHash<QString, QString> cariUnvanlari;
-    {
-        TSorguCalistir r(QStringLiteral("PEL_CARILER"), dtQuery);
-        r.Ekle(QStringLiteral("SELECT VERGI_TC_NO, UNVANI FROM PEL_CARILER WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA_KODU"));
-        r.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-        r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(firma);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            const QString no = q->Value(0).toString().trimmed(), unvan = q->Value(1).toString().trimmed();
-            if (!no.isEmpty() && !unvan.isEmpty() && !cariUnvanlari.contains(no))
-                cariUnvanlari.insert(no, unvan);
-        }
-    }
-    QHash<QString, int> dizin;
-    {
-        TSorguCalistir r(QStringLiteral("PEL_ISL_FIS"), dtQuery);
-        r.Ekle(QStringLiteral("SELECT TARIH, VERGI_TC_NO, TUTAR, STOPAJ, ACIKLAMA FROM PEL_ISL_FIS WHERE "
-                              "FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND FIS_TURU=1 AND STOPAJ>0"));
-        if (basVar)
-            r.Ekle(QStringLiteral("AND TARIH>=:TARIH1"));
-        if (bitVar)
-            r.Ekle(QStringLiteral("AND TARIH<=:TARIH2"));
-        r.Ekle(QStringLiteral("ORDER BY TARIH, ID"));
-        r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(firma);
-        r.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-        if (basVar)
-            r.ParamByName(QStringLiteral("TARIH1")).SetValue(Baslangic);
-        if (bitVar)
-            r.ParamByName(QStringLiteral("TARIH2")).SetValue(Bitis);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            const QDate tarih = DegeriTariheCevir(q->Value(0)).date();
-            const QString no = q->Value(1).toString().trimmed();
-            QString unvan = cariUnvanlari.value(no);
-            if (unvan.isEmpty())
-                unvan = q->Value(4).toString().trimmed();
-            const auto s = sozlesmeler.constFind(no);
-            const QString sozFirma = s == sozlesmeler.constEnd() ? QString() : s->FirmaKodu;
-            const QString kod = !sozFirma.isEmpty() ? sozFirma : !no.isEmpty() ? no : unvan;
-            auto d = dizin.constFind(kod);
-            if (d == dizin.constEnd()) {
-                TSMMKesintisi k;
-                k.KOD = kod;
-                if (s != sozlesmeler.constEnd()) {
-                    k.Vergi_Dairesi = s->VergiDairesi;
-                    k.Yillik_Ucret = s->Ucret;
-                    k.Sozlesme_No = s->No;
-                    k.Sozlesme_Baslangic_Tarihi = s->Bas;
-                    k.Sozlesme_Bitis_Tarihi = s->Bit;
-                }
-                Liste << k;
-                d = dizin.insert(kod, int(Liste.size()) - 1);
-            }
-            TSMMKesintisi &k = Liste[d.value()];
-            k.Unvani = std::max(k.Unvani, unvan);
-            k.Vergi_TC_No = std::max(k.Vergi_TC_No, no);
-            ++k.Adet;
-            const Currency tutar = DegeriParayaCevir(q->Value(2));
-            k.Tutar += tutar;
-            k.Stopaj += DegeriParayaCevir(q->Value(3));
-            if (tarih.isValid())
-                k.Aylar[size_t(tarih.month() - 1)] += tutar;
-        }
-    }
-    for (TSMMKesintisi &k : Liste)
-        k.Bakiye = std::max(Currency(), k.Yillik_Ucret - k.Tutar);
-    if (!TumSozlesmeler)
-        return;
-    for (const QString &no : sira) {
-        const TSozlesme &s = sozlesmeler[no];
-        if (!s.Musteri || s.FirmaKodu.isEmpty() || dizin.contains(s.FirmaKodu))
-            continue;
-        TSMMKesintisi k;
-        k.KOD = s.FirmaKodu;
-        k.Unvani = s.Unvan;
-        k.Vergi_TC_No = s.VergiNo;
-        k.Vergi_Dairesi = s.VergiDairesi;
-        k.Yillik_Ucret = s.Ucret;
-        k.Bakiye = s.Ucret;
-        k.Sozlesme_No = s.No;
-        k.Sozlesme_Baslangic_Tarihi = s.Bas;
-        k.Sozlesme_Bitis_Tarihi = s.Bit;
-        dizin.insert(k.KOD, int(Liste.size()));
-        Liste << k;
-    }
-    std::stable_sort(Liste.begin(), Liste.end(), [](const TSMMKesintisi &a, const TSMMKesintisi &b) {
-        return QString::localeAwareCompare(a.Unvani, b.Unvani) < 0;
-    });
-}
-
-void SMMKesintileriniAl(const QString &FirmaKodu, bool TumSozlesmeler, QList<TSMMKesintisi> &Liste,
-                        const QDate &Baslangic, const QDate &Bitis)
-{
-    SMMM_KesintiListesiSorgusu(FirmaKodu, TumSozlesmeler, Liste, Baslangic, Bitis);
 }
 
 void IsletmeHesapOzetiEkranlariniKaydet()

@@ -134,32 +134,6 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
                                 QDate Bitis, const TIsletmeHesapPlani *Plan, TMalHesabiAnalizi &Analiz,
                                 QString *Hata = nullptr);
 
-// One payer of the withholdings on an accountant's self-employment receipts.
-struct TSMMKesintisi
-{
-    QString KOD;
-    QString Vergi_TC_No;
-    QString Unvani;
-    QString Vergi_Dairesi;
-    qint32 Adet = 0;
-    Currency Yillik_Ucret;
-    Currency Tutar;
-    Currency Stopaj;
-    Currency Bakiye;
-    QString Sozlesme_No;
-    QDate Sozlesme_Baslangic_Tarihi;
-    QDate Sozlesme_Bitis_Tarihi;
-    std::array<Currency, 12> Aylar; // Ocak ... Aralik
-};
-
-// The payers of the accountant firm's income lines with withholding in [Baslangic, Bitis] (an empty date leaves
-// that side open), one per payer, joined to the client contracts by tax or identity number; with TumSozlesmeler
-// the contracted clients without a receipt too, the list sorted by title. Database errors reach the caller.
-void SMMM_KesintiListesiSorgusu(const QString &FirmaKodu, bool TumSozlesmeler, QList<TSMMKesintisi> &Liste,
-                                const QDate &Baslangic, const QDate &Bitis);
-void SMMKesintileriniAl(const QString &FirmaKodu, bool TumSozlesmeler, QList<TSMMKesintisi> &Liste,
-                        const QDate &Baslangic, const QDate &Bitis);
-
 // The book summary screen: period and kind, the 24 values.
 class TIsletme_IsletmeHesapOzeti : public TPelorinForm
 {

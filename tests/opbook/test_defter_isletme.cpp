@@ -1,6 +1,7 @@
 // The operating book's reading screens in the program as main() starts it, over one firm year written through
 // the posting service: the subsidiary ledger, the goods analysis, the book summary, the trial balance and the book
 // printed to PDF.
+#include "common/firma/Araclar.h"
 #include "components/rapor/RaporModeli.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
@@ -501,7 +502,35 @@ TEST_F(IsletmeDefteri, TheBookPrintsItsSidesAndItsSummaryToPdf)
     EXPECT_EQ(hata, u"Defter için firma ve çalışma yılı seçilmelidir."_s);
 }
 
-// The withholdings on the self-employment receipts: one entry per payer of the income lines with withholding.
+// With no firm chosen every reading of the current firm says so and gives nothing.
+TEST_F(IsletmeDefteri, WithoutAFirmEveryReadingSaysSo)
+{
+    const QString onceki = Firma.GercekKod;
+    Firma.GercekKod.clear();
+    const QString beklenen = u"Henüz firma seçilmemiş."_s;
+    QString hata;
+    std::vector<TIslMuavinSatiri> muavin;
+    EXPECT_FALSE(IsletmeMuavinSatirlari(QString(), QString(), QDate(), QDate(), muavin, &hata));
+    EXPECT_EQ(hata, beklenen);
+    hata.clear();
+    std::vector<TIslMizanSatiri> mizan;
+    EXPECT_FALSE(IsletmeMizanSatirlari(QDate(), QDate(), false, mizan, &hata));
+    EXPECT_EQ(hata, beklenen);
+    hata.clear();
+    TIsletmeOzetTutarlari ozet;
+    EXPECT_FALSE(IsletmeHesapOzetiHazirla(QString(), 2024, hotMali, ozet, QDate(), QDate(), &hata));
+    EXPECT_EQ(hata, beklenen);
+    hata.clear();
+    TMalHesabiAnalizi analiz;
+    EXPECT_FALSE(IsletmeHesapAnaliziHazirla(QString(), 2024, u"153"_s, QDate(), QDate(), nullptr, analiz, &hata));
+    EXPECT_EQ(hata, beklenen);
+    Firma.GercekKod = onceki;
+    EXPECT_TRUE(muavin.empty());
+    EXPECT_TRUE(mizan.empty());
+}
+
+// The withholdings on the self-employment receipts over the book the posting service wrote: one entry per payer
+// of the income lines with withholding, in its month.
 TEST_F(IsletmeDefteri, TheWithholdingListGroupsTheReceiptsByPayer)
 {
     QList<TSMMKesintisi> liste;
@@ -510,7 +539,7 @@ TEST_F(IsletmeDefteri, TheWithholdingListGroupsTheReceiptsByPayer)
     EXPECT_EQ(liste[0].Adet, 1);
     EXPECT_EQ(liste[0].Tutar, tl(2000));
     EXPECT_EQ(liste[0].Stopaj, tl(400));
-    EXPECT_EQ(liste[0].Aylar[1], tl(2000));
+    EXPECT_EQ(liste[0].Subat, tl(2000));
     EXPECT_EQ(liste[0].Unvani, u"SATIR M-1"_s);
     SMMKesintileriniAl(u"I1"_s, false, liste, QDate(2024, 3, 1), QDate(2024, 12, 31));
     EXPECT_TRUE(liste.isEmpty());
