@@ -109,10 +109,8 @@ void degerleriYaz(QStandardItemModel *model, const QStringList &adlar, const std
 
 // ---- The book summary ----
 
-TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THesapOzetiTipi tip, const QDate &bas,
-                                            const QDate &bit)
+TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THesapOzetiTipi tip, const QDate &bit)
 {
-    Q_UNUSED(bas);
     TIsletmeHesapOzeti o;
     Currency sayilanStok;
     double maliyet = 0;
@@ -230,7 +228,7 @@ bool IsletmeHesapOzetiHazirla(const QString &FirmaKodu, qint32 Yil, THesapOzetiT
             *Hata = QStringLiteral("İşletme hesap planı okunamadı.\n%1").arg(QString::fromUtf8(e.what()));
         return false;
     }
-    const TIsletmeHesapOzeti o = IsletmeHesapOzetiHesapla(plan, Tip, bas, bit);
+    const TIsletmeHesapOzeti o = IsletmeHesapOzetiHesapla(plan, Tip, bit);
     Ozet[ioDonemBasi] = o.fDonemBasi;
     Ozet[ioMalAlis] = o.fMalAlis;
     Ozet[ioMalAlisIade] = o.fMalAlisIade;
@@ -327,7 +325,7 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
         r.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
         r.ParamByName(QStringLiteral("TRH1")).SetValue(Baslangic);
         r.ParamByName(QStringLiteral("TRH2")).SetValue(Bitis);
-        r.ParamByName(QStringLiteral("KOD")).SetValue(ilk);
+        r.ParamByName(QStringLiteral("KOD")).SetValue(kod);
         r.Execute();
         double maliyet = 0;
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {

@@ -51,10 +51,9 @@ struct TIsletmeHesapOzeti
     Currency fKredili;
 };
 
-// The summary computed from a chart prepared with balances over [bas, bit]. The closing stock is the counted one
-// when the period ends on 31 December and a count is recorded, else the stock the margins estimate.
-TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THesapOzetiTipi tip, const QDate &bas,
-                                            const QDate &bit);
+// The summary computed from a chart prepared with balances over a period ending on bit. The closing stock is the
+// counted one when the period ends on 31 December and a count is recorded, else the stock the margins estimate.
+TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THesapOzetiTipi tip, const QDate &bit);
 
 // The 24 values the callers read, in this order.
 enum TIsletmeOzetAlani {
@@ -127,9 +126,10 @@ using TMalHesabiAnalizi = std::array<double, maAlanSayisi>;
 QString MalAnalizAlanAdi(int alan);
 
 // Purchases, returns and sales of one goods account between two dates (zero dates: the year's bounds), the cost
-// of the goods sold by the account's margin and the closing stock. Lines on "153 01" count for 153, lines on
-// 1530 do not. A passed chart is used as it is (prepared with balances); without one a chart of that account is
-// prepared. An account missing from the chart gives all zeros. False with a message on no firm or a reversed range.
+// of the goods sold by the margin of the account's first part (up to a blank or a dot) and the closing stock.
+// Lines on "153 01" count for 153, lines on 1530 do not. A passed chart is used as it is (prepared with balances);
+// without one a chart of that account is prepared. An account missing from the chart gives all zeros. False with a
+// message on no firm or a reversed range.
 bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QString &HesapKodu, QDate Baslangic,
                                 QDate Bitis, const TIsletmeHesapPlani *Plan, TMalHesabiAnalizi &Analiz,
                                 QString *Hata = nullptr);

@@ -3,6 +3,7 @@
 // printed to PDF.
 #include "common/firma/Araclar.h"
 #include "components/rapor/RaporModeli.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
@@ -297,6 +298,10 @@ TEST_F(IsletmeDefteri, TheGoodsAnalysisGivesTheCostByTheMargin)
         {"1530 alone", "1530", QDate(), QDate(), {0, 0, 70, 0, 0,  0, 0, 0, 0, 0, 0, 0,
                                                   0, 0, 0,  0, 70, 0, 0, 0, 0, 0, 70}},
         {"missing account", "999", QDate(), QDate(), {}},
+        // a sub-account takes its own lines only, with the margin and stock of its first part
+        {"153 02 alone", "153 02", QDate(2024, 1, 1), QDate(2024, 11, 30), {500,  5,    0,    0,   0, 0,  0,   0,
+                                                                            1250, 6,    250,  0,   0, 0,  0,   6,
+                                                                            0,    1250, 1000, 250, 0, -1, -500}},
     };
     for (const TDurum &d : durumlar) {
         TMalHesabiAnalizi a;
@@ -381,6 +386,14 @@ TEST_F(IsletmeDefteri, TheSubsidiaryLedgerCarriesTheBalanceAndRunsItThroughTheLi
         }
     }
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    // the ledger prints what it shows
+    e->VelnaForm1->Islemler()->Yazdir->Baslat();
+    ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
+    EXPECT_GE(Rapor::AktifRaporAl()->Hazir().Sayfalar.size(), 1u) << mesajlar().toStdString();
+    if (Rapor::OnizlemeSekmesiniKapat)
+        Rapor::OnizlemeSekmesiniKapat();
+    Rapor::AktifRaporAl()->Clear();
 
     // bad filters keep the rows shown
     const int onceki = e->mdListe->rowCount();
