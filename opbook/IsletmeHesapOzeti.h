@@ -5,9 +5,7 @@
 #include "framework/PelorinForm.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 

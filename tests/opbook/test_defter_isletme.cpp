@@ -12,6 +12,7 @@
 #include "framework/vxTarih.h"
 #include "framework/vxTarihAraligi.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/IsletmeHesapPlani.h"
 #include "opbook/IslMizan.h"
 #include "opbook/IslMuavin.h"
 #include "opbook/IsletmeDefteri.h"
@@ -312,6 +313,15 @@ TEST_F(IsletmeDefteri, TheGoodsAnalysisGivesTheCostByTheMargin)
         for (int i = 0; i < maAlanSayisi; ++i)
             EXPECT_DOUBLE_EQ(a[size_t(i)], d.Beklenen[size_t(i)]) << d.Ad << ": " << MalAnalizAlanAdi(i).toStdString();
     }
+
+    // a chart the caller prepared is used as it is
+    TIsletmeHesapPlani plan;
+    plan.Hazirla(ihaTumAlanlar, u"I1"_s, 2024);
+    TMalHesabiAnalizi kendi, hazir;
+    ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(), QDate(), nullptr, kendi));
+    ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(), QDate(), &plan, hazir));
+    EXPECT_EQ(kendi, hazir);
+    EXPECT_EQ(plan.Count(), int(std::size(kHesaplar)));
 
     auto *e = komut<TIsletme_HesapAnalizi>("actIsletme_HesapAnalizi");
     ASSERT_NE(e, nullptr);
