@@ -108,7 +108,7 @@ public:
 };
 
 // A screen of a module to come, registered under the name its menu command links to.
-class TIsletme_Mizan : public TKancaListesi
+class TIsletme_KarZararAnalizi : public TKancaListesi
 {
     Q_OBJECT
 public:
@@ -681,8 +681,8 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 // later makes its command ready.
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
-    const char *const hazirDegil[] = {"actIsletme_Mizan",    "actPersonel_UcretBordrosu", "actHesapMakinesi",
-                                      "actArsivKlasorunuAc", "actGenel_GorevEkle",        "actModul_EBeyanname",
+    const char *const hazirDegil[] = {"actIsletme_KarZararAnalizi", "actPersonel_UcretBordrosu", "actHesapMakinesi",
+                                      "actArsivKlasorunuAc",        "actGenel_GorevEkle",        "actModul_EBeyanname",
                                       "actFisleriYedekle"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
@@ -697,7 +697,10 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the books
         "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
         // the ledger's rest: the document kinds and the inventory book
-        "actMuhasebe_BelgeTurleri", "ActMuhasebe_EnvanterDefteri"};
+        "actMuhasebe_BelgeTurleri", "ActMuhasebe_EnvanterDefteri",
+        // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
+        "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
+        "actIsletme_IsletmeDefteri"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
@@ -723,18 +726,18 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     denetle("after the rights and a firm choice");
 
     QWidget *onceki = GlobalVelnaProje->AktifForm;
-    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actIsletme_Mizan"})
+    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actIsletme_KarZararAnalizi"})
         m().AksiyonTetiklendi(aksiyon(ad));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
 
-    FormSinifiKaydet(TIsletme_Mizan::staticMetaObject,
-                     [](QWidget *sahip) -> QWidget * { return new TIsletme_Mizan(sahip); });
+    FormSinifiKaydet(TIsletme_KarZararAnalizi::staticMetaObject,
+                     [](QWidget *sahip) -> QWidget * { return new TIsletme_KarZararAnalizi(sahip); });
     m().HazirOlmayanKomutlariAyarla();
-    QAction *mizan = aksiyon("actIsletme_Mizan");
-    EXPECT_TRUE(mizan->isEnabled());
-    EXPECT_NE(mizan->toolTip(), u"Bu bölüm henüz hazır değil."_s);
-    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_Mizan"_s));
+    QAction *analiz = aksiyon("actIsletme_KarZararAnalizi");
+    EXPECT_TRUE(analiz->isEnabled());
+    EXPECT_NE(analiz->toolTip(), u"Bu bölüm henüz hazır değil."_s);
+    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_KarZararAnalizi"_s));
     EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actPersonel_UcretBordrosu"_s));
 }
 

@@ -1,0 +1,493 @@
+#include "opbook/IsletmeHesapOzeti.h"
+#include "ledger/CalismaEkrani.h"
+
+#include "common/Bilgiler.h"
+#include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
+#include "common/Cevirmeler_Tarih.h"
+#include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "database/SorguCalistir.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/vxTarihAraligi.h"
+#include "ledger/IsletmeHesapPlani.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The goods accounts, their group accounts among them: any of them may carry the stock values.
+bool malHesabi(TIslHesapGrubu g)
+{
+    return g == ihgMALGRUBU || g == ihgMIKTARLIMALGRUBU || g == ihgAlis || g == ihgSatisIade || g == ihgSatis ||
+           g == ihgAlisIade || g == ihgMiktarliMalSatisIade || g == ihgMiktarliMalAlisIade;
+}
+
+bool sifirTarih(const QDate &t)
+{
+    return !t.isValid() || TarihBosMu(t);
+}
+
+double karCarpani(const TIsletmeHesapKodu &h)
+{
+    return h.fOrtalamaKarHaddiOrani / 100.0 + 1.0;
+}
+
+void uyar(const QString &metin)
+{
+    MesajKutusuGoster(metin, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+}
+
+// The firm and year the callers mean, the zero dates set to the year's bounds; false with a message.
+bool kapsamHazirla(QString &firma, qint32 &yil, QDate &bas, QDate &bit, QString *hata)
+{
+    firma = firma.trimmed();
+    if (firma.isEmpty())
+        firma = Firma.GercekKod.trimmed();
+    if (yil == -1)
+        yil = qint32(Firma.Yil);
+    const auto hataVer = [hata](const QString &m) {
+        if (hata)
+            *hata = m;
+        return false;
+    };
+    if (firma.isEmpty() || yil < 1900)
+        return hataVer(QStringLiteral("Henüz firma seçilmemiş."));
+    if (sifirTarih(bas))
+        bas = QDate(yil, 1, 1);
+    if (sifirTarih(bit))
+        bit = QDate(yil, 12, 31);
+    if (bas > bit)
+        return hataVer(QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz."));
+    return true;
+}
+
+QString tutarMetni(double d)
+{
+    return d == 0 ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.00"), d);
+}
+
+QTableView *degerGridi(QWidget *sahip, QStandardItemModel *&model)
+{
+    model = new QStandardItemModel(0, 2, sahip);
+    model->setHorizontalHeaderLabels({QStringLiteral("Açıklama"), QStringLiteral("Tutar")});
+    auto *g = new QTableView(sahip);
+    g->setObjectName(QStringLiteral("grListe"));
+    g->setModel(model);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+void degerleriYaz(QStandardItemModel *model, const QStringList &adlar, const std::vector<double> &degerler)
+{
+    model->removeRows(0, model->rowCount());
+    model->setRowCount(int(degerler.size()));
+    for (int r = 0; r < int(degerler.size()); ++r) {
+        model->setItem(r, 0, new QStandardItem(adlar.value(r)));
+        auto *t = new QStandardItem(tutarMetni(degerler[size_t(r)]));
+        t->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        model->setItem(r, 1, t);
+    }
+}
+
+} // namespace
+
+// ---- The book summary ----
+
+TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THesapOzetiTipi tip, const QDate &bit)
+{
+    TIsletmeHesapOzeti o;
+    Currency sayilanStok;
+    double maliyet = 0;
+    for (int i = 0; i < plan.Count(); ++i) {
+        const TIsletmeHesapKodu &h = *plan.GetItem(i);
+        if (malHesabi(h.fHesapGrubu)) {
+            o.fDonemBasi += h.fDonemBasiMevcudu;
+            sayilanStok += h.fDonemSonuMevcudu;
+        }
+        if (h.GrupHesabi())
+            continue;
+        switch (h.fHesapGrubu) {
+        case ihgGider:
+            if (h.fGiderTuru == 1)
+                o.fAmortismanGiderleri += h.fTutar;
+            else if (h.fGiderTuru == 2) {
+                o.fKanunenKabulEdilmeyenGiderler += h.fTutar;
+                if (tip == hotTicari)
+                    o.fGiderler += h.fTutar;
+            } else
+                o.fGiderler += h.fTutar;
+            break;
+        case ihgGelir:
+            o.fGelirler += h.fTutar;
+            o.fGVTevkifat += h.fStopaj;
+            break;
+        case ihgAlis:
+            o.fMalAlis += h.fTutar;
+            o.fKredili += h.fKredili;
+            break;
+        case ihgAlisIade:
+        case ihgMiktarliMalAlisIade:
+            o.fMalAlisIade += h.fTutar;
+            break;
+        case ihgSatis:
+            o.fMalSatis += h.fTutar;
+            o.fGVTevkifat += h.fStopaj;
+            maliyet += h.fTutar.Ondalik() / karCarpani(h);
+            break;
+        case ihgSatisIade:
+        case ihgMiktarliMalSatisIade:
+            o.fMalSatisIade += h.fTutar;
+            maliyet -= h.fTutar.Ondalik() / karCarpani(h);
+            break;
+        case ihgSabitKiymetSatis:
+            o.fGVTevkifat += h.fStopaj;
+            break;
+        default:
+            break;
+        }
+    }
+    o.fNetAlis = o.fMalAlis - o.fMalAlisIade;
+    o.fNetSatis = o.fMalSatis - o.fMalSatisIade;
+    // the count holds only at the year's end; before it the margins estimate what is left
+    const bool yilSonu = bit.isValid() && bit.month() == 12 && bit.day() == 31;
+    o.fDonemSonuStok =
+        yilSonu && sayilanStok > Currency() ? sayilanStok : o.fDonemBasi + o.fNetAlis - ParaYuvarla(maliyet);
+    o.fGiderAraToplam = o.fDonemBasi + o.fNetAlis + o.fGiderler + o.fAmortismanGiderleri;
+    o.fGelirAraToplam = o.fNetSatis + o.fGelirler + o.fDonemSonuStok;
+    o.fKarZarar = o.fGelirAraToplam - o.fGiderAraToplam;
+    if (o.fKarZarar > Currency())
+        o.fKar = o.fKarZarar;
+    else
+        o.fZarar = -o.fKarZarar;
+    o.fGiderToplam = o.fGiderAraToplam + o.fKar;
+    o.fGelirToplam = o.fGelirAraToplam + o.fZarar;
+    return o;
+}
+
+QString IsletmeOzetAlanAdi(int alan)
+{
+    static const QStringList adlar = {QStringLiteral("Dönem Başı Emtia Mevcudu"),
+                                      QStringLiteral("Dönem İçinde Satın Alınan Emtia"),
+                                      QStringLiteral("Alıştan İadeler"),
+                                      QStringLiteral("Dönem Başı Emtia + Net Alışlar"),
+                                      QStringLiteral("Giderler"),
+                                      QStringLiteral("Amortisman Giderleri"),
+                                      QStringLiteral("Gider Ara Toplamı"),
+                                      QStringLiteral("KAR"),
+                                      QStringLiteral("Gider Toplamı"),
+                                      QStringLiteral("Diğer Gelirler"),
+                                      QStringLiteral("Dönem İçinde Satılan Emtia"),
+                                      QStringLiteral("Satıştan İadeler"),
+                                      QStringLiteral("Net Satışlar + Diğer Gelirler"),
+                                      QStringLiteral("Dönem Sonu Emtia Mevcudu"),
+                                      QStringLiteral("Gelir Ara Toplamı"),
+                                      QStringLiteral("ZARAR"),
+                                      QStringLiteral("Gelir Toplamı"),
+                                      QStringLiteral("Satılan Malın Maliyeti"),
+                                      QStringLiteral("Diğer Gelirler + Emtia Satışları"),
+                                      QStringLiteral("Giderler + Emtia Alışları"),
+                                      QStringLiteral("Kredili Alışlar"),
+                                      QStringLiteral("Net Alışlar"),
+                                      QStringLiteral("Net Satışlar"),
+                                      QStringLiteral("Gelir Vergisi Tevkifatı")};
+    return adlar.value(alan);
+}
+
+bool IsletmeHesapOzetiHazirla(const QString &FirmaKodu, qint32 Yil, THesapOzetiTipi Tip, TIsletmeOzetTutarlari &Ozet,
+                              const QDate &BitisTarihi, const QDate &BaslangicTarihi, QString *Hata)
+{
+    Ozet.fill(Currency());
+    QString firma = FirmaKodu;
+    QDate bas = BaslangicTarihi, bit = BitisTarihi;
+    if (!kapsamHazirla(firma, Yil, bas, bit, Hata))
+        return false;
+    TIsletmeHesapPlani plan;
+    plan.fBaslangicTarihi = bas;
+    plan.fBitisTarihi = bit;
+    plan.fHesapOzetiTipi = int(Tip);
+    try {
+        plan.Hazirla(ihaTumAlanlar, firma, Yil);
+    } catch (const std::exception &e) {
+        if (Hata)
+            *Hata = QStringLiteral("İşletme hesap planı okunamadı.\n%1").arg(QString::fromUtf8(e.what()));
+        return false;
+    }
+    const TIsletmeHesapOzeti o = IsletmeHesapOzetiHesapla(plan, Tip, bit);
+    Ozet[ioDonemBasi] = o.fDonemBasi;
+    Ozet[ioMalAlis] = o.fMalAlis;
+    Ozet[ioMalAlisIade] = o.fMalAlisIade;
+    Ozet[ioDonemBasiArtiNetAlis] = o.fDonemBasi + o.fNetAlis;
+    Ozet[ioGiderler] = o.fGiderler;
+    Ozet[ioAmortisman] = o.fAmortismanGiderleri;
+    Ozet[ioGiderAraToplam] = o.fGiderAraToplam;
+    Ozet[ioKar] = o.fKar;
+    Ozet[ioGiderToplam] = o.fGiderToplam;
+    Ozet[ioGelirler] = o.fGelirler;
+    Ozet[ioMalSatis] = o.fMalSatis;
+    Ozet[ioMalSatisIade] = o.fMalSatisIade;
+    Ozet[ioNetSatisArtiGelirler] = o.fNetSatis + o.fGelirler;
+    Ozet[ioDonemSonuStok] = o.fDonemSonuStok;
+    Ozet[ioGelirAraToplam] = o.fGelirAraToplam;
+    Ozet[ioZarar] = o.fZarar;
+    Ozet[ioGelirToplam] = o.fGelirToplam;
+    Ozet[ioSatilanMalMaliyeti] = o.fDonemBasi + o.fNetAlis - o.fDonemSonuStok;
+    Ozet[ioGelirArtiMalSatis] = o.fGelirler + o.fMalSatis;
+    Ozet[ioGiderArtiMalAlis] = o.fGiderler + o.fMalAlis;
+    Ozet[ioKredili] = o.fKredili;
+    Ozet[ioNetAlis] = o.fNetAlis;
+    Ozet[ioNetSatis] = o.fNetSatis;
+    Ozet[ioGVTevkifat] = o.fGVTevkifat;
+    return true;
+}
+
+// ---- The goods analysis ----
+
+QString MalAnalizAlanAdi(int alan)
+{
+    static const QStringList adlar = {QStringLiteral("Dönem Başı Mevcudu"),
+                                      QStringLiteral("Dönem Başı Miktarı"),
+                                      QStringLiteral("Alış Tutarı"),
+                                      QStringLiteral("Alış Miktarı"),
+                                      QStringLiteral("Alış KDV"),
+                                      QStringLiteral("Alıştan İade Tutarı"),
+                                      QStringLiteral("Alıştan İade Miktarı"),
+                                      QStringLiteral("Alıştan İade KDV"),
+                                      QStringLiteral("Satış Tutarı"),
+                                      QStringLiteral("Satış Miktarı"),
+                                      QStringLiteral("Satış KDV"),
+                                      QStringLiteral("Satıştan İade Tutarı"),
+                                      QStringLiteral("Satıştan İade Miktarı"),
+                                      QStringLiteral("Satıştan İade KDV"),
+                                      QStringLiteral("Net Alış Miktarı"),
+                                      QStringLiteral("Net Satış Miktarı"),
+                                      QStringLiteral("Net Alış Tutarı"),
+                                      QStringLiteral("Net Satış Tutarı"),
+                                      QStringLiteral("Satılan Malın Maliyeti"),
+                                      QStringLiteral("Brüt Kâr"),
+                                      QStringLiteral("Brüt Zarar"),
+                                      QStringLiteral("Dönem Sonu Miktarı"),
+                                      QStringLiteral("Dönem Sonu Mevcudu")};
+    return adlar.value(alan);
+}
+
+bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QString &HesapKodu, QDate Baslangic,
+                                QDate Bitis, const TIsletmeHesapPlani *Plan, TMalHesabiAnalizi &Analiz, QString *Hata)
+{
+    Analiz.fill(0);
+    QString firma = FirmaKodu;
+    if (!kapsamHazirla(firma, Yil, Baslangic, Bitis, Hata))
+        return false;
+    const QString kod = HesapKodu.trimmed();
+    const QString ilk = kod.section(QRegularExpression(QStringLiteral("[ .]")), 0, 0);
+    if (ilk.isEmpty()) {
+        if (Hata)
+            *Hata = QStringLiteral("Hesap kodu boş olamaz.");
+        return false;
+    }
+    TIsletmeHesapPlani yerel;
+    try {
+        if (!Plan) {
+            yerel.fBaslangicTarihi = Baslangic;
+            yerel.fBitisTarihi = Bitis;
+            yerel.fBaslangicHesabi = ilk;
+            yerel.fBitisHesabi = ilk;
+            yerel.Hazirla(ihaTumAlanlar, firma, Yil);
+            Plan = &yerel;
+        }
+        const TIsletmeHesapKodu *h = Plan->HesapBul(ilk);
+        if (!h)
+            return true;
+        const double F = karCarpani(*h);
+        Analiz[maDonemBasiMevcudu] += h->fDonemBasiMevcudu.Ondalik();
+        Analiz[maDonemBasiMiktari] += h->fDonemBasiMiktari.Ondalik();
+        const double sayilanMevcut = h->fDonemSonuMevcudu.Ondalik(), sayilanMiktar = h->fDonemSonuMiktari.Ondalik();
+
+        TSorguCalistir r(QStringLiteral("PEL_ISL_FIS"), dtQuery);
+        r.Ekle(QStringLiteral("SELECT HESAP_KODU, TUTAR, KDV, MIKTAR FROM PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU "
+                              "AND YIL=:YIL AND TARIH>=:TRH1 AND TARIH<=:TRH2 AND HESAP_KODU STARTING WITH :KOD"));
+        r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(firma);
+        r.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
+        r.ParamByName(QStringLiteral("TRH1")).SetValue(Baslangic);
+        r.ParamByName(QStringLiteral("TRH2")).SetValue(Bitis);
+        r.ParamByName(QStringLiteral("KOD")).SetValue(kod);
+        r.Execute();
+        double maliyet = 0;
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+            const QString satirKodu = q->Value(0).toString().trimmed();
+            // "153 01" belongs to 153, "1530" does not
+            if (satirKodu.section(u' ', 0, 0, QString::SectionSkipEmpty).size() != ilk.size())
+                continue;
+            const TIsletmeHesapKodu *sh = Plan->HesapBul(satirKodu);
+            const TIslHesapGrubu g = sh ? sh->fHesapGrubu : TIslHesapGrubu(0);
+            const double tutar = DegeriReelSayiyaCevir(q->Value(1)), kdv = DegeriReelSayiyaCevir(q->Value(2)),
+                         miktar = DegeriReelSayiyaCevir(q->Value(3));
+            const auto ekle = [&](int t, int k, int m) {
+                Analiz[size_t(t)] += tutar;
+                Analiz[size_t(k)] += kdv;
+                Analiz[size_t(m)] += miktar;
+            };
+            switch (g) {
+            case ihgAlis:
+                ekle(maAlisTutari, maAlisKDV, maAlisMiktari);
+                break;
+            case ihgAlisIade:
+            case ihgMiktarliMalAlisIade:
+                ekle(maAlisIadeTutari, maAlisIadeKDV, maAlisIadeMiktari);
+                break;
+            case ihgSatis:
+                ekle(maSatisTutari, maSatisKDV, maSatisMiktari);
+                maliyet += tutar / F;
+                break;
+            case ihgSatisIade:
+            case ihgMiktarliMalSatisIade:
+                ekle(maSatisIadeTutari, maSatisIadeKDV, maSatisIadeMiktari);
+                maliyet -= tutar / F;
+                break;
+            default:
+                break;
+            }
+        }
+        r.Close();
+        Analiz[maNetAlisMiktari] = Analiz[maAlisMiktari] - Analiz[maAlisIadeMiktari];
+        Analiz[maNetSatisMiktari] = Analiz[maSatisMiktari] - Analiz[maSatisIadeMiktari];
+        Analiz[maNetAlisTutari] = Analiz[maAlisTutari] - Analiz[maAlisIadeTutari];
+        Analiz[maNetSatisTutari] = Analiz[maSatisTutari] - Analiz[maSatisIadeTutari];
+        Analiz[maSatilanMalMaliyeti] = ParaYuvarla(maliyet).Ondalik();
+        if (Analiz[maSatilanMalMaliyeti] >= Analiz[maNetSatisTutari])
+            Analiz[maBrutZarar] = Analiz[maSatilanMalMaliyeti] - Analiz[maNetSatisTutari];
+        else
+            Analiz[maBrutKar] = Analiz[maNetSatisTutari] - Analiz[maSatilanMalMaliyeti];
+        Analiz[maDonemSonuMiktari] = Analiz[maDonemBasiMiktari] + Analiz[maNetAlisMiktari] - Analiz[maNetSatisMiktari];
+        Analiz[maDonemSonuMevcudu] =
+            Analiz[maDonemBasiMevcudu] + Analiz[maNetAlisTutari] - Analiz[maSatilanMalMaliyeti];
+        if (Bitis == QDate(Yil, 12, 31) && (sayilanMiktar > 0 || sayilanMevcut > 0)) {
+            Analiz[maDonemSonuMiktari] = sayilanMiktar;
+            Analiz[maDonemSonuMevcudu] = sayilanMevcut;
+        }
+    } catch (const std::exception &e) {
+        Analiz.fill(0);
+        if (Hata)
+            *Hata = QStringLiteral("Hesap analizi hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+// ---- The screens ----
+
+TIsletme_IsletmeHesapOzeti::TIsletme_IsletmeHesapOzeti(QWidget *parent) : TPelorinForm(parent)
+{
+    VelnaForm1 =
+        CalismaEkraniKur(this, QStringLiteral("Isletme_IsletmeHesapOzeti"), QStringLiteral("İşletme Hesap Özeti"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *kriter = new QHBoxLayout;
+    aTarihAraligi = new TvxTarihAraligi(this);
+    aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
+    aTarihAraligi->setDonem(tadCalisilanYil);
+    cbTip = new QComboBox(this);
+    cbTip->setObjectName(QStringLiteral("cbTip"));
+    cbTip->addItems({QStringLiteral("Mali"), QStringLiteral("Ticari")});
+    kriter->addWidget(aTarihAraligi);
+    kriter->addWidget(new QLabel(QStringLiteral("Özet Tipi"), this));
+    kriter->addWidget(cbTip);
+    kriter->addStretch();
+    duzen->addLayout(kriter);
+    grListe = degerGridi(this, mdListe);
+    duzen->addWidget(grListe);
+
+    VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] { OzetHazirla(); };
+    const auto temizle = [this] {
+        aTarihAraligi->CalismaDoneminiGuncelle();
+        mdListe->removeRows(0, mdListe->rowCount());
+    };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = temizle;
+    VelnaForm1->Olaylar()->OnYilDegisti = temizle;
+}
+
+bool TIsletme_IsletmeHesapOzeti::OzetHazirla()
+{
+    QString hata;
+    const bool tamam =
+        IsletmeHesapOzetiHazirla(QString(), -1, THesapOzetiTipi(cbTip->currentIndex()), Ozet,
+                                 aTarihAraligi->Bitis().date(), aTarihAraligi->Baslangic().date(), &hata);
+    if (!tamam) {
+        mdListe->removeRows(0, mdListe->rowCount());
+        uyar(hata);
+        return false;
+    }
+    QStringList adlar;
+    std::vector<double> degerler;
+    for (int i = 0; i < ioAlanSayisi; ++i) {
+        adlar << IsletmeOzetAlanAdi(i);
+        degerler.push_back(Ozet[size_t(i)].Ondalik());
+    }
+    degerleriYaz(mdListe, adlar, degerler);
+    return true;
+}
+
+TIsletme_HesapAnalizi::TIsletme_HesapAnalizi(QWidget *parent) : TPelorinForm(parent)
+{
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Isletme_HesapAnalizi"), QStringLiteral("Hesap Analizi"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *kriter = new QHBoxLayout;
+    aTarihAraligi = new TvxTarihAraligi(this);
+    aTarihAraligi->setObjectName(QStringLiteral("aTarihAraligi"));
+    aTarihAraligi->setDonem(tadCalisilanYil);
+    edHesapKodu = new QLineEdit(this);
+    edHesapKodu->setObjectName(QStringLiteral("edHesapKodu"));
+    kriter->addWidget(aTarihAraligi);
+    kriter->addWidget(new QLabel(QStringLiteral("Hesap Kodu"), this));
+    kriter->addWidget(edHesapKodu);
+    kriter->addStretch();
+    duzen->addLayout(kriter);
+    grListe = degerGridi(this, mdListe);
+    duzen->addWidget(grListe);
+
+    VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] { AnalizHazirla(); };
+    const auto temizle = [this] {
+        aTarihAraligi->CalismaDoneminiGuncelle();
+        mdListe->removeRows(0, mdListe->rowCount());
+    };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = temizle;
+    VelnaForm1->Olaylar()->OnYilDegisti = temizle;
+}
+
+bool TIsletme_HesapAnalizi::AnalizHazirla()
+{
+    QString hata;
+    if (!IsletmeHesapAnaliziHazirla(QString(), -1, edHesapKodu->text(), aTarihAraligi->Baslangic().date(),
+                                    aTarihAraligi->Bitis().date(), nullptr, Analiz, &hata)) {
+        mdListe->removeRows(0, mdListe->rowCount());
+        uyar(hata);
+        return false;
+    }
+    QStringList adlar;
+    for (int i = 0; i < maAlanSayisi; ++i)
+        adlar << MalAnalizAlanAdi(i);
+    degerleriYaz(mdListe, adlar, std::vector<double>(Analiz.begin(), Analiz.end()));
+    return true;
+}
+
+void IsletmeHesapOzetiEkranlariniKaydet()
+{
+    FormSinifiKaydet(TIsletme_IsletmeHesapOzeti::staticMetaObject,
+                     [](QWidget *sahip) { return new TIsletme_IsletmeHesapOzeti(sahip); });
+    FormSinifiKaydet(TIsletme_HesapAnalizi::staticMetaObject,
+                     [](QWidget *sahip) { return new TIsletme_HesapAnalizi(sahip); });
+}
