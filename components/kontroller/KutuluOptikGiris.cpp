@@ -330,11 +330,18 @@ void TOptikGiris::mousePressEvent(QMouseEvent *olay)
 
 void TOptikGiris::EditoruAc()
 {
+    // Focus and the mouse press both open it: the second finds it open already.
+    if (fEditor && fEditor->isVisible()) {
+        fEditor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!fEditor) {
         fEditor = new TOptikEditor(this);
         // Typing goes straight into the value, without conversion or repaint: the editor covers the boxes.
         connect(fEditor, &QLineEdit::textEdited, this, [this](const QString &metin) { fMetin = metin; });
         fEditor->Bitti = [this] { EditordenCikildi(); };
+        // Right after the field in the tab order, so that moving on from the editor reaches the field's neighbours.
+        setTabOrder(this, fEditor);
     }
     fEditor->hide();
     fEditor->setFont(font());
