@@ -99,13 +99,19 @@ QString OptikKarakterler(const QString &metin, int karakterSayisi, int ondalik, 
     return yanastir == ynSol ? karakterler.leftJustified(n, u' ') : karakterler.rightJustified(n, u' ');
 }
 
+double OptikKutuGenisligi(int genislik, int karakterSayisi, int ondalik, int aralik)
+{
+    const int n = qBound(1, karakterSayisi, 255) + qMax(0, ondalik);
+    return (genislik - (n - 1) * double(qMax(1, aralik)) - (ondalik > 0 ? 5 : 0)) / n;
+}
+
 QList<TOptikKutu> OptikKutular(int genislik, int karakterSayisi, int ondalik, int aralik)
 {
     const int tam = qBound(1, karakterSayisi, 255);
     const int n = tam + qMax(0, ondalik);
     const double ara = qMax(1, aralik);
     const double d = ondalik > 0 ? 5 : 0;
-    const double w = (genislik - (n - 1) * ara - d) / n;
+    const double w = OptikKutuGenisligi(genislik, karakterSayisi, ondalik, aralik);
     const double adim = w + ara;
     QList<TOptikKutu> kutular;
     kutular.reserve(n);
@@ -286,9 +292,7 @@ void TOptikGiris::paintEvent(QPaintEvent *)
     const int tam = fKarakterSayisi;
     const QString karakterler = OptikKarakterler(fMetin, tam, fOndalik, fSifirGoster, fYanastir);
     const QList<TOptikKutu> kutular = OptikKutular(width(), tam, fOndalik, fAralik);
-    const double w = kutular.isEmpty()
-                         ? 0
-                         : (width() - (kutular.size() - 1) * double(fAralik) - (fOndalik > 0 ? 5 : 0)) / kutular.size();
+    const double w = OptikKutuGenisligi(width(), tam, fOndalik, fAralik);
     const int ust = Yuvarla((height() - olcu.height()) / 2.0);
     const int h = height();
     const bool noktaVar = fNoktaRengi.isValid() && fNoktaRengi.alpha() > 0;
@@ -301,11 +305,11 @@ void TOptikGiris::paintEvent(QPaintEvent *)
         const int x = k.Sol + Yuvarla((w - olcu.horizontalAdvance(c)) / 2.0);
         p.drawText(x, ust + olcu.ascent(), c);
         if (i == tam - 1 && fOndalik > 0) {
-            const int gapSol = k.AralikSag - fAralik;
-            p.fillRect(QRect(gapSol, 0, k.AralikSag - gapSol, h), fZeminRengi);
+            const int boslukSol = k.AralikSag - fAralik;
+            p.fillRect(QRect(boslukSol, 0, k.AralikSag - boslukSol, h), fZeminRengi);
             if (noktaVar) {
-                p.fillRect(QRect(gapSol - 2, h - 3, 2, 2), fNoktaRengi);
-                p.fillRect(QRect(gapSol - 3, h - 1, 2, 1), fNoktaRengi);
+                p.fillRect(QRect(boslukSol - 2, h - 3, 2, 2), fNoktaRengi);
+                p.fillRect(QRect(boslukSol - 3, h - 1, 2, 1), fNoktaRengi);
             }
         } else if (i != tam - 1) {
             p.fillRect(QRect(k.Sag, 0, k.AralikSag - k.Sag, h), fZeminRengi);

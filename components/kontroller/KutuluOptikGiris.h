@@ -28,6 +28,8 @@ struct TOptikKutu
     int AralikSag = 0; // the gap to the right of the box runs from Sag to AralikSag
 };
 
+// The width of one box: what the gaps (and the 5 pixels of the comma) leave, shared out.
+double OptikKutuGenisligi(int genislik, int karakterSayisi, int ondalik, int aralik);
 // The boxes of a field genislik pixels wide, left to right. With decimal boxes they start 5 pixels further right
 // and the gap after the last whole box starts 5 pixels later, leaving room for the comma.
 QList<TOptikKutu> OptikKutular(int genislik, int karakterSayisi, int ondalik, int aralik);

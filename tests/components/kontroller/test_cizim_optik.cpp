@@ -167,6 +167,8 @@ TEST(OptikGiris, IkazRenkleriDonusur)
     EXPECT_EQ(Ciz(&alan).pixel(2, 1), beyaz);
     alan.SetIkaz(true);
     EXPECT_TRUE(alan.IkazEvresi());
+    ASSERT_NE(alan.findChild<QTimer *>(), nullptr);
+    EXPECT_EQ(alan.findChild<QTimer *>()->interval(), 1000);
     EXPECT_EQ(Ciz(&alan).pixel(2, 1), kirmizi);
     alan.IkazZamanlayiciTik();
     EXPECT_EQ(Ciz(&alan).pixel(2, 1), beyaz);
