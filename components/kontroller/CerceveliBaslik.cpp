@@ -53,67 +53,22 @@ bool KaydirmaYeri(QChar c)
     return c == u' ' || c == u',' || c == u'-' || c == u'.' || c == u'/' || c == u';';
 }
 
-} // namespace
-
-QString CerceveBaslikMetni(const QString &baslik, TCerceveBaslikBicimi bicim)
+// Options of the text-block drawing the label uses.
+struct TMetinCizimAyarlari
 {
-    switch (bicim) {
-    case cbMetin:
-        return baslik;
-    case cbTelefon: {
-        QString r;
-        for (QChar c : baslik)
-            if (c >= u'0' && c <= u'9')
-                r += c;
-        switch (r.size()) {
-        case 7:
-            return r.left(3) + u' ' + r.mid(3, 2) + u' ' + r.mid(5, 2);
-        case 10:
-            return u'(' + r.left(3) + QStringLiteral(") ") + r.mid(3, 3) + u' ' + r.mid(6, 2) + u' ' + r.mid(8, 2);
-        case 11:
-            return r.left(1) + QStringLiteral(" (") + r.mid(1, 3) + QStringLiteral(") ") + r.mid(4, 3) + u' ' +
-                   r.mid(7, 2) + u' ' + r.mid(9, 2);
-        case 12:
-            return r.left(2) + QStringLiteral(" (") + r.mid(2, 3) + QStringLiteral(") ") + r.mid(5, 3) + u' ' +
-                   r.mid(8, 2) + u' ' + r.mid(10, 2);
-        default:
-            return r;
-        }
-    }
-    case cbVergiNo: {
-        const QString t = baslik.trimmed();
-        return t.mid(0, 3) + u' ' + t.mid(3, 3) + u' ' + t.mid(6, 4);
-    }
-    case cbSayi:
-    case cbSayi_SifirGoster:
-        return TamSayiMetni(MetniReeleCevir(baslik), bicim == cbSayi_SifirGoster);
-    case cbParasal:
-    case cbParasal_SifirGoster:
-        return ParaMetni(MetniReeleCevir(baslik), bicim == cbParasal_SifirGoster);
-    }
-    return baslik;
-}
+    quint8 YatayHiza = 0; // 0 left, 1 centre, 2 right
+    quint8 DikeyHiza = 0; // 0 top, 1 centre, 2 bottom
+    qint16 Aci = 0;       // degrees, counter-clockwise
+    bool SozcukKaydir = false;
+    bool SabitKarakterAraligi = false;
+    float KarakterAraligi = 0;
+    float SatirAraligi = 0;
+    bool Opak = false;
+};
 
-QString CerceveOlcuMetni(const QString &baslik, TCerceveKenarliklari kenarlar, int kalemGenisligi, int kenarBoslugu)
-{
-    QString metin = baslik;
-    if (kenarlar)
-        metin += QStringLiteral("  ");
-    if (kalemGenisligi > 2)
-        metin += u' ';
-    if (kenarBoslugu > 2)
-        metin += u' ';
-    return metin;
-}
-
-QRect CerceveMetinDikdortgeni(const QRect &alan, TCerceveKenarliklari kenarlar, int kalemGenisligi, int kenarBoslugu)
-{
-    QRect r = alan.adjusted(kenarBoslugu, kenarBoslugu, -kenarBoslugu, -kenarBoslugu);
-    const int w = qMax(0, kalemGenisligi);
-    return r.adjusted(kenarlar & ckSol ? w : 0, kenarlar & ckUst ? w : 0, kenarlar & ckSag ? -w : 0,
-                      kenarlar & ckAlt ? -w : 0);
-}
-
+// Draws a block of lines into hedef: aligned, rotated by the angle about the block's centre (width and height
+// swapped for 90 and 270), clipped to the rectangle; with Opak the rectangle is filled with the brush first.
+// Returns the block's size as it stands on the screen.
 QSize MetinCiz(QPainter &p, const QString &metin, const QRect &hedef, const TMetinCizimAyarlari &ayarlar)
 {
     const int aci = ((ayarlar.Aci % 360) + 360) % 360;
@@ -192,6 +147,67 @@ QSize MetinCiz(QPainter &p, const QString &metin, const QRect &hedef, const TMet
     }
     p.restore();
     return QSize(qRound(ekranW), qRound(ekranH));
+}
+
+} // namespace
+
+QString CerceveBaslikMetni(const QString &baslik, TCerceveBaslikBicimi bicim)
+{
+    switch (bicim) {
+    case cbMetin:
+        return baslik;
+    case cbTelefon: {
+        QString r;
+        for (QChar c : baslik)
+            if (c >= u'0' && c <= u'9')
+                r += c;
+        switch (r.size()) {
+        case 7:
+            return r.left(3) + u' ' + r.mid(3, 2) + u' ' + r.mid(5, 2);
+        case 10:
+            return u'(' + r.left(3) + QStringLiteral(") ") + r.mid(3, 3) + u' ' + r.mid(6, 2) + u' ' + r.mid(8, 2);
+        case 11:
+            return r.left(1) + QStringLiteral(" (") + r.mid(1, 3) + QStringLiteral(") ") + r.mid(4, 3) + u' ' +
+                   r.mid(7, 2) + u' ' + r.mid(9, 2);
+        case 12:
+            return r.left(2) + QStringLiteral(" (") + r.mid(2, 3) + QStringLiteral(") ") + r.mid(5, 3) + u' ' +
+                   r.mid(8, 2) + u' ' + r.mid(10, 2);
+        default:
+            return r;
+        }
+    }
+    case cbVergiNo: {
+        const QString t = baslik.trimmed();
+        return t.mid(0, 3) + u' ' + t.mid(3, 3) + u' ' + t.mid(6, 4);
+    }
+    case cbSayi:
+    case cbSayi_SifirGoster:
+        return TamSayiMetni(MetniReeleCevir(baslik), bicim == cbSayi_SifirGoster);
+    case cbParasal:
+    case cbParasal_SifirGoster:
+        return ParaMetni(MetniReeleCevir(baslik), bicim == cbParasal_SifirGoster);
+    }
+    return baslik;
+}
+
+QString CerceveOlcuMetni(const QString &baslik, TCerceveKenarliklari kenarlar, int kalemGenisligi, int kenarBoslugu)
+{
+    QString metin = baslik;
+    if (kenarlar)
+        metin += QStringLiteral("  ");
+    if (kalemGenisligi > 2)
+        metin += u' ';
+    if (kenarBoslugu > 2)
+        metin += u' ';
+    return metin;
+}
+
+QRect CerceveMetinDikdortgeni(const QRect &alan, TCerceveKenarliklari kenarlar, int kalemGenisligi, int kenarBoslugu)
+{
+    QRect r = alan.adjusted(kenarBoslugu, kenarBoslugu, -kenarBoslugu, -kenarBoslugu);
+    const int w = qMax(0, kalemGenisligi);
+    return r.adjusted(kenarlar & ckSol ? w : 0, kenarlar & ckUst ? w : 0, kenarlar & ckSag ? -w : 0,
+                      kenarlar & ckAlt ? -w : 0);
 }
 
 TCerceveBaslik::TCerceveBaslik(QWidget *parent) : QWidget(parent)

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-class QPainter;
 class QTimer;
 
 enum TCerceveKenari : quint8 { ckSol = 1, ckUst = 2, ckSag = 4, ckAlt = 8 };
@@ -31,24 +30,6 @@ QString CerceveBaslikMetni(const QString &baslik, TCerceveBaslikBicimi bicim);
 QString CerceveOlcuMetni(const QString &baslik, TCerceveKenarliklari kenarlar, int kalemGenisligi, int kenarBoslugu);
 // Where the text goes: the client rectangle less the margin and less the pen's width on each drawn side.
 QRect CerceveMetinDikdortgeni(const QRect &alan, TCerceveKenarliklari kenarlar, int kalemGenisligi, int kenarBoslugu);
-
-// Options of the text-block drawing the label uses.
-struct TMetinCizimAyarlari
-{
-    quint8 YatayHiza = 0; // 0 left, 1 centre, 2 right
-    quint8 DikeyHiza = 0; // 0 top, 1 centre, 2 bottom
-    qint16 Aci = 0;       // degrees, counter-clockwise
-    bool SozcukKaydir = false;
-    bool SabitKarakterAraligi = false;
-    float KarakterAraligi = 0;
-    float SatirAraligi = 0;
-    bool Opak = false;
-};
-
-// Draws a block of lines into hedef: aligned, rotated by the angle about the block's centre (width and height
-// swapped for 90 and 270), clipped to the rectangle; with Opak the rectangle is filled with the brush first.
-// Returns the block's size as it stands on the screen.
-QSize MetinCiz(QPainter &p, const QString &metin, const QRect &hedef, const TMetinCizimAyarlari &ayarlar);
 
 // The caption and value cell of the paper-like worksheets: text in a frame of up to four border lines, with an
 // inner margin, rotation, spacing, display formats and a blinking warning colour.
