@@ -1,3 +1,5 @@
 #include "opbook/IslMuavin.h"
 
-void IsletmeDefterEkranlariniKaydet() {}
+void IsletmeDefterEkranlariniKaydet()
+{
+}
