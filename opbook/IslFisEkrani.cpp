@@ -249,11 +249,6 @@ Currency TIslFis::Toplam() const
     return Net() + KDV() - Stopaj();
 }
 
-QString IsletmeFisTuruAdi(int fisTuru)
-{
-    return fisTuru == 1 ? QStringLiteral("Gelir") : QStringLiteral("Gider");
-}
-
 bool IsletmeFisiniOku(TIslFis &fis, qint32 id, Currency fisNo, int fisTuru, const QString &firmaKodu, qint32 yil)
 {
     TVeritabani *vt = veritabani();

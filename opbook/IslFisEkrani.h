@@ -53,8 +53,6 @@ struct TIslFis
     Currency Toplam() const;
 };
 
-QString IsletmeFisTuruAdi(int fisTuru);
-
 // The voucher of that record id (or, for an id of 0, of that number and kind) of the firm and year with its lines
 // in their entry order; false when there is none. Database errors reach the caller.
 bool IsletmeFisiniOku(TIslFis &fis, qint32 id, Currency fisNo, int fisTuru, const QString &firmaKodu, qint32 yil);

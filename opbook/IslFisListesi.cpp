@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/firma/Araclar.h"
+#include "common/kodlar/GenelYordamlar.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
