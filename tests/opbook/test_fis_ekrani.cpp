@@ -398,6 +398,49 @@ TEST_F(IsletmeFisi, AScreenLostUnsavedOffersItsVoucherBackAndADamagedFileIsSetAs
     }
 }
 
+TEST_F(IsletmeFisi, AVoucherIsDeletedAfterItsQuestionAndNotInALockedPeriod)
+{
+    TIslFisEkrani *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    for (const char *hesap : {"G.01", "G.02"}) {
+        e->YeniFis();
+        e->edTarih->setDate(QDate(2024, 3, 15));
+        yaz(e, {{hesap, "", "100", "", "", ""}});
+        kaydet();
+        ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    }
+    auto *l = ekran<TIslFisListesi>("actIsletme_FisListesi");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->grListe->rowCount(), 2);
+
+    // "Hayır" and the period lock keep it; "Evet" removes the header with its lines.
+    l->grListe->selectRow(0);
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    komut("actIslemler_Sil");
+    EXPECT_EQ(say(u"PEL_ISL_FIS_LISTESI"_s), 2);
+    calistir(u"INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, 'I1', 2024, "
+             "'ayrDefterKilitTarihi', '31.03.2024')"_s);
+    program->MesajCevabi = [](const QString &metin) { return metin.contains(u"silinecektir"_s) ? dgEvet : dgTamam; };
+    komut("actIslemler_Sil");
+    EXPECT_TRUE(mesajlar().contains(u"Dönem kilitlendiği için"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(say(u"PEL_ISL_FIS_LISTESI"_s), 2);
+    calistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = 'ayrDefterKilitTarihi'"_s);
+    komut("actIslemler_Sil");
+    EXPECT_EQ(say(u"PEL_ISL_FIS_LISTESI"_s), 1);
+    EXPECT_EQ(say(u"PEL_ISL_FIS WHERE HESAP_KODU = 'G.01'"_s), 0);
+    EXPECT_EQ(l->grListe->rowCount(), 1);
+
+    // the voucher screen deletes the voucher it shows and turns to a new one
+    e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    ASSERT_GT(e->AcikFis().ID, 0);
+    komut("actIslemler_Sil");
+    EXPECT_EQ(say(u"PEL_ISL_FIS_LISTESI"_s), 0);
+    EXPECT_EQ(say(u"PEL_ISL_FIS"_s), 0);
+    EXPECT_EQ(doluSatir(e), 0);
+    EXPECT_EQ(e->AcikFis().ID, 0);
+}
+
 TEST_F(IsletmeFisi, TheChartListsTheAccountsAndItsDialogsOpenAndChangeThem)
 {
     auto *p = ekran<TIslHesapPlani>("actIsletme_HesapPlani");
