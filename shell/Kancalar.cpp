@@ -32,6 +32,10 @@
 #include "ledger/KiraEntegrasyonu.h"
 #include "ledger/Muavin.h"
 #include "ledger/UrunTanimlari.h"
+// operating book: chart, account dialogs, vouchers
+#include "opbook/IslFisListesi.h"
+#include "opbook/IslHesapPlani.h"
+#include "opbook/IsletmeHesapDialog.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
@@ -247,8 +251,6 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     m.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
     m.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
     m.YazarKasaSecimKancasi = [hazirDegil](QString &) { return hazirDegil(); };
-    m.IsletmeYeniHesapAcKancasi = [hazirDegil](QString &) { return hazirDegil(); };
-    m.IsletmeHesapDuzeltKancasi = [hazirDegil](const QString &) { return hazirDegil(); };
     m.HesapMakinesiSonucKancasi = [hazirDegil](const QString &, double &) { return hazirDegil(); };
     m.HesapMakinesiKancasi = [] { BolumHazirDegil(); };
     m.ArsivKlasoruAcKancasi = [] { BolumHazirDegil(); };
@@ -301,10 +303,9 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     };
 
     // Without those parts there is nothing to tell, ask or close: no calculator shows, no print job of the
-    // program is pending, no operating-book chart is open, no settings page is embedded, no update page checks.
+    // program is pending, no settings page is embedded, no update page checks.
     m.HesapMakinesiAcikKancasi = [] { return false; };
     m.YazdirmaSuruyorKancasi = [] { return false; };
-    m.IsletmeHesapPlaniYenilendiKancasi = [](const QString &) {};
     m.VersiyonKontroluKancasi = [] {};
 
     // While the login form lives it shows the progress notices; before and after it, the status bar does.
@@ -339,6 +340,21 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
             pencere->UrunTanimlariniYenile(Kod);
         else
             UrunTanimlariEkraniniYenile(Kod);
+    };
+
+    // Operating book (chart, account dialogs, vouchers): the dialogs' save refreshes the caches and the open chart,
+    // the voucher list opens a voucher the way every module does.
+    m.IsletmeYeniHesapAcKancasi = [](QString &Kod) { return IsletmeYeniHesapAc(Kod); };
+    m.IsletmeHesapDuzeltKancasi = [](const QString &Kod) { return IsletmeHesapDuzelt(Kod); };
+    m.IsletmeHesapPlaniYenilendiKancasi = [](const QString &Kod) { IsletmeHesapPlaniEkraniniYenile(Kod); };
+    IsletmeHesapPlaniDegistiKancasi = [pencere = QPointer<TMerkez>(Merkez)](const QString &Kod) {
+        if (pencere)
+            pencere->IsletmeHesapPlaniniYenile(Kod);
+        else
+            IsletmeHesapPlaniEkraniniYenile(Kod);
+    };
+    IsletmeFisiAcKancasi = [pencere = QPointer<TMerkez>(Merkez)](qint64 FNo, int FisTuru, int ArananID) {
+        return pencere ? pencere->IsletmeFisiniAc(FNo, FisTuru, ArananID) : 0;
     };
 
     m.HazirOlmayanKomutlariAyarla();

@@ -138,6 +138,11 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     // The subsidiary-ledger screen is the class TMuhasebe_Muavin.
     {"actMuhasebe_MuavinDefter", "Muhasebe_Muavin", nullptr, -1},
     {"actAnaSayfa_Ebeyanname", "EBeyanname", "", 0},
+    // Operating book: the chart, the voucher list and the voucher screen are the classes TIslHesapPlani,
+    // TIslFisListesi and TIslFisEkrani.
+    {"actIsletme_HesapPlani", "IslHesapPlani", nullptr, -1},
+    {"actIsletme_FisListesi", "IslFisListesi", nullptr, -1},
+    {"actIsletme_FisGirisEkrani", "IslFisEkrani", nullptr, -1},
     // Spreadsheet imports run by transfer templates; the screen keeps the templates too.
     {"actIsletme_ExcelVeriAktar", "Genel_AktarimSablon_Detay", nullptr, -1},
     // The products' list; currencies have no screen of their own yet.

@@ -60,6 +60,9 @@
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
 #include "tests/support/TestSunucu.h"
+// operating book: chart, account dialogs, vouchers
+#include "opbook/IslFisListesi.h"
+#include "opbook/IsletmeHesapDialog.h"
 
 #include "tests/support/GirisliProgram.h"
 
@@ -370,6 +373,9 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"MuhasebeFisTutarYetkisi", bagli(MuhasebeFisTutarYetkisi)},
         // ledger: the trial balance and the subsidiary ledger
         {"MizandanMuavineGecildiKancasi", bagli(MizandanMuavineGecildiKancasi)},
+        // operating book: the account dialogs' notice and the voucher list
+        {"IsletmeHesapPlaniDegistiKancasi", bagli(IsletmeHesapPlaniDegistiKancasi)},
+        {"IsletmeFisiAcKancasi", bagli(IsletmeFisiAcKancasi)},
         // the main window's
         {"PersonelDonemiSecimKancasi", uye(&TMerkez::PersonelDonemiSecimKancasi)},
         {"AySecimKancasi", uye(&TMerkez::AySecimKancasi)},
@@ -591,12 +597,6 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
              return p.PersonelDonemiSecimKancasi(a, b);
          }},
         {"PersonelGezKancasi", [&p] { return p.PersonelGezKancasi(true); }},
-        {"IsletmeYeniHesapAcKancasi",
-         [&p] {
-             QString kod = u"100"_s;
-             return p.IsletmeYeniHesapAcKancasi(kod);
-         }},
-        {"IsletmeHesapDuzeltKancasi", [&p] { return p.IsletmeHesapDuzeltKancasi(u"1"_s); }},
         {"HesapMakinesiSonucKancasi",
          [&p] {
              double d = 0;
@@ -700,7 +700,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_BelgeTurleri", "ActMuhasebe_EnvanterDefteri",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
-        "actIsletme_IsletmeDefteri"};
+        "actIsletme_IsletmeDefteri",
+        // the operating book's chart, voucher list and voucher screen
+        "actIsletme_HesapPlani", "actIsletme_FisListesi", "actIsletme_FisGirisEkrani"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);

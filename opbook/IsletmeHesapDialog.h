@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The operating book's account dialog of the current firm and year: code, name, group and VAT rate.
+
+// Told after an account was saved, with the code to position on; the program refreshes its caches and the open
+// chart screen.
+extern std::function<void(const QString &Kod)> IsletmeHesapPlaniDegistiKancasi;
+
+// The name of an account group as the chart shows it.
+QString IslHesapGrubuAdi(int grup);
+
+class TIsletmeHesapDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Yeni: a new account with the proposed code; otherwise the stored account of the code.
+    TIsletmeHesapDialog(bool Yeni, const QString &Kod, QWidget *parent = nullptr);
+
+    // False when the code of an edit is not in the chart (the dialog then must not be shown).
+    bool Yuklendi() const { return fYuklendi; }
+    // The code saved (trimmed), after the dialog was confirmed.
+    QString KaydedilenKod() const { return fKaydedilenKod; }
+    // Checks and saves; true and the dialog accepted when saved, else the message was shown and nothing stored.
+    bool Onayla();
+
+    QLineEdit *edHesapKodu = nullptr;
+    QLineEdit *edHesapAdi = nullptr;
+    QComboBox *cbHesapGrubu = nullptr;
+    QLineEdit *edKDV = nullptr;
+    QPushButton *btnTamam = nullptr;
+    QPushButton *btnIptal = nullptr;
+
+private:
+    bool hata(const QString &metin, QWidget *odak);
+
+    bool fYeni;
+    bool fYuklendi = true;
+    int fEskiGrup = -1;
+    QString fKaydedilenKod;
+};
+
+// The dialog "HESAP DÜZELT" on an existing code; true when confirmed and saved.
+bool IsletmeHesapDuzelt(const QString &Kod);
+// The dialog "YENİ HESAP" with a proposed code; true when confirmed and saved, the saved (trimmed) code in Kod.
+bool IsletmeYeniHesapAc(QString &Kod);
