@@ -7,6 +7,8 @@
 #include "common/ag/HttpIstemcisi.h"
 #include "common/doviz/DovizKurlari.h"
 #include "common/firma/Araclar.h"
+#include "common/kayitlar/BuroTahakkuklari.h"
+#include "common/kayitlar/VergiTakip.h"
 #include "common/kodlar/KodluListeDosyalari.h"
 #include "common/referans/memData.h"
 #include "components/rapor/onizleme/Resimler.h"
@@ -204,6 +206,19 @@ void ProgramKancalariniBagla()
     };
     // The logged-in user's groups decide what the agenda and the tasks show; a saved membership is read again.
     TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile = [] { KullaniciGruplariAl(AktifKullanici); };
+
+    // Business records: the tax and payroll amounts of the office accruals, reached through the tools facade.
+    // The VAT returns and the payroll are not part of this program yet: a reader that needs them says so rather
+    // than report no VAT or no premiums.
+    BeyanTahakkuklariniHesapla = BuroTahakkuk::BeyanTahakkuklariniHesapla;
+    BordroToplamlariniHesapla = BuroTahakkuk::BordroToplamlariniHesapla;
+    KDVOdenecekKancasi = [](qint32, const QString &, const QString &, bool, bool, int) -> std::optional<Currency> {
+        throw std::runtime_error("KDV beyannamesi verileri okunamadı: KDV beyannameleri bölümü henüz hazır değil.");
+    };
+    AylikPrimToplamlariKancasi = [](const QString &, qint32,
+                                    const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
+        throw std::runtime_error("Bordro prim toplamları okunamadı: personel bordrosu bölümü henüz hazır değil.");
+    };
 }
 
 void MerkezKancalariniBagla(TMerkez *Merkez)

@@ -9,6 +9,8 @@
 #include "common/doviz/Doviz_MerkezBankasi.h"
 #include "common/doviz/Form_DovizKurlari.h"
 #include "common/firma/Araclar.h"
+#include "common/kayitlar/BuroTahakkuklari.h"
+#include "common/kayitlar/VergiTakip.h"
 #include "common/kodlar/DilimliVergi.h"
 #include "common/kodlar/GenelYordamlar.h"
 #include "common/kodlar/KodluListeDosyalari.h"
@@ -422,6 +424,9 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         // the chart-of-accounts screen, the account dialogs and the products
         {"MuhasebeHesapPlaniDegistiKancasi", bagli(MuhasebeHesapPlaniDegistiKancasi)},
         {"UrunTanimlariDegistiKancasi", bagli(UrunTanimlariDegistiKancasi)},
+        // business records: the office accrual amounts and what they need of the VAT returns and the payroll
+        {"KDVOdenecekKancasi", bagli(KDVOdenecekKancasi)},
+        {"AylikPrimToplamlariKancasi", bagli(AylikPrimToplamlariKancasi)},
     };
 
     QStringList tablodakiler;
@@ -431,6 +436,9 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
     }
     // The agenda writer's view is an interface the program fills.
     EXPECT_NE(AjandaDepolamasi, nullptr);
+    // business records: the tools facade's office accrual amounts (a calculation type the scan does not take up)
+    EXPECT_TRUE(bool(BeyanTahakkuklariniHesapla));
+    EXPECT_TRUE(bool(BordroToplamlariniHesapla));
     // The current-account commands' own handlers (the action data module's, not scanned above).
     ASSERT_NE(m().Proje, nullptr);
     EXPECT_TRUE(bool(m().Proje->CariHesaplarKancasi));
