@@ -1,5 +1,5 @@
 #include "common/kayitlar/FormBaBs.h"
-#include "tests/common/kayitlar/KayitOkumaTesti.h"
+#include "tests/common/kayitlar/YevmiyeKayitTesti.h"
 
 #include <gtest/gtest.h>
 
@@ -233,4 +233,28 @@ TEST(FormBMetinTesti, SuffixAndPaymentTexts)
     b.SetEvrakListesi(l);
     l.Items(0)->EvrakNo = u"2"_s;
     EXPECT_EQ(b.EvrakListesi().Items(0)->EvrakNo, u"1"_s);
+}
+
+TEST_F(FormBTesti, ReturnOnBothSidesIsNettedAtClosing)
+{
+    cari(u"1111111111"_s, u"Alfa"_s);
+    satirlar({{"2021-07-01", 1, "600", "01.07.2021*R-1*Satış ve iade", 0, 1000, "1111111111"},
+              {"2021-07-01", 1, "153", "01.07.2021*R-1*Satış ve iade", 200, 0, "1111111111"}});
+    TFormBListesi l;
+    ASSERT_TRUE(l.Hazirla(2021, u"001"_s, QString(), {}, QDate(2021, 7, 1), QDate(2021, 7, 31), QString(), QString()));
+    ASSERT_EQ(l.Count(), 1);
+    const TFormBEvrakBilgisi *e = l.Items(0)->EvrakListesi().Items(0);
+    EXPECT_EQ(e->TutarSatis, tl(1000));
+    EXPECT_EQ(e->TutarAlis, tl(200));
+    // The side decided by the last line keeps its own amount; the other side's is taken off.
+    if (e->IslemTuru == tfbibSatis) {
+        EXPECT_EQ(e->Tutar, tl(1000));
+        EXPECT_EQ(l.ToplamSatislar, 1000);
+        EXPECT_EQ(l.ToplamAlislar, 0);
+    } else {
+        ASSERT_EQ(e->IslemTuru, tfbibAlis);
+        EXPECT_EQ(e->Tutar, tl(200));
+        EXPECT_EQ(l.ToplamAlislar, 200);
+        EXPECT_EQ(l.ToplamSatislar, 0);
+    }
 }

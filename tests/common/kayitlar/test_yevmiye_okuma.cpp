@@ -2,7 +2,7 @@
 #include "common/kayitlar/Ucret.h"
 #include "common/kayitlar/Urunler.h"
 #include "common/kayitlar/Yevmiye.h"
-#include "tests/common/kayitlar/KayitOkumaTesti.h"
+#include "tests/common/kayitlar/YevmiyeKayitTesti.h"
 
 #include <gtest/gtest.h>
 
