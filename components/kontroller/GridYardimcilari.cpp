@@ -1,5 +1,6 @@
 #include "components/kontroller/GridYardimcilari.h"
 
+#include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTreeView>
@@ -626,9 +628,73 @@ void Grid_KayitSiraNoMetni(const TGridKolonu &kolon, int kayit, QString &metin, 
 
 void Grid_KayitSifirsaBosGoster(const TGridKolonu &kolon, int kayit, QString &metin)
 {
-    const QVariant d = Grid_HucreDegeri(kolon, kayit);
-    if (!d.toString().isEmpty() && VariantReeleCevir(d) == 0 && SayisalMetinMi(d.toString()))
+    if (!kolon.Gecerli())
+        return;
+    const QVariant d = kolon.Model()->Deger(kayitCoz(kolon.Gorunum, kayit), kolon.Sutun);
+    bool sifir = false;
+    if (d.metaType() == QMetaType::fromType<Currency>())
+        sifir = d.value<Currency>().Ham() == 0;
+    else if (TamsayiVariantTuruMu(d.typeId()) || ReelVariantTuruMu(d.typeId()))
+        sifir = d.toDouble() == 0;
+    else if (d.typeId() == QMetaType::QString)
+        sifir = SayisalMetinMi(d.toString()) && MetniReeleCevir(d.toString()) == 0;
+    if (sifir)
         metin.clear();
+}
+
+void Grid_TumBosSatirlariSil(QObject *bilesen)
+{
+    if (auto *v = qobject_cast<QAbstractItemView *>(bilesen); v && GridModeli(v)) {
+        Grid_BosSatirlariSil(v);
+        return;
+    }
+    if (bilesen)
+        for (QObject *cocuk : bilesen->children())
+            Grid_TumBosSatirlariSil(cocuk);
+}
+
+void Grid_UstSatirDegeriniKopyala(const TGridKolonu &kolon, int satir)
+{
+    if (!kolon.Gecerli())
+        return;
+    QAbstractItemView *v = kolon.Gorunum;
+    bekleyenDuzenlemeyiKaydet(v);
+    if (satir == -1)
+        satir = GridKayitSatiri(v, GridOdakKaydi(v));
+    const int ust = GridSatirKaydi(v, satir - 1), odak = GridOdakKaydi(v);
+    if (ust <= 0 || odak <= 0)
+        return;
+    QVariant d;
+    if (!Grid_HucreMetni(kolon, ust).trimmed().isEmpty())
+        d = tipBu(kolon.DegerTipi(), {u"DateTime"}) ? QVariant(Grid_HucreTarihSaat(kolon, ust).date())
+                                                    : kolon.Model()->Deger(ust, kolon.Sutun);
+    kolon.Model()->setDeger(odak, kolon.Sutun, d);
+}
+
+void Grid_DuzenlemeyiKaydet(QAbstractItemView *gorunum)
+{
+    bekleyenDuzenlemeyiKaydet(gorunum);
+}
+
+void Grid_BelgeNoOtomatikArttir(const TGridKolonu &kolon, int &tus, int adim)
+{
+    if (!kolon.Gecerli())
+        return;
+    const int k = GridOdakKaydi(kolon.Gorunum);
+    if (k < 0)
+        return;
+    tus = 0;
+    QString simdiki = Grid_HucreMetni(kolon, k).trimmed();
+    if (QWidget *e = acikEditor(kolon.Gorunum))
+        if (const QString m = e->property("text").toString().trimmed(); !m.isEmpty() && m != simdiki)
+            simdiki = m;
+    const QString yeni =
+        BelgeNoArttir(simdiki.isEmpty() && k > 0 ? Grid_HucreMetni(kolon, k - 1).trimmed() : simdiki, adim);
+    if (yeni == simdiki)
+        return;
+    if (QWidget *e = acikEditor(kolon.Gorunum))
+        e->setProperty("text", yeni);
+    kolon.Model()->setDeger(k, kolon.Sutun, yeni);
 }
 
 // ---- Check-box columns ----
@@ -731,6 +797,12 @@ void Grid_DegereGit(const TGridKolonu &kolon, const QVariant &deger, bool kontro
         Grid_KaydaGit(kolon.Gorunum, 0, kontroleOdaklan);
 }
 
+bool Grid_SeciliHucreCizilsinMi(QAbstractItemView *gorunum, const QModelIndex &hucre)
+{
+    return gorunum && gorunum->selectionModel() && gorunum->selectionModel()->isSelected(hucre) &&
+           !gorunum->hasFocus() && !gorunum->isAncestorOf(QApplication::focusWidget());
+}
+
 // ---- Validation ----
 
 void Grid_HataliHucreMesaji(const TGridKolonu &kolon, int kayit, bool odaklan, const QString &mesaj,
@@ -791,4 +863,165 @@ int Grid_TekrarlananSatirKontrolu(const TGridKolonlari &kolonlar, bool &gecerli,
         }
     }
     return -1;
+}
+
+// ---- Tree lists ----
+
+namespace {
+
+QModelIndex sonrakiDugum(const QAbstractItemModel *m, QModelIndex i)
+{
+    if (m->rowCount(i) > 0)
+        return m->index(0, 0, i);
+    while (i.isValid()) {
+        const QModelIndex kardes = i.sibling(i.row() + 1, 0);
+        if (kardes.isValid())
+            return kardes;
+        i = i.parent();
+    }
+    return {};
+}
+
+// Every node in tree order, folded ones too; with seviye only those of that depth.
+QList<QModelIndex> tumDugumler(const QTreeView *agac, int seviye = -1)
+{
+    QList<QModelIndex> l;
+    const QAbstractItemModel *m = agac ? agac->model() : nullptr;
+    if (!m)
+        return l;
+    for (QModelIndex i = m->index(0, 0); i.isValid(); i = sonrakiDugum(m, i)) {
+        int derinlik = 0;
+        for (QModelIndex u = i.parent(); u.isValid(); u = u.parent())
+            ++derinlik;
+        if (seviye < 0 || derinlik == seviye)
+            l << i;
+    }
+    return l;
+}
+
+QModelIndex agacHucresi(const TAgacKolonu &kolon, const QModelIndex &dugum)
+{
+    if (!kolon.Agac || !kolon.Agac->model() || !dugum.isValid() || kolon.Sutun < 0)
+        return {};
+    return dugum.sibling(dugum.row(), kolon.Sutun);
+}
+
+template <typename F> void agacaYaz(const TAgacKolonu &kolon, const QList<QModelIndex> &dugumler, F deger)
+{
+    if (!kolon.Agac || kolon.Sutun < 0)
+        return;
+    kolon.Agac->setUpdatesEnabled(false);
+    for (const QModelIndex &d : dugumler)
+        Agac_DugumDegeriYaz(kolon, d, deger(d));
+    kolon.Agac->setUpdatesEnabled(true);
+}
+
+QList<QModelIndex> seciliDugumler(const TAgacKolonu &kolon, int seviye)
+{
+    QList<QModelIndex> l;
+    if (!kolon.Agac || !kolon.Agac->selectionModel())
+        return l;
+    for (const QModelIndex &d : tumDugumler(kolon.Agac, seviye))
+        if (kolon.Agac->selectionModel()->isRowSelected(d.row(), d.parent()))
+            l << d;
+    return l;
+}
+
+} // namespace
+
+QModelIndex Agac_Dugum(QTreeView *agac, int mutlakIndeks)
+{
+    if (!agac || !agac->model())
+        return {};
+    if (mutlakIndeks == -1) {
+        const QModelIndex i = agac->currentIndex();
+        return i.isValid() ? i.sibling(i.row(), 0) : QModelIndex();
+    }
+    return tumDugumler(agac).value(mutlakIndeks);
+}
+
+void Agac_DugumDegeriYaz(const TAgacKolonu &kolon, const QModelIndex &dugum, const QVariant &deger)
+{
+    if (const QModelIndex h = agacHucresi(kolon, dugum); h.isValid())
+        kolon.Agac->model()->setData(h, deger, Qt::EditRole);
+}
+
+void Agac_HucreDegeriYaz(const TAgacKolonu &kolon, int mutlakIndeks, const QVariant &deger)
+{
+    Agac_DugumDegeriYaz(kolon, Agac_Dugum(kolon.Agac, mutlakIndeks), deger);
+}
+
+QString Agac_DugumMetni(const TAgacKolonu &kolon, const QModelIndex &dugum)
+{
+    const QModelIndex h = agacHucresi(kolon, dugum);
+    return h.isValid() ? DegerdenMetin(h.data(Qt::EditRole)) : QString();
+}
+
+QString Agac_HucreMetni(const TAgacKolonu &kolon, int mutlakIndeks)
+{
+    return Agac_DugumMetni(kolon, Agac_Dugum(kolon.Agac, mutlakIndeks));
+}
+
+qint32 Agac_DugumTamsayi(const TAgacKolonu &kolon, const QModelIndex &dugum)
+{
+    return MetniTamsayiyaCevir(Agac_DugumMetni(kolon, dugum));
+}
+
+qint32 Agac_HucreTamsayi(const TAgacKolonu &kolon, int mutlakIndeks)
+{
+    return Agac_DugumTamsayi(kolon, Agac_Dugum(kolon.Agac, mutlakIndeks));
+}
+
+bool Agac_DugumMantiksal(const TAgacKolonu &kolon, const QModelIndex &dugum)
+{
+    const QModelIndex h = agacHucresi(kolon, dugum);
+    return h.isValid() && VariantMantiksalaCevir(h.data(Qt::EditRole));
+}
+
+bool Agac_HucreMantiksal(const TAgacKolonu &kolon, int mutlakIndeks)
+{
+    return Agac_DugumMantiksal(kolon, Agac_Dugum(kolon.Agac, mutlakIndeks));
+}
+
+QDate Agac_DugumTarih(const TAgacKolonu &kolon, const QModelIndex &dugum)
+{
+    const QModelIndex h = agacHucresi(kolon, dugum);
+    return h.isValid() ? VariantTariheCevir(h.data(Qt::EditRole)) : QDate();
+}
+
+QDate Agac_HucreTarih(const TAgacKolonu &kolon, int mutlakIndeks)
+{
+    return Agac_DugumTarih(kolon, Agac_Dugum(kolon.Agac, mutlakIndeks));
+}
+
+void Agac_TumunuSec(const TAgacKolonu &kolon, int seviye)
+{
+    agacaYaz(kolon, tumDugumler(kolon.Agac, seviye), [](const QModelIndex &) { return true; });
+}
+
+void Agac_TumSecimiKaldir(const TAgacKolonu &kolon, int seviye)
+{
+    agacaYaz(kolon, tumDugumler(kolon.Agac, seviye), [](const QModelIndex &) { return false; });
+}
+
+void Agac_TumunuTersSec(const TAgacKolonu &kolon, int seviye)
+{
+    agacaYaz(kolon, tumDugumler(kolon.Agac, seviye),
+             [&](const QModelIndex &d) { return !Agac_DugumMantiksal(kolon, d); });
+}
+
+void Agac_SecilenleriTersSec(const TAgacKolonu &kolon, int seviye)
+{
+    agacaYaz(kolon, seciliDugumler(kolon, seviye),
+             [&](const QModelIndex &d) { return !Agac_DugumMantiksal(kolon, d); });
+}
+
+int Agac_SeciliSayisi(const TAgacKolonu &kolon, int seviye)
+{
+    if (!kolon.Agac || kolon.Sutun < 0)
+        return 0;
+    const QList<QModelIndex> l = tumDugumler(kolon.Agac, seviye);
+    return int(std::count_if(l.cbegin(), l.cend(), [&](const QModelIndex &d) {
+        return !Agac_DugumMetni(kolon, d).isEmpty() && Agac_DugumMantiksal(kolon, d);
+    }));
 }

@@ -10,6 +10,9 @@
 #include <QVariant>
 
 class QAbstractItemView;
+class QModelIndex;
+class QObject;
+class QTreeView;
 class TGridGorunumu;
 
 // Cell access, search, selection and row helpers over a grid view: a QTableView (or QTreeView) over the grid
@@ -62,6 +65,13 @@ void Grid_HucreTutarYaz(const TGridKolonu &kolon, int kayit, bool sifirsaYazma, 
 // The previous record's value into the record (blank as null); with sadeceBossa only into a blank cell.
 void Grid_UsttekiDegeriKopyala(const TGridKolonu &kolon, int kayit, bool sadeceBossa);
 void Grid_UstKayittanKopyala(QAbstractItemView *gorunum, const TGridKolonlari &haric, int kayit, bool sadeceBossa);
+// The value of the row above (as the view shows it) into the focused record; -1 is the focused row.
+void Grid_UstSatirDegeriniKopyala(const TGridKolonu &kolon, int satir);
+// The open editor's value goes into its cell and the editor closes.
+void Grid_DuzenlemeyiKaydet(QAbstractItemView *gorunum);
+// The + and - keys of a document-number column (adim 1 and -1): the focused record's number, or when it is empty
+// the previous record's, stepped; the key is consumed when a record is focused.
+void Grid_BelgeNoOtomatikArttir(const TGridKolonu &kolon, int &tus, int adim);
 
 // ---- Finding and counting ----
 
@@ -99,6 +109,8 @@ int Grid_SatirEkle(QAbstractItemView *gorunum, bool odaklan, const TGridKolonu &
 void Grid_BossaSatirEkle(QAbstractItemView *gorunum);
 bool Grid_SatirBosMu(QAbstractItemView *gorunum, int kayit, const TGridKolonlari &haric = {});
 bool Grid_BosSatirlariSil(QAbstractItemView *gorunum, const TGridKolonlari &haric = {});
+// Grid_BosSatirlariSil on the view, or on every grid view the widget holds.
+void Grid_TumBosSatirlariSil(QObject *bilesen);
 // Swaps each selected row with the row adim away (the first swap that cannot be done ends it).
 void Grid_SeciliSatirlariTasi(QAbstractItemView *gorunum, int adim);
 // Running total of A - B in view order into the result column, in four decimals.
@@ -121,6 +133,8 @@ int Grid_SeciliSayisi(QAbstractItemView *gorunum, const TGridKolonu &kolon);
 void Grid_SatiraGit(QAbstractItemView *gorunum, int satir, bool kontroleOdaklan);
 void Grid_HucreyeOdaklan(const TGridKolonu &kolon, int kayit, bool editoruAc, bool kontroleOdaklan);
 void Grid_DegereGit(const TGridKolonu &kolon, const QVariant &deger, bool kontroleOdaklan);
+// Custom drawing: the cell is selected while the grid does not have the focus.
+bool Grid_SeciliHucreCizilsinMi(QAbstractItemView *gorunum, const QModelIndex &hucre);
 
 // ---- Validation ----
 
@@ -132,6 +146,32 @@ bool Grid_IlkHatayaOdaklan(bool gecersiz, const TGridKolonu &kolon, int kayit, b
                            const QString &mesaj = {}, const QString &baslik = {});
 // The later record of the first pair with the same key texts; -1 when none.
 int Grid_TekrarlananSatirKontrolu(const TGridKolonlari &kolonlar, bool &gecerli, bool odaklan, bool mesaj);
+
+// ---- Tree lists (a QTreeView over any item model): a node is a model index of column 0, or its absolute
+// index (position among all nodes in tree order, folded ones too); -1 is the focused node. A level of -1 means
+// every level ----
+
+struct TAgacKolonu
+{
+    QTreeView *Agac = nullptr;
+    int Sutun = -1;
+};
+QModelIndex Agac_Dugum(QTreeView *agac, int mutlakIndeks);
+void Agac_DugumDegeriYaz(const TAgacKolonu &kolon, const QModelIndex &dugum, const QVariant &deger);
+void Agac_HucreDegeriYaz(const TAgacKolonu &kolon, int mutlakIndeks, const QVariant &deger);
+QString Agac_DugumMetni(const TAgacKolonu &kolon, const QModelIndex &dugum);
+QString Agac_HucreMetni(const TAgacKolonu &kolon, int mutlakIndeks = -1);
+qint32 Agac_DugumTamsayi(const TAgacKolonu &kolon, const QModelIndex &dugum);
+qint32 Agac_HucreTamsayi(const TAgacKolonu &kolon, int mutlakIndeks = -1);
+bool Agac_DugumMantiksal(const TAgacKolonu &kolon, const QModelIndex &dugum);
+bool Agac_HucreMantiksal(const TAgacKolonu &kolon, int mutlakIndeks = -1);
+QDate Agac_DugumTarih(const TAgacKolonu &kolon, const QModelIndex &dugum);
+QDate Agac_HucreTarih(const TAgacKolonu &kolon, int mutlakIndeks = -1);
+void Agac_TumunuSec(const TAgacKolonu &kolon, int seviye = -1);
+void Agac_TumSecimiKaldir(const TAgacKolonu &kolon, int seviye = -1);
+void Agac_TumunuTersSec(const TAgacKolonu &kolon, int seviye = -1);
+void Agac_SecilenleriTersSec(const TAgacKolonu &kolon, int seviye = -1);
+int Agac_SeciliSayisi(const TAgacKolonu &kolon, int seviye = -1);
 
 // Number texts of a search: digits and separators only, read leniently and written without grouping.
 QString GridAramaMetniniNormallestir(const QString &metin);

@@ -3,7 +3,12 @@
 #include "framework/DegerYordamlari.h"
 #include "tests/components/kontroller/GridTestOrnegi.h"
 
+#include <QStandardItemModel>
+#include <QTreeView>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(GridYardimcilari, NullHucrelerBosMetinVeSifirOkunur)
 {
@@ -214,4 +219,104 @@ TEST(GridYardimcilari, HataliHucreMesaji)
     ASSERT_EQ(kayit.metinler.size(), 1);
     EXPECT_EQ(kayit.metinler.first(), u"Fiş Satırları isimli tablonun 2. satırında Adı alanı geçersizdir."_s);
     EXPECT_EQ(kayit.basliklar.first(), u"TABLODA HATALI SÜTUN !"_s);
+}
+
+TEST(GridYardimcilari, SifirGizlemeUstSatirVeBelgeNo)
+{
+    TOrnekGrid g({{u"A 0009"_s, 5, tl(0)}, {QVariant(), 0, tl(3)}, {u"0"_s}});
+    QString metin = u"0,00"_s;
+    Grid_KayitSifirsaBosGoster(g.tutar, 0, metin);
+    EXPECT_EQ(metin, QString());
+    metin = u"5"_s;
+    Grid_KayitSifirsaBosGoster(g.sayi, 0, metin);
+    EXPECT_EQ(metin, u"5"_s);
+    metin = u"0"_s;
+    Grid_KayitSifirsaBosGoster(g.sayi, 1, metin);
+    EXPECT_EQ(metin, QString());
+    metin = u"0"_s;
+    Grid_KayitSifirsaBosGoster(g.ad, 2, metin); // a text "0" is a number text too
+    EXPECT_EQ(metin, QString());
+    metin = u"3. satır"_s;
+    Grid_KayitSiraNoMetni(g.ad, 2, metin, true);
+    EXPECT_EQ(metin, u"3."_s);
+
+    // + on an empty number continues from the record above
+    GridKaydaOdaklan(&g.view, 1);
+    int tus = '+';
+    Grid_BelgeNoOtomatikArttir(g.ad, tus, 1);
+    EXPECT_EQ(tus, 0);
+    EXPECT_EQ(g.model.Deger(1, 0), QVariant(u"A 0010"_s));
+    Grid_BelgeNoOtomatikArttir(g.ad, tus, -1);
+    EXPECT_EQ(g.model.Deger(1, 0), QVariant(u"A 0009"_s));
+
+    // the row above into the focused record; nothing for the first two records
+    GridKaydaOdaklan(&g.view, 2);
+    Grid_UstSatirDegeriniKopyala(g.tutar, -1);
+    EXPECT_EQ(Grid_HucreTutar(g.tutar, 2), Currency::Ondalikli(3));
+    GridKaydaOdaklan(&g.view, 1);
+    Grid_UstSatirDegeriniKopyala(g.sayi, -1);
+    EXPECT_EQ(g.model.Deger(1, 1), QVariant(0));
+}
+
+TEST(GridYardimcilari, TumBosSatirlariSilIcIceGridlerde)
+{
+    QWidget ust;
+    auto *a = new TOrnekGrid({{QVariant()}, {u"x"_s}});
+    auto *b = new TOrnekGrid({{QVariant()}, {QVariant()}});
+    std::unique_ptr<TOrnekGrid> sa(a), sb(b);
+    QWidget ara(&ust);
+    a->view.setParent(&ust);
+    b->view.setParent(&ara);
+    Grid_TumBosSatirlariSil(&ust);
+    EXPECT_EQ(a->model.KayitSayisi(), 1);
+    EXPECT_EQ(b->model.KayitSayisi(), 0);
+    a->view.setParent(nullptr);
+    b->view.setParent(nullptr);
+}
+
+TEST(AgacYardimcilari, MutlakIndeksSeviyeVeSecim)
+{
+    // two roots with children; the second root is folded
+    QStandardItemModel m;
+    m.setColumnCount(2);
+    auto satir = [](const QString &ad, const QVariant &secili) {
+        auto *s = new QStandardItem;
+        s->setData(secili, Qt::EditRole);
+        return QList<QStandardItem *>{new QStandardItem(ad), s};
+    };
+    QList<QStandardItem *> k1 = satir(u"Kök 1"_s, QVariant()), k2 = satir(u"Kök 2"_s, QVariant());
+    k1.first()->appendRow(satir(u"Çocuk 1"_s, true));
+    k1.first()->appendRow(satir(u"Çocuk 2"_s, false));
+    k2.first()->appendRow(satir(u"Çocuk 3"_s, 0));
+    m.appendRow(k1);
+    m.appendRow(k2);
+    QTreeView agac;
+    agac.setModel(&m);
+    agac.expand(m.index(0, 0));
+    const TAgacKolonu ad{&agac, 0}, secim{&agac, 1};
+    EXPECT_EQ(Agac_HucreMetni(ad, 3), u"Kök 2"_s);
+    EXPECT_EQ(Agac_HucreMetni(ad, 4), u"Çocuk 3"_s); // folded nodes count
+    EXPECT_EQ(Agac_HucreMetni(ad, 9), QString());
+    EXPECT_EQ(Agac_SeciliSayisi(secim), 1);
+    Agac_TumunuSec(secim, 1);
+    EXPECT_EQ(Agac_SeciliSayisi(secim), 3);
+    EXPECT_EQ(Agac_SeciliSayisi(secim, 0), 0);
+    Agac_TumunuTersSec(secim);
+    EXPECT_EQ(Agac_SeciliSayisi(secim), 2); // the roots
+    EXPECT_TRUE(Agac_HucreMantiksal(secim, 0));
+    EXPECT_FALSE(Agac_HucreMantiksal(secim, 1));
+    agac.setCurrentIndex(m.index(1, 0, m.index(0, 0)));
+    EXPECT_EQ(Agac_HucreMetni(ad), u"Çocuk 2"_s);
+    Agac_HucreDegeriYaz(ad, -1, u"Yeni"_s);
+    EXPECT_EQ(Agac_HucreMetni(ad, 2), u"Yeni"_s);
+    EXPECT_EQ(Agac_HucreTamsayi(TAgacKolonu{}, 0), 0);
+}
+
+TEST(GridYardimcilari, SeciliHucreOdakYokkenCizilir)
+{
+    TOrnekGrid g({{u"a"_s}, {u"b"_s}});
+    GridKaydaOdaklan(&g.view, 1);
+    const QModelIndex secili = g.view.model()->index(1, 0), diger = g.view.model()->index(0, 0);
+    EXPECT_TRUE(Grid_SeciliHucreCizilsinMi(&g.view, secili));
+    EXPECT_FALSE(Grid_SeciliHucreCizilsinMi(&g.view, diger));
 }
