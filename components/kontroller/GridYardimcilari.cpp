@@ -251,9 +251,9 @@ QDateTime Grid_HucreTarihSaat(const TGridKolonu &kolon, int kayit)
 
 QDate Grid_HucreTarih(const TGridKolonu &kolon, int kayit)
 {
-    if (!kolon.Gecerli() || kolon.Model()->Deger(kayitCoz(kolon.Gorunum, kayit), kolon.Sutun).isNull())
-        return {};
-    return VariantTariheCevir(Grid_HucreDegeri(kolon, kayit));
+    // null and no column give the empty date
+    const QDate t = VariantTariheCevir(Grid_HucreDegeri(kolon, kayit));
+    return t.isValid() ? t : SifirTarih();
 }
 
 double Grid_HucreReel(const TGridKolonu &kolon, int kayit)

@@ -1,6 +1,7 @@
 #include "components/kontroller/GridIcerik.h"
 #include "components/kontroller/Kod1254.h"
 
+#include "common/Cevirmeler_Tarih.h"
 #include "framework/DegerYordamlari.h"
 #include "tests/components/kontroller/GridTestOrnegi.h"
 
@@ -240,4 +241,35 @@ TEST(GridAktarim, DesteklenmeyenUzantiMesajVerirDosyaYazmaz)
     EXPECT_TRUE(QFile::exists(txt));
     GridAktarimDosyaSeciciAta(nullptr);
     GridAktarimMesajKancasiniAyarla(nullptr);
+}
+
+TEST(GridIcerik, TarihVeTutarMetinleriGeriOkunur)
+{
+    TGridGorunumu model;
+    QTableView view;
+    view.setObjectName(u"gvT"_s);
+    for (const auto &[ad, tip] : {std::pair{u"gvTTARIH"_s, u"DateTime"_s}, {u"gvTTUTAR"_s, u"Currency"_s}}) {
+        TGridSutunu s;
+        s.Ad = ad;
+        s.DegerTipi = tip;
+        model.SutunEkle(s);
+    }
+    GridGorunumunuBagla(&view, &model);
+    const TGridKolonu tarih = GridKolonu(&view, u"gvTTARIH"_s), tutar = GridKolonu(&view, u"gvTTUTAR"_s);
+    model.KayitEkle();
+    model.KayitEkle();
+    Grid_HucreDegeriYaz(tarih, 0, u"29.02.2024"_s);
+    Grid_HucreTutarYaz(tutar, 0, false, Currency::Ondalikli(-1234.5));
+    Grid_HucreDegeriYaz(tarih, 1, u"yanlış"_s); // no date: null, not a made-up day
+    EXPECT_TRUE(model.Deger(1, 0).isNull());
+    EXPECT_EQ(Grid_HucreTarih(tarih, 1), SifirTarih());
+
+    const QByteArray veri = kaydet(&view);
+    EXPECT_TRUE(veri.contains("\r\n29.02.2024\r\n-1234,5\r\n")) << veri.toStdString();
+    model.setKayitSayisi(0);
+    ASSERT_TRUE(yukle(&view, veri));
+    ASSERT_EQ(model.KayitSayisi(), 2);
+    EXPECT_EQ(Grid_HucreTarih(tarih, 0), QDate(2024, 2, 29));
+    EXPECT_EQ(Grid_HucreTutar(tutar, 0), Currency::Ondalikli(-1234.5));
+    EXPECT_TRUE(model.Deger(1, 0).isNull());
 }
