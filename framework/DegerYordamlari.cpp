@@ -1187,6 +1187,10 @@ bool Grid_KolonlardaDegerAra(QAbstractItemView *Gorunum, const QList<int> &Sutun
 
 void Grid_KaydaGit(QAbstractItemView *Gorunum, int Kayit, bool FormaOdaklan)
 {
+    // a record beyond the last is made, so that a screen can go to the row it is about to fill
+    if (TvxGridModeli *g = GridModeli(Gorunum))
+        while (Kayit >= g->KayitSayisi())
+            g->KayitEkle();
     const int sutun = Gorunum ? qMax(0, Gorunum->currentIndex().column()) : 0;
     const QModelIndex hedef = GorunumHucresi(Gorunum, Kayit, sutun);
     if (!hedef.isValid())

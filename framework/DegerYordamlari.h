@@ -189,7 +189,8 @@ enum TGridAramaEslesmesi : quint8 {
 bool Grid_KolonlardaDegerAra(QAbstractItemView *Gorunum, const QList<int> &Sutunlar, const QString &Metin,
                              int BaslangicSatiri, bool BasaDon, TGridAramaEslesmesi Eslesme, bool Odaklan,
                              int &Bulunan);
-// Focuses and selects the row; with FormaOdaklan the view takes the focus.
+// Focuses and selects the row (records are appended to a grid model until the record exists); with FormaOdaklan
+// the view takes the focus.
 void Grid_KaydaGit(QAbstractItemView *Gorunum, int Kayit, bool FormaOdaklan);
 
 // ---- Screen ----
