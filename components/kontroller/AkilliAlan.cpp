@@ -261,7 +261,7 @@ QDate TAkilliAlan::Date() const
     if (fAlanTipi != atTarih)
         return {};
     TTarihDurumu durum{YuzYil, CalisilanAy};
-    return TarihOku(TarihDuzenle(text(), durum, Bugun()));
+    return TarihMetniOku(TarihDuzenle(text(), durum, Bugun()));
 }
 
 void TAkilliAlan::setDate(const QDate &deger)
@@ -818,7 +818,7 @@ void TAkilliAlan::PopupAc()
     }
     if (fAlanTipi == atTarih) {
         TPopupTakvim *p = PopupTakvim();
-        p->Tarih = !text().trimmed().isEmpty() && GecerliTarih() ? TarihOku(text()) : QDate();
+        p->Tarih = !text().trimmed().isEmpty() && GecerliTarih() ? TarihMetniOku(text()) : QDate();
         p->OnClosed = kapandi;
         p->Popup(this);
         return;

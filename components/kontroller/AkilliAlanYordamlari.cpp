@@ -285,7 +285,7 @@ int TarihParcaOku(const QString &metin, int bas, int boy)
 
 } // namespace
 
-QDate TarihOku(const QString &metin)
+QDate TarihMetniOku(const QString &metin)
 {
     const QString s = metin.trimmed();
     if (s.size() < 10)

@@ -76,7 +76,7 @@ struct TTarihDenetimi
 TTarihDenetimi TarihDenetle(const QString &metin, TTarihDurumu &durum, const std::optional<TTarihDonemi> &donem,
                             const QDate &bugun);
 // The date of a normalised text; an invalid QDate for an empty or impossible one.
-QDate TarihOku(const QString &metin);
+QDate TarihMetniOku(const QString &metin);
 
 // One spin step: the value plus the step, kept inside min..max unless both are equal (no limits).
 double SpinAdimla(double deger, double adim, int min, int max);

@@ -127,8 +127,8 @@ TEST(AkilliAlanYordamlari, TarihDenetimi)
     // The working period fills a missing month and year.
     TTarihDurumu durum;
     EXPECT_EQ(TarihDenetle("5", durum, TTarihDonemi{3, 2026, 2000}, Bugun).Metin, "05.03.2026");
-    EXPECT_EQ(TarihOku("05.03.2026"), QDate(2026, 3, 5));
-    EXPECT_FALSE(TarihOku("31.02.2026").isValid());
+    EXPECT_EQ(TarihMetniOku("05.03.2026"), QDate(2026, 3, 5));
+    EXPECT_FALSE(TarihMetniOku("31.02.2026").isValid());
 }
 
 TEST(AkilliAlanYordamlari, SpinAdimlari)
