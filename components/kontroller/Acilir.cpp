@@ -190,7 +190,10 @@ TPopupListe::TPopupListe(QWidget *parent) : TPopupForm(parent)
         if (oge->flags() & Qt::ItemIsSelectable)
             Liste->setCurrentItem(oge);
     });
-    connect(Liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *) { Secildi(); });
+    connect(Liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *oge) {
+        if (oge->flags() & Qt::ItemIsSelectable)
+            Secildi();
+    });
     Liste->installEventFilter(this);
 }
 
