@@ -39,7 +39,7 @@ bool SayiTipi(TAlanTipi t)
 
 } // namespace
 
-std::function<QDate()> TAkilliAlan::Bugun = [] { return QDate::currentDate(); };
+QDate (*TAkilliAlan::Bugun)() = [] { return QDate::currentDate(); };
 
 // ---- TAlanDugmesi ----
 
@@ -359,7 +359,9 @@ void TAkilliAlan::HataGoster(int secimBasi, int secimBoyu)
     QApplication::beep();
     fHata = true;
     RenkleriUygula();
-    setFocus(Qt::OtherFocusReason);
+    // While the focus is leaving, it is taken back once the move has ended.
+    if (!fAyriliyor)
+        setFocus(Qt::OtherFocusReason);
     setSelection(secimBasi, secimBoyu);
 }
 
@@ -410,6 +412,7 @@ bool TAkilliAlan::focusNextPrevChild(bool sonraki)
 void TAkilliAlan::focusInEvent(QFocusEvent *olay)
 {
     QLineEdit::focusInEvent(olay);
+    fTiklamaOdagi = olay->reason() == Qt::MouseFocusReason;
     if (fFocused)
         return;
     fOndalikKontroluYap = false;
@@ -907,7 +910,9 @@ void TAkilliAlan::paintEvent(QPaintEvent *olay)
 
 void TAkilliAlan::mousePressEvent(QMouseEvent *olay)
 {
-    const bool odakliydi = hasFocus();
+    // Qt gives the focus before the press arrives: a press that brought the focus only focuses.
+    const bool odakliydi = hasFocus() && !fTiklamaOdagi;
+    fTiklamaOdagi = false;
     const bool seciciGibi = fAlanTipi == atIsaret || isReadOnly() || YaziAlmaz();
     if (seciciGibi && olay->button() == Qt::RightButton)
         return;

@@ -161,7 +161,7 @@ public:
     std::function<void(TAkilliAlan *)> OnExit;
 
     // Today for the date rules; tests set a fixed day.
-    static std::function<QDate()> Bugun;
+    static QDate (*Bugun)();
 
 protected:
     void keyPressEvent(QKeyEvent *olay) override;
@@ -204,6 +204,8 @@ private:
     bool fFocused = false;
     bool fHata = false;
     bool fIcYazim = false;
+    bool fAyriliyor = false;
+    bool fTiklamaOdagi = false;
     QString fGirisMetni;
     qint64 fGirisRengi = 0;
     TAlanDugmesi *fMenuDugme = nullptr;

@@ -23,7 +23,9 @@ QWidget *AlanOrnekPaneli()
         return a;
     };
     alanEkle(QStringLiteral("Metin"), atMetin, QStringLiteral("Kordivan Ltd. Şti."));
-    alanEkle(QStringLiteral("Tutar"), atPara, QStringLiteral("(1 234,50)"))->setOndalik(2);
+    auto *tutar2 = alanEkle(QStringLiteral("Tutar"), atPara, QString());
+    tutar2->setOndalik(2);
+    tutar2->setExtended(1234.5);
     alanEkle(QStringLiteral("Hesap kodu"), atHesapKodu, QStringLiteral("120 01"));
     alanEkle(QStringLiteral("Tarih"), atTarih, QStringLiteral("05.03.2026"), 16);
     auto *spin = alanEkle(QStringLiteral("Ay"), atSpin, QStringLiteral("3"), 16);

@@ -46,7 +46,7 @@ QString SaatMetni(const QTime &t, bool saniyeli)
 
 } // namespace
 
-std::function<QDateTime()> TEditN::Simdi = [] { return QDateTime::currentDateTime(); };
+QDateTime (*TEditN::Simdi)() = [] { return QDateTime::currentDateTime(); };
 
 TEditN::TEditN(QWidget *parent) : QLineEdit(parent)
 {

@@ -65,7 +65,7 @@ public:
     std::function<void(TEditN *)> OnEnter, OnExit, OnChange;
 
     // Now for the date and time rules; tests set a fixed moment.
-    static std::function<QDateTime()> Simdi;
+    static QDateTime (*Simdi)();
 
 protected:
     void keyPressEvent(QKeyEvent *olay) override;

@@ -399,3 +399,81 @@ TEST_F(AkilliAlanTesti, BosAlaninKisayolMenusu)
 }
 
 } // namespace
+
+#include "framework/KucukKontroller.h"
+
+namespace {
+
+TEST_F(AkilliAlanTesti, AyarRenkleriOdaklaDegisir)
+{
+    TAyar ayar;
+    ayar.Nesne_ZeminRengi = 0xEEEEEE;
+    ayar.Nesne_AktifZeminRengi = 0xCCFFFF;
+    ayar.Nesne_AktifFont = 0x0000FF;
+    sonraki->setAyar(&ayar);
+    EXPECT_EQ(sonraki->palette().color(QPalette::Base), QColor(0xEE, 0xEE, 0xEE));
+    sonraki->setFocus();
+    EXPECT_EQ(sonraki->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xCC));
+    EXPECT_EQ(sonraki->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
+    alan->setFocus();
+    EXPECT_EQ(sonraki->palette().color(QPalette::Base), QColor(0xEE, 0xEE, 0xEE));
+}
+
+TEST_F(AkilliAlanTesti, ListeAlaninaIlkTiklamaYalnizcaOdaklar)
+{
+    sonraki->setAlanTipi(atListe);
+    sonraki->Liste = {"Ankara", "Bursa"};
+    QTest::mouseClick(sonraki, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(sonraki->hasFocus());
+    EXPECT_FALSE(PopupListe()->isVisible());
+    QTest::mouseClick(sonraki, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(PopupListe()->isVisible());
+    QTest::keyClick(PopupListe()->Liste, Qt::Key_Escape);
+    EXPECT_FALSE(PopupListe()->isVisible());
+    // A right double click in a list field does nothing.
+    QTest::mouseDClick(sonraki, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(PopupListe()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AkilliAlanTesti, YanlisTarihOdagiGeriAlir)
+{
+    alan->setAlanTipi(atTarih);
+    int cikislar = 0;
+    alan->OnExit = [&](TAkilliAlan *) { ++cikislar; };
+    Yaz("31022024");
+    sonraki->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(alan->hasFocus());
+    EXPECT_EQ(alan->selectedText(), "31");
+    EXPECT_EQ(cikislar, 0);
+    alan->selectAll();
+    Yaz("28022024");
+    sonraki->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(sonraki->hasFocus());
+    EXPECT_EQ(alan->text(), "28.02.2024");
+    EXPECT_EQ(cikislar, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AkilliAlanTesti, OtomatikTamamlamaListeden)
+{
+    alan->Liste = {"Ankara", "İzmir", "İstanbul"};
+    alan->OtomatikTamamlama = true;
+    Yaz("an");
+    EXPECT_EQ(alan->text(), "Ankara");
+    EXPECT_EQ(alan->selectedText(), "kara");
+    alan->clear();
+    Yaz("isx");
+    // "is" completes to İstanbul, the typed x replaces the proposed rest and matches nothing.
+    EXPECT_EQ(alan->text(), "İsx");
+}
+
+} // namespace

@@ -162,3 +162,21 @@ TEST(AkilliAlanYordamlari, SeciciYeri)
 }
 
 } // namespace
+
+#include "common/BicimAyarlari.h"
+
+namespace {
+
+// The separator comes from the format settings of the program, never from the C or the system locale.
+TEST(AkilliAlanYordamlari, OndalikAyraciBicimAyarlarindan)
+{
+    const TBicimAyarlari eski = BicimAyarlari();
+    BicimAyarlari().OndalikAyraci = u'.';
+    EXPECT_EQ(SayiGrupla(1234.5), "1 234.5");
+    EXPECT_DOUBLE_EQ(SayiOku("1 234.5"), 1234.5);
+    EXPECT_EQ(OndalikDuzenle("1.999", 2), "2.00");
+    BicimAyarlari() = eski;
+    EXPECT_EQ(SayiGrupla(1234.5), "1 234,5");
+}
+
+} // namespace
