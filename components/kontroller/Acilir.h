@@ -1,0 +1,123 @@
+#pragma once
+
+#include "common/Renk.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QCalendarWidget;
+class QListWidget;
+
+// Drop-down pickers: small frameless pop-up windows that open under a control, fade in, close on Esc, Alt+Up or
+// a click elsewhere and report once through OnClosed. The caller reads the result only when Selected is set.
+class TPopupForm : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TPopupForm(QWidget *parent = nullptr);
+
+    // Opens under the control, x and y added to its bottom-left corner (the fields pass -2, -2).
+    void Popup(QWidget *kontrol, int x = -2, int y = -2);
+    std::function<void()> OnClosed;
+    bool Selected = false;
+    // The opacities of the fade-in, i*i*7+3 for i = 1 to 6, out of 255.
+    static QList<int> AcilisAdimlari();
+
+protected:
+    virtual void Hazirla() {}
+    // Esc clears the result fields of the picker before it closes.
+    virtual void Vazgecildi() {}
+    void Sec();
+    void keyPressEvent(QKeyEvent *olay) override;
+    void hideEvent(QHideEvent *olay) override;
+    void paintEvent(QPaintEvent *olay) override;
+};
+
+class TPopupTakvim : public TPopupForm
+{
+    Q_OBJECT
+public:
+    explicit TPopupTakvim(QWidget *parent = nullptr);
+    // An invalid date opens on today.
+    QDate Tarih;
+    QCalendarWidget *Takvim = nullptr;
+
+protected:
+    void Hazirla() override;
+    void Vazgecildi() override { Tarih = QDate(); }
+};
+
+class TPopupListe : public TPopupForm
+{
+    Q_OBJECT
+public:
+    explicit TPopupListe(QWidget *parent = nullptr);
+    // The marker the list reports when Enter closes it with nothing selected.
+    static QString BosSecim() { return QStringLiteral("-<|>-"); }
+    static QString Ayirici() { return QStringLiteral("--"); }
+
+    void setOgeler(const QStringList &ogeler);
+    QString Text;
+    int ItemIndex = -1;
+    int LineCount = 15;
+    // The least width of the picker; it widens to its longest item.
+    int EnAzGenislik = 0;
+    TRenk RenkMetinInAktif = 0;
+    TRenk RenkMetinAktif = 0;
+    TRenk RenkZeminAktif = 0xFFFFFF;
+    QListWidget *Liste = nullptr;
+
+protected:
+    void Hazirla() override;
+    void Vazgecildi() override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    void Secildi();
+};
+
+class TRenkTablosu;
+
+class TPopupRenk : public TPopupForm
+{
+    Q_OBJECT
+public:
+    explicit TPopupRenk(QWidget *parent = nullptr);
+    // -1 stands for automatic.
+    qint64 Renk = -1;
+    TRenkTablosu *Tablo = nullptr;
+
+protected:
+    void Hazirla() override;
+    void Vazgecildi() override { Renk = -1; }
+};
+
+// The colour table of the colour picker: an automatic row above the office palette of 8 by 5 cells.
+class TRenkTablosu : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TRenkTablosu(QWidget *parent = nullptr);
+    static constexpr int Sutun = 8, Satir = 5, HucreGenisligi = 15, HucreYuksekligi = 16, OtomatikYukseklik = 16;
+    static const QList<TRenk> &Palet();
+    qint64 Renk = -1;
+    // The colour under a point; nullopt outside the cells.
+    std::optional<qint64> NoktadakiRenk(QPoint nokta) const;
+    std::function<void()> OnSecildi;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void mouseMoveEvent(QMouseEvent *olay) override;
+    void mouseReleaseEvent(QMouseEvent *olay) override;
+    void keyPressEvent(QKeyEvent *olay) override;
+};
+
+// One of each picker for the whole program, created on first use.
+TPopupTakvim *PopupTakvim();
+TPopupListe *PopupListe();
+TPopupRenk *PopupRenk();

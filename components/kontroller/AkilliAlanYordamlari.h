@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDate>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+// The pure rules of the smart field: letter case, reading and grouping numbers, dates, spin steps and the places
+// of its buttons and pickers. The widgets only call these, so each rule is tested on its own.
+
+enum TKarakterTipi : quint8 { ktNormal, ktBuyuk, ktKucuk, ktIlkHarfBuyuk, ktSadeceIlkHarfBuyuk };
+
+// The whole text under the letter-case rule (Turkish pairs: Ğ/ğ, Ü/ü, Ş/ş, Ö/ö, Ç/ç, I/ı, İ/i).
+QString HarfCevir(const QString &metin, TKarakterTipi tip);
+// True when a letter typed after this character starts a word under the capitalising rules.
+bool KelimeBasiMi(QChar onceki);
+
+// The number of a text; the decimal separator is the one of the format settings. Blanks and other characters of
+// the whole part are skipped. An unreadable text gives 0 (see SayiOkunabilir for telling it apart).
+double SayiOku(const QString &metin);
+// As SayiOku; a text that begins with "(" stands for a negative number.
+double ParantezliSayiOku(const QString &metin);
+// False when the text cannot stand for a number: letters, a second separator, a sign inside the digits.
+// An empty text, blanks, a lone "-" and a text in parentheses are readable.
+bool SayiOkunabilir(const QString &metin);
+
+// x in the general form with 15 significant digits, its whole digits grouped by three with one blank:
+// 1234.5 gives "1 234,5", -123 gives "-123".
+QString SayiGrupla(double x);
+// The number of the text with exactly `ondalik` decimals, rounded half up on the next digit; a text that began
+// with "(" comes back in parentheses: "1,999" gives "2,00", "(1 234,5)" gives "(1 234,50)".
+QString OndalikDuzenle(const QString &metin, int ondalik);
+
+// The sign toggle of the number fields: "(x)" loses its parentheses, "-x" its minus, any other text gets "-".
+QString IsaretDegistir(const QString &metin);
+// "(x)" loses its parentheses, any other text is put in them (a leading "-" dropped).
+QString ParantezDegistir(const QString &metin);
+// Position behind the same number of significant characters (all but blanks, '-' and '(') in the new text.
+int AnlamliKonum(const QString &eski, int konum, const QString &yeni);
+
+// The working period a date field completes missing parts from (the settings of the working firm).
+struct TTarihDonemi
+{
+    int CalisilanAy = 0;
+    int CalisilanYil = 0;
+    int OtomatikYil = 0;
+};
+
+// The state a date field carries from one date to the next.
+struct TTarihDurumu
+{
+    int YuzYil = 0;
+    int CalisilanAy = 0;
+};
+
+// Days of the month in the Gregorian calendar.
+int AyinGunSayisi(int ay, int yil);
+
+// The date text normalised: day and month with two digits, a short year completed with the century, parts
+// joined with the date separator of the format settings, at most 10 characters. "1.2.24" gives "01.02.2024".
+QString TarihDuzenle(const QString &metin, TTarihDurumu &durum, const QDate &bugun);
+
+struct TTarihDenetimi
+{
+    bool Gecerli = true;
+    // 0 none, 1 day, 2 month, 3 year: the part to select.
+    int Hata = 0;
+    QString Metin;
+    // Characters to select for the wrong part.
+    int SecimBasi = 0;
+    int SecimBoyu = 0;
+};
+// Completes and checks a typed date. "*" passes as it is; an empty text passes empty.
+TTarihDenetimi TarihDenetle(const QString &metin, TTarihDurumu &durum, const std::optional<TTarihDonemi> &donem,
+                            const QDate &bugun);
+// The date of a normalised text; an invalid QDate for an empty or impossible one.
+QDate TarihMetniOku(const QString &metin);
+
+// One spin step: the value plus the step, kept inside min..max unless both are equal (no limits).
+double SpinAdimla(double deger, double adim, int min, int max);
+bool SpinSinirIcinde(double deger, int min, int max);
+
+// The up-or-only button (asagi false) or the spin-down button of a field of the given size.
+QRect DugmeDikdortgeni(QSize alan, bool kenarlik, int dugmeGenisligi, bool spin, bool asagi);
+
+// Where a picker of size `boyut` opens under a control whose screen rectangle is `kontrol`, offset by x, y:
+// above it when it would pass the bottom of the screen, flush with the right edge when it would pass that.
+QPoint PopupKonumu(const QRect &kontrol, const QSize &boyut, const QRect &ekran, int x = -2, int y = -2);
+
+// An amount as it is being typed with its whole digits regrouped by three; sign, parentheses, separator and the
+// typed fraction stay as they are: "(12345,0" gives "(12 345,0".
+QString TamKismiGrupla(const QString &metin);
