@@ -18,6 +18,8 @@
 #include "ledger/EnvanterDefteri.h"
 #include "opbook/IslFisEkrani.h"
 #include "opbook/IslMuavin.h"
+#include "components/rapor/merkez/RaporMerkezi.h"
+#include "shell/SunucuAraclari.h"
 #include "firms/FirmaListesi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "firms/AktarimSablon_Detay.h"
@@ -276,6 +278,8 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
     IsletmeDefterEkranlariniKaydet();
+    RaporMerkeziniKaydet();
+    SunucuAraclariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

@@ -1,0 +1,1 @@
+// The library's sources are the files of this folder.

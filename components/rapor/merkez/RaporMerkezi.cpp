@@ -1,0 +1,3 @@
+#include "components/rapor/merkez/RaporMerkezi.h"
+
+void RaporMerkeziniKaydet() {}

@@ -1,0 +1,3 @@
+#include "shell/SunucuAraclari.h"
+
+void SunucuAraclariniKaydet() {}
