@@ -1,5 +1,6 @@
 #include "ledger/FisEkrani.h"
 #include "ledger/CalismaEkrani.h"
+#include "ledger/FisOrtak.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -47,64 +48,11 @@
 
 std::function<bool(int ArananID, qint64 FisNo)> MuhasebeFisiAcKancasi;
 
+using namespace FisOrtak;
+
 namespace {
 
 const QString kDikkat = QStringLiteral("DİKKAT !");
-constexpr int kKurtarmaSurumu = 1;
-
-void uyar(const QString &metin)
-{
-    MesajKutusuGoster(metin, kDikkat, mrDikkat1, Dugmeler({dgTamam}));
-}
-
-bool firmaSecili()
-{
-    return !Firma.GercekKod.trimmed().isEmpty() && Firma.Yil > 0;
-}
-
-QString tutarYaz(Currency c)
-{
-    return SayiyiBicimleYaz(QStringLiteral("0.00"), c.Ondalik());
-}
-
-QString sayiYaz(double d)
-{
-    return d == 0 ? QString() : SayiyiBicimleYaz(QStringLiteral("0.####"), d);
-}
-
-QString tarihYaz(const QDate &d)
-{
-    return d.isValid() && !TarihBosMu(d) ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
-
-// Blank is none; anything else must be a date.
-bool tarihOku(const QString &metin, QDate &sonuc)
-{
-    const QString t = metin.trimmed();
-    sonuc = QDate();
-    if (t.isEmpty())
-        return true;
-    for (const QString &bicim : {QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy")}) {
-        sonuc = QDate::fromString(t, bicim);
-        if (sonuc.isValid())
-            return true;
-    }
-    return false;
-}
-
-bool tutarOku(const QString &metin, Currency &sonuc)
-{
-    const QString t = metin.trimmed();
-    sonuc = Currency();
-    return t.isEmpty() || KatiParaBirimiOku(t, sonuc);
-}
-
-bool sayiOku(const QString &metin, double &sonuc)
-{
-    const QString t = metin.trimmed();
-    sonuc = 0;
-    return t.isEmpty() || KatiReelOku(t, sonuc);
-}
 
 // The open lists: a save or delete marks them for reloading, a shown one reloads at once.
 QList<QPointer<TMuhasebe_FisListesi>> &acikListeler()
@@ -118,15 +66,6 @@ void listeleriYenile()
     for (const QPointer<TMuhasebe_FisListesi> &l : std::as_const(acikListeler()))
         if (l)
             QMetaObject::invokeMethod(l.data(), "yenilenmeli");
-}
-
-// Where a damaged recovery file is set aside: beside it, never over an earlier one.
-QString bozukDosyaAdi(const QString &dosya)
-{
-    QString ad = dosya + QStringLiteral(".bozuk");
-    for (int i = 2; QFileInfo::exists(ad); ++i)
-        ad = dosya + QStringLiteral(".bozuk") + QString::number(i);
-    return ad;
 }
 
 } // namespace
@@ -212,7 +151,7 @@ void TMuhasebe_FisListesi::Hazirla()
     fYenilenecek = false;
     const qint32 odak = OdakliFisID();
     grListe->setRowCount(0);
-    if (!firmaSecili())
+    if (!FirmaSecili())
         return;
     TSorguCalistir r(dtDataSet);
     r.Ekle("SELECT ID, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, ACIKLAMA, FIS_TOPLAMI FROM PEL_MUH_FIS_LISTESI "
@@ -232,12 +171,12 @@ void TMuhasebe_FisListesi::Hazirla()
             return oge;
         };
         const Currency fisNo = r.FieldByName("FIS_NO").value<Currency>();
-        hucre(0, tarihYaz(r.FieldByName("TARIH").toDate()))->setData(Qt::UserRole, r.FieldByName("ID").toInt());
-        hucre(1, sayiYaz(fisNo.Ondalik()), Qt::AlignRight)->setData(Qt::UserRole, QVariant::fromValue(fisNo));
+        hucre(0, TarihYaz(r.FieldByName("TARIH").toDate()))->setData(Qt::UserRole, r.FieldByName("ID").toInt());
+        hucre(1, SayiYaz(fisNo.Ondalik()), Qt::AlignRight)->setData(Qt::UserRole, QVariant::fromValue(fisNo));
         hucre(2, QString::number(r.FieldByName("YEVMIYE_NO").toInt()), Qt::AlignRight);
         hucre(3, MuhasebeFisTuruAdi(r.FieldByName("FIS_TURU").toInt()));
         hucre(4, r.FieldByName("ACIKLAMA").toString().trimmed());
-        hucre(5, tutarYaz(r.FieldByName("FIS_TOPLAMI").value<Currency>()), Qt::AlignRight);
+        hucre(5, TutarYaz(r.FieldByName("FIS_TOPLAMI").value<Currency>()), Qt::AlignRight);
         if (r.FieldByName("ID").toInt() == odak)
             grListe->selectRow(satir);
     }
@@ -385,7 +324,7 @@ TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip) : TPelorinForm(sahip)
     i->Kayit->OnGerceklestir = [this] { kaydet(); };
     i->Kayit->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = sayiYaz(fFis.FisNo.Ondalik());
+        k.IslemKod = SayiYaz(fFis.FisNo.Ondalik());
         k.IslemTarihi = fFis.Tarih;
         k.Aciklama = fFis.Aciklama;
         k.IslemTutari = fFis.BorcToplami();
@@ -394,7 +333,7 @@ TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip) : TPelorinForm(sahip)
     i->Sil->OnGerceklestir = [this] { sil(); };
     i->Sil->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = sayiYaz(fFis.FisNo.Ondalik());
+        k.IslemKod = SayiYaz(fFis.FisNo.Ondalik());
         k.IslemTarihi = fFis.Tarih;
         k.Aciklama = fFis.Aciklama;
     };
@@ -431,17 +370,17 @@ void TMuhasebe_Fis::YeniFisYukle()
 void TMuhasebe_Fis::YeniFis()
 {
     YeniFisYukle();
-    if (firmaSecili())
+    if (FirmaSecili())
         QFile::remove(KurtarmaDosyasi());
 }
 
 bool TMuhasebe_Fis::FisAc(int ArananID, qint64 FisNo)
 {
-    if (!firmaSecili())
+    if (!FirmaSecili())
         return false;
     TMuhFis fis;
     if (!MuhasebeFisiniOku(fis, ArananID, Currency::HamDegerden(FisNo), Firma.GercekKod, Firma.Yil)) {
-        uyar(QStringLiteral("Aranan fiş bulunamadı."));
+        Uyar(QStringLiteral("Aranan fiş bulunamadı."));
         return false;
     }
     belgeTurleriniDoldur();
@@ -454,7 +393,7 @@ void TMuhasebe_Fis::belgeTurleriniDoldur()
     const QSignalBlocker kilit(cbBelgeTipi);
     cbBelgeTipi->clear();
     cbBelgeTipi->addItem(QString(), 0);
-    if (!firmaSecili())
+    if (!FirmaSecili())
         return;
     // The firm's own kinds over the shared ones of the same code.
     QMap<int, QString> turler;
@@ -491,7 +430,7 @@ void TMuhasebe_Fis::satirlariDoldur(const TMuhFis &fis)
         cbBelgeTipi->setCurrentIndex(qMax(0, b));
     }
     Satirlar->removeRows(0, Satirlar->rowCount());
-    const TMuhasebeHesapPlani *plan = firmaSecili() ? &MuhasebeHesapPlani() : nullptr;
+    const TMuhasebeHesapPlani *plan = FirmaSecili() ? &MuhasebeHesapPlani() : nullptr;
     QList<QList<QStandardItem *>> satirlar;
     satirlar.reserve(fis.Satirlar.size());
     for (const TMuhFisSatiri &s : fis.Satirlar) {
@@ -501,12 +440,12 @@ void TMuhasebe_Fis::satirlariDoldur(const TMuhFis &fis)
         hucreler[fsHesapAdi] = h ? h->fHesapAdi : QString();
         hucreler[fsAciklama] = s.Aciklama;
         hucreler[fsBelgeNo] = s.BelgeNo;
-        hucreler[fsBelgeTarihi] = tarihYaz(s.BelgeTarihi);
+        hucreler[fsBelgeTarihi] = TarihYaz(s.BelgeTarihi);
         hucreler[fsVergiNo] = s.VergiNo;
-        hucreler[fsBorc] = s.Borc == Currency() ? QString() : tutarYaz(s.Borc);
-        hucreler[fsAlacak] = s.Alacak == Currency() ? QString() : tutarYaz(s.Alacak);
-        hucreler[fsMiktar] = sayiYaz(s.Miktar);
-        hucreler[fsDovizMiktar] = sayiYaz(s.DovizMiktar);
+        hucreler[fsBorc] = s.Borc == Currency() ? QString() : TutarYaz(s.Borc);
+        hucreler[fsAlacak] = s.Alacak == Currency() ? QString() : TutarYaz(s.Alacak);
+        hucreler[fsMiktar] = SayiYaz(s.Miktar);
+        hucreler[fsDovizMiktar] = SayiYaz(s.DovizMiktar);
         hucreler[fsDovizKodu] = s.DovizKodu;
         hucreler[fsUrunKodu] = s.UrunKodu;
         hucreler[fsGcbTescilNo] = s.GcbTescilNo;
@@ -552,7 +491,7 @@ void TMuhasebe_Fis::bosSatirEkle()
 
 void TMuhasebe_Fis::numaralariGoster()
 {
-    lblFisNo->setText(fFis.FisNo > Currency() ? sayiYaz(fFis.FisNo.Ondalik()) : QStringLiteral("(Yeni)"));
+    lblFisNo->setText(fFis.FisNo > Currency() ? SayiYaz(fFis.FisNo.Ondalik()) : QStringLiteral("(Yeni)"));
     lblYevmiyeNo->setText(fFis.YevmiyeNo > 0 ? QString::number(fFis.YevmiyeNo) : QString());
 }
 
@@ -566,27 +505,27 @@ void TMuhasebe_Fis::hucreDegisti(int satir, int sutun)
     if (sutun == fsHesapKodu || sutun == fsVergiNo) {
         QString kod = metin(fsHesapKodu).trimmed();
         // A formula code gives the counterparty's sub-account, opened in the chart when missing.
-        if (kod.contains(u'@') && firmaSecili() &&
+        if (kod.contains(u'@') && FirmaSecili() &&
             (!kod.contains(QLatin1String("@TC"), Qt::CaseInsensitive) || !metin(fsVergiNo).trimmed().isEmpty())) {
             QDate tarih;
-            if (!tarihOku(metin(fsBelgeTarihi), tarih) || !tarih.isValid())
+            if (!TarihMetniOku(metin(fsBelgeTarihi), tarih) || !tarih.isValid())
                 tarih = edTarih->date();
             TMuhasebeHesapPlaniHesapSihirbazi sihirbaz(MuhasebeHesapPlani());
             const QString turetilen =
                 sihirbaz.HesapKodu(kod, QString(), metin(fsVergiNo).trimmed(), metin(fsAciklama).trimmed(), tarih);
             if (!sihirbaz.HataMesaji.isEmpty())
-                uyar(sihirbaz.HataMesaji);
+                Uyar(sihirbaz.HataMesaji);
             else if (!turetilen.isEmpty())
                 kod = turetilen;
         }
         if (kod != metin(fsHesapKodu))
             yaz(fsHesapKodu, kod);
-        const TMuhasebeHesapKodu *h = firmaSecili() ? MuhasebeHesapPlani().HesapBul(kod) : nullptr;
+        const TMuhasebeHesapKodu *h = FirmaSecili() ? MuhasebeHesapPlani().HesapBul(kod) : nullptr;
         yaz(fsHesapAdi, h ? h->fHesapAdi : QString());
     } else if (sutun == fsBorc || sutun == fsAlacak) {
         Currency c;
-        if (!metin(sutun).trimmed().isEmpty() && tutarOku(metin(sutun), c))
-            yaz(sutun, c == Currency() ? QString() : tutarYaz(c));
+        if (!metin(sutun).trimmed().isEmpty() && TutarMetniOku(metin(sutun), c))
+            yaz(sutun, c == Currency() ? QString() : TutarYaz(c));
     }
     fYukleniyor = false;
     if (satir == Satirlar->rowCount() - 1) {
@@ -605,14 +544,14 @@ void TMuhasebe_Fis::toplamlariGuncelle()
     fBorc = fAlacak = Currency();
     for (int r = 0; r < Satirlar->rowCount(); ++r) {
         Currency c;
-        if (tutarOku(Satirlar->item(r, fsBorc)->text(), c))
+        if (TutarMetniOku(Satirlar->item(r, fsBorc)->text(), c))
             fBorc += c;
-        if (tutarOku(Satirlar->item(r, fsAlacak)->text(), c))
+        if (TutarMetniOku(Satirlar->item(r, fsAlacak)->text(), c))
             fAlacak += c;
     }
-    lblBorcToplami->setText(tutarYaz(fBorc));
-    lblAlacakToplami->setText(tutarYaz(fAlacak));
-    lblFark->setText(tutarYaz(fBorc - fAlacak));
+    lblBorcToplami->setText(TutarYaz(fBorc));
+    lblAlacakToplami->setText(TutarYaz(fAlacak));
+    lblFark->setText(TutarYaz(fBorc - fAlacak));
 }
 
 void TMuhasebe_Fis::degisiklikOldu()
@@ -661,15 +600,15 @@ bool TMuhasebe_Fis::EkrandakiFis(TMuhFis &fis, QStringList &hatalar) const
         s.UrunKodu = metin(fsUrunKodu);
         s.GcbTescilNo = metin(fsGcbTescilNo);
         s.GgbTescilNo = metin(fsGgbTescilNo);
-        if (!tarihOku(metin(fsBelgeTarihi), s.BelgeTarihi))
+        if (!TarihMetniOku(metin(fsBelgeTarihi), s.BelgeTarihi))
             hatalar << yer + QStringLiteral("Belge tarihi geçersiz (%1).").arg(metin(fsBelgeTarihi));
-        if (!tutarOku(metin(fsBorc), s.Borc))
+        if (!TutarMetniOku(metin(fsBorc), s.Borc))
             hatalar << yer + QStringLiteral("Borç tutarı geçersiz (%1).").arg(metin(fsBorc));
-        if (!tutarOku(metin(fsAlacak), s.Alacak))
+        if (!TutarMetniOku(metin(fsAlacak), s.Alacak))
             hatalar << yer + QStringLiteral("Alacak tutarı geçersiz (%1).").arg(metin(fsAlacak));
-        if (!sayiOku(metin(fsMiktar), s.Miktar))
+        if (!SayiMetniOku(metin(fsMiktar), s.Miktar))
             hatalar << yer + QStringLiteral("Miktar geçersiz (%1).").arg(metin(fsMiktar));
-        if (!sayiOku(metin(fsDovizMiktar), s.DovizMiktar))
+        if (!SayiMetniOku(metin(fsDovizMiktar), s.DovizMiktar))
             hatalar << yer + QStringLiteral("Döviz tutarı geçersiz (%1).").arg(metin(fsDovizMiktar));
         fis.Satirlar << s;
     }
@@ -680,21 +619,21 @@ void TMuhasebe_Fis::kaydetBasla(bool &onay)
 {
     fKaydedildi = false;
     fBekleyen.clear();
-    if (!firmaSecili()) {
+    if (!FirmaSecili()) {
         onay = false;
         return;
     }
     TMuhFis fis;
     QStringList hatalar;
     if (!EkrandakiFis(fis, hatalar)) {
-        uyar(QStringLiteral("-> Geçersiz Değer\n") + hatalar.join(u'\n'));
+        Uyar(QStringLiteral("-> Geçersiz Değer\n") + hatalar.join(u'\n'));
         onay = false;
         return;
     }
     const QList<TMuhFis> parcalar = MuhasebeFisiniBol(fis, MuhasebeFisBolmeAyari());
     hatalar = MuhasebeFisiHatalari(parcalar, Firma.GercekKod, Firma.Yil);
     if (!hatalar.isEmpty()) {
-        uyar(hatalar.join(u'\n'));
+        Uyar(hatalar.join(u'\n'));
         onay = false;
         return;
     }
@@ -745,13 +684,13 @@ void TMuhasebe_Fis::kaydet()
     }
     listeleriYenile();
     if (parcalar.size() > 1)
-        uyar(QStringLiteral("Fiş, bölme ayarına göre %1 fişe bölünerek kaydedildi.").arg(parcalar.size()));
+        Uyar(QStringLiteral("Fiş, bölme ayarına göre %1 fişe bölünerek kaydedildi.").arg(parcalar.size()));
 }
 
 void TMuhasebe_Fis::sil()
 {
     fKaydedildi = false;
-    if (fFis.ID <= 0 || !firmaSecili())
+    if (fFis.ID <= 0 || !FirmaSecili())
         return;
     if (MesajKutusuGoster(QStringLiteral("Fiş silinecektir, onaylıyor musunuz ?"), QStringLiteral("SİL"), mrTehlike,
                           Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
@@ -770,7 +709,7 @@ void TMuhasebe_Fis::sil()
 
 void TMuhasebe_Fis::hesapSec(int satir)
 {
-    if (!firmaSecili() || satir < 0 || satir >= Satirlar->rowCount())
+    if (!FirmaSecili() || satir < 0 || satir >= Satirlar->rowCount())
         return;
     QDialog d(this);
     d.setObjectName(QStringLiteral("HesapSecimi"));
@@ -814,7 +753,7 @@ void TMuhasebe_Fis::hesapSec(int satir)
 
 void TMuhasebe_Fis::kurtarmaYaz()
 {
-    if (!firmaSecili())
+    if (!FirmaSecili())
         return;
     QJsonObject baslik{
         {QStringLiteral("id"), fFis.ID},
@@ -826,61 +765,19 @@ void TMuhasebe_Fis::kurtarmaYaz()
         {QStringLiteral("belgeTipi"), cbBelgeTipi->currentData().toInt()},
         {QStringLiteral("belgeTipiAciklama"), cbBelgeTipi->currentText()},
     };
-    QJsonArray satirlar;
-    for (int r = 0; r < Satirlar->rowCount(); ++r) {
-        QJsonArray hucreler;
-        bool bos = true;
-        for (int c = 0; c < fsSutunSayisi; ++c) {
-            const QString m = Satirlar->item(r, c)->text();
-            bos = bos && m.trimmed().isEmpty();
-            hucreler.append(m);
-        }
-        if (!bos)
-            satirlar.append(hucreler);
-    }
-    const QJsonObject kok{{QStringLiteral("surum"), kKurtarmaSurumu},
-                          {QStringLiteral("firma"), Firma.GercekKod},
-                          {QStringLiteral("yil"), int(Firma.Yil)},
-                          {QStringLiteral("baslik"), baslik},
-                          {QStringLiteral("satirlar"), satirlar}};
-    // Written whole or not at all: a crash while writing leaves the previous file.
-    QSaveFile dosya(KurtarmaDosyasi());
-    if (!dosya.open(QIODevice::WriteOnly))
-        return;
-    dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    dosya.write(QJsonDocument(kok).toJson(QJsonDocument::Compact));
-    dosya.commit();
+    const QJsonArray satirlar = KurtarmaSatirlari(Satirlar->rowCount(), fsSutunSayisi,
+                                                  [this](int r, int c) { return Satirlar->item(r, c)->text(); });
+    KurtarmaYaz(KurtarmaDosyasi(), baslik, satirlar);
 }
 
 bool TMuhasebe_Fis::kurtarmaYukle(const QByteArray &veri)
 {
-    QJsonParseError hata;
-    const QJsonDocument belge = QJsonDocument::fromJson(veri, &hata);
-    if (hata.error != QJsonParseError::NoError || !belge.isObject())
-        return false;
-    const QJsonObject kok = belge.object();
-    const QJsonObject b = kok.value(u"baslik").toObject();
-    if (kok.value(u"surum").toInt() != kKurtarmaSurumu || !kok.value(u"satirlar").isArray() ||
-        !kok.value(u"baslik").isObject() || kok.value(u"firma").toString() != Firma.GercekKod ||
-        kok.value(u"yil").toInt() != Firma.Yil)
-        return false;
-    const QDate tarih = QDate::fromString(b.value(u"tarih").toString(), Qt::ISODate);
-    bool tamam = false;
-    const qint64 fisNo = b.value(u"fisNo").toString().toLongLong(&tamam);
-    if (!tarih.isValid() || !tamam)
-        return false;
+    QJsonObject b;
+    QDate tarih;
+    qint64 fisNo = 0;
     QList<QStringList> satirlar;
-    for (const QJsonValue &s : kok.value(u"satirlar").toArray()) {
-        if (!s.isArray() || s.toArray().size() != fsSutunSayisi)
-            return false;
-        QStringList hucreler;
-        for (const QJsonValue &h : s.toArray()) {
-            if (!h.isString())
-                return false;
-            hucreler << h.toString();
-        }
-        satirlar << hucreler;
-    }
+    if (!KurtarmaOku(veri, fsSutunSayisi, b, tarih, fisNo, satirlar))
+        return false;
     // Everything read: only now does the screen change.
     TMuhFis fis;
     fis.ID = b.value(u"id").toInt();
@@ -916,26 +813,9 @@ bool TMuhasebe_Fis::kurtarmaYukle(const QByteArray &veri)
 
 void TMuhasebe_Fis::KurtarmaDosyasiniDenetle()
 {
-    if (!firmaSecili())
-        return;
-    const QString ad = KurtarmaDosyasi();
-    QFile dosya(ad);
-    if (!dosya.exists() || !dosya.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray veri = dosya.readAll();
-    dosya.close();
-    if (MesajKutusuGoster(QStringLiteral("Kaydedilmemiş bir muhasebe fişi bulundu. Fiş geri yüklensin mi ?"), kDikkat,
-                          mrSoru, Dugmeler({dgEvet, dgHayir}), dgEvet) != dgEvet) {
-        QFile::remove(ad);
-        return;
-    }
-    if (!kurtarmaYukle(veri)) {
-        const QString kenara = bozukDosyaAdi(ad);
-        QFile::rename(ad, kenara);
-        uyar(QStringLiteral("Kurtarma dosyası bozuk olduğu için fiş geri yüklenemedi. Dosya \"%1\" adıyla "
-                            "saklandı.")
-                 .arg(QFileInfo(kenara).fileName()));
-    }
+    FisOrtak::KurtarmaDosyasiniDenetle(
+        KurtarmaDosyasi(), QStringLiteral("Kaydedilmemiş bir muhasebe fişi bulundu. Fiş geri yüklensin mi ?"),
+        [this](const QByteArray &veri) { return kurtarmaYukle(veri); });
 }
 
 void FisEkranlariniKaydet()

@@ -1,4 +1,5 @@
 #include "ledger/FisKayit.h"
+#include "ledger/FisOrtak.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -20,48 +21,9 @@
 
 std::function<std::optional<double>()> MuhasebeFisTutarYetkisi;
 
+using namespace FisOrtak;
+
 namespace {
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-// The voucher's own write: nowait, so that a counter row another workstation holds is noticed and tried again.
-QStringList yazmaParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
-}
-
-QVariant para(Currency c)
-{
-    return QVariant::fromValue(c);
-}
-
-Currency paraOku(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
-}
-
-QVariant tarih(const QDate &d)
-{
-    return d.isValid() && !TarihBosMu(d) ? QVariant(d) : QVariant();
-}
-
-QDate tarihOku(const QVariant &v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() && !TarihBosMu(d) ? d : QDate();
-}
-
-QString metin(const QVariant &v)
-{
-    return v.toString().trimmed();
-}
 
 QString tutarMetni(Currency c)
 {
@@ -87,7 +49,7 @@ public:
         if (it != fSonuclar.constEnd())
             return *it;
         if (!fSorgu) {
-            TVeritabani *vt = veritabani();
+            TVeritabani *vt = Veritabani();
             fSorgu = std::make_unique<TSorgu>(vt, vt->DefaultTransaction());
             fSorgu->SetSQL("SELECT HESAP_KODU FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
                            "HESAP_KODU STARTING WITH :KOD");
@@ -123,7 +85,7 @@ void baslikParametreleri(TSorgu &s, const TMuhFis &p, const QString &firma, qint
     s.ParamByName("TARIH").SetValue(p.Tarih);
     s.ParamByName("ACIKLAMA").SetValue(p.Aciklama.trimmed().left(50));
     s.ParamByName("FISTURU").SetValue(p.FisTuru);
-    s.ParamByName("TOPLAM").SetValue(para(p.BorcToplami()));
+    s.ParamByName("TOPLAM").SetValue(Para(p.BorcToplami()));
     s.ParamByName("BTIP").SetValue(p.BelgeTipi);
     s.ParamByName("BADI").SetValue(p.BelgeTipi ? QVariant(p.BelgeTipiAciklama.left(30)) : QVariant());
     s.ParamByName("KUL").SetValue(AktifKullanici.KullaniciKodu.left(35));
@@ -155,7 +117,7 @@ Currency TMuhFis::AlacakToplami() const
 
 bool MuhasebeFisiniOku(TMuhFis &fis, qint32 id, Currency fisNo, const QString &firmaKodu, qint32 yil)
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = Veritabani();
     TSorgu h(vt, vt->DefaultTransaction());
     h.SetSQL(QStringLiteral("SELECT ID, FIS_NO, YEVMIYE_NO, TARIH, FIS_TURU, ACIKLAMA, BELGE_TIPI, "
                             "BELGE_TIPI_ACIKLAMA FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ") +
@@ -165,19 +127,19 @@ bool MuhasebeFisiniOku(TMuhFis &fis, qint32 id, Currency fisNo, const QString &f
     if (id > 0)
         h.ParamByName("ID").SetValue(id);
     else
-        h.ParamByName("FISNO").SetValue(para(fisNo));
+        h.ParamByName("FISNO").SetValue(Para(fisNo));
     h.ExecQuery();
     if (h.Eof())
         return false;
     TMuhFis f;
     f.ID = h.Value(0).toInt();
-    f.FisNo = paraOku(h.Value(1));
+    f.FisNo = ParaOku(h.Value(1));
     f.YevmiyeNo = h.Value(2).toInt();
-    f.Tarih = tarihOku(h.Value(3));
+    f.Tarih = TarihDegeriOku(h.Value(3));
     f.FisTuru = h.Value(4).toInt();
-    f.Aciklama = metin(h.Value(5));
+    f.Aciklama = Metin(h.Value(5));
     f.BelgeTipi = h.Value(6).toInt();
-    f.BelgeTipiAciklama = metin(h.Value(7));
+    f.BelgeTipiAciklama = Metin(h.Value(7));
     h.Close();
 
     TSorgu s(vt, vt->DefaultTransaction());
@@ -186,22 +148,22 @@ bool MuhasebeFisiniOku(TMuhFis &fis, qint32 id, Currency fisNo, const QString &f
              "FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO ORDER BY ID");
     s.ParamByName("YIL").SetValue(yil);
     s.ParamByName("FIRMA").SetValue(firmaKodu);
-    s.ParamByName("FISNO").SetValue(para(f.FisNo));
+    s.ParamByName("FISNO").SetValue(Para(f.FisNo));
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
         TMuhFisSatiri m;
-        m.HesapKodu = metin(s.Value(0));
-        m.Aciklama = metin(s.Value(1));
-        m.BelgeNo = metin(s.Value(2));
-        m.BelgeTarihi = tarihOku(s.Value(3));
-        m.VergiNo = metin(s.Value(4));
-        m.Borc = paraOku(s.Value(5));
-        m.Alacak = paraOku(s.Value(6));
+        m.HesapKodu = Metin(s.Value(0));
+        m.Aciklama = Metin(s.Value(1));
+        m.BelgeNo = Metin(s.Value(2));
+        m.BelgeTarihi = TarihDegeriOku(s.Value(3));
+        m.VergiNo = Metin(s.Value(4));
+        m.Borc = ParaOku(s.Value(5));
+        m.Alacak = ParaOku(s.Value(6));
         m.Miktar = s.Value(7).toDouble();
         m.DovizMiktar = s.Value(8).toDouble();
-        m.DovizKodu = metin(s.Value(9));
-        m.UrunKodu = metin(s.Value(10));
-        m.GcbTescilNo = metin(s.Value(11));
-        m.GgbTescilNo = metin(s.Value(12));
+        m.DovizKodu = Metin(s.Value(9));
+        m.UrunKodu = Metin(s.Value(10));
+        m.GcbTescilNo = Metin(s.Value(11));
+        m.GgbTescilNo = Metin(s.Value(12));
         f.Satirlar << m;
     }
     s.Close();
@@ -354,7 +316,7 @@ QStringList MuhasebeFisiHatalari(const QList<TMuhFis> &parcalar, const QString &
 void MuhasebeFisleriniYaz(QList<TMuhFis> &parcalar, const QString &firmaKodu, qint32 yil,
                           const std::function<void(int, int)> &ilerleme)
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = Veritabani();
     int toplam = 0;
     for (const TMuhFis &p : std::as_const(parcalar))
         toplam += int(p.Satirlar.size());
@@ -363,7 +325,7 @@ void MuhasebeFisleriniYaz(QList<TMuhFis> &parcalar, const QString &firmaKodu, qi
     sure.start();
     for (int deneme = 0;; ++deneme) {
         QList<TMuhFis> yazilan = parcalar;
-        TTransaction t(vt, yazmaParametreleri());
+        TTransaction t(vt, YazmaParametreleri());
         try {
             TSorgu satir(vt, &t);
             satir.SetSQL("INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, "
@@ -385,7 +347,7 @@ void MuhasebeFisleriniYaz(QList<TMuhFis> &parcalar, const QString &firmaKodu, qi
                     if (o.Eof())
                         throw TVeritabaniHatasi(QStringLiteral("Fiş bu arada başka bir kullanıcı tarafından "
                                                                "silinmiş. Fiş yazılmadı."));
-                    p.FisNo = paraOku(o.Value(0));
+                    p.FisNo = ParaOku(o.Value(0));
                     p.YevmiyeNo = o.Value(1).toInt();
                     o.Close();
 
@@ -393,7 +355,7 @@ void MuhasebeFisleriniYaz(QList<TMuhFis> &parcalar, const QString &firmaKodu, qi
                     d.SetSQL("DELETE FROM PEL_MUH_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO");
                     d.ParamByName("YIL").SetValue(yil);
                     d.ParamByName("FIRMA").SetValue(firmaKodu);
-                    d.ParamByName("FISNO").SetValue(para(p.FisNo));
+                    d.ParamByName("FISNO").SetValue(Para(p.FisNo));
                     d.ExecQuery();
 
                     TSorgu u(vt, &t);
@@ -416,7 +378,7 @@ void MuhasebeFisleriniYaz(QList<TMuhFis> &parcalar, const QString &firmaKodu, qi
                              "OLUSTURMA_ZAMANI) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :ACIKLAMA, :FISTURU, "
                              ":TOPLAM, :BTIP, :BADI, :KUL, :ZAMAN) RETURNING ID");
                     baslikParametreleri(h, p, firmaKodu, yil);
-                    h.ParamByName("FISNO").SetValue(para(p.FisNo));
+                    h.ParamByName("FISNO").SetValue(Para(p.FisNo));
                     h.ParamByName("SIRA").SetValue(p.YevmiyeNo);
                     h.ExecQuery();
                     p.ID = h.Value(0).toInt();
@@ -426,15 +388,15 @@ void MuhasebeFisleriniYaz(QList<TMuhFis> &parcalar, const QString &firmaKodu, qi
                     satir.ParamByName("YIL").SetValue(yil);
                     satir.ParamByName("FIRMA").SetValue(firmaKodu);
                     satir.ParamByName("TARIH").SetValue(p.Tarih);
-                    satir.ParamByName("FISNO").SetValue(para(p.FisNo));
+                    satir.ParamByName("FISNO").SetValue(Para(p.FisNo));
                     satir.ParamByName("SIRA").SetValue(p.YevmiyeNo);
                     satir.ParamByName("HESAP").SetValue(m.HesapKodu.trimmed());
                     satir.ParamByName("BTUR").SetValue(p.BelgeTipi);
-                    satir.ParamByName("BTARIH").SetValue(tarih(m.BelgeTarihi));
+                    satir.ParamByName("BTARIH").SetValue(TarihDegeri(m.BelgeTarihi));
                     satir.ParamByName("BNO").SetValue(m.BelgeNo.trimmed().left(20));
                     satir.ParamByName("ACIKLAMA").SetValue(m.Aciklama.trimmed().left(62));
-                    satir.ParamByName("BORC").SetValue(para(m.Borc));
-                    satir.ParamByName("ALACAK").SetValue(para(m.Alacak));
+                    satir.ParamByName("BORC").SetValue(Para(m.Borc));
+                    satir.ParamByName("ALACAK").SetValue(Para(m.Alacak));
                     satir.ParamByName("VNO").SetValue(m.VergiNo.trimmed().left(11));
                     satir.ParamByName("FISTIPI").SetValue(p.FisTuru);
                     satir.ParamByName("MIKTAR").SetValue(m.Miktar);
@@ -452,19 +414,9 @@ void MuhasebeFisleriniYaz(QList<TMuhFis> &parcalar, const QString &firmaKodu, qi
             parcalar = yazilan;
             return;
         } catch (const TVeritabaniHatasi &e) {
-            try {
-                if (t.Active())
-                    t.Rollback();
-            } catch (const TVeritabaniHatasi &) {
-            }
-            if (NumaraKilitCakismasi(e) && sure.elapsed() < NumaraAlmaAzamiBekleme) {
-                NumaraIcinBekle(deneme);
+            t.SessizGeriAl();
+            if (NumaraKilidindeYenidenDene(e, sure, deneme))
                 continue;
-            }
-            if (NumaraKilitCakismasi(e))
-                throw TVeritabaniHatasi(QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli. "
-                                                       "Fiş yazılmadı, biraz sonra yeniden deneyin."),
-                                        e.SQLCode(), e.GDSKodlari());
             throw;
         }
     }
@@ -472,8 +424,8 @@ void MuhasebeFisleriniYaz(QList<TMuhFis> &parcalar, const QString &firmaKodu, qi
 
 bool MuhasebeFisiniSil(qint32 id, const QString &firmaKodu, qint32 yil)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, yazmaParametreleri());
+    TVeritabani *vt = Veritabani();
+    TTransaction t(vt, YazmaParametreleri());
     try {
         TSorgu o(vt, &t);
         o.SetSQL("SELECT FIS_NO FROM PEL_MUH_FIS_LISTESI WHERE ID=:ID AND YIL=:YIL AND FIRMA_KODU=:FIRMA");
@@ -486,13 +438,13 @@ bool MuhasebeFisiniSil(qint32 id, const QString &firmaKodu, qint32 yil)
             t.Rollback();
             return false;
         }
-        const Currency fisNo = paraOku(o.Value(0));
+        const Currency fisNo = ParaOku(o.Value(0));
         o.Close();
         TSorgu d(vt, &t);
         d.SetSQL("DELETE FROM PEL_MUH_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO");
         d.ParamByName("YIL").SetValue(yil);
         d.ParamByName("FIRMA").SetValue(firmaKodu);
-        d.ParamByName("FISNO").SetValue(para(fisNo));
+        d.ParamByName("FISNO").SetValue(Para(fisNo));
         d.ExecQuery();
         TSorgu h(vt, &t);
         h.SetSQL("DELETE FROM PEL_MUH_FIS_LISTESI WHERE ID=:ID");

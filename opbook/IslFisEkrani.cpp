@@ -1,4 +1,5 @@
 #include "opbook/IslFisEkrani.h"
+#include "ledger/FisOrtak.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -42,106 +43,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace FisOrtak;
+
 namespace {
 
 const QString kDikkat = QStringLiteral("DİKKAT !");
-constexpr int kKurtarmaSurumu = 1;
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-// nowait: a counter row another workstation holds is noticed and the write tried again.
-QStringList yazmaParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
-}
-
-void geriAl(TTransaction &t)
-{
-    try {
-        if (t.Active())
-            t.Rollback();
-    } catch (const TVeritabaniHatasi &) {
-    }
-}
-
-QVariant para(Currency c)
-{
-    return QVariant::fromValue(c);
-}
-
-Currency paraOku(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
-}
-
-QVariant tarihDegeri(const QDate &d)
-{
-    return d.isValid() && !TarihBosMu(d) ? QVariant(d) : QVariant();
-}
-
-QDate tarihDegeriOku(const QVariant &v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() && !TarihBosMu(d) ? d : QDate();
-}
-
-QString metin(const QVariant &v)
-{
-    return v.toString().trimmed();
-}
-
-QString tutarYaz(Currency c)
-{
-    return SayiyiBicimleYaz(QStringLiteral("0.00"), c.Ondalik());
-}
-
-QString sayiYaz(double d)
-{
-    return d == 0 ? QString() : SayiyiBicimleYaz(QStringLiteral("0.####"), d);
-}
-
-QString tarihYaz(const QDate &d)
-{
-    return d.isValid() && !TarihBosMu(d) ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
-
-bool tarihOku(const QString &m, QDate &sonuc)
-{
-    const QString t = m.trimmed();
-    sonuc = QDate();
-    if (t.isEmpty())
-        return true;
-    for (const QString &bicim : {QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy")}) {
-        sonuc = QDate::fromString(t, bicim);
-        if (sonuc.isValid())
-            return true;
-    }
-    return false;
-}
-
-bool tutarOku(const QString &m, Currency &sonuc)
-{
-    const QString t = m.trimmed();
-    sonuc = Currency();
-    return t.isEmpty() || KatiParaBirimiOku(t, sonuc);
-}
-
-void uyar(const QString &m)
-{
-    MesajKutusuGoster(m, kDikkat, mrDikkat1, Dugmeler({dgTamam}));
-}
-
-bool firmaSecili()
-{
-    return !Firma.GercekKod.trimmed().isEmpty() && Firma.Yil > 0;
-}
 
 // The side of the book an account's group posts to: 0 expense, 1 income, -1 a group account.
 int hesapTarafi(TIslHesapGrubu g)
@@ -164,34 +70,26 @@ int hesapTarafi(TIslHesapGrubu g)
     }
 }
 
-QString bozukDosyaAdi(const QString &dosya)
-{
-    QString ad = dosya + QStringLiteral(".bozuk");
-    for (int i = 2; QFileInfo::exists(ad); ++i)
-        ad = dosya + QStringLiteral(".bozuk") + QString::number(i);
-    return ad;
-}
-
 void satirParametreleri(TSorgu &s, const TIslFis &f, const TIslFisSatiri &m, const QString &firma, qint32 yil,
                         const QVariant &entegre)
 {
     s.ParamByName("YIL").SetValue(yil);
     s.ParamByName("FIRMA").SetValue(firma);
     s.ParamByName("TARIH").SetValue(f.Tarih);
-    s.ParamByName("BTARIH").SetValue(tarihDegeri(m.BelgeTarihi.isValid() ? m.BelgeTarihi : f.Tarih));
-    s.ParamByName("FISNO").SetValue(para(f.FisNo));
+    s.ParamByName("BTARIH").SetValue(TarihDegeri(m.BelgeTarihi.isValid() ? m.BelgeTarihi : f.Tarih));
+    s.ParamByName("FISNO").SetValue(Para(f.FisNo));
     s.ParamByName("SIRA").SetValue(f.SiraNo);
     s.ParamByName("TUR").SetValue(f.FisTuru);
     s.ParamByName("HESAP").SetValue(m.HesapKodu.trimmed());
     s.ParamByName("ACIKLAMA").SetValue(m.Aciklama.trimmed().left(35));
-    s.ParamByName("TUTAR").SetValue(para(m.Net));
-    s.ParamByName("KDV").SetValue(para(m.KDV));
-    s.ParamByName("BRUT").SetValue(para(m.Net + m.KDV));
+    s.ParamByName("TUTAR").SetValue(Para(m.Net));
+    s.ParamByName("KDV").SetValue(Para(m.KDV));
+    s.ParamByName("BRUT").SetValue(Para(m.Net + m.KDV));
     s.ParamByName("ENO").SetValue(m.EvrakNo.trimmed().left(16));
     s.ParamByName("VNO").SetValue(m.VergiNo.trimmed().left(11));
     s.ParamByName("ENT").SetValue(entegre);
-    s.ParamByName("KREDILI").SetValue(para(m.Kredili));
-    s.ParamByName("STOPAJ").SetValue(para(m.Stopaj));
+    s.ParamByName("KREDILI").SetValue(Para(m.Kredili));
+    s.ParamByName("STOPAJ").SetValue(Para(m.Stopaj));
 }
 
 void baslikParametreleri(TSorgu &s, const TIslFis &f, const QString &firma, qint32 yil)
@@ -199,10 +97,10 @@ void baslikParametreleri(TSorgu &s, const TIslFis &f, const QString &firma, qint
     s.ParamByName("YIL").SetValue(yil);
     s.ParamByName("FIRMA").SetValue(firma);
     s.ParamByName("TARIH").SetValue(f.Tarih);
-    s.ParamByName("TUTAR").SetValue(para(f.Net()));
-    s.ParamByName("KDV").SetValue(para(f.KDV()));
-    s.ParamByName("STOPAJ").SetValue(para(f.Stopaj()));
-    s.ParamByName("BRUT").SetValue(para(f.Net() + f.KDV()));
+    s.ParamByName("TUTAR").SetValue(Para(f.Net()));
+    s.ParamByName("KDV").SetValue(Para(f.KDV()));
+    s.ParamByName("STOPAJ").SetValue(Para(f.Stopaj()));
+    s.ParamByName("BRUT").SetValue(Para(f.Net() + f.KDV()));
     s.ParamByName("ACIKLAMA").SetValue(f.Aciklama.trimmed().left(100));
     s.ParamByName("KUL").SetValue(AktifKullanici.KullaniciKodu.left(35));
     s.ParamByName("ZAMAN").SetValue(QDateTime::currentDateTime());
@@ -251,7 +149,7 @@ Currency TIslFis::Toplam() const
 
 bool IsletmeFisiniOku(TIslFis &fis, qint32 id, Currency fisNo, int fisTuru, const QString &firmaKodu, qint32 yil)
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = Veritabani();
     TSorgu h(vt, vt->DefaultTransaction());
     h.SetSQL(QStringLiteral("SELECT ID, FIS_NO, SIRALI_FIS_NO, TARIH, FIS_TURU, FIS_ACIKLAMASI FROM "
                             "PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ") +
@@ -261,7 +159,7 @@ bool IsletmeFisiniOku(TIslFis &fis, qint32 id, Currency fisNo, int fisTuru, cons
     if (id > 0) {
         h.ParamByName("ID").SetValue(id);
     } else {
-        h.ParamByName("FISNO").SetValue(para(fisNo));
+        h.ParamByName("FISNO").SetValue(Para(fisNo));
         h.ParamByName("TUR").SetValue(fisTuru);
     }
     h.ExecQuery();
@@ -269,11 +167,11 @@ bool IsletmeFisiniOku(TIslFis &fis, qint32 id, Currency fisNo, int fisTuru, cons
         return false;
     TIslFis f;
     f.ID = h.Value(0).toInt();
-    f.FisNo = paraOku(h.Value(1));
+    f.FisNo = ParaOku(h.Value(1));
     f.SiraNo = h.Value(2).toInt();
-    f.Tarih = tarihDegeriOku(h.Value(3));
+    f.Tarih = TarihDegeriOku(h.Value(3));
     f.FisTuru = h.Value(4).toInt() == 1 ? 1 : 0;
-    f.Aciklama = metin(h.Value(5));
+    f.Aciklama = Metin(h.Value(5));
     h.Close();
 
     TSorgu s(vt, vt->DefaultTransaction());
@@ -281,19 +179,19 @@ bool IsletmeFisiniOku(TIslFis &fis, qint32 id, Currency fisNo, int fisTuru, cons
              "PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO AND FIS_TURU=:TUR ORDER BY ID");
     s.ParamByName("YIL").SetValue(yil);
     s.ParamByName("FIRMA").SetValue(firmaKodu);
-    s.ParamByName("FISNO").SetValue(para(f.FisNo));
+    s.ParamByName("FISNO").SetValue(Para(f.FisNo));
     s.ParamByName("TUR").SetValue(f.FisTuru);
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
         TIslFisSatiri m;
-        m.HesapKodu = metin(s.Value(0));
-        m.Aciklama = metin(s.Value(1));
-        m.BelgeTarihi = tarihDegeriOku(s.Value(2));
-        m.EvrakNo = metin(s.Value(3));
-        m.VergiNo = metin(s.Value(4));
-        m.Net = paraOku(s.Value(5));
-        m.KDV = paraOku(s.Value(6));
-        m.Stopaj = paraOku(s.Value(7));
-        m.Kredili = paraOku(s.Value(8));
+        m.HesapKodu = Metin(s.Value(0));
+        m.Aciklama = Metin(s.Value(1));
+        m.BelgeTarihi = TarihDegeriOku(s.Value(2));
+        m.EvrakNo = Metin(s.Value(3));
+        m.VergiNo = Metin(s.Value(4));
+        m.Net = ParaOku(s.Value(5));
+        m.KDV = ParaOku(s.Value(6));
+        m.Stopaj = ParaOku(s.Value(7));
+        m.Kredili = ParaOku(s.Value(8));
         f.Satirlar << m;
     }
     s.Close();
@@ -359,12 +257,12 @@ QStringList IsletmeFisiHatalari(const TIslFis &fis, const QString &firmaKodu, qi
 
 void IsletmeFisiniYaz(TIslFis &fis, const QString &firmaKodu, qint32 yil)
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = Veritabani();
     QElapsedTimer sure;
     sure.start();
     for (int deneme = 0;; ++deneme) {
         TIslFis f = fis;
-        TTransaction t(vt, yazmaParametreleri());
+        TTransaction t(vt, YazmaParametreleri());
         try {
             QVariant entegre;
             if (f.ID > 0) {
@@ -379,7 +277,7 @@ void IsletmeFisiniYaz(TIslFis &fis, const QString &firmaKodu, qint32 yil)
                 if (o.Eof())
                     throw TVeritabaniHatasi(
                         QStringLiteral("Fiş bu arada başka bir kullanıcı tarafından silinmiş. Fiş yazılmadı."));
-                f.FisNo = paraOku(o.Value(0));
+                f.FisNo = ParaOku(o.Value(0));
                 f.SiraNo = o.Value(1).toInt();
                 f.FisTuru = o.Value(2).toInt() == 1 ? 1 : 0;
                 entegre = o.Value(3);
@@ -390,7 +288,7 @@ void IsletmeFisiniYaz(TIslFis &fis, const QString &firmaKodu, qint32 yil)
                          "FIS_TURU=:TUR");
                 d.ParamByName("YIL").SetValue(yil);
                 d.ParamByName("FIRMA").SetValue(firmaKodu);
-                d.ParamByName("FISNO").SetValue(para(f.FisNo));
+                d.ParamByName("FISNO").SetValue(Para(f.FisNo));
                 d.ParamByName("TUR").SetValue(f.FisTuru);
                 d.ExecQuery();
 
@@ -415,7 +313,7 @@ void IsletmeFisiniYaz(TIslFis &fis, const QString &firmaKodu, qint32 yil)
                          "0, :KUL, :ZAMAN) RETURNING ID");
                 baslikParametreleri(h, f, firmaKodu, yil);
                 h.ParamByName("TUR").SetValue(f.FisTuru);
-                h.ParamByName("FISNO").SetValue(para(f.FisNo));
+                h.ParamByName("FISNO").SetValue(Para(f.FisNo));
                 h.ParamByName("SIRA").SetValue(f.SiraNo);
                 h.ExecQuery();
                 f.ID = h.Value(0).toInt();
@@ -434,15 +332,9 @@ void IsletmeFisiniYaz(TIslFis &fis, const QString &firmaKodu, qint32 yil)
             fis = f;
             return;
         } catch (const TVeritabaniHatasi &e) {
-            geriAl(t);
-            if (NumaraKilitCakismasi(e) && sure.elapsed() < NumaraAlmaAzamiBekleme) {
-                NumaraIcinBekle(deneme);
+            t.SessizGeriAl();
+            if (NumaraKilidindeYenidenDene(e, sure, deneme))
                 continue;
-            }
-            if (NumaraKilitCakismasi(e))
-                throw TVeritabaniHatasi(QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli. "
-                                                       "Fiş yazılmadı, biraz sonra yeniden deneyin."),
-                                        e.SQLCode(), e.GDSKodlari());
             throw;
         }
     }
@@ -450,8 +342,8 @@ void IsletmeFisiniYaz(TIslFis &fis, const QString &firmaKodu, qint32 yil)
 
 bool IsletmeFisiniSil(qint32 id, const QString &firmaKodu, qint32 yil)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, yazmaParametreleri());
+    TVeritabani *vt = Veritabani();
+    TTransaction t(vt, YazmaParametreleri());
     try {
         TSorgu o(vt, &t);
         o.SetSQL("SELECT FIS_NO, FIS_TURU FROM PEL_ISL_FIS_LISTESI WHERE ID=:ID AND YIL=:YIL AND FIRMA_KODU=:FIRMA");
@@ -464,14 +356,14 @@ bool IsletmeFisiniSil(qint32 id, const QString &firmaKodu, qint32 yil)
             t.Rollback();
             return false;
         }
-        const Currency fisNo = paraOku(o.Value(0));
+        const Currency fisNo = ParaOku(o.Value(0));
         const int tur = o.Value(1).toInt();
         o.Close();
         TSorgu d(vt, &t);
         d.SetSQL("DELETE FROM PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO AND FIS_TURU=:TUR");
         d.ParamByName("YIL").SetValue(yil);
         d.ParamByName("FIRMA").SetValue(firmaKodu);
-        d.ParamByName("FISNO").SetValue(para(fisNo));
+        d.ParamByName("FISNO").SetValue(Para(fisNo));
         d.ParamByName("TUR").SetValue(tur);
         d.ExecQuery();
         TSorgu h(vt, &t);
@@ -481,15 +373,15 @@ bool IsletmeFisiniSil(qint32 id, const QString &firmaKodu, qint32 yil)
         t.Commit();
         return true;
     } catch (const TVeritabaniHatasi &) {
-        geriAl(t);
+        t.SessizGeriAl();
         throw;
     }
 }
 
 int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, yazmaParametreleri());
+    TVeritabani *vt = Veritabani();
+    TTransaction t(vt, YazmaParametreleri());
     try {
         // The withholding record is looked for in the same firm too: integration numbers are counted per firm.
         // A line already at 0 without a record to take from has nothing to change and is not counted.
@@ -515,7 +407,7 @@ int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
         t.Commit();
         return degisen;
     } catch (const TVeritabaniHatasi &) {
-        geriAl(t);
+        t.SessizGeriAl();
         throw;
     }
 }
@@ -615,7 +507,7 @@ TIslFisEkrani::TIslFisEkrani(QWidget *sahip) : TPelorinForm(sahip)
     i->Kayit->OnGerceklestir = [this] { kaydet(); };
     i->Kayit->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = sayiYaz(fFis.FisNo.Ondalik());
+        k.IslemKod = SayiYaz(fFis.FisNo.Ondalik());
         k.IslemTarihi = fFis.Tarih;
         k.Aciklama = fFis.Aciklama;
         k.IslemTutari = fFis.Toplam();
@@ -624,7 +516,7 @@ TIslFisEkrani::TIslFisEkrani(QWidget *sahip) : TPelorinForm(sahip)
     i->Sil->OnGerceklestir = [this] { sil(); };
     i->Sil->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = sayiYaz(fFis.FisNo.Ondalik());
+        k.IslemKod = SayiYaz(fFis.FisNo.Ondalik());
         k.IslemTarihi = fFis.Tarih;
         k.Aciklama = fFis.Aciklama;
     };
@@ -675,18 +567,18 @@ void TIslFisEkrani::YeniFisYukle(int tur)
 void TIslFisEkrani::YeniFis()
 {
     YeniFisYukle(FisTuru());
-    if (firmaSecili())
+    if (FirmaSecili())
         QFile::remove(KurtarmaDosyasi());
 }
 
 bool TIslFisEkrani::Yukle(int ArananID, qint64 FNo)
 {
-    if (!firmaSecili())
+    if (!FirmaSecili())
         return false;
     TIslFis fis;
     if ((ArananID <= 0 && FNo <= 0) ||
         !IsletmeFisiniOku(fis, ArananID, Currency::HamDegerden(FNo), FisTuru(), Firma.GercekKod, Firma.Yil)) {
-        uyar(QStringLiteral("Aranan fiş bulunamadı."));
+        Uyar(QStringLiteral("Aranan fiş bulunamadı."));
         return false;
     }
     satirlariDoldur(fis);
@@ -723,22 +615,22 @@ void TIslFisEkrani::satirlariDoldur(const TIslFis &fis)
         edAciklama->setText(fis.Aciklama);
     }
     Satirlar->removeRows(0, Satirlar->rowCount());
-    const TIsletmeHesapPlani *plan = firmaSecili() ? &IsletmeHesapPlani() : nullptr;
-    const auto tutar = [](Currency c) { return c == Currency() ? QString() : tutarYaz(c); };
+    const TIsletmeHesapPlani *plan = FirmaSecili() ? &IsletmeHesapPlani() : nullptr;
+    const auto tutar = [](Currency c) { return c == Currency() ? QString() : TutarYaz(c); };
     for (const TIslFisSatiri &s : fis.Satirlar) {
         const TIsletmeHesapKodu *h = plan ? plan->HesapBul(s.HesapKodu) : nullptr;
         QStringList hucreler(ifsSutunSayisi);
         hucreler[ifsHesapKodu] = s.HesapKodu;
         hucreler[ifsHesapAdi] = h ? h->fHesapAdi : QString();
         hucreler[ifsAciklama] = s.Aciklama;
-        hucreler[ifsBelgeTarihi] = tarihYaz(s.BelgeTarihi);
+        hucreler[ifsBelgeTarihi] = TarihYaz(s.BelgeTarihi);
         hucreler[ifsEvrakNo] = s.EvrakNo;
         hucreler[ifsVergiNo] = s.VergiNo;
         hucreler[ifsNet] = tutar(s.Net);
         hucreler[ifsKDV] = tutar(s.KDV);
         hucreler[ifsStopaj] = tutar(s.Stopaj);
         hucreler[ifsKredili] = tutar(s.Kredili);
-        hucreler[ifsToplam] = tutarYaz(s.Toplam());
+        hucreler[ifsToplam] = TutarYaz(s.Toplam());
         satirEkle(hucreler);
     }
     satirEkle({});
@@ -752,7 +644,7 @@ void TIslFisEkrani::satirlariDoldur(const TIslFis &fis)
 
 void TIslFisEkrani::numaralariGoster()
 {
-    lblFisNo->setText(fFis.FisNo > Currency() ? sayiYaz(fFis.FisNo.Ondalik()) : QStringLiteral("(Yeni)"));
+    lblFisNo->setText(fFis.FisNo > Currency() ? SayiYaz(fFis.FisNo.Ondalik()) : QStringLiteral("(Yeni)"));
     lblSiraNo->setText(fFis.SiraNo > 0 ? QString::number(fFis.SiraNo) : QString());
 }
 
@@ -760,13 +652,13 @@ void TIslFisEkrani::satirToplaminiYaz(int satir)
 {
     Currency net, kdv, stopaj;
     const auto oku = [this, satir](int c, Currency &deger) {
-        return tutarOku(Satirlar->item(satir, c)->text(), deger);
+        return TutarMetniOku(Satirlar->item(satir, c)->text(), deger);
     };
     const bool okundu = oku(ifsNet, net) & oku(ifsKDV, kdv) & oku(ifsStopaj, stopaj);
     bool bos = true;
     for (int c : {ifsNet, ifsKDV, ifsStopaj})
         bos = bos && Satirlar->item(satir, c)->text().trimmed().isEmpty();
-    Satirlar->item(satir, ifsToplam)->setText(!okundu || bos ? QString() : tutarYaz(net + kdv - stopaj));
+    Satirlar->item(satir, ifsToplam)->setText(!okundu || bos ? QString() : TutarYaz(net + kdv - stopaj));
 }
 
 void TIslFisEkrani::hucreDegisti(int satir, int sutun)
@@ -777,12 +669,12 @@ void TIslFisEkrani::hucreDegisti(int satir, int sutun)
     const auto yazi = [this, satir](int c) { return Satirlar->item(satir, c)->text(); };
     if (sutun == ifsHesapKodu) {
         const QString kod = yazi(ifsHesapKodu).trimmed();
-        const TIsletmeHesapKodu *h = firmaSecili() && !kod.isEmpty() ? IsletmeHesapPlani().HesapBul(kod) : nullptr;
+        const TIsletmeHesapKodu *h = FirmaSecili() && !kod.isEmpty() ? IsletmeHesapPlani().HesapBul(kod) : nullptr;
         Satirlar->item(satir, ifsHesapAdi)->setText(h ? h->fHesapAdi : QString());
     } else if (sutun >= ifsNet && sutun <= ifsKredili) {
         Currency c;
-        if (!yazi(sutun).trimmed().isEmpty() && tutarOku(yazi(sutun), c))
-            Satirlar->item(satir, sutun)->setText(c == Currency() ? QString() : tutarYaz(c));
+        if (!yazi(sutun).trimmed().isEmpty() && TutarMetniOku(yazi(sutun), c))
+            Satirlar->item(satir, sutun)->setText(c == Currency() ? QString() : TutarYaz(c));
     }
     satirToplaminiYaz(satir);
     fYukleniyor = false;
@@ -804,14 +696,14 @@ void TIslFisEkrani::toplamlariGuncelle()
     for (int r = 0; r < Satirlar->rowCount(); ++r)
         for (int k = 0; k < 4; ++k) {
             Currency c;
-            if (tutarOku(Satirlar->item(r, sutunlar[k])->text(), c))
+            if (TutarMetniOku(Satirlar->item(r, sutunlar[k])->text(), c))
                 t[k] += c;
         }
-    lblNet->setText(tutarYaz(t[0]));
-    lblKDV->setText(tutarYaz(t[1]));
-    lblStopaj->setText(tutarYaz(t[2]));
-    lblKredili->setText(tutarYaz(t[3]));
-    lblToplam->setText(tutarYaz(t[0] + t[1] - t[2]));
+    lblNet->setText(TutarYaz(t[0]));
+    lblKDV->setText(TutarYaz(t[1]));
+    lblStopaj->setText(TutarYaz(t[2]));
+    lblKredili->setText(TutarYaz(t[3]));
+    lblToplam->setText(TutarYaz(t[0] + t[1] - t[2]));
 }
 
 void TIslFisEkrani::degisiklikOldu()
@@ -855,7 +747,7 @@ bool TIslFisEkrani::EkrandakiFis(TIslFis &fis, QStringList &hatalar) const
         s.Aciklama = yazi(ifsAciklama);
         s.EvrakNo = yazi(ifsEvrakNo);
         s.VergiNo = yazi(ifsVergiNo);
-        if (!tarihOku(yazi(ifsBelgeTarihi), s.BelgeTarihi))
+        if (!TarihMetniOku(yazi(ifsBelgeTarihi), s.BelgeTarihi))
             hatalar << yer + QStringLiteral("Belge tarihi geçersiz (%1).").arg(yazi(ifsBelgeTarihi));
         const struct
         {
@@ -867,7 +759,7 @@ bool TIslFisEkrani::EkrandakiFis(TIslFis &fis, QStringList &hatalar) const
                         {ifsStopaj, &s.Stopaj, "Stopaj tutarı"},
                         {ifsKredili, &s.Kredili, "Kredili tutar"}};
         for (const auto &t : tutarlar)
-            if (!tutarOku(yazi(t.Sutun), *t.Deger))
+            if (!TutarMetniOku(yazi(t.Sutun), *t.Deger))
                 hatalar << yer + QStringLiteral("%1 geçersiz (%2).").arg(QString::fromUtf8(t.Ad), yazi(t.Sutun));
         fis.Satirlar << s;
     }
@@ -878,20 +770,20 @@ void TIslFisEkrani::kaydetBasla(bool &onay)
 {
     fKaydedildi = false;
     fBekliyor = false;
-    if (!firmaSecili()) {
+    if (!FirmaSecili()) {
         onay = false;
         return;
     }
     TIslFis fis;
     QStringList hatalar;
     if (!EkrandakiFis(fis, hatalar)) {
-        uyar(QStringLiteral("-> Geçersiz Değer\n") + hatalar.join(u'\n'));
+        Uyar(QStringLiteral("-> Geçersiz Değer\n") + hatalar.join(u'\n'));
         onay = false;
         return;
     }
     hatalar = IsletmeFisiHatalari(fis, Firma.GercekKod, Firma.Yil);
     if (!hatalar.isEmpty()) {
-        uyar(hatalar.join(u'\n'));
+        Uyar(hatalar.join(u'\n'));
         onay = false;
         return;
     }
@@ -926,7 +818,7 @@ void TIslFisEkrani::kaydet()
 void TIslFisEkrani::sil()
 {
     fKaydedildi = false;
-    if (fFis.ID <= 0 || !firmaSecili())
+    if (fFis.ID <= 0 || !FirmaSecili())
         return;
     if (MesajKutusuGoster(QStringLiteral("Fiş silinecektir, onaylıyor musunuz ?"), QStringLiteral("SİL"), mrTehlike,
                           Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
@@ -946,7 +838,7 @@ void TIslFisEkrani::sil()
 
 void TIslFisEkrani::kurtarmaYaz()
 {
-    if (!firmaSecili())
+    if (!FirmaSecili())
         return;
     const QJsonObject baslik{
         {QStringLiteral("id"), fFis.ID},
@@ -956,61 +848,20 @@ void TIslFisEkrani::kurtarmaYaz()
         {QStringLiteral("tarih"), edTarih->date().toString(Qt::ISODate)},
         {QStringLiteral("aciklama"), edAciklama->text()},
     };
-    QJsonArray satirlar;
-    for (int r = 0; r < Satirlar->rowCount(); ++r) {
-        QJsonArray hucreler;
-        bool bos = true;
-        for (int c = 0; c < ifsSutunSayisi; ++c) {
-            const QString m = Satirlar->item(r, c)->text();
-            bos = bos && (c == ifsHesapAdi || c == ifsToplam || m.trimmed().isEmpty());
-            hucreler.append(m);
-        }
-        if (!bos)
-            satirlar.append(hucreler);
-    }
-    const QJsonObject kok{{QStringLiteral("surum"), kKurtarmaSurumu},
-                          {QStringLiteral("firma"), Firma.GercekKod},
-                          {QStringLiteral("yil"), int(Firma.Yil)},
-                          {QStringLiteral("baslik"), baslik},
-                          {QStringLiteral("satirlar"), satirlar}};
-    // Written whole or not at all, readable by its owner alone.
-    QSaveFile dosya(KurtarmaDosyasi());
-    if (!dosya.open(QIODevice::WriteOnly))
-        return;
-    dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    dosya.write(QJsonDocument(kok).toJson(QJsonDocument::Compact));
-    dosya.commit();
+    const QJsonArray satirlar = KurtarmaSatirlari(
+        Satirlar->rowCount(), ifsSutunSayisi, [this](int r, int c) { return Satirlar->item(r, c)->text(); },
+        [](int c) { return c != ifsHesapAdi && c != ifsToplam; });
+    KurtarmaYaz(KurtarmaDosyasi(), baslik, satirlar);
 }
 
 bool TIslFisEkrani::kurtarmaYukle(const QByteArray &veri)
 {
-    QJsonParseError hata;
-    const QJsonDocument belge = QJsonDocument::fromJson(veri, &hata);
-    if (hata.error != QJsonParseError::NoError || !belge.isObject())
-        return false;
-    const QJsonObject kok = belge.object();
-    const QJsonObject b = kok.value(u"baslik").toObject();
-    if (kok.value(u"surum").toInt() != kKurtarmaSurumu || !kok.value(u"satirlar").isArray() ||
-        !kok.value(u"baslik").isObject() || kok.value(u"firma").toString() != Firma.GercekKod ||
-        kok.value(u"yil").toInt() != Firma.Yil)
-        return false;
-    const QDate tarih = QDate::fromString(b.value(u"tarih").toString(), Qt::ISODate);
-    bool tamam = false;
-    const qint64 fisNo = b.value(u"fisNo").toString().toLongLong(&tamam);
-    if (!tarih.isValid() || !tamam)
-        return false;
+    QJsonObject b;
+    QDate tarih;
+    qint64 fisNo = 0;
     QList<QStringList> satirlar;
-    for (const QJsonValue &s : kok.value(u"satirlar").toArray()) {
-        if (!s.isArray() || s.toArray().size() != ifsSutunSayisi)
-            return false;
-        QStringList hucreler;
-        for (const QJsonValue &h : s.toArray()) {
-            if (!h.isString())
-                return false;
-            hucreler << h.toString();
-        }
-        satirlar << hucreler;
-    }
+    if (!KurtarmaOku(veri, ifsSutunSayisi, b, tarih, fisNo, satirlar))
+        return false;
     // Everything read: only now does the screen change.
     TIslFis fis;
     fis.ID = b.value(u"id").toInt();
@@ -1035,26 +886,9 @@ bool TIslFisEkrani::kurtarmaYukle(const QByteArray &veri)
 
 void TIslFisEkrani::KurtarmaDosyasiniDenetle()
 {
-    if (!firmaSecili())
-        return;
-    const QString ad = KurtarmaDosyasi();
-    QFile dosya(ad);
-    if (!dosya.exists() || !dosya.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray veri = dosya.readAll();
-    dosya.close();
-    if (MesajKutusuGoster(QStringLiteral("Kaydedilmemiş bir işletme fişi bulundu. Fiş geri yüklensin mi ?"), kDikkat,
-                          mrSoru, Dugmeler({dgEvet, dgHayir}), dgEvet) != dgEvet) {
-        QFile::remove(ad);
-        return;
-    }
-    if (!kurtarmaYukle(veri)) {
-        const QString kenara = bozukDosyaAdi(ad);
-        QFile::rename(ad, kenara);
-        uyar(QStringLiteral("Kurtarma dosyası bozuk olduğu için fiş geri yüklenemedi. Dosya \"%1\" adıyla "
-                            "saklandı.")
-                 .arg(QFileInfo(kenara).fileName()));
-    }
+    FisOrtak::KurtarmaDosyasiniDenetle(
+        KurtarmaDosyasi(), QStringLiteral("Kaydedilmemiş bir işletme fişi bulundu. Fiş geri yüklensin mi ?"),
+        [this](const QByteArray &veri) { return kurtarmaYukle(veri); });
 }
 
 void IsletmeFisEkranlariniKaydet()
