@@ -106,19 +106,27 @@ bool TMuhasebe_Defter::DefterHazirla()
 
 bool TMuhasebe_Defter::PdfKaydet()
 {
-    const QString dosya = edDosya_NM->text().trimmed();
+    return DefterPdfKaydet(edDosya_NM->text().trimmed(), baslik(fTur), [this]() -> const Rapor::THazirRapor * {
+        return fDefter || DefterHazirla() ? fDefter.get() : nullptr;
+    });
+}
+
+bool DefterPdfKaydet(const QString &dosya, const QString &baslik,
+                     const std::function<const Rapor::THazirRapor *()> &defter)
+{
     if (dosya.isEmpty()) {
         uyar(QStringLiteral("PDF dosyasının adını giriniz."));
         return false;
     }
-    if (!fDefter && !DefterHazirla())
+    const Rapor::THazirRapor *d = defter();
+    if (!d)
         return false;
     QString hata;
-    if (!Rapor::DosyayaAktar(*fDefter, dosya, QString(), false, &hata)) {
+    if (!Rapor::DosyayaAktar(*d, dosya, QString(), false, &hata)) {
         uyar(QStringLiteral("%1 yazılamadı.\n%2").arg(dosya, hata));
         return false;
     }
-    MesajKutusuGoster(QStringLiteral("%1 kaydedildi.").arg(dosya), baslik(fTur), mrTamam1, Dugmeler({dgTamam}));
+    MesajKutusuGoster(QStringLiteral("%1 kaydedildi.").arg(dosya), baslik, mrTamam1, Dugmeler({dgTamam}));
     return true;
 }
 

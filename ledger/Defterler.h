@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -59,6 +60,11 @@ class TMuhasebe_KebirDefteri : public TMuhasebe_Defter
 public:
     explicit TMuhasebe_KebirDefteri(QWidget *parent = nullptr) : TMuhasebe_Defter(dtKebir, parent) {}
 };
+
+// The "Yazdır" of a book screen: the book defter gives (the shown one, prepared first when none is shown; null when
+// that failed) written to the PDF file named; an empty name or an unwritable file is told and answers false.
+bool DefterPdfKaydet(const QString &dosya, const QString &baslik,
+                     const std::function<const Rapor::THazirRapor *()> &defter);
 
 // Registers the screens by name with the navigator.
 void DefterEkranlariniKaydet();

@@ -1,5 +1,6 @@
 #include "opbook/IsletmeDefteri.h"
 #include "ledger/CalismaEkrani.h"
+#include "ledger/Defterler.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -316,20 +317,9 @@ bool TIsletme_IsletmeDefteri::DefterHazirla()
 
 bool TIsletme_IsletmeDefteri::PdfKaydet()
 {
-    const QString dosya = edDosya_NM->text().trimmed();
-    if (dosya.isEmpty()) {
-        uyar(QStringLiteral("PDF dosyasının adını giriniz."));
-        return false;
-    }
-    if (!fDefter && !DefterHazirla())
-        return false;
-    QString hata;
-    if (!Rapor::DosyayaAktar(*fDefter, dosya, QString(), false, &hata)) {
-        uyar(QStringLiteral("%1 yazılamadı.\n%2").arg(dosya, hata));
-        return false;
-    }
-    MesajKutusuGoster(QStringLiteral("%1 kaydedildi.").arg(dosya), kBaslik, mrTamam1, Dugmeler({dgTamam}));
-    return true;
+    return DefterPdfKaydet(edDosya_NM->text().trimmed(), kBaslik, [this]() -> const Rapor::THazirRapor * {
+        return fDefter || DefterHazirla() ? fDefter.get() : nullptr;
+    });
 }
 
 void IsletmeDefteriEkraniniKaydet()
