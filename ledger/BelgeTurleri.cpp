@@ -331,14 +331,7 @@ TMuhasebe_BelgeTurleri::TMuhasebe_BelgeTurleri(QWidget *parent) : TPelorinForm(p
                                                QStringLiteral("Belge Türü"), QStringLiteral("KDV Belge Türü"),
                                                QStringLiteral("DBS Gider Belge Türü"),
                                                QStringLiteral("DBS Gelir Belge Türü")});
-    grBelgeTurleri = new QTableView(this);
-    grBelgeTurleri->setObjectName(QStringLiteral("grBelgeTurleri"));
-    grBelgeTurleri->setModel(mdBelgeTurleri);
-    grBelgeTurleri->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grBelgeTurleri->setSelectionMode(QAbstractItemView::SingleSelection);
-    grBelgeTurleri->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grBelgeTurleri->horizontalHeader()->setSectionResizeMode(sAd, QHeaderView::Stretch);
-    grBelgeTurleri->verticalHeader()->hide();
+    grBelgeTurleri = ListeGridiKur(this, QStringLiteral("grBelgeTurleri"), mdBelgeTurleri, sAd);
     duzen->addWidget(grBelgeTurleri);
     connect(grBelgeTurleri, &QTableView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
 

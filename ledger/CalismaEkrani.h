@@ -3,7 +3,10 @@
 #include "framework/PelorinForm.h"
 #include "framework/VelnaForm.h"
 
+#include <QAbstractItemView>
+#include <QHeaderView>
 #include <QString>
+#include <QTableView>
 
 // The ledger's work-area screens: the form's registered name and its controller as a work screen with its title
 // and the activity log's record kind.
@@ -17,4 +20,18 @@ inline TVelnaForm *CalismaEkraniKur(TPelorinForm *form, const QString &ad, const
     kontrol->setFormTipi(tftCalismaEkrani);
     kontrol->setKayitGunluguIslemCinsi(gunlukCinsi.isEmpty() ? baslik : gunlukCinsi);
     return kontrol;
+}
+
+// A work screen's read-only list: whole rows, one at a time, the column uzayan taking the spare width.
+inline QTableView *ListeGridiKur(QWidget *sahip, const QString &ad, QAbstractItemModel *model, int uzayan)
+{
+    auto *grid = new QTableView(sahip);
+    grid->setObjectName(ad);
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->horizontalHeader()->setSectionResizeMode(uzayan, QHeaderView::Stretch);
+    grid->verticalHeader()->hide();
+    return grid;
 }

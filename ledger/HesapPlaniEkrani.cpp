@@ -59,14 +59,7 @@ TMuhasebe_HesapPlani::TMuhasebe_HesapPlani(QWidget *parent) : TPelorinForm(paren
     mdHesaplar->setHorizontalHeaderLabels({QStringLiteral("Hesap Kodu"), QStringLiteral("Hesap Adı"),
                                            QStringLiteral("Türü"), QStringLiteral("Borç"), QStringLiteral("Alacak"),
                                            QStringLiteral("Borç Bakiye"), QStringLiteral("Alacak Bakiye")});
-    grHesaplar = new QTableView(this);
-    grHesaplar->setObjectName(QStringLiteral("grHesaplar"));
-    grHesaplar->setModel(mdHesaplar);
-    grHesaplar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grHesaplar->setSelectionMode(QAbstractItemView::SingleSelection);
-    grHesaplar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grHesaplar->horizontalHeader()->setSectionResizeMode(sAd, QHeaderView::Stretch);
-    grHesaplar->verticalHeader()->hide();
+    grHesaplar = ListeGridiKur(this, QStringLiteral("grHesaplar"), mdHesaplar, sAd);
     duzen->addWidget(grHesaplar);
     connect(grHesaplar, &QTableView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
 

@@ -112,14 +112,7 @@ TMuhasebe_Mizan::TMuhasebe_Mizan(QWidget *parent) : TPelorinForm(parent)
     mdMizan->setHorizontalHeaderLabels({QStringLiteral("Hesap Kodu"), QStringLiteral("Hesap Adı"),
                                         QStringLiteral("BORÇ TOPLAM"), QStringLiteral("ALACAK TOPLAM"),
                                         QStringLiteral("BORÇ BAKİYE"), QStringLiteral("ALACAK BAKİYE")});
-    gvMizan = new QTableView(this);
-    gvMizan->setObjectName(QStringLiteral("gvMizan"));
-    gvMizan->setModel(mdMizan);
-    gvMizan->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gvMizan->setSelectionMode(QAbstractItemView::SingleSelection);
-    gvMizan->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gvMizan->horizontalHeader()->setSectionResizeMode(sAd, QHeaderView::Stretch);
-    gvMizan->verticalHeader()->hide();
+    gvMizan = ListeGridiKur(this, QStringLiteral("gvMizan"), mdMizan, sAd);
     duzen->addWidget(gvMizan);
     connect(gvMizan, &QTableView::doubleClicked, this, [this] { MuavineGec(); });
 

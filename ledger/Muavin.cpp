@@ -104,14 +104,7 @@ TMuhasebe_Muavin::TMuhasebe_Muavin(QWidget *parent) : TPelorinForm(parent)
                                         QStringLiteral("Açıklama"), QStringLiteral("Belge Türü"),
                                         QStringLiteral("Belge No"), QStringLiteral("Miktar"), QStringLiteral("Borç"),
                                         QStringLiteral("Alacak"), QStringLiteral("Bakiye"), QStringLiteral("B/A")});
-    grListe = new QTableView(this);
-    grListe->setObjectName(QStringLiteral("grListe"));
-    grListe->setModel(mdListe);
-    grListe->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grListe->setSelectionMode(QAbstractItemView::SingleSelection);
-    grListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grListe->horizontalHeader()->setSectionResizeMode(sAciklama, QHeaderView::Stretch);
-    grListe->verticalHeader()->hide();
+    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sAciklama);
     duzen->addWidget(grListe);
 
     TIslemler *is = VelnaForm1->Islemler();

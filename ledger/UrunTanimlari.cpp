@@ -293,14 +293,7 @@ TMuhasebe_UrunTanimlari::TMuhasebe_UrunTanimlari(QWidget *parent) : TPelorinForm
                                           QStringLiteral("Birimi"), QStringLiteral("Gümrük Ölçü"),
                                           QStringLiteral("GTİP No"), QStringLiteral("Dönem Başı Miktar"),
                                           QStringLiteral("Dönem Başı Tutar")});
-    grUrunler = new QTableView(this);
-    grUrunler->setObjectName(QStringLiteral("grUrunler"));
-    grUrunler->setModel(mdUrunler);
-    grUrunler->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grUrunler->setSelectionMode(QAbstractItemView::SingleSelection);
-    grUrunler->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grUrunler->horizontalHeader()->setSectionResizeMode(sAd, QHeaderView::Stretch);
-    grUrunler->verticalHeader()->hide();
+    grUrunler = ListeGridiKur(this, QStringLiteral("grUrunler"), mdUrunler, sAd);
     duzen->addWidget(grUrunler);
     connect(grUrunler, &QTableView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
 

@@ -32,14 +32,7 @@ TIslHesapPlani::TIslHesapPlani(QWidget *parent) : TPelorinForm(parent)
                                            QStringLiteral("Hesap Grubu"), QStringLiteral("KDV Oranı"),
                                            QStringLiteral("Net Tutar"), QStringLiteral("KDV"), QStringLiteral("Stopaj"),
                                            QStringLiteral("Toplam")});
-    grHesaplar = new QTableView(this);
-    grHesaplar->setObjectName(QStringLiteral("grHesaplar"));
-    grHesaplar->setModel(mdHesaplar);
-    grHesaplar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grHesaplar->setSelectionMode(QAbstractItemView::SingleSelection);
-    grHesaplar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grHesaplar->horizontalHeader()->setSectionResizeMode(sAd, QHeaderView::Stretch);
-    grHesaplar->verticalHeader()->hide();
+    grHesaplar = ListeGridiKur(this, QStringLiteral("grHesaplar"), mdHesaplar, sAd);
     duzen->addWidget(grHesaplar);
     connect(grHesaplar, &QTableView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
 

@@ -195,14 +195,7 @@ tIslMuavin::tIslMuavin(QWidget *parent) : TPelorinForm(parent)
                                         QStringLiteral("Tarih"), QStringLiteral("Fiş No"), QStringLiteral("Evrak No"),
                                         QStringLiteral("Açıklama"), QStringLiteral("Tutar"), QStringLiteral("KDV"),
                                         QStringLiteral("Stopaj"), QStringLiteral("Toplam"), QStringLiteral("Bakiye")});
-    grListe = new QTableView(this);
-    grListe->setObjectName(QStringLiteral("grListe"));
-    grListe->setModel(mdListe);
-    grListe->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grListe->setSelectionMode(QAbstractItemView::SingleSelection);
-    grListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grListe->horizontalHeader()->setSectionResizeMode(sAciklama, QHeaderView::Stretch);
-    grListe->verticalHeader()->hide();
+    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sAciklama);
     duzen->addWidget(grListe);
 
     TIslemler *is = VelnaForm1->Islemler();
