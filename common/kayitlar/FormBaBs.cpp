@@ -252,7 +252,9 @@ bool TFormBListesi::Hazirla(qint32 Yil, const QString &FirmaKodu, const QString 
     // The upper bound carries characters the database's code page cannot hold: it is applied to the fetched rows.
     const bool ustSinirVar = !BiFirma.trimmed().isEmpty();
     VOZTablo t;
-    t.IlaveSQL() << u"ORDER BY %1, %2, %3"_s.arg(u"VERGI_TC_NO"_s, u"FIS_NO"_s, u"ACIKLAMA"_s);
+    // the lines of one document in the order they were written, so that the result never rests on the database's
+    // choice among equal keys
+    t.IlaveSQL() << u"ORDER BY %1, %2, %3, %4"_s.arg(u"VERGI_TC_NO"_s, u"FIS_NO"_s, u"ACIKLAMA"_s, u"ID"_s);
     SorguTablosuAc(t, u"PEL_MUH_FIS"_s,
                    {u"ID"_s, u"TARIH"_s, u"FIS_NO"_s, u"YEVMIYE_NO"_s, u"HESAP_KODU"_s, u"ACIKLAMA"_s, u"BORC"_s,
                     u"ALACAK"_s, u"VERGI_TC_NO"_s, u"FIS_TIPI"_s, u"BELGE_TURU"_s, u"MIKTAR"_s, u"URUN_KODU"_s},

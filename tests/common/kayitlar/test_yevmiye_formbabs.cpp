@@ -77,8 +77,8 @@ TEST_F(FormBTesti, PurchaseInvoiceGivesOneDocument)
     EXPECT_EQ(e->Toplam(), tl(1180));
     EXPECT_EQ(e->OdemeSekli, OdemeBiti(tfoAcik));
     EXPECT_EQ(FaturaOdemeSekliMetni(e->OdemeSekli), u"Açık"_s);
-    // The quantity of whichever purchase line came last.
-    EXPECT_TRUE(e->Miktar == tl(5) || e->Miktar == tl(2));
+    // The quantity of the last purchase line, in the order the lines were written.
+    EXPECT_EQ(e->Miktar, tl(2));
     EXPECT_EQ(e->Aciklama, u"Mal alışı"_s);
     EXPECT_EQ(e->TCVergiNo, u"1111111111"_s);
     EXPECT_EQ(e->BelgeTuru, 1);
@@ -246,15 +246,9 @@ TEST_F(FormBTesti, ReturnOnBothSidesIsNettedAtClosing)
     const TFormBEvrakBilgisi *e = l.Items(0)->EvrakListesi().Items(0);
     EXPECT_EQ(e->TutarSatis, tl(1000));
     EXPECT_EQ(e->TutarAlis, tl(200));
-    // The side decided by the last line keeps its own amount; the other side's is taken off.
-    if (e->IslemTuru == tfbibSatis) {
-        EXPECT_EQ(e->Tutar, tl(1000));
-        EXPECT_EQ(l.ToplamSatislar, 1000);
-        EXPECT_EQ(l.ToplamAlislar, 0);
-    } else {
-        ASSERT_EQ(e->IslemTuru, tfbibAlis);
-        EXPECT_EQ(e->Tutar, tl(200));
-        EXPECT_EQ(l.ToplamAlislar, 200);
-        EXPECT_EQ(l.ToplamSatislar, 0);
-    }
+    // The side decided by the last line written (the purchase) keeps its own amount; the other side's is taken off.
+    ASSERT_EQ(e->IslemTuru, tfbibAlis);
+    EXPECT_EQ(e->Tutar, tl(200));
+    EXPECT_EQ(l.ToplamAlislar, 200);
+    EXPECT_EQ(l.ToplamSatislar, 0);
 }
