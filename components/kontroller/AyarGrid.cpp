@@ -137,8 +137,6 @@ TIzgara::TIzgara(QWidget *sahip) : QTableWidget(sahip), fEditorler(kEditorSatiri
     setItemDelegate(new TIzgaraTemsilcisi(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // painting covers every cell: no erase before it
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int satir, int kolon, int, int) { HucreSecildi(satir, kolon); });
 }
