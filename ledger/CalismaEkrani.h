@@ -1,9 +1,11 @@
 #pragma once
 
 #include "framework/PelorinForm.h"
+#include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
 
 #include <QAbstractItemView>
+#include <QDate>
 #include <QHeaderView>
 #include <QString>
 #include <QTableView>
@@ -34,4 +36,19 @@ inline QTableView *ListeGridiKur(QWidget *sahip, const QString &ad, QAbstractIte
     grid->horizontalHeader()->setSectionResizeMode(uzayan, QHeaderView::Stretch);
     grid->verticalHeader()->hide();
     return grid;
+}
+
+// Prints a work screen's list through the print preview, the period shown as the report's date.
+inline void ListeyiYazdir(QTableView *grid, const QString &raporDosyasi, const QString &raporAdi,
+                          const QDate &baslangic, const QDate &bitis)
+{
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = raporDosyasi;
+    istek.RaporAdi = raporAdi;
+    istek.SonRaporuTemizle = true;
+    istek.Grid = grid;
+    istek.Degiskenler = {
+        {QStringLiteral("RaporTarihi"), QStringLiteral("%1 - %2").arg(baslangic.toString(QStringLiteral("dd.MM.yyyy")),
+                                                                      bitis.toString(QStringLiteral("dd.MM.yyyy")))}};
+    RaporuYazdir(istek);
 }

@@ -492,15 +492,8 @@ TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QSt
 
 void TMaliTabloEkrani::TabloYazdir()
 {
-    TRaporYazdirmaIstegi istek;
-    istek.RaporDosyasi = fBilanco ? QStringLiteral("Bilanco.fr3") : QStringLiteral("Gelir Tablosu.fr3");
-    istek.RaporAdi = fBaslik;
-    istek.SonRaporuTemizle = true;
-    istek.Grid = grSatirlar;
-    istek.Degiskenler = {{QStringLiteral("RaporTarihi"),
-                          QStringLiteral("%1 - %2").arg(aBaslangic->date().toString(QStringLiteral("dd.MM.yyyy")),
-                                                        aBitis->date().toString(QStringLiteral("dd.MM.yyyy")))}};
-    RaporuYazdir(istek);
+    ListeyiYazdir(grSatirlar, fBilanco ? QStringLiteral("Bilanco.fr3") : QStringLiteral("Gelir Tablosu.fr3"), fBaslik,
+                  aBaslangic->date(), aBitis->date());
 }
 
 void TMaliTabloEkrani::yilaGoreAralik()

@@ -204,16 +204,7 @@ bool TMuhasebe_Mizan::MuavineGec()
 
 void TMuhasebe_Mizan::MizaniYazdir()
 {
-    TRaporYazdirmaIstegi istek;
-    istek.RaporDosyasi = QStringLiteral("Mizan.fr3");
-    istek.RaporAdi = kBaslik;
-    istek.SonRaporuTemizle = true;
-    istek.Grid = gvMizan;
-    istek.Degiskenler = {
-        {QStringLiteral("RaporTarihi"),
-         QStringLiteral("%1 - %2").arg(aDonem->Baslangic().date().toString(QStringLiteral("dd.MM.yyyy")),
-                                       aDonem->Bitis().date().toString(QStringLiteral("dd.MM.yyyy")))}};
-    RaporuYazdir(istek);
+    ListeyiYazdir(gvMizan, QStringLiteral("Mizan.fr3"), kBaslik, aDonem->Baslangic().date(), aDonem->Bitis().date());
 }
 
 void MizanEkraniniKaydet()

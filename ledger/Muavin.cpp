@@ -258,16 +258,8 @@ bool TMuhasebe_Muavin::Liste()
 
 void TMuhasebe_Muavin::MuavinYazdir()
 {
-    TRaporYazdirmaIstegi istek;
-    istek.RaporDosyasi = QStringLiteral("Muavin Defter.fr3");
-    istek.RaporAdi = kBaslik;
-    istek.SonRaporuTemizle = true;
-    istek.Grid = grListe;
-    istek.Degiskenler = {
-        {QStringLiteral("RaporTarihi"),
-         QStringLiteral("%1 - %2").arg(aTarihAraligi->Baslangic().date().toString(QStringLiteral("dd.MM.yyyy")),
-                                       aTarihAraligi->Bitis().date().toString(QStringLiteral("dd.MM.yyyy")))}};
-    RaporuYazdir(istek);
+    ListeyiYazdir(grListe, QStringLiteral("Muavin Defter.fr3"), kBaslik, aTarihAraligi->Baslangic().date(),
+                  aTarihAraligi->Bitis().date());
 }
 
 TMuhasebe_Muavin *MuhasebeMuavinFormu()

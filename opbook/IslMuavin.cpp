@@ -249,16 +249,8 @@ bool tIslMuavin::Liste()
 
 void tIslMuavin::MuavinYazdir()
 {
-    TRaporYazdirmaIstegi istek;
-    istek.RaporDosyasi = QStringLiteral("İşletme Muavin Defter.fr3");
-    istek.RaporAdi = kBaslik;
-    istek.SonRaporuTemizle = true;
-    istek.Grid = grListe;
-    istek.Degiskenler = {
-        {QStringLiteral("RaporTarihi"),
-         QStringLiteral("%1 - %2").arg(aTarihAraligi->Baslangic().date().toString(QStringLiteral("dd.MM.yyyy")),
-                                       aTarihAraligi->Bitis().date().toString(QStringLiteral("dd.MM.yyyy")))}};
-    RaporuYazdir(istek);
+    ListeyiYazdir(grListe, QStringLiteral("İşletme Muavin Defter.fr3"), kBaslik, aTarihAraligi->Baslangic().date(),
+                  aTarihAraligi->Bitis().date());
 }
 
 tIslMuavin *IsletmeMuavinFormu()
