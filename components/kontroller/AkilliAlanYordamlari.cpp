@@ -115,6 +115,19 @@ QString BirEkle(QString rakamlar)
 
 } // namespace
 
+void RakamlariYuvarla(QString &tam, QString &kesir, int ondalik)
+{
+    if (kesir.size() <= ondalik)
+        return;
+    const bool yukari = kesir.at(ondalik) >= u'5';
+    kesir.truncate(ondalik);
+    if (!yukari)
+        return;
+    const QString birlesik = BirEkle(tam + kesir);
+    tam = birlesik.left(birlesik.size() - ondalik);
+    kesir = birlesik.right(ondalik);
+}
+
 double SayiOku(const QString &metin)
 {
     const std::optional<TParcalar> p = Parcala(metin);
@@ -167,15 +180,7 @@ QString OndalikDuzenle(const QString &metin, int ondalik)
     const qsizetype nokta = genel.indexOf(u'.');
     QString tam = nokta < 0 ? genel : genel.left(nokta);
     QString kesir = nokta < 0 ? QString() : genel.mid(nokta + 1);
-    if (kesir.size() > ondalik) {
-        const bool yukari = kesir.at(ondalik) >= u'5';
-        kesir.truncate(ondalik);
-        if (yukari) {
-            const QString birlesik = BirEkle(tam + kesir);
-            tam = birlesik.left(birlesik.size() - ondalik);
-            kesir = birlesik.right(ondalik);
-        }
-    }
+    RakamlariYuvarla(tam, kesir, ondalik);
     kesir = kesir.leftJustified(ondalik, u'0');
     const bool sifir = !(tam + kesir).contains(QRegularExpression(QStringLiteral("[1-9]")));
     const QString govde = TamGrupla(tam) + Ayrac() + kesir;

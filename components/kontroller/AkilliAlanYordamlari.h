@@ -19,6 +19,10 @@ bool KelimeBasiMi(QChar onceki);
 
 // The number of a text; the decimal separator is the one of the format settings. Blanks and other characters of
 // the whole part are skipped. An unreadable text gives 0 (see SayiOkunabilir for telling it apart).
+// The decimal digits tam and kesir rounded to ondalik places, half up on the digits as written (0,125 goes up); the
+// carry may lengthen tam.
+void RakamlariYuvarla(QString &tam, QString &kesir, int ondalik);
+
 double SayiOku(const QString &metin);
 // As SayiOku; a text that begins with "(" stands for a negative number.
 double ParantezliSayiOku(const QString &metin);

@@ -1,6 +1,7 @@
 #include "components/kontroller/TipliEditYordamlari.h"
 
 #include "common/BicimAyarlari.h"
+#include "components/kontroller/AkilliAlanYordamlari.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +16,6 @@ QString Rakamlar(const QString &metin)
             r += c;
     }
     return r;
-}
-
-QString BirEkle(QString rakamlar)
-{
-    for (qsizetype i = rakamlar.size() - 1; i >= 0; --i) {
-        if (rakamlar.at(i) != u'9') {
-            rakamlar[i] = QChar(rakamlar.at(i).unicode() + 1);
-            return rakamlar;
-        }
-        rakamlar[i] = u'0';
-    }
-    return u'1' + rakamlar;
 }
 
 } // namespace
@@ -64,13 +53,7 @@ QString TurkCevir(const QString &metin, int ondalik)
     const qsizetype nokta = genel.indexOf(u'.');
     QString tam = genel.left(nokta);
     QString kesir = genel.mid(nokta + 1);
-    const bool yukari = kesir.at(ondalik) >= u'5';
-    kesir.truncate(ondalik);
-    if (yukari) {
-        const QString birlesik = BirEkle(tam + kesir);
-        tam = birlesik.left(birlesik.size() - ondalik);
-        kesir = birlesik.right(ondalik);
-    }
+    RakamlariYuvarla(tam, kesir, ondalik);
     QString grup;
     for (qsizetype i = 0; i < tam.size(); ++i) {
         if (i > 0 && (tam.size() - i) % 3 == 0)
