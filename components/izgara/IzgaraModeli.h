@@ -4,6 +4,7 @@
 #include "framework/KucukKontroller.h"
 
 #include <QFont>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -251,6 +252,23 @@ public:
     double SutunToplami(int sutun) const;
     int Karsilastir(int sutun, int satir1, int satir2) const;
     void SatirlariDegistir(int satir1, int satir2);
+
+    // ---- Layout and content files ----
+    // The whole layout and content as key/value lines (CR LF); texts with line breaks or backslashes are escaped.
+    QString DuzenMetni() const;
+    // Empties the grid first; false for a text whose first key is not "XGVer" or that holds an unreadable number
+    // (the grid then keeps what was read so far).
+    bool DuzenMetniniOku(const QString &metin);
+    // A 32-bit little-endian byte count and that many bytes of Windows-1254 layout text.
+    bool StreamKaydet(QIODevice &akis) const;
+    bool StreamYukle(QIODevice &akis);
+    bool DosyayaKaydet(const QString &dosyaAdi) const;
+    bool DosyadanYukle(const QString &dosyaAdi);
+    // The counts, the column widths and the non-empty cell texts.
+    QString IcerikMetni() const;
+    bool IcerikMetniniOku(const QString &metin);
+    bool IcerikKaydet(const QString &dosyaAdi) const;
+    bool IcerikYukle(const QString &dosyaAdi);
 
     // ---- Update bracket ----
     void BeginUpdate();
