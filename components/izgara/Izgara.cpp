@@ -1,6 +1,7 @@
 #include "components/izgara/Izgara.h"
 
 #include "framework/KucukKontroller.h"
+#include "framework/MesajKutusu.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -183,6 +184,11 @@ void TVelnaXGrid::resizeEvent(QResizeEvent *olay)
 {
     QAbstractScrollArea::resizeEvent(olay);
     KaydirmaCubuklariniAyarla();
+}
+
+void TVelnaXGrid::OtomatikKayitHatasi(const QString &mesaj)
+{
+    MesajKutusuGoster(mesaj, QStringLiteral("HATA !"), mrHata, Dugmeler({dgTamam}));
 }
 
 void TVelnaXGrid::Yenile()
@@ -699,6 +705,12 @@ void TVelnaXGrid::Gir(int sutun, int satir)
     fAktifCellCol = sutun;
     fAktifCellRow = satir;
     fCellGirisMetni = Cells(sutun, satir);
+    // The first cell, entered without a move, is watched too, so its typed text reaches the journal.
+    if (fAktifAlanCol != sutun || fAktifAlanRow != satir) {
+        fAktifAlanCol = sutun;
+        fAktifAlanRow = satir;
+        fKontrolMetini = Cells(sutun, satir);
+    }
     if (OnAlanaGirdi)
         OnAlanaGirdi(this, sutun, satir);
     if (EditorGorunur)
@@ -790,6 +802,8 @@ bool TVelnaXGrid::SelectCell(int &sutun, int &satir)
         fAktifAlanRow >= FixedRows()) {
         if (OnIcerikDegisti)
             OnIcerikDegisti(this, fAktifAlanCol, fAktifAlanRow, fKontrolMetini, Cells(fAktifAlanCol, fAktifAlanRow));
+        if (OtomatikKayitAcik() && OtomatikKayitHucreYaz(fAktifAlanCol, fAktifAlanRow))
+            OtomatikKayit_KontrolDosyasiKayit(false);
     }
     fAktifAlanCol = sutun;
     fAktifAlanRow = satir;

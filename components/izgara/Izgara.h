@@ -109,6 +109,7 @@ protected:
     bool EditorGosteriliyor() const override;
     void EditorGeciciGizle() override;
     void EditorGeriGoster() override;
+    void OtomatikKayitHatasi(const QString &mesaj) override;
 
     void paintEvent(QPaintEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;

@@ -88,6 +88,24 @@ public:
 
 class TVelnaXGridModeli;
 
+// The auto-save control record: whether the journal holds unsaved changes, and the document being entered. Stored
+// as exactly 136 bytes.
+struct TOtomatikKayitFormati
+{
+    static constexpr int Boyut = 136;
+    bool KayitDurumu = true;
+    qint16 FirmaYili = 0;
+    QString FirmaKodu;
+    qint8 FisTipi = 0;
+    QString Tarih;
+    double FisNo = 0;
+    QString Aciklama;
+    QString KasaKodu;
+
+    QByteArray Baytlar() const;
+    static TOtomatikKayitFormati Oku(const QByteArray &baytlar);
+};
+
 // The description of one column.
 class TVelnaXGridSutun
 {
@@ -270,6 +288,26 @@ public:
     bool IcerikKaydet(const QString &dosyaAdi) const;
     bool IcerikYukle(const QString &dosyaAdi);
 
+    // ---- Auto-save journal ----
+    QString OtomatikKayitDosyasi() const { return fOtomatikKayitDosyasi; }
+    // Creates the folder when missing; false (and the error reported) when it cannot be made.
+    bool setOtomatikKayitDosyasi(const QString &dosyaAdi);
+    QString fOtomatikKayitKontrolDosyasi;
+    TOtomatikKayitFormati OtomatikKayitFormati;
+    bool OtomatikYukleme = false;
+    bool OtomatikKayitAcik() const { return fOtomatikKayit; }
+    bool OtomatikKayit_Basla();
+    void OtomatikKayit_Bitir() { fOtomatikKayit = false; }
+    void OtomatikKayit_Sil();
+    bool OtomatikKayit_Yukle();
+    TOtomatikKayitFormati OtomatikKayit_Kontrol() const;
+    bool OtomatikKayit_KontrolDosyasiKayit(bool kayitYapildi);
+    // One line for the cell appended to the journal (the journal is created when missing).
+    bool OtomatikKayitHucreYaz(int sutun, int satir);
+    bool OtomatikKayitTamYaz();
+    // The text of the last journal failure.
+    QString SonOtomatikKayitHatasi() const { return fSonOtomatikKayitHatasi; }
+
     // ---- Update bracket ----
     void BeginUpdate();
     void EndUpdate();
@@ -284,7 +322,9 @@ protected:
     virtual bool EditorGosteriliyor() const { return false; }
     virtual void EditorGeciciGizle() {}
     virtual void EditorGeriGoster() {}
-    virtual void OtomatikKayitYaz() {}
+    // A journal that cannot be written is reported, never lost silently.
+    virtual void OtomatikKayitHatasi(const QString &) {}
+    void OtomatikKayitYaz();
     // The string grid's move of the current cell without asking SelectCell.
     void KonumYaz(int sutun, int satir);
     void DegisiklikBildir();
@@ -317,4 +357,8 @@ private:
     bool fGelismisSatirDenetimi = false;
     bool fTazeleme = false;
     QString fIzgaraKodu;
+    QString fOtomatikKayitDosyasi;
+    bool fOtomatikKayit = false;
+    QString fSonOtomatikKayitHatasi;
+    bool OtomatikKayitHataBildir(const QString &mesaj);
 };
