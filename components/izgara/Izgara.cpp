@@ -947,6 +947,14 @@ void TVelnaXGrid::keyPressEvent(QKeyEvent *olay)
         SatirSil(s.Top, s.Bottom - s.Top + 1);
         return;
     }
+    if (tus == Qt::Key_Insert && ctrl) {
+        Kopyala();
+        return;
+    }
+    if (tus == Qt::Key_Insert && (olay->modifiers() & Qt::ShiftModifier)) {
+        Yapistir();
+        return;
+    }
     switch (tus) {
     case Qt::Key_Left:
         fSonYon = 1;

@@ -92,6 +92,19 @@ public:
     int Tag() const override { return fTag; }
     void setTag(int tag) { fTag = tag; }
 
+    // ---- Clipboard ----
+    // The block travels through a layout file in a folder of this user alone; the clipboard carries our own
+    // MIME type naming the grid code.
+    static QString PanoMimeTuru();
+    // The folder of the block files (mode 0700, created when missing); empty when it cannot be made safe.
+    static QString PanoKlasoru();
+    QString PanoDosyasi(bool satirlar) const;
+    void Kopyala();
+    void Kes();
+    void Yapistir();
+    TYapistirmaTuru YapistirmaTuru() const;
+    TYapistirmaTuru KopyalamaTuru() const;
+
     // ---- Events ----
     using TVelnaXGridEvent = std::function<void(TVelnaXGrid *, int, int)>;
     std::function<void(TVelnaXGrid *, int, int, TYaziTipi &, TRenk &)> OnAlanRengi;
@@ -153,4 +166,6 @@ private:
     int SonDrawRow = -1, SonDrawYukseklik = 0;
     int fTag = 0;
     bool fGeciciGizli = false;
+    TGridRect fKesim{-1, -1, -1, -1};
+    bool fKesildi = false;
 };
