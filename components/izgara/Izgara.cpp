@@ -758,6 +758,13 @@ bool TVelnaXGrid::SelectCell(int &sutun, int &satir)
     }
     sutun = std::clamp(sutun, 0, ColCount() - 1);
     satir = std::clamp(satir, 0, RowCount() - 1);
+    if (IzgaraTipi == itTakvim)
+        if (const TAlan *gun = Alan(sutun, satir); gun && gun->Formul.size() == 10) {
+            const QDate tarih(gun->Formul.mid(6, 4).toInt(), gun->Formul.mid(3, 2).toInt(),
+                              gun->Formul.left(2).toInt());
+            if (tarih.isValid())
+                Takvim.Tarih = tarih;
+        }
     if (!degisebilir && !BuSutunGizli(sutun))
         return false;
     if (!Tazeleme()) {
@@ -993,6 +1000,10 @@ void TVelnaXGrid::keyPressEvent(QKeyEvent *olay)
         if (s.Left == s.Right || Col() == a->GrupBaskaniSutun)
             HucreyeGit(std::min(ColCount() - 1, Col() + a->GrupSag + 1), Row());
         Tikla();
+        return;
+    }
+    if (IzgaraTipi == itTakvim && (tus == Qt::Key_PageUp || tus == Qt::Key_PageDown)) {
+        AyDegistir(tus == Qt::Key_PageUp ? -1 : 1);
         return;
     }
     if (ok && Ozellik(xoKursorOtomatikAtlama)) {

@@ -4,6 +4,7 @@
 #include "components/kontroller/AkilliAlan.h"
 
 #include <QAbstractScrollArea>
+#include <QDate>
 #include <QPixmap>
 #include <QPointer>
 
@@ -27,6 +28,24 @@ public:
     virtual ~TIzgaraResimListesi() = default;
     virtual int Sayi() const = 0;
     virtual QPixmap Resim(int indeks) const = 0;
+};
+
+// The settings of the calendar mode.
+struct TXTakvim
+{
+    TXTakvim();
+    QDate Tarih;
+    bool Hafta = true;
+    bool Dugmeler = true;
+    TYaziTipi Font_Baslik, Font_GunIsimleri, Font_Hafta;
+    TRenk Renk_Baslik = 0xC08000;
+    TRenk Renk_Cizgi = 0xC0C0C0;
+    TRenk Renk_Cumartesi = 0xFFFFFF, Renk_CumartesiFont = 0x000000;
+    TRenk Renk_Pazar = 0xF4F4FF, Renk_PazarFont = 0x0000FF;
+    TRenk Renk_Hafta = 0xF8F8F8;
+    TRenk Renk_DigerGunler = 0xC0C0C0;
+    TRenk Renk_GunIsimleri = 0xFFFFFF;
+    int BaslikYuksekligi = 22;
 };
 
 enum TIzgaraHucreDurumu : quint8 { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
@@ -91,6 +110,17 @@ public:
     QString IzgaraKodu() const override { return GridKodu(); }
     int Tag() const override { return fTag; }
     void setTag(int tag) { fTag = tag; }
+
+    // ---- Calendar mode ----
+    // itTakvim turns on FixedYok and the row control and builds the calendar.
+    void setIzgaraTipi(TIzgaraTipi tip);
+    bool TakvimGoster() const { return fTakvimGoster; }
+    void setTakvimGoster(bool deger);
+    TXTakvim Takvim;
+    // Builds the month of Takvim.Tarih: title, weekday names, week numbers, six weeks from Monday.
+    void TakvimHazirla();
+    void OncekiAy();
+    void SonrakiAy();
 
     // ---- Clipboard ----
     // The block travels through a layout file in a folder of this user alone; the clipboard carries our own
@@ -166,6 +196,9 @@ private:
     int SonDrawRow = -1, SonDrawYukseklik = 0;
     int fTag = 0;
     bool fGeciciGizli = false;
+    void AyDegistir(int fark);
+    bool fTakvimGoster = false;
+    bool fTakvimHazir = false;
     TGridRect fKesim{-1, -1, -1, -1};
     bool fKesildi = false;
 };
