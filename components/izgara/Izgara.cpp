@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -820,6 +821,8 @@ bool TVelnaXGrid::SelectCell(int &sutun, int &satir)
 
 bool TVelnaXGrid::HucreyeGit(int sutun, int satir)
 {
+    // The editor hidden on the way must not come back on the cell being left when the grid takes the focus.
+    const QScopedValueRollback gecis(fEditorGecisi, true);
     if (!SelectCell(sutun, satir))
         return false;
     KonumYaz(sutun, satir);
@@ -830,6 +833,7 @@ bool TVelnaXGrid::HucreyeGit(int sutun, int satir)
 
 void TVelnaXGrid::Hareket(THareketTipi tip)
 {
+    const QScopedValueRollback gecis(fEditorGecisi, true);
     int hs = Col(), hr = Row();
     bool bulundu = false;
     auto sag = [&](int satir, int bas) {
@@ -919,12 +923,14 @@ bool TVelnaXGrid::EditorKeyDown(QKeyEvent *olay)
     }
     switch (tus) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
+        const QScopedValueRollback gecis(fEditorGecisi, true);
         setCells(Col(), Row(), fEditor->text());
         fEditor->hide();
         Hareket(htSonrakine);
         Tazele_Satir(Row());
         return true;
+    }
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Up:
@@ -1108,7 +1114,7 @@ void TVelnaXGrid::mouseDoubleClickEvent(QMouseEvent *olay)
 
 void TVelnaXGrid::focusInEvent(QFocusEvent *olay)
 {
-    if (EditorGorunur && !fEditor->hasFocus()) {
+    if (EditorGorunur && !fEditorGecisi && !fEditor->hasFocus()) {
         EditorPozisyon(Col(), Row(), false);
         fEditor->show();
         fEditor->setFocus(Qt::OtherFocusReason);

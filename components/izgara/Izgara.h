@@ -196,6 +196,7 @@ private:
     int SonDrawRow = -1, SonDrawYukseklik = 0;
     int fTag = 0;
     bool fGeciciGizli = false;
+    bool fEditorGecisi = false;
     void AyDegistir(int fark);
     bool fTakvimGoster = false;
     bool fTakvimHazir = false;

@@ -5,6 +5,9 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 
+#include <QFontMetrics>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -645,6 +648,45 @@ void TVelnaXGridModeli::SiraNumaralariniYaz()
         return;
     for (int r = fFixedRows; r < RowCount(); ++r)
         setCells(0, r, TamsayiyiGrupluYaz(r - fFixedRows + 1));
+}
+
+void TVelnaXGridModeli::OtomatikSutunGenisligi(int sutun, int minimum)
+{
+    if (sutun < 0 || sutun >= ColCount() || BuSutunGizli(sutun))
+        return;
+    minimum = std::max(6, minimum);
+    int enGenis = 6;
+    for (int r = 0; r < RowCount(); ++r) {
+        const QString metin = Cells(sutun, r);
+        if (metin.isEmpty())
+            continue;
+        const TAlan *a = Alan(sutun, r);
+        const QFont &f = a ? a->Font.Font : (r < fFixedRows ? FixedFont.Font : Sutun(sutun).YaziTipi.Font);
+        const QFontMetrics olcu(f);
+        for (const QString &satir : metin.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r"))))
+            enGenis = std::max(enGenis, olcu.horizontalAdvance(satir));
+    }
+    setColWidths(sutun, std::max(enGenis, minimum) + 6);
+}
+
+void TVelnaXGridModeli::OtomatikSutunGenislikleri(int minimum)
+{
+    for (int c = 0; c < ColCount(); ++c)
+        OtomatikSutunGenisligi(c, minimum);
+}
+
+void TVelnaXGridModeli::SutunSil(int sutunNo)
+{
+    if (sutunNo < 0 || sutunNo >= ColCount() || ColCount() <= 1)
+        return;
+    for (auto &s : fSatirlar) {
+        s.Metin.erase(s.Metin.begin() + sutunNo);
+        s.Alan.erase(s.Alan.begin() + sutunNo);
+    }
+    fSutunlar.erase(fSutunlar.begin() + sutunNo);
+    fGenislikler.erase(fGenislikler.begin() + sutunNo);
+    SinirlariDuzelt();
+    Yenile();
 }
 
 void TVelnaXGridModeli::Al(const TVelnaXGridModeli &kaynak)

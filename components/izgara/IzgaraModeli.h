@@ -257,6 +257,12 @@ public:
     void BaslikHarfleriYaz();
     void SatirNumaralariniYaz();
     void SiraNumaralariniYaz();
+    // The widest line of the column's texts plus 6 pixels, at least minimum (itself at least 6); not for a hidden
+    // column. Cells of the fixed rows without a format are measured with FixedFont.
+    void OtomatikSutunGenisligi(int sutun, int minimum);
+    void OtomatikSutunGenislikleri(int minimum);
+    // Removes the column with its texts, formats and description; the later columns move left.
+    void SutunSil(int sutunNo);
     // Texts only, from another grid; no fixed rows or columns.
     void Al(const TVelnaXGridModeli &kaynak);
 

@@ -1,5 +1,6 @@
 #include "components/izgara/IzgaraModeli.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -257,4 +258,30 @@ TEST(IzgaraIslemleri, SatirBosVeYerDegistir)
     EXPECT_EQ(g.Cells(1, 2), "a");
     EXPECT_EQ(g.Cells(0, 1), "5");
     EXPECT_NE(g.Alan(1, 1), nullptr); // formats stay where they are
+}
+
+TEST(IzgaraIslemleri, OtomatikGenislikVeSutunSil)
+{
+    TVelnaXGridModeli g;
+    g.setCells(2, 1, "kısa");
+    g.setCells(2, 2, "çok daha uzun bir metin\nve ikinci satır");
+    const int uzun = QFontMetrics(g.Sutun(2).YaziTipi.Font).horizontalAdvance("çok daha uzun bir metin");
+    g.OtomatikSutunGenisligi(2, 0);
+    EXPECT_EQ(g.ColWidths(2), uzun + 6);
+    g.OtomatikSutunGenisligi(2, uzun + 50);
+    EXPECT_EQ(g.ColWidths(2), uzun + 56);
+    g.OtomatikSutunGenisligi(3, 0); // an empty column gets the least width
+    EXPECT_EQ(g.ColWidths(3), 12);
+    g.SutunGizle(3);
+    g.OtomatikSutunGenislikleri(0);
+    EXPECT_EQ(g.ColWidths(3), 0);
+
+    g.Alan(3, 1, true)->Formul = "üçüncü";
+    g.setCells(3, 1, "3");
+    g.SutunSil(2);
+    EXPECT_EQ(g.ColCount(), 4);
+    EXPECT_EQ(g.Cells(2, 1), "3");
+    ASSERT_NE(g.Alan(2, 1), nullptr);
+    EXPECT_EQ(g.Alan(2, 1)->Formul, "üçüncü");
+    EXPECT_TRUE(g.Sutun(2).Gizli);
 }
