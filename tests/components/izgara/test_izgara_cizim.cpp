@@ -1,0 +1,225 @@
+#include "components/izgara/Izgara.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TRenk Kirmizi = 0x0000FF; // $00BBGGRR
+
+QImage Ciz(TVelnaXGrid &g)
+{
+    QImage resim(g.viewport()->size(), QImage::Format_RGB32);
+    resim.fill(Qt::magenta);
+    QPainter p(&resim);
+    g.Boya(p);
+    return resim;
+}
+
+QRgb Rgb(TRenk r)
+{
+    return qRgb(int(r & 0xFF), int((r >> 8) & 0xFF), int((r >> 16) & 0xFF));
+}
+
+// Dark pixels inside a rectangle: drawn text.
+int KoyuSayisi(const QImage &resim, const QRect &alan)
+{
+    int n = 0;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x)
+            n += qGray(resim.pixel(x, y)) < 100;
+    return n;
+}
+
+struct Izgara : TVelnaXGrid
+{
+    Izgara()
+    {
+        setFrameStyle(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        resize(400, 200);
+        // The cursor stays away from the cells under test.
+        setSelection(GridRect(4, 4, 4, 4));
+    }
+};
+
+class Resimler : public TIzgaraResimListesi
+{
+public:
+    QList<QPixmap> Liste;
+    int Sayi() const override { return int(Liste.size()); }
+    QPixmap Resim(int i) const override { return Liste[i]; }
+};
+
+} // namespace
+
+TEST(IzgaraCizim, HucreCercevesiVeIzgaraCizgisi)
+{
+    Izgara g;
+    TAlan *a = g.Alan(1, 1, true);
+    a->Cerceve = CerceveBiti(xcSol);
+    a->CerceveKalinligi = 2;
+    a->CerceveRengiSol = Kirmizi;
+    a->Renk = 0xFFFFFF;
+    QImage resim = Ciz(g);
+    const QRect h = g.CellRect(1, 1);
+    EXPECT_EQ(resim.pixel(h.left(), h.top() + 8), Rgb(Kirmizi));
+    EXPECT_EQ(resim.pixel(h.left() + 1, h.top() + 8), Rgb(Kirmizi));
+    EXPECT_EQ(resim.pixel(h.left() + 2, h.top() + 8), Rgb(0xFFFFFF));
+    EXPECT_EQ(resim.pixel(h.left() + 20, h.top()), Rgb(0xFFFFFF)); // an unframed side takes the background
+
+    g.setXGridOzellikleri(g.XGridOzellikleri() | xoIzgaraCizgisi);
+    resim = Ciz(g);
+    EXPECT_NE(resim.pixel(h.left(), h.top() + 8), Rgb(Kirmizi));
+    EXPECT_NE(resim.pixel(h.left() + 1, h.top() + 8), Rgb(Kirmizi));
+}
+
+TEST(IzgaraCizim, BirlesikGrupTekMetin)
+{
+    Izgara g;
+    g.Grupla(GridRect(1, 1, 3, 2));
+    TAlan *a = g.Alan(1, 1, false);
+    a->HizaYatay = taCenter;
+    a->HizaDikey = tlCenter;
+    QFont f = a->Font.Font;
+    f.setPixelSize(14);
+    a->Font.Font = f;
+    g.setCells(1, 1, "MMMMMMMMMMMMMMMMMM");
+    const QImage resim = Ciz(g);
+    const QRect bas = g.CellRect(1, 1), son = g.CellRect(3, 2);
+    const QRect grup = bas.united(son);
+    // The text is centred over the six cells: it reaches into all three columns and both rows.
+    for (int c = 1; c <= 3; ++c) {
+        const QRect sutun = g.CellRect(c, 1).united(g.CellRect(c, 2)).adjusted(2, 2, -2, -2);
+        EXPECT_GT(KoyuSayisi(resim, sutun), 0) << c;
+    }
+    const int orta = grup.center().y();
+    EXPECT_GT(KoyuSayisi(resim, QRect(grup.left() + 2, orta - 8, grup.width() - 4, 8)), 0);
+    EXPECT_GT(KoyuSayisi(resim, QRect(grup.left() + 2, orta, grup.width() - 4, 8)), 0);
+    // No frame between the cells of the group, the group's own frame round it.
+    EXPECT_EQ(resim.pixel(g.CellRect(2, 1).left(), bas.top() + 4), Rgb(0xFFFFFF));
+    EXPECT_EQ(resim.pixel(g.CellRect(2, 2).left() - 1, son.bottom() - 4), Rgb(0xFFFFFF));
+    EXPECT_EQ(resim.pixel(bas.left(), bas.top() + 4), Rgb(0));
+    // The same text outside a group stays inside its own cell.
+    Izgara tek;
+    TAlan *t = tek.Alan(1, 1, true);
+    *t = *a;
+    t->GrupBaskaniSatir = t->GrupBaskaniSutun = -1;
+    t->GrupSag = t->GrupAlt = 0;
+    tek.setCells(1, 1, g.Cells(1, 1));
+    const QImage tekResim = Ciz(tek);
+    EXPECT_EQ(KoyuSayisi(tekResim, tek.CellRect(2, 1).adjusted(2, 2, -2, -2)), 0);
+}
+
+TEST(IzgaraCizim, SecimVurgusu)
+{
+    struct
+    {
+        TIzgaraTipi tip;
+        TRenk zemin, beklenen;
+    } durumlar[] = {
+        {itXCell, 0xFFFFFF, 0x335577}, // white takes SecimRengi
+        {itXCell, 0xC0C0C0, 0xA0A0A0}, // others darken by 32
+        {itStandard, 0xC0C0C0, 0x335577},
+    };
+    for (const auto &d : durumlar) {
+        Izgara g;
+        g.IzgaraTipi = d.tip;
+        g.setSecimRengi(0x335577);
+        g.Alan(2, 2, true)->Renk = d.zemin;
+        g.Alan(3, 2, true)->Renk = d.zemin;
+        g.setSelection(GridRect(2, 2, 3, 2));
+        const QImage resim = Ciz(g);
+        EXPECT_EQ(resim.pixel(g.CellRect(3, 2).center()), Rgb(d.beklenen)) << int(d.tip) << " " << d.zemin;
+        EXPECT_EQ(resim.pixel(g.CellRect(2, 2).center()), Rgb(d.beklenen));
+        EXPECT_EQ(resim.pixel(g.CellRect(2, 3).center()), Rgb(0xFFFFFF));
+    }
+    // With the selection frame the anchor cell keeps its colour and the frame is drawn round the block.
+    Izgara g;
+    g.setSecimRengi(0x335577);
+    g.SecimCerceveRengi = Kirmizi;
+    g.setXGridOzellikleri(g.XGridOzellikleri() | xoSecimCercevesi);
+    g.setSelection(GridRect(2, 2, 3, 2));
+    const QImage resim = Ciz(g);
+    EXPECT_EQ(resim.pixel(g.CellRect(2, 2).center()), Rgb(0xFFFFFF));
+    EXPECT_EQ(resim.pixel(g.CellRect(3, 2).center()), Rgb(0x335577));
+    EXPECT_EQ(resim.pixel(g.CellRect(3, 2).right(), g.CellRect(3, 2).center().y()), Rgb(Kirmizi));
+}
+
+TEST(IzgaraCizim, ResimOlcekleme)
+{
+    Izgara g;
+    g.setColWidths(1, 100);
+    g.setRowHeights(1, 50);
+    Resimler resimler;
+    QPixmap kirmizi(200, 20);
+    kirmizi.fill(Qt::red);
+    resimler.Liste << kirmizi;
+    g.setResimListesi(&resimler);
+    TAlan *a = g.Alan(1, 1, true);
+    a->Cerceve = 0;
+    a->ResimIndex = 0;
+    const QImage resim = Ciz(g);
+    const QRect h = g.CellRect(1, 1);
+    ASSERT_EQ(h.size(), QSize(100, 50));
+    for (int x : {h.left(), h.left() + 50, h.right()}) {
+        EXPECT_EQ(resim.pixel(x, h.top() + 20), qRgb(255, 0, 0)) << x;
+        EXPECT_EQ(resim.pixel(x, h.top() + 29), qRgb(255, 0, 0)) << x;
+        EXPECT_EQ(resim.pixel(x, h.top() + 19), Rgb(0xFFFFFF)) << x;
+        EXPECT_EQ(resim.pixel(x, h.top() + 30), Rgb(0xFFFFFF)) << x;
+    }
+    // An index outside the list draws no picture.
+    a->ResimIndex = 1;
+    EXPECT_EQ(Ciz(g).pixel(h.left() + 50, h.top() + 25), Rgb(0xFFFFFF));
+}
+
+TEST(IzgaraCizim, OnDrawCellVeriSatirlarini)
+{
+    Izgara g;
+    g.setCells(1, 0, "Başlık");
+    g.setCells(1, 1, "veri");
+    QList<QPoint> cizilen;
+    g.OnDrawCell = [&](TVelnaXGrid *, QPainter &p, int c, int r, const QRect &rect, int) {
+        cizilen << QPoint(c, r);
+        if (r >= 1)
+            p.fillRect(rect, Qt::green);
+    };
+    const QImage resim = Ciz(g);
+    EXPECT_TRUE(cizilen.contains(QPoint(1, 1)));
+    EXPECT_EQ(resim.pixel(g.CellRect(1, 1).center()), qRgb(0, 255, 0));
+    EXPECT_GT(KoyuSayisi(resim, g.CellRect(1, 0)), 0); // the fixed row is the grid's
+}
+
+TEST(IzgaraCizim, OtomatikSatirYuksekligi)
+{
+    Izgara g;
+    g.setXGridOzellikleri(g.XGridOzellikleri() | xoOtomatikSatirYuksekligi);
+    g.setRowHeights(1, 15);
+    g.setColWidths(1, 40);
+    TAlan *a = g.Alan(1, 1, true);
+    a->KelimeBol = true;
+    g.setCells(1, 1, "bir iki üç dört beş altı yedi");
+    Ciz(g);
+    EXPECT_GT(g.RowHeights(1), 15);
+    g.setRowHeights(2, 15);
+    Ciz(g);
+    EXPECT_EQ(g.RowHeights(2), 15); // an empty row keeps its height
+}
+
+TEST(IzgaraCizim, ImlecNabzi)
+{
+    Izgara g;
+    g.SecimRengiAktif = 0x0D0D0D;
+    g.setSecimRengi(0);
+    QList<TRenk> renkler;
+    for (int i = 0; i < 26; ++i) {
+        g.ImlecAdimi();
+        renkler << g.SecimRengi();
+    }
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(renkler[i], TRenk(0x010101 * (i + 1))) << i;
+    for (int i = 13; i < 26; ++i)
+        EXPECT_EQ(renkler[i], TRenk(0x010101 * (25 - i))) << i;
+}
