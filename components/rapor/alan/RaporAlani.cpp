@@ -39,6 +39,19 @@ void CizgiCiz(QPainter &cnv, QPoint a, QPoint b)
     cnv.drawLine(a, b);
 }
 
+// Saves the painter's state and gives it back on every way out, a thrown conversion error included.
+class TKalemDurumu
+{
+public:
+    explicit TKalemDurumu(QPainter &p) : fP(p) { fP.save(); }
+    ~TKalemDurumu() { fP.restore(); }
+    TKalemDurumu(const TKalemDurumu &) = delete;
+    TKalemDurumu &operator=(const TKalemDurumu &) = delete;
+
+private:
+    QPainter &fP;
+};
+
 Qt::PenStyle KalemStili(quint8 stil)
 {
     switch (stil) {
@@ -614,7 +627,7 @@ void TRaporAlani::Ciz(QPainter &cnv, int X, int Y, bool)
     }
     if (fGuncelleniyor)
         return;
-    cnv.save();
+    const TKalemDurumu durum(cnv);
     GolgeCiz(cnv);
 
     // The frame kinds other than the single line set the pen width themselves.
@@ -638,7 +651,6 @@ void TRaporAlani::Ciz(QPainter &cnv, int X, int Y, bool)
     }
     CerceveCiz(cnv, X, Y);
     DoDrawText(cnv, X, Y);
-    cnv.restore();
 }
 
 void TRaporAlani::GolgeCiz(QPainter &cnv)
@@ -884,8 +896,9 @@ void TRaporAlani::DoDrawText(QPainter &cnv, int X, int Y)
         gecisler = {{1, RenktenQColor(fCerceve3DMat)}, {-1, RenktenQColor(fCerceve3DParlak)}};
     gecisler << Gecis{0, yaziRengi};
 
+    // A failure inside the text drawing is swallowed.
     try {
-        cnv.save();
+        const TKalemDurumu durum(cnv);
         cnv.setFont(font);
         cnv.setBrush(Qt::NoBrush);
         const QFontMetricsF fm(font, cnv.device());
@@ -902,7 +915,7 @@ void TRaporAlani::DoDrawText(QPainter &cnv, int X, int Y)
         };
         for (const Gecis &gecis : gecisler) {
             const QRectF kutu(QPointF(sol + gecis.kayma, ust + gecis.kayma), QPointF(sag - sagBosluk, alt));
-            cnv.save();
+            const TKalemDurumu gecisDurumu(cnv);
             // Turned text is laid out in a box turned with it, about the box's centre.
             QRectF yerel = kutu;
             if (fMetinYonu != 0) {
@@ -939,11 +952,8 @@ void TRaporAlani::DoDrawText(QPainter &cnv, int X, int Y)
                 }
                 yy += satirBoyu;
             }
-            cnv.restore();
         }
-        cnv.restore();
     } catch (...) {
-        cnv.restore();
     }
 }
 

@@ -4,8 +4,12 @@
 #include "components/rapor/alan/RaporAlani.h"
 #include "components/rapor/alan/RaporTasarimYuzeyi.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -377,4 +381,76 @@ TEST(RaporAlani, OlcekVeYaziciDonusumu)
     EXPECT_DOUBLE_EQ(a.ZoomUygula(10), 15);
     // Off the printer the screen length stays.
     EXPECT_DOUBLE_EQ(a.Ekran2YaziciYatay_Olceksiz(96), 96);
+}
+
+TEST(RaporAlani, UcRakkamGruplari)
+{
+    TRaporAlani a;
+    a.setMetin("1.234,50");
+    a.setUcRakkamArasiBosluk(3);
+    EXPECT_EQ(a.CizilecekMetin(), "1 234 50");
+    // A layout whose text reads as no number raises, and drawing the field on the screen survives it.
+    TCizimOrtami o;
+    o.alan->setDuzen("#,##0.00");
+    o.alan->setMetin("1.234,50");
+    EXPECT_THROW(o.alan->CizilecekMetin(), std::runtime_error);
+    QImage r(40, 30, QImage::Format_RGB32);
+    QPainter p(&r);
+    EXPECT_THROW(o.alan->Ciz(p, 0, 0), std::runtime_error);
+    // The painter's state came back whole.
+    EXPECT_EQ(p.transform(), QTransform());
+    o.alan->repaint();
+}
+
+TEST(RaporAlani, ResimDosyasiAranir)
+{
+    QTemporaryDir klasor;
+    QDir(klasor.path()).mkpath("Resimler");
+    QImage kirmizi(20, 10, QImage::Format_RGB32);
+    kirmizi.fill(Qt::red);
+    const QString yol = klasor.filePath("Resimler/logo.png");
+    ASSERT_TRUE(kirmizi.save(yol));
+
+    TRaporTasarimYuzeyi yuzey;
+    yuzey.DizaynDosyasi = klasor.filePath("rapor.rpr");
+    TRaporAlani a(&yuzey);
+    a.setResimDosyasi("C:\\Eski Yer\\logo.png");
+    EXPECT_EQ(a.ResimDosyasi(), yol);
+    EXPECT_EQ(a.Resim().size(), QSize(20, 10));
+    // A file found nowhere keeps the picture; an empty name drops it.
+    a.setResimDosyasi("yok.png");
+    EXPECT_FALSE(a.Resim().isNull());
+    a.setResimDosyasi("  ");
+    EXPECT_TRUE(a.Resim().isNull());
+
+    // Drawn: shrunk into the box keeping its proportions, centred; a missing file leaves the box undrawn.
+    TCizimOrtami o;
+    o.alan->setGeometry(0, 0, 10, 30);
+    o.alan->setZemin({0x00FF00, 0});
+    o.alan->setResimDosyasi(yol);
+    QImage r = o.Ciz();
+    EXPECT_EQ(Piksel(r, 5, 15), QColor(Qt::red));
+    EXPECT_EQ(Piksel(r, 5, 5), QColor(Qt::green));
+    QFile::remove(yol);
+    r = o.Ciz();
+    EXPECT_EQ(Piksel(r, 5, 15), QColor(Qt::magenta));
+    EXPECT_EQ(Piksel(r, 5, 5), QColor(Qt::magenta));
+}
+
+TEST(RaporAlani, GolgeKardesAlanlar)
+{
+    TCizimOrtami o;
+    o.alan->setGeometry(10, 20, 40, 30);
+    o.alan->setGolgeKalinligi(3);
+    o.alan->setGolgeUzakligi(2);
+    o.Ciz();
+    QList<QFrame *> golgeler = o.ebeveyn.findChildren<QFrame *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(golgeler.size(), 2);
+    QList<QRect> yerler{golgeler[0]->geometry(), golgeler[1]->geometry()};
+    EXPECT_TRUE(yerler.contains(QRect(12, 50, 39, 3)));
+    EXPECT_TRUE(yerler.contains(QRect(50, 22, 3, 31)));
+    o.alan->setGolgeKalinligi(0);
+    o.Ciz();
+    EXPECT_TRUE(golgeler[0]->isHidden());
+    EXPECT_TRUE(golgeler[1]->isHidden());
 }
