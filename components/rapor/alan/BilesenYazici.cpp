@@ -12,6 +12,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace Rapor {
+
 namespace FormAkisi {
 
 QByteArray Extended(double deger)
@@ -412,3 +414,5 @@ void TRaporAlani::WriteStream(QIODevice &Stream) const
     y.Bayt(vaNull);
     y.Bosalt();
 }
+
+} // namespace Rapor

@@ -6,6 +6,8 @@
 
 class QIODevice;
 
+namespace Rapor {
+
 // The binary form-description format of the layouts ("TPF0" streams): value markers and the writer of names and
 // values in that format.
 namespace FormAkisi {
@@ -46,7 +48,6 @@ class TFormYazici
 {
 public:
     explicit TFormYazici(QIODevice &akis) : fAkis(akis) {}
-    ~TFormYazici() { Bosalt(); }
     void KisaMetin(const QString &metin);
     void Ad(const QString &yol) { KisaMetin(yol); }
     void Tamsayi(qint64 deger);
@@ -56,6 +57,7 @@ public:
     void GenisMetin(const QString &metin);
     void Kume(const QStringList &uyeler);
     void Bayt(quint8 b) { fTampon.append(char(b)); }
+    // Writes what is buffered; raises when the stream refuses it.
     void Bosalt();
 
 private:
@@ -64,3 +66,5 @@ private:
 };
 
 } // namespace FormAkisi
+
+} // namespace Rapor

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace Rapor {
+
 namespace {
 
 struct TKagit
@@ -401,3 +403,5 @@ void TPrinterSettings::YaziciyaUygula(const TCihazModu &dm)
         p.setPaperSource(KaynakKodundan(dm.DefaultSource));
     }
 }
+
+} // namespace Rapor

@@ -10,6 +10,8 @@
 
 class QPrinter;
 
+namespace Rapor {
+
 enum TPaperSize : quint8 {
     Default,
     Letter,
@@ -198,3 +200,5 @@ private:
     QPrinter *fPrinter = nullptr;
     QList<QPair<QString, int>> fPaperList;
 };
+
+} // namespace Rapor

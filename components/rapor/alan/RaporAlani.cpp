@@ -23,6 +23,8 @@
 
 Q_LOGGING_CATEGORY(lcRaporAlani, "pelorin.rapor.alan")
 
+namespace Rapor {
+
 namespace {
 
 constexpr qint32 Surum23 = 2 * 65536 + 3;
@@ -252,8 +254,8 @@ void TRaporAlani::Degistir()
 RAPOR_AYARLA(SadeceYazici, bool)
 RAPOR_AYARLA(Wordwrap, bool)
 RAPOR_AYARLA(MetinStili, TRaporMetinStili)
-RAPOR_AYARLA(Alignment, TYatayHiza)
-RAPOR_AYARLA(Layout, TDikeyHiza)
+RAPOR_AYARLA(Alignment, TAlignment)
+RAPOR_AYARLA(Layout, TTextLayout)
 RAPOR_AYARLA(Align, TKontrolHizasi)
 RAPOR_AYARLA(YaziTipiRengi, TRenk)
 RAPOR_AYARLA(DolguTipi, qint32)
@@ -1157,3 +1159,5 @@ QRect TRaporAlani::GenisletilmisRect(const QPoint &fark, bool altBasili) const
     }
     return QRect(l, t, r - l, b - t);
 }
+
+} // namespace Rapor

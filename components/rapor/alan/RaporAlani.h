@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Cevirmeler_Dosya.h"
+#include "framework/KucukKontroller.h"
 
 #include <QFont>
 #include <QImage>
@@ -15,6 +16,8 @@
 class QFrame;
 class QIODevice;
 class QPainter;
+
+namespace Rapor {
 class TRaporTasarimYuzeyi;
 
 // Colours as the layouts store them (red in the lowest byte); the named ones the field uses.
@@ -41,9 +44,6 @@ enum TDizaynGenisletici : quint8 {
     dgnAltOrta,
     dgnAltSag
 };
-// Ordinals as the stream record keeps them.
-enum TYatayHiza : quint8 { taLeftJustify, taRightJustify, taCenter };
-enum TDikeyHiza : quint8 { tlTop, tlCenter, tlBottom };
 enum TKontrolHizasi : quint8 { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
 // Pen and brush of the field, in the ordinals of the layouts: brush style 0 solid, 1 clear; pen mode 4 copy; pen
@@ -101,10 +101,10 @@ public:
     void setMetinYonu(qint32 v);
     TRaporMetinStili MetinStili() const { return fMetinStili; }
     void setMetinStili(TRaporMetinStili v);
-    TYatayHiza Alignment() const { return fAlignment; }
-    void setAlignment(TYatayHiza v);
-    TDikeyHiza Layout() const { return fLayout; }
-    void setLayout(TDikeyHiza v);
+    TAlignment Alignment() const { return fAlignment; }
+    void setAlignment(TAlignment v);
+    TTextLayout Layout() const { return fLayout; }
+    void setLayout(TTextLayout v);
     TKontrolHizasi Align() const { return fAlign; }
     void setAlign(TKontrolHizasi v);
     bool Secildi() const { return fSecildi; }
@@ -296,8 +296,8 @@ private:
     bool fSadeceYazici = false, fWordwrap = false;
     qint32 fMetinYonu = 0;
     TRaporMetinStili fMetinStili = msNormal;
-    TYatayHiza fAlignment = taLeftJustify;
-    TDikeyHiza fLayout = tlTop;
+    TAlignment fAlignment = taLeftJustify;
+    TTextLayout fLayout = tlTop;
     TKontrolHizasi fAlign = alNone;
     bool fSecildi = false;
     QFont fYaziTipi;
@@ -349,3 +349,5 @@ private:
 double RaporSayiOku(const QString &metin);
 // The number layout of a text and its value.
 QString RaporDuzenUygula(const QString &duzen, const QString &metin, double v);
+
+} // namespace Rapor

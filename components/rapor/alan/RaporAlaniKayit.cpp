@@ -18,6 +18,8 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcRaporAlani)
 
+namespace Rapor {
+
 namespace {
 
 constexpr int EnUzunMetin = 1023;
@@ -327,7 +329,7 @@ bool TRaporAlani::ReadFromStream(QIODevice &Stream, QString *Hata)
     setZoom(zoom);
     setZoom_OI(zoomOI);
     setGeometry(l, t, w, h);
-    setAlignment(TYatayHiza(hiza));
+    setAlignment(TAlignment(hiza));
     setTransparent(saydam);
     setDolguTipi(dolgu);
     setAradanYazdir(TAradanYazdir(aradan));
@@ -348,7 +350,7 @@ bool TRaporAlani::ReadFromStream(QIODevice &Stream, QString *Hata)
     setGolgeRengi(golgeRengi);
     setGrupNo(grupNo);
     setKarakterAraligi(karakterAraligi);
-    setLayout(TDikeyHiza(duzen));
+    setLayout(TTextLayout(duzen));
     setMetinStili(TRaporMetinStili(stil));
     setMetinYonu(yon);
     setSatirArasi(satirArasi);
@@ -439,3 +441,5 @@ TRaporDegiskeni TRaporAlani::DegiskeneCevir(const TRaporAlani &a)
     p[1050] = char(a.fSifirGoster);
     return d;
 }
+
+} // namespace Rapor

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace Rapor {
+
 // ---- ruler ---------------------------------------------------------------------------------------------------
 
 double TRaporCetveli::Olcek() const
@@ -307,3 +309,5 @@ void TRaporTasarimYuzeyi::AlanBirakildiIsle(TRaporAlani *alan, Qt::MouseButton t
     if (AlanBirakildi)
         AlanBirakildi(alan);
 }
+
+} // namespace Rapor

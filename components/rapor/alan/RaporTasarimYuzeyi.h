@@ -13,6 +13,8 @@
 
 class QIODevice;
 class QPainter;
+
+namespace Rapor {
 class TRaporAlani;
 
 // A ruler in millimetres along one edge of the design surface.
@@ -97,3 +99,5 @@ private:
     void Sec(TRaporAlani *alan, bool sec);
     QPoint fSonFark;
 };
+
+} // namespace Rapor

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace Rapor;
+
 namespace {
 
 struct TCizimOrtami

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace FormAkisi;
+using namespace Rapor;
+using namespace Rapor::FormAkisi;
 
 namespace {
 

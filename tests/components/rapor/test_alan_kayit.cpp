@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Rapor;
+
 namespace {
 
 void Doldur(TRaporAlani &a)
