@@ -446,6 +446,11 @@ void TRaporAlani::setZoom(quint16 v)
     Degistir();
 }
 
+TRaporTasarimYuzeyi *TRaporAlani::DizaynAlani() const
+{
+    return fDizaynAlani;
+}
+
 qint32 TRaporAlani::DizaynVersiyonu() const
 {
     return fDizaynAlani ? fDizaynAlani->Surum() : -1;

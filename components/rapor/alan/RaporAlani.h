@@ -220,7 +220,7 @@ public:
     bool Yaziyor() const { return fYaziyor; }
     bool OnIzlemeMi() const { return fOnIzleme; }
     bool Degisti() const { return fDegisti; }
-    TRaporTasarimYuzeyi *DizaynAlani() const { return fDizaynAlani; }
+    TRaporTasarimYuzeyi *DizaynAlani() const;
     // Reading a form description: the setters run, the case is not re-applied, then Loaded settles the millimetres.
     void OkumaBasla() { fOkunuyor = true; }
     void Loaded();
@@ -334,7 +334,8 @@ private:
 
     bool fYaziyor = false, fOnIzleme = false, fGuncelleniyor = false, fDegisti = false, fOkunuyor = false;
     bool fYenidenUygula = false;
-    TRaporTasarimYuzeyi *fDizaynAlani = nullptr;
+    // The surface may go before the field when the field was moved elsewhere.
+    QPointer<TRaporTasarimYuzeyi> fDizaynAlani;
     // Siblings on the parent once drawn, so the parent may free them first.
     QPointer<QFrame> fGolgeAlt, fGolgeSag;
     // Printer resolution while printing.
