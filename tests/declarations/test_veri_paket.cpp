@@ -51,6 +51,27 @@ std::vector<std::pair<QString, TGirdi>> zipOku(const QString &yol)
     return sonuc;
 }
 
+// The deflate option bits (1 and 2) of each entry's central-directory flags: 0 for the normal levels 3 to 7,
+// 2 for the maximum that libzip uses when no level is set.
+std::map<QString, int> deflateSecenekleri(const QByteArray &zip)
+{
+    auto u16 = [&](qsizetype i) { return int(uchar(zip[i])) | int(uchar(zip[i + 1])) << 8; };
+    auto u32 = [&](qsizetype i) { return qsizetype(u16(i)) | qsizetype(u16(i + 2)) << 16; };
+    std::map<QString, int> sonuc;
+    const qsizetype son = zip.lastIndexOf("PK\x05\x06");
+    if (son < 0)
+        return sonuc;
+    qsizetype i = u32(son + 16);
+    for (int n = u16(son + 10); n > 0 && i + 46 <= zip.size(); --n) {
+        if (zip.mid(i, 4) != "PK\x01\x02")
+            break;
+        const int adUzunlugu = u16(i + 28);
+        sonuc[QString::fromUtf8(zip.mid(i + 46, adUzunlugu))] = (u16(i + 8) >> 1) & 3;
+        i += 46 + adUzunlugu + u16(i + 30) + u16(i + 32);
+    }
+    return sonuc;
+}
+
 QStringList adlar(const std::vector<std::pair<QString, TGirdi>> &girdiler)
 {
     QStringList a;
@@ -171,6 +192,10 @@ TEST_F(PaketTesti, YalnizKendiDosyalariniTasir)
     EXPECT_TRUE(girdiler[0].second.Deflate);
     EXPECT_TRUE(girdiler[1].second.Klasor);
     EXPECT_EQ(girdiler[2].second.Icerik, QByteArray("GGECICI;15;2019/1"));
+    const auto secenekler = deflateSecenekleri(oku(sonuc));
+    ASSERT_EQ(secenekler.size(), 3u);
+    EXPECT_EQ(secenekler.at(xmlAdi), 0);
+    EXPECT_EQ(secenekler.at(u"beyanname-inf/bilgi.txt"_s), 0);
     // The declaration stays in the working folder as well, beside what was there; nothing of the stale files
     // is touched.
     EXPECT_EQ(oku(yol(u"XMLBeyan/"_s + xmlAdi)), kXml);

@@ -25,7 +25,7 @@ json birimOku(const QString &birim)
 json uyeBul(QString birim, std::string tip, const QString &yol)
 {
     json uye;
-    for (const QString &tag : yol.split(u'.')) {
+    for (const QString &tag : yol.split(u'/')) {
         const json veri = birimOku(birim);
         const json *tipVerisi = nullptr;
         for (const json &t : veri["karmasikTipler"])
@@ -55,22 +55,22 @@ TEST(VeriYollar, SabitlerYollaridir)
     };
     const Durum durumlar[] = {
         {ebyn::genel::yol, "genel"},
-        {ebyn::genel::idari::vdKodu, "genel.idari.vdKodu"},
-        {ebyn::genel::idari::donem::baslangic, "genel.idari.donem.baslangic"},
-        {ebyn::genel::hsv::sifat, "genel.hsv.sifat"},
-        {ggecici::genel::mukellef::soyadi, "genel.mukellef.soyadi"},
+        {ebyn::genel::idari::vdKodu, "genel/idari/vdKodu"},
+        {ebyn::genel::idari::donem::baslangic, "genel/idari/donem/baslangic"},
+        {ebyn::genel::hsv::sifat, "genel/hsv/sifat"},
+        {ggecici::genel::mukellef::soyadi, "genel/mukellef/soyadi"},
         {ggecici::kodVer, "kodVer"},
         {ggecici::ozel::yol, "ozel"},
-        {ggecici::ozel::vergiBildirimi::yol, "ozel.vergiBildirimi"},
-        {ggecici::ozel::vergiBildirimi::damgaVergisi, "ozel.vergiBildirimi.damgaVergisi"},
-        {ggecici::ozel::matrahBildirimi::indirimler::yol, "ozel.matrahBildirimi.indirimler"},
+        {ggecici::ozel::vergiBildirimi::yol, "ozel/vergiBildirimi"},
+        {ggecici::ozel::vergiBildirimi::damgaVergisi, "ozel/vergiBildirimi/damgaVergisi"},
+        {ggecici::ozel::matrahBildirimi::indirimler::yol, "ozel/matrahBildirimi/indirimler"},
         // A list's item members are named relative to the item.
         {ggecici::ozel::matrahBildirimi::indirimler::turu, "turu"},
         {ggecici::ozel::vergiBildirimi::tutulanDefterTurleri::ortakVkn, "ortakVkn"},
         {ggecici::ozel::ekler::sinaiMulkiyetHakIstBilgileri::devirTcknVkn,
-         "ozel.ekler.sinaiMulkiyetHakIstBilgileri.devirTcknVkn"},
+         "ozel/ekler/sinaiMulkiyetHakIstBilgileri/devirTcknVkn"},
         {ggecici::ozel::ekler::sinaiMulkiyetHakIstBilgileri::sinaiMulkiyetHakIstisnalar::patentNo, "patentNo"},
-        {ggecici::ozel::ekler::kanun4325Kapsami::isciSayisi, "ozel.ekler.kanun4325Kapsami.isciSayisi"},
+        {ggecici::ozel::ekler::kanun4325Kapsami::isciSayisi, "ozel/ekler/kanun4325Kapsami/isciSayisi"},
     };
     for (const Durum &d : durumlar)
         EXPECT_STREQ(d.sabit, d.yol);
