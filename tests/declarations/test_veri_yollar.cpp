@@ -1,0 +1,110 @@
+// The header of member paths the build writes from the binding data: the names are the paths, and each path
+// leads through the data to the member it names.
+#include "BaglamaYollari.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+json birimOku(const QString &birim)
+{
+    QFile f(u":/bildirimler/"_s + birim + u".json"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return json();
+    return json::parse(f.readAll().toStdString());
+}
+
+// The member a path names, starting at the type `tip` of `birim`; null when a tag is not found on the way.
+json uyeBul(QString birim, std::string tip, const QString &yol)
+{
+    json uye;
+    for (const QString &tag : yol.split(u'/')) {
+        const json veri = birimOku(birim);
+        const json *tipVerisi = nullptr;
+        for (const json &t : veri["karmasikTipler"])
+            if (t["ad"] == tip)
+                tipVerisi = &t;
+        if (!tipVerisi)
+            return json();
+        uye = json();
+        for (const json &u : (*tipVerisi)["uyeler"])
+            if (u["tag"] == tag.toStdString())
+                uye = u;
+        if (uye.is_null())
+            return json();
+        if (!uye["tipBirimi"].get<std::string>().empty())
+            birim = QString::fromStdString(uye["tipBirimi"]);
+        tip = uye["tip"];
+    }
+    return uye;
+}
+
+TEST(VeriYollar, SabitlerYollaridir)
+{
+    struct Durum
+    {
+        const char *sabit;
+        const char *yol;
+    };
+    const Durum durumlar[] = {
+        {ebyn::genel::yol, "genel"},
+        {ebyn::genel::idari::vdKodu, "genel/idari/vdKodu"},
+        {ebyn::genel::idari::donem::baslangic, "genel/idari/donem/baslangic"},
+        {ebyn::genel::hsv::sifat, "genel/hsv/sifat"},
+        {ggecici::genel::mukellef::soyadi, "genel/mukellef/soyadi"},
+        {ggecici::kodVer, "kodVer"},
+        {ggecici::ozel::yol, "ozel"},
+        {ggecici::ozel::vergiBildirimi::yol, "ozel/vergiBildirimi"},
+        {ggecici::ozel::vergiBildirimi::damgaVergisi, "ozel/vergiBildirimi/damgaVergisi"},
+        {ggecici::ozel::matrahBildirimi::indirimler::yol, "ozel/matrahBildirimi/indirimler"},
+        // A list's item members are named relative to the item.
+        {ggecici::ozel::matrahBildirimi::indirimler::turu, "turu"},
+        {ggecici::ozel::vergiBildirimi::tutulanDefterTurleri::ortakVkn, "ortakVkn"},
+        {ggecici::ozel::ekler::sinaiMulkiyetHakIstBilgileri::devirTcknVkn,
+         "ozel/ekler/sinaiMulkiyetHakIstBilgileri/devirTcknVkn"},
+        {ggecici::ozel::ekler::sinaiMulkiyetHakIstBilgileri::sinaiMulkiyetHakIstisnalar::patentNo, "patentNo"},
+        {ggecici::ozel::ekler::kanun4325Kapsami::isciSayisi, "ozel/ekler/kanun4325Kapsami/isciSayisi"},
+    };
+    for (const Durum &d : durumlar)
+        EXPECT_STREQ(d.sabit, d.yol);
+}
+
+TEST(VeriYollar, YollarVeridekiUyeleriBulur)
+{
+    struct Durum
+    {
+        const char *birim;
+        const char *kokTipi;
+        const char *yol;
+        const char *tip; // the type of the member reached
+    };
+    const Durum durumlar[] = {
+        // The shared blocks' paths start at the root of any declaration that registers them.
+        {"GGECICI_1", "Tbeyanname_type", ebyn::genel::idari::vdKodu, "TvdKodu_type"},
+        {"GGECICI_1", "Tbeyanname_type", ebyn::genel::hsv::sifat, "Tsifat_type"},
+        {"GGECICI_1", "Tbeyanname_type", ggecici::genel::idari::donem::bitis, "Ttarih_type"},
+        {"GGECICI_1", "Tbeyanname_type", ggecici::ozel::matrahBildirimi::kvk32Matrah, "Ttutar_type"},
+        {"GGECICI_1", "Tbeyanname_type", ggecici::ozel::matrahBildirimi::indirimler::yol, "Tindirim_type"},
+        {"GGECICI_1", "Tindirim_type", ggecici::ozel::matrahBildirimi::indirimler::tutari, "Ttutar_type"},
+        {"GGECICI_1", "Tbeyanname_type", ggecici::ozel::ekler::onDegerlemeRaporBilgileri::patentSahibiDurum,
+         "TturKodu_type"},
+        {"GGECICI_1", "TonDegerlemeRaporu_type",
+         ggecici::ozel::ekler::onDegerlemeRaporBilgileri::onDegerlemeRaporlari::cariIstTutar, "Ttutar_type"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.yol);
+        const json uye = uyeBul(QString::fromLatin1(d.birim), d.kokTipi, QString::fromLatin1(d.yol));
+        ASSERT_FALSE(uye.is_null());
+        EXPECT_EQ(uye["tip"], d.tip);
+    }
+    EXPECT_STREQ(ggecici::genel::idari::vdKodu, ebyn::genel::idari::vdKodu);
+}
+
+} // namespace
