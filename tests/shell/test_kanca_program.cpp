@@ -714,9 +714,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
         // the operating book's chart, voucher list and voucher screen
-        "actIsletme_HesapPlani", "actIsletme_FisListesi", "actIsletme_FisGirisEkrani",
-        // the report centre
-        "actModul_RaporMerkezi"};
+        "actIsletme_HesapPlani", "actIsletme_FisListesi", "actIsletme_FisGirisEkrani"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTreeView>
@@ -73,6 +75,24 @@ const char *const kModuller[] = {"Büro Yönetimi", "Muhasebe",        "İşletm
 
 } // namespace
 
+// The tree shows the archive and its sub-folders only, not the other folders beside it.
+class TArsivKlasorFiltresi : public QSortFilterProxyModel
+{
+public:
+    TArsivKlasorFiltresi(const QString &Kok, QObject *parent) : QSortFilterProxyModel(parent), fKok(Kok) {}
+
+protected:
+    bool filterAcceptsRow(int satir, const QModelIndex &ust) const override
+    {
+        const auto *m = static_cast<const QFileSystemModel *>(sourceModel());
+        const QString yol = QDir::cleanPath(m->filePath(m->index(satir, 0, ust)));
+        return yol == fKok || yol.startsWith(fKok + u'/') || fKok.startsWith(bolulu(yol));
+    }
+
+private:
+    QString fKok;
+};
+
 QString TRaporMerkezi::ArsivKlasoru()
 {
     return QDir(Rapor::KullaniciVeriKlasoru()).filePath(u"Rapor Arsivi"_s);
@@ -98,12 +118,14 @@ TRaporMerkezi::TRaporMerkezi(QWidget *parent) : TPelorinForm(parent)
     mdKlasorler = new QFileSystemModel(this);
     mdKlasorler->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
     mdKlasorler->setReadOnly(true);
-    const QModelIndex kok = mdKlasorler->setRootPath(QFileInfo(ArsivKlasoru()).absolutePath());
-    Q_UNUSED(kok)
+    mdKlasorler->setRootPath(QFileInfo(ArsivKlasoru()).absolutePath());
+    fKlasorFiltresi = new TArsivKlasorFiltresi(QDir::cleanPath(ArsivKlasoru()), this);
+    fKlasorFiltresi->setSourceModel(mdKlasorler);
     KlasorAgaci_GY = new QTreeView(klasorler);
     KlasorAgaci_GY->setObjectName(u"KlasorAgaci_GY"_s);
-    KlasorAgaci_GY->setModel(mdKlasorler);
-    KlasorAgaci_GY->setRootIndex(mdKlasorler->index(QFileInfo(ArsivKlasoru()).absolutePath()));
+    KlasorAgaci_GY->setModel(fKlasorFiltresi);
+    KlasorAgaci_GY->setRootIndex(
+        fKlasorFiltresi->mapFromSource(mdKlasorler->index(QFileInfo(ArsivKlasoru()).absolutePath())));
     for (int i = 1; i < mdKlasorler->columnCount(); ++i)
         KlasorAgaci_GY->hideColumn(i);
     KlasorAgaci_GY->setHeaderHidden(true);
@@ -131,16 +153,19 @@ TRaporMerkezi::TRaporMerkezi(QWidget *parent) : TPelorinForm(parent)
     grListe->horizontalHeader()->setSectionResizeMode(sRaporAdi, QHeaderView::Stretch);
     grListe->verticalHeader()->hide();
     rd->addWidget(grListe);
-    auto *rdug = new QHBoxLayout;
+    auto *rdug = new QGridLayout;
     btnRaporEkle = new QPushButton(u"Ekle"_s, raporlar);
     btnRaporDuzenle = new QPushButton(u"Düzenle"_s, raporlar);
     btnRaporSil = new QPushButton(u"Sil"_s, raporlar);
     btnRaporAdiDegistir = new QPushButton(u"Adını Değiştir"_s, raporlar);
     btnRaporKopyala = new QPushButton(u"Kopyala"_s, raporlar);
     btnRaporYapistir = new QPushButton(u"Yapıştır"_s, raporlar);
+    int sira = 0;
     for (QPushButton *d :
-         {btnRaporEkle, btnRaporDuzenle, btnRaporSil, btnRaporAdiDegistir, btnRaporKopyala, btnRaporYapistir})
-        rdug->addWidget(d);
+         {btnRaporEkle, btnRaporDuzenle, btnRaporSil, btnRaporAdiDegistir, btnRaporKopyala, btnRaporYapistir}) {
+        rdug->addWidget(d, sira / 3, sira % 3);
+        ++sira;
+    }
     rd->addLayout(rdug);
 
     // Print options.
@@ -271,14 +296,15 @@ void TRaporMerkezi::uyar(const QString &Metin, const QString &Baslik)
 
 QString TRaporMerkezi::SeciliKlasor() const
 {
-    const QModelIndex i = KlasorAgaci_GY->currentIndex();
-    const QString yol = i.isValid() ? mdKlasorler->filePath(i) : QString();
-    return yol.isEmpty() ? QDir::cleanPath(ArsivKlasoru()) : QDir::cleanPath(yol);
+    const QModelIndex i = fKlasorFiltresi->mapToSource(KlasorAgaci_GY->currentIndex());
+    const QString kok = QDir::cleanPath(ArsivKlasoru());
+    const QString yol = i.isValid() ? QDir::cleanPath(mdKlasorler->filePath(i)) : QString();
+    return yol.startsWith(kok + u'/') ? yol : kok;
 }
 
 bool TRaporMerkezi::KlasorSec(const QString &Klasor)
 {
-    const QModelIndex i = mdKlasorler->index(QDir::cleanPath(Klasor));
+    const QModelIndex i = fKlasorFiltresi->mapFromSource(mdKlasorler->index(QDir::cleanPath(Klasor)));
     if (!i.isValid())
         return false;
     KlasorAgaci_GY->setCurrentIndex(i);
@@ -458,7 +484,7 @@ bool TRaporMerkezi::KlasorEkle(const QString &Ad)
     }
     if (!QDir().mkpath(yol))
         return false;
-    KlasorAgaci_GY->expand(mdKlasorler->index(SeciliKlasor()));
+    KlasorAgaci_GY->expand(fKlasorFiltresi->mapFromSource(mdKlasorler->index(SeciliKlasor())));
     return true;
 }
 

@@ -18,6 +18,7 @@ class QRadioButton;
 class QTableWidget;
 class QTreeView;
 class QTreeWidget;
+class TArsivKlasorFiltresi;
 class TVelnaForm;
 
 class TRaporMerkezi : public TPelorinForm
@@ -83,6 +84,7 @@ private:
     // Asks a name with the one-line input dialog; false when cancelled.
     bool adSor(const QString &Baslik, const QString &Etiket, const QString &Varsayilan, QString &Ad);
     void uyar(const QString &Metin, const QString &Baslik = QString());
+    TArsivKlasorFiltresi *fKlasorFiltresi = nullptr;
     bool olusturuluyor = true;
 };
 

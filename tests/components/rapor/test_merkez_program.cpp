@@ -152,6 +152,13 @@ TEST_F(RaporMerkeziProgrami, OpensFromItsCommandOnAnArchiveOfItsOwn)
     EXPECT_TRUE(QFileInfo(TRaporMerkezi::ArsivKlasoru()).isDir());
     EXPECT_EQ(ekran->grListe->rowCount(), 0);
     EXPECT_EQ(ekran->cxRadioButton1->text(), Firma.GercekKod + u" - "_s + Firma.ListeAdi);
+    // The tree shows the archive alone, not the folders beside it.
+    QDir().mkpath(QFileInfo(TRaporMerkezi::ArsivKlasoru()).absolutePath() + u"/Raporlar"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ekran->KlasorSec(QFileInfo(TRaporMerkezi::ArsivKlasoru()).absolutePath() + u"/Raporlar"_s));
+    EXPECT_EQ(ekran->SeciliKlasor(), QDir::cleanPath(TRaporMerkezi::ArsivKlasoru()));
+    EXPECT_EQ(ekran->KlasorAgaci_GY->model()->rowCount(ekran->KlasorAgaci_GY->rootIndex()), 1);
+
     // Several firms: the list of the year shows, filtered by module.
     EXPECT_FALSE(ekran->lyFirmaListesi->isVisibleTo(ekran));
     ekran->cxRadioButton2->setChecked(true);
