@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/Cevirmeler_Tarih.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
@@ -13,6 +14,7 @@
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
+#include "database/VOZTablo.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableWidget>
@@ -211,6 +214,9 @@ TRaporMerkezi::TRaporMerkezi(QWidget *parent) : TPelorinForm(parent)
     });
     connect(grListe, &QTableWidget::currentCellChanged, this, [this] { odakDegisti(); });
     connect(grListe, &QTableWidget::cellDoubleClicked, this, [this] { VelnaForm1->Islemler()->Yazdir->Baslat(); });
+    for (const QKeySequence &tus : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+        connect(new QShortcut(tus, grListe, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, this,
+                [this] { VelnaForm1->Islemler()->Yazdir->Baslat(); });
     for (QRadioButton *r : {cxRadioButton1, cxRadioButton2})
         connect(r, &QRadioButton::toggled, this, [this] { lyFirmaListesi->setVisible(cxRadioButton2->isChecked()); });
     connect(AcilirListe1, &QComboBox::currentIndexChanged, this, [this] { FirmaListesiniDoldur(); });
@@ -602,6 +608,28 @@ void TRaporMerkezi::FirmaListesiniDoldur()
                                                     DegerdenMetin(r->FieldByName(u"LISTE_ADI"_s))});
         o->setCheckState(0, Qt::Unchecked);
     }
+    if (modul != 4)
+        return;
+    // Payroll: the branches still open in the period come below their firm (a row prints the firm of its code).
+    QDate donemBasi(yil, 1, 1);
+    if (yil == Firma.Yil && Firma.Ay > 0)
+        donemBasi = QDate(yil, Firma.Ay, 1);
+    for (int i = FirmaSecimi->topLevelItemCount() - 1; i >= 0; --i) {
+        const QString kod = FirmaSecimi->topLevelItem(i)->text(0);
+        VOZTablo t;
+        SorguTablosuAc(t, u"PEL_SUBELER"_s, {u"SUBE_KODU"_s, u"SSK_ISI_TERK_TARIHI"_s}, {}, kod, yil);
+        for (t.First(); !t.Eof(); t.Next()) {
+            const QString sube = DegerdenMetin(t.FieldByName(u"SUBE_KODU"_s)).trimmed();
+            QDate kapanis = t.FieldByName(u"SSK_ISI_TERK_TARIHI"_s).toDate();
+            if (!kapanis.isValid() || kapanis == SifirTarih())
+                kapanis = QDate(2070, 12, 31);
+            if (kapanis < donemBasi)
+                continue;
+            auto *o = new QTreeWidgetItem({kod, u"    - "_s + (sube.isEmpty() ? u"MERKEZ"_s : sube)});
+            o->setCheckState(0, Qt::Unchecked);
+            FirmaSecimi->insertTopLevelItem(i + 1, o);
+        }
+    }
 }
 
 void TRaporMerkezi::TumunuIsaretle(bool Isaretli)
@@ -624,8 +652,10 @@ bool TRaporMerkezi::RaporYazdir()
     Veriler.DataSetleriBagla(*rapor);
     onizleme->SabitDegiskenleriHazirla();
     const auto degiskenler = rapor->Degiskenler();
-    const QDate donemSonu =
-        Firma.Yil > 0 ? QDate(Firma.Yil, std::clamp(int(Firma.Ay), 1, 12), 1).addMonths(1).addDays(-1) : QDate();
+    // The end of the working month in the year printed.
+    const auto donemSonu = [](int yil) {
+        return QDate(yil, std::clamp(int(Firma.Ay), 1, 12), 1).addMonths(1).addDays(-1);
+    };
     TIslem *islem = VelnaForm1->Islemler()->Yazdir;
     const bool islemle = islem->DevamEdiyor();
     // Every firm starts from the preview's fixed variables alone.
@@ -633,7 +663,7 @@ bool TRaporMerkezi::RaporYazdir()
         rapor->DegiskenleriSil();
         for (const auto &[ad, deger] : degiskenler)
             rapor->Degisken(ad, deger);
-        Veriler.FirmaVerileriniHazirla(rapor->Tasarim(), kod, yil, donemSonu);
+        Veriler.FirmaVerileriniHazirla(rapor->Tasarim(), kod, yil, donemSonu(yil));
         rapor->PrepareReport(ilk);
     };
     rapor->Hazir().Temizle();

@@ -10,6 +10,7 @@
 #include "common/firma/Araclar.h"
 #include "components/rapor/frxcxReport.h"
 #include "database/DBYardimci.h"
+#include "database/Firma.h"
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
@@ -278,8 +279,9 @@ void TRaporMerkeziVerileri::FirmaVerileriniHazirla(const Rapor::TRaporTasarimi &
     const auto kullanir = [&Tasarim](const char *ad) {
         return TasarimVeriSetiKullaniyor(Tasarim, QString::fromLatin1(ad));
     };
+    // The firm list is that of the working year, whichever year the firms are printed for.
     if (kullanir("Firma_Listesi"))
-        FirmaListesiDataSetiniDoldur(Yil);
+        FirmaListesiDataSetiniDoldur(Firma.Yil > 0 ? int(Firma.Yil) : Yil);
     const QString kod = FirmaKodu.trimmed();
     if (kod.isEmpty())
         return;

@@ -60,8 +60,8 @@ public:
     // Every table emptied (and open).
     void Bosalt();
 
-    // The per-firm tables the design uses, filled for the firm and year after they were emptied; Firma_Listesi
-    // is filled for the year (once per run) when used.
+    // Every table emptied, then those the design uses filled for the firm and year (Firma_Listesi with the firms
+    // of the working year); DonemSonu ends the operating-book summary.
     void FirmaVerileriniHazirla(const Rapor::TRaporTasarimi &Tasarim, const QString &FirmaKodu, int Yil,
                                 const QDate &DonemSonu);
 

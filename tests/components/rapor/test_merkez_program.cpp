@@ -76,10 +76,14 @@ protected:
         TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
-        for (const char *f :
-             {"('R1', 'Rüzgar Enerji A.Ş.', 1, 0)", "('R2', 'Ali Veli', 0, 1)", "('SM', 'Mali Müşavir Ofisi', 0, 0)"})
-            calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_ISLETME) "
-                     "VALUES (2024, %1"_s.arg(QString::fromUtf8(f).mid(1)));
+        for (const char *f : {"('R1', 'Rüzgar Enerji A.Ş.', 1, 0, 1)", "('R2', 'Ali Veli', 0, 1, 0)",
+                              "('SM', 'Mali Müşavir Ofisi', 0, 0, 0)"})
+            calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_ISLETME, "
+                     "MODUL_PERSONEL) VALUES (2024, %1"_s.arg(QString::fromUtf8(f).mid(1)));
+        // R1's branches: the head office, one still open and one closed before the year.
+        for (const char *s : {"('', NULL)", "('S2', '2099-01-01')", "('S3', '2023-06-30')"})
+            calistir(u"INSERT INTO PEL_SUBELER (YIL, FIRMA_KODU, SUBE_KODU, SSK_ISI_TERK_TARIHI) VALUES (2024, 'R1', "
+                     "%1"_s.arg(QString::fromLatin1(s).mid(1)));
         calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, SIRKET, VERGI_KIMLIK_NO, "
                  "KIMLIK_TC_KIMLIK_NO, MUHASEBECI_FIRMA_KODU, TIC_SIC_NO, ISE_BASLAMA_TARIHI, MALIYE_PAROLA, "
                  "IS_MAHALLE, IS_IL) VALUES (2024, 'R1', 'RÜZGAR', 'Rüzgar Enerji', 'Anonim Şirketi', 1, "
@@ -171,6 +175,12 @@ TEST_F(RaporMerkeziProgrami, OpensFromItsCommandOnAnArchiveOfItsOwn)
     ekran->ModulSec->setCurrentIndex(2);
     ASSERT_EQ(ekran->FirmaSecimi->topLevelItemCount(), 1);
     EXPECT_EQ(ekran->FirmaSecimi->topLevelItem(0)->text(0), u"R2"_s);
+    // Payroll: the branches still open in the period follow their firm, in reverse record order.
+    ekran->ModulSec->setCurrentIndex(4);
+    QStringList liste;
+    for (int i = 0; i < ekran->FirmaSecimi->topLevelItemCount(); ++i)
+        liste << ekran->FirmaSecimi->topLevelItem(i)->text(0) + u':' + ekran->FirmaSecimi->topLevelItem(i)->text(1);
+    EXPECT_EQ(liste, (QStringList{u"R1:Rüzgar Enerji A.Ş."_s, u"R1:    - S2"_s, u"R1:    - MERKEZ"_s}));
 
     // The screenshot of the documentation, when asked for.
     if (const QByteArray yol = qgetenv("RAPOR_MERKEZI_EKRANI"); !yol.isEmpty()) {
