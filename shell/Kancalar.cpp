@@ -11,6 +11,7 @@
 #include "common/kayitlar/VergiTakip.h"
 #include "common/kodlar/KodluListeDosyalari.h"
 #include "common/referans/memData.h"
+#include "components/rapor/merkez/RaporMerkeziVerileri.h"
 #include "components/rapor/onizleme/Resimler.h"
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
@@ -38,6 +39,7 @@
 #include "opbook/IslFisListesi.h"
 #include "opbook/IslHesapPlani.h"
 #include "opbook/IsletmeHesapDialog.h"
+#include "opbook/IsletmeHesapOzeti.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
@@ -218,6 +220,25 @@ void ProgramKancalariniBagla()
     AylikPrimToplamlariKancasi = [](const QString &, qint32,
                                     const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
         throw std::runtime_error("Bordro prim toplamları okunamadı: personel bordrosu bölümü henüz hazır değil.");
+    };
+
+    // Report centre: the password fields follow the user's rights, the operating-book summary comes from its book.
+    // A right left to inherit ("22222") takes its parent's answer.
+    RaporMerkeziYetkiDegeriKancasi = [](const QString &ad) {
+        if (!Yetki::GlobalYetkiler)
+            return QVariant();
+        const QVariant d = Yetki::GlobalYetkiler->YetkiDegeri(ad);
+        if (d.typeId() == QMetaType::QString && d.toString().startsWith(u'2'))
+            return QVariant(Yetki::GlobalYetkiler->YetkiVar(ad));
+        return d;
+    };
+    IsletmeHesapOzetiKancasi = [](const QString &kod, int yil, const QDate &bitis, Currency &kar, Currency &zarar) {
+        TIsletmeOzetTutarlari ozet;
+        if (!IsletmeHesapOzetiHazirla(kod, yil, hotMali, ozet, bitis, QDate(yil, 1, 1)))
+            return false;
+        kar = ozet[ioKar];
+        zarar = ozet[ioZarar];
+        return true;
     };
 }
 

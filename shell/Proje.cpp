@@ -147,6 +147,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actIsletme_ExcelVeriAktar", "Genel_AktarimSablon_Detay", nullptr, -1},
     // The products' list; currencies have no screen of their own yet.
     {"actMuhasebe_UrunDovizTanimlari", "Muhasebe_UrunTanimlari", nullptr, -1},
+    // The report centre (a command of the main window) is the class TRaporMerkezi.
+    {"actModul_RaporMerkezi", "RaporMerkezi", nullptr, -1},
     {"actBuro_YeniFirma", nullptr, "", -1},
     {"actBuro_CalisilanNoterler", nullptr, "", -1},
     {"actBuro_OnaylBelgeListesi", nullptr, "", -1},
@@ -231,6 +233,7 @@ struct TPencereKomutuEkrani
 const TPencereKomutuEkrani PencereKomutuEkranlari[] = {
     {"actFirmaYedekle", "Firma / Yıl Yedekle"},
     {"actFirmaGeriYukle", "Firma / Yıl Geri Yükle"},
+    {"actModul_RaporMerkezi", "Rapor Merkezi"},
 };
 
 // The framework's operation kinds and the main window's actions that carry them.
@@ -435,7 +438,8 @@ void TProje::MenuAksiyonlariniOlustur()
         TVelnaFormBaglantisi *b = VelnaProje1->Formlar.Add();
         b->FormID = ++formID;
         b->AksiyonAdi = QString::fromLatin1(e.AksiyonAdi);
-        b->FormAdi = varsayilanFormAdi(b->AksiyonAdi);
+        const TAksiyonIstisnasi *ist = istisna(b->AksiyonAdi);
+        b->FormAdi = ist && ist->FormAdi ? QString::fromLatin1(ist->FormAdi) : varsayilanFormAdi(b->AksiyonAdi);
         b->EkranAdi = b->FormBasligi = QString::fromUtf8(e.Baslik);
     }
 }

@@ -16,6 +16,7 @@
 #include "common/kodlar/KodluListeDosyalari.h"
 #include "common/referans/memData.h"
 #include "components/arayuz/GridAktarim.h"
+#include "components/rapor/merkez/RaporMerkeziVerileri.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/rapor/onizleme/RaporData.h"
 #include "components/ribbon/Backstage.h"
@@ -427,6 +428,9 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         // business records: the office accrual amounts and what they need of the VAT returns and the payroll
         {"KDVOdenecekKancasi", bagli(KDVOdenecekKancasi)},
         {"AylikPrimToplamlariKancasi", bagli(AylikPrimToplamlariKancasi)},
+        // the report centre
+        {"RaporMerkeziYetkiDegeriKancasi", bagli(RaporMerkeziYetkiDegeriKancasi)},
+        {"IsletmeHesapOzetiKancasi", bagli(IsletmeHesapOzetiKancasi)},
     };
 
     QStringList tablodakiler;
