@@ -80,11 +80,14 @@ private:
 
 TDolguTipi dolguTipi(const QString &metin)
 {
-    static const QHash<QString, TDolguTipi> kTipler = {
-        {u"Üste"_s, dgUste},          {u"Alta"_s, dgAlta},
-        {u"Sola"_s, dgSola},          {u"Sağa"_s, dgSaga},
-        {u"Dikey Ortaya"_s, dgDikeyOrtaya}, {u"Dikey Dışa"_s, dgDikeyDisari},
-        {u"Yatay Ortaya"_s, dgYatayOrtaya}, {u"Yatay Dışa"_s, dgYatayDisari}};
+    static const QHash<QString, TDolguTipi> kTipler = {{u"Üste"_s, dgUste},
+                                                       {u"Alta"_s, dgAlta},
+                                                       {u"Sola"_s, dgSola},
+                                                       {u"Sağa"_s, dgSaga},
+                                                       {u"Dikey Ortaya"_s, dgDikeyOrtaya},
+                                                       {u"Dikey Dışa"_s, dgDikeyDisari},
+                                                       {u"Yatay Ortaya"_s, dgYatayOrtaya},
+                                                       {u"Yatay Dışa"_s, dgYatayDisari}};
     return kTipler.value(metin, dgYok);
 }
 
@@ -368,7 +371,8 @@ bool TAyarBileseni::DosyadanAl(const QString &Dosya)
     };
     fTuslar = TTusTanimi();
     for (const TTusOkuma &t : kTuslar)
-        TusEkle(t.Tus, ini.Metin(QString::fromUtf16(t.Bolum), QString::fromUtf16(t.Ad), QString::fromUtf16(t.Varsayilan)));
+        TusEkle(t.Tus,
+                ini.Metin(QString::fromUtf16(t.Bolum), QString::fromUtf16(t.Ad), QString::fromUtf16(t.Varsayilan)));
     TusEkle(tuKapat, u"Esc"_s);
     Nesne_GecisTusu = QChar(u'\r');
     TusEkle(tuOncekiFirma, ini.Metin(u"Genel"_s, u"Önceki Firmaya Geçiş"_s, u"Yok"_s));
@@ -406,45 +410,114 @@ QString TAyarBileseni::TusStr(quint16 Key, Qt::KeyboardModifiers Shift)
         ad = u"F"_s + QString::number(Key - 111);
     else {
         switch (Key) {
-        case 8: ad = u"Geri"_s; break;
-        case 9: ad = u"Tab"_s; break;
-        case 13: ad = u"Enter"_s; break;
+        case 8:
+            ad = u"Geri"_s;
+            break;
+        case 9:
+            ad = u"Tab"_s;
+            break;
+        case 13:
+            ad = u"Enter"_s;
+            break;
         case 16:
-        case 17: break;
-        case 19: ad = (Shift & Qt::ControlModifier) ? u"Num"_s : u"Pause"_s; break;
-        case 20: ad = u"Caps"_s; break;
-        case 27: ad = u"Esc"_s; break;
-        case 32: ad = u"Boşluk"_s; break;
-        case 33: ad = u"PgUp"_s; break;
-        case 34: ad = u"PgDn"_s; break;
-        case 35: ad = u"End"_s; break;
-        case 36: ad = u"Home"_s; break;
-        case 37: ad = u"Sol"_s; break;
-        case 38: ad = u"Yukarı"_s; break;
-        case 39: ad = u"Sağ"_s; break;
-        case 40: ad = u"Aşağı"_s; break;
-        case 42: ad = u"Print"_s; break;
-        case 45: ad = u"Ins"_s; break;
-        case 46: ad = u"Del"_s; break;
-        case 106: ad = u"*"_s; break;
+        case 17:
+            break;
+        case 19:
+            ad = (Shift & Qt::ControlModifier) ? u"Num"_s : u"Pause"_s;
+            break;
+        case 20:
+            ad = u"Caps"_s;
+            break;
+        case 27:
+            ad = u"Esc"_s;
+            break;
+        case 32:
+            ad = u"Boşluk"_s;
+            break;
+        case 33:
+            ad = u"PgUp"_s;
+            break;
+        case 34:
+            ad = u"PgDn"_s;
+            break;
+        case 35:
+            ad = u"End"_s;
+            break;
+        case 36:
+            ad = u"Home"_s;
+            break;
+        case 37:
+            ad = u"Sol"_s;
+            break;
+        case 38:
+            ad = u"Yukarı"_s;
+            break;
+        case 39:
+            ad = u"Sağ"_s;
+            break;
+        case 40:
+            ad = u"Aşağı"_s;
+            break;
+        case 42:
+            ad = u"Print"_s;
+            break;
+        case 45:
+            ad = u"Ins"_s;
+            break;
+        case 46:
+            ad = u"Del"_s;
+            break;
+        case 106:
+            ad = u"*"_s;
+            break;
         case 107:
-        case 192: ad = u"+"_s; break;
+        case 192:
+            ad = u"+"_s;
+            break;
         case 109:
-        case 189: ad = u"-"_s; break;
-        case 110: ad = BicimAyarlari().OndalikAyraci; break;
+        case 189:
+            ad = u"-"_s;
+            break;
+        case 110:
+            ad = BicimAyarlari().OndalikAyraci;
+            break;
         case 111:
-        case 187: ad = u"/"_s; break;
-        case 144: ad = u"Num"_s; break;
-        case 145: ad = u"Scroll"_s; break;
-        case 186: ad = u"Ğ"_s; break;
-        case 188: ad = u","_s; break;
-        case 190: ad = u"."_s; break;
-        case 191: ad = u"Ç"_s; break;
-        case 219: ad = u"İ"_s; break;
-        case 220: ad = u"Ö"_s; break;
-        case 221: ad = u"Ü"_s; break;
-        case 222: ad = u"Ş"_s; break;
-        default: ad = QChar(Key); break;
+        case 187:
+            ad = u"/"_s;
+            break;
+        case 144:
+            ad = u"Num"_s;
+            break;
+        case 145:
+            ad = u"Scroll"_s;
+            break;
+        case 186:
+            ad = u"Ğ"_s;
+            break;
+        case 188:
+            ad = u","_s;
+            break;
+        case 190:
+            ad = u"."_s;
+            break;
+        case 191:
+            ad = u"Ç"_s;
+            break;
+        case 219:
+            ad = u"İ"_s;
+            break;
+        case 220:
+            ad = u"Ö"_s;
+            break;
+        case 221:
+            ad = u"Ü"_s;
+            break;
+        case 222:
+            ad = u"Ş"_s;
+            break;
+        default:
+            ad = QChar(Key);
+            break;
         }
     }
     if (parcalar.isEmpty())
@@ -481,9 +554,12 @@ quint16 SanalTusKodu(int qtTusu, Qt::KeyboardModifiers niteleyiciler)
             return quint16(96 + qtTusu - Qt::Key_0);
         switch (qtTusu) {
         case Qt::Key_Period:
-        case Qt::Key_Comma: return 110;
-        case Qt::Key_Enter: return 13;
-        default: break;
+        case Qt::Key_Comma:
+            return 110;
+        case Qt::Key_Enter:
+            return 13;
+        default:
+            break;
         }
     }
     if (qtTusu >= Qt::Key_A && qtTusu <= Qt::Key_Z)
@@ -493,15 +569,18 @@ quint16 SanalTusKodu(int qtTusu, Qt::KeyboardModifiers niteleyiciler)
     if (qtTusu >= Qt::Key_F1 && qtTusu <= Qt::Key_F24)
         return quint16(112 + qtTusu - Qt::Key_F1);
     static const QHash<int, quint16> kTablo = {
-        {Qt::Key_Backspace, 8},   {Qt::Key_Tab, 9},        {Qt::Key_Backtab, 9},    {Qt::Key_Return, 13},
-        {Qt::Key_Enter, 13},      {Qt::Key_Shift, 16},     {Qt::Key_Control, 17},   {Qt::Key_Alt, 18},
-        {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},  {Qt::Key_Escape, 27},    {Qt::Key_Space, 32},
-        {Qt::Key_PageUp, 33},     {Qt::Key_PageDown, 34},  {Qt::Key_End, 35},       {Qt::Key_Home, 36},
-        {Qt::Key_Left, 37},       {Qt::Key_Up, 38},        {Qt::Key_Right, 39},     {Qt::Key_Down, 40},
-        {Qt::Key_Print, 42},      {Qt::Key_Insert, 45},    {Qt::Key_Delete, 46},    {Qt::Key_Asterisk, 106},
-        {Qt::Key_Plus, 107},      {Qt::Key_Minus, 109},    {Qt::Key_Slash, 111},    {Qt::Key_NumLock, 144},
-        {Qt::Key_ScrollLock, 145}, {0x011E, 186},          {Qt::Key_Comma, 188},    {Qt::Key_Period, 190},
-        {Qt::Key_Ccedilla, 191},  {0x0130, 219},           {Qt::Key_Odiaeresis, 220}, {Qt::Key_Udiaeresis, 221},
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},          {Qt::Key_Backtab, 9},
+        {Qt::Key_Return, 13},   {Qt::Key_Enter, 13},       {Qt::Key_Shift, 16},
+        {Qt::Key_Control, 17},  {Qt::Key_Alt, 18},         {Qt::Key_Pause, 19},
+        {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27},      {Qt::Key_Space, 32},
+        {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34},    {Qt::Key_End, 35},
+        {Qt::Key_Home, 36},     {Qt::Key_Left, 37},        {Qt::Key_Up, 38},
+        {Qt::Key_Right, 39},    {Qt::Key_Down, 40},        {Qt::Key_Print, 42},
+        {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},      {Qt::Key_Asterisk, 106},
+        {Qt::Key_Plus, 107},    {Qt::Key_Minus, 109},      {Qt::Key_Slash, 111},
+        {Qt::Key_NumLock, 144}, {Qt::Key_ScrollLock, 145}, {0x011E, 186},
+        {Qt::Key_Comma, 188},   {Qt::Key_Period, 190},     {Qt::Key_Ccedilla, 191},
+        {0x0130, 219},          {Qt::Key_Odiaeresis, 220}, {Qt::Key_Udiaeresis, 221},
         {0x015E, 222}};
     return kTablo.value(qtTusu, 0);
 }

@@ -42,14 +42,19 @@ QRect BalonGovdesi(TBalloonPosition konum, int W, int H, int I)
 {
     switch (konum) {
     case bpTopLeft:
-    case bpTopRight: return kenarlardan(0, I, W, H);
+    case bpTopRight:
+        return kenarlardan(0, I, W, H);
     case bpLeftTop:
-    case bpLeftBottom: return kenarlardan(I, 0, W, H);
+    case bpLeftBottom:
+        return kenarlardan(I, 0, W, H);
     case bpRightTop:
-    case bpRightBottom: return kenarlardan(0, 0, W - I, H);
+    case bpRightBottom:
+        return kenarlardan(0, 0, W - I, H);
     case bpBottomLeft:
-    case bpBottomRight: return kenarlardan(0, 0, W, H - I);
-    case bpNone: break;
+    case bpBottomRight:
+        return kenarlardan(0, 0, W, H - I);
+    case bpNone:
+        break;
     }
     return kenarlardan(0, 0, W, H);
 }
@@ -57,15 +62,24 @@ QRect BalonGovdesi(TBalloonPosition konum, int W, int H, int I)
 QPolygon BalonUcu(TBalloonPosition konum, int W, int H, int E, int I)
 {
     switch (konum) {
-    case bpTopLeft: return QPolygon({QPoint(E, 0), QPoint(E, I), QPoint(E + I, I)});
-    case bpLeftTop: return QPolygon({QPoint(0, E), QPoint(I, E), QPoint(I, E + I)});
-    case bpTopRight: return QPolygon({QPoint(W - E, 0), QPoint(W - E, I), QPoint(W - E - I, I)});
-    case bpRightTop: return QPolygon({QPoint(W, E), QPoint(W - I - 1, E), QPoint(W - I - 1, E + I)});
-    case bpBottomLeft: return QPolygon({QPoint(E, H), QPoint(E, H - I - 1), QPoint(E + I, H - I - 1)});
-    case bpLeftBottom: return QPolygon({QPoint(0, H - E), QPoint(I, H - E), QPoint(I, H - E - I)});
-    case bpBottomRight: return QPolygon({QPoint(W - E, H), QPoint(W - E, H - I - 1), QPoint(W - E - I, H - I - 1)});
-    case bpRightBottom: return QPolygon({QPoint(W, H - E), QPoint(W - I - 1, H - E), QPoint(W - I - 1, H - E - I)});
-    case bpNone: break;
+    case bpTopLeft:
+        return QPolygon({QPoint(E, 0), QPoint(E, I), QPoint(E + I, I)});
+    case bpLeftTop:
+        return QPolygon({QPoint(0, E), QPoint(I, E), QPoint(I, E + I)});
+    case bpTopRight:
+        return QPolygon({QPoint(W - E, 0), QPoint(W - E, I), QPoint(W - E - I, I)});
+    case bpRightTop:
+        return QPolygon({QPoint(W, E), QPoint(W - I - 1, E), QPoint(W - I - 1, E + I)});
+    case bpBottomLeft:
+        return QPolygon({QPoint(E, H), QPoint(E, H - I - 1), QPoint(E + I, H - I - 1)});
+    case bpLeftBottom:
+        return QPolygon({QPoint(0, H - E), QPoint(I, H - E), QPoint(I, H - E - I)});
+    case bpBottomRight:
+        return QPolygon({QPoint(W - E, H), QPoint(W - E, H - I - 1), QPoint(W - E - I, H - I - 1)});
+    case bpRightBottom:
+        return QPolygon({QPoint(W, H - E), QPoint(W - I - 1, H - E), QPoint(W - I - 1, H - E - I)});
+    case bpNone:
+        break;
     }
     return {};
 }
@@ -94,7 +108,8 @@ TBalonYeri BalonYeriniBul(const QPoint &P, const QSize &balon, const QRect &ekra
     yer.Konum = ustte ? (solda ? bpBottomRight : bpBottomLeft) : (solda ? bpTopRight : bpTopLeft);
     const int sol = (yer.Konum == bpTopLeft || yer.Konum == bpBottomLeft) ? P.x() - I : P.x() + I - w;
     const int ust = ustte ? P.y() - h : P.y();
-    yer.SolUst = QPoint(std::clamp(sol, ekran.left(), ekran.right() + 1), std::clamp(ust, ekran.top(), ekran.bottom() + 1));
+    yer.SolUst =
+        QPoint(std::clamp(sol, ekran.left(), ekran.right() + 1), std::clamp(ust, ekran.top(), ekran.bottom() + 1));
     return yer;
 }
 
@@ -102,11 +117,16 @@ QPoint NesneHedefi(const QSize &kontrol, TNesneBalonPozisyonu konum)
 {
     const int W = kontrol.width(), H = kontrol.height();
     switch (konum) {
-    case nbpSolOrta: return {W / 9, H / 2};
-    case nbpSagOrta: return {W - W / 9, H / 2};
-    case nbpUstOrta: return {W / 2, H / 9};
-    case nbpAltOrta: return {W / 2, H - H / 9};
-    case nbpOrta: break;
+    case nbpSolOrta:
+        return {W / 9, H / 2};
+    case nbpSagOrta:
+        return {W - W / 9, H / 2};
+    case nbpUstOrta:
+        return {W / 2, H / 9};
+    case nbpAltOrta:
+        return {W / 2, H - H / 9};
+    case nbpOrta:
+        break;
     }
     return {W / 2, H / 2};
 }
@@ -183,7 +203,8 @@ bool TFormshape::eventFilter(QObject *nesne, QEvent *olay)
             return true;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return QObject::eventFilter(nesne, olay);
 }
@@ -206,10 +227,18 @@ void TFormshape::ciz()
     };
     TUc u;
     switch (BalloonPosition) {
-    case bpTopLeft: u = {{E, 1}, {E, I}, {E + I - 1, I}, {E + I - 1, I}, {E, I}}; break;
-    case bpLeftTop: u = {{0, E}, {I, E}, {I, E + I}, {I, E}, {I, E + I - 1}}; break;
-    case bpTopRight: u = {{W - E - 1, 1}, {W - E - 1, I}, {W - E - I, I}, {W - E - I + 1, I}, {W - E, I}}; break;
-    case bpRightTop: u = {{W - 1, E}, {W - I - 2, E}, {W - I - 2, E + I}, {W - I - 2, E}, {W - I - 2, E + I}}; break;
+    case bpTopLeft:
+        u = {{E, 1}, {E, I}, {E + I - 1, I}, {E + I - 1, I}, {E, I}};
+        break;
+    case bpLeftTop:
+        u = {{0, E}, {I, E}, {I, E + I}, {I, E}, {I, E + I - 1}};
+        break;
+    case bpTopRight:
+        u = {{W - E - 1, 1}, {W - E - 1, I}, {W - E - I, I}, {W - E - I + 1, I}, {W - E, I}};
+        break;
+    case bpRightTop:
+        u = {{W - 1, E}, {W - I - 2, E}, {W - I - 2, E + I}, {W - I - 2, E}, {W - I - 2, E + I}};
+        break;
     case bpBottomLeft:
         u = {{E, H - 1}, {E, H - I - 2}, {E + I, H - I - 2}, {E + I - 1, H - I - 2}, {E, H - I - 2}};
         break;
@@ -224,10 +253,14 @@ void TFormshape::ciz()
              {W - E, H - I - 2}};
         break;
     case bpRightBottom:
-        u = {{W - 2, H - E - 1}, {W - I - 2, H - E - 1}, {W - I - 2, H - E - I}, {W - I - 2, H - E - 1},
+        u = {{W - 2, H - E - 1},
+             {W - I - 2, H - E - 1},
+             {W - I - 2, H - E - I},
+             {W - I - 2, H - E - 1},
              {W - I - 2, H - E - I}};
         break;
-    case bpNone: break;
+    case bpNone:
+        break;
     }
     p.drawPolygon(QPolygon({u.A, u.B, u.C}));
     // Hides the outline where the pointer joins the body.
@@ -383,8 +416,8 @@ TIpucuBalonu *goster(TIpucuBalonu *balon, const QString &Baslik, const QString &
 
 } // namespace
 
-TIpucuBalonu *IpucuBalonuGoster(const QString &Baslik, const QString &Metin, bool Modal, TNesneBalonPozisyonu Konum,
-                                QWidget *Nesne)
+TIpucuBalonu *TIpucuBalonu::Goster(const QString &Baslik, const QString &Metin, bool Modal, TNesneBalonPozisyonu Konum,
+                                   QWidget *Nesne)
 {
     auto *balon = new TIpucuBalonu;
     balon->Nesne = Nesne;
@@ -392,7 +425,7 @@ TIpucuBalonu *IpucuBalonuGoster(const QString &Baslik, const QString &Metin, boo
     return goster(balon, Baslik, Metin, Modal);
 }
 
-TIpucuBalonu *IpucuBalonuGosterKonumda(const QString &Baslik, const QString &Metin, bool Modal, const QPoint &Nokta)
+TIpucuBalonu *TIpucuBalonu::GosterKonumda(const QString &Baslik, const QString &Metin, bool Modal, const QPoint &Nokta)
 {
     auto *balon = new TIpucuBalonu;
     balon->Koordinat = Nokta;

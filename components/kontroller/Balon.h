@@ -111,6 +111,13 @@ public:
     QPushButton *Tamam;
     QWidget *lyDugmeler;
 
+    // Show a balloon pointing at the control, respectively at a screen point (0, 0: the mouse position). A modal
+    // balloon blocks input to the other windows until it closes but runs no event loop of its own. The balloon
+    // frees itself when closed.
+    static TIpucuBalonu *Goster(const QString &Baslik, const QString &Metin, bool Modal, TNesneBalonPozisyonu Konum,
+                                QWidget *Nesne);
+    static TIpucuBalonu *GosterKonumda(const QString &Baslik, const QString &Metin, bool Modal, const QPoint &Nokta);
+
     void Hazirla(const QString &Baslik, const QString &Metin, bool Modal);
     // Chooses the corner and the place by the target and the screen, and takes the outline.
     void Yerlestir(const QRect &ekran);
@@ -121,10 +128,3 @@ protected:
     void changeEvent(QEvent *olay) override;
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 };
-
-// Show a balloon pointing at the control, respectively at a screen point (0, 0: the mouse position). A modal
-// balloon blocks input to the other windows until it closes but runs no event loop of its own. The balloon frees
-// itself when closed.
-TIpucuBalonu *IpucuBalonuGoster(const QString &Baslik, const QString &Metin, bool Modal, TNesneBalonPozisyonu Konum,
-                                QWidget *Nesne);
-TIpucuBalonu *IpucuBalonuGosterKonumda(const QString &Baslik, const QString &Metin, bool Modal, const QPoint &Nokta);

@@ -128,7 +128,12 @@ TDib2PixelFormat TDib2PixelFormat::Maskelerden(quint32 r, quint32 g, quint32 b)
     return BitSayilarindan(say(r), say(g), say(b));
 }
 
-TDib2::TDib2() : ColorTable(griTablo()), fResim(bosResim()) {}
+TDib2::TDib2() : ColorTable(griTablo()), fResim(bosResim())
+{
+}
+TDib2::~TDib2() = default;
+TDib2::TDib2(const TDib2 &kaynak) = default;
+TDib2 &TDib2::operator=(const TDib2 &kaynak) = default;
 
 bool TDib2::Empty() const
 {
@@ -197,8 +202,8 @@ QByteArray TDib2::BitmapInfo() const
 
 void TDib2::SetSize(int AWidth, int AHeight, int ABitCount)
 {
-    if (AWidth == Width() && AHeight == Height() && ABitCount == fResim->Bits && PixelFormat == fResim->Bicim
-        && !Empty())
+    if (AWidth == Width() && AHeight == Height() && ABitCount == fResim->Bits && PixelFormat == fResim->Bicim &&
+        !Empty())
         return;
     if (AWidth < 1 || AHeight < 1) {
         Clear();
@@ -301,16 +306,22 @@ quint32 TDib2::GetPixel(int X, int Y) const
         return 0;
     const uchar *s = GetScanLine(Y);
     switch (fResim->Bits) {
-    case 1: return (s[X / 8] >> (7 - X % 8)) & 1;
-    case 4: return X % 2 == 0 ? s[X / 2] >> 4 : s[X / 2] & 0x0F;
-    case 8: return s[X];
-    case 16: return qFromLittleEndian<quint16>(s + 2 * X);
+    case 1:
+        return (s[X / 8] >> (7 - X % 8)) & 1;
+    case 4:
+        return X % 2 == 0 ? s[X / 2] >> 4 : s[X / 2] & 0x0F;
+    case 8:
+        return s[X];
+    case 16:
+        return qFromLittleEndian<quint16>(s + 2 * X);
     case 24: {
         const uchar *p = s + 3 * X;
         return quint32(p[2]) | (quint32(p[1]) << 8) | (quint32(p[0]) << 16);
     }
-    case 32: return qFromLittleEndian<quint32>(s + 4 * X);
-    default: return 0;
+    case 32:
+        return qFromLittleEndian<quint32>(s + 4 * X);
+    default:
+        return 0;
     }
 }
 
@@ -331,8 +342,12 @@ void TDib2::SetPixel(int X, int Y, quint32 Value)
         else
             s[X / 2] = uchar((s[X / 2] & 0xF0) | (Value & 0x0F));
         break;
-    case 8: s[X] = uchar(Value); break;
-    case 16: qToLittleEndian(quint16(Value), s + 2 * X); break;
+    case 8:
+        s[X] = uchar(Value);
+        break;
+    case 16:
+        qToLittleEndian(quint16(Value), s + 2 * X);
+        break;
     case 24: {
         uchar *p = s + 3 * X;
         p[2] = uchar(Value);
@@ -340,8 +355,11 @@ void TDib2::SetPixel(int X, int Y, quint32 Value)
         p[0] = uchar(Value >> 16);
         break;
     }
-    case 32: qToLittleEndian(Value, s + 4 * X); break;
-    default: break;
+    case 32:
+        qToLittleEndian(Value, s + 4 * X);
+        break;
+    default:
+        break;
     }
 }
 
@@ -413,8 +431,8 @@ void TDib2::renkYaz(int x, int y, QRgb renk)
     } else {
         const TDib2PixelFormat f = r.Bicim;
         SetPixel(x, y,
-                 kanalYaz(qRed(renk), f.RBitMask, f.RBitCount) | kanalYaz(qGreen(renk), f.GBitMask, f.GBitCount)
-                     | kanalYaz(qBlue(renk), f.BBitMask, f.BBitCount));
+                 kanalYaz(qRed(renk), f.RBitMask, f.RBitCount) | kanalYaz(qGreen(renk), f.GBitMask, f.GBitCount) |
+                     kanalYaz(qBlue(renk), f.BBitMask, f.BBitCount));
     }
 }
 
@@ -565,7 +583,8 @@ void TDib2::ConvertBitCount(int ABitCount)
     } else if (ABitCount == 8 && eski > 8) {
         // Three bits of red, three of green, two of blue.
         for (int i = 0; i < 256; ++i)
-            ColorTable[i] = {quint8((i & 3) * 85), quint8(((i >> 2) & 7) * 255 / 7), quint8(((i >> 5) & 7) * 255 / 7), 0};
+            ColorTable[i] = {quint8((i & 3) * 85), quint8(((i >> 2) & 7) * 255 / 7), quint8(((i >> 5) & 7) * 255 / 7),
+                             0};
     }
     const int w = Width(), h = Height();
     Clear();

@@ -53,6 +53,9 @@ class TDib2
 {
 public:
     TDib2();
+    ~TDib2();
+    TDib2(const TDib2 &kaynak);
+    TDib2 &operator=(const TDib2 &kaynak);
 
     bool Empty() const;
     int Width() const;

@@ -82,8 +82,8 @@ QWidget *AyarKontrolleriOrnekPaneli()
     auto *balonDugmesi = new QPushButton(u"Yardım balonu"_s, panel);
     balonDugmesi->setObjectName(u"BalonDugmesi"_s);
     QObject::connect(balonDugmesi, &QPushButton::clicked, balonDugmesi, [balonDugmesi] {
-        IpucuBalonuGoster(u"Vergi Kimlik No"_s, u"On haneli vergi kimlik numarasını yazınız."_s, false, nbpAltOrta,
-                          balonDugmesi);
+        TIpucuBalonu::Goster(u"Vergi Kimlik No"_s, u"On haneli vergi kimlik numarasını yazınız."_s, false, nbpAltOrta,
+                             balonDugmesi);
     });
     duzen->addWidget(new QLabel(u"Balon"_s, panel), 3, 0);
     duzen->addWidget(balonDugmesi, 3, 1);

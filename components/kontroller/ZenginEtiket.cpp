@@ -124,14 +124,21 @@ private:
             metinEkle(u"\t"_s);
         else if (ad == u"colortbl"_s) {
             d.Gizli = d.RenkTablosu = true;
-            fRenkler = {QColor()};
-        } else if (ad == u"red"_s && d.RenkTablosu)
-            fRenk.setRed(n);
-        else if (ad == u"green"_s && d.RenkTablosu)
-            fRenk.setGreen(n);
-        else if (ad == u"blue"_s && d.RenkTablosu)
-            fRenk.setBlue(n);
-        else if (ad == u"fonttbl"_s || ad == u"stylesheet"_s || ad == u"info"_s || ad == u"pict"_s)
+            fRenkler.clear();
+            fRenkVar = false;
+        } else if ((ad == u"red"_s || ad == u"green"_s || ad == u"blue"_s) && d.RenkTablosu) {
+            // An entry without channel words is the automatic colour.
+            if (!fRenkVar)
+                fRenk = QColor(0, 0, 0);
+            fRenkVar = true;
+            const int c = std::clamp(n, 0, 255);
+            if (ad == u"red"_s)
+                fRenk.setRed(c);
+            else if (ad == u"green"_s)
+                fRenk.setGreen(c);
+            else
+                fRenk.setBlue(c);
+        } else if (ad == u"fonttbl"_s || ad == u"stylesheet"_s || ad == u"info"_s || ad == u"pict"_s)
             d.Gizli = true;
         else if (ad == u"u"_s && sayili) {
             metinEkle(QString(QChar(char16_t(n < 0 ? n + 65536 : n))));
@@ -148,8 +155,8 @@ private:
             // Each ";" ends one entry of the colour table.
             for (QChar c : metin)
                 if (c == u';') {
-                    fRenkler.append(fRenk);
-                    fRenk = QColor(0, 0, 0);
+                    fRenkler.append(fRenkVar ? fRenk : QColor());
+                    fRenkVar = false;
                 }
             return;
         }
@@ -192,7 +199,8 @@ private:
     qsizetype fKonum = 0;
     QList<TDurum> fYigin;
     QList<QColor> fRenkler = {QColor()};
-    QColor fRenk = QColor(0, 0, 0);
+    QColor fRenk;
+    bool fRenkVar = false;
     QString fHtml;
     QString fAcikStil;
 };
@@ -354,7 +362,7 @@ void TvxRtfLabel::yaziTipiniUygula()
     fBelge->setDefaultFont(font());
     // The window-text system colour is the automatic colour: the palette's text colour.
     fBelge->setDefaultStyleSheet(fYaziRengi == 0xFF000008 ? QString()
-                                                         : u"body { color: %1; }"_s.arg(renge(fYaziRengi).name()));
+                                                          : u"body { color: %1; }"_s.arg(renge(fYaziRengi).name()));
 }
 
 QSize TvxRtfLabel::DogalBoy() const
