@@ -613,3 +613,125 @@ void TDib2::Greyscale(int ABitCount)
         for (int x = 0; x < w; ++x)
             renkYaz(x, y, kopya.pixel(x, y));
 }
+
+namespace {
+
+int kanal24(quint32 p, int k)
+{
+    return int((p >> (8 * k)) & 0xFF);
+}
+
+quint32 renk24(int r, int g, int b)
+{
+    return quint32(std::clamp(r, 0, 255)) | (quint32(std::clamp(g, 0, 255)) << 8) |
+           (quint32(std::clamp(b, 0, 255)) << 16);
+}
+
+bool griMi(quint32 p)
+{
+    return kanal24(p, 0) == kanal24(p, 1) && kanal24(p, 1) == kanal24(p, 2);
+}
+
+} // namespace
+
+void TDib2::DrawAlpha(int X, int Y, const TDib2 &Source, double Ratio, quint32 Transparent)
+{
+    if (BitCount() != 24 || Source.BitCount() != 24)
+        return;
+    for (int y = 0; y < Source.Height(); ++y)
+        for (int x = 0; x < Source.Width(); ++x) {
+            const int hx = X + x, hy = Y + y;
+            if (hx < 0 || hy < 0 || hx >= Width() || hy >= Height())
+                continue;
+            const quint32 k = Source.GetPixel(x, y);
+            if (k == Transparent)
+                continue;
+            const quint32 h = GetPixel(hx, hy);
+            auto kar = [&](int c) { return int(std::nearbyint((kanal24(k, c) + kanal24(h, c)) * (1 - Ratio))); };
+            SetPixel(hx, hy, renk24(kar(0), kar(1), kar(2)));
+        }
+}
+
+void TDib2::DrawBump(int X, int Y, const TDib2 &Source, double Ratio, quint32 Transparent, bool AntiAlias)
+{
+    Q_UNUSED(Ratio);
+    if (BitCount() != 24 || Source.BitCount() != 24)
+        return;
+    for (int y = 0; y < Source.Height(); ++y)
+        for (int x = 0; x < Source.Width(); ++x) {
+            const int hx = X + x, hy = Y + y;
+            const quint32 k = Source.GetPixel(x, y);
+            if (hx < 0 || hy < 0 || hx >= Width() || hy >= Height() || k == Transparent || !griMi(k))
+                continue;
+            const int fark = kanal24(k, 0) - 128;
+            const quint32 h = GetPixel(hx, hy);
+            SetPixel(hx, hy, renk24(kanal24(h, 0) + fark, kanal24(h, 1) + fark, kanal24(h, 2) + fark));
+        }
+    if (AntiAlias)
+        AntiAliasRect(QRect(X, Y, Source.Width(), Source.Height()));
+}
+
+void TDib2::DrawBump2(int X, int Y, const TDib2 &Source, const QRect &SourceRect, quint32 Color, quint32 Transparent,
+                      bool AntiAlias)
+{
+    if (BitCount() != 24 || Source.BitCount() != 24)
+        return;
+    auto herBiri = [&](auto &&islem) {
+        for (int sy = SourceRect.top(); sy <= SourceRect.bottom(); ++sy)
+            for (int sx = SourceRect.left(); sx <= SourceRect.right(); ++sx) {
+                const int hx = X + sx - SourceRect.left(), hy = Y + sy - SourceRect.top();
+                if (sx < 0 || sy < 0 || sx >= Source.Width() || sy >= Source.Height() || hx < 0 || hy < 0 ||
+                    hx >= Width() || hy >= Height())
+                    continue;
+                const quint32 k = Source.GetPixel(sx, sy);
+                if (k != Transparent)
+                    islem(hx, hy, k);
+            }
+    };
+    herBiri([&](int hx, int hy, quint32 k) {
+        if (!griMi(k))
+            return;
+        const int fark = kanal24(k, 0) - 128;
+        SetPixel(hx, hy, renk24(kanal24(Color, 0) + fark, kanal24(Color, 1) + fark, kanal24(Color, 2) + fark));
+    });
+    if (!AntiAlias)
+        return;
+    // Softening: the pixel and its neighbours above, below, left and right; the image edge stands in for a
+    // missing one.
+    herBiri([&](int hx, int hy, quint32 k) {
+        if (griMi(k))
+            return;
+        auto p = [&](int x, int y) { return GetPixel(std::clamp(x, 0, Width() - 1), std::clamp(y, 0, Height() - 1)); };
+        const quint32 o = p(hx, hy), u = p(hx, hy - 1), a = p(hx, hy + 1), l = p(hx - 1, hy), r = p(hx + 1, hy);
+        auto yumusat = [&](int c) {
+            return (kanal24(o, c) + kanal24(u, c) + kanal24(a, c) + kanal24(l, c) + kanal24(r, c)) / 5;
+        };
+        SetPixel(hx, hy, renk24(yumusat(0), yumusat(1), yumusat(2)));
+    });
+}
+
+void TDib2::DrawGlyphBump(int X, int Y, const TDib2 &Source, int GlyphNo, quint32 Color, quint32 Transparent,
+                          bool AntiAlias)
+{
+    const int n = std::max(Source.GlyphCount, 1);
+    const int no = std::clamp(GlyphNo, 1, n);
+    const int boy = Source.GlyphSize();
+    const QRect alan = Source.GlyphKind == dkndVertical ? QRect(0, (no - 1) * boy, Source.Width(), boy)
+                                                        : QRect((no - 1) * boy, 0, boy, Source.Height());
+    DrawBump2(X, Y, Source, alan, Color, Transparent, AntiAlias);
+}
+
+void TDib2::AntiAliasRect(const QRect &alan)
+{
+    if (BitCount() != 24)
+        return;
+    const int sonY = std::min(alan.bottom(), Height() - 3);
+    const int sonX = std::min(alan.right(), Width() - 3);
+    for (int y = std::max(alan.top(), 0); y <= sonY; ++y)
+        for (int x = std::max(alan.left(), 0); x <= sonX; ++x) {
+            const quint32 a = GetPixel(x, y), b = GetPixel(x + 1, y), c = GetPixel(x, y + 1),
+                          d = GetPixel(x + 1, y + 1);
+            auto ort = [&](int k) { return (kanal24(a, k) + kanal24(b, k) + kanal24(c, k) + kanal24(d, k)) / 4; };
+            SetPixel(x, y, renk24(ort(0), ort(1), ort(2)));
+        }
+}

@@ -110,6 +110,22 @@ public:
     void Greyscale(int ABitCount);
     void Negative() {}
 
+    // Effects on 24-bit images with a 24-bit source placed at X, Y, clipped to this image; source pixels of the
+    // transparent colour (red | green << 8 | blue << 16) are skipped.
+    // Each channel becomes (source + destination) × (1 − Ratio), within 0..255.
+    void DrawAlpha(int X, int Y, const TDib2 &Source, double Ratio, quint32 Transparent);
+    // Grey source pixels (c, c, c) raise every destination channel by c − 128.
+    void DrawBump(int X, int Y, const TDib2 &Source, double Ratio, quint32 Transparent, bool AntiAlias);
+    // Over the source rectangle (bounds included) grey pixels paint Color raised by c − 128; with AntiAlias the
+    // pixels under the other non-transparent source pixels are softened with their four neighbours.
+    void DrawBump2(int X, int Y, const TDib2 &Source, const QRect &SourceRect, quint32 Color, quint32 Transparent,
+                   bool AntiAlias);
+    // Glyph GlyphNo (1..GlyphCount) of the source strip drawn with DrawBump2.
+    void DrawGlyphBump(int X, int Y, const TDib2 &Source, int GlyphNo, quint32 Color, quint32 Transparent,
+                       bool AntiAlias);
+    // Each pixel with a right and a lower neighbour becomes the average of the 2 × 2 block it starts.
+    void AntiAliasRect(const QRect &alan);
+
     int GlyphCount = 1;
     TDibGlyphKind GlyphKind = dkndVertical;
     int GlyphSize() const;

@@ -267,3 +267,49 @@ TEST(Dib, BitSayisiDonusumu)
     EXPECT_EQ(dib.ImageColorTable()[200].Kirmizi, 200);
     EXPECT_EQ(dib.Resim().pixel(0, 0), qRgb(255, 255, 255));
 }
+
+TEST(Dib, Efektler)
+{
+    TDib2 hedef;
+    hedef.SetSize(4, 4, 24);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            hedef.SetPixel(x, y, 0x646464);
+    TDib2 kaynak;
+    kaynak.SetSize(2, 2, 24);
+    kaynak.SetPixel(0, 0, 0x969696);
+    kaynak.SetPixel(1, 0, 0x0000FF);
+    kaynak.SetPixel(0, 1, 0xFF00FF);
+
+    TDib2 alfa;
+    alfa.Assign(hedef);
+    alfa.DrawAlpha(3, 3, kaynak, 0.5, 0xFF00FF);
+    EXPECT_EQ(alfa.GetPixel(3, 3), 0x7D7D7Du) << "(150 + 100) / 2, clipped to the image";
+    EXPECT_EQ(hedef.GetPixel(3, 3), 0x646464u) << "the shared original is untouched";
+
+    TDib2 kabart;
+    kabart.Assign(hedef);
+    kabart.DrawBump(0, 0, kaynak, 0, 0xFF00FF, false);
+    EXPECT_EQ(kabart.GetPixel(0, 0), 0x7A7A7Au) << "raised by 150 - 128";
+    EXPECT_EQ(kabart.GetPixel(1, 0), 0x646464u) << "a coloured source pixel adds nothing";
+    EXPECT_EQ(kabart.GetPixel(0, 1), 0x646464u) << "transparent";
+
+    TDib2 serit;
+    serit.SetSize(2, 4, 24);
+    serit.GlyphCount = 2;
+    serit.SetPixel(0, 2, 0x808080);
+    EXPECT_EQ(serit.GlyphSize(), 2);
+    TDib2 glif;
+    glif.Assign(hedef);
+    glif.DrawGlyphBump(1, 1, serit, 2, 0x102030, 0xFF00FF, false);
+    EXPECT_EQ(glif.GetPixel(1, 1), 0x102030u);
+    EXPECT_EQ(glif.GetPixel(2, 1), 0u) << "black is grey too: the colour lowered by 128, clamped";
+    EXPECT_EQ(glif.GetPixel(3, 3), 0x646464u) << "outside the glyph";
+
+    TDib2 yumusak;
+    yumusak.SetSize(4, 4, 24);
+    yumusak.SetPixel(1, 0, 0x000040);
+    yumusak.AntiAliasRect(QRect(0, 0, 4, 4));
+    EXPECT_EQ(yumusak.GetPixel(0, 0), 0x000010u);
+    EXPECT_EQ(yumusak.GetPixel(3, 3), 0u) << "no neighbours inside: unchanged";
+}
