@@ -5,6 +5,7 @@
 #include "database/FbServis.h"
 #include "database/FbSorgu.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "database/VeritabaniYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "shell/Data.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHostAddress>
 #include <QHostInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -73,6 +75,20 @@ QString SunucuYapilandirmaDosyasi()
 QString DisIpAdresi()
 {
     return sunucuAyari(u"Dış IP Adresi"_s).toString().trimmed();
+}
+
+QString DisIpOgren(const QString &adres)
+{
+    THttpIstemcisi *istemci = HttpIstemcisiOlustur(u"UTF-8"_s);
+    QString metin;
+    try {
+        HttpGetMetin(istemci, adres, metin);
+    } catch (...) {
+        metin.clear();
+    }
+    HttpIstemcisiniSerbestBirak(istemci);
+    const QString ip = metin.trimmed();
+    return QHostAddress(ip).isNull() ? u"Tespit edilemedi"_s : ip;
 }
 
 // ---- The server ----
@@ -416,6 +432,17 @@ TYedekSonucu TamYedektenGeriYukle(const QString &yedek, const QString &veritaban
     const bool yerel = !UzakVeritabaniMi(veritabani);
     // Restored beside the database first: a backup that does not restore whole leaves the old file untouched.
     const QString yazilan = yerel ? veritabani + u".geriyukleniyor"_s : SunucudakiYol(veritabani);
+    if (yerel && QFileInfo::exists(veritabani)) {
+        // another program's changes would go on into the file put aside; a file that no longer opens is what a
+        // restore is for
+        try {
+            if (VeritabaniDurumunuOku(veritabani, u"SYSDBA"_s, VeritabaniYoneticiSifresi()).DigerBaglantilar > 0) {
+                sonuc.Hata = u"Veritabanı başka bir programda ya da bilgisayarda açık; geri yükleme yapılmadı."_s;
+                return sonuc;
+            }
+        } catch (const TVeritabaniHatasi &) {
+        }
+    }
     if (yerel)
         QFile::remove(yazilan);
     TServisIstegi istek;
@@ -616,16 +643,7 @@ private:
                 etiket->setVisible(!adres.isEmpty());
         if (!adres.isEmpty()) {
             lDisIp->setText(u"Öğreniliyor.."_s);
-            THttpIstemcisi *istemci = HttpIstemcisiOlustur(u"UTF-8"_s);
-            QString metin;
-            try {
-                HttpGetMetin(istemci, adres, metin);
-                metin = metin.trimmed();
-                lDisIp->setText(metin.isEmpty() ? u"Tespit edilemedi"_s : metin.section(u'\n', 0, 0).trimmed());
-            } catch (...) {
-                lDisIp->setText(u"İnternet Yok"_s);
-            }
-            HttpIstemcisiniSerbestBirak(istemci);
+            lDisIp->setText(DisIpOgren(adres));
         }
     }
 
@@ -778,6 +796,9 @@ private:
         btnYedekBaslat->hide();
         btnIptal->show();
         fSekmeler->tabBar()->setEnabled(false);
+        // nor a login while the service writes
+        if (fGiris->pnlDugmeler)
+            fGiris->pnlDugmeler->setEnabled(false);
         mYedek->clear();
         if (YedekKlasoru.trimmed().isEmpty())
             YedekKlasoru = klasorSonu(CalismaKlasoru) + u"YEDEK/"_s;
@@ -796,6 +817,8 @@ private:
         btnIptal->hide();
         btnYedekBaslat->show();
         fSekmeler->tabBar()->setEnabled(true);
+        if (fGiris->pnlDugmeler)
+            fGiris->pnlDugmeler->setEnabled(true);
         if (!sonuc.Tamam && !sonuc.Iptal) {
             const QStringList detay = sonuc.Hata.split(u'\n').mid(1);
             MesajKutusuGoster(sonuc.Hata.section(u'\n', 0, 0), u"YEDEKLEME YAPILAMADI"_s, mrTehlike,

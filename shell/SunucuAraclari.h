@@ -8,7 +8,8 @@ class QDateTime;
 class QTabWidget;
 class TSplash;
 
-// The database server tools and the maintenance screens, registered with the navigator by name.
+// The database server tools live on the login form and the repairs on the backstage "Bakım" tab; neither opens
+// through the navigator, so nothing is registered here.
 void SunucuAraclariniKaydet();
 
 // ---- Settings of the installation (group "Sunucu Araçları" of the session settings) ----
@@ -19,6 +20,9 @@ QString SunucuBirimi();
 QString SunucuYapilandirmaDosyasi();
 // The address-echo page that tells this machine's outer address; empty: not asked.
 QString DisIpAdresi();
+// The outer address the page answers; "Tespit edilemedi" when it cannot be reached or answers anything but one
+// address.
+QString DisIpOgren(const QString &adres);
 
 // ---- The server ----
 

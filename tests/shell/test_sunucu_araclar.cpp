@@ -1,4 +1,5 @@
 #include "shell/SunucuAraclari.h"
+#include "tests/support/TestSunucu.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -128,4 +129,27 @@ TEST(SunucuAraclari, TheBackupFileIsNamedAfterItsMoment)
 {
     EXPECT_EQ(TamYedekDosyaAdi("/yedek/", QDateTime(QDate(2026, 3, 4), QTime(9, 5))),
               QStringLiteral("/yedek/Kordivan_Pelorin_Yedek_2026_03_04_09_05.FBK"));
+}
+
+// Only an answer that is one address counts; an error page or a failing server tells nothing.
+TEST(SunucuAraclari, TheOuterAddressIsTakenOnlyAsAnAddress)
+{
+    TTestSunucu sunucu;
+    ASSERT_TRUE(sunucu.Baslat());
+    const struct
+    {
+        const char *yol;
+        TTestYaniti yanit;
+        const char *beklenen;
+    } durumlar[] = {
+        {"/v4", TTestYaniti::Metin(200, "203.0.113.5\n"), "203.0.113.5"},
+        {"/v6", TTestYaniti::Metin(200, " 2001:db8::1 "), "2001:db8::1"},
+        {"/sayfa", TTestYaniti::Metin(200, "<html>203.0.113.5</html>", "text/html"), "Tespit edilemedi"},
+        {"/bos", TTestYaniti::Metin(200, ""), "Tespit edilemedi"},
+        {"/hata", TTestYaniti::Metin(500, "203.0.113.5"), "Tespit edilemedi"},
+    };
+    for (const auto &d : durumlar)
+        sunucu.Ekle("GET", d.yol, d.yanit);
+    for (const auto &d : durumlar)
+        EXPECT_EQ(DisIpOgren(sunucu.Adres(d.yol)), QString::fromUtf8(d.beklenen)) << d.yol;
 }

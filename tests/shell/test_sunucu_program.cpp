@@ -2,6 +2,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "shell/SunucuAraclari.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/TestSunucu.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -99,6 +100,16 @@ TEST(SunucuGirisSayfalari, TheServerAndSystemPagesTellTheirValuesAndChangeThePor
     EXPECT_TRUE(p.bul<QPushButton>("btnSunucuBaslat")->isHidden());
     EXPECT_TRUE(p.bul<QPushButton>("btnSunucuDurdur")->isHidden());
     EXPECT_TRUE(p.bul<QLabel>("lblDisIp")->isHidden());
+    // with the address page set, the outer address is asked for
+    TTestSunucu yanki;
+    ASSERT_TRUE(yanki.Baslat());
+    yanki.Ekle("GET", "/ip.php", TTestYaniti::Metin(200, "198.51.100.7\n"));
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4")
+        .setValue("Sunucu Araçları/Dış IP Adresi", yanki.Adres("/ip.php"));
+    sekmeler->setCurrentWidget(p.giris->tabOturumAc);
+    sekmeler->setCurrentWidget(p.sayfa("tabSunucu"));
+    EXPECT_FALSE(p.bul<QLabel>("lblDisIp")->isHidden());
+    EXPECT_EQ(p.bul<QLabel>("lblDisIp")->text(), "198.51.100.7");
 
     const struct
     {

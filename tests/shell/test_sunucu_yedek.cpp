@@ -131,6 +131,12 @@ TEST_F(TamYedek, ACancelledOrFailedServiceLeavesNoFileAndTheDatabaseAsItWas)
     EXPECT_EQ(tabloSatirlari(hedef).at("PEL_PERSONEL_LISTESI"), 3);
     EXPECT_EQ(QDir(Klasor() + "/geri").entryList({"DATA_GeriYuklemeOncesi_*", "*.geriyukleniyor"}, QDir::Files),
               QStringList());
+    // a database another attachment holds is not put aside
+    const TYedekSonucu acik = TamYedektenGeriYukle(Klasor() + "/iyi.FBK", VeritabaniYolu(), {});
+    EXPECT_FALSE(acik.Tamam);
+    EXPECT_TRUE(acik.Hata.contains("başka bir programda")) << acik.Hata.toStdString();
+    EXPECT_EQ(QDir(Klasor()).entryList({"DATA_GeriYuklemeOncesi_*", "*.geriyukleniyor"}, QDir::Files), QStringList());
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_PERSONEL_LISTESI").toInt(), 3);
 }
 
 // The year's rows go in every table with YIL, and the dated periods of that year; other years stay. Nothing below
