@@ -159,12 +159,16 @@ int HataliTarihliKayitlariTemizle(TVeritabani &vt, TTransaction &tr, int yil)
     return silinen;
 }
 
-bool TehlikeliBakimaHazirla()
+bool BakimYetkisiVar()
 {
-    if (!YoneticiKullaniciMi(AktifKullanici)) {
-        uyar(u"Bu bakım işlemini yalnızca yönetici yetkisine sahip kullanıcılar yapabilir."_s, u"GÜVENLİK"_s);
-        return false;
-    }
+    if (YoneticiKullaniciMi(AktifKullanici))
+        return true;
+    uyar(u"Bu bakım işlemini yalnızca yönetici yetkisine sahip kullanıcılar yapabilir."_s, u"GÜVENLİK"_s);
+    return false;
+}
+
+bool BakimOncesiYedekAl()
+{
     if (!Data || !Data->dbData.Connected())
         return false;
     // the rows a repair changes can be had back from this file
@@ -209,6 +213,8 @@ void tamamlandi(const QString &metin)
 
 void btnBakim_CalisilanYilveFirmalariSilClick(TMerkez *)
 {
+    if (!BakimYetkisiVar())
+        return;
     const int yil = Firma.Yil;
     if (yil < 1900) {
         uyar(u"Bu işlemi gerçekleştirmek için çalışılan yıl seçilmiş olmalıdır."_s);
@@ -230,7 +236,7 @@ void btnBakim_CalisilanYilveFirmalariSilClick(TMerkez *)
         uyar(u"Anlayıp, Kabul etmediğiniz için işleme devam edilemiyor."_s);
         return;
     }
-    if (!TehlikeliBakimaHazirla())
+    if (!BakimOncesiYedekAl())
         return;
     if (tekIslemde([&](TVeritabani &vt, TTransaction &tr) { YilVerileriniSil(vt, tr, tasarim(), yil); }))
         tamamlandi(QString::number(yil) + u" yılına ait tüm firma ve kayıtlar silindi."_s);
@@ -238,6 +244,8 @@ void btnBakim_CalisilanYilveFirmalariSilClick(TMerkez *)
 
 void btnBakim_Kullanici_Kayitlarini_BirlestirClick(TMerkez *)
 {
+    if (!BakimYetkisiVar())
+        return;
     if (MesajKutusuGoster(u"Bu işlem fiş kayıtları üzerinde kullanıcı bilgilerini birleştirir. Teknik yeterlilik "
                           "gerektiren bu işleme devam etmek istediğinize emin misiniz?"_s,
                           u"ÇOK DİKKAT"_s, mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
@@ -269,7 +277,7 @@ void btnBakim_Kullanici_Kayitlarini_BirlestirClick(TMerkez *)
                               u" kodlu kullanıcı hareketlerine nakledilerek birleştirilecektir, onaylıyor musunuz?"_s,
                           u"ÇOK DİKKAT"_s, mrDikkat2, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return;
-    if (!TehlikeliBakimaHazirla())
+    if (!BakimOncesiYedekAl())
         return;
     if (tekIslemde([&](TVeritabani &vt, TTransaction &tr) { KullaniciKayitlariniBirlestir(vt, tr, s, t); }))
         tamamlandi(u"Kullanıcı birleştirme işlemi tamamlandı"_s);
@@ -277,11 +285,13 @@ void btnBakim_Kullanici_Kayitlarini_BirlestirClick(TMerkez *)
 
 void btnBakim_FirmaKodundakiNoktalariDuzeltClick(TMerkez *)
 {
+    if (!BakimYetkisiVar())
+        return;
     if (MesajKutusuGoster(u"Sonu nokta ile biten firma kodlarının bütün kayıtlarında sondaki nokta kaldırılacaktır. "
                           "Onaylıyor musunuz?"_s,
                           u"ONAY"_s, mrDikkat1, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return;
-    if (!TehlikeliBakimaHazirla())
+    if (!BakimOncesiYedekAl())
         return;
     int degisen = 0;
     if (tekIslemde([&](TVeritabani &vt, TTransaction &tr) { degisen = FirmaKoduNoktasiDuzelt(vt, tr, tasarim()); }))
@@ -290,6 +300,8 @@ void btnBakim_FirmaKodundakiNoktalariDuzeltClick(TMerkez *)
 
 void btnBakim_HataliTarihliKayitlariTemizleClick(TMerkez *)
 {
+    if (!BakimYetkisiVar())
+        return;
     const int yil = Firma.Yil;
     if (yil <= 1996) {
         uyar(u"Bu işlemi gerçekleştirmek için çalışılan yıl seçilmiş olmalıdır."_s);
@@ -300,7 +312,7 @@ void btnBakim_HataliTarihliKayitlariTemizleClick(TMerkez *)
                               "Onaylıyor musunuz?"_s,
                           u"ONAY"_s, mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return;
-    if (!TehlikeliBakimaHazirla())
+    if (!BakimOncesiYedekAl())
         return;
     int silinen = 0;
     if (tekIslemde([&](TVeritabani &vt, TTransaction &tr) { silinen = HataliTarihliKayitlariTemizle(vt, tr, yil); }))

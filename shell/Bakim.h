@@ -31,8 +31,10 @@ int KullaniciKayitlariniBirlestir(TVeritabani &vt, TTransaction &tr, const QStri
 // Deletes the vouchers and their lines of the year dated before its first day; the rows deleted.
 int HataliTarihliKayitlariTemizle(TVeritabani &vt, TTransaction &tr, int yil);
 
-// Administrator, then the backup: false when either is missing (the user was told why).
-bool TehlikeliBakimaHazirla();
+// The logged-in user is the administrator; otherwise the user is told and the answer is false.
+bool BakimYetkisiVar();
+// The backup beside the database before a repair; false when it could not be made (the user was told why).
+bool BakimOncesiYedekAl();
 
 // The button handlers with their questions.
 void btnBakim_CalisilanYilveFirmalariSilClick(TMerkez *merkez);

@@ -298,7 +298,7 @@ TEST_F(SunucuBakimi, TheWorkedYearIsDeletedOnlyAfterTheExactSentence)
     EXPECT_EQ(program->mesajlar.size(), 1);
     EXPECT_EQ(kalan(), 2);
 
-    // a user without the administrator's right is refused even with the sentence
+    // a user without the administrator's right is refused before any question
     const TKullaniciBilgisi yonetici = AktifKullanici;
     AktifKullanici = TKullaniciBilgisi();
     AktifKullanici.KullaniciKodu = "muhasebeci";
@@ -306,8 +306,8 @@ TEST_F(SunucuBakimi, TheWorkedYearIsDeletedOnlyAfterTheExactSentence)
     program->mesajlar.clear();
     sil->click();
     AktifKullanici = yonetici;
-    EXPECT_EQ(program->mesajlar.value(1),
-              "Bu bakım işlemini yalnızca yönetici yetkisine sahip kullanıcılar yapabilir.");
+    EXPECT_EQ(program->mesajlar,
+              QStringList{"Bu bakım işlemini yalnızca yönetici yetkisine sahip kullanıcılar yapabilir."});
     EXPECT_EQ(kalan(), 2);
     EXPECT_EQ(yedekSayisi(), oncekiYedekler);
 
@@ -385,4 +385,33 @@ TEST_F(SunucuBakimi, TheUserMergeMovesTheVouchersUsersAfterItsQuestions)
     b->click();
     EXPECT_EQ(program->mesajlar.size(), 2);
     EXPECT_EQ(kullanicilar(), QStringList({"YENİ/BAŞKA", "BAŞKA/YENİ"}));
+}
+
+// Every repair that changes stored rows refuses a user without the administrator's right before it asks anything.
+TEST_F(SunucuBakimi, TheRepairsThatChangeRowsAreForTheAdministratorOnly)
+{
+    Firma.Yil = 2023;
+    const TKullaniciBilgisi yonetici = AktifKullanici;
+    AktifKullanici = TKullaniciBilgisi();
+    AktifKullanici.KullaniciKodu = "muhasebeci";
+    int sorular = 0;
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    program->ModalCevabi = [&](QDialog &) {
+        ++sorular;
+        return int(QDialog::Rejected);
+    };
+    for (const char *ad : {"btnBakim_CalisilanYilveFirmalariSil", "btnBakim_Kullanici_Kayitlarini_Birlestir",
+                           "btnBakim_FirmaKodundakiNoktalariDuzelt", "cxButton7"}) {
+        SCOPED_TRACE(ad);
+        QAbstractButton *b = dugme(ad);
+        EXPECT_NE(b, nullptr);
+        if (!b)
+            continue;
+        program->mesajlar.clear();
+        b->click();
+        EXPECT_EQ(program->mesajlar,
+                  QStringList{"Bu bakım işlemini yalnızca yönetici yetkisine sahip kullanıcılar yapabilir."});
+    }
+    AktifKullanici = yonetici;
+    EXPECT_EQ(sorular, 0);
 }
