@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,4 +153,37 @@ TEST(SunucuAraclari, TheOuterAddressIsTakenOnlyAsAnAddress)
         sunucu.Ekle("GET", d.yol, d.yanit);
     for (const auto &d : durumlar)
         EXPECT_EQ(DisIpOgren(sunucu.Adres(d.yol)), QString::fromUtf8(d.beklenen)) << d.yol;
+}
+
+// The server is started and stopped only through the configured unit, by systemctl with an argument list; here a
+// systemctl of the test's own on the path that writes down what it was asked.
+TEST(SunucuAraclari, TheServerIsStartedAndStoppedOnlyThroughTheConfiguredUnit)
+{
+    QTemporaryDir ayarlar, araclar;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+    const QString kayit = araclar.filePath("cagrilar.txt");
+    {
+        QFile betik(araclar.filePath("systemctl"));
+        ASSERT_TRUE(betik.open(QIODevice::WriteOnly));
+        betik.write(
+            QString("#!/bin/sh\nprintf '%s|' \"$@\" >> '%1'\necho >> '%1'\n[ \"$1\" != stop ]\n").arg(kayit).toUtf8());
+        betik.close();
+        betik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray yol = qgetenv("PATH");
+    qputenv("PATH", araclar.path().toUtf8() + ':' + yol);
+
+    EXPECT_FALSE(SunucuyuBaslat());
+    EXPECT_FALSE(SunucuyuDurdur());
+    EXPECT_FALSE(QFile::exists(kayit));
+
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4")
+        .setValue("Sunucu Araçları/Sunucu Birimi", "firebird3.0; rm -rf x.service");
+    EXPECT_TRUE(SunucuyuBaslat());
+    // systemctl's failure is the tool's failure
+    EXPECT_FALSE(SunucuyuDurdur());
+    qputenv("PATH", yol);
+    QFile f(kayit);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("start|firebird3.0; rm -rf x.service|\nstop|firebird3.0; rm -rf x.service|\n"));
 }
