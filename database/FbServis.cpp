@@ -24,9 +24,8 @@ namespace {
 
 // Reads the service's output until it ends. A line item with no text means the service is done; the engine
 // raises the failure of the action from this query once the action has ended.
-QStringList ciktiyiOku(IService *servis)
+void ciktiyiOku(IService *servis, const std::function<void(const QString &)> &satirGeldi)
 {
-    QStringList satirlar;
     const unsigned char istek[] = {isc_info_svc_line};
     QByteArray tampon(16384, '\0');
     for (;;) {
@@ -46,13 +45,13 @@ QStringList ciktiyiOku(IService *servis)
             const int uzunluk = p[0] | (p[1] << 8);
             p += 2;
             if (oge == isc_info_svc_line && uzunluk > 0) {
-                satirlar << QString::fromUtf8(reinterpret_cast<const char *>(p), qMin<int>(uzunluk, int(son - p)));
+                satirGeldi(QString::fromUtf8(reinterpret_cast<const char *>(p), qMin<int>(uzunluk, int(son - p))));
                 satirVar = true;
             }
             p += uzunluk;
         }
         if (!satirVar)
-            return satirlar;
+            return;
     }
 }
 
@@ -60,6 +59,14 @@ QStringList ciktiyiOku(IService *servis)
 
 QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
                            const TServisIstegi &istek)
+{
+    QStringList satirlar;
+    ServisCalistir(servisYoneticisi, kullanici, sifre, istek, [&](const QString &satir) { satirlar << satir; });
+    return satirlar;
+}
+
+void ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
+                    const TServisIstegi &istek, const std::function<void(const QString &satir)> &satirGeldi)
 {
     IService *servis = fbic::cagir([&](ThrowStatusWrapper *st) {
         IXpbBuilder *spb = fbic::util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
@@ -86,6 +93,8 @@ QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kulla
                     spb->insertString(st, etiket, metin.toUtf8().constData());
                 for (const auto &[etiket, sayi] : istek.Sayilar)
                     spb->insertInt(st, etiket, int(sayi));
+                for (const unsigned char bayrak : istek.Bayraklar)
+                    spb->insertTag(st, bayrak);
                 servis->start(st, spb->getBufferLength(st), spb->getBuffer(st));
                 spb->dispose();
             } catch (...) {
@@ -93,9 +102,8 @@ QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kulla
                 throw;
             }
         });
-        const QStringList satirlar = ciktiyiOku(servis);
+        ciktiyiOku(servis, satirGeldi);
         fbic::cagir([&](ThrowStatusWrapper *st) { servis->detach(st); });
-        return satirlar;
     } catch (...) {
         servis->release();
         throw;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One action of the engine's service manager: its code (isc_action_svc_*) and its arguments, the texts and the
 // numbers of a service parameter block.
 struct TServisIstegi
@@ -12,6 +14,7 @@ struct TServisIstegi
     unsigned char Eylem = 0;
     QList<QPair<unsigned char, QString>> Metinler;
     QList<QPair<unsigned char, quint32>> Sayilar;
+    QList<unsigned char> Bayraklar; // items without a value, such as isc_spb_verbose
 };
 
 // The service manager that serves a database name: "host:service_mgr" or "host/port:service_mgr" for a server,
@@ -23,3 +26,7 @@ QString SunucudakiYol(const QString &veritabani);
 // end. The lines it wrote come back; a failure of the action leaves as TVeritabaniHatasi with the engine's text.
 QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
                            const TServisIstegi &istek);
+
+// As above, each line handed to satirGeldi as soon as the service writes it (none are kept).
+void ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
+                    const TServisIstegi &istek, const std::function<void(const QString &satir)> &satirGeldi);

@@ -22,6 +22,7 @@
 #include "shell/Form_Kullanicilar.h"
 #include "shell/GizliDepo.h"
 #include "shell/Merkez.h"
+#include "shell/SunucuAraclari.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
@@ -113,22 +114,6 @@ void veriModulleriniOlustur()
 bool sunucuYolu(const QString &klasor)
 {
     return !klasor.startsWith('/') && klasor.indexOf(':') > 1;
-}
-
-bool SunucuCalisiyor(const QString &klasor)
-{
-    if (!sunucuYolu(klasor))
-        return true;
-    const int iki = klasor.indexOf(':');
-    QString sunucu = klasor.left(iki);
-    quint16 port = 3050;
-    if (const int bolu = sunucu.indexOf('/'); bolu > 0) {
-        port = quint16(sunucu.mid(bolu + 1).toUInt());
-        sunucu = sunucu.left(bolu);
-    }
-    QTcpSocket soket;
-    soket.connectToHost(sunucu, port);
-    return soket.waitForConnected(3000);
 }
 
 // The last working location or one of the listed data folders of the session settings.
@@ -366,6 +351,8 @@ TSplash::TSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSp
 
     btnAyarlar->setEnabled(false);
     aPelorin3VerileriniAktar->hide();
+    // the database server tools: server, system and whole-database backup pages
+    SunucuSayfalariniEkle(this, cxPageControl1);
     cxPageControl1->setCurrentWidget(tabOturumAc);
     // the login's progress bars; the database upgrade and the migrations write here as well
     cxProgressBar1->hide();

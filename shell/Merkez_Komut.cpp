@@ -14,6 +14,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "shell/Bakim.h"
 #include "shell/Data.h"
 #include "shell/Kancalar.h"
 #include "shell/Merkez_Tuslar.h"
@@ -573,8 +574,13 @@ void TMerkez::islem_VeriTabaniniYenidenIndeksleGerceklestir()
         TSorgu s(&vt, tr);
         s.SetSQL(QStringLiteral("SELECT RDB$INDEX_NAME AS ADI FROM RDB$INDICES where (rdb$system_flag is null or "
                                 "rdb$system_flag = 0) order by rdb$foreign_key nulls first"));
-        for (s.ExecQuery(); !s.Eof(); s.Next())
-            adlar << s.FieldByName(QStringLiteral("ADI")).toString().trimmed();
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            // the catalogue pads names with blanks; only a quoted name may begin with one
+            QString ad = s.FieldByName(QStringLiteral("ADI")).toString();
+            while (ad.endsWith(u' '))
+                ad.chop(1);
+            adlar << ad;
+        }
     });
     // a primary key's index is never switched off
     adlar.removeIf([](const QString &ad) { return ad.contains(QStringLiteral("RDB$PRIMARY")); });
@@ -668,6 +674,8 @@ void TMerkez::BakimIslemleriniBagla()
         if (islem_SonNumaralariDuzelt)
             islem_SonNumaralariDuzelt->Baslat();
     });
+    // the repairs that change stored rows: administrator, backup, one transaction each
+    BakimDugmeleriniEkle(this, ritabBakim, duzen, [this] { UygulamaMenusuKapat(); });
     // The console has no menu command of its own; the expert page is where it belongs. It checks the right itself.
     auto *konsol = new QPushButton(QStringLiteral("Veri Yöneticisi"), ritabBakim);
     konsol->setObjectName(QStringLiteral("btnBakim_VeriYoneticisi"));

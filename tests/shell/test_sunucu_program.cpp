@@ -1,0 +1,417 @@
+#include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
+#include "shell/SunucuAraclari.h"
+#include "tests/support/GirisliProgram.h"
+#include "tests/support/TestSunucu.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QFileInfoList yedekler(const QString &klasor, const QString &desen)
+{
+    return QDir(klasor).entryInfoList({desen}, QDir::Files);
+}
+
+// The program before the login: the login form with its tool pages, on a data folder of its own.
+struct TGirisFormu
+{
+    QTemporaryDir ayarlar;
+    QTemporaryDir veri;
+    std::unique_ptr<TMerkez> merkez;
+    TSplash *giris = nullptr;
+    QStringList mesajlar;
+    std::function<TMesajDugmesi(const QString &baslik)> cevap;
+    std::function<int(QDialog &)> modal;
+
+    TGirisFormu()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+        MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
+            mesajlar << f.windowTitle() + u'|' + f.Metin->text();
+            return cevap ? cevap(f.windowTitle()) : dgTamam;
+        });
+        ModalYanitlayiciAta([this](QDialog &d) {
+            if (auto *soru = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
+                soru->edParola->setText("Giris-Parola-1");
+                soru->edParolaTekrar->setText("Giris-Parola-1");
+                return int(QDialog::Accepted);
+            }
+            return modal ? modal(d) : int(QDialog::Rejected);
+        });
+        UygulamayiHazirla();
+        merkez.reset(ProgramiBaslat());
+        giris = merkez->findChild<TSplash *>();
+        if (giris)
+            giris->cKonumlar->setCurrentIndex(giris->KonumEkle("Test", veri.path(), 0));
+    }
+    ~TGirisFormu()
+    {
+        merkez.reset();
+        MesajYanitlayiciAta(nullptr);
+        ModalYanitlayiciAta(nullptr);
+        OturumAcik = false;
+        GirisTamamlandi = false;
+        AcilisTamamlandi = false;
+    }
+    QWidget *sayfa(const char *ad) const { return giris->cxPageControl1->findChild<QWidget *>(ad); }
+    template <typename T> T *bul(const char *ad) const { return giris->cxPageControl1->findChild<T *>(ad); }
+};
+
+} // namespace
+
+// The server, system and backup pages of the login form: the embedded engine counts as running, the port is
+// read from the configured file and changed there, the tools of a server unit stay hidden without one.
+TEST(SunucuGirisSayfalari, TheServerAndSystemPagesTellTheirValuesAndChangeThePort)
+{
+    TGirisFormu p;
+    ASSERT_NE(p.giris, nullptr);
+    ASSERT_TRUE(p.giris->VeritabaniniHazirla()) << p.mesajlar.join('\n').toStdString();
+    QTabWidget *sekmeler = p.giris->cxPageControl1;
+    QStringList basliklar;
+    for (int i = 0; i < sekmeler->count(); ++i)
+        basliklar << sekmeler->tabText(i);
+    EXPECT_EQ(basliklar, QStringList({"&Oturum Aç", "&Sunucu", "Sist&em", "&Yedekleme"}));
+    EXPECT_EQ(sekmeler->currentWidget(), p.giris->tabOturumAc);
+
+    const QString conf = p.ayarlar.filePath("firebird.conf");
+    {
+        QFile f(conf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#RemoteServicePort = 3050\n");
+    }
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4")
+        .setValue("Sunucu Araçları/Yapılandırma Dosyası", conf);
+
+    sekmeler->setCurrentWidget(p.sayfa("tabSunucu"));
+    EXPECT_TRUE(p.bul<QLabel>("lblSunucu")->text().startsWith("Firebird "))
+        << p.bul<QLabel>("lblSunucu")->text().toStdString();
+    EXPECT_TRUE(p.bul<QLabel>("lblSunucu")->text().contains("Gömülü"));
+    EXPECT_EQ(p.bul<QLabel>("lblPort")->text(), "3050");
+    EXPECT_FALSE(p.bul<QLabel>("lblBilgAdi")->text().isEmpty());
+    EXPECT_TRUE(p.bul<QPushButton>("btnSunucuBaslat")->isHidden());
+    EXPECT_TRUE(p.bul<QPushButton>("btnSunucuDurdur")->isHidden());
+    EXPECT_TRUE(p.bul<QLabel>("lblDisIp")->isHidden());
+    // with the address page set, the outer address is asked for
+    TTestSunucu yanki;
+    ASSERT_TRUE(yanki.Baslat());
+    yanki.Ekle("GET", "/ip.php", TTestYaniti::Metin(200, "198.51.100.7\n"));
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "KORDIVAN", "Ver.4")
+        .setValue("Sunucu Araçları/Dış IP Adresi", yanki.Adres("/ip.php"));
+    sekmeler->setCurrentWidget(p.giris->tabOturumAc);
+    sekmeler->setCurrentWidget(p.sayfa("tabSunucu"));
+    EXPECT_FALSE(p.bul<QLabel>("lblDisIp")->isHidden());
+    EXPECT_EQ(p.bul<QLabel>("lblDisIp")->text(), "198.51.100.7");
+
+    const struct
+    {
+        const char *yazilan;
+        const char *mesaj;
+        const char *port;
+    } durumlar[] = {
+        {"abc", "DİKKAT !|Girdiğiniz port değeri geçerli bir sayı değil.", "3050"},
+        {"0", "DİKKAT !|Girdiğiniz port değeri 0'dan yüksek olmalı.", "3050"},
+        {"3056", nullptr, "3056"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        p.mesajlar.clear();
+        p.modal = [&](QDialog &dlg) {
+            auto *soru = qobject_cast<QInputDialog *>(&dlg);
+            if (!soru || dlg.objectName() != "PortSorusu")
+                return int(QDialog::Rejected);
+            EXPECT_EQ(soru->labelText(), "Firebird Uzak Erişim Portunu Tanımlayın");
+            soru->setTextValue(d.yazilan);
+            return int(QDialog::Accepted);
+        };
+        p.bul<QPushButton>("btnPortDegistir")->click();
+        EXPECT_EQ(p.mesajlar, d.mesaj ? QStringList{QString::fromUtf8(d.mesaj)} : QStringList());
+        EXPECT_EQ(p.bul<QLabel>("lblPort")->text(), d.port);
+        EXPECT_EQ(RemoteServicePortOku(conf), QString(d.port).toInt());
+    }
+
+    sekmeler->setCurrentWidget(p.sayfa("tabSistem"));
+    EXPECT_TRUE(p.bul<QLabel>("lblHafiza")->text().startsWith("Toplam "))
+        << p.bul<QLabel>("lblHafiza")->text().toStdString();
+    EXPECT_TRUE(p.bul<QLabel>("lblIslemci")->text().endsWith("Çekirdek]"));
+    EXPECT_TRUE(p.bul<QLabel>("lblIsletimSistemi")->text().endsWith("bit)"));
+}
+
+// The backup page backs the whole database up into the backup folder and restores it over the database after the
+// question; a "Hayır" leaves it, and the replaced file stays beside the database.
+TEST(SunucuGirisSayfalari, TheBackupPageBacksUpAndRestoresTheWholeDatabase)
+{
+    TGirisFormu p;
+    ASSERT_NE(p.giris, nullptr);
+    ASSERT_TRUE(p.giris->VeritabaniniHazirla()) << p.mesajlar.join('\n').toStdString();
+    ProgramdaCalistir("INSERT INTO PEL_PERSONEL_LISTESI (FIRMA_KODU, YIL, PERSONEL_ID) VALUES ('YD', 2024, 5)");
+    Data->taUpdate()->Commit();
+    QTabWidget *sekmeler = p.giris->cxPageControl1;
+    sekmeler->setCurrentWidget(p.sayfa("tabYedekleme"));
+    const QString klasor = YedekKlasoru;
+    ASSERT_FALSE(klasor.isEmpty());
+    EXPECT_EQ(p.bul<QLabel>("lblYedekKlasoru")->text(), klasor);
+    const auto oncekiler = yedekler(klasor, "Kordivan_Pelorin_Yedek_*.FBK");
+
+    p.bul<QPushButton>("btnYedekBaslat")->click();
+    EXPECT_EQ(p.mesajlar, QStringList());
+    EXPECT_FALSE(p.giris->Yedekleniyor);
+    EXPECT_TRUE(sekmeler->tabBar()->isEnabled());
+    QFileInfoList yeni = yedekler(klasor, "Kordivan_Pelorin_Yedek_*.FBK");
+    for (const QFileInfo &f : oncekiler)
+        yeni.removeAll(f);
+    ASSERT_EQ(yeni.size(), 1);
+    const QString yedek = yeni.constFirst().absoluteFilePath();
+    const QString kayitlar = p.bul<QPlainTextEdit>("mYedekDurumu")->toPlainText();
+    EXPECT_TRUE(kayitlar.contains("PEL_PERSONEL_LISTESI tablosuna veriler yazılıyor")) << kayitlar.toStdString();
+
+    ProgramdaCalistir("DELETE FROM PEL_PERSONEL_LISTESI WHERE FIRMA_KODU = 'YD'");
+    Data->taUpdate()->Commit();
+    p.bul<QComboBox>("cYapilacakIslem")->setCurrentIndex(1);
+    p.mesajlar.clear();
+    p.bul<QPushButton>("btnGeriYukle")->click();
+    EXPECT_EQ(p.mesajlar, QStringList{"GERİ YÜKLEME|Yüklenecek Yedek Dosyayı Seçiniz..."});
+
+    p.bul<QLineEdit>("edYedekDosya")->setText(yedek);
+    p.mesajlar.clear();
+    p.cevap = [](const QString &) { return dgHayir; };
+    p.bul<QPushButton>("btnGeriYukle")->click();
+    ASSERT_EQ(p.mesajlar.size(), 1);
+    EXPECT_TRUE(p.mesajlar.constFirst().startsWith("ONAY|"));
+    EXPECT_TRUE(p.mesajlar.constFirst().endsWith(" Veritabanı dosyası silinip yerine yedek dosyanız yüklenecektir. Bu "
+                                                 "işlemin geri dönüşü yoktur. Onaylıyor musunuz?"));
+    ASSERT_TRUE(Data->dbData.Connected());
+
+    // the closing notice is left unanswered: the test's program stays
+    p.mesajlar.clear();
+    p.cevap = [](const QString &baslik) { return baslik == "ONAY" ? dgEvet : dgTanimsiz; };
+    p.bul<QPushButton>("btnGeriYukle")->click();
+    EXPECT_EQ(p.mesajlar.size(), 2);
+    EXPECT_TRUE(p.mesajlar.value(1).endsWith(
+        "|Yedekten geri yükleme işlemi tamamlanmıştır. Program kapanacaktır. Yeniden çalıştırınız."))
+        << p.mesajlar.value(1).toStdString();
+    // the restore's own lines, lower-cased where no phrase of the backup matches
+    const QString geriYukleme = p.bul<QPlainTextEdit>("mGeriYuklemeDurumu")->toPlainText();
+    EXPECT_TRUE(geriYukleme.contains("restoring data for table pel_personel_listesi")) << geriYukleme.toStdString();
+    EXPECT_EQ(yedekler(p.veri.path(), "DATA_GeriYuklemeOncesi_*.FDB").size(), 1);
+    ASSERT_TRUE(Data->VeriTabaninaBaglan(p.veri.path()));
+    EXPECT_EQ(ProgramdanSatirlar("SELECT COUNT(*) FROM PEL_PERSONEL_LISTESI WHERE FIRMA_KODU = 'YD'")
+                  .value(0)
+                  .value(0)
+                  .toInt(),
+              1);
+    QFile::remove(yedek);
+}
+
+namespace {
+
+class SunucuBakimi : public TGirisliProgramTesti
+{
+protected:
+    void SetUp() override
+    {
+        TGirisliProgramTesti::SetUp();
+        fYil = Firma.Yil;
+    }
+    void TearDown() override
+    {
+        Firma.Yil = fYil;
+        TGirisliProgramTesti::TearDown();
+    }
+    QAbstractButton *dugme(const char *ad) const { return m().ritabBakim->findChild<QAbstractButton *>(ad); }
+    int fYil = 0;
+};
+
+} // namespace
+
+// The worked year goes only for the administrator, after "Evet" and the confirmation sentence typed exactly; a
+// backup lies beside the database then, and the other years stay.
+TEST_F(SunucuBakimi, TheWorkedYearIsDeletedOnlyAfterTheExactSentence)
+{
+    calistir("INSERT INTO PEL_PERSONEL_LISTESI (FIRMA_KODU, YIL, PERSONEL_ID) VALUES ('YS', 2023, 7)");
+    calistir("INSERT INTO PEL_PERSONEL_LISTESI (FIRMA_KODU, YIL, PERSONEL_ID) VALUES ('YS', 2024, 8)");
+    Firma.Yil = 2023;
+    QAbstractButton *sil = dugme("btnBakim_CalisilanYilveFirmalariSil");
+    ASSERT_NE(sil, nullptr);
+    EXPECT_EQ(sil->text(), "Çalışılan Yılı Sil (Tüm Firmalar Dahil)");
+    const QString cumle = "Anladım, 2023 Yılının Tamamen Silinmesini İstiyorum";
+    const auto kalan = [] { return sayi("SELECT COUNT(*) FROM PEL_PERSONEL_LISTESI WHERE FIRMA_KODU = 'YS'"); };
+    const QString veriKlasoru = QFileInfo(Data->dbData.DatabaseName).absolutePath();
+    const auto yedekSayisi = [&] { return yedekler(veriKlasoru, "DATA_Yedek_*.FBK").size(); };
+    const qsizetype oncekiYedekler = yedekSayisi();
+
+    QString istem;
+    const auto yaz = [&](const QString &metin) {
+        program->ModalCevabi = [&, metin](QDialog &d) {
+            auto *soru = qobject_cast<QInputDialog *>(&d);
+            if (!soru)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(soru->windowTitle(), "ÇOK DİKKATLİ OLUN");
+            istem = soru->labelText();
+            soru->setTextValue(metin);
+            return int(QDialog::Accepted);
+        };
+    };
+    const QString red = "Anlayıp, Kabul etmediğiniz için işleme devam edilemiyor.";
+    const struct
+    {
+        const char *ad;
+        QString yazilan;
+    } yanlislar[] = {
+        {"another year", "Anladım, 2024 Yılının Tamamen Silinmesini İstiyorum"},
+        {"extra spaces", "Anladım,  2023 Yılının Tamamen Silinmesini İstiyorum"},
+        {"a trailing blank", cumle + ' '},
+        {"other letter case", "anladım, 2023 yılının tamamen silinmesini istiyorum"},
+    };
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    for (const auto &d : yanlislar) {
+        SCOPED_TRACE(d.ad);
+        program->mesajlar.clear();
+        yaz(d.yazilan);
+        m().UygulamaMenusuAc(m().ritabBakim);
+        sil->click();
+        EXPECT_EQ(program->mesajlar,
+                  QStringList({"2023 yılına ait tüm firma ve kayıtlar silinecek. Onaylıyormusunuz?", red}));
+        EXPECT_EQ(kalan(), 2);
+    }
+    EXPECT_TRUE(istem.contains('"' + cumle + '"')) << istem.toStdString();
+    EXPECT_TRUE(istem.startsWith("2023 yılına ait firmalar ve tüm kayıtlar toplu olarak silinecektir."));
+
+    // "Hayır", or a cancelled sentence: nothing happens
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    yaz(cumle);
+    sil->click();
+    EXPECT_EQ(program->mesajlar.size(), 1);
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    program->ModalCevabi = [](QDialog &) { return int(QDialog::Rejected); };
+    program->mesajlar.clear();
+    sil->click();
+    EXPECT_EQ(program->mesajlar.size(), 1);
+    EXPECT_EQ(kalan(), 2);
+
+    // a user without the administrator's right is refused before any question
+    const TKullaniciBilgisi yonetici = AktifKullanici;
+    AktifKullanici = TKullaniciBilgisi();
+    AktifKullanici.KullaniciKodu = "muhasebeci";
+    yaz(cumle);
+    program->mesajlar.clear();
+    sil->click();
+    AktifKullanici = yonetici;
+    EXPECT_EQ(program->mesajlar,
+              QStringList{"Bu bakım işlemini yalnızca yönetici yetkisine sahip kullanıcılar yapabilir."});
+    EXPECT_EQ(kalan(), 2);
+    EXPECT_EQ(yedekSayisi(), oncekiYedekler);
+
+    yaz(cumle);
+    program->mesajlar.clear();
+    m().UygulamaMenusuAc(m().ritabBakim);
+    sil->click();
+    EXPECT_FALSE(m().UygulamaMenusuAcik());
+    EXPECT_EQ(program->mesajlar.value(1), "2023 yılına ait tüm firma ve kayıtlar silindi.") << mesajlar().toStdString();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM PEL_PERSONEL_LISTESI WHERE FIRMA_KODU = 'YS' AND YIL = 2023"), 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM PEL_PERSONEL_LISTESI WHERE FIRMA_KODU = 'YS' AND YIL = 2024"), 1);
+    EXPECT_EQ(yedekSayisi(), oncekiYedekler + 1);
+    EXPECT_EQ(Firma.Yil, 2023);
+}
+
+// The rebuild quotes the catalogue's names: an index named in lower case with a blank is switched off and on like
+// any other.
+TEST_F(SunucuBakimi, TheIndexRebuildTakesQuotedNamesAsTheyStand)
+{
+    calistir("CREATE TABLE USR_SIRA (A INTEGER)");
+    calistir("CREATE INDEX \"ix sıra\" ON USR_SIRA (A)");
+    Data->taUpdate()->Commit();
+    QAbstractButton *b = dugme("btnBakim_VeritabaniniIndeksle");
+    ASSERT_NE(b, nullptr);
+    b->click();
+    EXPECT_FALSE(mesajlar().contains("ix sıra")) << mesajlar().toStdString();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'ix sıra' AND "
+                   "COALESCE(RDB$INDEX_INACTIVE, 0) = 0"),
+              1);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+                   "COALESCE(RDB$INDEX_INACTIVE, 0) <> 0"),
+              0);
+}
+
+// The user merge moves both users' columns of both voucher lists, after its two questions.
+TEST_F(SunucuBakimi, TheUserMergeMovesTheVouchersUsersAfterItsQuestions)
+{
+    calistir("INSERT INTO PEL_MUH_FIS_LISTESI (FIRMA_KODU, YIL, FISI_OLUSTURAN, SON_DUZENLEYEN) VALUES ('KB', 2024, "
+             "'ESKİ', 'BAŞKA')");
+    calistir("INSERT INTO PEL_ISL_FIS_LISTESI (FIRMA_KODU, YIL, FISI_OLUSTURAN, SON_DUZENLEYEN) VALUES ('KB', 2024, "
+             "'BAŞKA', 'ESKİ')");
+    const auto kullanicilar = [] {
+        QStringList l;
+        for (const char *t : {"PEL_MUH_FIS_LISTESI", "PEL_ISL_FIS_LISTESI"})
+            for (const auto &r : satirlar(QString("SELECT FISI_OLUSTURAN, SON_DUZENLEYEN FROM %1 WHERE FIRMA_KODU = "
+                                                  "'KB'")
+                                              .arg(t)))
+                l << r.value(0).toString() + '/' + r.value(1).toString();
+        return l;
+    };
+    QAbstractButton *b = dugme("btnBakim_Kullanici_Kayitlarini_Birlestir");
+    ASSERT_NE(b, nullptr);
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    program->ModalCevabi = [](QDialog &d) {
+        if (d.objectName() != "KullaniciBirlestirSorusu")
+            return int(QDialog::Rejected);
+        d.findChild<QLineEdit *>("edKaynakKod")->setText("ESKİ");
+        d.findChild<QLineEdit *>("edHedefKod")->setText("YENİ");
+        return int(QDialog::Accepted);
+    };
+    b->click();
+    EXPECT_EQ(program->mesajlar.value(1), "ESKİ kodlu kullanıcı hareketleri YENİ kodlu kullanıcı hareketlerine "
+                                          "nakledilerek birleştirilecektir, onaylıyor musunuz?");
+    EXPECT_EQ(program->mesajlar.value(2), "Kullanıcı birleştirme işlemi tamamlandı") << mesajlar().toStdString();
+    EXPECT_EQ(kullanicilar(), QStringList({"YENİ/BAŞKA", "BAŞKA/YENİ"}));
+
+    // a "Hayır" at the second question changes nothing
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &m) { return m.startsWith("YENİ kodlu") ? dgHayir : dgEvet; };
+    program->ModalCevabi = [](QDialog &d) {
+        d.findChild<QLineEdit *>("edKaynakKod")->setText("YENİ");
+        d.findChild<QLineEdit *>("edHedefKod")->setText("ÜÇÜNCÜ");
+        return int(QDialog::Accepted);
+    };
+    b->click();
+    EXPECT_EQ(program->mesajlar.size(), 2);
+    EXPECT_EQ(kullanicilar(), QStringList({"YENİ/BAŞKA", "BAŞKA/YENİ"}));
+}
+
+// Every repair that changes stored rows refuses a user without the administrator's right before it asks anything.
+TEST_F(SunucuBakimi, TheRepairsThatChangeRowsAreForTheAdministratorOnly)
+{
+    Firma.Yil = 2023;
+    const TKullaniciBilgisi yonetici = AktifKullanici;
+    AktifKullanici = TKullaniciBilgisi();
+    AktifKullanici.KullaniciKodu = "muhasebeci";
+    int sorular = 0;
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    program->ModalCevabi = [&](QDialog &) {
+        ++sorular;
+        return int(QDialog::Rejected);
+    };
+    for (const char *ad : {"btnBakim_CalisilanYilveFirmalariSil", "btnBakim_Kullanici_Kayitlarini_Birlestir",
+                           "btnBakim_FirmaKodundakiNoktalariDuzelt", "cxButton7"}) {
+        SCOPED_TRACE(ad);
+        QAbstractButton *b = dugme(ad);
+        EXPECT_NE(b, nullptr);
+        if (!b)
+            continue;
+        program->mesajlar.clear();
+        b->click();
+        EXPECT_EQ(program->mesajlar,
+                  QStringList{"Bu bakım işlemini yalnızca yönetici yetkisine sahip kullanıcılar yapabilir."});
+    }
+    AktifKullanici = yonetici;
+    EXPECT_EQ(sorular, 0);
+}
