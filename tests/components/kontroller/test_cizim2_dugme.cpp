@@ -292,3 +292,25 @@ TEST(CizilenDugme, YuvarlakKoseliBolge)
     EXPECT_TRUE(d.mask().contains(QPoint(40, 10)));
     EXPECT_FALSE(d.mask().contains(QPoint(49, 0)));
 }
+
+TEST(CizilenDugme, DonukBaslik)
+{
+    TXPControlButton d;
+    QFont yazi(QStringLiteral("DejaVu Sans"));
+    yazi.setPixelSize(12);
+    d.setFont(yazi);
+    d.SetCaption("&Dönem");
+    d.resize(24, 90);
+    d.SetAngle(ang90);
+    const QImage r = Ciz(&d);
+    QRect murekkep;
+    for (int y = 2; y < r.height() - 2; ++y)
+        for (int x = 2; x < r.width() - 2; ++x)
+            if (qGray(r.pixel(x, y)) < 110)
+                murekkep |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(murekkep.isNull());
+    EXPECT_GT(murekkep.height(), 2 * murekkep.width());
+    // Centred across the text, along it by the alignment (centre).
+    EXPECT_NEAR(murekkep.center().y(), 45, 6);
+    EXPECT_NEAR(murekkep.center().x(), 12, 4);
+}
