@@ -265,15 +265,15 @@ void TPopupListe::Secildi()
     Sec();
 }
 
-// ---- TRenkTablosu and TPopupRenk ----
+// ---- TPopupRenkTablosu and TPopupRenk ----
 
-TRenkTablosu::TRenkTablosu(QWidget *parent) : QWidget(parent)
+TPopupRenkTablosu::TPopupRenkTablosu(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-const QList<TRenk> &TRenkTablosu::Palet()
+const QList<TRenk> &TPopupRenkTablosu::Palet()
 {
     // The office palette, row by row ($00BBGGRR).
     static const QList<TRenk> palet = {0x000000, 0x003399, 0x003333, 0x003300, 0x663300, 0x800000, 0x993333, 0x333333,
@@ -284,12 +284,12 @@ const QList<TRenk> &TRenkTablosu::Palet()
     return palet;
 }
 
-QSize TRenkTablosu::sizeHint() const
+QSize TPopupRenkTablosu::sizeHint() const
 {
     return QSize(Sutun * HucreGenisligi, OtomatikYukseklik + Satir * HucreYuksekligi);
 }
 
-std::optional<qint64> TRenkTablosu::NoktadakiRenk(QPoint nokta) const
+std::optional<qint64> TPopupRenkTablosu::NoktadakiRenk(QPoint nokta) const
 {
     if (nokta.x() < 0 || nokta.y() < 0 || nokta.x() >= Sutun * HucreGenisligi)
         return std::nullopt;
@@ -301,7 +301,7 @@ std::optional<qint64> TRenkTablosu::NoktadakiRenk(QPoint nokta) const
     return qint64(Palet().at(satir * Sutun + nokta.x() / HucreGenisligi));
 }
 
-void TRenkTablosu::paintEvent(QPaintEvent *)
+void TPopupRenkTablosu::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
@@ -318,7 +318,7 @@ void TRenkTablosu::paintEvent(QPaintEvent *)
         p.drawRect(QRect(0, 0, Sutun * HucreGenisligi - 1, OtomatikYukseklik - 1));
 }
 
-void TRenkTablosu::mouseMoveEvent(QMouseEvent *olay)
+void TPopupRenkTablosu::mouseMoveEvent(QMouseEvent *olay)
 {
     if (const auto renk = NoktadakiRenk(olay->position().toPoint())) {
         Renk = *renk;
@@ -326,7 +326,7 @@ void TRenkTablosu::mouseMoveEvent(QMouseEvent *olay)
     }
 }
 
-void TRenkTablosu::mouseReleaseEvent(QMouseEvent *olay)
+void TPopupRenkTablosu::mouseReleaseEvent(QMouseEvent *olay)
 {
     if (const auto renk = NoktadakiRenk(olay->position().toPoint())) {
         Renk = *renk;
@@ -335,7 +335,7 @@ void TRenkTablosu::mouseReleaseEvent(QMouseEvent *olay)
     }
 }
 
-void TRenkTablosu::keyPressEvent(QKeyEvent *olay)
+void TPopupRenkTablosu::keyPressEvent(QKeyEvent *olay)
 {
     if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && OnSecildi) {
         OnSecildi();
@@ -348,7 +348,7 @@ TPopupRenk::TPopupRenk(QWidget *parent) : TPopupForm(parent)
 {
     auto *yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(2, 2, 2, 2);
-    Tablo = new TRenkTablosu(this);
+    Tablo = new TPopupRenkTablosu(this);
     Tablo->setFixedSize(Tablo->sizeHint());
     yerlesim->addWidget(Tablo);
     Tablo->OnSecildi = [this] {

@@ -80,7 +80,7 @@ private:
     void Secildi();
 };
 
-class TRenkTablosu;
+class TPopupRenkTablosu;
 
 class TPopupRenk : public TPopupForm
 {
@@ -89,19 +89,20 @@ public:
     explicit TPopupRenk(QWidget *parent = nullptr);
     // -1 stands for automatic.
     qint64 Renk = -1;
-    TRenkTablosu *Tablo = nullptr;
+    TPopupRenkTablosu *Tablo = nullptr;
 
 protected:
     void Hazirla() override;
     void Vazgecildi() override { Renk = -1; }
 };
 
-// The colour table of the colour picker: an automatic row above the office palette of 8 by 5 cells.
-class TRenkTablosu : public QWidget
+// The small colour table of the pop-up picker (the full colour table picker is TRenkTablosu): an automatic row
+// above the office palette of 8 by 5 cells.
+class TPopupRenkTablosu : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TRenkTablosu(QWidget *parent = nullptr);
+    explicit TPopupRenkTablosu(QWidget *parent = nullptr);
     static constexpr int Sutun = 8, Satir = 5, HucreGenisligi = 15, HucreYuksekligi = 16, OtomatikYukseklik = 16;
     static const QList<TRenk> &Palet();
     qint64 Renk = -1;

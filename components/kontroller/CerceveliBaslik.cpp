@@ -1,10 +1,11 @@
 #include "components/kontroller/CerceveliBaslik.h"
 
+#include "components/kontroller/MetinCizici.h"
+
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Sayi.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTimer>
@@ -46,107 +47,6 @@ QString ParaMetni(double deger, bool sifirGoster)
     const QString sonuc = UcluGrupla(duz.left(konum)) + duz.mid(konum);
     const bool eksi = deger < 0 && sonuc.contains(QRegularExpression(QStringLiteral("[1-9]")));
     return (eksi ? QStringLiteral("-") : QString()) + sonuc;
-}
-
-bool KaydirmaYeri(QChar c)
-{
-    return c == u' ' || c == u',' || c == u'-' || c == u'.' || c == u'/' || c == u';';
-}
-
-// Options of the text-block drawing the label uses.
-struct TMetinCizimAyarlari
-{
-    quint8 YatayHiza = 0; // 0 left, 1 centre, 2 right
-    quint8 DikeyHiza = 0; // 0 top, 1 centre, 2 bottom
-    qint16 Aci = 0;       // degrees, counter-clockwise
-    bool SozcukKaydir = false;
-    bool SabitKarakterAraligi = false;
-    float KarakterAraligi = 0;
-    float SatirAraligi = 0;
-    bool Opak = false;
-};
-
-// Draws a block of lines into hedef: aligned, rotated by the angle about the block's centre (width and height
-// swapped for 90 and 270), clipped to the rectangle; with Opak the rectangle is filled with the brush first.
-// Returns the block's size as it stands on the screen.
-QSize MetinCiz(QPainter &p, const QString &metin, const QRect &hedef, const TMetinCizimAyarlari &ayarlar)
-{
-    const int aci = ((ayarlar.Aci % 360) + 360) % 360;
-    const bool yanYatik = aci == 90 || aci == 270;
-    QFont yazi = p.font();
-    if (aci != 0 && !(yazi.styleStrategy() & QFont::ForceOutline)) {
-        yazi.setStyleStrategy(QFont::StyleStrategy(yazi.styleStrategy() | QFont::ForceOutline));
-        p.setFont(yazi);
-    }
-    const QFontMetricsF olcu(p.font());
-    const bool araliki = ayarlar.SabitKarakterAraligi || ayarlar.KarakterAraligi != 0;
-    auto genislik = [&](const QString &satir) {
-        if (ayarlar.SabitKarakterAraligi)
-            return satir.size() * double(ayarlar.KarakterAraligi);
-        return olcu.horizontalAdvance(satir) + satir.size() * double(ayarlar.KarakterAraligi);
-    };
-    // The wrapping width runs along the text, so it is the rectangle's height when the text stands upright.
-    const double sigan = yanYatik ? hedef.height() : hedef.width();
-    QStringList satirlar;
-    for (const QString &ham : QString(metin).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
-        QString kalan = ham;
-        while (ayarlar.SozcukKaydir && kalan.size() > 1 && genislik(kalan) > sigan) {
-            qsizetype kes = -1;
-            for (qsizetype i = 1; i <= kalan.size(); ++i) {
-                if (genislik(kalan.left(i)) > sigan)
-                    break;
-                if (KaydirmaYeri(kalan.at(i - 1)))
-                    kes = i;
-            }
-            if (kes <= 0)
-                break;
-            satirlar << kalan.left(kes);
-            kalan = kalan.mid(kes);
-        }
-        satirlar << kalan;
-    }
-    const double satirYuksekligi = olcu.height();
-    double bw = 0;
-    for (const QString &s : std::as_const(satirlar))
-        bw = qMax(bw, genislik(s));
-    const double bh = satirlar.size() * satirYuksekligi + (satirlar.size() - 1) * double(ayarlar.SatirAraligi);
-    const double ekranW = yanYatik ? bh : bw;
-    const double ekranH = yanYatik ? bw : bh;
-    auto hizala = [](int hiza, double bas, double alan, double boy) {
-        return hiza == 1 ? bas + (alan - boy) / 2 : hiza == 2 ? bas + alan - boy : bas;
-    };
-    const double ax = hizala(ayarlar.YatayHiza, hedef.left(), hedef.width(), ekranW);
-    const double ay = hizala(ayarlar.DikeyHiza, hedef.top(), hedef.height(), ekranH);
-
-    p.save();
-    if (ayarlar.Opak)
-        p.fillRect(hedef, p.brush());
-    p.setClipRect(hedef, Qt::IntersectClip);
-    p.translate(ax + ekranW / 2, ay + ekranH / 2);
-    p.rotate(-aci);
-    p.translate(-bw / 2, -bh / 2);
-    double y = 0;
-    for (const QString &s : std::as_const(satirlar)) {
-        double x = hizala(ayarlar.YatayHiza, 0, bw, genislik(s));
-        const double taban = y + olcu.ascent();
-        if (!araliki) {
-            p.drawText(QPointF(x, taban), s);
-        } else {
-            for (QChar c : s) {
-                const double adim = olcu.horizontalAdvance(c);
-                if (ayarlar.SabitKarakterAraligi) {
-                    p.drawText(QPointF(x + (ayarlar.KarakterAraligi - adim) / 2, taban), QString(c));
-                    x += ayarlar.KarakterAraligi;
-                } else {
-                    p.drawText(QPointF(x, taban), QString(c));
-                    x += adim + ayarlar.KarakterAraligi;
-                }
-            }
-        }
-        y += satirYuksekligi + ayarlar.SatirAraligi;
-    }
-    p.restore();
-    return QSize(qRound(ekranW), qRound(ekranH));
 }
 
 } // namespace
@@ -423,17 +323,19 @@ void TCerceveBaslik::paintEvent(QPaintEvent *)
         p.fillRect(QRect(halka.left(), halka.top(), 1, halka.height()), zemin);
         p.fillRect(QRect(halka.right(), halka.top(), 1, halka.height()), zemin);
     }
-    TMetinCizimAyarlari ayarlar;
-    ayarlar.YatayHiza = fAlignment & Qt::AlignHCenter ? 1 : fAlignment & Qt::AlignRight ? 2 : 0;
-    ayarlar.DikeyHiza = fLayout & Qt::AlignVCenter ? 1 : fLayout & Qt::AlignBottom ? 2 : 0;
-    ayarlar.Aci = static_cast<qint16>(fAci & 0xFFFF);
+    TYaziAyari ayarlar;
+    YaziAyariniSifirla(ayarlar);
+    ayarlar.YatayHizalama = fAlignment & Qt::AlignHCenter ? 1 : fAlignment & Qt::AlignRight ? 2 : 0;
+    ayarlar.DikeyHizalama = fLayout & Qt::AlignVCenter ? 1 : fLayout & Qt::AlignBottom ? 2 : 0;
+    ayarlar.Aci = static_cast<quint16>(((fAci % 360) + 360) % 360);
     ayarlar.SozcukKaydir = fWordwrap;
     ayarlar.SabitKarakterAraligi = fSabitKarakterAraligi;
     ayarlar.KarakterAraligi = fKarakterAraligi;
     ayarlar.SatirAraligi = fSatirAraligi;
-    ayarlar.Opak = !fTransparent;
+    ayarlar.ZeminiBoya = !fTransparent;
     p.setPen(fIkaz && fIkazDurumu ? IkazRengi : palette().color(QPalette::WindowText));
     p.setBrush(zemin);
+    QSize blok;
     if (metinAlani.isValid())
-        MetinCiz(p, CerceveBaslikMetni(fCaption, fBicim), metinAlani, ayarlar);
+        MetniAlanaYaz(p, CerceveBaslikMetni(fCaption, fBicim), metinAlani, blok, ayarlar);
 }

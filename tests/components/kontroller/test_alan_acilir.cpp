@@ -132,7 +132,7 @@ TEST_F(AcilirTesti, RenkSecicisiEscIleOtomatik)
     EXPECT_EQ(renk.Renk, -1);
     // The automatic row and the cells under a point.
     EXPECT_EQ(renk.Tablo->NoktadakiRenk({60, 4}), -1);
-    EXPECT_EQ(renk.Tablo->NoktadakiRenk({3, TRenkTablosu::OtomatikYukseklik + 1}), 0x000000);
+    EXPECT_EQ(renk.Tablo->NoktadakiRenk({3, TPopupRenkTablosu::OtomatikYukseklik + 1}), 0x000000);
     EXPECT_FALSE(renk.Tablo->NoktadakiRenk({500, 4}).has_value());
 }
 

@@ -329,7 +329,7 @@ TEST_F(AkilliAlanTesti, RenkAlaniSeciciden)
     Bas(Qt::Key_Space);
     ASSERT_TRUE(secici->isVisible());
     // The red cell: the third row of the palette, first column.
-    const QPoint kirmizi(2, TRenkTablosu::OtomatikYukseklik + 2 * TRenkTablosu::HucreYuksekligi + 5);
+    const QPoint kirmizi(2, TPopupRenkTablosu::OtomatikYukseklik + 2 * TPopupRenkTablosu::HucreYuksekligi + 5);
     QTest::mouseClick(secici->Tablo, Qt::LeftButton, Qt::NoModifier, kirmizi);
     EXPECT_FALSE(secici->isVisible());
     EXPECT_EQ(alan->Renk(), 0x0000FF);
