@@ -1,0 +1,717 @@
+#include "declarations/XmlBelgesi.h"
+
+#include "common/Cevirmeler_Sayi.h"
+#include "common/xml/VelnaXML.h"
+#include "common/xml/XmlBelge.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const xmlChar *xc(const QByteArray &b)
+{
+    return reinterpret_cast<const xmlChar *>(b.constData());
+}
+
+QString qs(const xmlChar *m)
+{
+    return m ? QString::fromUtf8(reinterpret_cast<const char *>(m)) : QString();
+}
+
+void dugumuSil(xmlNodePtr n)
+{
+    xmlUnlinkNode(n);
+    xmlFreeNode(n);
+}
+
+// ---- writing --------------------------------------------------------------------------------------------------
+
+void yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V);
+
+void uyeleriYaz(const TXmlOge *oge, xmlNodePtr ust, const QString &V)
+{
+    for (const TXmlOge::TUye &u : oge->Uyeler())
+        if (u.Nesne)
+            yaz(u.Nesne.get(), ust, V);
+}
+
+void yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
+{
+    if (nesne->Secenekler & xosKayitEdilmeyecek)
+        return;
+    if (nesne->ListeMi()) {
+        const auto *l = static_cast<const TXmlOgeler *>(nesne);
+        if (!l->BuSemadaKullanildi(V) || l->AltiBos())
+            return;
+        xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagName.toUtf8()), nullptr);
+        const QByteArray ogeTag = l->OgeTagName.toUtf8();
+        for (int i = 0; i < l->Count(); ++i)
+            uyeleriYaz(l->GetItem(i), xmlNewChild(kap, nullptr, xc(ogeTag), nullptr), V);
+        return;
+    }
+    const auto *o = static_cast<const TXmlOge *>(nesne);
+    if (!o->BuSemadaKullanildi(V))
+        return;
+    if (o->OznitelikMi()) {
+        const bool dolu = !o->HamDeger().toString().isEmpty();
+        if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
+            xmlSetProp(ust, xc(o->TagName.toUtf8()), xc(o->DegerSakla().toString().toUtf8()));
+        return;
+    }
+    const QString sakla = o->DegerSakla().toString();
+    xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagName.toUtf8()), nullptr);
+    if (!o->HamDeger().toString().isEmpty() && !sakla.isEmpty())
+        xmlNodeAddContent(d, xc(sakla.toUtf8()));
+    const bool bos = o->AltiBos();
+    uyeleriYaz(o, d, V);
+    if (sakla.trimmed().isEmpty() && bos && o->Ozellikler.MinTekrar == u"0"_s)
+        dugumuSil(d);
+}
+
+// The text as the authority's files hold it: one element a line, three spaces a level, CR LF after each line.
+void kacisla(QString &cikti, const QString &m, bool oznitelik)
+{
+    for (const QChar c : m) {
+        switch (c.unicode()) {
+        case '&':
+            cikti += u"&amp;"_s;
+            break;
+        case '<':
+            cikti += u"&lt;"_s;
+            break;
+        case '>':
+            cikti += u"&gt;"_s;
+            break;
+        case '"':
+            if (oznitelik)
+                cikti += u"&quot;"_s;
+            else
+                cikti += c;
+            break;
+        case '\r':
+            cikti += u"&#13;"_s;
+            break;
+        default:
+            cikti += c;
+        }
+    }
+}
+
+void metneYaz(xmlNodePtr n, int seviye, QString &cikti)
+{
+    cikti += QString(seviye * 3, u' ');
+    cikti += u'<';
+    const QString ad = qs(n->name);
+    cikti += ad;
+    for (xmlAttrPtr a = n->properties; a; a = a->next) {
+        cikti += u' ';
+        cikti += qs(a->name);
+        cikti += u"=\""_s;
+        xmlChar *deger = xmlNodeListGetString(n->doc, a->children, 1);
+        kacisla(cikti, qs(deger), true);
+        xmlFree(deger);
+        cikti += u'"';
+    }
+    bool altElemanVar = false;
+    QString metin;
+    for (xmlNodePtr c = n->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE)
+            altElemanVar = true;
+        else if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
+            metin += qs(c->content);
+    }
+    if (!altElemanVar) {
+        if (metin.isEmpty()) {
+            cikti += u"/>\r\n"_s;
+        } else {
+            cikti += u'>';
+            kacisla(cikti, metin, false);
+            cikti += u"</"_s + ad + u">\r\n"_s;
+        }
+        return;
+    }
+    cikti += u">\r\n"_s;
+    for (xmlNodePtr c = n->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            metneYaz(c, seviye + 1, cikti);
+    cikti += QString(seviye * 3, u' ') + u"</"_s + ad + u">\r\n"_s;
+}
+
+// ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; anything else becomes a
+// character reference.
+QByteArray iso88599(const QString &metin)
+{
+    QByteArray b;
+    b.reserve(metin.size());
+    for (const QChar c : metin) {
+        const char16_t u = c.unicode();
+        char16_t k = 0;
+        switch (u) {
+        case u'Ğ':
+            k = 0xD0;
+            break;
+        case u'İ':
+            k = 0xDD;
+            break;
+        case u'Ş':
+            k = 0xDE;
+            break;
+        case u'ğ':
+            k = 0xF0;
+            break;
+        case u'ı':
+            k = 0xFD;
+            break;
+        case u'ş':
+            k = 0xFE;
+            break;
+        case 0xD0:
+        case 0xDD:
+        case 0xDE:
+        case 0xF0:
+        case 0xFD:
+        case 0xFE:
+            break;
+        default:
+            if (u < 0x100)
+                k = u;
+        }
+        if (k || u == 0)
+            b += static_cast<char>(k);
+        else
+            b += "&#" + QByteArray::number(u) + ';';
+    }
+    return b;
+}
+
+QString iso88599Coz(const QByteArray &b)
+{
+    QString s;
+    s.reserve(b.size());
+    for (const char ch : b) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case 0xD0:
+            s += u'Ğ';
+            break;
+        case 0xDD:
+            s += u'İ';
+            break;
+        case 0xDE:
+            s += u'Ş';
+            break;
+        case 0xF0:
+            s += u'ğ';
+            break;
+        case 0xFD:
+            s += u'ı';
+            break;
+        case 0xFE:
+            s += u'ş';
+            break;
+        default:
+            s += QChar(c);
+        }
+    }
+    return s;
+}
+
+// ---- reading --------------------------------------------------------------------------------------------------
+
+xmlNodePtr ilkEleman(xmlNodePtr n, const QByteArray &ad)
+{
+    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, xc(ad)))
+            return c;
+    return nullptr;
+}
+
+bool altElemaniVar(xmlNodePtr n)
+{
+    for (xmlNodePtr c = n->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            return true;
+    return false;
+}
+
+QString dugumMetni(xmlNodePtr n)
+{
+    xmlChar *m = xmlNodeGetContent(n);
+    const QString s = qs(m);
+    xmlFree(m);
+    return s;
+}
+
+void oku(TXmlNesne *nesne, xmlNodePtr N, const QString &V);
+
+void uyeleriOku(TXmlOge *oge, xmlNodePtr N, const QString &V)
+{
+    for (const TXmlOge::TUye &u : oge->Uyeler())
+        if (u.Nesne)
+            oku(u.Nesne.get(), N, V);
+}
+
+void listeOku(TXmlOgeler *l, xmlNodePtr N)
+{
+    // The list is what the text holds: read into an emptied list, so that reopening never doubles its rows.
+    l->Clear();
+    xmlNodePtr kap = N ? ilkEleman(N, l->TagName.toUtf8()) : nullptr;
+    if (!kap)
+        return;
+    for (xmlNodePtr d = kap->children; d; d = d->next) {
+        if (d->type != XML_ELEMENT_NODE)
+            continue;
+        TXmlOge *oge = l->Add();
+        for (xmlNodePtr c = d->children; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE)
+                continue;
+            TXmlNesne *uye = oge->Bul(qs(c->name));
+            // An unknown child or one with children of its own ends the list; the rows read so far stay.
+            if (!uye || uye->ListeMi() || altElemaniVar(c))
+                return;
+            try {
+                static_cast<TXmlOge *>(uye)->DegerYukle(dugumMetni(c));
+            } catch (const TBildirimHatasi &) {
+                // an unreadable cell keeps its value; the row goes on
+            }
+        }
+    }
+}
+
+void oku(TXmlNesne *nesne, xmlNodePtr N, const QString &V)
+{
+    if (nesne->ListeMi()) {
+        listeOku(static_cast<TXmlOgeler *>(nesne), N);
+        TVelnaXML::GorunurlukAyarla(nesne, V);
+        return;
+    }
+    auto *o = static_cast<TXmlOge *>(nesne);
+    if (o->OznitelikMi()) {
+        if (N) {
+            const QByteArray ad = o->TagName.toUtf8();
+            if (xmlHasProp(N, xc(ad))) {
+                xmlChar *m = xmlGetProp(N, xc(ad));
+                const QString s = qs(m);
+                xmlFree(m);
+                try {
+                    o->DegerYukle(s);
+                } catch (const TBildirimHatasi &) {
+                }
+            }
+        }
+        TVelnaXML::GorunurlukAyarla(nesne, V);
+        return;
+    }
+    xmlNodePtr d = N ? ilkEleman(N, o->TagName.toUtf8()) : nullptr;
+    try {
+        if (d && d->children && !d->children->next && d->children->type == XML_TEXT_NODE)
+            o->DegerYukle(qs(d->children->content));
+        // Below an absent element only the lists are touched: they are emptied.
+        uyeleriOku(o, d, V);
+    } catch (const TBildirimHatasi &) {
+        // the element and the rest of its subtree are passed over
+    }
+    TVelnaXML::GorunurlukAyarla(nesne, V);
+}
+
+// ---- clearing -------------------------------------------------------------------------------------------------
+
+void temizle(TXmlNesne *nesne, const QString &V)
+{
+    const bool kalacak = nesne->Secenekler & xosTemizlenmeyecek;
+    if (nesne->ListeMi()) {
+        // Every list is emptied, bound or not: rows of the last declaration never reach the next one.
+        if (!kalacak)
+            static_cast<TXmlOgeler *>(nesne)->Clear();
+        TVelnaXML::GorunurlukAyarla(nesne, V);
+        return;
+    }
+    auto *o = static_cast<TXmlOge *>(nesne);
+    if (!kalacak)
+        o->SetDeger(QVariant());
+    TVelnaXML::GorunurlukAyarla(nesne, V);
+    if (kalacak)
+        return;
+    for (const TXmlOge::TUye &u : o->Uyeler())
+        if (u.Nesne)
+            temizle(u.Nesne.get(), V);
+}
+
+// ---- editors and checks ---------------------------------------------------------------------------------------
+
+bool ozelligiVar(const QObject *k, const char *ad)
+{
+    return k->metaObject()->indexOfProperty(ad) >= 0;
+}
+
+void kontrolAyarla(QObject *k, const TXmlOge &e)
+{
+    const TXmlOgeOzellikleri &oz = e.Ozellikler;
+    if (ozelligiVar(k, "maxLength")) {
+        if (!oz.MaxUzunluk.isEmpty())
+            k->setProperty("maxLength", MetniTamsayiyaCevir(oz.MaxUzunluk));
+        if (!oz.TamUzunluk.isEmpty())
+            k->setProperty("maxLength", MetniTamsayiyaCevir(oz.TamUzunluk));
+    }
+    const bool ondalik = e.VeriTipi() == u"extended"_s || e.VeriTipi() == u"double"_s;
+    auto sinir = [&](const char *ad, const QString &facet) {
+        if (facet.isEmpty() || !ozelligiVar(k, ad))
+            return;
+        if (ondalik)
+            k->setProperty(ad, QLocale::c().toDouble(facet));
+        else
+            k->setProperty(ad, MetniTamsayiyaCevir(facet));
+    };
+    sinir("maximum", oz.MaxDeger);
+    sinir("minimum", oz.MinDeger);
+    if (e.VeriTipiNumerik() && ozelligiVar(k, "decimals")) {
+        int hane = 0;
+        if (ondalik)
+            hane = oz.KusuratHanesi.isEmpty() ? 2 : qBound(0, MetniTamsayiyaCevir(oz.KusuratHanesi), 30);
+        k->setProperty("decimals", hane);
+    }
+}
+
+void ayarla(TXmlNesne *nesne)
+{
+    if (nesne->ListeMi())
+        return;
+    auto *o = static_cast<TXmlOge *>(nesne);
+    if (QObject *k = o->Control())
+        kontrolAyarla(k, *o);
+    for (const TXmlOge::TUye &u : o->Uyeler())
+        if (u.Nesne)
+            ayarla(u.Nesne.get());
+}
+
+bool sayiyaCevir(const QVariant &v, double &sonuc)
+{
+    bool tamam = false;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        sonuc = v.toDouble();
+        return true;
+    default:
+        break;
+    }
+    QString m = v.toString().trimmed();
+    m.remove(u' ');
+    sonuc = QLocale::c().toDouble(m, &tamam);
+    if (!tamam)
+        sonuc = QLocale().toDouble(m, &tamam);
+    return tamam;
+}
+
+QString kontrolBasligi(const QObject *k, const TXmlOge &e)
+{
+    if (!k->isWidgetType())
+        return e.TagName;
+    QString b = k->property("baslik").toString();
+    if (b.isEmpty())
+        b = k->objectName();
+    return b.remove(u':').trimmed();
+}
+
+} // namespace
+
+// ---- the document ---------------------------------------------------------------------------------------------
+
+TVelnaXML::TVelnaXML(std::shared_ptr<const TBildirimBirimi> birim) : fBirim(std::move(birim))
+{
+    if (!fBirim || !fBirim->KokTipi())
+        throw TBildirimHatasi(u"\"%1\" biriminin belgesi yok."_s.arg(fBirim ? fBirim->Ad() : QString()));
+    fKok = TBildirimBirimi::Olustur(*fBirim->KokTipi());
+    fKok->TagName = fBirim->KokTag();
+    fKok->SemalariAta(fBirim->TumSurumler());
+}
+
+TVelnaXML::TVelnaXML(std::unique_ptr<TXmlOge> kok, const QString &kokTag, const QString &surumler)
+    : fKok(std::move(kok))
+{
+    fKok->TagName = kokTag;
+    fKok->SemalariAta(surumler);
+}
+
+TVelnaXML::~TVelnaXML()
+{
+    xmlBirak();
+}
+
+std::unique_ptr<TVelnaXML> TVelnaXML::Olustur(const QString &birimVeyaDosya)
+{
+    return std::make_unique<TVelnaXML>(TBildirimKatalogu::Genel().Yukle(birimVeyaDosya));
+}
+
+void TVelnaXML::xmlBirak()
+{
+    if (fXml)
+        xmlFreeDoc(fXml);
+    fXml = nullptr;
+}
+
+void TVelnaXML::SetXSDSemasi(const QString &sema)
+{
+    fXSDSemasi = QFileInfo(QString(sema).replace(u'\\', u'/')).completeBaseName();
+}
+
+void TVelnaXML::XMLOlustur()
+{
+    xmlBirak();
+    fXml = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+    fXml->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("ISO-8859-9"));
+    // The root goes in as the document's element; its attributes and children below it.
+    TXmlOge *kok = XmlOgesi();
+    if (kok && !(kok->Secenekler & xosKayitEdilmeyecek) && kok->BuSemadaKullanildi(fXSDSemasi)) {
+        xmlNodePtr k = xmlNewDocNode(fXml, nullptr, xc(kok->TagName.toUtf8()), nullptr);
+        xmlDocSetRootElement(fXml, k);
+        const QString sakla = kok->DegerSakla().toString();
+        if (!kok->HamDeger().toString().isEmpty() && !sakla.isEmpty())
+            xmlNodeAddContent(k, xc(sakla.toUtf8()));
+        uyeleriYaz(kok, k, fXSDSemasi);
+    }
+    if (XmlOlusturuluyor)
+        XmlOlusturuluyor(fXml);
+    QString metin = u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n"_s;
+    if (xmlNodePtr k = xmlDocGetRootElement(fXml))
+        metneYaz(k, 0, metin);
+    XMLKodu = metin.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    for (qsizetype i = XMLKodu.size() - 1; i >= 0; --i)
+        if (XMLKodu[i].trimmed().isEmpty())
+            XMLKodu.removeAt(i);
+}
+
+QString TVelnaXML::KaydetKod()
+{
+    XMLOlustur();
+    QString m;
+    for (const QString &s : std::as_const(XMLKodu))
+        m += s + u"\r\n"_s;
+    return m;
+}
+
+QByteArray TVelnaXML::KaydetBaytlar()
+{
+    return iso88599(KaydetKod());
+}
+
+void TVelnaXML::KaydetDosya(const QString &DosyaAdi)
+{
+    const QByteArray veri = KaydetBaytlar();
+    QSaveFile f(DosyaAdi);
+    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
+        throw TBildirimHatasi(u"\"%1\" dosyası yazılamadı: %2"_s.arg(DosyaAdi, f.errorString()));
+}
+
+void TVelnaXML::XMLYukle()
+{
+    const QByteArray veri = XMLKodu.join(u"\r\n"_s).toUtf8();
+    // The characters are given as UTF-8 whatever the declaration names; no network, no DTD, no entities.
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> baglam(xmlNewParserCtxt(), &xmlFreeParserCtxt);
+    if (!baglam)
+        throw std::bad_alloc();
+    xmlDocPtr belge = xmlCtxtReadMemory(baglam.get(), veri.constData(), static_cast<int>(veri.size()), nullptr,
+                                        "UTF-8", GuvenliXmlSecenekleri());
+    if (!belge || !baglam->wellFormed) {
+        const xmlError *h = xmlCtxtGetLastError(baglam.get());
+        if (belge)
+            xmlFreeDoc(belge);
+        throw TXmlHatasi(u"XML metni okunamadı: %1"_s.arg(h && h->message ? QString::fromUtf8(h->message).trimmed()
+                                                                              : u"bilinmeyen hata"_s),
+                         h ? h->line : 0, h ? h->int2 : 0);
+    }
+    xmlBirak();
+    fXml = belge;
+    TXmlOge *kok = XmlOgesi();
+    if (!kok)
+        return;
+    // The document node holds the root as its child, as any element holds its members.
+    xmlNodePtr belgeDugumu = reinterpret_cast<xmlNodePtr>(fXml);
+    oku(kok, belgeDugumu, fXSDSemasi);
+}
+
+bool TVelnaXML::AcKod(const QString &kod)
+{
+    XMLKodu = kod.split(u'\n');
+    for (QString &s : XMLKodu)
+        if (s.endsWith(u'\r'))
+            s.chop(1);
+    XMLYukle();
+    return true;
+}
+
+bool TVelnaXML::AcDosya(const QString &DosyaAdi)
+{
+    QFile f(DosyaAdi);
+    QString hata;
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray veri = f.readAll();
+        // The declaration's own encoding; without one the text is UTF-8.
+        static const QRegularExpression kodlama(uR"(^<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
+        const QString ad = kodlama.match(QString::fromLatin1(veri.left(200))).captured(1).toLower();
+        QString metin;
+        if (ad == u"iso-8859-9"_s || ad == u"latin5"_s)
+            metin = iso88599Coz(veri);
+        else if (ad == u"iso-8859-1"_s || ad == u"latin1"_s)
+            metin = QString::fromLatin1(veri);
+        else
+            metin = QString::fromUtf8(veri);
+        XMLKodu = metin.split(u'\n');
+        for (QString &s : XMLKodu)
+            if (s.endsWith(u'\r'))
+                s.chop(1);
+    } else {
+        hata = u"\"%1\" dosyası okunamadı: %2"_s.arg(DosyaAdi, f.errorString());
+    }
+    XMLYukle();
+    if (!hata.isEmpty())
+        throw TBildirimHatasi(hata);
+    return true;
+}
+
+void TVelnaXML::Yeni()
+{
+    xmlBirak();
+    XMLKodu.clear();
+    if (TXmlOge *kok = XmlOgesi())
+        temizle(kok, fXSDSemasi);
+}
+
+void TVelnaXML::GorunurlukAyarla(TXmlNesne *nesne, const QString &SemaAdi)
+{
+    if (nesne && nesne->Control())
+        KontrolGorunurlukAta(nesne->Control(), nesne->BuSemadaKullanildi(SemaAdi));
+}
+
+void TVelnaXML::KontrolleriAyarla()
+{
+    if (TXmlOge *kok = XmlOgesi())
+        ayarla(kok);
+}
+
+QString TVelnaXML::AlanKurallari(const TXmlOgeOzellikleri &oz, const QVariant &deger)
+{
+    const QString metin = deger.isNull() ? QString() : deger.toString();
+    const auto L = metin.size();
+    const bool zorunlu = oz.Zorunlu();
+    if (zorunlu && metin.isEmpty())
+        return u"alanının doldurulması zorunludur."_s;
+    if (!oz.MinUzunluk.isEmpty() && (L > 0 || zorunlu) && L < MetniTamsayiyaCevir(oz.MinUzunluk))
+        return u"alanı en az %1 karakter olmalıdır."_s.arg(MetniTamsayiyaCevir(oz.MinUzunluk));
+    if (!oz.MaxUzunluk.isEmpty() && L > MetniTamsayiyaCevir(oz.MaxUzunluk))
+        return u"alanı en fazla %1 karakter olmalıdır."_s.arg(MetniTamsayiyaCevir(oz.MaxUzunluk));
+    if (!oz.TamUzunluk.isEmpty() && (L > 0 || zorunlu) && L != MetniTamsayiyaCevir(oz.TamUzunluk))
+        return u"alanı %1 karakter olmalıdır."_s.arg(MetniTamsayiyaCevir(oz.TamUzunluk));
+    if (oz.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0 && metin.isEmpty())
+        return u"alanının doldurulması zorunludur."_s;
+    // The range applies to a value that is there; an empty optional one has nothing to compare.
+    double sayi = 0;
+    if (!metin.trimmed().isEmpty() && sayiyaCevir(deger, sayi)) {
+        double sinir = 0;
+        if (!oz.MinDeger.isEmpty() && sayiyaCevir(oz.MinDeger, sinir) && sayi < sinir)
+            return u"alanı en az %1 değerinde olmalıdır."_s.arg(oz.MinDeger);
+        if (!oz.MaxDeger.isEmpty() && sayiyaCevir(oz.MaxDeger, sinir) && sayi > sinir)
+            return u"alanı en fazla %1 değerinde olmalıdır."_s.arg(oz.MaxDeger);
+    }
+    return {};
+}
+
+namespace {
+
+bool kontrolEt(TXmlNesne *nesne, const QString &V, QString &baslik, QString &mesaj, QObject *&odak)
+{
+    if (nesne->ListeMi())
+        return true;
+    auto *o = static_cast<TXmlOge *>(nesne);
+    if (QObject *k = o->Control(); k && o->BuSemadaKullanildi(V)) {
+        const QString m = TVelnaXML::AlanKurallari(o->Ozellikler, KontrolDegeriOku(k));
+        if (!m.isEmpty()) {
+            baslik = kontrolBasligi(k, *o);
+            mesaj = m;
+            odak = k->isWidgetType() ? k : nullptr;
+            return false;
+        }
+    }
+    for (const TXmlOge::TUye &u : o->Uyeler())
+        if (u.Nesne && !kontrolEt(u.Nesne.get(), V, baslik, mesaj, odak))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void TVelnaXML::KayitKontrol(bool &Onay, bool HataMesajiGoster)
+{
+    Q_UNUSED(HataMesajiGoster) // the message is shown whatever the callers ask
+    if (!Onay)
+        return;
+    fSonKontrolMesaji.clear();
+    TXmlOge *kok = XmlOgesi();
+    QString baslik, mesaj;
+    QObject *odak = nullptr;
+    if (!kok || kontrolEt(kok, fXSDSemasi, baslik, mesaj, odak))
+        return;
+    Onay = false;
+    fSonKontrolMesaji = u"\"%1\" %2"_s.arg(baslik, mesaj);
+    if (odak) {
+        QMetaObject::invokeMethod(odak, "setFocus");
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+    if (HataMesajiGosterici)
+        HataMesajiGosterici(u"DİKKAT !"_s, fSonKontrolMesaji);
+}
+
+QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
+{
+    QString klasor = XSDKlasoru;
+    if (!klasor.isEmpty() && !klasor.endsWith(u'/') && !klasor.endsWith(u'\\'))
+        klasor += u'/';
+    fSemaDosyasi = klasor + fXSDSemasi + u".xsd"_s;
+    if (fXSDSemasi.isEmpty() || !QFileInfo(fSemaDosyasi).isFile()) {
+        fSemaDurumu = TSemaDurumu::Dogrulanmadi;
+        return {};
+    }
+    const QString sonuc = XsdIleDogrula(XMLKodu.join(u"\r\n"_s), fSemaDosyasi);
+    if (sonuc.isEmpty()) {
+        fSemaDurumu = TSemaDurumu::Gecerli;
+        return {};
+    }
+    fSemaDurumu = TSemaDurumu::Gecersiz;
+    static const QRegularExpression yer(uR"(^(.*) \(satır (\d+)(?:, sütun (\d+))?\)$)"_s,
+                                        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch e = yer.match(sonuc);
+    if (!e.hasMatch())
+        return sonuc;
+    return e.captured(1) + u"\r\n"_s +
+           u"Hata %1. satırın %2. sütunundadır."_s.arg(e.captured(2), e.captured(3).isEmpty() ? u"0"_s : e.captured(3));
+}
+
+QString TVelnaXML::SemaDurumuMetni() const
+{
+    switch (fSemaDurumu) {
+    case TSemaDurumu::Gecerli:
+        return u"Bildirim şemaya uygun."_s;
+    case TSemaDurumu::Gecersiz:
+        return u"Bildirim şemaya uymuyor."_s;
+    case TSemaDurumu::Dogrulanmadi:
+        break;
+    }
+    return u"\"%1\" şema dosyası bulunamadığı için bildirim doğrulanmadı."_s.arg(QFileInfo(fSemaDosyasi).fileName());
+}
