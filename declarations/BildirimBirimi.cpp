@@ -72,8 +72,8 @@ TXmlOgeOzellikleri ozellikler(const json &j, const QString &nerede)
         QString *alan = oz.Bul(QString::fromStdString(ad));
         if (!alan)
             throw TBildirimHatasi(u"%1: \"%2\" diye bir özellik yok."_s.arg(nerede, QString::fromStdString(ad)));
-        *alan = deger.is_string() ? QString::fromStdString(deger.get<std::string>())
-                                  : QString::fromStdString(deger.dump());
+        *alan =
+            deger.is_string() ? QString::fromStdString(deger.get<std::string>()) : QString::fromStdString(deger.dump());
     }
     return oz;
 }

@@ -526,14 +526,14 @@ void TVelnaXML::XMLYukle()
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> baglam(xmlNewParserCtxt(), &xmlFreeParserCtxt);
     if (!baglam)
         throw std::bad_alloc();
-    xmlDocPtr belge = xmlCtxtReadMemory(baglam.get(), veri.constData(), static_cast<int>(veri.size()), nullptr,
-                                        "UTF-8", GuvenliXmlSecenekleri());
+    xmlDocPtr belge = xmlCtxtReadMemory(baglam.get(), veri.constData(), static_cast<int>(veri.size()), nullptr, "UTF-8",
+                                        GuvenliXmlSecenekleri());
     if (!belge || !baglam->wellFormed) {
         const xmlError *h = xmlCtxtGetLastError(baglam.get());
         if (belge)
             xmlFreeDoc(belge);
         throw TXmlHatasi(u"XML metni okunamadı: %1"_s.arg(h && h->message ? QString::fromUtf8(h->message).trimmed()
-                                                                              : u"bilinmeyen hata"_s),
+                                                                          : u"bilinmeyen hata"_s),
                          h ? h->line : 0, h ? h->int2 : 0);
     }
     xmlBirak();

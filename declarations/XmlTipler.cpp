@@ -17,18 +17,18 @@ using namespace Qt::StringLiterals;
 const std::array<TXmlOgeOzellikleri::Alan, 12> &TXmlOgeOzellikleri::Alanlar()
 {
     static const std::array<Alan, 12> alanlar{
-        &TXmlOgeOzellikleri::MinUzunluk, &TXmlOgeOzellikleri::MaxUzunluk,    &TXmlOgeOzellikleri::TamUzunluk,
-        &TXmlOgeOzellikleri::MinDeger,   &TXmlOgeOzellikleri::MaxDeger,      &TXmlOgeOzellikleri::KusuratHanesi,
-        &TXmlOgeOzellikleri::ToplamHane, &TXmlOgeOzellikleri::Pattern,       &TXmlOgeOzellikleri::BeyazAlan,
-        &TXmlOgeOzellikleri::MinTekrar,  &TXmlOgeOzellikleri::MaxTekrar,     &TXmlOgeOzellikleri::Gerekli};
+        &TXmlOgeOzellikleri::MinUzunluk, &TXmlOgeOzellikleri::MaxUzunluk, &TXmlOgeOzellikleri::TamUzunluk,
+        &TXmlOgeOzellikleri::MinDeger,   &TXmlOgeOzellikleri::MaxDeger,   &TXmlOgeOzellikleri::KusuratHanesi,
+        &TXmlOgeOzellikleri::ToplamHane, &TXmlOgeOzellikleri::Pattern,    &TXmlOgeOzellikleri::BeyazAlan,
+        &TXmlOgeOzellikleri::MinTekrar,  &TXmlOgeOzellikleri::MaxTekrar,  &TXmlOgeOzellikleri::Gerekli};
     return alanlar;
 }
 
 const QStringList &TXmlOgeOzellikleri::Adlar()
 {
-    static const QStringList adlar{u"MinUzunluk"_s,    u"MaxUzunluk"_s, u"TamUzunluk"_s, u"MinDeger"_s,
-                                   u"MaxDeger"_s,      u"KusuratHanesi"_s, u"ToplamHane"_s, u"Pattern"_s,
-                                   u"BeyazAlan"_s,     u"MinTekrar"_s,  u"MaxTekrar"_s,  u"Gerekli"_s};
+    static const QStringList adlar{u"MinUzunluk"_s, u"MaxUzunluk"_s,    u"TamUzunluk"_s, u"MinDeger"_s,
+                                   u"MaxDeger"_s,   u"KusuratHanesi"_s, u"ToplamHane"_s, u"Pattern"_s,
+                                   u"BeyazAlan"_s,  u"MinTekrar"_s,     u"MaxTekrar"_s,  u"Gerekli"_s};
     return adlar;
 }
 

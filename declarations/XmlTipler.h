@@ -58,14 +58,14 @@ using TXmlOgeSecenekleri = int;
 
 // The value kinds; every schema type derives from one of them.
 enum class TDegerCinsi {
-    Metin,         // Tstring_type
-    Ondalik,       // Tdecimal_type
-    Tamsayi,       // Tinteger_type
+    Metin,          // Tstring_type
+    Ondalik,        // Tdecimal_type
+    Tamsayi,        // Tinteger_type
     NegatifOlmayan, // TnonNegativeInteger_type
-    Pozitif,       // TpositiveInteger_type
-    Kisa,          // Tshort_type
-    TarihSaat,     // TdateTime_type
-    Tarih,         // TdateEBeyanname_type
+    Pozitif,        // TpositiveInteger_type
+    Kisa,           // Tshort_type
+    TarihSaat,      // TdateTime_type
+    Tarih,          // TdateEBeyanname_type
 };
 
 // Version membership: an empty version name is in every list; otherwise a part of the ';'-separated list equal

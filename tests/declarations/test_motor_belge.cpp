@@ -108,7 +108,9 @@ TEST(VelnaXML, DoluBelgeninMetni)
     // the file's bytes are ISO-8859-9, without a byte-order mark
     const QByteArray bayt = b->KaydetBaytlar();
     EXPECT_TRUE(bayt.startsWith("<?xml"));
-    EXPECT_TRUE(bayt.contains("<soyadi>\xde" "AH\xdd" "N \xfd\xf0\xfc\xf6\xe7</soyadi>"));
+    EXPECT_TRUE(bayt.contains("<soyadi>\xde"
+                              "AH\xdd"
+                              "N \xfd\xf0\xfc\xf6\xe7</soyadi>"));
     ASSERT_NE(b->XML(), nullptr);
     EXPECT_STREQ(reinterpret_cast<const char *>(xmlDocGetRootElement(b->XML())->name), "beyanname");
 }
@@ -190,7 +192,7 @@ TEST(VelnaXML, BosVeZorunluAlanlarinYazimi)
     metin = b->KaydetKod();
     EXPECT_TRUE(metin.contains(u"<matrah>0</matrah>"_s));
     EXPECT_TRUE(metin.contains(u"<satir>\r\n            <kod>A</kod>\r\n         </satir>\r\n         <satir>\r\n"
-                                u"            <kod/>\r\n         </satir>"_s))
+                               u"            <kod/>\r\n         </satir>"_s))
         << metin.toStdString();
 
     // never written, whatever its subtree holds

@@ -110,7 +110,11 @@ TEST(XmlTipler, DegerSaklaTurlereGore)
         {"beyan tarihi", TDegerCinsi::Tarih, u"0"_s, {}, QDate(2019, 3, 5), u"05032019"_s},
         {"boş tarih", TDegerCinsi::Tarih, u"0"_s, {}, QVariant(), u""_s},
         {"sıfır tarih", TDegerCinsi::Tarih, u"0"_s, {}, QDate(1899, 12, 30), u""_s},
-        {"tarih ve saat", TDegerCinsi::TarihSaat, u"0"_s, {}, QDateTime(QDate(2019, 4, 30), QTime(14, 5)),
+        {"tarih ve saat",
+         TDegerCinsi::TarihSaat,
+         u"0"_s,
+         {},
+         QDateTime(QDate(2019, 4, 30), QTime(14, 5)),
          u"2019-04-30T14:05:00"_s},
         {"boş tarih ve saat", TDegerCinsi::TarihSaat, u"0"_s, {}, QVariant(), u"1899-12-30T00:00:00"_s},
     };
@@ -140,7 +144,10 @@ TEST(XmlTipler, DegerYukleTurlereGore)
         {"tamsayı", TDegerCinsi::Tamsayi, {}, u" 42 "_s, 42},
         {"boş tamsayı", TDegerCinsi::Pozitif, {}, u""_s, 0u},
         {"tarih", TDegerCinsi::Tarih, {}, u"05032019"_s, QDate(2019, 3, 5)},
-        {"tarih ve saat", TDegerCinsi::TarihSaat, {}, u"2019-04-30T14:05:09"_s,
+        {"tarih ve saat",
+         TDegerCinsi::TarihSaat,
+         {},
+         u"2019-04-30T14:05:09"_s,
          QDateTime(QDate(2019, 4, 30), QTime(14, 5, 9))},
         {"metin", TDegerCinsi::Metin, {}, u" a "_s, u" a "_s},
     };
@@ -153,8 +160,10 @@ TEST(XmlTipler, DegerYukleTurlereGore)
             EXPECT_EQ(o->Deger(), d.beklenen) << d.ad;
     }
     // unreadable texts are errors; an empty date leaves the value as it was
-    for (auto [cinsi, metin] : {std::pair{TDegerCinsi::Ondalik, u"abc"_s}, {TDegerCinsi::Tamsayi, u"1.5"_s},
-                                {TDegerCinsi::Tarih, u"31022019"_s}, {TDegerCinsi::TarihSaat, u"2019-13-01T00:00:00"_s}})
+    for (auto [cinsi, metin] : {std::pair{TDegerCinsi::Ondalik, u"abc"_s},
+                                {TDegerCinsi::Tamsayi, u"1.5"_s},
+                                {TDegerCinsi::Tarih, u"31022019"_s},
+                                {TDegerCinsi::TarihSaat, u"2019-13-01T00:00:00"_s}})
         EXPECT_THROW(oge(cinsi, {})->DegerYukle(metin), TBildirimHatasi) << metin.toStdString();
     auto tarih = oge(TDegerCinsi::Tarih, {});
     tarih->SetDeger(QDate(2020, 1, 2));

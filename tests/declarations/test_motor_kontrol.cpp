@@ -43,7 +43,8 @@ TEST(KayitKontrol, AlanKurallari)
         {"zorunlu tutar 0", oz({{"KusuratHanesi", "2"}}), u"0"_s, u""_s},
         {"en az", oz({{"MinUzunluk", "3"}}), u"ab"_s, u"alanı en az 3 karakter olmalıdır."_s},
         {"isteğe bağlı boş en az", oz({{"MinUzunluk", "3"}, {"MinTekrar", "0"}}), u""_s, u""_s},
-        {"en fazla", oz({{"MaxUzunluk", "2"}, {"MinTekrar", "0"}}), u"abc"_s, u"alanı en fazla 2 karakter olmalıdır."_s},
+        {"en fazla", oz({{"MaxUzunluk", "2"}, {"MinTekrar", "0"}}), u"abc"_s,
+         u"alanı en fazla 2 karakter olmalıdır."_s},
         {"kimlik boş", oz({{"TamUzunluk", "11"}, {"MinTekrar", "0"}}), u""_s, u""_s},
         {"kimlik 10 hane", oz({{"TamUzunluk", "11"}, {"MinTekrar", "0"}}), u"1234567890"_s,
          u"alanı 11 karakter olmalıdır."_s},
@@ -54,7 +55,8 @@ TEST(KayitKontrol, AlanKurallari)
         {"sınırda değer", oz({{"MinDeger", "1"}, {"MaxDeger", "12"}}), 12, u""_s},
         // an empty optional value has no range to meet
         {"boş değer sınırsız", oz({{"MinDeger", "1"}, {"MinTekrar", "0"}}), u""_s, u""_s},
-        {"uzunluk önce", oz({{"MaxUzunluk", "1"}, {"MaxDeger", "5"}}), u"99"_s, u"alanı en fazla 1 karakter olmalıdır."_s},
+        {"uzunluk önce", oz({{"MaxUzunluk", "1"}, {"MaxDeger", "5"}}), u"99"_s,
+         u"alanı en fazla 1 karakter olmalıdır."_s},
     };
     for (const Durum &d : durumlar)
         EXPECT_EQ(TVelnaXML::AlanKurallari(d.ozellikler, d.deger), d.beklenen) << d.ad;

@@ -87,8 +87,10 @@ QByteArray birimMetni(const char *ad, const char *ozelUyeler, const char *basitl
 {
     return QByteArray(R"({"birim": ")") + ad + R"(", "surumOnEki": "B", "surumSayisi": 2,
         "belge": {"sinif": "TB", "kokTag": "beyanname", "kokTipi": "Tozel_type"},
-        "basitTipler": [)" + basitler + R"(],
-        "karmasikTipler": [{"ad": "Tozel_type", "taban": "Tstring_type", "uyeler": [)" + ozelUyeler + R"(]}]})";
+        "basitTipler": [)" +
+           basitler + R"(],
+        "karmasikTipler": [{"ad": "Tozel_type", "taban": "Tstring_type", "uyeler": [)" +
+           ozelUyeler + R"(]}]})";
 }
 
 TEST(BildirimBirimi, AyniAdliTiplerBirbirindenAyridir)
@@ -118,8 +120,9 @@ TEST(BildirimBirimi, BozukTanimlarAnlasilirHataVerir)
          birimMetni("C_1", R"({"sira": 1, "tag": "x", "cins": "element", "tip": "Tyok_type", "surumler": "all"})"),
          u"\"Tyok_type\" tipi bulunamadı"},
         {"bilinmeyen özellik",
-         birimMetni("C_1",
-                    R"({"sira": 1, "tag": "x", "cins": "element", "tip": "Tstring_type", "ozellikler": {"Boy": "3"}, "surumler": "all"})"),
+         birimMetni(
+             "C_1",
+             R"({"sira": 1, "tag": "x", "cins": "element", "tip": "Tstring_type", "ozellikler": {"Boy": "3"}, "surumler": "all"})"),
          u"\"Boy\" diye bir özellik yok"},
         {"kendini içeren tip",
          birimMetni("C_1", R"({"sira": 1, "tag": "x", "cins": "element", "tip": "Tozel_type", "surumler": "all"})"),
@@ -128,8 +131,9 @@ TEST(BildirimBirimi, BozukTanimlarAnlasilirHataVerir)
          birimMetni("C_1", "", R"({"ad": "Ta_type", "taban": "Tb_type"}, {"ad": "Tb_type", "taban": "Ta_type"})"),
          u"kendinden türüyor"},
         {"eksik liste tipi",
-         birimMetni("C_1",
-                    R"({"sira": 1, "tag": "x", "cins": "element", "tip": "Tozel_type", "liste": "Tyok", "surumler": "all"})"),
+         birimMetni(
+             "C_1",
+             R"({"sira": 1, "tag": "x", "cins": "element", "tip": "Tozel_type", "liste": "Tyok", "surumler": "all"})"),
          u"\"Tyok\" liste tipi bulunamadı"},
         {"bozuk sürüm",
          birimMetni("C_1", R"({"sira": 1, "tag": "x", "cins": "element", "tip": "Tstring_type", "surumler": "1-"})"),
