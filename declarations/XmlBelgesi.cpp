@@ -1,19 +1,24 @@
 #include "declarations/XmlBelgesi.h"
 
 #include "common/Cevirmeler_Sayi.h"
-#include "common/xml/VelnaXML.h"
 #include "common/xml/XmlBelge.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+
+#include <climits>
 
 using namespace Qt::StringLiterals;
 
@@ -429,6 +434,177 @@ QString kontrolBasligi(const QObject *k, const TXmlOge &e)
     return b.remove(u':').trimmed();
 }
 
+// ---- validation -----------------------------------------------------------------------------------------------
+
+struct TIlkHata
+{
+    bool var = false;
+    int satir = 0;
+    int sutun = 0;
+    QString mesaj;
+    // the parser of the text under validation: the validator's faults carry no column, the parser's place does
+    xmlParserCtxtPtr okuyucu = nullptr;
+};
+
+template <typename E> void hataTopla(void *veri, E *hata)
+{
+    auto *ilk = static_cast<TIlkHata *>(veri);
+    if (!ilk || ilk->var || !hata || hata->level < XML_ERR_ERROR)
+        return;
+    ilk->var = true;
+    ilk->satir = hata->line;
+    ilk->sutun = hata->int2;
+    if (ilk->okuyucu && ilk->okuyucu->input && (ilk->satir <= 0 || ilk->sutun <= 0)) {
+        ilk->satir = ilk->satir > 0 ? ilk->satir : ilk->okuyucu->input->line;
+        ilk->sutun = ilk->sutun > 0 ? ilk->sutun : ilk->okuyucu->input->col;
+    }
+    ilk->mesaj = hata->message ? QString::fromUtf8(hata->message).trimmed() : u"bilinmeyen hata"_s;
+}
+
+void sessiz(void *, const char *, ...)
+{
+}
+
+thread_local TIlkHata *tDogrulanan = nullptr;
+
+// An entity left standing: the validator would see nothing where the text means something.
+void varlikBasvurusu(void *, const xmlChar *ad)
+{
+    TIlkHata *ilk = tDogrulanan;
+    if (!ilk || ilk->var)
+        return;
+    ilk->var = true;
+    if (ilk->okuyucu && ilk->okuyucu->input) {
+        ilk->satir = ilk->okuyucu->input->line;
+        ilk->sutun = ilk->okuyucu->input->col;
+    }
+    ilk->mesaj = u"\"&%1;\" varlığı çözülmedi: dış varlıklar yüklenmez."_s.arg(qs(ad));
+}
+
+// Every libxml2 error of this thread goes to the collector while alive.
+class THataYonlendirici
+{
+public:
+    explicit THataYonlendirici(TIlkHata *ilk)
+        : fOnceki(xmlStructuredError), fOncekiBaglam(xmlStructuredErrorContext), fOncekiGenel(xmlGenericError),
+          fOncekiGenelBaglam(xmlGenericErrorContext), fOncekiDogrulanan(tDogrulanan)
+    {
+        xmlSetStructuredErrorFunc(ilk, hataTopla);
+        xmlSetGenericErrorFunc(nullptr, sessiz);
+        tDogrulanan = ilk;
+    }
+    ~THataYonlendirici()
+    {
+        tDogrulanan = fOncekiDogrulanan;
+        xmlSetGenericErrorFunc(fOncekiGenelBaglam, fOncekiGenel);
+        xmlSetStructuredErrorFunc(fOncekiBaglam, fOnceki);
+    }
+    THataYonlendirici(const THataYonlendirici &) = delete;
+    THataYonlendirici &operator=(const THataYonlendirici &) = delete;
+
+private:
+    xmlStructuredErrorFunc fOnceki;
+    void *fOncekiBaglam;
+    xmlGenericErrorFunc fOncekiGenel;
+    void *fOncekiGenelBaglam;
+    TIlkHata *fOncekiDogrulanan;
+};
+
+struct TSemaSilici
+{
+    void operator()(xmlSchema *s) const { xmlSchemaFree(s); }
+    void operator()(xmlSchemaParserCtxt *c) const { xmlSchemaFreeParserCtxt(c); }
+    void operator()(xmlSchemaValidCtxt *c) const { xmlSchemaFreeValidCtxt(c); }
+    void operator()(xmlParserCtxt *c) const { xmlFreeParserCtxt(c); }
+    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
+};
+template <typename T> using TSahip = std::unique_ptr<T, TSemaSilici>;
+
+// A declaration is saved and validated again and again against the same few schemas: each is compiled once and
+// compiled again only when its file changes.
+struct TDerlenmisSema
+{
+    QDateTime degisim;
+    qint64 boy = -1;
+    std::shared_ptr<xmlSchema> sema;
+};
+
+std::shared_ptr<xmlSchema> semaDerle(const QString &yol, QString &hata)
+{
+    static QHash<QString, TDerlenmisSema> onbellek;
+    const QFileInfo bilgi(yol);
+    TDerlenmisSema &kayit = onbellek[bilgi.absoluteFilePath()];
+    if (kayit.sema && kayit.degisim == bilgi.lastModified() && kayit.boy == bilgi.size())
+        return kayit.sema;
+    TAgsizXmlYukleyici agsiz;
+    TIlkHata ilk;
+    THataYonlendirici yonlendirici(&ilk);
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) {
+        hata = u"\"%1\" şema dosyası okunamadı: %2"_s.arg(yol, f.errorString());
+        return nullptr;
+    }
+    const QByteArray metin = f.readAll();
+    const QByteArray adres = QFile::encodeName(bilgi.absoluteFilePath());
+    TSahip<xmlParserCtxt> okuyucu(xmlNewParserCtxt());
+    TSahip<xmlDoc> belge(xmlCtxtReadMemory(okuyucu.get(), metin.constData(), static_cast<int>(metin.size()),
+                                           adres.constData(), nullptr, GuvenliXmlSecenekleri()));
+    if (!belge) {
+        hata = u"\"%1\" şema dosyası okunamadı: %2"_s.arg(yol, ilk.mesaj);
+        return nullptr;
+    }
+    TSahip<xmlSchemaParserCtxt> cozucu(xmlSchemaNewDocParserCtxt(belge.get()));
+    xmlSchemaSetParserStructuredErrors(cozucu.get(), hataTopla, &ilk);
+    xmlSchemaPtr sema = xmlSchemaParse(cozucu.get());
+    if (!sema) {
+        hata = u"\"%1\" şema dosyası okunamadı: %2"_s.arg(yol, ilk.mesaj);
+        return nullptr;
+    }
+    kayit = {bilgi.lastModified(), bilgi.size(), std::shared_ptr<xmlSchema>(sema, xmlSchemaFree)};
+    return kayit.sema;
+}
+
+// Empty when the text is valid; otherwise the reason, CR LF and the sentence naming its line and column.
+QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
+{
+    xmlInitParser();
+    QString hata;
+    const std::shared_ptr<xmlSchema> sema = semaDerle(xsd, hata);
+    if (!sema)
+        return hata;
+    TAgsizXmlYukleyici agsiz;
+    TIlkHata ilk;
+    THataYonlendirici yonlendirici(&ilk);
+    TSahip<xmlSchemaValidCtxt> dogrulayici(xmlSchemaNewValidCtxt(sema.get()));
+    if (!dogrulayici)
+        throw std::bad_alloc();
+    xmlSchemaSetValidStructuredErrors(dogrulayici.get(), hataTopla, &ilk);
+    if (utf8.isEmpty() || utf8.size() > INT_MAX)
+        return u"XML metni boş ya da çok büyük."_s;
+    // Validated while it is parsed, so that a fault has its line and column.
+    TSahip<xmlParserCtxt> okuyucu(xmlCreateMemoryParserCtxt(utf8.constData(), static_cast<int>(utf8.size())));
+    if (!okuyucu)
+        throw std::bad_alloc();
+    ilk.okuyucu = okuyucu.get();
+    xmlCtxtUseOptions(okuyucu.get(), GuvenliXmlSecenekleri() | XML_PARSE_IGNORE_ENC);
+    xmlSwitchEncoding(okuyucu.get(), XML_CHAR_ENCODING_UTF8);
+    xmlSchemaSAXPlugPtr tak = xmlSchemaSAXPlug(dogrulayici.get(), &okuyucu->sax, &okuyucu->userData);
+    if (!tak)
+        throw std::bad_alloc();
+    okuyucu->sax->reference = varlikBasvurusu;
+    xmlParseDocument(okuyucu.get());
+    xmlSchemaSAXUnplug(tak);
+    ilk.okuyucu = nullptr;
+    if (okuyucu->myDoc) {
+        xmlFreeDoc(okuyucu->myDoc);
+        okuyucu->myDoc = nullptr;
+    }
+    if (okuyucu->wellFormed && xmlSchemaIsValid(dogrulayici.get()) == 1 && !ilk.var)
+        return {};
+    const QString neden = ilk.var ? ilk.mesaj : u"XML metni şemaya uymuyor."_s;
+    return neden + u"\r\n"_s + u"Hata %1. satırın %2. sütunundadır."_s.arg(ilk.satir).arg(ilk.sutun);
+}
+
 } // namespace
 
 // ---- the document ---------------------------------------------------------------------------------------------
@@ -688,19 +864,9 @@ QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
         fSemaDurumu = TSemaDurumu::Dogrulanmadi;
         return {};
     }
-    const QString sonuc = XsdIleDogrula(XMLKodu.join(u"\r\n"_s), fSemaDosyasi);
-    if (sonuc.isEmpty()) {
-        fSemaDurumu = TSemaDurumu::Gecerli;
-        return {};
-    }
-    fSemaDurumu = TSemaDurumu::Gecersiz;
-    static const QRegularExpression yer(uR"(^(.*) \(satır (\d+)(?:, sütun (\d+))?\)$)"_s,
-                                        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch e = yer.match(sonuc);
-    if (!e.hasMatch())
-        return sonuc;
-    return e.captured(1) + u"\r\n"_s +
-           u"Hata %1. satırın %2. sütunundadır."_s.arg(e.captured(2), e.captured(3).isEmpty() ? u"0"_s : e.captured(3));
+    const QString sonuc = semayaGoreDogrula(XMLKodu.join(u"\r\n"_s).toUtf8(), fSemaDosyasi);
+    fSemaDurumu = sonuc.isEmpty() ? TSemaDurumu::Gecerli : TSemaDurumu::Gecersiz;
+    return sonuc;
 }
 
 QString TVelnaXML::SemaDurumuMetni() const

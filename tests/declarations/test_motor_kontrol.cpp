@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,33 @@ TEST(SemaKontrol, GecerliGecersizDogrulanmadi)
     EXPECT_EQ(b->SemaKontrol(xsd), u""_s);
     EXPECT_EQ(b->SemaDurumu(), TSemaDurumu::Dogrulanmadi);
     EXPECT_EQ(b->SemaDurumuMetni(), u"\"DENEME_2.xsd\" şema dosyası bulunamadığı için bildirim doğrulanmadı."_s);
+}
+
+// A schema is compiled once, and again when its file changes.
+TEST(SemaKontrol, DegisenSemaYenidenDerlenir)
+{
+    QTemporaryDir klasor;
+    const QString hedef = klasor.filePath(u"DENEME_3.xsd"_s);
+    ASSERT_TRUE(QFile::copy(veri(u"xsd/DENEME_3.xsd"_s), hedef));
+    auto b = gecerliBelge();
+    b->KaydetKod();
+    EXPECT_EQ(b->SemaKontrol(klasor.path()), u""_s);
+
+    QFile f(hedef);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray metin = f.readAll();
+    f.close();
+    metin.replace(R"(<xs:length value="6"/>)", R"(<xs:length value="7"/>)");
+    metin.replace("<xs:schema ", "<xs:schema  ");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(metin);
+    f.close();
+    EXPECT_TRUE(b->SemaKontrol(klasor.path()).contains(u"vdKodu"_s));
+
+    // a text that is not XML at all
+    b->XMLKodu = QStringList{u"<beyanname>"_s};
+    EXPECT_TRUE(b->SemaKontrol(klasor.path()).contains(u"\r\nHata 1. satırın"_s));
+    EXPECT_EQ(b->SemaDurumu(), TSemaDurumu::Gecersiz);
 }
 
 } // namespace
