@@ -19,6 +19,7 @@
 #include <libxml/xmlschemas.h>
 
 #include <climits>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -42,46 +43,51 @@ void dugumuSil(xmlNodePtr n)
 
 // ---- writing --------------------------------------------------------------------------------------------------
 
-void yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V);
+// Each call gives the emptiness of the node's subtree as TXmlNesne::AltiBos does (versions and options aside),
+// so that the walk decides the pruning from what it has seen rather than walking every subtree again.
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V);
 
-void uyeleriYaz(const TXmlOge *oge, xmlNodePtr ust, const QString &V)
+bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr ust, const QString &V)
 {
+    bool bos = true;
     for (const TXmlOge::TUye &u : oge->Uyeler())
-        if (u.Nesne)
-            yaz(u.Nesne.get(), ust, V);
+        if (u.Nesne && !yaz(u.Nesne.get(), ust, V))
+            bos = false;
+    return bos;
 }
 
-void yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
 {
-    if (nesne->Secenekler & xosKayitEdilmeyecek)
-        return;
+    if ((nesne->Secenekler & xosKayitEdilmeyecek) || !nesne->BuSemadaKullanildi(V))
+        return nesne->AltiBos();
     if (nesne->ListeMi()) {
         const auto *l = static_cast<const TXmlOgeler *>(nesne);
-        if (!l->BuSemadaKullanildi(V) || l->AltiBos())
-            return;
         xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagName.toUtf8()), nullptr);
         const QByteArray ogeTag = l->OgeTagName.toUtf8();
+        bool bos = true;
         for (int i = 0; i < l->Count(); ++i)
-            uyeleriYaz(l->GetItem(i), xmlNewChild(kap, nullptr, xc(ogeTag), nullptr), V);
-        return;
+            if (!uyeleriYaz(l->GetItem(i), xmlNewChild(kap, nullptr, xc(ogeTag), nullptr), V))
+                bos = false;
+        // a list of empty items writes neither items nor container
+        if (bos)
+            dugumuSil(kap);
+        return bos;
     }
     const auto *o = static_cast<const TXmlOge *>(nesne);
-    if (!o->BuSemadaKullanildi(V))
-        return;
     if (o->OznitelikMi()) {
         const bool dolu = !o->HamDeger().toString().isEmpty();
         if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
             xmlSetProp(ust, xc(o->TagName.toUtf8()), xc(o->DegerSakla().toString().toUtf8()));
-        return;
+        return true;
     }
     const QString sakla = o->DegerSakla().toString();
     xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagName.toUtf8()), nullptr);
-    if (!o->HamDeger().toString().isEmpty() && !sakla.isEmpty())
+    if (!sakla.isEmpty() && !o->HamDeger().toString().isEmpty())
         xmlNodeAddContent(d, xc(sakla.toUtf8()));
-    const bool bos = o->AltiBos();
-    uyeleriYaz(o, d, V);
-    if (sakla.trimmed().isEmpty() && bos && o->Ozellikler.MinTekrar == u"0"_s)
+    const bool bos = uyeleriYaz(o, d, V) && sakla.isEmpty();
+    if (bos && sakla.trimmed().isEmpty() && o->Ozellikler.MinTekrar == u"0"_s)
         dugumuSil(d);
+    return bos;
 }
 
 // The text as the authority's files hold it: one element a line, three spaces a level, CR LF after each line.
@@ -107,13 +113,19 @@ void kacisla(QString &cikti, const QString &m, bool oznitelik)
         case '\r':
             cikti += u"&#13;"_s;
             break;
+        case '\n':
+            if (oznitelik)
+                cikti += u"&#10;"_s;
+            else
+                cikti += c;
+            break;
         default:
             cikti += c;
         }
     }
 }
 
-void metneYaz(xmlNodePtr n, int seviye, QString &cikti)
+void metneYaz(xmlNodePtr n, int seviye, QString &cikti, bool &satirSonuVar)
 {
     cikti += QString(seviye * 3, u' ');
     cikti += u'<';
@@ -141,6 +153,8 @@ void metneYaz(xmlNodePtr n, int seviye, QString &cikti)
             cikti += u"/>\r\n"_s;
         } else {
             cikti += u'>';
+            if (metin.contains(u'\n'))
+                satirSonuVar = true;
             kacisla(cikti, metin, false);
             cikti += u"</"_s + ad + u">\r\n"_s;
         }
@@ -149,54 +163,63 @@ void metneYaz(xmlNodePtr n, int seviye, QString &cikti)
     cikti += u">\r\n"_s;
     for (xmlNodePtr c = n->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE)
-            metneYaz(c, seviye + 1, cikti);
+            metneYaz(c, seviye + 1, cikti, satirSonuVar);
     cikti += QString(seviye * 3, u' ') + u"</"_s + ad + u">\r\n"_s;
 }
 
-// ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; anything else becomes a
-// character reference.
+// ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; -1 for what it cannot hold.
+int iso88599Kodu(char16_t u)
+{
+    switch (u) {
+    case u'Ğ':
+        return 0xD0;
+    case u'İ':
+        return 0xDD;
+    case u'Ş':
+        return 0xDE;
+    case u'ğ':
+        return 0xF0;
+    case u'ı':
+        return 0xFD;
+    case u'ş':
+        return 0xFE;
+    case 0xD0:
+    case 0xDD:
+    case 0xDE:
+    case 0xF0:
+    case 0xFD:
+    case 0xFE:
+        return -1;
+    default:
+        return u < 0x100 ? u : -1;
+    }
+}
+
+// Characters the code page cannot hold become character references.
 QByteArray iso88599(const QString &metin)
 {
-    QByteArray b;
-    b.reserve(metin.size());
-    for (const QChar c : metin) {
-        const char16_t u = c.unicode();
-        char16_t k = 0;
-        switch (u) {
-        case u'Ğ':
-            k = 0xD0;
-            break;
-        case u'İ':
-            k = 0xDD;
-            break;
-        case u'Ş':
-            k = 0xDE;
-            break;
-        case u'ğ':
-            k = 0xF0;
-            break;
-        case u'ı':
-            k = 0xFD;
-            break;
-        case u'ş':
-            k = 0xFE;
-            break;
-        case 0xD0:
-        case 0xDD:
-        case 0xDE:
-        case 0xF0:
-        case 0xFD:
-        case 0xFE:
-            break;
-        default:
-            if (u < 0x100)
-                k = u;
+    QByteArray b(metin.size(), Qt::Uninitialized);
+    char *p = b.data();
+    qsizetype n = 0;
+    const char16_t *k = reinterpret_cast<const char16_t *>(metin.utf16());
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const int kod = iso88599Kodu(k[i]);
+        if (kod >= 0) {
+            p[n++] = static_cast<char>(kod);
+            continue;
         }
-        if (k || u == 0)
-            b += static_cast<char>(k);
-        else
-            b += "&#" + QByteArray::number(u) + ';';
+        char32_t kodNoktasi = k[i];
+        if (QChar::isHighSurrogate(k[i]) && i + 1 < metin.size() && QChar::isLowSurrogate(k[i + 1])) {
+            kodNoktasi = QChar::surrogateToUcs4(k[i], k[i + 1]);
+            ++i;
+        }
+        const QByteArray ref = "&#" + QByteArray::number(static_cast<uint>(kodNoktasi)) + ';';
+        b.resize(b.size() + ref.size());
+        p = b.data();
+        std::memcpy(p + n, ref.constData(), static_cast<size_t>(ref.size()));
+        n += ref.size();
     }
+    b.resize(n);
     return b;
 }
 
@@ -665,21 +688,44 @@ void TVelnaXML::XMLOlustur()
     if (XmlOlusturuluyor)
         XmlOlusturuluyor(fXml);
     QString metin = u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n"_s;
+    bool satirSonuVar = false;
     if (xmlNodePtr k = xmlDocGetRootElement(fXml))
-        metneYaz(k, 0, metin);
-    XMLKodu = metin.split(u"\r\n"_s, Qt::SkipEmptyParts);
-    for (qsizetype i = XMLKodu.size() - 1; i >= 0; --i)
-        if (XMLKodu[i].trimmed().isEmpty())
-            XMLKodu.removeAt(i);
+        metneYaz(k, 0, metin, satirSonuVar);
+    fSonMetin = metin;
+    fSatirlarHazir = false;
+    // A value with line breaks spreads over lines; those left blank are dropped, as from any text of lines.
+    if (satirSonuVar)
+        SetXMLKodu(XMLKodu());
+}
+
+const QStringList &TVelnaXML::XMLKodu() const
+{
+    if (!fSatirlarHazir) {
+        fSatirlar.clear();
+        for (QStringView satir : QStringView(fSonMetin).split(u'\n')) {
+            if (satir.endsWith(u'\r'))
+                satir.chop(1);
+            if (!satir.trimmed().isEmpty())
+                fSatirlar.append(satir.toString());
+        }
+        fSatirlarHazir = true;
+    }
+    return fSatirlar;
+}
+
+void TVelnaXML::SetXMLKodu(const QStringList &satirlar)
+{
+    fSatirlar = satirlar;
+    fSatirlarHazir = true;
+    fSonMetin.clear();
+    for (const QString &s : satirlar)
+        fSonMetin += s + u"\r\n"_s;
 }
 
 QString TVelnaXML::KaydetKod()
 {
     XMLOlustur();
-    QString m;
-    for (const QString &s : std::as_const(XMLKodu))
-        m += s + u"\r\n"_s;
-    return m;
+    return fSonMetin;
 }
 
 QByteArray TVelnaXML::KaydetBaytlar()
@@ -697,7 +743,7 @@ void TVelnaXML::KaydetDosya(const QString &DosyaAdi)
 
 void TVelnaXML::XMLYukle()
 {
-    const QByteArray veri = XMLKodu.join(u"\r\n"_s).toUtf8();
+    const QByteArray veri = fSonMetin.toUtf8();
     // The characters are given as UTF-8 whatever the declaration names; no network, no DTD, no entities.
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> baglam(xmlNewParserCtxt(), &xmlFreeParserCtxt);
     if (!baglam)
@@ -724,10 +770,8 @@ void TVelnaXML::XMLYukle()
 
 bool TVelnaXML::AcKod(const QString &kod)
 {
-    XMLKodu = kod.split(u'\n');
-    for (QString &s : XMLKodu)
-        if (s.endsWith(u'\r'))
-            s.chop(1);
+    fSonMetin = kod;
+    fSatirlarHazir = false;
     XMLYukle();
     return true;
 }
@@ -748,10 +792,8 @@ bool TVelnaXML::AcDosya(const QString &DosyaAdi)
             metin = QString::fromLatin1(veri);
         else
             metin = QString::fromUtf8(veri);
-        XMLKodu = metin.split(u'\n');
-        for (QString &s : XMLKodu)
-            if (s.endsWith(u'\r'))
-                s.chop(1);
+        fSonMetin = metin;
+        fSatirlarHazir = false;
     } else {
         hata = u"\"%1\" dosyası okunamadı: %2"_s.arg(DosyaAdi, f.errorString());
     }
@@ -764,7 +806,7 @@ bool TVelnaXML::AcDosya(const QString &DosyaAdi)
 void TVelnaXML::Yeni()
 {
     xmlBirak();
-    XMLKodu.clear();
+    SetXMLKodu({});
     if (TXmlOge *kok = XmlOgesi())
         temizle(kok, fXSDSemasi);
 }
@@ -864,7 +906,7 @@ QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
         fSemaDurumu = TSemaDurumu::Dogrulanmadi;
         return {};
     }
-    const QString sonuc = semayaGoreDogrula(XMLKodu.join(u"\r\n"_s).toUtf8(), fSemaDosyasi);
+    const QString sonuc = semayaGoreDogrula(fSonMetin.toUtf8(), fSemaDosyasi);
     fSemaDurumu = sonuc.isEmpty() ? TSemaDurumu::Gecerli : TSemaDurumu::Gecersiz;
     return sonuc;
 }

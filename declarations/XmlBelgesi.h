@@ -42,8 +42,11 @@ public:
 
     // The XML document built or read last (libxml2); none before the first.
     _xmlDoc *XML() const { return fXml; }
-    // The XML text as lines.
-    QStringList XMLKodu;
+    // The XML text as lines: the last text built or loaded.
+    const QStringList &XMLKodu() const;
+    void SetXMLKodu(const QStringList &satirlar);
+    // The same text, every line ending in CR LF.
+    const QString &XMLMetni() const { return fSonMetin; }
 
     const QString &XSDSemasi() const { return fXSDSemasi; }
     // A path or a file name is cut to the bare name: ".../KGECICI_22.xsd" gives "KGECICI_22".
@@ -99,6 +102,10 @@ private:
     _xmlDoc *fXml = nullptr;
     QString fXSDSemasi;
     QString fSonKontrolMesaji;
+    // The text is kept whole; its lines are cut only when asked for.
+    QString fSonMetin;
+    mutable QStringList fSatirlar;
+    mutable bool fSatirlarHazir = true;
     QString fSemaDosyasi;
     TSemaDurumu fSemaDurumu = TSemaDurumu::Dogrulanmadi;
 };

@@ -51,11 +51,18 @@ bool SurumdeVar(const QString &surumListesi, const QString &semaAdi)
 {
     if (semaAdi.isEmpty())
         return true;
-    const QString ad = semaAdi.toLower();
-    for (const QString &parca : surumListesi.split(u';', Qt::SkipEmptyParts)) {
-        const QString p = parca.trimmed().toLower();
-        if (p == ad || p == u"ebyn"_s)
+    // Walked in place: every node of every written tree asks this.
+    const QStringView liste(surumListesi);
+    qsizetype bas = 0;
+    while (bas <= liste.size()) {
+        qsizetype son = liste.indexOf(u';', bas);
+        if (son < 0)
+            son = liste.size();
+        const QStringView parca = liste.mid(bas, son - bas).trimmed();
+        if (!parca.isEmpty() && (parca.compare(semaAdi, Qt::CaseInsensitive) == 0 ||
+                                 parca.compare(u"EBYN", Qt::CaseInsensitive) == 0))
             return true;
+        bas = son + 1;
     }
     return false;
 }

@@ -104,7 +104,7 @@ TEST(VelnaXML, DoluBelgeninMetni)
     EXPECT_EQ(metin, QString::fromUtf16(kDoluUcuncuSurum));
     EXPECT_EQ(b->KaydetKod(), metin);
     EXPECT_FALSE(metin.contains(u"\r\n\r\n"_s));
-    EXPECT_EQ(b->XMLKodu.first(), u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>"_s);
+    EXPECT_EQ(b->XMLKodu().first(), u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>"_s);
     // the file's bytes are ISO-8859-9, without a byte-order mark
     const QByteArray bayt = b->KaydetBaytlar();
     EXPECT_TRUE(bayt.startsWith("<?xml"));
@@ -113,6 +113,27 @@ TEST(VelnaXML, DoluBelgeninMetni)
                               "N \xfd\xf0\xfc\xf6\xe7</soyadi>"));
     ASSERT_NE(b->XML(), nullptr);
     EXPECT_STREQ(reinterpret_cast<const char *>(xmlDocGetRootElement(b->XML())->name), "beyanname");
+}
+
+TEST(VelnaXML, SatirSonluVeKodSayfasiDisiDegerler)
+{
+    QTemporaryDir klasor;
+    auto b = yeniBelge();
+    b->beyanname()->Oge(u"ozel/aciklama"_s)->SetDeger(u"bir\n  \nüç € Ý"_s);
+    b->beyanname()->Oge(u"kodVer"_s)->SetDeger(u"a\"b\nc"_s);
+    const QString metin = b->KaydetKod();
+    // the blank line a value makes is dropped, like any blank line of the text
+    EXPECT_TRUE(metin.contains(u"      <aciklama>bir\r\nüç € Ý</aciklama>\r\n"_s)) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"kodVer=\"a&quot;b&#10;c\""_s));
+    EXPECT_EQ(b->XMLKodu().size(), metin.count(u"\r\n"_s));
+    const QByteArray bayt = b->KaydetBaytlar();
+    EXPECT_TRUE(bayt.contains("\xfc\xe7 &#8364; &#221;</aciklama>"));
+    const QString dosya = klasor.filePath(u"a.xml"_s);
+    b->KaydetDosya(dosya);
+    auto okunan = yeniBelge();
+    okunan->AcDosya(dosya);
+    EXPECT_EQ(okunan->beyanname()->Oge(u"ozel/aciklama"_s)->Deger().toString(), u"bir\nüç € Ý"_s);
+    EXPECT_EQ(okunan->beyanname()->Oge(u"kodVer"_s)->Deger().toString(), u"a\"b\nc"_s);
 }
 
 TEST(VelnaXML, SurumlereGoreYazilanlar)
@@ -275,7 +296,7 @@ TEST(VelnaXML, YeniTemizler)
     b->SetXSDSemasi(u"DENEME_1"_s);
     b->KaydetKod();
     b->Yeni();
-    EXPECT_TRUE(b->XMLKodu.isEmpty());
+    EXPECT_TRUE(b->XMLKodu().isEmpty());
     EXPECT_EQ(k->Oge(u"genel/mukellef/soyadi"_s)->Deger().toString(), u"ŞAHİN ığüöç"_s);
     EXPECT_TRUE(k->Oge(u"ozel/matrah"_s)->HamDeger().isNull());
     EXPECT_TRUE(k->Oge(u"kodVer"_s)->HamDeger().isNull());

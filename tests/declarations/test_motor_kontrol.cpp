@@ -235,7 +235,7 @@ TEST(SemaKontrol, DegisenSemaYenidenDerlenir)
     EXPECT_TRUE(b->SemaKontrol(klasor.path()).contains(u"vdKodu"_s));
 
     // a text that is not XML at all
-    b->XMLKodu = QStringList{u"<beyanname>"_s};
+    b->SetXMLKodu({u"<beyanname>"_s});
     EXPECT_TRUE(b->SemaKontrol(klasor.path()).contains(u"\r\nHata 1. satırın"_s));
     EXPECT_EQ(b->SemaDurumu(), TSemaDurumu::Gecersiz);
 }
