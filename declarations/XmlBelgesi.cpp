@@ -75,14 +75,14 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
     }
     const auto *o = static_cast<const TXmlOge *>(nesne);
     if (o->OznitelikMi()) {
-        const bool dolu = !o->HamDeger().toString().isEmpty();
+        const bool dolu = !o->DegerMetniBos();
         if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
             xmlSetProp(ust, xc(o->TagName.toUtf8()), xc(o->DegerSakla().toString().toUtf8()));
         return true;
     }
     const QString sakla = o->DegerSakla().toString();
     xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagName.toUtf8()), nullptr);
-    if (!sakla.isEmpty() && !o->HamDeger().toString().isEmpty())
+    if (!sakla.isEmpty() && !o->DegerMetniBos())
         xmlNodeAddContent(d, xc(sakla.toUtf8()));
     const bool bos = uyeleriYaz(o, d, V) && sakla.isEmpty();
     if (bos && sakla.trimmed().isEmpty() && o->Ozellikler.MinTekrar == u"0"_s)
@@ -91,80 +91,103 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
 }
 
 // The text as the authority's files hold it: one element a line, three spaces a level, CR LF after each line.
-void kacisla(QString &cikti, const QString &m, bool oznitelik)
+// Written from the tree's own UTF-8 bytes, turned into characters once at the end.
+void kacisla(QByteArray &cikti, const char *m, bool oznitelik)
 {
-    for (const QChar c : m) {
-        switch (c.unicode()) {
+    const char *bas = m;
+    for (const char *p = m; *p; ++p) {
+        const char *yerine = nullptr;
+        switch (*p) {
         case '&':
-            cikti += u"&amp;"_s;
+            yerine = "&amp;";
             break;
         case '<':
-            cikti += u"&lt;"_s;
+            yerine = "&lt;";
             break;
         case '>':
-            cikti += u"&gt;"_s;
+            yerine = "&gt;";
             break;
         case '"':
-            if (oznitelik)
-                cikti += u"&quot;"_s;
-            else
-                cikti += c;
+            yerine = oznitelik ? "&quot;" : nullptr;
             break;
         case '\r':
-            cikti += u"&#13;"_s;
+            yerine = "&#13;";
             break;
         case '\n':
-            if (oznitelik)
-                cikti += u"&#10;"_s;
-            else
-                cikti += c;
+            yerine = oznitelik ? "&#10;" : nullptr;
             break;
         default:
-            cikti += c;
+            break;
         }
+        if (!yerine)
+            continue;
+        cikti.append(bas, p - bas);
+        cikti.append(yerine);
+        bas = p + 1;
     }
+    cikti.append(bas);
 }
 
-void metneYaz(xmlNodePtr n, int seviye, QString &cikti, bool &satirSonuVar)
+void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar)
 {
-    cikti += QString(seviye * 3, u' ');
-    cikti += u'<';
-    const QString ad = qs(n->name);
+    static const QByteArray bosluklar(300, ' ');
+    const qsizetype girinti = qMin<qsizetype>(seviye * 3, bosluklar.size());
+    const char *ad = reinterpret_cast<const char *>(n->name);
+    cikti.append(bosluklar.constData(), girinti);
+    cikti += '<';
     cikti += ad;
     for (xmlAttrPtr a = n->properties; a; a = a->next) {
-        cikti += u' ';
-        cikti += qs(a->name);
-        cikti += u"=\""_s;
+        cikti += ' ';
+        cikti += reinterpret_cast<const char *>(a->name);
+        cikti += "=\"";
         xmlChar *deger = xmlNodeListGetString(n->doc, a->children, 1);
-        kacisla(cikti, qs(deger), true);
+        kacisla(cikti, deger ? reinterpret_cast<const char *>(deger) : "", true);
         xmlFree(deger);
-        cikti += u'"';
+        cikti += '"';
     }
     bool altElemanVar = false;
-    QString metin;
+    xmlNodePtr tekMetin = nullptr;
+    int metinSayisi = 0;
     for (xmlNodePtr c = n->children; c; c = c->next) {
         if (c->type == XML_ELEMENT_NODE)
             altElemanVar = true;
-        else if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
-            metin += qs(c->content);
+        else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content && *c->content) {
+            tekMetin = c;
+            ++metinSayisi;
+        }
     }
     if (!altElemanVar) {
-        if (metin.isEmpty()) {
-            cikti += u"/>\r\n"_s;
-        } else {
-            cikti += u'>';
-            if (metin.contains(u'\n'))
-                satirSonuVar = true;
-            kacisla(cikti, metin, false);
-            cikti += u"</"_s + ad + u">\r\n"_s;
+        if (metinSayisi == 0) {
+            cikti += "/>\r\n";
+            return;
         }
+        QByteArray metin;
+        if (metinSayisi == 1) {
+            metin = QByteArray::fromRawData(
+                reinterpret_cast<const char *>(tekMetin->content),
+                static_cast<qsizetype>(strlen(reinterpret_cast<const char *>(tekMetin->content))));
+        } else {
+            for (xmlNodePtr c = n->children; c; c = c->next)
+                if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
+                    metin += reinterpret_cast<const char *>(c->content);
+        }
+        if (metin.contains('\n'))
+            satirSonuVar = true;
+        cikti += '>';
+        kacisla(cikti, metin.constData(), false);
+        cikti += "</";
+        cikti += ad;
+        cikti += ">\r\n";
         return;
     }
-    cikti += u">\r\n"_s;
+    cikti += ">\r\n";
     for (xmlNodePtr c = n->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE)
             metneYaz(c, seviye + 1, cikti, satirSonuVar);
-    cikti += QString(seviye * 3, u' ') + u"</"_s + ad + u">\r\n"_s;
+    cikti.append(bosluklar.constData(), girinti);
+    cikti += "</";
+    cikti += ad;
+    cikti += ">\r\n";
 }
 
 // ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; -1 for what it cannot hold.
@@ -195,27 +218,48 @@ int iso88599Kodu(char16_t u)
     }
 }
 
-// Characters the code page cannot hold become character references.
-QByteArray iso88599(const QString &metin)
+// From the UTF-8 bytes, without making characters first; what the code page cannot hold becomes a character
+// reference.
+QByteArray iso88599(const QByteArray &utf8)
 {
-    QByteArray b(metin.size(), Qt::Uninitialized);
+    QByteArray b(utf8.size(), Qt::Uninitialized);
     char *p = b.data();
     qsizetype n = 0;
-    const char16_t *k = reinterpret_cast<const char16_t *>(metin.utf16());
-    for (qsizetype i = 0; i < metin.size(); ++i) {
-        const int kod = iso88599Kodu(k[i]);
-        if (kod >= 0) {
-            p[n++] = static_cast<char>(kod);
+    const auto *k = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype boy = utf8.size();
+    for (qsizetype i = 0; i < boy;) {
+        const unsigned char c = k[i];
+        if (c < 0x80) {
+            p[n++] = static_cast<char>(c);
+            ++i;
             continue;
         }
-        char32_t kodNoktasi = k[i];
-        if (QChar::isHighSurrogate(k[i]) && i + 1 < metin.size() && QChar::isLowSurrogate(k[i + 1])) {
-            kodNoktasi = QChar::surrogateToUcs4(k[i], k[i + 1]);
-            ++i;
+        // the bytes come from QString::toUtf8 or libxml2: well-formed sequences
+        char32_t kod = 0;
+        int ek = 0;
+        if ((c & 0xE0) == 0xC0) {
+            kod = c & 0x1F;
+            ek = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            kod = c & 0x0F;
+            ek = 2;
+        } else {
+            kod = c & 0x07;
+            ek = 3;
         }
-        const QByteArray ref = "&#" + QByteArray::number(static_cast<uint>(kodNoktasi)) + ';';
-        b.resize(b.size() + ref.size());
-        p = b.data();
+        for (int j = 1; j <= ek && i + j < boy; ++j)
+            kod = (kod << 6) | (k[i + j] & 0x3F);
+        i += ek + 1;
+        const int iso = kod < 0x10000 ? iso88599Kodu(static_cast<char16_t>(kod)) : -1;
+        if (iso >= 0) {
+            p[n++] = static_cast<char>(iso);
+            continue;
+        }
+        const QByteArray ref = "&#" + QByteArray::number(static_cast<uint>(kod)) + ';';
+        if (n + ref.size() > b.size()) {
+            b.resize(n + ref.size() + (boy - i));
+            p = b.data();
+        }
         std::memcpy(p + n, ref.constData(), static_cast<size_t>(ref.size()));
         n += ref.size();
     }
@@ -681,28 +725,39 @@ void TVelnaXML::XMLOlustur()
         xmlNodePtr k = xmlNewDocNode(fXml, nullptr, xc(kok->TagName.toUtf8()), nullptr);
         xmlDocSetRootElement(fXml, k);
         const QString sakla = kok->DegerSakla().toString();
-        if (!kok->HamDeger().toString().isEmpty() && !sakla.isEmpty())
+        if (!sakla.isEmpty() && !kok->DegerMetniBos())
             xmlNodeAddContent(k, xc(sakla.toUtf8()));
         uyeleriYaz(kok, k, fXSDSemasi);
     }
     if (XmlOlusturuluyor)
         XmlOlusturuluyor(fXml);
-    QString metin = u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n"_s;
+    QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
+    metin.reserve(4096);
     bool satirSonuVar = false;
     if (xmlNodePtr k = xmlDocGetRootElement(fXml))
         metneYaz(k, 0, metin, satirSonuVar);
-    fSonMetin = metin;
+    fUtf8 = metin;
+    fMetinHazir = false;
     fSatirlarHazir = false;
     // A value with line breaks spreads over lines; those left blank are dropped, as from any text of lines.
     if (satirSonuVar)
         SetXMLKodu(XMLKodu());
 }
 
+const QString &TVelnaXML::XMLMetni() const
+{
+    if (!fMetinHazir) {
+        fSonMetin = QString::fromUtf8(fUtf8);
+        fMetinHazir = true;
+    }
+    return fSonMetin;
+}
+
 const QStringList &TVelnaXML::XMLKodu() const
 {
     if (!fSatirlarHazir) {
         fSatirlar.clear();
-        for (QStringView satir : QStringView(fSonMetin).split(u'\n')) {
+        for (QStringView satir : QStringView(XMLMetni()).split(u'\n')) {
             if (satir.endsWith(u'\r'))
                 satir.chop(1);
             if (!satir.trimmed().isEmpty())
@@ -715,22 +770,26 @@ const QStringList &TVelnaXML::XMLKodu() const
 
 void TVelnaXML::SetXMLKodu(const QStringList &satirlar)
 {
+    QString metin;
+    for (const QString &s : satirlar)
+        metin += s + u"\r\n"_s;
     fSatirlar = satirlar;
     fSatirlarHazir = true;
-    fSonMetin.clear();
-    for (const QString &s : satirlar)
-        fSonMetin += s + u"\r\n"_s;
+    fSonMetin = metin;
+    fMetinHazir = true;
+    fUtf8 = metin.toUtf8();
 }
 
 QString TVelnaXML::KaydetKod()
 {
     XMLOlustur();
-    return fSonMetin;
+    return XMLMetni();
 }
 
 QByteArray TVelnaXML::KaydetBaytlar()
 {
-    return iso88599(KaydetKod());
+    XMLOlustur();
+    return iso88599(fUtf8);
 }
 
 void TVelnaXML::KaydetDosya(const QString &DosyaAdi)
@@ -743,7 +802,7 @@ void TVelnaXML::KaydetDosya(const QString &DosyaAdi)
 
 void TVelnaXML::XMLYukle()
 {
-    const QByteArray veri = fSonMetin.toUtf8();
+    const QByteArray &veri = fUtf8;
     // The characters are given as UTF-8 whatever the declaration names; no network, no DTD, no entities.
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> baglam(xmlNewParserCtxt(), &xmlFreeParserCtxt);
     if (!baglam)
@@ -771,6 +830,8 @@ void TVelnaXML::XMLYukle()
 bool TVelnaXML::AcKod(const QString &kod)
 {
     fSonMetin = kod;
+    fMetinHazir = true;
+    fUtf8 = kod.toUtf8();
     fSatirlarHazir = false;
     XMLYukle();
     return true;
@@ -793,6 +854,8 @@ bool TVelnaXML::AcDosya(const QString &DosyaAdi)
         else
             metin = QString::fromUtf8(veri);
         fSonMetin = metin;
+        fMetinHazir = true;
+        fUtf8 = metin.toUtf8();
         fSatirlarHazir = false;
     } else {
         hata = u"\"%1\" dosyası okunamadı: %2"_s.arg(DosyaAdi, f.errorString());
@@ -906,7 +969,7 @@ QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
         fSemaDurumu = TSemaDurumu::Dogrulanmadi;
         return {};
     }
-    const QString sonuc = semayaGoreDogrula(fSonMetin.toUtf8(), fSemaDosyasi);
+    const QString sonuc = semayaGoreDogrula(fUtf8, fSemaDosyasi);
     fSemaDurumu = sonuc.isEmpty() ? TSemaDurumu::Gecerli : TSemaDurumu::Gecersiz;
     return sonuc;
 }

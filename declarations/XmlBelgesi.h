@@ -46,7 +46,7 @@ public:
     const QStringList &XMLKodu() const;
     void SetXMLKodu(const QStringList &satirlar);
     // The same text, every line ending in CR LF.
-    const QString &XMLMetni() const { return fSonMetin; }
+    const QString &XMLMetni() const;
 
     const QString &XSDSemasi() const { return fXSDSemasi; }
     // A path or a file name is cut to the bare name: ".../KGECICI_22.xsd" gives "KGECICI_22".
@@ -102,8 +102,10 @@ private:
     _xmlDoc *fXml = nullptr;
     QString fXSDSemasi;
     QString fSonKontrolMesaji;
-    // The text is kept whole; its lines are cut only when asked for.
-    QString fSonMetin;
+    // The text is kept whole as UTF-8; its characters and lines are made only when asked for.
+    QByteArray fUtf8;
+    mutable QString fSonMetin;
+    mutable bool fMetinHazir = true;
     mutable QStringList fSatirlar;
     mutable bool fSatirlarHazir = true;
     QString fSemaDosyasi;

@@ -59,8 +59,8 @@ bool SurumdeVar(const QString &surumListesi, const QString &semaAdi)
         if (son < 0)
             son = liste.size();
         const QStringView parca = liste.mid(bas, son - bas).trimmed();
-        if (!parca.isEmpty() && (parca.compare(semaAdi, Qt::CaseInsensitive) == 0 ||
-                                 parca.compare(u"EBYN", Qt::CaseInsensitive) == 0))
+        if (!parca.isEmpty() &&
+            (parca.compare(semaAdi, Qt::CaseInsensitive) == 0 || parca.compare(u"EBYN", Qt::CaseInsensitive) == 0))
             return true;
         bas = son + 1;
     }
@@ -74,20 +74,22 @@ QString SayiMaskesi(const TXmlOgeOzellikleri &oz)
     return tam + u"."_s + (kusurat < 1 ? u"#####"_s : QString(qMin(kusurat, 29), u'#'));
 }
 
-QString MaskeIleBicimle(double deger, const QString &maske)
+namespace {
+
+// The mask's two halves: a '0' or '#' integer part and the number of fraction places.
+QString bicimle(double deger, bool sifirli, int hane)
 {
-    const bool sifirli = maske.startsWith(u'0');
-    const qsizetype nokta = maske.indexOf(u'.');
-    const int hane = nokta < 0 ? 0 : static_cast<int>(maske.size() - nokta - 1);
+    static const long double kOnlar[] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
+                                         1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L};
     const long double mutlak = std::fabs(static_cast<long double>(deger));
     QString tam, kesir;
     // Rounded half away from zero on the decimal digits, as the editors show them.
-    const long double olcek = std::pow(10.0L, hane);
+    const long double olcek = hane <= 15 ? kOnlar[hane] : std::pow(10.0L, hane);
     if (hane <= 15 && mutlak * olcek < 9.0e18L) {
         const auto k = static_cast<qint64>(std::llround(mutlak * olcek));
         const auto p = static_cast<qint64>(olcek);
         tam = QString::number(k / p);
-        if (hane > 0)
+        if (hane > 0 && k % p != 0)
             kesir = QString::number(k % p).rightJustified(hane, u'0');
     } else {
         const QString m = QString::number(static_cast<double>(mutlak), 'f', qMin(hane, 17));
@@ -104,6 +106,21 @@ QString MaskeIleBicimle(double deger, const QString &maske)
     if (!sifir && deger < 0 && !metin.isEmpty())
         metin.prepend(u'-');
     return metin;
+}
+
+QString sayiyiBicimle(double deger, const TXmlOgeOzellikleri &oz)
+{
+    const bool sifirli = MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu();
+    const int kusurat = MetniTamsayiyaCevir(oz.KusuratHanesi);
+    return bicimle(deger, sifirli, kusurat < 1 ? 5 : qMin(kusurat, 29));
+}
+
+} // namespace
+
+QString MaskeIleBicimle(double deger, const QString &maske)
+{
+    const qsizetype nokta = maske.indexOf(u'.');
+    return bicimle(deger, maske.startsWith(u'0'), nokta < 0 ? 0 : static_cast<int>(maske.size() - nokta - 1));
 }
 
 // ---- controls -------------------------------------------------------------------------------------------------
@@ -315,6 +332,33 @@ QVariant TXmlOge::Deger() const
     return v;
 }
 
+bool TXmlOge::DegerMetniBos() const
+{
+    const QVariant v = HamDeger();
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isEmpty();
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        return false;
+    case QMetaType::QDate:
+        return !v.toDate().isValid();
+    case QMetaType::QDateTime:
+        return !v.toDateTime().isValid();
+    default:
+        return v.toString().isEmpty();
+    }
+}
+
 void TXmlOge::SetDeger(const QVariant &deger)
 {
     fDeger = deger;
@@ -334,7 +378,7 @@ QVariant TXmlOge::DegerSakla() const
         const double d = Deger().toDouble();
         if (d <= 0 && MetniTamsayiyaCevir(oz.MinUzunluk) < 1 && oz.MinTekrar == u"0"_s)
             return {};
-        return MaskeIleBicimle(d, SayiMaskesi(oz));
+        return sayiyiBicimle(d, oz);
     }
     case TDegerCinsi::Tamsayi:
     case TDegerCinsi::NegatifOlmayan:
@@ -342,11 +386,11 @@ QVariant TXmlOge::DegerSakla() const
         const qint64 n = Deger().toLongLong();
         const bool var = fCinsi == TDegerCinsi::Tamsayi ? n > 0 : n != 0;
         if (var || MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu())
-            return MaskeIleBicimle(static_cast<double>(n), SayiMaskesi(oz));
+            return sayiyiBicimle(static_cast<double>(n), oz);
         return {};
     }
     case TDegerCinsi::Kisa:
-        return MaskeIleBicimle(Deger().toDouble(), SayiMaskesi(oz));
+        return sayiyiBicimle(Deger().toDouble(), oz);
     case TDegerCinsi::TarihSaat: {
         QDateTime t = Deger().toDateTime();
         if (!t.isValid())

@@ -151,6 +151,8 @@ public:
     // The value as stored (or as the bound control holds it), unconverted; its text decides whether a value is
     // there at all.
     QVariant HamDeger() const;
+    // True when the value's text would be empty (no text, no number, no date), without making the text.
+    bool DegerMetniBos() const;
     // Stores the value and shows it in the bound control.
     void SetDeger(const QVariant &deger);
     // Takes the value from its XML text; TBildirimHatasi for a text the kind cannot read.

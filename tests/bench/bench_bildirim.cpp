@@ -85,8 +85,9 @@ void BM_Libxml2Yaz(benchmark::State &state)
             xmlNewTextChild(idari, nullptr, x("ay"), x("3"));
             xmlNodePtr muk = xmlNewChild(genel, nullptr, x("mukellef"), nullptr);
             xmlNewTextChild(muk, nullptr, x("vergiNo"), x("1234567890"));
-            xmlNewTextChild(muk, nullptr, x("soyadi"), x("\xc5\x9e"
-                                                         "AH\xc4\xb0N"));
+            xmlNewTextChild(muk, nullptr, x("soyadi"),
+                            x("\xc5\x9e"
+                              "AH\xc4\xb0N"));
             xmlNodePtr tel = xmlNewChild(muk, nullptr, x("telefon"), nullptr);
             xmlNewTextChild(tel, nullptr, x("alanKodu"), x("212"));
             xmlNewTextChild(tel, nullptr, x("telNo"), x("5551234"));
