@@ -173,6 +173,9 @@ std::shared_ptr<const TBildirimBirimi> TBildirimBirimi::Oku(const QByteArray &ve
                 throw TBildirimHatasi(u"%1: \"%2\" birimi tanınmıyor."_s.arg(nerede, birimAdi));
             if (!t)
                 t = YerlesikTip(ad);
+            // a shared type named without its unit is still the shared one: EBYN's names are unique
+            if (!t && birimAdi.isEmpty() && EBYN)
+                t = EBYN->Tip(ad);
             if (!t)
                 throw TBildirimHatasi(u"%1: \"%2\" tipi bulunamadı."_s.arg(nerede, ad));
             return t;

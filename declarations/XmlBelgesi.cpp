@@ -447,6 +447,8 @@ void kontrolAyarla(QObject *k, const TXmlOge &e)
     };
     sinir("maximum", oz.MaxDeger);
     sinir("minimum", oz.MinDeger);
+    if (e.VeriTipiNumerik() && ozelligiVar(k, "alignment"))
+        k->setProperty("alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)));
     if (e.VeriTipiNumerik() && ozelligiVar(k, "decimals")) {
         int hane = 0;
         if (ondalik)

@@ -148,6 +148,8 @@ TEST(KayitKontrol, DegerAraligi)
     EXPECT_EQ(b.oran.decimals(), 5);
     EXPECT_DOUBLE_EQ(b.oran.maximum(), 100.0);
     EXPECT_EQ(b.soyadi.maxLength(), 30);
+    EXPECT_TRUE(b.oran.alignment() & Qt::AlignRight);
+    EXPECT_FALSE(b.soyadi.alignment() & Qt::AlignRight);
     EXPECT_EQ(b.vdKodu.maxLength(), 6);
     b.ay.setMinimum(0);
     b.ay.setValue(0);

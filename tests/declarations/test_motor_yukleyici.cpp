@@ -106,6 +106,21 @@ TEST(BildirimBirimi, AyniAdliTiplerBirbirindenAyridir)
     EXPECT_NE(a->Tip(u"Tozel_type"_s), b->Tip(u"Tozel_type"_s));
 }
 
+TEST(BildirimBirimi, OrtakTipBirimsizAdlaBulunur)
+{
+    TBildirimKatalogu katalog;
+    auto ebyn = katalog.Yukle(veri(u"EBYN.json"_s));
+    auto b = TBildirimBirimi::Oku(
+        birimMetni("D_1", R"({"sira": 1, "tag": "t", "cins": "element", "tip": "Ttutar_type", "surumler": "all"},
+                             {"sira": 2, "tag": "g", "cins": "element", "tip": "Tgenel_type", "tipBirimi": "EBYN",
+                              "surumler": "EBYN"})"),
+        u"d"_s, ebyn);
+    auto kok = b->Olustur(u"Tozel_type"_s);
+    EXPECT_EQ(kok->Oge(u"t"_s)->Ozellikler.KusuratHanesi, u"2"_s);
+    EXPECT_EQ(kok->Oge(u"g/idari/vdKodu"_s)->Ozellikler.TamUzunluk, u"6"_s);
+    EXPECT_EQ(kok->Oge(u"t"_s)->Semalar(), u"B_1;B_2"_s);
+}
+
 TEST(BildirimBirimi, BozukTanimlarAnlasilirHataVerir)
 {
     struct Durum
