@@ -1,1 +1,0 @@
-// The library's sources are the files of this folder.

@@ -1,0 +1,990 @@
+#include "declarations/XmlBelgesi.h"
+
+#include "common/Cevirmeler_Sayi.h"
+#include "common/xml/XmlBelge.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+
+#include <climits>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const xmlChar *xc(const QByteArray &b)
+{
+    return reinterpret_cast<const xmlChar *>(b.constData());
+}
+
+QString qs(const xmlChar *m)
+{
+    return m ? QString::fromUtf8(reinterpret_cast<const char *>(m)) : QString();
+}
+
+void dugumuSil(xmlNodePtr n)
+{
+    xmlUnlinkNode(n);
+    xmlFreeNode(n);
+}
+
+// ---- writing --------------------------------------------------------------------------------------------------
+
+// Each call gives the emptiness of the node's subtree as TXmlNesne::AltiBos does (versions and options aside),
+// so that the walk decides the pruning from what it has seen rather than walking every subtree again.
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V);
+
+bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr ust, const QString &V)
+{
+    bool bos = true;
+    for (const TXmlOge::TUye &u : oge->Uyeler())
+        if (u.Nesne && !yaz(u.Nesne.get(), ust, V))
+            bos = false;
+    return bos;
+}
+
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
+{
+    if ((nesne->Secenekler & xosKayitEdilmeyecek) || !nesne->BuSemadaKullanildi(V))
+        return nesne->AltiBos();
+    if (nesne->ListeMi()) {
+        const auto *l = static_cast<const TXmlOgeler *>(nesne);
+        xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagName.toUtf8()), nullptr);
+        const QByteArray ogeTag = l->OgeTagName.toUtf8();
+        bool bos = true;
+        for (int i = 0; i < l->Count(); ++i)
+            if (!uyeleriYaz(l->GetItem(i), xmlNewChild(kap, nullptr, xc(ogeTag), nullptr), V))
+                bos = false;
+        // a list of empty items writes neither items nor container
+        if (bos)
+            dugumuSil(kap);
+        return bos;
+    }
+    const auto *o = static_cast<const TXmlOge *>(nesne);
+    if (o->OznitelikMi()) {
+        const bool dolu = !o->DegerMetniBos();
+        if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
+            xmlSetProp(ust, xc(o->TagName.toUtf8()), xc(o->DegerSakla().toString().toUtf8()));
+        return true;
+    }
+    const QString sakla = o->DegerSakla().toString();
+    xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagName.toUtf8()), nullptr);
+    if (!sakla.isEmpty() && !o->DegerMetniBos())
+        xmlNodeAddContent(d, xc(sakla.toUtf8()));
+    const bool bos = uyeleriYaz(o, d, V) && sakla.isEmpty();
+    if (bos && sakla.trimmed().isEmpty() && o->Ozellikler.MinTekrar == u"0"_s)
+        dugumuSil(d);
+    return bos;
+}
+
+// The text as the authority's files hold it: one element a line, three spaces a level, CR LF after each line.
+// Written from the tree's own UTF-8 bytes, turned into characters once at the end.
+void kacisla(QByteArray &cikti, const char *m, bool oznitelik)
+{
+    const char *bas = m;
+    for (const char *p = m; *p; ++p) {
+        const char *yerine = nullptr;
+        switch (*p) {
+        case '&':
+            yerine = "&amp;";
+            break;
+        case '<':
+            yerine = "&lt;";
+            break;
+        case '>':
+            yerine = "&gt;";
+            break;
+        case '"':
+            yerine = oznitelik ? "&quot;" : nullptr;
+            break;
+        case '\r':
+            yerine = "&#13;";
+            break;
+        case '\n':
+            yerine = oznitelik ? "&#10;" : nullptr;
+            break;
+        default:
+            break;
+        }
+        if (!yerine)
+            continue;
+        cikti.append(bas, p - bas);
+        cikti.append(yerine);
+        bas = p + 1;
+    }
+    cikti.append(bas);
+}
+
+void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar)
+{
+    static const QByteArray bosluklar(300, ' ');
+    const qsizetype girinti = qMin<qsizetype>(seviye * 3, bosluklar.size());
+    const char *ad = reinterpret_cast<const char *>(n->name);
+    cikti.append(bosluklar.constData(), girinti);
+    cikti += '<';
+    cikti += ad;
+    for (xmlAttrPtr a = n->properties; a; a = a->next) {
+        cikti += ' ';
+        cikti += reinterpret_cast<const char *>(a->name);
+        cikti += "=\"";
+        xmlChar *deger = xmlNodeListGetString(n->doc, a->children, 1);
+        kacisla(cikti, deger ? reinterpret_cast<const char *>(deger) : "", true);
+        xmlFree(deger);
+        cikti += '"';
+    }
+    bool altElemanVar = false;
+    xmlNodePtr tekMetin = nullptr;
+    int metinSayisi = 0;
+    for (xmlNodePtr c = n->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE)
+            altElemanVar = true;
+        else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content && *c->content) {
+            tekMetin = c;
+            ++metinSayisi;
+        }
+    }
+    if (!altElemanVar) {
+        if (metinSayisi == 0) {
+            cikti += "/>\r\n";
+            return;
+        }
+        QByteArray metin;
+        if (metinSayisi == 1) {
+            metin = QByteArray::fromRawData(
+                reinterpret_cast<const char *>(tekMetin->content),
+                static_cast<qsizetype>(strlen(reinterpret_cast<const char *>(tekMetin->content))));
+        } else {
+            for (xmlNodePtr c = n->children; c; c = c->next)
+                if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
+                    metin += reinterpret_cast<const char *>(c->content);
+        }
+        if (metin.contains('\n'))
+            satirSonuVar = true;
+        cikti += '>';
+        kacisla(cikti, metin.constData(), false);
+        cikti += "</";
+        cikti += ad;
+        cikti += ">\r\n";
+        return;
+    }
+    cikti += ">\r\n";
+    for (xmlNodePtr c = n->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            metneYaz(c, seviye + 1, cikti, satirSonuVar);
+    cikti.append(bosluklar.constData(), girinti);
+    cikti += "</";
+    cikti += ad;
+    cikti += ">\r\n";
+}
+
+// ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; -1 for what it cannot hold.
+int iso88599Kodu(char16_t u)
+{
+    switch (u) {
+    case u'Ğ':
+        return 0xD0;
+    case u'İ':
+        return 0xDD;
+    case u'Ş':
+        return 0xDE;
+    case u'ğ':
+        return 0xF0;
+    case u'ı':
+        return 0xFD;
+    case u'ş':
+        return 0xFE;
+    case 0xD0:
+    case 0xDD:
+    case 0xDE:
+    case 0xF0:
+    case 0xFD:
+    case 0xFE:
+        return -1;
+    default:
+        return u < 0x100 ? u : -1;
+    }
+}
+
+// From the UTF-8 bytes, without making characters first; what the code page cannot hold becomes a character
+// reference.
+QByteArray iso88599(const QByteArray &utf8)
+{
+    QByteArray b(utf8.size(), Qt::Uninitialized);
+    char *p = b.data();
+    qsizetype n = 0;
+    const auto *k = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype boy = utf8.size();
+    for (qsizetype i = 0; i < boy;) {
+        const unsigned char c = k[i];
+        if (c < 0x80) {
+            p[n++] = static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // the bytes come from QString::toUtf8 or libxml2: well-formed sequences
+        char32_t kod = 0;
+        int ek = 0;
+        if ((c & 0xE0) == 0xC0) {
+            kod = c & 0x1F;
+            ek = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            kod = c & 0x0F;
+            ek = 2;
+        } else {
+            kod = c & 0x07;
+            ek = 3;
+        }
+        for (int j = 1; j <= ek && i + j < boy; ++j)
+            kod = (kod << 6) | (k[i + j] & 0x3F);
+        i += ek + 1;
+        const int iso = kod < 0x10000 ? iso88599Kodu(static_cast<char16_t>(kod)) : -1;
+        if (iso >= 0) {
+            p[n++] = static_cast<char>(iso);
+            continue;
+        }
+        const QByteArray ref = "&#" + QByteArray::number(static_cast<uint>(kod)) + ';';
+        if (n + ref.size() > b.size()) {
+            b.resize(n + ref.size() + (boy - i));
+            p = b.data();
+        }
+        std::memcpy(p + n, ref.constData(), static_cast<size_t>(ref.size()));
+        n += ref.size();
+    }
+    b.resize(n);
+    return b;
+}
+
+QString iso88599Coz(const QByteArray &b)
+{
+    QString s;
+    s.reserve(b.size());
+    for (const char ch : b) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case 0xD0:
+            s += u'Ğ';
+            break;
+        case 0xDD:
+            s += u'İ';
+            break;
+        case 0xDE:
+            s += u'Ş';
+            break;
+        case 0xF0:
+            s += u'ğ';
+            break;
+        case 0xFD:
+            s += u'ı';
+            break;
+        case 0xFE:
+            s += u'ş';
+            break;
+        default:
+            s += QChar(c);
+        }
+    }
+    return s;
+}
+
+// ---- reading --------------------------------------------------------------------------------------------------
+
+xmlNodePtr ilkEleman(xmlNodePtr n, const QByteArray &ad)
+{
+    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, xc(ad)))
+            return c;
+    return nullptr;
+}
+
+bool altElemaniVar(xmlNodePtr n)
+{
+    for (xmlNodePtr c = n->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            return true;
+    return false;
+}
+
+QString dugumMetni(xmlNodePtr n)
+{
+    xmlChar *m = xmlNodeGetContent(n);
+    const QString s = qs(m);
+    xmlFree(m);
+    return s;
+}
+
+void oku(TXmlNesne *nesne, xmlNodePtr N, const QString &V);
+
+void uyeleriOku(TXmlOge *oge, xmlNodePtr N, const QString &V)
+{
+    for (const TXmlOge::TUye &u : oge->Uyeler())
+        if (u.Nesne)
+            oku(u.Nesne.get(), N, V);
+}
+
+void listeOku(TXmlOgeler *l, xmlNodePtr N)
+{
+    // The list is what the text holds: read into an emptied list, so that reopening never doubles its rows.
+    l->Clear();
+    xmlNodePtr kap = N ? ilkEleman(N, l->TagName.toUtf8()) : nullptr;
+    if (!kap)
+        return;
+    for (xmlNodePtr d = kap->children; d; d = d->next) {
+        if (d->type != XML_ELEMENT_NODE)
+            continue;
+        TXmlOge *oge = l->Add();
+        for (xmlNodePtr c = d->children; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE)
+                continue;
+            TXmlNesne *uye = oge->Bul(qs(c->name));
+            // An unknown child or one with children of its own ends the list; the rows read so far stay.
+            if (!uye || uye->ListeMi() || altElemaniVar(c))
+                return;
+            try {
+                static_cast<TXmlOge *>(uye)->DegerYukle(dugumMetni(c));
+            } catch (const TBildirimHatasi &) {
+                // an unreadable cell keeps its value; the row goes on
+            }
+        }
+    }
+}
+
+void oku(TXmlNesne *nesne, xmlNodePtr N, const QString &V)
+{
+    if (nesne->ListeMi()) {
+        listeOku(static_cast<TXmlOgeler *>(nesne), N);
+        TVelnaXML::GorunurlukAyarla(nesne, V);
+        return;
+    }
+    auto *o = static_cast<TXmlOge *>(nesne);
+    if (o->OznitelikMi()) {
+        if (N) {
+            const QByteArray ad = o->TagName.toUtf8();
+            if (xmlHasProp(N, xc(ad))) {
+                xmlChar *m = xmlGetProp(N, xc(ad));
+                const QString s = qs(m);
+                xmlFree(m);
+                try {
+                    o->DegerYukle(s);
+                } catch (const TBildirimHatasi &) {
+                }
+            }
+        }
+        TVelnaXML::GorunurlukAyarla(nesne, V);
+        return;
+    }
+    xmlNodePtr d = N ? ilkEleman(N, o->TagName.toUtf8()) : nullptr;
+    try {
+        if (d && d->children && !d->children->next && d->children->type == XML_TEXT_NODE)
+            o->DegerYukle(qs(d->children->content));
+        // Below an absent element only the lists are touched: they are emptied.
+        uyeleriOku(o, d, V);
+    } catch (const TBildirimHatasi &) {
+        // the element and the rest of its subtree are passed over
+    }
+    TVelnaXML::GorunurlukAyarla(nesne, V);
+}
+
+// ---- clearing -------------------------------------------------------------------------------------------------
+
+void temizle(TXmlNesne *nesne, const QString &V)
+{
+    const bool kalacak = nesne->Secenekler & xosTemizlenmeyecek;
+    if (nesne->ListeMi()) {
+        // Every list is emptied, bound or not: rows of the last declaration never reach the next one.
+        if (!kalacak)
+            static_cast<TXmlOgeler *>(nesne)->Clear();
+        TVelnaXML::GorunurlukAyarla(nesne, V);
+        return;
+    }
+    auto *o = static_cast<TXmlOge *>(nesne);
+    if (!kalacak)
+        o->SetDeger(QVariant());
+    TVelnaXML::GorunurlukAyarla(nesne, V);
+    if (kalacak)
+        return;
+    for (const TXmlOge::TUye &u : o->Uyeler())
+        if (u.Nesne)
+            temizle(u.Nesne.get(), V);
+}
+
+// ---- editors and checks ---------------------------------------------------------------------------------------
+
+bool ozelligiVar(const QObject *k, const char *ad)
+{
+    return k->metaObject()->indexOfProperty(ad) >= 0;
+}
+
+void kontrolAyarla(QObject *k, const TXmlOge &e)
+{
+    const TXmlOgeOzellikleri &oz = e.Ozellikler;
+    if (ozelligiVar(k, "maxLength")) {
+        if (!oz.MaxUzunluk.isEmpty())
+            k->setProperty("maxLength", MetniTamsayiyaCevir(oz.MaxUzunluk));
+        if (!oz.TamUzunluk.isEmpty())
+            k->setProperty("maxLength", MetniTamsayiyaCevir(oz.TamUzunluk));
+    }
+    const bool ondalik = e.VeriTipi() == u"extended"_s || e.VeriTipi() == u"double"_s;
+    auto sinir = [&](const char *ad, const QString &facet) {
+        if (facet.isEmpty() || !ozelligiVar(k, ad))
+            return;
+        if (ondalik)
+            k->setProperty(ad, QLocale::c().toDouble(facet));
+        else
+            k->setProperty(ad, MetniTamsayiyaCevir(facet));
+    };
+    sinir("maximum", oz.MaxDeger);
+    sinir("minimum", oz.MinDeger);
+    if (e.VeriTipiNumerik() && ozelligiVar(k, "alignment"))
+        k->setProperty("alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)));
+    if (e.VeriTipiNumerik() && ozelligiVar(k, "decimals")) {
+        int hane = 0;
+        if (ondalik)
+            hane = oz.KusuratHanesi.isEmpty() ? 2 : qBound(0, MetniTamsayiyaCevir(oz.KusuratHanesi), 30);
+        k->setProperty("decimals", hane);
+    }
+}
+
+void ayarla(TXmlNesne *nesne)
+{
+    if (nesne->ListeMi())
+        return;
+    auto *o = static_cast<TXmlOge *>(nesne);
+    if (QObject *k = o->Control())
+        kontrolAyarla(k, *o);
+    for (const TXmlOge::TUye &u : o->Uyeler())
+        if (u.Nesne)
+            ayarla(u.Nesne.get());
+}
+
+bool sayiyaCevir(const QVariant &v, double &sonuc)
+{
+    bool tamam = false;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        sonuc = v.toDouble();
+        return true;
+    default:
+        break;
+    }
+    QString m = v.toString().trimmed();
+    m.remove(u' ');
+    sonuc = QLocale::c().toDouble(m, &tamam);
+    if (!tamam)
+        sonuc = QLocale().toDouble(m, &tamam);
+    return tamam;
+}
+
+QString kontrolBasligi(const QObject *k, const TXmlOge &e)
+{
+    if (!k->isWidgetType())
+        return e.TagName;
+    QString b = k->property("baslik").toString();
+    if (b.isEmpty())
+        b = k->objectName();
+    return b.remove(u':').trimmed();
+}
+
+// ---- validation -----------------------------------------------------------------------------------------------
+
+struct TIlkHata
+{
+    bool var = false;
+    int satir = 0;
+    int sutun = 0;
+    QString mesaj;
+    // the parser of the text under validation: the validator's faults carry no column, the parser's place does
+    xmlParserCtxtPtr okuyucu = nullptr;
+};
+
+template <typename E> void hataTopla(void *veri, E *hata)
+{
+    auto *ilk = static_cast<TIlkHata *>(veri);
+    if (!ilk || ilk->var || !hata || hata->level < XML_ERR_ERROR)
+        return;
+    ilk->var = true;
+    ilk->satir = hata->line;
+    ilk->sutun = hata->int2;
+    if (ilk->okuyucu && ilk->okuyucu->input && (ilk->satir <= 0 || ilk->sutun <= 0)) {
+        ilk->satir = ilk->satir > 0 ? ilk->satir : ilk->okuyucu->input->line;
+        ilk->sutun = ilk->sutun > 0 ? ilk->sutun : ilk->okuyucu->input->col;
+    }
+    ilk->mesaj = hata->message ? QString::fromUtf8(hata->message).trimmed() : u"bilinmeyen hata"_s;
+}
+
+void sessiz(void *, const char *, ...)
+{
+}
+
+thread_local TIlkHata *tDogrulanan = nullptr;
+
+// An entity left standing: the validator would see nothing where the text means something.
+void varlikBasvurusu(void *, const xmlChar *ad)
+{
+    TIlkHata *ilk = tDogrulanan;
+    if (!ilk || ilk->var)
+        return;
+    ilk->var = true;
+    if (ilk->okuyucu && ilk->okuyucu->input) {
+        ilk->satir = ilk->okuyucu->input->line;
+        ilk->sutun = ilk->okuyucu->input->col;
+    }
+    ilk->mesaj = u"\"&%1;\" varlığı çözülmedi: dış varlıklar yüklenmez."_s.arg(qs(ad));
+}
+
+// Every libxml2 error of this thread goes to the collector while alive.
+class THataYonlendirici
+{
+public:
+    explicit THataYonlendirici(TIlkHata *ilk)
+        : fOnceki(xmlStructuredError), fOncekiBaglam(xmlStructuredErrorContext), fOncekiGenel(xmlGenericError),
+          fOncekiGenelBaglam(xmlGenericErrorContext), fOncekiDogrulanan(tDogrulanan)
+    {
+        xmlSetStructuredErrorFunc(ilk, hataTopla);
+        xmlSetGenericErrorFunc(nullptr, sessiz);
+        tDogrulanan = ilk;
+    }
+    ~THataYonlendirici()
+    {
+        tDogrulanan = fOncekiDogrulanan;
+        xmlSetGenericErrorFunc(fOncekiGenelBaglam, fOncekiGenel);
+        xmlSetStructuredErrorFunc(fOncekiBaglam, fOnceki);
+    }
+    THataYonlendirici(const THataYonlendirici &) = delete;
+    THataYonlendirici &operator=(const THataYonlendirici &) = delete;
+
+private:
+    xmlStructuredErrorFunc fOnceki;
+    void *fOncekiBaglam;
+    xmlGenericErrorFunc fOncekiGenel;
+    void *fOncekiGenelBaglam;
+    TIlkHata *fOncekiDogrulanan;
+};
+
+struct TSemaSilici
+{
+    void operator()(xmlSchema *s) const { xmlSchemaFree(s); }
+    void operator()(xmlSchemaParserCtxt *c) const { xmlSchemaFreeParserCtxt(c); }
+    void operator()(xmlSchemaValidCtxt *c) const { xmlSchemaFreeValidCtxt(c); }
+    void operator()(xmlParserCtxt *c) const { xmlFreeParserCtxt(c); }
+    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
+};
+template <typename T> using TSahip = std::unique_ptr<T, TSemaSilici>;
+
+// A declaration is saved and validated again and again against the same few schemas: each is compiled once and
+// compiled again only when its file changes.
+struct TDerlenmisSema
+{
+    QDateTime degisim;
+    qint64 boy = -1;
+    std::shared_ptr<xmlSchema> sema;
+};
+
+std::shared_ptr<xmlSchema> semaDerle(const QString &yol, QString &hata)
+{
+    static QHash<QString, TDerlenmisSema> onbellek;
+    const QFileInfo bilgi(yol);
+    TDerlenmisSema &kayit = onbellek[bilgi.absoluteFilePath()];
+    if (kayit.sema && kayit.degisim == bilgi.lastModified() && kayit.boy == bilgi.size())
+        return kayit.sema;
+    TAgsizXmlYukleyici agsiz;
+    TIlkHata ilk;
+    THataYonlendirici yonlendirici(&ilk);
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) {
+        hata = u"\"%1\" şema dosyası okunamadı: %2"_s.arg(yol, f.errorString());
+        return nullptr;
+    }
+    const QByteArray metin = f.readAll();
+    const QByteArray adres = QFile::encodeName(bilgi.absoluteFilePath());
+    TSahip<xmlParserCtxt> okuyucu(xmlNewParserCtxt());
+    TSahip<xmlDoc> belge(xmlCtxtReadMemory(okuyucu.get(), metin.constData(), static_cast<int>(metin.size()),
+                                           adres.constData(), nullptr, GuvenliXmlSecenekleri()));
+    if (!belge) {
+        hata = u"\"%1\" şema dosyası okunamadı: %2"_s.arg(yol, ilk.mesaj);
+        return nullptr;
+    }
+    TSahip<xmlSchemaParserCtxt> cozucu(xmlSchemaNewDocParserCtxt(belge.get()));
+    xmlSchemaSetParserStructuredErrors(cozucu.get(), hataTopla, &ilk);
+    xmlSchemaPtr sema = xmlSchemaParse(cozucu.get());
+    if (!sema) {
+        hata = u"\"%1\" şema dosyası okunamadı: %2"_s.arg(yol, ilk.mesaj);
+        return nullptr;
+    }
+    kayit = {bilgi.lastModified(), bilgi.size(), std::shared_ptr<xmlSchema>(sema, xmlSchemaFree)};
+    return kayit.sema;
+}
+
+// Empty when the text is valid; otherwise the reason, CR LF and the sentence naming its line and column.
+QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
+{
+    xmlInitParser();
+    QString hata;
+    const std::shared_ptr<xmlSchema> sema = semaDerle(xsd, hata);
+    if (!sema)
+        return hata;
+    TAgsizXmlYukleyici agsiz;
+    TIlkHata ilk;
+    THataYonlendirici yonlendirici(&ilk);
+    TSahip<xmlSchemaValidCtxt> dogrulayici(xmlSchemaNewValidCtxt(sema.get()));
+    if (!dogrulayici)
+        throw std::bad_alloc();
+    xmlSchemaSetValidStructuredErrors(dogrulayici.get(), hataTopla, &ilk);
+    if (utf8.isEmpty() || utf8.size() > INT_MAX)
+        return u"XML metni boş ya da çok büyük."_s;
+    // Validated while it is parsed, so that a fault has its line and column.
+    TSahip<xmlParserCtxt> okuyucu(xmlCreateMemoryParserCtxt(utf8.constData(), static_cast<int>(utf8.size())));
+    if (!okuyucu)
+        throw std::bad_alloc();
+    ilk.okuyucu = okuyucu.get();
+    xmlCtxtUseOptions(okuyucu.get(), GuvenliXmlSecenekleri() | XML_PARSE_IGNORE_ENC);
+    xmlSwitchEncoding(okuyucu.get(), XML_CHAR_ENCODING_UTF8);
+    xmlSchemaSAXPlugPtr tak = xmlSchemaSAXPlug(dogrulayici.get(), &okuyucu->sax, &okuyucu->userData);
+    if (!tak)
+        throw std::bad_alloc();
+    okuyucu->sax->reference = varlikBasvurusu;
+    xmlParseDocument(okuyucu.get());
+    xmlSchemaSAXUnplug(tak);
+    ilk.okuyucu = nullptr;
+    if (okuyucu->myDoc) {
+        xmlFreeDoc(okuyucu->myDoc);
+        okuyucu->myDoc = nullptr;
+    }
+    if (okuyucu->wellFormed && xmlSchemaIsValid(dogrulayici.get()) == 1 && !ilk.var)
+        return {};
+    const QString neden = ilk.var ? ilk.mesaj : u"XML metni şemaya uymuyor."_s;
+    return neden + u"\r\n"_s + u"Hata %1. satırın %2. sütunundadır."_s.arg(ilk.satir).arg(ilk.sutun);
+}
+
+} // namespace
+
+// ---- the document ---------------------------------------------------------------------------------------------
+
+TVelnaXML::TVelnaXML(std::shared_ptr<const TBildirimBirimi> birim) : fBirim(std::move(birim))
+{
+    if (!fBirim || !fBirim->KokTipi())
+        throw TBildirimHatasi(u"\"%1\" biriminin belgesi yok."_s.arg(fBirim ? fBirim->Ad() : QString()));
+    fKok = TBildirimBirimi::Olustur(*fBirim->KokTipi());
+    fKok->TagName = fBirim->KokTag();
+    fKok->SemalariAta(fBirim->TumSurumler());
+}
+
+TVelnaXML::TVelnaXML(std::unique_ptr<TXmlOge> kok, const QString &kokTag, const QString &surumler)
+    : fKok(std::move(kok))
+{
+    fKok->TagName = kokTag;
+    fKok->SemalariAta(surumler);
+}
+
+TVelnaXML::~TVelnaXML()
+{
+    xmlBirak();
+}
+
+std::unique_ptr<TVelnaXML> TVelnaXML::Olustur(const QString &birimVeyaDosya)
+{
+    return std::make_unique<TVelnaXML>(TBildirimKatalogu::Genel().Yukle(birimVeyaDosya));
+}
+
+void TVelnaXML::xmlBirak()
+{
+    if (fXml)
+        xmlFreeDoc(fXml);
+    fXml = nullptr;
+}
+
+void TVelnaXML::SetXSDSemasi(const QString &sema)
+{
+    fXSDSemasi = QFileInfo(QString(sema).replace(u'\\', u'/')).completeBaseName();
+}
+
+void TVelnaXML::XMLOlustur()
+{
+    xmlBirak();
+    fXml = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+    fXml->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("ISO-8859-9"));
+    // The root goes in as the document's element; its attributes and children below it.
+    TXmlOge *kok = XmlOgesi();
+    if (kok && !(kok->Secenekler & xosKayitEdilmeyecek) && kok->BuSemadaKullanildi(fXSDSemasi)) {
+        xmlNodePtr k = xmlNewDocNode(fXml, nullptr, xc(kok->TagName.toUtf8()), nullptr);
+        xmlDocSetRootElement(fXml, k);
+        const QString sakla = kok->DegerSakla().toString();
+        if (!sakla.isEmpty() && !kok->DegerMetniBos())
+            xmlNodeAddContent(k, xc(sakla.toUtf8()));
+        uyeleriYaz(kok, k, fXSDSemasi);
+    }
+    if (XmlOlusturuluyor)
+        XmlOlusturuluyor(fXml);
+    QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
+    metin.reserve(4096);
+    bool satirSonuVar = false;
+    if (xmlNodePtr k = xmlDocGetRootElement(fXml))
+        metneYaz(k, 0, metin, satirSonuVar);
+    fUtf8 = metin;
+    fMetinHazir = false;
+    fSatirlarHazir = false;
+    // A value with line breaks spreads over lines; those left blank are dropped, as from any text of lines.
+    if (satirSonuVar)
+        SetXMLKodu(XMLKodu());
+}
+
+const QString &TVelnaXML::XMLMetni() const
+{
+    if (!fMetinHazir) {
+        fSonMetin = QString::fromUtf8(fUtf8);
+        fMetinHazir = true;
+    }
+    return fSonMetin;
+}
+
+const QStringList &TVelnaXML::XMLKodu() const
+{
+    if (!fSatirlarHazir) {
+        fSatirlar.clear();
+        for (QStringView satir : QStringView(XMLMetni()).split(u'\n')) {
+            if (satir.endsWith(u'\r'))
+                satir.chop(1);
+            if (!satir.trimmed().isEmpty())
+                fSatirlar.append(satir.toString());
+        }
+        fSatirlarHazir = true;
+    }
+    return fSatirlar;
+}
+
+void TVelnaXML::SetXMLKodu(const QStringList &satirlar)
+{
+    QString metin;
+    for (const QString &s : satirlar)
+        metin += s + u"\r\n"_s;
+    fSatirlar = satirlar;
+    fSatirlarHazir = true;
+    fSonMetin = metin;
+    fMetinHazir = true;
+    fUtf8 = metin.toUtf8();
+}
+
+QString TVelnaXML::KaydetKod()
+{
+    XMLOlustur();
+    return XMLMetni();
+}
+
+QByteArray TVelnaXML::KaydetBaytlar()
+{
+    XMLOlustur();
+    return iso88599(fUtf8);
+}
+
+void TVelnaXML::KaydetDosya(const QString &DosyaAdi)
+{
+    const QByteArray veri = KaydetBaytlar();
+    QSaveFile f(DosyaAdi);
+    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
+        throw TBildirimHatasi(u"\"%1\" dosyası yazılamadı: %2"_s.arg(DosyaAdi, f.errorString()));
+}
+
+void TVelnaXML::XMLYukle()
+{
+    const QByteArray &veri = fUtf8;
+    // The characters are given as UTF-8 whatever the declaration names; no network, no DTD, no entities.
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> baglam(xmlNewParserCtxt(), &xmlFreeParserCtxt);
+    if (!baglam)
+        throw std::bad_alloc();
+    xmlDocPtr belge = xmlCtxtReadMemory(baglam.get(), veri.constData(), static_cast<int>(veri.size()), nullptr, "UTF-8",
+                                        GuvenliXmlSecenekleri());
+    if (!belge || !baglam->wellFormed) {
+        const xmlError *h = xmlCtxtGetLastError(baglam.get());
+        if (belge)
+            xmlFreeDoc(belge);
+        throw TXmlHatasi(u"XML metni okunamadı: %1"_s.arg(h && h->message ? QString::fromUtf8(h->message).trimmed()
+                                                                          : u"bilinmeyen hata"_s),
+                         h ? h->line : 0, h ? h->int2 : 0);
+    }
+    xmlBirak();
+    fXml = belge;
+    TXmlOge *kok = XmlOgesi();
+    if (!kok)
+        return;
+    // The document node holds the root as its child, as any element holds its members.
+    xmlNodePtr belgeDugumu = reinterpret_cast<xmlNodePtr>(fXml);
+    oku(kok, belgeDugumu, fXSDSemasi);
+}
+
+bool TVelnaXML::AcKod(const QString &kod)
+{
+    fSonMetin = kod;
+    fMetinHazir = true;
+    fUtf8 = kod.toUtf8();
+    fSatirlarHazir = false;
+    XMLYukle();
+    return true;
+}
+
+bool TVelnaXML::AcDosya(const QString &DosyaAdi)
+{
+    QFile f(DosyaAdi);
+    QString hata;
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray veri = f.readAll();
+        // The declaration's own encoding; without one the text is UTF-8.
+        static const QRegularExpression kodlama(uR"(^<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
+        const QString ad = kodlama.match(QString::fromLatin1(veri.left(200))).captured(1).toLower();
+        QString metin;
+        if (ad == u"iso-8859-9"_s || ad == u"latin5"_s)
+            metin = iso88599Coz(veri);
+        else if (ad == u"iso-8859-1"_s || ad == u"latin1"_s)
+            metin = QString::fromLatin1(veri);
+        else
+            metin = QString::fromUtf8(veri);
+        fSonMetin = metin;
+        fMetinHazir = true;
+        fUtf8 = metin.toUtf8();
+        fSatirlarHazir = false;
+    } else {
+        hata = u"\"%1\" dosyası okunamadı: %2"_s.arg(DosyaAdi, f.errorString());
+    }
+    XMLYukle();
+    if (!hata.isEmpty())
+        throw TBildirimHatasi(hata);
+    return true;
+}
+
+void TVelnaXML::Yeni()
+{
+    xmlBirak();
+    SetXMLKodu({});
+    if (TXmlOge *kok = XmlOgesi())
+        temizle(kok, fXSDSemasi);
+}
+
+void TVelnaXML::GorunurlukAyarla(TXmlNesne *nesne, const QString &SemaAdi)
+{
+    if (nesne && nesne->Control())
+        KontrolGorunurlukAta(nesne->Control(), nesne->BuSemadaKullanildi(SemaAdi));
+}
+
+void TVelnaXML::KontrolleriAyarla()
+{
+    if (TXmlOge *kok = XmlOgesi())
+        ayarla(kok);
+}
+
+QString TVelnaXML::AlanKurallari(const TXmlOgeOzellikleri &oz, const QVariant &deger)
+{
+    const QString metin = deger.isNull() ? QString() : deger.toString();
+    const auto L = metin.size();
+    const bool zorunlu = oz.Zorunlu();
+    if (zorunlu && metin.isEmpty())
+        return u"alanının doldurulması zorunludur."_s;
+    if (!oz.MinUzunluk.isEmpty() && (L > 0 || zorunlu) && L < MetniTamsayiyaCevir(oz.MinUzunluk))
+        return u"alanı en az %1 karakter olmalıdır."_s.arg(MetniTamsayiyaCevir(oz.MinUzunluk));
+    if (!oz.MaxUzunluk.isEmpty() && L > MetniTamsayiyaCevir(oz.MaxUzunluk))
+        return u"alanı en fazla %1 karakter olmalıdır."_s.arg(MetniTamsayiyaCevir(oz.MaxUzunluk));
+    if (!oz.TamUzunluk.isEmpty() && (L > 0 || zorunlu) && L != MetniTamsayiyaCevir(oz.TamUzunluk))
+        return u"alanı %1 karakter olmalıdır."_s.arg(MetniTamsayiyaCevir(oz.TamUzunluk));
+    if (oz.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0 && metin.isEmpty())
+        return u"alanının doldurulması zorunludur."_s;
+    // The range applies to a value that is there; an empty optional one has nothing to compare.
+    double sayi = 0;
+    if (!metin.trimmed().isEmpty() && sayiyaCevir(deger, sayi)) {
+        double sinir = 0;
+        if (!oz.MinDeger.isEmpty() && sayiyaCevir(oz.MinDeger, sinir) && sayi < sinir)
+            return u"alanı en az %1 değerinde olmalıdır."_s.arg(oz.MinDeger);
+        if (!oz.MaxDeger.isEmpty() && sayiyaCevir(oz.MaxDeger, sinir) && sayi > sinir)
+            return u"alanı en fazla %1 değerinde olmalıdır."_s.arg(oz.MaxDeger);
+    }
+    return {};
+}
+
+namespace {
+
+bool kontrolEt(TXmlNesne *nesne, const QString &V, QString &baslik, QString &mesaj, QObject *&odak)
+{
+    if (nesne->ListeMi())
+        return true;
+    auto *o = static_cast<TXmlOge *>(nesne);
+    if (QObject *k = o->Control(); k && o->BuSemadaKullanildi(V)) {
+        const QString m = TVelnaXML::AlanKurallari(o->Ozellikler, KontrolDegeriOku(k));
+        if (!m.isEmpty()) {
+            baslik = kontrolBasligi(k, *o);
+            mesaj = m;
+            odak = k->isWidgetType() ? k : nullptr;
+            return false;
+        }
+    }
+    for (const TXmlOge::TUye &u : o->Uyeler())
+        if (u.Nesne && !kontrolEt(u.Nesne.get(), V, baslik, mesaj, odak))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void TVelnaXML::KayitKontrol(bool &Onay, bool HataMesajiGoster)
+{
+    Q_UNUSED(HataMesajiGoster) // the message is shown whatever the callers ask
+    if (!Onay)
+        return;
+    fSonKontrolMesaji.clear();
+    TXmlOge *kok = XmlOgesi();
+    QString baslik, mesaj;
+    QObject *odak = nullptr;
+    if (!kok || kontrolEt(kok, fXSDSemasi, baslik, mesaj, odak))
+        return;
+    Onay = false;
+    fSonKontrolMesaji = u"\"%1\" %2"_s.arg(baslik, mesaj);
+    if (odak) {
+        QMetaObject::invokeMethod(odak, "setFocus");
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+    if (HataMesajiGosterici)
+        HataMesajiGosterici(u"DİKKAT !"_s, fSonKontrolMesaji);
+}
+
+QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
+{
+    QString klasor = XSDKlasoru;
+    if (!klasor.isEmpty() && !klasor.endsWith(u'/') && !klasor.endsWith(u'\\'))
+        klasor += u'/';
+    fSemaDosyasi = klasor + fXSDSemasi + u".xsd"_s;
+    if (fXSDSemasi.isEmpty() || !QFileInfo(fSemaDosyasi).isFile()) {
+        fSemaDurumu = TSemaDurumu::Dogrulanmadi;
+        return {};
+    }
+    const QString sonuc = semayaGoreDogrula(fUtf8, fSemaDosyasi);
+    fSemaDurumu = sonuc.isEmpty() ? TSemaDurumu::Gecerli : TSemaDurumu::Gecersiz;
+    return sonuc;
+}
+
+QString TVelnaXML::SemaDurumuMetni() const
+{
+    switch (fSemaDurumu) {
+    case TSemaDurumu::Gecerli:
+        return u"Bildirim şemaya uygun."_s;
+    case TSemaDurumu::Gecersiz:
+        return u"Bildirim şemaya uymuyor."_s;
+    case TSemaDurumu::Dogrulanmadi:
+        break;
+    }
+    return u"\"%1\" şema dosyası bulunamadığı için bildirim doğrulanmadı."_s.arg(QFileInfo(fSemaDosyasi).fileName());
+}

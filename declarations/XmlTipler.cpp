@@ -1,0 +1,572 @@
+#include "declarations/XmlTipler.h"
+
+#include "common/Cevirmeler_Sayi.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QMetaProperty>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// ---- facets ---------------------------------------------------------------------------------------------------
+
+const std::array<TXmlOgeOzellikleri::Alan, 12> &TXmlOgeOzellikleri::Alanlar()
+{
+    static const std::array<Alan, 12> alanlar{
+        &TXmlOgeOzellikleri::MinUzunluk, &TXmlOgeOzellikleri::MaxUzunluk, &TXmlOgeOzellikleri::TamUzunluk,
+        &TXmlOgeOzellikleri::MinDeger,   &TXmlOgeOzellikleri::MaxDeger,   &TXmlOgeOzellikleri::KusuratHanesi,
+        &TXmlOgeOzellikleri::ToplamHane, &TXmlOgeOzellikleri::Pattern,    &TXmlOgeOzellikleri::BeyazAlan,
+        &TXmlOgeOzellikleri::MinTekrar,  &TXmlOgeOzellikleri::MaxTekrar,  &TXmlOgeOzellikleri::Gerekli};
+    return alanlar;
+}
+
+const QStringList &TXmlOgeOzellikleri::Adlar()
+{
+    static const QStringList adlar{u"MinUzunluk"_s, u"MaxUzunluk"_s,    u"TamUzunluk"_s, u"MinDeger"_s,
+                                   u"MaxDeger"_s,   u"KusuratHanesi"_s, u"ToplamHane"_s, u"Pattern"_s,
+                                   u"BeyazAlan"_s,  u"MinTekrar"_s,     u"MaxTekrar"_s,  u"Gerekli"_s};
+    return adlar;
+}
+
+QString *TXmlOgeOzellikleri::Bul(const QString &ad)
+{
+    const qsizetype i = Adlar().indexOf(ad);
+    return i < 0 ? nullptr : &(this->*Alanlar()[static_cast<size_t>(i)]);
+}
+
+void TXmlOgeOzellikleri::Ata(const TXmlOgeOzellikleri &diger)
+{
+    for (Alan a : Alanlar())
+        if (!(diger.*a).isEmpty())
+            this->*a = diger.*a;
+}
+
+// ---- versions, masks ------------------------------------------------------------------------------------------
+
+bool SurumdeVar(const QString &surumListesi, const QString &semaAdi)
+{
+    if (semaAdi.isEmpty())
+        return true;
+    // Walked in place: every node of every written tree asks this.
+    const QStringView liste(surumListesi);
+    qsizetype bas = 0;
+    while (bas <= liste.size()) {
+        qsizetype son = liste.indexOf(u';', bas);
+        if (son < 0)
+            son = liste.size();
+        const QStringView parca = liste.mid(bas, son - bas).trimmed();
+        if (!parca.isEmpty() &&
+            (parca.compare(semaAdi, Qt::CaseInsensitive) == 0 || parca.compare(u"EBYN", Qt::CaseInsensitive) == 0))
+            return true;
+        bas = son + 1;
+    }
+    return false;
+}
+
+QString SayiMaskesi(const TXmlOgeOzellikleri &oz)
+{
+    const QChar tam = MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu() ? u'0' : u'#';
+    const int kusurat = MetniTamsayiyaCevir(oz.KusuratHanesi);
+    return tam + u"."_s + (kusurat < 1 ? u"#####"_s : QString(qMin(kusurat, 29), u'#'));
+}
+
+namespace {
+
+// The mask's two halves: a '0' or '#' integer part and the number of fraction places.
+QString bicimle(double deger, bool sifirli, int hane)
+{
+    static const long double kOnlar[] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
+                                         1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L};
+    const long double mutlak = std::fabs(static_cast<long double>(deger));
+    QString tam, kesir;
+    // Rounded half away from zero on the decimal digits, as the editors show them.
+    const long double olcek = hane <= 15 ? kOnlar[hane] : std::pow(10.0L, hane);
+    if (hane <= 15 && mutlak * olcek < 9.0e18L) {
+        const auto k = static_cast<qint64>(std::llround(mutlak * olcek));
+        const auto p = static_cast<qint64>(olcek);
+        tam = QString::number(k / p);
+        if (hane > 0 && k % p != 0)
+            kesir = QString::number(k % p).rightJustified(hane, u'0');
+    } else {
+        const QString m = QString::number(static_cast<double>(mutlak), 'f', qMin(hane, 17));
+        const qsizetype n = m.indexOf(u'.');
+        tam = n < 0 ? m : m.left(n);
+        kesir = n < 0 ? QString() : m.mid(n + 1);
+    }
+    while (kesir.endsWith(u'0'))
+        kesir.chop(1);
+    const bool sifir = tam == u"0"_s && kesir.isEmpty();
+    if (tam == u"0"_s && !sifirli)
+        tam.clear();
+    QString metin = kesir.isEmpty() ? tam : tam + u'.' + kesir;
+    if (!sifir && deger < 0 && !metin.isEmpty())
+        metin.prepend(u'-');
+    return metin;
+}
+
+QString sayiyiBicimle(double deger, const TXmlOgeOzellikleri &oz)
+{
+    const bool sifirli = MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu();
+    const int kusurat = MetniTamsayiyaCevir(oz.KusuratHanesi);
+    return bicimle(deger, sifirli, kusurat < 1 ? 5 : qMin(kusurat, 29));
+}
+
+} // namespace
+
+QString MaskeIleBicimle(double deger, const QString &maske)
+{
+    const qsizetype nokta = maske.indexOf(u'.');
+    return bicimle(deger, maske.startsWith(u'0'), nokta < 0 ? 0 : static_cast<int>(maske.size() - nokta - 1));
+}
+
+// ---- controls -------------------------------------------------------------------------------------------------
+
+namespace {
+
+bool ozelligiVar(const QObject *k, const char *ad)
+{
+    return k->metaObject()->indexOfProperty(ad) >= 0;
+}
+
+const char *const kDegerOzellikleri[] = {"editingValue", "editValue", "text", "checked", "value"};
+
+bool metniMantiksal(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    const QString m = v.toString().trimmed().toLower();
+    return m == u"true"_s || m == u"1"_s || m == u"-1"_s;
+}
+
+} // namespace
+
+QVariant KontrolDegeriOku(const QObject *kontrol)
+{
+    if (!kontrol)
+        return {};
+    if (ozelligiVar(kontrol, "plainText"))
+        return kontrol->property("plainText").toString();
+    for (const char *ad : kDegerOzellikleri)
+        if (ozelligiVar(kontrol, ad))
+            return kontrol->property(ad);
+    return {};
+}
+
+void KontrolDegeriYaz(QObject *kontrol, const QVariant &deger)
+{
+    if (!kontrol)
+        return;
+    // The control's change events stay quiet while the tree writes into it.
+    const QSignalBlocker kilit(kontrol);
+    if (ozelligiVar(kontrol, "plainText")) {
+        kontrol->setProperty("plainText", deger.toString());
+        return;
+    }
+    for (const char *ad : kDegerOzellikleri) {
+        if (!ozelligiVar(kontrol, ad))
+            continue;
+        const QByteArray a(ad);
+        if (a == "text")
+            kontrol->setProperty(ad, deger.toString());
+        else if (a == "checked")
+            kontrol->setProperty(ad, metniMantiksal(deger));
+        else if (a == "value")
+            kontrol->setProperty(ad, deger.isNull() ? QVariant(0) : deger);
+        else
+            kontrol->setProperty(ad, deger);
+        return;
+    }
+}
+
+void KontrolGorunurlukAta(QObject *kontrol, bool gorunur)
+{
+    if (kontrol && ozelligiVar(kontrol, "visible"))
+        kontrol->setProperty("visible", gorunur);
+}
+
+// ---- nodes ----------------------------------------------------------------------------------------------------
+
+TXmlOge *TXmlNesne::OgeMi()
+{
+    return ListeMi() ? nullptr : static_cast<TXmlOge *>(this);
+}
+
+TXmlOgeler *TXmlNesne::ListeyeDonustur()
+{
+    return ListeMi() ? static_cast<TXmlOgeler *>(this) : nullptr;
+}
+
+void TXmlOge::OzellikleriAta(const QString &MinUzunluk, const QString &MaxUzunluk, const QString &TamUzunluk,
+                             const QString &MinDeger, const QString &MaxDeger, const QString &KusuratHanesi,
+                             const QString &ToplamHane, const QString &Pattern, const QString &BeyazAlan,
+                             const QString &MinTekrar, const QString &MaxTekrar, const QString &Gerekli)
+{
+    Ozellikler.Ata({MinUzunluk, MaxUzunluk, TamUzunluk, MinDeger, MaxDeger, KusuratHanesi, ToplamHane, Pattern,
+                    BeyazAlan, MinTekrar, MaxTekrar, Gerekli});
+}
+
+QString TXmlOge::VeriTipi() const
+{
+    switch (fCinsi) {
+    case TDegerCinsi::Metin:
+        return u"string"_s;
+    case TDegerCinsi::Ondalik:
+        return u"extended"_s;
+    case TDegerCinsi::Tamsayi:
+    case TDegerCinsi::NegatifOlmayan:
+    case TDegerCinsi::Pozitif:
+        return u"integer"_s;
+    case TDegerCinsi::Kisa:
+        return u"smallint"_s;
+    case TDegerCinsi::TarihSaat:
+        return u"tdatetime"_s;
+    case TDegerCinsi::Tarih:
+        return u"tdate"_s;
+    }
+    return u"string"_s;
+}
+
+bool TXmlOge::VeriTipiNumerik() const
+{
+    static const QStringList numerik{u"extended"_s, u"double"_s, u"integer"_s, u"int64"_s, u"smallint"_s, u"byte"_s};
+    return numerik.contains(VeriTipi());
+}
+
+QVariant TXmlOge::HamDeger() const
+{
+    if (const QObject *k = Control())
+        return KontrolDegeriOku(k);
+    return fDeger;
+}
+
+namespace {
+
+bool sayisalTur(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double reelOku(const QVariant &v)
+{
+    if (sayisalTur(v))
+        return v.toDouble();
+    const QString m = v.toString().trimmed();
+    bool tamam = false;
+    double d = QLocale().toDouble(m, &tamam);
+    if (!tamam)
+        d = QLocale::c().toDouble(m, &tamam);
+    return tamam ? d : 0.0;
+}
+
+qint64 tamsayiOku(const QVariant &v)
+{
+    if (sayisalTur(v))
+        return v.toLongLong();
+    bool tamam = false;
+    const qint64 n = v.toString().trimmed().toLongLong(&tamam);
+    return tamam ? n : 0;
+}
+
+QDateTime tarihSaatOku(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().startOfDay();
+    const QString m = v.toString().trimmed();
+    if (m.isEmpty())
+        return {};
+    QDateTime t = QDateTime::fromString(m, Qt::ISODate);
+    if (!t.isValid())
+        t = QLocale().toDateTime(m, QLocale::ShortFormat);
+    if (!t.isValid())
+        t = QLocale().toDate(m, QLocale::ShortFormat).startOfDay();
+    return t;
+}
+
+// A date the user can see: the empty dates of the program (the zero date and the "no date" day) are unset.
+bool tarihDolu(const QDate &t)
+{
+    return t.isValid() && t > QDate(1899, 12, 30);
+}
+
+} // namespace
+
+QVariant TXmlOge::Deger() const
+{
+    const QVariant v = HamDeger();
+    switch (fCinsi) {
+    case TDegerCinsi::Metin:
+        return v.toString();
+    case TDegerCinsi::Ondalik:
+        return reelOku(v);
+    case TDegerCinsi::Tamsayi:
+    case TDegerCinsi::Kisa:
+        return static_cast<int>(tamsayiOku(v));
+    case TDegerCinsi::NegatifOlmayan:
+    case TDegerCinsi::Pozitif:
+        return static_cast<uint>(qBound(qint64(0), tamsayiOku(v), qint64(2147483647)));
+    case TDegerCinsi::TarihSaat:
+        return tarihSaatOku(v);
+    case TDegerCinsi::Tarih:
+        return tarihSaatOku(v).date();
+    }
+    return v;
+}
+
+bool TXmlOge::DegerMetniBos() const
+{
+    const QVariant v = HamDeger();
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isEmpty();
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        return false;
+    case QMetaType::QDate:
+        return !v.toDate().isValid();
+    case QMetaType::QDateTime:
+        return !v.toDateTime().isValid();
+    default:
+        return v.toString().isEmpty();
+    }
+}
+
+void TXmlOge::SetDeger(const QVariant &deger)
+{
+    fDeger = deger;
+    if (QObject *k = Control())
+        KontrolDegeriYaz(k, deger);
+}
+
+QVariant TXmlOge::DegerSakla() const
+{
+    const TXmlOgeOzellikleri &oz = Ozellikler;
+    switch (fCinsi) {
+    case TDegerCinsi::Metin: {
+        const QVariant v = HamDeger();
+        return v.isNull() ? QVariant() : QVariant(v.toString());
+    }
+    case TDegerCinsi::Ondalik: {
+        const double d = Deger().toDouble();
+        if (d <= 0 && MetniTamsayiyaCevir(oz.MinUzunluk) < 1 && oz.MinTekrar == u"0"_s)
+            return {};
+        return sayiyiBicimle(d, oz);
+    }
+    case TDegerCinsi::Tamsayi:
+    case TDegerCinsi::NegatifOlmayan:
+    case TDegerCinsi::Pozitif: {
+        const qint64 n = Deger().toLongLong();
+        const bool var = fCinsi == TDegerCinsi::Tamsayi ? n > 0 : n != 0;
+        if (var || MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu())
+            return sayiyiBicimle(static_cast<double>(n), oz);
+        return {};
+    }
+    case TDegerCinsi::Kisa:
+        return sayiyiBicimle(Deger().toDouble(), oz);
+    case TDegerCinsi::TarihSaat: {
+        QDateTime t = Deger().toDateTime();
+        if (!t.isValid())
+            t = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+        return t.toString(u"yyyy-MM-dd'T'HH:mm:ss"_s);
+    }
+    case TDegerCinsi::Tarih: {
+        const QDate t = Deger().toDate();
+        return tarihDolu(t) ? t.toString(u"ddMMyyyy"_s) : QString();
+    }
+    }
+    return {};
+}
+
+void TXmlOge::DegerYukle(const QString &metin)
+{
+    const QString m = metin.trimmed();
+    auto hata = [&] { return TBildirimHatasi(u"\"%1\" alanının değeri okunamadı: \"%2\""_s.arg(TagName, metin)); };
+    switch (fCinsi) {
+    case TDegerCinsi::Metin:
+        SetDeger(metin);
+        return;
+    case TDegerCinsi::Ondalik: {
+        QString s = metin;
+        s.remove(u' ').remove(u',');
+        if (s.isEmpty()) {
+            SetDeger(0.0);
+            return;
+        }
+        bool tamam = false;
+        const double d = QLocale::c().toDouble(s, &tamam);
+        if (!tamam)
+            throw hata();
+        // Read with the type's own digits, never fewer than four, so that a load and a save keep every digit.
+        const int hane = qMax(4, MetniTamsayiyaCevir(Ozellikler.KusuratHanesi));
+        const double olcek = std::pow(10.0, hane);
+        const double yuvarlak = std::round(d * olcek) / olcek;
+        SetDeger(std::isfinite(yuvarlak) ? yuvarlak : d);
+        return;
+    }
+    case TDegerCinsi::Tamsayi:
+    case TDegerCinsi::NegatifOlmayan:
+    case TDegerCinsi::Pozitif:
+    case TDegerCinsi::Kisa: {
+        if (m.isEmpty()) {
+            SetDeger(0);
+            return;
+        }
+        bool tamam = false;
+        const int n = m.toInt(&tamam);
+        if (!tamam)
+            throw hata();
+        SetDeger(n);
+        return;
+    }
+    case TDegerCinsi::TarihSaat: {
+        if (m.isEmpty())
+            return;
+        auto al = [&](int bas, int boy) { return MetniTamsayiyaCevir(m.mid(bas - 1, boy)); };
+        const QDate gun(al(1, 4), al(6, 2), al(9, 2));
+        const QTime saat(al(12, 2), al(15, 2), al(18, 2));
+        if (!gun.isValid() || !saat.isValid())
+            throw hata();
+        SetDeger(QDateTime(gun, saat));
+        return;
+    }
+    case TDegerCinsi::Tarih: {
+        if (m.isEmpty())
+            return;
+        const QDate gun(MetniTamsayiyaCevir(m.mid(4, 4)), MetniTamsayiyaCevir(m.mid(2, 2)),
+                        MetniTamsayiyaCevir(m.left(2)));
+        if (!gun.isValid())
+            throw hata();
+        SetDeger(gun);
+        return;
+    }
+    }
+}
+
+TXmlNesne *TXmlOge::UyeEkle(const QString &ad, std::unique_ptr<TXmlNesne> nesne)
+{
+    nesne->TagName = ad;
+    fUyeler.push_back({ad, std::move(nesne)});
+    return fUyeler.back().Nesne.get();
+}
+
+TXmlNesne *TXmlOge::Bul(const QString &OgeTag) const
+{
+    TXmlNesne *bulunan = nullptr;
+    for (const TUye &u : fUyeler)
+        if (u.Nesne && u.Nesne->TagName.compare(OgeTag, Qt::CaseInsensitive) == 0)
+            bulunan = u.Nesne.get();
+    return bulunan;
+}
+
+void TXmlOge::PropertyListesi(QStringList *Liste) const
+{
+    if (!Liste)
+        return;
+    Liste->clear();
+    for (const TUye &u : fUyeler)
+        Liste->append(u.Ad);
+}
+
+TXmlNesne *TXmlOge::Yol(const QString &yol) const
+{
+    const TXmlOge *oge = this;
+    TXmlNesne *sonuc = nullptr;
+    const QStringList parcalar = yol.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parcalar.size(); ++i) {
+        if (!oge || !(sonuc = oge->Bul(parcalar[i])))
+            throw TBildirimHatasi(u"Bildirimde \"%1\" diye bir alan yok."_s.arg(yol));
+        oge = sonuc->ListeMi() ? nullptr : static_cast<const TXmlOge *>(sonuc);
+    }
+    if (!sonuc)
+        throw TBildirimHatasi(u"Bildirimde \"%1\" diye bir alan yok."_s.arg(yol));
+    return sonuc;
+}
+
+TXmlOge *TXmlOge::Oge(const QString &yol) const
+{
+    TXmlNesne *n = Yol(yol);
+    if (n->ListeMi())
+        throw TBildirimHatasi(u"Bildirimde \"%1\" bir liste, tek alan değil."_s.arg(yol));
+    return static_cast<TXmlOge *>(n);
+}
+
+TXmlOgeler *TXmlOge::Liste(const QString &yol) const
+{
+    TXmlNesne *n = Yol(yol);
+    if (!n->ListeMi())
+        throw TBildirimHatasi(u"Bildirimde \"%1\" bir liste değil."_s.arg(yol));
+    return static_cast<TXmlOgeler *>(n);
+}
+
+namespace {
+
+bool altiBos(const TXmlNesne *n);
+
+bool uyeleriBos(const TXmlOge *o)
+{
+    for (const TXmlOge::TUye &u : o->Uyeler())
+        if (u.Nesne && !altiBos(u.Nesne.get()))
+            return false;
+    return true;
+}
+
+bool altiBos(const TXmlNesne *n)
+{
+    if (n->ListeMi()) {
+        const auto *l = static_cast<const TXmlOgeler *>(n);
+        for (int i = 0; i < l->Count(); ++i)
+            if (!uyeleriBos(l->GetItem(i)))
+                return false;
+        return true;
+    }
+    const auto *o = static_cast<const TXmlOge *>(n);
+    if (!o->OznitelikMi() && !o->DegerSakla().toString().isEmpty())
+        return false;
+    return uyeleriBos(o);
+}
+
+} // namespace
+
+bool TXmlOge::AltiBos() const
+{
+    return altiBos(this);
+}
+
+TXmlOge *TXmlOgeler::Add()
+{
+    fOgeler.push_back(fUretici());
+    return fOgeler.back().get();
+}
+
+bool TXmlOgeler::AltiBos() const
+{
+    return altiBos(this);
+}

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// The element tree of a declaration: elements, attributes and repeating lists, each with its tag, its facets
+// as the authority's schema gives them, its value and the schema versions it exists in. The trees are built
+// from the bindings' data (BildirimBirimi.h); the document that writes and reads them is XmlBelgesi.h.
+
+// A value that cannot be read from its XML text, a binding that cannot be loaded, a path to no node.
+class TBildirimHatasi : public std::runtime_error
+{
+public:
+    explicit TBildirimHatasi(const QString &metin) : std::runtime_error(metin.toStdString()), fMetin(metin) {}
+    const QString &Metin() const { return fMetin; }
+
+private:
+    QString fMetin;
+};
+
+// The twelve facets, as texts; an empty text means the schema gives no such facet.
+struct TXmlOgeOzellikleri
+{
+    QString MinUzunluk, MaxUzunluk, TamUzunluk, MinDeger, MaxDeger, KusuratHanesi, ToplamHane, Pattern, BeyazAlan,
+        MinTekrar, MaxTekrar, Gerekli;
+
+    using Alan = QString TXmlOgeOzellikleri::*;
+    // The facets in their order, and their names.
+    static const std::array<Alan, 12> &Alanlar();
+    static const QStringList &Adlar();
+    // The facet of that name (as Adlar gives it), or none.
+    QString *Bul(const QString &ad);
+
+    // Every non-empty facet of the other replaces this one's.
+    void Ata(const TXmlOgeOzellikleri &diger);
+    bool operator==(const TXmlOgeOzellikleri &) const = default;
+
+    // "0" marks an optional element; an empty facet counts as required.
+    bool Zorunlu() const { return MinTekrar != QLatin1String("0"); }
+};
+
+enum TXmlOgeSecenegi {
+    // The node and its subtree keep their values when the document is cleared.
+    xosTemizlenmeyecek = 0x1,
+    // The node and its subtree are never written.
+    xosKayitEdilmeyecek = 0x2,
+};
+using TXmlOgeSecenekleri = int;
+
+// The value kinds; every schema type derives from one of them.
+enum class TDegerCinsi {
+    Metin,          // Tstring_type
+    Ondalik,        // Tdecimal_type
+    Tamsayi,        // Tinteger_type
+    NegatifOlmayan, // TnonNegativeInteger_type
+    Pozitif,        // TpositiveInteger_type
+    Kisa,           // Tshort_type
+    TarihSaat,      // TdateTime_type
+    Tarih,          // TdateEBeyanname_type
+};
+
+// Version membership: an empty version name is in every list; otherwise a part of the ';'-separated list equal
+// to it (case aside) or "EBYN" makes it a member.
+bool SurumdeVar(const QString &surumListesi, const QString &semaAdi);
+
+// The number mask of an integer or decimal ("0.##", "#.#####") and a value formatted by it: '.' as the point,
+// no grouping, trailing fraction zeros dropped, no leading zero under a '#' integer part.
+QString SayiMaskesi(const TXmlOgeOzellikleri &oz);
+QString MaskeIleBicimle(double deger, const QString &maske);
+
+// The control side of a bound node, over the controls' Qt properties: a multi-line text control's "plainText",
+// else the first of "editingValue", "editValue", "text", "checked", "value".
+QVariant KontrolDegeriOku(const QObject *kontrol);
+void KontrolDegeriYaz(QObject *kontrol, const QVariant &deger);
+// Shows or hides a control through its "visible" property.
+void KontrolGorunurlukAta(QObject *kontrol, bool gorunur);
+
+class TXmlOge;
+class TXmlOgeler;
+
+// What elements, attributes and lists have in common.
+class TXmlNesne
+{
+public:
+    virtual ~TXmlNesne() = default;
+    TXmlNesne() = default;
+    TXmlNesne(const TXmlNesne &) = delete;
+    TXmlNesne &operator=(const TXmlNesne &) = delete;
+
+    virtual bool ListeMi() const = 0;
+    TXmlOge *OgeMi();
+    TXmlOgeler *ListeyeDonustur();
+
+    // Tag of the element or attribute; of the container element for a list.
+    QString TagName;
+    TXmlOgeSecenekleri Secenekler = 0;
+
+    const QString &Semalar() const { return fSemalar; }
+    void SemalariAta(const QString &semalar) { fSemalar = semalar; }
+    bool BuSemadaKullanildi(const QString &semaAdi) const { return SurumdeVar(fSemalar, semaAdi); }
+
+    // The screen control that shows the node; not owned, forgotten when it is destroyed.
+    QObject *Control() const { return fControl.data(); }
+    virtual void SetControl(QObject *kontrol) { fControl = kontrol; }
+
+    // True when neither the node nor anything below it holds a text (attributes never count).
+    virtual bool AltiBos() const = 0;
+
+private:
+    QString fSemalar;
+    QPointer<QObject> fControl;
+};
+
+// One element or attribute; a complex element holds its children as named members, in XML order.
+class TXmlOge : public TXmlNesne
+{
+public:
+    explicit TXmlOge(TDegerCinsi cinsi = TDegerCinsi::Metin) : fCinsi(cinsi) {}
+
+    bool ListeMi() const override { return false; }
+
+    // "element" or "attribute", case aside.
+    QString OgeCinsi = QStringLiteral("element");
+    bool OznitelikMi() const { return OgeCinsi.compare(QLatin1String("attribute"), Qt::CaseInsensitive) == 0; }
+
+    TXmlOgeOzellikleri Ozellikler;
+    // Each non-empty argument replaces its facet; empty ones leave it as it was.
+    void OzellikleriAta(const QString &MinUzunluk, const QString &MaxUzunluk, const QString &TamUzunluk,
+                        const QString &MinDeger, const QString &MaxDeger, const QString &KusuratHanesi,
+                        const QString &ToplamHane, const QString &Pattern, const QString &BeyazAlan,
+                        const QString &MinTekrar, const QString &MaxTekrar, const QString &Gerekli);
+    void OzellikleriAta(const TXmlOgeOzellikleri &oz) { Ozellikler.Ata(oz); }
+
+    TDegerCinsi Cinsi() const { return fCinsi; }
+    // The type's name in its binding ("Ttutar_type"), empty for a node made by hand.
+    QString TipAdi;
+    QString VeriTipi() const;
+    bool VeriTipiNumerik() const;
+
+    // The value as its kind reads it: text, double, integer or date. A bound control is the source of the value.
+    QVariant Deger() const;
+    // The value as stored (or as the bound control holds it), unconverted; its text decides whether a value is
+    // there at all.
+    QVariant HamDeger() const;
+    // True when the value's text would be empty (no text, no number, no date), without making the text.
+    bool DegerMetniBos() const;
+    // Stores the value and shows it in the bound control.
+    void SetDeger(const QVariant &deger);
+    // Takes the value from its XML text; TBildirimHatasi for a text the kind cannot read.
+    void DegerYukle(const QString &metin);
+    // The XML text of the value, or null when nothing is to be written.
+    QVariant DegerSakla() const;
+
+    struct TUye
+    {
+        QString Ad;
+        std::unique_ptr<TXmlNesne> Nesne;
+    };
+    const std::vector<TUye> &Uyeler() const { return fUyeler; }
+    // Adds a child member (the tag equals the member's name); returns the child.
+    TXmlNesne *UyeEkle(const QString &ad, std::unique_ptr<TXmlNesne> nesne);
+    // The direct child whose tag equals the given one, case aside; the last such one; none when absent.
+    TXmlNesne *Bul(const QString &OgeTag) const;
+    // The member names in walk order; nothing happens for a null list.
+    void PropertyListesi(QStringList *Liste) const;
+
+    // A node below this one by member names joined with '/' ("genel/idari/vdKodu"); TBildirimHatasi naming the
+    // path when it leads nowhere or to the other kind of node.
+    TXmlNesne *Yol(const QString &yol) const;
+    TXmlOge *Oge(const QString &yol) const;
+    TXmlOgeler *Liste(const QString &yol) const;
+
+    bool AltiBos() const override;
+
+private:
+    TDegerCinsi fCinsi;
+    QVariant fDeger;
+    std::vector<TUye> fUyeler;
+};
+
+// A repeating list of like elements: the container's tag is TagName, each item's OgeTagName.
+class TXmlOgeler : public TXmlNesne
+{
+public:
+    using TUretici = std::function<std::unique_ptr<TXmlOge>()>;
+    explicit TXmlOgeler(TUretici uretici) : fUretici(std::move(uretici)) {}
+
+    bool ListeMi() const override { return true; }
+
+    QString OgeTagName;
+
+    TXmlOge *Add();
+    TXmlOge *GetItem(int Index) const { return fOgeler.at(static_cast<size_t>(Index)).get(); }
+    int Count() const { return static_cast<int>(fOgeler.size()); }
+    void Clear() { fOgeler.clear(); }
+    // A new standalone item of the item class, for looking at its members.
+    std::unique_ptr<TXmlOge> GeciciOge() const { return fUretici(); }
+
+    bool AltiBos() const override;
+
+private:
+    TUretici fUretici;
+    std::vector<std::unique_ptr<TXmlOge>> fOgeler;
+};

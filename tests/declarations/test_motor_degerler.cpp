@@ -1,0 +1,255 @@
+// The element tree on its own: version lists, facets, the value kinds' XML texts and readings, emptiness,
+// look-ups and the bound control as the source of the value.
+#include "declarations/XmlTipler.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<TXmlOge> oge(TDegerCinsi cinsi, const QString &minTekrar, const QString &kusurat = {},
+                             const QString &minUzunluk = {})
+{
+    auto o = std::make_unique<TXmlOge>(cinsi);
+    o->TagName = u"alan"_s;
+    o->OzellikleriAta(minUzunluk, {}, {}, {}, {}, kusurat, {}, {}, {}, minTekrar, {}, {});
+    return o;
+}
+
+TEST(XmlTipler, SurumUyeligi)
+{
+    struct Durum
+    {
+        QString liste, sema;
+        bool beklenen;
+    };
+    const Durum durumlar[] = {
+        {u""_s, u""_s, true},
+        {u""_s, u"GGECICI_3"_s, false},
+        {u"EBYN"_s, u"GGECICI_7"_s, true},
+        {u"ebyn"_s, u"KURUMLAR_1"_s, true},
+        {u"gelir_3"_s, u"GELIR_3"_s, true},
+        {u"GGECICI_1"_s, u"GGECICI_10"_s, false},
+        {u"GGECICI_10;GGECICI_11"_s, u"GGECICI_1"_s, false},
+        {u" GGECICI_4 ; ;GGECICI_5 "_s, u"ggecici_5"_s, true},
+        {u"GGECICI_4;GGECICI_5"_s, u"GGECICI_3"_s, false},
+    };
+    for (const Durum &d : durumlar) {
+        EXPECT_EQ(SurumdeVar(d.liste, d.sema), d.beklenen) << d.liste.toStdString() << " / " << d.sema.toStdString();
+        TXmlOgeler liste([] { return std::make_unique<TXmlOge>(); });
+        liste.SemalariAta(d.liste);
+        EXPECT_EQ(liste.BuSemadaKullanildi(d.sema), d.beklenen);
+    }
+}
+
+TEST(XmlTipler, OzelliklerBirikir)
+{
+    TXmlOge o;
+    o.OzellikleriAta(u"1"_s, u"30"_s, {}, {}, {}, u"2"_s, {}, {}, {}, {}, {}, {});
+    o.OzellikleriAta({}, u"20"_s, {}, {}, {}, {}, {}, {}, {}, u"0"_s, {}, {});
+    EXPECT_EQ(o.Ozellikler.MinUzunluk, u"1"_s);
+    EXPECT_EQ(o.Ozellikler.MaxUzunluk, u"20"_s);
+    EXPECT_EQ(o.Ozellikler.KusuratHanesi, u"2"_s);
+    EXPECT_EQ(o.Ozellikler.MinTekrar, u"0"_s);
+    EXPECT_TRUE(o.Ozellikler.TamUzunluk.isEmpty());
+    // the names and the order of the facets are the record's
+    TXmlOgeOzellikleri oz;
+    for (qsizetype i = 0; i < TXmlOgeOzellikleri::Adlar().size(); ++i)
+        *oz.Bul(TXmlOgeOzellikleri::Adlar()[i]) = QString::number(i);
+    EXPECT_EQ(oz.MinUzunluk, u"0"_s);
+    EXPECT_EQ(oz.KusuratHanesi, u"5"_s);
+    EXPECT_EQ(oz.Gerekli, u"11"_s);
+    EXPECT_EQ(oz.Bul(u"Yok"_s), nullptr);
+}
+
+TEST(XmlTipler, SayiMaskesiVeBicim)
+{
+    EXPECT_EQ(SayiMaskesi(oge(TDegerCinsi::Ondalik, {}, u"2"_s)->Ozellikler), u"0.##"_s);
+    EXPECT_EQ(SayiMaskesi(oge(TDegerCinsi::Tamsayi, u"0"_s)->Ozellikler), u"#.#####"_s);
+    EXPECT_EQ(SayiMaskesi(oge(TDegerCinsi::Tamsayi, u"0"_s, {}, u"1"_s)->Ozellikler), u"0.#####"_s);
+    EXPECT_EQ(MaskeIleBicimle(0.125, u"0.##"_s), u"0.13"_s);
+    EXPECT_EQ(MaskeIleBicimle(-0.001, u"0.##"_s), u"0"_s);
+    EXPECT_EQ(MaskeIleBicimle(-1234567.5, u"0.##"_s), u"-1234567.5"_s);
+    EXPECT_EQ(MaskeIleBicimle(0, u"#.##"_s), u""_s);
+}
+
+// The XML texts of the value kinds, as the writer puts them.
+TEST(XmlTipler, DegerSaklaTurlereGore)
+{
+    struct Durum
+    {
+        const char *ad;
+        TDegerCinsi cinsi;
+        QString minTekrar, kusurat;
+        QVariant deger;
+        QVariant beklenen; // null: nothing is written
+    };
+    const Durum durumlar[] = {
+        {"isteğe bağlı tutar 0", TDegerCinsi::Ondalik, u"0"_s, u"2"_s, 0.0, {}},
+        {"isteğe bağlı tutar -5", TDegerCinsi::Ondalik, u"0"_s, u"2"_s, -5.0, {}},
+        {"zorunlu tutar 0", TDegerCinsi::Ondalik, {}, u"2"_s, 0.0, u"0"_s},
+        {"zorunlu tutar -5", TDegerCinsi::Ondalik, {}, u"2"_s, -5.0, u"-5"_s},
+        {"1500.00", TDegerCinsi::Ondalik, {}, u"2"_s, 1500.0, u"1500"_s},
+        {"12.346", TDegerCinsi::Ondalik, {}, u"2"_s, 12.346, u"12.35"_s},
+        {"isteğe bağlı 0.5", TDegerCinsi::Ondalik, u"0"_s, u"2"_s, 0.5, u".5"_s},
+        {"kuruşsuz tip 5 hane", TDegerCinsi::Ondalik, {}, {}, 1.234567, u"1.23457"_s},
+        {"metin olarak tutar", TDegerCinsi::Ondalik, {}, u"2"_s, u"12.5"_s, u"12.5"_s},
+        {"zorunlu tamsayı 0", TDegerCinsi::Tamsayi, {}, {}, 0, u"0"_s},
+        {"isteğe bağlı tamsayı 0", TDegerCinsi::Tamsayi, u"0"_s, {}, 0, {}},
+        {"isteğe bağlı tamsayı -3", TDegerCinsi::Tamsayi, u"0"_s, {}, -3, {}},
+        {"isteğe bağlı pozitif 7", TDegerCinsi::Pozitif, u"0"_s, {}, 7, u"7"_s},
+        {"isteğe bağlı negatif olmayan 0", TDegerCinsi::NegatifOlmayan, u"0"_s, {}, 0, {}},
+        {"kısa her zaman", TDegerCinsi::Kisa, u"0"_s, {}, 0, u""_s},
+        {"metin olduğu gibi", TDegerCinsi::Metin, u"0"_s, {}, u" a b "_s, u" a b "_s},
+        {"boş metin", TDegerCinsi::Metin, u"0"_s, {}, QVariant(), {}},
+        {"beyan tarihi", TDegerCinsi::Tarih, u"0"_s, {}, QDate(2019, 3, 5), u"05032019"_s},
+        {"boş tarih", TDegerCinsi::Tarih, u"0"_s, {}, QVariant(), u""_s},
+        {"sıfır tarih", TDegerCinsi::Tarih, u"0"_s, {}, QDate(1899, 12, 30), u""_s},
+        {"tarih ve saat",
+         TDegerCinsi::TarihSaat,
+         u"0"_s,
+         {},
+         QDateTime(QDate(2019, 4, 30), QTime(14, 5)),
+         u"2019-04-30T14:05:00"_s},
+        {"boş tarih ve saat", TDegerCinsi::TarihSaat, u"0"_s, {}, QVariant(), u"1899-12-30T00:00:00"_s},
+    };
+    for (const Durum &d : durumlar) {
+        auto o = oge(d.cinsi, d.minTekrar, d.kusurat);
+        o->SetDeger(d.deger);
+        EXPECT_EQ(o->DegerSakla(), d.beklenen) << d.ad;
+    }
+}
+
+TEST(XmlTipler, DegerYukleTurlereGore)
+{
+    struct Durum
+    {
+        const char *ad;
+        TDegerCinsi cinsi;
+        QString kusurat, metin;
+        QVariant beklenen;
+    };
+    const Durum durumlar[] = {
+        {"gruplu tutar", TDegerCinsi::Ondalik, u"2"_s, u"1,234.50"_s, 1234.5},
+        {"dört haneye", TDegerCinsi::Ondalik, u"2"_s, u"12.34567"_s, 12.3457},
+        {"boş tutar", TDegerCinsi::Ondalik, u"2"_s, u""_s, 0.0},
+        // a type of eight decimals keeps them through a load
+        {"sekiz hane", TDegerCinsi::Ondalik, u"8"_s, u"1.23456789"_s, 1.23456789},
+        {"beş hane", TDegerCinsi::Ondalik, u"5"_s, u"0.12345"_s, 0.12345},
+        {"tamsayı", TDegerCinsi::Tamsayi, {}, u" 42 "_s, 42},
+        {"boş tamsayı", TDegerCinsi::Pozitif, {}, u""_s, 0u},
+        {"tarih", TDegerCinsi::Tarih, {}, u"05032019"_s, QDate(2019, 3, 5)},
+        {"tarih ve saat",
+         TDegerCinsi::TarihSaat,
+         {},
+         u"2019-04-30T14:05:09"_s,
+         QDateTime(QDate(2019, 4, 30), QTime(14, 5, 9))},
+        {"metin", TDegerCinsi::Metin, {}, u" a "_s, u" a "_s},
+    };
+    for (const Durum &d : durumlar) {
+        auto o = oge(d.cinsi, {}, d.kusurat);
+        o->DegerYukle(d.metin);
+        if (d.beklenen.typeId() == QMetaType::Double)
+            EXPECT_NEAR(o->Deger().toDouble(), d.beklenen.toDouble(), 1e-12) << d.ad;
+        else
+            EXPECT_EQ(o->Deger(), d.beklenen) << d.ad;
+    }
+    // unreadable texts are errors; an empty date leaves the value as it was
+    for (auto [cinsi, metin] : {std::pair{TDegerCinsi::Ondalik, u"abc"_s},
+                                {TDegerCinsi::Tamsayi, u"1.5"_s},
+                                {TDegerCinsi::Tarih, u"31022019"_s},
+                                {TDegerCinsi::TarihSaat, u"2019-13-01T00:00:00"_s}})
+        EXPECT_THROW(oge(cinsi, {})->DegerYukle(metin), TBildirimHatasi) << metin.toStdString();
+    auto tarih = oge(TDegerCinsi::Tarih, {});
+    tarih->SetDeger(QDate(2020, 1, 2));
+    tarih->DegerYukle(u"  "_s);
+    EXPECT_EQ(tarih->Deger().toDate(), QDate(2020, 1, 2));
+}
+
+TEST(XmlTipler, TipliOkuma)
+{
+    auto tutar = oge(TDegerCinsi::Ondalik, {});
+    tutar->SetDeger(u"harf"_s);
+    EXPECT_EQ(tutar->Deger().toDouble(), 0.0);
+    auto sayi = oge(TDegerCinsi::Tamsayi, {});
+    sayi->SetDeger(u" 12 "_s);
+    EXPECT_EQ(sayi->Deger().toInt(), 12);
+    sayi->SetDeger(u"x"_s);
+    EXPECT_EQ(sayi->Deger().toInt(), 0);
+    auto metin = oge(TDegerCinsi::Metin, {});
+    EXPECT_EQ(metin->Deger().toString(), u""_s);
+    EXPECT_EQ(metin->VeriTipi(), u"string"_s);
+    EXPECT_FALSE(metin->VeriTipiNumerik());
+    EXPECT_TRUE(tutar->VeriTipiNumerik());
+    EXPECT_EQ(oge(TDegerCinsi::Tarih, {})->VeriTipi(), u"tdate"_s);
+}
+
+TEST(XmlTipler, AltiBosVeBul)
+{
+    TXmlOge kok;
+    auto *ek = static_cast<TXmlOge *>(kok.UyeEkle(u"ekler"_s, std::make_unique<TXmlOge>()));
+    auto *sira = static_cast<TXmlOge *>(ek->UyeEkle(u"sira"_s, std::make_unique<TXmlOge>(TDegerCinsi::Pozitif)));
+    sira->OgeCinsi = u"attribute"_s;
+    sira->SetDeger(3);
+    auto *tutar = static_cast<TXmlOge *>(ek->UyeEkle(u"tutar"_s, oge(TDegerCinsi::Ondalik, u"0"_s, u"2"_s)));
+    // only an attribute is filled: the subtree counts as empty; an optional 0 amount too
+    tutar->SetDeger(0.0);
+    EXPECT_TRUE(kok.AltiBos());
+    tutar->SetDeger(1.0);
+    EXPECT_FALSE(kok.AltiBos());
+
+    EXPECT_EQ(kok.Bul(u"EKLER"_s), ek);
+    EXPECT_EQ(kok.Bul(u"tutar"_s), nullptr);
+    EXPECT_EQ(kok.Oge(u"ekler/tutar"_s), tutar);
+    EXPECT_THROW(kok.Oge(u"ekler/yok"_s), TBildirimHatasi);
+    QStringList adlar{u"eski"_s};
+    ek->PropertyListesi(&adlar);
+    EXPECT_EQ(adlar, (QStringList{u"sira"_s, u"tutar"_s}));
+    ek->PropertyListesi(nullptr);
+
+    TXmlOgeler liste([] {
+        auto o = std::make_unique<TXmlOge>();
+        o->UyeEkle(u"kod"_s, std::make_unique<TXmlOge>());
+        return o;
+    });
+    liste.Add();
+    EXPECT_TRUE(liste.AltiBos());
+    liste.Add()->Oge(u"kod"_s)->SetDeger(u"A"_s);
+    EXPECT_FALSE(liste.AltiBos());
+}
+
+TEST(XmlTipler, BagliKontrolDegerinKaynagidir)
+{
+    QLineEdit kutu;
+    auto tutar = oge(TDegerCinsi::Ondalik, {}, u"2"_s);
+    tutar->SetDeger(5.0);
+    tutar->SetControl(&kutu);
+    kutu.setText(u"7.25"_s);
+    EXPECT_DOUBLE_EQ(tutar->Deger().toDouble(), 7.25);
+    EXPECT_EQ(tutar->DegerSakla(), QVariant(u"7.25"_s));
+    int degisti = 0;
+    QObject::connect(&kutu, &QLineEdit::textChanged, [&] { ++degisti; });
+    tutar->SetDeger(u"9"_s);
+    EXPECT_EQ(kutu.text(), u"9"_s);
+    EXPECT_EQ(degisti, 0);
+
+    QPlainTextEdit not_;
+    auto metin = oge(TDegerCinsi::Metin, {});
+    metin->SetControl(&not_);
+    metin->SetDeger(u"iki\nsatır"_s);
+    EXPECT_EQ(not_.toPlainText(), u"iki\nsatır"_s);
+    // a destroyed control is forgotten, the stored value is read again
+    {
+        QLineEdit gecici;
+        metin->SetControl(&gecici);
+    }
+    EXPECT_EQ(metin->Control(), nullptr);
+    EXPECT_EQ(metin->Deger().toString(), u"iki\nsatır"_s);
+}
+
+} // namespace
