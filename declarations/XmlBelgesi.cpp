@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/xml/XmlBelge.h"
+#include "common/xml/XmlHataToplayici.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -505,80 +506,6 @@ QString kontrolBasligi(const QObject *k, const TXmlOge &e)
 
 // ---- validation -----------------------------------------------------------------------------------------------
 
-struct TIlkHata
-{
-    bool var = false;
-    int satir = 0;
-    int sutun = 0;
-    QString mesaj;
-    // the parser of the text under validation: the validator's faults carry no column, the parser's place does
-    xmlParserCtxtPtr okuyucu = nullptr;
-};
-
-template <typename E> void hataTopla(void *veri, E *hata)
-{
-    auto *ilk = static_cast<TIlkHata *>(veri);
-    if (!ilk || ilk->var || !hata || hata->level < XML_ERR_ERROR)
-        return;
-    ilk->var = true;
-    ilk->satir = hata->line;
-    ilk->sutun = hata->int2;
-    if (ilk->okuyucu && ilk->okuyucu->input && (ilk->satir <= 0 || ilk->sutun <= 0)) {
-        ilk->satir = ilk->satir > 0 ? ilk->satir : ilk->okuyucu->input->line;
-        ilk->sutun = ilk->sutun > 0 ? ilk->sutun : ilk->okuyucu->input->col;
-    }
-    ilk->mesaj = hata->message ? QString::fromUtf8(hata->message).trimmed() : u"bilinmeyen hata"_s;
-}
-
-void sessiz(void *, const char *, ...)
-{
-}
-
-thread_local TIlkHata *tDogrulanan = nullptr;
-
-// An entity left standing: the validator would see nothing where the text means something.
-void varlikBasvurusu(void *, const xmlChar *ad)
-{
-    TIlkHata *ilk = tDogrulanan;
-    if (!ilk || ilk->var)
-        return;
-    ilk->var = true;
-    if (ilk->okuyucu && ilk->okuyucu->input) {
-        ilk->satir = ilk->okuyucu->input->line;
-        ilk->sutun = ilk->okuyucu->input->col;
-    }
-    ilk->mesaj = u"\"&%1;\" varlığı çözülmedi: dış varlıklar yüklenmez."_s.arg(qs(ad));
-}
-
-// Every libxml2 error of this thread goes to the collector while alive.
-class THataYonlendirici
-{
-public:
-    explicit THataYonlendirici(TIlkHata *ilk)
-        : fOnceki(xmlStructuredError), fOncekiBaglam(xmlStructuredErrorContext), fOncekiGenel(xmlGenericError),
-          fOncekiGenelBaglam(xmlGenericErrorContext), fOncekiDogrulanan(tDogrulanan)
-    {
-        xmlSetStructuredErrorFunc(ilk, hataTopla);
-        xmlSetGenericErrorFunc(nullptr, sessiz);
-        tDogrulanan = ilk;
-    }
-    ~THataYonlendirici()
-    {
-        tDogrulanan = fOncekiDogrulanan;
-        xmlSetGenericErrorFunc(fOncekiGenelBaglam, fOncekiGenel);
-        xmlSetStructuredErrorFunc(fOncekiBaglam, fOnceki);
-    }
-    THataYonlendirici(const THataYonlendirici &) = delete;
-    THataYonlendirici &operator=(const THataYonlendirici &) = delete;
-
-private:
-    xmlStructuredErrorFunc fOnceki;
-    void *fOncekiBaglam;
-    xmlGenericErrorFunc fOncekiGenel;
-    void *fOncekiGenelBaglam;
-    TIlkHata *fOncekiDogrulanan;
-};
-
 struct TSemaSilici
 {
     void operator()(xmlSchema *s) const { xmlSchemaFree(s); }
@@ -606,8 +533,8 @@ std::shared_ptr<xmlSchema> semaDerle(const QString &yol, QString &hata)
     if (kayit.sema && kayit.degisim == bilgi.lastModified() && kayit.boy == bilgi.size())
         return kayit.sema;
     TAgsizXmlYukleyici agsiz;
-    TIlkHata ilk;
-    THataYonlendirici yonlendirici(&ilk);
+    TXmlIlkHata ilk;
+    TXmlHataYonlendirici yonlendirici(&ilk);
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly)) {
         hata = u"\"%1\" şema dosyası okunamadı: %2"_s.arg(yol, f.errorString());
@@ -623,7 +550,7 @@ std::shared_ptr<xmlSchema> semaDerle(const QString &yol, QString &hata)
         return nullptr;
     }
     TSahip<xmlSchemaParserCtxt> cozucu(xmlSchemaNewDocParserCtxt(belge.get()));
-    xmlSchemaSetParserStructuredErrors(cozucu.get(), hataTopla, &ilk);
+    xmlSchemaSetParserStructuredErrors(cozucu.get(), XmlHataTopla, &ilk);
     xmlSchemaPtr sema = xmlSchemaParse(cozucu.get());
     if (!sema) {
         hata = u"\"%1\" şema dosyası okunamadı: %2"_s.arg(yol, ilk.mesaj);
@@ -642,12 +569,12 @@ QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
     if (!sema)
         return hata;
     TAgsizXmlYukleyici agsiz;
-    TIlkHata ilk;
-    THataYonlendirici yonlendirici(&ilk);
+    TXmlIlkHata ilk;
+    TXmlHataYonlendirici yonlendirici(&ilk);
     TSahip<xmlSchemaValidCtxt> dogrulayici(xmlSchemaNewValidCtxt(sema.get()));
     if (!dogrulayici)
         throw std::bad_alloc();
-    xmlSchemaSetValidStructuredErrors(dogrulayici.get(), hataTopla, &ilk);
+    xmlSchemaSetValidStructuredErrors(dogrulayici.get(), XmlHataTopla, &ilk);
     if (utf8.isEmpty() || utf8.size() > INT_MAX)
         return u"XML metni boş ya da çok büyük."_s;
     // Validated while it is parsed, so that a fault has its line and column.
@@ -660,7 +587,7 @@ QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
     xmlSchemaSAXPlugPtr tak = xmlSchemaSAXPlug(dogrulayici.get(), &okuyucu->sax, &okuyucu->userData);
     if (!tak)
         throw std::bad_alloc();
-    okuyucu->sax->reference = varlikBasvurusu;
+    okuyucu->sax->reference = XmlVarlikBasvurusu;
     xmlParseDocument(okuyucu.get());
     xmlSchemaSAXUnplug(tak);
     ilk.okuyucu = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/kontroller/Renkler.h"
 #include "framework/KucukKontroller.h"
 
 #include <QKeySequence>
@@ -10,53 +11,6 @@ class TVelnaProje;
 
 // The navigator of the main window (the global one before the window has made its own).
 TVelnaProje *Gezgin();
-
-// The keys of menu buttons: the code a menu button of a dialog answers to.
-enum TTus : quint8 {
-    tuYok,
-    tuMenu,
-    tuYeni,
-    tuKayit,
-    tuFarkliKayit,
-    tuSil,
-    tuDetay,
-    tuYazdir,
-    tuBul,
-    tuYardim,
-    tuEntegre,
-    tuEntegreAyarlari,
-    tuOranlar,
-    tuHesapMakinesi,
-    tuFirmaListesi,
-    tuCalisilanAy,
-    tuMakro,
-    tuSonrakiAlan,
-    tuMuhUstSatir,
-    tuMuhKDVBrut,
-    tuMuhKDVNet,
-    tuMuhEksikTutar,
-    tuOncekiFirma,
-    tuSonrakiFirma,
-    tuAyarlar,
-    tuSonrakiniBul,
-    tuPersonelListesi,
-    tuYazarKasaListesi,
-    tuTumunuSil,
-    tuMuhKDVKDV,
-    tuFarkliYazdir,
-    tuGonder,
-    tuEkle,
-    tuDuzenle,
-    tuCikar,
-    tuKapat,
-    tuOnIzleme,
-    tuDovizAl,
-    tuTaksitlendir,
-    tuGuvenlik,
-    tuInterneteGonder,
-    tuDosyalar,
-    tuDigerIslemler
-};
 
 // A menu button of a dialog is any button with the dynamic property "Tus" (a TTus number); the program's dialog
 // keys press the first enabled, visible one whose "Tus" equals the key's code.

@@ -1,4 +1,5 @@
 #include "common/xml/VelnaXML.h"
+#include "common/xml/XmlHataToplayici.h"
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
@@ -296,90 +297,6 @@ void TVelnaXmlNode::DegerAta(const QString &AlanAdi, const QVariant &Deger, cons
 
 namespace {
 
-struct IlkHata
-{
-    bool var = false;
-    int satir = 0;
-    int sutun = 0;
-    QString mesaj;
-    // The parser of the text under validation: the validator's own faults carry no position, the parser's
-    // place at the moment of the fault is where it lies.
-    xmlParserCtxt *okuyucu = nullptr;
-
-    QString metin() const
-    {
-        if (satir <= 0)
-            return mesaj;
-        return sutun > 0 ? u"%1 (satır %2, sütun %3)"_s.arg(mesaj).arg(satir).arg(sutun)
-                         : u"%1 (satır %2)"_s.arg(mesaj).arg(satir);
-    }
-};
-
-template <typename E> void hataTopla(void *veri, E *hata)
-{
-    auto *ilk = static_cast<IlkHata *>(veri);
-    if (!ilk || ilk->var || !hata || hata->level < XML_ERR_ERROR)
-        return;
-    ilk->var = true;
-    ilk->satir = hata->line;
-    ilk->sutun = hata->int2;
-    if (ilk->okuyucu && ilk->okuyucu->input && (ilk->satir <= 0 || ilk->sutun <= 0)) {
-        ilk->satir = ilk->satir > 0 ? ilk->satir : ilk->okuyucu->input->line;
-        ilk->sutun = ilk->sutun > 0 ? ilk->sutun : ilk->okuyucu->input->col;
-    }
-    ilk->mesaj = hata->message ? QString::fromUtf8(hata->message).trimmed() : u"bilinmeyen hata"_s;
-}
-
-void sessiz(void *, const char *, ...)
-{
-}
-
-thread_local IlkHata *tDogrulanan = nullptr;
-
-// Every libxml2 error of this thread goes to the collector while alive; the library's plain-text notices are
-// dropped rather than printed.
-class HataYonlendirici
-{
-public:
-    explicit HataYonlendirici(IlkHata *ilk)
-        : fOnceki(xmlStructuredError), fOncekiBaglam(xmlStructuredErrorContext), fOncekiGenel(xmlGenericError),
-          fOncekiGenelBaglam(xmlGenericErrorContext), fOncekiDogrulanan(tDogrulanan)
-    {
-        xmlSetStructuredErrorFunc(ilk, hataTopla);
-        xmlSetGenericErrorFunc(nullptr, sessiz);
-        tDogrulanan = ilk;
-    }
-    ~HataYonlendirici()
-    {
-        tDogrulanan = fOncekiDogrulanan;
-        xmlSetGenericErrorFunc(fOncekiGenelBaglam, fOncekiGenel);
-        xmlSetStructuredErrorFunc(fOncekiBaglam, fOnceki);
-    }
-
-private:
-    xmlStructuredErrorFunc fOnceki;
-    void *fOncekiBaglam;
-    xmlGenericErrorFunc fOncekiGenel;
-    void *fOncekiGenelBaglam;
-    IlkHata *fOncekiDogrulanan;
-};
-
-// An entity reference left standing: external entities are never loaded, so the validator would see nothing
-// where the text means something. Such a text is not valid.
-void varlikBasvurusu(void *, const xmlChar *ad)
-{
-    IlkHata *ilk = tDogrulanan;
-    if (!ilk || ilk->var)
-        return;
-    ilk->var = true;
-    if (ilk->okuyucu && ilk->okuyucu->input) {
-        ilk->satir = ilk->okuyucu->input->line;
-        ilk->sutun = ilk->okuyucu->input->col;
-    }
-    ilk->mesaj = u"\"&%1;\" varlığı çözülmedi: dış varlıklar yüklenmez."_s.arg(
-        QString::fromUtf8(reinterpret_cast<const char *>(ad)));
-}
-
 struct SemaSilici
 {
     void operator()(xmlSchema *s) const { xmlSchemaFree(s); }
@@ -398,8 +315,8 @@ QString XsdIleDogrula(const QString &XmlMetni, const QString &XsdDosyasi)
         return u"XSD bulunamadı"_s;
     xmlInitParser();
     TAgsizXmlYukleyici agsiz;
-    IlkHata ilk;
-    HataYonlendirici yonlendirici(&ilk);
+    TXmlIlkHata ilk;
+    TXmlHataYonlendirici yonlendirici(&ilk);
 
     // The schema document is read like any other: no network, no DTD, no entities; its includes and imports
     // are local files or nothing.
@@ -422,16 +339,16 @@ QString XsdIleDogrula(const QString &XmlMetni, const QString &XsdDosyasi)
     Sahip<xmlSchemaParserCtxt> semaCozucu(xmlSchemaNewDocParserCtxt(semaBelgesi.get()));
     if (!semaCozucu)
         throw std::bad_alloc();
-    xmlSchemaSetParserStructuredErrors(semaCozucu.get(), hataTopla, &ilk);
+    xmlSchemaSetParserStructuredErrors(semaCozucu.get(), XmlHataTopla, &ilk);
     Sahip<xmlSchema> sema(xmlSchemaParse(semaCozucu.get()));
     if (!sema)
         return ilk.var ? ilk.metin() : u"XSD okunamadı"_s;
-    ilk = IlkHata();
+    ilk = TXmlIlkHata();
 
     Sahip<xmlSchemaValidCtxt> dogrulayici(xmlSchemaNewValidCtxt(sema.get()));
     if (!dogrulayici)
         throw std::bad_alloc();
-    xmlSchemaSetValidStructuredErrors(dogrulayici.get(), hataTopla, &ilk);
+    xmlSchemaSetValidStructuredErrors(dogrulayici.get(), XmlHataTopla, &ilk);
 
     // Validated while it is parsed, so a fault carries its line and column. The characters come as UTF-8,
     // whatever the declaration names.
@@ -447,7 +364,7 @@ QString XsdIleDogrula(const QString &XmlMetni, const QString &XsdDosyasi)
     xmlSchemaSAXPlugPtr tak = xmlSchemaSAXPlug(dogrulayici.get(), &okuyucu->sax, &okuyucu->userData);
     if (!tak)
         throw std::bad_alloc();
-    okuyucu->sax->reference = varlikBasvurusu;
+    okuyucu->sax->reference = XmlVarlikBasvurusu;
     xmlParseDocument(okuyucu.get());
     xmlSchemaSAXUnplug(tak);
     ilk.okuyucu = nullptr;

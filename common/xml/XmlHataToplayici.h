@@ -1,0 +1,98 @@
+#pragma once
+
+// The first error of a libxml2 parse or schema validation, with its line and column, for the program's two
+// validators (the XML document writer and the declaration document).
+
+#include <QString>
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
+
+struct TXmlIlkHata
+{
+    bool var = false;
+    int satir = 0;
+    int sutun = 0;
+    QString mesaj;
+    // The parser of the text under validation: the validator's own faults carry no position, the parser's place
+    // at the moment of the fault is where it lies.
+    xmlParserCtxt *okuyucu = nullptr;
+
+    QString metin() const
+    {
+        if (satir <= 0)
+            return mesaj;
+        return sutun > 0 ? QStringLiteral("%1 (satır %2, sütun %3)").arg(mesaj).arg(satir).arg(sutun)
+                         : QStringLiteral("%1 (satır %2)").arg(mesaj).arg(satir);
+    }
+};
+
+// libxml2's structured error callback (its error type is const in later versions, hence the template).
+template <typename E> void XmlHataTopla(void *veri, E *hata)
+{
+    auto *ilk = static_cast<TXmlIlkHata *>(veri);
+    if (!ilk || ilk->var || !hata || hata->level < XML_ERR_ERROR)
+        return;
+    ilk->var = true;
+    ilk->satir = hata->line;
+    ilk->sutun = hata->int2;
+    if (ilk->okuyucu && ilk->okuyucu->input && (ilk->satir <= 0 || ilk->sutun <= 0)) {
+        ilk->satir = ilk->satir > 0 ? ilk->satir : ilk->okuyucu->input->line;
+        ilk->sutun = ilk->sutun > 0 ? ilk->sutun : ilk->okuyucu->input->col;
+    }
+    ilk->mesaj = hata->message ? QString::fromUtf8(hata->message).trimmed() : QStringLiteral("bilinmeyen hata");
+}
+
+inline void XmlSessiz(void *, const char *, ...)
+{
+}
+
+// The collector of this thread's validation under way.
+inline thread_local TXmlIlkHata *tXmlDogrulanan = nullptr;
+
+// Every libxml2 error of this thread goes to the collector while alive; the library's plain-text notices are
+// dropped rather than printed.
+class TXmlHataYonlendirici
+{
+public:
+    explicit TXmlHataYonlendirici(TXmlIlkHata *ilk)
+        : fOnceki(xmlStructuredError), fOncekiBaglam(xmlStructuredErrorContext), fOncekiGenel(xmlGenericError),
+          fOncekiGenelBaglam(xmlGenericErrorContext), fOncekiDogrulanan(tXmlDogrulanan)
+    {
+        xmlSetStructuredErrorFunc(ilk, XmlHataTopla);
+        xmlSetGenericErrorFunc(nullptr, XmlSessiz);
+        tXmlDogrulanan = ilk;
+    }
+    ~TXmlHataYonlendirici()
+    {
+        tXmlDogrulanan = fOncekiDogrulanan;
+        xmlSetGenericErrorFunc(fOncekiGenelBaglam, fOncekiGenel);
+        xmlSetStructuredErrorFunc(fOncekiBaglam, fOnceki);
+    }
+    TXmlHataYonlendirici(const TXmlHataYonlendirici &) = delete;
+    TXmlHataYonlendirici &operator=(const TXmlHataYonlendirici &) = delete;
+
+private:
+    xmlStructuredErrorFunc fOnceki;
+    void *fOncekiBaglam;
+    xmlGenericErrorFunc fOncekiGenel;
+    void *fOncekiGenelBaglam;
+    TXmlIlkHata *fOncekiDogrulanan;
+};
+
+// An entity reference left standing (the parser's SAX reference handler): external entities are never loaded, so
+// the validator would see nothing where the text means something. Such a text is not valid.
+inline void XmlVarlikBasvurusu(void *, const xmlChar *ad)
+{
+    TXmlIlkHata *ilk = tXmlDogrulanan;
+    if (!ilk || ilk->var)
+        return;
+    ilk->var = true;
+    if (ilk->okuyucu && ilk->okuyucu->input) {
+        ilk->satir = ilk->okuyucu->input->line;
+        ilk->sutun = ilk->okuyucu->input->col;
+    }
+    ilk->mesaj = QStringLiteral("\"&%1;\" varlığı çözülmedi: dış varlıklar yüklenmez.")
+                     .arg(QString::fromUtf8(reinterpret_cast<const char *>(ad)));
+}
