@@ -803,7 +803,11 @@ private:
         if (YedekKlasoru.trimmed().isEmpty())
             YedekKlasoru = klasorSonu(CalismaKlasoru) + u"YEDEK/"_s;
         QDir().mkpath(YedekKlasoru);
-        const QString hedef = TamYedekDosyaAdi(klasorSonu(YedekKlasoru), QDateTime::currentDateTime());
+        // a second backup within the same minute goes beside the first, never over it
+        const QString ad = TamYedekDosyaAdi(klasorSonu(YedekKlasoru), QDateTime::currentDateTime());
+        QString hedef = ad;
+        for (int i = 2; QFileInfo::exists(hedef); ++i)
+            hedef = ad.chopped(4) + u'_' + QString::number(i) + u".FBK"_s;
         fGiris->Yedekleniyor = true;
         fGiris->YedeklemeIptalEdildi = false;
         const TYedekSonucu sonuc = TamYedekAl(

@@ -172,6 +172,13 @@ TEST(SunucuGirisSayfalari, TheBackupPageBacksUpAndRestoresTheWholeDatabase)
     const QString yedek = yeni.constFirst().absoluteFilePath();
     const QString kayitlar = p.bul<QPlainTextEdit>("mYedekDurumu")->toPlainText();
     EXPECT_TRUE(kayitlar.contains("PEL_PERSONEL_LISTESI tablosuna veriler yazılıyor")) << kayitlar.toStdString();
+    // a second backup, whether or not within the same minute, goes beside the first
+    p.bul<QPushButton>("btnYedekBaslat")->click();
+    QFileInfoList ikisi = yedekler(klasor, "Kordivan_Pelorin_Yedek_*.FBK");
+    for (const QFileInfo &f : oncekiler)
+        ikisi.removeAll(f);
+    EXPECT_EQ(ikisi.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(yedek));
 
     ProgramdaCalistir("DELETE FROM PEL_PERSONEL_LISTESI WHERE FIRMA_KODU = 'YD'");
     Data->taUpdate()->Commit();
