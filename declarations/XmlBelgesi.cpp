@@ -85,8 +85,10 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
     xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagName.toUtf8()), nullptr);
     if (!sakla.isEmpty() && !o->DegerMetniBos())
         xmlNodeAddContent(d, xc(sakla.toUtf8()));
-    const bool bos = uyeleriYaz(o, d, V) && sakla.isEmpty();
-    if (bos && sakla.trimmed().isEmpty() && o->Ozellikler.MinTekrar == u"0"_s)
+    // an element whose value was never given counts as empty, also where its type would show it as 0
+    const bool degerYok = sakla.isEmpty() || o->DegerMetniBos();
+    const bool bos = uyeleriYaz(o, d, V) && degerYok;
+    if (bos && o->Ozellikler.MinTekrar == u"0"_s)
         dugumuSil(d);
     return bos;
 }

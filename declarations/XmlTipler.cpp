@@ -548,7 +548,7 @@ bool altiBos(const TXmlNesne *n)
         return true;
     }
     const auto *o = static_cast<const TXmlOge *>(n);
-    if (!o->OznitelikMi() && !o->DegerSakla().toString().isEmpty())
+    if (!o->OznitelikMi() && !o->DegerMetniBos() && !o->DegerSakla().toString().isEmpty())
         return false;
     return uyeleriBos(o);
 }
