@@ -1,6 +1,7 @@
 #include "components/kontroller/Acilir.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "components/kontroller/AkilliAlan.h"
 #include "components/kontroller/AkilliAlanYordamlari.h"
 
 #include <QApplication>
@@ -125,13 +126,14 @@ TPopupTakvim::TPopupTakvim(QWidget *parent) : TPopupForm(parent)
         Tarih = gun;
         Sec();
     });
-    Tarih = QDate::currentDate();
+    Tarih = TAkilliAlan::Bugun();
 }
 
 void TPopupTakvim::Hazirla()
 {
+    // the smart field's clock, which tests set
     if (!Tarih.isValid())
-        Tarih = QDate::currentDate();
+        Tarih = TAkilliAlan::Bugun();
     Takvim->setSelectedDate(Tarih);
     Takvim->setCurrentPage(Tarih.year(), Tarih.month());
     Takvim->setFocus();

@@ -106,10 +106,13 @@ TEST_F(AcilirTesti, ListeAlanlaVeEnGenisOgeyleGenisler)
 
 TEST_F(AcilirTesti, TakvimBugundenAcilirEscTarihiSiler)
 {
+    const auto saat = TAkilliAlan::Bugun;
+    TAkilliAlan::Bugun = [] { return QDate(2024, 2, 29); };
     TPopupTakvim takvim;
     takvim.Tarih = QDate();
     takvim.Popup(form.get());
-    EXPECT_EQ(takvim.Takvim->selectedDate(), QDate::currentDate());
+    TAkilliAlan::Bugun = saat;
+    EXPECT_EQ(takvim.Takvim->selectedDate(), QDate(2024, 2, 29));
     QTest::keyClick(&takvim, Qt::Key_Up, Qt::AltModifier);
     EXPECT_FALSE(takvim.isVisible());
     EXPECT_FALSE(takvim.Selected);
