@@ -52,7 +52,10 @@ void uyar(const QString &metin)
 }
 
 // The account range of both statements: from the first code, up to the last one with its sub-accounts.
-void hesapAraligi(TSorguCalistir &r, const QString &kod1, const QString &kod2)
+
+} // namespace
+
+void MuavinHesapAraligiEkle(TSorguCalistir &r, const QString &kod1, const QString &kod2)
 {
     if (!kod1.isEmpty())
         r.Ekle(QStringLiteral("AND F.HESAP_KODU>=:KOD1"));
@@ -60,7 +63,7 @@ void hesapAraligi(TSorguCalistir &r, const QString &kod1, const QString &kod2)
         r.Ekle(QStringLiteral("AND (F.HESAP_KODU<=:KOD2 OR F.HESAP_KODU STARTING WITH :KOD2)"));
 }
 
-void parametreler(TSorguCalistir &r, const QString &kod1, const QString &kod2)
+void MuavinParametreleriAta(TSorguCalistir &r, const QString &kod1, const QString &kod2)
 {
     r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
     r.ParamByName(QStringLiteral("YIL")).SetValue(qint32(Firma.Yil));
@@ -69,8 +72,6 @@ void parametreler(TSorguCalistir &r, const QString &kod1, const QString &kod2)
     if (!kod2.isEmpty())
         r.ParamByName(QStringLiteral("KOD2")).SetValue(kod2);
 }
-
-} // namespace
 
 QString TMuavinSatiri::BakiyeTipi() const
 {
@@ -149,9 +150,9 @@ bool TMuhasebe_Muavin::Liste()
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
         r.Ekle(QStringLiteral("SELECT F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F "
                               "WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:BAS_TARIH"));
-        hesapAraligi(r, kod1, kod2);
+        MuavinHesapAraligiEkle(r, kod1, kod2);
         r.Ekle(QStringLiteral("GROUP BY F.HESAP_KODU"));
-        parametreler(r, kod1, kod2);
+        MuavinParametreleriAta(r, kod1, kod2);
         r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(bas);
         r.Execute();
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
@@ -172,9 +173,9 @@ bool TMuhasebe_Muavin::Liste()
             r.Ekle(QStringLiteral("AND F.TARIH>=:BAS_TARIH"));
         if (bitVar)
             r.Ekle(QStringLiteral("AND F.TARIH<=:BIT_TARIH"));
-        hesapAraligi(r, kod1, kod2);
+        MuavinHesapAraligiEkle(r, kod1, kod2);
         r.Ekle(QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"));
-        parametreler(r, kod1, kod2);
+        MuavinParametreleriAta(r, kod1, kod2);
         if (basVar)
             r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(bas);
         if (bitVar)

@@ -8,6 +8,12 @@
 #include <functional>
 #include <vector>
 
+class TSorguCalistir;
+// The account range of a subsidiary-ledger query over voucher lines aliased F (the end code takes its
+// sub-accounts), and its parameters with the current firm and year.
+void MuavinHesapAraligiEkle(TSorguCalistir &r, const QString &kod1, const QString &kod2);
+void MuavinParametreleriAta(TSorguCalistir &r, const QString &kod1, const QString &kod2);
+
 // The subsidiary ledger and the trial balance.
 
 class QLineEdit;

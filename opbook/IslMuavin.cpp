@@ -1,5 +1,6 @@
 #include "opbook/IslMuavin.h"
 #include "ledger/CalismaEkrani.h"
+#include "ledger/Muavin.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -42,24 +43,6 @@ bool sifirTarihMi(const QDate &t)
     return !t.isValid() || t <= SifirTarih();
 }
 
-void hesapAraligi(TSorguCalistir &r, const QString &kod1, const QString &kod2)
-{
-    if (!kod1.isEmpty())
-        r.Ekle(QStringLiteral("AND F.HESAP_KODU>=:KOD1"));
-    if (!kod2.isEmpty())
-        r.Ekle(QStringLiteral("AND (F.HESAP_KODU<=:KOD2 OR F.HESAP_KODU STARTING WITH :KOD2)"));
-}
-
-void parametreler(TSorguCalistir &r, const QString &kod1, const QString &kod2)
-{
-    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
-    r.ParamByName(QStringLiteral("YIL")).SetValue(qint32(Firma.Yil));
-    if (!kod1.isEmpty())
-        r.ParamByName(QStringLiteral("KOD1")).SetValue(kod1);
-    if (!kod2.isEmpty())
-        r.ParamByName(QStringLiteral("KOD2")).SetValue(kod2);
-}
-
 } // namespace
 
 bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
@@ -90,9 +73,9 @@ bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDat
             TSorguCalistir r(QStringLiteral("PEL_ISL_FIS"), dtQuery);
             r.Ekle(QStringLiteral("SELECT F.HESAP_KODU, SUM(F.TUTAR), SUM(F.KDV), SUM(F.STOPAJ) FROM PEL_ISL_FIS F "
                                   "WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:BAS_TARIH"));
-            hesapAraligi(r, kod1, kod2);
+            MuavinHesapAraligiEkle(r, kod1, kod2);
             r.Ekle(QStringLiteral("GROUP BY F.HESAP_KODU"));
-            parametreler(r, kod1, kod2);
+            MuavinParametreleriAta(r, kod1, kod2);
             r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
             r.Execute();
             for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
@@ -111,9 +94,9 @@ bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDat
             r.Ekle(QStringLiteral("AND F.TARIH>=:BAS_TARIH"));
         if (bitVar)
             r.Ekle(QStringLiteral("AND F.TARIH<=:BIT_TARIH"));
-        hesapAraligi(r, kod1, kod2);
+        MuavinHesapAraligiEkle(r, kod1, kod2);
         r.Ekle(QStringLiteral("ORDER BY F.TARIH, F.FIS_TURU, F.FIS_NO, F.ID"));
-        parametreler(r, kod1, kod2);
+        MuavinParametreleriAta(r, kod1, kod2);
         if (basVar)
             r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
         if (bitVar)
