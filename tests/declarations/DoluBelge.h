@@ -20,17 +20,18 @@ class TDoluBelge
 public:
     using json = nlohmann::json;
 
-    // Reads the units from the program's resources.
-    TDoluBelge()
+    // Reads the shared unit and the declaration's unit from the program's resources.
+    explicit TDoluBelge(const std::string &beyan = "GGECICI_1")
     {
-        for (const char *birim : {"EBYN", "GGECICI_1"}) {
-            QFile f(QStringLiteral(":/bildirimler/%1.json").arg(QLatin1StringView(birim)));
+        for (const std::string &birim : {std::string("EBYN"), beyan}) {
+            QFile f(QStringLiteral(":/bildirimler/%1.json").arg(QString::fromStdString(birim)));
             if (f.open(QIODevice::ReadOnly))
                 fBirimler[birim] = json::parse(f.readAll().toStdString());
         }
+        fHazir = fBirimler.size() == 2;
     }
 
-    bool Hazir() const { return fBirimler.size() == 2; }
+    bool Hazir() const { return fHazir; }
 
     static bool Surumde(const std::string &surumler, int n)
     {
@@ -57,6 +58,7 @@ public:
     QByteArray Yaz(const std::string &birim, int surum) const
     {
         const json &b = fBirimler.at(birim);
+        fKod = b["surumOnEki"].get<std::string>();
         xmlBufferPtr tampon = xmlBufferCreate();
         xmlTextWriterPtr w = xmlNewTextWriterMemory(tampon, 0);
         xmlTextWriterStartDocument(w, "1.0", "ISO-8859-9", nullptr);
@@ -138,7 +140,7 @@ private:
         for (const json &u : t["uyeler"])
             if (u["cins"] == "attribute" && Surumde(u["surumler"], surum))
                 xmlTextWriterWriteAttribute(w, x(u["tag"]),
-                                            x(u["tag"] == "kodVer"       ? std::string("GGECICI")
+                                            x(u["tag"] == "kodVer"       ? fKod
                                               : u["tag"] == "paraBirimi" ? std::string("TRY")
                                                                          : deger(ub(birim, u), u["tip"])));
         for (const json &u : t["uyeler"]) {
@@ -170,4 +172,6 @@ private:
     }
 
     std::map<std::string, json> fBirimler;
+    bool fHazir = false;
+    mutable std::string fKod;
 };
