@@ -63,7 +63,7 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
         return nesne->AltiBos();
     if (nesne->ListeMi()) {
         const auto *l = static_cast<const TXmlOgeler *>(nesne);
-        xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagName.toUtf8()), nullptr);
+        xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagUtf8()), nullptr);
         const QByteArray ogeTag = l->OgeTagName.toUtf8();
         bool bos = true;
         for (int i = 0; i < l->Count(); ++i)
@@ -78,11 +78,11 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
     if (o->OznitelikMi()) {
         const bool dolu = !o->DegerMetniBos();
         if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
-            xmlSetProp(ust, xc(o->TagName.toUtf8()), xc(o->DegerSakla().toString().toUtf8()));
+            xmlSetProp(ust, xc(o->TagUtf8()), xc(o->DegerSakla().toString().toUtf8()));
         return true;
     }
     const QString sakla = o->DegerSakla().toString();
-    xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagName.toUtf8()), nullptr);
+    xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagUtf8()), nullptr);
     if (!sakla.isEmpty() && !o->DegerMetniBos())
         xmlNodeAddContent(d, xc(sakla.toUtf8()));
     // an element whose value was never given counts as empty, also where its type would show it as 0
@@ -663,7 +663,8 @@ void TVelnaXML::XMLOlustur()
     if (XmlOlusturuluyor)
         XmlOlusturuluyor(fXml);
     QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
-    metin.reserve(4096);
+    // about the size of the last text, so a long declaration is not copied over as it grows
+    metin.reserve(qMax<qsizetype>(4096, fUtf8.size() + fUtf8.size() / 4));
     bool satirSonuVar = false;
     if (xmlNodePtr k = xmlDocGetRootElement(fXml))
         metneYaz(k, 0, metin, satirSonuVar);

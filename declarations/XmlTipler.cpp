@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -327,6 +328,9 @@ QVariant TXmlOge::Deger() const
     case TDegerCinsi::TarihSaat:
         return tarihSaatOku(v);
     case TDegerCinsi::Tarih:
+        // a stored date stays a date: going through the local time zone costs a time-zone look-up each time
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate();
         return tarihSaatOku(v).date();
     }
     return v;
@@ -399,7 +403,12 @@ QVariant TXmlOge::DegerSakla() const
     }
     case TDegerCinsi::Tarih: {
         const QDate t = Deger().toDate();
-        return tarihDolu(t) ? t.toString(u"ddMMyyyy"_s) : QString();
+        if (!tarihDolu(t))
+            return QString();
+        // the calendar's general formatter is slow for a fixed form written for every date of a declaration
+        char metin[16];
+        std::snprintf(metin, sizeof metin, "%02d%02d%04d", t.day(), t.month(), t.year());
+        return QString::fromLatin1(metin);
     }
     }
     return {};

@@ -102,11 +102,33 @@ public:
 
     // Tag of the element or attribute; of the container element for a list.
     QString TagName;
+    // The tag in UTF-8 for the writer, converted again only when the tag changed.
+    const QByteArray &TagUtf8() const
+    {
+        if (fTagKaynagi != TagName || fTagUtf8.isNull()) {
+            fTagKaynagi = TagName;
+            fTagUtf8 = TagName.toUtf8();
+        }
+        return fTagUtf8;
+    }
     TXmlOgeSecenekleri Secenekler = 0;
 
     const QString &Semalar() const { return fSemalar; }
-    void SemalariAta(const QString &semalar) { fSemalar = semalar; }
-    bool BuSemadaKullanildi(const QString &semaAdi) const { return SurumdeVar(fSemalar, semaAdi); }
+    void SemalariAta(const QString &semalar)
+    {
+        fSemalar = semalar;
+        fSonVar = false;
+    }
+    // Every node is asked once per written document, nearly always for the same version: the last answer is kept.
+    bool BuSemadaKullanildi(const QString &semaAdi) const
+    {
+        if (!fSonVar || fSonSema != semaAdi) {
+            fSonSonuc = SurumdeVar(fSemalar, semaAdi);
+            fSonSema = semaAdi;
+            fSonVar = true;
+        }
+        return fSonSonuc;
+    }
 
     // The screen control that shows the node; not owned, forgotten when it is destroyed.
     QObject *Control() const { return fControl.data(); }
@@ -117,6 +139,9 @@ public:
 
 private:
     QString fSemalar;
+    mutable QString fSonSema, fTagKaynagi;
+    mutable QByteArray fTagUtf8;
+    mutable bool fSonSonuc = false, fSonVar = false;
     QPointer<QObject> fControl;
 };
 

@@ -1,6 +1,7 @@
-// Declarations written and validated by the binding engine, beside the same trees written by libxml2 directly
-// and the same texts validated by xmllint. Goal: within 1.5 times of each.
+// Provisional income-tax declarations written and validated by the binding engine, beside the same trees written by
+// libxml2 directly and the same texts validated by xmllint. Goal: within 1.5 times of each.
 #include "declarations/XmlBelgesi.h"
+#include "tests/declarations/DoluBelge.h"
 
 #include "tests/bench/BenchAna.h"
 
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 using namespace Qt::StringLiterals;
@@ -17,48 +19,38 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kBelgeSayisi = 10000;
+constexpr int kSurum = 15;
 
 QString veri(const QString &ad)
 {
     return QStringLiteral(PELORIN_TEST_VERI) + u'/' + ad;
 }
 
+// A provisional income-tax declaration of the newest version with every member filled and every list of two items,
+// read by the engine.
 std::unique_ptr<TVelnaXML> doluBelge()
 {
-    auto b = TVelnaXML::Olustur(veri(u"DENEME_1.json"_s));
-    b->SetXSDSemasi(u"DENEME_3"_s);
-    TXmlOge *k = b->beyanname();
-    k->Oge(u"kodVer"_s)->SetDeger(u"DENEME"_s);
-    k->Oge(u"paraBirimi"_s)->SetDeger(u"TRY"_s);
-    k->Oge(u"genel/idari/vdKodu"_s)->SetDeger(u"034251"_s);
-    k->Oge(u"genel/idari/yil"_s)->SetDeger(2019);
-    k->Oge(u"genel/idari/ay"_s)->SetDeger(3);
-    k->Oge(u"genel/mukellef/vergiNo"_s)->SetDeger(u"1234567890"_s);
-    k->Oge(u"genel/mukellef/soyadi"_s)->SetDeger(u"ŞAHİN"_s);
-    k->Oge(u"genel/mukellef/telefon/alanKodu"_s)->SetDeger(u"212"_s);
-    k->Oge(u"genel/mukellef/telefon/telNo"_s)->SetDeger(u"5551234"_s);
-    k->Oge(u"ozel/matrah"_s)->SetDeger(1500.0);
-    k->Oge(u"ozel/indirim"_s)->SetDeger(12.35);
-    k->Oge(u"ozel/kur"_s)->SetDeger(1.23456789);
-    k->Oge(u"ozel/oran"_s)->SetDeger(18.5);
-    k->Oge(u"ozel/adet"_s)->SetDeger(7);
-    k->Oge(u"ozel/beyanTarihi"_s)->SetDeger(QDate(2019, 3, 5));
-    k->Oge(u"ozel/aciklama"_s)->SetDeger(u"açıklama"_s);
-    TXmlOgeler *satirlar = k->Liste(u"ozel/satirlar"_s);
-    for (int i = 0; i < 20; ++i) {
-        TXmlOge *s = satirlar->Add();
-        s->Oge(u"kod"_s)->SetDeger(u"K%1"_s.arg(i));
-        s->Oge(u"tutar"_s)->SetDeger(10.5 + i);
-    }
-    k->Oge(u"ozel/ekler/ekKodu"_s)->SetDeger(u"AB"_s);
-    k->Oge(u"ozel/ekler/sira"_s)->SetDeger(2);
+    static QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"dolu.xml"_s);
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(TDoluBelge("GGECICI_1").Yaz("GGECICI_1", kSurum)) <= 0)
+        return nullptr;
+    f.close();
+    auto b = TVelnaXML::Olustur(u"GGECICI_1"_s);
+    b->SetXSDSemasi(u"GGECICI_%1"_s.arg(kSurum));
+    if (!b->AcDosya(yol))
+        return nullptr;
     return b;
 }
 
 void BM_MotorYaz(benchmark::State &state)
 {
     auto b = doluBelge();
-    TXmlOge *matrah = b->beyanname()->Oge(u"ozel/matrah"_s);
+    if (!b) {
+        state.SkipWithError("belge okunamadı");
+        return;
+    }
+    TXmlOge *matrah = b->beyanname()->Oge(u"ozel/vergiBildirimi/matrah"_s);
     for (auto _ : state) {
         for (int i = 0; i < kBelgeSayisi; ++i) {
             matrah->SetDeger(1000.0 + i);
@@ -69,50 +61,77 @@ void BM_MotorYaz(benchmark::State &state)
 }
 BENCHMARK(BM_MotorYaz)->Unit(benchmark::kMillisecond);
 
-// The same tree, hand-written against libxml2, saved indented in ISO-8859-9.
+// One step of building the same tree by hand: open an element (with its attributes), a text child, or close.
+struct TAdim
+{
+    enum { Ac, Metin, Kapat } tur;
+    QByteArray ad, metin;
+    QList<std::pair<QByteArray, QByteArray>> nitelikler;
+};
+
+void adimlar(xmlNodePtr n, QList<TAdim> &sonuc)
+{
+    for (xmlNodePtr c = n->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE)
+            continue;
+        bool altElemanVar = false;
+        for (xmlNodePtr g = c->children; g; g = g->next)
+            altElemanVar = altElemanVar || g->type == XML_ELEMENT_NODE;
+        TAdim a{altElemanVar ? TAdim::Ac : TAdim::Metin, reinterpret_cast<const char *>(c->name), {}, {}};
+        for (xmlAttrPtr at = c->properties; at; at = at->next) {
+            xmlChar *v = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(at));
+            a.nitelikler.append(std::pair<QByteArray, QByteArray>(reinterpret_cast<const char *>(at->name),
+                                                                  reinterpret_cast<const char *>(v)));
+            xmlFree(v);
+        }
+        if (altElemanVar) {
+            sonuc.append(a);
+            adimlar(c, sonuc);
+            sonuc.append({TAdim::Kapat, {}, {}, {}});
+        } else {
+            xmlChar *v = xmlNodeGetContent(c);
+            a.metin = reinterpret_cast<const char *>(v);
+            xmlFree(v);
+            sonuc.append(a);
+        }
+    }
+}
+
+// The same tree written by libxml2 directly: the engine's text is taken apart once into the steps that build it,
+// then every document is built node by node and saved indented in ISO-8859-9.
 void BM_Libxml2Yaz(benchmark::State &state)
 {
-    auto x = [](const char *m) { return reinterpret_cast<const xmlChar *>(m); };
+    auto b = doluBelge();
+    if (!b) {
+        state.SkipWithError("belge okunamadı");
+        return;
+    }
+    const QByteArray metin = b->KaydetBaytlar();
+    xmlDocPtr kaynak = xmlReadMemory(metin.constData(), int(metin.size()), nullptr, nullptr, XML_PARSE_NONET);
+    QList<TAdim> liste;
+    adimlar(reinterpret_cast<xmlNodePtr>(kaynak), liste);
+    xmlFreeDoc(kaynak);
+    auto x = [](const QByteArray &m) { return reinterpret_cast<const xmlChar *>(m.constData()); };
     for (auto _ : state) {
         for (int i = 0; i < kBelgeSayisi; ++i) {
-            xmlDocPtr d = xmlNewDoc(x("1.0"));
-            xmlNodePtr kok = xmlNewDocNode(d, nullptr, x("beyanname"), nullptr);
-            xmlDocSetRootElement(d, kok);
-            xmlNodePtr genel = xmlNewChild(kok, nullptr, x("genel"), nullptr);
-            xmlNodePtr idari = xmlNewChild(genel, nullptr, x("idari"), nullptr);
-            xmlNewTextChild(idari, nullptr, x("vdKodu"), x("034251"));
-            xmlNewTextChild(idari, nullptr, x("yil"), x("2019"));
-            xmlNewTextChild(idari, nullptr, x("ay"), x("3"));
-            xmlNodePtr muk = xmlNewChild(genel, nullptr, x("mukellef"), nullptr);
-            xmlNewTextChild(muk, nullptr, x("vergiNo"), x("1234567890"));
-            xmlNewTextChild(muk, nullptr, x("soyadi"),
-                            x("\xc5\x9e"
-                              "AH\xc4\xb0N"));
-            xmlNodePtr tel = xmlNewChild(muk, nullptr, x("telefon"), nullptr);
-            xmlNewTextChild(tel, nullptr, x("alanKodu"), x("212"));
-            xmlNewTextChild(tel, nullptr, x("telNo"), x("5551234"));
-            xmlNodePtr ozel = xmlNewChild(kok, nullptr, x("ozel"), nullptr);
+            xmlDocPtr d = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+            xmlNodePtr ust = nullptr;
             const QByteArray matrah = QByteArray::number(1000 + i);
-            xmlNewTextChild(ozel, nullptr, x("matrah"), x(matrah.constData()));
-            xmlNewTextChild(ozel, nullptr, x("indirim"), x("12.35"));
-            xmlNewTextChild(ozel, nullptr, x("kur"), x("1.23456789"));
-            xmlNewTextChild(ozel, nullptr, x("oran"), x("18.5"));
-            xmlNewTextChild(ozel, nullptr, x("adet"), x("7"));
-            xmlNewTextChild(ozel, nullptr, x("beyanTarihi"), x("05032019"));
-            xmlNewTextChild(ozel, nullptr, x("aciklama"), x("a\xc3\xa7\xc4\xb1klama"));
-            xmlNodePtr satirlar = xmlNewChild(ozel, nullptr, x("satirlar"), nullptr);
-            for (int s = 0; s < 20; ++s) {
-                xmlNodePtr satir = xmlNewChild(satirlar, nullptr, x("satir"), nullptr);
-                const QByteArray kod = "K" + QByteArray::number(s);
-                const QByteArray tutar = QByteArray::number(10.5 + s);
-                xmlNewTextChild(satir, nullptr, x("kod"), x(kod.constData()));
-                xmlNewTextChild(satir, nullptr, x("tutar"), x(tutar.constData()));
+            for (const TAdim &a : liste) {
+                if (a.tur == TAdim::Kapat) {
+                    ust = ust->parent;
+                    continue;
+                }
+                const QByteArray &deger = a.tur == TAdim::Metin && a.ad == "matrah" ? matrah : a.metin;
+                xmlNodePtr n = ust ? xmlNewTextChild(ust, nullptr, x(a.ad), a.tur == TAdim::Metin ? x(deger) : nullptr)
+                                   : xmlNewDocNode(d, nullptr, x(a.ad), nullptr);
+                if (!ust)
+                    xmlDocSetRootElement(d, n);
+                for (const auto &[ad, v] : a.nitelikler)
+                    xmlSetProp(n, x(ad), x(v));
+                if (a.tur == TAdim::Ac)
+                    ust = n;
             }
-            xmlNodePtr ekler = xmlNewChild(ozel, nullptr, x("ekler"), nullptr);
-            xmlNewTextChild(ekler, nullptr, x("ekKodu"), x("AB"));
-            xmlSetProp(ekler, x("sira"), x("2"));
-            xmlSetProp(kok, x("kodVer"), x("DENEME"));
-            xmlSetProp(kok, x("paraBirimi"), x("TRY"));
             xmlChar *bellek = nullptr;
             int boy = 0;
             xmlDocDumpFormatMemoryEnc(d, &bellek, &boy, "ISO-8859-9", 1);
@@ -128,6 +147,10 @@ BENCHMARK(BM_Libxml2Yaz)->Unit(benchmark::kMillisecond);
 void BM_MotorDogrula(benchmark::State &state)
 {
     auto b = doluBelge();
+    if (!b) {
+        state.SkipWithError("belge okunamadı");
+        return;
+    }
     b->KaydetKod();
     const QString klasor = veri(u"xsd"_s);
     if (!b->SemaKontrol(klasor).isEmpty()) {
@@ -146,8 +169,12 @@ void BM_XmllintDogrula(benchmark::State &state)
 {
     QTemporaryDir klasor;
     auto b = doluBelge();
+    if (!b) {
+        state.SkipWithError("belge okunamadı");
+        return;
+    }
     const QByteArray metin = b->KaydetBaytlar();
-    QStringList argumanlar{u"--noout"_s, u"--schema"_s, veri(u"xsd/DENEME_3.xsd"_s)};
+    QStringList argumanlar{u"--noout"_s, u"--schema"_s, veri(u"xsd/GGECICI_%1.xsd"_s.arg(kSurum))};
     for (int i = 0; i < kBelgeSayisi; ++i) {
         const QString ad = klasor.filePath(u"b%1.xml"_s.arg(i));
         QFile f(ad);
