@@ -1,4 +1,5 @@
 #include "declarations/XmlBelgesi.h"
+#include "declarations/XmlIzgara.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/xml/XmlBelge.h"
@@ -21,6 +22,7 @@
 
 #include <climits>
 #include <cstring>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +93,25 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
     if (bos && o->Ozellikler.MinTekrar == u"0"_s)
         dugumuSil(d);
     return bos;
+}
+
+// Lists shown in grids take the grid's records before a write, wherever the write reaches them.
+void izgaralardanDoldur(TXmlNesne *nesne, const QString &V)
+{
+    if (nesne->Secenekler & xosKayitEdilmeyecek)
+        return;
+    if (nesne->ListeMi()) {
+        auto *l = static_cast<TXmlOgeler *>(nesne);
+        if (QAbstractItemView *g = ListeIzgarasi(l))
+            ListeyiIzgaradanDoldur(l, g);
+        return;
+    }
+    auto *o = static_cast<TXmlOge *>(nesne);
+    if (!o->BuSemadaKullanildi(V))
+        return;
+    for (const TXmlOge::TUye &u : o->Uyeler())
+        if (u.Nesne)
+            izgaralardanDoldur(u.Nesne.get(), V);
 }
 
 // The text as the authority's files hold it: one element a line, three spaces a level, CR LF after each line.
@@ -344,10 +365,15 @@ void listeOku(TXmlOgeler *l, xmlNodePtr N)
     xmlNodePtr kap = N ? ilkEleman(N, l->TagName.toUtf8()) : nullptr;
     if (!kap)
         return;
+    QAbstractItemView *izgara = ListeIzgarasi(l);
+    std::optional<TIzgaraOkuma> kayitlar;
+    if (izgara)
+        kayitlar.emplace(izgara);
     for (xmlNodePtr d = kap->children; d; d = d->next) {
         if (d->type != XML_ELEMENT_NODE)
             continue;
         TXmlOge *oge = l->Add();
+        const int kayit = kayitlar ? kayitlar->KayitEkle() : -1;
         for (xmlNodePtr c = d->children; c; c = c->next) {
             if (c->type != XML_ELEMENT_NODE)
                 continue;
@@ -360,6 +386,8 @@ void listeOku(TXmlOgeler *l, xmlNodePtr N)
             } catch (const TBildirimHatasi &) {
                 // an unreadable cell keeps its value; the row goes on
             }
+            if (kayitlar)
+                kayitlar->HucreYaz(kayit, qs(c->name), *static_cast<TXmlOge *>(uye));
         }
     }
 }
@@ -407,8 +435,11 @@ void temizle(TXmlNesne *nesne, const QString &V)
     const bool kalacak = nesne->Secenekler & xosTemizlenmeyecek;
     if (nesne->ListeMi()) {
         // Every list is emptied, bound or not: rows of the last declaration never reach the next one.
-        if (!kalacak)
+        if (!kalacak) {
             static_cast<TXmlOgeler *>(nesne)->Clear();
+            if (QAbstractItemView *g = ListeIzgarasi(static_cast<TXmlOgeler *>(nesne)))
+                IzgarayiBosalt(g);
+        }
         TVelnaXML::GorunurlukAyarla(nesne, V);
         return;
     }
@@ -462,8 +493,11 @@ void kontrolAyarla(QObject *k, const TXmlOge &e)
 
 void ayarla(TXmlNesne *nesne)
 {
-    if (nesne->ListeMi())
+    if (nesne->ListeMi()) {
+        if (QAbstractItemView *g = ListeIzgarasi(static_cast<TXmlOgeler *>(nesne)))
+            IzgaraKolonlariniAyarla(static_cast<TXmlOgeler *>(nesne), g);
         return;
+    }
     auto *o = static_cast<TXmlOge *>(nesne);
     if (QObject *k = o->Control())
         kontrolAyarla(k, *o);
@@ -652,6 +686,8 @@ void TVelnaXML::XMLOlustur()
     fXml->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("ISO-8859-9"));
     // The root goes in as the document's element; its attributes and children below it.
     TXmlOge *kok = XmlOgesi();
+    if (kok)
+        izgaralardanDoldur(kok, fXSDSemasi);
     if (kok && !(kok->Secenekler & xosKayitEdilmeyecek) && kok->BuSemadaKullanildi(fXSDSemasi)) {
         xmlNodePtr k = xmlNewDocNode(fXml, nullptr, xc(kok->TagName.toUtf8()), nullptr);
         xmlDocSetRootElement(fXml, k);
@@ -808,8 +844,12 @@ void TVelnaXML::Yeni()
 
 void TVelnaXML::GorunurlukAyarla(TXmlNesne *nesne, const QString &SemaAdi)
 {
-    if (nesne && nesne->Control())
-        KontrolGorunurlukAta(nesne->Control(), nesne->BuSemadaKullanildi(SemaAdi));
+    if (!nesne || !nesne->Control())
+        return;
+    KontrolGorunurlukAta(nesne->Control(), nesne->BuSemadaKullanildi(SemaAdi));
+    if (nesne->ListeMi())
+        if (QAbstractItemView *g = ListeIzgarasi(static_cast<TXmlOgeler *>(nesne)))
+            IzgaraKolonlariniGoster(static_cast<TXmlOgeler *>(nesne), g, SemaAdi);
 }
 
 void TVelnaXML::KontrolleriAyarla()
@@ -849,8 +889,12 @@ namespace {
 
 bool kontrolEt(TXmlNesne *nesne, const QString &V, QString &baslik, QString &mesaj, QObject *&odak)
 {
-    if (nesne->ListeMi())
-        return true;
+    if (nesne->ListeMi()) {
+        // the rows are checked whatever the list's own versions: the cells' members decide
+        auto *l = static_cast<TXmlOgeler *>(nesne);
+        QAbstractItemView *g = ListeIzgarasi(l);
+        return !g || IzgarayiKontrolEt(l, g, V, baslik, mesaj);
+    }
     auto *o = static_cast<TXmlOge *>(nesne);
     if (QObject *k = o->Control(); k && o->BuSemadaKullanildi(V)) {
         const QString m = TVelnaXML::AlanKurallari(o->Ozellikler, KontrolDegeriOku(k));
