@@ -15,6 +15,7 @@
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
+#include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -259,6 +260,7 @@ TRaporMerkezi::TRaporMerkezi(QWidget *parent) : TPelorinForm(parent)
     TIslemler *is = VelnaForm1->Islemler();
     is->Yazdir->Ozellikler = IslemOzelligi(ioDurum) | IslemOzelligi(ioIlerleme) | IslemOzelligi(ioIptal);
     is->Yazdir->OnGerceklestir = [this] { RaporYazdir(); };
+    is->Bul->OnGerceklestir = [this] { GridAramaPaneliniAc(grListe); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { firmaDegisti(); };
 
     firmaDegisti();

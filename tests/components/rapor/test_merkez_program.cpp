@@ -8,6 +8,7 @@
 #include "components/rapor/merkez/RaporMerkezi.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
+#include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -162,6 +163,10 @@ TEST_F(RaporMerkeziProgrami, OpensFromItsCommandOnAnArchiveOfItsOwn)
     EXPECT_FALSE(ekran->KlasorSec(QFileInfo(TRaporMerkezi::ArsivKlasoru()).absolutePath() + u"/Raporlar"_s));
     EXPECT_EQ(ekran->SeciliKlasor(), QDir::cleanPath(TRaporMerkezi::ArsivKlasoru()));
     EXPECT_EQ(ekran->KlasorAgaci_GY->model()->rowCount(ekran->KlasorAgaci_GY->rootIndex()), 1);
+    // "Bul" opens the report list's find panel.
+    EXPECT_EQ(GridAramaPaneli(ekran->grListe, false), nullptr);
+    ekran->VelnaForm1->Islemler()->Bul->Baslat();
+    EXPECT_NE(GridAramaPaneli(ekran->grListe, false), nullptr);
 
     // Several firms: the list of the year shows, filtered by module.
     EXPECT_FALSE(ekran->lyFirmaListesi->isVisibleTo(ekran));
