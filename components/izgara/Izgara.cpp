@@ -263,7 +263,8 @@ void TVelnaXGrid::setAyar(TAyar *ayar)
 void TVelnaXGrid::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
-    if (fTazelenenSatir >= 0)
+    // Other regions waiting for paint may come along; only a held-back grid draws the row alone.
+    if (fTazelenenSatir >= 0 && fCiziliyor)
         SatiriBoya(p, fTazelenenSatir);
     else
         Boya(p);
@@ -1246,7 +1247,7 @@ void TVelnaXGrid::mouseMoveEvent(QMouseEvent *olay)
     else if (y >= 0) {
         int c = -1, r = -1;
         if (MouseToCell(QPoint(0, y), c, r))
-            hedef = std::max(r, FixedRows());
+            hedef = r < FixedRows() ? TopRow() : r;
         else
             hedef = SonGorunurSatir();
     }
