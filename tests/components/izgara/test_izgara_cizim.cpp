@@ -3,9 +3,11 @@
 #include "components/kontroller/ResimListesi.h"
 #include "framework/Velna.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -422,4 +424,27 @@ TEST(IzgaraCizim, AyarBileseniBaslikRenkleri)
     ayar.Liste_BaslikRengi = 0xFF000005;
     g.setAyar(&ayar);
     EXPECT_EQ(Ciz(g).pixel(g.CellRect(2, 0).center() + QPoint(20, 0)), Rgb(RenkRGB(0xFF000005)));
+}
+
+TEST(IzgaraCizim, TazeleSatirEkranaHemenCizer)
+{
+    struct Bekleyen : Izgara
+    {
+        void Beklet(bool b) { fCiziliyor = b; }
+    } g;
+    g.show();
+    QCoreApplication::processEvents();
+    g.HucreyeGit(2, 2);
+    QCoreApplication::processEvents();
+    g.Beklet(true);
+    for (int c = 1; c <= 3; ++c)
+        g.Alan(c, 2, true)->Renk = 0x00FF00;
+    g.Tazele_Satir(2);
+    const QPoint kok = g.viewport()->mapTo(&g, QPoint(0, 0));
+    const QImage ekran = g.screen()->grabWindow(g.winId()).toImage();
+    ASSERT_FALSE(ekran.isNull());
+    EXPECT_EQ(ekran.pixel(g.CellRect(1, 2).center() + kok), Rgb(0x00FF00));
+    EXPECT_EQ(ekran.pixel(g.CellRect(3, 2).center() + kok), Rgb(0x00FF00));
+    EXPECT_NE(ekran.pixel(g.CellRect(2, 2).center() + kok), Rgb(0x00FF00)); // the current cell waits
+    g.Beklet(false);
 }
