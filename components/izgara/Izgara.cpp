@@ -1,11 +1,18 @@
 #include "components/izgara/Izgara.h"
 
+#include "components/Matris.h"
+#include "components/kontroller/Ayar.h"
+#include "components/kontroller/MenuDugmesi.h"
+#include "components/kontroller/ResimListesi.h"
 #include "framework/KucukKontroller.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,42 +25,34 @@
 
 namespace {
 
+// System colours (top byte 0xFF) from the palette.
 QColor Renk(TRenk r)
 {
+    r = RenkRGB(r);
     return QColor(int(r & 0xFF), int((r >> 8) & 0xFF), int((r >> 16) & 0xFF));
 }
 
 // Each of R, G and B moved by the same amount, clamped to 0..255.
 TRenk TonKaydir(TRenk r, int miktar)
 {
+    r = RenkRGB(r);
     auto kanal = [&](int kaydirma) { return TRenk(std::clamp(int((r >> kaydirma) & 0xFF) + miktar, 0, 255)); };
     return kanal(0) | kanal(8) << 8 | kanal(16) << 16;
 }
 
-QFont YaziFontu(const TYaziTipi &y)
+QFont YaziFontu(const TIzgaraYaziTipi &y)
 {
     return y.Font;
 }
 
-QSize DuzMetinCiz(QPainter &p, const QString &metin, const QRect &alan, const TIzgaraMetinAyari &ayar)
+// The picture's size; an empty item is drawn from its file, so that file gives it.
+QSize ResimBoyutu(const TXResim &oge)
 {
-    int bayrak =
-        ayar.YatayHizalama == 1 ? Qt::AlignHCenter : (ayar.YatayHizalama == 2 ? Qt::AlignRight : Qt::AlignLeft);
-    bayrak |= ayar.DikeyHizalama == 1 ? Qt::AlignVCenter : (ayar.DikeyHizalama == 2 ? Qt::AlignBottom : Qt::AlignTop);
-    if (ayar.SozcukKaydir)
-        bayrak |= Qt::TextWordWrap;
-    QRect kapsam;
-    if (ayar.Aci == 0) {
-        p.drawText(alan, bayrak, metin, &kapsam);
-        return kapsam.size();
-    }
-    p.save();
-    p.translate(alan.center());
-    p.rotate(-ayar.Aci);
-    const QRect ortada(-alan.width() / 2, -alan.height() / 2, alan.width(), alan.height());
-    p.drawText(ortada, bayrak, metin, &kapsam);
-    p.restore();
-    return kapsam.size();
+    if (!oge.Resim().isNull())
+        return oge.Resim().size();
+    if (!oge.DosyaAdi.isEmpty() && QFileInfo(oge.DosyaAdi).isFile())
+        return QImageReader(oge.DosyaAdi).size();
+    return {};
 }
 
 int Hizalama(TYatayHiza h)
@@ -76,8 +75,14 @@ TVelnaXGrid::TVelnaXGrid(QWidget *parent) : QAbstractScrollArea(parent)
     fImlecZamanlayici = new QTimer(this);
     fImlecZamanlayici->setInterval(100);
     connect(fImlecZamanlayici, &QTimer::timeout, this, &TVelnaXGrid::ImlecAdimi);
-    MetinCizici = DuzMetinCiz;
-    ResimCizici = [](QPainter &p, const QRect &hedef, const QPixmap &resim) { p.drawPixmap(hedef, resim); };
+    fKaydirmaZamanlayici = new QTimer(this);
+    fKaydirmaZamanlayici->setInterval(75);
+    connect(fKaydirmaZamanlayici, &QTimer::timeout, this, &TVelnaXGrid::KaydirmaAdimi);
+    MetinCizici = [](QPainter &p, const QString &metin, const QRect &alan, const TYaziAyari &ayar) {
+        QSize boyut;
+        MetniAlanaYaz(p, metin, alan, boyut, ayar);
+        return boyut;
+    };
     KaydirmaCubuklariniAyarla();
 }
 
@@ -185,6 +190,7 @@ void TVelnaXGrid::resizeEvent(QResizeEvent *olay)
 {
     QAbstractScrollArea::resizeEvent(olay);
     KaydirmaCubuklariniAyarla();
+    TakvimDugmeleriniYerlestir();
 }
 
 void TVelnaXGrid::OtomatikKayitHatasi(const QString &mesaj)
@@ -221,7 +227,7 @@ void TVelnaXGrid::setXGridOzellikleri(TVelnaXGridOzellikleri deger)
     TVelnaXGridModeli::setXGridOzellikleri(deger);
 }
 
-void TVelnaXGrid::setResimListesi(TIzgaraResimListesi *liste)
+void TVelnaXGrid::setResimListesi(TResimListesi *liste)
 {
     fResimListesi = liste;
     viewport()->update();
@@ -237,6 +243,12 @@ void TVelnaXGrid::setAyar(TAyar *ayar)
             Font.Font = *ayar->Nesne_Font;
         setSecimRengi(ayar->Nesne_AktifZeminRengi);
         SecimMetinRengi = ayar->Nesne_AktifFont;
+        if (const auto *bilesen = qobject_cast<const TAyarBileseni *>(ayar)) {
+            FixedColor = bilesen->Liste_BaslikRengi;
+            const TYaziTipi &baslik = bilesen->YaziTipi(ayListe_BaslikFontu);
+            FixedFont.Font = baslik.Font();
+            FixedFont.Renk = baslik.Renk;
+        }
     }
     for (int i = 0; i < ColCount(); ++i) {
         Sutun(i).Renk = Color;
@@ -251,7 +263,11 @@ void TVelnaXGrid::setAyar(TAyar *ayar)
 void TVelnaXGrid::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
-    Boya(p);
+    // Other regions waiting for paint may come along; only a held-back grid draws the row alone.
+    if (fTazelenenSatir >= 0 && fCiziliyor)
+        SatiriBoya(p, fTazelenenSatir);
+    else
+        Boya(p);
 }
 
 void TVelnaXGrid::Boya(QPainter &p)
@@ -409,11 +425,12 @@ void TVelnaXGrid::HucreBoya(QPainter &p, int sutun, int satir, QRect rect, int d
     CerceveCiz(p, sutun, satir, rect, durum);
     const TAlan *a = Alan(sutun, satir);
     const TVelnaXGridSutun &s = Sutun(sutun);
-    QPixmap resim;
-    if (a && a->ResimIndex != -1 && fResimListesi && a->ResimIndex >= 0 && a->ResimIndex < fResimListesi->Sayi())
-        resim = fResimListesi->Resim(a->ResimIndex);
+    QSize resimBoyu;
+    if (a && a->ResimIndex != -1 && fResimListesi && a->ResimIndex >= 0 &&
+        a->ResimIndex < fResimListesi->Resimler().Count())
+        resimBoyu = ResimBoyutu(*fResimListesi->Resimler().Items(a->ResimIndex));
     TRenk zemin = 0xFFFFFF;
-    TYaziTipi yazi;
+    TIzgaraYaziTipi yazi;
     if (durum & gdFixed) {
         zemin = a ? a->Renk : FixedColor;
         yazi = a ? a->Font : FixedFont;
@@ -433,9 +450,10 @@ void TVelnaXGrid::HucreBoya(QPainter &p, int sutun, int satir, QRect rect, int d
         yazi.Renk = IzgaraTipi == itXCell ? TonKaydir(yazi.Renk, -32) : SecimMetinRengi;
     }
     p.fillRect(rect, Renk(zemin));
-    if (!resim.isNull()) {
-        int rw = resim.width(), rh = resim.height();
-        if (rw > rect.width() || rh > rect.height()) {
+    if (!resimBoyu.isEmpty()) {
+        int rw = resimBoyu.width(), rh = resimBoyu.height();
+        const bool sigar = rw <= rect.width() && rh <= rect.height();
+        if (!sigar) {
             const double oran = double(rh) / std::max(1, rw);
             rw = rect.width();
             rh = int(std::lround(rw * oran));
@@ -453,18 +471,30 @@ void TVelnaXGrid::HucreBoya(QPainter &p, int sutun, int satir, QRect rect, int d
             x = rect.x() + (rect.width() - rw) / 2;
         else if (s.ResimHizaYatay == taRightJustify)
             x = rect.x() + rect.width() - rw;
-        ResimCizici(p, QRect(std::max(x, rect.x()), std::max(y, rect.y()), rw, rh), resim);
+        if (sigar) {
+            fResimListesi->Ciz(p, x, y, a->ResimIndex);
+        } else if (rw > 0 && rh > 0) {
+            // The list draws it (transparency, file) at its own size; the copy is stretched into the cell.
+            QImage ara(resimBoyu, QImage::Format_ARGB32_Premultiplied);
+            ara.fill(Qt::transparent);
+            {
+                QPainter ap(&ara);
+                fResimListesi->Ciz(ap, 0, 0, a->ResimIndex);
+            }
+            p.drawImage(QRect(std::max(x, rect.x()), std::max(y, rect.y()), rw, rh), ara);
+        }
     }
-    TIzgaraMetinAyari ayar;
+    TYaziAyari ayar;
+    YaziAyariniSifirla(ayar);
     if (a) {
-        ayar.YatayHizalama = Hizalama(a->HizaYatay);
-        ayar.DikeyHizalama = int(a->HizaDikey);
-        ayar.Aci = a->Aci;
-        ayar.SozcukKaydir = a->KelimeBol;
+        ayar.YatayHizalama = quint8(Hizalama(a->HizaYatay));
+        ayar.DikeyHizalama = quint8(a->HizaDikey);
+        ayar.Aci = quint16(((a->Aci % 360) + 360) % 360);
+        ayar.SozcukKaydir = a->KelimeBol ? 1 : 0;
         ayar.KarakterAraligi = a->KarakterAraligi;
     } else {
-        ayar.YatayHizalama = Hizalama(s.Hiza);
-        ayar.DikeyHizalama = int(DikeyHiza);
+        ayar.YatayHizalama = quint8(Hizalama(s.Hiza));
+        ayar.DikeyHizalama = quint8(DikeyHiza);
     }
     if (BasliklariOrtala && satir < FixedRows() && (durum & gdFixed)) {
         ayar.YatayHizalama = 1;
@@ -527,9 +557,59 @@ void TVelnaXGrid::ImlecAdimi()
     viewport()->update();
 }
 
-void TVelnaXGrid::Tazele_Satir(int)
+void TVelnaXGrid::SatiriBoya(QPainter &p, int satirNo)
 {
-    viewport()->update();
+    if (satirNo < 0 || satirNo >= RowCount())
+        return;
+    const QScopedValueRollback ciziliyor(fCiziliyor, false);
+    for (int c = 0; c < ColCount(); ++c) {
+        if (c == Col() && satirNo == Row())
+            continue;
+        const QRect rect = CellRect(c, satirNo);
+        if (rect.isNull() || rect.x() >= viewport()->width() || rect.width() <= 1 || rect.height() <= 1)
+            continue;
+        int durum = 0;
+        if (c < FixedCols() || satirNo < FixedRows())
+            durum = gdFixed;
+        else if (Secilmis(c, satirNo))
+            durum = gdSelected;
+        DrawCell(p, c, satirNo, rect, durum);
+    }
+}
+
+void TVelnaXGrid::Tazele_Satir(int satirNo)
+{
+    if (satirNo < 0 || satirNo >= RowCount())
+        return;
+    QRegion bolge;
+    for (int c = 0; c < ColCount(); ++c)
+        if (c != Col() || satirNo != Row())
+            bolge += CellRect(c, satirNo);
+    if (bolge.isEmpty())
+        return;
+    // Painted now, so the row shows its texts even while the drawing of the grid is held back.
+    const QScopedValueRollback satir(fTazelenenSatir, satirNo);
+    viewport()->repaint(bolge);
+}
+
+int TVelnaXGrid::SutunKenari(const QPoint &nokta) const
+{
+    int sabitYukseklik = 0;
+    for (int r = 0; r < FixedRows(); ++r)
+        sabitYukseklik += RowHeights(r);
+    if (nokta.y() < 0 || nokta.y() >= sabitYukseklik)
+        return -1;
+    int x = 0;
+    for (int c = 0; c < ColCount(); ++c) {
+        if ((c >= FixedCols() && c < LeftCol()) || ColWidths(c) <= 0)
+            continue;
+        x += ColWidths(c);
+        if (std::abs(nokta.x() - x) <= 2)
+            return c;
+        if (x > nokta.x() + 2)
+            break;
+    }
+    return -1;
 }
 
 // ---- Editing ----
@@ -600,6 +680,13 @@ void TVelnaXGrid::EditorPozisyon(int sutun, int satir, bool zeminDoldur)
 {
     if (!fEditor)
         return;
+    // Short dates typed in the cell are completed from the working year and month.
+    if (const auto *bilesen = qobject_cast<const TAyarBileseni *>(fAyar.data())) {
+        fEditor->YuzYil = bilesen->CalisilanYil;
+        fEditor->CalisilanAy = bilesen->CalisilanAy;
+    } else {
+        fEditor->CalisilanAy = 0;
+    }
     if (sutun != Col() || satir != Row())
         KonumYaz(sutun, satir);
     QRect r = CellRect(sutun, satir);
@@ -654,7 +741,7 @@ void TVelnaXGrid::EditorGoster(const QString &, int sutun, int satir)
     const TVelnaXGridSutun &s = Sutun(sutun);
     const TAlan *a = Alan(sutun, satir);
     fEditor->ZeminAktif = fEditor->ZeminInAktif = Color;
-    TYaziTipi yazi = s.YaziTipi;
+    TIzgaraYaziTipi yazi = s.YaziTipi;
     fEditor->setFont(yazi.Font);
     fEditor->MetinAktif = a ? a->Font.Renk : yazi.Renk;
     const TYatayHiza hiza = a ? a->HizaYatay : s.Hiza;
@@ -773,7 +860,8 @@ bool TVelnaXGrid::SelectCell(int &sutun, int &satir)
         if (a && !a->Kullan)
             return false;
     }
-    if (sutun == Col() && satir == Row())
+    // Asked again for the cell it last accepted, the answer is no, wherever the cursor stands now.
+    if (sutun == fSonSelCol && satir == fSonSelRow)
         return false;
     if (!Ozellik(xoSatirSec) && BuSutunGizli(sutun)) {
         int c = sutun;
@@ -995,19 +1083,8 @@ void TVelnaXGrid::keyPressEvent(QKeyEvent *olay)
         break;
     }
     const bool ok = tus == Qt::Key_Left || tus == Qt::Key_Right || tus == Qt::Key_Up || tus == Qt::Key_Down;
-    const TAlan *a = Alan(Col(), Row());
-    if (tus == Qt::Key_Down && a && a->GrupAlt > 0) {
-        if (s.Top == s.Bottom || Row() == a->GrupBaskaniSatir)
-            HucreyeGit(Col(), std::min(RowCount() - 1, Row() + a->GrupAlt + 1));
-        Tikla();
+    if ((tus == Qt::Key_Down || tus == Qt::Key_Right) && GrubuAtla(tus == Qt::Key_Down))
         return;
-    }
-    if (tus == Qt::Key_Right && a && a->GrupSag > 0) {
-        if (s.Left == s.Right || Col() == a->GrupBaskaniSutun)
-            HucreyeGit(std::min(ColCount() - 1, Col() + a->GrupSag + 1), Row());
-        Tikla();
-        return;
-    }
     if (IzgaraTipi == itTakvim && (tus == Qt::Key_PageUp || tus == Qt::Key_PageDown)) {
         AyDegistir(tus == Qt::Key_PageUp ? -1 : 1);
         return;
@@ -1060,6 +1137,44 @@ void TVelnaXGrid::keyPressEvent(QKeyEvent *olay)
     QAbstractScrollArea::keyPressEvent(olay);
 }
 
+bool TVelnaXGrid::GrubuAtla(bool asagi)
+{
+    const TAlan *a = Alan(Col(), Row());
+    if (!a)
+        return false;
+    // Any cell of a group stands for the whole group: the span is the anchor's.
+    int bs = Col(), br = Row();
+    const TAlan *baskan = a;
+    if (a->Grupta()) {
+        bs = a->GrupBaskaniSutun;
+        br = a->GrupBaskaniSatir;
+        baskan = Alan(bs, br);
+    }
+    const int kapsam = baskan ? (asagi ? baskan->GrupAlt : baskan->GrupSag) : 0;
+    if (kapsam == 0)
+        return false;
+    const TGridRect s = Selection();
+    if (asagi ? (s.Top == s.Bottom || Row() == br) : (s.Left == s.Right || Col() == bs)) {
+        if (asagi) {
+            for (int r = br + kapsam + 1; r < RowCount(); ++r)
+                if (Kullanilir(Col(), r, true)) {
+                    if (HucreyeGit(Col(), r))
+                        Gir(Col(), Row());
+                    break;
+                }
+        } else {
+            for (int c = bs + kapsam + 1; c < ColCount(); ++c)
+                if (Kullanilir(c, Row(), false)) {
+                    if (HucreyeGit(c, Row()))
+                        Gir(Col(), Row());
+                    break;
+                }
+        }
+    }
+    Tikla();
+    return true;
+}
+
 void TVelnaXGrid::Tikla()
 {
     const TAlan *a = Alan(Col(), Row());
@@ -1094,11 +1209,76 @@ void TVelnaXGrid::mousePressEvent(QMouseEvent *olay)
         if (HucreyeGit(c, r) && Ozellik(xoSatirSec) && olay->button() == Qt::RightButton)
             TVelnaXGridModeli::setSelection(GridRect(FixedCols(), r, ColCount() - 1, r));
         Tikla();
-    } else if (c == 0 && r >= FixedRows() && Ozellik(xoSatirSec) && FixedCols() > 0) {
+    } else if (c == 0 && r >= FixedRows() && Ozellik(xoSatirSec) && FixedCols() > 0 &&
+               olay->button() == Qt::LeftButton && SutunKenari(olay->position().toPoint()) < 0) {
         HucreyeGit(FixedCols(), r);
         TVelnaXGridModeli::setSelection(GridRect(FixedCols(), r, ColCount() - 1, r));
+        _IlkSatir = r;
+        MouseY = olay->position().toPoint().y();
     }
     setFocus(Qt::MouseFocusReason);
+}
+
+void TVelnaXGrid::mouseMoveEvent(QMouseEvent *olay)
+{
+    fMouse = olay->position().toPoint();
+    if (_IlkSatir < 0 || !(olay->buttons() & Qt::LeftButton)) {
+        QAbstractScrollArea::mouseMoveEvent(olay);
+        return;
+    }
+    const int y = fMouse.y();
+    if (y >= 0 && y < viewport()->height()) {
+        fKaydirmaZamanlayici->stop();
+        fKaydirmaYonu = 0;
+    } else if (y < 0 && y < MouseY) {
+        fKaydirmaYonu = 1;
+        KaydirmaAdimi();
+        fKaydirmaZamanlayici->start();
+    } else if (y >= viewport()->height() && y > MouseY) {
+        fKaydirmaYonu = 2;
+        KaydirmaAdimi();
+        fKaydirmaZamanlayici->start();
+    }
+    MouseY = y;
+    // The rows from the drag's first one to the one under the mouse, never above the first data row.
+    int hedef = TopRow();
+    if (y >= viewport()->height())
+        hedef = SonGorunurSatir();
+    else if (y >= 0) {
+        int c = -1, r = -1;
+        if (MouseToCell(QPoint(0, y), c, r))
+            hedef = r < FixedRows() ? TopRow() : r;
+        else
+            hedef = SonGorunurSatir();
+    }
+    TVelnaXGridModeli::setSelection(GridRect(FixedCols(), _IlkSatir, ColCount() - 1, hedef));
+    QAbstractScrollArea::mouseMoveEvent(olay);
+}
+
+void TVelnaXGrid::mouseReleaseEvent(QMouseEvent *olay)
+{
+    _IlkSatir = -1;
+    fKaydirmaZamanlayici->stop();
+    fKaydirmaYonu = 0;
+    QAbstractScrollArea::mouseReleaseEvent(olay);
+}
+
+bool TVelnaXGrid::KaydirmaZamanlayicisiCalisiyor() const
+{
+    return fKaydirmaZamanlayici->isActive();
+}
+
+void TVelnaXGrid::KaydirmaAdimi()
+{
+    if (_IlkSatir < 0)
+        return;
+    if (fKaydirmaYonu == 1 && TopRow() > FixedRows()) {
+        TVelnaXGridModeli::setTopRow(TopRow() - 1);
+        TVelnaXGridModeli::setSelection(GridRect(FixedCols(), _IlkSatir, ColCount() - 1, TopRow()));
+    } else if (fKaydirmaYonu == 2 && SonGorunurSatir() < RowCount() - 1) {
+        TVelnaXGridModeli::setTopRow(TopRow() + 1);
+        TVelnaXGridModeli::setSelection(GridRect(FixedCols(), _IlkSatir, ColCount() - 1, SonGorunurSatir()));
+    }
 }
 
 void TVelnaXGrid::mouseDoubleClickEvent(QMouseEvent *olay)
@@ -1109,6 +1289,13 @@ void TVelnaXGrid::mouseDoubleClickEvent(QMouseEvent *olay)
     const TAlan *a = Alan(c, r);
     if (a && !a->Kullan)
         return;
+    const int kenar = SutunKenari(olay->position().toPoint());
+    if (kenar >= 0) {
+        OtomatikSutunGenisligi(kenar, 6);
+        if (OnSutunBoyutlandirildi)
+            OnSutunBoyutlandirildi(this);
+        return;
+    }
     QAbstractScrollArea::mouseDoubleClickEvent(olay);
 }
 
@@ -1132,4 +1319,80 @@ void TVelnaXGrid::focusOutEvent(QFocusEvent *olay)
     fImlecZamanlayici->stop();
     fSecimRengi = fSecimRengiBaslangic;
     QAbstractScrollArea::focusOutEvent(olay);
+}
+
+// ---- Copy in ----
+
+void TVelnaXGrid::Assign(const TMatris &kaynak)
+{
+    TVelnaXGridModeli::Al(kaynak);
+}
+
+void TVelnaXGrid::Assign(const TVelnaXGridModeli &kaynak)
+{
+    if (dynamic_cast<const TVelnaXGrid *>(&kaynak))
+        throw std::invalid_argument(
+            "Bir ızgara başka bir ızgaraya atanamaz; ızgaradan ızgaraya kopyalama Al ile yapılır.");
+    TVelnaXGridModeli::Al(kaynak);
+}
+
+void TVelnaXGrid::Aktar(const TVelnaXGrid &kaynak)
+{
+    if (&kaynak == this)
+        return;
+    hide();
+    setParent(kaynak.parentWidget());
+    YapilandirmayiAl(kaynak);
+    setFrameStyle(kaynak.frameStyle());
+    setEnabled(kaynak.isEnabled());
+    setHorizontalScrollBarPolicy(kaynak.horizontalScrollBarPolicy());
+    setVerticalScrollBarPolicy(kaynak.verticalScrollBarPolicy());
+    setFocusPolicy(kaynak.focusPolicy());
+    setContextMenuPolicy(kaynak.contextMenuPolicy());
+    setToolTip(kaynak.toolTip());
+    setGeometry(kaynak.geometry());
+    // The grid's own state; a bulk change or update running in the other grid stays its own.
+    fSecimiGizle = kaynak.fSecimiGizle;
+    fSecimGizle = kaynak.fSecimGizle;
+    fSecimRengi = kaynak.fSecimRengi;
+    fSecimRengiBaslangic = kaynak.fSecimRengiBaslangic;
+    fSecimRengiDegeri = kaynak.fSecimRengiDegeri;
+    fSecimRengiYonu = kaynak.fSecimRengiYonu;
+    SecimRengiAktif = kaynak.SecimRengiAktif;
+    SecimMetinRengi = kaynak.SecimMetinRengi;
+    SecimCerceveRengi = kaynak.SecimCerceveRengi;
+    AktifImlec = kaynak.AktifImlec;
+    fSonYon = kaynak.fSonYon;
+    fAyar = kaynak.fAyar;
+    fEditor->setAyar(fAyar);
+    EditorGorunur = kaynak.EditorGorunur;
+    fTakvimGoster = kaynak.fTakvimGoster;
+    Takvim = kaynak.Takvim;
+    fResimListesi = kaynak.fResimListesi;
+    _IlkSatir = kaynak._IlkSatir;
+    MouseY = kaynak.MouseY;
+    fMouse = kaynak.fMouse;
+    fKesim = kaynak.fKesim;
+    fKesildi = kaynak.fKesildi;
+    DefaultCellDraw = kaynak.DefaultCellDraw;
+    OnDrawCell = kaynak.OnDrawCell;
+    OnSelectCell = kaynak.OnSelectCell;
+    OnAlanaGirdi = kaynak.OnAlanaGirdi;
+    OnAlandanCikti = kaynak.OnAlandanCikti;
+    OnEditorSec = kaynak.OnEditorSec;
+    OnSecildi = kaynak.OnSecildi;
+    OnSutunBoyutlandirildi = kaynak.OnSutunBoyutlandirildi;
+    KaydirmaCubuklariniAyarla();
+    setVisible(kaynak.isVisible());
+    viewport()->update();
+}
+
+void TVelnaXGrid::HafizadanAt()
+{
+    if (EditorGorunur || fEditor->isVisible()) {
+        EditorGorunur = false;
+        fEditor->hide();
+    }
+    Bosalt();
+    deleteLater();
 }

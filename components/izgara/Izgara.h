@@ -2,6 +2,8 @@
 
 #include "components/izgara/IzgaraModeli.h"
 #include "components/kontroller/AkilliAlan.h"
+#include "components/kontroller/MetinCizici.h"
+#include "components/kontroller/ResimListesi.h"
 
 #include <QAbstractScrollArea>
 #include <QDate>
@@ -10,25 +12,7 @@
 
 class QTimer;
 class TAyar;
-
-// The options the grid hands the text painter for one cell.
-struct TIzgaraMetinAyari
-{
-    int YatayHizalama = 0; // 0 left, 1 centre, 2 right
-    int DikeyHizalama = 0; // 0 top, 1 centre, 2 bottom
-    int Aci = 0;
-    bool SozcukKaydir = false;
-    double KarakterAraligi = 0;
-};
-
-// The pictures cells name by index.
-class TIzgaraResimListesi
-{
-public:
-    virtual ~TIzgaraResimListesi() = default;
-    virtual int Sayi() const = 0;
-    virtual QPixmap Resim(int indeks) const = 0;
-};
+class TMenuDugme;
 
 // The settings of the calendar mode.
 struct TXTakvim
@@ -37,7 +21,7 @@ struct TXTakvim
     QDate Tarih;
     bool Hafta = true;
     bool Dugmeler = true;
-    TYaziTipi Font_Baslik, Font_GunIsimleri, Font_Hafta;
+    TIzgaraYaziTipi Font_Baslik, Font_GunIsimleri, Font_Hafta;
     TRenk Renk_Baslik = 0xC08000;
     TRenk Renk_Cizgi = 0xC0C0C0;
     TRenk Renk_Cumartesi = 0xFFFFFF, Renk_CumartesiFont = 0x000000;
@@ -76,15 +60,22 @@ public:
     void setSecimiGizle(bool deger);
     bool DefaultCellDraw = false;
     void setXGridOzellikleri(TVelnaXGridOzellikleri deger) override;
-    TIzgaraResimListesi *ResimListesi() const { return fResimListesi; }
-    void setResimListesi(TIzgaraResimListesi *liste);
+    // The pictures cells name by ResimIndex; a list that is destroyed is dropped.
+    TResimListesi *ResimListesi() const { return fResimListesi; }
+    void setResimListesi(TResimListesi *liste);
+    // A TAyarBileseni also gives the header colour and font and the working year and month of the editor.
     void setAyar(TAyar *ayar);
-    // The text painter and the picture drawer; plain QPainter drawing until the shell binds the library's own.
-    std::function<QSize(QPainter &, const QString &, const QRect &, const TIzgaraMetinAyari &)> MetinCizici;
-    std::function<void(QPainter &, const QRect &, const QPixmap &)> ResimCizici;
+    TAyar *Ayar() const { return fAyar; }
+    // The text painter every cell text goes through: the library's MetniAlanaYaz unless replaced.
+    std::function<QSize(QPainter &, const QString &, const QRect &, const TYaziAyari &)> MetinCizici;
     // One step of the pulsing cursor (the timer's tick).
     void ImlecAdimi();
+    // Redraws the row's cells but the current one, even while a bulk change suppresses drawing.
     void Tazele_Satir(int satirNo);
+    // The drawing Tazele_Satir asks for, into any painter.
+    void SatiriBoya(QPainter &p, int satirNo);
+    // The column whose right border lies under the point in the fixed rows (the sizing border), else -1.
+    int SutunKenari(const QPoint &nokta) const;
 
     // ---- Editing and navigation ----
     void Hareket(THareketTipi tip);
@@ -101,6 +92,27 @@ public:
     void EditorMetni(const QString &metin);
     bool EditorGorunur = false;
     void IzgaraAyalrariniYap();
+
+    // ---- Row drag ----
+    // A press in column 0 with xoSatirSec selects whole rows; dragging extends them, past the top or bottom the
+    // grid scrolls one row per step of the scroll timer.
+    bool SatirSurukleniyor() const { return _IlkSatir >= 0; }
+    // 0 none, 1 up, 2 down.
+    int KaydirmaYonu() const { return fKaydirmaYonu; }
+    bool KaydirmaZamanlayicisiCalisiyor() const;
+    // One step of the scroll timer.
+    void KaydirmaAdimi();
+
+    // ---- Copy in ----
+    // Emptied, then the matrix's sizes and every value as text.
+    void Assign(const TMatris &kaynak);
+    // A plain grid model's texts; another windowed grid is refused (grid to grid goes through Al).
+    void Assign(const TVelnaXGridModeli &kaynak);
+    using TVelnaXGridModeli::Al;
+    // Takes over the other grid's place, configuration and event handlers, not its texts and formats.
+    void Aktar(const TVelnaXGrid &kaynak);
+    // Frees the formats, empties the grid and lets it go.
+    void HafizadanAt();
 
     // The smart field's side.
     QString AktifHucreMetni() const override;
@@ -121,6 +133,9 @@ public:
     void TakvimHazirla();
     void OncekiAy();
     void SonrakiAy();
+    // The month buttons, made on the first calendar that shows them.
+    TMenuDugme *TakvimDugmeSol() const { return fTakvimDugmeSol; }
+    TMenuDugme *TakvimDugmeSag() const { return fTakvimDugmeSag; }
 
     // ---- Clipboard ----
     // The block travels through a layout file in a folder of this user alone; the clipboard carries our own
@@ -137,7 +152,7 @@ public:
 
     // ---- Events ----
     using TVelnaXGridEvent = std::function<void(TVelnaXGrid *, int, int)>;
-    std::function<void(TVelnaXGrid *, int, int, TYaziTipi &, TRenk &)> OnAlanRengi;
+    std::function<void(TVelnaXGrid *, int, int, TIzgaraYaziTipi &, TRenk &)> OnAlanRengi;
     std::function<void(TVelnaXGrid *, int, int, TAkilliAlan *&)> OnEditorSec;
     std::function<void(TVelnaXGrid *, int, int, QObject *)> OnSecildi;
     std::function<void(TVelnaXGrid *, int, int, int &, int &, bool &)> OnAlanDegisti;
@@ -160,6 +175,8 @@ protected:
     void keyPressEvent(QKeyEvent *olay) override;
     void mousePressEvent(QMouseEvent *olay) override;
     void mouseDoubleClickEvent(QMouseEvent *olay) override;
+    void mouseMoveEvent(QMouseEvent *olay) override;
+    void mouseReleaseEvent(QMouseEvent *olay) override;
     void focusInEvent(QFocusEvent *olay) override;
     void focusOutEvent(QFocusEvent *olay) override;
 
@@ -178,9 +195,20 @@ private:
     void Tikla();
 
     TAkilliAlan *fEditor = nullptr;
-    TIzgaraResimListesi *fResimListesi = nullptr;
+    QPointer<TResimListesi> fResimListesi;
     QPointer<TAyar> fAyar;
     QTimer *fImlecZamanlayici = nullptr;
+    QTimer *fKaydirmaZamanlayici = nullptr;
+    int fKaydirmaYonu = 0;
+    int _IlkSatir = -1;
+    int MouseY = 0;
+    QPoint fMouse;
+    int fTazelenenSatir = -1;
+    TMenuDugme *fTakvimDugmeSol = nullptr;
+    TMenuDugme *fTakvimDugmeSag = nullptr;
+    void TakvimDugmeleriniKur();
+    void TakvimDugmeleriniYerlestir();
+    bool GrubuAtla(bool asagi);
     TRenk fSecimRengi = 0;
     TRenk fSecimRengiBaslangic = 0;
     int fSecimRengiDegeri = 0;

@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "components/Matris.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ TGridRect GridRect(int x, int y, int x1, int y1)
     return TGridRect{x, y, x1, y1};
 }
 
-QFont TYaziTipi::VarsayilanFont()
+QFont TIzgaraYaziTipi::VarsayilanFont()
 {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSize(8);
@@ -98,7 +99,7 @@ TVelnaXGridModeli::TVelnaXGridModeli()
     fSatirlar.resize(5);
     for (auto &s : fSatirlar)
         SatiriBoyutla(s);
-    FixedFont.Font = TYaziTipi::VarsayilanFont();
+    FixedFont.Font = TIzgaraYaziTipi::VarsayilanFont();
 }
 
 TVelnaXGridModeli::~TVelnaXGridModeli() = default;
@@ -699,6 +700,79 @@ void TVelnaXGridModeli::Al(const TVelnaXGridModeli &kaynak)
         for (int c = 0; c < kaynak.ColCount(); ++c)
             setCells(c, r, kaynak.Cells(c, r));
     EndUpdate();
+}
+
+void TVelnaXGridModeli::Al(const TMatris &kaynak)
+{
+    BeginUpdate();
+    Temizle();
+    setColCount(kaynak.Sutun());
+    SatirSayisiniAyarla(kaynak.Satir(), false);
+    for (int c = 0; c < kaynak.Sutun(); ++c)
+        for (int r = 0; r < kaynak.Satir(); ++r)
+            setCells(c, r, kaynak.GetCells(c, r).toString());
+    EndUpdate();
+}
+
+void TVelnaXGridModeli::Bosalt()
+{
+    fFixedRows = 0;
+    fFixedCols = 0;
+    for (auto &s : fSatirlar)
+        for (auto &a : s.Alan)
+            a.reset();
+    SatirSayisiniAyarla(1, false);
+    setColCount(1);
+    setCells(0, 0, QString());
+    KonumYaz(0, 0);
+}
+
+void TVelnaXGridModeli::YapilandirmayiAl(const TVelnaXGridModeli &k)
+{
+    if (&k == this)
+        return;
+    const bool tazeleme = fTazeleme;
+    fTazeleme = true;
+    fGelismisSatirDenetimi = k.fGelismisSatirDenetimi;
+    if (!fGelismisSatirDenetimi)
+        fSatirTanimlari.clear();
+    fIzgaraCizgiRengi = k.fIzgaraCizgiRengi;
+    Color = k.Color;
+    Font = k.Font;
+    setColCount(k.ColCount());
+    SatirSayisiniAyarla(k.RowCount(), false);
+    for (int i = 0; i < ColCount(); ++i)
+        Sutun(i).Assign(k.Sutun(i));
+    YapilariEsitle();
+    for (int i = 0; i < SatirTanimiSayisi() && i < k.SatirTanimiSayisi(); ++i) {
+        fSatirTanimlari[size_t(i)]->GercekGenislik = k.fSatirTanimlari[size_t(i)]->GercekGenislik;
+        fSatirTanimlari[size_t(i)]->fGizli = k.fSatirTanimlari[size_t(i)]->fGizli;
+    }
+    fFixedRows = k.fFixedRows;
+    fFixedCols = k.fFixedCols;
+    fDefaultColWidth = k.fDefaultColWidth;
+    fDefaultRowHeight = k.fDefaultRowHeight;
+    fGenislikler = k.fGenislikler;
+    for (int r = 0; r < RowCount(); ++r)
+        fSatirlar[size_t(r)].Yukseklik = k.fSatirlar[size_t(r)].Yukseklik;
+    fCol = k.fCol;
+    fRow = k.fRow;
+    fSecim = k.fSecim;
+    fTopRow = k.fTopRow;
+    fLeftCol = k.fLeftCol;
+    FixedColor = k.FixedColor;
+    FixedFont = k.FixedFont;
+    DikeyHiza = k.DikeyHiza;
+    fOzellikler = k.fOzellikler;
+    IzgaraTipi = k.IzgaraTipi;
+    fSiralanacakSutun = k.fSiralanacakSutun;
+    FixedYok = k.FixedYok;
+    fSonSelCol = k.fSonSelCol;
+    fSonSelRow = k.fSonSelRow;
+    fIzgaraKodu = k.fIzgaraKodu;
+    fTazeleme = tazeleme;
+    SinirlariDuzelt();
+    Yenile();
 }
 
 int TVelnaXGridModeli::Bul(int sutunNo, int baslangic, const QString &aranan) const

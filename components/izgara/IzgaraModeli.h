@@ -55,12 +55,12 @@ struct TGridRect
 TGridRect GridRect(int x, int y, int x1, int y1);
 
 // A font as the grid's descriptions keep it: face, size and style, and its colour.
-struct TYaziTipi
+struct TIzgaraYaziTipi
 {
     QFont Font = VarsayilanFont();
     TRenk Renk = 0;
     static QFont VarsayilanFont();
-    bool operator==(const TYaziTipi &) const = default;
+    bool operator==(const TIzgaraYaziTipi &) const = default;
 };
 
 // The format of one cell.
@@ -74,7 +74,7 @@ public:
     TRenk Renk = 0xFFFFFF;
     TYatayHiza HizaYatay = taLeftJustify;
     TDikeyHiza HizaDikey = tlTop;
-    TYaziTipi Font;
+    TIzgaraYaziTipi Font;
     int GrupBaskaniSatir = -1, GrupBaskaniSutun = -1;
     quint16 GrupSag = 0, GrupAlt = 0;
     QString Formul;
@@ -87,6 +87,7 @@ public:
 };
 
 class TVelnaXGridModeli;
+class TMatris;
 
 // The auto-save control record: whether the journal holds unsaved changes, and the document being entered. Stored
 // as exactly 136 bytes.
@@ -111,7 +112,7 @@ class TVelnaXGridSutun
 {
 public:
     TRenk Renk = 0xFFFFFF;
-    TYaziTipi YaziTipi;
+    TIzgaraYaziTipi YaziTipi;
     TYatayHiza Hiza = taLeftJustify;
     bool Gizli = false;
     int Tag = 0, Tag1 = 0;
@@ -198,8 +199,8 @@ public:
     void setIzgaraCizgiRengi(TRenk renk) { fIzgaraCizgiRengi = renk; }
     TRenk Color = 0xFFFFFF;
     TRenk FixedColor = 0xF0F0F0;
-    TYaziTipi Font;
-    TYaziTipi FixedFont;
+    TIzgaraYaziTipi Font;
+    TIzgaraYaziTipi FixedFont;
     TDikeyHiza DikeyHiza = tlTop;
 
     // ---- Hidden rows and columns, groups ----
@@ -265,6 +266,8 @@ public:
     void SutunSil(int sutunNo);
     // Texts only, from another grid; no fixed rows or columns.
     void Al(const TVelnaXGridModeli &kaynak);
+    // Emptied, then the matrix's column and row counts and every value as text.
+    void Al(const TMatris &kaynak);
 
     // ---- Find, sort, sum ----
     int Bul(int sutunNo, int baslangic, const QString &aranan) const;
@@ -333,6 +336,11 @@ protected:
     void OtomatikKayitYaz();
     // The string grid's move of the current cell without asking SelectCell.
     void KonumYaz(int sutun, int satir);
+    // The other grid's sizes, descriptions, options, colours, fonts, current cell and selection; not its texts
+    // and formats.
+    void YapilandirmayiAl(const TVelnaXGridModeli &kaynak);
+    // Frees every format and empties the grid to one cell.
+    void Bosalt();
     void DegisiklikBildir();
     void SatirSayisiniAyarla(int n, bool numarala);
     int fSonSelCol = -1, fSonSelRow = -1;

@@ -1,6 +1,8 @@
 #include "components/izgara/Izgara.h"
 
 #include "common/BicimAyarlari.h"
+#include "components/kontroller/MenuDugmesi.h"
+#include "framework/Velna.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ void TVelnaXGrid::TakvimHazirla()
     const int hafta = QDate(yil, 1, 1).daysTo(QDate(yil, ay, 1)) / 7 + 1;
     BeginUpdate();
     Temizle();
+    if (!Takvim.Dugmeler)
+        for (TMenuDugme *d : {fTakvimDugmeSol, fTakvimDugmeSag})
+            if (d)
+                d->hide();
     setColCount(10);
     setRowCount(8);
     setFixedRows(2);
@@ -161,6 +167,39 @@ void TVelnaXGrid::TakvimHazirla()
     TVelnaXGridModeli::setLeftCol(2);
     EndUpdate();
     fSecimGizle = false;
+    if (Takvim.Dugmeler)
+        TakvimDugmeleriniKur();
+}
+
+void TVelnaXGrid::TakvimDugmeleriniKur()
+{
+    auto kur = [&](TMenuDugme *&dugme, TDugmeResmi resim, int fark) {
+        if (!dugme) {
+            dugme = new TMenuDugme(viewport());
+            dugme->SetCerceve(0);
+            dugme->SetOtomatikDugmeResmi(resim);
+            dugme->OnBasildi = [this, fark](TMenuDugme *) { AyDegistir(fark); };
+        }
+        // The title's colour, a shade lighter.
+        const TRenk r = RenkRGB(Takvim.Renk_Baslik);
+        auto kanal = [&](int k) { return std::min(255, int((r >> k) & 0xFF) + 8); };
+        dugme->SetRenk(QColor(kanal(0), kanal(8), kanal(16)));
+    };
+    kur(fTakvimDugmeSol, dr_TakvimSol, -1);
+    kur(fTakvimDugmeSag, dr_TakvimSag, 1);
+    TakvimDugmeleriniYerlestir();
+    for (TMenuDugme *d : {fTakvimDugmeSol, fTakvimDugmeSag})
+        if (d->isHidden())
+            d->show();
+}
+
+void TVelnaXGrid::TakvimDugmeleriniYerlestir()
+{
+    if (!fTakvimDugmeSol || !fTakvimDugmeSag)
+        return;
+    const int yukseklik = RowHeights(0);
+    fTakvimDugmeSol->setGeometry(0, 0, 18, yukseklik);
+    fTakvimDugmeSag->setGeometry(viewport()->width() - 18, 0, 18, yukseklik);
 }
 
 void TVelnaXGrid::AyDegistir(int fark)

@@ -1,5 +1,8 @@
 #include "components/izgara/Izgara.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -205,4 +208,157 @@ TEST(IzgaraDuzenleme, AltInsertVeDeleteSatirlar)
     EXPECT_EQ(g.RowCount(), 5);
     EXPECT_EQ(g.Cells(1, 2), "iki");
     EXPECT_EQ(bildirim, 2);
+}
+
+namespace {
+
+void Fare(QWidget *w, QEvent::Type tur, QPoint nokta, Qt::MouseButtons dugmeler)
+{
+    const Qt::MouseButton dugme = tur == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent olay(tur, QPointF(nokta), w->mapToGlobal(QPointF(nokta)), dugme, dugmeler, Qt::NoModifier);
+    QApplication::sendEvent(w, &olay);
+}
+
+// The last row whose whole height shows.
+int SonTamSatir(const TVelnaXGrid &g)
+{
+    int son = g.TopRow();
+    for (int r = g.TopRow(); r < g.RowCount(); ++r)
+        if (g.CellRect(1, r).bottom() < g.viewport()->height())
+            son = r;
+    return son;
+}
+
+} // namespace
+
+TEST(IzgaraSatirSurukleme, SatirlarSecilirVeKenardaKayar)
+{
+    Izgara g;
+    g.setRowCount(40);
+    g.setXGridOzellikleri(g.XGridOzellikleri() | xoSatirSec);
+    QWidget *v = g.viewport();
+    Fare(v, QEvent::MouseButtonPress, g.CellRect(0, 3).center(), Qt::LeftButton);
+    ASSERT_TRUE(g.SatirSurukleniyor());
+    EXPECT_EQ(g.Selection(), GridRect(1, 3, 4, 3));
+
+    Fare(v, QEvent::MouseMove, g.CellRect(0, 5).center(), Qt::LeftButton);
+    EXPECT_EQ(g.Selection(), GridRect(1, 3, 4, 5));
+    EXPECT_FALSE(g.KaydirmaZamanlayicisiCalisiyor());
+
+    // Below the bottom the grid scrolls a row at once and the timer goes on downwards.
+    const int ust = g.TopRow();
+    Fare(v, QEvent::MouseMove, QPoint(5, v->height() + 10), Qt::LeftButton);
+    EXPECT_EQ(g.TopRow(), ust + 1);
+    EXPECT_EQ(g.KaydirmaYonu(), 2);
+    EXPECT_TRUE(g.KaydirmaZamanlayicisiCalisiyor());
+    EXPECT_EQ(g.Selection().Bottom, SonTamSatir(g));
+    g.KaydirmaAdimi();
+    EXPECT_EQ(g.TopRow(), ust + 2);
+    EXPECT_EQ(g.Selection(), GridRect(1, 3, 4, SonTamSatir(g)));
+    for (int i = 0; i < 60; ++i)
+        g.KaydirmaAdimi();
+    EXPECT_EQ(SonTamSatir(g), 39); // stops at the last row
+    EXPECT_EQ(g.Selection().Bottom, 39);
+
+    // Back inside the timer stops; above the top it scrolls up, never past the first data row.
+    Fare(v, QEvent::MouseMove, g.CellRect(0, g.TopRow() + 1).center(), Qt::LeftButton);
+    EXPECT_FALSE(g.KaydirmaZamanlayicisiCalisiyor());
+    EXPECT_EQ(g.KaydirmaYonu(), 0);
+    Fare(v, QEvent::MouseMove, QPoint(5, -4), Qt::LeftButton);
+    EXPECT_EQ(g.KaydirmaYonu(), 1);
+    for (int i = 0; i < 60; ++i)
+        g.KaydirmaAdimi();
+    EXPECT_EQ(g.TopRow(), 1);
+    EXPECT_EQ(g.Selection(), GridRect(1, 1, 4, 3));
+
+    Fare(v, QEvent::MouseButtonRelease, QPoint(5, -4), Qt::NoButton);
+    EXPECT_FALSE(g.SatirSurukleniyor());
+    EXPECT_FALSE(g.KaydirmaZamanlayicisiCalisiyor());
+    const int simdiki = g.TopRow();
+    g.KaydirmaAdimi(); // no drag, no scroll
+    EXPECT_EQ(g.TopRow(), simdiki);
+}
+
+TEST(IzgaraSatirSurukleme, SatirSecmedenSurukleyemez)
+{
+    Izgara g;
+    Fare(g.viewport(), QEvent::MouseButtonPress, g.CellRect(0, 3).center(), Qt::LeftButton);
+    EXPECT_FALSE(g.SatirSurukleniyor());
+    Fare(g.viewport(), QEvent::MouseMove, QPoint(5, g.viewport()->height() + 10), Qt::LeftButton);
+    EXPECT_FALSE(g.KaydirmaZamanlayicisiCalisiyor());
+}
+
+TEST(IzgaraSutunKenari, CiftTiklamaEnGenisMetneGore)
+{
+    Izgara g;
+    const QString uzun = "çok uzun bir hücre metni burada";
+    g.setCells(2, 0, "B");
+    g.setCells(2, 1, "kısa");
+    g.setCells(2, 3, uzun);
+    int bildirilen = 0;
+    g.OnSutunBoyutlandirildi = [&](TVelnaXGrid *) { ++bildirilen; };
+    const QRect baslik = g.CellRect(2, 0);
+    // Inside the header and on a data row's border nothing is sized.
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, baslik.center());
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {},
+                       QPoint(g.CellRect(2, 2).right() + 1, g.CellRect(2, 2).center().y()));
+    EXPECT_EQ(g.ColWidths(2), 64);
+    EXPECT_EQ(bildirilen, 0);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, QPoint(baslik.right() + 1, baslik.center().y()));
+    EXPECT_EQ(g.ColWidths(2), QFontMetrics(g.Sutun(2).YaziTipi.Font).horizontalAdvance(uzun) + 6);
+    EXPECT_EQ(g.ColWidths(1), 64); // the column right of the border stays
+    EXPECT_EQ(bildirilen, 1);
+    EXPECT_EQ(g.SutunKenari(QPoint(g.CellRect(1, 0).right(), 3)), 1);
+    EXPECT_EQ(g.SutunKenari(QPoint(g.CellRect(1, 0).center().x(), 3)), -1);
+}
+
+TEST(IzgaraHareket, AsagiVeSagaGrubunTamamiAtlanir)
+{
+    Izgara g;
+    g.setRowCount(8);
+    g.Grupla(GridRect(1, 1, 2, 3));
+    struct
+    {
+        const char *ad;
+        QPoint baslangic;
+        Qt::Key tus;
+        QPoint beklenen;
+    } durumlar[] = {
+        {"çapadan aşağı", {1, 1}, Qt::Key_Down, {1, 4}},
+        {"üyeden aşağı", {2, 2}, Qt::Key_Down, {2, 4}},
+        {"alt satırdaki üyeden aşağı", {1, 3}, Qt::Key_Down, {1, 4}},
+        {"çapadan sağa", {1, 1}, Qt::Key_Right, {3, 1}},
+        {"üyeden sağa", {2, 3}, Qt::Key_Right, {3, 3}},
+    };
+    for (const auto &d : durumlar) {
+        g.setSelection(GridRect(d.baslangic.x(), d.baslangic.y(), d.baslangic.x(), d.baslangic.y()));
+        QTest::keyClick(&g, d.tus);
+        EXPECT_EQ(QPoint(g.Col(), g.Row()), d.beklenen) << d.ad;
+    }
+    // Clicked, the group is selected whole; Down still leaves it below.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(2, 2).center());
+    EXPECT_EQ(g.Selection(), GridRect(1, 1, 2, 3));
+    EXPECT_EQ(QPoint(g.Col(), g.Row()), QPoint(1, 1));
+    g.Alan(1, 4, true)->Kullan = false;
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(QPoint(g.Col(), g.Row()), QPoint(1, 5)); // an unusable cell below is passed over too
+}
+
+TEST(IzgaraOlaylar, SonKabulEdilenHucreyeGoreReddedilir)
+{
+    Izgara g;
+    int secildi = 0;
+    g.OnSecildi = [&](TVelnaXGrid *, int, int, QObject *) { ++secildi; };
+    ASSERT_TRUE(g.HucreyeGit(2, 2));
+    EXPECT_EQ(secildi, 1);
+    // The form moves the cursor without asking; the last accepted cell is still (2, 2).
+    g.setSelection(GridRect(3, 3, 3, 3));
+    EXPECT_FALSE(g.HucreyeGit(2, 2));
+    EXPECT_EQ(QPoint(g.Col(), g.Row()), QPoint(3, 3));
+    EXPECT_EQ(secildi, 1);
+    EXPECT_TRUE(g.HucreyeGit(3, 3));
+    EXPECT_EQ(secildi, 2);
+    EXPECT_TRUE(g.HucreyeGit(2, 2));
+    EXPECT_FALSE(g.HucreyeGit(2, 2));
+    EXPECT_EQ(secildi, 3);
 }

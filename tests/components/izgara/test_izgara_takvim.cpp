@@ -1,4 +1,5 @@
 #include "components/izgara/Izgara.h"
+#include "components/kontroller/MenuDugmesi.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -97,4 +98,49 @@ TEST(IzgaraTakvim, AyDegistirme)
     g.TakvimHazirla();
     EXPECT_EQ(g.Cells(1, 2), "48");
     EXPECT_EQ(g.Cells(1, 7), "1");
+}
+
+TEST(IzgaraTakvim, AyDugmeleri)
+{
+    TVelnaXGrid g;
+    g.Takvim.Tarih = QDate(2024, 3, 15);
+    int secildi = 0;
+    g.OnSecildi = [&](TVelnaXGrid *, int, int, QObject *) { ++secildi; };
+    g.setIzgaraTipi(itTakvim);
+    g.show();
+    QCoreApplication::processEvents();
+    TMenuDugme *sol = g.TakvimDugmeSol(), *sag = g.TakvimDugmeSag();
+    ASSERT_NE(sol, nullptr);
+    ASSERT_NE(sag, nullptr);
+    EXPECT_TRUE(sol->isVisible());
+    EXPECT_TRUE(sag->isVisible());
+    EXPECT_EQ(sol->geometry(), QRect(0, 0, 18, 22));
+    EXPECT_EQ(sag->geometry(), QRect(g.viewport()->width() - 18, 0, 18, 22));
+    EXPECT_EQ(sol->OtomatikDugmeResmi(), dr_TakvimSol);
+    EXPECT_EQ(sag->OtomatikDugmeResmi(), dr_TakvimSag);
+    EXPECT_EQ(sol->Cerceve(), 0);
+    EXPECT_EQ(sol->Renk(), QColor(0x08, 0x88, 0xC8)); // the title's $C08000, each channel raised by 8
+
+    QTest::mouseClick(sol, Qt::LeftButton, {}, QPoint(9, 11));
+    EXPECT_EQ(g.Takvim.Tarih, QDate(2024, 2, 15));
+    EXPECT_EQ(g.Cells(0, 0), "ŞUBAT 2024");
+    EXPECT_EQ(secildi, 1);
+    QTest::mouseClick(sag, Qt::LeftButton, {}, QPoint(9, 11));
+    QTest::mouseClick(sag, Qt::LeftButton, {}, QPoint(9, 11));
+    EXPECT_EQ(g.Cells(0, 0), "NİSAN 2024");
+    EXPECT_EQ(g.TakvimDugmeSol(), sol); // made once
+    EXPECT_EQ(sag->geometry(), QRect(g.viewport()->width() - 18, 0, 18, 22));
+
+    g.Takvim.Dugmeler = false;
+    g.TakvimHazirla();
+    EXPECT_FALSE(sol->isVisible());
+    EXPECT_FALSE(sag->isVisible());
+    g.Takvim.Dugmeler = true;
+    g.TakvimHazirla();
+    EXPECT_TRUE(sol->isVisible());
+
+    TVelnaXGrid dugmesiz;
+    dugmesiz.Takvim.Dugmeler = false;
+    dugmesiz.setIzgaraTipi(itTakvim);
+    EXPECT_EQ(dugmesiz.TakvimDugmeSol(), nullptr);
 }
