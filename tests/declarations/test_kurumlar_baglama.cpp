@@ -212,6 +212,38 @@ TEST(KurumlarBaglamasi, OrtakSatirTablolari)
     EXPECT_NE(birim->Tip(u"TbankaAktifSatiri_type"_s), birim->Tip(u"TofkAktifSatiri_type"_s));
 }
 
+// The annex block: 64 lists and one block of its own, and the rows that differ by one member.
+TEST(KurumlarBaglamasi, EklerTablosu)
+{
+    const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
+    const TXmlTipTanimi *ekler = birim->Tip(u"Tekler_type"_s);
+    ASSERT_EQ(ekler->Uyeler.size(), 65u);
+    for (const TXmlUyeTanimi &u : ekler->Uyeler) {
+        SCOPED_TRACE(u.Tag.toStdString());
+        const bool blok = u.Tag == u"sinaiMulkiyetHakIstBilgileri"_s;
+        EXPECT_EQ(u.Liste == nullptr, blok);
+        // lists carry no facets; the block may be left out
+        EXPECT_EQ(u.Ozellikler.MinTekrar, blok ? u"0"_s : QString());
+    }
+    const auto taglar = [&](const char *tip) {
+        QStringList t;
+        for (const TXmlUyeTanimi &u : birim->Tip(QLatin1StringView(tip))->Uyeler)
+            t.append(u.Tag);
+        return t.join(u' ');
+    };
+    EXPECT_EQ(taglar("TyurtDisiSaglikHizmeti_type"),
+              u"ad dogumTarihi uyruk pasaportNo ilIlce isletmeTuru klinikAdi faturaDuzenlenenKurumAdi faturaTarihi "
+              "faturaSayisi faturaTutari"_s);
+    EXPECT_EQ(taglar("TyurtDisiEgitimHizmeti_type"),
+              u"ad dogumTarihi uyruk pasaportNo ilIlce isletmeTuru faturaDuzenlenenKurumAdi faturaTarihi "
+              "faturaSayisi faturaTutari"_s);
+    EXPECT_EQ(taglar("TkarDagitimSatiri_type"), u"kod od cd"_s);
+    EXPECT_EQ(taglar("TbankaGelirTablosuSatiri_type"), u"kod cd od"_s);
+    // the rows' item tags are the list table's
+    EXPECT_EQ(birim->ListeTipi(u"TdarMukellefHasilatDefteri_type"_s)->OgeTag, u"hasilatDefteri"_s);
+    EXPECT_EQ(birim->ListeTipi(u"TkurumOrtaklariYKuruluUyeleri_type"_s)->OgeTag, u"kurumOrtagi"_s);
+}
+
 // Namesakes of the other declarations are other types.
 TEST(KurumlarBaglamasi, AdaslarBiriminKendisinin)
 {
