@@ -363,6 +363,52 @@ TEST(KgeciciBaglamasi, ZorunlulukVeAlanKurallari)
     EXPECT_EQ(patent.maxLength(), 30);
 }
 
+// Which members of the annexes' rows may be left out; the others are required.
+TEST(KgeciciBaglamasi, SatirlarinIstegeBagliUyeleri)
+{
+    const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
+    struct Durum
+    {
+        const char *tip, *istegeBagli;
+    };
+    const Durum durumlar[] = {
+        {"Tfatura_type", "matbaNoterTcNo aliciTcKimlikNo aliciVkno"},
+        {"TbankaGelirTablosuSatiri_type", "cd"},
+        {"TsigortaTeknikKarZararSatiri_type", "hayat elementerDal emeklilik toplam"},
+        {"TtdhpGelirTablosuDipnotSatiri_type", ""},
+        {"TOSUIliskinBilgilerSatiri_type", "kod tutar"},
+        {"TTFKIliskiliKisilereIlisBilgi_type", "YIUnvan vergiKimlikNo TCKimlikNo YDUnvan ulke"},
+        {"TKYdIstiraklerineIliskinBilgi_type", ""},
+        {"TisletmeHesapOzeti_type", "donemBasiEM donemIciSE gider donemIciEEH digerGelir donemSonuE"},
+        {"ThasilatDefteri_type", "ortakEmsalNisbeti kurumKazanci"},
+        {"TyurtDisiSaglikHizmeti_type", ""},
+        {"TyurtDisiEgitimHizmeti_type", ""},
+        {"TindirimliKurumVergisi_type", "oncekiDonemKatkiTutari2 cariDonemKatkiTutari2 aciklama"},
+        {"TonDegerlemeRaporu_type", "patentNo korumaSonTarih istisnaYararlanma istTahminiDeger tespitDeger istToplam "
+                                    "istMukBaz oncekiIstTutarToplam oncekiIstTutarMuk cariIstTutar"},
+        {"TsinaiMulkiyetHakIstBilgileri_type", "istYararIsteyen devirTcknVkn"},
+        {"TsinaiMulkiyetHakIstisna_type", ""},
+        {"TnakdiSermayeArtisKaynakliFaizIndirimi_type",
+         "sermayeSirketEkIndirimOrani yatirimTesvikEkIndirimOrani sure aciklama"},
+        {"TkanunenKabulEdilmeyenGiderlerSatiri_type", "tutar"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.tip);
+        const TXmlTipTanimi *t = birim->Tip(QLatin1StringView(d.tip));
+        ASSERT_TRUE(t);
+        QStringList istegeBagli;
+        for (const TXmlUyeTanimi &u : t->Uyeler)
+            if (!u.Liste && !u.Ozellikler.Zorunlu())
+                istegeBagli.append(u.Tag);
+        EXPECT_EQ(istegeBagli.join(u' '), QLatin1StringView(d.istegeBagli));
+    }
+    // the three rates of the reduced-tax row are percentages of the shared unit
+    for (const char *oran : {"yatirimKatkiOrani", "vergiIndirimOrani", "indirimliKVOrani"}) {
+        auto kvSatiri = birim->Olustur(u"TindirimliKurumVergisi_type"_s);
+        EXPECT_EQ(kvSatiri->Oge(QLatin1StringView(oran))->TipAdi, u"Tyüzde_type"_s) << oran;
+    }
+}
+
 TEST(KgeciciBaglamasi, OzniteliklerVeBosBloklar)
 {
     auto belge = yeniBelge(u"KGECICI_22"_s);

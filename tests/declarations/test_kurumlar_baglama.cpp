@@ -541,6 +541,8 @@ TEST(KurumlarBaglamasi, YazimKurallari)
     };
     for (const Durum &d : durumlar)
         EXPECT_EQ(xml.contains(d.parca), d.var) << d.ne << "\n" << xml.toStdString();
+    // rows in the order of their list
+    EXPECT_LT(xml.indexOf(u"<kod>T1</kod>"_s), xml.indexOf(u"<kod>T2</kod>"_s));
     k->Oge(u"paraBirimi"_s)->SetDeger(u"TRY"_s);
     EXPECT_TRUE(belge->KaydetKod().contains(u"paraBirimi=\"TRY\""_s));
 }
