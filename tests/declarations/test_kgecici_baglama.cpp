@@ -1,0 +1,436 @@
+// The provisional corporate-tax binding as data: the unit's counts, its path constants, a fully filled declaration
+// of every version valid against its version's schema and written again unchanged, the versions of the members the
+// return's periods tell apart, and the facets of the unit's own types in the field rules and the editors.
+#include "BaglamaYollari.h"
+#include "DoluBelge.h"
+
+#include "declarations/BildirimBirimi.h"
+#include "declarations/XmlBelgesi.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <libxml/tree.h>
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+using nlohmann::json;
+
+namespace {
+
+const QString kBirim = u"KGECICI_1"_s;
+
+QString veri(const QString &ad)
+{
+    return QStringLiteral(PELORIN_TEST_VERI) + u'/' + ad;
+}
+
+json birimJson(const QString &birim)
+{
+    QFile f(u":/bildirimler/"_s + birim + u".json"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return json();
+    return json::parse(f.readAll().toStdString());
+}
+
+// The bytes as a file, so the document reads them in their own encoding.
+QString dosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArray &baytlar)
+{
+    const QString yol = klasor.filePath(ad);
+    QFile f(yol);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(baytlar);
+    return yol;
+}
+
+std::unique_ptr<TVelnaXML> yeniBelge(const QString &sema)
+{
+    auto belge = TVelnaXML::Olustur(kBirim);
+    belge->SetXSDSemasi(sema);
+    return belge;
+}
+
+// The engine's document holding the fully filled declaration of the version.
+std::unique_ptr<TVelnaXML> doluBelge(const TDoluBelge &dolu, const QTemporaryDir &klasor, int surum)
+{
+    const QString sema = u"KGECICI_%1"_s.arg(surum);
+    auto belge = yeniBelge(sema);
+    EXPECT_TRUE(belge->AcDosya(dosyaYaz(klasor, sema + u"_dolu.xml"_s, dolu.Yaz("KGECICI_1", surum))));
+    return belge;
+}
+
+// Every element of the written XML by its path, list items unnumbered: below ozel from ozel down
+// ("ekler/karDagitim/karDagitimSatiri/od"), the root's other children under "beyanname/".
+void yollariTopla(xmlNodePtr n, const QString &onEk, std::set<QString> &yollar)
+{
+    for (xmlNodePtr c = n->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE)
+            continue;
+        const QString yol = onEk + QString::fromUtf8(reinterpret_cast<const char *>(c->name));
+        yollar.insert(yol);
+        yollariTopla(c, yol + u'/', yollar);
+    }
+}
+
+std::set<QString> yazilanYollar(TVelnaXML &belge)
+{
+    belge.KaydetBaytlar();
+    std::set<QString> yollar;
+    xmlNodePtr kok = xmlDocGetRootElement(belge.XML());
+    if (!kok)
+        return yollar;
+    for (xmlNodePtr c = kok->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE)
+            continue;
+        const QString ad = QString::fromUtf8(reinterpret_cast<const char *>(c->name));
+        if (ad == u"ozel"_s) {
+            yollariTopla(c, QString(), yollar);
+        } else {
+            yollar.insert(u"beyanname/"_s + ad);
+            yollariTopla(c, u"beyanname/"_s + ad + u'/', yollar);
+        }
+    }
+    return yollar;
+}
+
+// The first item of a list in the tree, added when the list is empty.
+TXmlOge *satir(TXmlOge *kok, const QString &listeYolu)
+{
+    TXmlOgeler *l = kok->Liste(listeYolu);
+    return l->Count() ? l->GetItem(0) : l->Add();
+}
+
+TEST(KgeciciBaglamasi, SayilarTablolarinki)
+{
+    const json j = birimJson(kBirim);
+    ASSERT_FALSE(j.is_null()) << "KGECICI_1.json resource missing";
+    int oznitelik = 0, eleman = 0, istegeBagli = 0;
+    for (const json &t : j["karmasikTipler"])
+        for (const json &u : t["uyeler"]) {
+            ++(u["cins"] == "attribute" ? oznitelik : eleman);
+            if (u["ozellikler"].value("MinTekrar", "") == "0")
+                ++istegeBagli;
+        }
+    EXPECT_EQ(j["basitTipler"].size(), 3u);
+    EXPECT_EQ(j["karmasikTipler"].size(), 41u);
+    EXPECT_EQ(j["listeTipleri"].size(), 34u);
+    // the root element, the child elements and the two attributes
+    EXPECT_EQ(1 + eleman + oznitelik, 239);
+    EXPECT_EQ(eleman, 236);
+    EXPECT_EQ(oznitelik, 2);
+    EXPECT_EQ(istegeBagli, 99);
+    EXPECT_EQ(j["belge"]["sinif"], "TKGECICI_1");
+
+    const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
+    ASSERT_TRUE(birim);
+    EXPECT_EQ(birim->SurumSayisi(), 22);
+    EXPECT_EQ(birim->BelgeSinifi(), u"TKGECICI_1"_s);
+    EXPECT_EQ(birim->BasitTipSayisi(), 3);
+    EXPECT_EQ(birim->KarmasikTipSayisi(), 41);
+    EXPECT_EQ(birim->ListeTipiSayisi(), 34);
+    EXPECT_EQ(birim->KayitSayisi() + 1, 239);
+    // item tags are the list table's, not made from the list's tag
+    EXPECT_EQ(birim->ListeTipi(u"TfaturaBilgileri_type"_s)->OgeTag, u"fatura"_s);
+    EXPECT_EQ(birim->ListeTipi(u"TdarMukellefHasilatDefteri_type"_s)->OgeTag, u"hasilatDefteri"_s);
+    // the unit's own Tunvan2_type, not another declaration's
+    EXPECT_EQ(birim->Tip(u"Tunvan2_type"_s)->Birim, kBirim);
+    EXPECT_NE(birim->Tip(u"Tunvan2_type"_s), TBildirimKatalogu::Genel().Yukle(u"KURUMLAR_1"_s)->Tip(u"Tunvan2_type"_s));
+}
+
+TEST(KgeciciBaglamasi, YolSabitleri)
+{
+    struct Durum
+    {
+        const char *sabit, *yol;
+    };
+    const Durum durumlar[] = {
+        {kgecici::ozel::matrahBildirimi::yatirimIndirimi2005, "ozel/matrahBildirimi/yatirimIndirimi2005"},
+        {kgecici::ozel::matrahBildirimi::zararIstIndirimler::yol, "ozel/matrahBildirimi/zararIstIndirimler"},
+        {kgecici::ozel::matrahBildirimi::zararIstIndirimler::aciklama, "aciklama"},
+        {kgecici::ozel::vergiBildirimi::brutKazancDagilimlari::faaliyetKod, "faaliyetKod"},
+        {kgecici::ozel::ekler::onDegerlemeRaporBilgileri::onDegerlemeRaporlari::patentNo, "patentNo"},
+        {kgecici::ozel::ekler::sinaiMulkiyetHakIstBilgileri::devirTcknVkn,
+         "ozel/ekler/sinaiMulkiyetHakIstBilgileri/devirTcknVkn"},
+        {kgecici::kodVer, "kodVer"},
+    };
+    for (const Durum &d : durumlar)
+        EXPECT_STREQ(d.sabit, d.yol);
+    auto belge = yeniBelge(u"KGECICI_22"_s);
+    TXmlOge *k = belge->beyanname();
+    EXPECT_NO_THROW(k->Oge(QLatin1StringView(kgecici::ozel::matrahBildirimi::yatirimIndirimi2005)));
+    TXmlOge *fatura = k->Liste(QLatin1StringView(kgecici::ozel::ekler::faturaBilgileri::yol))->Add();
+    EXPECT_EQ(fatura->Oge(QLatin1StringView(kgecici::ozel::ekler::faturaBilgileri::faturaCesit))->TipAdi,
+              u"TturKodu_type"_s);
+}
+
+// Every version: the engine reads the fully filled declaration, writes what the version's schema accepts, reads
+// that back and writes it byte for byte again. The newest version is kept as the golden file.
+TEST(KgeciciBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
+{
+    const TDoluBelge dolu("KGECICI_1");
+    ASSERT_TRUE(dolu.Hazir());
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const QString xsd = veri(u"KGECICI_1_xsd"_s);
+    for (int surum = 1; surum <= 22; ++surum) {
+        SCOPED_TRACE(surum);
+        auto belge = doluBelge(dolu, klasor, surum);
+        const QByteArray ilk = belge->KaydetBaytlar();
+        EXPECT_EQ(belge->SemaKontrol(xsd), u""_s);
+        EXPECT_EQ(belge->SemaDurumu(), TSemaDurumu::Gecerli) << belge->SemaDurumuMetni().toStdString();
+
+        auto ikinci = yeniBelge(u"KGECICI_%1"_s.arg(surum));
+        ASSERT_TRUE(ikinci->AcDosya(dosyaYaz(klasor, u"motor_%1.xml"_s.arg(surum), ilk)));
+        EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
+
+        if (surum == 22) {
+            const QString altin = veri(u"KGECICI_1_dolu_22.xml"_s);
+            // ALTIN_GUNCELLE=1 writes the golden file anew (check the difference before keeping it).
+            if (qEnvironmentVariableIntValue("ALTIN_GUNCELLE") == 1) {
+                QFile f(altin);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(ilk);
+            }
+            QFile f(altin);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << altin.toStdString();
+            EXPECT_EQ(f.readAll(), ilk);
+            belge->SetXSDSemasi(u"KGECICI_21"_s);
+            EXPECT_TRUE(belge->SemaKontrol(xsd).contains(u"nakdiSermayeArtisKaynakliFaizIndirimleri"_s));
+        }
+    }
+}
+
+// The members whose versions the return's periods tell apart, written into a fully filled declaration exactly
+// in their versions.
+TEST(KgeciciBaglamasi, UyelerKendiSurumlerindeYazilir)
+{
+    const TDoluBelge dolu("KGECICI_1");
+    ASSERT_TRUE(dolu.Hazir());
+    QTemporaryDir klasor;
+    std::vector<std::set<QString>> agac(23);
+    for (int surum = 1; surum <= 22; ++surum)
+        agac[size_t(surum)] = yazilanYollar(*doluBelge(dolu, klasor, surum));
+    struct Durum
+    {
+        const char *yol;
+        int ilk, son;
+    };
+    const Durum durumlar[] = {
+        {"matrahBildirimi", 1, 22},
+        {"vergiBildirimi", 1, 22},
+        {"kazancinTespitYontemi", 1, 22},
+        {"bilancoTip", 1, 22},
+        {"ekler", 1, 22},
+        {"matrahBildirimi/yatirimIndirimi2005", 5, 5},
+        {"matrahBildirimi/kvk32AKVMatrah", 12, 22},
+        {"matrahBildirimi/kvk32AKVOran", 12, 22},
+        {"matrahBildirimi/genelOranaTabiMatrah", 12, 22},
+        {"matrahBildirimi/kvkGecici4KVMatrah", 12, 20},
+        {"matrahBildirimi/kvkGecici4KVOran", 12, 20},
+        {"matrahBildirimi/kvkGecici5KVMatrah", 12, 13},
+        {"matrahBildirimi/kvkGecici5KVOran", 12, 13},
+        {"matrahBildirimi/enflasyonDuzeltmeFark", 8, 22},
+        {"matrahBildirimi/zararIstIndirimler/zararIstIndirim/tutari", 17, 22},
+        {"matrahBildirimi/indirimler/indirim/aciklama", 17, 22},
+        {"matrahBildirimi/indirimler/indirim/turu", 1, 22},
+        {"matrahBildirimi/indirimler/indirim/tutari", 1, 22},
+        {"vergiBildirimi/indirilecekGV4325", 1, 7},
+        {"vergiBildirimi/indirimSonrasiGV", 1, 7},
+        {"vergiBildirimi/mahsupYabanciUlkelerdeOdenen", 6, 22},
+        {"vergiBildirimi/devredenYabanciUlkelerdeOdenen", 6, 22},
+        {"vergiBildirimi/devredenHesaplanGV", 14, 22},
+        {"vergiBildirimi/brutKazancDagilimlari/brutKazancDagilimi/brutSatisTutari", 18, 22},
+        {"ekler/sigortaTeknikKarZarar/sigortaTeknikKarZararSatiri/emeklilik", 1, 1},
+        {"ekler/sigortaTeknikKarZararDipnot", 1, 1},
+        {"ekler/sigortaSoloGelirTablosu/sigortaSoloGelirTablosuSatiri/cd", 2, 22},
+        {"ekler/sigortaSoloGelirTablosuDipnot", 2, 22},
+        {"ekler/sirketGelirTablosu/sirketGelirTablosuSatiri/kod", 8, 22},
+        {"ekler/sirketGelirTablosuDipnot", 8, 22},
+        {"ekler/IKGTFIIslemler", 7, 8},
+        {"ekler/IKGTFIIslemlerMI", 8, 8},
+        {"ekler/TFKOIslemlerdeKulYontemler", 7, 8},
+        {"ekler/OSUIliskinBilgiler", 7, 8},
+        {"ekler/TFKIliskiliKisilereIlisBilgiler/TFKIliskiliKisilereIlisBilgi/ulke", 7, 8},
+        {"ekler/KYdIstiraklerineIliskinBilgiler", 7, 8},
+        {"ekler/IKTEBorclaraIliskinBilgiler/IKTEBorclaraIliskinBilgi/borcunOdendigiTarih", 7, 7},
+        {"ekler/yurtDisiSaglikHizmetleri/yurtDisiSaglikHizmeti/klinikAdi", 16, 22},
+        {"ekler/yurtDisiEgitimHizmetleri", 16, 22},
+        {"ekler/yurtDisiEgitimHizmetleri/yurtDisiEgitimHizmeti/klinikAdi", 0, 0},
+        {"ekler/indirimliKurumlarVergisi/indirimliKurumVergisi/indirimliKVOrani", 16, 22},
+        {"ekler/kanunenKabulEdilmeyenGiderler/kanunenKabulEdilmeyenGiderlerSatiri/kod", 16, 22},
+        {"ekler/onDegerlemeRaporBilgileri/onDegerlemeRaporlari/onDegerlemeRaporu/patentNo", 17, 19},
+        {"ekler/sinaiMulkiyetHakIstBilgileri/sinaiMulkiyetHakIstisnalar/sinaiMulkiyetHakIstisna/kazancTur", 21, 22},
+        {"ekler/nakdiSermayeArtisKaynakliFaizIndirimleri/nakdiSermayeArtisKaynakliFaizIndirimi/topIndirimOrani", 22,
+         22},
+        {"ekler/faturaBilgileri/fatura/faturaCesit", 19, 22},
+        {"ekler/faturaBilgileri/fatura/matbaNoterTcNo", 5, 22},
+        {"ekler/faturaBilgileri/fatura/aliciTcKimlikNo", 5, 22},
+        {"ekler/faturaBilgileri/fatura/matbaNoterVkno", 1, 22},
+        {"ekler/darMukellefHasilatDefteri/hasilatDefteri/kurumKazanci", 1, 22},
+        {"ekler/isletmeHesapOzetleri/isletmeHesapOzeti/unvani", 1, 22},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.yol);
+        QString surumler;
+        for (int surum = 1; surum <= 22; ++surum)
+            if (agac[size_t(surum)].count(QString::fromLatin1(d.yol)))
+                surumler += u' ' + QString::number(surum);
+        QString beklenen;
+        for (int surum = d.ilk; surum >= 1 && surum <= d.son; ++surum)
+            beklenen += u' ' + QString::number(surum);
+        EXPECT_EQ(surumler, beklenen);
+    }
+}
+
+// Which children the record check requires, and the facets of the unit's simple types in the field rules and
+// in a bound editor's range.
+TEST(KgeciciBaglamasi, ZorunlulukVeAlanKurallari)
+{
+    auto belge = yeniBelge(u"KGECICI_22"_s);
+    TXmlOge *k = belge->beyanname();
+    struct Zorunluluk
+    {
+        const char *yol;
+        bool zorunlu;
+    };
+    const Zorunluluk zorunluluklar[] = {
+        {"ozel/matrahBildirimi", false},
+        {"ozel/vergiBildirimi", true},
+        {"ozel/kazancinTespitYontemi", true},
+        {"ozel/bilancoTip", false},
+        {"ozel/ekler", false},
+        {"ozel/vergiBildirimi/odenecek", true},
+        {"ozel/vergiBildirimi/devreden", false},
+    };
+    for (const Zorunluluk &z : zorunluluklar)
+        EXPECT_EQ(k->Oge(QString::fromLatin1(z.yol))->Ozellikler.Zorunlu(), z.zorunlu) << z.yol;
+    EXPECT_EQ(k->Oge(u"kodVer"_s)->Ozellikler.Gerekli, u"required"_s);
+    EXPECT_EQ(k->Oge(u"paraBirimi"_s)->Ozellikler.Gerekli, u"optional"_s);
+
+    TXmlOge *rapor = satir(k, u"ozel/ekler/onDegerlemeRaporBilgileri/onDegerlemeRaporlari"_s);
+    TXmlOge *istisna = satir(k, u"ozel/ekler/sinaiMulkiyetHakIstBilgileri/sinaiMulkiyetHakIstisnalar"_s);
+    TXmlOge *ozet = satir(k, u"ozel/ekler/isletmeHesapOzetleri"_s);
+    TXmlOge *faiz = satir(k, u"ozel/ekler/nakdiSermayeArtisKaynakliFaizIndirimleri"_s);
+    TXmlOge *kabulEdilmeyen = satir(k, u"ozel/ekler/kanunenKabulEdilmeyenGiderler"_s);
+    const QString zorunlu = u"alanının doldurulması zorunludur."_s;
+    struct Durum
+    {
+        TXmlOge *oge;
+        QVariant deger;
+        QString hata;
+    };
+    const Durum durumlar[] = {
+        {rapor->Oge(u"patentNo"_s), QString(), QString()},
+        {rapor->Oge(u"patentNo"_s), QString(30, u'9'), QString()},
+        {rapor->Oge(u"patentNo"_s), QString(31, u'9'), u"alanı en fazla 30 karakter olmalıdır."_s},
+        {rapor->Oge(u"patentBelge"_s), QString(), zorunlu},
+        {istisna->Oge(u"patentNo"_s), QString(), zorunlu},
+        {ozet->Oge(u"unvani"_s), u"Ş"_s, u"alanı en az 2 karakter olmalıdır."_s},
+        {ozet->Oge(u"unvani"_s), u"Şİ"_s, QString()},
+        {ozet->Oge(u"unvani"_s), QString(61, u'ğ'), u"alanı en fazla 60 karakter olmalıdır."_s},
+        {ozet->Oge(u"donemBasiEM"_s), QString(), QString()},
+        {ozet->Oge(u"kar"_s), QString(), zorunlu},
+        {faiz->Oge(u"topIndirimOrani"_s), 999, QString()},
+        {faiz->Oge(u"topIndirimOrani"_s), 1000, u"alanı en fazla 999 değerinde olmalıdır."_s},
+        {faiz->Oge(u"aciklama"_s), QString(), QString()},
+        {kabulEdilmeyen->Oge(u"kod"_s), QString(), zorunlu},
+        {kabulEdilmeyen->Oge(u"tutar"_s), QString(), QString()},
+    };
+    for (const Durum &d : durumlar)
+        EXPECT_EQ(TVelnaXML::AlanKurallari(d.oge->Ozellikler, d.deger), d.hata)
+            << d.oge->TagName.toStdString() << " " << d.deger.toString().toStdString();
+
+    // the editor set-up gives bound editors their limits from the same facets (list rows are bound through grids,
+    // so the rows' types stand here as documents of their own)
+    const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
+    TVelnaXML faizBelgesi(birim->Olustur(u"TnakdiSermayeArtisKaynakliFaizIndirimi_type"_s),
+                          u"nakdiSermayeArtisKaynakliFaizIndirimi"_s, birim->TumSurumler());
+    TVelnaXML raporBelgesi(birim->Olustur(u"TonDegerlemeRaporu_type"_s), u"onDegerlemeRaporu"_s, birim->TumSurumler());
+    QSpinBox oran;
+    oran.setMaximum(100000);
+    QLineEdit patent;
+    faizBelgesi.XmlOgesi()->Oge(u"topIndirimOrani"_s)->SetControl(&oran);
+    raporBelgesi.XmlOgesi()->Oge(u"patentNo"_s)->SetControl(&patent);
+    faizBelgesi.KontrolleriAyarla();
+    raporBelgesi.KontrolleriAyarla();
+    EXPECT_EQ(oran.maximum(), 999);
+    EXPECT_EQ(oran.minimum(), 0);
+    EXPECT_EQ(patent.maxLength(), 30);
+}
+
+// Which members of the annexes' rows may be left out; the others are required.
+TEST(KgeciciBaglamasi, SatirlarinIstegeBagliUyeleri)
+{
+    const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
+    struct Durum
+    {
+        const char *tip, *istegeBagli;
+    };
+    const Durum durumlar[] = {
+        {"Tfatura_type", "matbaNoterTcNo aliciTcKimlikNo aliciVkno"},
+        {"TbankaGelirTablosuSatiri_type", "cd"},
+        {"TsigortaTeknikKarZararSatiri_type", "hayat elementerDal emeklilik toplam"},
+        {"TtdhpGelirTablosuDipnotSatiri_type", ""},
+        {"TOSUIliskinBilgilerSatiri_type", "kod tutar"},
+        {"TTFKIliskiliKisilereIlisBilgi_type", "YIUnvan vergiKimlikNo TCKimlikNo YDUnvan ulke"},
+        {"TKYdIstiraklerineIliskinBilgi_type", ""},
+        {"TisletmeHesapOzeti_type", "donemBasiEM donemIciSE gider donemIciEEH digerGelir donemSonuE"},
+        {"ThasilatDefteri_type", "ortakEmsalNisbeti kurumKazanci"},
+        {"TyurtDisiSaglikHizmeti_type", ""},
+        {"TyurtDisiEgitimHizmeti_type", ""},
+        {"TindirimliKurumVergisi_type", "oncekiDonemKatkiTutari2 cariDonemKatkiTutari2 aciklama"},
+        {"TonDegerlemeRaporu_type", "patentNo korumaSonTarih istisnaYararlanma istTahminiDeger tespitDeger istToplam "
+                                    "istMukBaz oncekiIstTutarToplam oncekiIstTutarMuk cariIstTutar"},
+        {"TsinaiMulkiyetHakIstBilgileri_type", "istYararIsteyen devirTcknVkn"},
+        {"TsinaiMulkiyetHakIstisna_type", ""},
+        {"TnakdiSermayeArtisKaynakliFaizIndirimi_type",
+         "sermayeSirketEkIndirimOrani yatirimTesvikEkIndirimOrani sure aciklama"},
+        {"TkanunenKabulEdilmeyenGiderlerSatiri_type", "tutar"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.tip);
+        const TXmlTipTanimi *t = birim->Tip(QLatin1StringView(d.tip));
+        ASSERT_TRUE(t);
+        QStringList istegeBagli;
+        for (const TXmlUyeTanimi &u : t->Uyeler)
+            if (!u.Liste && !u.Ozellikler.Zorunlu())
+                istegeBagli.append(u.Tag);
+        EXPECT_EQ(istegeBagli.join(u' '), QLatin1StringView(d.istegeBagli));
+    }
+    // the three rates of the reduced-tax row are percentages of the shared unit
+    for (const char *oran : {"yatirimKatkiOrani", "vergiIndirimOrani", "indirimliKVOrani"}) {
+        auto kvSatiri = birim->Olustur(u"TindirimliKurumVergisi_type"_s);
+        EXPECT_EQ(kvSatiri->Oge(QLatin1StringView(oran))->TipAdi, u"Tyüzde_type"_s) << oran;
+    }
+}
+
+TEST(KgeciciBaglamasi, OzniteliklerVeBosBloklar)
+{
+    auto belge = yeniBelge(u"KGECICI_22"_s);
+    TXmlOge *k = belge->beyanname();
+    k->Oge(u"ozel/vergiBildirimi/matrah"_s)->SetDeger(100.0);
+    QString xml = belge->KaydetKod();
+    EXPECT_TRUE(xml.contains(u"<beyanname kodVer=\"\">"_s));
+    EXPECT_FALSE(xml.contains(u"paraBirimi"_s));
+    for (const QString &bos : {u"<matrahBildirimi"_s, u"<ekler"_s, u"<bilancoTip"_s})
+        EXPECT_FALSE(xml.contains(bos)) << bos.toStdString();
+    EXPECT_TRUE(xml.contains(u"<kazancinTespitYontemi/>"_s));
+    k->Oge(u"kodVer"_s)->SetDeger(u"KGECICI"_s);
+    k->Oge(u"paraBirimi"_s)->SetDeger(u"TRY"_s);
+    k->Oge(u"ozel/ekler/sinaiMulkiyetHakIstBilgileri/istYararIsteyen"_s)->SetDeger(u"1"_s);
+    xml = belge->KaydetKod();
+    EXPECT_TRUE(xml.contains(u"<beyanname kodVer=\"KGECICI\" paraBirimi=\"TRY\">"_s));
+    EXPECT_TRUE(xml.contains(u"<istYararIsteyen>1</istYararIsteyen>"_s));
+    // the block is not written in a version without it, whatever it holds
+    belge->SetXSDSemasi(u"KGECICI_20"_s);
+    xml = belge->KaydetKod();
+    EXPECT_FALSE(xml.contains(u"<sinaiMulkiyetHakIstBilgileri"_s));
+    EXPECT_FALSE(xml.contains(u"<istYararIsteyen"_s));
+}
+
+} // namespace
