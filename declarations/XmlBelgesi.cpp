@@ -46,8 +46,9 @@ void dugumuSil(xmlNodePtr n)
 
 // ---- writing --------------------------------------------------------------------------------------------------
 
-// Each call gives the emptiness of the node's subtree as TXmlNesne::AltiBos does (versions and options aside),
-// so that the walk decides the pruning from what it has seen rather than walking every subtree again.
+// Each call gives the emptiness of the node's subtree as TXmlNesne::AltiBos does (options aside; what the version
+// does not hold counts as empty), so that the walk decides the pruning from what it has seen rather than walking every
+// subtree again.
 bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V);
 
 bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr ust, const QString &V)
@@ -61,8 +62,12 @@ bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr ust, const QString &V)
 
 bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
 {
-    if ((nesne->Secenekler & xosKayitEdilmeyecek) || !nesne->BuSemadaKullanildi(V))
+    if (nesne->Secenekler & xosKayitEdilmeyecek)
         return nesne->AltiBos();
+    // What the version does not hold is not written, so it gives its parent nothing to keep: an optional block
+    // whose only values belong to other versions is left out rather than written empty.
+    if (!nesne->BuSemadaKullanildi(V))
+        return true;
     if (nesne->ListeMi()) {
         const auto *l = static_cast<const TXmlOgeler *>(nesne);
         xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagUtf8()), nullptr);

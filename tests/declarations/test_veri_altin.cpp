@@ -52,6 +52,8 @@ std::unique_ptr<TVelnaXML> geciciBeyan(int surum)
 TEST(VeriAltin, OrtakBlok)
 {
     auto belge = geciciBeyan(15);
+    // a value of a block that only earlier versions hold does not keep the annexes
+    belge->beyanname()->Oge(u"ozel/ekler/kanun4325Kapsami/isciSayisi"_s)->SetDeger(12);
     const QByteArray yazilan = belge->KaydetBaytlar();
     const QString metin = QString::fromLatin1(yazilan);
     EXPECT_TRUE(metin.contains(u"<alanKodu/>"_s));
