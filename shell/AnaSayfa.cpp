@@ -159,6 +159,7 @@ TAnaSayfa::TAnaSayfa(QWidget *parent) : TPelorinForm(parent)
     lblYardim->setText(QStringLiteral("Yeni bir firma için <a href=\"firma\">firma oluşturma</a>, aradığınızı bulmak "
                                       "için <a href=\"hizli\">hızlı erişim</a> bölümünü kullanabilirsiniz."));
     lblYardim->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    lblYardim->setWordWrap(true);
     connect(lblYardim, &QLabel::linkActivated, this, [this](const QString &b) { yardimBaglantisi(b); });
     ust->addWidget(lblYardim, 1);
     duzen->addLayout(ust);

@@ -108,8 +108,9 @@ void TAnaSayfaGrafik::paintEvent(QPaintEvent *)
             p.drawText(QRect(c.Alan.left() - 10, c.Alan.top() - 18, c.Alan.width() + 20, 16), Qt::AlignCenter, deger);
             const int genislik = alan.width() / int(parcalar.size());
             const QRect yazi(alan.left() + i * genislik, alan.bottom() - 32, genislik, 32);
+            // At most two lines of caption under a bar.
             p.drawText(yazi, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                       olcu.elidedText(c.Metin, Qt::ElideRight, genislik * 2));
+                       olcu.elidedText(c.Metin, Qt::ElideRight, genislik * 2 - olcu.averageCharWidth() * 4));
         } else {
             p.setBrush(c.Renk);
             p.setPen(QPen(palette().color(QPalette::Base), 1));
