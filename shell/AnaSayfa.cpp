@@ -4,6 +4,7 @@
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
+#include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -218,10 +219,10 @@ TAnaSayfa::TAnaSayfa(QWidget *parent) : TPelorinForm(parent)
         VelnaForm1->Islemler()->Hazirla->Baslat();
     });
     VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] { Hazirla(); };
-    // Find: the task grid's search; the tasks page has no find panel of its own yet, the grid takes the focus.
+    // Find: the find panel of the task grid that has the focus, else of the active tasks.
     VelnaForm1->Islemler()->Bul->OnGerceklestir = [this] {
         if (pcSayfalar->currentIndex() == spGorevler)
-            grAktifGorevler->setFocus();
+            GridAramaPaneliniAc(grBitenGorevler->hasFocus() ? grBitenGorevler : grAktifGorevler);
     };
 }
 

@@ -2,6 +2,7 @@
 // home screen's charts over a firm's data, the printers screen and the exchange-rate calendar of the dock.
 
 #include "database/Firma.h"
+#include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -225,6 +226,12 @@ TEST_F(AraclarProgrami, TheHomeScreenChartsTheYearsData)
     EXPECT_EQ(aktif->index(0, 3).data().toString(), u"Beyanname"_s);
     ASSERT_EQ(biten->rowCount(), 1);
     EXPECT_EQ(biten->index(0, 6).data().toString(), u"05.01.2024 17:30"_s);
+    // Find opens the task grid's find panel.
+    ekran->VelnaForm1->Islemler()->Bul->Baslat();
+    TAramaPaneli *panel = GridAramaPaneli(ekran->grAktifGorevler, false);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    AramaPaneliniKapat(ekran->grAktifGorevler);
     ekran->findChild<QRadioButton *>(u"rgEkranSec0"_s)->click();
     EXPECT_EQ(ekran->pcSayfalar->currentIndex(), int(TAnaSayfa::spYogunluk));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
