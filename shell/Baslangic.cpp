@@ -35,6 +35,7 @@
 #include "shell/HataPenceresi.h"
 #include "shell/Kancalar.h"
 #include "shell/Merkez.h"
+#include "shell/Yazicilar.h"
 #include "shell/Yetkiler.h"
 
 #include <QAbstractItemView>
@@ -263,6 +264,8 @@ void UygulamayiHazirla()
     KullaniciGrubuDetayiniKaydet();
     YetkiGrubuDetayiniKaydet();
     AnaSayfaSinifiniKaydet();
+    // the small tools: the printers screen
+    YazicilarSinifiniKaydet();
     KullaniciveYetkilerSinifiniKaydet();
     FirmaKayitEkranlariniKaydet();
     FirmaListesiSiniflariniKaydet();

@@ -44,6 +44,7 @@
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_KullaniciGruplari.h"
+#include "shell/HesapMakinesi.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
 #include "shell/VeriGocleri.h"
@@ -287,8 +288,6 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     m.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
     m.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
     m.YazarKasaSecimKancasi = [hazirDegil](QString &) { return hazirDegil(); };
-    m.HesapMakinesiSonucKancasi = [hazirDegil](const QString &, double &) { return hazirDegil(); };
-    m.HesapMakinesiKancasi = [] { BolumHazirDegil(); };
     m.ArsivKlasoruAcKancasi = [] { BolumHazirDegil(); };
     m.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
     m.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
@@ -334,13 +333,12 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         }
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
-        u"actHesapMakinesi"_s,     u"actArsivKlasorunuAc"_s,   u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s,
-        u"actModul_PersonelSec"_s, u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
+        u"actArsivKlasorunuAc"_s,   u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
+        u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
     };
 
-    // Without those parts there is nothing to tell, ask or close: no calculator shows, no print job of the
+    // Without those parts there is nothing to tell, ask or close: no print job of the
     // program is pending, no settings page is embedded, no update page checks.
-    m.HesapMakinesiAcikKancasi = [] { return false; };
     m.YazdirmaSuruyorKancasi = [] { return false; };
     m.VersiyonKontroluKancasi = [] {};
 
@@ -392,6 +390,18 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     IsletmeFisiAcKancasi = [pencere = QPointer<TMerkez>(Merkez)](qint64 FNo, int FisTuru, int ArananID) {
         return pencere ? pencere->IsletmeFisiniAc(FNo, FisTuru, ArananID) : 0;
     };
+
+    // The small tools: the calculator of the command, of F9 in dialogs and of an operator typed into a money field.
+    m.HesapMakinesiKancasi = [] { HesapMakinesi()->Execute(QString(), false); };
+    m.HesapMakinesiAcikKancasi = [] { return HesapMakinesiAcik(); };
+    m.HesapMakinesiSonucKancasi = [](const QString &Baslangic, double &Sonuc) {
+        THesapMak_Sanal *hesap = HesapMakinesi();
+        if (!hesap->Execute(Baslangic, true))
+            return false;
+        Sonuc = hesap->Sonuc();
+        return true;
+    };
+    // (end of the small tools)
 
     m.HazirOlmayanKomutlariAyarla();
 }

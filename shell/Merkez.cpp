@@ -21,6 +21,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "shell/Baslangic.h"
+#include "shell/DovizTakvimi.h"
 #include "shell/Proje.h"
 
 #include <QAbstractItemView>
@@ -1341,54 +1342,7 @@ void TMerkez::BeklemeFormunuGoster()
 
 void TMerkez::DovizKurlariniGoster(const QDate &Tarih)
 {
-    if (!cxGrid1)
-        return;
-    auto *model = qobject_cast<QStandardItemModel *>(cxGrid1->model());
-    if (!model)
-        return;
-    model->removeRows(0, model->rowCount());
-    const bool efektif = DovizSeviyeleri->currentIndex() == 1;
-    const QString alis = KurKolonu(efektif ? kcEfektifAlis : kcDovizAlis);
-    const QString satis = KurKolonu(efektif ? kcEfektifSatis : kcDovizSatis);
-    QHash<QString, QPair<double, double>> kurlar;
-    try {
-        if (!VeritabaniHazir())
-            throw std::runtime_error("no database");
-        TSorguCalistir r(dtQuery);
-        r.Ekle(QStringLiteral("SELECT DOVIZ_CINSI, %1, %2 FROM KURLAR WHERE TARIH = :TARIH").arg(alis, satis));
-        r.ParametreEkle(QStringLiteral("TARIH"), ptDate, Tarih);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q && q->Open() && !q->Eof(); q->Next())
-            kurlar.insert(q->Value(0).toString().trimmed(), {VariantParaBirimineCevir(q->Value(1)).Ondalik(),
-                                                             VariantParaBirimineCevir(q->Value(2)).Ondalik()});
-        // A day without stored rates says where they come from.
-        GuncelStatus->setText(kurlar.isEmpty()
-                                  ? QStringLiteral("Bu tarih için kayıtlı kur yok. Kurları \"Döviz Kurları\" "
-                                                   "ekranındaki \"Seçili Günü Güncelle\" komutuyla alabilirsiniz.")
-                                  : QString());
-    } catch (const std::exception &) {
-        // No database yet: the list shows without rates.
-        GuncelStatus->clear();
-    }
-    GuncelStatus->setVisible(!GuncelStatus->text().isEmpty());
-    // The currency names in a colour between the cell and the header.
-    const QColor zemin = cxGrid1->palette().color(QPalette::Base);
-    const QColor baslik = cxGrid1->palette().color(QPalette::Button);
-    const QColor aciBaslik(qMin(255, baslik.red() + 64), qMin(255, baslik.green() + 64), qMin(255, baslik.blue() + 64));
-    const QColor ad((zemin.red() + aciBaslik.red()) / 2, (zemin.green() + aciBaslik.green()) / 2,
-                    (zemin.blue() + aciBaslik.blue()) / 2);
-    for (const auto &[kod, aciklama] : TDovizKurlari::DovizListesi()) {
-        auto *hucre = new QStandardItem(kod);
-        hucre->setToolTip(aciklama);
-        hucre->setBackground(ad);
-        QList<QStandardItem *> satir{hucre};
-        const auto kur = kurlar.constFind(kod);
-        for (int i = 0; i < 2; ++i) {
-            const double deger = kur == kurlar.cend() ? 0 : (i == 0 ? kur->first : kur->second);
-            auto *h = new QStandardItem(deger != 0 ? SayiyiBicimleYaz(QStringLiteral("#,##0.0000"), deger) : QString());
-            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            satir << h;
-        }
-        model->appendRow(satir);
-    }
+    // The small tools: the dock's calendar shows the central bank's rates of the day.
+    if (TDovizTakvimi *takvim = MerkezDovizTakvimi(this))
+        takvim->Goster(Tarih, DovizSeviyeleri ? DovizSeviyeleri->currentIndex() : 0);
 }

@@ -188,7 +188,7 @@ public:
     void IslemBittiTimerTimer();
     void btnIslemIptalClick();
 
-    // The exchange-rate dock: the stored rates of the date in the chosen level (Normal, Efektif).
+    // The exchange-rate dock: the central bank's rates of the date in the chosen level (Normal, Efektif).
     void DovizKurlariniGoster(const QDate &Tarih);
     void dxRibbon1HelpButtonClick();
     // The menus of the module buttons from the navigator's menu actions (again after TProje is made).

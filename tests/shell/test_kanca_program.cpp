@@ -609,11 +609,6 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
              return p.PersonelDonemiSecimKancasi(a, b);
          }},
         {"PersonelGezKancasi", [&p] { return p.PersonelGezKancasi(true); }},
-        {"HesapMakinesiSonucKancasi",
-         [&p] {
-             double d = 0;
-             return p.HesapMakinesiSonucKancasi(u"5"_s, d);
-         }},
     };
     for (const auto &[ad, cagri] : durumlar) {
         program->mesajlar.clear();
@@ -693,9 +688,8 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 // later makes its command ready.
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
-    const char *const hazirDegil[] = {"actIsletme_KarZararAnalizi", "actPersonel_UcretBordrosu", "actHesapMakinesi",
-                                      "actArsivKlasorunuAc",        "actGenel_GorevEkle",        "actModul_EBeyanname",
-                                      "actFisleriYedekle"};
+    const char *const hazirDegil[] = {"actIsletme_KarZararAnalizi", "actPersonel_UcretBordrosu", "actArsivKlasorunuAc",
+                                      "actGenel_GorevEkle",         "actModul_EBeyanname",       "actFisleriYedekle"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
         "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
@@ -714,7 +708,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
         // the operating book's chart, voucher list and voucher screen
-        "actIsletme_HesapPlani", "actIsletme_FisListesi", "actIsletme_FisGirisEkrani"};
+        "actIsletme_HesapPlani", "actIsletme_FisListesi", "actIsletme_FisGirisEkrani",
+        // the small tools: the calculator and the printers screen
+        "actHesapMakinesi", "actAnaSayfa_Yazicilar"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
@@ -740,7 +736,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     denetle("after the rights and a firm choice");
 
     QWidget *onceki = GlobalVelnaProje->AktifForm;
-    for (const char *ad : {"actHesapMakinesi", "actArsivKlasorunuAc", "actIsletme_KarZararAnalizi"})
+    for (const char *ad : {"actGenel_GorevEkle", "actArsivKlasorunuAc", "actIsletme_KarZararAnalizi"})
         m().AksiyonTetiklendi(aksiyon(ad));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
