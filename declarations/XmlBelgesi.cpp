@@ -848,10 +848,11 @@ namespace {
 
 bool kontrolEt(TXmlNesne *nesne, const QString &V, QString &baslik, QString &mesaj, QObject *&odak)
 {
-    if (nesne->ListeMi())
+    // A block outside the version is not written, so nothing below it is checked, whatever its children's versions.
+    if (nesne->ListeMi() || !nesne->BuSemadaKullanildi(V))
         return true;
     auto *o = static_cast<TXmlOge *>(nesne);
-    if (QObject *k = o->Control(); k && o->BuSemadaKullanildi(V)) {
+    if (QObject *k = o->Control()) {
         const QString m = TVelnaXML::AlanKurallari(o->Ozellikler, KontrolDegeriOku(k));
         if (!m.isEmpty()) {
             baslik = kontrolBasligi(k, *o);
