@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <libxml/tree.h>
+
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,76 @@ std::set<int> aralik(int bas, int son)
     for (int n = bas; n <= son; ++n)
         s.insert(n);
     return s;
+}
+
+// The tags of the element children of the node reached by the tags of yol from the root.
+QStringList cocuklar(_xmlDoc *xml, const QString &yol)
+{
+    xmlNodePtr n = xmlDocGetRootElement(xml);
+    for (const QString &tag : yol.split(u'/', Qt::SkipEmptyParts)) {
+        xmlNodePtr c = n ? n->children : nullptr;
+        while (c && !(c->type == XML_ELEMENT_NODE && tag == QString::fromUtf8(reinterpret_cast<const char *>(c->name))))
+            c = c->next;
+        n = c;
+    }
+    QStringList adlar;
+    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            adlar << QString::fromUtf8(reinterpret_cast<const char *>(c->name));
+    return adlar;
+}
+
+// What a fully filled declaration holds at a few places, in the order written.
+TEST(GelirSurumleri, DoluBelgeninBloklari)
+{
+    const TDoluBelge dolu("GELIR_1");
+    ASSERT_TRUE(dolu.Hazir());
+    QTemporaryDir klasor;
+    const QString detay = u"ozel/kazancDetay/"_s;
+    const QString ekler = u"ozel/ekler/"_s;
+    const QString ekler15 = u"ayrintiliBilancoGelirTablosu isletmeHesapOzetleri kesintiYoluylaOdenenVergiler "
+                            "yabanciUlkedeOdenenVergiler genelKazancOrtaklar gmsiOrtaklar yurtDisiSaglikHizmetleri"_s;
+    const QString ozel = u"genelBilgiler kazancDetay kazanctanIndirimler gelirBildirimi vergiBildirimi ekler "
+                         "performans"_s;
+    struct Durum
+    {
+        int surum;
+        QString yol, cocuklar;
+    };
+    const Durum durumlar[] = {
+        {1, u""_s, u"genel ozel beyanimYok"_s},
+        {2, u""_s, u"genel ozel"_s},
+        {14, u"ozel"_s, ozel},
+        {15, u"ozel"_s, u"kistDonemBilgileri "_s + ozel},
+        {4, detay + u"msiBildirimi/msIratlari/msIradi"_s, u"turu gayrisafiIrat indirilecekGider safiIrat kgv"_s},
+        {7, detay + u"digerIstisnaIndirimBildirimi/digerIstisnaIndirimler/digerIstisnaIndirim"_s, u"turu tutari"_s},
+        {8, detay + u"digerIstisnaIndirimBildirimi/digerIstisnaIndirimler/digerIstisnaIndirim"_s, u"turu kar zarar"_s},
+        {11, detay + u"basitUsuldeTicariKazancBildirimi"_s, u"basitUsuldeTicariKazanclar"_s},
+        {12, detay + u"basitUsuldeTicariKazancBildirimi"_s,
+         u"basitUsuldeTicariKazanclar basitUsuldeTicariKazancOrtaklar basitUsuldeTicariKazancIsciler "
+         "hesapOzetiDuzenleyen"_s},
+        {6, ekler + u"kanun4325Kapsami"_s,
+         u"indirimeEsasKazanc isciSayisi indirimOrani matrah tarifeyeGoreHesaplanan kazancaIsabetEden indirilecek "
+         "hesaplanan"_s},
+        {15, u"ozel/ekler"_s, ekler15},
+        {16, u"ozel/ekler"_s, ekler15 + u" yurtDisiEgitimHizmetleri"_s},
+        {16, ekler + u"yurtDisiSaglikHizmetleri/yurtDisiSaglikHizmeti"_s,
+         u"ad dogumTarihi uyruk pasaportNo ilIlce isletmeTuru klinikAdi faturaDuzenlenenKurumAdi faturaTarihi "
+         "faturaSayisi faturaTutari"_s},
+        {16, ekler + u"isletmeHesapOzetleri/isletmeHesapOzeti"_s,
+         u"unvani donemBasiEM donemIciSE gider donemIciEEH digerGelir donemSonuE zarar kar"_s},
+        {10, ekler + u"genelKazancOrtaklar/genelKazancOrtak"_s, u"unvan adres tcKimlikNo vkno soyad ad oran"_s},
+        {12, ekler + u"genelKazancOrtaklar/genelKazancOrtak"_s, u"unvan tcKimlikNo vkno soyad ad oran"_s},
+        {16, ekler + u"ayrintiliBilancoGelirTablosu/bilancoGecis"_s, u"BGSatiri BGSatiri"_s},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(std::to_string(d.surum) + " " + d.yol.toStdString());
+        auto belge = TVelnaXML::Olustur(u"GELIR_1"_s);
+        belge->SetXSDSemasi(sema(d.surum));
+        ASSERT_TRUE(belge->AcDosya(dosyaYaz(klasor, u"dolu.xml"_s, dolu.Yaz("GELIR_1", d.surum))));
+        belge->KaydetBaytlar();
+        EXPECT_EQ(cocuklar(belge->XML(), d.yol).join(u' '), d.cocuklar);
+    }
 }
 
 // Every member whose versions differ holds a value of its own, so its text tells where it was written.
