@@ -207,7 +207,7 @@ TEST(GelirSurumleri, HerSurumKendiUyeleriniYazar)
         const QString xml = belge->KaydetKod().replace(bosluk, u"><"_s);
         for (const Durum &d : durumlar)
             EXPECT_EQ(xml.contains(QString::fromUtf8(d.metin)), d.surumler.count(surum) > 0) << d.metin;
-        // a version 15 document has no education-service list at all, nor any version the 4325 block
+        // the education-service list only in version 16, the 4325 block only up to version 6
         EXPECT_EQ(xml.contains(u"<yurtDisiEgitimHizmetleri>"_s), surum == 16);
         EXPECT_EQ(xml.contains(u"<kanun4325Kapsami>"_s), surum <= 6);
         // the required attribute is written empty, the optional one not at all
