@@ -900,8 +900,11 @@ bool kontrolEt(TXmlNesne *nesne, const QString &V, QString &baslik, QString &mes
         QAbstractItemView *g = ListeIzgarasi(l);
         return !g || IzgarayiKontrolEt(l, g, V, baslik, mesaj);
     }
+    // A block outside the version is not written, so nothing below it is checked, whatever its children's versions.
+    if (!nesne->BuSemadaKullanildi(V))
+        return true;
     auto *o = static_cast<TXmlOge *>(nesne);
-    if (QObject *k = o->Control(); k && o->BuSemadaKullanildi(V)) {
+    if (QObject *k = o->Control()) {
         const QString m = TVelnaXML::AlanKurallari(o->Ozellikler, KontrolDegeriOku(k));
         if (!m.isEmpty()) {
             baslik = kontrolBasligi(k, *o);

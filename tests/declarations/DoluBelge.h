@@ -128,6 +128,10 @@ private:
             return "01012019";
         if (oz.contains("TamUzunluk"))
             return std::string("12345678901234567890").substr(0, size_t(sayi("TamUzunluk", 0)));
+        // a digits-only type of a length range (a count, a tax or identity number of 10 or 11 digits)
+        if (oz.contains("Pattern") && oz["Pattern"] == "\\d+")
+            return std::string("12345678901234567890")
+                .substr(0, size_t(std::clamp(12.0, sayi("MinUzunluk", 0), sayi("MaxUzunluk", 20))));
         // Turkish letters, so the encoding is exercised.
         static const QString metin = QString::fromUtf8("ŞirketÇağlarİşÖğünÜçgenŞahinEğitimÇınar");
         const int uzunluk = int(std::clamp(12.0, sayi("MinUzunluk", 0), sayi("MaxUzunluk", 1000)));
