@@ -225,3 +225,23 @@ TEST(RaporTasarimDosyasi, SayfaVeZoom)
     EXPECT_EQ(a->DizaynVersiyonu(), -1);
     delete a;
 }
+
+TEST(RaporTasarimDosyasi, SayfaVeIzgaraCizilir)
+{
+    // A4 upright at 100 %: the page in white up to its width, the surface grey beyond, the grid's points on the page.
+    TRaporTasarimYuzeyi y;
+    y.resize(820, 200);
+    QImage r(y.size(), QImage::Format_RGB32);
+    r.fill(Qt::magenta);
+    y.render(&r);
+    const int sag = y.SayfaRect().right();
+    EXPECT_EQ(r.pixel(3, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(r.pixel(sag, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(r.pixel(sag + 1, 3), qRgb(0x80, 0x80, 0x80));
+    EXPECT_EQ(r.pixel(8, 16), qRgb(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(r.pixel(9, 16), qRgb(255, 255, 255));
+    // Without the grid, the page is plain.
+    y.IzgaraGoster = false;
+    y.render(&r);
+    EXPECT_EQ(r.pixel(8, 16), qRgb(255, 255, 255));
+}
