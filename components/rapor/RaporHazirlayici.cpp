@@ -22,6 +22,7 @@ public:
         : fTasarim(t), fGirdi(g), fHedef(hedef)
     {
         fBaglam.Degisken = g.Degisken;
+        fBaglam.Islevler = g.Islevler;
         fBaglam.Alan = [this](const QString &veriSeti, const QString &alan, QVariant &deger) {
             TRaporVeriSeti *v = fGirdi.VeriSeti ? fGirdi.VeriSeti(veriSeti) : nullptr;
             if (!v || !v->AlanVar(alan))

@@ -23,6 +23,8 @@ struct THazirlikGirdisi
     // Objects a band adds for a record beyond its own (the control printout's pages drawn into MasterData1):
     // called with the band, the record number and the band's top left on the paper, in mm.
     std::function<void(const TBant &Bant, int KayitNo, QPointF SolUst, std::vector<THazirNesne> &Hedef)> BantEki;
+    // The printing screen's own report functions; none when null.
+    const TKullaniciIslevleri *Islevler = nullptr;
 };
 
 // Appends the pages of one run to Hedef (ClearLastReport false) or replaces them (true). Page and TotalPages

@@ -434,6 +434,7 @@ private:
     {
         const auto &t = islevler();
         const auto it = t.find(anahtar(a));
+        const TKullaniciIslevleri::TIslev *kullanici = fBaglam.Islevler ? fBaglam.Islevler->Bul(a) : nullptr;
         bekle("(");
         QVariantList arg;
         if (!isaretMi(")")) {
@@ -444,6 +445,17 @@ private:
             }
         }
         bekle(")");
+        if (kullanici) {
+            if (arg.size() < kullanici->EnAz || arg.size() > kullanici->EnCok)
+                throw IfadeHatasi{u"%1 işlevine yanlış sayıda değer verildi"_s.arg(a)};
+            try {
+                return kullanici->Hesap(arg);
+            } catch (const IfadeHatasi &) {
+                throw;
+            } catch (const std::exception &h) {
+                throw IfadeHatasi{u"%1: %2"_s.arg(a, QString::fromUtf8(h.what()))};
+            }
+        }
         if (it == t.end())
             throw IfadeHatasi{u"Bilinmeyen işlev: %1"_s.arg(a)};
         if (arg.size() < it->second.enAz || arg.size() > it->second.enCok)
@@ -591,6 +603,18 @@ bool tarihSaatDegeri(const QVariant &v, QDateTime &z)
 }
 
 } // namespace
+
+void TKullaniciIslevleri::Ekle(const QString &Ad, int EnAz, int EnCok,
+                               std::function<QVariant(const QVariantList &)> Hesap)
+{
+    fIslevler[anahtar(Ad)] = TIslev{EnAz, EnCok, std::move(Hesap)};
+}
+
+const TKullaniciIslevleri::TIslev *TKullaniciIslevleri::Bul(const QString &Ad) const
+{
+    const auto it = fIslevler.find(anahtar(Ad));
+    return it == fIslevler.end() ? nullptr : &it->second;
+}
 
 std::function<QString(qint32 Kod)> &UlkeAdiBulucu()
 {

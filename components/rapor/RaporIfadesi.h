@@ -9,8 +9,29 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 
 namespace Rapor {
+
+// Functions a screen adds to the expressions of the reports it prints, found by name as the engine's own are
+// (without case and Turkish letters) and before them. A function may throw std::exception: the expression then
+// fails with its message.
+class TKullaniciIslevleri
+{
+public:
+    struct TIslev
+    {
+        int EnAz = 0, EnCok = 0;
+        std::function<QVariant(const QVariantList &Degerler)> Hesap;
+    };
+    void Ekle(const QString &Ad, int EnAz, int EnCok, std::function<QVariant(const QVariantList &)> Hesap);
+    const TIslev *Bul(const QString &Ad) const;
+    void Temizle() { fIslevler.clear(); }
+    bool Bos() const { return fIslevler.empty(); }
+
+private:
+    std::map<QString, TIslev> fIslevler;
+};
 
 // Where names are looked up. A variable's stored value is itself an expression (text variables arrive as quoted
 // literals) and is evaluated when used.
@@ -24,6 +45,8 @@ struct TIfadeBaglami
     int ToplamSayfa = 1;
     // [Line]: the record number of the master band being printed, from 1.
     int Satir = 0;
+    // The printing screen's own functions; none when null.
+    const TKullaniciIslevleri *Islevler = nullptr;
 };
 
 // The value of one expression. On a fault (syntax, unknown name, wrong argument count) the result is null and

@@ -88,6 +88,7 @@ void TfrxcxReport::Clear()
     fVeriSetleri.clear();
     fHazir.Temizle();
     fHazir.Baslik.clear();
+    fKullaniciIslevleri.Temizle();
 }
 
 TTasarimNesnesi *TfrxcxReport::NesneBul(const QString &Ad)
@@ -266,6 +267,7 @@ THazirlikGirdisi TfrxcxReport::hazirlikGirdisi() const
         return d != nullptr;
     };
     g.VeriSeti = [this](const QString &ad) { return DataSetBul(ad); };
+    g.Islevler = &fKullaniciIslevleri;
     return g;
 }
 

@@ -4,6 +4,7 @@
 // the report variables, the bound data sets, the prepared pages and, without a design of its own, the printout
 // of a grid or tree list by the table printer.
 
+#include "components/rapor/RaporIfadesi.h"
 #include "components/rapor/RaporModeli.h"
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/TabloYazici.h"
@@ -99,6 +100,9 @@ public:
     void DegiskenleriSil();
     const std::vector<std::pair<QString, QVariant>> &Degiskenler() const { return fDegiskenler; }
 
+    // ---- The printing screen's report functions (cleared with the design) ----
+    TKullaniciIslevleri &KullaniciIslevleri() { return fKullaniciIslevleri; }
+
     // ---- Data sets (not owned; a destroyed one drops out of the list) ----
     // Added once per user name; bound to the band MasterDataAdi when that band has no data set yet.
     void DataSetBagla(TRaporVeriSeti *DataSet, const QString &MasterDataAdi = {});
@@ -144,6 +148,7 @@ private:
     TRaporTasarimi fTasarim;
     QString fDosyaAdi;
     std::vector<std::pair<QString, QVariant>> fDegiskenler;
+    TKullaniciIslevleri fKullaniciIslevleri;
     QHash<QString, int> fDegiskenIndeksi;
     std::vector<QPointer<TRaporVeriSeti>> fVeriSetleri;
     std::unique_ptr<TModelVeriSeti> fGridDataSet;

@@ -4,6 +4,7 @@
 
 #include "components/kontroller/Kod1254.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace Rapor {
 
@@ -171,6 +173,42 @@ void TFormYazici::Kume(const QStringList &uyeler)
     KisaMetin(QString());
 }
 
+void TFormYazici::Karakter(QChar c)
+{
+    Bayt(vaString);
+    KisaMetin(QString(c));
+}
+
+void TFormYazici::Degisken(const QVariant &deger)
+{
+    if (!deger.isValid()) {
+        Bayt(vaNil);
+        return;
+    }
+    if (deger.isNull()) {
+        Bayt(vaNull);
+        return;
+    }
+    switch (deger.typeId()) {
+    case QMetaType::Bool:
+        Bayt(deger.toBool() ? vaTrue : vaFalse);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        Tamsayi(deger.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        Reel(deger.toDouble());
+        break;
+    default:
+        GenisMetin(deger.toString());
+        break;
+    }
+}
+
 void TFormYazici::Bosalt()
 {
     if (fTampon.isEmpty())
@@ -178,6 +216,303 @@ void TFormYazici::Bosalt()
     const QByteArray b = std::exchange(fTampon, {});
     if (fAkis.write(b) != b.size())
         throw std::runtime_error("Form açıklaması yazılamadı: " + fAkis.errorString().toStdString());
+}
+
+// ---- the property writer ----------------------------------------------------------------------------------
+
+namespace {
+
+bool SiraTuru(TTurTipi t)
+{
+    return t == TTurTipi::tkInteger || t == TTurTipi::tkChar || t == TTurTipi::tkEnumeration || t == TTurTipi::tkSet ||
+           t == TTurTipi::tkWChar;
+}
+
+QVariant DegerOku(const TKalici &nesne, const TOzellikBilgisi &o)
+{
+    return o.Deger ? o.Deger(nesne) : QVariant();
+}
+
+const TKalici *NesneOku(const TKalici &nesne, const TOzellikBilgisi &o)
+{
+    return o.Nesne ? o.Nesne(nesne) : nullptr;
+}
+
+// Gives the writer's ancestor back on every way out, a failing stream included.
+class TAtaKoruyucu
+{
+public:
+    explicit TAtaKoruyucu(const TKalici *&yer) : fYer(yer), fEski(yer) {}
+    ~TAtaKoruyucu() { fYer = fEski; }
+    TAtaKoruyucu(const TAtaKoruyucu &) = delete;
+    TAtaKoruyucu &operator=(const TAtaKoruyucu &) = delete;
+
+private:
+    const TKalici *&fYer;
+    const TKalici *fEski;
+};
+
+bool SahiplikteAltinda(const TBilesen *b, const TBilesen *kok)
+{
+    for (; b; b = b->Sahip)
+        if (b == kok)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool TOzellikYazici::AtaGecerli() const
+{
+    return Ancestor && RootAncestor && Root && Root->SinifindanMi(RootAncestor->SinifAdi());
+}
+
+bool TOzellikYazici::VarsayilanMi(const TKalici &nesne, const TOzellikBilgisi &o) const
+{
+    if (o.Tur == TTurTipi::tkClass || o.Tur == TTurTipi::tkInterface) {
+        const TKalici *deger = NesneOku(nesne, o);
+        if (!Ancestor)
+            return deger == nullptr;
+        const TKalici *ata = NesneOku(*Ancestor, o);
+        if (ata == deger)
+            return true;
+        // The same component by name in the ancestor's root and in ours.
+        const TBilesen *a = ata ? ata->BilesenMi() : nullptr;
+        const TBilesen *d = deger ? deger->BilesenMi() : nullptr;
+        if (a && d && !d->AltBilesen)
+            return a->Sahip == RootAncestor && d->Sahip == Root && a->Ad.compare(d->Ad, Qt::CaseInsensitive) == 0;
+        return false;
+    }
+    const QVariant deger = DegerOku(nesne, o);
+    if (Ancestor)
+        return DegerOku(*Ancestor, o) == deger;
+    if (SiraTuru(o.Tur))
+        return o.Varsayilan != VarsayilanYok && deger.toLongLong() == o.Varsayilan;
+    switch (o.Tur) {
+    case TTurTipi::tkFloat:
+        return deger.toDouble() == 0;
+    case TTurTipi::tkInt64:
+        return deger.toLongLong() == 0;
+    case TTurTipi::tkString:
+    case TTurTipi::tkMethod:
+        return deger.toString().isEmpty();
+    case TTurTipi::tkVariant:
+        return !deger.isValid();
+    default:
+        return false;
+    }
+}
+
+QString TOzellikYazici::ReferansAdi(const TBilesen &b) const
+{
+    if (LookupRoot && b.Sahip == LookupRoot)
+        return b.Ad;
+    if (&b == LookupRoot)
+        return QStringLiteral("Owner");
+    if (b.Sahip && !b.Sahip->Ad.isEmpty() && !b.Ad.isEmpty()) {
+        if (SahiplikteAltinda(b.Sahip, LookupRoot))
+            return ReferansAdi(*b.Sahip) + QLatin1Char('.') + b.Ad;
+        return b.Sahip->Ad + QLatin1Char('.') + b.Ad;
+    }
+    if (!b.Ad.isEmpty())
+        return b.Ad + QStringLiteral(".Owner");
+    return {};
+}
+
+void TOzellikYazici::OzellikYaz(const TKalici &nesne, const TOzellikBilgisi &o, const QString &onEk,
+                                const TKalici *referansYaziTipi)
+{
+    if (!o.Okunur)
+        return;
+    if (!o.Yazilir) {
+        const TKalici *deger = o.Tur == TTurTipi::tkClass ? NesneOku(nesne, o) : nullptr;
+        const TBilesen *b = deger ? deger->BilesenMi() : nullptr;
+        if (!b || !b->AltBilesen)
+            return;
+    }
+    if (VarsayilanMi(nesne, o))
+        return;
+    const QString yol = onEk + o.Ad;
+    const QVariant deger =
+        o.Tur == TTurTipi::tkClass || o.Tur == TTurTipi::tkInterface ? QVariant() : DegerOku(nesne, o);
+    switch (o.Tur) {
+    case TTurTipi::tkInteger: {
+        const qint64 v = deger.toLongLong();
+        const QString ad = o.TamsayiAdi ? o.TamsayiAdi(v) : QString();
+        Yazici.Ad(yol);
+        ad.isEmpty() ? Yazici.Tamsayi(v) : Yazici.Tanimlayici(ad);
+        break;
+    }
+    case TTurTipi::tkChar:
+        Yazici.Ad(yol);
+        Yazici.Karakter(QChar(char16_t(deger.toLongLong())));
+        break;
+    case TTurTipi::tkEnumeration:
+        Yazici.Ad(yol);
+        Yazici.Tanimlayici(o.Adlar.value(int(deger.toLongLong())));
+        break;
+    case TTurTipi::tkSet: {
+        const qint64 maske = deger.toLongLong();
+        QStringList uyeler;
+        for (int i = 0; i < 32 && i < o.Adlar.size(); ++i)
+            if (maske & (qint64(1) << i))
+                uyeler << o.Adlar.at(i);
+        Yazici.Ad(yol);
+        Yazici.Kume(uyeler);
+        break;
+    }
+    case TTurTipi::tkWChar:
+        Yazici.Ad(yol);
+        Yazici.GenisMetin(QString(QChar(char16_t(deger.toLongLong()))));
+        break;
+    case TTurTipi::tkFloat:
+        Yazici.Ad(yol);
+        Yazici.Reel(deger.toDouble());
+        break;
+    case TTurTipi::tkInt64:
+        Yazici.Ad(yol);
+        Yazici.Tamsayi(deger.toLongLong());
+        break;
+    case TTurTipi::tkString:
+        Yazici.Ad(yol);
+        Yazici.GenisMetin(deger.toString());
+        break;
+    case TTurTipi::tkMethod: {
+        Yazici.Ad(yol);
+        const QString yayimlanan = deger.toString();
+        if (yayimlanan.isEmpty()) {
+            Yazici.Bayt(vaNil);
+            break;
+        }
+        const QString verilen = YontemAdi ? YontemAdi(yayimlanan) : QString();
+        Yazici.Tanimlayici(verilen.isEmpty() ? yayimlanan : verilen);
+        break;
+    }
+    case TTurTipi::tkVariant:
+        Yazici.Ad(yol);
+        Yazici.Degisken(deger);
+        break;
+    case TTurTipi::tkInterface: {
+        const TKalici *n = NesneOku(nesne, o);
+        if (!n) {
+            Yazici.Ad(yol);
+            Yazici.Bayt(vaNil);
+        } else if (const TBilesen *b = n->BilesenMi()) {
+            Yazici.Ad(yol);
+            Yazici.Tanimlayici(ReferansAdi(*b));
+        }
+        break;
+    }
+    case TTurTipi::tkClass:
+        SinifYaz(nesne, o, yol, referansYaziTipi);
+        break;
+    }
+}
+
+void TOzellikYazici::SinifYaz(const TKalici &nesne, const TOzellikBilgisi &o, const QString &yol,
+                              const TKalici *referansYaziTipi)
+{
+    const TKalici *deger = NesneOku(nesne, o);
+    if (!deger) {
+        Yazici.Ad(yol);
+        Yazici.Bayt(vaNil);
+        return;
+    }
+    const TBilesen *bilesen = deger->BilesenMi();
+    if (bilesen && !bilesen->AltBilesen) {
+        const QString ad = ReferansAdi(*bilesen);
+        if (!ad.isEmpty()) {
+            Yazici.Ad(yol);
+            Yazici.Tanimlayici(ad);
+        }
+        return;
+    }
+    if (referansYaziTipi && deger->YaziTipiMi() && deger->AyniYaziTipi(*referansYaziTipi))
+        return;
+    const bool ataGecerli = AtaGecerli();
+    const TKalici *ataDegeri = ataGecerli ? NesneOku(*Ancestor, o) : nullptr;
+    {
+        const TAtaKoruyucu koru(Ancestor);
+        if (ataGecerli)
+            Ancestor = ataDegeri;
+        OzellikleriYaz(*deger, yol + QLatin1Char('.'), referansYaziTipi);
+    }
+    if (deger->KoleksiyonMu() && !(ataGecerli && ataDegeri && KoleksiyonlarEsit(*ataDegeri, *deger))) {
+        Yazici.Ad(yol);
+        KoleksiyonYaz(*deger);
+    }
+}
+
+void TOzellikYazici::OzellikleriYaz(const TKalici &nesne, const QString &onEk, const TKalici *referansYaziTipi)
+{
+    for (const TOzellikBilgisi &o : nesne.Ozellikler())
+        if (!o.Saklanir || o.Saklanir(nesne))
+            OzellikYaz(nesne, o, onEk, referansYaziTipi);
+}
+
+void TOzellikYazici::KoleksiyonYaz(const TKalici &koleksiyon)
+{
+    // The items are written against no ancestor: their own defaults decide.
+    const TAtaKoruyucu koru(Ancestor);
+    Ancestor = nullptr;
+    Yazici.Bayt(vaCollection);
+    for (const TKalici *oge : koleksiyon.Ogeler()) {
+        Yazici.Bayt(vaList);
+        OzellikleriYaz(*oge, QString());
+        Yazici.Bayt(vaNull);
+    }
+    Yazici.Bayt(vaNull);
+}
+
+void TOzellikYazici::BilesenYaz(const TBilesen &bilesen, const TBilesen *ata)
+{
+    const bool kok = Root == nullptr;
+    if (kok) {
+        Root = LookupRoot = &bilesen;
+        RootAncestor = ata;
+    }
+    // A child the ancestor already has is marked inherited.
+    if (!kok && ata)
+        Yazici.Bayt(0xF1);
+    Yazici.KisaMetin(bilesen.SinifAdi());
+    Yazici.KisaMetin(bilesen.Ad);
+    const TKalici *eskiAta = std::exchange(Ancestor, ata);
+    OzellikleriYaz(bilesen, QString());
+    Yazici.Bayt(vaNull);
+    for (const TBilesen *cocuk : bilesen.Cocuklar) {
+        const TBilesen *cocukAtasi = nullptr;
+        if (ata)
+            for (const TBilesen *c : ata->Cocuklar)
+                if (c->Ad.compare(cocuk->Ad, Qt::CaseInsensitive) == 0)
+                    cocukAtasi = c;
+        BilesenYaz(*cocuk, cocukAtasi);
+    }
+    Yazici.Bayt(vaNull);
+    Ancestor = eskiAta;
+    if (kok)
+        Root = LookupRoot = RootAncestor = nullptr;
+}
+
+bool KoleksiyonlarEsit(const TKalici &a, const TKalici &b)
+{
+    const QList<const TKalici *> x = a.Ogeler(), y = b.Ogeler();
+    if (x.size() != y.size())
+        return false;
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        QByteArray bx, by;
+        QBuffer ax(&bx), ay(&by);
+        ax.open(QIODevice::WriteOnly);
+        ay.open(QIODevice::WriteOnly);
+        TFormYazici yx(ax), yy(ay);
+        TOzellikYazici ox(yx), oy(yy);
+        ox.OzellikleriYaz(*x.at(i), QString());
+        oy.OzellikleriYaz(*y.at(i), QString());
+        yx.Bosalt();
+        yy.Bosalt();
+        if (bx != by)
+            return false;
+    }
+    return true;
 }
 
 } // namespace FormAkisi
@@ -188,198 +523,295 @@ namespace {
 
 using namespace FormAkisi;
 
-// One published property: how it is read for the comparison, whether it is stored, and how it is written.
-struct TOzellik
+qint64 RenkDegeri(TRenk renk)
 {
-    const char *Ad;
-    std::function<QVariant(const TRaporAlani &)> Oku;
-    std::function<bool(const TRaporAlani &)> Saklanir;
-    std::function<void(TFormYazici &, const TRaporAlani &)> Yaz;
+    return qint32(renk);
+}
+
+QString RenkTanimi(qint64 v)
+{
+    return RenkAdi(quint32(v));
+}
+
+QString KarakterSetiTanimi(qint64 v)
+{
+    return v >= 0 && v <= 255 ? KarakterSetiAdi(quint8(v)) : QString();
+}
+
+// Property makers over a getter of the wrapped object.
+template <typename T, typename Al>
+TOzellikBilgisi Sira(const char *ad, TTurTipi tur, Al al, qint64 varsayilan, QStringList adlar = {})
+{
+    TOzellikBilgisi o;
+    o.Ad = QLatin1String(ad);
+    o.Tur = tur;
+    o.Deger = [al](const TKalici &k) { return QVariant(qint64(al(static_cast<const T &>(k)))); };
+    o.Varsayilan = varsayilan;
+    o.Adlar = std::move(adlar);
+    return o;
+}
+
+template <typename T, typename Al> TOzellikBilgisi Tam(const char *ad, Al al, qint64 varsayilan = VarsayilanYok)
+{
+    return Sira<T>(ad, TTurTipi::tkInteger, al, varsayilan);
+}
+
+template <typename T, typename Al> TOzellikBilgisi Renk(const char *ad, Al al, qint64 varsayilan = VarsayilanYok)
+{
+    TOzellikBilgisi o = Sira<T>(
+        ad, TTurTipi::tkInteger, [al](const T &k) { return RenkDegeri(al(k)); }, varsayilan);
+    o.TamsayiAdi = RenkTanimi;
+    return o;
+}
+
+template <typename T, typename Al> TOzellikBilgisi Mantik(const char *ad, Al al, qint64 varsayilan = VarsayilanYok)
+{
+    return Sira<T>(ad, TTurTipi::tkEnumeration, al, varsayilan, {QStringLiteral("False"), QStringLiteral("True")});
+}
+
+template <typename T, typename Al> TOzellikBilgisi Reel(const char *ad, Al al)
+{
+    TOzellikBilgisi o;
+    o.Ad = QLatin1String(ad);
+    o.Tur = TTurTipi::tkFloat;
+    o.Deger = [al](const TKalici &k) { return QVariant(double(al(static_cast<const T &>(k)))); };
+    return o;
+}
+
+template <typename T, typename Al> TOzellikBilgisi Metin(const char *ad, Al al)
+{
+    TOzellikBilgisi o;
+    o.Ad = QLatin1String(ad);
+    o.Tur = TTurTipi::tkString;
+    o.Deger = [al](const TKalici &k) { return QVariant(al(static_cast<const T &>(k))); };
+    return o;
+}
+
+template <typename T, typename Al> TOzellikBilgisi Nesne(const char *ad, Al al)
+{
+    TOzellikBilgisi o;
+    o.Ad = QLatin1String(ad);
+    o.Tur = TTurTipi::tkClass;
+    o.Nesne = [al](const TKalici &k) -> const TKalici * { return al(static_cast<const T &>(k)); };
+    return o;
+}
+
+QStringList Adlar(std::initializer_list<const char *> adlar)
+{
+    QStringList l;
+    for (const char *a : adlar)
+        l << QLatin1String(a);
+    return l;
+}
+
+qint64 StilMaskesi(const QFont &f)
+{
+    return (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
+}
+
+// The field's font as the form streams see it.
+class TYaziTipiNesnesi : public TKalici
+{
+public:
+    explicit TYaziTipiNesnesi(const TRaporAlani &a) : Alan(a) {}
+    const TRaporAlani &Alan;
+    QString SinifAdi() const override { return QStringLiteral("TFont"); }
+    QStringList TabanSiniflar() const override
+    {
+        return {QStringLiteral("TGraphicsObject"), QStringLiteral("TPersistent")};
+    }
+    bool YaziTipiMi() const override { return true; }
+    bool AyniYaziTipi(const TKalici &k) const override
+    {
+        if (!k.YaziTipiMi())
+            return false;
+        const TRaporAlani &b = static_cast<const TYaziTipiNesnesi &>(k).Alan;
+        const QFont &f = Alan.YaziTipi(), &g = b.YaziTipi();
+        return f.family() == g.family() && f.pointSizeF() == g.pointSizeF() &&
+               Alan.YaziTipiKarakterSeti() == b.YaziTipiKarakterSeti() && Alan.YaziTipiRengi() == b.YaziTipiRengi() &&
+               Alan.YaziTipiAraligi() == b.YaziTipiAraligi() && StilMaskesi(f) == StilMaskesi(g);
+    }
+    QList<TOzellikBilgisi> Ozellikler() const override
+    {
+        using T = TYaziTipiNesnesi;
+        static const QList<TOzellikBilgisi> liste = [] {
+            TOzellikBilgisi kume = Tam<T>("Charset", [](const T &k) { return k.Alan.YaziTipiKarakterSeti(); });
+            kume.TamsayiAdi = KarakterSetiTanimi;
+            TOzellikBilgisi boy = Tam<T>("Size", [](const T &k) { return k.Alan.YaziTipi().pointSize(); });
+            // The height carries the size.
+            boy.Saklanir = [](const TKalici &) { return false; };
+            return QList<TOzellikBilgisi>{
+                kume,
+                Renk<T>("Color", [](const T &k) { return k.Alan.YaziTipiRengi(); }),
+                Tam<T>("Height", [](const T &k) { return k.Alan.YaziTipiYuksekligi(); }),
+                Metin<T>("Name", [](const T &k) { return k.Alan.YaziTipi().family(); }),
+                Tam<T>(
+                    "Orientation", [](const T &) { return 0; }, 0),
+                Sira<T>(
+                    "Pitch", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.YaziTipiAraligi(); }, 0,
+                    Adlar({"fpDefault", "fpVariable", "fpFixed"})),
+                boy,
+                Sira<T>(
+                    "Style", TTurTipi::tkSet, [](const T &k) { return StilMaskesi(k.Alan.YaziTipi()); }, VarsayilanYok,
+                    Adlar({"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"})),
+            };
+        }();
+        return liste;
+    }
 };
 
-QStringList YaziStili(const QFont &f)
+class TFircaNesnesi : public TKalici
 {
-    QStringList s;
-    if (f.bold())
-        s << QStringLiteral("fsBold");
-    if (f.italic())
-        s << QStringLiteral("fsItalic");
-    if (f.underline())
-        s << QStringLiteral("fsUnderline");
-    if (f.strikeOut())
-        s << QStringLiteral("fsStrikeOut");
-    return s;
-}
-
-void RenkYaz(TFormYazici &y, quint32 renk)
-{
-    const QString ad = RenkAdi(renk);
-    if (ad.isEmpty())
-        y.Tamsayi(qint32(renk));
-    else
-        y.Tanimlayici(ad);
-}
-
-bool AyniYaziTipi(const TRaporAlani &a, const TRaporAlani &b)
-{
-    const QFont &f = a.YaziTipi(), &g = b.YaziTipi();
-    return f.family() == g.family() && f.pointSizeF() == g.pointSizeF() &&
-           a.YaziTipiKarakterSeti() == b.YaziTipiKarakterSeti() && a.YaziTipiRengi() == b.YaziTipiRengi() &&
-           a.YaziTipiAraligi() == b.YaziTipiAraligi() && YaziStili(f) == YaziStili(g);
-}
-
-template <typename T> auto Sabit(T deger)
-{
-    return [deger](const TRaporAlani &) { return deger; };
-}
-
-const QList<TOzellik> &Ozellikler()
-{
-    static const QStringList hizalar = {"taLeftJustify", "taRightJustify", "taCenter"};
-    static const QStringList duzenler = {"tlTop", "tlCenter", "tlBottom"};
-    static const QStringList alignlar = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
-    static const QStringList stiller = {"msNormal", "msGirinti", "msKabarik"};
-    static const QStringList cerceveler = {"ctTek", "ctIki", "ctUc", "ctKalinINce", "ctInceKalin", "ctInceKAlinInce"};
-    static const QStringList ucboyutlar = {"c3Normal", "c3Kabarik", "c3Girinti"};
-    static const QStringList aradanlar = {"ayTamami", "aySoldan", "aySagdan"};
-    auto her = Sabit(true);
-    auto tam = [](auto al) { return [al](TFormYazici &y, const TRaporAlani &a) { y.Tamsayi(qint64(al(a))); }; };
-    auto mantik = [](auto al) {
-        return [al](TFormYazici &y, const TRaporAlani &a) {
-            y.Tanimlayici(al(a) ? QStringLiteral("True") : QStringLiteral("False"));
+public:
+    explicit TFircaNesnesi(const TRaporAlani &a) : Alan(a) {}
+    const TRaporAlani &Alan;
+    QString SinifAdi() const override { return QStringLiteral("TBrush"); }
+    QList<TOzellikBilgisi> Ozellikler() const override
+    {
+        using T = TFircaNesnesi;
+        static const QList<TOzellikBilgisi> liste = {
+            Renk<T>(
+                "Color", [](const T &k) { return k.Alan.Zemin().Color; }, RenkDegeri(clWhite)),
+            Sira<T>(
+                "Style", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.Zemin().Style; }, 0,
+                Adlar({"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal", "bsCross",
+                       "bsDiagCross"})),
         };
-    };
-    auto sira = [](auto al, const QStringList &adlar) {
-        return [al, &adlar](TFormYazici &y, const TRaporAlani &a) { y.Tanimlayici(adlar.value(int(al(a)))); };
-    };
-    auto reel = [](auto al) { return [al](TFormYazici &y, const TRaporAlani &a) { y.Reel(double(al(a))); }; };
-    auto metin = [](auto al) { return [al](TFormYazici &y, const TRaporAlani &a) { y.GenisMetin(al(a)); }; };
-    auto renk = [](auto al) { return [al](TFormYazici &y, const TRaporAlani &a) { RenkYaz(y, al(a)); }; };
+        return liste;
+    }
+};
 
-#define OKU(ifade) [](const TRaporAlani &a) { return QVariant::fromValue(ifade); }
-#define AL(ifade) [](const TRaporAlani &a) { return ifade; }
-    static const QList<TOzellik> liste = {
-        {"Left", OKU(a.x()), her, tam(AL(a.x()))},
-        {"Top", OKU(a.y()), her, tam(AL(a.y()))},
-        {"Width", OKU(a.width()), her, tam(AL(a.width()))},
-        {"Height", OKU(a.height()), her, tam(AL(a.height()))},
-        {"Align", OKU(int(a.Align())), AL(a.Align() != alNone), sira(AL(a.Align()), alignlar)},
-        {"Alignment", OKU(int(a.Alignment())), AL(a.Alignment() != taLeftJustify), sira(AL(a.Alignment()), hizalar)},
-        {"Enabled", OKU(!a.testAttribute(Qt::WA_ForceDisabled)), her,
-         mantik(AL(!a.testAttribute(Qt::WA_ForceDisabled)))},
-        {"Layout", OKU(int(a.Layout())), AL(a.Layout() != tlTop), sira(AL(a.Layout()), duzenler)},
-        {"Visible", OKU(!(a.isHidden() && a.testAttribute(Qt::WA_WState_ExplicitShowHide))), her,
-         mantik(AL(!(a.isHidden() && a.testAttribute(Qt::WA_WState_ExplicitShowHide))))},
-        {"Wordwrap", OKU(a.Wordwrap()), AL(a.Wordwrap()), mantik(AL(a.Wordwrap()))},
-        {"SadeceYazici", OKU(a.SadeceYazici()), her, mantik(AL(a.SadeceYazici()))},
-        {"MetinYonu", OKU(a.MetinYonu()), her, tam(AL(a.MetinYonu()))},
-        {"MetinStili", OKU(int(a.MetinStili())), her, sira(AL(a.MetinStili()), stiller)},
-        {"Secildi", OKU(a.Secildi()), her, mantik(AL(a.Secildi()))},
-        // The font: left out when it equals the reference field's; otherwise its stored properties.
-        {"YaziTipi", OKU(0), AL(!AyniYaziTipi(a, TRaporAlani::Referans())),
-         [](TFormYazici &y, const TRaporAlani &a) {
-             y.Ad(QStringLiteral("YaziTipi.Charset"));
-             const QString kume = KarakterSetiAdi(a.YaziTipiKarakterSeti());
-             kume.isEmpty() ? y.Tamsayi(a.YaziTipiKarakterSeti()) : y.Tanimlayici(kume);
-             y.Ad(QStringLiteral("YaziTipi.Color"));
-             RenkYaz(y, a.YaziTipiRengi());
-             y.Ad(QStringLiteral("YaziTipi.Height"));
-             y.Tamsayi(a.YaziTipiYuksekligi());
-             y.Ad(QStringLiteral("YaziTipi.Name"));
-             y.GenisMetin(a.YaziTipi().family());
-             if (a.YaziTipiAraligi() != 0) {
-                 static const QStringList araliklar = {"fpDefault", "fpVariable", "fpFixed"};
-                 y.Ad(QStringLiteral("YaziTipi.Pitch"));
-                 y.Tanimlayici(araliklar.value(a.YaziTipiAraligi()));
-             }
-             y.Ad(QStringLiteral("YaziTipi.Style"));
-             y.Kume(YaziStili(a.YaziTipi()));
-         }},
-        {"DolguTipi", OKU(a.DolguTipi()), her, tam(AL(a.DolguTipi()))},
-        {"Duzen", OKU(a.Duzen()), AL(!a.Duzen().isEmpty()), metin(AL(a.Duzen()))},
-        {"Metin", OKU(a.Metin()), AL(!a.Metin().isEmpty()), metin(AL(a.Metin()))},
-        // Brush and pen: their own properties, each only when it differs from its default.
-        {"Zemin", OKU(0), her,
-         [](TFormYazici &y, const TRaporAlani &a) {
-             if (a.Zemin().Color != clWhite) {
-                 y.Ad(QStringLiteral("Zemin.Color"));
-                 RenkYaz(y, a.Zemin().Color);
-             }
-             static const QStringList fircalar = {"bsSolid",     "bsClear",     "bsHorizontal", "bsVertical",
-                                                  "bsFDiagonal", "bsBDiagonal", "bsCross",      "bsDiagCross"};
-             if (a.Zemin().Style != 0) {
-                 y.Ad(QStringLiteral("Zemin.Style"));
-                 y.Tanimlayici(fircalar.value(a.Zemin().Style));
-             }
-         }},
-        {"Cizgi", OKU(0), her,
-         [](TFormYazici &y, const TRaporAlani &a) {
-             const TCizgi &c = a.Cizgi();
-             if (c.Color != clBlack) {
-                 y.Ad(QStringLiteral("Cizgi.Color"));
-                 RenkYaz(y, c.Color);
-             }
-             static const QStringList modlar = {"pmBlack",       "pmWhite",      "pmNop",         "pmNot",
-                                                "pmCopy",        "pmNotCopy",    "pmMergePenNot", "pmMaskPenNot",
-                                                "pmMergeNotPen", "pmMaskNotPen", "pmMerge",       "pmNotMerge",
-                                                "pmMask",        "pmNotMask",    "pmXor",         "pmNotXor"};
-             if (c.Mode != 4) {
-                 y.Ad(QStringLiteral("Cizgi.Mode"));
-                 y.Tanimlayici(modlar.value(c.Mode));
-             }
-             static const QStringList kalemler = {"psSolid",      "psDash",  "psDot",        "psDashDot",
-                                                  "psDashDotDot", "psClear", "psInsideFrame"};
-             if (c.Style != 0) {
-                 y.Ad(QStringLiteral("Cizgi.Style"));
-                 y.Tanimlayici(kalemler.value(c.Style));
-             }
-             if (c.Width != 1) {
-                 y.Ad(QStringLiteral("Cizgi.Width"));
-                 y.Tamsayi(c.Width);
-             }
-         }},
-        {"KarakterAraligi", OKU(a.KarakterAraligi()), AL(a.KarakterAraligi() != 0), reel(AL(a.KarakterAraligi()))},
-        {"GolgeRengi", OKU(a.GolgeRengi()), her, renk(AL(a.GolgeRengi()))},
-        {"GolgeKalinligi", OKU(a.GolgeKalinligi()), her, tam(AL(a.GolgeKalinligi()))},
-        {"GolgeUzakligi", OKU(a.GolgeUzakligi()), her, tam(AL(a.GolgeUzakligi()))},
-        {"CerceveSol", OKU(a.CerceveSol()), AL(a.CerceveSol()), mantik(AL(a.CerceveSol()))},
-        {"CerceveUst", OKU(a.CerceveUst()), AL(a.CerceveUst()), mantik(AL(a.CerceveUst()))},
-        {"CerceveSag", OKU(a.CerceveSag()), AL(a.CerceveSag()), mantik(AL(a.CerceveSag()))},
-        {"CerceveAlt", OKU(a.CerceveAlt()), AL(a.CerceveAlt()), mantik(AL(a.CerceveAlt()))},
-        {"CerceveTipi", OKU(int(a.CerceveTipi())), her, sira(AL(a.CerceveTipi()), cerceveler)},
-        {"UcRakkamArasiBosluk", OKU(a.UcRakkamArasiBosluk()), AL(a.UcRakkamArasiBosluk() != 0),
-         reel(AL(a.UcRakkamArasiBosluk()))},
-        {"Cerceve3D", OKU(int(a.Cerceve3D())), AL(a.Cerceve3D() != c3Normal), sira(AL(a.Cerceve3D()), ucboyutlar)},
-        {"Cerceve3DParlak", OKU(a.Cerceve3DParlak()), her, renk(AL(a.Cerceve3DParlak()))},
-        {"Cerceve3DMat", OKU(a.Cerceve3DMat()), her, renk(AL(a.Cerceve3DMat()))},
-        {"SatirArasi", OKU(a.SatirArasi()), her, tam(AL(a.SatirArasi()))},
-        {"GrupNo", OKU(a.GrupNo()), her, tam(AL(a.GrupNo()))},
-        {"AradanYazdir", OKU(int(a.AradanYazdir())), her, sira(AL(a.AradanYazdir()), aradanlar)},
-        {"AradanYazdirIlk", OKU(a.AradanYazdirIlk()), her, tam(AL(a.AradanYazdirIlk()))},
-        {"AradanYazdirUzunluk", OKU(a.AradanYazdirUzunluk()), her, tam(AL(a.AradanYazdirUzunluk()))},
-        {"ResimDosyasi", OKU(a.ResimDosyasi()), AL(!a.ResimDosyasi().isEmpty()), metin(AL(a.ResimDosyasi()))},
-        {"Transparent", OKU(a.Transparent()), her, mantik(AL(a.Transparent()))},
-        {"BaglantiKodu", OKU(a.BaglantiKodu()), her, tam(AL(a.BaglantiKodu()))},
-        {"Link", OKU(a.Link()), AL(!a.Link().isEmpty()), metin(AL(a.Link()))},
-        {"BoslukSol", OKU(a.BoslukSol()), AL(a.BoslukSol() != 0), reel(AL(a.BoslukSol()))},
-        {"BoslukUst", OKU(a.BoslukUst()), AL(a.BoslukUst() != 0), reel(AL(a.BoslukUst()))},
-        {"Gizli", OKU(a.Gizli()), her, mantik(AL(a.Gizli()))},
-        {"HerSayfadaYaz", OKU(a.HerSayfadaYaz()), her, mantik(AL(a.HerSayfadaYaz()))},
-        {"Tip", OKU(int(a.Tip())), her, tam(AL(a.Tip()))},
-        {"TabloNo", OKU(int(a.TabloNo())), her, tam(AL(a.TabloNo()))},
-        {"SutunNo", OKU(int(a.SutunNo())), her, tam(AL(a.SutunNo()))},
-        {"ToplamAl", OKU(a.ToplamAl()), her, mantik(AL(a.ToplamAl()))},
-        {"SabitFontAraligi", OKU(a.SabitFontAraligi()), her, mantik(AL(a.SabitFontAraligi()))},
-        {"SifirGoster", OKU(a.SifirGoster()), her, mantik(AL(a.SifirGoster()))},
-        {"Zoom", OKU(int(a.Zoom())), her, tam(AL(a.Zoom()))},
-        {"Zoom_OI", OKU(int(a.Zoom_OI())), her, tam(AL(a.Zoom_OI()))},
-        {"Sol", OKU(a.Sol()), AL(a.Sol() != 0), reel(AL(a.Sol()))},
-        {"Ust", OKU(a.Ust()), AL(a.Ust() != 0), reel(AL(a.Ust()))},
-        {"Genislik", OKU(a.Genislik()), AL(a.Genislik() != 0), reel(AL(a.Genislik()))},
-        {"Yukseklik", OKU(a.Yukseklik()), AL(a.Yukseklik() != 0), reel(AL(a.Yukseklik()))},
+class TKalemNesnesi : public TKalici
+{
+public:
+    explicit TKalemNesnesi(const TRaporAlani &a) : Alan(a) {}
+    const TRaporAlani &Alan;
+    QString SinifAdi() const override { return QStringLiteral("TPen"); }
+    QList<TOzellikBilgisi> Ozellikler() const override
+    {
+        using T = TKalemNesnesi;
+        static const QList<TOzellikBilgisi> liste = {
+            Renk<T>(
+                "Color", [](const T &k) { return k.Alan.Cizgi().Color; }, RenkDegeri(clBlack)),
+            Sira<T>(
+                "Mode", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.Cizgi().Mode; }, 4,
+                Adlar({"pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy", "pmMergePenNot", "pmMaskPenNot",
+                       "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge", "pmMask", "pmNotMask", "pmXor",
+                       "pmNotXor"})),
+            Sira<T>(
+                "Style", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.Cizgi().Style; }, 0,
+                Adlar({"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"})),
+            Tam<T>(
+                "Width", [](const T &k) { return k.Alan.Cizgi().Width; }, 1),
+        };
+        return liste;
+    }
+};
+
+// The field with its font, brush and pen, as the property writer reads it.
+class TAlanNesnesi : public TBilesen
+{
+public:
+    explicit TAlanNesnesi(const TRaporAlani &a) : Alan(a), YaziTipi(a), Firca(a), Kalem(a) { Ad = a.objectName(); }
+    const TRaporAlani &Alan;
+    TYaziTipiNesnesi YaziTipi;
+    TFircaNesnesi Firca;
+    TKalemNesnesi Kalem;
+    QString SinifAdi() const override { return QStringLiteral("TRaporAlani"); }
+    QStringList TabanSiniflar() const override
+    {
+        return {QStringLiteral("TCustomLabel"), QStringLiteral("TGraphicControl"), QStringLiteral("TControl"),
+                QStringLiteral("TComponent"), QStringLiteral("TPersistent")};
+    }
+    QList<TOzellikBilgisi> Ozellikler() const override;
+};
+
+QList<TOzellikBilgisi> TAlanNesnesi::Ozellikler() const
+{
+    using T = TAlanNesnesi;
+    auto gorunur = [](const T &k) {
+        return !(k.Alan.isHidden() && k.Alan.testAttribute(Qt::WA_WState_ExplicitShowHide));
     };
-#undef OKU
-#undef AL
+    static const QList<TOzellikBilgisi> liste = {
+        Tam<T>("Left", [](const T &k) { return k.Alan.x(); }),
+        Tam<T>("Top", [](const T &k) { return k.Alan.y(); }),
+        Tam<T>("Width", [](const T &k) { return k.Alan.width(); }),
+        Tam<T>("Height", [](const T &k) { return k.Alan.height(); }),
+        Sira<T>(
+            "Align", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.Align(); }, alNone,
+            Adlar({"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"})),
+        Sira<T>(
+            "Alignment", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.Alignment(); }, taLeftJustify,
+            Adlar({"taLeftJustify", "taRightJustify", "taCenter"})),
+        Mantik<T>(
+            "Enabled", [](const T &k) { return !k.Alan.testAttribute(Qt::WA_ForceDisabled); }, 1),
+        Sira<T>(
+            "Layout", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.Layout(); }, tlTop,
+            Adlar({"tlTop", "tlCenter", "tlBottom"})),
+        Mantik<T>("Visible", gorunur, 1),
+        Mantik<T>(
+            "Wordwrap", [](const T &k) { return k.Alan.Wordwrap(); }, 0),
+        Mantik<T>("SadeceYazici", [](const T &k) { return k.Alan.SadeceYazici(); }),
+        Tam<T>("MetinYonu", [](const T &k) { return k.Alan.MetinYonu(); }),
+        Sira<T>(
+            "MetinStili", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.MetinStili(); }, VarsayilanYok,
+            Adlar({"msNormal", "msGirinti", "msKabarik"})),
+        Mantik<T>("Secildi", [](const T &k) { return k.Alan.Secildi(); }),
+        Nesne<T>("YaziTipi", [](const T &k) { return &k.YaziTipi; }),
+        Tam<T>("DolguTipi", [](const T &k) { return k.Alan.DolguTipi(); }),
+        Metin<T>("Duzen", [](const T &k) { return k.Alan.Duzen(); }),
+        Metin<T>("Metin", [](const T &k) { return k.Alan.Metin(); }),
+        Nesne<T>("Zemin", [](const T &k) { return &k.Firca; }),
+        Nesne<T>("Cizgi", [](const T &k) { return &k.Kalem; }),
+        Reel<T>("KarakterAraligi", [](const T &k) { return k.Alan.KarakterAraligi(); }),
+        Renk<T>("GolgeRengi", [](const T &k) { return k.Alan.GolgeRengi(); }),
+        Tam<T>("GolgeKalinligi", [](const T &k) { return k.Alan.GolgeKalinligi(); }),
+        Tam<T>("GolgeUzakligi", [](const T &k) { return k.Alan.GolgeUzakligi(); }),
+        Mantik<T>(
+            "CerceveSol", [](const T &k) { return k.Alan.CerceveSol(); }, 0),
+        Mantik<T>(
+            "CerceveUst", [](const T &k) { return k.Alan.CerceveUst(); }, 0),
+        Mantik<T>(
+            "CerceveSag", [](const T &k) { return k.Alan.CerceveSag(); }, 0),
+        Mantik<T>(
+            "CerceveAlt", [](const T &k) { return k.Alan.CerceveAlt(); }, 0),
+        Sira<T>(
+            "CerceveTipi", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.CerceveTipi(); }, VarsayilanYok,
+            Adlar({"ctTek", "ctIki", "ctUc", "ctKalinINce", "ctInceKalin", "ctInceKAlinInce"})),
+        Reel<T>("UcRakkamArasiBosluk", [](const T &k) { return k.Alan.UcRakkamArasiBosluk(); }),
+        Sira<T>(
+            "Cerceve3D", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.Cerceve3D(); }, c3Normal,
+            Adlar({"c3Normal", "c3Kabarik", "c3Girinti"})),
+        Renk<T>("Cerceve3DParlak", [](const T &k) { return k.Alan.Cerceve3DParlak(); }),
+        Renk<T>("Cerceve3DMat", [](const T &k) { return k.Alan.Cerceve3DMat(); }),
+        Tam<T>("SatirArasi", [](const T &k) { return k.Alan.SatirArasi(); }),
+        Tam<T>("GrupNo", [](const T &k) { return k.Alan.GrupNo(); }),
+        Sira<T>(
+            "AradanYazdir", TTurTipi::tkEnumeration, [](const T &k) { return k.Alan.AradanYazdir(); }, VarsayilanYok,
+            Adlar({"ayTamami", "aySoldan", "aySagdan"})),
+        Tam<T>("AradanYazdirIlk", [](const T &k) { return k.Alan.AradanYazdirIlk(); }),
+        Tam<T>("AradanYazdirUzunluk", [](const T &k) { return k.Alan.AradanYazdirUzunluk(); }),
+        Metin<T>("ResimDosyasi", [](const T &k) { return k.Alan.ResimDosyasi(); }),
+        Mantik<T>("Transparent", [](const T &k) { return k.Alan.Transparent(); }),
+        Tam<T>("BaglantiKodu", [](const T &k) { return k.Alan.BaglantiKodu(); }),
+        Metin<T>("Link", [](const T &k) { return k.Alan.Link(); }),
+        Reel<T>("BoslukSol", [](const T &k) { return k.Alan.BoslukSol(); }),
+        Reel<T>("BoslukUst", [](const T &k) { return k.Alan.BoslukUst(); }),
+        Mantik<T>("Gizli", [](const T &k) { return k.Alan.Gizli(); }),
+        Mantik<T>("HerSayfadaYaz", [](const T &k) { return k.Alan.HerSayfadaYaz(); }),
+        Tam<T>("Tip", [](const T &k) { return k.Alan.Tip(); }),
+        Tam<T>("TabloNo", [](const T &k) { return k.Alan.TabloNo(); }),
+        Tam<T>("SutunNo", [](const T &k) { return k.Alan.SutunNo(); }),
+        Mantik<T>("ToplamAl", [](const T &k) { return k.Alan.ToplamAl(); }),
+        Mantik<T>("SabitFontAraligi", [](const T &k) { return k.Alan.SabitFontAraligi(); }),
+        Mantik<T>("SifirGoster", [](const T &k) { return k.Alan.SifirGoster(); }),
+        Tam<T>("Zoom", [](const T &k) { return k.Alan.Zoom(); }),
+        Tam<T>("Zoom_OI", [](const T &k) { return k.Alan.Zoom_OI(); }),
+        Reel<T>("Sol", [](const T &k) { return k.Alan.Sol(); }),
+        Reel<T>("Ust", [](const T &k) { return k.Alan.Ust(); }),
+        Reel<T>("Genislik", [](const T &k) { return k.Alan.Genislik(); }),
+        Reel<T>("Yukseklik", [](const T &k) { return k.Alan.Yukseklik(); }),
+    };
     return liste;
 }
 
@@ -387,24 +819,21 @@ const QList<TOzellik> &Ozellikler()
 
 void TRaporAlani::WriteStream(QIODevice &Stream) const
 {
-    const TRaporAlani &referans = Referans();
     if (Stream.write("TPF0", 4) != 4)
         throw std::runtime_error("Form açıklaması yazılamadı: " + Stream.errorString().toStdString());
+    const TAlanNesnesi alan(*this), referans(Referans());
     TFormYazici y(Stream);
-    y.KisaMetin(QStringLiteral("TRaporAlani"));
-    y.KisaMetin(objectName());
-    // Objects (font, brush, pen) always count as different from the reference: their own tests decide.
-    static const QStringList nesneler = {"YaziTipi", "Zemin", "Cizgi"};
-    for (const TOzellik &o : Ozellikler()) {
-        const bool nesne = nesneler.contains(QLatin1String(o.Ad));
-        if (!o.Saklanir(*this))
+    y.KisaMetin(alan.SinifAdi());
+    y.KisaMetin(alan.Ad);
+    // The writer's ancestor and roots stay unset: the comparison with the reference field is made here.
+    TOzellikYazici yazici(y);
+    for (const TOzellikBilgisi &o : alan.Ozellikler()) {
+        if (o.Saklanir && !o.Saklanir(alan))
             continue;
-        if (!nesne) {
-            if (o.Oku(referans) == o.Oku(*this))
-                continue;
-            y.Ad(QLatin1String(o.Ad));
-        }
-        o.Yaz(y, *this);
+        // Objects always count as different; their own defaults decide.
+        if (o.Tur != TTurTipi::tkClass && o.Deger(referans) == o.Deger(alan))
+            continue;
+        yazici.OzellikYaz(alan, o, QString(), &referans.YaziTipi);
     }
     if (fHarfTipi != htNormal) {
         y.Ad(QStringLiteral("HarfTipi"));

@@ -6,10 +6,11 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "components/kontroller/MetinCizici.h"
+#include "components/kontroller/Renkler.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -70,44 +71,6 @@ Qt::PenStyle KalemStili(quint8 stil)
     default:
         return Qt::SolidLine;
     }
-}
-
-QColor Ara(TRenk bas, TRenk son, double t)
-{
-    int r1, g1, b1, r2, g2, b2;
-    RenkBilesenlerineAyir(bas, r1, g1, b1);
-    RenkBilesenlerineAyir(son, r2, g2, b2);
-    auto kanal = [t](int a, int b) { return int(std::nearbyint(a + (b - a) * t)); };
-    return QColor(kanal(r1, r2), kanal(g1, g2), kanal(b1, b2));
-}
-
-// Lines of a text as the field's text drawing lays them out: CR/LF breaks, word wrap to the box width.
-QStringList Satirlar(const QString &metin, const QFontMetricsF &fm, double genislik, bool sar,
-                     const std::function<double(const QString &)> &olc)
-{
-    QString t = metin;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    QStringList sonuc;
-    for (const QString &satir : t.split(QLatin1Char('\r'))) {
-        if (!sar || olc(satir) <= genislik) {
-            sonuc << satir;
-            continue;
-        }
-        QString cari;
-        for (const QString &kelime : satir.split(QLatin1Char(' '))) {
-            const QString aday = cari.isEmpty() ? kelime : cari + QLatin1Char(' ') + kelime;
-            if (!cari.isEmpty() && olc(aday) > genislik) {
-                sonuc << cari;
-                cari = kelime;
-            } else {
-                cari = aday;
-            }
-        }
-        sonuc << cari;
-    }
-    Q_UNUSED(fm);
-    return sonuc;
 }
 
 } // namespace
@@ -614,6 +577,16 @@ void TRaporAlani::paintEvent(QPaintEvent *)
         SecimKutulariniCiz(cnv);
 }
 
+void TRaporAlani::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        if (fDizaynAlani && fDizaynAlani != parentWidget())
+            fDizaynAlani->Secilenler.removeAll(this);
+        fDizaynAlani = dynamic_cast<TRaporTasarimYuzeyi *>(parentWidget());
+    }
+    QWidget::changeEvent(e);
+}
+
 void TRaporAlani::moveEvent(QMoveEvent *)
 {
     update();
@@ -710,27 +683,8 @@ void TRaporAlani::ZeminiDoldur(QPainter &cnv, int X, int Y)
             cnv.fillRect(r, RenktenQColor(fZemin.Color));
         return;
     }
-    // Kinds 1..8: which colour starts at the edge, and whether the lines run across or down, from both edges.
-    const bool parlakBaslar = fDolguTipi == 1 || fDolguTipi == 3 || fDolguTipi == 5 || fDolguTipi == 7;
-    const bool yatayCizgiler = fDolguTipi == 1 || fDolguTipi == 2 || fDolguTipi == 5 || fDolguTipi == 6;
-    const bool ortaya = fDolguTipi >= 5;
-    const TRenk bas = parlakBaslar ? fCerceve3DParlak : fCerceve3DMat;
-    const TRenk son = parlakBaslar ? fCerceve3DMat : fCerceve3DParlak;
-    const int n = yatayCizgiler ? r.height() : r.width();
-    for (int i = 0; i < n; ++i) {
-        double t;
-        if (ortaya) {
-            const int yari = n / 2;
-            t = yari == 0 ? 0 : double(std::min(i, n - 1 - i)) / yari;
-        } else {
-            t = n <= 1 ? 0 : double(i) / (n - 1);
-        }
-        cnv.setPen(Ara(bas, son, std::min(t, 1.0)));
-        if (yatayCizgiler)
-            cnv.drawLine(r.left(), r.top() + i, r.right(), r.top() + i);
-        else
-            cnv.drawLine(r.left() + i, r.top(), r.left() + i, r.bottom());
-    }
+    // The shared gradient: its first colour starts at the edge for the odd kinds, the second for the even ones.
+    GradyanDoldur(cnv, r, fCerceve3DParlak, fCerceve3DMat, TDolguTipi(fDolguTipi));
 }
 
 void TRaporAlani::ResmiCiz(QPainter &cnv, const QRect &kutu)
@@ -886,10 +840,17 @@ void TRaporAlani::DoDrawText(QPainter &cnv, int X, int Y)
         ust = int(TamKisim(Ekran2YaziciDikey(y() + ust)));
         alt = int(TamKisim(Ekran2YaziciDikey(y() + alt)));
     }
-    const double karakterAraligi = TamKisim(yatay(fKarakterAraligi));
-    const double grupAraligi = TamKisim(yatay(fUcRakkamArasiBosluk));
-    const double satirAraligi = TamKisim(yatay(fSatirArasi));
-    const double sagBosluk = yatay(1.7);
+    TYaziAyari ayar;
+    YaziAyariniSifirla(ayar);
+    ayar.YatayHizalama = fAlignment == taCenter ? 1 : fAlignment == taRightJustify ? 2 : 0;
+    ayar.DikeyHizalama = fLayout == tlCenter ? 1 : fLayout == tlBottom ? 2 : 0;
+    ayar.Aci = quint16(fMetinYonu);
+    ayar.SozcukKaydir = fWordwrap ? 1 : 0;
+    ayar.SabitKarakterAraligi = fSabitFontAraligi ? 1 : 0;
+    ayar.KarakterAraligi = float(TamKisim(yatay(fKarakterAraligi)));
+    ayar.UcluGrupAraligi = float(TamKisim(yatay(fUcRakkamArasiBosluk)));
+    ayar.SatirAraligi = float(TamKisim(yatay(fSatirArasi)));
+    ayar.SagBosluk = float(yatay(1.7));
 
     struct Gecis
     {
@@ -908,57 +869,12 @@ void TRaporAlani::DoDrawText(QPainter &cnv, int X, int Y)
         const TKalemDurumu durum(cnv);
         cnv.setFont(font);
         cnv.setBrush(Qt::NoBrush);
-        const QFontMetricsF fm(font, cnv.device());
-        const double hucre = fm.horizontalAdvance(QLatin1Char('W'));
-        const bool tekTek = karakterAraligi != 0 || grupAraligi != 0 || fSabitFontAraligi;
-        auto olc = [&](const QString &s) {
-            if (!tekTek)
-                return fm.horizontalAdvance(s);
-            double g = 0;
-            for (QChar c : s)
-                g += (fSabitFontAraligi ? hucre : fm.horizontalAdvance(c)) + karakterAraligi +
-                     (c == QLatin1Char(' ') ? grupAraligi : 0);
-            return g;
-        };
         for (const Gecis &gecis : gecisler) {
-            const QRectF kutu(QPointF(sol + gecis.kayma, ust + gecis.kayma), QPointF(sag - sagBosluk, alt));
-            const TKalemDurumu gecisDurumu(cnv);
-            // Turned text is laid out in a box turned with it, about the box's centre.
-            QRectF yerel = kutu;
-            if (fMetinYonu != 0) {
-                cnv.translate(kutu.center());
-                cnv.rotate(-fMetinYonu);
-                const bool dik = fMetinYonu == 90 || fMetinYonu == 270;
-                const QSizeF boy = dik ? QSizeF(kutu.height(), kutu.width()) : kutu.size();
-                yerel = QRectF(QPointF(-boy.width() / 2, -boy.height() / 2), boy);
-            }
-            const QStringList satirlar = Satirlar(t, fm, yerel.width(), fWordwrap, olc);
-            const double satirBoyu = fm.height() + satirAraligi;
-            const double toplam = satirlar.size() * satirBoyu - satirAraligi;
-            double yy = yerel.top();
-            if (fLayout == tlCenter)
-                yy = yerel.top() + (yerel.height() - toplam) / 2;
-            else if (fLayout == tlBottom)
-                yy = yerel.bottom() - toplam;
+            // The shift moves the left and top edges only.
+            const QRect kutu(QPoint(sol + gecis.kayma, ust + gecis.kayma), QPoint(sag - 1, alt - 1));
             cnv.setPen(gecis.renk);
-            for (const QString &satir : satirlar) {
-                const double g = olc(satir);
-                double xx = yerel.left();
-                if (fAlignment == taCenter)
-                    xx = yerel.left() + (yerel.width() - g) / 2;
-                else if (fAlignment == taRightJustify)
-                    xx = yerel.right() - g;
-                if (!tekTek) {
-                    cnv.drawText(QPointF(xx, yy + fm.ascent()), satir);
-                } else {
-                    for (QChar c : satir) {
-                        cnv.drawText(QPointF(xx, yy + fm.ascent()), QString(c));
-                        xx += (fSabitFontAraligi ? hucre : fm.horizontalAdvance(c)) + karakterAraligi +
-                              (c == QLatin1Char(' ') ? grupAraligi : 0);
-                    }
-                }
-                yy += satirBoyu;
-            }
+            QSize boyut;
+            MetniAlanaYaz(cnv, t, kutu, boyut, ayar);
         }
     } catch (...) {
     }

@@ -279,6 +279,8 @@ protected:
     void mousePressEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    // A field moved onto another parent belongs to that design surface, or to none.
+    void changeEvent(QEvent *) override;
 
 private:
     friend class TRaporTasarimYuzeyi;

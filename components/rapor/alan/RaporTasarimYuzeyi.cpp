@@ -2,9 +2,21 @@
 
 #include "components/rapor/alan/RaporAlani.h"
 
-#include <QPainter>
+#include "components/rapor/alan/PrinterSettings.h"
 
+#include "common/Cevirmeler_Sayi.h"
+#include "components/kontroller/Kod1254.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
 
 namespace Rapor {
 
@@ -145,6 +157,23 @@ QList<QRect> TRaporTasarimYuzeyi::Cerceveler() const
 void TRaporTasarimYuzeyi::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // The page in white on the surface's grey, the grid's points on it.
+    p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+    const QRect sayfa = SayfaRect();
+    p.fillRect(sayfa, Qt::white);
+    if (IzgaraGoster && IzgaraYatayAdim > 0 && IzgaraDikeyAdim > 0) {
+        const double z = Zoom / 100.0;
+        const double ax = IzgaraYatayAdim * z, ay = IzgaraDikeyAdim * z;
+        if (ax >= 4 && ay >= 4) {
+            p.setPen(QColor(0xC0, 0xC0, 0xC0));
+            const QRect gorunen = sayfa & rect();
+            const int ilkX = int(std::ceil((gorunen.left() - sayfa.left()) / ax));
+            const int ilkY = int(std::ceil((gorunen.top() - sayfa.top()) / ay));
+            for (double y = sayfa.top() + ilkY * ay; y <= gorunen.bottom(); y += ay)
+                for (double x = sayfa.left() + ilkX * ax; x <= gorunen.right(); x += ax)
+                    p.drawPoint(QPointF(x, y).toPoint());
+        }
+    }
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     for (const QRect &r : Cerceveler())
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -308,6 +337,230 @@ void TRaporTasarimYuzeyi::AlanBirakildiIsle(TRaporAlani *alan, Qt::MouseButton t
     }
     if (AlanBirakildi)
         AlanBirakildi(alan);
+}
+
+// ---- the page and the design file --------------------------------------------------------------------------
+
+namespace {
+
+constexpr char Imza[4] = {'R', 'D', 'Z', 'N'};
+constexpr int EnFazlaAlan = 100000;
+
+QString DosyaHatasi(const QString &neden)
+{
+    return QStringLiteral("Rapor tasarımı okunamadı: %1").arg(neden);
+}
+
+} // namespace
+
+QSizeF TRaporTasarimYuzeyi::SayfaBoyutuMm() const
+{
+    QSizeF boyut(OzelGenislikMm, OzelUzunlukMm);
+    if (KagitTipi != OzelKagit) {
+        const QPair<double, double> b = KagitBoyutuMm(KagitTipi);
+        if (b.first > 0 && b.second > 0)
+            boyut = QSizeF(b.first, b.second);
+    }
+    return YatayYerlesim ? boyut.transposed() : boyut;
+}
+
+QRect TRaporTasarimYuzeyi::SayfaRect() const
+{
+    const double dpi = EkranDPI(), z = Zoom / 100.0;
+    const QSizeF mm = SayfaBoyutuMm();
+    const int w = int(YuvarlayipTamsayiyaCevir(MmdenPiksele(dpi, mm.width() * z)));
+    const int h = int(YuvarlayipTamsayiyaCevir(MmdenPiksele(dpi, mm.height() * z)));
+    return QRect(-YatayKaydirma, -DikeyKaydirma, w, h);
+}
+
+void TRaporTasarimYuzeyi::ZoomAyarla(int zoom)
+{
+    zoom = std::clamp(zoom, 10, 1000);
+    Zoom = zoom;
+    YatayCetvel.Zoom = DikeyCetvel.Zoom = zoom;
+    for (TRaporAlani *a : Alanlar())
+        a->setZoom(quint16(zoom));
+    update();
+}
+
+TRaporAlani *TRaporTasarimYuzeyi::AlanEkle(float sol, float ust, float genislik, float yukseklik)
+{
+    QStringList adlar;
+    for (TRaporAlani *a : Alanlar())
+        adlar << a->objectName();
+    int n = 1;
+    while (adlar.contains(QStringLiteral("RaporAlani%1").arg(n)))
+        ++n;
+    auto *a = new TRaporAlani(this);
+    a->setObjectName(QStringLiteral("RaporAlani%1").arg(n));
+    a->setZoom(quint16(Zoom));
+    a->setSol(sol);
+    a->setUst(ust);
+    a->setGenislik(genislik);
+    a->setYukseklik(yukseklik);
+    a->show();
+    return a;
+}
+
+void TRaporTasarimYuzeyi::Yaz(QIODevice &akis) const
+{
+    QByteArray bas;
+    {
+        QDataStream d(&bas, QIODevice::WriteOnly);
+        d.setByteOrder(QDataStream::LittleEndian);
+        d.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        d.writeRawData(Imza, 4);
+        d << SurumAna << SurumAlt << quint8(KagitTipi) << quint8(YatayYerlesim) << OzelGenislikMm << OzelUzunlukMm
+          << quint16(Zoom) << qint32(IzgaraYatayAdim) << qint32(IzgaraDikeyAdim) << quint8(IzgaraYapistir)
+          << qint32(Alanlar().size());
+    }
+    auto yaz = [&akis](const QByteArray &b) {
+        if (akis.write(b) != b.size())
+            throw std::runtime_error("Rapor tasarımı yazılamadı: " + akis.errorString().toStdString());
+    };
+    yaz(bas);
+    for (TRaporAlani *a : Alanlar()) {
+        QByteArray alan;
+        QDataStream d(&alan, QIODevice::WriteOnly);
+        d.setByteOrder(QDataStream::LittleEndian);
+        d.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        const QByteArray ad = Kod1254Kodla(a->objectName()).left(255);
+        d << quint16(ad.size());
+        d.writeRawData(ad.constData(), int(ad.size()));
+        // The millimetres as stored, not as read back rounded.
+        d << a->fSol << a->fUst << a->fGenislik << a->fYukseklik << a->BoslukSol() << a->BoslukUst()
+          << quint8(a->SadeceYazici());
+        yaz(alan);
+        a->WritetoStream(akis);
+    }
+}
+
+bool TRaporTasarimYuzeyi::Oku(QIODevice &akis, QString *hata)
+{
+    auto hataVer = [hata](const QString &metin) {
+        if (hata)
+            *hata = metin;
+        return false;
+    };
+    QDataStream d(&akis);
+    d.setByteOrder(QDataStream::LittleEndian);
+    d.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    char imza[4] = {};
+    if (d.readRawData(imza, 4) != 4 || std::memcmp(imza, Imza, 4) != 0)
+        return hataVer(DosyaHatasi(QStringLiteral("dosya bir rapor tasarımı değil.")));
+    quint16 ana = 0, alt = 0, zoom = 0;
+    quint8 kagit = 0, yatay = 0, yapistir = 0;
+    float ozelW = 0, ozelL = 0;
+    qint32 adimX = 0, adimY = 0, sayi = 0;
+    d >> ana >> alt >> kagit >> yatay >> ozelW >> ozelL >> zoom >> adimX >> adimY >> yapistir >> sayi;
+    if (d.status() != QDataStream::Ok)
+        return hataVer(DosyaHatasi(QStringLiteral("dosya eksik ya da bozuk.")));
+    if (ana > SurumAna || (ana == SurumAna && alt > SurumAlt))
+        return hataVer(DosyaHatasi(
+            QStringLiteral("tasarım programın daha yeni bir sürümüyle kaydedilmiş (%1.%2).").arg(ana).arg(alt)));
+    if (kagit > OzelKagit || zoom < 10 || zoom > 1000 || adimX < 0 || adimY < 0 || sayi < 0 || sayi > EnFazlaAlan ||
+        !(ozelW > 0) || !(ozelL > 0))
+        return hataVer(DosyaHatasi(QStringLiteral("dosya eksik ya da bozuk.")));
+
+    // Read onto a surface of its own first, so a damaged file leaves this design as it was.
+    TRaporTasarimYuzeyi gecici;
+    gecici.SurumAna = ana;
+    gecici.SurumAlt = alt;
+    gecici.Zoom = zoom;
+    gecici.DizaynDosyasi = DizaynDosyasi;
+    for (qint32 i = 0; i < sayi; ++i) {
+        quint16 n = 0;
+        d >> n;
+        QByteArray ad(n, '\0');
+        if (d.status() != QDataStream::Ok || d.readRawData(ad.data(), n) != n)
+            return hataVer(DosyaHatasi(QStringLiteral("dosya eksik ya da bozuk.")));
+        float sol = 0, ust = 0, gen = 0, yuk = 0, bSol = 0, bUst = 0;
+        quint8 sadeceYazici = 0;
+        d >> sol >> ust >> gen >> yuk >> bSol >> bUst >> sadeceYazici;
+        if (d.status() != QDataStream::Ok)
+            return hataVer(DosyaHatasi(QStringLiteral("dosya eksik ya da bozuk.")));
+        auto *a = new TRaporAlani(&gecici);
+        a->OkumaBasla();
+        a->setObjectName(Kod1254Coz(ad));
+        a->setSol(sol);
+        a->setUst(ust);
+        a->setGenislik(gen);
+        a->setYukseklik(yuk);
+        a->setBoslukSol(bSol);
+        a->setBoslukUst(bUst);
+        a->setSadeceYazici(sadeceYazici != 0);
+        QString alanHatasi;
+        if (!a->ReadFromStream(akis, &alanHatasi))
+            return hataVer(DosyaHatasi(QStringLiteral("%1. alan: %2").arg(i + 1).arg(alanHatasi)));
+        a->Loaded();
+    }
+    if (!akis.atEnd())
+        return hataVer(DosyaHatasi(QStringLiteral("dosya eksik ya da bozuk.")));
+
+    Secilenler.clear();
+    qDeleteAll(Alanlar());
+    SurumAna = ana;
+    SurumAlt = alt;
+    KagitTipi = kagit;
+    YatayYerlesim = yatay != 0;
+    OzelGenislikMm = ozelW;
+    OzelUzunlukMm = ozelL;
+    Zoom = zoom;
+    YatayCetvel.Zoom = DikeyCetvel.Zoom = zoom;
+    IzgaraYatayAdim = adimX;
+    IzgaraDikeyAdim = adimY;
+    IzgaraYapistir = yapistir != 0;
+    YatayKaydirma = DikeyKaydirma = 0;
+    YatayCetvel.setOfset(0);
+    DikeyCetvel.setOfset(0);
+    for (TRaporAlani *a : gecici.Alanlar()) {
+        a->setParent(this);
+        a->show();
+    }
+    update();
+    return true;
+}
+
+bool TRaporTasarimYuzeyi::Kaydet(const QString &dosya, QString *hata)
+{
+    QSaveFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (hata)
+            *hata = QStringLiteral("Rapor tasarımı kaydedilemedi: %1\n%2").arg(dosya, f.errorString());
+        return false;
+    }
+    try {
+        Yaz(f);
+    } catch (const std::exception &e) {
+        f.cancelWriting();
+        if (hata)
+            *hata = QStringLiteral("Rapor tasarımı kaydedilemedi: %1\n%2").arg(dosya, QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!f.commit()) {
+        if (hata)
+            *hata = QStringLiteral("Rapor tasarımı kaydedilemedi: %1\n%2").arg(dosya, f.errorString());
+        return false;
+    }
+    DizaynDosyasi = dosya;
+    return true;
+}
+
+bool TRaporTasarimYuzeyi::Yukle(const QString &dosya, QString *hata)
+{
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (hata)
+            *hata = QStringLiteral("Rapor tasarımı açılamadı: %1\n%2").arg(dosya, f.errorString());
+        return false;
+    }
+    // Pictures are looked for beside the file being read.
+    const QString eski = std::exchange(DizaynDosyasi, dosya);
+    if (!Oku(f, hata)) {
+        DizaynDosyasi = eski;
+        return false;
+    }
+    return true;
 }
 
 } // namespace Rapor

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -46,8 +47,8 @@ private:
 // The step of scrolling when the mouse is that far past the surface's edge zone.
 int KaydirmaAdimi(int uzaklik);
 
-// What the field's routines read and call of a report design surface; the surface itself (layout, file, preview)
-// belongs to its own program.
+// A report design surface: fields laid out on a page in millimetres, rulers, a snapping grid and a zoom, saved to and
+// loaded from its design file with its fields.
 class TRaporTasarimYuzeyi : public QWidget
 {
 public:
@@ -79,7 +80,29 @@ public:
         AlanBirakildi;
     std::function<void(TRaporAlani *, const QRect &)> AlanTasiniyor;
 
+    // The page: a paper index of the printer settings (A4 unless told), its own size for the user-defined paper.
+    int KagitTipi = 9;
+    bool YatayYerlesim = false;
+    float OzelGenislikMm = 210, OzelUzunlukMm = 297;
+    bool IzgaraGoster = true;
+
     qint32 Surum() const { return SurumAna * 65536 + SurumAlt; }
+    // Width and length of the page as it lies (landscape turns the paper).
+    QSizeF SayfaBoyutuMm() const;
+    // The page on the surface in pixels: at the zoom, less the scroll positions.
+    QRect SayfaRect() const;
+    // The zoom of the surface, its rulers and every field.
+    void ZoomAyarla(int zoom);
+    // A new field at the given millimetres, named after the next free number.
+    TRaporAlani *AlanEkle(float sol, float ust, float genislik, float yukseklik);
+
+    // The design file: the page, the grid and every field with its millimetres. Saving replaces the file only when
+    // the whole design was written; loading replaces the fields only when the whole file was read. Both give a
+    // Turkish message on failure.
+    bool Kaydet(const QString &dosya, QString *hata = nullptr);
+    bool Yukle(const QString &dosya, QString *hata = nullptr);
+    void Yaz(QIODevice &akis) const;
+    bool Oku(QIODevice &akis, QString *hata = nullptr);
     QList<TRaporAlani *> Alanlar() const;
     // The focus outlines drawn while moving or resizing, by field.
     QList<QRect> Cerceveler() const;

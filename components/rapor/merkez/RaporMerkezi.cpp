@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "components/rapor/RaporIfadesi.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
@@ -36,6 +37,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -551,6 +553,7 @@ void TRaporMerkezi::RaporuTasarla()
     rapor->Clear();
     rapor->LoadFromFile(dosya);
     Veriler.DataSetleriBagla(*rapor);
+    IslevleriBagla(*rapor);
     Rapor::TasarimDuzenle(*rapor, this);
 }
 
@@ -640,6 +643,19 @@ void TRaporMerkezi::TumunuIsaretle(bool Isaretli)
         FirmaSecimi->topLevelItem(i)->setCheckState(0, Isaretli ? Qt::Checked : Qt::Unchecked);
 }
 
+void TRaporMerkezi::IslevleriBagla(Rapor::TfrxcxReport &Hedef)
+{
+    // The report object is the program's and may outlive the screen.
+    const QPointer<TRaporMerkezi> ekran(this);
+    Hedef.KullaniciIslevleri().Ekle(u"MuhHesapAdiBul"_s, 1, 1, [ekran](const QVariantList &a) {
+        return QVariant(ekran ? ekran->MuhHesapAdiBul(Rapor::DegeriBicimle(a.at(0), {})) : QString());
+    });
+    Hedef.KullaniciIslevleri().Ekle(u"HesapKoduGirintisi"_s, 2, 2, [](const QVariantList &a) {
+        return QVariant(TRaporMerkeziVerileri::HesapKoduGirintisi(Rapor::DegeriBicimle(a.at(0), {}),
+                                                                  Rapor::DegeriBicimle(a.at(1), {})));
+    });
+}
+
 bool TRaporMerkezi::RaporYazdir()
 {
     const QString dosya = OdaktakiRapor();
@@ -652,6 +668,7 @@ bool TRaporMerkezi::RaporYazdir()
     if (!rapor->LoadFromFile(dosya))
         return false;
     Veriler.DataSetleriBagla(*rapor);
+    IslevleriBagla(*rapor);
     onizleme->SabitDegiskenleriHazirla();
     const auto degiskenler = rapor->Degiskenler();
     // The end of the working month in the year printed.

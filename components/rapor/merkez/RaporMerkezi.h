@@ -77,6 +77,9 @@ public:
     bool RaporYazdir();
     // The centre's report functions (the others are the preview's).
     QString MuhHesapAdiBul(const QString &HesapKodu) const { return Veriler.MuhHesapAdiBul(HesapKodu); }
+    // Binds MuhHesapAdiBul and HesapKoduGirintisi to the report as its functions while it prints or is designed;
+    // they answer empty text once the screen is gone.
+    void IslevleriBagla(Rapor::TfrxcxReport &Hedef);
 
 private:
     void firmaDegisti();

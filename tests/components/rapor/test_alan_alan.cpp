@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Rapor;
@@ -246,17 +248,26 @@ TEST(RaporAlani, TekCizgiVeKabarikCerceve)
 
 TEST(RaporAlani, GradyanlarSatirSatir)
 {
-    // Parlak red, Mat blue. Kind: where the red (start) and the blue (end) lie.
+    // Parlak red, Mat blue. Kind: where the red (start) and the blue (end) lie. The fill runs from the field's first
+    // line to the line at its height, both included, so on a field of 41 lines the step is 1/41 and the last colour
+    // falls on the line just below the field.
     const QColor kirmizi(255, 0, 0), mavi(0, 0, 255);
     struct TDurum
     {
         int Tip;
         bool Yatay; // lines across: read a column top to bottom
-        QColor Bas, Orta, Son;
+        QColor Bas, Son;
+        bool Ortaya; // from both edges to the middle
     } durumlar[] = {
-        {1, true, kirmizi, {}, mavi},       {2, true, mavi, {}, kirmizi},      {3, false, kirmizi, {}, mavi},
-        {4, false, mavi, {}, kirmizi},      {5, true, kirmizi, mavi, kirmizi}, {6, true, mavi, kirmizi, mavi},
-        {7, false, kirmizi, mavi, kirmizi}, {8, false, mavi, kirmizi, mavi},
+        {1, true, kirmizi, mavi, false},  {2, true, mavi, kirmizi, false}, {3, false, kirmizi, mavi, false},
+        {4, false, mavi, kirmizi, false}, {5, true, kirmizi, mavi, true},  {6, true, mavi, kirmizi, true},
+        {7, false, kirmizi, mavi, true},  {8, false, mavi, kirmizi, true},
+    };
+    auto beklenen = [](const TDurum &d, int i) {
+        const int n = 41;
+        const double t = d.Ortaya ? 2.0 * std::min(i, n - i) / n : double(i) / n;
+        auto k = [t](int a, int b) { return int(std::nearbyint(a + (b - a) * t)); };
+        return QColor(k(d.Bas.red(), d.Son.red()), k(d.Bas.green(), d.Son.green()), k(d.Bas.blue(), d.Son.blue()));
     };
     for (const TDurum &d : durumlar) {
         TCizimOrtami o;
@@ -267,11 +278,12 @@ TEST(RaporAlani, GradyanlarSatirSatir)
         const QImage r = o.Ciz();
         auto at = [&](int i) { return d.Yatay ? Piksel(r, 20, i) : Piksel(r, i, 20); };
         EXPECT_EQ(at(0), d.Bas) << d.Tip;
-        EXPECT_EQ(at(40), d.Son) << d.Tip;
-        if (d.Orta.isValid())
-            EXPECT_EQ(at(20), d.Orta) << d.Tip;
-        else
-            EXPECT_NEAR(at(20).red(), 128, 1) << d.Tip;
+        for (int i : {10, 20, 21, 40})
+            EXPECT_EQ(at(i), beklenen(d, i)) << d.Tip << " " << i;
+        // The middle kinds reach the end colour's side in the middle and come back to the start at both edges.
+        if (d.Ortaya) {
+            EXPECT_EQ(at(20), at(21)) << d.Tip;
+        }
         // One colour per line.
         EXPECT_EQ(d.Yatay ? Piksel(r, 0, 7) : Piksel(r, 7, 0), d.Yatay ? Piksel(r, 40, 7) : Piksel(r, 7, 40));
     }

@@ -386,6 +386,54 @@ TEST_F(RaporMerkeziProgrami, SeveralFirmsChainTheirPagesAndACancelStopsBeforeThe
     EXPECT_TRUE(Rapor::AktifRaporAl()->Hazir().Bos());
 }
 
+TEST_F(RaporMerkeziProgrami, ItsReportFunctionsAnswerTheDesignsExpressions)
+{
+    // One line per account: indented by its levels, with its name looked up by code.
+    auto tasarim = [](const QString &veriSeti, const QString &metin) {
+        Rapor::TRaporTasarimi t = Rapor::TRaporTasarimi::Bos();
+        Rapor::TBant b;
+        // Without a data set the text is the report's title, printed once.
+        b.Tur = veriSeti.isEmpty() ? Rapor::TBantTuru::RaporBasligi : Rapor::TBantTuru::AnaVeri;
+        b.Ad = u"MasterData1"_s;
+        b.VeriSeti = veriSeti;
+        b.Yukseklik = 5;
+        Rapor::TTasarimNesnesi o;
+        o.Ad = u"Memo1"_s;
+        o.Alan = QRectF(0, 0, 190, 5);
+        o.Metin = metin;
+        b.Nesneler.push_back(o);
+        t.Sayfalar.front().Bantlar.push_back(b);
+        return t;
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        tasarimKoy(u"Girintili Plan"_s,
+                   tasarim(u"Muh_Hesap_Plani"_s, u"Islev|[HesapKoduGirintisi(Muh_Hesap_Plani.\"Hesap_Kodu\", '..')]"
+                                                 "[Muh_Hesap_Plani.\"Hesap_Kodu\"]=[muhhesapadibul(' 100 01 ')]"_s)));
+    ASSERT_TRUE(ekran->RaporYazdir()) << mesajlar().toStdString();
+    EXPECT_EQ(basilanlar(Rapor::AktifRaporAl()->Hazir(), u"Islev"_s),
+              (QStringList{u"Islev|100=Hesap 100 01"_s, u"Islev|..100 01=Hesap 100 01"_s,
+                           u"Islev|....100 01 001=Hesap 100 01"_s, u"Islev|600=Hesap 100 01"_s}));
+
+    // A design without the chart: the name is not found. A wrong count of values is the expression's fault.
+    ASSERT_NO_FATAL_FAILURE(tasarimKoy(
+        u"Plansiz"_s, tasarim(u"Firma_Listesi"_s, u"Bos|[MuhHesapAdiBul('100')]|[HesapKoduGirintisi('100 01')]"_s)));
+    ASSERT_TRUE(ekran->RaporYazdir());
+    const QStringList bos = basilanlar(Rapor::AktifRaporAl()->Hazir(), u"Bos"_s);
+    ASSERT_EQ(bos.size(), 3);
+    EXPECT_TRUE(bos.at(0).startsWith(u"Bos||"_s)) << bos.at(0).toStdString();
+    EXPECT_TRUE(bos.at(0).contains(u"HesapKoduGirintisi işlevine yanlış sayıda değer verildi"_s))
+        << bos.at(0).toStdString();
+
+    // Another screen's print on the same report object does not know the centre's functions.
+    Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl();
+    rapor->Clear();
+    rapor->TasarimAta(tasarim(QString(), u"Baska|[MuhHesapAdiBul('100')]"_s));
+    ASSERT_TRUE(rapor->PrepareReport());
+    const QStringList baska = basilanlar(rapor->Hazir(), u"Baska"_s);
+    ASSERT_FALSE(baska.isEmpty());
+    EXPECT_TRUE(baska.at(0).contains(u"Bilinmeyen işlev"_s)) << baska.at(0).toStdString();
+}
+
 TEST_F(RaporMerkeziProgrami, FirmInformationForReports)
 {
     TRaporMerkeziVerileri &v = ekran->Veriler;
