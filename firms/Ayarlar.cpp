@@ -83,6 +83,8 @@ const TAyarTanimi kAyarlar[] = {
     {atKullanici, "ayrBolgeselParaKusuratHanesi", "Küsurat hanesi", aeSayi, 0, 4},
     {atKullanici, "ayrBolgeselParaBicimi", "Para biçimi", aeSayi, 0, 3},
     {atKullanici, "ayrBolgeselParaSimgesi", "Para simgesi", aeMetin},
+    // quick access: the web page that searches what the list does not hold; empty, nothing is searched
+    {atKullanici, "ayrHizliErisimAramaSayfasi", "Hızlı erişimde bulunamayanın arandığı internet sayfası", aeMetin},
     {atGenel, "ayrKimlikNoOtomatikSorgula", "Kimlik numarası otomatik sorgulansın", aeIsaret},
     {atGenel, "ayrKlavyeHarfTipi", "Klavye harf tipi", aeSecim, 0, 0, "Değiştirilmez|İlk harfler büyük|Tümü büyük"},
     {atGenel, "ayrHttpBaglantiZamanAsimi", "İnternet bağlantı zaman aşımı (milisaniye)", aeSayi, 0, 600000},
