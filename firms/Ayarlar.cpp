@@ -67,6 +67,8 @@ const TAyarTanimi kAyarlar[] = {
      "Yalnızca ekranı kapatır|Önceki ekrana döner|Değişikliği geri alır, önceki ekrana döner"},
     {atKullanici, "ayrTemaStil", "Şerit görünümü", aeSecim, 0, 0, "Office 2016|Office 2016 Tablet|Office 2013"},
     {atKullanici, "ayrTema", "Tema", aeSayi, 0, 15},
+    // the palette of the last theme, by its name in the shipped palette file
+    {atKullanici, "vgKisiselRenkDuzeni", "Kişisel renk düzeni (tema 15)", aeMetin},
     {atKullanici, "ayrKisiselSesIslemBasarili", "İşlem başarılı olunca ses çalınsın", aeIsaret},
     {atKullanici, "ayrKisiselSesISlemBasarisiz", "İşlem başarısız olunca ses çalınsın", aeIsaret},
     {atKullanici, "ayrKisiselIslemAnimasyonSesi", "İşlem animasyonunun sesi çalınsın", aeIsaret},

@@ -3,6 +3,7 @@
 // quick-access box filters the list and Enter runs the command; text the list does not hold is searched on the
 // web only with the search-page setting and after the user agrees, through the desktop's URL opener.
 #include "common/Cevirmeler_Dosya.h"
+#include "common/ProgramKlasorleri.h"
 #include "common/doviz/Doviz_MerkezBankasi.h"
 #include "common/doviz/Form_DovizKurlari.h"
 #include "components/arayuz/NesneBalonu.h"
@@ -17,13 +18,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QUrl>
@@ -96,7 +100,7 @@ protected:
     }
 
     // The settings screen from its ribbon command: the theme and ribbon style set and saved.
-    static bool ayarlardanTemaSec(int tema, int stil)
+    static bool ayarlardanTemaSec(int tema, int stil, const QString &palet = QString())
     {
         QAction *komut = aksiyon("actAnaSayfa_Ayarlar");
         if (!komut || !komut->isEnabled())
@@ -112,6 +116,12 @@ protected:
                 return int(QDialog::Rejected);
             temaKutusu->setValue(tema);
             stilKutusu->setCurrentIndex(stil);
+            if (!palet.isNull()) {
+                auto *paletKutusu = qobject_cast<QLineEdit *>(ekran->AyarEditoru(u"vgKisiselRenkDuzeni"_s));
+                if (!paletKutusu)
+                    return int(QDialog::Rejected);
+                paletKutusu->setText(palet);
+            }
             ekran->findChild<QPushButton *>(u"btnKaydet"_s)->click();
             kaydedildi = ekran->result() == QDialog::Accepted;
             return ekran->result();
@@ -181,7 +191,7 @@ TEST_F(TemaProgrami, TheThemeChosenInTheSettingsRepaintsTheWindow)
     EXPECT_EQ(renk(&m(), QPalette::Highlight), u"#2B579A"_s);
 }
 
-// The personal-palette theme paints with the palette the user's setting names, from the shipped palette file.
+// The personal-palette theme paints with the palette named on the settings screen, from the shipped palette file.
 TEST_F(TemaProgrami, ThePersonalPaletteThemeReadsTheShippedFile)
 {
     QMap<QString, TTemaPaletiKaydi> paletler;
@@ -189,9 +199,7 @@ TEST_F(TemaProgrami, ThePersonalPaletteThemeReadsTheShippedFile)
     ASSERT_TRUE(RenkPaletleriniOku(RenkPaletiDosyasi(), paletler, hata)) << hata.toStdString();
     ASSERT_TRUE(paletler.contains(u"Gece"_s));
     const TTemaPaletiKaydi &gece = paletler[u"Gece"_s];
-    kullaniciAyari(u"vgKisiselRenkDuzeni"_s, u"Gece"_s);
-
-    ASSERT_TRUE(ayarlardanTemaSec(15, 0)) << mesajlar().toStdString();
+    ASSERT_TRUE(ayarlardanTemaSec(15, 0, u"Gece"_s)) << mesajlar().toStdString();
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     EXPECT_TRUE(m().fBezierTema);
     EXPECT_EQ(TemaPaleti, gece);
@@ -203,9 +211,36 @@ TEST_F(TemaProgrami, ThePersonalPaletteThemeReadsTheShippedFile)
     EXPECT_EQ(renk(m().lblFirmaBilgisi, QPalette::WindowText), RenkMetni(gece[tpBlue]));
     EXPECT_EQ(renk(m().grpBaslikPaneli, QPalette::Window), RenkMetni(gece[tpPaint]));
 
-    kullaniciAyari(u"vgKisiselRenkDuzeni"_s, QString());
-    ASSERT_TRUE(ayarlardanTemaSec(0, 0));
+    ASSERT_TRUE(ayarlardanTemaSec(0, 0, u"Default"_s));
     EXPECT_FALSE(m().fBezierTema);
+}
+
+// A damaged palette file is told in Turkish when the theme is applied, and the window takes the default theme.
+TEST_F(TemaProgrami, ADamagedPaletteFileGivesAMessageAndTheDefaultTheme)
+{
+    QTemporaryDir veri;
+    ASSERT_TRUE(QDir(veri.path()).mkpath(u"Kaynaklar"_s));
+    {
+        QFile f(veri.filePath(u"Kaynaklar/RenkPaletleri.txt"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Default]\nAccent Brush = kirmizi\n");
+    }
+    const QString asil = ProgramVeriKlasoru();
+    kullaniciAyari(u"ayrTema"_s, u"15"_s);
+    ProgramVeriKlasoruAta(veri.path());
+    TemayiUygula(m());
+    ProgramVeriKlasoruAta(asil);
+    ASSERT_EQ(program->mesajlar.size(), 1);
+    EXPECT_TRUE(program->mesajlar.first().startsWith(u"Renk paleti dosyası bozuk"_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar.first().contains(u"satır 2"_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar.first().contains(u"Varsayılan tema kullanılıyor."_s));
+    EXPECT_FALSE(m().fBezierTema);
+    EXPECT_EQ(renk(&m(), QPalette::Highlight), u"#2B579A"_s);
+
+    kullaniciAyari(u"ayrTema"_s, QString());
+    program->mesajlar.clear();
+    TemayiUygula(m());
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
 // Typing into the quick-access box opens the list and filters it by the words typed; the arrow keys move in the

@@ -2,11 +2,13 @@
 // strong and title colours, the formulas of the title panel and the grid bands, the application palette's roles,
 // and the personal-palette theme read from the shipped palette file; a damaged file gives the default theme.
 #include "common/ProgramKlasorleri.h"
+#include "components/kontroller/AkilliAlan.h"
 #include "components/kontroller/Ayar.h"
 #include "shell/Tema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QMap>
 #include <QPalette>
 #include <QRegularExpression>
@@ -200,6 +202,26 @@ TEST(TemaRenkleri, TheSettingsComponentTakesTheSkinColours)
     EXPECT_EQ(ayar.Liste_BaslikRengi, kaydir(k.BaslikZeminRengi, 48));
     EXPECT_EQ(ayar.YaziTipi(ayListe_BaslikFontu).Renk, kaydir(k.BaslikYaziRengi, -48));
     EXPECT_EQ(ayar.YaziTipi(ayForm_YaziTipi).Stil, 0);
+}
+
+// Re-applying the settings reaches the smart fields inside nested containers of a window; without a settings
+// component they keep their own colours.
+TEST(TemaRenkleri, ReapplyingTheSettingsReachesTheNestedSmartFields)
+{
+    QWidget pencere;
+    auto *panel = new QFrame(&pencere);
+    auto *ic = new QFrame(panel);
+    auto *alan = new TAkilliAlan(ic);
+    TAyarBileseni ayar;
+    AyarBileseniniTemayaUydur(ayar, TemaRenkleriniHesapla(10));
+    ASSERT_NE(ayar.Nesne_AktifZeminRengi, alan->ZeminAktif);
+    AyarlariUygula(&pencere, &ayar);
+    EXPECT_EQ(alan->ZeminInAktif, ayar.Nesne_ZeminRengi);
+    EXPECT_EQ(alan->ZeminAktif, ayar.Nesne_AktifZeminRengi);
+
+    alan->ZeminAktif = 0x123456;
+    AyarlariUygula(&pencere, nullptr);
+    EXPECT_EQ(alan->ZeminAktif, 0x123456u);
 }
 
 // The shipped palette file holds palettes of all 22 names, which the reader takes; the personal-palette theme
