@@ -43,9 +43,10 @@ private:
     QStringList fKelimeler;
 };
 
-// The marked word around a character position of a help text: the text between an opening delimiter (" ' ( < [
-// |) left of the position and its closing partner (" ' ) > ] |) right of it; empty when there is none, or when
-// the delimiter found is the closing one of an earlier word.
+// The marked word around a character position of a help text: the text between the nearest opening delimiter
+// (" ' ( < [ |) left of the position and its closing partner (" ' ) > ] |) right of it; empty when there is none,
+// when a quotation mark or bar found closes an earlier phrase, or when a bracket found is closed before the
+// position.
 QString IpucuKelimesi(const QString &Metin, int Pozisyon);
 // The marked word under a point of the help editor's viewport.
 QString IpucuTiklananKelime(QTextEdit *Editor, const QPoint &Nokta);

@@ -286,6 +286,27 @@ TEST_F(TemaProgrami, TypingFiltersTheListAndEnterRunsTheCommand)
     EXPECT_FALSE(h.Acik());
     EXPECT_TRUE(kutu->text().isEmpty());
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    // Esc in the box the user types into leaves the list
+    m().activateWindow();
+    QApplication::setActiveWindow(&m());
+    kutu->setFocus();
+    yaz(kutu, u"kur"_s);
+    ASSERT_TRUE(h.Acik());
+    if (QApplication::focusWidget() == kutu) {
+        QTest::keyClick(kutu, Qt::Key_Escape);
+        EXPECT_FALSE(h.Acik());
+    }
+
+    // a command the rights hide lists no row
+    QAction *doviz = aksiyon("actGenel_Doviz_Kurlari");
+    ASSERT_NE(doviz, nullptr);
+    doviz->setVisible(false);
+    h.Ac();
+    for (int i = 0; i < h.Model()->rowCount(); ++i)
+        EXPECT_NE(h.Model()->index(i, hsKod).data().toString(), u"DovizKurlari"_s);
+    doviz->setVisible(true);
+    h.Kapat();
 }
 
 // Text the list does not hold is searched on the web only with the search-page setting and after the user agrees;
@@ -299,6 +320,8 @@ TEST_F(TemaProgrami, TheWebSearchNeedsTheSettingAndAConfirmation)
     THizliErisim &h = hizli();
     QLineEdit *kutu = h.AramaKutusu();
     h.Kapat();
+    // typed without the focus, so the keyboard's letter-case setting leaves the letters as they are
+    kutu->clearFocus();
     const auto ara = [&] {
         kutu->clear();
         yaz(kutu, u"zzqx yök"_s);
