@@ -67,6 +67,8 @@ const TAyarTanimi kAyarlar[] = {
      "Yalnızca ekranı kapatır|Önceki ekrana döner|Değişikliği geri alır, önceki ekrana döner"},
     {atKullanici, "ayrTemaStil", "Şerit görünümü", aeSecim, 0, 0, "Office 2016|Office 2016 Tablet|Office 2013"},
     {atKullanici, "ayrTema", "Tema", aeSayi, 0, 15},
+    // the palette of the last theme, by its name in the shipped palette file
+    {atKullanici, "vgKisiselRenkDuzeni", "Kişisel renk düzeni (tema 15)", aeMetin},
     {atKullanici, "ayrKisiselSesIslemBasarili", "İşlem başarılı olunca ses çalınsın", aeIsaret},
     {atKullanici, "ayrKisiselSesISlemBasarisiz", "İşlem başarısız olunca ses çalınsın", aeIsaret},
     {atKullanici, "ayrKisiselIslemAnimasyonSesi", "İşlem animasyonunun sesi çalınsın", aeIsaret},
@@ -83,6 +85,8 @@ const TAyarTanimi kAyarlar[] = {
     {atKullanici, "ayrBolgeselParaKusuratHanesi", "Küsurat hanesi", aeSayi, 0, 4},
     {atKullanici, "ayrBolgeselParaBicimi", "Para biçimi", aeSayi, 0, 3},
     {atKullanici, "ayrBolgeselParaSimgesi", "Para simgesi", aeMetin},
+    // quick access: the web page that searches what the list does not hold; empty, nothing is searched
+    {atKullanici, "ayrHizliErisimAramaSayfasi", "Hızlı erişimde bulunamayanın arandığı internet sayfası", aeMetin},
     {atGenel, "ayrKimlikNoOtomatikSorgula", "Kimlik numarası otomatik sorgulansın", aeIsaret},
     {atGenel, "ayrKlavyeHarfTipi", "Klavye harf tipi", aeSecim, 0, 0, "Değiştirilmez|İlk harfler büyük|Tümü büyük"},
     {atGenel, "ayrHttpBaglantiZamanAsimi", "İnternet bağlantı zaman aşımı (milisaniye)", aeSayi, 0, 600000},

@@ -97,7 +97,7 @@ void TVelnaForm::IpucuTiklandi(const QString &Baglanti)
             IpucuBalonuGoster(ipucu.Baslik, yazi, ipucu.ModalForm, int(ipucu.BalonPozisyonu), ipucu.Kontrol);
         else
             IpucuBalonuGosterKonumda(ipucu.Baslik, yazi, ipucu.ModalForm, QPoint(ipucu.KoordinatX, ipucu.KoordinatY));
-        if (TNesneBalonu *balon = SonNesneBalonu())
+        if (QWidget *balon = SonIpucuBalonu())
             QObject::connect(balon, &QObject::destroyed, [] { KarartmaKapali = false; });
         else
             KarartmaKapali = false;

@@ -45,8 +45,10 @@
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/HesapMakinesi.h"
+#include "shell/HizliErisim.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
+#include "shell/Tema.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
 
@@ -163,6 +165,8 @@ void ProgramKancalariniBagla()
             QUrl::fromUserInput(dosyaVeyaAdres, QDir::currentPath(), QUrl::AssumeLocalFile));
     });
     DosyaYazdirmaKancasiniAyarla(dosyayiYazdir);
+    // hızlı yardım: the help links' balloons are the control library's
+    IpucuBalonunuBagla();
     SureOlcerKancasiniAyarla([](const QString &baslik, const QString &metin) {
         MesajKutusuGoster(metin, baslik, mrTamam1, Dugmeler({dgTamam}));
     });
@@ -355,6 +359,14 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
+    };
+
+    // tema: a saved personal setting applies the user's theme again, after what the window keeps of the settings.
+    AyarlarKaydedildiKancasi = [onceki = AyarlarKaydedildiKancasi, pencere = QPointer<TMerkez>(Merkez)](quint8 Tur) {
+        if (onceki)
+            onceki(Tur);
+        if (Tur == atKullanici && pencere)
+            TemayiUygula(*pencere);
     };
 
     // The chart-of-accounts screen, the ledger account dialogs and the products: a save tells the main window,

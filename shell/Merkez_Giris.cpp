@@ -18,6 +18,8 @@
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
+#include "shell/HizliErisim.h"
+#include "shell/Tema.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -194,6 +196,10 @@ void TMerkez::OturumAcilisiTamamlandi_EkraniHazirla()
     const int esc = ayarTamsayi(atKullanici, QStringLiteral("ayrESCDavranisi"));
     ESCDavranisSekli = esc >= escNormal && esc <= escGerialveOncekiEkranaDon ? TESCDavranisSekli(esc) : escNormal;
     KlavyeHarfTipi = ayarTamsayi(atGenel, QStringLiteral("ayrKlavyeHarfTipi"));
+
+    // tema ve hızlı erişim: the user's theme, the quick-access list and the quick-help panel
+    HizliErisimiKur(*this);
+    TemayiUygula(*this);
 
     SonCalisilanDonemiAc();
     fIlkFirmaSecimi = false;

@@ -1,5 +1,6 @@
 #include "shell/Proje.h"
 
+#include "components/arayuz/NesneBalonu.h"
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
 #include "components/ribbon/Ribbon.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
-#include <QToolTip>
 #include <QWidget>
 
 namespace {
@@ -601,13 +601,8 @@ void TProje::YazarKasaDegisti(const QMetaObject *AtlanacakFormSinifi)
 
 void TProje::IpucuGoster(const QString &Baslik, const QString &Metin, QWidget *Kontrol)
 {
-    if (!Kontrol)
-        return;
-    const QPoint merkez = Kontrol->mapToGlobal(QPoint(Kontrol->width() / 2, Kontrol->height() / 2));
-    QToolTip::hideText();
-    const QString metin = QStringLiteral("<p style='max-width:400px'><b>%1</b><br>%2</p>")
-                              .arg(Baslik.toHtmlEscaped(), Metin.toHtmlEscaped());
-    QToolTip::showText(merkez, metin, Kontrol);
+    // the help links' balloon, pointing at the control's centre
+    IpucuBalonuGoster(Baslik, Metin, false, 0, Kontrol);
 }
 
 void TProje::actAnaSayfa_UzaktanYardimExecute()

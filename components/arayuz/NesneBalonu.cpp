@@ -220,17 +220,41 @@ TNesneBalonu *YeniBalon(const QString &Baslik, const QString &Metin, bool Modal)
 
 } // namespace
 
+std::function<QWidget *(const QString &Baslik, const QString &Metin, bool Modal, int Pozisyon, QWidget *Kontrol,
+                        const QPoint &Nokta)>
+    IpucuBalonuKancasi;
+
+namespace {
+QPointer<QWidget> ProgramBalonu;
+} // namespace
+
 void IpucuBalonuGoster(const QString &Baslik, const QString &Metin, bool Modal, int Pozisyon, QWidget *Kontrol)
 {
     if (!Kontrol)
         return;
+    if (IpucuBalonuKancasi) {
+        ProgramBalonu =
+            IpucuBalonuKancasi(Baslik, Metin, Modal, Pozisyon >= 0 && Pozisyon <= 4 ? Pozisyon : 0, Kontrol, QPoint());
+        return;
+    }
     const auto yon = Pozisyon >= 0 && Pozisyon <= 4 ? TNesneBalonu::TYon(Pozisyon) : TNesneBalonu::yOrta;
     YeniBalon(Baslik, Metin, Modal)->KontroldeGoster(Kontrol, yon);
 }
 
 void IpucuBalonuGosterKonumda(const QString &Baslik, const QString &Metin, bool Modal, const QPoint &Nokta)
 {
+    if (IpucuBalonuKancasi) {
+        ProgramBalonu = IpucuBalonuKancasi(Baslik, Metin, Modal, 0, nullptr, Nokta);
+        return;
+    }
     YeniBalon(Baslik, Metin, Modal)->NoktadaGoster(Nokta);
+}
+
+QWidget *SonIpucuBalonu()
+{
+    if (ProgramBalonu)
+        return ProgramBalonu;
+    return AcikBalon;
 }
 
 TNesneBalonu *SonNesneBalonu()

@@ -16,6 +16,7 @@
 #include "common/kodlar/KodluListeDosyalari.h"
 #include "common/referans/memData.h"
 #include "components/arayuz/GridAktarim.h"
+#include "components/arayuz/NesneBalonu.h"
 #include "components/rapor/merkez/RaporMerkeziVerileri.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/rapor/onizleme/RaporData.h"
@@ -431,6 +432,8 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         // the report centre
         {"RaporMerkeziYetkiDegeriKancasi", bagli(RaporMerkeziYetkiDegeriKancasi)},
         {"IsletmeHesapOzetiKancasi", bagli(IsletmeHesapOzetiKancasi)},
+        // the quick help: the help links' balloon
+        {"IpucuBalonuKancasi", bagli(IpucuBalonuKancasi)},
     };
 
     QStringList tablodakiler;
