@@ -44,8 +44,11 @@
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_KullaniciGruplari.h"
+// general settings, version check
+#include "shell/GenelAyarlar.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
+#include "shell/SurumKontrol.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
 
@@ -324,14 +327,10 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
                 esc >= escNormal && esc <= escGerialveOncekiEkranaDon ? TESCDavranisSekli(esc) : escNormal;
         }
     };
-    m.YazilimGuncellemeSekmesiKancasi = [] {};
-    for (QWidget *sayfa : {m.riTabGuncelle})
-        if (sayfa && sayfa->layout() && !sayfa->findChild<QLabel *>(QStringLiteral("lblHazirDegil"))) {
-            auto *not_ = new QLabel(BolumHazirDegilMesaji, sayfa);
-            not_->setObjectName(QStringLiteral("lblHazirDegil"));
-            not_->setAlignment(Qt::AlignCenter);
-            sayfa->layout()->addWidget(not_);
-        }
+    // General settings and data folders, version check and update: the "Genel Ayarlar" command, the update page
+    // of the backstage, its command and the start-up check.
+    GenelAyarlarKomutunuBagla(Merkez);
+    SurumKontroluBagla(Merkez);
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
         u"actHesapMakinesi"_s,     u"actArsivKlasorunuAc"_s,   u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s,
@@ -339,10 +338,9 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     };
 
     // Without those parts there is nothing to tell, ask or close: no calculator shows, no print job of the
-    // program is pending, no settings page is embedded, no update page checks.
+    // program is pending.
     m.HesapMakinesiAcikKancasi = [] { return false; };
     m.YazdirmaSuruyorKancasi = [] { return false; };
-    m.VersiyonKontroluKancasi = [] {};
 
     // While the login form lives it shows the progress notices; before and after it, the status bar does.
     const auto durum = [pencere = QPointer<TMerkez>(Merkez)](const QString &Metin) {
