@@ -110,9 +110,26 @@ TVelnaPanel *icPanel(QWidget *sahip)
 
 } // namespace
 
+namespace {
+
+QString &yerelAyarlarYolu()
+{
+    static QString yol;
+    return yol;
+}
+
+} // namespace
+
 QString YerelAyarlarDosyasi()
 {
+    if (!yerelAyarlarYolu().isEmpty())
+        return yerelAyarlarYolu();
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u"/YerelAyarlar.Ini"_s;
+}
+
+void YerelAyarlarDosyasiAta(const QString &dosya)
+{
+    yerelAyarlarYolu() = dosya;
 }
 
 void CalismaKlasoruDegeriniAyir(const QString &deger, QString &klasor, QString &klasor3x)

@@ -35,6 +35,8 @@ struct TGenelAyarBilgileri
 };
 
 QString YerelAyarlarDosyasi();
+// Another file instead (tests keep theirs in a folder of their own); empty restores the configuration folder's.
+void YerelAyarlarDosyasiAta(const QString &dosya);
 
 // A stored value split at the first "|", both parts trimmed; without "|" the whole value is the database folder.
 void CalismaKlasoruDegeriniAyir(const QString &deger, QString &klasor, QString &klasor3x);

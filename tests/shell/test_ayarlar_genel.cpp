@@ -241,17 +241,19 @@ TEST(VeriKlasoruTanimi, TheDialogReopensADefinitionAndRefusesABadAddress)
 
 namespace {
 
+// The file in a folder of the test's own: the configuration folder of the test mode is every test program's.
 class GenelAyarlarKomutu : public TGirisliProgramTesti
 {
 protected:
+    QTemporaryDir klasor;
     void SetUp() override
     {
         TGirisliProgramTesti::SetUp();
-        QFile::remove(YerelAyarlarDosyasi());
+        YerelAyarlarDosyasiAta(klasor.filePath(u"YerelAyarlar.Ini"_s));
     }
     void TearDown() override
     {
-        QFile::remove(YerelAyarlarDosyasi());
+        YerelAyarlarDosyasiAta(QString());
         TGirisliProgramTesti::TearDown();
     }
 };
@@ -326,4 +328,35 @@ TEST_F(GenelAyarlarKomutu, TheRibbonCommandEditsAndSavesTheDefinitions)
     m().AksiyonTetiklendi(komut);
     EXPECT_EQ(program->mesajlar, QStringList{u"Seçtiğiniz klasör tanımı silinecektir, onaylıyor musunuz ?"_s});
     EXPECT_EQ(GenelAyarlariOku().Klasorler.size(), 1);
+}
+
+// The login's working locations are the definitions with a database folder, each with its picture (local or
+// server); without a last location the default one is chosen.
+TEST(GenelAyarlarGiris, TheLoginListsTheDefinitions)
+{
+    QTemporaryDir ayarlar, klasor;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+    YerelAyarlarDosyasiAta(klasor.filePath(u"YerelAyarlar.Ini"_s));
+    TGenelAyarBilgileri b;
+    b.Klasorler = {{u"Eski Sürüm"_s, QString(), u"/eski"_s, false},
+                   {u"Ofis"_s, klasor.filePath(u"veri"_s), QString(), true},
+                   {u"Sunucu"_s, u"127.0.0.1:/srv/veri"_s, QString(), false}};
+    ASSERT_TRUE(GenelAyarlariYaz(b));
+    MesajYanitlayiciAta([](TMesajFormu_Sanal &) { return dgTamam; });
+    ModalYanitlayiciAta([](QDialog &) { return int(QDialog::Rejected); });
+    UygulamayiHazirla();
+    std::unique_ptr<TMerkez> merkez(ProgramiBaslat());
+    TSplash *giris = merkez->findChild<TSplash *>();
+    ASSERT_NE(giris, nullptr);
+    QStringList konumlar;
+    for (int i = 0; i < giris->cKonumlar->count(); ++i)
+        konumlar << giris->cKonumlar->itemText(i) + u'=' + giris->cKonumlar->itemData(i).toString();
+    EXPECT_EQ(konumlar, (QStringList{u"Yerel Disk Üzerinde Çalış="_s + VarsayilanVeriKlasoru(),
+                                     u"Ofis="_s + klasor.filePath(u"veri"_s), u"Sunucu=127.0.0.1:/srv/veri"_s}));
+    EXPECT_EQ(giris->cKonumlar->currentText(), u"Ofis"_s);
+    merkez.reset();
+    MesajYanitlayiciAta(nullptr);
+    ModalYanitlayiciAta(nullptr);
+    YerelAyarlarDosyasiAta(QString());
 }
