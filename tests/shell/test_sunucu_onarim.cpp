@@ -165,3 +165,29 @@ TEST_F(SunucuOnarim, TheLedgerCheckSaysItsScreenIsNotReady)
     EXPECT_FALSE(m().UygulamaMenusuAcik());
     EXPECT_EQ(program->mesajlar, QStringList{BolumHazirDegilMesaji});
 }
+
+// The cheque repair takes the number and the due date out of the descriptions of the cheque and note accounts of
+// every firm keeping the ledger; other accounts' lines stay as they are.
+TEST_F(SunucuOnarim, TheChequeRepairFillsNumberAndDueDateOfChequeLines)
+{
+    calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'ONC'"_s);
+    calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'ONC'"_s);
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, LISTE_ADI, MODUL_MUHASEBE) VALUES ('ONC', 2024, "
+             "'Çek Firması', 1)"_s);
+    for (const char *hesap : {"101.01", "770"})
+        calistir(u"INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, HESAP_KODU, ACIKLAMA, BORC, ALACAK) VALUES ('ONC', "
+                 "2024, '%1', 'Çek 123456 vade 15.03.24', 100, 0)"_s.arg(QString::fromLatin1(hesap)));
+    QAbstractButton *b = dugme("btnBakim_MuhasebeCekAciklamalariniAyir");
+    ASSERT_NE(b, nullptr);
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    b->click();
+    const auto r = satirlar(u"SELECT HESAP_KODU, KAMBIYO_NO, VADE_TARIHI FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'ONC' "
+                            "ORDER BY HESAP_KODU"_s);
+    ASSERT_EQ(r.size(), 2) << mesajlar().toStdString();
+    EXPECT_EQ(r[0].value(1).toString(), u"123456"_s) << mesajlar().toStdString();
+    EXPECT_EQ(r[0].value(2).toDate(), QDate(2024, 3, 15));
+    EXPECT_TRUE(r[1].value(1).isNull());
+    EXPECT_TRUE(r[1].value(2).isNull());
+    calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'ONC'"_s);
+    calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'ONC'"_s);
+}
