@@ -7,10 +7,14 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniYedek.h"
+#include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "shell/Data.h"
+#include "shell/Kancalar.h"
 #include "shell/Merkez.h"
+#include "shell/Proje.h"
+#include "shell/VeriGocleri.h"
 
 #include <QApplication>
 #include <QDate>
@@ -19,6 +23,7 @@
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -319,8 +324,166 @@ void btnBakim_HataliTarihliKayitlariTemizleClick(TMerkez *)
         tamamlandi(u"Hatalı tarih içeren kayıtlar temizlendi (%1 kayıt)."_s.arg(silinen));
 }
 
+bool OnarimOncesiOnayla(const QString &soru)
+{
+    if (!BakimYetkisiVar())
+        return false;
+    if (MesajKutusuGoster(soru, u"ONAY"_s, mrDikkat1, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    return BakimOncesiYedekAl();
+}
+
+void btnBakim_MuhasebeKayitlariniKontrolEtClick(TMerkez *merkez)
+{
+    QAction *a =
+        merkez && merkez->Proje ? merkez->Proje->MenuAksiyonu(u"actBakim_MuhasebeKayitlariniKontrolEt"_s) : nullptr;
+    if (!a || !a->isEnabled()) {
+        BolumHazirDegil();
+        return;
+    }
+    merkez->AksiyonTetiklendi(a);
+}
+
+namespace {
+
+struct TOnarim
+{
+    const char *Ad;
+    const char *Aciklama;
+    bool Iptal;
+    // the question before the backup; empty when the start step needs none (the working firm's check first)
+    const char *Soru;
+    std::function<bool()> OnKosul;
+    std::function<void(TIslem *)> Calistir;
+};
+
+TOzelIslem *onarimIslemi(TMerkez *merkez, const TOnarim &o, const std::function<void()> &kapat)
+{
+    const QString ad = QString::fromLatin1(o.Ad);
+    if (auto *var = merkez->findChild<TOzelIslem *>(ad, Qt::FindDirectChildrenOnly))
+        return var;
+    auto *islem = new TOzelIslem(merkez);
+    islem->setObjectName(ad);
+    islem->setAciklama(QString::fromUtf8(o.Aciklama));
+    islem->Ozellikler = IslemOzelligi(ioDurum) | IslemOzelligi(ioIlerleme) | IslemOzelligi(ioKumSaati) |
+                        IslemOzelligi(ioSonuc) | (o.Iptal ? IslemOzelligi(ioIptal) : 0);
+    const QString soru = QString::fromUtf8(o.Soru);
+    const auto onKosul = o.OnKosul;
+    islem->OnBasla = [kapat, soru, onKosul](bool &Onay) {
+        if (kapat)
+            kapat();
+        Onay = (!onKosul || onKosul()) && OnarimOncesiOnayla(soru);
+    };
+    const auto calistir = o.Calistir;
+    islem->OnGerceklestir = [islem, calistir] {
+        if (Data && Data->dbData.Connected())
+            calistir(islem);
+    };
+    return islem;
+}
+
+bool calisilanFirmaVar()
+{
+    if (!Firma.GercekKod.isEmpty() && Firma.Yil > 1900)
+        return true;
+    uyar(u"Bu işlemi gerçekleştirmek için çalışılan firma ve yıl seçilmiş olmalıdır."_s);
+    return false;
+}
+
+QPushButton *dugmeEkle(QWidget *sekme, QVBoxLayout *duzen, const char *ad, const char *baslik, const char *ipucu)
+{
+    auto *b = new QPushButton(QString::fromUtf8(baslik), sekme);
+    b->setObjectName(QString::fromLatin1(ad));
+    b->setToolTip(QString::fromUtf8(ipucu));
+    duzen->addWidget(b, 0, Qt::AlignLeft);
+    return b;
+}
+
+// The repairs of the previous version's records, the identifiers and the personnel rows, and the ledger check.
+void onarimDugmeleriniEkle(TMerkez *merkez, QWidget *sekme, QVBoxLayout *duzen, const std::function<void()> &kapat)
+{
+    const TOnarim fisler{"islem_FisAciklamalariniAyir",
+                         "Fiş Kayıtları Düzeltiliyor",
+                         true,
+                         "Tüm firmaların önceki sürümden aktarılan muhasebe fişlerinin açıklamaları belge tarihi, "
+                         "numarası ve açıklamasına ayrılacaktır. Onaylıyor musunuz?",
+                         {},
+                         [](TIslem *i) { FisAciklamalariniAyir(Data->dbData, i); }};
+    const TOnarim firmaFisleri{
+        "islem_FisAciklamalariniAyirCalisilanFirma",
+        "Fiş Kayıtları Düzeltiliyor",
+        true,
+        "Çalışılan firmanın önceki sürümden aktarılan muhasebe fişlerinin açıklamaları belge tarihi, numarası ve "
+        "açıklamasına ayrılacaktır. Onaylıyor musunuz?",
+        calisilanFirmaVar,
+        [](TIslem *i) { FisAciklamalariniAyir(Data->dbData, i, Firma.GercekKod, Firma.Yil, Firma.ListeAdi); }};
+    const TOnarim cekler{"islem_CekAciklamalariniAyir",
+                         "Çek Kayıtları Düzeltiliyor",
+                         true,
+                         "Çek ve senet hesaplarının fiş satırlarında çek/senet numarası, vade tarihi ve açıklama "
+                         "satır açıklamasından alınacaktır. Onaylıyor musunuz?",
+                         {},
+                         [](TIslem *i) { CekSenetBilgisiAyir(Data->dbData, i); }};
+    const TOnarim kimlikler{"islem_HesapKoduGUIDOlustur",
+                            "Hesap Kodu GUID değerlerini oluşturuluyor",
+                            true,
+                            "Hesap planlarındaki hesap kodlarına GUID değerleri atanacak ve fişler güncellenecektir. "
+                            "Bu işlem uzun sürebilir. Onaylıyor musunuz?",
+                            {},
+                            [](TIslem *i) { HesapKoduGUIDOlustur(Data->dbData, i); }};
+    const TOnarim personel{"islem_PersonelBakim",
+                           "Personel bakımı gerçekleştiriliyor",
+                           false,
+                           "Personel tablolarında aynı anahtara sahip çift kayıtlar silinecek, her gruptan son "
+                           "kaydedilen satır kalacaktır. Onaylıyor musunuz?",
+                           {},
+                           [](TIslem *i) { CiftPersonelDuzelt_173(Data->dbData, i); }};
+    TOzelIslem *tumFisler = onarimIslemi(merkez, fisler, kapat);
+    TOzelIslem *firmaFis = onarimIslemi(merkez, firmaFisleri, kapat);
+
+    QPushButton *kontrol =
+        dugmeEkle(sekme, duzen, "btnBakim_MuhasebeKayitlariniKontrolEt", "Muhasebe Kayıtlarını Kontrol Et",
+                  "Muhasebe kayıtlarındaki elektrik kesintisi vb. sebeplerle oluşan anormallikleri tespit eder");
+    QObject::connect(kontrol, &QPushButton::clicked, sekme, [merkez, kapat] {
+        if (kapat)
+            kapat();
+        btnBakim_MuhasebeKayitlariniKontrolEtClick(merkez);
+    });
+    QPushButton *fisDugmesi = dugmeEkle(
+        sekme, duzen, "btnBakim_MuhasebeFisAciklamalariniAyir", "Önceki Sürümden Aktarılan Fiş Kayıtlarını Düzelt",
+        "Önceki sürümden aktarılan muhasebe fişlerinin açıklamalarını belge bilgilerine ayırır");
+    auto *menu = new QMenu(fisDugmesi);
+    menu->setObjectName(u"mnuFisAciklamalariniAyir"_s);
+    QAction *dxBarButton6 = menu->addAction(u"Tüm Firmaların Fiş Kayıtlarını Düzelt"_s);
+    dxBarButton6->setObjectName(u"dxBarButton6"_s);
+    QAction *dxBarButton7 = menu->addAction(u"Çalışılan Firmanın Fiş Kayıtlarını Düzelt"_s);
+    dxBarButton7->setObjectName(u"dxBarButton7"_s);
+    fisDugmesi->setMenu(menu);
+    QObject::connect(dxBarButton6, &QAction::triggered, tumFisler, &TIslem::Baslat);
+    QObject::connect(dxBarButton7, &QAction::triggered, firmaFis, &TIslem::Baslat);
+    const struct
+    {
+        const TOnarim *Onarim;
+        const char *Dugme, *Baslik, *Ipucu;
+    } digerleri[] = {
+        {&cekler, "btnBakim_MuhasebeCekAciklamalariniAyir", "Önceki Sürümden Aktarılan Çek Kayıtlarını Düzelt",
+         "Çek ve senet hesaplarının satırlarında çek numarası, vade ve açıklamayı ayırır"},
+        {&kimlikler, "cxButton8", "Hesap Kodu GUID değerlerini ata ve fişleri güncelle", ""},
+        {&personel, "cxButton9", "Personel Kayıtaları için bakı gerçekleştir",
+         "Personel kayıtlarında çift kayıt temizliği işlemi yapar"},
+    };
+    for (const auto &d : digerleri) {
+        TOzelIslem *islem = onarimIslemi(merkez, *d.Onarim, kapat);
+        QPushButton *b = dugmeEkle(sekme, duzen, d.Dugme, d.Baslik, d.Ipucu);
+        QObject::connect(b, &QPushButton::clicked, islem, &TIslem::Baslat);
+    }
+}
+
+} // namespace
+
 void BakimDugmeleriniEkle(TMerkez *merkez, QWidget *sekme, QVBoxLayout *duzen, const std::function<void()> &kapat)
 {
+    onarimDugmeleriniEkle(merkez, sekme, duzen, kapat);
     struct TDugme
     {
         const char *Ad;

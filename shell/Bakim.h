@@ -42,5 +42,15 @@ void btnBakim_Kullanici_Kayitlarini_BirlestirClick(TMerkez *merkez);
 void btnBakim_FirmaKodundakiNoktalariDuzeltClick(TMerkez *merkez);
 void btnBakim_HataliTarihliKayitlariTemizleClick(TMerkez *merkez);
 
+// The repairs of records taken over from the previous version, the account-code identifiers and the personnel
+// clean-up run as operations of the main window (progress, cancel between firms or batches). The repair functions
+// commit per firm or batch of rows, so a cancel or an error keeps what was converted; each can run again and
+// changes nothing further, and the backup taken before it holds every row as it was.
+// Asks the administrator, the question and takes the backup; false when the repair must not run.
+bool OnarimOncesiOnayla(const QString &soru);
+
+// The ledger-record check: opens the screen of its command; not built yet, it says so.
+void btnBakim_MuhasebeKayitlariniKontrolEtClick(TMerkez *merkez);
+
 // The buttons of these repairs on the tab; kapat closes the backstage menu before a repair starts.
 void BakimDugmeleriniEkle(TMerkez *merkez, QWidget *sekme, QVBoxLayout *duzen, const std::function<void()> &kapat);

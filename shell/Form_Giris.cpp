@@ -20,6 +20,7 @@
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_Kullanicilar.h"
+#include "shell/GenelAyarlar.h"
 #include "shell/GizliDepo.h"
 #include "shell/Merkez.h"
 #include "shell/SunucuAraclari.h"
@@ -394,12 +395,23 @@ void TSplash::KonumlariDoldur()
 {
     cKonumlar->clear();
     KonumEkle(QStringLiteral("Yerel Disk Üzerinde Çalış"), VarsayilanVeriKlasoru(), 0);
+    // the working folders the general settings define on this computer, the default one chosen when the user
+    // has no last location
+    int varsayilan = -1;
+    for (const TVeriKlasoruTanimi &t : GenelAyarlariOku().Klasorler)
+        if (!t.Klasor.trimmed().isEmpty()) {
+            const int i = KonumEkle(t.KlasorAdi, t.Klasor.trimmed(), sunucuYolu(t.Klasor.trimmed()) ? 1 : 0);
+            if (t.Varsayilan)
+                varsayilan = i;
+        }
     QSettings ayarlar = oturumAyarlari();
     ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
     for (const QString &klasor : ayarlar.value(QStringLiteral("Veri Klasörleri")).toStringList())
         if (!klasor.trimmed().isEmpty())
             KonumEkle(QDir::toNativeSeparators(klasor), klasor, sunucuYolu(klasor) ? 1 : 0);
     const QString son = klasorSonu(ayarlar.value(QStringLiteral("Çalışma Konumu")).toString());
+    if (son.isEmpty() && varsayilan >= 0)
+        cKonumlar->setCurrentIndex(varsayilan);
     for (int i = 0; i < cKonumlar->count(); ++i)
         if (!son.isEmpty() && klasorSonu(cKonumlar->itemData(i).toString()) == son)
             cKonumlar->setCurrentIndex(i);

@@ -44,10 +44,12 @@
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_KullaniciGruplari.h"
+#include "shell/GenelAyarlar.h"
 #include "shell/HesapMakinesi.h"
 #include "shell/HizliErisim.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
+#include "shell/SurumKontrol.h"
 #include "shell/Tema.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
@@ -327,24 +329,18 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
                 esc >= escNormal && esc <= escGerialveOncekiEkranaDon ? TESCDavranisSekli(esc) : escNormal;
         }
     };
-    m.YazilimGuncellemeSekmesiKancasi = [] {};
-    for (QWidget *sayfa : {m.riTabGuncelle})
-        if (sayfa && sayfa->layout() && !sayfa->findChild<QLabel *>(QStringLiteral("lblHazirDegil"))) {
-            auto *not_ = new QLabel(BolumHazirDegilMesaji, sayfa);
-            not_->setObjectName(QStringLiteral("lblHazirDegil"));
-            not_->setAlignment(Qt::AlignCenter);
-            sayfa->layout()->addWidget(not_);
-        }
+    // General settings and data folders, version check and update: the "Genel Ayarlar" command, the update page
+    // of the backstage, its command and the start-up check.
+    GenelAyarlarKomutunuBagla(Merkez);
+    SurumKontroluBagla(Merkez);
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
         u"actArsivKlasorunuAc"_s,   u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
         u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
     };
 
-    // Without those parts there is nothing to tell, ask or close: no print job of the
-    // program is pending, no settings page is embedded, no update page checks.
+    // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.
     m.YazdirmaSuruyorKancasi = [] { return false; };
-    m.VersiyonKontroluKancasi = [] {};
 
     // While the login form lives it shows the progress notices; before and after it, the status bar does.
     const auto durum = [pencere = QPointer<TMerkez>(Merkez)](const QString &Metin) {

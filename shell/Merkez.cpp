@@ -938,6 +938,9 @@ void TMerkez::ModulMenuleriniDoldur()
             anaSayfa->DugmeEkle(a, false);
         if (QAction *g = Aksiyon(QStringLiteral("actGenel_YazilimGuncelleme")))
             anaSayfa->DugmeEkle(g, false);
+        // the general settings (data folders, document folders)
+        if (QAction *g = Aksiyon(QStringLiteral("actGenelAyarlar")))
+            anaSayfa->DugmeEkle(g, false);
     }
 }
 

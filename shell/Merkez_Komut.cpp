@@ -698,8 +698,9 @@ const char *const kHazirDegil = "HazirDegil";
 const char *const kHazirDegilIzleniyor = "HazirDegilIzleniyor";
 
 // Commands of the window that work only through a form link of the navigator.
-const char *const kBaglantiKomutlari[] = {"actFirmaYedekle",     "actFirmaGeriYukle",  "actFisleriYedekle",
-                                          "actFisleriGeriYukle", "actGenel_FisKurtar", "actGenel_YazilimGuncelleme"};
+// (The software update has a handler of its own.)
+const char *const kBaglantiKomutlari[] = {"actFirmaYedekle", "actFirmaGeriYukle", "actFisleriYedekle",
+                                          "actFisleriGeriYukle", "actGenel_FisKurtar"};
 
 bool EkranKayitli(const QString &FormAdi)
 {

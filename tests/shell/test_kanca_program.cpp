@@ -34,6 +34,7 @@
 #include "database/konsol/VeriYoneticiIslemleri.h"
 #include "database/konsol/VeriYonetici_Sanal.h"
 #include "firms/Ayarlar.h"
+// the update screen of the backstage
 #include "firms/FirmaBilgileri.h"
 #include "firms/FirmaListesi.h"
 #include "framework/GridBaglantisi.h"
@@ -61,6 +62,7 @@
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
+#include "shell/SurumKontrol.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
 #include "tests/support/TestSunucu.h"
@@ -713,7 +715,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the operating book's chart, voucher list and voucher screen
         "actIsletme_HesapPlani", "actIsletme_FisListesi", "actIsletme_FisGirisEkrani",
         // the small tools: the calculator and the printers screen
-        "actHesapMakinesi", "actAnaSayfa_Yazicilar"};
+        "actHesapMakinesi", "actAnaSayfa_Yazicilar",
+        // the general settings and the software update
+        "actGenelAyarlar", "actGenel_YazilimGuncelleme"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
@@ -754,19 +758,21 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actPersonel_UcretBordrosu"_s));
 }
 
-// The backstage pages that have no content yet say so on the page, and entering them asks nothing.
-TEST_F(ProgramKancalari, TheEmptyBackstagePagesSayTheyAreNotReady)
+// The software-update page of the backstage shows the update screen embedded, and entering it asks nothing.
+TEST_F(ProgramKancalari, TheUpdatePageShowsTheUpdateScreen)
 {
-    for (QWidget *sayfa : {m().riTabGuncelle}) {
-        ASSERT_NE(sayfa, nullptr);
-        QStringList metinler;
-        for (QLabel *e : sayfa->findChildren<QLabel *>())
-            metinler << e->text();
-        EXPECT_TRUE(metinler.contains(u"Bu bölüm henüz hazır değil."_s)) << sayfa->objectName().toStdString();
-        m().UygulamaMenusuAc(sayfa);
-        EXPECT_EQ(m().UygulamaMenusu->AktifSayfa(), sayfa);
-        m().UygulamaMenusu->Kapat();
-    }
+    InternetBaglantisiKancasiniAyarla([] { return true; });
+    QWidget *sayfa = m().riTabGuncelle;
+    ASSERT_NE(sayfa, nullptr);
+    m().UygulamaMenusuAc(sayfa);
+    EXPECT_EQ(m().UygulamaMenusu->AktifSayfa(), sayfa);
+    auto *ekran = sayfa->findChild<TYazilimGuncelleme_Sanal *>();
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_TRUE(ekran->isVisibleTo(sayfa));
+    EXPECT_EQ(ekran->MenuDugme14->text(), u"&Güncellemeyi Başlat"_s);
+    for (QLabel *e : sayfa->findChildren<QLabel *>())
+        EXPECT_NE(e->text(), u"Bu bölüm henüz hazır değil."_s);
+    m().UygulamaMenusu->Kapat();
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
 }
 
