@@ -1,5 +1,6 @@
 #include "components/kontroller/Acilir.h"
 #include "components/kontroller/AkilliAlan.h"
+#include "components/kontroller/CizilenDugme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -330,7 +331,7 @@ TEST_F(AkilliAlanTesti, RenkAlaniSeciciden)
     ASSERT_TRUE(secici->isVisible());
     // The red cell: the third row of the palette, first column.
     const QPoint kirmizi(2, TPopupRenkTablosu::OtomatikYukseklik + 2 * TPopupRenkTablosu::HucreYuksekligi + 5);
-    QTest::mouseClick(secici->Tablo, Qt::LeftButton, Qt::NoModifier, kirmizi);
+    QTest::mouseClick(secici->Tablo->viewport(), Qt::LeftButton, Qt::NoModifier, kirmizi);
     EXPECT_FALSE(secici->isVisible());
     EXPECT_EQ(alan->Renk(), 0x0000FF);
     EXPECT_EQ(alan->text(), "");
