@@ -769,6 +769,7 @@ void TAkilliAlan::PopupAc()
     };
     if (fAlanTipi == atRenk) {
         TPopupRenk *p = PopupRenk();
+        p->RenkTablosuTipi = RenkTablosuTipi;
         p->Renk = fRenk;
         p->OnClosed = kapandi;
         p->Popup(this);

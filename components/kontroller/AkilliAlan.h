@@ -2,6 +2,7 @@
 
 #include "common/Renk.h"
 #include "components/kontroller/AkilliAlanYordamlari.h"
+#include "components/kontroller/RenkTablosu.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -118,6 +119,8 @@ public:
     // -1 stands for automatic.
     qint64 Renk() const { return fRenk; }
     void setRenk(qint64 deger);
+    // The palette the colour pop-up offers.
+    TRenkTablosuTipi RenkTablosuTipi = rtt48;
 
     // The settings component last given; null keeps the present colours.
     TAyar *Ayar() const;
