@@ -3,6 +3,8 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/doviz/DovizKurlari.h"
 #include "common/doviz/Form_DovizKurlari.h"
+#include "components/kontroller/Ayar.h"
+#include "components/kontroller/AyarDagitimi.h"
 #include "components/ribbon/Backstage.h"
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
@@ -366,11 +368,25 @@ TMerkez::TMerkez(QWidget *parent) : QMainWindow(parent)
     CalismaEkranStili = 0;
     IslemKancalariniKur();
 
+    // Ayar1: made before the navigator, whose screens take it as they open.
+    Ayar1 = new TAyarBileseni(this);
+    Ayar1->setObjectName(QStringLiteral("Ayar1"));
+    Ayar1Tasarimi(*Ayar1);
+
     // The command handlers first: the working context makes the navigator, which binds its menu actions through
     // the command hook and adds operation actions of its own, bound by the second pass.
     KomutlariBagla();
     BaglamiHazirla();
     KomutlariBagla();
+    // Ayar1: the drawn controls of a screen take the main window's settings when it opens.
+    if (Proje && Proje->VelnaProje1) {
+        auto onceki = Proje->VelnaProje1->OnFormAcildi;
+        Proje->VelnaProje1->OnFormAcildi = [this, onceki](QWidget *Form) {
+            AyarlariAta(Form, Ayar1);
+            if (onceki)
+                onceki(Form);
+        };
+    }
     if (btnAnaSayfayaDon && Proje)
         if (QAction *anaSayfa = Proje->MenuAksiyonu(QStringLiteral("actAnaSayfa_AnaSayfa")))
             btnAnaSayfayaDon->setDefaultAction(anaSayfa);
@@ -1348,4 +1364,52 @@ void TMerkez::DovizKurlariniGoster(const QDate &Tarih)
     // The small tools: the dock's calendar shows the central bank's rates of the day.
     if (TDovizTakvimi *takvim = MerkezDovizTakvimi(this))
         takvim->Goster(Tarih, DovizSeviyeleri ? DovizSeviyeleri->currentIndex() : 0);
+}
+
+// ---- The settings component Ayar1 ----
+
+void TMerkez::Ayar1Tasarimi(TAyarBileseni &Ayar)
+{
+    // $00BBGGRR
+    constexpr TRenk siyah = 0x000000, bordo = 0x000080, yesil = 0x008000, zeytin = 0x008080, mor = 0x800080,
+                    camgobegi = 0x808000, gri = 0x808080, gumus = 0xC0C0C0, kirmizi = 0x0000FF, sari = 0x00FFFF,
+                    mavi = 0xFF0000, beyaz = 0xFFFFFF;
+    Ayar.Nesne_ZeminRengi = sari;
+    Ayar.Nesne_AktifZeminRengi = yesil;
+    Ayar.Nesne_GecisTusu = QChar(u'\r');
+    for (int i = 0; i < ayYaziTipiSayisi; ++i) {
+        TYaziTipi yazi = Ayar.YaziTipi(TAyarYaziTipi(i));
+        yazi.Ad = QStringLiteral("Tahoma");
+        if (i == ayNesne_AktifFont)
+            yazi.Renk = beyaz;
+        else if (i == ayNesne_OzelMetin)
+            yazi.Renk = bordo;
+        Ayar.setYaziTipi(TAyarYaziTipi(i), &yazi);
+    }
+    Ayar.Form_Dolgu = dgUste;
+    Ayar.Form_MetinTipi = mtGirinti;
+    Ayar.Form_ZeminRengi = mavi;
+    Ayar.Form_AktifRenk1 = gri;
+    Ayar.Form_AktifRenk2 = gumus;
+    Ayar.Form_InAktifRenk2 = gri;
+    Ayar.Form_MetinAktif = beyaz;
+    Ayar.Form_MetinInAktif = gumus;
+    Ayar.Form_DugmeRengiAktif = sari;
+    Ayar.Form_DugmeYaziTipiRengi = siyah;
+    Ayar.BaslikPanel_Cerceve3D = c3Girinti;
+    Ayar.BaslikPanel_DolguTipi = dgSaga;
+    // the command centre all black, without a gradient
+    Ayar.Menu_BaslikDolguTipi = dgYok;
+    Ayar.Menu_ZeminRengi = Ayar.Menu_BaslikRenk1 = Ayar.Menu_BaslikRenk2 = Ayar.Menu_BaslikDugmeRengi =
+        Ayar.Menu_BaslikDugmeRengiAktif = Ayar.Menu_BaslikDugmeYaziTipiRengi = Ayar.Menu_PanelZeminRengi =
+            Ayar.Menu_PanelBaslikRengi = Ayar.Menu_PanelYaziTipiRengi = Ayar.Menu_Dugmeler_1_Renk =
+                Ayar.Menu_Dugmeler_2_Renk = siyah;
+    Ayar.OzelRenk_OnemliMetin_1 = bordo;
+    Ayar.OzelRenk_OnemliMetin_2 = kirmizi;
+    Ayar.OzelRenk_TahsilFisi = mavi;
+    Ayar.OzelRenk_TediyeFisi = mor;
+    Ayar.OzelRenk_AcilisFisi = yesil;
+    Ayar.OzelRenk_KapanisFisi = zeytin;
+    Ayar.OzelRenk_Entegre = camgobegi;
+    Ayar.OzelRenk_SecilebilirHesap = gri;
 }

@@ -109,6 +109,13 @@ public:
     void BekleyenGorevleriSay();
     void GorevDugmesiniCiz();
     // merkez: add further members of this concern below this line
+    // ---- The settings component Ayar1 ----
+    // The one settings component of the drawn controls: screens' controls take their colours and fonts from it
+    // when their screen opens; the main window keeps its working year and month.
+    class TAyarBileseni *Ayar1 = nullptr;
+    // The main window's designed values.
+    static void Ayar1Tasarimi(TAyarBileseni &Ayar);
+    // ---- end of Ayar1 ----
     // Regions of the window that the other concerns reach by name.
     class QStatusBar *dxRibbonStatusBar1 = nullptr;
     QWidget *dxPencereBasligi = nullptr;

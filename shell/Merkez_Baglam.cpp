@@ -13,6 +13,7 @@
 #include "common/kodlar/GenelYordamlar.h"
 #include "common/kodlar/KodluListeDosyalari.h"
 #include "common/referans/memData.h"
+#include "components/kontroller/Ayar.h"
 #include "components/rapor/onizleme/RaporData.h"
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
@@ -568,6 +569,11 @@ void TMerkez::FirmaAdiYaz()
 
     if (Firma.Ay < 1)
         Firma.Ay = 1;
+    // Ayar1: the working year and month of the drawn controls, after every firm or period change.
+    if (Ayar1) {
+        Ayar1->CalisilanYil = Firma.Yil;
+        Ayar1->CalisilanAy = Firma.Ay;
+    }
     QString ay = ayAdi(Firma.Ay);
     if (ay.trimmed().isEmpty())
         ay = QStringLiteral(" [Seçilmemiş] ");

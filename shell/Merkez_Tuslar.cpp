@@ -1,6 +1,7 @@
 #include "shell/Merkez_Tuslar.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "components/kontroller/DialogTuslari.h"
 #include "components/ribbon/NavBar.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
@@ -630,12 +631,15 @@ bool TMerkez::DigerPencereTuslari(QWidget *D, int Key, Qt::KeyboardModifiers Shi
     if (tus != tuYok) {
         if (tus == tuHesapMakinesi && HesapMakinesiKancasi && !(HesapMakinesiAcikKancasi && HesapMakinesiAcikKancasi()))
             HesapMakinesiKancasi();
-        basildi = IlkDugmeyeBas(D,
-                                [tus](QAbstractButton *b) {
-                                    const QVariant t = b->property(MenuDugmesiTusu);
-                                    return t.isValid() && t.toInt() == int(tus);
-                                }) ||
-                  basildi;
+        const bool dugme = IlkDugmeyeBas(D, [tus](QAbstractButton *b) {
+            const QVariant t = b->property(MenuDugmesiTusu);
+            return t.isValid() && t.toInt() == int(tus);
+        });
+        basildi = dugme || basildi;
+        // Menu buttons of the control library: the key command presses the first visible one of that key, its
+        // enabled state not asked.
+        if (!dugme && MenuDugmesiTusKomutu(D, quint8(tus)))
+            basildi = true;
     }
     return basildi;
 }

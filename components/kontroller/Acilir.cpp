@@ -1,8 +1,10 @@
 #include "components/kontroller/Acilir.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "components/kontroller/AkilliAlan.h"
 #include "components/kontroller/AkilliAlanYordamlari.h"
+#include "components/kontroller/Saydamlik.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -28,6 +30,7 @@ TPopupForm::TPopupForm(QWidget *parent) : QFrame(parent, Qt::Popup | Qt::Framele
     setAttribute(Qt::WA_DeleteOnClose, false);
     setContentsMargins(2, 2, 2, 2);
     setAutoFillBackground(true);
+    fAnimation = QApplication::isEffectEnabled(Qt::UI_AnimateCombo);
 }
 
 QList<int> TPopupForm::AcilisAdimlari()
@@ -36,6 +39,19 @@ QList<int> TPopupForm::AcilisAdimlari()
     for (int i = 1; i <= 6; ++i)
         adimlar << i * i * 7 + 3;
     return adimlar;
+}
+
+QList<int> TPopupForm::KapanisAdimlari()
+{
+    QList<int> adimlar;
+    for (int a = 1; a <= 3; ++a)
+        adimlar << 255 - (a * a * 28 + 3);
+    return adimlar;
+}
+
+void TPopupForm::SolmaAdimi(int Alfa)
+{
+    PencereSaydamligiAyarla(this, true, false, 0, quint8(std::clamp(Alfa, 0, 255)));
 }
 
 void TPopupForm::Popup(QWidget *kontrol, int x, int y)
@@ -54,15 +70,18 @@ void TPopupForm::Popup(QWidget *kontrol, int x, int y)
     }
     move(konum);
     setEnabled(true);
-    const bool canlandir = QApplication::isEffectEnabled(Qt::UI_AnimateCombo);
-    if (canlandir)
-        setWindowOpacity(0);
+    if (fAnimation)
+        SolmaAdimi(0);
     show();
     raise();
     activateWindow();
-    if (canlandir) {
+    if (fAnimation) {
+        QPointer<TPopupForm> bu(this);
         for (int alfa : AcilisAdimlari()) {
-            setWindowOpacity(alfa / 255.0);
+            // the events let in between may close the picker again
+            if (!bu || !isVisible())
+                return;
+            SolmaAdimi(alfa);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     }
@@ -86,10 +105,18 @@ void TPopupForm::keyPressEvent(QKeyEvent *olay)
     QFrame::keyPressEvent(olay);
 }
 
+void TPopupForm::closeEvent(QCloseEvent *olay)
+{
+    if (fAnimation && isVisible())
+        for (int alfa : KapanisAdimlari())
+            SolmaAdimi(alfa);
+    QFrame::closeEvent(olay);
+}
+
 void TPopupForm::hideEvent(QHideEvent *olay)
 {
     QFrame::hideEvent(olay);
-    setWindowOpacity(1);
+    PencereSaydamligiAyarla(this, false, false, 0, 255);
     // Cleared before the call: the receiver may open the picker again for itself.
     std::function<void()> kapandi = std::move(OnClosed);
     OnClosed = nullptr;
@@ -269,81 +296,28 @@ void TPopupListe::Secildi()
 
 // ---- TPopupRenkTablosu and TPopupRenk ----
 
-TPopupRenkTablosu::TPopupRenkTablosu(QWidget *parent) : QWidget(parent)
+TPopupRenkTablosu::TPopupRenkTablosu(QWidget *parent) : TRenkTablosu(parent)
 {
+    SetOtomatikRenkSecenegi(true);
+    SetRenkTablosuTipi(rttOffice);
+    SetRenk(0);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-const QList<TRenk> &TPopupRenkTablosu::Palet()
-{
-    // The office palette, row by row ($00BBGGRR).
-    static const QList<TRenk> palet = {0x000000, 0x003399, 0x003333, 0x003300, 0x663300, 0x800000, 0x993333, 0x333333,
-                                       0x000080, 0x0066FF, 0x008080, 0x008000, 0x808000, 0xFF0000, 0x996666, 0x808080,
-                                       0x0000FF, 0x0099FF, 0x00CC99, 0x669933, 0xCCCC33, 0xFF6633, 0x800080, 0x999999,
-                                       0xFF00FF, 0x00CCFF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFFCC00, 0x663399, 0xC0C0C0,
-                                       0xCC99FF, 0x99CCFF, 0x99FFFF, 0xCCFFCC, 0xFFFFCC, 0xFFCC99, 0xFF99CC, 0xFFFFFF};
-    return palet;
-}
-
-QSize TPopupRenkTablosu::sizeHint() const
-{
-    return QSize(Sutun * HucreGenisligi, OtomatikYukseklik + Satir * HucreYuksekligi);
+    viewport()->setMouseTracking(true);
 }
 
 std::optional<qint64> TPopupRenkTablosu::NoktadakiRenk(QPoint nokta) const
 {
-    if (nokta.x() < 0 || nokta.y() < 0 || nokta.x() >= Sutun * HucreGenisligi)
+    const QModelIndex hucre = indexAt(nokta);
+    if (!hucre.isValid())
         return std::nullopt;
-    if (nokta.y() < OtomatikYukseklik)
-        return -1;
-    const int satir = (nokta.y() - OtomatikYukseklik) / HucreYuksekligi;
-    if (satir >= Satir)
-        return std::nullopt;
-    return qint64(Palet().at(satir * Sutun + nokta.x() / HucreGenisligi));
-}
-
-void TPopupRenkTablosu::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, Sutun * HucreGenisligi, OtomatikYukseklik), Qt::AlignCenter, QStringLiteral("Otomatik"));
-    for (int i = 0; i < Palet().size(); ++i) {
-        const QRect hucre((i % Sutun) * HucreGenisligi, OtomatikYukseklik + (i / Sutun) * HucreYuksekligi,
-                          HucreGenisligi, HucreYuksekligi);
-        p.fillRect(hucre.adjusted(2, 2, -2, -2), Renge(Palet().at(i)));
-        if (Renk == qint64(Palet().at(i)))
-            p.drawRect(hucre.adjusted(0, 0, -1, -1));
-    }
-    if (Renk == -1)
-        p.drawRect(QRect(0, 0, Sutun * HucreGenisligi - 1, OtomatikYukseklik - 1));
+    return qint64(MetniTamsayiyaCevir(Cells(hucre.column(), hucre.row())));
 }
 
 void TPopupRenkTablosu::mouseMoveEvent(QMouseEvent *olay)
 {
-    if (const auto renk = NoktadakiRenk(olay->position().toPoint())) {
-        Renk = *renk;
-        update();
-    }
-}
-
-void TPopupRenkTablosu::mouseReleaseEvent(QMouseEvent *olay)
-{
-    if (const auto renk = NoktadakiRenk(olay->position().toPoint())) {
-        Renk = *renk;
-        if (OnSecildi)
-            OnSecildi();
-    }
-}
-
-void TPopupRenkTablosu::keyPressEvent(QKeyEvent *olay)
-{
-    if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && OnSecildi) {
-        OnSecildi();
-        return;
-    }
-    QWidget::keyPressEvent(olay);
+    const QModelIndex hucre = indexAt(olay->position().toPoint());
+    if (hucre.isValid() && hucre != currentIndex())
+        setCurrentIndex(hucre);
 }
 
 TPopupRenk::TPopupRenk(QWidget *parent) : TPopupForm(parent)
@@ -351,17 +325,18 @@ TPopupRenk::TPopupRenk(QWidget *parent) : TPopupForm(parent)
     auto *yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(2, 2, 2, 2);
     Tablo = new TPopupRenkTablosu(this);
-    Tablo->setFixedSize(Tablo->sizeHint());
     yerlesim->addWidget(Tablo);
-    Tablo->OnSecildi = [this] {
-        Renk = Tablo->Renk;
+    Tablo->OnRenkSecildi = [this](TRenkTablosu *tablo) {
+        Renk = tablo->Renk();
         Sec();
     };
 }
 
 void TPopupRenk::Hazirla()
 {
-    Tablo->Renk = Renk;
+    if (Tablo->RenkTablosuTipi() != RenkTablosuTipi)
+        Tablo->SetRenkTablosuTipi(RenkTablosuTipi);
+    Tablo->SetRenk(qint32(Renk));
     Tablo->setFocus();
 }
 

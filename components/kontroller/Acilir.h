@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Renk.h"
+#include "components/kontroller/RenkTablosu.h"
 
 #include <QDate>
 #include <QFrame>
@@ -24,17 +25,27 @@ public:
     void Popup(QWidget *kontrol, int x = -2, int y = -2);
     std::function<void()> OnClosed;
     bool Selected = false;
-    // The opacities of the fade-in, i*i*7+3 for i = 1 to 6, out of 255.
+    // The opacities of the fade-in, i*i*7+3 for i = 1 to 6, and of the fade-out, 255-(a*a*28+3) for a = 1 to 3,
+    // out of 255.
     static QList<int> AcilisAdimlari();
+    static QList<int> KapanisAdimlari();
+    // The system's combo-box animation setting when the picker was made: whether it fades.
+    bool Animasyon() const { return fAnimation; }
 
 protected:
+    // One step of a fade: the window made translucent to that alpha (the opening steps let pending events run).
+    virtual void SolmaAdimi(int Alfa);
     virtual void Hazirla() {}
     // Esc clears the result fields of the picker before it closes.
     virtual void Vazgecildi() {}
     void Sec();
     void keyPressEvent(QKeyEvent *olay) override;
+    void closeEvent(QCloseEvent *olay) override;
     void hideEvent(QHideEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
+
+private:
+    bool fAnimation = false;
 };
 
 class TPopupTakvim : public TPopupForm
@@ -89,6 +100,7 @@ public:
     explicit TPopupRenk(QWidget *parent = nullptr);
     // -1 stands for automatic.
     qint64 Renk = -1;
+    TRenkTablosuTipi RenkTablosuTipi = rttOffice;
     TPopupRenkTablosu *Tablo = nullptr;
 
 protected:
@@ -96,26 +108,19 @@ protected:
     void Vazgecildi() override { Renk = -1; }
 };
 
-// The small colour table of the pop-up picker (the full colour table picker is TRenkTablosu): an automatic row
-// above the office palette of 8 by 5 cells.
-class TPopupRenkTablosu : public QWidget
+// The colour table of the pop-up picker: the office palette of 8 by 5 cells under the automatic row, no border;
+// the cell under the pointer is selected as it moves, a release or Enter chooses.
+class TPopupRenkTablosu : public TRenkTablosu
 {
     Q_OBJECT
 public:
     explicit TPopupRenkTablosu(QWidget *parent = nullptr);
     static constexpr int Sutun = 8, Satir = 5, HucreGenisligi = 15, HucreYuksekligi = 16, OtomatikYukseklik = 16;
-    static const QList<TRenk> &Palet();
-    qint64 Renk = -1;
-    // The colour under a point; nullopt outside the cells.
+    // The colour under a point of the table; nullopt outside the cells.
     std::optional<qint64> NoktadakiRenk(QPoint nokta) const;
-    std::function<void()> OnSecildi;
-    QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *olay) override;
     void mouseMoveEvent(QMouseEvent *olay) override;
-    void mouseReleaseEvent(QMouseEvent *olay) override;
-    void keyPressEvent(QKeyEvent *olay) override;
 };
 
 // One of each picker for the whole program, created on first use.

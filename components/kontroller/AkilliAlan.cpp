@@ -3,6 +3,8 @@
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
 #include "components/kontroller/Acilir.h"
+#include "components/kontroller/CizilenDugme.h"
+#include "components/kontroller/Renkler.h"
 #include "framework/KucukKontroller.h"
 
 #include <QApplication>
@@ -40,60 +42,6 @@ bool SayiTipi(TAlanTipi t)
 } // namespace
 
 QDate (*TAkilliAlan::Bugun)() = [] { return QDate::currentDate(); };
-
-// ---- TAlanDugmesi ----
-
-void TAlanDugmesi::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    const QRect r = rect();
-    QLinearGradient dolgu(r.topLeft(), r.bottomLeft());
-    dolgu.setColorAt(0, Renge(BtnFirst));
-    dolgu.setColorAt(1, Renge(BtnLast));
-    p.fillRect(r, isDown() ? QBrush(Renge(BtnLast)) : QBrush(dolgu));
-    p.setPen(Renge(OutRect));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    QStyleOption secenek;
-    secenek.initFrom(this);
-    secenek.rect = r.adjusted(3, 3, -3, -3);
-    const QColor cizgi = isEnabled() ? Qt::black : Qt::gray;
-    switch (OtomatikDugmeResmi) {
-    case dr_ListeAsagiOk:
-    case dr_Spin_Asagi:
-        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &secenek, &p, this);
-        break;
-    case dr_Spin_Yukari:
-        style()->drawPrimitive(QStyle::PE_IndicatorArrowUp, &secenek, &p, this);
-        break;
-    case dr_TakvimSol:
-        style()->drawPrimitive(QStyle::PE_IndicatorArrowLeft, &secenek, &p, this);
-        break;
-    case dr_TakvimSag:
-        style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &secenek, &p, this);
-        break;
-    case dr_Secim:
-        p.setPen(cizgi);
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("…"));
-        break;
-    case dr_Tarih: {
-        const QRect takvim = r.adjusted(3, 4, -4, -4);
-        p.setPen(cizgi);
-        p.drawRect(takvim);
-        p.fillRect(QRect(takvim.left(), takvim.top(), takvim.width(), 2), cizgi);
-        break;
-    }
-    case dr_Renk: {
-        const QRect kare = r.adjusted(4, 4, -5, -5);
-        p.fillRect(QRect(kare.topLeft(), kare.size() / 2), Qt::red);
-        p.fillRect(QRect(kare.center().x(), kare.top(), kare.width() / 2, kare.height() / 2), Qt::green);
-        p.fillRect(QRect(kare.left(), kare.center().y(), kare.width() / 2, kare.height() / 2), Qt::blue);
-        p.fillRect(QRect(kare.center(), kare.size() / 2), Qt::yellow);
-        break;
-    }
-    case dr_Yok:
-        break;
-    }
-}
 
 // ---- TAkilliAlan ----
 
@@ -318,10 +266,16 @@ void TAkilliAlan::setRenk(qint64 deger)
     RenkleriUygula();
 }
 
+TAyar *TAkilliAlan::Ayar() const
+{
+    return fAyar;
+}
+
 void TAkilliAlan::setAyar(TAyar *ayar)
 {
     if (!ayar)
         return;
+    fAyar = ayar;
     ZeminInAktif = ayar->Nesne_ZeminRengi;
     ZeminAktif = ayar->Nesne_AktifZeminRengi;
     MetinAktif = ayar->Nesne_AktifFont;
@@ -724,14 +678,14 @@ void TAkilliAlan::setDugmeGenisligi(int deger)
         return;
     }
     if (!fMenuDugme) {
-        fMenuDugme = new TAlanDugmesi(this);
-        fSpinDugme = new TAlanDugmesi(this);
-        fMenuDugme->hide();
-        fSpinDugme->hide();
-        fMenuDugme->setEnabled(isEnabled() && !isReadOnly());
-        fSpinDugme->setEnabled(isEnabled() && !isReadOnly());
-        connect(fMenuDugme, &QAbstractButton::clicked, this, [this] { DugmeBasildi(fMenuDugme); });
-        connect(fSpinDugme, &QAbstractButton::clicked, this, [this] { DugmeBasildi(fSpinDugme); });
+        fMenuDugme = new TXPControlButton(this);
+        fSpinDugme = new TXPControlButton(this);
+        for (TXPControlButton *d : {fMenuDugme, fSpinDugme}) {
+            d->SetCaption(QString());
+            d->hide();
+            d->setEnabled(isEnabled() && !isReadOnly());
+            d->OnClick = [this](TXPControlButton *dugme) { DugmeBasildi(dugme); };
+        }
     }
     DugmeleriYerlestir();
 }
@@ -749,36 +703,37 @@ void TAkilliAlan::DugmeleriYerlestir()
     switch (fAlanTipi) {
     case atListe:
     case atListeMetin:
-        fMenuDugme->OtomatikDugmeResmi = dr_ListeAsagiOk;
+        fMenuDugme->SetOtomatikDugmeResmi(dr_ListeAsagiOk);
         break;
     case atMetinSecim:
-        fMenuDugme->OtomatikDugmeResmi = dr_Secim;
+        fMenuDugme->SetOtomatikDugmeResmi(dr_Secim);
         break;
     case atTarih:
-        fMenuDugme->OtomatikDugmeResmi = dr_Tarih;
+        fMenuDugme->SetOtomatikDugmeResmi(dr_Tarih);
         break;
     case atSpin:
-        fMenuDugme->OtomatikDugmeResmi = dr_Spin_Yukari;
+        fMenuDugme->SetOtomatikDugmeResmi(dr_Spin_Yukari);
         break;
     case atRenk:
-        fMenuDugme->OtomatikDugmeResmi = dr_Renk;
+        fMenuDugme->SetOtomatikDugmeResmi(dr_Renk);
         break;
     default:
-        fMenuDugme->OtomatikDugmeResmi = DugmeResmi;
+        fMenuDugme->SetOtomatikDugmeResmi(DugmeResmi);
         break;
     }
     const bool kenarlik = fBorderStyle != bsNone;
     const bool spin = fAlanTipi == atSpin;
-    for (TAlanDugmesi *d : {fMenuDugme, fSpinDugme}) {
+    for (TXPControlButton *d : {fMenuDugme, fSpinDugme}) {
         const TRenk taban = d == fMenuDugme ? ZeminInAktif : (fFocused ? ZeminAktif : ZeminInAktif);
-        d->OutRect = Aydinlat(taban, -64);
-        d->BtnFirst = Aydinlat(taban, 48);
-        d->BtnLast = Aydinlat(taban, -48);
+        d->CustomColors().SetOutRect(Renge(RengiAydinlat(taban, -64)));
+        d->CustomColors().SetBtnFirst(Renge(RengiAydinlat(taban, 48)));
+        d->CustomColors().SetBtnLast(Renge(RengiAydinlat(taban, -48)));
     }
     fMenuDugme->setGeometry(DugmeDikdortgeni(size(), kenarlik, fDugmeGenisligi, spin, false));
     fMenuDugme->show();
     if (spin) {
-        fSpinDugme->OtomatikDugmeResmi = dr_Spin_Asagi;
+        if (DugmeResmi != dr_Spin_Asagi)
+            fSpinDugme->SetOtomatikDugmeResmi(dr_Spin_Asagi);
         fSpinDugme->setGeometry(DugmeDikdortgeni(size(), kenarlik, fDugmeGenisligi, true, true));
         fSpinDugme->show();
     } else {
@@ -787,7 +742,7 @@ void TAkilliAlan::DugmeleriYerlestir()
     setTextMargins(0, 0, genislik + 1, 0);
 }
 
-void TAkilliAlan::DugmeBasildi(TAlanDugmesi *dugme)
+void TAkilliAlan::DugmeBasildi(TXPControlButton *dugme)
 {
     if (fAlanTipi == atTarih || fAlanTipi == atListe || fAlanTipi == atListeMetin || fAlanTipi == atRenk)
         PopupAc();
@@ -814,6 +769,7 @@ void TAkilliAlan::PopupAc()
     };
     if (fAlanTipi == atRenk) {
         TPopupRenk *p = PopupRenk();
+        p->RenkTablosuTipi = RenkTablosuTipi;
         p->Renk = fRenk;
         p->OnClosed = kapandi;
         p->Popup(this);

@@ -2,6 +2,7 @@
 
 #include "common/Renk.h"
 #include "components/kontroller/AkilliAlanYordamlari.h"
+#include "components/kontroller/RenkTablosu.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 class TAyar;
 class QMenu;
+class TXPControlButton;
 
 enum TAlanTipi : quint8 {
     atMetin,
@@ -63,19 +65,6 @@ public:
     virtual void EditorDugmesineBas() = 0;
     virtual QString IzgaraKodu() const = 0;
     virtual int Tag() const = 0;
-};
-
-// A button drawn at the right edge of a smart field.
-class TAlanDugmesi : public QAbstractButton
-{
-    Q_OBJECT
-public:
-    explicit TAlanDugmesi(QWidget *parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
-    TDugmeResmi OtomatikDugmeResmi = dr_Yok;
-    TRenk OutRect = 0x808080, BtnFirst = 0xFFFFFF, BtnLast = 0xC0C0C0;
-
-protected:
-    void paintEvent(QPaintEvent *olay) override;
 };
 
 // The input field of the paper-like worksheets: one control for free text, numbers and amounts, codes, dates,
@@ -130,7 +119,11 @@ public:
     // -1 stands for automatic.
     qint64 Renk() const { return fRenk; }
     void setRenk(qint64 deger);
+    // The palette the colour pop-up offers.
+    TRenkTablosuTipi RenkTablosuTipi = rtt48;
 
+    // The settings component last given; null keeps the present colours.
+    TAyar *Ayar() const;
     void setAyar(TAyar *ayar);
     // The working month and years dates are completed from; unset means today's.
     std::optional<TTarihDonemi> TarihDonemi;
@@ -149,8 +142,9 @@ public:
     void PopupAc();
     // The rebuilt context menu, owned by the caller.
     QMenu *KisayolMenusuHazirla();
-    TAlanDugmesi *MenuDugme() const { return fMenuDugme; }
-    TAlanDugmesi *SpinDugme() const { return fSpinDugme; }
+    // The side buttons: the only (or spin-up) one and the spin-down one, drawn buttons owned by the field.
+    TXPControlButton *MenuDugme() const { return fMenuDugme; }
+    TXPControlButton *SpinDugme() const { return fSpinDugme; }
     bool Insert() const { return fInsert; }
     // The field stays because its number or date is not valid.
     bool HataVar() const { return fHata; }
@@ -179,7 +173,7 @@ private:
     QString Bicimle(const QString &metin) const;
     void RenkleriUygula();
     void DugmeleriYerlestir();
-    void DugmeBasildi(TAlanDugmesi *dugme);
+    void DugmeBasildi(TXPControlButton *dugme);
     void PopupKapandi();
     void SpinAdim(double adim);
     // The checks of leaving: false when the field must keep the focus.
@@ -208,6 +202,7 @@ private:
     bool fTiklamaOdagi = false;
     QString fGirisMetni;
     qint64 fGirisRengi = 0;
-    TAlanDugmesi *fMenuDugme = nullptr;
-    TAlanDugmesi *fSpinDugme = nullptr;
+    TXPControlButton *fMenuDugme = nullptr;
+    TXPControlButton *fSpinDugme = nullptr;
+    QPointer<TAyar> fAyar;
 };

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -283,6 +284,29 @@ void TDib2::UpdatePalette()
         return;
     ayir();
     fResim->Tablo = ColorTable;
+}
+
+std::optional<TLogPalette> TDib2::Palette() const
+{
+    if (PaletteCount() == 0)
+        return std::nullopt;
+    TLogPalette palet;
+    palet.palPalEntry.reserve(PaletteCount());
+    for (int i = 0; i < PaletteCount(); ++i) {
+        const TDibRenk &r = fResim->Tablo[i];
+        palet.palPalEntry.append(TPaletteEntry{r.Kirmizi, r.Yesil, r.Mavi, 0});
+    }
+    return palet;
+}
+
+void TDib2::SetPalette(const TLogPalette &Palet)
+{
+    ColorTable = TDibRenkTablosu{};
+    for (int i = 0; i < std::min<int>(Palet.palNumEntries(), int(ColorTable.size())); ++i) {
+        const TPaletteEntry &g = Palet.palPalEntry.at(i);
+        ColorTable[i] = TDibRenk{g.peBlue, g.peGreen, g.peRed, 0};
+    }
+    UpdatePalette();
 }
 
 const uchar *TDib2::GetScanLine(int Y) const

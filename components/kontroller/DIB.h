@@ -5,7 +5,10 @@
 #include <QSharedData>
 #include <QString>
 
+#include <QList>
+
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 class QIODevice;
@@ -46,6 +49,19 @@ struct TDibRenk
     bool operator==(const TDibRenk &) const = default;
 };
 using TDibRenkTablosu = std::array<TDibRenk, 256>;
+
+// A logical palette: its version (0x300) and entries of red, green, blue and flags.
+struct TPaletteEntry
+{
+    quint8 peRed = 0, peGreen = 0, peBlue = 0, peFlags = 0;
+    bool operator==(const TPaletteEntry &) const = default;
+};
+struct TLogPalette
+{
+    quint16 palVersion = 0x300;
+    QList<TPaletteEntry> palPalEntry;
+    int palNumEntries() const { return int(palPalEntry.size()); }
+};
 
 enum TDibGlyphKind : quint8 { dkndVertical, dkndHorizontal };
 
@@ -91,6 +107,12 @@ public:
     TDib2PixelFormat PixelFormat = TDib2PixelFormat::BitSayilarindan(8, 8, 8);
     void UpdatePalette();
     const TDibRenkTablosu &ImageColorTable() const;
+    // The image's colour table as a logical palette of PaletteCount entries, made anew from the table as it is
+    // now; none for an empty graphic or one of more than 8 bits.
+    std::optional<TLogPalette> Palette() const;
+    // The palette's entries (the first 256) become the colour table, which then applies to the image; entries it
+    // lacks are black.
+    void SetPalette(const TLogPalette &Palet);
 
     // 0 and nothing outside the image; 24 bits as red | green << 8 | blue << 16.
     quint32 GetPixel(int X, int Y) const;

@@ -1,6 +1,8 @@
 #include "components/kontroller/MenuDugmesi.h"
 
+#include "components/kontroller/Ayar.h"
 #include "components/kontroller/CizilenDugme.h"
+#include "framework/Velna.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -237,6 +239,30 @@ void TMenuDugme::SetTus(quint8 Deger)
     fTus = Deger;
 }
 
+TAyar *TMenuDugme::Ayar() const
+{
+    return fAyar;
+}
+
+void TMenuDugme::SetAyar(TAyar *Deger)
+{
+    if (!Deger)
+        return;
+    fAyar = Deger;
+    const auto *ayar = qobject_cast<const TAyarBileseni *>(Deger);
+    if (!ayar)
+        return;
+    auto renge = [](TRenk r) {
+        const TRenk rgb = RenkRGB(r);
+        return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+    };
+    const TYaziTipi &yazi = ayar->YaziTipi(ayBolumDugmeleri_YaziTipi);
+    fYaziRengi = renge(yazi.Renk);
+    SetRenk(renge(ayar->BolumDugmeleri_Renk));
+    SetYaziTipi(yazi.Font());
+    Yenile();
+}
+
 int TMenuDugme::EtkinDurum() const
 {
     return isEnabled() ? fDurum : 0;
@@ -333,7 +359,7 @@ void TMenuDugme::paintEvent(QPaintEvent *)
     if (!y.glif.isNull())
         SaydamResimCiz(p, y.glifYeri, y.glif, QPoint(0, y.glif.height() - 1));
 
-    p.setPen(isEnabled() ? QColor(Qt::black) : PasifYaziRengi(fRenk));
+    p.setPen(isEnabled() ? fYaziRengi : PasifYaziRengi(fRenk));
     p.setFont(fYaziTipi);
     const QFontMetrics olcu(fYaziTipi);
     const QString &temiz = fTemiz.Metin;

@@ -6,12 +6,14 @@
 #include <QFont>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
 class QFontMetrics;
+class TAyar;
 
 enum TMenuDugmeStili : quint8 { md_BuyukDugme, md_KucukDugme, md_BuyukResimDugme, md_KucukResimDugme };
 enum TDugmeIslem : quint8 { isBasildi, isBirakildi, isUzerinde, isDisarida };
@@ -78,6 +80,12 @@ public:
     // The key command (a key code of the dialog keys) that presses the button; 0 none.
     quint8 Tus() const { return fTus; }
     void SetTus(quint8 Deger);
+    // The settings component: a settings component of the drawn controls gives the face colour and the caption
+    // font (with its colour) of its section buttons; any other one is only kept. Null keeps the present one.
+    TAyar *Ayar() const;
+    void SetAyar(TAyar *Deger);
+    // The caption colour of an enabled button.
+    QColor YaziRengi() const { return fYaziRengi; }
 
     std::function<void(TMenuDugme *)> OnBasildi;
     std::function<void(TMenuDugme *)> OnBasildiCtrl;
@@ -124,6 +132,8 @@ private:
     QColor fRenk = QColor(192, 192, 192);
     TDugmeResmi fOtomatikDugmeResmi = dr_Yok;
     quint8 fTus = 0;
+    QPointer<TAyar> fAyar;
+    QColor fYaziRengi = QColor(Qt::black);
     int fDurum = 0;
     int fKisayol = 0;
 };

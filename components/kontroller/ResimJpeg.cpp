@@ -1,5 +1,7 @@
 #include "components/kontroller/ResimJpeg.h"
 
+#include "components/kontroller/ResimBicimleri.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -134,7 +136,16 @@ bool TFEJpeg::ResimYukle(const QString &dosya)
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    return ResimYukle(f.readAll());
+    const QByteArray veri = f.readAll();
+    // A *.dib file is read as a device-independent bitmap, whatever Qt would make of its bytes.
+    if (DibDosyasiMi(dosya)) {
+        const QImage resim = ResimVerisiniOku(veri, dosya);
+        if (resim.isNull())
+            return false;
+        SetResim(resim.convertToFormat(QImage::Format_RGB32));
+        return true;
+    }
+    return ResimYukle(veri);
 }
 
 bool TFEJpeg::ResimYukle(const QByteArray &veri)

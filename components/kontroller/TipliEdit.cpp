@@ -67,10 +67,16 @@ void TEditN::RenkUygula(TRenk zemin, TRenk yazi)
     setPalette(p);
 }
 
+TAyar *TEditN::Ayar() const
+{
+    return fAyar;
+}
+
 void TEditN::setAyar(TAyar *ayar)
 {
     if (!ayar || AyarKullanma)
         return;
+    fAyar = ayar;
     if (ayar->Nesne_Font)
         setFont(*ayar->Nesne_Font);
     ColorOnNotFocus = ayar->Nesne_ZeminRengi;

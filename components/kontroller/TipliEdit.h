@@ -50,6 +50,8 @@ public:
     QTime ValueTime;
 
     TInsertKeyStates InsertKeyState() const { return iksInsert; }
+    // The settings component last taken; null keeps the present colours, AyarKullanma refuses any.
+    TAyar *Ayar() const;
     void setAyar(TAyar *ayar);
 
     void SetInteger(int deger);
@@ -73,6 +75,7 @@ protected:
     void focusOutEvent(QFocusEvent *olay) override;
 
 private:
+    QPointer<TAyar> fAyar;
     void Degisti();
     void RenkUygula(TRenk zemin, TRenk yazi);
     // The character to insert, or a null character when it is refused.

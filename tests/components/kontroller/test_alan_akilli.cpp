@@ -1,5 +1,6 @@
 #include "components/kontroller/Acilir.h"
 #include "components/kontroller/AkilliAlan.h"
+#include "components/kontroller/CizilenDugme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -314,6 +315,8 @@ TEST_F(AkilliAlanTesti, SpinDugmeleriAdimAtar)
 TEST_F(AkilliAlanTesti, RenkAlaniSeciciden)
 {
     alan->setAlanTipi(atRenk);
+    EXPECT_EQ(alan->RenkTablosuTipi, rtt48);
+    alan->RenkTablosuTipi = rttOffice;
     alan->setRenk(-1);
     EXPECT_EQ(alan->text(), "Otomatik");
     EXPECT_EQ(alan->palette().color(QPalette::Base), QColor(Qt::white));
@@ -330,7 +333,8 @@ TEST_F(AkilliAlanTesti, RenkAlaniSeciciden)
     ASSERT_TRUE(secici->isVisible());
     // The red cell: the third row of the palette, first column.
     const QPoint kirmizi(2, TPopupRenkTablosu::OtomatikYukseklik + 2 * TPopupRenkTablosu::HucreYuksekligi + 5);
-    QTest::mouseClick(secici->Tablo, Qt::LeftButton, Qt::NoModifier, kirmizi);
+    QTest::mouseClick(secici->Tablo->viewport(), Qt::LeftButton, Qt::NoModifier, kirmizi);
+    EXPECT_EQ(secici->Tablo->RenkTablosuTipi(), rttOffice);
     EXPECT_FALSE(secici->isVisible());
     EXPECT_EQ(alan->Renk(), 0x0000FF);
     EXPECT_EQ(alan->text(), "");
