@@ -867,7 +867,9 @@ QString TVelnaXML::AlanKurallari(const TXmlOgeOzellikleri &oz, const QVariant &d
 {
     const QString metin = deger.isNull() ? QString() : deger.toString();
     const auto L = metin.size();
-    const bool zorunlu = oz.Zorunlu();
+    // An attribute is registered with Gerekli and never with MinTekrar: whether it must be filled is Gerekli's
+    // to say (the last rule), else every optional attribute would count as required.
+    const bool zorunlu = oz.Gerekli.isEmpty() && oz.Zorunlu();
     if (zorunlu && metin.isEmpty())
         return u"alanının doldurulması zorunludur."_s;
     if (!oz.MinUzunluk.isEmpty() && (L > 0 || zorunlu) && L < MetniTamsayiyaCevir(oz.MinUzunluk))

@@ -469,7 +469,7 @@ void onarimDugmeleriniEkle(TMerkez *merkez, QWidget *sekme, QVBoxLayout *duzen, 
         {&cekler, "btnBakim_MuhasebeCekAciklamalariniAyir", "Önceki Sürümden Aktarılan Çek Kayıtlarını Düzelt",
          "Çek ve senet hesaplarının satırlarında çek numarası, vade ve açıklamayı ayırır"},
         {&kimlikler, "cxButton8", "Hesap Kodu GUID değerlerini ata ve fişleri güncelle", ""},
-        {&personel, "cxButton9", "Personel Kayıtaları için bakı gerçekleştir",
+        {&personel, "cxButton9", "Personel Kayıtları için bakım gerçekleştir",
          "Personel kayıtlarında çift kayıt temizliği işlemi yapar"},
     };
     for (const auto &d : digerleri) {

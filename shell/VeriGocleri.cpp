@@ -1022,6 +1022,10 @@ void CiftPersonelDuzelt_173(TVeritabani &vt, TIslem *islem)
     const TIlerleme ilerleme{islem};
     ilerleme.Toplam(tablolar.size());
     MesgulKorumasi mesgul(!islem);
+    // One transaction for the seven tables: a cancel or an error leaves every table as it was, never some of a
+    // person's rows cleaned and others not.
+    TTransaction tr(&vt, kYazmaParametreleri);
+    tr.StartTransaction();
     for (int n = 0; n < tablolar.size(); ++n) {
         if (!ilerleme.Devam())
             return;
@@ -1030,10 +1034,12 @@ void CiftPersonelDuzelt_173(TVeritabani &vt, TIslem *islem)
         QStringList kosullar;
         for (const QString &a : tablolar[n].Anahtar)
             kosullar << QStringLiteral("B.%1 IS NOT DISTINCT FROM A.%1").arg(a);
-        arkadaCalistir(vt, QStringLiteral("DELETE FROM %1 A WHERE EXISTS (SELECT 1 FROM %1 B WHERE %2 AND "
-                                          "B.RDB$DB_KEY > A.RDB$DB_KEY)")
-                               .arg(QString::fromLatin1(tablolar[n].Ad), kosullar.join(QStringLiteral(" AND "))));
+        const QString komut = QStringLiteral("DELETE FROM %1 A WHERE EXISTS (SELECT 1 FROM %1 B WHERE %2 AND "
+                                             "B.RDB$DB_KEY > A.RDB$DB_KEY)")
+                                  .arg(QString::fromLatin1(tablolar[n].Ad), kosullar.join(QStringLiteral(" AND ")));
+        SQLIsParcacigindaCalistir("ExecThr", true, [&vt, &komut, &tr] { vt.Calistir(komut, &tr); });
     }
+    tr.Commit();
 }
 
 bool CariEkle(TVeritabani &vt, const QString &vergiTCNo, const QString &firmaKodu, int yil, const QString &adres2,

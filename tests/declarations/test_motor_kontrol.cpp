@@ -52,6 +52,9 @@ TEST(KayitKontrol, AlanKurallari)
          u"alanı 11 karakter olmalıdır."_s},
         {"gerekli öznitelik boş", oz({{"MinTekrar", "0"}, {"Gerekli", "REQUIRED"}}), u""_s, zorunlu},
         {"isteğe bağlı öznitelik boş", oz({{"MinTekrar", "0"}, {"Gerekli", "optional"}}), u""_s, u""_s},
+        // an attribute as the bindings register it: Gerekli alone decides
+        {"öznitelik yalnız isteğe bağlı", oz({{"Gerekli", "optional"}}), u""_s, u""_s},
+        {"öznitelik yalnız gerekli", oz({{"Gerekli", "required"}}), u""_s, zorunlu},
         {"en az değer", oz({{"MinDeger", "1"}, {"MinTekrar", "0"}}), 0, u"alanı en az 1 değerinde olmalıdır."_s},
         {"en fazla değer", oz({{"MaxDeger", "999.99"}}), u"1000"_s, u"alanı en fazla 999.99 değerinde olmalıdır."_s},
         {"sınırda değer", oz({{"MinDeger", "1"}, {"MaxDeger", "12"}}), 12, u""_s},

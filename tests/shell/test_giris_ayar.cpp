@@ -30,10 +30,20 @@ protected:
 
 TEST_F(GirisAyari, AnaPencereninAyarBileseniTasarimDegerleriyle)
 {
-    TAyarBileseni *a = m().Ayar1;
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->objectName(), u"Ayar1"_s);
-    EXPECT_EQ(m().findChild<TAyarBileseni *>(u"Ayar1"_s), a);
+    TAyarBileseni *program = m().Ayar1;
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(program->objectName(), u"Ayar1"_s);
+    EXPECT_EQ(m().findChild<TAyarBileseni *>(u"Ayar1"_s), program);
+    // After login the theme has coloured the editors, captions and list headers of the running one; what the
+    // theme leaves alone keeps the design there.
+    EXPECT_EQ(program->OzelRenk_OnemliMetin_1, TRenk(0x000080));
+    EXPECT_EQ(program->OzelRenk_TahsilFisi, TRenk(0xFF0000));
+    EXPECT_EQ(program->Form_ZeminRengi, TRenk(0xFF0000));
+    EXPECT_EQ(program->YaziTipi(ayNesne_OzelMetin).Ad, u"Tahoma"_s);
+    // The design itself.
+    TAyarBileseni tasarim;
+    TMerkez::Ayar1Tasarimi(tasarim);
+    TAyarBileseni *a = &tasarim;
     // $00BBGGRR: yellow input background, green when focused, white focused text, maroon important captions.
     const struct
     {
@@ -110,7 +120,10 @@ TEST_F(GirisAyari, AcilanEkranKontrolleriAyar1denRenkAlir)
     ASSERT_TRUE(m().Proje && m().Proje->VelnaProje1->OnFormAcildi);
     m().Proje->VelnaProje1->OnFormAcildi(&ekran);
     EXPECT_EQ(alan->Ayar(), m().Ayar1);
-    EXPECT_EQ(alan->palette().color(QPalette::Base), QColor(Qt::yellow));
+    // the editor background of Ayar1 ($00BBGGRR), as the theme has left it
+    const TRenk zemin = m().Ayar1->Nesne_ZeminRengi;
+    EXPECT_EQ(alan->palette().color(QPalette::Base),
+              QColor(int(zemin & 0xFF), int((zemin >> 8) & 0xFF), int((zemin >> 16) & 0xFF)));
     EXPECT_EQ(alan->font().family(), u"Tahoma"_s);
     EXPECT_EQ(kendi->Ayar(), &ozel);
     EXPECT_EQ(dugme->Ayar(), m().Ayar1);

@@ -718,14 +718,17 @@ TEST_F(GocAdimTesti, TheStagedRepairsReportTheirStagesToTheOperation)
     ASSERT_EQ(personel.Ilerlemeler.size(), 7);
     EXPECT_EQ(personel.Ilerlemeler[6], qMakePair(QString("Personel kayıtları için bakım yürütülüyor (7/7)..."), 6.0));
 
-    // Cancelled at the second stage: the tables after it keep their repeated rows.
-    for (int i = 0; i < 2; ++i)
+    // Cancelled at the second stage: nothing of the clean-up stays, the table cleaned before the cancel included.
+    for (int i = 0; i < 2; ++i) {
         Sql("INSERT INTO PEL_PERSONEL_AILE_BIREY (YIL, FIRMA_KODU, PERSONEL_ID, BIREY_ID) VALUES (2020, 'A', 1, 1)");
+        Sql("INSERT INTO PEL_PERSONEL (YIL, FIRMA_KODU, PERSONEL_ID, DONEM) VALUES (2020, 'A', 1, DATE '2020-01-01')");
+    }
     IslemKaydi iptal;
     iptal.IptalSirasi = 2;
     iptal.Calistir([this](TIslem *i) { CiftPersonelDuzelt_173(Vt(), i); });
     EXPECT_EQ(iptal.Ilerlemeler.size(), 2);
     EXPECT_EQ(Sayi("SELECT COUNT(*) FROM PEL_PERSONEL_AILE_BIREY", true), 2);
+    EXPECT_EQ(Sayi("SELECT COUNT(*) FROM PEL_PERSONEL", true), 2);
 
     IslemKaydi sayaclar;
     sayaclar.Calistir([this](TIslem *i) { SonNumaralariDuzelt(Vt(), QString(), i); });

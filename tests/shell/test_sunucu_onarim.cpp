@@ -55,7 +55,7 @@ TEST_F(SunucuOnarim, TheRepairButtonsStandOnThePage)
         {"btnBakim_MuhasebeFisAciklamalariniAyir", "Önceki Sürümden Aktarılan Fiş Kayıtlarını Düzelt"},
         {"btnBakim_MuhasebeCekAciklamalariniAyir", "Önceki Sürümden Aktarılan Çek Kayıtlarını Düzelt"},
         {"cxButton8", "Hesap Kodu GUID değerlerini ata ve fişleri güncelle"},
-        {"cxButton9", "Personel Kayıtaları için bakı gerçekleştir"},
+        {"cxButton9", "Personel Kayıtları için bakım gerçekleştir"},
     };
     for (const auto &d : dugmeler) {
         QAbstractButton *b = dugme(d.Ad);
