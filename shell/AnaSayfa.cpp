@@ -10,6 +10,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "shell/Data.h"
+#include "shell/HizliErisim.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
 
@@ -340,6 +341,8 @@ void TAnaSayfa::yardimBaglantisi(const QString &Baglanti)
             a->trigger();
         return;
     }
+    if (THizliErisim *h = HizliErisim(*m))
+        h->Ac();
     auto *arama = m->findChild<QLineEdit *>(QStringLiteral("aHizliErisim"));
     if (!arama)
         return;

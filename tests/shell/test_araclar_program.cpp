@@ -236,6 +236,12 @@ TEST_F(AraclarProgrami, TheHomeScreenChartsTheYearsData)
     EXPECT_EQ(ekran->pcSayfalar->currentIndex(), int(TAnaSayfa::spYogunluk));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 
+    // The "hızlı erişim" link opens the quick-access page of the side panel.
+    QStackedWidget *kenar = m().pageSolKenar;
+    ASSERT_NE(kenar, nullptr);
+    Q_EMIT ekran->lblYardim->linkActivated(u"hizli"_s);
+    EXPECT_EQ(kenar->currentWidget()->objectName(), u"tabSolKenarHizliErisim"_s);
+
     // The hint says what leaves the machine: nothing without the setting and the user's consent.
     const QString ipucu = TAnaSayfa::HizliErisimIpucu();
     EXPECT_TRUE(ipucu.contains(u"1) Menü adına göre arama yapabilirsiniz. (Ör: \"Defter\")"_s));
