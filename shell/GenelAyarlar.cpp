@@ -87,7 +87,8 @@ void klasorSec(QLineEdit *alan)
 QLineEdit *klasorAlani(QWidget *sahip, const char *ad, QHBoxLayout *satir, QPushButton **dugme = nullptr)
 {
     auto *alan = new QLineEdit(sahip);
-    alan->setObjectName(QString::fromLatin1(ad));
+    // "_NM": the keyboard's capital-letter mode leaves it alone, a folder's letters are its name
+    alan->setObjectName(QString::fromLatin1(ad) + u"_NM"_s);
     auto *b = new QPushButton(u"..."_s, sahip);
     b->setObjectName(QString::fromLatin1(ad) + u"Sec"_s);
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(u"...."_s) + 12);
@@ -289,7 +290,7 @@ TVeriKlasoruTanimi_Sanal::TVeriKlasoruTanimi_Sanal(QWidget *parent) : QDialog(pa
     }
     bForm->addRow(u"Bağlantı Türü"_s, turKutusu);
     aBilgisayarAdi = new QLineEdit(baglanti);
-    aBilgisayarAdi->setObjectName(u"aBilgisayarAdi"_s);
+    aBilgisayarAdi->setObjectName(u"aBilgisayarAdi_NM"_s);
     fBilgisayarSatiri = aBilgisayarAdi;
     bForm->addRow(u"Bilgisayar Adı :"_s, aBilgisayarAdi);
     fIpSatiri = new QWidget(baglanti);

@@ -3,11 +3,14 @@
 #include "shell/GenelAyarlar.h"
 #include "tests/support/GirisliProgram.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -275,6 +278,9 @@ TEST_F(GenelAyarlarKomutu, TheRibbonCommandEditsAndSavesTheDefinitions)
 
     int adim = 0;
     QStringList satirlar;
+    // words typed start with a capital while this test runs
+    const auto eskiHarfTipi = qScopeGuard([&m = m(), eski = m().KlavyeHarfTipi] { m.KlavyeHarfTipi = eski; });
+    m().KlavyeHarfTipi = 1;
     program->MesajCevabi = [](const QString &) { return dgEvet; };
     program->ModalCevabi = [&](QDialog &d) {
         if (auto *t = qobject_cast<TVeriKlasoruTanimi_Sanal *>(&d)) {
@@ -283,7 +289,12 @@ TEST_F(GenelAyarlarKomutu, TheRibbonCommandEditsAndSavesTheDefinitions)
             const char *ip[] = {"192", "168", "1", "20"};
             for (int i = 0; i < 4; ++i)
                 t->aIp[i]->setText(QString::fromLatin1(ip[i]));
-            t->aKlasor->setText(u"/srv/pelorin"_s);
+            // typed, a folder keeps its letters whatever the keyboard's capital-letter mode
+            t->show();
+            QApplication::setActiveWindow(t);
+            t->aKlasor->setFocus();
+            QTest::keyClicks(t->aKlasor, u"/srv/pelorin"_s);
+            EXPECT_EQ(t->aKlasor->text(), u"/srv/pelorin"_s);
             t->btnTamam->click();
             return t->result();
         }
