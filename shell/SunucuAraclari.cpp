@@ -745,7 +745,8 @@ private:
         auto *dosya = new QHBoxLayout;
         dosya->addWidget(new QLabel(u"Yedek Dosya :"_s, geri));
         edYedekDosya = new QLineEdit(geri);
-        edYedekDosya->setObjectName(u"edYedekDosya"_s);
+        // "_NM": a typed path keeps its letters under the keyboard's capital-letter mode
+        edYedekDosya->setObjectName(u"edYedekDosya_NM"_s);
         dosya->addWidget(edYedekDosya, 1);
         auto *sec = new QToolButton(geri);
         sec->setText(u"..."_s);

@@ -187,7 +187,7 @@ TEST(SunucuGirisSayfalari, TheBackupPageBacksUpAndRestoresTheWholeDatabase)
     p.bul<QPushButton>("btnGeriYukle")->click();
     EXPECT_EQ(p.mesajlar, QStringList{"GERİ YÜKLEME|Yüklenecek Yedek Dosyayı Seçiniz..."});
 
-    p.bul<QLineEdit>("edYedekDosya")->setText(yedek);
+    p.bul<QLineEdit>("edYedekDosya_NM")->setText(yedek);
     p.mesajlar.clear();
     p.cevap = [](const QString &) { return dgHayir; };
     p.bul<QPushButton>("btnGeriYukle")->click();
