@@ -1,6 +1,7 @@
 // Annual income-tax declarations written by the engine: what each version holds, the record check over bound
 // fields, a fully filled declaration of every version valid against its schema and written again unchanged,
 // and the member-path names.
+#include "BildirimTestleri.h"
 #include "DoluBelge.h"
 
 #include "BaglamaYollari.h"
@@ -18,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace bildirimtesti;
+
 namespace {
 
 constexpr int kSurumSayisi = 16;
@@ -25,40 +28,6 @@ constexpr int kSurumSayisi = 16;
 QString sema(int surum)
 {
     return u"GELIR_%1"_s.arg(surum);
-}
-
-QString dosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArray &baytlar)
-{
-    const QString yol = klasor.filePath(ad);
-    QFile f(yol);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(baytlar);
-    return yol;
-}
-
-std::set<int> aralik(int bas, int son)
-{
-    std::set<int> s;
-    for (int n = bas; n <= son; ++n)
-        s.insert(n);
-    return s;
-}
-
-// The tags of the element children of the node reached by the tags of yol from the root.
-QStringList cocuklar(_xmlDoc *xml, const QString &yol)
-{
-    xmlNodePtr n = xmlDocGetRootElement(xml);
-    for (const QString &tag : yol.split(u'/', Qt::SkipEmptyParts)) {
-        xmlNodePtr c = n ? n->children : nullptr;
-        while (c && !(c->type == XML_ELEMENT_NODE && tag == QString::fromUtf8(reinterpret_cast<const char *>(c->name))))
-            c = c->next;
-        n = c;
-    }
-    QStringList adlar;
-    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE)
-            adlar << QString::fromUtf8(reinterpret_cast<const char *>(c->name));
-    return adlar;
 }
 
 // What a fully filled declaration holds at a few places, in the order written.
@@ -267,16 +236,7 @@ TEST(GelirDoluBelge, HerSurumGecerliVeAyniYazilir)
         EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
 
         if (surum == kSurumSayisi) {
-            // ALTIN_GUNCELLE=1 writes the newest version as the golden file (check the difference before keeping).
-            const QString altin = QStringLiteral(PELORIN_TEST_VERI "/GELIR_16_dolu.xml");
-            if (qEnvironmentVariableIntValue("ALTIN_GUNCELLE") == 1) {
-                QFile f(altin);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write(ilk);
-            }
-            QFile f(altin);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), ilk);
+            altinlaKarsilastir(ilk, u"GELIR_16_dolu.xml"_s);
         }
     }
 }

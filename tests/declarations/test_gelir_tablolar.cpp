@@ -1,5 +1,6 @@
 // The annual income-tax binding as data: the counts its tables give, the rows that set versions and members
 // apart, and the facets of its own types through the engine's field rules.
+#include "BildirimTestleri.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
 
@@ -12,6 +13,8 @@
 using nlohmann::json;
 using namespace Qt::StringLiterals;
 
+using namespace bildirimtesti;
+
 namespace {
 
 const json &gelir()
@@ -21,14 +24,6 @@ const json &gelir()
         return f.open(QIODevice::ReadOnly) ? json::parse(f.readAll().toStdString()) : json();
     }();
     return j;
-}
-
-const json *bul(const json &dizi, const std::string &ad, const char *anahtar = "ad")
-{
-    for (const json &o : dizi)
-        if (o[anahtar] == ad)
-            return &o;
-    return nullptr;
 }
 
 std::shared_ptr<const TBildirimBirimi> birim()

@@ -1,6 +1,7 @@
 // Real-estate income declarations written by the engine: the two trees and what each version holds, the record
 // check over bound fields, a fully filled declaration of every version valid against its schema and written
 // again unchanged, and the member-path names.
+#include "BildirimTestleri.h"
 #include "DoluBelge.h"
 
 #include "BaglamaYollari.h"
@@ -18,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace bildirimtesti;
+
 namespace {
 
 constexpr int kSurumSayisi = 13;
@@ -25,40 +28,6 @@ constexpr int kSurumSayisi = 13;
 QString sema(int surum)
 {
     return u"GMSI_%1"_s.arg(surum);
-}
-
-QString dosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArray &baytlar)
-{
-    const QString yol = klasor.filePath(ad);
-    QFile f(yol);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(baytlar);
-    return yol;
-}
-
-std::set<int> aralik(int bas, int son)
-{
-    std::set<int> s;
-    for (int n = bas; n <= son; ++n)
-        s.insert(n);
-    return s;
-}
-
-// The tags of the element children of the node reached by the tags of yol from the root ("" for the root).
-QStringList cocuklar(_xmlDoc *xml, const QStringList &yol)
-{
-    xmlNodePtr n = xmlDocGetRootElement(xml);
-    for (const QString &tag : yol) {
-        xmlNodePtr c = n ? n->children : nullptr;
-        while (c && !(c->type == XML_ELEMENT_NODE && tag == QString::fromUtf8(reinterpret_cast<const char *>(c->name))))
-            c = c->next;
-        n = c;
-    }
-    QStringList adlar;
-    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE)
-            adlar << QString::fromUtf8(reinterpret_cast<const char *>(c->name));
-    return adlar;
 }
 
 // A fully filled declaration of the version, read by the engine from the plain libxml2 writer's text.
@@ -231,16 +200,7 @@ TEST(GmsiDoluBelge, HerSurumGecerliVeAyniYazilir)
         EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
 
         if (surum == kSurumSayisi) {
-            // ALTIN_GUNCELLE=1 writes the newest version as the golden file (check the difference before keeping).
-            const QString altin = QStringLiteral(PELORIN_TEST_VERI "/GMSI_13_dolu.xml");
-            if (qEnvironmentVariableIntValue("ALTIN_GUNCELLE") == 1) {
-                QFile f(altin);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write(ilk);
-            }
-            QFile f(altin);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), ilk);
+            altinlaKarsilastir(ilk, u"GMSI_13_dolu.xml"_s);
         }
     }
 }

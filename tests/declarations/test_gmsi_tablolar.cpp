@@ -1,5 +1,6 @@
 // The real-estate income binding as data: the counts its tables give, the rows of the two trees (versions 1-10
 // and 11-13) and the facets of its own types through the engine's field rules.
+#include "BildirimTestleri.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
 
@@ -12,6 +13,8 @@
 using nlohmann::json;
 using namespace Qt::StringLiterals;
 
+using namespace bildirimtesti;
+
 namespace {
 
 const json &gmsi()
@@ -21,14 +24,6 @@ const json &gmsi()
         return f.open(QIODevice::ReadOnly) ? json::parse(f.readAll().toStdString()) : json();
     }();
     return j;
-}
-
-const json *bul(const json &dizi, const std::string &ad, const char *anahtar = "ad")
-{
-    for (const json &o : dizi)
-        if (o[anahtar] == ad)
-            return &o;
-    return nullptr;
 }
 
 TEST(GmsiSayilar, VeriTablolarinSayilariniTasir)

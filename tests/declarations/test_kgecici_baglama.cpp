@@ -2,6 +2,7 @@
 // of every version valid against its version's schema and written again unchanged, the versions of the members the
 // return's periods tell apart, and the facets of the unit's own types in the field rules and the editors.
 #include "BaglamaYollari.h"
+#include "BildirimTestleri.h"
 #include "DoluBelge.h"
 
 #include "declarations/BildirimBirimi.h"
@@ -21,32 +22,11 @@
 using namespace Qt::StringLiterals;
 using nlohmann::json;
 
+using namespace bildirimtesti;
+
 namespace {
 
 const QString kBirim = u"KGECICI_1"_s;
-
-QString veri(const QString &ad)
-{
-    return QStringLiteral(PELORIN_TEST_VERI) + u'/' + ad;
-}
-
-json birimJson(const QString &birim)
-{
-    QFile f(u":/bildirimler/"_s + birim + u".json"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return json();
-    return json::parse(f.readAll().toStdString());
-}
-
-// The bytes as a file, so the document reads them in their own encoding.
-QString dosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArray &baytlar)
-{
-    const QString yol = klasor.filePath(ad);
-    QFile f(yol);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(baytlar);
-    return yol;
-}
 
 std::unique_ptr<TVelnaXML> yeniBelge(const QString &sema)
 {
@@ -62,47 +42,6 @@ std::unique_ptr<TVelnaXML> doluBelge(const TDoluBelge &dolu, const QTemporaryDir
     auto belge = yeniBelge(sema);
     EXPECT_TRUE(belge->AcDosya(dosyaYaz(klasor, sema + u"_dolu.xml"_s, dolu.Yaz("KGECICI_1", surum))));
     return belge;
-}
-
-// Every element of the written XML by its path, list items unnumbered: below ozel from ozel down
-// ("ekler/karDagitim/karDagitimSatiri/od"), the root's other children under "beyanname/".
-void yollariTopla(xmlNodePtr n, const QString &onEk, std::set<QString> &yollar)
-{
-    for (xmlNodePtr c = n->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE)
-            continue;
-        const QString yol = onEk + QString::fromUtf8(reinterpret_cast<const char *>(c->name));
-        yollar.insert(yol);
-        yollariTopla(c, yol + u'/', yollar);
-    }
-}
-
-std::set<QString> yazilanYollar(TVelnaXML &belge)
-{
-    belge.KaydetBaytlar();
-    std::set<QString> yollar;
-    xmlNodePtr kok = xmlDocGetRootElement(belge.XML());
-    if (!kok)
-        return yollar;
-    for (xmlNodePtr c = kok->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE)
-            continue;
-        const QString ad = QString::fromUtf8(reinterpret_cast<const char *>(c->name));
-        if (ad == u"ozel"_s) {
-            yollariTopla(c, QString(), yollar);
-        } else {
-            yollar.insert(u"beyanname/"_s + ad);
-            yollariTopla(c, u"beyanname/"_s + ad + u'/', yollar);
-        }
-    }
-    return yollar;
-}
-
-// The first item of a list in the tree, added when the list is empty.
-TXmlOge *satir(TXmlOge *kok, const QString &listeYolu)
-{
-    TXmlOgeler *l = kok->Liste(listeYolu);
-    return l->Count() ? l->GetItem(0) : l->Add();
 }
 
 TEST(KgeciciBaglamasi, SayilarTablolarinki)
@@ -189,16 +128,7 @@ TEST(KgeciciBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
         EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
 
         if (surum == 22) {
-            const QString altin = veri(u"KGECICI_1_dolu_22.xml"_s);
-            // ALTIN_GUNCELLE=1 writes the golden file anew (check the difference before keeping it).
-            if (qEnvironmentVariableIntValue("ALTIN_GUNCELLE") == 1) {
-                QFile f(altin);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write(ilk);
-            }
-            QFile f(altin);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << altin.toStdString();
-            EXPECT_EQ(f.readAll(), ilk);
+            altinlaKarsilastir(ilk, u"KGECICI_1_dolu_22.xml"_s);
             belge->SetXSDSemasi(u"KGECICI_21"_s);
             EXPECT_TRUE(belge->SemaKontrol(xsd).contains(u"nakdiSermayeArtisKaynakliFaizIndirimleri"_s));
         }

@@ -1,6 +1,7 @@
 // Written declarations against their golden files: the common block's required and optional parts, and what each
 // version of the provisional income-tax declaration writes of one and the same filled tree. A golden file is the
-// exact bytes the authority receives; PELORIN_ALTIN_YAZ=1 rewrites them after a change that is meant.
+// exact bytes the authority receives; ALTIN_GUNCELLE=1 rewrites them after a change that is meant.
+#include "BildirimTestleri.h"
 #include "declarations/XmlBelgesi.h"
 
 #include <QDate>
@@ -11,22 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-void altinlaKarsilastir(const QByteArray &yazilan, const QString &ad)
-{
-    const QString yol = QStringLiteral(PELORIN_TEST_VERI "/altin/") + ad;
-    if (qEnvironmentVariableIntValue("PELORIN_ALTIN_YAZ") == 1) {
-        QDir().mkpath(QStringLiteral(PELORIN_TEST_VERI "/altin"));
-        QFile f(yol);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(yazilan);
-        return;
-    }
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << yol.toStdString();
-    EXPECT_EQ(yazilan, f.readAll()) << ad.toStdString() << "\n" << yazilan.toStdString();
-}
+using namespace bildirimtesti;
 
+namespace {
 std::unique_ptr<TVelnaXML> geciciBeyan(int surum)
 {
     auto belge = TVelnaXML::Olustur(u"GGECICI_1"_s);
@@ -64,7 +52,7 @@ TEST(VeriAltin, OrtakBlok)
     // nothing in the annexes: the block is absent, the tax block never is
     EXPECT_FALSE(metin.contains(u"<ekler"_s));
     EXPECT_TRUE(metin.contains(u"<vergiBildirimi>"_s));
-    altinlaKarsilastir(yazilan, u"GGECICI_15_ortak.xml"_s);
+    altinlaKarsilastir(yazilan, u"altin/GGECICI_15_ortak.xml"_s);
 }
 
 // One filled tree written in the versions where the members differ: each file holds only its version's members.
@@ -108,6 +96,6 @@ TEST(VeriAltin, GeciciVergiSurumleri)
         EXPECT_EQ(metin.contains(u"<ortakVkn>"_s), surum == 15);
         EXPECT_TRUE(metin.contains(u"<payOrani>33.333</payOrani>"_s));
         EXPECT_TRUE(metin.contains(u"<damgaVergisi>0</damgaVergisi>"_s));
-        altinlaKarsilastir(yazilan, u"GGECICI_%1_surum.xml"_s.arg(surum));
+        altinlaKarsilastir(yazilan, u"altin/GGECICI_%1_surum.xml"_s.arg(surum));
     }
 }

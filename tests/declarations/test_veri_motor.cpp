@@ -1,5 +1,6 @@
 // The shipped bindings in the engine: the units load with the counts their tables give, and a fully filled
 // provisional income-tax declaration of every version is read, written, validated and written again unchanged.
+#include "BildirimTestleri.h"
 #include "DoluBelge.h"
 
 #include "declarations/BildirimBirimi.h"
@@ -12,17 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// The bytes as a file, so the document reads them in their own encoding.
-QString dosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArray &baytlar)
-{
-    const QString yol = klasor.filePath(ad);
-    QFile f(yol);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(baytlar);
-    return yol;
-}
-} // namespace
+using namespace bildirimtesti;
 
 TEST(GeciciVergiBaglamasi, BirimlerTablolarinSayilariylaYuklenir)
 {

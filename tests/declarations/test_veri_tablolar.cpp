@@ -1,5 +1,6 @@
 // The binding data files the program carries: their counts, a few rows of each table, and that every type a
 // member or a list names can be found.
+#include "BildirimTestleri.h"
 #include <QFile>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,8 @@
 #include <string>
 
 using nlohmann::json;
+
+using namespace bildirimtesti;
 
 namespace {
 
@@ -38,14 +41,6 @@ int kayitSayisi(const json &birim)
     for (const json &t : birim["karmasikTipler"])
         n += int(t["uyeler"].size());
     return n;
-}
-
-const json *bul(const json &dizi, const std::string &ad, const char *anahtar = "ad")
-{
-    for (const json &o : dizi)
-        if (o[anahtar] == ad)
-            return &o;
-    return nullptr;
 }
 
 TEST(VeriSayilar, BirimlerinSayilari)
