@@ -2,6 +2,7 @@
 
 // What the tests of the shipped bindings share: the test data folder, a unit's data file from the resources, a
 // declaration's bytes as a file, the element paths and children of a written declaration.
+#include "DoluBelge.h"
 #include "declarations/XmlBelgesi.h"
 
 #include <QFile>
@@ -129,6 +130,40 @@ inline void altinlaKarsilastir(const QByteArray &yazilan, const QString &ad)
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << yol.toStdString();
     EXPECT_EQ(f.readAll(), yazilan) << ad.toStdString();
+}
+
+// Every version of a unit: the engine reads the fully filled declaration, writes it valid against the version's
+// XSD in the folder, reads that back and writes it byte for byte again; the newest version is compared with the
+// golden file when one is named. Answers the newest version's document.
+inline std::unique_ptr<TVelnaXML> herSurumGidisDonus(const QString &birim, int surumSayisi, const QString &xsdKlasoru,
+                                                     const QString &altin = QString())
+{
+    const TDoluBelge dolu(birim.toStdString());
+    EXPECT_TRUE(dolu.Hazir());
+    QTemporaryDir klasor;
+    EXPECT_TRUE(klasor.isValid());
+    const QString onEk = birim.left(birim.lastIndexOf(u'_'));
+    std::unique_ptr<TVelnaXML> son;
+    for (int surum = 1; surum <= surumSayisi; ++surum) {
+        SCOPED_TRACE(surum);
+        const QString sema = onEk + u'_' + QString::number(surum);
+        auto belge = TVelnaXML::Olustur(birim);
+        belge->SetXSDSemasi(sema);
+        EXPECT_TRUE(
+            belge->AcDosya(dosyaYaz(klasor, sema + QStringLiteral("_dolu.xml"), dolu.Yaz(birim.toStdString(), surum))));
+        const QByteArray ilk = belge->KaydetBaytlar();
+        EXPECT_EQ(belge->SemaKontrol(xsdKlasoru), QString());
+        EXPECT_EQ(belge->SemaDurumu(), TSemaDurumu::Gecerli) << belge->SemaDurumuMetni().toStdString();
+
+        auto ikinci = TVelnaXML::Olustur(birim);
+        ikinci->SetXSDSemasi(sema);
+        EXPECT_TRUE(ikinci->AcDosya(dosyaYaz(klasor, sema + QStringLiteral("_motor.xml"), ilk)));
+        EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
+        if (surum == surumSayisi && !altin.isEmpty())
+            altinlaKarsilastir(ilk, altin);
+        son = std::move(belge);
+    }
+    return son;
 }
 
 // The first item of a list in the tree, added when the list is empty.

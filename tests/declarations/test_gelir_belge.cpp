@@ -217,28 +217,7 @@ TEST(GelirSurumleri, KayitKontroluSurumunAlanlarina)
 
 TEST(GelirDoluBelge, HerSurumGecerliVeAyniYazilir)
 {
-    const TDoluBelge dolu("GELIR_1");
-    ASSERT_TRUE(dolu.Hazir());
-    QTemporaryDir klasor;
-    ASSERT_TRUE(klasor.isValid());
-    for (int surum = 1; surum <= kSurumSayisi; ++surum) {
-        SCOPED_TRACE(surum);
-        auto belge = TVelnaXML::Olustur(u"GELIR_1"_s);
-        belge->SetXSDSemasi(sema(surum));
-        ASSERT_TRUE(belge->AcDosya(dosyaYaz(klasor, sema(surum) + u"_dolu.xml"_s, dolu.Yaz("GELIR_1", surum))));
-        const QByteArray ilk = belge->KaydetBaytlar();
-        EXPECT_EQ(belge->SemaKontrol(QStringLiteral(PELORIN_TEST_VERI "/xsd")), u""_s);
-        EXPECT_EQ(belge->SemaDurumu(), TSemaDurumu::Gecerli);
-
-        auto ikinci = TVelnaXML::Olustur(u"GELIR_1"_s);
-        ikinci->SetXSDSemasi(sema(surum));
-        ASSERT_TRUE(ikinci->AcDosya(dosyaYaz(klasor, sema(surum) + u"_motor.xml"_s, ilk)));
-        EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
-
-        if (surum == kSurumSayisi) {
-            altinlaKarsilastir(ilk, u"GELIR_16_dolu.xml"_s);
-        }
-    }
+    herSurumGidisDonus(u"GELIR_1"_s, kSurumSayisi, veri(u"xsd"_s), u"GELIR_16_dolu.xml"_s);
 }
 
 // The schema files tell neighbouring versions apart by the members the tables give them.

@@ -183,26 +183,7 @@ TEST(GmsiSurumleri, KayitKontroluSurumunAlanlarina)
 
 TEST(GmsiDoluBelge, HerSurumGecerliVeAyniYazilir)
 {
-    const TDoluBelge dolu("GMSI_1");
-    ASSERT_TRUE(dolu.Hazir());
-    QTemporaryDir klasor;
-    ASSERT_TRUE(klasor.isValid());
-    for (int surum = 1; surum <= kSurumSayisi; ++surum) {
-        SCOPED_TRACE(surum);
-        auto belge = doluBelge(dolu, klasor, surum);
-        const QByteArray ilk = belge->KaydetBaytlar();
-        EXPECT_EQ(belge->SemaKontrol(QStringLiteral(PELORIN_TEST_VERI "/xsd")), u""_s);
-        EXPECT_EQ(belge->SemaDurumu(), TSemaDurumu::Gecerli);
-
-        auto ikinci = TVelnaXML::Olustur(u"GMSI_1"_s);
-        ikinci->SetXSDSemasi(sema(surum));
-        ASSERT_TRUE(ikinci->AcDosya(dosyaYaz(klasor, sema(surum) + u"_motor.xml"_s, ilk)));
-        EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
-
-        if (surum == kSurumSayisi) {
-            altinlaKarsilastir(ilk, u"GMSI_13_dolu.xml"_s);
-        }
-    }
+    herSurumGidisDonus(u"GMSI_1"_s, kSurumSayisi, veri(u"xsd"_s), u"GMSI_13_dolu.xml"_s);
 }
 
 TEST(GmsiDoluBelge, SemalarSurumleriAyirir)

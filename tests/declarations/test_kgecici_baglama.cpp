@@ -111,28 +111,11 @@ TEST(KgeciciBaglamasi, YolSabitleri)
 // that back and writes it byte for byte again. The newest version is kept as the golden file.
 TEST(KgeciciBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
 {
-    const TDoluBelge dolu("KGECICI_1");
-    ASSERT_TRUE(dolu.Hazir());
-    QTemporaryDir klasor;
-    ASSERT_TRUE(klasor.isValid());
     const QString xsd = veri(u"KGECICI_1_xsd"_s);
-    for (int surum = 1; surum <= 22; ++surum) {
-        SCOPED_TRACE(surum);
-        auto belge = doluBelge(dolu, klasor, surum);
-        const QByteArray ilk = belge->KaydetBaytlar();
-        EXPECT_EQ(belge->SemaKontrol(xsd), u""_s);
-        EXPECT_EQ(belge->SemaDurumu(), TSemaDurumu::Gecerli) << belge->SemaDurumuMetni().toStdString();
-
-        auto ikinci = yeniBelge(u"KGECICI_%1"_s.arg(surum));
-        ASSERT_TRUE(ikinci->AcDosya(dosyaYaz(klasor, u"motor_%1.xml"_s.arg(surum), ilk)));
-        EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
-
-        if (surum == 22) {
-            altinlaKarsilastir(ilk, u"KGECICI_1_dolu_22.xml"_s);
-            belge->SetXSDSemasi(u"KGECICI_21"_s);
-            EXPECT_TRUE(belge->SemaKontrol(xsd).contains(u"nakdiSermayeArtisKaynakliFaizIndirimleri"_s));
-        }
-    }
+    auto son = herSurumGidisDonus(kBirim, 22, xsd, u"KGECICI_1_dolu_22.xml"_s);
+    ASSERT_TRUE(son);
+    son->SetXSDSemasi(u"KGECICI_21"_s);
+    EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"nakdiSermayeArtisKaynakliFaizIndirimleri"_s));
 }
 
 // The members whose versions the return's periods tell apart, written into a fully filled declaration exactly

@@ -234,29 +234,12 @@ TEST(KurumlarBaglamasi, YolSabitleri)
 // that back and writes it byte for byte again. The newest version is kept as the golden file.
 TEST(KurumlarBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
 {
-    const TDoluBelge dolu("KURUMLAR_1");
-    ASSERT_TRUE(dolu.Hazir());
-    QTemporaryDir klasor;
-    ASSERT_TRUE(klasor.isValid());
     const QString xsd = veri(u"KURUMLAR_1_xsd"_s);
-    for (int surum = 1; surum <= 19; ++surum) {
-        SCOPED_TRACE(surum);
-        auto belge = doluBelge(dolu, klasor, surum);
-        const QByteArray ilk = belge->KaydetBaytlar();
-        EXPECT_EQ(belge->SemaKontrol(xsd), u""_s);
-        EXPECT_EQ(belge->SemaDurumu(), TSemaDurumu::Gecerli) << belge->SemaDurumuMetni().toStdString();
-
-        auto ikinci = yeniBelge(u"KURUMLAR_%1"_s.arg(surum));
-        ASSERT_TRUE(ikinci->AcDosya(dosyaYaz(klasor, u"motor_%1.xml"_s.arg(surum), ilk)));
-        EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
-
-        if (surum == 19) {
-            altinlaKarsilastir(ilk, u"KURUMLAR_1_dolu_19.xml"_s);
-            // the schema of another version refuses it
-            belge->SetXSDSemasi(u"KURUMLAR_18"_s);
-            EXPECT_TRUE(belge->SemaKontrol(xsd).contains(u"kistDonemBilgileri"_s));
-        }
-    }
+    auto son = herSurumGidisDonus(kBirim, 19, xsd, u"KURUMLAR_1_dolu_19.xml"_s);
+    ASSERT_TRUE(son);
+    // the schema of another version refuses it
+    son->SetXSDSemasi(u"KURUMLAR_18"_s);
+    EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"kistDonemBilgileri"_s));
 }
 
 // What each version adds to the tree of the version before it and drops from it, cell for cell as the

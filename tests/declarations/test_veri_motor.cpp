@@ -34,26 +34,7 @@ TEST(GeciciVergiBaglamasi, BirimlerTablolarinSayilariylaYuklenir)
 
 TEST(GeciciVergiBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
 {
-    const TDoluBelge dolu;
-    ASSERT_TRUE(dolu.Hazir());
-    QTemporaryDir klasor;
-    ASSERT_TRUE(klasor.isValid());
-    for (int surum = 1; surum <= 15; ++surum) {
-        SCOPED_TRACE(surum);
-        const QString sema = u"GGECICI_%1"_s.arg(surum);
-        auto belge = TVelnaXML::Olustur(u"GGECICI_1"_s);
-        belge->SetXSDSemasi(sema);
-        ASSERT_TRUE(belge->AcDosya(dosyaYaz(klasor, sema + u"_dolu.xml"_s, dolu.Yaz("GGECICI_1", surum))));
-        const QByteArray ilk = belge->KaydetBaytlar();
-        EXPECT_TRUE(belge->SemaKontrol(QStringLiteral(PELORIN_TEST_VERI "/xsd")).isEmpty())
-            << belge->SemaDurumuMetni().toStdString();
-        EXPECT_EQ(belge->SemaDurumu(), TSemaDurumu::Gecerli);
-
-        auto ikinci = TVelnaXML::Olustur(u"GGECICI_1"_s);
-        ikinci->SetXSDSemasi(sema);
-        ASSERT_TRUE(ikinci->AcDosya(dosyaYaz(klasor, sema + u"_motor.xml"_s, ilk)));
-        EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
-    }
+    herSurumGidisDonus(u"GGECICI_1"_s, 15, veri(u"xsd"_s));
 }
 
 // What a version holds: the members of other versions are not written whatever they hold, an empty optional block
