@@ -146,9 +146,13 @@ void TNavBar::RenkleriAta(const QColor &Yazi, const QColor &Zemin)
     renkler.setColor(QPalette::Window, fZemin);
     setPalette(renkler);
     update();
-    for (const TGrup &g : fGruplar)
+    for (const TGrup &g : fGruplar) {
+        QPalette yazi = g.Baslik->palette();
+        yazi.setColor(QPalette::WindowText, fYazi);
+        g.Baslik->setPalette(yazi);
         for (TNavBarBaglantisi *b : g.Baglantilar)
             b->update();
+    }
 }
 
 void TNavBar::OlculeriAta(int ResimBoyutu, int KenarBoslugu)
@@ -203,6 +207,11 @@ int TNavBar::GrupEkle(const QString &Adi, const QString &Baslik)
     QFont kalin = g.Baslik->font();
     kalin.setBold(true);
     g.Baslik->setFont(kalin);
+    // The title stands on the bar's own ground, so it takes the bar's text colour, not the window's (a dark
+    // theme's light window text would vanish on it).
+    QPalette yazi = g.Baslik->palette();
+    yazi.setColor(QPalette::WindowText, fYazi);
+    g.Baslik->setPalette(yazi);
     g.Kutu = new QWidget(this);
     g.Duzen = new QVBoxLayout(g.Kutu);
     g.Duzen->setContentsMargins(0, 0, 0, 0);

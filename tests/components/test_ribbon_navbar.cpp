@@ -63,6 +63,23 @@ TEST(NavBar, GruplarBaglantilarVeSira)
     EXPECT_TRUE(bar.GrupAdi(0).isEmpty());
 }
 
+// A group title is written in the bar's text colour, on the bar's ground, whatever the window's text colour is.
+TEST(NavBar, GrupBasligiCubugunYaziRenginde)
+{
+    const QPalette eski = QApplication::palette();
+    QPalette koyu = eski;
+    koyu.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(koyu);
+    TNavBar bar;
+    bar.GrupEkle(QStringLiteral("Islemler"), QStringLiteral("İşlemler"));
+    auto *baslik = bar.findChild<QLabel *>(QStringLiteral("Islemler"));
+    ASSERT_NE(baslik, nullptr);
+    EXPECT_EQ(baslik->palette().color(QPalette::WindowText), QColor(Qt::black));
+    bar.RenkleriAta(QColor(0, 0, 128), Qt::white);
+    EXPECT_EQ(baslik->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QApplication::setPalette(eski);
+}
+
 TEST(NavBar, BaglantiAksiyonunuIzlerVeTiklamaCalistirir)
 {
     TNavBar bar;
