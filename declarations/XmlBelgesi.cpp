@@ -619,24 +619,7 @@ QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
     if (utf8.isEmpty() || utf8.size() > INT_MAX)
         return u"XML metni boş ya da çok büyük."_s;
     // Validated while it is parsed, so that a fault has its line and column.
-    TSahip<xmlParserCtxt> okuyucu(xmlCreateMemoryParserCtxt(utf8.constData(), static_cast<int>(utf8.size())));
-    if (!okuyucu)
-        throw std::bad_alloc();
-    ilk.okuyucu = okuyucu.get();
-    xmlCtxtUseOptions(okuyucu.get(), GuvenliXmlSecenekleri() | XML_PARSE_IGNORE_ENC);
-    xmlSwitchEncoding(okuyucu.get(), XML_CHAR_ENCODING_UTF8);
-    xmlSchemaSAXPlugPtr tak = xmlSchemaSAXPlug(dogrulayici.get(), &okuyucu->sax, &okuyucu->userData);
-    if (!tak)
-        throw std::bad_alloc();
-    okuyucu->sax->reference = XmlVarlikBasvurusu;
-    xmlParseDocument(okuyucu.get());
-    xmlSchemaSAXUnplug(tak);
-    ilk.okuyucu = nullptr;
-    if (okuyucu->myDoc) {
-        xmlFreeDoc(okuyucu->myDoc);
-        okuyucu->myDoc = nullptr;
-    }
-    if (okuyucu->wellFormed && xmlSchemaIsValid(dogrulayici.get()) == 1 && !ilk.var)
+    if (XmlAkistaDogrula(dogrulayici.get(), utf8, GuvenliXmlSecenekleri(), ilk))
         return {};
     const QString neden = ilk.var ? ilk.mesaj : u"XML metni şemaya uymuyor."_s;
     return neden + u"\r\n"_s + u"Hata %1. satırın %2. sütunundadır."_s.arg(ilk.satir).arg(ilk.sutun);

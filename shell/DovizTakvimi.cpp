@@ -93,8 +93,7 @@ void TDovizTakvimi::Yenile(const QDate &Tarih, int Seviye)
     fBulten = QDate();
     seviyeSec(Seviye);
     if (fTarih)
-        fTarih->setText(Tarih.toString(QStringLiteral("dd.MM.yyyy")) +
-                        (Tarih == QDate::currentDate() ? QStringLiteral(" (Bugün)") : QString()));
+        fTarih->setText(DovizTarihiMetni(Tarih));
     fDurum->setText(QStringLiteral("T.C.Merkez Bankasına bağlanılıyor.."));
     fDurum->setVisible(true);
     fDoviz->removeRows(0, fDoviz->rowCount());
@@ -120,6 +119,11 @@ void TDovizTakvimi::Yenile(const QDate &Tarih, int Seviye)
         qCInfo(lcDovizTakvimi).noquote() << "Kurlar alınamadı:" << kurlar.HataMetni();
     }
     fDurum->setVisible(!fDurum->text().isEmpty());
+}
+
+QString DovizTarihiMetni(const QDate &Gun, const QDate &Bugun)
+{
+    return Gun.toString(QStringLiteral("dd.MM.yyyy")) + (Gun == Bugun ? QStringLiteral(" (Bugün)") : QString());
 }
 
 TDovizTakvimi *MerkezDovizTakvimi(TMerkez *Merkez)

@@ -47,4 +47,7 @@ private:
 
 // The calendar of the window's dock, made on first use from the dock's labels and grid.
 class TMerkez;
+// The calendar's day as the dock's caption shows it: "dd.MM.yyyy", with " (Bugün)" when it is today.
+QString DovizTarihiMetni(const QDate &Gun, const QDate &Bugun = QDate::currentDate());
+
 TDovizTakvimi *MerkezDovizTakvimi(TMerkez *Merkez);

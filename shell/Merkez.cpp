@@ -448,7 +448,8 @@ void TMerkez::CalismaEkraniniOlustur()
     if (Proje && Proje->VelnaProje1)
         Proje->VelnaProje1->IpucuBileseni = aHizliYardimVeIpucu;
     ModulMenuleriniDoldur();
-    lbDovizTarihi->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (Bugün)"));
+    if (auto *takvim = dockDovizKurlari->findChild<QDateEdit *>(QStringLiteral("aTakvim")))
+        lbDovizTarihi->setText(DovizTarihiMetni(takvim->date()));
     DovizSeviyeleri->setCurrentIndex(1);
     GuncelStatus->hide();
     GorevDugmesiniCiz();
@@ -908,8 +909,7 @@ void TMerkez::DoklariOlustur()
 
     auto goster = [this, takvim] {
         const QDate gun = takvim->date();
-        lbDovizTarihi->setText(gun.toString(QStringLiteral("dd.MM.yyyy")) +
-                               (gun == QDate::currentDate() ? QStringLiteral(" (Bugün)") : QString()));
+        lbDovizTarihi->setText(DovizTarihiMetni(gun));
         if (dockDovizKurlari->isVisible())
             DovizKurlariniGoster(gun);
     };

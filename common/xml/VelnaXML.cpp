@@ -355,25 +355,9 @@ QString XsdIleDogrula(const QString &XmlMetni, const QString &XsdDosyasi)
     const QByteArray veri = XmlMetni.toUtf8();
     if (veri.size() > INT_MAX)
         return u"XML metni çok büyük."_s;
-    Sahip<xmlParserCtxt> okuyucu(xmlCreateMemoryParserCtxt(veri.constData(), int(veri.size())));
-    if (!okuyucu)
+    if (veri.isEmpty())
         return u"XML metni boş."_s;
-    ilk.okuyucu = okuyucu.get();
-    xmlCtxtUseOptions(okuyucu.get(), GuvenliXmlSecenekleri() | XML_PARSE_IGNORE_ENC);
-    xmlSwitchEncoding(okuyucu.get(), XML_CHAR_ENCODING_UTF8);
-    xmlSchemaSAXPlugPtr tak = xmlSchemaSAXPlug(dogrulayici.get(), &okuyucu->sax, &okuyucu->userData);
-    if (!tak)
-        throw std::bad_alloc();
-    okuyucu->sax->reference = XmlVarlikBasvurusu;
-    xmlParseDocument(okuyucu.get());
-    xmlSchemaSAXUnplug(tak);
-    ilk.okuyucu = nullptr;
-    if (okuyucu->myDoc) {
-        xmlFreeDoc(okuyucu->myDoc);
-        okuyucu->myDoc = nullptr;
-    }
-    const bool gecerli = okuyucu->wellFormed && xmlSchemaIsValid(dogrulayici.get()) == 1;
-    if (gecerli && !ilk.var)
+    if (XmlAkistaDogrula(dogrulayici.get(), veri, GuvenliXmlSecenekleri(), ilk))
         return QString();
     return ilk.var ? ilk.metin() : u"XML metni şemaya uymuyor."_s;
 }

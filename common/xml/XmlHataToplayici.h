@@ -5,9 +5,16 @@
 
 #include <QString>
 
+#include <QByteArray>
+
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+
+#include <climits>
+#include <memory>
+#include <new>
 
 struct TXmlIlkHata
 {
@@ -95,4 +102,30 @@ inline void XmlVarlikBasvurusu(void *, const xmlChar *ad)
     }
     ilk->mesaj = QStringLiteral("\"&%1;\" varlığı çözülmedi: dış varlıklar yüklenmez.")
                      .arg(QString::fromUtf8(reinterpret_cast<const char *>(ad)));
+}
+
+// A UTF-8 text (not empty, at most INT_MAX bytes) parsed and validated in one pass with the parser options given,
+// whatever encoding it declares, so that a fault carries its line and column; the first fault goes to ilk. True
+// when the text is well formed and valid and nothing was collected.
+inline bool XmlAkistaDogrula(xmlSchemaValidCtxt *dogrulayici, const QByteArray &utf8, int secenekler, TXmlIlkHata &ilk)
+{
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> okuyucu(
+        xmlCreateMemoryParserCtxt(utf8.constData(), int(utf8.size())), &xmlFreeParserCtxt);
+    if (!okuyucu)
+        throw std::bad_alloc();
+    ilk.okuyucu = okuyucu.get();
+    xmlCtxtUseOptions(okuyucu.get(), secenekler | XML_PARSE_IGNORE_ENC);
+    xmlSwitchEncoding(okuyucu.get(), XML_CHAR_ENCODING_UTF8);
+    xmlSchemaSAXPlugPtr tak = xmlSchemaSAXPlug(dogrulayici, &okuyucu->sax, &okuyucu->userData);
+    if (!tak)
+        throw std::bad_alloc();
+    okuyucu->sax->reference = XmlVarlikBasvurusu;
+    xmlParseDocument(okuyucu.get());
+    xmlSchemaSAXUnplug(tak);
+    ilk.okuyucu = nullptr;
+    if (okuyucu->myDoc) {
+        xmlFreeDoc(okuyucu->myDoc);
+        okuyucu->myDoc = nullptr;
+    }
+    return okuyucu->wellFormed && xmlSchemaIsValid(dogrulayici) == 1 && !ilk.var;
 }

@@ -376,8 +376,11 @@ TEST_F(AraclarProgrami, TheExchangeRateCalendarShowsTheBulletinOfTheDay)
         EXPECT_EQ(m().cxGrid1->model()->rowCount(), 0);
     }
     EXPECT_EQ(TDovizTakvimi::SonucMetni(dssInternetYok), u"İnternet bağlantısı bulunamadı."_s);
-    takvim->setDate(QDate::currentDate());
-    EXPECT_EQ(m().lbDovizTarihi->text(), QDate::currentDate().toString(u"dd.MM.yyyy"_s) + u" (Bugün)"_s);
+    // the caption names the chosen day, "(Bugün)" only for today (the rule, not the clock)
+    takvim->setDate(QDate(2024, 3, 4));
+    EXPECT_EQ(m().lbDovizTarihi->text(), DovizTarihiMetni(QDate(2024, 3, 4)));
+    EXPECT_EQ(DovizTarihiMetni(QDate(2024, 3, 4), QDate(2024, 3, 4)), u"04.03.2024 (Bugün)"_s);
+    EXPECT_EQ(DovizTarihiMetni(QDate(2024, 3, 4), QDate(2024, 3, 5)), u"04.03.2024"_s);
     m().dockDovizKurlari->hide();
     calistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = '%1'"_s.arg(QString::fromLatin1(kMerkezBankasiAdresiAyari)));
 }

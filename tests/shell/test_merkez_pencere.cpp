@@ -8,6 +8,7 @@
 #include "framework/AnaPencere.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "shell/DovizTakvimi.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
 #include "tests/support/TestVeritabani.h"
@@ -15,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
@@ -125,8 +127,9 @@ TEST(MerkezPencere, BolgelerVeBaslangicDurumu)
     EXPECT_TRUE(m->btnIslemIptal->parentWidget()->isHidden());
     EXPECT_EQ(m->btnIslemIptal->text(), QStringLiteral("İptal"));
     EXPECT_EQ(m->btnIslemIptal->parentWidget()->width(), 70);
-    EXPECT_EQ(m->lbDovizTarihi->text(),
-              QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (Bugün)"));
+    // the calendar opens on today, and the caption says so
+    const QDate acilis = m->dockDovizKurlari->findChild<QDateEdit *>(QStringLiteral("aTakvim"))->date();
+    EXPECT_EQ(m->lbDovizTarihi->text(), DovizTarihiMetni(acilis, acilis));
     EXPECT_EQ(m->DovizSeviyeleri->tabText(m->DovizSeviyeleri->currentIndex()), QStringLiteral("Efektif"));
     EXPECT_TRUE(m->GuncelStatus->isHidden());
     EXPECT_TRUE(m->dockHizliYardim->isHidden());
