@@ -43,22 +43,11 @@ TMuhasebe_Defter::TMuhasebe_Defter(TDefterTuru Tur, QWidget *parent) : TPelorinF
     edBaslangic->setObjectName(QStringLiteral("edBaslangic"));
     edBitis = new TvxDateEdit(this);
     edBitis->setObjectName(QStringLiteral("edBitis"));
-    edDosya_NM = new QLineEdit(this);
-    edDosya_NM->setObjectName(QStringLiteral("edDosya_NM"));
     form->addRow(QStringLiteral("Başlangıç Tarihi"), edBaslangic);
     form->addRow(QStringLiteral("Bitiş Tarihi"), edBitis);
-    form->addRow(QStringLiteral("PDF Dosyası"), edDosya_NM);
-    duzen->addLayout(form);
-    Onizleme = new Rapor::TOnizleme(this);
-    Onizleme->setObjectName(QStringLiteral("Onizleme"));
-    duzen->addWidget(Onizleme, 1);
-
-    TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { DefterHazirla(); };
-    is->Yazdir->OnGerceklestir = [this] { PdfKaydet(); };
-    VelnaForm1->OnCreate = [this] { varsayilanlar(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { varsayilanlar(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { varsayilanlar(); };
+    DefterEkraniKur(
+        this, VelnaForm1, duzen, form, edDosya_NM, Onizleme, [this] { DefterHazirla(); }, [this] { PdfKaydet(); },
+        [this] { varsayilanlar(); });
 }
 
 TMuhasebe_Defter::~TMuhasebe_Defter()
@@ -74,11 +63,10 @@ void TMuhasebe_Defter::varsayilanlar()
     fDefter.reset();
     edBaslangic->setDate(Firma.Donem1.isValid() ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
     edBitis->setDate(Firma.Donem2.isValid() ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
-    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    edDosya_NM->setText(QDir(klasor).filePath(
-        QStringLiteral("%1_%2_%3.pdf")
-            .arg(fTur == dtYevmiye ? QStringLiteral("Yevmiye") : QStringLiteral("Kebir"), Firma.GercekKod.trimmed(),
-                 edBaslangic->Date().toString(QStringLiteral("yyyy_MM")))));
+    edDosya_NM->setText(
+        BelgelerDosyasi(QStringLiteral("%1_%2_%3.pdf")
+                            .arg(fTur == dtYevmiye ? QStringLiteral("Yevmiye") : QStringLiteral("Kebir"),
+                                 Firma.GercekKod.trimmed(), edBaslangic->Date().toString(QStringLiteral("yyyy_MM")))));
 }
 
 bool TMuhasebe_Defter::DefterHazirla()
@@ -109,6 +97,31 @@ bool TMuhasebe_Defter::PdfKaydet()
     return DefterPdfKaydet(edDosya_NM->text().trimmed(), baslik(fTur), [this]() -> const Rapor::THazirRapor * {
         return fDefter || DefterHazirla() ? fDefter.get() : nullptr;
     });
+}
+
+void DefterEkraniKur(QWidget *ekran, TVelnaForm *kontrol, QVBoxLayout *duzen, QFormLayout *alanlar, QLineEdit *&dosya,
+                     Rapor::TOnizleme *&onizleme, const std::function<void()> &hazirla,
+                     const std::function<void()> &kaydet, const std::function<void()> &varsayilanlar)
+{
+    dosya = new QLineEdit(ekran);
+    dosya->setObjectName(QStringLiteral("edDosya_NM"));
+    alanlar->addRow(QStringLiteral("PDF Dosyası"), dosya);
+    duzen->addLayout(alanlar);
+    onizleme = new Rapor::TOnizleme(ekran);
+    onizleme->setObjectName(QStringLiteral("Onizleme"));
+    duzen->addWidget(onizleme, 1);
+
+    TIslemler *is = kontrol->Islemler();
+    is->Hazirla->OnGerceklestir = hazirla;
+    is->Yazdir->OnGerceklestir = kaydet;
+    kontrol->OnCreate = varsayilanlar;
+    kontrol->Olaylar()->OnFirmaDegisti = varsayilanlar;
+    kontrol->Olaylar()->OnYilDegisti = varsayilanlar;
+}
+
+QString BelgelerDosyasi(const QString &ad)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(ad);
 }
 
 bool DefterPdfKaydet(const QString &dosya, const QString &baslik,

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+class QFormLayout;
 class QLineEdit;
+class QVBoxLayout;
 class TVelnaForm;
 class TvxDateEdit;
 namespace Rapor {
@@ -65,6 +67,15 @@ public:
 // that failed) written to the PDF file named; an empty name or an unwritable file is told and answers false.
 bool DefterPdfKaydet(const QString &dosya, const QString &baslik,
                      const std::function<const Rapor::THazirRapor *()> &defter);
+
+// What every book screen has below its own fields: the PDF file row of the form, the preview under the form, its
+// "Hazırla" and "Yazdır", and its defaults on opening and on a firm or year change.
+void DefterEkraniKur(QWidget *ekran, TVelnaForm *kontrol, QVBoxLayout *duzen, QFormLayout *alanlar, QLineEdit *&dosya,
+                     Rapor::TOnizleme *&onizleme, const std::function<void()> &hazirla,
+                     const std::function<void()> &kaydet, const std::function<void()> &varsayilanlar);
+
+// A file of the name in the user's documents folder, where the book screens offer to write their PDF.
+QString BelgelerDosyasi(const QString &ad);
 
 // Registers the screens by name with the navigator.
 void DefterEkranlariniKaydet();

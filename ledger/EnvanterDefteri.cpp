@@ -194,21 +194,10 @@ TMuhasebe_EnvanterDefteri::TMuhasebe_EnvanterDefteri(QWidget *parent) : TPelorin
     auto *form = new QFormLayout;
     edTarih = new TvxDateEdit(this);
     edTarih->setObjectName(QStringLiteral("edTarih"));
-    edDosya_NM = new QLineEdit(this);
-    edDosya_NM->setObjectName(QStringLiteral("edDosya_NM"));
     form->addRow(QStringLiteral("Envanter Tarihi"), edTarih);
-    form->addRow(QStringLiteral("PDF Dosyası"), edDosya_NM);
-    duzen->addLayout(form);
-    Onizleme = new Rapor::TOnizleme(this);
-    Onizleme->setObjectName(QStringLiteral("Onizleme"));
-    duzen->addWidget(Onizleme, 1);
-
-    TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { DefterHazirla(); };
-    is->Yazdir->OnGerceklestir = [this] { PdfKaydet(); };
-    VelnaForm1->OnCreate = [this] { varsayilanlar(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { varsayilanlar(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { varsayilanlar(); };
+    DefterEkraniKur(
+        this, VelnaForm1, duzen, form, edDosya_NM, Onizleme, [this] { DefterHazirla(); }, [this] { PdfKaydet(); },
+        [this] { varsayilanlar(); });
 }
 
 TMuhasebe_EnvanterDefteri::~TMuhasebe_EnvanterDefteri()
@@ -223,9 +212,8 @@ void TMuhasebe_EnvanterDefteri::varsayilanlar()
     Onizleme->RaporAta(nullptr);
     fDefter.reset();
     edTarih->setDate(QDate(Firma.Yil, 12, 31));
-    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     edDosya_NM->setText(
-        QDir(klasor).filePath(QStringLiteral("Envanter_%1_%2.pdf").arg(Firma.GercekKod.trimmed()).arg(Firma.Yil)));
+        BelgelerDosyasi(QStringLiteral("Envanter_%1_%2.pdf").arg(Firma.GercekKod.trimmed()).arg(Firma.Yil)));
 }
 
 bool TMuhasebe_EnvanterDefteri::DefterHazirla()

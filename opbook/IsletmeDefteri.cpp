@@ -256,23 +256,12 @@ TIsletme_IsletmeDefteri::TIsletme_IsletmeDefteri(QWidget *parent) : TPelorinForm
     cbTip = new QComboBox(this);
     cbTip->setObjectName(QStringLiteral("cbTip"));
     cbTip->addItems({QStringLiteral("Mali"), QStringLiteral("Ticari")});
-    edDosya_NM = new QLineEdit(this);
-    edDosya_NM->setObjectName(QStringLiteral("edDosya_NM"));
     form->addRow(QStringLiteral("Başlangıç Tarihi"), edBaslangic);
     form->addRow(QStringLiteral("Bitiş Tarihi"), edBitis);
     form->addRow(QStringLiteral("Özet Tipi"), cbTip);
-    form->addRow(QStringLiteral("PDF Dosyası"), edDosya_NM);
-    duzen->addLayout(form);
-    Onizleme = new Rapor::TOnizleme(this);
-    Onizleme->setObjectName(QStringLiteral("Onizleme"));
-    duzen->addWidget(Onizleme, 1);
-
-    TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { DefterHazirla(); };
-    is->Yazdir->OnGerceklestir = [this] { PdfKaydet(); };
-    VelnaForm1->OnCreate = [this] { varsayilanlar(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { varsayilanlar(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { varsayilanlar(); };
+    DefterEkraniKur(
+        this, VelnaForm1, duzen, form, edDosya_NM, Onizleme, [this] { DefterHazirla(); }, [this] { PdfKaydet(); },
+        [this] { varsayilanlar(); });
 }
 
 TIsletme_IsletmeDefteri::~TIsletme_IsletmeDefteri()
@@ -287,10 +276,9 @@ void TIsletme_IsletmeDefteri::varsayilanlar()
     fDefter.reset();
     edBaslangic->setDate(Firma.Donem1.isValid() ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
     edBitis->setDate(Firma.Donem2.isValid() ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
-    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    edDosya_NM->setText(QDir(klasor).filePath(
-        QStringLiteral("Isletme_%1_%2.pdf")
-            .arg(Firma.GercekKod.trimmed(), edBaslangic->Date().toString(QStringLiteral("yyyy_MM")))));
+    edDosya_NM->setText(
+        BelgelerDosyasi(QStringLiteral("Isletme_%1_%2.pdf")
+                            .arg(Firma.GercekKod.trimmed(), edBaslangic->Date().toString(QStringLiteral("yyyy_MM")))));
 }
 
 bool TIsletme_IsletmeDefteri::DefterHazirla()
