@@ -74,6 +74,26 @@ bool IslGrupHesabiMi(TIslHesapGrubu grup)
            grup == ihgSABITKIYMETGRUBU;
 }
 
+int IslHesapTarafi(int grup)
+{
+    switch (grup) {
+    case ihgGider:
+    case ihgAlis:
+    case ihgSatisIade:
+    case ihgMiktarliMalSatisIade:
+    case ihgSabitKiymetAlis:
+        return 0;
+    case ihgGelir:
+    case ihgSatis:
+    case ihgAlisIade:
+    case ihgMiktarliMalAlisIade:
+    case ihgSabitKiymetSatis:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
 // ---- TIsletmeHesapKodu ----
 
 bool TIsletmeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil)

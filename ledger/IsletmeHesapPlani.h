@@ -16,6 +16,8 @@
 // TIslHesapGrubu (database/Firma.h) is stored in HESAP_TURU by its position; the upper-case members are the
 // group accounts.
 bool IslGrupHesabiMi(TIslHesapGrubu grup);
+// The side of the book a group's accounts post to: 0 expense, 1 income, -1 a group account.
+int IslHesapTarafi(int grup);
 
 enum TIslHesapPlaniAlani { ihaBakiyeler = 1, ihaTumAlanlar = 0xFF };
 using TIslHesapPlaniAlanlari = int;

@@ -49,27 +49,6 @@ namespace {
 
 const QString kDikkat = QStringLiteral("DİKKAT !");
 
-// The side of the book an account's group posts to: 0 expense, 1 income, -1 a group account.
-int hesapTarafi(TIslHesapGrubu g)
-{
-    switch (g) {
-    case ihgGider:
-    case ihgAlis:
-    case ihgSatisIade:
-    case ihgMiktarliMalSatisIade:
-    case ihgSabitKiymetAlis:
-        return 0;
-    case ihgGelir:
-    case ihgSatis:
-    case ihgAlisIade:
-    case ihgMiktarliMalAlisIade:
-    case ihgSabitKiymetSatis:
-        return 1;
-    default:
-        return -1;
-    }
-}
-
 void satirParametreleri(TSorgu &s, const TIslFis &f, const TIslFisSatiri &m, const QString &firma, qint32 yil,
                         const QVariant &entegre)
 {
@@ -222,9 +201,9 @@ QStringList IsletmeFisiHatalari(const TIslFis &fis, const QString &firmaKodu, qi
             hata = QStringLiteral("Tanımlanmamış hesap kodu var.");
         else if (!h)
             hata = QStringLiteral("%1 : Hesap planında tanımlı değil.").arg(kod);
-        else if (hesapTarafi(h->fHesapGrubu) < 0)
+        else if (IslHesapTarafi(h->fHesapGrubu) < 0)
             hata = QStringLiteral("%1 : Grup hesabına kayıt yapılamaz.").arg(kod);
-        else if (hesapTarafi(h->fHesapGrubu) != fis.FisTuru)
+        else if (IslHesapTarafi(h->fHesapGrubu) != fis.FisTuru)
             hata = QStringLiteral("%1 : %2 hesabı %3 fişine işlenemez.")
                        .arg(kod, IsletmeFisTuruAdi(1 - fis.FisTuru), IsletmeFisTuruAdi(fis.FisTuru).toLower());
         if (!hata.isEmpty() && !hesapHatalari.contains(hata))

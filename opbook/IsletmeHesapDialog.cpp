@@ -24,27 +24,6 @@ namespace {
 
 const QString kDikkat = QStringLiteral("DİKKAT !");
 
-// 0 expense side, 1 income side, -1 a group account.
-int taraf(int grup)
-{
-    switch (grup) {
-    case ihgGider:
-    case ihgAlis:
-    case ihgSatisIade:
-    case ihgMiktarliMalSatisIade:
-    case ihgSabitKiymetAlis:
-        return 0;
-    case ihgGelir:
-    case ihgSatis:
-    case ihgAlisIade:
-    case ihgMiktarliMalAlisIade:
-    case ihgSabitKiymetSatis:
-        return 1;
-    default:
-        return -1;
-    }
-}
-
 TVeritabani *veritabani()
 {
     TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
@@ -164,7 +143,7 @@ bool TIsletmeHesapDialog::Onayla()
                 return false;
         } else {
             // postings must not change the side of the book they stand on
-            if (grup != fEskiGrup && taraf(grup) != taraf(fEskiGrup) && satirSayisi(kod) > 0)
+            if (grup != fEskiGrup && IslHesapTarafi(grup) != IslHesapTarafi(fEskiGrup) && satirSayisi(kod) > 0)
                 return hata(QStringLiteral("Hareket görmüş hesabın grubu, defterin diğer tarafına ya da bir grup "
                                            "hesabına değiştirilemez."),
                             cbHesapGrubu);

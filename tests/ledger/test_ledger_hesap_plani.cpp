@@ -508,3 +508,34 @@ TEST_F(IsletmePlaniTesti, SharedChartsFollowTheCurrentFirmAndTheHooksSaveIntoIt)
 }
 
 } // namespace
+
+// The side of the single-entry book each account group posts to, and the group accounts that take no postings.
+TEST(IsletmeHesapGrubu, DefterinTarafiVeGrupHesaplari)
+{
+    const struct
+    {
+        TIslHesapGrubu Grup;
+        int Taraf;
+    } durumlar[] = {
+        {ihgGIDERGRUBU, -1},
+        {ihgGider, 0},
+        {ihgGELIRGRUBU, -1},
+        {ihgGelir, 1},
+        {ihgMALGRUBU, -1},
+        {ihgAlis, 0},
+        {ihgSatisIade, 0},
+        {ihgSatis, 1},
+        {ihgAlisIade, 1},
+        {ihgMIKTARLIMALGRUBU, -1},
+        {ihgMiktarliMalSatisIade, 0},
+        {ihgMiktarliMalAlisIade, 1},
+        {ihgSABITKIYMETGRUBU, -1},
+        {ihgSabitKiymetAlis, 0},
+        {ihgSabitKiymetSatis, 1},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(int(d.Grup));
+        EXPECT_EQ(IslHesapTarafi(d.Grup), d.Taraf);
+        EXPECT_EQ(IslGrupHesabiMi(d.Grup), d.Taraf < 0);
+    }
+}
