@@ -505,13 +505,19 @@ void TVelnaXGridModeli::SatirEkle(int satir, int adet)
     if (ustSatir >= fFixedRows)
         fTopRow = std::clamp(ustSatir, fFixedRows, RowCount() - 1);
     KonumYaz(fCol, mevcut);
+    satirlarDegisti(editor);
+}
+
+// After rows were added or taken out: drawing again, the numbering, one change notice, the editor back in place.
+void TVelnaXGridModeli::satirlarDegisti(bool editorVardi)
+{
     fCiziliyor = false;
     if (Ozellik(xoSiraNo))
         SiraNumaralariniYaz();
     if (!fTazeleme)
         Yenile();
     DegisiklikBildir();
-    if (editor)
+    if (editorVardi)
         EditorGeriGoster();
 }
 
@@ -541,14 +547,7 @@ void TVelnaXGridModeli::SatirSil(int satir, int adet)
     const int mevcut = std::clamp(fRow, fFixedRows, RowCount() - 1);
     fTopRow = std::clamp(ustSatir, fFixedRows, RowCount() - 1);
     KonumYaz(std::min(fCol, ColCount() - 1), mevcut);
-    fCiziliyor = false;
-    if (Ozellik(xoSiraNo))
-        SiraNumaralariniYaz();
-    if (!fTazeleme)
-        Yenile();
-    DegisiklikBildir();
-    if (editor)
-        EditorGeriGoster();
+    satirlarDegisti(editor);
 }
 
 void TVelnaXGridModeli::SatirTemizle(int satir, int adet)

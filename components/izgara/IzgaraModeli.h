@@ -354,6 +354,7 @@ private:
         int Yukseklik = 24;
     };
     void SatiriBoyutla(TSatirVerisi &satir) const;
+    void satirlarDegisti(bool editorVardi);
     void SinirlariDuzelt();
     void YapilariEsitle();
 
