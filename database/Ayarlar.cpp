@@ -96,7 +96,9 @@ QString karsilastirmaAnahtari(const QString &metin)
 }
 } // namespace
 
-QVariant AyarOku(quint8 AyarTuru, const QString &AyarKodu, const QString &KullaniciKodu)
+namespace {
+QVariant ayarOku(quint8 AyarTuru, const QString &AyarKodu, const QString &KullaniciKodu, const QString &FirmaKodu,
+                 qint32 Yil)
 {
     (void)kDoldurulduMu;
     QVariant sonuc;
@@ -106,7 +108,7 @@ QVariant AyarOku(quint8 AyarTuru, const QString &AyarKodu, const QString &Kullan
     const QString kod = karsilastirmaAnahtari(AyarKodu);
     const QString kullanici =
         karsilastirmaAnahtari(KullaniciKodu.isEmpty() ? AktifKullanici.KullaniciKodu : KullaniciKodu);
-    const QString firma = karsilastirmaAnahtari(Firma.GercekKod);
+    const QString firma = karsilastirmaAnahtari(FirmaKodu);
 
     TSorgu s(vt, vt->DefaultTransaction());
     QStringList sql{QStringLiteral("SELECT AYAR_KODU, KULLANICI_KODU, FIRMA_KODU, AYAR_DEGERI FROM YON_AYARLAR"),
@@ -117,7 +119,7 @@ QVariant AyarOku(quint8 AyarTuru, const QString &AyarKodu, const QString &Kullan
     s.SetSQL(sql);
     s.ParamByName(QStringLiteral("AYARTURU")).SetValue(int(AyarTuru));
     if (AyarTuru == atFirma)
-        s.ParamByName(QStringLiteral("YIL")).SetValue(Firma.Yil);
+        s.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
     s.ExecQuery();
     for (; !s.Eof(); s.Next()) {
         if (karsilastirmaAnahtari(s.Value(0).toString()) != kod)
@@ -133,4 +135,15 @@ QVariant AyarOku(quint8 AyarTuru, const QString &AyarKodu, const QString &Kullan
     if (sonuc.isNull())
         sonuc = VarsayilanAyarDegeri(AyarKodu);
     return sonuc;
+}
+} // namespace
+
+QVariant AyarOku(quint8 AyarTuru, const QString &AyarKodu, const QString &KullaniciKodu)
+{
+    return ayarOku(AyarTuru, AyarKodu, KullaniciKodu, Firma.GercekKod, Firma.Yil);
+}
+
+QVariant FirmaAyariOku(const QString &FirmaKodu, qint32 Yil, const QString &AyarKodu)
+{
+    return ayarOku(atFirma, AyarKodu, QString(), FirmaKodu, Yil);
 }

@@ -14,6 +14,9 @@ enum TAyarTuru : quint8 { atGenel = 0, atKullanici = 1, atFirma = 2 };
 // Kind 1 reads the user KullaniciKodu, or the logged-in user's when empty; kind 2 always the current firm and
 // year (Firma).
 QVariant AyarOku(quint8 AyarTuru, const QString &AyarKodu, const QString &KullaniciKodu = QString());
+// A setting of kind 2 of the firm and year given, which need not be the current ones (a voucher posted into
+// another firm's year follows that year's settings).
+QVariant FirmaAyariOku(const QString &FirmaKodu, qint32 Yil, const QString &AyarKodu);
 // The built-in default of a code (letters A to Z compared in lower case); Null when it has none.
 QVariant VarsayilanAyarDegeri(const QString &AyarKodu);
 void VarsayilanAyarEkle(const QString &Kod, const QVariant &Deger);

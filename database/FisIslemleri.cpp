@@ -13,26 +13,6 @@ QString firma(const QString &firmaKodu)
     return firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu;
 }
 
-// Lines first, then the header, on a transaction of their own: a header that cannot go takes its lines back with
-// it, and nothing else pending on the shared update transaction is committed or lost.
-bool fisiSil(const QString &satirTablosu, const QString &listeTablosu, const TKriterArray &kriterler,
-             const QString &firmaKodu, qint32 yil)
-{
-    TSorguCalistir r(satirTablosu, dtQuery);
-    r.SetTransactionTipi(ttOkumaYazma);
-    const bool tamam = DB_KayitSil(satirTablosu, kriterler, firmaKodu, yil, &r) &&
-                       DB_KayitSil(listeTablosu, kriterler, firmaKodu, yil, &r);
-    try {
-        if (tamam)
-            r.OkumaYazmaTransaction()->Commit();
-        else
-            r.OkumaYazmaTransaction()->Rollback();
-    } catch (const std::exception &) {
-        return false;
-    }
-    return tamam;
-}
-
 Currency fisBul(const QString &tablo, const TKriterArray &onKriterler, qint32 &adet, const QString &firmaKodu,
                 qint32 yil, const QVariant &entegreKodu, qint16 ozelFisKodu)
 {
@@ -64,17 +44,19 @@ qint32 ozelKod(const QString &tablo, const QString &firmaKodu, qint32 yil, Curre
 
 } // namespace
 
+std::function<bool(const QString &, qint32, Currency)> MuhasebeFisiSilKancasi;
+std::function<bool(const QString &, qint32, int, Currency)> IsletmeFisiSilKancasi;
+
 bool MuhasebeFisiniSil(const QString &firmaKodu, qint16 yil, double fisNo)
 {
-    return fisiSil("PEL_MUH_FIS", "PEL_MUH_FIS_LISTESI", {Kriter("FIS_NO", fisNo)}, firma(firmaKodu),
-                   yil < 1 ? Firma.Yil : yil);
+    return MuhasebeFisiSilKancasi &&
+           MuhasebeFisiSilKancasi(firma(firmaKodu), yil < 1 ? Firma.Yil : yil, Currency::Ondalikli(fisNo));
 }
 
 bool IsletmeFisiniSil(quint8 tur, const QString &firmaKodu, qint16 yil, double fisNo)
 {
-    return fisiSil("PEL_ISL_FIS", "PEL_ISL_FIS_LISTESI",
-                   {Kriter("FIS_NO", fisNo), Kriter("FIS_TURU", tur == 2 ? 1 : 0)}, firma(firmaKodu),
-                   yil < 1 ? Firma.Yil : yil);
+    return IsletmeFisiSilKancasi && IsletmeFisiSilKancasi(firma(firmaKodu), yil < 1 ? Firma.Yil : yil, tur == 2 ? 1 : 0,
+                                                          Currency::Ondalikli(fisNo));
 }
 
 Currency MuhasebeFisiBul(qint32 &adet, const QString &firmaKodu, qint16 yil, Currency entegreKodu, qint16 ozelFisKodu)

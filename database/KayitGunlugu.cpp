@@ -44,6 +44,19 @@ void KayitGunlugunuYaz(TKayitGunluguBilgisi &KayitBilgisi)
     ins.CommitRetaining();
 }
 
+QDate DonemKilitTarihi(const QString &FirmaKodu, qint32 Yil)
+{
+    const QDate kilit = VariantTariheCevir(FirmaAyariOku(FirmaKodu, Yil, QStringLiteral("ayrDefterKilitTarihi")));
+    return TarihBosMu(kilit) ? QDate() : kilit;
+}
+
+QString DonemKilidiMesaji(const QDate &KilitTarihi)
+{
+    return QStringLiteral("Dönem kilitlendiği için ") + TarihiKisaMetneCevir(KilitTarihi) +
+           QStringLiteral(" tarihi ve öncesine kayıt yapamazsınız.") + QLatin1Char('\r') +
+           QStringLiteral("Kilit tarihini uygulama menüsü, seçenekler bölümünden düzenleyebilirsiniz.");
+}
+
 bool DonemKilidiKontrol(bool Uyar, const QDate &KayitTarihi, const QDate &KilitTarihi)
 {
     QDate kilit = KilitTarihi;
@@ -52,10 +65,6 @@ bool DonemKilidiKontrol(bool Uyar, const QDate &KayitTarihi, const QDate &KilitT
     if (TarihBosMu(kilit) || KayitTarihi > kilit)
         return true;
     if (Uyar)
-        VeritabaniMesajiGoster(QStringLiteral("Dönem kilitlendiği için ") + TarihiKisaMetneCevir(kilit) +
-                                   QStringLiteral(" tarihi ve öncesine kayıt yapamazsınız.") + QLatin1Char('\r') +
-                                   QStringLiteral("Kilit tarihini uygulama menüsü, seçenekler bölümünden "
-                                                  "düzenleyebilirsiniz."),
-                               QStringLiteral("DİKKAT !"), TVtMesajTuru::Uyari);
+        VeritabaniMesajiGoster(DonemKilidiMesaji(kilit), QStringLiteral("DİKKAT !"), TVtMesajTuru::Uyari);
     return false;
 }

@@ -35,3 +35,7 @@ void KayitGunlugunuYaz(TKayitGunluguBilgisi &KayitBilgisi);
 // True when a record dated KayitTarihi may be written: no lock date, or a later date. A KilitTarihi of 0 (the
 // empty date) reads the lock date of the current firm and year. With Uyar the user is told why a date is refused.
 bool DonemKilidiKontrol(bool Uyar, const QDate &KayitTarihi, const QDate &KilitTarihi = QDate());
+// The lock date of a firm and year (invalid for none): records dated on or before it are refused.
+QDate DonemKilitTarihi(const QString &FirmaKodu, qint32 Yil);
+// What the user is told of a date refused by the lock date.
+QString DonemKilidiMesaji(const QDate &KilitTarihi);

@@ -1678,26 +1678,43 @@ bool CreateDataBase(TFirebirdDatabaseDesigner &tasarimci, const QString &Databas
 
 // --- index statistics ------------------------------------------------------------------------------------------
 
+namespace {
+// The active user indexes of the tables (all of them for none), as the catalogue names them.
+QStringList istatistikIndeksleri(TVeritabani &vt, TTransaction *tr, const QStringList &tablolar)
+{
+    QStringList adlar;
+    TSorgu s(&vt, tr);
+    QString kosul;
+    for (int i = 0; i < tablolar.size(); ++i)
+        kosul += (i ? u", :T"_s : u" AND RDB$RELATION_NAME IN (:T"_s) + QString::number(i);
+    if (!kosul.isEmpty())
+        kosul += u')';
+    s.SetSQL(u"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+             u"COALESCE(RDB$INDEX_INACTIVE, 0) = 0"_s +
+             kosul + u" ORDER BY RDB$INDEX_NAME"_s);
+    for (int i = 0; i < tablolar.size(); ++i)
+        s.ParamByName(u"T"_s + QString::number(i)).SetValue(tablolar.at(i).toUpper());
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        adlar << s.Value(0).toString();
+    return adlar;
+}
+
+void istatistikleriYenile(TVeritabani &vt, TTransaction *tr, const QStringList &adlar)
+{
+    // The names come from the catalogue and are quoted as they stand there.
+    for (const QString &ad : adlar)
+        vt.Calistir(u"SET STATISTICS INDEX \""_s + QString(ad).replace(u'"', u"\"\""_s) + u'"', tr);
+}
+} // namespace
+
 int IndeksIstatistikleriniYenile(TVeritabani &vt, const QString &tablo)
 {
     if (!vt.Connected())
         throw TVeritabaniHatasi(u"Veritabanı bağlantısı açık değil."_s);
     TTransaction *tr = vt.DefaultUpdateTransaction();
-    QStringList adlar;
-    {
-        TSorgu s(&vt, tr);
-        s.SetSQL(u"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
-                 u"COALESCE(RDB$INDEX_INACTIVE, 0) = 0"_s +
-                 (tablo.isEmpty() ? QString() : u" AND RDB$RELATION_NAME = :TABLO"_s) + u" ORDER BY RDB$INDEX_NAME"_s);
-        if (!tablo.isEmpty())
-            s.ParamByName(u"TABLO"_s).SetValue(tablo.toUpper());
-        for (s.ExecQuery(); !s.Eof(); s.Next())
-            adlar << s.Value(0).toString();
-    }
+    const QStringList adlar = istatistikIndeksleri(vt, tr, tablo.isEmpty() ? QStringList() : QStringList{tablo});
     try {
-        // The names come from the catalogue and are quoted as they stand there.
-        for (const QString &ad : std::as_const(adlar))
-            vt.Calistir(u"SET STATISTICS INDEX \""_s + QString(ad).replace(u'"', u"\"\""_s) + u'"', tr);
+        istatistikleriYenile(vt, tr, adlar);
         tr->CommitRetaining();
     } catch (...) {
         try {
@@ -1706,5 +1723,14 @@ int IndeksIstatistikleriniYenile(TVeritabani &vt, const QString &tablo)
         }
         throw;
     }
+    return int(adlar.size());
+}
+
+int IndeksIstatistikleriniYenile(TVeritabani &vt, const QStringList &tablolar, TTransaction &islem)
+{
+    if (!vt.Connected())
+        throw TVeritabaniHatasi(u"Veritabanı bağlantısı açık değil."_s);
+    const QStringList adlar = istatistikIndeksleri(vt, &islem, tablolar);
+    istatistikleriYenile(vt, &islem, adlar);
     return int(adlar.size());
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <optional>
 
+class TTransaction;
 class TVeritabani;
 class TFirebirdDatabaseDesigner;
 class TFirebirdTableCreator;
@@ -92,3 +93,6 @@ QStringList ViewASKontrolu(const QStringList &ViewSQL);
 // number of indexes refreshed; errors reach the caller (nothing of the run is committed then). With a table name
 // only that table's indexes, for a load into one table.
 int IndeksIstatistikleriniYenile(TVeritabani &vt, const QString &tablo = {});
+// The same for the indexes of the tables named, on the caller's transaction, which the caller commits: a refresh in
+// the middle of other work commits none of it.
+int IndeksIstatistikleriniYenile(TVeritabani &vt, const QStringList &tablolar, TTransaction &islem);

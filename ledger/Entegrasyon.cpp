@@ -1,6 +1,8 @@
 #include "ledger/Entegrasyon.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
 #include "common/kodlar/GenelYordamlar.h"
 #include "common/referans/memData.h"
 #include "database/Ayarlar.h"
@@ -8,20 +10,23 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/FirmaListesi.h"
+#include "database/KayitGunlugu.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/Numaralar.h"
 #include "database/SorguCalistir.h"
 #include "database/SorguOnbellegi.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
+#include "database/VeritabaniOlusturucu.h"
+#include "ledger/IsletmeHesapPlani.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSet>
 
-#include <map>
-#include <tuple>
+#include <algorithm>
+
+std::function<std::optional<double>()> MuhasebeFisTutarYetkisi;
 
 namespace {
 
@@ -29,6 +34,13 @@ const QString kHesapKoduHatasi = QStringLiteral("-> Hesap Kodu Hatası");
 const QString kToplamHatasi = QStringLiteral("-> Fiş Toplamı Hatalı");
 const QString kNegatif = QStringLiteral("-> Negatif Değer İçeriyor");
 const QString kTanimsizHesap = QStringLiteral("Tanımlanmamış hesap kodu var.");
+const QString kSilinmis = QStringLiteral("Fiş bu arada başka bir kullanıcı tarafından silinmiş. Fiş yazılmadı.");
+// The voucher tables whose index statistics a bulk posting refreshes.
+const QStringList kFisTablolari = {QStringLiteral("PEL_MUH_FIS_LISTESI"), QStringLiteral("PEL_MUH_FIS"),
+                                   QStringLiteral("PEL_ISL_FIS_LISTESI"), QStringLiteral("PEL_ISL_FIS")};
+// A posting object refreshes them when the lines it wrote since the last refresh reach this, then at every
+// doubling: the first bulk load of a year leaves the optimiser with an empty table's numbers otherwise.
+constexpr qint64 kIstatistikEsigi = 2000;
 
 TVeritabani *varsayilanVeritabani()
 {
@@ -47,12 +59,23 @@ QVariant para(Currency c)
 
 QVariant tarih(const QDate &d)
 {
-    return d.isValid() ? QVariant(d) : QVariant();
+    return d.isValid() && !TarihBosMu(d) ? QVariant(d) : QVariant();
+}
+
+QDate tarihOku(const QVariant &v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() && !TarihBosMu(d) ? d : QDate();
 }
 
 Currency paraOku(const QVariant &v)
 {
     return v.isNull() ? Currency() : v.value<Currency>();
+}
+
+QString metin(const QVariant &v)
+{
+    return v.toString().trimmed();
 }
 
 bool muhasebeTipi(TEntegrasyonFisTipi t)
@@ -65,75 +88,117 @@ bool isletmeTipi(TEntegrasyonFisTipi t)
     return t == eftGider || t == eftGelir;
 }
 
-// The accounts a voucher may post to. One place for the rule, so that the chart's own look-up can take over.
-// Ledger: the account is in the firm and year's chart and has no sub-accounts (a detail account). Single-entry
-// book: the account is in the chart, codes compared in Turkish upper case.
+QStringList yazmaParametreleri()
+{
+    return KisaYazmaParametreleri();
+}
+
+QString tutarMetni(Currency c, int yil)
+{
+    return ParaMetni(c, yil);
+}
+
+// The accounts a voucher may post to, looked up once per save. Ledger: the account is in the firm and year's chart
+// and has no sub-accounts (a detail account). Single-entry book: the account is in the chart (codes compared in
+// Turkish upper case) and is no group account.
 class THesapDenetimi
 {
 public:
-    THesapDenetimi(TSorguOnbellegi &onbellek, TVeritabani *vt, TTransaction *t, TEntegrasyonDefterTipi defter,
-                   const QString &firma, qint32 yil)
-        : fOnbellek(onbellek), fVt(vt), fT(t), fDefter(defter), fFirma(firma), fYil(yil)
+    enum TSonuc { hdTanimsiz, hdUstHesap, hdTanimli };
+
+    THesapDenetimi(TSorguOnbellegi &onbellek, TVeritabani *vt, TTransaction *t, bool muhasebe, const QString &firma,
+                   qint32 yil)
+        : fOnbellek(onbellek), fVt(vt), fT(t), fMuhasebe(muhasebe), fFirma(firma), fYil(yil)
     {
     }
 
-    bool Tanimli(const QString &kod)
+    TSonuc Muhasebe(const QString &kod)
     {
-        const QString k = kod.trimmed();
-        auto it = fSonuclar.constFind(k);
+        auto it = fSonuclar.constFind(kod);
         if (it != fSonuclar.constEnd())
             return *it;
-        const bool var = fDefter == edtMuhasebe ? muavinVar(k) : isletmeHesabiVar(k);
-        fSonuclar.insert(k, var);
-        return var;
-    }
-
-private:
-    // The account and its sub-accounts come through the index on HESAP_KODU; the trimmed codes decide.
-    bool muavinVar(const QString &kod)
-    {
-        TSorgu *fMuhasebe = &fOnbellek.Al(fVt, *fT,
-                                          "SELECT HESAP_KODU FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND "
-                                          "FIRMA_KODU=:FIRMA AND HESAP_KODU STARTING WITH :KOD");
-        fMuhasebe->ParamByName("YIL").SetValue(fYil);
-        fMuhasebe->ParamByName("FIRMA").SetValue(fFirma);
-        fMuhasebe->ParamByName("KOD").SetValue(kod);
-        fMuhasebe->ExecQuery();
-        bool var = false, altHesap = false;
-        for (; !fMuhasebe->Eof() && !altHesap; fMuhasebe->Next()) {
-            if (fMuhasebe->Value(0).toString().trimmed() == kod)
+        // the account and its sub-accounts come through the index on HESAP_KODU; the trimmed codes decide
+        TSorgu &s = fOnbellek.Al(fVt, *fT,
+                                 "SELECT HESAP_KODU FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
+                                 "HESAP_KODU STARTING WITH :KOD");
+        s.ParamByName("YIL").SetValue(fYil);
+        s.ParamByName("FIRMA").SetValue(fFirma);
+        s.ParamByName("KOD").SetValue(kod);
+        s.ExecQuery();
+        bool var = false, alt = false;
+        for (; !s.Eof() && !alt; s.Next()) {
+            if (s.Value(0).toString().trimmed() == kod)
                 var = true;
             else
-                altHesap = true;
+                alt = true;
         }
-        fMuhasebe->Close();
-        return var && !altHesap;
+        s.Close();
+        const TSonuc sonuc = !var ? hdTanimsiz : alt ? hdUstHesap : hdTanimli;
+        fSonuclar.insert(kod, sonuc);
+        return sonuc;
     }
 
-    bool isletmeHesabiVar(const QString &kod)
+    // The group of a single-entry account; empty when it is not in the chart.
+    std::optional<int> IsletmeGrubu(const QString &kod)
     {
         if (!fIsletmeYuklendi) {
-            TSorgu &s = fOnbellek.Al(fVt, *fT,
-                                     "SELECT HESAP_KODU FROM PEL_ISL_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA");
+            TSorgu &s = fOnbellek.Al(
+                fVt, *fT,
+                "SELECT HESAP_KODU, HESAP_TURU FROM PEL_ISL_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA");
             s.ParamByName("YIL").SetValue(fYil);
             s.ParamByName("FIRMA").SetValue(fFirma);
             s.ExecQuery();
             for (; !s.Eof(); s.Next())
-                fIsletme.insert(TurkceBuyukHarfeCevir(s.Value(0).toString().trimmed()));
+                fIsletme.insert(TurkceBuyukHarfeCevir(s.Value(0).toString().trimmed()), s.Value(1).toInt());
             s.Close();
             fIsletmeYuklendi = true;
         }
-        return fIsletme.contains(TurkceBuyukHarfeCevir(kod));
+        auto it = fIsletme.constFind(TurkceBuyukHarfeCevir(kod));
+        return it == fIsletme.constEnd() ? std::nullopt : std::optional<int>(*it);
     }
 
+    // What refuses the code; empty when a line may post to it. tur: the single-entry side (0 expense, 1 income);
+    // below 0 for an account that is only checked to be there.
+    QString Hata(const QString &kod, int tur)
+    {
+        if (kod.isEmpty())
+            return kTanimsizHesap;
+        const QString tanimsiz = QStringLiteral("%1 : Hesap planında tanımlı değil.").arg(kod);
+        if (kod.size() > 20)
+            return tanimsiz;
+        if (fMuhasebe) {
+            switch (Muhasebe(kod)) {
+            case hdTanimsiz:
+                return tanimsiz;
+            case hdUstHesap:
+                return QStringLiteral("%1 : Alt hesabı olan hesaba kayıt yapılamaz.").arg(kod);
+            case hdTanimli:
+                return QString();
+            }
+        }
+        const std::optional<int> grup = IsletmeGrubu(kod);
+        if (!grup)
+            return tanimsiz;
+        const int taraf = IslHesapTarafi(*grup);
+        if (tur < 0)
+            return QString();
+        if (taraf < 0)
+            return QStringLiteral("%1 : Grup hesabına kayıt yapılamaz.").arg(kod);
+        if (taraf != tur)
+            return QStringLiteral("%1 : %2 hesabı %3 fişine işlenemez.")
+                .arg(kod, IsletmeFisTuruAdi(1 - tur), IsletmeFisTuruAdi(tur).toLower());
+        return QString();
+    }
+
+private:
     TSorguOnbellegi &fOnbellek;
     TVeritabani *fVt;
     TTransaction *fT;
-    TEntegrasyonDefterTipi fDefter;
+    bool fMuhasebe;
     QString fFirma;
     qint32 fYil;
-    QHash<QString, bool> fSonuclar;
-    QSet<QString> fIsletme;
+    QHash<QString, TSonuc> fSonuclar;
+    QHash<QString, int> fIsletme;
     bool fIsletmeYuklendi = false;
 };
 
@@ -183,12 +248,33 @@ QList<TEntegrasyonFisMaddesi> birlestir(const QList<TEntegrasyonFisMaddesi> &sat
     return sonuc;
 }
 
+// A line without an amount is not written.
 bool bosSatir(const TEntegrasyonFisMaddesi &m, bool muhasebe)
 {
     const Currency sifir;
     if (muhasebe)
         return m.Borc == sifir && m.Alacak == sifir;
     return m.Net == sifir && m.KDV == sifir && m.Stopaj == sifir && m.Kredili == sifir;
+}
+
+// Lines first, then the header (unless only the lines go), of the vouchers of that number in one book (and side).
+void numarayaGoreSil(TSorguOnbellegi &onbellek, TVeritabani *vt, TTransaction &t, bool muhasebe, const QString &firma,
+                     qint32 yil, int tur, Currency fisNo, bool yalnizSatirlar = false)
+{
+    const QString turKosulu = muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR");
+    QStringList tablolar{muhasebe ? QStringLiteral("PEL_MUH_FIS") : QStringLiteral("PEL_ISL_FIS")};
+    if (!yalnizSatirlar)
+        tablolar << (muhasebe ? QStringLiteral("PEL_MUH_FIS_LISTESI") : QStringLiteral("PEL_ISL_FIS_LISTESI"));
+    for (const QString &tablo : std::as_const(tablolar)) {
+        TSorgu &d = onbellek.Al(
+            vt, t, "DELETE FROM " + tablo + " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" + turKosulu);
+        d.ParamByName("YIL").SetValue(yil);
+        d.ParamByName("FIRMA").SetValue(firma);
+        d.ParamByName("FISNO").SetValue(para(fisNo));
+        if (!muhasebe)
+            d.ParamByName("TUR").SetValue(tur);
+        d.ExecQuery();
+    }
 }
 
 } // namespace
@@ -295,8 +381,12 @@ struct TEntegrasyon::SorguOnbellegi : TSorguOnbellegi
 {
     // Whether a firm and year keep the e-ledger, by "firm/year".
     QHash<QString, bool> EDefter;
+    // Lines written through this object, and at which count the statistics were refreshed last.
+    qint64 YazilanSatir = 0;
+    qint64 IstatistikSatiri = 0;
 };
 
+// What one save works with: where the voucher goes and, for a voucher replaced under its record id, what is stored.
 struct TEntegrasyon::Baglam
 {
     TSorguOnbellegi *Onbellek = nullptr;
@@ -307,57 +397,108 @@ struct TEntegrasyon::Baglam
     bool Muhasebe = true;
     int IslTuru = 0; // FIS_TURU of the single-entry book
     bool EDefter = false;
+    Currency EntegreNo;
+
+    struct TKayitli
+    {
+        qint32 ID = 0;
+        Currency FisNo;
+        qint32 SiraNo = 0;
+        QDate Tarih;
+        int Tur = 0;
+        QVariant EntegreKodu;
+    };
+    // The stored voucher of the record id; empty ID when there is none.
+    TKayitli Kayitli;
 
     QString Liste() const
     {
         return Muhasebe ? QStringLiteral("PEL_MUH_FIS_LISTESI") : QStringLiteral("PEL_ISL_FIS_LISTESI");
     }
-    QString SatirTablosu() const { return Muhasebe ? QStringLiteral("PEL_MUH_FIS") : QStringLiteral("PEL_ISL_FIS"); }
-    QString TurKosulu() const { return Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR"); }
-    void Ortak(TSorgu &s) const
+    QString SiraAlani() const { return Muhasebe ? QStringLiteral("YEVMIYE_NO") : QStringLiteral("SIRALI_FIS_NO"); }
+
+    TKayitli KayitliOku(TTransaction &t, qint32 id) const
     {
+        TSorgu &s =
+            Onbellek->Al(Vt, t,
+                         "SELECT ID, FIS_NO, " + SiraAlani() + ", TARIH, " +
+                             (Muhasebe ? QStringLiteral("0") : QStringLiteral("FIS_TURU")) + ", ENTEGRE_KODU FROM " +
+                             Liste() + " WHERE ID=:ID AND YIL=:YIL AND FIRMA_KODU=:FIRMA");
+        s.ParamByName("ID").SetValue(id);
+        s.ParamByName("YIL").SetValue(Yil);
+        s.ParamByName("FIRMA").SetValue(Firma);
+        s.ExecQuery();
+        TKayitli k;
+        if (!s.Eof()) {
+            k.ID = s.Value(0).toInt();
+            k.FisNo = paraOku(s.Value(1));
+            k.SiraNo = s.Value(2).toInt();
+            k.Tarih = tarihOku(s.Value(3));
+            k.Tur = s.Value(4).toInt() == 1 ? 1 : 0;
+            k.EntegreKodu = s.Value(5);
+        }
+        s.Close();
+        return k;
+    }
+
+    // The vouchers of this book and side posted under the number and special code.
+    QList<TKayitli> Entegreler(TTransaction &t, Currency entegreNo, qint16 ozelFisKodu) const
+    {
+        TSorgu &s = Onbellek->Al(Vt, t,
+                                 "SELECT ID, FIS_NO, " + SiraAlani() + " FROM " + Liste() +
+                                     " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND "
+                                     "COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
+                                     (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR")));
         s.ParamByName("YIL").SetValue(Yil);
         s.ParamByName("FIRMA").SetValue(Firma);
         if (!Muhasebe)
             s.ParamByName("TUR").SetValue(IslTuru);
-    }
-
-    struct TEskiFis
-    {
-        Currency FisNo;
-        qint32 SiraNo = 0;
-    };
-    // The vouchers of this book and side posted under the number and special code.
-    QList<TEskiFis> Fisler(TTransaction &t, Currency entegreNo, qint16 ozelFisKodu) const
-    {
-        TSorgu &s = Onbellek->Al(
-            Vt, t,
-            "SELECT FIS_NO, " + QString(Muhasebe ? "YEVMIYE_NO" : "SIRALI_FIS_NO") + " FROM " + Liste() +
-                " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
-                TurKosulu());
-        Ortak(s);
         s.ParamByName("ENT").SetValue(para(entegreNo));
         s.ParamByName("OZEL").SetValue(int(ozelFisKodu));
         s.ExecQuery();
-        QList<TEskiFis> sonuc;
-        for (; !s.Eof(); s.Next())
-            sonuc << TEskiFis{paraOku(s.Value(0)), s.Value(1).toInt()};
+        QList<TKayitli> sonuc;
+        for (; !s.Eof(); s.Next()) {
+            TKayitli k;
+            k.ID = s.Value(0).toInt();
+            k.FisNo = paraOku(s.Value(1));
+            k.SiraNo = s.Value(2).toInt();
+            sonuc << k;
+        }
         s.Close();
         return sonuc;
     }
-    // Lines first, then the header.
-    void FisiSil(TTransaction &t, Currency fisNo) const
+
+    void Sil(TTransaction &t, Currency fisNo, bool yalnizSatirlar = false) const
     {
-        for (const QString &tablo : {SatirTablosu(), Liste()}) {
-            TSorgu &d = Onbellek->Al(Vt, t,
-                                     "DELETE FROM " + tablo +
-                                         " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" + TurKosulu());
-            Ortak(d);
-            d.ParamByName("FISNO").SetValue(para(fisNo));
-            d.ExecQuery();
+        numarayaGoreSil(*Onbellek, Vt, t, Muhasebe, Firma, Yil, IslTuru, fisNo, yalnizSatirlar);
+    }
+};
+
+// One voucher of the save: the whole voucher, or one period of its split.
+struct TEntegrasyon::Parca
+{
+    QDate Tarih;
+    QList<TEntegrasyonFisMaddesi> Satirlar;
+    // The record id it replaces (its numbers kept); 0 for a new voucher.
+    qint32 KayitID = 0;
+    Currency FisNo;
+    qint32 SiraNo = 0;
+    Currency Borc, Alacak, Net, KDV, Stopaj;
+
+    void Topla()
+    {
+        Borc = Alacak = Net = KDV = Stopaj = Currency();
+        for (const auto &m : std::as_const(Satirlar)) {
+            Borc += m.Borc;
+            Alacak += m.Alacak;
+            Net += m.Net;
+            KDV += m.KDV;
+            Stopaj += m.Stopaj;
         }
     }
 };
+
+TEntegrasyon::~TEntegrasyon() = default;
 
 void TEntegrasyon::Yeni()
 {
@@ -366,11 +507,14 @@ void TEntegrasyon::Yeni()
     DefterTipi = edtOtomatik;
     EDefterDurumu = eddOtomatik;
     FisTipi = eftTanimsiz;
+    Kaynak = ekModul;
     HataUyarisi = true;
     HesaplariBirlestir = false;
     EntegreNo = Currency();
     OzelFisKodu = 0;
     EskiEntegreyiSilme = false;
+    KayitID = 0;
+    BolmeAyari = 0;
     FisTarihi = QDate();
     FisAciklamasi.clear();
     BelgeAdi.clear();
@@ -386,6 +530,8 @@ void TEntegrasyon::Yeni()
     fOdemeSekli.clear();
     fHatalar.clear();
     fFisNo = Currency();
+    fYevmiyeNo = 0;
+    fKaydedilenler.clear();
 }
 
 void TEntegrasyon::SetBelgeTuru(TFisBelgeTuru tur)
@@ -417,13 +563,21 @@ Currency TEntegrasyon::FisToplami() const
     return qMax(borc, alacak);
 }
 
-bool TEntegrasyon::baglamHazirla(Baglam &b)
+void TEntegrasyon::hatalariGoster()
+{
+    if (HataUyarisi && !fHatalar.isEmpty())
+        VeritabaniMesajiGoster(QStringLiteral("Fiş kaydedilemedi."), QStringLiteral("DİKKAT !"), TVtMesajTuru::Hata,
+                               fHatalar);
+}
+
+// Begin: where the voucher goes. Refuses without a database, firm, year, book or a kind of that book.
+bool TEntegrasyon::basla(Baglam &b, bool turDenetle)
 {
     b.Vt = varsayilanVeritabani();
     if (!fOnbellek)
         fOnbellek = std::make_shared<SorguOnbellegi>();
     b.Onbellek = fOnbellek.get();
-    b.Firma = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod : FirmaKodu.trimmed();
+    b.Firma = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
     b.Yil = Yil < 1 ? Firma.Yil : Yil;
     if (!b.Vt) {
         fHatalar << QStringLiteral("-> Veritabanı Bağlantısı Yok");
@@ -451,97 +605,452 @@ bool TEntegrasyon::baglamHazirla(Baglam &b)
         }
     }
     b.Muhasebe = b.Defter == edtMuhasebe;
-    if (b.Muhasebe ? !muhasebeTipi(FisTipi) : !isletmeTipi(FisTipi)) {
+    if (turDenetle && (b.Muhasebe ? !muhasebeTipi(FisTipi) : !isletmeTipi(FisTipi))) {
         fHatalar << QStringLiteral("-> Fiş Tipi Tanımsız");
         return false;
     }
     b.IslTuru = FisTipi == eftGelir ? 1 : 0;
-    if (b.Muhasebe && EDefterDurumu == eddOtomatik) {
-        const QString anahtar = b.Firma + u'/' + QString::number(b.Yil);
-        auto it = fOnbellek->EDefter.constFind(anahtar);
-        if (it == fOnbellek->EDefter.constEnd())
-            it = fOnbellek->EDefter.insert(anahtar, FirmaEDefterTabiMi(b.Firma, b.Yil));
-        b.EDefter = *it;
-    } else if (b.Muhasebe) {
-        b.EDefter = EDefterDurumu == eddTabi;
+    b.EntegreNo = EntegreNo;
+    try {
+        if (b.Muhasebe && EDefterDurumu == eddOtomatik) {
+            const QString anahtar = b.Firma + u'/' + QString::number(b.Yil);
+            auto it = fOnbellek->EDefter.constFind(anahtar);
+            if (it == fOnbellek->EDefter.constEnd())
+                it = fOnbellek->EDefter.insert(anahtar, FirmaEDefterTabiMi(b.Firma, b.Yil));
+            b.EDefter = *it;
+        } else if (b.Muhasebe) {
+            b.EDefter = EDefterDurumu == eddTabi;
+        }
+        if (KayitID > 0) {
+            b.Kayitli = b.KayitliOku(*b.Vt->DefaultTransaction(), KayitID);
+            if (b.Kayitli.ID == 0) {
+                fHatalar << QStringLiteral("-> Fiş Bulunamadı") << kSilinmis;
+                return false;
+            }
+            // a stored voucher stays on the side it was numbered in
+            b.IslTuru = b.Kayitli.Tur;
+        }
+    } catch (const TVeritabaniHatasi &e) {
+        fHatalar << QStringLiteral("-> Veritabanı Hatası") << e.Mesaj();
+        return false;
     }
     return true;
 }
 
-void TEntegrasyon::hatalariGoster()
+// Validate: the voucher cut into its parts and every rule checked before anything is written. Amounts are rounded
+// as they will be stored first, so what is checked is what lands.
+bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
 {
-    if (HataUyarisi && !fHatalar.isEmpty())
-        VeritabaniMesajiGoster(QStringLiteral("Fiş kaydedilemedi."), QStringLiteral("DİKKAT !"), TVtMesajTuru::Hata,
-                               fHatalar);
-}
-
-bool TEntegrasyon::Kaydet()
-{
-    fHatalar.clear();
-    Baglam b;
-    if (!baglamHazirla(b)) {
-        hatalariGoster();
-        return false;
-    }
+    parcalar.clear();
     if (!FisTarihi.isValid())
         fHatalar << QStringLiteral("-> Fiş Tarihi Tanımsız");
+    else if (FisTarihi.year() != b.Yil)
+        fHatalar << QStringLiteral("-> Fiş Tarihi Çalışılan Yıl Dışında");
 
     QList<TEntegrasyonFisMaddesi> satirlar;
-    for (int i = 0; i < FisMaddeleri.Count(); ++i)
-        if (!bosSatir(FisMaddeleri.GetItem(i), b.Muhasebe))
-            satirlar << FisMaddeleri.GetItem(i);
-    if (HesaplariBirlestir)
-        satirlar = birlestir(satirlar, b.Muhasebe);
-    if (satirlar.isEmpty())
-        fHatalar << QStringLiteral("-> Fiş Satırı Yok");
-
-    // The whole voucher is checked before anything is written.
-    QStringList hesapHatalari;
+    QStringList hesapHatalari, tutarHatalari;
     bool negatif = false;
-    Currency borc, alacak, toplam;
     try {
-        THesapDenetimi denetim(*b.Onbellek, b.Vt, b.Vt->DefaultTransaction(), b.Defter, b.Firma, b.Yil);
-        auto hesapDenetle = [&](const QString &kod) {
-            const QString k = kod.trimmed();
-            if (k.isEmpty()) {
-                if (!hesapHatalari.contains(kTanimsizHesap))
-                    hesapHatalari << kTanimsizHesap;
-            } else if (k.size() > 20 || !denetim.Tanimli(k)) {
-                const QString satir = QStringLiteral("%1 : Hesap planında tanımlı değil.").arg(k);
-                if (!hesapHatalari.contains(satir))
-                    hesapHatalari << satir;
-            }
+        for (int i = 0; i < FisMaddeleri.Count(); ++i) {
+            TEntegrasyonFisMaddesi m = FisMaddeleri.GetItem(i);
+            for (Currency *c : {&m.Borc, &m.Alacak, &m.Net, &m.KDV, &m.Stopaj, &m.Kredili})
+                *c = ParaYuvarla(*c, b.Yil);
+            if (bosSatir(m, b.Muhasebe))
+                continue;
+            m.HesapKodu = m.HesapKodu.trimmed();
+            satirlar << m;
+        }
+        if (HesaplariBirlestir)
+            satirlar = birlestir(satirlar, b.Muhasebe);
+        if (satirlar.isEmpty())
+            fHatalar << QStringLiteral("-> Fiş Satırı Yok");
+
+        THesapDenetimi denetim(*b.Onbellek, b.Vt, b.Vt->DefaultTransaction(), b.Muhasebe, b.Firma, b.Yil);
+        const auto hesapDenetle = [&](const QString &kod, int tur) {
+            const QString hata = denetim.Hata(kod.trimmed(), tur);
+            if (!hata.isEmpty() && !hesapHatalari.contains(hata))
+                hesapHatalari << hata;
         };
-        for (const auto &m : satirlar) {
-            hesapDenetle(m.HesapKodu);
+        for (int i = 0; i < satirlar.size(); ++i) {
+            const TEntegrasyonFisMaddesi &m = satirlar.at(i);
+            hesapDenetle(m.HesapKodu, b.IslTuru);
             const Currency sifir;
             if (m.Borc < sifir || m.Alacak < sifir || m.Net < sifir || m.KDV < sifir || m.Stopaj < sifir ||
                 m.Kredili < sifir || m.Miktar < 0)
                 negatif = true;
-            borc += m.Borc;
-            alacak += m.Alacak;
-            toplam += m.Toplam();
+            else if (!b.Muhasebe && m.Stopaj > m.Net)
+                tutarHatalari << QStringLiteral("%1. satır : Stopaj net tutardan büyük olamaz.").arg(i + 1);
+            else if (!b.Muhasebe && m.Kredili > m.Toplam())
+                tutarHatalari << QStringLiteral("%1. satır : Kredili tutar satır toplamından büyük olamaz.").arg(i + 1);
         }
-        for (const auto &k : HesapKoduListesi)
-            hesapDenetle(k);
+        for (const auto &k : std::as_const(HesapKoduListesi))
+            hesapDenetle(k, -1);
     } catch (const TVeritabaniHatasi &e) {
         hesapHatalari << e.Mesaj();
+    } catch (const std::overflow_error &) {
+        tutarHatalari << QStringLiteral("Tutar, para türünün sınırlarının dışında.");
     }
     if (!hesapHatalari.isEmpty())
         fHatalar << kHesapKoduHatasi << hesapHatalari;
     if (negatif)
         fHatalar << kNegatif;
-    if (!satirlar.isEmpty() && (b.Muhasebe ? (borc != alacak || borc == Currency()) : toplam <= Currency()))
+    if (!tutarHatalari.isEmpty())
+        fHatalar << QStringLiteral("-> Tutar Hatası") << tutarHatalari;
+
+    // The parts: one per period of the split mode, in date order; the part of the voucher's own date (the first
+    // one for a split by document) keeps the stored record and numbers.
+    int bolme = b.Muhasebe ? BolmeAyari : 0;
+    if (bolme < 0) {
+        try {
+            bolme = FirmaAyariOku(b.Firma, b.Yil, QStringLiteral("ayrMuhasebeFisBolme")).toInt();
+        } catch (const TVeritabaniHatasi &) {
+            bolme = 0;
+        }
+    }
+    if (bolme < 1 || bolme > 4) {
+        Parca p;
+        p.Tarih = FisTarihi;
+        p.Satirlar = satirlar;
+        parcalar << p;
+    } else {
+        QList<QString> sira;
+        QHash<QString, int> yer;
+        for (const auto &m : std::as_const(satirlar)) {
+            const QDate d = m.Tarih.isValid() ? m.Tarih : FisTarihi;
+            const QString donem = FisBolmeDonemi(d, m.EvrakNo, bolme);
+            auto it = yer.constFind(donem);
+            if (it == yer.constEnd()) {
+                Parca p;
+                p.Tarih = d;
+                it = yer.insert(donem, int(parcalar.size()));
+                parcalar << p;
+                sira << donem;
+            }
+            Parca &p = parcalar[*it];
+            p.Satirlar << m;
+            if (d.isValid() && (!p.Tarih.isValid() || d < p.Tarih))
+                p.Tarih = d;
+        }
+        if (parcalar.isEmpty()) {
+            Parca p;
+            p.Tarih = FisTarihi;
+            parcalar << p;
+        } else {
+            const QString kendi = FisBolmeDonemi(FisTarihi, QString(), bolme);
+            const int sahip = yer.contains(kendi) && bolme != 4 ? yer.value(kendi) : 0;
+            if (sahip == yer.value(kendi, -1) && FisTarihi.isValid())
+                parcalar[sahip].Tarih = FisTarihi;
+            std::swap(parcalar[0], parcalar[sahip]);
+            // the owner first, the others by date
+            std::stable_sort(parcalar.begin() + 1, parcalar.end(),
+                             [](const Parca &x, const Parca &y) { return x.Tarih < y.Tarih; });
+        }
+    }
+    parcalar[0].KayitID = b.Kayitli.ID;
+
+    bool dengesiz = false;
+    Currency enYuksek;
+    bool yilDisi = false;
+    try {
+        for (Parca &p : parcalar) {
+            p.Topla();
+            if (p.Satirlar.isEmpty())
+                continue;
+            if (p.Tarih.isValid() && p.Tarih.year() != b.Yil)
+                yilDisi = true;
+            if (b.Muhasebe ? (p.Borc != p.Alacak || p.Borc == Currency()) : p.Net + p.KDV - p.Stopaj <= Currency())
+                dengesiz = true;
+            enYuksek = std::max(enYuksek, b.Muhasebe ? std::max(p.Borc, p.Alacak) : p.Net + p.KDV);
+        }
+    } catch (const std::overflow_error &) {
+        dengesiz = true;
+    }
+    if (yilDisi && !fHatalar.contains(QStringLiteral("-> Fiş Tarihi Çalışılan Yıl Dışında")))
+        fHatalar << QStringLiteral("-> Fiş Tarihi Çalışılan Yıl Dışında");
+    if (dengesiz) {
         fHatalar << kToplamHatasi;
-    if (!fHatalar.isEmpty()) {
+        if (parcalar.size() > 1)
+            for (const Parca &p : std::as_const(parcalar))
+                if (p.Borc != p.Alacak)
+                    fHatalar << QStringLiteral("%1 tarihli bölüm : Borç %2, Alacak %3")
+                                    .arg(TarihiKisaMetneCevir(p.Tarih), tutarMetni(p.Borc, b.Yil),
+                                         tutarMetni(p.Alacak, b.Yil));
+    }
+
+    // The lock date of the firm's year: no part may land on or before it, and a stored voucher may not be moved
+    // out of a locked period either.
+    try {
+        const QDate kilit = DonemKilitTarihi(b.Firma, b.Yil);
+        if (kilit.isValid()) {
+            bool kilitli = b.Kayitli.ID > 0 && b.Kayitli.Tarih.isValid() && b.Kayitli.Tarih <= kilit;
+            for (const Parca &p : std::as_const(parcalar))
+                kilitli = kilitli || (p.Tarih.isValid() && p.Tarih <= kilit);
+            if (kilitli)
+                fHatalar << QStringLiteral("-> Dönem Kilitli") << DonemKilidiMesaji(kilit);
+        }
+    } catch (const TVeritabaniHatasi &e) {
+        fHatalar << QStringLiteral("-> Veritabanı Hatası") << e.Mesaj();
+    }
+    if (MuhasebeFisTutarYetkisi) {
+        const std::optional<double> sinir = MuhasebeFisTutarYetkisi();
+        if (sinir) {
+            const Currency s = Currency::Ondalikli(*sinir);
+            if (enYuksek > s)
+                fHatalar << QStringLiteral("-> Fiş Tutarı Yetkinizi Aşıyor")
+                         << QStringLiteral("İşlenebilecek En Yüksek Fiş Tutarı : %1").arg(tutarMetni(s, b.Yil));
+        }
+    }
+    return fHatalar.isEmpty();
+}
+
+bool TEntegrasyon::Denetle()
+{
+    fHatalar.clear();
+    Baglam b;
+    QList<Parca> parcalar;
+    if (!basla(b) || !denetle(b, parcalar)) {
         hatalariGoster();
         return false;
     }
+    return true;
+}
 
-    Currency entegreNo = EntegreNo;
-    if (entegreNo == Currency()) {
-        entegreNo = BuroEntegreNumarasiAl(b.Vt, b.Firma, b.Yil);
-        if (entegreNo < Currency()) {
+// Number: the part that replaces a stored voucher keeps the numbers stored now (read inside the write, so a
+// concurrent delete is noticed), the owner of an earlier integration voucher keeps that one's, every other part
+// takes the next numbers of the book and side under the counter row's lock.
+void TEntegrasyon::numarala(Baglam &b, TTransaction &t, Parca &p)
+{
+    if (p.KayitID > 0) {
+        const Baglam::TKayitli k = b.KayitliOku(t, p.KayitID);
+        if (k.ID == 0)
+            throw TVeritabaniHatasi(kSilinmis);
+        p.FisNo = k.FisNo;
+        p.SiraNo = k.SiraNo;
+        b.Kayitli.EntegreKodu = k.EntegreKodu;
+        return;
+    }
+    if (p.FisNo > Currency())
+        return;
+    const TFisNumarasiTuru tur = b.Muhasebe       ? TFisNumarasiTuru::Muhasebe
+                                 : b.IslTuru == 1 ? TFisNumarasiTuru::Gelir
+                                                  : TFisNumarasiTuru::Gider;
+    const TYeniFisNumarasi n = IslemdeFisNumarasiAl(t, tur, qint16(b.Yil), b.Firma, b.Onbellek);
+    if (n.FisNo <= Currency())
+        throw TVeritabaniHatasi(QStringLiteral("Fiş numarası alınamadı."));
+    p.FisNo = n.FisNo;
+    p.SiraNo = n.SiraNo;
+}
+
+// Write: the header (updated in place for a replaced voucher, which loses its old lines) and the lines.
+void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
+{
+    const bool modul = Kaynak == ekModul;
+    const QString kullanici = kes(AktifKullanici.KullaniciKodu, 35);
+    const QString odemeSekli =
+        kes(fOdemeSekli.trimmed().isEmpty() ? OdemeSekilleriniBul(OdemeHesaplari) : fOdemeSekli, 25);
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const QString aciklama = FisAciklamasi.trimmed();
+    // a replaced voucher keeps its integration number; a screen's new voucher has none
+    const QVariant entegre = p.KayitID > 0 ? b.Kayitli.EntegreKodu : modul ? para(b.EntegreNo) : QVariant();
+    const auto satirMetni = [&](const QString &kendi, const QString &ust) {
+        return kendi.trimmed().isEmpty() && modul ? ust.trimmed() : kendi.trimmed();
+    };
+    // a replaced voucher keeps its header row and loses its old lines
+    if (p.KayitID > 0)
+        b.Sil(t, p.FisNo, true);
+
+    if (b.Muhasebe) {
+        // An e-ledger firm's lines carry the e-ledger kind of the document and, for "other" kinds, its name.
+        QVariant eDefterTuru, eDefterAciklama;
+        if (b.EDefter) {
+            const TEDefterBelgeTuru ed = EDefterBelgeTuruBul(fBelgeTuruDegeri);
+            eDefterTuru = int(ed.BelgeTuru);
+            const QString ad = ed.BelgeAdi.isEmpty() ? BelgeAdi.trimmed() : ed.BelgeAdi;
+            if (!ad.isEmpty())
+                eDefterAciklama = kes(ad, 30);
+        }
+        const QVariant belgeAdi = BelgeAdi.trimmed().isEmpty() ? QVariant() : QVariant(kes(BelgeAdi.trimmed(), 30));
+        // The header: a replaced one is rewritten in place (its ID, creator and numbers stay), a new one inserted.
+        const QString ortak = QStringLiteral(
+            "TARIH=:TARIH, ACIKLAMA=:ACIKLAMA, FIS_TURU=:FISTURU, FIS_TOPLAMI=:TOPLAM, BELGE_TIPI=:BTIP, "
+            "BELGE_TIPI_ACIKLAMA=:BADI, BELGE_NO=:BNO, ODEME_SEKLI=:ODEME, VERGI_TC_NO=:VNO, BELGE_TARIHI=:BTARIH, "
+            "SABIT_KIYMET_KODU=:SKK, BELGE_TURU_EDEFTER=:EDEFTER");
+        TSorgu &h =
+            p.KayitID > 0
+                ? b.Onbellek->Al(b.Vt, t,
+                                 "UPDATE PEL_MUH_FIS_LISTESI SET " + ortak +
+                                     ", SON_DUZENLEYEN=:KUL, SON_DUZENLEME_ZAMANI=:ZAMAN WHERE ID=:ID RETURNING ID")
+                : b.Onbellek->Al(
+                      b.Vt, t,
+                      "INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, "
+                      "FIS_TURU, FIS_TOPLAMI, ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, "
+                      "BELGE_TIPI, BELGE_TIPI_ACIKLAMA, BELGE_NO, ODEME_SEKLI, VERGI_TC_NO, BELGE_TARIHI, "
+                      "SABIT_KIYMET_KODU, BELGE_TURU_EDEFTER) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, "
+                      ":ACIKLAMA, :FISTURU, :TOPLAM, :ENT, :OZEL, :KUL, :ZAMAN, :BTIP, :BADI, :BNO, :ODEME, :VNO, "
+                      ":BTARIH, :SKK, :EDEFTER) RETURNING ID");
+        if (p.KayitID > 0) {
+            h.ParamByName("ID").SetValue(p.KayitID);
+        } else {
+            h.ParamByName("YIL").SetValue(b.Yil);
+            h.ParamByName("FIRMA").SetValue(b.Firma);
+            h.ParamByName("FISNO").SetValue(para(p.FisNo));
+            h.ParamByName("SIRA").SetValue(p.SiraNo);
+            h.ParamByName("ENT").SetValue(entegre);
+            h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
+        }
+        h.ParamByName("TARIH").SetValue(p.Tarih);
+        h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 50));
+        h.ParamByName("FISTURU").SetValue(int(FisTipi) - int(eftMahsup));
+        h.ParamByName("TOPLAM").SetValue(para(p.Borc));
+        h.ParamByName("KUL").SetValue(kullanici);
+        h.ParamByName("ZAMAN").SetValue(simdi);
+        h.ParamByName("BTIP").SetValue(int(fBelgeTuruDegeri));
+        h.ParamByName("BADI").SetValue(belgeAdi);
+        h.ParamByName("BNO").SetValue(kes(BelgeNo.trimmed(), 20));
+        h.ParamByName("ODEME").SetValue(odemeSekli);
+        h.ParamByName("VNO").SetValue(kes(TCVergiNo.trimmed(), 11));
+        h.ParamByName("BTARIH").SetValue(tarih(BelgeTarihi));
+        h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
+        h.ParamByName("EDEFTER").SetValue(eDefterTuru);
+        h.ExecQuery();
+        // an update that found no row still answers one row of nulls
+        if (h.Eof() || h.Value(0).isNull())
+            throw TVeritabaniHatasi(kSilinmis);
+        p.KayitID = h.Value(0).toInt();
+        h.Close();
+
+        TSorgu &s = b.Onbellek->Al(
+            b.Vt, t,
+            "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, "
+            "BELGE_TARIHI, BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, ENTEGRE_KODU, FIS_TIPI, MIKTAR, "
+            "DOVIZ_KODU, DOVIZ_MIKTAR, URUN_KODU, ODEME_SEKLI, BELGE_TURU_EDEFTER, BELGE_TURU_DIGER_ACIKLAMA, "
+            "GCB_TESCIL_NO, GGB_TESCIL_NO) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :HESAP, :BTUR, :BTARIH, "
+            ":BNO, :ACIKLAMA, :BORC, :ALACAK, :VNO, :ENT, :FISTIPI, :MIKTAR, :DKOD, :DMIKTAR, :URUN, :ODEME, "
+            ":EDEFTER, :EDIGER, :GCB, :GGB)");
+        for (const auto &m : std::as_const(p.Satirlar)) {
+            s.ParamByName("YIL").SetValue(b.Yil);
+            s.ParamByName("FIRMA").SetValue(b.Firma);
+            s.ParamByName("TARIH").SetValue(p.Tarih);
+            s.ParamByName("FISNO").SetValue(para(p.FisNo));
+            s.ParamByName("SIRA").SetValue(p.SiraNo);
+            s.ParamByName("HESAP").SetValue(m.HesapKodu);
+            s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
+            s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
+            s.ParamByName("BNO").SetValue(
+                kes(m.EvrakNo.trimmed().isEmpty() ? BelgeNo.trimmed() : m.EvrakNo.trimmed(), 20));
+            s.ParamByName("ACIKLAMA").SetValue(kes(satirMetni(m.Aciklama, aciklama), 62));
+            s.ParamByName("BORC").SetValue(para(m.Borc));
+            s.ParamByName("ALACAK").SetValue(para(m.Alacak));
+            s.ParamByName("VNO").SetValue(
+                kes(m.VergiNo.trimmed().isEmpty() ? TCVergiNo.trimmed() : m.VergiNo.trimmed(), 11));
+            s.ParamByName("ENT").SetValue(entegre);
+            s.ParamByName("FISTIPI").SetValue(int(FisTipi) - int(eftMahsup));
+            s.ParamByName("MIKTAR").SetValue(m.Miktar);
+            s.ParamByName("DKOD").SetValue(kes(m.DovizKodu.trimmed(), 4));
+            s.ParamByName("DMIKTAR").SetValue(m.DovizMiktar);
+            s.ParamByName("URUN").SetValue(kes(m.UrunKodu.trimmed(), 20));
+            s.ParamByName("ODEME").SetValue(odemeSekli);
+            s.ParamByName("EDEFTER").SetValue(eDefterTuru);
+            s.ParamByName("EDIGER").SetValue(eDefterAciklama);
+            s.ParamByName("GCB").SetValue(kes(m.GcbTescilNo.trimmed(), 20));
+            s.ParamByName("GGB").SetValue(kes(m.GgbTescilNo.trimmed(), 20));
+            s.ExecQuery();
+        }
+    } else {
+        const QString ortak = QStringLiteral(
+            "TARIH=:TARIH, TUTAR=:TUTAR, KDV=:KDV, STOPAJ=:STOPAJ, BRUT=:BRUT, FIS_ACIKLAMASI=:ACIKLAMA, "
+            "DBS_SABIT_KIYMET_KODU=:SKK");
+        TSorgu &h = p.KayitID > 0
+                        ? b.Onbellek->Al(b.Vt, t,
+                                         "UPDATE PEL_ISL_FIS_LISTESI SET " + ortak +
+                                             ", SON_DUZENLEYEN=:KUL, SON_DUZENLEME_ZAMANI=:ZAMAN WHERE ID=:ID "
+                                             "RETURNING ID")
+                        : b.Onbellek->Al(
+                              b.Vt, t,
+                              "INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_TURU, FIS_NO, "
+                              "SIRALI_FIS_NO, TUTAR, KDV, STOPAJ, BRUT, ENTEGRE_KODU, FIS_ACIKLAMASI, OZEL_FIS_KODU, "
+                              "FISI_OLUSTURAN, OLUSTURMA_ZAMANI, DBS_SABIT_KIYMET_KODU) VALUES (:YIL, :FIRMA, "
+                              ":TARIH, :TUR, :FISNO, :SIRA, :TUTAR, :KDV, :STOPAJ, :BRUT, :ENT, :ACIKLAMA, :OZEL, "
+                              ":KUL, :ZAMAN, :SKK) RETURNING ID");
+        if (p.KayitID > 0) {
+            h.ParamByName("ID").SetValue(p.KayitID);
+        } else {
+            h.ParamByName("YIL").SetValue(b.Yil);
+            h.ParamByName("FIRMA").SetValue(b.Firma);
+            h.ParamByName("TUR").SetValue(b.IslTuru);
+            h.ParamByName("FISNO").SetValue(para(p.FisNo));
+            h.ParamByName("SIRA").SetValue(p.SiraNo);
+            h.ParamByName("ENT").SetValue(entegre);
+            h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
+        }
+        h.ParamByName("TARIH").SetValue(p.Tarih);
+        h.ParamByName("TUTAR").SetValue(para(p.Net));
+        h.ParamByName("KDV").SetValue(para(p.KDV));
+        h.ParamByName("STOPAJ").SetValue(para(p.Stopaj));
+        h.ParamByName("BRUT").SetValue(para(p.Net + p.KDV));
+        h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 100));
+        h.ParamByName("KUL").SetValue(kullanici);
+        h.ParamByName("ZAMAN").SetValue(simdi);
+        h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
+        h.ExecQuery();
+        // an update that found no row still answers one row of nulls
+        if (h.Eof() || h.Value(0).isNull())
+            throw TVeritabaniHatasi(kSilinmis);
+        p.KayitID = h.Value(0).toInt();
+        h.Close();
+
+        // a screen's voucher without a document kind leaves the column empty, as before
+        const QVariant belgeTuru = fBelgeTuruDegeri == 0 && !modul ? QVariant() : QVariant(int(fBelgeTuruDegeri));
+        TSorgu &s = b.Onbellek->Al(
+            b.Vt, t,
+            "INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, BELGE_TARIHI, FIS_NO, SIRALI_FIS_NO, FIS_TURU, "
+            "HESAP_KODU, ACIKLAMA, TUTAR, KDV, BRUT, EVRAK_NO, VERGI_TC_NO, MIKTAR, ENTEGRE_KODU, KREDILI, "
+            "STOPAJ, BELGE_TURU) VALUES (:YIL, :FIRMA, :TARIH, :BTARIH, :FISNO, :SIRA, :TUR, :HESAP, "
+            ":ACIKLAMA, :TUTAR, :KDV, :BRUT, :ENO, :VNO, :MIKTAR, :ENT, :KREDILI, :STOPAJ, :BTUR)");
+        for (const auto &m : std::as_const(p.Satirlar)) {
+            s.ParamByName("YIL").SetValue(b.Yil);
+            s.ParamByName("FIRMA").SetValue(b.Firma);
+            s.ParamByName("TUR").SetValue(b.IslTuru);
+            s.ParamByName("TARIH").SetValue(p.Tarih);
+            // the book prints the document date: the line's, else the header's, else the voucher's
+            s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid()       ? m.Tarih
+                                                   : BelgeTarihi.isValid() ? BelgeTarihi
+                                                                           : p.Tarih));
+            s.ParamByName("FISNO").SetValue(para(p.FisNo));
+            s.ParamByName("SIRA").SetValue(p.SiraNo);
+            s.ParamByName("HESAP").SetValue(m.HesapKodu);
+            s.ParamByName("ACIKLAMA").SetValue(kes(satirMetni(m.Aciklama, aciklama), 35));
+            s.ParamByName("TUTAR").SetValue(para(m.Net));
+            s.ParamByName("KDV").SetValue(para(m.KDV));
+            s.ParamByName("BRUT").SetValue(para(m.Net + m.KDV));
+            s.ParamByName("ENO").SetValue(
+                kes(m.EvrakNo.trimmed().isEmpty() ? BelgeNo.trimmed() : m.EvrakNo.trimmed(), 16));
+            s.ParamByName("VNO").SetValue(
+                kes(m.VergiNo.trimmed().isEmpty() ? TCVergiNo.trimmed() : m.VergiNo.trimmed(), 11));
+            s.ParamByName("MIKTAR").SetValue(para(Currency::Ondalikli(m.Miktar)));
+            s.ParamByName("ENT").SetValue(entegre);
+            s.ParamByName("KREDILI").SetValue(para(m.Kredili));
+            s.ParamByName("STOPAJ").SetValue(para(m.Stopaj));
+            s.ParamByName("BTUR").SetValue(belgeTuru);
+            s.ExecQuery();
+        }
+    }
+}
+
+bool TEntegrasyon::Kaydet()
+{
+    fHatalar.clear();
+    fKaydedilenler.clear();
+    Baglam b;
+    QList<Parca> parcalar;
+    if (!basla(b) || !denetle(b, parcalar)) {
+        hatalariGoster();
+        return false;
+    }
+    // A module's voucher without a number draws one now that it passed its checks.
+    if (Kaynak == ekModul && b.EntegreNo == Currency()) {
+        b.EntegreNo = BuroEntegreNumarasiAl(b.Vt, b.Firma, b.Yil);
+        if (b.EntegreNo < Currency()) {
             fHatalar << QStringLiteral("-> Entegrasyon Numarası Verilemedi");
             hatalariGoster();
             return false;
@@ -552,165 +1061,40 @@ bool TEntegrasyon::Kaydet()
     QElapsedTimer sure;
     sure.start();
     for (int deneme = 0;; ++deneme) {
-        TTransaction t(b.Vt, KisaYazmaParametreleri());
+        QList<Parca> yazilan = parcalar;
+        TTransaction t(b.Vt, yazmaParametreleri());
         try {
-            // The voucher posted earlier under the number: its number and journal number are kept when there is one.
-            const QList<Baglam::TEskiFis> eskiler =
-                EskiEntegreyiSilme ? QList<Baglam::TEskiFis>() : b.Fisler(t, entegreNo, OzelFisKodu);
-
-            Currency fisNo;
-            qint32 siraNo = 0;
-            if (eskiler.size() == 1) {
-                fisNo = eskiler.first().FisNo;
-                siraNo = eskiler.first().SiraNo;
-            } else {
-                const TFisNumarasiTuru tur = b.Muhasebe       ? TFisNumarasiTuru::Muhasebe
-                                             : b.IslTuru == 1 ? TFisNumarasiTuru::Gelir
-                                                              : TFisNumarasiTuru::Gider;
-                const TYeniFisNumarasi n = IslemdeFisNumarasiAl(t, tur, qint16(b.Yil), b.Firma, b.Onbellek);
-                fisNo = n.FisNo;
-                siraNo = n.SiraNo;
-            }
-
+            // A module's voucher posted earlier under the number goes; the first part keeps its numbers when
+            // there was exactly one.
+            const QList<Baglam::TKayitli> eskiler = Kaynak == ekModul && !EskiEntegreyiSilme && b.Kayitli.ID == 0
+                                                        ? b.Entegreler(t, b.EntegreNo, OzelFisKodu)
+                                                        : QList<Baglam::TKayitli>();
             for (const auto &eski : eskiler)
-                b.FisiSil(t, eski.FisNo);
-
-            const QString kullanici = kes(AktifKullanici.KullaniciKodu, 35);
-            const QString odemeSekli =
-                kes(fOdemeSekli.trimmed().isEmpty() ? OdemeSekilleriniBul(OdemeHesaplari) : fOdemeSekli, 25);
-            const QDateTime simdi = QDateTime::currentDateTime();
-            const QString aciklama = FisAciklamasi.trimmed();
-            if (b.Muhasebe) {
-                // An e-ledger firm's lines carry the e-ledger kind of the document and, for "other" kinds, its name.
-                QVariant eDefterTuru, eDefterAciklama;
-                if (b.EDefter) {
-                    const TEDefterBelgeTuru ed = EDefterBelgeTuruBul(fBelgeTuruDegeri);
-                    eDefterTuru = int(ed.BelgeTuru);
-                    const QString ad = ed.BelgeAdi.isEmpty() ? BelgeAdi.trimmed() : ed.BelgeAdi;
-                    if (!ad.isEmpty())
-                        eDefterAciklama = kes(ad, 30);
-                }
-                TSorgu &h = b.Onbellek->Al(
-                    b.Vt, t,
-                    "INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TURU, "
-                    "FIS_TOPLAMI, ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, BELGE_TIPI, "
-                    "BELGE_TIPI_ACIKLAMA, BELGE_NO, ODEME_SEKLI, VERGI_TC_NO, BELGE_TARIHI, SABIT_KIYMET_KODU, "
-                    "BELGE_TURU_EDEFTER) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :ACIKLAMA, :FISTURU, :TOPLAM, "
-                    ":ENT, :OZEL, :KUL, :ZAMAN, :BTIP, :BADI, :BNO, :ODEME, :VNO, :BTARIH, :SKK, :EDEFTER)");
-                h.ParamByName("YIL").SetValue(b.Yil);
-                h.ParamByName("FIRMA").SetValue(b.Firma);
-                h.ParamByName("TARIH").SetValue(FisTarihi);
-                h.ParamByName("FISNO").SetValue(para(fisNo));
-                h.ParamByName("SIRA").SetValue(siraNo);
-                h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 50));
-                h.ParamByName("FISTURU").SetValue(int(FisTipi) - int(eftMahsup));
-                h.ParamByName("TOPLAM").SetValue(para(borc));
-                h.ParamByName("ENT").SetValue(para(entegreNo));
-                h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
-                h.ParamByName("KUL").SetValue(kullanici);
-                h.ParamByName("ZAMAN").SetValue(simdi);
-                h.ParamByName("BTIP").SetValue(int(fBelgeTuruDegeri));
-                h.ParamByName("BADI").SetValue(kes(BelgeAdi, 30));
-                h.ParamByName("BNO").SetValue(kes(BelgeNo, 20));
-                h.ParamByName("ODEME").SetValue(odemeSekli);
-                h.ParamByName("VNO").SetValue(kes(TCVergiNo, 11));
-                h.ParamByName("BTARIH").SetValue(tarih(BelgeTarihi));
-                h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
-                h.ParamByName("EDEFTER").SetValue(eDefterTuru);
-                h.ExecQuery();
-
-                TSorgu &s = b.Onbellek->Al(
-                    b.Vt, t,
-                    "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, "
-                    "BELGE_TARIHI, BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, ENTEGRE_KODU, FIS_TIPI, MIKTAR, "
-                    "DOVIZ_KODU, DOVIZ_MIKTAR, URUN_KODU, ODEME_SEKLI, BELGE_TURU_EDEFTER, BELGE_TURU_DIGER_ACIKLAMA) "
-                    "VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :HESAP, :BTUR, :BTARIH, :BNO, :ACIKLAMA, :BORC, "
-                    ":ALACAK, :VNO, :ENT, :FISTIPI, :MIKTAR, :DKOD, :DMIKTAR, :URUN, :ODEME, :EDEFTER, :EDIGER)");
-                for (const auto &m : satirlar) {
-                    s.ParamByName("YIL").SetValue(b.Yil);
-                    s.ParamByName("FIRMA").SetValue(b.Firma);
-                    s.ParamByName("TARIH").SetValue(FisTarihi);
-                    s.ParamByName("FISNO").SetValue(para(fisNo));
-                    s.ParamByName("SIRA").SetValue(siraNo);
-                    s.ParamByName("HESAP").SetValue(m.HesapKodu.trimmed());
-                    s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
-                    s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
-                    s.ParamByName("BNO").SetValue(kes(m.EvrakNo.isEmpty() ? BelgeNo : m.EvrakNo, 20));
-                    s.ParamByName("ACIKLAMA").SetValue(kes(m.Aciklama.isEmpty() ? aciklama : m.Aciklama, 62));
-                    s.ParamByName("BORC").SetValue(para(m.Borc));
-                    s.ParamByName("ALACAK").SetValue(para(m.Alacak));
-                    s.ParamByName("VNO").SetValue(kes(m.VergiNo.isEmpty() ? TCVergiNo : m.VergiNo, 11));
-                    s.ParamByName("ENT").SetValue(para(entegreNo));
-                    s.ParamByName("FISTIPI").SetValue(int(FisTipi) - int(eftMahsup));
-                    s.ParamByName("MIKTAR").SetValue(m.Miktar);
-                    s.ParamByName("DKOD").SetValue(kes(m.DovizKodu, 4));
-                    s.ParamByName("DMIKTAR").SetValue(m.DovizMiktar);
-                    s.ParamByName("URUN").SetValue(kes(m.UrunKodu, 20));
-                    s.ParamByName("ODEME").SetValue(odemeSekli);
-                    s.ParamByName("EDEFTER").SetValue(eDefterTuru);
-                    s.ParamByName("EDIGER").SetValue(eDefterAciklama);
-                    s.ExecQuery();
-                }
-            } else {
-                Currency net, kdv, stopaj;
-                for (const auto &m : satirlar) {
-                    net += m.Net;
-                    kdv += m.KDV;
-                    stopaj += m.Stopaj;
-                }
-                TSorgu &h = b.Onbellek->Al(
-                    b.Vt, t,
-                    "INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_TURU, FIS_NO, SIRALI_FIS_NO, TUTAR, "
-                    "KDV, STOPAJ, BRUT, ENTEGRE_KODU, FIS_ACIKLAMASI, OZEL_FIS_KODU, FISI_OLUSTURAN, "
-                    "OLUSTURMA_ZAMANI, DBS_SABIT_KIYMET_KODU) VALUES (:YIL, :FIRMA, :TARIH, :TUR, :FISNO, :SIRA, "
-                    ":TUTAR, :KDV, :STOPAJ, :BRUT, :ENT, :ACIKLAMA, :OZEL, :KUL, :ZAMAN, :SKK)");
-                b.Ortak(h);
-                h.ParamByName("TARIH").SetValue(FisTarihi);
-                h.ParamByName("FISNO").SetValue(para(fisNo));
-                h.ParamByName("SIRA").SetValue(siraNo);
-                h.ParamByName("TUTAR").SetValue(para(net));
-                h.ParamByName("KDV").SetValue(para(kdv));
-                h.ParamByName("STOPAJ").SetValue(para(stopaj));
-                h.ParamByName("BRUT").SetValue(para(net + kdv));
-                h.ParamByName("ENT").SetValue(para(entegreNo));
-                h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 100));
-                h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
-                h.ParamByName("KUL").SetValue(kullanici);
-                h.ParamByName("ZAMAN").SetValue(simdi);
-                h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
-                h.ExecQuery();
-
-                TSorgu &s = b.Onbellek->Al(
-                    b.Vt, t,
-                    "INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, BELGE_TARIHI, FIS_NO, SIRALI_FIS_NO, FIS_TURU, "
-                    "HESAP_KODU, ACIKLAMA, TUTAR, KDV, BRUT, EVRAK_NO, VERGI_TC_NO, MIKTAR, ENTEGRE_KODU, KREDILI, "
-                    "STOPAJ, BELGE_TURU) VALUES (:YIL, :FIRMA, :TARIH, :BTARIH, :FISNO, :SIRA, :TUR, :HESAP, "
-                    ":ACIKLAMA, :TUTAR, :KDV, :BRUT, :ENO, :VNO, :MIKTAR, :ENT, :KREDILI, :STOPAJ, :BTUR)");
-                for (const auto &m : satirlar) {
-                    b.Ortak(s);
-                    s.ParamByName("TARIH").SetValue(FisTarihi);
-                    s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
-                    s.ParamByName("FISNO").SetValue(para(fisNo));
-                    s.ParamByName("SIRA").SetValue(siraNo);
-                    s.ParamByName("HESAP").SetValue(m.HesapKodu.trimmed());
-                    s.ParamByName("ACIKLAMA").SetValue(kes(m.Aciklama.isEmpty() ? aciklama : m.Aciklama, 35));
-                    s.ParamByName("TUTAR").SetValue(para(m.Net));
-                    s.ParamByName("KDV").SetValue(para(m.KDV));
-                    s.ParamByName("BRUT").SetValue(para(m.Net + m.KDV));
-                    s.ParamByName("ENO").SetValue(kes(m.EvrakNo.isEmpty() ? BelgeNo : m.EvrakNo, 16));
-                    s.ParamByName("VNO").SetValue(kes(m.VergiNo.isEmpty() ? TCVergiNo : m.VergiNo, 11));
-                    s.ParamByName("MIKTAR").SetValue(para(Currency::Ondalikli(m.Miktar)));
-                    s.ParamByName("ENT").SetValue(para(entegreNo));
-                    s.ParamByName("KREDILI").SetValue(para(m.Kredili));
-                    s.ParamByName("STOPAJ").SetValue(para(m.Stopaj));
-                    s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
-                    s.ExecQuery();
-                }
+                b.Sil(t, eski.FisNo);
+            if (eskiler.size() == 1) {
+                yazilan[0].FisNo = eskiler.first().FisNo;
+                yazilan[0].SiraNo = eskiler.first().SiraNo;
+            }
+            int toplam = 0, yazildi = 0;
+            for (const Parca &p : std::as_const(yazilan))
+                toplam += int(p.Satirlar.size());
+            for (int i = 0; i < yazilan.size(); ++i) {
+                numarala(b, t, yazilan[i]);
+                yaz(b, t, yazilan[i]);
+                yazildi += int(yazilan[i].Satirlar.size());
+                if (Ilerleme)
+                    Ilerleme(yazildi, toplam);
             }
             t.Commit();
-            EntegreNo = entegreNo;
-            fFisNo = fisNo;
-            return true;
+            fKaydedilenler.clear();
+            for (const Parca &p : std::as_const(yazilan)) {
+                fKaydedilenler << TKaydedilenFis{p.KayitID, p.FisNo, p.SiraNo, p.Tarih, int(p.Satirlar.size())};
+                fOnbellek->YazilanSatir += p.Satirlar.size();
+            }
+            EntegreNo = Kaynak == ekModul ? b.EntegreNo : EntegreNo;
+            fFisNo = yazilan.first().FisNo;
+            fYevmiyeNo = yazilan.first().SiraNo;
+            break;
         } catch (const TVeritabaniHatasi &e) {
             t.SessizGeriAl();
             const bool kilitli = NumaraKilitCakismasi(e);
@@ -720,12 +1104,27 @@ bool TEntegrasyon::Kaydet()
             }
             fHatalar << QStringLiteral("-> Fiş Yazılamadı");
             if (kilitli)
-                fHatalar << QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli.");
+                fHatalar << QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli. Fiş yazılmadı, "
+                                           "biraz sonra yeniden deneyin.");
             fHatalar << e.Mesaj();
             hatalariGoster();
             return false;
         }
     }
+
+    // After a bulk posting the optimiser gets the tables' real numbers; a failure here costs only speed.
+    SorguOnbellegi &o = *fOnbellek;
+    if (o.YazilanSatir - o.IstatistikSatiri >= std::max(kIstatistikEsigi, o.IstatistikSatiri)) {
+        o.IstatistikSatiri = o.YazilanSatir;
+        TTransaction t(b.Vt, yazmaParametreleri());
+        try {
+            IndeksIstatistikleriniYenile(*b.Vt, kFisTablolari, t);
+            t.Commit();
+        } catch (const TVeritabaniHatasi &) {
+            t.SessizGeriAl();
+        }
+    }
+    return true;
 }
 
 bool TEntegrasyon::FisSil()
@@ -734,13 +1133,17 @@ bool TEntegrasyon::FisSil()
     if (EntegreNo == Currency())
         return true;
     Baglam b;
-    if (!baglamHazirla(b)) {
+    const qint32 kayit = KayitID;
+    KayitID = 0;
+    const bool tamam = basla(b);
+    KayitID = kayit;
+    if (!tamam) {
         hatalariGoster();
         return false;
     }
-    TTransaction t(b.Vt, KisaYazmaParametreleri());
+    TTransaction t(b.Vt, yazmaParametreleri());
     try {
-        const QList<Baglam::TEskiFis> fisler = b.Fisler(t, EntegreNo, OzelFisKodu);
+        const QList<Baglam::TKayitli> fisler = b.Entegreler(t, EntegreNo, OzelFisKodu);
         if (fisler.isEmpty()) {
             t.Rollback();
             return true;
@@ -751,7 +1154,7 @@ bool TEntegrasyon::FisSil()
             hatalariGoster();
             return false;
         }
-        b.FisiSil(t, fisler.first().FisNo);
+        b.Sil(t, fisler.first().FisNo);
         t.Commit();
         return true;
     } catch (const TVeritabaniHatasi &e) {
@@ -762,7 +1165,198 @@ bool TEntegrasyon::FisSil()
     }
 }
 
+bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
+{
+    fHatalar.clear();
+    Baglam b;
+    const qint32 kayit = KayitID;
+    KayitID = kayitID;
+    // the kind need not be set: the stored voucher's side decides
+    const bool tamam = basla(b, false);
+    KayitID = kayit;
+    if (!tamam) {
+        hatalariGoster();
+        return false;
+    }
+    try {
+        const QDate kilit = DonemKilitTarihi(b.Firma, b.Yil);
+        if (kilit.isValid() && b.Kayitli.Tarih.isValid() && b.Kayitli.Tarih <= kilit) {
+            fHatalar << QStringLiteral("-> Dönem Kilitli") << DonemKilidiMesaji(kilit);
+            hatalariGoster();
+            return false;
+        }
+    } catch (const TVeritabaniHatasi &e) {
+        fHatalar << QStringLiteral("-> Veritabanı Hatası") << e.Mesaj();
+        hatalariGoster();
+        return false;
+    }
+    TTransaction t(b.Vt, yazmaParametreleri());
+    try {
+        const Baglam::TKayitli k = b.KayitliOku(t, kayitID);
+        if (k.ID == 0) {
+            t.Rollback();
+            fHatalar << QStringLiteral("-> Fiş Bulunamadı");
+            hatalariGoster();
+            return false;
+        }
+        b.Sil(t, k.FisNo);
+        t.Commit();
+        fFisNo = k.FisNo;
+        fYevmiyeNo = k.SiraNo;
+        return true;
+    } catch (const TVeritabaniHatasi &e) {
+        t.SessizGeriAl();
+        fHatalar << QStringLiteral("-> Fiş Silinemedi") << e.Mesaj();
+        hatalariGoster();
+        return false;
+    }
+}
+
+bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
+{
+    TVeritabani *vt = varsayilanVeritabani();
+    if (!vt)
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    const QString firma = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
+    const qint32 yil = Yil < 1 ? Firma.Yil : Yil;
+    TEntegrasyonDefterTipi defter = DefterTipi == edtOtomatik ? firmaDefteri(firma, yil) : DefterTipi;
+    const bool muhasebe = defter != edtIsletme;
+    const int istenenTur = FisTipi == eftGelir ? 1 : 0;
+
+    TSorgu h(vt, vt->DefaultTransaction());
+    h.SetSQL(
+        muhasebe
+            ? QStringLiteral("SELECT ID, FIS_NO, YEVMIYE_NO, TARIH, FIS_TURU, ACIKLAMA, BELGE_TIPI, "
+                             "BELGE_TIPI_ACIKLAMA, ENTEGRE_KODU, OZEL_FIS_KODU, BELGE_NO, BELGE_TARIHI, "
+                             "VERGI_TC_NO, SABIT_KIYMET_KODU, ODEME_SEKLI FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND "
+                             "FIRMA_KODU=:FIRMA AND ") +
+                  (kayitID > 0 ? QStringLiteral("ID=:ID") : QStringLiteral("FIS_NO=:FISNO"))
+            : QStringLiteral("SELECT ID, FIS_NO, SIRALI_FIS_NO, TARIH, FIS_TURU, FIS_ACIKLAMASI, 0, NULL, "
+                             "ENTEGRE_KODU, OZEL_FIS_KODU, NULL, NULL, NULL, DBS_SABIT_KIYMET_KODU, NULL FROM "
+                             "PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ") +
+                  (kayitID > 0 ? QStringLiteral("ID=:ID") : QStringLiteral("FIS_NO=:FISNO AND FIS_TURU=:TUR")));
+    h.ParamByName("YIL").SetValue(yil);
+    h.ParamByName("FIRMA").SetValue(firma);
+    if (kayitID > 0) {
+        h.ParamByName("ID").SetValue(kayitID);
+    } else {
+        h.ParamByName("FISNO").SetValue(para(fisNo));
+        if (!muhasebe)
+            h.ParamByName("TUR").SetValue(istenenTur);
+    }
+    h.ExecQuery();
+    if (h.Eof())
+        return false;
+    const qint32 id = h.Value(0).toInt();
+    const Currency no = paraOku(h.Value(1));
+    const qint32 sira = h.Value(2).toInt();
+    const QDate fisTarihi = tarihOku(h.Value(3));
+    const int tur = h.Value(4).toInt();
+    const QString aciklama = metin(h.Value(5));
+    const int belgeTipi = h.Value(6).toInt();
+    const QString belgeAdi = metin(h.Value(7));
+    const Currency entegre = paraOku(h.Value(8));
+    const int ozel = h.Value(9).toInt();
+    const QString belgeNo = metin(h.Value(10));
+    const QDate belgeTarihi = tarihOku(h.Value(11));
+    const QString vergiNo = metin(h.Value(12));
+    const QString sabitKiymet = metin(h.Value(13));
+    const QString odemeSekli = metin(h.Value(14));
+    h.Close();
+
+    TEntegrasyonFisMaddeleri satirlar;
+    TSorgu s(vt, vt->DefaultTransaction());
+    s.SetSQL(muhasebe
+                 ? "SELECT HESAP_KODU, ACIKLAMA, BELGE_NO, BELGE_TARIHI, VERGI_TC_NO, BORC, ALACAK, MIKTAR, "
+                   "DOVIZ_MIKTAR, DOVIZ_KODU, URUN_KODU, GCB_TESCIL_NO, GGB_TESCIL_NO FROM PEL_MUH_FIS WHERE "
+                   "YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO ORDER BY ID"
+                 : "SELECT HESAP_KODU, ACIKLAMA, EVRAK_NO, BELGE_TARIHI, VERGI_TC_NO, TUTAR, KDV, STOPAJ, KREDILI, "
+                   "MIKTAR FROM PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO AND "
+                   "FIS_TURU=:TUR ORDER BY ID");
+    s.ParamByName("YIL").SetValue(yil);
+    s.ParamByName("FIRMA").SetValue(firma);
+    s.ParamByName("FISNO").SetValue(para(no));
+    if (!muhasebe)
+        s.ParamByName("TUR").SetValue(tur == 1 ? 1 : 0);
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        TEntegrasyonFisMaddesi &m = satirlar.Add();
+        m.HesapKodu = metin(s.Value(0));
+        m.Aciklama = metin(s.Value(1));
+        m.EvrakNo = metin(s.Value(2));
+        m.Tarih = tarihOku(s.Value(3));
+        m.VergiNo = metin(s.Value(4));
+        if (muhasebe) {
+            m.Borc = paraOku(s.Value(5));
+            m.Alacak = paraOku(s.Value(6));
+            m.Miktar = s.Value(7).toDouble();
+            m.DovizMiktar = s.Value(8).toDouble();
+            m.DovizKodu = metin(s.Value(9));
+            m.UrunKodu = metin(s.Value(10));
+            m.GcbTescilNo = metin(s.Value(11));
+            m.GgbTescilNo = metin(s.Value(12));
+        } else {
+            m.Net = paraOku(s.Value(5));
+            m.KDV = paraOku(s.Value(6));
+            m.Stopaj = paraOku(s.Value(7));
+            m.Kredili = paraOku(s.Value(8));
+            m.Miktar = paraOku(s.Value(9)).Ondalik();
+        }
+    }
+    s.Close();
+
+    // Everything read: only now does the object change.
+    const TEntegrasyonKaynagi kaynak = Kaynak;
+    const bool uyari = HataUyarisi;
+    const int bolme = BolmeAyari;
+    const auto ilerleme = Ilerleme;
+    Yeni();
+    Kaynak = kaynak;
+    HataUyarisi = uyari;
+    BolmeAyari = bolme;
+    Ilerleme = ilerleme;
+    FirmaKodu = firma;
+    Yil = yil;
+    DefterTipi = muhasebe ? edtMuhasebe : edtIsletme;
+    FisTipi = muhasebe ? TEntegrasyonFisTipi(int(eftMahsup) + qBound(0, tur, 4)) : tur == 1 ? eftGelir : eftGider;
+    KayitID = id;
+    fFisNo = no;
+    fYevmiyeNo = sira;
+    EntegreNo = entegre;
+    OzelFisKodu = qint16(ozel);
+    FisTarihi = fisTarihi;
+    FisAciklamasi = aciklama;
+    fBelgeTuruDegeri = qint16(belgeTipi);
+    BelgeAdi = belgeAdi;
+    BelgeNo = belgeNo;
+    BelgeTarihi = belgeTarihi;
+    TCVergiNo = vergiNo;
+    SabitKiymetKodu = sabitKiymet;
+    fOdemeSekli = odemeSekli;
+    FisMaddeleri = satirlar;
+    return true;
+}
+
 // ---- Free functions ----
+
+QString FisBolmeDonemi(const QDate &d, const QString &belgeNo, int bolmeAyari)
+{
+    if (!d.isValid())
+        return QString();
+    const QString ay = d.toString(QStringLiteral("yyyyMM"));
+    switch (bolmeAyari) {
+    case 1:
+        return ay + QString::number(d.day() <= 10 ? 1 : d.day() <= 20 ? 2 : 3);
+    case 2:
+        // Monday to Sunday, cut at the month's end
+        return ay + u'-' + d.addDays(1 - d.dayOfWeek()).toString(QStringLiteral("yyyyMMdd"));
+    case 3:
+        return d.toString(QStringLiteral("yyyyMMdd"));
+    case 4:
+        return ay + u'-' + belgeNo.trimmed();
+    default:
+        return QString();
+    }
+}
 
 Currency BuroEntegreNumarasiAl(TVeritabani *veritabani, const QString &firmaKodu, qint32 yil)
 {
@@ -809,6 +1403,124 @@ bool EntegrasyonFisiniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKo
     e.DefterTipi = defterTipi;
     e.EntegreNo = entegreNo;
     return e.FisSil();
+}
+
+namespace {
+
+bool numarasiylaSil(const QString &firmaKodu, qint32 yil, bool muhasebe, int tur, Currency fisNo)
+{
+    TVeritabani *vt = varsayilanVeritabani();
+    if (!vt)
+        return false;
+    const QString firma = firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu;
+    const qint32 y = yil < 1 ? Firma.Yil : yil;
+    TSorguOnbellegi onbellek;
+    TTransaction t(vt, yazmaParametreleri());
+    try {
+        numarayaGoreSil(onbellek, vt, t, muhasebe, firma, y, tur, fisNo);
+        t.Commit();
+        return true;
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        return false;
+    }
+}
+
+} // namespace
+
+bool MuhasebeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, Currency fisNo)
+{
+    return numarasiylaSil(firmaKodu, yil, true, 0, fisNo);
+}
+
+bool IsletmeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo)
+{
+    return numarasiylaSil(firmaKodu, yil, false, fisTuru == 1 ? 1 : 0, fisNo);
+}
+
+void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, const QDate &bas,
+                                   const QDate &son)
+{
+    TVeritabani *vt = varsayilanVeritabani();
+    if (!vt)
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    // All of the batch goes, or none of it.
+    TTransaction t(vt, yazmaParametreleri());
+    try {
+        TSorgu s(vt, &t);
+        s.SetSQL("DELETE FROM PEL_MUH_FIS F WHERE F.YIL=:YIL AND F.FIRMA_KODU=:FIRMA AND EXISTS (SELECT 1 FROM "
+                 "PEL_MUH_FIS_LISTESI L WHERE L.YIL=F.YIL AND L.FIRMA_KODU=F.FIRMA_KODU AND L.FIS_NO=F.FIS_NO AND "
+                 "L.OZEL_FIS_KODU=:OZEL AND L.TARIH>=:BAS AND L.TARIH<=:SON)");
+        s.ParamByName("YIL").SetValue(yil);
+        s.ParamByName("FIRMA").SetValue(firmaKodu);
+        s.ParamByName("OZEL").SetValue(int(ozelFisKodu));
+        s.ParamByName("BAS").SetValue(bas);
+        s.ParamByName("SON").SetValue(son);
+        s.ExecQuery();
+        TSorgu d(vt, &t);
+        d.SetSQL("DELETE FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND OZEL_FIS_KODU=:OZEL AND "
+                 "TARIH>=:BAS AND TARIH<=:SON");
+        d.ParamByName("YIL").SetValue(yil);
+        d.ParamByName("FIRMA").SetValue(firmaKodu);
+        d.ParamByName("OZEL").SetValue(int(ozelFisKodu));
+        d.ParamByName("BAS").SetValue(bas);
+        d.ParamByName("SON").SetValue(son);
+        d.ExecQuery();
+        t.Commit();
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        throw;
+    }
+}
+
+int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil)
+{
+    int silinen = 0;
+    for (const char *tablo : {"PEL_MUH_FIS", "PEL_MUH_FIS_LISTESI", "PEL_ISL_FIS", "PEL_ISL_FIS_LISTESI"}) {
+        TSorgu s(&vt, &t);
+        s.SetSQL(QStringLiteral("DELETE FROM %1 WHERE YIL = :YIL AND TARIH < :BAS").arg(QString::fromLatin1(tablo)));
+        s.ParamByName("YIL").SetValue(yil);
+        s.ParamByName("BAS").SetValue(QDate(yil, 1, 1));
+        s.ExecQuery();
+        silinen += s.RowsAffected();
+    }
+    return silinen;
+}
+
+int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
+{
+    TVeritabani *vt = varsayilanVeritabani();
+    if (!vt)
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    TTransaction t(vt, yazmaParametreleri());
+    try {
+        // The withholding record is looked for in the same firm too: integration numbers are counted per firm.
+        // A line already at 0 without a record to take from has nothing to change and is not counted.
+        const QString kayit = QStringLiteral("FROM PEL_MUHTASAR M WHERE M.YIL=F.YIL AND M.FIRMA_KODU=F.FIRMA_KODU AND "
+                                             "M.ALAN_NO=1513 AND M.ENTEGRE_2=F.ENTEGRE_KODU");
+        TSorgu u(vt, &t);
+        u.SetSQL("UPDATE PEL_ISL_FIS F SET F.STOPAJ=COALESCE((SELECT FIRST 1 M.STOPAJ " + kayit +
+                 "), 0) WHERE F.YIL=:YIL AND F.FIRMA_KODU=:FIRMA AND F.FIS_TURU=1 AND F.ENTEGRE_KODU>0 AND "
+                 "COALESCE(F.STOPAJ,0)=0 AND (F.STOPAJ IS NULL OR EXISTS (SELECT 1 " +
+                 kayit + " AND COALESCE(M.STOPAJ,0)<>0))");
+        u.ParamByName("YIL").SetValue(yil);
+        u.ParamByName("FIRMA").SetValue(firmaKodu);
+        u.ExecQuery();
+        const int degisen = u.RowsAffected();
+        // the headers' withholding totals follow their lines
+        TSorgu b(vt, &t);
+        b.SetSQL("UPDATE PEL_ISL_FIS_LISTESI L SET L.STOPAJ=(SELECT COALESCE(SUM(F.STOPAJ),0) FROM PEL_ISL_FIS F "
+                 "WHERE F.YIL=L.YIL AND F.FIRMA_KODU=L.FIRMA_KODU AND F.FIS_TURU=L.FIS_TURU AND F.FIS_NO=L.FIS_NO) "
+                 "WHERE L.YIL=:YIL AND L.FIRMA_KODU=:FIRMA AND L.FIS_TURU=1 AND L.ENTEGRE_KODU>0");
+        b.ParamByName("YIL").SetValue(yil);
+        b.ParamByName("FIRMA").SetValue(firmaKodu);
+        b.ExecQuery();
+        t.Commit();
+        return degisen;
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        throw;
+    }
 }
 
 int MuhasebeFisBolmeAyari()

@@ -9,19 +9,47 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
+class TTransaction;
 class TVeritabani;
 
-// The posting service: every module writes its vouchers into the firm's books through one TEntegrasyon, which
-// holds one voucher. The general ledger keeps headers in PEL_MUH_FIS_LISTESI and lines in PEL_MUH_FIS, the
-// single-entry book in PEL_ISL_FIS_LISTESI and PEL_ISL_FIS (expense side FIS_TURU 0, income side 1). A voucher
-// is found again by its integration number (ENTEGRE_KODU) and the code of the module that posted it
-// (OZEL_FIS_KODU).
+// The posting service: the one writer of both books' vouchers. The general ledger keeps headers in
+// PEL_MUH_FIS_LISTESI and lines in PEL_MUH_FIS, the single-entry book in PEL_ISL_FIS_LISTESI and PEL_ISL_FIS
+// (expense side FIS_TURU 0, income side 1). The voucher screens, the voucher lists and every module write, change
+// and delete vouchers through TEntegrasyon and the functions below; nothing else touches those four tables but the
+// data migrations and bulk repairs that rewrite columns of many rows at once.
+//
+// What holds for every voucher in the books:
+// - A ledger voucher balances: its debit total equals its credit total, and neither is 0. A single-entry voucher
+//   has a positive total (net + VAT - withholding), every line on an account of the voucher's side (no group
+//   account), a withholding not above its net and an on-credit part not above its total. No amount is negative;
+//   every amount is stored rounded by the year's money rule (ParaYuvarla). Every account is in the firm's chart of
+//   that year; a ledger account has no sub-accounts (a detail account).
+// - A voucher is dated inside its year and after the firm's lock date (ayrDefterKilitTarihi); a stored voucher moved
+//   out of a locked period is refused as well. Its total is within the user's highest voucher amount.
+// - A save is whole or nothing: it validates everything first, then writes every part in one transaction and
+//   commits once. On any fault the stored vouchers and the counters are exactly as they were.
+// - Voucher and journal numbers (ledger) or voucher and sequence numbers (single-entry, per side) are taken from the
+//   firm's counter row inside that same write transaction, which holds the row's lock until the commit: two
+//   workstations take turns and never get one number, and a save that rolls back leaves no gap. A counter held by
+//   another workstation is waited for (NumaraAlmaAzamiBekleme) and the whole write tried again. A voucher replaced
+//   under its record id (KayitID) keeps its stored numbers and loses its old lines in the same transaction.
+// - Integration numbers (ENTEGRE_KODU) tie a module's voucher to its source: 0 draws the firm's next number
+//   (BuroEntegreNumarasiAl, its own short transaction, only once the voucher passed its checks); posting again
+//   under a number and special code (OzelFisKodu) replaces the voucher posted earlier, keeping its numbers.
+// - The ledger's split modes (ayrMuhasebeFisBolme: 0 off, 1 ten-day, 2 weekly, 3 daily, 4 per document) cut a
+//   voucher into one voucher per period, none crossing a month; each part balances on its own.
 
 enum TEntegrasyonFisTipi { eftTanimsiz, eftMahsup, eftTahsil, eftTediye, eftAcilis, eftKapanis, eftGider, eftGelir };
 // Whether the ledger voucher carries the e-ledger document kind; automatic: as the firm's record says.
 enum TEntegrasyonEDefterDurumu { eddOtomatik, eddTabi, eddTabiDegil };
+// Who posts: a module, by integration number (its lines take the header's description, document and tax number
+// where they have none), or a book's own voucher screen, whose lines are stored as typed and which draws no
+// integration number.
+enum TEntegrasyonKaynagi { ekModul, ekFisEkrani };
 
 // One voucher line. Ledger lines use Borc and Alacak; single-entry lines Net, KDV, Stopaj and Kredili.
 struct TEntegrasyonFisMaddesi
@@ -35,6 +63,9 @@ struct TEntegrasyonFisMaddesi
     QString UrunKodu;
     QString DovizKodu;
     QString ToplamMetni;
+    // The customs exit and entry declaration numbers of a ledger line.
+    QString GcbTescilNo;
+    QString GgbTescilNo;
     Currency Borc, Alacak;
     Currency Net, KDV, Stopaj, Kredili;
     double Miktar = 0;
@@ -54,6 +85,7 @@ public:
     // The first line of the account; -1 when none.
     int IndexOf(const QString &hesapKodu) const;
     void Clear() { fSatirlar.clear(); }
+    const QList<TEntegrasyonFisMaddesi> &Satirlar() const { return fSatirlar; }
 
     // Ledger line, debit before credit.
     TEntegrasyonFisMaddesi &SatirEkle(const QString &hesapKodu, const QString &hesapAdi, const QDate &tarih,
@@ -87,10 +119,23 @@ private:
     QList<TEntegrasyonFisMaddesi> fSatirlar;
 };
 
+// A voucher as a save left it in its book.
+struct TKaydedilenFis
+{
+    qint32 KayitID = 0;
+    Currency FisNo;
+    // The journal number (ledger) or the sequence number of the side (single-entry).
+    qint32 YevmiyeNo = 0;
+    QDate Tarih;
+    int SatirSayisi = 0;
+};
+
 class TEntegrasyon
 {
 public:
+    // A copy is the same voucher; copies share the prepared statements.
     TEntegrasyon() { Yeni(); }
+    ~TEntegrasyon();
 
     // Empty firm code: the current firm; a year below 1: the working year; edtOtomatik: the book the firm keeps.
     QString FirmaKodu;
@@ -98,13 +143,19 @@ public:
     TEntegrasyonDefterTipi DefterTipi = edtOtomatik;
     TEntegrasyonEDefterDurumu EDefterDurumu = eddOtomatik;
     TEntegrasyonFisTipi FisTipi = eftTanimsiz;
+    TEntegrasyonKaynagi Kaynak = ekModul;
     bool HataUyarisi = true;
     bool HesaplariBirlestir = false;
-    // 0: a new number is drawn on save; the number used is here afterwards.
+    // 0: a new number is drawn on save (ekModul); the number used is here afterwards.
     Currency EntegreNo;
     qint16 OzelFisKodu = 0;
     // Keep the voucher posted earlier under EntegreNo instead of replacing it.
     bool EskiEntegreyiSilme = false;
+    // The stored voucher (its record id in the book's header table) this one replaces, keeping its numbers and
+    // its integration number; 0: a new voucher.
+    qint32 KayitID = 0;
+    // The ledger's split mode (see above); -1 takes the firm's setting of the voucher's year.
+    int BolmeAyari = 0;
     QDate FisTarihi;
     QString FisAciklamasi;
     QString BelgeAdi;
@@ -117,9 +168,13 @@ public:
     QStringList HesapKoduListesi;
     QString SabitKiymetKodu;
     TEntegrasyonFisMaddeleri FisMaddeleri;
+    // Told the lines written so far while the save writes.
+    std::function<void(int yazilan, int toplam)> Ilerleme;
 
     TFisBelgeTuru BelgeTuru() const { return fBelgeTuru; }
     void SetBelgeTuru(TFisBelgeTuru tur);
+    // The ledger header's document kind code (BELGE_TIPI, also each line's BELGE_TURU): a kind of
+    // PEL_MUH_BELGE_TURLERI on the voucher screen, TFisBelgeTuru's value for a module.
     qint16 BelgeTuruDegeri() const { return fBelgeTuruDegeri; }
     void SetBelgeTuruDegeri(qint16 deger) { fBelgeTuruDegeri = deger; }
     const QString &OdemeSekli() const { return fOdemeSekli; }
@@ -131,23 +186,50 @@ public:
     // Ledger lines: the larger of the debit and the credit side; single-entry lines: the sum of their totals.
     Currency FisToplami() const;
 
-    // Validates the whole voucher, then in one transaction removes the voucher posted earlier under EntegreNo and
-    // OzelFisKodu and writes this one. On any fault nothing changes and HataMesaji tells why.
+    // Checks the whole voucher as the save would, writing nothing: the book, the lines, the accounts, the amounts,
+    // every part's balance, the period lock and the user's highest voucher amount. With HataUyarisi the error
+    // list is shown. The start step of a voucher screen asks this before its save runs.
+    bool Denetle();
+    // The save in its steps: begin (the firm, year, book and kind), validate, number and write every part in one
+    // transaction, commit. On any fault nothing changes and HataMesaji tells why. Afterwards EntegreNo, FisNo and
+    // Kaydedilenler tell what was written (the part that kept KayitID first; KayitID itself is left as given). A
+    // posting object that has written many lines refreshes the voucher tables' index statistics as it goes (a bulk
+    // posting).
     bool Kaydet();
     // Removes the voucher posted under EntegreNo and OzelFisKodu; true when there is none. Refuses when more
     // than one voucher holds the number.
     bool FisSil();
+    // Removes the stored voucher of that record id in the book of DefterTipi (edtOtomatik: the firm's) with its
+    // lines, in one transaction, refused in a locked period; false with HataMesaji when refused or there is none.
+    bool KayitliFisiSil(qint32 kayitID);
+    // Reads the stored voucher of that record id (or, for 0, of that number and, in the single-entry book, of the
+    // side of FisTipi) into this object: header, KayitID, numbers and lines in their entry order, as the voucher
+    // screens edit it. False when there is none; database errors reach the caller.
+    bool FisOku(qint32 kayitID, Currency fisNo = Currency());
+
     QString HataMesaji() const { return fHatalar.join(QLatin1Char('\n')); }
     const QStringList &Hatalar() const { return fHatalar; }
-    // Number and journal number of the voucher written last.
+    // Number and journal (or sequence) number of the voucher written or read last.
     Currency FisNo() const { return fFisNo; }
+    qint32 YevmiyeNo() const { return fYevmiyeNo; }
+    // The numbers a screen shows of a voucher it recovered from its recovery file; a save takes the stored ones.
+    void SetNumaralar(Currency fisNo, qint32 yevmiyeNo)
+    {
+        fFisNo = fisNo;
+        fYevmiyeNo = yevmiyeNo;
+    }
+    const QList<TKaydedilenFis> &Kaydedilenler() const { return fKaydedilenler; }
 
 private:
     struct Baglam;
+    struct Parca;
     // Statements prepared once per posting object and database: a batch of vouchers pays the preparation once.
     // A posting object does not outlive its database.
     struct SorguOnbellegi;
-    bool baglamHazirla(Baglam &b);
+    bool basla(Baglam &b, bool turDenetle = true);
+    bool denetle(Baglam &b, QList<Parca> &parcalar);
+    void numarala(Baglam &b, TTransaction &t, Parca &p);
+    void yaz(Baglam &b, TTransaction &t, Parca &p);
     void hatalariGoster();
 
     TFisBelgeTuru fBelgeTuru = btYok;
@@ -155,8 +237,18 @@ private:
     QString fOdemeSekli;
     QStringList fHatalar;
     Currency fFisNo;
+    qint32 fYevmiyeNo = 0;
+    QList<TKaydedilenFis> fKaydedilenler;
     std::shared_ptr<SorguOnbellegi> fOnbellek;
 };
+
+// The highest voucher total the logged-in user may post; empty for no limit. The program binds it to the user's
+// rights; unbound, there is no limit.
+extern std::function<std::optional<double>()> MuhasebeFisTutarYetkisi;
+
+// The periods of the split modes: the key of the period a line dated tarih (the voucher's date when the line has
+// none) belongs to, with the line's document number for mode 4. No period crosses a month.
+QString FisBolmeDonemi(const QDate &tarih, const QString &belgeNo, int bolmeAyari);
 
 // The next integration number of a firm and year: the counter BURO_ENTEGRE_NO of the firm's PEL_FIRMA_BILGILERI
 // row raised on a short transaction of its own, plus (year - 1000) x 10^10. -1 when no number could be taken
@@ -167,6 +259,24 @@ Currency BuroEntegreNumarasiAl(TVeritabani *veritabani, const QString &firmaKodu
 // Removes the voucher posted under the integration number and special code through a posting object.
 bool EntegrasyonFisiniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, TEntegrasyonFisTipi fisTipi,
                           TEntegrasyonDefterTipi defterTipi, Currency entegreNo);
+
+// Removes a voucher by its number, lines first, then the header, in one transaction: the ledger's, or the
+// single-entry book's of the side (0 expense, 1 income). True when removed or there was none of that number;
+// false when the removal failed (the voucher is then whole). An empty firm code: the current firm, a year below
+// 1: the current year.
+bool MuhasebeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, Currency fisNo);
+bool IsletmeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo);
+// Removes every ledger voucher of the special code dated in [bas, son] with its lines, in one transaction; database
+// errors reach the caller and then nothing is removed.
+void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, const QDate &bas,
+                                   const QDate &son);
+// The maintenance clean-up of both books: every voucher of the year dated before its first day, inside the
+// caller's transaction. The number of rows removed.
+int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil);
+// The repair of the withholdings of the income lines posted by the self-employment receipts: every income line of
+// the firm and year with an integration number and no withholding takes the withholding of its withholding record
+// (0 when there is none), and the headers' totals follow. One transaction; the number of lines changed.
+int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil);
 
 // The current firm and year's setting how the ledger voucher screens split vouchers (0 off, 1 ten-day, 2 weekly, 3
 // daily, 4 per document).

@@ -215,13 +215,16 @@ bool TMuhasebe_FisListesi::FisiSil()
     if (MesajKutusuGoster(soru, QStringLiteral("SİL"), mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     const QDate tarih = QDate::fromString(grListe->item(satir, 0)->text(), QStringLiteral("dd.MM.yyyy"));
-    if (!DonemKilitliMi(true, tarih))
-        return false;
     TIslem *sil = VelnaForm1->Islemler()->Sil;
     sil->KayitGunlugu.IslemKod = fisNo;
     sil->KayitGunlugu.IslemTarihi = tarih;
     sil->KayitGunlugu.Aciklama = aciklama;
-    const bool silindi = MuhasebeFisiniSil(id, Firma.GercekKod, Firma.Yil);
+    TEntegrasyon e;
+    e.DefterTipi = edtMuhasebe;
+    e.HataUyarisi = false;
+    const bool silindi = e.KayitliFisiSil(id);
+    if (!silindi)
+        Uyar(e.HataMesaji());
     listeleriYenile();
     return silindi;
 }
@@ -324,18 +327,18 @@ TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip) : TPelorinForm(sahip)
     i->Kayit->OnGerceklestir = [this] { kaydet(); };
     i->Kayit->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = SayiYaz(fFis.FisNo.Ondalik());
-        k.IslemTarihi = fFis.Tarih;
-        k.Aciklama = fFis.Aciklama;
-        k.IslemTutari = fFis.BorcToplami();
+        k.IslemKod = SayiYaz(fFis.FisNo().Ondalik());
+        k.IslemTarihi = fFis.FisTarihi;
+        k.Aciklama = fFis.FisAciklamasi;
+        k.IslemTutari = fFis.FisToplami();
     };
     i->Yeni->OnGerceklestir = [this] { YeniFis(); };
     i->Sil->OnGerceklestir = [this] { sil(); };
     i->Sil->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = SayiYaz(fFis.FisNo.Ondalik());
-        k.IslemTarihi = fFis.Tarih;
-        k.Aciklama = fFis.Aciklama;
+        k.IslemKod = SayiYaz(fFis.FisNo().Ondalik());
+        k.IslemTarihi = fFis.FisTarihi;
+        k.Aciklama = fFis.FisAciklamasi;
     };
     const auto baglamDegisti = [this] {
         YeniFisYukle();
@@ -357,12 +360,26 @@ QString TMuhasebe_Fis::KurtarmaDosyasi()
     return FisKurtarmaKlasoru() + QStringLiteral("MuhasebeFisi.json");
 }
 
+namespace {
+// A ledger voucher as the screen edits it.
+TEntegrasyon ekranFisi()
+{
+    TEntegrasyon f;
+    f.DefterTipi = edtMuhasebe;
+    f.FisTipi = eftMahsup;
+    f.Kaynak = ekFisEkrani;
+    f.EDefterDurumu = eddTabiDegil;
+    f.HataUyarisi = false;
+    return f;
+}
+} // namespace
+
 void TMuhasebe_Fis::YeniFisYukle()
 {
-    TMuhFis bos;
-    bos.Tarih = Firma.Donem1.isValid() && Firma.Donem1.year() == Firma.Yil ? Firma.Donem1
-                : Firma.Yil > 0                                            ? QDate(Firma.Yil, 1, 1)
-                                                                           : QDate::currentDate();
+    TEntegrasyon bos = ekranFisi();
+    bos.FisTarihi = Firma.Donem1.isValid() && Firma.Donem1.year() == Firma.Yil ? Firma.Donem1
+                    : Firma.Yil > 0                                            ? QDate(Firma.Yil, 1, 1)
+                                                                               : QDate::currentDate();
     belgeTurleriniDoldur();
     satirlariDoldur(bos);
 }
@@ -378,8 +395,8 @@ bool TMuhasebe_Fis::FisAc(int ArananID, qint64 FisNo)
 {
     if (!FirmaSecili())
         return false;
-    TMuhFis fis;
-    if (!MuhasebeFisiniOku(fis, ArananID, Currency::HamDegerden(FisNo), Firma.GercekKod, Firma.Yil)) {
+    TEntegrasyon fis = ekranFisi();
+    if ((ArananID <= 0 && FisNo <= 0) || !fis.FisOku(ArananID, Currency::HamDegerden(FisNo))) {
         Uyar(QStringLiteral("Aranan fiş bulunamadı."));
         return false;
     }
@@ -413,18 +430,18 @@ void TMuhasebe_Fis::belgeTurleriniDoldur()
         cbBelgeTipi->addItem(it.value(), it.key());
 }
 
-void TMuhasebe_Fis::satirlariDoldur(const TMuhFis &fis)
+void TMuhasebe_Fis::satirlariDoldur(const TEntegrasyon &fis)
 {
     fYukleniyor = true;
     fFis = fis;
     {
         const QSignalBlocker k1(edTarih), k2(cbFisTuru), k3(edAciklama), k4(cbBelgeTipi);
-        edTarih->setDate(fis.Tarih.isValid() ? fis.Tarih : QDate::currentDate());
-        cbFisTuru->setCurrentIndex(qBound(0, fis.FisTuru, 4));
-        edAciklama->setText(fis.Aciklama);
-        int b = cbBelgeTipi->findData(fis.BelgeTipi);
-        if (b < 0 && fis.BelgeTipi > 0) {
-            cbBelgeTipi->addItem(fis.BelgeTipiAciklama, fis.BelgeTipi);
+        edTarih->setDate(fis.FisTarihi.isValid() ? fis.FisTarihi : QDate::currentDate());
+        cbFisTuru->setCurrentIndex(qBound(0, int(fis.FisTipi) - int(eftMahsup), 4));
+        edAciklama->setText(fis.FisAciklamasi);
+        int b = cbBelgeTipi->findData(int(fis.BelgeTuruDegeri()));
+        if (b < 0 && fis.BelgeTuruDegeri() > 0) {
+            cbBelgeTipi->addItem(fis.BelgeAdi, int(fis.BelgeTuruDegeri()));
             b = cbBelgeTipi->count() - 1;
         }
         cbBelgeTipi->setCurrentIndex(qMax(0, b));
@@ -432,15 +449,15 @@ void TMuhasebe_Fis::satirlariDoldur(const TMuhFis &fis)
     Satirlar->removeRows(0, Satirlar->rowCount());
     const TMuhasebeHesapPlani *plan = FirmaSecili() ? &MuhasebeHesapPlani() : nullptr;
     QList<QList<QStandardItem *>> satirlar;
-    satirlar.reserve(fis.Satirlar.size());
-    for (const TMuhFisSatiri &s : fis.Satirlar) {
+    satirlar.reserve(fis.FisMaddeleri.Count());
+    for (const TEntegrasyonFisMaddesi &s : fis.FisMaddeleri.Satirlar()) {
         const TMuhasebeHesapKodu *h = plan ? plan->HesapBul(s.HesapKodu) : nullptr;
         QStringList hucreler(fsSutunSayisi);
         hucreler[fsHesapKodu] = s.HesapKodu;
         hucreler[fsHesapAdi] = h ? h->fHesapAdi : QString();
         hucreler[fsAciklama] = s.Aciklama;
-        hucreler[fsBelgeNo] = s.BelgeNo;
-        hucreler[fsBelgeTarihi] = TarihYaz(s.BelgeTarihi);
+        hucreler[fsBelgeNo] = s.EvrakNo;
+        hucreler[fsBelgeTarihi] = TarihYaz(s.Tarih);
         hucreler[fsVergiNo] = s.VergiNo;
         hucreler[fsBorc] = s.Borc == Currency() ? QString() : TutarYaz(s.Borc);
         hucreler[fsAlacak] = s.Alacak == Currency() ? QString() : TutarYaz(s.Alacak);
@@ -491,8 +508,8 @@ void TMuhasebe_Fis::bosSatirEkle()
 
 void TMuhasebe_Fis::numaralariGoster()
 {
-    lblFisNo->setText(fFis.FisNo > Currency() ? SayiYaz(fFis.FisNo.Ondalik()) : QStringLiteral("(Yeni)"));
-    lblYevmiyeNo->setText(fFis.YevmiyeNo > 0 ? QString::number(fFis.YevmiyeNo) : QString());
+    lblFisNo->setText(fFis.FisNo() > Currency() ? SayiYaz(fFis.FisNo().Ondalik()) : QStringLiteral("(Yeni)"));
+    lblYevmiyeNo->setText(fFis.YevmiyeNo() > 0 ? QString::number(fFis.YevmiyeNo()) : QString());
 }
 
 void TMuhasebe_Fis::hucreDegisti(int satir, int sutun)
@@ -574,15 +591,15 @@ void TMuhasebe_Fis::degisiklikOldu()
     kurtarmaYaz();
 }
 
-bool TMuhasebe_Fis::EkrandakiFis(TMuhFis &fis, QStringList &hatalar) const
+bool TMuhasebe_Fis::EkrandakiFis(TEntegrasyon &fis, QStringList &hatalar) const
 {
     fis = fFis;
-    fis.Tarih = edTarih->date();
-    fis.FisTuru = cbFisTuru->currentData().toInt();
-    fis.Aciklama = edAciklama->text().trimmed();
-    fis.BelgeTipi = cbBelgeTipi->currentData().toInt();
-    fis.BelgeTipiAciklama = fis.BelgeTipi ? cbBelgeTipi->currentText() : QString();
-    fis.Satirlar.clear();
+    fis.FisTarihi = edTarih->date();
+    fis.FisTipi = TEntegrasyonFisTipi(int(eftMahsup) + cbFisTuru->currentData().toInt());
+    fis.FisAciklamasi = edAciklama->text().trimmed();
+    fis.SetBelgeTuruDegeri(qint16(cbBelgeTipi->currentData().toInt()));
+    fis.BelgeAdi = fis.BelgeTuruDegeri() ? cbBelgeTipi->currentText() : QString();
+    fis.FisMaddeleri.Clear();
     for (int r = 0; r < Satirlar->rowCount(); ++r) {
         const auto metin = [this, r](int c) { return Satirlar->item(r, c)->text().trimmed(); };
         bool bos = true;
@@ -590,17 +607,17 @@ bool TMuhasebe_Fis::EkrandakiFis(TMuhFis &fis, QStringList &hatalar) const
             bos = metin(c).isEmpty();
         if (bos)
             continue;
-        TMuhFisSatiri s;
+        TEntegrasyonFisMaddesi &s = fis.FisMaddeleri.Add();
         const QString yer = QStringLiteral("%1. satır : ").arg(r + 1);
         s.HesapKodu = metin(fsHesapKodu);
         s.Aciklama = metin(fsAciklama);
-        s.BelgeNo = metin(fsBelgeNo);
+        s.EvrakNo = metin(fsBelgeNo);
         s.VergiNo = metin(fsVergiNo);
         s.DovizKodu = metin(fsDovizKodu);
         s.UrunKodu = metin(fsUrunKodu);
         s.GcbTescilNo = metin(fsGcbTescilNo);
         s.GgbTescilNo = metin(fsGgbTescilNo);
-        if (!TarihMetniOku(metin(fsBelgeTarihi), s.BelgeTarihi))
+        if (!TarihMetniOku(metin(fsBelgeTarihi), s.Tarih))
             hatalar << yer + QStringLiteral("Belge tarihi geçersiz (%1).").arg(metin(fsBelgeTarihi));
         if (!TutarMetniOku(metin(fsBorc), s.Borc))
             hatalar << yer + QStringLiteral("Borç tutarı geçersiz (%1).").arg(metin(fsBorc));
@@ -610,7 +627,6 @@ bool TMuhasebe_Fis::EkrandakiFis(TMuhFis &fis, QStringList &hatalar) const
             hatalar << yer + QStringLiteral("Miktar geçersiz (%1).").arg(metin(fsMiktar));
         if (!SayiMetniOku(metin(fsDovizMiktar), s.DovizMiktar))
             hatalar << yer + QStringLiteral("Döviz tutarı geçersiz (%1).").arg(metin(fsDovizMiktar));
-        fis.Satirlar << s;
     }
     return hatalar.isEmpty();
 }
@@ -618,69 +634,60 @@ bool TMuhasebe_Fis::EkrandakiFis(TMuhFis &fis, QStringList &hatalar) const
 void TMuhasebe_Fis::kaydetBasla(bool &onay)
 {
     fKaydedildi = false;
-    fBekleyen.clear();
+    fBekliyor = false;
     if (!FirmaSecili()) {
         onay = false;
         return;
     }
-    TMuhFis fis;
+    TEntegrasyon fis;
     QStringList hatalar;
     if (!EkrandakiFis(fis, hatalar)) {
         Uyar(QStringLiteral("-> Geçersiz Değer\n") + hatalar.join(u'\n'));
         onay = false;
         return;
     }
-    const QList<TMuhFis> parcalar = MuhasebeFisiniBol(fis, MuhasebeFisBolmeAyari());
-    hatalar = MuhasebeFisiHatalari(parcalar, Firma.GercekKod, Firma.Yil);
-    if (!hatalar.isEmpty()) {
-        Uyar(hatalar.join(u'\n'));
+    fis.BolmeAyari = -1;
+    fis.HataUyarisi = false;
+    if (!fis.Denetle()) {
+        Uyar(fis.HataMesaji());
         onay = false;
         return;
     }
-    for (const TMuhFis &p : parcalar)
-        if (!DonemKilitliMi(true, p.Tarih)) {
-            onay = false;
-            return;
-        }
-    // the stored voucher's own date was locked too when it moves out of a closed period
-    if (fFis.ID > 0 && fFis.Tarih.isValid() && !DonemKilitliMi(true, fFis.Tarih)) {
-        onay = false;
-        return;
-    }
-    fBekleyen = parcalar;
+    fBekleyen = fis;
+    fBekliyor = true;
 }
 
 void TMuhasebe_Fis::kaydet()
 {
-    if (fBekleyen.isEmpty())
+    if (!fBekliyor)
         return;
-    QList<TMuhFis> parcalar = fBekleyen;
+    TEntegrasyon fis = fBekleyen;
+    fBekliyor = false;
     int toplam = 0;
-    for (const TMuhFis &p : std::as_const(parcalar))
-        toplam += int(p.Satirlar.size());
+    for (const TEntegrasyonFisMaddesi &m : fis.FisMaddeleri.Satirlar())
+        toplam += m.Borc != Currency() || m.Alacak != Currency() ? 1 : 0;
     IslemIlerlemeSayisiAta(toplam);
-    MuhasebeFisleriniYaz(parcalar, Firma.GercekKod, Firma.Yil, [](int yazilan, int) {
-        IslemIlerlet(QStringLiteral("Fiş satırları yazılıyor..."), 50, yazilan);
-    });
-    fBekleyen.clear();
+    fis.Ilerleme = [](int yazilan, int) { IslemIlerlet(QStringLiteral("Fiş satırları yazılıyor..."), 50, yazilan); };
+    if (!fis.Kaydet()) {
+        Uyar(fis.HataMesaji());
+        return;
+    }
+    fis.Ilerleme = nullptr;
     fKaydedildi = true;
     QFile::remove(KurtarmaDosyasi());
+    const QList<TKaydedilenFis> parcalar = fis.Kaydedilenler();
     if (parcalar.size() == 1) {
         // The lines on the screen are the lines stored: only the numbers are new.
-        fFis = parcalar.first();
+        fFis = fis;
+        fFis.KayitID = parcalar.first().KayitID;
         numaralariGoster();
         fSatirOzeti->setText(QString());
         degisiklikOldu();
     } else {
         // The screen stays on the voucher that kept the record (the first part for a new one).
-        TMuhFis kalan = parcalar.first();
-        for (const TMuhFis &p : std::as_const(parcalar))
-            if (fFis.ID > 0 && p.ID == fFis.ID)
-                kalan = p;
-        TMuhFis okunan;
-        if (MuhasebeFisiniOku(okunan, kalan.ID, kalan.FisNo, Firma.GercekKod, Firma.Yil))
-            kalan = okunan;
-        satirlariDoldur(kalan);
+        TEntegrasyon okunan = ekranFisi();
+        if (okunan.FisOku(parcalar.first().KayitID))
+            satirlariDoldur(okunan);
     }
     listeleriYenile();
     if (parcalar.size() > 1)
@@ -690,20 +697,23 @@ void TMuhasebe_Fis::kaydet()
 void TMuhasebe_Fis::sil()
 {
     fKaydedildi = false;
-    if (fFis.ID <= 0 || !FirmaSecili())
+    if (fFis.KayitID <= 0 || !FirmaSecili())
         return;
     if (MesajKutusuGoster(QStringLiteral("Fiş silinecektir, onaylıyor musunuz ?"), QStringLiteral("SİL"), mrTehlike,
                           Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return;
-    if (!DonemKilitliMi(true, fFis.Tarih))
+    TEntegrasyon e = ekranFisi();
+    fKaydedildi = e.KayitliFisiSil(fFis.KayitID);
+    if (!fKaydedildi) {
+        Uyar(e.HataMesaji());
         return;
-    fKaydedildi = MuhasebeFisiniSil(fFis.ID, Firma.GercekKod, Firma.Yil);
-    const TMuhFis silinen = fFis;
+    }
+    const TEntegrasyon silinen = fFis;
     YeniFis();
     // the log row tells which voucher went
-    fFis.FisNo = silinen.FisNo;
-    fFis.Tarih = silinen.Tarih;
-    fFis.Aciklama = silinen.Aciklama;
+    fFis.SetNumaralar(silinen.FisNo(), silinen.YevmiyeNo());
+    fFis.FisTarihi = silinen.FisTarihi;
+    fFis.FisAciklamasi = silinen.FisAciklamasi;
     listeleriYenile();
 }
 
@@ -756,9 +766,9 @@ void TMuhasebe_Fis::kurtarmaYaz()
     if (!FirmaSecili())
         return;
     QJsonObject baslik{
-        {QStringLiteral("id"), fFis.ID},
-        {QStringLiteral("fisNo"), QString::number(fFis.FisNo.Ham())},
-        {QStringLiteral("yevmiyeNo"), fFis.YevmiyeNo},
+        {QStringLiteral("id"), fFis.KayitID},
+        {QStringLiteral("fisNo"), QString::number(fFis.FisNo().Ham())},
+        {QStringLiteral("yevmiyeNo"), fFis.YevmiyeNo()},
         {QStringLiteral("tarih"), edTarih->date().toString(Qt::ISODate)},
         {QStringLiteral("fisTuru"), cbFisTuru->currentData().toInt()},
         {QStringLiteral("aciklama"), edAciklama->text()},
@@ -779,15 +789,14 @@ bool TMuhasebe_Fis::kurtarmaYukle(const QByteArray &veri)
     if (!KurtarmaOku(veri, fsSutunSayisi, b, tarih, fisNo, satirlar))
         return false;
     // Everything read: only now does the screen change.
-    TMuhFis fis;
-    fis.ID = b.value(u"id").toInt();
-    fis.FisNo = Currency::HamDegerden(fisNo);
-    fis.YevmiyeNo = b.value(u"yevmiyeNo").toInt();
-    fis.Tarih = tarih;
-    fis.FisTuru = b.value(u"fisTuru").toInt();
-    fis.Aciklama = b.value(u"aciklama").toString();
-    fis.BelgeTipi = b.value(u"belgeTipi").toInt();
-    fis.BelgeTipiAciklama = b.value(u"belgeTipiAciklama").toString();
+    TEntegrasyon fis = ekranFisi();
+    fis.KayitID = b.value(u"id").toInt();
+    fis.SetNumaralar(Currency::HamDegerden(fisNo), b.value(u"yevmiyeNo").toInt());
+    fis.FisTarihi = tarih;
+    fis.FisTipi = TEntegrasyonFisTipi(int(eftMahsup) + qBound(0, b.value(u"fisTuru").toInt(), 4));
+    fis.FisAciklamasi = b.value(u"aciklama").toString();
+    fis.SetBelgeTuruDegeri(qint16(b.value(u"belgeTipi").toInt()));
+    fis.BelgeAdi = b.value(u"belgeTipiAciklama").toString();
     belgeTurleriniDoldur();
     satirlariDoldur(fis);
     fYukleniyor = true;

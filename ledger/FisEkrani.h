@@ -3,7 +3,7 @@
 // The general-ledger voucher list and voucher screen.
 
 #include "framework/PelorinForm.h"
-#include "ledger/FisKayit.h"
+#include "ledger/Entegrasyon.h"
 
 #include <QList>
 #include <QString>
@@ -98,8 +98,8 @@ public:
     // Empties the screen for a new voucher and drops its recovery file.
     void YeniFis();
     // The voucher as the screen holds it; false with the reasons when an amount or date cannot be read.
-    bool EkrandakiFis(TMuhFis &fis, QStringList &hatalar) const;
-    const TMuhFis &AcikFis() const { return fFis; }
+    bool EkrandakiFis(TEntegrasyon &fis, QStringList &hatalar) const;
+    const TEntegrasyon &AcikFis() const { return fFis; }
     Currency BorcToplami() const { return fBorc; }
     Currency AlacakToplami() const { return fAlacak; }
     // The recovery file of the screen's firm and year.
@@ -109,7 +109,7 @@ public:
 
 private:
     void YeniFisYukle();
-    void satirlariDoldur(const TMuhFis &fis);
+    void satirlariDoldur(const TEntegrasyon &fis);
     void bosSatirEkle();
     void hucreDegisti(int satir, int sutun);
     void toplamlariGuncelle();
@@ -123,8 +123,9 @@ private:
     void kaydet();
     void sil();
 
-    TMuhFis fFis;
-    QList<TMuhFis> fBekleyen;
+    TEntegrasyon fFis;
+    TEntegrasyon fBekleyen;
+    bool fBekliyor = false;
     Currency fBorc, fAlacak;
     bool fYukleniyor = false;
     bool fKaydedildi = false;

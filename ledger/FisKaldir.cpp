@@ -4,11 +4,11 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "database/FisIslemleri.h"
 #include "database/KayitGunlugu.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
+#include "ledger/Entegrasyon.h"
 
 #include <QDate>
 #include <QList>
@@ -103,7 +103,7 @@ int MuhasebeFisiKaldir(qint32 yil, const QString &firmaKodu, int kayitGunlugu, C
     TKayitGunluguBilgisi bilgi;
     const bool yazilacak = kayitGunlugu == 1 && gunlukBilgisi("PEL_MUH_FIS_LISTESI", "ACIKLAMA", "FIS_TOPLAMI", {}, 0,
                                                               f, y, fisNo, islemTuru, bilgi);
-    if (!MuhasebeFisiniSil(f, qint16(y), fisNo.Ondalik()))
+    if (!MuhasebeFisiniNumarasiylaSil(f, y, fisNo))
         return 0;
     if (yazilacak)
         KayitGunlugunuYaz(bilgi);
@@ -120,7 +120,7 @@ int IsletmeFisiKaldir(qint32 yil, const QString &firmaKodu, int fisTuru, Currenc
     const bool yazilacak =
         kayitGunlugu == 1 && gunlukBilgisi("PEL_ISL_FIS_LISTESI", "FIS_ACIKLAMASI", "BRUT", " AND FIS_TURU=:TUR",
                                            gelir ? 1 : 0, f, y, fisNo, islemTuru, bilgi);
-    if (!IsletmeFisiniSil(gelir ? 2 : 1, f, qint16(y), fisNo.Ondalik()))
+    if (!IsletmeFisiniNumarasiylaSil(f, y, gelir ? 1 : 0, fisNo))
         return 0;
     if (yazilacak)
         KayitGunlugunuYaz(bilgi);
@@ -129,52 +129,12 @@ int IsletmeFisiKaldir(qint32 yil, const QString &firmaKodu, int fisTuru, Currenc
 
 int OzelKodluFisleriSil(qint16 ozelFisKodu, int ay, const QString &firmaKodu, qint32 yil)
 {
-    TVeritabani *vt = veritabani();
-    if (!vt)
+    if (!veritabani())
         return 1;
     const QString f = firma(firmaKodu);
     const qint32 y = yil == -1 ? Firma.Yil : yil;
     const QDate bas = ay < 1 ? QDate(y, 1, 1) : QDate(y, ay, 1);
     const QDate son = ay < 1 ? QDate(y, 12, 31) : bas.addMonths(1).addDays(-1);
-    // All of the batch goes, or none of it.
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
-        QList<Currency> fisler;
-        {
-            TSorgu s(vt, &t);
-            s.SetSQL("SELECT FIS_NO FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
-                     "OZEL_FIS_KODU=:OZEL AND TARIH>=:BAS AND TARIH<=:SON");
-            s.ParamByName("YIL").SetValue(y);
-            s.ParamByName("FIRMA").SetValue(f);
-            s.ParamByName("OZEL").SetValue(int(ozelFisKodu));
-            s.ParamByName("BAS").SetValue(bas);
-            s.ParamByName("SON").SetValue(son);
-            s.ExecQuery();
-            for (; !s.Eof(); s.Next())
-                fisler << (s.Value(0).isNull() ? Currency() : s.Value(0).value<Currency>());
-            s.Close();
-        }
-        for (const Currency &no : fisler) {
-            TSorgu satir(vt, &t);
-            satir.SetSQL("DELETE FROM PEL_MUH_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO");
-            satir.ParamByName("YIL").SetValue(y);
-            satir.ParamByName("FIRMA").SetValue(f);
-            satir.ParamByName("FISNO").SetValue(QVariant::fromValue(no));
-            satir.ExecQuery();
-        }
-        TSorgu d(vt, &t);
-        d.SetSQL("DELETE FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND OZEL_FIS_KODU=:OZEL AND "
-                 "TARIH>=:BAS AND TARIH<=:SON");
-        d.ParamByName("YIL").SetValue(y);
-        d.ParamByName("FIRMA").SetValue(f);
-        d.ParamByName("OZEL").SetValue(int(ozelFisKodu));
-        d.ParamByName("BAS").SetValue(bas);
-        d.ParamByName("SON").SetValue(son);
-        d.ExecQuery();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    OzelKodluMuhasebeFisleriniSil(f, y, ozelFisKodu, bas, son);
     return 1;
 }

@@ -18,7 +18,6 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/CalismaEkrani.h"
-#include "ledger/FisKayit.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "opbook/IslFisListesi.h"
 #include "opbook/IslHesapPlani.h"
@@ -47,349 +46,23 @@ using namespace FisOrtak;
 
 namespace {
 
-const QString kDikkat = QStringLiteral("DİKKAT !");
-
-void satirParametreleri(TSorgu &s, const TIslFis &f, const TIslFisSatiri &m, const QString &firma, qint32 yil,
-                        const QVariant &entegre)
+// An operating-book voucher of the side as the screen edits it.
+TEntegrasyon ekranFisi(int tur)
 {
-    s.ParamByName("YIL").SetValue(yil);
-    s.ParamByName("FIRMA").SetValue(firma);
-    s.ParamByName("TARIH").SetValue(f.Tarih);
-    s.ParamByName("BTARIH").SetValue(TarihDegeri(m.BelgeTarihi.isValid() ? m.BelgeTarihi : f.Tarih));
-    s.ParamByName("FISNO").SetValue(Para(f.FisNo));
-    s.ParamByName("SIRA").SetValue(f.SiraNo);
-    s.ParamByName("TUR").SetValue(f.FisTuru);
-    s.ParamByName("HESAP").SetValue(m.HesapKodu.trimmed());
-    s.ParamByName("ACIKLAMA").SetValue(m.Aciklama.trimmed().left(35));
-    s.ParamByName("TUTAR").SetValue(Para(m.Net));
-    s.ParamByName("KDV").SetValue(Para(m.KDV));
-    s.ParamByName("BRUT").SetValue(Para(m.Net + m.KDV));
-    s.ParamByName("ENO").SetValue(m.EvrakNo.trimmed().left(16));
-    s.ParamByName("VNO").SetValue(m.VergiNo.trimmed().left(11));
-    s.ParamByName("ENT").SetValue(entegre);
-    s.ParamByName("KREDILI").SetValue(Para(m.Kredili));
-    s.ParamByName("STOPAJ").SetValue(Para(m.Stopaj));
+    TEntegrasyon f;
+    f.DefterTipi = edtIsletme;
+    f.FisTipi = tur == 1 ? eftGelir : eftGider;
+    f.Kaynak = ekFisEkrani;
+    f.HataUyarisi = false;
+    return f;
 }
 
-void baslikParametreleri(TSorgu &s, const TIslFis &f, const QString &firma, qint32 yil)
+int turu(const TEntegrasyon &f)
 {
-    s.ParamByName("YIL").SetValue(yil);
-    s.ParamByName("FIRMA").SetValue(firma);
-    s.ParamByName("TARIH").SetValue(f.Tarih);
-    s.ParamByName("TUTAR").SetValue(Para(f.Net()));
-    s.ParamByName("KDV").SetValue(Para(f.KDV()));
-    s.ParamByName("STOPAJ").SetValue(Para(f.Stopaj()));
-    s.ParamByName("BRUT").SetValue(Para(f.Net() + f.KDV()));
-    s.ParamByName("ACIKLAMA").SetValue(f.Aciklama.trimmed().left(100));
-    s.ParamByName("KUL").SetValue(AktifKullanici.KullaniciKodu.left(35));
-    s.ParamByName("ZAMAN").SetValue(QDateTime::currentDateTime());
+    return f.FisTipi == eftGelir ? 1 : 0;
 }
 
 } // namespace
-
-// ---- The voucher ----
-
-Currency TIslFis::Net() const
-{
-    Currency t;
-    for (const TIslFisSatiri &s : Satirlar)
-        t += s.Net;
-    return t;
-}
-
-Currency TIslFis::KDV() const
-{
-    Currency t;
-    for (const TIslFisSatiri &s : Satirlar)
-        t += s.KDV;
-    return t;
-}
-
-Currency TIslFis::Stopaj() const
-{
-    Currency t;
-    for (const TIslFisSatiri &s : Satirlar)
-        t += s.Stopaj;
-    return t;
-}
-
-Currency TIslFis::Kredili() const
-{
-    Currency t;
-    for (const TIslFisSatiri &s : Satirlar)
-        t += s.Kredili;
-    return t;
-}
-
-Currency TIslFis::Toplam() const
-{
-    return Net() + KDV() - Stopaj();
-}
-
-bool IsletmeFisiniOku(TIslFis &fis, qint32 id, Currency fisNo, int fisTuru, const QString &firmaKodu, qint32 yil)
-{
-    TVeritabani *vt = Veritabani();
-    TSorgu h(vt, vt->DefaultTransaction());
-    h.SetSQL(QStringLiteral("SELECT ID, FIS_NO, SIRALI_FIS_NO, TARIH, FIS_TURU, FIS_ACIKLAMASI FROM "
-                            "PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ") +
-             (id > 0 ? QStringLiteral("ID=:ID") : QStringLiteral("FIS_NO=:FISNO AND FIS_TURU=:TUR")));
-    h.ParamByName("YIL").SetValue(yil);
-    h.ParamByName("FIRMA").SetValue(firmaKodu);
-    if (id > 0) {
-        h.ParamByName("ID").SetValue(id);
-    } else {
-        h.ParamByName("FISNO").SetValue(Para(fisNo));
-        h.ParamByName("TUR").SetValue(fisTuru);
-    }
-    h.ExecQuery();
-    if (h.Eof())
-        return false;
-    TIslFis f;
-    f.ID = h.Value(0).toInt();
-    f.FisNo = ParaOku(h.Value(1));
-    f.SiraNo = h.Value(2).toInt();
-    f.Tarih = TarihDegeriOku(h.Value(3));
-    f.FisTuru = h.Value(4).toInt() == 1 ? 1 : 0;
-    f.Aciklama = Metin(h.Value(5));
-    h.Close();
-
-    TSorgu s(vt, vt->DefaultTransaction());
-    s.SetSQL("SELECT HESAP_KODU, ACIKLAMA, BELGE_TARIHI, EVRAK_NO, VERGI_TC_NO, TUTAR, KDV, STOPAJ, KREDILI FROM "
-             "PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO AND FIS_TURU=:TUR ORDER BY ID");
-    s.ParamByName("YIL").SetValue(yil);
-    s.ParamByName("FIRMA").SetValue(firmaKodu);
-    s.ParamByName("FISNO").SetValue(Para(f.FisNo));
-    s.ParamByName("TUR").SetValue(f.FisTuru);
-    for (s.ExecQuery(); !s.Eof(); s.Next()) {
-        TIslFisSatiri m;
-        m.HesapKodu = Metin(s.Value(0));
-        m.Aciklama = Metin(s.Value(1));
-        m.BelgeTarihi = TarihDegeriOku(s.Value(2));
-        m.EvrakNo = Metin(s.Value(3));
-        m.VergiNo = Metin(s.Value(4));
-        m.Net = ParaOku(s.Value(5));
-        m.KDV = ParaOku(s.Value(6));
-        m.Stopaj = ParaOku(s.Value(7));
-        m.Kredili = ParaOku(s.Value(8));
-        f.Satirlar << m;
-    }
-    s.Close();
-    fis = f;
-    return true;
-}
-
-QStringList IsletmeFisiHatalari(const TIslFis &fis, const QString &firmaKodu, qint32 yil)
-{
-    QStringList hatalar;
-    if (!fis.Tarih.isValid())
-        hatalar << QStringLiteral("-> Fiş Tarihi Tanımsız");
-    else if (fis.Tarih.year() != yil)
-        hatalar << QStringLiteral("-> Fiş Tarihi Çalışılan Yıl Dışında");
-    if (fis.Satirlar.isEmpty())
-        hatalar << QStringLiteral("-> Fiş Satırı Yok");
-
-    TIsletmeHesapPlani plan;
-    plan.Hazirla(0, firmaKodu, yil);
-    QStringList hesapHatalari, tutarHatalari;
-    bool negatif = false;
-    for (int i = 0; i < fis.Satirlar.size(); ++i) {
-        const TIslFisSatiri &s = fis.Satirlar.at(i);
-        const QString kod = s.HesapKodu.trimmed();
-        const TIsletmeHesapKodu *h = kod.isEmpty() ? nullptr : plan.HesapBul(kod);
-        QString hata;
-        if (kod.isEmpty())
-            hata = QStringLiteral("Tanımlanmamış hesap kodu var.");
-        else if (!h)
-            hata = QStringLiteral("%1 : Hesap planında tanımlı değil.").arg(kod);
-        else if (IslHesapTarafi(h->fHesapGrubu) < 0)
-            hata = QStringLiteral("%1 : Grup hesabına kayıt yapılamaz.").arg(kod);
-        else if (IslHesapTarafi(h->fHesapGrubu) != fis.FisTuru)
-            hata = QStringLiteral("%1 : %2 hesabı %3 fişine işlenemez.")
-                       .arg(kod, IsletmeFisTuruAdi(1 - fis.FisTuru), IsletmeFisTuruAdi(fis.FisTuru).toLower());
-        if (!hata.isEmpty() && !hesapHatalari.contains(hata))
-            hesapHatalari << hata;
-        if (s.Net < Currency() || s.KDV < Currency() || s.Stopaj < Currency() || s.Kredili < Currency())
-            negatif = true;
-        else if (s.Stopaj > s.Net)
-            tutarHatalari << QStringLiteral("%1. satır : Stopaj net tutardan büyük olamaz.").arg(i + 1);
-        else if (s.Kredili > s.Toplam())
-            tutarHatalari << QStringLiteral("%1. satır : Kredili tutar satır toplamından büyük olamaz.").arg(i + 1);
-    }
-    if (!hesapHatalari.isEmpty())
-        hatalar << QStringLiteral("-> Hesap Kodu Hatası") << hesapHatalari;
-    if (negatif)
-        hatalar << QStringLiteral("-> Negatif Değer İçeriyor");
-    if (!tutarHatalari.isEmpty())
-        hatalar << QStringLiteral("-> Tutar Hatası") << tutarHatalari;
-    if (!fis.Satirlar.isEmpty() && fis.Net() == Currency() && fis.KDV() == Currency())
-        hatalar << QStringLiteral("-> Fiş Toplamı Hatalı");
-    // The same value right as the ledger's vouchers: the highest voucher amount the user may post.
-    if (MuhasebeFisTutarYetkisi) {
-        const std::optional<double> sinir = MuhasebeFisTutarYetkisi();
-        if (sinir && fis.Net() + fis.KDV() > Currency::Ondalikli(*sinir))
-            hatalar << QStringLiteral("-> Fiş Tutarı Yetkinizi Aşıyor")
-                    << QStringLiteral("İşlenebilecek En Yüksek Fiş Tutarı : %1")
-                           .arg(SayiyiBicimleYaz(QStringLiteral("#,##0.00"), *sinir));
-    }
-    return hatalar;
-}
-
-void IsletmeFisiniYaz(TIslFis &fis, const QString &firmaKodu, qint32 yil)
-{
-    TVeritabani *vt = Veritabani();
-    QElapsedTimer sure;
-    sure.start();
-    for (int deneme = 0;; ++deneme) {
-        TIslFis f = fis;
-        TTransaction t(vt, YazmaParametreleri());
-        try {
-            QVariant entegre;
-            if (f.ID > 0) {
-                // The stored numbers and kind decide, not what the screen remembers.
-                TSorgu o(vt, &t);
-                o.SetSQL("SELECT FIS_NO, SIRALI_FIS_NO, FIS_TURU, ENTEGRE_KODU FROM PEL_ISL_FIS_LISTESI WHERE "
-                         "ID=:ID AND YIL=:YIL AND FIRMA_KODU=:FIRMA");
-                o.ParamByName("ID").SetValue(f.ID);
-                o.ParamByName("YIL").SetValue(yil);
-                o.ParamByName("FIRMA").SetValue(firmaKodu);
-                o.ExecQuery();
-                if (o.Eof())
-                    throw TVeritabaniHatasi(
-                        QStringLiteral("Fiş bu arada başka bir kullanıcı tarafından silinmiş. Fiş yazılmadı."));
-                f.FisNo = ParaOku(o.Value(0));
-                f.SiraNo = o.Value(1).toInt();
-                f.FisTuru = o.Value(2).toInt() == 1 ? 1 : 0;
-                entegre = o.Value(3);
-                o.Close();
-
-                TSorgu d(vt, &t);
-                d.SetSQL("DELETE FROM PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO AND "
-                         "FIS_TURU=:TUR");
-                d.ParamByName("YIL").SetValue(yil);
-                d.ParamByName("FIRMA").SetValue(firmaKodu);
-                d.ParamByName("FISNO").SetValue(Para(f.FisNo));
-                d.ParamByName("TUR").SetValue(f.FisTuru);
-                d.ExecQuery();
-
-                TSorgu u(vt, &t);
-                u.SetSQL("UPDATE PEL_ISL_FIS_LISTESI SET TARIH=:TARIH, TUTAR=:TUTAR, KDV=:KDV, STOPAJ=:STOPAJ, "
-                         "BRUT=:BRUT, FIS_ACIKLAMASI=:ACIKLAMA, SON_DUZENLEYEN=:KUL, SON_DUZENLEME_ZAMANI=:ZAMAN "
-                         "WHERE ID=:ID AND YIL=:YIL AND FIRMA_KODU=:FIRMA");
-                baslikParametreleri(u, f, firmaKodu, yil);
-                u.ParamByName("ID").SetValue(f.ID);
-                u.ExecQuery();
-            } else {
-                const TYeniFisNumarasi n = IslemdeFisNumarasiAl(
-                    t, f.FisTuru == 1 ? TFisNumarasiTuru::Gelir : TFisNumarasiTuru::Gider, qint16(yil), firmaKodu);
-                if (n.FisNo <= Currency())
-                    throw TVeritabaniHatasi(QStringLiteral("Fiş numarası alınamadı."));
-                f.FisNo = n.FisNo;
-                f.SiraNo = n.SiraNo;
-                TSorgu h(vt, &t);
-                h.SetSQL("INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_TURU, FIS_NO, SIRALI_FIS_NO, "
-                         "TUTAR, KDV, STOPAJ, BRUT, FIS_ACIKLAMASI, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI) "
-                         "VALUES (:YIL, :FIRMA, :TARIH, :TUR, :FISNO, :SIRA, :TUTAR, :KDV, :STOPAJ, :BRUT, :ACIKLAMA, "
-                         "0, :KUL, :ZAMAN) RETURNING ID");
-                baslikParametreleri(h, f, firmaKodu, yil);
-                h.ParamByName("TUR").SetValue(f.FisTuru);
-                h.ParamByName("FISNO").SetValue(Para(f.FisNo));
-                h.ParamByName("SIRA").SetValue(f.SiraNo);
-                h.ExecQuery();
-                f.ID = h.Value(0).toInt();
-                h.Close();
-            }
-            TSorgu s(vt, &t);
-            s.SetSQL("INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, BELGE_TARIHI, FIS_NO, SIRALI_FIS_NO, FIS_TURU, "
-                     "HESAP_KODU, ACIKLAMA, TUTAR, KDV, BRUT, EVRAK_NO, VERGI_TC_NO, ENTEGRE_KODU, KREDILI, STOPAJ) "
-                     "VALUES (:YIL, :FIRMA, :TARIH, :BTARIH, :FISNO, :SIRA, :TUR, :HESAP, :ACIKLAMA, :TUTAR, :KDV, "
-                     ":BRUT, :ENO, :VNO, :ENT, :KREDILI, :STOPAJ)");
-            for (const TIslFisSatiri &m : std::as_const(f.Satirlar)) {
-                satirParametreleri(s, f, m, firmaKodu, yil, entegre);
-                s.ExecQuery();
-            }
-            t.Commit();
-            fis = f;
-            return;
-        } catch (const TVeritabaniHatasi &e) {
-            t.SessizGeriAl();
-            if (NumaraKilidindeYenidenDene(e, sure, deneme))
-                continue;
-            throw;
-        }
-    }
-}
-
-bool IsletmeFisiniSil(qint32 id, const QString &firmaKodu, qint32 yil)
-{
-    TVeritabani *vt = Veritabani();
-    TTransaction t(vt, YazmaParametreleri());
-    try {
-        TSorgu o(vt, &t);
-        o.SetSQL("SELECT FIS_NO, FIS_TURU FROM PEL_ISL_FIS_LISTESI WHERE ID=:ID AND YIL=:YIL AND FIRMA_KODU=:FIRMA");
-        o.ParamByName("ID").SetValue(id);
-        o.ParamByName("YIL").SetValue(yil);
-        o.ParamByName("FIRMA").SetValue(firmaKodu);
-        o.ExecQuery();
-        if (o.Eof()) {
-            o.Close();
-            t.Rollback();
-            return false;
-        }
-        const Currency fisNo = ParaOku(o.Value(0));
-        const int tur = o.Value(1).toInt();
-        o.Close();
-        TSorgu d(vt, &t);
-        d.SetSQL("DELETE FROM PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO AND FIS_TURU=:TUR");
-        d.ParamByName("YIL").SetValue(yil);
-        d.ParamByName("FIRMA").SetValue(firmaKodu);
-        d.ParamByName("FISNO").SetValue(Para(fisNo));
-        d.ParamByName("TUR").SetValue(tur);
-        d.ExecQuery();
-        TSorgu h(vt, &t);
-        h.SetSQL("DELETE FROM PEL_ISL_FIS_LISTESI WHERE ID=:ID");
-        h.ParamByName("ID").SetValue(id);
-        h.ExecQuery();
-        t.Commit();
-        return true;
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
-}
-
-int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
-{
-    TVeritabani *vt = Veritabani();
-    TTransaction t(vt, YazmaParametreleri());
-    try {
-        // The withholding record is looked for in the same firm too: integration numbers are counted per firm.
-        // A line already at 0 without a record to take from has nothing to change and is not counted.
-        const QString kayit = QStringLiteral("FROM PEL_MUHTASAR M WHERE M.YIL=F.YIL AND M.FIRMA_KODU=F.FIRMA_KODU AND "
-                                             "M.ALAN_NO=1513 AND M.ENTEGRE_2=F.ENTEGRE_KODU");
-        TSorgu u(vt, &t);
-        u.SetSQL("UPDATE PEL_ISL_FIS F SET F.STOPAJ=COALESCE((SELECT FIRST 1 M.STOPAJ " + kayit +
-                 "), 0) WHERE F.YIL=:YIL AND F.FIRMA_KODU=:FIRMA AND F.FIS_TURU=1 AND F.ENTEGRE_KODU>0 AND "
-                 "COALESCE(F.STOPAJ,0)=0 AND (F.STOPAJ IS NULL OR EXISTS (SELECT 1 " +
-                 kayit + " AND COALESCE(M.STOPAJ,0)<>0))");
-        u.ParamByName("YIL").SetValue(yil);
-        u.ParamByName("FIRMA").SetValue(firmaKodu);
-        u.ExecQuery();
-        const int degisen = u.RowsAffected();
-        // the headers' withholding totals follow their lines
-        TSorgu b(vt, &t);
-        b.SetSQL("UPDATE PEL_ISL_FIS_LISTESI L SET L.STOPAJ=(SELECT COALESCE(SUM(F.STOPAJ),0) FROM PEL_ISL_FIS F "
-                 "WHERE F.YIL=L.YIL AND F.FIRMA_KODU=L.FIRMA_KODU AND F.FIS_TURU=L.FIS_TURU AND F.FIS_NO=L.FIS_NO) "
-                 "WHERE L.YIL=:YIL AND L.FIRMA_KODU=:FIRMA AND L.FIS_TURU=1 AND L.ENTEGRE_KODU>0");
-        b.ParamByName("YIL").SetValue(yil);
-        b.ParamByName("FIRMA").SetValue(firmaKodu);
-        b.ExecQuery();
-        t.Commit();
-        return degisen;
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
-}
 
 // ---- The voucher screen ----
 
@@ -473,7 +146,7 @@ TIslFisEkrani::TIslFisEkrani(QWidget *sahip) : TPelorinForm(sahip)
     connect(cbFisTuru, &QComboBox::currentIndexChanged, this, [this] {
         if (fYukleniyor)
             return;
-        fFis.FisTuru = cbFisTuru->currentData().toInt();
+        fFis.FisTipi = cbFisTuru->currentData().toInt() == 1 ? eftGelir : eftGider;
         for (int r = 0; r < Satirlar->rowCount(); ++r)
             hucreDegisti(r, ifsHesapKodu);
         degisiklikOldu();
@@ -486,18 +159,18 @@ TIslFisEkrani::TIslFisEkrani(QWidget *sahip) : TPelorinForm(sahip)
     i->Kayit->OnGerceklestir = [this] { kaydet(); };
     i->Kayit->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = SayiYaz(fFis.FisNo.Ondalik());
-        k.IslemTarihi = fFis.Tarih;
-        k.Aciklama = fFis.Aciklama;
-        k.IslemTutari = fFis.Toplam();
+        k.IslemKod = SayiYaz(fFis.FisNo().Ondalik());
+        k.IslemTarihi = fFis.FisTarihi;
+        k.Aciklama = fFis.FisAciklamasi;
+        k.IslemTutari = fFis.FisToplami();
     };
     i->Yeni->OnGerceklestir = [this] { YeniFis(); };
     i->Sil->OnGerceklestir = [this] { sil(); };
     i->Sil->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = SayiYaz(fFis.FisNo.Ondalik());
-        k.IslemTarihi = fFis.Tarih;
-        k.Aciklama = fFis.Aciklama;
+        k.IslemKod = SayiYaz(fFis.FisNo().Ondalik());
+        k.IslemTarihi = fFis.FisTarihi;
+        k.Aciklama = fFis.FisAciklamasi;
     };
     const auto baglamDegisti = [this] {
         YeniFisYukle(FisTuru());
@@ -518,16 +191,16 @@ QString TIslFisEkrani::KurtarmaDosyasi()
 
 int TIslFisEkrani::FisTuru() const
 {
-    return fFis.FisTuru;
+    return turu(fFis);
 }
 
 void TIslFisEkrani::SetFisTuru(int tur)
 {
     tur = tur == 1 ? 1 : 0;
-    if (tur == fFis.FisTuru)
+    if (tur == turu(fFis))
         return;
     // a stored voucher stays in the kind it was numbered in: the screen turns to a new voucher of the other kind
-    if (fFis.ID > 0)
+    if (fFis.KayitID > 0)
         YeniFisYukle(tur);
     else
         cbFisTuru->setCurrentIndex(tur);
@@ -535,11 +208,10 @@ void TIslFisEkrani::SetFisTuru(int tur)
 
 void TIslFisEkrani::YeniFisYukle(int tur)
 {
-    TIslFis bos;
-    bos.FisTuru = tur;
-    bos.Tarih = Firma.Donem1.isValid() && Firma.Donem1.year() == Firma.Yil ? Firma.Donem1
-                : Firma.Yil > 0                                            ? QDate(Firma.Yil, 1, 1)
-                                                                           : QDate::currentDate();
+    TEntegrasyon bos = ekranFisi(tur);
+    bos.FisTarihi = Firma.Donem1.isValid() && Firma.Donem1.year() == Firma.Yil ? Firma.Donem1
+                    : Firma.Yil > 0                                            ? QDate(Firma.Yil, 1, 1)
+                                                                               : QDate::currentDate();
     satirlariDoldur(bos);
 }
 
@@ -554,9 +226,8 @@ bool TIslFisEkrani::Yukle(int ArananID, qint64 FNo)
 {
     if (!FirmaSecili())
         return false;
-    TIslFis fis;
-    if ((ArananID <= 0 && FNo <= 0) ||
-        !IsletmeFisiniOku(fis, ArananID, Currency::HamDegerden(FNo), FisTuru(), Firma.GercekKod, Firma.Yil)) {
+    TEntegrasyon fis = ekranFisi(FisTuru());
+    if ((ArananID <= 0 && FNo <= 0) || !fis.FisOku(ArananID, Currency::HamDegerden(FNo))) {
         Uyar(QStringLiteral("Aranan fiş bulunamadı."));
         return false;
     }
@@ -581,28 +252,28 @@ void TIslFisEkrani::satirEkle(const QStringList &hucreler)
     fYukleniyor = eski;
 }
 
-void TIslFisEkrani::satirlariDoldur(const TIslFis &fis)
+void TIslFisEkrani::satirlariDoldur(const TEntegrasyon &fis)
 {
     fYukleniyor = true;
     fFis = fis;
     {
         const QSignalBlocker k1(edTarih), k2(cbFisTuru), k3(edAciklama);
-        cbFisTuru->setCurrentIndex(fis.FisTuru == 1 ? 1 : 0);
+        cbFisTuru->setCurrentIndex(turu(fis));
         // a stored voucher is numbered in its kind
-        cbFisTuru->setEnabled(fis.ID <= 0);
-        edTarih->setDate(fis.Tarih.isValid() ? fis.Tarih : QDate::currentDate());
-        edAciklama->setText(fis.Aciklama);
+        cbFisTuru->setEnabled(fis.KayitID <= 0);
+        edTarih->setDate(fis.FisTarihi.isValid() ? fis.FisTarihi : QDate::currentDate());
+        edAciklama->setText(fis.FisAciklamasi);
     }
     Satirlar->removeRows(0, Satirlar->rowCount());
     const TIsletmeHesapPlani *plan = FirmaSecili() ? &IsletmeHesapPlani() : nullptr;
     const auto tutar = [](Currency c) { return c == Currency() ? QString() : TutarYaz(c); };
-    for (const TIslFisSatiri &s : fis.Satirlar) {
+    for (const TEntegrasyonFisMaddesi &s : fis.FisMaddeleri.Satirlar()) {
         const TIsletmeHesapKodu *h = plan ? plan->HesapBul(s.HesapKodu) : nullptr;
         QStringList hucreler(ifsSutunSayisi);
         hucreler[ifsHesapKodu] = s.HesapKodu;
         hucreler[ifsHesapAdi] = h ? h->fHesapAdi : QString();
         hucreler[ifsAciklama] = s.Aciklama;
-        hucreler[ifsBelgeTarihi] = TarihYaz(s.BelgeTarihi);
+        hucreler[ifsBelgeTarihi] = TarihYaz(s.Tarih);
         hucreler[ifsEvrakNo] = s.EvrakNo;
         hucreler[ifsVergiNo] = s.VergiNo;
         hucreler[ifsNet] = tutar(s.Net);
@@ -623,8 +294,8 @@ void TIslFisEkrani::satirlariDoldur(const TIslFis &fis)
 
 void TIslFisEkrani::numaralariGoster()
 {
-    lblFisNo->setText(fFis.FisNo > Currency() ? SayiYaz(fFis.FisNo.Ondalik()) : QStringLiteral("(Yeni)"));
-    lblSiraNo->setText(fFis.SiraNo > 0 ? QString::number(fFis.SiraNo) : QString());
+    lblFisNo->setText(fFis.FisNo() > Currency() ? SayiYaz(fFis.FisNo().Ondalik()) : QStringLiteral("(Yeni)"));
+    lblSiraNo->setText(fFis.YevmiyeNo() > 0 ? QString::number(fFis.YevmiyeNo()) : QString());
 }
 
 void TIslFisEkrani::satirToplaminiYaz(int satir)
@@ -706,13 +377,13 @@ void TIslFisEkrani::degisiklikOldu()
     kurtarmaYaz();
 }
 
-bool TIslFisEkrani::EkrandakiFis(TIslFis &fis, QStringList &hatalar) const
+bool TIslFisEkrani::EkrandakiFis(TEntegrasyon &fis, QStringList &hatalar) const
 {
     fis = fFis;
-    fis.FisTuru = cbFisTuru->currentData().toInt();
-    fis.Tarih = edTarih->date();
-    fis.Aciklama = edAciklama->text().trimmed();
-    fis.Satirlar.clear();
+    fis.FisTipi = cbFisTuru->currentData().toInt() == 1 ? eftGelir : eftGider;
+    fis.FisTarihi = edTarih->date();
+    fis.FisAciklamasi = edAciklama->text().trimmed();
+    fis.FisMaddeleri.Clear();
     for (int r = 0; r < Satirlar->rowCount(); ++r) {
         const auto yazi = [this, r](int c) { return Satirlar->item(r, c)->text().trimmed(); };
         bool bos = true;
@@ -720,13 +391,13 @@ bool TIslFisEkrani::EkrandakiFis(TIslFis &fis, QStringList &hatalar) const
             bos = c == ifsHesapAdi || c == ifsToplam || yazi(c).isEmpty();
         if (bos)
             continue;
-        TIslFisSatiri s;
+        TEntegrasyonFisMaddesi &s = fis.FisMaddeleri.Add();
         const QString yer = QStringLiteral("%1. satır : ").arg(r + 1);
         s.HesapKodu = yazi(ifsHesapKodu);
         s.Aciklama = yazi(ifsAciklama);
         s.EvrakNo = yazi(ifsEvrakNo);
         s.VergiNo = yazi(ifsVergiNo);
-        if (!TarihMetniOku(yazi(ifsBelgeTarihi), s.BelgeTarihi))
+        if (!TarihMetniOku(yazi(ifsBelgeTarihi), s.Tarih))
             hatalar << yer + QStringLiteral("Belge tarihi geçersiz (%1).").arg(yazi(ifsBelgeTarihi));
         const struct
         {
@@ -740,7 +411,6 @@ bool TIslFisEkrani::EkrandakiFis(TIslFis &fis, QStringList &hatalar) const
         for (const auto &t : tutarlar)
             if (!TutarMetniOku(yazi(t.Sutun), *t.Deger))
                 hatalar << yer + QStringLiteral("%1 geçersiz (%2).").arg(QString::fromUtf8(t.Ad), yazi(t.Sutun));
-        fis.Satirlar << s;
     }
     return hatalar.isEmpty();
 }
@@ -753,22 +423,16 @@ void TIslFisEkrani::kaydetBasla(bool &onay)
         onay = false;
         return;
     }
-    TIslFis fis;
+    TEntegrasyon fis;
     QStringList hatalar;
     if (!EkrandakiFis(fis, hatalar)) {
         Uyar(QStringLiteral("-> Geçersiz Değer\n") + hatalar.join(u'\n'));
         onay = false;
         return;
     }
-    hatalar = IsletmeFisiHatalari(fis, Firma.GercekKod, Firma.Yil);
-    if (!hatalar.isEmpty()) {
-        Uyar(hatalar.join(u'\n'));
-        onay = false;
-        return;
-    }
-    // a stored voucher moved out of a closed period is refused as well
-    if (!DonemKilitliMi(true, fis.Tarih) ||
-        (fFis.ID > 0 && fFis.Tarih.isValid() && !DonemKilitliMi(true, fFis.Tarih))) {
+    fis.HataUyarisi = false;
+    if (!fis.Denetle()) {
+        Uyar(fis.HataMesaji());
         onay = false;
         return;
     }
@@ -780,13 +444,17 @@ void TIslFisEkrani::kaydet()
 {
     if (!fBekliyor)
         return;
-    TIslFis fis = fBekleyen;
+    TEntegrasyon fis = fBekleyen;
     fBekliyor = false;
-    IsletmeFisiniYaz(fis, Firma.GercekKod, Firma.Yil);
+    if (!fis.Kaydet()) {
+        Uyar(fis.HataMesaji());
+        return;
+    }
     fKaydedildi = true;
     QFile::remove(KurtarmaDosyasi());
     // the lines on the screen are the lines stored: only the numbers are new
     fFis = fis;
+    fFis.KayitID = fis.Kaydedilenler().first().KayitID;
     cbFisTuru->setEnabled(false);
     numaralariGoster();
     fSatirOzeti->setText(QString());
@@ -797,19 +465,22 @@ void TIslFisEkrani::kaydet()
 void TIslFisEkrani::sil()
 {
     fKaydedildi = false;
-    if (fFis.ID <= 0 || !FirmaSecili())
+    if (fFis.KayitID <= 0 || !FirmaSecili())
         return;
     if (MesajKutusuGoster(QStringLiteral("Fiş silinecektir, onaylıyor musunuz ?"), QStringLiteral("SİL"), mrTehlike,
                           Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return;
-    if (!DonemKilitliMi(true, fFis.Tarih))
+    TEntegrasyon e = ekranFisi(FisTuru());
+    fKaydedildi = e.KayitliFisiSil(fFis.KayitID);
+    if (!fKaydedildi) {
+        Uyar(e.HataMesaji());
         return;
-    fKaydedildi = IsletmeFisiniSil(fFis.ID, Firma.GercekKod, Firma.Yil);
-    const TIslFis silinen = fFis;
+    }
+    const TEntegrasyon silinen = fFis;
     YeniFis();
-    fFis.FisNo = silinen.FisNo;
-    fFis.Tarih = silinen.Tarih;
-    fFis.Aciklama = silinen.Aciklama;
+    fFis.SetNumaralar(silinen.FisNo(), silinen.YevmiyeNo());
+    fFis.FisTarihi = silinen.FisTarihi;
+    fFis.FisAciklamasi = silinen.FisAciklamasi;
     IsletmeFisListeleriniYenile();
 }
 
@@ -820,9 +491,9 @@ void TIslFisEkrani::kurtarmaYaz()
     if (!FirmaSecili())
         return;
     const QJsonObject baslik{
-        {QStringLiteral("id"), fFis.ID},
-        {QStringLiteral("fisNo"), QString::number(fFis.FisNo.Ham())},
-        {QStringLiteral("siraNo"), fFis.SiraNo},
+        {QStringLiteral("id"), fFis.KayitID},
+        {QStringLiteral("fisNo"), QString::number(fFis.FisNo().Ham())},
+        {QStringLiteral("siraNo"), fFis.YevmiyeNo()},
         {QStringLiteral("fisTuru"), cbFisTuru->currentData().toInt()},
         {QStringLiteral("tarih"), edTarih->date().toString(Qt::ISODate)},
         {QStringLiteral("aciklama"), edAciklama->text()},
@@ -842,13 +513,11 @@ bool TIslFisEkrani::kurtarmaYukle(const QByteArray &veri)
     if (!KurtarmaOku(veri, ifsSutunSayisi, b, tarih, fisNo, satirlar))
         return false;
     // Everything read: only now does the screen change.
-    TIslFis fis;
-    fis.ID = b.value(u"id").toInt();
-    fis.FisNo = Currency::HamDegerden(fisNo);
-    fis.SiraNo = b.value(u"siraNo").toInt();
-    fis.FisTuru = b.value(u"fisTuru").toInt() == 1 ? 1 : 0;
-    fis.Tarih = tarih;
-    fis.Aciklama = b.value(u"aciklama").toString();
+    TEntegrasyon fis = ekranFisi(b.value(u"fisTuru").toInt() == 1 ? 1 : 0);
+    fis.KayitID = b.value(u"id").toInt();
+    fis.SetNumaralar(Currency::HamDegerden(fisNo), b.value(u"siraNo").toInt());
+    fis.FisTarihi = tarih;
+    fis.FisAciklamasi = b.value(u"aciklama").toString();
     satirlariDoldur(fis);
     fYukleniyor = true;
     Satirlar->removeRows(0, Satirlar->rowCount());

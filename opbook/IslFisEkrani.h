@@ -1,11 +1,11 @@
 #pragma once
 
-// The operating book's voucher: the expense (FIS_TURU 0) or income (1) header of PEL_ISL_FIS_LISTESI and its
-// lines in PEL_ISL_FIS (joined by year, firm, kind and voucher number), read, checked and written in one
-// transaction; and the voucher screen that edits it.
+// The operating book's voucher screen: an expense or income voucher, read, checked and written through the posting
+// service.
 
 #include "common/Currency.h"
 #include "framework/PelorinForm.h"
+#include "ledger/Entegrasyon.h"
 
 #include <QDate>
 #include <QList>
@@ -21,59 +21,6 @@ class QLineEdit;
 class QStandardItemModel;
 class QTableView;
 class TVelnaForm;
-
-struct TIslFisSatiri
-{
-    QString HesapKodu;
-    QString Aciklama;
-    QDate BelgeTarihi;
-    QString EvrakNo;
-    QString VergiNo;
-    Currency Net, KDV, Stopaj, Kredili;
-
-    Currency Toplam() const { return Net + KDV - Stopaj; }
-};
-
-struct TIslFis
-{
-    // 0 for a voucher not stored yet.
-    qint32 ID = 0;
-    Currency FisNo;
-    qint32 SiraNo = 0;
-    QDate Tarih;
-    // 0 expense, 1 income.
-    int FisTuru = 0;
-    QString Aciklama;
-    QList<TIslFisSatiri> Satirlar;
-
-    Currency Net() const;
-    Currency KDV() const;
-    Currency Stopaj() const;
-    Currency Kredili() const;
-    Currency Toplam() const;
-};
-
-// The voucher of that record id (or, for an id of 0, of that number and kind) of the firm and year with its lines
-// in their entry order; false when there is none. Database errors reach the caller.
-bool IsletmeFisiniOku(TIslFis &fis, qint32 id, Currency fisNo, int fisTuru, const QString &firmaKodu, qint32 yil);
-
-// What refuses the voucher before anything is written: date, lines, accounts (known, not a group, of the voucher's
-// side), negative amounts, a withholding above the net or an on-credit part above the line's total, and the user's
-// highest voucher amount. The period lock is asked separately (it tells the user itself).
-QStringList IsletmeFisiHatalari(const TIslFis &fis, const QString &firmaKodu, qint32 yil);
-
-// Writes the voucher in one transaction: a stored one keeps its numbers and kind and loses its old lines, a new one
-// takes the next number of its kind inside the same transaction. On any fault nothing is written, the voucher keeps
-// what it had and the fault is raised.
-void IsletmeFisiniYaz(TIslFis &fis, const QString &firmaKodu, qint32 yil);
-
-// Removes the voucher of that record id with its lines in one transaction; false when there was none.
-bool IsletmeFisiniSil(qint32 id, const QString &firmaKodu, qint32 yil);
-
-// The repair of the withholdings of the income lines posted by the self-employment receipts: every income line of
-// the firm and year with an integration number and no withholding takes the withholding of its withholding record
-// (0 when there is none). One statement in one transaction; the answer is the number of lines changed.
-int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil);
 
 // The columns of the line grid.
 enum TIslFisSutunu : int {
@@ -124,15 +71,15 @@ public:
     // Empties the screen for a new voucher of the current kind and drops its recovery file.
     void YeniFis();
     // The voucher as the screen holds it; false with the reasons when an amount or date cannot be read.
-    bool EkrandakiFis(TIslFis &fis, QStringList &hatalar) const;
-    const TIslFis &AcikFis() const { return fFis; }
+    bool EkrandakiFis(TEntegrasyon &fis, QStringList &hatalar) const;
+    const TEntegrasyon &AcikFis() const { return fFis; }
     static QString KurtarmaDosyasi();
     // Offers the recovered voucher when a recovery file exists; a damaged one is reported and set aside.
     void KurtarmaDosyasiniDenetle();
 
 private:
     void YeniFisYukle(int tur);
-    void satirlariDoldur(const TIslFis &fis);
+    void satirlariDoldur(const TEntegrasyon &fis);
     void satirEkle(const QStringList &hucreler);
     void hucreDegisti(int satir, int sutun);
     void satirToplaminiYaz(int satir);
@@ -145,8 +92,8 @@ private:
     void kaydet();
     void sil();
 
-    TIslFis fFis;
-    TIslFis fBekleyen;
+    TEntegrasyon fFis;
+    TEntegrasyon fBekleyen;
     bool fBekliyor = false;
     bool fYukleniyor = false;
     bool fKaydedildi = false;

@@ -10,6 +10,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"
 #include "ledger/CalismaEkrani.h"
+#include "ledger/Entegrasyon.h"
 #include "opbook/IslFisEkrani.h"
 
 #include <QHeaderView>
@@ -171,13 +172,16 @@ bool TIslFisListesi::FisiSil()
     if (MesajKutusuGoster(soru, QStringLiteral("SİL"), mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     const QDate tarih = QDate::fromString(grListe->item(satir, sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
-    if (!DonemKilitliMi(true, tarih))
-        return false;
     TIslem *sil = VelnaForm1->Islemler()->Sil;
     sil->KayitGunlugu.IslemKod = fisNo;
     sil->KayitGunlugu.IslemTarihi = tarih;
     sil->KayitGunlugu.Aciklama = aciklama;
-    const bool silindi = IsletmeFisiniSil(id, Firma.GercekKod, Firma.Yil);
+    TEntegrasyon e;
+    e.DefterTipi = edtIsletme;
+    e.HataUyarisi = false;
+    const bool silindi = e.KayitliFisiSil(id);
+    if (!silindi)
+        MesajKutusuGoster(e.HataMesaji(), QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
     IsletmeFisListeleriniYenile();
     return silindi;
 }

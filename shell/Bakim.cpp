@@ -10,6 +10,7 @@
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "ledger/Entegrasyon.h"
 #include "shell/Data.h"
 #include "shell/Kancalar.h"
 #include "shell/Merkez.h"
@@ -153,15 +154,7 @@ int KullaniciKayitlariniBirlestir(TVeritabani &vt, TTransaction &tr, const QStri
 
 int HataliTarihliKayitlariTemizle(TVeritabani &vt, TTransaction &tr, int yil)
 {
-    int silinen = 0;
-    for (const char *tablo : {"PEL_MUH_FIS", "PEL_MUH_FIS_LISTESI", "PEL_ISL_FIS", "PEL_ISL_FIS_LISTESI"})
-        silinen +=
-            calistir(vt, tr, u"DELETE FROM %1 WHERE YIL = :YIL AND TARIH < :BAS"_s.arg(QString::fromLatin1(tablo)),
-                     [&](TSorgu &s) {
-                         s.ParamByName(u"YIL"_s).SetValue(yil);
-                         s.ParamByName(u"BAS"_s).SetValue(QDate(yil, 1, 1));
-                     });
-    return silinen;
+    return YilOncesiTarihliFisleriSil(vt, tr, yil);
 }
 
 bool BakimYetkisiVar()

@@ -17,6 +17,7 @@
 #include "components/ribbon/OzelPanel.h"
 #include "database/Ayarlar.h"
 #include "database/Firma.h"
+#include "database/FisIslemleri.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/konsol/VeriYoneticiIslemleri.h"
 #include "firms/Ayarlar.h"
@@ -27,8 +28,8 @@
 #include "framework/VelnaProje.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CariKayitlardaAra.h"
+#include "ledger/Entegrasyon.h"
 #include "ledger/FisEkrani.h"
-#include "ledger/FisKayit.h"
 #include "ledger/HesapDialog.h"
 #include "ledger/HesapPlaniEkrani.h"
 #include "ledger/IsletmeHesapPlani.h"
@@ -200,6 +201,9 @@ void ProgramKancalariniBagla()
     MuhasebeHesabiEkleKancasiAta(MuhasebeHesabiEkle_Kanca);
     IsletmeHesabiKopyalaKancasiAta(IsletmeHesabiKopyala_Kanca);
     KiraFisiniKaydetKancasi = KiraFisiniKaydet;
+    // The database layer's voucher deletions are the posting service's, the one writer of the books.
+    MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
+    IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
 
     // A firm whose record names its accountant becomes an account of the accountant's own firm.
     MuhasebeciCarisineEkleKancasi = [](const QString &muhasebeci, int yil, const QString &firma) {

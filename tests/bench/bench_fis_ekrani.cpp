@@ -15,8 +15,8 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "ledger/Entegrasyon.h"
 #include "ledger/FisEkrani.h"
-#include "ledger/FisKayit.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchVeritabani.h"
@@ -37,7 +37,7 @@ int gSatir = 1000;
 // The copied database with firm F1's year 2020, its chart and one stored voucher of gSatir lines.
 struct Ortam : TBenchVeritabani
 {
-    TMuhFis fis;
+    TEntegrasyon fis;
 
     bool ac()
     {
@@ -48,25 +48,25 @@ struct Ortam : TBenchVeritabani
         Firma.Donem1 = QDate(2020, 3, 1);
         Firma.Donem2 = QDate(2020, 3, 31);
         MuhasebeHesapPlaniniBosalt();
-        fis.Tarih = QDate(2020, 3, 5);
-        fis.Aciklama = u"Mart ayı satışları"_s;
+        fis.DefterTipi = edtMuhasebe;
+        fis.FisTipi = eftMahsup;
+        fis.Kaynak = ekFisEkrani;
+        fis.HataUyarisi = false;
+        fis.FisTarihi = QDate(2020, 3, 5);
+        fis.FisAciklamasi = u"Mart ayı satışları"_s;
         const char *const muavinler[] = {"100.01", "600.01", "770.01", "320.01"};
         for (int i = 0; i < gSatir; ++i) {
-            TMuhFisSatiri s;
+            TEntegrasyonFisMaddesi &s = fis.FisMaddeleri.Add();
             s.HesapKodu = QString::fromLatin1(muavinler[i % 4]);
             s.Aciklama = u"Satış faturası %1"_s.arg(i);
-            s.BelgeNo = u"A-%1"_s.arg(i);
+            s.EvrakNo = u"A-%1"_s.arg(i);
             // within one ten-day period: the default split mode keeps them one voucher
-            s.BelgeTarihi = QDate(2020, 3, 1 + i % 10);
+            s.Tarih = QDate(2020, 3, 1 + i % 10);
             s.VergiNo = u"1234567890"_s;
             const Currency t = Currency::HamDegerden(qint64(i / 2) * 1250 + 10000);
             (i % 2 == 0 ? s.Borc : s.Alacak) = t;
-            fis.Satirlar << s;
         }
-        QList<TMuhFis> parcalar{fis};
-        MuhasebeFisleriniYaz(parcalar, u"F1"_s, 2020);
-        fis = parcalar.first();
-        return true;
+        return fis.Kaydet();
     }
     ~Ortam()
     {
@@ -99,7 +99,7 @@ void BM_FisEkrani(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer saat;
         saat.start();
-        if (!ekran->FisAc(o.fis.ID, 0)) {
+        if (!ekran->FisAc(o.fis.KayitID, 0)) {
             state.SkipWithError("the voucher could not be opened");
             break;
         }
@@ -107,7 +107,7 @@ void BM_FisEkrani(benchmark::State &state)
         ekran->VelnaForm1->Kayit();
         const qint64 ns = saat.nsecsElapsed();
         state.counters["ms_acilis"] = double(acilis) / 1e6;
-        if (!mesajlar.isEmpty() || ekran->AcikFis().Satirlar.size() != gSatir) {
+        if (!mesajlar.isEmpty() || ekran->AcikFis().FisMaddeleri.Count() != gSatir) {
             state.SkipWithError(("the save was refused: " + mesajlar.join(u" | "_s)).toUtf8().constData());
             break;
         }
@@ -129,18 +129,18 @@ void BM_HamSQL(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer saat;
         saat.start();
-        QList<TMuhFisSatiri> okunan;
+        QList<TEntegrasyonFisMaddesi> okunan;
         {
             TSorgu s(&v, v.DefaultTransaction());
             s.SetSQL(u"SELECT HESAP_KODU, ACIKLAMA, BELGE_NO, BELGE_TARIHI, VERGI_TC_NO, BORC, ALACAK FROM PEL_MUH_FIS "
                      "WHERE YIL=2020 AND FIRMA_KODU='F1' AND FIS_NO=:FISNO ORDER BY ID"_s);
-            s.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo));
+            s.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo()));
             for (s.ExecQuery(); !s.Eof(); s.Next()) {
-                TMuhFisSatiri m;
+                TEntegrasyonFisMaddesi m;
                 m.HesapKodu = s.Value(0).toString();
                 m.Aciklama = s.Value(1).toString();
-                m.BelgeNo = s.Value(2).toString();
-                m.BelgeTarihi = s.Value(3).toDate();
+                m.EvrakNo = s.Value(2).toString();
+                m.Tarih = s.Value(3).toDate();
                 m.VergiNo = s.Value(4).toString();
                 m.Borc = s.Value(5).value<Currency>();
                 m.Alacak = s.Value(6).value<Currency>();
@@ -150,22 +150,22 @@ void BM_HamSQL(benchmark::State &state)
         TTransaction t(&v, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
         TSorgu d(&v, &t), u(&v, &t), s(&v, &t);
         d.SetSQL(u"DELETE FROM PEL_MUH_FIS WHERE YIL=2020 AND FIRMA_KODU='F1' AND FIS_NO=:FISNO"_s);
-        d.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo));
+        d.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo()));
         d.ExecQuery();
         u.SetSQL(u"UPDATE PEL_MUH_FIS_LISTESI SET ACIKLAMA=:ACIKLAMA WHERE ID=:ID"_s);
-        u.ParamByName(u"ACIKLAMA"_s).SetValue(o.fis.Aciklama);
-        u.ParamByName(u"ID"_s).SetValue(o.fis.ID);
+        u.ParamByName(u"ACIKLAMA"_s).SetValue(o.fis.FisAciklamasi);
+        u.ParamByName(u"ID"_s).SetValue(o.fis.KayitID);
         u.ExecQuery();
         s.SetSQL(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TARIHI, "
                  "BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, FIS_TIPI) VALUES (2020, 'F1', :TARIH, :FISNO, :SIRA, "
                  ":HESAP, :BTARIH, :BNO, :ACIKLAMA, :BORC, :ALACAK, :VNO, 0)"_s);
-        for (const TMuhFisSatiri &m : std::as_const(okunan)) {
-            s.ParamByName(u"TARIH"_s).SetValue(o.fis.Tarih);
-            s.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo));
-            s.ParamByName(u"SIRA"_s).SetValue(o.fis.YevmiyeNo);
+        for (const TEntegrasyonFisMaddesi &m : std::as_const(okunan)) {
+            s.ParamByName(u"TARIH"_s).SetValue(o.fis.FisTarihi);
+            s.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo()));
+            s.ParamByName(u"SIRA"_s).SetValue(o.fis.YevmiyeNo());
             s.ParamByName(u"HESAP"_s).SetValue(m.HesapKodu);
-            s.ParamByName(u"BTARIH"_s).SetValue(m.BelgeTarihi);
-            s.ParamByName(u"BNO"_s).SetValue(m.BelgeNo);
+            s.ParamByName(u"BTARIH"_s).SetValue(m.Tarih);
+            s.ParamByName(u"BNO"_s).SetValue(m.EvrakNo);
             s.ParamByName(u"ACIKLAMA"_s).SetValue(m.Aciklama);
             s.ParamByName(u"BORC"_s).SetValue(QVariant::fromValue(m.Borc));
             s.ParamByName(u"ALACAK"_s).SetValue(QVariant::fromValue(m.Alacak));

@@ -48,33 +48,16 @@ protected:
     }
 };
 
-TEST_F(FisIslemleriTesti, LedgerVoucherGoesWithItsLinesOnly)
+TEST_F(FisIslemleriTesti, WithoutThePostingServiceNothingIsDeleted)
 {
-    MuhFis(1, 10, 0);
-    MuhFis(2, 11, 0);
-    MuhFis(1, 10, 0, "F2");
-    EXPECT_TRUE(MuhasebeFisiniSil(QString(), 0, 1));
-    EXPECT_EQ(Say("PEL_MUH_FIS", "FIRMA_KODU='F1' AND FIS_NO=1"), 0);
-    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='F1' AND FIS_NO=1"), 0);
-    EXPECT_EQ(Say("PEL_MUH_FIS", "FIS_NO=2 OR FIRMA_KODU='F2'"), 4);
-    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "1=1"), 2);
-}
-
-TEST_F(FisIslemleriTesti, FailedDeletionLeavesTheVoucherWhole)
-{
+    // the posting service alone deletes vouchers: unbound, both deletions refuse and leave the books alone
     MuhFis(1, 10, 0);
     IslFis(5, 0, 20, 0);
-    // the header deletion fails after the lines were deleted
-    Calistir("CREATE EXCEPTION EX_TEST_SILINMEZ 'silinemez'");
-    for (const char *tablo : {"PEL_MUH_FIS_LISTESI", "PEL_ISL_FIS_LISTESI"})
-        Calistir(QString("CREATE TRIGGER TG_TEST_%1 FOR %1 BEFORE DELETE AS BEGIN "
-                         "IF (1=1) THEN EXCEPTION EX_TEST_SILINMEZ; END")
-                     .arg(tablo));
+    ASSERT_FALSE(MuhasebeFisiSilKancasi);
+    ASSERT_FALSE(IsletmeFisiSilKancasi);
     EXPECT_FALSE(MuhasebeFisiniSil("F1", 2020, 1));
-    EXPECT_FALSE(IsletmeFisiniSil(0, "F1", 2020, 5));
+    EXPECT_FALSE(IsletmeFisiniSil(1, "F1", 2020, 5));
     EXPECT_EQ(Say("PEL_MUH_FIS", "FIS_NO=1"), 2);
-    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIS_NO=1"), 1);
-    EXPECT_EQ(Say("PEL_ISL_FIS", "FIS_NO=5"), 1);
     EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_NO=5"), 1);
 }
 
@@ -88,14 +71,6 @@ TEST_F(FisIslemleriTesti, OperatingBookKindCodings)
     EXPECT_EQ(IsletmeFisiBul(1, adet, QString(), 30, 0), Currency());
     EXPECT_EQ(adet, 0);
     EXPECT_EQ(IsletmeFisiBul(0, adet, QString(), 30, 2020), Currency::Tamsayi(1));
-
-    // kind 1 deletes the expense voucher, kind 2 the income one
-    EXPECT_TRUE(IsletmeFisiniSil(1, "F1", 2020, 1));
-    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=0"), 0);
-    EXPECT_EQ(Say("PEL_ISL_FIS", "FIS_TURU=0"), 0);
-    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=1"), 1);
-    EXPECT_TRUE(IsletmeFisiniSil(2, "F1", 2020, 1));
-    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "1=1") + Say("PEL_ISL_FIS", "1=1"), 0);
 }
 
 TEST_F(FisIslemleriTesti, FindingByIntegrationNumber)

@@ -27,9 +27,11 @@ protected:
                          .arg(kod));
         // The same code in another firm's chart does not make it ours.
         Calistir("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F2', '770.01')");
-        for (const char *kod : {"GİDER01", "GELİR01"})
-            Calistir(QString("INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F1', '%1')")
-                         .arg(kod));
+        for (const auto &[kod, grup] : {std::pair{"GİDER01", ihgGider}, std::pair{"GELİR01", ihgGelir}})
+            Calistir(QString("INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_TURU) VALUES (2020, "
+                             "'F1', '%1', %2)")
+                         .arg(kod)
+                         .arg(int(grup)));
         Calistir("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2020, 'F1', 0)");
     }
 

@@ -10,7 +10,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "ledger/FisEkrani.h"
-#include "ledger/FisKayit.h"
+#include "ledger/Entegrasyon.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "shell/Data.h"
 #include "tests/support/GirisliProgram.h"
@@ -458,36 +458,4 @@ TEST_F(FisEkrani, ASplitModeVoucherSpanningTwoMonthsSavesAsTwo)
     kaydet();
     EXPECT_TRUE(mesajlar().contains(u"-> Fiş Toplamı Hatalı"_s)) << mesajlar().toStdString();
     EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
-}
-
-// The split periods, without a screen.
-TEST(FisBolme, EachModeCutsThePeriodsItNames)
-{
-    TMuhFis fis;
-    fis.Tarih = QDate(2024, 3, 1);
-    const auto satir = [](const char *tarih, const char *belge = "") {
-        TMuhFisSatiri s;
-        s.HesapKodu = u"100.01"_s;
-        s.Borc = Currency::Tamsayi(1);
-        s.BelgeTarihi = QDate::fromString(QString::fromLatin1(tarih), u"dd.MM.yyyy"_s);
-        s.BelgeNo = QString::fromLatin1(belge);
-        return s;
-    };
-    fis.Satirlar = {satir("01.03.2024", "A"), satir("10.03.2024", "A"), satir("11.03.2024", "B"),
-                    satir("17.03.2024", "B"), satir("18.03.2024", "A"), satir("31.03.2024"),
-                    satir("01.04.2024")};
-    const struct
-    {
-        int Ayar;
-        int Parca;
-    } durumlar[] = {{0, 1}, {1, 4}, {2, 6}, {3, 7}, {4, 4}};
-    for (const auto &d : durumlar) {
-        SCOPED_TRACE(d.Ayar);
-        const QList<TMuhFis> parcalar = MuhasebeFisiniBol(fis, d.Ayar);
-        EXPECT_EQ(parcalar.size(), d.Parca);
-        int satirlar = 0;
-        for (const TMuhFis &p : parcalar)
-            satirlar += int(p.Satirlar.size());
-        EXPECT_EQ(satirlar, 7);
-    }
 }

@@ -1,5 +1,7 @@
 #include "database/FbVeritabani.h"
+#include "database/FisIslemleri.h"
 #include "database/KayitGunlugu.h"
+#include "ledger/Entegrasyon.h"
 #include "ledger/FisKaldir.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -120,6 +122,68 @@ TEST_F(FisKaldirTesti, OzelKodluFislerAyaVeyaYilaGore)
         EXPECT_EQ(Say("PEL_MUH_FIS"), 2 * d.KalanBaslik) << d.Ay;
         EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIS_NO=4"), 1) << d.Ay;
     }
+}
+
+// The database layer's deletions by number, which the program binds to the posting service, as its callers (the
+// tools facade) reach them.
+class FisSilmeTesti : public FisKaldirTesti
+{
+protected:
+    void SetUp() override
+    {
+        FisKaldirTesti::SetUp();
+        MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
+        IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
+    }
+    void TearDown() override
+    {
+        MuhasebeFisiSilKancasi = nullptr;
+        IsletmeFisiSilKancasi = nullptr;
+        FisKaldirTesti::TearDown();
+    }
+};
+
+TEST_F(FisSilmeTesti, LedgerVoucherGoesWithItsLinesOnly)
+{
+    MuhFis(1, QDate(2020, 1, 5), 10, 0);
+    MuhFis(2, QDate(2020, 1, 5), 11, 0);
+    MuhFis(1, QDate(2020, 1, 5), 10, 0, "F2");
+    EXPECT_TRUE(MuhasebeFisiniSil(QString(), 0, 1));
+    EXPECT_EQ(Say("PEL_MUH_FIS", "FIRMA_KODU='F1' AND FIS_NO=1"), 0);
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='F1' AND FIS_NO=1"), 0);
+    EXPECT_EQ(Say("PEL_MUH_FIS", "FIS_NO=2 OR FIRMA_KODU='F2'"), 4);
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 2);
+}
+
+TEST_F(FisSilmeTesti, FailedDeletionLeavesTheVoucherWhole)
+{
+    MuhFis(1, QDate(2020, 1, 5), 10, 0);
+    IslFis(5, 0, 20);
+    // the header deletion fails after the lines were deleted
+    Calistir("CREATE EXCEPTION EX_TEST_SILINMEZ 'silinemez'");
+    for (const char *tablo : {"PEL_MUH_FIS_LISTESI", "PEL_ISL_FIS_LISTESI"})
+        Calistir(QString("CREATE TRIGGER TG_TEST_%1 FOR %1 BEFORE DELETE AS BEGIN "
+                         "IF (1=1) THEN EXCEPTION EX_TEST_SILINMEZ; END")
+                     .arg(tablo));
+    EXPECT_FALSE(MuhasebeFisiniSil("F1", 2020, 1));
+    EXPECT_FALSE(IsletmeFisiniSil(0, "F1", 2020, 5));
+    EXPECT_EQ(Say("PEL_MUH_FIS", "FIS_NO=1"), 2);
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIS_NO=1"), 1);
+    EXPECT_EQ(Say("PEL_ISL_FIS", "FIS_NO=5"), 1);
+    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_NO=5"), 1);
+}
+
+TEST_F(FisSilmeTesti, OperatingBookKindCodings)
+{
+    IslFis(1, 0, 30); // expense
+    IslFis(1, 1, 31); // income with the same number
+    // kind 1 deletes the expense voucher, kind 2 the income one
+    EXPECT_TRUE(IsletmeFisiniSil(1, "F1", 2020, 1));
+    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=0"), 0);
+    EXPECT_EQ(Say("PEL_ISL_FIS", "FIS_TURU=0"), 0);
+    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=1"), 1);
+    EXPECT_TRUE(IsletmeFisiniSil(2, "F1", 2020, 1));
+    EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI") + Say("PEL_ISL_FIS"), 0);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
-#include "ledger/FisKayit.h"
+#include "ledger/Entegrasyon.h"
 #include "opbook/IslFisEkrani.h"
 #include "opbook/IslFisListesi.h"
 #include "opbook/IslHesapPlani.h"
@@ -248,7 +248,7 @@ TEST_F(IsletmeFisi, AnExpenseAndAnIncomeVoucherAreTypedSavedListedReopenedAndCha
     EXPECT_EQ(m().IsletmeFisiniAc(gelir[0][1].value<Currency>().Ham(), 1, 0), 0);
     ASSERT_EQ(GlobalVelnaProje->AktifForm.data(), e);
     EXPECT_EQ(e->FisTuru(), 1);
-    EXPECT_EQ(e->AcikFis().ID, gelir[0][0].toInt());
+    EXPECT_EQ(e->AcikFis().KayitID, gelir[0][0].toInt());
     EXPECT_EQ(hucre(e, 0, ifsHesapKodu), u"S.01"_s);
 }
 
@@ -433,12 +433,12 @@ TEST_F(IsletmeFisi, AVoucherIsDeletedAfterItsQuestionAndNotInALockedPeriod)
     // the voucher screen deletes the voucher it shows and turns to a new one
     e = fisEkrani();
     ASSERT_NE(e, nullptr);
-    ASSERT_GT(e->AcikFis().ID, 0);
+    ASSERT_GT(e->AcikFis().KayitID, 0);
     komut("actIslemler_Sil");
     EXPECT_EQ(say(u"PEL_ISL_FIS_LISTESI"_s), 0);
     EXPECT_EQ(say(u"PEL_ISL_FIS"_s), 0);
     EXPECT_EQ(doluSatir(e), 0);
-    EXPECT_EQ(e->AcikFis().ID, 0);
+    EXPECT_EQ(e->AcikFis().KayitID, 0);
 }
 
 TEST_F(IsletmeFisi, TheChartListsTheAccountsAndItsDialogsOpenAndChangeThem)

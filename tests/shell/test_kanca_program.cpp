@@ -25,6 +25,7 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FirebirdVDB.h"
+#include "database/FisIslemleri.h"
 #include "database/Firma.h"
 #include "database/KayitGunlugu.h"
 #include "database/KullaniciBilgisi.h"
@@ -51,7 +52,7 @@
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
 #include "ledger/FisEkrani.h"
-#include "ledger/FisKayit.h"
+#include "ledger/Entegrasyon.h"
 #include "ledger/HesapDialog.h"
 #include "ledger/Muavin.h"
 #include "ledger/UrunTanimlari.h"
@@ -312,6 +313,8 @@ TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
         {"VergiDairesiAdindanBul", bagli(VergiDairesiAdindanBul)},
         {"TCVergiListesiniYenile", bagli(TCVergiListesiniYenile)},
         {"VeriYoneticisiYetkiKancasi", bagli(VeriYoneticisiYetkiKancasi)},
+        {"MuhasebeFisiSilKancasi", bagli(MuhasebeFisiSilKancasi)},
+        {"IsletmeFisiSilKancasi", bagli(IsletmeFisiSilKancasi)},
         // firms
         {"AyarlarYetkiDegeriKancasi", bagli(AyarlarYetkiDegeriKancasi)},
         {"AyarlarKaydedildiKancasi", bagli(AyarlarKaydedildiKancasi)},
