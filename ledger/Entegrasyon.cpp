@@ -35,9 +35,6 @@ const QString kToplamHatasi = QStringLiteral("-> Fiş Toplamı Hatalı");
 const QString kNegatif = QStringLiteral("-> Negatif Değer İçeriyor");
 const QString kTanimsizHesap = QStringLiteral("Tanımlanmamış hesap kodu var.");
 const QString kSilinmis = QStringLiteral("Fiş bu arada başka bir kullanıcı tarafından silinmiş. Fiş yazılmadı.");
-// The voucher tables whose index statistics a bulk posting refreshes.
-const QStringList kFisTablolari = {QStringLiteral("PEL_MUH_FIS_LISTESI"), QStringLiteral("PEL_MUH_FIS"),
-                                   QStringLiteral("PEL_ISL_FIS_LISTESI"), QStringLiteral("PEL_ISL_FIS")};
 // A posting object refreshes them when the lines it wrote since the last refresh reach this, then at every
 // doubling: the first bulk load of a year leaves the optimiser with an empty table's numbers otherwise.
 constexpr qint64 kIstatistikEsigi = 2000;
@@ -1118,7 +1115,7 @@ bool TEntegrasyon::Kaydet()
         o.IstatistikSatiri = o.YazilanSatir;
         TTransaction t(b.Vt, yazmaParametreleri());
         try {
-            IndeksIstatistikleriniYenile(*b.Vt, kFisTablolari, t);
+            IndeksIstatistikleriniYenile(*b.Vt, FisTablolari(), t);
             t.Commit();
         } catch (const TVeritabaniHatasi &) {
             t.SessizGeriAl();
@@ -1337,6 +1334,13 @@ bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
 }
 
 // ---- Free functions ----
+
+const QStringList &FisTablolari()
+{
+    static const QStringList tablolar = {QStringLiteral("PEL_MUH_FIS_LISTESI"), QStringLiteral("PEL_MUH_FIS"),
+                                         QStringLiteral("PEL_ISL_FIS_LISTESI"), QStringLiteral("PEL_ISL_FIS")};
+    return tablolar;
+}
 
 QString FisBolmeDonemi(const QDate &d, const QString &belgeNo, int bolmeAyari)
 {

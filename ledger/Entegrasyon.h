@@ -242,6 +242,9 @@ private:
     std::shared_ptr<SorguOnbellegi> fOnbellek;
 };
 
+// The four tables of the two books, whose index statistics a bulk posting and a restore of the database refresh.
+const QStringList &FisTablolari();
+
 // The highest voucher total the logged-in user may post; empty for no limit. The program binds it to the user's
 // rights; unbound, there is no limit.
 extern std::function<std::optional<double>()> MuhasebeFisTutarYetkisi;

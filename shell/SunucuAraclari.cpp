@@ -4,10 +4,12 @@
 #include "database/FbHata.h"
 #include "database/FbServis.h"
 #include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "database/VeritabaniYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "ledger/Entegrasyon.h"
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
 
@@ -479,6 +481,23 @@ TYedekSonucu TamYedektenGeriYukle(const QString &yedek, const QString &veritaban
         }
     }
     sonuc.Tamam = true;
+    // The books are what every screen reads first: their indexes get the restored rows' numbers at once, on an
+    // attachment of its own. A failure here costs only speed, never the restore.
+    try {
+        TVeritabani vt;
+        vt.DatabaseName = veritabani;
+        vt.KullaniciAdi = u"SYSDBA"_s;
+        vt.Sifre = VeritabaniYoneticiSifresi();
+        vt.Connect();
+        {
+            TTransaction t(&vt, KisaYazmaParametreleri());
+            IndeksIstatistikleriniYenile(vt, FisTablolari(), t);
+            t.Commit();
+        }
+        vt.Disconnect();
+    } catch (const TVeritabaniHatasi &e) {
+        qWarning("index statistics not refreshed after the restore: %s", qUtf8Printable(e.Mesaj()));
+    }
     return sonuc;
 }
 

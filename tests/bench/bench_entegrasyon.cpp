@@ -1,7 +1,8 @@
-// Ledger vouchers (a header and two lines each) posted through the posting object beside the same rows written by
+// Ledger vouchers (a header and five lines each) posted through the posting object beside the same rows written by
 // bare prepared inserts, one transaction per voucher in both. The posting object does more for each voucher: it
-// checks the accounts against the chart, looks up and removes the voucher posted earlier under the number, and
-// draws the voucher number. Goal: within 1.5 times the bare inserts.
+// validates the whole voucher (accounts against the chart, amounts rounded and balanced, the period lock), looks up
+// and removes the voucher posted earlier under the number, and draws the voucher and journal numbers under the
+// counter's lock. Goal: within 1.2 times the bare inserts.
 //
 // Vouchers: 10,000, or the number given as --satir=N.
 
@@ -37,7 +38,7 @@ struct Ortam : TBenchVeritabani
     {
         if (!TBenchVeritabani::ac())
             return false;
-        MuhasebeFirmasiHazirla({"100", "100.01", "600", "600.01"});
+        MuhasebeFirmasiHazirla({"100", "100.01", "100.02", "600", "600.01"});
         return true;
     }
     ~Ortam() { Firma.Temizle(); }
@@ -50,12 +51,27 @@ QDate tarih(int i)
 
 Currency tutar(int i)
 {
-    return Currency::HamDegerden(qint64(i) * 1250 + 10000);
+    return Currency::HamDegerden(qint64(i % 100000) * 100 + 10000); // whole kuruş, as stored
 }
 
 QString aciklama(int i)
 {
     return u"Satış faturası %1"_s.arg(i);
+}
+
+// Four debit lines on two cash accounts and one credit line of their sum.
+constexpr int kSatir = 5;
+QString hesap(int k)
+{
+    return k == kSatir - 1 ? u"600.01"_s : k % 2 ? u"100.02"_s : u"100.01"_s;
+}
+Currency borc(int i, int k)
+{
+    return k == kSatir - 1 ? Currency() : tutar(i);
+}
+Currency alacak(int i, int k)
+{
+    return k == kSatir - 1 ? tutar(i) + tutar(i) + tutar(i) + tutar(i) : Currency();
 }
 
 void sonuc(benchmark::State &state, const QElapsedTimer &saat)
@@ -85,8 +101,8 @@ void BM_Entegrasyon(benchmark::State &state)
             e.OzelFisKodu = 1;
             e.FisTarihi = tarih(i);
             e.FisAciklamasi = aciklama(i);
-            e.FisMaddeleri.SatirEkle(u"100.01"_s, QString(), tutar(i), Currency());
-            e.FisMaddeleri.SatirEkle(u"600.01"_s, QString(), Currency(), tutar(i));
+            for (int k = 0; k < kSatir; ++k)
+                e.FisMaddeleri.SatirEkle(hesap(k), QString(), borc(i, k), alacak(i, k));
             if (!e.Kaydet()) {
                 state.SkipWithError(e.HataMesaji().toUtf8().constData());
                 return;
@@ -122,17 +138,17 @@ void BM_HamInsert(benchmark::State &state)
             h.ParamByName(u"FISNO"_s).SetValue(no);
             h.ParamByName(u"SIRA"_s).SetValue(i);
             h.ParamByName(u"ACIKLAMA"_s).SetValue(aciklama(i));
-            h.ParamByName(u"TOPLAM"_s).SetValue(QVariant::fromValue(tutar(i)));
+            h.ParamByName(u"TOPLAM"_s).SetValue(QVariant::fromValue(tutar(i) + tutar(i) + tutar(i) + tutar(i)));
             h.ParamByName(u"ENT"_s).SetValue(no);
             h.ExecQuery();
-            for (int k = 0; k < 2; ++k) {
+            for (int k = 0; k < kSatir; ++k) {
                 s.ParamByName(u"TARIH"_s).SetValue(tarih(i));
                 s.ParamByName(u"FISNO"_s).SetValue(no);
                 s.ParamByName(u"SIRA"_s).SetValue(i);
-                s.ParamByName(u"HESAP"_s).SetValue(k == 0 ? u"100.01"_s : u"600.01"_s);
+                s.ParamByName(u"HESAP"_s).SetValue(hesap(k));
                 s.ParamByName(u"ACIKLAMA"_s).SetValue(aciklama(i));
-                s.ParamByName(u"BORC"_s).SetValue(QVariant::fromValue(k == 0 ? tutar(i) : Currency()));
-                s.ParamByName(u"ALACAK"_s).SetValue(QVariant::fromValue(k == 0 ? Currency() : tutar(i)));
+                s.ParamByName(u"BORC"_s).SetValue(QVariant::fromValue(borc(i, k)));
+                s.ParamByName(u"ALACAK"_s).SetValue(QVariant::fromValue(alacak(i, k)));
                 s.ParamByName(u"ENT"_s).SetValue(no);
                 s.ExecQuery();
             }
