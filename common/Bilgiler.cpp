@@ -7,7 +7,6 @@
 #include <QLoggingCategory>
 
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -177,16 +176,6 @@ QString BeklemeMesajiMetni()
         if (!y.Girdiler[size_t(i)].Aciklama.isEmpty())
             return y.Girdiler[size_t(i)].Aciklama;
     return QString();
-}
-
-Currency ParaYuvarla(double deger)
-{
-    if (!EskiTLYili())
-        return Currency::Ondalikli(OndalikYuvarla(2, deger));
-    Currency sonuc;
-    if (!KatiParaBirimiOku(SayiyiBicimleYaz(QStringLiteral("0"), deger), sonuc))
-        throw std::overflow_error("Para değeri 64 bit sınırının dışında.");
-    return sonuc;
 }
 
 QString TutarBicimle(double deger)

@@ -66,9 +66,6 @@ QString BeklemeMesajiMetni();
 
 // ---- Money and amount formats ----
 
-// Up to 2004 the whole number (a half away from zero); later OndalikYuvarla(2, ...) to four-decimal money, so
-// 2.345 gives 2.35 and -2.345 gives -2.34. Throws std::overflow_error outside the money range.
-Currency ParaYuvarla(double deger);
 // Grouped: up to 2004 "1.234.568", later "1.234.567,89". Empty for exactly 0, as are the next two.
 QString TutarBicimle(double deger);
 // Ungrouped: up to 2004 format "#", later "0.00".

@@ -3,6 +3,7 @@
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
@@ -133,7 +134,8 @@ int TKayitlardaAra_Sanal::Ara()
     r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod);
     r.ParamByName(QStringLiteral("YIL")).SetValue(Firma.Yil);
     if (tutarVar)
-        r.ParamByName(QStringLiteral("TUTAR")).SetValue(QVariant::fromValue(ParaYuvarla(aTutar->Value())));
+        r.ParamByName(QStringLiteral("TUTAR"))
+            .SetValue(QVariant::fromValue(ParaYuvarla(Currency::Ondalikli(aTutar->Value()), int(Firma.Yil))));
     if (!metin.isEmpty())
         r.ParamByName(QStringLiteral("METIN")).SetValue(metin);
     r.Execute();

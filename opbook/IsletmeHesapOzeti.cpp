@@ -1,10 +1,10 @@
 #include "opbook/IsletmeHesapOzeti.h"
 #include "ledger/CalismaEkrani.h"
 
-#include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -166,8 +166,9 @@ TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THes
     o.fNetSatis = o.fMalSatis - o.fMalSatisIade;
     // the count holds only at the year's end; before it the margins estimate what is left
     const bool yilSonu = bit.isValid() && bit.month() == 12 && bit.day() == 31;
-    o.fDonemSonuStok =
-        yilSonu && sayilanStok > Currency() ? sayilanStok : o.fDonemBasi + o.fNetAlis - ParaYuvarla(maliyet);
+    o.fDonemSonuStok = yilSonu && sayilanStok > Currency()
+                           ? sayilanStok
+                           : o.fDonemBasi + o.fNetAlis - ParaYuvarla(Currency::Ondalikli(maliyet), plan.fYil);
     o.fGiderAraToplam = o.fDonemBasi + o.fNetAlis + o.fGiderler + o.fAmortismanGiderleri;
     o.fGelirAraToplam = o.fNetSatis + o.fGelirler + o.fDonemSonuStok;
     o.fKarZarar = o.fGelirAraToplam - o.fGiderAraToplam;
@@ -368,7 +369,7 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
         Analiz[maNetSatisMiktari] = Analiz[maSatisMiktari] - Analiz[maSatisIadeMiktari];
         Analiz[maNetAlisTutari] = Analiz[maAlisTutari] - Analiz[maAlisIadeTutari];
         Analiz[maNetSatisTutari] = Analiz[maSatisTutari] - Analiz[maSatisIadeTutari];
-        Analiz[maSatilanMalMaliyeti] = ParaYuvarla(maliyet).Ondalik();
+        Analiz[maSatilanMalMaliyeti] = ParaYuvarla(Currency::Ondalikli(maliyet), Yil).Ondalik();
         if (Analiz[maSatilanMalMaliyeti] >= Analiz[maNetSatisTutari])
             Analiz[maBrutZarar] = Analiz[maSatilanMalMaliyeti] - Analiz[maNetSatisTutari];
         else

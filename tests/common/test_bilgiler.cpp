@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -180,35 +179,6 @@ TEST(Bilgiler, WorkingYearComesFromTheHook)
     }
     YilAyari yil(2004);
     EXPECT_TRUE(Yil2003SonrasiMi());
-}
-
-TEST(Bilgiler, MoneyRoundingByYear)
-{
-    struct Ornek
-    {
-        int yil;
-        double deger;
-        qint64 ham;
-    };
-    const Ornek ornekler[] = {
-        {2004, 1234.5, 12350000}, // whole old lira, a half away from zero
-        {2004, -1234.5, -12350000},
-        {2003, 0.4999, 0},
-        {2005, 1234.5, 12345000},
-        {2010, 0.125, 1300},
-        {2010, 2.345, 23500},
-        {2010, -2.345, -23400}, // the bias goes up, so a negative half goes toward zero
-        {2010, 1234567.891, 12345678900},
-        {2010, 0, 0},
-    };
-    for (const Ornek &o : ornekler) {
-        YilAyari yil(o.yil);
-        EXPECT_EQ(ParaYuvarla(o.deger).Ham(), o.ham) << o.yil << " " << o.deger;
-    }
-    for (int y : {2004, 2010}) {
-        YilAyari yil(y);
-        EXPECT_THROW(ParaYuvarla(1e300), std::overflow_error) << y;
-    }
 }
 
 TEST(Bilgiler, AmountFormatsByYear)
