@@ -198,6 +198,13 @@ TEST(Bilgiler, AmountFormatsByYear)
         {"TutarBicimle", 2003, 0, 1234567.891, "1.234.568"},
         {"TutarBicimle", 2010, 0, -1234.5, "-1.234,50"},
         {"TutarBicimle", 2010, 0, 0.001, "0,00"},
+        {"TutarBicimle", 2010, 0, -2.345, "-2,35"},
+        {"TutarBicimle", 2004, 0, -1234.5, "-1.235"},
+        {"TutarBicimle", 2004, 0, 0.4, "0"},
+        {"TutarBicimleDiyez", 2004, 0, 0.4, ""}, // "#" has no digit for an amount that rounds to 0
+        {"TutarBicimleDiyez", 2004, 0, -1234567.5, "-1234568"},
+        {"TutarBicimleDiyez", 2010, 0, 0.001, "0,00"},
+        {"TutarBicimleDiyez", 2010, 0, -0.004, "0,00"},
         {"TutarBicimleDiyez", 2004, 0, 15.5, "16"},
         {"TutarBicimleDiyez", 2010, 0, 15.5, "15,50"},
         {"TutarBicimleDiyez", 2010, 0, 1234567.891, "1234567,89"},
@@ -205,6 +212,8 @@ TEST(Bilgiler, AmountFormatsByYear)
         {"TutarBicimleDonemli", 2004, 12, 15.5, "15,50"},
         {"TutarBicimleDonemli", 2004, 11, 15.5, "16"},
         {"TutarBicimleDonemli", 2003, 12, 15.5, "16"},
+        {"TutarBicimleDonemli", 2004, 11, 0.4, ""},
+        {"TutarBicimleDonemli", 2004, 12, 0.4, "0,40"},
         {"TutarBicimleDonemli", 2005, 1, 15.5, "15,50"},
         {"TutarBicimleDonemli", 2005, 1, 0, ""},
     };
