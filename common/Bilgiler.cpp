@@ -2,12 +2,12 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Yazi.h"
+#include "common/ParaBicimi.h"
 
 #include <QDate>
 #include <QLoggingCategory>
 
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -179,39 +179,35 @@ QString BeklemeMesajiMetni()
     return QString();
 }
 
-Currency ParaYuvarla(double deger)
+namespace {
+
+// The picture "#" of the old lira writes nothing for an amount that rounds to 0; "0.00" writes "0,00".
+QString duzTutar(double deger, int yil)
 {
-    if (!EskiTLYili())
-        return Currency::Ondalikli(OndalikYuvarla(2, deger));
-    Currency sonuc;
-    if (!KatiParaBirimiOku(SayiyiBicimleYaz(QStringLiteral("0"), deger), sonuc))
-        throw std::overflow_error("Para değeri 64 bit sınırının dışında.");
-    return sonuc;
+    if (deger == 0)
+        return QString();
+    return ParaMetni(Currency::Ondalikli(deger), yil, {ParaOndalikBasamagi(yil) == 0, false});
 }
+
+} // namespace
 
 QString TutarBicimle(double deger)
 {
     if (deger == 0)
         return QString();
-    if (EskiTLYili())
-        return SayiyiBicimleYaz(QStringLiteral("###,###,###,###,##0"), deger);
-    return SayiyiBicimleYaz(QStringLiteral("###,###,###,###,##0.00"), deger).trimmed();
+    return ParaMetni(Currency::Ondalikli(deger));
 }
 
 QString TutarBicimleDiyez(double deger)
 {
-    if (deger == 0)
-        return QString();
-    return SayiyiBicimleYaz(EskiTLYili() ? QStringLiteral("#") : QStringLiteral("0.00"), deger);
+    return duzTutar(deger, CalismaYili());
 }
 
 QString TutarBicimleDonemli(int ay, double deger)
 {
-    if (deger == 0)
-        return QString();
+    // December 2004 is written as the new lira already
     const int yil = CalismaYili();
-    const bool yeniBicim = yil > 2004 || (yil == 2004 && ay == 12);
-    return SayiyiBicimleYaz(yeniBicim ? QStringLiteral("0.00") : QStringLiteral("#"), deger);
+    return duzTutar(deger, yil == 2004 && ay == 12 ? 2005 : yil);
 }
 
 QString ParaBirimiAdi()

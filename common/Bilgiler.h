@@ -6,7 +6,7 @@
 
 #include <functional>
 
-// Busy messages, the money rule of the working year and the amount formats that follow it.
+// Busy messages, the working year and the amount texts that follow it.
 //
 // Every year-dependent routine here reads the working year of the current firm at the moment of the call,
 // through the hook below; none takes the year as an argument. Years up to 2004 are whole old lira, later years
@@ -66,12 +66,11 @@ QString BeklemeMesajiMetni();
 
 // ---- Money and amount formats ----
 
-// Up to 2004 the whole number (a half away from zero); later OndalikYuvarla(2, ...) to four-decimal money, so
-// 2.345 gives 2.35 and -2.345 gives -2.34. Throws std::overflow_error outside the money range.
-Currency ParaYuvarla(double deger);
+// The amount texts of the working year, written by ParaMetni (common/ParaBicimi.h) from the double rounded to
+// the money type.
 // Grouped: up to 2004 "1.234.568", later "1.234.567,89". Empty for exactly 0, as are the next two.
 QString TutarBicimle(double deger);
-// Ungrouped: up to 2004 format "#", later "0.00".
+// Ungrouped: up to 2004 format "#" (empty for an amount that rounds to 0), later "0.00".
 QString TutarBicimleDiyez(double deger);
 // As TutarBicimleDiyez, with December 2004 already in the new format.
 QString TutarBicimleDonemli(int ay, double deger);

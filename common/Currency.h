@@ -5,6 +5,10 @@
 
 // Fixed point with four decimals in 64 bits: totals, voucher, journal and integration numbers.
 // Single amounts stay double and are rounded by the year's money rule elsewhere.
+//
+// The arithmetic never wraps: a sum, a difference or a negation outside the 64-bit range throws
+// std::overflow_error (in a constant expression it does not compile), so absurd data stops with a message instead
+// of turning into a plausible amount.
 class Currency
 {
 public:
@@ -19,25 +23,39 @@ public:
     }
     // Rounds half away from zero to four decimals; throws std::overflow_error outside the 64-bit range.
     static Currency Ondalikli(double deger);
-    static constexpr Currency Tamsayi(qint64 deger) { return HamDegerden(deger * Olcek); }
+    static constexpr Currency Tamsayi(qint64 deger)
+    {
+        qint64 ham = 0;
+        if (__builtin_mul_overflow(deger, Olcek, &ham))
+            TasmaHatasi();
+        return HamDegerden(ham);
+    }
 
     constexpr qint64 Ham() const { return fHam; }
     double Ondalik() const { return double(fHam) / double(Olcek); }
 
-    constexpr Currency operator+(Currency o) const { return HamDegerden(fHam + o.fHam); }
-    constexpr Currency operator-(Currency o) const { return HamDegerden(fHam - o.fHam); }
-    constexpr Currency operator-() const { return HamDegerden(-fHam); }
-    Currency &operator+=(Currency o)
+    constexpr Currency operator+(Currency o) const
     {
-        fHam += o.fHam;
-        return *this;
+        qint64 ham = 0;
+        if (__builtin_add_overflow(fHam, o.fHam, &ham))
+            TasmaHatasi();
+        return HamDegerden(ham);
     }
-    Currency &operator-=(Currency o)
+    constexpr Currency operator-(Currency o) const
     {
-        fHam -= o.fHam;
-        return *this;
+        qint64 ham = 0;
+        if (__builtin_sub_overflow(fHam, o.fHam, &ham))
+            TasmaHatasi();
+        return HamDegerden(ham);
     }
+    // The lowest value has no positive counterpart.
+    constexpr Currency operator-() const { return Currency() - *this; }
+    constexpr Currency &operator+=(Currency o) { return *this = *this + o; }
+    constexpr Currency &operator-=(Currency o) { return *this = *this - o; }
     constexpr auto operator<=>(const Currency &) const = default;
+
+    // Throws std::overflow_error("Para değeri 64 bit sınırının dışında.").
+    [[noreturn]] static void TasmaHatasi();
 
 private:
     qint64 fHam = 0;

@@ -4,7 +4,6 @@
 #include "common/Bilgiler.h"
 
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -39,26 +38,28 @@ Currency ParaYuvarla(Currency tutar, int yil)
         bolum += ham < 0 ? -1 : 1;
     qint64 sonuc = 0;
     if (__builtin_mul_overflow(bolum, adim, &sonuc))
-        throw std::overflow_error("Para değeri 64 bit sınırının dışında.");
+        Currency::TasmaHatasi();
     return Currency::HamDegerden(sonuc);
 }
 
 QString ParaMetni(Currency tutar, int yil, TParaMetniSecenekleri secenekler)
 {
     const int ondalik = ParaOndalikBasamagi(yil);
-    const Currency yuvarlanan = ParaYuvarla(tutar, yil);
-    if (secenekler.SifirBos && yuvarlanan == Currency())
+    // Rounded on the unsigned magnitude as ParaYuvarla rounds, so the ends of the range, whose rounded value the
+    // money type cannot hold, still have a text.
+    const qint64 ham = tutar.Ham();
+    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
+    const quint64 adim = quint64(onunKuvveti(4 - ondalik));
+    quint64 birim = mutlak / adim; // in the year's smallest unit
+    if (2 * (mutlak % adim) >= adim)
+        ++birim;
+    if (secenekler.SifirBos && birim == 0)
         return QString();
     const TBicimAyarlari &b = BicimAyarlari();
-    const qint64 ham = yuvarlanan.Ham();
-    // the magnitude as unsigned, so the lowest value has one too
-    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-    const quint64 tam = mutlak / quint64(Currency::Olcek);
-    const quint64 kesir = (mutlak % quint64(Currency::Olcek)) / quint64(onunKuvveti(4 - ondalik));
-
-    const QString rakamlar = QString::number(tam);
+    const quint64 kesirOlcegi = quint64(onunKuvveti(ondalik));
+    const QString rakamlar = QString::number(birim / kesirOlcegi);
     QString metin;
-    if (ham < 0)
+    if (ham < 0 && birim > 0)
         metin += u'-';
     for (qsizetype i = 0; i < rakamlar.size(); ++i) {
         if (secenekler.Gruplu && i > 0 && (rakamlar.size() - i) % 3 == 0)
@@ -66,7 +67,7 @@ QString ParaMetni(Currency tutar, int yil, TParaMetniSecenekleri secenekler)
         metin += rakamlar.at(i);
     }
     if (ondalik > 0)
-        metin += b.OndalikAyraci + QString::number(kesir).rightJustified(ondalik, u'0');
+        metin += b.OndalikAyraci + QString::number(birim % kesirOlcegi).rightJustified(ondalik, u'0');
     return metin;
 }
 
@@ -125,9 +126,11 @@ bool ParaMetniOku(const QString &metin, Currency &sonuc)
     qint64 kesirHam = 0;
     for (qsizetype k = 0; k < 4; ++k)
         kesirHam += (k < kesir.size() ? kesir.at(k).unicode() - u'0' : 0) * onunKuvveti(3 - int(k));
-    qint64 ham = 0;
-    if (__builtin_add_overflow(deger * Currency::Olcek, kesirHam, &ham))
+    // the magnitude unsigned: the lowest value is one further from zero than the highest
+    const quint64 mutlak = quint64(deger) * quint64(Currency::Olcek) + quint64(kesirHam);
+    const quint64 enBuyuk = quint64(std::numeric_limits<qint64>::max());
+    if (mutlak > (negatif ? enBuyuk + 1 : enBuyuk))
         return false;
-    sonuc = Currency::HamDegerden(negatif ? -ham : ham);
+    sonuc = Currency::HamDegerden(qint64(negatif ? quint64(0) - mutlak : mutlak));
     return true;
 }

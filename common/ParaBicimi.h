@@ -12,6 +12,7 @@
 int ParaOndalikBasamagi(int yil = 0);
 
 // The amount as stored: rounded half away from zero to the year's decimals (whole lira up to 2004, kuruş after).
+// Throws std::overflow_error where the rounded amount lies beyond the money type (the last half at either end).
 Currency ParaYuvarla(Currency tutar, int yil = 0);
 
 struct TParaMetniSecenekleri
@@ -23,6 +24,7 @@ struct TParaMetniSecenekleri
 };
 
 // The amount's text for the year, rounded as ParaYuvarla does: "1.234.567,89", "-1.234,50"; "1.234.568" up to 2004.
+// Every value has one, the ends of the range too; an amount that rounds to 0 has no sign.
 QString ParaMetni(Currency tutar, int yil = 0, TParaMetniSecenekleri secenekler = {});
 // Grouped, and 0 shown empty: the cells of lists and books.
 inline QString ParaHucresi(Currency tutar, int yil = 0)

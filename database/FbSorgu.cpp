@@ -14,6 +14,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -1560,10 +1561,13 @@ QVariant AlanTipineCevir(const TAlanBilgisi &b, const QVariant &v)
                     throw TVeritabaniHatasi(degerHatasi(v, b));
                 return QVariant::fromValue(c);
             }
-            if (tip == QMetaType::LongLong || tip == QMetaType::Int || tip == QMetaType::ULongLong ||
-                tip == QMetaType::UInt)
-                return QVariant::fromValue(Currency::Tamsayi(v.toLongLong()));
+            // a whole number or a double beyond the money type is the column's value error, not a wrapped amount
             try {
+                if (tip == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+                    throw TVeritabaniHatasi(degerHatasi(v, b));
+                if (tip == QMetaType::LongLong || tip == QMetaType::Int || tip == QMetaType::ULongLong ||
+                    tip == QMetaType::UInt)
+                    return QVariant::fromValue(Currency::Tamsayi(v.toLongLong()));
                 return QVariant::fromValue(Currency::Ondalikli(reeleCevir(v, b)));
             } catch (const std::overflow_error &) {
                 throw TVeritabaniHatasi(degerHatasi(v, b));

@@ -237,23 +237,6 @@ QDate YilAyGunTarihOku(const QString &Metin)
                     MetindenTamsayi(Metin.mid(6, 2)), Metin);
 }
 
-Currency TutariKurusaYuvarla(Currency Tutar)
-{
-    // On the fixed-point value itself, so no binary fraction can tip a half.
-    const int ondalik = qMax(0, BicimAyarlari().ParaOndalikBasamagi);
-    if (ondalik >= 4)
-        return Tutar;
-    qint64 adim = 1;
-    for (int i = ondalik; i < 4; ++i)
-        adim *= 10;
-    const qint64 ham = Tutar.Ham();
-    qint64 bolum = ham / adim;
-    const qint64 kalan = ham % adim;
-    if (2 * (kalan < 0 ? -kalan : kalan) >= adim)
-        bolum += ham < 0 ? -1 : 1;
-    return Currency::HamDegerden(bolum * adim);
-}
-
 bool SayisalMetinMi(const QString &Metin)
 {
     if (MetniKirp(Metin).isEmpty())

@@ -50,8 +50,6 @@ QDate GunAyYilTarihOku(const QString &Metin);
 // "yyyymmdd"; any other length the zero date.
 QDate YilAyGunTarihOku(const QString &Metin);
 
-// To the money decimals of the settings, halves away from zero: 12.345 12.35, -12.345 -12.35, 12.3449 12.34.
-Currency TutariKurusaYuvarla(Currency Tutar);
 // Not blank and made only of "+", "-", digits and the two separators (a blank is not allowed).
 bool SayisalMetinMi(const QString &Metin);
 // Two values with a text are equal as numbers when both read as numbers, else as texts; Null, an empty text and

@@ -1,8 +1,8 @@
 #include "ledger/CariKayitlardaAra.h"
 
-#include "common/Bilgiler.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
@@ -133,7 +133,8 @@ int TKayitlardaAra_Sanal::Ara()
     r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod);
     r.ParamByName(QStringLiteral("YIL")).SetValue(Firma.Yil);
     if (tutarVar)
-        r.ParamByName(QStringLiteral("TUTAR")).SetValue(QVariant::fromValue(ParaYuvarla(aTutar->Value())));
+        r.ParamByName(QStringLiteral("TUTAR"))
+            .SetValue(QVariant::fromValue(ParaYuvarla(Currency::Ondalikli(aTutar->Value()), int(Firma.Yil))));
     if (!metin.isEmpty())
         r.ParamByName(QStringLiteral("METIN")).SetValue(metin);
     r.Execute();
@@ -147,8 +148,8 @@ int TKayitlardaAra_Sanal::Ara()
         model->setDeger(k, sFisNo, fisNoMetni(fisNo));
         model->setDeger(k, sHesapKodu, q->Value(3).toString().trimmed());
         model->setDeger(k, sAciklama, q->Value(4).toString().trimmed());
-        model->setDeger(k, sBorc, TutarBicimle(paraDegeri(q->Value(5)).Ondalik()));
-        model->setDeger(k, sAlacak, TutarBicimle(paraDegeri(q->Value(6)).Ondalik()));
+        model->setDeger(k, sBorc, ParaHucresi(paraDegeri(q->Value(5)), int(Firma.Yil)));
+        model->setDeger(k, sAlacak, ParaHucresi(paraDegeri(q->Value(6)), int(Firma.Yil)));
     }
     model->EndUpdate();
     const int bulunan = model->KayitSayisi();

@@ -2,6 +2,7 @@
 #include "ledger/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -428,13 +429,6 @@ Currency BilancoFarki(const TMuhasebeHesapPlani *Plan, bool OncekiYil)
 
 // ---- The screens ----
 
-namespace {
-QString tutar(const Currency &c)
-{
-    return c == Currency() ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.00"), c.Ondalik());
-}
-} // namespace
-
 TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QString &baslik, bool bilanco)
     : TPelorinForm(parent), fBilanco(bilanco), fBaslik(baslik)
 {
@@ -520,6 +514,7 @@ bool TMaliTabloEkrani::TabloHazirla()
     if (bas.year() != int(Firma.Yil) || bit.year() != int(Firma.Yil))
         return uyar(QStringLiteral("Tarih aralığı çalışma yılı (%1) içinde olmalıdır.").arg(Firma.Yil));
     const bool karsilastirmali = cbKarsilastirmali->isChecked();
+    const int yil = int(Firma.Yil);
     Plan = fBilanco ? BilancoHesapPlaniHazirla(Firma.GercekKod, qint32(Firma.Yil), bas, bit)
                     : GelirTablosuHesapPlaniHazirla(Firma.GercekKod, qint32(Firma.Yil), karsilastirmali, bas, bit);
     const QList<TMaliTabloSatiri> &yerlesim = fBilanco ? BilancoSatirlari() : GelirTablosuSatirlari();
@@ -528,9 +523,10 @@ bool TMaliTabloEkrani::TabloHazirla()
     for (int r = 0; r < yerlesim.size(); ++r) {
         const TMaliTabloSatiri &s = yerlesim.at(r);
         const TMuhasebeHesapKodu *h = Plan->HesapBul(s.Kod);
+        // both columns are amounts of the statement's year
         const QStringList degerler = {s.Kod, s.AraToplam ? s.Baslik : QStringLiteral("    ") + s.Baslik,
-                                      h ? tutar(h->TabloDegeri) : QString(),
-                                      h && karsilastirmali ? tutar(h->TabloDegeri_OncekiYil) : QString()};
+                                      h ? ParaHucresi(h->TabloDegeri, yil) : QString(),
+                                      h && karsilastirmali ? ParaHucresi(h->TabloDegeri_OncekiYil, yil) : QString()};
         for (int c = 0; c < sSutunSayisi; ++c) {
             auto *oge = new QStandardItem(degerler.at(c));
             if (c >= sCari)
@@ -547,10 +543,10 @@ bool TMaliTabloEkrani::TabloHazirla()
         QStringList farklar;
         if (const Currency f = BilancoFarki(Plan.get()); f != Currency())
             farklar << QStringLiteral("Cari dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var.")
-                           .arg(SayiyiBicimleYaz(QStringLiteral("#,##0.00"), f.Ondalik()));
+                           .arg(ParaMetni(f, yil));
         if (const Currency f = BilancoFarki(Plan.get(), true); karsilastirmali && f != Currency())
             farklar << QStringLiteral("Önceki dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var.")
-                           .arg(SayiyiBicimleYaz(QStringLiteral("#,##0.00"), f.Ondalik()));
+                           .arg(ParaMetni(f, yil));
         lblFark->setText(farklar.join(u'\n'));
         lblFark->setVisible(!farklar.isEmpty());
     }

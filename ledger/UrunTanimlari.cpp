@@ -3,6 +3,7 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Currency.h"
+#include "common/ParaBicimi.h"
 #include "common/kodlar/TicariKodlar.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -332,14 +333,13 @@ void TMuhasebe_UrunTanimlari::Liste(const QString &UzerineGidilecekKod)
             const QString kod = s.Value(0).toString();
             const double miktar = s.Value(3).toDouble();
             const Currency tutar = DegerdenParaBirimi(s.Value(4));
-            const QStringList degerler = {
-                kod,
-                s.Value(1).toString().trimmed(),
-                birimAdi(s.Value(2).toInt()),
-                s.Value(6).toString().trimmed(),
-                s.Value(5).toString().trimmed(),
-                miktar == 0 ? QString() : ReeliMetneCevir(miktar),
-                tutar == Currency() ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.00"), tutar.Ondalik())};
+            const QStringList degerler = {kod,
+                                          s.Value(1).toString().trimmed(),
+                                          birimAdi(s.Value(2).toInt()),
+                                          s.Value(6).toString().trimmed(),
+                                          s.Value(5).toString().trimmed(),
+                                          miktar == 0 ? QString() : ReeliMetneCevir(miktar),
+                                          ParaHucresi(tutar, int(Firma.Yil))};
             QList<QStandardItem *> satir;
             for (const QString &d : degerler)
                 satir << new QStandardItem(d);

@@ -1,10 +1,10 @@
 #include "opbook/IsletmeHesapOzeti.h"
 #include "ledger/CalismaEkrani.h"
 
-#include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -74,9 +74,27 @@ bool kapsamHazirla(QString &firma, qint32 &yil, QDate &bas, QDate &bit, QString 
     return true;
 }
 
-QString tutarMetni(double d)
+// The quantities of the goods analysis, blank for 0; its amounts are ParaHucresi of the year.
+QString miktarMetni(double d)
 {
     return d == 0 ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.00"), d);
+}
+
+bool miktarAlani(int alan)
+{
+    switch (alan) {
+    case maDonemBasiMiktari:
+    case maAlisMiktari:
+    case maAlisIadeMiktari:
+    case maSatisMiktari:
+    case maSatisIadeMiktari:
+    case maNetAlisMiktari:
+    case maNetSatisMiktari:
+    case maDonemSonuMiktari:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QTableView *degerGridi(QWidget *sahip, QStandardItemModel *&model)
@@ -93,13 +111,13 @@ QTableView *degerGridi(QWidget *sahip, QStandardItemModel *&model)
     return g;
 }
 
-void degerleriYaz(QStandardItemModel *model, const QStringList &adlar, const std::vector<double> &degerler)
+void degerleriYaz(QStandardItemModel *model, const QStringList &adlar, const QStringList &degerler)
 {
     model->removeRows(0, model->rowCount());
     model->setRowCount(int(degerler.size()));
     for (int r = 0; r < int(degerler.size()); ++r) {
         model->setItem(r, 0, new QStandardItem(adlar.value(r)));
-        auto *t = new QStandardItem(tutarMetni(degerler[size_t(r)]));
+        auto *t = new QStandardItem(degerler.at(r));
         t->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         model->setItem(r, 1, t);
     }
@@ -166,8 +184,9 @@ TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THes
     o.fNetSatis = o.fMalSatis - o.fMalSatisIade;
     // the count holds only at the year's end; before it the margins estimate what is left
     const bool yilSonu = bit.isValid() && bit.month() == 12 && bit.day() == 31;
-    o.fDonemSonuStok =
-        yilSonu && sayilanStok > Currency() ? sayilanStok : o.fDonemBasi + o.fNetAlis - ParaYuvarla(maliyet);
+    o.fDonemSonuStok = yilSonu && sayilanStok > Currency()
+                           ? sayilanStok
+                           : o.fDonemBasi + o.fNetAlis - ParaYuvarla(Currency::Ondalikli(maliyet), plan.fYil);
     o.fGiderAraToplam = o.fDonemBasi + o.fNetAlis + o.fGiderler + o.fAmortismanGiderleri;
     o.fGelirAraToplam = o.fNetSatis + o.fGelirler + o.fDonemSonuStok;
     o.fKarZarar = o.fGelirAraToplam - o.fGiderAraToplam;
@@ -368,7 +387,7 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
         Analiz[maNetSatisMiktari] = Analiz[maSatisMiktari] - Analiz[maSatisIadeMiktari];
         Analiz[maNetAlisTutari] = Analiz[maAlisTutari] - Analiz[maAlisIadeTutari];
         Analiz[maNetSatisTutari] = Analiz[maSatisTutari] - Analiz[maSatisIadeTutari];
-        Analiz[maSatilanMalMaliyeti] = ParaYuvarla(maliyet).Ondalik();
+        Analiz[maSatilanMalMaliyeti] = ParaYuvarla(Currency::Ondalikli(maliyet), Yil).Ondalik();
         if (Analiz[maSatilanMalMaliyeti] >= Analiz[maNetSatisTutari])
             Analiz[maBrutZarar] = Analiz[maSatilanMalMaliyeti] - Analiz[maNetSatisTutari];
         else
@@ -431,11 +450,10 @@ bool TIsletme_IsletmeHesapOzeti::OzetHazirla()
         uyar(hata);
         return false;
     }
-    QStringList adlar;
-    std::vector<double> degerler;
+    QStringList adlar, degerler;
     for (int i = 0; i < ioAlanSayisi; ++i) {
         adlar << IsletmeOzetAlanAdi(i);
-        degerler.push_back(Ozet[size_t(i)].Ondalik());
+        degerler << ParaHucresi(Ozet[size_t(i)], int(Firma.Yil));
     }
     degerleriYaz(mdListe, adlar, degerler);
     return true;
@@ -477,10 +495,13 @@ bool TIsletme_HesapAnalizi::AnalizHazirla()
         uyar(hata);
         return false;
     }
-    QStringList adlar;
-    for (int i = 0; i < maAlanSayisi; ++i)
+    QStringList adlar, degerler;
+    for (int i = 0; i < maAlanSayisi; ++i) {
         adlar << MalAnalizAlanAdi(i);
-    degerleriYaz(mdListe, adlar, std::vector<double>(Analiz.begin(), Analiz.end()));
+        const double d = Analiz[size_t(i)];
+        degerler << (miktarAlani(i) ? miktarMetni(d) : ParaHucresi(Currency::Ondalikli(d), int(Firma.Yil)));
+    }
+    degerleriYaz(mdListe, adlar, degerler);
     return true;
 }
 

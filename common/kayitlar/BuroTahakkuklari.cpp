@@ -1,11 +1,11 @@
 #include "common/kayitlar/BuroTahakkuklari.h"
 
+#include "common/ParaBicimi.h"
 #include "common/firma/Araclar_FirmaMukellefiyetleri.h"
 #include "common/firma/BilgilerDosya.h"
 #include "common/kayitlar/MuhtasarVerisi.h"
 #include "common/kayitlar/VergiTakip.h"
 #include "database/FirmaListesi.h"
-#include "framework/DegerYordamlari.h"
 
 #include <stdexcept>
 
@@ -87,7 +87,7 @@ TBordroPrimToplamlari BordroToplamlariniHesapla(const QString &FirmaKodu, qint32
     t.PrimVar = t.Prim != Currency();
     t.Toplam = t.Prim + t.Issizlik;
     // The treasury pays 5 per cent of the premium base.
-    t.HazineIndirimi = TutariKurusaYuvarla(Currency::Ondalikli(p->Matrah.Ondalik() * 5 / 100));
+    t.HazineIndirimi = ParaYuvarla(Currency::Ondalikli(p->Matrah.Ondalik() * 5 / 100), ay.year());
     t.Odenecek = t.Toplam - t.HazineIndirimi;
     return t;
 }

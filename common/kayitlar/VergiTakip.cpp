@@ -1,8 +1,8 @@
 #include "common/kayitlar/VergiTakip.h"
 
-#include "common/Bilgiler.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
 #include "common/kayitlar/MuhtasarVerisi.h"
 #include "database/DBYardimci.h"
 #include "database/FirebirdVDB.h"
@@ -100,7 +100,7 @@ double GvoTutariOku(const QString &veriKlasoru, double tutar)
     const double vergi = (tutar - L[k - 1]) * R[k] / 100 + C[k];
     if (yil == 2004)
         return OndalikYuvarla(2, vergi);
-    return ParaYuvarla(vergi).Ondalik();
+    return ParaYuvarla(Currency::Ondalikli(vergi), yil).Ondalik();
 }
 
 void GVBeyanOku(const QString &veriKlasoru, const QString &firmaKodu, qint32 yil, double yuvarlama,

@@ -4,13 +4,15 @@
 
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/ParaBicimi.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -36,17 +38,25 @@ QString TamSayiMetni(double deger, bool sifirGoster)
     return (yuvarlak < 0 ? QStringLiteral("-") : QString()) + UcluGrupla(rakamlar);
 }
 
-QString ParaMetni(double deger, bool sifirGoster)
+// The money text of the working year, its thousands apart by blanks as the worksheets print them; a value beyond
+// the money type is drawn as typed, so that a paint never fails on it.
+std::optional<QString> ParasalMetin(const QString &baslik, bool sifirGoster)
 {
-    if (deger == 0 && !sifirGoster)
+    Currency tutar;
+    try {
+        tutar = Currency::Ondalikli(MetniReeleCevir(baslik));
+    } catch (const std::overflow_error &) {
+        return std::nullopt;
+    }
+    if (tutar == Currency() && !sifirGoster)
         return QString();
-    // Our picture formatter rounds the two decimals and writes our decimal separator.
-    const QString duz = SayiyiBicimleYaz(QStringLiteral("0.00"), std::fabs(deger));
-    const QChar ayrac = BicimAyarlari().OndalikAyraci;
-    const qsizetype konum = duz.indexOf(ayrac);
-    const QString sonuc = UcluGrupla(duz.left(konum)) + duz.mid(konum);
-    const bool eksi = deger < 0 && sonuc.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return (eksi ? QStringLiteral("-") : QString()) + sonuc;
+    const QString duz = ParaMetni(tutar, 0, {false, false});
+    const bool eksi = duz.startsWith(u'-');
+    const QString mutlak = eksi ? duz.mid(1) : duz;
+    qsizetype konum = mutlak.indexOf(BicimAyarlari().OndalikAyraci);
+    if (konum < 0)
+        konum = mutlak.size();
+    return (eksi ? QStringLiteral("-") : QString()) + UcluGrupla(mutlak.left(konum)) + mutlak.mid(konum);
 }
 
 } // namespace
@@ -85,7 +95,7 @@ QString CerceveBaslikMetni(const QString &baslik, TCerceveBaslikBicimi bicim)
         return TamSayiMetni(MetniReeleCevir(baslik), bicim == cbSayi_SifirGoster);
     case cbParasal:
     case cbParasal_SifirGoster:
-        return ParaMetni(MetniReeleCevir(baslik), bicim == cbParasal_SifirGoster);
+        return ParasalMetin(baslik, bicim == cbParasal_SifirGoster).value_or(baslik);
     }
     return baslik;
 }

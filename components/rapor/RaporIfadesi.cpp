@@ -1,11 +1,11 @@
 #include "components/rapor/RaporIfadesi.h"
 
-#include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/Cevirmeler_Yazi.h"
 #include "common/Currency.h"
+#include "common/ParaBicimi.h"
 #include "common/kodlar/TicariKodlar.h"
 
 #include <QDate>
@@ -259,7 +259,8 @@ const std::map<QString, Islev> &islevler()
          {1, 1,
           [](const QVariantList &a) {
               try {
-                  return QVariant(ParaYuvarla(sayiDegeri(a[0])).Ondalik());
+                  // a report's number is a double: to the money type first, then the working year's rule
+                  return QVariant(ParaYuvarla(Currency::Ondalikli(sayiDegeri(a[0]))).Ondalik());
               } catch (const std::overflow_error &) {
                   throw IfadeHatasi{u"TLYuvarla: değer para aralığının dışında"_s};
               }

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
+#include <ibase.h>
+#include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +50,38 @@ TEST(ParametreCozumu, NamesBecomePositionsOutsideQuotesAndComments)
     EXPECT_TRUE(ParametresizKomutMu("  /* x */ create procedure P as begin end"));
     EXPECT_TRUE(ParametresizKomutMu("RECREATE VIEW V AS SELECT 1 FROM RDB$DATABASE"));
     EXPECT_FALSE(ParametresizKomutMu("select :a from rdb$database"));
+}
+
+// A whole number for a money column becomes the amount, or the column's value error where the money type cannot
+// hold it; it never wraps round into some other amount.
+TEST(AlanTipineCevir, AWholeNumberForAMoneyColumnFitsOrIsRefused)
+{
+    TAlanBilgisi tutar;
+    tutar.Ad = u"TUTAR"_s;
+    tutar.Tip = SQL_INT64;
+    tutar.Olcek = -4;
+    const qint64 enBuyuk = std::numeric_limits<qint64>::max() / Currency::Olcek;
+    struct Durum
+    {
+        QVariant deger;
+        std::optional<qint64> ham; // none: refused
+    };
+    const Durum durumlar[] = {
+        {QVariant(42), 420000},
+        {QVariant(qlonglong(enBuyuk)), enBuyuk * Currency::Olcek},
+        {QVariant(qlonglong(-enBuyuk)), -enBuyuk * Currency::Olcek},
+        {QVariant(qlonglong(enBuyuk + 1)), std::nullopt},
+        {QVariant(qlonglong(-enBuyuk - 1)), std::nullopt},
+        {QVariant(qulonglong(std::numeric_limits<quint64>::max())), std::nullopt},
+        {QVariant(1e300), std::nullopt},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.deger.toString().toStdString());
+        if (d.ham)
+            EXPECT_EQ(AlanTipineCevir(tutar, d.deger).value<Currency>(), Currency::HamDegerden(*d.ham));
+        else
+            EXPECT_THROW(AlanTipineCevir(tutar, d.deger), TVeritabaniHatasi);
+    }
 }
 
 class FbVeritabani : public VeritabaniTesti

@@ -11,6 +11,7 @@
 #include "framework/VelnaProje.h"
 #include "ledger/MaliTablolar.h"
 #include "shell/Data.h"
+#include "shell/HataPenceresi.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 
@@ -18,10 +19,13 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -49,27 +53,48 @@ struct TSatir
     const char *Kod;
     qint64 Borc, Alacak;
 };
+// A line with amounts in kuruş, written as SQL numbers ("1000.255").
+struct TKurusluSatir
+{
+    const char *Kod, *Borc, *Alacak;
+};
 
 // One voucher's header and lines (kind 0 journal, 3 opening, 4 closing); a closing voucher's header carries the
 // special code 8. Numbers from 1001 on, clear of those the posting service draws.
-void fis(const QString &firma, int yil, int sira, const char *tarih, int tip, std::initializer_list<TSatir> satirlar)
+void fisYaz(const QString &firma, int yil, int sira, const char *tarih, int tip,
+            const QList<std::array<QString, 3>> &satirlar)
 {
     const int no = 1000 + sira;
-    for (const TSatir &s : satirlar)
+    for (const auto &[kod, borc, alacak] : satirlar)
         calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, HESAP_KODU, BORC, "
                  "ALACAK) VALUES (%1, '%2', '%3', %4, %4, %5, '%6', %7, %8)"_s.arg(yil)
                      .arg(firma, QString::fromLatin1(tarih))
                      .arg(no)
                      .arg(tip)
-                     .arg(QString::fromUtf8(s.Kod))
-                     .arg(s.Borc)
-                     .arg(s.Alacak));
+                     .arg(kod, borc, alacak));
     calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, OZEL_FIS_KODU) "
              "VALUES (%1, '%2', '%3', %4, %4, %5, %6)"_s.arg(yil)
                  .arg(firma, QString::fromLatin1(tarih))
                  .arg(no)
                  .arg(tip)
                  .arg(tip == 4 ? 8 : 0));
+}
+
+void fis(const QString &firma, int yil, int sira, const char *tarih, int tip, std::initializer_list<TSatir> satirlar)
+{
+    QList<std::array<QString, 3>> s;
+    for (const TSatir &x : satirlar)
+        s.append({QString::fromUtf8(x.Kod), QString::number(x.Borc), QString::number(x.Alacak)});
+    fisYaz(firma, yil, sira, tarih, tip, s);
+}
+
+void kurusluFis(const QString &firma, int yil, int sira, const char *tarih, int tip,
+                std::initializer_list<TKurusluSatir> satirlar)
+{
+    QList<std::array<QString, 3>> s;
+    for (const TKurusluSatir &x : satirlar)
+        s.append({QString::fromUtf8(x.Kod), QString::fromLatin1(x.Borc), QString::fromLatin1(x.Alacak)});
+    fisYaz(firma, yil, sira, tarih, tip, s);
 }
 
 void hesaplar(const QString &firma, int yil, std::initializer_list<const char *> anaHesaplar)
@@ -135,6 +160,30 @@ void fixtureKur()
     }
     hesaplar(u"MT3"_s, 2024, {"100", "500", "600", "632", "690"});
     hesaplar(u"MT4"_s, 2024, {"100", "500", "600", "632"});
+
+    // MT5 across the new lira: 2004 sells 1.234,5 old lira, 2005 sells 1.000,255 with 1.234,5 typed as the
+    // previous period's sales
+    for (const int yil : {2004, 2005}) {
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (%1, 'MT5', "
+                 "'Lira Ltd', 1)"_s.arg(yil));
+        calistir(
+            u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (%1, 'MT5', 'Lira Ltd.')"_s.arg(yil));
+        hesaplar(u"MT5"_s, yil, {"100", "600"});
+    }
+    kurusluFis(u"MT5"_s, 2004, 1, "2004-03-01", 0, {{"100 01", "1234.5", "0"}, {"600 01", "0", "1234.5"}});
+    kurusluFis(u"MT5"_s, 2005, 1, "2005-03-01", 0, {{"100 01", "1000.255", "0"}, {"600 01", "0", "1000.255"}});
+    calistir(u"INSERT INTO PEL_GELIR_TAB_ONC_DONEM (YIL, FIRMA_KODU, ERISIM_NO, ONCEKI_DONEM) VALUES (2005, 'MT5', "
+             "1, 1234.5)"_s);
+
+    // MT6: typed previous-period sales and discounts of 600 trillion each, whose net sales no amount can hold
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'MT6', "
+             "'Taşma Ltd', 1)"_s);
+    calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, 'MT6', 'Taşma Ltd.')"_s);
+    hesaplar(u"MT6"_s, 2024, {"100", "600"});
+    for (const int erisim : {1, 2})
+        calistir(u"INSERT INTO PEL_GELIR_TAB_ONC_DONEM (YIL, FIRMA_KODU, ERISIM_NO, ONCEKI_DONEM) VALUES (2024, "
+                 "'MT6', %1, %2)"_s.arg(erisim)
+                     .arg(erisim == 1 ? u"600000000000000"_s : u"-600000000000000"_s));
 }
 
 const QDate kBas(2024, 1, 1), kBit(2024, 12, 31);
@@ -394,6 +443,60 @@ TEST_F(MaliTablolar, TheCommandsShowTheStatements)
     EXPECT_FALSE(bilanco->lblFark->isHidden());
     EXPECT_EQ(bilanco->lblFark->text(),
               u"Cari dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var."_s.arg(tutar(-100)));
+}
+
+// The screens write the amounts of the statement's year, the previous period's column too: up to 2004 whole old
+// lira, from 2005 on with kuruş, halves away from zero.
+TEST_F(MaliTablolar, TheScreensShowTheAmountsOfTheStatementsYear)
+{
+    m().FirmaSec(u"MT5"_s, 2005);
+    ASSERT_EQ(Firma.GercekKod, u"MT5"_s);
+    auto *gelir = ac<TMuhasebe_GelirTablosu>("actMuhasebe_GelirTablosu");
+    ASSERT_NE(gelir, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+    gelir->cbKarsilastirmali->setChecked(true);
+    ASSERT_TRUE(gelir->TabloHazirla()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(gelir->Hucre(u"60"_s, TMaliTabloEkrani::sCari), u"1.000,26"_s);
+    EXPECT_EQ(gelir->Hucre(u"69"_s, TMaliTabloEkrani::sCari), u"1.000,26"_s);
+    EXPECT_EQ(gelir->Hucre(u"60"_s, TMaliTabloEkrani::sOnceki), u"1.234,50"_s);
+    EXPECT_EQ(gelir->Hucre(u"61"_s, TMaliTabloEkrani::sCari), QString());
+
+    m().FirmaSec(u"MT5"_s, 2004);
+    ASSERT_EQ(int(Firma.Yil), 2004);
+    ASSERT_TRUE(gelir->TabloHazirla()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(gelir->Hucre(u"60"_s, TMaliTabloEkrani::sCari), u"1.235"_s);
+    EXPECT_EQ(gelir->Hucre(u"69"_s, TMaliTabloEkrani::sCari), u"1.235"_s);
+    auto *bilanco = ac<TMuhasebe_Bilanco>("actMuhasebe_Bilanco");
+    ASSERT_NE(bilanco, nullptr);
+    EXPECT_EQ(bilanco->Hucre(u"2B"_s, TMaliTabloEkrani::sCari), u"1.235"_s);
+}
+
+// Amounts no money value can hold stop the statement with the program's error dialog, as any error of an
+// operation does; the screen shows no half-made figures.
+TEST_F(MaliTablolar, AnAmountBeyondTheMoneyTypeEndsInTheErrorDialog)
+{
+    m().FirmaSec(u"MT1"_s, 2024);
+    auto *gelir = ac<TMuhasebe_GelirTablosu>("actMuhasebe_GelirTablosu");
+    ASSERT_NE(gelir, nullptr);
+    gelir->cbKarsilastirmali->setChecked(false);
+    m().FirmaSec(u"MT6"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"MT6"_s);
+    ASSERT_GT(gelir->mdSatirlar->rowCount(), 0); // without the typed previous period it is a plain statement
+
+    QStringList hatalar;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *h = qobject_cast<THataMesaji *>(&d);
+        if (!h)
+            return int(QDialog::Rejected);
+        hatalar << h->Mesaj->text();
+        h->Tamam->click();
+        return h->result();
+    };
+    gelir->cbKarsilastirmali->setChecked(true);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    program->ModalCevabi = nullptr;
+    EXPECT_EQ(hatalar, QStringList{u"Para değeri 64 bit sınırının dışında."_s})
+        << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(gelir->mdSatirlar->rowCount(), 0);
 }
 
 // The closing voucher reverses every income-statement account into 690 as a closing voucher with special code 8,

@@ -1,3 +1,4 @@
+#include "common/BicimAyarlari.h"
 #include "common/firma/Araclar.h"
 #include "common/kayitlar/BuroTahakkuklari.h"
 #include "common/kayitlar/VergiTakip.h"
@@ -121,6 +122,11 @@ TEST_F(BuroTahakkuklari, PremiumsOfThePayrollMonthBefore)
     EXPECT_EQ(p.Toplam, Currency::Ondalikli(340));
     EXPECT_EQ(p.HazineIndirimi, Currency::Ondalikli(61.73)); // 5 % of 1,234.56
     EXPECT_EQ(p.Odenecek, Currency::Ondalikli(278.27));
+    // the kuruş come from the year's money rule, not from the decimals the format settings name
+    const int ondalik = BicimAyarlari().ParaOndalikBasamagi;
+    BicimAyarlari().ParaOndalikBasamagi = 0;
+    EXPECT_EQ(BordroToplamlariAl("F1", 2024, 1).HazineIndirimi, Currency::Ondalikli(61.73));
+    BicimAyarlari().ParaOndalikBasamagi = ondalik;
 
     // No such payroll period: all zero.
     p = BordroToplamlariAl("F1", 2024, 6);

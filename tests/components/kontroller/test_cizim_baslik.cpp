@@ -1,5 +1,7 @@
 #include "components/kontroller/CerceveliBaslik.h"
 
+#include "common/Bilgiler.h"
+
 #include <QImage>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -57,9 +59,17 @@ TEST(CerceveBaslik, GosterimBicimleri)
         {"1234567,125", cbParasal, "1 234 567,13"},
         {"-12,5", cbParasal, "-12,50"},
         {"999", cbParasal_SifirGoster, "999,00"},
+        {"-0,004", cbParasal, "0,00"},                               // not 0, but no kuruş either: no sign
+        {"99999999999999999999", cbParasal, "99999999999999999999"}, // beyond the money type: as typed
     };
     for (const Durum &d : durumlar)
         EXPECT_EQ(CerceveBaslikMetni(d.baslik, d.bicim), d.beklenen) << qPrintable(d.baslik) << " " << int(d.bicim);
+
+    // Money follows the working year: the old lira is whole.
+    CalismaYiliKancasiniAyarla([] { return 2004; });
+    EXPECT_EQ(CerceveBaslikMetni("1234567,5", cbParasal), "1 234 568");
+    EXPECT_EQ(CerceveBaslikMetni("-0,4", cbParasal_SifirGoster), "0");
+    CalismaYiliKancasiniAyarla({});
 
     // The caption itself stays as written.
     TCerceveBaslik etiket;

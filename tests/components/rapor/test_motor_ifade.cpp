@@ -196,7 +196,7 @@ TEST(MotorIfade, TheReportFunctionsCallTheProgramsConversions)
         {u"BulDegistir('a-b-c', '-', ' / ')"_s, u"a / b / c"_s},
         {u"BulDegistir('abc', '', 'x')"_s, u"abc"_s},
         {u"TLYuvarla(2.345)"_s, 2.35},
-        {u"TLYuvarla(-2.345)"_s, -2.34},
+        {u"TLYuvarla(-2.345)"_s, -2.35}, // halves away from zero, as the money rule rounds them
         {u"FloatToDateTime(45351.5)"_s, QDateTime(QDate(2024, 2, 29), QTime(12, 0))},
         {u"FloatToDate(45351)"_s, 45351.0},
         {u"FloatToTime(0.25)"_s, 0.25},

@@ -146,26 +146,6 @@ TEST(DegerYordamlari, TarihOkuyuculari)
     }
 }
 
-TEST(DegerYordamlari, KurusaYuvarlama)
-{
-    TBicimKoruma koruma;
-    struct TDurum
-    {
-        int ondalik;
-        qint64 ham, sonuc;
-    };
-    const TDurum durumlar[] = {
-        {2, 50, 100},        {2, 49, 0},        {2, 123450, 123500}, {2, -123450, -123500},
-        {2, 123449, 123400}, {2, -50, -100},    {0, 125000, 130000}, {0, -124999, -120000},
-        {4, 123457, 123457}, {1, 12345, 12000}, {1, 12500, 13000},
-    };
-    for (const TDurum &d : durumlar) {
-        SCOPED_TRACE(testing::Message() << d.ondalik << " " << d.ham);
-        BicimAyarlari().ParaOndalikBasamagi = d.ondalik;
-        EXPECT_EQ(TutariKurusaYuvarla(Tl(d.ham)), Tl(d.sonuc));
-    }
-}
-
 TEST(DegerYordamlari, TutarBicimleri)
 {
     TBicimKoruma koruma;

@@ -1,0 +1,237 @@
+#include "common/ParaBicimi.h"
+
+#include "common/BicimAyarlari.h"
+#include "common/Bilgiler.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kEnBuyuk = std::numeric_limits<qint64>::max();
+constexpr qint64 kEnKucuk = std::numeric_limits<qint64>::min();
+
+Currency Ham(qint64 h)
+{
+    return Currency::HamDegerden(h);
+}
+
+// The working year for the length of a scope.
+class CalismaYiliAyari
+{
+public:
+    explicit CalismaYiliAyari(int yil)
+    {
+        CalismaYiliKancasiniAyarla([yil] { return yil; });
+    }
+    ~CalismaYiliAyari() { CalismaYiliKancasiniAyarla({}); }
+};
+
+// The format settings as they were before the scope.
+class BicimAyariKoruma
+{
+public:
+    ~BicimAyariKoruma() { BicimAyarlari() = fEski; }
+
+private:
+    TBicimAyarlari fEski = BicimAyarlari();
+};
+
+} // namespace
+
+// Up to 2004 whole lira, from 2005 kuruş; halves away from zero on the fixed point itself; the settings' money
+// decimals play no part; year 0 or below is the working year.
+TEST(ParaBicimi, RoundingFollowsTheYear)
+{
+    BicimAyariKoruma koruma;
+    CalismaYiliAyari calisma(2004);
+    struct Durum
+    {
+        int yil;
+        qint64 ham, sonuc;
+    };
+    const Durum durumlar[] = {
+        {2010, 50, 100},
+        {2010, 49, 0},
+        {2010, 123450, 123500},
+        {2010, -123450, -123500},
+        {2010, 123449, 123400},
+        {2010, -50, -100},
+        {2010, 23450, 23500},   // 2,345 to 2,35
+        {2010, -23450, -23500}, // and -2,345 to -2,35: no bias toward plus
+        {2005, 12345000, 12345000},
+        {2004, 12345000, 12350000}, // 1.234,5 old lira: 1.235
+        {2004, -12345000, -12350000},
+        {2004, 125000, 130000},
+        {2004, -124999, -120000},
+        {2003, 4999, 0},
+        {2010, 1250, 1300},
+        {2010, 12345678910, 12345678900},
+        {2010, 0, 0},
+        {2010, kEnBuyuk, kEnBuyuk - 7},
+        {2010, kEnKucuk, kEnKucuk + 8},
+        {0, 12345000, 12350000}, // the working year, 2004
+        {-1, 12345000, 12350000},
+    };
+    for (const int ondalik : {2, 0, 4}) {
+        BicimAyarlari().ParaOndalikBasamagi = ondalik;
+        for (const Durum &d : durumlar)
+            EXPECT_EQ(ParaYuvarla(Ham(d.ham), d.yil), Ham(d.sonuc)) << d.yil << " " << d.ham << " " << ondalik;
+    }
+    EXPECT_EQ(ParaOndalikBasamagi(), 0);
+    EXPECT_EQ(ParaOndalikBasamagi(2004), 0);
+    EXPECT_EQ(ParaOndalikBasamagi(2005), 2);
+    // The whole lira next to the ends of the range is no value of the money type.
+    EXPECT_THROW(ParaYuvarla(Ham(kEnBuyuk), 2004), std::overflow_error);
+    EXPECT_THROW(ParaYuvarla(Ham(kEnKucuk), 2004), std::overflow_error);
+
+    CalismaYiliAyari sonra(2005);
+    EXPECT_EQ(ParaYuvarla(Ham(12345000)), Ham(12345000));
+    EXPECT_EQ(ParaOndalikBasamagi(), 2);
+}
+
+// The text of an amount for its year, plain, grouped and as a cell; whatever it writes the reader takes back as
+// the rounded amount.
+TEST(ParaBicimi, TheTextOfAnAmountForItsYear)
+{
+    CalismaYiliAyari calisma(2004);
+    enum Bicim { Duz, Gruplu, Hucre };
+    struct Durum
+    {
+        qint64 ham;
+        int yil;
+        Bicim bicim;
+        const char *metin;
+    };
+    const Durum durumlar[] = {
+        {0, 2010, Gruplu, "0,00"},
+        {0, 2004, Gruplu, "0"},
+        {0, 2010, Hucre, ""},
+        {0, 2004, Hucre, ""},
+        {-4, 2010, Gruplu, "0,00"}, // rounds to nothing: no sign
+        {-4000, 2004, Duz, "0"},
+        {-4, 2010, Hucre, ""},
+        {-12345000, 2010, Gruplu, "-1.234,50"},
+        {-12345000, 2010, Duz, "-1234,50"},
+        {-12345000, 2010, Hucre, "-1.234,50"},
+        {12345675000, 2004, Gruplu, "1.234.568"}, // 1.234.567,5: the old lira whole, half away from zero
+        {-12345675000, 2004, Gruplu, "-1.234.568"},
+        {12345674999, 2004, Gruplu, "1.234.567"},
+        {12345675000, 2005, Gruplu, "1.234.567,50"},
+        {12345650, 2005, Gruplu, "1.234,57"}, // 1.234,565
+        {-12345650, 2005, Gruplu, "-1.234,57"},
+        {12345649, 2005, Gruplu, "1.234,56"},
+        {99999999999900, 2010, Gruplu, "9.999.999.999,99"},
+        {99999999999900, 2010, Duz, "9999999999,99"},
+        {99999999999900, 2010, Hucre, "9.999.999.999,99"},
+        {99999999999900, 2004, Gruplu, "10.000.000.000"},
+        {999000, 2010, Gruplu, "99,90"},
+        {1234560000, 2010, Gruplu, "123.456,00"},
+        {kEnBuyuk, 2010, Gruplu, "922.337.203.685.477,58"},
+        {kEnBuyuk, 2010, Duz, "922337203685477,58"},
+        {kEnKucuk, 2010, Gruplu, "-922.337.203.685.477,58"},
+        {kEnKucuk, 2010, Hucre, "-922.337.203.685.477,58"},
+        {kEnBuyuk, 2004, Gruplu, "922.337.203.685.478"}, // the rounded end has a text, if no value
+        {kEnKucuk, 2004, Duz, "-922337203685478"},
+        {12345675000, 0, Gruplu, "1.234.568"}, // the working year, 2004
+        {12345675000, 0, Hucre, "1.234.568"},
+        {12345000, -1, Duz, "1235"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.ham << " " << d.yil << " " << int(d.bicim));
+        const Currency tutar = Ham(d.ham);
+        const QString metin =
+            d.bicim == Hucre ? ParaHucresi(tutar, d.yil) : ParaMetni(tutar, d.yil, {false, d.bicim == Gruplu});
+        EXPECT_EQ(metin, QString::fromLatin1(d.metin));
+        const int yil = d.yil > 0 ? d.yil : 2004;
+        const bool ucta = yil < 2005 && (d.ham == kEnBuyuk || d.ham == kEnKucuk);
+        if (!ucta) {
+            Currency geri = Ham(1);
+            EXPECT_TRUE(ParaMetniOku(metin, geri));
+            EXPECT_EQ(geri, ParaYuvarla(tutar, yil));
+        }
+    }
+    CalismaYiliAyari sonra(2005);
+    EXPECT_EQ(ParaMetni(Ham(12345675000)), u"1.234.567,50"_s);
+    EXPECT_EQ(ParaHucresi(Ham(0)), QString());
+}
+
+// A typed amount is read exactly or not at all.
+TEST(ParaBicimi, ReadingATypedAmount)
+{
+    struct Durum
+    {
+        const char *metin;
+        std::optional<qint64> ham; // none: refused
+    };
+    const Durum durumlar[] = {
+        {"1.234.567,89", 12345678900},
+        {"1234567,89", 12345678900},
+        {"", 0},
+        {"   ", 0},
+        {" 12,5 ", 125000},
+        {"-1.234,5", -12345000},
+        {"+12,5", 125000},
+        {"-0", 0},
+        {",5", 5000},
+        {"0,1234", 1234},
+        {"1.234", 12340000},
+        {"0,12345", std::nullopt}, // a fifth decimal
+        {"1.23.4", std::nullopt},
+        {"1234.567", std::nullopt},
+        {"1.2345", std::nullopt},
+        {"1.234.", std::nullopt},
+        {".123", std::nullopt},
+        {"1..234", std::nullopt},
+        {"1.234.56,7", std::nullopt},
+        {"12a", std::nullopt},
+        {"abc", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1 234", std::nullopt},
+        {"-", std::nullopt},
+        {"--1", std::nullopt},
+        {"1-", std::nullopt},
+        {"+-1", std::nullopt},
+        {",", std::nullopt},
+        {"922.337.203.685.477,5807", kEnBuyuk},
+        {"-922.337.203.685.477,5808", kEnKucuk},
+        {"922.337.203.685.477,5808", std::nullopt},
+        {"-922.337.203.685.477,5809", std::nullopt},
+        {"922337203685478", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        const Currency onceki = Ham(777);
+        Currency sonuc = onceki;
+        EXPECT_EQ(ParaMetniOku(QString::fromLatin1(d.metin), sonuc), d.ham.has_value());
+        EXPECT_EQ(sonuc, d.ham ? Ham(*d.ham) : onceki);
+    }
+    Currency sonuc = Ham(777);
+    EXPECT_FALSE(ParaMetniOku(u"١٢٣"_s, sonuc)); // digits of another script
+    EXPECT_EQ(sonuc, Ham(777));
+}
+
+// The separators are the settings' own, in writing and in reading.
+TEST(ParaBicimi, TheSeparatorsComeFromTheSettings)
+{
+    {
+        BicimAyariKoruma koruma;
+        BicimAyarlari().OndalikAyraci = u'.';
+        BicimAyarlari().BinlikAyraci = u',';
+        EXPECT_EQ(ParaMetni(Ham(-12345678900), 2010), u"-1,234,567.89"_s);
+        EXPECT_EQ(ParaMetni(Ham(12345678900), 2004), u"1,234,568"_s);
+        Currency c;
+        EXPECT_TRUE(ParaMetniOku(u"1,234,567.89"_s, c));
+        EXPECT_EQ(c, Ham(12345678900));
+        EXPECT_FALSE(ParaMetniOku(u"1.234.567,89"_s, c));
+        EXPECT_EQ(c, Ham(12345678900));
+    }
+    EXPECT_EQ(BicimAyarlari().OndalikAyraci, u',');
+    EXPECT_EQ(ParaMetni(Ham(12345678900), 2010), u"1.234.567,89"_s);
+}
