@@ -376,8 +376,17 @@ TEntegrasyonFisMaddesi &TEntegrasyonFisMaddeleri::SatirEkle(const QString &hesap
 
 struct TEntegrasyon::SorguOnbellegi : TSorguOnbellegi
 {
-    // Whether a firm and year keep the e-ledger, by "firm/year".
+    // Whether a firm and year keep the e-ledger, and their lock dates, by "firm/year": a batch reads them once.
     QHash<QString, bool> EDefter;
+    QHash<QString, QDate> KilitTarihi;
+    QDate Kilit(const QString &firma, qint32 yil)
+    {
+        const QString anahtar = firma + u'/' + QString::number(yil);
+        auto it = KilitTarihi.constFind(anahtar);
+        if (it == KilitTarihi.constEnd())
+            it = KilitTarihi.insert(anahtar, DonemKilitTarihi(firma, yil));
+        return *it;
+    }
     // Lines written through this object, and at which count the statistics were refreshed last.
     qint64 YazilanSatir = 0;
     qint64 IstatistikSatiri = 0;
@@ -571,9 +580,9 @@ void TEntegrasyon::hatalariGoster()
 bool TEntegrasyon::basla(Baglam &b, bool turDenetle)
 {
     b.Vt = varsayilanVeritabani();
-    if (!fOnbellek)
-        fOnbellek = std::make_shared<SorguOnbellegi>();
-    b.Onbellek = fOnbellek.get();
+    if (!fOnbellek.p)
+        fOnbellek.p = std::make_shared<SorguOnbellegi>();
+    b.Onbellek = fOnbellek.p.get();
     b.Firma = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
     b.Yil = Yil < 1 ? Firma.Yil : Yil;
     if (!b.Vt) {
@@ -611,9 +620,9 @@ bool TEntegrasyon::basla(Baglam &b, bool turDenetle)
     try {
         if (b.Muhasebe && EDefterDurumu == eddOtomatik) {
             const QString anahtar = b.Firma + u'/' + QString::number(b.Yil);
-            auto it = fOnbellek->EDefter.constFind(anahtar);
-            if (it == fOnbellek->EDefter.constEnd())
-                it = fOnbellek->EDefter.insert(anahtar, FirmaEDefterTabiMi(b.Firma, b.Yil));
+            auto it = fOnbellek.p->EDefter.constFind(anahtar);
+            if (it == fOnbellek.p->EDefter.constEnd())
+                it = fOnbellek.p->EDefter.insert(anahtar, FirmaEDefterTabiMi(b.Firma, b.Yil));
             b.EDefter = *it;
         } else if (b.Muhasebe) {
             b.EDefter = EDefterDurumu == eddTabi;
@@ -777,7 +786,7 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
     // The lock date of the firm's year: no part may land on or before it, and a stored voucher may not be moved
     // out of a locked period either.
     try {
-        const QDate kilit = DonemKilitTarihi(b.Firma, b.Yil);
+        const QDate kilit = fOnbellek.p->Kilit(b.Firma, b.Yil);
         if (kilit.isValid()) {
             bool kilitli = b.Kayitli.ID > 0 && b.Kayitli.Tarih.isValid() && b.Kayitli.Tarih <= kilit;
             for (const Parca &p : std::as_const(parcalar))
@@ -1086,7 +1095,7 @@ bool TEntegrasyon::Kaydet()
             fKaydedilenler.clear();
             for (const Parca &p : std::as_const(yazilan)) {
                 fKaydedilenler << TKaydedilenFis{p.KayitID, p.FisNo, p.SiraNo, p.Tarih, int(p.Satirlar.size())};
-                fOnbellek->YazilanSatir += p.Satirlar.size();
+                fOnbellek.p->YazilanSatir += p.Satirlar.size();
             }
             EntegreNo = Kaynak == ekModul ? b.EntegreNo : EntegreNo;
             fFisNo = yazilan.first().FisNo;
@@ -1110,7 +1119,7 @@ bool TEntegrasyon::Kaydet()
     }
 
     // After a bulk posting the optimiser gets the tables' real numbers; a failure here costs only speed.
-    SorguOnbellegi &o = *fOnbellek;
+    SorguOnbellegi &o = *fOnbellek.p;
     if (o.YazilanSatir - o.IstatistikSatiri >= std::max(kIstatistikEsigi, o.IstatistikSatiri)) {
         o.IstatistikSatiri = o.YazilanSatir;
         TTransaction t(b.Vt, yazmaParametreleri());
@@ -1176,7 +1185,7 @@ bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
         return false;
     }
     try {
-        const QDate kilit = DonemKilitTarihi(b.Firma, b.Yil);
+        const QDate kilit = fOnbellek.p->Kilit(b.Firma, b.Yil);
         if (kilit.isValid() && b.Kayitli.Tarih.isValid() && b.Kayitli.Tarih <= kilit) {
             fHatalar << QStringLiteral("-> Dönem Kilitli") << DonemKilidiMesaji(kilit);
             hatalariGoster();

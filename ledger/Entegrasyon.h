@@ -133,7 +133,6 @@ struct TKaydedilenFis
 class TEntegrasyon
 {
 public:
-    // A copy is the same voucher; copies share the prepared statements.
     TEntegrasyon() { Yeni(); }
     ~TEntegrasyon();
 
@@ -223,8 +222,8 @@ public:
 private:
     struct Baglam;
     struct Parca;
-    // Statements prepared once per posting object and database: a batch of vouchers pays the preparation once.
-    // A posting object does not outlive its database.
+    // Statements prepared once per posting object and database, and the firm settings the checks read (e-ledger,
+    // lock date): a batch of vouchers pays for them once. A posting object does not outlive its database.
     struct SorguOnbellegi;
     bool basla(Baglam &b, bool turDenetle = true);
     bool denetle(Baglam &b, QList<Parca> &parcalar);
@@ -239,7 +238,20 @@ private:
     Currency fFisNo;
     qint32 fYevmiyeNo = 0;
     QList<TKaydedilenFis> fKaydedilenler;
-    std::shared_ptr<SorguOnbellegi> fOnbellek;
+    // A copy is the same voucher; it prepares its statements and reads the firm's settings afresh, so what a batch
+    // read once is not carried into a save made later from a copy.
+    struct TOnbellekTutucu
+    {
+        std::shared_ptr<SorguOnbellegi> p;
+        TOnbellekTutucu() = default;
+        TOnbellekTutucu(const TOnbellekTutucu &) {}
+        TOnbellekTutucu &operator=(const TOnbellekTutucu &)
+        {
+            p.reset();
+            return *this;
+        }
+    };
+    TOnbellekTutucu fOnbellek;
 };
 
 // The four tables of the two books, whose index statistics a bulk posting and a restore of the database refresh.
