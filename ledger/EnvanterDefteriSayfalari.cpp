@@ -3,7 +3,7 @@
 #include "common/ParaBicimi.h"
 #include "ledger/DefterSayfasi.h"
 #include "ledger/DonemDenetimi.h"
-#include "ledger/Mizan.h"
+#include "ledger/MizanSatirlari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <vector>
