@@ -2,6 +2,7 @@
 // commands over a small firm year of opening, sales, collection, expense, payment and closing vouchers, their
 // operations, the way from one to the other, the print and the chart screen beside them. What their rows hold is
 // tested on their engines (test_motor_mizan_muavin.cpp).
+#include "common/ParaBicimi.h"
 #include "common/Sifreleme.h"
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "components/rapor/frxcxReport.h"
@@ -13,6 +14,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
+#include "ledger/HesapPlaniEkrani.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/Mizan.h"
 #include "ledger/Muavin.h"
@@ -305,6 +307,65 @@ TEST_F(MuavinMizan, BothPrintTheirRowsThroughThePrintPreview)
                   u"320 HESAP 320 100,25 250,50 150,25"_s, u"500 HESAP 500 2.229,50 2.229,50"_s,
                   u"600 HESAP 600 1.480,00 1.480,00"_s, u"TOPLAM 4.810,75 4.810,75 2.379,75 2.379,75"_s});
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+}
+
+// The trial balance of a period prepares a chart of its own: the open chart screen keeps the balances it listed
+// and the shared chart the whole year it was prepared with, even when another user posts meanwhile; the chart
+// screen's own Hazırla then shows the new posting.
+TEST_F(MuavinMizan, TheTrialBalanceOfAPeriodLeavesTheChartScreenAndTheSharedChartAsTheyWere)
+{
+    auto *plan = komut<TMuhasebe_HesapPlani>("actMuhasebe_HesapPlani");
+    ASSERT_NE(plan, nullptr);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    const auto ekrandakiler = [plan] {
+        QStringList l;
+        for (int r = 0; r < plan->mdHesaplar->rowCount(); ++r) {
+            QStringList hucreler;
+            for (int c = 0; c < TMuhasebe_HesapPlani::sSutunSayisi; ++c)
+                hucreler << plan->mdHesaplar->Metin(r, c);
+            l << hucreler.join(u'|');
+        }
+        return l;
+    };
+    const auto paylasilan = [] {
+        QStringList l;
+        const TMuhasebeHesapPlani &p = MuhasebeHesapPlani();
+        for (int i = 0; i < p.Count(); ++i)
+            l << u"%1 %2 %3"_s.arg(p.GetItem(i)->fHesapKodu, ParaMetni(p.GetItem(i)->fBorc),
+                                   ParaMetni(p.GetItem(i)->fAlacak));
+        return l;
+    };
+    const QStringList ekranOnce = ekrandakiler(), paylasilanOnce = paylasilan();
+    ASSERT_TRUE(ekranOnce.contains(u"600|HESAP 600|Ana Hesap|1.480,00|1.480,00||"_s))
+        << ekranOnce.join(u"\n"_s).toStdString();
+    ASSERT_TRUE(paylasilanOnce.contains(u"600 1.480,00 1.480,00"_s)) << paylasilanOnce.join(u" | "_s).toStdString();
+
+    // another user posts a sale in March meanwhile
+    struct TGeriAl
+    {
+        ~TGeriAl() { ProgramdaCalistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'M1' AND FIS_NO = 99"_s); }
+    } geriAl;
+    calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK) VALUES "
+             "(2024, 'M1', 99, 99, '2024-03-15', '600 01 001', 0, 75)"_s);
+    auto *mizan = komut<TMuhasebe_Mizan>("actMuhasebe_Mizan");
+    ASSERT_NE(mizan, nullptr);
+    aralik(mizan->aDonem, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    mizan->cbSeviye->setCurrentIndex(msKebir);
+    mizan->chkKapanisHaric->setChecked(false);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    const int toplam = mizan->mdMizan->ToplamSatiri();
+    ASSERT_GE(toplam, 0) << mesajlar().toStdString();
+    EXPECT_EQ(mizan->mdMizan->Metin(toplam, TMuhasebe_Mizan::sBorc), u"850,75"_s);
+    EXPECT_EQ(mizan->mdMizan->Metin(toplam, TMuhasebe_Mizan::sAlacak), u"925,75"_s);
+
+    ASSERT_EQ(komut<TMuhasebe_HesapPlani>("actMuhasebe_HesapPlani"), plan);
+    EXPECT_EQ(ekrandakiler(), ekranOnce);
+    EXPECT_EQ(paylasilan(), paylasilanOnce);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_TRUE(ekrandakiler().contains(u"600|HESAP 600|Ana Hesap|1.480,00|1.555,00||75,00"_s))
+        << ekrandakiler().join(u"\n"_s).toStdString();
+    EXPECT_TRUE(paylasilan().contains(u"600 1.480,00 1.555,00"_s));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
 } // namespace
