@@ -1,9 +1,10 @@
 #pragma once
 
 // The bases of the books' list screens, shared by the ledger's and the operating book's twins: each screen keeps
-// its layout in its .ui file, its columns in its model, its query in its engine and its extra criteria; the
-// criteria row with the period, the grid, Hazırla and Yazdır, the context changes, the focus on a code, the double
-// click and the print are written here once.
+// its columns in its model, its query in its engine and its extra criteria; the criteria row with the period, the
+// grid, Hazırla and Yazdır, the context changes, the focus on a code, the double click and the print are written
+// here once. A layout lives in a .ui file: the trial balances' beside each screen (their criteria differ), the
+// subsidiary ledgers' and the charts' beside their base (MuavinEkrani.ui, HesapPlaniListesi.ui).
 
 #include "framework/PelorinForm.h"
 #include "framework/Velna.h"
