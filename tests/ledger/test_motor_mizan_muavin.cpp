@@ -274,6 +274,30 @@ TEST_F(MizanMuavinMotoru, BadFiltersAreRefusedWithTheirMessage)
     }
 }
 
+// A database fault while reading is told with what the engine was preparing and the engine's text, and the
+// caller's rows stay: the subsidiary ledger reached by a double click runs outside an operation.
+TEST_F(MizanMuavinMotoru, ADatabaseFaultIsToldAndTheRowsStay)
+{
+    // the columns the two queries read are gone
+    Calistir(u"ALTER TABLE PEL_MUH_BELGE_TURLERI DROP BELGE_ADI"_s);
+    Calistir(u"ALTER TABLE PEL_MUH_FIS_LISTESI DROP OZEL_FIS_KODU"_s);
+    std::vector<TMuavinSatiri> muavin(1);
+    QString hata;
+    EXPECT_FALSE(MuhasebeMuavinSatirlari(u"100"_s, u"100"_s, QDate(), QDate(), muavin, &hata));
+    EXPECT_TRUE(hata.startsWith(u"Muavin defter hazırlanamadı.\n"_s)) << hata.toStdString();
+    EXPECT_TRUE(hata.contains(u"BELGE_ADI"_s)) << hata.toStdString();
+    EXPECT_EQ(muavin.size(), size_t(1));
+
+    TMizanSecenekleri s;
+    s.KapanisFisleriHaric = true;
+    TMizan mizan;
+    mizan.Satirlar.resize(1);
+    hata.clear();
+    EXPECT_FALSE(MizanHazirla(s, mizan, &hata));
+    EXPECT_TRUE(hata.startsWith(u"Mizan hazırlanamadı.\n"_s)) << hata.toStdString();
+    EXPECT_EQ(mizan.Satirlar.size(), size_t(1));
+}
+
 // Every row of every level totals the postings of its detail accounts, and the debits equal the credits.
 TEST_F(MizanMuavinMotoru, TheTrialBalanceTotalsEveryLevelFromItsDetailAccounts)
 {
