@@ -25,16 +25,22 @@ inline TVelnaForm *CalismaEkraniKur(TPelorinForm *form, const QString &ad, const
 }
 
 // A work screen's read-only list: whole rows, one at a time, the column uzayan taking the spare width.
-inline QTableView *ListeGridiKur(QWidget *sahip, const QString &ad, QAbstractItemModel *model, int uzayan)
+inline void ListeGridiniHazirla(QTableView *grid, QAbstractItemModel *model, int uzayan)
 {
-    auto *grid = new QTableView(sahip);
-    grid->setObjectName(ad);
     grid->setModel(model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setSectionResizeMode(uzayan, QHeaderView::Stretch);
     grid->verticalHeader()->hide();
+}
+
+// The same list made in code, under its object name.
+inline QTableView *ListeGridiKur(QWidget *sahip, const QString &ad, QAbstractItemModel *model, int uzayan)
+{
+    auto *grid = new QTableView(sahip);
+    grid->setObjectName(ad);
+    ListeGridiniHazirla(grid, model, uzayan);
     return grid;
 }
 

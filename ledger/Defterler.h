@@ -3,26 +3,18 @@
 // The journal and general-ledger books: screens that prepare a book of a date range from the voucher lines, show
 // its pages and write them as a PDF file.
 
-#include "framework/PelorinForm.h"
+#include "ledger/DefterEkrani.h"
+#include "ledger/YevmiyeDefteri.h"
 
-#include <QDate>
-#include <QString>
-
-#include <functional>
 #include <memory>
 
-class QFormLayout;
-class QLineEdit;
-class QVBoxLayout;
-class TVelnaForm;
 class TvxDateEdit;
-namespace Rapor {
-struct THazirRapor;
-class TOnizleme;
-} // namespace Rapor
+namespace Ui {
+class TMuhasebe_Defter;
+}
 
 // One of the two books, by kind.
-class TMuhasebe_Defter : public TPelorinForm
+class TMuhasebe_Defter : public TDefterEkrani
 {
     Q_OBJECT
 public:
@@ -31,22 +23,17 @@ public:
     TMuhasebe_Defter(TDefterTuru Tur, QWidget *parent = nullptr);
     ~TMuhasebe_Defter() override;
 
-    TVelnaForm *VelnaForm1 = nullptr;
     TvxDateEdit *edBaslangic = nullptr;
     TvxDateEdit *edBitis = nullptr;
-    QLineEdit *edDosya_NM = nullptr;
-    Rapor::TOnizleme *Onizleme = nullptr;
 
-    // Prepares the book of the range and shows it; false, with the message shown, for a bad range.
-    bool DefterHazirla();
-    // Writes the prepared book (prepared first when it is not) to the PDF file of the path field.
-    bool PdfKaydet();
-    const Rapor::THazirRapor *Defter() const { return fDefter.get(); }
+protected:
+    bool defterHazirla(Rapor::THazirRapor &Defter, QString &Hata) override;
+    // The working period and a file named after the firm in the user's documents.
+    void varsayilanlar() override;
 
 private:
-    void varsayilanlar();
     TDefterTuru fTur;
-    std::unique_ptr<Rapor::THazirRapor> fDefter;
+    std::unique_ptr<Ui::TMuhasebe_Defter> ui;
 };
 
 class TMuhasebe_YevmiyeDefteri : public TMuhasebe_Defter
@@ -62,20 +49,6 @@ class TMuhasebe_KebirDefteri : public TMuhasebe_Defter
 public:
     explicit TMuhasebe_KebirDefteri(QWidget *parent = nullptr) : TMuhasebe_Defter(dtKebir, parent) {}
 };
-
-// The "Yazdır" of a book screen: the book defter gives (the shown one, prepared first when none is shown; null when
-// that failed) written to the PDF file named; an empty name or an unwritable file is told and answers false.
-bool DefterPdfKaydet(const QString &dosya, const QString &baslik,
-                     const std::function<const Rapor::THazirRapor *()> &defter);
-
-// What every book screen has below its own fields: the PDF file row of the form, the preview under the form, its
-// "Hazırla" and "Yazdır", and its defaults on opening and on a firm or year change.
-void DefterEkraniKur(QWidget *ekran, TVelnaForm *kontrol, QVBoxLayout *duzen, QFormLayout *alanlar, QLineEdit *&dosya,
-                     Rapor::TOnizleme *&onizleme, const std::function<void()> &hazirla,
-                     const std::function<void()> &kaydet, const std::function<void()> &varsayilanlar);
-
-// A file of the name in the user's documents folder, where the book screens offer to write their PDF.
-QString BelgelerDosyasi(const QString &ad);
 
 // Registers the screens by name with the navigator.
 void DefterEkranlariniKaydet();

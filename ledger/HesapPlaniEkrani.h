@@ -1,40 +1,35 @@
 #pragma once
 
-#include "framework/PelorinForm.h"
+#include "ledger/HesapPlaniListesi.h"
+#include "ledger/HesapPlaniModeli.h"
 
 #include <QString>
 
 // The chart-of-accounts screen, the ledger account dialogs and the product dialog.
 
-class QStandardItemModel;
-class QTableView;
-class TVelnaForm;
-
 // The chart of accounts of the current firm and year with its totals: code, name, kind, debit, credit and balance.
-class TMuhasebe_HesapPlani : public TPelorinForm
+class TMuhasebe_HesapPlani : public THesapPlaniListesi
 {
     Q_OBJECT
 public:
-    enum TSutun { sKod, sAd, sTur, sBorc, sAlacak, sBorcBakiye, sAlacakBakiye, sSutunSayisi };
+    using enum TMuhasebeHesapPlaniModeli::TSutun;
 
     explicit TMuhasebe_HesapPlani(QWidget *parent = nullptr);
 
-    TVelnaForm *VelnaForm1 = nullptr;
-    QTableView *grHesaplar = nullptr;
-    QStandardItemModel *mdHesaplar = nullptr;
-
-    // Prepares the shared chart again with all fields and lists it, positioned on the code (the focused one when
-    // empty; the nearest following one when the code is gone).
-    void Hazirla(const QString &UzerineGidilecekHesapKodu = QString());
-    QString OdaktakiHesapKodu() const;
+    TMuhasebeHesapPlaniModeli *mdHesaplar = nullptr;
 
     // The operations: new account (proposed under the focused one), edit and delete of the focused account.
-    bool YeniHesap();
-    bool HesapDuzenle();
+    bool YeniHesap() override;
+    bool HesapDuzenle() override;
     bool HesapSil();
 
+protected:
+    // The shared chart prepared again with all fields.
+    void hesaplariListele() override;
+
 private:
-    void konumlan(const QString &kod);
+    // The focused account as listed; null without one.
+    const TMuhasebeHesapKodu *odaktakiHesap() const;
 };
 
 // Re-prepares the open chart screen on the code; without one the shared chart is only emptied for the next use.

@@ -2,9 +2,11 @@
 
 #include "common/Cevirmeler_Tarih.h"
 #include "common/GelismisAciklama.h"
+#include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
+#include "ledger/DefterSayfasi.h"
 
 #include <QHash>
 #include <QLocale>
@@ -34,37 +36,20 @@ struct TSutun
 const TSutun kSutunlar[6] = {{10, 16, TYatayHizalama::Sol},  {26, 19, TYatayHizalama::Sol},
                              {45, 24, TYatayHizalama::Sol},  {69, 85, TYatayHizalama::Sol},
                              {154, 23, TYatayHizalama::Sag}, {177, 23, TYatayHizalama::Sag}};
-constexpr double kSatirYuksekligi = 4.5;
-constexpr double kGovdeBasi = 31;
-constexpr double kGovdeSonu = 287;
 
-THazirNesne metin(double sol, double ust, double genislik, const QString &m, TYatayHizalama hiza, bool kalin,
-                  double boyut = 8)
-{
-    THazirNesne n;
-    n.Tur = TNesneTuru::Metin;
-    n.Alan = QRectF(sol, ust, genislik, kSatirYuksekligi);
-    n.Metin = m;
-    n.Yatay = hiza;
-    n.KelimeKaydir = false;
-    n.YaziTipi.Boyut = boyut;
-    n.YaziTipi.Kalin = kalin;
-    return n;
-}
-
-void satirYaz(THazirSayfa &s, double ust, const TDefterSatiri &r)
+void satirYaz(THazirSayfa &s, double ust, const TDefterSatiri &r, int yil)
 {
     const bool kalin = r.Tur != TDefterSatiri::Hareket;
     for (int i = 0; i < 4; ++i)
         if (!r.Metin[i].isEmpty())
             s.Nesneler.push_back(
-                metin(kSutunlar[i].Sol, ust, kSutunlar[i].Genislik, r.Metin[i], kSutunlar[i].Hiza, kalin));
+                DefterMetni(kSutunlar[i].Sol, ust, kSutunlar[i].Genislik, r.Metin[i], kSutunlar[i].Hiza, kalin));
     if (r.Tur == TDefterSatiri::Baslik)
         return;
-    s.Nesneler.push_back(
-        metin(kSutunlar[4].Sol, ust, kSutunlar[4].Genislik, DefterTutari(r.Borc), TYatayHizalama::Sag, kalin));
-    s.Nesneler.push_back(
-        metin(kSutunlar[5].Sol, ust, kSutunlar[5].Genislik, DefterTutari(r.Alacak), TYatayHizalama::Sag, kalin));
+    s.Nesneler.push_back(DefterMetni(kSutunlar[4].Sol, ust, kSutunlar[4].Genislik, ParaHucresi(r.Borc, yil),
+                                     TYatayHizalama::Sag, kalin));
+    s.Nesneler.push_back(DefterMetni(kSutunlar[5].Sol, ust, kSutunlar[5].Genislik, ParaHucresi(r.Alacak, yil),
+                                     TYatayHizalama::Sag, kalin));
 }
 
 TDefterSatiri toplamSatiri(const QString &ad, Currency borc, Currency alacak)
@@ -84,9 +69,7 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
 {
     hedef.Temizle();
     hedef.Baslik = baslik;
-    const int sigan = int((kGovdeSonu - kGovdeBasi) / kSatirYuksekligi);
-    // Two of the lines of a page are the carried totals.
-    const int govde = std::max(1, (s.SayfaSatirSayisi > 0 ? std::min(s.SayfaSatirSayisi + 2, sigan) : sigan) - 2);
+    const int govde = DefterGovdeSatirSayisi(s.SayfaSatirSayisi);
     const QString donem = QStringLiteral("%1 - %2").arg(s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy")),
                                                         s.BitisTarihi.toString(QStringLiteral("dd.MM.yyyy")));
     Currency borc, alacak;
@@ -94,31 +77,27 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
     int sayfaNo = 0;
     do {
         THazirSayfa sayfa;
-        ++sayfaNo;
-        sayfa.Nesneler.push_back(metin(10, 10, 190, baslik, TYatayHizalama::Orta, true, 12));
-        sayfa.Nesneler.push_back(metin(10, 17, 140, s.FirmaUnvani, TYatayHizalama::Sol, false));
-        sayfa.Nesneler.push_back(metin(10, 21, 140, QStringLiteral("Dönem: ") + donem, TYatayHizalama::Sol, false));
-        sayfa.Nesneler.push_back(
-            metin(150, 17, 50, QStringLiteral("Sayfa No: %1").arg(sayfaNo), TYatayHizalama::Sag, false));
+        DefterSayfaBasligi(sayfa, baslik, s.FirmaUnvani, QStringLiteral("Dönem: ") + donem, ++sayfaNo);
         for (int k = 0; k < 6; ++k)
-            sayfa.Nesneler.push_back(
-                metin(kSutunlar[k].Sol, 26, kSutunlar[k].Genislik, sutunBasliklari.value(k), kSutunlar[k].Hiza, true));
-        double y = kGovdeBasi;
+            sayfa.Nesneler.push_back(DefterMetni(kSutunlar[k].Sol, kDefterSutunBasligi, kSutunlar[k].Genislik,
+                                                 sutunBasliklari.value(k), kSutunlar[k].Hiza, true));
+        double y = kDefterGovdeBasi;
         if (sayfaNo > 1) {
-            satirYaz(sayfa, y, toplamSatiri(QStringLiteral("Önceki Sayfadan Nakli Yekün"), borc, alacak));
-            y += kSatirYuksekligi;
+            satirYaz(sayfa, y, toplamSatiri(QStringLiteral("Önceki Sayfadan Nakli Yekün"), borc, alacak), s.Yil);
+            y += kDefterSatirYuksekligi;
         }
         for (int n = 0; n < govde && i < satirlar.size(); ++n, ++i) {
-            satirYaz(sayfa, y, satirlar[i]);
+            satirYaz(sayfa, y, satirlar[i], s.Yil);
             if (satirlar[i].Tur == TDefterSatiri::Hareket) {
                 borc += satirlar[i].Borc;
                 alacak += satirlar[i].Alacak;
             }
-            y += kSatirYuksekligi;
+            y += kDefterSatirYuksekligi;
         }
         satirYaz(sayfa, y,
                  toplamSatiri(i < satirlar.size() ? QStringLiteral("Nakli Yekün") : QStringLiteral("Genel Toplam"),
-                              borc, alacak));
+                              borc, alacak),
+                 s.Yil);
         hedef.Sayfalar.push_back(std::move(sayfa));
     } while (i < satirlar.size());
 }
@@ -199,20 +178,6 @@ QString satirAciklamasi(const QString &ham)
 }
 
 } // namespace
-
-QString DefterTutari(Currency Tutar)
-{
-    if (Tutar.Ham() == 0)
-        return {};
-    // Kuruş from the fixed-point value, so that no binary rounding shows.
-    const qint64 kurus = (Tutar.Ham() + (Tutar.Ham() < 0 ? -50 : 50)) / 100;
-    const qint64 mutlak = kurus < 0 ? -kurus : kurus;
-    QString tam = QString::number(mutlak / 100);
-    for (int k = tam.size() - 3; k > 0; k -= 3)
-        tam.insert(k, u'.');
-    return (kurus < 0 ? QStringLiteral("-") : QString()) + tam + u',' +
-           QStringLiteral("%1").arg(mutlak % 100, 2, 10, QLatin1Char('0'));
-}
 
 qint32 TasdikliYevmiyeBaslangici(const QString &FirmaKodu, qint32 Yil)
 {

@@ -32,6 +32,3 @@ bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRa
 // The general-ledger book: per main account the balance carried from before the range, then its postings with
 // their journal numbers, and the account's totals.
 bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
-
-// "1.234,56": the amounts as the books print them; zero prints empty.
-QString DefterTutari(Currency Tutar);

@@ -1,38 +1,28 @@
 #pragma once
 
-#include "framework/PelorinForm.h"
+#include "ledger/HesapPlaniListesi.h"
+#include "opbook/IslHesapPlaniModeli.h"
 
 #include <QString>
 
-class QStandardItemModel;
-class QTableView;
-class TVelnaForm;
-
 // The operating book's chart of the current firm and year with the totals of its postings: code, name, group, VAT
 // rate, net, VAT, withholding and total.
-class TIslHesapPlani : public TPelorinForm
+class TIslHesapPlani : public THesapPlaniListesi
 {
     Q_OBJECT
 public:
-    enum TSutun { sKod, sAd, sGrup, sKDVOrani, sNet, sKDV, sStopaj, sToplam, sSutunSayisi };
+    using enum TIslHesapPlaniModeli::TSutun;
 
     explicit TIslHesapPlani(QWidget *parent = nullptr);
 
-    TVelnaForm *VelnaForm1 = nullptr;
-    QTableView *grHesaplar = nullptr;
-    QStandardItemModel *mdHesaplar = nullptr;
+    TIslHesapPlaniModeli *mdHesaplar = nullptr;
 
-    // Prepares the shared chart again with its totals and lists it, positioned on the code (the focused one when
-    // empty; the nearest following one when the code is gone).
-    void Hazirla(const QString &UzerineGidilecekHesapKodu = QString());
-    QString OdaktakiHesapKodu() const;
+    bool YeniHesap() override;
+    bool HesapDuzenle() override;
 
-    // New account (proposed from the focused one) and edit of the focused account.
-    bool YeniHesap();
-    bool HesapDuzenle();
-
-private:
-    void konumlan(const QString &kod);
+protected:
+    // The shared chart prepared again with its totals.
+    void hesaplariListele() override;
 };
 
 // Re-prepares the open chart screens on the code; without one the shared chart is only emptied for the next use.

@@ -1,51 +1,39 @@
 #pragma once
 
-#include "common/Currency.h"
-#include "framework/PelorinForm.h"
+#include "ledger/ListeEkrani.h"
+#include "opbook/IslMizanSatirlari.h"
 
-#include <QDate>
-#include <QString>
-#include <vector>
+#include <memory>
 
-// The trial balance of the operating book: the totals of every account over a date range.
+// The trial balance screen of the operating book: the totals of every account over a date range.
 
 class QCheckBox;
-class QStandardItemModel;
-class QTableView;
-class TVelnaForm;
-class TvxTarihAraligi;
+namespace Ui {
+class TIsletme_Mizan;
+}
 
-struct TIslMizanSatiri
-{
-    QString HesapKodu;
-    QString HesapAdi;
-    bool Grup = false;
-    Currency Tutar, KDV, Stopaj, Kredili;
-    Currency Toplam() const { return Tutar + KDV - Stopaj; }
-};
-
-// The rows of the current firm and year over [Bas, Bit] in code order: a group account totals the accounts whose
-// codes are its own followed by a blank or a dot; accounts without a line are left out unless SifirBakiyeler. False
-// with a message on bad input.
-bool IsletmeMizanSatirlari(const QDate &Bas, const QDate &Bit, bool SifirBakiyeler,
-                           std::vector<TIslMizanSatiri> &Satirlar, QString *Hata = nullptr);
-
-class TIsletme_Mizan : public TPelorinForm
+class TIsletme_Mizan : public TDonemliListeEkrani
 {
     Q_OBJECT
 public:
-    enum TSutun { sHesapKodu, sHesapAdi, sTutar, sKDV, sStopaj, sToplam, sKredili, sSutunSayisi };
+    using enum TIslMizanModeli::TSutun;
 
     explicit TIsletme_Mizan(QWidget *parent = nullptr);
+    ~TIsletme_Mizan() override;
 
-    TVelnaForm *VelnaForm1 = nullptr;
     TvxTarihAraligi *aTarihAraligi = nullptr;
     QCheckBox *cbSifirBakiyeler = nullptr;
     QTableView *grListe = nullptr;
-    QStandardItemModel *mdListe = nullptr;
-    std::vector<TIslMizanSatiri> Satirlar;
+    TIslMizanModeli *mdListe = nullptr;
 
+    // False with a message (and the old rows kept) on a bad period.
     bool Liste();
+
+protected:
+    void hazirla() override { Liste(); }
+
+private:
+    std::unique_ptr<Ui::TIsletme_Mizan> ui;
 };
 
 void IsletmeMizanEkraniniKaydet();

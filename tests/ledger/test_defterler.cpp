@@ -229,4 +229,25 @@ TEST_F(DefterTesti, BadRangeIsRefusedWithAMessage)
     EXPECT_TRUE(pdfSayfasi(Pdf(rapor), 1).contains(QStringLiteral("Bu dönemde yevmiye kaydı yok.")));
 }
 
+// Up to 2004 the books print whole lira, grouped, as the year's money rule writes them.
+TEST_F(DefterTesti, AnOldLiraYearPrintsWholeAmounts)
+{
+    Calistir(QStringLiteral("INSERT INTO PEL_MUH_HESAP_PLANI (FIRMA_KODU,YIL,HESAP_KODU,HESAP_ADI,HESAP_TURU) VALUES "
+                            "('001',2004,'100 01','MERKEZ KASA',1)"));
+    for (const char *satir : {"'100 01',1234567.6,0", "'600',0,1234567.6"})
+        Calistir(QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU,YIL,TARIH,FIS_NO,HESAP_KODU,BORC,ALACAK) VALUES "
+                                "('001',2004,'2004-05-10',1,%1)")
+                     .arg(QString::fromLatin1(satir)));
+    TDefterSecenekleri s = Subat();
+    s.Yil = 2004;
+    s.BaslangicTarihi = s.BitisTarihi = QDate();
+    for (const auto hazirla : {&YevmiyeDefteriHazirla, &KebirDefteriHazirla}) {
+        Rapor::THazirRapor rapor;
+        ASSERT_TRUE(hazirla(s, rapor, nullptr));
+        const QString m = pdfSayfasi(Pdf(rapor), 1);
+        EXPECT_TRUE(m.contains(QStringLiteral("1.234.568"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("1.234.567,60"))) << m.toStdString();
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The journal and general-ledger book screens in the program as main() starts it: each opens from its command, its
 // Hazırla shows the book of the range and its Yazdır writes the PDF file the path field names.
+#include "common/Cevirmeler_Tarih.h"
 #include "components/rapor/onizleme/Onizleme.h"
 #include "database/Firma.h"
 #include "framework/Velna.h"
@@ -118,4 +119,41 @@ TEST_F(DefterProgrami, AReversedRangeIsRefusedAndAnUnwritableFileSaysSo)
     ASSERT_EQ(program->mesajlar.size(), 1);
     EXPECT_TRUE(program->mesajlar.first().contains(u"yazılamadı"_s)) << mesajlar().toStdString();
     EXPECT_FALSE(QFile::exists(u"/yok/olan/klasor/defter.pdf"_s));
+}
+
+// A book screen takes the working period as its range, the whole year while none is chosen (the main window holds
+// the zero date until the first month is chosen), and names its file after the firm and the first month.
+TEST_F(DefterProgrami, TheBookScreensTakeTheWorkingPeriodOrTheYear)
+{
+    const struct
+    {
+        const char *komut, *dosya;
+    } ekranlar[] = {{"actMuhasebe_YevmiyeDefteri", "Yevmiye_D1_%1.pdf"},
+                    {"actMuhasebe_KebirDefteri", "Kebir_D1_%1.pdf"}};
+    const struct
+    {
+        const char *ad;
+        int ay;
+        QDate bas, bit;
+    } donemler[] = {{"no working period", 0, QDate(2024, 1, 1), QDate(2024, 12, 31)},
+                    {"March", 3, QDate(2024, 3, 1), QDate(2024, 3, 31)}};
+    for (const auto &d : donemler) {
+        if (d.ay > 0) {
+            ASSERT_TRUE(m().CalismaDonemiSec(false, d.ay));
+        } else {
+            Firma.Donem1 = Firma.Donem2 = SifirTarih();
+        }
+        for (const auto &e : ekranlar) {
+            SCOPED_TRACE(std::string(d.ad) + " " + e.komut);
+            auto *ekran = ac<TMuhasebe_Defter>(e.komut);
+            ASSERT_NE(ekran, nullptr);
+            // what the screen hears of a firm change
+            ekran->FirmaDegisti();
+            EXPECT_EQ(ekran->edBaslangic->Date(), d.bas);
+            EXPECT_EQ(ekran->edBitis->Date(), d.bit);
+            EXPECT_TRUE(
+                ekran->edDosya_NM->text().endsWith(QString::fromLatin1(e.dosya).arg(d.bas.toString(u"yyyy_MM"_s))))
+                << ekran->edDosya_NM->text().toStdString();
+        }
+    }
 }

@@ -1,8 +1,6 @@
-// The inventory book in the program as main() starts it: opened from its command, prepared for the year's end or
-// a chosen day, written to PDF and read back with pdftotext: every main account with its detail accounts that
-// hold a balance, the debit and credit balances, the carried and the grand totals.
-#include "components/rapor/RaporModeli.h"
-#include "components/rapor/cikti/RaporCiktilari.h"
+// The inventory book's screen in the program as main() starts it: opened from its command on the year's end, its
+// Hazırla shows the book of the day in the field, its Yazdır writes the PDF file the path field names. What the
+// book holds is tested on its engine (test_motor_envanter.cpp).
 #include "components/rapor/onizleme/Onizleme.h"
 #include "database/Firma.h"
 #include "framework/Velna.h"
@@ -119,29 +117,22 @@ protected:
     }
 };
 
-TEST_F(EnvanterDefteri, TheBookOfTheYearsEndAndOfAChosenDayIsWrittenToPdf)
+TEST_F(EnvanterDefteri, TheCommandOpensTheBookOnTheYearsEndAndYazdirWritesTheDayInTheField)
 {
     QTemporaryDir klasor;
     auto *ekran = ac();
     ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
     EXPECT_EQ(ekran->edTarih->Date(), QDate(2024, 12, 31));
+    EXPECT_TRUE(ekran->edDosya_NM->text().endsWith(u"Envanter_EN1_2024.pdf"_s))
+        << ekran->edDosya_NM->text().toStdString();
     const struct
     {
         const char *ad;
         QDate tarih;
-        QStringList satirlar;
+        const char *toplam;
     } durumlar[] = {
-        // 120 01 is settled and the income accounts are closed into 690: they stay out
-        {"the year's end",
-         QDate(2024, 12, 31),
-         {u"100 KASA 7.000,00"_s, u"100 01 MERKEZ KASA 7.000,00"_s, u"120 ALICILAR 300,00"_s,
-          u"120 02 ALICI B 300,00"_s, u"320 SATICILAR 400,00"_s, u"320 01 SATICI C 400,00"_s, u"500 SERMAYE 5.000,00"_s,
-          u"690 DÖNEM KARI 1.900,00"_s, u"690 01 DÖNEM KARI 1.900,00"_s, u"Genel Toplam 7.300,00 7.300,00"_s}},
-        {"the end of March",
-         QDate(2024, 3, 31),
-         {u"100 KASA 5.000,00"_s, u"100 01 MERKEZ KASA 5.000,00"_s, u"120 ALICILAR 2.000,00"_s,
-          u"120 01 ALICI A 2.000,00"_s, u"500 SERMAYE 5.000,00"_s, u"600 YURT İÇİ SATIŞLAR 2.000,00"_s,
-          u"600 01 SATIŞLAR 2.000,00"_s, u"Genel Toplam 7.000,00 7.000,00"_s}},
+        {"the year's end", QDate(2024, 12, 31), "Genel Toplam 7.300,00 7.300,00"},
+        {"the end of March", QDate(2024, 3, 31), "Genel Toplam 7.000,00 7.000,00"},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -153,44 +144,14 @@ TEST_F(EnvanterDefteri, TheBookOfTheYearsEndAndOfAChosenDayIsWrittenToPdf)
         ekran->edDosya_NM->setText(pdf);
         m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
         ASSERT_TRUE(QFile::exists(pdf)) << mesajlar().toStdString();
+        EXPECT_EQ(program->mesajlar, QStringList{u"%1 kaydedildi."_s.arg(pdf)});
         const QString metin = pdfMetni(pdf);
         EXPECT_TRUE(metin.contains(u"ENVANTER DEFTERİ"_s)) << metin.toStdString();
         EXPECT_TRUE(metin.contains(u"Tarih: %1"_s.arg(d.tarih.toString(u"dd.MM.yyyy"_s)))) << metin.toStdString();
-        EXPECT_EQ(govdeSatirlari(metin), d.satirlar) << metin.toStdString();
+        EXPECT_EQ(govdeSatirlari(metin).value(govdeSatirlari(metin).size() - 1), QString::fromUtf8(d.toplam))
+            << metin.toStdString();
         program->mesajlar.clear();
     }
-}
-
-// Short pages carry the main accounts' totals from page to page; the detail accounts do not add to them twice.
-TEST_F(EnvanterDefteri, ShortPagesCarryTheMainAccountsTotals)
-{
-    TEnvanterSecenekleri s;
-    s.FirmaKodu = u"EN1"_s;
-    s.Yil = 2024;
-    s.SayfaSatirSayisi = 4;
-    Rapor::THazirRapor rapor;
-    QString hata;
-    ASSERT_TRUE(EnvanterDefteriHazirla(s, rapor, &hata)) << hata.toStdString();
-    ASSERT_EQ(rapor.Sayfalar.size(), 3u);
-    QTemporaryDir klasor;
-    const QString pdf = klasor.filePath(u"kisa.pdf"_s);
-    ASSERT_TRUE(Rapor::PdfYaz(rapor, {1, 2, 3}, pdf, &hata)) << hata.toStdString();
-    const QStringList satirlar = govdeSatirlari(pdfMetni(pdf));
-    const QStringList beklenen = {u"100 KASA 7.000,00"_s,
-                                  u"100 01 MERKEZ KASA 7.000,00"_s,
-                                  u"120 ALICILAR 300,00"_s,
-                                  u"120 02 ALICI B 300,00"_s,
-                                  u"Nakli Yekün 7.300,00"_s,
-                                  u"Önceki Sayfadan Nakli Yekün 7.300,00"_s,
-                                  u"320 SATICILAR 400,00"_s,
-                                  u"320 01 SATICI C 400,00"_s,
-                                  u"500 SERMAYE 5.000,00"_s,
-                                  u"690 DÖNEM KARI 1.900,00"_s,
-                                  u"Nakli Yekün 7.300,00 7.300,00"_s,
-                                  u"Önceki Sayfadan Nakli Yekün 7.300,00 7.300,00"_s,
-                                  u"690 01 DÖNEM KARI 1.900,00"_s,
-                                  u"Genel Toplam 7.300,00 7.300,00"_s};
-    EXPECT_EQ(satirlar, beklenen);
 }
 
 TEST_F(EnvanterDefteri, ADayOutsideTheYearIsRefusedAndAnUnwritableFileSaysSo)

@@ -88,14 +88,14 @@ protected:
     static int satirBul(const TMuhasebe_HesapPlani &e, const QString &kod)
     {
         for (int r = 0; r < e.mdHesaplar->rowCount(); ++r)
-            if (e.mdHesaplar->item(r, TMuhasebe_HesapPlani::sKod)->text() == kod)
+            if (e.mdHesaplar->Metin(r, TMuhasebe_HesapPlani::sKod) == kod)
                 return r;
         return -1;
     }
     static QString hucre(const TMuhasebe_HesapPlani &e, const QString &kod, int sutun)
     {
         const int r = satirBul(e, kod);
-        return r < 0 ? u"<yok>"_s : e.mdHesaplar->item(r, sutun)->text();
+        return r < 0 ? u"<yok>"_s : e.mdHesaplar->Metin(r, sutun);
     }
 
     // The account dialog answered by a filler, then its "Tamam"; what the dialog ended with is the answer.

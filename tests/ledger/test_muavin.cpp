@@ -1,5 +1,8 @@
 // The subsidiary ledger and the trial balance in the program as main() starts it: opened through their ribbon
-// commands over a small firm year of opening, sales, collection, expense, payment and closing vouchers.
+// commands over a small firm year of opening, sales, collection, expense, payment and closing vouchers, their
+// operations, the way from one to the other, the print and the chart screen beside them. What their rows hold is
+// tested on their engines (test_motor_mizan_muavin.cpp).
+#include "common/ParaBicimi.h"
 #include "common/Sifreleme.h"
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "components/rapor/frxcxReport.h"
@@ -11,6 +14,8 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
+#include "ledger/HesapPlaniEkrani.h"
+#include "ledger/ListeModeli.h"
 #include "ledger/Mizan.h"
 #include "ledger/Muavin.h"
 #include "ledger/MuhasebeHesapPlani.h"
@@ -22,7 +27,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -163,79 +167,35 @@ protected:
     }
 };
 
-struct TBeklenenSatir
+// Hazırla of each screen lists what its engine gives into its grid.
+TEST_F(MuavinMizan, HazirlaListsTheRowsIntoTheGrid)
 {
-    const char *Hesap, *Tarih, *BelgeNo, *Borc, *Alacak, *Bakiye, *Tip;
-};
-
-// Hand-computed ledgers: the balance before the start date first, then every posting with its running balance,
-// which starts again with every account of the range.
-TEST_F(MuavinMizan, TheSubsidiaryLedgerCarriesTheBalanceAndRunsItThroughThePostings)
-{
-    struct TDurum
-    {
-        const char *ad, *kod1, *kod2;
-        QDate bas, bit;
-        std::vector<TBeklenenSatir> satirlar;
-    };
-    const TDurum durumlar[] = {
-        {"cash in March",
-         "100 01",
-         "100 01",
-         QDate(2024, 3, 1),
-         QDate(2024, 3, 31),
-         {{"100 01", "01.03.2024", "DEVİR", "1.000,00", "", "1.000,00", "B"},
-          {"100 01", "05.03.2024", "", "500,00", "", "1.500,00", "B"},
-          {"100 01", "25.03.2024", "", "", "100,25", "1.399,75", "B"}}},
-        {"a main account takes its sub-accounts, each with its own balance",
-         "120",
-         "120",
-         QDate(2024, 3, 1),
-         QDate(2024, 4, 30),
-         {{"120 01", "01.03.2024", "DEVİR", "1.180,00", "", "1.180,00", "B"},
-          {"120 01", "05.03.2024", "", "", "500,00", "680,00", "B"},
-          {"120 02", "02.04.2024", "", "300,00", "", "300,00", "B"}}},
-        {"a credit balance over the year, nothing carried",
-         "320 01",
-         "320 01",
-         QDate(2024, 1, 1),
-         QDate(2024, 12, 31),
-         {{"320 01", "20.03.2024", "", "", "250,50", "250,50", "A"},
-          {"320 01", "25.03.2024", "", "100,25", "", "150,25", "A"}}},
-        {"a carried balance that a posting brings to zero",
-         "770 01",
-         "770 01",
-         QDate(2024, 12, 1),
-         QDate(2024, 12, 31),
-         {{"770 01", "01.12.2024", "DEVİR", "250,50", "", "250,50", "B"},
-          {"770 01", "31.12.2024", "", "", "250,50", "", " "}}},
-    };
     auto *e = komut<TMuhasebe_Muavin>("actMuhasebe_MuavinDefter");
     ASSERT_NE(e, nullptr) << "the command opens the subsidiary ledger";
-    for (const TDurum &d : durumlar) {
-        SCOPED_TRACE(d.ad);
-        aralik(e->aTarihAraligi, d.bas, d.bit);
-        e->aHesapKodu1->setText(QString::fromUtf8(d.kod1));
-        e->aHesapKodu2->setText(QString::fromUtf8(d.kod2));
-        ASSERT_TRUE(e->Liste());
-        ASSERT_EQ(e->mdListe->rowCount(), int(d.satirlar.size()));
-        for (int r = 0; r < int(d.satirlar.size()); ++r) {
-            const TBeklenenSatir &b = d.satirlar[size_t(r)];
-            const auto hucre = [&](int c) { return e->mdListe->item(r, c)->text(); };
-            EXPECT_EQ(hucre(TMuhasebe_Muavin::sHesapKodu), QString::fromUtf8(b.Hesap)) << r;
-            EXPECT_EQ(hucre(TMuhasebe_Muavin::sHesapAdi), u"HESAP "_s + QString::fromUtf8(b.Hesap)) << r;
-            EXPECT_EQ(hucre(TMuhasebe_Muavin::sTarih), QString::fromUtf8(b.Tarih)) << r;
-            EXPECT_EQ(hucre(TMuhasebe_Muavin::sBelgeNo), QString::fromUtf8(b.BelgeNo)) << r;
-            EXPECT_EQ(hucre(TMuhasebe_Muavin::sBorc), QString::fromUtf8(b.Borc)) << r;
-            EXPECT_EQ(hucre(TMuhasebe_Muavin::sAlacak), QString::fromUtf8(b.Alacak)) << r;
-            EXPECT_EQ(hucre(TMuhasebe_Muavin::sBakiye), QString::fromUtf8(b.Bakiye)) << r;
-            EXPECT_EQ(hucre(TMuhasebe_Muavin::sBakiyeTipi), QString::fromUtf8(b.Tip)) << r;
-            if (QString::fromUtf8(b.BelgeNo) == u"DEVİR"_s) {
-                EXPECT_EQ(hucre(TMuhasebe_Muavin::sAciklama), u"NAKLİ YEKÜN"_s);
-            }
-        }
-    }
-    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(e->grListe->model(), e->mdListe);
+    aralik(e->aTarihAraligi, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    e->aHesapKodu1->setText(u"100 01"_s);
+    e->aHesapKodu2->setText(u"100 01"_s);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    ASSERT_EQ(e->mdListe->rowCount(), 3) << mesajlar().toStdString();
+    const QModelIndex bakiye = e->mdListe->index(2, TMuhasebe_Muavin::sBakiye);
+    EXPECT_EQ(bakiye.data().toString(), u"1.399,75"_s);
+    EXPECT_EQ(bakiye.data(TListeModeli::DegerRolu).value<Currency>(), tl("1399.75"));
+    EXPECT_EQ(e->mdListe->index(0, TMuhasebe_Muavin::sBelgeNo).data().toString(), u"DEVİR"_s);
+
+    auto *mizan = komut<TMuhasebe_Mizan>("actMuhasebe_Mizan");
+    ASSERT_NE(mizan, nullptr) << "the command opens the trial balance";
+    EXPECT_EQ(mizan->gvMizan->model(), mizan->mdMizan);
+    aralik(mizan->aDonem, QDate(2024, 1, 1), QDate(2024, 12, 31));
+    mizan->cbSeviye->setCurrentIndex(msKebir);
+    mizan->chkKapanisHaric->setChecked(true);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    const int son = mizan->mdMizan->ToplamSatiri();
+    ASSERT_EQ(son, 6) << mesajlar().toStdString();
+    EXPECT_EQ(mizan->mdMizan->Metin(son, TMuhasebe_Mizan::sAd), u"TOPLAM"_s);
+    EXPECT_EQ(mizan->mdMizan->Metin(son, TMuhasebe_Mizan::sBorc), u"3.330,75"_s);
+    EXPECT_EQ(mizan->mdMizan->Metin(son, TMuhasebe_Mizan::sAlacak), u"3.330,75"_s);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
 // Bad filters are refused with a message, and the rows already listed stay.
@@ -269,76 +229,6 @@ TEST_F(MuavinMizan, BadFiltersAreRefusedAndTheListStays)
     }
 }
 
-// Every row of every level totals the postings of its detail accounts, the debits equal the credits, and the
-// shared chart keeps the whole year for its other users.
-TEST_F(MuavinMizan, TheTrialBalanceTotalsEveryLevelFromItsDetailAccounts)
-{
-    auto *e = komut<TMuhasebe_Mizan>("actMuhasebe_Mizan");
-    ASSERT_NE(e, nullptr) << "the command opens the trial balance";
-    const auto altindaMi = [](const QString &kod, const QString &ust) {
-        return kod == ust || (kod.startsWith(ust) && (ust.size() == 3 || kod.at(ust.size()) == u' '));
-    };
-    const struct
-    {
-        const char *ad;
-        QDate bas, bit;
-        bool kapanisHaric;
-        const char *toplam;
-    } donemler[] = {
-        {"the year", QDate(2024, 1, 1), QDate(2024, 12, 31), false, "4810.75"},
-        {"the year without the closing voucher", QDate(2024, 1, 1), QDate(2024, 12, 31), true, "3330.75"},
-        {"March", QDate(2024, 3, 1), QDate(2024, 3, 31), false, "850.75"},
-    };
-    for (const auto &d : donemler) {
-        for (TMizanSeviyesi sev : {msKebir, msGrup, msMuavin}) {
-            SCOPED_TRACE(std::string(d.ad) + " level " + std::to_string(int(sev)));
-            aralik(e->aDonem, d.bas, d.bit);
-            e->chkKapanisHaric->setChecked(d.kapanisHaric);
-            e->cbSeviye->setCurrentIndex(sev);
-            ASSERT_TRUE(e->Listele());
-            QStringList kodlar;
-            for (const TMizanSatiri &r : e->Mizan.Satirlar) {
-                EXPECT_LE(int(r.Seviye), int(sev)) << r.HesapKodu.toStdString();
-                kodlar << r.HesapKodu;
-                Currency borc, alacak;
-                for (const TFisSatiri &s : kFisler) {
-                    const QDate t = QDate::fromString(QString::fromLatin1(s.Tarih), Qt::ISODate);
-                    if (t < d.bas || t > d.bit || (d.kapanisHaric && s.FisNo == 7) ||
-                        !altindaMi(QString::fromLatin1(s.Hesap), r.HesapKodu))
-                        continue;
-                    borc += tl(s.Borc);
-                    alacak += tl(s.Alacak);
-                }
-                EXPECT_EQ(r.Borc, borc) << r.HesapKodu.toStdString();
-                EXPECT_EQ(r.Alacak, alacak) << r.HesapKodu.toStdString();
-                EXPECT_EQ(r.BorcBakiye - r.AlacakBakiye, borc - alacak) << r.HesapKodu.toStdString();
-            }
-            EXPECT_EQ(e->Mizan.Toplam.Borc, tl(d.toplam));
-            EXPECT_EQ(e->Mizan.Toplam.Alacak, tl(d.toplam));
-            EXPECT_EQ(e->Mizan.Toplam.BorcBakiye, e->Mizan.Toplam.AlacakBakiye);
-            // the grid ends in the total row
-            const int son = e->mdMizan->rowCount() - 1;
-            ASSERT_EQ(son, int(e->Mizan.Satirlar.size()));
-            EXPECT_EQ(e->mdMizan->item(son, TMuhasebe_Mizan::sAd)->text(), u"TOPLAM"_s);
-            EXPECT_EQ(e->mdMizan->item(son, TMuhasebe_Mizan::sBorc)->text(),
-                      e->mdMizan->item(son, TMuhasebe_Mizan::sAlacak)->text());
-            if (sev == msKebir && !d.kapanisHaric && d.bas.month() == 1) {
-                EXPECT_EQ(kodlar, QStringList({u"100"_s, u"120"_s, u"320"_s, u"500"_s, u"600"_s, u"770"_s}));
-            }
-            if (sev == msGrup && !d.kapanisHaric && d.bas.month() == 1) {
-                EXPECT_EQ(kodlar,
-                          QStringList({u"100"_s, u"120"_s, u"320"_s, u"500"_s, u"600"_s, u"600 01"_s, u"770"_s}));
-            }
-        }
-    }
-    // the shared chart holds the whole year again
-    const TMuhasebeHesapKodu *satis = MuhasebeHesapPlani().HesapBul(u"600"_s);
-    ASSERT_NE(satis, nullptr);
-    EXPECT_EQ(satis->fBorc, tl("1480.00"));
-    EXPECT_EQ(satis->fAlacak, tl("1480.00"));
-    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
-}
-
 // A double click on an account opens its subsidiary ledger over the trial balance's period, and the main window
 // knows where the user came from.
 TEST_F(MuavinMizan, TheTrialBalanceOpensTheSubsidiaryLedgerOfTheFocusedAccount)
@@ -350,8 +240,8 @@ TEST_F(MuavinMizan, TheTrialBalanceOpensTheSubsidiaryLedgerOfTheFocusedAccount)
     e->chkKapanisHaric->setChecked(false);
     ASSERT_TRUE(e->Listele());
     int satir = -1;
-    for (int r = 0; r < int(e->Mizan.Satirlar.size()); ++r)
-        if (e->Mizan.Satirlar[size_t(r)].HesapKodu == u"100 01"_s)
+    for (int r = 0; r < int(e->mdMizan->Mizan().Satirlar.size()); ++r)
+        if (e->mdMizan->Mizan().Satirlar[size_t(r)].HesapKodu == u"100 01"_s)
             satir = r;
     ASSERT_GE(satir, 0);
     const QModelIndex i = e->mdMizan->index(satir, TMuhasebe_Mizan::sKod);
@@ -365,46 +255,16 @@ TEST_F(MuavinMizan, TheTrialBalanceOpensTheSubsidiaryLedgerOfTheFocusedAccount)
     EXPECT_EQ(muavin->aHesapKodu2->text(), u"100 01"_s);
     EXPECT_EQ(muavin->aTarihAraligi->Baslangic().date(), QDate(2024, 3, 1));
     EXPECT_EQ(muavin->aTarihAraligi->Bitis().date(), QDate(2024, 3, 31));
-    ASSERT_EQ(muavin->Satirlar.size(), size_t(3));
-    EXPECT_TRUE(muavin->Satirlar.front().Devir);
-    EXPECT_EQ(muavin->Satirlar.back().Bakiye, tl("1399.75"));
-}
+    ASSERT_EQ(muavin->mdListe->Satirlar().size(), size_t(3));
+    EXPECT_TRUE(muavin->mdListe->Satirlar().front().Devir);
+    EXPECT_EQ(muavin->mdListe->Satirlar().back().Bakiye, tl("1399.75"));
 
-// The document kind's name of the firm and year and the line's quantity stand in their columns; a code the kinds
-// table lacks and the carried balance leave them empty.
-TEST_F(MuavinMizan, TheSubsidiaryLedgerShowsTheDocumentKindAndTheQuantity)
-{
-    auto *e = komut<TMuhasebe_Muavin>("actMuhasebe_MuavinDefter");
-    ASSERT_NE(e, nullptr);
-    aralik(e->aTarihAraligi, QDate(2024, 2, 1), QDate(2024, 4, 30));
-    e->aHesapKodu1->setText(u"120"_s);
-    e->aHesapKodu2->setText(u"120"_s);
-    ASSERT_TRUE(e->Liste());
-    const struct
-    {
-        const char *hesap, *tarih, *tur, *miktar;
-    } beklenen[] = {
-        {"120 01", "10.02.2024", "Fatura", "2,5"},
-        {"120 01", "05.03.2024", "Dekont", "12"},
-        {"120 02", "02.04.2024", "", ""},
-    };
-    ASSERT_EQ(e->mdListe->rowCount(), 3);
-    for (int r = 0; r < 3; ++r) {
-        SCOPED_TRACE(r);
-        const auto hucre = [&](int c) { return e->mdListe->item(r, c)->text(); };
-        EXPECT_EQ(hucre(TMuhasebe_Muavin::sHesapKodu), QString::fromUtf8(beklenen[r].hesap));
-        EXPECT_EQ(hucre(TMuhasebe_Muavin::sTarih), QString::fromUtf8(beklenen[r].tarih));
-        EXPECT_EQ(hucre(TMuhasebe_Muavin::sBelgeTuru), QString::fromUtf8(beklenen[r].tur));
-        EXPECT_EQ(hucre(TMuhasebe_Muavin::sMiktar), QString::fromUtf8(beklenen[r].miktar));
-    }
-    EXPECT_EQ(e->mdListe->headerData(TMuhasebe_Muavin::sBelgeTuru, Qt::Horizontal).toString(), u"Belge Türü"_s);
-    EXPECT_EQ(e->mdListe->headerData(TMuhasebe_Muavin::sMiktar, Qt::Horizontal).toString(), u"Miktar"_s);
-
-    aralik(e->aTarihAraligi, QDate(2024, 3, 1), QDate(2024, 3, 31));
-    ASSERT_TRUE(e->Liste());
-    ASSERT_TRUE(e->Satirlar.front().Devir);
-    EXPECT_EQ(e->mdListe->item(0, TMuhasebe_Muavin::sBelgeTuru)->text(), QString());
-    EXPECT_EQ(e->mdListe->item(0, TMuhasebe_Muavin::sMiktar)->text(), QString());
+    // the total row has no account: a double click there stays
+    program->mesajlar.clear();
+    const QModelIndex toplam = e->mdMizan->index(e->mdMizan->ToplamSatiri(), TMuhasebe_Mizan::sKod);
+    e->gvMizan->setCurrentIndex(toplam);
+    EXPECT_EQ(e->OdaktakiHesapKodu(), QString());
+    EXPECT_FALSE(e->MuavineGec());
 }
 
 // Yazdır sends the listed rows to the print preview: the printed subsidiary ledger holds the carried balance and
@@ -418,7 +278,7 @@ TEST_F(MuavinMizan, BothPrintTheirRowsThroughThePrintPreview)
     muavin->aHesapKodu1->setText(u"100 01"_s);
     muavin->aHesapKodu2->setText(u"100 01"_s);
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
-    ASSERT_EQ(muavin->Satirlar.size(), size_t(3));
+    ASSERT_EQ(muavin->mdListe->rowCount(), 3);
     m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
     ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
     EXPECT_EQ(Rapor::AktifRaporAl()->DegiskenDegeri(u"RaporTarihi"_s).toString(), u"'01.03.2024 - 31.03.2024'"_s);
@@ -438,7 +298,7 @@ TEST_F(MuavinMizan, BothPrintTheirRowsThroughThePrintPreview)
     mizan->cbSeviye->setCurrentIndex(msKebir);
     mizan->chkKapanisHaric->setChecked(false);
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
-    ASSERT_EQ(mizan->Mizan.Satirlar.size(), size_t(6));
+    ASSERT_EQ(mizan->mdMizan->Mizan().Satirlar.size(), size_t(6));
     m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
     const QString mizanMetni = onizlemedekiRaporMetni(klasor.filePath(u"mizan.pdf"_s));
     ASSERT_FALSE(mizanMetni.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
@@ -447,6 +307,65 @@ TEST_F(MuavinMizan, BothPrintTheirRowsThroughThePrintPreview)
                   u"320 HESAP 320 100,25 250,50 150,25"_s, u"500 HESAP 500 2.229,50 2.229,50"_s,
                   u"600 HESAP 600 1.480,00 1.480,00"_s, u"TOPLAM 4.810,75 4.810,75 2.379,75 2.379,75"_s});
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+}
+
+// The trial balance of a period prepares a chart of its own: the open chart screen keeps the balances it listed
+// and the shared chart the whole year it was prepared with, even when another user posts meanwhile; the chart
+// screen's own Hazırla then shows the new posting.
+TEST_F(MuavinMizan, TheTrialBalanceOfAPeriodLeavesTheChartScreenAndTheSharedChartAsTheyWere)
+{
+    auto *plan = komut<TMuhasebe_HesapPlani>("actMuhasebe_HesapPlani");
+    ASSERT_NE(plan, nullptr);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    const auto ekrandakiler = [plan] {
+        QStringList l;
+        for (int r = 0; r < plan->mdHesaplar->rowCount(); ++r) {
+            QStringList hucreler;
+            for (int c = 0; c < TMuhasebe_HesapPlani::sSutunSayisi; ++c)
+                hucreler << plan->mdHesaplar->Metin(r, c);
+            l << hucreler.join(u'|');
+        }
+        return l;
+    };
+    const auto paylasilan = [] {
+        QStringList l;
+        const TMuhasebeHesapPlani &p = MuhasebeHesapPlani();
+        for (int i = 0; i < p.Count(); ++i)
+            l << u"%1 %2 %3"_s.arg(p.GetItem(i)->fHesapKodu, ParaMetni(p.GetItem(i)->fBorc),
+                                   ParaMetni(p.GetItem(i)->fAlacak));
+        return l;
+    };
+    const QStringList ekranOnce = ekrandakiler(), paylasilanOnce = paylasilan();
+    ASSERT_TRUE(ekranOnce.contains(u"600|HESAP 600|Ana Hesap|1.480,00|1.480,00||"_s))
+        << ekranOnce.join(u"\n"_s).toStdString();
+    ASSERT_TRUE(paylasilanOnce.contains(u"600 1.480,00 1.480,00"_s)) << paylasilanOnce.join(u" | "_s).toStdString();
+
+    // another user posts a sale in March meanwhile
+    struct TGeriAl
+    {
+        ~TGeriAl() { ProgramdaCalistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'M1' AND FIS_NO = 99"_s); }
+    } geriAl;
+    calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK) VALUES "
+             "(2024, 'M1', 99, 99, '2024-03-15', '600 01 001', 0, 75)"_s);
+    auto *mizan = komut<TMuhasebe_Mizan>("actMuhasebe_Mizan");
+    ASSERT_NE(mizan, nullptr);
+    aralik(mizan->aDonem, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    mizan->cbSeviye->setCurrentIndex(msKebir);
+    mizan->chkKapanisHaric->setChecked(false);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    const int toplam = mizan->mdMizan->ToplamSatiri();
+    ASSERT_GE(toplam, 0) << mesajlar().toStdString();
+    EXPECT_EQ(mizan->mdMizan->Metin(toplam, TMuhasebe_Mizan::sBorc), u"850,75"_s);
+    EXPECT_EQ(mizan->mdMizan->Metin(toplam, TMuhasebe_Mizan::sAlacak), u"925,75"_s);
+
+    ASSERT_EQ(komut<TMuhasebe_HesapPlani>("actMuhasebe_HesapPlani"), plan);
+    EXPECT_EQ(ekrandakiler(), ekranOnce);
+    EXPECT_EQ(paylasilan(), paylasilanOnce);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_TRUE(ekrandakiler().contains(u"600|HESAP 600|Ana Hesap|1.480,00|1.555,00||75,00"_s))
+        << ekrandakiler().join(u"\n"_s).toStdString();
+    EXPECT_TRUE(paylasilan().contains(u"600 1.480,00 1.555,00"_s));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
 } // namespace

@@ -446,8 +446,8 @@ TEST_F(IsletmeFisi, TheChartListsTheAccountsAndItsDialogsOpenAndChangeThem)
     auto *p = ekran<TIslHesapPlani>("actIsletme_HesapPlani");
     ASSERT_NE(p, nullptr) << mesajlar().toStdString();
     ASSERT_EQ(p->mdHesaplar->rowCount(), 7);
-    EXPECT_EQ(p->mdHesaplar->item(1, TIslHesapPlani::sKod)->text(), u"G.01"_s);
-    EXPECT_EQ(p->mdHesaplar->item(1, TIslHesapPlani::sGrup)->text(), u"Gider"_s);
+    EXPECT_EQ(p->mdHesaplar->Metin(1, TIslHesapPlani::sKod), u"G.01"_s);
+    EXPECT_EQ(p->mdHesaplar->Metin(1, TIslHesapPlani::sGrup), u"Gider"_s);
 
     // "YENİ HESAP": the code comes back trimmed, the chart is reloaded on it.
     QString baslik;
@@ -486,7 +486,7 @@ TEST_F(IsletmeFisi, TheChartListsTheAccountsAndItsDialogsOpenAndChangeThem)
     EXPECT_EQ(baslik, u"HESAP DÜZELT"_s);
     EXPECT_EQ(satirlar(u"SELECT HESAP_ADI FROM PEL_ISL_HESAP_PLANI WHERE HESAP_KODU = 'G.04'"_s).value(0).value(0),
               QVariant(u"Telefon ve İnternet"_s));
-    EXPECT_EQ(p->mdHesaplar->item(4, TIslHesapPlani::sAd)->text(), u"Telefon ve İnternet"_s);
+    EXPECT_EQ(p->mdHesaplar->Metin(4, TIslHesapPlani::sAd), u"Telefon ve İnternet"_s);
 
     // Refusals keep the dialog open and store nothing: an empty name, a used code, a posted account moved to the
     // other side of the book.

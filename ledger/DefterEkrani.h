@@ -1,0 +1,60 @@
+#pragma once
+
+// The base of the book screens (journal, general ledger, inventory book, operating book): the screen's own fields
+// above the PDF file row and the preview of its layout; "Hazırla" prepares the book of the fields and shows it,
+// "Yazdır" writes it (prepared first when none is shown) to the PDF file named; on opening and on a firm or year
+// change the fields take their defaults and a shown book is dropped.
+
+#include "framework/PelorinForm.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class QLineEdit;
+class TVelnaForm;
+namespace Rapor {
+struct THazirRapor;
+class TOnizleme;
+} // namespace Rapor
+
+class TDefterEkrani : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    ~TDefterEkrani() override;
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QLineEdit *edDosya_NM = nullptr;
+    Rapor::TOnizleme *Onizleme = nullptr;
+
+    // Prepares the book of the fields and shows it; false, with the message shown, for bad fields.
+    bool DefterHazirla();
+    // Writes the prepared book (prepared first when it is not) to the PDF file of the path field; an empty name or
+    // an unwritable file is told and answers false.
+    bool PdfKaydet();
+    const Rapor::THazirRapor *Defter() const { return fDefter.get(); }
+
+protected:
+    // The controller under the screen's registered name, the caption its messages carry.
+    TDefterEkrani(const QString &Ad, const QString &Baslik, QWidget *parent);
+
+    // The file row and the preview of the layout, and the operations and notices of every book screen.
+    void defteriBagla(QLineEdit *dosya, Rapor::TOnizleme *onizleme);
+    // The book of the screen's fields; false with the reason.
+    virtual bool defterHazirla(Rapor::THazirRapor &Defter, QString &Hata) = 0;
+    // The fields' defaults and the PDF file's name (BelgelerDosyasi).
+    virtual void varsayilanlar() = 0;
+    // The working period's first and last day; the year's when no period is chosen (the zero date).
+    static QDate calismaDonemiBasi();
+    static QDate calismaDonemiSonu();
+
+private:
+    void defteriBirak();
+    QString fBaslik;
+    std::unique_ptr<Rapor::THazirRapor> fDefter;
+};
+
+// A file of the name in the user's documents folder, where the book screens offer to write their PDF.
+QString BelgelerDosyasi(const QString &ad);

@@ -1,0 +1,80 @@
+#include "ledger/ListeModeli.h"
+
+#include "common/ParaBicimi.h"
+
+#include <QFont>
+
+QString NumaraMetni(Currency numara)
+{
+    const qint64 ham = numara.Ham();
+    const qint64 mutlak = ham < 0 ? -ham : ham;
+    const QString tam = (ham < 0 ? QStringLiteral("-") : QString()) + QString::number(mutlak / Currency::Olcek);
+    if (mutlak % Currency::Olcek == 0)
+        return tam;
+    return tam + u'.' + QString::number(mutlak % Currency::Olcek).rightJustified(4, u'0');
+}
+
+int TListeModeli::columnCount(const QModelIndex &ust) const
+{
+    return ust.isValid() ? 0 : sutunSayisi();
+}
+
+QVariant TListeModeli::Deger(int satir, int sutun) const
+{
+    return data(index(satir, sutun), DegerRolu);
+}
+
+QString TListeModeli::Metin(int satir, int sutun) const
+{
+    return data(index(satir, sutun), Qt::DisplayRole).toString();
+}
+
+QVariant TListeModeli::data(const QModelIndex &indeks, int rol) const
+{
+    if (!indeks.isValid() || indeks.row() >= rowCount() || indeks.column() >= sutunSayisi())
+        return {};
+    const int satir = indeks.row(), sutun = indeks.column();
+    const TSutunTuru tur = sutunTuru(sutun);
+    switch (rol) {
+    case Qt::DisplayRole: {
+        QString metin;
+        if (hucreMetni(satir, sutun, metin))
+            return metin;
+        const QVariant d = hucreDegeri(satir, sutun);
+        switch (tur) {
+        case TSutunTuru::Para:
+            return ParaHucresi(d.value<Currency>(), fYil);
+        case TSutunTuru::Tarih: {
+            const QDate t = d.toDate();
+            return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+        }
+        case TSutunTuru::Metin:
+        case TSutunTuru::Sayi:
+            return d.toString();
+        }
+        return {};
+    }
+    case DegerRolu:
+        return hucreDegeri(satir, sutun);
+    case Qt::TextAlignmentRole:
+        if (tur == TSutunTuru::Para || tur == TSutunTuru::Sayi)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::FontRole:
+        if (kalin(satir)) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant TListeModeli::headerData(int bolum, Qt::Orientation yon, int rol) const
+{
+    if (yon == Qt::Horizontal && rol == Qt::DisplayRole && bolum >= 0 && bolum < sutunSayisi())
+        return sutunBasligi(bolum);
+    return QAbstractTableModel::headerData(bolum, yon, rol);
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "common/Currency.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// The books' lists as models over the rows their queries give. A cell keeps its value (an amount stays Currency,
+// a date QDate) under DegerRolu; the grid and the print read the text of DisplayRole, which the column's kind
+// writes: amounts through the one money text (grouped, empty for 0, whole up to 2004), dates as "dd.MM.yyyy".
+// Amounts and numbers stand right-aligned, and a row the list marks is bold.
+
+enum class TSutunTuru {
+    Metin,
+    // Currency, through ParaHucresi in the list's year
+    Para,
+    // QDate; empty when invalid
+    Tarih,
+    // a number, right-aligned; its text from the column's Metin
+    Sayi
+};
+
+// A voucher or journal number of the fixed-point kind: "12" when whole, else with its four decimals ("12.0001").
+QString NumaraMetni(Currency numara);
+
+class TListeModeli : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // The value of a cell as its row holds it.
+    static constexpr int DegerRolu = Qt::UserRole + 1;
+
+    explicit TListeModeli(QObject *sahip = nullptr) : QAbstractTableModel(sahip) {}
+
+    // The year whose money rule the amounts are written in; 0 the working year.
+    int Yil() const { return fYil; }
+
+    // Empties the list.
+    virtual void Temizle() = 0;
+    // The text of a cell as the grid shows it and the print prints it.
+    QString Metin(int satir, int sutun) const;
+    QVariant Deger(int satir, int sutun) const;
+
+    int columnCount(const QModelIndex &ust = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indeks, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
+
+protected:
+    virtual int sutunSayisi() const = 0;
+    virtual QString sutunBasligi(int sutun) const = 0;
+    virtual TSutunTuru sutunTuru(int sutun) const = 0;
+    virtual QVariant hucreDegeri(int satir, int sutun) const = 0;
+    // The column's own text when it has one; the kind writes the value otherwise.
+    virtual bool hucreMetni(int satir, int sutun, QString &metin) const = 0;
+    virtual bool kalin(int satir) const = 0;
+
+    int fYil = 0;
+};
+
+// One column of a list over rows of T: its caption, its kind, its value and, where the kind's text does not fit,
+// its own text.
+template <class T> struct TListeSutunu
+{
+    QString Baslik;
+    TSutunTuru Tur = TSutunTuru::Metin;
+    std::function<QVariant(const T &)> Deger;
+    std::function<QString(const T &)> Metin;
+};
+
+// The columns of a list over rows of T; the rows come from the subclass.
+template <class T> class TSatirModeli : public TListeModeli
+{
+public:
+    using TSutun = TListeSutunu<T>;
+
+    TSatirModeli(std::vector<TSutun> sutunlar, QObject *sahip) : TListeModeli(sahip), fSutunlar(std::move(sutunlar)) {}
+
+    // The row of the list; the index is one the model gives.
+    virtual const T &Satir(int satir) const = 0;
+
+protected:
+    int sutunSayisi() const override { return int(fSutunlar.size()); }
+    QString sutunBasligi(int sutun) const override { return fSutunlar[size_t(sutun)].Baslik; }
+    TSutunTuru sutunTuru(int sutun) const override { return fSutunlar[size_t(sutun)].Tur; }
+    QVariant hucreDegeri(int satir, int sutun) const override { return fSutunlar[size_t(sutun)].Deger(Satir(satir)); }
+    bool hucreMetni(int satir, int sutun, QString &metin) const override
+    {
+        const TSutun &s = fSutunlar[size_t(sutun)];
+        if (!s.Metin)
+            return false;
+        metin = s.Metin(Satir(satir));
+        return true;
+    }
+
+private:
+    std::vector<TSutun> fSutunlar;
+};
+
+// A list that holds its rows; Kalin marks the bold ones.
+template <class T> class TDegerListesiModeli : public TSatirModeli<T>
+{
+public:
+    using typename TSatirModeli<T>::TSutun;
+
+    TDegerListesiModeli(std::vector<TSutun> sutunlar, QObject *sahip) : TSatirModeli<T>(std::move(sutunlar), sahip) {}
+
+    void SatirlariAta(std::vector<T> satirlar, int yil)
+    {
+        this->beginResetModel();
+        fSatirlar = std::move(satirlar);
+        this->fYil = yil;
+        this->endResetModel();
+    }
+    void Temizle() override { SatirlariAta({}, this->fYil); }
+    const std::vector<T> &Satirlar() const { return fSatirlar; }
+    const T &Satir(int satir) const override { return fSatirlar[size_t(satir)]; }
+
+    int rowCount(const QModelIndex &ust = QModelIndex()) const override
+    {
+        return ust.isValid() ? 0 : int(fSatirlar.size());
+    }
+
+    std::function<bool(const T &)> Kalin;
+
+protected:
+    bool kalin(int satir) const override { return Kalin && Kalin(fSatirlar[size_t(satir)]); }
+
+private:
+    std::vector<T> fSatirlar;
+};

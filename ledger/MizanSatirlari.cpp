@@ -1,0 +1,123 @@
+#include "ledger/MizanSatirlari.h"
+
+#include "database/Firma.h"
+#include "ledger/DonemDenetimi.h"
+#include "ledger/MuhasebeHesapPlani.h"
+
+#include <exception>
+
+namespace {
+
+TMizanSeviyesi seviye(const TMuhasebeHesapKodu &h)
+{
+    if (h.fHesapTuru & HesapTuru(hptKebir))
+        return msKebir;
+    return h.Muavin() ? msMuavin : msGrup;
+}
+
+std::vector<TListeSutunu<TMizanSatiri>> sutunlar()
+{
+    using S = TMizanSatiri;
+    const auto para = [](Currency S::*alan) { return [alan](const S &s) { return QVariant::fromValue(s.*alan); }; };
+    return {
+        {QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, [](const S &s) { return QVariant(s.HesapKodu); }, {}},
+        {QStringLiteral("Hesap Adı"), TSutunTuru::Metin, [](const S &s) { return QVariant(s.HesapAdi); }, {}},
+        {QStringLiteral("BORÇ TOPLAM"), TSutunTuru::Para, para(&S::Borc), {}},
+        {QStringLiteral("ALACAK TOPLAM"), TSutunTuru::Para, para(&S::Alacak), {}},
+        {QStringLiteral("BORÇ BAKİYE"), TSutunTuru::Para, para(&S::BorcBakiye), {}},
+        {QStringLiteral("ALACAK BAKİYE"), TSutunTuru::Para, para(&S::AlacakBakiye), {}},
+    };
+}
+
+} // namespace
+
+TMizan MizanHazirla(TMuhasebeHesapPlani &Plan, const TMizanSecenekleri &Secenekler)
+{
+    TMuhStdHesapPlaniSecenekleri &s = Plan.Secenekler();
+    s.fBaslangicTarihi = DonemSiniriVar(Secenekler.Baslangic) ? Secenekler.Baslangic : QDate();
+    s.fBitisTarihi = DonemSiniriVar(Secenekler.Bitis) ? Secenekler.Bitis : QDate();
+    s.fBaslangicHesabi.clear();
+    s.fBitisHesabi.clear();
+    // parents missing from the stored chart still carry their sub-accounts' totals
+    s.fSistemHesaplariniEkle = true;
+    s.OlmayanKebirHesaplariniEkle = true;
+    s.GosterilmeyecekFisTipleri = TMuhStdHesapPlaniGosterilmeyecekFisTipleri();
+    s.GosterilmeyecekFisTipleri.KapanisFisi = Secenekler.KapanisFisleriHaric;
+    Plan.Hazirla(mhaHesapAdi | mhaBakiyeler);
+
+    TMizan m;
+    m.Toplam.HesapAdi = QStringLiteral("TOPLAM");
+    for (int i = 0; i < Plan.Count(); ++i) {
+        const TMuhasebeHesapKodu *h = Plan.GetItem(i);
+        if (h->fBorc == Currency() && h->fAlacak == Currency())
+            continue;
+        TMizanSatiri r;
+        r.HesapKodu = h->fHesapKodu;
+        r.HesapAdi = h->fHesapAdi;
+        r.Seviye = seviye(*h);
+        r.Borc = h->fBorc;
+        r.Alacak = h->fAlacak;
+        r.BorcBakiye = h->BorcBakiye();
+        r.AlacakBakiye = h->AlacakBakiye();
+        if (r.Seviye == msKebir) {
+            m.Toplam.Borc += r.Borc;
+            m.Toplam.Alacak += r.Alacak;
+            m.Toplam.BorcBakiye += r.BorcBakiye;
+            m.Toplam.AlacakBakiye += r.AlacakBakiye;
+        }
+        if (r.Seviye <= Secenekler.Seviye)
+            m.Satirlar.push_back(r);
+    }
+    return m;
+}
+
+bool MizanHazirla(const TMizanSecenekleri &Secenekler, TMizan &Mizan, QString *Hata)
+{
+    if (!DonemDenetle(Secenekler.Baslangic, Secenekler.Bitis, Hata))
+        return false;
+    TMuhasebeHesapPlani plan;
+    plan.fSecenekler.fFirmaKodu = Firma.GercekKod.trimmed();
+    plan.fSecenekler.fYil = qint32(Firma.Yil);
+    try {
+        Mizan = MizanHazirla(plan, Secenekler);
+    } catch (const std::exception &e) {
+        return ListeHatasi(Hata, QStringLiteral("Mizan hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
+    }
+    return true;
+}
+
+TMizanModeli::TMizanModeli(QObject *sahip) : TSatirModeli<TMizanSatiri>(sutunlar(), sahip)
+{
+}
+
+void TMizanModeli::MizanAta(TMizan Mizan, int Yil)
+{
+    beginResetModel();
+    fMizan = std::move(Mizan);
+    fYil = Yil;
+    fListelendi = true;
+    endResetModel();
+}
+
+void TMizanModeli::Temizle()
+{
+    beginResetModel();
+    fMizan = TMizan();
+    fListelendi = false;
+    endResetModel();
+}
+
+const TMizanSatiri &TMizanModeli::Satir(int satir) const
+{
+    return satir < int(fMizan.Satirlar.size()) ? fMizan.Satirlar[size_t(satir)] : fMizan.Toplam;
+}
+
+int TMizanModeli::rowCount(const QModelIndex &ust) const
+{
+    return ust.isValid() || !fListelendi ? 0 : int(fMizan.Satirlar.size()) + 1;
+}
+
+bool TMizanModeli::kalin(int satir) const
+{
+    return satir == ToplamSatiri() || Satir(satir).Seviye == msKebir;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/Currency.h"
+#include "ledger/ListeModeli.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+// The ledger's trial balance: the chart's totals over a period at the main, group or detail level, and its list.
+
+class TMuhasebeHesapPlani;
+
+enum TMizanSeviyesi { msKebir, msGrup, msMuavin };
+
+struct TMizanSatiri
+{
+    QString HesapKodu;
+    QString HesapAdi;
+    TMizanSeviyesi Seviye = msMuavin;
+    Currency Borc;
+    Currency Alacak;
+    Currency BorcBakiye;
+    Currency AlacakBakiye;
+};
+
+struct TMizanSecenekleri
+{
+    QDate Baslangic;
+    QDate Bitis;
+    TMizanSeviyesi Seviye = msMuavin;
+    bool KapanisFisleriHaric = false;
+};
+
+struct TMizan
+{
+    std::vector<TMizanSatiri> Satirlar;
+    // The sums over the main accounts: every posting counted once.
+    TMizanSatiri Toplam;
+};
+
+// Prepares the chart for the period (names and totals, missing parents added) and lists the accounts that carry
+// postings down to the level. The chart keeps the period's totals: it is the caller's own, never the shared one.
+TMizan MizanHazirla(TMuhasebeHesapPlani &Plan, const TMizanSecenekleri &Secenekler);
+
+// The trial balance of the current firm and year over a chart of its own; the shared chart stays as it is. False
+// with a Turkish message for no firm, a reversed period or a database fault.
+bool MizanHazirla(const TMizanSecenekleri &Secenekler, TMizan &Mizan, QString *Hata = nullptr);
+
+// The trial balance's list: its rows, then the total row; the main accounts and the total stand bold. Empty until
+// a trial balance is given.
+class TMizanModeli : public TSatirModeli<TMizanSatiri>
+{
+public:
+    enum TSutun { sKod, sAd, sBorc, sAlacak, sBorcBakiye, sAlacakBakiye, sSutunSayisi };
+
+    explicit TMizanModeli(QObject *sahip = nullptr);
+
+    void MizanAta(TMizan Mizan, int Yil);
+    void Temizle() override;
+    const TMizan &Mizan() const { return fMizan; }
+    // The row of the total, or -1 while the list is empty.
+    int ToplamSatiri() const { return fListelendi ? int(fMizan.Satirlar.size()) : -1; }
+
+    const TMizanSatiri &Satir(int satir) const override;
+    int rowCount(const QModelIndex &ust = QModelIndex()) const override;
+
+protected:
+    bool kalin(int satir) const override;
+
+private:
+    TMizan fMizan;
+    bool fListelendi = false;
+};

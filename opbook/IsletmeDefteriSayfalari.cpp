@@ -1,0 +1,194 @@
+#include "opbook/IsletmeDefteriSayfalari.h"
+
+#include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
+#include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
+#include "database/SorguCalistir.h"
+#include "ledger/DefterSayfasi.h"
+#include "ledger/DonemDenetimi.h"
+#include "ledger/ListeModeli.h"
+
+#include <vector>
+
+namespace {
+
+using namespace Rapor;
+
+const QString kBaslik = QStringLiteral("İşletme Defteri");
+
+struct TSatir
+{
+    bool Toplam = false;
+    QString Metin[5]; // tarih, fiş no, evrak no, hesap kodu, açıklama
+    Currency Tutar, KDV;
+};
+
+struct TSutun
+{
+    double Sol, Genislik;
+    TYatayHizalama Hiza;
+};
+
+const TSutun kSutunlar[7] = {{10, 18, TYatayHizalama::Sol}, {28, 12, TYatayHizalama::Sag},
+                             {42, 22, TYatayHizalama::Sol}, {64, 22, TYatayHizalama::Sol},
+                             {86, 64, TYatayHizalama::Sol}, {150, 26, TYatayHizalama::Sag},
+                             {176, 24, TYatayHizalama::Sag}};
+
+void satirYaz(THazirSayfa &s, double y, const TSatir &r, int yil)
+{
+    for (int i = 0; i < 5; ++i)
+        if (!r.Metin[i].isEmpty())
+            s.Nesneler.push_back(
+                DefterMetni(kSutunlar[i].Sol, y, kSutunlar[i].Genislik, r.Metin[i], kSutunlar[i].Hiza, r.Toplam));
+    s.Nesneler.push_back(DefterMetni(kSutunlar[5].Sol, y, kSutunlar[5].Genislik, ParaHucresi(r.Tutar, yil),
+                                     TYatayHizalama::Sag, r.Toplam));
+    s.Nesneler.push_back(DefterMetni(kSutunlar[6].Sol, y, kSutunlar[6].Genislik, ParaHucresi(r.KDV, yil),
+                                     TYatayHizalama::Sag, r.Toplam));
+}
+
+TSatir toplam(const QString &ad, Currency tutar, Currency kdv)
+{
+    TSatir t;
+    t.Toplam = true;
+    t.Metin[4] = ad;
+    t.Tutar = tutar;
+    t.KDV = kdv;
+    return t;
+}
+
+THazirSayfa sayfaBasi(const QString &baslik, const TIsletmeDefteriSecenekleri &s, int sayfaNo)
+{
+    THazirSayfa sayfa;
+    DefterSayfaBasligi(sayfa, baslik, s.FirmaUnvani,
+                       QStringLiteral("Dönem: %1 - %2")
+                           .arg(s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy")),
+                                s.BitisTarihi.toString(QStringLiteral("dd.MM.yyyy"))),
+                       sayfaNo);
+    return sayfa;
+}
+
+// One side of the book: its lines on pages, the carried totals opening every page after the first and closing
+// every page but the last, which closes with the side's total.
+void tarafYaz(const QString &baslik, const TIsletmeDefteriSecenekleri &s, const std::vector<TSatir> &satirlar,
+              THazirRapor &hedef, int &sayfaNo)
+{
+    static const QStringList basliklar = {
+        QStringLiteral("Tarih"),    QStringLiteral("Fiş No"), QStringLiteral("Evrak No"), QStringLiteral("Hesap Kodu"),
+        QStringLiteral("Açıklama"), QStringLiteral("Tutar"),  QStringLiteral("KDV")};
+    const int govde = DefterGovdeSatirSayisi(s.SayfaSatirSayisi);
+    Currency tutar, kdv;
+    size_t i = 0;
+    do {
+        THazirSayfa sayfa = sayfaBasi(baslik, s, ++sayfaNo);
+        for (int k = 0; k < 7; ++k)
+            sayfa.Nesneler.push_back(DefterMetni(kSutunlar[k].Sol, kDefterSutunBasligi, kSutunlar[k].Genislik,
+                                                 basliklar.value(k), kSutunlar[k].Hiza, true));
+        double y = kDefterGovdeBasi;
+        if (i > 0) {
+            satirYaz(sayfa, y, toplam(QStringLiteral("Önceki Sayfadan Nakli Yekün"), tutar, kdv), s.Yil);
+            y += kDefterSatirYuksekligi;
+        }
+        if (satirlar.empty()) {
+            sayfa.Nesneler.push_back(DefterMetni(kSutunlar[4].Sol, y, 110, QStringLiteral("Bu dönemde kayıt yok."),
+                                                 TYatayHizalama::Sol, false));
+            y += kDefterSatirYuksekligi;
+        }
+        for (int n = 0; n < govde && i < satirlar.size(); ++n, ++i) {
+            satirYaz(sayfa, y, satirlar[i], s.Yil);
+            tutar += satirlar[i].Tutar;
+            kdv += satirlar[i].KDV;
+            y += kDefterSatirYuksekligi;
+        }
+        satirYaz(sayfa, y,
+                 toplam(i < satirlar.size() ? QStringLiteral("Nakli Yekün") : QStringLiteral("Toplam"), tutar, kdv),
+                 s.Yil);
+        hedef.Sayfalar.push_back(std::move(sayfa));
+    } while (i < satirlar.size());
+}
+
+void ozetSayfasi(const TIsletmeDefteriSecenekleri &s, const TIsletmeOzetTutarlari &o, THazirRapor &hedef, int &sayfaNo)
+{
+    THazirSayfa sayfa = sayfaBasi(QStringLiteral("İşletme Hesap Özeti"), s, ++sayfaNo);
+    // the two sides of the summary as the book's last page prints them
+    const struct
+    {
+        const char *Baslik;
+        std::vector<int> Alanlar;
+    } taraflar[] = {{"GİDERLER",
+                     {ioDonemBasi, ioMalAlis, ioMalAlisIade, ioDonemBasiArtiNetAlis, ioGiderler, ioAmortisman,
+                      ioGiderAraToplam, ioKar, ioGiderToplam}},
+                    {"GELİRLER",
+                     {ioMalSatis, ioMalSatisIade, ioNetSatis, ioGelirler, ioNetSatisArtiGelirler, ioDonemSonuStok,
+                      ioGelirAraToplam, ioZarar, ioGelirToplam}},
+                    {"DİĞER", {ioSatilanMalMaliyeti, ioKredili, ioGVTevkifat}}};
+    double y = kDefterGovdeBasi;
+    for (const auto &t : taraflar) {
+        sayfa.Nesneler.push_back(DefterMetni(10, y, 100, QString::fromUtf8(t.Baslik), TYatayHizalama::Sol, true, 9));
+        y += kDefterSatirYuksekligi + 1;
+        for (int a : t.Alanlar) {
+            const bool kalin = a == ioKar || a == ioZarar || a == ioGiderToplam || a == ioGelirToplam;
+            sayfa.Nesneler.push_back(DefterMetni(15, y, 120, IsletmeOzetAlanAdi(a), TYatayHizalama::Sol, kalin));
+            sayfa.Nesneler.push_back(
+                DefterMetni(140, y, 50, ParaMetni(o[size_t(a)], s.Yil), TYatayHizalama::Sag, kalin));
+            y += kDefterSatirYuksekligi;
+        }
+        y += kDefterSatirYuksekligi;
+    }
+    hedef.Sayfalar.push_back(std::move(sayfa));
+}
+
+} // namespace
+
+bool IsletmeDefteriHazirla(const TIsletmeDefteriSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata)
+{
+    TIsletmeDefteriSecenekleri s = Secenekler;
+    const auto hata = [Hata](const QString &m) { return ListeHatasi(Hata, m); };
+    if (s.FirmaKodu.trimmed().isEmpty() || s.Yil < 1900)
+        return hata(QStringLiteral("Defter için firma ve çalışma yılı seçilmelidir."));
+    if (!s.BaslangicTarihi.isValid() || TarihBosMu(s.BaslangicTarihi))
+        s.BaslangicTarihi = QDate(s.Yil, 1, 1);
+    if (!s.BitisTarihi.isValid() || TarihBosMu(s.BitisTarihi))
+        s.BitisTarihi = QDate(s.Yil, 12, 31);
+    if (s.BaslangicTarihi > s.BitisTarihi)
+        return hata(QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz."));
+
+    std::vector<TSatir> taraflar[2];
+    TIsletmeOzetTutarlari ozet{};
+    try {
+        TSorguCalistir r(QStringLiteral("PEL_ISL_FIS"), dtQuery);
+        r.Ekle(QStringLiteral("SELECT FIS_TURU, TARIH, FIS_NO, EVRAK_NO, HESAP_KODU, ACIKLAMA, TUTAR, KDV FROM "
+                              "PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND TARIH>=:BAS AND TARIH<=:BIT "
+                              "ORDER BY FIS_TURU, TARIH, FIS_NO, ID"));
+        r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(s.FirmaKodu.trimmed());
+        r.ParamByName(QStringLiteral("YIL")).SetValue(s.Yil);
+        r.ParamByName(QStringLiteral("BAS")).SetValue(s.BaslangicTarihi);
+        r.ParamByName(QStringLiteral("BIT")).SetValue(s.BitisTarihi);
+        r.Execute();
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+            TSatir t;
+            t.Metin[0] = DegeriTariheCevir(q->Value(1)).date().toString(QStringLiteral("dd.MM.yyyy"));
+            t.Metin[1] = NumaraMetni(DegeriParayaCevir(q->Value(2)));
+            t.Metin[2] = q->Value(3).toString().trimmed();
+            t.Metin[3] = q->Value(4).toString().trimmed();
+            t.Metin[4] = q->Value(5).toString().trimmed();
+            t.Tutar = DegeriParayaCevir(q->Value(6));
+            t.KDV = DegeriParayaCevir(q->Value(7));
+            taraflar[q->Value(0).toInt() == 1 ? 1 : 0].push_back(t);
+        }
+        r.Close();
+    } catch (const std::exception &e) {
+        return hata(QStringLiteral("İşletme defteri hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
+    }
+    QString ozetHatasi;
+    if (!IsletmeHesapOzetiHazirla(s.FirmaKodu, s.Yil, s.OzetTipi, ozet, s.BitisTarihi, s.BaslangicTarihi, &ozetHatasi))
+        return hata(ozetHatasi);
+
+    Hedef.Temizle();
+    Hedef.Baslik = kBaslik;
+    int sayfaNo = 0;
+    tarafYaz(QStringLiteral("İşletme Defteri - Gider"), s, taraflar[0], Hedef, sayfaNo);
+    tarafYaz(QStringLiteral("İşletme Defteri - Gelir"), s, taraflar[1], Hedef, sayfaNo);
+    ozetSayfasi(s, ozet, Hedef, sayfaNo);
+    return true;
+}

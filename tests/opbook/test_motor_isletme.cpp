@@ -1,0 +1,452 @@
+// The operating book's engines over the real schema, without the program and without widgets, over one firm year
+// written through the posting service: the book summary, the goods analysis, the subsidiary ledger, the trial
+// balance and their lists, the book's pages written to PDF and read back with pdftotext, and the withholding list.
+#include "common/firma/Araclar.h"
+#include "components/rapor/RaporModeli.h"
+#include "components/rapor/cikti/RaporCiktilari.h"
+#include "database/FbVeritabani.h"
+#include "database/Firma.h"
+#include "ledger/IsletmeHesapPlani.h"
+#include "ledger/MuavinSatirlari.h"
+#include "opbook/IslMizanSatirlari.h"
+#include "opbook/IslMuavinSatirlari.h"
+#include "opbook/IsletmeDefteriSayfalari.h"
+#include "opbook/IsletmeHesapOzeti.h"
+#include "tests/opbook/IsletmeYili.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QFont>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+using namespace isletme_yili;
+
+namespace {
+
+class IsletmeMotoru : public TamVeritabaniTesti
+{
+protected:
+    void SetUp() override
+    {
+        TamVeritabaniTesti::SetUp();
+        FirmaSec(u"I1"_s, 2024);
+        IsletmeYiliniYaz([this](const QString &sql) { Calistir(sql); });
+        // the shared chart lives as long as the process: none is left from another test's database
+        IsletmeHesapPlaniniBosalt();
+    }
+
+    void TearDown() override
+    {
+        IsletmeHesapPlaniniBosalt();
+        TamVeritabaniTesti::TearDown();
+    }
+
+    static void muavinListele(TIslMuavinModeli &model, const QString &kod1, const QString &kod2, const QDate &bas,
+                              const QDate &bit)
+    {
+        std::vector<TIslMuavinSatiri> satirlar;
+        QString hata;
+        ASSERT_TRUE(IsletmeMuavinSatirlari(kod1, kod2, bas, bit, satirlar, &hata)) << hata.toStdString();
+        model.SatirlariAta(std::move(satirlar), 2024);
+    }
+};
+
+// The book summary of the fixture year against hand-computed tables: the fiscal kind leaves the expense the law
+// does not accept out, the commercial one takes it in; at 31 December the counted stock closes the year, before
+// it the margins estimate the stock (1,250 of sales at 25 % cost 1,000, the return of 125 gives back 100).
+TEST_F(IsletmeMotoru, TheBookSummaryOfTheYearEqualsTheHandComputedTable)
+{
+    struct TDurum
+    {
+        const char *Ad;
+        THesapOzetiTipi Tip;
+        QDate Bas, Bit;
+        std::array<double, ioAlanSayisi> Beklenen;
+    };
+    const TDurum durumlar[] = {
+        {"year, fiscal", hotMali, QDate(2024, 1, 1), QDate(2024, 12, 31), {500,  1470, 100,  1870, 500,  120,
+                                                                           2490, 1435, 3925, 2000, 1250, 125,
+                                                                           3125, 800,  3925, 0,    3925, 1070,
+                                                                           3250, 1970, 300,  1370, 1125, 400}},
+        {"year, commercial", hotTicari, QDate(2024, 1, 1), QDate(2024, 12, 31), {500,  1470, 100,  1870, 550,  120,
+                                                                                 2540, 1385, 3925, 2000, 1250, 125,
+                                                                                 3125, 800,  3925, 0,    3925, 1070,
+                                                                                 3250, 2020, 300,  1370, 1125, 400}},
+        {"zero dates are the year", hotMali, QDate(), QDate(), {500,  1470, 100,  1870, 500,  120,  2490, 1435,
+                                                                3925, 2000, 1250, 125,  3125, 800,  3925, 0,
+                                                                3925, 1070, 3250, 1970, 300,  1370, 1125, 400}},
+        {"first half: estimated stock", hotMali, QDate(2024, 1, 1), QDate(2024, 6, 30), {500,  1470, 100,  1870, 500,
+                                                                                         120,  2490, 1605, 4095, 2000,
+                                                                                         1250, 125,  3125, 970,  4095,
+                                                                                         0,    4095, 900,  3250, 1970,
+                                                                                         300,  1370, 1125, 400}},
+        {"first quarter", hotMali, QDate(2024, 1, 1), QDate(2024, 3, 31), {500,  1470, 0,    1970, 500,  120,
+                                                                           2590, 1630, 4220, 2000, 1250, 0,
+                                                                           3250, 970,  4220, 0,    4220, 1000,
+                                                                           3250, 1970, 300,  1470, 1250, 400}},
+        {"January: a loss", hotMali, QDate(2024, 1, 1), QDate(2024, 1, 31), {500,  1000, 0, 1500, 500, 0,    2000, 0,
+                                                                             2000, 0,    0, 0,    0,   1500, 1500, 500,
+                                                                             2000, 0,    0, 1500, 300, 1000, 0,    0}},
+    };
+    for (const TDurum &d : durumlar) {
+        TIsletmeOzetTutarlari ozet;
+        QString hata;
+        // the end date comes first
+        ASSERT_TRUE(IsletmeHesapOzetiHazirla(u"I1"_s, 2024, d.Tip, ozet, d.Bit, d.Bas, &hata))
+            << d.Ad << " " << hata.toStdString();
+        for (int i = 0; i < ioAlanSayisi; ++i)
+            EXPECT_EQ(ozet[size_t(i)], tl(d.Beklenen[size_t(i)]))
+                << d.Ad << ": " << IsletmeOzetAlanAdi(i).toStdString() << " " << ozet[size_t(i)].Ondalik();
+        // both sides of the summary balance
+        EXPECT_EQ(ozet[ioGiderToplam], ozet[ioGelirToplam]) << d.Ad;
+    }
+
+    // the empty firm code and year -1 are the current firm and working year
+    TIsletmeOzetTutarlari gecerli, acik;
+    ASSERT_TRUE(IsletmeHesapOzetiHazirla(QString(), -1, hotMali, gecerli, QDate(2024, 12, 31), QDate(2024, 1, 1)));
+    ASSERT_TRUE(IsletmeHesapOzetiHazirla(u"I1"_s, 2024, hotMali, acik, QDate(2024, 12, 31), QDate(2024, 1, 1)));
+    EXPECT_EQ(gecerli, acik);
+}
+
+TEST_F(IsletmeMotoru, TheBookSummaryRefusesAReversedRangeAndNoFirm)
+{
+    const struct
+    {
+        const char *Ad, *Firma;
+        qint32 Yil;
+        QDate Bas, Bit;
+        const char *Mesaj;
+    } durumlar[] = {
+        {"reversed", "I1", 2024, QDate(2024, 6, 1), QDate(2024, 5, 31),
+         "Başlangıç tarihi bitiş tarihinden sonra olamaz."},
+        {"no year", "I1", 0, QDate(), QDate(), "Henüz firma seçilmemiş."},
+    };
+    for (const auto &d : durumlar) {
+        TIsletmeOzetTutarlari ozet;
+        ozet.fill(tl(1));
+        QString hata;
+        EXPECT_FALSE(IsletmeHesapOzetiHazirla(QString::fromLatin1(d.Firma), d.Yil, hotMali, ozet, d.Bit, d.Bas, &hata))
+            << d.Ad;
+        EXPECT_EQ(hata, QString::fromUtf8(d.Mesaj)) << d.Ad;
+        for (const Currency &c : ozet)
+            EXPECT_EQ(c, Currency()) << d.Ad;
+    }
+}
+
+// The goods analysis of 153: its sub-accounts written with a blank count, 1530 does not; the year's end takes the
+// counted closing stock, an earlier end the computed one; an account the chart lacks gives zeros.
+TEST_F(IsletmeMotoru, TheGoodsAnalysisGivesTheCostByTheMargin)
+{
+    struct TDurum
+    {
+        const char *Ad, *Kod;
+        QDate Bas, Bit;
+        std::array<double, maAlanSayisi> Beklenen;
+    };
+    const TDurum durumlar[] = {
+        {"153 to 30 November", "153", QDate(2024, 1, 1), QDate(2024, 11, 30), {500,  5,    1400, 14,  280, 100, 1,  0,
+                                                                               1250, 6,    250,  125, 1,   25,  13, 5,
+                                                                               1300, 1125, 900,  225, 0,   13,  900}},
+        {"153 to 31 December: the count",
+         "153",
+         QDate(2024, 1, 1),
+         QDate(2024, 12, 31),
+         {500, 5, 1400, 14, 280, 100, 1, 0, 1250, 6, 250, 125, 1, 25, 13, 5, 1300, 1125, 900, 225, 0, 10, 800}},
+        {"153 in February: sales only", "153", QDate(2024, 2, 1), QDate(2024, 2, 29), {500,  5,   0,    0,  0,   0,
+                                                                                       0,    0,   1250, 6,  250, 0,
+                                                                                       0,    0,   0,    6,  0,   1250,
+                                                                                       1000, 250, 0,    -1, -500}},
+        {"1530 alone", "1530", QDate(), QDate(), {0, 0, 70, 0, 0,  0, 0, 0, 0, 0, 0, 0,
+                                                  0, 0, 0,  0, 70, 0, 0, 0, 0, 0, 70}},
+        {"missing account", "999", QDate(), QDate(), {}},
+        // a sub-account takes its own lines only, with the margin and stock of its first part
+        {"153 02 alone", "153 02", QDate(2024, 1, 1), QDate(2024, 11, 30), {500,  5,    0,    0,   0, 0,  0,   0,
+                                                                            1250, 6,    250,  0,   0, 0,  0,   6,
+                                                                            0,    1250, 1000, 250, 0, -1, -500}},
+    };
+    for (const TDurum &d : durumlar) {
+        TMalHesabiAnalizi a;
+        QString hata;
+        ASSERT_TRUE(
+            IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, QString::fromLatin1(d.Kod), d.Bas, d.Bit, nullptr, a, &hata))
+            << d.Ad << hata.toStdString();
+        for (int i = 0; i < maAlanSayisi; ++i)
+            EXPECT_DOUBLE_EQ(a[size_t(i)], d.Beklenen[size_t(i)]) << d.Ad << ": " << MalAnalizAlanAdi(i).toStdString();
+    }
+
+    // a chart the caller prepared is used as it is
+    TIsletmeHesapPlani plan;
+    plan.Hazirla(ihaTumAlanlar, u"I1"_s, 2024);
+    TMalHesabiAnalizi kendi, hazir;
+    ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(), QDate(), nullptr, kendi));
+    ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(), QDate(), &plan, hazir));
+    EXPECT_EQ(kendi, hazir);
+    EXPECT_EQ(plan.Count(), int(std::size(kHesaplar)));
+}
+
+// With no firm chosen every reading of the current firm says so and gives nothing.
+TEST_F(IsletmeMotoru, WithoutAFirmEveryReadingSaysSo)
+{
+    const QString onceki = Firma.GercekKod;
+    Firma.GercekKod.clear();
+    const QString beklenen = u"Henüz firma seçilmemiş."_s;
+    QString hata;
+    std::vector<TIslMuavinSatiri> muavin;
+    EXPECT_FALSE(IsletmeMuavinSatirlari(QString(), QString(), QDate(), QDate(), muavin, &hata));
+    EXPECT_EQ(hata, beklenen);
+    hata.clear();
+    std::vector<TIslMizanSatiri> mizan;
+    EXPECT_FALSE(IsletmeMizanSatirlari(QDate(), QDate(), false, mizan, &hata));
+    EXPECT_EQ(hata, beklenen);
+    hata.clear();
+    TIsletmeOzetTutarlari ozet;
+    EXPECT_FALSE(IsletmeHesapOzetiHazirla(QString(), 2024, hotMali, ozet, QDate(), QDate(), &hata));
+    EXPECT_EQ(hata, beklenen);
+    hata.clear();
+    TMalHesabiAnalizi analiz;
+    EXPECT_FALSE(IsletmeHesapAnaliziHazirla(QString(), 2024, u"153"_s, QDate(), QDate(), nullptr, analiz, &hata));
+    EXPECT_EQ(hata, beklenen);
+    Firma.GercekKod = onceki;
+    EXPECT_TRUE(muavin.empty());
+    EXPECT_TRUE(mizan.empty());
+}
+
+// The withholdings on the self-employment receipts over the book the posting service wrote: one entry per payer
+// of the income lines with withholding, in its month.
+TEST_F(IsletmeMotoru, TheWithholdingListGroupsTheReceiptsByPayer)
+{
+    QList<TSMMKesintisi> liste;
+    SMMKesintileriniAl(u"I1"_s, false, liste, QDate(2024, 1, 1), QDate(2024, 12, 31));
+    ASSERT_EQ(liste.size(), 1);
+    EXPECT_EQ(liste[0].Adet, 1);
+    EXPECT_EQ(liste[0].Tutar, tl(2000));
+    EXPECT_EQ(liste[0].Stopaj, tl(400));
+    EXPECT_EQ(liste[0].Subat, tl(2000));
+    EXPECT_EQ(liste[0].Unvani, u"SATIR M-1"_s);
+    SMMKesintileriniAl(u"I1"_s, false, liste, QDate(2024, 3, 1), QDate(2024, 12, 31));
+    EXPECT_TRUE(liste.isEmpty());
+}
+
+struct TBeklenenMuavin
+{
+    const char *Hesap, *Tarih, *Evrak, *Tutar, *KDV, *Stopaj, *Toplam, *Bakiye;
+};
+
+// The subsidiary ledger against a hand-computed table: the amount carried from before the start, then every line
+// with the running total.
+TEST_F(IsletmeMotoru, TheSubsidiaryLedgerCarriesTheBalanceAndRunsItThroughTheLines)
+{
+    struct TDurum
+    {
+        const char *Ad, *Kod1, *Kod2;
+        QDate Bas, Bit;
+        std::vector<TBeklenenMuavin> Satirlar;
+    };
+    const TDurum durumlar[] = {
+        {"purchases from February",
+         "153 01",
+         "153 01",
+         QDate(2024, 2, 1),
+         QDate(2024, 12, 31),
+         {{"153 01", "01.02.2024", "DEVİR", "1.000,00", "200,00", "", "1.200,00", "1.000,00"},
+          {"153 01", "10.03.2024", "A-2", "400,00", "80,00", "", "480,00", "1.400,00"}}},
+        {"the expenses from February",
+         "1 01",
+         "1 03",
+         QDate(2024, 2, 1),
+         QDate(2024, 12, 31),
+         {{"1 01", "01.02.2024", "DEVİR", "500,00", "100,00", "100,00", "500,00", "500,00"},
+          {"1 02", "10.03.2024", "D-1", "120,00", "", "", "120,00", "120,00"},
+          {"1 03", "01.02.2024", "DEVİR", "50,00", "", "", "50,00", "50,00"}}},
+        {"whole year of the income",
+         "2 01",
+         "2 01",
+         QDate(2024, 1, 1),
+         QDate(2024, 12, 31),
+         {{"2 01", "20.02.2024", "M-1", "2.000,00", "400,00", "400,00", "2.000,00", "2.000,00"}}},
+    };
+    TIslMuavinModeli model;
+    using S = TIslMuavinModeli;
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        muavinListele(model, QString::fromLatin1(d.Kod1), QString::fromLatin1(d.Kod2), d.Bas, d.Bit);
+        ASSERT_EQ(model.rowCount(), int(d.Satirlar.size()));
+        for (int r = 0; r < int(d.Satirlar.size()); ++r) {
+            const TBeklenenMuavin &b = d.Satirlar[size_t(r)];
+            EXPECT_EQ(model.Metin(r, S::sHesapKodu), QString::fromUtf8(b.Hesap)) << r;
+            EXPECT_EQ(model.Metin(r, S::sTarih), QString::fromUtf8(b.Tarih)) << r;
+            EXPECT_EQ(model.Metin(r, S::sEvrakNo), QString::fromUtf8(b.Evrak)) << r;
+            EXPECT_EQ(model.Metin(r, S::sTutar), QString::fromUtf8(b.Tutar)) << r;
+            EXPECT_EQ(model.Metin(r, S::sKDV), QString::fromUtf8(b.KDV)) << r;
+            EXPECT_EQ(model.Metin(r, S::sStopaj), QString::fromUtf8(b.Stopaj)) << r;
+            EXPECT_EQ(model.Metin(r, S::sToplam), QString::fromUtf8(b.Toplam)) << r;
+            EXPECT_EQ(model.Metin(r, S::sBakiye), QString::fromUtf8(b.Bakiye)) << r;
+            const bool devir = model.Satirlar()[size_t(r)].Devir;
+            EXPECT_EQ(devir, QByteArray(b.Evrak) == "DEVİR") << r;
+            // a line shows its voucher number, the carried amount none
+            EXPECT_EQ(model.Metin(r, S::sFisNo).isEmpty(), devir) << r;
+        }
+    }
+}
+
+// The names come from the chart as stored when the ledger is prepared: an account another user opened after the
+// shared chart was read has its name, a code no chart holds says so.
+TEST_F(IsletmeMotoru, TheSubsidiaryLedgerNamesTheAccountsAsTheChartStoresThemNow)
+{
+    ASSERT_NE(IsletmeHesapPlani().HesapBul(u"2 01"_s), nullptr);
+    Calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES (2024, "
+             "'I1', '2 02', 'KİRA GELİRİ', %1)"_s.arg(int(ihgGelir)));
+    for (const char *kod : {"2 02", "2 09"})
+        Calistir(u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, FIS_NO, FIS_TURU, TARIH, HESAP_KODU, TUTAR, KDV, STOPAJ) "
+                 "VALUES (2024, 'I1', 90, 1, '2024-07-01', '%1', 60, 0, 0)"_s.arg(QString::fromLatin1(kod)));
+    TIslMuavinModeli model;
+    muavinListele(model, u"2 02"_s, u"2 09"_s, QDate(), QDate());
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.Metin(0, TIslMuavinModeli::sHesapAdi), u"KİRA GELİRİ"_s);
+    EXPECT_EQ(model.Metin(1, TIslMuavinModeli::sHesapAdi), GecersizHesapAdi(u"2 09"_s));
+    EXPECT_EQ(model.Metin(1, TIslMuavinModeli::sBakiye), u"60,00"_s);
+}
+
+// Reversed filters are refused with their message, and the caller's rows stay.
+TEST_F(IsletmeMotoru, BadFiltersAreRefusedWithTheirMessage)
+{
+    const struct
+    {
+        const char *Kod1, *Kod2;
+        QDate Bas, Bit;
+        const char *Mesaj;
+    } hatalar[] = {
+        {"", "", QDate(2024, 5, 1), QDate(2024, 4, 1), "Başlangıç tarihi bitiş tarihinden sonra olamaz."},
+        {"2", "1", QDate(2024, 1, 1), QDate(2024, 12, 31), "Başlangıç hesap kodu bitiş hesap kodundan büyük olamaz."},
+    };
+    for (const auto &h : hatalar) {
+        std::vector<TIslMuavinSatiri> satirlar(1);
+        QString hata;
+        EXPECT_FALSE(IsletmeMuavinSatirlari(QString::fromLatin1(h.Kod1), QString::fromLatin1(h.Kod2), h.Bas, h.Bit,
+                                            satirlar, &hata));
+        EXPECT_EQ(hata, QString::fromUtf8(h.Mesaj));
+        EXPECT_EQ(satirlar.size(), size_t(1));
+    }
+    std::vector<TIslMizanSatiri> mizan(1);
+    QString hata;
+    EXPECT_FALSE(IsletmeMizanSatirlari(QDate(2024, 3, 1), QDate(2024, 2, 1), false, mizan, &hata));
+    EXPECT_EQ(hata, u"Başlangıç tarihi bitiş tarihinden sonra olamaz."_s);
+    EXPECT_EQ(mizan.size(), size_t(1));
+}
+
+// The trial balance: every account's totals over the range, a group account the sum of the accounts it begins; its
+// list marks the groups bold.
+TEST_F(IsletmeMotoru, TheTrialBalanceTotalsTheAccountsAndTheirGroups)
+{
+    std::vector<TIslMizanSatiri> satirlar;
+    QString hata;
+    ASSERT_TRUE(IsletmeMizanSatirlari(QDate(2024, 1, 1), QDate(2024, 3, 31), false, satirlar, &hata))
+        << hata.toStdString();
+    const struct
+    {
+        const char *Kod;
+        double Tutar, KDV, Stopaj, Kredili;
+    } beklenen[] = {
+        {"1", 670, 100, 100, 0},    {"1 01", 500, 100, 100, 0},    {"1 02", 120, 0, 0, 0},      {"1 03", 50, 0, 0, 0},
+        {"153", 2650, 530, 0, 300}, {"153 01", 1400, 280, 0, 300}, {"153 02", 1250, 250, 0, 0}, {"1530", 70, 0, 0, 0},
+        {"2", 2000, 400, 400, 0},   {"2 01", 2000, 400, 400, 0},
+    };
+    ASSERT_EQ(satirlar.size(), std::size(beklenen));
+    for (size_t i = 0; i < std::size(beklenen); ++i) {
+        const TIslMizanSatiri &s = satirlar[i];
+        EXPECT_EQ(s.HesapKodu, QString::fromLatin1(beklenen[i].Kod)) << i;
+        EXPECT_EQ(s.Tutar, tl(beklenen[i].Tutar)) << beklenen[i].Kod;
+        EXPECT_EQ(s.KDV, tl(beklenen[i].KDV)) << beklenen[i].Kod;
+        EXPECT_EQ(s.Stopaj, tl(beklenen[i].Stopaj)) << beklenen[i].Kod;
+        EXPECT_EQ(s.Kredili, tl(beklenen[i].Kredili)) << beklenen[i].Kod;
+    }
+
+    TIslMizanModeli model;
+    model.SatirlariAta(satirlar, 2024);
+    using S = TIslMizanModeli;
+    for (int r = 0; r < model.rowCount(); ++r)
+        EXPECT_EQ(model.index(r, S::sHesapAdi).data(Qt::FontRole).value<QFont>().bold(), satirlar[size_t(r)].Grup) << r;
+    // 153: 2,650 + 530 VAT, no withholding
+    EXPECT_EQ(model.Metin(4, S::sToplam), u"3.180,00"_s);
+    EXPECT_EQ(model.Metin(4, S::sStopaj), QString());
+    EXPECT_EQ(model.Metin(4, S::sKredili), u"300,00"_s);
+
+    // the accounts without a line in the range come with the box
+    ASSERT_TRUE(IsletmeMizanSatirlari(QDate(2024, 1, 1), QDate(2024, 3, 31), true, satirlar));
+    EXPECT_EQ(satirlar.size(), std::size(kHesaplar));
+}
+
+QString pdfMetni(const Rapor::THazirRapor &rapor, const QString &yol)
+{
+    std::vector<int> sayfalar;
+    for (int i = 1; i <= int(rapor.Sayfalar.size()); ++i)
+        sayfalar.push_back(i);
+    QString hata;
+    if (!Rapor::PdfYaz(rapor, sayfalar, yol, &hata))
+        return hata;
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, yol, u"-"_s});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The book written to PDF: the expense pages carry their totals, the income side follows, the summary page closes
+// with the profit; short pages break with the totals carried; no firm is refused.
+TEST_F(IsletmeMotoru, TheBookPrintsItsSidesAndItsSummary)
+{
+    TIsletmeDefteriSecenekleri s;
+    s.FirmaKodu = u"I1"_s;
+    s.Yil = 2024;
+    s.BaslangicTarihi = QDate(2024, 1, 1);
+    s.BitisTarihi = QDate(2024, 12, 31);
+    Rapor::THazirRapor defter;
+    QString hata;
+    ASSERT_TRUE(IsletmeDefteriHazirla(s, defter, &hata)) << hata.toStdString();
+    EXPECT_EQ(defter.Sayfalar.size(), 3u);
+    QTemporaryDir klasor;
+    const QString metin = pdfMetni(defter, klasor.filePath(u"isletme.pdf"_s));
+    ASSERT_FALSE(metin.isEmpty());
+    const QStringList sayfalar = metin.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(sayfalar.size(), 3);
+    EXPECT_TRUE(sayfalar[0].contains(u"İşletme Defteri - Gider"_s));
+    EXPECT_TRUE(sayfalar[0].contains(u"A-1"_s));
+    EXPECT_FALSE(sayfalar[0].contains(u"M-1"_s));
+    EXPECT_TRUE(sayfalar[0].contains(u"2.265,00"_s)) << sayfalar[0].toStdString();
+    EXPECT_TRUE(sayfalar[0].contains(u"405,00"_s));
+    EXPECT_TRUE(sayfalar[1].contains(u"İşletme Defteri - Gelir"_s));
+    EXPECT_TRUE(sayfalar[1].contains(u"M-1"_s));
+    EXPECT_TRUE(sayfalar[1].contains(u"3.350,00"_s)) << sayfalar[1].toStdString();
+    EXPECT_TRUE(sayfalar[2].contains(u"İşletme Hesap Özeti"_s));
+    EXPECT_TRUE(sayfalar[2].contains(QRegularExpression(u"KAR\\s+1\\.435,00"_s))) << sayfalar[2].toStdString();
+    EXPECT_TRUE(sayfalar[2].contains(QRegularExpression(u"Dönem Sonu Emtia Mevcudu\\s+800,00"_s)));
+    // a field without an amount of the summary still prints its zero
+    EXPECT_TRUE(sayfalar[2].contains(QRegularExpression(u"ZARAR\\s+0,00"_s))) << sayfalar[2].toStdString();
+
+    // pages break with the totals carried
+    s.BaslangicTarihi = s.BitisTarihi = QDate();
+    s.SayfaSatirSayisi = 2;
+    Rapor::THazirRapor kucuk;
+    ASSERT_TRUE(IsletmeDefteriHazirla(s, kucuk));
+    // seven expense lines on four pages, three income lines on two, the summary
+    EXPECT_EQ(kucuk.Sayfalar.size(), 7u);
+    const auto sayfaMetni = [](const Rapor::THazirSayfa &p) {
+        QStringList m;
+        for (const auto &n : p.Nesneler)
+            m << n.Metin;
+        return m;
+    };
+    EXPECT_TRUE(sayfaMetni(kucuk.Sayfalar[1]).contains(u"Önceki Sayfadan Nakli Yekün"_s));
+    EXPECT_TRUE(sayfaMetni(kucuk.Sayfalar[0]).contains(u"Nakli Yekün"_s));
+    EXPECT_TRUE(sayfaMetni(kucuk.Sayfalar[0]).contains(u"Dönem: 01.01.2024 - 31.12.2024"_s));
+
+    s.FirmaKodu.clear();
+    EXPECT_FALSE(IsletmeDefteriHazirla(s, kucuk, &hata));
+    EXPECT_EQ(hata, u"Defter için firma ve çalışma yılı seçilmelidir."_s);
+}
+
+} // namespace
