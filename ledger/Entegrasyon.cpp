@@ -864,6 +864,40 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
     // a replaced voucher keeps its header row and loses its old lines
     if (p.KayitID > 0)
         b.Sil(t, p.FisNo, true);
+    // The header: a replaced one is rewritten in place (its ID, creator and numbers stay), a new one inserted; both
+    // answer the record id.
+    const auto baslik = [&](const QString &tablo, const QString &alanlar, const QString &ekAlanlar,
+                            const QString &ekDegerler) -> TSorgu & {
+        TSorgu &h = b.Onbellek->Al(
+            b.Vt, t,
+            p.KayitID > 0 ? "UPDATE " + tablo + " SET " + alanlar +
+                                ", SON_DUZENLEYEN=:KUL, SON_DUZENLEME_ZAMANI=:ZAMAN WHERE ID=:ID RETURNING ID"
+                          : "INSERT INTO " + tablo + " (YIL, FIRMA_KODU, FIS_NO, " + b.SiraAlani() +
+                                ", ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, " + ekAlanlar +
+                                ") VALUES (:YIL, :FIRMA, :FISNO, :SIRA, :ENT, :OZEL, :KUL, :ZAMAN, " + ekDegerler +
+                                ") RETURNING ID");
+        if (p.KayitID > 0) {
+            h.ParamByName("ID").SetValue(p.KayitID);
+        } else {
+            h.ParamByName("YIL").SetValue(b.Yil);
+            h.ParamByName("FIRMA").SetValue(b.Firma);
+            h.ParamByName("FISNO").SetValue(para(p.FisNo));
+            h.ParamByName("SIRA").SetValue(p.SiraNo);
+            h.ParamByName("ENT").SetValue(entegre);
+            h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
+        }
+        h.ParamByName("KUL").SetValue(kullanici);
+        h.ParamByName("ZAMAN").SetValue(simdi);
+        return h;
+    };
+    const auto baslikYaz = [&](TSorgu &h) {
+        h.ExecQuery();
+        // an update that found no row still answers one row of nulls
+        if (h.Eof() || h.Value(0).isNull())
+            throw TVeritabaniHatasi(kSilinmis);
+        p.KayitID = h.Value(0).toInt();
+        h.Close();
+    };
 
     if (b.Muhasebe) {
         // An e-ledger firm's lines carry the e-ledger kind of the document and, for "other" kinds, its name.
@@ -876,40 +910,20 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
                 eDefterAciklama = kes(ad, 30);
         }
         const QVariant belgeAdi = BelgeAdi.trimmed().isEmpty() ? QVariant() : QVariant(kes(BelgeAdi.trimmed(), 30));
-        // The header: a replaced one is rewritten in place (its ID, creator and numbers stay), a new one inserted.
-        const QString ortak = QStringLiteral(
-            "TARIH=:TARIH, ACIKLAMA=:ACIKLAMA, FIS_TURU=:FISTURU, FIS_TOPLAMI=:TOPLAM, BELGE_TIPI=:BTIP, "
-            "BELGE_TIPI_ACIKLAMA=:BADI, BELGE_NO=:BNO, ODEME_SEKLI=:ODEME, VERGI_TC_NO=:VNO, BELGE_TARIHI=:BTARIH, "
-            "SABIT_KIYMET_KODU=:SKK, BELGE_TURU_EDEFTER=:EDEFTER");
-        TSorgu &h =
-            p.KayitID > 0
-                ? b.Onbellek->Al(b.Vt, t,
-                                 "UPDATE PEL_MUH_FIS_LISTESI SET " + ortak +
-                                     ", SON_DUZENLEYEN=:KUL, SON_DUZENLEME_ZAMANI=:ZAMAN WHERE ID=:ID RETURNING ID")
-                : b.Onbellek->Al(
-                      b.Vt, t,
-                      "INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, "
-                      "FIS_TURU, FIS_TOPLAMI, ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, "
-                      "BELGE_TIPI, BELGE_TIPI_ACIKLAMA, BELGE_NO, ODEME_SEKLI, VERGI_TC_NO, BELGE_TARIHI, "
-                      "SABIT_KIYMET_KODU, BELGE_TURU_EDEFTER) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, "
-                      ":ACIKLAMA, :FISTURU, :TOPLAM, :ENT, :OZEL, :KUL, :ZAMAN, :BTIP, :BADI, :BNO, :ODEME, :VNO, "
-                      ":BTARIH, :SKK, :EDEFTER) RETURNING ID");
-        if (p.KayitID > 0) {
-            h.ParamByName("ID").SetValue(p.KayitID);
-        } else {
-            h.ParamByName("YIL").SetValue(b.Yil);
-            h.ParamByName("FIRMA").SetValue(b.Firma);
-            h.ParamByName("FISNO").SetValue(para(p.FisNo));
-            h.ParamByName("SIRA").SetValue(p.SiraNo);
-            h.ParamByName("ENT").SetValue(entegre);
-            h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
-        }
+        TSorgu &h = baslik(QStringLiteral("PEL_MUH_FIS_LISTESI"),
+                           QStringLiteral("TARIH=:TARIH, ACIKLAMA=:ACIKLAMA, FIS_TURU=:FISTURU, FIS_TOPLAMI=:TOPLAM, "
+                                          "BELGE_TIPI=:BTIP, BELGE_TIPI_ACIKLAMA=:BADI, BELGE_NO=:BNO, "
+                                          "ODEME_SEKLI=:ODEME, VERGI_TC_NO=:VNO, BELGE_TARIHI=:BTARIH, "
+                                          "SABIT_KIYMET_KODU=:SKK, BELGE_TURU_EDEFTER=:EDEFTER"),
+                           QStringLiteral("TARIH, ACIKLAMA, FIS_TURU, FIS_TOPLAMI, BELGE_TIPI, BELGE_TIPI_ACIKLAMA, "
+                                          "BELGE_NO, ODEME_SEKLI, VERGI_TC_NO, BELGE_TARIHI, SABIT_KIYMET_KODU, "
+                                          "BELGE_TURU_EDEFTER"),
+                           QStringLiteral(":TARIH, :ACIKLAMA, :FISTURU, :TOPLAM, :BTIP, :BADI, :BNO, :ODEME, :VNO, "
+                                          ":BTARIH, :SKK, :EDEFTER"));
         h.ParamByName("TARIH").SetValue(p.Tarih);
         h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 50));
         h.ParamByName("FISTURU").SetValue(int(FisTipi) - int(eftMahsup));
         h.ParamByName("TOPLAM").SetValue(para(p.Borc));
-        h.ParamByName("KUL").SetValue(kullanici);
-        h.ParamByName("ZAMAN").SetValue(simdi);
         h.ParamByName("BTIP").SetValue(int(fBelgeTuruDegeri));
         h.ParamByName("BADI").SetValue(belgeAdi);
         h.ParamByName("BNO").SetValue(kes(BelgeNo.trimmed(), 20));
@@ -918,12 +932,7 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
         h.ParamByName("BTARIH").SetValue(tarih(BelgeTarihi));
         h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
         h.ParamByName("EDEFTER").SetValue(eDefterTuru);
-        h.ExecQuery();
-        // an update that found no row still answers one row of nulls
-        if (h.Eof() || h.Value(0).isNull())
-            throw TVeritabaniHatasi(kSilinmis);
-        p.KayitID = h.Value(0).toInt();
-        h.Close();
+        baslikYaz(h);
 
         TSorgu &s = b.Onbellek->Al(
             b.Vt, t,
@@ -963,47 +972,22 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             s.ExecQuery();
         }
     } else {
-        const QString ortak = QStringLiteral(
-            "TARIH=:TARIH, TUTAR=:TUTAR, KDV=:KDV, STOPAJ=:STOPAJ, BRUT=:BRUT, FIS_ACIKLAMASI=:ACIKLAMA, "
-            "DBS_SABIT_KIYMET_KODU=:SKK");
-        TSorgu &h = p.KayitID > 0
-                        ? b.Onbellek->Al(b.Vt, t,
-                                         "UPDATE PEL_ISL_FIS_LISTESI SET " + ortak +
-                                             ", SON_DUZENLEYEN=:KUL, SON_DUZENLEME_ZAMANI=:ZAMAN WHERE ID=:ID "
-                                             "RETURNING ID")
-                        : b.Onbellek->Al(
-                              b.Vt, t,
-                              "INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_TURU, FIS_NO, "
-                              "SIRALI_FIS_NO, TUTAR, KDV, STOPAJ, BRUT, ENTEGRE_KODU, FIS_ACIKLAMASI, OZEL_FIS_KODU, "
-                              "FISI_OLUSTURAN, OLUSTURMA_ZAMANI, DBS_SABIT_KIYMET_KODU) VALUES (:YIL, :FIRMA, "
-                              ":TARIH, :TUR, :FISNO, :SIRA, :TUTAR, :KDV, :STOPAJ, :BRUT, :ENT, :ACIKLAMA, :OZEL, "
-                              ":KUL, :ZAMAN, :SKK) RETURNING ID");
-        if (p.KayitID > 0) {
-            h.ParamByName("ID").SetValue(p.KayitID);
-        } else {
-            h.ParamByName("YIL").SetValue(b.Yil);
-            h.ParamByName("FIRMA").SetValue(b.Firma);
+        TSorgu &h = baslik(QStringLiteral("PEL_ISL_FIS_LISTESI"),
+                           QStringLiteral("TARIH=:TARIH, TUTAR=:TUTAR, KDV=:KDV, STOPAJ=:STOPAJ, BRUT=:BRUT, "
+                                          "FIS_ACIKLAMASI=:ACIKLAMA, DBS_SABIT_KIYMET_KODU=:SKK"),
+                           QStringLiteral("FIS_TURU, TARIH, TUTAR, KDV, STOPAJ, BRUT, FIS_ACIKLAMASI, "
+                                          "DBS_SABIT_KIYMET_KODU"),
+                           QStringLiteral(":TUR, :TARIH, :TUTAR, :KDV, :STOPAJ, :BRUT, :ACIKLAMA, :SKK"));
+        if (p.KayitID <= 0)
             h.ParamByName("TUR").SetValue(b.IslTuru);
-            h.ParamByName("FISNO").SetValue(para(p.FisNo));
-            h.ParamByName("SIRA").SetValue(p.SiraNo);
-            h.ParamByName("ENT").SetValue(entegre);
-            h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
-        }
         h.ParamByName("TARIH").SetValue(p.Tarih);
         h.ParamByName("TUTAR").SetValue(para(p.Net));
         h.ParamByName("KDV").SetValue(para(p.KDV));
         h.ParamByName("STOPAJ").SetValue(para(p.Stopaj));
         h.ParamByName("BRUT").SetValue(para(p.Net + p.KDV));
         h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 100));
-        h.ParamByName("KUL").SetValue(kullanici);
-        h.ParamByName("ZAMAN").SetValue(simdi);
         h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
-        h.ExecQuery();
-        // an update that found no row still answers one row of nulls
-        if (h.Eof() || h.Value(0).isNull())
-            throw TVeritabaniHatasi(kSilinmis);
-        p.KayitID = h.Value(0).toInt();
-        h.Close();
+        baslikYaz(h);
 
         // a screen's voucher without a document kind leaves the column empty, as before
         const QVariant belgeTuru = fBelgeTuruDegeri == 0 && !modul ? QVariant() : QVariant(int(fBelgeTuruDegeri));
