@@ -315,33 +315,27 @@ TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qin
     TSorguOnbellegi &sorgular = onbellek ? *onbellek : yerel;
     TYeniFisNumarasi n;
     qint32 yeniNo = 0;
+    // One statement raises the counter and locks its row until the caller's transaction ends.
     for (int deneme = 0;; ++deneme) {
-        TSorgu &s = sorgular.Al(
-            vt, t,
-            QStringLiteral("SELECT ") + sayac +
-                QStringLiteral(" FROM GNL_NUMARALAR WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU FOR UPDATE WITH LOCK"));
-        s.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
-        s.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
-        s.ExecQuery();
-        if (s.Eof()) {
-            s.Close();
+        TSorgu &u =
+            sorgular.Al(vt, t,
+                        QStringLiteral("UPDATE GNL_NUMARALAR SET ") + sayac + QStringLiteral("=COALESCE(") + sayac +
+                            QStringLiteral(", 0)+1 WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU RETURNING ") + sayac);
+        u.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
+        u.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
+        u.ExecQuery();
+        // no row: the update still answers one row of nulls
+        const QVariant deger = u.Eof() ? QVariant() : u.Value(0);
+        u.Close();
+        if (deger.isNull()) {
             if (deneme > 0)
                 throw TVeritabaniHatasi(QStringLiteral("Numara satırı oluşturulamadı."));
             satirOlustur(vt, y, f, false);
             continue;
         }
-        const QVariant eski = s.Value(0);
-        s.Close();
-        yeniNo = (eski.isNull() ? 0 : eski.toInt()) + 1;
+        yeniNo = deger.toInt();
         break;
     }
-    TSorgu &u = sorgular.Al(vt, t,
-                            QStringLiteral("UPDATE GNL_NUMARALAR SET ") + sayac +
-                                QStringLiteral("=:YENINO WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU"));
-    u.ParamByName(QStringLiteral("YENINO")).SetValue(yeniNo);
-    u.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
-    u.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
-    u.ExecQuery();
     n.FisNo = Currency::Tamsayi(yeniNo);
 
     // The descending indexes on (YIL, FIRMA_KODU[, FIS_TURU], number) give the highest number at once.

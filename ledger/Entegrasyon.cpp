@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -109,30 +110,51 @@ public:
     {
     }
 
+    // Looks up every ledger code of the voucher not known yet in one statement: the accounts and their sub-accounts
+    // come through the index on HESAP_KODU, the trimmed codes decide.
+    void MuhasebeOnYukle(const QStringList &kodlar)
+    {
+        QStringList yeni;
+        for (const QString &k : kodlar)
+            if (!k.isEmpty() && k.size() <= 20 && !fSonuclar.contains(k) && !yeni.contains(k))
+                yeni << k;
+        // a statement per count of codes, prepared once; a long voucher is looked up in slices
+        constexpr int kDilim = 16;
+        for (qsizetype bas = 0; bas < yeni.size(); bas += kDilim) {
+            const QStringList dilim = yeni.mid(bas, kDilim);
+            QString kosul;
+            for (int i = 0; i < dilim.size(); ++i)
+                kosul +=
+                    (i ? QStringLiteral(" OR ") : QString()) + QStringLiteral("HESAP_KODU STARTING WITH :K%1").arg(i);
+            TSorgu &s = fOnbellek.Al(fVt, *fT,
+                                     "SELECT HESAP_KODU FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA "
+                                     "AND (" +
+                                         kosul + ")");
+            s.ParamByName("YIL").SetValue(fYil);
+            s.ParamByName("FIRMA").SetValue(fFirma);
+            for (int i = 0; i < dilim.size(); ++i)
+                s.ParamByName(QStringLiteral("K%1").arg(i)).SetValue(dilim.at(i));
+            QSet<QString> var, alt;
+            for (s.ExecQuery(); !s.Eof(); s.Next()) {
+                const QString kod = s.Value(0).toString().trimmed();
+                for (const QString &k : dilim) {
+                    if (kod == k)
+                        var.insert(k);
+                    else if (kod.startsWith(k))
+                        alt.insert(k);
+                }
+            }
+            s.Close();
+            for (const QString &k : dilim)
+                fSonuclar.insert(k, !var.contains(k) ? hdTanimsiz : alt.contains(k) ? hdUstHesap : hdTanimli);
+        }
+    }
+
     TSonuc Muhasebe(const QString &kod)
     {
-        auto it = fSonuclar.constFind(kod);
-        if (it != fSonuclar.constEnd())
-            return *it;
-        // the account and its sub-accounts come through the index on HESAP_KODU; the trimmed codes decide
-        TSorgu &s = fOnbellek.Al(fVt, *fT,
-                                 "SELECT HESAP_KODU FROM PEL_MUH_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
-                                 "HESAP_KODU STARTING WITH :KOD");
-        s.ParamByName("YIL").SetValue(fYil);
-        s.ParamByName("FIRMA").SetValue(fFirma);
-        s.ParamByName("KOD").SetValue(kod);
-        s.ExecQuery();
-        bool var = false, alt = false;
-        for (; !s.Eof() && !alt; s.Next()) {
-            if (s.Value(0).toString().trimmed() == kod)
-                var = true;
-            else
-                alt = true;
-        }
-        s.Close();
-        const TSonuc sonuc = !var ? hdTanimsiz : alt ? hdUstHesap : hdTanimli;
-        fSonuclar.insert(kod, sonuc);
-        return sonuc;
+        if (!fSonuclar.contains(kod))
+            MuhasebeOnYukle({kod});
+        return fSonuclar.value(kod, hdTanimsiz);
     }
 
     // The group of a single-entry account; empty when it is not in the chart.
@@ -672,6 +694,14 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
             fHatalar << QStringLiteral("-> Fiş Satırı Yok");
 
         THesapDenetimi denetim(*b.Onbellek, b.Vt, b.Vt->DefaultTransaction(), b.Muhasebe, b.Firma, b.Yil);
+        if (b.Muhasebe) {
+            QStringList kodlar;
+            for (const auto &m : std::as_const(satirlar))
+                kodlar << m.HesapKodu;
+            for (const auto &k : std::as_const(HesapKoduListesi))
+                kodlar << k.trimmed();
+            denetim.MuhasebeOnYukle(kodlar);
+        }
         const auto hesapDenetle = [&](const QString &kod, int tur) {
             const QString hata = denetim.Hata(kod.trimmed(), tur);
             if (!hata.isEmpty() && !hesapHatalari.contains(hata))
