@@ -4,6 +4,7 @@
 
 #include "framework/PelorinForm.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisSatirModeli.h"
 
 #include <QList>
 #include <QString>
@@ -22,25 +23,6 @@ class TVelnaForm;
 // Opens a stored voucher on the voucher screen (record id, number as four-decimal fixed point); the program binds
 // it to the main window's path, so the list opens the voucher the way every module does.
 extern std::function<bool(int ArananID, qint64 FisNo)> MuhasebeFisiAcKancasi;
-
-// The columns of the line grid.
-enum TFisSutunu : int {
-    fsHesapKodu,
-    fsHesapAdi,
-    fsAciklama,
-    fsBelgeNo,
-    fsBelgeTarihi,
-    fsVergiNo,
-    fsBorc,
-    fsAlacak,
-    fsMiktar,
-    fsDovizMiktar,
-    fsDovizKodu,
-    fsUrunKodu,
-    fsGcbTescilNo,
-    fsGgbTescilNo,
-    fsSutunSayisi
-};
 
 // The vouchers of the working month, newest journal number last; reloaded whenever a voucher was saved or
 // deleted. Opening a row opens the voucher screen on it.

@@ -6,6 +6,7 @@
 #include "common/Currency.h"
 #include "framework/PelorinForm.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisSatirModeli.h"
 
 #include <QDate>
 #include <QList>
@@ -21,22 +22,6 @@ class QLineEdit;
 class QStandardItemModel;
 class QTableView;
 class TVelnaForm;
-
-// The columns of the line grid.
-enum TIslFisSutunu : int {
-    ifsHesapKodu,
-    ifsHesapAdi,
-    ifsAciklama,
-    ifsBelgeTarihi,
-    ifsEvrakNo,
-    ifsVergiNo,
-    ifsNet,
-    ifsKDV,
-    ifsStopaj,
-    ifsKredili,
-    ifsToplam,
-    ifsSutunSayisi
-};
 
 // The voucher screen: header, line grid with each line's total (net + VAT - withholding) and the voucher's totals,
 // the save as one operation and the crash-recovery file of the unsaved voucher.
