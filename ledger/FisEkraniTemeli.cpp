@@ -25,10 +25,10 @@
 
 using namespace FisOrtak;
 
-int TFisEkraniTemeli::KurtarmaGecikmesi = 1500;
-
 namespace {
 const QString kGecersizDeger = QStringLiteral("-> Geçersiz Değer\n");
+// Milliseconds from the last change to the recovery file's write: long enough to span a word being typed.
+constexpr int kKurtarmaGecikmesi = 1500;
 } // namespace
 
 TFisEkraniTemeli::TFisEkraniTemeli(const QString &ad, const QString &gunlukCinsi, QWidget *sahip) : TPelorinForm(sahip)
@@ -393,7 +393,7 @@ void TFisEkraniTemeli::kurtarmaPlanla()
     if (fKurtarmaDosyasi.isEmpty())
         return;
     fKurtarmaBekliyor = true;
-    fKurtarmaZamanlayici->start(KurtarmaGecikmesi);
+    fKurtarmaZamanlayici->start(kKurtarmaGecikmesi);
 }
 
 void TFisEkraniTemeli::KurtarmaDosyasiniYaz()

@@ -45,14 +45,12 @@ public:
     TEntegrasyon EkrandakiFis() const;
     const TEntegrasyon &AcikFis() const { return fFis; }
     // Writes the recovery file now when the voucher changed since the file was last written. The screen writes it
-    // a short while after the last change (KurtarmaGecikmesi), and at once when it is hidden, goes away, turns to
-    // another firm or voucher, or the program closes.
+    // a short while after the last change, and at once when it is hidden, goes away, turns to another firm or
+    // voucher, or the program closes.
     void KurtarmaDosyasiniYaz();
     bool KurtarmaBekliyor() const { return fKurtarmaBekliyor; }
     // Offers the recovered voucher when a recovery file exists; a damaged one is reported and set aside.
     void KurtarmaDosyasiniDenetle();
-    // Milliseconds from the last change to the recovery file's write.
-    static int KurtarmaGecikmesi;
 
 protected:
     struct TToplamEtiketi

@@ -162,9 +162,13 @@ TEST_F(IsletmeFisi, AnExpenseAndAnIncomeVoucherAreTypedSavedListedReopenedAndCha
     EXPECT_EQ(e->lblStopaj->text(), u"2.000,00"_s);
     EXPECT_EQ(e->lblKredili->text(), u"3.000,00"_s);
     EXPECT_EQ(e->lblToplam->text(), u"15.200,00"_s);
+    // the recovery file waits for the typing to stop; another screen taking the work area writes it at once
     EXPECT_TRUE(e->KurtarmaBekliyor());
-    e->KurtarmaDosyasiniYaz();
+    EXPECT_FALSE(QFileInfo::exists(TIslFisEkrani::KurtarmaDosyasi()));
+    ASSERT_NE(ekran<TIslFisListesi>("actIsletme_FisListesi"), nullptr);
+    EXPECT_FALSE(e->isVisible());
     EXPECT_TRUE(QFileInfo::exists(TIslFisEkrani::KurtarmaDosyasi()));
+    ASSERT_EQ(fisEkrani(), e);
 
     kaydet();
     ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
