@@ -134,3 +134,14 @@ bool ParaMetniOku(const QString &metin, Currency &sonuc)
     sonuc = Currency::HamDegerden(qint64(negatif ? quint64(0) - mutlak : mutlak));
     return true;
 }
+
+Currency ParaYuzdesi(Currency tutar, double oranYuzde, int yil)
+{
+    const __int128 carpim = __int128(tutar.Ham()) * Currency::Ondalikli(oranYuzde).Ham();
+    // Four decimals cut toward zero keep every digit the year's rounding looks at: its half is a whole number of
+    // the fourth decimal, so the cut-off part can never tip it.
+    const __int128 ham = carpim / (__int128(Currency::Olcek) * 100);
+    if (ham > std::numeric_limits<qint64>::max() || ham < std::numeric_limits<qint64>::min())
+        throw std::overflow_error("Para değeri 64 bit sınırının dışında.");
+    return ParaYuvarla(Currency::HamDegerden(qint64(ham)), yil);
+}

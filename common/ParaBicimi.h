@@ -36,3 +36,8 @@ inline QString ParaHucresi(Currency tutar, int yil = 0)
 // thousands separator only between groups of three ("1.234.567,89"). Blank reads as 0. False, with sonuc left
 // alone, for anything else or for an amount outside the money type.
 bool ParaMetniOku(const QString &metin, Currency &sonuc);
+
+// The percentage of an amount (a net's VAT at the rate of its account, oranYuzde 18 for 18 %), on the fixed point:
+// the rate taken to four decimals, the product exact, rounded once by the year's rule as ParaYuvarla does.
+// Throws std::overflow_error outside the money type.
+Currency ParaYuzdesi(Currency tutar, double oranYuzde, int yil = 0);

@@ -2,15 +2,9 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
-#include "database/FbHata.h"
-#include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "database/Numaralar.h"
-#include "database/SorguCalistir.h"
-#include "database/VeriTasarimi.h"
 #include "framework/MesajKutusu.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -20,61 +14,7 @@ namespace FisOrtak {
 
 namespace {
 const QString kDikkat = QStringLiteral("DİKKAT !");
-constexpr int kKurtarmaSurumu = 1;
 } // namespace
-
-TVeritabani *Veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-QStringList YazmaParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
-}
-
-bool NumaraKilidindeYenidenDene(const TVeritabaniHatasi &e, const QElapsedTimer &sure, int deneme)
-{
-    if (!NumaraKilitCakismasi(e))
-        return false;
-    if (sure.elapsed() < NumaraAlmaAzamiBekleme) {
-        NumaraIcinBekle(deneme);
-        return true;
-    }
-    throw TVeritabaniHatasi(QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli. "
-                                           "Fiş yazılmadı, biraz sonra yeniden deneyin."),
-                            e.SQLCode(), e.GDSKodlari());
-}
-
-QVariant Para(Currency c)
-{
-    return QVariant::fromValue(c);
-}
-
-Currency ParaOku(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
-}
-
-QVariant TarihDegeri(const QDate &d)
-{
-    return d.isValid() && !TarihBosMu(d) ? QVariant(d) : QVariant();
-}
-
-QDate TarihDegeriOku(const QVariant &v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() && !TarihBosMu(d) ? d : QDate();
-}
-
-QString Metin(const QVariant &v)
-{
-    return v.toString().trimmed();
-}
 
 void Uyar(const QString &metin)
 {
@@ -84,11 +24,6 @@ void Uyar(const QString &metin)
 bool FirmaSecili()
 {
     return !Firma.GercekKod.trimmed().isEmpty() && Firma.Yil > 0;
-}
-
-QString TutarYaz(Currency c)
-{
-    return SayiyiBicimleYaz(QStringLiteral("0.00"), c.Ondalik());
 }
 
 QString SayiYaz(double d)
@@ -115,13 +50,6 @@ bool TarihMetniOku(const QString &metin, QDate &sonuc)
     return false;
 }
 
-bool TutarMetniOku(const QString &metin, Currency &sonuc)
-{
-    const QString t = metin.trimmed();
-    sonuc = Currency();
-    return t.isEmpty() || KatiParaBirimiOku(t, sonuc);
-}
-
 bool SayiMetniOku(const QString &metin, double &sonuc)
 {
     const QString t = metin.trimmed();
@@ -129,51 +57,32 @@ bool SayiMetniOku(const QString &metin, double &sonuc)
     return t.isEmpty() || KatiReelOku(t, sonuc);
 }
 
-QJsonArray KurtarmaSatirlari(int satirSayisi, int sutunSayisi,
-                             const std::function<QString(int satir, int sutun)> &hucre,
-                             const std::function<bool(int sutun)> &sayilir)
-{
-    QJsonArray satirlar;
-    for (int r = 0; r < satirSayisi; ++r) {
-        QJsonArray hucreler;
-        bool bos = true;
-        for (int c = 0; c < sutunSayisi; ++c) {
-            const QString m = hucre(r, c);
-            bos = bos && ((sayilir && !sayilir(c)) || m.trimmed().isEmpty());
-            hucreler.append(m);
-        }
-        if (!bos)
-            satirlar.append(hucreler);
-    }
-    return satirlar;
-}
-
-void KurtarmaYaz(const QString &dosya, const QJsonObject &baslik, const QJsonArray &satirlar)
+bool KurtarmaYaz(const QString &dosya, const QString &firma, int yil, const QJsonObject &baslik,
+                 const QJsonArray &satirlar)
 {
     const QJsonObject kok{{QStringLiteral("surum"), kKurtarmaSurumu},
-                          {QStringLiteral("firma"), Firma.GercekKod},
-                          {QStringLiteral("yil"), int(Firma.Yil)},
+                          {QStringLiteral("firma"), firma},
+                          {QStringLiteral("yil"), yil},
                           {QStringLiteral("baslik"), baslik},
                           {QStringLiteral("satirlar"), satirlar}};
     QSaveFile f(dosya);
     if (!f.open(QIODevice::WriteOnly))
-        return;
+        return false;
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(QJsonDocument(kok).toJson(QJsonDocument::Compact));
-    f.commit();
+    return f.commit();
 }
 
-bool KurtarmaOku(const QByteArray &veri, int sutunSayisi, QJsonObject &baslik, QDate &tarih, qint64 &fisNo,
-                 QList<QStringList> &satirlar)
+bool KurtarmaOku(const QByteArray &veri, const QString &firma, int yil, TKurtarmaIcerigi &icerik)
 {
     QJsonParseError hata;
     const QJsonDocument belge = QJsonDocument::fromJson(veri, &hata);
     if (hata.error != QJsonParseError::NoError || !belge.isObject())
         return false;
     const QJsonObject kok = belge.object();
-    if (kok.value(u"surum").toInt() != kKurtarmaSurumu || !kok.value(u"satirlar").isArray() ||
-        !kok.value(u"baslik").isObject() || kok.value(u"firma").toString() != Firma.GercekKod ||
-        kok.value(u"yil").toInt() != Firma.Yil)
+    const int surum = kok.value(u"surum").toInt();
+    if ((surum != 1 && surum != kKurtarmaSurumu) || !kok.value(u"satirlar").isArray() ||
+        !kok.value(u"baslik").isObject() || kok.value(u"firma").toString() != firma || kok.value(u"yil").toInt() != yil)
         return false;
     const QJsonObject b = kok.value(u"baslik").toObject();
     const QDate t = QDate::fromString(b.value(u"tarih").toString(), Qt::ISODate);
@@ -181,22 +90,11 @@ bool KurtarmaOku(const QByteArray &veri, int sutunSayisi, QJsonObject &baslik, Q
     const qint64 no = b.value(u"fisNo").toString().toLongLong(&tamam);
     if (!t.isValid() || !tamam)
         return false;
-    QList<QStringList> okunan;
-    for (const QJsonValue &s : kok.value(u"satirlar").toArray()) {
-        if (!s.isArray() || s.toArray().size() != sutunSayisi)
-            return false;
-        QStringList hucreler;
-        for (const QJsonValue &h : s.toArray()) {
-            if (!h.isString())
-                return false;
-            hucreler << h.toString();
-        }
-        okunan << hucreler;
-    }
-    baslik = b;
-    tarih = t;
-    fisNo = no;
-    satirlar = okunan;
+    icerik.Surum = surum;
+    icerik.Baslik = b;
+    icerik.Tarih = t;
+    icerik.FisNo = no;
+    icerik.Satirlar = kok.value(u"satirlar").toArray();
     return true;
 }
 

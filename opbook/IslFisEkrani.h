@@ -3,44 +3,22 @@
 // The operating book's voucher screen: an expense or income voucher, read, checked and written through the posting
 // service.
 
-#include "common/Currency.h"
-#include "framework/PelorinForm.h"
-#include "ledger/Entegrasyon.h"
+#include "ledger/FisEkraniTemeli.h"
 
-#include <QDate>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
-#include <functional>
+#include <memory>
 
-class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QStandardItemModel;
-class QTableView;
-class TVelnaForm;
 
-// The columns of the line grid.
-enum TIslFisSutunu : int {
-    ifsHesapKodu,
-    ifsHesapAdi,
-    ifsAciklama,
-    ifsBelgeTarihi,
-    ifsEvrakNo,
-    ifsVergiNo,
-    ifsNet,
-    ifsKDV,
-    ifsStopaj,
-    ifsKredili,
-    ifsToplam,
-    ifsSutunSayisi
-};
+namespace Ui {
+class TIslFisEkrani;
+} // namespace Ui
 
 // The voucher screen: header, line grid with each line's total (net + VAT - withholding) and the voucher's totals,
-// the save as one operation and the crash-recovery file of the unsaved voucher.
-class TIslFisEkrani : public TPelorinForm
+// the account picker, the "@" account wizard and the VAT from the account's rate, the save as one operation and
+// the crash-recovery file of the unsaved voucher.
+class TIslFisEkrani : public TFisEkraniTemeli
 {
     Q_OBJECT
     Q_PROPERTY(int FisTuru READ FisTuru WRITE SetFisTuru)
@@ -48,14 +26,7 @@ public:
     explicit TIslFisEkrani(QWidget *sahip = nullptr);
     ~TIslFisEkrani() override;
 
-    TVelnaForm *VelnaForm1 = nullptr;
-    QDateEdit *edTarih = nullptr;
-    QComboBox *cbFisTuru = nullptr;
-    QLineEdit *edAciklama = nullptr;
-    QLabel *lblFisNo = nullptr;
     QLabel *lblSiraNo = nullptr;
-    QTableView *grFis = nullptr;
-    QStandardItemModel *Satirlar = nullptr;
     QLabel *lblNet = nullptr;
     QLabel *lblKDV = nullptr;
     QLabel *lblStopaj = nullptr;
@@ -67,37 +38,27 @@ public:
     void SetFisTuru(int tur);
     // Loads the voucher of that record id (or of that number, FNo four-decimal fixed point, in the screen's kind);
     // false, after telling the user, when there is none.
-    Q_INVOKABLE bool Yukle(int ArananID, qint64 FNo);
-    // Empties the screen for a new voucher of the current kind and drops its recovery file.
-    void YeniFis();
-    // The voucher as the screen holds it; false with the reasons when an amount or date cannot be read.
-    bool EkrandakiFis(TEntegrasyon &fis, QStringList &hatalar) const;
-    const TEntegrasyon &AcikFis() const { return fFis; }
+    Q_INVOKABLE bool Yukle(int ArananID, qint64 FNo) { return fisAc(ArananID, FNo); }
     static QString KurtarmaDosyasi();
-    // Offers the recovered voucher when a recovery file exists; a damaged one is reported and set aside.
-    void KurtarmaDosyasiniDenetle();
+
+protected:
+    TEntegrasyon ekranFisi() const override;
+    QString kurtarmaDosyasi() const override { return KurtarmaDosyasi(); }
+    QString kurtarmaSorusu() const override;
+    void baslikGoster(const TEntegrasyon &fis) override;
+    void baslikAl(TEntegrasyon &fis) const override;
+    void kurtarmaBasligiYaz(QJsonObject &baslik) const override;
+    void kurtarmaBasligiOku(const QJsonObject &baslik, qint64 fisNo, TEntegrasyon &fis) const override;
+    QString hesapAdi(const QString &kod) const override;
+    QList<std::pair<QString, QString>> hesaplar() const override;
+    QString hesapSihirbazi(const QString &kod, const QString &vergiNo, const QString &unvan, const QDate &tarih,
+                           QString &hata) override;
+    double kdvOrani(const QString &kod) const override;
+    void listeleriYenile() override;
+    void durumGoster() override;
 
 private:
-    void YeniFisYukle(int tur);
-    void satirlariDoldur(const TEntegrasyon &fis);
-    void satirEkle(const QStringList &hucreler);
-    void hucreDegisti(int satir, int sutun);
-    void satirToplaminiYaz(int satir);
-    void toplamlariGuncelle();
-    void numaralariGoster();
-    void degisiklikOldu();
-    void kurtarmaYaz();
-    bool kurtarmaYukle(const QByteArray &veri);
-    void kaydetBasla(bool &onay);
-    void kaydet();
-    void sil();
-
-    TEntegrasyon fFis;
-    TEntegrasyon fBekleyen;
-    bool fBekliyor = false;
-    bool fYukleniyor = false;
-    bool fKaydedildi = false;
-    QLineEdit *fSatirOzeti = nullptr;
+    std::unique_ptr<Ui::TIslFisEkrani> ui;
 };
 
 // The open voucher lists reload when shown next (now when shown).

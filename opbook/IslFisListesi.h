@@ -1,11 +1,13 @@
 #pragma once
 
-#include "framework/PelorinForm.h"
+#include "ledger/FisListesiTemeli.h"
 
 #include <functional>
+#include <memory>
 
-class QTableWidget;
-class TVelnaForm;
+namespace Ui {
+class TIslFisListesi;
+} // namespace Ui
 
 // Opens a stored voucher on the operating book's voucher screen (number as four-decimal fixed point, kind, record
 // id); the program binds it to the main window's path.
@@ -13,29 +15,20 @@ extern std::function<int(qint64 FNo, int FisTuru, int ArananID)> IsletmeFisiAcKa
 
 // The expense and income vouchers of the working period in date order; reloaded whenever a voucher was saved or
 // deleted. Opening a row opens the voucher screen on it.
-class TIslFisListesi : public TPelorinForm
+class TIslFisListesi : public TFisListesiTemeli
 {
     Q_OBJECT
 public:
     enum TSutun { sTarih, sTur, sFisNo, sSiraNo, sAciklama, sNet, sKDV, sStopaj, sToplam, sSutunSayisi };
 
     explicit TIslFisListesi(QWidget *sahip = nullptr);
-
-    TVelnaForm *VelnaForm1 = nullptr;
-    QTableWidget *grListe = nullptr;
-
-    void Hazirla();
-    // The record id of the focused row; 0 without one.
-    qint32 OdakliFisID() const;
-    bool FisiAc();
-    // Deletes the focused voucher after asking; the period lock refuses.
-    bool FisiSil();
-
-    Q_INVOKABLE void yenilenmeli();
+    ~TIslFisListesi() override;
 
 protected:
-    void showEvent(QShowEvent *olay) override;
+    void satirlariOku() override;
+    bool fisiAc(const TListeSatiri &satir) override;
+    QString fisAdi(const TListeSatiri &satir) const override;
 
 private:
-    bool fYenilenecek = true;
+    std::unique_ptr<Ui::TIslFisListesi> ui;
 };

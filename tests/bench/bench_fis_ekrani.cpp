@@ -4,6 +4,10 @@
 // header and lines read, the old lines deleted, the header updated, the lines inserted, one commit.
 // Goal: within 2 times the bare statements.
 //
+// Typing into line 1 of an open voucher: one cell's text written back as the grid's delegate does it, through the
+// line model with its totals, the screen's totals row and its change mark, on a voucher of 5 and of 5,000 lines.
+// Goal: the same cost for both, since nothing is read again but the cell.
+//
 // Lines: 1,000, or the number given as --satir=N.
 
 #include "common/Currency.h"
@@ -17,14 +21,19 @@
 #include "framework/VelnaForm.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisEkrani.h"
+#include "ledger/FisHucreDelegesi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchVeritabani.h"
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
 
@@ -39,7 +48,7 @@ struct Ortam : TBenchVeritabani
 {
     TEntegrasyon fis;
 
-    bool ac()
+    bool ac(int satirSayisi = gSatir)
     {
         if (!TBenchVeritabani::ac())
             return false;
@@ -55,7 +64,7 @@ struct Ortam : TBenchVeritabani
         fis.FisTarihi = QDate(2020, 3, 5);
         fis.FisAciklamasi = u"Mart ayı satışları"_s;
         const char *const muavinler[] = {"100.01", "600.01", "770.01", "320.01"};
-        for (int i = 0; i < gSatir; ++i) {
+        for (int i = 0; i < satirSayisi; ++i) {
             TEntegrasyonFisMaddesi &s = fis.FisMaddeleri.Add();
             s.HesapKodu = QString::fromLatin1(muavinler[i % 4]);
             s.Aciklama = u"Satış faturası %1"_s.arg(i);
@@ -66,7 +75,14 @@ struct Ortam : TBenchVeritabani
             const Currency t = Currency::HamDegerden(qint64(i / 2) * 1250 + 10000);
             (i % 2 == 0 ? s.Borc : s.Alacak) = t;
         }
-        return fis.Kaydet();
+        // an odd last debit is balanced on the credit before it
+        if (satirSayisi % 2 == 1 && satirSayisi > 1)
+            fis.FisMaddeleri.GetItem(satirSayisi - 2).Alacak += fis.FisMaddeleri.GetItem(satirSayisi - 1).Borc;
+        if (!fis.Kaydet() || fis.Kaydedilenler().size() != 1)
+            return false;
+        // the record the cases open and rewrite
+        fis.KayitID = fis.Kaydedilenler().first().KayitID;
+        return true;
     }
     ~Ortam()
     {
@@ -94,6 +110,7 @@ void BM_FisEkrani(benchmark::State &state)
         mesajlar << f.Metin->text();
         return dgTamam;
     });
+    QFile::remove(TMuhasebe_Fis::KurtarmaDosyasi());
     auto *ekran = new TMuhasebe_Fis;
     ekran->VelnaForm1->FormOlustur();
     for (auto _ : state) {
@@ -181,6 +198,52 @@ void BM_HamSQL(benchmark::State &state)
     }
 }
 
+// One cell of line 1 typed into, again and again, on a voucher of state.range(0) lines open on the screen.
+void BM_HucreYazma(benchmark::State &state)
+{
+    const int satir = int(state.range(0));
+    Ortam o;
+    if (!o.ac(satir)) {
+        state.SkipWithError("the database could not be made");
+        return;
+    }
+    QStringList mesajlar;
+    MesajYanitlayiciAta([&mesajlar](TMesajFormu_Sanal &f) {
+        mesajlar << f.Metin->text();
+        return dgTamam;
+    });
+    // no voucher left unsaved by an earlier run
+    QFile::remove(TMuhasebe_Fis::KurtarmaDosyasi());
+    auto *ekran = new TMuhasebe_Fis;
+    ekran->VelnaForm1->FormOlustur();
+    if (!ekran->FisAc(o.fis.KayitID, 0) || ekran->Satirlar->rowCount() != satir + 1) {
+        state.SkipWithError(("the voucher could not be opened: " + mesajlar.join(u" | "_s) + u" "_s +
+                             QString::number(ekran->Satirlar->rowCount()))
+                                .toUtf8()
+                                .constData());
+    } else {
+        QAbstractItemModel *model = ekran->grFis->model();
+        const QModelIndex hucre = model->index(0, fsBorc);
+        QWidget *editor = ekran->Delege->createEditor(ekran->grFis->viewport(), QStyleOptionViewItem(), hucre);
+        auto *satirEditoru = qobject_cast<QLineEdit *>(editor);
+        const QString metinler[2] = {u"1.250,00"_s, u"1.250,50"_s};
+        int n = 0;
+        for (auto _ : state) {
+            satirEditoru->setText(metinler[n++ & 1]);
+            ekran->Delege->setModelData(editor, model, hucre);
+        }
+        if (!mesajlar.isEmpty() || ekran->lblFark->text().isEmpty() || !ekran->VelnaForm1->Degistirildi())
+            state.SkipWithError(("the typing was refused: " + mesajlar.join(u" | "_s)).toUtf8().constData());
+        delete editor;
+        state.counters["satir"] = satir;
+    }
+    // the typed voucher is left unsaved: its recovery file goes with it
+    ekran->YeniFis();
+    delete ekran;
+    MesajYanitlayiciAta(nullptr);
+}
+
+BENCHMARK(BM_HucreYazma)->Arg(5)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HamSQL)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime()->ComputeStatistics("min", enAz);
 BENCHMARK(BM_FisEkrani)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime()->ComputeStatistics("min", enAz);
 

@@ -9,8 +9,9 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
-#include "ledger/FisEkrani.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisEkrani.h"
+#include "ledger/FisHucreDelegesi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "shell/Data.h"
 #include "tests/support/GirisliProgram.h"
@@ -22,10 +23,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -167,9 +170,13 @@ TEST_F(FisEkrani, AVoucherIsTypedSavedListedReopenedChangedAndDeleted)
     // the wizard opened the counterparty's sub-account and the line posts to it
     EXPECT_EQ(hucre(e, 1, fsHesapKodu), u"320 12345678901"_s);
     EXPECT_TRUE(MuhasebeHesabiTanimli(u"F1"_s, 2024, u"320 12345678901"_s));
-    EXPECT_EQ(e->lblBorcToplami->text(), u"1000,00"_s);
-    EXPECT_EQ(e->lblAlacakToplami->text(), u"1000,00"_s);
+    EXPECT_EQ(e->lblBorcToplami->text(), u"1.000,00"_s);
+    EXPECT_EQ(e->lblAlacakToplami->text(), u"1.000,00"_s);
     EXPECT_EQ(e->lblFark->text(), u"0,00"_s);
+    // the recovery file waits for the typing to stop, and is written when it does
+    EXPECT_TRUE(e->KurtarmaBekliyor());
+    EXPECT_FALSE(QFileInfo::exists(TMuhasebe_Fis::KurtarmaDosyasi()));
+    e->KurtarmaDosyasiniYaz();
     EXPECT_TRUE(QFileInfo::exists(TMuhasebe_Fis::KurtarmaDosyasi()));
 
     kaydet();
@@ -222,7 +229,7 @@ TEST_F(FisEkrani, AVoucherIsTypedSavedListedReopenedChangedAndDeleted)
     ASSERT_EQ(l->grListe->rowCount(), 1);
     EXPECT_EQ(l->grListe->item(0, 4)->text(), u"Mart satışları"_s);
     EXPECT_EQ(l->grListe->item(0, 3)->text(), u"Tahsil"_s);
-    EXPECT_EQ(l->grListe->item(0, 5)->text(), u"1000,00"_s);
+    EXPECT_EQ(l->grListe->item(0, 5)->text(), u"1.000,00"_s);
     l->grListe->selectRow(0);
     e->YeniFis();
     ASSERT_EQ(doluSatir(e), 0);
@@ -351,17 +358,28 @@ TEST_F(FisEkrani, AScreenLostUnsavedOffersItsVoucherBackWithEveryLine)
     TMuhasebe_Fis *e = fisEkrani();
     ASSERT_NE(e, nullptr);
     baslik(e, QDate(2024, 3, 20), u"Yarım kalan fiş"_s, 2);
-    yaz(e, {{"770.01", "Elektrik", "", "20.03.2024", "250,50", ""},
-            {"100.01", "Kasa", "", "", "", "200"},
+    yaz(e, {{"770.01", "Elektrik", "", "20.03.2024", "1.250,50", ""},
+            {"100.01", "Kasa", "", "", "", "1200"},
             {"600.01", "Fark", "", "", "", "50,50"}});
     const QString dosya = TMuhasebe_Fis::KurtarmaDosyasi();
+    EXPECT_FALSE(QFileInfo::exists(dosya));
+    // the program goes away without a save: what waited is written as the screen goes
+    delete e;
     ASSERT_TRUE(QFileInfo::exists(dosya));
     EXPECT_EQ(QFileInfo(dosya).permissions() &
                   (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
-    // the program goes away without a save
-    delete e;
-    EXPECT_TRUE(QFileInfo::exists(dosya));
+    // the values themselves, with the firm and year
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject kok = QJsonDocument::fromJson(f.readAll()).object();
+    f.close();
+    EXPECT_EQ(kok.value(u"surum").toInt(), 2);
+    EXPECT_EQ(kok.value(u"firma").toString(), u"F1"_s);
+    EXPECT_EQ(kok.value(u"yil").toInt(), 2024);
+    const QJsonObject ilk = kok.value(u"satirlar").toArray().at(0).toObject();
+    EXPECT_EQ(ilk.value(u"borc").toString(), u"12505000"_s);
+    EXPECT_EQ(ilk.value(u"tarih").toString(), u"2024-03-20"_s);
 
     program->MesajCevabi = [](const QString &metin) {
         return metin.contains(u"Kaydedilmemiş bir muhasebe fişi"_s) ? dgEvet : dgTamam;
@@ -374,8 +392,9 @@ TEST_F(FisEkrani, AScreenLostUnsavedOffersItsVoucherBackWithEveryLine)
     EXPECT_EQ(e->edAciklama->text(), u"Yarım kalan fiş"_s);
     EXPECT_EQ(e->cbFisTuru->currentIndex(), 2);
     EXPECT_EQ(hucre(e, 0, fsAciklama), u"Elektrik"_s);
+    EXPECT_EQ(hucre(e, 0, fsHesapAdi), u"HESAP 770.01"_s);
     EXPECT_EQ(hucre(e, 0, fsBelgeTarihi), u"20.03.2024"_s);
-    EXPECT_EQ(hucre(e, 0, fsBorc), u"250,50"_s);
+    EXPECT_EQ(hucre(e, 0, fsBorc), u"1.250,50"_s);
     EXPECT_EQ(hucre(e, 2, fsAlacak), u"50,50"_s);
     EXPECT_EQ(e->lblFark->text(), u"0,00"_s);
     EXPECT_TRUE(e->VelnaForm1->Degistirildi());
@@ -384,20 +403,88 @@ TEST_F(FisEkrani, AScreenLostUnsavedOffersItsVoucherBackWithEveryLine)
     kaydet();
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     EXPECT_EQ(say(u"PEL_MUH_FIS"_s), 3);
+    EXPECT_EQ(satirlar(u"SELECT BORC FROM PEL_MUH_FIS ORDER BY ID"_s)[0][0].value<Currency>().Ham(), 12505000);
     EXPECT_FALSE(QFileInfo::exists(dosya));
+}
+
+// A recovery file the previous version left (its lines as the cells' texts) comes back as if typed again: a user
+// who updates with an unsaved voucher loses nothing, and a text that could never be read is told, not guessed.
+TEST_F(FisEkrani, AnOlderRecoveryFileComesBackThroughTheTypedTextsReading)
+{
+    const auto satir = [](std::initializer_list<std::pair<int, const char *>> hucreler) {
+        QJsonArray a;
+        for (int c = 0; c < fsSutunSayisi; ++c)
+            a.append(QString());
+        for (const auto &[c, m] : hucreler)
+            a[c] = QString::fromUtf8(m);
+        return a;
+    };
+    const QJsonObject kok{
+        {u"surum"_s, 1},
+        {u"firma"_s, u"F1"_s},
+        {u"yil"_s, 2024},
+        {u"baslik"_s, QJsonObject{{u"id"_s, 0},
+                                  {u"fisNo"_s, u"0"_s},
+                                  {u"yevmiyeNo"_s, 0},
+                                  {u"tarih"_s, u"2024-03-18"_s},
+                                  {u"fisTuru"_s, 0},
+                                  {u"aciklama"_s, u"Eski sürümden"_s},
+                                  {u"belgeTipi"_s, 0}}},
+        {u"satirlar"_s, QJsonArray{satir({{fsHesapKodu, "770.01"},
+                                          {fsHesapAdi, "eski ad"},
+                                          {fsBelgeTarihi, "18.03.2024"},
+                                          {fsBorc, "1234567,89"},
+                                          {fsMiktar, "2,5"}}),
+                                   satir({{fsHesapKodu, "100.01"}, {fsAlacak, "1x0"}})}},
+    };
+    QFile f(TMuhasebe_Fis::KurtarmaDosyasi());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(kok).toJson());
+    f.close();
+    program->MesajCevabi = [](const QString &metin) {
+        return metin.contains(u"Kaydedilmemiş bir muhasebe fişi"_s) ? dgEvet : dgTamam;
+    };
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(mesajlar().contains(u"-> Geçersiz Değer\n2. satır : Alacak tutarı geçersiz (1x0)."_s))
+        << mesajlar().toStdString();
+    EXPECT_FALSE(mesajlar().contains(u"Kurtarma dosyası bozuk"_s)) << mesajlar().toStdString();
+    ASSERT_EQ(doluSatir(e), 2);
+    EXPECT_EQ(e->edAciklama->text(), u"Eski sürümden"_s);
+    EXPECT_EQ(hucre(e, 0, fsHesapAdi), u"HESAP 770.01"_s);
+    EXPECT_EQ(hucre(e, 0, fsBorc), u"1.234.567,89"_s);
+    EXPECT_EQ(hucre(e, 0, fsMiktar), u"2,5"_s);
+    EXPECT_EQ(hucre(e, 1, fsAlacak), QString());
+    EXPECT_EQ(e->BorcToplami().Ham(), 12345678900);
+    EXPECT_TRUE(e->VelnaForm1->Degistirildi());
+    // the next change writes it in the current form
+    hucre(e, 1, fsAlacak, u"1.234.567,89"_s);
+    e->KurtarmaDosyasiniYaz();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(f.readAll()).object().value(u"surum").toInt(), 2);
+    f.close();
+    e->YeniFis();
+    EXPECT_FALSE(QFileInfo::exists(TMuhasebe_Fis::KurtarmaDosyasi()));
 }
 
 TEST_F(FisEkrani, ADamagedRecoveryFileIsReportedAndSetAside)
 {
     const QString dosya = TMuhasebe_Fis::KurtarmaDosyasi();
+    const QByteArray bas = "{\"surum\":%1,\"firma\":\"F1\",\"yil\":2024,\"baslik\":{\"tarih\":\"2024-03-01\","
+                           "\"fisNo\":\"0\"},\"satirlar\":";
     const QList<QByteArray> bozuklar = {
-        "{\"surum\":1,\"firma\":\"F1\",\"yil\":2024,\"baslik\":{\"tarih\":\"2024-03-01\",\"fisNo\":\"0\"},"
-        "\"satirlar\":[[\"100.01\",\"\",\"\"",
+        QByteArray(bas).replace("%1", "1") + "[[\"100.01\",\"\",\"\"",
         // a line of the wrong width is not loaded half
-        "{\"surum\":1,\"firma\":\"F1\",\"yil\":2024,\"baslik\":{\"tarih\":\"2024-03-01\",\"fisNo\":\"0\"},"
-        "\"satirlar\":[[\"100.01\",\"\",\"\",\"\",\"\",\"\",\"5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"],[\"600.01\"]]}",
+        QByteArray(bas).replace("%1", "1") +
+            "[[\"100.01\",\"\",\"\",\"\",\"\",\"\",\"5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"],[\"600.01\"]]}",
+        // the current form: an amount is its raw value, never a text to read
+        QByteArray(bas).replace("%1", "2") + "[{\"hesap\":\"100.01\",\"borc\":\"12,5\"}]}",
+        QByteArray(bas).replace("%1", "2") + "[{\"hesap\":\"100.01\",\"tarih\":\"31.03.2024\"}]}",
+        // a version this program does not know
+        QByteArray(bas).replace("%1", "3") + "[]}",
     };
     for (const QByteArray &icerik : bozuklar) {
+        SCOPED_TRACE(icerik.toStdString());
         for (QWidget *form : UygulamaFormlari())
             if (qobject_cast<TMuhasebe_Fis *>(form))
                 delete form;
@@ -416,6 +503,112 @@ TEST_F(FisEkrani, ADamagedRecoveryFileIsReportedAndSetAside)
         EXPECT_FALSE(QFileInfo::exists(dosya));
         EXPECT_TRUE(QFileInfo::exists(dosya + u".bozuk"_s));
         EXPECT_EQ(doluSatir(e), 0);
+    }
+}
+
+TEST_F(FisEkrani, AnAmountTypedWithItsGroupsReachesTheBookExactly)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 3, 8), u"Büyük tutar"_s);
+    yaz(e, {{"100.01", "", "", "", "1.234.567,89", ""}, {"600.01", "", "", "", "", "1234567,89"}});
+    EXPECT_EQ(e->lblBorcToplami->text(), u"1.234.567,89"_s);
+    EXPECT_EQ(e->grFis->model()->index(0, fsBorc).data(Qt::EditRole).toString(), u"1234567,89"_s);
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const auto s = satirlar(u"SELECT BORC, ALACAK FROM PEL_MUH_FIS ORDER BY ID"_s);
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s[0][0].value<Currency>().Ham(), 12345678900);
+    EXPECT_EQ(s[1][1].value<Currency>().Ham(), 12345678900);
+    const auto b = satirlar(u"SELECT ID, FIS_TOPLAMI FROM PEL_MUH_FIS_LISTESI"_s);
+    ASSERT_EQ(b.size(), 1);
+    EXPECT_EQ(b[0][1].value<Currency>().Ham(), 12345678900);
+    // read back, the same value and the same texts
+    e->YeniFis();
+    ASSERT_TRUE(e->FisAc(b[0][0].toInt(), 0));
+    EXPECT_EQ(hucre(e, 0, fsBorc), u"1.234.567,89"_s);
+    EXPECT_EQ(e->BorcToplami().Ham(), 12345678900);
+    EXPECT_FALSE(e->VelnaForm1->Degistirildi());
+
+    // The cell's editor: the plain edit text in, what is typed back through the model.
+    const QModelIndex borc = e->grFis->model()->index(1, fsBorc);
+    e->grFis->setCurrentIndex(borc);
+    e->grFis->edit(borc);
+    auto *editor = e->grFis->findChild<QLineEdit *>(u"edHucre"_s);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QString());
+    editor->setText(u"2.000,5"_s);
+    e->Delege->AcikEditoruYaz();
+    EXPECT_EQ(hucre(e, 1, fsBorc), u"2.000,50"_s);
+    EXPECT_EQ(e->lblFark->text(), u"2.000,50"_s);
+    EXPECT_TRUE(e->VelnaForm1->Degistirildi());
+    // a text it cannot read keeps the cell; the user is told once the editor has let go
+    program->mesajlar.clear();
+    editor->setText(u"2.000,5x"_s);
+    e->Delege->AcikEditoruYaz();
+    EXPECT_EQ(hucre(e, 1, fsBorc), u"2.000,50"_s);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mesajlar(), u"-> Geçersiz Değer\n2. satır : Borç tutarı geçersiz (2.000,5x)."_s);
+}
+
+// A save that a rule of the table refuses on the voucher's last line, after the earlier lines were written:
+// nothing of it stays, the counters give no number away, the screen keeps what was typed.
+TEST_F(FisEkrani, ASaveFailingOnItsLastLineLeavesTheBooksAndTheCountersAsTheyWere)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 3, 14), u"Kayıtlı fiş"_s);
+    yaz(e, {{"770.01", "Gider", "", "", "500", ""}, {"100.01", "Kasa", "", "", "", "500"}});
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const int id = sayi(u"SELECT ID FROM PEL_MUH_FIS_LISTESI"_s);
+
+    calistir(u"ALTER TABLE PEL_MUH_FIS ADD CONSTRAINT CK_TEST_FIS_PATLA CHECK (ACIKLAMA IS DISTINCT FROM "
+             "'PATLA')"_s);
+    struct TKuralKaldir
+    {
+        ~TKuralKaldir() { calistir(u"ALTER TABLE PEL_MUH_FIS DROP CONSTRAINT CK_TEST_FIS_PATLA"_s); }
+    } kuralKaldir;
+    const auto durum = [] {
+        return QList<QList<QVector<QVariant>>>{
+            satirlar(u"SELECT * FROM PEL_MUH_FIS_LISTESI ORDER BY ID"_s),
+            satirlar(u"SELECT * FROM PEL_MUH_FIS ORDER BY ID"_s),
+            satirlar(u"SELECT * FROM GNL_NUMARALAR WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s),
+            satirlar(u"SELECT COUNT(*) FROM YON_KAYIT_GUNLUGU"_s),
+        };
+    };
+    const auto once = durum();
+    ASSERT_EQ(once[2].size(), 1);
+
+    const struct
+    {
+        const char *Ad;
+        bool Kayitli;
+    } durumlar[] = {{"the stored voucher changed", true}, {"a new voucher", false}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        if (d.Kayitli) {
+            ASSERT_TRUE(e->FisAc(id, 0));
+            yaz(e, {{"770.01", "Gider", "", "", "750", ""},
+                    {"100.01", "Kasa", "", "", "", "700"},
+                    {"600.01", "PATLA", "", "", "", "50"}});
+        } else {
+            e->YeniFis();
+            baslik(e, QDate(2024, 3, 15), u"Yeni fiş"_s);
+            yaz(e, {{"100.01", "Kasa", "", "", "80", ""}, {"600.01", "PATLA", "", "", "", "80"}});
+        }
+        program->mesajlar.clear();
+        kaydet();
+        EXPECT_TRUE(mesajlar().contains(u"-> Fiş Yazılamadı"_s)) << mesajlar().toStdString();
+        EXPECT_EQ(durum(), once);
+        // still on the screen, still unsaved, still recoverable
+        const int son = d.Kayitli ? 2 : 1;
+        EXPECT_EQ(hucre(e, son, fsAciklama), u"PATLA"_s);
+        EXPECT_EQ(e->AcikFis().KayitID, d.Kayitli ? id : 0);
+        EXPECT_TRUE(e->VelnaForm1->Degistirildi());
+        e->KurtarmaDosyasiniYaz();
+        EXPECT_TRUE(QFileInfo::exists(TMuhasebe_Fis::KurtarmaDosyasi()));
     }
 }
 

@@ -6,7 +6,10 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "framework/vxHesapKodu.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisHesapSecimi.h"
+#include "ledger/IsletmeHesapPlani.h"
 #include "opbook/IslFisEkrani.h"
 #include "opbook/IslFisListesi.h"
 #include "opbook/IslHesapPlani.h"
@@ -21,6 +24,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -150,15 +154,21 @@ TEST_F(IsletmeFisi, AnExpenseAndAnIncomeVoucherAreTypedSavedListedReopenedAndCha
     yaz(e, kGiderSatirlari);
     EXPECT_EQ(hucre(e, 0, ifsHesapAdi), u"KİRA"_s);
     // each line's total is net + VAT - withholding
-    EXPECT_EQ(hucre(e, 0, ifsToplam), u"8000,00"_s);
-    EXPECT_EQ(hucre(e, 1, ifsToplam), u"1200,00"_s);
-    EXPECT_EQ(hucre(e, 2, ifsToplam), u"6000,00"_s);
-    EXPECT_EQ(e->lblNet->text(), u"16000,00"_s);
-    EXPECT_EQ(e->lblKDV->text(), u"1200,00"_s);
-    EXPECT_EQ(e->lblStopaj->text(), u"2000,00"_s);
-    EXPECT_EQ(e->lblKredili->text(), u"3000,00"_s);
-    EXPECT_EQ(e->lblToplam->text(), u"15200,00"_s);
+    EXPECT_EQ(hucre(e, 0, ifsToplam), u"8.000,00"_s);
+    EXPECT_EQ(hucre(e, 1, ifsToplam), u"1.200,00"_s);
+    EXPECT_EQ(hucre(e, 2, ifsToplam), u"6.000,00"_s);
+    EXPECT_EQ(e->lblNet->text(), u"16.000,00"_s);
+    EXPECT_EQ(e->lblKDV->text(), u"1.200,00"_s);
+    EXPECT_EQ(e->lblStopaj->text(), u"2.000,00"_s);
+    EXPECT_EQ(e->lblKredili->text(), u"3.000,00"_s);
+    EXPECT_EQ(e->lblToplam->text(), u"15.200,00"_s);
+    // the recovery file waits for the typing to stop; another screen taking the work area writes it at once
+    EXPECT_TRUE(e->KurtarmaBekliyor());
+    EXPECT_FALSE(QFileInfo::exists(TIslFisEkrani::KurtarmaDosyasi()));
+    ASSERT_NE(ekran<TIslFisListesi>("actIsletme_FisListesi"), nullptr);
+    EXPECT_FALSE(e->isVisible());
     EXPECT_TRUE(QFileInfo::exists(TIslFisEkrani::KurtarmaDosyasi()));
+    ASSERT_EQ(fisEkrani(), e);
 
     kaydet();
     ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
@@ -216,9 +226,9 @@ TEST_F(IsletmeFisi, AnExpenseAndAnIncomeVoucherAreTypedSavedListedReopenedAndCha
     ASSERT_NE(l, nullptr) << mesajlar().toStdString();
     ASSERT_EQ(l->grListe->rowCount(), 2);
     EXPECT_EQ(l->grListe->item(0, TIslFisListesi::sTur)->text(), u"Gider"_s);
-    EXPECT_EQ(l->grListe->item(0, TIslFisListesi::sToplam)->text(), u"15200,00"_s);
+    EXPECT_EQ(l->grListe->item(0, TIslFisListesi::sToplam)->text(), u"15.200,00"_s);
     EXPECT_EQ(l->grListe->item(1, TIslFisListesi::sTur)->text(), u"Gelir"_s);
-    EXPECT_EQ(l->grListe->item(1, TIslFisListesi::sToplam)->text(), u"3600,00"_s);
+    EXPECT_EQ(l->grListe->item(1, TIslFisListesi::sToplam)->text(), u"3.600,00"_s);
     e->YeniFis();
     l->grListe->selectRow(0);
     l->VelnaForm1->Duzenle();
@@ -230,7 +240,7 @@ TEST_F(IsletmeFisi, AnExpenseAndAnIncomeVoucherAreTypedSavedListedReopenedAndCha
 
     // One line changed and saved: record and numbers kept, the list shows the new total.
     hucre(e, 1, ifsNet, u"1500"_s);
-    EXPECT_EQ(hucre(e, 1, ifsToplam), u"1700,00"_s);
+    EXPECT_EQ(hucre(e, 1, ifsToplam), u"1.700,00"_s);
     EXPECT_TRUE(e->VelnaForm1->Degistirildi());
     kaydet();
     ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
@@ -242,7 +252,7 @@ TEST_F(IsletmeFisi, AnExpenseAndAnIncomeVoucherAreTypedSavedListedReopenedAndCha
     EXPECT_EQ(say(u"PEL_ISL_FIS WHERE FIS_TURU = 0"_s), 3);
     l = ekran<TIslFisListesi>("actIsletme_FisListesi");
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->grListe->item(0, TIslFisListesi::sToplam)->text(), u"15700,00"_s);
+    EXPECT_EQ(l->grListe->item(0, TIslFisListesi::sToplam)->text(), u"15.700,00"_s);
 
     // The main window's path by number and kind finds the income voucher.
     EXPECT_EQ(m().IsletmeFisiniAc(gelir[0][1].value<Currency>().Ham(), 1, 0), 0);
@@ -344,12 +354,13 @@ TEST_F(IsletmeFisi, AScreenLostUnsavedOffersItsVoucherBackAndADamagedFileIsSetAs
     e->edAciklama->setText(u"Yarım kalan fiş"_s);
     yaz(e, {{"S.02", "Danışmanlık", "4000", "800", "800", ""}, {"S.01", "Satış", "250,50", "", "", ""}});
     const QString dosya = TIslFisEkrani::KurtarmaDosyasi();
+    EXPECT_FALSE(QFileInfo::exists(dosya));
+    // gone unsaved: written as the screen goes
+    delete e;
     ASSERT_TRUE(QFileInfo::exists(dosya));
     EXPECT_EQ(QFileInfo(dosya).permissions() &
                   (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
-    delete e;
-    EXPECT_TRUE(QFileInfo::exists(dosya));
 
     program->MesajCevabi = [](const QString &metin) {
         return metin.contains(u"Kaydedilmemiş bir işletme fişi"_s) ? dgEvet : dgTamam;
@@ -363,7 +374,7 @@ TEST_F(IsletmeFisi, AScreenLostUnsavedOffersItsVoucherBackAndADamagedFileIsSetAs
     EXPECT_EQ(e->edAciklama->text(), u"Yarım kalan fiş"_s);
     EXPECT_EQ(hucre(e, 0, ifsStopaj), u"800,00"_s);
     EXPECT_EQ(hucre(e, 1, ifsNet), u"250,50"_s);
-    EXPECT_EQ(e->lblToplam->text(), u"4250,50"_s);
+    EXPECT_EQ(e->lblToplam->text(), u"4.250,50"_s);
     EXPECT_TRUE(e->VelnaForm1->Degistirildi());
     program->mesajlar.clear();
     kaydet();
@@ -439,6 +450,176 @@ TEST_F(IsletmeFisi, AVoucherIsDeletedAfterItsQuestionAndNotInALockedPeriod)
     EXPECT_EQ(say(u"PEL_ISL_FIS"_s), 0);
     EXPECT_EQ(doluSatir(e), 0);
     EXPECT_EQ(e->AcikFis().KayitID, 0);
+}
+
+// The grid of the operating book has what the ledger's has: the code cell's button picks from the chart, a code
+// with "@" opens the counterparty's sub-account, and a line's VAT comes from its account's rate.
+TEST_F(IsletmeFisi, TheGridPicksAnAccountOpensACounterpartysSubAccountAndFillsTheVatFromTheRate)
+{
+    calistir(u"UPDATE PEL_ISL_HESAP_PLANI SET KDV = 20 WHERE FIRMA_KODU = 'I1' AND HESAP_KODU = 'G.03'"_s);
+    calistir(u"UPDATE PEL_ISL_HESAP_PLANI SET KDV = 0.5 WHERE FIRMA_KODU = 'I1' AND HESAP_KODU = 'G.01'"_s);
+    IsletmeHesapPlaniniBosalt();
+    struct TGeriAl
+    {
+        ~TGeriAl()
+        {
+            calistir(u"UPDATE PEL_ISL_HESAP_PLANI SET KDV = 0 WHERE FIRMA_KODU = 'I1'"_s);
+            calistir(u"DELETE FROM PEL_ISL_HESAP_PLANI WHERE FIRMA_KODU = 'I1' AND HESAP_KODU STARTING WITH "
+                     "'G.03 '"_s);
+            IsletmeHesapPlaniniBosalt();
+        }
+    } geriAl;
+    TIslFisEkrani *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    e->edTarih->setDate(QDate(2024, 3, 11));
+
+    // The code cell's button: the chart, filtered by what is typed, the account picked goes into the cell.
+    QStringList listelenen;
+    program->ModalCevabi = [&listelenen](QDialog &d) {
+        auto *secim = qobject_cast<TFisHesapSecimi *>(&d);
+        if (!secim)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < secim->lstHesaplar->count(); ++i)
+            listelenen << secim->lstHesaplar->item(i)->data(Qt::UserRole).toString();
+        secim->edAra->setText(u"MAL ALI"_s);
+        EXPECT_TRUE(secim->KodaGit(u"G.03"_s));
+        return int(QDialog::Accepted);
+    };
+    const QModelIndex kod = e->grFis->model()->index(0, ifsHesapKodu);
+    e->grFis->setCurrentIndex(kod);
+    e->grFis->edit(kod);
+    auto *editor = e->grFis->findChild<TvxHesapKodu *>(u"edHesapKodu"_s);
+    ASSERT_NE(editor, nullptr);
+    editor->DugmeyeBas(0);
+    EXPECT_EQ(listelenen, (QStringList{u"G"_s, u"G.01"_s, u"G.02"_s, u"G.03"_s, u"S"_s, u"S.01"_s, u"S.02"_s}));
+    EXPECT_EQ(editor->text(), u"G.03"_s);
+    EXPECT_EQ(hucre(e, 0, ifsHesapKodu), u"G.03"_s);
+    EXPECT_EQ(hucre(e, 0, ifsHesapAdi), u"MAL ALIŞI"_s);
+    e->grFis->setCurrentIndex(e->grFis->model()->index(0, ifsAciklama));
+
+    // The VAT of a typed net: net x rate / 100, exact, rounded by the year's rule; one typed is the user's.
+    const struct
+    {
+        const char *Ad;
+        const char *Hesap, *Net, *KDV;
+        bool HesapSonra; // the account typed after the net
+        const char *Beklenen;
+    } durumlar[] = {
+        {"net on a 20 % account", nullptr, "1.234,56", "", false, "246,91"},
+        {"account typed after its net", "G.03", "100", "", true, "20,00"},
+        {"a half-percent rate, a half kuruş up", "G.01", "1", "", false, "0,01"},
+        {"a VAT typed stays", "G.03", "100", "5", false, "5,00"},
+        {"an account without a rate", "G.02", "100", "", false, ""},
+    };
+    for (int i = 0; i < int(std::size(durumlar)); ++i) {
+        const auto &d = durumlar[i];
+        SCOPED_TRACE(d.Ad);
+        if (d.Hesap && !d.HesapSonra)
+            hucre(e, i, ifsHesapKodu, QString::fromUtf8(d.Hesap));
+        hucre(e, i, ifsKDV, QString::fromUtf8(d.KDV));
+        hucre(e, i, ifsNet, QString::fromUtf8(d.Net));
+        if (d.Hesap && d.HesapSonra)
+            hucre(e, i, ifsHesapKodu, QString::fromUtf8(d.Hesap));
+        EXPECT_EQ(hucre(e, i, ifsKDV), QString::fromUtf8(d.Beklenen));
+    }
+    // a changed net keeps the VAT it has
+    hucre(e, 0, ifsNet, u"2000"_s);
+    EXPECT_EQ(hucre(e, 0, ifsKDV), u"246,91"_s);
+    EXPECT_EQ(e->lblKDV->text(), u"271,92"_s);
+
+    // "@TC": the counterparty's sub-account under the formula's account, opened once the tax number is there.
+    const int s = int(std::size(durumlar));
+    hucre(e, s, ifsAciklama, u"Ayşe Kaya"_s);
+    hucre(e, s, ifsHesapKodu, u"G.03 @TC"_s);
+    EXPECT_EQ(hucre(e, s, ifsHesapKodu), u"G.03 @TC"_s);
+    EXPECT_TRUE(hucre(e, s, ifsHesapAdi).isEmpty());
+    hucre(e, s, ifsNet, u"50"_s);
+    EXPECT_TRUE(hucre(e, s, ifsKDV).isEmpty());
+    hucre(e, s, ifsVergiNo, u"12345678901"_s);
+    EXPECT_EQ(hucre(e, s, ifsHesapKodu), u"G.03 12345678901"_s);
+    EXPECT_FALSE(hucre(e, s, ifsHesapAdi).isEmpty());
+    // the new account took the rate of the one it was opened under
+    EXPECT_EQ(hucre(e, s, ifsKDV), u"10,00"_s);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_HESAP_PLANI WHERE FIRMA_KODU = 'I1' AND YIL = 2024 AND "
+                   "HESAP_KODU = 'G.03 12345678901' AND KDV = 20"_s),
+              1);
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const auto kdv = satirlar(u"SELECT HESAP_KODU, KDV FROM PEL_ISL_FIS ORDER BY ID"_s);
+    ASSERT_EQ(kdv.size(), 6);
+    const qint64 beklenen[] = {2469100, 200000, 100, 50000, 0, 100000};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(kdv[i][1].value<Currency>().Ham(), beklenen[i]) << kdv[i][0].toString().toStdString();
+    EXPECT_EQ(kdv[5][0].toString(), u"G.03 12345678901"_s);
+}
+
+TEST_F(IsletmeFisi, AnAmountTypedWithItsGroupsReachesTheBookExactly)
+{
+    TIslFisEkrani *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    e->edTarih->setDate(QDate(2024, 3, 8));
+    yaz(e, {{"G.03", "Büyük alış", "1.234.567,89", "246913,58", "", "1.000"}});
+    EXPECT_EQ(e->lblToplam->text(), u"1.481.481,47"_s);
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const auto s = satirlar(u"SELECT TUTAR, KDV, KREDILI, BRUT FROM PEL_ISL_FIS"_s);
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_EQ(s[0][0].value<Currency>().Ham(), 12345678900);
+    EXPECT_EQ(s[0][1].value<Currency>().Ham(), 2469135800);
+    EXPECT_EQ(s[0][2].value<Currency>().Ham(), 10000000);
+    EXPECT_EQ(s[0][3].value<Currency>().Ham(), 14814814700);
+    EXPECT_EQ(satirlar(u"SELECT TUTAR FROM PEL_ISL_FIS_LISTESI"_s)[0][0].value<Currency>().Ham(), 12345678900);
+}
+
+// A save that a rule of the table refuses on the voucher's last line: nothing of it stays, no number is used up.
+TEST_F(IsletmeFisi, ASaveFailingOnItsLastLineLeavesTheBookAndTheCountersAsTheyWere)
+{
+    TIslFisEkrani *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    e->edTarih->setDate(QDate(2024, 3, 14));
+    yaz(e, {{"G.02", "Elektrik", "500", "100", "", ""}});
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const int id = sayi(u"SELECT ID FROM PEL_ISL_FIS_LISTESI"_s);
+
+    calistir(u"ALTER TABLE PEL_ISL_FIS ADD CONSTRAINT CK_TEST_ISL_PATLA CHECK (ACIKLAMA IS DISTINCT FROM "
+             "'PATLA')"_s);
+    struct TKuralKaldir
+    {
+        ~TKuralKaldir() { calistir(u"ALTER TABLE PEL_ISL_FIS DROP CONSTRAINT CK_TEST_ISL_PATLA"_s); }
+    } kuralKaldir;
+    const auto durum = [] {
+        return QList<QList<QVector<QVariant>>>{
+            satirlar(u"SELECT * FROM PEL_ISL_FIS_LISTESI ORDER BY ID"_s),
+            satirlar(u"SELECT * FROM PEL_ISL_FIS ORDER BY ID"_s),
+            satirlar(u"SELECT * FROM GNL_NUMARALAR WHERE FIRMA_KODU = 'I1' AND YIL = 2024"_s),
+            satirlar(u"SELECT COUNT(*) FROM YON_KAYIT_GUNLUGU"_s),
+        };
+    };
+    const auto once = durum();
+    ASSERT_EQ(once[2].size(), 1);
+    for (const bool kayitli : {true, false}) {
+        SCOPED_TRACE(kayitli ? "the stored voucher changed" : "a new voucher");
+        if (kayitli) {
+            ASSERT_TRUE(e->Yukle(id, 0));
+            yaz(e, {{"G.02", "Elektrik", "600", "120", "", ""}, {"G.01", "PATLA", "100", "", "", ""}});
+        } else {
+            e->YeniFis();
+            e->edTarih->setDate(QDate(2024, 3, 15));
+            yaz(e, {{"G.01", "Kira", "300", "", "", ""}, {"G.02", "PATLA", "10", "", "", ""}});
+        }
+        program->mesajlar.clear();
+        kaydet();
+        EXPECT_TRUE(mesajlar().contains(u"-> Fiş Yazılamadı"_s)) << mesajlar().toStdString();
+        EXPECT_EQ(durum(), once);
+        EXPECT_EQ(hucre(e, 1, ifsAciklama), u"PATLA"_s);
+        EXPECT_EQ(e->AcikFis().KayitID, kayitli ? id : 0);
+        EXPECT_TRUE(e->VelnaForm1->Degistirildi());
+        e->KurtarmaDosyasiniYaz();
+        EXPECT_TRUE(QFileInfo::exists(TIslFisEkrani::KurtarmaDosyasi()));
+    }
 }
 
 TEST_F(IsletmeFisi, TheChartListsTheAccountsAndItsDialogsOpenAndChangeThem)

@@ -1,0 +1,139 @@
+#pragma once
+
+// What the voucher screens of both books share: the header fields, the line grid over its value model and
+// delegate, the totals row, the numbers, the save, new and delete operations with their activity-log rows, the
+// crash-recovery file, the context changes and opening a stored voucher. A screen gives its layout (its .ui file),
+// its columns and header fields, and its book.
+
+#include "framework/PelorinForm.h"
+#include "ledger/Entegrasyon.h"
+#include "ledger/FisSatirModeli.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QTimer;
+class TFisHucreDelegesi;
+class TVelnaForm;
+
+class TFisEkraniTemeli : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    ~TFisEkraniTemeli() override;
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QDateEdit *edTarih = nullptr;
+    QComboBox *cbFisTuru = nullptr;
+    QLineEdit *edAciklama = nullptr;
+    QLabel *lblFisNo = nullptr;
+    QTableView *grFis = nullptr;
+    TFisSatirModeli *Satirlar = nullptr;
+    TFisHucreDelegesi *Delege = nullptr;
+
+    // Empties the screen for a new voucher and drops its recovery file.
+    void YeniFis();
+    // The voucher as the screen holds it: the header from its fields, the lines as the model's values.
+    TEntegrasyon EkrandakiFis() const;
+    const TEntegrasyon &AcikFis() const { return fFis; }
+    // Writes the recovery file now when the voucher changed since the file was last written. The screen writes it
+    // a short while after the last change, and at once when it is hidden, goes away, turns to another firm or
+    // voucher, or the program closes.
+    void KurtarmaDosyasiniYaz();
+    bool KurtarmaBekliyor() const { return fKurtarmaBekliyor; }
+    // Offers the recovered voucher when a recovery file exists; a damaged one is reported and set aside.
+    void KurtarmaDosyasiniDenetle();
+
+protected:
+    struct TToplamEtiketi
+    {
+        QLabel *Etiket;
+        TFisToplami Toplam;
+    };
+
+    // The controller of the screen under its registered name and log kind.
+    TFisEkraniTemeli(const QString &ad, const QString &gunlukCinsi, QWidget *sahip);
+    // Binds the widgets of the screen's layout: the grid gets its model over these columns and the delegate; the
+    // second number (journal or sequence) and the totals row are shown from the voucher and the model.
+    void Kur(const QList<TFisSutunTanimi> &sutunlar, QLabel *ikinciNo, const QList<TToplamEtiketi> &toplamlar);
+
+    // ---- What each book says ----
+    // An empty voucher of the book as the screen edits it.
+    virtual TEntegrasyon ekranFisi() const = 0;
+    virtual QString kurtarmaDosyasi() const = 0;
+    virtual QString kurtarmaSorusu() const = 0;
+    // The book's own header fields shown from a voucher and taken into one.
+    virtual void baslikGoster(const TEntegrasyon &fis) = 0;
+    virtual void baslikAl(TEntegrasyon &fis) const = 0;
+    // The book's header keys of the recovery file; reading sets the numbers too (fisNo is the stored one).
+    virtual void kurtarmaBasligiYaz(QJsonObject &baslik) const = 0;
+    virtual void kurtarmaBasligiOku(const QJsonObject &baslik, qint64 fisNo, TEntegrasyon &fis) const = 0;
+    // The book's chart: an account's name, every account to pick from, the sub-account of a formula code (opened
+    // when missing; hata says why it could not be) and the VAT rate of an account (a percentage, 0 for none).
+    virtual QString hesapAdi(const QString &kod) const = 0;
+    virtual QList<std::pair<QString, QString>> hesaplar() const = 0;
+    virtual QString hesapSihirbazi(const QString &kod, const QString &vergiNo, const QString &unvan, const QDate &tarih,
+                                   QString &hata) = 0;
+    virtual double kdvOrani(const QString &kod) const;
+    // The book's voucher lists, told that a voucher was saved or deleted.
+    virtual void listeleriYenile() = 0;
+    // Before a voucher is shown (the book's pick lists).
+    virtual void hazirla() {}
+    // After the voucher's record changed (loaded, saved).
+    virtual void durumGoster() {}
+    // Before the save checks the voucher.
+    virtual void kaydetHazirla(TEntegrasyon &) {}
+
+    // A new voucher of the book: dated at the working period's start.
+    void yeniFisYukle(TEntegrasyon bos);
+    // Loads the voucher of that record id (or number, FisNo four-decimal fixed point); false, after telling the
+    // user, when there is none.
+    bool fisAc(int ArananID, qint64 FisNo);
+    // Shows the voucher on the screen, unchanged.
+    void doldur(const TEntegrasyon &fis);
+    // A header field changed.
+    void degisiklikOldu();
+
+    TEntegrasyon fFis;
+    bool fYukleniyor = false;
+
+    void hideEvent(QHideEvent *olay) override;
+
+private:
+    void numaralariGoster();
+    void toplamlariGoster();
+    void satirOzetiniYaz();
+    void hucreDegisti(int satir, int alan);
+    void hesapCoz(int satir);
+    void kdvDoldur(int satir);
+    void hucreUyarisi(const QString &metin);
+    QString hesapSec(int satir, const QString &kod);
+    void kurtarmaPlanla();
+    bool kurtarmaYukle(const QByteArray &veri);
+    void baglamDegisti();
+    void kaydetBasla(bool &onay);
+    void kaydet();
+    void sil();
+
+    QLabel *fIkinciNo = nullptr;
+    QList<TToplamEtiketi> fToplamlar;
+    TEntegrasyon fBekleyen;
+    bool fBekliyor = false;
+    bool fKaydedildi = false;
+    // A hidden text standing for the grid in the form's change watch: the model's change mark.
+    QLineEdit *fSatirOzeti = nullptr;
+    QTimer *fKurtarmaZamanlayici = nullptr;
+    bool fKurtarmaBekliyor = false;
+    // Where and for whom the voucher on the screen is recovered: the firm and year it was opened in.
+    QString fKurtarmaDosyasi;
+    QString fKurtarmaFirmasi;
+    int fKurtarmaYili = 0;
+};

@@ -1,0 +1,40 @@
+#include "ledger/FisHesapSecimi.h"
+
+#include "ui_FisHesapSecimi.h"
+
+TFisHesapSecimi::TFisHesapSecimi(const QList<std::pair<QString, QString>> &hesaplar, const QString &mevcut,
+                                 QWidget *sahip)
+    : QDialog(sahip), ui(std::make_unique<Ui::TFisHesapSecimi>())
+{
+    ui->setupUi(this);
+    edAra = ui->edAra;
+    lstHesaplar = ui->lstHesaplar;
+    for (const auto &[kod, ad] : hesaplar) {
+        auto *oge = new QListWidgetItem(kod + QStringLiteral("  ") + ad, lstHesaplar);
+        oge->setData(Qt::UserRole, kod);
+    }
+    connect(edAra, &QLineEdit::textChanged, this, [this](const QString &metin) {
+        for (int i = 0; i < lstHesaplar->count(); ++i)
+            lstHesaplar->item(i)->setHidden(
+                !lstHesaplar->item(i)->text().contains(metin.trimmed(), Qt::CaseInsensitive));
+    });
+    KodaGit(mevcut);
+}
+
+TFisHesapSecimi::~TFisHesapSecimi() = default;
+
+QString TFisHesapSecimi::SecilenKod() const
+{
+    const QListWidgetItem *oge = lstHesaplar->currentItem();
+    return oge && !oge->isHidden() ? oge->data(Qt::UserRole).toString() : QString();
+}
+
+bool TFisHesapSecimi::KodaGit(const QString &kod)
+{
+    for (int i = 0; i < lstHesaplar->count(); ++i)
+        if (lstHesaplar->item(i)->data(Qt::UserRole).toString() == kod) {
+            lstHesaplar->setCurrentRow(i);
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,149 @@
+#include "ledger/FisListesiTemeli.h"
+
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/VelnaForm.h"
+#include "ledger/CalismaEkrani.h"
+#include "ledger/Entegrasyon.h"
+#include "ledger/FisOrtak.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableWidget>
+
+using namespace FisOrtak;
+
+namespace {
+
+// The open lists: a save or delete marks them for reloading, a shown one reloads at once.
+QList<QPointer<TFisListesiTemeli>> &acikListeler()
+{
+    static QList<QPointer<TFisListesiTemeli>> listeler;
+    return listeler;
+}
+
+} // namespace
+
+TFisListesiTemeli::TFisListesiTemeli(TEntegrasyonDefterTipi defter, const QString &ad, const QString &gunlukCinsi,
+                                     QWidget *sahip)
+    : TPelorinForm(sahip), fDefter(defter)
+{
+    VelnaForm1 = CalismaEkraniKur(this, ad, QStringLiteral("Fiş Listesi"), gunlukCinsi);
+    acikListeler() << this;
+}
+
+TFisListesiTemeli::~TFisListesiTemeli()
+{
+    acikListeler().removeAll(QPointer<TFisListesiTemeli>(this));
+}
+
+void TFisListesiTemeli::Kur(QTableWidget *liste, const QList<int> &sagaYasli)
+{
+    grListe = liste;
+    fSagaYasli = sagaYasli;
+    grListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    grListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grListe->installEventFilter(this);
+    connect(grListe, &QTableWidget::cellDoubleClicked, this, [this] { VelnaForm1->Duzenle(); });
+
+    TIslemler *i = VelnaForm1->Islemler();
+    i->Hazirla->OnGerceklestir = [this] { Hazirla(); };
+    i->Duzenle->OnGerceklestir = [this] { FisiAc(); };
+    // The delete is asked and written by the list itself; the log row only when it landed.
+    i->Sil->OnGerceklestir = [this] { fSilindi = FisiSil(); };
+    i->Sil->OnKayitGunlugu = [this](TKayitGunluguBilgisi &, bool &onay) { onay = fSilindi; };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Hazirla(); };
+    VelnaForm1->Olaylar()->OnDonemDegisti = [this] { Hazirla(); };
+    VelnaForm1->Olaylar()->OnYilDegisti = [this] { Hazirla(); };
+    VelnaForm1->OnCreate = [this] { Hazirla(); };
+}
+
+void TFisListesiTemeli::ListeleriYenile(TEntegrasyonDefterTipi defter)
+{
+    for (const QPointer<TFisListesiTemeli> &l : std::as_const(acikListeler()))
+        if (l && l->fDefter == defter)
+            QMetaObject::invokeMethod(l.data(), "yenilenmeli");
+}
+
+void TFisListesiTemeli::showEvent(QShowEvent *olay)
+{
+    TPelorinForm::showEvent(olay);
+    if (fYenilenecek)
+        Hazirla();
+}
+
+void TFisListesiTemeli::yenilenmeli()
+{
+    fYenilenecek = true;
+    if (isVisible())
+        Hazirla();
+}
+
+void TFisListesiTemeli::Hazirla()
+{
+    fYenilenecek = false;
+    fOdak = OdakliFisID();
+    grListe->setRowCount(0);
+    fSatirlar.clear();
+    if (FirmaSecili())
+        satirlariOku();
+    if (grListe->rowCount() > 0 && grListe->currentRow() < 0)
+        grListe->selectRow(0);
+}
+
+void TFisListesiTemeli::satirEkle(const TListeSatiri &satir, const QStringList &hucreler)
+{
+    const int r = grListe->rowCount();
+    grListe->insertRow(r);
+    for (int c = 0; c < hucreler.size(); ++c) {
+        auto *oge = new QTableWidgetItem(hucreler.at(c));
+        oge->setTextAlignment((fSagaYasli.contains(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        grListe->setItem(r, c, oge);
+    }
+    fSatirlar << satir;
+    if (satir.ID == fOdak)
+        grListe->selectRow(r);
+}
+
+qint32 TFisListesiTemeli::OdakliFisID() const
+{
+    const int r = grListe->currentRow();
+    return r >= 0 && r < fSatirlar.size() ? fSatirlar.at(r).ID : 0;
+}
+
+bool TFisListesiTemeli::FisiAc()
+{
+    const int r = grListe->currentRow();
+    return r >= 0 && r < fSatirlar.size() && fisiAc(fSatirlar.at(r));
+}
+
+QString TFisListesiTemeli::fisAdi(const TListeSatiri &satir) const
+{
+    return SayiYaz(satir.FisNo.Ondalik());
+}
+
+bool TFisListesiTemeli::FisiSil()
+{
+    const int r = grListe->currentRow();
+    if (r < 0 || r >= fSatirlar.size() || fSatirlar.at(r).ID <= 0)
+        return false;
+    const TListeSatiri s = fSatirlar.at(r);
+    const QString soru = QLatin1Char('"') + fisAdi(s) +
+                         (s.Aciklama.isEmpty() ? QString() : QStringLiteral(" - ") + s.Aciklama) +
+                         QStringLiteral("\" silinecektir, onaylıyor musunuz ?");
+    if (MesajKutusuGoster(soru, QStringLiteral("SİL"), mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    TIslem *sil = VelnaForm1->Islemler()->Sil;
+    sil->KayitGunlugu.IslemKod = SayiYaz(s.FisNo.Ondalik());
+    sil->KayitGunlugu.IslemTarihi = s.Tarih;
+    sil->KayitGunlugu.Aciklama = s.Aciklama;
+    TEntegrasyon e;
+    e.DefterTipi = fDefter;
+    e.HataUyarisi = false;
+    const bool silindi = e.KayitliFisiSil(s.ID);
+    if (!silindi)
+        Uyar(e.HataMesaji());
+    ListeleriYenile(fDefter);
+    return silindi;
+}
