@@ -52,22 +52,39 @@ std::vector<TListeSutunu<TMuavinSatiri>> sutunlar()
 
 } // namespace
 
-void MuavinHesapAraligiEkle(TSorguCalistir &r, const QString &kod1, const QString &kod2)
+TMuavinSuzgeci::TMuavinSuzgeci(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit)
+    : Kod1(Kod1.trimmed()), Kod2(Kod2.trimmed()), Bas(Bas), Bit(Bit), BasVar(DonemSiniriVar(Bas)),
+      BitVar(DonemSiniriVar(Bit))
 {
-    if (!kod1.isEmpty())
+}
+
+void TMuavinSuzgeci::KosulEkle(TSorguCalistir &r, TKisim Kisim) const
+{
+    r.Ekle(QStringLiteral("WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
+    if (Kisim == Devir)
+        r.Ekle(QStringLiteral("AND F.TARIH<:BAS_TARIH"));
+    else if (BasVar)
+        r.Ekle(QStringLiteral("AND F.TARIH>=:BAS_TARIH"));
+    if (Kisim == Hareketler && BitVar)
+        r.Ekle(QStringLiteral("AND F.TARIH<=:BIT_TARIH"));
+    if (!Kod1.isEmpty())
         r.Ekle(QStringLiteral("AND F.HESAP_KODU>=:KOD1"));
-    if (!kod2.isEmpty())
+    if (!Kod2.isEmpty())
         r.Ekle(QStringLiteral("AND (F.HESAP_KODU<=:KOD2 OR F.HESAP_KODU STARTING WITH :KOD2)"));
 }
 
-void MuavinParametreleriAta(TSorguCalistir &r, const QString &kod1, const QString &kod2)
+void TMuavinSuzgeci::ParametreleriAta(TSorguCalistir &r, TKisim Kisim) const
 {
     r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
     r.ParamByName(QStringLiteral("YIL")).SetValue(qint32(Firma.Yil));
-    if (!kod1.isEmpty())
-        r.ParamByName(QStringLiteral("KOD1")).SetValue(kod1);
-    if (!kod2.isEmpty())
-        r.ParamByName(QStringLiteral("KOD2")).SetValue(kod2);
+    if (BasVar)
+        r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
+    if (Kisim == Hareketler && BitVar)
+        r.ParamByName(QStringLiteral("BIT_TARIH")).SetValue(Bit);
+    if (!Kod1.isEmpty())
+        r.ParamByName(QStringLiteral("KOD1")).SetValue(Kod1);
+    if (!Kod2.isEmpty())
+        r.ParamByName(QStringLiteral("KOD2")).SetValue(Kod2);
 }
 
 bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, QString *Hata)
@@ -92,34 +109,33 @@ QString TMuavinSatiri::BakiyeTipi() const
 bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
                              std::vector<TMuavinSatiri> &Satirlar, QString *Hata)
 {
-    const QString kod1 = Kod1.trimmed(), kod2 = Kod2.trimmed();
-    if (!MuavinAraligiDenetle(kod1, kod2, Bas, Bit, Hata))
+    const TMuavinSuzgeci suzgec(Kod1, Kod2, Bas, Bit);
+    if (!MuavinAraligiDenetle(suzgec.Kod1, suzgec.Kod2, Bas, Bit, Hata))
         return false;
-    const bool basVar = DonemSiniriVar(Bas), bitVar = DonemSiniriVar(Bit);
 
-    struct THesap
-    {
-        Currency Devir;
-        std::vector<TMuavinSatiri> Hareketler;
-    };
     // codes are trimmed: older lines may carry blanks after the code
-    QMap<QString, THesap> hesaplar;
+    QMap<QString, std::vector<TMuavinSatiri>> hesaplar;
     // the names as stored now: the shared chart may be older than another user's new account
     TMuhasebeHesapPlani plan;
     try {
-        if (basVar) {
+        if (suzgec.BasVar) {
+            QMap<QString, Currency> devirler;
             TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-            r.Ekle(QStringLiteral("SELECT F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F "
-                                  "WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:BAS_TARIH"));
-            MuavinHesapAraligiEkle(r, kod1, kod2);
+            r.Ekle(QStringLiteral("SELECT F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F"));
+            suzgec.KosulEkle(r, TMuavinSuzgeci::Devir);
             r.Ekle(QStringLiteral("GROUP BY F.HESAP_KODU"));
-            MuavinParametreleriAta(r, kod1, kod2);
-            r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
+            suzgec.ParametreleriAta(r, TMuavinSuzgeci::Devir);
             r.Execute();
             for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-                hesaplar[q->Value(0).toString().trimmed()].Devir +=
+                devirler[q->Value(0).toString().trimmed()] +=
                     DegeriParayaCevir(q->Value(1)) - DegeriParayaCevir(q->Value(2));
             r.Close();
+            for (auto i = devirler.cbegin(); i != devirler.cend(); ++i)
+                if (*i != Currency()) {
+                    TMuavinSatiri d = MuavinDevirSatiri(i.key(), Bas, &TMuavinSatiri::BelgeNo);
+                    (*i > Currency() ? d.Borc : d.Alacak) = mutlak(*i);
+                    hesaplar[i.key()].push_back(d);
+                }
         }
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
         r.Ekle(
@@ -127,19 +143,10 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
                            "F.ACIKLAMA, F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
                            // the kinds table has no unique key on the code: one name per line all the same
                            "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE B.FIRMA_KODU=F.FIRMA_KODU "
-                           "AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY B.ID) "
-                           "FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
-        if (basVar)
-            r.Ekle(QStringLiteral("AND F.TARIH>=:BAS_TARIH"));
-        if (bitVar)
-            r.Ekle(QStringLiteral("AND F.TARIH<=:BIT_TARIH"));
-        MuavinHesapAraligiEkle(r, kod1, kod2);
+                           "AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY B.ID) FROM PEL_MUH_FIS F"));
+        suzgec.KosulEkle(r, TMuavinSuzgeci::Hareketler);
         r.Ekle(QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"));
-        MuavinParametreleriAta(r, kod1, kod2);
-        if (basVar)
-            r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
-        if (bitVar)
-            r.ParamByName(QStringLiteral("BIT_TARIH")).SetValue(Bit);
+        suzgec.ParametreleriAta(r, TMuavinSuzgeci::Hareketler);
         r.Execute();
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
             TMuavinSatiri s;
@@ -156,39 +163,15 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
             s.Alacak = DegeriParayaCevir(q->Value(9));
             s.Miktar = q->Value(10).toDouble();
             s.BelgeTuru = q->Value(11).toString().trimmed();
-            hesaplar[s.HesapKodu].Hareketler.push_back(s);
+            hesaplar[s.HesapKodu].push_back(s);
         }
         r.Close();
         plan.Hazirla(mhaHesapAdi, {}, qint32(Firma.Yil), Firma.GercekKod.trimmed());
     } catch (const std::exception &e) {
         return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
     }
-
-    Satirlar.clear();
-    for (auto i = hesaplar.cbegin(); i != hesaplar.cend(); ++i) {
-        const TMuhasebeHesapKodu *h = plan.HesapBul(i.key());
-        // a line whose account the chart lacks keeps its row and counts in the balances
-        const QString ad = h ? h->fHesapAdi : GecersizHesapAdi(i.key());
-        Currency bakiye = i->Devir;
-        if (i->Devir != Currency()) {
-            TMuavinSatiri d;
-            d.Devir = true;
-            d.HesapKodu = i.key();
-            d.Tarih = Bas;
-            d.Aciklama = QStringLiteral("NAKLİ YEKÜN");
-            d.BelgeNo = QStringLiteral("DEVİR");
-            (i->Devir > Currency() ? d.Borc : d.Alacak) = mutlak(i->Devir);
-            d.Bakiye = bakiye;
-            d.HesapAdi = ad;
-            Satirlar.push_back(d);
-        }
-        for (TMuavinSatiri s : i->Hareketler) {
-            bakiye += s.Borc - s.Alacak;
-            s.Bakiye = bakiye;
-            s.HesapAdi = ad;
-            Satirlar.push_back(s);
-        }
-    }
+    MuavinBakiyeleriniYurut(
+        hesaplar, plan, [](const TMuavinSatiri &s) { return s.Borc - s.Alacak; }, Satirlar);
     return true;
 }
 

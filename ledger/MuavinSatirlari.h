@@ -4,18 +4,35 @@
 #include "ledger/ListeModeli.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
+
 #include <vector>
 
 // The ledger's subsidiary ledger: the postings of an account range over a date range, every account led by its
-// balance before the start date, and its list. The range's query parts serve the operating book's ledger too.
+// balance before the start date, and its list. The filters, the checks and the running balance serve the operating
+// book's ledger too.
 
 class TSorguCalistir;
 
-// The account range of a subsidiary-ledger query over voucher lines aliased F (the end code takes its
-// sub-accounts), and its parameters with the current firm and year.
-void MuavinHesapAraligiEkle(TSorguCalistir &r, const QString &kod1, const QString &kod2);
-void MuavinParametreleriAta(TSorguCalistir &r, const QString &kod1, const QString &kod2);
+// The filters of a subsidiary ledger over the voucher lines (aliased F) of the current firm and year: the account
+// range (trimmed; the end code takes its sub-accounts; empty: no bound) and the dates (invalid or the zero date: no
+// bound).
+struct TMuavinSuzgeci
+{
+    // The lines before the start date (the carried balances), or those within the dates.
+    enum TKisim { Devir, Hareketler };
+
+    TMuavinSuzgeci(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit);
+
+    QString Kod1, Kod2;
+    QDate Bas, Bit;
+    bool BasVar = false, BitVar = false;
+
+    // The WHERE clause after "FROM <lines> F", and once the query is written its parameters.
+    void KosulEkle(TSorguCalistir &r, TKisim Kisim) const;
+    void ParametreleriAta(TSorguCalistir &r, TKisim Kisim) const;
+};
 
 // The checks of both books' subsidiary ledgers: a firm chosen, the first code not after the last one (unless the
 // last one is its parent), the start not after the end. False with the Turkish message in Hata.
@@ -23,6 +40,41 @@ bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate 
 
 // The name a subsidiary ledger gives a code its chart lacks.
 QString GecersizHesapAdi(const QString &Kod);
+
+// The row that leads an account carrying a balance from before the start: dated the start, "NAKLİ YEKÜN" under the
+// document number "DEVİR" (Belge: the book's field of it); the amounts are the book's.
+template <class TSatir> TSatir MuavinDevirSatiri(const QString &Kod, const QDate &Bas, QString TSatir::*Belge)
+{
+    TSatir d;
+    d.Devir = true;
+    d.HesapKodu = Kod;
+    d.Tarih = Bas;
+    d.Aciklama = QStringLiteral("NAKLİ YEKÜN");
+    d.*Belge = QStringLiteral("DEVİR");
+    return d;
+}
+
+// Lays out both books' subsidiary ledgers: the accounts in code order, each with its carried row (when it has one)
+// first and its lines after it, every row with the account's name as the chart stores it and the running balance
+// of the account after it (Adim: what a row adds to it).
+template <class TSatir, class TPlan, class TAdim>
+void MuavinBakiyeleriniYurut(const QMap<QString, std::vector<TSatir>> &Hesaplar, const TPlan &Plan, TAdim Adim,
+                             std::vector<TSatir> &Satirlar)
+{
+    Satirlar.clear();
+    for (auto i = Hesaplar.cbegin(); i != Hesaplar.cend(); ++i) {
+        const auto *h = Plan.HesapBul(i.key());
+        // a line whose account the chart lacks keeps its row and counts in the balances
+        const QString ad = h ? h->fHesapAdi : GecersizHesapAdi(i.key());
+        Currency bakiye;
+        for (TSatir s : *i) {
+            bakiye += Adim(s);
+            s.Bakiye = bakiye;
+            s.HesapAdi = ad;
+            Satirlar.push_back(std::move(s));
+        }
+    }
+}
 
 // One row of the subsidiary ledger: the carried balance of an account (Devir) or one of its postings, with the
 // running balance of that account after it.
