@@ -58,7 +58,7 @@ TMuavinSuzgeci::TMuavinSuzgeci(const QString &Kod1, const QString &Kod2, const Q
 {
 }
 
-void TMuavinSuzgeci::KosulEkle(TSorguCalistir &r, TKisim Kisim) const
+void TMuavinSuzgeci::kosulEkle(TSorguCalistir &r, TKisim Kisim) const
 {
     r.Ekle(QStringLiteral("WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
     if (Kisim == Devir)
@@ -73,7 +73,7 @@ void TMuavinSuzgeci::KosulEkle(TSorguCalistir &r, TKisim Kisim) const
         r.Ekle(QStringLiteral("AND (F.HESAP_KODU<=:KOD2 OR F.HESAP_KODU STARTING WITH :KOD2)"));
 }
 
-void TMuavinSuzgeci::ParametreleriAta(TSorguCalistir &r, TKisim Kisim) const
+void TMuavinSuzgeci::parametreleriAta(TSorguCalistir &r, TKisim Kisim) const
 {
     r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
     r.ParamByName(QStringLiteral("YIL")).SetValue(qint32(Firma.Yil));
@@ -85,6 +85,20 @@ void TMuavinSuzgeci::ParametreleriAta(TSorguCalistir &r, TKisim Kisim) const
         r.ParamByName(QStringLiteral("KOD1")).SetValue(Kod1);
     if (!Kod2.isEmpty())
         r.ParamByName(QStringLiteral("KOD2")).SetValue(Kod2);
+}
+
+void TMuavinSuzgeci::Oku(const QString &Tablo, const QString &Alanlar, TKisim Kisim, const QString &Son,
+                         const std::function<void(TSorgu &)> &Satir) const
+{
+    TSorguCalistir r(Tablo, dtQuery);
+    r.Ekle(QStringLiteral("SELECT %1 FROM %2 F").arg(Alanlar, Tablo));
+    kosulEkle(r, Kisim);
+    r.Ekle(Son);
+    parametreleriAta(r, Kisim);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        Satir(*q);
+    r.Close();
 }
 
 bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, QString *Hata)
@@ -120,16 +134,11 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
     try {
         if (suzgec.BasVar) {
             QMap<QString, Currency> devirler;
-            TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-            r.Ekle(QStringLiteral("SELECT F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F"));
-            suzgec.KosulEkle(r, TMuavinSuzgeci::Devir);
-            r.Ekle(QStringLiteral("GROUP BY F.HESAP_KODU"));
-            suzgec.ParametreleriAta(r, TMuavinSuzgeci::Devir);
-            r.Execute();
-            for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-                devirler[q->Value(0).toString().trimmed()] +=
-                    DegeriParayaCevir(q->Value(1)) - DegeriParayaCevir(q->Value(2));
-            r.Close();
+            suzgec.Oku(QStringLiteral("PEL_MUH_FIS"), QStringLiteral("F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK)"),
+                       TMuavinSuzgeci::Devir, QStringLiteral("GROUP BY F.HESAP_KODU"), [&](TSorgu &q) {
+                           devirler[q.Value(0).toString().trimmed()] +=
+                               DegeriParayaCevir(q.Value(1)) - DegeriParayaCevir(q.Value(2));
+                       });
             for (auto i = devirler.cbegin(); i != devirler.cend(); ++i)
                 if (*i != Currency()) {
                     TMuavinSatiri d = MuavinDevirSatiri(i.key(), Bas, &TMuavinSatiri::BelgeNo);
@@ -137,35 +146,31 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
                     hesaplar[i.key()].push_back(d);
                 }
         }
-        TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        r.Ekle(
-            QStringLiteral("SELECT F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, "
-                           "F.ACIKLAMA, F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
-                           // the kinds table has no unique key on the code: one name per line all the same
-                           "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE B.FIRMA_KODU=F.FIRMA_KODU "
-                           "AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY B.ID) FROM PEL_MUH_FIS F"));
-        suzgec.KosulEkle(r, TMuavinSuzgeci::Hareketler);
-        r.Ekle(QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"));
-        suzgec.ParametreleriAta(r, TMuavinSuzgeci::Hareketler);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            TMuavinSatiri s;
-            s.ID = q->Value(0).toInt();
-            s.HesapKodu = q->Value(1).toString().trimmed();
-            s.Tarih = DegeriTariheCevir(q->Value(2)).date();
-            s.FisNo = DegeriParayaCevir(q->Value(3));
-            s.YevmiyeNo = q->Value(4).toInt();
-            s.Aciklama = q->Value(5).toString().trimmed();
-            if (s.Aciklama.isEmpty())
-                s.Aciklama = q->Value(6).toString().trimmed();
-            s.BelgeNo = q->Value(7).toString().trimmed();
-            s.Borc = DegeriParayaCevir(q->Value(8));
-            s.Alacak = DegeriParayaCevir(q->Value(9));
-            s.Miktar = q->Value(10).toDouble();
-            s.BelgeTuru = q->Value(11).toString().trimmed();
-            hesaplar[s.HesapKodu].push_back(s);
-        }
-        r.Close();
+        suzgec.Oku(QStringLiteral("PEL_MUH_FIS"),
+                   QStringLiteral("F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, F.ACIKLAMA, "
+                                  "F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
+                                  // the kinds table has no unique key on the code: one name per line all the same
+                                  "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE "
+                                  "B.FIRMA_KODU=F.FIRMA_KODU AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY "
+                                  "B.ID)"),
+                   TMuavinSuzgeci::Hareketler, QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"),
+                   [&](TSorgu &q) {
+                       TMuavinSatiri s;
+                       s.ID = q.Value(0).toInt();
+                       s.HesapKodu = q.Value(1).toString().trimmed();
+                       s.Tarih = DegeriTariheCevir(q.Value(2)).date();
+                       s.FisNo = DegeriParayaCevir(q.Value(3));
+                       s.YevmiyeNo = q.Value(4).toInt();
+                       s.Aciklama = q.Value(5).toString().trimmed();
+                       if (s.Aciklama.isEmpty())
+                           s.Aciklama = q.Value(6).toString().trimmed();
+                       s.BelgeNo = q.Value(7).toString().trimmed();
+                       s.Borc = DegeriParayaCevir(q.Value(8));
+                       s.Alacak = DegeriParayaCevir(q.Value(9));
+                       s.Miktar = q.Value(10).toDouble();
+                       s.BelgeTuru = q.Value(11).toString().trimmed();
+                       hesaplar[s.HesapKodu].push_back(s);
+                   });
         plan.Hazirla(mhaHesapAdi, {}, qint32(Firma.Yil), Firma.GercekKod.trimmed());
     } catch (const std::exception &e) {
         return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));

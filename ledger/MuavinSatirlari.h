@@ -7,16 +7,18 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The ledger's subsidiary ledger: the postings of an account range over a date range, every account led by its
 // balance before the start date, and its list. The filters, the checks and the running balance serve the operating
 // book's ledger too.
 
+class TSorgu;
 class TSorguCalistir;
 
-// The filters of a subsidiary ledger over the voucher lines (aliased F) of the current firm and year: the account
-// range (trimmed; the end code takes its sub-accounts; empty: no bound) and the dates (invalid or the zero date: no
+// The filters of a subsidiary ledger over the voucher lines of the current firm and year: the account range
+// (trimmed; the end code takes its sub-accounts; empty: no bound) and the dates (invalid or the zero date: no
 // bound).
 struct TMuavinSuzgeci
 {
@@ -29,9 +31,14 @@ struct TMuavinSuzgeci
     QDate Bas, Bit;
     bool BasVar = false, BitVar = false;
 
-    // The WHERE clause after "FROM <lines> F", and once the query is written its parameters.
-    void KosulEkle(TSorguCalistir &r, TKisim Kisim) const;
-    void ParametreleriAta(TSorguCalistir &r, TKisim Kisim) const;
+    // Reads "SELECT <Alanlar> FROM <Tablo> F" over the part of the lines the filters give, then Son (its grouping
+    // or order), row by row; throws on a database fault.
+    void Oku(const QString &Tablo, const QString &Alanlar, TKisim Kisim, const QString &Son,
+             const std::function<void(TSorgu &)> &Satir) const;
+
+private:
+    void kosulEkle(TSorguCalistir &r, TKisim Kisim) const;
+    void parametreleriAta(TSorguCalistir &r, TKisim Kisim) const;
 };
 
 // The checks of both books' subsidiary ledgers: a firm chosen, the first code not after the last one (unless the

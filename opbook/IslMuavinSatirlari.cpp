@@ -3,7 +3,6 @@
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
-#include "database/SorguCalistir.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/MuavinSatirlari.h"
@@ -53,48 +52,39 @@ bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDat
         if (suzgec.BasVar) {
             // the carried row takes the amount, the VAT and the withholding of the lines before the start
             QMap<QString, TIslMuavinSatiri> devirler;
-            TSorguCalistir r(QStringLiteral("PEL_ISL_FIS"), dtQuery);
-            r.Ekle(QStringLiteral("SELECT F.HESAP_KODU, SUM(F.TUTAR), SUM(F.KDV), SUM(F.STOPAJ) FROM PEL_ISL_FIS F"));
-            suzgec.KosulEkle(r, TMuavinSuzgeci::Devir);
-            r.Ekle(QStringLiteral("GROUP BY F.HESAP_KODU"));
-            suzgec.ParametreleriAta(r, TMuavinSuzgeci::Devir);
-            r.Execute();
-            for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-                const QString kod = q->Value(0).toString().trimmed();
-                auto d = devirler.find(kod);
-                if (d == devirler.end())
-                    d = devirler.insert(kod, MuavinDevirSatiri(kod, Bas, &TIslMuavinSatiri::EvrakNo));
-                d->Tutar += DegeriParayaCevir(q->Value(1));
-                d->KDV += DegeriParayaCevir(q->Value(2));
-                d->Stopaj += DegeriParayaCevir(q->Value(3));
-            }
-            r.Close();
+            suzgec.Oku(QStringLiteral("PEL_ISL_FIS"),
+                       QStringLiteral("F.HESAP_KODU, SUM(F.TUTAR), SUM(F.KDV), SUM(F.STOPAJ)"), TMuavinSuzgeci::Devir,
+                       QStringLiteral("GROUP BY F.HESAP_KODU"), [&](TSorgu &q) {
+                           const QString kod = q.Value(0).toString().trimmed();
+                           auto d = devirler.find(kod);
+                           if (d == devirler.end())
+                               d = devirler.insert(kod, MuavinDevirSatiri(kod, Bas, &TIslMuavinSatiri::EvrakNo));
+                           d->Tutar += DegeriParayaCevir(q.Value(1));
+                           d->KDV += DegeriParayaCevir(q.Value(2));
+                           d->Stopaj += DegeriParayaCevir(q.Value(3));
+                       });
             for (const TIslMuavinSatiri &d : std::as_const(devirler))
                 if (d.Tutar != Currency() || d.KDV != Currency() || d.Stopaj != Currency())
                     hesaplar[d.HesapKodu].push_back(d);
         }
-        TSorguCalistir r(QStringLiteral("PEL_ISL_FIS"), dtQuery);
-        r.Ekle(QStringLiteral("SELECT F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.FIS_TURU, F.EVRAK_NO, F.ACIKLAMA, "
-                              "F.TUTAR, F.KDV, F.STOPAJ FROM PEL_ISL_FIS F"));
-        suzgec.KosulEkle(r, TMuavinSuzgeci::Hareketler);
-        r.Ekle(QStringLiteral("ORDER BY F.TARIH, F.FIS_TURU, F.FIS_NO, F.ID"));
-        suzgec.ParametreleriAta(r, TMuavinSuzgeci::Hareketler);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            TIslMuavinSatiri s;
-            s.ID = q->Value(0).toInt();
-            s.HesapKodu = q->Value(1).toString().trimmed();
-            s.Tarih = DegeriTariheCevir(q->Value(2)).date();
-            s.FisNo = DegeriParayaCevir(q->Value(3));
-            s.FisTuru = q->Value(4).toInt();
-            s.EvrakNo = q->Value(5).toString().trimmed();
-            s.Aciklama = q->Value(6).toString().trimmed();
-            s.Tutar = DegeriParayaCevir(q->Value(7));
-            s.KDV = DegeriParayaCevir(q->Value(8));
-            s.Stopaj = DegeriParayaCevir(q->Value(9));
-            hesaplar[s.HesapKodu].push_back(s);
-        }
-        r.Close();
+        suzgec.Oku(QStringLiteral("PEL_ISL_FIS"),
+                   QStringLiteral("F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.FIS_TURU, F.EVRAK_NO, F.ACIKLAMA, F.TUTAR, "
+                                  "F.KDV, F.STOPAJ"),
+                   TMuavinSuzgeci::Hareketler, QStringLiteral("ORDER BY F.TARIH, F.FIS_TURU, F.FIS_NO, F.ID"),
+                   [&](TSorgu &q) {
+                       TIslMuavinSatiri s;
+                       s.ID = q.Value(0).toInt();
+                       s.HesapKodu = q.Value(1).toString().trimmed();
+                       s.Tarih = DegeriTariheCevir(q.Value(2)).date();
+                       s.FisNo = DegeriParayaCevir(q.Value(3));
+                       s.FisTuru = q.Value(4).toInt();
+                       s.EvrakNo = q.Value(5).toString().trimmed();
+                       s.Aciklama = q.Value(6).toString().trimmed();
+                       s.Tutar = DegeriParayaCevir(q.Value(7));
+                       s.KDV = DegeriParayaCevir(q.Value(8));
+                       s.Stopaj = DegeriParayaCevir(q.Value(9));
+                       hesaplar[s.HesapKodu].push_back(s);
+                   });
         plan.Hazirla(0, Firma.GercekKod.trimmed(), qint32(Firma.Yil));
     } catch (const std::exception &e) {
         return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
