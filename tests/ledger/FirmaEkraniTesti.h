@@ -18,6 +18,25 @@
 class TFirmaEkraniTesti : public TGirisliProgramTesti
 {
 protected:
+    // The book a firm of the firm list keeps.
+    enum TDefter { dMuhasebe, dIsletme };
+
+    // The suite's SetUpTestSuite: the base's, then the firm's year in the firm list, keeping the book. False when
+    // the program did not start (its tests then fail in their SetUp).
+    static bool FirmayiKaydet(const QString &Kod, int Yil, const QString &Ad, TDefter Defter)
+    {
+        TGirisliProgramTesti::SetUpTestSuite();
+        if (!GirisTamamlandi)
+            return false;
+        calistir(QStringLiteral("INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, "
+                                "MODUL_ISLETME) VALUES (%1, '%2', '%3', %4, %5)")
+                     .arg(Yil)
+                     .arg(Kod, Ad)
+                     .arg(int(Defter == dMuhasebe))
+                     .arg(int(Defter == dIsletme)));
+        return true;
+    }
+
     // The suite's SetUp: the base's, then the firm's year chosen on the main window and the messages cleared. A
     // fatal failure stops the test.
     void FirmaylaBasla(const QString &Kod, int Yil)

@@ -28,12 +28,8 @@ class EnvanterDefteri : public TFirmaEkraniTesti
 protected:
     static void SetUpTestSuite()
     {
-        TGirisliProgramTesti::SetUpTestSuite();
-        if (!GirisTamamlandi)
-            return;
-        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'EN1', "
-                 "'Envanter Ticaret', 1)"_s);
-        EnvanterYiliniYaz([](const QString &sql) { calistir(sql); });
+        if (FirmayiKaydet(u"EN1"_s, 2024, u"Envanter Ticaret"_s, dMuhasebe))
+            EnvanterYiliniYaz([](const QString &sql) { calistir(sql); });
     }
 
     void SetUp() override { FirmaylaBasla(u"EN1"_s, 2024); }

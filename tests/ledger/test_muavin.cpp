@@ -75,12 +75,8 @@ class MuavinMizan : public TFirmaEkraniTesti
 protected:
     static void SetUpTestSuite()
     {
-        TGirisliProgramTesti::SetUpTestSuite();
-        if (!GirisTamamlandi)
-            return;
-        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'M1', "
-                 "'Muavin Ticaret', 1)"_s);
-        MuhasebeYiliniYaz([](const QString &sql) { calistir(sql); });
+        if (FirmayiKaydet(u"M1"_s, 2024, u"Muavin Ticaret"_s, dMuhasebe))
+            MuhasebeYiliniYaz([](const QString &sql) { calistir(sql); });
     }
 
     void SetUp() override

@@ -42,12 +42,8 @@ class IsletmeDefteri : public TFirmaEkraniTesti
 protected:
     static void SetUpTestSuite()
     {
-        TGirisliProgramTesti::SetUpTestSuite();
-        if (!GirisTamamlandi)
-            return;
-        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_ISLETME) VALUES "
-                 "(2024, 'I1', 'İşletme Ticaret', 0, 1)"_s);
-        IsletmeYiliniYaz([](const QString &sql) { calistir(sql); });
+        if (FirmayiKaydet(u"I1"_s, 2024, u"İşletme Ticaret"_s, dIsletme))
+            IsletmeYiliniYaz([](const QString &sql) { calistir(sql); });
     }
 
     void SetUp() override { FirmaylaBasla(u"I1"_s, 2024); }

@@ -33,11 +33,8 @@ class IsletmeOzetiEskiLira : public TFirmaEkraniTesti
 protected:
     static void SetUpTestSuite()
     {
-        TGirisliProgramTesti::SetUpTestSuite();
-        if (!GirisTamamlandi)
+        if (!FirmayiKaydet(u"I4"_s, 2004, u"Eski Lira Ticaret"_s, dIsletme))
             return;
-        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_ISLETME) VALUES "
-                 "(2004, 'I4', 'Eski Lira Ticaret', 0, 1)"_s);
         const struct
         {
             const char *Kod;
