@@ -10,7 +10,6 @@
 
 #include <QMap>
 
-#include <exception>
 
 namespace {
 
@@ -123,15 +122,8 @@ QString TMuavinSatiri::BakiyeTipi() const
 bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
                              std::vector<TMuavinSatiri> &Satirlar, QString *Hata)
 {
-    const TMuavinSuzgeci suzgec(Kod1, Kod2, Bas, Bit);
-    if (!MuavinAraligiDenetle(suzgec.Kod1, suzgec.Kod2, Bas, Bit, Hata))
-        return false;
-
-    // codes are trimmed: older lines may carry blanks after the code
-    QMap<QString, std::vector<TMuavinSatiri>> hesaplar;
-    // the names as stored now: the shared chart may be older than another user's new account
-    TMuhasebeHesapPlani plan;
-    try {
+    using THesaplar = QMap<QString, std::vector<TMuavinSatiri>>;
+    const auto oku = [&Bas](const TMuavinSuzgeci &suzgec, THesaplar &hesaplar, TMuhasebeHesapPlani &plan) {
         if (suzgec.BasVar) {
             QMap<QString, Currency> devirler;
             suzgec.Oku(QStringLiteral("PEL_MUH_FIS"), QStringLiteral("F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK)"),
@@ -172,12 +164,9 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
                        hesaplar[s.HesapKodu].push_back(s);
                    });
         plan.Hazirla(mhaHesapAdi, {}, qint32(Firma.Yil), Firma.GercekKod.trimmed());
-    } catch (const std::exception &e) {
-        return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
-    }
-    MuavinBakiyeleriniYurut(
-        hesaplar, plan, [](const TMuavinSatiri &s) { return s.Borc - s.Alacak; }, Satirlar);
-    return true;
+    };
+    return MuavinSatirlariHazirla<TMuavinSatiri, TMuhasebeHesapPlani>(
+        Kod1, Kod2, Bas, Bit, oku, [](const TMuavinSatiri &s) { return s.Borc - s.Alacak; }, Satirlar, Hata);
 }
 
 TMuavinModeli::TMuavinModeli(QObject *sahip) : TDegerListesiModeli<TMuavinSatiri>(sutunlar(), sahip)

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "ledger/DonemDenetimi.h"
 #include "ledger/ListeModeli.h"
 
 #include <QDate>
 #include <QMap>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
 // The ledger's subsidiary ledger: the postings of an account range over a date range, every account led by its
-// balance before the start date, and its list. The filters, the checks and the running balance serve the operating
-// book's ledger too.
+// balance before the start date, and its list. The filters, the checks, the carried row and the running balance
+// serve the operating book's ledger too.
 
 class TSorgu;
 class TSorguCalistir;
@@ -61,16 +63,30 @@ template <class TSatir> TSatir MuavinDevirSatiri(const QString &Kod, const QDate
     return d;
 }
 
-// Lays out both books' subsidiary ledgers: the accounts in code order, each with its carried row (when it has one)
-// first and its lines after it, every row with the account's name as the chart stores it and the running balance
-// of the account after it (Adim: what a row adds to it).
-template <class TSatir, class TPlan, class TAdim>
-void MuavinBakiyeleriniYurut(const QMap<QString, std::vector<TSatir>> &Hesaplar, const TPlan &Plan, TAdim Adim,
-                             std::vector<TSatir> &Satirlar)
+// Both books' subsidiary ledgers over the filters, checked first. Oku(Suzgec, Hesaplar, Plan) reads the book's
+// carried rows (made by MuavinDevirSatiri for the accounts that carry anything) and its lines into the accounts
+// under their trimmed codes, and prepares the book's chart as stored now (the shared one may be older than another
+// user's new account). The rows come in code order, each account's carried row first, every row with the account's
+// name and the running balance of the account after it (Adim: what a row adds). False with the Turkish message on
+// bad filters or a database fault, the rows left as they were.
+template <class TSatir, class TPlan, class TOku, class TAdim>
+bool MuavinSatirlariHazirla(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, TOku Oku,
+                            TAdim Adim, std::vector<TSatir> &Satirlar, QString *Hata)
 {
+    const TMuavinSuzgeci suzgec(Kod1, Kod2, Bas, Bit);
+    if (!MuavinAraligiDenetle(suzgec.Kod1, suzgec.Kod2, Bas, Bit, Hata))
+        return false;
+    QMap<QString, std::vector<TSatir>> hesaplar;
+    TPlan plan;
+    try {
+        Oku(suzgec, hesaplar, plan);
+    } catch (const std::exception &e) {
+        return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
+    }
+
     Satirlar.clear();
-    for (auto i = Hesaplar.cbegin(); i != Hesaplar.cend(); ++i) {
-        const auto *h = Plan.HesapBul(i.key());
+    for (auto i = hesaplar.cbegin(); i != hesaplar.cend(); ++i) {
+        const auto *h = plan.HesapBul(i.key());
         // a line whose account the chart lacks keeps its row and counts in the balances
         const QString ad = h ? h->fHesapAdi : GecersizHesapAdi(i.key());
         Currency bakiye;
@@ -81,6 +97,7 @@ void MuavinBakiyeleriniYurut(const QMap<QString, std::vector<TSatir>> &Hesaplar,
             Satirlar.push_back(std::move(s));
         }
     }
+    return true;
 }
 
 // One row of the subsidiary ledger: the carried balance of an account (Devir) or one of its postings, with the

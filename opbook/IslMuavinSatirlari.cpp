@@ -3,13 +3,11 @@
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
-#include "ledger/DonemDenetimi.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/MuavinSatirlari.h"
 
 #include <QMap>
 
-#include <exception>
 
 namespace {
 
@@ -41,14 +39,8 @@ std::vector<TListeSutunu<TIslMuavinSatiri>> sutunlar()
 bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
                             std::vector<TIslMuavinSatiri> &Satirlar, QString *Hata)
 {
-    const TMuavinSuzgeci suzgec(Kod1, Kod2, Bas, Bit);
-    if (!MuavinAraligiDenetle(suzgec.Kod1, suzgec.Kod2, Bas, Bit, Hata))
-        return false;
-
-    QMap<QString, std::vector<TIslMuavinSatiri>> hesaplar;
-    // the names as stored now: the shared chart may be older than another user's new account
-    TIsletmeHesapPlani plan;
-    try {
+    using THesaplar = QMap<QString, std::vector<TIslMuavinSatiri>>;
+    const auto oku = [&Bas](const TMuavinSuzgeci &suzgec, THesaplar &hesaplar, TIsletmeHesapPlani &plan) {
         if (suzgec.BasVar) {
             // the carried row takes the amount, the VAT and the withholding of the lines before the start
             QMap<QString, TIslMuavinSatiri> devirler;
@@ -86,13 +78,10 @@ bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDat
                        hesaplar[s.HesapKodu].push_back(s);
                    });
         plan.Hazirla(0, Firma.GercekKod.trimmed(), qint32(Firma.Yil));
-    } catch (const std::exception &e) {
-        return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
-    }
+    };
     // the running total follows the net amounts
-    MuavinBakiyeleriniYurut(
-        hesaplar, plan, [](const TIslMuavinSatiri &s) { return s.Tutar; }, Satirlar);
-    return true;
+    return MuavinSatirlariHazirla<TIslMuavinSatiri, TIsletmeHesapPlani>(
+        Kod1, Kod2, Bas, Bit, oku, [](const TIslMuavinSatiri &s) { return s.Tutar; }, Satirlar, Hata);
 }
 
 TIslMuavinModeli::TIslMuavinModeli(QObject *sahip) : TDegerListesiModeli<TIslMuavinSatiri>(sutunlar(), sahip)
