@@ -10,7 +10,6 @@
 
 #include <QMap>
 
-
 namespace {
 
 Currency mutlak(const Currency &c)
@@ -100,6 +99,15 @@ void TMuavinSuzgeci::Oku(const QString &Tablo, const QString &Alanlar, TKisim Ki
     r.Close();
 }
 
+void MuavinHareketiOku(const TSorgu &q, TMuavinSatiriTemeli &s)
+{
+    s.ID = q.Value(0).toInt();
+    // codes are trimmed: older lines may carry blanks after the code
+    s.HesapKodu = q.Value(1).toString().trimmed();
+    s.Tarih = DegeriTariheCevir(q.Value(2)).date();
+    s.FisNo = DegeriParayaCevir(q.Value(3));
+}
+
 bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, QString *Hata)
 {
     if (!DonemDenetle(QDate(), QDate(), Hata))
@@ -148,10 +156,7 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
                    TMuavinSuzgeci::Hareketler, QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"),
                    [&](TSorgu &q) {
                        TMuavinSatiri s;
-                       s.ID = q.Value(0).toInt();
-                       s.HesapKodu = q.Value(1).toString().trimmed();
-                       s.Tarih = DegeriTariheCevir(q.Value(2)).date();
-                       s.FisNo = DegeriParayaCevir(q.Value(3));
+                       MuavinHareketiOku(q, s);
                        s.YevmiyeNo = q.Value(4).toInt();
                        s.Aciklama = q.Value(5).toString().trimmed();
                        if (s.Aciklama.isEmpty())

@@ -43,6 +43,24 @@ private:
     void parametreleriAta(TSorguCalistir &r, TKisim Kisim) const;
 };
 
+// What every row of both books' subsidiary ledgers holds: the carried balance of an account (Devir) or one of its
+// lines, with the running balance of that account after it.
+struct TMuavinSatiriTemeli
+{
+    bool Devir = false;
+    int ID = 0;
+    QString HesapKodu;
+    QString HesapAdi;
+    QDate Tarih;
+    Currency FisNo;
+    QString Aciklama;
+    Currency Bakiye;
+};
+
+// Reads the fields both books' line queries start with (F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO) into the row; the
+// book's own fields follow from the fifth column.
+void MuavinHareketiOku(const TSorgu &q, TMuavinSatiriTemeli &s);
+
 // The checks of both books' subsidiary ledgers: a firm chosen, the first code not after the last one (unless the
 // last one is its parent), the start not after the end. False with the Turkish message in Hata.
 bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, QString *Hata);
@@ -101,24 +119,15 @@ bool MuavinSatirlariHazirla(const QString &Kod1, const QString &Kod2, const QDat
 }
 
 // One row of the subsidiary ledger: the carried balance of an account (Devir) or one of its postings, with the
-// running balance of that account after it.
-struct TMuavinSatiri
+// running balance of that account after it, signed (debit positive); the list shows its absolute value and the side.
+struct TMuavinSatiri : TMuavinSatiriTemeli
 {
-    bool Devir = false;
-    int ID = 0;
-    QString HesapKodu;
-    QString HesapAdi;
-    QDate Tarih;
-    Currency FisNo;
     int YevmiyeNo = 0;
-    QString Aciklama;
     QString BelgeTuru;
     QString BelgeNo;
     double Miktar = 0;
     Currency Borc;
     Currency Alacak;
-    // The signed running balance (debit positive); the list shows its absolute value and the side.
-    Currency Bakiye;
     QString BakiyeTipi() const;
 };
 

@@ -8,7 +8,6 @@
 
 #include <QMap>
 
-
 namespace {
 
 std::vector<TListeSutunu<TIslMuavinSatiri>> sutunlar()
@@ -65,10 +64,7 @@ bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDat
                    TMuavinSuzgeci::Hareketler, QStringLiteral("ORDER BY F.TARIH, F.FIS_TURU, F.FIS_NO, F.ID"),
                    [&](TSorgu &q) {
                        TIslMuavinSatiri s;
-                       s.ID = q.Value(0).toInt();
-                       s.HesapKodu = q.Value(1).toString().trimmed();
-                       s.Tarih = DegeriTariheCevir(q.Value(2)).date();
-                       s.FisNo = DegeriParayaCevir(q.Value(3));
+                       MuavinHareketiOku(q, s);
                        s.FisTuru = q.Value(4).toInt();
                        s.EvrakNo = q.Value(5).toString().trimmed();
                        s.Aciklama = q.Value(6).toString().trimmed();
