@@ -3,6 +3,8 @@
 // One firm year of the ledger for the inventory book, the fixture of its engine and screen tests: firm EN1 in 2024
 // with a closing voucher into 690, and another firm's posting on the same accounts that must stay out.
 
+#include "tests/ledger/MuhasebeYili.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +14,7 @@ namespace envanter_yili {
 
 using namespace Qt::StringLiterals;
 
-struct TFisSatiri
-{
-    int FisNo;
-    const char *Tarih, *Hesap, *Borc, *Alacak;
-};
+using muhasebe_yili::TFisSatiri;
 
 // Voucher 6 closes the income accounts into 690 (kind 4 under special code 8).
 inline const TFisSatiri kFisler[] = {

@@ -24,6 +24,7 @@ inline Currency tl(const char *metin)
     return c;
 }
 
+// A voucher line of a ledger fixture: amounts as "1234.56".
 struct TFisSatiri
 {
     int FisNo;
