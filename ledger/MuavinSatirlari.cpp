@@ -10,8 +10,6 @@
 
 #include <QMap>
 
-#include <exception>
-
 namespace {
 
 Currency mutlak(const Currency &c)
@@ -52,22 +50,62 @@ std::vector<TListeSutunu<TMuavinSatiri>> sutunlar()
 
 } // namespace
 
-void MuavinHesapAraligiEkle(TSorguCalistir &r, const QString &kod1, const QString &kod2)
+TMuavinSuzgeci::TMuavinSuzgeci(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit)
+    : Kod1(Kod1.trimmed()), Kod2(Kod2.trimmed()), Bas(Bas), Bit(Bit), BasVar(DonemSiniriVar(Bas)),
+      BitVar(DonemSiniriVar(Bit))
 {
-    if (!kod1.isEmpty())
+}
+
+void TMuavinSuzgeci::kosulEkle(TSorguCalistir &r, TKisim Kisim) const
+{
+    r.Ekle(QStringLiteral("WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
+    if (Kisim == Devir)
+        r.Ekle(QStringLiteral("AND F.TARIH<:BAS_TARIH"));
+    else if (BasVar)
+        r.Ekle(QStringLiteral("AND F.TARIH>=:BAS_TARIH"));
+    if (Kisim == Hareketler && BitVar)
+        r.Ekle(QStringLiteral("AND F.TARIH<=:BIT_TARIH"));
+    if (!Kod1.isEmpty())
         r.Ekle(QStringLiteral("AND F.HESAP_KODU>=:KOD1"));
-    if (!kod2.isEmpty())
+    if (!Kod2.isEmpty())
         r.Ekle(QStringLiteral("AND (F.HESAP_KODU<=:KOD2 OR F.HESAP_KODU STARTING WITH :KOD2)"));
 }
 
-void MuavinParametreleriAta(TSorguCalistir &r, const QString &kod1, const QString &kod2)
+void TMuavinSuzgeci::parametreleriAta(TSorguCalistir &r, TKisim Kisim) const
 {
     r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
     r.ParamByName(QStringLiteral("YIL")).SetValue(qint32(Firma.Yil));
-    if (!kod1.isEmpty())
-        r.ParamByName(QStringLiteral("KOD1")).SetValue(kod1);
-    if (!kod2.isEmpty())
-        r.ParamByName(QStringLiteral("KOD2")).SetValue(kod2);
+    if (BasVar)
+        r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
+    if (Kisim == Hareketler && BitVar)
+        r.ParamByName(QStringLiteral("BIT_TARIH")).SetValue(Bit);
+    if (!Kod1.isEmpty())
+        r.ParamByName(QStringLiteral("KOD1")).SetValue(Kod1);
+    if (!Kod2.isEmpty())
+        r.ParamByName(QStringLiteral("KOD2")).SetValue(Kod2);
+}
+
+void TMuavinSuzgeci::Oku(const QString &Tablo, const QString &Alanlar, TKisim Kisim, const QString &Son,
+                         const std::function<void(TSorgu &)> &Satir) const
+{
+    TSorguCalistir r(Tablo, dtQuery);
+    r.Ekle(QStringLiteral("SELECT %1 FROM %2 F").arg(Alanlar, Tablo));
+    kosulEkle(r, Kisim);
+    r.Ekle(Son);
+    parametreleriAta(r, Kisim);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        Satir(*q);
+    r.Close();
+}
+
+void MuavinHareketiOku(const TSorgu &q, TMuavinSatiriTemeli &s)
+{
+    s.ID = q.Value(0).toInt();
+    // codes are trimmed: older lines may carry blanks after the code
+    s.HesapKodu = q.Value(1).toString().trimmed();
+    s.Tarih = DegeriTariheCevir(q.Value(2)).date();
+    s.FisNo = DegeriParayaCevir(q.Value(3));
 }
 
 bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, QString *Hata)
@@ -92,104 +130,48 @@ QString TMuavinSatiri::BakiyeTipi() const
 bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
                              std::vector<TMuavinSatiri> &Satirlar, QString *Hata)
 {
-    const QString kod1 = Kod1.trimmed(), kod2 = Kod2.trimmed();
-    if (!MuavinAraligiDenetle(kod1, kod2, Bas, Bit, Hata))
-        return false;
-    const bool basVar = DonemSiniriVar(Bas), bitVar = DonemSiniriVar(Bit);
-
-    struct THesap
-    {
-        Currency Devir;
-        std::vector<TMuavinSatiri> Hareketler;
-    };
-    // codes are trimmed: older lines may carry blanks after the code
-    QMap<QString, THesap> hesaplar;
-    // the names as stored now: the shared chart may be older than another user's new account
-    TMuhasebeHesapPlani plan;
-    try {
-        if (basVar) {
-            TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-            r.Ekle(QStringLiteral("SELECT F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F "
-                                  "WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:BAS_TARIH"));
-            MuavinHesapAraligiEkle(r, kod1, kod2);
-            r.Ekle(QStringLiteral("GROUP BY F.HESAP_KODU"));
-            MuavinParametreleriAta(r, kod1, kod2);
-            r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
-            r.Execute();
-            for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-                hesaplar[q->Value(0).toString().trimmed()].Devir +=
-                    DegeriParayaCevir(q->Value(1)) - DegeriParayaCevir(q->Value(2));
-            r.Close();
+    using THesaplar = QMap<QString, std::vector<TMuavinSatiri>>;
+    const auto oku = [&Bas](const TMuavinSuzgeci &suzgec, THesaplar &hesaplar, TMuhasebeHesapPlani &plan) {
+        if (suzgec.BasVar) {
+            QMap<QString, Currency> devirler;
+            suzgec.Oku(QStringLiteral("PEL_MUH_FIS"), QStringLiteral("F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK)"),
+                       TMuavinSuzgeci::Devir, QStringLiteral("GROUP BY F.HESAP_KODU"), [&](TSorgu &q) {
+                           devirler[q.Value(0).toString().trimmed()] +=
+                               DegeriParayaCevir(q.Value(1)) - DegeriParayaCevir(q.Value(2));
+                       });
+            for (auto i = devirler.cbegin(); i != devirler.cend(); ++i)
+                if (*i != Currency()) {
+                    TMuavinSatiri d = MuavinDevirSatiri(i.key(), Bas, &TMuavinSatiri::BelgeNo);
+                    (*i > Currency() ? d.Borc : d.Alacak) = mutlak(*i);
+                    hesaplar[i.key()].push_back(d);
+                }
         }
-        TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        r.Ekle(
-            QStringLiteral("SELECT F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, "
-                           "F.ACIKLAMA, F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
-                           // the kinds table has no unique key on the code: one name per line all the same
-                           "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE B.FIRMA_KODU=F.FIRMA_KODU "
-                           "AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY B.ID) "
-                           "FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
-        if (basVar)
-            r.Ekle(QStringLiteral("AND F.TARIH>=:BAS_TARIH"));
-        if (bitVar)
-            r.Ekle(QStringLiteral("AND F.TARIH<=:BIT_TARIH"));
-        MuavinHesapAraligiEkle(r, kod1, kod2);
-        r.Ekle(QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"));
-        MuavinParametreleriAta(r, kod1, kod2);
-        if (basVar)
-            r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
-        if (bitVar)
-            r.ParamByName(QStringLiteral("BIT_TARIH")).SetValue(Bit);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            TMuavinSatiri s;
-            s.ID = q->Value(0).toInt();
-            s.HesapKodu = q->Value(1).toString().trimmed();
-            s.Tarih = DegeriTariheCevir(q->Value(2)).date();
-            s.FisNo = DegeriParayaCevir(q->Value(3));
-            s.YevmiyeNo = q->Value(4).toInt();
-            s.Aciklama = q->Value(5).toString().trimmed();
-            if (s.Aciklama.isEmpty())
-                s.Aciklama = q->Value(6).toString().trimmed();
-            s.BelgeNo = q->Value(7).toString().trimmed();
-            s.Borc = DegeriParayaCevir(q->Value(8));
-            s.Alacak = DegeriParayaCevir(q->Value(9));
-            s.Miktar = q->Value(10).toDouble();
-            s.BelgeTuru = q->Value(11).toString().trimmed();
-            hesaplar[s.HesapKodu].Hareketler.push_back(s);
-        }
-        r.Close();
+        suzgec.Oku(QStringLiteral("PEL_MUH_FIS"),
+                   QStringLiteral("F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, F.ACIKLAMA, "
+                                  "F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
+                                  // the kinds table has no unique key on the code: one name per line all the same
+                                  "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE "
+                                  "B.FIRMA_KODU=F.FIRMA_KODU AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY "
+                                  "B.ID)"),
+                   TMuavinSuzgeci::Hareketler, QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"),
+                   [&](TSorgu &q) {
+                       TMuavinSatiri s;
+                       MuavinHareketiOku(q, s);
+                       s.YevmiyeNo = q.Value(4).toInt();
+                       s.Aciklama = q.Value(5).toString().trimmed();
+                       if (s.Aciklama.isEmpty())
+                           s.Aciklama = q.Value(6).toString().trimmed();
+                       s.BelgeNo = q.Value(7).toString().trimmed();
+                       s.Borc = DegeriParayaCevir(q.Value(8));
+                       s.Alacak = DegeriParayaCevir(q.Value(9));
+                       s.Miktar = q.Value(10).toDouble();
+                       s.BelgeTuru = q.Value(11).toString().trimmed();
+                       hesaplar[s.HesapKodu].push_back(s);
+                   });
         plan.Hazirla(mhaHesapAdi, {}, qint32(Firma.Yil), Firma.GercekKod.trimmed());
-    } catch (const std::exception &e) {
-        return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
-    }
-
-    Satirlar.clear();
-    for (auto i = hesaplar.cbegin(); i != hesaplar.cend(); ++i) {
-        const TMuhasebeHesapKodu *h = plan.HesapBul(i.key());
-        // a line whose account the chart lacks keeps its row and counts in the balances
-        const QString ad = h ? h->fHesapAdi : GecersizHesapAdi(i.key());
-        Currency bakiye = i->Devir;
-        if (i->Devir != Currency()) {
-            TMuavinSatiri d;
-            d.Devir = true;
-            d.HesapKodu = i.key();
-            d.Tarih = Bas;
-            d.Aciklama = QStringLiteral("NAKLİ YEKÜN");
-            d.BelgeNo = QStringLiteral("DEVİR");
-            (i->Devir > Currency() ? d.Borc : d.Alacak) = mutlak(i->Devir);
-            d.Bakiye = bakiye;
-            d.HesapAdi = ad;
-            Satirlar.push_back(d);
-        }
-        for (TMuavinSatiri s : i->Hareketler) {
-            bakiye += s.Borc - s.Alacak;
-            s.Bakiye = bakiye;
-            s.HesapAdi = ad;
-            Satirlar.push_back(s);
-        }
-    }
-    return true;
+    };
+    return MuavinSatirlariHazirla<TMuavinSatiri, TMuhasebeHesapPlani>(
+        Kod1, Kod2, Bas, Bit, oku, [](const TMuavinSatiri &s) { return s.Borc - s.Alacak; }, Satirlar, Hata);
 }
 
 TMuavinModeli::TMuavinModeli(QObject *sahip) : TDegerListesiModeli<TMuavinSatiri>(sutunlar(), sahip)

@@ -1,21 +1,65 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "ledger/DonemDenetimi.h"
 #include "ledger/ListeModeli.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
+
+#include <exception>
+#include <functional>
 #include <vector>
 
 // The ledger's subsidiary ledger: the postings of an account range over a date range, every account led by its
-// balance before the start date, and its list. The range's query parts serve the operating book's ledger too.
+// balance before the start date, and its list. The filters, the checks, the carried row and the running balance
+// serve the operating book's ledger too.
 
+class TSorgu;
 class TSorguCalistir;
 
-// The account range of a subsidiary-ledger query over voucher lines aliased F (the end code takes its
-// sub-accounts), and its parameters with the current firm and year.
-void MuavinHesapAraligiEkle(TSorguCalistir &r, const QString &kod1, const QString &kod2);
-void MuavinParametreleriAta(TSorguCalistir &r, const QString &kod1, const QString &kod2);
+// The filters of a subsidiary ledger over the voucher lines of the current firm and year: the account range
+// (trimmed; the end code takes its sub-accounts; empty: no bound) and the dates (invalid or the zero date: no
+// bound).
+struct TMuavinSuzgeci
+{
+    // The lines before the start date (the carried balances), or those within the dates.
+    enum TKisim { Devir, Hareketler };
+
+    TMuavinSuzgeci(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit);
+
+    QString Kod1, Kod2;
+    QDate Bas, Bit;
+    bool BasVar = false, BitVar = false;
+
+    // Reads "SELECT <Alanlar> FROM <Tablo> F" over the part of the lines the filters give, then Son (its grouping
+    // or order), row by row; throws on a database fault.
+    void Oku(const QString &Tablo, const QString &Alanlar, TKisim Kisim, const QString &Son,
+             const std::function<void(TSorgu &)> &Satir) const;
+
+private:
+    void kosulEkle(TSorguCalistir &r, TKisim Kisim) const;
+    void parametreleriAta(TSorguCalistir &r, TKisim Kisim) const;
+};
+
+// What every row of both books' subsidiary ledgers holds: the carried balance of an account (Devir) or one of its
+// lines, with the running balance of that account after it.
+struct TMuavinSatiriTemeli
+{
+    bool Devir = false;
+    int ID = 0;
+    QString HesapKodu;
+    QString HesapAdi;
+    QDate Tarih;
+    Currency FisNo;
+    QString Aciklama;
+    Currency Bakiye;
+};
+
+// Reads the fields both books' line queries start with (F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO) into the row; the
+// book's own fields follow from the fifth column.
+void MuavinHareketiOku(const TSorgu &q, TMuavinSatiriTemeli &s);
 
 // The checks of both books' subsidiary ledgers: a firm chosen, the first code not after the last one (unless the
 // last one is its parent), the start not after the end. False with the Turkish message in Hata.
@@ -24,25 +68,66 @@ bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate 
 // The name a subsidiary ledger gives a code its chart lacks.
 QString GecersizHesapAdi(const QString &Kod);
 
-// One row of the subsidiary ledger: the carried balance of an account (Devir) or one of its postings, with the
-// running balance of that account after it.
-struct TMuavinSatiri
+// The row that leads an account carrying a balance from before the start: dated the start, "NAKLİ YEKÜN" under the
+// document number "DEVİR" (Belge: the book's field of it); the amounts are the book's.
+template <class TSatir> TSatir MuavinDevirSatiri(const QString &Kod, const QDate &Bas, QString TSatir::*Belge)
 {
-    bool Devir = false;
-    int ID = 0;
-    QString HesapKodu;
-    QString HesapAdi;
-    QDate Tarih;
-    Currency FisNo;
+    TSatir d;
+    d.Devir = true;
+    d.HesapKodu = Kod;
+    d.Tarih = Bas;
+    d.Aciklama = QStringLiteral("NAKLİ YEKÜN");
+    d.*Belge = QStringLiteral("DEVİR");
+    return d;
+}
+
+// Both books' subsidiary ledgers over the filters, checked first. Oku(Suzgec, Hesaplar, Plan) reads the book's
+// carried rows (made by MuavinDevirSatiri for the accounts that carry anything) and its lines into the accounts
+// under their trimmed codes, and prepares the book's chart as stored now (the shared one may be older than another
+// user's new account). The rows come in code order, each account's carried row first, every row with the account's
+// name and the running balance of the account after it (Adim: what a row adds). False with the Turkish message on
+// bad filters or a database fault, the rows left as they were.
+template <class TSatir, class TPlan, class TOku, class TAdim>
+bool MuavinSatirlariHazirla(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, TOku Oku,
+                            TAdim Adim, std::vector<TSatir> &Satirlar, QString *Hata)
+{
+    const TMuavinSuzgeci suzgec(Kod1, Kod2, Bas, Bit);
+    if (!MuavinAraligiDenetle(suzgec.Kod1, suzgec.Kod2, Bas, Bit, Hata))
+        return false;
+    QMap<QString, std::vector<TSatir>> hesaplar;
+    TPlan plan;
+    try {
+        Oku(suzgec, hesaplar, plan);
+    } catch (const std::exception &e) {
+        return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
+    }
+
+    Satirlar.clear();
+    for (auto i = hesaplar.cbegin(); i != hesaplar.cend(); ++i) {
+        const auto *h = plan.HesapBul(i.key());
+        // a line whose account the chart lacks keeps its row and counts in the balances
+        const QString ad = h ? h->fHesapAdi : GecersizHesapAdi(i.key());
+        Currency bakiye;
+        for (TSatir s : *i) {
+            bakiye += Adim(s);
+            s.Bakiye = bakiye;
+            s.HesapAdi = ad;
+            Satirlar.push_back(std::move(s));
+        }
+    }
+    return true;
+}
+
+// One row of the subsidiary ledger: the carried balance of an account (Devir) or one of its postings, with the
+// running balance of that account after it, signed (debit positive); the list shows its absolute value and the side.
+struct TMuavinSatiri : TMuavinSatiriTemeli
+{
     int YevmiyeNo = 0;
-    QString Aciklama;
     QString BelgeTuru;
     QString BelgeNo;
     double Miktar = 0;
     Currency Borc;
     Currency Alacak;
-    // The signed running balance (debit positive); the list shows its absolute value and the side.
-    Currency Bakiye;
     QString BakiyeTipi() const;
 };
 

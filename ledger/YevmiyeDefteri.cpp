@@ -7,6 +7,7 @@
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
 #include "ledger/DefterSayfasi.h"
+#include "ledger/DonemDenetimi.h"
 
 #include <QHash>
 #include <QLocale>
@@ -102,25 +103,6 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
     } while (i < satirlar.size());
 }
 
-bool aralikHazirla(TDefterSecenekleri &s, QString *hata)
-{
-    if (s.FirmaKodu.trimmed().isEmpty() || s.Yil < 1900) {
-        if (hata)
-            *hata = QStringLiteral("Defter için firma ve çalışma yılı seçilmelidir.");
-        return false;
-    }
-    if (!s.BaslangicTarihi.isValid() || TarihBosMu(s.BaslangicTarihi))
-        s.BaslangicTarihi = QDate(s.Yil, 1, 1);
-    if (!s.BitisTarihi.isValid() || TarihBosMu(s.BitisTarihi))
-        s.BitisTarihi = QDate(s.Yil, 12, 31);
-    if (s.BaslangicTarihi > s.BitisTarihi) {
-        if (hata)
-            *hata = QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz.");
-        return false;
-    }
-    return true;
-}
-
 void kapsam(TSorguCalistir &r, const TDefterSecenekleri &s)
 {
     r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(s.FirmaKodu);
@@ -191,10 +173,24 @@ qint32 TasdikliYevmiyeBaslangici(const QString &FirmaKodu, qint32 Yil)
     return q->Open() && !q->Eof() ? q->Value(0).toInt() : 0;
 }
 
+bool DefterAraligiHazirla(TDefterSecenekleri &Secenekler, QString *Hata)
+{
+    TDefterSecenekleri &s = Secenekler;
+    if (s.FirmaKodu.trimmed().isEmpty() || s.Yil < 1900)
+        return ListeHatasi(Hata, QStringLiteral("Defter için firma ve çalışma yılı seçilmelidir."));
+    if (!s.BaslangicTarihi.isValid() || TarihBosMu(s.BaslangicTarihi))
+        s.BaslangicTarihi = QDate(s.Yil, 1, 1);
+    if (!s.BitisTarihi.isValid() || TarihBosMu(s.BitisTarihi))
+        s.BitisTarihi = QDate(s.Yil, 12, 31);
+    if (s.BaslangicTarihi > s.BitisTarihi)
+        return ListeHatasi(Hata, QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz."));
+    return true;
+}
+
 bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hedef, QString *Hata)
 {
     TDefterSecenekleri s = Secenekler;
-    if (!aralikHazirla(s, Hata))
+    if (!DefterAraligiHazirla(s, Hata))
         return false;
     const QHash<QString, QString> adlar = hesapAdlari(s);
     const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
@@ -246,7 +242,7 @@ bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &He
 bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hedef, QString *Hata)
 {
     TDefterSecenekleri s = Secenekler;
-    if (!aralikHazirla(s, Hata))
+    if (!DefterAraligiHazirla(s, Hata))
         return false;
     const QHash<QString, QString> adlar = hesapAdlari(s);
     const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);

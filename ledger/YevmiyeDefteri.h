@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 
+// What a printed book of a firm's year is asked for; the operating book's print takes it too.
 struct TDefterSecenekleri
 {
     QString FirmaKodu;
@@ -20,6 +21,10 @@ struct TDefterSecenekleri
     // Lines of the body per page; 0: as many as the paper takes.
     int SayfaSatirSayisi = 0;
 };
+
+// Gives a missing or zero bound of the range the year's first or last day; false with the Turkish message for no
+// firm or year and for a reversed range.
+bool DefterAraligiHazirla(TDefterSecenekleri &Secenekler, QString *Hata);
 
 // The first journal number the notary certified for the firm's book of the year; 0 when none is recorded.
 qint32 TasdikliYevmiyeBaslangici(const QString &FirmaKodu, qint32 Yil);

@@ -2,6 +2,7 @@
 
 #include "common/Currency.h"
 #include "ledger/ListeModeli.h"
+#include "ledger/MuavinSatirlari.h"
 
 #include <QDate>
 #include <QString>
@@ -11,21 +12,13 @@
 // what it carried from before the start, and its list.
 
 // One row: the account's amount carried from before the start date (Devir) or one of its lines, with the running
-// total of the account after it.
-struct TIslMuavinSatiri
+// total of the account's net amounts after it.
+struct TIslMuavinSatiri : TMuavinSatiriTemeli
 {
-    bool Devir = false;
-    int ID = 0;
-    QString HesapKodu;
-    QString HesapAdi;
-    QDate Tarih;
-    Currency FisNo;
     int FisTuru = 0;
     QString EvrakNo;
-    QString Aciklama;
     Currency Tutar, KDV, Stopaj;
     Currency Toplam() const { return Tutar + KDV - Stopaj; }
-    Currency Bakiye;
 };
 
 // The rows of the current firm and year, as the ledger's subsidiary ledger filters them; the names come from the

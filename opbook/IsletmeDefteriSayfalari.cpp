@@ -1,6 +1,5 @@
 #include "opbook/IsletmeDefteriSayfalari.h"
 
-#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
@@ -144,14 +143,8 @@ bool IsletmeDefteriHazirla(const TIsletmeDefteriSecenekleri &Secenekler, Rapor::
 {
     TIsletmeDefteriSecenekleri s = Secenekler;
     const auto hata = [Hata](const QString &m) { return ListeHatasi(Hata, m); };
-    if (s.FirmaKodu.trimmed().isEmpty() || s.Yil < 1900)
-        return hata(QStringLiteral("Defter için firma ve çalışma yılı seçilmelidir."));
-    if (!s.BaslangicTarihi.isValid() || TarihBosMu(s.BaslangicTarihi))
-        s.BaslangicTarihi = QDate(s.Yil, 1, 1);
-    if (!s.BitisTarihi.isValid() || TarihBosMu(s.BitisTarihi))
-        s.BitisTarihi = QDate(s.Yil, 12, 31);
-    if (s.BaslangicTarihi > s.BitisTarihi)
-        return hata(QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz."));
+    if (!DefterAraligiHazirla(s, Hata))
+        return false;
 
     std::vector<TSatir> taraflar[2];
     TIsletmeOzetTutarlari ozet{};

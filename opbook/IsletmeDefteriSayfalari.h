@@ -4,20 +4,12 @@
 // page to page, and the summary page of the book.
 
 #include "components/rapor/RaporModeli.h"
+#include "ledger/YevmiyeDefteri.h"
 #include "opbook/IsletmeHesapOzeti.h"
 
-#include <QDate>
-#include <QString>
-
-struct TIsletmeDefteriSecenekleri
+struct TIsletmeDefteriSecenekleri : TDefterSecenekleri
 {
-    QString FirmaKodu;
-    qint32 Yil = 0;
-    QDate BaslangicTarihi, BitisTarihi; // invalid: the year's first or last day
-    QString FirmaUnvani;
     THesapOzetiTipi OzetTipi = hotMali;
-    // Lines of the body per page; 0: as many as the paper takes.
-    int SayfaSatirSayisi = 0;
 };
 
 // False with a Turkish message for no firm, a reversed range or a database fault.

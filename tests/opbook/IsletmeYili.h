@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,27 +74,16 @@ inline const TFis kFisler[] = {
     {eftGelir, QDate(2024, 6, 5), {{"153 04", 100, 0, 0, 0, 1, "I-2"}}},
 };
 
-// The year of firm I1 in 2024: the chart through calistir, the vouchers through the posting service on the
-// database the program's defaults name. Stops the calling test on a fatal failure.
-inline void IsletmeYiliniYaz(const std::function<void(const QString &)> &calistir)
+// The vouchers of the firm's year through the posting service on the database the program's defaults name,
+// numbered from 1 under the special code 4, a line described by its document number. Stops the calling test on a
+// fatal failure.
+inline void IsletmeFisleriniYaz(const QString &firma, int yil, std::span<const TFis> fisler)
 {
-    for (const THesap &h : kHesaplar)
-        calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, GIDER_TURU, "
-                 "ORTALAMA_KAR_HADDI, DONEM_BASI_MEVCUDU, DONEM_BASI_MIKTARI, DONEM_SONU_MEVCUDU, "
-                 "DONEM_SONU_MIKTARI) VALUES (2024, 'I1', '%1', '%2', %3, %4, %5, %6, %7, %8, %9)"_s
-                     .arg(QString::fromUtf8(h.Kod), QString::fromUtf8(h.Ad))
-                     .arg(int(h.Grup))
-                     .arg(h.GiderTuru)
-                     .arg(h.KarHaddi)
-                     .arg(h.DonemBasi)
-                     .arg(h.DonemBasiMiktar)
-                     .arg(h.DonemSonu)
-                     .arg(h.DonemSonuMiktar));
     int no = 0;
-    for (const TFis &f : kFisler) {
+    for (const TFis &f : fisler) {
         TEntegrasyon e;
-        e.FirmaKodu = u"I1"_s;
-        e.Yil = 2024;
+        e.FirmaKodu = firma;
+        e.Yil = yil;
         e.DefterTipi = edtIsletme;
         e.FisTipi = f.Tip;
         e.EntegreNo = Currency::Tamsayi(++no);
@@ -109,6 +99,25 @@ inline void IsletmeYiliniYaz(const std::function<void(const QString &)> &calisti
                 .Miktar = s.Miktar;
         ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     }
+}
+
+// The year of firm I1 in 2024: the chart through calistir, the vouchers through the posting service. Stops the
+// calling test on a fatal failure.
+inline void IsletmeYiliniYaz(const std::function<void(const QString &)> &calistir)
+{
+    for (const THesap &h : kHesaplar)
+        calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, GIDER_TURU, "
+                 "ORTALAMA_KAR_HADDI, DONEM_BASI_MEVCUDU, DONEM_BASI_MIKTARI, DONEM_SONU_MEVCUDU, "
+                 "DONEM_SONU_MIKTARI) VALUES (2024, 'I1', '%1', '%2', %3, %4, %5, %6, %7, %8, %9)"_s
+                     .arg(QString::fromUtf8(h.Kod), QString::fromUtf8(h.Ad))
+                     .arg(int(h.Grup))
+                     .arg(h.GiderTuru)
+                     .arg(h.KarHaddi)
+                     .arg(h.DonemBasi)
+                     .arg(h.DonemBasiMiktar)
+                     .arg(h.DonemSonu)
+                     .arg(h.DonemSonuMiktar));
+    IsletmeFisleriniYaz(u"I1"_s, 2024, kFisler);
 }
 
 } // namespace isletme_yili

@@ -17,13 +17,13 @@
 #include "opbook/IslMuavin.h"
 #include "opbook/IsletmeDefteri.h"
 #include "opbook/IsletmeHesapOzeti.h"
+#include "tests/ledger/FirmaEkraniTesti.h"
+#include "tests/ledger/PdfMetni.h"
 #include "tests/opbook/IsletmeYili.h"
-#include "tests/support/GirisliProgram.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -37,52 +37,16 @@ namespace {
 
 using namespace isletme_yili;
 
-QString pdfMetni(const QString &pdf)
-{
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-class IsletmeDefteri : public TGirisliProgramTesti
+class IsletmeDefteri : public TFirmaEkraniTesti
 {
 protected:
     static void SetUpTestSuite()
     {
-        TGirisliProgramTesti::SetUpTestSuite();
-        if (!GirisTamamlandi)
-            return;
-        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_ISLETME) VALUES "
-                 "(2024, 'I1', 'İşletme Ticaret', 0, 1)"_s);
-        IsletmeYiliniYaz([](const QString &sql) { calistir(sql); });
+        if (FirmayiKaydet(u"I1"_s, 2024, u"İşletme Ticaret"_s, dIsletme))
+            IsletmeYiliniYaz([](const QString &sql) { calistir(sql); });
     }
 
-    void SetUp() override
-    {
-        TGirisliProgramTesti::SetUp();
-        if (HasFatalFailure())
-            return;
-        m().FirmaSec(u"I1"_s, 2024);
-        ASSERT_EQ(Firma.GercekKod, u"I1"_s);
-        program->mesajlar.clear();
-    }
-
-    template <class T> static T *komut(const char *ad)
-    {
-        QAction *a = program->Komut(QString::fromLatin1(ad));
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
-    }
-    static void aralik(TvxTarihAraligi *a, const QDate &bas, const QDate &bit)
-    {
-        a->setDonem(tadOzelTarih);
-        a->setBaslangic(bas.startOfDay());
-        a->setBitis(bit.startOfDay());
-    }
+    void SetUp() override { FirmaylaBasla(u"I1"_s, 2024); }
 };
 
 // The summary screen reached through its command computes the current firm's summary through its operation.
@@ -235,7 +199,7 @@ TEST_F(IsletmeDefteri, TheBookScreenWritesItsPdfAndRefusesAReversedRange)
     ASSERT_TRUE(e->PdfKaydet()) << mesajlar().toStdString();
     ASSERT_NE(e->Defter(), nullptr);
     EXPECT_EQ(e->Defter()->Sayfalar.size(), 3u);
-    const QStringList sayfalar = pdfMetni(dosya).split(u'\f', Qt::SkipEmptyParts);
+    const QStringList sayfalar = PdfMetni(dosya).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(sayfalar.size(), 3);
     EXPECT_TRUE(sayfalar[0].contains(u"İşletme Defteri - Gider"_s));
     // the commercial summary the box asks for: the expense the law does not accept counts

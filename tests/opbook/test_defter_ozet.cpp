@@ -10,7 +10,8 @@
 #include "ledger/Entegrasyon.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "opbook/IsletmeHesapOzeti.h"
-#include "tests/support/GirisliProgram.h"
+#include "tests/ledger/FirmaEkraniTesti.h"
+#include "tests/opbook/IsletmeYili.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,18 +24,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using namespace isletme_yili;
+
 // Firm I4 in 2004: 2,5 units bought for 1.000, 1,5 sold for 1.001 at a margin of 25 %, so the cost of the goods
 // sold is 800,8 and shows as 801.
-class IsletmeOzetiEskiLira : public TGirisliProgramTesti
+class IsletmeOzetiEskiLira : public TFirmaEkraniTesti
 {
 protected:
     static void SetUpTestSuite()
     {
-        TGirisliProgramTesti::SetUpTestSuite();
-        if (!GirisTamamlandi)
+        if (!FirmayiKaydet(u"I4"_s, 2004, u"Eski Lira Ticaret"_s, dIsletme))
             return;
-        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_ISLETME) VALUES "
-                 "(2004, 'I4', 'Eski Lira Ticaret', 0, 1)"_s);
         const struct
         {
             const char *Kod;
@@ -47,59 +47,12 @@ protected:
                 "ORTALAMA_KAR_HADDI) VALUES (2004, 'I4', '%1', 'HESAP %1', %2, %3)"_s.arg(QString::fromLatin1(h.Kod))
                     .arg(int(h.Grup))
                     .arg(h.KarHaddi));
-        const struct
-        {
-            TEntegrasyonFisTipi Tip;
-            const char *Hesap;
-            qint64 Tutar;
-            double Miktar;
-            QDate Tarih;
-        } fisler[] = {{eftGider, "153 01", 1000, 2.5, QDate(2004, 2, 10)},
-                      {eftGelir, "153 02", 1001, 1.5, QDate(2004, 3, 10)}};
-        int no = 0;
-        for (const auto &f : fisler) {
-            TEntegrasyon e;
-            e.FirmaKodu = u"I4"_s;
-            e.Yil = 2004;
-            e.DefterTipi = edtIsletme;
-            e.FisTipi = f.Tip;
-            e.EntegreNo = Currency::Tamsayi(++no);
-            e.OzelFisKodu = 4;
-            e.HataUyarisi = false;
-            e.FisTarihi = f.Tarih;
-            e.FisAciklamasi = u"FİŞ %1"_s.arg(no);
-            e.FisMaddeleri
-                .SatirEkle(QString::fromLatin1(f.Hesap), QString(), Currency::Tamsayi(f.Tutar), Currency(), QString(),
-                           Currency(), Currency(), u"SATIR %1"_s.arg(no), QString(), u"E-%1"_s.arg(no), f.Tarih)
-                .Miktar = f.Miktar;
-            ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
-        }
+        const TFis fisler[] = {{eftGider, QDate(2004, 2, 10), {{"153 01", 1000, 0, 0, 0, 2.5, "E-1"}}},
+                               {eftGelir, QDate(2004, 3, 10), {{"153 02", 1001, 0, 0, 0, 1.5, "E-2"}}}};
+        IsletmeFisleriniYaz(u"I4"_s, 2004, fisler);
     }
 
-    void SetUp() override
-    {
-        TGirisliProgramTesti::SetUp();
-        if (HasFatalFailure())
-            return;
-        m().FirmaSec(u"I4"_s, 2004);
-        ASSERT_EQ(Firma.GercekKod, u"I4"_s);
-        program->mesajlar.clear();
-    }
-
-    template <class T> static T *komut(const char *ad)
-    {
-        QAction *a = program->Komut(QString::fromLatin1(ad));
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
-    }
-    static void aralik(TvxTarihAraligi *a, const QDate &bas, const QDate &bit)
-    {
-        a->setDonem(tadOzelTarih);
-        a->setBaslangic(bas.startOfDay());
-        a->setBitis(bit.startOfDay());
-    }
+    void SetUp() override { FirmaylaBasla(u"I4"_s, 2004); }
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 // balance and their lists, the book's pages written to PDF and read back with pdftotext, and the withholding list.
 #include "common/firma/Araclar.h"
 #include "components/rapor/RaporModeli.h"
-#include "components/rapor/cikti/RaporCiktilari.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "ledger/IsletmeHesapPlani.h"
@@ -12,11 +11,11 @@
 #include "opbook/IslMuavinSatirlari.h"
 #include "opbook/IsletmeDefteriSayfalari.h"
 #include "opbook/IsletmeHesapOzeti.h"
+#include "tests/ledger/PdfMetni.h"
 #include "tests/opbook/IsletmeYili.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QFont>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -380,21 +379,6 @@ TEST_F(IsletmeMotoru, TheTrialBalanceTotalsTheAccountsAndTheirGroups)
     EXPECT_EQ(satirlar.size(), std::size(kHesaplar));
 }
 
-QString pdfMetni(const Rapor::THazirRapor &rapor, const QString &yol)
-{
-    std::vector<int> sayfalar;
-    for (int i = 1; i <= int(rapor.Sayfalar.size()); ++i)
-        sayfalar.push_back(i);
-    QString hata;
-    if (!Rapor::PdfYaz(rapor, sayfalar, yol, &hata))
-        return hata;
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, yol, u"-"_s});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The book written to PDF: the expense pages carry their totals, the income side follows, the summary page closes
 // with the profit; short pages break with the totals carried; no firm is refused.
 TEST_F(IsletmeMotoru, TheBookPrintsItsSidesAndItsSummary)
@@ -409,7 +393,7 @@ TEST_F(IsletmeMotoru, TheBookPrintsItsSidesAndItsSummary)
     ASSERT_TRUE(IsletmeDefteriHazirla(s, defter, &hata)) << hata.toStdString();
     EXPECT_EQ(defter.Sayfalar.size(), 3u);
     QTemporaryDir klasor;
-    const QString metin = pdfMetni(defter, klasor.filePath(u"isletme.pdf"_s));
+    const QString metin = RaporPdfMetni(defter, klasor.filePath(u"isletme.pdf"_s));
     ASSERT_FALSE(metin.isEmpty());
     const QStringList sayfalar = metin.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(sayfalar.size(), 3);
