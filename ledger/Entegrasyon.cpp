@@ -920,6 +920,20 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
         h.ParamByName("ZAMAN").SetValue(simdi);
         return h;
     };
+    // What every line of the part shares, and what it takes from the header where it has none of its own.
+    const auto satirOrtak = [&](TSorgu &s, const TEntegrasyonFisMaddesi &m, const char *evrakAlani, int evrakUzunlugu) {
+        s.ParamByName("YIL").SetValue(b.Yil);
+        s.ParamByName("FIRMA").SetValue(b.Firma);
+        s.ParamByName("TARIH").SetValue(p.Tarih);
+        s.ParamByName("FISNO").SetValue(para(p.FisNo));
+        s.ParamByName("SIRA").SetValue(p.SiraNo);
+        s.ParamByName("HESAP").SetValue(m.HesapKodu);
+        s.ParamByName("ENT").SetValue(entegre);
+        s.ParamByName(evrakAlani)
+            .SetValue(kes(m.EvrakNo.trimmed().isEmpty() ? BelgeNo.trimmed() : m.EvrakNo.trimmed(), evrakUzunlugu));
+        s.ParamByName("VNO").SetValue(
+            kes(m.VergiNo.trimmed().isEmpty() ? TCVergiNo.trimmed() : m.VergiNo.trimmed(), 11));
+    };
     const auto baslikYaz = [&](TSorgu &h) {
         h.ExecQuery();
         // an update that found no row still answers one row of nulls
@@ -973,22 +987,12 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             ":BNO, :ACIKLAMA, :BORC, :ALACAK, :VNO, :ENT, :FISTIPI, :MIKTAR, :DKOD, :DMIKTAR, :URUN, :ODEME, "
             ":EDEFTER, :EDIGER, :GCB, :GGB)");
         for (const auto &m : std::as_const(p.Satirlar)) {
-            s.ParamByName("YIL").SetValue(b.Yil);
-            s.ParamByName("FIRMA").SetValue(b.Firma);
-            s.ParamByName("TARIH").SetValue(p.Tarih);
-            s.ParamByName("FISNO").SetValue(para(p.FisNo));
-            s.ParamByName("SIRA").SetValue(p.SiraNo);
-            s.ParamByName("HESAP").SetValue(m.HesapKodu);
+            satirOrtak(s, m, "BNO", 20);
             s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
             s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
-            s.ParamByName("BNO").SetValue(
-                kes(m.EvrakNo.trimmed().isEmpty() ? BelgeNo.trimmed() : m.EvrakNo.trimmed(), 20));
             s.ParamByName("ACIKLAMA").SetValue(kes(satirMetni(m.Aciklama, aciklama), 62));
             s.ParamByName("BORC").SetValue(para(m.Borc));
             s.ParamByName("ALACAK").SetValue(para(m.Alacak));
-            s.ParamByName("VNO").SetValue(
-                kes(m.VergiNo.trimmed().isEmpty() ? TCVergiNo.trimmed() : m.VergiNo.trimmed(), 11));
-            s.ParamByName("ENT").SetValue(entegre);
             s.ParamByName("FISTIPI").SetValue(int(FisTipi) - int(eftMahsup));
             s.ParamByName("MIKTAR").SetValue(m.Miktar);
             s.ParamByName("DKOD").SetValue(kes(m.DovizKodu.trimmed(), 4));
@@ -1028,27 +1032,17 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             "STOPAJ, BELGE_TURU) VALUES (:YIL, :FIRMA, :TARIH, :BTARIH, :FISNO, :SIRA, :TUR, :HESAP, "
             ":ACIKLAMA, :TUTAR, :KDV, :BRUT, :ENO, :VNO, :MIKTAR, :ENT, :KREDILI, :STOPAJ, :BTUR)");
         for (const auto &m : std::as_const(p.Satirlar)) {
-            s.ParamByName("YIL").SetValue(b.Yil);
-            s.ParamByName("FIRMA").SetValue(b.Firma);
+            satirOrtak(s, m, "ENO", 16);
             s.ParamByName("TUR").SetValue(b.IslTuru);
-            s.ParamByName("TARIH").SetValue(p.Tarih);
             // the book prints the document date: the line's, else the header's, else the voucher's
             s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid()       ? m.Tarih
                                                    : BelgeTarihi.isValid() ? BelgeTarihi
                                                                            : p.Tarih));
-            s.ParamByName("FISNO").SetValue(para(p.FisNo));
-            s.ParamByName("SIRA").SetValue(p.SiraNo);
-            s.ParamByName("HESAP").SetValue(m.HesapKodu);
             s.ParamByName("ACIKLAMA").SetValue(kes(satirMetni(m.Aciklama, aciklama), 35));
             s.ParamByName("TUTAR").SetValue(para(m.Net));
             s.ParamByName("KDV").SetValue(para(m.KDV));
             s.ParamByName("BRUT").SetValue(para(m.Net + m.KDV));
-            s.ParamByName("ENO").SetValue(
-                kes(m.EvrakNo.trimmed().isEmpty() ? BelgeNo.trimmed() : m.EvrakNo.trimmed(), 16));
-            s.ParamByName("VNO").SetValue(
-                kes(m.VergiNo.trimmed().isEmpty() ? TCVergiNo.trimmed() : m.VergiNo.trimmed(), 11));
             s.ParamByName("MIKTAR").SetValue(para(Currency::Ondalikli(m.Miktar)));
-            s.ParamByName("ENT").SetValue(entegre);
             s.ParamByName("KREDILI").SetValue(para(m.Kredili));
             s.ParamByName("STOPAJ").SetValue(para(m.Stopaj));
             s.ParamByName("BTUR").SetValue(belgeTuru);

@@ -91,6 +91,29 @@ struct Ortam : TBenchVeritabani
     }
 };
 
+// The voucher screen of a run, with the messages it shows answered and kept; no voucher left unsaved by an earlier
+// run is offered back.
+struct TEkran
+{
+    QStringList mesajlar;
+    TMuhasebe_Fis *ekran = nullptr;
+    TEkran()
+    {
+        MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
+            mesajlar << f.Metin->text();
+            return dgTamam;
+        });
+        QFile::remove(TMuhasebe_Fis::KurtarmaDosyasi());
+        ekran = new TMuhasebe_Fis;
+        ekran->VelnaForm1->FormOlustur();
+    }
+    ~TEkran()
+    {
+        delete ekran;
+        MesajYanitlayiciAta(nullptr);
+    }
+};
+
 void sonuc(benchmark::State &state, qint64 ns)
 {
     state.SetIterationTime(double(ns) / 1e9);
@@ -105,14 +128,9 @@ void BM_FisEkrani(benchmark::State &state)
         state.SkipWithError("the database could not be made");
         return;
     }
-    QStringList mesajlar;
-    MesajYanitlayiciAta([&mesajlar](TMesajFormu_Sanal &f) {
-        mesajlar << f.Metin->text();
-        return dgTamam;
-    });
-    QFile::remove(TMuhasebe_Fis::KurtarmaDosyasi());
-    auto *ekran = new TMuhasebe_Fis;
-    ekran->VelnaForm1->FormOlustur();
+    TEkran acik;
+    TMuhasebe_Fis *ekran = acik.ekran;
+    const QStringList &mesajlar = acik.mesajlar;
     for (auto _ : state) {
         QElapsedTimer saat;
         saat.start();
@@ -130,8 +148,6 @@ void BM_FisEkrani(benchmark::State &state)
         }
         sonuc(state, ns);
     }
-    delete ekran;
-    MesajYanitlayiciAta(nullptr);
 }
 
 // The same rows through bare statements, prepared once per run.
@@ -207,15 +223,9 @@ void BM_HucreYazma(benchmark::State &state)
         state.SkipWithError("the database could not be made");
         return;
     }
-    QStringList mesajlar;
-    MesajYanitlayiciAta([&mesajlar](TMesajFormu_Sanal &f) {
-        mesajlar << f.Metin->text();
-        return dgTamam;
-    });
-    // no voucher left unsaved by an earlier run
-    QFile::remove(TMuhasebe_Fis::KurtarmaDosyasi());
-    auto *ekran = new TMuhasebe_Fis;
-    ekran->VelnaForm1->FormOlustur();
+    TEkran acik;
+    TMuhasebe_Fis *ekran = acik.ekran;
+    const QStringList &mesajlar = acik.mesajlar;
     if (!ekran->FisAc(o.fis.KayitID, 0) || ekran->Satirlar->rowCount() != satir + 1) {
         state.SkipWithError(("the voucher could not be opened: " + mesajlar.join(u" | "_s) + u" "_s +
                              QString::number(ekran->Satirlar->rowCount()))
@@ -239,8 +249,6 @@ void BM_HucreYazma(benchmark::State &state)
     }
     // the typed voucher is left unsaved: its recovery file goes with it
     ekran->YeniFis();
-    delete ekran;
-    MesajYanitlayiciAta(nullptr);
 }
 
 BENCHMARK(BM_HucreYazma)->Arg(5)->Arg(5000)->Unit(benchmark::kMicrosecond);

@@ -564,20 +564,8 @@ TEST_F(FisEkrani, ASaveFailingOnItsLastLineLeavesTheBooksAndTheCountersAsTheyWer
     ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     const int id = sayi(u"SELECT ID FROM PEL_MUH_FIS_LISTESI"_s);
 
-    calistir(u"ALTER TABLE PEL_MUH_FIS ADD CONSTRAINT CK_TEST_FIS_PATLA CHECK (ACIKLAMA IS DISTINCT FROM "
-             "'PATLA')"_s);
-    struct TKuralKaldir
-    {
-        ~TKuralKaldir() { calistir(u"ALTER TABLE PEL_MUH_FIS DROP CONSTRAINT CK_TEST_FIS_PATLA"_s); }
-    } kuralKaldir;
-    const auto durum = [] {
-        return QList<QList<QVector<QVariant>>>{
-            satirlar(u"SELECT * FROM PEL_MUH_FIS_LISTESI ORDER BY ID"_s),
-            satirlar(u"SELECT * FROM PEL_MUH_FIS ORDER BY ID"_s),
-            satirlar(u"SELECT * FROM GNL_NUMARALAR WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s),
-            satirlar(u"SELECT COUNT(*) FROM YON_KAYIT_GUNLUGU"_s),
-        };
-    };
+    const TPatlayanSatirKurali kural(u"PEL_MUH_FIS"_s);
+    const auto durum = [] { return DefterDurumu(u"PEL_MUH_FIS_LISTESI"_s, u"PEL_MUH_FIS"_s, u"F1"_s, 2024); };
     const auto once = durum();
     ASSERT_EQ(once[2].size(), 1);
 

@@ -113,6 +113,35 @@ inline QList<QVector<QVariant>> ProgramdanSatirlar(const QString &sql)
     return sonuc;
 }
 
+// A rule on a voucher-line table that a line described "PATLA" breaks, so that a save fails on that line after the
+// earlier ones were written; dropped again when the object goes.
+struct TPatlayanSatirKurali
+{
+    explicit TPatlayanSatirKurali(const QString &tablo) : fTablo(tablo)
+    {
+        ProgramdaCalistir(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT CK_TEST_PATLA CHECK (ACIKLAMA IS DISTINCT "
+                                         "FROM 'PATLA')")
+                              .arg(fTablo));
+    }
+    ~TPatlayanSatirKurali()
+    {
+        ProgramdaCalistir(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT CK_TEST_PATLA").arg(fTablo));
+    }
+    QString fTablo;
+};
+
+// What a save could leave behind in a book: its headers and lines, the counter row of the firm and year and the
+// activity log.
+inline QList<QList<QVector<QVariant>>> DefterDurumu(const QString &liste, const QString &satirTablosu,
+                                                    const QString &firma, int yil)
+{
+    return {ProgramdanSatirlar(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(liste)),
+            ProgramdanSatirlar(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(satirTablosu)),
+            ProgramdanSatirlar(
+                QStringLiteral("SELECT * FROM GNL_NUMARALAR WHERE FIRMA_KODU = '%1' AND YIL = %2").arg(firma).arg(yil)),
+            ProgramdanSatirlar(QStringLiteral("SELECT COUNT(*) FROM YON_KAYIT_GUNLUGU"))};
+}
+
 // A test suite over one logged-in program, started before its first test with a key file of its own and stopped
 // after its last one, where a screen left behind fails the suite. Each test starts with the messages cleared and no
 // answers set. A suite that adds rows or steps calls these first and stops on a fatal failure.
