@@ -1468,25 +1468,21 @@ void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 
     // All of the batch goes, or none of it.
     TTransaction t(vt, yazmaParametreleri());
     try {
-        TSorgu s(vt, &t);
-        s.SetSQL("DELETE FROM PEL_MUH_FIS F WHERE F.YIL=:YIL AND F.FIRMA_KODU=:FIRMA AND EXISTS (SELECT 1 FROM "
-                 "PEL_MUH_FIS_LISTESI L WHERE L.YIL=F.YIL AND L.FIRMA_KODU=F.FIRMA_KODU AND L.FIS_NO=F.FIS_NO AND "
-                 "L.OZEL_FIS_KODU=:OZEL AND L.TARIH>=:BAS AND L.TARIH<=:SON)");
-        s.ParamByName("YIL").SetValue(yil);
-        s.ParamByName("FIRMA").SetValue(firmaKodu);
-        s.ParamByName("OZEL").SetValue(int(ozelFisKodu));
-        s.ParamByName("BAS").SetValue(bas);
-        s.ParamByName("SON").SetValue(son);
-        s.ExecQuery();
-        TSorgu d(vt, &t);
-        d.SetSQL("DELETE FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND OZEL_FIS_KODU=:OZEL AND "
-                 "TARIH>=:BAS AND TARIH<=:SON");
-        d.ParamByName("YIL").SetValue(yil);
-        d.ParamByName("FIRMA").SetValue(firmaKodu);
-        d.ParamByName("OZEL").SetValue(int(ozelFisKodu));
-        d.ParamByName("BAS").SetValue(bas);
-        d.ParamByName("SON").SetValue(son);
-        d.ExecQuery();
+        // the lines first, then their headers
+        for (const char *sql : {"DELETE FROM PEL_MUH_FIS F WHERE F.YIL=:YIL AND F.FIRMA_KODU=:FIRMA AND EXISTS (SELECT "
+                                "1 FROM PEL_MUH_FIS_LISTESI L WHERE L.YIL=F.YIL AND L.FIRMA_KODU=F.FIRMA_KODU AND "
+                                "L.FIS_NO=F.FIS_NO AND L.OZEL_FIS_KODU=:OZEL AND L.TARIH>=:BAS AND L.TARIH<=:SON)",
+                                "DELETE FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
+                                "OZEL_FIS_KODU=:OZEL AND TARIH>=:BAS AND TARIH<=:SON"}) {
+            TSorgu s(vt, &t);
+            s.SetSQL(QString::fromUtf8(sql));
+            s.ParamByName("YIL").SetValue(yil);
+            s.ParamByName("FIRMA").SetValue(firmaKodu);
+            s.ParamByName("OZEL").SetValue(int(ozelFisKodu));
+            s.ParamByName("BAS").SetValue(bas);
+            s.ParamByName("SON").SetValue(son);
+            s.ExecQuery();
+        }
         t.Commit();
     } catch (const TVeritabaniHatasi &) {
         t.SessizGeriAl();
