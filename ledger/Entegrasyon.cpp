@@ -6,6 +6,7 @@
 #include "common/kodlar/GenelYordamlar.h"
 #include "common/referans/memData.h"
 #include "database/Ayarlar.h"
+#include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -45,11 +46,6 @@ TVeritabani *varsayilanVeritabani()
     return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
 }
 
-QString kes(const QString &s, int n)
-{
-    return s.left(n);
-}
-
 QVariant para(Currency c)
 {
     return QVariant::fromValue(c);
@@ -60,15 +56,11 @@ QVariant tarih(const QDate &d)
     return d.isValid() && !TarihBosMu(d) ? QVariant(d) : QVariant();
 }
 
+// An empty or zero date reads as none.
 QDate tarihOku(const QVariant &v)
 {
-    const QDate d = v.toDate();
-    return d.isValid() && !TarihBosMu(d) ? d : QDate();
-}
-
-Currency paraOku(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
+    const QDate d = VariantTariheCevir(v);
+    return TarihBosMu(d) ? QDate() : d;
 }
 
 QString metin(const QVariant &v)
@@ -84,16 +76,6 @@ bool muhasebeTipi(TEntegrasyonFisTipi t)
 bool isletmeTipi(TEntegrasyonFisTipi t)
 {
     return t == eftGider || t == eftGelir;
-}
-
-QStringList yazmaParametreleri()
-{
-    return KisaYazmaParametreleri();
-}
-
-QString tutarMetni(Currency c, int yil)
-{
-    return ParaMetni(c, yil);
 }
 
 // The accounts a voucher may post to, looked up once per save. Ledger: the account is in the firm and year's chart
@@ -296,6 +278,28 @@ void numarayaGoreSil(TSorguOnbellegi &onbellek, TVeritabani *vt, TTransaction &t
     }
 }
 
+// The key of the period a line dated d belongs to under a split mode, with the line's document number for mode 4.
+// No period crosses a month.
+QString FisBolmeDonemi(const QDate &d, const QString &belgeNo, int bolmeAyari)
+{
+    if (!d.isValid())
+        return QString();
+    const QString ay = d.toString(QStringLiteral("yyyyMM"));
+    switch (bolmeAyari) {
+    case 1:
+        return ay + QString::number(d.day() <= 10 ? 1 : d.day() <= 20 ? 2 : 3);
+    case 2:
+        // Monday to Sunday, cut at the month's end
+        return ay + u'-' + d.addDays(1 - d.dayOfWeek()).toString(QStringLiteral("yyyyMMdd"));
+    case 3:
+        return d.toString(QStringLiteral("yyyyMMdd"));
+    case 4:
+        return ay + u'-' + belgeNo.trimmed();
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 // ---- Lines ----
@@ -459,7 +463,7 @@ struct TEntegrasyon::Baglam
         TKayitli k;
         if (!s.Eof()) {
             k.ID = s.Value(0).toInt();
-            k.FisNo = paraOku(s.Value(1));
+            k.FisNo = DegeriParayaCevir(s.Value(1));
             k.SiraNo = s.Value(2).toInt();
             k.Tarih = tarihOku(s.Value(3));
             k.Tur = s.Value(4).toInt() == 1 ? 1 : 0;
@@ -488,7 +492,7 @@ struct TEntegrasyon::Baglam
         for (; !s.Eof(); s.Next()) {
             TKayitli k;
             k.ID = s.Value(0).toInt();
-            k.FisNo = paraOku(s.Value(1));
+            k.FisNo = DegeriParayaCevir(s.Value(1));
             k.SiraNo = s.Value(2).toInt();
             sonuc << k;
         }
@@ -598,8 +602,9 @@ void TEntegrasyon::hatalariGoster()
                                fHatalar);
 }
 
-// Begin: where the voucher goes. Refuses without a database, firm, year, book or a kind of that book.
-bool TEntegrasyon::basla(Baglam &b, bool turDenetle)
+// Begin: where the voucher goes and, for a record id, what is stored under it. Refuses without a database, firm,
+// year, book or (unless told otherwise) a kind of that book.
+bool TEntegrasyon::basla(Baglam &b, qint32 kayitID, bool turDenetle)
 {
     b.Vt = varsayilanVeritabani();
     if (!fOnbellek.p)
@@ -649,8 +654,8 @@ bool TEntegrasyon::basla(Baglam &b, bool turDenetle)
         } else if (b.Muhasebe) {
             b.EDefter = EDefterDurumu == eddTabi;
         }
-        if (KayitID > 0) {
-            b.Kayitli = b.KayitliOku(*b.Vt->DefaultTransaction(), KayitID);
+        if (kayitID > 0) {
+            b.Kayitli = b.KayitliOku(*b.Vt->DefaultTransaction(), kayitID);
             if (b.Kayitli.ID == 0) {
                 fHatalar << QStringLiteral("-> Fiş Bulunamadı") << kSilinmis;
                 return false;
@@ -772,9 +777,9 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
             p.Tarih = FisTarihi;
             parcalar << p;
         } else {
-            const QString kendi = FisBolmeDonemi(FisTarihi, QString(), bolme);
-            const int sahip = yer.contains(kendi) && bolme != 4 ? yer.value(kendi) : 0;
-            if (sahip == yer.value(kendi, -1) && FisTarihi.isValid())
+            const int kendiYeri = yer.value(FisBolmeDonemi(FisTarihi, QString(), bolme), -1);
+            const int sahip = kendiYeri >= 0 && bolme != 4 ? kendiYeri : 0;
+            if (sahip == kendiYeri && FisTarihi.isValid())
                 parcalar[sahip].Tarih = FisTarihi;
             std::swap(parcalar[0], parcalar[sahip]);
             // the owner first, the others by date
@@ -809,8 +814,8 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
             for (const Parca &p : std::as_const(parcalar))
                 if (p.Borc != p.Alacak)
                     fHatalar << QStringLiteral("%1 tarihli bölüm : Borç %2, Alacak %3")
-                                    .arg(TarihiKisaMetneCevir(p.Tarih), tutarMetni(p.Borc, b.Yil),
-                                         tutarMetni(p.Alacak, b.Yil));
+                                    .arg(TarihiKisaMetneCevir(p.Tarih), ParaMetni(p.Borc, b.Yil),
+                                         ParaMetni(p.Alacak, b.Yil));
     }
 
     // The lock date of the firm's year: no part may land on or before it, and a stored voucher may not be moved
@@ -833,7 +838,7 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
             const Currency s = Currency::Ondalikli(*sinir);
             if (enYuksek > s)
                 fHatalar << QStringLiteral("-> Fiş Tutarı Yetkinizi Aşıyor")
-                         << QStringLiteral("İşlenebilecek En Yüksek Fiş Tutarı : %1").arg(tutarMetni(s, b.Yil));
+                         << QStringLiteral("İşlenebilecek En Yüksek Fiş Tutarı : %1").arg(ParaMetni(s, b.Yil));
         }
     }
     return fHatalar.isEmpty();
@@ -844,7 +849,7 @@ bool TEntegrasyon::Denetle()
     fHatalar.clear();
     Baglam b;
     QList<Parca> parcalar;
-    if (!basla(b) || !denetle(b, parcalar)) {
+    if (!basla(b, KayitID) || !denetle(b, parcalar)) {
         hatalariGoster();
         return false;
     }
@@ -881,15 +886,21 @@ void TEntegrasyon::numarala(Baglam &b, TTransaction &t, Parca &p)
 void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
 {
     const bool modul = Kaynak == ekModul;
-    const QString kullanici = kes(AktifKullanici.KullaniciKodu, 35);
+    const QString kullanici = AktifKullanici.KullaniciKodu.left(35);
     const QString odemeSekli =
-        kes(fOdemeSekli.trimmed().isEmpty() ? OdemeSekilleriniBul(OdemeHesaplari) : fOdemeSekli, 25);
+        (fOdemeSekli.trimmed().isEmpty() ? OdemeSekilleriniBul(OdemeHesaplari) : fOdemeSekli).left(25);
     const QDateTime simdi = QDateTime::currentDateTime();
     const QString aciklama = FisAciklamasi.trimmed();
     // a replaced voucher keeps its integration number; a screen's new voucher has none
     const QVariant entegre = p.KayitID > 0 ? b.Kayitli.EntegreKodu : modul ? para(b.EntegreNo) : QVariant();
+    // a line's own text, else the header's
+    const auto yaDaUst = [](const QString &kendi, const QString &ust) {
+        const QString k = kendi.trimmed();
+        return k.isEmpty() ? ust.trimmed() : k;
+    };
+    // a module's line without a description takes the voucher's; a screen's stays as typed
     const auto satirMetni = [&](const QString &kendi, const QString &ust) {
-        return kendi.trimmed().isEmpty() && modul ? ust.trimmed() : kendi.trimmed();
+        return modul ? yaDaUst(kendi, ust) : kendi.trimmed();
     };
     // a replaced voucher keeps its header row and loses its old lines
     if (p.KayitID > 0)
@@ -929,10 +940,8 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
         s.ParamByName("SIRA").SetValue(p.SiraNo);
         s.ParamByName("HESAP").SetValue(m.HesapKodu);
         s.ParamByName("ENT").SetValue(entegre);
-        s.ParamByName(evrakAlani)
-            .SetValue(kes(m.EvrakNo.trimmed().isEmpty() ? BelgeNo.trimmed() : m.EvrakNo.trimmed(), evrakUzunlugu));
-        s.ParamByName("VNO").SetValue(
-            kes(m.VergiNo.trimmed().isEmpty() ? TCVergiNo.trimmed() : m.VergiNo.trimmed(), 11));
+        s.ParamByName(evrakAlani).SetValue(yaDaUst(m.EvrakNo, BelgeNo).left(evrakUzunlugu));
+        s.ParamByName("VNO").SetValue(yaDaUst(m.VergiNo, TCVergiNo).left(11));
     };
     const auto baslikYaz = [&](TSorgu &h) {
         h.ExecQuery();
@@ -951,9 +960,9 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             eDefterTuru = int(ed.BelgeTuru);
             const QString ad = ed.BelgeAdi.isEmpty() ? BelgeAdi.trimmed() : ed.BelgeAdi;
             if (!ad.isEmpty())
-                eDefterAciklama = kes(ad, 30);
+                eDefterAciklama = ad.left(30);
         }
-        const QVariant belgeAdi = BelgeAdi.trimmed().isEmpty() ? QVariant() : QVariant(kes(BelgeAdi.trimmed(), 30));
+        const QVariant belgeAdi = BelgeAdi.trimmed().isEmpty() ? QVariant() : QVariant(BelgeAdi.trimmed().left(30));
         TSorgu &h = baslik(QStringLiteral("PEL_MUH_FIS_LISTESI"),
                            QStringLiteral("TARIH=:TARIH, ACIKLAMA=:ACIKLAMA, FIS_TURU=:FISTURU, FIS_TOPLAMI=:TOPLAM, "
                                           "BELGE_TIPI=:BTIP, BELGE_TIPI_ACIKLAMA=:BADI, BELGE_NO=:BNO, "
@@ -965,16 +974,16 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
                            QStringLiteral(":TARIH, :ACIKLAMA, :FISTURU, :TOPLAM, :BTIP, :BADI, :BNO, :ODEME, :VNO, "
                                           ":BTARIH, :SKK, :EDEFTER"));
         h.ParamByName("TARIH").SetValue(p.Tarih);
-        h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 50));
+        h.ParamByName("ACIKLAMA").SetValue(aciklama.left(50));
         h.ParamByName("FISTURU").SetValue(int(FisTipi) - int(eftMahsup));
         h.ParamByName("TOPLAM").SetValue(para(p.Borc));
         h.ParamByName("BTIP").SetValue(int(fBelgeTuruDegeri));
         h.ParamByName("BADI").SetValue(belgeAdi);
-        h.ParamByName("BNO").SetValue(kes(BelgeNo.trimmed(), 20));
+        h.ParamByName("BNO").SetValue(BelgeNo.trimmed().left(20));
         h.ParamByName("ODEME").SetValue(odemeSekli);
-        h.ParamByName("VNO").SetValue(kes(TCVergiNo.trimmed(), 11));
+        h.ParamByName("VNO").SetValue(TCVergiNo.trimmed().left(11));
         h.ParamByName("BTARIH").SetValue(tarih(BelgeTarihi));
-        h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
+        h.ParamByName("SKK").SetValue(SabitKiymetKodu.left(20));
         h.ParamByName("EDEFTER").SetValue(eDefterTuru);
         baslikYaz(h);
 
@@ -990,19 +999,19 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             satirOrtak(s, m, "BNO", 20);
             s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
             s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
-            s.ParamByName("ACIKLAMA").SetValue(kes(satirMetni(m.Aciklama, aciklama), 62));
+            s.ParamByName("ACIKLAMA").SetValue(satirMetni(m.Aciklama, aciklama).left(62));
             s.ParamByName("BORC").SetValue(para(m.Borc));
             s.ParamByName("ALACAK").SetValue(para(m.Alacak));
             s.ParamByName("FISTIPI").SetValue(int(FisTipi) - int(eftMahsup));
             s.ParamByName("MIKTAR").SetValue(m.Miktar);
-            s.ParamByName("DKOD").SetValue(kes(m.DovizKodu.trimmed(), 4));
+            s.ParamByName("DKOD").SetValue(m.DovizKodu.trimmed().left(4));
             s.ParamByName("DMIKTAR").SetValue(m.DovizMiktar);
-            s.ParamByName("URUN").SetValue(kes(m.UrunKodu.trimmed(), 20));
+            s.ParamByName("URUN").SetValue(m.UrunKodu.trimmed().left(20));
             s.ParamByName("ODEME").SetValue(odemeSekli);
             s.ParamByName("EDEFTER").SetValue(eDefterTuru);
             s.ParamByName("EDIGER").SetValue(eDefterAciklama);
-            s.ParamByName("GCB").SetValue(kes(m.GcbTescilNo.trimmed(), 20));
-            s.ParamByName("GGB").SetValue(kes(m.GgbTescilNo.trimmed(), 20));
+            s.ParamByName("GCB").SetValue(m.GcbTescilNo.trimmed().left(20));
+            s.ParamByName("GGB").SetValue(m.GgbTescilNo.trimmed().left(20));
             s.ExecQuery();
         }
     } else {
@@ -1019,8 +1028,8 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
         h.ParamByName("KDV").SetValue(para(p.KDV));
         h.ParamByName("STOPAJ").SetValue(para(p.Stopaj));
         h.ParamByName("BRUT").SetValue(para(p.Net + p.KDV));
-        h.ParamByName("ACIKLAMA").SetValue(kes(aciklama, 100));
-        h.ParamByName("SKK").SetValue(kes(SabitKiymetKodu, 20));
+        h.ParamByName("ACIKLAMA").SetValue(aciklama.left(100));
+        h.ParamByName("SKK").SetValue(SabitKiymetKodu.left(20));
         baslikYaz(h);
 
         // a screen's voucher without a document kind leaves the column empty, as before
@@ -1038,7 +1047,7 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid()       ? m.Tarih
                                                    : BelgeTarihi.isValid() ? BelgeTarihi
                                                                            : p.Tarih));
-            s.ParamByName("ACIKLAMA").SetValue(kes(satirMetni(m.Aciklama, aciklama), 35));
+            s.ParamByName("ACIKLAMA").SetValue(satirMetni(m.Aciklama, aciklama).left(35));
             s.ParamByName("TUTAR").SetValue(para(m.Net));
             s.ParamByName("KDV").SetValue(para(m.KDV));
             s.ParamByName("BRUT").SetValue(para(m.Net + m.KDV));
@@ -1057,7 +1066,7 @@ bool TEntegrasyon::Kaydet()
     fKaydedilenler.clear();
     Baglam b;
     QList<Parca> parcalar;
-    if (!basla(b) || !denetle(b, parcalar)) {
+    if (!basla(b, KayitID) || !denetle(b, parcalar)) {
         hatalariGoster();
         return false;
     }
@@ -1076,7 +1085,7 @@ bool TEntegrasyon::Kaydet()
     sure.start();
     for (int deneme = 0;; ++deneme) {
         QList<Parca> yazilan = parcalar;
-        TTransaction t(b.Vt, yazmaParametreleri());
+        TTransaction t(b.Vt, KisaYazmaParametreleri());
         try {
             // A module's voucher posted earlier under the number goes; the first part keeps its numbers when
             // there was exactly one.
@@ -1130,7 +1139,7 @@ bool TEntegrasyon::Kaydet()
     SorguOnbellegi &o = *fOnbellek.p;
     if (o.YazilanSatir - o.IstatistikSatiri >= std::max(kIstatistikEsigi, o.IstatistikSatiri)) {
         o.IstatistikSatiri = o.YazilanSatir;
-        TTransaction t(b.Vt, yazmaParametreleri());
+        TTransaction t(b.Vt, KisaYazmaParametreleri());
         try {
             IndeksIstatistikleriniYenile(*b.Vt, FisTablolari(), t);
             t.Commit();
@@ -1147,15 +1156,11 @@ bool TEntegrasyon::FisSil()
     if (EntegreNo == Currency())
         return true;
     Baglam b;
-    const qint32 kayit = KayitID;
-    KayitID = 0;
-    const bool tamam = basla(b);
-    KayitID = kayit;
-    if (!tamam) {
+    if (!basla(b, 0)) {
         hatalariGoster();
         return false;
     }
-    TTransaction t(b.Vt, yazmaParametreleri());
+    TTransaction t(b.Vt, KisaYazmaParametreleri());
     try {
         const QList<Baglam::TKayitli> fisler = b.Entegreler(t, EntegreNo, OzelFisKodu);
         if (fisler.isEmpty()) {
@@ -1183,12 +1188,8 @@ bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
 {
     fHatalar.clear();
     Baglam b;
-    const qint32 kayit = KayitID;
-    KayitID = kayitID;
     // the kind need not be set: the stored voucher's side decides
-    const bool tamam = basla(b, false);
-    KayitID = kayit;
-    if (!tamam) {
+    if (!basla(b, kayitID, false)) {
         hatalariGoster();
         return false;
     }
@@ -1204,7 +1205,7 @@ bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
         hatalariGoster();
         return false;
     }
-    TTransaction t(b.Vt, yazmaParametreleri());
+    TTransaction t(b.Vt, KisaYazmaParametreleri());
     try {
         const Baglam::TKayitli k = b.KayitliOku(t, kayitID);
         if (k.ID == 0) {
@@ -1262,14 +1263,14 @@ bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
     if (h.Eof())
         return false;
     const qint32 id = h.Value(0).toInt();
-    const Currency no = paraOku(h.Value(1));
+    const Currency no = DegeriParayaCevir(h.Value(1));
     const qint32 sira = h.Value(2).toInt();
     const QDate fisTarihi = tarihOku(h.Value(3));
     const int tur = h.Value(4).toInt();
     const QString aciklama = metin(h.Value(5));
     const int belgeTipi = h.Value(6).toInt();
     const QString belgeAdi = metin(h.Value(7));
-    const Currency entegre = paraOku(h.Value(8));
+    const Currency entegre = DegeriParayaCevir(h.Value(8));
     const int ozel = h.Value(9).toInt();
     const QString belgeNo = metin(h.Value(10));
     const QDate belgeTarihi = tarihOku(h.Value(11));
@@ -1300,8 +1301,8 @@ bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
         m.Tarih = tarihOku(s.Value(3));
         m.VergiNo = metin(s.Value(4));
         if (muhasebe) {
-            m.Borc = paraOku(s.Value(5));
-            m.Alacak = paraOku(s.Value(6));
+            m.Borc = DegeriParayaCevir(s.Value(5));
+            m.Alacak = DegeriParayaCevir(s.Value(6));
             m.Miktar = s.Value(7).toDouble();
             m.DovizMiktar = s.Value(8).toDouble();
             m.DovizKodu = metin(s.Value(9));
@@ -1309,11 +1310,11 @@ bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
             m.GcbTescilNo = metin(s.Value(11));
             m.GgbTescilNo = metin(s.Value(12));
         } else {
-            m.Net = paraOku(s.Value(5));
-            m.KDV = paraOku(s.Value(6));
-            m.Stopaj = paraOku(s.Value(7));
-            m.Kredili = paraOku(s.Value(8));
-            m.Miktar = paraOku(s.Value(9)).Ondalik();
+            m.Net = DegeriParayaCevir(s.Value(5));
+            m.KDV = DegeriParayaCevir(s.Value(6));
+            m.Stopaj = DegeriParayaCevir(s.Value(7));
+            m.Kredili = DegeriParayaCevir(s.Value(8));
+            m.Miktar = DegeriParayaCevir(s.Value(9)).Ondalik();
         }
     }
     s.Close();
@@ -1359,26 +1360,6 @@ const QStringList &FisTablolari()
     return tablolar;
 }
 
-QString FisBolmeDonemi(const QDate &d, const QString &belgeNo, int bolmeAyari)
-{
-    if (!d.isValid())
-        return QString();
-    const QString ay = d.toString(QStringLiteral("yyyyMM"));
-    switch (bolmeAyari) {
-    case 1:
-        return ay + QString::number(d.day() <= 10 ? 1 : d.day() <= 20 ? 2 : 3);
-    case 2:
-        // Monday to Sunday, cut at the month's end
-        return ay + u'-' + d.addDays(1 - d.dayOfWeek()).toString(QStringLiteral("yyyyMMdd"));
-    case 3:
-        return d.toString(QStringLiteral("yyyyMMdd"));
-    case 4:
-        return ay + u'-' + belgeNo.trimmed();
-    default:
-        return QString();
-    }
-}
-
 Currency BuroEntegreNumarasiAl(TVeritabani *veritabani, const QString &firmaKodu, qint32 yil)
 {
     const Currency yok = Currency::Tamsayi(-1);
@@ -1402,7 +1383,7 @@ Currency BuroEntegreNumarasiAl(TVeritabani *veritabani, const QString &firmaKodu
     }
     const QVariant v = TablodanYeniNumaraAl(veritabani, QStringLiteral("PEL_FIRMA_BILGILERI"),
                                             QStringLiteral("BURO_ENTEGRE_NO"), qint16(y), firma);
-    const Currency n = paraOku(v);
+    const Currency n = DegeriParayaCevir(v);
     if (n < Currency())
         return yok;
     return n + Currency::Tamsayi(qint64(y - 1000) * 10000000000LL);
@@ -1436,7 +1417,7 @@ bool numarasiylaSil(const QString &firmaKodu, qint32 yil, bool muhasebe, int tur
     const QString firma = firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu;
     const qint32 y = yil < 1 ? Firma.Yil : yil;
     TSorguOnbellegi onbellek;
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         numarayaGoreSil(onbellek, vt, t, muhasebe, firma, y, tur, fisNo);
         t.Commit();
@@ -1466,7 +1447,7 @@ void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 
     if (!vt)
         throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
     // All of the batch goes, or none of it.
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         // the lines first, then their headers
         for (const char *sql : {"DELETE FROM PEL_MUH_FIS F WHERE F.YIL=:YIL AND F.FIRMA_KODU=:FIRMA AND EXISTS (SELECT "
@@ -1509,7 +1490,7 @@ int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
     TVeritabani *vt = varsayilanVeritabani();
     if (!vt)
         throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         // The withholding record is looked for in the same firm too: integration numbers are counted per firm.
         // A line already at 0 without a record to take from has nothing to change and is not counted.
@@ -1538,9 +1519,4 @@ int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
         t.SessizGeriAl();
         throw;
     }
-}
-
-int MuhasebeFisBolmeAyari()
-{
-    return AyarOku(atFirma, QStringLiteral("ayrMuhasebeFisBolme")).toInt();
 }

@@ -225,7 +225,7 @@ private:
     // Statements prepared once per posting object and database, and the firm settings the checks read (e-ledger,
     // lock date): a batch of vouchers pays for them once. A posting object does not outlive its database.
     struct SorguOnbellegi;
-    bool basla(Baglam &b, bool turDenetle = true);
+    bool basla(Baglam &b, qint32 kayitID, bool turDenetle = true);
     bool denetle(Baglam &b, QList<Parca> &parcalar);
     void numarala(Baglam &b, TTransaction &t, Parca &p);
     void yaz(Baglam &b, TTransaction &t, Parca &p);
@@ -261,10 +261,6 @@ const QStringList &FisTablolari();
 // rights; unbound, there is no limit.
 extern std::function<std::optional<double>()> MuhasebeFisTutarYetkisi;
 
-// The periods of the split modes: the key of the period a line dated tarih (the voucher's date when the line has
-// none) belongs to, with the line's document number for mode 4. No period crosses a month.
-QString FisBolmeDonemi(const QDate &tarih, const QString &belgeNo, int bolmeAyari);
-
 // The next integration number of a firm and year: the counter BURO_ENTEGRE_NO of the firm's PEL_FIRMA_BILGILERI
 // row raised on a short transaction of its own, plus (year - 1000) x 10^10. -1 when no number could be taken
 // (among them: the firm has no row for that year). Without a database the default schema component's.
@@ -292,7 +288,3 @@ int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil);
 // the firm and year with an integration number and no withholding takes the withholding of its withholding record
 // (0 when there is none), and the headers' totals follow. One transaction; the number of lines changed.
 int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil);
-
-// The current firm and year's setting how the ledger voucher screens split vouchers (0 off, 1 ten-day, 2 weekly, 3
-// daily, 4 per document).
-int MuhasebeFisBolmeAyari();

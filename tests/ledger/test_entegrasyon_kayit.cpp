@@ -428,4 +428,28 @@ TEST_F(FisKaydiTesti, ABulkPostingRefreshesTheVoucherTablesStatistics)
     EXPECT_NE(istatistik(), bos);
 }
 
+// The accounts of a voucher are looked up together, a slice of codes a statement: a code beyond the first slice is
+// judged as surely as one in it.
+TEST_F(FisKaydiTesti, EveryAccountOfALongVoucherIsCheckedAsTheFirstOnes)
+{
+    for (int i = 2; i <= 20; ++i)
+        Calistir(QString("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F1', '100.%1')")
+                     .arg(i, 2, 10, QLatin1Char('0')));
+    // 100.20 has a sub-account of its own; 100.99 is in no chart
+    Calistir("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F1', '100.20.1')");
+    TEntegrasyon e = MuhasebeFisi();
+    for (int i = 1; i <= 20; ++i)
+        Satir(e, QString("100.%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), TL(i), {});
+    Satir(e, "100.99", TL(1), {});
+    Satir(e, "600.01", {}, TL(211));
+    EXPECT_FALSE(e.Denetle());
+    EXPECT_EQ(e.Hatalar(), (QStringList{"-> Hesap Kodu Hatası", "100.20 : Alt hesabı olan hesaba kayıt yapılamaz.",
+                                        "100.99 : Hesap planında tanımlı değil."}))
+        << e.HataMesaji().toStdString();
+    e.FisMaddeleri.GetItem(19).HesapKodu = "100.20.1";
+    e.FisMaddeleri.GetItem(20).HesapKodu = "100.19";
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(Say("PEL_MUH_FIS"), 22);
+}
+
 } // namespace
