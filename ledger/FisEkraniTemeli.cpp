@@ -128,25 +128,33 @@ void TFisEkraniTemeli::hideEvent(QHideEvent *olay)
 
 void TFisEkraniTemeli::baglamDegisti()
 {
-    // what waits belongs to the voucher of the firm and year it was typed in
-    KurtarmaDosyasiniYaz();
+    // what waits belongs to the voucher of the firm and year it was typed in: written as the screen turns
     yeniFisYukle(ekranFisi());
     KurtarmaDosyasiniDenetle();
 }
 
 // ---- The voucher on the screen ----
 
+void TFisEkraniTemeli::fisGoster(const TEntegrasyon &fis)
+{
+    // written before the pick lists are filled again, while the fields still hold the voucher that waits
+    KurtarmaDosyasiniYaz();
+    hazirla();
+    doldur(fis);
+}
+
 void TFisEkraniTemeli::yeniFisYukle(TEntegrasyon bos)
 {
     bos.FisTarihi = Firma.Donem1.isValid() && Firma.Donem1.year() == Firma.Yil ? Firma.Donem1
                     : Firma.Yil > 0                                            ? QDate(Firma.Yil, 1, 1)
                                                                                : QDate::currentDate();
-    hazirla();
-    doldur(bos);
+    fisGoster(bos);
 }
 
 void TFisEkraniTemeli::YeniFis()
 {
+    // the user leaves the voucher: nothing of it is kept
+    fKurtarmaBekliyor = false;
     yeniFisYukle(ekranFisi());
     if (!fKurtarmaDosyasi.isEmpty())
         QFile::remove(fKurtarmaDosyasi);
@@ -161,9 +169,7 @@ bool TFisEkraniTemeli::fisAc(int ArananID, qint64 FisNo)
         Uyar(QStringLiteral("Aranan fiş bulunamadı."));
         return false;
     }
-    KurtarmaDosyasiniYaz();
-    hazirla();
-    doldur(fis);
+    fisGoster(fis);
     return true;
 }
 

@@ -92,12 +92,14 @@ protected:
     // Before the save checks the voucher.
     virtual void kaydetHazirla(TEntegrasyon &) {}
 
-    // A new voucher of the book: dated at the working period's start.
+    // Turns the screen to another voucher; what waits of the one it leaves goes into the recovery file first.
+    void fisGoster(const TEntegrasyon &fis);
+    // A new voucher of the book, dated at the working period's start, through fisGoster.
     void yeniFisYukle(TEntegrasyon bos);
-    // Loads the voucher of that record id (or number, FisNo four-decimal fixed point); false, after telling the
-    // user, when there is none.
+    // Loads the voucher of that record id (or number, FisNo four-decimal fixed point) through fisGoster; false,
+    // after telling the user, when there is none.
     bool fisAc(int ArananID, qint64 FisNo);
-    // Shows the voucher on the screen, unchanged.
+    // Shows the voucher on the screen, unchanged; what waited of the one before is dropped.
     void doldur(const TEntegrasyon &fis);
     // A header field changed.
     void degisiklikOldu();

@@ -2,6 +2,13 @@
 
 #include "ui_FisHesapSecimi.h"
 
+#include "common/Cevirmeler_Harf.h"
+
+namespace {
+// An account's text as the filter compares it.
+constexpr int kAramaRolu = Qt::UserRole + 1;
+} // namespace
+
 TFisHesapSecimi::TFisHesapSecimi(const QList<std::pair<QString, QString>> &hesaplar, const QString &mevcut,
                                  QWidget *sahip)
     : QDialog(sahip), ui(std::make_unique<Ui::TFisHesapSecimi>())
@@ -12,11 +19,13 @@ TFisHesapSecimi::TFisHesapSecimi(const QList<std::pair<QString, QString>> &hesap
     for (const auto &[kod, ad] : hesaplar) {
         auto *oge = new QListWidgetItem(kod + QStringLiteral("  ") + ad, lstHesaplar);
         oge->setData(Qt::UserRole, kod);
+        oge->setData(kAramaRolu, TurkceUpperCase(oge->text()));
     }
+    // Turkish case: "kira" finds "KİRA", "ışık" finds "IŞIK"
     connect(edAra, &QLineEdit::textChanged, this, [this](const QString &metin) {
+        const QString aranan = TurkceUpperCase(metin.trimmed());
         for (int i = 0; i < lstHesaplar->count(); ++i)
-            lstHesaplar->item(i)->setHidden(
-                !lstHesaplar->item(i)->text().contains(metin.trimmed(), Qt::CaseInsensitive));
+            lstHesaplar->item(i)->setHidden(!lstHesaplar->item(i)->data(kAramaRolu).toString().contains(aranan));
     });
     KodaGit(mevcut);
 }

@@ -14,7 +14,8 @@ namespace Ui {
 class TFisHesapSecimi;
 } // namespace Ui
 
-// The chart to pick a voucher line's account from: codes with their names, filtered by what is typed above.
+// The chart to pick a voucher line's account from: codes with their names, filtered by what is typed above (in
+// Turkish case, as every search of the program).
 class TFisHesapSecimi : public QDialog
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "framework/VelnaProje.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisEkrani.h"
+#include "ledger/FisHesapSecimi.h"
 #include "ledger/FisHucreDelegesi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "shell/Data.h"
@@ -28,6 +29,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QTableView>
 #include <QTableWidget>
@@ -145,6 +147,44 @@ const QList<TSatir> kUcSatir = {
 };
 
 } // namespace
+
+// The chart picker's filter compares in Turkish case, as every search of the program does: a dotted and a dotless
+// i are two letters, each with its own capital.
+TEST(FisHesapSecimi, TheFilterFindsAccountsInTurkishCase)
+{
+    TFisHesapSecimi d({{u"G.01"_s, u"KİRA"_s},
+                       {u"G.02"_s, u"IŞIK"_s},
+                       {u"G.03"_s, u"Mal alışı"_s},
+                       {u"770.01"_s, u"GENEL YÖNETİM GİDERLERİ"_s}},
+                      u"G.02"_s);
+    const struct
+    {
+        const char *Aranan;
+        QStringList Gorunen;
+    } durumlar[] = {
+        {"", {u"G.01"_s, u"G.02"_s, u"G.03"_s, u"770.01"_s}},
+        {"kira", {u"G.01"_s}},
+        {"ışık", {u"G.02"_s}},
+        {"isik", {}},
+        {"MAL ALIŞI", {u"G.03"_s}},
+        {"yönetim gider", {u"770.01"_s}},
+        {" g.0 ", {u"G.01"_s, u"G.02"_s, u"G.03"_s}},
+    };
+    for (const auto &durum : durumlar) {
+        SCOPED_TRACE(durum.Aranan);
+        d.edAra->setText(QString::fromUtf8(durum.Aranan));
+        QStringList gorunen;
+        for (int i = 0; i < d.lstHesaplar->count(); ++i)
+            if (!d.lstHesaplar->item(i)->isHidden())
+                gorunen << d.lstHesaplar->item(i)->data(Qt::UserRole).toString();
+        EXPECT_EQ(gorunen, durum.Gorunen);
+    }
+    // the focused account, hidden by the filter, is not the one picked
+    d.edAra->setText(u"ışık"_s);
+    EXPECT_EQ(d.SecilenKod(), u"G.02"_s);
+    d.edAra->setText(u"kira"_s);
+    EXPECT_EQ(d.SecilenKod(), QString());
+}
 
 TEST_F(FisEkrani, TheCommandAsksForAFirmFirst)
 {

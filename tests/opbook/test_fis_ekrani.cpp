@@ -22,6 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -254,12 +257,20 @@ TEST_F(IsletmeFisi, AnExpenseAndAnIncomeVoucherAreTypedSavedListedReopenedAndCha
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->grListe->item(0, TIslFisListesi::sToplam)->text(), u"15.700,00"_s);
 
-    // The main window's path by number and kind finds the income voucher.
+    // The main window's path by number and kind finds the income voucher; the expense voucher's unsaved change,
+    // left as the screen turns to the other kind, is in the recovery file.
+    hucre(e, 0, ifsAciklama, u"Nisan kirası"_s);
     EXPECT_EQ(m().IsletmeFisiniAc(gelir[0][1].value<Currency>().Ham(), 1, 0), 0);
     ASSERT_EQ(GlobalVelnaProje->AktifForm.data(), e);
     EXPECT_EQ(e->FisTuru(), 1);
     EXPECT_EQ(e->AcikFis().KayitID, gelir[0][0].toInt());
     EXPECT_EQ(hucre(e, 0, ifsHesapKodu), u"S.01"_s);
+    QFile f(TIslFisEkrani::KurtarmaDosyasi());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject kurtarilan = QJsonDocument::fromJson(f.readAll()).object();
+    EXPECT_EQ(kurtarilan.value(u"baslik"_s).toObject().value(u"id"_s).toInt(), giderID);
+    EXPECT_EQ(kurtarilan.value(u"satirlar"_s).toArray().at(0).toObject().value(u"aciklama"_s).toString(),
+              u"Nisan kirası"_s);
 }
 
 TEST_F(IsletmeFisi, ARefusedSaveStoresNothingAndKeepsTheTypedText)
