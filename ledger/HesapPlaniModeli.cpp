@@ -5,17 +5,15 @@ namespace {
 std::vector<TListeSutunu<TMuhasebeHesapKodu>> sutunlar()
 {
     using H = TMuhasebeHesapKodu;
-    const auto para = [](Currency (*deger)(const H &)) {
-        return [deger](const H &h) { return QVariant::fromValue(deger(h)); };
-    };
+    using C = TListeSutunu<H>;
     return {
-        {QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, [](const H &h) { return QVariant(h.fHesapKodu); }, {}},
-        {QStringLiteral("Hesap Adı"), TSutunTuru::Metin, [](const H &h) { return QVariant(h.fHesapAdi); }, {}},
-        {QStringLiteral("Türü"), TSutunTuru::Metin, [](const H &h) { return QVariant(MuhasebeHesapTuruAdi(h)); }, {}},
-        {QStringLiteral("Borç"), TSutunTuru::Para, para([](const H &h) { return h.fBorc; }), {}},
-        {QStringLiteral("Alacak"), TSutunTuru::Para, para([](const H &h) { return h.fAlacak; }), {}},
-        {QStringLiteral("Borç Bakiye"), TSutunTuru::Para, para([](const H &h) { return h.BorcBakiye(); }), {}},
-        {QStringLiteral("Alacak Bakiye"), TSutunTuru::Para, para([](const H &h) { return h.AlacakBakiye(); }), {}},
+        C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &H::fHesapKodu),
+        C::Uyesi(QStringLiteral("Hesap Adı"), TSutunTuru::Metin, &H::fHesapAdi),
+        C::Uyesi(QStringLiteral("Türü"), TSutunTuru::Metin, &MuhasebeHesapTuruAdi),
+        C::Uyesi(QStringLiteral("Borç"), TSutunTuru::Para, &H::fBorc),
+        C::Uyesi(QStringLiteral("Alacak"), TSutunTuru::Para, &H::fAlacak),
+        C::Uyesi(QStringLiteral("Borç Bakiye"), TSutunTuru::Para, &H::BorcBakiye),
+        C::Uyesi(QStringLiteral("Alacak Bakiye"), TSutunTuru::Para, &H::AlacakBakiye),
     };
 }
 
@@ -31,15 +29,6 @@ QString MuhasebeHesapTuruAdi(const TMuhasebeHesapKodu &Hesap)
 }
 
 TMuhasebeHesapPlaniModeli::TMuhasebeHesapPlaniModeli(QObject *sahip)
-    : TDegerListesiModeli<TMuhasebeHesapKodu>(sutunlar(), sahip)
+    : THesapPlaniModeli<TMuhasebeHesapKodu>(sutunlar(), sahip)
 {
-}
-
-void TMuhasebeHesapPlaniModeli::HesaplariAta(const TMuhasebeHesapPlani &Plan, int Yil)
-{
-    std::vector<TMuhasebeHesapKodu> hesaplar;
-    hesaplar.reserve(size_t(Plan.Count()));
-    for (int i = 0; i < Plan.Count(); ++i)
-        hesaplar.push_back(*Plan.GetItem(i));
-    SatirlariAta(std::move(hesaplar), Yil);
 }

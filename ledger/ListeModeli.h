@@ -71,6 +71,15 @@ template <class T> struct TListeSutunu
     TSutunTuru Tur = TSutunTuru::Metin;
     std::function<QVariant(const T &)> Deger;
     std::function<QString(const T &)> Metin;
+
+    // The column of what the row holds or gives: a field (of T or of a base of it), a const member function or a
+    // function of the row; the value as it comes.
+    template <class TUye>
+    static TListeSutunu Uyesi(QString Baslik, TSutunTuru Tur, TUye Uye, std::function<QString(const T &)> Metin = {})
+    {
+        return {std::move(Baslik), Tur, [Uye](const T &s) { return QVariant::fromValue(std::invoke(Uye, s)); },
+                std::move(Metin)};
+    }
 };
 
 // The columns of a list over rows of T; the rows come from the subclass.

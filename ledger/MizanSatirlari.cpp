@@ -18,14 +18,14 @@ TMizanSeviyesi seviye(const TMuhasebeHesapKodu &h)
 std::vector<TListeSutunu<TMizanSatiri>> sutunlar()
 {
     using S = TMizanSatiri;
-    const auto para = [](Currency S::*alan) { return [alan](const S &s) { return QVariant::fromValue(s.*alan); }; };
+    using C = TListeSutunu<S>;
     return {
-        {QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, [](const S &s) { return QVariant(s.HesapKodu); }, {}},
-        {QStringLiteral("Hesap Adı"), TSutunTuru::Metin, [](const S &s) { return QVariant(s.HesapAdi); }, {}},
-        {QStringLiteral("BORÇ TOPLAM"), TSutunTuru::Para, para(&S::Borc), {}},
-        {QStringLiteral("ALACAK TOPLAM"), TSutunTuru::Para, para(&S::Alacak), {}},
-        {QStringLiteral("BORÇ BAKİYE"), TSutunTuru::Para, para(&S::BorcBakiye), {}},
-        {QStringLiteral("ALACAK BAKİYE"), TSutunTuru::Para, para(&S::AlacakBakiye), {}},
+        C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &S::HesapKodu),
+        C::Uyesi(QStringLiteral("Hesap Adı"), TSutunTuru::Metin, &S::HesapAdi),
+        C::Uyesi(QStringLiteral("BORÇ TOPLAM"), TSutunTuru::Para, &S::Borc),
+        C::Uyesi(QStringLiteral("ALACAK TOPLAM"), TSutunTuru::Para, &S::Alacak),
+        C::Uyesi(QStringLiteral("BORÇ BAKİYE"), TSutunTuru::Para, &S::BorcBakiye),
+        C::Uyesi(QStringLiteral("ALACAK BAKİYE"), TSutunTuru::Para, &S::AlacakBakiye),
     };
 }
 

@@ -20,32 +20,23 @@ Currency mutlak(const Currency &c)
 std::vector<TListeSutunu<TMuavinSatiri>> sutunlar()
 {
     using S = TMuavinSatiri;
-    const auto metin = [](QString S::*alan) { return [alan](const S &s) { return QVariant(s.*alan); }; };
-    const auto para = [](Currency S::*alan) { return [alan](const S &s) { return QVariant::fromValue(s.*alan); }; };
-    return {
-        {QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, metin(&S::HesapKodu), {}},
-        {QStringLiteral("Hesap Adı"), TSutunTuru::Metin, metin(&S::HesapAdi), {}},
-        {QStringLiteral("Tarih"), TSutunTuru::Tarih, [](const S &s) { return QVariant(s.Tarih); }, {}},
-        {QStringLiteral("Fiş No"), TSutunTuru::Metin, [](const S &s) { return QVariant::fromValue(s.FisNo); },
-         [](const S &s) { return s.Devir ? QString() : NumaraMetni(s.FisNo); }},
-        {QStringLiteral("Yevmiye No"), TSutunTuru::Metin, [](const S &s) { return QVariant(s.YevmiyeNo); },
-         [](const S &s) { return s.Devir || s.YevmiyeNo == 0 ? QString() : QString::number(s.YevmiyeNo); }},
-        {QStringLiteral("Açıklama"), TSutunTuru::Metin, metin(&S::Aciklama), {}},
-        {QStringLiteral("Belge Türü"), TSutunTuru::Metin, metin(&S::BelgeTuru), {}},
-        {QStringLiteral("Belge No"), TSutunTuru::Metin, metin(&S::BelgeNo), {}},
-        {QStringLiteral("Miktar"), TSutunTuru::Sayi, [](const S &s) { return QVariant(s.Miktar); },
-         [](const S &s) {
-             return s.Miktar == 0 ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.###"), s.Miktar);
-         }},
-        {QStringLiteral("Borç"), TSutunTuru::Para, para(&S::Borc), {}},
-        {QStringLiteral("Alacak"), TSutunTuru::Para, para(&S::Alacak), {}},
+    using C = TListeSutunu<S>;
+    return MuavinSutunlari<S>({
+        C::Uyesi(QStringLiteral("Yevmiye No"), TSutunTuru::Metin, &S::YevmiyeNo,
+                 [](const S &s) { return s.Devir || s.YevmiyeNo == 0 ? QString() : QString::number(s.YevmiyeNo); }),
+        C::Uyesi(QStringLiteral("Açıklama"), TSutunTuru::Metin, &S::Aciklama),
+        C::Uyesi(QStringLiteral("Belge Türü"), TSutunTuru::Metin, &S::BelgeTuru),
+        C::Uyesi(QStringLiteral("Belge No"), TSutunTuru::Metin, &S::BelgeNo),
+        C::Uyesi(QStringLiteral("Miktar"), TSutunTuru::Sayi, &S::Miktar,
+                 [](const S &s) {
+                     return s.Miktar == 0 ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.###"), s.Miktar);
+                 }),
+        C::Uyesi(QStringLiteral("Borç"), TSutunTuru::Para, &S::Borc),
+        C::Uyesi(QStringLiteral("Alacak"), TSutunTuru::Para, &S::Alacak),
         // the balance without its sign; the next column gives the side
-        {QStringLiteral("Bakiye"),
-         TSutunTuru::Para,
-         [](const S &s) { return QVariant::fromValue(mutlak(s.Bakiye)); },
-         {}},
-        {QStringLiteral("B/A"), TSutunTuru::Metin, [](const S &s) { return QVariant(s.BakiyeTipi()); }, {}},
-    };
+        C::Uyesi(QStringLiteral("Bakiye"), TSutunTuru::Para, [](const S &s) { return mutlak(s.Bakiye); }),
+        C::Uyesi(QStringLiteral("B/A"), TSutunTuru::Metin, &S::BakiyeTipi),
+    });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 // The ledger's subsidiary ledger: the postings of an account range over a date range, every account led by its
@@ -56,6 +57,23 @@ struct TMuavinSatiriTemeli
     QString Aciklama;
     Currency Bakiye;
 };
+
+// The columns both books' subsidiary ledgers open with: the account's code and name, the date and the voucher number
+// (none on a carried row); the book's own columns follow.
+template <class TSatir>
+std::vector<TListeSutunu<TSatir>> MuavinSutunlari(std::initializer_list<TListeSutunu<TSatir>> Kendi)
+{
+    using C = TListeSutunu<TSatir>;
+    std::vector<C> sutunlar = {
+        C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &TSatir::HesapKodu),
+        C::Uyesi(QStringLiteral("Hesap Adı"), TSutunTuru::Metin, &TSatir::HesapAdi),
+        C::Uyesi(QStringLiteral("Tarih"), TSutunTuru::Tarih, &TSatir::Tarih),
+        C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Metin, &TSatir::FisNo,
+                 [](const TSatir &s) { return s.Devir ? QString() : NumaraMetni(s.FisNo); }),
+    };
+    sutunlar.insert(sutunlar.end(), Kendi);
+    return sutunlar;
+}
 
 // Reads the fields both books' line queries start with (F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO) into the row; the
 // book's own fields follow from the fifth column.

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "ledger/HesapPlaniModeli.h"
 #include "ledger/IsletmeHesapPlani.h"
-#include "ledger/ListeModeli.h"
 
-// The operating book chart's list: a copy of the prepared chart's accounts with the totals of their postings.
-class TIslHesapPlaniModeli : public TDegerListesiModeli<TIsletmeHesapKodu>
+// The operating book chart's list, the accounts with the totals of their postings.
+class TIslHesapPlaniModeli : public THesapPlaniModeli<TIsletmeHesapKodu>
 {
 public:
     enum TSutun { sKod, sAd, sGrup, sKDVOrani, sNet, sKDV, sStopaj, sToplam, sSutunSayisi };
 
     explicit TIslHesapPlaniModeli(QObject *sahip = nullptr);
-
-    void HesaplariAta(const TIsletmeHesapPlani &Plan, int Yil);
 };

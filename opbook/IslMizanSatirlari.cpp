@@ -12,17 +12,15 @@ namespace {
 std::vector<TListeSutunu<TIslMizanSatiri>> sutunlar()
 {
     using S = TIslMizanSatiri;
-    const auto para = [](Currency (*deger)(const S &)) {
-        return [deger](const S &s) { return QVariant::fromValue(deger(s)); };
-    };
+    using C = TListeSutunu<S>;
     return {
-        {QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, [](const S &s) { return QVariant(s.HesapKodu); }, {}},
-        {QStringLiteral("Hesap Adı"), TSutunTuru::Metin, [](const S &s) { return QVariant(s.HesapAdi); }, {}},
-        {QStringLiteral("Tutar"), TSutunTuru::Para, para([](const S &s) { return s.Tutar; }), {}},
-        {QStringLiteral("KDV"), TSutunTuru::Para, para([](const S &s) { return s.KDV; }), {}},
-        {QStringLiteral("Stopaj"), TSutunTuru::Para, para([](const S &s) { return s.Stopaj; }), {}},
-        {QStringLiteral("Toplam"), TSutunTuru::Para, para([](const S &s) { return s.Toplam(); }), {}},
-        {QStringLiteral("Kredili"), TSutunTuru::Para, para([](const S &s) { return s.Kredili; }), {}},
+        C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &S::HesapKodu),
+        C::Uyesi(QStringLiteral("Hesap Adı"), TSutunTuru::Metin, &S::HesapAdi),
+        C::Uyesi(QStringLiteral("Tutar"), TSutunTuru::Para, &S::Tutar),
+        C::Uyesi(QStringLiteral("KDV"), TSutunTuru::Para, &S::KDV),
+        C::Uyesi(QStringLiteral("Stopaj"), TSutunTuru::Para, &S::Stopaj),
+        C::Uyesi(QStringLiteral("Toplam"), TSutunTuru::Para, &S::Toplam),
+        C::Uyesi(QStringLiteral("Kredili"), TSutunTuru::Para, &S::Kredili),
     };
 }
 

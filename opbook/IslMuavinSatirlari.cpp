@@ -13,24 +13,16 @@ namespace {
 std::vector<TListeSutunu<TIslMuavinSatiri>> sutunlar()
 {
     using S = TIslMuavinSatiri;
-    const auto metin = [](QString S::*alan) { return [alan](const S &s) { return QVariant(s.*alan); }; };
-    const auto para = [](Currency (*deger)(const S &)) {
-        return [deger](const S &s) { return QVariant::fromValue(deger(s)); };
-    };
-    return {
-        {QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, metin(&S::HesapKodu), {}},
-        {QStringLiteral("Hesap Adı"), TSutunTuru::Metin, metin(&S::HesapAdi), {}},
-        {QStringLiteral("Tarih"), TSutunTuru::Tarih, [](const S &s) { return QVariant(s.Tarih); }, {}},
-        {QStringLiteral("Fiş No"), TSutunTuru::Metin, [](const S &s) { return QVariant::fromValue(s.FisNo); },
-         [](const S &s) { return s.Devir ? QString() : NumaraMetni(s.FisNo); }},
-        {QStringLiteral("Evrak No"), TSutunTuru::Metin, metin(&S::EvrakNo), {}},
-        {QStringLiteral("Açıklama"), TSutunTuru::Metin, metin(&S::Aciklama), {}},
-        {QStringLiteral("Tutar"), TSutunTuru::Para, para([](const S &s) { return s.Tutar; }), {}},
-        {QStringLiteral("KDV"), TSutunTuru::Para, para([](const S &s) { return s.KDV; }), {}},
-        {QStringLiteral("Stopaj"), TSutunTuru::Para, para([](const S &s) { return s.Stopaj; }), {}},
-        {QStringLiteral("Toplam"), TSutunTuru::Para, para([](const S &s) { return s.Toplam(); }), {}},
-        {QStringLiteral("Bakiye"), TSutunTuru::Para, para([](const S &s) { return s.Bakiye; }), {}},
-    };
+    using C = TListeSutunu<S>;
+    return MuavinSutunlari<S>({
+        C::Uyesi(QStringLiteral("Evrak No"), TSutunTuru::Metin, &S::EvrakNo),
+        C::Uyesi(QStringLiteral("Açıklama"), TSutunTuru::Metin, &S::Aciklama),
+        C::Uyesi(QStringLiteral("Tutar"), TSutunTuru::Para, &S::Tutar),
+        C::Uyesi(QStringLiteral("KDV"), TSutunTuru::Para, &S::KDV),
+        C::Uyesi(QStringLiteral("Stopaj"), TSutunTuru::Para, &S::Stopaj),
+        C::Uyesi(QStringLiteral("Toplam"), TSutunTuru::Para, &S::Toplam),
+        C::Uyesi(QStringLiteral("Bakiye"), TSutunTuru::Para, &S::Bakiye),
+    });
 }
 
 } // namespace
