@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Cevirmeler_Tarih.h"
 #include "framework/PelorinForm.h"
 #include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
@@ -53,8 +54,7 @@ inline void ListeyiYazdir(QTableView *grid, const QString &raporDosyasi, const Q
     istek.RaporAdi = raporAdi;
     istek.SonRaporuTemizle = true;
     istek.Grid = grid;
-    istek.Degiskenler = {
-        {QStringLiteral("RaporTarihi"), QStringLiteral("%1 - %2").arg(baslangic.toString(QStringLiteral("dd.MM.yyyy")),
-                                                                      bitis.toString(QStringLiteral("dd.MM.yyyy")))}};
+    istek.Degiskenler = {{QStringLiteral("RaporTarihi"),
+                          QStringLiteral("%1 - %2").arg(TarihiKisaMetneCevir(baslangic), TarihiKisaMetneCevir(bitis))}};
     RaporuYazdir(istek);
 }

@@ -1,5 +1,6 @@
 #include "ledger/ListeModeli.h"
 
+#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 
 #include <QFont>
@@ -7,7 +8,7 @@
 QString NumaraMetni(Currency numara)
 {
     const qint64 ham = numara.Ham();
-    const qint64 mutlak = ham < 0 ? -ham : ham;
+    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
     const QString tam = (ham < 0 ? QStringLiteral("-") : QString()) + QString::number(mutlak / Currency::Olcek);
     if (mutlak % Currency::Olcek == 0)
         return tam;
@@ -46,7 +47,7 @@ QVariant TListeModeli::data(const QModelIndex &indeks, int rol) const
             return ParaHucresi(d.value<Currency>(), fYil);
         case TSutunTuru::Tarih: {
             const QDate t = d.toDate();
-            return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+            return TarihBosMu(t) ? QString() : TarihiKisaMetneCevir(t);
         }
         case TSutunTuru::Metin:
         case TSutunTuru::Sayi:

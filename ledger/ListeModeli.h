@@ -13,14 +13,15 @@
 
 // The books' lists as models over the rows their queries give. A cell keeps its value (an amount stays Currency,
 // a date QDate) under DegerRolu; the grid and the print read the text of DisplayRole, which the column's kind
-// writes: amounts through the one money text (grouped, empty for 0, whole up to 2004), dates as "dd.MM.yyyy".
+// writes: amounts through the one money text (grouped, empty for 0, whole up to 2004), dates through the short date
+// text of the format settings.
 // Amounts and numbers stand right-aligned, and a row the list marks is bold.
 
 enum class TSutunTuru {
     Metin,
     // Currency, through ParaHucresi in the list's year
     Para,
-    // QDate; empty when invalid
+    // QDate; empty for no date (invalid or the zero date)
     Tarih,
     // a number, right-aligned; its text from the column's Metin
     Sayi

@@ -1,6 +1,8 @@
 // The ledger's trial balance and subsidiary ledger over the real schema, without the program and without widgets:
 // the rows their engines give for a small firm year of opening, sales, collection, expense, payment and closing
 // vouchers, the texts their lists show, and the shared chart they leave alone.
+#include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -14,6 +16,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace muhasebe_yili;
@@ -404,9 +407,44 @@ TEST(ListeModeli, AmountsFollowTheYearsMoneyRuleAndNumbersTheirDecimals)
     {
         qint64 ham;
         const char *metin;
-    } numaralar[] = {{120000, "12"}, {120001, "12.0001"}, {-25000, "-2.5000"}, {0, "0"}};
+    } numaralar[] = {{120000, "12"},
+                     {120001, "12.0001"},
+                     {-25000, "-2.5000"},
+                     {0, "0"},
+                     {std::numeric_limits<qint64>::min(), "-922337203685477.5808"}};
     for (const auto &n : numaralar)
         EXPECT_EQ(NumaraMetni(Currency::HamDegerden(n.ham)), QString::fromLatin1(n.metin)) << n.ham;
+}
+
+// The lists write dates through the short date text of the format settings; no date (invalid, or the zero date that
+// an emptied field or a null column gives) is an empty cell, and the cell keeps its value beside its text.
+TEST(ListeModeli, DatesFollowTheFormatSettingsAndNoDateIsEmpty)
+{
+    std::vector<TMuavinSatiri> satirlar(3);
+    satirlar[0].Tarih = QDate(2024, 3, 5);
+    satirlar[1].Tarih = SifirTarih();
+    TMuavinModeli model;
+    model.SatirlariAta(satirlar, 2024);
+    struct TGeriAl
+    {
+        TBicimAyarlari onceki = BicimAyarlari();
+        ~TGeriAl() { BicimAyarlari() = onceki; }
+    } geriAl;
+    const struct
+    {
+        const char *bicim;
+        char ayrac;
+        const char *metin;
+    } bicimler[] = {{"dd.mm.yyyy", '.', "05.03.2024"}, {"yyyy/mm/dd", '-', "2024-03-05"}};
+    for (const auto &b : bicimler) {
+        SCOPED_TRACE(b.bicim);
+        BicimAyarlari().KisaTarihBicimi = QString::fromLatin1(b.bicim);
+        BicimAyarlari().TarihAyraci = QLatin1Char(b.ayrac);
+        EXPECT_EQ(model.Metin(0, TMuavinModeli::sTarih), QString::fromLatin1(b.metin));
+        EXPECT_EQ(model.Metin(1, TMuavinModeli::sTarih), QString());
+        EXPECT_EQ(model.Metin(2, TMuavinModeli::sTarih), QString());
+    }
+    EXPECT_EQ(model.Deger(0, TMuavinModeli::sTarih).toDate(), QDate(2024, 3, 5));
 }
 
 } // namespace
