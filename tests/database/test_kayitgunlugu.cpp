@@ -105,6 +105,15 @@ TEST_F(KayitGunluguTesti, DonemKilidi)
     }
     EXPECT_TRUE(kayit.Mesajlar.isEmpty()); // Uyar false: nothing shown
 
+    // The lock date of a firm and year named by the caller, whichever firm is current; none is the invalid date.
+    Firma.GercekKod = "F2";
+    Calistir("INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) "
+             "VALUES (2, 'F3', 2019, 'ayrDefterKilitTarihi', '')");
+    EXPECT_EQ(DonemKilitTarihi("F1", 2019), QDate(2019, 3, 31));
+    const std::pair<const char *, int> kilitsizler[] = {{"F1", 2020}, {"F2", 2019}, {"F3", 2019}};
+    for (const auto &[firma, yil] : kilitsizler)
+        EXPECT_FALSE(DonemKilitTarihi(firma, yil).isValid()) << firma << " " << yil;
+
     Firma.GercekKod = "F1";
     EXPECT_FALSE(DonemKilidiKontrol(true, QDate(2019, 2, 1)));
     ASSERT_EQ(kayit.Mesajlar.size(), 1);
