@@ -5,8 +5,8 @@
 #include "database/Numaralar.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QObject>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 #include <thread>
@@ -154,22 +154,30 @@ TEST_F(NumaralarTesti, KilitliSatirBeklenirSonraBirakilir)
     ASSERT_FALSE(kilit.Eof());
 
     // Held beyond the bound: -1 and a message, no number taken.
-    NumaraAlmaAzamiBekleme = 200;
+    NumaraAlmaAzamiBekleme = 0;
     {
         MesajKaydedici kayit;
         EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(-1));
         ASSERT_EQ(kayit.Mesajlar.size(), 1);
         EXPECT_TRUE(kayit.Mesajlar.first().Metin.contains("kilitli"));
     }
-    // Released while we retry: the take goes through with the next number.
+    // Released during the back-off after the first try met the lock (the back-off runs the event loop, which
+    // delivers the release): the take goes through with the next number.
     NumaraAlmaAzamiBekleme = 5000;
-    std::thread birakici([&] {
-        QThread::msleep(150);
-        kilit.Close();
-        t.Commit();
-    });
+    bool birakildi = false;
+    QObject baglam; // goes before the transaction, and a release not delivered with it
+    QMetaObject::invokeMethod(
+        &baglam,
+        [&] {
+            kilit.Close();
+            t.Commit();
+            birakildi = true;
+        },
+        Qt::QueuedConnection);
+    MesajKaydedici kayit;
     EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(2));
-    birakici.join();
+    EXPECT_TRUE(birakildi);
+    EXPECT_TRUE(kayit.Mesajlar.isEmpty());
 }
 
 TEST_F(NumaralarTesti, IkiBaglantiSiraylaAlir)
