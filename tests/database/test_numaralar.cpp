@@ -275,6 +275,73 @@ TEST_F(NumaralarTesti, IslemdekiNumaraKayitBitenceKilitliKalir)
     t6.Rollback();
 }
 
+// The take inside a save meets a counter row another workstation holds, however it holds it: while held no
+// number (the caller is told to roll back and try again), the counter untouched; after the holder ends, the number
+// after the last one committed, never one the holder has taken.
+TEST_F(NumaralarTesti, IslemdekiNumaraBaskasininTuttuguSatiriBekler)
+{
+    const QStringList yazma{"write", "nowait", "rec_version", "read_committed"};
+    EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(1));
+    const char *satir = " FROM GNL_NUMARALAR WHERE YIL=2019 AND FIRMA_KODU='F1'";
+    const QString kilitle = QString("SELECT SON_FIS_NO") + satir + " FOR UPDATE WITH LOCK";
+    const QString arttir = QString("UPDATE GNL_NUMARALAR SET SON_FIS_NO=SON_FIS_NO+1 WHERE YIL=2019 AND "
+                                   "FIRMA_KODU='F1'");
+    struct Durum
+    {
+        const char *Ad;
+        QString Sql;
+        bool Onayla;
+        int Sonraki;
+    };
+    const Durum durumlar[] = {
+        {"a short take's row lock, let go", kilitle, false, 2},
+        {"a raise, committed", arttir, true, 3},
+        {"a raise, rolled back", arttir, false, 3},
+    };
+    auto diger = YeniBaglanti();
+    auto biz = YeniBaglanti();
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        TTransaction tutan(diger.get(), yazma);
+        TSorgu s(diger.get(), &tutan);
+        s.SetSQL(d.Sql);
+        s.ExecQuery();
+        const int tutulan = Tek(QString("SELECT SON_FIS_NO") + satir, true).toInt();
+        {
+            TTransaction t(biz.get(), yazma);
+            try {
+                IslemdeFisNumarasiAl(t, TFisNumarasiTuru::Muhasebe, 2019, "F1");
+                ADD_FAILURE() << "the held counter row gave a number";
+            } catch (const TVeritabaniHatasi &e) {
+                EXPECT_TRUE(NumaraKilitCakismasi(e)) << e.Mesaj().toStdString();
+            }
+            t.Rollback();
+        }
+        EXPECT_EQ(Tek(QString("SELECT SON_FIS_NO") + satir, true).toInt(), tutulan);
+        s.Close();
+        if (d.Onayla)
+            tutan.Commit();
+        else
+            tutan.Rollback();
+        TTransaction t(biz.get(), yazma);
+        EXPECT_EQ(IslemdeFisNumarasiAl(t, TFisNumarasiTuru::Muhasebe, 2019, "F1").FisNo, Currency::Tamsayi(d.Sonraki));
+        t.Rollback();
+    }
+
+    // The other way round: a short take meets the row a save holds and gives up at its bound with a message; after
+    // the save it takes the number after the save's.
+    TTransaction kayit(diger.get(), yazma);
+    EXPECT_EQ(IslemdeFisNumarasiAl(kayit, TFisNumarasiTuru::Muhasebe, 2019, "F1").FisNo, Currency::Tamsayi(3));
+    NumaraAlmaAzamiBekleme = 0;
+    {
+        MesajKaydedici mesajlar;
+        EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(-1));
+        EXPECT_EQ(mesajlar.Mesajlar.size(), 1);
+    }
+    kayit.Commit();
+    EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(4));
+}
+
 TEST_F(NumaralarTesti, DegisiklikSayaclari)
 {
     EXPECT_FALSE(DegisiklikVarMi(0)); // no row
