@@ -5,6 +5,8 @@
 #include "database/KullaniciBilgisi.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QDateTime>
+
 namespace {
 
 class KayitGunluguTesti : public TamVeritabaniTesti
@@ -43,7 +45,9 @@ TEST_F(KayitGunluguTesti, BosAlanlarGecerliDegerlerleDolar)
         k.IslemTutari = Currency::Ondalikli(12.5);
         k.ReferansNo = 77;
         k.Referans_IslemTuru = 3;
+        const QDateTime once = QDateTime::currentDateTime();
         KayitGunlugunuYaz(k);
+        const QDateTime sonra = QDateTime::currentDateTime();
         EXPECT_EQ(k.Yil, d.BeklenenYil); // written back into the caller's record
         EXPECT_EQ(k.FirmaKodu, d.BeklenenFirma);
         EXPECT_EQ(k.KullaniciKodu, d.BeklenenKullanici);
@@ -59,7 +63,9 @@ TEST_F(KayitGunluguTesti, BosAlanlarGecerliDegerlerleDolar)
         EXPECT_EQ(r[0][5].value<Currency>(), Currency::Ondalikli(12.5));
         EXPECT_EQ(r[0][6].toInt(), 77);
         EXPECT_EQ(r[0][7].toInt(), 3);
-        EXPECT_LT(qAbs(r[0][8].toDateTime().secsTo(QDateTime::currentDateTime())), 60);
+        // the moment of writing
+        EXPECT_LE(once, r[0][8].toDateTime());
+        EXPECT_LE(r[0][8].toDateTime(), sonra);
     }
 }
 
