@@ -27,6 +27,19 @@ protected:
         NumaraAlmaAzamiBekleme = 5000;
         TamVeritabaniTesti::TearDown();
     }
+    // A take inside a save on vt meets the held counter row of F1 2019: no number but a lock conflict, after which
+    // the save rolls back as its callers do.
+    static void TutulanSatirNumaraVermez(TVeritabani *vt)
+    {
+        TTransaction t(vt, {"write", "nowait", "rec_version", "read_committed"});
+        try {
+            IslemdeFisNumarasiAl(t, TFisNumarasiTuru::Muhasebe, 2019, "F1");
+            ADD_FAILURE() << "the held counter row gave a number";
+        } catch (const TVeritabaniHatasi &e) {
+            EXPECT_TRUE(NumaraKilitCakismasi(e)) << e.Mesaj().toStdString();
+        }
+        t.Rollback();
+    }
     int SatirSayisi(int yil, const QString &firma)
     {
         return Tek(QString("SELECT COUNT(*) FROM GNL_NUMARALAR WHERE YIL=%1 AND COALESCE(FIRMA_KODU,'')='%2'")
@@ -240,14 +253,8 @@ TEST_F(NumaralarTesti, IslemdekiNumaraKayitBitenceKilitliKalir)
     EXPECT_EQ(n1.SiraNo, 1);
     basligiYaz(t1, n1);
     {
-        TTransaction t2(b2.get(), yazma);
-        try {
-            IslemdeFisNumarasiAl(t2, TFisNumarasiTuru::Muhasebe, 2019, "F1");
-            ADD_FAILURE() << "the locked counter row gave a number";
-        } catch (const TVeritabaniHatasi &e) {
-            EXPECT_TRUE(NumaraKilitCakismasi(e)) << e.Mesaj().toStdString();
-        }
-        t2.Rollback();
+        SCOPED_TRACE("another workstation's save");
+        TutulanSatirNumaraVermez(b2.get());
     }
     t1.Commit();
 
@@ -307,16 +314,7 @@ TEST_F(NumaralarTesti, IslemdekiNumaraBaskasininTuttuguSatiriBekler)
         s.SetSQL(d.Sql);
         s.ExecQuery();
         const int tutulan = Tek(QString("SELECT SON_FIS_NO") + satir, true).toInt();
-        {
-            TTransaction t(biz.get(), yazma);
-            try {
-                IslemdeFisNumarasiAl(t, TFisNumarasiTuru::Muhasebe, 2019, "F1");
-                ADD_FAILURE() << "the held counter row gave a number";
-            } catch (const TVeritabaniHatasi &e) {
-                EXPECT_TRUE(NumaraKilitCakismasi(e)) << e.Mesaj().toStdString();
-            }
-            t.Rollback();
-        }
+        TutulanSatirNumaraVermez(biz.get());
         EXPECT_EQ(Tek(QString("SELECT SON_FIS_NO") + satir, true).toInt(), tutulan);
         s.Close();
         if (d.Onayla)
