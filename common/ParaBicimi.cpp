@@ -56,6 +56,7 @@ QString ParaMetni(Currency tutar, int yil, TParaMetniSecenekleri secenekler)
     if (secenekler.SifirBos && birim == 0)
         return QString();
     const TBicimAyarlari &b = BicimAyarlari();
+    const QChar binlik = secenekler.BinlikAyraci.isNull() ? b.BinlikAyraci : secenekler.BinlikAyraci;
     const quint64 kesirOlcegi = quint64(onunKuvveti(ondalik));
     const QString rakamlar = QString::number(birim / kesirOlcegi);
     QString metin;
@@ -63,7 +64,7 @@ QString ParaMetni(Currency tutar, int yil, TParaMetniSecenekleri secenekler)
         metin += u'-';
     for (qsizetype i = 0; i < rakamlar.size(); ++i) {
         if (secenekler.Gruplu && i > 0 && (rakamlar.size() - i) % 3 == 0)
-            metin += b.BinlikAyraci;
+            metin += binlik;
         metin += rakamlar.at(i);
     }
     if (ondalik > 0)

@@ -21,6 +21,8 @@ struct TParaMetniSecenekleri
     bool SifirBos = false;
     // Thousands grouped ("1.234.567,89"); without: "1234567,89", as an editor shows it.
     bool Gruplu = true;
+    // The character between the groups; null: the settings' (a blank for the worksheets' "1 234 567,89").
+    QChar BinlikAyraci{};
 };
 
 // The amount's text for the year, rounded as ParaYuvarla does: "1.234.567,89", "-1.234,50"; "1.234.568" up to 2004.

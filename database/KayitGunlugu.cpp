@@ -59,9 +59,7 @@ QString DonemKilidiMesaji(const QDate &KilitTarihi)
 
 bool DonemKilidiKontrol(bool Uyar, const QDate &KayitTarihi, const QDate &KilitTarihi)
 {
-    QDate kilit = KilitTarihi;
-    if (TarihBosMu(kilit))
-        kilit = VariantTariheCevir(AyarOku(atFirma, QStringLiteral("ayrDefterKilitTarihi")));
+    const QDate kilit = TarihBosMu(KilitTarihi) ? DonemKilitTarihi(Firma.GercekKod, Firma.Yil) : KilitTarihi;
     if (TarihBosMu(kilit) || KayitTarihi > kilit)
         return true;
     if (Uyar)

@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 std::function<void(const QString &Kod)> UrunTanimlariDegistiKancasi;
 
 namespace {
@@ -163,7 +165,7 @@ bool TYeniUrunTanimi_Sanal::yukle(const QString &kod)
             const double miktar = s.Value(3).toDouble();
             edDonemBasiMiktar->setText(miktar == 0 ? QString() : ReeliMetneCevir(miktar));
             const Currency tutar = DegerdenParaBirimi(s.Value(4));
-            edDonemBasiTutar->setText(tutar == Currency() ? QString() : ReeliMetneCevir(tutar.Ondalik()));
+            edDonemBasiTutar->setText(ParaMetni(tutar, int(Firma.Yil), {true, false}));
             edGtipNo->setText(s.Value(5).toString().trimmed());
             edGumrukOlcu->setText(s.Value(6).toString().trimmed());
         }
@@ -211,9 +213,17 @@ bool TYeniUrunTanimi_Sanal::Onayla()
     const QString miktarMetni = edDonemBasiMiktar->text().trimmed();
     if (!miktarMetni.isEmpty() && !KatiReelOku(miktarMetni, miktar))
         return hata(QStringLiteral("Dönem başı miktarı bir sayı olmalıdır : %1").arg(miktarMetni), edDonemBasiMiktar);
+    // typed as the list shows it, kept as the year's money rule rounds it
     Currency tutar;
     const QString tutarMetni = edDonemBasiTutar->text().trimmed();
-    if (!tutarMetni.isEmpty() && !KatiParaBirimiOku(tutarMetni, tutar))
+    bool tutarOkundu = ParaMetniOku(tutarMetni, tutar);
+    try {
+        if (tutarOkundu)
+            tutar = ParaYuvarla(tutar, int(Firma.Yil));
+    } catch (const std::overflow_error &) {
+        tutarOkundu = false;
+    }
+    if (!tutarOkundu)
         return hata(QStringLiteral("Dönem başı tutarı bir sayı olmalıdır : %1").arg(tutarMetni), edDonemBasiTutar);
     const QString olcu = edGumrukOlcu->text().trimmed().toUpper();
     static const QRegularExpression olcuBicimi(QStringLiteral("^[A-Z0-9]{2,3}$"));

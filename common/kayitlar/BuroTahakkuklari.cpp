@@ -87,7 +87,7 @@ TBordroPrimToplamlari BordroToplamlariniHesapla(const QString &FirmaKodu, qint32
     t.PrimVar = t.Prim != Currency();
     t.Toplam = t.Prim + t.Issizlik;
     // The treasury pays 5 per cent of the premium base.
-    t.HazineIndirimi = ParaYuvarla(Currency::Ondalikli(p->Matrah.Ondalik() * 5 / 100), ay.year());
+    t.HazineIndirimi = ParaYuzdesi(p->Matrah, 5, ay.year());
     t.Odenecek = t.Toplam - t.HazineIndirimi;
     return t;
 }

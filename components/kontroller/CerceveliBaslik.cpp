@@ -2,7 +2,6 @@
 
 #include "components/kontroller/MetinCizici.h"
 
-#include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
 
@@ -50,13 +49,7 @@ std::optional<QString> ParasalMetin(const QString &baslik, bool sifirGoster)
     }
     if (tutar == Currency() && !sifirGoster)
         return QString();
-    const QString duz = ParaMetni(tutar, 0, {false, false});
-    const bool eksi = duz.startsWith(u'-');
-    const QString mutlak = eksi ? duz.mid(1) : duz;
-    qsizetype konum = mutlak.indexOf(BicimAyarlari().OndalikAyraci);
-    if (konum < 0)
-        konum = mutlak.size();
-    return (eksi ? QStringLiteral("-") : QString()) + UcluGrupla(mutlak.left(konum)) + mutlak.mid(konum);
+    return ParaMetni(tutar, 0, {false, true, u' '});
 }
 
 } // namespace

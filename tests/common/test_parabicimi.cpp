@@ -231,7 +231,12 @@ TEST(ParaBicimi, TheSeparatorsComeFromTheSettings)
         EXPECT_EQ(c, Ham(12345678900));
         EXPECT_FALSE(ParaMetniOku(u"1.234.567,89"_s, c));
         EXPECT_EQ(c, Ham(12345678900));
+        // a caller's own group character, the decimal one still the settings'
+        EXPECT_EQ(ParaMetni(Ham(-12345678900), 2010, {false, true, u' '}), u"-1 234 567.89"_s);
+        EXPECT_EQ(ParaMetni(Ham(12345678900), 2010, {false, false, u' '}), u"1234567.89"_s);
     }
+    EXPECT_EQ(ParaMetni(Ham(12345675000), 2004, {false, true, u' '}), u"1 234 568"_s);
+    EXPECT_EQ(ParaMetni(Ham(999990000), 2010, {false, true, u' '}), u"99 999,00"_s);
     EXPECT_EQ(BicimAyarlari().OndalikAyraci, u',');
     EXPECT_EQ(ParaMetni(Ham(12345678900), 2010), u"1.234.567,89"_s);
 }

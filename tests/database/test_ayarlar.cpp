@@ -82,4 +82,34 @@ TEST_F(AyarlarTesti, SatirlarVeVarsayilanlar)
     }
 }
 
+// A firm setting of a firm and year named by the caller, whichever firm is current: its own row, else the default.
+TEST_F(AyarlarTesti, BaskaFirmaVeYilinAyari)
+{
+    Ayar(2, {}, "F2", 2019, "ayrMuhasebeFisBolme", "7");
+    Ayar(2, {}, "F1", 2018, "AYRMUHASEBEFISBOLME", "8");
+    Ayar(2, {}, "F1", 2019, "ayrRaporDovizCinsi", {}); // NULL value
+    struct Durum
+    {
+        const char *Firma;
+        int Yil;
+        const char *Kod;
+        QVariant Beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {"F2", 2019, "ayrMuhasebeFisBolme", QVariant("7")}, {"F1", 2018, "ayrMuhasebeFisBolme", QVariant("8")},
+        {"F1", 2019, "ayrMuhasebeFisBolme", QVariant(1)}, // the current firm has no row: the default
+        {"F2", 2018, "ayrMuhasebeFisBolme", QVariant(1)},   {"F1", 2019, "ayrRaporDovizCinsi", QVariant("USD")},
+        {"F2", 2019, "ayrDefterKilitTarihi", QVariant()},
+    };
+    for (const auto &d : durumlar) {
+        const QVariant v = FirmaAyariOku(d.Firma, d.Yil, d.Kod);
+        EXPECT_EQ(v, d.Beklenen) << d.Firma << " " << d.Yil << " " << d.Kod;
+        EXPECT_EQ(v.isNull(), d.Beklenen.isNull()) << d.Firma << " " << d.Yil << " " << d.Kod;
+    }
+    // the current firm's reader is the same one
+    EXPECT_EQ(AyarOku(atFirma, "ayrMuhasebeFisBolme"), QVariant(1));
+    FirmaSec("F2", 2019);
+    EXPECT_EQ(AyarOku(atFirma, "ayrMuhasebeFisBolme"), QVariant("7"));
+}
+
 } // namespace

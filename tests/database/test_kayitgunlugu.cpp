@@ -5,6 +5,8 @@
 #include "database/KullaniciBilgisi.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QDateTime>
+
 namespace {
 
 class KayitGunluguTesti : public TamVeritabaniTesti
@@ -43,7 +45,9 @@ TEST_F(KayitGunluguTesti, BosAlanlarGecerliDegerlerleDolar)
         k.IslemTutari = Currency::Ondalikli(12.5);
         k.ReferansNo = 77;
         k.Referans_IslemTuru = 3;
+        const QDateTime once = QDateTime::currentDateTime();
         KayitGunlugunuYaz(k);
+        const QDateTime sonra = QDateTime::currentDateTime();
         EXPECT_EQ(k.Yil, d.BeklenenYil); // written back into the caller's record
         EXPECT_EQ(k.FirmaKodu, d.BeklenenFirma);
         EXPECT_EQ(k.KullaniciKodu, d.BeklenenKullanici);
@@ -59,7 +63,9 @@ TEST_F(KayitGunluguTesti, BosAlanlarGecerliDegerlerleDolar)
         EXPECT_EQ(r[0][5].value<Currency>(), Currency::Ondalikli(12.5));
         EXPECT_EQ(r[0][6].toInt(), 77);
         EXPECT_EQ(r[0][7].toInt(), 3);
-        EXPECT_LT(qAbs(r[0][8].toDateTime().secsTo(QDateTime::currentDateTime())), 60);
+        // the moment of writing
+        EXPECT_LE(once, r[0][8].toDateTime());
+        EXPECT_LE(r[0][8].toDateTime(), sonra);
     }
 }
 
@@ -104,6 +110,15 @@ TEST_F(KayitGunluguTesti, DonemKilidi)
             << d.Firma.toStdString() << " " << d.Kayit.toString().toStdString();
     }
     EXPECT_TRUE(kayit.Mesajlar.isEmpty()); // Uyar false: nothing shown
+
+    // The lock date of a firm and year named by the caller, whichever firm is current; none is the invalid date.
+    Firma.GercekKod = "F2";
+    Calistir("INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) "
+             "VALUES (2, 'F3', 2019, 'ayrDefterKilitTarihi', '')");
+    EXPECT_EQ(DonemKilitTarihi("F1", 2019), QDate(2019, 3, 31));
+    const std::pair<const char *, int> kilitsizler[] = {{"F1", 2020}, {"F2", 2019}, {"F3", 2019}};
+    for (const auto &[firma, yil] : kilitsizler)
+        EXPECT_FALSE(DonemKilitTarihi(firma, yil).isValid()) << firma << " " << yil;
 
     Firma.GercekKod = "F1";
     EXPECT_FALSE(DonemKilidiKontrol(true, QDate(2019, 2, 1)));

@@ -5,8 +5,8 @@
 #include "database/Numaralar.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QObject>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 #include <thread>
@@ -26,6 +26,19 @@ protected:
         Firma.Temizle();
         NumaraAlmaAzamiBekleme = 5000;
         TamVeritabaniTesti::TearDown();
+    }
+    // A take inside a save on vt meets the held counter row of F1 2019: no number but a lock conflict, after which
+    // the save rolls back as its callers do.
+    static void TutulanSatirNumaraVermez(TVeritabani *vt)
+    {
+        TTransaction t(vt, {"write", "nowait", "rec_version", "read_committed"});
+        try {
+            IslemdeFisNumarasiAl(t, TFisNumarasiTuru::Muhasebe, 2019, "F1");
+            ADD_FAILURE() << "the held counter row gave a number";
+        } catch (const TVeritabaniHatasi &e) {
+            EXPECT_TRUE(NumaraKilitCakismasi(e)) << e.Mesaj().toStdString();
+        }
+        t.Rollback();
     }
     int SatirSayisi(int yil, const QString &firma)
     {
@@ -154,22 +167,30 @@ TEST_F(NumaralarTesti, KilitliSatirBeklenirSonraBirakilir)
     ASSERT_FALSE(kilit.Eof());
 
     // Held beyond the bound: -1 and a message, no number taken.
-    NumaraAlmaAzamiBekleme = 200;
+    NumaraAlmaAzamiBekleme = 0;
     {
         MesajKaydedici kayit;
         EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(-1));
         ASSERT_EQ(kayit.Mesajlar.size(), 1);
         EXPECT_TRUE(kayit.Mesajlar.first().Metin.contains("kilitli"));
     }
-    // Released while we retry: the take goes through with the next number.
+    // Released during the back-off after the first try met the lock (the back-off runs the event loop, which
+    // delivers the release): the take goes through with the next number.
     NumaraAlmaAzamiBekleme = 5000;
-    std::thread birakici([&] {
-        QThread::msleep(150);
-        kilit.Close();
-        t.Commit();
-    });
+    bool birakildi = false;
+    QObject baglam; // goes before the transaction, and a release not delivered with it
+    QMetaObject::invokeMethod(
+        &baglam,
+        [&] {
+            kilit.Close();
+            t.Commit();
+            birakildi = true;
+        },
+        Qt::QueuedConnection);
+    MesajKaydedici kayit;
     EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(2));
-    birakici.join();
+    EXPECT_TRUE(birakildi);
+    EXPECT_TRUE(kayit.Mesajlar.isEmpty());
 }
 
 TEST_F(NumaralarTesti, IkiBaglantiSiraylaAlir)
@@ -232,14 +253,8 @@ TEST_F(NumaralarTesti, IslemdekiNumaraKayitBitenceKilitliKalir)
     EXPECT_EQ(n1.SiraNo, 1);
     basligiYaz(t1, n1);
     {
-        TTransaction t2(b2.get(), yazma);
-        try {
-            IslemdeFisNumarasiAl(t2, TFisNumarasiTuru::Muhasebe, 2019, "F1");
-            ADD_FAILURE() << "the locked counter row gave a number";
-        } catch (const TVeritabaniHatasi &e) {
-            EXPECT_TRUE(NumaraKilitCakismasi(e)) << e.Mesaj().toStdString();
-        }
-        t2.Rollback();
+        SCOPED_TRACE("another workstation's save");
+        TutulanSatirNumaraVermez(b2.get());
     }
     t1.Commit();
 
@@ -265,6 +280,64 @@ TEST_F(NumaralarTesti, IslemdekiNumaraKayitBitenceKilitliKalir)
     TTransaction t6(b2.get(), yazma);
     EXPECT_EQ(IslemdeFisNumarasiAl(t6, TFisNumarasiTuru::Muhasebe, 2019, "F2").SiraNo, 1);
     t6.Rollback();
+}
+
+// The take inside a save meets a counter row another workstation holds, however it holds it: while held no
+// number (the caller is told to roll back and try again), the counter untouched; after the holder ends, the number
+// after the last one committed, never one the holder has taken.
+TEST_F(NumaralarTesti, IslemdekiNumaraBaskasininTuttuguSatiriBekler)
+{
+    const QStringList yazma{"write", "nowait", "rec_version", "read_committed"};
+    EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(1));
+    const char *satir = " FROM GNL_NUMARALAR WHERE YIL=2019 AND FIRMA_KODU='F1'";
+    const QString kilitle = QString("SELECT SON_FIS_NO") + satir + " FOR UPDATE WITH LOCK";
+    const QString arttir = QString("UPDATE GNL_NUMARALAR SET SON_FIS_NO=SON_FIS_NO+1 WHERE YIL=2019 AND "
+                                   "FIRMA_KODU='F1'");
+    struct Durum
+    {
+        const char *Ad;
+        QString Sql;
+        bool Onayla;
+        int Sonraki;
+    };
+    const Durum durumlar[] = {
+        {"a short take's row lock, let go", kilitle, false, 2},
+        {"a raise, committed", arttir, true, 3},
+        {"a raise, rolled back", arttir, false, 3},
+    };
+    auto diger = YeniBaglanti();
+    auto biz = YeniBaglanti();
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        TTransaction tutan(diger.get(), yazma);
+        TSorgu s(diger.get(), &tutan);
+        s.SetSQL(d.Sql);
+        s.ExecQuery();
+        const int tutulan = Tek(QString("SELECT SON_FIS_NO") + satir, true).toInt();
+        TutulanSatirNumaraVermez(biz.get());
+        EXPECT_EQ(Tek(QString("SELECT SON_FIS_NO") + satir, true).toInt(), tutulan);
+        s.Close();
+        if (d.Onayla)
+            tutan.Commit();
+        else
+            tutan.Rollback();
+        TTransaction t(biz.get(), yazma);
+        EXPECT_EQ(IslemdeFisNumarasiAl(t, TFisNumarasiTuru::Muhasebe, 2019, "F1").FisNo, Currency::Tamsayi(d.Sonraki));
+        t.Rollback();
+    }
+
+    // The other way round: a short take meets the row a save holds and gives up at its bound with a message; after
+    // the save it takes the number after the save's.
+    TTransaction kayit(diger.get(), yazma);
+    EXPECT_EQ(IslemdeFisNumarasiAl(kayit, TFisNumarasiTuru::Muhasebe, 2019, "F1").FisNo, Currency::Tamsayi(3));
+    NumaraAlmaAzamiBekleme = 0;
+    {
+        MesajKaydedici mesajlar;
+        EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(-1));
+        EXPECT_EQ(mesajlar.Mesajlar.size(), 1);
+    }
+    kayit.Commit();
+    EXPECT_EQ(YeniMuhasebeFisNo().FisNo, Currency::Tamsayi(4));
 }
 
 TEST_F(NumaralarTesti, DegisiklikSayaclari)

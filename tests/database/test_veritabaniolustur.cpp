@@ -310,6 +310,42 @@ TEST_F(Olusturucu, IndexStatisticsFollowTheRowsOnlyWhenRefreshed)
     EXPECT_DOUBLE_EQ(istatistik(u"IND_STOK_KOD"_s), 0.25);
 }
 
+// The refresh of the tables named runs on the caller's transaction: only their indexes, and none of the caller's
+// pending work is committed by it.
+TEST_F(Olusturucu, IndexStatisticsOfTheTablesNamedOnTheCallersTransaction)
+{
+    auto t = tasarim(u"olustur_v1.xml"_s);
+    ASSERT_TRUE(olustur(*t, 1));
+    QStringList satirlar;
+    for (int i = 1; i <= 4; ++i)
+        satirlar << u"INSERT INTO STOK (KOD, ADI, FIYAT) VALUES ('K%1', 'A', %1)"_s.arg(i);
+    calistir(satirlar);
+    const auto istatistik = [this](const QString &indeks) {
+        return deger(u"SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = '%1'"_s.arg(indeks)).toDouble();
+    };
+    const auto indeksSayisi = [this](const QString &tablolar) {
+        return deger(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN (%1)"_s.arg(tablolar)).toInt();
+    };
+
+    TVeritabani v;
+    v.DatabaseName = VeritabaniYolu();
+    {
+        TTransaction yok(&v, KisaYazmaParametreleri());
+        EXPECT_THROW(IndeksIstatistikleriniYenile(v, {u"STOK"_s}, yok), TVeritabaniHatasi) << "not connected";
+    }
+    v.Connect();
+    TTransaction islem(&v, KisaYazmaParametreleri());
+    v.Calistir(u"INSERT INTO HAREKET (STOK_KOD, BELGE_NO) VALUES ('K1', 'B1')"_s, &islem);
+    EXPECT_EQ(IndeksIstatistikleriniYenile(v, {u"stok"_s, u"HAREKET"_s, u"YOK_BOYLE_TABLO"_s}, islem),
+              indeksSayisi(u"'STOK', 'HAREKET'"_s));
+    EXPECT_EQ(IndeksIstatistikleriniYenile(v, {u"AYAR"_s}, islem), indeksSayisi(u"'AYAR'"_s));
+    EXPECT_EQ(deger(u"SELECT COUNT(*) FROM HAREKET"_s).toInt(), 0) << "the caller's row is still its own";
+    islem.Commit();
+    EXPECT_EQ(deger(u"SELECT COUNT(*) FROM HAREKET"_s).toInt(), 1);
+    EXPECT_DOUBLE_EQ(istatistik(u"IND_STOK_FIYAT"_s), 0.25);
+    EXPECT_DOUBLE_EQ(istatistik(u"IND_STOK_KOD"_s), 0.25);
+}
+
 TEST_F(Olusturucu, ResultingStructureMatchesTheGoldenDump)
 {
     const QString isql = u"/usr/bin/isql-fb"_s;

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -448,4 +449,64 @@ TEST_F(HesapPlaniProgrami, ProductsAreAddedEditedAndADuplicateIsRefused)
     satir = satirlar(u"SELECT URUN_KODU, URUN_ADI FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU = 'HP5'"_s);
     ASSERT_EQ(satir.size(), 1);
     EXPECT_EQ(satir[0][1].toString(), u"Zeytinyağı 5 lt"_s);
+}
+
+// A product's opening amount is money of the firm's year: typed as the list shows it, grouped or not, read exactly
+// or refused, stored as the year rounds it; a stored amount opens in the dialog to its last digit.
+TEST_F(HesapPlaniProgrami, AProductsAmountIsTypedAndShownAsMoney)
+{
+    firmaKur(u"HP6"_s);
+    const auto saklanan = [this](const QString &kod) {
+        const auto s = satirlar(u"SELECT DONEM_BASI_TUTAR FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU = 'HP6' AND "
+                                "URUN_KODU = '%1'"_s.arg(kod));
+        return s.isEmpty() ? std::optional<Currency>() : std::optional<Currency>(s[0][0].value<Currency>());
+    };
+    const struct
+    {
+        const char *Tutar;
+        std::optional<qint64> Ham; // none: refused
+    } durumlar[] = {
+        {"1.500,75", 15007500},
+        {"1500,75", 15007500},
+        {"-12,5", -125000},
+        {"1,005", 10100}, // kuruş of 2024, a half away from zero
+        {"", 0},
+        {"0,12345", std::nullopt},
+        {"1.5,00", std::nullopt},
+        {"12 TL", std::nullopt},
+        {"1E3", std::nullopt},
+        {"922.337.203.685.477,5799", 9223372036854775800}, // the top of the range, to its kuruş
+        {"922.337.203.685.478", std::nullopt},             // beyond it
+    };
+    int no = 0;
+    for (const auto &d : durumlar) {
+        const QString kod = u"U-%1"_s.arg(++no);
+        program->mesajlar.clear();
+        urunDialogunuDoldur([&](TYeniUrunTanimi_Sanal &u) {
+            u.edUrunKodu->setText(kod);
+            u.edUrunAdi->setText(u"Un"_s);
+            u.edDonemBasiTutar->setText(QString::fromLatin1(d.Tutar));
+        });
+        EXPECT_EQ(YeniUrunTanimiFormu()->Execute(), d.Ham.has_value()) << d.Tutar;
+        if (d.Ham) {
+            EXPECT_EQ(saklanan(kod), Currency::HamDegerden(*d.Ham)) << d.Tutar;
+            EXPECT_TRUE(program->mesajlar.isEmpty()) << d.Tutar << mesajlar().toStdString();
+        } else {
+            EXPECT_EQ(saklanan(kod), std::nullopt) << d.Tutar;
+            EXPECT_EQ(program->mesajlar,
+                      QStringList{u"Dönem başı tutarı bir sayı olmalıdır : "_s + QString::fromLatin1(d.Tutar)});
+        }
+    }
+
+    // more digits than a double keeps: the dialog shows them all, and a save of the name keeps the amount
+    calistir(u"UPDATE PEL_URUN_TANIMLARI SET DONEM_BASI_TUTAR = 12345678901234.56 WHERE FIRMA_KODU = 'HP6' AND "
+             "URUN_KODU = 'U-1'"_s);
+    QString gosterilen;
+    urunDialogunuDoldur([&](TYeniUrunTanimi_Sanal &u) {
+        gosterilen = u.edDonemBasiTutar->text();
+        u.edUrunAdi->setText(u"Kepek"_s);
+    });
+    EXPECT_TRUE(YeniUrunTanimiFormu()->Execute(u"U-1"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(gosterilen, u"12345678901234,56"_s);
+    EXPECT_EQ(saklanan(u"U-1"_s), Currency::HamDegerden(123456789012345600));
 }

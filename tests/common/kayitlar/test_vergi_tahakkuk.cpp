@@ -36,8 +36,7 @@ protected:
             PrimDonemleri.append(donem);
             if (yil != donem.year() || donem != PrimDonemi)
                 return std::nullopt;
-            return TAylikPrimBelgeleriToplamlari{Currency::Ondalikli(1234.56), Currency::Ondalikli(300),
-                                                 Currency::Ondalikli(40)};
+            return TAylikPrimBelgeleriToplamlari{PrimMatrahi, Currency::Ondalikli(300), Currency::Ondalikli(40)};
         };
         // A balance-sheet firm filing VAT quarterly and withholding monthly.
         Calistirlar({"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) "
@@ -62,6 +61,7 @@ protected:
     QList<KDVCagrisi> KDVCagrilari;
     QList<QDate> PrimDonemleri;
     QDate PrimDonemi = QDate(2023, 12, 1);
+    Currency PrimMatrahi = Currency::Ondalikli(1234.56);
 };
 
 TEST_F(BuroTahakkuklari, QuarterlyVATIsDueInApril)
@@ -133,6 +133,29 @@ TEST_F(BuroTahakkuklari, PremiumsOfThePayrollMonthBefore)
     EXPECT_EQ(PrimDonemleri.last(), QDate(2024, 5, 1));
     EXPECT_FALSE(p.PrimVar);
     EXPECT_EQ(p.Odenecek, Currency());
+}
+
+// The treasury's 5 % of the premium base is taken on the fixed point and rounded once by the year's rule: a
+// fourth-decimal half on the way must not carry a kuruş.
+TEST_F(BuroTahakkuklari, TheTreasuryDiscountIsRoundedOnce)
+{
+    struct Durum
+    {
+        qint64 matrah, indirim; // ten-thousandths
+    };
+    const Durum durumlar[] = {
+        {12346990, 617300}, // 1.234,6990: 61,73495 is 61,73, not 61,7350 and then 61,74
+        {1000990, 50000},   // 100,0990: 5,00495
+        {12345600, 617300}, // 1.234,56: 61,728
+        {9000, 500},        // 0,90: 0,045, a half away from zero
+        {0, 0},
+    };
+    for (const Durum &d : durumlar) {
+        PrimMatrahi = Currency::HamDegerden(d.matrah);
+        const TBordroPrimToplamlari p = BordroToplamlariAl("F1", 2024, 1);
+        EXPECT_EQ(p.HazineIndirimi, Currency::HamDegerden(d.indirim)) << d.matrah;
+        EXPECT_EQ(p.Odenecek, p.Toplam - p.HazineIndirimi) << d.matrah;
+    }
 }
 
 TEST_F(BuroTahakkuklari, WithoutThePayrollModuleTheAccrualRaises)
