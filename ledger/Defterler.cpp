@@ -45,8 +45,8 @@ bool TMuhasebe_Defter::defterHazirla(Rapor::THazirRapor &Defter, QString &Hata)
     s.FirmaKodu = Firma.GercekKod.trimmed();
     s.Yil = qint32(Firma.Yil);
     s.FirmaUnvani = Firma.ListeAdi;
-    s.BaslangicTarihi = edBaslangic->EditValue().isNull() ? QDate() : edBaslangic->Date();
-    s.BitisTarihi = edBitis->EditValue().isNull() ? QDate() : edBitis->Date();
+    s.BaslangicTarihi = edBaslangic->Date();
+    s.BitisTarihi = edBitis->Date();
     return fTur == dtYevmiye ? YevmiyeDefteriHazirla(s, Defter, &Hata) : KebirDefteriHazirla(s, Defter, &Hata);
 }
 

@@ -36,8 +36,8 @@ bool TIsletme_IsletmeDefteri::defterHazirla(Rapor::THazirRapor &Defter, QString 
     s.FirmaKodu = Firma.GercekKod.trimmed();
     s.Yil = qint32(Firma.Yil);
     s.FirmaUnvani = Firma.ListeAdi;
-    s.BaslangicTarihi = edBaslangic->EditValue().isNull() ? QDate() : edBaslangic->Date();
-    s.BitisTarihi = edBitis->EditValue().isNull() ? QDate() : edBitis->Date();
+    s.BaslangicTarihi = edBaslangic->Date();
+    s.BitisTarihi = edBitis->Date();
     s.OzetTipi = THesapOzetiTipi(cbTip->currentIndex());
     return IsletmeDefteriHazirla(s, Defter, &Hata);
 }
