@@ -9,6 +9,8 @@
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"
+#include "framework/vxTarih.h"
+#include "ledger/YevmiyeDefteri.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -81,14 +83,31 @@ bool TDefterEkrani::PdfKaydet()
     return true;
 }
 
-QDate TDefterEkrani::calismaDonemiBasi()
+void TDefterEkrani::araligiBagla(TvxDateEdit *Bas, TvxDateEdit *Bit, const QString &DosyaOneki)
 {
-    return TarihDoluMu(Firma.Donem1) ? Firma.Donem1 : QDate(Firma.Yil, 1, 1);
+    fBaslangic = Bas;
+    fBitis = Bit;
+    fDosyaOneki = DosyaOneki;
 }
 
-QDate TDefterEkrani::calismaDonemiSonu()
+void TDefterEkrani::varsayilanlar()
 {
-    return TarihDoluMu(Firma.Donem2) ? Firma.Donem2 : QDate(Firma.Yil, 12, 31);
+    if (!fBaslangic)
+        return;
+    fBaslangic->setDate(TarihDoluMu(Firma.Donem1) ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
+    fBitis->setDate(TarihDoluMu(Firma.Donem2) ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
+    edDosya_NM->setText(BelgelerDosyasi(
+        QStringLiteral("%1_%2_%3.pdf")
+            .arg(fDosyaOneki, Firma.GercekKod.trimmed(), fBaslangic->Date().toString(QStringLiteral("yyyy_MM")))));
+}
+
+void TDefterEkrani::aralikSecenekleri(TDefterSecenekleri &Secenekler) const
+{
+    Secenekler.FirmaKodu = Firma.GercekKod.trimmed();
+    Secenekler.Yil = qint32(Firma.Yil);
+    Secenekler.FirmaUnvani = Firma.ListeAdi;
+    Secenekler.BaslangicTarihi = fBaslangic->Date();
+    Secenekler.BitisTarihi = fBitis->Date();
 }
 
 QString BelgelerDosyasi(const QString &ad)

@@ -14,6 +14,8 @@
 
 class QLineEdit;
 class TVelnaForm;
+class TvxDateEdit;
+struct TDefterSecenekleri;
 namespace Rapor {
 struct THazirRapor;
 class TOnizleme;
@@ -42,18 +44,23 @@ protected:
 
     // The file row and the preview of the layout, and the operations and notices of every book screen.
     void defteriBagla(QLineEdit *dosya, Rapor::TOnizleme *onizleme);
+    // A book of a date range: the two editors start on the working period (the year while none is chosen) and the
+    // PDF file is named "<DosyaOneki>_<firm>_<yyyy_MM of the start>.pdf" in the user's documents.
+    void araligiBagla(TvxDateEdit *Bas, TvxDateEdit *Bit, const QString &DosyaOneki);
+    // The options of the current firm and year over the range's editors.
+    void aralikSecenekleri(TDefterSecenekleri &Secenekler) const;
     // The book of the screen's fields; false with the reason.
     virtual bool defterHazirla(Rapor::THazirRapor &Defter, QString &Hata) = 0;
-    // The fields' defaults and the PDF file's name (BelgelerDosyasi).
-    virtual void varsayilanlar() = 0;
-    // The working period's first and last day; the year's when no period is chosen (the zero date).
-    static QDate calismaDonemiBasi();
-    static QDate calismaDonemiSonu();
+    // The fields' defaults and the PDF file's name (BelgelerDosyasi); a book of a range takes those of its range.
+    virtual void varsayilanlar();
 
 private:
     void defteriBirak();
     QString fBaslik;
     std::unique_ptr<Rapor::THazirRapor> fDefter;
+    TvxDateEdit *fBaslangic = nullptr;
+    TvxDateEdit *fBitis = nullptr;
+    QString fDosyaOneki;
 };
 
 // A file of the name in the user's documents folder, where the book screens offer to write their PDF.

@@ -2,7 +2,6 @@
 #include "ui_Defterler.h"
 
 #include "components/rapor/RaporModeli.h"
-#include "database/Firma.h"
 #include "framework/Velna.h"
 #include "framework/vxTarih.h"
 
@@ -24,29 +23,16 @@ TMuhasebe_Defter::TMuhasebe_Defter(TDefterTuru Tur, QWidget *parent)
     ui->setupUi(this);
     edBaslangic = ui->edBaslangic;
     edBitis = ui->edBitis;
+    araligiBagla(edBaslangic, edBitis, Tur == dtYevmiye ? QStringLiteral("Yevmiye") : QStringLiteral("Kebir"));
     defteriBagla(ui->edDosya_NM, ui->Onizleme);
 }
 
 TMuhasebe_Defter::~TMuhasebe_Defter() = default;
 
-void TMuhasebe_Defter::varsayilanlar()
-{
-    edBaslangic->setDate(calismaDonemiBasi());
-    edBitis->setDate(calismaDonemiSonu());
-    edDosya_NM->setText(
-        BelgelerDosyasi(QStringLiteral("%1_%2_%3.pdf")
-                            .arg(fTur == dtYevmiye ? QStringLiteral("Yevmiye") : QStringLiteral("Kebir"),
-                                 Firma.GercekKod.trimmed(), edBaslangic->Date().toString(QStringLiteral("yyyy_MM")))));
-}
-
 bool TMuhasebe_Defter::defterHazirla(Rapor::THazirRapor &Defter, QString &Hata)
 {
     TDefterSecenekleri s;
-    s.FirmaKodu = Firma.GercekKod.trimmed();
-    s.Yil = qint32(Firma.Yil);
-    s.FirmaUnvani = Firma.ListeAdi;
-    s.BaslangicTarihi = edBaslangic->EditValue().isNull() ? QDate() : edBaslangic->Date();
-    s.BitisTarihi = edBitis->EditValue().isNull() ? QDate() : edBitis->Date();
+    aralikSecenekleri(s);
     return fTur == dtYevmiye ? YevmiyeDefteriHazirla(s, Defter, &Hata) : KebirDefteriHazirla(s, Defter, &Hata);
 }
 

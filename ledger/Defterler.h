@@ -28,8 +28,6 @@ public:
 
 protected:
     bool defterHazirla(Rapor::THazirRapor &Defter, QString &Hata) override;
-    // The working period and a file named after the firm in the user's documents.
-    void varsayilanlar() override;
 
 private:
     TDefterTuru fTur;

@@ -30,7 +30,7 @@ bool TMuhasebe_EnvanterDefteri::defterHazirla(Rapor::THazirRapor &Defter, QStrin
     s.FirmaKodu = Firma.GercekKod.trimmed();
     s.Yil = qint32(Firma.Yil);
     s.FirmaUnvani = Firma.ListeAdi;
-    s.Tarih = edTarih->EditValue().isNull() ? QDate() : edTarih->Date();
+    s.Tarih = edTarih->Date();
     return EnvanterDefteriHazirla(s, Defter, &Hata);
 }
 

@@ -1,5 +1,6 @@
 #include "ledger/EnvanterDefteriSayfalari.h"
 
+#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "ledger/DefterSayfasi.h"
 #include "ledger/DonemDenetimi.h"
@@ -104,7 +105,7 @@ bool EnvanterDefteriHazirla(const TEnvanterSecenekleri &Secenekler, THazirRapor 
     const auto hata = [Hata](const QString &m) { return ListeHatasi(Hata, m); };
     if (s.FirmaKodu.trimmed().isEmpty() || s.Yil < 1900)
         return hata(QStringLiteral("Defter için firma ve çalışma yılı seçilmelidir."));
-    if (!s.Tarih.isValid())
+    if (TarihBosMu(s.Tarih))
         s.Tarih = QDate(s.Yil, 12, 31);
     if (s.Tarih.year() != s.Yil)
         return hata(QStringLiteral("Envanter tarihi çalışma yılı (%1) içinde olmalıdır.").arg(s.Yil));

@@ -13,7 +13,7 @@ struct TEnvanterSecenekleri
 {
     QString FirmaKodu;
     qint32 Yil = 0;
-    // invalid: the year's last day
+    // invalid or the zero date (an emptied field): the year's last day
     QDate Tarih;
     QString FirmaUnvani;
     // Lines of the body per page; 0: as many as the paper takes.

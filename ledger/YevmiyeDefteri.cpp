@@ -8,9 +8,9 @@
 #include "database/SorguCalistir.h"
 #include "ledger/DefterSayfasi.h"
 #include "ledger/DonemDenetimi.h"
+#include "ledger/ListeModeli.h"
 
 #include <QHash>
-#include <QLocale>
 #include <QMap>
 
 #include <vector>
@@ -122,7 +122,8 @@ QHash<QString, QString> hesapAdlari(const TDefterSecenekleri &s)
     return adlar;
 }
 
-using TMaddeAnahtari = QPair<QDate, qint64>;
+// A voucher of the year: its date and its fixed-point number.
+using TMaddeAnahtari = QPair<QDate, Currency>;
 
 // The journal number of every voucher of the year: the one its lines were numbered with, else one after the
 // highest so far (the first following the certified start).
@@ -137,10 +138,10 @@ QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
     kapsam(r, s);
     r.Execute();
     for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const qint64 kayitli = qint64(DegeriReelSayiyaCevir(q->Value(2)));
+        const qint64 kayitli = DegeriBuyukTamsayiyaCevir(q->Value(2));
         const qint64 no = kayitli > 0 ? kayitli : son + 1;
         son = std::max(son, no);
-        numaralar.insert({q->Value(0).toDate(), qint64(DegeriReelSayiyaCevir(q->Value(1)))}, no);
+        numaralar.insert({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))}, no);
     }
     return numaralar;
 }
@@ -204,15 +205,15 @@ bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &He
     r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
     r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
     r.Execute();
-    TMaddeAnahtari onceki{QDate(), -1};
+    TMaddeAnahtari onceki{QDate(), Currency::Tamsayi(-1)};
     for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const TMaddeAnahtari anahtar{q->Value(0).toDate(), qint64(DegeriReelSayiyaCevir(q->Value(1)))};
+        const TMaddeAnahtari anahtar{q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))};
         if (anahtar != onceki) {
             TDefterSatiri b;
             b.Tur = TDefterSatiri::Baslik;
             b.Metin[0] = QString::number(numaralar.value(anahtar));
             b.Metin[1] = anahtar.first.toString(QStringLiteral("dd.MM.yyyy"));
-            b.Metin[3] = QStringLiteral("Fiş No: %1").arg(anahtar.second);
+            b.Metin[3] = QStringLiteral("Fiş No: %1").arg(NumaraMetni(anahtar.second));
             satirlar.push_back(b);
             onceki = anahtar;
         }
@@ -305,7 +306,7 @@ bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hede
         devirYaz();
         TDefterSatiri h;
         h.Metin[0] = tarih.toString(QStringLiteral("dd.MM.yyyy"));
-        h.Metin[1] = QString::number(numaralar.value({tarih, qint64(DegeriReelSayiyaCevir(q->Value(2)))}));
+        h.Metin[1] = QString::number(numaralar.value({tarih, DegeriParayaCevir(q->Value(2))}));
         h.Metin[3] = satirAciklamasi(q->Value(3).toString());
         h.Borc = b;
         h.Alacak = a;

@@ -16,7 +16,8 @@ struct TDefterSecenekleri
 {
     QString FirmaKodu;
     qint32 Yil = 0;
-    QDate BaslangicTarihi, BitisTarihi; // invalid: the year's first or last day
+    // invalid or the zero date (an emptied field): the year's first or last day
+    QDate BaslangicTarihi, BitisTarihi;
     QString FirmaUnvani;
     // Lines of the body per page; 0: as many as the paper takes.
     int SayfaSatirSayisi = 0;

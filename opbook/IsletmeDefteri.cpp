@@ -2,7 +2,6 @@
 #include "ui_IsletmeDefteri.h"
 
 #include "components/rapor/RaporModeli.h"
-#include "database/Firma.h"
 #include "framework/Velna.h"
 #include "framework/vxTarih.h"
 
@@ -16,28 +15,16 @@ TIsletme_IsletmeDefteri::TIsletme_IsletmeDefteri(QWidget *parent)
     edBaslangic = ui->edBaslangic;
     edBitis = ui->edBitis;
     cbTip = ui->cbTip;
+    araligiBagla(edBaslangic, edBitis, QStringLiteral("Isletme"));
     defteriBagla(ui->edDosya_NM, ui->Onizleme);
 }
 
 TIsletme_IsletmeDefteri::~TIsletme_IsletmeDefteri() = default;
 
-void TIsletme_IsletmeDefteri::varsayilanlar()
-{
-    edBaslangic->setDate(calismaDonemiBasi());
-    edBitis->setDate(calismaDonemiSonu());
-    edDosya_NM->setText(
-        BelgelerDosyasi(QStringLiteral("Isletme_%1_%2.pdf")
-                            .arg(Firma.GercekKod.trimmed(), edBaslangic->Date().toString(QStringLiteral("yyyy_MM")))));
-}
-
 bool TIsletme_IsletmeDefteri::defterHazirla(Rapor::THazirRapor &Defter, QString &Hata)
 {
     TIsletmeDefteriSecenekleri s;
-    s.FirmaKodu = Firma.GercekKod.trimmed();
-    s.Yil = qint32(Firma.Yil);
-    s.FirmaUnvani = Firma.ListeAdi;
-    s.BaslangicTarihi = edBaslangic->EditValue().isNull() ? QDate() : edBaslangic->Date();
-    s.BitisTarihi = edBitis->EditValue().isNull() ? QDate() : edBitis->Date();
+    aralikSecenekleri(s);
     s.OzetTipi = THesapOzetiTipi(cbTip->currentIndex());
     return IsletmeDefteriHazirla(s, Defter, &Hata);
 }

@@ -27,7 +27,6 @@ public:
 
 protected:
     bool defterHazirla(Rapor::THazirRapor &Defter, QString &Hata) override;
-    void varsayilanlar() override;
 
 private:
     std::unique_ptr<Ui::TIsletme_IsletmeDefteri> ui;

@@ -229,6 +229,39 @@ TEST_F(DefterTesti, BadRangeIsRefusedWithAMessage)
     EXPECT_TRUE(pdfSayfasi(Pdf(rapor), 1).contains(QStringLiteral("Bu dönemde yevmiye kaydı yok.")));
 }
 
+// Voucher numbers are fixed point: 7 and 7.5 of one day are two entries with journal numbers of their own, and a
+// number with decimals prints them.
+TEST_F(DefterTesti, AVoucherNumberWithDecimalsIsAnEntryOfItsOwn)
+{
+    Hesap("100 01", "MERKEZ KASA");
+    Hesap("600", "YURT İÇİ SATIŞLAR");
+    for (const char *no : {"7", "7.5"})
+        for (const char *satir : {"'100 01',100,0", "'600',0,100"})
+            Calistir(QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU,YIL,TARIH,FIS_NO,HESAP_KODU,BORC,ALACAK) "
+                                    "VALUES ('001',2024,'2024-02-05',%1,%2)")
+                         .arg(QString::fromLatin1(no), QString::fromLatin1(satir)));
+    TDefterSecenekleri s = Subat();
+    s.SayfaSatirSayisi = 0;
+    Rapor::THazirRapor yevmiye, kebir;
+    ASSERT_TRUE(YevmiyeDefteriHazirla(s, yevmiye));
+    ASSERT_TRUE(KebirDefteriHazirla(s, kebir));
+    static const QRegularExpression madde(QStringLiteral("^\\s*(\\d+)\\s+05\\.02\\.2024\\s+Fiş No: (\\S+)"),
+                                          QRegularExpression::MultilineOption);
+    QStringList maddeler;
+    for (auto it = madde.globalMatch(pdfSayfasi(Pdf(yevmiye), 1)); it.hasNext();) {
+        const QRegularExpressionMatch x = it.next();
+        maddeler << x.captured(1) + u'/' + x.captured(2);
+    }
+    EXPECT_EQ(maddeler, (QStringList{QStringLiteral("1/7"), QStringLiteral("2/7.5000")}));
+    // the general ledger gives every posting its voucher's journal number
+    static const QRegularExpression kebirSatiri(QStringLiteral("^\\s*05\\.02\\.2024\\s*(\\d+)\\s"),
+                                                QRegularExpression::MultilineOption);
+    QStringList nolar;
+    for (auto it = kebirSatiri.globalMatch(pdfSayfasi(Pdf(kebir), 1)); it.hasNext();)
+        nolar << it.next().captured(1);
+    EXPECT_EQ(nolar, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")}));
+}
+
 // Up to 2004 the books print whole lira, grouped, as the year's money rule writes them.
 TEST_F(DefterTesti, AnOldLiraYearPrintsWholeAmounts)
 {

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +84,16 @@ TEST_F(EnvanterDefteri, ADayOutsideTheYearIsRefusedAndAnUnwritableFileSaysSo)
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
     EXPECT_EQ(program->mesajlar, QStringList{u"Envanter tarihi çalışma yılı (2024) içinde olmalıdır."_s});
     EXPECT_EQ(ekran->Defter(), nullptr);
+
+    // an emptied field is the year's end
+    program->mesajlar.clear();
+    ekran->edTarih->setDate(QDate());
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    ASSERT_NE(ekran->Defter(), nullptr);
+    const auto &nesneler = ekran->Defter()->Sayfalar.front().Nesneler;
+    EXPECT_TRUE(
+        std::any_of(nesneler.begin(), nesneler.end(), [](const auto &n) { return n.Metin == u"Tarih: 31.12.2024"_s; }));
 
     program->mesajlar.clear();
     ekran->edTarih->setDate(QDate(2024, 12, 31));

@@ -1,6 +1,7 @@
 // The inventory book over the real schema, without the program: prepared for the year's end or a chosen day,
 // written to PDF and read back with pdftotext: every main account with its detail accounts that hold a balance,
 // the debit and credit balances, the carried and the grand totals.
+#include "common/Cevirmeler_Tarih.h"
 #include "database/FbVeritabani.h"
 #include "ledger/EnvanterDefteriSayfalari.h"
 #include "tests/ledger/EnvanterYili.h"
@@ -39,19 +40,20 @@ protected:
 
 TEST_F(EnvanterMotoru, TheBookOfTheYearsEndAndOfAChosenDay)
 {
+    // 120 01 is settled and the income accounts are closed into 690: they stay out
+    const QStringList yilSonu = {u"100 KASA 7.000,00"_s,          u"100 01 MERKEZ KASA 7.000,00"_s,
+                                 u"120 ALICILAR 300,00"_s,        u"120 02 ALICI B 300,00"_s,
+                                 u"320 SATICILAR 400,00"_s,       u"320 01 SATICI C 400,00"_s,
+                                 u"500 SERMAYE 5.000,00"_s,       u"690 DÖNEM KARI 1.900,00"_s,
+                                 u"690 01 DÖNEM KARI 1.900,00"_s, u"Genel Toplam 7.300,00 7.300,00"_s};
     const struct
     {
         const char *ad;
         QDate tarih, basilan;
         QStringList satirlar;
     } durumlar[] = {
-        // 120 01 is settled and the income accounts are closed into 690: they stay out
-        {"the year's end (no day given)",
-         QDate(),
-         QDate(2024, 12, 31),
-         {u"100 KASA 7.000,00"_s, u"100 01 MERKEZ KASA 7.000,00"_s, u"120 ALICILAR 300,00"_s,
-          u"120 02 ALICI B 300,00"_s, u"320 SATICILAR 400,00"_s, u"320 01 SATICI C 400,00"_s, u"500 SERMAYE 5.000,00"_s,
-          u"690 DÖNEM KARI 1.900,00"_s, u"690 01 DÖNEM KARI 1.900,00"_s, u"Genel Toplam 7.300,00 7.300,00"_s}},
+        {"the year's end (no day given)", QDate(), QDate(2024, 12, 31), yilSonu},
+        {"the year's end (the zero date of an emptied field)", SifirTarih(), QDate(2024, 12, 31), yilSonu},
         {"the end of March",
          QDate(2024, 3, 31),
          QDate(2024, 3, 31),

@@ -185,6 +185,19 @@ TEST_F(IsletmeDefteri, TheListsOfAPeriodFollowTheWorkingPeriod)
     }
 }
 
+// The book's screen takes the working period as its range and names its file after the firm and the first month.
+TEST_F(IsletmeDefteri, TheBookScreenTakesTheWorkingPeriod)
+{
+    ASSERT_TRUE(m().CalismaDonemiSec(false, 3));
+    auto *e = komut<TIsletme_IsletmeDefteri>("actIsletme_IsletmeDefteri");
+    ASSERT_NE(e, nullptr);
+    // what the screen hears of a firm change
+    e->FirmaDegisti();
+    EXPECT_EQ(e->edBaslangic->Date(), QDate(2024, 3, 1));
+    EXPECT_EQ(e->edBitis->Date(), QDate(2024, 3, 31));
+    EXPECT_TRUE(e->edDosya_NM->text().endsWith(u"Isletme_I1_2024_03.pdf"_s)) << e->edDosya_NM->text().toStdString();
+}
+
 // The book's screen writes the book of its fields to the PDF file it names; a reversed range is refused.
 TEST_F(IsletmeDefteri, TheBookScreenWritesItsPdfAndRefusesAReversedRange)
 {
