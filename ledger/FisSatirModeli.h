@@ -54,7 +54,7 @@ struct TFisSutunTanimi
     // The editor's longest text; 0 for no limit.
     int EnFazla = 0;
     // What the refusal of an unreadable text calls the value ("Borç tutarı").
-    QString HataAdi;
+    QString HataAdi = {};
 };
 
 // The columns of the general-ledger voucher grid, in this order.

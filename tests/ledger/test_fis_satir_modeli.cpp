@@ -149,8 +149,9 @@ TEST(FisSatirModeli, ATextIsReadAsTheColumnReadsItOrRefusedWithTheCellKept)
         EXPECT_EQ(l.yaz(0, d.Sutun, QString::fromUtf8(d.Metin)), d.Okunur);
         EXPECT_EQ(l.metin(0, d.Sutun), QString::fromUtf8(d.Gosterim));
         EXPECT_EQ(l.metin(0, d.Sutun, Qt::EditRole), QString::fromUtf8(d.Duzenleme));
-        if (d.Sutun == fsBorc)
+        if (d.Sutun == fsBorc) {
             EXPECT_EQ(l.m.Satir(0).Borc.Ham(), d.Ham);
+        }
         if (d.Okunur) {
             EXPECT_TRUE(l.reddedilenler.isEmpty());
         } else {
