@@ -37,28 +37,23 @@ TMuhasebe_FisListesi::TMuhasebe_FisListesi(QWidget *sahip)
 
 TMuhasebe_FisListesi::~TMuhasebe_FisListesi() = default;
 
-void TMuhasebe_FisListesi::satirlariOku()
+QString TMuhasebe_FisListesi::sorgu() const
 {
-    TSorguCalistir r(dtDataSet);
-    r.Ekle("SELECT ID, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, ACIKLAMA, FIS_TOPLAMI FROM PEL_MUH_FIS_LISTESI "
-           "WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TARIH BETWEEN :D1 AND :D2 ORDER BY TARIH, YEVMIYE_NO, ID");
-    r.ParamByName("YIL").SetValue(int(Firma.Yil));
-    r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
-    r.ParamByName("D1").SetValue(Firma.Donem1.isValid() ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
-    r.ParamByName("D2").SetValue(Firma.Donem2.isValid() ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
-    r.Execute();
-    for (r.First(); !r.Eof(); r.Next()) {
-        TListeSatiri s;
-        s.ID = r.FieldByName("ID").toInt();
-        s.Tarih = r.FieldByName("TARIH").toDate();
-        s.FisNo = r.FieldByName("FIS_NO").value<Currency>();
-        s.Aciklama = r.FieldByName("ACIKLAMA").toString().trimmed();
-        satirEkle(s,
-                  {TarihYaz(s.Tarih), SayiYaz(s.FisNo.Ondalik()), QString::number(r.FieldByName("YEVMIYE_NO").toInt()),
-                   MuhasebeFisTuruAdi(r.FieldByName("FIS_TURU").toInt()), s.Aciklama,
-                   ParaMetni(r.FieldByName("FIS_TOPLAMI").value<Currency>(), Firma.Yil)});
-    }
-    r.Close();
+    return QStringLiteral("SELECT ID, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, ACIKLAMA, FIS_TOPLAMI FROM "
+                          "PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TARIH BETWEEN :D1 AND :D2 "
+                          "ORDER BY TARIH, YEVMIYE_NO, ID");
+}
+
+void TMuhasebe_FisListesi::satirOku(TSorguCalistir &r)
+{
+    TListeSatiri s;
+    s.ID = r.FieldByName("ID").toInt();
+    s.Tarih = r.FieldByName("TARIH").toDate();
+    s.FisNo = r.FieldByName("FIS_NO").value<Currency>();
+    s.Aciklama = r.FieldByName("ACIKLAMA").toString().trimmed();
+    satirEkle(s, {TarihYaz(s.Tarih), SayiYaz(s.FisNo.Ondalik()), QString::number(r.FieldByName("YEVMIYE_NO").toInt()),
+                  MuhasebeFisTuruAdi(r.FieldByName("FIS_TURU").toInt()), s.Aciklama,
+                  ParaMetni(r.FieldByName("FIS_TOPLAMI").value<Currency>(), Firma.Yil)});
 }
 
 bool TMuhasebe_FisListesi::fisiAc(const TListeSatiri &satir)

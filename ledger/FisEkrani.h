@@ -32,7 +32,8 @@ public:
     ~TMuhasebe_FisListesi() override;
 
 protected:
-    void satirlariOku() override;
+    QString sorgu() const override;
+    void satirOku(TSorguCalistir &r) override;
     bool fisiAc(const TListeSatiri &satir) override;
 
 private:

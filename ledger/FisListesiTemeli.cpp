@@ -1,5 +1,7 @@
 #include "ledger/FisListesiTemeli.h"
 
+#include "database/FbSorgu.h"
+#include "database/SorguCalistir.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"
@@ -86,8 +88,18 @@ void TFisListesiTemeli::Hazirla()
     fOdak = OdakliFisID();
     grListe->setRowCount(0);
     fSatirlar.clear();
-    if (FirmaSecili())
-        satirlariOku();
+    if (FirmaSecili()) {
+        TSorguCalistir r(dtDataSet);
+        r.Ekle(sorgu());
+        r.ParamByName("YIL").SetValue(int(Firma.Yil));
+        r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
+        r.ParamByName("D1").SetValue(Firma.Donem1.isValid() ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
+        r.ParamByName("D2").SetValue(Firma.Donem2.isValid() ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
+        r.Execute();
+        for (r.First(); !r.Eof(); r.Next())
+            satirOku(r);
+        r.Close();
+    }
     if (grListe->rowCount() > 0 && grListe->currentRow() < 0)
         grListe->selectRow(0);
 }
