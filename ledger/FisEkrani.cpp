@@ -5,6 +5,7 @@
 
 #include "common/ParaBicimi.h"
 #include "common/kodlar/GenelYordamlar.h"
+#include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
@@ -12,6 +13,7 @@
 #include "framework/VelnaForm.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/HesapSihirbazi.h"
+#include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <QComboBox>
@@ -49,11 +51,11 @@ void TMuhasebe_FisListesi::satirOku(TSorguCalistir &r)
     TListeSatiri s;
     s.ID = r.FieldByName("ID").toInt();
     s.Tarih = r.FieldByName("TARIH").toDate();
-    s.FisNo = r.FieldByName("FIS_NO").value<Currency>();
+    s.FisNo = DegeriParayaCevir(r.FieldByName("FIS_NO"));
     s.Aciklama = r.FieldByName("ACIKLAMA").toString().trimmed();
-    satirEkle(s, {TarihYaz(s.Tarih), SayiYaz(s.FisNo.Ondalik()), QString::number(r.FieldByName("YEVMIYE_NO").toInt()),
+    satirEkle(s, {TarihYaz(s.Tarih), NumaraMetni(s.FisNo), QString::number(r.FieldByName("YEVMIYE_NO").toInt()),
                   MuhasebeFisTuruAdi(r.FieldByName("FIS_TURU").toInt()), s.Aciklama,
-                  ParaMetni(r.FieldByName("FIS_TOPLAMI").value<Currency>(), Firma.Yil)});
+                  ParaMetni(DegeriParayaCevir(r.FieldByName("FIS_TOPLAMI")), Firma.Yil)});
 }
 
 bool TMuhasebe_FisListesi::fisiAc(const TListeSatiri &satir)

@@ -11,6 +11,7 @@
 #include "ledger/FisHucreDelegesi.h"
 #include "ledger/FisListesiTemeli.h"
 #include "ledger/FisOrtak.h"
+#include "ledger/ListeModeli.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ void TFisEkraniTemeli::Kur(const QList<TFisSutunTanimi> &sutunlar, const TFisHes
     i->Kayit->OnGerceklestir = [this] { kaydet(); };
     i->Kayit->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = SayiYaz(fFis.FisNo().Ondalik());
+        k.IslemKod = NumaraMetni(fFis.FisNo());
         k.IslemTarihi = fFis.FisTarihi;
         k.Aciklama = fFis.FisAciklamasi;
         k.IslemTutari = fFis.FisToplami();
@@ -109,7 +110,7 @@ void TFisEkraniTemeli::Kur(const QList<TFisSutunTanimi> &sutunlar, const TFisHes
     i->Sil->OnGerceklestir = [this] { sil(); };
     i->Sil->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = SayiYaz(fFis.FisNo().Ondalik());
+        k.IslemKod = NumaraMetni(fFis.FisNo());
         k.IslemTarihi = fFis.FisTarihi;
         k.Aciklama = fFis.FisAciklamasi;
     };
@@ -213,7 +214,7 @@ TEntegrasyon TFisEkraniTemeli::EkrandakiFis() const
 
 void TFisEkraniTemeli::numaralariGoster()
 {
-    lblFisNo->setText(fFis.FisNo() > Currency() ? SayiYaz(fFis.FisNo().Ondalik()) : QStringLiteral("(Yeni)"));
+    lblFisNo->setText(fFis.FisNo() > Currency() ? NumaraMetni(fFis.FisNo()) : QStringLiteral("(Yeni)"));
     if (fIkinciNo)
         fIkinciNo->setText(fFis.YevmiyeNo() > 0 ? QString::number(fFis.YevmiyeNo()) : QString());
 }

@@ -8,6 +8,7 @@
 #include "ledger/CalismaEkrani.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisOrtak.h"
+#include "ledger/ListeModeli.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -132,7 +133,7 @@ bool TFisListesiTemeli::FisiAc()
 
 QString TFisListesiTemeli::fisAdi(const TListeSatiri &satir) const
 {
-    return SayiYaz(satir.FisNo.Ondalik());
+    return NumaraMetni(satir.FisNo);
 }
 
 bool TFisListesiTemeli::FisiSil()
@@ -147,7 +148,7 @@ bool TFisListesiTemeli::FisiSil()
     if (MesajKutusuGoster(soru, QStringLiteral("SİL"), mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     TIslem *sil = VelnaForm1->Islemler()->Sil;
-    sil->KayitGunlugu.IslemKod = SayiYaz(s.FisNo.Ondalik());
+    sil->KayitGunlugu.IslemKod = NumaraMetni(s.FisNo);
     sil->KayitGunlugu.IslemTarihi = s.Tarih;
     sil->KayitGunlugu.Aciklama = s.Aciklama;
     TEntegrasyon e;

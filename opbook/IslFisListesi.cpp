@@ -4,9 +4,11 @@
 
 #include "common/ParaBicimi.h"
 #include "common/kodlar/GenelYordamlar.h"
+#include "database/DBYardimci.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "ledger/FisOrtak.h"
+#include "ledger/ListeModeli.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -35,10 +37,7 @@ QString TIslFisListesi::sorgu() const
 
 void TIslFisListesi::satirOku(TSorguCalistir &r)
 {
-    const auto para = [&r](const char *ad) {
-        const QVariant v = r.FieldByName(QString::fromLatin1(ad));
-        return v.isNull() ? Currency() : v.value<Currency>();
-    };
+    const auto para = [&r](const char *ad) { return DegeriParayaCevir(r.FieldByName(QString::fromLatin1(ad))); };
     const auto tutar = [](Currency c) { return ParaMetni(c, Firma.Yil); };
     TListeSatiri s;
     s.ID = r.FieldByName("ID").toInt();
@@ -47,7 +46,7 @@ void TIslFisListesi::satirOku(TSorguCalistir &r)
     s.FisNo = para("FIS_NO");
     s.Aciklama = r.FieldByName("FIS_ACIKLAMASI").toString().trimmed();
     const Currency net = para("TUTAR"), kdv = para("KDV"), stopaj = para("STOPAJ");
-    satirEkle(s, {TarihYaz(s.Tarih), IsletmeFisTuruAdi(s.Tur), SayiYaz(s.FisNo.Ondalik()),
+    satirEkle(s, {TarihYaz(s.Tarih), IsletmeFisTuruAdi(s.Tur), NumaraMetni(s.FisNo),
                   QString::number(r.FieldByName("SIRALI_FIS_NO").toInt()), s.Aciklama, tutar(net), tutar(kdv),
                   tutar(stopaj), tutar(net + kdv - stopaj)});
 }
