@@ -5,6 +5,7 @@
 
 #include "common/ParaBicimi.h"
 #include "common/kodlar/GenelYordamlar.h"
+#include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
@@ -12,6 +13,7 @@
 #include "framework/VelnaForm.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/HesapSihirbazi.h"
+#include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <QComboBox>
@@ -37,28 +39,23 @@ TMuhasebe_FisListesi::TMuhasebe_FisListesi(QWidget *sahip)
 
 TMuhasebe_FisListesi::~TMuhasebe_FisListesi() = default;
 
-void TMuhasebe_FisListesi::satirlariOku()
+QString TMuhasebe_FisListesi::sorgu() const
 {
-    TSorguCalistir r(dtDataSet);
-    r.Ekle("SELECT ID, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, ACIKLAMA, FIS_TOPLAMI FROM PEL_MUH_FIS_LISTESI "
-           "WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TARIH BETWEEN :D1 AND :D2 ORDER BY TARIH, YEVMIYE_NO, ID");
-    r.ParamByName("YIL").SetValue(int(Firma.Yil));
-    r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
-    r.ParamByName("D1").SetValue(Firma.Donem1.isValid() ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
-    r.ParamByName("D2").SetValue(Firma.Donem2.isValid() ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
-    r.Execute();
-    for (r.First(); !r.Eof(); r.Next()) {
-        TListeSatiri s;
-        s.ID = r.FieldByName("ID").toInt();
-        s.Tarih = r.FieldByName("TARIH").toDate();
-        s.FisNo = r.FieldByName("FIS_NO").value<Currency>();
-        s.Aciklama = r.FieldByName("ACIKLAMA").toString().trimmed();
-        satirEkle(s,
-                  {TarihYaz(s.Tarih), SayiYaz(s.FisNo.Ondalik()), QString::number(r.FieldByName("YEVMIYE_NO").toInt()),
-                   MuhasebeFisTuruAdi(r.FieldByName("FIS_TURU").toInt()), s.Aciklama,
-                   ParaMetni(r.FieldByName("FIS_TOPLAMI").value<Currency>(), Firma.Yil)});
-    }
-    r.Close();
+    return QStringLiteral("SELECT ID, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, ACIKLAMA, FIS_TOPLAMI FROM "
+                          "PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TARIH BETWEEN :D1 AND :D2 "
+                          "ORDER BY TARIH, YEVMIYE_NO, ID");
+}
+
+void TMuhasebe_FisListesi::satirOku(TSorguCalistir &r)
+{
+    TListeSatiri s;
+    s.ID = r.FieldByName("ID").toInt();
+    s.Tarih = r.FieldByName("TARIH").toDate();
+    s.FisNo = DegeriParayaCevir(r.FieldByName("FIS_NO"));
+    s.Aciklama = r.FieldByName("ACIKLAMA").toString().trimmed();
+    satirEkle(s, {TarihYaz(s.Tarih), NumaraMetni(s.FisNo), QString::number(r.FieldByName("YEVMIYE_NO").toInt()),
+                  MuhasebeFisTuruAdi(r.FieldByName("FIS_TURU").toInt()), s.Aciklama,
+                  ParaMetni(DegeriParayaCevir(r.FieldByName("FIS_TOPLAMI")), Firma.Yil)});
 }
 
 bool TMuhasebe_FisListesi::fisiAc(const TListeSatiri &satir)
@@ -84,9 +81,9 @@ TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip)
     lblAlacakToplami = ui->lblAlacakToplami;
     lblFark = ui->lblFark;
     for (int t = 0; t <= 4; ++t)
-        cbFisTuru->addItem(MuhasebeFisTuruAdi(t), t);
-    Kur(MuhasebeFisSutunlari(), lblYevmiyeNo,
-        {{lblBorcToplami, ftBorc}, {lblAlacakToplami, ftAlacak}, {lblFark, ftFark}});
+        cbFisTuru->addItem(MuhasebeFisTuruAdi(t), int(eftMahsup) + t);
+    Kur(MuhasebeFisSutunlari(), FisHesapPlaniBagla<TMuhasebeHesapPlaniHesapSihirbazi>(MuhasebeHesapPlani), lblYevmiyeNo,
+        QStringLiteral("yevmiyeNo"), {{lblBorcToplami, ftBorc}, {lblAlacakToplami, ftAlacak}, {lblFark, ftFark}});
     connect(cbBelgeTipi, &QComboBox::currentIndexChanged, this, [this] { degisiklikOldu(); });
 }
 
@@ -113,6 +110,8 @@ TEntegrasyon TMuhasebe_Fis::ekranFisi() const
     f.Kaynak = ekFisEkrani;
     f.EDefterDurumu = eddTabiDegil;
     f.HataUyarisi = false;
+    // the firm's split mode of the voucher's year
+    f.BolmeAyari = -1;
     return f;
 }
 
@@ -144,7 +143,6 @@ void TMuhasebe_Fis::hazirla()
 void TMuhasebe_Fis::baslikGoster(const TEntegrasyon &fis)
 {
     const QSignalBlocker kilit(cbBelgeTipi);
-    cbFisTuru->setCurrentIndex(qBound(0, int(fis.FisTipi) - int(eftMahsup), 4));
     int b = cbBelgeTipi->findData(int(fis.BelgeTuruDegeri()));
     if (b < 0 && fis.BelgeTuruDegeri() > 0) {
         cbBelgeTipi->addItem(fis.BelgeAdi, int(fis.BelgeTuruDegeri()));
@@ -155,60 +153,20 @@ void TMuhasebe_Fis::baslikGoster(const TEntegrasyon &fis)
 
 void TMuhasebe_Fis::baslikAl(TEntegrasyon &fis) const
 {
-    fis.FisTipi = TEntegrasyonFisTipi(int(eftMahsup) + cbFisTuru->currentData().toInt());
     fis.SetBelgeTuruDegeri(qint16(cbBelgeTipi->currentData().toInt()));
     fis.BelgeAdi = fis.BelgeTuruDegeri() ? cbBelgeTipi->currentText() : QString();
 }
 
-void TMuhasebe_Fis::kaydetHazirla(TEntegrasyon &fis)
-{
-    // the firm's split mode of the voucher's year
-    fis.BolmeAyari = -1;
-}
-
 void TMuhasebe_Fis::kurtarmaBasligiYaz(QJsonObject &baslik) const
 {
-    baslik.insert(QStringLiteral("yevmiyeNo"), fFis.YevmiyeNo());
-    baslik.insert(QStringLiteral("fisTuru"), cbFisTuru->currentData().toInt());
     baslik.insert(QStringLiteral("belgeTipi"), cbBelgeTipi->currentData().toInt());
     baslik.insert(QStringLiteral("belgeTipiAciklama"), cbBelgeTipi->currentText());
 }
 
-void TMuhasebe_Fis::kurtarmaBasligiOku(const QJsonObject &b, qint64 fisNo, TEntegrasyon &fis) const
+void TMuhasebe_Fis::kurtarmaBasligiOku(const QJsonObject &b, TEntegrasyon &fis) const
 {
-    fis.SetNumaralar(Currency::HamDegerden(fisNo), b.value(u"yevmiyeNo").toInt());
-    fis.FisTipi = TEntegrasyonFisTipi(int(eftMahsup) + qBound(0, b.value(u"fisTuru").toInt(), 4));
     fis.SetBelgeTuruDegeri(qint16(b.value(u"belgeTipi").toInt()));
     fis.BelgeAdi = b.value(u"belgeTipiAciklama").toString();
-}
-
-QString TMuhasebe_Fis::hesapAdi(const QString &kod) const
-{
-    const TMuhasebeHesapKodu *h = MuhasebeHesapPlani().HesapBul(kod);
-    return h ? h->fHesapAdi : QString();
-}
-
-QList<std::pair<QString, QString>> TMuhasebe_Fis::hesaplar() const
-{
-    QList<std::pair<QString, QString>> liste;
-    TMuhasebeHesapPlani &plan = MuhasebeHesapPlani();
-    for (int i = 0; i < plan.Count(); ++i)
-        liste.append({plan.GetItem(i)->fHesapKodu, plan.GetItem(i)->fHesapAdi});
-    return liste;
-}
-
-QString TMuhasebe_Fis::hesapSihirbazi(const QString &kod, const QString &vergiNo, const QString &unvan,
-                                      const QDate &tarih, QString &hata)
-{
-    TMuhasebeHesapPlaniHesapSihirbazi sihirbaz(MuhasebeHesapPlani());
-    const QString turetilen = sihirbaz.HesapKodu(kod, QString(), vergiNo, unvan, tarih);
-    hata = sihirbaz.HataMesaji;
-    return turetilen;
-}
-
-void TMuhasebe_Fis::listeleriYenile()
-{
-    TFisListesiTemeli::ListeleriYenile(edtMuhasebe);
 }
 
 void FisEkranlariniKaydet()

@@ -32,7 +32,8 @@ public:
     ~TMuhasebe_FisListesi() override;
 
 protected:
-    void satirlariOku() override;
+    QString sorgu() const override;
+    void satirOku(TSorguCalistir &r) override;
     bool fisiAc(const TListeSatiri &satir) override;
 
 private:
@@ -69,14 +70,8 @@ protected:
     void baslikGoster(const TEntegrasyon &fis) override;
     void baslikAl(TEntegrasyon &fis) const override;
     void kurtarmaBasligiYaz(QJsonObject &baslik) const override;
-    void kurtarmaBasligiOku(const QJsonObject &baslik, qint64 fisNo, TEntegrasyon &fis) const override;
-    QString hesapAdi(const QString &kod) const override;
-    QList<std::pair<QString, QString>> hesaplar() const override;
-    QString hesapSihirbazi(const QString &kod, const QString &vergiNo, const QString &unvan, const QDate &tarih,
-                           QString &hata) override;
-    void listeleriYenile() override;
+    void kurtarmaBasligiOku(const QJsonObject &baslik, TEntegrasyon &fis) const override;
     void hazirla() override;
-    void kaydetHazirla(TEntegrasyon &fis) override;
 
 private:
     std::unique_ptr<Ui::TMuhasebe_Fis> ui;

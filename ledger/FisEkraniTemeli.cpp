@@ -9,7 +9,9 @@
 #include "ledger/CalismaEkrani.h"
 #include "ledger/FisHesapSecimi.h"
 #include "ledger/FisHucreDelegesi.h"
+#include "ledger/FisListesiTemeli.h"
 #include "ledger/FisOrtak.h"
+#include "ledger/ListeModeli.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,10 +48,12 @@ TFisEkraniTemeli::TFisEkraniTemeli(const QString &ad, const QString &gunlukCinsi
 // what is still waiting, while its header fields are there.
 TFisEkraniTemeli::~TFisEkraniTemeli() = default;
 
-void TFisEkraniTemeli::Kur(const QList<TFisSutunTanimi> &sutunlar, QLabel *ikinciNo,
-                           const QList<TToplamEtiketi> &toplamlar)
+void TFisEkraniTemeli::Kur(const QList<TFisSutunTanimi> &sutunlar, const TFisHesapPlani &plan, QLabel *ikinciNo,
+                           const QString &ikinciNoAnahtari, const QList<TToplamEtiketi> &toplamlar)
 {
+    fPlan = plan;
     fIkinciNo = ikinciNo;
+    fIkinciNoAnahtari = ikinciNoAnahtari;
     fToplamlar = toplamlar;
 
     Satirlar = new TFisSatirModeli(sutunlar, this);
@@ -97,7 +101,7 @@ void TFisEkraniTemeli::Kur(const QList<TFisSutunTanimi> &sutunlar, QLabel *ikinc
     i->Kayit->OnGerceklestir = [this] { kaydet(); };
     i->Kayit->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = SayiYaz(fFis.FisNo().Ondalik());
+        k.IslemKod = NumaraMetni(fFis.FisNo());
         k.IslemTarihi = fFis.FisTarihi;
         k.Aciklama = fFis.FisAciklamasi;
         k.IslemTutari = fFis.FisToplami();
@@ -106,18 +110,13 @@ void TFisEkraniTemeli::Kur(const QList<TFisSutunTanimi> &sutunlar, QLabel *ikinc
     i->Sil->OnGerceklestir = [this] { sil(); };
     i->Sil->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &onay) {
         onay = fKaydedildi;
-        k.IslemKod = SayiYaz(fFis.FisNo().Ondalik());
+        k.IslemKod = NumaraMetni(fFis.FisNo());
         k.IslemTarihi = fFis.FisTarihi;
         k.Aciklama = fFis.FisAciklamasi;
     };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { baglamDegisti(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { baglamDegisti(); };
     VelnaForm1->OnCreate = [this] { baglamDegisti(); };
-}
-
-double TFisEkraniTemeli::kdvOrani(const QString &) const
-{
-    return 0;
 }
 
 void TFisEkraniTemeli::hideEvent(QHideEvent *olay)
@@ -184,12 +183,13 @@ void TFisEkraniTemeli::doldur(const TEntegrasyon &fis)
     {
         const QSignalBlocker k1(edTarih), k2(cbFisTuru), k3(edAciklama);
         edTarih->setDate(fis.FisTarihi.isValid() ? fis.FisTarihi : QDate::currentDate());
+        cbFisTuru->setCurrentIndex(qMax(0, cbFisTuru->findData(int(fis.FisTipi))));
         edAciklama->setText(fis.FisAciklamasi);
         baslikGoster(fis);
     }
     Satirlar->SetYil(Firma.Yil);
     Satirlar->Doldur(fis.FisMaddeleri, [this, secili](const QString &kod) {
-        return secili && !kod.isEmpty() ? hesapAdi(kod) : QString();
+        return secili && !kod.isEmpty() ? fPlan.HesapAdi(kod) : QString();
     });
     Satirlar->DegismediSay();
     numaralariGoster();
@@ -205,6 +205,7 @@ TEntegrasyon TFisEkraniTemeli::EkrandakiFis() const
 {
     TEntegrasyon fis = fFis;
     fis.FisTarihi = edTarih->date();
+    fis.FisTipi = TEntegrasyonFisTipi(cbFisTuru->currentData().toInt());
     fis.FisAciklamasi = edAciklama->text().trimmed();
     baslikAl(fis);
     Satirlar->FisMaddeleriniDoldur(fis.FisMaddeleri);
@@ -213,7 +214,7 @@ TEntegrasyon TFisEkraniTemeli::EkrandakiFis() const
 
 void TFisEkraniTemeli::numaralariGoster()
 {
-    lblFisNo->setText(fFis.FisNo() > Currency() ? SayiYaz(fFis.FisNo().Ondalik()) : QStringLiteral("(Yeni)"));
+    lblFisNo->setText(fFis.FisNo() > Currency() ? NumaraMetni(fFis.FisNo()) : QStringLiteral("(Yeni)"));
     if (fIkinciNo)
         fIkinciNo->setText(fFis.YevmiyeNo() > 0 ? QString::number(fFis.YevmiyeNo()) : QString());
 }
@@ -258,8 +259,8 @@ void TFisEkraniTemeli::hesapCoz(int satir)
     if (kod.contains(u'@') && FirmaSecili() &&
         (!kod.contains(QLatin1String("@TC"), Qt::CaseInsensitive) || !s.VergiNo.trimmed().isEmpty())) {
         QString hata;
-        const QString turetilen = hesapSihirbazi(kod, s.VergiNo.trimmed(), s.Aciklama.trimmed(),
-                                                 s.Tarih.isValid() ? s.Tarih : edTarih->date(), hata);
+        const QString turetilen = fPlan.HesapSihirbazi(kod, s.VergiNo.trimmed(), s.Aciklama.trimmed(),
+                                                       s.Tarih.isValid() ? s.Tarih : edTarih->date(), hata);
         if (!hata.isEmpty())
             hucreUyarisi(hata);
         else if (!turetilen.isEmpty())
@@ -267,7 +268,7 @@ void TFisEkraniTemeli::hesapCoz(int satir)
     }
     if (kod != s.HesapKodu)
         Satirlar->DegerAta(satir, faHesapKodu, kod);
-    Satirlar->DegerAta(satir, faHesapAdi, FirmaSecili() && !kod.isEmpty() ? hesapAdi(kod) : QString());
+    Satirlar->DegerAta(satir, faHesapAdi, FirmaSecili() && !kod.isEmpty() ? fPlan.HesapAdi(kod) : QString());
 }
 
 void TFisEkraniTemeli::kdvDoldur(int satir)
@@ -277,7 +278,7 @@ void TFisEkraniTemeli::kdvDoldur(int satir)
     const TEntegrasyonFisMaddesi s = Satirlar->Satir(satir);
     if (s.KDV != Currency() || s.Net == Currency() || !FirmaSecili())
         return;
-    const double oran = kdvOrani(s.HesapKodu.trimmed());
+    const double oran = fPlan.KDVOrani(s.HesapKodu.trimmed());
     if (oran <= 0)
         return;
     try {
@@ -300,7 +301,7 @@ QString TFisEkraniTemeli::hesapSec(int satir, const QString &kod)
 {
     if (!FirmaSecili() || satir < 0 || satir >= Satirlar->rowCount())
         return QString();
-    TFisHesapSecimi d(hesaplar(), kod.isEmpty() ? Satirlar->Satir(satir).HesapKodu : kod, this);
+    TFisHesapSecimi d(fPlan.Hesaplar(), kod.isEmpty() ? Satirlar->Satir(satir).HesapKodu : kod, this);
     if (ModalGoster(&d) != QDialog::Accepted)
         return QString();
     return d.SecilenKod();
@@ -320,7 +321,6 @@ void TFisEkraniTemeli::kaydetBasla(bool &onay)
     Delege->AcikEditoruYaz();
     TEntegrasyon fis = EkrandakiFis();
     fis.HataUyarisi = false;
-    kaydetHazirla(fis);
     if (!fis.Denetle()) {
         Uyar(fis.HataMesaji());
         onay = false;
@@ -364,7 +364,7 @@ void TFisEkraniTemeli::kaydet()
         if (okunan.FisOku(parcalar.first().KayitID))
             doldur(okunan);
     }
-    listeleriYenile();
+    TFisListesiTemeli::ListeleriYenile(ekranFisi().DefterTipi);
     if (parcalar.size() > 1)
         Uyar(QStringLiteral("Fiş, bölme ayarına göre %1 fişe bölünerek kaydedildi.").arg(parcalar.size()));
 }
@@ -389,7 +389,7 @@ void TFisEkraniTemeli::sil()
     fFis.SetNumaralar(silinen.FisNo(), silinen.YevmiyeNo());
     fFis.FisTarihi = silinen.FisTarihi;
     fFis.FisAciklamasi = silinen.FisAciklamasi;
-    listeleriYenile();
+    TFisListesiTemeli::ListeleriYenile(ekranFisi().DefterTipi);
 }
 
 // ---- Crash recovery ----
@@ -414,8 +414,11 @@ void TFisEkraniTemeli::KurtarmaDosyasiniYaz()
         {QStringLiteral("id"), fFis.KayitID},
         {QStringLiteral("fisNo"), QString::number(fFis.FisNo().Ham())},
         {QStringLiteral("tarih"), edTarih->date().toString(Qt::ISODate)},
+        {QStringLiteral("fisTuru"), cbFisTuru->currentIndex()},
         {QStringLiteral("aciklama"), edAciklama->text()},
     };
+    if (!fIkinciNoAnahtari.isEmpty())
+        baslik.insert(fIkinciNoAnahtari, fFis.YevmiyeNo());
     kurtarmaBasligiYaz(baslik);
     KurtarmaYaz(fKurtarmaDosyasi, fKurtarmaFirmasi, fKurtarmaYili, baslik, Satirlar->KurtarmaSatirlari());
 }
@@ -436,8 +439,11 @@ bool TFisEkraniTemeli::kurtarmaYukle(const QByteArray &veri)
     TEntegrasyon fis = ekranFisi();
     fis.KayitID = k.Baslik.value(u"id").toInt();
     fis.FisTarihi = k.Tarih;
+    fis.FisTipi = TEntegrasyonFisTipi(
+        cbFisTuru->itemData(qBound(0, k.Baslik.value(u"fisTuru").toInt(), cbFisTuru->count() - 1)).toInt());
     fis.FisAciklamasi = k.Baslik.value(u"aciklama").toString();
-    kurtarmaBasligiOku(k.Baslik, k.FisNo, fis);
+    fis.SetNumaralar(Currency::HamDegerden(k.FisNo), k.Baslik.value(fIkinciNoAnahtari).toInt());
+    kurtarmaBasligiOku(k.Baslik, fis);
     fis.FisMaddeleri = maddeler;
     hazirla();
     doldur(fis);

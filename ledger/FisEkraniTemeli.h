@@ -9,10 +9,12 @@
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisSatirModeli.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QComboBox;
@@ -23,6 +25,51 @@ class QTableView;
 class QTimer;
 class TFisHucreDelegesi;
 class TVelnaForm;
+
+// A book's chart as its voucher screen reads it.
+struct TFisHesapPlani
+{
+    // An account's name; empty when the chart has no such account.
+    std::function<QString(const QString &kod)> HesapAdi;
+    // Every account to pick from, as code and name.
+    std::function<QList<std::pair<QString, QString>>()> Hesaplar;
+    // The sub-account of a formula code, opened in the chart when missing; hata says why it could not be.
+    std::function<QString(const QString &kod, const QString &vergiNo, const QString &unvan, const QDate &tarih,
+                          QString &hata)>
+        HesapSihirbazi;
+    // The VAT rate of an account, a percentage; 0 for none.
+    std::function<double(const QString &kod)> KDVOrani;
+};
+
+// The chart that plan() gives, with its account wizard TSihirbaz: both books' charts and wizards have the same
+// members.
+template <class TSihirbaz, class TPlan> TFisHesapPlani FisHesapPlaniBagla(TPlan &(*plan)())
+{
+    TFisHesapPlani p;
+    p.HesapAdi = [plan](const QString &kod) {
+        const auto *h = plan().HesapBul(kod);
+        return h ? h->fHesapAdi : QString();
+    };
+    p.Hesaplar = [plan] {
+        QList<std::pair<QString, QString>> liste;
+        const TPlan &hesaplar = plan();
+        for (int i = 0; i < hesaplar.Count(); ++i)
+            liste.append({hesaplar.GetItem(i)->fHesapKodu, hesaplar.GetItem(i)->fHesapAdi});
+        return liste;
+    };
+    p.HesapSihirbazi = [plan](const QString &kod, const QString &vergiNo, const QString &unvan, const QDate &tarih,
+                              QString &hata) {
+        TSihirbaz sihirbaz(plan());
+        const QString turetilen = sihirbaz.HesapKodu(kod, QString(), vergiNo, unvan, tarih);
+        hata = sihirbaz.HataMesaji;
+        return turetilen;
+    };
+    p.KDVOrani = [plan](const QString &kod) {
+        const auto *h = plan().HesapBul(kod);
+        return h ? double(h->fKDVOrani) : 0.0;
+    };
+    return p;
+}
 
 class TFisEkraniTemeli : public TPelorinForm
 {
@@ -61,36 +108,28 @@ protected:
 
     // The controller of the screen under its registered name and log kind.
     TFisEkraniTemeli(const QString &ad, const QString &gunlukCinsi, QWidget *sahip);
-    // Binds the widgets of the screen's layout: the grid gets its model over these columns and the delegate; the
-    // second number (journal or sequence) and the totals row are shown from the voucher and the model.
-    void Kur(const QList<TFisSutunTanimi> &sutunlar, QLabel *ikinciNo, const QList<TToplamEtiketi> &toplamlar);
+    // Binds the widgets of the screen's layout: the grid gets its model over these columns and the delegate, the
+    // account cells read the book's chart; the second number (journal or sequence, under its key in the recovery
+    // file) and the totals row are shown from the voucher and the model. The items of cbFisTuru hold the book's
+    // kinds (TEntegrasyonFisTipi); the recovery file keeps the kind's place in the list.
+    void Kur(const QList<TFisSutunTanimi> &sutunlar, const TFisHesapPlani &plan, QLabel *ikinciNo,
+             const QString &ikinciNoAnahtari, const QList<TToplamEtiketi> &toplamlar);
 
     // ---- What each book says ----
     // An empty voucher of the book as the screen edits it.
     virtual TEntegrasyon ekranFisi() const = 0;
     virtual QString kurtarmaDosyasi() const = 0;
     virtual QString kurtarmaSorusu() const = 0;
-    // The book's own header fields shown from a voucher and taken into one.
-    virtual void baslikGoster(const TEntegrasyon &fis) = 0;
-    virtual void baslikAl(TEntegrasyon &fis) const = 0;
-    // The book's header keys of the recovery file; reading sets the numbers too (fisNo is the stored one).
-    virtual void kurtarmaBasligiYaz(QJsonObject &baslik) const = 0;
-    virtual void kurtarmaBasligiOku(const QJsonObject &baslik, qint64 fisNo, TEntegrasyon &fis) const = 0;
-    // The book's chart: an account's name, every account to pick from, the sub-account of a formula code (opened
-    // when missing; hata says why it could not be) and the VAT rate of an account (a percentage, 0 for none).
-    virtual QString hesapAdi(const QString &kod) const = 0;
-    virtual QList<std::pair<QString, QString>> hesaplar() const = 0;
-    virtual QString hesapSihirbazi(const QString &kod, const QString &vergiNo, const QString &unvan, const QDate &tarih,
-                                   QString &hata) = 0;
-    virtual double kdvOrani(const QString &kod) const;
-    // The book's voucher lists, told that a voucher was saved or deleted.
-    virtual void listeleriYenile() = 0;
+    // The book's own header fields beside the date, kind and description: shown from a voucher, taken into one,
+    // and kept under their keys in the recovery file.
+    virtual void baslikGoster(const TEntegrasyon &) {}
+    virtual void baslikAl(TEntegrasyon &) const {}
+    virtual void kurtarmaBasligiYaz(QJsonObject &) const {}
+    virtual void kurtarmaBasligiOku(const QJsonObject &, TEntegrasyon &) const {}
     // Before a voucher is shown (the book's pick lists).
     virtual void hazirla() {}
     // After the voucher's record changed (loaded, saved).
     virtual void durumGoster() {}
-    // Before the save checks the voucher.
-    virtual void kaydetHazirla(TEntegrasyon &) {}
 
     // Turns the screen to another voucher; what waits of the one it leaves goes into the recovery file first.
     void fisGoster(const TEntegrasyon &fis);
@@ -125,7 +164,9 @@ private:
     void kaydet();
     void sil();
 
+    TFisHesapPlani fPlan;
     QLabel *fIkinciNo = nullptr;
+    QString fIkinciNoAnahtari;
     QList<TToplamEtiketi> fToplamlar;
     TEntegrasyon fBekleyen;
     bool fBekliyor = false;

@@ -1,11 +1,14 @@
 #include "ledger/FisListesiTemeli.h"
 
+#include "database/FbSorgu.h"
+#include "database/SorguCalistir.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"
 #include "ledger/CalismaEkrani.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisOrtak.h"
+#include "ledger/ListeModeli.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -86,8 +89,18 @@ void TFisListesiTemeli::Hazirla()
     fOdak = OdakliFisID();
     grListe->setRowCount(0);
     fSatirlar.clear();
-    if (FirmaSecili())
-        satirlariOku();
+    if (FirmaSecili()) {
+        TSorguCalistir r(dtDataSet);
+        r.Ekle(sorgu());
+        r.ParamByName("YIL").SetValue(int(Firma.Yil));
+        r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
+        r.ParamByName("D1").SetValue(Firma.Donem1.isValid() ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
+        r.ParamByName("D2").SetValue(Firma.Donem2.isValid() ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
+        r.Execute();
+        for (r.First(); !r.Eof(); r.Next())
+            satirOku(r);
+        r.Close();
+    }
     if (grListe->rowCount() > 0 && grListe->currentRow() < 0)
         grListe->selectRow(0);
 }
@@ -120,7 +133,7 @@ bool TFisListesiTemeli::FisiAc()
 
 QString TFisListesiTemeli::fisAdi(const TListeSatiri &satir) const
 {
-    return SayiYaz(satir.FisNo.Ondalik());
+    return NumaraMetni(satir.FisNo);
 }
 
 bool TFisListesiTemeli::FisiSil()
@@ -135,7 +148,7 @@ bool TFisListesiTemeli::FisiSil()
     if (MesajKutusuGoster(soru, QStringLiteral("SİL"), mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     TIslem *sil = VelnaForm1->Islemler()->Sil;
-    sil->KayitGunlugu.IslemKod = SayiYaz(s.FisNo.Ondalik());
+    sil->KayitGunlugu.IslemKod = NumaraMetni(s.FisNo);
     sil->KayitGunlugu.IslemTarihi = s.Tarih;
     sil->KayitGunlugu.Aciklama = s.Aciklama;
     TEntegrasyon e;

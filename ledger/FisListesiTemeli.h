@@ -15,6 +15,7 @@
 #include <QStringList>
 
 class QTableWidget;
+class TSorguCalistir;
 class TVelnaForm;
 
 class TFisListesiTemeli : public TPelorinForm
@@ -54,8 +55,10 @@ protected:
     // Binds the grid of the list's layout; the columns of sagaYasli are right-aligned (amounts and numbers).
     void Kur(QTableWidget *liste, const QList<int> &sagaYasli);
 
-    // The vouchers of the firm, year and period: each added through satirEkle.
-    virtual void satirlariOku() = 0;
+    // The book's query of its vouchers of the firm, year and working period (:YIL, :FIRMA, :D1, :D2), run by the
+    // list; each row is added through satirEkle.
+    virtual QString sorgu() const = 0;
+    virtual void satirOku(TSorguCalistir &r) = 0;
     // Opens the voucher on the book's screen.
     virtual bool fisiAc(const TListeSatiri &satir) = 0;
     // The voucher as the delete question names it.

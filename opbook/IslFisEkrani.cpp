@@ -5,7 +5,6 @@
 #include "common/kodlar/GenelYordamlar.h"
 #include "database/Firma.h"
 #include "framework/Velna.h"
-#include "ledger/FisListesiTemeli.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/IsletmeHesapPlani.h"
@@ -42,14 +41,16 @@ TIslFisEkrani::TIslFisEkrani(QWidget *sahip)
     lblStopaj = ui->lblStopaj;
     lblKredili = ui->lblKredili;
     lblToplam = ui->lblToplam;
-    cbFisTuru->addItem(QStringLiteral("Gider"), 0);
-    cbFisTuru->addItem(QStringLiteral("Gelir"), 1);
+    cbFisTuru->addItem(QStringLiteral("Gider"), int(eftGider));
+    cbFisTuru->addItem(QStringLiteral("Gelir"), int(eftGelir));
     fFis = ekranFisi();
-    Kur(IsletmeFisSutunlari(), lblSiraNo,
+    Kur(IsletmeFisSutunlari(), FisHesapPlaniBagla<TIsletmeHesapPlaniHesapSihirbazi>(IsletmeHesapPlani), lblSiraNo,
+        QStringLiteral("siraNo"),
         {{lblNet, ftNet}, {lblKDV, ftKDV}, {lblStopaj, ftStopaj}, {lblKredili, ftKredili}, {lblToplam, ftToplam}});
+    // a new voucher keeps the kind chosen
     connect(cbFisTuru, &QComboBox::currentIndexChanged, this, [this] {
         if (!fYukleniyor)
-            fFis.FisTipi = cbFisTuru->currentData().toInt() == 1 ? eftGelir : eftGider;
+            fFis.FisTipi = TEntegrasyonFisTipi(cbFisTuru->currentData().toInt());
     });
 }
 
@@ -98,72 +99,10 @@ TEntegrasyon TIslFisEkrani::ekranFisi() const
     return f;
 }
 
-void TIslFisEkrani::baslikGoster(const TEntegrasyon &fis)
-{
-    cbFisTuru->setCurrentIndex(turu(fis));
-}
-
 void TIslFisEkrani::durumGoster()
 {
     // a stored voucher is numbered in its kind
     cbFisTuru->setEnabled(fFis.KayitID <= 0);
-}
-
-void TIslFisEkrani::baslikAl(TEntegrasyon &fis) const
-{
-    fis.FisTipi = cbFisTuru->currentData().toInt() == 1 ? eftGelir : eftGider;
-}
-
-void TIslFisEkrani::kurtarmaBasligiYaz(QJsonObject &baslik) const
-{
-    baslik.insert(QStringLiteral("siraNo"), fFis.YevmiyeNo());
-    baslik.insert(QStringLiteral("fisTuru"), cbFisTuru->currentData().toInt());
-}
-
-void TIslFisEkrani::kurtarmaBasligiOku(const QJsonObject &b, qint64 fisNo, TEntegrasyon &fis) const
-{
-    fis.SetNumaralar(Currency::HamDegerden(fisNo), b.value(u"siraNo").toInt());
-    fis.FisTipi = b.value(u"fisTuru").toInt() == 1 ? eftGelir : eftGider;
-}
-
-QString TIslFisEkrani::hesapAdi(const QString &kod) const
-{
-    const TIsletmeHesapKodu *h = IsletmeHesapPlani().HesapBul(kod);
-    return h ? h->fHesapAdi : QString();
-}
-
-QList<std::pair<QString, QString>> TIslFisEkrani::hesaplar() const
-{
-    QList<std::pair<QString, QString>> liste;
-    const TIsletmeHesapPlani &plan = IsletmeHesapPlani();
-    for (int i = 0; i < plan.Count(); ++i)
-        liste.append({plan.GetItem(i)->fHesapKodu, plan.GetItem(i)->fHesapAdi});
-    return liste;
-}
-
-QString TIslFisEkrani::hesapSihirbazi(const QString &kod, const QString &vergiNo, const QString &unvan,
-                                      const QDate &tarih, QString &hata)
-{
-    TIsletmeHesapPlaniHesapSihirbazi sihirbaz(IsletmeHesapPlani());
-    const QString turetilen = sihirbaz.HesapKodu(kod, QString(), vergiNo, unvan, tarih);
-    hata = sihirbaz.HataMesaji;
-    return turetilen;
-}
-
-double TIslFisEkrani::kdvOrani(const QString &kod) const
-{
-    const TIsletmeHesapKodu *h = IsletmeHesapPlani().HesapBul(kod);
-    return h ? h->fKDVOrani : 0;
-}
-
-void TIslFisEkrani::listeleriYenile()
-{
-    IsletmeFisListeleriniYenile();
-}
-
-void IsletmeFisListeleriniYenile()
-{
-    TFisListesiTemeli::ListeleriYenile(edtIsletme);
 }
 
 void IsletmeFisEkranlariniKaydet()

@@ -45,24 +45,11 @@ protected:
     TEntegrasyon ekranFisi() const override;
     QString kurtarmaDosyasi() const override { return KurtarmaDosyasi(); }
     QString kurtarmaSorusu() const override;
-    void baslikGoster(const TEntegrasyon &fis) override;
-    void baslikAl(TEntegrasyon &fis) const override;
-    void kurtarmaBasligiYaz(QJsonObject &baslik) const override;
-    void kurtarmaBasligiOku(const QJsonObject &baslik, qint64 fisNo, TEntegrasyon &fis) const override;
-    QString hesapAdi(const QString &kod) const override;
-    QList<std::pair<QString, QString>> hesaplar() const override;
-    QString hesapSihirbazi(const QString &kod, const QString &vergiNo, const QString &unvan, const QDate &tarih,
-                           QString &hata) override;
-    double kdvOrani(const QString &kod) const override;
-    void listeleriYenile() override;
     void durumGoster() override;
 
 private:
     std::unique_ptr<Ui::TIslFisEkrani> ui;
 };
-
-// The open voucher lists reload when shown next (now when shown).
-void IsletmeFisListeleriniYenile();
 
 // Registers the operating book's chart, voucher list and voucher screen by name with the navigator.
 void IsletmeFisEkranlariniKaydet();

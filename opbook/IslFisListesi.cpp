@@ -4,10 +4,11 @@
 
 #include "common/ParaBicimi.h"
 #include "common/kodlar/GenelYordamlar.h"
-#include "database/FbSorgu.h"
+#include "database/DBYardimci.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "ledger/FisOrtak.h"
+#include "ledger/ListeModeli.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -27,35 +28,27 @@ TIslFisListesi::TIslFisListesi(QWidget *sahip)
 
 TIslFisListesi::~TIslFisListesi() = default;
 
-void TIslFisListesi::satirlariOku()
+QString TIslFisListesi::sorgu() const
 {
-    TSorguCalistir r(dtDataSet);
-    r.Ekle("SELECT ID, TARIH, FIS_TURU, FIS_NO, SIRALI_FIS_NO, FIS_ACIKLAMASI, TUTAR, KDV, STOPAJ FROM "
-           "PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TARIH BETWEEN :D1 AND :D2 ORDER BY TARIH, "
-           "FIS_TURU, SIRALI_FIS_NO, ID");
-    r.ParamByName("YIL").SetValue(int(Firma.Yil));
-    r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
-    r.ParamByName("D1").SetValue(Firma.Donem1.isValid() ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
-    r.ParamByName("D2").SetValue(Firma.Donem2.isValid() ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
-    r.Execute();
-    const auto para = [&r](const char *ad) {
-        const QVariant v = r.FieldByName(QString::fromLatin1(ad));
-        return v.isNull() ? Currency() : v.value<Currency>();
-    };
+    return QStringLiteral("SELECT ID, TARIH, FIS_TURU, FIS_NO, SIRALI_FIS_NO, FIS_ACIKLAMASI, TUTAR, KDV, STOPAJ FROM "
+                          "PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TARIH BETWEEN :D1 AND :D2 "
+                          "ORDER BY TARIH, FIS_TURU, SIRALI_FIS_NO, ID");
+}
+
+void TIslFisListesi::satirOku(TSorguCalistir &r)
+{
+    const auto para = [&r](const char *ad) { return DegeriParayaCevir(r.FieldByName(QString::fromLatin1(ad))); };
     const auto tutar = [](Currency c) { return ParaMetni(c, Firma.Yil); };
-    for (r.First(); !r.Eof(); r.Next()) {
-        TListeSatiri s;
-        s.ID = r.FieldByName("ID").toInt();
-        s.Tarih = r.FieldByName("TARIH").toDate();
-        s.Tur = r.FieldByName("FIS_TURU").toInt() == 1 ? 1 : 0;
-        s.FisNo = para("FIS_NO");
-        s.Aciklama = r.FieldByName("FIS_ACIKLAMASI").toString().trimmed();
-        const Currency net = para("TUTAR"), kdv = para("KDV"), stopaj = para("STOPAJ");
-        satirEkle(s, {TarihYaz(s.Tarih), IsletmeFisTuruAdi(s.Tur), SayiYaz(s.FisNo.Ondalik()),
-                      QString::number(r.FieldByName("SIRALI_FIS_NO").toInt()), s.Aciklama, tutar(net), tutar(kdv),
-                      tutar(stopaj), tutar(net + kdv - stopaj)});
-    }
-    r.Close();
+    TListeSatiri s;
+    s.ID = r.FieldByName("ID").toInt();
+    s.Tarih = r.FieldByName("TARIH").toDate();
+    s.Tur = r.FieldByName("FIS_TURU").toInt() == 1 ? 1 : 0;
+    s.FisNo = para("FIS_NO");
+    s.Aciklama = r.FieldByName("FIS_ACIKLAMASI").toString().trimmed();
+    const Currency net = para("TUTAR"), kdv = para("KDV"), stopaj = para("STOPAJ");
+    satirEkle(s, {TarihYaz(s.Tarih), IsletmeFisTuruAdi(s.Tur), NumaraMetni(s.FisNo),
+                  QString::number(r.FieldByName("SIRALI_FIS_NO").toInt()), s.Aciklama, tutar(net), tutar(kdv),
+                  tutar(stopaj), tutar(net + kdv - stopaj)});
 }
 
 bool TIslFisListesi::fisiAc(const TListeSatiri &satir)

@@ -25,7 +25,8 @@ public:
     ~TIslFisListesi() override;
 
 protected:
-    void satirlariOku() override;
+    QString sorgu() const override;
+    void satirOku(TSorguCalistir &r) override;
     bool fisiAc(const TListeSatiri &satir) override;
     QString fisAdi(const TListeSatiri &satir) const override;
 

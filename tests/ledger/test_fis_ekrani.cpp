@@ -46,11 +46,25 @@ struct TSatir
     const char *Hesap, *Aciklama, *VergiNo, *BelgeTarihi, *Borc, *Alacak;
 };
 
+// A home folder of this run's own. Qt's test mode puts the program's data location, the voucher screens' recovery
+// files among it, under the home folder by the binary's name: another run of these tests on the machine (in
+// another checkout) would read, write and remove the same files.
+struct TOzelEv
+{
+    QTemporaryDir Klasor;
+    QByteArray Eski = qgetenv("HOME");
+    TOzelEv() { qputenv("HOME", Klasor.path().toLocal8Bit()); }
+    ~TOzelEv() { qputenv("HOME", Eski); }
+};
+
 class FisEkrani : public TGirisliProgramTesti
 {
 protected:
+    static inline TOzelEv *ev = nullptr;
+
     static void SetUpTestSuite()
     {
+        ev = new TOzelEv;
         TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
@@ -59,6 +73,13 @@ protected:
         for (const char *kod : {"100", "100.01", "320", "600", "600.01", "770", "770.01"})
             calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2024, 'F1', "
                      "'%1', 'HESAP %1')"_s.arg(QString::fromLatin1(kod)));
+    }
+
+    static void TearDownTestSuite()
+    {
+        TGirisliProgramTesti::TearDownTestSuite();
+        delete ev;
+        ev = nullptr;
     }
 
     void SetUp() override

@@ -31,6 +31,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,25 @@ struct TSatir
     const char *Hesap, *Aciklama, *Net, *KDV, *Stopaj, *Kredili;
 };
 
+// A home folder of this run's own. Qt's test mode puts the program's data location, the voucher screens' recovery
+// files among it, under the home folder by the binary's name: another run of these tests on the machine (in
+// another checkout) would read, write and remove the same files.
+struct TOzelEv
+{
+    QTemporaryDir Klasor;
+    QByteArray Eski = qgetenv("HOME");
+    TOzelEv() { qputenv("HOME", Klasor.path().toLocal8Bit()); }
+    ~TOzelEv() { qputenv("HOME", Eski); }
+};
+
 class IsletmeFisi : public TGirisliProgramTesti
 {
 protected:
+    static inline TOzelEv *ev = nullptr;
+
     static void SetUpTestSuite()
     {
+        ev = new TOzelEv;
         TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
@@ -65,6 +80,13 @@ protected:
             calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
                      "(2024, 'I1', '%1', '%2', %3)"_s.arg(QString::fromUtf8(h.Kod), QString::fromUtf8(h.Ad))
                          .arg(h.Grup));
+    }
+
+    static void TearDownTestSuite()
+    {
+        TGirisliProgramTesti::TearDownTestSuite();
+        delete ev;
+        ev = nullptr;
     }
 
     void SetUp() override
