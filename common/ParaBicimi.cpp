@@ -4,6 +4,7 @@
 #include "common/Bilgiler.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
