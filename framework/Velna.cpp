@@ -1,6 +1,6 @@
 #include "framework/Velna.h"
 
-#include "components/arayuz/GridAktarim.h"
+#include "framework/arayuz/GridAktarim.h"
 
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"

@@ -1,5 +1,5 @@
 // Quick help and hint balloons of a screen's controller.
-#include "components/arayuz/NesneBalonu.h"
+#include "framework/arayuz/NesneBalonu.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"

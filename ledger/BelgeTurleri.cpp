@@ -2,7 +2,7 @@
 #include "ledger/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Sayi.h"
-#include "common/referans/memData.h"
+#include "records/referans/memData.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"

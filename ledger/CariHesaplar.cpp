@@ -3,7 +3,7 @@
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "common/firma/Araclar.h"
+#include "firms/firma/Araclar.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/ReferansSorgulari.h"

@@ -4,7 +4,7 @@
 #include "ui_FisListesi.h"
 
 #include "common/ParaBicimi.h"
-#include "common/kodlar/GenelYordamlar.h"
+#include "records/kodlar/GenelYordamlar.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"

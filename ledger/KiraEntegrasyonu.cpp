@@ -2,7 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
-#include "common/firma/Araclar.h"
+#include "firms/firma/Araclar.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"

@@ -4,7 +4,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Currency.h"
 #include "common/ParaBicimi.h"
-#include "common/kodlar/TicariKodlar.h"
+#include "records/kodlar/TicariKodlar.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"

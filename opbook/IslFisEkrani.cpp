@@ -2,7 +2,7 @@
 
 #include "ui_IslFisEkrani.h"
 
-#include "common/kodlar/GenelYordamlar.h"
+#include "records/kodlar/GenelYordamlar.h"
 #include "database/Firma.h"
 #include "framework/Velna.h"
 #include "ledger/FisOrtak.h"

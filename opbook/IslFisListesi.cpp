@@ -3,7 +3,7 @@
 #include "ui_IslFisListesi.h"
 
 #include "common/ParaBicimi.h"
-#include "common/kodlar/GenelYordamlar.h"
+#include "records/kodlar/GenelYordamlar.h"
 #include "database/DBYardimci.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"

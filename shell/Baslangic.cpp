@@ -3,10 +3,10 @@
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
-#include "common/doviz/Form_DovizKurlari.h"
+#include "rates/Form_DovizKurlari.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/ribbon/Backstage.h"
-#include "database/konsol/VeriYonetici_Sanal.h"
+#include "shell/konsol/VeriYonetici_Sanal.h"
 #include "firms/FirmaBilgileri.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/Defterler.h"

@@ -1,7 +1,7 @@
 #include "shell/Data.h"
 
 #include "common/ProgramKlasorleri.h"
-#include "common/firma/BilgilerDosya.h"
+#include "firms/firma/BilgilerDosya.h"
 #include "firms/TabloBilgisi.h"
 
 #include "database/BosVeritabani.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/doviz/Doviz_MerkezBankasi.h"
+#include "rates/Doviz_MerkezBankasi.h"
 
 #include <QDate>
 #include <QObject>

@@ -6,7 +6,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/MD5.h"
-#include "common/referans/memData.h"
+#include "records/referans/memData.h"
 #include "database/Ayarlar.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"

@@ -1,6 +1,6 @@
 #include "shell/GenelAyarlar.h"
 
-#include "common/kodlar/KodluListeDosyalari.h"
+#include "records/kodlar/KodluListeDosyalari.h"
 #include "components/kontroller/Panel.h"
 #include "components/ribbon/Ribbon.h"
 #include "database/FirmaDosyalari.h"

@@ -1,6 +1,6 @@
 // The help links' hint balloon is the control library's; this file stays apart from the framework's headers,
 // which name the balloon positions too.
-#include "components/arayuz/NesneBalonu.h"
+#include "framework/arayuz/NesneBalonu.h"
 #include "components/kontroller/Balon.h"
 #include "shell/HizliErisim.h"
 

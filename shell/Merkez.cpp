@@ -1,8 +1,8 @@
 #include "shell/Merkez.h"
 
 #include "common/Cevirmeler_Sayi.h"
-#include "common/doviz/DovizKurlari.h"
-#include "common/doviz/Form_DovizKurlari.h"
+#include "rates/DovizKurlari.h"
+#include "rates/Form_DovizKurlari.h"
 #include "components/kontroller/Ayar.h"
 #include "components/kontroller/AyarDagitimi.h"
 #include "components/ribbon/Backstage.h"

@@ -9,7 +9,7 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
-#include "database/konsol/VeriYonetici_Sanal.h"
+#include "shell/konsol/VeriYonetici_Sanal.h"
 #include "framework/Islem.h"
 #include "framework/PelorinForm.h"
 #include "framework/Velna.h"

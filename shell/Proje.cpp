@@ -1,6 +1,6 @@
 #include "shell/Proje.h"
 
-#include "components/arayuz/NesneBalonu.h"
+#include "framework/arayuz/NesneBalonu.h"
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
 #include "components/ribbon/Ribbon.h"

@@ -1,6 +1,6 @@
 #include "components/izgara/Izgara.h"
 
-#include "components/Matris.h"
+#include "common/Matris.h"
 #include "components/kontroller/Ayar.h"
 #include "components/kontroller/MenuDugmesi.h"
 #include "components/kontroller/ResimListesi.h"

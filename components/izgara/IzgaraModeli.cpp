@@ -4,7 +4,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
-#include "components/Matris.h"
+#include "common/Matris.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>

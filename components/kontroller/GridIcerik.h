@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/arayuz/GridAktarim.h"
+#include "framework/arayuz/GridAktarim.h"
 #include "components/kontroller/GridYardimcilari.h"
 
 #include <QByteArray>
@@ -11,7 +11,7 @@ class QAbstractItemView;
 class QIODevice;
 
 // A grid's whole content as text, its selected rows through the clipboard, and the sizing and hiding of its
-// columns. Export to a file is Grid_DisaAktar (components/arayuz/GridAktarim.h).
+// columns. Export to a file is Grid_DisaAktar (framework/arayuz/GridAktarim.h).
 
 // The content text: "KORDIVAN cxgi", the column count, the columns' names, the record count, then one line per
 // cell record by record, then the extra lines; Windows-1254, CR LF, no byte-order mark. Values are written

@@ -6,7 +6,7 @@
 #include "common/Cevirmeler_Yazi.h"
 #include "common/Currency.h"
 #include "common/ParaBicimi.h"
-#include "common/kodlar/TicariKodlar.h"
+#include "records/kodlar/TicariKodlar.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The voucher list and the voucher screen in the program as main() starts it: opened through their ribbon commands,
 // typed into through their widgets, saved through the main window's "Kaydet".
 #include "common/Sifreleme.h"
-#include "common/kodlar/GenelYordamlar.h"
+#include "records/kodlar/GenelYordamlar.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"

@@ -2,7 +2,7 @@
 // the accounts the wizards open for the landlord, re-posting under the same number, missing definitions and the
 // posted mark of the rent rows.
 
-#include "common/firma/Araclar.h"
+#include "firms/firma/Araclar.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "ledger/KiraEntegrasyonu.h"

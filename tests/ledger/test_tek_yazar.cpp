@@ -25,7 +25,7 @@ TEST(TekYazar, OnlyThePostingServiceWritesTheVoucherTables)
         QStringLiteral("shell/VeriGocleri.cpp"),
         QStringLiteral("shell/VarsayilanKayitlar.cpp"),
         // an operating-book account's code changed: its lines follow in one statement
-        QStringLiteral("common/kodlar/KodluListeDosyalari.cpp"),
+        QStringLiteral("records/kodlar/KodluListeDosyalari.cpp"),
     };
     QStringList bulunan;
     int okunan = 0;

@@ -2,7 +2,7 @@
 // the posting service: the subsidiary ledger, the goods analysis, the book summary, the trial balance and the book
 // opened from their commands, their operations and messages, the print and the working period they follow. What
 // their engines give is tested without the program (test_motor_isletme.cpp).
-#include "common/firma/Araclar.h"
+#include "firms/firma/Araclar.h"
 #include "components/rapor/RaporModeli.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"

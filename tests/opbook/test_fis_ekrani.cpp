@@ -1,6 +1,6 @@
 // The operating book's chart, account dialogs, voucher list and voucher screen in the program as main() starts it:
 // opened through their ribbon commands, typed into through their widgets, saved through the main window's "Kaydet".
-#include "common/kodlar/GenelYordamlar.h"
+#include "records/kodlar/GenelYordamlar.h"
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"

@@ -1,7 +1,7 @@
 // The operating book's engines over the real schema, without the program and without widgets, over one firm year
 // written through the posting service: the book summary, the goods analysis, the subsidiary ledger, the trial
 // balance and their lists, the book's pages written to PDF and read back with pdftotext, and the withholding list.
-#include "common/firma/Araclar.h"
+#include "firms/firma/Araclar.h"
 #include "components/rapor/RaporModeli.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"

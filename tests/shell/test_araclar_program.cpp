@@ -12,7 +12,7 @@
 #include "shell/DovizTakvimi.h"
 #include "shell/HesapMakinesi.h"
 #include "shell/Yazicilar.h"
-#include "tests/common/doviz/KurSunucusu.h"
+#include "tests/rates/KurSunucusu.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "common/kodlar/KodluListeDosyalari.h"
+#include "records/kodlar/KodluListeDosyalari.h"
 #include "components/ribbon/Ribbon.h"
 #include "shell/GenelAyarlar.h"
 #include "tests/support/GirisliProgram.h"

@@ -1,5 +1,5 @@
 #include "common/Cevirmeler_Tarih.h"
-#include "common/firma/BilgilerDosya.h"
+#include "firms/firma/BilgilerDosya.h"
 #include "components/ribbon/NavBar.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"

@@ -1,5 +1,5 @@
 #include "common/MD5.h"
-#include "common/firma/BilgilerDosya.h"
+#include "firms/firma/BilgilerDosya.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FirebirdVDB.h"

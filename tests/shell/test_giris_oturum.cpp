@@ -7,7 +7,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
-#include "database/konsol/VeriYonetici_Sanal.h"
+#include "shell/konsol/VeriYonetici_Sanal.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"

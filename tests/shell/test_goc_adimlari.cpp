@@ -1,6 +1,6 @@
 #include "common/ProgramKlasorleri.h"
-#include "common/firma/BilgilerDosya.h"
-#include "common/referans/memData.h"
+#include "firms/firma/BilgilerDosya.h"
+#include "records/referans/memData.h"
 #include "common/xml/XmlBelge.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"

@@ -4,9 +4,9 @@
 // web only with the search-page setting and after the user agrees, through the desktop's URL opener.
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
-#include "common/doviz/Doviz_MerkezBankasi.h"
-#include "common/doviz/Form_DovizKurlari.h"
-#include "components/arayuz/NesneBalonu.h"
+#include "rates/Doviz_MerkezBankasi.h"
+#include "rates/Form_DovizKurlari.h"
+#include "framework/arayuz/NesneBalonu.h"
 #include "firms/Ayarlar.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"

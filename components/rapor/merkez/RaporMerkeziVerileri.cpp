@@ -7,7 +7,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/GelismisAciklama.h"
 #include "common/Sifreleme.h"
-#include "common/firma/Araclar.h"
+#include "firms/firma/Araclar.h"
 #include "components/rapor/frxcxReport.h"
 #include "database/DBYardimci.h"
 #include "database/Firma.h"

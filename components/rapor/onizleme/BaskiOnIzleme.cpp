@@ -2,7 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "common/firma/Araclar.h"
+#include "firms/firma/Araclar.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/cikti/RaporYazici.h"
 #include "components/rapor/onizleme/TasarimDuzenleyici.h"

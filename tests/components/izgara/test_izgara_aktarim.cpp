@@ -1,4 +1,4 @@
-#include "components/Matris.h"
+#include "common/Matris.h"
 #include "components/izgara/Izgara.h"
 #include "components/kontroller/Ayar.h"
 

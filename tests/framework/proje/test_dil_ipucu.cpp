@@ -1,4 +1,4 @@
-#include "components/arayuz/NesneBalonu.h"
+#include "framework/arayuz/NesneBalonu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"

@@ -1,0 +1,191 @@
+#include "firms/firma/BilgilerDosya.h"
+
+#include "common/Bilgiler.h"
+#include "common/Cevirmeler_Dosya.h"
+#include "common/Cevirmeler_Harf.h"
+#include "common/ProgramKlasorleri.h"
+#include "records/kodlar/KodluListeDosyalari.h"
+#include "database/DBYardimci.h"
+#include "database/FirebirdVDB.h"
+#include "database/VOZInsert.h"
+#include "database/VOZTablo.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString &veriKlasoru()
+{
+    static QString klasor;
+    return klasor;
+}
+
+QString vdbAdi(const QString &ad)
+{
+    if (ad.toLower().endsWith(u".vvd"_s))
+        return ad.left(ad.size() - 4) + u".vdb"_s;
+    return ad;
+}
+
+void uyar(const QString &metin)
+{
+    MesajKutusuGoster(metin, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+}
+
+QString klasorAdi(const QString &yol)
+{
+    return QDir::cleanPath(QFileInfo(yol).absoluteFilePath());
+}
+
+} // namespace
+
+QString VeriKlasoru()
+{
+    return veriKlasoru();
+}
+
+void VeriKlasoruAta(const QString &klasor)
+{
+    veriKlasoru() = klasor;
+}
+
+QString FotografKlasoru()
+{
+    return KlasorSonunaBoluEkle(VeriKlasoru()) + u"Fotograf"_s;
+}
+
+QString HesapPlaniKlasoru()
+{
+    return KlasorSonunaBoluEkle(ProgramVeriKlasoru()) + u"HP"_s;
+}
+
+bool VDBKopyala(const QString &kaynakDosya, const QString &hedefDosya, const QStringList &haricAlanlar)
+{
+    TFDBTabloBilgisi kaynak, hedef;
+    if (TabloBilgisiBul) {
+        TabloBilgisiBul(vdbAdi(kaynakDosya), kaynak);
+        TabloBilgisiBul(vdbAdi(hedefDosya), hedef);
+    }
+    if (kaynak.TabloAdi.trimmed().isEmpty() || hedef.TabloAdi.trimmed().isEmpty()) {
+        uyar(u"Bilgiler.VDBKopyala: Tablo Adı Bulunamadı"_s);
+        return false;
+    }
+    if (kaynak.FirmaKodu.trimmed().isEmpty() || hedef.FirmaKodu.trimmed().isEmpty() || kaynak.Yil <= 0 ||
+        hedef.Yil <= 0) {
+        uyar(u"Bilgiler.VDBKopyala: Tablo Bilgisi Eksik"_s);
+        return false;
+    }
+
+    QStringList haric;
+    for (const QString &a : haricAlanlar)
+        haric << a.trimmed().toUpper();
+    // The builder presets the target's firm and year; the key comes from the table's generator.
+    haric << u"ID"_s << u"YIL"_s << u"FIRMA_KODU"_s;
+
+    VOZInsert ins(hedef.TabloAdi, hedef.FirmaKodu, hedef.Yil);
+    ins.HataMesajiVerme = true;
+    ins.TransactionTipi = ttOkumaYazma;
+    try {
+        VOZTablo t;
+        t.HataMesajiVerme = true;
+        t.TekYonlu = true; // each row is copied once and let go
+        if (!t.Open(kaynak.TabloAdi, {}, {}, kaynak.FirmaKodu, kaynak.Yil))
+            return false;
+        QStringList disarida;
+        for (const TAlanBilgisi &a : t.TVeriKumesi::Alanlar())
+            if (haric.contains(a.Ad.toUpper()))
+                disarida << a.Ad;
+        bool tamam = true;
+        for (t.First(); tamam && !t.Eof(); t.Next())
+            tamam = ins.Insert() && AlanlariInserteKopyala(t, ins, disarida) && ins.Execute();
+        if (!tamam) {
+            ins.RollBack();
+            return false;
+        }
+        ins.Commit();
+        return true;
+    } catch (const std::exception &) {
+        try {
+            ins.RollBack();
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+QStringList DosyaListesiAl(const QString &yolMaske)
+{
+    BeklemeMesajiGoster(QString());
+    const QStringList liste = DosyalariListele(yolMaske);
+    BeklemeMesajiKaldir();
+    return liste;
+}
+
+void FotografYukle(QLabel *resim, const QString &dosyaAdi)
+{
+    if (!resim)
+        return;
+    const QString yol = KlasorSonunaBoluEkle(FotografKlasoru()) + dosyaAdi;
+    QImage img;
+    if (!dosyaAdi.trimmed().isEmpty() && QFileInfo(yol).isFile())
+        img.load(yol);
+    if (img.isNull())
+        resim->clear();
+    else
+        resim->setPixmap(QPixmap::fromImage(img));
+}
+
+void FotografTemizle(QLabel *resim, QString &aciklama)
+{
+    aciklama.clear();
+    if (resim)
+        resim->clear();
+}
+
+void FotografSec(QLabel *resim, QString &aciklama)
+{
+    QFileDialog dlg(resim, u"Resim Dosyası Seç"_s, FotografKlasoru());
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setNameFilters({u"Resim Dosyaları (Bmp, Jpg) (*.jpg *.jpeg *.jpe *.bmp)"_s,
+                        u"JPEG Dosya Biçimi (Jpg) (*.jpg *.jpeg *.jpe)"_s, u"Windows Resim Dosyları (Bmp) (*.bmp)"_s});
+    if (ModalGoster(&dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    const QFileInfo secilen(dlg.selectedFiles().first());
+    aciklama = secilen.fileName();
+    if (klasorAdi(secilen.absolutePath()) != klasorAdi(FotografKlasoru())) {
+        const TMesajDugmesi cevap = MesajKutusuGoster(
+            u"Seçtiğiniz resim geçerli konumda değil. Tamam'ı tıklarsanız resim, firma klasörünün içerisine "
+            u"kopyalanacaktır."_s,
+            u"UYARI"_s, mrSoru, Dugmeler({dgTamam, dgIptal}));
+        bool kopyalandi = false;
+        if (cevap == dgTamam) {
+            QDir().mkpath(FotografKlasoru());
+            const QString hedef = KlasorSonunaBoluEkle(FotografKlasoru()) + aciklama;
+            QFile::remove(hedef);
+            kopyalandi = QFile::copy(secilen.absoluteFilePath(), hedef);
+        }
+        if (!kopyalandi)
+            aciklama.clear();
+    }
+    FotografYukle(resim, aciklama);
+}
+
+void BilgilerBaslat()
+{
+    static bool baslatildi = false;
+    if (baslatildi)
+        return;
+    baslatildi = true;
+    IlIlceListesiniYukle();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "firms/firma/BilgilerDosya.h"
+#include "common/Sifreleme.h"
+#include "database/FbVeritabani.h"
+#include "database/FirebirdVDB.h"
+#include "firms/TabloBilgisi.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QString>
+
+// A fresh database with the program's schema, the record-file resolvers over this test's folder as the data
+// folder and a key file of this test's own.
+class FirmaTesti : public TamVeritabaniTesti
+{
+protected:
+    void SetUp() override
+    {
+        TamVeritabaniTesti::SetUp();
+        TabloBilgisiKancalariniKur(Klasor(), &Tasarim());
+        VeriKlasoruAta(Klasor());
+        SifrelemeAnahtarDosyasiAta(Klasor() + "/anahtar/Pelorin.anahtar");
+    }
+    void TearDown() override
+    {
+        TabloBilgisiBul = nullptr;
+        AlanIndeksiDoldur = nullptr;
+        VeriKlasoruAta(QString());
+        SifrelemeAnahtarDosyasiAta(QString());
+        TamVeritabaniTesti::TearDown();
+    }
+    // "<data>/<year>/<firm code>".
+    QString FirmaKlasoru(int yil, const QString &kod) const
+    {
+        return Klasor() + "/" + QString::number(yil) + "/" + kod;
+    }
+};

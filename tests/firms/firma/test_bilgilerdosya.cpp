@@ -1,0 +1,163 @@
+#include "common/Bilgiler.h"
+#include "firms/firma/BilgilerDosya.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "tests/firms/firma/FirmaTesti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+
+namespace {
+
+class BilgilerDosyaTesti : public FirmaTesti
+{
+protected:
+    void SetUp() override
+    {
+        FirmaTesti::SetUp();
+        MesajYanitlayiciAta([this](TMesajFormu_Sanal &form) {
+            Mesajlar << form.windowTitle() + " | " + form.Metin->text();
+            return Cevap;
+        });
+    }
+    void TearDown() override
+    {
+        MesajYanitlayiciAta(nullptr);
+        ModalYanitlayiciAta(nullptr);
+        FirmaTesti::TearDown();
+    }
+    QString Dosya(int yil, const QString &firma, const QString &ad) const
+    {
+        return FirmaKlasoru(yil, firma) + "/" + ad;
+    }
+    static void ResimYaz(const QString &yol)
+    {
+        QImage resim(4, 3, QImage::Format_RGB32);
+        resim.fill(Qt::red);
+        ASSERT_TRUE(resim.save(yol, "BMP"));
+    }
+    QStringList Mesajlar;
+    TMesajDugmesi Cevap = dgTamam;
+};
+
+TEST_F(BilgilerDosyaTesti, RecordFileRowsCopyToAnotherFirmAndYear)
+{
+    Calistir(
+        "INSERT INTO PEL_ORTAKLAR (YIL, FIRMA_KODU, ADI, SOYADI, HISSE_ORANI) VALUES (2024, 'F1', 'Ali', 'Kaya', 60)");
+    Calistir(
+        "INSERT INTO PEL_ORTAKLAR (YIL, FIRMA_KODU, ADI, SOYADI, HISSE_ORANI) VALUES (2024, 'F1', 'Ayşe', 'Ak', 40)");
+    Calistir("INSERT INTO PEL_ORTAKLAR (YIL, FIRMA_KODU, ADI, SOYADI) VALUES (2023, 'F1', 'Eski', 'Yıl')");
+    Calistir("INSERT INTO PEL_ORTAKLAR (YIL, FIRMA_KODU, ADI, SOYADI) VALUES (2024, 'F3', 'Başka', 'Firma')");
+
+    // The excluded field in lower case is still left out.
+    ASSERT_TRUE(VDBKopyala(Dosya(2024, "F1", "Ortaklar.Vvd"), Dosya(2025, "F2", "Ortaklar.vvd"), {"soyadi"}));
+    const auto satirlar =
+        Satirlar("SELECT YIL, FIRMA_KODU, ADI, SOYADI, HISSE_ORANI, ID FROM PEL_ORTAKLAR WHERE FIRMA_KODU = 'F2' "
+                 "ORDER BY ADI");
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_EQ(satirlar[0][0].toInt(), 2025);
+    EXPECT_EQ(satirlar[0][1].toString(), "F2");
+    EXPECT_EQ(satirlar[0][2].toString(), "Ali");
+    EXPECT_TRUE(satirlar[0][3].isNull());
+    EXPECT_DOUBLE_EQ(satirlar[0][4].toDouble(), 60);
+    EXPECT_EQ(satirlar[1][2].toString(), "Ayşe");
+    const auto kaynakIdleri = Satirlar("SELECT ID FROM PEL_ORTAKLAR WHERE FIRMA_KODU = 'F1' AND YIL = 2024");
+    for (const auto &k : kaynakIdleri)
+        for (const auto &s : satirlar)
+            EXPECT_NE(k[0], s[5]);
+    EXPECT_TRUE(Mesajlar.isEmpty());
+
+    struct Durum
+    {
+        QString kaynak, hedef, mesaj;
+    } const durumlar[] = {
+        {Dosya(2024, "F1", "Bilinmeyen.Vvd"), Dosya(2025, "F2", "Ortaklar.Vvd"),
+         "DİKKAT ! | Bilgiler.VDBKopyala: Tablo Adı Bulunamadı"},
+        {Dosya(2024, "F1", "Ortaklar.Vvd"), Klasor() + "/Ortaklar.Vvd",
+         "DİKKAT ! | Bilgiler.VDBKopyala: Tablo Bilgisi Eksik"},
+    };
+    for (const Durum &d : durumlar) {
+        Mesajlar.clear();
+        EXPECT_FALSE(VDBKopyala(d.kaynak, d.hedef, {}));
+        EXPECT_EQ(Mesajlar, QStringList({d.mesaj}));
+    }
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_ORTAKLAR").toInt(), 6);
+}
+
+TEST_F(BilgilerDosyaTesti, FileListsLeaveOutDotNames)
+{
+    QDir(Klasor()).mkpath("liste/alt.klasor");
+    for (const char *ad : {"liste/A.TXT", "liste/b.txt", "liste/.gizli.txt", "liste/c.dat"}) {
+        QFile f(Klasor() + "/" + ad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(DosyaListesiAl(Klasor() + "/liste/*.txt"), QStringList({"A.TXT", "b.txt"}));
+    EXPECT_EQ(DosyaListesiAl(Klasor() + "/liste/*"), QStringList({"A.TXT", "alt.klasor", "b.txt", "c.dat"}));
+    EXPECT_TRUE(DosyaListesiAl(Klasor() + "/liste/.*").isEmpty());
+    EXPECT_TRUE(DosyaListesiAl(Klasor() + "/yok/*").isEmpty());
+    EXPECT_EQ(BeklemeMesajiDerinligi(), 0);
+}
+
+TEST_F(BilgilerDosyaTesti, PhotosComeFromThePhotoFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(FotografKlasoru()));
+    ASSERT_TRUE(QDir().mkpath(Klasor() + "/disarida"));
+    ResimYaz(FotografKlasoru() + "/ici.bmp");
+    ResimYaz(Klasor() + "/disarida/disi.bmp");
+    QLabel resim;
+    QString aciklama;
+
+    FotografYukle(&resim, "ici.bmp");
+    EXPECT_FALSE(resim.pixmap().isNull());
+    FotografYukle(&resim, "yok.bmp");
+    EXPECT_TRUE(resim.pixmap().isNull());
+
+    // The dialog answers with the file the test names; Reject stands for cancelling.
+    QString secilecek;
+    ModalYanitlayiciAta([&](QDialog &form) {
+        auto *dlg = qobject_cast<QFileDialog *>(&form);
+        if (!dlg || secilecek.isEmpty())
+            return int(QDialog::Rejected);
+        EXPECT_EQ(dlg->windowTitle(), "Resim Dosyası Seç");
+        EXPECT_EQ(QDir(dlg->directory()).absolutePath(), QDir(FotografKlasoru()).absolutePath());
+        dlg->selectFile(secilecek);
+        return int(QDialog::Accepted);
+    });
+
+    struct Durum
+    {
+        const char *ad;
+        QString dosya;
+        TMesajDugmesi cevap;
+        QString aciklama;
+        bool soruldu, kopyalandi;
+    } const durumlar[] = {
+        {"already in the folder", FotografKlasoru() + "/ici.bmp", dgTamam, "ici.bmp", false, false},
+        {"outside, refused", Klasor() + "/disarida/disi.bmp", dgIptal, "", true, false},
+        {"outside, copied", Klasor() + "/disarida/disi.bmp", dgTamam, "disi.bmp", true, true},
+    };
+    for (const Durum &d : durumlar) {
+        Mesajlar.clear();
+        secilecek = d.dosya;
+        Cevap = d.cevap;
+        aciklama = "eski";
+        FotografSec(&resim, aciklama);
+        EXPECT_EQ(aciklama, d.aciklama) << d.ad;
+        EXPECT_EQ(Mesajlar.size(), d.soruldu ? 1 : 0) << d.ad;
+        EXPECT_EQ(QFile::exists(FotografKlasoru() + "/disi.bmp"), d.kopyalandi) << d.ad;
+        EXPECT_EQ(resim.pixmap().isNull(), d.aciklama.isEmpty()) << d.ad;
+    }
+    EXPECT_TRUE(Mesajlar.first().startsWith("UYARI | Seçtiğiniz resim geçerli konumda değil."));
+
+    secilecek.clear();
+    FotografSec(&resim, aciklama);
+    EXPECT_EQ(aciklama, "disi.bmp");
+    FotografTemizle(&resim, aciklama);
+    EXPECT_TRUE(aciklama.isEmpty());
+    EXPECT_TRUE(resim.pixmap().isNull());
+}
+
+} // namespace
