@@ -2,7 +2,10 @@
 
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
+#include "common/ParaBicimi.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -173,20 +176,15 @@ QString OndalikDuzenle(const QString &metin, int ondalik)
         return metin;
     bool parantezli = false;
     const QString s = ParantezsizMetin(metin, &parantezli);
-    const double x = SayiOku(s);
-    QString genel = QString::number(std::fabs(x), 'g', 15);
-    if (genel.contains(u'e'))
-        genel = QString::number(std::fabs(x), 'f', 15);
-    const qsizetype nokta = genel.indexOf(u'.');
-    QString tam = nokta < 0 ? genel : genel.left(nokta);
-    QString kesir = nokta < 0 ? QString() : genel.mid(nokta + 1);
-    RakamlariYuvarla(tam, kesir, ondalik);
-    kesir = kesir.leftJustified(ondalik, u'0');
-    const bool sifir = !(tam + kesir).contains(QRegularExpression(QStringLiteral("[1-9]")));
-    const QString govde = TamGrupla(tam) + Ayrac() + kesir;
+    // On the digits as typed: an unreadable text counts as 0, as it always has.
+    TSayiRakamlari r;
+    if (const std::optional<TParcalar> p = Parcala(s))
+        r = {p->Negatif, p->Tam, p->Kesir};
+    r = RakamlariOndalikla(r, ondalik);
+    const QString govde = RakamlarMetni({false, r.Tam, r.Kesir}, u' ');
     if (parantezli)
         return u'(' + govde + u')';
-    return (x < 0 && !sifir ? QStringLiteral("-") : QString()) + govde;
+    return (r.Negatif && !r.Sifir() ? QStringLiteral("-") : QString()) + govde;
 }
 
 QString IsaretDegistir(const QString &metin)
@@ -396,4 +394,254 @@ QString TamKismiGrupla(const QString &metin)
             (rakamlar.isEmpty() ? bas : son) += c;
     }
     return bas + TamGrupla(rakamlar) + son + kalan;
+}
+
+// ---- typed values ----
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcKontrolDegeri, "pelorin.kontroller.deger")
+
+QString BastakiSifirsiz(const QString &rakamlar)
+{
+    qsizetype i = 0;
+    while (i < rakamlar.size() && rakamlar.at(i) == u'0')
+        ++i;
+    return rakamlar.mid(i);
+}
+
+QString SondakiSifirsiz(const QString &rakamlar)
+{
+    qsizetype n = rakamlar.size();
+    while (n > 0 && rakamlar.at(n - 1) == u'0')
+        --n;
+    return rakamlar.left(n);
+}
+
+bool Rakam(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool HepsiRakam(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), Rakam);
+}
+
+} // namespace
+
+bool TSayiRakamlari::Sifir() const
+{
+    return BastakiSifirsiz(Tam).isEmpty() && BastakiSifirsiz(Kesir).isEmpty();
+}
+
+std::optional<TSayiRakamlari> AlanRakamlari(const QString &metin)
+{
+    bool parantezli = false;
+    const QString s = ParantezsizMetin(metin, &parantezli);
+    const std::optional<TParcalar> p = Parcala(s);
+    if (!p)
+        return std::nullopt;
+    // "(-5)" is as unreadable to the sign keys as to the eye; other scripts' digits are no amount.
+    if ((parantezli && p->Negatif) || !HepsiRakam(p->Tam) || !HepsiRakam(p->Kesir))
+        return std::nullopt;
+    return TSayiRakamlari{p->Negatif || parantezli, p->Tam, p->Kesir};
+}
+
+std::optional<TSayiRakamlari> KanonikRakamlar(const QString &metin)
+{
+    const QString s = metin.trimmed();
+    TSayiRakamlari r;
+    qsizetype i = 0;
+    if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+')) {
+        r.Negatif = s.at(i) == u'-';
+        ++i;
+    }
+    const qsizetype nokta = s.indexOf(u'.', i);
+    r.Tam = s.mid(i, nokta < 0 ? -1 : nokta - i);
+    r.Kesir = nokta < 0 ? QString() : s.mid(nokta + 1);
+    if (r.Bos() || !HepsiRakam(r.Tam) || !HepsiRakam(r.Kesir))
+        return std::nullopt;
+    return r;
+}
+
+QString KanonikSayiMetni(const TSayiRakamlari &sayi)
+{
+    const QString tam = BastakiSifirsiz(sayi.Tam);
+    QString metin = sayi.Negatif && !sayi.Sifir() ? QStringLiteral("-") : QString();
+    metin += tam.isEmpty() ? QStringLiteral("0") : tam;
+    if (!sayi.Kesir.isEmpty())
+        metin += u'.' + sayi.Kesir;
+    return metin;
+}
+
+QString RakamlarMetni(const TSayiRakamlari &sayi, QChar binlik)
+{
+    QString tam = BastakiSifirsiz(sayi.Tam);
+    if (tam.isEmpty())
+        tam = QStringLiteral("0");
+    QString metin = sayi.Negatif && !sayi.Sifir() ? QStringLiteral("-") : QString();
+    for (qsizetype i = 0; i < tam.size(); ++i) {
+        if (!binlik.isNull() && i > 0 && (tam.size() - i) % 3 == 0)
+            metin += binlik;
+        metin += tam.at(i);
+    }
+    if (!sayi.Kesir.isEmpty())
+        metin += Ayrac() + sayi.Kesir;
+    return metin;
+}
+
+TSayiRakamlari RakamlariOndalikla(TSayiRakamlari sayi, int ondalik)
+{
+    ondalik = std::max(ondalik, 0);
+    RakamlariYuvarla(sayi.Tam, sayi.Kesir, ondalik);
+    sayi.Kesir = sayi.Kesir.leftJustified(ondalik, u'0');
+    return sayi;
+}
+
+std::optional<Currency> RakamlardanPara(const TSayiRakamlari &sayi)
+{
+    const TSayiRakamlari r = RakamlariOndalikla(sayi, 4);
+    const QString tam = BastakiSifirsiz(r.Tam);
+    // The one money reader checks the range; its text is built without grouping.
+    Currency tutar;
+    if (!ParaMetniOku((r.Negatif ? QStringLiteral("-") : QString()) + (tam.isEmpty() ? QStringLiteral("0") : tam) +
+                          Ayrac() + r.Kesir,
+                      tutar))
+        return std::nullopt;
+    return tutar;
+}
+
+TSayiRakamlari ParaRakamlari(Currency tutar)
+{
+    const qint64 ham = tutar.Ham();
+    // unsigned, so the lowest value has a magnitude too
+    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
+    const quint64 olcek = quint64(Currency::Olcek);
+    return {ham < 0, QString::number(mutlak / olcek),
+            SondakiSifirsiz(QString::number(mutlak % olcek).rightJustified(4, u'0'))};
+}
+
+std::optional<qint64> RakamlardanTamsayi(const TSayiRakamlari &sayi)
+{
+    if (!BastakiSifirsiz(sayi.Kesir).isEmpty())
+        return std::nullopt;
+    const QString tam = BastakiSifirsiz(sayi.Tam);
+    qint64 sonuc = 0;
+    if (!KatiTamsayiOku((sayi.Negatif ? QStringLiteral("-") : QString()) + (tam.isEmpty() ? QStringLiteral("0") : tam),
+                        sonuc))
+        return std::nullopt;
+    return sonuc;
+}
+
+TSayiRakamlari TamsayiRakamlari(qint64 sayi)
+{
+    const quint64 mutlak = sayi < 0 ? quint64(0) - quint64(sayi) : quint64(sayi);
+    return {sayi < 0, QString::number(mutlak), QString()};
+}
+
+bool DegerBos(const QVariant &deger)
+{
+    switch (deger.typeId()) {
+    case QMetaType::QString:
+        return deger.toString().trimmed().isEmpty();
+    case QMetaType::QDate:
+        return deger.toDate().isNull();
+    case QMetaType::QTime:
+        return deger.toTime().isNull();
+    default:
+        return !deger.isValid() || deger.isNull();
+    }
+}
+
+std::optional<TSayiRakamlari> DegerRakamlari(const QVariant &deger)
+{
+    const int tur = deger.typeId();
+    if (tur == qMetaTypeId<Currency>())
+        return ParaRakamlari(deger.value<Currency>());
+    if (TamsayiVariantTuruMu(tur)) {
+        if (tur == QMetaType::ULongLong || tur == QMetaType::ULong)
+            return TSayiRakamlari{false, QString::number(deger.toULongLong()), QString()};
+        return TamsayiRakamlari(deger.toLongLong());
+    }
+    if (tur == QMetaType::QString)
+        return KanonikRakamlar(deger.toString());
+    return std::nullopt;
+}
+
+std::optional<QDate> DegerTarihi(const QVariant &deger)
+{
+    if (deger.typeId() == QMetaType::QDate) {
+        const QDate d = deger.toDate();
+        return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    }
+    if (deger.typeId() != QMetaType::QString)
+        return std::nullopt;
+    static const QRegularExpression bicim(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const QString s = deger.toString().trimmed();
+    if (!bicim.match(s).hasMatch())
+        return std::nullopt;
+    const QDate d(s.left(4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+std::optional<QTime> DegerSaati(const QVariant &deger)
+{
+    if (deger.typeId() == QMetaType::QTime) {
+        const QTime t = deger.toTime();
+        return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
+    }
+    if (deger.typeId() != QMetaType::QString)
+        return std::nullopt;
+    static const QRegularExpression bicim(QStringLiteral("^[0-9]{2}:[0-9]{2}(:[0-9]{2})?$"));
+    const QString s = deger.toString().trimmed();
+    if (!bicim.match(s).hasMatch())
+        return std::nullopt;
+    const QTime t(s.left(2).toInt(), s.mid(3, 2).toInt(), s.size() > 5 ? s.mid(6, 2).toInt() : 0);
+    return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
+}
+
+std::optional<QString> DegerMetni(const QVariant &deger)
+{
+    if (deger.typeId() == QMetaType::QString)
+        return deger.toString();
+    if (TamsayiVariantTuruMu(deger.typeId()))
+        return deger.toString();
+    return std::nullopt;
+}
+
+std::optional<bool> DegerIsareti(const QVariant &deger)
+{
+    if (deger.typeId() == QMetaType::Bool)
+        return deger.toBool();
+    if (TamsayiVariantTuruMu(deger.typeId()) && (deger.toLongLong() == 0 || deger.toLongLong() == 1))
+        return deger.toLongLong() == 1;
+    if (deger.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString s = deger.toString().trimmed();
+    if (s == u"true" || s == u"1")
+        return true;
+    if (s == u"false" || s == u"0")
+        return false;
+    return std::nullopt;
+}
+
+void DegerAlinmadi(const QString &kontrol, const QVariant &deger)
+{
+    qCWarning(lcKontrolDegeri).noquote() << QStringLiteral("%1: %2 türünde değer alınmadı, alan olduğu gibi kaldı.")
+                                                .arg(kontrol.isEmpty() ? QStringLiteral("adsız alan") : kontrol,
+                                                     QString::fromLatin1(deger.typeName() ? deger.typeName()
+                                                                                          : "geçersiz"));
+}
+
+QString SayiMetniGrupla(const QString &metin)
+{
+    const bool parantezli = metin.trimmed().startsWith(u'(');
+    const std::optional<TSayiRakamlari> r = AlanRakamlari(metin);
+    if (!r)
+        return metin;
+    const QString govde = RakamlarMetni({false, r->Tam, SondakiSifirsiz(r->Kesir)}, u' ');
+    if (parantezli)
+        return r->Sifir() ? govde : u'(' + govde + u')';
+    return (r->Negatif && !r->Sifir() ? QStringLiteral("-") : QString()) + govde;
 }

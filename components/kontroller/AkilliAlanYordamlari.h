@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/Currency.h"
+
 #include <QDate>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -96,3 +99,61 @@ QPoint PopupKonumu(const QRect &kontrol, const QSize &boyut, const QRect &ekran,
 // An amount as it is being typed with its whole digits regrouped by three; sign, parentheses, separator and the
 // typed fraction stay as they are: "(12345,0" gives "(12 345,0".
 QString TamKismiGrupla(const QString &metin);
+
+// ---- The typed values of the form controls: numbers kept as their digits, never a double on the way ----
+
+// A decimal number as its digits: the whole digits (leading zeros allowed, none for 0) and the fraction as
+// written. A text that holds no digits at all reads as an empty one (Bos).
+struct TSayiRakamlari
+{
+    bool Negatif = false;
+    QString Tam;
+    QString Kesir;
+
+    bool Bos() const { return Tam.isEmpty() && Kesir.isEmpty(); }
+    bool Sifir() const;
+};
+
+// The number of a smart field's text, as SayiOkunabilir reads it: blanks of the whole part skipped, the decimal
+// separator of the format settings, a leading "-" or the whole text in parentheses for a negative. nullopt when
+// it is unreadable.
+std::optional<TSayiRakamlari> AlanRakamlari(const QString &metin);
+// The canonical number of an XML text: an optional sign, digits and a "." ("1234.50", "-0.5", ".5"), blanks
+// around it allowed; nullopt for anything else, an empty text too.
+std::optional<TSayiRakamlari> KanonikRakamlar(const QString &metin);
+// The canonical text: "-1234.50"; no leading zeros, the fraction as written, no sign for 0.
+QString KanonikSayiMetni(const TSayiRakamlari &sayi);
+// The display text with the settings' decimal separator, the whole digits grouped by three with `binlik` when it
+// is not null, leading zeros dropped and no sign for 0: "-1 234,5".
+QString RakamlarMetni(const TSayiRakamlari &sayi, QChar binlik = QChar());
+// The fraction rounded half away from zero to `ondalik` places (the carry into the whole part) and padded to
+// them with zeros.
+TSayiRakamlari RakamlariOndalikla(TSayiRakamlari sayi, int ondalik);
+// The amount, rounded half away from zero to four decimals; nullopt outside the money type.
+std::optional<Currency> RakamlardanPara(const TSayiRakamlari &sayi);
+// The amount's digits exactly, the fraction without trailing zeros.
+TSayiRakamlari ParaRakamlari(Currency tutar);
+// The whole number; nullopt when a fraction other than zeros is left or it lies outside 64 bits.
+std::optional<qint64> RakamlardanTamsayi(const TSayiRakamlari &sayi);
+TSayiRakamlari TamsayiRakamlari(qint64 sayi);
+
+// Invalid, null, a blank text or a null date or time: what empties a control.
+bool DegerBos(const QVariant &deger);
+// What a control's value setter takes as a number: Currency, an integer, or a canonical text. A double is not
+// taken (no double on the way), nor anything else: nullopt.
+std::optional<TSayiRakamlari> DegerRakamlari(const QVariant &deger);
+// A date setter's value: a valid QDate or the canonical "2024-01-31".
+std::optional<QDate> DegerTarihi(const QVariant &deger);
+// A time setter's value: a valid QTime or the canonical "14:25" or "14:25:36".
+std::optional<QTime> DegerSaati(const QVariant &deger);
+// A text setter's value: a text, or an integer written out.
+std::optional<QString> DegerMetni(const QVariant &deger);
+// A tick's value: a bool, 0 or 1, or the canonical "true", "false", "1", "0".
+std::optional<bool> DegerIsareti(const QVariant &deger);
+// The log line of a value a control's setter left alone (only its type: the value may be personal).
+void DegerAlinmadi(const QString &kontrol, const QVariant &deger);
+
+// The number of a readable smart-field text in the general form, exactly: the whole digits grouped by three with
+// one blank, no leading zeros, the fraction without trailing zeros; a text in parentheses stays in them.
+// "001 234,50" gives "1 234,5", "(1234)" "(1 234)", "-0" "0".
+QString SayiMetniGrupla(const QString &metin);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const QDate Bugun(2026, 5, 14);
@@ -61,6 +63,44 @@ TEST(AkilliAlanYordamlari, GruplamaVeOndaliklar)
         EXPECT_EQ(OndalikDuzenle(d.girdi, d.ondalik), d.beklenen) << d.girdi.toStdString();
     EXPECT_EQ(TamKismiGrupla("(12345,0"), "(12 345,0");
     EXPECT_EQ(TamKismiGrupla("-1234"), "-1 234");
+}
+
+TEST(AkilliAlanYordamlari, TipliDegerlerRakamlarUzerinde)
+{
+    // The canonical texts of the XML side.
+    const std::pair<QString, QString> kanonik[] = {{"1234.50", "1234.50"}, {"-0.5", "-0.5"}, {"+7", "7"},
+                                                   {".5", "0.5"},          {" 007 ", "7"},   {"-0", "0"}};
+    for (const auto &[girdi, beklenen] : kanonik)
+        EXPECT_EQ(KanonikSayiMetni(*KanonikRakamlar(girdi)), beklenen) << girdi.toStdString();
+    for (const char *s : {"", "-", ".", "1,5", "1.2.3", "1e3", "12a", "٣"})
+        EXPECT_FALSE(KanonikRakamlar(s).has_value()) << s;
+
+    // The money type's ends and its rounding, on the digits.
+    auto para = [](const char *s) { return RakamlardanPara(*KanonikRakamlar(s)); };
+    EXPECT_EQ(para("922337203685477.5807")->Ham(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(para("-922337203685477.5808")->Ham(), std::numeric_limits<qint64>::min());
+    EXPECT_FALSE(para("922337203685477.5808").has_value());
+    EXPECT_FALSE(para("922337203685477.58075").has_value());
+    EXPECT_EQ(para("0.00005")->Ham(), 1);
+    EXPECT_EQ(para("-0.00005")->Ham(), -1);
+    EXPECT_EQ(para("0.00004999")->Ham(), 0);
+    EXPECT_EQ(KanonikSayiMetni(ParaRakamlari(Currency::HamDegerden(std::numeric_limits<qint64>::min()))),
+              "-922337203685477.5808");
+    EXPECT_EQ(KanonikSayiMetni(ParaRakamlari(Currency::HamDegerden(12345000))), "1234.5");
+
+    EXPECT_EQ(RakamlardanTamsayi(*KanonikRakamlar("-42.000")), -42);
+    EXPECT_FALSE(RakamlardanTamsayi(*KanonikRakamlar("1.5")).has_value());
+    EXPECT_FALSE(RakamlardanTamsayi(*KanonikRakamlar("9223372036854775808")).has_value());
+
+    // The field's general form keeps digits a double would lose.
+    const std::pair<QString, QString> gruplar[] = {{"001 234,50", "1 234,5"},
+                                                   {"(1234)", "(1 234)"},
+                                                   {"-0", "0"},
+                                                   {"", "0"},
+                                                   {"9223372036854775807,0001", "9 223 372 036 854 775 807,0001"}};
+    for (const auto &[girdi, beklenen] : gruplar)
+        EXPECT_EQ(SayiMetniGrupla(girdi), beklenen) << girdi.toStdString();
+    EXPECT_EQ(OndalikDuzenle("922 337 203 685 477,5807", 2), "922 337 203 685 477,58");
 }
 
 TEST(AkilliAlanYordamlari, IsaretVeParantez)
