@@ -162,19 +162,16 @@ QString TAkilliAlan::Bicimle(const QString &metin) const
     // An unreadable number stays as typed: leaving refuses it instead of turning it into 0.
     if (SayiTipi(fAlanTipi) && !SayiOkunabilir(s))
         return s;
-    if (SayiTipi(fAlanTipi) && fOndalik < 1) {
-        const bool parantezli = s.trimmed().startsWith(u'(');
-        const double x = ParantezliSayiOku(s);
-        s = SayiGrupla(x);
-        if (!Sifir && x == 0)
-            s.clear();
-        else if (parantezli)
-            s = u'(' + (s.startsWith(u'-') ? s.mid(1) : s) + u')';
-    }
+    // On the digits themselves: an amount of 19 digits keeps every one of them.
+    if (SayiTipi(fAlanTipi) && fOndalik < 1)
+        s = SayiMetniGrupla(s);
     if ((fAlanTipi == atPara || fAlanTipi == atSpin) && fOndalikKontroluYap && fOndalik > 0 && !s.trimmed().isEmpty())
         s = OndalikDuzenle(s, fOndalik);
-    if (SayiTipi(fAlanTipi) && !Sifir && ParantezliSayiOku(s) == 0)
-        s.clear();
+    if (SayiTipi(fAlanTipi) && !Sifir) {
+        const std::optional<TSayiRakamlari> r = AlanRakamlari(s);
+        if (r && r->Sifir())
+            s.clear();
+    }
     return s;
 }
 
@@ -202,6 +199,134 @@ void TAkilliAlan::setExtended(double deger)
     const QString grup = SayiGrupla(deger);
     setText(fOndalik > 0 ? OndalikDuzenle(grup, fOndalik) : grup);
     fOndalikKontroluYap = false;
+}
+
+QVariant TAkilliAlan::Deger() const
+{
+    const QString s = text();
+    if (Yildiz && s.trimmed() == QStringLiteral("*"))
+        return s.trimmed();
+    switch (fAlanTipi) {
+    case atPara:
+    case atSayi:
+    case atSpin: {
+        const std::optional<TSayiRakamlari> r = AlanRakamlari(s);
+        if (!r || r->Bos())
+            return {};
+        if (fAlanTipi == atSayi || (fAlanTipi == atSpin && fOndalik > 4))
+            return KanonikSayiMetni(*r);
+        if (fAlanTipi == atSpin && fOndalik == 0) {
+            const std::optional<qint64> n = RakamlardanTamsayi(*r);
+            return n ? QVariant(qlonglong(*n)) : QVariant();
+        }
+        const std::optional<Currency> tutar = RakamlardanPara(*r);
+        return tutar ? QVariant::fromValue(*tutar) : QVariant();
+    }
+    case atTarih: {
+        const QDate d = Date();
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case atRenk:
+        return qlonglong(fRenk);
+    case atIsaret:
+        return s.isEmpty() ? QVariant() : QVariant(true);
+    case atMetin:
+    case atTelefon:
+    case atVergiNo:
+    case atHesapKodu:
+    case atRakkam:
+    case atListe:
+    case atListeMetin:
+    case atMetinSecim:
+        break;
+    }
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
+
+void TAkilliAlan::setDeger(const QVariant &deger)
+{
+    if (!DegerYaz(deger))
+        DegerAlinmadi(objectName(), deger);
+}
+
+bool TAkilliAlan::DegerYaz(const QVariant &deger)
+{
+    const bool bos = DegerBos(deger);
+    if (fAlanTipi == atRenk) {
+        const std::optional<TSayiRakamlari> r = bos ? std::nullopt : DegerRakamlari(deger);
+        const std::optional<qint64> renk = r ? RakamlardanTamsayi(*r) : std::nullopt;
+        if (!renk || *renk < -1 || *renk > 0xFFFFFF)
+            return false;
+        setRenk(*renk);
+        return true;
+    }
+    if (bos) {
+        if (fAlanTipi == atListe)
+            fItemIndex = -1;
+        setText(QString());
+        return true;
+    }
+    if (Yildiz && deger.typeId() == QMetaType::QString && deger.toString().trimmed() == QStringLiteral("*")) {
+        setText(QStringLiteral("*"));
+        return true;
+    }
+    switch (fAlanTipi) {
+    case atPara:
+    case atSayi:
+    case atSpin: {
+        const std::optional<TSayiRakamlari> r = DegerRakamlari(deger);
+        if (!r || (fAlanTipi == atPara && !RakamlardanPara(*r)) ||
+            (fAlanTipi == atSpin && fOndalik == 0 && !RakamlardanTamsayi(*r)))
+            return false;
+        // As setExtended writes a number: the field's decimals, grouped by its own rule.
+        const QString grup = SayiMetniGrupla(RakamlarMetni(*r));
+        fOndalikKontroluYap = true;
+        setText(fOndalik > 0 ? OndalikDuzenle(grup, fOndalik) : grup);
+        fOndalikKontroluYap = false;
+        return true;
+    }
+    case atTarih: {
+        const std::optional<QDate> d = DegerTarihi(deger);
+        if (!d)
+            return false;
+        setDate(*d);
+        return true;
+    }
+    case atIsaret: {
+        const std::optional<bool> isaretli = DegerIsareti(deger);
+        if (!isaretli)
+            return false;
+        setText(*isaretli ? IsaretMetni() : QString());
+        return true;
+    }
+    case atRenk:
+    case atMetin:
+    case atTelefon:
+    case atVergiNo:
+    case atHesapKodu:
+    case atRakkam:
+    case atListe:
+    case atListeMetin:
+    case atMetinSecim:
+        break;
+    }
+    const std::optional<QString> metin = DegerMetni(deger);
+    if (!metin || (fAlanTipi == atRakkam &&
+                   !std::all_of(metin->begin(), metin->end(), [](QChar c) { return c >= u'0' && c <= u'9'; })))
+        return false;
+    const QString yeni = HarfCevir(*metin, fKarakterTipi);
+    if (fAlanTipi == atListe) {
+        const QString aranan = TurkceBuyukHarfeCevir(yeni);
+        fItemIndex = -1;
+        for (int i = 0; i < Liste.size(); ++i) {
+            if (TurkceBuyukHarfeCevir(Liste.at(i)) == aranan) {
+                setItemIndex(i);
+                return true;
+            }
+        }
+    }
+    setText(yeni);
+    return true;
 }
 
 QDate TAkilliAlan::Date() const

@@ -72,6 +72,9 @@ public:
 class TAkilliAlan : public QLineEdit
 {
     Q_OBJECT
+    // The typed value the declarations read and write instead of the text. No NOTIFY: moc takes no inherited
+    // signal with parameters, and textChanged is the one that tells of a change.
+    Q_PROPERTY(QVariant deger READ Deger WRITE setDeger USER true)
 public:
     explicit TAkilliAlan(QWidget *parent = nullptr);
 
@@ -96,6 +99,19 @@ public:
     int ItemIndex() const;
     void setItemIndex(int deger);
     void Clear();
+
+    // The value by the kind, read from the text exactly: atPara a Currency (more than four decimals rounded half
+    // away from zero), atSayi its exact decimal text ("-1234.5"), atSpin a qlonglong without decimals, a Currency
+    // with up to four and the decimal text with more, atTarih a QDate, atRenk the colour as qlonglong (-1
+    // automatic), atIsaret true when ticked; the text kinds (and atListe) a QString. Invalid for an empty field,
+    // an unreadable number, an amount beyond the money type and a date that is not one; "*" of a Yildiz field is
+    // the text "*".
+    QVariant Deger() const;
+    // Takes those types, an integer for the number kinds and the canonical texts ("1234.50", "-0.5",
+    // "2024-01-31", "true"), and shows the value in the field's own format; an invalid value empties the field.
+    // A value the kind cannot hold (a double, an unreadable text, a fraction for a whole spin, an amount beyond
+    // the money type, letters for digits) leaves the field as it was and is logged.
+    void setDeger(const QVariant &deger);
 
     QStringList Liste;
     bool AlfabetikSira = false;
@@ -171,6 +187,7 @@ protected:
 
 private:
     QString Bicimle(const QString &metin) const;
+    bool DegerYaz(const QVariant &deger);
     void RenkleriUygula();
     void DugmeleriYerlestir();
     void DugmeBasildi(TXPControlButton *dugme);
