@@ -105,6 +105,157 @@ void TEditN::SetTurkSayi(double deger)
         setText(QString::number(deger, 'g', 15).replace(u'.', BicimAyarlari().OndalikAyraci));
 }
 
+void TEditN::TamMetinYaz(const QString &metin)
+{
+    if (metin.size() > maxLength())
+        setMaxLength(int(metin.size()));
+    setText(metin);
+}
+
+QVariant TEditN::Deger() const
+{
+    const QString s = text();
+    switch (EditType) {
+    case etString: {
+        QString metin = s;
+        if (EditLengthAlign > 0 && (EditAlign == etAlignRight || EditAlign == etAlignCenter)) {
+            qsizetype i = 0;
+            while (i < metin.size() && metin.at(i) == u' ')
+                ++i;
+            metin.remove(0, i);
+        }
+        if (EditLengthAlign > 0 && (EditAlign == etAlignLeft || EditAlign == etAlignCenter)) {
+            qsizetype n = metin.size();
+            while (n > 0 && metin.at(n - 1) == u' ')
+                --n;
+            metin.truncate(n);
+        }
+        return metin.isEmpty() ? QVariant() : QVariant(metin);
+    }
+    case etInteger: {
+        const std::optional<TSayiRakamlari> r = OndalikliSayiRakamlari(s);
+        if (!r || r->Bos() || !r->Kesir.isEmpty())
+            return {};
+        const std::optional<qint64> n = RakamlardanTamsayi(*r);
+        if (!n || *n < -2147483647 || *n > 2147483647)
+            return {};
+        return qlonglong(*n);
+    }
+    case etFloat: {
+        const std::optional<TSayiRakamlari> r = OndalikliSayiRakamlari(s);
+        if (!r || r->Bos())
+            return {};
+        if (EditPrecision < 1 || EditPrecision > 4)
+            return KanonikSayiMetni(*r);
+        const std::optional<Currency> c = RakamlardanPara(*r);
+        return c ? QVariant::fromValue(*c) : QVariant();
+    }
+    case etTurkSayi: {
+        const std::optional<TSayiRakamlari> r = TurkSayiRakamlari(s);
+        const std::optional<Currency> c = r ? RakamlardanPara(*r) : std::nullopt;
+        return c ? QVariant::fromValue(*c) : QVariant();
+    }
+    case etDate: {
+        const std::optional<QDate> d = TarihMetniniOku(s);
+        return d ? QVariant(*d) : QVariant();
+    }
+    case etTime: {
+        const std::optional<QTime> t = SaatMetniniOku(s);
+        return t ? QVariant(*t) : QVariant();
+    }
+    }
+    return {};
+}
+
+void TEditN::setDeger(const QVariant &deger)
+{
+    if (!DegerYaz(deger))
+        DegerAlinmadi(objectName(), deger);
+}
+
+bool TEditN::DegerYaz(const QVariant &deger)
+{
+    // The Value fields are set first: the change handling that follows the text (unless the signals are
+    // blocked) finds them already right.
+    if (DegerBos(deger)) {
+        if (EditType == etInteger || EditType == etFloat || EditType == etTurkSayi) {
+            ValueInteger = 0;
+            ValueFloat = ValueTurkSayi = 0;
+        }
+        TamMetinYaz(QString());
+        return true;
+    }
+    switch (EditType) {
+    case etString: {
+        const std::optional<QString> m = DegerMetni(deger);
+        if (!m)
+            return false;
+        QString yeni = BuyukHarf ? TurkceBuyukHarfeCevir(*m) : *m;
+        if (FirstCharUpper && !yeni.isEmpty())
+            yeni[0] = TurkceBuyukHarf(yeni.at(0));
+        if (EditAlign == etAlignRight || EditAlign == etAlignLeft || EditAlign == etAlignCenter)
+            yeni = MetniHizala(yeni, EditAlign, EditLengthAlign);
+        TamMetinYaz(yeni);
+        return true;
+    }
+    case etInteger: {
+        const std::optional<TSayiRakamlari> r = DegerRakamlari(deger);
+        const std::optional<qint64> n = r ? RakamlardanTamsayi(*r) : std::nullopt;
+        if (!n || *n < -2147483647 || *n > 2147483647)
+            return false;
+        ValueInteger = int(*n);
+        ValueFloat = ValueTurkSayi = double(*n);
+        const QString yeni = QString::number(*n);
+        TamMetinYaz(EditAlign == etAlignValue ? MetniHizala(yeni, etAlignValue, EditLengthAlign) : yeni);
+        return true;
+    }
+    case etFloat: {
+        const std::optional<TSayiRakamlari> r = DegerRakamlari(deger);
+        if (!r)
+            return false;
+        const TSayiRakamlari d = EditPrecision > 0 ? RakamlariOndalikla(*r, EditPrecision) : *r;
+        const double x = KanonikSayiMetni(d).toDouble();
+        ValueFloat = x;
+        ValueInteger = int(std::trunc(std::clamp(x, -2147483647.0, 2147483647.0)));
+        const QString yeni = RakamlarMetni(d);
+        TamMetinYaz(EditPrecision > 0 && EditAlign == etAlignValue ? MetniHizala(yeni, etAlignValue, EditLengthAlign)
+                                                                   : yeni);
+        return true;
+    }
+    case etTurkSayi: {
+        const std::optional<TSayiRakamlari> r = DegerRakamlari(deger);
+        if (!r || !RakamlardanPara(*r))
+            return false;
+        const TSayiRakamlari d = RakamlariOndalikla(*r, std::clamp(EditPrecision, 0, 10));
+        ValueInteger = 0;
+        ValueFloat = 0;
+        ValueTurkSayi = KanonikSayiMetni(d).toDouble();
+        TamMetinYaz(RakamlarMetni(d, BicimAyarlari().BinlikAyraci));
+        return true;
+    }
+    case etDate: {
+        const std::optional<QDate> d = DegerTarihi(deger);
+        if (!d)
+            return false;
+        ValueDate = *d;
+        ValueFloat = ValueTurkSayi = QDate(1899, 12, 30).daysTo(*d);
+        ValueInteger = d->day();
+        TamMetinYaz(TarihMetni(*d));
+        return true;
+    }
+    case etTime: {
+        const std::optional<QTime> t = DegerSaati(deger);
+        if (!t)
+            return false;
+        ValueTime = QTime(t->hour(), t->minute(), TimeSeconds ? t->second() : 0);
+        ValueFloat = ValueTurkSayi = ValueTime.msecsSinceStartOfDay() / 86400000.0;
+        TamMetinYaz(SaatMetni(ValueTime, TimeSeconds));
+        return true;
+    }
+    }
+    return false;
+}
+
 void TEditN::SetPtrToData(TBagliDeger deger)
 {
     fBagli = deger;
@@ -348,7 +499,7 @@ void TEditN::focusOutEvent(QFocusEvent *olay)
     }
     if (EditType == etTurkSayi) {
         fIcYazim = true;
-        setText(TurkCevir(s));
+        TamMetinYaz(TurkCevir(s));
         fIcYazim = false;
     }
     if (auto *p = std::get_if<QString *>(&fBagli))

@@ -20,6 +20,9 @@ enum TInsertKeyStates : quint8 { iksInsert, iksOverWrite };
 class TEditN : public QLineEdit
 {
     Q_OBJECT
+    // The typed value the declarations read and write instead of the text. No NOTIFY: moc takes no inherited
+    // signal with parameters, and textChanged is the one that tells of a change.
+    Q_PROPERTY(QVariant deger READ Deger WRITE setDeger USER true)
 public:
     explicit TEditN(QWidget *parent = nullptr);
 
@@ -64,6 +67,19 @@ public:
     void SetPtrToData(TBagliDeger deger);
     void Update();
 
+    // The value by the type, read from the text exactly and the same under every locale: etTurkSayi a Currency
+    // (more than four decimals rounded half away from zero), etInteger a qlonglong, etFloat a Currency when
+    // EditPrecision is 1 to 4 and its exact decimal text ("-3.14159") otherwise, etDate a QDate, etTime a QTime,
+    // etString the text without the padding of its alignment. Invalid for an empty edit and for a text that is
+    // not of the type (an unfinished date, a whole number outside the edit's range, an amount beyond the money
+    // type).
+    QVariant Deger() const;
+    // Takes those types, an integer for the number types and the canonical texts ("1234.50", "-0.5",
+    // "2024-01-31", "09:30:15"), and shows the value as leaving the edit would; the Value fields follow. An
+    // invalid value empties it. A value the type cannot hold (a double, an unreadable text, a fraction for a whole
+    // number) leaves the edit as it was and is logged; no message box.
+    void setDeger(const QVariant &deger);
+
     std::function<void(TEditN *)> OnEnter, OnExit, OnChange;
 
     // Now for the date and time rules; tests set a fixed moment.
@@ -77,6 +93,9 @@ protected:
 private:
     QPointer<TAyar> fAyar;
     void Degisti();
+    bool DegerYaz(const QVariant &deger);
+    // The edit's own texts are never cut by the typing limit.
+    void TamMetinYaz(const QString &metin);
     void RenkUygula(TRenk zemin, TRenk yazi);
     // The character to insert, or a null character when it is refused.
     QChar Suz(QChar c);

@@ -8,11 +8,12 @@
 
 namespace {
 
+// ASCII digits only: the digits of other scripts are no amount.
 QString Rakamlar(const QString &metin)
 {
     QString r;
     for (QChar c : metin) {
-        if (c.isDigit())
+        if (c >= u'0' && c <= u'9')
             r += c;
     }
     return r;
@@ -20,26 +21,75 @@ QString Rakamlar(const QString &metin)
 
 } // namespace
 
-std::optional<double> TurkSayiOku(const QString &metin)
+std::optional<TSayiRakamlari> TurkSayiRakamlari(const QString &metin)
 {
     const QChar ayrac = BicimAyarlari().OndalikAyraci;
     const QString s = metin.trimmed();
     const qsizetype konum = s.indexOf(ayrac);
-    QString tam = konum < 0 ? s : s.left(konum);
+    const QString tam = konum < 0 ? s : s.left(konum);
     const QString kesir = konum < 0 ? QString() : s.mid(konum + 1);
-    const bool negatif = tam.contains(u'-');
-    tam = Rakamlar(tam);
-    if (tam.isEmpty() && Rakamlar(kesir).isEmpty())
+    TSayiRakamlari r{tam.contains(u'-'), Rakamlar(tam), Rakamlar(kesir)};
+    if (r.Bos() || r.Kesir != kesir)
         return std::nullopt;
-    if (Rakamlar(kesir) != kesir)
+    return r;
+}
+
+std::optional<double> TurkSayiOku(const QString &metin)
+{
+    const std::optional<TSayiRakamlari> r = TurkSayiRakamlari(metin);
+    if (!r)
         return std::nullopt;
     bool tamam = false;
-    const double x =
-        ((tam.isEmpty() ? QStringLiteral("0") : tam) + u'.' + (kesir.isEmpty() ? QStringLiteral("0") : kesir))
-            .toDouble(&tamam);
+    const double x = KanonikSayiMetni({false, r->Tam, r->Kesir}).toDouble(&tamam);
     if (!tamam)
         return std::nullopt;
-    return negatif ? -x : x;
+    return r->Negatif ? -x : x;
+}
+
+std::optional<TSayiRakamlari> OndalikliSayiRakamlari(const QString &metin)
+{
+    QString s = metin;
+    s.remove(u' ');
+    s.remove(u'+');
+    TSayiRakamlari r;
+    if (s.startsWith(u'-')) {
+        r.Negatif = true;
+        s.remove(0, 1);
+    }
+    qsizetype konum = s.indexOf(BicimAyarlari().OndalikAyraci);
+    if (konum < 0)
+        konum = s.indexOf(u'.');
+    r.Tam = konum < 0 ? s : s.left(konum);
+    r.Kesir = konum < 0 ? QString() : s.mid(konum + 1);
+    if (Rakamlar(r.Tam) != r.Tam || Rakamlar(r.Kesir) != r.Kesir)
+        return std::nullopt;
+    return r;
+}
+
+std::optional<QDate> TarihMetniniOku(const QString &metin)
+{
+    const QChar a = BicimAyarlari().TarihAyraci;
+    const QString s = metin.trimmed();
+    if (s.size() != 10 || s.at(2) != a || s.at(5) != a)
+        return std::nullopt;
+    const QString gun = s.left(2), ay = s.mid(3, 2), yil = s.mid(6);
+    if (Rakamlar(gun + ay + yil).size() != 8)
+        return std::nullopt;
+    const QDate d(yil.toInt(), ay.toInt(), gun.toInt());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+std::optional<QTime> SaatMetniniOku(const QString &metin)
+{
+    const QChar a = BicimAyarlari().SaatAyraci;
+    const QString s = metin.trimmed();
+    if ((s.size() != 5 && s.size() != 8) || s.at(2) != a || (s.size() == 8 && s.at(5) != a))
+        return std::nullopt;
+    const QString saat = s.left(2), dakika = s.mid(3, 2), saniye = s.size() == 8 ? s.mid(6) : QStringLiteral("00");
+    if (Rakamlar(saat + dakika + saniye).size() != 6)
+        return std::nullopt;
+    const QTime t(saat.toInt(), dakika.toInt(), saniye.toInt());
+    return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
 }
 
 QString TurkCevir(const QString &metin, int ondalik)
@@ -47,22 +97,9 @@ QString TurkCevir(const QString &metin, int ondalik)
     if (metin.trimmed().isEmpty())
         return QString();
     ondalik = std::clamp(ondalik, 0, 10);
-    const double x = TurkSayiOku(metin).value_or(0);
-    // Rounded on the decimal digits of the number, so 0,125 goes up as it is written.
-    QString genel = QString::number(std::fabs(x), 'f', 15);
-    const qsizetype nokta = genel.indexOf(u'.');
-    QString tam = genel.left(nokta);
-    QString kesir = genel.mid(nokta + 1);
-    RakamlariYuvarla(tam, kesir, ondalik);
-    QString grup;
-    for (qsizetype i = 0; i < tam.size(); ++i) {
-        if (i > 0 && (tam.size() - i) % 3 == 0)
-            grup += BicimAyarlari().BinlikAyraci;
-        grup += tam.at(i);
-    }
-    const bool sifir = Rakamlar(tam + kesir).count(u'0') == (tam + kesir).size();
-    return (x < 0 && !sifir ? QStringLiteral("-") : QString()) + grup +
-           (ondalik > 0 ? BicimAyarlari().OndalikAyraci + kesir : QString());
+    // Rounded on the digits as written, so 0,125 goes up and an amount of 19 digits keeps every one.
+    const TSayiRakamlari r = RakamlariOndalikla(TurkSayiRakamlari(metin).value_or(TSayiRakamlari()), ondalik);
+    return RakamlarMetni(r, BicimAyarlari().BinlikAyraci);
 }
 
 QString OndalikKes(const QString &metin, int ondalik)
@@ -179,6 +216,9 @@ QString MetniHizala(const QString &metin, TEditAlign hiza, int uzunluk)
         return QString(once, u' ') + metin + QString(eksik - once, u' ');
     }
     case etAlignValue:
+        // The sign stays in front of the zeros, so the padded number still reads as one.
+        if (metin.startsWith(u'-'))
+            return u'-' + metin.mid(1).rightJustified(uzunluk - 1, u'0');
         return metin.rightJustified(uzunluk, u'0');
     case etAlignNone:
         break;

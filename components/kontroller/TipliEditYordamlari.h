@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/kontroller/AkilliAlanYordamlari.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -12,6 +14,16 @@ enum TEditAlign : quint8 { etAlignRight, etAlignLeft, etAlignCenter, etAlignNone
 // The amount of the text: thousands separators of the whole part dropped, fraction after the first decimal
 // separator; an empty whole part counts as 0. nullopt when the text holds no number.
 std::optional<double> TurkSayiOku(const QString &metin);
+// The same reading on the digits themselves, for the typed value.
+std::optional<TSayiRakamlari> TurkSayiRakamlari(const QString &metin);
+// A float or whole-number text as the edit keeps it: blanks and "+" skipped, a leading "-", digits and one
+// decimal separator (the settings' one or "."). Empty (or a lone "-") reads as an empty number; nullopt when it
+// is none.
+std::optional<TSayiRakamlari> OndalikliSayiRakamlari(const QString &metin);
+// The date and time texts the edit writes ("05.03.2024", "09:30", "09:30:15"), read strictly; nullopt for any
+// other text.
+std::optional<QDate> TarihMetniniOku(const QString &metin);
+std::optional<QTime> SaatMetniniOku(const QString &metin);
 // The amount grouped with the thousands separator and exactly `ondalik` decimals (at most 10), rounded half up:
 // "123456,789" with 2 gives "123.456,79". An empty text gives an empty text.
 QString TurkCevir(const QString &metin, int ondalik);
