@@ -1,5 +1,6 @@
 #include "components/kontroller/KutuluOptikGiris.h"
 
+#include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -25,6 +27,38 @@ bool OndalikAyiraciMi(QChar c)
 {
     return c == u',' || c == u'.' || c == u'/' || c == u':' || c == u';' || c == u'\\';
 }
+
+bool Rakam(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool HepsiRakam(const QString &s)
+{
+    return std::all_of(s.begin(), s.end(), Rakam);
+}
+
+QString Rakamlari(const QString &s)
+{
+    QString r;
+    for (QChar c : s)
+        if (Rakam(c))
+            r += c;
+    return r;
+}
+
+// The whole part one further from zero, its sign kept as OptikTamKisimDegeri reads it.
+QString TamKismaBirEkle(const QString &tamKisim)
+{
+    const bool eksi = tamKisim.contains(u'-') || (tamKisim.startsWith(u'(') && tamKisim.endsWith(u')'));
+    QString tam = Rakamlari(tamKisim);
+    QString bes = QStringLiteral("5");
+    RakamlariYuvarla(tam, bes, 0);
+    return (eksi ? QStringLiteral("-") : QString()) + tam;
+}
+
+// The separators the boxes take for the decimal one.
+const QString KutuAyraclari = QStringLiteral(".,;:!*");
 
 } // namespace
 
@@ -69,23 +103,22 @@ QString OptikKarakterler(const QString &metin, int karakterSayisi, int ondalik, 
     if (ondalik <= 0) {
         karakterler = metin;
     } else {
-        static const QString ayraclar = QStringLiteral(".,;:!*");
         int ayrac = -1;
         for (int i = 0; i < metin.size() && ayrac < 0; ++i)
-            if (ayraclar.contains(metin.at(i)))
+            if (KutuAyraclari.contains(metin.at(i)))
                 ayrac = i;
         QString tamKisim = ayrac < 0 ? metin : metin.left(ayrac);
         QString kesir = ayrac < 0 ? QString() : metin.mid(ayrac + 1);
         if (!kesir.isEmpty()) {
-            // Zero-point-fraction rounded to the decimal boxes; a carry goes into the whole part.
+            // The fraction rounded on its digits to the decimal boxes; a carry goes into the whole part, away from
+            // zero for a negative one. A fraction that is no digits reads as 0.
             const int basamak = qMin(ondalik, 12);
-            double kesirDegeri = 0;
-            if (!KatiReelOku(QStringLiteral("0.") + kesir, kesirDegeri, u'.'))
-                kesirDegeri = 0;
-            const QString yazili = QString::number(kesirDegeri, 'f', basamak);
-            if (yazili.startsWith(u'1'))
-                tamKisim = QString::number(static_cast<qint64>(OptikTamKisimDegeri(tamKisim)) + 1);
-            kesir = yazili.mid(yazili.indexOf(u'.') + 1);
+            QString tasan = QStringLiteral("0");
+            QString rakamlar = HepsiRakam(kesir) ? kesir : QString();
+            RakamlariYuvarla(tasan, rakamlar, basamak);
+            if (tasan != u"0")
+                tamKisim = TamKismaBirEkle(tamKisim);
+            kesir = rakamlar.leftJustified(basamak, u'0');
         }
         if (OptikTamKisimDegeri(tamKisim) == 0)
             tamKisim = sifirGoster ? QStringLiteral("0") : QString();
@@ -97,6 +130,55 @@ QString OptikKarakterler(const QString &metin, int karakterSayisi, int ondalik, 
     }
     karakterler = karakterler.left(n);
     return yanastir == ynSol ? karakterler.leftJustified(n, u' ') : karakterler.rightJustified(n, u' ');
+}
+
+QString OptikTutarMetni(const QString &metin)
+{
+    const QChar ayrac = BicimAyarlari().OndalikAyraci;
+    const qsizetype konum = metin.indexOf(ayrac);
+    QString tam;
+    for (QChar c : metin.left(konum < 0 ? metin.size() : konum))
+        if (Rakam(c) || c == u'-')
+            tam += c;
+    TSayiRakamlari r;
+    r.Kesir = konum < 0 ? QString() : metin.mid(konum + 1).trimmed();
+    if (tam.startsWith(u'-')) {
+        r.Negatif = true;
+        tam.remove(0, 1);
+    }
+    r.Tam = tam;
+    if (!HepsiRakam(r.Tam) || !HepsiRakam(r.Kesir))
+        return QStringLiteral("0");
+    qsizetype n = r.Kesir.size();
+    while (n > 0 && r.Kesir.at(n - 1) == u'0')
+        --n;
+    r.Kesir.truncate(n);
+    return RakamlarMetni(r);
+}
+
+std::optional<TSayiRakamlari> OptikRakamlar(const QString &metin, int ondalik)
+{
+    QString s = metin.trimmed();
+    TSayiRakamlari r;
+    if (s.startsWith(u'(') && s.endsWith(u')')) {
+        r.Negatif = true;
+        s = s.mid(1, s.size() - 2).trimmed();
+    } else if (s.startsWith(u'-')) {
+        r.Negatif = true;
+        s.remove(0, 1);
+    }
+    qsizetype konum = -1;
+    for (qsizetype i = 0; i < s.size() && konum < 0; ++i)
+        if (KutuAyraclari.contains(s.at(i)))
+            konum = i;
+    r.Tam = konum < 0 ? s : s.left(konum);
+    r.Tam.remove(u' ');
+    r.Kesir = konum < 0 ? QString() : s.mid(konum + 1);
+    if (!HepsiRakam(r.Tam) || !HepsiRakam(r.Kesir))
+        return std::nullopt;
+    if (r.Bos())
+        return r;
+    return RakamlariOndalikla(r, std::max(ondalik, 0));
 }
 
 double OptikKutuGenisligi(int genislik, int karakterSayisi, int ondalik, int aralik)
@@ -203,6 +285,41 @@ void TOptikGiris::SetMetin(const QString &metin)
     if (fEditor && fEditor->text() != yeni)
         fEditor->setText(yeni);
     update();
+}
+
+QVariant TOptikGiris::Deger() const
+{
+    if (fOndalik <= 0)
+        return fMetin.isEmpty() ? QVariant() : QVariant(fMetin);
+    const std::optional<TSayiRakamlari> r = OptikRakamlar(fMetin, fOndalik);
+    const std::optional<Currency> c = r && !r->Bos() ? RakamlardanPara(*r) : std::nullopt;
+    return c ? QVariant::fromValue(*c) : QVariant();
+}
+
+void TOptikGiris::setDeger(const QVariant &deger)
+{
+    if (!DegerYaz(deger))
+        DegerAlinmadi(objectName(), deger);
+}
+
+bool TOptikGiris::DegerYaz(const QVariant &deger)
+{
+    if (DegerBos(deger)) {
+        SetMetin(QString());
+        return true;
+    }
+    if (fOndalik <= 0) {
+        const std::optional<QString> m = DegerMetni(deger);
+        if (!m)
+            return false;
+        SetMetin(*m);
+        return true;
+    }
+    const std::optional<TSayiRakamlari> r = DegerRakamlari(deger);
+    if (!r || !RakamlardanPara(*r))
+        return false;
+    SetMetin(OptikTutarMetni(RakamlarMetni(RakamlariOndalikla(*r, fOndalik))));
+    return true;
 }
 
 void TOptikGiris::SetKarakterSayisi(int sayi)
@@ -365,10 +482,7 @@ void TOptikGiris::EditordenCikildi()
 {
     if (!fEditor || fEditor->isHidden())
         return;
-    if (fOndalik <= 0)
-        SetMetin(fEditor->text());
-    else
-        SetMetin(ReeliMetneCevir(MetniReeleCevir(fEditor->text())));
+    SetMetin(fOndalik <= 0 ? fEditor->text() : OptikTutarMetni(fEditor->text()));
     setFocusPolicy(fTabStop ? Qt::StrongFocus : Qt::ClickFocus);
     fEditor->hide();
     update();

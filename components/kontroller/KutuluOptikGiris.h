@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/kontroller/AkilliAlanYordamlari.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QList>
@@ -20,6 +22,14 @@ QString OptikMetinDuzelt(const QString &metin, bool sifirGoster);
 double OptikTamKisimDegeri(const QString &metin);
 // The characters of the boxes, exactly karakterSayisi + ondalik of them: blanks where a box stays empty.
 QString OptikKarakterler(const QString &metin, int karakterSayisi, int ondalik, bool sifirGoster, TYanastir yanastir);
+// What leaving the editor of an amount field keeps, on the digits themselves: before the settings' decimal
+// separator only digits and "-" count, then a strict number (one leading "-", digits, the separator and digits)
+// in its short form, "1 234,50" giving "1234,5"; anything unreadable gives "0".
+QString OptikTutarMetni(const QString &metin);
+// The amount the boxes of an amount field show, exactly: a leading "-" or the text in parentheses for a negative,
+// whole digits (blanks skipped), the first of . , ; : ! * as the decimal separator and the fraction rounded half
+// up to `ondalik` places. An empty text reads as an empty number; nullopt when it is no number.
+std::optional<TSayiRakamlari> OptikRakamlar(const QString &metin, int ondalik);
 
 struct TOptikKutu
 {
@@ -39,9 +49,20 @@ QList<TOptikKutu> OptikKutular(int genislik, int karakterSayisi, int ondalik, in
 class TOptikGiris : public QFrame
 {
     Q_OBJECT
+    // The typed value the declarations read and write instead of the text; OnExit tells of the user's change.
+    Q_PROPERTY(QVariant deger READ Deger WRITE setDeger NOTIFY OnExit USER true)
 public:
     explicit TOptikGiris(QWidget *parent = nullptr);
     ~TOptikGiris() override;
+
+    // The value the boxes show: a field with decimal boxes holds an amount, a Currency (more than four decimals
+    // rounded half away from zero), one without them a QString. Invalid when empty, when the amount is no number
+    // and beyond the money type.
+    QVariant Deger() const;
+    // Takes a Currency, an integer or a canonical text ("1234.50", "-0.5") for an amount, a text or an integer for
+    // the others, and stores it as leaving the editor would ("1234,5"); an invalid value empties the field. A
+    // value the field cannot hold leaves it as it was and is logged.
+    void setDeger(const QVariant &deger);
 
     QString Metin() const { return fMetin; }
     void SetMetin(const QString &metin);
@@ -88,6 +109,7 @@ protected:
     void mousePressEvent(QMouseEvent *olay) override;
 
 private:
+    bool DegerYaz(const QVariant &deger);
     void EditoruAc();
     void EditordenCikildi();
 

@@ -44,6 +44,10 @@ TEST(OptikGiris, KutularinKarakterleri)
         {"", 11, 2, false, ynSag, "             "},
         {"0", 11, 2, true, ynSag, "          000"},
         {"12,999", 5, 2, false, ynSol, "1300   "},
+        // the carry of a negative amount goes away from zero
+        {"-12,999", 5, 2, false, ynSol, "-1300  "},
+        // a half on the digits as written, where a double has 0,28499...
+        {"1,285", 3, 2, false, ynSag, "  129"},
         {"12.5", 4, 1, false, ynSag, "  125"},
         {"5", 3, 2, false, ynSag, "  500"},
         {",5", 3, 2, false, ynSag, "   50"},
@@ -85,6 +89,23 @@ TEST(OptikGiris, TamKisimDegeriVeSetter)
     EXPECT_EQ(alan.KarakterSayisi(), 255);
     alan.SetAralik(0);
     EXPECT_EQ(alan.Aralik(), 1);
+}
+
+TEST(OptikGiris, TutarMetniRakamlarUzerinde)
+{
+    const std::pair<QString, QString> durumlar[] = {
+        {"1 234,50", "1234,5"},
+        {"1.234,50", "1234,5"},
+        {"-0,50", "-0,5"},
+        {"007", "7"},
+        {"12,", "12"},
+        {"922337203685477,5807", "922337203685477,5807"},
+        {"", "0"},
+        {"1-2", "0"},
+        {"12,5a", "0"},
+    };
+    for (const auto &[girdi, beklenen] : durumlar)
+        EXPECT_EQ(OptikTutarMetni(girdi), beklenen) << qPrintable(girdi);
 }
 
 TEST(OptikGiris, KutuGeometrisi)
