@@ -1,7 +1,7 @@
 #include "database/VeriTasarimi.h"
 
 #include "common/Cevirmeler_Dosya.h"
-#include "common/xml/XmlIlkHata.h"
+#include "common/xml/XmlHataToplayici.h"
 #include "database/FbHata.h"
 #include "database/Log.h"
 #include "database/VeritabaniMesaj.h"
@@ -890,14 +890,13 @@ void TFirebirdDatabaseDesigner::yukle(const QByteArray &veri, const char *kodlam
     if (!baglam)
         throw std::bad_alloc();
     // The parser goes on reporting after the first fault; the first one is where the text went wrong.
-    IlkHata ilk;
-    baglam->_private = &ilk;
-    baglam->sax->serror = ilkHatayiKaydet;
+    TXmlIlkHata ilk;
+    XmlOkuyucuyaBagla(baglam.get(), ilk);
     // No network, no DTD loading, no entity substitution; blank text between elements is dropped.
     const int secenekler = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     BelgePtr belge(xmlCtxtReadMemory(baglam.get(), veri.constData(), int(veri.size()), nullptr, kodlama, secenekler));
     if (!belge) {
-        IlkHatayiTamamla(ilk, baglam.get());
+        XmlIlkHatayiTamamla(ilk, baglam.get());
         throw TVeritabaniHatasi(QStringLiteral("Veri tasarımı okunamadı (satır %1, sütun %2): %3")
                                     .arg(ilk.satir)
                                     .arg(ilk.sutun)

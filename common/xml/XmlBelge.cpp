@@ -2,7 +2,7 @@
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "common/xml/XmlIlkHata.h"
+#include "common/xml/XmlHataToplayici.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -256,9 +256,8 @@ void TXmlBelge::kur(const QByteArray &veri, const QString &kodlama, const QStrin
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> baglam(xmlNewParserCtxt(), &xmlFreeParserCtxt);
     if (!baglam)
         throw std::bad_alloc();
-    IlkHata ilk;
-    baglam->_private = &ilk;
-    baglam->sax->serror = ilkHatayiKaydet;
+    TXmlIlkHata ilk;
+    XmlOkuyucuyaBagla(baglam.get(), ilk);
     const QByteArray kod = kodlama.toLatin1();
     TAgsizXmlYukleyici agsiz;
     xmlDoc *belge = xmlCtxtReadMemory(baglam.get(), veri.constData(), int(veri.size()), nullptr,
@@ -266,7 +265,7 @@ void TXmlBelge::kur(const QByteArray &veri, const QString &kodlama, const QStrin
     if (!belge || !baglam->wellFormed) {
         if (belge)
             xmlFreeDoc(belge);
-        IlkHatayiTamamla(ilk, baglam.get());
+        XmlIlkHatayiTamamla(ilk, baglam.get());
         throw TXmlHatasi(ilk.mesaj, ilk.satir, ilk.sutun);
     }
     belge->_private = this;

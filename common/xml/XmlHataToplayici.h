@@ -1,7 +1,8 @@
 #pragma once
 
-// The first error of a libxml2 parse or schema validation, with its line and column, for the program's two
-// validators (the XML document writer and the declaration document).
+// The first error of a libxml2 parse or schema validation, with its line and column: one collector for the
+// program's two validators (the XML document writer and the declaration document) and its plain readers (the XML
+// document and the database layer's schema document).
 
 #include <QString>
 
@@ -49,6 +50,31 @@ template <typename E> void XmlHataTopla(void *veri, E *hata)
         ilk->sutun = ilk->sutun > 0 ? ilk->sutun : ilk->okuyucu->input->col;
     }
     ilk->mesaj = hata->message ? QString::fromUtf8(hata->message).trimmed() : QStringLiteral("bilinmeyen hata");
+}
+
+// A plain parse (no validation) goes on after the first fault; the first one is where the text went wrong. The
+// collector sits in the context's _private, the context passes itself to its structured handler.
+template <typename E> void XmlOkumaHatasiTopla(void *veri, E *hata)
+{
+    auto *baglam = static_cast<xmlParserCtxt *>(veri);
+    XmlHataTopla(baglam ? baglam->_private : nullptr, hata);
+}
+
+inline void XmlOkuyucuyaBagla(xmlParserCtxt *baglam, TXmlIlkHata &ilk)
+{
+    baglam->_private = &ilk;
+    baglam->sax->serror = XmlOkumaHatasiTopla;
+}
+
+// When the handler saw nothing (a fault the parser only keeps as its last error), the last error of the context.
+inline void XmlIlkHatayiTamamla(TXmlIlkHata &ilk, xmlParserCtxt *baglam)
+{
+    if (ilk.var)
+        return;
+    const xmlError *h = xmlCtxtGetLastError(baglam);
+    ilk.satir = h ? h->line : 0;
+    ilk.sutun = h ? h->int2 : 0;
+    ilk.mesaj = h && h->message ? QString::fromUtf8(h->message).trimmed() : QStringLiteral("bilinmeyen hata");
 }
 
 inline void XmlSessiz(void *, const char *, ...)
