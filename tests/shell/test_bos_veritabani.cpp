@@ -19,6 +19,8 @@
 
 #include <csignal>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What a database holds that its making decides: every table with its row count, the procedures, triggers and
@@ -80,16 +82,54 @@ bool yeniKlasoruAc(const QString &klasor, const QString &sablon)
     return data.VeriTabaninaBaglan(klasor);
 }
 
-// The schema-made file of a new folder, made once for the comparisons.
-const TIcerik &semadanYapilan()
+// A new folder opened from the build's template, made once: what a whole first database holds. The one case
+// that lets the schema make a file compares the two.
+const TIcerik &sablondanYapilan()
 {
     static const TIcerik i = [] {
         QTemporaryDir k;
-        EXPECT_TRUE(yeniKlasoruAc(k.path(), QString()));
-        EXPECT_TRUE(tabloYaratildi());
+        EXPECT_TRUE(yeniKlasoruAc(k.path(), BosVeritabaniSablonu()));
+        EXPECT_FALSE(tabloYaratildi());
         return icerik(k.path() + "/DATA.FDB");
     }();
     return i;
+}
+
+// What the program warns while it lives.
+QStringList &uyarilar()
+{
+    static QStringList u;
+    return u;
+}
+
+void uyariKaydet(QtMsgType tip, const QMessageLogContext &, const QString &metin)
+{
+    if (tip == QtWarningMsg)
+        uyarilar() << metin;
+}
+
+class UyariKaydedici
+{
+public:
+    UyariKaydedici()
+    {
+        uyarilar().clear();
+        fOnceki = qInstallMessageHandler(uyariKaydet);
+    }
+    ~UyariKaydedici() { qInstallMessageHandler(fOnceki); }
+
+private:
+    QtMessageHandler fOnceki;
+};
+
+// A copy of the build's template and its checksum in a folder of the test's own, writable.
+QString sablonKopyasi(const QTemporaryDir &yer)
+{
+    const QString sablon = yer.path() + "/BosVeritabani.FDB";
+    EXPECT_TRUE(QFile::copy(BosVeritabaniSablonu(), sablon));
+    EXPECT_TRUE(QFile::copy(BosVeritabaniSablonu() + ".sha256", sablon + ".sha256"));
+    QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
+    return sablon;
 }
 
 void ozetiYenile(const QString &sablon)
@@ -124,9 +164,9 @@ TEST(BosVeritabani, TheBuildMadeItFromTheProgramSchemaAtItsVersion)
     EXPECT_EQ(s.FieldByName("IZ").toString(), YapiIzi(ProgramVeriTasarimi(), ProgramVeriSurumu()));
 }
 
-// A new folder gets the template: no creation DDL runs, and the file holds what the schema would have made, the
-// rows of a fresh file and the version included.
-TEST(BosVeritabani, ANewFolderCopiesTheTemplateAndHoldsWhatTheSchemaMakes)
+// A new folder gets the template: no creation DDL runs, the file takes its name whole and holds the rows of a
+// fresh file at the program's version.
+TEST(BosVeritabani, ANewFolderCopiesTheTemplateAndOpensItAtTheNextStart)
 {
     QTemporaryDir k;
     ASSERT_TRUE(yeniKlasoruAc(k.path(), BosVeritabaniSablonu()));
@@ -135,7 +175,7 @@ TEST(BosVeritabani, ANewFolderCopiesTheTemplateAndHoldsWhatTheSchemaMakes)
     const TIcerik kopya = icerik(k.path() + "/DATA.FDB");
     EXPECT_EQ(kopya.Surum, ProgramVeriSurumu());
     EXPECT_GT(kopya.Satirlar.size(), 10);
-    EXPECT_TRUE(kopya == semadanYapilan());
+    EXPECT_TRUE(kopya == sablondanYapilan());
     // The next start opens it as it is.
     SonOlusturmaKomutlari.clear();
     TData data;
@@ -143,13 +183,15 @@ TEST(BosVeritabani, ANewFolderCopiesTheTemplateAndHoldsWhatTheSchemaMakes)
     EXPECT_EQ(data.OncekiVeriSurumu(), ProgramVeriSurumu());
 }
 
-// A template that is damaged or not of this schema and version is not used: the schema makes the file.
-TEST(BosVeritabani, ATemplateThatIsNotThisOneIsNotUsed)
+// A template that is damaged or not of this schema and version is refused with the reason: the copy is removed
+// and the template itself is left where it was.
+TEST(BosVeritabani, ATemplateThatIsNotThisOneIsRefusedWithItsReason)
 {
     struct TDurum
     {
         const char *ad;
         std::function<void(const QString &sablon)> boz;
+        QString neden; // the reason's beginning; %1 the template's path
     };
     const auto baglan = [](const QString &y, const std::function<void(TVeritabani &)> &is) {
         TVeritabani v;
@@ -158,9 +200,29 @@ TEST(BosVeritabani, ATemplateThatIsNotThisOneIsNotUsed)
         is(v);
         v.DefaultUpdateTransaction()->Commit();
     };
+    const int surum = ProgramVeriSurumu();
     const QList<TDurum> durumlar = {
-        {"truncated", [](const QString &y) { ASSERT_TRUE(QFile::resize(y, QFileInfo(y).size() / 2)); }},
-        {"checksum missing", [](const QString &y) { ASSERT_TRUE(QFile::remove(y + ".sha256")); }},
+        {"truncated", [](const QString &y) { ASSERT_TRUE(QFile::resize(y, QFileInfo(y).size() / 2)); },
+         u"Şablon bozuk: özeti tutmuyor."_s},
+        {"one byte changed",
+         [](const QString &y) {
+             QFile f(y);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(f.size() / 3));
+             char c = 0;
+             ASSERT_TRUE(f.getChar(&c));
+             ASSERT_TRUE(f.seek(f.size() / 3));
+             ASSERT_TRUE(f.putChar(char(c ^ 0x5a)));
+         },
+         u"Şablon bozuk: özeti tutmuyor."_s},
+        {"checksum missing", [](const QString &y) { ASSERT_TRUE(QFile::remove(y + ".sha256")); },
+         u"Şablon ya da özeti okunamadı: %1"_s},
+        {"checksum empty",
+         [](const QString &y) {
+             QFile o(y + ".sha256");
+             ASSERT_TRUE(o.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         },
+         u"Şablon ya da özeti okunamadı: %1"_s},
         {"not a database",
          [](const QString &y) {
              QFile f(y);
@@ -168,46 +230,77 @@ TEST(BosVeritabani, ATemplateThatIsNotThisOneIsNotUsed)
              f.write(QByteArray(8192, 'x'));
              f.close();
              ozetiYenile(y);
-         }},
+         },
+         u"Şablon açılamadı: "_s},
         {"older version",
          [&](const QString &y) {
-             baglan(y, [](TVeritabani &v) { DBVersionYaz(&v, ProgramVeriSurumu() - 1, 0); });
+             baglan(y, [&](TVeritabani &v) { DBVersionYaz(&v, surum - 1, 0); });
              ozetiYenile(y);
-         }},
+         },
+         u"Şablonun veri sürümü %1, programınki %2."_s.arg(surum - 1).arg(surum)},
         {"newer version",
          [&](const QString &y) {
-             baglan(y, [](TVeritabani &v) { DBVersionYaz(&v, ProgramVeriSurumu() + 1, 0); });
+             baglan(y, [&](TVeritabani &v) { DBVersionYaz(&v, surum + 1, 0); });
              ozetiYenile(y);
-         }},
+         },
+         u"Şablonun veri sürümü %1, programınki %2."_s.arg(surum + 1).arg(surum)},
         {"upgrade left running",
          [&](const QString &y) {
              baglan(y, [](TVeritabani &v) { DBVersionDurumYaz(&v, 1); });
              ozetiYenile(y);
-         }},
+         },
+         u"Şablonda yarım kalmış bir güncelleme işareti var."_s},
         {"other schema",
          [&](const QString &y) {
              baglan(y, [](TVeritabani &v) {
                  v.Calistir("COMMENT ON DATABASE IS 'PELORIN-BOS-VERITABANI 223 0'", v.DefaultUpdateTransaction());
              });
              ozetiYenile(y);
-         }},
+         },
+         u"Şablon başka bir veri tasarımından yapılmış."_s},
     };
     for (const TDurum &d : durumlar) {
         SCOPED_TRACE(d.ad);
         QTemporaryDir yer;
-        const QString sablon = yer.path() + "/BosVeritabani.FDB";
-        ASSERT_TRUE(QFile::copy(BosVeritabaniSablonu(), sablon));
-        ASSERT_TRUE(QFile::copy(BosVeritabaniSablonu() + ".sha256", sablon + ".sha256"));
-        QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
+        const QString sablon = sablonKopyasi(yer);
         d.boz(sablon);
         if (::testing::Test::HasFatalFailure())
             return;
-        QTemporaryDir k;
-        ASSERT_TRUE(yeniKlasoruAc(k.path(), sablon));
-        EXPECT_TRUE(tabloYaratildi());
-        EXPECT_FALSE(QFileInfo::exists(k.path() + "/DATA.FDB.olusturuluyor"));
-        EXPECT_TRUE(icerik(k.path() + "/DATA.FDB") == semadanYapilan());
+        const QString hedef = yer.path() + "/DATA.FDB.olusturuluyor";
+        QString neden;
+        EXPECT_FALSE(BosVeritabaniKopyala(sablon, hedef, ProgramVeriTasarimi(), surum, "SYSDBA",
+                                          VeritabaniYoneticiSifresi(), &neden));
+        const QString beklenen = d.neden.contains("%1") ? d.neden.arg(sablon) : d.neden;
+        EXPECT_TRUE(neden.startsWith(beklenen)) << neden.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(hedef));
+        EXPECT_TRUE(QFileInfo::exists(sablon));
     }
+    // The template as the build made it passes the same proof.
+    QTemporaryDir yer;
+    QString neden;
+    EXPECT_TRUE(BosVeritabaniKopyala(BosVeritabaniSablonu(), yer.path() + "/DATA.FDB", ProgramVeriTasarimi(), surum,
+                                     "SYSDBA", VeritabaniYoneticiSifresi(), &neden))
+        << neden.toStdString();
+}
+
+// The program given a template it refuses warns with the reason and lets the schema make the file, which then
+// holds what a copy of the template holds: the structure, the rows of a fresh file and the version. This is the
+// one case that runs the whole creation from the schema document.
+TEST(BosVeritabani, ARefusedTemplateLeavesTheFileToTheSchemaWhichMakesTheSame)
+{
+    QTemporaryDir yer;
+    const QString sablon = sablonKopyasi(yer);
+    ASSERT_TRUE(QFile::resize(sablon, QFileInfo(sablon).size() / 2));
+    QTemporaryDir k;
+    {
+        UyariKaydedici kayit;
+        ASSERT_TRUE(yeniKlasoruAc(k.path(), sablon));
+        EXPECT_TRUE(uyarilar().contains(u"Boş veritabanı kullanılmadı: Şablon bozuk: özeti tutmuyor."_s))
+            << uyarilar().join('\n').toStdString();
+    }
+    EXPECT_TRUE(tabloYaratildi());
+    EXPECT_FALSE(QFileInfo::exists(k.path() + "/DATA.FDB.olusturuluyor"));
+    EXPECT_TRUE(icerik(k.path() + "/DATA.FDB") == sablondanYapilan());
 }
 
 // The temporary name is taken by something that is not ours (a folder): the copy and the creation fail, no
@@ -274,7 +367,7 @@ TEST(Program, AFirstStartKilledAnywhereIsMadeAgainAtTheNextStart)
         TData data;
         ASSERT_TRUE(data.VeriTabaninaBaglan(klasor));
         data.dbData.Disconnect();
-        EXPECT_TRUE(icerik(klasor + "/DATA.FDB") == semadanYapilan());
+        EXPECT_TRUE(icerik(klasor + "/DATA.FDB") == sablondanYapilan());
         EXPECT_FALSE(QFileInfo::exists(klasor + "/DATA.FDB.olusturuluyor"));
     }
 }
@@ -329,10 +422,11 @@ TEST(Program, ClosingTheWindowWhileTheSchemaMakesTheFirstDatabaseEndsItAtOnce)
     EXPECT_FALSE(QFileInfo::exists(klasor + "/DATA.FDB"));
     EXPECT_FALSE(QFileInfo::exists(gecici));
 
+    // What the next start finds lets it make the file (here from the template: the creation from the schema has
+    // its own case).
     TData data;
-    data.BosVeritabani.clear();
     ASSERT_TRUE(data.VeriTabaninaBaglan(klasor));
     data.dbData.Disconnect();
-    EXPECT_TRUE(icerik(klasor + "/DATA.FDB") == semadanYapilan());
+    EXPECT_TRUE(icerik(klasor + "/DATA.FDB") == sablondanYapilan());
     EXPECT_FALSE(QFileInfo::exists(gecici));
 }

@@ -135,6 +135,9 @@ TEST(KurulumSirriDeposu, AClearValueMovesToTheStore)
         ortam.insert("XDG_RUNTIME_DIR", ev.path() + "/run");
         ortam.remove("DBUS_SESSION_BUS_ADDRESS");
         ortam.insert("PELORIN_GIZLI_DEPO_DENEMESI", "1");
+        // the run of this one case is whole, whichever shard of the binary starts it
+        ortam.remove("GTEST_TOTAL_SHARDS");
+        ortam.remove("GTEST_SHARD_INDEX");
         QProcess p;
         p.setProcessEnvironment(ortam);
         p.setProcessChannelMode(QProcess::MergedChannels);
