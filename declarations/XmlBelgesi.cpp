@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -198,8 +199,22 @@ void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar)
     cikti += ">\r\n";
 }
 
+} // namespace
+
+QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin, bool *satirSonuVar)
+{
+    QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
+    metin.reserve(qMax<qsizetype>(tahmin, metin.size()));
+    bool satirSonu = false;
+    if (xmlNodePtr k = belge ? xmlDocGetRootElement(belge) : nullptr)
+        metneYaz(k, 0, metin, satirSonu);
+    if (satirSonuVar)
+        *satirSonuVar = satirSonu;
+    return metin;
+}
+
 // ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; -1 for what it cannot hold.
-int iso88599Kodu(char16_t u)
+static int iso88599Kodu(char16_t u)
 {
     switch (u) {
     case u'Ğ':
@@ -226,9 +241,7 @@ int iso88599Kodu(char16_t u)
     }
 }
 
-// From the UTF-8 bytes, without making characters first; what the code page cannot hold becomes a character
-// reference.
-QByteArray iso88599(const QByteArray &utf8)
+QByteArray Iso88599Kodla(const QByteArray &utf8)
 {
     QByteArray b(utf8.size(), Qt::Uninitialized);
     char *p = b.data();
@@ -275,37 +288,7 @@ QByteArray iso88599(const QByteArray &utf8)
     return b;
 }
 
-QString iso88599Coz(const QByteArray &b)
-{
-    QString s;
-    s.reserve(b.size());
-    for (const char ch : b) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case 0xD0:
-            s += u'Ğ';
-            break;
-        case 0xDD:
-            s += u'İ';
-            break;
-        case 0xDE:
-            s += u'Ş';
-            break;
-        case 0xF0:
-            s += u'ğ';
-            break;
-        case 0xFD:
-            s += u'ı';
-            break;
-        case 0xFE:
-            s += u'ş';
-            break;
-        default:
-            s += QChar(c);
-        }
-    }
-    return s;
-}
+namespace {
 
 // ---- reading --------------------------------------------------------------------------------------------------
 
@@ -621,13 +604,9 @@ void TVelnaXML::XMLOlustur()
     }
     if (XmlOlusturuluyor)
         XmlOlusturuluyor(fXml);
-    QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
-    // about the size of the last text, so a long declaration is not copied over as it grows
-    metin.reserve(qMax<qsizetype>(4096, fUtf8.size() + fUtf8.size() / 4));
     bool satirSonuVar = false;
-    if (xmlNodePtr k = xmlDocGetRootElement(fXml))
-        metneYaz(k, 0, metin, satirSonuVar);
-    fUtf8 = metin;
+    // about the size of the last text, so a long declaration is not copied over as it grows
+    fUtf8 = BildirimMetni(fXml, qMax<qsizetype>(4096, fUtf8.size() + fUtf8.size() / 4), &satirSonuVar);
     fMetinHazir = false;
     fSatirlarHazir = false;
     // A value with line breaks spreads over lines; those left blank are dropped, as from any text of lines.
@@ -680,7 +659,7 @@ QString TVelnaXML::KaydetKod()
 QByteArray TVelnaXML::KaydetBaytlar()
 {
     XMLOlustur();
-    return iso88599(fUtf8);
+    return Iso88599Kodla(fUtf8);
 }
 
 void TVelnaXML::KaydetDosya(const QString &DosyaAdi)
@@ -740,9 +719,14 @@ bool TVelnaXML::AcDosya(const QString &DosyaAdi)
         static const QRegularExpression kodlama(uR"(^<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
         const QString ad = kodlama.match(QString::fromLatin1(veri.left(200))).captured(1).toLower();
         QString metin;
-        if (ad == u"iso-8859-9"_s || ad == u"latin5"_s)
-            metin = iso88599Coz(veri);
-        else if (ad == u"iso-8859-1"_s || ad == u"latin1"_s)
+        if (ad == u"iso-8859-9"_s || ad == u"latin5"_s) {
+            // Qt's decoder (through ICU) reads it faster than a table of ours would
+            QStringDecoder cozucu("ISO-8859-9");
+            if (!cozucu.isValid())
+                throw TBildirimHatasi(
+                    u"\"%1\" dosyası okunamadı: bu sistem ISO-8859-9 kodlamasını tanımıyor."_s.arg(DosyaAdi));
+            metin = cozucu.decode(veri);
+        } else if (ad == u"iso-8859-1"_s || ad == u"latin1"_s)
             metin = QString::fromLatin1(veri);
         else
             metin = QString::fromUtf8(veri);

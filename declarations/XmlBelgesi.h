@@ -43,6 +43,14 @@ struct TAlanBulgusu
     QString Mesaj;
 };
 
+// The writer's own parts. The text of a declaration as the authority's files hold it, from the document's tree:
+// the declaration naming ISO-8859-9, one element a line, three spaces a level, CR LF after each line, still in
+// UTF-8; satirSonuVar tells whether a value holds a line break. tahmin is the room made for the text beforehand.
+QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin = 4096, bool *satirSonuVar = nullptr);
+// ISO-8859-9 from UTF-8 bytes, without making characters first; what the code page cannot hold becomes a
+// character reference ("&#8364;"). docs/bildirim-yazimi.md tells why it is ours and not QStringEncoder.
+QByteArray Iso88599Kodla(const QByteArray &utf8);
+
 // What the last schema validation found.
 enum class TSemaDurumu {
     Gecerli,
@@ -95,8 +103,8 @@ public:
     // Parses XMLKodu and loads the tree from it; TXmlHatasi for a text that is no XML (the tree keeps its values).
     void XMLYukle();
     bool AcKod(const QString &kod);
-    // The file is read in the encoding it declares; XMLYukle runs even when it cannot be read, and that failure
-    // then reaches the caller.
+    // The file is read in the encoding it declares (ISO-8859-9 through QStringDecoder); XMLYukle runs even when it
+    // cannot be read, and that failure then reaches the caller.
     bool AcDosya(const QString &DosyaAdi);
     // Clears the XML and the tree for a new declaration.
     void Yeni();
