@@ -1,11 +1,9 @@
 #include "declarations/XmlBelgesi.h"
-#include "declarations/XmlIzgara.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/xml/XmlBelge.h"
 #include "common/xml/XmlHataToplayici.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +12,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -98,25 +97,6 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
     if (bos && o->Ozellikler.MinTekrar == u"0"_s)
         dugumuSil(d);
     return bos;
-}
-
-// Lists shown in grids take the grid's records before a write, wherever the write reaches them.
-void izgaralardanDoldur(TXmlNesne *nesne, const QString &V)
-{
-    if (nesne->Secenekler & xosKayitEdilmeyecek)
-        return;
-    if (nesne->ListeMi()) {
-        auto *l = static_cast<TXmlOgeler *>(nesne);
-        if (QAbstractItemView *g = ListeIzgarasi(l))
-            ListeyiIzgaradanDoldur(l, g);
-        return;
-    }
-    auto *o = static_cast<TXmlOge *>(nesne);
-    if (!o->BuSemadaKullanildi(V))
-        return;
-    for (const TXmlOge::TUye &u : o->Uyeler())
-        if (u.Nesne)
-            izgaralardanDoldur(u.Nesne.get(), V);
 }
 
 // The text as the authority's files hold it: one element a line, three spaces a level, CR LF after each line.
@@ -219,8 +199,22 @@ void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar)
     cikti += ">\r\n";
 }
 
+} // namespace
+
+QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin, bool *satirSonuVar)
+{
+    QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
+    metin.reserve(qMax<qsizetype>(tahmin, metin.size()));
+    bool satirSonu = false;
+    if (xmlNodePtr k = belge ? xmlDocGetRootElement(belge) : nullptr)
+        metneYaz(k, 0, metin, satirSonu);
+    if (satirSonuVar)
+        *satirSonuVar = satirSonu;
+    return metin;
+}
+
 // ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; -1 for what it cannot hold.
-int iso88599Kodu(char16_t u)
+static int iso88599Kodu(char16_t u)
 {
     switch (u) {
     case u'Ğ':
@@ -247,9 +241,7 @@ int iso88599Kodu(char16_t u)
     }
 }
 
-// From the UTF-8 bytes, without making characters first; what the code page cannot hold becomes a character
-// reference.
-QByteArray iso88599(const QByteArray &utf8)
+QByteArray Iso88599Kodla(const QByteArray &utf8)
 {
     QByteArray b(utf8.size(), Qt::Uninitialized);
     char *p = b.data();
@@ -296,37 +288,7 @@ QByteArray iso88599(const QByteArray &utf8)
     return b;
 }
 
-QString iso88599Coz(const QByteArray &b)
-{
-    QString s;
-    s.reserve(b.size());
-    for (const char ch : b) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case 0xD0:
-            s += u'Ğ';
-            break;
-        case 0xDD:
-            s += u'İ';
-            break;
-        case 0xDE:
-            s += u'Ş';
-            break;
-        case 0xF0:
-            s += u'ğ';
-            break;
-        case 0xFD:
-            s += u'ı';
-            break;
-        case 0xFE:
-            s += u'ş';
-            break;
-        default:
-            s += QChar(c);
-        }
-    }
-    return s;
-}
+namespace {
 
 // ---- reading --------------------------------------------------------------------------------------------------
 
@@ -370,15 +332,10 @@ void listeOku(TXmlOgeler *l, xmlNodePtr N)
     xmlNodePtr kap = N ? ilkEleman(N, l->TagName.toUtf8()) : nullptr;
     if (!kap)
         return;
-    QAbstractItemView *izgara = ListeIzgarasi(l);
-    std::optional<TIzgaraOkuma> kayitlar;
-    if (izgara)
-        kayitlar.emplace(izgara);
     for (xmlNodePtr d = kap->children; d; d = d->next) {
         if (d->type != XML_ELEMENT_NODE)
             continue;
         TXmlOge *oge = l->Add();
-        const int kayit = kayitlar ? kayitlar->KayitEkle() : -1;
         for (xmlNodePtr c = d->children; c; c = c->next) {
             if (c->type != XML_ELEMENT_NODE)
                 continue;
@@ -391,8 +348,6 @@ void listeOku(TXmlOgeler *l, xmlNodePtr N)
             } catch (const TBildirimHatasi &) {
                 // an unreadable cell keeps its value; the row goes on
             }
-            if (kayitlar)
-                kayitlar->HucreYaz(kayit, qs(c->name), *static_cast<TXmlOge *>(uye));
         }
     }
 }
@@ -401,7 +356,6 @@ void oku(TXmlNesne *nesne, xmlNodePtr N, const QString &V)
 {
     if (nesne->ListeMi()) {
         listeOku(static_cast<TXmlOgeler *>(nesne), N);
-        TVelnaXML::GorunurlukAyarla(nesne, V);
         return;
     }
     auto *o = static_cast<TXmlOge *>(nesne);
@@ -418,7 +372,6 @@ void oku(TXmlNesne *nesne, xmlNodePtr N, const QString &V)
                 }
             }
         }
-        TVelnaXML::GorunurlukAyarla(nesne, V);
         return;
     }
     xmlNodePtr d = N ? ilkEleman(N, o->TagName.toUtf8()) : nullptr;
@@ -430,7 +383,6 @@ void oku(TXmlNesne *nesne, xmlNodePtr N, const QString &V)
     } catch (const TBildirimHatasi &) {
         // the element and the rest of its subtree are passed over
     }
-    TVelnaXML::GorunurlukAyarla(nesne, V);
 }
 
 // ---- clearing -------------------------------------------------------------------------------------------------
@@ -440,18 +392,13 @@ void temizle(TXmlNesne *nesne, const QString &V)
     const bool kalacak = nesne->Secenekler & xosTemizlenmeyecek;
     if (nesne->ListeMi()) {
         // Every list is emptied, bound or not: rows of the last declaration never reach the next one.
-        if (!kalacak) {
+        if (!kalacak)
             static_cast<TXmlOgeler *>(nesne)->Clear();
-            if (QAbstractItemView *g = ListeIzgarasi(static_cast<TXmlOgeler *>(nesne)))
-                IzgarayiBosalt(g);
-        }
-        TVelnaXML::GorunurlukAyarla(nesne, V);
         return;
     }
     auto *o = static_cast<TXmlOge *>(nesne);
     if (!kalacak)
         o->SetDeger(QVariant());
-    TVelnaXML::GorunurlukAyarla(nesne, V);
     if (kalacak)
         return;
     for (const TXmlOge::TUye &u : o->Uyeler())
@@ -459,90 +406,58 @@ void temizle(TXmlNesne *nesne, const QString &V)
             temizle(u.Nesne.get(), V);
 }
 
-// ---- editors and checks ---------------------------------------------------------------------------------------
+// ---- checks -------------------------------------------------------------------------------------------------
 
-bool ozelligiVar(const QObject *k, const char *ad)
+// A number of a value or a facet, exactly.
+std::optional<TOndalikSayi> sayiyaCevir(const QVariant &v)
 {
-    return k->metaObject()->indexOfProperty(ad) >= 0;
+    return OndalikOku(v);
 }
 
-void kontrolAyarla(QObject *k, const TXmlOge &e)
+// The element has a value of its own to check: no element or list below it (attributes aside).
+bool yaprakMi(const TXmlOge *o)
 {
-    const TXmlOgeOzellikleri &oz = e.Ozellikler;
-    if (ozelligiVar(k, "maxLength")) {
-        if (!oz.MaxUzunluk.isEmpty())
-            k->setProperty("maxLength", MetniTamsayiyaCevir(oz.MaxUzunluk));
-        if (!oz.TamUzunluk.isEmpty())
-            k->setProperty("maxLength", MetniTamsayiyaCevir(oz.TamUzunluk));
-    }
-    const bool ondalik = e.VeriTipi() == u"extended"_s || e.VeriTipi() == u"double"_s;
-    auto sinir = [&](const char *ad, const QString &facet) {
-        if (facet.isEmpty() || !ozelligiVar(k, ad))
-            return;
-        if (ondalik)
-            k->setProperty(ad, QLocale::c().toDouble(facet));
-        else
-            k->setProperty(ad, MetniTamsayiyaCevir(facet));
-    };
-    sinir("maximum", oz.MaxDeger);
-    sinir("minimum", oz.MinDeger);
-    if (e.VeriTipiNumerik() && ozelligiVar(k, "alignment"))
-        k->setProperty("alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)));
-    if (e.VeriTipiNumerik() && ozelligiVar(k, "decimals")) {
-        int hane = 0;
-        if (ondalik)
-            hane = oz.KusuratHanesi.isEmpty() ? 2 : qBound(0, MetniTamsayiyaCevir(oz.KusuratHanesi), 30);
-        k->setProperty("decimals", hane);
-    }
+    for (const TXmlOge::TUye &u : o->Uyeler())
+        if (u.Nesne && (u.Nesne->ListeMi() || !static_cast<const TXmlOge *>(u.Nesne.get())->OznitelikMi()))
+            return false;
+    return true;
 }
 
-void ayarla(TXmlNesne *nesne)
+// Every node the version writes, as the write walk reaches it: what is not written is not checked.
+void denetle(const TXmlNesne *nesne, const QString &yol, const QString &V, const TBelgeBaglantisi *baglanti,
+             std::vector<TAlanBulgusu> &bulgular)
 {
+    if ((nesne->Secenekler & xosKayitEdilmeyecek) || !nesne->BuSemadaKullanildi(V))
+        return;
+    if (baglanti && baglanti->Bagli(nesne))
+        return;
     if (nesne->ListeMi()) {
-        if (QAbstractItemView *g = ListeIzgarasi(static_cast<TXmlOgeler *>(nesne)))
-            IzgaraKolonlariniAyarla(static_cast<TXmlOgeler *>(nesne), g);
+        const auto *l = static_cast<const TXmlOgeler *>(nesne);
+        for (int i = 0; i < l->Count(); ++i) {
+            const TXmlOge *oge = l->GetItem(i);
+            // a wholly empty item is not checked, as a wholly empty grid row is not
+            if (oge->AltiBos())
+                continue;
+            const QString ogeYolu = u"%1[%2]/"_s.arg(yol).arg(i + 1);
+            for (const TXmlOge::TUye &u : oge->Uyeler())
+                if (u.Nesne)
+                    denetle(u.Nesne.get(), ogeYolu + u.Ad, V, baglanti, bulgular);
+        }
         return;
     }
-    auto *o = static_cast<TXmlOge *>(nesne);
-    if (QObject *k = o->Control())
-        kontrolAyarla(k, *o);
+    const auto *o = static_cast<const TXmlOge *>(nesne);
+    // an optional element with nothing in it is left out of the text
+    if (!o->OznitelikMi() && o->Ozellikler.MinTekrar == u"0"_s && o->AltiBos())
+        return;
+    if (o->OznitelikMi() || yaprakMi(o)) {
+        const QVariant deger = o->DegerMetniBos() ? QVariant() : o->DegerSakla();
+        const QString mesaj = TVelnaXML::AlanKurallari(o->Ozellikler, deger);
+        if (!mesaj.isEmpty())
+            bulgular.push_back({o, yol, mesaj});
+    }
     for (const TXmlOge::TUye &u : o->Uyeler())
         if (u.Nesne)
-            ayarla(u.Nesne.get());
-}
-
-bool sayiyaCevir(const QVariant &v, double &sonuc)
-{
-    bool tamam = false;
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-        sonuc = v.toDouble();
-        return true;
-    default:
-        break;
-    }
-    QString m = v.toString().trimmed();
-    m.remove(u' ');
-    sonuc = QLocale::c().toDouble(m, &tamam);
-    if (!tamam)
-        sonuc = QLocale().toDouble(m, &tamam);
-    return tamam;
-}
-
-QString kontrolBasligi(const QObject *k, const TXmlOge &e)
-{
-    if (!k->isWidgetType())
-        return e.TagName;
-    QString b = k->property("baslik").toString();
-    if (b.isEmpty())
-        b = k->objectName();
-    return b.remove(u':').trimmed();
+            denetle(u.Nesne.get(), yol + u'/' + u.Ad, V, baglanti, bulgular);
 }
 
 // ---- validation -----------------------------------------------------------------------------------------------
@@ -647,6 +562,8 @@ TVelnaXML::TVelnaXML(std::unique_ptr<TXmlOge> kok, const QString &kokTag, const 
 
 TVelnaXML::~TVelnaXML()
 {
+    if (fBaglanti)
+        fBaglanti->BelgeKapandi();
     xmlBirak();
 }
 
@@ -673,9 +590,10 @@ void TVelnaXML::XMLOlustur()
     fXml = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
     fXml->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("ISO-8859-9"));
     // The root goes in as the document's element; its attributes and children below it.
+    // the bound controls and grids hand their values to the tree, wherever the write reaches them
+    if (fBaglanti)
+        fBaglanti->AgacaAktar();
     TXmlOge *kok = XmlOgesi();
-    if (kok)
-        izgaralardanDoldur(kok, fXSDSemasi);
     if (kok && !(kok->Secenekler & xosKayitEdilmeyecek) && kok->BuSemadaKullanildi(fXSDSemasi)) {
         xmlNodePtr k = xmlNewDocNode(fXml, nullptr, xc(kok->TagName.toUtf8()), nullptr);
         xmlDocSetRootElement(fXml, k);
@@ -686,13 +604,9 @@ void TVelnaXML::XMLOlustur()
     }
     if (XmlOlusturuluyor)
         XmlOlusturuluyor(fXml);
-    QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
-    // about the size of the last text, so a long declaration is not copied over as it grows
-    metin.reserve(qMax<qsizetype>(4096, fUtf8.size() + fUtf8.size() / 4));
     bool satirSonuVar = false;
-    if (xmlNodePtr k = xmlDocGetRootElement(fXml))
-        metneYaz(k, 0, metin, satirSonuVar);
-    fUtf8 = metin;
+    // about the size of the last text, so a long declaration is not copied over as it grows
+    fUtf8 = BildirimMetni(fXml, qMax<qsizetype>(4096, fUtf8.size() + fUtf8.size() / 4), &satirSonuVar);
     fMetinHazir = false;
     fSatirlarHazir = false;
     // A value with line breaks spreads over lines; those left blank are dropped, as from any text of lines.
@@ -745,7 +659,7 @@ QString TVelnaXML::KaydetKod()
 QByteArray TVelnaXML::KaydetBaytlar()
 {
     XMLOlustur();
-    return iso88599(fUtf8);
+    return Iso88599Kodla(fUtf8);
 }
 
 void TVelnaXML::KaydetDosya(const QString &DosyaAdi)
@@ -781,6 +695,8 @@ void TVelnaXML::XMLYukle()
     // The document node holds the root as its child, as any element holds its members.
     xmlNodePtr belgeDugumu = reinterpret_cast<xmlNodePtr>(fXml);
     oku(kok, belgeDugumu, fXSDSemasi);
+    if (fBaglanti)
+        fBaglanti->KontrollereAktar();
 }
 
 bool TVelnaXML::AcKod(const QString &kod)
@@ -803,9 +719,14 @@ bool TVelnaXML::AcDosya(const QString &DosyaAdi)
         static const QRegularExpression kodlama(uR"(^<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
         const QString ad = kodlama.match(QString::fromLatin1(veri.left(200))).captured(1).toLower();
         QString metin;
-        if (ad == u"iso-8859-9"_s || ad == u"latin5"_s)
-            metin = iso88599Coz(veri);
-        else if (ad == u"iso-8859-1"_s || ad == u"latin1"_s)
+        if (ad == u"iso-8859-9"_s || ad == u"latin5"_s) {
+            // Qt's decoder (through ICU) reads it faster than a table of ours would
+            QStringDecoder cozucu("ISO-8859-9");
+            if (!cozucu.isValid())
+                throw TBildirimHatasi(
+                    u"\"%1\" dosyası okunamadı: bu sistem ISO-8859-9 kodlamasını tanımıyor."_s.arg(DosyaAdi));
+            metin = cozucu.decode(veri);
+        } else if (ad == u"iso-8859-1"_s || ad == u"latin1"_s)
             metin = QString::fromLatin1(veri);
         else
             metin = QString::fromUtf8(veri);
@@ -824,31 +745,25 @@ bool TVelnaXML::AcDosya(const QString &DosyaAdi)
 
 void TVelnaXML::Yeni()
 {
+    // the bound fields that keep their values across a clear hand them to the tree first
+    if (fBaglanti)
+        fBaglanti->AgacaAktar();
     xmlBirak();
     SetXMLKodu({});
     if (TXmlOge *kok = XmlOgesi())
         temizle(kok, fXSDSemasi);
+    if (fBaglanti)
+        fBaglanti->KontrollereAktar();
 }
 
-void TVelnaXML::GorunurlukAyarla(TXmlNesne *nesne, const QString &SemaAdi)
+void TVelnaXML::BaglantiAta(TBelgeBaglantisi *baglanti)
 {
-    if (!nesne || !nesne->Control())
-        return;
-    KontrolGorunurlukAta(nesne->Control(), nesne->BuSemadaKullanildi(SemaAdi));
-    if (nesne->ListeMi())
-        if (QAbstractItemView *g = ListeIzgarasi(static_cast<TXmlOgeler *>(nesne)))
-            IzgaraKolonlariniGoster(static_cast<TXmlOgeler *>(nesne), g, SemaAdi);
-}
-
-void TVelnaXML::KontrolleriAyarla()
-{
-    if (TXmlOge *kok = XmlOgesi())
-        ayarla(kok);
+    fBaglanti = baglanti;
 }
 
 QString TVelnaXML::AlanKurallari(const TXmlOgeOzellikleri &oz, const QVariant &deger)
 {
-    const QString metin = deger.isNull() ? QString() : deger.toString();
+    const QString metin = DegerinMetni(deger);
     const auto L = metin.size();
     // An attribute is registered with Gerekli and never with MinTekrar: whether it must be filled is Gerekli's
     // to say (the last rule), else every optional attribute would count as required.
@@ -863,48 +778,28 @@ QString TVelnaXML::AlanKurallari(const TXmlOgeOzellikleri &oz, const QVariant &d
         return u"alanı %1 karakter olmalıdır."_s.arg(MetniTamsayiyaCevir(oz.TamUzunluk));
     if (oz.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0 && metin.isEmpty())
         return u"alanının doldurulması zorunludur."_s;
-    // The range applies to a value that is there; an empty optional one has nothing to compare.
-    double sayi = 0;
-    if (!metin.trimmed().isEmpty() && sayiyaCevir(deger, sayi)) {
-        double sinir = 0;
-        if (!oz.MinDeger.isEmpty() && sayiyaCevir(oz.MinDeger, sinir) && sayi < sinir)
-            return u"alanı en az %1 değerinde olmalıdır."_s.arg(oz.MinDeger);
-        if (!oz.MaxDeger.isEmpty() && sayiyaCevir(oz.MaxDeger, sinir) && sayi > sinir)
-            return u"alanı en fazla %1 değerinde olmalıdır."_s.arg(oz.MaxDeger);
-    }
+    // The range applies to a value that is there; an empty optional one has nothing to compare. Compared on the
+    // decimal values, so a bound of 0.01 is met by 0.01 exactly.
+    if (!metin.trimmed().isEmpty())
+        if (const std::optional<TOndalikSayi> sayi = sayiyaCevir(deger)) {
+            if (const auto sinir = sayiyaCevir(oz.MinDeger); !oz.MinDeger.isEmpty() && sinir && *sayi < *sinir)
+                return u"alanı en az %1 değerinde olmalıdır."_s.arg(oz.MinDeger);
+            if (const auto sinir = sayiyaCevir(oz.MaxDeger); !oz.MaxDeger.isEmpty() && sinir && *sayi > *sinir)
+                return u"alanı en fazla %1 değerinde olmalıdır."_s.arg(oz.MaxDeger);
+        }
     return {};
 }
 
-namespace {
-
-bool kontrolEt(TXmlNesne *nesne, const QString &V, QString &baslik, QString &mesaj, QObject *&odak)
+std::vector<TAlanBulgusu> TVelnaXML::DegerleriDenetle() const
 {
-    if (nesne->ListeMi()) {
-        // the rows are checked whatever the list's own versions: the cells' members decide
-        auto *l = static_cast<TXmlOgeler *>(nesne);
-        QAbstractItemView *g = ListeIzgarasi(l);
-        return !g || IzgarayiKontrolEt(l, g, V, baslik, mesaj);
-    }
-    // A block outside the version is not written, so nothing below it is checked, whatever its children's versions.
-    if (!nesne->BuSemadaKullanildi(V))
-        return true;
-    auto *o = static_cast<TXmlOge *>(nesne);
-    if (QObject *k = o->Control()) {
-        const QString m = TVelnaXML::AlanKurallari(o->Ozellikler, KontrolDegeriOku(k));
-        if (!m.isEmpty()) {
-            baslik = kontrolBasligi(k, *o);
-            mesaj = m;
-            odak = k->isWidgetType() ? k : nullptr;
-            return false;
-        }
-    }
-    for (const TXmlOge::TUye &u : o->Uyeler())
-        if (u.Nesne && !kontrolEt(u.Nesne.get(), V, baslik, mesaj, odak))
-            return false;
-    return true;
+    std::vector<TAlanBulgusu> bulgular;
+    if (const TXmlOge *kok = XmlOgesi())
+        if (!(kok->Secenekler & xosKayitEdilmeyecek) && kok->BuSemadaKullanildi(fXSDSemasi))
+            for (const TXmlOge::TUye &u : kok->Uyeler())
+                if (u.Nesne)
+                    denetle(u.Nesne.get(), u.Ad, fXSDSemasi, fBaglanti, bulgular);
+    return bulgular;
 }
-
-} // namespace
 
 void TVelnaXML::KayitKontrol(bool &Onay, bool HataMesajiGoster)
 {
@@ -912,18 +807,19 @@ void TVelnaXML::KayitKontrol(bool &Onay, bool HataMesajiGoster)
     if (!Onay)
         return;
     fSonKontrolMesaji.clear();
-    TXmlOge *kok = XmlOgesi();
-    QString baslik, mesaj;
-    QObject *odak = nullptr;
-    if (!kok || kontrolEt(kok, fXSDSemasi, baslik, mesaj, odak))
+    // The bound fields first, where the user can put right what the message names; then every other value the
+    // declaration would be written with, each named by its path.
+    QString mesaj;
+    if (!fBaglanti || fBaglanti->BagliAlanlariDenetle(mesaj)) {
+        QStringList satirlar;
+        for (const TAlanBulgusu &b : DegerleriDenetle())
+            satirlar << u"\"%1\" %2"_s.arg(b.Yol, b.Mesaj);
+        mesaj = satirlar.join(u"\r\n"_s);
+    }
+    if (mesaj.isEmpty())
         return;
     Onay = false;
-    fSonKontrolMesaji = u"\"%1\" %2"_s.arg(baslik, mesaj);
-    if (odak) {
-        QMetaObject::invokeMethod(odak, "setFocus");
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
-    }
+    fSonKontrolMesaji = mesaj;
     if (HataMesajiGosterici)
         HataMesajiGosterici(u"DİKKAT !"_s, fSonKontrolMesaji);
 }

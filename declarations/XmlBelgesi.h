@@ -8,11 +8,48 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // One declaration document: the root element of its binding, the XML built from it or read into it, the
-// checks of the values, the editors' set-up and the schema validation.
+// checks of the values and the schema validation. It holds values only; the screens' controls and grids are bound
+// to its elements from the view side (declarations/baglama), through TBelgeBaglantisi.
 
 struct _xmlDoc;
+
+// What the view side bound to a document does around the document's operations.
+class TBelgeBaglantisi
+{
+public:
+    virtual ~TBelgeBaglantisi() = default;
+    // Before the tree is written, and before it is cleared: the bound controls' and grids' values go into the tree.
+    virtual void AgacaAktar() = 0;
+    // After the tree was read or cleared: the tree's values are shown in the bound controls and grids.
+    virtual void KontrollereAktar() = 0;
+    // The record check of the bound fields, which runs before the document's own: false at the first failure,
+    // with the message naming the field (the field has the focus).
+    virtual bool BagliAlanlariDenetle(QString &mesaj) = 0;
+    // The node is bound, so the binding checks it and the document does not.
+    virtual bool Bagli(const TXmlNesne *nesne) const = 0;
+    // The document is going away; the binding lets it go.
+    virtual void BelgeKapandi() = 0;
+};
+
+// A value of the tree that a field rule refuses: the element, its path of member names below the root
+// ("ozel/satirlar[2]/tutar", items counted from 1) and the rule's message.
+struct TAlanBulgusu
+{
+    const TXmlOge *Oge = nullptr;
+    QString Yol;
+    QString Mesaj;
+};
+
+// The writer's own parts. The text of a declaration as the authority's files hold it, from the document's tree:
+// the declaration naming ISO-8859-9, one element a line, three spaces a level, CR LF after each line, still in
+// UTF-8; satirSonuVar tells whether a value holds a line break. tahmin is the room made for the text beforehand.
+QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin = 4096, bool *satirSonuVar = nullptr);
+// ISO-8859-9 from UTF-8 bytes, without making characters first; what the code page cannot hold becomes a
+// character reference ("&#8364;"). docs/bildirim-yazimi.md tells why it is ours and not QStringEncoder.
+QByteArray Iso88599Kodla(const QByteArray &utf8);
 
 // What the last schema validation found.
 enum class TSemaDurumu {
@@ -66,24 +103,29 @@ public:
     // Parses XMLKodu and loads the tree from it; TXmlHatasi for a text that is no XML (the tree keeps its values).
     void XMLYukle();
     bool AcKod(const QString &kod);
-    // The file is read in the encoding it declares; XMLYukle runs even when it cannot be read, and that failure
-    // then reaches the caller.
+    // The file is read in the encoding it declares (ISO-8859-9 through QStringDecoder); XMLYukle runs even when it
+    // cannot be read, and that failure then reaches the caller.
     bool AcDosya(const QString &DosyaAdi);
     // Clears the XML and the tree for a new declaration.
     void Yeni();
 
-    // Shows or hides the bound controls of the node and below by the version.
-    static void GorunurlukAyarla(TXmlNesne *nesne, const QString &SemaAdi);
+    // The view side bound to the document (none by default); not owned. It is told when the document goes away.
+    void BaglantiAta(TBelgeBaglantisi *baglanti);
+    TBelgeBaglantisi *Baglanti() const { return fBaglanti; }
 
-    // Sets every bound editor up from its element's facets (length, range, decimals).
-    void KontrolleriAyarla();
-
-    // Checks the bound values in walk order; the first failure makes Onay false and is shown through
-    // HataMesajiGosterici (caption "DİKKAT !") and kept in SonKontrolMesaji.
+    // The check before a save. The binding's bound fields first, in walk order: the first failure is the message.
+    // When they pass, every other value the version writes (DegerleriDenetle): each failing one on its own line,
+    // named by its path. A failure makes Onay false, is shown through HataMesajiGosterici (caption "DİKKAT !")
+    // and is kept in SonKontrolMesaji.
     void KayitKontrol(bool &Onay, bool HataMesajiGoster = true);
+    // The field rules over the values the version writes, in walk order: elements and attributes in the version,
+    // nothing below a block that is not written (an optional one with nothing in it), list items that are not
+    // wholly empty; nodes the binding holds are left to it.
+    std::vector<TAlanBulgusu> DegerleriDenetle() const;
     std::function<void(const QString &Baslik, const QString &Mesaj)> HataMesajiGosterici;
     const QString &SonKontrolMesaji() const { return fSonKontrolMesaji; }
-    // The field rules: the message of the first failing rule for the value, empty when it passes.
+    // The field rules: the message of the first failing rule for the value, empty when it passes. A number is
+    // measured and compared as its exact decimal (Currency as "1234.5").
     static QString AlanKurallari(const TXmlOgeOzellikleri &oz, const QVariant &deger);
 
     // Validates XMLKodu against <XSDSemasi>.xsd in the folder (the current folder when empty): empty text
@@ -99,6 +141,7 @@ private:
 
     std::shared_ptr<const TBildirimBirimi> fBirim;
     std::unique_ptr<TXmlOge> fKok;
+    TBelgeBaglantisi *fBaglanti = nullptr;
     _xmlDoc *fXml = nullptr;
     QString fXSDSemasi;
     QString fSonKontrolMesaji;

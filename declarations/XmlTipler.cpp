@@ -1,14 +1,12 @@
 #include "declarations/XmlTipler.h"
 
+#include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Sayi.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
-#include <QMetaProperty>
-#include <QSignalBlocker>
 
-#include <cmath>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -75,118 +73,61 @@ QString SayiMaskesi(const TXmlOgeOzellikleri &oz)
     return tam + u"."_s + (kusurat < 1 ? u"#####"_s : QString(qMin(kusurat, 29), u'#'));
 }
 
-namespace {
-
-// The mask's two halves: a '0' or '#' integer part and the number of fraction places.
-QString bicimle(double deger, bool sifirli, int hane)
-{
-    static const long double kOnlar[] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
-                                         1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L};
-    const long double mutlak = std::fabs(static_cast<long double>(deger));
-    QString tam, kesir;
-    // Rounded half away from zero on the decimal digits, as the editors show them.
-    const long double olcek = hane <= 15 ? kOnlar[hane] : std::pow(10.0L, hane);
-    if (hane <= 15 && mutlak * olcek < 9.0e18L) {
-        const auto k = static_cast<qint64>(std::llround(mutlak * olcek));
-        const auto p = static_cast<qint64>(olcek);
-        tam = QString::number(k / p);
-        if (hane > 0 && k % p != 0)
-            kesir = QString::number(k % p).rightJustified(hane, u'0');
-    } else {
-        const QString m = QString::number(static_cast<double>(mutlak), 'f', qMin(hane, 17));
-        const qsizetype n = m.indexOf(u'.');
-        tam = n < 0 ? m : m.left(n);
-        kesir = n < 0 ? QString() : m.mid(n + 1);
-    }
-    while (kesir.endsWith(u'0'))
-        kesir.chop(1);
-    const bool sifir = tam == u"0"_s && kesir.isEmpty();
-    if (tam == u"0"_s && !sifirli)
-        tam.clear();
-    QString metin = kesir.isEmpty() ? tam : tam + u'.' + kesir;
-    if (!sifir && deger < 0 && !metin.isEmpty())
-        metin.prepend(u'-');
-    return metin;
-}
-
-QString sayiyiBicimle(double deger, const TXmlOgeOzellikleri &oz)
-{
-    const bool sifirli = MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu();
-    const int kusurat = MetniTamsayiyaCevir(oz.KusuratHanesi);
-    return bicimle(deger, sifirli, kusurat < 1 ? 5 : qMin(kusurat, 29));
-}
-
-} // namespace
-
-QString MaskeIleBicimle(double deger, const QString &maske)
+QString MaskeIleBicimle(const TOndalikSayi &deger, const QString &maske)
 {
     const qsizetype nokta = maske.indexOf(u'.');
-    return bicimle(deger, maske.startsWith(u'0'), nokta < 0 ? 0 : static_cast<int>(maske.size() - nokta - 1));
+    return deger.Bicimle(nokta < 0 ? 0 : static_cast<int>(maske.size() - nokta - 1), maske.startsWith(u'0'));
 }
 
-// ---- controls -------------------------------------------------------------------------------------------------
+// ---- numbers ---------------------------------------------------------------------------------------------------
 
 namespace {
 
-bool ozelligiVar(const QObject *k, const char *ad)
+bool bosluk(QChar c)
 {
-    return k->metaObject()->indexOfProperty(ad) >= 0;
+    return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
-const char *const kDegerOzellikleri[] = {"editingValue", "editValue", "text", "checked", "value"};
-
-bool metniMantiksal(const QVariant &v)
+// The text with its group characters left out and its decimal character made '.'.
+std::optional<TOndalikSayi> ayracliOku(const QString &metin, QChar ondalik, QChar grup)
 {
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    const QString m = v.toString().trimmed().toLower();
-    return m == u"true"_s || m == u"1"_s || m == u"-1"_s;
+    QString s;
+    s.reserve(metin.size());
+    for (const QChar c : metin) {
+        if (bosluk(c) || c == grup)
+            continue;
+        s += c == ondalik ? u'.' : c;
+    }
+    return TOndalikSayi::Oku(s);
 }
 
 } // namespace
 
-QVariant KontrolDegeriOku(const QObject *kontrol)
+std::optional<TOndalikSayi> OndalikOku(const QVariant &deger)
 {
-    if (!kontrol)
+    if (deger.typeId() != QMetaType::QString)
+        return TOndalikSayi::Degerden(deger);
+    const QString metin = deger.toString();
+    // the XML's own form first: what the tree gives a text control reads back unchanged
+    if (auto d = ayracliOku(metin, u'.', QChar()))
+        return d;
+    const TBicimAyarlari &b = BicimAyarlari();
+    if (auto d = ayracliOku(metin, b.OndalikAyraci, b.BinlikAyraci))
+        return d;
+    const QLocale yerel;
+    return ayracliOku(metin, yerel.decimalPoint().front(), yerel.groupSeparator().front());
+}
+
+QString DegerinMetni(const QVariant &deger)
+{
+    if (deger.isNull())
         return {};
-    if (ozelligiVar(kontrol, "plainText"))
-        return kontrol->property("plainText").toString();
-    for (const char *ad : kDegerOzellikleri)
-        if (ozelligiVar(kontrol, ad))
-            return kontrol->property(ad);
-    return {};
-}
-
-void KontrolDegeriYaz(QObject *kontrol, const QVariant &deger)
-{
-    if (!kontrol)
-        return;
-    // The control's change events stay quiet while the tree writes into it.
-    const QSignalBlocker kilit(kontrol);
-    if (ozelligiVar(kontrol, "plainText")) {
-        kontrol->setProperty("plainText", deger.toString());
-        return;
-    }
-    for (const char *ad : kDegerOzellikleri) {
-        if (!ozelligiVar(kontrol, ad))
-            continue;
-        const QByteArray a(ad);
-        if (a == "text")
-            kontrol->setProperty(ad, deger.toString());
-        else if (a == "checked")
-            kontrol->setProperty(ad, metniMantiksal(deger));
-        else if (a == "value")
-            kontrol->setProperty(ad, deger.isNull() ? QVariant(0) : deger);
-        else
-            kontrol->setProperty(ad, deger);
-        return;
-    }
-}
-
-void KontrolGorunurlukAta(QObject *kontrol, bool gorunur)
-{
-    if (kontrol && ozelligiVar(kontrol, "visible"))
-        kontrol->setProperty("visible", gorunur);
+    if (deger.metaType() == QMetaType::fromType<Currency>())
+        return TOndalikSayi::Paradan(deger.value<Currency>()).Metin();
+    if (deger.typeId() == QMetaType::Double || deger.typeId() == QMetaType::Float)
+        if (const auto d = TOndalikSayi::Reelden(deger.toDouble()))
+            return d->Metin();
+    return deger.toString();
 }
 
 // ---- nodes ----------------------------------------------------------------------------------------------------
@@ -237,11 +178,10 @@ bool TXmlOge::VeriTipiNumerik() const
     return numerik.contains(VeriTipi());
 }
 
-QVariant TXmlOge::HamDeger() const
+int TXmlOge::KesirHanesi() const
 {
-    if (const QObject *k = Control())
-        return KontrolDegeriOku(k);
-    return fDeger;
+    const int kusurat = MetniTamsayiyaCevir(Ozellikler.KusuratHanesi);
+    return kusurat < 1 ? 5 : qMin(kusurat, 29);
 }
 
 namespace {
@@ -259,24 +199,14 @@ bool sayisalTur(const QVariant &v)
     case QMetaType::UShort:
         return true;
     default:
-        return false;
+        return v.metaType() == QMetaType::fromType<Currency>();
     }
-}
-
-double reelOku(const QVariant &v)
-{
-    if (sayisalTur(v))
-        return v.toDouble();
-    const QString m = v.toString().trimmed();
-    bool tamam = false;
-    double d = QLocale().toDouble(m, &tamam);
-    if (!tamam)
-        d = QLocale::c().toDouble(m, &tamam);
-    return tamam ? d : 0.0;
 }
 
 qint64 tamsayiOku(const QVariant &v)
 {
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>().Ham() / Currency::Olcek;
     if (sayisalTur(v))
         return v.toLongLong();
     bool tamam = false;
@@ -309,16 +239,53 @@ bool tarihDolu(const QDate &t)
     return t.isValid() && t > QDate(1899, 12, 30);
 }
 
+// A decimal as the tree holds it: Currency when four decimals hold it exactly, else its exact decimal text.
+QVariant ondalikSakla(const TOndalikSayi &d)
+{
+    if (d.KesirHanesi() <= 4)
+        if (const std::optional<Currency> para = d.Para())
+            return QVariant::fromValue(*para);
+    return d.Metin();
+}
+
+// The exact value of a stored decimal or integer; none for what is no number.
+std::optional<TOndalikSayi> saklananOndalik(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return TOndalikSayi::Paradan(v.value<Currency>());
+    return OndalikOku(v);
+}
+
 } // namespace
+
+TOndalikSayi TXmlOge::OndalikDeger() const
+{
+    if (fCinsi == TDegerCinsi::Ondalik)
+        return saklananOndalik(fDeger).value_or(TOndalikSayi());
+    switch (fCinsi) {
+    case TDegerCinsi::Tamsayi:
+    case TDegerCinsi::Kisa:
+    case TDegerCinsi::NegatifOlmayan:
+    case TDegerCinsi::Pozitif:
+        return TOndalikSayi::Tamsayidan(Deger().toLongLong());
+    default:
+        return {};
+    }
+}
 
 QVariant TXmlOge::Deger() const
 {
-    const QVariant v = HamDeger();
+    const QVariant &v = fDeger;
     switch (fCinsi) {
     case TDegerCinsi::Metin:
         return v.toString();
-    case TDegerCinsi::Ondalik:
-        return reelOku(v);
+    case TDegerCinsi::Ondalik: {
+        const TOndalikSayi d = OndalikDeger();
+        if (KesirHanesi() <= 4)
+            if (const std::optional<Currency> para = d.Para())
+                return QVariant::fromValue(*para);
+        return d.Metin();
+    }
     case TDegerCinsi::Tamsayi:
     case TDegerCinsi::Kisa:
         return static_cast<int>(tamsayiOku(v));
@@ -336,9 +303,8 @@ QVariant TXmlOge::Deger() const
     return v;
 }
 
-bool TXmlOge::DegerMetniBos() const
+bool TXmlOge::MetniBos(const QVariant &v)
 {
-    const QVariant v = HamDeger();
     if (v.isNull())
         return true;
     switch (v.typeId()) {
@@ -359,50 +325,57 @@ bool TXmlOge::DegerMetniBos() const
     case QMetaType::QDateTime:
         return !v.toDateTime().isValid();
     default:
+        if (v.metaType() == QMetaType::fromType<Currency>())
+            return false;
         return v.toString().isEmpty();
     }
 }
 
 void TXmlOge::SetDeger(const QVariant &deger)
 {
+    if (fCinsi == TDegerCinsi::Ondalik && !MetniBos(deger))
+        if (const std::optional<TOndalikSayi> d = OndalikOku(deger)) {
+            fDeger = ondalikSakla(*d);
+            return;
+        }
     fDeger = deger;
-    if (QObject *k = Control())
-        KontrolDegeriYaz(k, deger);
 }
 
-QVariant TXmlOge::DegerSakla() const
+QVariant TXmlOge::SaklaDegeri(const QVariant &deger) const
 {
     const TXmlOgeOzellikleri &oz = Ozellikler;
+    const bool sifirli = MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu();
     switch (fCinsi) {
-    case TDegerCinsi::Metin: {
-        const QVariant v = HamDeger();
-        return v.isNull() ? QVariant() : QVariant(v.toString());
-    }
+    case TDegerCinsi::Metin:
+        return deger.isNull() ? QVariant() : QVariant(deger.toString());
     case TDegerCinsi::Ondalik: {
-        const double d = Deger().toDouble();
-        if (d <= 0 && MetniTamsayiyaCevir(oz.MinUzunluk) < 1 && oz.MinTekrar == u"0"_s)
+        // rounded once, on the exact value, to the type's digits
+        const TOndalikSayi d = saklananOndalik(deger).value_or(TOndalikSayi());
+        if ((d.Sifir() || d.Negatif()) && MetniTamsayiyaCevir(oz.MinUzunluk) < 1 && oz.MinTekrar == u"0"_s)
             return {};
-        return sayiyiBicimle(d, oz);
+        return d.Bicimle(KesirHanesi(), sifirli);
     }
     case TDegerCinsi::Tamsayi:
     case TDegerCinsi::NegatifOlmayan:
     case TDegerCinsi::Pozitif: {
-        const qint64 n = Deger().toLongLong();
+        qint64 n = tamsayiOku(deger);
+        if (fCinsi != TDegerCinsi::Tamsayi)
+            n = qBound(qint64(0), n, qint64(2147483647));
         const bool var = fCinsi == TDegerCinsi::Tamsayi ? n > 0 : n != 0;
         if (var || MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu())
-            return sayiyiBicimle(static_cast<double>(n), oz);
+            return TOndalikSayi::Tamsayidan(n).Bicimle(KesirHanesi(), sifirli);
         return {};
     }
     case TDegerCinsi::Kisa:
-        return sayiyiBicimle(Deger().toDouble(), oz);
+        return TOndalikSayi::Tamsayidan(static_cast<int>(tamsayiOku(deger))).Bicimle(KesirHanesi(), sifirli);
     case TDegerCinsi::TarihSaat: {
-        QDateTime t = Deger().toDateTime();
+        QDateTime t = tarihSaatOku(deger);
         if (!t.isValid())
             t = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
         return t.toString(u"yyyy-MM-dd'T'HH:mm:ss"_s);
     }
     case TDegerCinsi::Tarih: {
-        const QDate t = Deger().toDate();
+        const QDate t = deger.typeId() == QMetaType::QDate ? deger.toDate() : tarihSaatOku(deger).date();
         if (!tarihDolu(t))
             return QString();
         // the calendar's general formatter is slow for a fixed form written for every date of a declaration
@@ -426,18 +399,14 @@ void TXmlOge::DegerYukle(const QString &metin)
         QString s = metin;
         s.remove(u' ').remove(u',');
         if (s.isEmpty()) {
-            SetDeger(0.0);
+            SetDeger(QVariant::fromValue(Currency()));
             return;
         }
-        bool tamam = false;
-        const double d = QLocale::c().toDouble(s, &tamam);
-        if (!tamam)
+        const std::optional<TOndalikSayi> d = TOndalikSayi::Oku(s);
+        if (!d)
             throw hata();
         // Read with the type's own digits, never fewer than four, so that a load and a save keep every digit.
-        const int hane = qMax(4, MetniTamsayiyaCevir(Ozellikler.KusuratHanesi));
-        const double olcek = std::pow(10.0, hane);
-        const double yuvarlak = std::round(d * olcek) / olcek;
-        SetDeger(std::isfinite(yuvarlak) ? yuvarlak : d);
+        fDeger = ondalikSakla(d->Yuvarla(qMax(4, MetniTamsayiyaCevir(Ozellikler.KusuratHanesi))));
         return;
     }
     case TDegerCinsi::Tamsayi:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "declarations/OndalikSayi.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -73,16 +74,17 @@ enum class TDegerCinsi {
 bool SurumdeVar(const QString &surumListesi, const QString &semaAdi);
 
 // The number mask of an integer or decimal ("0.##", "#.#####") and a value formatted by it: '.' as the point,
-// no grouping, trailing fraction zeros dropped, no leading zero under a '#' integer part.
+// no grouping, rounded half away from zero on the decimal digits, trailing fraction zeros dropped, no leading zero
+// under a '#' integer part.
 QString SayiMaskesi(const TXmlOgeOzellikleri &oz);
-QString MaskeIleBicimle(double deger, const QString &maske);
+QString MaskeIleBicimle(const TOndalikSayi &deger, const QString &maske);
 
-// The control side of a bound node, over the controls' Qt properties: a multi-line text control's "plainText",
-// else the first of "editingValue", "editValue", "text", "checked", "value".
-QVariant KontrolDegeriOku(const QObject *kontrol);
-void KontrolDegeriYaz(QObject *kontrol, const QVariant &deger);
-// Shows or hides a control through its "visible" property.
-void KontrolGorunurlukAta(QObject *kontrol, bool gorunur);
+// A number as a value of the tree, a control or a cell gives it, exactly: Currency, the integer kinds, double (its
+// shortest decimal), or a text in the XML's form ("1234.50"), in the program's number format ("1.234,50") or in
+// the system's; blanks are skipped. None for anything else.
+std::optional<TOndalikSayi> OndalikOku(const QVariant &deger);
+// The text of a value for the length rules and messages: a number as Metin gives it, anything else as its text.
+QString DegerinMetni(const QVariant &deger);
 
 class TXmlOge;
 class TXmlOgeler;
@@ -130,10 +132,6 @@ public:
         return fSonSonuc;
     }
 
-    // The screen control that shows the node; not owned, forgotten when it is destroyed.
-    QObject *Control() const { return fControl.data(); }
-    virtual void SetControl(QObject *kontrol) { fControl = kontrol; }
-
     // True when neither the node nor anything below it holds a text (attributes never count).
     virtual bool AltiBos() const = 0;
 
@@ -142,7 +140,6 @@ private:
     mutable QString fSonSema, fTagKaynagi;
     mutable QByteArray fTagUtf8;
     mutable bool fSonSonuc = false, fSonVar = false;
-    QPointer<QObject> fControl;
 };
 
 // One element or attribute; a complex element holds its children as named members, in XML order.
@@ -170,20 +167,29 @@ public:
     QString TipAdi;
     QString VeriTipi() const;
     bool VeriTipiNumerik() const;
+    // The fraction digits of the number mask: the type's own, five when it gives none.
+    int KesirHanesi() const;
 
-    // The value as its kind reads it: text, double, integer or date. A bound control is the source of the value.
+    // The value as its kind reads it: text, integer or date; a decimal as Currency when its type has at most four
+    // fraction digits, otherwise as its exact decimal text ("1.23456789"). A number that is not there reads as 0.
     QVariant Deger() const;
-    // The value as stored (or as the bound control holds it), unconverted; its text decides whether a value is
-    // there at all.
-    QVariant HamDeger() const;
+    // A decimal's or integer's value exactly; 0 when there is none or it is no number.
+    TOndalikSayi OndalikDeger() const;
+    // The value as stored, unconverted (a decimal is held as Currency or as its exact decimal text); its text
+    // decides whether a value is there at all.
+    QVariant HamDeger() const { return fDeger; }
     // True when the value's text would be empty (no text, no number, no date), without making the text.
-    bool DegerMetniBos() const;
-    // Stores the value and shows it in the bound control.
+    bool DegerMetniBos() const { return MetniBos(fDeger); }
+    static bool MetniBos(const QVariant &deger);
+    // Stores the value. A decimal keeps a number exactly (Currency, the integer kinds, a double as its shortest
+    // decimal, a text as OndalikOku reads it); what is no number is kept as given and reads as 0.
     void SetDeger(const QVariant &deger);
     // Takes the value from its XML text; TBildirimHatasi for a text the kind cannot read.
     void DegerYukle(const QString &metin);
     // The XML text of the value, or null when nothing is to be written.
-    QVariant DegerSakla() const;
+    QVariant DegerSakla() const { return SaklaDegeri(fDeger); }
+    // The XML text the given value would be written as, by this node's kind and facets.
+    QVariant SaklaDegeri(const QVariant &deger) const;
 
     struct TUye
     {

@@ -8,7 +8,6 @@
 #include "declarations/XmlBelgesi.h"
 
 #include <QFile>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -182,37 +181,6 @@ TEST(GelirSurumleri, HerSurumKendiUyeleriniYazar)
         // the required attribute is written empty, the optional one not at all
         EXPECT_TRUE(xml.contains(u"<beyanname kodVer=\"\">"_s));
     }
-}
-
-// What the record check looks at: only bound fields of the version, and none under a block the version leaves out.
-TEST(GelirSurumleri, KayitKontroluSurumunAlanlarina)
-{
-    auto belge = TVelnaXML::Olustur(u"GELIR_1"_s);
-    TXmlOge *k = belge->beyanname();
-    QLineEdit kar, ticariKar, hesaplananInd, matrah4325;
-    kar.setObjectName(u"Kâr"_s);
-    hesaplananInd.setObjectName(u"Hesaplanan Vergi İndirimi"_s);
-    matrah4325.setObjectName(u"4325 Matrah"_s);
-    k->Oge(u"ozel/gelirBildirimi/kar"_s)->SetControl(&kar);
-    k->Oge(u"ozel/gelirBildirimi/ticariKazancKar"_s)->SetControl(&ticariKar);
-    k->Oge(u"ozel/vergiBildirimi/hesaplananVergiInd"_s)->SetControl(&hesaplananInd);
-    k->Oge(u"ozel/ekler/kanun4325Kapsami/matrah"_s)->SetControl(&matrah4325);
-    auto kontrol = [&](int surum) {
-        belge->SetXSDSemasi(sema(surum));
-        bool onay = true;
-        belge->KayitKontrol(onay, false);
-        return belge->SonKontrolMesaji();
-    };
-    const QString zorunlu = u"alanının doldurulması zorunludur."_s;
-    EXPECT_EQ(kontrol(16), u"\"Kâr\" "_s + zorunlu);
-    kar.setText(u"0"_s);
-    // the optional commercial profit may stay empty; the version 16 deduction may not
-    EXPECT_EQ(kontrol(16), u"\"Hesaplanan Vergi İndirimi\" "_s + zorunlu);
-    EXPECT_EQ(kontrol(15), u""_s);
-    EXPECT_EQ(kontrol(6), u"\"4325 Matrah\" "_s + zorunlu);
-    // versions 7 to 11 name the amount, but the block itself is not in them
-    for (int surum : {7, 11})
-        EXPECT_EQ(kontrol(surum), u""_s) << surum;
 }
 
 TEST(GelirDoluBelge, HerSurumGecerliVeAyniYazilir)

@@ -8,7 +8,6 @@
 #include "declarations/XmlBelgesi.h"
 
 #include <QFile>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -156,29 +155,6 @@ TEST(GmsiSurumleri, HerSurumKendiUyeleriniYazar)
     }
     belge->beyanname()->Oge(u"paraBirimi"_s)->SetDeger(u"TRY"_s);
     EXPECT_TRUE(belge->KaydetKod().contains(u"<beyanname kodVer=\"\" paraBirimi=\"TRY\">"_s));
-}
-
-TEST(GmsiSurumleri, KayitKontroluSurumunAlanlarina)
-{
-    auto belge = TVelnaXML::Olustur(u"GMSI_1"_s);
-    TXmlOge *k = belge->beyanname();
-    QLineEdit sayi, kalan;
-    sayi.setObjectName(u"Gayrimenkul Sayısı"_s);
-    kalan.setObjectName(u"Kalan"_s);
-    k->Oge(u"ozel/gmsiBildirimi/gayriMenkulSayisi"_s)->SetControl(&sayi);
-    k->Oge(u"ozel/gmsiBilgileri/kalan"_s)->SetControl(&kalan);
-    auto kontrol = [&](int surum) {
-        belge->SetXSDSemasi(sema(surum));
-        bool onay = true;
-        belge->KayitKontrol(onay, false);
-        return belge->SonKontrolMesaji();
-    };
-    const QString zorunlu = u"alanının doldurulması zorunludur."_s;
-    EXPECT_EQ(kontrol(9), u"\"Gayrimenkul Sayısı\" "_s + zorunlu);
-    EXPECT_EQ(kontrol(10), u""_s);
-    EXPECT_EQ(kontrol(11), u"\"Kalan\" "_s + zorunlu);
-    kalan.setText(u"0"_s);
-    EXPECT_EQ(kontrol(13), u""_s);
 }
 
 TEST(GmsiDoluBelge, HerSurumGecerliVeAyniYazilir)

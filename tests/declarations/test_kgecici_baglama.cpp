@@ -9,8 +9,6 @@
 #include "declarations/XmlBelgesi.h"
 
 #include <QFile>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -257,23 +255,6 @@ TEST(KgeciciBaglamasi, ZorunlulukVeAlanKurallari)
     for (const Durum &d : durumlar)
         EXPECT_EQ(TVelnaXML::AlanKurallari(d.oge->Ozellikler, d.deger), d.hata)
             << d.oge->TagName.toStdString() << " " << d.deger.toString().toStdString();
-
-    // the editor set-up gives bound editors their limits from the same facets (list rows are bound through grids,
-    // so the rows' types stand here as documents of their own)
-    const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
-    TVelnaXML faizBelgesi(birim->Olustur(u"TnakdiSermayeArtisKaynakliFaizIndirimi_type"_s),
-                          u"nakdiSermayeArtisKaynakliFaizIndirimi"_s, birim->TumSurumler());
-    TVelnaXML raporBelgesi(birim->Olustur(u"TonDegerlemeRaporu_type"_s), u"onDegerlemeRaporu"_s, birim->TumSurumler());
-    QSpinBox oran;
-    oran.setMaximum(100000);
-    QLineEdit patent;
-    faizBelgesi.XmlOgesi()->Oge(u"topIndirimOrani"_s)->SetControl(&oran);
-    raporBelgesi.XmlOgesi()->Oge(u"patentNo"_s)->SetControl(&patent);
-    faizBelgesi.KontrolleriAyarla();
-    raporBelgesi.KontrolleriAyarla();
-    EXPECT_EQ(oran.maximum(), 999);
-    EXPECT_EQ(oran.minimum(), 0);
-    EXPECT_EQ(patent.maxLength(), 30);
 }
 
 // Which members of the annexes' rows may be left out; the others are required.

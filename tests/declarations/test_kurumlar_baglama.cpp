@@ -9,7 +9,6 @@
 #include "declarations/XmlBelgesi.h"
 
 #include <QFile>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -502,37 +501,6 @@ TEST(KurumlarBaglamasi, AlanKurallari)
     for (const Durum &d : durumlar)
         EXPECT_EQ(TVelnaXML::AlanKurallari(d.oge->Ozellikler, d.deger), d.hata)
             << d.oge->TagName.toStdString() << " " << d.deger.toString().toStdString();
-
-    // the record check over bound editors, in the versions of their elements
-    QLineEdit yontem, tarih;
-    yontem.setObjectName(u"Kazancın Tespit Yöntemi"_s);
-    tarih.setObjectName(u"Neden Tarihi"_s);
-    k->Oge(u"ozel/kazancinTespitYontemi"_s)->SetControl(&yontem);
-    k->Oge(u"ozel/kistDonemBilgileri/nedenTarih"_s)->SetControl(&tarih);
-    QStringList mesajlar;
-    belge->HataMesajiGosterici = [&](const QString &, const QString &m) { mesajlar.append(m); };
-    const auto kontrol = [&] {
-        bool onay = true;
-        belge->KayitKontrol(onay);
-        return onay;
-    };
-    // in walk order: the part-period block stands before the method of determining the earnings
-    EXPECT_FALSE(kontrol());
-    tarih.setText(u"3112"_s);
-    EXPECT_FALSE(kontrol());
-    tarih.setText(u"31122024"_s);
-    EXPECT_FALSE(kontrol());
-    yontem.setText(u"1"_s);
-    EXPECT_TRUE(kontrol());
-    EXPECT_EQ(mesajlar, (QStringList{u"\"Neden Tarihi\" alanının doldurulması zorunludur."_s,
-                                     u"\"Neden Tarihi\" alanı 8 karakter olmalıdır."_s,
-                                     u"\"Kazancın Tespit Yöntemi\" alanının doldurulması zorunludur."_s}));
-    tarih.setText(u"3112"_s);
-    // the part-period block exists in the newest version only
-    belge->SetXSDSemasi(u"KURUMLAR_18"_s);
-    EXPECT_TRUE(kontrol());
-    belge->SetXSDSemasi(u"KURUMLAR_19"_s);
-    EXPECT_FALSE(kontrol());
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <libxml/tree.h>
@@ -177,7 +176,8 @@ TEST(VelnaXML, YazOkuYazAyniBaytlar)
         auto ikinci = yeniBelge(sema);
         ikinci->AcDosya(dosya);
         EXPECT_EQ(ikinci->KaydetBaytlar(), ilkBaytlar) << sema.toStdString();
-        EXPECT_DOUBLE_EQ(ikinci->beyanname()->Oge(u"ozel/kur"_s)->Deger().toDouble(), n == 1 ? 0.0 : 1.23456789);
+        // eight fraction digits are more than the money type holds: the rate stays its exact decimal text
+        EXPECT_EQ(ikinci->beyanname()->Oge(u"ozel/kur"_s)->Deger(), QVariant(n == 1 ? u"0"_s : u"1.23456789"_s));
 
         auto ucuncu = yeniBelge(sema);
         ucuncu->AcKod(ilk->KaydetKod());
@@ -256,14 +256,14 @@ TEST(VelnaXML, OkumaKurallari)
     // what the text lacks keeps its value; a text without the list leaves no stale rows
     b->AcKod(u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n<beyanname><ozel><matrah>5</matrah></ozel>"
              u"</beyanname>\r\n"_s);
-    EXPECT_EQ(k->Oge(u"ozel/matrah"_s)->Deger().toDouble(), 5.0);
+    EXPECT_EQ(k->Oge(u"ozel/matrah"_s)->Deger().value<Currency>(), Currency::Tamsayi(5));
     EXPECT_EQ(k->Oge(u"ozel/adet"_s)->Deger().toInt(), 7);
     EXPECT_EQ(k->Oge(u"kodVer"_s)->Deger().toString(), u"DENEME"_s);
     EXPECT_EQ(satirlar->Count(), 0);
 
     // an unreadable value is passed over, the rest is read
     b->AcKod(u"<beyanname><ozel><matrah>beş</matrah><adet>9</adet></ozel></beyanname>"_s);
-    EXPECT_EQ(k->Oge(u"ozel/matrah"_s)->Deger().toDouble(), 5.0);
+    EXPECT_EQ(k->Oge(u"ozel/matrah"_s)->Deger().value<Currency>(), Currency::Tamsayi(5));
     EXPECT_EQ(k->Oge(u"ozel/adet"_s)->Deger().toInt(), 9);
 
     // an unknown child ends the list, the rows read so far stay
@@ -288,11 +288,6 @@ TEST(VelnaXML, YeniTemizler)
     doldur(*b);
     TXmlOge *k = b->beyanname();
     k->Oge(u"genel"_s)->Secenekler = xosTemizlenmeyecek;
-    QLineEdit kutu;
-    k->Oge(u"ozel/aciklama"_s)->SetControl(&kutu);
-    kutu.setText(u"yazı"_s);
-    QLineEdit kurKutusu;
-    k->Oge(u"ozel/kur"_s)->SetControl(&kurKutusu);
     b->SetXSDSemasi(u"DENEME_1"_s);
     b->KaydetKod();
     b->Yeni();
@@ -300,12 +295,9 @@ TEST(VelnaXML, YeniTemizler)
     EXPECT_EQ(k->Oge(u"genel/mukellef/soyadi"_s)->Deger().toString(), u"ŞAHİN ığüöç"_s);
     EXPECT_TRUE(k->Oge(u"ozel/matrah"_s)->HamDeger().isNull());
     EXPECT_TRUE(k->Oge(u"kodVer"_s)->HamDeger().isNull());
-    EXPECT_EQ(kutu.text(), u""_s);
-    // every list is emptied, bound or not
+    EXPECT_TRUE(k->Oge(u"ozel/aciklama"_s)->HamDeger().isNull());
+    // every list is emptied
     EXPECT_EQ(k->Liste(u"ozel/satirlar"_s)->Count(), 0);
-    // the controls follow the version: kur is not in DENEME_1
-    EXPECT_TRUE(kurKutusu.isHidden());
-    EXPECT_FALSE(kutu.isHidden());
 }
 
 TEST(VelnaXML, XSDSemasiYalnizcaAd)

@@ -1,12 +1,12 @@
-// The element tree on its own: version lists, facets, the value kinds' XML texts and readings, emptiness,
-// look-ups and the bound control as the source of the value.
+// The element tree on its own: version lists, facets, the value kinds' XML texts and readings, exact amounts,
+// emptiness and look-ups.
 #include "declarations/XmlTipler.h"
 
 #include <QDate>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -72,10 +72,11 @@ TEST(XmlTipler, SayiMaskesiVeBicim)
     EXPECT_EQ(SayiMaskesi(oge(TDegerCinsi::Ondalik, {}, u"2"_s)->Ozellikler), u"0.##"_s);
     EXPECT_EQ(SayiMaskesi(oge(TDegerCinsi::Tamsayi, u"0"_s)->Ozellikler), u"#.#####"_s);
     EXPECT_EQ(SayiMaskesi(oge(TDegerCinsi::Tamsayi, u"0"_s, {}, u"1"_s)->Ozellikler), u"0.#####"_s);
-    EXPECT_EQ(MaskeIleBicimle(0.125, u"0.##"_s), u"0.13"_s);
-    EXPECT_EQ(MaskeIleBicimle(-0.001, u"0.##"_s), u"0"_s);
-    EXPECT_EQ(MaskeIleBicimle(-1234567.5, u"0.##"_s), u"-1234567.5"_s);
-    EXPECT_EQ(MaskeIleBicimle(0, u"#.##"_s), u""_s);
+    auto sayi = [](const char *metin) { return *TOndalikSayi::Oku(QString::fromLatin1(metin)); };
+    EXPECT_EQ(MaskeIleBicimle(sayi("0.125"), u"0.##"_s), u"0.13"_s);
+    EXPECT_EQ(MaskeIleBicimle(sayi("-0.001"), u"0.##"_s), u"0"_s);
+    EXPECT_EQ(MaskeIleBicimle(sayi("-1234567.5"), u"0.##"_s), u"-1234567.5"_s);
+    EXPECT_EQ(MaskeIleBicimle(sayi("0"), u"#.##"_s), u""_s);
 }
 
 // The XML texts of the value kinds, as the writer puts them.
@@ -135,12 +136,16 @@ TEST(XmlTipler, DegerYukleTurlereGore)
         QVariant beklenen;
     };
     const Durum durumlar[] = {
-        {"gruplu tutar", TDegerCinsi::Ondalik, u"2"_s, u"1,234.50"_s, 1234.5},
-        {"dört haneye", TDegerCinsi::Ondalik, u"2"_s, u"12.34567"_s, 12.3457},
-        {"boş tutar", TDegerCinsi::Ondalik, u"2"_s, u""_s, 0.0},
+        // a decimal's type of up to four fraction digits reads as Currency, of more as its exact decimal text
+        {"gruplu tutar", TDegerCinsi::Ondalik, u"2"_s, u"1,234.50"_s,
+         QVariant::fromValue(Currency::HamDegerden(12345000))},
+        {"dört haneye", TDegerCinsi::Ondalik, u"2"_s, u"12.34567"_s,
+         QVariant::fromValue(Currency::HamDegerden(123457))},
+        {"boş tutar", TDegerCinsi::Ondalik, u"2"_s, u""_s, QVariant::fromValue(Currency())},
         // a type of eight decimals keeps them through a load
-        {"sekiz hane", TDegerCinsi::Ondalik, u"8"_s, u"1.23456789"_s, 1.23456789},
-        {"beş hane", TDegerCinsi::Ondalik, u"5"_s, u"0.12345"_s, 0.12345},
+        {"sekiz hane", TDegerCinsi::Ondalik, u"8"_s, u"1.23456789"_s, u"1.23456789"_s},
+        {"beş hane", TDegerCinsi::Ondalik, u"5"_s, u"0.12345"_s, u"0.12345"_s},
+        {"beş haneye", TDegerCinsi::Ondalik, u"5"_s, u"0.123455"_s, u"0.12346"_s},
         {"tamsayı", TDegerCinsi::Tamsayi, {}, u" 42 "_s, 42},
         {"boş tamsayı", TDegerCinsi::Pozitif, {}, u""_s, 0u},
         {"tarih", TDegerCinsi::Tarih, {}, u"05032019"_s, QDate(2019, 3, 5)},
@@ -154,8 +159,8 @@ TEST(XmlTipler, DegerYukleTurlereGore)
     for (const Durum &d : durumlar) {
         auto o = oge(d.cinsi, {}, d.kusurat);
         o->DegerYukle(d.metin);
-        if (d.beklenen.typeId() == QMetaType::Double)
-            EXPECT_NEAR(o->Deger().toDouble(), d.beklenen.toDouble(), 1e-12) << d.ad;
+        if (d.beklenen.metaType() == QMetaType::fromType<Currency>())
+            EXPECT_EQ(o->Deger().value<Currency>(), d.beklenen.value<Currency>()) << d.ad;
         else
             EXPECT_EQ(o->Deger(), d.beklenen) << d.ad;
     }
@@ -173,9 +178,10 @@ TEST(XmlTipler, DegerYukleTurlereGore)
 
 TEST(XmlTipler, TipliOkuma)
 {
-    auto tutar = oge(TDegerCinsi::Ondalik, {});
+    auto tutar = oge(TDegerCinsi::Ondalik, {}, u"2"_s);
     tutar->SetDeger(u"harf"_s);
-    EXPECT_EQ(tutar->Deger().toDouble(), 0.0);
+    EXPECT_EQ(tutar->Deger().value<Currency>(), Currency());
+    EXPECT_TRUE(tutar->OndalikDeger().Sifir());
     auto sayi = oge(TDegerCinsi::Tamsayi, {});
     sayi->SetDeger(u" 12 "_s);
     EXPECT_EQ(sayi->Deger().toInt(), 12);
@@ -223,33 +229,109 @@ TEST(XmlTipler, AltiBosVeBul)
     EXPECT_FALSE(liste.AltiBos());
 }
 
-TEST(XmlTipler, BagliKontrolDegerinKaynagidir)
+// The exact decimal: what it reads, and its rounding half away from zero on the digits themselves.
+TEST(OndalikSayi, OkumaVeYuvarlama)
 {
-    QLineEdit kutu;
-    auto tutar = oge(TDegerCinsi::Ondalik, {}, u"2"_s);
-    tutar->SetDeger(5.0);
-    tutar->SetControl(&kutu);
-    kutu.setText(u"7.25"_s);
-    EXPECT_DOUBLE_EQ(tutar->Deger().toDouble(), 7.25);
-    EXPECT_EQ(tutar->DegerSakla(), QVariant(u"7.25"_s));
-    int degisti = 0;
-    QObject::connect(&kutu, &QLineEdit::textChanged, [&] { ++degisti; });
-    tutar->SetDeger(u"9"_s);
-    EXPECT_EQ(kutu.text(), u"9"_s);
-    EXPECT_EQ(degisti, 0);
-
-    QPlainTextEdit not_;
-    auto metin = oge(TDegerCinsi::Metin, {});
-    metin->SetControl(&not_);
-    metin->SetDeger(u"iki\nsatır"_s);
-    EXPECT_EQ(not_.toPlainText(), u"iki\nsatır"_s);
-    // a destroyed control is forgotten, the stored value is read again
+    struct Durum
     {
-        QLineEdit gecici;
-        metin->SetControl(&gecici);
+        const char *metin;
+        const char *okunan; // null: not a number
+        int hane;
+        const char *yuvarlanan;
+    };
+    const Durum durumlar[] = {
+        {"0.125", "0.125", 2, "0.13"},
+        {"-0.125", "-0.125", 2, "-0.13"},
+        // a double holds 2.675 as 2.67499999..., and 1.005 as 1.00499...: the decimal does not
+        {"2.675", "2.675", 2, "2.68"},
+        {"1.005", "1.005", 2, "1.01"},
+        {"0.0049999", "0.0049999", 2, "0"},
+        {"-0.004", "-0.004", 2, "0"},
+        {" +12.50 ", "12.5", 0, "13"},
+        {"9.995", "9.995", 2, "10"},
+        {".5", "0.5", 0, "1"},
+        {"007", "7", 2, "7"},
+        {"1234567890123456789012.123456789", "1234567890123456789012.123456789", 8, "1234567890123456789012.12345679"},
+        {"1.2.3", nullptr, 0, nullptr},
+        {"1,5", nullptr, 0, nullptr},
+        {"1e3", nullptr, 0, nullptr},
+        {"-", nullptr, 0, nullptr},
+        {"", nullptr, 0, nullptr},
+        {"123456789012345678901234567890123456789", nullptr, 0, nullptr},
+    };
+    for (const Durum &d : durumlar) {
+        const std::optional<TOndalikSayi> s = TOndalikSayi::Oku(QString::fromLatin1(d.metin));
+        ASSERT_EQ(s.has_value(), d.okunan != nullptr) << d.metin;
+        if (!s)
+            continue;
+        EXPECT_EQ(s->Metin(), QString::fromLatin1(d.okunan)) << d.metin;
+        EXPECT_EQ(s->Yuvarla(d.hane).Metin(), QString::fromLatin1(d.yuvarlanan)) << d.metin;
     }
-    EXPECT_EQ(metin->Control(), nullptr);
-    EXPECT_EQ(metin->Deger().toString(), u"iki\nsatır"_s);
+    // the shortest decimal of a double is the number as it was written
+    EXPECT_EQ(TOndalikSayi::Reelden(2.675)->Yuvarla(2).Metin(), u"2.68"_s);
+    EXPECT_EQ(TOndalikSayi::Reelden(0.1 + 0.2)->Metin(), u"0.30000000000000004"_s);
+    EXPECT_FALSE(TOndalikSayi::Reelden(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(TOndalikSayi::Paradan(Currency::HamDegerden(-1250)).Metin(), u"-0.125"_s);
+    EXPECT_EQ(TOndalikSayi::Oku(u"1234.5"_s)->SabitMetin(2), u"1234.50"_s);
+    EXPECT_EQ(TOndalikSayi::Oku(u"-0.004"_s)->SabitMetin(2), u"0.00"_s);
+    // the money type: four decimals, rounded the same way; none beyond its range
+    EXPECT_EQ(TOndalikSayi::Oku(u"0.00005"_s)->Para(), Currency::HamDegerden(1));
+    EXPECT_EQ(TOndalikSayi::Oku(u"-0.00005"_s)->Para(), Currency::HamDegerden(-1));
+    EXPECT_FALSE(TOndalikSayi::Oku(u"1000000000000000"_s)->Para());
+    // compared as decimals
+    EXPECT_LT(*TOndalikSayi::Oku(u"0.1"_s), *TOndalikSayi::Oku(u"0.10000000000000001"_s));
+    EXPECT_LT(*TOndalikSayi::Oku(u"-2"_s), *TOndalikSayi::Oku(u"-1.5"_s));
+    EXPECT_EQ(*TOndalikSayi::Oku(u"1.50"_s), *TOndalikSayi::Oku(u"1.5"_s));
+    EXPECT_GT(*TOndalikSayi::Oku(u"12"_s), *TOndalikSayi::Oku(u"9.999"_s));
+}
+
+// An amount is held exactly and written with its type's fraction digits, rounded once on the decimal value: a
+// computed tax of half a kuruş goes up, whatever way the value came in.
+TEST(XmlTipler, TutarlarTamYazilir)
+{
+    struct Durum
+    {
+        const char *ad;
+        QString kusurat, minTekrar;
+        QVariant deger;
+        QVariant beklenen; // null: nothing is written
+    };
+    const Durum durumlar[] = {
+        {"hesaplanan yarım kuruş", u"2"_s, {}, QVariant::fromValue(Currency::HamDegerden(1250)), u"0.13"_s},
+        {"eksi yarım kuruş", u"2"_s, {}, QVariant::fromValue(Currency::HamDegerden(-1250)), u"-0.13"_s},
+        {"double 2.675", u"2"_s, {}, 2.675, u"2.68"_s},
+        {"metin 2.675", u"2"_s, {}, u"2.675"_s, u"2.68"_s},
+        {"programın biçimi", u"2"_s, {}, u"1.234,565"_s, u"1234.57"_s},
+        {"tamsayı", u"2"_s, {}, qlonglong(1234), u"1234"_s},
+        {"dört haneden fazlası", u"2"_s, {}, u"0.004999"_s, u"0"_s},
+        {"üç haneli tip", u"3"_s, {}, u"1.0005"_s, u"1.001"_s},
+        {"sekiz haneli kur", u"8"_s, u"0"_s, u"1.234567895"_s, u"1.2345679"_s},
+        {"paranın aşamayacağı tutar", u"2"_s, {}, u"12345678901234567.125"_s, u"12345678901234567.13"_s},
+        // an empty value writes no text: the element is there, empty
+        {"boş zorunlu tutar", u"2"_s, {}, QVariant(), {}},
+        {"boş metin", u"2"_s, {}, u""_s, {}},
+        {"isteğe bağlı sıfıra yuvarlanan", u"2"_s, u"0"_s, u"0.004"_s, u""_s},
+    };
+    for (const Durum &d : durumlar) {
+        auto o = oge(TDegerCinsi::Ondalik, d.minTekrar, d.kusurat);
+        o->SetDeger(d.deger);
+        const QVariant yazilan = o->DegerMetniBos() ? QVariant() : o->DegerSakla();
+        EXPECT_EQ(yazilan, d.beklenen) << d.ad;
+    }
+    // the tree holds the exact value: Currency where four decimals hold it, the decimal text where they do not
+    auto tutar = oge(TDegerCinsi::Ondalik, {}, u"2"_s);
+    tutar->SetDeger(2.675);
+    EXPECT_EQ(tutar->HamDeger().value<Currency>(), Currency::HamDegerden(26750));
+    EXPECT_EQ(tutar->Deger().value<Currency>(), Currency::HamDegerden(26750));
+    tutar->SetDeger(u"0.123456"_s);
+    EXPECT_EQ(tutar->HamDeger(), QVariant(u"0.123456"_s));
+    EXPECT_EQ(tutar->DegerSakla(), QVariant(u"0.12"_s));
+    // rounded once: 0.12345 does not become 0.1235 and then 0.13
+    tutar->SetDeger(u"0.12495"_s);
+    EXPECT_EQ(tutar->DegerSakla(), QVariant(u"0.12"_s));
+    auto kur = oge(TDegerCinsi::Ondalik, {}, u"8"_s);
+    kur->SetDeger(QVariant::fromValue(Currency::HamDegerden(12345)));
+    EXPECT_EQ(kur->Deger(), QVariant(u"1.2345"_s));
 }
 
 } // namespace

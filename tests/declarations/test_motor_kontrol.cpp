@@ -1,12 +1,9 @@
-// The checks of a declaration: the field rules, the record check over bound editors, the editors' set-up from
-// the facets, and schema validation with and without the version's XSD.
+// The checks of a declaration: the field rules, the record check over the values the version writes, and schema
+// validation with and without the version's XSD.
 #include "declarations/XmlBelgesi.h"
 
 #include <QDate>
-#include <QDoubleSpinBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,109 +59,77 @@ TEST(KayitKontrol, AlanKurallari)
         {"boş değer sınırsız", oz({{"MinDeger", "1"}, {"MinTekrar", "0"}}), u""_s, u""_s},
         {"uzunluk önce", oz({{"MaxUzunluk", "1"}, {"MaxDeger", "5"}}), u"99"_s,
          u"alanı en fazla 1 karakter olmalıdır."_s},
+        // a typed amount is measured and compared as its exact decimal
+        {"tutar sınırı aşar", oz({{"MaxDeger", "999.99"}}), QVariant::fromValue(Currency::HamDegerden(10000000)),
+         u"alanı en fazla 999.99 değerinde olmalıdır."_s},
+        {"tutar sınırda", oz({{"MinDeger", "0.01"}}), QVariant::fromValue(Currency::HamDegerden(100)), u""_s},
+        {"tutar sınırın altında", oz({{"MinDeger", "0.01"}}), QVariant::fromValue(Currency::HamDegerden(99)),
+         u"alanı en az 0.01 değerinde olmalıdır."_s},
+        {"tutar uzunluğu", oz({{"MaxUzunluk", "6"}}), QVariant::fromValue(Currency::HamDegerden(12345000)), u""_s},
+        {"boş tutar zorunlu", oz({}), QVariant::fromValue(Currency()), u""_s},
     };
     for (const Durum &d : durumlar)
         EXPECT_EQ(TVelnaXML::AlanKurallari(d.ozellikler, d.deger), d.beklenen) << d.ad;
 }
 
-struct TBagliBelge
+// The values nothing is bound to are checked as well: every required one that is empty is named by its path,
+// each on its own line, and nothing below a block the version leaves out or does not write.
+TEST(KayitKontrol, ZorunluDegerlerYollariyla)
 {
-    std::unique_ptr<TVelnaXML> belge = TVelnaXML::Olustur(veri(u"DENEME_1.json"_s));
-    QLineEdit vdKodu, soyadi, tcKimlikNo, kur;
-    QSpinBox ay;
-    QDoubleSpinBox oran;
-    QStringList mesajlar;
-
-    TBagliBelge()
-    {
-        belge->SetXSDSemasi(u"DENEME_1"_s);
-        TXmlOge *k = belge->beyanname();
-        soyadi.setObjectName(u"Soyadı :"_s);
-        vdKodu.setProperty("baslik", u"Vergi Dairesi"_s);
-        k->Oge(u"genel/idari/vdKodu"_s)->SetControl(&vdKodu);
-        k->Oge(u"genel/idari/ay"_s)->SetControl(&ay);
-        k->Oge(u"genel/mukellef/soyadi"_s)->SetControl(&soyadi);
-        k->Oge(u"genel/mukellef/tcKimlikNo"_s)->SetControl(&tcKimlikNo);
-        k->Oge(u"ozel/kur"_s)->SetControl(&kur);
-        k->Oge(u"ozel/oran"_s)->SetControl(&oran);
-        belge->HataMesajiGosterici = [this](const QString &baslik, const QString &mesaj) {
-            mesajlar.append(baslik + u'|' + mesaj);
-        };
-        belge->KontrolleriAyarla();
-    }
-
-    bool kontrol()
-    {
-        bool onay = true;
-        belge->KayitKontrol(onay, true);
-        return onay;
-    }
-};
-
-TEST(KayitKontrol, BagliAlanlarSirayla)
-{
-    TBagliBelge b;
-    EXPECT_FALSE(b.kontrol());
-    ASSERT_EQ(b.mesajlar.size(), 1);
-    EXPECT_EQ(b.mesajlar[0], u"DİKKAT !|\"Vergi Dairesi\" alanının doldurulması zorunludur."_s);
-
-    b.vdKodu.setText(u"034251"_s);
-    b.ay.setValue(3);
-    EXPECT_FALSE(b.kontrol());
-    EXPECT_EQ(b.belge->SonKontrolMesaji(), u"\"Soyadı\" alanının doldurulması zorunludur."_s);
-
-    b.soyadi.setText(u"Şahin"_s);
-    b.tcKimlikNo.setText(u"1234567890"_s);
-    EXPECT_FALSE(b.kontrol());
-    EXPECT_EQ(b.belge->SonKontrolMesaji(), u"\"\" alanı 11 karakter olmalıdır."_s);
-    b.tcKimlikNo.setObjectName(u"TC Kimlik No"_s);
-    EXPECT_FALSE(b.kontrol());
-    EXPECT_EQ(b.belge->SonKontrolMesaji(), u"\"TC Kimlik No\" alanı 11 karakter olmalıdır."_s);
-
-    b.tcKimlikNo.clear();
-    // a field outside the document's version is not checked at all
-    b.belge->beyanname()->Oge(u"ozel/kur"_s)->Ozellikler.MinTekrar.clear();
-    EXPECT_TRUE(b.kontrol());
-    EXPECT_TRUE(b.belge->SonKontrolMesaji().isEmpty());
-    b.belge->SetXSDSemasi(u"DENEME_2"_s);
-    EXPECT_FALSE(b.kontrol());
-    EXPECT_EQ(b.belge->SonKontrolMesaji(), u"\"\" alanının doldurulması zorunludur."_s);
-    b.belge->SetXSDSemasi(u"DENEME_1"_s);
-
-    // a check that starts refused does nothing
-    bool onay = false;
-    b.mesajlar.clear();
-    b.vdKodu.clear();
-    b.belge->KayitKontrol(onay, true);
+    auto b = TVelnaXML::Olustur(veri(u"DENEME_1.json"_s));
+    b->SetXSDSemasi(u"DENEME_3"_s);
+    QStringList gosterilen;
+    b->HataMesajiGosterici = [&](const QString &baslik, const QString &mesaj) { gosterilen << baslik + u'|' + mesaj; };
+    TXmlOge *k = b->beyanname();
+    bool onay = true;
+    b->KayitKontrol(onay);
     EXPECT_FALSE(onay);
-    EXPECT_TRUE(b.mesajlar.isEmpty());
-}
+    const QString zorunlu = u"alanının doldurulması zorunludur."_s;
+    ASSERT_EQ(gosterilen.size(), 1);
+    const QStringList beklenen{u"\"genel/idari/vdKodu\" "_s + zorunlu, u"\"genel/idari/yil\" "_s + zorunlu,
+                               u"\"genel/mukellef/soyadi\" "_s + zorunlu, u"\"ozel/matrah\" "_s + zorunlu,
+                               u"\"kodVer\" "_s + zorunlu};
+    EXPECT_EQ(gosterilen[0], u"DİKKAT !|"_s + beklenen.join(u"\r\n"_s));
 
-TEST(KayitKontrol, DegerAraligi)
-{
-    TBagliBelge b;
-    b.vdKodu.setText(u"034251"_s);
-    b.soyadi.setText(u"Şahin"_s);
-    // the editor's own range was set from the facets
-    EXPECT_EQ(b.ay.minimum(), 1);
-    EXPECT_EQ(b.ay.maximum(), 12);
-    EXPECT_EQ(b.oran.decimals(), 5);
-    EXPECT_DOUBLE_EQ(b.oran.maximum(), 100.0);
-    EXPECT_EQ(b.soyadi.maxLength(), 30);
-    EXPECT_TRUE(b.oran.alignment() & Qt::AlignRight);
-    EXPECT_FALSE(b.soyadi.alignment() & Qt::AlignRight);
-    EXPECT_EQ(b.vdKodu.maxLength(), 6);
-    b.ay.setMinimum(0);
-    b.ay.setValue(0);
-    EXPECT_FALSE(b.kontrol());
-    EXPECT_EQ(b.belge->SonKontrolMesaji(), u"\"\" alanı en az 1 değerinde olmalıdır."_s);
-    b.ay.setValue(5);
-    b.oran.setMaximum(1000);
-    b.oran.setValue(150);
-    EXPECT_FALSE(b.kontrol());
-    EXPECT_TRUE(b.belge->SonKontrolMesaji().endsWith(u"alanı en fazla 100 değerinde olmalıdır."_s));
-    b.oran.setValue(18.5);
-    EXPECT_TRUE(b.kontrol());
+    k->Oge(u"kodVer"_s)->SetDeger(u"DENEME"_s);
+    k->Oge(u"genel/idari/vdKodu"_s)->SetDeger(u"034251"_s);
+    k->Oge(u"genel/idari/yil"_s)->SetDeger(2019);
+    k->Oge(u"genel/mukellef/soyadi"_s)->SetDeger(u"ŞAHİN"_s);
+    // an empty required amount is reported, not passed, and a declaration written so is invalid
+    onay = true;
+    b->KayitKontrol(onay);
+    EXPECT_FALSE(onay);
+    EXPECT_EQ(b->SonKontrolMesaji(), u"\"ozel/matrah\" "_s + zorunlu);
+    EXPECT_TRUE(b->KaydetKod().contains(u"<matrah/>"_s));
+    EXPECT_FALSE(b->SemaKontrol(veri(u"xsd"_s)).isEmpty());
+    k->Oge(u"ozel/matrah"_s)->SetDeger(QVariant::fromValue(Currency()));
+    onay = true;
+    b->KayitKontrol(onay);
+    EXPECT_TRUE(onay) << b->SonKontrolMesaji().toStdString();
+
+    // an optional block with something in it is written, and so are its required members; list items too
+    k->Oge(u"genel/mukellef/telefon/telNo"_s)->SetDeger(u"5551234"_s);
+    TXmlOgeler *satirlar = k->Liste(u"ozel/satirlar"_s);
+    satirlar->Add()->Oge(u"kod"_s)->SetDeger(u"K1"_s);
+    satirlar->Add(); // wholly empty: not checked
+    satirlar->Add()->Oge(u"tutar"_s)->SetDeger(u"5"_s);
+    k->Oge(u"ozel/ekler/ekKodu"_s)->SetDeger(u"ABCD"_s);
+    const std::vector<TAlanBulgusu> bulgular = b->DegerleriDenetle();
+    ASSERT_EQ(bulgular.size(), 3u);
+    EXPECT_EQ(bulgular[0].Yol, u"genel/mukellef/telefon/alanKodu"_s);
+    EXPECT_EQ(bulgular[0].Mesaj, zorunlu);
+    EXPECT_EQ(bulgular[1].Yol, u"ozel/satirlar[3]/kod"_s);
+    EXPECT_EQ(bulgular[1].Oge, satirlar->GetItem(2)->Oge(u"kod"_s));
+    EXPECT_EQ(bulgular[2].Yol, u"ozel/ekler/ekKodu"_s);
+    EXPECT_EQ(bulgular[2].Mesaj, u"alanı en fazla 3 karakter olmalıdır."_s);
+
+    // the list is not in the first version, nor is what its items hold
+    b->SetXSDSemasi(u"DENEME_1"_s);
+    EXPECT_EQ(b->DegerleriDenetle().size(), 2u);
+    // what is never written is never checked
+    k->Oge(u"genel/mukellef/telefon"_s)->Secenekler = xosKayitEdilmeyecek;
+    k->Oge(u"ozel/ekler"_s)->SemalariAta(u"DENEME_2"_s);
+    EXPECT_TRUE(b->DegerleriDenetle().empty());
 }
 
 std::unique_ptr<TVelnaXML> gecerliBelge()
