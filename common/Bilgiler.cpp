@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Yazi.h"
 #include "common/ParaBicimi.h"
+#include "common/Servisler.h"
 
 #include <QDate>
 #include <QLoggingCategory>
@@ -13,12 +14,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcCommon, "pelorin.common", QtInfoMsg)
 
-TCalismaYiliKancasi &YilKancasi()
-{
-    static TCalismaYiliKancasi kanca;
-    return kanca;
-}
-
 struct TBeklemeYigini
 {
     // Entry 0 is the base; pushes fill 1 to 50.
@@ -26,8 +21,6 @@ struct TBeklemeYigini
     int Derinlik = 0;
     // Pushes refused while full; their pops are absorbed before any entry is touched.
     int Reddedilen = 0;
-    TImlecKancasi Imlec;
-    TBeklemeBildirimKancasi Bildirim;
 };
 
 TBeklemeYigini &Yigin()
@@ -38,14 +31,14 @@ TBeklemeYigini &Yigin()
 
 void ImleciAyarla(int imlec)
 {
-    if (Yigin().Imlec)
-        Yigin().Imlec(imlec);
+    if (const auto &kanca = OrtakServisler().BeklemeImleciKancasi)
+        kanca(imlec);
 }
 
 void Bildir(int bildirim)
 {
-    if (Yigin().Bildirim)
-        Yigin().Bildirim(bildirim);
+    if (const auto &kanca = OrtakServisler().BeklemeBildirimKancasi)
+        kanca(bildirim);
 }
 
 void Ekle(const QString &aciklama, bool altIslemlerIptal)
@@ -92,39 +85,10 @@ bool EskiTLYili()
 
 } // namespace
 
-void CalismaYiliKancasiniAyarla(TCalismaYiliKancasi kanca)
-{
-    YilKancasi() = std::move(kanca);
-}
-
-bool CalismaYiliKancasiBagliMi()
-{
-    return bool(YilKancasi());
-}
-
 int CalismaYili()
 {
-    return YilKancasi() ? YilKancasi()() : QDate::currentDate().year();
-}
-
-void BeklemeImleciKancasiniAyarla(TImlecKancasi kanca)
-{
-    Yigin().Imlec = std::move(kanca);
-}
-
-void BeklemeBildirimKancasiniAyarla(TBeklemeBildirimKancasi kanca)
-{
-    Yigin().Bildirim = std::move(kanca);
-}
-
-bool BeklemeImleciKancasiBagliMi()
-{
-    return bool(Yigin().Imlec);
-}
-
-bool BeklemeBildirimKancasiBagliMi()
-{
-    return bool(Yigin().Bildirim);
+    const auto &kanca = OrtakServisler().CalismaYiliKancasi;
+    return kanca ? kanca() : QDate::currentDate().year();
 }
 
 void BeklemeMesajiYigini(int islem, const QString &aciklama, bool altIslemlerIptal)

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // Busy messages, the working year and the amount texts that follow it.
 //
 // Every year-dependent routine here reads the working year of the current firm at the moment of the call,
@@ -14,10 +12,8 @@
 
 // ---- Working year ----
 
-// The shell sets this to the current firm's year once the firm object exists; until then the calendar year.
-using TCalismaYiliKancasi = std::function<int()>;
-void CalismaYiliKancasiniAyarla(TCalismaYiliKancasi kanca);
-bool CalismaYiliKancasiBagliMi();
+// The current firm's year once the firm object exists (OrtakServisler().CalismaYiliKancasi); until then the
+// calendar year.
 int CalismaYili();
 
 // ---- Busy-message stack (user-interface thread only) ----
@@ -38,14 +34,8 @@ constexpr int BeklemeMesajiKaldirildi = 0x0A75;
 // Open entries at most; a further push is refused (and logged), and its pop is absorbed, so pairs stay balanced.
 constexpr int BeklemeMesajiKapasitesi = 50;
 
-// Filled by the UI layer: the cursor hook sets or restores the application's override cursor, the notification
-// hook reaches the main window synchronously. Either may stay empty.
-using TImlecKancasi = std::function<void(int imlec)>;
-using TBeklemeBildirimKancasi = std::function<void(int bildirim)>;
-void BeklemeImleciKancasiniAyarla(TImlecKancasi kanca);
-void BeklemeBildirimKancasiniAyarla(TBeklemeBildirimKancasi kanca);
-bool BeklemeImleciKancasiBagliMi();
-bool BeklemeBildirimKancasiBagliMi();
+// The cursor and the main window's notice go through OrtakServisler() (BeklemeImleciKancasi, reached
+// synchronously, and BeklemeBildirimKancasi); either may stay empty.
 
 // Operation 1 pushes, any other value pops.
 void BeklemeMesajiYigini(int islem, const QString &aciklama, bool altIslemlerIptal);

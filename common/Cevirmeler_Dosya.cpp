@@ -1,6 +1,7 @@
 #include "common/Cevirmeler_Dosya.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/Servisler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,24 +13,6 @@
 #include <exception>
 
 namespace {
-
-TDosyaAcmaKancasi &AcmaKancasi()
-{
-    static TDosyaAcmaKancasi kanca;
-    return kanca;
-}
-
-TDosyaYazdirmaKancasi &YazdirmaKancasi()
-{
-    static TDosyaYazdirmaKancasi kanca;
-    return kanca;
-}
-
-TInternetBaglantisiKancasi &BaglantiKancasi()
-{
-    static TInternetBaglantisiKancasi kanca;
-    return kanca;
-}
 
 // Turkish lower case, then ı as i: a switch is the same whatever case and i the user typed.
 QString ParametreAnahtari(const QString &metin)
@@ -145,34 +128,14 @@ QString GecersizDosyaKarakterleriniDegistir(const QString &metin, QChar karakter
     return sonuc;
 }
 
-void DosyaAcmaKancasiniAyarla(TDosyaAcmaKancasi kanca)
-{
-    AcmaKancasi() = std::move(kanca);
-}
-
-void DosyaYazdirmaKancasiniAyarla(TDosyaYazdirmaKancasi kanca)
-{
-    YazdirmaKancasi() = std::move(kanca);
-}
-
-bool DosyaAcmaKancasiBagliMi()
-{
-    return bool(AcmaKancasi());
-}
-
-bool DosyaYazdirmaKancasiBagliMi()
-{
-    return bool(YazdirmaKancasi());
-}
-
 bool DosyaAc(const QString &dosyaVeyaAdres, const QString &parametreler, const QString &klasor, int)
 {
     if (dosyaVeyaAdres.isEmpty())
         return false;
     if (!parametreler.trimmed().isEmpty())
         return QProcess::startDetached(dosyaVeyaAdres, QProcess::splitCommand(parametreler), klasor);
-    if (AcmaKancasi())
-        return AcmaKancasi()(dosyaVeyaAdres);
+    if (const auto &kanca = OrtakServisler().DosyaAcmaKancasi)
+        return kanca(dosyaVeyaAdres);
     return QProcess::startDetached(QStringLiteral("xdg-open"), {dosyaVeyaAdres}, klasor);
 }
 
@@ -180,8 +143,8 @@ bool DosyaYazdir(const QString &dosya)
 {
     if (dosya.isEmpty())
         return false;
-    if (YazdirmaKancasi())
-        return YazdirmaKancasi()(dosya);
+    if (const auto &kanca = OrtakServisler().DosyaYazdirmaKancasi)
+        return kanca(dosya);
     return QProcess::startDetached(QStringLiteral("lp"), {QStringLiteral("--"), dosya});
 }
 
@@ -203,22 +166,13 @@ void BirakilanDosyalariAl(const QList<QUrl> &adresler, QStringList &liste, bool 
     }
 }
 
-void InternetBaglantisiKancasiniAyarla(TInternetBaglantisiKancasi kanca)
-{
-    BaglantiKancasi() = std::move(kanca);
-}
-
-bool InternetBaglantisiKancasiBagliMi()
-{
-    return bool(BaglantiKancasi());
-}
-
 bool InternetBaglantisiVarMi()
 {
-    if (!BaglantiKancasi())
+    const auto &kanca = OrtakServisler().InternetBaglantisiKancasi;
+    if (!kanca)
         return true;
     try {
-        return BaglantiKancasi()();
+        return kanca();
     } catch (const std::exception &) {
         return true;
     }

@@ -38,14 +38,9 @@ bool SinirliOku(QIODevice &aygit, const QString &dosyaAdi, QByteArray &veri, QSt
 // Each of " % * / : < > ? \ | replaced by the character.
 QString GecersizDosyaKarakterleriniDegistir(const QString &metin, QChar karakter);
 
-// Desktop. The UI layer fills these at start-up (with QDesktopServices and the print dialog); until then a file
-// or address is handed to "xdg-open" and printing to "lp", each started directly with an argument list.
-using TDosyaAcmaKancasi = std::function<bool(const QString &dosyaVeyaAdres)>;
-using TDosyaYazdirmaKancasi = std::function<bool(const QString &dosya)>;
-void DosyaAcmaKancasiniAyarla(TDosyaAcmaKancasi kanca);
-void DosyaYazdirmaKancasiniAyarla(TDosyaYazdirmaKancasi kanca);
-bool DosyaAcmaKancasiBagliMi();
-bool DosyaYazdirmaKancasiBagliMi();
+// Desktop. The UI layer fills OrtakServisler()'s DosyaAcmaKancasi and DosyaYazdirmaKancasi at start-up (with
+// QDesktopServices and the print dialog); until then a file or address is handed to "xdg-open" and printing to
+// "lp", each started directly with an argument list.
 
 // Opens a file, folder or web address with its application. With parameters the file is a program started with
 // them (split like a command line, without a shell) in the working folder. The show mode is only a wish of the
@@ -58,11 +53,8 @@ bool DosyaYazdir(const QString &dosya);
 // the list; shortcuts (".lnk", and ".desktop" launchers) only with the flag.
 void BirakilanDosyalariAl(const QList<QUrl> &adresler, QStringList &liste, bool kisayollarDahil);
 
-// The connection state comes from the network layer through a hook; without one (or when it throws) the answer
-// is true, so a download is tried and reports its own failure.
-using TInternetBaglantisiKancasi = std::function<bool()>;
-void InternetBaglantisiKancasiniAyarla(TInternetBaglantisiKancasi kanca);
-bool InternetBaglantisiKancasiBagliMi();
+// The connection state comes from the network layer (OrtakServisler().InternetBaglantisiKancasi); without it (or
+// when it throws) the answer is true, so a download is tried and reports its own failure.
 bool InternetBaglantisiVarMi();
 
 // 1-based position of the first command-line parameter (the program name not counted) equal to the text, or,

@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/Servisler.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -447,12 +448,6 @@ double MilisaniyeyiGuneCevir(qint64 milisaniye)
 
 namespace {
 
-TSureOlcerKancasi &sureOlcerKancasi()
-{
-    static TSureOlcerKancasi k;
-    return k;
-}
-
 qint64 &sonTik()
 {
     static qint64 t = 0;
@@ -468,16 +463,6 @@ qint64 sistemTiki()
 
 } // namespace
 
-void SureOlcerKancasiniAyarla(TSureOlcerKancasi kanca)
-{
-    sureOlcerKancasi() = std::move(kanca);
-}
-
-bool SureOlcerKancasiBagliMi()
-{
-    return bool(sureOlcerKancasi());
-}
-
 qint32 SureOlc(const QString &metin)
 {
     // The monotonic clock counts from boot, as the system tick count does; 32 bits wrap as that count does.
@@ -485,8 +470,8 @@ qint32 SureOlc(const QString &metin)
     const qint32 gecen = qint32(quint32(simdi - sonTik()));
     if (!metin.isEmpty()) {
         const QString ileti = metin + QStringLiteral(": ") + QString::number(gecen);
-        if (sureOlcerKancasi())
-            sureOlcerKancasi()(QStringLiteral("Süre Ölçer"), ileti);
+        if (const auto &kanca = OrtakServisler().SureOlcerKancasi)
+            kanca(QStringLiteral("Süre Ölçer"), ileti);
         else
             qInfo().noquote() << "Süre Ölçer:" << ileti;
     }

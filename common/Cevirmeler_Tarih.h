@@ -105,11 +105,8 @@ double MilisaniyeyiGuneCevir(qint64 milisaniye);
 // ---- Stopwatch ----
 
 // Milliseconds of the system's tick count since the previous call (the first call counts from 0), and the mark
-// set to now. With a text, "<text>: <ms>" is also handed to the notice hook under the title "Süre Ölçer" (the
-// user-interface layer shows it in a message box; without a hook it is logged).
-using TSureOlcerKancasi = std::function<void(const QString &baslik, const QString &metin)>;
-void SureOlcerKancasiniAyarla(TSureOlcerKancasi kanca);
-bool SureOlcerKancasiBagliMi();
+// set to now. With a text, "<text>: <ms>" is also handed to OrtakServisler().SureOlcerKancasi under the title
+// "Süre Ölçer" (the user-interface layer shows it in a message box; without it the line is logged).
 qint32 SureOlc(const QString &metin = QString());
 
 // ---- Start-up ----

@@ -5,8 +5,6 @@
 
 #include <cerrno>
 
-std::function<void(TVeritabaniHatasi &hata)> VeritabaniHataFiltresi;
-
 TVeritabaniHatasi::TVeritabaniHatasi(const QString &mesaj, int sqlCode, QList<qint64> gdsKodlari)
     : std::runtime_error(mesaj.toStdString()), fMesaj(mesaj), fSqlCode(sqlCode), fGdsKodlari(std::move(gdsKodlari))
 {

@@ -60,6 +60,5 @@ private:
 // The error is a silent abort (a TVeritabaniHatasi marked silent): error dialogs leave it unshown.
 bool SessizIptalMi(const std::exception &hata);
 
-// The error filter: sees every error of the server, after the lost-connection handling and before it is raised,
-// and may mark it silent. Empty: errors pass unchanged.
-extern std::function<void(TVeritabaniHatasi &hata)> VeritabaniHataFiltresi;
+// The error filter VeritabaniServisleri().VeritabaniHataFiltresi sees every error of the server, after the
+// lost-connection handling and before it is raised, and may mark it silent.

@@ -2,6 +2,7 @@
 
 #include "database/FbIc.h"
 #include "database/Log.h"
+#include "database/Servisler.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -141,9 +142,9 @@ TVeritabaniHatasi hata(const IStatus *durum)
             // the error itself still leaves
         }
     }
-    if (VeritabaniHataFiltresi) {
+    if (const auto &filtre = VeritabaniServisleri().VeritabaniHataFiltresi) {
         try {
-            VeritabaniHataFiltresi(h);
+            filtre(h);
         } catch (...) {
         }
     }

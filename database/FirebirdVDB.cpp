@@ -4,16 +4,13 @@
 #include "common/Currency.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
+#include "database/Servisler.h"
 #include "database/VeritabaniMesaj.h"
 
 #include <QDateTime>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-TTabloBilgisiBulKancasi TabloBilgisiBul;
-TAlanIndeksiDoldurKancasi AlanIndeksiDoldur;
-TDosyaKontrolleriBulKancasi DosyaKontrolleriniBul;
 
 namespace {
 
@@ -202,13 +199,14 @@ void TFirebirdVDB::Open()
         Close();
     const QString ad = vdbUzantili(fTableName);
     fTabloBilgisi = TFDBTabloBilgisi();
-    if (TabloBilgisiBul)
-        TabloBilgisiBul(ad, fTabloBilgisi);
+    const TVeritabaniServisleri &servisler = VeritabaniServisleri();
+    if (servisler.TabloBilgisiBul)
+        servisler.TabloBilgisiBul(ad, fTabloBilgisi);
     if (fTabloBilgisi.TabloAdi.isEmpty())
         throw TVeritabaniHatasi(klasorsuz(fTableName) + u" isimli dosya açılamadı."_s);
     fAlanAdiIndeksi.assign(FDBAlanIndeksiBoyu, TFDBAlanBilgisi());
-    if (AlanIndeksiDoldur)
-        AlanIndeksiDoldur(fTabloBilgisi.TabloAdi, fAlanAdiIndeksi);
+    if (servisler.AlanIndeksiDoldur)
+        servisler.AlanIndeksiDoldur(fTabloBilgisi.TabloAdi, fAlanAdiIndeksi);
     if (int(fAlanAdiIndeksi.size()) < FDBAlanIndeksiBoyu)
         fAlanAdiIndeksi.resize(FDBAlanIndeksiBoyu);
 
@@ -334,9 +332,10 @@ QDateTime tarihSaatOku(const QString &metin)
 
 void TFirebirdVDB::NesneleriBagla(QObject *sahip, int mod)
 {
-    if (!sahip || !DosyaKontrolleriniBul)
+    const auto &kontrolleriBul = VeritabaniServisleri().DosyaKontrolleriniBul;
+    if (!sahip || !kontrolleriBul)
         return;
-    const QList<TDosyaKontrolu> kontroller = DosyaKontrolleriniBul(sahip, this);
+    const QList<TDosyaKontrolu> kontroller = kontrolleriBul(sahip, this);
     for (const TDosyaKontrolu &k : kontroller) {
         if (k.AlanNo < 1 || !k.Metin || !k.MetniYaz)
             continue;

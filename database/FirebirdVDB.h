@@ -50,11 +50,8 @@ struct TFDBAlanBilgisi
 using TFDBAlanIndeksi = std::vector<TFDBAlanBilgisi>;
 inline constexpr int FDBAlanIndeksiBoyu = 256;
 
-// Filled by whoever starts the program (firms/TabloBilgisi.h has the standard resolvers); empty until then.
-using TTabloBilgisiBulKancasi = std::function<void(const QString &dosyaAdi, TFDBTabloBilgisi &bilgi)>;
-using TAlanIndeksiDoldurKancasi = std::function<void(const QString &tabloAdi, TFDBAlanIndeksi &indeks)>;
-extern TTabloBilgisiBulKancasi TabloBilgisiBul;
-extern TAlanIndeksiDoldurKancasi AlanIndeksiDoldur;
+// The table and the field numbers come from VeritabaniServisleri()'s TabloBilgisiBul and AlanIndeksiDoldur,
+// filled by whoever starts the program (firms/TabloBilgisi.h has the standard resolvers); empty until then.
 
 class TFirebirdVDB;
 
@@ -76,9 +73,8 @@ struct TDosyaKontrolu
     std::function<void(const QString &)> MetniYaz;
 };
 
-using TDosyaKontrolleriBulKancasi = std::function<QList<TDosyaKontrolu>(QObject *sahip, const TFirebirdVDB *dosya)>;
-// Filled by the framework's start-up (CerceveBaslat); while empty no control is bound.
-extern TDosyaKontrolleriBulKancasi DosyaKontrolleriniBul;
+// The controls come from VeritabaniServisleri().DosyaKontrolleriniBul, filled by the framework's start-up
+// (CerceveBaslat); while empty no control is bound.
 
 // What NesneleriBagla does with the bound controls.
 enum TNesneBaglamaModu {

@@ -3,6 +3,7 @@
 #include "database/DBYardimci.h"
 #include "database/FbVeritabani.h"
 #include "database/FirmaListesi.h"
+#include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
 
@@ -44,19 +45,16 @@ qint32 ozelKod(const QString &tablo, const QString &firmaKodu, qint32 yil, Curre
 
 } // namespace
 
-std::function<bool(const QString &, qint32, Currency)> MuhasebeFisiSilKancasi;
-std::function<bool(const QString &, qint32, int, Currency)> IsletmeFisiSilKancasi;
-
 bool MuhasebeFisiniSil(const QString &firmaKodu, qint16 yil, double fisNo)
 {
-    return MuhasebeFisiSilKancasi &&
-           MuhasebeFisiSilKancasi(firma(firmaKodu), yil < 1 ? Firma.Yil : yil, Currency::Ondalikli(fisNo));
+    const auto &sil = VeritabaniServisleri().MuhasebeFisiSilKancasi;
+    return sil && sil(firma(firmaKodu), yil < 1 ? Firma.Yil : yil, Currency::Ondalikli(fisNo));
 }
 
 bool IsletmeFisiniSil(quint8 tur, const QString &firmaKodu, qint16 yil, double fisNo)
 {
-    return IsletmeFisiSilKancasi && IsletmeFisiSilKancasi(firma(firmaKodu), yil < 1 ? Firma.Yil : yil, tur == 2 ? 1 : 0,
-                                                          Currency::Ondalikli(fisNo));
+    const auto &sil = VeritabaniServisleri().IsletmeFisiSilKancasi;
+    return sil && sil(firma(firmaKodu), yil < 1 ? Firma.Yil : yil, tur == 2 ? 1 : 0, Currency::Ondalikli(fisNo));
 }
 
 Currency MuhasebeFisiBul(qint32 &adet, const QString &firmaKodu, qint16 yil, Currency entegreKodu, qint16 ozelFisKodu)

@@ -11,14 +11,11 @@
 
 // Deletes the ledger voucher's lines and header together: both go or neither does. False when either deletion
 // fails (the voucher is then left whole). A year below 1: the current year. The posting service alone writes
-// the voucher tables: the deletion is its, bound below by the program; unbound, nothing is deleted (false).
+// the voucher tables: the deletion is its (VeritabaniServisleri()'s MuhasebeFisiSilKancasi and
+// IsletmeFisiSilKancasi), bound by the program; unbound, nothing is deleted (false).
 bool MuhasebeFisiniSil(const QString &firmaKodu, qint16 yil, double fisNo);
 // The same in the operating-account book: tur 2 an income voucher (FIS_TURU 1), any other an expense voucher.
 bool IsletmeFisiniSil(quint8 tur, const QString &firmaKodu, qint16 yil, double fisNo);
-// The posting service's deletions by voucher number (firm code and year already resolved; side 0 expense, 1
-// income), bound by the program at start-up.
-extern std::function<bool(const QString &firmaKodu, qint32 yil, Currency fisNo)> MuhasebeFisiSilKancasi;
-extern std::function<bool(const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo)> IsletmeFisiSilKancasi;
 
 // The number of the first ledger voucher carrying the integration number (and the special code when it is above
 // 0); 0 when none. adet receives how many carry it. A year of 0: the current year.

@@ -6,17 +6,15 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "database/DBYardimci.h"
 #include "database/FirmaListesi.h"
+#include "database/Servisler.h"
 #include "database/VOZTablo.h"
-
-std::function<QList<QVariantMap>(const QString &)> ReferansTablosu;
-std::function<bool(const QString &, qint32 &, QString &)> VergiDairesiAdindanBul;
-std::function<void()> TCVergiListesiniYenile;
 
 namespace {
 
 QList<QVariantMap> tablo(const char *ad)
 {
-    return ReferansTablosu ? ReferansTablosu(QString::fromLatin1(ad)) : QList<QVariantMap>();
+    const auto &referansTablosu = VeritabaniServisleri().ReferansTablosu;
+    return referansTablosu ? referansTablosu(QString::fromLatin1(ad)) : QList<QVariantMap>();
 }
 
 // The first row whose integer field equals the code; an empty map when none.
@@ -164,7 +162,8 @@ void VergiDairesiBilgisiAl(const QString &firmaKodu, qint32 yil, const QString &
     t.SetFieldValue("UNVANI", unvan.left(75));
     qint32 kod = 0;
     QString resmi;
-    if (VergiDairesiAdindanBul && VergiDairesiAdindanBul(vergiDairesiAdi, kod, resmi)) {
+    const TVeritabaniServisleri &servisler = VeritabaniServisleri();
+    if (servisler.VergiDairesiAdindanBul && servisler.VergiDairesiAdindanBul(vergiDairesiAdi, kod, resmi)) {
         t.SetFieldValue("VERGI_DAIRESI_KODU", kod);
         t.SetFieldValue("VERGI_DAIRESI", resmi.left(60));
     } else {
@@ -172,6 +171,6 @@ void VergiDairesiBilgisiAl(const QString &firmaKodu, qint32 yil, const QString &
     }
     t.Post();
     t.CommitRetaining();
-    if (Firma.GercekKod == firmaKodu && Firma.Yil == yil && TCVergiListesiniYenile)
-        TCVergiListesiniYenile();
+    if (Firma.GercekKod == firmaKodu && Firma.Yil == yil && servisler.TCVergiListesiniYenile)
+        servisler.TCVergiListesiniYenile();
 }

@@ -8,16 +8,9 @@
 #include <functional>
 
 // Lookups over the reference tables of the reference-data module and the current accounts (PEL_CARILER) of a firm.
-
-// The rows of a reference table by its name ("memIlceler", "memUlkeKodlariFormBA", "memVergiDaireleri",
-// "memBelgeTurleri"), filled on first use; field names as the module spells them. The reference-data module
-// installs it; without it every lookup finds nothing.
-extern std::function<QList<QVariantMap>(const QString &tabloAdi)> ReferansTablosu;
-// The tax office table's look-up by name (words such as "V.D." stripped, known names normalised): true with the
-// code and the official name when found. Installed with the reference-data module.
-extern std::function<bool(const QString &ad, qint32 &kod, QString &resmiAdi)> VergiDairesiAdindanBul;
-// Reloads the in-memory list of the current firm's tax and identity numbers after an account was recorded.
-extern std::function<void()> TCVergiListesiniYenile;
+// The module installs VeritabaniServisleri()'s ReferansTablosu (the rows of a reference table by its name, filled
+// on first use, field names as the module spells them), VergiDairesiAdindanBul (words such as "V.D." stripped,
+// known names normalised) and TCVergiListesiniYenile; without them every lookup finds nothing.
 
 struct TIlceBilgisi
 {

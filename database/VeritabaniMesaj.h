@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // Every message box the database layer shows goes through one hook: the framework binds it to its message
 // box, tests bind a recorder. Without a hook the text is only logged.
@@ -17,10 +16,7 @@ struct TVtMesaj
     QStringList Ayrinti;
 };
 
-// Answers the button the user chose (the framework's button value); 0 when nothing was asked.
-using TVtMesajKancasi = std::function<int(const TVtMesaj &)>;
-
-void VeritabaniMesajKancasiAta(TVtMesajKancasi kanca);
-bool VeritabaniMesajKancasiBagliMi();
+// Shown through VeritabaniServisleri().VeritabaniMesajKancasi, which answers the button the user chose (the
+// framework's button value); 0 when nothing was asked.
 int VeritabaniMesajiGoster(const QString &metin, const QString &baslik = QString(),
                            TVtMesajTuru tur = TVtMesajTuru::Bilgi, const QStringList &ayrinti = {});

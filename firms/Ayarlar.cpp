@@ -13,6 +13,7 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
+#include "firms/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -34,9 +35,6 @@
 
 #include <iterator>
 #include <stdexcept>
-
-std::function<QVariant(const QString &YetkiAdi)> AyarlarYetkiDegeriKancasi;
-std::function<void(quint8 AyarTuru)> AyarlarKaydedildiKancasi;
 
 namespace {
 
@@ -161,7 +159,8 @@ bool yetkiVar(const char *yetki)
 {
     if (!yetki)
         return true;
-    return AyarlarYetkiDegeriKancasi && VariantMantiksalaCevir(AyarlarYetkiDegeriKancasi(QString::fromLatin1(yetki)));
+    const auto &yetkiDegeri = FirmaEkranlariServisleri().AyarlarYetkiDegeriKancasi;
+    return yetkiDegeri && VariantMantiksalaCevir(yetkiDegeri(QString::fromLatin1(yetki)));
 }
 
 const TAyarTanimi *tanim(const QTableWidget *izgara, int satir)
@@ -599,8 +598,8 @@ bool TAyarlar_Sanal::AyarlariKaydet(quint8 AyarTuru)
         QSettings o = oturumAyarlari();
         o.setValue(kEkranaSigdir, ui->cbEkranaSigdir->isChecked());
     }
-    if (AyarlarKaydedildiKancasi)
-        AyarlarKaydedildiKancasi(AyarTuru);
+    if (const auto &kaydedildi = FirmaEkranlariServisleri().AyarlarKaydedildiKancasi)
+        kaydedildi(AyarTuru);
     return true;
 }
 

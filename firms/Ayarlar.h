@@ -25,10 +25,7 @@ class TAyarlar_Sanal;
 
 enum TAyarSekmesi { aySekmeYok = -1, ayKisisel, ayGenel, ayFirma, ayOrtakParolalar };
 
-// A right's value of the logged-in user (the program binds it to its rights tree); unbound, no right is granted.
-extern std::function<QVariant(const QString &YetkiAdi)> AyarlarYetkiDegeriKancasi;
-// Runs after one kind of settings was saved, so that the main window takes the values it keeps of that kind.
-extern std::function<void(quint8 AyarTuru)> AyarlarKaydedildiKancasi;
+// The rights of the logged-in user and the main window's notice after a save are FirmaEkranlariServisleri()'s.
 
 class TAyarlar_Sanal : public QDialog
 {

@@ -2,6 +2,7 @@
 
 #include "database/Firma.h"
 #include "firms/Ortaklar.h"
+#include "firms/Servisler.h"
 #include "firms/Subeler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -9,9 +10,6 @@
 #include "framework/VeriBaglantisi.h"
 
 #include <QLineEdit>
-
-std::function<bool(const QString &MuhasebeciFirmaKodu, int Yil, const QString &FirmaKodu)>
-    MuhasebeciCarisineEkleKancasi;
 
 namespace {
 
@@ -372,9 +370,10 @@ void TBuro_FirmaBilgileri::KayitSonrasi(bool)
     const auto *ed = qobject_cast<QLineEdit *>(Editor(QStringLiteral("MUHASEBECI_FIRMA_KODU")));
     const QString muhasebeci = ed ? ed->text().trimmed() : QString();
     // the accountant's own record is no account of itself
-    if (muhasebeci.isEmpty() || muhasebeci == Firma.GercekKod.trimmed() || !MuhasebeciCarisineEkleKancasi)
+    const auto &cariyeEkle = FirmaEkranlariServisleri().MuhasebeciCarisineEkleKancasi;
+    if (muhasebeci.isEmpty() || muhasebeci == Firma.GercekKod.trimmed() || !cariyeEkle)
         return;
-    if (!MuhasebeciCarisineEkleKancasi(muhasebeci, Firma.Yil, Firma.GercekKod))
+    if (!cariyeEkle(muhasebeci, Firma.Yil, Firma.GercekKod))
         MesajKutusuGoster(QStringLiteral("Firma, \"%1\" kodlu muhasebeci firmanın cari hesaplarına eklenemedi. "
                                          "Firmanın vergi kimlik numarasını kontrol ediniz.")
                               .arg(muhasebeci),

@@ -8,11 +8,8 @@
 #include <functional>
 
 // The firm record screen "Firma Bilgileri": the current firm's row of PEL_FIRMA_BILGILERI for the working year.
-
-// Adds the firm (FirmaKodu) as a current account of the accountant's own firm (MuhasebeciFirmaKodu) for the year;
-// true when the account exists afterwards. The program binds it to its data migrations' writer.
-extern std::function<bool(const QString &MuhasebeciFirmaKodu, int Yil, const QString &FirmaKodu)>
-    MuhasebeciCarisineEkleKancasi;
+// Its save adds the firm as a current account of the accountant's own firm through
+// FirmaEkranlariServisleri().MuhasebeciCarisineEkleKancasi, which the program binds to its data migrations' writer.
 
 // The caption table of the firm record, in screen order.
 const QList<TKayitAlani> &FirmaBilgileriAlanlari();

@@ -6,6 +6,7 @@
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
 #include "firms/FirmaModulleri.h"
+#include "firms/Servisler.h"
 #include "firms/YeniFirma.h"
 #include "firms/YeniYil.h"
 #include "framework/AnaPencere.h"
@@ -50,9 +51,6 @@ private:
 QPointer<TFirmaListesi_Sanal> tekFirmaListesi;
 
 } // namespace
-
-std::function<bool()> FirmaListesiOturumKancasi;
-std::function<void()> FirmaListesiYeniFirmaKancasi;
 
 TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(new Ui::TFirmaListesi_Sanal)
 {
@@ -160,8 +158,8 @@ bool TFirmaListesi_Sanal::Execute(const QString &Aranan)
         return false;
     }
     if (sonuc == YeniFirmaSonucu) {
-        if (FirmaListesiYeniFirmaKancasi)
-            FirmaListesiYeniFirmaKancasi();
+        if (const auto &yeniFirma = FirmaEkranlariServisleri().FirmaListesiYeniFirmaKancasi)
+            yeniFirma();
         return false;
     }
     return sonuc == QDialog::Accepted && !OdakliSatir().FirmaKodu.isEmpty();
@@ -225,7 +223,8 @@ int TFirmaListesi_Sanal::SatirSayisi() const
 
 TFirmaListesi_Sanal *FirmaListesiFormunuAl()
 {
-    if (!FirmaListesiOturumKancasi || !FirmaListesiOturumKancasi())
+    const auto &oturum = FirmaEkranlariServisleri().FirmaListesiOturumKancasi;
+    if (!oturum || !oturum())
         return nullptr;
     if (!tekFirmaListesi)
         tekFirmaListesi = new TFirmaListesi_Sanal(UygulamaAnaFormu());

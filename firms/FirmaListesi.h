@@ -61,12 +61,9 @@ private:
     int fYil = 0;
 };
 
-// The one picker, created on first use; null until the login is confirmed, which the shell tells.
+// The one picker, created on first use; null until the login is confirmed, which the shell tells
+// (FirmaEkranlariServisleri().FirmaListesiOturumKancasi).
 TFirmaListesi_Sanal *FirmaListesiFormunuAl();
-extern std::function<bool()> FirmaListesiOturumKancasi;
-// Opens the new-firm screen: without a firm the firm module's commands are hidden, so an empty list would
-// otherwise leave a first start with no way to its first firm.
-extern std::function<void()> FirmaListesiYeniFirmaKancasi;
 
 // Registers the firm list's screens (new firm, modules, new year) with the navigator by name.
 void FirmaListesiSiniflariniKaydet();

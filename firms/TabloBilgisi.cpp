@@ -1,6 +1,7 @@
 #include "firms/TabloBilgisi.h"
 
 #include "common/Cevirmeler.h"
+#include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 
@@ -260,10 +261,10 @@ void AlanIndeksiniDoldur(const TVeriTAsarimi *tasarim, const QString &tabloAdi, 
 
 void TabloBilgisiKancalariniKur(const QString &veriKlasoru, const TVeriTAsarimi *tasarim)
 {
-    TabloBilgisiBul = [veriKlasoru](const QString &dosyaAdi, TFDBTabloBilgisi &bilgi) {
+    VeritabaniServisleri().TabloBilgisiBul = [veriKlasoru](const QString &dosyaAdi, TFDBTabloBilgisi &bilgi) {
         TabloBilgisiniBul(veriKlasoru, dosyaAdi, bilgi);
     };
-    AlanIndeksiDoldur = [tasarim](const QString &tabloAdi, TFDBAlanIndeksi &indeks) {
+    VeritabaniServisleri().AlanIndeksiDoldur = [tasarim](const QString &tabloAdi, TFDBAlanIndeksi &indeks) {
         AlanIndeksiniDoldur(tasarim ? tasarim : VarsayilanVeriTasarimi, tabloAdi, indeks);
     };
 }

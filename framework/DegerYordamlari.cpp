@@ -7,6 +7,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "framework/AnaPencere.h"
 #include "framework/GridBaglantisi.h"
+#include "framework/Servisler.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/vxBaglanti.h"
 
@@ -1359,7 +1360,7 @@ QWidget *KarartmaFormu()
 
 void KarartmaOlayiniBagla()
 {
-    ModalKarartmaOlayi = [](bool goster) {
+    FrameworkServisleri().ModalKarartmaOlayi = [](bool goster) {
         if (goster)
             KarartmayiGoster();
         else

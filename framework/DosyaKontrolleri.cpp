@@ -1,6 +1,7 @@
 #include "framework/DosyaKontrolleri.h"
 
 #include "database/FirebirdVDB.h"
+#include "database/Servisler.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -58,7 +59,7 @@ void topla(const QObject *ust, const TFirebirdVDB *dosya, QList<TDosyaKontrolu> 
 
 void DosyaKontrolleriniBagla()
 {
-    DosyaKontrolleriniBul = [](QObject *sahip, const TFirebirdVDB *dosya) {
+    VeritabaniServisleri().DosyaKontrolleriniBul = [](QObject *sahip, const TFirebirdVDB *dosya) {
         QList<TDosyaKontrolu> liste;
         if (sahip && dosya)
             topla(sahip, dosya, liste);

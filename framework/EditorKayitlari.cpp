@@ -2,6 +2,7 @@
 
 #include "framework/Islem.h"
 #include "framework/KontrolYordamlari.h"
+#include "framework/Servisler.h"
 #include "framework/vxHesapKodu.h"
 #include "framework/vxTarih.h"
 
@@ -46,8 +47,8 @@ bool EkrandaGecersizTarihVar(QWidget *kontrol)
 
 void DogrulamaKancasiniKur()
 {
-    const std::function<bool(QWidget *)> onceki = EditorDegeriGecerliMi;
-    EditorDegeriGecerliMi = [onceki](QWidget *kontrol) {
+    const std::function<bool(QWidget *)> onceki = FrameworkServisleri().EditorDegeriGecerliMi;
+    FrameworkServisleri().EditorDegeriGecerliMi = [onceki](QWidget *kontrol) {
         if (auto *tarih = qobject_cast<TvxDateEdit *>(kontrol)) {
             // What was typed counts as entered, as when the user leaves the editor.
             if (!tarih->DegeriDogrula())

@@ -8,6 +8,7 @@
 
 #include "database/SorguCalistir.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 
@@ -20,23 +21,19 @@
 #include <cmath>
 #include <iterator>
 
-std::function<void(TIslem *Islem)> IslemBasladiOlayi;
-std::function<void(TIslem *Islem)> IslemBittiOlayi;
-std::function<void(TIslem *Islem, const QString &Aciklama, double Pozisyon)> IslemIlerlemeOlayi;
-std::function<void(TIslem *Islem, double Value)> IslemIlerlemeSayisiOlayi;
-std::function<void(TKayitGunluguBilgisi &KayitBilgisi)> KayitGunluguOlayi;
-
-std::function<void(const std::exception &hata)> DevamEdilebilirHataOlayi = [](const std::exception &hata) {
+void VarsayilanDevamEdilebilirHata(const std::exception &hata)
+{
     MesajKutusuGoster(QString::fromUtf8(hata.what()), QStringLiteral("HATA !"), mrHata, Dugmeler({dgTamam}));
-};
+}
 
-std::function<bool(QWidget *kontrol)> EditorDegeriGecerliMi = [](QWidget *kontrol) {
+bool VarsayilanEditorDegeriGecerliMi(QWidget *kontrol)
+{
     if (auto *satir = qobject_cast<QLineEdit *>(kontrol))
         return !satir->validator() || satir->hasAcceptableInput();
     if (auto *sayac = qobject_cast<QAbstractSpinBox *>(kontrol))
         return sayac->hasAcceptableInput();
     return true;
-};
+}
 
 int IlerlemeAraligi = 100;
 QPointer<TIslem> AktifIslem;
@@ -183,8 +180,8 @@ QWidget *TIslem::GetForm() const
 void TIslem::setIlerlemeSayisi(double deger)
 {
     fIlerlemeSayisi = deger;
-    if (IslemIlerlemeSayisiOlayi)
-        IslemIlerlemeSayisiOlayi(this, deger);
+    if (FrameworkServisleri().IslemIlerlemeSayisiOlayi)
+        FrameworkServisleri().IslemIlerlemeSayisiOlayi(this, deger);
 }
 
 void TIslem::Iptal()
@@ -210,7 +207,7 @@ void TIslem::Baslat()
         SonControl = odak;
 
     QWidget *asil = AsilKontroluBul(SonControl);
-    if (asil && EditorDegeriGecerliMi && !EditorDegeriGecerliMi(asil)) {
+    if (asil && FrameworkServisleri().EditorDegeriGecerliMi && !FrameworkServisleri().EditorDegeriGecerliMi(asil)) {
         Hata = true;
         // A refused run has not completed, whatever the previous run did.
         Tamamlandi = false;
@@ -256,8 +253,8 @@ void TIslem::Baslat()
         break;
     }
 
-    if (onay && IslemBasladiOlayi)
-        IslemBasladiOlayi(this);
+    if (onay && FrameworkServisleri().IslemBasladiOlayi)
+        FrameworkServisleri().IslemBasladiOlayi(this);
     if (onay && OnBasla)
         OnBasla(onay);
 
@@ -299,8 +296,8 @@ void TIslem::GerceklestirmeAdimi()
         Hata = true;
         BitirmeAdimi();
         fDevamEdiyor = false;
-        if (DevamEdilebilirHataOlayi && !SessizIptalMi(hata))
-            DevamEdilebilirHataOlayi(hata);
+        if (FrameworkServisleri().DevamEdilebilirHataOlayi && !SessizIptalMi(hata))
+            FrameworkServisleri().DevamEdilebilirHataOlayi(hata);
     };
     try {
         if (OnGerceklestir)
@@ -343,8 +340,8 @@ void TIslem::BitirmeAdimi()
 {
     FormuVeKumSaatiniBirak();
     setIlerlemeSayisi(0);
-    if (IslemBittiOlayi)
-        IslemBittiOlayi(this);
+    if (FrameworkServisleri().IslemBittiOlayi)
+        FrameworkServisleri().IslemBittiOlayi(this);
     if (OnSonlandir)
         OnSonlandir();
     // Only a run that raised the counter lowers it: a refused run must not take another run's raise away.
@@ -372,12 +369,12 @@ void TIslem::DegisiklikGunluguAdimi()
         }
     }
 
-    if (KayitGunluguOlayi && KayitGunlugu.Operasyon != kgiIslemYok) {
+    if (FrameworkServisleri().KayitGunluguOlayi && KayitGunlugu.Operasyon != kgiIslemYok) {
         bool onay = true;
         if (OnKayitGunlugu)
             OnKayitGunlugu(KayitGunlugu, onay);
         if (onay)
-            KayitGunluguOlayi(KayitGunlugu);
+            FrameworkServisleri().KayitGunluguOlayi(KayitGunlugu);
         KayitGunlugu = TKayitGunluguBilgisi();
     }
 }
@@ -407,11 +404,11 @@ void TIslem::Ilerle(const QString &Aciklama, bool HemenUygula, double Pozisyon)
         const qint64 simdi = SistemZamani();
         if (!HemenUygula && IlerlemeAraligi >= 0 && simdi - fOncekiZaman < IlerlemeAraligi)
             return;
-        if (IslemIlerlemeOlayi)
-            IslemIlerlemeOlayi(this, Aciklama, Pozisyon);
+        if (FrameworkServisleri().IslemIlerlemeOlayi)
+            FrameworkServisleri().IslemIlerlemeOlayi(this, Aciklama, Pozisyon);
         fOncekiZaman = SistemZamani();
-    } else if (IslemIlerlemeOlayi) {
-        IslemIlerlemeOlayi(this, Aciklama, Pozisyon);
+    } else if (FrameworkServisleri().IslemIlerlemeOlayi) {
+        FrameworkServisleri().IslemIlerlemeOlayi(this, Aciklama, Pozisyon);
     }
     QCoreApplication::processEvents();
 }

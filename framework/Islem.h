@@ -155,18 +155,9 @@ private:
     TIslem *fIslemler[KomutSayisi];
 };
 
-// ---- Hooks the main window installs; each is called only when set ----
-extern std::function<void(TIslem *Islem)> IslemBasladiOlayi;
-extern std::function<void(TIslem *Islem)> IslemBittiOlayi;
-extern std::function<void(TIslem *Islem, const QString &Aciklama, double Pozisyon)> IslemIlerlemeOlayi;
-extern std::function<void(TIslem *Islem, double Value)> IslemIlerlemeSayisiOlayi;
-extern std::function<void(TKayitGunluguBilgisi &KayitBilgisi)> KayitGunluguOlayi;
-// The continuable error dialog for an exception of a perform step; by default the framework message box.
-extern std::function<void(const std::exception &hata)> DevamEdilebilirHataOlayi;
-// Asked in the start step whether the focused editor holds a valid value (framework editors plug in here);
-// by default a line edit with a validator and a spin box (date and time edits too) must hold acceptable input.
-// The control asked is the one the user sees: the spin box or combo box of a focused inner line edit.
-extern std::function<bool(QWidget *kontrol)> EditorDegeriGecerliMi;
+// The main window's hooks of an operation (its start, end, progress, activity-log row and continuable error) and
+// the editor check of the start step are FrameworkServisleri()'s; each is called only when set. The editor asked
+// is the one the user sees: the spin box or combo box of a focused inner line edit.
 
 // Least milliseconds between two throttled progress reports; negative turns the throttle off.
 extern int IlerlemeAraligi;

@@ -1,6 +1,7 @@
 #include "framework/MesajKutusu.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "database/Servisler.h"
 #include "database/VeritabaniMesaj.h"
 #include "framework/AnaPencere.h"
 #include "framework/UygulamaOlaylari.h"
@@ -500,7 +501,7 @@ TMesajDugmesi MesajKutusuGoster(const QVariant &Mesaj, const QString &Baslik, TM
 
 void VeritabaniMesajlariniBagla()
 {
-    VeritabaniMesajKancasiAta([](const TVtMesaj &m) -> int {
+    VeritabaniServisleri().VeritabaniMesajKancasi = [](const TVtMesaj &m) -> int {
         const QStringList *ayrinti = m.Ayrinti.isEmpty() ? nullptr : &m.Ayrinti;
         switch (m.Tur) {
         case TVtMesajTuru::Soru:
@@ -513,7 +514,7 @@ void VeritabaniMesajlariniBagla()
             break;
         }
         return MesajKutusuGoster(m.Metin, m.Baslik, mrTamam1, Dugmeler({dgTamam}), dgTanimsiz, ayrinti);
-    });
+    };
 }
 
 // ---- The record-saved notice ----

@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "framework/AnaPencere.h"
 #include "framework/Islem.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 
@@ -16,8 +17,6 @@
 
 double EkranOlcekKatsayisi = 1.0;
 int ProgramPikselYogunlugu = 96;
-std::function<void(TPelorinForm *form, bool gorunur)> TemelFormGorunurlukOlayi;
-std::function<QString(QAbstractItemView *gorunum)> VarsayilanGridStili;
 
 namespace {
 
@@ -90,8 +89,8 @@ void TPelorinForm::showEvent(QShowEvent *olay)
         setFocus();
     if (OdakAlabilir(HatirlananAktifKontrol))
         HatirlananAktifKontrol->setFocus();
-    if (TemelFormGorunurlukOlayi)
-        TemelFormGorunurlukOlayi(this, true);
+    if (FrameworkServisleri().TemelFormGorunurlukOlayi)
+        FrameworkServisleri().TemelFormGorunurlukOlayi(this, true);
 }
 
 void TPelorinForm::hideEvent(QHideEvent *olay)
@@ -99,8 +98,8 @@ void TPelorinForm::hideEvent(QHideEvent *olay)
     QWidget::hideEvent(olay);
     if (GosterilenForm() == this)
         GosterilenForm() = nullptr;
-    if (TemelFormGorunurlukOlayi)
-        TemelFormGorunurlukOlayi(this, false);
+    if (FrameworkServisleri().TemelFormGorunurlukOlayi)
+        FrameworkServisleri().TemelFormGorunurlukOlayi(this, false);
 }
 
 void TPelorinForm::AktifKontroluHatirla(QWidget *Control)
@@ -110,8 +109,8 @@ void TPelorinForm::AktifKontroluHatirla(QWidget *Control)
 
 void TPelorinForm::KomutlariUygula()
 {
-    if (GosterilenForm() == this && TemelFormGorunurlukOlayi)
-        TemelFormGorunurlukOlayi(this, true);
+    if (GosterilenForm() == this && FrameworkServisleri().TemelFormGorunurlukOlayi)
+        FrameworkServisleri().TemelFormGorunurlukOlayi(this, true);
 }
 
 bool TPelorinForm::Hazirlaniyor()
@@ -357,11 +356,11 @@ void FormGorunumunuHazirla(QWidget *form)
         return;
     const bool guncelleniyor = form->updatesEnabled();
     form->setUpdatesEnabled(false);
-    if (VarsayilanGridStili) {
+    if (FrameworkServisleri().VarsayilanGridStili) {
         for (QAbstractItemView *gorunum : form->findChildren<QAbstractItemView *>()) {
             if (!gorunum->styleSheet().isEmpty())
                 continue;
-            const QString stil = VarsayilanGridStili(gorunum);
+            const QString stil = FrameworkServisleri().VarsayilanGridStili(gorunum);
             if (!stil.isEmpty())
                 gorunum->setStyleSheet(stil);
         }

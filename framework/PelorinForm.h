@@ -100,8 +100,7 @@ private:
 
 // The base form shown now; null when none is.
 TPelorinForm *GosterilenTemelForm();
-// The main window's notice that a base form was shown (true) or hidden (false).
-extern std::function<void(TPelorinForm *form, bool gorunur)> TemelFormGorunurlukOlayi;
+// The main window hears when a base form is shown or hidden (FrameworkServisleri().TemelFormGorunurlukOlayi).
 
 class TPelorinModalForm : public QDialog
 {
@@ -158,10 +157,7 @@ struct TResimListesi
 // when shrinking); nothing when the factor is 1.
 void ResimListesiniOlcekle(TResimListesi &liste, bool yumusak, int kenarBosluk);
 
-// Style sheet the program gives a grid view of a new screen that has none of its own; the action data module
-// sets it, an empty answer leaves the view alone.
-extern std::function<QString(QAbstractItemView *gorunum)> VarsayilanGridStili;
-
-// Prepares a screen the navigator has just created (grid views get the program's default styles, scaled
+// Prepares a screen the navigator has just created (grid views get the program's default styles, the style sheet
+// FrameworkServisleri().VarsayilanGridStili gives a view that has none of its own; scaled
 // forms are marked as scaled).
 void FormGorunumunuHazirla(QWidget *form);

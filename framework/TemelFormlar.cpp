@@ -3,6 +3,7 @@
 #include "framework/DegerYordamlari.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/VelnaForm.h"
 #include "framework/VeriBaglantisi.h"
 
@@ -15,12 +16,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-std::function<void(const TRaporYazdirmaIstegi &Istek)> RaporYazdirmaOlayi;
-
 void RaporuYazdir(const TRaporYazdirmaIstegi &Istek)
 {
-    if (RaporYazdirmaOlayi)
-        RaporYazdirmaOlayi(Istek);
+    if (FrameworkServisleri().RaporYazdirmaOlayi)
+        FrameworkServisleri().RaporYazdirmaOlayi(Istek);
 }
 
 // ---- TBazForm ----

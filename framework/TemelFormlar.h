@@ -40,8 +40,8 @@ struct TRaporYazdirmaIstegi
     std::function<void()> DegiskenDoldur;
 };
 
-// The report printing of the print-preview component; set by it. While unset, printing does nothing.
-extern std::function<void(const TRaporYazdirmaIstegi &Istek)> RaporYazdirmaOlayi;
+// Through the print-preview component's FrameworkServisleri().RaporYazdirmaOlayi; while unset, printing does
+// nothing.
 void RaporuYazdir(const TRaporYazdirmaIstegi &Istek);
 
 // ---- Base forms ----

@@ -5,6 +5,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/GridBaglantisi.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VeriBaglantisi.h"
@@ -27,8 +28,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-std::function<QKeySequence(TvxDugmeIslem Islem)> DugmeIslemiKisayolu;
 
 namespace {
 
@@ -245,8 +244,9 @@ void TUsteAcilanBazForm::DugmeleriYerlestir()
     QList<TvxDugme *> dugmeler = findChildren<TvxDugme *>(QString(), Qt::FindDirectChildrenOnly);
     dugmeler += Istemci->findChildren<TvxDugme *>(QString(), Qt::FindDirectChildrenOnly);
     for (TvxDugme *d : dugmeler) {
-        if (d->Islem != diYok && DugmeIslemiKisayolu) {
-            const QString kisayol = DugmeIslemiKisayolu(d->Islem).toString(QKeySequence::NativeText);
+        if (d->Islem != diYok && FrameworkServisleri().DugmeIslemiKisayolu) {
+            const QString kisayol =
+                FrameworkServisleri().DugmeIslemiKisayolu(d->Islem).toString(QKeySequence::NativeText);
             if (!kisayol.isEmpty()) {
                 const QString ipucu = d->toolTip();
                 if (MetniKirp(ipucu).isEmpty())

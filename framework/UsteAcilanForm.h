@@ -27,8 +27,7 @@ class TvxVeriBaglantisi;
 // button and a pulsing 3-pixel frame while active) and one closing rule: the controller's Save operation closes
 // with Tag 1, its Close operation with Tag 0. The caller reads Tag.
 
-// The main window's keyboard short cut of a button's operation; empty when it has none. Set by the main window.
-extern std::function<QKeySequence(TvxDugmeIslem Islem)> DugmeIslemiKisayolu;
+// A button's keyboard short cut is the main window's (FrameworkServisleri().DugmeIslemiKisayolu).
 
 class TUsteAcilanBazForm : public QDialog
 {

@@ -5,6 +5,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -21,8 +22,6 @@
 
 bool OturumTamamlandi = false;
 bool KarartmaKapali = false;
-std::function<void(bool goster)> ModalKarartmaOlayi;
-std::function<void(const std::exception &hata)> UygulamaHatasiOlayi;
 
 namespace {
 
@@ -213,18 +212,18 @@ bool UygulamaOlaylariKurulu()
 
 void ModalBasladi()
 {
-    if (!UygulamaOlaylariKurulu() || KarartmaKapali || !ModalKarartmaOlayi)
+    if (!UygulamaOlaylariKurulu() || KarartmaKapali || !FrameworkServisleri().ModalKarartmaOlayi)
         return;
     QWidget *ana = UygulamaAnaFormu();
     if (ana && ana->isVisible() && OturumTamamlandi)
-        ModalKarartmaOlayi(true);
+        FrameworkServisleri().ModalKarartmaOlayi(true);
 }
 
 void ModalBitti()
 {
-    if (!UygulamaOlaylariKurulu() || KarartmaKapali || !ModalKarartmaOlayi)
+    if (!UygulamaOlaylariKurulu() || KarartmaKapali || !FrameworkServisleri().ModalKarartmaOlayi)
         return;
-    ModalKarartmaOlayi(false);
+    FrameworkServisleri().ModalKarartmaOlayi(false);
 }
 
 // ---- Exceptions ----
@@ -234,9 +233,9 @@ void UygulamaHatasi(const std::exception &hata)
     // A statement that met a lost connection stops quietly: the connection's own questions tell the user.
     if (SessizIptalMi(hata))
         return;
-    if (UygulamaHatasiOlayi) {
+    if (FrameworkServisleri().UygulamaHatasiOlayi) {
         try {
-            UygulamaHatasiOlayi(hata);
+            FrameworkServisleri().UygulamaHatasiOlayi(hata);
             return;
         } catch (...) {
             // The dialog failed: the plain box still tells the user.

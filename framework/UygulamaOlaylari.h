@@ -27,8 +27,6 @@ class QWidget;
 extern bool OturumTamamlandi;
 // Set by the hint balloons and the main window to keep the dimming off.
 extern bool KarartmaKapali;
-// Shows (true) or hides (false) the dimming overlay over the main window; filled by the main window.
-extern std::function<void(bool goster)> ModalKarartmaOlayi;
 
 // Installs the event filter on the application (idempotent); the navigator calls it from its constructor.
 void UygulamaOlaylariniKur();
@@ -36,15 +34,15 @@ void UygulamaOlaylariniKur();
 void UygulamaOlaylariniKaldir();
 bool UygulamaOlaylariKurulu();
 
-// A modal dialog begins or ends: ModalGoster and the message box call these around their modal run. Without
+// A modal dialog begins or ends: ModalGoster and the message box call these around their modal run, and the main
+// window's FrameworkServisleri().ModalKarartmaOlayi shows or hides the dimming overlay. Without
 // the installed events, or while KarartmaKapali, nothing happens; the overlay is shown only over a showing
 // main window after login.
 void ModalBasladi();
 void ModalBitti();
 
-// Where an exception that reached the event loop is shown; the shell binds its error dialog here.
-extern std::function<void(const std::exception &hata)> UygulamaHatasiOlayi;
-// An exception that reached the event loop: UygulamaHatasiOlayi when set, else (and when the hook itself fails)
+// An exception that reached the event loop: FrameworkServisleri().UygulamaHatasiOlayi (the shell's error dialog)
+// when set, else (and when the hook itself fails)
 // the message box "HATA !" with the exception's text and one OK button.
 void UygulamaHatasi(const std::exception &hata);
 // Runs ilet, and shows an exception escaping it through UygulamaHatasi (false then); the application's notify

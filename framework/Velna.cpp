@@ -6,6 +6,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/Servisler.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/DosyaKontrolleri.h"
 #include "framework/EditorKayitlari.h"
@@ -13,6 +14,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/UsteAcilanForm.h"
 #include "framework/UygulamaOlaylari.h"
+#include "framework/arayuz/Servisler.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -62,21 +64,21 @@ void CerceveBaslat()
 {
     // The busy stack calls this once when it leaves depth 0 and once when it comes back, so the override-cursor
     // stack stays balanced.
-    BeklemeImleciKancasiniAyarla([](int imlec) {
+    OrtakServisler().BeklemeImleciKancasi = [](int imlec) {
         if (imlec == imlKumSaati)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         else if (imlec == imlVarsayilan && QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
-    });
+    };
     VeritabaniMesajlariniBagla();
     DosyaKontrolleriniBagla();
     EditorKayitlariniYap();
     TutarBicimleriniHazirla();
     KarartmaOlayiniBagla();
     UsteAcilanFormlariKaydet();
-    GridAktarimMesajKancasiniAyarla([](const QString &metin, const QString &baslik) {
+    BilesenServisleri().GridAktarimMesajKancasi = [](const QString &metin, const QString &baslik) {
         MesajKutusuGoster(metin, baslik, mrDikkat1, Dugmeler({dgTamam}));
-    });
+    };
 }
 
 // ---- Screen classes and the form list ----

@@ -3,6 +3,7 @@
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 
 #include <QAbstractButton>
@@ -20,7 +21,6 @@
 #include <QStandardItemModel>
 #include <QTextEdit>
 
-std::function<bool(TVelnaForm *, TKullanilanKomut)> KomutYetkisiVarMi;
 bool OtomatikHazirlaAcik = false;
 
 namespace {
@@ -215,7 +215,7 @@ void TVelnaForm::KomutuBaslat(TKullanilanKomut komut, void (TPelorinForm::*temel
 {
     if (!fIslemler)
         return;
-    if (KomutYetkisiVarMi && !KomutYetkisiVarMi(this, komut))
+    if (FrameworkServisleri().KomutYetkisiVarMi && !FrameworkServisleri().KomutYetkisiVarMi(this, komut))
         return;
     if (temelKomut) {
         auto *temel = qobject_cast<TPelorinForm *>(fForm.data());

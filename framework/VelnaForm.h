@@ -56,9 +56,8 @@ struct TOtomatikHazirla
 extern bool OtomatikHazirlaAcik;
 
 class TVelnaForm;
-// Asked before every command of a controller runs, from any button, key or menu: the user's rights decide, and the
-// hook tells the user why when it answers false. Empty: every command is allowed.
-extern std::function<bool(TVelnaForm *form, TKullanilanKomut komut)> KomutYetkisiVarMi;
+// Before every command of a controller runs, from any button, key or menu, FrameworkServisleri().KomutYetkisiVarMi
+// is asked: the user's rights decide.
 
 enum TVelnaFormTipi : quint8 { tftNormal, tftCalismaEkrani, tftUsteAcilanEkran, tftUsteAcilanBanner };
 

@@ -15,6 +15,7 @@
 #include "framework/GridBaglantisi.h"
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/vxBaglanti.h"
 
@@ -23,8 +24,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QSignalBlocker>
-
-std::function<void(TvxFirmaBilgisi &Bilgi)> FirmaBilgisiAl;
 
 namespace {
 
@@ -1057,8 +1056,8 @@ bool TvxVeriBaglantisi::BenzersizAlanHatasi()
     if (!AnahtarDegeri.isNull())
         return false;
     TvxFirmaBilgisi firma;
-    if (FirmaBilgisiAl)
-        FirmaBilgisiAl(firma);
+    if (FrameworkServisleri().FirmaBilgisiAl)
+        FrameworkServisleri().FirmaBilgisiAl(firma);
     auto kapsam = [&](TKriterArray &kriterler) {
         if (BenzersizAlanKontrolunde.FirmaID)
             kriterler << Kriter(QStringLiteral("FIRMA_KODU"), firma.FirmaKodu);

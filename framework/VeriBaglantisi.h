@@ -51,8 +51,8 @@ struct TvxFirmaBilgisi
     QString FirmaKodu;
     qint32 Yil = 0;
 };
-// Set by the main window; while unset the record reads as an empty code and year 0.
-extern std::function<void(TvxFirmaBilgisi &Bilgi)> FirmaBilgisiAl;
+// Given by the main window (FrameworkServisleri().FirmaBilgisiAl); while unset the record reads as an empty code
+// and year 0.
 
 using TvxVeriYeniBasladiProc = std::function<void(TvxVeriBaglantisi *Sender, bool &Onay)>;
 using TvxVeriAcBasladiProc = std::function<void(TvxVeriBaglantisi *Sender, bool &Onay)>;

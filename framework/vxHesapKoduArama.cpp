@@ -2,23 +2,13 @@
 
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "framework/Servisler.h"
 #include "framework/vxHesapKodu.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-THesapBilgisiOlayi MuhasebeHesapBilgisiOlayi;
-THesapBilgisiOlayi IsletmeHesapBilgisiOlayi;
-THesapPlaniBaglaOlayi MuhasebeHesapPlaniBaglaOlayi;
-THesapPlaniBaglaOlayi IsletmeHesapPlaniBaglaOlayi;
-TKimlikNoBilgisiOlayi KimlikNoBilgisiOlayi;
-TKimlikNoListesiBaglaOlayi KimlikNoListesiBaglaOlayi;
-TYeniHesapAcOlayi YeniHesapAcOlayi;
-TKimlikNoKartiAcOlayi KimlikNoKartiAcOlayi;
-THesapKoduDugmeOlayi HesapKoduDugmeOlayi;
-TKimlikNoDugmeOlayi KimlikNoDugmeOlayi;
 
 quint8 CalisilanDefterTuru = 0;
 
@@ -109,18 +99,18 @@ void TvxFilterHesapKoduProperties::CalisilanDefterTuruDegisti()
 {
     switch (fDefterTuru) {
     case fhdfMuhasebe:
-        if (MuhasebeHesapPlaniBaglaOlayi)
-            MuhasebeHesapPlaniBaglaOlayi(this);
+        if (FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi)
+            FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi(this);
         break;
     case fhdfIsletme:
-        if (IsletmeHesapPlaniBaglaOlayi)
-            IsletmeHesapPlaniBaglaOlayi(this);
+        if (FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi)
+            FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi(this);
         break;
     case fhdfOtomatik:
-        if (CalisilanDefterTuru == 1 && MuhasebeHesapPlaniBaglaOlayi)
-            MuhasebeHesapPlaniBaglaOlayi(this);
-        else if (CalisilanDefterTuru == 2 && IsletmeHesapPlaniBaglaOlayi)
-            IsletmeHesapPlaniBaglaOlayi(this);
+        if (CalisilanDefterTuru == 1 && FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi)
+            FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi(this);
+        else if (CalisilanDefterTuru == 2 && FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi)
+            FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi(this);
         break;
     case fhdfOzel:
         break;
@@ -164,7 +154,7 @@ void TvxFilterHesapKoduProperties::ValidateDisplayValue(QVariant &DisplayValue, 
     }
 
     if (!Error && !kod.isEmpty()) {
-        if (MuhasebeHesapBilgisiOlayi || IsletmeHesapBilgisiOlayi) {
+        if (FrameworkServisleri().MuhasebeHesapBilgisiOlayi || FrameworkServisleri().IsletmeHesapBilgisiOlayi) {
             ErrorText.clear();
             const THesapBilgisiOlayi *servis = nullptr;
             const quint8 defter = fDefterTuru == fhdfMuhasebe   ? 1
@@ -172,21 +162,22 @@ void TvxFilterHesapKoduProperties::ValidateDisplayValue(QVariant &DisplayValue, 
                                   : fDefterTuru == fhdfOtomatik ? CalisilanDefterTuru
                                                                 : 0;
             if (defter == 1)
-                servis = &MuhasebeHesapBilgisiOlayi;
+                servis = &FrameworkServisleri().MuhasebeHesapBilgisiOlayi;
             else if (defter == 2)
-                servis = &IsletmeHesapBilgisiOlayi;
+                servis = &FrameworkServisleri().IsletmeHesapBilgisiOlayi;
             VxHesapPlaniHesapBilgisi bilgi;
             if (servis && *servis)
                 (*servis)(anahtar, FirmaKodu, Yil, bilgi);
 
             if (!bilgi.Bulundu && !IlgiliTCVergiNo.isEmpty()) {
                 VxKimlikNoBilgisi musteri;
-                if (KimlikNoBilgisiOlayi)
-                    KimlikNoBilgisiOlayi(IlgiliTCVergiNo, musteri);
-                if (!musteri.Bulundu && KimlikNoKartiAcOlayi && KimlikNoKartiAcOlayi(nullptr, IlgiliTCVergiNo)) {
+                if (FrameworkServisleri().KimlikNoBilgisiOlayi)
+                    FrameworkServisleri().KimlikNoBilgisiOlayi(IlgiliTCVergiNo, musteri);
+                if (!musteri.Bulundu && FrameworkServisleri().KimlikNoKartiAcOlayi &&
+                    FrameworkServisleri().KimlikNoKartiAcOlayi(nullptr, IlgiliTCVergiNo)) {
                     musteri = VxKimlikNoBilgisi();
-                    if (KimlikNoBilgisiOlayi)
-                        KimlikNoBilgisiOlayi(IlgiliTCVergiNo, musteri);
+                    if (FrameworkServisleri().KimlikNoBilgisiOlayi)
+                        FrameworkServisleri().KimlikNoBilgisiOlayi(IlgiliTCVergiNo, musteri);
                 }
                 if (musteri.Bulundu)
                     YeniHesapAdi = musteri.Unvani;
@@ -229,9 +220,9 @@ void TvxFilterHesapKoduProperties::ValidateDisplayValue(QVariant &DisplayValue, 
                     if (eklendi)
                         Error = false;
                 } else {
-                    if (YeniHesapAcOlayi && HesapAcmaOtomatik()) {
+                    if (FrameworkServisleri().YeniHesapAcOlayi && HesapAcmaOtomatik()) {
                         QString acilan = anahtar;
-                        if (YeniHesapAcOlayi(qobject_cast<TvxFilterHesapKodu *>(AEdit), acilan)) {
+                        if (FrameworkServisleri().YeniHesapAcOlayi(qobject_cast<TvxFilterHesapKodu *>(AEdit), acilan)) {
                             Error = false;
                             // The account may have been created under another code than the one typed.
                             if (!acilan.trimmed().isEmpty() && acilan != anahtar)
@@ -337,8 +328,8 @@ void TvxFilterHesapKodu::keyPressEvent(QKeyEvent *olay)
 void TvxFilterHesapKodu::DoButtonClick(int indeks)
 {
     TvxFilterLookup::DoButtonClick(indeks);
-    if (Properties()->Buttons.at(indeks).Kind != bkDown && HesapKoduDugmeOlayi)
-        HesapKoduDugmeOlayi(this, indeks, 0);
+    if (Properties()->Buttons.at(indeks).Kind != bkDown && FrameworkServisleri().HesapKoduDugmeOlayi)
+        FrameworkServisleri().HesapKoduDugmeOlayi(this, indeks, 0);
 }
 
 void TvxFilterHesapKodu::DoEditValueChanged()
@@ -352,8 +343,8 @@ void TvxFilterHesapKodu::DoEditValueChanged()
 TvxFilterKimlikNoProperties::TvxFilterKimlikNoProperties(QObject *parent) : TvxFilterLookupProperties(parent)
 {
     Uyari_Bulunamadi = false;
-    if (!ListSourceVar() && KimlikNoListesiBaglaOlayi)
-        KimlikNoListesiBaglaOlayi(this);
+    if (!ListSourceVar() && FrameworkServisleri().KimlikNoListesiBaglaOlayi)
+        FrameworkServisleri().KimlikNoListesiBaglaOlayi(this);
 }
 
 bool TvxFilterKimlikNoProperties::HesapAcmaOtomatik() const
@@ -388,11 +379,11 @@ void TvxFilterKimlikNoProperties::ValidateDisplayValue(QVariant &DisplayValue, Q
     if (Error || numara.isEmpty())
         return;
 
-    if (KimlikNoBilgisiOlayi) {
+    if (FrameworkServisleri().KimlikNoBilgisiOlayi) {
         bool bulundu = AnahtarKaydiBul(anahtar) >= 0;
         if (!bulundu) {
             VxKimlikNoBilgisi bilgi;
-            KimlikNoBilgisiOlayi(anahtar, bilgi);
+            FrameworkServisleri().KimlikNoBilgisiOlayi(anahtar, bilgi);
             bulundu = bilgi.Bulundu;
         }
         if (!bulundu) {
@@ -404,8 +395,8 @@ void TvxFilterKimlikNoProperties::ValidateDisplayValue(QVariant &DisplayValue, Q
                 OnYeniOgeEkle(AEdit, DisplayValue, eklendi);
                 if (eklendi)
                     Error = false;
-            } else if (KimlikNoKartiAcOlayi && HesapAcmaOtomatik()) {
-                if (KimlikNoKartiAcOlayi(AEdit, anahtar))
+            } else if (FrameworkServisleri().KimlikNoKartiAcOlayi && HesapAcmaOtomatik()) {
+                if (FrameworkServisleri().KimlikNoKartiAcOlayi(AEdit, anahtar))
                     Error = false;
                 ErrorText.clear();
             }
@@ -480,6 +471,6 @@ void TvxFilterKimlikNo::keyPressEvent(QKeyEvent *olay)
 void TvxFilterKimlikNo::DoButtonClick(int indeks)
 {
     TvxFilterLookup::DoButtonClick(indeks);
-    if (Properties()->Buttons.at(indeks).Kind != bkDown && KimlikNoDugmeOlayi)
-        KimlikNoDugmeOlayi(this, indeks, 0);
+    if (Properties()->Buttons.at(indeks).Kind != bkDown && FrameworkServisleri().KimlikNoDugmeOlayi)
+        FrameworkServisleri().KimlikNoDugmeOlayi(this, indeks, 0);
 }

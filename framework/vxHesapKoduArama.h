@@ -39,28 +39,7 @@ class TvxFilterKimlikNo;
 class TvxFilterKimlikNoProperties;
 
 // ---- Hooks ----
-
-using THesapBilgisiOlayi =
-    std::function<void(const QString &Kod, const QString &FirmaKodu, int Yil, VxHesapPlaniHesapBilgisi &Bilgi)>;
-using THesapPlaniBaglaOlayi = std::function<void(TvxFilterHesapKoduProperties *Properties)>;
-using TKimlikNoBilgisiOlayi = std::function<void(const QString &KimlikNo, VxKimlikNoBilgisi &Bilgi)>;
-using TKimlikNoListesiBaglaOlayi = std::function<void(TvxFilterKimlikNoProperties *Properties)>;
-// May change the code to the one the created account got.
-using TYeniHesapAcOlayi = std::function<bool(TvxFilterHesapKodu *Sender, QString &HesapKodu)>;
-using TKimlikNoKartiAcOlayi = std::function<bool(QObject *Sender, const QString &KimlikNo)>;
-using THesapKoduDugmeOlayi = std::function<void(TvxFilterHesapKodu *Sender, int ButtonIndex, int Secenek)>;
-using TKimlikNoDugmeOlayi = std::function<void(TvxFilterKimlikNo *Sender, int ButtonIndex, int Secenek)>;
-
-extern THesapBilgisiOlayi MuhasebeHesapBilgisiOlayi;
-extern THesapBilgisiOlayi IsletmeHesapBilgisiOlayi;
-extern THesapPlaniBaglaOlayi MuhasebeHesapPlaniBaglaOlayi;
-extern THesapPlaniBaglaOlayi IsletmeHesapPlaniBaglaOlayi;
-extern TKimlikNoBilgisiOlayi KimlikNoBilgisiOlayi;
-extern TKimlikNoListesiBaglaOlayi KimlikNoListesiBaglaOlayi;
-extern TYeniHesapAcOlayi YeniHesapAcOlayi;
-extern TKimlikNoKartiAcOlayi KimlikNoKartiAcOlayi;
-extern THesapKoduDugmeOlayi HesapKoduDugmeOlayi;
-extern TKimlikNoDugmeOlayi KimlikNoDugmeOlayi;
+// The account and identity services of the look-ups are FrameworkServisleri()'s (framework/Servisler.h).
 
 // The books of the selected firm: 0 none yet, 1 general ledger, 2 single-entry book.
 extern quint8 CalisilanDefterTuru;

@@ -3,12 +3,13 @@
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "firms/firma/Araclar.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/ReferansSorgulari.h"
+#include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZVelnaField.h"
+#include "firms/firma/Araclar.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -128,8 +129,8 @@ TCariHesapDetay_Sanal::TCariHesapDetay_Sanal(QWidget *ebeveyn) : TUsteAcilanGiri
     // The identity lookups read the list of numbers; a recorded account must be in it at once.
     vbDetay->OnKayitBitti = [](TvxVeriBaglantisi *, int) {
         DegisiklikKaydet(kCarilerDegisikligi, Firma.GercekKod, Firma.Yil);
-        if (TCVergiListesiniYenile)
-            TCVergiListesiniYenile();
+        if (VeritabaniServisleri().TCVergiListesiniYenile)
+            VeritabaniServisleri().TCVergiListesiniYenile();
     };
     Yerlestir(true);
 }

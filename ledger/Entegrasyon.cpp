@@ -3,8 +3,6 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
-#include "records/kodlar/GenelYordamlar.h"
-#include "records/referans/memData.h"
 #include "database/Ayarlar.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
@@ -20,6 +18,9 @@
 #include "database/VeritabaniMesaj.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "ledger/IsletmeHesapPlani.h"
+#include "ledger/Servisler.h"
+#include "records/kodlar/GenelYordamlar.h"
+#include "records/referans/memData.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -27,8 +28,6 @@
 #include <QSet>
 
 #include <algorithm>
-
-std::function<std::optional<double>()> MuhasebeFisTutarYetkisi;
 
 namespace {
 
@@ -832,8 +831,8 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
     } catch (const TVeritabaniHatasi &e) {
         fHatalar << QStringLiteral("-> Veritabanı Hatası") << e.Mesaj();
     }
-    if (MuhasebeFisTutarYetkisi) {
-        const std::optional<double> sinir = MuhasebeFisTutarYetkisi();
+    if (MuhasebeServisleri().MuhasebeFisTutarYetkisi) {
+        const std::optional<double> sinir = MuhasebeServisleri().MuhasebeFisTutarYetkisi();
         if (sinir) {
             const Currency s = Currency::Ondalikli(*sinir);
             if (enYuksek > s)

@@ -257,10 +257,6 @@ private:
 // The four tables of the two books, whose index statistics a bulk posting and a restore of the database refresh.
 const QStringList &FisTablolari();
 
-// The highest voucher total the logged-in user may post; empty for no limit. The program binds it to the user's
-// rights; unbound, there is no limit.
-extern std::function<std::optional<double>()> MuhasebeFisTutarYetkisi;
-
 // The next integration number of a firm and year: the counter BURO_ENTEGRE_NO of the firm's PEL_FIRMA_BILGILERI
 // row raised on a short transaction of its own, plus (year - 1000) x 10^10. -1 when no number could be taken
 // (among them: the firm has no row for that year). Without a database the default schema component's.

@@ -4,7 +4,6 @@
 #include "ui_FisListesi.h"
 
 #include "common/ParaBicimi.h"
-#include "records/kodlar/GenelYordamlar.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -15,14 +14,14 @@
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
+#include "ledger/Servisler.h"
+#include "records/kodlar/GenelYordamlar.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QTableWidget>
-
-std::function<bool(int ArananID, qint64 FisNo)> MuhasebeFisiAcKancasi;
 
 using namespace FisOrtak;
 
@@ -60,7 +59,8 @@ void TMuhasebe_FisListesi::satirOku(TSorguCalistir &r)
 
 bool TMuhasebe_FisListesi::fisiAc(const TListeSatiri &satir)
 {
-    return MuhasebeFisiAcKancasi && MuhasebeFisiAcKancasi(satir.ID, satir.FisNo.Ham());
+    return MuhasebeServisleri().MuhasebeFisiAcKancasi &&
+           MuhasebeServisleri().MuhasebeFisiAcKancasi(satir.ID, satir.FisNo.Ham());
 }
 
 // ---- The voucher screen ----

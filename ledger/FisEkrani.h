@@ -18,9 +18,8 @@ class TMuhasebe_Fis;
 class TMuhasebe_FisListesi;
 } // namespace Ui
 
-// Opens a stored voucher on the voucher screen (record id, number as four-decimal fixed point); the program binds
-// it to the main window's path, so the list opens the voucher the way every module does.
-extern std::function<bool(int ArananID, qint64 FisNo)> MuhasebeFisiAcKancasi;
+// The voucher list opens a stored voucher through the main window (MuhasebeServisleri().MuhasebeFisiAcKancasi), the
+// way every module does.
 
 // The vouchers of the working month, newest journal number last; reloaded whenever a voucher was saved or
 // deleted. Opening a row opens the voucher screen on it.

@@ -13,6 +13,7 @@
 #include "framework/vxHesapKodu.h"
 #include "ledger/DialogDugmeleri.h"
 #include "ledger/MuhasebeHesapPlani.h"
+#include "ledger/Servisler.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +24,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
-
-std::function<void(const QString &Kod)> MuhasebeHesapPlaniDegistiKancasi;
 
 namespace {
 
@@ -383,8 +382,8 @@ bool calistir(TMuhasebeHesapDialog &d)
         return false;
     }
     const bool kaydedildi = ModalGoster(&d) == QDialog::Accepted && !d.KaydedilenKod().isEmpty();
-    if (kaydedildi && MuhasebeHesapPlaniDegistiKancasi)
-        MuhasebeHesapPlaniDegistiKancasi(d.KaydedilenKod());
+    if (kaydedildi && MuhasebeServisleri().MuhasebeHesapPlaniDegistiKancasi)
+        MuhasebeServisleri().MuhasebeHesapPlaniDegistiKancasi(d.KaydedilenKod());
     return kaydedildi;
 }
 

@@ -16,9 +16,8 @@ class TMuhasebeHesapKodu;
 // read. A new account's code may be written as the wizards' formula (@YIL, @Y, @AY, @GUN), expanded with the
 // working period's first day; @TC has no counterparty here and is refused.
 
-// Told after an account was saved or deleted, with the code to position on; the program refreshes its caches and
-// the open chart screen.
-extern std::function<void(const QString &Kod)> MuhasebeHesapPlaniDegistiKancasi;
+// A save or a deletion is told to MuhasebeServisleri().MuhasebeHesapPlaniDegistiKancasi with the code to position
+// on; the program refreshes its caches and the open chart screen.
 
 class TMuhasebeHesapDialog : public QDialog
 {

@@ -7,6 +7,7 @@
 #include "framework/VelnaForm.h"
 #include "ledger/HesapDialog.h"
 #include "ledger/MuhasebeHesapPlani.h"
+#include "ledger/Servisler.h"
 #include "ledger/UrunTanimlari.h"
 
 #include <QTableView>
@@ -55,7 +56,7 @@ bool TMuhasebe_HesapPlani::YeniHesap()
     if (!MuhasebeYeniHesapAc(kod))
         return false;
     // the dialog's notice refreshed the screen already when the program binds it
-    kaydedildi(kod, bool(MuhasebeHesapPlaniDegistiKancasi));
+    kaydedildi(kod, bool(MuhasebeServisleri().MuhasebeHesapPlaniDegistiKancasi));
     return true;
 }
 
@@ -64,7 +65,7 @@ bool TMuhasebe_HesapPlani::HesapDuzenle()
     const QString kod = OdaktakiHesapKodu();
     if (kod.isEmpty() || !MuhasebeHesapDuzelt(kod))
         return false;
-    kaydedildi(kod, bool(MuhasebeHesapPlaniDegistiKancasi));
+    kaydedildi(kod, bool(MuhasebeServisleri().MuhasebeHesapPlaniDegistiKancasi));
     return true;
 }
 
@@ -83,8 +84,8 @@ bool TMuhasebe_HesapPlani::HesapSil()
         uyar(neden);
         return false;
     }
-    if (MuhasebeHesapPlaniDegistiKancasi)
-        MuhasebeHesapPlaniDegistiKancasi(kod);
+    if (MuhasebeServisleri().MuhasebeHesapPlaniDegistiKancasi)
+        MuhasebeServisleri().MuhasebeHesapPlaniDegistiKancasi(kod);
     else
         Hazirla(kod);
     return true;

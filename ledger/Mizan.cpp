@@ -5,6 +5,7 @@
 #include "framework/Velna.h"
 #include "framework/vxTarihAraligi.h"
 #include "ledger/Muavin.h"
+#include "ledger/Servisler.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,8 +51,8 @@ bool TMuhasebe_Mizan::MuavineGec()
     const QString kod = OdaktakiHesapKodu();
     if (kod.isEmpty())
         return false;
-    if (MizandanMuavineGecildiKancasi)
-        MizandanMuavineGecildiKancasi();
+    if (MuhasebeServisleri().MizandanMuavineGecildiKancasi)
+        MuhasebeServisleri().MizandanMuavineGecildiKancasi();
     // brought to front through the navigator like any opening, then filled
     ProjeFormuAc(QStringLiteral("Muhasebe_Muavin"), TMuhasebe_Muavin::staticMetaObject);
     TMuhasebe_Muavin *muavin = MuhasebeMuavinFormu();

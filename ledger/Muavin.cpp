@@ -4,8 +4,6 @@
 #include "framework/Velna.h"
 #include "ledger/Mizan.h"
 
-std::function<void()> MizandanMuavineGecildiKancasi;
-
 TMuhasebe_Muavin::TMuhasebe_Muavin(QWidget *parent)
     : TMuavinEkrani(QStringLiteral("Muhasebe_Muavin"), QStringLiteral("Muavin Defter"), QString(),
                     QStringLiteral("Muavin Defter.fr3"), parent)

@@ -26,8 +26,5 @@ protected:
 // The open subsidiary-ledger screen, opened through the navigator when there is none.
 TMuhasebe_Muavin *MuhasebeMuavinFormu();
 
-// Set by the program: marks on the main window that the subsidiary ledger was reached from the trial balance.
-extern std::function<void()> MizandanMuavineGecildiKancasi;
-
 // Registers the screens by name with the navigator.
 void MuavinMizanEkranlariniKaydet();

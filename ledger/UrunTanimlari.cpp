@@ -4,7 +4,6 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Currency.h"
 #include "common/ParaBicimi.h"
-#include "records/kodlar/TicariKodlar.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -15,6 +14,8 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/DialogDugmeleri.h"
+#include "ledger/Servisler.h"
+#include "records/kodlar/TicariKodlar.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,8 +30,6 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
-
-std::function<void(const QString &Kod)> UrunTanimlariDegistiKancasi;
 
 namespace {
 
@@ -196,8 +195,8 @@ bool TYeniUrunTanimi_Sanal::Execute(const QString &UrunKodu)
     // the code is what vouchers refer to: an edit keeps it
     edUrunKodu->setReadOnly(!fYeni);
     const bool kaydedildi = ModalGoster(this) == QDialog::Accepted && !fKaydedilenKod.isEmpty();
-    if (kaydedildi && UrunTanimlariDegistiKancasi)
-        UrunTanimlariDegistiKancasi(fKaydedilenKod);
+    if (kaydedildi && MuhasebeServisleri().UrunTanimlariDegistiKancasi)
+        MuhasebeServisleri().UrunTanimlariDegistiKancasi(fKaydedilenKod);
     return kaydedildi;
 }
 
@@ -366,7 +365,7 @@ void TMuhasebe_UrunTanimlari::Liste(const QString &UzerineGidilecekKod)
 bool TMuhasebe_UrunTanimlari::UrunEkle()
 {
     const bool oldu = YeniUrunTanimiFormu()->Execute(QString());
-    if (oldu && !UrunTanimlariDegistiKancasi)
+    if (oldu && !MuhasebeServisleri().UrunTanimlariDegistiKancasi)
         Liste(YeniUrunTanimiFormu()->KaydedilenKod());
     return oldu;
 }
@@ -377,7 +376,7 @@ bool TMuhasebe_UrunTanimlari::UrunDuzenle()
     if (kod.isEmpty())
         return false;
     const bool oldu = YeniUrunTanimiFormu()->Execute(kod);
-    if (oldu && !UrunTanimlariDegistiKancasi)
+    if (oldu && !MuhasebeServisleri().UrunTanimlariDegistiKancasi)
         Liste(kod);
     return oldu;
 }
@@ -423,8 +422,8 @@ bool TMuhasebe_UrunTanimlari::UrunSil()
         mesaj(QStringLiteral("%1 kodlu ürün silinemedi : %2").arg(kod, e.Mesaj()));
         return false;
     }
-    if (UrunTanimlariDegistiKancasi)
-        UrunTanimlariDegistiKancasi(kod);
+    if (MuhasebeServisleri().UrunTanimlariDegistiKancasi)
+        MuhasebeServisleri().UrunTanimlariDegistiKancasi(kod);
     else
         Liste();
     return true;

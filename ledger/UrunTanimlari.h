@@ -16,8 +16,8 @@ class TVelnaForm;
 
 // The products of the current firm and year (PEL_URUN_TANIMLARI) that quantity-keeping vouchers refer to.
 
-// Told after a product was saved or deleted, with its code; the program refreshes its product caches and lists.
-extern std::function<void(const QString &Kod)> UrunTanimlariDegistiKancasi;
+// A save or a deletion is told to MuhasebeServisleri().UrunTanimlariDegistiKancasi with the product's code; the
+// program refreshes its product caches and lists.
 
 class TYeniUrunTanimi_Sanal : public QDialog
 {

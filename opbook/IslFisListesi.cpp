@@ -3,17 +3,16 @@
 #include "ui_IslFisListesi.h"
 
 #include "common/ParaBicimi.h"
-#include "records/kodlar/GenelYordamlar.h"
 #include "database/DBYardimci.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/ListeModeli.h"
+#include "opbook/Servisler.h"
+#include "records/kodlar/GenelYordamlar.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
-
-std::function<int(qint64 FNo, int FisTuru, int ArananID)> IsletmeFisiAcKancasi;
 
 using namespace FisOrtak;
 
@@ -53,9 +52,9 @@ void TIslFisListesi::satirOku(TSorguCalistir &r)
 
 bool TIslFisListesi::fisiAc(const TListeSatiri &satir)
 {
-    if (!IsletmeFisiAcKancasi)
+    if (!IsletmeServisleri().IsletmeFisiAcKancasi)
         return false;
-    IsletmeFisiAcKancasi(satir.FisNo.Ham(), satir.Tur, satir.ID);
+    IsletmeServisleri().IsletmeFisiAcKancasi(satir.FisNo.Ham(), satir.Tur, satir.ID);
     return true;
 }
 

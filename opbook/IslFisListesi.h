@@ -9,9 +9,7 @@ namespace Ui {
 class TIslFisListesi;
 } // namespace Ui
 
-// Opens a stored voucher on the operating book's voucher screen (number as four-decimal fixed point, kind, record
-// id); the program binds it to the main window's path.
-extern std::function<int(qint64 FNo, int FisTuru, int ArananID)> IsletmeFisiAcKancasi;
+// The voucher list opens a stored voucher through the main window (IsletmeServisleri().IsletmeFisiAcKancasi).
 
 // The expense and income vouchers of the working period in date order; reloaded whenever a voucher was saved or
 // deleted. Opening a row opens the voucher screen on it.

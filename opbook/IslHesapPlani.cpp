@@ -3,6 +3,7 @@
 #include "database/Firma.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "opbook/IsletmeHesapDialog.h"
+#include "opbook/Servisler.h"
 
 TIslHesapPlani::TIslHesapPlani(QWidget *parent)
     : THesapPlaniListesi(QStringLiteral("IslHesapPlani"), QStringLiteral("Hesap Planı"), parent)
@@ -24,7 +25,7 @@ bool TIslHesapPlani::YeniHesap()
     QString kod = OdaktakiHesapKodu();
     if (!IsletmeYeniHesapAc(kod))
         return false;
-    kaydedildi(kod, bool(IsletmeHesapPlaniDegistiKancasi));
+    kaydedildi(kod, bool(IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi));
     return true;
 }
 
@@ -33,7 +34,7 @@ bool TIslHesapPlani::HesapDuzenle()
     const QString kod = OdaktakiHesapKodu();
     if (kod.isEmpty() || !IsletmeHesapDuzelt(kod))
         return false;
-    kaydedildi(kod, bool(IsletmeHesapPlaniDegistiKancasi));
+    kaydedildi(kod, bool(IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi));
     return true;
 }
 

@@ -11,14 +11,13 @@
 #include "framework/Velna.h"
 #include "ledger/DialogDugmeleri.h"
 #include "ledger/IsletmeHesapPlani.h"
+#include "opbook/Servisler.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-std::function<void(const QString &Kod)> IsletmeHesapPlaniDegistiKancasi;
 
 namespace {
 
@@ -166,8 +165,8 @@ bool TIsletmeHesapDialog::Onayla()
     }
     fKaydedilenKod = kod;
     accept();
-    if (IsletmeHesapPlaniDegistiKancasi)
-        IsletmeHesapPlaniDegistiKancasi(kod);
+    if (IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi)
+        IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi(kod);
     else
         IsletmeHesapPlaniniBosalt();
     return true;

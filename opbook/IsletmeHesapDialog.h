@@ -11,9 +11,8 @@ class QPushButton;
 
 // The operating book's account dialog of the current firm and year: code, name, group and VAT rate.
 
-// Told after an account was saved, with the code to position on; the program refreshes its caches and the open
-// chart screen.
-extern std::function<void(const QString &Kod)> IsletmeHesapPlaniDegistiKancasi;
+// A save is told to IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi with the code to position on; the program
+// refreshes its caches and the open chart screen.
 
 // The name of an account group as the chart shows it.
 QString IslHesapGrubuAdi(int grup);

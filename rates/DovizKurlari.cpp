@@ -2,17 +2,16 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
-#include "rates/Doviz_MerkezBankasi.h"
 #include "database/FbHata.h"
 #include "database/Kriterler.h"
 #include "database/VOZTablo.h"
 #include "database/VOZVelnaField.h"
+#include "rates/Doviz_MerkezBankasi.h"
+#include "rates/Servisler.h"
 
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDoviz)
-
-std::function<void(const QString &mesaj)> DovizKuruEksikOlayi;
 
 namespace {
 
@@ -197,7 +196,7 @@ double DovizKuruBul(const QString &DovizCinsi, TKurCinsleri KurCinsi, const QDat
         mesaj += u' ' + indirmeNedeni;
     if (Eksik)
         *Eksik = mesaj;
-    if (DovizKuruEksikOlayi)
-        DovizKuruEksikOlayi(mesaj);
+    if (const auto &olay = DovizServisleri().DovizKuruEksikOlayi)
+        olay(mesaj);
     return 0.0;
 }

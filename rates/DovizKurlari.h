@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rates/Doviz_MerkezBankasi.h"
 #include "database/Firma.h"
+#include "rates/Doviz_MerkezBankasi.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,8 +21,8 @@ inline constexpr int kDovizAciklamaUzunlugu = 15;
 
 // The rate of kind KurCinsi of the currency on the date; 1 for "TL", an empty code or an empty date. A date with no
 // stored row for the currency is downloaded once (the whole day is stored) and read again. No rate (no row, or 0
-// in that kind) gives 0: then Eksik, when given, receives why, and DovizKuruEksikOlayi is told. Database errors
-// and an unreadable bulletin reach the caller.
+// in that kind) gives 0: then Eksik, when given, receives why, and DovizServisleri().DovizKuruEksikOlayi is told.
+// Database errors and an unreadable bulletin reach the caller.
 double DovizKuruBul(const QString &DovizCinsi, TKurCinsleri KurCinsi, const QDateTime &Tarih, QString *Eksik = nullptr);
 
 // Downloads the central bank's file for the date (the bulletin before it, up to 21 days back) and stores its
@@ -34,7 +34,3 @@ double DovizKuruBul(const QString &DovizCinsi, TKurCinsleri KurCinsi, const QDat
 bool MerkezBankasiKurlariniKaydet(const QDateTime &Tarih, QString *Hata = nullptr,
                                   const std::function<bool()> &IptalKontrolu = {},
                                   TMerkezBankasiSorguSonucu *Sonuc = nullptr);
-
-// Told when a lookup found no rate, with the text of DovizKuruBul's Eksik: the main window shows it, so that an
-// amount converted with 0 does not pass unnoticed. Empty: nobody is told.
-extern std::function<void(const QString &mesaj)> DovizKuruEksikOlayi;

@@ -306,8 +306,8 @@ void TAnaSayfa::gorevAc(QTableView *Grid, const QModelIndex &Indeks)
     if (!Indeks.isValid())
         return;
     const QString firmaKodu = Grid->model()->index(Indeks.row(), 1).data().toString();
-    if (TMerkez *m = Merkez(); m && m->GorevListesiKancasi) {
-        m->GorevListesiKancasi(firmaKodu);
+    if (TMerkez *m = Merkez(); m && m->Servisler.GorevListesiKancasi) {
+        m->Servisler.GorevListesiKancasi(firmaKodu);
         Hazirla();
     }
 }

@@ -3,30 +3,30 @@
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
-#include "rates/Form_DovizKurlari.h"
+#include "components/rapor/merkez/RaporMerkezi.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/rapor/onizleme/Servisler.h"
 #include "components/ribbon/Backstage.h"
-#include "shell/konsol/VeriYonetici_Sanal.h"
+#include "firms/AktarimSablon_Detay.h"
 #include "firms/FirmaBilgileri.h"
+#include "firms/FirmaListesi.h"
+#include "firms/Form_FirmaYedek.h"
+#include "framework/MesajKutusu.h"
+#include "framework/PelorinForm.h"
+#include "framework/Servisler.h"
+#include "framework/TemelFormlar.h"
+#include "framework/Velna.h"
+#include "ledger/BelgeTurleri.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/Defterler.h"
+#include "ledger/EnvanterDefteri.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/HesapPlaniEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
-#include "ledger/BelgeTurleri.h"
-#include "ledger/EnvanterDefteri.h"
 #include "opbook/IslFisEkrani.h"
 #include "opbook/IslMuavin.h"
-#include "components/rapor/merkez/RaporMerkezi.h"
-#include "shell/SunucuAraclari.h"
-#include "firms/FirmaListesi.h"
-#include "firms/Form_FirmaYedek.h"
-#include "firms/AktarimSablon_Detay.h"
-#include "framework/MesajKutusu.h"
-#include "framework/PelorinForm.h"
-#include "framework/TemelFormlar.h"
-#include "framework/Velna.h"
+#include "rates/Form_DovizKurlari.h"
 #include "shell/AnaSayfa.h"
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/Form_Kullanicilar.h"
@@ -35,8 +35,10 @@
 #include "shell/HataPenceresi.h"
 #include "shell/Kancalar.h"
 #include "shell/Merkez.h"
+#include "shell/SunucuAraclari.h"
 #include "shell/Yazicilar.h"
 #include "shell/Yetkiler.h"
+#include "shell/konsol/VeriYonetici_Sanal.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -151,7 +153,7 @@ void BaskiOnIzlemeyiOlustur()
             Rapor::BaskiOnIzleme();
     });
     // A prepared report shows in the backstage print tab, which is visible only while it is open.
-    Rapor::OnizlemeSekmesiniGoster = [] {
+    Rapor::OnizlemeServisleri().OnizlemeSekmesiniGoster = [] {
         TMerkez *m = Merkez();
         if (!m || !m->UygulamaMenusu || !m->ritabYazdir)
             return;
@@ -159,12 +161,12 @@ void BaskiOnIzlemeyiOlustur()
         m->UygulamaMenusu->AktifSayfaAta(m->ritabYazdir);
         m->UygulamaMenusuAc();
     };
-    Rapor::OnizlemeSekmesiniKapat = [] {
+    Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat = [] {
         if (TMerkez *m = Merkez(); m && m->UygulamaMenusu)
             m->UygulamaMenusu->Kapat();
     };
     // The framework's print entry (the list screens' "Yazdır") prepares its report in this preview.
-    RaporYazdirmaOlayi = [](const TRaporYazdirmaIstegi &Istek) {
+    FrameworkServisleri().RaporYazdirmaOlayi = [](const TRaporYazdirmaIstegi &Istek) {
         auto doldur = [degiskenler = Istek.Degiskenler, ekran = Istek.DegiskenDoldur] {
             if (Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl())
                 for (const auto &[ad, deger] : degiskenler)
@@ -178,7 +180,7 @@ void BaskiOnIzlemeyiOlustur()
                             Istek.SonRaporuTemizle);
     };
     // "Yazdır" while the print tab shows prints the prepared report, not the screen.
-    merkez->OnizlemeYazdirKancasi = [] {
+    merkez->Servisler.OnizlemeYazdirKancasi = [] {
         if (Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme(); onizleme && onizleme->btnYazdir)
             onizleme->btnYazdir->click();
     };

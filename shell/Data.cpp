@@ -1,12 +1,13 @@
 #include "shell/Data.h"
 
 #include "common/ProgramKlasorleri.h"
-#include "firms/firma/BilgilerDosya.h"
 #include "firms/TabloBilgisi.h"
+#include "firms/firma/BilgilerDosya.h"
 
 #include "database/BosVeritabani.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
+#include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
 #include "database/VeritabaniOlusturucu.h"
@@ -14,6 +15,7 @@
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
 #include "shell/GizliDepo.h"
+#include "shell/Servisler.h"
 #include "shell/SinyalKapanisi.h"
 #include "shell/TabloAciklamalari.h"
 #include "shell/VarsayilanKayitlar.h"
@@ -34,11 +36,16 @@
 TData *Data = nullptr;
 QString VeriTabaniKlasoru;
 
-std::function<void(bool etkin)> AnaPencereyiEtkinlestir = [](bool etkin) {
+void VarsayilanAnaPencereEtkinligi(bool etkin)
+{
     if (QWidget *ana = UygulamaAnaFormu())
         ana->setEnabled(etkin);
-};
-std::function<void()> ProgramiHemenSonlandir = [] { std::_Exit(1); };
+}
+
+void VarsayilanHemenSonlandirma()
+{
+    std::_Exit(1);
+}
 
 int ProgramVeriSurumu()
 {
@@ -92,14 +99,14 @@ TData::TData()
         return dbDataErrorRestoreConnect(h);
     };
     dbData.OnAfterRestoreConnect = [this](TVeritabani &) { dbDataAfterRestoreConnect(); };
-    VeritabaniHataFiltresi = &TData::pFibErrorHandler1FIBErrorEvent;
+    VeritabaniServisleri().VeritabaniHataFiltresi = &TData::pFibErrorHandler1FIBErrorEvent;
 }
 
 TVeritabani::TBaglantiKaybiKarari TData::dbDataLostConnect(const TVeritabaniHatasi &)
 {
     const auto bekle = [] {
-        if (AnaPencereyiEtkinlestir)
-            AnaPencereyiEtkinlestir(false);
+        if (KabukServisleri().AnaPencereyiEtkinlestir)
+            KabukServisleri().AnaPencereyiEtkinlestir(false);
         return TVeritabani::bkkYenidenBaglan;
     };
     if (MesajKutusuGoster(
@@ -110,8 +117,8 @@ TVeritabani::TBaglantiKaybiKarari TData::dbDataLostConnect(const TVeritabaniHata
                                          "istiyor musunuz ?"),
                           QStringLiteral("BAĞLANTI HATASI !"), mrSoru, Dugmeler({dgEvet, dgHayir}),
                           dgHayir) == dgEvet) {
-        if (ProgramiHemenSonlandir)
-            ProgramiHemenSonlandir();
+        if (KabukServisleri().ProgramiHemenSonlandir)
+            KabukServisleri().ProgramiHemenSonlandir();
         return TVeritabani::bkkBaglantiyiKapat; // only when the hook did not end the process
     }
     return bekle();
@@ -124,15 +131,15 @@ bool TData::dbDataErrorRestoreConnect(const TVeritabaniHatasi &)
                           QStringLiteral("BAĞLANTI HATASI !"), mrDikkat1, Dugmeler({dgEvet, dgHayir}),
                           dgEvet) == dgEvet)
         return true;
-    if (ProgramiHemenSonlandir)
-        ProgramiHemenSonlandir();
+    if (KabukServisleri().ProgramiHemenSonlandir)
+        KabukServisleri().ProgramiHemenSonlandir();
     return false;
 }
 
 void TData::dbDataAfterRestoreConnect()
 {
-    if (AnaPencereyiEtkinlestir)
-        AnaPencereyiEtkinlestir(true);
+    if (KabukServisleri().AnaPencereyiEtkinlestir)
+        KabukServisleri().AnaPencereyiEtkinlestir(true);
     MesajKutusuGoster(QStringLiteral("Bağlantı başarıyla onarılmıştır."), QStringLiteral("DİKKAT"), mrTamam1,
                       Dugmeler({dgTamam}));
 }
@@ -151,8 +158,9 @@ QString TData::TabloAciklamasi(const QString &TabloAdi)
 TData::~TData()
 {
     using TFiltre = void (*)(TVeritabaniHatasi &);
-    if (const TFiltre *f = VeritabaniHataFiltresi.target<TFiltre>(); f && *f == &TData::pFibErrorHandler1FIBErrorEvent)
-        VeritabaniHataFiltresi = nullptr;
+    if (const TFiltre *f = VeritabaniServisleri().VeritabaniHataFiltresi.target<TFiltre>();
+        f && *f == &TData::pFibErrorHandler1FIBErrorEvent)
+        VeritabaniServisleri().VeritabaniHataFiltresi = nullptr;
     if (VarsayilanVeriTasarimi == &Tasarim)
         VarsayilanVeriTasarimi = nullptr;
     if (Data == this)
@@ -183,9 +191,10 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
             VarsayilanYoneticiOlustur();
         // A new file got its rows and its version before it took its name.
         if (!fYeniHazir && (fOnceki != fYeni || veritabaniSil || fOnceki <= 0) && VeriSurumuAdimlariniCalistir) {
-            if (GocDurumuBildir)
-                GocDurumuBildir("Veritabanı güncellenecek...\nBu işlem uzun sürebilir, lütfen programı "
-                                "sonlandırmadan bekleyiniz..");
+            if (KabukServisleri().GocDurumuBildir)
+                KabukServisleri().GocDurumuBildir(
+                    "Veritabanı güncellenecek...\nBu işlem uzun sürebilir, lütfen programı "
+                    "sonlandırmadan bekleyiniz..");
             // A failing step reaches the caller before the version is written: the next start runs it again.
             VeriSurumuAdimlariniCalistir(fOnceki);
         }
@@ -244,13 +253,13 @@ struct TMesgul
 {
     TMesgul()
     {
-        if (GocMesguliyetiBildir)
-            GocMesguliyetiBildir(true);
+        if (KabukServisleri().GocMesguliyetiBildir)
+            KabukServisleri().GocMesguliyetiBildir(true);
     }
     ~TMesgul()
     {
-        if (GocMesguliyetiBildir)
-            GocMesguliyetiBildir(false);
+        if (KabukServisleri().GocMesguliyetiBildir)
+            KabukServisleri().GocMesguliyetiBildir(false);
     }
     TMesgul(const TMesgul &) = delete;
     TMesgul &operator=(const TMesgul &) = delete;
@@ -319,8 +328,8 @@ bool TData::oncedenDenetle(bool &yeniDosya, bool &guncel)
     if (durum.Durum == 1 && !yarimKalmis)
         return true;
     if ((durum.Surum < program || yarimKalmis) && durum.KayitVar) {
-        if (GocDurumuBildir)
-            GocDurumuBildir("Güncelleme öncesi veritabanının yedeği alınıyor, lütfen bekleyiniz..");
+        if (KabukServisleri().GocDurumuBildir)
+            KabukServisleri().GocDurumuBildir("Güncelleme öncesi veritabanının yedeği alınıyor, lütfen bekleyiniz..");
         QString yedek, neden;
         if (!VeritabaniniYedekle(dosya, dbData.KullaniciAdi, dbData.Sifre, durum.Surum, program, &yedek, &neden)) {
             VeritabaniMesajiGoster(neden, "HATA", TVtMesajTuru::Hata);
@@ -356,8 +365,8 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     // the messages and versions of the run; the model itself is built only when the creation runs
     TFirebirdDatabaseDesigner &d = Tasarim.Tablolar;
     bool tamam = false;
-    if (GocDurumuBildir)
-        GocDurumuBildir("Veritabanı kontrol ediliyor, lütfen bekleyiniz..");
+    if (KabukServisleri().GocDurumuBildir)
+        KabukServisleri().GocDurumuBildir("Veritabanı kontrol ediliyor, lütfen bekleyiniz..");
     bool yeniDosya = false, guncel = false;
     if (!oncedenDenetle(yeniDosya, guncel))
         return false;

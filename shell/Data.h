@@ -72,11 +72,9 @@ private:
     QString fAcilanKlasor;
 };
 
-// What a lost connection does to the program, hooks that tests watch: the main window is disabled while the
-// connection is being restored and enabled again after (by default UygulamaAnaFormu()), and the "end" answers end
-// the process at once, with no closing questions and nothing saved (by default std::_Exit).
-extern std::function<void(bool etkin)> AnaPencereyiEtkinlestir;
-extern std::function<void()> ProgramiHemenSonlandir;
+// What a lost connection does to the program goes through KabukServisleri(), which tests watch: the main window is
+// disabled while the connection is being restored and enabled again after (by default UygulamaAnaFormu()), and the
+// "end" answers end the process at once, with no closing questions and nothing saved (by default std::_Exit).
 
 // The one instance; set when it is created.
 extern TData *Data;

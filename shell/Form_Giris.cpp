@@ -6,7 +6,6 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/MD5.h"
-#include "records/referans/memData.h"
 #include "database/Ayarlar.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
@@ -17,12 +16,15 @@
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "records/referans/Servisler.h"
+#include "records/referans/memData.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_Kullanicilar.h"
 #include "shell/GenelAyarlar.h"
 #include "shell/GizliDepo.h"
 #include "shell/Merkez.h"
+#include "shell/Servisler.h"
 #include "shell/SunucuAraclari.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
@@ -324,12 +326,12 @@ TSplash::TSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSp
     OnyuklemeEkraniniKapat();
     Splash = this;
     // the main window's status bar takes the notices back when this form goes
-    fOncekiDurumBildir = DurumBildirOlayi;
-    fOncekiGocDurumu = GocDurumuBildir;
-    fOncekiGocMesguliyeti = GocMesguliyetiBildir;
-    DurumBildirOlayi = [](const QString &m) { DurumBildir(m); };
-    GocDurumuBildir = [](const QString &m) { DurumBildir(m); };
-    GocMesguliyetiBildir = [](bool mesgul) {
+    fOncekiDurumBildir = ReferansServisleri().DurumBildirOlayi;
+    fOncekiGocDurumu = KabukServisleri().GocDurumuBildir;
+    fOncekiGocMesguliyeti = KabukServisleri().GocMesguliyetiBildir;
+    ReferansServisleri().DurumBildirOlayi = [](const QString &m) { DurumBildir(m); };
+    KabukServisleri().GocDurumuBildir = [](const QString &m) { DurumBildir(m); };
+    KabukServisleri().GocMesguliyetiBildir = [](bool mesgul) {
         if (!Splash)
             return;
         if (mesgul)
@@ -385,9 +387,9 @@ TSplash::~TSplash()
     VeriAktarimiDurdur = true;
     if (Splash == this) {
         Splash = nullptr;
-        DurumBildirOlayi = fOncekiDurumBildir;
-        GocDurumuBildir = fOncekiGocDurumu;
-        GocMesguliyetiBildir = fOncekiGocMesguliyeti;
+        ReferansServisleri().DurumBildirOlayi = fOncekiDurumBildir;
+        KabukServisleri().GocDurumuBildir = fOncekiGocDurumu;
+        KabukServisleri().GocMesguliyetiBildir = fOncekiGocMesguliyeti;
     }
 }
 

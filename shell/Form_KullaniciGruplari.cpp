@@ -12,8 +12,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VeriBaglantisi.h"
 #include "framework/vxEditorler.h"
-
-std::function<void()> TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile;
+#include "shell/Servisler.h"
 
 namespace {
 
@@ -130,8 +129,8 @@ bool TKullaniciGruplariDetay_Sanal::Tamam()
     fAktifUyeKaydedildi = false;
     if (!Veri->Kaydet())
         return false;
-    if (fAktifUyeKaydedildi && AktifKullaniciGruplariniYenile)
-        AktifKullaniciGruplariniYenile();
+    if (fAktifUyeKaydedildi && KabukServisleri().AktifKullaniciGruplariniYenile)
+        KabukServisleri().AktifKullaniciGruplariniYenile();
     accept();
     return true;
 }

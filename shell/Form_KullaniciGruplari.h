@@ -30,9 +30,6 @@ public:
     TvxVeriBaglantisi *Veri = nullptr;
     TVelnaForm *VelnaForm = nullptr;
 
-    // Called when the logged-in user is among the saved members, so that the user's group list is read again.
-    static std::function<void()> AktifKullaniciGruplariniYenile;
-
     void EkraniHazirla();
     QStringList Uyeler() const;
     // "&Ekle" with a code; "&Çıkart" removes the focused row.

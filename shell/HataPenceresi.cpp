@@ -4,6 +4,7 @@
 #include "framework/AnaPencere.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
 #include "framework/vxLookup.h"
@@ -188,18 +189,18 @@ void HataYakalayici(const std::exception &hata)
 void HataPenceresiniBagla()
 {
     if (!Bagli()) {
-        OncekiDevamEdilebilirHata() = DevamEdilebilirHataOlayi;
+        OncekiDevamEdilebilirHata() = FrameworkServisleri().DevamEdilebilirHataOlayi;
         Bagli() = true;
     }
-    UygulamaHatasiOlayi = HataYakalayici;
-    DevamEdilebilirHataOlayi = HataYakalayici;
+    FrameworkServisleri().UygulamaHatasiOlayi = HataYakalayici;
+    FrameworkServisleri().DevamEdilebilirHataOlayi = HataYakalayici;
 }
 
 void HataPenceresiBaglantisiniKaldir()
 {
-    UygulamaHatasiOlayi = nullptr;
+    FrameworkServisleri().UygulamaHatasiOlayi = nullptr;
     if (Bagli()) {
-        DevamEdilebilirHataOlayi = OncekiDevamEdilebilirHata();
+        FrameworkServisleri().DevamEdilebilirHataOlayi = OncekiDevamEdilebilirHata();
         Bagli() = false;
     }
 }

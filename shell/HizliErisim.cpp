@@ -243,8 +243,8 @@ void THizliErisim::Ac()
 
 void THizliErisim::Kapat()
 {
-    if (fMerkez.HizliErisimKapatKancasi)
-        fMerkez.HizliErisimKapatKancasi();
+    if (fMerkez.Servisler.HizliErisimKapatKancasi)
+        fMerkez.Servisler.HizliErisimKapatKancasi();
 }
 
 void THizliErisim::Doldur()

@@ -74,7 +74,7 @@ public:
 
     // Clears the search text, fills the list and shows the quick-access page.
     void Ac();
-    // Back to the navigation bar (the window's HizliErisimKapatKancasi).
+    // Back to the navigation bar (the window's Servisler.HizliErisimKapatKancasi).
     void Kapat();
     bool Acik() const;
     // Fills the list: the screens whose commands are enabled and visible, the firms of the working year, the

@@ -4,14 +4,11 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/Servisler.h"
 #include "common/ag/HttpIstemcisi.h"
-#include "rates/DovizKurlari.h"
-#include "firms/firma/Araclar.h"
-#include "records/kayitlar/BuroTahakkuklari.h"
-#include "records/kayitlar/VergiTakip.h"
-#include "records/kodlar/KodluListeDosyalari.h"
-#include "records/referans/memData.h"
+#include "common/ag/Servisler.h"
 #include "components/rapor/merkez/RaporMerkeziVerileri.h"
+#include "components/rapor/merkez/Servisler.h"
 #include "components/rapor/onizleme/Resimler.h"
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
@@ -19,11 +16,15 @@
 #include "database/Firma.h"
 #include "database/FisIslemleri.h"
 #include "database/KullaniciBilgisi.h"
-#include "shell/konsol/VeriYoneticiIslemleri.h"
+#include "database/Servisler.h"
 #include "firms/Ayarlar.h"
 #include "firms/FirmaBilgileri.h"
+#include "firms/Servisler.h"
+#include "firms/firma/Araclar.h"
+#include "firms/firma/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "ledger/CariHesaplar.h"
@@ -35,7 +36,21 @@
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/KiraEntegrasyonu.h"
 #include "ledger/Muavin.h"
+#include "ledger/Servisler.h"
 #include "ledger/UrunTanimlari.h"
+#include "opbook/Servisler.h"
+#include "rates/DovizKurlari.h"
+#include "rates/Servisler.h"
+#include "records/kayitlar/BuroTahakkuklari.h"
+#include "records/kayitlar/Servisler.h"
+#include "records/kayitlar/VergiTakip.h"
+#include "records/kodlar/KodluListeDosyalari.h"
+#include "records/kodlar/Servisler.h"
+#include "records/referans/Servisler.h"
+#include "records/referans/memData.h"
+#include "shell/Servisler.h"
+#include "shell/konsol/Servisler.h"
+#include "shell/konsol/VeriYoneticiIslemleri.h"
 // operating book: chart, account dialogs, vouchers
 #include "opbook/IslFisListesi.h"
 #include "opbook/IslHesapPlani.h"
@@ -157,85 +172,94 @@ bool internetBaglantisiVar()
 
 void ProgramKancalariniBagla()
 {
-    // Network time-outs are general settings of the database.
-    HttpAyarOku = [](const QString &kod) { return AyarOku(atGenel, kod); };
-    AyarlarYetkiDegeriKancasi = [](const QString &ad) {
-        return Yetki::GlobalYetkiler ? Yetki::GlobalYetkiler->YetkiDegeri(ad) : QVariant();
-    };
-    InternetBaglantisiKancasiniAyarla(internetBaglantisiVar);
-    DosyaAcmaKancasiniAyarla([](const QString &dosyaVeyaAdres) {
+    // ---- common: the working year, the busy stack's notice, the desktop, the stopwatch ----
+    // (the busy cursor is the framework's start-up's)
+    TOrtakServisler &ortak = OrtakServisler();
+    // Every year-dependent routine works in the current firm's year; before a firm is chosen, in this year.
+    ortak.CalismaYiliKancasi = [] { return Firma.Yil > 0 ? int(Firma.Yil) : QDate::currentDate().year(); };
+    // The main window takes the busy stack's push and pop and does nothing with them.
+    ortak.BeklemeBildirimKancasi = [](int) {};
+    ortak.DosyaAcmaKancasi = [](const QString &dosyaVeyaAdres) {
         return QDesktopServices::openUrl(
             QUrl::fromUserInput(dosyaVeyaAdres, QDir::currentPath(), QUrl::AssumeLocalFile));
-    });
-    DosyaYazdirmaKancasiniAyarla(dosyayiYazdir);
-    // hızlı yardım: the help links' balloons are the control library's
-    IpucuBalonunuBagla();
-    SureOlcerKancasiniAyarla([](const QString &baslik, const QString &metin) {
+    };
+    ortak.DosyaYazdirmaKancasi = dosyayiYazdir;
+    ortak.InternetBaglantisiKancasi = internetBaglantisiVar;
+    ortak.SureOlcerKancasi = [](const QString &baslik, const QString &metin) {
         MesajKutusuGoster(metin, baslik, mrTamam1, Dugmeler({dgTamam}));
-    });
+    };
 
-    // Every year-dependent routine works in the current firm's year; before a firm is chosen, in this year.
-    CalismaYiliKancasiniAyarla([] { return Firma.Yil > 0 ? int(Firma.Yil) : QDate::currentDate().year(); });
-    // The main window takes these notices and does nothing with them: the busy stack's push and pop, and a
-    // base form shown or hidden (its commands reach the window through the navigator).
-    BeklemeBildirimKancasiniAyarla([](int) {});
-    TemelFormGorunurlukOlayi = [](TPelorinForm *, bool) {};
-    VarsayilanGridStili = varsayilanGridStili;
+    // ---- common/ag: network time-outs are general settings of the database ----
+    AgServisleri().HttpAyarOku = [](const QString &kod) { return AyarOku(atGenel, kod); };
 
-    // An amount converted with a missing rate would read as 0 unnoticed.
-    // The currency pictures are the shared picture list's, by currency number.
-    DovizResimleri = [] {
+    // ---- database: the voucher deletions are the posting service's, the one writer of the books ----
+    // (the message box is the framework's start-up's, the control finder too; the record files' tables the data
+    // module's, the reference look-ups the reference module's, the error filter the data module's)
+    TVeritabaniServisleri &veritabani = VeritabaniServisleri();
+    veritabani.MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
+    veritabani.IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
+
+    // ---- the basic controls: the help links' balloons are the control library's ----
+    // (the grid export's notice is the framework's start-up's)
+    IpucuBalonunuBagla();
+
+    // ---- framework: a base form shown or hidden reaches the window through the navigator, so its notice does
+    // nothing; the grid look of new screens ----
+    // (the operation hooks, the firm information, the look-ups' openings and buttons are the main window's, the
+    // command rights the rights tree's, the error dialogs the error window's, the print entry the preview's, the
+    // look-ups' account and identity services the reference module's, the dimming and the editor check the
+    // framework's own)
+    TFrameworkServisleri &framework = FrameworkServisleri();
+    framework.TemelFormGorunurlukOlayi = [](TPelorinForm *, bool) {};
+    framework.VarsayilanGridStili = varsayilanGridStili;
+
+    // ---- records: the charts of accounts; the task-state pictures and the agenda view ----
+    // (the stamp-tax and tariff tables are the reference module's)
+    KodlarServisleri().MuhasebeHesabiEkleKancasi = MuhasebeHesabiEkle_Kanca;
+    KodlarServisleri().IsletmeHesabiKopyalaKancasi = IsletmeHesabiKopyala_Kanca;
+    ReferansServisleri().GorevDurumuSimgeSayisi = [] {
+        return Rapor::Resimler().Sayi(QStringLiteral("Resimler_GorevDurumlari"));
+    };
+    static TAjandaGorunumuYok ajanda;
+    ReferansServisleri().AjandaDepolamasi = &ajanda;
+    // The VAT returns and the payroll are not part of this program yet: a reader that needs them says so rather
+    // than report no VAT or no premiums.
+    KayitlarServisleri().KDVOdenecekKancasi = [](qint32, const QString &, const QString &, bool, bool,
+                                                 int) -> std::optional<Currency> {
+        throw std::runtime_error("KDV beyannamesi verileri okunamadı: KDV beyannameleri bölümü henüz hazır değil.");
+    };
+    KayitlarServisleri().AylikPrimToplamlariKancasi =
+        [](const QString &, qint32, const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
+        throw std::runtime_error("Bordro prim toplamları okunamadı: personel bordrosu bölümü henüz hazır değil.");
+    };
+
+    // ---- the tools facade: the office accruals' tax and payroll amounts, the rent posting, the currency
+    // pictures (the shared picture list's, by currency number) ----
+    TFirmaServisleri &firma = FirmaServisleri();
+    // The notaries' union services are not part of this program yet.
+    firma.ENoterKimlikSorgusu = [](const QString &, bool, TTCKimlikBilgisi &) {
+        throw std::runtime_error("Kimlik sorgusu yapılamadı: e-Noter bölümü henüz hazır değil.");
+    };
+    firma.BeyanTahakkuklariniHesapla = BuroTahakkuk::BeyanTahakkuklariniHesapla;
+    firma.BordroToplamlariniHesapla = BuroTahakkuk::BordroToplamlariniHesapla;
+    firma.KiraFisiniKaydetKancasi = KiraFisiniKaydet;
+    firma.DovizResimleri = [] {
         QList<QIcon> simgeler;
         const Rapor::TResimler &r = Rapor::Resimler();
         for (int i = 0; i < r.Sayi(QStringLiteral("ImageParalar16")); ++i)
             simgeler << QIcon(r.Resim(QStringLiteral("ImageParalar16"), i));
         return simgeler;
     };
-    DovizKuruEksikOlayi = [](const QString &mesaj) {
+
+    // ---- exchange rates: an amount converted with a missing rate would read as 0 unnoticed ----
+    DovizServisleri().DovizKuruEksikOlayi = [](const QString &mesaj) {
         MesajKutusuGoster(mesaj, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
     };
-    GorevDurumuSimgeSayisi = [] { return Rapor::Resimler().Sayi(QStringLiteral("Resimler_GorevDurumlari")); };
-    static TAjandaGorunumuYok ajanda;
-    AjandaDepolamasi = &ajanda;
 
-    MuhasebeHesabiEkleKancasiAta(MuhasebeHesabiEkle_Kanca);
-    IsletmeHesabiKopyalaKancasiAta(IsletmeHesabiKopyala_Kanca);
-    KiraFisiniKaydetKancasi = KiraFisiniKaydet;
-    // The database layer's voucher deletions are the posting service's, the one writer of the books.
-    MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
-    IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
-
-    // A firm whose record names its accountant becomes an account of the accountant's own firm.
-    MuhasebeciCarisineEkleKancasi = [](const QString &muhasebeci, int yil, const QString &firma) {
-        return Data && FirmayiMuhasebeciCarisineEkle(Data->dbData, muhasebeci, yil, firma);
-    };
-
-    VeriYoneticisiYetkiKancasi = [] {
-        return Yetki::YetkiOgesiBul(kYetkiYonetimiHakki) && Yetki::ModulYetkisiVar(kYetkiYonetimiHakki);
-    };
-    // Ledger vouchers: the highest voucher amount is a value right of the user's group.
-    MuhasebeFisTutarYetkisi = []() -> std::optional<double> {
-        return Yetki::GlobalYetkiler ? Yetki::GlobalYetkiler->YetkiTutari(u"Muh_EnYuksekFisTutari"_s) : std::nullopt;
-    };
-    // The logged-in user's groups decide what the agenda and the tasks show; a saved membership is read again.
-    TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile = [] { KullaniciGruplariAl(AktifKullanici); };
-
-    // Business records: the tax and payroll amounts of the office accruals, reached through the tools facade.
-    // The VAT returns and the payroll are not part of this program yet: a reader that needs them says so rather
-    // than report no VAT or no premiums.
-    BeyanTahakkuklariniHesapla = BuroTahakkuk::BeyanTahakkuklariniHesapla;
-    BordroToplamlariniHesapla = BuroTahakkuk::BordroToplamlariniHesapla;
-    KDVOdenecekKancasi = [](qint32, const QString &, const QString &, bool, bool, int) -> std::optional<Currency> {
-        throw std::runtime_error("KDV beyannamesi verileri okunamadı: KDV beyannameleri bölümü henüz hazır değil.");
-    };
-    AylikPrimToplamlariKancasi = [](const QString &, qint32,
-                                    const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
-        throw std::runtime_error("Bordro prim toplamları okunamadı: personel bordrosu bölümü henüz hazır değil.");
-    };
-
-    // Report centre: the password fields follow the user's rights, the operating-book summary comes from its book.
+    // ---- report centre: the password fields follow the user's rights, the operating-book summary comes from
+    // its book ----
     // A right left to inherit ("22222") takes its parent's answer.
-    RaporMerkeziYetkiDegeriKancasi = [](const QString &ad) {
+    RaporMerkeziServisleri().RaporMerkeziYetkiDegeriKancasi = [](const QString &ad) {
         if (!Yetki::GlobalYetkiler)
             return QVariant();
         const QVariant d = Yetki::GlobalYetkiler->YetkiDegeri(ad);
@@ -243,7 +267,8 @@ void ProgramKancalariniBagla()
             return QVariant(Yetki::GlobalYetkiler->YetkiVar(ad));
         return d;
     };
-    IsletmeHesapOzetiKancasi = [](const QString &kod, int yil, const QDate &bitis, Currency &kar, Currency &zarar) {
+    RaporMerkeziServisleri().IsletmeHesapOzetiKancasi = [](const QString &kod, int yil, const QDate &bitis,
+                                                           Currency &kar, Currency &zarar) {
         TIsletmeOzetTutarlari ozet;
         if (!IsletmeHesapOzetiHazirla(kod, yil, hotMali, ozet, bitis, QDate(yil, 1, 1)))
             return false;
@@ -251,6 +276,34 @@ void ProgramKancalariniBagla()
         zarar = ozet[ioZarar];
         return true;
     };
+
+    // ---- the firm screens: the settings screen's rights; a firm whose record names its accountant becomes an
+    // account of the accountant's own firm ----
+    // (the settings' notice and the firm picker's ways are the main window's)
+    FirmaEkranlariServisleri().AyarlarYetkiDegeriKancasi = [](const QString &ad) {
+        return Yetki::GlobalYetkiler ? Yetki::GlobalYetkiler->YetkiDegeri(ad) : QVariant();
+    };
+    FirmaEkranlariServisleri().MuhasebeciCarisineEkleKancasi = [](const QString &muhasebeci, int yil,
+                                                                  const QString &firma) {
+        return Data && FirmayiMuhasebeciCarisineEkle(Data->dbData, muhasebeci, yil, firma);
+    };
+
+    // ---- ledger: the highest voucher amount is a value right of the user's group ----
+    // (the voucher opening and the notices are the main window's)
+    MuhasebeServisleri().MuhasebeFisTutarYetkisi = []() -> std::optional<double> {
+        return Yetki::GlobalYetkiler ? Yetki::GlobalYetkiler->YetkiTutari(u"Muh_EnYuksekFisTutari"_s) : std::nullopt;
+    };
+
+    // ---- the database console: whoever may manage users and rights may open it ----
+    KonsolServisleri().VeriYoneticisiYetkiKancasi = [] {
+        return Yetki::YetkiOgesiBul(kYetkiYonetimiHakki) && Yetki::ModulYetkisiVar(kYetkiYonetimiHakki);
+    };
+
+    // ---- the shell's own: the logged-in user's groups decide what the agenda and the tasks show; a saved
+    // membership is read again ----
+    // (the migrations' notices are the login form's and the main window's, the lost connection's answers the
+    // shell's own)
+    KabukServisleri().AktifKullaniciGruplariniYenile = [] { KullaniciGruplariAl(AktifKullanici); };
 }
 
 void MerkezKancalariniBagla(TMerkez *Merkez)
@@ -258,24 +311,87 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     if (!Merkez)
         return;
     TMerkez &m = *Merkez;
+    const QPointer<TMerkez> pencere(Merkez);
 
-    // Ledger vouchers: the list opens a voucher the way every module does, through the main window.
-    MuhasebeFisiAcKancasi = [pencere = QPointer<TMerkez>(Merkez)](int ArananID, qint64 FisNo) {
+    // ---- the reference module and the shell's migrations: while the login form lives it shows the progress
+    // notices; before and after it, the status bar does ----
+    const auto durum = [pencere](const QString &Metin) {
+        if (pencere)
+            pencere->DurumMetniAta(Metin);
+    };
+    ReferansServisleri().DurumBildirOlayi = durum;
+    KabukServisleri().GocDurumuBildir = durum;
+    // A repair run from the main window shows the busy cursor while its long statement runs.
+    KabukServisleri().GocMesguliyetiBildir = [](bool mesgul) {
+        if (mesgul)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+
+    // ---- the firm screens: what the window keeps of the settings follows a save, and a saved personal setting
+    // applies the user's theme again after it ----
+    FirmaEkranlariServisleri().AyarlarKaydedildiKancasi = [pencere](quint8 AyarTuru) {
+        if (AyarTuru == atGenel) {
+            KimlikNoOtomatikSorgula = VariantMantiksalaCevir(AyarOku(atGenel, u"ayrKimlikNoOtomatikSorgula"_s));
+            if (pencere)
+                pencere->KlavyeHarfTipi = VariantTamsayiyaCevir(AyarOku(atGenel, u"ayrKlavyeHarfTipi"_s));
+        } else if (AyarTuru == atKullanici && pencere) {
+            const int esc = VariantTamsayiyaCevir(AyarOku(atKullanici, u"ayrESCDavranisi"_s));
+            pencere->ESCDavranisSekli =
+                esc >= escNormal && esc <= escGerialveOncekiEkranaDon ? TESCDavranisSekli(esc) : escNormal;
+            TemayiUygula(*pencere);
+        }
+    };
+
+    // ---- ledger: the list opens a voucher the way every module does, through the main window; the trial
+    // balance's drill-down leaves its mark on it; a save of an account or a product tells the window, which
+    // refreshes its caches and then the open chart or product list ----
+    TMuhasebeServisleri &muhasebe = MuhasebeServisleri();
+    muhasebe.MuhasebeFisiAcKancasi = [pencere](int ArananID, qint64 FisNo) {
         return pencere && pencere->MuhasebeFisiniAc(ArananID, FisNo);
     };
-    // The trial balance and the subsidiary ledger: the drill-down leaves its mark on the main window.
-    MizandanMuavineGecildiKancasi = [pencere = QPointer<TMerkez>(Merkez)] {
+    muhasebe.MizandanMuavineGecildiKancasi = [pencere] {
         if (pencere)
             pencere->MizandanMuavineGecildi = true;
     };
-    m.AySecimKancasi = [](int &Ay) {
+    muhasebe.MuhasebeHesapPlaniDegistiKancasi = [pencere](const QString &Kod) {
+        if (pencere)
+            pencere->MuhasebeHesapPlaniniYenile(Kod);
+        else
+            MuhasebeHesapPlaniEkraniniYenile(Kod);
+    };
+    muhasebe.UrunTanimlariDegistiKancasi = [pencere](const QString &Kod) {
+        if (pencere)
+            pencere->UrunTanimlariniYenile(Kod);
+        else
+            UrunTanimlariEkraniniYenile(Kod);
+    };
+
+    // ---- operating book: the account dialogs' save refreshes the caches and the open chart, the voucher list
+    // opens a voucher the way every module does ----
+    IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi = [pencere](const QString &Kod) {
+        if (pencere)
+            pencere->IsletmeHesapPlaniniYenile(Kod);
+        else
+            IsletmeHesapPlaniEkraniniYenile(Kod);
+    };
+    IsletmeServisleri().IsletmeFisiAcKancasi = [pencere](qint64 FNo, int FisTuru, int ArananID) {
+        return pencere ? pencere->IsletmeFisiniAc(FNo, FisTuru, ArananID) : 0;
+    };
+
+    // ---- the main window's own ----
+    // (the working context's services are the window's own set-up's, the print button the preview's, the update
+    // page and the version check the update screen's)
+    TMerkez::TServisler &s = m.Servisler;
+    s.AySecimKancasi = [](int &Ay) {
         int ay = Firma.Ay;
         if (!DonemSecimiFormu()->AySec(ay))
             return false;
         Ay = ay;
         return true;
     };
-    m.HizliErisimKapatKancasi = [Merkez] {
+    s.HizliErisimKapatKancasi = [Merkez] {
         if (auto *arama = Merkez->findChild<QLineEdit *>(QStringLiteral("aHizliErisim")))
             arama->clear();
         if (Merkez->pageSolKenar) {
@@ -287,23 +403,54 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         if (GlobalVelnaProje && GlobalVelnaProje->AktifForm)
             KontroleOdaklan(GlobalVelnaProje->AktifForm);
     };
-
     // Pickers and screens of the payroll, cash-register, books, office and settings parts, not built yet.
     const auto hazirDegil = [] {
         BolumHazirDegil();
         return false;
     };
-    m.PersonelDonemiSecimKancasi = [hazirDegil](QDate &, QDate &) { return hazirDegil(); };
-    m.SecilenPersonelKancasi = [hazirDegil](TMerkez::TSecilenPersonel &) { return hazirDegil(); };
-    m.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
-    m.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
-    m.YazarKasaSecimKancasi = [hazirDegil](QString &) { return hazirDegil(); };
-    m.ArsivKlasoruAcKancasi = [] { BolumHazirDegil(); };
-    m.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
-    m.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
-    // Current accounts: the detail pop-up, the pick list and the search in the ledger records.
-    m.CariHesapEkleKancasi = [](const QString &KimlikNo) { return CariHesapEkle(KimlikNo); };
-    m.CariHesapDuzenleKancasi = [](int ID) { return CariHesapDuzenle(ID); };
+    s.PersonelDonemiSecimKancasi = [hazirDegil](QDate &, QDate &) { return hazirDegil(); };
+    s.SecilenPersonelKancasi = [hazirDegil](TMerkez::TSecilenPersonel &) { return hazirDegil(); };
+    s.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
+    s.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
+    s.YazarKasaSecimKancasi = [hazirDegil](QString &) { return hazirDegil(); };
+    s.ArsivKlasoruAcKancasi = [] { BolumHazirDegil(); };
+    s.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
+    s.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
+    // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
+    m.HazirOlmayanKancaKomutlari = {
+        u"actArsivKlasorunuAc"_s,   u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
+        u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
+    };
+    // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.
+    s.YazdirmaSuruyorKancasi = [] { return false; };
+    // Current accounts: the detail pop-up and the pick list.
+    s.CariHesapEkleKancasi = [](const QString &KimlikNo) { return CariHesapEkle(KimlikNo); };
+    s.CariHesapDuzenleKancasi = [](int ID) { return CariHesapDuzenle(ID); };
+    // The charts of accounts and the products: their dialogs and the refresh of their open screens.
+    s.MuhasebeYeniHesapAcKancasi = [](QString &Kod, const QString &Adi) { return MuhasebeYeniHesapAc(Kod, Adi); };
+    s.MuhasebeHesapDuzeltKancasi = [](const QString &Kod) { return MuhasebeHesapDuzelt(Kod); };
+    s.MuhasebeHesapPlaniYenilendiKancasi = [](const QString &Kod) { MuhasebeHesapPlaniEkraniniYenile(Kod); };
+    s.UrunTanimlariYenilendiKancasi = [](const QString &Kod) { UrunTanimlariEkraniniYenile(Kod); };
+    s.IsletmeYeniHesapAcKancasi = [](QString &Kod) { return IsletmeYeniHesapAc(Kod); };
+    s.IsletmeHesapDuzeltKancasi = [](const QString &Kod) { return IsletmeHesapDuzelt(Kod); };
+    s.IsletmeHesapPlaniYenilendiKancasi = [](const QString &Kod) { IsletmeHesapPlaniEkraniniYenile(Kod); };
+    // The settings screen fills the backstage page "Seçenekler".
+    s.AyarlarSekmesiKancasi = [Merkez] { AyarlarFormunuAl()->Execute(true, aySekmeYok, Merkez->ritabSecenekler); };
+    s.AyarlarSayfasiSecKancasi = [] { AyarlarFormunuAl()->SayfaSec(); };
+    s.AyarlarKapatKancasi = [] { AyarlarFormunuAl()->Kapat(); };
+    // The small tools: the calculator of the command, of F9 in dialogs and of an operator typed into a money field.
+    s.HesapMakinesiKancasi = [] { HesapMakinesi()->Execute(QString(), false); };
+    s.HesapMakinesiAcikKancasi = [] { return HesapMakinesiAcik(); };
+    s.HesapMakinesiSonucKancasi = [](const QString &Baslangic, double &Sonuc) {
+        THesapMak_Sanal *hesap = HesapMakinesi();
+        if (!hesap->Execute(Baslangic, true))
+            return false;
+        Sonuc = hesap->Sonuc();
+        return true;
+    };
+
+    // ---- the action data module's current-account commands: the pick list and the search in the ledger
+    // records ----
     if (m.Proje) {
         m.Proje->CariHesaplarKancasi = [Merkez] {
             if (Merkez->FirmaKontrol())
@@ -315,105 +462,12 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
                 Merkez->MuhasebeFisiniAc(secilen.ID, secilen.FisNo.Ham());
         };
     }
-    // The settings screen fills the backstage page "Seçenekler"; the update page says it is not ready.
-    m.AyarlarSekmesiKancasi = [Merkez] { AyarlarFormunuAl()->Execute(true, aySekmeYok, Merkez->ritabSecenekler); };
-    m.AyarlarSayfasiSecKancasi = [] { AyarlarFormunuAl()->SayfaSec(); };
-    m.AyarlarKapatKancasi = [] { AyarlarFormunuAl()->Kapat(); };
     m.AksiyonIsleyicisiAta(m.Proje ? m.Proje->MenuAksiyonu(u"actAnaSayfa_Ayarlar"_s) : nullptr,
                            [] { AyarlarFormunuAl()->Execute(false); });
-    // What the window keeps of the settings follows a save.
-    AyarlarKaydedildiKancasi = [pencere = QPointer<TMerkez>(Merkez)](quint8 AyarTuru) {
-        if (AyarTuru == atGenel) {
-            KimlikNoOtomatikSorgula = VariantMantiksalaCevir(AyarOku(atGenel, u"ayrKimlikNoOtomatikSorgula"_s));
-            if (pencere)
-                pencere->KlavyeHarfTipi = VariantTamsayiyaCevir(AyarOku(atGenel, u"ayrKlavyeHarfTipi"_s));
-        } else if (AyarTuru == atKullanici && pencere) {
-            const int esc = VariantTamsayiyaCevir(AyarOku(atKullanici, u"ayrESCDavranisi"_s));
-            pencere->ESCDavranisSekli =
-                esc >= escNormal && esc <= escGerialveOncekiEkranaDon ? TESCDavranisSekli(esc) : escNormal;
-        }
-    };
     // General settings and data folders, version check and update: the "Genel Ayarlar" command, the update page
     // of the backstage, its command and the start-up check.
     GenelAyarlarKomutunuBagla(Merkez);
     SurumKontroluBagla(Merkez);
-    // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
-    m.HazirOlmayanKancaKomutlari = {
-        u"actArsivKlasorunuAc"_s,   u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
-        u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
-    };
-
-    // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.
-    m.YazdirmaSuruyorKancasi = [] { return false; };
-
-    // While the login form lives it shows the progress notices; before and after it, the status bar does.
-    const auto durum = [pencere = QPointer<TMerkez>(Merkez)](const QString &Metin) {
-        if (pencere)
-            pencere->DurumMetniAta(Metin);
-    };
-    DurumBildirOlayi = durum;
-    GocDurumuBildir = durum;
-    // A repair run from the main window shows the busy cursor while its long statement runs.
-    GocMesguliyetiBildir = [](bool mesgul) {
-        if (mesgul)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
-
-    // tema: a saved personal setting applies the user's theme again, after what the window keeps of the settings.
-    AyarlarKaydedildiKancasi = [onceki = AyarlarKaydedildiKancasi, pencere = QPointer<TMerkez>(Merkez)](quint8 Tur) {
-        if (onceki)
-            onceki(Tur);
-        if (Tur == atKullanici && pencere)
-            TemayiUygula(*pencere);
-    };
-
-    // The chart-of-accounts screen, the ledger account dialogs and the products: a save tells the main window,
-    // which refreshes its caches and then the open chart or product list.
-    m.MuhasebeYeniHesapAcKancasi = [](QString &Kod, const QString &Adi) { return MuhasebeYeniHesapAc(Kod, Adi); };
-    m.MuhasebeHesapDuzeltKancasi = [](const QString &Kod) { return MuhasebeHesapDuzelt(Kod); };
-    m.MuhasebeHesapPlaniYenilendiKancasi = [](const QString &Kod) { MuhasebeHesapPlaniEkraniniYenile(Kod); };
-    m.UrunTanimlariYenilendiKancasi = [](const QString &Kod) { UrunTanimlariEkraniniYenile(Kod); };
-    MuhasebeHesapPlaniDegistiKancasi = [pencere = QPointer<TMerkez>(Merkez)](const QString &Kod) {
-        if (pencere)
-            pencere->MuhasebeHesapPlaniniYenile(Kod);
-        else
-            MuhasebeHesapPlaniEkraniniYenile(Kod);
-    };
-    UrunTanimlariDegistiKancasi = [pencere = QPointer<TMerkez>(Merkez)](const QString &Kod) {
-        if (pencere)
-            pencere->UrunTanimlariniYenile(Kod);
-        else
-            UrunTanimlariEkraniniYenile(Kod);
-    };
-
-    // Operating book (chart, account dialogs, vouchers): the dialogs' save refreshes the caches and the open chart,
-    // the voucher list opens a voucher the way every module does.
-    m.IsletmeYeniHesapAcKancasi = [](QString &Kod) { return IsletmeYeniHesapAc(Kod); };
-    m.IsletmeHesapDuzeltKancasi = [](const QString &Kod) { return IsletmeHesapDuzelt(Kod); };
-    m.IsletmeHesapPlaniYenilendiKancasi = [](const QString &Kod) { IsletmeHesapPlaniEkraniniYenile(Kod); };
-    IsletmeHesapPlaniDegistiKancasi = [pencere = QPointer<TMerkez>(Merkez)](const QString &Kod) {
-        if (pencere)
-            pencere->IsletmeHesapPlaniniYenile(Kod);
-        else
-            IsletmeHesapPlaniEkraniniYenile(Kod);
-    };
-    IsletmeFisiAcKancasi = [pencere = QPointer<TMerkez>(Merkez)](qint64 FNo, int FisTuru, int ArananID) {
-        return pencere ? pencere->IsletmeFisiniAc(FNo, FisTuru, ArananID) : 0;
-    };
-
-    // The small tools: the calculator of the command, of F9 in dialogs and of an operator typed into a money field.
-    m.HesapMakinesiKancasi = [] { HesapMakinesi()->Execute(QString(), false); };
-    m.HesapMakinesiAcikKancasi = [] { return HesapMakinesiAcik(); };
-    m.HesapMakinesiSonucKancasi = [](const QString &Baslangic, double &Sonuc) {
-        THesapMak_Sanal *hesap = HesapMakinesi();
-        if (!hesap->Execute(Baslangic, true))
-            return false;
-        Sonuc = hesap->Sonuc();
-        return true;
-    };
-    // (end of the small tools)
 
     m.HazirOlmayanKomutlariAyarla();
 }

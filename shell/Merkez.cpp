@@ -1,8 +1,6 @@
 #include "shell/Merkez.h"
 
 #include "common/Cevirmeler_Sayi.h"
-#include "rates/DovizKurlari.h"
-#include "rates/Form_DovizKurlari.h"
 #include "components/kontroller/Ayar.h"
 #include "components/kontroller/AyarDagitimi.h"
 #include "components/ribbon/Backstage.h"
@@ -20,8 +18,11 @@
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/PelorinForm.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "rates/DovizKurlari.h"
+#include "rates/Form_DovizKurlari.h"
 #include "shell/Baslangic.h"
 #include "shell/DovizTakvimi.h"
 #include "shell/Proje.h"
@@ -460,11 +461,11 @@ TMerkez::~TMerkez()
 {
     if (merkezPenceresi == this) {
         merkezPenceresi = nullptr;
-        IslemBasladiOlayi = nullptr;
-        IslemBittiOlayi = nullptr;
-        IslemIlerlemeOlayi = nullptr;
-        IslemIlerlemeSayisiOlayi = nullptr;
-        KayitGunluguOlayi = nullptr;
+        FrameworkServisleri().IslemBasladiOlayi = nullptr;
+        FrameworkServisleri().IslemBittiOlayi = nullptr;
+        FrameworkServisleri().IslemIlerlemeOlayi = nullptr;
+        FrameworkServisleri().IslemIlerlemeSayisiOlayi = nullptr;
+        FrameworkServisleri().KayitGunluguOlayi = nullptr;
     }
     if (TemelFormCalismaAlani == tabCalismaAlani)
         TemelFormCalismaAlani = nullptr;
@@ -1106,13 +1107,15 @@ QImage TMerkez::GorevResmi() const
 
 void TMerkez::IslemKancalariniKur()
 {
-    IslemBasladiOlayi = [this](TIslem *Islem) { IslemBasladi(Islem); };
-    IslemBittiOlayi = [this](TIslem *Islem) { IslemSonlandi(Islem); };
-    IslemIlerlemeOlayi = [this](TIslem *Islem, const QString &Aciklama, double Pozisyon) {
+    FrameworkServisleri().IslemBasladiOlayi = [this](TIslem *Islem) { IslemBasladi(Islem); };
+    FrameworkServisleri().IslemBittiOlayi = [this](TIslem *Islem) { IslemSonlandi(Islem); };
+    FrameworkServisleri().IslemIlerlemeOlayi = [this](TIslem *Islem, const QString &Aciklama, double Pozisyon) {
         IslemIlerledi(Islem, Aciklama, Pozisyon);
     };
-    IslemIlerlemeSayisiOlayi = [this](TIslem *, double Deger) { IlerlemeEnBuyuguAyarla(Deger); };
-    KayitGunluguOlayi = [this](TKayitGunluguBilgisi &KayitBilgisi) { KayitGunluguYaz(KayitBilgisi); };
+    FrameworkServisleri().IslemIlerlemeSayisiOlayi = [this](TIslem *, double Deger) { IlerlemeEnBuyuguAyarla(Deger); };
+    FrameworkServisleri().KayitGunluguOlayi = [this](TKayitGunluguBilgisi &KayitBilgisi) {
+        KayitGunluguYaz(KayitBilgisi);
+    };
 }
 
 void TMerkez::KayitGunluguYaz(TKayitGunluguBilgisi &KayitBilgisi)
@@ -1125,8 +1128,8 @@ void TMerkez::KayitGunluguYaz(TKayitGunluguBilgisi &KayitBilgisi)
     try {
         KayitGunlugunuYaz(KayitBilgisi);
     } catch (const std::exception &hata) {
-        if (DevamEdilebilirHataOlayi)
-            DevamEdilebilirHataOlayi(hata);
+        if (FrameworkServisleri().DevamEdilebilirHataOlayi)
+            FrameworkServisleri().DevamEdilebilirHataOlayi(hata);
     }
 }
 

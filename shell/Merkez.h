@@ -291,11 +291,6 @@ public:
     // Renumbers the current firm's ledger chart and points every voucher line at its account's number again.
     void MuhasebeMizanDuzelt();
 
-    // Pickers and screens of modules that register themselves here; empty ones answer "not chosen".
-    // The payroll period picker: the chosen period's first and last day.
-    std::function<bool(QDate &Donem1, QDate &Donem2)> PersonelDonemiSecimKancasi;
-    // The month picker: the chosen month, 0 keeps the current one.
-    std::function<bool(int &Ay)> AySecimKancasi;
     // The employee picker's confirmed row.
     struct TSecilenPersonel
     {
@@ -303,27 +298,78 @@ public:
         QString AdiSoyadi, Cinsiyet;
         QDate GirisTarihi, CikisTarihi;
     };
-    std::function<bool(TSecilenPersonel &Personel)> SecilenPersonelKancasi;
-    // Moves the employee list to the next (or previous) person, wrapping; true when it could.
-    std::function<bool(bool Sonraki)> PersonelGezKancasi;
-    // Lookup dialogs of the books and current accounts (true when confirmed; the code may change).
-    std::function<bool(QString &Kod, const QString &Adi)> MuhasebeYeniHesapAcKancasi;
-    std::function<bool(const QString &Kod)> MuhasebeHesapDuzeltKancasi;
-    std::function<bool(QString &Kod)> IsletmeYeniHesapAcKancasi;
-    std::function<bool(const QString &Kod)> IsletmeHesapDuzeltKancasi;
-    std::function<bool(const QString &KimlikNo)> CariHesapEkleKancasi;
-    std::function<bool(int ID)> CariHesapDuzenleKancasi;
-    // Called after a chart of accounts changed, with the code to position on.
-    std::function<void(const QString &Kod)> MuhasebeHesapPlaniYenilendiKancasi;
-    std::function<void(const QString &Kod)> IsletmeHesapPlaniYenilendiKancasi;
-    std::function<void(const QString &Kod)> UrunTanimlariYenilendiKancasi;
+    // What the window needs of the modules and of the program's own parts: the pickers and screens that register
+    // themselves here and the working context's services its commands call. MerkezKancalariniBagla
+    // (shell/Kancalar.cpp) and the window's own set-up fill it; an empty picker answers "not chosen", any other
+    // empty member leaves its command without effect.
+    struct TServisler
+    {
+        // The payroll period picker: the chosen period's first and last day.
+        std::function<bool(QDate &Donem1, QDate &Donem2)> PersonelDonemiSecimKancasi;
+        // The month picker: the chosen month, 0 keeps the current one.
+        std::function<bool(int &Ay)> AySecimKancasi;
+        // The employee picker's confirmed row.
+        std::function<bool(TSecilenPersonel &Personel)> SecilenPersonelKancasi;
+        // Moves the employee list to the next (or previous) person, wrapping; true when it could.
+        std::function<bool(bool Sonraki)> PersonelGezKancasi;
+        // Lookup dialogs of the books and current accounts (true when confirmed; the code may change).
+        std::function<bool(QString &Kod, const QString &Adi)> MuhasebeYeniHesapAcKancasi;
+        std::function<bool(const QString &Kod)> MuhasebeHesapDuzeltKancasi;
+        std::function<bool(QString &Kod)> IsletmeYeniHesapAcKancasi;
+        std::function<bool(const QString &Kod)> IsletmeHesapDuzeltKancasi;
+        std::function<bool(const QString &KimlikNo)> CariHesapEkleKancasi;
+        std::function<bool(int ID)> CariHesapDuzenleKancasi;
+        // Called after a chart of accounts or the products changed, with the code to position on.
+        std::function<void(const QString &Kod)> MuhasebeHesapPlaniYenilendiKancasi;
+        std::function<void(const QString &Kod)> IsletmeHesapPlaniYenilendiKancasi;
+        std::function<void(const QString &Kod)> UrunTanimlariYenilendiKancasi;
+        // The calculator of F9 in dialogs: the result of the start value, true when confirmed.
+        std::function<bool(const QString &Baslangic, double &Sonuc)> HesapMakinesiSonucKancasi;
+        // The print button of the print preview in the "Yazdır / Gönder" tab.
+        std::function<void()> OnizlemeYazdirKancasi;
+        // The printer still has unfinished jobs of the program.
+        std::function<bool()> YazdirmaSuruyorKancasi;
+        // Pickers of the modules: true when the user confirmed a choice.
+        std::function<bool(int &PersonelID)> PersonelSecimKancasi;
+        std::function<bool(QString &YazarKasaKodu)> YazarKasaSecimKancasi;
+        // The calculator (no start value, not closing on "="), and whether it is showing.
+        std::function<void()> HesapMakinesiKancasi;
+        std::function<bool()> HesapMakinesiAcikKancasi;
+        std::function<void()> ArsivKlasoruAcKancasi;
+        std::function<void(const QString &FirmaKodu)> GorevListesiKancasi;
+        std::function<void(const QString &FirmaKodu, int Yil, int Donem, const QString &SubeKodu, int Mod)>
+            IsTakibiGirisKancasi;
+        // The embedded settings and software-update screens of the backstage, and the settings screen's close.
+        std::function<void()> AyarlarSekmesiKancasi;
+        std::function<void()> AyarlarSayfasiSecKancasi;
+        std::function<void()> AyarlarKapatKancasi;
+        std::function<void()> YazilimGuncellemeSekmesiKancasi;
+        // Closes the quick-access list.
+        std::function<void()> HizliErisimKapatKancasi;
+        // The working context's services the commands call.
+        std::function<bool(int ListeTipi, QString &FirmaKodu)> FirmaSecimKancasi;
+        std::function<void(const QString &FirmaKodu)> FirmaSecKancasi;
+        std::function<void()> CalismaDonemiSecKancasi;
+        std::function<void(const QString &YazarKasaKodu)> YazarKasaSecKancasi;
+        std::function<void()> OncekiFirmayaGecKancasi, SonrakiFirmayaGecKancasi, OncekiPersoneleGecKancasi,
+            SonrakiPersoneleGecKancasi;
+        std::function<QString()> CalisilanFirmaKoduKancasi, CalisilanSubeKoduKancasi;
+        std::function<int()> SeciliPersonelIDKancasi;
+        // The chosen employee, the one before, and whether it becomes the user's last worked employee.
+        std::function<void(int PersonelID, int OncekiID, bool SonCalisilanaYaz)> PersonelSecildiKancasi;
+        // Called with the editor and its editing text followed by the operator typed into a money field.
+        std::function<void(QWidget *Editor, const QString &Metin)> ParaAlaniHesapMakinesiKancasi;
+        // Started at the end of the post-login setup: the check for newer program versions (the update page
+        // fills it).
+        std::function<void()> VersiyonKontroluKancasi;
+    };
+    TServisler Servisler;
     // After a definition changed: the change counter raised, the shared list refilled, the module's screen told.
     void UrunTanimlariniYenile(const QString &Kod = QString());
     void MuhasebeHesapPlaniniYenile(const QString &Kod = QString());
     void IsletmeHesapPlaniniYenile(const QString &Kod = QString());
     // The calculator on a money field (Deger: its text followed by the operator).
     double ParaAlaniHesapla(const QString &Deger, QWidget *Editor);
-    std::function<bool(const QString &Baslangic, double &Sonuc)> HesapMakinesiSonucKancasi;
 
     // The text shown in the window title without a firm.
     QString VarsayilanBaslik;
@@ -389,40 +435,8 @@ public:
     // The page widget of the backstage's active tab; null without a backstage.
     QWidget *UygulamaMenusuAktifSekmesi() const;
 
-    // Hooks the other parts of the program fill; empty ones leave their command without effect.
-    // The print button of the print preview in the "Yazdır / Gönder" tab.
-    std::function<void()> OnizlemeYazdirKancasi;
-    // The printer still has unfinished jobs of the program.
-    std::function<bool()> YazdirmaSuruyorKancasi;
-    // Pickers of the modules: true when the user confirmed a choice.
-    std::function<bool(int &PersonelID)> PersonelSecimKancasi;
-    std::function<bool(QString &YazarKasaKodu)> YazarKasaSecimKancasi;
-    // The calculator (no start value, not closing on "="), and whether it is showing.
-    std::function<void()> HesapMakinesiKancasi;
-    std::function<bool()> HesapMakinesiAcikKancasi;
-    std::function<void()> ArsivKlasoruAcKancasi;
-    std::function<void(const QString &FirmaKodu)> GorevListesiKancasi;
-    std::function<void(const QString &FirmaKodu, int Yil, int Donem, const QString &SubeKodu, int Mod)>
-        IsTakibiGirisKancasi;
-    // The embedded settings and software-update screens of the backstage, and the settings screen's close.
-    std::function<void()> AyarlarSekmesiKancasi;
-    std::function<void()> AyarlarSayfasiSecKancasi;
-    std::function<void()> AyarlarKapatKancasi;
-    std::function<void()> YazilimGuncellemeSekmesiKancasi;
-    // Closes the quick-access list.
-    std::function<void()> HizliErisimKapatKancasi;
-    // The working context's services the commands call.
+    // The list kind the firm picker opens with.
     int FirmaListesiTipi = 0;
-    std::function<bool(int ListeTipi, QString &FirmaKodu)> FirmaSecimKancasi;
-    std::function<void(const QString &FirmaKodu)> FirmaSecKancasi;
-    std::function<void()> CalismaDonemiSecKancasi;
-    std::function<void(const QString &YazarKasaKodu)> YazarKasaSecKancasi;
-    std::function<void()> OncekiFirmayaGecKancasi, SonrakiFirmayaGecKancasi, OncekiPersoneleGecKancasi,
-        SonrakiPersoneleGecKancasi;
-    std::function<QString()> CalisilanFirmaKoduKancasi, CalisilanSubeKoduKancasi;
-    std::function<int()> SeciliPersonelIDKancasi;
-    // The chosen employee, the one before, and whether it becomes the user's last worked employee.
-    std::function<void(int PersonelID, int OncekiID, bool SonCalisilanaYaz)> PersonelSecildiKancasi;
 
     // The maintenance operation of the "Bakım" tab that rebuilds the shared counters ("Artan Numaraları Düzelt").
     class TOzelIslem *islem_SonNumaralariDuzelt = nullptr;
@@ -454,8 +468,6 @@ public:
     bool ApplicationEvents1Message(QObject *Alici, QEvent *Olay);
     // The program's standard keys for a modal dialog D; true when a button took the key.
     bool DigerPencereTuslari(QWidget *D, int Key, Qt::KeyboardModifiers Shift);
-    // Called with the editor and its editing text followed by the operator typed into a money field.
-    std::function<void(QWidget *Editor, const QString &Metin)> ParaAlaniHesapMakinesiKancasi;
 
     // ---- Closing ----
     // The questions before the program ends; true when it may close.
@@ -512,9 +524,6 @@ public:
     // The wait panel's size from the user's size code, and its animation from the user's picture setting.
     void BeklemeFormuBoyutunuAyarla();
     void BeklemeAnimasyonuYukle();
-    // Started at the end of the post-login setup: the check for newer program versions (the update page fills
-    // it; empty until then).
-    std::function<void()> VersiyonKontroluKancasi;
     // The first shown window enters login mode once.
     bool fOturumEkraniHazirlandi = false;
     QList<QPointer<QWidget>> fOturumdaGizlenenler;

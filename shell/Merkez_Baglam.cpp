@@ -6,13 +6,6 @@
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
-#include "firms/firma/Araclar.h"
-#include "firms/firma/BilgilerDosya.h"
-#include "firms/firma/FirmaKayitYardimcilari.h"
-#include "firms/firma/FirmaYukle.h"
-#include "records/kodlar/GenelYordamlar.h"
-#include "records/kodlar/KodluListeDosyalari.h"
-#include "records/referans/memData.h"
 #include "components/kontroller/Ayar.h"
 #include "components/rapor/onizleme/RaporData.h"
 #include "components/ribbon/NavBar.h"
@@ -29,8 +22,14 @@
 #include "database/VOZTablo.h"
 #include "database/VeriTasarimi.h"
 #include "firms/FirmaListesi.h"
+#include "firms/Servisler.h"
+#include "firms/firma/Araclar.h"
+#include "firms/firma/BilgilerDosya.h"
+#include "firms/firma/FirmaKayitYardimcilari.h"
+#include "firms/firma/FirmaYukle.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -38,6 +37,9 @@
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
 #include "ledger/IsletmeHesapPlani.h"
+#include "records/kodlar/GenelYordamlar.h"
+#include "records/kodlar/KodluListeDosyalari.h"
+#include "records/referans/memData.h"
 #include "shell/Data.h"
 #include "shell/Proje.h"
 #include "shell/Yetkiler.h"
@@ -175,14 +177,14 @@ bool HesapKoduYeniHesapKancasi(TvxFilterHesapKodu *Sender, QString &Kod)
         bool oldu = false;
         if (!ad.isEmpty())
             oldu = MuhasebeHesabiEkle(Kod, ad);
-        else if (m->MuhasebeYeniHesapAcKancasi)
-            oldu = m->MuhasebeYeniHesapAcKancasi(Kod, ad);
+        else if (m->Servisler.MuhasebeYeniHesapAcKancasi)
+            oldu = m->Servisler.MuhasebeYeniHesapAcKancasi(Kod, ad);
         if (oldu)
             m->MuhasebeHesapPlaniniYenile();
         return oldu;
     }
     case 2: {
-        const bool oldu = m->IsletmeYeniHesapAcKancasi && m->IsletmeYeniHesapAcKancasi(Kod);
+        const bool oldu = m->Servisler.IsletmeYeniHesapAcKancasi && m->Servisler.IsletmeYeniHesapAcKancasi(Kod);
         if (oldu)
             m->IsletmeHesapPlaniniYenile();
         return oldu;
@@ -206,7 +208,8 @@ void HesapKoduDugmeKancasi(TvxFilterHesapKodu *Sender, int ButtonIndex, int)
         return;
     const QString metin = Sender->EditingText();
     if (!metin.isEmpty() && p->MetinleKayitBul(metin) >= 0) {
-        const auto &duzelt = defter == 1 ? m->MuhasebeHesapDuzeltKancasi : m->IsletmeHesapDuzeltKancasi;
+        const auto &duzelt =
+            defter == 1 ? m->Servisler.MuhasebeHesapDuzeltKancasi : m->Servisler.IsletmeHesapDuzeltKancasi;
         if (duzelt && duzelt(metin)) {
             Sender->setEditValue(metin);
             Sender->AciklamayiGuncelle(QStringLiteral("vxHesapKoduFilterDuzenleDugmesiBasildi (Duzenle)"));
@@ -218,8 +221,9 @@ void HesapKoduDugmeKancasi(TvxFilterHesapKodu *Sender, int ButtonIndex, int)
         return;
     }
     QString kod = metin;
-    const bool oldu = defter == 1 ? m->MuhasebeYeniHesapAcKancasi && m->MuhasebeYeniHesapAcKancasi(kod, QString())
-                                  : m->IsletmeYeniHesapAcKancasi && m->IsletmeYeniHesapAcKancasi(kod);
+    const bool oldu =
+        defter == 1 ? m->Servisler.MuhasebeYeniHesapAcKancasi && m->Servisler.MuhasebeYeniHesapAcKancasi(kod, QString())
+                    : m->Servisler.IsletmeYeniHesapAcKancasi && m->Servisler.IsletmeYeniHesapAcKancasi(kod);
     if (!oldu)
         return;
     Sender->ListeyiDoldur(true);
@@ -240,14 +244,14 @@ void KimlikNoDugmeKancasi(TvxFilterKimlikNo *Sender, int ButtonIndex, int)
         VxKimlikNoBilgisi bilgi;
         if (memData)
             memData->vxKimlikNoFunction(metin, bilgi);
-        if (bilgi.Bulundu && m->CariHesapDuzenleKancasi && m->CariHesapDuzenleKancasi(bilgi.ID))
+        if (bilgi.Bulundu && m->Servisler.CariHesapDuzenleKancasi && m->Servisler.CariHesapDuzenleKancasi(bilgi.ID))
             Sender->AciklamayiGuncelle(QStringLiteral("Merkez.vxTCKimlikFilterDuzenleDugmesiBasildi (Duzenle)"));
         Sender->ListeyiDoldur(true);
         if (p->MetinleKayitBul(Sender->EditingText()) < 0)
             Sender->Temizle();
         return;
     }
-    if (m->CariHesapEkleKancasi && m->CariHesapEkleKancasi(metin)) {
+    if (m->Servisler.CariHesapEkleKancasi && m->Servisler.CariHesapEkleKancasi(metin)) {
         Sender->ListeyiDoldur(true);
         Sender->setEditValue(metin);
         Sender->AciklamayiGuncelle(QStringLiteral("Merkez.vxTCKimlikFilterDuzenleDugmesiBasildi (Yeni)"));
@@ -258,7 +262,7 @@ void KimlikNoDugmeKancasi(TvxFilterKimlikNo *Sender, int ButtonIndex, int)
 bool KimlikNoYeniKayitKancasi(QObject *, const QString &KimlikNo)
 {
     TMerkez *m = Merkez();
-    return m && m->CariHesapEkleKancasi && m->CariHesapEkleKancasi(KimlikNo);
+    return m && m->Servisler.CariHesapEkleKancasi && m->Servisler.CariHesapEkleKancasi(KimlikNo);
 }
 
 } // namespace
@@ -273,27 +277,29 @@ void TMerkez::BaglamiHazirla()
 
     // Framework hooks: firm information for the duplicate checks, the lookups' new-account and new-record
     // openings, the screen commands' rights and the money fields' calculator.
-    FirmaBilgisiAl = [](TvxFirmaBilgisi &Bilgi) {
+    FrameworkServisleri().FirmaBilgisiAl = [](TvxFirmaBilgisi &Bilgi) {
         Bilgi.FirmaKodu = Firma.GercekKod;
         Bilgi.Yil = Firma.Yil;
     };
-    YeniHesapAcOlayi = HesapKoduYeniHesapKancasi;
-    KimlikNoKartiAcOlayi = KimlikNoYeniKayitKancasi;
-    HesapKoduDugmeOlayi = HesapKoduDugmeKancasi;
-    KimlikNoDugmeOlayi = KimlikNoDugmeKancasi;
+    FrameworkServisleri().YeniHesapAcOlayi = HesapKoduYeniHesapKancasi;
+    FrameworkServisleri().KimlikNoKartiAcOlayi = KimlikNoYeniKayitKancasi;
+    FrameworkServisleri().HesapKoduDugmeOlayi = HesapKoduDugmeKancasi;
+    FrameworkServisleri().KimlikNoDugmeOlayi = KimlikNoDugmeKancasi;
     Yetki::KomutYetkisiKancasiniKur();
-    ParaAlaniHesapMakinesiKancasi = [this](QWidget *Editor, const QString &Metin) { ParaAlaniHesapla(Metin, Editor); };
+    Servisler.ParaAlaniHesapMakinesiKancasi = [this](QWidget *Editor, const QString &Metin) {
+        ParaAlaniHesapla(Metin, Editor);
+    };
 
     // The commands' ways into the working context; the picker exists only once the login is confirmed.
-    FirmaListesiOturumKancasi = [] { return OturumAcik; };
-    FirmaListesiYeniFirmaKancasi = [this] {
+    FirmaEkranlariServisleri().FirmaListesiOturumKancasi = [] { return OturumAcik; };
+    FirmaEkranlariServisleri().FirmaListesiYeniFirmaKancasi = [this] {
         QAction *a = Aksiyon(QStringLiteral("actBuro_YeniFirma"));
         if (!a && Proje)
             a = Proje->MenuAksiyonu(QStringLiteral("actBuro_YeniFirma"));
         if (a)
             AksiyonTetiklendi(a);
     };
-    FirmaSecimKancasi = [](int ListeTipi, QString &FirmaKodu) {
+    Servisler.FirmaSecimKancasi = [](int ListeTipi, QString &FirmaKodu) {
         TFirmaListesi_Sanal *liste = FirmaListesiFormunuAl();
         if (!liste)
             return false;
@@ -305,17 +311,17 @@ void TMerkez::BaglamiHazirla()
         return true;
     };
     // The year and branch come with the picker's focused row.
-    FirmaSecKancasi = [this](const QString &) { FirmaSec(QString(), 0, QString(), true); };
-    CalismaDonemiSecKancasi = [this] { CalismaDonemiSec(false, -1); };
-    YazarKasaSecKancasi = [this](const QString &Kod) { YazarKasaSec(Kod); };
-    OncekiFirmayaGecKancasi = [this] { OncekiFirmayaGec(); };
-    SonrakiFirmayaGecKancasi = [this] { SonrakiFirmayaGec(); };
-    OncekiPersoneleGecKancasi = [this] { OncekiPersoneleGec(); };
-    SonrakiPersoneleGecKancasi = [this] { SonrakiPersoneleGec(); };
-    CalisilanFirmaKoduKancasi = [] { return Firma.GercekKod; };
-    CalisilanSubeKoduKancasi = [] { return Firma.SubeKodu; };
-    SeciliPersonelIDKancasi = [] { return int(Firma.PersonelID); };
-    PersonelSecildiKancasi = [this](int PersonelID, int, bool SonCalisilanaYaz) {
+    Servisler.FirmaSecKancasi = [this](const QString &) { FirmaSec(QString(), 0, QString(), true); };
+    Servisler.CalismaDonemiSecKancasi = [this] { CalismaDonemiSec(false, -1); };
+    Servisler.YazarKasaSecKancasi = [this](const QString &Kod) { YazarKasaSec(Kod); };
+    Servisler.OncekiFirmayaGecKancasi = [this] { OncekiFirmayaGec(); };
+    Servisler.SonrakiFirmayaGecKancasi = [this] { SonrakiFirmayaGec(); };
+    Servisler.OncekiPersoneleGecKancasi = [this] { OncekiPersoneleGec(); };
+    Servisler.SonrakiPersoneleGecKancasi = [this] { SonrakiPersoneleGec(); };
+    Servisler.CalisilanFirmaKoduKancasi = [] { return Firma.GercekKod; };
+    Servisler.CalisilanSubeKoduKancasi = [] { return Firma.SubeKodu; };
+    Servisler.SeciliPersonelIDKancasi = [] { return int(Firma.PersonelID); };
+    Servisler.PersonelSecildiKancasi = [this](int PersonelID, int, bool SonCalisilanaYaz) {
         PersoneliAyarla(PersonelID);
         for (const char *ad : {"actOncekiPersoneleGec", "actSonrakiPersoneleGec"})
             if (QAction *a = baglamAksiyonu(QString::fromLatin1(ad)))
@@ -745,7 +751,7 @@ void TMerkez::firmayaGec(bool Sonraki)
 
 void TMerkez::SonrakiPersoneleGec()
 {
-    if (PersonelGezKancasi && PersonelGezKancasi(true)) {
+    if (Servisler.PersonelGezKancasi && Servisler.PersonelGezKancasi(true)) {
         QCoreApplication::processEvents();
         PersonelSecildi(Firma.PersonelID);
     }
@@ -753,7 +759,7 @@ void TMerkez::SonrakiPersoneleGec()
 
 void TMerkez::OncekiPersoneleGec()
 {
-    if (PersonelGezKancasi && PersonelGezKancasi(false)) {
+    if (Servisler.PersonelGezKancasi && Servisler.PersonelGezKancasi(false)) {
         QCoreApplication::processEvents();
         PersonelSecildi(Firma.PersonelID);
     }
@@ -870,9 +876,9 @@ void TMerkez::lblDonemAyClick()
         return;
     if (etiket > 0) {
         CalismaDonemiSec(bordro, etiket);
-    } else if (PersonelDonemiSecimKancasi) {
+    } else if (Servisler.PersonelDonemiSecimKancasi) {
         QDate d1, d2;
-        PersonelDonemiSecimKancasi(d1, d2);
+        Servisler.PersonelDonemiSecimKancasi(d1, d2);
     }
 }
 
@@ -1044,14 +1050,14 @@ bool TMerkez::CalismaDonemiSec(bool PersonelIcin, int SecilecekDonem)
         Firma.Donem2 = ayinSonGunu(Firma.Yil, Firma.Ay);
     } else if (bordro) {
         QDate d1, d2;
-        if (!PersonelDonemiSecimKancasi || !PersonelDonemiSecimKancasi(d1, d2) || !d1.isValid())
+        if (!Servisler.PersonelDonemiSecimKancasi || !Servisler.PersonelDonemiSecimKancasi(d1, d2) || !d1.isValid())
             return false;
         Firma.Ay = d1.month();
         Firma.Donem1 = d1;
         Firma.Donem2 = d2;
     } else {
         int ay = 0;
-        if (!AySecimKancasi || !AySecimKancasi(ay))
+        if (!Servisler.AySecimKancasi || !Servisler.AySecimKancasi(ay))
             return false;
         if (ay >= 1 && ay <= 12)
             Firma.Ay = ay;
@@ -1070,7 +1076,7 @@ void TMerkez::PersonelSecildi(int EskiPersonelID)
 {
     if (EskiPersonelID != -2) {
         TSecilenPersonel s;
-        if (SecilenPersonelKancasi && SecilenPersonelKancasi(s)) {
+        if (Servisler.SecilenPersonelKancasi && Servisler.SecilenPersonelKancasi(s)) {
             Firma.PersonelAdi = s.AdiSoyadi;
             Firma.PersonelID = s.PersonelID;
             Firma.PersonelCinsiyeti = s.Cinsiyet.isEmpty() ? QChar(u'0') : TurkceBuyukHarf(s.Cinsiyet.at(0));
@@ -1153,8 +1159,8 @@ void TMerkez::UrunTanimlariniYenile(const QString &Kod)
     DegisiklikKaydet(2);
     if (memData && memData->memMuhUrunler)
         memData->memMuhUrunler->Doldur(true);
-    if (UrunTanimlariYenilendiKancasi)
-        UrunTanimlariYenilendiKancasi(Kod);
+    if (Servisler.UrunTanimlariYenilendiKancasi)
+        Servisler.UrunTanimlariYenilendiKancasi(Kod);
 }
 
 void TMerkez::MuhasebeHesapPlaniniYenile(const QString &Kod)
@@ -1162,8 +1168,8 @@ void TMerkez::MuhasebeHesapPlaniniYenile(const QString &Kod)
     DegisiklikKaydet(0);
     if (memData && memData->memMuhasebeHesapPlani)
         memData->memMuhasebeHesapPlani->Doldur(true);
-    if (MuhasebeHesapPlaniYenilendiKancasi)
-        MuhasebeHesapPlaniYenilendiKancasi(Kod);
+    if (Servisler.MuhasebeHesapPlaniYenilendiKancasi)
+        Servisler.MuhasebeHesapPlaniYenilendiKancasi(Kod);
 }
 
 void TMerkez::IsletmeHesapPlaniniYenile(const QString &Kod)
@@ -1171,17 +1177,18 @@ void TMerkez::IsletmeHesapPlaniniYenile(const QString &Kod)
     DegisiklikKaydet(4);
     if (memData && memData->memIsletmeHesapPlani)
         memData->memIsletmeHesapPlani->Doldur(true);
-    if (IsletmeHesapPlaniYenilendiKancasi)
-        IsletmeHesapPlaniYenilendiKancasi(Kod);
+    if (Servisler.IsletmeHesapPlaniYenilendiKancasi)
+        Servisler.IsletmeHesapPlaniYenilendiKancasi(Kod);
 }
 
 double TMerkez::ParaAlaniHesapla(const QString &Deger, QWidget *Editor)
 {
     auto *para = qobject_cast<TvxCurrencyEdit *>(Editor);
-    if (!para || !HesapMakinesiSonucKancasi || (HesapMakinesiAcikKancasi && HesapMakinesiAcikKancasi()))
+    if (!para || !Servisler.HesapMakinesiSonucKancasi ||
+        (Servisler.HesapMakinesiAcikKancasi && Servisler.HesapMakinesiAcikKancasi()))
         return 0;
     double sonuc = 0;
-    if (!HesapMakinesiSonucKancasi(Deger, sonuc))
+    if (!Servisler.HesapMakinesiSonucKancasi(Deger, sonuc))
         return 0;
     {
         // The value arrives without a change notice; the field is marked changed afterwards.

@@ -9,7 +9,6 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
-#include "shell/konsol/VeriYonetici_Sanal.h"
 #include "framework/Islem.h"
 #include "framework/PelorinForm.h"
 #include "framework/Velna.h"
@@ -20,6 +19,7 @@
 #include "shell/Form_Giris.h"
 #include "shell/HizliErisim.h"
 #include "shell/Tema.h"
+#include "shell/konsol/VeriYonetici_Sanal.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -213,8 +213,8 @@ void TMerkez::OturumAcilisiTamamlandi_EkraniHazirla()
             b->setVisible(yonetici);
 
     // the agenda has no screen yet, so its data sets are not opened
-    if (VersiyonKontroluKancasi)
-        VersiyonKontroluKancasi();
+    if (Servisler.VersiyonKontroluKancasi)
+        Servisler.VersiyonKontroluKancasi();
 }
 
 void TMerkez::SonCalisilanDonemiAc()

@@ -7,9 +7,9 @@
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
-#include "shell/konsol/VeriYonetici_Sanal.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/UsteAcilanForm.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -20,6 +20,7 @@
 #include "shell/Merkez_Tuslar.h"
 #include "shell/Proje.h"
 #include "shell/VeriGocleri.h"
+#include "shell/konsol/VeriYonetici_Sanal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,11 +171,11 @@ void TMerkez::KomutDagiticisiniKur()
             if (Merkez() != this)
                 return;
             // Leaving the quick-access list for anything but its search box closes the list.
-            if (eski && eski->objectName() == QLatin1String("gridHizliErisim") && HizliErisimKapatKancasi) {
+            if (eski && eski->objectName() == QLatin1String("gridHizliErisim") && Servisler.HizliErisimKapatKancasi) {
                 QWidget *hedef = yeni && yeni->parentWidget() ? yeni->parentWidget() : yeni;
                 if (!hedef || (hedef->objectName() != QLatin1String("aHizliErisim") &&
                                (!yeni || yeni->objectName() != QLatin1String("aHizliErisim"))))
-                    HizliErisimKapatKancasi();
+                    Servisler.HizliErisimKapatKancasi();
             }
             OdakDegisti(yeni);
         });
@@ -198,7 +199,7 @@ void TMerkez::KomutlariBagla()
     UygulamaMenusunuBagla();
     BakimIslemleriniBagla();
     TuslariUygula();
-    DugmeIslemiKisayolu = [](TvxDugmeIslem islem) {
+    FrameworkServisleri().DugmeIslemiKisayolu = [](TvxDugmeIslem islem) {
         return Merkez() ? DugmeIslemiToShortCut(*Merkez(), islem) : QKeySequence();
     };
 }
@@ -303,8 +304,8 @@ void TMerkez::IslemKomutlariniBagla()
         AksiyonIsleyicisiAta(aksiyon, [this, aksiyon, k, yazdir] {
             // With the print tab of the backstage open, printing means the preview's print button.
             if (yazdir && ritabYazdir && UygulamaMenusuAcik() && UygulamaMenusuAktifSekmesi() == ritabYazdir) {
-                if (OnizlemeYazdirKancasi)
-                    OnizlemeYazdirKancasi();
+                if (Servisler.OnizlemeYazdirKancasi)
+                    Servisler.OnizlemeYazdirKancasi();
                 return;
             }
             IslemKomutuCalistir(aksiyon, k.Komut, k.GorunurlukKontrolu);
@@ -327,22 +328,22 @@ void TMerkez::ModulKomutlariniBagla()
     });
     AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actModul_FirmaListesi")), [this] { FirmaListesiExecute(); });
     AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actModul_CalismaDonemi")), [this] {
-        if (!IslemDevamEdiyor() && CalismaDonemiSecKancasi)
-            CalismaDonemiSecKancasi();
+        if (!IslemDevamEdiyor() && Servisler.CalismaDonemiSecKancasi)
+            Servisler.CalismaDonemiSecKancasi();
     });
     AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actModul_PersonelSec")), [this] { PersonelSecExecute(); });
     AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actModul_YazarKasaSec")), [this] {
-        if (IslemDevamEdiyor() || FirmaSecimSuruyor || !YazarKasaSecimKancasi)
+        if (IslemDevamEdiyor() || FirmaSecimSuruyor || !Servisler.YazarKasaSecimKancasi)
             return;
         QString kod;
-        if (YazarKasaSecimKancasi(kod) && YazarKasaSecKancasi)
-            YazarKasaSecKancasi(kod);
+        if (Servisler.YazarKasaSecimKancasi(kod) && Servisler.YazarKasaSecKancasi)
+            Servisler.YazarKasaSecKancasi(kod);
     });
     const std::pair<const char *, std::function<void()> *> gecisler[] = {
-        {"actOncekiFirmayaGec", &OncekiFirmayaGecKancasi},
-        {"actSonrakiFirmayaGec", &SonrakiFirmayaGecKancasi},
-        {"actOncekiPersoneleGec", &OncekiPersoneleGecKancasi},
-        {"actSonrakiPersoneleGec", &SonrakiPersoneleGecKancasi},
+        {"actOncekiFirmayaGec", &Servisler.OncekiFirmayaGecKancasi},
+        {"actSonrakiFirmayaGec", &Servisler.SonrakiFirmayaGecKancasi},
+        {"actOncekiPersoneleGec", &Servisler.OncekiPersoneleGecKancasi},
+        {"actSonrakiPersoneleGec", &Servisler.SonrakiPersoneleGecKancasi},
     };
     for (const auto &[ad, kanca] : gecisler)
         AksiyonIsleyicisiAta(Aksiyon(QString::fromLatin1(ad)), [kanca = kanca] {
@@ -353,30 +354,32 @@ void TMerkez::ModulKomutlariniBagla()
         const bool modal = QApplication::activeModalWidget() != nullptr;
         if (!(modal || !IslemDevamEdiyor()))
             return;
-        if (HesapMakinesiAcikKancasi && HesapMakinesiAcikKancasi())
+        if (Servisler.HesapMakinesiAcikKancasi && Servisler.HesapMakinesiAcikKancasi())
             return;
-        if (HesapMakinesiKancasi)
-            HesapMakinesiKancasi();
+        if (Servisler.HesapMakinesiKancasi)
+            Servisler.HesapMakinesiKancasi();
     });
     AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actArsivKlasorunuAc")), [this] {
-        if (ArsivKlasoruAcKancasi)
-            ArsivKlasoruAcKancasi();
+        if (Servisler.ArsivKlasoruAcKancasi)
+            Servisler.ArsivKlasoruAcKancasi();
     });
     AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actGenel_GorevEkle")), [this] {
-        if (GorevListesiKancasi)
-            GorevListesiKancasi(CalisilanFirmaKoduKancasi ? CalisilanFirmaKoduKancasi() : QString());
+        if (Servisler.GorevListesiKancasi)
+            Servisler.GorevListesiKancasi(Servisler.CalisilanFirmaKoduKancasi ? Servisler.CalisilanFirmaKoduKancasi()
+                                                                              : QString());
         BekleyenGorevleriSay();
     });
     AksiyonIsleyicisiAta(Aksiyon(QStringLiteral("actGenel_IsTakibiGiris")), [this] {
-        if (!IsTakibiGirisKancasi)
+        if (!Servisler.IsTakibiGirisKancasi)
             return;
-        QString sube = CalisilanSubeKoduKancasi ? CalisilanSubeKoduKancasi() : QString();
+        QString sube = Servisler.CalisilanSubeKoduKancasi ? Servisler.CalisilanSubeKoduKancasi() : QString();
         if (TurkceBuyukHarfeCevir(sube) == QStringLiteral("MERKEZ"))
             sube.clear();
         TVelnaProje *gezgin = Gezgin();
         const int mod = gezgin && SinifindanMi(gezgin->AktifForm, "TKDVBeyanname") ? 1 : -1;
-        IsTakibiGirisKancasi(CalisilanFirmaKoduKancasi ? CalisilanFirmaKoduKancasi() : QString(), AktifCalismaYili, -1,
-                             sube, mod);
+        Servisler.IsTakibiGirisKancasi(Servisler.CalisilanFirmaKoduKancasi ? Servisler.CalisilanFirmaKoduKancasi()
+                                                                           : QString(),
+                                       AktifCalismaYili, -1, sube, mod);
     });
     for (const char *ad : {"actBuro_Yeni_Firma", "actFirmaYedekle", "actFirmaGeriYukle", "actFisleriYedekle",
                            "actFisleriGeriYukle", "actGenel_FisKurtar"}) {
@@ -392,14 +395,14 @@ void TMerkez::FirmaListesiExecute()
         return;
     if (TVelnaModul *modul = Gezgin() ? Gezgin()->AktifModul : nullptr)
         FirmaListesiTipi = FirmaListeTipi(modul->ModulID, FirmaListesiTipi);
-    if (!FirmaSecimKancasi)
+    if (!Servisler.FirmaSecimKancasi)
         return;
     QString firmaKodu;
-    if (!FirmaSecimKancasi(FirmaListesiTipi, firmaKodu))
+    if (!Servisler.FirmaSecimKancasi(FirmaListesiTipi, firmaKodu))
         return;
     QCoreApplication::processEvents();
-    if (FirmaSecKancasi)
-        FirmaSecKancasi(firmaKodu);
+    if (Servisler.FirmaSecKancasi)
+        Servisler.FirmaSecKancasi(firmaKodu);
     for (const char *ad : {"actOncekiFirmayaGec", "actSonrakiFirmayaGec"})
         if (QAction *a = Aksiyon(QString::fromLatin1(ad)))
             a->setEnabled(true);
@@ -407,16 +410,16 @@ void TMerkez::FirmaListesiExecute()
 
 void TMerkez::PersonelSecExecute()
 {
-    if (IslemDevamEdiyor() || FirmaSecimSuruyor || !PersonelSecimKancasi)
+    if (IslemDevamEdiyor() || FirmaSecimSuruyor || !Servisler.PersonelSecimKancasi)
         return;
-    const int onceki = SeciliPersonelIDKancasi ? SeciliPersonelIDKancasi() : 0;
+    const int onceki = Servisler.SeciliPersonelIDKancasi ? Servisler.SeciliPersonelIDKancasi() : 0;
     int personelID = onceki;
-    if (!PersonelSecimKancasi(personelID))
+    if (!Servisler.PersonelSecimKancasi(personelID))
         return;
     if (!KaydedilmemisEkranlariSor(Aksiyon(QStringLiteral("actModul_Personel"))))
         return;
-    if (PersonelSecildiKancasi)
-        PersonelSecildiKancasi(personelID, onceki, !fIlkFirmaSecimi);
+    if (Servisler.PersonelSecildiKancasi)
+        Servisler.PersonelSecildiKancasi(personelID, onceki, !fIlkFirmaSecimi);
 }
 
 void TMerkez::CariHesapListesiAc()
@@ -499,16 +502,17 @@ void TMerkez::UygulamaMenusuTabChanging(QWidget *NewTab, bool &AllowChange)
     if (QToolButton *cikis = CikisDugmesi(UygulamaMenusu))
         cikis->setVisible(NewTab != ritabYazdir);
     const QString baslik = SekmeBasligi(UygulamaMenusu, NewTab);
-    if (baslik == QStringLiteral("Yazılım Güncelleme") && YazilimGuncellemeSekmesiKancasi)
-        YazilimGuncellemeSekmesiKancasi();
-    else if (baslik == QStringLiteral("Seçenekler") && AyarlarSekmesiKancasi)
-        AyarlarSekmesiKancasi();
+    if (baslik == QStringLiteral("Yazılım Güncelleme") && Servisler.YazilimGuncellemeSekmesiKancasi)
+        Servisler.YazilimGuncellemeSekmesiKancasi();
+    else if (baslik == QStringLiteral("Seçenekler") && Servisler.AyarlarSekmesiKancasi)
+        Servisler.AyarlarSekmesiKancasi();
 }
 
 void TMerkez::UygulamaMenusuTabClick(QWidget *Tab)
 {
-    if (UygulamaMenusu && SekmeBasligi(UygulamaMenusu, Tab) == QStringLiteral("Seçenekler") && AyarlarSayfasiSecKancasi)
-        AyarlarSayfasiSecKancasi();
+    if (UygulamaMenusu && SekmeBasligi(UygulamaMenusu, Tab) == QStringLiteral("Seçenekler") &&
+        Servisler.AyarlarSayfasiSecKancasi)
+        Servisler.AyarlarSayfasiSecKancasi();
 }
 
 void TMerkez::UygulamaMenusuCloseUp()
@@ -525,8 +529,8 @@ void TMerkez::UygulamaMenusuCloseUp()
                     break;
                 }
     }
-    if (AyarlarKapatKancasi)
-        AyarlarKapatKancasi();
+    if (Servisler.AyarlarKapatKancasi)
+        Servisler.AyarlarKapatKancasi();
 }
 
 // ---- The maintenance tab ----
@@ -819,7 +823,7 @@ bool TMerkez::FormCloseQuery()
         if (AktifIslem)
             AktifIslem->Iptal();
     }
-    if (YazdirmaSuruyorKancasi && YazdirmaSuruyorKancasi() &&
+    if (Servisler.YazdirmaSuruyorKancasi && Servisler.YazdirmaSuruyorKancasi() &&
         Sor(QStringLiteral("Tamamlanmamış yazdırma işiniz var. Yinede Çıkmak istiyor musunuz")) != dgEvet)
         return false;
     if (!KaydedilmemisEkranlariSor(nullptr))

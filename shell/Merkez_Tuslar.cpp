@@ -439,8 +439,8 @@ void TMerkez::EscIsle()
     if (QWidget *odak = QApplication::focusWidget()) {
         if (pageSolKenar && pageSolKenar->currentWidget() &&
             pageSolKenar->currentWidget()->objectName() == QLatin1String("tabSolKenarHizliErisim")) {
-            if (HizliErisimKapatKancasi)
-                HizliErisimKapatKancasi();
+            if (Servisler.HizliErisimKapatKancasi)
+                Servisler.HizliErisimKapatKancasi();
             sonKontroleDon();
             geri = false;
         }
@@ -591,11 +591,11 @@ bool TMerkez::ApplicationEvents1Message(QObject *Alici, QEvent *Olay)
             }
         }
         auto *para = qobject_cast<TvxCurrencyEdit *>(AsilKontroluBul(w));
-        if (para && ParaAlaniHesapMakinesiKancasi && QStringLiteral("*+-/").contains(yazilan)) {
+        if (para && Servisler.ParaAlaniHesapMakinesiKancasi && QStringLiteral("*+-/").contains(yazilan)) {
             const QString metin = para->text();
             const bool tumuSecili = para->hasSelectedText() && para->selectedText() == metin;
             if (!metin.isEmpty() && (tumuSecili || SecimBaslangici(para) > 0)) {
-                ParaAlaniHesapMakinesiKancasi(para, metin + yazilan);
+                Servisler.ParaAlaniHesapMakinesiKancasi(para, metin + yazilan);
                 return true;
             }
         }
@@ -629,8 +629,9 @@ bool TMerkez::DigerPencereTuslari(QWidget *D, int Key, Qt::KeyboardModifiers Shi
         });
     const TTus tus = TusToMenuTusu(*this, Key, Shift);
     if (tus != tuYok) {
-        if (tus == tuHesapMakinesi && HesapMakinesiKancasi && !(HesapMakinesiAcikKancasi && HesapMakinesiAcikKancasi()))
-            HesapMakinesiKancasi();
+        if (tus == tuHesapMakinesi && Servisler.HesapMakinesiKancasi &&
+            !(Servisler.HesapMakinesiAcikKancasi && Servisler.HesapMakinesiAcikKancasi()))
+            Servisler.HesapMakinesiKancasi();
         const bool dugme = IlkDugmeyeBas(D, [tus](QAbstractButton *b) {
             const QVariant t = b->property(MenuDugmesiTusu);
             return t.isValid() && t.toInt() == int(tus);

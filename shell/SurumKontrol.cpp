@@ -549,8 +549,8 @@ void SurumKontroluBagla(TMerkez *merkez)
 {
     if (!merkez)
         return;
-    merkez->VersiyonKontroluKancasi = [merkez] { SurumKontroluBaslat(merkez); };
-    merkez->YazilimGuncellemeSekmesiKancasi = [] { YazilimGuncellemeFormu()->Execute(true); };
+    merkez->Servisler.VersiyonKontroluKancasi = [merkez] { SurumKontroluBaslat(merkez); };
+    merkez->Servisler.YazilimGuncellemeSekmesiKancasi = [] { YazilimGuncellemeFormu()->Execute(true); };
     if (merkez->Timer_VersiyonBilgisi)
         QObject::connect(merkez->Timer_VersiyonBilgisi, &QTimer::timeout, merkez,
                          [merkez] { SurumIkaziniGoster(merkez); });

@@ -4,18 +4,19 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/GelismisAciklama.h"
-#include "firms/firma/BilgilerDosya.h"
-#include "firms/firma/FirmaBilgileri.h"
-#include "records/kodlar/BilgilerHesap.h"
-#include "records/referans/memData.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/FirmaDosyalari.h"
 #include "database/SorguCalistir.h"
+#include "firms/firma/BilgilerDosya.h"
+#include "firms/firma/FirmaBilgileri.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
+#include "records/kodlar/BilgilerHesap.h"
+#include "records/referans/memData.h"
+#include "shell/Servisler.h"
 #include "shell/VarsayilanKayitlar.h"
 
 #include <QCoreApplication>
@@ -26,15 +27,12 @@
 
 #include <array>
 
-std::function<void(const QString &)> GocDurumuBildir;
-std::function<void(bool mesgul)> GocMesguliyetiBildir;
-
 namespace {
 
 void durum(const QString &metin)
 {
-    if (GocDurumuBildir)
-        GocDurumuBildir(metin);
+    if (KabukServisleri().GocDurumuBildir)
+        KabukServisleri().GocDurumuBildir(metin);
 }
 
 const QStringList kYazmaParametreleri{"write", "nowait", "rec_version", "read_committed"};
@@ -432,15 +430,15 @@ void dbsSistemVarliklariniDuzenle(TVeritabani &vt)
 class MesgulKorumasi
 {
 public:
-    explicit MesgulKorumasi(bool acik) : fAcik(acik && GocMesguliyetiBildir)
+    explicit MesgulKorumasi(bool acik) : fAcik(acik && KabukServisleri().GocMesguliyetiBildir)
     {
         if (fAcik)
-            GocMesguliyetiBildir(true);
+            KabukServisleri().GocMesguliyetiBildir(true);
     }
     ~MesgulKorumasi()
     {
         if (fAcik)
-            GocMesguliyetiBildir(false);
+            KabukServisleri().GocMesguliyetiBildir(false);
     }
     MesgulKorumasi(const MesgulKorumasi &) = delete;
     MesgulKorumasi &operator=(const MesgulKorumasi &) = delete;

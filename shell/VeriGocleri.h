@@ -27,9 +27,7 @@ bool VeriSurumuAdimiCalismali(int oncekiSurum, int surum, bool herZaman);
 // Runs the due steps against the open connection. Errors reach the caller and end the run.
 void VeriSurumuAdimlariniCalistir(TVeritabani &vt, int oncekiSurum);
 
-// The status line of the login form and its busy indicator; set by the login.
-extern std::function<void(const QString &)> GocDurumuBildir;
-extern std::function<void(bool mesgul)> GocMesguliyetiBildir;
+// The status line of the login form and its busy indicator are KabukServisleri()'s, set by the login.
 
 // ---- Repairs the main window also runs on demand ----
 // With an operation they report to it (progress and text) and stop between firms or 500-row batches when it is

@@ -6,6 +6,7 @@
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -576,7 +577,7 @@ bool KomutYetkisi(TVelnaForm *form, TKullanilanKomut komut)
 
 void KomutYetkisiKancasiniKur()
 {
-    KomutYetkisiVarMi = KomutYetkisi;
+    FrameworkServisleri().KomutYetkisiVarMi = KomutYetkisi;
 }
 
 } // namespace Yetki

@@ -1,6 +1,7 @@
 #include "common/ag/HttpIstemcisi.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "common/ag/Servisler.h"
 
 #include <QEventLoop>
 #include <QLoggingCategory>
@@ -18,8 +19,6 @@ Q_LOGGING_CATEGORY(lcAg, "pelorin.ag", QtInfoMsg)
 const QByteArray HttpTarayiciKullaniciAraci =
     QByteArrayLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
                       "Chrome/64.0.3282.140 Safari/537.36 Edge/17.17134");
-
-std::function<QVariant(const QString &ayarKodu)> HttpAyarOku;
 
 namespace {
 
@@ -90,7 +89,7 @@ THttpHatasi::THttpHatasi(const THttpSonucu &sonuc)
 
 THttpZamanAsimlari HttpZamanAsimlariniOku(const std::function<QVariant(const QString &ayarKodu)> &okuyucu)
 {
-    const auto &kaynak = okuyucu ? okuyucu : HttpAyarOku;
+    const auto &kaynak = okuyucu ? okuyucu : AgServisleri().HttpAyarOku;
     const THttpZamanAsimlari varsayilan;
     THttpZamanAsimlari z;
     z.Baglanti = ayarMilisaniye(kaynak, kHttpBaglantiZamanAsimiAyari, varsayilan.Baglanti);

@@ -68,10 +68,7 @@ struct THttpZamanAsimlari
 // General settings of the time-outs (milliseconds); a blank or non-positive value keeps the built-in one.
 inline constexpr const char *kHttpBaglantiZamanAsimiAyari = "ayrHttpBaglantiZamanAsimi";
 inline constexpr const char *kHttpOkumaZamanAsimiAyari = "ayrHttpOkumaZamanAsimi";
-// Reads a general setting by its code. The program binds it to its settings table at start-up; unset, or when it
-// raises, the built-in time-outs apply.
-extern std::function<QVariant(const QString &ayarKodu)> HttpAyarOku;
-// The time-outs the settings give, read through okuyucu (HttpAyarOku unless given).
+// The time-outs the settings give, read through okuyucu (AgServisleri().HttpAyarOku unless given).
 THttpZamanAsimlari HttpZamanAsimlariniOku(const std::function<QVariant(const QString &ayarKodu)> &okuyucu = {});
 
 // The request object bound to a client: the headers and body of the next POST (and extra headers of every call).

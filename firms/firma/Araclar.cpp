@@ -3,17 +3,18 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Metin.h"
-#include "firms/firma/ResimliKomboKolonu.h"
-#include "records/kodlar/VergiTurleri.h"
 #include "database/Ayarlar.h"
 #include "database/FisIslemleri.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
+#include "firms/firma/ResimliKomboKolonu.h"
+#include "firms/firma/Servisler.h"
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
+#include "records/kodlar/VergiTurleri.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -349,11 +350,6 @@ void KullaniciGruplariAl(TKullaniciBilgisi &kullanici)
 
 // ---- Entries whose work lives in modules above this one ----
 
-TKimlikNoSorgusu ENoterKimlikSorgusu;
-TBeyanTahakkuklariHesabi BeyanTahakkuklariniHesapla;
-TBordroToplamlariHesabi BordroToplamlariniHesapla;
-TKiraFisiKancasi KiraFisiniKaydetKancasi;
-
 namespace {
 
 template <class TKanca> const TKanca &bagliKanca(const TKanca &kanca, const char *ad)
@@ -367,17 +363,17 @@ template <class TKanca> const TKanca &bagliKanca(const TKanca &kanca, const char
 
 void KimlikNoSorgula(const QString &kimlikNo, bool mesajGoster, TTCKimlikBilgisi &bilgi)
 {
-    bagliKanca(ENoterKimlikSorgusu, "ENoterKimlikSorgusu")(kimlikNo, mesajGoster, bilgi);
+    bagliKanca(FirmaServisleri().ENoterKimlikSorgusu, "ENoterKimlikSorgusu")(kimlikNo, mesajGoster, bilgi);
 }
 
 TBeyanTahakkukTutarlari FirmaBeyanTahakkuklari(const QString &firmaKodu, qint32 yil, qint32 ay)
 {
-    return bagliKanca(BeyanTahakkuklariniHesapla, "BeyanTahakkuklariniHesapla")(firmaKodu, yil, ay);
+    return bagliKanca(FirmaServisleri().BeyanTahakkuklariniHesapla, "BeyanTahakkuklariniHesapla")(firmaKodu, yil, ay);
 }
 
 TBordroPrimToplamlari BordroToplamlariAl(const QString &firmaKodu, qint32 yil, qint32 ay)
 {
-    return bagliKanca(BordroToplamlariniHesapla, "BordroToplamlariniHesapla")(firmaKodu, yil, ay);
+    return bagliKanca(FirmaServisleri().BordroToplamlariniHesapla, "BordroToplamlariniHesapla")(firmaKodu, yil, ay);
 }
 
 bool KiraEntegrasyonuYap(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
@@ -385,20 +381,19 @@ bool KiraEntegrasyonuYap(const QString &firmaKodu, const QString &subeKodu, cons
                          const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
                          const QDate &tarih)
 {
-    return bagliKanca(KiraFisiniKaydetKancasi,
+    return bagliKanca(FirmaServisleri().KiraFisiniKaydetKancasi,
                       "KiraFisiniKaydetKancasi")(firmaKodu, subeKodu, subeAdi, hata, hataGoster, muhasebeDefteri,
                                                  vergiDairesi, adiSoyadi, vergiNo, stopaj, net, brut, entegreNo, tarih);
 }
 
 // ---- Pick lists and rights ----
 
-TDovizResimleriKancasi DovizResimleri;
-
 namespace {
 
 QList<QIcon> dovizResimleri()
 {
-    return DovizResimleri ? DovizResimleri() : QList<QIcon>();
+    const auto &resimler = FirmaServisleri().DovizResimleri;
+    return resimler ? resimler() : QList<QIcon>();
 }
 
 // The box's signals are held while its items change, so that its listeners see no passing empty value; the

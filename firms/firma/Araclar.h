@@ -8,8 +8,6 @@
 // their own, HesapPlaniHucresi.h and ResimliKomboKolonu.h, so that this one stays free of item-view classes.
 
 #include "common/Currency.h"
-#include "records/kodlar/GenelYordamlar.h"
-#include "records/referans/SecimListeleri.h"
 #include "database/Firma.h"
 #include "database/FirmaDosyalari.h"
 #include "database/FirmaListesi.h"
@@ -19,6 +17,8 @@
 #include "database/ReferansSorgulari.h"
 #include "database/SatirKopyalama.h"
 #include "database/SerbestMeslekListesi.h"
+#include "records/kodlar/GenelYordamlar.h"
+#include "records/referans/SecimListeleri.h"
 
 #include <QDate>
 #include <QIcon>
@@ -130,12 +130,10 @@ void MuhasebeciFirmaKodlariAl(qint32 yil, QStringList &liste);
 void KullaniciGruplariAl(TKullaniciBilgisi &kullanici);
 
 // ---- Entries whose work lives in modules above this one ----
-// Each forwards to a hook that the module doing the work binds at start-up. An unbound hook throws
-// std::logic_error: a missing calculation must not pass for a result of zero.
+// Each forwards to a member of FirmaServisleri() (firms/firma/Servisler.h) that the module doing the work binds at
+// start-up. An unbound member throws std::logic_error: a missing calculation must not pass for a result of zero.
 
 // The identity or tax-number query through the notaries' union services.
-using TKimlikNoSorgusu = std::function<void(const QString &kimlikNo, bool mesajGoster, TTCKimlikBilgisi &bilgi)>;
-extern TKimlikNoSorgusu ENoterKimlikSorgusu;
 void KimlikNoSorgula(const QString &kimlikNo, bool mesajGoster, TTCKimlikBilgisi &bilgi);
 
 // The declarations a client firm owes in an accrual month, with their payable amounts; zero-filled before use.
@@ -158,21 +156,11 @@ struct TBordroPrimToplamlari
     bool PrimVar = false;
     Currency Prim, Issizlik, Toplam, HazineIndirimi, Odenecek;
 };
-using TBeyanTahakkuklariHesabi =
-    std::function<TBeyanTahakkukTutarlari(const QString &firmaKodu, qint32 yil, qint32 ay)>;
-using TBordroToplamlariHesabi = std::function<TBordroPrimToplamlari(const QString &firmaKodu, qint32 yil, qint32 ay)>;
-extern TBeyanTahakkuklariHesabi BeyanTahakkuklariniHesapla;
-extern TBordroToplamlariHesabi BordroToplamlariniHesapla;
 TBeyanTahakkukTutarlari FirmaBeyanTahakkuklari(const QString &firmaKodu, qint32 yil, qint32 ay);
 TBordroPrimToplamlari BordroToplamlariAl(const QString &firmaKodu, qint32 yil, qint32 ay);
 
 // One monthly rent row posted into the book the firm keeps, under the row's integration number; the ledger's rent
 // posting does the work. hata receives the error report.
-using TKiraFisiKancasi = std::function<bool(
-    const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata, bool hataGoster,
-    bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi, const QString &vergiNo,
-    Currency stopaj, Currency net, Currency brut, Currency entegreNo, const QDate &tarih)>;
-extern TKiraFisiKancasi KiraFisiniKaydetKancasi;
 bool KiraEntegrasyonuYap(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
                          bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
                          const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
@@ -180,10 +168,8 @@ bool KiraEntegrasyonuYap(const QString &firmaKodu, const QString &subeKodu, cons
 
 // ---- Pick lists and rights ----
 
-// The pictures of the shared currency image list, by currency number. Unbound, or short of a number, the items
-// carry their image index and draw no picture.
-using TDovizResimleriKancasi = std::function<QList<QIcon>()>;
-extern TDovizResimleriKancasi DovizResimleri;
+// The pictures come from the shared currency image list (FirmaServisleri().DovizResimleri), by currency number.
+// Unbound, or short of a number, the items carry their image index and draw no picture.
 // The currencies 0-19 in an image combo box or a grid column: description the code, image the number, value the
 // number (Doviz...) or the code (DovizKodu...); with tanimsizEkle first "Tanımsız" (value -1, no image). The
 // items are replaced in one step; the box keeps its value when an item still carries it.

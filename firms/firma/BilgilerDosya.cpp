@@ -4,13 +4,14 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/ProgramKlasorleri.h"
-#include "records/kodlar/KodluListeDosyalari.h"
 #include "database/DBYardimci.h"
 #include "database/FirebirdVDB.h"
+#include "database/Servisler.h"
 #include "database/VOZInsert.h"
 #include "database/VOZTablo.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "records/kodlar/KodluListeDosyalari.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,9 +73,9 @@ QString HesapPlaniKlasoru()
 bool VDBKopyala(const QString &kaynakDosya, const QString &hedefDosya, const QStringList &haricAlanlar)
 {
     TFDBTabloBilgisi kaynak, hedef;
-    if (TabloBilgisiBul) {
-        TabloBilgisiBul(vdbAdi(kaynakDosya), kaynak);
-        TabloBilgisiBul(vdbAdi(hedefDosya), hedef);
+    if (VeritabaniServisleri().TabloBilgisiBul) {
+        VeritabaniServisleri().TabloBilgisiBul(vdbAdi(kaynakDosya), kaynak);
+        VeritabaniServisleri().TabloBilgisiBul(vdbAdi(hedefDosya), hedef);
     }
     if (kaynak.TabloAdi.trimmed().isEmpty() || hedef.TabloAdi.trimmed().isEmpty()) {
         uyar(u"Bilgiler.VDBKopyala: Tablo Adı Bulunamadı"_s);

@@ -1,4 +1,5 @@
 #include "framework/arayuz/GridAktarim.h"
+#include "framework/arayuz/Servisler.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -19,12 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TGridAktarimMesajKancasi &mesajKancasi()
-{
-    static TGridAktarimMesajKancasi k;
-    return k;
-}
 
 TGridAktarimDosyaSecici &dosyaSecici()
 {
@@ -185,16 +180,6 @@ void excelOlarakYaz(const QString &dosyaAdi, const TAktarimVerisi &v)
 
 } // namespace
 
-void GridAktarimMesajKancasiniAyarla(TGridAktarimMesajKancasi kanca)
-{
-    mesajKancasi() = std::move(kanca);
-}
-
-bool GridAktarimMesajKancasiBagliMi()
-{
-    return bool(mesajKancasi());
-}
-
 void GridAktarimDosyaSeciciAta(TGridAktarimDosyaSecici secici)
 {
     dosyaSecici() = std::move(secici);
@@ -239,8 +224,8 @@ TGridAktarimSonucu Grid_DisaAktar(QTableView *grid)
     const TGridAktarimSonucu sonuc = Grid_DosyayaAktar(grid, dosyaAdi);
     if (sonuc == TGridAktarimSonucu::DesteklenmeyenBicim) {
         const QString mesaj = u"Belirtiğiniz formatta aktarma yapılamamaktadır."_s;
-        if (mesajKancasi())
-            mesajKancasi()(mesaj, u"DİKKAT"_s);
+        if (const auto &kanca = BilesenServisleri().GridAktarimMesajKancasi)
+            kanca(mesaj, u"DİKKAT"_s);
         else
             QMessageBox::warning(grid ? grid->window() : nullptr, u"DİKKAT"_s, mesaj);
     }

@@ -18,11 +18,8 @@ enum class TGridAktarimSonucu { Aktarildi, Iptal, DesteklenmeyenBicim };
 // writing leave as std::runtime_error.
 TGridAktarimSonucu Grid_DosyayaAktar(QTableView *grid, const QString &dosyaAdi);
 
-// Where the notice of an unsupported format goes: the framework binds its message box here. Without a hook a
-// plain warning box is shown.
-using TGridAktarimMesajKancasi = std::function<void(const QString &metin, const QString &baslik)>;
-void GridAktarimMesajKancasiniAyarla(TGridAktarimMesajKancasi kanca);
-bool GridAktarimMesajKancasiBagliMi();
+// The notice of an unsupported format goes to BilesenServisleri().GridAktarimMesajKancasi (the framework's message
+// box); without it a plain warning box is shown.
 // Tests: answers the save dialog with a file name (empty: cancelled) instead of showing it.
 using TGridAktarimDosyaSecici = std::function<QString()>;
 void GridAktarimDosyaSeciciAta(TGridAktarimDosyaSecici secici);

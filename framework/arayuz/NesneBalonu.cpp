@@ -1,4 +1,5 @@
 #include "framework/arayuz/NesneBalonu.h"
+#include "framework/arayuz/Servisler.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -220,10 +221,6 @@ TNesneBalonu *YeniBalon(const QString &Baslik, const QString &Metin, bool Modal)
 
 } // namespace
 
-std::function<QWidget *(const QString &Baslik, const QString &Metin, bool Modal, int Pozisyon, QWidget *Kontrol,
-                        const QPoint &Nokta)>
-    IpucuBalonuKancasi;
-
 namespace {
 QPointer<QWidget> ProgramBalonu;
 } // namespace
@@ -232,9 +229,8 @@ void IpucuBalonuGoster(const QString &Baslik, const QString &Metin, bool Modal, 
 {
     if (!Kontrol)
         return;
-    if (IpucuBalonuKancasi) {
-        ProgramBalonu =
-            IpucuBalonuKancasi(Baslik, Metin, Modal, Pozisyon >= 0 && Pozisyon <= 4 ? Pozisyon : 0, Kontrol, QPoint());
+    if (const auto &kanca = BilesenServisleri().IpucuBalonuKancasi) {
+        ProgramBalonu = kanca(Baslik, Metin, Modal, Pozisyon >= 0 && Pozisyon <= 4 ? Pozisyon : 0, Kontrol, QPoint());
         return;
     }
     const auto yon = Pozisyon >= 0 && Pozisyon <= 4 ? TNesneBalonu::TYon(Pozisyon) : TNesneBalonu::yOrta;
@@ -243,8 +239,8 @@ void IpucuBalonuGoster(const QString &Baslik, const QString &Metin, bool Modal, 
 
 void IpucuBalonuGosterKonumda(const QString &Baslik, const QString &Metin, bool Modal, const QPoint &Nokta)
 {
-    if (IpucuBalonuKancasi) {
-        ProgramBalonu = IpucuBalonuKancasi(Baslik, Metin, Modal, 0, nullptr, Nokta);
+    if (const auto &kanca = BilesenServisleri().IpucuBalonuKancasi) {
+        ProgramBalonu = kanca(Baslik, Metin, Modal, 0, nullptr, Nokta);
         return;
     }
     YeniBalon(Baslik, Metin, Modal)->NoktadaGoster(Nokta);

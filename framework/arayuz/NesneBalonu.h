@@ -62,10 +62,6 @@ void IpucuBalonuGoster(const QString &Baslik, const QString &Metin, bool Modal, 
 void IpucuBalonuGosterKonumda(const QString &Baslik, const QString &Metin, bool Modal, const QPoint &Nokta);
 // The balloon on screen (the last one shown while it is open), for the main window and for tests.
 TNesneBalonu *SonNesneBalonu();
-// The program's own hint balloon in place of this one: shown at the control (Pozisyon as above) or, without one,
-// at the screen point; it answers the balloon's window, which frees itself when closed. Unbound, this one shows.
-extern std::function<QWidget *(const QString &Baslik, const QString &Metin, bool Modal, int Pozisyon, QWidget *Kontrol,
-                               const QPoint &Nokta)>
-    IpucuBalonuKancasi;
+// The program's own hint balloon shows in place of this one when BilesenServisleri().IpucuBalonuKancasi is bound.
 // The balloon of either kind on screen (the last one shown while it is open).
 QWidget *SonIpucuBalonu();

@@ -1,17 +1,16 @@
 #include "records/kayitlar/BuroTahakkuklari.h"
 
 #include "common/ParaBicimi.h"
+#include "database/FirmaListesi.h"
 #include "firms/firma/Araclar_FirmaMukellefiyetleri.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "records/kayitlar/MuhtasarVerisi.h"
+#include "records/kayitlar/Servisler.h"
 #include "records/kayitlar/VergiTakip.h"
-#include "database/FirmaListesi.h"
 
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
-
-TAylikPrimToplamlariKancasi AylikPrimToplamlariKancasi;
 
 namespace BuroTahakkuk {
 
@@ -77,9 +76,10 @@ TBordroPrimToplamlari BordroToplamlariniHesapla(const QString &FirmaKodu, qint32
 {
     TBordroPrimToplamlari t;
     const QDate ay = Ay == 1 ? QDate(Yil - 1, 12, 1) : QDate(Yil, Ay - 1, 1);
-    if (!AylikPrimToplamlariKancasi)
+    const auto &kanca = KayitlarServisleri().AylikPrimToplamlariKancasi;
+    if (!kanca)
         throw std::logic_error("Bordro toplamları bu kurulumda okunamıyor (AylikPrimToplamlariKancasi bağlı değil).");
-    const std::optional<TAylikPrimBelgeleriToplamlari> p = AylikPrimToplamlariKancasi(FirmaKodu, ay.year(), ay);
+    const std::optional<TAylikPrimBelgeleriToplamlari> p = kanca(FirmaKodu, ay.year(), ay);
     if (!p)
         return t;
     t.Prim = p->Prim;

@@ -20,11 +20,9 @@ struct TAylikPrimBelgeleriToplamlari
     Currency Matrah, Prim, Issizlik;
 };
 // The premium totals of the firm's payroll period that begins on donem (the first of a month) in a payroll year;
-// nullopt when the payroll has no such period. The payroll module binds it; until then the accrual raises
-// rather than report no premiums.
-using TAylikPrimToplamlariKancasi = std::function<std::optional<TAylikPrimBelgeleriToplamlari>(
-    const QString &firmaKodu, qint32 yil, const QDate &donem)>;
-extern TAylikPrimToplamlariKancasi AylikPrimToplamlariKancasi;
+// nullopt when the payroll has no such period, come from the payroll module
+// (KayitlarServisleri().AylikPrimToplamlariKancasi); until it is bound the accrual raises rather than report no
+// premiums.
 
 namespace BuroTahakkuk {
 

@@ -3,16 +3,15 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
-#include "records/kayitlar/MuhtasarVerisi.h"
 #include "database/DBYardimci.h"
 #include "database/FirebirdVDB.h"
 #include "database/Firma.h"
+#include "records/kayitlar/MuhtasarVerisi.h"
+#include "records/kayitlar/Servisler.h"
 
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
-
-TKDVOdenecekKancasi KDVOdenecekKancasi;
 
 namespace {
 
@@ -169,9 +168,10 @@ bool GeciciVergiBilgisiOku(const QString &firmaKlasoru, qint32, TGeciciVergiDone
 std::optional<Currency> KDVOdenecekOku(qint32 yil, const QString &firmaKodu, const QString &firmaKlasoru,
                                        bool bilancoEsasli, bool ucAylik, int donem)
 {
-    if (!KDVOdenecekKancasi)
+    const auto &kanca = KayitlarServisleri().KDVOdenecekKancasi;
+    if (!kanca)
         throw std::logic_error("KDV beyannamesi verileri bu kurulumda okunamıyor (KDVOdenecekKancasi bağlı değil).");
-    return KDVOdenecekKancasi(yil, firmaKodu, firmaKlasoru, bilancoEsasli, ucAylik, donem);
+    return kanca(yil, firmaKodu, firmaKlasoru, bilancoEsasli, ucAylik, donem);
 }
 
 void VergiTakipTutariHesapla(const QString &veriKlasoru, qint32 yil, const QString &firmaKodu, int ay, bool kdvUcAylik,

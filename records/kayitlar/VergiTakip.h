@@ -69,10 +69,8 @@ void VergiTakipTutariHesapla(const QString &veriKlasoru, qint32 yil, const QStri
                              bool secim1, bool secim2, bool secim3, TVergiTakipTutarlari &sonuc);
 
 // The VAT payable of a month (donem 1..12) or, with ucAylik, a quarter (1..4) from the firm's VAT return data of
-// a year; nullopt when the return data has no such month or quarter. The VAT returns module binds it; until it
-// is bound the readers that need it raise rather than report no VAT.
-using TKDVOdenecekKancasi = std::function<std::optional<Currency>(
-    qint32 yil, const QString &firmaKodu, const QString &firmaKlasoru, bool bilancoEsasli, bool ucAylik, int donem)>;
-extern TKDVOdenecekKancasi KDVOdenecekKancasi;
+// a year; nullopt when the return data has no such month or quarter. The VAT returns module binds
+// KayitlarServisleri().KDVOdenecekKancasi; until it is bound the readers that need it raise rather than report no
+// VAT.
 std::optional<Currency> KDVOdenecekOku(qint32 yil, const QString &firmaKodu, const QString &firmaKlasoru,
                                        bool bilancoEsasli, bool ucAylik, int donem);

@@ -1,15 +1,10 @@
 #include "records/kodlar/DilimliVergi.h"
+#include "records/kodlar/Servisler.h"
 
 #include <cfenv>
 #include <cmath>
 
 namespace {
-
-TGelirVergisiTarifesiKancasi &tarifeKancasi()
-{
-    static TGelirVergisiTarifesiKancasi k;
-    return k;
-}
 
 // tutar x oran / 100 in four-decimal money, a half to the even neighbour.
 Currency oranla(Currency tutar, double oran)
@@ -45,21 +40,12 @@ Currency DilimliVergiHesapla(QList<TVergiDilimi> dilimler, Currency tutar)
     return birikmis[k] + oranla(tutar - dilimler[k - 1].Ust, dilimler[k].Oran);
 }
 
-void GelirVergisiTarifesiKancasiAta(TGelirVergisiTarifesiKancasi kanca)
-{
-    tarifeKancasi() = std::move(kanca);
-}
-
-bool GelirVergisiTarifesiKancasiBagliMi()
-{
-    return bool(tarifeKancasi());
-}
-
 Currency UcretDisiGelirVergisiHesapla(int yil, bool sabitOran, Currency tutar)
 {
-    if (!tarifeKancasi())
+    const auto &tarife = KodlarServisleri().GelirVergisiTarifesiKancasi;
+    if (!tarife)
         return Currency();
-    const QList<TGelirVergisiTarifeSatiri> satirlar = tarifeKancasi()();
+    const QList<TGelirVergisiTarifeSatiri> satirlar = tarife();
     qsizetype i = 0;
     while (i < satirlar.size() && satirlar.at(i).Yil != yil)
         ++i;

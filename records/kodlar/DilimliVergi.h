@@ -31,11 +31,8 @@ struct TGelirVergisiTarifeSatiri
     double Oran = 0;
 };
 
-// The reference module fills the hook with the rows of its tariff table (filling the table first when it is not
-// yet filled); until then there is no tariff and every tax is 0.
-using TGelirVergisiTarifesiKancasi = std::function<QList<TGelirVergisiTarifeSatiri>()>;
-void GelirVergisiTarifesiKancasiAta(TGelirVergisiTarifesiKancasi kanca);
-bool GelirVergisiTarifesiKancasiBagliMi();
+// The rows come from the reference module's tariff table (KodlarServisleri().GelirVergisiTarifesiKancasi); until
+// it is bound there is no tariff and every tax is 0.
 
 // The tax of the year's tariff, found from the first row of the year on while the rows keep that year. With
 // sabitOran the first row's rate applies to the whole amount. 0 for a year without rows.

@@ -5,12 +5,13 @@
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
-#include "records/kodlar/BilgilerHesap.h"
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
+#include "records/kodlar/BilgilerHesap.h"
+#include "records/kodlar/Servisler.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -27,12 +28,6 @@ const char16_t *const kDovizKodlari[] = {u"TL",  u"USD", u"AUD", u"DKK", u"EUR",
                                          u"SEK", u"CAD", u"KWD", u"NOK", u"SAR", u"JPY", u"BGN",
                                          u"RON", u"RUB", u"IRR", u"SDG", u"CNY", u"PKR"};
 constexpr int kDovizSayisi = int(std::size(kDovizKodlari));
-
-TDamgaVergisiKancasi &damgaKancasi()
-{
-    static TDamgaVergisiKancasi k;
-    return k;
-}
 
 int calismaYili()
 {
@@ -330,23 +325,14 @@ Currency TBeyannameDamgaVergileri::Tutar(const QString &kod) const
     return Currency();
 }
 
-void DamgaVergisiKancasiAta(TDamgaVergisiKancasi kanca)
-{
-    damgaKancasi() = std::move(kanca);
-}
-
-bool DamgaVergisiKancasiBagliMi()
-{
-    return bool(damgaKancasi());
-}
-
 TBeyannameDamgaVergileri BeyannameDamgaVergileriAl(int yil)
 {
     TBeyannameDamgaVergileri sonuc;
-    if (!damgaKancasi())
+    const auto &damgaVergisi = KodlarServisleri().DamgaVergisiKancasi;
+    if (!damgaVergisi)
         return sonuc;
     const auto &kodlar = TBeyannameDamgaVergileri::Kodlar();
-    for (const TDamgaVergisiSatiri &s : damgaKancasi()()) {
+    for (const TDamgaVergisiSatiri &s : damgaVergisi()) {
         if (s.Yil != yil)
             continue;
         const auto it = std::find(kodlar.begin(), kodlar.end(), s.Kod);

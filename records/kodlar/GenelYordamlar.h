@@ -86,10 +86,7 @@ struct TDamgaVergisiSatiri
     QString Kod;
     Currency Degeri;
 };
-// The reference module fills the hook with the rows of its stamp-tax table (filling it first when needed).
-using TDamgaVergisiKancasi = std::function<QList<TDamgaVergisiSatiri>()>;
-void DamgaVergisiKancasiAta(TDamgaVergisiKancasi kanca);
-bool DamgaVergisiKancasiBagliMi();
+// The rows come from the reference module's stamp-tax table (KodlarServisleri().DamgaVergisiKancasi).
 // Every row of the year with one of the codes sets that amount; missing codes stay 0.
 TBeyannameDamgaVergileri BeyannameDamgaVergileriAl(int yil);
 

@@ -9,6 +9,7 @@
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
+#include "records/kodlar/Servisler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,18 +39,6 @@ QList<TKodluListe::Oge> kodluSatirlar(const QString &dosyaAdi)
             sonuc.append({parcalar.at(1), MetniTamsayiyaCevir(parcalar.at(0))});
     }
     return sonuc;
-}
-
-TMuhasebeHesabiEkleKancasi &muhasebeKancasi()
-{
-    static TMuhasebeHesabiEkleKancasi k;
-    return k;
-}
-
-TIsletmeHesabiKopyalaKancasi &isletmeKancasi()
-{
-    static TIsletmeHesabiKopyalaKancasi k;
-    return k;
 }
 
 // The columns of the 13 posting accounts, in element order.
@@ -226,36 +215,18 @@ void YakinlikAdi(int tur, QString &metin)
     }
 }
 
-void MuhasebeHesabiEkleKancasiAta(TMuhasebeHesabiEkleKancasi kanca)
-{
-    muhasebeKancasi() = std::move(kanca);
-}
-
-void IsletmeHesabiKopyalaKancasiAta(TIsletmeHesabiKopyalaKancasi kanca)
-{
-    isletmeKancasi() = std::move(kanca);
-}
-
-bool MuhasebeHesabiEkleKancasiBagliMi()
-{
-    return bool(muhasebeKancasi());
-}
-
-bool IsletmeHesabiKopyalaKancasiBagliMi()
-{
-    return bool(isletmeKancasi());
-}
-
 bool MuhasebeHesabiEkle(const QString &kod, const QString &ad)
 {
-    return muhasebeKancasi() && muhasebeKancasi()(kod, ad);
+    const auto &ekle = KodlarServisleri().MuhasebeHesabiEkleKancasi;
+    return ekle && ekle(kod, ad);
 }
 
 bool IslHesapKoduDegistir(const QString &eskiKod, const QString &yeniKod)
 {
     const QString eski = MetniKirp(eskiKod);
     const QString yeni = MetniKirp(yeniKod);
-    if (!isletmeKancasi() || !isletmeKancasi()(eski, yeni))
+    const auto &kopyala = KodlarServisleri().IsletmeHesabiKopyalaKancasi;
+    if (!kopyala || !kopyala(eski, yeni))
         return false;
     TSorguCalistir r(dtQuery);
     r.SetTransactionTipi(ttOkumaYazma);

@@ -60,16 +60,11 @@ void YakinlikAdi(int tur, QString &metin);
 
 // ---- Accounts ----
 
-// The charts of accounts live above this layer and fill these at start-up. MuhasebeHesabiEkle saves a new ledger
-// account of the current firm. IsletmeHesabiKopyala refreshes the shared operating-book chart, looks the old code
-// up in the current firm's chart and saves a copy of that account, every property but the code taken over, under
-// the new code; false when the old account is missing or the copy cannot be saved.
-using TMuhasebeHesabiEkleKancasi = std::function<bool(const QString &kod, const QString &ad)>;
-using TIsletmeHesabiKopyalaKancasi = std::function<bool(const QString &eskiKod, const QString &yeniKod)>;
-void MuhasebeHesabiEkleKancasiAta(TMuhasebeHesabiEkleKancasi kanca);
-void IsletmeHesabiKopyalaKancasiAta(TIsletmeHesabiKopyalaKancasi kanca);
-bool MuhasebeHesabiEkleKancasiBagliMi();
-bool IsletmeHesabiKopyalaKancasiBagliMi();
+// The charts of accounts live above this layer and fill KodlarServisleri()'s MuhasebeHesabiEkleKancasi and
+// IsletmeHesabiKopyalaKancasi at start-up. MuhasebeHesabiEkle saves a new ledger account of the current firm.
+// IsletmeHesabiKopyala refreshes the shared operating-book chart, looks the old code up in the current firm's
+// chart and saves a copy of that account, every property but the code taken over, under the new code; false when
+// the old account is missing or the copy cannot be saved.
 
 // The save result of the new ledger account; false while no chart is installed.
 bool MuhasebeHesabiEkle(const QString &kod, const QString &ad);

@@ -7,18 +7,22 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ProgramKlasorleri.h"
-#include "records/kodlar/DilimliVergi.h"
-#include "records/kodlar/GenelYordamlar.h"
-#include "records/kodlar/KodTablosu.h"
-#include "records/kodlar/KodluListeDosyalari.h"
-#include "records/referans/KodDosyasi.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
 #include "database/Numaralar.h"
+#include "database/Servisler.h"
 #include "database/SorguCalistir.h"
+#include "framework/Servisler.h"
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxHesapKoduArama.h"
+#include "records/kodlar/DilimliVergi.h"
+#include "records/kodlar/GenelYordamlar.h"
+#include "records/kodlar/KodTablosu.h"
+#include "records/kodlar/KodluListeDosyalari.h"
+#include "records/kodlar/Servisler.h"
+#include "records/referans/KodDosyasi.h"
+#include "records/referans/Servisler.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -30,9 +34,6 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcReferans, "pelorin.referans")
 
 TmemData *memData = nullptr;
-std::function<void(const QString &)> DurumBildirOlayi;
-std::function<int()> GorevDurumuSimgeSayisi;
-TAjandaDepolamasi *AjandaDepolamasi = nullptr;
 
 namespace {
 
@@ -512,8 +513,8 @@ QStringList TmemData::TabloAdlari() const
 
 void TmemData::TablolariAcilistaYukle()
 {
-    if (DurumBildirOlayi)
-        DurumBildirOlayi(u"Hızlı Erişim Tabloları Yükleniyor..."_s);
+    if (ReferansServisleri().DurumBildirOlayi)
+        ReferansServisleri().DurumBildirOlayi(u"Hızlı Erişim Tabloları Yükleniyor..."_s);
     for (TvxMemData *t :
          {memFaaliyetKodlari, memIlceler, memTicaretSicilMemurlugu, memTicaretOdasi, memEsnafOdasi, memSanayiOdasi,
           memElektrikKurumu, memDogalGazKurumu, memVergiDaireleri, memUlkeKodlariFormBA, memCBSektorKodlari}) {
@@ -539,7 +540,7 @@ void TmemData::FirmaSecildi()
 
 void TmemData::kancalariKur()
 {
-    ReferansTablosu = [this](const QString &ad) {
+    VeritabaniServisleri().ReferansTablosu = [this](const QString &ad) {
         QList<QVariantMap> satirlar;
         TvxMemData *t = Tablo(ad);
         if (!t)
@@ -555,7 +556,7 @@ void TmemData::kancalariKur()
         }
         return satirlar;
     };
-    VergiDairesiAdindanBul = [](const QString &ad, qint32 &kod, QString &resmiAdi) {
+    VeritabaniServisleri().VergiDairesiAdindanBul = [](const QString &ad, qint32 &kod, QString &resmiAdi) {
         const TVergiDairesiBilgisi b = VergiDairesiAdiylaBul(ad);
         if (b.Bulundu) {
             kod = b.VergiDairesi_Kodu;
@@ -563,8 +564,8 @@ void TmemData::kancalariKur()
         }
         return b.Bulundu;
     };
-    TCVergiListesiniYenile = [this] { memTCVergi->Doldur(true); };
-    GelirVergisiTarifesiKancasiAta([this] {
+    VeritabaniServisleri().TCVergiListesiniYenile = [this] { memTCVergi->Doldur(true); };
+    KodlarServisleri().GelirVergisiTarifesiKancasi = [this] {
         QList<TGelirVergisiTarifeSatiri> satirlar;
         TvxMemData *t = memUcretDisiGelirVergisi;
         if (!t->Active() || t->RecordCount() == 0)
@@ -575,8 +576,8 @@ void TmemData::kancalariKur()
                                                   k.at(3).toDouble()};
         }
         return satirlar;
-    });
-    DamgaVergisiKancasiAta([this] {
+    };
+    KodlarServisleri().DamgaVergisiKancasi = [this] {
         QList<TDamgaVergisiSatiri> satirlar;
         TvxMemData *t = memdamgaVergisiBilgileri;
         t->Doldur(false);
@@ -585,33 +586,43 @@ void TmemData::kancalariKur()
             satirlar << TDamgaVergisiSatiri{k.at(0).toInt(), k.at(1).toString(), k.at(2).value<Currency>()};
         }
         return satirlar;
-    });
+    };
 
-    MuhasebeHesapBilgisiOlayi = [this](const QString &k, const QString &f, int y, VxHesapPlaniHesapBilgisi &b) {
+    FrameworkServisleri().MuhasebeHesapBilgisiOlayi = [this](const QString &k, const QString &f, int y,
+                                                             VxHesapPlaniHesapBilgisi &b) {
         MuhasebeHesapKoduBilgisi(k, f, y, b);
     };
-    IsletmeHesapBilgisiOlayi = [this](const QString &k, const QString &f, int y, VxHesapPlaniHesapBilgisi &b) {
+    FrameworkServisleri().IsletmeHesapBilgisiOlayi = [this](const QString &k, const QString &f, int y,
+                                                            VxHesapPlaniHesapBilgisi &b) {
         IsletmeHesapKoduBilgisi(k, f, y, b);
     };
-    MuhasebeHesapPlaniBaglaOlayi = [this](TvxFilterHesapKoduProperties *p) { MuhasebeHesapLookupAyarla(p); };
-    IsletmeHesapPlaniBaglaOlayi = [this](TvxFilterHesapKoduProperties *p) { IsletmeHesapLookupAyarla(p); };
-    KimlikNoBilgisiOlayi = [this](const QString &no, VxKimlikNoBilgisi &b) { vxKimlikNoFunction(no, b); };
-    KimlikNoListesiBaglaOlayi = [this](TvxFilterKimlikNoProperties *p) { KimlikNoLookupAyarla(p); };
+    FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi = [this](TvxFilterHesapKoduProperties *p) {
+        MuhasebeHesapLookupAyarla(p);
+    };
+    FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi = [this](TvxFilterHesapKoduProperties *p) {
+        IsletmeHesapLookupAyarla(p);
+    };
+    FrameworkServisleri().KimlikNoBilgisiOlayi = [this](const QString &no, VxKimlikNoBilgisi &b) {
+        vxKimlikNoFunction(no, b);
+    };
+    FrameworkServisleri().KimlikNoListesiBaglaOlayi = [this](TvxFilterKimlikNoProperties *p) {
+        KimlikNoLookupAyarla(p);
+    };
 }
 
 void TmemData::kancalariKaldir()
 {
-    ReferansTablosu = nullptr;
-    VergiDairesiAdindanBul = nullptr;
-    TCVergiListesiniYenile = nullptr;
-    GelirVergisiTarifesiKancasiAta({});
-    DamgaVergisiKancasiAta({});
-    MuhasebeHesapBilgisiOlayi = nullptr;
-    IsletmeHesapBilgisiOlayi = nullptr;
-    MuhasebeHesapPlaniBaglaOlayi = nullptr;
-    IsletmeHesapPlaniBaglaOlayi = nullptr;
-    KimlikNoBilgisiOlayi = nullptr;
-    KimlikNoListesiBaglaOlayi = nullptr;
+    VeritabaniServisleri().ReferansTablosu = nullptr;
+    VeritabaniServisleri().VergiDairesiAdindanBul = nullptr;
+    VeritabaniServisleri().TCVergiListesiniYenile = nullptr;
+    KodlarServisleri().GelirVergisiTarifesiKancasi = {};
+    KodlarServisleri().DamgaVergisiKancasi = {};
+    FrameworkServisleri().MuhasebeHesapBilgisiOlayi = nullptr;
+    FrameworkServisleri().IsletmeHesapBilgisiOlayi = nullptr;
+    FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi = nullptr;
+    FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi = nullptr;
+    FrameworkServisleri().KimlikNoBilgisiOlayi = nullptr;
+    FrameworkServisleri().KimlikNoListesiBaglaOlayi = nullptr;
 }
 
 // ---- Fill handlers: code files ----

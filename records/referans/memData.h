@@ -73,7 +73,8 @@ public:
     void GorevTurleriniDoldur(TvxImageComboBox *Liste);
     void GorevEylemleriniDoldur(TvxImageComboBox *Liste);
     void GorevDurumlariniDoldur(TvxImageComboBox *Liste);
-    // One item per icon of the task-state pictures (GorevDurumuSimgeSayisi): value = icon index, no description.
+    // One item per icon of the task-state pictures (ReferansServisleri().GorevDurumuSimgeSayisi): value = icon
+    // index, no description.
     void GorevDurumSimgeleriniDoldur(TvxImageComboBox *Liste);
     // -1 when none.
     int VarsayilanGorevTuru = -1;
@@ -82,7 +83,7 @@ public:
 
     // The agenda entry of an office task: a new row when IslemID is below 1, else the row with REF_NO = IslemID,
     // updated or appended. A negative reminder means none. Nothing happens without the agenda storage
-    // (AjandaDepolamasi). A database failure raises TVeritabaniHatasi.
+    // (ReferansServisleri().AjandaDepolamasi). A database failure raises TVeritabaniHatasi.
     void AjandayaEkleVeyaGuncelle(const QString &KullaniciGrubu, const QString &Konu, const QDateTime &Baslangic,
                                   const QDateTime &Bitis, const QString &Mesaj, int IslemTuru, int IslemID,
                                   int HatirlatmaDakikasi);
@@ -146,13 +147,8 @@ private:
 // The one module; null before login.
 extern TmemData *memData;
 
-// Shows a text on the start-up form; the start-up form sets it.
-extern std::function<void(const QString &Metin)> DurumBildirOlayi;
-// The number of task-state icons of the shared pictures; the picture module sets it.
-extern std::function<int()> GorevDurumuSimgeSayisi;
-
 // The scheduler storage of the agenda: the agenda writer brackets its write with its update mode, so that the
-// agenda view repaints once. The main window sets it.
+// agenda view repaints once. The main window gives it (ReferansServisleri().AjandaDepolamasi).
 class TAjandaDepolamasi
 {
 public:
@@ -160,7 +156,6 @@ public:
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
 };
-extern TAjandaDepolamasi *AjandaDepolamasi;
 
 // ---- Lookups ----
 

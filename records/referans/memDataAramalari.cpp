@@ -1,8 +1,6 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "records/referans/KodDosyasi.h"
-#include "records/referans/memData.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
@@ -14,6 +12,9 @@
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
+#include "records/referans/KodDosyasi.h"
+#include "records/referans/Servisler.h"
+#include "records/referans/memData.h"
 
 #include <array>
 
@@ -310,7 +311,8 @@ void TmemData::GorevDurumSimgeleriniDoldur(TvxImageComboBox *Liste)
 {
     Liste->setUpdatesEnabled(false);
     Liste->clear();
-    const int sayi = GorevDurumuSimgeSayisi ? GorevDurumuSimgeSayisi() : 0;
+    const auto &simgeSayisi = ReferansServisleri().GorevDurumuSimgeSayisi;
+    const int sayi = simgeSayisi ? simgeSayisi() : 0;
     for (int i = 0; i < sayi; ++i)
         Liste->OgeEkle(i, QString(), i);
     Liste->setUpdatesEnabled(true);
@@ -321,7 +323,8 @@ void TmemData::AjandayaEkleVeyaGuncelle(const QString &KullaniciGrubu, const QSt
                                         int HatirlatmaDakikasi)
 {
     Q_UNUSED(IslemTuru)
-    if (!AjandaDepolamasi)
+    TAjandaDepolamasi *depo = ReferansServisleri().AjandaDepolamasi;
+    if (!depo)
         return;
     const QDateTime hatirlatma =
         HatirlatmaDakikasi >= 0 ? Baslangic.addSecs(-qint64(HatirlatmaDakikasi) * 60) : Baslangic;
@@ -346,10 +349,11 @@ void TmemData::AjandayaEkleVeyaGuncelle(const QString &KullaniciGrubu, const QSt
 
     struct Guncelleme
     {
-        ~Guncelleme() { AjandaDepolamasi->EndUpdate(); }
+        TAjandaDepolamasi *Depo;
+        ~Guncelleme() { Depo->EndUpdate(); }
     };
-    AjandaDepolamasi->BeginUpdate();
-    Guncelleme guncelleme;
+    depo->BeginUpdate();
+    Guncelleme guncelleme{depo};
     if (IslemID < 1) {
         VOZInsert ins(u"GNL_AJANDA"_s, QString(), -1);
         ins.HataMesajiVerme = true;

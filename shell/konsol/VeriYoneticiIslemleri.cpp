@@ -6,6 +6,7 @@
 #include "database/FbVeritabani.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
+#include "shell/konsol/Servisler.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -21,7 +22,6 @@ using namespace Qt::StringLiterals;
 
 // ---- Who may open the console ----
 
-std::function<bool()> VeriYoneticisiYetkiKancasi;
 const QString VeriYoneticisiYetkiYokMesaji =
     u"Veri Yöneticisi yalnızca yönetici yetkisine sahip kullanıcılar tarafından açılabilir."_s;
 
@@ -29,7 +29,8 @@ bool VeriYoneticisiAcilabilirMi()
 {
     if (YoneticiKullaniciMi(AktifKullanici))
         return true;
-    return VeriYoneticisiYetkiKancasi && VeriYoneticisiYetkiKancasi();
+    const auto &yetki = KonsolServisleri().VeriYoneticisiYetkiKancasi;
+    return yetki && yetki();
 }
 
 // ---- Parameters ----

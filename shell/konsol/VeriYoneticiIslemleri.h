@@ -17,9 +17,8 @@ struct TAlanBilgisi;
 
 // ---- Who may open the console ----
 
-// The rights check of the program, when it has one; it may widen the rule below, never narrow it.
-extern std::function<bool()> VeriYoneticisiYetkiKancasi;
-// The logged-in user is an administrator, or the rights hook says yes.
+// The logged-in user is an administrator, or the program's rights check (KonsolServisleri().VeriYoneticisiYetkiKancasi)
+// says yes.
 bool VeriYoneticisiAcilabilirMi();
 extern const QString VeriYoneticisiYetkiYokMesaji;
 

@@ -1,6 +1,7 @@
 #include "common/Bilgiler.h"
 
 #include "common/Cevirmeler_Yazi.h"
+#include "common/Servisler.h"
 
 #include <QDate>
 #include <QLoggingCategory>
@@ -40,20 +41,20 @@ class BeklemeMesaji : public ::testing::Test
 protected:
     void SetUp() override
     {
-        BeklemeImleciKancasiniAyarla({});
-        BeklemeBildirimKancasiniAyarla({});
+        OrtakServisler().BeklemeImleciKancasi = {};
+        OrtakServisler().BeklemeBildirimKancasi = {};
         while (BeklemeMesajiDerinligi() > 0)
             BeklemeMesajiKaldir();
         Imlecler().clear();
         Bildirimler().clear();
-        BeklemeImleciKancasiniAyarla([](int imlec) { Imlecler().push_back(imlec); });
-        BeklemeBildirimKancasiniAyarla([](int b) { Bildirimler().push_back(b); });
+        OrtakServisler().BeklemeImleciKancasi = [](int imlec) { Imlecler().push_back(imlec); };
+        OrtakServisler().BeklemeBildirimKancasi = [](int b) { Bildirimler().push_back(b); };
     }
     void TearDown() override
     {
         EXPECT_EQ(BeklemeMesajiDerinligi(), 0);
-        BeklemeImleciKancasiniAyarla({});
-        BeklemeBildirimKancasiniAyarla({});
+        OrtakServisler().BeklemeImleciKancasi = {};
+        OrtakServisler().BeklemeBildirimKancasi = {};
     }
 };
 
@@ -65,9 +66,9 @@ class YilAyari
 public:
     explicit YilAyari(int yil)
     {
-        CalismaYiliKancasiniAyarla([yil] { return yil; });
+        OrtakServisler().CalismaYiliKancasi = [yil] { return yil; };
     }
-    ~YilAyari() { CalismaYiliKancasiniAyarla({}); }
+    ~YilAyari() { OrtakServisler().CalismaYiliKancasi = {}; }
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/Cevirmeler_Dosya.h"
+#include "common/Servisler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,21 +105,21 @@ TEST(Dosya, ListsAndSizes)
 TEST(Dosya, OpenAndPrintGoThroughHooks)
 {
     QStringList acilanlar, yazdirilanlar;
-    DosyaAcmaKancasiniAyarla([&](const QString &ad) {
+    OrtakServisler().DosyaAcmaKancasi = [&](const QString &ad) {
         acilanlar << ad;
         return ad.startsWith(QLatin1String("https:"));
-    });
-    DosyaYazdirmaKancasiniAyarla([&](const QString &ad) {
+    };
+    OrtakServisler().DosyaYazdirmaKancasi = [&](const QString &ad) {
         yazdirilanlar << ad;
         return true;
-    });
+    };
     EXPECT_TRUE(DosyaAc(QStringLiteral("https://www.gib.gov.tr")));
     EXPECT_FALSE(DosyaAc(QStringLiteral("/yok/belge.pdf")));
     EXPECT_FALSE(DosyaAc(QString()));
     EXPECT_TRUE(DosyaYazdir(QStringLiteral("/tmp/rapor.pdf")));
     EXPECT_FALSE(DosyaYazdir(QString()));
-    DosyaAcmaKancasiniAyarla({});
-    DosyaYazdirmaKancasiniAyarla({});
+    OrtakServisler().DosyaAcmaKancasi = {};
+    OrtakServisler().DosyaYazdirmaKancasi = {};
     EXPECT_EQ(acilanlar, QStringList({QStringLiteral("https://www.gib.gov.tr"), QStringLiteral("/yok/belge.pdf")}));
     EXPECT_EQ(yazdirilanlar, QStringList({QStringLiteral("/tmp/rapor.pdf")}));
 }
@@ -169,11 +170,11 @@ TEST(Dosya, DroppedFiles)
 TEST(Dosya, InternetConnectionHook)
 {
     EXPECT_TRUE(InternetBaglantisiVarMi());
-    InternetBaglantisiKancasiniAyarla([] { return false; });
+    OrtakServisler().InternetBaglantisiKancasi = [] { return false; };
     EXPECT_FALSE(InternetBaglantisiVarMi());
-    InternetBaglantisiKancasiniAyarla([]() -> bool { throw std::runtime_error("sorgu yok"); });
+    OrtakServisler().InternetBaglantisiKancasi = []() -> bool { throw std::runtime_error("sorgu yok"); };
     EXPECT_TRUE(InternetBaglantisiVarMi());
-    InternetBaglantisiKancasiniAyarla({});
+    OrtakServisler().InternetBaglantisiKancasi = {};
 }
 
 TEST(Dosya, CommandLineSwitches)

@@ -2,6 +2,7 @@
 
 #include "common/BicimAyarlari.h"
 #include "common/Bilgiler.h"
+#include "common/Servisler.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,9 @@ class CalismaYiliAyari
 public:
     explicit CalismaYiliAyari(int yil)
     {
-        CalismaYiliKancasiniAyarla([yil] { return yil; });
+        OrtakServisler().CalismaYiliKancasi = [yil] { return yil; };
     }
-    ~CalismaYiliAyari() { CalismaYiliKancasiniAyarla({}); }
+    ~CalismaYiliAyari() { OrtakServisler().CalismaYiliKancasi = {}; }
 };
 
 // The format settings as they were before the scope.

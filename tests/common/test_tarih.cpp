@@ -1,5 +1,6 @@
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/Servisler.h"
 
 #include <QElapsedTimer>
 #include <cmath>
@@ -431,8 +432,9 @@ TEST(Tarih, IkiTarihArasi)
 TEST(SureOlc, CountsFromThePreviousCallAndTellsOnlyWithAText)
 {
     QStringList iletiler;
-    SureOlcerKancasiniAyarla(
-        [&iletiler](const QString &baslik, const QString &metin) { iletiler << baslik + u" | "_s + metin; });
+    OrtakServisler().SureOlcerKancasi = [&iletiler](const QString &baslik, const QString &metin) {
+        iletiler << baslik + u" | "_s + metin;
+    };
     SureOlc();
     QElapsedTimer bekleme;
     bekleme.start();
@@ -445,5 +447,5 @@ TEST(SureOlc, CountsFromThePreviousCallAndTellsOnlyWithAText)
     EXPECT_LT(SureOlc(u"Sorgu"_s), 30);
     ASSERT_EQ(iletiler.size(), 1);
     EXPECT_TRUE(iletiler.first().startsWith(u"Süre Ölçer | Sorgu: "_s)) << iletiler.first().toStdString();
-    SureOlcerKancasiniAyarla(nullptr);
+    OrtakServisler().SureOlcerKancasi = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/Servisler.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QStringList>
@@ -33,7 +34,7 @@ class BaglantiKaybi : public VeritabaniTesti
 protected:
     void TearDown() override
     {
-        VeritabaniHataFiltresi = nullptr;
+        VeritabaniServisleri().VeritabaniHataFiltresi = nullptr;
         VeritabaniTesti::TearDown();
     }
     // Kills the attachment from another one.
@@ -175,7 +176,7 @@ TEST_F(BaglantiKaybi, TheHandlersDecideBetweenClosingRetryingAndGivingUp)
 TEST_F(BaglantiKaybi, OnlyALostConnectionIsOfThatKindAndTheFilterSeesEveryError)
 {
     QList<bool> gorulen;
-    VeritabaniHataFiltresi = [&](TVeritabaniHatasi &h) {
+    VeritabaniServisleri().VeritabaniHataFiltresi = [&](TVeritabaniHatasi &h) {
         gorulen << h.BaglantiKoptu();
         h.setSessiz(h.BaglantiKoptu());
     };

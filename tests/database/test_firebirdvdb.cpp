@@ -1,6 +1,7 @@
 #include "database/FbHata.h"
 #include "database/FbVeritabani.h"
 #include "database/FirebirdVDB.h"
+#include "database/Servisler.h"
 #include "firms/TabloBilgisi.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -64,8 +65,8 @@ protected:
     }
     void TearDown() override
     {
-        TabloBilgisiBul = nullptr;
-        AlanIndeksiDoldur = nullptr;
+        VeritabaniServisleri().TabloBilgisiBul = nullptr;
+        VeritabaniServisleri().AlanIndeksiDoldur = nullptr;
         TamVeritabaniTesti::TearDown();
     }
     static QString dosya(const QString &ad) { return veriKlasoru + u"/2020/001/"_s + ad; }

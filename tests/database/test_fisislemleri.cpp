@@ -1,6 +1,7 @@
 #include "database/FbVeritabani.h"
 #include "database/FirmaListesi.h"
 #include "database/FisIslemleri.h"
+#include "database/Servisler.h"
 #include "tests/support/TestVeritabani.h"
 
 namespace {
@@ -53,8 +54,8 @@ TEST_F(FisIslemleriTesti, WithoutThePostingServiceNothingIsDeleted)
     // the posting service alone deletes vouchers: unbound, both deletions refuse and leave the books alone
     MuhFis(1, 10, 0);
     IslFis(5, 0, 20, 0);
-    ASSERT_FALSE(MuhasebeFisiSilKancasi);
-    ASSERT_FALSE(IsletmeFisiSilKancasi);
+    ASSERT_FALSE(VeritabaniServisleri().MuhasebeFisiSilKancasi);
+    ASSERT_FALSE(VeritabaniServisleri().IsletmeFisiSilKancasi);
     EXPECT_FALSE(MuhasebeFisiniSil("F1", 2020, 1));
     EXPECT_FALSE(IsletmeFisiniSil(1, "F1", 2020, 5));
     EXPECT_EQ(Say("PEL_MUH_FIS", "FIS_NO=1"), 2);

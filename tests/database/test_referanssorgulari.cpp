@@ -1,6 +1,7 @@
 #include "database/FbVeritabani.h"
 #include "database/FirmaListesi.h"
 #include "database/ReferansSorgulari.h"
+#include "database/Servisler.h"
 #include "tests/support/TestVeritabani.h"
 
 namespace {
@@ -10,7 +11,7 @@ class ReferansTesti : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReferansTablosu = [](const QString &ad) {
+        VeritabaniServisleri().ReferansTablosu = [](const QString &ad) {
             QList<QVariantMap> l;
             if (ad == "memIlceler") {
                 l << QVariantMap{{"kod", 1103}, {"ilceadi", "KADIKÖY"}, {"iladi", "İSTANBUL"}};
@@ -27,7 +28,7 @@ protected:
             return l;
         };
     }
-    void TearDown() override { ReferansTablosu = nullptr; }
+    void TearDown() override { VeritabaniServisleri().ReferansTablosu = nullptr; }
 };
 
 TEST_F(ReferansTesti, DistrictsByCodeAndByNameInTurkishCase)
@@ -89,19 +90,19 @@ protected:
     {
         TamVeritabaniTesti::SetUp();
         FirmaSec("F1", 2020, QDate(2020, 1, 1), QDate(2020, 1, 31));
-        VergiDairesiAdindanBul = [](const QString &ad, qint32 &kod, QString &resmi) {
+        VeritabaniServisleri().VergiDairesiAdindanBul = [](const QString &ad, qint32 &kod, QString &resmi) {
             if (!ad.startsWith("Kadıköy"))
                 return false;
             kod = 34250;
             resmi = "KADIKÖY";
             return true;
         };
-        TCVergiListesiniYenile = [this] { ++yenileme; };
+        VeritabaniServisleri().TCVergiListesiniYenile = [this] { ++yenileme; };
     }
     void TearDown() override
     {
-        VergiDairesiAdindanBul = nullptr;
-        TCVergiListesiniYenile = nullptr;
+        VeritabaniServisleri().VergiDairesiAdindanBul = nullptr;
+        VeritabaniServisleri().TCVergiListesiniYenile = nullptr;
         TamVeritabaniTesti::TearDown();
     }
     int yenileme = 0;

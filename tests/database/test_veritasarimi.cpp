@@ -1,5 +1,6 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "database/FbHata.h"
+#include "database/Servisler.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
 #include "tests/support/DosyaBoyuSiniri.h"
@@ -25,12 +26,12 @@ struct MesajKaydedici
     QStringList mesajlar;
     MesajKaydedici()
     {
-        VeritabaniMesajKancasiAta([this](const TVtMesaj &m) {
+        VeritabaniServisleri().VeritabaniMesajKancasi = [this](const TVtMesaj &m) {
             mesajlar.append(m.Metin);
             return 0;
-        });
+        };
     }
-    ~MesajKaydedici() { VeritabaniMesajKancasiAta({}); }
+    ~MesajKaydedici() { VeritabaniServisleri().VeritabaniMesajKancasi = {}; }
 };
 
 // A model that gives every written property a value other than its default.

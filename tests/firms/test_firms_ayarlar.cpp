@@ -8,6 +8,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "firms/Ayarlar.h"
+#include "firms/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -44,7 +45,7 @@ protected:
             mesajlar << f.Metin->text();
             return dgTamam;
         });
-        AyarlarYetkiDegeriKancasi = [this](const QString &ad) {
+        FirmaEkranlariServisleri().AyarlarYetkiDegeriKancasi = [this](const QString &ad) {
             return ad == u"Donem_Kilitleme"_s ? QVariant(donemKilitlemeHakki) : QVariant();
         };
         AktifKullanici.KullaniciKodu = u"ali"_s;
@@ -52,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        AyarlarYetkiDegeriKancasi = nullptr;
+        FirmaEkranlariServisleri().AyarlarYetkiDegeriKancasi = nullptr;
         MesajYanitlayiciAta(nullptr);
         SifrelemeAnahtarDosyasiAta(QString());
         AktifKullanici = TKullaniciBilgisi();
@@ -215,7 +216,7 @@ TEST_F(AyarlarTesti, TheLockDateNeedsThePeriodLockRight)
         EXPECT_EQ(saklanan(2, kF1, u"ayrDefterKilitTarihi"_s), c.kalan) << c.hak;
     }
     // with the hook unbound nobody has the right
-    AyarlarYetkiDegeriKancasi = nullptr;
+    FirmaEkranlariServisleri().AyarlarYetkiDegeriKancasi = nullptr;
     TAyarlar_Sanal d;
     d.Yukle();
     EXPECT_FALSE(editor<QLineEdit>(d, "ayrDefterKilitTarihi")->isEnabled());

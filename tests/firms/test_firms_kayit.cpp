@@ -6,8 +6,10 @@
 #include "database/Firma.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/Ortaklar.h"
+#include "firms/Servisler.h"
 #include "firms/Subeler.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/VelnaForm.h"
 #include "framework/VeriBaglantisi.h"
 #include "framework/vxEditorler.h"
@@ -46,7 +48,7 @@ protected:
     {
         TamVeritabaniTesti::SetUp();
         SifrelemeAnahtarDosyasiAta(Klasor() + "/anahtar/Pelorin.anahtar");
-        FirmaBilgisiAl = [](TvxFirmaBilgisi &b) {
+        FrameworkServisleri().FirmaBilgisiAl = [](TvxFirmaBilgisi &b) {
             b.FirmaKodu = Firma.GercekKod;
             b.Yil = Firma.Yil;
         };
@@ -54,7 +56,7 @@ protected:
             Mesajlar << f.Metin->text();
             return Cevap;
         });
-        MuhasebeciCarisineEkleKancasi = [this](const QString &m, int yil, const QString &f) {
+        FirmaEkranlariServisleri().MuhasebeciCarisineEkleKancasi = [this](const QString &m, int yil, const QString &f) {
             Cagrilar.push_back({m, yil, f});
             return true;
         };
@@ -63,9 +65,9 @@ protected:
     }
     void TearDown() override
     {
-        MuhasebeciCarisineEkleKancasi = nullptr;
+        FirmaEkranlariServisleri().MuhasebeciCarisineEkleKancasi = nullptr;
         MesajYanitlayiciAta(nullptr);
-        FirmaBilgisiAl = nullptr;
+        FrameworkServisleri().FirmaBilgisiAl = nullptr;
         SifrelemeAnahtarDosyasiAta(QString());
         TamVeritabaniTesti::TearDown();
     }

@@ -5,9 +5,11 @@
 #include "database/VeriTasarimi.h"
 #include "firms/FirmaListesi.h"
 #include "firms/FirmaModulleri.h"
+#include "firms/Servisler.h"
 #include "firms/YeniFirma.h"
 #include "firms/YeniYil.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "tests/support/TestVeritabani.h"
@@ -342,11 +344,11 @@ TEST_F(FirmaListesiTesti, ANewYearThatFailsHalfWayLeavesNoRowOfTheNewYear)
 
 TEST_F(FirmaListesiTesti, ThePickerComesAfterTheLoginListsTheYearAndPrintsItsList)
 {
-    FirmaListesiOturumKancasi = nullptr;
+    FirmaEkranlariServisleri().FirmaListesiOturumKancasi = nullptr;
     EXPECT_EQ(FirmaListesiFormunuAl(), nullptr);
-    FirmaListesiOturumKancasi = [] { return false; };
+    FirmaEkranlariServisleri().FirmaListesiOturumKancasi = [] { return false; };
     EXPECT_EQ(FirmaListesiFormunuAl(), nullptr);
-    FirmaListesiOturumKancasi = [] { return true; };
+    FirmaEkranlariServisleri().FirmaListesiOturumKancasi = [] { return true; };
     QPointer<TFirmaListesi_Sanal> liste = FirmaListesiFormunuAl();
     ASSERT_TRUE(liste);
     EXPECT_EQ(FirmaListesiFormunuAl(), liste.data());
@@ -372,10 +374,10 @@ TEST_F(FirmaListesiTesti, ThePickerComesAfterTheLoginListsTheYearAndPrintsItsLis
         return TFirmaListesi_Sanal::YazdirSonucu;
     });
     QList<TRaporYazdirmaIstegi> baskilar;
-    RaporYazdirmaOlayi = [&](const TRaporYazdirmaIstegi &i) { baskilar << i; };
+    FrameworkServisleri().RaporYazdirmaOlayi = [&](const TRaporYazdirmaIstegi &i) { baskilar << i; };
     liste->ListeTipi = 0;
     EXPECT_FALSE(liste->Execute());
-    RaporYazdirmaOlayi = nullptr;
+    FrameworkServisleri().RaporYazdirmaOlayi = nullptr;
     EXPECT_EQ(yillar, (QStringList{u"2025"_s, u"2023"_s}));
     EXPECT_EQ(seciliYil, u"2025"_s);
     EXPECT_EQ(gorunen, 2);
@@ -406,5 +408,5 @@ TEST_F(FirmaListesiTesti, ThePickerComesAfterTheLoginListsTheYearAndPrintsItsLis
     EXPECT_EQ(gorunen, 1);
 
     delete liste.data();
-    FirmaListesiOturumKancasi = nullptr;
+    FirmaEkranlariServisleri().FirmaListesiOturumKancasi = nullptr;
 }

@@ -103,7 +103,7 @@ TEST_F(CariHesaplar, AnAccountAddedWithItsNumberIsEditedOnItsRow)
         f.aIl->setText(u"İzmir"_s);
         f.btnTamam->click();
     };
-    ASSERT_TRUE(m().CariHesapEkleKancasi(u" 12345678901 "_s)) << mesajlar().toStdString();
+    ASSERT_TRUE(m().Servisler.CariHesapEkleKancasi(u" 12345678901 "_s)) << mesajlar().toStdString();
     EXPECT_EQ(onerilen, u"12345678901"_s);
     const QList<QVector<QVariant>> eklenen{{u"C1"_s, u"2024"_s, u"12345678901"_s, u"Deniz Gıda Ltd."_s}};
     ASSERT_EQ(cariler(), eklenen);
@@ -116,7 +116,7 @@ TEST_F(CariHesaplar, AnAccountAddedWithItsNumberIsEditedOnItsRow)
         f.aUnvani->setText(u"Deniz Gıda A.Ş."_s);
         f.btnTamam->click();
     };
-    ASSERT_TRUE(m().CariHesapDuzenleKancasi(id)) << mesajlar().toStdString();
+    ASSERT_TRUE(m().Servisler.CariHesapDuzenleKancasi(id)) << mesajlar().toStdString();
     EXPECT_EQ(gorulen, u"Deniz Gıda Ltd."_s);
     const QList<QVector<QVariant>> duzenlenen{{u"C1"_s, u"2024"_s, u"12345678901"_s, u"Deniz Gıda A.Ş."_s}};
     EXPECT_EQ(cariler(), duzenlenen);

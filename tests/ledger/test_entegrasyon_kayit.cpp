@@ -5,6 +5,7 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/Servisler.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <functional>
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        MuhasebeFisTutarYetkisi = nullptr;
+        MuhasebeServisleri().MuhasebeFisTutarYetkisi = nullptr;
         TamVeritabaniTesti::TearDown();
     }
 
@@ -249,7 +250,9 @@ TEST_F(FisKaydiTesti, ARefusedSaveLeavesTheStoredVoucherAndTheNumberingAsTheyWer
          "-> Fiş Tarihi Çalışılan Yıl Dışında"},
         {"kilitli dönem", true, [this](TEntegrasyon &) { KilitTarihi("F1", QDate(2020, 3, 31)); }, "-> Dönem Kilitli"},
         {"tutar yetkisi", true,
-         [](TEntegrasyon &) { MuhasebeFisTutarYetkisi = []() -> std::optional<double> { return 999.99; }; },
+         [](TEntegrasyon &) {
+             MuhasebeServisleri().MuhasebeFisTutarYetkisi = []() -> std::optional<double> { return 999.99; };
+         },
          "-> Fiş Tutarı Yetkinizi Aşıyor"},
         {"işletme son satır", false,
          [](TEntegrasyon &f) {
@@ -274,7 +277,7 @@ TEST_F(FisKaydiTesti, ARefusedSaveLeavesTheStoredVoucherAndTheNumberingAsTheyWer
         EXPECT_TRUE(f.Hatalar().contains(d.Beklenen)) << f.HataMesaji().toStdString();
         EXPECT_EQ(Defterler(), once);
         Calistir("DELETE FROM YON_AYARLAR WHERE AYAR_KODU='ayrDefterKilitTarihi'");
-        MuhasebeFisTutarYetkisi = nullptr;
+        MuhasebeServisleri().MuhasebeFisTutarYetkisi = nullptr;
     }
 }
 

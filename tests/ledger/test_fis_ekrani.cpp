@@ -1,7 +1,6 @@
 // The voucher list and the voucher screen in the program as main() starts it: opened through their ribbon commands,
 // typed into through their widgets, saved through the main window's "Kaydet".
 #include "common/Sifreleme.h"
-#include "records/kodlar/GenelYordamlar.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
@@ -14,6 +13,8 @@
 #include "ledger/FisHesapSecimi.h"
 #include "ledger/FisHucreDelegesi.h"
 #include "ledger/MuhasebeHesapPlani.h"
+#include "ledger/Servisler.h"
+#include "records/kodlar/GenelYordamlar.h"
 #include "shell/Data.h"
 #include "tests/support/GirisliProgram.h"
 
@@ -367,16 +368,18 @@ TEST_F(FisEkrani, ARefusedSaveStoresNothingAndKeepsTheTypedText)
          false,
          99.99},
     };
-    const auto programinYetkisi = MuhasebeFisTutarYetkisi;
+    const auto programinYetkisi = MuhasebeServisleri().MuhasebeFisTutarYetkisi;
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.Ad);
         calistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = 'ayrDefterKilitTarihi'"_s);
         if (d.Kilitli)
             calistir(u"INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, "
                      "'F1', 2024, 'ayrDefterKilitTarihi', '31.03.2024')"_s);
-        MuhasebeFisTutarYetkisi = programinYetkisi;
+        MuhasebeServisleri().MuhasebeFisTutarYetkisi = programinYetkisi;
         if (d.EnYuksekTutar > 0)
-            MuhasebeFisTutarYetkisi = [s = d.EnYuksekTutar]() -> std::optional<double> { return s; };
+            MuhasebeServisleri().MuhasebeFisTutarYetkisi = [s = d.EnYuksekTutar]() -> std::optional<double> {
+                return s;
+            };
         program->mesajlar.clear();
         TMuhasebe_Fis *e = fisEkrani();
         ASSERT_NE(e, nullptr);
@@ -392,7 +395,7 @@ TEST_F(FisEkrani, ARefusedSaveStoresNothingAndKeepsTheTypedText)
         EXPECT_EQ(e->edAciklama->text(), u"Reddedilecek"_s);
         EXPECT_TRUE(e->VelnaForm1->Degistirildi());
     }
-    MuhasebeFisTutarYetkisi = programinYetkisi;
+    MuhasebeServisleri().MuhasebeFisTutarYetkisi = programinYetkisi;
 }
 
 TEST_F(FisEkrani, ARefusedChangeLeavesTheStoredVoucherAsItWas)

@@ -1,6 +1,7 @@
 #include "database/FbVeritabani.h"
 #include "database/FisIslemleri.h"
 #include "database/KayitGunlugu.h"
+#include "database/Servisler.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisKaldir.h"
 #include "tests/support/TestVeritabani.h"
@@ -132,13 +133,13 @@ protected:
     void SetUp() override
     {
         FisKaldirTesti::SetUp();
-        MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
-        IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
+        VeritabaniServisleri().MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
+        VeritabaniServisleri().IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
     }
     void TearDown() override
     {
-        MuhasebeFisiSilKancasi = nullptr;
-        IsletmeFisiSilKancasi = nullptr;
+        VeritabaniServisleri().MuhasebeFisiSilKancasi = nullptr;
+        VeritabaniServisleri().IsletmeFisiSilKancasi = nullptr;
         FisKaldirTesti::TearDown();
     }
 };

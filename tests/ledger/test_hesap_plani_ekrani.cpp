@@ -228,7 +228,7 @@ TEST_F(HesapPlaniProgrami, ANewAccountThroughTheDialogLandsInTheTableAndTheShare
     };
     hesapDialogunuDoldur([](TMuhasebeHesapDialog &d) { d.edHesapKodu->setText(u"335.01 @YIL"_s); });
     QString kod = u"335."_s;
-    ASSERT_TRUE(m().MuhasebeYeniHesapAcKancasi(kod, QString())) << mesajlar().toStdString();
+    ASSERT_TRUE(m().Servisler.MuhasebeYeniHesapAcKancasi(kod, QString())) << mesajlar().toStdString();
     EXPECT_EQ(kod, u"335.01 2024"_s);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP2' AND HESAP_KODU IN ('335', "
                    "'335.01', '335.01 2024')"_s),
@@ -275,7 +275,7 @@ TEST_F(HesapPlaniProgrami, AnEditChangesTheRowAndKeepsTheCode)
 
     // the main window's editor hook reaches the same dialog
     hesapDialogunuDoldur([](TMuhasebeHesapDialog &d) { d.edHesapAdi->setText(u"Satıcı A A.Ş."_s); });
-    EXPECT_TRUE(m().MuhasebeHesapDuzeltKancasi(u"320.01"_s));
+    EXPECT_TRUE(m().Servisler.MuhasebeHesapDuzeltKancasi(u"320.01"_s));
     EXPECT_EQ(MuhasebeHesapPlani().HesapBul(u"320.01"_s)->fHesapAdi, u"Satıcı A A.Ş."_s);
 }
 

@@ -2,9 +2,10 @@
 // the accounts the wizards open for the landlord, re-posting under the same number, missing definitions and the
 // posted mark of the rent rows.
 
-#include "firms/firma/Araclar.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "firms/firma/Araclar.h"
+#include "firms/firma/Servisler.h"
 #include "ledger/KiraEntegrasyonu.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -357,17 +358,17 @@ TEST_F(KiraTesti, IsaretlenemeyenKayitFisiBirakirAmaBasarisizSayilir)
 
 TEST_F(KiraTesti, AraclarCephesiBaglanmisKancayaAynenIletir)
 {
-    KiraFisiniKaydetKancasi = nullptr;
+    FirmaServisleri().KiraFisiniKaydetKancasi = nullptr;
     QString hata;
     EXPECT_THROW(KiraEntegrasyonuYap("F1", "", "", hata, false, true, "", kMalSahibi, kVergiNo, TL(200), TL(800),
                                      TL(1000), TL(20240000000031), QDate(2024, 3, 1)),
                  std::logic_error);
     EXPECT_EQ(Say("PEL_MUH_FIS"), 0);
 
-    KiraFisiniKaydetKancasi = KiraFisiniKaydet;
+    FirmaServisleri().KiraFisiniKaydetKancasi = KiraFisiniKaydet;
     const bool sonuc = KiraEntegrasyonuYap("F1", "", "", hata, false, true, "", kMalSahibi, kVergiNo, TL(200), TL(800),
                                            TL(1000), TL(20240000000031), QDate(2024, 3, 1));
-    KiraFisiniKaydetKancasi = nullptr;
+    FirmaServisleri().KiraFisiniKaydetKancasi = nullptr;
     ASSERT_TRUE(sonuc) << hata.toStdString();
     // withholding, net and gross reach their own lines
     EXPECT_EQ(Tek("SELECT ALACAK FROM PEL_MUH_FIS WHERE HESAP_KODU='360.01'", true).value<Currency>(), TL(200));

@@ -2,10 +2,11 @@
 // the posting service: the subsidiary ledger, the goods analysis, the book summary, the trial balance and the book
 // opened from their commands, their operations and messages, the print and the working period they follow. What
 // their engines give is tested without the program (test_motor_isletme.cpp).
-#include "firms/firma/Araclar.h"
 #include "components/rapor/RaporModeli.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/rapor/onizleme/Servisler.h"
 #include "database/Firma.h"
+#include "firms/firma/Araclar.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -123,8 +124,8 @@ TEST_F(IsletmeDefteri, TheSubsidiaryLedgerListsPrintsAndRefusesBadFilters)
             basilan << n.Metin;
     EXPECT_TRUE(basilan.contains(u"1.400,00"_s)) << basilan.join(u" | "_s).toStdString();
     EXPECT_TRUE(basilan.contains(u"A-2"_s)) << basilan.join(u" | "_s).toStdString();
-    if (Rapor::OnizlemeSekmesiniKapat)
-        Rapor::OnizlemeSekmesiniKapat();
+    if (Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat)
+        Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat();
     Rapor::AktifRaporAl()->Clear();
 
     // bad filters keep the rows shown

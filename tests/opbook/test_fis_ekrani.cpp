@@ -1,6 +1,5 @@
 // The operating book's chart, account dialogs, voucher list and voucher screen in the program as main() starts it:
 // opened through their ribbon commands, typed into through their widgets, saved through the main window's "Kaydet".
-#include "records/kodlar/GenelYordamlar.h"
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -10,10 +9,12 @@
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisHesapSecimi.h"
 #include "ledger/IsletmeHesapPlani.h"
+#include "ledger/Servisler.h"
 #include "opbook/IslFisEkrani.h"
 #include "opbook/IslFisListesi.h"
 #include "opbook/IslHesapPlani.h"
 #include "opbook/IsletmeHesapDialog.h"
+#include "records/kodlar/GenelYordamlar.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QAction>
@@ -322,16 +323,18 @@ TEST_F(IsletmeFisi, ARefusedSaveStoresNothingAndKeepsTheTypedText)
         {"income account on an expense voucher", 0, {{"S.01", "", "100", "", "", ""}}, "S.01 : Gelir hesabı"},
         {"expense account on an income voucher", 1, {{"G.02", "", "100", "", "", ""}}, "G.02 : Gider hesabı"},
     };
-    const auto programinYetkisi = MuhasebeFisTutarYetkisi;
+    const auto programinYetkisi = MuhasebeServisleri().MuhasebeFisTutarYetkisi;
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.Ad);
         calistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = 'ayrDefterKilitTarihi'"_s);
         if (d.Kilitli)
             calistir(u"INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, "
                      "'I1', 2024, 'ayrDefterKilitTarihi', '31.03.2024')"_s);
-        MuhasebeFisTutarYetkisi = programinYetkisi;
+        MuhasebeServisleri().MuhasebeFisTutarYetkisi = programinYetkisi;
         if (d.EnYuksekTutar > 0)
-            MuhasebeFisTutarYetkisi = [s = d.EnYuksekTutar]() -> std::optional<double> { return s; };
+            MuhasebeServisleri().MuhasebeFisTutarYetkisi = [s = d.EnYuksekTutar]() -> std::optional<double> {
+                return s;
+            };
         program->mesajlar.clear();
         TIslFisEkrani *e = fisEkrani();
         ASSERT_NE(e, nullptr);
@@ -349,7 +352,7 @@ TEST_F(IsletmeFisi, ARefusedSaveStoresNothingAndKeepsTheTypedText)
         EXPECT_EQ(e->edAciklama->text(), u"Reddedilecek"_s);
         EXPECT_TRUE(e->VelnaForm1->Degistirildi());
     }
-    MuhasebeFisTutarYetkisi = programinYetkisi;
+    MuhasebeServisleri().MuhasebeFisTutarYetkisi = programinYetkisi;
 }
 
 TEST_F(IsletmeFisi, ARefusedChangeLeavesTheStoredVoucherAsItWas)
@@ -665,7 +668,7 @@ TEST_F(IsletmeFisi, TheChartListsTheAccountsAndItsDialogsOpenAndChangeThem)
         return h->Onayla() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
     QString kod = u"G."_s;
-    ASSERT_TRUE(m().IsletmeYeniHesapAcKancasi(kod)) << mesajlar().toStdString();
+    ASSERT_TRUE(m().Servisler.IsletmeYeniHesapAcKancasi(kod)) << mesajlar().toStdString();
     EXPECT_EQ(baslik, u"YENİ HESAP"_s);
     EXPECT_EQ(kod, u"G.04"_s);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_HESAP_PLANI WHERE FIRMA_KODU = 'I1' AND HESAP_KODU = 'G.04' AND "

@@ -1,5 +1,6 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "rates/DovizKurlari.h"
+#include "rates/Servisler.h"
 #include "tests/rates/KurSunucusu.h"
 
 #include <QElapsedTimer>
@@ -25,11 +26,11 @@ protected:
     void SetUp() override
     {
         KurVeritabaniTesti::SetUp();
-        DovizKuruEksikOlayi = [this](const QString &mesaj) { Bildirimler << mesaj; };
+        DovizServisleri().DovizKuruEksikOlayi = [this](const QString &mesaj) { Bildirimler << mesaj; };
     }
     void TearDown() override
     {
-        DovizKuruEksikOlayi = nullptr;
+        DovizServisleri().DovizKuruEksikOlayi = nullptr;
         KurVeritabaniTesti::TearDown();
     }
     QStringList Bildirimler;

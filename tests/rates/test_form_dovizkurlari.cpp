@@ -1,12 +1,14 @@
 #include "common/Cevirmeler_Tarih.h"
-#include "rates/DovizKurlari.h"
-#include "rates/Form_DovizKurlari.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/ResimliKomboKolonu.h"
+#include "firms/firma/Servisler.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "rates/DovizKurlari.h"
+#include "rates/Form_DovizKurlari.h"
 #include "tests/rates/KurSunucusu.h"
 
 #include <QAction>
@@ -35,18 +37,20 @@ protected:
             Sorular << form.Metin->text();
             return Cevap;
         });
-        IslemIlerlemeOlayi = [this](TIslem *islem, const QString &metin, double) {
+        FrameworkServisleri().IslemIlerlemeOlayi = [this](TIslem *islem, const QString &metin, double) {
             Ilerlemeler << metin;
             if (Ilerlemeler.size() == IptalSirasi)
                 islem->Iptal();
         };
-        DevamEdilebilirHataOlayi = [this](const std::exception &hata) { Hatalar << QString::fromUtf8(hata.what()); };
+        FrameworkServisleri().DevamEdilebilirHataOlayi = [this](const std::exception &hata) {
+            Hatalar << QString::fromUtf8(hata.what());
+        };
     }
     void TearDown() override
     {
         MesajYanitlayiciAta(nullptr);
-        IslemIlerlemeOlayi = nullptr;
-        DevamEdilebilirHataOlayi = nullptr;
+        FrameworkServisleri().IslemIlerlemeOlayi = nullptr;
+        FrameworkServisleri().DevamEdilebilirHataOlayi = nullptr;
         KurVeritabaniTesti::TearDown();
     }
     // The combo boxes of the bulk download.
@@ -247,9 +251,9 @@ TEST_F(DovizKurlariEkraniTesti, TheCurrencyColumnUsesTheSharedCurrencyPicker)
         p.fill(QColor(0, i * 10, 0));
         resimler << QIcon(p);
     }
-    DovizResimleri = [&resimler] { return resimler; };
+    FirmaServisleri().DovizResimleri = [&resimler] { return resimler; };
     TDovizKurlari ekran;
-    DovizResimleri = nullptr;
+    FirmaServisleri().DovizResimleri = nullptr;
 
     auto *izgara = ekran.findChild<QTableView *>(u"cxGrid1"_s);
     ASSERT_NE(izgara, nullptr);

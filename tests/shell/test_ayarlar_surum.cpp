@@ -1,4 +1,5 @@
 #include "common/Cevirmeler_Dosya.h"
+#include "common/Servisler.h"
 #include "shell/SurumKontrol.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/TestSunucu.h"
@@ -99,7 +100,7 @@ protected:
         ASSERT_TRUE(sunucu.Baslat());
         fOncekiSunucu = GuncellemeSunucusu();
         GuncellemeSunucusuAta(sunucu.Adres());
-        InternetBaglantisiKancasiniAyarla([] { return true; });
+        OrtakServisler().InternetBaglantisiKancasi = [] { return true; };
     }
     void TearDown() override
     {
@@ -188,7 +189,7 @@ TEST_F(SurumGuncelleme, WithoutAConnectionTheCommandSaysSo)
     EXPECT_EQ(diyaloglar, 0);
 
     program->mesajlar.clear();
-    InternetBaglantisiKancasiniAyarla([] { return false; });
+    OrtakServisler().InternetBaglantisiKancasi = [] { return false; };
     EXPECT_FALSE(YazilimGuncellemeFormu()->Execute(true));
     EXPECT_EQ(program->mesajlar, QStringList{kBaglantiYok});
 }

@@ -1,12 +1,14 @@
 #include "common/Cevirmeler_Tarih.h"
-#include "firms/firma/BilgilerDosya.h"
 #include "components/ribbon/NavBar.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "database/Servisler.h"
 #include "firms/FirmaListesi.h"
 #include "firms/TabloBilgisi.h"
+#include "firms/firma/BilgilerDosya.h"
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -157,8 +159,8 @@ protected:
         Firma.GercekKod.clear();
         Firma.Yil = 0;
         Firma.Ay = 0;
-        TabloBilgisiBul = nullptr;
-        AlanIndeksiDoldur = nullptr;
+        VeritabaniServisleri().TabloBilgisiBul = nullptr;
+        VeritabaniServisleri().AlanIndeksiDoldur = nullptr;
         VeriKlasoruAta(QString());
         TamVeritabaniTesti::TearDown();
     }
@@ -361,7 +363,7 @@ TEST_F(BaglamTesti, FirmYearAndPeriodChangesReachEveryOpenScreen)
     // a number that is no month, and the month picker left without a choice, change nothing
     EXPECT_FALSE(merkez->CalismaDonemiSec(false, 13));
     EXPECT_FALSE(merkez->CalismaDonemiSec(false, -1));
-    merkez->AySecimKancasi = [](int &ay) {
+    merkez->Servisler.AySecimKancasi = [](int &ay) {
         ay = 0;
         return true;
     };
@@ -598,7 +600,7 @@ TEST_F(BaglamTesti, APayrollScreenClosesForAFirmWithoutPayrollAndIsRemembered)
     Firma.Ay = 4;
     merkez->FirmaSec("P1", 2024);
     EXPECT_FALSE(merkez->Proje->FormAc(QString(), b));
-    merkez->PersonelDonemiSecimKancasi = [](QDate &d1, QDate &d2) {
+    merkez->Servisler.PersonelDonemiSecimKancasi = [](QDate &d1, QDate &d2) {
         d1 = QDate(2024, 3, 1);
         d2 = QDate(2024, 3, 31);
         return true;
@@ -710,11 +712,11 @@ TEST_F(BaglamTesti, NewAccountHookOpensTheDialogOfTheFieldsBook)
     merkez->FirmaSec("A1", 2024);
     QStringList cagrilar;
     bool onay = false;
-    merkez->MuhasebeYeniHesapAcKancasi = [&](QString &kod, const QString &) {
+    merkez->Servisler.MuhasebeYeniHesapAcKancasi = [&](QString &kod, const QString &) {
         cagrilar << "muh:" + kod;
         return onay;
     };
-    merkez->IsletmeYeniHesapAcKancasi = [&](QString &kod) {
+    merkez->Servisler.IsletmeYeniHesapAcKancasi = [&](QString &kod) {
         cagrilar << "isl:" + kod;
         if (onay)
             kod = "770.02";
@@ -743,7 +745,7 @@ TEST_F(BaglamTesti, NewAccountHookOpensTheDialogOfTheFieldsBook)
         {fhdfOtomatik, 3, "770.01", true, "", false, "770.01"},
         {fhdfMuhasebe, 1, "  ", true, "", false, "  "},
     };
-    ASSERT_TRUE(bool(YeniHesapAcOlayi));
+    ASSERT_TRUE(bool(FrameworkServisleri().YeniHesapAcOlayi));
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(int(d.tur)).arg(d.calisilan).arg(d.onay).toStdString());
         TvxFilterHesapKodu alan;
@@ -752,7 +754,7 @@ TEST_F(BaglamTesti, NewAccountHookOpensTheDialogOfTheFieldsBook)
         onay = d.onay;
         cagrilar.clear();
         QString kod = d.yazilan;
-        EXPECT_EQ(YeniHesapAcOlayi(&alan, kod), d.sonuc);
+        EXPECT_EQ(FrameworkServisleri().YeniHesapAcOlayi(&alan, kod), d.sonuc);
         EXPECT_EQ(cagrilar.join(","), d.cagri);
         EXPECT_EQ(kod, d.kod);
     }
@@ -861,25 +863,25 @@ TEST_F(BaglamTesti, MoneyFieldTakesTheCalculatorsConfirmedResultOnly)
     alan.setValue(10);
     QString baslangic;
     bool onay = false;
-    merkez->HesapMakinesiSonucKancasi = [&](const QString &metin, double &sonuc) {
+    merkez->Servisler.HesapMakinesiSonucKancasi = [&](const QString &metin, double &sonuc) {
         baslangic = metin;
         sonuc = 12.5;
         return onay;
     };
     // the filter hands the field and its text with the operator typed
-    ASSERT_TRUE(bool(merkez->ParaAlaniHesapMakinesiKancasi));
-    merkez->ParaAlaniHesapMakinesiKancasi(&alan, "10*");
+    ASSERT_TRUE(bool(merkez->Servisler.ParaAlaniHesapMakinesiKancasi));
+    merkez->Servisler.ParaAlaniHesapMakinesiKancasi(&alan, "10*");
     EXPECT_EQ(baslangic, "10*");
     EXPECT_DOUBLE_EQ(alan.Value(), 10);
     EXPECT_FALSE(alan.isModified());
     onay = true;
-    merkez->ParaAlaniHesapMakinesiKancasi(&alan, "10*");
+    merkez->Servisler.ParaAlaniHesapMakinesiKancasi(&alan, "10*");
     EXPECT_DOUBLE_EQ(alan.Value(), 12.5);
     EXPECT_TRUE(alan.isModified());
     // a calculator already showing is left alone
-    merkez->HesapMakinesiAcikKancasi = [] { return true; };
+    merkez->Servisler.HesapMakinesiAcikKancasi = [] { return true; };
     alan.setValue(3);
-    merkez->ParaAlaniHesapMakinesiKancasi(&alan, "3+");
+    merkez->Servisler.ParaAlaniHesapMakinesiKancasi(&alan, "3+");
     EXPECT_DOUBLE_EQ(alan.Value(), 3);
 }
 

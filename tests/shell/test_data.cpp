@@ -1,10 +1,11 @@
 #include "common/MD5.h"
-#include "firms/firma/BilgilerDosya.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FirebirdVDB.h"
+#include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "firms/firma/BilgilerDosya.h"
 #include "shell/Data.h"
 #include "tests/shell/ProgramSureci.h"
 #include "tests/support/TestVeritabani.h"
@@ -48,8 +49,8 @@ TEST_F(DataTesti, ANewFolderGetsTheProgramSchemaAndReopensWithoutMigrations)
         EXPECT_EQ(data.YeniVeriSurumu(), ProgramVeriSurumu());
         EXPECT_EQ(VeriTabaniKlasoru, klasor.path() + "/");
         // the firms' older record files resolve under the open database's folder
-        EXPECT_TRUE(TabloBilgisiBul);
-        EXPECT_TRUE(AlanIndeksiDoldur);
+        EXPECT_TRUE(VeritabaniServisleri().TabloBilgisiBul);
+        EXPECT_TRUE(VeritabaniServisleri().AlanIndeksiDoldur);
         EXPECT_EQ(QDir(VeriKlasoru()).absolutePath(), QDir(klasor.path()).absolutePath());
         const QStringList t = tablolar(data.dbData);
         for (const char *ad : {"DBVERSION", "YON_AYARLAR", "YON_KAYIT_GUNLUGU", "GNL_FIRMA_DOSYALARI"})

@@ -5,9 +5,9 @@
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
-#include "shell/konsol/VeriYonetici_Sanal.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -21,6 +21,7 @@
 #include "shell/Form_KullaniciveYetkiler.h"
 #include "shell/Merkez.h"
 #include "shell/Yetkiler.h"
+#include "shell/konsol/VeriYonetici_Sanal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -476,7 +477,7 @@ TEST_F(GirisTesti, ADatabaseOpenInAnotherProgramLeavesTheFormUsable)
     f->cKonumlar->setCurrentIndex(ilk);
     EXPECT_TRUE(f->VeritabaniniHazirla());
     sil(f);
-    VeritabaniMesajKancasiAta(nullptr);
+    VeritabaniServisleri().VeritabaniMesajKancasi = nullptr;
 }
 
 // A folder where no database can be made: the login says so and the form stays disabled.

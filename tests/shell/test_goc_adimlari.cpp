@@ -1,13 +1,15 @@
 #include "common/ProgramKlasorleri.h"
-#include "firms/firma/BilgilerDosya.h"
-#include "records/referans/memData.h"
 #include "common/xml/XmlBelge.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/FirebirdVDB.h"
 #include "database/FirmaDosyalari.h"
+#include "database/Servisler.h"
 #include "firms/TabloBilgisi.h"
+#include "firms/firma/BilgilerDosya.h"
 #include "framework/Islem.h"
+#include "framework/Servisler.h"
+#include "records/referans/memData.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 #include "tests/support/TestVeritabani.h"
@@ -79,8 +81,8 @@ public:
     void SetUp() override
     {
         TamVeritabaniTesti::SetUp();
-        fTabloBilgisiBul = TabloBilgisiBul;
-        fAlanIndeksiDoldur = AlanIndeksiDoldur;
+        fTabloBilgisiBul = VeritabaniServisleri().TabloBilgisiBul;
+        fAlanIndeksiDoldur = VeritabaniServisleri().AlanIndeksiDoldur;
         fVeriKlasoru = VeriKlasoru();
         ProgramVeriKlasoruAta(veriKlasoru());
         fReferans = std::make_unique<TmemData>();
@@ -89,8 +91,8 @@ public:
     }
     void TearDown() override
     {
-        TabloBilgisiBul = fTabloBilgisiBul;
-        AlanIndeksiDoldur = fAlanIndeksiDoldur;
+        VeritabaniServisleri().TabloBilgisiBul = fTabloBilgisiBul;
+        VeritabaniServisleri().AlanIndeksiDoldur = fAlanIndeksiDoldur;
         VeriKlasoruAta(fVeriKlasoru);
         fReferans.reset();
         ProgramVeriKlasoruAta(QString());
@@ -123,8 +125,8 @@ public:
 
 private:
     std::unique_ptr<TmemData> fReferans;
-    TTabloBilgisiBulKancasi fTabloBilgisiBul;
-    TAlanIndeksiDoldurKancasi fAlanIndeksiDoldur;
+    decltype(TVeritabaniServisleri::TabloBilgisiBul) fTabloBilgisiBul;
+    decltype(TVeritabaniServisleri::AlanIndeksiDoldur) fAlanIndeksiDoldur;
     QString fVeriKlasoru;
 };
 
@@ -643,22 +645,24 @@ struct IslemKaydi
     void Calistir(const std::function<void(TIslem *)> &onarim)
     {
         // The hooks the main window or another test set come back afterwards.
-        const auto ilerleme = IslemIlerlemeOlayi;
-        const auto toplam = IslemIlerlemeSayisiOlayi;
-        const auto hata = DevamEdilebilirHataOlayi;
+        const auto ilerleme = FrameworkServisleri().IslemIlerlemeOlayi;
+        const auto toplam = FrameworkServisleri().IslemIlerlemeSayisiOlayi;
+        const auto hata = FrameworkServisleri().DevamEdilebilirHataOlayi;
         TOzelIslem islem(nullptr);
-        IslemIlerlemeOlayi = [this](TIslem *i, const QString &m, double p) {
+        FrameworkServisleri().IslemIlerlemeOlayi = [this](TIslem *i, const QString &m, double p) {
             Ilerlemeler << qMakePair(m, p);
             if (Ilerlemeler.size() == IptalSirasi)
                 i->Iptal();
         };
-        IslemIlerlemeSayisiOlayi = [this](TIslem *, double t) { Toplamlar << t; };
-        DevamEdilebilirHataOlayi = [this](const std::exception &e) { Hatalar << QString::fromUtf8(e.what()); };
+        FrameworkServisleri().IslemIlerlemeSayisiOlayi = [this](TIslem *, double t) { Toplamlar << t; };
+        FrameworkServisleri().DevamEdilebilirHataOlayi = [this](const std::exception &e) {
+            Hatalar << QString::fromUtf8(e.what());
+        };
         islem.OnGerceklestir = [&] { onarim(&islem); };
         islem.Baslat();
-        IslemIlerlemeOlayi = ilerleme;
-        IslemIlerlemeSayisiOlayi = toplam;
-        DevamEdilebilirHataOlayi = hata;
+        FrameworkServisleri().IslemIlerlemeOlayi = ilerleme;
+        FrameworkServisleri().IslemIlerlemeSayisiOlayi = toplam;
+        FrameworkServisleri().DevamEdilebilirHataOlayi = hata;
     }
 };
 

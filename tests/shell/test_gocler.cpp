@@ -1,6 +1,7 @@
 #include "common/xml/XmlBelge.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "shell/Servisler.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 #include "tests/support/TestVeritabani.h"
@@ -235,9 +236,9 @@ struct DurumKaydi
     QStringList Satirlar;
     DurumKaydi()
     {
-        GocDurumuBildir = [this](const QString &s) { Satirlar << s; };
+        KabukServisleri().GocDurumuBildir = [this](const QString &s) { Satirlar << s; };
     }
-    ~DurumKaydi() { GocDurumuBildir = nullptr; }
+    ~DurumKaydi() { KabukServisleri().GocDurumuBildir = nullptr; }
 };
 
 } // namespace

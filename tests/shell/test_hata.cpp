@@ -1,6 +1,7 @@
 #include "database/SorguCalistir.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
 #include "framework/vxLookup.h"
@@ -140,7 +141,7 @@ TEST_F(HataPenceresi, HataMetniVeRapor)
             return h->result();
         });
         if (d.islemden)
-            DevamEdilebilirHataOlayi(std::runtime_error(d.mesaj.toStdString()));
+            FrameworkServisleri().DevamEdilebilirHataOlayi(std::runtime_error(d.mesaj.toStdString()));
         else
             EXPECT_FALSE(HatalariGostererekIlet([&]() -> bool { throw std::runtime_error(d.mesaj.toStdString()); }));
         EXPECT_EQ(gosterilen, 1);
@@ -161,7 +162,7 @@ TEST_F(HataPenceresi, HataMetniVeRapor)
     HataPenceresiBaglantisiniKaldir();
     Kutular.clear();
     EXPECT_FALSE(HatalariGostererekIlet([]() -> bool { throw std::runtime_error("kutu"); }));
-    DevamEdilebilirHataOlayi(std::runtime_error("kutu"));
+    FrameworkServisleri().DevamEdilebilirHataOlayi(std::runtime_error("kutu"));
     EXPECT_EQ(gosterilen, 0);
     ASSERT_EQ(Kutular.size(), 2);
     EXPECT_EQ(Kutular[0].baslik, QStringLiteral("HATA !"));

@@ -5,18 +5,6 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ag/HttpIstemcisi.h"
-#include "rates/DovizKurlari.h"
-#include "rates/Doviz_MerkezBankasi.h"
-#include "rates/Form_DovizKurlari.h"
-#include "firms/firma/Araclar.h"
-#include "records/kayitlar/BuroTahakkuklari.h"
-#include "records/kayitlar/VergiTakip.h"
-#include "records/kodlar/DilimliVergi.h"
-#include "records/kodlar/GenelYordamlar.h"
-#include "records/kodlar/KodluListeDosyalari.h"
-#include "records/referans/memData.h"
-#include "framework/arayuz/GridAktarim.h"
-#include "framework/arayuz/NesneBalonu.h"
 #include "components/rapor/merkez/RaporMerkeziVerileri.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/rapor/onizleme/RaporData.h"
@@ -25,16 +13,28 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FirebirdVDB.h"
-#include "database/FisIslemleri.h"
 #include "database/Firma.h"
+#include "database/FisIslemleri.h"
 #include "database/KayitGunlugu.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/ReferansSorgulari.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
+#include "firms/Ayarlar.h"
+#include "firms/firma/Araclar.h"
+#include "framework/arayuz/GridAktarim.h"
+#include "framework/arayuz/NesneBalonu.h"
+#include "rates/DovizKurlari.h"
+#include "rates/Doviz_MerkezBankasi.h"
+#include "rates/Form_DovizKurlari.h"
+#include "records/kayitlar/BuroTahakkuklari.h"
+#include "records/kayitlar/VergiTakip.h"
+#include "records/kodlar/DilimliVergi.h"
+#include "records/kodlar/GenelYordamlar.h"
+#include "records/kodlar/KodluListeDosyalari.h"
+#include "records/referans/memData.h"
 #include "shell/konsol/VeriYoneticiIslemleri.h"
 #include "shell/konsol/VeriYonetici_Sanal.h"
-#include "firms/Ayarlar.h"
 // the update screen of the backstage
 #include "firms/FirmaBilgileri.h"
 #include "firms/FirmaListesi.h"
@@ -51,8 +51,8 @@
 #include "framework/VeriBaglantisi.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
-#include "ledger/FisEkrani.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisEkrani.h"
 #include "ledger/HesapDialog.h"
 #include "ledger/Muavin.h"
 #include "ledger/UrunTanimlari.h"
@@ -71,7 +71,9 @@
 #include "opbook/IslFisListesi.h"
 #include "opbook/IsletmeHesapDialog.h"
 
+#include "shell/TumServisler.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/UyeGezgini.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -90,6 +92,9 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -221,247 +226,140 @@ protected:
     }
 };
 
-// ---- Which hooks there are ----
+// ---- The structs of services ----
 
-// The hooks the source tree's headers declare: process-wide function objects (extern or static), extern values of
-// a hook type, the setters of hooks kept inside a library, and the main window's own hook members.
-QStringList bildirilenKancalar()
+// The members of the structs that are left unbound, in the walk's order: "<struct>: member <index> (<name>)".
+template <class... TServis> QStringList bagliOlmayanUyeler(const std::tuple<TServis &...> &servisler)
 {
-    QStringList adlar;
-    const QString kok = QStringLiteral(PELORIN_KAYNAK);
-    // The identifiers after the std::function<...> that starts at konum, up to the semicolon.
-    const auto adlariOku = [&adlar](const QString &metin, qsizetype konum, bool yalnizKancalar) {
-        qsizetype i = metin.indexOf(u'<', konum);
-        for (int derinlik = 0; i < metin.size(); ++i) {
-            if (metin.at(i) == u'<')
-                ++derinlik;
-            else if (metin.at(i) == u'>' && --derinlik == 0)
-                break;
-        }
-        const qsizetype son = metin.indexOf(u';', i);
-        if (i >= metin.size() || son < 0)
-            return;
-        const QString bildirim = metin.mid(i + 1, son - i - 1);
-        if (bildirim.contains(u'(') || bildirim.contains(u'='))
-            return;
-        for (const QString &parca : bildirim.split(u',')) {
-            const QString ad = parca.trimmed();
-            if (!ad.isEmpty() && (!yalnizKancalar || ad.endsWith(u"Kancasi"_s)))
-                adlar << ad;
-        }
-    };
-    static const QRegularExpression kureselFonksiyon(u"\\b(extern|static)\\s+std::function\\s*<"_s);
-    static const QRegularExpression kancaTipi(u"\\bextern\\s+T\\w*(?:Kancasi|Olayi)\\s+(\\w+)\\s*;"_s);
-    static const QRegularExpression ayarlayici(u"\\bvoid\\s+(\\w+Kancas(?:i|ini)(?:Ata|Ayarla))\\s*\\("_s);
-    static const QRegularExpression uye(u"std::function\\s*<"_s);
-    QDirIterator it(kok, {u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString yol = it.next();
-        const QString goreli = QDir(kok).relativeFilePath(yol);
-        if (goreli.startsWith(u"build"_s) || goreli.startsWith(u"tests/"_s) || goreli.startsWith(u'.'))
-            continue;
-        QFile f(yol);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString metin = QString::fromUtf8(f.readAll());
-        for (auto e = kureselFonksiyon.globalMatch(metin); e.hasNext();)
-            adlariOku(metin, e.next().capturedStart(), false);
-        for (auto e = kancaTipi.globalMatch(metin); e.hasNext();)
-            adlar << e.next().captured(1);
-        for (auto e = ayarlayici.globalMatch(metin); e.hasNext();)
-            adlar << e.next().captured(1);
-        if (goreli == u"shell/Merkez.h"_s)
-            for (auto e = uye.globalMatch(metin); e.hasNext();) {
-                const QRegularExpressionMatch b = e.next();
-                const qsizetype satirBasi = metin.lastIndexOf(u'\n', b.capturedStart()) + 1;
-                if (!metin.mid(satirBasi, b.capturedStart() - satirBasi).contains(u"extern"_s))
-                    adlariOku(metin, b.capturedStart(), true);
-            }
-    }
-    adlar.removeDuplicates();
-    adlar.sort();
-    return adlar;
+    QStringList bos;
+    std::apply(
+        [&bos](auto &...servis) {
+            const auto gez = [&bos](auto &s) {
+                using TTur = std::remove_cvref_t<decltype(s)>;
+                UyeGezgini::HerUyeIcin(s, [&bos](std::size_t i, std::string_view ad, const auto &uye) {
+                    if (!static_cast<bool>(uye))
+                        bos << u"%1: member %2 (%3)"_s.arg(QLatin1StringView(UyeGezgini::TurAdi<TTur>()))
+                                   .arg(i)
+                                   .arg(QLatin1StringView(ad));
+                });
+            };
+            (gez(servis), ...);
+        },
+        servisler);
+    return bos;
 }
 
-struct TKanca
+template <class... TServis> std::size_t uyeSayisi(const std::tuple<TServis &...> &)
 {
-    const char *Ad;
-    std::function<bool()> Bagli;
-};
+    return (UyeGezgini::UyeSayisi<TServis> + ...);
+}
 
-template <typename F> std::function<bool()> bagli(const F &kanca)
+// Hooks declared the old way, outside a struct of services: a process-wide function object (extern, or a static
+// in a header), an extern value of a function-object type, or a setter of a hook kept inside a library. As
+// "<file>:<line>: <text>".
+QStringList eskiUsulKancalar()
 {
-    return [&kanca] { return bool(kanca); };
+    const QDir kok(QStringLiteral(PELORIN_KAYNAK));
+    QStringList dosyalar;
+    for (QDirIterator it(kok.path(), {u"*.h"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString goreli = kok.relativeFilePath(it.next());
+        if (!goreli.startsWith(u"build"_s) && !goreli.startsWith(u"tests/"_s) && !goreli.startsWith(u'.'))
+            dosyalar << goreli;
+    }
+    dosyalar.sort();
+    const auto oku = [&kok](const QString &goreli) {
+        QFile f(kok.filePath(goreli));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    // the names of the function-object types the headers declare
+    static const QRegularExpression takmaAd(u"\\busing\\s+(\\w+)\\s*=\\s*std::function\\s*<"_s);
+    QStringList turler{u"std::function\\s*<"_s};
+    for (const QString &goreli : dosyalar)
+        if (goreli.endsWith(u".h"_s))
+            for (auto e = takmaAd.globalMatch(oku(goreli)); e.hasNext();)
+                turler << e.next().captured(1) + u"\\b"_s;
+    const QRegularExpression kureselNesne(u"^[ \\t]*extern\\s+(?:const\\s+)?(?:%1)"_s.arg(turler.join(u'|')),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression statikNesne(u"^[ \\t]*(?:static|inline)\\s+(?:inline\\s+)?std::function\\s*<"_s,
+                                                QRegularExpression::MultilineOption);
+    static const QRegularExpression ayarlayici(u"\\bvoid\\s+\\w+Kancas(?:i|ini)(?:Ata|Ayarla)\\s*\\("_s);
+    QStringList bulunanlar;
+    for (const QString &goreli : dosyalar) {
+        const QString metin = oku(goreli);
+        const auto ekle = [&](const QRegularExpression &ifade) {
+            for (auto e = ifade.globalMatch(metin); e.hasNext();) {
+                const QRegularExpressionMatch m = e.next();
+                const qsizetype bas = metin.lastIndexOf(u'\n', m.capturedStart()) + 1;
+                const qsizetype son = metin.indexOf(u'\n', m.capturedStart());
+                const int satir = int(metin.left(bas).count(u'\n')) + 1;
+                bulunanlar << u"%1:%2: %3"_s.arg(goreli).arg(satir).arg(metin.mid(bas, son - bas).trimmed());
+            }
+        };
+        ekle(kureselNesne);
+        if (goreli.endsWith(u".h"_s)) {
+            ekle(statikNesne);
+            ekle(ayarlayici);
+        }
+    }
+    return bulunanlar;
 }
 
 } // namespace
 
-TEST_F(ProgramKancalari, EveryHookTheLibrariesDeclareIsBound)
+// Every member of every library's struct of services, and of the main window's, is bound once the program has
+// started as main() starts it; the walk finds a member added to a struct without this test naming it.
+TEST_F(ProgramKancalari, EveryServiceOfEveryLibraryIsBound)
 {
-    TMerkez *mp = &m();
-    const auto uye = [mp](auto TMerkez::*kanca) {
-        return std::function<bool()>([mp, kanca] { return bool(mp->*kanca); });
-    };
-    const TKanca kancalar[] = {
-        // database
-        {"VeritabaniMesajKancasiAta", VeritabaniMesajKancasiBagliMi},
-        {"VeritabaniHataFiltresi", bagli(VeritabaniHataFiltresi)},
-        {"TabloBilgisiBul", bagli(TabloBilgisiBul)},
-        {"DosyaKontrolleriniBul", bagli(DosyaKontrolleriniBul)},
-        {"AlanIndeksiDoldur", bagli(AlanIndeksiDoldur)},
-        {"ReferansTablosu", bagli(ReferansTablosu)},
-        {"VergiDairesiAdindanBul", bagli(VergiDairesiAdindanBul)},
-        {"TCVergiListesiniYenile", bagli(TCVergiListesiniYenile)},
-        {"VeriYoneticisiYetkiKancasi", bagli(VeriYoneticisiYetkiKancasi)},
-        {"MuhasebeFisiSilKancasi", bagli(MuhasebeFisiSilKancasi)},
-        {"IsletmeFisiSilKancasi", bagli(IsletmeFisiSilKancasi)},
-        // firms
-        {"AyarlarYetkiDegeriKancasi", bagli(AyarlarYetkiDegeriKancasi)},
-        {"AyarlarKaydedildiKancasi", bagli(AyarlarKaydedildiKancasi)},
-        // framework
-        {"DugmeIslemiKisayolu", bagli(DugmeIslemiKisayolu)},
-        {"TemelFormGorunurlukOlayi", bagli(TemelFormGorunurlukOlayi)},
-        {"VarsayilanGridStili", bagli(VarsayilanGridStili)},
-        {"KomutYetkisiVarMi", bagli(KomutYetkisiVarMi)},
-        {"IslemBasladiOlayi", bagli(IslemBasladiOlayi)},
-        {"IslemBittiOlayi", bagli(IslemBittiOlayi)},
-        {"IslemIlerlemeOlayi", bagli(IslemIlerlemeOlayi)},
-        {"IslemIlerlemeSayisiOlayi", bagli(IslemIlerlemeSayisiOlayi)},
-        {"KayitGunluguOlayi", bagli(KayitGunluguOlayi)},
-        {"DevamEdilebilirHataOlayi", bagli(DevamEdilebilirHataOlayi)},
-        {"EditorDegeriGecerliMi", bagli(EditorDegeriGecerliMi)},
-        {"RaporYazdirmaOlayi", bagli(RaporYazdirmaOlayi)},
-        {"ModalKarartmaOlayi", bagli(ModalKarartmaOlayi)},
-        {"UygulamaHatasiOlayi", bagli(UygulamaHatasiOlayi)},
-        {"MuhasebeHesapBilgisiOlayi", bagli(MuhasebeHesapBilgisiOlayi)},
-        {"IsletmeHesapBilgisiOlayi", bagli(IsletmeHesapBilgisiOlayi)},
-        {"MuhasebeHesapPlaniBaglaOlayi", bagli(MuhasebeHesapPlaniBaglaOlayi)},
-        {"IsletmeHesapPlaniBaglaOlayi", bagli(IsletmeHesapPlaniBaglaOlayi)},
-        {"KimlikNoBilgisiOlayi", bagli(KimlikNoBilgisiOlayi)},
-        {"KimlikNoListesiBaglaOlayi", bagli(KimlikNoListesiBaglaOlayi)},
-        {"YeniHesapAcOlayi", bagli(YeniHesapAcOlayi)},
-        {"KimlikNoKartiAcOlayi", bagli(KimlikNoKartiAcOlayi)},
-        {"HesapKoduDugmeOlayi", bagli(HesapKoduDugmeOlayi)},
-        {"KimlikNoDugmeOlayi", bagli(KimlikNoDugmeOlayi)},
-        {"FirmaBilgisiAl", bagli(FirmaBilgisiAl)},
-        // components
-        {"GridAktarimMesajKancasiniAyarla", GridAktarimMesajKancasiBagliMi},
-        {"OnizlemeSekmesiniGoster", bagli(Rapor::OnizlemeSekmesiniGoster)},
-        {"OnizlemeSekmesiniKapat", bagli(Rapor::OnizlemeSekmesiniKapat)},
-        // common
-        {"DosyaAcmaKancasiniAyarla", DosyaAcmaKancasiBagliMi},
-        {"DosyaYazdirmaKancasiniAyarla", DosyaYazdirmaKancasiBagliMi},
-        {"InternetBaglantisiKancasiniAyarla", InternetBaglantisiKancasiBagliMi},
-        {"DurumBildirOlayi", bagli(DurumBildirOlayi)},
-        {"GorevDurumuSimgeSayisi", bagli(GorevDurumuSimgeSayisi)},
-        {"CalismaYiliKancasiniAyarla", CalismaYiliKancasiBagliMi},
-        {"BeklemeImleciKancasiniAyarla", BeklemeImleciKancasiBagliMi},
-        {"BeklemeBildirimKancasiniAyarla", BeklemeBildirimKancasiBagliMi},
-        {"DamgaVergisiKancasiAta", DamgaVergisiKancasiBagliMi},
-        {"GelirVergisiTarifesiKancasiAta", GelirVergisiTarifesiKancasiBagliMi},
-        {"MuhasebeHesabiEkleKancasiAta", MuhasebeHesabiEkleKancasiBagliMi},
-        {"IsletmeHesabiKopyalaKancasiAta", IsletmeHesabiKopyalaKancasiBagliMi},
-        {"KiraFisiniKaydetKancasi", bagli(KiraFisiniKaydetKancasi)},
-        {"SureOlcerKancasiniAyarla", SureOlcerKancasiBagliMi},
-        {"HttpAyarOku", bagli(HttpAyarOku)},
-        {"DovizKuruEksikOlayi", bagli(DovizKuruEksikOlayi)},
-        {"DovizResimleri", bagli(DovizResimleri)},
-        // firms
-        {"MuhasebeciCarisineEkleKancasi", bagli(MuhasebeciCarisineEkleKancasi)},
-        // the shell's own
-        {"GocDurumuBildir", bagli(GocDurumuBildir)},
-        {"GocMesguliyetiBildir", bagli(GocMesguliyetiBildir)},
-        {"AnaPencereyiEtkinlestir", bagli(AnaPencereyiEtkinlestir)},
-        {"ProgramiHemenSonlandir", bagli(ProgramiHemenSonlandir)},
-        {"AktifKullaniciGruplariniYenile", bagli(TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile)},
-        // firms
-        {"FirmaListesiOturumKancasi", bagli(FirmaListesiOturumKancasi)},
-        {"FirmaListesiYeniFirmaKancasi", bagli(FirmaListesiYeniFirmaKancasi)},
-        // ledger: the voucher list and the voucher screen
-        {"MuhasebeFisiAcKancasi", bagli(MuhasebeFisiAcKancasi)},
-        {"MuhasebeFisTutarYetkisi", bagli(MuhasebeFisTutarYetkisi)},
-        // ledger: the trial balance and the subsidiary ledger
-        {"MizandanMuavineGecildiKancasi", bagli(MizandanMuavineGecildiKancasi)},
-        // operating book: the account dialogs' notice and the voucher list
-        {"IsletmeHesapPlaniDegistiKancasi", bagli(IsletmeHesapPlaniDegistiKancasi)},
-        {"IsletmeFisiAcKancasi", bagli(IsletmeFisiAcKancasi)},
-        // the main window's
-        {"PersonelDonemiSecimKancasi", uye(&TMerkez::PersonelDonemiSecimKancasi)},
-        {"AySecimKancasi", uye(&TMerkez::AySecimKancasi)},
-        {"SecilenPersonelKancasi", uye(&TMerkez::SecilenPersonelKancasi)},
-        {"PersonelGezKancasi", uye(&TMerkez::PersonelGezKancasi)},
-        {"MuhasebeYeniHesapAcKancasi", uye(&TMerkez::MuhasebeYeniHesapAcKancasi)},
-        {"MuhasebeHesapDuzeltKancasi", uye(&TMerkez::MuhasebeHesapDuzeltKancasi)},
-        {"IsletmeYeniHesapAcKancasi", uye(&TMerkez::IsletmeYeniHesapAcKancasi)},
-        {"IsletmeHesapDuzeltKancasi", uye(&TMerkez::IsletmeHesapDuzeltKancasi)},
-        {"CariHesapEkleKancasi", uye(&TMerkez::CariHesapEkleKancasi)},
-        {"CariHesapDuzenleKancasi", uye(&TMerkez::CariHesapDuzenleKancasi)},
-        {"MuhasebeHesapPlaniYenilendiKancasi", uye(&TMerkez::MuhasebeHesapPlaniYenilendiKancasi)},
-        {"IsletmeHesapPlaniYenilendiKancasi", uye(&TMerkez::IsletmeHesapPlaniYenilendiKancasi)},
-        {"UrunTanimlariYenilendiKancasi", uye(&TMerkez::UrunTanimlariYenilendiKancasi)},
-        {"HesapMakinesiSonucKancasi", uye(&TMerkez::HesapMakinesiSonucKancasi)},
-        {"OnizlemeYazdirKancasi", uye(&TMerkez::OnizlemeYazdirKancasi)},
-        {"YazdirmaSuruyorKancasi", uye(&TMerkez::YazdirmaSuruyorKancasi)},
-        {"PersonelSecimKancasi", uye(&TMerkez::PersonelSecimKancasi)},
-        {"YazarKasaSecimKancasi", uye(&TMerkez::YazarKasaSecimKancasi)},
-        {"HesapMakinesiKancasi", uye(&TMerkez::HesapMakinesiKancasi)},
-        {"HesapMakinesiAcikKancasi", uye(&TMerkez::HesapMakinesiAcikKancasi)},
-        {"ArsivKlasoruAcKancasi", uye(&TMerkez::ArsivKlasoruAcKancasi)},
-        {"GorevListesiKancasi", uye(&TMerkez::GorevListesiKancasi)},
-        {"IsTakibiGirisKancasi", uye(&TMerkez::IsTakibiGirisKancasi)},
-        {"AyarlarSekmesiKancasi", uye(&TMerkez::AyarlarSekmesiKancasi)},
-        {"AyarlarSayfasiSecKancasi", uye(&TMerkez::AyarlarSayfasiSecKancasi)},
-        {"AyarlarKapatKancasi", uye(&TMerkez::AyarlarKapatKancasi)},
-        {"YazilimGuncellemeSekmesiKancasi", uye(&TMerkez::YazilimGuncellemeSekmesiKancasi)},
-        {"HizliErisimKapatKancasi", uye(&TMerkez::HizliErisimKapatKancasi)},
-        {"FirmaSecimKancasi", uye(&TMerkez::FirmaSecimKancasi)},
-        {"FirmaSecKancasi", uye(&TMerkez::FirmaSecKancasi)},
-        {"CalismaDonemiSecKancasi", uye(&TMerkez::CalismaDonemiSecKancasi)},
-        {"YazarKasaSecKancasi", uye(&TMerkez::YazarKasaSecKancasi)},
-        {"OncekiFirmayaGecKancasi", uye(&TMerkez::OncekiFirmayaGecKancasi)},
-        {"SonrakiFirmayaGecKancasi", uye(&TMerkez::SonrakiFirmayaGecKancasi)},
-        {"OncekiPersoneleGecKancasi", uye(&TMerkez::OncekiPersoneleGecKancasi)},
-        {"SonrakiPersoneleGecKancasi", uye(&TMerkez::SonrakiPersoneleGecKancasi)},
-        {"CalisilanFirmaKoduKancasi", uye(&TMerkez::CalisilanFirmaKoduKancasi)},
-        {"CalisilanSubeKoduKancasi", uye(&TMerkez::CalisilanSubeKoduKancasi)},
-        {"SeciliPersonelIDKancasi", uye(&TMerkez::SeciliPersonelIDKancasi)},
-        {"PersonelSecildiKancasi", uye(&TMerkez::PersonelSecildiKancasi)},
-        {"ParaAlaniHesapMakinesiKancasi", uye(&TMerkez::ParaAlaniHesapMakinesiKancasi)},
-        {"VersiyonKontroluKancasi", uye(&TMerkez::VersiyonKontroluKancasi)},
-        // the chart-of-accounts screen, the account dialogs and the products
-        {"MuhasebeHesapPlaniDegistiKancasi", bagli(MuhasebeHesapPlaniDegistiKancasi)},
-        {"UrunTanimlariDegistiKancasi", bagli(UrunTanimlariDegistiKancasi)},
-        // business records: the office accrual amounts and what they need of the VAT returns and the payroll
-        {"KDVOdenecekKancasi", bagli(KDVOdenecekKancasi)},
-        {"AylikPrimToplamlariKancasi", bagli(AylikPrimToplamlariKancasi)},
-        // the report centre
-        {"RaporMerkeziYetkiDegeriKancasi", bagli(RaporMerkeziYetkiDegeriKancasi)},
-        {"IsletmeHesapOzetiKancasi", bagli(IsletmeHesapOzetiKancasi)},
-        // the quick help: the help links' balloon
-        {"IpucuBalonuKancasi", bagli(IpucuBalonuKancasi)},
-    };
-
-    QStringList tablodakiler;
-    for (const TKanca &k : kancalar) {
-        tablodakiler << QString::fromLatin1(k.Ad);
-        EXPECT_TRUE(k.Bagli()) << k.Ad << " is not bound by the program";
-    }
-    // The agenda writer's view is an interface the program fills.
-    EXPECT_NE(AjandaDepolamasi, nullptr);
-    // business records: the tools facade's office accrual amounts (a calculation type the scan does not take up)
-    EXPECT_TRUE(bool(BeyanTahakkuklariniHesapla));
-    EXPECT_TRUE(bool(BordroToplamlariniHesapla));
-    // The current-account commands' own handlers (the action data module's, not scanned above).
+    const auto servisler = ProgramServisleri(m());
+    EXPECT_GT(uyeSayisi(servisler), 100u) << "the walk found too few members";
+    const QStringList bos = bagliOlmayanUyeler(servisler);
+    EXPECT_TRUE(bos.isEmpty()) << "not bound by the program:\n" << bos.join(u'\n').toStdString();
+    // The action data module's current-account commands are the window's set-up's too.
     ASSERT_NE(m().Proje, nullptr);
     EXPECT_TRUE(bool(m().Proje->CariHesaplarKancasi));
     EXPECT_TRUE(bool(m().Proje->KayitlardaAraKancasi));
+}
 
-    const QStringList bildirilenler = bildirilenKancalar();
-    ASSERT_GT(bildirilenler.size(), 50) << "the header scan found too little; is PELORIN_KAYNAK right?";
-    for (const QString &ad : bildirilenler)
-        EXPECT_TRUE(tablodakiler.contains(ad)) << ad.toStdString() << " is declared but this test does not check it";
-    for (const QString &ad : tablodakiler)
-        EXPECT_TRUE(bildirilenler.contains(ad)) << ad.toStdString() << " is checked but no header declares it";
+// A member left unbound is named with its struct, its place and its name; several are named in the walk's order.
+TEST_F(ProgramKancalari, AnUnboundMemberIsNamed)
+{
+    const auto servisler = ProgramServisleri(m());
+    ASSERT_TRUE(bagliOlmayanUyeler(servisler).isEmpty());
+
+    TVeritabaniServisleri &veritabani = VeritabaniServisleri();
+    const auto mesaj = veritabani.VeritabaniMesajKancasi;
+    veritabani.VeritabaniMesajKancasi = nullptr;
+    EXPECT_EQ(bagliOlmayanUyeler(servisler),
+              QStringList{u"TVeritabaniServisleri: member 0 (VeritabaniMesajKancasi)"_s});
+    veritabani.VeritabaniMesajKancasi = mesaj;
+
+    // An interface pointer, and the window's own struct, nested in its class, with one left after it.
+    TAjandaDepolamasi *ajanda = ReferansServisleri().AjandaDepolamasi;
+    ReferansServisleri().AjandaDepolamasi = nullptr;
+    const auto donem = m().Servisler.PersonelDonemiSecimKancasi;
+    m().Servisler.PersonelDonemiSecimKancasi = nullptr;
+    const auto versiyon = m().Servisler.VersiyonKontroluKancasi;
+    m().Servisler.VersiyonKontroluKancasi = nullptr;
+    const QStringList bos = bagliOlmayanUyeler(servisler);
+    ReferansServisleri().AjandaDepolamasi = ajanda;
+    m().Servisler.PersonelDonemiSecimKancasi = donem;
+    m().Servisler.VersiyonKontroluKancasi = versiyon;
+    ASSERT_EQ(bos.size(), 3) << bos.join(u" | "_s).toStdString();
+    EXPECT_EQ(bos[0], u"TReferansServisleri: member 2 (AjandaDepolamasi)"_s);
+    EXPECT_EQ(bos[1], u"TMerkez::TServisler: member 0 (PersonelDonemiSecimKancasi)"_s);
+    EXPECT_TRUE(bos[2].startsWith(u"TMerkez::TServisler: member "_s)) << bos[2].toStdString();
+    EXPECT_TRUE(bos[2].endsWith(u" (VersiyonKontroluKancasi)"_s)) << bos[2].toStdString();
+
+    EXPECT_TRUE(bagliOlmayanUyeler(servisler).isEmpty());
+}
+
+// A hook declared the old way would escape the walk above: every one is a member of its library's struct.
+TEST_F(ProgramKancalari, NoLibraryDeclaresAHookOutsideItsStructOfServices)
+{
+    const QStringList eskiler = eskiUsulKancalar();
+    EXPECT_TRUE(eskiler.isEmpty()) << "declare these in the library's struct of services:\n"
+                                   << eskiler.join(u'\n').toStdString();
 }
 
 // A save on the exchange-rate screen, run through the main window's "Kaydet", leaves its activity-log row.
@@ -516,7 +414,7 @@ TEST_F(ProgramKancalari, PrintOnAListScreenFillsThePreview)
     const auto satir = gunlukSatirlari(u"Kanca Listesi"_s);
     ASSERT_EQ(satir.size(), 1);
     EXPECT_EQ(satir[0][0].toInt(), int(kgiYazdirma));
-    Rapor::OnizlemeSekmesiniKapat();
+    Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat();
     EXPECT_FALSE(m().UygulamaMenusuAcik());
 }
 
@@ -604,19 +502,19 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
         {"PersonelSecimKancasi",
          [&p] {
              int id = 0;
-             return p.PersonelSecimKancasi(id);
+             return p.Servisler.PersonelSecimKancasi(id);
          }},
         {"YazarKasaSecimKancasi",
          [&p] {
              QString kod;
-             return p.YazarKasaSecimKancasi(kod);
+             return p.Servisler.YazarKasaSecimKancasi(kod);
          }},
         {"PersonelDonemiSecimKancasi",
          [&p] {
              QDate a, b;
-             return p.PersonelDonemiSecimKancasi(a, b);
+             return p.Servisler.PersonelDonemiSecimKancasi(a, b);
          }},
-        {"PersonelGezKancasi", [&p] { return p.PersonelGezKancasi(true); }},
+        {"PersonelGezKancasi", [&p] { return p.Servisler.PersonelGezKancasi(true); }},
     };
     for (const auto &[ad, cagri] : durumlar) {
         program->mesajlar.clear();
@@ -682,7 +580,7 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
               u"'%1'"_s.arg(TarihiKisaMetneCevir(ekran->SeciliTarih())));
     EXPECT_TRUE(m().UygulamaMenusuAcik());
     EXPECT_EQ(m().UygulamaMenusu->AktifSayfa(), m().ritabYazdir);
-    Rapor::OnizlemeSekmesiniKapat();
+    Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat();
     const auto satir = gunlukSatirlari(u"Döviz Kurları"_s);
     ASSERT_FALSE(satir.isEmpty());
     EXPECT_EQ(satir.last()[0].toInt(), int(kgiYazdirma));
@@ -764,7 +662,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 // The software-update page of the backstage shows the update screen embedded, and entering it asks nothing.
 TEST_F(ProgramKancalari, TheUpdatePageShowsTheUpdateScreen)
 {
-    InternetBaglantisiKancasiniAyarla([] { return true; });
+    OrtakServisler().InternetBaglantisiKancasi = [] { return true; };
     QWidget *sayfa = m().riTabGuncelle;
     ASSERT_NE(sayfa, nullptr);
     m().UygulamaMenusuAc(sayfa);

@@ -3,6 +3,7 @@
 #include "framework/Islem.h"
 #include "framework/KucukKontroller.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -110,8 +111,8 @@ protected:
             Kaydet<TKomutRaporu>();
             Kaydet<TAnaSayfa_AdresDefteriFrm>();
         }
-        eskiYetki = KomutYetkisiVarMi;
-        KomutYetkisiVarMi = nullptr;
+        eskiYetki = FrameworkServisleri().KomutYetkisiVarMi;
+        FrameworkServisleri().KomutYetkisiVarMi = nullptr;
         merkez = std::make_unique<TMerkez>();
         // No login screen: the tests stand for a logged-in session, with the working window built.
         merkez->OturumOnaylandi = true;
@@ -151,7 +152,7 @@ protected:
             g->OnIslemDugmeleri = eskiIslemDugmeleri;
         }
         merkez.reset();
-        KomutYetkisiVarMi = eskiYetki;
+        FrameworkServisleri().KomutYetkisiVarMi = eskiYetki;
     }
 
     void Baglanti(const QString &form, const QString &aksiyon, int modul)
@@ -312,7 +313,7 @@ TEST_F(KomutTesti, CloseCommandGoesBackAndPrintWithTheBackstagePrintTabUsesThePr
         merkez->KomutlariBagla();
     }
     int onizleme = 0;
-    merkez->OnizlemeYazdirKancasi = [&onizleme] { ++onizleme; };
+    merkez->Servisler.OnizlemeYazdirKancasi = [&onizleme] { ++onizleme; };
     auto *ekran = qobject_cast<TKomutEkraniTemel *>(g->AktifForm.data());
     bool yazdirildi = false;
     ekran->vf->Islemler()->Yazdir->OnGerceklestir = [&yazdirildi] { yazdirildi = true; };
@@ -390,7 +391,7 @@ TEST_F(KomutTesti, CloseQuestionsComeInOrderAndTheFirstRefusalStops)
             ikinci->alan->setText(QStringLiteral("yeni"));
         }
         GirisTamamlandi = d.giris;
-        merkez->YazdirmaSuruyorKancasi = [&d] { return d.yazdirma; };
+        merkez->Servisler.YazdirmaSuruyorKancasi = [&d] { return d.yazdirma; };
         cevaplar.assign(d.cevaplar.begin(), d.cevaplar.end());
         mesajlar.clear();
 
@@ -407,7 +408,7 @@ TEST_F(KomutTesti, CloseQuestionsComeInOrderAndTheFirstRefusalStops)
     birinci->vf->setDegistirildi(false);
     birinci->vf->EkranDegisiklikKontrolu = false;
     birinci->alan->setText(QStringLiteral("yeni"));
-    merkez->YazdirmaSuruyorKancasi = nullptr;
+    merkez->Servisler.YazdirmaSuruyorKancasi = nullptr;
     mesajlar.clear();
     EXPECT_TRUE(merkez->KaydedilmemisEkranlariSor(nullptr));
     EXPECT_TRUE(mesajlar.isEmpty());
@@ -491,12 +492,12 @@ TEST_F(KomutTesti, FirmListTakesItsKindFromTheActiveModuleAndAsksAboutUnsavedScr
 {
     QList<int> gosterilen;
     QStringList secilen;
-    merkez->FirmaSecimKancasi = [&](int ListeTipi, QString &FirmaKodu) {
+    merkez->Servisler.FirmaSecimKancasi = [&](int ListeTipi, QString &FirmaKodu) {
         gosterilen << ListeTipi;
         FirmaKodu = QStringLiteral("00012");
         return true;
     };
-    merkez->FirmaSecKancasi = [&](const QString &FirmaKodu) { secilen << FirmaKodu; };
+    merkez->Servisler.FirmaSecKancasi = [&](const QString &FirmaKodu) { secilen << FirmaKodu; };
     auto modulAta = [this](int id) {
         if (id < 0) {
             g->AktifModul = nullptr;
@@ -548,8 +549,8 @@ TEST_F(KomutTesti, FirmListTakesItsKindFromTheActiveModuleAndAsksAboutUnsavedScr
     merkez->AksiyonTetiklendi(Aksiyon("actModul_FirmaListesi"));
     FirmaSecimSuruyor = false;
     EXPECT_TRUE(gosterilen.isEmpty());
-    merkez->FirmaSecimKancasi = nullptr;
-    merkez->FirmaSecKancasi = nullptr;
+    merkez->Servisler.FirmaSecimKancasi = nullptr;
+    merkez->Servisler.FirmaSecKancasi = nullptr;
 }
 
 TEST_F(KomutTesti, ClosingAllScreensHidesThemBehindTheHomeScreen)

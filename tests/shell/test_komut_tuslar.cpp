@@ -325,7 +325,7 @@ TEST_F(TusTesti, OperatorInAMoneyFieldOpensTheCalculator)
     (new QVBoxLayout(&pencere))->addWidget(para);
     PencereyiEtkinlestir(&pencere);
     QStringList cagrilar;
-    merkez->ParaAlaniHesapMakinesiKancasi = [&](QWidget *editor, const QString &metin) {
+    merkez->Servisler.ParaAlaniHesapMakinesiKancasi = [&](QWidget *editor, const QString &metin) {
         EXPECT_EQ(editor, para);
         cagrilar << metin;
     };
@@ -345,7 +345,7 @@ TEST_F(TusTesti, OperatorInAMoneyFieldOpensTheCalculator)
     QTest::keyClick(para, '-');
     EXPECT_TRUE(cagrilar.isEmpty());
     EXPECT_EQ(para->text(), QStringLiteral("-"));
-    merkez->ParaAlaniHesapMakinesiKancasi = nullptr;
+    merkez->Servisler.ParaAlaniHesapMakinesiKancasi = nullptr;
 }
 
 TEST_F(TusTesti, ModalDialogKeysPressTheMatchingButtons)
@@ -367,7 +367,7 @@ TEST_F(TusTesti, ModalDialogKeysPressTheMatchingButtons)
     QObject::connect(kapat, &QPushButton::clicked, [&] { basilan << QStringLiteral("kapat"); });
     QObject::connect(menu, &QPushButton::clicked, [&] { basilan << QStringLiteral("menu"); });
     int hesapMakinesi = 0;
-    merkez->HesapMakinesiKancasi = [&] { ++hesapMakinesi; };
+    merkez->Servisler.HesapMakinesiKancasi = [&] { ++hesapMakinesi; };
     PencereyiEtkinlestir(&d);
     ASSERT_EQ(QApplication::activeModalWidget(), &d);
     alan->setFocus();
@@ -381,15 +381,15 @@ TEST_F(TusTesti, ModalDialogKeysPressTheMatchingButtons)
     kaydet->setEnabled(false);
     QTest::keyClick(alan, Qt::Key_F2);
     EXPECT_EQ(basilan.size(), 3);
-    merkez->HesapMakinesiKancasi = nullptr;
+    merkez->Servisler.HesapMakinesiKancasi = nullptr;
 }
 
 TEST_F(TusTesti, SharedKeyRunsTheFirstCommandOfTheList)
 {
     PencereyiEtkinlestir(merkez.get());
     int firma = 0, personel = 0;
-    merkez->SonrakiFirmayaGecKancasi = [&] { ++firma; };
-    merkez->SonrakiPersoneleGecKancasi = [&] { ++personel; };
+    merkez->Servisler.SonrakiFirmayaGecKancasi = [&] { ++firma; };
+    merkez->Servisler.SonrakiPersoneleGecKancasi = [&] { ++personel; };
     QTest::keyClick(merkez.get(), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(firma, 1);
     EXPECT_EQ(personel, 0);

@@ -9,6 +9,7 @@
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/Form_Kullanicilar.h"
 #include "shell/Form_Yetkiler.h"
+#include "shell/Servisler.h"
 #include "shell/Yetkiler.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -234,7 +235,7 @@ TEST_F(KullaniciEkranlariTesti, UserGroupDialogRewritesItsMembers)
     const QString eskiKod = AktifKullanici.KullaniciKodu;
     AktifKullanici.KullaniciKodu = "veli";
     int yenilenen = 0;
-    TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile = [&] { ++yenilenen; };
+    KabukServisleri().AktifKullaniciGruplariniYenile = [&] { ++yenilenen; };
     const auto uyeler = [&] {
         QStringList s;
         for (const auto &r : Satirlar("SELECT KULLANICI_KODU FROM YON_KULLANICI_DETAYLARI WHERE KULLANICI_GRUP_ADI = "
@@ -276,7 +277,7 @@ TEST_F(KullaniciEkranlariTesti, UserGroupDialogRewritesItsMembers)
     EXPECT_EQ(uyeler(), QStringList{"ali"});
     EXPECT_EQ(yenilenen, 1);
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM YON_KULLANICI_DETAYLARI WHERE KULLANICI_GRUP_ADI = 'BASKA'", true).toInt(), 1);
-    TKullaniciGruplariDetay_Sanal::AktifKullaniciGruplariniYenile = nullptr;
+    KabukServisleri().AktifKullaniciGruplariniYenile = nullptr;
     AktifKullanici.KullaniciKodu = eskiKod;
 }
 

@@ -2,6 +2,7 @@
 #include "components/ribbon/Ribbon.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
+#include "framework/Servisler.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
@@ -35,8 +36,8 @@ protected:
     void SetUp() override
     {
         eskiBekleme = IslemAnimasyonBeklemeSuresi;
-        eskiHata = DevamEdilebilirHataOlayi;
-        DevamEdilebilirHataOlayi = [](const std::exception &) {};
+        eskiHata = FrameworkServisleri().DevamEdilebilirHataOlayi;
+        FrameworkServisleri().DevamEdilebilirHataOlayi = [](const std::exception &) {};
         m = std::make_unique<TMerkez>();
         ekran = new QWidget(m->tabCalismaAlani);
         m->tabCalismaAlani->layout()->addWidget(ekran);
@@ -49,7 +50,7 @@ protected:
     {
         m.reset();
         IslemAnimasyonBeklemeSuresi = eskiBekleme;
-        DevamEdilebilirHataOlayi = eskiHata;
+        FrameworkServisleri().DevamEdilebilirHataOlayi = eskiHata;
     }
     QWidget *Panel(int i) const { return m->findChild<QWidget *>(QStringLiteral("dxRibbonStatusBar1Panel%1").arg(i)); }
 
@@ -298,10 +299,10 @@ TEST_F(MerkezIslemTesti, FormuKilitleyenIslemGezintiAksiyonlariniKapatir)
 TEST_F(MerkezIslemTesti, PencereGidinceKancalarBosalir)
 {
     m.reset();
-    EXPECT_FALSE(IslemBasladiOlayi);
-    EXPECT_FALSE(IslemBittiOlayi);
-    EXPECT_FALSE(IslemIlerlemeOlayi);
-    EXPECT_FALSE(IslemIlerlemeSayisiOlayi);
+    EXPECT_FALSE(FrameworkServisleri().IslemBasladiOlayi);
+    EXPECT_FALSE(FrameworkServisleri().IslemBittiOlayi);
+    EXPECT_FALSE(FrameworkServisleri().IslemIlerlemeOlayi);
+    EXPECT_FALSE(FrameworkServisleri().IslemIlerlemeSayisiOlayi);
     // An operation after the window is gone runs without reaching it.
     QWidget sahip;
     TIslem t(kkKayit, &sahip);

@@ -1,4 +1,5 @@
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/rapor/onizleme/Servisler.h"
 #include "components/ribbon/Backstage.h"
 #include "shell/Baslangic.h"
 #include "shell/Merkez.h"
@@ -17,8 +18,8 @@ TEST(MerkezOnizleme, ThePreviewIsBuiltWhenFirstAskedFor)
     TMerkez m;
     m.OturumOnaylandi = true; // no login form in this window
     BaskiOnIzlemeyiOlustur();
-    EXPECT_TRUE(m.OnizlemeYazdirKancasi);
-    EXPECT_TRUE(Rapor::OnizlemeSekmesiniGoster);
+    EXPECT_TRUE(m.Servisler.OnizlemeYazdirKancasi);
+    EXPECT_TRUE(Rapor::OnizlemeServisleri().OnizlemeSekmesiniGoster);
     EXPECT_FALSE(Rapor::BaskiOnIzlemeOlusturuldu());
     EXPECT_EQ(m.ritabYazdir->findChild<Rapor::TBaskiOnIzleme *>(), nullptr);
     Rapor::TBaskiOnIzleme *o = Rapor::BaskiOnIzleme();
@@ -46,7 +47,7 @@ TEST(MerkezOnizleme, ThePreviewLivesInTheBackstagePrintTab)
     BaskiOnIzlemeyiOlustur();
     ASSERT_NE(Rapor::BaskiOnIzleme(), nullptr);
     EXPECT_TRUE(m.ritabYazdir->isAncestorOf(Rapor::BaskiOnIzleme()));
-    ASSERT_TRUE(m.OnizlemeYazdirKancasi);
+    ASSERT_TRUE(m.Servisler.OnizlemeYazdirKancasi);
     m.resize(1280, 860);
     m.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
@@ -79,7 +80,7 @@ TEST(MerkezOnizleme, ThePreviewLivesInTheBackstagePrintTab)
         basilanSayfa = int(r.Sayfalar.size());
         return true;
     };
-    m.OnizlemeYazdirKancasi();
+    m.Servisler.OnizlemeYazdirKancasi();
     EXPECT_EQ(basilanSayfa, int(Rapor::AktifRaporAl()->Hazir().Sayfalar.size()));
     EXPECT_FALSE(m.UygulamaMenusuAcik());
     EXPECT_FALSE(m.UygulamaMenusu->SekmeGorunur(m.UygulamaMenusu->SekmeAdi(m.ritabYazdir)));

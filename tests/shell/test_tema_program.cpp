@@ -4,12 +4,13 @@
 // web only with the search-page setting and after the user agrees, through the desktop's URL opener.
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
-#include "rates/Doviz_MerkezBankasi.h"
-#include "rates/Form_DovizKurlari.h"
-#include "framework/arayuz/NesneBalonu.h"
+#include "common/Servisler.h"
 #include "firms/Ayarlar.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "framework/arayuz/NesneBalonu.h"
+#include "rates/Doviz_MerkezBankasi.h"
+#include "rates/Form_DovizKurlari.h"
 #include "shell/HizliErisim.h"
 #include "shell/Tema.h"
 #include "tests/support/GirisliProgram.h"
@@ -313,7 +314,7 @@ TEST_F(TemaProgrami, TypingFiltersTheListAndEnterRunsTheCommand)
 // the address carries the text encoded and goes to the desktop's URL opener that the program binds.
 TEST_F(TemaProgrami, TheWebSearchNeedsTheSettingAndAConfirmation)
 {
-    EXPECT_TRUE(DosyaAcmaKancasiBagliMi());
+    EXPECT_TRUE(bool(OrtakServisler().DosyaAcmaKancasi));
     TAdresKaydedici kaydedici;
     QDesktopServices::setUrlHandler(u"https"_s, &kaydedici, "ac");
     QDesktopServices::setUrlHandler(u"http"_s, &kaydedici, "ac");

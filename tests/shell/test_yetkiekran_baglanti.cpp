@@ -1,8 +1,10 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "shell/Data.h"
+#include "shell/Servisler.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QLabel>
@@ -49,8 +51,8 @@ protected:
         data->dbData.DatabaseName = yol;
         data->dbData.YenidenBaglanmaAraligi = 0;
         data->dbData.Connect();
-        AnaPencereyiEtkinlestir = [this](bool etkin) { pencere.push_back(etkin); };
-        ProgramiHemenSonlandir = [this] { ++sonlandirma; };
+        KabukServisleri().AnaPencereyiEtkinlestir = [this](bool etkin) { pencere.push_back(etkin); };
+        KabukServisleri().ProgramiHemenSonlandir = [this] { ++sonlandirma; };
         MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
             sorular << Soru{f.Metin->text(), f.windowTitle(), f.mfResimler, f.mfAktifDugme};
             if (f.Metin->text() == kKoptu || f.Metin->text() == kSonlansin || f.Metin->text() == kKurulamadi)
@@ -61,8 +63,8 @@ protected:
     void TearDown() override
     {
         MesajYanitlayiciAta(nullptr);
-        AnaPencereyiEtkinlestir = nullptr;
-        ProgramiHemenSonlandir = nullptr;
+        KabukServisleri().AnaPencereyiEtkinlestir = nullptr;
+        KabukServisleri().ProgramiHemenSonlandir = nullptr;
         data.reset();
         VeritabaniTesti::TearDown();
     }
@@ -187,5 +189,5 @@ TEST_F(VeriBaglantiKaybi, OnlyErrorsOfTheLostKindBecomeSilentWhileTheModuleLives
     }
     EXPECT_TRUE(sorular.isEmpty());
     data.reset();
-    EXPECT_FALSE(VeritabaniHataFiltresi) << "the filter leaves with the module";
+    EXPECT_FALSE(VeritabaniServisleri().VeritabaniHataFiltresi) << "the filter leaves with the module";
 }

@@ -3,6 +3,7 @@
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -68,7 +69,7 @@ protected:
     void TearDown() override
     {
         GlobalYetkiler.reset();
-        KomutYetkisiVarMi = nullptr;
+        FrameworkServisleri().KomutYetkisiVarMi = nullptr;
         MesajYanitlayiciAta(nullptr);
     }
     void ata(const QString &ad, const QVariant &deger)

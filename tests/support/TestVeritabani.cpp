@@ -5,6 +5,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
 
@@ -229,15 +230,15 @@ QVariant SemaliVeritabaniTesti::Tek(const QString &sql, bool ayriBaglanti)
 
 MesajKaydedici::MesajKaydedici(int cevap) : fCevap(cevap)
 {
-    VeritabaniMesajKancasiAta([this](const TVtMesaj &m) {
+    VeritabaniServisleri().VeritabaniMesajKancasi = [this](const TVtMesaj &m) {
         Mesajlar << m;
         return fCevap;
-    });
+    };
 }
 
 MesajKaydedici::~MesajKaydedici()
 {
-    VeritabaniMesajKancasiAta(nullptr);
+    VeritabaniServisleri().VeritabaniMesajKancasi = nullptr;
 }
 
 QStringList MesajKaydedici::Metinler() const

@@ -7,21 +7,18 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/GelismisAciklama.h"
 #include "common/Sifreleme.h"
-#include "firms/firma/Araclar.h"
 #include "components/rapor/frxcxReport.h"
+#include "components/rapor/merkez/Servisler.h"
 #include "database/DBYardimci.h"
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
+#include "firms/firma/Araclar.h"
 
 #include <QDate>
 
 using namespace Qt::StringLiterals;
-
-std::function<QVariant(const QString &YetkiAdi)> RaporMerkeziYetkiDegeriKancasi;
-std::function<bool(const QString &FirmaKodu, int Yil, const QDate &Bitis, Currency &Kar, Currency &Zarar)>
-    IsletmeHesapOzetiKancasi;
 
 namespace {
 
@@ -172,9 +169,10 @@ void ata(TBellekTablosu &t, const QString &alan, const QVariant &deger)
 
 bool RaporYetkisiVar(const QString &YetkiAdi)
 {
-    if (!RaporMerkeziYetkiDegeriKancasi)
+    const auto &yetkiDegeri = RaporMerkeziServisleri().RaporMerkeziYetkiDegeriKancasi;
+    if (!yetkiDegeri)
         return false;
-    const QVariant d = RaporMerkeziYetkiDegeriKancasi(YetkiAdi);
+    const QVariant d = yetkiDegeri(YetkiAdi);
     if (d.isNull())
         return false;
     if (d.typeId() == QMetaType::Bool)
@@ -529,8 +527,8 @@ void TRaporMerkeziVerileri::IsletmeHesapOzetiniDoldur(const QString &FirmaKodu, 
 {
     TBellekTablosu &t = *Tablo(u"IslHesapOzeti"_s);
     Currency kar, zarar;
-    if (IsletmeHesapOzetiKancasi)
-        IsletmeHesapOzetiKancasi(FirmaKodu, Yil, DonemSonu, kar, zarar);
+    if (const auto &ozet = RaporMerkeziServisleri().IsletmeHesapOzetiKancasi)
+        ozet(FirmaKodu, Yil, DonemSonu, kar, zarar);
     VOZTablo f;
     tabloAc(f, u"PEL_FIRMA_BILGILERI"_s, FirmaKodu, Yil);
     t.Append();

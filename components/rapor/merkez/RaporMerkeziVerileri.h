@@ -23,14 +23,8 @@ namespace Rapor {
 class TfrxcxReport;
 }
 
-// The value of a right of the logged-in user (the shell's rights tree); null when it has none.
-extern std::function<QVariant(const QString &YetkiAdi)> RaporMerkeziYetkiDegeriKancasi;
-// The operating-account book summary of a firm for a year up to a day: profit and loss; false when it cannot be
-// made (no book, a database fault).
-extern std::function<bool(const QString &FirmaKodu, int Yil, const QDate &Bitis, Currency &Kar, Currency &Zarar)>
-    IsletmeHesapOzetiKancasi;
-
-// A right's value read as granted: true, or a text starting with "1" ("true" in any case counts as well).
+// A right's value (RaporMerkeziServisleri().RaporMerkeziYetkiDegeriKancasi) read as granted: true, or a text starting
+// with "1" ("true" in any case counts as well).
 bool RaporYetkisiVar(const QString &YetkiAdi);
 
 // "Dairenizin ... Mükellefiyiz." for a company, "... Mükellefiyim." otherwise.

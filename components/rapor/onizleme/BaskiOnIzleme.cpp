@@ -2,13 +2,14 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "firms/firma/Araclar.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/cikti/RaporYazici.h"
+#include "components/rapor/onizleme/Servisler.h"
 #include "components/rapor/onizleme/TasarimDuzenleyici.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
+#include "firms/firma/Araclar.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 
@@ -47,9 +48,6 @@
 using namespace Qt::StringLiterals;
 
 namespace Rapor {
-
-std::function<void()> OnizlemeSekmesiniGoster;
-std::function<void()> OnizlemeSekmesiniKapat;
 
 namespace {
 
@@ -329,8 +327,8 @@ void TBaskiOnIzleme::arayuzuKur()
             return;
         }
         // printed: the backstage view around the program-wide preview closes
-        if (this == genelOnizleme() && OnizlemeSekmesiniKapat)
-            OnizlemeSekmesiniKapat();
+        if (const auto &kapat = OnizlemeServisleri().OnizlemeSekmesiniKapat; this == genelOnizleme() && kapat)
+            kapat();
     });
     connect(aYaziciListesi, &QComboBox::activated, this, [this] { fPreview->setFocus(); });
     connect(btnYaziciOzellikleri, &QToolButton::clicked, this, [this] {
@@ -678,8 +676,8 @@ void TBaskiOnIzleme::CiktiyiGoster()
         dikkat(QStringLiteral("Baskı Ön İzleme bileşenine, uygulama menüsü sekmesi ekleyiniz."));
         return;
     }
-    if (this == genelOnizleme() && OnizlemeSekmesiniGoster) {
-        OnizlemeSekmesiniGoster();
+    if (const auto &goster = OnizlemeServisleri().OnizlemeSekmesiniGoster; this == genelOnizleme() && goster) {
+        goster();
         return;
     }
     fBackStageTab->show();

@@ -7,7 +7,7 @@
 // tab. Printing, file output and e-mail happen only when the user asks for them in the preview.
 //
 // The main window is above this library: it gives the widget the preview lives in (OnizlemeAlaniAta) and the
-// hook that brings its print tab to front (OnizlemeSekmesiniGoster).
+// service that brings its print tab to front (OnizlemeServisleri().OnizlemeSekmesiniGoster).
 
 #include "common/Cevirmeler_Adres.h"
 #include "components/rapor/cikti/RaporCiktilari.h"
@@ -169,9 +169,6 @@ TBaskiOnIzleme *OnizlemeAlaniAta(QWidget *Alan);
 // asks for it, since most sessions print late or never and the preview is heavy to build. Alan nullptr destroys
 // it as OnizlemeAlaniAta does.
 void OnizlemeAlaniBelirle(QWidget *Alan);
-// Set by the main window: shows its print tab with the preview, and closes it again after printing.
-extern std::function<void()> OnizlemeSekmesiniGoster;
-extern std::function<void()> OnizlemeSekmesiniKapat;
 // The program-wide preview, built in the page given by OnizlemeAlaniBelirle when it is not there yet; nullptr
 // when no page was given.
 TBaskiOnIzleme *BaskiOnIzleme();

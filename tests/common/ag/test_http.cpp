@@ -1,4 +1,5 @@
 #include "common/ag/HttpIstemcisi.h"
+#include "common/ag/Servisler.h"
 #include "tests/support/TestSunucu.h"
 
 #include <QElapsedTimer>
@@ -166,7 +167,7 @@ TEST(HttpIstemcisi, MadeClientSendsWhatTheServicesExpect)
         return TTestYaniti::Metin(200, "{\"alindi\":\"" + istek.Govde + "\"}", "application/json");
     });
 
-    HttpAyarOku = [](const QString &kod) -> QVariant {
+    AgServisleri().HttpAyarOku = [](const QString &kod) -> QVariant {
         if (kod == QLatin1StringView(kHttpOkumaZamanAsimiAyari))
             return u"1234"_s;
         if (kod == QLatin1StringView(kHttpBaglantiZamanAsimiAyari))
@@ -174,9 +175,9 @@ TEST(HttpIstemcisi, MadeClientSendsWhatTheServicesExpect)
         return QVariant();
     };
     THttpIstemcisi *istemci = HttpIstemcisiOlustur(u"utf-8"_s);
-    HttpAyarOku = [](const QString &) -> QVariant { throw std::runtime_error("veritabanı yok"); };
+    AgServisleri().HttpAyarOku = [](const QString &) -> QVariant { throw std::runtime_error("veritabanı yok"); };
     const THttpZamanAsimlari hatadaVarsayilan = HttpZamanAsimlariniOku();
-    HttpAyarOku = nullptr;
+    AgServisleri().HttpAyarOku = nullptr;
     EXPECT_EQ(istemci->ZamanAsimlari.Okuma, 1234);
     EXPECT_EQ(istemci->ZamanAsimlari.Baglanti, THttpZamanAsimlari().Baglanti);
     EXPECT_EQ(hatadaVarsayilan.Okuma, THttpZamanAsimlari().Okuma);

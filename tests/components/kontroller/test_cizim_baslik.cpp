@@ -1,6 +1,7 @@
 #include "components/kontroller/CerceveliBaslik.h"
 
 #include "common/Bilgiler.h"
+#include "common/Servisler.h"
 
 #include <QImage>
 #include <QTimer>
@@ -66,10 +67,10 @@ TEST(CerceveBaslik, GosterimBicimleri)
         EXPECT_EQ(CerceveBaslikMetni(d.baslik, d.bicim), d.beklenen) << qPrintable(d.baslik) << " " << int(d.bicim);
 
     // Money follows the working year: the old lira is whole.
-    CalismaYiliKancasiniAyarla([] { return 2004; });
+    OrtakServisler().CalismaYiliKancasi = [] { return 2004; };
     EXPECT_EQ(CerceveBaslikMetni("1234567,5", cbParasal), "1 234 568");
     EXPECT_EQ(CerceveBaslikMetni("-0,4", cbParasal_SifirGoster), "0");
-    CalismaYiliKancasiniAyarla({});
+    OrtakServisler().CalismaYiliKancasi = {};
 
     // The caption itself stays as written.
     TCerceveBaslik etiket;

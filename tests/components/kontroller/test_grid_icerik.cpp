@@ -3,6 +3,7 @@
 
 #include "common/Cevirmeler_Tarih.h"
 #include "framework/DegerYordamlari.h"
+#include "framework/arayuz/Servisler.h"
 #include "tests/components/kontroller/GridTestOrnegi.h"
 
 #include <QBuffer>
@@ -230,7 +231,9 @@ TEST(GridAktarim, DesteklenmeyenUzantiMesajVerirDosyaYazmaz)
     QTemporaryDir klasor;
     const QString pdf = klasor.filePath(u"liste.pdf"_s);
     QStringList mesajlar;
-    GridAktarimMesajKancasiniAyarla([&](const QString &m, const QString &b) { mesajlar << b + u": "_s + m; });
+    BilesenServisleri().GridAktarimMesajKancasi = [&](const QString &m, const QString &b) {
+        mesajlar << b + u": "_s + m;
+    };
     GridAktarimDosyaSeciciAta([&] { return pdf; });
     EXPECT_EQ(Grid_DisaAktar(&g.view), TGridAktarimSonucu::DesteklenmeyenBicim);
     EXPECT_EQ(mesajlar, QStringList{u"DİKKAT: Belirtiğiniz formatta aktarma yapılamamaktadır."_s});
@@ -240,7 +243,7 @@ TEST(GridAktarim, DesteklenmeyenUzantiMesajVerirDosyaYazmaz)
     EXPECT_EQ(Grid_DisaAktar(&g.view), TGridAktarimSonucu::Aktarildi);
     EXPECT_TRUE(QFile::exists(txt));
     GridAktarimDosyaSeciciAta(nullptr);
-    GridAktarimMesajKancasiniAyarla(nullptr);
+    BilesenServisleri().GridAktarimMesajKancasi = nullptr;
 }
 
 TEST(GridIcerik, TarihVeTutarMetinleriGeriOkunur)

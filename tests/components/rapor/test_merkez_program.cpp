@@ -6,10 +6,12 @@
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/merkez/RaporMerkezi.h"
+#include "components/rapor/merkez/Servisler.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
+#include "framework/Servisler.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "tests/support/GirisliProgram.h"
@@ -367,15 +369,15 @@ TEST_F(RaporMerkeziProgrami, SeveralFirmsChainTheirPagesAndACancelStopsBeforeThe
     EXPECT_EQ(int(Rapor::AktifRaporAl()->Hazir().Sayfalar.size()), sayfalar);
 
     // A cancel while the first firm is read: its pages are shown, the second firm is not prepared.
-    const auto onceki = IslemIlerlemeOlayi;
-    IslemIlerlemeOlayi = [&onceki](TIslem *islem, const QString &metin, double konum) {
+    const auto onceki = FrameworkServisleri().IslemIlerlemeOlayi;
+    FrameworkServisleri().IslemIlerlemeOlayi = [&onceki](TIslem *islem, const QString &metin, double konum) {
         if (onceki)
             onceki(islem, metin, konum);
         if (metin.startsWith(u"R2 - "_s))
             islem->Iptal();
     };
     ekran->VelnaForm1->Islemler()->Yazdir->Baslat();
-    IslemIlerlemeOlayi = onceki;
+    FrameworkServisleri().IslemIlerlemeOlayi = onceki;
     EXPECT_EQ(basilanlar(Rapor::AktifRaporAl()->Hazir(), u"Muh_Hesap_Plani"_s),
               QStringList{u"Muh_Hesap_Plani|Kasa R2"_s});
     EXPECT_EQ(basilanlar(Rapor::AktifRaporAl()->Hazir(), u"Firma_Bilgileri"_s).size(), 1);
@@ -484,18 +486,18 @@ TEST_F(RaporMerkeziProgrami, FirmInformationForReports)
     EXPECT_EQ(y.RecordCount(), 0);
 
     // The rights: granted is true or a text starting with 1; without them the passwords stay empty.
-    const auto onceki = RaporMerkeziYetkiDegeriKancasi;
+    const auto onceki = RaporMerkeziServisleri().RaporMerkeziYetkiDegeriKancasi;
     const std::pair<QVariant, bool> haklar[] = {
         {QVariant(true), true},   {QVariant(u"1"_s), true},  {QVariant(u"10"_s), true},    {QVariant(u"true"_s), true},
         {QVariant(false), false}, {QVariant(u"0"_s), false}, {QVariant(u"evet"_s), false}, {QVariant(), false}};
     for (const auto &[deger, var] : haklar) {
-        RaporMerkeziYetkiDegeriKancasi = [d = deger](const QString &) { return d; };
+        RaporMerkeziServisleri().RaporMerkeziYetkiDegeriKancasi = [d = deger](const QString &) { return d; };
         EXPECT_EQ(RaporYetkisiVar(u"Parola_Gib"_s), var) << deger.toString().toStdString();
     }
-    RaporMerkeziYetkiDegeriKancasi = [](const QString &) { return QVariant(u"0"_s); };
+    RaporMerkeziServisleri().RaporMerkeziYetkiDegeriKancasi = [](const QString &) { return QVariant(u"0"_s); };
     v.Bosalt();
     v.FirmaBilgileriniDoldur(u"R1"_s, 2024);
-    RaporMerkeziYetkiDegeriKancasi = onceki;
+    RaporMerkeziServisleri().RaporMerkeziYetkiDegeriKancasi = onceki;
     f.First();
     EXPECT_TRUE(alan("Maliye_Parola").toString().isEmpty());
 

@@ -3,6 +3,7 @@
 
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/rapor/onizleme/Servisler.h"
 #include "test_onizleme_ortak.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ protected:
         Sekme = new QWidget;
         Pencere.setCentralWidget(Sekme);
         Onizleme = OnizlemeAlaniAta(Sekme);
-        OnizlemeSekmesiniGoster = [this] { ++GosterilmeSayisi; };
+        Rapor::OnizlemeServisleri().OnizlemeSekmesiniGoster = [this] { ++GosterilmeSayisi; };
         Pencere.resize(1280, 900);
         Pencere.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Pencere));
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        OnizlemeSekmesiniGoster = nullptr;
+        Rapor::OnizlemeServisleri().OnizlemeSekmesiniGoster = nullptr;
         OnizlemeAlaniAta(nullptr);
     }
 

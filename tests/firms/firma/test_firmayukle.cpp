@@ -1,6 +1,7 @@
-#include "firms/firma/FirmaYukle.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
+#include "database/Servisler.h"
+#include "firms/firma/FirmaYukle.h"
 #include "tests/firms/firma/FirmaTesti.h"
 
 #include <QDate>
@@ -117,7 +118,7 @@ TEST_F(FirmaYukleTesti, AFolderNamingNoFirmReadsNoRowAndAnUnknownNameRaises)
     EXPECT_TRUE(Firma.Genel.Unvani.isEmpty());
     EXPECT_TRUE(Firma.FirmaBilgileri[1].isNull());
 
-    TabloBilgisiBul = nullptr;
+    VeritabaniServisleri().TabloBilgisiBul = nullptr;
     try {
         FirmaBilgileriniYukle(F1());
         ADD_FAILURE() << "no exception";

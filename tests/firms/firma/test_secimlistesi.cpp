@@ -1,8 +1,9 @@
 #include "common/Cevirmeler_Tarih.h"
-#include "firms/firma/Araclar.h"
-#include "firms/firma/ResimliKomboKolonu.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "firms/firma/Araclar.h"
+#include "firms/firma/ResimliKomboKolonu.h"
+#include "firms/firma/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/vxEditorler.h"
 #include "tests/firms/firma/FirmaTesti.h"
@@ -63,9 +64,9 @@ protected:
     void SetUp() override
     {
         Resimler = renkliResimler(20);
-        DovizResimleri = [this] { return Resimler; };
+        FirmaServisleri().DovizResimleri = [this] { return Resimler; };
     }
-    void TearDown() override { DovizResimleri = nullptr; }
+    void TearDown() override { FirmaServisleri().DovizResimleri = nullptr; }
     QList<QIcon> Resimler;
 };
 
@@ -126,7 +127,7 @@ TEST_F(SecimListesiTesti, CurrencyItemsWithoutPicturesKeepTheirNumbers)
     EXPECT_EQ(ogeler.at(3).ResimAnahtari, 0);
     EXPECT_EQ(ogeler.at(3).Resim, 3);
 
-    DovizResimleri = nullptr;
+    FirmaServisleri().DovizResimleri = nullptr;
     TResimliKomboKolonu kolon;
     DovizKoduKolonuDoldur(&kolon, false);
     EXPECT_EQ(kolon.Ogeler().size(), 20);
@@ -259,20 +260,20 @@ TEST_F(SecimListesiTesti, ColumnPickerShowsTheItemOfACell)
 // arguments over and the answer back.
 TEST_F(SecimListesiTesti, HookedEntriesRefuseWhileUnbound)
 {
-    BeyanTahakkuklariniHesapla = nullptr;
-    BordroToplamlariniHesapla = nullptr;
+    FirmaServisleri().BeyanTahakkuklariniHesapla = nullptr;
+    FirmaServisleri().BordroToplamlariniHesapla = nullptr;
     EXPECT_THROW(FirmaBeyanTahakkuklari("F1", 2024, 3), std::logic_error);
     EXPECT_THROW(BordroToplamlariAl("F1", 2024, 3), std::logic_error);
 
     QString alinan;
-    BeyanTahakkuklariniHesapla = [&](const QString &firma, qint32 yil, qint32 ay) {
+    FirmaServisleri().BeyanTahakkuklariniHesapla = [&](const QString &firma, qint32 yil, qint32 ay) {
         alinan = QString("%1/%2/%3").arg(firma).arg(yil).arg(ay);
         TBeyanTahakkukTutarlari t;
         t.KDVVar = true;
         t.KDV = Currency::Tamsayi(150);
         return t;
     };
-    BordroToplamlariniHesapla = [&](const QString &firma, qint32 yil, qint32 ay) {
+    FirmaServisleri().BordroToplamlariniHesapla = [&](const QString &firma, qint32 yil, qint32 ay) {
         alinan = QString("%1/%2/%3").arg(firma).arg(yil).arg(ay);
         TBordroPrimToplamlari t;
         t.Prim = Currency::Tamsayi(7);
@@ -285,8 +286,8 @@ TEST_F(SecimListesiTesti, HookedEntriesRefuseWhileUnbound)
     EXPECT_FALSE(beyan.MuhtasarVar);
     EXPECT_EQ(BordroToplamlariAl("F2", 2023, 1).Prim, Currency::Tamsayi(7));
     EXPECT_EQ(alinan, "F2/2023/1");
-    BeyanTahakkuklariniHesapla = nullptr;
-    BordroToplamlariniHesapla = nullptr;
+    FirmaServisleri().BeyanTahakkuklariniHesapla = nullptr;
+    FirmaServisleri().BordroToplamlariniHesapla = nullptr;
 }
 
 // The rights check on real user rows: the administrator, a member of the administrators' group and a plain user,

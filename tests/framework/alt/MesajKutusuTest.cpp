@@ -1,4 +1,5 @@
 #include "framework/MesajKutusu.h"
+#include "database/Servisler.h"
 #include "database/VeritabaniMesaj.h"
 
 #include <QApplication>
@@ -245,7 +246,7 @@ TEST(MesajKutusu, VeritabaniMesajlari)
         EXPECT_EQ(odak, MesajFormu()->Dugmesi(d.odakli));
         EXPECT_EQ(baslik, QStringLiteral("DİKKAT !"));
     }
-    VeritabaniMesajKancasiAta(nullptr);
+    VeritabaniServisleri().VeritabaniMesajKancasi = nullptr;
 }
 
 // Eleven distinct pictures of the promised size.

@@ -1,5 +1,6 @@
 #include "framework/UygulamaOlaylari.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ protected:
     void TearDown() override
     {
         MesajYanitlayiciAta(nullptr);
-        ModalKarartmaOlayi = nullptr;
+        FrameworkServisleri().ModalKarartmaOlayi = nullptr;
         OturumTamamlandi = false;
         KarartmaKapali = false;
     }
@@ -330,7 +331,7 @@ TEST_F(UygulamaOlaylari, UygulamaHatasi)
 
     // The shell's dialog takes over; a dialog that fails itself still leaves the plain box.
     QStringList gosterilen;
-    UygulamaHatasiOlayi = [&](const std::exception &h) {
+    FrameworkServisleri().UygulamaHatasiOlayi = [&](const std::exception &h) {
         gosterilen << QString::fromUtf8(h.what());
         if (gosterilen.size() == 2)
             throw std::runtime_error("pencere açılamadı");
@@ -342,7 +343,7 @@ TEST_F(UygulamaOlaylari, UygulamaHatasi)
     EXPECT_EQ(gosterilen, QStringList({"birinci", "ikinci"}));
     ASSERT_EQ(kutular.size(), 3);
     EXPECT_EQ(kutular[2].metin, QStringLiteral("ikinci"));
-    UygulamaHatasiOlayi = nullptr;
+    FrameworkServisleri().UygulamaHatasiOlayi = nullptr;
 }
 
 // The dimming runs around modal dialogs and message boxes only over a showing main window after login.
@@ -352,7 +353,7 @@ TEST_F(UygulamaOlaylari, ModalKarartma)
     ana.setObjectName(QStringLiteral("AnaForm"));
     // std::vector: Qt 6.4 compares two empty QLists by handing memcmp a null pointer.
     std::vector<bool> cagrilar;
-    ModalKarartmaOlayi = [&](bool goster) { cagrilar.push_back(goster); };
+    FrameworkServisleri().ModalKarartmaOlayi = [&](bool goster) { cagrilar.push_back(goster); };
     MesajYanitlayiciAta([](TMesajFormu_Sanal &) { return dgTamam; });
     ModalYanitlayiciAta([](QDialog &) { return 1; });
 

@@ -1,6 +1,7 @@
 #include "framework/Velna.h"
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "database/Servisler.h"
 #include "database/VeritabaniMesaj.h"
 
 #include <QApplication>
@@ -108,7 +109,7 @@ TEST(Velna, KumSaatiYiginiVeImlec)
     KumSaatiAc();
     KumSaatiKapat();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    VeritabaniMesajKancasiAta(nullptr);
+    VeritabaniServisleri().VeritabaniMesajKancasi = nullptr;
 }
 
 // ---- Class registry and form list ----

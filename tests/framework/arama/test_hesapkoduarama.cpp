@@ -1,4 +1,5 @@
 #include "AramaTestYardimci.h"
+#include "framework/Servisler.h"
 #include "framework/vxHesapKoduArama.h"
 
 #include <QClipboard>
@@ -21,16 +22,16 @@ struct THookKoruma
     ~THookKoruma() { Temizle(); }
     static void Temizle()
     {
-        MuhasebeHesapBilgisiOlayi = nullptr;
-        IsletmeHesapBilgisiOlayi = nullptr;
-        MuhasebeHesapPlaniBaglaOlayi = nullptr;
-        IsletmeHesapPlaniBaglaOlayi = nullptr;
-        KimlikNoBilgisiOlayi = nullptr;
-        KimlikNoListesiBaglaOlayi = nullptr;
-        YeniHesapAcOlayi = nullptr;
-        KimlikNoKartiAcOlayi = nullptr;
-        HesapKoduDugmeOlayi = nullptr;
-        KimlikNoDugmeOlayi = nullptr;
+        FrameworkServisleri().MuhasebeHesapBilgisiOlayi = nullptr;
+        FrameworkServisleri().IsletmeHesapBilgisiOlayi = nullptr;
+        FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi = nullptr;
+        FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi = nullptr;
+        FrameworkServisleri().KimlikNoBilgisiOlayi = nullptr;
+        FrameworkServisleri().KimlikNoListesiBaglaOlayi = nullptr;
+        FrameworkServisleri().YeniHesapAcOlayi = nullptr;
+        FrameworkServisleri().KimlikNoKartiAcOlayi = nullptr;
+        FrameworkServisleri().HesapKoduDugmeOlayi = nullptr;
+        FrameworkServisleri().KimlikNoDugmeOlayi = nullptr;
         CalisilanDefterTuru = 0;
     }
 };
@@ -48,7 +49,8 @@ void PlanHazirla(TvxMemData &t, const QList<QPair<QString, QString>> &hesaplar)
 // group account.
 void MuhasebeServisi(const std::map<QString, VxHesapPlaniHesapTuru> &plan)
 {
-    MuhasebeHesapBilgisiOlayi = [plan](const QString &Kod, const QString &, int, VxHesapPlaniHesapBilgisi &Bilgi) {
+    FrameworkServisleri().MuhasebeHesapBilgisiOlayi = [plan](const QString &Kod, const QString &, int,
+                                                             VxHesapPlaniHesapBilgisi &Bilgi) {
         Bilgi.HesapKodu = Kod;
         const auto i = plan.find(Kod);
         Bilgi.Bulundu = i != plan.end();
@@ -207,20 +209,20 @@ TEST(FilterHesapKodu, YeniHesapAcma)
         CalisilanDefterTuru = 1;
         MuhasebeServisi({{u"120"_s, vxhptuKebir}});
         bool kartAcildi = false;
-        KimlikNoBilgisiOlayi = [&](const QString &no, VxKimlikNoBilgisi &b) {
+        FrameworkServisleri().KimlikNoBilgisiOlayi = [&](const QString &no, VxKimlikNoBilgisi &b) {
             b.KimlikNo = no;
             b.Bulundu = no == u"1234567890"_s && (d.musteriVar || kartAcildi);
             if (b.Bulundu)
                 b.Unvani = u"ÖRNEK TİCARET"_s;
         };
-        KimlikNoKartiAcOlayi = [&](QObject *, const QString &no) {
+        FrameworkServisleri().KimlikNoKartiAcOlayi = [&](QObject *, const QString &no) {
             kartAcildi = d.kartAcar && no == u"1234567890"_s;
             return kartAcildi;
         };
         int cagri = 0;
         QString onerilen, kod;
         TvxFilterHesapKodu e;
-        YeniHesapAcOlayi = [&](TvxFilterHesapKodu *s, QString &HesapKodu) {
+        FrameworkServisleri().YeniHesapAcOlayi = [&](TvxFilterHesapKodu *s, QString &HesapKodu) {
             ++cagri;
             EXPECT_EQ(s, &e);
             onerilen = s->Properties()->YeniHesapAdi;
@@ -247,8 +249,12 @@ TEST(FilterHesapKodu, DefterTuruVeDugmeler)
     TvxMemData muhasebe, isletme;
     PlanHazirla(muhasebe, {{u"100"_s, u"KASA"_s}});
     PlanHazirla(isletme, {{u"1"_s, u"GİDER"_s}});
-    MuhasebeHesapPlaniBaglaOlayi = [&](TvxFilterHesapKoduProperties *p) { p->ListSourceAta(&muhasebe); };
-    IsletmeHesapPlaniBaglaOlayi = [&](TvxFilterHesapKoduProperties *p) { p->ListSourceAta(&isletme); };
+    FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi = [&](TvxFilterHesapKoduProperties *p) {
+        p->ListSourceAta(&muhasebe);
+    };
+    FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi = [&](TvxFilterHesapKoduProperties *p) {
+        p->ListSourceAta(&isletme);
+    };
 
     TvxFilterHesapKodu otomatik, sabit, ozel;
     sabit.Properties()->setDefterTuru(fhdfMuhasebe);
@@ -288,7 +294,7 @@ TEST(FilterHesapKodu, DefterTuruVeDugmeler)
 
     // The button hook gets the editor and the index; the drop-down button only opens the list.
     QList<int> basilan;
-    HesapKoduDugmeOlayi = [&](TvxFilterHesapKodu *s, int i, int secenek) {
+    FrameworkServisleri().HesapKoduDugmeOlayi = [&](TvxFilterHesapKodu *s, int i, int secenek) {
         EXPECT_EQ(s, &otomatik);
         EXPECT_EQ(secenek, 0);
         basilan << i;
@@ -378,7 +384,7 @@ TEST(FilterKimlikNo, Dogrulama)
     THookKoruma koruma;
     TvxMemData liste;
     liste.SetFieldDefs({{u"KimlikNo"_s, ftString, 11}, {u"Unvani"_s, ftString, 60}});
-    KimlikNoListesiBaglaOlayi = [&](TvxFilterKimlikNoProperties *p) {
+    FrameworkServisleri().KimlikNoListesiBaglaOlayi = [&](TvxFilterKimlikNoProperties *p) {
         p->ListSourceAta(&liste);
         p->KeyFieldNames = u"KimlikNo"_s;
         p->setListFieldNames(u"KimlikNo;Unvani"_s);
@@ -408,11 +414,13 @@ TEST(FilterKimlikNo, Dogrulama)
     };
     for (const TDurum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        KimlikNoBilgisiOlayi = nullptr;
+        FrameworkServisleri().KimlikNoBilgisiOlayi = nullptr;
         if (d.servis)
-            KimlikNoBilgisiOlayi = [](const QString &no, VxKimlikNoBilgisi &b) { b.Bulundu = no == u"33333333330"_s; };
+            FrameworkServisleri().KimlikNoBilgisiOlayi = [](const QString &no, VxKimlikNoBilgisi &b) {
+                b.Bulundu = no == u"33333333330"_s;
+            };
         int kart = 0;
-        KimlikNoKartiAcOlayi = [&](QObject *, const QString &no) {
+        FrameworkServisleri().KimlikNoKartiAcOlayi = [&](QObject *, const QString &no) {
             ++kart;
             return no == u"22222222220"_s;
         };

@@ -1,6 +1,7 @@
 #include "framework/bellek/VelnaMemData.h"
 
 #include "common/Currency.h"
+#include "database/Servisler.h"
 #include "database/VeritabaniMesaj.h"
 #include "tests/support/DosyaBoyuSiniri.h"
 
@@ -104,12 +105,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(klasor.isValid());
-        VeritabaniMesajKancasiAta([this](const TVtMesaj &m) {
+        VeritabaniServisleri().VeritabaniMesajKancasi = [this](const TVtMesaj &m) {
             mesajlar << m;
             return 0;
-        });
+        };
     }
-    void TearDown() override { VeritabaniMesajKancasiAta({}); }
+    void TearDown() override { VeritabaniServisleri().VeritabaniMesajKancasi = {}; }
     QString Yol(const QString &ad) const { return klasor.filePath(ad); }
 
     QTemporaryDir klasor;

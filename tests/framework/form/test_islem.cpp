@@ -3,6 +3,7 @@
 #include "database/SorguCalistir.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/VelnaForm.h"
 
 #include <QApplication>
@@ -44,25 +45,25 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         alan->setFocus();
 
-        IslemBasladiOlayi = [this](TIslem *) { gunluk << QStringLiteral("basladi"); };
-        IslemBittiOlayi = [this](TIslem *) { gunluk << QStringLiteral("bitti"); };
-        KayitGunluguOlayi = [this](TKayitGunluguBilgisi &k) {
+        FrameworkServisleri().IslemBasladiOlayi = [this](TIslem *) { gunluk << QStringLiteral("basladi"); };
+        FrameworkServisleri().IslemBittiOlayi = [this](TIslem *) { gunluk << QStringLiteral("bitti"); };
+        FrameworkServisleri().KayitGunluguOlayi = [this](TKayitGunluguBilgisi &k) {
             yazilanlar.append(k);
             gunluk << QStringLiteral("gunluk");
         };
-        DevamEdilebilirHataOlayi = [this](const std::exception &h) {
+        FrameworkServisleri().DevamEdilebilirHataOlayi = [this](const std::exception &h) {
             gunluk << QStringLiteral("hata:") + QString::fromUtf8(h.what());
         };
     }
 
     void TearDown() override
     {
-        IslemBasladiOlayi = nullptr;
-        IslemBittiOlayi = nullptr;
-        IslemIlerlemeOlayi = nullptr;
-        IslemIlerlemeSayisiOlayi = nullptr;
-        KayitGunluguOlayi = nullptr;
-        DevamEdilebilirHataOlayi = varsayilanHataOlayi;
+        FrameworkServisleri().IslemBasladiOlayi = nullptr;
+        FrameworkServisleri().IslemBittiOlayi = nullptr;
+        FrameworkServisleri().IslemIlerlemeOlayi = nullptr;
+        FrameworkServisleri().IslemIlerlemeSayisiOlayi = nullptr;
+        FrameworkServisleri().KayitGunluguOlayi = nullptr;
+        FrameworkServisleri().DevamEdilebilirHataOlayi = varsayilanHataOlayi;
         IlerlemeAraligi = 100;
         MesajYanitlayiciAta(nullptr);
     }
@@ -76,7 +77,8 @@ protected:
     }
 
 public:
-    const std::function<void(const std::exception &)> varsayilanHataOlayi = DevamEdilebilirHataOlayi;
+    const std::function<void(const std::exception &)> varsayilanHataOlayi =
+        FrameworkServisleri().DevamEdilebilirHataOlayi;
     std::unique_ptr<QWidget> form;
     QLineEdit *alan = nullptr, *sayi = nullptr, *hedef = nullptr;
     TVelnaForm *kontrol = nullptr;
@@ -247,7 +249,7 @@ TEST_F(IslemTest, CalismaSonuclari)
 
 TEST_F(IslemTest, VarsayilanHataPenceresiIstisnaMetniniGosterir)
 {
-    DevamEdilebilirHataOlayi = varsayilanHataOlayi;
+    FrameworkServisleri().DevamEdilebilirHataOlayi = varsayilanHataOlayi;
     QStringList gosterilen;
     MesajYanitlayiciAta([&](TMesajFormu_Sanal &f) {
         gosterilen << f.windowTitle() + QLatin1Char('|') + f.Metin->text();
@@ -327,7 +329,7 @@ TEST_F(IslemTest, KayitGunluguTurlereGoreYazilirVeTemizlenir)
     }
 
     // Without the hook the record keeps what the screen put in it.
-    KayitGunluguOlayi = nullptr;
+    FrameworkServisleri().KayitGunluguOlayi = nullptr;
     TIslem *sil = kontrol->Islemler()->Sil;
     sil->Baslat();
     EXPECT_EQ(sil->KayitGunlugu.Operasyon, kgiSilme);
@@ -422,7 +424,7 @@ TEST_F(IslemTest, CalismaAldiklariniHerYoldaGeriVerir)
          true},
         {"bitti kancasi hata atar",
          [](TIslem *, bool &atildi) {
-             IslemBittiOlayi = [&atildi](TIslem *) {
+             FrameworkServisleri().IslemBittiOlayi = [&atildi](TIslem *) {
                  if (!atildi) {
                      atildi = true;
                      throw std::logic_error("kanca");
@@ -435,7 +437,7 @@ TEST_F(IslemTest, CalismaAldiklariniHerYoldaGeriVerir)
     const int sayac = SQLThreadSayaci;
     for (const Satir &s : satirlar) {
         SCOPED_TRACE(s.ad);
-        IslemBittiOlayi = nullptr;
+        FrameworkServisleri().IslemBittiOlayi = nullptr;
         TIslem islem(kkHazirla, nullptr);
         islem.SetForm(form.get());
         islem.FormuKilitle = true;
@@ -506,7 +508,7 @@ TEST_F(IslemTest, IptalVeIcIceBaslatma)
         }
     };
     bool bittigindeDevam = true;
-    IslemBittiOlayi = [&](TIslem *i) { bittigindeDevam = i->DevamEdiyor(); };
+    FrameworkServisleri().IslemBittiOlayi = [&](TIslem *i) { bittigindeDevam = i->DevamEdiyor(); };
     hazirla->Baslat();
     EXPECT_EQ(icCalisma, 1);
     EXPECT_EQ(adim, 3);
@@ -539,7 +541,7 @@ TEST_F(IslemTest, IlerlemeRaporlariVeSinirlamasi)
         SCOPED_TRACE(s.ad);
         IlerlemeAraligi = s.aralik;
         int rapor = 0;
-        IslemIlerlemeOlayi = [&](TIslem *, const QString &, double) { ++rapor; };
+        FrameworkServisleri().IslemIlerlemeOlayi = [&](TIslem *, const QString &, double) { ++rapor; };
         bool islendi = false;
         TIslem islem(kkHazirla, form.get());
         islem.ProcessMessages = s.processMessages;
@@ -567,8 +569,8 @@ TEST_F(IslemTest, IslemIlerletVeToplam)
     };
     QList<Rapor> raporlar;
     QList<double> toplamlar;
-    IslemIlerlemeOlayi = [&](TIslem *, const QString &m, double p) { raporlar.append({m, p}); };
-    IslemIlerlemeSayisiOlayi = [&](TIslem *, double v) { toplamlar.append(v); };
+    FrameworkServisleri().IslemIlerlemeOlayi = [&](TIslem *, const QString &m, double p) { raporlar.append({m, p}); };
+    FrameworkServisleri().IslemIlerlemeSayisiOlayi = [&](TIslem *, double v) { toplamlar.append(v); };
 
     // No running operation: nothing is reported.
     IslemIlerlet(QStringLiteral("boşta"), 0, 1);

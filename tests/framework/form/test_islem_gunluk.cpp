@@ -3,6 +3,7 @@
 #include "database/FbVeritabani.h"
 #include "database/KayitGunlugu.h"
 #include "framework/Islem.h"
+#include "framework/Servisler.h"
 #include "framework/VelnaForm.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -17,18 +18,18 @@ class IslemGunlukTest : public TamVeritabaniTesti
 protected:
     void TearDown() override
     {
-        KayitGunluguOlayi = nullptr;
-        DevamEdilebilirHataOlayi = varsayilan;
+        FrameworkServisleri().KayitGunluguOlayi = nullptr;
+        FrameworkServisleri().DevamEdilebilirHataOlayi = varsayilan;
         TamVeritabaniTesti::TearDown();
     }
-    const std::function<void(const std::exception &)> varsayilan = DevamEdilebilirHataOlayi;
+    const std::function<void(const std::exception &)> varsayilan = FrameworkServisleri().DevamEdilebilirHataOlayi;
 };
 
 TEST_F(IslemGunlukTest, BasariliKayitBirSatirYazar)
 {
     FirmaSec(QStringLiteral("F1"), 2024);
-    KayitGunluguOlayi = [](TKayitGunluguBilgisi &k) { KayitGunlugunuYaz(k); };
-    DevamEdilebilirHataOlayi = [](const std::exception &) {};
+    FrameworkServisleri().KayitGunluguOlayi = [](TKayitGunluguBilgisi &k) { KayitGunlugunuYaz(k); };
+    FrameworkServisleri().DevamEdilebilirHataOlayi = [](const std::exception &) {};
 
     QWidget form;
     form.setWindowTitle(QStringLiteral("Personel Sicil Kartı Tanımlama Ekranı"));
@@ -46,7 +47,8 @@ TEST_F(IslemGunlukTest, BasariliKayitBirSatirYazar)
 
     basarisiz = false;
     kontrol->Kayit();
-    const auto satirlar = Satirlar("SELECT OPERASYON, ISLEM_TURU, ACIKLAMA, FIRMA_KODU, YIL FROM YON_KAYIT_GUNLUGU", true);
+    const auto satirlar =
+        Satirlar("SELECT OPERASYON, ISLEM_TURU, ACIKLAMA, FIRMA_KODU, YIL FROM YON_KAYIT_GUNLUGU", true);
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_EQ(satirlar[0][0].toInt(), int(kgiEkleme));
     EXPECT_EQ(satirlar[0][1].toString(), QStringLiteral("Personel Sicil Kartı Tanı"));

@@ -2,6 +2,7 @@
 // screen-scale helpers.
 #include "framework/Islem.h"
 #include "framework/PelorinForm.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 
@@ -109,8 +110,8 @@ protected:
     void TearDown() override
     {
         TemelFormCalismaAlani = nullptr;
-        TemelFormGorunurlukOlayi = nullptr;
-        VarsayilanGridStili = nullptr;
+        FrameworkServisleri().TemelFormGorunurlukOlayi = nullptr;
+        FrameworkServisleri().VarsayilanGridStili = nullptr;
     }
     std::unique_ptr<QWidget> alan;
 };
@@ -154,7 +155,7 @@ TEST_F(TemelFormTest, CalismaAlaniniDoldururVeVarsayilanGovdeler)
 TEST_F(TemelFormTest, GosterilmeBildirimiVeOdakHafizasi)
 {
     QList<QPair<TPelorinForm *, bool>> bildirimler;
-    TemelFormGorunurlukOlayi = [&](TPelorinForm *f, bool g) { bildirimler.append({f, g}); };
+    FrameworkServisleri().TemelFormGorunurlukOlayi = [&](TPelorinForm *f, bool g) { bildirimler.append({f, g}); };
     alan->show();
     alan->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(alan.get()));
@@ -243,7 +244,9 @@ TEST_F(TemelFormTest, FormGorunumunuHazirla)
     FormGorunumunuHazirla(&ekran);
     EXPECT_TRUE(stilsiz->styleSheet().isEmpty());
 
-    VarsayilanGridStili = [](QAbstractItemView *) { return QStringLiteral("QTableView { color: navy; }"); };
+    FrameworkServisleri().VarsayilanGridStili = [](QAbstractItemView *) {
+        return QStringLiteral("QTableView { color: navy; }");
+    };
     FormGorunumunuHazirla(&ekran);
     EXPECT_EQ(kendiStili->styleSheet(), QStringLiteral("QTableView { color: red; }"));
     EXPECT_EQ(stilsiz->styleSheet(), QStringLiteral("QTableView { color: navy; }"));

@@ -2,6 +2,7 @@
 // unsaved-change watch and clearing the grids.
 #include "framework/Islem.h"
 #include "framework/PelorinForm.h"
+#include "framework/Servisler.h"
 #include "framework/VelnaForm.h"
 
 #include <QApplication>
@@ -470,7 +471,7 @@ TEST_F(VelnaFormTest, KomutlarYetkiyeSorulur)
     QStringList calisan, sorulan;
     for (TKullanilanKomut k : {kkKayit, kkSil, kkHazirla})
         kontrol->Islemler()->Islem(k)->OnGerceklestir = [&calisan, k] { calisan << QString::number(k); };
-    KomutYetkisiVarMi = [&](TVelnaForm *f, TKullanilanKomut k) {
+    FrameworkServisleri().KomutYetkisiVarMi = [&](TVelnaForm *f, TKullanilanKomut k) {
         EXPECT_EQ(f, kontrol);
         sorulan << QString::number(k);
         return k != kkSil;
@@ -478,7 +479,7 @@ TEST_F(VelnaFormTest, KomutlarYetkiyeSorulur)
     kontrol->Kayit();
     kontrol->Sil();
     kontrol->KomutCalistir(kkHazirla);
-    KomutYetkisiVarMi = nullptr;
+    FrameworkServisleri().KomutYetkisiVarMi = nullptr;
     kontrol->Sil();
     EXPECT_EQ(sorulan, (QStringList{QString::number(kkKayit), QString::number(kkSil), QString::number(kkHazirla)}));
     EXPECT_EQ(calisan, (QStringList{QString::number(kkKayit), QString::number(kkHazirla), QString::number(kkSil)}));

@@ -3,6 +3,7 @@
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "framework/Servisler.h"
 #include "framework/UygulamaOlaylari.h"
 
 #include <QApplication>
@@ -583,8 +584,8 @@ TEST(DegerYordamlari, Karartma)
     ana.setGeometry(100, 80, 640, 480);
     ana.show();
     KarartmaOlayiniBagla();
-    ASSERT_TRUE(ModalKarartmaOlayi);
-    ModalKarartmaOlayi(true);
+    ASSERT_TRUE(FrameworkServisleri().ModalKarartmaOlayi);
+    FrameworkServisleri().ModalKarartmaOlayi(true);
     QWidget *k = KarartmaFormu();
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->isVisible());
@@ -597,7 +598,7 @@ TEST(DegerYordamlari, Karartma)
     KarartmayiGoster();
     EXPECT_EQ(KarartmaFormu(), k);
     EXPECT_EQ(k->geometry(), ana.frameGeometry());
-    ModalKarartmaOlayi(false);
+    FrameworkServisleri().ModalKarartmaOlayi(false);
     EXPECT_FALSE(k->isVisible());
-    ModalKarartmaOlayi = nullptr;
+    FrameworkServisleri().ModalKarartmaOlayi = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "framework/DegerYordamlari.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/UsteAcilanForm.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -58,7 +59,7 @@ protected:
                      u"'001', 'T%1', 'Kişi %1')"_s.arg(i));
         Calistir(u"INSERT INTO GNL_TESLIM_TUTANAK (ID, YIL, FIRMA_KODU, TESLIM_NO) VALUES (9, 2018, '001', 'ESKI')"_s);
         Calistir(u"ALTER SEQUENCE GNL_TESLIM_TUTANAK_ID_AI RESTART WITH 100"_s);
-        FirmaBilgisiAl = [](TvxFirmaBilgisi &b) {
+        FrameworkServisleri().FirmaBilgisiAl = [](TvxFirmaBilgisi &b) {
             b.FirmaKodu = u"001"_s;
             b.Yil = 2019;
         };
@@ -67,8 +68,8 @@ protected:
     {
         MesajYanitlayiciAta(nullptr);
         ModalYanitlayiciAta(nullptr);
-        FirmaBilgisiAl = nullptr;
-        RaporYazdirmaOlayi = nullptr;
+        FrameworkServisleri().FirmaBilgisiAl = nullptr;
+        FrameworkServisleri().RaporYazdirmaOlayi = nullptr;
         fVtMesajlari.reset();
         TamVeritabaniTesti::TearDown();
     }
@@ -265,7 +266,7 @@ TEST_F(TemelFormlarTesti, ListeFormu)
     form.grListe->setRowHidden(1, false);
 
     std::optional<TRaporYazdirmaIstegi> istek;
-    RaporYazdirmaOlayi = [&](const TRaporYazdirmaIstegi &i) { istek = i; };
+    FrameworkServisleri().RaporYazdirmaOlayi = [&](const TRaporYazdirmaIstegi &i) { istek = i; };
     form.setRaporAdi(u"TeslimTutanaklari"_s);
     form.VelnaForm1->Yazdir();
     ASSERT_TRUE(istek.has_value());
@@ -306,7 +307,7 @@ TEST_F(TemelFormlarTesti, ListeFormu)
 TEST_F(TemelFormlarTesti, GirisFormuSadeceKayittaKapanir)
 {
     // The form's unique check allows one record per firm and year: firm 002 has none yet.
-    FirmaBilgisiAl = [](TvxFirmaBilgisi &b) {
+    FrameworkServisleri().FirmaBilgisiAl = [](TvxFirmaBilgisi &b) {
         b.FirmaKodu = u"002"_s;
         b.Yil = 2019;
     };

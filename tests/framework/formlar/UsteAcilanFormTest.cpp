@@ -2,6 +2,7 @@
 
 #include "framework/DegerYordamlari.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 
@@ -404,7 +405,7 @@ TEST(UsteAcilanForm, Cerceve)
 
 TEST(UsteAcilanForm, YerlesimVeDugmeIpuclari)
 {
-    DugmeIslemiKisayolu = [](TvxDugmeIslem islem) {
+    FrameworkServisleri().DugmeIslemiKisayolu = [](TvxDugmeIslem islem) {
         return islem == diKaydet ? QKeySequence(QStringLiteral("Ctrl+S"))
                : islem == diSil  ? QKeySequence(QStringLiteral("F8"))
                                  : QKeySequence();
@@ -459,5 +460,5 @@ TEST(UsteAcilanForm, YerlesimVeDugmeIpuclari)
     EXPECT_EQ(form.Simge->width(), 0);
     EXPECT_EQ(form.size(), QSize(ic.width() + 6, form.AltResim->geometry().bottom() + 1 + 6));
     form.hide();
-    DugmeIslemiKisayolu = nullptr;
+    FrameworkServisleri().DugmeIslemiKisayolu = nullptr;
 }

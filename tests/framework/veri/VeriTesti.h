@@ -7,6 +7,7 @@
 #include "database/FbVeritabani.h"
 #include "database/VOZTablo.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Servisler.h"
 #include "framework/VeriBaglantisi.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -38,7 +39,7 @@ protected:
     void TearDown() override
     {
         MesajYanitlayiciAta(nullptr);
-        FirmaBilgisiAl = nullptr;
+        FrameworkServisleri().FirmaBilgisiAl = nullptr;
         fVtMesajlari.reset();
         TamVeritabaniTesti::TearDown();
     }

@@ -1,5 +1,6 @@
 #include "common/Currency.h"
 #include "database/FirebirdVDB.h"
+#include "database/Servisler.h"
 #include "framework/DosyaKontrolleri.h"
 #include "tests/framework/veri/VeriTesti.h"
 
@@ -20,12 +21,12 @@ protected:
     {
         VeriTesti::SetUp();
         DosyaKontrolleriniBagla();
-        TabloBilgisiBul = [](const QString &, TFDBTabloBilgisi &b) {
+        VeritabaniServisleri().TabloBilgisiBul = [](const QString &, TFDBTabloBilgisi &b) {
             b.TabloAdi = u"PEL_FIRMA_BILGILERI"_s;
             b.Yil = 2020;
             b.FirmaKodu = u"001"_s;
         };
-        AlanIndeksiDoldur = [](const QString &, TFDBAlanIndeksi &indeks) {
+        VeritabaniServisleri().AlanIndeksiDoldur = [](const QString &, TFDBAlanIndeksi &indeks) {
             const auto alan = [&](int no, const QString &ad, TVeriTipi tip) {
                 indeks[size_t(no)].AlanAdi = ad;
                 indeks[size_t(no)].Dosya2AlanNo = quint8(no);
@@ -64,9 +65,9 @@ protected:
     }
     void TearDown() override
     {
-        DosyaKontrolleriniBul = nullptr;
-        TabloBilgisiBul = nullptr;
-        AlanIndeksiDoldur = nullptr;
+        VeritabaniServisleri().DosyaKontrolleriniBul = nullptr;
+        VeritabaniServisleri().TabloBilgisiBul = nullptr;
+        VeritabaniServisleri().AlanIndeksiDoldur = nullptr;
         VeriTesti::TearDown();
     }
     template <class T> T *bagla(T *w, int alanNo)

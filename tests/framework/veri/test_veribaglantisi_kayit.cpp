@@ -2,6 +2,7 @@
 #include "database/FbHata.h"
 #include "database/VOZInsert.h"
 #include "database/VOZVelnaField.h"
+#include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/vxBaglanti.h"
 #include "framework/vxEditorler.h"
@@ -211,7 +212,7 @@ TEST_F(KayitTesti, FirmAndYearRuleReadsTheHook)
     for (const TDurum &d :
          {TDurum{u"001"_s, 2019, true}, TDurum{u"001"_s, 2020, false}, TDurum{u"002"_s, 2019, false}}) {
         SCOPED_TRACE((d.firma + u' ' + QString::number(d.yil)).toStdString());
-        FirmaBilgisiAl = [&](TvxFirmaBilgisi &b) {
+        FrameworkServisleri().FirmaBilgisiAl = [&](TvxFirmaBilgisi &b) {
             b.FirmaKodu = d.firma;
             b.Yil = d.yil;
         };

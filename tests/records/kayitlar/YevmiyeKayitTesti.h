@@ -1,9 +1,10 @@
 #pragma once
 
-#include "firms/firma/BilgilerDosya.h"
 #include "database/FbVeritabani.h"
 #include "database/FirebirdVDB.h"
+#include "database/Servisler.h"
 #include "firms/TabloBilgisi.h"
+#include "firms/firma/BilgilerDosya.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QString>
@@ -24,8 +25,8 @@ protected:
     }
     void TearDown() override
     {
-        TabloBilgisiBul = nullptr;
-        AlanIndeksiDoldur = nullptr;
+        VeritabaniServisleri().TabloBilgisiBul = nullptr;
+        VeritabaniServisleri().AlanIndeksiDoldur = nullptr;
         VeriKlasoruAta(QString());
         TamVeritabaniTesti::TearDown();
     }

@@ -1,6 +1,8 @@
 #include "common/BicimAyarlari.h"
 #include "firms/firma/Araclar.h"
+#include "firms/firma/Servisler.h"
 #include "records/kayitlar/BuroTahakkuklari.h"
+#include "records/kayitlar/Servisler.h"
 #include "records/kayitlar/VergiTakip.h"
 #include "tests/records/kayitlar/test_vergi_ortak.h"
 
@@ -24,15 +26,16 @@ protected:
     void SetUp() override
     {
         VergiTesti::SetUp();
-        ::BeyanTahakkuklariniHesapla = BuroTahakkuk::BeyanTahakkuklariniHesapla;
-        ::BordroToplamlariniHesapla = BuroTahakkuk::BordroToplamlariniHesapla;
-        KDVOdenecekKancasi = [this](qint32 yil, const QString &firma, const QString &klasor, bool bilanco, bool ucAylik,
-                                    int donem) -> std::optional<Currency> {
+        FirmaServisleri().BeyanTahakkuklariniHesapla = BuroTahakkuk::BeyanTahakkuklariniHesapla;
+        FirmaServisleri().BordroToplamlariniHesapla = BuroTahakkuk::BordroToplamlariniHesapla;
+        KayitlarServisleri().KDVOdenecekKancasi = [this](qint32 yil, const QString &firma, const QString &klasor,
+                                                         bool bilanco, bool ucAylik,
+                                                         int donem) -> std::optional<Currency> {
             KDVCagrilari.append({yil, firma, klasor, bilanco, ucAylik, donem});
             return Currency::Ondalikli(1234.5);
         };
-        AylikPrimToplamlariKancasi = [this](const QString &, qint32 yil,
-                                            const QDate &donem) -> std::optional<TAylikPrimBelgeleriToplamlari> {
+        KayitlarServisleri().AylikPrimToplamlariKancasi =
+            [this](const QString &, qint32 yil, const QDate &donem) -> std::optional<TAylikPrimBelgeleriToplamlari> {
             PrimDonemleri.append(donem);
             if (yil != donem.year() || donem != PrimDonemi)
                 return std::nullopt;
@@ -52,10 +55,10 @@ protected:
     }
     void TearDown() override
     {
-        ::BeyanTahakkuklariniHesapla = nullptr;
-        ::BordroToplamlariniHesapla = nullptr;
-        KDVOdenecekKancasi = nullptr;
-        AylikPrimToplamlariKancasi = nullptr;
+        FirmaServisleri().BeyanTahakkuklariniHesapla = nullptr;
+        FirmaServisleri().BordroToplamlariniHesapla = nullptr;
+        KayitlarServisleri().KDVOdenecekKancasi = nullptr;
+        KayitlarServisleri().AylikPrimToplamlariKancasi = nullptr;
         VergiTesti::TearDown();
     }
     QList<KDVCagrisi> KDVCagrilari;
@@ -160,7 +163,7 @@ TEST_F(BuroTahakkuklari, TheTreasuryDiscountIsRoundedOnce)
 
 TEST_F(BuroTahakkuklari, WithoutThePayrollModuleTheAccrualRaises)
 {
-    AylikPrimToplamlariKancasi = nullptr;
+    KayitlarServisleri().AylikPrimToplamlariKancasi = nullptr;
     EXPECT_THROW(BordroToplamlariAl("F1", 2024, 2), std::logic_error);
 }
 

@@ -1,3 +1,4 @@
+#include "records/kayitlar/Servisler.h"
 #include "records/kayitlar/VergiTakip.h"
 #include "tests/records/kayitlar/test_vergi_ortak.h"
 
@@ -19,8 +20,8 @@ protected:
     void SetUp() override
     {
         VergiTesti::SetUp();
-        KDVOdenecekKancasi = [this](qint32 yil, const QString &, const QString &klasor, bool, bool ucAylik,
-                                    int donem) -> std::optional<Currency> {
+        KayitlarServisleri().KDVOdenecekKancasi = [this](qint32 yil, const QString &, const QString &klasor, bool,
+                                                         bool ucAylik, int donem) -> std::optional<Currency> {
             Cagrilar.append({yil, klasor, ucAylik, donem});
             return Currency::Ondalikli(777);
         };
@@ -43,7 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        KDVOdenecekKancasi = nullptr;
+        KayitlarServisleri().KDVOdenecekKancasi = nullptr;
         VergiTesti::TearDown();
     }
     TVergiTakipTutarlari Hesapla(int ay, bool kdvUcAylik = false, bool muhtasarUcAylik = false, bool kurumlar = false,

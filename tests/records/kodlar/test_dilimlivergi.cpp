@@ -1,4 +1,5 @@
 #include "records/kodlar/DilimliVergi.h"
+#include "records/kodlar/Servisler.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(DilimliVergi, CallersArrayIsNotChanged)
 
 TEST(DilimliVergi, YearsTariffFromTheReferenceTable)
 {
-    GelirVergisiTarifesiKancasiAta({});
+    KodlarServisleri().GelirVergisiTarifesiKancasi = {};
     EXPECT_EQ(UcretDisiGelirVergisiHesapla(2020, false, TL(50000)), Currency());
 
     const QList<TGelirVergisiTarifeSatiri> satirlar = {
@@ -63,10 +64,10 @@ TEST(DilimliVergi, YearsTariffFromTheReferenceTable)
         {2021, TL(0), TL(24000), 15}, // the year's only row is the table's last
     };
     int okuma = 0;
-    GelirVergisiTarifesiKancasiAta([&] {
+    KodlarServisleri().GelirVergisiTarifesiKancasi = [&] {
         ++okuma;
         return satirlar;
-    });
+    };
     struct Durum
     {
         int yil;
@@ -81,7 +82,7 @@ TEST(DilimliVergi, YearsTariffFromTheReferenceTable)
         EXPECT_EQ(UcretDisiGelirVergisiHesapla(d.yil, d.sabit, TL(d.tutar)), TL(d.vergi))
             << d.yil << (d.sabit ? " sabit" : "");
     EXPECT_EQ(okuma, int(std::size(durumlar)));
-    GelirVergisiTarifesiKancasiAta({});
+    KodlarServisleri().GelirVergisiTarifesiKancasi = {};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/Cevirmeler_Tarih.h"
-#include "records/kodlar/GenelYordamlar.h"
 #include "database/Firma.h"
+#include "records/kodlar/GenelYordamlar.h"
+#include "records/kodlar/Servisler.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -110,20 +111,20 @@ TEST(GenelYordamlar, PeriodDatesOfTheWorkingYear)
 
 TEST(GenelYordamlar, StampTaxesOfAYear)
 {
-    DamgaVergisiKancasiAta({});
+    KodlarServisleri().DamgaVergisiKancasi = {};
     EXPECT_EQ(BeyannameDamgaVergileriAl(2024).Tutar("GELIR"), Currency());
-    DamgaVergisiKancasiAta([] {
+    KodlarServisleri().DamgaVergisiKancasi = [] {
         return QList<TDamgaVergisiSatiri>{{2023, "GELIR", Currency::Ondalikli(100)},
                                           {2024, "GELIR", Currency::Ondalikli(250.5)},
                                           {2024, "KURUMLAR_EK_IHO", Currency::Ondalikli(9)},
                                           {2024, "BILINMEYEN", Currency::Ondalikli(1)}};
-    });
+    };
     const TBeyannameDamgaVergileri d = BeyannameDamgaVergileriAl(2024);
     EXPECT_EQ(d.Tutar("GELIR"), Currency::Ondalikli(250.5));
     EXPECT_EQ(d.Tutarlar.back(), Currency::Ondalikli(9));
     EXPECT_EQ(d.Tutar("GMSI"), Currency());
     EXPECT_EQ(d.Tutar("BILINMEYEN"), Currency());
-    DamgaVergisiKancasiAta({});
+    KodlarServisleri().DamgaVergisiKancasi = {};
 }
 
 TEST(GenelYordamlar, IntegrationKey)

@@ -1,8 +1,9 @@
-#include "records/kodlar/GenelYordamlar.h"
-#include "records/kodlar/KodluListeDosyalari.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "records/kodlar/GenelYordamlar.h"
+#include "records/kodlar/KodluListeDosyalari.h"
+#include "records/kodlar/Servisler.h"
 #include "tests/support/TestVeritabani.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
     }
     void TearDown() override
     {
-        IsletmeHesabiKopyalaKancasiAta({});
+        KodlarServisleri().IsletmeHesabiKopyalaKancasi = {};
         TamVeritabaniTesti::TearDown();
     }
     static TVergiEntegreKodlari Kodlar(const QString &onEk)
@@ -191,22 +192,22 @@ TEST_F(KodlarVeritabaniTesti, OperatingBookAccountMovesToANewCode)
     // without a chart, and with a copy that fails, nothing changes
     EXPECT_FALSE(IslHesapKoduDegistir("600 01", "600 02"));
     QStringList istenen;
-    IsletmeHesabiKopyalaKancasiAta([&](const QString &eski, const QString &yeni) {
+    KodlarServisleri().IsletmeHesabiKopyalaKancasi = [&](const QString &eski, const QString &yeni) {
         istenen << eski + ">" + yeni;
         return false;
-    });
+    };
     EXPECT_FALSE(IslHesapKoduDegistir(" 600 01 ", "600 02 "));
     EXPECT_EQ(istenen, QStringList({"600 01>600 02"}));
     EXPECT_EQ(fisler(), once);
 
     // the chart's copy of the account, as the chart module saves it
-    IsletmeHesabiKopyalaKancasiAta([this](const QString &eski, const QString &yeni) {
+    KodlarServisleri().IsletmeHesabiKopyalaKancasi = [this](const QString &eski, const QString &yeni) {
         Calistir(QString("INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) SELECT YIL, "
                          "FIRMA_KODU, '%1', HESAP_ADI FROM PEL_ISL_HESAP_PLANI WHERE FIRMA_KODU = 'F1' AND YIL = 2024 "
                          "AND HESAP_KODU = '%2'")
                      .arg(yeni, eski));
         return true;
-    });
+    };
     EXPECT_TRUE(IslHesapKoduDegistir(" 600 01 ", "600 02"));
     EXPECT_EQ(fisler(), (QList<QVector<QVariant>>{{"600 02"}, {"600 02"}, {"600 011"}, {"600 01"}, {"600 01"}}));
     EXPECT_EQ(hesaplar(), (QList<QVector<QVariant>>{{"F1", "600 02", "Satışlar"}, {"F2", "600 01", "Başka"}}));

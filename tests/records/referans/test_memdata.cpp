@@ -1,15 +1,17 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ProgramKlasorleri.h"
+#include "database/ReferansSorgulari.h"
+#include "database/Servisler.h"
+#include "framework/bellek/vxMemData.h"
+#include "framework/vxLookup.h"
 #include "records/kodlar/DilimliVergi.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "records/kodlar/KodTablosu.h"
 #include "records/referans/KodDosyasi.h"
 #include "records/referans/SecimListeleri.h"
+#include "records/referans/Servisler.h"
 #include "records/referans/memData.h"
-#include "database/ReferansSorgulari.h"
-#include "framework/bellek/vxMemData.h"
-#include "framework/vxLookup.h"
 
 #include "tests/support/TestVeritabani.h"
 
@@ -66,7 +68,7 @@ protected:
     {
         m.reset();
         ProgramVeriKlasoruAta(QString());
-        DurumBildirOlayi = nullptr;
+        ReferansServisleri().DurumBildirOlayi = nullptr;
     }
     TvxMemData *doldur(TvxMemData *t)
     {
@@ -107,12 +109,12 @@ TEST_F(MemDataTesti, DistrictsProvincesCountriesAndTaxOffices)
     EXPECT_EQ(VergiDairesiAdi(6257), u"ÇANKAYA"_s);
     qint32 kod = 0;
     QString resmi;
-    ASSERT_TRUE(VergiDairesiAdindanBul);
-    EXPECT_TRUE(VergiDairesiAdindanBul(u"19 Mayıs V.D."_s, kod, resmi));
+    ASSERT_TRUE(VeritabaniServisleri().VergiDairesiAdindanBul);
+    EXPECT_TRUE(VeritabaniServisleri().VergiDairesiAdindanBul(u"19 Mayıs V.D."_s, kod, resmi));
     EXPECT_EQ(kod, 55290);
     m.reset();
     EXPECT_EQ(UlkeAdi(52), QString());
-    EXPECT_FALSE(VergiDairesiAdindanBul);
+    EXPECT_FALSE(VeritabaniServisleri().VergiDairesiAdindanBul);
 }
 
 TEST_F(MemDataTesti, TaxOfficeLookups)
@@ -237,7 +239,7 @@ TEST_F(MemDataTesti, ListFiles)
     EXPECT_EQ(m->memSanayiOdasi->RecordCount(), 0);
     m = std::make_unique<TmemData>();
     QStringList durumlar;
-    DurumBildirOlayi = [&](const QString &metin) { durumlar << metin; };
+    ReferansServisleri().DurumBildirOlayi = [&](const QString &metin) { durumlar << metin; };
     m->TablolariAcilistaYukle();
     EXPECT_EQ(durumlar, QStringList{u"Hızlı Erişim Tabloları Yükleniyor..."_s});
     for (TvxMemData *t : {m->memFaaliyetKodlari, m->memIlceler, m->memTicaretOdasi, m->memVergiDaireleri,

@@ -1,14 +1,17 @@
 #include "common/Cevirmeler_Adres.h"
 #include "common/ProgramKlasorleri.h"
-#include "records/referans/SecimListeleri.h"
-#include "records/referans/memData.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/Numaralar.h"
+#include "database/Servisler.h"
+#include "framework/Servisler.h"
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
+#include "records/referans/SecimListeleri.h"
+#include "records/referans/Servisler.h"
+#include "records/referans/memData.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QFileInfo>
@@ -50,7 +53,7 @@ protected:
     void TearDown() override
     {
         m.reset();
-        AjandaDepolamasi = nullptr;
+        ReferansServisleri().AjandaDepolamasi = nullptr;
         ProgramVeriKlasoruAta(QString());
         TamVeritabaniTesti::TearDown();
     }
@@ -136,8 +139,8 @@ TEST_F(MemDataVeritabaniTesti, AccountCodeCheck)
         EXPECT_EQ(b.HesapTuru, d.bellek);
     }
     // The framework's account lookups reach the module through its hooks.
-    ASSERT_TRUE(MuhasebeHesapBilgisiOlayi);
-    MuhasebeHesapBilgisiOlayi(u"100 01"_s, u"F1"_s, 2019, b);
+    ASSERT_TRUE(FrameworkServisleri().MuhasebeHesapBilgisiOlayi);
+    FrameworkServisleri().MuhasebeHesapBilgisiOlayi(u"100 01"_s, u"F1"_s, 2019, b);
     EXPECT_EQ(b.HesapTuru, vxhptuGrup);
     TvxFilterHesapKoduProperties p;
     p.setDefterTuru(fhdfMuhasebe);
@@ -181,8 +184,8 @@ TEST_F(MemDataVeritabaniTesti, IdentityNumbers)
 
     // A new account recorded by the database layer shows up once it asks for the list again.
     cariEkle(u"4444444444"_s, u"Yeni"_s);
-    ASSERT_TRUE(TCVergiListesiniYenile);
-    TCVergiListesiniYenile();
+    ASSERT_TRUE(VeritabaniServisleri().TCVergiListesiniYenile);
+    VeritabaniServisleri().TCVergiListesiniYenile();
     EXPECT_TRUE(TCVergiNoBul(u"4444444444"_s, false));
 }
 
@@ -300,9 +303,9 @@ TEST_F(MemDataVeritabaniTesti, TaskPickersAndTheirDefaults)
     EXPECT_EQ(liste.count(), 1);
     EXPECT_EQ(m->VarsayilanGorevDurumu, -1);
 
-    GorevDurumuSimgeSayisi = [] { return 3; };
+    ReferansServisleri().GorevDurumuSimgeSayisi = [] { return 3; };
     m->GorevDurumSimgeleriniDoldur(&liste);
-    GorevDurumuSimgeSayisi = nullptr;
+    ReferansServisleri().GorevDurumuSimgeSayisi = nullptr;
     ASSERT_EQ(liste.count(), 3);
     EXPECT_EQ(liste.OgeDegeri(2).toInt(), 2);
 }
@@ -316,7 +319,7 @@ TEST_F(MemDataVeritabaniTesti, AgendaEntriesOfTasks)
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_AJANDA"_s).toInt(), 0);
 
     AjandaKaydi depo;
-    AjandaDepolamasi = &depo;
+    ReferansServisleri().AjandaDepolamasi = &depo;
     AktifKullanici.KullaniciKodu = u"ayse"_s;
     m->AjandayaEkleVeyaGuncelle(u"Grup"_s, u"Yeni"_s, bas, bit, u"M"_s, 0, 0, 15);
     m->AjandayaEkleVeyaGuncelle(u"Grup"_s, u"İlk"_s, bas, bit, u"M"_s, 0, 7, -1);

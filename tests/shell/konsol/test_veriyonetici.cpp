@@ -8,6 +8,8 @@
 #include "database/VOZTablo.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "framework/arayuz/Servisler.h"
+#include "shell/konsol/Servisler.h"
 #include "tests/support/DosyaBoyuSiniri.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -61,7 +63,7 @@ protected:
     {
         MesajYanitlayiciAta(nullptr);
         TVeriYonetici_Sanal::DosyaSeciciAta(nullptr);
-        VeriYoneticisiYetkiKancasi = nullptr;
+        KonsolServisleri().VeriYoneticisiYetkiKancasi = nullptr;
         form.reset();
         TamVeritabaniTesti::TearDown();
     }
@@ -204,7 +206,8 @@ TEST_F(KonsolTesti, AcilisYalnizcaYoneticiye)
         SCOPED_TRACE(d.kod.toStdString() + " " + d.gruplar.join(u',').toStdString());
         AktifKullanici.KullaniciKodu = d.kod;
         AktifKullanici.UyeOlduguKullaniciGruplari() = d.gruplar;
-        VeriYoneticisiYetkiKancasi = d.kancaIzinVerir ? std::function<bool()>([] { return true; }) : nullptr;
+        KonsolServisleri().VeriYoneticisiYetkiKancasi =
+            d.kancaIzinVerir ? std::function<bool()>([] { return true; }) : nullptr;
         Yanitla({dgTamam});
         const int onceki = konsolSayisi();
         int firmaBildirimi = 0;
@@ -228,7 +231,7 @@ TEST_F(KonsolTesti, AcilisYalnizcaYoneticiye)
         // a later user who may not use it finds it locked
         AktifKullanici.KullaniciKodu = u"misafir"_s;
         AktifKullanici.UyeOlduguKullaniciGruplari().clear();
-        VeriYoneticisiYetkiKancasi = nullptr;
+        KonsolServisleri().VeriYoneticisiYetkiKancasi = nullptr;
         konsol->hide();
         konsol->show();
         QCoreApplication::processEvents();
@@ -660,14 +663,16 @@ TEST_F(KonsolTesti, SonucDosyayaAktarilir)
     }
     // the dialog path: a cancelled dialog does nothing, an unsupported format says so
     QStringList bildirimler;
-    GridAktarimMesajKancasiniAyarla([&](const QString &m, const QString &b) { bildirimler << b + u'|' + m; });
+    BilesenServisleri().GridAktarimMesajKancasi = [&](const QString &m, const QString &b) {
+        bildirimler << b + u'|' + m;
+    };
     GridAktarimDosyaSeciciAta([] { return QString(); });
     EXPECT_EQ(Grid_DisaAktar(form->grListe), TGridAktarimSonucu::Iptal);
     GridAktarimDosyaSeciciAta([&] { return klasor.filePath(u"b.xls"_s); });
     form->cxButton3->click();
     EXPECT_EQ(bildirimler, QStringList{u"DİKKAT|Belirtiğiniz formatta aktarma yapılamamaktadır."_s});
     GridAktarimDosyaSeciciAta(nullptr);
-    GridAktarimMesajKancasiniAyarla(nullptr);
+    BilesenServisleri().GridAktarimMesajKancasi = nullptr;
 }
 
 // A disk that takes only half of an export: an error, and the file of an earlier export stays as it was.
@@ -739,11 +744,13 @@ TEST_F(KonsolTesti, ExcelDosyasiGeriOkunur)
 
     // "&Gönder" writes Excel under the name the dialog gives
     QStringList bildirimler;
-    GridAktarimMesajKancasiniAyarla([&](const QString &m, const QString &b) { bildirimler << b + u'|' + m; });
+    BilesenServisleri().GridAktarimMesajKancasi = [&](const QString &m, const QString &b) {
+        bildirimler << b + u'|' + m;
+    };
     GridAktarimDosyaSeciciAta([&] { return klasor.filePath(u"gonder.xlsx"_s); });
     form->cxButton3->click();
     GridAktarimDosyaSeciciAta(nullptr);
-    GridAktarimMesajKancasiniAyarla(nullptr);
+    BilesenServisleri().GridAktarimMesajKancasi = nullptr;
     EXPECT_TRUE(bildirimler.isEmpty());
     EXPECT_EQ(ExcelHucreleri(klasor.filePath(u"gonder.xlsx"_s))[u"D3"_s], u"İKİNCİ"_s);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class QString;
+class QVariant;
+
+// What the firm screens need of the program above them; the shell fills it once at start-up
+// (shell/Kancalar.cpp, the main window's own with its context). A member left empty keeps the fallback its caller
+// names.
+struct TFirmaEkranlariServisleri
+{
+    // Adds the firm as a current account of the accountant's own firm for the year; true when the account exists
+    // afterwards. Empty: the firm record's save adds none.
+    std::function<bool(const QString &MuhasebeciFirmaKodu, int Yil, const QString &FirmaKodu)>
+        MuhasebeciCarisineEkleKancasi;
+    // A right's value of the logged-in user for the settings screen; empty: no right is granted.
+    std::function<QVariant(const QString &YetkiAdi)> AyarlarYetkiDegeriKancasi;
+    // Runs after one kind of settings was saved, so that the main window takes the values it keeps of that kind.
+    std::function<void(quint8 AyarTuru)> AyarlarKaydedildiKancasi;
+    // Whether the login is confirmed: the firm picker exists only then; empty: never.
+    std::function<bool()> FirmaListesiOturumKancasi;
+    // Opens the new-firm screen from the firm picker: without a firm the firm module's commands are hidden, so an
+    // empty list would otherwise leave a first start with no way to its first firm.
+    std::function<void()> FirmaListesiYeniFirmaKancasi;
+};
+
+inline TFirmaEkranlariServisleri &FirmaEkranlariServisleri()
+{
+    static TFirmaEkranlariServisleri servisler;
+    return servisler;
+}
