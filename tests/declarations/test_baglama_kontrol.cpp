@@ -2,6 +2,8 @@
 // the typed value of the program's own fields, the hand-over at a write, a read and a clear, visibility by version,
 // the editors' set-up from the facets and the record check over the bound fields.
 #include "common/ParaBicimi.h"
+#include "components/kontroller/AkilliAlan.h"
+#include "components/kontroller/TipliEdit.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/baglama/KontrolDegeri.h"
@@ -114,6 +116,45 @@ TEST(BeyanBaglayici, TipliDegerOzelligiYerelAyardanBagimsiz)
         goster.clear();
         okunan->KaydetKod();
         EXPECT_TRUE(okunan->beyanname()->Oge(u"ozel/matrah"_s)->DegerMetniBos());
+    }
+}
+
+// The program's own smart field and typed edit, typed by the user as they show amounts: the file gets the exact
+// decimal and reading it back shows each control's own format, under every locale.
+TEST(BeyanBaglayici, ProgramKontrolleriTutariTamYazar)
+{
+    for (const char *yerel : {"C", "en_US.utf8", "tr_TR.utf8"}) {
+        SCOPED_TRACE(yerel);
+        const TYerel ayar(yerel);
+        auto b = denemeBelgesi();
+        TBeyanBaglayici baglayici(*b);
+        TAkilliAlan matrah;
+        matrah.setAlanTipi(atPara);
+        matrah.setOndalik(2);
+        TEditN indirim;
+        indirim.EditType = etTurkSayi;
+        indirim.EditPrecision = 2;
+        baglayici.Bagla(u"ozel/matrah"_s, &matrah);
+        baglayici.Bagla(u"ozel/indirim"_s, &indirim);
+        matrah.setText(u"1 234,50"_s);
+        indirim.setText(u"1.234,50"_s);
+        const QString xml = b->KaydetKod();
+        EXPECT_TRUE(xml.contains(u"<matrah>1234.5</matrah>"_s)) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(u"<indirim>1234.5</indirim>"_s)) << xml.toStdString();
+
+        auto okunan = denemeBelgesi();
+        TBeyanBaglayici okuyucu(*okunan);
+        TAkilliAlan matrahGoster;
+        matrahGoster.setAlanTipi(atPara);
+        matrahGoster.setOndalik(2);
+        TEditN indirimGoster;
+        indirimGoster.EditType = etTurkSayi;
+        indirimGoster.EditPrecision = 2;
+        okuyucu.Bagla(u"ozel/matrah"_s, &matrahGoster);
+        okuyucu.Bagla(u"ozel/indirim"_s, &indirimGoster);
+        okunan->AcKod(xml);
+        EXPECT_EQ(matrahGoster.text(), u"1 234,50"_s);
+        EXPECT_EQ(indirimGoster.text(), u"1.234,50"_s);
     }
 }
 
