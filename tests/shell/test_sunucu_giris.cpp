@@ -20,6 +20,10 @@ QFileInfoList yedekler(const QString &klasor, const QString &desen)
 // The program before the login: the login form with its tool pages, on a data folder of its own.
 struct TGirisFormu
 {
+    // A home of its own: Qt's test mode puts the data folder, the backups among it, under the home by the binary's
+    // name, which another run of these tests on the machine would share.
+    QTemporaryDir ev;
+    QByteArray eskiEv = qgetenv("HOME");
     QTemporaryDir ayarlar;
     QTemporaryDir veri;
     std::unique_ptr<TMerkez> merkez;
@@ -30,6 +34,7 @@ struct TGirisFormu
 
     TGirisFormu()
     {
+        qputenv("HOME", ev.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
         MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
@@ -58,6 +63,7 @@ struct TGirisFormu
         OturumAcik = false;
         GirisTamamlandi = false;
         AcilisTamamlandi = false;
+        qputenv("HOME", eskiEv);
     }
     QWidget *sayfa(const char *ad) const { return giris->cxPageControl1->findChild<QWidget *>(ad); }
     template <typename T> T *bul(const char *ad) const { return giris->cxPageControl1->findChild<T *>(ad); }
