@@ -1470,6 +1470,29 @@ void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 
     }
 }
 
+void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const QString &eskiKod,
+                                   const QString &yeniKod)
+{
+    TVeritabani *vt = varsayilanVeritabani();
+    if (!vt)
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    TTransaction t(vt, KisaYazmaParametreleri());
+    try {
+        TSorgu s(vt, &t);
+        s.SetSQL(QStringLiteral("UPDATE PEL_ISL_FIS SET HESAP_KODU = :YENI WHERE FIRMA_KODU = :FIRMA AND YIL = :YIL "
+                                "AND HESAP_KODU = :ESKI"));
+        s.ParamByName("YENI").SetValue(yeniKod);
+        s.ParamByName("FIRMA").SetValue(firmaKodu);
+        s.ParamByName("YIL").SetValue(yil);
+        s.ParamByName("ESKI").SetValue(eskiKod);
+        s.ExecQuery();
+        t.Commit();
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        throw;
+    }
+}
+
 int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil)
 {
     int silinen = 0;

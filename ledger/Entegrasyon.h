@@ -277,6 +277,10 @@ bool IsletmeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, int fisTu
 // errors reach the caller and then nothing is removed.
 void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, const QDate &bas,
                                    const QDate &son);
+// An operating-book account's code changed: the firm and year's voucher lines of the old code take the new one, in
+// one statement of its own transaction; database errors reach the caller and then nothing changed.
+void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const QString &eskiKod,
+                                   const QString &yeniKod);
 // The maintenance clean-up of both books: every voucher of the year dated before its first day, inside the
 // caller's transaction. The number of rows removed.
 int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil);

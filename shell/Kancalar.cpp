@@ -217,6 +217,9 @@ void ProgramKancalariniBagla()
     // (the stamp-tax and tariff tables are the reference module's)
     KodlarServisleri().MuhasebeHesabiEkleKancasi = MuhasebeHesabiEkle_Kanca;
     KodlarServisleri().IsletmeHesabiKopyalaKancasi = IsletmeHesabiKopyala_Kanca;
+    KodlarServisleri().IsletmeFisHesabiDegistirKancasi = [](const QString &eski, const QString &yeni) {
+        IsletmeFisHesapKodunuDegistir(Firma.GercekKod, Firma.Yil, eski, yeni);
+    };
     ReferansServisleri().GorevDurumuSimgeSayisi = [] {
         return Rapor::Resimler().Sayi(QStringLiteral("Resimler_GorevDurumlari"));
     };

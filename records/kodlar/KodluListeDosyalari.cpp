@@ -226,18 +226,11 @@ bool IslHesapKoduDegistir(const QString &eskiKod, const QString &yeniKod)
     const QString eski = MetniKirp(eskiKod);
     const QString yeni = MetniKirp(yeniKod);
     const auto &kopyala = KodlarServisleri().IsletmeHesabiKopyalaKancasi;
-    if (!kopyala || !kopyala(eski, yeni))
+    const auto &fisler = KodlarServisleri().IsletmeFisHesabiDegistirKancasi;
+    if (!kopyala || !fisler || !kopyala(eski, yeni))
         return false;
-    TSorguCalistir r(dtQuery);
-    r.SetTransactionTipi(ttOkumaYazma);
-    r.Ekle(u"UPDATE PEL_ISL_FIS SET HESAP_KODU = :pYeniHesapKodu"_s);
-    r.Ekle(u"WHERE FIRMA_KODU = :pFirmaKodu AND YIL = :pYil AND HESAP_KODU = :pHesapKodu1"_s);
-    r.ParamByName(u"pYeniHesapKodu"_s).SetValue(yeni);
-    r.ParamByName(u"pFirmaKodu"_s).SetValue(Firma.GercekKod);
-    r.ParamByName(u"pYil"_s).SetValue(Firma.Yil);
-    r.ParamByName(u"pHesapKodu1"_s).SetValue(eski);
-    r.Execute();
-    r.CommitRetaining();
+    // the vouchers' lines have one writer, the book's posting service
+    fisler(eski, yeni);
     DB_KayitSil(u"PEL_ISL_HESAP_PLANI"_s, {Kriter(u"HESAP_KODU"_s, eski)}, Firma.GercekKod, Firma.Yil);
     return true;
 }

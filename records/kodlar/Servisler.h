@@ -23,6 +23,9 @@ struct TKodlarServisleri
     // Refreshes the shared operating-book chart and saves a copy of the old code's account under the new code;
     // false when the old account is missing or the copy cannot be saved; empty: false.
     std::function<bool(const QString &eskiKod, const QString &yeniKod)> IsletmeHesabiKopyalaKancasi;
+    // The operating book's posting service: the current firm and year's voucher lines of the old code take the new
+    // one; empty: the code is not changed.
+    std::function<void(const QString &eskiKod, const QString &yeniKod)> IsletmeFisHesabiDegistirKancasi;
 };
 
 inline TKodlarServisleri &KodlarServisleri()

@@ -24,8 +24,6 @@ TEST(TekYazar, OnlyThePostingServiceWritesTheVoucherTables)
         // data migrations by data version and the default rows they bring
         QStringLiteral("shell/VeriGocleri.cpp"),
         QStringLiteral("shell/VarsayilanKayitlar.cpp"),
-        // an operating-book account's code changed: its lines follow in one statement
-        QStringLiteral("records/kodlar/KodluListeDosyalari.cpp"),
     };
     QStringList bulunan;
     int okunan = 0;

@@ -1,3 +1,4 @@
+#include "ledger/Entegrasyon.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
@@ -15,10 +16,15 @@ protected:
     {
         TamVeritabaniTesti::SetUp();
         FirmaSec("F1", 2024);
+        // the lines follow through the book's posting service, as the program binds it
+        KodlarServisleri().IsletmeFisHesabiDegistirKancasi = [](const QString &eski, const QString &yeni) {
+            IsletmeFisHesapKodunuDegistir(Firma.GercekKod, Firma.Yil, eski, yeni);
+        };
     }
     void TearDown() override
     {
         KodlarServisleri().IsletmeHesabiKopyalaKancasi = {};
+        KodlarServisleri().IsletmeFisHesabiDegistirKancasi = {};
         TamVeritabaniTesti::TearDown();
     }
     static TVergiEntegreKodlari Kodlar(const QString &onEk)
@@ -208,6 +214,12 @@ TEST_F(KodlarVeritabaniTesti, OperatingBookAccountMovesToANewCode)
                      .arg(yeni, eski));
         return true;
     };
+    // without the posting service nothing is copied or changed
+    const auto servis = KodlarServisleri().IsletmeFisHesabiDegistirKancasi;
+    KodlarServisleri().IsletmeFisHesabiDegistirKancasi = {};
+    EXPECT_FALSE(IslHesapKoduDegistir(" 600 01 ", "600 02"));
+    EXPECT_EQ(fisler(), once);
+    KodlarServisleri().IsletmeFisHesabiDegistirKancasi = servis;
     EXPECT_TRUE(IslHesapKoduDegistir(" 600 01 ", "600 02"));
     EXPECT_EQ(fisler(), (QList<QVector<QVariant>>{{"600 02"}, {"600 02"}, {"600 011"}, {"600 01"}, {"600 01"}}));
     EXPECT_EQ(hesaplar(), (QList<QVector<QVariant>>{{"F1", "600 02", "Satışlar"}, {"F2", "600 01", "Başka"}}));
