@@ -325,12 +325,24 @@ void THizliErisim::SeciliyiAc()
         WebdeAra(metin);
 }
 
+namespace
+{
+// A widget being destroyed still sends events, but is no longer of its own class: casting a QPointer to it would then
+// be undefined. The watched object is named only once it is known to be alive as that class.
+template <class T> T *izlenen(QObject *Nesne, const QPointer<T> &izlenen)
+{
+    T *t = qobject_cast<T *>(Nesne);
+    return t && t == izlenen ? t : nullptr;
+}
+} // namespace
+
 bool THizliErisim::eventFilter(QObject *Nesne, QEvent *Olay)
 {
-    QTextEdit *yardim = fYardim;
-    if (yardim && (Nesne == yardim || Nesne == yardim->viewport()))
+    if (izlenen(Nesne, fYardim))
         return yardimOlayi(Olay);
-    if (Nesne == fArama) {
+    if (QTextEdit *yardim = Nesne ? izlenen(Nesne->parent(), fYardim) : nullptr; yardim && Nesne == yardim->viewport())
+        return yardimOlayi(Olay);
+    if (izlenen(Nesne, fArama)) {
         if (Olay->type() == QEvent::KeyPress) {
             auto *tus = static_cast<QKeyEvent *>(Olay);
             if (tus->key() == Qt::Key_Escape)
@@ -361,7 +373,7 @@ bool THizliErisim::eventFilter(QObject *Nesne, QEvent *Olay)
         }
         return false;
     }
-    if (Nesne == fListe && Olay->type() == QEvent::KeyPress) {
+    if (izlenen(Nesne, fListe) && Olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent *>(Olay)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
             SeciliyiAc();
