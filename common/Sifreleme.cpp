@@ -1,5 +1,7 @@
 #include "common/Sifreleme.h"
 
+#include "common/DosyaYazici.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -38,12 +40,15 @@ std::optional<QByteArray> &onbellek()
     return anahtar;
 }
 
-// Written through open(2) so the file never exists with wider rights than 0600.
+// Never with wider rights than 0600. A new file through open(2), so that a key another process created meanwhile is
+// not replaced; a key replaced is written beside and renamed, so a full disk leaves the old key, not a cut one.
 bool gizliDosyaYaz(const QString &dosya, const QByteArray &icerik, bool yeni)
 {
     QDir().mkpath(QFileInfo(dosya).absolutePath());
+    if (!yeni)
+        return DosyayaYaz(dosya, icerik, nullptr, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray yol = QFile::encodeName(dosya);
-    const int bayraklar = O_WRONLY | O_CREAT | (yeni ? O_EXCL : O_TRUNC);
+    const int bayraklar = O_WRONLY | O_CREAT | O_EXCL;
     const int fd = ::open(yol.constData(), bayraklar, S_IRUSR | S_IWUSR);
     if (fd < 0)
         return false;

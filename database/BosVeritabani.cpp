@@ -1,5 +1,6 @@
 #include "database/BosVeritabani.h"
 
+#include "common/DosyaYazici.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -8,7 +9,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 
 #include <exception>
 #include <unistd.h>
@@ -101,11 +101,9 @@ bool BosVeritabaniYaz(const QStringList &tasarim, int surum, const QString &hede
         return hata({u"Şablonun işareti yazılamadı."_s, e.Mesaj()});
     }
     const QByteArray ozet = dosyaOzeti(gecici);
-    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
-    QSaveFile o(ozetDosyasi(hedef));
-    if (ozet.isEmpty() || !o.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        o.write(ozet + '\n') != ozet.size() + 1 || !o.commit())
-        return hata({u"Şablonun özeti yazılamadı: %1"_s.arg(ozetDosyasi(hedef))});
+    QString neden;
+    if (ozet.isEmpty() || !DosyayaYaz(ozetDosyasi(hedef), ozet + '\n', &neden))
+        return hata({u"Şablonun özeti yazılamadı: %1"_s.arg(ozetDosyasi(hedef)), neden});
     if (!QFile::rename(gecici, hedef))
         return hata({u"Şablon yerine konamadı: %1"_s.arg(hedef)});
     return true;

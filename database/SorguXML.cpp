@@ -3,6 +3,7 @@
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Currency.h"
+#include "common/DosyaYazici.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -13,7 +14,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -97,11 +97,8 @@ namespace {
 class TXmlParcaYazici
 {
 public:
-    explicit TXmlParcaYazici(const QString &dosyaAdi) : fDosya(dosyaAdi), fAd(dosyaAdi)
+    explicit TXmlParcaYazici(const QString &dosyaAdi) : fDosya(dosyaAdi)
     {
-        // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
-        if (!fDosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            hata();
         yaz(u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\n"_s);
     }
     QString *Metin() { return &fMetin; }
@@ -131,7 +128,7 @@ public:
         fMetin.clear();
         if (son) {
             yaz(u"\n"_s);
-            if (!fDosya.commit())
+            if (!fDosya.Bitir())
                 hata();
         }
     }
@@ -140,13 +137,12 @@ private:
     void yaz(QStringView parca)
     {
         const QByteArray bayt = fKodlayici.encode(parca);
-        if (fDosya.write(bayt) != bayt.size())
+        if (!fDosya.Yaz(bayt))
             hata();
     }
-    [[noreturn]] void hata() { throw TVeritabaniHatasi(u"%1 dosyası yazılamadı."_s.arg(fAd)); }
+    [[noreturn]] void hata() { throw TVeritabaniHatasi(fDosya.Hata()); }
 
-    QSaveFile fDosya;
-    QString fAd;
+    TDosyaYazici fDosya;
     QStringEncoder fKodlayici{"ISO-8859-9"};
     QString fMetin;
     QString fBekleyen;

@@ -1,5 +1,6 @@
 #include "database/VOZVelnaField.h"
 
+#include "common/DosyaYazici.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace {
 
@@ -49,14 +49,6 @@ QByteArray dosyadanOku(const QString &dosyaAdi)
     if (!f.open(QIODevice::ReadOnly))
         throw TVeritabaniHatasi(QStringLiteral("%1 dosyası okunamadı: %2").arg(dosyaAdi, f.errorString()));
     return f.readAll();
-}
-
-// Written beside and renamed over the file: a write that falls short is a failure and leaves the file as it was.
-// Unbuffered, so a short write (a full disk) shows in its count, where a buffer would commit the cut file.
-bool dosyayaYaz(const QString &dosyaAdi, const QByteArray &veri)
-{
-    QSaveFile f(dosyaAdi);
-    return f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(veri) == veri.size() && f.commit();
 }
 
 } // namespace
@@ -295,7 +287,7 @@ bool VOZVelnaField::SaveToFile(const QString &dosyaAdi) const
     if (dosyaAdi.trimmed().isEmpty() || !Canli())
         return false;
     try {
-        return dosyayaYaz(dosyaAdi, blobBaytlari(canliDeger()));
+        return DosyayaYaz(dosyaAdi, blobBaytlari(canliDeger()));
     } catch (const std::exception &) {
         return false;
     }
@@ -417,7 +409,7 @@ bool AlaniDosyayaKaydet(TVeriKumesi &dataSet, const QString &alanAdi, const QStr
             if (!(QFile::permissions(dosyaAdi) & QFileDevice::WriteOwner))
                 return false;
         }
-        return dosyayaYaz(dosyaAdi, veri);
+        return DosyayaYaz(dosyaAdi, veri);
     } catch (const std::exception &) {
         return false;
     }

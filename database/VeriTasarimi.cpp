@@ -1,6 +1,7 @@
 #include "database/VeriTasarimi.h"
 
 #include "common/Cevirmeler_Dosya.h"
+#include "common/DosyaYazici.h"
 #include "common/xml/XmlHataToplayici.h"
 #include "database/FbHata.h"
 #include "database/Log.h"
@@ -9,7 +10,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <array>
 #include <climits>
 #include <libxml/parser.h>
@@ -983,14 +983,9 @@ void TFirebirdDatabaseDesigner::SaveToStream(QIODevice &Stream) const
 
 void TFirebirdDatabaseDesigner::SaveToFile(const QString &DosyaAdi) const
 {
-    const QByteArray veri = SaveToBytes();
-    // Written beside and renamed, so a failed write never leaves half a schema behind; unbuffered, so a short write
-    // (a full disk) shows in its count, where a buffer would commit the cut file.
-    QSaveFile dosya(DosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || dosya.write(veri) != veri.size() ||
-        !dosya.commit())
-        throw TVeritabaniHatasi(
-            QStringLiteral("Veri tasarımı dosyası yazılamadı: %1 (%2)").arg(DosyaAdi, dosya.errorString()));
+    QString hata;
+    if (!DosyayaYaz(DosyaAdi, SaveToBytes(), &hata))
+        throw TVeritabaniHatasi(hata);
 }
 
 // --- component -------------------------------------------------------------------------------------------------

@@ -1,9 +1,9 @@
 #include "declarations/Paket.h"
+#include "common/DosyaYazici.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -32,9 +32,9 @@ QString yerel(const QString &yol)
 
 void dosyaYaz(const QString &yol, const QByteArray &icerik)
 {
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size() || !f.commit())
-        throw TPaketHatasi{u"Dosya yazılamadı: %1"_s.arg(yerel(yol)), f.errorString()};
+    QString hata;
+    if (!DosyayaYaz(yol, icerik, &hata))
+        throw TPaketHatasi{u"Dosya yazılamadı: %1"_s.arg(yerel(yol)), hata};
 }
 
 void klasorAc(const QString &yol)

@@ -1,6 +1,7 @@
 #include "declarations/XmlBelgesi.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "common/DosyaYazici.h"
 #include "common/xml/XmlBelge.h"
 #include "common/xml/XmlHataToplayici.h"
 
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <libxml/parser.h>
@@ -664,10 +664,9 @@ QByteArray TVelnaXML::KaydetBaytlar()
 
 void TVelnaXML::KaydetDosya(const QString &DosyaAdi)
 {
-    const QByteArray veri = KaydetBaytlar();
-    QSaveFile f(DosyaAdi);
-    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
-        throw TBildirimHatasi(u"\"%1\" dosyası yazılamadı: %2"_s.arg(DosyaAdi, f.errorString()));
+    QString hata;
+    if (!DosyayaYaz(DosyaAdi, KaydetBaytlar(), &hata))
+        throw TBildirimHatasi(hata);
 }
 
 void TVelnaXML::XMLYukle()

@@ -420,13 +420,20 @@ void TFisEkraniTemeli::KurtarmaDosyasiniYaz()
     if (!fIkinciNoAnahtari.isEmpty())
         baslik.insert(fIkinciNoAnahtari, fFis.YevmiyeNo());
     kurtarmaBasligiYaz(baslik);
-    KurtarmaYaz(fKurtarmaDosyasi, fKurtarmaFirmasi, fKurtarmaYili, baslik, Satirlar->KurtarmaSatirlari());
+    QString hata;
+    const bool yazildi =
+        KurtarmaYaz(fKurtarmaDosyasi, fKurtarmaFirmasi, fKurtarmaYili, baslik, Satirlar->KurtarmaSatirlari(), &hata);
+    if (!yazildi && !fKurtarmaYazilamadi)
+        Uyar(QStringLiteral("Kaydedilmemiş fiş kurtarma dosyasına yazılamadı: program beklenmedik biçimde kapanırsa "
+                            "fiş geri yüklenemez. Fişi kaydedin ya da diskte yer açın.\n%1")
+                 .arg(hata));
+    fKurtarmaYazilamadi = !yazildi;
 }
 
-bool TFisEkraniTemeli::kurtarmaYukle(const QByteArray &veri)
+bool TFisEkraniTemeli::kurtarmaYukle(const QByteArray &veri, QString &neden)
 {
     TKurtarmaIcerigi k;
-    if (!KurtarmaOku(veri, Firma.GercekKod, Firma.Yil, k))
+    if (!KurtarmaOku(veri, Firma.GercekKod, Firma.Yil, k, &neden))
         return false;
     Satirlar->SetYil(Firma.Yil);
     TEntegrasyonFisMaddeleri maddeler;
@@ -458,6 +465,7 @@ void TFisEkraniTemeli::KurtarmaDosyasiniDenetle()
 {
     if (!FirmaSecili())
         return;
-    FisOrtak::KurtarmaDosyasiniDenetle(kurtarmaDosyasi(), kurtarmaSorusu(),
-                                       [this](const QByteArray &veri) { return kurtarmaYukle(veri); });
+    FisOrtak::KurtarmaDosyasiniDenetle(
+        kurtarmaDosyasi(), kurtarmaSorusu(),
+        [this](const QByteArray &veri, QString &neden) { return kurtarmaYukle(veri, neden); });
 }

@@ -93,7 +93,7 @@ public:
     const TEntegrasyon &AcikFis() const { return fFis; }
     // Writes the recovery file now when the voucher changed since the file was last written. The screen writes it
     // a short while after the last change, and at once when it is hidden, goes away, turns to another firm or
-    // voucher, or the program closes.
+    // voucher, or the program closes. A write that fails (a full disk) is told, once until one succeeds again.
     void KurtarmaDosyasiniYaz();
     bool KurtarmaBekliyor() const { return fKurtarmaBekliyor; }
     // Offers the recovered voucher when a recovery file exists; a damaged one is reported and set aside.
@@ -158,7 +158,7 @@ private:
     void hucreUyarisi(const QString &metin);
     QString hesapSec(int satir, const QString &kod);
     void kurtarmaPlanla();
-    bool kurtarmaYukle(const QByteArray &veri);
+    bool kurtarmaYukle(const QByteArray &veri, QString &neden);
     void baglamDegisti();
     void kaydetBasla(bool &onay);
     void kaydet();
@@ -175,6 +175,8 @@ private:
     QLineEdit *fSatirOzeti = nullptr;
     QTimer *fKurtarmaZamanlayici = nullptr;
     bool fKurtarmaBekliyor = false;
+    // The last recovery write failed and the user was told: told again only after one succeeded.
+    bool fKurtarmaYazilamadi = false;
     // Where and for whom the voucher on the screen is recovered: the firm and year it was opened in.
     QString fKurtarmaDosyasi;
     QString fKurtarmaFirmasi;

@@ -1,19 +1,85 @@
 #include "ledger/FisOrtak.h"
 
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/DosyaYazici.h"
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace FisOrtak {
 
 namespace {
 const QString kDikkat = QStringLiteral("DİKKAT !");
+
+// Bounds of a recovery file, far above any voucher typed. A text is at most what a line editor takes.
+constexpr qint64 kEnBuyukKurtarmaDosyasi = 32LL * 1024 * 1024;
+constexpr qsizetype kEnFazlaKurtarmaSatiri = 100000;
+constexpr qsizetype kEnUzunKurtarmaMetni = 32767;
+
+// The objects and arrays of a JSON text, counted on its bytes: the frame holds three and every line one more, so a
+// file of a million lines is refused before a million values are made of it.
+qsizetype kapSayisi(const QByteArray &veri)
+{
+    qsizetype n = 0;
+    bool metinde = false;
+    for (qsizetype i = 0; i < veri.size(); ++i) {
+        const char c = veri.at(i);
+        if (metinde) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                metinde = false;
+        } else if (c == '"') {
+            metinde = true;
+        } else if (c == '{' || c == '[') {
+            ++n;
+        }
+    }
+    return n;
+}
+
+bool metinlerSinirda(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString().size() <= kEnUzunKurtarmaMetni;
+    if (v.isArray()) {
+        for (const QJsonValue &u : v.toArray())
+            if (!metinlerSinirda(u))
+                return false;
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (it.key().size() > kEnUzunKurtarmaMetni || !metinlerSinirda(it.value()))
+                return false;
+    }
+    return true;
+}
+
+QString binlikli(qsizetype n)
+{
+    return SayiyiBicimleYaz(QStringLiteral("#,##0"), double(n));
+}
+
+// Beside the file, never over an earlier one, and the user told why.
+void kenaraKoy(const QString &dosya, const QString &neden)
+{
+    QString kenara = dosya + QStringLiteral(".bozuk");
+    for (int i = 2; QFileInfo::exists(kenara); ++i)
+        kenara = dosya + QStringLiteral(".bozuk") + QString::number(i);
+    QFile::rename(dosya, kenara);
+    const QString ad = QFileInfo(kenara).fileName();
+    if (neden.isEmpty())
+        Uyar(QStringLiteral("Kurtarma dosyası bozuk olduğu için fiş geri yüklenemedi. Dosya \"%1\" adıyla saklandı.")
+                 .arg(ad));
+    else
+        Uyar(QStringLiteral("Kurtarma dosyasındaki fiş geri yüklenemedi: %1\nDosya \"%2\" adıyla saklandı.")
+                 .arg(neden, ad));
+}
 } // namespace
 
 void Uyar(const QString &metin)
@@ -58,28 +124,34 @@ bool SayiMetniOku(const QString &metin, double &sonuc)
 }
 
 bool KurtarmaYaz(const QString &dosya, const QString &firma, int yil, const QJsonObject &baslik,
-                 const QJsonArray &satirlar)
+                 const QJsonArray &satirlar, QString *hata)
 {
     const QJsonObject kok{{QStringLiteral("surum"), kKurtarmaSurumu},
                           {QStringLiteral("firma"), firma},
                           {QStringLiteral("yil"), yil},
                           {QStringLiteral("baslik"), baslik},
                           {QStringLiteral("satirlar"), satirlar}};
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(QJsonDocument(kok).toJson(QJsonDocument::Compact));
-    return f.commit();
+    return DosyayaYaz(dosya, QJsonDocument(kok).toJson(QJsonDocument::Compact), hata,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-bool KurtarmaOku(const QByteArray &veri, const QString &firma, int yil, TKurtarmaIcerigi &icerik)
+bool KurtarmaOku(const QByteArray &veri, const QString &firma, int yil, TKurtarmaIcerigi &icerik, QString *neden)
 {
+    if (kapSayisi(veri) > kEnFazlaKurtarmaSatiri + 3) {
+        if (neden)
+            *neden = QStringLiteral("Bir fiş en fazla %1 satır olabilir.").arg(binlikli(kEnFazlaKurtarmaSatiri));
+        return false;
+    }
     QJsonParseError hata;
     const QJsonDocument belge = QJsonDocument::fromJson(veri, &hata);
     if (hata.error != QJsonParseError::NoError || !belge.isObject())
         return false;
     const QJsonObject kok = belge.object();
+    if (!metinlerSinirda(kok)) {
+        if (neden)
+            *neden = QStringLiteral("Fişteki bir değer %1 karakterden uzun.").arg(binlikli(kEnUzunKurtarmaMetni));
+        return false;
+    }
     const int surum = kok.value(u"surum").toInt();
     if ((surum != 1 && surum != kKurtarmaSurumu) || !kok.value(u"satirlar").isArray() ||
         !kok.value(u"baslik").isObject() || kok.value(u"firma").toString() != firma || kok.value(u"yil").toInt() != yil)
@@ -99,27 +171,27 @@ bool KurtarmaOku(const QByteArray &veri, const QString &firma, int yil, TKurtarm
 }
 
 void KurtarmaDosyasiniDenetle(const QString &dosya, const QString &soru,
-                              const std::function<bool(const QByteArray &veri)> &yukle)
+                              const std::function<bool(const QByteArray &veri, QString &neden)> &yukle)
 {
     if (!FirmaSecili())
         return;
     QFile f(dosya);
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return;
-    const QByteArray veri = f.readAll();
+    QByteArray veri;
+    QString neden;
+    const bool okundu = SinirliOku(f, dosya, veri, neden, kEnBuyukKurtarmaDosyasi);
     f.close();
+    if (!okundu) {
+        kenaraKoy(dosya, neden);
+        return;
+    }
     if (MesajKutusuGoster(soru, kDikkat, mrSoru, Dugmeler({dgEvet, dgHayir}), dgEvet) != dgEvet) {
         QFile::remove(dosya);
         return;
     }
-    if (yukle(veri))
-        return;
-    QString kenara = dosya + QStringLiteral(".bozuk");
-    for (int i = 2; QFileInfo::exists(kenara); ++i)
-        kenara = dosya + QStringLiteral(".bozuk") + QString::number(i);
-    QFile::rename(dosya, kenara);
-    Uyar(QStringLiteral("Kurtarma dosyası bozuk olduğu için fiş geri yüklenemedi. Dosya \"%1\" adıyla saklandı.")
-             .arg(QFileInfo(kenara).fileName()));
+    if (!yukle(veri, neden))
+        kenaraKoy(dosya, neden);
 }
 
 } // namespace FisOrtak

@@ -32,16 +32,19 @@ struct TKurtarmaIcerigi
     QJsonArray Satirlar;
 };
 
-// Written whole or not at all (a crash while writing leaves the previous file), readable by its owner alone; the
-// firm and year of the voucher go with it.
+// Written whole or not at all (a crash or a full disk while writing leaves the previous file), readable by its owner
+// alone; the firm and year of the voucher go with it. False, with the message in *hata, when it could not be written.
 bool KurtarmaYaz(const QString &dosya, const QString &firma, int yil, const QJsonObject &baslik,
-                 const QJsonArray &satirlar);
-// The file's frame checked before anything is used: a known version, the firm and year given, a valid date and
-// voucher number in the header, the lines an array (their form is the grid's to check).
-bool KurtarmaOku(const QByteArray &veri, const QString &firma, int yil, TKurtarmaIcerigi &icerik);
-// On opening: a recovery file is offered back with soru; refused, it is removed; one that yukle cannot take is set
-// aside beside it (never over an earlier one) and the user told.
+                 const QJsonArray &satirlar, QString *hata = nullptr);
+// The file's frame checked before anything is used: within the bounds (100,000 lines, counted before the text is
+// parsed, and 32,767 characters a text), a known version, the firm and year given, a valid date and voucher number in
+// the header, the lines an array (their form is the grid's to check). A bound passed is said in *neden.
+bool KurtarmaOku(const QByteArray &veri, const QString &firma, int yil, TKurtarmaIcerigi &icerik,
+                 QString *neden = nullptr);
+// On opening: a recovery file is offered back with soru; refused, it is removed. One of more than 32 MB is not
+// offered, and one that yukle cannot take is set aside beside it (never over an earlier one) and the user told,
+// with yukle's reason when it gives one.
 void KurtarmaDosyasiniDenetle(const QString &dosya, const QString &soru,
-                              const std::function<bool(const QByteArray &veri)> &yukle);
+                              const std::function<bool(const QByteArray &veri, QString &neden)> &yukle);
 
 } // namespace FisOrtak

@@ -1,5 +1,6 @@
 #include "shell/GenelAyarlar.h"
 
+#include "common/DosyaYazici.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "components/kontroller/Panel.h"
 #include "components/ribbon/Ribbon.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -199,14 +199,7 @@ bool GenelAyarlariYaz(const TGenelAyarBilgileri &bilgiler, const QString &dosya,
     ini.WriteString(kSistemKlasorleri, kKisisel, bilgiler.KisiselBelgeler);
     ini.WriteString(kSistemKlasorleri, kOrtak, bilgiler.OrtakBelgeler);
     QDir().mkpath(QFileInfo(dosya).absolutePath());
-    // written beside and renamed only whole: a full disk leaves the old file as it was
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly) || f.write(ini.GetStrings().join(u"\n"_s).toUtf8()) < 0 || !f.commit()) {
-        if (hata)
-            *hata = f.errorString();
-        return false;
-    }
-    return true;
+    return DosyayaYaz(dosya, ini.GetStrings().join(u"\n"_s).toUtf8(), hata);
 }
 
 QString VeriKlasoruBirlestir(int baglantiTuru, const QString &bilgisayarAdi, const QStringList &ip, const QString &yol)

@@ -1,5 +1,6 @@
 #include "shell/SunucuAraclari.h"
 
+#include "common/DosyaYazici.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "database/FbHata.h"
 #include "database/FbServis.h"
@@ -31,7 +32,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QSysInfo>
@@ -195,11 +195,7 @@ bool RemoteServicePortYaz(const QString &dosya, int port)
     if (i < 0)
         return false;
     satirlar[i] = u"RemoteServicePort = %1"_s.arg(port);
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(satirlar.join(satirSonu).toUtf8());
-    return f.commit();
+    return DosyayaYaz(dosya, satirlar.join(satirSonu).toUtf8());
 }
 
 // ---- The system page ----

@@ -1,6 +1,7 @@
 #include "shell/SurumKontrol.h"
 
 #include "common/Cevirmeler_Dosya.h"
+#include "common/DosyaYazici.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "components/ribbon/Backstage.h"
 #include "framework/MesajKutusu.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -504,12 +504,9 @@ bool TYazilimGuncelleme_Sanal::paketiIndir(const TSonDegisiklikBilgisi &surum)
     const QString klasor = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/Guncellemeler"_s;
     QDir().mkpath(klasor);
     const QString yol = klasor + u'/' + ad;
-    {
-        QSaveFile f(yol);
-        if (!f.open(QIODevice::WriteOnly) || f.write(dosya.Govde) != dosya.Govde.size() || !f.commit()) {
-            lblDurum->setText(u"İndirme hatası :"_s + f.errorString());
-            return false;
-        }
+    if (QString hata; !DosyayaYaz(yol, dosya.Govde, &hata)) {
+        lblDurum->setText(u"İndirme hatası :"_s + hata);
+        return false;
     }
     // the digest of what lies on the disk, not of what arrived
     QFile okunan(yol);

@@ -2,12 +2,12 @@
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/DosyaYazici.h"
 #include "common/xml/XmlHataToplayici.h"
 
 #include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -410,11 +410,7 @@ void TXmlBelge::SaveToStream(QIODevice &akis) const
 
 void TXmlBelge::SaveToFile(const QString &dosyaAdi) const
 {
-    const QByteArray veri = SaveToBytes();
-    // Through a temporary name, so a failed write leaves the old file whole; unbuffered, so a short write (a full
-    // disk) shows in its count, where a buffer would commit the cut file.
-    QSaveFile dosya(dosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || dosya.write(veri) != veri.size() ||
-        !dosya.commit())
-        throw TXmlHatasi(u"\"%1\" dosyası yazılamadı: %2"_s.arg(dosyaAdi, dosya.errorString()));
+    QString hata;
+    if (!DosyayaYaz(dosyaAdi, SaveToBytes(), &hata))
+        throw TXmlHatasi(hata);
 }

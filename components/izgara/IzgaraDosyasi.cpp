@@ -1,10 +1,10 @@
 #include "components/izgara/IzgaraModeli.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "common/DosyaYazici.h"
 #include "components/kontroller/Kod1254.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <stdexcept>
@@ -458,12 +458,7 @@ bool TVelnaXGridModeli::StreamYukle(QIODevice &akis)
 
 bool TVelnaXGridModeli::DosyayaKaydet(const QString &dosyaAdi) const
 {
-    // Written through a temporary name, so a failed save leaves the former file whole.
-    QSaveFile dosya(dosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly))
-        return false;
-    dosya.write(DosyaBaytlari(DuzenMetni()));
-    return dosya.commit();
+    return DosyayaYaz(dosyaAdi, DosyaBaytlari(DuzenMetni()));
 }
 
 bool TVelnaXGridModeli::DosyadanYukle(const QString &dosyaAdi)
@@ -551,11 +546,7 @@ bool TVelnaXGridModeli::IcerikMetniniOku(const QString &metin)
 
 bool TVelnaXGridModeli::IcerikKaydet(const QString &dosyaAdi) const
 {
-    QSaveFile dosya(dosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly))
-        return false;
-    dosya.write(DosyaBaytlari(IcerikMetni()));
-    return dosya.commit();
+    return DosyayaYaz(dosyaAdi, DosyaBaytlari(IcerikMetni()));
 }
 
 bool TVelnaXGridModeli::IcerikYukle(const QString &dosyaAdi)

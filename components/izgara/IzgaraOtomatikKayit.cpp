@@ -1,12 +1,12 @@
 #include "components/izgara/IzgaraModeli.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "common/DosyaYazici.h"
 #include "components/kontroller/Kod1254.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <bit>
@@ -184,8 +184,7 @@ bool TVelnaXGridModeli::OtomatikKayitTamYaz()
     for (int r = fFixedRows; r < RowCount(); ++r)
         for (int c = fFixedCols; c < ColCount(); ++c)
             metin += HucreSatiri(c, r, Cells(c, r));
-    QSaveFile dosya(fOtomatikKayitDosyasi);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(Kod1254Kodla(metin)) < 0 || !dosya.commit())
+    if (!DosyayaYaz(fOtomatikKayitDosyasi, Kod1254Kodla(metin)))
         return OtomatikKayitHataBildir(QStringLiteral("Otomatik kayıt dosyası yazılamadı: %1")
                                            .arg(QDir::toNativeSeparators(fOtomatikKayitDosyasi)));
     return true;

@@ -1,5 +1,6 @@
 #include "components/kontroller/AyarGrid.h"
 
+#include "common/DosyaYazici.h"
 #include "components/kontroller/Kod1254.h"
 #include "framework/KucukKontroller.h"
 
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 
@@ -342,9 +342,9 @@ void TIzgara::DosyayaKaydet(const QString &dosyaAdi, bool sadeceIcerik)
             satirlar << SatirDegeriniKacisla(Cells(k, r), sadeceIcerik);
     const QString metin = satirlar.join(u"\r\n"_s) + u"\r\n"_s;
     const QByteArray veri = sadeceIcerik ? Kod1254Kodla(metin) : metin.toUtf8();
-    QSaveFile f(dosyaAdi);
-    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
-        throw std::runtime_error(u"%1 dosyası yazılamadı: %2"_s.arg(dosyaAdi, f.errorString()).toStdString());
+    QString hata;
+    if (!DosyayaYaz(dosyaAdi, veri, &hata))
+        throw std::runtime_error(hata.toStdString());
     viewport()->update();
 }
 

@@ -1,5 +1,6 @@
 #include "components/rapor/RaporTasarimDosyasi.h"
 
+#include "common/DosyaYazici.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/xml/VelnaXML.h"
 #include "common/xml/XmlBelge.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -386,12 +386,10 @@ QByteArray TasarimYaz(const TRaporTasarimi &Tasarim)
 
 void TasarimKaydet(const TRaporTasarimi &Tasarim, const QString &DosyaAdi)
 {
-    const QByteArray veri = TasarimYaz(Tasarim);
-    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
-    QSaveFile f(DosyaAdi);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(veri) != veri.size() || !f.commit())
+    QString hata;
+    if (!DosyayaYaz(DosyaAdi, TasarimYaz(Tasarim), &hata))
         throw TRaporTasarimHatasi(
-            u"\"%1\" rapor tasarımı kaydedilemedi: %2"_s.arg(QFileInfo(DosyaAdi).fileName(), f.errorString()));
+            u"\"%1\" rapor tasarımı kaydedilemedi.\n%2"_s.arg(QFileInfo(DosyaAdi).fileName(), hata));
 }
 
 } // namespace Rapor

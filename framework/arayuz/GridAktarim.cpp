@@ -1,4 +1,5 @@
 #include "framework/arayuz/GridAktarim.h"
+#include "common/DosyaYazici.h"
 #include "framework/arayuz/Servisler.h"
 
 #include <QAbstractItemModel>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTableView>
 #include <QXmlStreamWriter>
 
@@ -61,13 +61,11 @@ TAktarimVerisi veriyiTopla(QTableView *grid)
     return v;
 }
 
-// Through a temporary name, so a failed write leaves the old file whole; unbuffered, so a short write (a full disk)
-// shows in its count, where a buffer would commit the cut file.
 void dosyayaYaz(const QString &dosyaAdi, const QByteArray &veri)
 {
-    QSaveFile f(dosyaAdi);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(veri) != veri.size() || !f.commit())
-        throw std::runtime_error(u"%1 dosyası yazılamadı: %2"_s.arg(dosyaAdi, f.errorString()).toStdString());
+    QString hata;
+    if (!DosyayaYaz(dosyaAdi, veri, &hata))
+        throw std::runtime_error(hata.toStdString());
 }
 
 QByteArray metinOlarak(const TAktarimVerisi &v)

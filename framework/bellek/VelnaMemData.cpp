@@ -1,12 +1,12 @@
 #include "framework/bellek/VelnaMemData.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/DosyaYazici.h"
 #include "database/VeritabaniMesaj.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
@@ -97,11 +97,6 @@ QDateTime gundenZaman(double d)
         gun += d >= 0 ? 1 : -1;
     }
     return QDateTime(sifirGun().addDays(gun), QTime::fromMSecsSinceStartOfDay(int(ms)));
-}
-
-[[noreturn]] void yazilamadi(const QString &dosya, const QString &neden)
-{
-    throw TBellekDosyaHatasi(u"%1 veri dosyası yazılamadı: %2"_s.arg(dosya, neden));
 }
 
 [[noreturn]] void bozukDosya(const QString &dosya, const QString &neden)
@@ -288,14 +283,10 @@ bool TVelnaMemData::Kaydet(const QString &DosyaAdi)
     std::memcpy(&zamanBitleri, &zaman, sizeof zaman);
     sayiYaz<quint64>(baslik, 240, zamanBitleri);
 
-    // Written beside the target and renamed over it at the end, so a failure never leaves half a file.
-    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
-    QSaveFile dosya(DosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        yazilamadi(DosyaAdi, dosya.errorString());
+    TDosyaYazici dosya(DosyaAdi);
     auto yaz = [&](const QByteArray &b) {
-        if (dosya.write(b) != b.size())
-            yazilamadi(DosyaAdi, dosya.errorString());
+        if (!dosya.Yaz(b))
+            throw TBellekDosyaHatasi(dosya.Hata());
     };
     yaz(baslik);
     for (int i = 0; i < fTablolar->Count(); ++i) {
@@ -311,8 +302,8 @@ bool TVelnaMemData::Kaydet(const QString &DosyaAdi)
         yaz(tabloBasligi);
         yaz(akis);
     }
-    if (!dosya.commit())
-        yazilamadi(DosyaAdi, dosya.errorString());
+    if (!dosya.Bitir())
+        throw TBellekDosyaHatasi(dosya.Hata());
     return true;
 }
 

@@ -5,11 +5,13 @@
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
+#include "database/VeriTasarimi.h"
 #include "records/kodlar/BilgilerHesap.h"
 #include "records/kodlar/Servisler.h"
 
@@ -371,9 +373,19 @@ void KlasordekiDosyalariSil(const QString &klasor, const QString &maske)
 
 QString FisKurtarmaKlasoru()
 {
+    // Another data folder may hold the same firm and year, and a voucher number of this one names a voucher of that
+    // one: the database is part of the key. Its file's canonical path for the embedded engine, the name as given
+    // for a server; the same after a restart, another for a copy of the folder.
+    const TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    QString veritabani = vt ? vt->DatabaseName.trimmed() : QString();
+    if (const QString yol = QFileInfo(veritabani).canonicalFilePath(); !yol.isEmpty())
+        veritabani = yol;
+    const QByteArray anahtar =
+        QCryptographicHash::hash(veritabani.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     const QString kok = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString klasor = QDir(kok).filePath(u"FisKurtar/"_s + QString::number(Firma.Yil) + u'/' +
-                                              GecersizDosyaKarakterleriniDegistir(Firma.GercekKod, u'_'));
+    const QString klasor =
+        QDir(kok).filePath(u"FisKurtar/"_s + QString::fromLatin1(anahtar) + u'/' + QString::number(Firma.Yil) + u'/' +
+                           GecersizDosyaKarakterleriniDegistir(Firma.GercekKod, u'_'));
     QDir().mkpath(klasor);
     return KlasorSonunaBoluEkle(klasor);
 }

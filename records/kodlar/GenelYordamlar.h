@@ -101,8 +101,8 @@ QString GirintiEkle(const QString &metin);
 void IkiNoktaIleAyir(const QString &metin, QString &birinci, QString &ikinci);
 // Deletes every file of the folder whose name matches the mask (letter case ignored); folders stay.
 void KlasordekiDosyalariSil(const QString &klasor, const QString &maske);
-// The voucher-recovery folder of the current firm and year under the user's data folder, created when missing;
-// ends with "/".
+// The voucher-recovery folder of the current database, firm and year under the user's data folder, created when
+// missing; ends with "/".
 QString FisKurtarmaKlasoru();
 // Every character a blank, a digit, "@", a capital A-Z or one of Ç Ö Ü Ğ İ Ş; true for the empty text.
 bool GecerliKarakterlerMi(const QString &metin);

@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/DosyaYazici.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/KullaniciBilgisi.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -249,12 +249,9 @@ void MetinDosyasiYaz(const QString &yol, const QStringList &satirlar)
     }
     QStringEncoder kodlayici("windows-1254");
     const QByteArray veri = kodlayici.encode(metin);
-    // Through a temporary name: a write that fails leaves the old file whole. Unbuffered, because a short write
-    // (a full disk, a size limit) is otherwise lost in the buffer and the cut file committed as complete.
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || dosya.write(veri) != veri.size() ||
-        !dosya.commit())
-        throw std::runtime_error(u"%1 dosyası yazılamadı: %2"_s.arg(yol, dosya.errorString()).toStdString());
+    QString hata;
+    if (!DosyayaYaz(yol, veri, &hata))
+        throw std::runtime_error(hata.toStdString());
 }
 
 QStringList MetinDosyasiOku(const QString &yol)

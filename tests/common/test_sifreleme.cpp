@@ -1,4 +1,5 @@
 #include "common/Sifreleme.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,27 @@ TEST_F(SifrelemeTesti, DamagedValuesAndForeignKeysDoNotOpen)
     SifrelemeAnahtarDosyasiAta(Yol("kisa.anahtar"));
     EXPECT_THROW(GizliMetinSifrele("x"), std::runtime_error);
     EXPECT_FALSE(GizliMetinCoz(saklanan, kurcalanmis));
+}
+
+// Another machine's key taken on a disk that cannot hold it: refused, and this machine's key stays whole, so what it
+// sealed still opens, also once the key is read from its file again.
+TEST_F(SifrelemeTesti, AnImportTheDiskCannotTakeKeepsTheKeyInPlace)
+{
+    const QString yerel = GizliMetinSifrele("yerel");
+    SifrelemeAnahtarDosyasiAta(Yol("baska/Pelorin.anahtar"));
+    const QString baska = GizliMetinSifrele("başka");
+    ASSERT_TRUE(SifrelemeAnahtariniDisaAktar(Yol("baska.anahtar")));
+    SifrelemeAnahtarDosyasiAta(Yol("ayar/Pelorin.anahtar"));
+    {
+        const TDosyaBoyuSiniri sinir(16);
+        EXPECT_FALSE(SifrelemeAnahtariniIceAktar(Yol("baska.anahtar")));
+    }
+    EXPECT_EQ(GizliMetinCoz(yerel), "yerel");
+    SifrelemeAnahtarDosyasiAta(QString());
+    SifrelemeAnahtarDosyasiAta(Yol("ayar/Pelorin.anahtar"));
+    EXPECT_EQ(QFileInfo(SifrelemeAnahtarDosyasi()).size(), 32);
+    EXPECT_EQ(GizliMetinCoz(yerel), "yerel");
+    EXPECT_EQ(GizliMetinCoz(baska), QString());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Declaration packets: the names built from stored texts, and what a packet holds when read back with libzip.
 #include "declarations/Paket.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,3 +259,25 @@ TEST_F(PaketTesti, HatalarMesajlaDoner)
 }
 
 } // namespace
+
+// A declaration the disk cannot take whole is an error before anything is packed; the declaration an earlier send
+// left in the working folder and its packet stay as they were.
+TEST_F(PaketTesti, ADeclarationTheDiskCannotTakeIsAnErrorAndTheEarlierFilesStay)
+{
+    const QString sonuc = paket.Paketle(u"paket.zip"_s, u"beyan.xml"_s);
+    const QByteArray oncekiPaket = oku(sonuc);
+    ASSERT_FALSE(oncekiPaket.isEmpty());
+    // smaller than a write buffer: a buffered writer would count it all written and cut the file at its close
+    paket.Xml = kXml + QByteArray(10000, ' ');
+    try {
+        const TDosyaBoyuSiniri sinir(4096);
+        paket.Paketle(u"paket.zip"_s, u"beyan.xml"_s);
+        ADD_FAILURE() << "no error";
+    } catch (const TPaketHatasi &e) {
+        EXPECT_EQ(e.Mesaj, u"Dosya yazılamadı: %1"_s.arg(QDir::toNativeSeparators(yol(u"XMLBeyan/beyan.xml"_s))));
+        EXPECT_FALSE(e.Ayrinti.isEmpty());
+    }
+    EXPECT_EQ(oku(yol(u"XMLBeyan/beyan.xml"_s)), kXml);
+    EXPECT_EQ(QDir(yol(u"XMLBeyan"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"beyan.xml"_s});
+    EXPECT_EQ(oku(sonuc), oncekiPaket);
+}

@@ -16,7 +16,9 @@
 #include "ledger/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "shell/Data.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/TestVeritabani.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -567,6 +569,163 @@ TEST_F(FisEkrani, ADamagedRecoveryFileIsReportedAndSetAside)
         EXPECT_FALSE(QFileInfo::exists(dosya));
         EXPECT_TRUE(QFileInfo::exists(dosya + u".bozuk"_s));
         EXPECT_EQ(doluSatir(e), 0);
+    }
+}
+
+// A recovery file the disk cannot take is said at once, while the voucher is still on the screen to be saved; the
+// file written before stays whole. Said once, not at every keystroke, and said again only after a write succeeded.
+TEST_F(FisEkrani, ARecoveryFileTheDiskCannotTakeIsToldAndTheEarlierOneKept)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 3, 11), u"Dolu disk"_s);
+    yaz(e, {{"770.01", "Kira", "", "", "300", ""}, {"100.01", "Kasa", "", "", "", "300"}});
+    e->KurtarmaDosyasiniYaz();
+    const QString dosya = TMuhasebe_Fis::KurtarmaDosyasi();
+    const auto oku = [&dosya] {
+        QFile f(dosya);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray onceki = oku();
+    ASSERT_FALSE(onceki.isEmpty());
+    const QString uyari = u"Kaydedilmemiş fiş kurtarma dosyasına yazılamadı"_s;
+    program->mesajlar.clear();
+    for (const char *aciklama : {"Kira ve aidat", "Kira, aidat ve su"}) {
+        hucre(e, 0, fsAciklama, QString::fromUtf8(aciklama));
+        ASSERT_TRUE(e->KurtarmaBekliyor());
+        const TDosyaBoyuSiniri sinir(256);
+        e->KurtarmaDosyasiniYaz();
+    }
+    EXPECT_EQ(oku(), onceki);
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar.first().startsWith(uyari)) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar.first().contains(dosya)) << mesajlar().toStdString();
+    // room again: the voucher as it is now, without a word
+    hucre(e, 1, fsAciklama, u"Kasa çıkışı"_s);
+    e->KurtarmaDosyasiniYaz();
+    EXPECT_TRUE(oku().contains("Kasa çıkışı"));
+    EXPECT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    hucre(e, 1, fsAciklama, u"Kasa"_s);
+    {
+        const TDosyaBoyuSiniri sinir(256);
+        e->KurtarmaDosyasiniYaz();
+    }
+    EXPECT_EQ(program->mesajlar.size(), 2) << mesajlar().toStdString();
+    e->YeniFis();
+}
+
+// Two data folders holding the same firm and year (a copy of the folder, another office's data) are two books: what
+// waits in one is never offered in the other, whose vouchers its numbers would name. The folder it belongs to finds
+// it again after the connection was closed and opened, as after a restart.
+TEST_F(FisEkrani, TwoDataFoldersWithTheSameFirmAndYearKeepTheirOwnRecoveryFiles)
+{
+    GOMULU_MOTOR_GEREKIR("copies the open database file");
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 3, 12), u"Birinci klasörde"_s);
+    yaz(e, {{"770.01", "Elektrik", "", "", "80", ""}, {"100.01", "Kasa", "", "", "", "80"}});
+    e->KurtarmaDosyasiniYaz();
+    const QString birinci = TMuhasebe_Fis::KurtarmaDosyasi();
+    ASSERT_TRUE(QFileInfo::exists(birinci));
+    delete e;
+
+    const QString asil = Data->dbData.DatabaseName;
+    QTemporaryDir digerKlasor;
+    const QString diger = digerKlasor.filePath(u"DATA.FDB"_s);
+    const auto baglan = [](const QString &ad) {
+        Data->dbData.Disconnect();
+        Data->dbData.DatabaseName = ad;
+        Data->dbData.Connect();
+    };
+    Data->dbData.Disconnect();
+    ASSERT_TRUE(QFile::copy(asil, diger));
+    baglan(diger);
+    m().FirmaSec(u"F1"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"F1"_s);
+    EXPECT_NE(TMuhasebe_Fis::KurtarmaDosyasi(), birinci);
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &metin) {
+        return metin.contains(u"Kaydedilmemiş bir muhasebe fişi"_s) ? dgEvet : dgTamam;
+    };
+    e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(mesajlar().contains(u"Kaydedilmemiş bir muhasebe fişi"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(doluSatir(e), 0);
+    delete e;
+    EXPECT_TRUE(QFileInfo::exists(birinci));
+
+    baglan(asil);
+    m().FirmaSec(u"F1"_s, 2024);
+    EXPECT_EQ(TMuhasebe_Fis::KurtarmaDosyasi(), birinci);
+    e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(mesajlar().contains(u"Kaydedilmemiş bir muhasebe fişi"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(doluSatir(e), 2);
+    EXPECT_EQ(e->edAciklama->text(), u"Birinci klasörde"_s);
+    e->YeniFis();
+}
+
+// A recovery file far beyond any voucher typed (a million lines, a cell of 50 MB, a cell longer than an editor takes)
+// is refused as it is read, said in Turkish and set aside; the books stay as they were.
+TEST_F(FisEkrani, AnOversizedRecoveryFileIsRefusedAndTheBooksStayAsTheyWere)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 3, 13), u"Kayıtlı fiş"_s);
+    yaz(e, {{"770.01", "Gider", "", "", "500", ""}, {"100.01", "Kasa", "", "", "", "500"}});
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const int id = sayi(u"SELECT ID FROM PEL_MUH_FIS_LISTESI"_s);
+    delete e;
+    const auto durum = [] { return DefterDurumu(u"PEL_MUH_FIS_LISTESI"_s, u"PEL_MUH_FIS"_s, u"F1"_s, 2024); };
+    const auto once = durum();
+
+    const QByteArray bas = "{\"surum\":2,\"firma\":\"F1\",\"yil\":2024,\"baslik\":{\"id\":" + QByteArray::number(id) +
+                           ",\"tarih\":\"2024-03-13\",\"fisNo\":\"10000\",\"aciklama\":\"";
+    const auto satirlar = [](qsizetype n) {
+        QByteArray s = "[";
+        s.reserve(n * 14 + 2);
+        for (qsizetype i = 0; i < n; ++i)
+            s += i ? ",{\"borc\":\"1\"}" : "{\"borc\":\"1\"}";
+        return s + "]";
+    };
+    const struct
+    {
+        const char *Ad;
+        QByteArray Icerik;
+        const char *Neden;
+    } durumlar[] = {
+        {"a million lines", bas + "x\"}," + "\"satirlar\":" + satirlar(1000000) + "}", "satır"},
+        {"a cell of 50 MB", bas + QByteArray(50 * 1024 * 1024, 'x') + "\"},\"satirlar\":[]}", "çok büyük"},
+        {"a cell past an editor",
+         bas + "x\"},\"satirlar\":[{\"hesap\":\"770.01\",\"aciklama\":\"" + QByteArray(40000, 'y') + "\"}]}",
+         "karakter"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        QDir(FisKurtarmaKlasoru()).removeRecursively();
+        const QString dosya = TMuhasebe_Fis::KurtarmaDosyasi();
+        {
+            QFile f(dosya);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(d.Icerik), d.Icerik.size());
+        }
+        program->mesajlar.clear();
+        program->MesajCevabi = [](const QString &metin) {
+            return metin.contains(u"Kaydedilmemiş"_s) ? dgEvet : dgTamam;
+        };
+        e = fisEkrani();
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(mesajlar().contains(u"Kurtarma dosyası"_s)) << mesajlar().toStdString();
+        EXPECT_TRUE(mesajlar().contains(QString::fromUtf8(d.Neden))) << mesajlar().toStdString();
+        EXPECT_EQ(doluSatir(e), 0);
+        EXPECT_EQ(e->AcikFis().KayitID, 0);
+        EXPECT_FALSE(QFileInfo::exists(dosya));
+        EXPECT_TRUE(QFileInfo::exists(dosya + u".bozuk"_s));
+        // saving what the screen holds now cannot touch the stored voucher the file named
+        kaydet();
+        EXPECT_EQ(durum(), once);
+        delete e;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/SunucuAraclari.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 #include "tests/support/TestSunucu.h"
 
 #include <QDateTime>
@@ -105,6 +106,14 @@ TEST(SunucuAraclari, TheRemotePortIsReadAndWrittenOnItsFirstLine)
     const QString satirsiz = dosyaYaz(klasor, "x = 1\n");
     EXPECT_FALSE(RemoteServicePortYaz(satirsiz, 3052));
     EXPECT_EQ(oku(satirsiz), QByteArray("x = 1\n"));
+    // a shipped file of its full size on a disk that takes a third of it: refused, and the file is as it was
+    const QByteArray tam = "#RemoteServicePort = 3050\n" + QByteArray(34815 - 26, '#');
+    const QString buyuk = dosyaYaz(klasor, tam);
+    {
+        const TDosyaBoyuSiniri sinir(12288);
+        EXPECT_FALSE(RemoteServicePortYaz(buyuk, 3053));
+    }
+    EXPECT_EQ(oku(buyuk), tam);
 }
 
 TEST(SunucuAraclari, TheSystemPageTellsMemoryAndProcessor)

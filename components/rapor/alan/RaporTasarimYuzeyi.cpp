@@ -5,12 +5,13 @@
 #include "components/rapor/alan/PrinterSettings.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "common/DosyaYazici.h"
 #include "components/kontroller/Kod1254.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -523,23 +524,17 @@ bool TRaporTasarimYuzeyi::Oku(QIODevice &akis, QString *hata)
 
 bool TRaporTasarimYuzeyi::Kaydet(const QString &dosya, QString *hata)
 {
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (hata)
-            *hata = QStringLiteral("Rapor tasarımı kaydedilemedi: %1\n%2").arg(dosya, f.errorString());
-        return false;
-    }
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QString neden;
     try {
-        Yaz(f);
+        Yaz(tampon);
     } catch (const std::exception &e) {
-        f.cancelWriting();
-        if (hata)
-            *hata = QStringLiteral("Rapor tasarımı kaydedilemedi: %1\n%2").arg(dosya, QString::fromUtf8(e.what()));
-        return false;
+        neden = QString::fromUtf8(e.what());
     }
-    if (!f.commit()) {
+    if (!neden.isEmpty() || !DosyayaYaz(dosya, tampon.data(), &neden)) {
         if (hata)
-            *hata = QStringLiteral("Rapor tasarımı kaydedilemedi: %1\n%2").arg(dosya, f.errorString());
+            *hata = QStringLiteral("Rapor tasarımı kaydedilemedi: %1\n%2").arg(dosya, neden);
         return false;
     }
     DizaynDosyasi = dosya;

@@ -1,6 +1,7 @@
 #include "components/rapor/cikti/RaporCiktilari.h"
 
 #include "common/Cevirmeler_Dosya.h"
+#include "common/DosyaYazici.h"
 #include "components/rapor/cikti/RaporCizici.h"
 #include "components/rapor/cikti/RaporYazici.h"
 #include "framework/MesajKutusu.h"
@@ -16,7 +17,6 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
@@ -58,19 +58,6 @@ bool SayfalarGecerli(const THazirRapor &Rapor, const std::vector<int> &Sayfalar,
             HataYaz(Hata, QStringLiteral("Raporda %1. sayfa yok.").arg(s));
             return false;
         }
-    }
-    return true;
-}
-
-// Writes a whole file or nothing: a failed export leaves no half-written file behind under the name.
-bool DosyaYaz(const QString &DosyaAdi, const QByteArray &Icerik, QString *Hata)
-{
-    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
-    QSaveFile dosya(DosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || dosya.write(Icerik) != Icerik.size() ||
-        !dosya.commit()) {
-        HataYaz(Hata, YazilamadiMetni(DosyaAdi));
-        return false;
     }
     return true;
 }
@@ -315,7 +302,7 @@ bool PdfYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QS
         HataYaz(Hata, YazilamadiMetni(DosyaAdi));
         return false;
     }
-    return DosyaYaz(DosyaAdi, tampon.data(), Hata);
+    return DosyayaYaz(DosyaAdi, tampon.data(), Hata);
 }
 
 bool JpegYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QString &DosyaAdi, QString *Hata,
@@ -346,7 +333,7 @@ bool JpegYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const Q
             HataYaz(Hata, YazilamadiMetni(ad));
             return false;
         }
-        if (!DosyaYaz(ad, jpeg, Hata))
+        if (!DosyayaYaz(ad, jpeg, Hata))
             return false;
         if (Yazilanlar)
             Yazilanlar->append(ad);
@@ -432,7 +419,7 @@ bool CsvYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QS
         }
         metin += QLatin1String("\r\n");
     }
-    return DosyaYaz(DosyaAdi, metin.toUtf8(), Hata);
+    return DosyayaYaz(DosyaAdi, metin.toUtf8(), Hata);
 }
 
 bool XlsxYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QString &DosyaAdi, QString *Hata)
@@ -616,7 +603,7 @@ bool HtmlYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const Q
         html += QStringLiteral("</div>\n");
     }
     html += QStringLiteral("</body>\n</html>\n");
-    return DosyaYaz(DosyaAdi, html.toUtf8(), Hata);
+    return DosyayaYaz(DosyaAdi, html.toUtf8(), Hata);
 }
 
 // --- XML: our own simple layout of pages and objects ---------------------------------------------------------
@@ -731,7 +718,7 @@ bool XmlYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QS
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return DosyaYaz(DosyaAdi, veri, Hata);
+    return DosyayaYaz(DosyaAdi, veri, Hata);
 }
 
 // --- RTF: every object a frame placed on its page --------------------------------------------------------------
@@ -937,7 +924,7 @@ bool RtfYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QS
            QByteArray::number(TwipCevir(ilkSayfa.Yukseklik)) + "\\margl0\\margr0\\margt0\\margb0\n";
     rtf += govde;
     rtf += "}\n";
-    return DosyaYaz(DosyaAdi, rtf, Hata);
+    return DosyayaYaz(DosyaAdi, rtf, Hata);
 }
 
 // --- the dialog-free export of the preview -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "components/rapor/onizleme/RaporTasarimlari.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/DosyaYazici.h"
 #include "common/ProgramKlasorleri.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "database/FbSorgu.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -366,13 +366,7 @@ void BaskiAyarlariYaz(const QString &Bolum, const TBaskiAyarlari &Ayarlar)
 bool DosyaYaz(const QString &Yol, const QByteArray &Veri, QString *Hata)
 {
     QDir().mkpath(QFileInfo(Yol).absolutePath());
-    // Unbuffered: a short write (a full disk) shows in its count, where a buffer would commit the cut file.
-    QSaveFile f(Yol);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(Veri) != Veri.size() || !f.commit()) {
-        hataYaz(Hata, QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(Yol, f.errorString()));
-        return false;
-    }
-    return true;
+    return DosyayaYaz(Yol, Veri, Hata);
 }
 
 bool TasarimPaylas(TVeritabani &Vt, const TRaporAdi &Rapor, const QString &TasarimAdi, const QString &Hazirlayan,

@@ -1,5 +1,8 @@
 #include "common/Cevirmeler_Tarih.h"
+#include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "records/kodlar/Servisler.h"
 
@@ -193,17 +196,53 @@ TEST(GenelYordamlar, TextAndFileHelpers)
               QStringList({"alt.tmp", "c.txt"}));
 }
 
-TEST(GenelYordamlar, VoucherRecoveryFolderIsCreated)
+// One folder for each database, firm and year: a database is known by its file wherever it is named from (a link,
+// a relative path, the same path again after a restart), and another file is another database even when it is a
+// copy holding the same firms and years.
+TEST(GenelYordamlar, VoucherRecoveryFolderIsCreatedForTheDatabaseFirmAndYear)
 {
     QStandardPaths::setTestModeEnabled(true);
     const QString kod = Firma.GercekKod;
     const int yil = Firma.Yil;
+    TVeriTAsarimi *const oncekiTasarim = VarsayilanVeriTasarimi;
+    QTemporaryDir veri;
+    ASSERT_TRUE(QDir(veri.path()).mkpath("bir") && QDir(veri.path()).mkpath("iki"));
+    for (const char *ad : {"bir/DATA.FDB", "iki/DATA.FDB"}) {
+        QFile f(veri.filePath(ad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(veri.filePath("bir"), veri.filePath("bag")));
+    TVeritabani vt;
+    TVeriTAsarimi tasarim;
+    tasarim.DefaultDatabase = &vt;
+    VarsayilanVeriTasarimi = &tasarim;
     Firma.GercekKod = "F/9";
     Firma.Yil = 2024;
-    const QString klasor = FisKurtarmaKlasoru();
-    EXPECT_TRUE(klasor.endsWith("/FisKurtar/2024/F_9/")) << klasor.toStdString();
-    EXPECT_TRUE(QDir(klasor).exists());
-    QDir(klasor).removeRecursively();
+    const auto klasoru = [&vt](const QString &veritabani) {
+        vt.DatabaseName = veritabani;
+        return FisKurtarmaKlasoru();
+    };
+
+    const QString bir = klasoru(veri.filePath("bir/DATA.FDB"));
+    EXPECT_TRUE(bir.contains("/FisKurtar/")) << bir.toStdString();
+    EXPECT_TRUE(bir.endsWith("/2024/F_9/")) << bir.toStdString();
+    EXPECT_TRUE(QDir(bir).exists());
+    EXPECT_EQ(klasoru(veri.filePath("bag/DATA.FDB")), bir);
+    EXPECT_EQ(klasoru(veri.filePath("iki/../bir/DATA.FDB")), bir);
+    const QString iki = klasoru(veri.filePath("iki/DATA.FDB"));
+    EXPECT_NE(iki, bir);
+    EXPECT_TRUE(iki.endsWith("/2024/F_9/")) << iki.toStdString();
+    // a server's database by its name: another server or path is another database
+    const QString sunucu = klasoru("ofis/3050:/veri/DATA.FDB");
+    EXPECT_NE(sunucu, bir);
+    EXPECT_NE(klasoru("depo/3050:/veri/DATA.FDB"), sunucu);
+    EXPECT_EQ(klasoru("ofis/3050:/veri/DATA.FDB"), sunucu);
+    Firma.Yil = 2025;
+    EXPECT_TRUE(klasoru(veri.filePath("bir/DATA.FDB")).endsWith("/2025/F_9/"));
+
+    for (const QString &k : {bir, iki, sunucu})
+        QDir(k).removeRecursively();
+    VarsayilanVeriTasarimi = oncekiTasarim;
     Firma.GercekKod = kod;
     Firma.Yil = yil;
     QStandardPaths::setTestModeEnabled(false);
