@@ -1,5 +1,6 @@
 #include "firms/FirmaYedek.h"
 
+#include "common/GeciciKlasor.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/BosVeritabani.h"
 #include "database/FbHata.h"
@@ -159,7 +160,7 @@ TYedekHatasi veritabaniHatasi(const TVeritabaniHatasi &e, const QString &mesaj)
 // The user's file itself is never attached (an attachment writes to it).
 struct TAcikYedek
 {
-    QTemporaryDir Klasor;
+    QTemporaryDir Klasor{GeciciKlasorSablonu()};
     TVeritabani Vt;
     TFirmaYedekBilgisi Bilgi;
 };

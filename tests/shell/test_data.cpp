@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QStringList tablolar(TVeritabani &v)
@@ -221,6 +224,45 @@ TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
     p.terminate();
     ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not close on TERM";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+}
+
+// A run of the program killed while it checked a backup leaves its copy in the temporary folder: the next start
+// removes it, and leaves the folder of a run that is still going.
+TEST(Program, AtStartRemovesTheTemporaryFoldersItsKilledRunsLeft)
+{
+    QTemporaryDir ev, gecici;
+    const pid_t bitmis = ::fork();
+    if (bitmis == 0)
+        ::_exit(0);
+    ::waitpid(bitmis, nullptr, 0);
+    const QString birakilan = gecici.filePath(QStringLiteral("Pelorin-%1-aB3xYz").arg(bitmis));
+    const QString suren = gecici.filePath(QStringLiteral("Pelorin-%1-aB3xYz").arg(::getpid()));
+    for (const QString &k : {birakilan, suren}) {
+        ASSERT_TRUE(QDir().mkpath(k));
+        QFile f(k + "/YEDEK.FDB");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QProcess p;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert("TMPDIR", gecici.path());
+    ortam.insert("HOME", ev.path());
+    ortam.remove("XDG_DATA_HOME");
+    ortam.remove("XDG_CONFIG_HOME");
+    ortam.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(ortam);
+    p.start(PELORIN_PROGRAM, {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    // the database is made after the start-up's set-up
+    const QString veritabani = ev.path() + "/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB";
+    QElapsedTimer saat;
+    saat.start();
+    while (!QFileInfo::exists(veritabani) && saat.elapsed() < 30000 && p.state() == QProcess::Running)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(veritabani)) << p.readAllStandardError().toStdString();
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(15000));
+    EXPECT_FALSE(QFileInfo::exists(birakilan));
+    EXPECT_TRUE(QFileInfo::exists(suren + "/YEDEK.FDB"));
 }
 
 namespace {
