@@ -20,3 +20,19 @@ bool BosVeritabaniYaz(const QStringList &tasarim, int surum, const QString &hede
 // hedef is removed then.
 bool BosVeritabaniKopyala(const QString &sablon, const QString &hedef, const QStringList &tasarim, int surum,
                           const QString &kullanici, const QString &sifre, QString *neden);
+
+class TVeritabani;
+
+// ---- Database files brought from outside ----
+
+// What of a database the engine may run, beside its rows: triggers, packages, procedures, functions, views,
+// computed columns, external tables and blob filters. One line each: its kind, its name and the digest of what the
+// engine runs (the compiled body, an external routine's engine, module and entry point, an external file's name).
+// Read from the catalogue only.
+QStringList VeritabaniKodu(TVeritabani &vt);
+
+// A database file brought from outside (a backup, a restored copy) is read only when all of its code is the
+// program's own: each piece found in the empty database at sablon, the same byte for byte. Empty when it is so,
+// else the Turkish text naming what is not. vt is attached with its triggers off (TetikleyicilerKapali) and nothing
+// but the catalogue has been read from it; the template's code is read once per process from a copy of it.
+QString YabanciKodBul(TVeritabani &vt, const QString &sablon);

@@ -178,12 +178,16 @@ void yedegiAc(const QString &dosya, TAcikYedek &y, const TFirmaYedekIlerleme &il
     QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner);
     ilerle(ilerleme, u"Yedek dosyası denetleniyor.."_s, 0);
 
-    TVeritabani *canli = canliVeritabani();
+    canliVeritabani(); // its schema names the tables of a year
+    // The file may come from anywhere: its triggers stay off, which the embedded engine grants SYSDBA whoever made
+    // the file, and nothing of it is read, not even its header, before its code is known to be the program's own.
     y.Vt.DatabaseName = kopya;
-    y.Vt.KullaniciAdi = canli->KullaniciAdi;
-    y.Vt.Sifre = canli->Sifre;
+    y.Vt.KullaniciAdi = u"SYSDBA"_s;
+    y.Vt.TetikleyicilerKapali = true;
     try {
         y.Vt.Connect();
+        if (const QString yabanci = YabanciKodBul(y.Vt, FirmaYedekSablonu()); !yabanci.isEmpty())
+            throw TYedekHatasi{yabanci, {}};
         const QStringList tablolar = y.Vt.TabloAdlari();
         if (!tablolar.contains(kBaslikTablosu) || !tablolar.contains(kTabloListesi))
             throw bozuk(u"Yedeğin başlık tabloları yok."_s);

@@ -67,9 +67,10 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
                                      const QString &sablon = FirmaYedekSablonu(),
                                      const TFirmaYedekIlerleme &ilerleme = {});
 
-// Reads and checks a backup without changing it (it is read from a copy): its header, its data version (not
-// newer than the program's), and that every table holds exactly the rows the header counts, all of the header's
-// firm and year. False with the message when it is not a sound backup.
+// Reads and checks a backup without changing it (it is read from a copy in a private temporary folder, with its
+// triggers off): first that its code is the program's own (YabanciKodBul against FirmaYedekSablonu), then its
+// header, its data version (not newer than the program's), and that every table holds exactly the rows the header
+// counts, all of the header's firm and year. False with the message when it is not a sound backup.
 TFirmaYedekSonucu FirmaYedeginiOku(const QString &dosya, TFirmaYedekBilgisi *bilgi);
 
 // Replaces the firm's year by the backup's rows in one transaction, keeping their IDs, after FirmaYedeginiOku and
