@@ -222,6 +222,16 @@ void yedegiAc(const QString &dosya, TAcikYedek &y, const TFirmaYedekIlerleme &il
                                {}};
         if (DBVersionOku(&y.Vt).Version != b.VeriSurumu)
             throw bozuk(u"Yedeğin veri sürümü başlığındakiyle aynı değil."_s);
+        // A restore empties every table of the year and fills those the list names: one left out would lose its
+        // rows. Only a backup of an older data version lacks a table that its own database lacks too (a later one).
+        {
+            QSet<QString> listede;
+            for (const TFirmaYedekTablosu &tb : std::as_const(b.Tablolar))
+                listede.insert(tb.TabloAdi);
+            for (const QString &tablo : FirmaYiliTablolari(*VarsayilanVeriTasarimi))
+                if (!listede.contains(tablo) && (b.VeriSurumu == PELORIN_DATA_VERSION || tablolar.contains(tablo)))
+                    throw bozuk(u"Yedeğin tablo listesinde %1 tablosu yok; yedek eksik."_s.arg(tablo));
+        }
 
         // Every table holds exactly the rows the header counts, and all of them of the header's firm and year.
         for (int i = 0; i < b.Tablolar.size(); ++i) {

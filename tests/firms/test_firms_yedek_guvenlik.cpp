@@ -1,5 +1,6 @@
 // A firm/year backup is a database file the user brings from anywhere: reading it runs none of its code, and a
-// file whose code is not the program's own is refused before any of its rows is read.
+// file whose code is not the program's own or whose table list leaves a table of the year out is refused before
+// any of its rows is read and before anything of the live database is deleted.
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "firms/FirmaYedek.h"
@@ -142,4 +143,55 @@ TEST_F(FirmaYedekGuvenligi, ABackupCarryingCodeOfItsOwnIsRefusedAndRunsNothing)
     const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
     EXPECT_TRUE(g.Tamam) << g.Hata.toStdString() << " | " << g.Ayrinti.toStdString();
     EXPECT_EQ(canliDurum(), once);
+}
+
+// A table list that leaves out a table of the year would have the restore delete that table's rows and bring none
+// back: such a file is refused before anything is deleted. Only a backup of an older data version whose own
+// database has no such table (one the program made later) restores without it.
+TEST_F(FirmaYedekGuvenligi, ATableListLeavingOutATableOfTheYearIsRefusedBeforeAnythingIsDeleted)
+{
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    Calistir(u"UPDATE PEL_MUH_FIS SET ACIKLAMA = 'şimdiki' WHERE FIRMA_KODU = 'F1'"_s);
+    const TSatirlar once = canliDurum();
+    const QString eski = QString::number(PELORIN_DATA_VERSION - 1);
+    const auto eskiSurum = [&](QStringList komutlar) {
+        return komutlar << u"UPDATE FIRMA_YEDEGI SET VERI_SURUMU = "_s + eski
+                        << u"UPDATE DBVERSION SET VERSION = "_s + eski;
+    };
+    const QString listedenSil = u"DELETE FROM FIRMA_YEDEGI_TABLOLARI WHERE TABLO_ADI = '%1'"_s;
+    const struct
+    {
+        const char *ad;
+        QStringList komutlar;
+        QString eksik;
+    } durumlar[] = {
+        {"a table left out of the list", {listedenSil.arg(u"PEL_MUH_FIS"_s)}, u"PEL_MUH_FIS"_s},
+        {"an older backup leaving out a table its database has", eskiSurum({listedenSil.arg(u"PEL_ORTAKLAR"_s)}),
+         u"PEL_ORTAKLAR"_s},
+        {"a table left out of the list and the file",
+         {listedenSil.arg(u"PEL_ORTAKLAR"_s), u"DROP TABLE PEL_ORTAKLAR"_s},
+         u"PEL_ORTAKLAR"_s},
+        {"an empty list", {u"DELETE FROM FIRMA_YEDEGI_TABLOLARI"_s}, QString()},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString dosya = degistirilmis(u"eksik"_s, d.komutlar);
+        const TFirmaYedekSonucu o = FirmaYedeginiOku(dosya, nullptr);
+        EXPECT_FALSE(o.Tamam);
+        const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(dosya, u"F1"_s, 2024);
+        EXPECT_FALSE(g.Tamam);
+        EXPECT_TRUE(g.Hata.contains(d.eksik)) << g.Hata.toStdString();
+        EXPECT_TRUE(g.Hata.contains(u"Firmanın kayıtları değiştirilmedi."_s)) << g.Hata.toStdString();
+        EXPECT_EQ(canliDurum(), once);
+    }
+
+    // an older backup made before the table existed: the year comes back without its rows of that table
+    const QString dosya =
+        degistirilmis(u"eski"_s, eskiSurum({listedenSil.arg(u"PEL_ORTAKLAR"_s), u"DROP TABLE PEL_ORTAKLAR"_s}));
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(dosya, u"F1"_s, 2024);
+    ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " | " << g.Ayrinti.toStdString();
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND ACIKLAMA STARTING 'Satır'"_s, true),
+              QVariant(3));
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_ORTAKLAR WHERE FIRMA_KODU = 'F1'"_s, true), QVariant(0));
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_ORTAKLAR WHERE FIRMA_KODU = 'F2'"_s, true), QVariant(1));
 }
