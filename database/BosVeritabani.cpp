@@ -207,9 +207,11 @@ bool BosVeritabaniKopyala(const QString &sablon, const QString &hedef, const QSt
     QFile kaynak(sablon);
     if (beklenen.isEmpty() || !kaynak.open(QIODevice::ReadOnly))
         return olmadi(u"Şablon ya da özeti okunamadı: %1"_s.arg(sablon), false);
-    // Only a file that this copy made is ever removed again. Unbuffered, so a short write shows in its count.
+    // Only a file that this copy made is ever removed again. Unbuffered, so a short write shows in its count; the
+    // owner's only from the start, as it is to hold books.
     QFile h(hedef);
-    if (!h.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    if (!h.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                QFile::ReadOwner | QFile::WriteOwner))
         return olmadi(u"%1 yazılamadı: %2"_s.arg(hedef, h.errorString()), false);
     QByteArray ozet;
     const bool yazildi = kopyala(kaynak, h, &ozet);

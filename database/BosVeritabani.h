@@ -17,7 +17,7 @@ bool BosVeritabaniYaz(const QStringList &tasarim, int surum, const QString &hede
 
 // Copies the template to hedef, which must not exist yet, and proves the copy is the template of this schema
 // and version: its checksum, its attachment, its DBVERSION and its mark. False with the reason when it is not;
-// hedef is removed then.
+// hedef is removed then. The copy is readable by its owner only.
 bool BosVeritabaniKopyala(const QString &sablon, const QString &hedef, const QStringList &tasarim, int surum,
                           const QString &kullanici, const QString &sifre, QString *neden);
 

@@ -62,7 +62,8 @@ QString FirmaYedekKlasoru();
 QString FirmaYedekSablonu();
 
 // Writes the rows of the firm's year of the default schema's database (VarsayilanVeriTasarimi) to dosya through a
-// temporary name beside it; a file already under the name is replaced only when the backup is complete.
+// temporary name beside it, readable by its owner only; a file already under the name is replaced only when the
+// backup is complete.
 TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QString &dosya,
                                      const QString &sablon = FirmaYedekSablonu(),
                                      const TFirmaYedekIlerleme &ilerleme = {});

@@ -1,6 +1,6 @@
-// A firm/year backup is a database file the user brings from anywhere: reading it runs none of its code, and a
-// file whose code is not the program's own or whose table list leaves a table of the year out is refused before
-// any of its rows is read and before anything of the live database is deleted.
+// A firm/year backup is a database file the user brings from anywhere: reading it runs none of its code, a file
+// whose code is not the program's own or whose table list leaves a table of the year out is refused before any of
+// its rows is read and before anything of the live database is deleted, and the files it makes are the owner's.
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "firms/FirmaYedek.h"
@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -194,4 +196,16 @@ TEST_F(FirmaYedekGuvenligi, ATableListLeavingOutATableOfTheYearIsRefusedBeforeAn
               QVariant(3));
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_ORTAKLAR WHERE FIRMA_KODU = 'F1'"_s, true), QVariant(0));
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_ORTAKLAR WHERE FIRMA_KODU = 'F2'"_s, true), QVariant(1));
+}
+
+// A backup holds a firm's books: only its owner may read the file, whatever the process's umask.
+TEST_F(FirmaYedekGuvenligi, ABackupFileIsReadableByItsOwnerOnly)
+{
+    const mode_t onceki = ::umask(0);
+    const TFirmaYedekSonucu y = FirmaYiliniYedekle(u"F1"_s, 2024, yedek());
+    ::umask(onceki);
+    ASSERT_TRUE(y.Tamam) << y.Hata.toStdString();
+    struct stat durum = {};
+    ASSERT_EQ(::stat(QFile::encodeName(yedek()).constData(), &durum), 0);
+    EXPECT_EQ(durum.st_mode & 07777, 0600u);
 }
