@@ -199,6 +199,23 @@ TEST_F(DataTesti, VeritabaniOlusturMakesAnEmptyDatabaseOfTheCurrentStructure)
     EXPECT_TRUE(tablolar(yedek).contains("YON_KAYIT_GUNLUGU"));
 }
 
+namespace {
+
+// Waits for the started program to make DATA.FDB in its default data folder under the home folder ev.
+::testing::AssertionResult veritabaniniYapti(QProcess &p, const QString &ev)
+{
+    const QString veritabani = ev + "/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB";
+    QElapsedTimer saat;
+    saat.start();
+    while (!QFileInfo::exists(veritabani) && saat.elapsed() < 30000 && p.state() == QProcess::Running)
+        QThread::msleep(50);
+    if (QFileInfo::exists(veritabani))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << p.readAllStandardError().toStdString();
+}
+
+} // namespace
+
 // The program starts on a default data folder of its own, creates DATA.FDB there, and a TERM signal closes it
 // the ordinary way (the database client library would otherwise swallow the signal).
 TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
@@ -207,12 +224,7 @@ TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
     QProcess p;
     ProgramiBaslat(p, ev.path());
     ASSERT_TRUE(p.waitForStarted(10000));
-    const QString veritabani = ev.path() + "/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB";
-    QElapsedTimer saat;
-    saat.start();
-    while (!QFileInfo::exists(veritabani) && saat.elapsed() < 30000 && p.state() == QProcess::Running)
-        QThread::msleep(50);
-    ASSERT_TRUE(QFileInfo::exists(veritabani)) << p.readAllStandardError().toStdString();
+    ASSERT_TRUE(veritabaniniYapti(p, ev.path()));
     // TERM while it is still setting the database up, and once it is running: it closes either way.
     p.terminate();
     ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not close on TERM";
@@ -243,22 +255,12 @@ TEST(Program, AtStartRemovesTheTemporaryFoldersItsKilledRunsLeft)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment ortam;
     ortam.insert("TMPDIR", gecici.path());
-    ortam.insert("HOME", ev.path());
-    ortam.remove("XDG_DATA_HOME");
-    ortam.remove("XDG_CONFIG_HOME");
-    ortam.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(ortam);
-    p.start(PELORIN_PROGRAM, {});
+    ProgramiBaslat(p, ev.path(), PELORIN_PROGRAM, {}, ortam);
     ASSERT_TRUE(p.waitForStarted(10000));
     // the database is made after the start-up's set-up
-    const QString veritabani = ev.path() + "/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB";
-    QElapsedTimer saat;
-    saat.start();
-    while (!QFileInfo::exists(veritabani) && saat.elapsed() < 30000 && p.state() == QProcess::Running)
-        QThread::msleep(50);
-    ASSERT_TRUE(QFileInfo::exists(veritabani)) << p.readAllStandardError().toStdString();
+    ASSERT_TRUE(veritabaniniYapti(p, ev.path()));
     p.terminate();
     ASSERT_TRUE(p.waitForFinished(15000));
     EXPECT_FALSE(QFileInfo::exists(birakilan));
