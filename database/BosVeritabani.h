@@ -17,6 +17,22 @@ bool BosVeritabaniYaz(const QStringList &tasarim, int surum, const QString &hede
 
 // Copies the template to hedef, which must not exist yet, and proves the copy is the template of this schema
 // and version: its checksum, its attachment, its DBVERSION and its mark. False with the reason when it is not;
-// hedef is removed then.
+// hedef is removed then. The copy is readable by its owner only.
 bool BosVeritabaniKopyala(const QString &sablon, const QString &hedef, const QStringList &tasarim, int surum,
                           const QString &kullanici, const QString &sifre, QString *neden);
+
+class TVeritabani;
+
+// ---- Database files brought from outside ----
+
+// What of a database the engine may run, beside its rows: triggers, packages, procedures, functions, views,
+// computed columns, external tables and blob filters. One line each: its kind, its name and the digest of what the
+// engine runs (the compiled body, an external routine's engine, module and entry point, an external file's name).
+// Read from the catalogue only.
+QStringList VeritabaniKodu(TVeritabani &vt);
+
+// A database file brought from outside (a backup, a restored copy) is read only when all of its code is the
+// program's own: each piece found in the empty database at sablon, the same byte for byte. Empty when it is so,
+// else the Turkish text naming what is not. vt is attached with its triggers off (TetikleyicilerKapali) and nothing
+// but the catalogue has been read from it; the template's code is read once per process from a copy of it.
+QString YabanciKodBul(TVeritabani &vt, const QString &sablon);

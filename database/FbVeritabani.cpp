@@ -353,6 +353,8 @@ void TVeritabani::Connect()
                 dpb->insertString(st, isc_dpb_sql_role_name, Rol.toUtf8().constData());
             dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
             dpb->insertInt(st, isc_dpb_sql_dialect, SQLDialect);
+            if (TetikleyicilerKapali)
+                dpb->insertInt(st, isc_dpb_no_db_triggers, 1);
             const QByteArray ad = DatabaseName.toUtf8();
             IAttachment *a =
                 fbic::provider()->attachDatabase(st, ad.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));

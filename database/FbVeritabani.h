@@ -68,6 +68,10 @@ public:
     QString Sifre;
     QString Rol;
     int SQLDialect = 3;
+    // Attaches without running the database's own triggers (on connect, on transaction, DDL): a file brought from
+    // outside runs none of its code by being opened. The engine grants it to the file's owner and SYSDBA only (the
+    // embedded engine by the user name); another user's attachment is refused.
+    bool TetikleyicilerKapali = false;
 
     void Connect();
     void Disconnect();

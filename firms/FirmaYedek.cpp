@@ -1,5 +1,6 @@
 #include "firms/FirmaYedek.h"
 
+#include "common/GeciciKlasor.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/BosVeritabani.h"
 #include "database/FbHata.h"
@@ -159,7 +160,7 @@ TYedekHatasi veritabaniHatasi(const TVeritabaniHatasi &e, const QString &mesaj)
 // The user's file itself is never attached (an attachment writes to it).
 struct TAcikYedek
 {
-    QTemporaryDir Klasor;
+    QTemporaryDir Klasor{GeciciKlasorSablonu()};
     TVeritabani Vt;
     TFirmaYedekBilgisi Bilgi;
 };
@@ -177,12 +178,16 @@ void yedegiAc(const QString &dosya, TAcikYedek &y, const TFirmaYedekIlerleme &il
     QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner);
     ilerle(ilerleme, u"Yedek dosyası denetleniyor.."_s, 0);
 
-    TVeritabani *canli = canliVeritabani();
+    canliVeritabani(); // its schema names the tables of a year
+    // The file may come from anywhere: its triggers stay off, which the embedded engine grants SYSDBA whoever made
+    // the file, and nothing of it is read, not even its header, before its code is known to be the program's own.
     y.Vt.DatabaseName = kopya;
-    y.Vt.KullaniciAdi = canli->KullaniciAdi;
-    y.Vt.Sifre = canli->Sifre;
+    y.Vt.KullaniciAdi = u"SYSDBA"_s;
+    y.Vt.TetikleyicilerKapali = true;
     try {
         y.Vt.Connect();
+        if (const QString yabanci = YabanciKodBul(y.Vt, FirmaYedekSablonu()); !yabanci.isEmpty())
+            throw TYedekHatasi{yabanci, {}};
         const QStringList tablolar = y.Vt.TabloAdlari();
         if (!tablolar.contains(kBaslikTablosu) || !tablolar.contains(kTabloListesi))
             throw bozuk(u"Yedeğin başlık tabloları yok."_s);
@@ -217,6 +222,16 @@ void yedegiAc(const QString &dosya, TAcikYedek &y, const TFirmaYedekIlerleme &il
                                {}};
         if (DBVersionOku(&y.Vt).Version != b.VeriSurumu)
             throw bozuk(u"Yedeğin veri sürümü başlığındakiyle aynı değil."_s);
+        // A restore empties every table of the year and fills those the list names: one left out would lose its
+        // rows. Only a backup of an older data version lacks a table that its own database lacks too (a later one).
+        {
+            QSet<QString> listede;
+            for (const TFirmaYedekTablosu &tb : std::as_const(b.Tablolar))
+                listede.insert(tb.TabloAdi);
+            for (const QString &tablo : FirmaYiliTablolari(*VarsayilanVeriTasarimi))
+                if (!listede.contains(tablo) && (b.VeriSurumu == PELORIN_DATA_VERSION || tablolar.contains(tablo)))
+                    throw bozuk(u"Yedeğin tablo listesinde %1 tablosu yok; yedek eksik."_s.arg(tablo));
+        }
 
         // Every table holds exactly the rows the header counts, and all of them of the header's firm and year.
         for (int i = 0; i < b.Tablolar.size(); ++i) {

@@ -62,19 +62,22 @@ QString FirmaYedekKlasoru();
 QString FirmaYedekSablonu();
 
 // Writes the rows of the firm's year of the default schema's database (VarsayilanVeriTasarimi) to dosya through a
-// temporary name beside it; a file already under the name is replaced only when the backup is complete.
+// temporary name beside it, readable by its owner only; a file already under the name is replaced only when the
+// backup is complete.
 TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QString &dosya,
                                      const QString &sablon = FirmaYedekSablonu(),
                                      const TFirmaYedekIlerleme &ilerleme = {});
 
-// Reads and checks a backup without changing it (it is read from a copy): its header, its data version (not
-// newer than the program's), and that every table holds exactly the rows the header counts, all of the header's
-// firm and year. False with the message when it is not a sound backup.
+// Reads and checks a backup without changing it (it is read from a copy in a private temporary folder, with its
+// triggers off): first that its code is the program's own (YabanciKodBul against FirmaYedekSablonu), then its
+// header, its data version (not newer than the program's), that its table list names every table of the year,
+// and that every table holds exactly the rows the header counts, all of the header's firm and year. False with
+// the message when it is not a sound backup.
 TFirmaYedekSonucu FirmaYedeginiOku(const QString &dosya, TFirmaYedekBilgisi *bilgi);
 
 // Replaces the firm's year by the backup's rows in one transaction, keeping their IDs, after FirmaYedeginiOku and
 // a check that the backup is of this firm and year. A backup of an older data version brings the columns both
-// versions have (the rest take their defaults; a table it lacks is left without rows of that year). The counters
-// of the IDs are moved past the restored ones. Nothing changes when anything fails.
+// versions have (the rest take their defaults; a table its database does not have yet is left without rows of
+// that year). The counters of the IDs are moved past the restored ones. Nothing changes when anything fails.
 TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firmaKodu, int yil,
                                        const TFirmaYedekIlerleme &ilerleme = {});

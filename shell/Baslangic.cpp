@@ -3,6 +3,7 @@
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/GeciciKlasor.h"
 #include "components/rapor/merkez/RaporMerkezi.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/rapor/onizleme/Servisler.h"
@@ -256,6 +257,8 @@ void OnyuklemeEkraniniKapat()
 
 void UygulamayiHazirla()
 {
+    // Copies that a killed run of the program left in the temporary folder (a backup being checked) go first.
+    GeciciArtiklariTemizle();
     // The framework's message box, busy cursor and exception hook serve the whole program from here on.
     CerceveBaslat();
     HataPenceresiniBagla();

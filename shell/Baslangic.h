@@ -74,8 +74,9 @@ void ProgramSinyalleriniYakala();
 // The application's organisation, name and version, which the settings' paths and the titles read.
 void UygulamaKimliginiAta();
 
-// What the program sets up before its main window: the framework's message box, busy cursor and exception hook,
-// the screen classes registered by name, the empty rights tree and the hooks of the libraries.
+// What the program sets up before its main window: the temporary folders its killed runs left removed, the
+// framework's message box, busy cursor and exception hook, the screen classes registered by name, the empty rights
+// tree and the hooks of the libraries.
 void UygulamayiHazirla();
 
 // Steps 3 to 9 of the entry sequence, once the application object exists: splash, screen fit, title, the main

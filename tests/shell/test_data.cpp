@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QStringList tablolar(TVeritabani &v)
@@ -196,6 +199,23 @@ TEST_F(DataTesti, VeritabaniOlusturMakesAnEmptyDatabaseOfTheCurrentStructure)
     EXPECT_TRUE(tablolar(yedek).contains("YON_KAYIT_GUNLUGU"));
 }
 
+namespace {
+
+// Waits for the started program to make DATA.FDB in its default data folder under the home folder ev.
+::testing::AssertionResult veritabaniniYapti(QProcess &p, const QString &ev)
+{
+    const QString veritabani = ev + "/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB";
+    QElapsedTimer saat;
+    saat.start();
+    while (!QFileInfo::exists(veritabani) && saat.elapsed() < 30000 && p.state() == QProcess::Running)
+        QThread::msleep(50);
+    if (QFileInfo::exists(veritabani))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << p.readAllStandardError().toStdString();
+}
+
+} // namespace
+
 // The program starts on a default data folder of its own, creates DATA.FDB there, and a TERM signal closes it
 // the ordinary way (the database client library would otherwise swallow the signal).
 TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
@@ -204,12 +224,7 @@ TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
     QProcess p;
     ProgramiBaslat(p, ev.path());
     ASSERT_TRUE(p.waitForStarted(10000));
-    const QString veritabani = ev.path() + "/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB";
-    QElapsedTimer saat;
-    saat.start();
-    while (!QFileInfo::exists(veritabani) && saat.elapsed() < 30000 && p.state() == QProcess::Running)
-        QThread::msleep(50);
-    ASSERT_TRUE(QFileInfo::exists(veritabani)) << p.readAllStandardError().toStdString();
+    ASSERT_TRUE(veritabaniniYapti(p, ev.path()));
     // TERM while it is still setting the database up, and once it is running: it closes either way.
     p.terminate();
     ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not close on TERM";
@@ -221,6 +236,35 @@ TEST(Program, StartsOnItsDefaultDataFolderAndClosesOnTerm)
     p.terminate();
     ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not close on TERM";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+}
+
+// A run of the program killed while it checked a backup leaves its copy in the temporary folder: the next start
+// removes it, and leaves the folder of a run that is still going.
+TEST(Program, AtStartRemovesTheTemporaryFoldersItsKilledRunsLeft)
+{
+    QTemporaryDir ev, gecici;
+    const pid_t bitmis = ::fork();
+    if (bitmis == 0)
+        ::_exit(0);
+    ::waitpid(bitmis, nullptr, 0);
+    const QString birakilan = gecici.filePath(QStringLiteral("Pelorin-%1-aB3xYz").arg(bitmis));
+    const QString suren = gecici.filePath(QStringLiteral("Pelorin-%1-aB3xYz").arg(::getpid()));
+    for (const QString &k : {birakilan, suren}) {
+        ASSERT_TRUE(QDir().mkpath(k));
+        QFile f(k + "/YEDEK.FDB");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QProcess p;
+    QProcessEnvironment ortam;
+    ortam.insert("TMPDIR", gecici.path());
+    ProgramiBaslat(p, ev.path(), PELORIN_PROGRAM, {}, ortam);
+    ASSERT_TRUE(p.waitForStarted(10000));
+    // the database is made after the start-up's set-up
+    ASSERT_TRUE(veritabaniniYapti(p, ev.path()));
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(15000));
+    EXPECT_FALSE(QFileInfo::exists(birakilan));
+    EXPECT_TRUE(QFileInfo::exists(suren + "/YEDEK.FDB"));
 }
 
 namespace {
