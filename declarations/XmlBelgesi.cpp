@@ -276,8 +276,10 @@ QByteArray Iso88599Kodla(const QByteArray &utf8)
             p[n++] = static_cast<char>(iso);
             continue;
         }
+        // A reference is longer than what it stands for; the room kept after it is one byte for each byte still
+        // to read, which is the most the rest can take without another reference.
         const QByteArray ref = "&#" + QByteArray::number(static_cast<uint>(kod)) + ';';
-        if (n + ref.size() > b.size()) {
+        if (n + ref.size() + (boy - i) > b.size()) {
             b.resize(n + ref.size() + (boy - i));
             p = b.data();
         }

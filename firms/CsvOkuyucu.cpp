@@ -1,3 +1,4 @@
+#include "common/Cevirmeler_Dosya.h"
 #include "firms/TabloOkuyucular.h"
 
 #include <QFile>
@@ -52,24 +53,48 @@ bool CsvOku(const QString &yol, TTabloVerisi &veri, QString &hata)
         hata = QStringLiteral("\"%1\" dosyası açılamadı: %2").arg(yol, dosya.errorString());
         return false;
     }
-    const QString metin = metneCevir(dosya.readAll());
+    QByteArray ham;
+    if (!SinirliOku(dosya, yol, ham, hata))
+        return false;
+    const QString metin = metneCevir(ham);
+    ham.clear();
     const QChar ayirac = ayiraciBul(metin);
+    TTabloSiniri sinir(yol);
     QList<QVariant> satir;
     QString alan;
     bool tirnak = false, alanVar = false;
+    // the row being read and the line of the file, both from 1, and the line an open quote began on
+    qint64 satirNo = 1, dosyaSatiri = 1, tirnakSatiri = 0;
     const auto alaniBitir = [&] {
+        if (!sinir.Hucre(satirNo, satir.size() + 1, alan.size(), hata))
+            return false;
         satir << (alan.isEmpty() ? QVariant() : QVariant(alan));
         alan.clear();
         alanVar = false;
+        return true;
     };
     const auto satiriBitir = [&] {
-        if (alanVar || !satir.isEmpty())
-            alaniBitir();
-        veri << satir;
+        if ((alanVar || !satir.isEmpty()) && !alaniBitir())
+            return false;
+        if (!sinir.Satir(satirNo, satir.size(), hata))
+            return false;
+        veri.insert(int(satirNo - 1), satir);
         satir.clear();
+        ++satirNo;
+        return true;
+    };
+    // a field is refused as soon as it is too long, not once the rest of the file is in it
+    const auto uzun = [&] {
+        return alan.size() > TTabloSiniri::EnCokMetin && !sinir.Hucre(satirNo, satir.size() + 1, alan.size(), hata);
+    };
+    const auto reddet = [&] {
+        veri.clear();
+        return false;
     };
     for (qsizetype i = 0; i < metin.size(); ++i) {
         const QChar c = metin.at(i);
+        if (c == u'\r' || (c == u'\n' && (i == 0 || metin.at(i - 1) != u'\r')))
+            ++dosyaSatiri;
         if (tirnak) {
             if (c == u'"') {
                 if (i + 1 < metin.size() && metin.at(i + 1) == u'"') {
@@ -81,23 +106,34 @@ bool CsvOku(const QString &yol, TTabloVerisi &veri, QString &hata)
             } else {
                 alan += c;
             }
+            if (uzun())
+                return reddet();
             continue;
         }
         if (c == u'"') {
             tirnak = true;
             alanVar = true;
+            tirnakSatiri = dosyaSatiri;
         } else if (c == ayirac) {
-            alaniBitir();
+            if (!alaniBitir())
+                return reddet();
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < metin.size() && metin.at(i + 1) == u'\n')
                 ++i;
-            satiriBitir();
+            if (!satiriBitir())
+                return reddet();
         } else {
             alan += c;
             alanVar = true;
+            if (uzun())
+                return reddet();
         }
     }
-    if (alanVar || !satir.isEmpty())
-        satiriBitir();
+    if (tirnak) {
+        hata = sinir.Hata(QStringLiteral("%1. satırda açılan tırnak kapanmıyor.").arg(tirnakSatiri));
+        return reddet();
+    }
+    if ((alanVar || !satir.isEmpty()) && !satiriBitir())
+        return reddet();
     return true;
 }

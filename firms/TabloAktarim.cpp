@@ -375,6 +375,48 @@ QString SutunAdi(int sutun)
     return ad;
 }
 
+bool TTabloSiniri::Hucre(qint64 satir, qint64 sutun, qsizetype uzunluk, QString &hata) const
+{
+    if (sutun > EnCokSutun) {
+        hata = Hata(QStringLiteral("%1. satırda bir hücre %2 sütununun ötesinde; en çok %3 sütun okunabilir.")
+                        .arg(satir)
+                        .arg(SutunAdi(int(EnCokSutun)))
+                        .arg(EnCokSutun));
+        return false;
+    }
+    if (uzunluk > EnCokMetin) {
+        hata = Hata(QStringLiteral("%1. satır, %2 sütunundaki hücre %3 karakterden uzun.")
+                        .arg(satir)
+                        .arg(SutunAdi(int(sutun)))
+                        .arg(EnCokMetin));
+        return false;
+    }
+    return true;
+}
+
+bool TTabloSiniri::Satir(qint64 satir, qsizetype hucre, QString &hata)
+{
+    if (satir > EnCokSatir) {
+        hata = Hata(QStringLiteral("%1. satırı var; en çok %2 satır okunabilir.").arg(satir).arg(EnCokSatir));
+        return false;
+    }
+    return Tut(hucre, hata);
+}
+
+bool TTabloSiniri::Tut(qint64 hucre, QString &hata)
+{
+    fTutulan += hucre;
+    if (fTutulan <= EnCokHucre)
+        return true;
+    hata = Hata(QStringLiteral("en çok %1 hücre okunabilir; dosyayı bölerek aktarın.").arg(EnCokHucre));
+    return false;
+}
+
+QString TTabloSiniri::Hata(const QString &neden) const
+{
+    return QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(fYol, neden);
+}
+
 QString TAktarimSonucu::Mesaj() const
 {
     if (!Basarili) {
@@ -459,8 +501,9 @@ TAktarimSonucu TabloAktar(const TSablonKaydi &sablon, const TTabloVerisi &veri, 
     for (const TAlanKurali &k : kurallar)
         if (k.Alan == tur->Anahtar.value(0))
             anahtarKurali = &k;
-    for (int r = ilkSatir - 1; r < veri.size(); ++r) {
-        const QList<QVariant> &hucreler = veri.at(r);
+    for (auto satirIt = veri.lowerBound(ilkSatir - 1); satirIt != veri.cend(); ++satirIt) {
+        const int r = satirIt.key();
+        const QList<QVariant> &hucreler = satirIt.value();
         bool dolu = false;
         for (const TAlanKurali &k : kurallar) {
             const QVariant &h = hucreler.value(k.Sutun - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -43,9 +44,10 @@ QStringList AktarimDosyaTuruAdlari();
 // The file dialog's filter of a kind, the other kinds after it.
 QString AktarimDosyaFiltresi(int dosyaTuru);
 
-// A file as rows of cells: text as QString, numbers as double, dates of .xls cells as QDate, truth values as bool;
-// an empty cell is an invalid QVariant.
-using TTabloVerisi = QList<QList<QVariant>>;
+// A file as rows of cells by the row's index from 0: text as QString, numbers as double, dates of .xls cells as
+// QDate, truth values as bool; an empty cell is an invalid QVariant. A row the file leaves out (a sheet stores only
+// rows with cells) is not held.
+using TTabloVerisi = QMap<int, QList<QVariant>>;
 
 // Reads the first sheet of a .xlsx or .xls file or a .csv / .txt file, by the file's extension; false with a
 // Turkish message when the file cannot be read.

@@ -68,7 +68,7 @@ bool XlsOku(const QString &yol, TTabloVerisi &veri, QString &hata)
         }
         while (!satir.isEmpty() && !satir.last().isValid())
             satir.removeLast();
-        veri << satir;
+        veri.insert(int(r), satir);
     }
     return true;
 }

@@ -1,132 +1,225 @@
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "firms/TabloOkuyucular.h"
 
 #include <QDate>
 #include <QFile>
-#include <QHash>
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
+#include <libxml/xmlreader.h>
 #include <zip.h>
 
 #include <memory>
 
 namespace {
 
-// A part larger than this is no spreadsheet a user means to import (and may be a packed bomb).
-constexpr zip_uint64_t kEnBuyukParca = 256u * 1024u * 1024u;
-
 struct TZipKapat
 {
     void operator()(zip_t *z) const { zip_discard(z); }
 };
-struct TXmlKapat
-{
-    void operator()(xmlDoc *d) const { xmlFreeDoc(d); }
-};
 using TZip = std::unique_ptr<zip_t, TZipKapat>;
-using TXml = std::unique_ptr<xmlDoc, TXmlKapat>;
 
-// One part of the package; empty when it is missing.
-bool parcaOku(zip_t *zip, const QString &ad, QByteArray &icerik)
+// What the parts read so far have shown: a packed part may stand for far more than the package's size, so all of
+// them together may unpack to no more than an XML file the program reads; and whether one held a DTD.
+struct TPaketDurumu
 {
-    const QByteArray parcaAdi = ad.toUtf8();
-    zip_stat_t bilgi;
-    zip_stat_init(&bilgi);
-    if (zip_stat(zip, parcaAdi.constData(), 0, &bilgi) != 0 || !(bilgi.valid & ZIP_STAT_SIZE) ||
-        bilgi.size > kEnBuyukParca)
-        return false;
-    zip_file_t *f = zip_fopen(zip, parcaAdi.constData(), 0);
-    if (!f)
-        return false;
-    icerik.resize(qsizetype(bilgi.size));
-    const zip_int64_t okunan = zip_fread(f, icerik.data(), bilgi.size);
-    zip_fclose(f);
-    return okunan == zip_int64_t(bilgi.size);
+    qint64 Bayt = 0;
+    bool Asildi = false;
+    bool Dtd = false;
+    bool Reddedildi() const { return Asildi || Dtd; }
+};
+
+// Faults are told by the reading's result, never printed.
+template <typename E> void hataYutucu(void *, E *)
+{
 }
 
-TXml xmlOku(const QByteArray &icerik)
+// One part of the package, read node by node as it unpacks, so that a part costs no memory by its size.
+class TParca
 {
-    // No network and no entity expansion: the package is data from outside.
-    return TXml(xmlReadMemory(icerik.constData(), int(icerik.size()), nullptr, "UTF-8", XML_PARSE_NONET));
-}
+public:
+    TParca() = default;
+    TParca(const TParca &) = delete;
+    TParca &operator=(const TParca &) = delete;
+    ~TParca()
+    {
+        if (fOkuyucu)
+            xmlFreeTextReader(fOkuyucu);
+        if (fDosya)
+            zip_fclose(fDosya);
+    }
 
-bool adi(const xmlNode *n, const char *ad)
-{
-    return n && n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, BAD_CAST ad) == 0;
-}
+    // False when the package has no such part, or its size alone passes the bound (the state tells).
+    bool Ac(zip_t *zip, const QString &ad, TPaketDurumu &durum)
+    {
+        const QByteArray parcaAdi = ad.toUtf8();
+        zip_stat_t bilgi;
+        zip_stat_init(&bilgi);
+        if (zip_stat(zip, parcaAdi.constData(), 0, &bilgi) != 0)
+            return false;
+        if ((bilgi.valid & ZIP_STAT_SIZE) && durum.Bayt + qint64(bilgi.size) > kEnBuyukXmlDosyasi) {
+            durum.Asildi = true;
+            return false;
+        }
+        fDosya = zip_fopen(zip, parcaAdi.constData(), 0);
+        if (!fDosya)
+            return false;
+        fDurum = &durum;
+        // No network, no DTD loaded, no entity substituted: the package is data from outside.
+        fOkuyucu = xmlReaderForIO(&TParca::oku, nullptr, this, nullptr, "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        if (fOkuyucu)
+            xmlTextReaderSetStructuredErrorHandler(fOkuyucu, hataYutucu, nullptr);
+        return fOkuyucu != nullptr;
+    }
 
-QString ozellik(const xmlNode *n, const char *ad)
-{
-    // Attributes are matched by their local name: the relationship id carries the r: prefix.
-    for (const xmlAttr *a = n->properties; a; a = a->next)
-        if (xmlStrcmp(a->name, BAD_CAST ad) == 0 && a->children && a->children->content)
-            return QString::fromUtf8(reinterpret_cast<const char *>(a->children->content));
-    return QString();
-}
+    // The next node; false at the end of the part or at a fault.
+    bool Ileri()
+    {
+        if (!fOkuyucu || fHatali)
+            return false;
+        const int sonuc = xmlTextReaderRead(fOkuyucu);
+        if (sonuc <= 0) {
+            fHatali = sonuc < 0;
+            return false;
+        }
+        // A part of a workbook declares no entities: one that does may make a few bytes stand for gigabytes.
+        const int tur = xmlTextReaderNodeType(fOkuyucu);
+        if (tur == XML_READER_TYPE_DOCUMENT_TYPE || tur == XML_READER_TYPE_ENTITY_REFERENCE) {
+            fDurum->Dtd = fHatali = true;
+            return false;
+        }
+        return true;
+    }
+    bool Hatali() const { return fHatali; }
 
-QString icerik(const xmlNode *n)
-{
-    xmlChar *m = xmlNodeGetContent(n);
-    const QString s = QString::fromUtf8(reinterpret_cast<const char *>(m));
-    xmlFree(m);
-    return s;
-}
+    int Derinlik() const { return xmlTextReaderDepth(fOkuyucu); }
+    bool Eleman(const char *ad, int derinlik) const
+    {
+        return xmlTextReaderNodeType(fOkuyucu) == XML_READER_TYPE_ELEMENT && Derinlik() == derinlik &&
+               xmlStrEqual(xmlTextReaderConstLocalName(fOkuyucu), BAD_CAST ad);
+    }
+    bool Bos() const { return xmlTextReaderIsEmptyElement(fOkuyucu) == 1; }
+    // The end of the element that began at the depth.
+    bool Bitis(int derinlik) const
+    {
+        return xmlTextReaderNodeType(fOkuyucu) == XML_READER_TYPE_END_ELEMENT && Derinlik() == derinlik;
+    }
 
-const xmlNode *cocuk(const xmlNode *n, const char *ad)
-{
-    for (const xmlNode *c = n ? n->children : nullptr; c; c = c->next)
-        if (adi(c, ad))
-            return c;
-    return nullptr;
-}
+    // An attribute of the element by its local name: the relationship id carries the r: prefix.
+    QString Ozellik(const char *ad) const
+    {
+        QString deger;
+        for (int var = xmlTextReaderMoveToFirstAttribute(fOkuyucu); var == 1;
+             var = xmlTextReaderMoveToNextAttribute(fOkuyucu))
+            if (xmlStrEqual(xmlTextReaderConstLocalName(fOkuyucu), BAD_CAST ad)) {
+                deger = QString::fromUtf8(reinterpret_cast<const char *>(xmlTextReaderConstValue(fOkuyucu)));
+                break;
+            }
+        xmlTextReaderMoveToElement(fOkuyucu);
+        return deger;
+    }
 
-// The text of a shared or inline string: its runs' texts, the phonetic guides left out.
-QString dizeMetni(const xmlNode *si)
+    // The text inside the element the reader stands on, read to its end; past enCok characters the rest is
+    // passed over (the caller refuses the cell by its length).
+    QString Metin(qsizetype enCok = TTabloSiniri::EnCokMetin)
+    {
+        QString s;
+        if (Bos())
+            return s;
+        const int derinlik = Derinlik();
+        while (Ileri() && !Bitis(derinlik)) {
+            switch (xmlTextReaderNodeType(fOkuyucu)) {
+            case XML_READER_TYPE_TEXT:
+            case XML_READER_TYPE_CDATA:
+            case XML_READER_TYPE_WHITESPACE:
+            case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+                if (s.size() <= enCok)
+                    s += QString::fromUtf8(reinterpret_cast<const char *>(xmlTextReaderConstValue(fOkuyucu)));
+                break;
+            default:
+                break;
+            }
+        }
+        return s;
+    }
+
+private:
+    static int oku(void *baglam, char *tampon, int boy)
+    {
+        auto *p = static_cast<TParca *>(baglam);
+        const zip_int64_t n = zip_fread(p->fDosya, tampon, zip_uint64_t(boy));
+        if (n < 0)
+            return -1;
+        // counted as it unpacks: the size the package states for a part need not be true
+        p->fDurum->Bayt += n;
+        if (p->fDurum->Bayt > kEnBuyukXmlDosyasi) {
+            p->fDurum->Asildi = true;
+            return -1;
+        }
+        return int(n);
+    }
+
+    zip_file_t *fDosya = nullptr;
+    xmlTextReaderPtr fOkuyucu = nullptr;
+    TPaketDurumu *fDurum = nullptr;
+    bool fHatali = false;
+};
+
+// The text of a shared or inline string the reader stands on: its runs' texts, the phonetic guides left out.
+QString dizeMetni(TParca &p)
 {
     QString s;
-    for (const xmlNode *c = si->children; c; c = c->next) {
-        if (adi(c, "t"))
-            s += icerik(c);
-        else if (adi(c, "r"))
-            if (const xmlNode *t = cocuk(c, "t"))
-                s += icerik(t);
+    if (p.Bos())
+        return s;
+    const int d = p.Derinlik();
+    // the text of a run (r) counts, that of a guide (rPh) does not
+    bool parcada = false;
+    while (p.Ileri() && !p.Bitis(d)) {
+        if (p.Eleman("t", d + 1) || (parcada && p.Eleman("t", d + 2))) {
+            if (s.size() <= TTabloSiniri::EnCokMetin)
+                s += p.Metin(TTabloSiniri::EnCokMetin - s.size());
+        } else if (p.Derinlik() == d + 1) {
+            parcada = p.Eleman("r", d + 1);
+        }
     }
     return s;
 }
 
 // The path of the first sheet inside the package, by the workbook and its relationships.
-QString ilkSayfaYolu(zip_t *zip)
+QString ilkSayfaYolu(zip_t *zip, TPaketDurumu &durum)
 {
     const QString varsayilan = QStringLiteral("xl/worksheets/sheet1.xml");
-    QByteArray kitap, iliskiler;
-    if (!parcaOku(zip, QStringLiteral("xl/workbook.xml"), kitap) ||
-        !parcaOku(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), iliskiler))
+    QString kimlik;
+    {
+        TParca kitap;
+        if (!kitap.Ac(zip, QStringLiteral("xl/workbook.xml"), durum))
+            return varsayilan;
+        while (kimlik.isEmpty() && kitap.Ileri())
+            if (kitap.Eleman("sheet", 2))
+                kimlik = kitap.Ozellik("id");
+    }
+    TParca iliskiler;
+    if (kimlik.isEmpty() || !iliskiler.Ac(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), durum))
         return varsayilan;
-    TXml k = xmlOku(kitap), i = xmlOku(iliskiler);
-    if (!k || !i)
-        return varsayilan;
-    const xmlNode *sayfa = cocuk(cocuk(xmlDocGetRootElement(k.get()), "sheets"), "sheet");
-    if (!sayfa)
-        return varsayilan;
-    const QString kimlik = ozellik(sayfa, "id");
-    for (const xmlNode *r = xmlDocGetRootElement(i.get())->children; r; r = r->next) {
-        if (!adi(r, "Relationship") || ozellik(r, "Id") != kimlik)
+    while (iliskiler.Ileri()) {
+        if (!iliskiler.Eleman("Relationship", 1) || iliskiler.Ozellik("Id") != kimlik)
             continue;
-        const QString hedef = ozellik(r, "Target");
+        const QString hedef = iliskiler.Ozellik("Target");
         return hedef.startsWith(u'/') ? hedef.mid(1) : QStringLiteral("xl/") + hedef;
     }
     return varsayilan;
 }
 
-// "BC12" to its column from 1; 0 without letters.
-int hucreSutunu(const QString &ref)
+// "BC12" to its column from 1; 0 without letters. Letters past the last column a sheet has answer one past it.
+qint64 hucreSutunu(const QString &ref)
 {
-    int sutun = 0;
+    qint64 sutun = 0;
     for (const QChar c : ref) {
         if (c < u'A' || c > u'Z')
             break;
         sutun = sutun * 26 + (c.unicode() - u'A' + 1);
+        if (sutun > TTabloSiniri::EnCokSutun)
+            return TTabloSiniri::EnCokSutun + 1;
     }
     return sutun;
 }
@@ -142,39 +235,72 @@ bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
         hata = QStringLiteral("\"%1\" dosyası bir Excel çalışma kitabı (xlsx) olarak açılamadı.").arg(yol);
         return false;
     }
-    QStringList ortakDizeler;
-    QByteArray ham;
-    if (parcaOku(zip.get(), QStringLiteral("xl/sharedStrings.xml"), ham)) {
-        TXml d = xmlOku(ham);
-        if (d)
-            for (const xmlNode *si = xmlDocGetRootElement(d.get())->children; si; si = si->next)
-                if (adi(si, "si"))
-                    ortakDizeler << dizeMetni(si);
-    }
-    const QString sayfaYolu = ilkSayfaYolu(zip.get());
-    TXml sayfa;
-    if (!parcaOku(zip.get(), sayfaYolu, ham) || !(sayfa = xmlOku(ham))) {
-        hata = QStringLiteral("\"%1\" dosyasının ilk sayfası okunamadı.").arg(yol);
+    TTabloSiniri sinir(yol);
+    TPaketDurumu durum;
+    const auto birak = [&] {
+        veri.clear();
         return false;
+    };
+    const auto reddet = [&] {
+        hata = durum.Asildi
+                   ? sinir.Hata(QStringLiteral("açıldığında %1 MB'ı aşıyor.").arg(kEnBuyukXmlDosyasi / (1024 * 1024)))
+                   : sinir.Hata(QStringLiteral("içinde bir çalışma kitabında olmayan bir DTD var."));
+        return birak();
+    };
+    const auto sayfaOkunamadi = [&] {
+        hata = QStringLiteral("\"%1\" dosyasının ilk sayfası okunamadı.").arg(yol);
+        return birak();
+    };
+
+    QStringList ortakDizeler;
+    {
+        TParca dizeler;
+        if (dizeler.Ac(zip.get(), QStringLiteral("xl/sharedStrings.xml"), durum)) {
+            while (dizeler.Ileri()) {
+                if (!dizeler.Eleman("si", 1))
+                    continue;
+                if (!sinir.Tut(1, hata))
+                    return birak();
+                ortakDizeler << dizeMetni(dizeler);
+            }
+            // a table that does not read to its end is none: its cells read as empty
+            if (dizeler.Hatali())
+                ortakDizeler.clear();
+        }
     }
-    const xmlNode *sayfaVerisi = cocuk(xmlDocGetRootElement(sayfa.get()), "sheetData");
-    for (const xmlNode *row = sayfaVerisi ? sayfaVerisi->children : nullptr; row; row = row->next) {
-        if (!adi(row, "row"))
+    if (durum.Reddedildi())
+        return reddet();
+    const QString sayfaYolu = ilkSayfaYolu(zip.get(), durum);
+    if (durum.Reddedildi())
+        return reddet();
+    TParca sayfa;
+    if (!sayfa.Ac(zip.get(), sayfaYolu, durum))
+        return durum.Reddedildi() ? reddet() : sayfaOkunamadi();
+    // The rows of sheetData, the worksheet's child. Rows without cells are left out of the file; a row or cell
+    // without its place, or out of order, takes the one after the last.
+    qint64 sonSatir = 0;
+    while (sayfa.Ileri()) {
+        if (!sayfa.Eleman("row", 2))
             continue;
-        // Rows without cells are left out of the file: the row number keeps the places.
-        const int satirNo = ozellik(row, "r").toInt();
-        while (satirNo > 0 && veri.size() < satirNo - 1)
-            veri << QList<QVariant>();
+        bool sayi = false;
+        const qint64 r = sayfa.Ozellik("r").toLongLong(&sayi);
+        const qint64 satirNo = sayi && r > sonSatir ? r : sonSatir + 1;
         QList<QVariant> satir;
-        for (const xmlNode *c = row->children; c; c = c->next) {
-            if (!adi(c, "c"))
+        const bool bosSatir = sayfa.Bos();
+        while (!bosSatir && sayfa.Ileri() && !sayfa.Bitis(2)) {
+            if (!sayfa.Eleman("c", 3))
                 continue;
-            const int sutun = hucreSutunu(ozellik(c, "r"));
-            while (sutun > 0 && satir.size() < sutun - 1)
-                satir << QVariant();
-            const QString tur = ozellik(c, "t");
-            const xmlNode *v = cocuk(c, "v");
-            const QString deger = v ? icerik(v) : QString();
+            const qint64 sutun = qMax(hucreSutunu(sayfa.Ozellik("r")), qint64(satir.size()) + 1);
+            const QString tur = sayfa.Ozellik("t");
+            QString deger;
+            QVariant satirIci;
+            const bool bosHucre = sayfa.Bos();
+            while (!bosHucre && sayfa.Ileri() && !sayfa.Bitis(3)) {
+                if (sayfa.Eleman("v", 4))
+                    deger = sayfa.Metin();
+                else if (tur == u"inlineStr" && sayfa.Eleman("is", 4))
+                    satirIci = dizeMetni(sayfa);
+            }
             QVariant hucre;
             if (tur == u"s") {
                 bool tamam = false;
@@ -182,8 +308,7 @@ bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
                 if (tamam && i >= 0 && i < ortakDizeler.size())
                     hucre = ortakDizeler.at(i);
             } else if (tur == u"inlineStr") {
-                if (const xmlNode *is = cocuk(c, "is"))
-                    hucre = dizeMetni(is);
+                hucre = satirIci;
             } else if (tur == u"str" || tur == u"e") {
                 hucre = deger;
             } else if (tur == u"b") {
@@ -194,13 +319,24 @@ bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
                 double sayi = 0;
                 hucre = KatiReelOku(deger, sayi, u'.') ? QVariant(sayi) : QVariant(deger);
             }
-            if (hucre.typeId() == QMetaType::QString && hucre.toString().isEmpty())
+            const bool metin = hucre.typeId() == QMetaType::QString;
+            if (!sinir.Hucre(satirNo, sutun, metin ? hucre.toString().size() : 0, hata))
+                return birak();
+            if (metin && hucre.toString().isEmpty())
                 hucre = QVariant();
+            satir.resize(sutun - 1);
             satir << hucre;
         }
+        if (sayfa.Hatali())
+            break;
         while (!satir.isEmpty() && !satir.last().isValid())
             satir.removeLast();
-        veri << satir;
+        if (!sinir.Satir(satirNo, satir.size(), hata))
+            return birak();
+        veri.insert(int(satirNo - 1), satir);
+        sonSatir = satirNo;
     }
+    if (sayfa.Hatali())
+        return durum.Reddedildi() ? reddet() : sayfaOkunamadi();
     return true;
 }

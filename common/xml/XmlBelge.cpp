@@ -6,9 +6,11 @@
 #include "common/xml/XmlHataToplayici.h"
 
 #include <QFile>
+#include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlIO.h>
@@ -62,6 +64,42 @@ QString bildirilenKodlama(const QString &metin)
 TXmlBelge *belgesi(const xmlNode *n)
 {
     return n && n->doc ? static_cast<TXmlBelge *>(n->doc->_private) : nullptr;
+}
+
+// Internal entities stay references in the tree and are expanded wherever a text or an attribute is read; a few
+// bytes of references can stand for gigabytes, so what the references of one document expand to is bounded.
+constexpr qint64 kEnCokVarlikMetni = 1024 * 1024;
+
+using TVarlikBoylari = QHash<const xmlEntity *, qint64>;
+
+// The bytes the references among the nodes from n on (with their children and attributes) expand to, and with
+// metinde the nodes' own text too; once past the bound it stops with more than the bound. An entity met again
+// while it is being measured refers to itself: unbounded.
+qint64 acilim(const xmlNode *n, bool metinde, TVarlikBoylari &boylar)
+{
+    qint64 toplam = 0;
+    for (; n && toplam <= kEnCokVarlikMetni; n = n->next) {
+        if (n->type == XML_ENTITY_REF_NODE) {
+            // the reference's children are the entity's declaration, not its content
+            const xmlEntity *v = xmlGetDocEntity(n->doc, n->name);
+            if (!v)
+                continue;
+            auto b = boylar.constFind(v);
+            if (b == boylar.cend()) {
+                boylar.insert(v, kEnCokVarlikMetni + 1);
+                b = boylar.insert(v, acilim(v->children, true, boylar));
+            }
+            toplam += b.value();
+            continue;
+        }
+        if (metinde && n->content && (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE))
+            toplam += xmlStrlen(n->content);
+        if (n->type == XML_ELEMENT_NODE)
+            for (const xmlAttr *a = n->properties; a; a = a->next)
+                toplam += acilim(a->children, metinde, boylar);
+        toplam += acilim(n->children, metinde, boylar);
+    }
+    return toplam;
 }
 
 } // namespace
@@ -267,6 +305,13 @@ void TXmlBelge::kur(const QByteArray &veri, const QString &kodlama, const QStrin
             xmlFreeDoc(belge);
         XmlIlkHatayiTamamla(ilk, baglam.get());
         throw TXmlHatasi(ilk.mesaj, ilk.satir, ilk.sutun);
+    }
+    TVarlikBoylari boylar;
+    if (acilim(xmlDocGetRootElement(belge), false, boylar) > kEnCokVarlikMetni) {
+        xmlFreeDoc(belge);
+        throw TXmlHatasi(
+            u"XML belgesindeki varlıklar açılınca %1 MB'tan uzun bir metin oluşuyor; belge okunmadı."_s.arg(
+                kEnCokVarlikMetni / (1024 * 1024)));
     }
     belge->_private = this;
     fBelge = belge;

@@ -9,7 +9,9 @@
 
 // The program's XML document over libxml2: a tree that can be loaded, changed and saved, with element handles
 // that stay valid while the document is active and not reloaded. Every parse refuses the network, loads no
-// DTD and substitutes no entities, so a document can never make the program fetch or read anything else.
+// DTD and substitutes no entities, so a document can never make the program fetch or read anything else. The
+// internal entities a document declares are expanded where a text or an attribute is read; a document whose
+// references would expand to more than 1 MB is refused when it is loaded.
 
 struct _xmlNode;
 struct _xmlDoc;

@@ -135,6 +135,29 @@ TEST(VelnaXML, SatirSonluVeKodSayfasiDisiDegerler)
     EXPECT_EQ(okunan->beyanname()->Oge(u"kodVer"_s)->Deger().toString(), u"a\"b\nc"_s);
 }
 
+// A reference is longer than the bytes it stands for, so the text grows past the size of its UTF-8 bytes; the
+// last case puts all the growth before a long plain tail, which a buffer sized by the input cannot hold.
+TEST(Iso88599Kodla, KodSayfasiDisiKarakterlerMetniUzatir)
+{
+    const struct
+    {
+        const char *ad;
+        QString metin;
+        QByteArray beklenen;
+    } durumlar[] = {
+        {"iki yabancı harf", u"€ Ý ŞAHİN"_s,
+         "&#8364; &#221; \xde"
+         "AH\xdd"
+         "N"},
+        {"dört baytlık karakter", u"a😀b"_s, "a&#128512;b"},
+        {"hepsi yabancı", u"€€€"_s, "&#8364;&#8364;&#8364;"},
+        {"yabancılar önde, uzun bir kuyruk ardında", QString(1000, u'Ý') + QString(10000, u'a'),
+         QByteArray("&#221;").repeated(1000) + QByteArray(10000, 'a')},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(Iso88599Kodla(d.metin.toUtf8()), d.beklenen) << d.ad;
+}
+
 TEST(VelnaXML, SurumlereGoreYazilanlar)
 {
     struct Durum

@@ -16,14 +16,17 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <cstring>
 #include <functional>
@@ -70,6 +73,35 @@ void dosyaYaz(const QString &yol, const QByteArray &icerik)
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(icerik);
+}
+
+// A workbook packed here part by part, for the parts a spreadsheet program would never write; the reader finds its
+// first sheet at the default place when the workbook part is missing.
+void paketYaz(const QString &yol, const QList<std::pair<const char *, QByteArray>> &parcalar)
+{
+    int hata = 0;
+    zip_t *z = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
+    ASSERT_NE(z, nullptr) << hata;
+    for (const auto &[ad, icerik] : parcalar) {
+        zip_source_t *kaynak = zip_source_buffer(z, icerik.constData(), zip_uint64_t(icerik.size()), 0);
+        ASSERT_NE(kaynak, nullptr);
+        ASSERT_GE(zip_file_add(z, ad, kaynak, ZIP_FL_ENC_UTF_8), 0) << zip_strerror(z);
+    }
+    // the buffers are read while the archive is closed
+    ASSERT_EQ(zip_close(z), 0) << zip_strerror(z);
+}
+
+// The first sheet of rows given as XML text.
+void sayfaYaz(const QString &yol, const QByteArray &satirlar, const QByteArray &ek = {})
+{
+    paketYaz(yol, {{"xl/worksheets/sheet1.xml", "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
+                                                "2006/main\"><sheetData>" +
+                                                    satirlar + "</sheetData>" + ek + "</worksheet>"}});
+}
+
+QByteArray satirIciHucre(const QByteArray &ref, const QByteArray &metin)
+{
+    return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + metin + "</t></is></c>";
 }
 
 // An Excel 97-2003 workbook written here byte by byte: one BIFF8 sheet with shared strings and numbers in a
@@ -366,6 +398,116 @@ TEST_F(AktarimTesti, AnExcel97WorkbookImportsToo)
     EXPECT_EQ(
         Satirlar(u"SELECT URUN_KODU, URUN_ADI, DONEM_BASI_MIKTAR FROM PEL_URUN_TANIMLARI ORDER BY URUN_KODU"_s, true),
         (QList<QVector<QVariant>>{{u"1002"_s, u"Şalgam"_s, QVariant()}, {u"Ü-01"_s, u"Çiğ köfte ığüşöç"_s, 12.5}}));
+}
+
+// Files no spreadsheet program writes, made to cost gigabytes or hours: each is refused while it is read, with
+// the reason, and never holds more than its bounds.
+TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
+{
+    QTemporaryDir klasor;
+    const auto yol = [&](const char *ad) { return klasor.filePath(QString::fromLatin1(ad)); };
+    const auto satirlar = [](int ilk, int son, const QByteArray &sutun) {
+        QByteArray b;
+        for (int r = ilk; r <= son; ++r)
+            b += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"" + sutun + QByteArray::number(r) +
+                 "\"><v>1</v></c></row>";
+        return b;
+    };
+
+    sayfaYaz(yol("uzak.xlsx"), "<row r=\"2000000000\">" + satirIciHucre("A2000000000", "x") + "</row>");
+    sayfaYaz(yol("yuzmilyon.xlsx"), "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"100000000\">" +
+                                        satirIciHucre("B100000000", "x") + "</row>");
+    sayfaYaz(yol("harfler.xlsx"), "<row r=\"1\"><c r=\"AAAAAAAAAAAAAAAA1\"><v>1</v></c></row>");
+    sayfaYaz(yol("xfe.xlsx"), "<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>");
+    sayfaYaz(yol("uzunhucre.xlsx"), "<row r=\"3\">" + satirIciHucre("C3", QByteArray(32768, 'x')) + "</row>");
+    // each row holds the empty cells before its last column
+    sayfaYaz(yol("hucreler.xlsx"), satirlar(1, 245, "XFD"));
+    // one shared string of a 50 000-character entity referenced 20 000 times: a billion characters
+    paketYaz(yol("varlik.xlsx"),
+             {{"xl/sharedStrings.xml", "<!DOCTYPE sst [<!ENTITY e \"" + QByteArray(50000, 'x') + "\">]><sst><si><t>" +
+                                           QByteArray("&e;").repeated(20000) + "</t></si></sst>"},
+              {"xl/worksheets/sheet1.xml",
+               "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>"}});
+    // a sheet that unpacks past what a workbook may unpack to, from a zip of a few hundred kilobytes
+    {
+        QByteArray dolgu;
+        const QByteArray yorum = "<!--" + QByteArray(1024 * 1024, 'x') + "-->";
+        dolgu.reserve(257 * yorum.size());
+        for (int i = 0; i < 257; ++i)
+            dolgu += yorum;
+        sayfaYaz(yol("dolgu.xlsx"), satirlar(1, 1, "A"), dolgu);
+        ASSERT_LT(QFileInfo(yol("dolgu.xlsx")).size(), 2 * 1024 * 1024);
+        // the same sheet stating a size of 1000 bytes in both of the package's headers, read as it unpacks
+        QFile f(yol("dolgu.xlsx"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray yalan = f.readAll();
+        const auto boyYaz = [&](qsizetype konum) { qToLittleEndian<quint32>(1000, yalan.data() + konum); };
+        ASSERT_TRUE(yalan.startsWith("PK\x03\x04"));
+        boyYaz(22);
+        const qsizetype dizin = yalan.lastIndexOf("PK\x01\x02");
+        ASSERT_GT(dizin, 0);
+        boyYaz(dizin + 24);
+        dosyaYaz(yol("yalan.xlsx"), yalan);
+    }
+    dosyaYaz(yol("tirnak.csv"), "Kod;Ad\n1;\"açık\n2;kalan\n");
+    dosyaYaz(yol("uzun.csv"), "Kod;Ad\n" + QByteArray(32768, 'x') + ";a\n");
+    dosyaYaz(yol("sutunlar.csv"), "Kod\n" + QByteArray(16384, ';') + "\n");
+    dosyaYaz(yol("satirlar.csv"), QByteArray("1\n").repeated(1048577));
+
+    const struct
+    {
+        const char *ad;
+        QString parca;
+    } durumlar[] = {
+        {"uzak.xlsx", u"2000000000. satırı var; en çok 1048576 satır okunabilir."_s},
+        {"yuzmilyon.xlsx", u"100000000. satırı var; en çok 1048576 satır okunabilir."_s},
+        {"harfler.xlsx", u"1. satırda bir hücre XFD sütununun ötesinde; en çok 16384 sütun okunabilir."_s},
+        {"xfe.xlsx", u"1. satırda bir hücre XFD sütununun ötesinde"_s},
+        {"uzunhucre.xlsx", u"3. satır, C sütunundaki hücre 32767 karakterden uzun."_s},
+        {"hucreler.xlsx", u"en çok 4000000 hücre okunabilir; dosyayı bölerek aktarın."_s},
+        {"varlik.xlsx", u"bir çalışma kitabında olmayan bir DTD var"_s},
+        {"dolgu.xlsx", u"açıldığında 256 MB'ı aşıyor."_s},
+        {"yalan.xlsx", u"açıldığında 256 MB'ı aşıyor."_s},
+        {"tirnak.csv", u"2. satırda açılan tırnak kapanmıyor."_s},
+        {"uzun.csv", u"2. satır, A sütunundaki hücre 32767 karakterden uzun."_s},
+        {"sutunlar.csv", u"2. satırda bir hücre XFD sütununun ötesinde"_s},
+        {"satirlar.csv", u"1048577. satırı var; en çok 1048576 satır okunabilir."_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TTabloVerisi v;
+        QString hata;
+        EXPECT_FALSE(TabloDosyasiOku(yol(d.ad), v, hata)) << v.size() << " satır";
+        EXPECT_TRUE(hata.startsWith(u"\"%1\" dosyası okunamadı: "_s.arg(yol(d.ad)))) << hata.toStdString();
+        EXPECT_TRUE(hata.contains(d.parca)) << hata.toStdString();
+        EXPECT_TRUE(v.isEmpty());
+    }
+}
+
+// At the bounds themselves a sheet still reads, and a sheet holds only the rows it has: a cell in the last column
+// of row 1 000 000 makes one row, which an import reads by its own number.
+TEST_F(AktarimTesti, ASparseSheetAtTheBoundsHoldsOnlyItsRows)
+{
+    sayfaYaz(yol("seyrek.xlsx"), "<row r=\"1\">" + satirIciHucre("A1", "Kod") + "</row><row r=\"2\">" +
+                                     satirIciHucre("A2", "U-1") + satirIciHucre("B2", QByteArray(32767, 'x')) +
+                                     "</row><row r=\"1000000\">" + satirIciHucre("A1000000", "U-2") +
+                                     satirIciHucre("B1000000", "Son") + satirIciHucre("C1000000", "çok") +
+                                     satirIciHucre("XFD1000000", "en son") + "</row>");
+    TTabloVerisi v;
+    QString hata;
+    ASSERT_TRUE(TabloDosyasiOku(yol("seyrek.xlsx"), v, hata)) << hata.toStdString();
+    EXPECT_EQ(v.size(), 3);
+    EXPECT_EQ(v.value(0), QList<QVariant>{u"Kod"_s});
+    EXPECT_EQ(v.value(1).value(1).toString().size(), 32767);
+    ASSERT_EQ(v.value(999999).size(), 16384);
+    EXPECT_EQ(v.value(999999).last(), QVariant(u"en son"_s));
+
+    // the bad quantity is named by the row it stands on
+    TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s, {}, u"C"_s}), yol("seyrek.xlsx"));
+    EXPECT_FALSE(s.Basarili);
+    ASSERT_EQ(s.Hatalar.size(), 2) << s.Mesaj().toStdString();
+    EXPECT_TRUE(s.Hatalar.value(0).startsWith(u"2. satır, B sütunu: "_s)) << s.Mesaj().toStdString();
+    EXPECT_TRUE(s.Hatalar.value(1).startsWith(u"1000000. satır, C sütunu: "_s)) << s.Mesaj().toStdString();
 }
 
 // ---- Imports ----

@@ -434,6 +434,44 @@ TEST(XmlOkuyuculari, SinirUstuDosyaOkunmaz)
     EXPECT_FALSE(xml.Active());
 }
 
+// Internal entities stay references in the tree and are expanded where a text is read: a small one reads as
+// before, nested too, while a few kilobytes of references to one long entity used many times, in a value or an
+// attribute, are refused when the document is read.
+TEST(XmlBelge, IcVarliklarSinirliAcilir)
+{
+    TXmlBelge kucuk;
+    kucuk.LoadFromXML(
+        uR"(<!DOCTYPE k [<!ENTITY f "Şişli &amp; Çay"><!ENTITY g "&f; Ltd">]><k><a u="&f;">&g;</a><b>&lt;&#220;&gt;</b></k>)"_s);
+    const TXmlDugum a = kucuk.DocumentElement().FindNode(u"a"_s);
+    EXPECT_EQ(a.Text(), u"Şişli & Çay Ltd"_s);
+    EXPECT_EQ(a.Attribute(u"u"_s), u"Şişli & Çay"_s);
+    EXPECT_EQ(kucuk.DocumentElement().GetChildValue(u"b"_s), QVariant(u"<Ü>"_s));
+
+    const QString uzun = QString(50000, u'x');
+    const QString basvurular = u"&e;"_s.repeated(200);
+    const struct
+    {
+        const char *ad;
+        QString xml;
+    } durumlar[] = {
+        {"uzun varlık çok kez", uR"(<!DOCTYPE k [<!ENTITY e "%1">]><k><v>%2</v></k>)"_s.arg(uzun, basvurular)},
+        {"öznitelikte", uR"(<!DOCTYPE k [<!ENTITY e "%1">]><k v="%2"/>)"_s.arg(uzun, basvurular)},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TXmlBelge belge;
+        try {
+            belge.LoadFromXML(d.xml);
+            ADD_FAILURE() << "okundu: " << belge.DocumentElement().Text().size() << " + "
+                          << belge.DocumentElement().Attribute(u"v"_s).size() << " karakter";
+        } catch (const TXmlHatasi &h) {
+            EXPECT_EQ(h.Metin(),
+                      u"XML belgesindeki varlıklar açılınca 1 MB'tan uzun bir metin oluşuyor; belge okunmadı."_s);
+        }
+        EXPECT_FALSE(belge.Active());
+    }
+}
+
 // A disk that takes only half of the document: an error, and the file that was there stays as it was.
 TEST(VelnaXMLDocument, YarimKalanDosyaHataVerirEskiDosyaKalir)
 {
