@@ -688,6 +688,12 @@ void TVelnaXML::XMLYukle()
                                                                           : u"bilinmeyen hata"_s),
                          h ? h->line : 0, h ? h->int2 : 0);
     }
+    try {
+        XmlVarliklariniDenetle(belge);
+    } catch (...) {
+        xmlFreeDoc(belge);
+        throw;
+    }
     xmlBirak();
     fXml = belge;
     TXmlOge *kok = XmlOgesi();

@@ -104,6 +104,15 @@ qint64 acilim(const xmlNode *n, bool metinde, TVarlikBoylari &boylar)
 
 } // namespace
 
+void XmlVarliklariniDenetle(const _xmlDoc *belge)
+{
+    TVarlikBoylari boylar;
+    if (belge && acilim(xmlDocGetRootElement(belge), false, boylar) > kEnCokVarlikMetni)
+        throw TXmlHatasi(
+            u"XML belgesindeki varlıklar açılınca %1 MB'tan uzun bir metin oluşuyor; belge okunmadı."_s.arg(
+                kEnCokVarlikMetni / (1024 * 1024)));
+}
+
 int GuvenliXmlSecenekleri()
 {
     return XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
@@ -306,12 +315,11 @@ void TXmlBelge::kur(const QByteArray &veri, const QString &kodlama, const QStrin
         XmlIlkHatayiTamamla(ilk, baglam.get());
         throw TXmlHatasi(ilk.mesaj, ilk.satir, ilk.sutun);
     }
-    TVarlikBoylari boylar;
-    if (acilim(xmlDocGetRootElement(belge), false, boylar) > kEnCokVarlikMetni) {
+    try {
+        XmlVarliklariniDenetle(belge);
+    } catch (...) {
         xmlFreeDoc(belge);
-        throw TXmlHatasi(
-            u"XML belgesindeki varlıklar açılınca %1 MB'tan uzun bir metin oluşuyor; belge okunmadı."_s.arg(
-                kEnCokVarlikMetni / (1024 * 1024)));
+        throw;
     }
     belge->_private = this;
     fBelge = belge;

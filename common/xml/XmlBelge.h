@@ -149,6 +149,9 @@ private:
 // elements dropped, problems collected rather than printed.
 int GuvenliXmlSecenekleri();
 
+// Refuses (TXmlHatasi) a parsed document whose internal entity references would expand to more than 1 MB.
+void XmlVarliklariniDenetle(const _xmlDoc *belge);
+
 // While alive, libxml2 loads nothing from the network, whatever a document or schema asks for.
 class TAgsizXmlYukleyici
 {

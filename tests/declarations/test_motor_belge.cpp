@@ -301,6 +301,11 @@ TEST(VelnaXML, OkumaKurallari)
     b->AcKod(u"<!DOCTYPE b [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><beyanname><ozel>"
              u"<aciklama>&x;</aciklama></ozel></beyanname>"_s);
     EXPECT_EQ(k->Oge(u"ozel/aciklama"_s)->Deger().toString(), u"A & B <c> \"d\""_s);
+    // a few kilobytes of references to one long internal entity would be a value of ten million characters
+    const QString bomba = uR"(<!DOCTYPE b [<!ENTITY e "%1">]><beyanname><ozel><aciklama>%2</aciklama></ozel>)"
+                          uR"(</beyanname>)"_s.arg(QString(50000, u'x'), u"&e;"_s.repeated(200));
+    EXPECT_THROW(b->AcKod(bomba), TXmlHatasi);
+    EXPECT_EQ(k->Oge(u"ozel/aciklama"_s)->Deger().toString(), u"A & B <c> \"d\""_s);
 
     EXPECT_THROW(b->AcDosya(veri(u"yok.xml"_s)), std::exception);
 }
