@@ -5,7 +5,7 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "common/MD5.h"
+#include "common/ParolaOzeti.h"
 #include "database/Ayarlar.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
@@ -132,6 +132,23 @@ bool hatirlananKlasor(const QString &klasor)
                        [&](const QString &k) { return !k.trimmed().isEmpty() && klasorSonu(k) == aranan; });
 }
 
+// The unsalted digest of an older database, replaced by the salted form once its password let the user in. Only
+// the value that was read is replaced, so a password changed meanwhile on another computer stays.
+void eskiParolaOzetiniYenile(TKullaniciBilgisi &kullanici, const QString &parola)
+{
+    if (!Data || !Data->dbData.Connected())
+        return;
+    const QString yeni = ParolaOzetiOlustur(parola);
+    TSorgu s(&Data->dbData, Data->taUpdate());
+    s.SetSQL(QStringLiteral("UPDATE YON_KULLANICILAR SET PAROLA = :YENI WHERE ID = :ID AND PAROLA = :ESKI"));
+    s.ParamByName(QStringLiteral("YENI")).SetValue(yeni);
+    s.ParamByName(QStringLiteral("ID")).SetValue(kullanici.KullaniciID);
+    s.ParamByName(QStringLiteral("ESKI")).SetValue(kullanici.Parola);
+    s.ExecQuery();
+    Data->taUpdate()->CommitRetaining();
+    kullanici.Parola = yeni;
+}
+
 bool mantiksal(const QVariant &v, bool varsayilan)
 {
     if (v.isNull() || !v.isValid())
@@ -169,11 +186,11 @@ bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola)
     QString kod = KayitliKullaniciKodu(KullaniciNo);
     if (kod.isEmpty())
         kod = Yetki::YerlesikYoneticiMi(KullaniciNo) ? kYonetici : KullaniciNo;
-    const bool bulundu =
-        YoneticiKullanicisiEkle(AktifKullanici, SonCalisilan, kod, true,
-                                yoneticiParolasi.isEmpty() ? QString() : MetninMD5Ozeti(yoneticiParolasi));
-    // an empty stored digest is never the digest of a typed text
-    const bool sonuc = bulundu && !AktifKullanici.Parola.isEmpty() && MetninMD5Ozeti(Parola) == AktifKullanici.Parola;
+    const bool bulundu = YoneticiKullanicisiEkle(AktifKullanici, SonCalisilan, kod, true, yoneticiParolasi);
+    // an empty stored value opens with no typed text
+    const bool sonuc = bulundu && ParolaDogrula(Parola, AktifKullanici.Parola);
+    if (sonuc && EskiParolaOzetiMi(AktifKullanici.Parola))
+        eskiParolaOzetiniYenile(AktifKullanici, Parola);
     AktifKullanici.VeriTabaniAdi = Splash ? Splash->cKonumlar->currentText() : QString();
     if (Data)
         AktifKullanici.VeriTabani = Data->dbData.DatabaseName;
@@ -209,7 +226,7 @@ bool YoneticiParolasiAta(const QString &Parola)
         TSorgu s(&Data->dbData, Data->taUpdate());
         s.SetSQL(QStringLiteral("UPDATE YON_KULLANICILAR SET PAROLA = :PAROLA WHERE KULLANICI_KODU = :KOD AND "
                                 "(PAROLA IS NULL OR PAROLA = '')"));
-        s.ParamByName(QStringLiteral("PAROLA")).SetValue(MetninMD5Ozeti(Parola));
+        s.ParamByName(QStringLiteral("PAROLA")).SetValue(ParolaOzetiOlustur(Parola));
         s.ParamByName(QStringLiteral("KOD")).SetValue(kYonetici);
         s.ExecQuery();
     }
