@@ -149,6 +149,20 @@ void eskiParolaOzetiniYenile(TKullaniciBilgisi &kullanici, const QString &parola
     kullanici.Parola = yeni;
 }
 
+// Once after an upgrade whose migrations had to remove rows: which ones, and the copy that still holds them.
+void kaldirilanKayitlariBildir()
+{
+    if (!Data || Data->KaldirilanKayitlar().isEmpty())
+        return;
+    const QStringList &kayitlar = Data->KaldirilanKayitlar();
+    MesajKutusuGoster(
+        QStringLiteral("Veritabanı güncellenirken aşağıdaki %1 kayıt kaldırıldı. Kaldırılan kayıtlar, güncelleme "
+                       "öncesinde alınan yedekte durmaktadır:\n%2")
+            .arg(kayitlar.size())
+            .arg(QDir::toNativeSeparators(Data->SonYedek())),
+        QStringLiteral("VERİTABANI GÜNCELLENDİ"), mrDikkat1, Dugmeler({dgTamam}), dgTanimsiz, &kayitlar);
+}
+
 bool mantiksal(const QVariant &v, bool varsayilan)
 {
     if (v.isNull() || !v.isValid())
@@ -580,6 +594,7 @@ bool TSplash::VeritabaniniHazirla()
     setEnabled(true);
     if (!tamam)
         return false;
+    kaldirilanKayitlariBildir();
     fHazirlananKlasor = klasor;
     if (YoneticiParolasiBos())
         IlkYoneticiParolasiniSor();
@@ -679,6 +694,8 @@ bool TSplash::VeritabaninaBaglanVeGuncelle(bool ilkAcilisBasarisiz)
             GirisSonucu = gsGuncellemeHatasi;
             AnaPencereyiKapat();
         }
+    } else {
+        kaldirilanKayitlariBildir();
     }
     return tamam;
 }

@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -480,6 +481,42 @@ TEST_F(GirisTesti, PasswordsAreStoredSaltedAndAnOlderDigestIsReplacedAtTheFirstL
     EXPECT_EQ(girisDene("ESKİ", "eski parola"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
     EXPECT_EQ(girisDene("eski", "Eski parola"), TSplash::gsGecersizKullanici);
     EXPECT_EQ(parola("eski"), yeni);
+}
+
+// An upgrade whose migrations removed rows says so once, on the login form: which rows, and the copy that holds
+// them. Neither a second preparation nor the login repeats it.
+TEST_F(GirisTesti, TheRowsAnUpgradeRemovedAreToldOnceWithTheCopy)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("gizli"));
+    calistir("INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, UNVANI) VALUES (2026, 'F1', '111', 'Bir')");
+    calistir("INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, ADI, SOYADI) VALUES (2026, 'F1', '111', "
+             "'Ayşe', 'Işık')");
+    calistir("UPDATE DBVERSION SET VERSION = 0");
+    QStringList ayrintilar;
+    MesajYanitlayiciAta([&](TMesajFormu_Sanal &m) {
+        basliklar << m.windowTitle();
+        metinler << m.Metin->text();
+        ayrintilar << m.MesajKutusu->toPlainText();
+        return dgTamam;
+    });
+    QPointer<TSplash> f = girisFormu();
+    ASSERT_TRUE(f->VeritabaniniHazirla()) << metinler.join('|').toStdString();
+    ASSERT_EQ(basliklar, QStringList{"VERİTABANI GÜNCELLENDİ"});
+    const QString yedek = Data->SonYedek();
+    ASSERT_FALSE(yedek.isEmpty());
+    EXPECT_EQ(metinler.first(), "Veritabanı güncellenirken aşağıdaki 1 kayıt kaldırıldı. Kaldırılan kayıtlar, "
+                                "güncelleme öncesinde alınan yedekte durmaktadır:\n" +
+                                    QDir::toNativeSeparators(yedek));
+    EXPECT_EQ(ayrintilar.first(),
+              "Cari hesap \"Ayşe Işık\" (firma F1, 2026 yılı, vergi/T.C. kimlik no 111, kayıt no 2)");
+    EXPECT_TRUE(QFileInfo::exists(yedek));
+
+    basliklar.clear();
+    EXPECT_TRUE(f->VeritabaniniHazirla());
+    sil(f);
+    EXPECT_EQ(girisDene("yönetici", "gizli"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
+    EXPECT_TRUE(basliklar.isEmpty()) << basliklar.join('|').toStdString();
 }
 
 // Another program holds the data folder's database open, and the embedded engine lets one program in: the form
