@@ -26,9 +26,11 @@ QString tirnakla(const QString &ad)
     return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
 }
 
-// The file the user picks; empty when cancelled.
+// The file the administrator picks; empty for anyone else (who is told) and when cancelled.
 QString dosyaSec(TMerkez *merkez, const QString &baslik, bool kaydet)
 {
+    if (!BakimYetkisiVar())
+        return QString();
     QFileDialog d(merkez, baslik, QDir::homePath());
     d.setObjectName(u"AnahtarDosyasiDialog"_s);
     d.setOption(QFileDialog::DontUseNativeDialog);
@@ -77,8 +79,6 @@ QStringList MuhurluDegerler(TVeritabani &vt)
 
 void btnBakim_SifrelemeAnahtariniDisaAktarClick(TMerkez *merkez)
 {
-    if (!BakimYetkisiVar())
-        return;
     const QString dosya = dosyaSec(merkez, kDisaAktar, true);
     if (dosya.isEmpty())
         return;
@@ -95,8 +95,6 @@ void btnBakim_SifrelemeAnahtariniDisaAktarClick(TMerkez *merkez)
 
 void btnBakim_SifrelemeAnahtariniIceAktarClick(TMerkez *merkez)
 {
-    if (!BakimYetkisiVar())
-        return;
     const QString dosya = dosyaSec(merkez, kIceAktar, false);
     if (dosya.isEmpty())
         return;
