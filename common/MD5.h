@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Hexadecimal MD5 digest (32 lower-case characters) of a text, as stored for user passwords.
+// Hexadecimal MD5 digest (32 lower-case characters) of a text, as databases of earlier versions stored user
+// passwords (common/ParolaOzeti.h reads them).
 //
 // The bytes digested are not an encoding of the text: there is one byte per 16-bit character, and each
 // character's value is OR-ed in as a little-endian 16-bit value at its own position, so its high byte spills

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -148,7 +150,10 @@ QString GizliMetinSifrele(const QString &metin)
     return kOnEk + QString::fromLatin1(cikti.toBase64());
 }
 
-bool GizliMetinCoz(const QString &saklanan, QString &metin)
+namespace {
+
+// A sealed value opened with the key k (nullptr: this machine's key, read or made only when a value needs it).
+bool coz(const QString &saklanan, const QByteArray *k, QString &metin)
 {
     metin.clear();
     if (!SifreliMetinMi(saklanan)) {
@@ -161,9 +166,9 @@ bool GizliMetinCoz(const QString &saklanan, QString &metin)
         return false;
     const QByteArray &girdi = cozulen.decoded;
     const int uzunluk = int(girdi.size()) - kNonceBoyu - kEtiketBoyu;
-    const QByteArray *k = nullptr;
     try {
-        k = &anahtar();
+        if (!k)
+            k = &anahtar();
     } catch (const std::exception &) {
         return false;
     }
@@ -185,6 +190,13 @@ bool GizliMetinCoz(const QString &saklanan, QString &metin)
         return false;
     metin = QString::fromUtf8(acik);
     return true;
+}
+
+} // namespace
+
+bool GizliMetinCoz(const QString &saklanan, QString &metin)
+{
+    return coz(saklanan, nullptr, metin);
 }
 
 QString GizliMetinCoz(const QString &saklanan)
@@ -214,4 +226,14 @@ bool SifrelemeAnahtariniIceAktar(const QString &kaynakDosya)
         return false;
     onbellek() = *yeni;
     return true;
+}
+
+int SifrelemeAnahtariylaAcilmayanlar(const QString &dosya, const QStringList &saklananlar)
+{
+    const auto k = anahtarOku(dosya);
+    if (!k)
+        return -1;
+    QString metin;
+    return int(std::count_if(saklananlar.cbegin(), saklananlar.cend(),
+                             [&](const QString &saklanan) { return !coz(saklanan, &*k, metin); }));
 }

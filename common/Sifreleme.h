@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Secrets of the firms (portal passwords, workplace codes, API keys and secrets) are stored encrypted at rest:
 // "ENC1:" followed by base64 of nonce (12 bytes), cipher text and tag (16 bytes), AES-256-GCM. The 256-bit key is a
@@ -28,3 +29,6 @@ bool SifreliMetinMi(const QString &saklanan);
 // False when the key cannot be read or written; an imported file must hold exactly 32 bytes.
 bool SifrelemeAnahtariniDisaAktar(const QString &hedefDosya);
 bool SifrelemeAnahtariniIceAktar(const QString &kaynakDosya);
+// How many of the stored values the key in the file does not open (a value without the prefix needs no key):
+// what importing that key would leave unreadable. -1 when the file holds no key.
+int SifrelemeAnahtariylaAcilmayanlar(const QString &dosya, const QStringList &saklananlar);

@@ -1,6 +1,7 @@
 #include "database/KullaniciBilgisi.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/ParolaOzeti.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -34,15 +35,16 @@ void satirEkle(const QString &tablo, const QList<QPair<QString, QVariant>> &dege
     ins.CommitRetaining();
 }
 
-void varsayilanlariOlustur(const QString &parolaOzeti)
+void varsayilanlariOlustur(const QString &parola)
 {
     if (TabloBosMu(QStringLiteral("YON_REF_NO"), QStringLiteral("ID"), QString(), -1))
         satirEkle(QStringLiteral("YON_REF_NO"), {{QStringLiteral("REF_NO"), 0}});
     if (!DB_KayitVarmi(QStringLiteral("YON_KULLANICILAR"), {QStringLiteral("KULLANICI_KODU")}, {kYoneticiKodu},
                        QString(), -1))
-        satirEkle(QStringLiteral("YON_KULLANICILAR"), {{QStringLiteral("KULLANICI_KODU"), kYoneticiKodu},
-                                                       {QStringLiteral("ADI_SOYADI"), QStringLiteral("Yönetici")},
-                                                       {QStringLiteral("PAROLA"), parolaOzeti}});
+        satirEkle(QStringLiteral("YON_KULLANICILAR"),
+                  {{QStringLiteral("KULLANICI_KODU"), kYoneticiKodu},
+                   {QStringLiteral("ADI_SOYADI"), QStringLiteral("Yönetici")},
+                   {QStringLiteral("PAROLA"), parola.isEmpty() ? QString() : ParolaOzetiOlustur(parola)}});
     if (TabloBosMu(QStringLiteral("YON_KULLANICI_GRUPLARI"), QStringLiteral("ID"), QString(), -1)) {
         const bool karakter = VarsayilanVeriTasarimi && VarsayilanVeriTasarimi->BooleanTipi == btString;
         satirEkle(QStringLiteral("YON_KULLANICI_GRUPLARI"),
@@ -82,11 +84,10 @@ void KullaniciGruplariSorgusu(TKullaniciBilgisi &kullanici)
 }
 
 bool YoneticiKullanicisiEkle(TKullaniciBilgisi &kullanici, TSonCalisilanBilgisi &sonCalisilan,
-                             const QString &kullaniciKodu, bool varsayilanlariOlustur_,
-                             const QString &yoneticiParolaOzeti)
+                             const QString &kullaniciKodu, bool varsayilanlariOlustur_, const QString &yoneticiParolasi)
 {
     if (varsayilanlariOlustur_)
-        varsayilanlariOlustur(yoneticiParolaOzeti);
+        varsayilanlariOlustur(yoneticiParolasi);
 
     TVeriKumesi ds;
     TSorguCalistir r(QStringLiteral("YON_KULLANICILAR"), dtHariciDataSet, &ds);

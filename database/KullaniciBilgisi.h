@@ -39,7 +39,7 @@ public:
     qint32 YetkiGrupID = 0;
     // -1 when no user is logged in.
     qint32 KullaniciID = -1;
-    // The password digest stored in the user row, as hexadecimal text.
+    // The password as stored in the user row (common/ParolaOzeti.h).
     QString Parola;
     // Display name of the chosen data folder, and the database file name of the connection.
     QString VeriTabaniAdi;
@@ -77,11 +77,11 @@ struct TSonCalisilanBilgisi
 };
 
 // The user-record fill the login calls, on the default schema component. With varsayilanlariOlustur it first
-// makes sure that the reference-number row, the administrator user "yönetici" (password digest
-// yoneticiParolaOzeti, an installation setting) and the group "Yöneticiler" with its membership exist. Then it
-// reads the YON_KULLANICILAR row of kullaniciKodu into kullanici and sonCalisilan, with the user's groups, and
-// answers true. Without such a row both are reset (user ID -1, name "Kullanıcı", no picture, no groups) and the
+// makes sure that the reference-number row, the administrator user "yönetici" (password yoneticiParolasi, an
+// installation setting, stored salted; none when empty) and the group "Yöneticiler" with its membership exist.
+// Then it reads the YON_KULLANICILAR row of kullaniciKodu into kullanici and sonCalisilan, with the user's groups,
+// and answers true. Without such a row both are reset (user ID -1, name "Kullanıcı", no picture, no groups) and the
 // answer is false. YetkiGrupID and the group IDs are not touched. Database errors reach the caller.
 bool YoneticiKullanicisiEkle(TKullaniciBilgisi &kullanici, TSonCalisilanBilgisi &sonCalisilan,
                              const QString &kullaniciKodu, bool varsayilanlariOlustur,
-                             const QString &yoneticiParolaOzeti = QString());
+                             const QString &yoneticiParolasi = QString());

@@ -11,6 +11,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "ledger/Entegrasyon.h"
+#include "shell/AnahtarAktarimi.h"
 #include "shell/Data.h"
 #include "shell/Kancalar.h"
 #include "shell/Merkez.h"
@@ -494,6 +495,13 @@ void BakimDugmeleriniEkle(TMerkez *merkez, QWidget *sekme, QVBoxLayout *duzen, c
          "Sonu nokta ile biten firma kodlarının kayıtlarını düzeltir", &btnBakim_FirmaKodundakiNoktalariDuzeltClick},
         {"cxButton7", "Çalışılan Yıl Dışına İşlenen Hatalı Tarihli Kayıtları Temizle", "",
          &btnBakim_HataliTarihliKayitlariTemizleClick},
+        // not a repair, yet the administrator's too: the key that opens the stored passwords, to another computer
+        {"btnBakim_SifrelemeAnahtariniDisaAktar", "Şifreleme Anahtarını Dışa Aktar",
+         "Kayıtlı parolaları açan anahtarı, başka bir bilgisayara ya da kullanıcıya taşımak için dosyaya yazar",
+         &btnBakim_SifrelemeAnahtariniDisaAktarClick},
+        {"btnBakim_SifrelemeAnahtariniIceAktar", "Şifreleme Anahtarını İçe Aktar",
+         "Başka bir bilgisayardan ya da kullanıcıdan getirilen anahtarı bu bilgisayarın anahtarı yapar",
+         &btnBakim_SifrelemeAnahtariniIceAktarClick},
     };
     for (const TDugme &d : dugmeler) {
         auto *b = new QPushButton(QString::fromUtf8(d.Baslik), sekme);

@@ -52,5 +52,6 @@ bool OnarimOncesiOnayla(const QString &soru);
 // The ledger-record check: opens the screen of its command; not built yet, it says so.
 void btnBakim_MuhasebeKayitlariniKontrolEtClick(TMerkez *merkez);
 
-// The buttons of these repairs on the tab; kapat closes the backstage menu before a repair starts.
+// The buttons of these repairs and of the sealing key's export and import (shell/AnahtarAktarimi.h) on the tab;
+// kapat closes the backstage menu before a repair starts.
 void BakimDugmeleriniEkle(TMerkez *merkez, QWidget *sekme, QVBoxLayout *duzen, const std::function<void()> &kapat);

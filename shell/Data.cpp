@@ -91,7 +91,9 @@ TData::TData()
     Tasarim.XMLKaynagiAta(ProgramVeriTasarimi);
     BosVeritabani = BosVeritabaniSablonu();
     VarsayilanVeriTasarimi = &Tasarim;
-    VeriSurumuAdimlariniCalistir = [this](int oncekiSurum) { ::VeriSurumuAdimlariniCalistir(dbData, oncekiSurum); };
+    VeriSurumuAdimlariniCalistir = [this](int oncekiSurum) {
+        fKaldirilanKayitlar << ::VeriSurumuAdimlariniCalistir(dbData, oncekiSurum);
+    };
 
     dbData.YenidenBaglanmaAraligi = 1000;
     dbData.OnLostConnect = [this](TVeritabani &, const TVeritabaniHatasi &h) { return dbDataLostConnect(h); };
@@ -362,6 +364,7 @@ bool TData::olusturVeAc(bool veritabaniSil, bool guncellemeYapilmasin)
     fSurumuYaz = false;
     fYeniHazir = false;
     fSonYedek.clear();
+    fKaldirilanKayitlar.clear();
     // the messages and versions of the run; the model itself is built only when the creation runs
     TFirebirdDatabaseDesigner &d = Tasarim.Tablolar;
     bool tamam = false;

@@ -4,6 +4,7 @@
 #include "database/VeriTasarimi.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The main data module: the one connection of the program to DATA.FDB of the chosen data folder, its two
@@ -53,6 +54,8 @@ public:
 
     // The copy taken before the last upgrade, empty when none was needed.
     const QString &SonYedek() const { return fSonYedek; }
+    // The rows the last upgrade's migrations removed, one Turkish line each; the copy above still holds them.
+    const QStringList &KaldirilanKayitlar() const { return fKaldirilanKayitlar; }
     // The folder (ending with a separator) the last VeriTabaninaBaglan opened for work (upgraded, migrated), empty
     // when that failed or did not upgrade.
     const QString &AcilanKlasor() const { return fAcilanKlasor; }
@@ -69,6 +72,7 @@ private:
     bool fSurumuYaz = false;
     bool fYeniHazir = false; // a new file made whole under its temporary name: nothing is left to migrate
     QString fSonYedek;
+    QStringList fKaldirilanKayitlar;
     QString fAcilanKlasor;
 };
 

@@ -5,7 +5,7 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "common/MD5.h"
+#include "common/ParolaOzeti.h"
 #include "database/Ayarlar.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
@@ -132,6 +132,37 @@ bool hatirlananKlasor(const QString &klasor)
                        [&](const QString &k) { return !k.trimmed().isEmpty() && klasorSonu(k) == aranan; });
 }
 
+// The unsalted digest of an older database, replaced by the salted form once its password let the user in. Only
+// the value that was read is replaced, so a password changed meanwhile on another computer stays.
+void eskiParolaOzetiniYenile(TKullaniciBilgisi &kullanici, const QString &parola)
+{
+    if (!Data || !Data->dbData.Connected())
+        return;
+    const QString yeni = ParolaOzetiOlustur(parola);
+    TSorgu s(&Data->dbData, Data->taUpdate());
+    s.SetSQL(QStringLiteral("UPDATE YON_KULLANICILAR SET PAROLA = :YENI WHERE ID = :ID AND PAROLA = :ESKI"));
+    s.ParamByName(QStringLiteral("YENI")).SetValue(yeni);
+    s.ParamByName(QStringLiteral("ID")).SetValue(kullanici.KullaniciID);
+    s.ParamByName(QStringLiteral("ESKI")).SetValue(kullanici.Parola);
+    s.ExecQuery();
+    Data->taUpdate()->CommitRetaining();
+    kullanici.Parola = yeni;
+}
+
+// Once after an upgrade whose migrations had to remove rows: which ones, and the copy that still holds them.
+void kaldirilanKayitlariBildir()
+{
+    if (!Data || Data->KaldirilanKayitlar().isEmpty())
+        return;
+    const QStringList &kayitlar = Data->KaldirilanKayitlar();
+    MesajKutusuGoster(
+        QStringLiteral("Veritabanı güncellenirken aşağıdaki %1 kayıt kaldırıldı. Kaldırılan kayıtlar, güncelleme "
+                       "öncesinde alınan yedekte durmaktadır:\n%2")
+            .arg(kayitlar.size())
+            .arg(QDir::toNativeSeparators(Data->SonYedek())),
+        QStringLiteral("VERİTABANI GÜNCELLENDİ"), mrDikkat1, Dugmeler({dgTamam}), dgTanimsiz, &kayitlar);
+}
+
 bool mantiksal(const QVariant &v, bool varsayilan)
 {
     if (v.isNull() || !v.isValid())
@@ -169,11 +200,11 @@ bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola)
     QString kod = KayitliKullaniciKodu(KullaniciNo);
     if (kod.isEmpty())
         kod = Yetki::YerlesikYoneticiMi(KullaniciNo) ? kYonetici : KullaniciNo;
-    const bool bulundu =
-        YoneticiKullanicisiEkle(AktifKullanici, SonCalisilan, kod, true,
-                                yoneticiParolasi.isEmpty() ? QString() : MetninMD5Ozeti(yoneticiParolasi));
-    // an empty stored digest is never the digest of a typed text
-    const bool sonuc = bulundu && !AktifKullanici.Parola.isEmpty() && MetninMD5Ozeti(Parola) == AktifKullanici.Parola;
+    const bool bulundu = YoneticiKullanicisiEkle(AktifKullanici, SonCalisilan, kod, true, yoneticiParolasi);
+    // an empty stored value opens with no typed text
+    const bool sonuc = bulundu && ParolaDogrula(Parola, AktifKullanici.Parola);
+    if (sonuc && EskiParolaOzetiMi(AktifKullanici.Parola))
+        eskiParolaOzetiniYenile(AktifKullanici, Parola);
     AktifKullanici.VeriTabaniAdi = Splash ? Splash->cKonumlar->currentText() : QString();
     if (Data)
         AktifKullanici.VeriTabani = Data->dbData.DatabaseName;
@@ -209,7 +240,7 @@ bool YoneticiParolasiAta(const QString &Parola)
         TSorgu s(&Data->dbData, Data->taUpdate());
         s.SetSQL(QStringLiteral("UPDATE YON_KULLANICILAR SET PAROLA = :PAROLA WHERE KULLANICI_KODU = :KOD AND "
                                 "(PAROLA IS NULL OR PAROLA = '')"));
-        s.ParamByName(QStringLiteral("PAROLA")).SetValue(MetninMD5Ozeti(Parola));
+        s.ParamByName(QStringLiteral("PAROLA")).SetValue(ParolaOzetiOlustur(Parola));
         s.ParamByName(QStringLiteral("KOD")).SetValue(kYonetici);
         s.ExecQuery();
     }
@@ -563,6 +594,7 @@ bool TSplash::VeritabaniniHazirla()
     setEnabled(true);
     if (!tamam)
         return false;
+    kaldirilanKayitlariBildir();
     fHazirlananKlasor = klasor;
     if (YoneticiParolasiBos())
         IlkYoneticiParolasiniSor();
@@ -662,6 +694,8 @@ bool TSplash::VeritabaninaBaglanVeGuncelle(bool ilkAcilisBasarisiz)
             GirisSonucu = gsGuncellemeHatasi;
             AnaPencereyiKapat();
         }
+    } else {
+        kaldirilanKayitlariBildir();
     }
     return tamam;
 }

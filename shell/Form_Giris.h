@@ -36,8 +36,9 @@ extern bool AlanKisaltmaUyarisiKapali;
 QString VarsayilanVeriKlasoru();
 
 // Loads the user by number (with the default records made sure of; the number found whatever its letter case,
-// Turkish folding) and checks the MD5 digest of the password as typed against the stored one, exactly. Fills the
-// logged-in user and the last-worked record either way.
+// Turkish folding) and checks the password as typed against the stored value (common/ParolaOzeti.h); an older
+// unsalted digest that let the user in is stored salted from then on. Fills the logged-in user and the
+// last-worked record either way.
 bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola);
 // The logged-in user's rights into the rights tree (the tree is made when missing): the administrator has every
 // right, a user without a rights group none.
@@ -47,7 +48,7 @@ void BolgeselAyarlariUygula();
 
 // The administrator "yönetici" exists without a password digest: nobody could log in as administrator yet.
 bool YoneticiParolasiBos();
-// Stores the digest of the password for "yönetici"; false when nothing was written.
+// Stores the password for "yönetici", salted; false when nothing was written.
 bool YoneticiParolasiAta(const QString &Parola);
 
 // The question for the first administrator's password: the password twice.

@@ -4,7 +4,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "common/MD5.h"
+#include "common/ParolaOzeti.h"
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZVelnaField.h"
@@ -152,8 +152,8 @@ bool TKullaniciDetay_Sanal::kayitBasladi()
             fUi->edParola->setFocus();
             return false;
         }
-        ozet = MetninMD5Ozeti(yazilan);
-    } else if (yazilan.isEmpty() || yazilan == fHatirlananOzet || MetninMD5Ozeti(yazilan) == fHatirlananOzet) {
+        ozet = ParolaOzetiOlustur(yazilan);
+    } else if (yazilan.isEmpty() || yazilan == fHatirlananOzet || ParolaDogrula(yazilan, fHatirlananOzet)) {
         ozet = fHatirlananOzet;
     } else {
         if (MesajKutusuGoster(QStringLiteral("Kullanıcıya ait parolayı değiştirdiniz. Devam ederseniz kullanıcı bu "
@@ -162,7 +162,7 @@ bool TKullaniciDetay_Sanal::kayitBasladi()
                               QStringLiteral("PAROLA DEĞİŞTİRİLDİ"), mrDikkat1, Dugmeler({dgEvet, dgHayir}),
                               dgHayir) != dgEvet)
             return false;
-        ozet = MetninMD5Ozeti(yazilan);
+        ozet = ParolaOzetiOlustur(yazilan);
     }
     if (VOZVelnaField *f = Veri->FieldByName(QStringLiteral("PAROLA")))
         f->SetAsVariant(ozet);

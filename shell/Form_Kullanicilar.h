@@ -21,7 +21,7 @@ namespace Ui {
 class TKullaniciDetay_Sanal;
 } // namespace Ui
 
-// The user dialog "KULLANICI": one row of YON_KULLANICILAR, its password kept as the MD5 digest.
+// The user dialog "KULLANICI": one row of YON_KULLANICILAR, its password kept salted (common/ParolaOzeti.h).
 class TKullaniciDetay_Sanal : public QDialog
 {
     Q_OBJECT

@@ -157,3 +157,13 @@ QString KurulumSirriOku(const QString &anahtar)
         qCWarning(lcGizliDepo) << "The settings file could not be written after moving" << anahtar;
     return saklanan;
 }
+
+QStringList MuhurluKurulumSirlari()
+{
+    QStringList degerler;
+    const QSettings ayarlar = kurulumAyarlari();
+    for (const QString &anahtar : ayarlar.allKeys())
+        if (const QString deger = ayarlar.value(anahtar).toString(); SifreliMetinMi(deger))
+            degerler << deger;
+    return degerler;
+}

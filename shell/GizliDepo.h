@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,3 +28,5 @@ bool GizliDepoyaYazBekle(const QString &anahtar, const QString &deger);
 // store, the clear key then removed, or sealed in its place. The value comes back in clear; empty when none is
 // set or a stored one cannot be opened here.
 QString KurulumSirriOku(const QString &anahtar);
+// The installation secrets sealed in the settings, as stored ("ENC1:" values): what this machine's key opens there.
+QStringList MuhurluKurulumSirlari();

@@ -3,7 +3,6 @@
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "common/MD5.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/xml/XmlBelge.h"
 #include "database/DBYardimci.h"
@@ -444,8 +443,7 @@ void VarsayilanYoneticiOlustur()
     const QString parola = VarsayilanYoneticiParolasi();
     TKullaniciBilgisi kullanici;
     TSonCalisilanBilgisi sonCalisilan;
-    YoneticiKullanicisiEkle(kullanici, sonCalisilan, QStringLiteral("yönetici"), true,
-                            parola.isEmpty() ? QString() : MetninMD5Ozeti(parola));
+    YoneticiKullanicisiEkle(kullanici, sonCalisilan, QStringLiteral("yönetici"), true, parola);
 }
 
 bool VarsayilanYoneticiKayitlariVar(TVeritabani &vt)

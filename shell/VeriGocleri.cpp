@@ -58,23 +58,77 @@ void sessizCalistir(TVeritabani &vt, const QStringList &komutlar)
     }
 }
 
-void mukerrerCarileriTemizle(TVeritabani &vt)
+// Deletes the rows of a table ("T" in the condition and the columns) that the condition gives, in one transaction,
+// each named in kaldirilanlar by tanim over the columns first: the notice after the upgrade tells them.
+void kaldir(TVeritabani &vt, const char *tablo, const char *kosul, const char *sutunlar,
+            QString (*tanim)(const TSorgu &), QStringList &kaldirilanlar)
+{
+    TTransaction tr(&vt, kYazmaParametreleri);
+    tr.StartTransaction();
+    QStringList adlar;
+    {
+        TSorgu s(&vt, &tr);
+        s.SetSQL(QStringLiteral("SELECT T.ID, %1 FROM %2 T WHERE %3 ORDER BY T.ID").arg(sutunlar, tablo, kosul));
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            adlar << tanim(s);
+    }
+    vt.Calistir(QStringLiteral("DELETE FROM %1 T WHERE %2").arg(tablo, kosul), &tr);
+    tr.Commit();
+    kaldirilanlar << adlar;
+}
+
+QString metin(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString adSoyad(const QVariant &ad, const QVariant &soyad)
+{
+    return (metin(ad).trimmed() + u' ' + metin(soyad).trimmed()).trimmed();
+}
+
+// 'Cari hesap "Ad" (firma 001, 2020 yılı, kayıt no 7)': what the row holds of the parts, its id always.
+QString kayitAdi(const char *tur, const QString &ad, const QVariant &firma, const QVariant &yil, const QVariant &id,
+                 const QString &ek = QString())
+{
+    QStringList parcalar;
+    if (!metin(firma).trimmed().isEmpty())
+        parcalar << QStringLiteral("firma ") + metin(firma).trimmed();
+    if (!yil.isNull())
+        parcalar << metin(yil) + QStringLiteral(" yılı");
+    if (!ek.isEmpty())
+        parcalar << ek;
+    parcalar << QStringLiteral("kayıt no ") + metin(id);
+    return QStringLiteral("%1 \"%2\" (%3)").arg(QString::fromUtf8(tur), ad, parcalar.join(QStringLiteral(", ")));
+}
+
+void mukerrerCarileriTemizle(TVeritabani &vt, QStringList &kaldirilanlar)
 {
     durum("Cariler tablosundaki mükerrer kayıtlar temizleniyor...");
     // The first account of each tax number in a firm and year stays; accounts without a number are not
     // duplicates of one another.
-    calistir(vt, {"DELETE FROM PEL_CARILER C WHERE TRIM(COALESCE(C.VERGI_TC_NO, '')) <> '' AND EXISTS (SELECT 1 "
-                  "FROM PEL_CARILER D WHERE D.YIL IS NOT DISTINCT FROM C.YIL AND D.FIRMA_KODU IS NOT DISTINCT FROM "
-                  "C.FIRMA_KODU AND D.VERGI_TC_NO = C.VERGI_TC_NO AND D.ID < C.ID)"});
+    kaldir(
+        vt, "PEL_CARILER",
+        "TRIM(COALESCE(T.VERGI_TC_NO, '')) <> '' AND EXISTS (SELECT 1 FROM PEL_CARILER D WHERE D.YIL IS NOT "
+        "DISTINCT FROM T.YIL AND D.FIRMA_KODU IS NOT DISTINCT FROM T.FIRMA_KODU AND D.VERGI_TC_NO = T.VERGI_TC_NO "
+        "AND D.ID < T.ID)",
+        "T.FIRMA_KODU, T.YIL, T.VERGI_TC_NO, T.UNVANI, T.ADI, T.SOYADI",
+        [](const TSorgu &s) {
+            const QString unvan = metin(s.Value(4)).trimmed();
+            return kayitAdi("Cari hesap", unvan.isEmpty() ? adSoyad(s.Value(5), s.Value(6)) : unvan, s.Value(1),
+                            s.Value(2), s.Value(0),
+                            QStringLiteral("vergi/T.C. kimlik no ") + metin(s.Value(3)).trimmed());
+        },
+        kaldirilanlar);
 }
 
-void onayliDefterDonemleriniGuncelle(TVeritabani &vt)
+void onayliDefterDonemleriniGuncelle(TVeritabani &vt, QStringList &)
 {
     durum("Onaylı defter dönemleri güncelleniyor...");
     calistir(vt, {"UPDATE PEL_ONAYLI_DEFTERLER SET DONEMI = EXTRACT(YEAR FROM TASDIK_TARIHI) + 1"});
 }
 
-void modulIsaretleriniDuzelt(TVeritabani &vt)
+void modulIsaretleriniDuzelt(TVeritabani &vt, QStringList &)
 {
     durum("Modül İşaretleri Düzeltiliyor");
     // Inverting the flags twice would undo it, so the inversion leaves a mark in the same transaction.
@@ -96,31 +150,37 @@ void modulIsaretleriniDuzelt(TVeritabani &vt)
     tr.Commit();
 }
 
-void beyannameModulunuEkle(TVeritabani &vt)
+void beyannameModulunuEkle(TVeritabani &vt, QStringList &)
 {
     durum("Beyannameler modülü ekleniyor...");
     calistir(vt, {"UPDATE GNL_FIRMA_LISTESI SET MODUL_BEYANNAMELER = 1"});
 }
 
-void gecersizFirmaBilgileriniTemizle(TVeritabani &vt)
+void gecersizFirmaBilgileriniTemizle(TVeritabani &vt, QStringList &kaldirilanlar)
 {
     durum("Geçersiz firma bilgileri temizleniyor...");
     // A firm known by its title alone has short or no personal names; it is valid.
-    calistir(vt, {"DELETE FROM PEL_FIRMA_BILGILERI WHERE CHAR_LENGTH(ADI) <= 2 AND CHAR_LENGTH(SOYADI) <= 2 AND "
-                  "TRIM(COALESCE(UNVANI, '')) = ''"});
+    kaldir(
+        vt, "PEL_FIRMA_BILGILERI",
+        "CHAR_LENGTH(T.ADI) <= 2 AND CHAR_LENGTH(T.SOYADI) <= 2 AND TRIM(COALESCE(T.UNVANI, '')) = ''",
+        "T.FIRMA_KODU, T.YIL, T.ADI, T.SOYADI",
+        [](const TSorgu &s) {
+            return kayitAdi("Firma bilgisi", adSoyad(s.Value(3), s.Value(4)), s.Value(1), s.Value(2), s.Value(0));
+        },
+        kaldirilanlar);
 }
 
-void sabitBelgeTurleriniEkle(TVeritabani &vt)
+void sabitBelgeTurleriniEkle(TVeritabani &vt, QStringList &)
 {
     SabitBelgeTurleriniEkle(vt, -1, durum);
 }
 
-void sabitBelgeTurleriniEkle164(TVeritabani &vt)
+void sabitBelgeTurleriniEkle164(TVeritabani &vt, QStringList &)
 {
     SabitBelgeTurleriniEkle(vt, 164, durum);
 }
 
-void karakterSetiniDonustur(TVeritabani &vt)
+void karakterSetiniDonustur(TVeritabani &vt, QStringList &)
 {
     // Files our schema created carry WIN1254 columns already; only columns left without a character set by
     // an older structure are converted. System tables are never written (the server forbids it): the column
@@ -171,19 +231,19 @@ bool tabloHicBosMu(const char *tablo)
     return TabloBosMu(QString::fromLatin1(tablo), QStringLiteral("ID"), QString(), -1);
 }
 
-void varsayilanIsTanimlariniYukle(TVeritabani &)
+void varsayilanIsTanimlariniYukle(TVeritabani &, QStringList &)
 {
     if (tabloHicBosMu("PEL_OFS_ISTAKIP_TANIMLAR"))
         XmlKayitlariniAktar(VarsayilanKaynakDosyasi("Varsayilan_Is_Tanimlari.xml"), QString(), 0, false);
 }
 
-void varsayilanUcretTanimlariniYukle(TVeritabani &)
+void varsayilanUcretTanimlariniYukle(TVeritabani &, QStringList &)
 {
     if (tabloHicBosMu("PEL_UCRET_TANIMLARI"))
         XmlKayitlariniAktar(VarsayilanKaynakDosyasi("UcretTanimlari.xml"), QString(), 0, false);
 }
 
-void ofisOdemeTurleriniYukle(TVeritabani &)
+void ofisOdemeTurleriniYukle(TVeritabani &, QStringList &)
 {
     durum("Ofis yönetimi ödeme türleri ekleniyor...");
     // One check for both files: the definitions belong to the kinds loaded just before them.
@@ -194,14 +254,14 @@ void ofisOdemeTurleriniYukle(TVeritabani &)
                         false);
 }
 
-void hesapIslemTurleriniEkle(TVeritabani &vt)
+void hesapIslemTurleriniEkle(TVeritabani &vt, QStringList &)
 {
     durum("Hesap Planına Hesap Işlem Türü Ekleniyor");
     calistir(vt, {"UPDATE PEL_MUH_HESAP_PLANI SET HESAP_ISLEM_TURU = 1 WHERE HESAP_KODU LIKE '15%'",
                   "UPDATE PEL_MUH_HESAP_PLANI SET HESAP_ISLEM_TURU = 1 WHERE HESAP_KODU LIKE '60%'"});
 }
 
-void eskiOfisTablolariniKaldir(TVeritabani &vt)
+void eskiOfisTablolariniKaldir(TVeritabani &vt, QStringList &)
 {
     QStringList k;
     for (const char *t : {"TG_OFS_THK_GUNC", "TG_OFS_ISL_THK_GUN_DEL", "TG_OFS_ISLEMLER_THK_GUN"})
@@ -222,20 +282,20 @@ void eskiOfisTablolariniKaldir(TVeritabani &vt)
     sessizCalistir(vt, k);
 }
 
-void ucretTanimTetikleyicisiniKaldir(TVeritabani &vt)
+void ucretTanimTetikleyicisiniKaldir(TVeritabani &vt, QStringList &)
 {
     sessizCalistir(vt,
                    {"DROP TRIGGER TG_PEL_UCRET_TANIMLARI_UCRET_ID", "DROP SEQUENCE PEL_UCRET_TANIMLARI_UCRET_ID_AI"});
 }
 
-void isletmeTevkifatKodlariniDuzelt(TVeritabani &vt)
+void isletmeTevkifatKodlariniDuzelt(TVeritabani &vt, QStringList &)
 {
     durum("İşletme Hesap Planı Tevkifat Kodları Düzeltiliyor...");
     calistir(vt, {"UPDATE PEL_ISL_HESAP_PLANI SET KDV_TEVKIFAT_ORANI = '' WHERE KDV_TUR_KODU IS NULL OR "
                   "KDV_TUR_KODU = '' OR KDV_TUR_KODU = '102'"});
 }
 
-void bosBelgeTarihleriniDuzelt(TVeritabani &vt)
+void bosBelgeTarihleriniDuzelt(TVeritabani &vt, QStringList &)
 {
     durum("Boş belge tarihleri düzeltiliyor...");
     calistir(vt, {"UPDATE PEL_MUH_FIS SET BELGE_TARIHI = TARIH WHERE BELGE_TARIHI IS NULL OR "
@@ -282,7 +342,7 @@ void enBuyukleriYaz(TVeritabani &vt, const char *tablo, const char *kaynak, cons
     }
 }
 
-void sonNumaralariAktar(TVeritabani &vt)
+void sonNumaralariAktar(TVeritabani &vt, QStringList &)
 {
     durum("Son kayıt numaraları aktarılıyor...");
     // A firm and year that already has its counters keeps them.
@@ -296,12 +356,12 @@ void sonNumaralariAktar(TVeritabani &vt)
     enBuyukleriYaz(vt, "PEL_PERSONEL_AILE_BIREY", "BIREY_ID", "PERSONEL_A_BIREY_ID", QString());
 }
 
-void sonNumaralariDuzelt161(TVeritabani &vt)
+void sonNumaralariDuzelt161(TVeritabani &vt, QStringList &)
 {
     SonNumaralariDuzelt(vt, QString());
 }
 
-void kasaTarihDuzeltmesi(TVeritabani &vt)
+void kasaTarihDuzeltmesi(TVeritabani &vt, QStringList &)
 {
     durum("Tahsil ve Tediye fişleri için kasa hesabı tarih düzeltmesi uygulanıyor...");
     sessizCalistir(vt, {"UPDATE PEL_MUH_FIS SET BELGE_TARIHI = TARIH WHERE FIS_TIPI IN (1, 2) AND "
@@ -334,7 +394,7 @@ QStringList dbsBelgeTurleriKomutlari()
     return k;
 }
 
-void dbsGuidleriniOlustur(TVeritabani &vt)
+void dbsGuidleriniOlustur(TVeritabani &vt, QStringList &)
 {
     durum("Defter beyan sistemi için entegre fiş kayıtları için guidler oluşturuluyor..");
     QStringList k{"UPDATE PEL_ISL_FIS_LISTESI SET DBS_GUID = GEN_UUID() WHERE YIL >= 2018 AND "
@@ -357,7 +417,7 @@ QString listeToplami(const char *sutun)
         .arg(sutun);
 }
 
-void isletmeToplamlariniHesapla(TVeritabani &vt)
+void isletmeToplamlariniHesapla(TVeritabani &vt, QStringList &)
 {
     durum("İşletme fişleri için Toplam sütunları yeniden hesaplanıyor...");
     sessizCalistir(vt, {"UPDATE PEL_ISL_FIS SET BRUT = COALESCE(TUTAR, 0) + COALESCE(KDV, 0) - COALESCE(STOPAJ, 0)"});
@@ -369,25 +429,25 @@ void isletmeToplamlariniHesapla(TVeritabani &vt)
     sessizCalistir(vt, {listeToplami("STOPAJ")});
 }
 
-void issizlikIsverenKodlariniKopyala(TVeritabani &vt)
+void issizlikIsverenKodlariniKopyala(TVeritabani &vt, QStringList &)
 {
     durum("Bordro entegrasyonu için \"İşsizlik İşveren Payı\" kodları kopyalanıyor...");
     sessizCalistir(vt, {"UPDATE PEL_MUHTASAR_TANIMLARI SET HESAP_KODU_ISSIZLIK_ISV = HESAP_KODU_SSK_ISVEREN"});
 }
 
-void isletmeBrutToplaminiHesapla(TVeritabani &vt)
+void isletmeBrutToplaminiHesapla(TVeritabani &vt, QStringList &)
 {
     durum("İşletme fiş listesi Toplam sütunu yeniden hesaplanıyor...");
     sessizCalistir(vt, {listeToplami("BRUT")});
 }
 
-void dbsBelgeTurleriniGuncelle(TVeritabani &vt)
+void dbsBelgeTurleriniGuncelle(TVeritabani &vt, QStringList &)
 {
     durum("Defter beyan sistemi belge türleri güncelleniyor..");
     calistir(vt, dbsBelgeTurleriKomutlari());
 }
 
-void dbsSistemVarliklariniDuzenle(TVeritabani &vt)
+void dbsSistemVarliklariniDuzenle(TVeritabani &vt, QStringList &)
 {
     durum("DBS sistem varlıkları temizleniyor..");
     calistir(vt, {"DELETE FROM PEL_ISL_DBS_KODLAR WHERE NOT (VARLIK_TURU IS NOT DISTINCT FROM "
@@ -508,11 +568,6 @@ QList<QVector<QVariant>> satirlariOku(TVeritabani &vt, const QString &sql, const
     return satirlar;
 }
 
-QString metin(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 QDate tarih(const QVariant &v)
 {
     return v.isNull() ? QDate() : v.toDate();
@@ -584,12 +639,12 @@ void firmaBildir(const TIlerleme &ilerleme, const QString &baslik, const QString
 
 // ---- Data version 29 ----
 
-void fisAciklamalariniAyir(TVeritabani &vt)
+void fisAciklamalariniAyir(TVeritabani &vt, QStringList &)
 {
     FisAciklamalariniAyir(vt);
 }
 
-void muhtasarDamgaVergileriniAktar(TVeritabani &vt)
+void muhtasarDamgaVergileriniAktar(TVeritabani &vt, QStringList &)
 {
     durum("Muhtasar beyanname damga vergileri aktarılıyor...");
     // Within a year the rows keep the order they were stored in.
@@ -612,7 +667,7 @@ void muhtasarDamgaVergileriniAktar(TVeritabani &vt)
     tr.Commit();
 }
 
-void vergiDairesiAlanlariniDonustur(TVeritabani &vt)
+void vergiDairesiAlanlariniDonustur(TVeritabani &vt, QStringList &)
 {
     struct Tablo
     {
@@ -638,7 +693,7 @@ void vergiDairesiAlanlariniDonustur(TVeritabani &vt)
     }
 }
 
-void odemeYapilanlariCarilereAktar(TVeritabani &vt)
+void odemeYapilanlariCarilereAktar(TVeritabani &vt, QStringList &)
 {
     durum("Ödeme yapılanlar, cariler tablosu ile birleştiriliyor...");
     const auto satirlar = satirlariOku(vt, "SELECT ID, FIRMA_KODU, YIL, KOD, VERGI_TC_NO, ADRES2, ADRES1, TELEFON_NO, "
@@ -687,7 +742,7 @@ void odemeYapilanlariCarilereAktar(TVeritabani &vt)
     tr.Commit();
 }
 
-void muhasebeciEntegrasyonlariniAktar(TVeritabani &vt)
+void muhasebeciEntegrasyonlariniAktar(TVeritabani &vt, QStringList &)
 {
     durum("Muhasebe entegrasyon bağlantıları aktarılıyor...");
     const QString firmaBolumu = QStringLiteral("MUHASEBECİ FİRMA KODU");
@@ -727,7 +782,7 @@ void muhasebeciEntegrasyonlariniAktar(TVeritabani &vt)
 
 // ---- Data versions 129 to 150 ----
 
-void serbestMeslekStopajlariniAktar(TVeritabani &vt)
+void serbestMeslekStopajlariniAktar(TVeritabani &vt, QStringList &)
 {
     durum("Muhtasar kayıtlarındaki S.Meslek Stopajları S.Meslek Defterlerine aktarılıyor...");
     // The withholding record of the same firm and year; a blank document number matches nothing.
@@ -741,7 +796,7 @@ void serbestMeslekStopajlariniAktar(TVeritabani &vt)
                   eslesen + ") = 1"});
 }
 
-void muhasebecileriCarilereAktar(TVeritabani &vt)
+void muhasebecileriCarilereAktar(TVeritabani &vt, QStringList &)
 {
     durum("Muhasebeci bilgileri, cariler tablosu ile birleştiriliyor...");
     const auto satirlar = satirlariOku(vt, "SELECT ID, FIRMA_KODU, YIL, SMMM_TC_KIMLIK_NO, SMMM_VERGI_KIMLIK_NO, "
@@ -763,21 +818,21 @@ void muhasebecileriCarilereAktar(TVeritabani &vt)
     }
 }
 
-void subeMalSahibiVergiDairesiniDonustur(TVeritabani &vt)
+void subeMalSahibiVergiDairesiniDonustur(TVeritabani &vt, QStringList &)
 {
     durum("Şube Mal Sahibi Vergi Dairesi alanları dönüştürülüyor (Cariler)...");
     TabloVergiDairesiAlanlariniDonustur(vt, QStringLiteral("PEL_SUBELER"),
                                         {{"KIRA_MAL_SAH_VD", "KIRA_MAL_SAH_VD_KOD", ""}});
 }
 
-void cekSenetBilgisiAyir(TVeritabani &vt)
+void cekSenetBilgisiAyir(TVeritabani &vt, QStringList &)
 {
     CekSenetBilgisiAyir(vt);
 }
 
 // ---- Data version 174 ----
 
-void miktarTakibiModulunuAyarla(TVeritabani &vt)
+void miktarTakibiModulunuAyarla(TVeritabani &vt, QStringList &)
 {
     durum("Miktar alanı modüle dönüştürülüyor...");
     MesgulKorumasi mesgul(true);
@@ -788,12 +843,12 @@ void miktarTakibiModulunuAyarla(TVeritabani &vt)
                        "G.MODUL_SERBEST_MESLEK = 1");
 }
 
-void ciftPersonelDuzelt(TVeritabani &vt)
+void ciftPersonelDuzelt(TVeritabani &vt, QStringList &)
 {
     CiftPersonelDuzelt_173(vt);
 }
 
-void hesapKoduGUIDOlustur(TVeritabani &vt)
+void hesapKoduGUIDOlustur(TVeritabani &vt, QStringList &)
 {
     HesapKoduGUIDOlustur(vt);
 }
@@ -1238,9 +1293,11 @@ bool VeriSurumuAdimiCalismali(int oncekiSurum, int surum, bool herZaman)
     return oncekiSurum >= 0 && oncekiSurum < surum;
 }
 
-void VeriSurumuAdimlariniCalistir(TVeritabani &vt, int oncekiSurum)
+QStringList VeriSurumuAdimlariniCalistir(TVeritabani &vt, int oncekiSurum)
 {
+    QStringList kaldirilanlar;
     for (const TVeriSurumuAdimi &a : VeriSurumuAdimlari())
         if (VeriSurumuAdimiCalismali(oncekiSurum, a.Surum, a.HerZaman))
-            a.Calistir(vt);
+            a.Calistir(vt, kaldirilanlar);
+    return kaldirilanlar;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TIslem;
@@ -15,7 +16,8 @@ struct TVeriSurumuAdimi
     int Surum;
     bool HerZaman; // runs on a freshly created file too
     const char *Adi;
-    void (*Calistir)(TVeritabani &vt);
+    // A step that has to remove rows names each one in kaldirilanlar (in Turkish, for the user).
+    void (*Calistir)(TVeritabani &vt, QStringList &kaldirilanlar);
 };
 
 const QList<TVeriSurumuAdimi> &VeriSurumuAdimlari();
@@ -24,8 +26,10 @@ const QList<TVeriSurumuAdimi> &VeriSurumuAdimlari();
 // -1 for a file created just now, 0 for one re-created for an import).
 bool VeriSurumuAdimiCalismali(int oncekiSurum, int surum, bool herZaman);
 
-// Runs the due steps against the open connection. Errors reach the caller and end the run.
-void VeriSurumuAdimlariniCalistir(TVeritabani &vt, int oncekiSurum);
+// Runs the due steps against the open connection and answers the rows they removed (a repeated current account,
+// a firm record without a name), which the copy taken before the upgrade still holds. Errors reach the caller and
+// end the run.
+QStringList VeriSurumuAdimlariniCalistir(TVeritabani &vt, int oncekiSurum);
 
 // The status line of the login form and its busy indicator are KabukServisleri()'s, set by the login.
 

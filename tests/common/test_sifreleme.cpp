@@ -100,4 +100,29 @@ TEST_F(SifrelemeTesti, AnImportTheDiskCannotTakeKeepsTheKeyInPlace)
     EXPECT_EQ(GizliMetinCoz(baska), QString());
 }
 
+// Before a key is imported: the values it would leave unreadable are counted with the file's key, this machine's
+// key untouched; plain values need no key, and a file that holds no key says so.
+TEST_F(SifrelemeTesti, AKeyFileIsToldHowManyStoredValuesItDoesNotOpen)
+{
+    const QStringList buradaki = {GizliMetinSifrele("bir"), GizliMetinSifrele("iki"), "düz değer", QString()};
+    ASSERT_TRUE(SifrelemeAnahtariniDisaAktar(Yol("ayni.anahtar")));
+    EXPECT_EQ(SifrelemeAnahtariylaAcilmayanlar(Yol("ayni.anahtar"), buradaki), 0);
+
+    SifrelemeAnahtarDosyasiAta(Yol("baska/Pelorin.anahtar"));
+    const QString baskasi = GizliMetinSifrele("başka");
+    ASSERT_TRUE(SifrelemeAnahtariniDisaAktar(Yol("baska.anahtar")));
+    SifrelemeAnahtarDosyasiAta(fKlasor.path() + "/ayar/Pelorin.anahtar");
+    EXPECT_EQ(SifrelemeAnahtariylaAcilmayanlar(Yol("baska.anahtar"), buradaki), 2);
+    EXPECT_EQ(SifrelemeAnahtariylaAcilmayanlar(Yol("baska.anahtar"), buradaki + QStringList{baskasi}), 2);
+    EXPECT_EQ(SifrelemeAnahtariylaAcilmayanlar(Yol("ayni.anahtar"), buradaki + QStringList{baskasi, "ENC1:!!"}), 2);
+    EXPECT_EQ(GizliMetinCoz(buradaki.first()), "bir") << "this machine's key stays";
+
+    QFile kisa(Yol("kisa.anahtar"));
+    ASSERT_TRUE(kisa.open(QIODevice::WriteOnly));
+    kisa.write(QByteArray(31, 'k'));
+    kisa.close();
+    EXPECT_EQ(SifrelemeAnahtariylaAcilmayanlar(Yol("kisa.anahtar"), buradaki), -1);
+    EXPECT_EQ(SifrelemeAnahtariylaAcilmayanlar(Yol("yok.anahtar"), {}), -1);
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "common/MD5.h"
+#include "common/ParolaOzeti.h"
 #include "database/DBYardimci.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/VOZInsert.h"
@@ -61,10 +61,10 @@ TEST(KullaniciBilgisi, NobodyIsLoggedInAtStart)
 
 TEST_F(KullaniciBilgisiTesti, DefaultsAreMadeOnceAndTheAdministratorLogsIn)
 {
-    const QString ozet = MetninMD5Ozeti("ilk parola");
     TSonCalisilanBilgisi son;
-    ASSERT_TRUE(YoneticiKullanicisiEkle(AktifKullanici, son, "yönetici", true, ozet));
-    ASSERT_TRUE(YoneticiKullanicisiEkle(AktifKullanici, son, "yönetici", true, "başka özet"));
+    ASSERT_TRUE(YoneticiKullanicisiEkle(AktifKullanici, son, "yönetici", true, "ilk parola"));
+    const QString ozet = AktifKullanici.Parola;
+    ASSERT_TRUE(YoneticiKullanicisiEkle(AktifKullanici, son, "yönetici", true, "başka parola"));
     for (const char *tablo : {"YON_REF_NO", "YON_KULLANICILAR", "YON_KULLANICI_GRUPLARI", "YON_KULLANICI_DETAYLARI"})
         EXPECT_EQ(Tek(QString("SELECT COUNT(*) FROM %1").arg(tablo), true), 1) << tablo;
     EXPECT_EQ(Satirlar("SELECT GRUP_ADI, ACIKLAMA, TAKVIM FROM YON_KULLANICI_GRUPLARI", true),
@@ -73,7 +73,10 @@ TEST_F(KullaniciBilgisiTesti, DefaultsAreMadeOnceAndTheAdministratorLogsIn)
 
     EXPECT_EQ(AktifKullanici.KullaniciKodu, "yönetici");
     EXPECT_EQ(AktifKullanici.AdiSoyadi, "Yönetici");
+    // the installation's password, stored salted once
     EXPECT_EQ(AktifKullanici.Parola, ozet);
+    EXPECT_TRUE(ParolaDogrula("ilk parola", ozet)) << ozet.toStdString();
+    EXPECT_FALSE(EskiParolaOzetiMi(ozet));
     EXPECT_GT(AktifKullanici.KullaniciID, 0);
     EXPECT_EQ(AktifKullanici.UyeOlduguKullaniciGruplari(), QStringList{"Yöneticiler"});
     EXPECT_TRUE(AktifKullanici.UyeOlduguTakvimGruplari().isEmpty());

@@ -1,4 +1,4 @@
-#include "common/MD5.h"
+#include "common/ParolaOzeti.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FirebirdVDB.h"
@@ -347,7 +347,7 @@ TEST_F(DataTesti, TheProgramsStepsBringAnOlderDatabaseUpToDate)
         s.SetSQL("SELECT PAROLA FROM YON_KULLANICILAR WHERE KULLANICI_KODU = 'yönetici'");
         s.ExecQuery();
         ASSERT_FALSE(s.Eof()) << "no administrator";
-        EXPECT_EQ(s.Value(0).toString(), MetninMD5Ozeti("kurulum-parolasi"));
+        EXPECT_TRUE(ParolaDogrula("kurulum-parolasi", s.Value(0).toString())) << s.Value(0).toString().toStdString();
         s.Close();
         data.dbData.Calistir("INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL) VALUES ('F1', 2024)", data.taUpdate());
         data.dbData.Calistir("INSERT INTO PEL_ISL_HESAP_PLANI (KDV_TUR_KODU, KDV_TEVKIFAT_ORANI) VALUES ('102', "

@@ -86,6 +86,33 @@ TEST_F(Yukseltme, AnOlderFileWithRowsIsCopiedBeforeItsMigrationsRun)
     EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), ProgramVeriSurumu());
 }
 
+// The program's own migrations of a version-0 file: the rows they had to remove (a repeated current account, a
+// firm record without a name) come back as the list the user is shown, and the copy still holds them.
+TEST_F(Yukseltme, TheRowsTheMigrationsRemovedAreNamedAndKeptInTheCopy)
+{
+    QStringList komutlar = kIkiCari;
+    komutlar << "INSERT INTO PEL_FIRMA_BILGILERI (FIRMA_KODU, YIL, ADI, SOYADI, UNVANI) VALUES ('F2', 2026, 'A', "
+                "'B', '')";
+    hazirla(komutlar, 0);
+    {
+        TData data;
+        ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+        EXPECT_EQ(data.KaldirilanKayitlar(),
+                  (QStringList{"Cari hesap \"İki\" (firma F1, 2026 yılı, vergi/T.C. kimlik no 1234567890, kayıt no 2)",
+                               "Firma bilgisi \"A B\" (firma F2, 2026 yılı, kayıt no 1)"}));
+        ASSERT_FALSE(data.SonYedek().isEmpty());
+        EXPECT_EQ(tek(data.SonYedek(), "SELECT COUNT(*) FROM PEL_CARILER WHERE UNVANI = 'İki'").toInt(), 1);
+        EXPECT_EQ(tek(data.SonYedek(), "SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'F2'").toInt(), 1);
+        data.dbData.Disconnect();
+        EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_CARILER WHERE UNVANI = 'İki'").toInt(), 0);
+        EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'F2'").toInt(), 0);
+    }
+    // the next start has nothing left to tell
+    TData data;
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    EXPECT_TRUE(data.KaldirilanKayitlar().isEmpty());
+}
+
 TEST_F(Yukseltme, AFileOfTheCurrentVersionIsNotCopied)
 {
     hazirla(kIkiCari, ProgramVeriSurumu());

@@ -1,5 +1,6 @@
 #include "common/BicimAyarlari.h"
 #include "common/MD5.h"
+#include "common/ParolaOzeti.h"
 #include "common/ProgramKlasorleri.h"
 #include "components/ribbon/Ribbon.h"
 #include "database/FbSorgu.h"
@@ -29,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -224,7 +226,8 @@ TEST_F(GirisTesti, FirstStartCreatesTheDatabaseAndAsksForTheAdministratorPasswor
         s.ParamByName("K").SetValue(kYonetici);
         s.ExecQuery();
         ASSERT_FALSE(s.Eof());
-        EXPECT_EQ(s.Value(0).toString(), MetninMD5Ozeti("Gizli 1"));
+        EXPECT_TRUE(ParolaDogrula("Gizli 1", s.Value(0).toString())) << s.Value(0).toString().toStdString();
+        EXPECT_FALSE(EskiParolaOzetiMi(s.Value(0).toString()));
         EXPECT_EQ(s.Value(1).toString(), "Yönetici");
         s.Close();
         s.SetSQL("SELECT COUNT(*) FROM YON_KULLANICI_GRUPLARI WHERE GRUP_ADI = 'Yöneticiler'");
@@ -429,6 +432,91 @@ TEST_F(GirisTesti, ANewUserWithoutARightsGroupIsRefusedUntilGivenOne)
         KullaniciDetayiniAc(d, kYonetici);
         EXPECT_EQ(d.findChild<TvxImageComboBox *>("cbYetkiGrubu")->currentText(), "Yönetici Yetkisi");
     }
+}
+
+// A password the user dialog stores is salted: two users of one password store different values, and each logs
+// in with it. A user of an older database, stored as the unsalted MD5 digest, logs in with the same password once
+// and is stored salted from then on; a wrong password lets nobody in, in either form, and changes nothing.
+TEST_F(GirisTesti, PasswordsAreStoredSaltedAndAnOlderDigestIsReplacedAtTheFirstLogin)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("gizli"));
+    calistir("INSERT INTO YON_YETKI_GRUPLARI (GRUP_ADI, ACIKLAMA) VALUES ('TAM', 'Tam')");
+    const auto parola = [this](const char *kod) {
+        return tek(QStringLiteral("SELECT PAROLA FROM YON_KULLANICILAR WHERE KULLANICI_KODU = '%1'")
+                       .arg(QString::fromUtf8(kod)))
+            .toString();
+    };
+    for (const char *kod : {"ayse", "fatma"}) {
+        TKullaniciDetay_Sanal d;
+        KullaniciDetayiniAc(d, QVariant());
+        d.findChild<TvxTextEdit *>("edKullaniciKodu")->setText(QString::fromUtf8(kod));
+        d.findChild<TvxTextEdit *>("edAdiSoyadi")->setText("Ad");
+        d.findChild<QLineEdit *>("edParola")->setText("Ortak Parola");
+        d.findChild<TvxImageComboBox *>("cbYetkiGrubu")->setEditValue("TAM");
+        ASSERT_TRUE(d.Tamam()) << metinler.join('|').toStdString();
+    }
+    const QString ayse = parola("ayse"), fatma = parola("fatma");
+    EXPECT_TRUE(ayse.startsWith("PBKDF2-SHA256$")) << ayse.toStdString();
+    EXPECT_TRUE(fatma.startsWith("PBKDF2-SHA256$")) << fatma.toStdString();
+    EXPECT_NE(ayse, fatma);
+    for (const char *kod : {"ayse", "fatma"}) {
+        EXPECT_EQ(girisDene(kod, "Ortak Parola"), TSplash::gsBasarili) << kod << basliklar.join('|').toStdString();
+        EXPECT_EQ(girisDene(kod, "ortak parola"), TSplash::gsGecersizKullanici) << kod;
+        EXPECT_EQ(basliklar, QStringList{"OTURUM AÇILAMADI"});
+    }
+    EXPECT_EQ(parola("ayse"), ayse);
+    EXPECT_EQ(parola("fatma"), fatma);
+
+    const QString md5 = MetninMD5Ozeti("eski parola");
+    kullaniciEkle("eski", md5, "TAM");
+    EXPECT_EQ(girisDene("eski", "Eski parola"), TSplash::gsGecersizKullanici);
+    EXPECT_EQ(parola("eski"), md5) << "a wrong password rewrites nothing";
+    EXPECT_EQ(girisDene("eski", "eski parola"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
+    const QString yeni = parola("eski");
+    EXPECT_TRUE(yeni.startsWith("PBKDF2-SHA256$")) << yeni.toStdString();
+    EXPECT_TRUE(ParolaDogrula("eski parola", yeni));
+    EXPECT_EQ(AktifKullanici.Parola, yeni);
+    // the same password goes on opening it; the next login writes nothing more
+    EXPECT_EQ(girisDene("ESKİ", "eski parola"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
+    EXPECT_EQ(girisDene("eski", "Eski parola"), TSplash::gsGecersizKullanici);
+    EXPECT_EQ(parola("eski"), yeni);
+}
+
+// An upgrade whose migrations removed rows says so once, on the login form: which rows, and the copy that holds
+// them. Neither a second preparation nor the login repeats it.
+TEST_F(GirisTesti, TheRowsAnUpgradeRemovedAreToldOnceWithTheCopy)
+{
+    hazirVeritabani();
+    ASSERT_TRUE(YoneticiParolasiAta("gizli"));
+    calistir("INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, UNVANI) VALUES (2026, 'F1', '111', 'Bir')");
+    calistir("INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, ADI, SOYADI) VALUES (2026, 'F1', '111', "
+             "'Ayşe', 'Işık')");
+    calistir("UPDATE DBVERSION SET VERSION = 0");
+    QStringList ayrintilar;
+    MesajYanitlayiciAta([&](TMesajFormu_Sanal &m) {
+        basliklar << m.windowTitle();
+        metinler << m.Metin->text();
+        ayrintilar << m.MesajKutusu->toPlainText();
+        return dgTamam;
+    });
+    QPointer<TSplash> f = girisFormu();
+    ASSERT_TRUE(f->VeritabaniniHazirla()) << metinler.join('|').toStdString();
+    ASSERT_EQ(basliklar, QStringList{"VERİTABANI GÜNCELLENDİ"});
+    const QString yedek = Data->SonYedek();
+    ASSERT_FALSE(yedek.isEmpty());
+    EXPECT_EQ(metinler.first(), "Veritabanı güncellenirken aşağıdaki 1 kayıt kaldırıldı. Kaldırılan kayıtlar, "
+                                "güncelleme öncesinde alınan yedekte durmaktadır:\n" +
+                                    QDir::toNativeSeparators(yedek));
+    EXPECT_EQ(ayrintilar.first(),
+              "Cari hesap \"Ayşe Işık\" (firma F1, 2026 yılı, vergi/T.C. kimlik no 111, kayıt no 2)");
+    EXPECT_TRUE(QFileInfo::exists(yedek));
+
+    basliklar.clear();
+    EXPECT_TRUE(f->VeritabaniniHazirla());
+    sil(f);
+    EXPECT_EQ(girisDene("yönetici", "gizli"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
+    EXPECT_TRUE(basliklar.isEmpty()) << basliklar.join('|').toStdString();
 }
 
 // Another program holds the data folder's database open, and the embedded engine lets one program in: the form
@@ -902,8 +990,8 @@ TEST_F(GirisTesti, EnterConfirmsTheFirstPasswordOnItsLastField)
     });
     ASSERT_TRUE(f->VeritabaniniHazirla());
     EXPECT_EQ(soruSayisi, 1);
-    EXPECT_EQ(tek("SELECT PAROLA FROM YON_KULLANICILAR WHERE KULLANICI_KODU = 'yönetici'").toString(),
-              MetninMD5Ozeti("Gizli 1"));
+    EXPECT_TRUE(ParolaDogrula("Gizli 1",
+                              tek("SELECT PAROLA FROM YON_KULLANICILAR WHERE KULLANICI_KODU = 'yönetici'").toString()));
     sil(f);
 }
 

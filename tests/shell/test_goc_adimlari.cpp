@@ -143,6 +143,8 @@ struct AdimDurumu
     QStringList Beklenen;
     std::function<void(GocAdimTesti &)> Denetle = nullptr;
     std::function<void(GocAdimTesti &)> Hazirla = nullptr;
+    // The rows the first run names as removed; the second run names none.
+    QStringList Kaldirilan = {};
 };
 
 QString firma(const char *kod, int yil, const char *moduller = "")
@@ -183,7 +185,11 @@ const QList<AdimDurumu> &durumlar()
           "INSERT INTO PEL_CARILER (FIRMA_KODU, YIL, VERGI_TC_NO, UNVANI) VALUES ('B', 2020, '111', 'başka firma')",
           "INSERT INTO PEL_CARILER (FIRMA_KODU, YIL, VERGI_TC_NO, UNVANI) VALUES ('A', 2020, '222', 'tek')"},
          {"SELECT UNVANI FROM PEL_CARILER ORDER BY ID"},
-         {"ilk", "başka yıl", "başka firma", "tek"}},
+         {"ilk", "başka yıl", "başka firma", "tek"},
+         nullptr,
+         nullptr,
+         {"Cari hesap \"iki\" (firma A, 2020 yılı, vergi/T.C. kimlik no 111, kayıt no 2)",
+          "Cari hesap \"üç\" (firma A, 2020 yılı, vergi/T.C. kimlik no 111, kayıt no 3)"}},
         {"29:FisAciklamalariniAyir",
          {firma("A", 2020, "MODUL_MUHASEBE"), firma("B", 2020, "MODUL_MUHASEBE=0"),
           "INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, ACIKLAMA, BELGE_TURU, BORC, ALACAK, MIKTAR) VALUES ('A', 2020, "
@@ -286,7 +292,10 @@ const QList<AdimDurumu> &durumlar()
           "INSERT INTO PEL_FIRMA_BILGILERI (ADI, SOYADI, UNVANI) VALUES ('A', 'B', 'XYZ Ltd')",
           "INSERT INTO PEL_FIRMA_BILGILERI (ADI, SOYADI, UNVANI) VALUES ('Ahmet', 'B', '')"},
          {"SELECT ADI, UNVANI FROM PEL_FIRMA_BILGILERI ORDER BY ID"},
-         {"A|XYZ Ltd", "Ahmet|"}},
+         {"A|XYZ Ltd", "Ahmet|"},
+         nullptr,
+         nullptr,
+         {"Firma bilgisi \"A B\" (kayıt no 1)"}},
         {"29:SabitBelgeTurleriniEkle",
          {firma("A", 2020)},
          {"SELECT COUNT(*), MIN(BELGE_KODU), MAX(BELGE_KODU) FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU = 'A'"},
@@ -603,16 +612,20 @@ TEST_P(GocAdimi, ConvertsItsRowsOnceAndLeavesThemOnASecondRun)
             s << Liste(sql);
         return s;
     };
-    adim->Calistir(Vt());
+    QStringList kaldirilan;
+    adim->Calistir(Vt(), kaldirilan);
     const QStringList ilk = durum();
     if (!d.Beklenen.isEmpty()) {
         EXPECT_EQ(ilk, d.Beklenen);
     }
+    EXPECT_EQ(kaldirilan, d.Kaldirilan);
     if (d.Denetle)
         d.Denetle(*this);
     Bitir();
-    adim->Calistir(Vt());
+    kaldirilan.clear();
+    adim->Calistir(Vt(), kaldirilan);
     EXPECT_EQ(durum(), ilk);
+    EXPECT_TRUE(kaldirilan.isEmpty()) << kaldirilan.join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

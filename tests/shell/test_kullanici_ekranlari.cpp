@@ -1,4 +1,4 @@
-#include "common/MD5.h"
+#include "common/ParolaOzeti.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/KullaniciBilgisi.h"
@@ -76,7 +76,6 @@ protected:
 TEST_F(KullaniciEkranlariTesti, UserDialogStoresThePasswordDigestAndGuardsItsChange)
 {
     Calistir("INSERT INTO YON_YETKI_GRUPLARI (GRUP_ADI, ACIKLAMA) VALUES ('MUHASEBE', 'Defter')");
-    const QString ozet = MetninMD5Ozeti("gizli");
 
     // new users: the reserved code and a missing password are refused, a proper one stores the digest
     {
@@ -105,21 +104,24 @@ TEST_F(KullaniciEkranlariTesti, UserDialogStoresThePasswordDigestAndGuardsItsCha
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM YON_KULLANICILAR WHERE KULLANICI_KODU <> 'yönetici'", true).toInt(), 1);
-    EXPECT_EQ(kullaniciAlani("ali", "PAROLA"), QVariant(ozet));
+    const QString ozet = kullaniciAlani("ali", "PAROLA").toString();
+    EXPECT_TRUE(ParolaDogrula("gizli", ozet)) << ozet.toStdString();
+    EXPECT_FALSE(EskiParolaOzetiMi(ozet));
     EXPECT_EQ(kullaniciAlani("ali", "YEKI_GRUBU"), QVariant("MUHASEBE"));
 
     // an existing user: only a real change of the password asks, and "no" leaves the record as it was
-    const QString yeniOzet = MetninMD5Ozeti("yeni");
     const struct
     {
         QString yazilan;
         TMesajDugmesi cevap;
         bool soruldu, kaydedilir;
-        QString kalanOzet;
+        // the stored value stays as it was, or is a new one of this password
+        bool ayni;
+        QString parola;
     } durumlar[] = {
-        {"", dgHayir, false, true, ozet},       {ozet, dgHayir, false, true, ozet},
-        {"gizli", dgHayir, false, true, ozet},  {"yeni", dgHayir, true, false, ozet},
-        {"yeni", dgEvet, true, true, yeniOzet},
+        {"", dgHayir, false, true, true, "gizli"},      {ozet, dgHayir, false, true, true, "gizli"},
+        {"gizli", dgHayir, false, true, true, "gizli"}, {"yeni", dgHayir, true, false, true, "gizli"},
+        {"yeni", dgEvet, true, true, false, "yeni"},
     };
     int sira = 0;
     for (const auto &c : durumlar) {
@@ -141,7 +143,9 @@ TEST_F(KullaniciEkranlariTesti, UserDialogStoresThePasswordDigestAndGuardsItsCha
         EXPECT_EQ(d.Tamam(), c.kaydedilir) << c.yazilan.toStdString();
         EXPECT_EQ(mesajlar.size(), c.soruldu ? 1 : 0) << c.yazilan.toStdString();
         EXPECT_EQ(d.result(), c.kaydedilir ? QDialog::Accepted : QDialog::Rejected);
-        EXPECT_EQ(kullaniciAlani("ali", "PAROLA"), QVariant(c.kalanOzet)) << c.yazilan.toStdString();
+        const QString kalan = kullaniciAlani("ali", "PAROLA").toString();
+        EXPECT_EQ(kalan == ozet, c.ayni) << c.yazilan.toStdString();
+        EXPECT_TRUE(ParolaDogrula(c.parola, kalan)) << c.yazilan.toStdString();
         if (c.kaydedilir)
             EXPECT_EQ(kullaniciAlani("ali", "ADI_SOYADI"), QVariant(ad));
         else

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -202,7 +204,8 @@ TEST_F(SunucuBakimi, TheRepairsThatChangeRowsAreForTheAdministratorOnly)
         return int(QDialog::Rejected);
     };
     for (const char *ad : {"btnBakim_CalisilanYilveFirmalariSil", "btnBakim_Kullanici_Kayitlarini_Birlestir",
-                           "btnBakim_FirmaKodundakiNoktalariDuzelt", "cxButton7"}) {
+                           "btnBakim_FirmaKodundakiNoktalariDuzelt", "cxButton7",
+                           "btnBakim_SifrelemeAnahtariniDisaAktar", "btnBakim_SifrelemeAnahtariniIceAktar"}) {
         SCOPED_TRACE(ad);
         QAbstractButton *b = dugme(ad);
         EXPECT_NE(b, nullptr);
@@ -215,4 +218,104 @@ TEST_F(SunucuBakimi, TheRepairsThatChangeRowsAreForTheAdministratorOnly)
     }
     AktifKullanici = yonetici;
     EXPECT_EQ(sorular, 0);
+}
+
+// The sealing key moves through the administrator's two commands of the tab. The export writes this computer's
+// key for its owner alone. An import whose key cannot open the stored secrets asks first: "Hayır" keeps this
+// computer's key, "Evet" replaces it; the key the secrets were sealed with comes back without a question. A file
+// that holds no key and a cancelled dialog change nothing.
+TEST_F(SunucuBakimi, TheSealingKeyMovesThroughTheAdministratorsExportAndImport)
+{
+    QAbstractButton *disa = dugme("btnBakim_SifrelemeAnahtariniDisaAktar");
+    QAbstractButton *ice = dugme("btnBakim_SifrelemeAnahtariniIceAktar");
+    ASSERT_TRUE(disa && ice);
+    EXPECT_EQ(disa->text(), "Şifreleme Anahtarını Dışa Aktar");
+    EXPECT_EQ(ice->text(), "Şifreleme Anahtarını İçe Aktar");
+    QTemporaryDir klasor;
+    QString secilen;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<QFileDialog *>(&d);
+        if (!f || secilen.isEmpty())
+            return int(QDialog::Rejected);
+        f->selectFile(secilen);
+        return int(QDialog::Accepted);
+    };
+    const auto oku = [](const QString &dosya) {
+        QFile f(dosya);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString gizli = GizliMetinSifrele("e-beyan parolası");
+    calistir("INSERT INTO GNL_ORTAK_PAROLALAR (EBEYAN_PAROLA) VALUES ('" + gizli + "')");
+    const QByteArray buradaki = oku(SifrelemeAnahtarDosyasi());
+    ASSERT_EQ(buradaki.size(), 32);
+
+    const QString disari = klasor.path() + "/Pelorin.anahtar";
+    secilen = disari;
+    m().UygulamaMenusuAc(m().ritabBakim);
+    disa->click();
+    EXPECT_FALSE(m().UygulamaMenusuAcik());
+    ASSERT_EQ(program->mesajlar.size(), 1);
+    EXPECT_TRUE(program->mesajlar[0].startsWith("Şifreleme anahtarı \"" + QDir::toNativeSeparators(disari) +
+                                                "\" dosyasına aktarıldı."))
+        << mesajlar().toStdString();
+    EXPECT_EQ(oku(disari), buradaki);
+    EXPECT_EQ(QFileInfo(disari).permissions() &
+                  ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
+
+    const QString baska = klasor.path() + "/baska.anahtar";
+    QByteArray baskaAnahtar(32, '\0');
+    QRandomGenerator::global()->generate(baskaAnahtar.begin(), baskaAnahtar.end());
+    {
+        QFile f(baska);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(baskaAnahtar);
+    }
+    const QString soru = "Seçilen anahtar, kayıtlı 1 gizli bilginin 1 tanesini açamıyor. Anahtar değiştirilirse bu "
+                         "bilgiler bu bilgisayarda okunamaz ve yeniden girilmeleri gerekir. Bu bilgisayarın "
+                         "anahtarını daha önce dışa aktarmadıysanız önce dışa aktarınız.\n\nAnahtar yine de "
+                         "değiştirilsin mi?";
+    const QString alindi = "Şifreleme anahtarı alındı. Kayıtlı gizli bilgiler bundan sonra bu anahtarla açılır.";
+    secilen = baska;
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    ice->click();
+    EXPECT_EQ(program->mesajlar, QStringList{soru});
+    EXPECT_EQ(oku(SifrelemeAnahtarDosyasi()), buradaki);
+    EXPECT_EQ(GizliMetinCoz(gizli), "e-beyan parolası");
+
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    ice->click();
+    EXPECT_EQ(program->mesajlar, (QStringList{soru, alindi}));
+    EXPECT_EQ(oku(SifrelemeAnahtarDosyasi()), baskaAnahtar);
+    EXPECT_EQ(GizliMetinCoz(gizli), QString());
+
+    // the exported key opens every stored secret: no question
+    secilen = disari;
+    program->mesajlar.clear();
+    program->MesajCevabi = nullptr;
+    ice->click();
+    EXPECT_EQ(program->mesajlar, QStringList{alindi});
+    EXPECT_EQ(oku(SifrelemeAnahtarDosyasi()), buradaki);
+    EXPECT_EQ(GizliMetinCoz(gizli), "e-beyan parolası");
+
+    const QString kisa = klasor.path() + "/kisa.anahtar";
+    {
+        QFile f(kisa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(baskaAnahtar.left(31));
+    }
+    secilen = kisa;
+    program->mesajlar.clear();
+    ice->click();
+    EXPECT_EQ(program->mesajlar,
+              QStringList{"\"" + QDir::toNativeSeparators(kisa) + "\" bir şifreleme anahtarı dosyası değil."});
+    secilen.clear();
+    program->mesajlar.clear();
+    ice->click();
+    disa->click();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(oku(SifrelemeAnahtarDosyasi()), buradaki);
+    calistir("DELETE FROM GNL_ORTAK_PAROLALAR");
 }
