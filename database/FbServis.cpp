@@ -3,6 +3,8 @@
 #include "database/FbIc.h"
 #include "database/VeritabaniOlusturucu.h"
 
+#include <QRegularExpression>
+
 using namespace Firebird;
 using namespace Qt::StringLiterals;
 
@@ -55,6 +57,14 @@ void ciktiyiOku(IService *servis, const std::function<void(const QString &)> &sa
     }
 }
 
+// The tools behind the service mark a failure in their output ("gbak: ERROR:...", "ERROR: Backup incomplete"), and
+// some end the action after one without a failure status.
+bool hataSatiriMi(const QString &satir)
+{
+    static const QRegularExpression hata(u"^\\s*(\\w+:\\s*)?ERROR:"_s);
+    return hata.match(satir).hasMatch();
+}
+
 } // namespace
 
 QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
@@ -84,6 +94,7 @@ void ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, c
             throw;
         }
     });
+    QStringList hatalar;
     try {
         fbic::cagir([&](ThrowStatusWrapper *st) {
             IXpbBuilder *spb = fbic::util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0);
@@ -102,10 +113,17 @@ void ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, c
                 throw;
             }
         });
-        ciktiyiOku(servis, satirGeldi);
+        ciktiyiOku(servis, [&](const QString &satir) {
+            for (const QString &parca : satir.split(u'\n'))
+                if (hataSatiriMi(parca))
+                    hatalar << parca.trimmed();
+            satirGeldi(satir);
+        });
         fbic::cagir([&](ThrowStatusWrapper *st) { servis->detach(st); });
     } catch (...) {
         servis->release();
         throw;
     }
+    if (!hatalar.isEmpty())
+        throw TVeritabaniHatasi(hatalar.join(u'\n'));
 }

@@ -23,7 +23,8 @@ QString ServisYoneticisi(const QString &veritabani);
 QString SunucudakiYol(const QString &veritabani);
 
 // Starts the action on the service manager with the user and password and waits until the service reports its
-// end. The lines it wrote come back; a failure of the action leaves as TVeritabaniHatasi with the engine's text.
+// end. The lines it wrote come back; a failure of the action leaves as TVeritabaniHatasi with the engine's text, and
+// so does an output holding error lines ("gbak: ERROR:...", "ERROR: Backup incomplete"), with those lines.
 QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
                            const TServisIstegi &istek);
 
