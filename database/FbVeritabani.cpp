@@ -378,7 +378,31 @@ void TVeritabani::Disconnect()
     std::optional<TKayipKorumasi> koruma;
     if (arayuz)
         koruma.emplace();
-    // Open transactions are rolled back before the detach; their work was not committed.
+    IAttachment *a = kapanisaHazirla();
+    try {
+        fbic::cagir([&](ThrowStatusWrapper *st) { a->detach(st); });
+    } catch (const TVeritabaniHatasi &) {
+        a->release();
+        throw;
+    }
+}
+
+void TVeritabani::VeritabaniniKaldir()
+{
+    if (!fAttachment)
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    IAttachment *a = kapanisaHazirla();
+    try {
+        fbic::cagir([&](ThrowStatusWrapper *st) { a->dropDatabase(st); });
+    } catch (const TVeritabaniHatasi &) {
+        a->release();
+        throw;
+    }
+}
+
+IAttachment *TVeritabani::kapanisaHazirla()
+{
+    // Open transactions are rolled back first; their work was not committed.
     for (TTransaction *t : std::as_const(fTransactionlar)) {
         if (t->Active()) {
             try {
@@ -390,12 +414,7 @@ void TVeritabani::Disconnect()
     }
     IAttachment *a = fAttachment;
     fAttachment = nullptr;
-    try {
-        fbic::cagir([&](ThrowStatusWrapper *st) { a->detach(st); });
-    } catch (const TVeritabaniHatasi &) {
-        a->release();
-        throw;
-    }
+    return a;
 }
 
 void TVeritabani::Calistir(const QString &sql, TTransaction *transaction)

@@ -76,6 +76,8 @@ public:
     void Connect();
     void Disconnect();
     bool Connected() const { return fAttachment != nullptr; }
+    // Deletes the attached database, file and all; the connection is closed either way.
+    void VeritabaniniKaldir();
 
     // The read transaction (read, nowait, rec_version, read_committed) and the one write transaction that all
     // writers share (write, nowait, rec_version, read_committed).
@@ -133,6 +135,8 @@ public:
 private:
     // Drops the dead attachment and the handles of its transactions without a round trip.
     void olduBirak();
+    // Rolls back the open transactions and hands the attachment over, leaving the connection closed.
+    Firebird::IAttachment *kapanisaHazirla();
     bool yenidenBaglan(const TVeritabaniHatasi &hata);
 
     friend class TTransaction;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <ibase.h>
 
@@ -23,6 +24,18 @@ QVariant tek(TVeritabani &vt, TTransaction &tr, const QString &sql)
     s.SetSQL(sql);
     s.ExecQuery();
     return s.Eof() ? QVariant() : s.Value(0);
+}
+
+// The tables of the database's users, named as the catalogue stores them (views and system tables left out).
+QStringList tabloAdlari(TVeritabani &vt, TTransaction &tr)
+{
+    QStringList tablolar;
+    TSorgu s(&vt, &tr);
+    s.SetSQL(u"SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+             u"RDB$VIEW_BLR IS NULL AND RDB$RELATION_TYPE IN (0, 1) ORDER BY 1"_s);
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        tablolar << s.Value(0).toString();
+    return tablolar;
 }
 
 void baglan(TVeritabani &vt, const QString &dosya, const QString &kullanici, const QString &sifre)
@@ -42,14 +55,7 @@ TVeritabaniDurumu VeritabaniDurumunuOku(const QString &dosya, const QString &kul
     baglan(vt, dosya, kullanici, sifre);
     TTransaction tr(&vt, kOkuma);
     tr.StartTransaction();
-    QStringList tablolar;
-    {
-        TSorgu s(&vt, &tr);
-        s.SetSQL(u"SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
-                 u"RDB$VIEW_BLR IS NULL AND RDB$RELATION_TYPE IN (0, 1) ORDER BY 1"_s);
-        for (s.ExecQuery(); !s.Eof(); s.Next())
-            tablolar << s.Value(0).toString();
-    }
+    const QStringList tablolar = tabloAdlari(vt, tr);
     if (tablolar.contains(u"DBVERSION"_s)) {
         TSorgu s(&vt, &tr);
         s.SetSQL(u"SELECT * FROM DBVERSION"_s);
@@ -143,18 +149,32 @@ bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const Q
     return true;
 }
 
-bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kullanici, const QString &sifre,
-                                 int eskiSurum, int yeniSurum, QString *yedek, QString *hata)
+namespace {
+
+// The folder (with its separator) and the file name without its extension of a path on the machine that holds it:
+// a server's path is not visible from here.
+std::pair<QString, QString> klasorVeAd(const QString &yol)
 {
-    // The name is made on the server's side of the path: the file is not visible from here.
-    const QString yol = SunucudakiYol(veritabani);
     const qsizetype ayrac = qMax(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\'));
-    const QString klasor = yol.left(ayrac + 1);
     QString ad = yol.mid(ayrac + 1);
     if (const qsizetype nokta = ad.lastIndexOf(u'.'); nokta > 0)
         ad.truncate(nokta);
-    const QString hedef = klasor + ad + u"_Yedek_"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd_HHmmss"_s) +
-                          u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum);
+    return {yol.left(ayrac + 1), ad};
+}
+
+QString anMetni()
+{
+    return QDateTime::currentDateTime().toString(u"yyyyMMdd_HHmmss"_s);
+}
+
+} // namespace
+
+bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kullanici, const QString &sifre,
+                                 int eskiSurum, int yeniSurum, QString *yedek, QString *hata)
+{
+    const QString yol = SunucudakiYol(veritabani);
+    const auto [klasor, ad] = klasorVeAd(yol);
+    const QString hedef = klasor + ad + u"_Yedek_"_s + anMetni() + u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum);
     TServisIstegi istek;
     istek.Eylem = isc_action_svc_backup;
     istek.Metinler = {{isc_spb_dbname, yol}, {isc_spb_bkp_file, hedef}};
@@ -170,5 +190,273 @@ bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kulla
     }
     if (yedek)
         *yedek = hedef;
+    return true;
+}
+
+// ---- Restoring a whole-database backup ----
+
+namespace {
+
+const QString kSonSatir = u"finishing, closing, and going home"_s;
+const QString kEksik = u"Yedek dosyası eksik ya da bozuk: geri yükleme sonuna varmadan bitti (dosya yarıda kesilmiş ya "
+                       u"da eksik kopyalanmış olabilir)."_s;
+const QString kDegil = u"Seçilen dosya bu programın veritabanının yedeği değil."_s;
+// What every data version of the program has had: the login and the firm list read them first.
+const QStringList kTemelTablolar{u"YON_KULLANICILAR"_s, u"GNL_FIRMA_LISTESI"_s};
+
+// The service's lines one by one, without the tool's prefix.
+QStringList araciAtilmis(const QStringList &cikti)
+{
+    QStringList satirlar;
+    for (const QString &parca : cikti)
+        for (const QString &satir : parca.split(u'\n')) {
+            QString s = satir.trimmed();
+            if (s.startsWith(u"gbak:"_s))
+                s = s.mid(5).trimmed();
+            satirlar << s;
+        }
+    return satirlar;
+}
+
+QString tirnakla(const QString &ad)
+{
+    return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
+}
+
+// The reason's first line is what went wrong; the user also learns that nothing was replaced.
+QString degismedi(const QString &neden)
+{
+    const qsizetype son = neden.indexOf(u'\n');
+    const QString ilk = son < 0 ? neden : neden.left(son);
+    return ilk + u" Geri yükleme yapılmadı; veritabanı olduğu gibi duruyor."_s + (son < 0 ? QString() : neden.mid(son));
+}
+
+// One restore of the backup into hedef, a path on the service's machine; false with the reason.
+bool servisleGeriYukle(const QString &yonetici, const QString &kullanici, const QString &sifre, const QString &yedek,
+                       const QString &hedef, bool ustune, const std::function<void(const QString &)> &satirGeldi,
+                       QString *neden)
+{
+    TServisIstegi istek;
+    istek.Eylem = isc_action_svc_restore;
+    istek.Metinler = {{isc_spb_bkp_file, yedek}, {isc_spb_dbname, hedef}};
+    istek.Sayilar = {{isc_spb_options, quint32(ustune ? isc_spb_res_replace : isc_spb_res_create)}};
+    istek.Bayraklar = {isc_spb_verbose};
+    try {
+        ServisCalistir(yonetici, kullanici, sifre, istek, satirGeldi);
+        return true;
+    } catch (const TVeritabaniHatasi &e) {
+        const QString acik = e.KullaniciMesaji();
+        *neden = (e.Mesaj().contains(u"Backup incomplete"_s) ? kEksik : u"Yedek dosyası geri yüklenemedi."_s) +
+                 (acik.isEmpty() ? QString() : u'\n' + acik) + u'\n' + e.Mesaj();
+        return false;
+    }
+}
+
+// Drops a database of a server, which removes no file for its clients otherwise. A failure only stays in the log: it
+// costs room on the server, never data.
+void sunucudakiniKaldir(const QString &ad, const QString &kullanici, const QString &sifre)
+{
+    try {
+        TVeritabani vt;
+        vt.TetikleyicilerKapali = true;
+        baglan(vt, ad, kullanici, sifre);
+        vt.VeritabaniniKaldir();
+    } catch (const TVeritabaniHatasi &e) {
+        qWarning("the restored copy %s stays on the server: %s", qUtf8Printable(ad), qUtf8Printable(e.Mesaj()));
+    }
+}
+
+} // namespace
+
+QMap<QString, qint64> GeriYuklenenKayitSayilari(const QStringList &cikti)
+{
+    static const QRegularExpression sayi(u"^(\\d+) records restored$"_s);
+    const QString tabloBasi = u"restoring data for table "_s;
+    QMap<QString, qint64> sayilar;
+    QString tablo;
+    for (const QString &s : araciAtilmis(cikti)) {
+        if (s.startsWith(tabloBasi)) {
+            tablo = s.mid(tabloBasi.size()).trimmed();
+            sayilar.insert(tablo, 0);
+        } else if (const QRegularExpressionMatch m = sayi.match(s); m.hasMatch() && !tablo.isEmpty()) {
+            sayilar[tablo] = m.captured(1).toLongLong();
+        }
+    }
+    return sayilar;
+}
+
+bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &kullanici, const QString &sifre,
+                                     const QStringList &cikti, int programSurumu, const QStringList &programTablolari,
+                                     QString *hata)
+{
+    const auto red = [&](const QString &neden) {
+        if (hata)
+            *hata = neden;
+        return false;
+    };
+    // A backup cut short makes the engine ask for its next volume and end without a failure.
+    if (!araciAtilmis(cikti).contains(kSonSatir))
+        return red(kEksik);
+    try {
+        TVeritabani vt;
+        vt.TetikleyicilerKapali = true;
+        baglan(vt, veritabani, kullanici, sifre);
+        TTransaction tr(&vt, kOkuma);
+        tr.StartTransaction();
+        const QStringList tablolar = tabloAdlari(vt, tr);
+        if (!tablolar.contains(u"DBVERSION"_s))
+            return red(kDegil + u"\nYedekte veri sürümü tablosu (DBVERSION) yok."_s);
+        QVariant surum;
+        {
+            TSorgu s(&vt, &tr);
+            s.SetSQL(u"SELECT * FROM DBVERSION"_s);
+            s.ExecQuery();
+            if (const int v = s.FieldIndex(u"VERSION"_s); v >= 0 && !s.Eof())
+                surum = s.Value(v);
+        }
+        if (surum.isNull())
+            return red(kDegil + u"\nYedeğin veri sürümü tablosunda (DBVERSION) sürüm yok."_s);
+        if (surum.toInt() > programSurumu)
+            return red(u"Seçilen yedek programın daha yeni bir sürümüne ait (veri sürümü %1; bu programın veri sürümü "
+                       u"%2). Lütfen programın güncel sürümünü kurunuz."_s.arg(surum.toInt())
+                           .arg(programSurumu));
+        QStringList eksikler;
+        for (const QString &t : surum.toInt() == programSurumu ? programTablolari : kTemelTablolar)
+            if (!tablolar.contains(t, Qt::CaseInsensitive))
+                eksikler << t;
+        if (!eksikler.isEmpty())
+            return red(kDegil + u"\nYedekte programın şu tabloları yok: "_s + eksikler.join(u", "_s) + u'.');
+        QStringList farklar;
+        const QMap<QString, qint64> sayilar = GeriYuklenenKayitSayilari(cikti);
+        for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it) {
+            const qint64 bulunan = tablolar.contains(it.key())
+                                       ? tek(vt, tr, u"SELECT COUNT(*) FROM "_s + tirnakla(it.key())).toLongLong()
+                                       : 0;
+            if (bulunan != it.value())
+                farklar << u"%1: yedekte %2 kayıt, geri yüklenen veritabanında %3 kayıt"_s.arg(it.key())
+                               .arg(it.value())
+                               .arg(bulunan);
+        }
+        tr.Commit();
+        vt.Disconnect();
+        if (!farklar.isEmpty())
+            return red(u"Geri yüklenen veritabanı yedekteki kayıtları tam tutmuyor.\n"_s + farklar.join(u'\n'));
+    } catch (const TVeritabaniHatasi &e) {
+        const QString acik = e.KullaniciMesaji();
+        return red(u"Geri yüklenen veritabanı açılamadı."_s + (acik.isEmpty() ? QString() : u'\n' + acik) + u'\n' +
+                   e.Mesaj());
+    }
+    return true;
+}
+
+bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, const QString &kullanici,
+                           const QString &sifre, int programSurumu, const QStringList &programTablolari,
+                           const std::function<void(const QString &)> &satirGeldi, QString *eskisi, QString *hata)
+{
+    const auto red = [&](const QString &neden) {
+        if (hata)
+            *hata = neden;
+        return false;
+    };
+    const QString ad = veritabani.trimmed();
+    const bool uzak = UzakVeritabaniMi(ad);
+    const QString yol = SunucudakiYol(ad);
+    const QString onek = ad.left(ad.size() - yol.size()); // "host:" of a server
+    const QString calisma = yol + u".geriyukleniyor"_s;
+    const QString yonetici = ServisYoneticisi(ad);
+    const QString kullaniciAdi = kullanici.isEmpty() ? u"SYSDBA"_s : kullanici;
+
+    // Another program's changes would go on into the file put aside. A file of this machine that no longer opens is
+    // what a restore is for; a server's is kept only through its own backup, which needs it open.
+    bool eskiVar = !uzak && QFileInfo::exists(ad);
+    if (uzak || eskiVar) {
+        try {
+            if (VeritabaniDurumunuOku(ad, kullaniciAdi, sifre).DigerBaglantilar > 0)
+                return red(u"Veritabanı başka bir programda ya da bilgisayarda açık; geri yükleme yapılmadı."_s);
+            eskiVar = true;
+        } catch (const TVeritabaniHatasi &e) {
+            if (uzak && e.Tur() != TVtHataTuru::DosyaYok)
+                return red(u"Sunucudaki veritabanı açılamadığı için kenara yedeği alınamıyor; geri yükleme yapılmadı."_s
+                           u"\nVeritabanı dosyasını sunucuda elle kenara aldıktan sonra yeniden deneyiniz.\n"_s +
+                           e.Mesaj());
+        }
+    }
+
+    // Restored beside the database first, and checked there: nothing is replaced by a backup that is cut, foreign
+    // or of a newer program.
+    const auto calismayiKaldir = [&] {
+        if (uzak)
+            sunucudakiniKaldir(onek + calisma, kullaniciAdi, sifre);
+        else
+            QFile::remove(calisma);
+    };
+    if (!uzak)
+        QFile::remove(calisma);
+    QStringList cikti;
+    QString neden;
+    if (!servisleGeriYukle(
+            yonetici, kullaniciAdi, sifre, yedek, calisma, uzak,
+            [&](const QString &satir) {
+                cikti << satir;
+                if (satirGeldi)
+                    satirGeldi(satir);
+            },
+            &neden)) {
+        calismayiKaldir();
+        return red(degismedi(neden));
+    }
+    if (!GeriYuklenenVeritabaniniDenetle(onek + calisma, kullaniciAdi, sifre, cikti, programSurumu, programTablolari,
+                                         &neden)) {
+        calismayiKaldir();
+        return red(degismedi(neden));
+    }
+
+    const auto [klasor, adi] = klasorVeAd(yol);
+    QString eski;
+    if (!uzak) {
+        if (eskiVar) {
+            eski = klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FDB"_s;
+            for (int i = 2; QFileInfo::exists(eski); ++i)
+                eski = klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u"_%1.FDB"_s.arg(i);
+            if (!QFile::rename(ad, eski)) {
+                QFile::remove(calisma);
+                return red(u"Veritabanı dosyası kenara alınamadı (başka bir program kullanıyor olabilir): "_s + ad);
+            }
+        }
+        if (!QFile::rename(calisma, ad)) {
+            if (eskiVar)
+                QFile::rename(eski, ad);
+            QFile::remove(calisma);
+            return red(u"Geri yüklenen veritabanı yerine konamadı: "_s + ad);
+        }
+        if (eskisi)
+            *eskisi = eski;
+        return true;
+    }
+
+    // A server renames nothing for its clients: the database is kept as a backup beside it, and the checked backup
+    // is restored over it.
+    if (eskiVar) {
+        eski = klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FBK"_s;
+        TServisIstegi istek;
+        istek.Eylem = isc_action_svc_backup;
+        istek.Metinler = {{isc_spb_dbname, yol}, {isc_spb_bkp_file, eski}};
+        try {
+            ServisCalistir(yonetici, kullaniciAdi, sifre, istek);
+        } catch (const TVeritabaniHatasi &e) {
+            calismayiKaldir();
+            return red(degismedi(u"Sunucudaki veritabanının kenara yedeği alınamadı.\n"_s + e.Mesaj()));
+        }
+    }
+    QStringList ikinci;
+    if (!servisleGeriYukle(
+            yonetici, kullaniciAdi, sifre, yedek, yol, true, [&](const QString &satir) { ikinci << satir; }, &neden) ||
+        !GeriYuklenenVeritabaniniDenetle(ad, kullaniciAdi, sifre, ikinci, programSurumu, programTablolari, &neden))
+        return red(u"Denetlenen yedek sunucudaki veritabanının yerine konamadı."_s +
+                   (eski.isEmpty() ? QString() : u"\nEski veritabanının yedeği: "_s + eski) +
+                   u"\nDenetlenen kopya sunucuda: "_s + calisma + u'\n' + neden);
+    calismayiKaldir();
+    if (eskisi)
+        *eskisi = eski;
     return true;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // What the program must know of a database before it changes anything in it: read through an attachment of
 // its own that writes nothing.
@@ -32,3 +36,30 @@ bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const Q
 // service reported a failure; yedek is the backup's path on the server.
 bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kullanici, const QString &sifre,
                                  int eskiSurum, int yeniSurum, QString *yedek, QString *hata);
+
+// ---- Restoring a whole-database backup ----
+
+// The record counts the verbose output of the engine's restore gives, by table: the last count after each table's
+// "restoring data for table" line (a large table prints one every 10,000 rows before its total).
+QMap<QString, qint64> GeriYuklenenKayitSayilari(const QStringList &cikti);
+
+// Whether a database restored under a working name may take the place of the program's database: the restore's
+// output reached its closing line, the file opens (its own triggers left off), holds DBVERSION with a version no
+// newer than programSurumu, the program's tables (all of programTablolari at the program's own version; the users
+// and the firm list below it, whose upgrade brings the rest) and in each table the rows the output counted. False
+// with the Turkish reason, its first line what the user is told.
+bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &kullanici, const QString &sifre,
+                                     const QStringList &cikti, int programSurumu, const QStringList &programTablolari,
+                                     QString *hata);
+
+// Restores the backup (a file of the machine the database is on) in the database's place. Nobody may be attached
+// to the database. The backup is restored beside it under a working name first and checked as above; only then is
+// the database replaced, and it is kept: a file of this machine is renamed "<name>_GeriYuklemeOncesi_<time>.FDB"
+// beside it; a server, which renames nothing for its clients, backs it up beside it as
+// "<name>_GeriYuklemeOncesi_<time>.FBK" before it restores the checked backup over it. Each line of the first
+// restore goes to satirGeldi; eskisi is the kept file (empty when there was none). False with the Turkish reason,
+// its first line for the user: the database is as it was then, unless a server failed to restore over it after
+// keeping its backup, whose name the reason gives with the checked copy's.
+bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, const QString &kullanici,
+                           const QString &sifre, int programSurumu, const QStringList &programTablolari,
+                           const std::function<void(const QString &)> &satirGeldi, QString *eskisi, QString *hata);

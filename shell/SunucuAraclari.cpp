@@ -6,6 +6,7 @@
 #include "database/FbServis.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "database/VeritabaniYedek.h"
 #include "framework/MesajKutusu.h"
@@ -427,55 +428,16 @@ TYedekSonucu TamYedektenGeriYukle(const QString &yedek, const QString &veritaban
                                   const std::function<void(const QString &)> &satirGeldi)
 {
     TYedekSonucu sonuc;
-    const bool yerel = !UzakVeritabaniMi(veritabani);
-    // Restored beside the database first: a backup that does not restore whole leaves the old file untouched.
-    const QString yazilan = yerel ? veritabani + u".geriyukleniyor"_s : SunucudakiYol(veritabani);
-    if (yerel && QFileInfo::exists(veritabani)) {
-        // another program's changes would go on into the file put aside; a file that no longer opens is what a
-        // restore is for
-        try {
-            if (VeritabaniDurumunuOku(veritabani, u"SYSDBA"_s, VeritabaniYoneticiSifresi()).DigerBaglantilar > 0) {
-                sonuc.Hata = u"Veritabanı başka bir programda ya da bilgisayarda açık; geri yükleme yapılmadı."_s;
-                return sonuc;
-            }
-        } catch (const TVeritabaniHatasi &) {
-        }
+    QStringList tablolar;
+    {
+        TVeriTAsarimi tasarim;
+        tasarim.SetXML(ProgramVeriTasarimi());
+        for (const auto &t : tasarim.YuklenmisTablolar())
+            tablolar << t->TableName;
     }
-    if (yerel)
-        QFile::remove(yazilan);
-    TServisIstegi istek;
-    istek.Eylem = isc_action_svc_restore;
-    istek.Metinler = {{isc_spb_bkp_file, yedek}, {isc_spb_dbname, yazilan}};
-    istek.Sayilar = {{isc_spb_options, quint32(yerel ? isc_spb_res_create : isc_spb_res_replace)}};
-    istek.Bayraklar = {isc_spb_verbose};
-    try {
-        ServisCalistir(ServisYoneticisi(veritabani), u"SYSDBA"_s, VeritabaniYoneticiSifresi(), istek,
-                       [&](const QString &satir) {
-                           if (satirGeldi)
-                               satirGeldi(satir);
-                       });
-    } catch (const TVeritabaniHatasi &e) {
-        if (yerel)
-            QFile::remove(yazilan);
-        sonuc.Hata = servisHatasi(u"Yedek dosyası geri yüklenemedi; veritabanı olduğu gibi duruyor."_s, e);
+    if (!VeritabaniniGeriYukle(yedek, veritabani, u"SYSDBA"_s, VeritabaniYoneticiSifresi(), ProgramVeriSurumu(),
+                               tablolar, satirGeldi, nullptr, &sonuc.Hata))
         return sonuc;
-    }
-    if (yerel) {
-        const QFileInfo bilgi(veritabani);
-        const QString eski = bilgi.absolutePath() + u'/' + bilgi.completeBaseName() + u"_GeriYuklemeOncesi_"_s +
-                             QDateTime::currentDateTime().toString(u"yyyyMMdd_HHmmss"_s) + u".FDB"_s;
-        if (bilgi.exists() && !QFile::rename(veritabani, eski)) {
-            QFile::remove(yazilan);
-            sonuc.Hata =
-                u"Veritabanı dosyası kenara alınamadı (başka bir program kullanıyor olabilir): "_s + veritabani;
-            return sonuc;
-        }
-        if (!QFile::rename(yazilan, veritabani)) {
-            QFile::rename(eski, veritabani);
-            sonuc.Hata = u"Geri yüklenen veritabanı yerine konamadı: "_s + veritabani;
-            return sonuc;
-        }
-    }
     sonuc.Tamam = true;
     // The books are what every screen reads first: their indexes get the restored rows' numbers at once, on an
     // attachment of its own. A failure here costs only speed, never the restore.

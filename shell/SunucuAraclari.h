@@ -72,9 +72,10 @@ struct TYedekSonucu
 TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
                         const std::function<void(const QString &)> &satirGeldi,
                         const std::function<bool()> &iptalMi = {});
-// Restores the backup over the database. A file of this machine is restored beside it first and put in its place
-// only when the restore succeeded; the old file stays beside it as "<name>_GeriYuklemeOncesi_<time>.FDB".
-// Nobody may be attached to the database.
+// Restores the backup in the database's place as VeritabaniniGeriYukle does, the program's schema and data version
+// being what the restored database is checked against: restored beside it and put in its place only when it is a
+// whole database of this program; the old one is kept beside it ("<name>_GeriYuklemeOncesi_<time>.FDB", on a
+// server a backup of it as ".FBK"). Nobody may be attached to the database.
 TYedekSonucu TamYedektenGeriYukle(const QString &yedek, const QString &veritabani,
                                   const std::function<void(const QString &)> &satirGeldi);
 

@@ -37,18 +37,7 @@ protected:
         data.taUpdate()->Commit();
     }
 
-    static QVariant tek(const QString &dosya, const QString &sql)
-    {
-        TVeritabani v;
-        v.DatabaseName = dosya;
-        v.KullaniciAdi = "SYSDBA";
-        v.Sifre = TestSunucuParolasi();
-        v.Connect();
-        TSorgu s(&v, v.DefaultTransaction());
-        s.SetSQL(sql);
-        s.ExecQuery();
-        return s.Eof() ? QVariant() : s.Value(0);
-    }
+    static QVariant tek(const QString &dosya, const QString &sql) { return DosyadanTek(dosya, sql); }
 
     QStringList yedekler() const { return QDir(klasor.path()).entryList({"DATA_Yedek_*"}, QDir::Files); }
 };

@@ -12,7 +12,30 @@
 
 #include <map>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
+
+// The embedded engine's restore asks the process's terminal for the next volume of a backup that ends early, and
+// waits for an answer there. The test gives up its terminal, as a program started from the desktop has none, so
+// that the engine reads the end of its input at once.
+void terminaliBirak()
+{
+    if (::getsid(0) != ::getpid()) {
+        const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY);
+        if (tty >= 0) {
+            ::ioctl(tty, TIOCNOTTY);
+            ::close(tty);
+        }
+    }
+    const int bos = ::open("/dev/null", O_RDONLY);
+    if (bos >= 0) {
+        ::dup2(bos, STDIN_FILENO);
+        ::close(bos);
+    }
+}
 
 class TamYedek : public TamVeritabaniTesti
 {
@@ -55,6 +78,26 @@ protected:
         v.Disconnect();
         return sonuc;
     }
+
+    // What lies beside a restored database besides itself: files put aside and unfinished restores.
+    static QStringList kenardakiler(const QString &klasor)
+    {
+        return QDir(klasor).entryList({"DATA_GeriYuklemeOncesi_*", "*.geriyukleniyor"}, QDir::Files);
+    }
+
+    // A database of the program holding every row of this test's database, at geri/DATA.FDB, restored from a backup
+    // of it taken at yedek.
+    QString geriYuklenmis(const QString &yedek)
+    {
+        Baglanti()->DefaultUpdateTransaction()->Commit();
+        const TYedekSonucu alindi = TamYedekAl(VeritabaniYolu(), yedek, {});
+        EXPECT_TRUE(alindi.Tamam) << alindi.Hata.toStdString();
+        QDir().mkpath(Klasor() + "/geri");
+        const QString hedef = Klasor() + "/geri/DATA.FDB";
+        const TYedekSonucu yuklendi = TamYedektenGeriYukle(yedek, hedef, {});
+        EXPECT_TRUE(yuklendi.Tamam) << yuklendi.Hata.toStdString();
+        return hedef;
+    }
 };
 
 } // namespace
@@ -86,12 +129,112 @@ TEST_F(TamYedek, TheBackupRestoresWithEveryRowAndTheOldFileIsKept)
     EXPECT_EQ(asil.at("PEL_PERSONEL_LISTESI"), 3);
     EXPECT_EQ(tabloSatirlari(hedef), asil);
 
-    // once more over the restored file: the replaced one stays beside it
+    // once more over the restored file, which took a row since: the replaced one stays beside it as it was
+    {
+        TVeritabani v;
+        v.DatabaseName = hedef;
+        v.Connect();
+        v.Calistir("INSERT INTO PEL_PERSONEL_LISTESI (FIRMA_KODU, YIL, PERSONEL_ID) VALUES ('D', 2024, 13)",
+                   v.DefaultUpdateTransaction());
+        v.DefaultUpdateTransaction()->Commit();
+        v.Disconnect();
+    }
     ASSERT_TRUE(TamYedektenGeriYukle(yedek, hedef, {}).Tamam);
-    const QStringList kenardakiler = QDir(Klasor() + "/geri").entryList({"DATA_GeriYuklemeOncesi_*.FDB"}, QDir::Files);
-    EXPECT_EQ(kenardakiler.size(), 1);
-    EXPECT_EQ(QDir(Klasor() + "/geri").entryList({"*.geriyukleniyor"}, QDir::Files), QStringList());
+    const QStringList eskiler = QDir(Klasor() + "/geri").entryList({"DATA_GeriYuklemeOncesi_*.FDB"}, QDir::Files);
+    ASSERT_EQ(eskiler.size(), 1);
+    EXPECT_EQ(kenardakiler(Klasor() + "/geri"), eskiler);
     EXPECT_EQ(tabloSatirlari(hedef), asil);
+    EXPECT_EQ(tabloSatirlari(Klasor() + "/geri/" + eskiler.first()).at("PEL_PERSONEL_LISTESI"), 4);
+}
+
+// A backup cut short (a copy that stopped halfway, a full disk) restores only part of its rows, and the engine's
+// service ends on its "Backup incomplete" line without a failure: the restore is refused, and the database keeps
+// every row, with nothing left beside it.
+TEST_F(TamYedek, ACutBackupIsRefusedAndTheDatabaseKeepsEveryRow)
+{
+    satirlariEkle();
+    // enough rows that the cut falls inside the data
+    Calistir("INSERT INTO PEL_PERSONEL_LISTESI (FIRMA_KODU, YIL, PERSONEL_ID) SELECT FIRST 30000 'K', 2025, "
+             "ROW_NUMBER() OVER () FROM RDB$FIELDS A CROSS JOIN RDB$RELATIONS B");
+    const QString yedek = Klasor() + "/tam.FBK";
+    const QString hedef = geriYuklenmis(yedek);
+    const auto asil = tabloSatirlari(hedef);
+    ASSERT_EQ(asil.at("PEL_PERSONEL_LISTESI"), 30003);
+
+    terminaliBirak();
+    const QString kesik = Klasor() + "/kesik.FBK";
+    ASSERT_TRUE(QFile::copy(yedek, kesik));
+    ASSERT_TRUE(QFile::resize(kesik, QFileInfo(yedek).size() / 2));
+    QStringList satirlar;
+    const TYedekSonucu olmadi = TamYedektenGeriYukle(kesik, hedef, [&](const QString &s) { satirlar << s; });
+    EXPECT_FALSE(olmadi.Tamam);
+    EXPECT_TRUE(olmadi.Hata.startsWith("Yedek dosyası eksik ya da bozuk")) << olmadi.Hata.toStdString();
+    EXPECT_TRUE(olmadi.Hata.section('\n', 0, 0).endsWith("Geri yükleme yapılmadı; veritabanı olduğu gibi duruyor."))
+        << olmadi.Hata.toStdString();
+    EXPECT_FALSE(satirlar.isEmpty());
+    EXPECT_EQ(tabloSatirlari(hedef), asil);
+    EXPECT_EQ(kenardakiler(Klasor() + "/geri"), QStringList());
+}
+
+// A backup of some other database is refused before anything is replaced: the database and its folder stay as
+// they were.
+TEST_F(TamYedek, AForeignBackupIsRefusedBeforeAnythingIsReplaced)
+{
+    satirlariEkle();
+    const QString hedef = geriYuklenmis(Klasor() + "/tam.FBK");
+    const auto asil = tabloSatirlari(hedef);
+    struct TDurum
+    {
+        const char *ad;
+        bool programinki; // made from a copy of the program's database, else a new file
+        QStringList komutlar;
+        const char *neden;
+    };
+    const QList<TDurum> durumlar = {
+        {"another program's database",
+         false,
+         {"CREATE TABLE MUSTERILER (ID INTEGER, ADI VARCHAR(40))", "INSERT INTO MUSTERILER VALUES (1, 'Bir')"},
+         "bu programın veritabanının yedeği değil"},
+        {"a version table and none of the program's tables",
+         false,
+         {"CREATE TABLE DBVERSION (ID INTEGER, VERSION INTEGER, DURUM INTEGER)",
+          QString("INSERT INTO DBVERSION VALUES (1, %1, 0)").arg(PELORIN_DATA_VERSION)},
+         "tabloları yok"},
+        {"the program's tables without its version table",
+         true,
+         {"DROP TABLE DBVERSION"},
+         "bu programın veritabanının yedeği değil"},
+        {"a database of a newer program",
+         true,
+         {QString("UPDATE DBVERSION SET VERSION = %1").arg(PELORIN_DATA_VERSION + 1)},
+         "daha yeni"},
+    };
+    int sira = 0;
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString dosya = Klasor() + QString("/yabanci%1.FDB").arg(++sira);
+        if (d.programinki)
+            ASSERT_TRUE(QFile::copy(hedef, dosya));
+        else
+            TVeritabani::VeritabaniOlustur(dosya, "SYSDBA", QString(), 4096, "WIN1254", 3);
+        {
+            TVeritabani v;
+            v.DatabaseName = dosya;
+            v.Connect();
+            for (const QString &k : d.komutlar) {
+                v.Calistir(k, v.DefaultUpdateTransaction());
+                v.DefaultUpdateTransaction()->Commit();
+            }
+            v.Disconnect();
+        }
+        const QString yedek = dosya.chopped(4) + ".FBK";
+        ASSERT_TRUE(TamYedekAl(dosya, yedek, {}).Tamam);
+        const TYedekSonucu olmadi = TamYedektenGeriYukle(yedek, hedef, {});
+        EXPECT_FALSE(olmadi.Tamam);
+        EXPECT_TRUE(olmadi.Hata.contains(d.neden)) << olmadi.Hata.toStdString();
+        EXPECT_EQ(tabloSatirlari(hedef), asil);
+        EXPECT_EQ(kenardakiler(Klasor() + "/geri"), QStringList());
+    }
 }
 
 // A cancel passes the rest of the output over and leaves no backup file; a failing service leaves nothing either,

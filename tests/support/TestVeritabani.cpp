@@ -249,6 +249,19 @@ QStringList MesajKaydedici::Metinler() const
     return l;
 }
 
+QVariant DosyadanTek(const QString &veritabani, const QString &sql)
+{
+    TVeritabani v;
+    v.DatabaseName = veritabani;
+    v.KullaniciAdi = "SYSDBA";
+    v.Sifre = TestSunucuParolasi();
+    v.Connect();
+    TSorgu s(&v, v.DefaultTransaction());
+    s.SetSQL(sql);
+    s.ExecQuery();
+    return s.Eof() ? QVariant() : s.Value(0);
+}
+
 void KlasorKopyala(const QString &kaynak, const QString &hedef)
 {
     QDir().mkpath(hedef);

@@ -106,6 +106,10 @@ protected:
 // A small schema document of the tests, from a file; empty when it cannot be read.
 QStringList SemaDosyasi(const QString &yol);
 
+// The first value of a query on a database of its own name (as TestBaglantiAdi gives it), attached as SYSDBA for
+// the query alone; empty without a row.
+QVariant DosyadanTek(const QString &veritabani, const QString &sql);
+
 // Copies a folder with everything under it (the target and its parents are made).
 void KlasorKopyala(const QString &kaynak, const QString &hedef);
 
