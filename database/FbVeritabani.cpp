@@ -3,9 +3,11 @@
 #include "database/FbIc.h"
 #include "database/Log.h"
 #include "database/Servisler.h"
+#include "database/VeritabaniOlusturucu.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QThread>
@@ -476,6 +478,9 @@ void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici
     });
     baglantiSayisi.fetch_add(1, std::memory_order_relaxed);
     fbic::cagir([&](ThrowStatusWrapper *st) { a->detach(st); });
+    // the engine makes its files readable by its group as well
+    if (!UzakVeritabaniMi(yol))
+        QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TVeritabani::TSayaclar TVeritabani::Sayaclar()

@@ -89,7 +89,8 @@ public:
     // The SQL dialect of the attached database; 3 when it cannot be read.
     int VeritabaniDialect();
 
-    // Creates a new database file. The password travels in the parameter block only.
+    // Creates a new database file. The password travels in the parameter block only. A file of this machine is
+    // readable by its owner only.
     static void VeritabaniOlustur(const QString &yol, const QString &kullanici, const QString &sifre, int sayfaBoyutu,
                                   const QString &karakterSeti, int dialect);
 

@@ -128,6 +128,7 @@ bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const Q
         QFile::remove(gecici);
         return basarisiz(u"Dosya kopyalanamadı (diskte yer ya da klasörde yazma izni olmayabilir): "_s + gecici);
     }
+    QFile::setPermissions(gecici, QFile::ReadOwner | QFile::WriteOwner);
     if (QFileInfo(gecici).size() != QFileInfo(dosya).size()) {
         QFile::remove(gecici);
         return basarisiz(u"Kopya eksik yazıldı (diskte yer kalmamış olabilir)."_s);
@@ -169,18 +170,41 @@ QString anMetni()
 
 } // namespace
 
+bool YedekDosyasiAc(const QString &yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    f.close();
+    if (QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner))
+        return true;
+    QFile::remove(yol);
+    return false;
+}
+
 bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kullanici, const QString &sifre,
                                  int eskiSurum, int yeniSurum, QString *yedek, QString *hata)
 {
     const QString yol = SunucudakiYol(veritabani);
     const auto [klasor, ad] = klasorVeAd(yol);
-    const QString hedef = klasor + ad + u"_Yedek_"_s + anMetni() + u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum);
+    const QString an = anMetni();
+    QString hedef = klasor + ad + u"_Yedek_"_s + an + u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum);
+    const bool yerel = !UzakVeritabaniMi(veritabani);
+    for (int i = 2; yerel && QFileInfo::exists(hedef); ++i)
+        hedef = klasor + ad + u"_Yedek_"_s + an + u"_V%1_V%2_%3.FBK"_s.arg(eskiSurum).arg(yeniSurum).arg(i);
+    if (yerel && !YedekDosyasiAc(hedef)) {
+        if (hata)
+            *hata = u"Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): "_s + hedef;
+        return false;
+    }
     TServisIstegi istek;
     istek.Eylem = isc_action_svc_backup;
     istek.Metinler = {{isc_spb_dbname, yol}, {isc_spb_bkp_file, hedef}};
     try {
         ServisCalistir(ServisYoneticisi(veritabani), kullanici.isEmpty() ? u"SYSDBA"_s : kullanici, sifre, istek);
     } catch (const TVeritabaniHatasi &e) {
+        if (yerel)
+            QFile::remove(hedef);
         if (hata) {
             const QString acik = e.KullaniciMesaji();
             *hata = u"Sunucunun yedekleme hizmeti %1 yedeğini alamadı.\n"_s.arg(hedef) +
@@ -405,6 +429,8 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
         calismayiKaldir();
         return red(degismedi(neden));
     }
+    if (!uzak)
+        QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner);
     if (!GeriYuklenenVeritabaniniDenetle(onek + calisma, kullaniciAdi, sifre, cikti, programSurumu, programTablolari,
                                          &neden)) {
         calismayiKaldir();

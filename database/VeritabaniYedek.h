@@ -30,10 +30,15 @@ QString YedekDosyaAdi(const QString &dosya, int eskiSurum, int yeniSurum, const 
 bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const QString &sifre, int eskiSurum,
                          int yeniSurum, QString *yedek, QString *hata);
 
+// An empty file for a backup of this machine to be written into by the engine, readable by its owner only (the
+// engine keeps the mode of a file it writes over). False when it cannot be made or the name is taken.
+bool YedekDosyasiAc(const QString &yol);
+
 // The backup of the database through the engine's backup service: the service manager of the server the name
 // points at (the embedded engine's for a plain path) writes DATA_Yedek_<date>_<time>_V<old>_V<new>.FBK beside the
 // database on that machine, and the call returns when the service has ended. False with the reason when the
-// service reported a failure; yedek is the backup's path on the server.
+// service reported a failure; yedek is the backup's path on the server. A backup of this machine is its owner's
+// alone.
 bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kullanici, const QString &sifre,
                                  int eskiSurum, int yeniSurum, QString *yedek, QString *hata);
 

@@ -382,8 +382,13 @@ TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
     const bool yerel = !UzakVeritabaniMi(veritabani);
     // a file of this machine is written under a working name, so an unfinished one never looks like a backup
     const QString yazilan = yerel ? hedef + u".yaziliyor"_s : hedef;
-    if (yerel)
+    if (yerel) {
         QFile::remove(yazilan);
+        if (!YedekDosyasiAc(yazilan)) {
+            sonuc.Hata = u"Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): "_s + yazilan;
+            return sonuc;
+        }
+    }
     TServisIstegi istek;
     istek.Eylem = isc_action_svc_backup;
     istek.Metinler = {{isc_spb_dbname, SunucudakiYol(veritabani)}, {isc_spb_bkp_file, yazilan}};

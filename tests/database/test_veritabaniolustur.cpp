@@ -185,6 +185,10 @@ TEST_F(Olusturucu, MissingFileIsCreatedWithEveryObjectOfTheSchema)
     EXPECT_EQ(deger(u"SELECT MON$PAGE_SIZE FROM MON$DATABASE"_s, yol).toInt(), 4096);
     EXPECT_EQ(deger(u"SELECT MON$SQL_DIALECT FROM MON$DATABASE"_s, yol).toInt(), 3);
     EXPECT_EQ(deger(u"SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE"_s, yol).toString(), u"WIN1254"_s);
+    // a file of this machine is its owner's alone (a server's belongs to the server)
+    if (TestSunucusu().isEmpty()) {
+        EXPECT_TRUE(YalnizSahibininMi(yol));
+    }
 
     // The statements as the steps shape them.
     const QStringList komutlar = SonOlusturmaKomutlari;

@@ -300,6 +300,7 @@ TEST(BosVeritabani, ARefusedTemplateLeavesTheFileToTheSchemaWhichMakesTheSame)
     }
     EXPECT_TRUE(tabloYaratildi());
     EXPECT_FALSE(QFileInfo::exists(k.path() + "/DATA.FDB.olusturuluyor"));
+    EXPECT_TRUE(YalnizSahibininMi(k.path() + "/DATA.FDB"));
     EXPECT_TRUE(icerik(k.path() + "/DATA.FDB") == sablondanYapilan());
 }
 

@@ -67,7 +67,10 @@ TEST_F(Yukseltme, AnOlderFileWithRowsIsCopiedBeforeItsMigrationsRun)
     ASSERT_EQ(y.size(), 1);
     EXPECT_EQ(klasor.path() + "/" + y.first(), data.SonYedek());
     EXPECT_TRUE(y.first().contains(QStringLiteral("_V0_V%1.FDB").arg(ProgramVeriSurumu()))) << y.first().toStdString();
-    // The copy opens on its own and holds what the file held before.
+    // The copy opens on its own and holds what the file held before; like the file the program made, it is its
+    // owner's alone.
+    EXPECT_TRUE(YalnizSahibininMi(data.SonYedek()));
+    EXPECT_TRUE(YalnizSahibininMi(yol()));
     EXPECT_EQ(tek(data.SonYedek(), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
     EXPECT_EQ(tek(data.SonYedek(), "SELECT VERSION FROM DBVERSION").toInt(), 0);
     data.dbData.Disconnect();
@@ -260,6 +263,7 @@ TEST_F(Yukseltme, TheBackupServiceWritesABackupBesideTheDatabaseThatRestoresWith
                     .match(QFileInfo(yedek).fileName())
                     .hasMatch())
         << yedek.toStdString();
+    EXPECT_TRUE(YalnizSahibininMi(yedek));
     const QString geri = klasor.path() + "/GERI.FDB";
     geriYukle("service_mgr", yedek, geri);
     EXPECT_EQ(tek(geri, "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);

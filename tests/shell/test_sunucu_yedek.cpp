@@ -145,6 +145,9 @@ TEST_F(TamYedek, TheBackupRestoresWithEveryRowAndTheOldFileIsKept)
     EXPECT_EQ(kenardakiler(Klasor() + "/geri"), eskiler);
     EXPECT_EQ(tabloSatirlari(hedef), asil);
     EXPECT_EQ(tabloSatirlari(Klasor() + "/geri/" + eskiler.first()).at("PEL_PERSONEL_LISTESI"), 4);
+    // the backup and the database it became are their owner's alone
+    EXPECT_TRUE(YalnizSahibininMi(yedek));
+    EXPECT_TRUE(YalnizSahibininMi(hedef));
 }
 
 // A backup cut short (a copy that stopped halfway, a full disk) restores only part of its rows, and the engine's

@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 QString TestSunucusu()
@@ -260,6 +261,14 @@ QVariant DosyadanTek(const QString &veritabani, const QString &sql)
     s.SetSQL(sql);
     s.ExecQuery();
     return s.Eof() ? QVariant() : s.Value(0);
+}
+
+bool YalnizSahibininMi(const QString &dosya)
+{
+    const QFileInfo f(dosya);
+    const auto haklar = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                        QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    return f.isFile() && (f.permissions() & haklar) == (QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void KlasorKopyala(const QString &kaynak, const QString &hedef)

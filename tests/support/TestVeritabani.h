@@ -110,6 +110,9 @@ QStringList SemaDosyasi(const QString &yol);
 // the query alone; empty without a row.
 QVariant DosyadanTek(const QString &veritabani, const QString &sql);
 
+// Whether the file is readable and writable by its owner and by nobody else.
+bool YalnizSahibininMi(const QString &dosya);
+
 // Copies a folder with everything under it (the target and its parents are made).
 void KlasorKopyala(const QString &kaynak, const QString &hedef);
 
