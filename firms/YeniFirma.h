@@ -24,7 +24,7 @@ struct TYeniFirmaBilgisi
     TYeniFirmaTuru Turu = yftBilanco;
     TYeniFirmaHesapPlani HesapPlani = yfhBos;
     // The firm and year whose chart yfhKopya copies.
-    QString KaynakFirmaKodu;
+    QString KaynakFirmaKodu = QString();
     int KaynakYil = 0;
 };
 
