@@ -26,6 +26,8 @@ public:
     // The first value of the first row; null without a row.
     QVariant Tek(const QString &sql, const TSqlParametreleri &parametreler = {});
     void Onayla();
+    // The transaction itself, for a writer of another library that joins the same change.
+    TTransaction &Islem() { return *fIslem; }
 
 private:
     TVeritabani *fVeritabani = nullptr;

@@ -6,6 +6,7 @@
 
 class QString;
 class QVariant;
+class TTransaction;
 
 // What the firm screens need of the program above them; the shell fills it once at start-up
 // (shell/Kancalar.cpp, the main window's own with its context). A member left empty keeps the fallback its caller
@@ -25,6 +26,12 @@ struct TFirmaEkranlariServisleri
     // Opens the new-firm screen from the firm picker: without a firm the firm module's commands are hidden, so an
     // empty list would otherwise leave a first start with no way to its first firm.
     std::function<void()> FirmaListesiYeniFirmaKancasi;
+    // Writes the ledger chart a new firm starts with on the transaction that makes the firm: the uniform chart's
+    // main accounts, or with a source firm its chart of the source year. The answer is why it could not be
+    // written, empty when it was. Empty: a new firm gets no chart but an empty one.
+    std::function<QString(TTransaction &Islem, const QString &FirmaKodu, int Yil, const QString &KaynakFirmaKodu,
+                          int KaynakYil)>
+        YeniFirmaHesapPlaniKancasi;
 };
 
 inline TFirmaEkranlariServisleri &FirmaEkranlariServisleri()

@@ -1,8 +1,11 @@
 #include "firms/YeniFirma.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "database/FbSorgu.h"
 #include "database/Firma.h"
+#include "database/SorguCalistir.h"
 #include "firms/FirmaListesiKayitlari.h"
+#include "firms/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxLookup.h"
@@ -24,6 +27,9 @@ QString katlanmisKod(const QString &kod)
 {
     return TurkceBuyukHarfeCevir(kod.trimmed());
 }
+
+// The year of a source firm's item, beside its code.
+constexpr int kKaynakYilRolu = Qt::UserRole + 1;
 
 int calismaYili()
 {
@@ -51,6 +57,10 @@ QString YeniFirmaHatasi(const TYeniFirmaBilgisi &Bilgi)
         return QStringLiteral("Çalışma yılı 1900 ile 2050 arasında olmalıdır.");
     if (Bilgi.Turu < yftBilanco || Bilgi.Turu > yftBasitUsul)
         return QStringLiteral("Firmanın defter türü seçilmelidir.");
+    if (Bilgi.HesapPlani != yfhBos && Bilgi.Turu != yftBilanco)
+        return QStringLiteral("Hazır hesap planı yalnızca bilanço esasına göre defter tutan firmaya açılır.");
+    if (Bilgi.HesapPlani == yfhKopya && Bilgi.KaynakFirmaKodu.trimmed().isEmpty())
+        return QStringLiteral("Hesap planı kopyalanacak firmayı seçiniz.");
     return QString();
 }
 
@@ -84,6 +94,17 @@ QString YeniFirmaOlustur(const TYeniFirmaBilgisi &Bilgi)
         islem.Calistir(QStringLiteral("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) "
                                       "VALUES (:YIL, :FIRMA_KODU, :UNVANI)"),
                        anahtar + TSqlParametreleri{{QStringLiteral("UNVANI"), ad}});
+        if (Bilgi.HesapPlani != yfhBos) {
+            const auto &planYaz = FirmaEkranlariServisleri().YeniFirmaHesapPlaniKancasi;
+            if (!planYaz)
+                return QStringLiteral("Hesap planı hazırlanamadı; firma oluşturulmadı.");
+            const bool kopya = Bilgi.HesapPlani == yfhKopya;
+            const QString planHatasi =
+                planYaz(islem.Islem(), kod, Bilgi.Yil, kopya ? Bilgi.KaynakFirmaKodu.trimmed() : QString(),
+                        kopya ? Bilgi.KaynakYil : 0);
+            if (!planHatasi.isEmpty())
+                return planHatasi;
+        }
         islem.Onayla();
     } catch (const std::exception &e) {
         return QStringLiteral("Firma oluşturulamadı: %1").arg(QString::fromUtf8(e.what()));
@@ -127,12 +148,28 @@ TBuro_YeniFirma::TBuro_YeniFirma(QWidget *parent) : TPelorinForm(parent)
     cbFirmaTuru->addItem(QStringLiteral("Serbest Meslek"), int(yftSerbestMeslek));
     cbFirmaTuru->addItem(QStringLiteral("Basit Usul"), int(yftBasitUsul));
 
+    cbHesapPlani = new QComboBox(this);
+    cbHesapPlani->setObjectName(QStringLiteral("cbHesapPlani"));
+    cbHesapPlani->addItem(QStringLiteral("Boş Hesap Planı"), int(yfhBos));
+    cbHesapPlani->addItem(QStringLiteral("Tek Düzen Hesap Planı (Ana Hesaplar)"), int(yfhTekDuzen));
+    cbHesapPlani->addItem(QStringLiteral("Başka Firmanın Hesap Planından Kopyala"), int(yfhKopya));
+    cbKaynakFirma = new QComboBox(this);
+    cbKaynakFirma->setObjectName(QStringLiteral("cbKaynakFirma"));
+    connect(cbFirmaTuru, &QComboBox::currentIndexChanged, this, [this] { hesapPlaniSeciminiGuncelle(); });
+    connect(cbHesapPlani, &QComboBox::currentIndexChanged, this, [this] {
+        if (cbHesapPlani->currentData().toInt() == yfhKopya)
+            KaynakFirmalariListele();
+        hesapPlaniSeciminiGuncelle();
+    });
+
     auto *duzen = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Firma Kodu"), edFirmaKodu);
     form->addRow(QStringLiteral("Firma Adı / Ünvanı"), edFirmaAdi);
     form->addRow(QStringLiteral("Çalışma Yılı"), edYil);
     form->addRow(QStringLiteral("Defter Türü"), cbFirmaTuru);
+    form->addRow(QStringLiteral("Hesap Planı"), cbHesapPlani);
+    form->addRow(QStringLiteral("Kopyalanacak Firma"), cbKaynakFirma);
     duzen->addLayout(form);
     duzen->addStretch();
     Temizle();
@@ -145,6 +182,13 @@ QString TBuro_YeniFirma::Kaydet()
     b.FirmaAdi = edFirmaAdi->text();
     b.Yil = edYil->value();
     b.Turu = TYeniFirmaTuru(cbFirmaTuru->currentData().toInt());
+    if (cbHesapPlani->isEnabled()) {
+        b.HesapPlani = TYeniFirmaHesapPlani(cbHesapPlani->currentData().toInt());
+        if (b.HesapPlani == yfhKopya && cbKaynakFirma->currentIndex() >= 0) {
+            b.KaynakFirmaKodu = cbKaynakFirma->currentData().toString();
+            b.KaynakYil = cbKaynakFirma->currentData(kKaynakYilRolu).toInt();
+        }
+    }
     const QString hata = YeniFirmaOlustur(b);
     if (!hata.isEmpty()) {
         (hata.contains(QStringLiteral("Firma adı")) ? edFirmaAdi : edFirmaKodu)->setFocus();
@@ -160,7 +204,37 @@ void TBuro_YeniFirma::Temizle()
     edFirmaAdi->clear();
     edYil->setValue(calismaYili());
     cbFirmaTuru->setCurrentIndex(0);
+    // a double-entry firm starts from the uniform chart unless the user chooses otherwise
+    cbHesapPlani->setCurrentIndex(cbHesapPlani->findData(int(yfhTekDuzen)));
+    hesapPlaniSeciminiGuncelle();
     edFirmaKodu->setFocus();
+}
+
+void TBuro_YeniFirma::KaynakFirmalariListele()
+{
+    const QString secili = cbKaynakFirma->currentText();
+    cbKaynakFirma->clear();
+    TSorguCalistir r(dtQuery);
+    r.Ekle(QStringLiteral("SELECT L.FIRMA_KODU, L.YIL, L.LISTE_ADI FROM GNL_FIRMA_LISTESI L WHERE EXISTS (SELECT 1 "
+                          "FROM PEL_MUH_HESAP_PLANI H WHERE H.FIRMA_KODU = L.FIRMA_KODU AND H.YIL = L.YIL) ORDER BY "
+                          "L.YIL DESC, L.FIRMA_KODU"));
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const QString kod = q->Value(0).toString().trimmed();
+        const int yil = q->Value(1).toInt();
+        cbKaynakFirma->addItem(QStringLiteral("%1 - %2 (%3)").arg(kod, q->Value(2).toString().trimmed()).arg(yil), kod);
+        cbKaynakFirma->setItemData(cbKaynakFirma->count() - 1, yil, kKaynakYilRolu);
+    }
+    r.Close();
+    cbKaynakFirma->setCurrentIndex(qMax(0, cbKaynakFirma->findText(secili)));
+}
+
+void TBuro_YeniFirma::hesapPlaniSeciminiGuncelle()
+{
+    const bool bilanco = cbFirmaTuru->currentData().toInt() == yftBilanco;
+    // the ready charts are of the ledger; the single-entry books keep a chart of their own
+    cbHesapPlani->setEnabled(bilanco);
+    cbKaynakFirma->setEnabled(bilanco && cbHesapPlani->currentData().toInt() == yfhKopya);
 }
 
 void YeniFirmaSinifiniKaydet()

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,20 @@ QString kdvHesabiOlarakKullanan(TVeritabani *vt, TTransaction *t, const QString 
     return s.Eof() ? QString() : s.Value(0).toString();
 }
 
+// The name of a missing parent the user types; false when he cancels.
+bool ustHesapAdiSor(QWidget *ebeveyn, const QString &kod, QString &ad)
+{
+    QInputDialog d(ebeveyn);
+    d.setObjectName(QStringLiteral("UstHesapAdiSorusu"));
+    d.setWindowTitle(QStringLiteral("Üst Hesap Adı"));
+    d.setLabelText(QStringLiteral("%1 kodlu üst hesabın adı :").arg(kod));
+    d.setTextValue(QString());
+    if (ModalGoster(&d) != QDialog::Accepted)
+        return false;
+    ad = d.textValue().trimmed();
+    return true;
+}
+
 // The date a formula's date macros take: the working period's first day, today without one.
 QDate formulTarihi()
 {
@@ -220,6 +235,8 @@ TMuhasebeHesapDialog::TMuhasebeHesapDialog(bool Yeni, const QString &Kod, const 
         h.fHesapAdi = Adi.trimmed();
         h.fHesapTuru = HesapTuru(hptMuavin);
         alanlariDoldur(h);
+        // the proposal is only a start: what the user types replaces it, End keeps it
+        edHesapKodu->selectAll();
     } else {
         TMuhasebeHesapKodu h;
         fYuklendi = hesapOku(Kod, h);
@@ -288,6 +305,14 @@ bool TMuhasebeHesapDialog::Onayla()
         return hata(QStringLiteral("Hesap kodu boş olamaz."), edHesapKodu);
     if (kod.size() > 20)
         return hata(QStringLiteral("Hesap kodu 20 karakterden uzun olamaz : %1").arg(kod), edHesapKodu);
+    if (fYeni) {
+        const QString tekrar = TekrarlananUstHesap(kod);
+        if (!tekrar.isEmpty())
+            return hata(QStringLiteral("%1 kodu üst hesabın kodunu (%2) tekrarlıyor. Alt hesabı \"%2 01\" "
+                                       "biçiminde yazınız.")
+                            .arg(kod, tekrar),
+                        edHesapKodu);
+    }
 
     QString ad = edHesapAdi->text().trimmed();
     if (ad.isEmpty() && fYeni && edHesapKodu->text().contains(u'@')) {
@@ -315,6 +340,7 @@ bool TMuhasebeHesapDialog::Onayla()
         if (!kdvHesabi.isEmpty() && kdvHesabi != kod && !MuhasebeHesabiTanimli(firma, yil, kdvHesabi))
             return hata(QStringLiteral("KDV hesap kodu tanımlı değil : %1").arg(kdvHesabi), edKDVHesapKodu);
         bool ustleriAc = false;
+        QHash<QString, QString> ustAdlari;
         if (fYeni) {
             if (MuhasebeHesabiTanimli(firma, yil, kod))
                 return hata(QStringLiteral("%1 kodlu hesap zaten tanımlı.").arg(kod), edHesapKodu);
@@ -328,6 +354,20 @@ bool TMuhasebeHesapDialog::Onayla()
                                       kDikkat, mrSoru, Dugmeler({dgEvet, dgHayir}), dgEvet) != dgEvet) {
                     edHesapKodu->setFocus();
                     return false;
+                }
+                // a parent is never opened nameless: a main account takes the uniform chart's name, any other
+                // the one the user gives
+                for (const QString &ust : std::as_const(eksikler)) {
+                    QString ustAd = ust.size() <= 3 ? TekDuzenHesapAdi(ust) : QString();
+                    if (ustAd.isEmpty()) {
+                        if (!ustHesapAdiSor(this, ust, ustAd)) {
+                            edHesapKodu->setFocus();
+                            return false;
+                        }
+                        if (ustAd.isEmpty())
+                            return hata(QStringLiteral("%1 kodlu üst hesabın adı boş olamaz.").arg(ust), edHesapKodu);
+                    }
+                    ustAdlari.insert(ust, ustAd);
                 }
                 ustleriAc = true;
             }
@@ -363,7 +403,7 @@ bool TMuhasebeHesapDialog::Onayla()
         h.fHesapIslemTuru = TMuhHesapPlaniHesapIslemTuru(cbHesapIslemTuru->currentIndex());
         h.fMuafiyet_KDV = chkKDVBeyanYok->isChecked();
         // Kaydet tells its own refusal through the database message hook
-        if (!h.Kaydet(firma, yil, !fYeni, ustleriAc))
+        if (!h.Kaydet(firma, yil, !fYeni, ustleriAc, ustAdlari))
             return false;
     } catch (const TVeritabaniHatasi &e) {
         return hata(QStringLiteral("Hesap kaydedilemedi : %1\n%2").arg(kod, e.Mesaj()), nullptr);

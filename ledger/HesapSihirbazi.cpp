@@ -46,6 +46,7 @@ QString TMuhasebeHesapPlaniHesapSihirbazi::HesapKodu(const QString &kod, const Q
             TMuhasebeHesapKodu u;
             u.fHesapKodu = ust;
             u.fHesapTuru = ust.size() <= 3 ? HesapTuru(hptKebir) : HesapTuru(hptGrup);
+            u.fHesapAdi = TekDuzenHesapAdi(ust);
             fPlan.ListeyeEkle(u);
         }
     fPlan.ListeyeEkle(h);

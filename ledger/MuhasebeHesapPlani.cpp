@@ -3,11 +3,14 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
 
+#include <QFile>
 #include <QSet>
+#include <QTextStream>
 #include <algorithm>
 
 namespace {
@@ -90,7 +93,8 @@ const QStringList kKaydedilenAlanlar = {
     "KDV_TEVKIFAT_KODU", "IND_KDV_TIPI", "HES_KDV_TIPI", "HESAP_ISLEM_TURU", "KDV_BEYAN_YOK", "MAL_BRIMI",
     "DOVIZ_KODU",        "URUN_KODU",    "SUBE_KODU",    "VERGI_TC_NO"};
 
-void alanlariAta(TSorguCalistir &r, const TMuhasebeHesapKodu &h)
+// On a runner or a plain statement alike: both name their parameters.
+template <class TCalistirici> void alanlariAta(TCalistirici &r, const TMuhasebeHesapKodu &h)
 {
     const QList<QVariant> degerler = {h.fHesapAdi.left(73),       h.Muavin() ? 1 : 0,      h.fKDVOrani,
                                       h.fKDVHesapKodu.trimmed(),  h.fKDVTurKodu.left(5),   h.fKDVTevkifatOrani.left(9),
@@ -102,27 +106,69 @@ void alanlariAta(TSorguCalistir &r, const TMuhasebeHesapKodu &h)
         r.ParamByName(kKaydedilenAlanlar.at(i)).SetValue(degerler.at(i));
 }
 
-void hesapYaz(const QString &firmaKodu, qint32 yil, const TMuhasebeHesapKodu &h, bool guncelle)
+QString hesapSQL(bool guncelle)
 {
-    TSorguCalistir r(kTablo, dtQuery);
     QStringList atamalar, yerler;
     for (const QString &a : kKaydedilenAlanlar) {
         atamalar << a + QStringLiteral("=:") + a;
         yerler << QStringLiteral(":") + a;
     }
     if (guncelle)
-        r.Ekle(QStringLiteral("UPDATE PEL_MUH_HESAP_PLANI SET %1 WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND "
+        return QStringLiteral("UPDATE PEL_MUH_HESAP_PLANI SET %1 WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND "
                               "TRIM(HESAP_KODU)=:HESAP_KODU")
-                   .arg(atamalar.join(u',')));
-    else
-        r.Ekle(QStringLiteral("INSERT INTO PEL_MUH_HESAP_PLANI (FIRMA_KODU,YIL,HESAP_KODU,%1) VALUES "
-                              "(:FIRMA_KODU,:YIL,:HESAP_KODU,%2)")
-                   .arg(kKaydedilenAlanlar.join(u','), yerler.join(u',')));
-    kapsam(r, firmaKodu, yil);
+            .arg(atamalar.join(u','));
+    return QStringLiteral("INSERT INTO PEL_MUH_HESAP_PLANI (FIRMA_KODU,YIL,HESAP_KODU,%1) VALUES "
+                          "(:FIRMA_KODU,:YIL,:HESAP_KODU,%2)")
+        .arg(kKaydedilenAlanlar.join(u','), yerler.join(u','));
+}
+
+template <class TCalistirici>
+void hesapParametreleri(TCalistirici &r, const QString &firmaKodu, qint32 yil, const TMuhasebeHesapKodu &h)
+{
+    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(firmaKodu);
+    r.ParamByName(QStringLiteral("YIL")).SetValue(yil);
     r.ParamByName(QStringLiteral("HESAP_KODU")).SetValue(h.fHesapKodu.trimmed());
     alanlariAta(r, h);
+}
+
+void hesapYaz(const QString &firmaKodu, qint32 yil, const TMuhasebeHesapKodu &h, bool guncelle)
+{
+    TSorguCalistir r(kTablo, dtQuery);
+    r.Ekle(hesapSQL(guncelle));
+    hesapParametreleri(r, firmaKodu, yil, h);
     r.Execute();
     r.CommitRetaining();
+}
+
+QList<TMuhasebeHesapKodu> tekDuzenOku()
+{
+    QList<TMuhasebeHesapKodu> hesaplar;
+    const QString yol = QStringLiteral(":/hesapPlani/TekDuzenHesapPlani.txt");
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("Tek düzen hesap planı okunamadı: %s", qPrintable(yol));
+        return hesaplar;
+    }
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString satir = in.readLine().trimmed();
+        if (satir.isEmpty() || satir.startsWith(u'#'))
+            continue;
+        const qsizetype ayrac = satir.indexOf(u'|');
+        const QString kod = satir.left(ayrac).trimmed();
+        if (ayrac < 0 || !kebirKoduMu(kod)) {
+            qWarning("Tek düzen hesap planında bozuk satır: %s", qPrintable(satir));
+            continue;
+        }
+        TMuhasebeHesapKodu h;
+        h.fHesapKodu = kod;
+        h.fHesapAdi = satir.mid(ayrac + 1).trimmed();
+        h.fHesapTuru = HesapTuru(hptKebir);
+        hesaplar << h;
+    }
+    std::sort(hesaplar.begin(), hesaplar.end(),
+              [](const TMuhasebeHesapKodu &a, const TMuhasebeHesapKodu &b) { return a.fHesapKodu < b.fHesapKodu; });
+    return hesaplar;
 }
 
 } // namespace
@@ -149,6 +195,74 @@ QStringList UstHesapKodlari(const QString &hesapKodu)
     return ustler;
 }
 
+QString TekrarlananUstHesap(const QString &hesapKodu)
+{
+    const QString kod = hesapKodu.trimmed();
+    for (const QString &ust : UstHesapKodlari(kod)) {
+        QString kalan = kod.mid(ust.size());
+        while (!kalan.isEmpty() && ayiraMi(kalan.at(0)))
+            kalan.remove(0, 1);
+        if (kalan == ust || (kalan.startsWith(ust) && ayiraMi(kalan.at(ust.size()))))
+            return ust;
+    }
+    return QString();
+}
+
+const QList<TMuhasebeHesapKodu> &TekDuzenAnaHesaplari()
+{
+    static const QList<TMuhasebeHesapKodu> hesaplar = tekDuzenOku();
+    return hesaplar;
+}
+
+QString TekDuzenHesapAdi(const QString &hesapKodu)
+{
+    static const QHash<QString, QString> adlar = [] {
+        QHash<QString, QString> a;
+        for (const TMuhasebeHesapKodu &h : TekDuzenAnaHesaplari())
+            a.insert(h.fHesapKodu, h.fHesapAdi);
+        return a;
+    }();
+    return adlar.value(hesapKodu.trimmed());
+}
+
+void MuhasebeHesaplariniYaz(TTransaction &islem, const QString &firmaKodu, qint32 yil,
+                            const QList<TMuhasebeHesapKodu> &hesaplar)
+{
+    TSorgu s(islem.Veritabani(), &islem);
+    s.SetSQL(hesapSQL(false));
+    for (const TMuhasebeHesapKodu &h : hesaplar) {
+        hesapParametreleri(s, firmaKodu, yil, h);
+        s.ExecQuery();
+        s.Close();
+    }
+}
+
+QString YeniFirmaHesapPlaniniYaz(TTransaction &islem, const QString &firmaKodu, qint32 yil,
+                                 const QString &kaynakFirmaKodu, qint32 kaynakYil)
+{
+    const QString kaynak = kaynakFirmaKodu.trimmed();
+    QList<TMuhasebeHesapKodu> hesaplar;
+    if (kaynak.isEmpty()) {
+        hesaplar = TekDuzenAnaHesaplari();
+        if (hesaplar.isEmpty())
+            return QStringLiteral("Tek düzen hesap planı programın dosyalarında bulunamadı.");
+    } else {
+        TMuhStdHesapPlaniSecenekleri s;
+        s.fFirmaKodu = kaynak;
+        s.fYil = kaynakYil;
+        TMuhasebeHesapPlani plan(s);
+        plan.Hazirla(mhaHesapAdi);
+        for (int i = 0; i < plan.Count(); ++i)
+            hesaplar << *plan.GetItem(i);
+        if (hesaplar.isEmpty())
+            return QStringLiteral("%1 kodlu firmanın %2 yılı hesap planında kopyalanacak hesap yok.")
+                .arg(kaynak)
+                .arg(kaynakYil);
+    }
+    MuhasebeHesaplariniYaz(islem, firmaKodu, yil, hesaplar);
+    return QString();
+}
+
 // ---- TMuhasebeHesapKodu ----
 
 Currency TMuhasebeHesapKodu::BorcBakiye() const
@@ -167,7 +281,8 @@ bool TMuhasebeHesapKodu::TersBakiye() const
     return (nitelik > 0 && fAlacak > fBorc) || (nitelik < 0 && fBorc > fAlacak);
 }
 
-bool TMuhasebeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil, bool KontrolsuzAc, bool UstHesabiOtomatikAc)
+bool TMuhasebeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil, bool KontrolsuzAc, bool UstHesabiOtomatikAc,
+                                const QHash<QString, QString> &UstHesapAdlari)
 {
     HataMesaji.clear();
     const QString kod = fHesapKodu.trimmed();
@@ -197,6 +312,7 @@ bool TMuhasebeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil, bool Kontr
                 TMuhasebeHesapKodu u;
                 u.fHesapKodu = ust;
                 u.fHesapTuru = kebirKoduMu(ust) ? HesapTuru(hptKebir) : HesapTuru(hptGrup);
+                u.fHesapAdi = UstHesapAdlari.value(ust, TekDuzenHesapAdi(ust));
                 hesapYaz(firmaKodu, yil, u, false);
             }
         hesapYaz(firmaKodu, yil, *this, hesapKaydiVar(firmaKodu, yil, kod));

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class TTransaction;
+
 // The general-ledger chart of accounts of one firm and year (PEL_MUH_HESAP_PLANI) with the debit and credit totals
 // of its postings (PEL_MUH_FIS) rolled up into every account and its parents.
 
@@ -99,14 +101,34 @@ public:
 
     // Inserts the account, or updates the stored one of the same code. Unless KontrolsuzAc, the code must fit
     // and its parents must exist; with UstHesabiOtomatikAc missing parents are opened first. False with the
-    // reason in HataMesaji (shown through the database message hook) when nothing could be written.
-    bool Kaydet(const QString &firmaKodu, qint32 yil, bool KontrolsuzAc = false, bool UstHesabiOtomatikAc = false);
+    // reason in HataMesaji (shown through the database message hook) when nothing could be written. A parent opened
+    // takes its name from UstHesapAdlari, a main account missing there the uniform chart's name.
+    bool Kaydet(const QString &firmaKodu, qint32 yil, bool KontrolsuzAc = false, bool UstHesabiOtomatikAc = false,
+                const QHash<QString, QString> &UstHesapAdlari = {});
     QString HataMesaji;
 };
 
 // The parents of a code, nearest last: the three-character main account, then every prefix that ends before a
 // separator (".", "-", " "). "120.01.005" -> "120", "120.01".
 QStringList UstHesapKodlari(const QString &hesapKodu);
+
+// The parent whose code the code repeats right after it ("120 120 01" repeats 120); empty when it repeats none.
+QString TekrarlananUstHesap(const QString &hesapKodu);
+
+// The main accounts of the uniform chart of accounts (Tek Düzen Hesap Planı) the program carries, in code order.
+const QList<TMuhasebeHesapKodu> &TekDuzenAnaHesaplari();
+// The uniform chart's name of a main account; empty for any other code.
+QString TekDuzenHesapAdi(const QString &hesapKodu);
+
+// Writes the accounts as new ones of the firm and year on the caller's transaction, which commits or rolls back
+// all of them. Database errors reach the caller.
+void MuhasebeHesaplariniYaz(TTransaction &islem, const QString &firmaKodu, qint32 yil,
+                            const QList<TMuhasebeHesapKodu> &hesaplar);
+// The chart a new firm starts with, on the transaction that makes the firm: the uniform chart's main accounts, or
+// with a source firm every account of its chart of the source year. The answer is why nothing could be written,
+// empty when the chart was written.
+QString YeniFirmaHesapPlaniniYaz(TTransaction &islem, const QString &firmaKodu, qint32 yil,
+                                 const QString &kaynakFirmaKodu = QString(), qint32 kaynakYil = 0);
 
 using TMuhHesapPlaniListe = THesapListesi<TMuhasebeHesapKodu>;
 

@@ -1,15 +1,21 @@
 #include "opbook/IslHesapPlani.h"
 
 #include "database/Firma.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/VelnaForm.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "opbook/IsletmeHesapDialog.h"
 #include "opbook/Servisler.h"
+
+#include <QTableView>
 
 TIslHesapPlani::TIslHesapPlani(QWidget *parent)
     : THesapPlaniListesi(QStringLiteral("IslHesapPlani"), QStringLiteral("Hesap Planı"), parent)
 {
     mdHesaplar = new TIslHesapPlaniModeli(this);
     hesaplariBagla(mdHesaplar, sAd, sKod);
+    VelnaForm1->Islemler()->Sil->OnGerceklestir = [this] { HesapSil(); };
 }
 
 void TIslHesapPlani::hesaplariListele()
@@ -35,6 +41,29 @@ bool TIslHesapPlani::HesapDuzenle()
     if (kod.isEmpty() || !IsletmeHesapDuzelt(kod))
         return false;
     kaydedildi(kod, bool(IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi));
+    return true;
+}
+
+bool TIslHesapPlani::HesapSil()
+{
+    const QModelIndex i = grHesaplar->currentIndex();
+    if (!i.isValid())
+        return false;
+    const TIsletmeHesapKodu &h = mdHesaplar->Satir(i.row());
+    const QString kod = h.fHesapKodu, ad = h.fHesapAdi;
+    if (MesajKutusuGoster((ad.isEmpty() ? QStringLiteral("%1 hesabı silinecek. Onaylıyor musunuz ?").arg(kod)
+                                        : QStringLiteral("%1 - %2 hesabı silinecek. Onaylıyor musunuz ?").arg(kod, ad)),
+                          QStringLiteral("DİKKAT !"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    const QString neden = IsletmeHesabiSil(Firma.GercekKod.trimmed(), qint32(Firma.Yil), kod);
+    if (!neden.isEmpty()) {
+        uyar(neden);
+        return false;
+    }
+    if (IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi)
+        IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi(kod);
+    else
+        Hazirla(kod);
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
 
     bool YeniHesap() override;
     bool HesapDuzenle() override;
+    // The focused account deleted after its question; refused for an account that has entries.
+    bool HesapSil();
 
 protected:
     // The shared chart prepared again with its totals.

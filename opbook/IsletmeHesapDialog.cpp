@@ -195,3 +195,44 @@ bool IsletmeYeniHesapAc(QString &Kod)
     Kod = d.KaydedilenKod();
     return true;
 }
+
+QString IsletmeHesabiSil(const QString &FirmaKodu, qint32 Yil, const QString &Kod)
+{
+    const QString kod = Kod.trimmed();
+    if (kod.isEmpty())
+        return QStringLiteral("Silinecek hesabı seçiniz.");
+    try {
+        TVeritabani *vt = veritabani();
+        TTransaction t(vt, KisaYazmaParametreleri());
+        try {
+            // asked on the deleting transaction: a line posted meanwhile by another user is seen
+            TSorgu s(vt, &t);
+            s.SetSQL(
+                "SELECT FIRST 1 ID FROM PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TRIM(HESAP_KODU)=:KOD");
+            s.ParamByName("YIL").SetValue(Yil);
+            s.ParamByName("FIRMA").SetValue(FirmaKodu);
+            s.ParamByName("KOD").SetValue(kod);
+            s.ExecQuery();
+            const bool kullaniliyor = !s.Eof();
+            s.Close();
+            if (kullaniliyor) {
+                t.Rollback();
+                return QStringLiteral("%1 kodlu hesap fişlerde kullanıldığından silinemez.").arg(kod);
+            }
+            TSorgu d(vt, &t);
+            d.SetSQL("DELETE FROM PEL_ISL_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TRIM(HESAP_KODU)=:KOD");
+            d.ParamByName("YIL").SetValue(Yil);
+            d.ParamByName("FIRMA").SetValue(FirmaKodu);
+            d.ParamByName("KOD").SetValue(kod);
+            d.ExecQuery();
+            d.Close();
+            t.Commit();
+        } catch (...) {
+            t.SessizGeriAl();
+            throw;
+        }
+    } catch (const TVeritabaniHatasi &e) {
+        return QStringLiteral("%1 kodlu hesap silinemedi : %2").arg(kod, e.Mesaj());
+    }
+    return QString();
+}

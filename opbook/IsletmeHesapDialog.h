@@ -51,3 +51,7 @@ private:
 bool IsletmeHesapDuzelt(const QString &Kod);
 // The dialog "YENİ HESAP" with a proposed code; true when confirmed and saved, the saved (trimmed) code in Kod.
 bool IsletmeYeniHesapAc(QString &Kod);
+
+// Deletes an account of the firm's operating-book chart of the year in one transaction; refused while voucher
+// lines post to it. The answer is the reason nothing was deleted, empty when it was.
+QString IsletmeHesabiSil(const QString &FirmaKodu, qint32 Yil, const QString &Kod);

@@ -36,6 +36,7 @@
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/KiraEntegrasyonu.h"
 #include "ledger/Muavin.h"
+#include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
 #include "ledger/UrunTanimlari.h"
 #include "opbook/Servisler.h"
@@ -289,6 +290,11 @@ void ProgramKancalariniBagla()
     FirmaEkranlariServisleri().MuhasebeciCarisineEkleKancasi = [](const QString &muhasebeci, int yil,
                                                                   const QString &firma) {
         return Data && FirmayiMuhasebeciCarisineEkle(Data->dbData, muhasebeci, yil, firma);
+    };
+    // a new double-entry firm's chart starts in the same transaction as the firm, through the chart's writer
+    FirmaEkranlariServisleri().YeniFirmaHesapPlaniKancasi = [](TTransaction &islem, const QString &firma, int yil,
+                                                               const QString &kaynak, int kaynakYil) {
+        return YeniFirmaHesapPlaniniYaz(islem, firma, yil, kaynak, kaynakYil);
     };
 
     // ---- ledger: the highest voucher amount is a value right of the user's group ----

@@ -4,6 +4,7 @@
 #include "common/Sifreleme.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
+#include "firms/YeniFirma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
@@ -18,11 +19,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,10 +103,20 @@ protected:
         return r < 0 ? u"<yok>"_s : e.mdHesaplar->Metin(r, sutun);
     }
 
-    // The account dialog answered by a filler, then its "Tamam"; what the dialog ended with is the answer.
+    // The account dialog answered by a filler, then its "Tamam"; what the dialog ended with is the answer. The
+    // name question of a missing parent is kept in adSorulari and answered by ustHesapAdi, cancelled when empty.
+    QStringList adSorulari;
+    QString ustHesapAdi;
     void hesapDialogunuDoldur(std::function<void(TMuhasebeHesapDialog &)> doldur)
     {
-        program->ModalCevabi = [doldur](QDialog &d) {
+        program->ModalCevabi = [this, doldur](QDialog &d) {
+            if (auto *soru = qobject_cast<QInputDialog *>(&d)) {
+                adSorulari << soru->labelText();
+                if (ustHesapAdi.isEmpty())
+                    return int(QDialog::Rejected);
+                soru->setTextValue(ustHesapAdi);
+                return int(QDialog::Accepted);
+            }
             auto *h = qobject_cast<TMuhasebeHesapDialog *>(&d);
             if (!h)
                 return int(QDialog::Rejected);
@@ -227,12 +241,17 @@ TEST_F(HesapPlaniProgrami, ANewAccountThroughTheDialogLandsInTheTableAndTheShare
         return metin.startsWith(u"Üst hesap tanımlı değil : 335, 335.01"_s) ? dgEvet : dgTamam;
     };
     hesapDialogunuDoldur([](TMuhasebeHesapDialog &d) { d.edHesapKodu->setText(u"335.01 @YIL"_s); });
+    // the main account takes the uniform chart's name, the group the one the user gives
+    ustHesapAdi = u"Ücret Borçları"_s;
     QString kod = u"335."_s;
     ASSERT_TRUE(m().Servisler.MuhasebeYeniHesapAcKancasi(kod, QString())) << mesajlar().toStdString();
     EXPECT_EQ(kod, u"335.01 2024"_s);
-    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP2' AND HESAP_KODU IN ('335', "
-                   "'335.01', '335.01 2024')"_s),
-              3);
+    EXPECT_EQ(adSorulari, QStringList{u"335.01 kodlu üst hesabın adı :"_s});
+    EXPECT_EQ(satirlar(u"SELECT LIST(TRIM(HESAP_KODU) || '=' || TRIM(HESAP_ADI), ';') FROM (SELECT * FROM "
+                       "PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP2' AND HESAP_KODU IN ('335', '335.01', "
+                       "'335.01 2024') ORDER BY HESAP_KODU)"_s)[0][0]
+                  .toString(),
+              u"335=PERSONELE BORÇLAR;335.01=Ücret Borçları;335.01 2024=2024 Yılı"_s);
     EXPECT_EQ(satirlar(u"SELECT HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP2' AND HESAP_KODU = "
                        "'335.01 2024'"_s)[0][0]
                   .toString(),
@@ -509,4 +528,147 @@ TEST_F(HesapPlaniProgrami, AProductsAmountIsTypedAndShownAsMoney)
     EXPECT_TRUE(YeniUrunTanimiFormu()->Execute(u"U-1"_s)) << mesajlar().toStdString();
     EXPECT_EQ(gosterilen, u"12345678901234,56"_s);
     EXPECT_EQ(saklanan(u"U-1"_s), Currency::HamDegerden(123456789012345600));
+}
+
+// What is typed over the proposed code replaces it, wherever the chart stands; a code that repeats its parent is
+// refused, and a missing parent is opened only after the question and with a name.
+TEST_F(HesapPlaniProgrami, ATypedCodeReplacesTheProposalAndParentsAreNeverRepeatedOrNameless)
+{
+    firmaKur(u"HP6"_s);
+    TMuhasebe_HesapPlani *ekran = hesapPlaniniAc();
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+
+    const struct
+    {
+        const char *Odak, *Yazilan, *Beklenen;
+    } yazilanlar[] = {
+        {"320", "320.03", "320 03"}, // under the focused main account
+        {"600.01", "153", "153"},    // a new main account beside a detail account
+        {"100", "102", "102"},       // a new main account under another one
+    };
+    for (const auto &y : yazilanlar) {
+        program->mesajlar.clear();
+        ekran->Hazirla(QString::fromLatin1(y.Odak));
+        ASSERT_EQ(ekran->OdaktakiHesapKodu(), QString::fromLatin1(y.Odak));
+        QString gorulen;
+        hesapDialogunuDoldur([&](TMuhasebeHesapDialog &d) {
+            QTest::keyClicks(d.edHesapKodu, QString::fromLatin1(y.Yazilan));
+            gorulen = d.edHesapKodu->text();
+            d.edHesapAdi->setText(u"Deneme"_s);
+        });
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
+        EXPECT_EQ(gorulen, QString::fromLatin1(y.Beklenen)) << y.Odak;
+        EXPECT_TRUE(program->mesajlar.isEmpty()) << y.Odak << ": " << mesajlar().toStdString();
+        EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP6' AND HESAP_KODU = '%1'"_s.arg(
+                      QString::fromLatin1(y.Beklenen))),
+                  1)
+            << y.Odak;
+    }
+
+    const QString durum = u"SELECT LIST(TRIM(HESAP_KODU) || '=' || COALESCE(TRIM(HESAP_ADI), ''), ';') FROM (SELECT * "
+                          "FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP6' ORDER BY HESAP_KODU)"_s;
+    const QString once = satirlar(durum)[0][0].toString();
+    // the code of the fault: the parent typed again after the proposal
+    program->mesajlar.clear();
+    hesapDialogunuDoldur([](TMuhasebeHesapDialog &d) {
+        d.edHesapKodu->setText(u"320 320 01"_s);
+        d.edHesapAdi->setText(u"Satıcı C"_s);
+    });
+    QString kod;
+    EXPECT_FALSE(MuhasebeYeniHesapAc(kod));
+    EXPECT_EQ(program->mesajlar,
+              QStringList{u"320 320 01 kodu üst hesabın kodunu (320) tekrarlıyor. Alt hesabı \"320 01\" biçiminde "
+                          "yazınız."_s});
+    EXPECT_EQ(satirlar(durum)[0][0].toString(), once);
+
+    // missing parents: the main account is named from the uniform chart, the group by the user; a cancelled name
+    // opens nothing
+    program->MesajCevabi = [](const QString &metin) {
+        return metin.startsWith(u"Üst hesap tanımlı değil : 159, 159 01"_s) ? dgEvet : dgTamam;
+    };
+    const auto ac = [this] {
+        hesapDialogunuDoldur([](TMuhasebeHesapDialog &d) {
+            d.edHesapKodu->setText(u"159 01 001"_s);
+            d.edHesapAdi->setText(u"Avans A"_s);
+        });
+        QString k;
+        return MuhasebeYeniHesapAc(k);
+    };
+    program->mesajlar.clear();
+    EXPECT_FALSE(ac());
+    EXPECT_EQ(adSorulari, QStringList{u"159 01 kodlu üst hesabın adı :"_s});
+    EXPECT_EQ(satirlar(durum)[0][0].toString(), once);
+    ustHesapAdi = u"Yurtiçi Avanslar"_s;
+    EXPECT_TRUE(ac()) << mesajlar().toStdString();
+    EXPECT_EQ(satirlar(u"SELECT LIST(TRIM(HESAP_KODU) || '=' || TRIM(HESAP_ADI), ';') FROM (SELECT * FROM "
+                       "PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'HP6' AND HESAP_KODU STARTING WITH '159' ORDER BY "
+                       "HESAP_KODU)"_s)[0][0]
+                  .toString(),
+              u"159=VERİLEN SİPARİŞ AVANSLARI;159 01=Yurtiçi Avanslar;159 01 001=Avans A"_s);
+    EXPECT_EQ(MuhasebeHesapPlani().HesapBul(u"159 01"_s)->fHesapAdi, u"Yurtiçi Avanslar"_s);
+}
+
+// "Yeni Firma" gives a double-entry firm the uniform chart's main accounts, or another firm's chart, in the same
+// transaction as the firm; a single-entry firm gets no ledger chart.
+TEST_F(HesapPlaniProgrami, ANewFirmStartsFromTheUniformChartOrACopyOfAnotherFirmsChart)
+{
+    firmaKur(u"HPK"_s);
+    m().AksiyonTetiklendi(aksiyon("actBuro_YeniFirma"));
+    auto *yeni = qobject_cast<TBuro_YeniFirma *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(yeni, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(yeni->cbHesapPlani->currentData().toInt(), int(yfhTekDuzen));
+    EXPECT_FALSE(yeni->cbKaynakFirma->isEnabled());
+    const auto kaydet = [&](const QString &firma, const QString &ad) {
+        yeni->edFirmaKodu->setText(firma);
+        yeni->edFirmaAdi->setText(ad);
+        yeni->edYil->setValue(2024);
+        program->mesajlar.clear();
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+        EXPECT_TRUE(program->mesajlar.isEmpty()) << firma.toStdString() << ": " << mesajlar().toStdString();
+    };
+    const auto plan = [](const QString &firma) {
+        return satirlar(u"SELECT LIST(TRIM(HESAP_KODU) || '=' || TRIM(HESAP_ADI) || '/' || HESAP_TURU || '/' || "
+                        "COALESCE(TRIM(KDV_HESAP_KODU), ''), ';') FROM (SELECT * FROM PEL_MUH_HESAP_PLANI WHERE "
+                        "FIRMA_KODU = '%1' AND YIL = 2024 ORDER BY HESAP_KODU)"_s.arg(firma))[0][0]
+            .toString();
+    };
+
+    kaydet(u"TD1"_s, u"Tek Düzen Ltd."_s);
+    const int anaHesaplar = int(TekDuzenAnaHesaplari().size());
+    EXPECT_GT(anaHesaplar, 250);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'TD1' AND YIL = 2024"_s), anaHesaplar);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'TD1' AND (HESAP_TURU = 1 OR "
+                   "CHAR_LENGTH(TRIM(HESAP_KODU)) <> 3 OR COALESCE(TRIM(HESAP_ADI), '') = '')"_s),
+              0);
+    EXPECT_EQ(satirlar(u"SELECT LIST(TRIM(HESAP_KODU) || '=' || TRIM(HESAP_ADI), ';') FROM (SELECT * FROM "
+                       "PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'TD1' AND HESAP_KODU IN ('100', '102', '191', '320', "
+                       "'391', '600', '770', '900') ORDER BY HESAP_KODU)"_s)[0][0]
+                  .toString(),
+              u"100=KASA;102=BANKALAR;191=İNDİRİLECEK KDV;320=SATICILAR;391=HESAPLANAN KDV;600=YURTİÇİ SATIŞLAR;"
+              "770=GENEL YÖNETİM GİDERLERİ;900=BORÇLU NAZIM HESAPLAR"_s);
+
+    // a copy of another firm's chart of a year, every field of every account
+    calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET KDV_HESAP_KODU = '600.02' WHERE FIRMA_KODU = 'HPK' AND HESAP_KODU = "
+             "'600.01'"_s);
+    yeni->cbHesapPlani->setCurrentIndex(yeni->cbHesapPlani->findData(int(yfhKopya)));
+    ASSERT_TRUE(yeni->cbKaynakFirma->isEnabled());
+    const int kaynak = yeni->cbKaynakFirma->findText(u"HPK - Deniz Gıda (2024)"_s);
+    ASSERT_GE(kaynak, 0);
+    yeni->cbKaynakFirma->setCurrentIndex(kaynak);
+    kaydet(u"KP1"_s, u"Kopya Ltd."_s);
+    EXPECT_EQ(plan(u"KP1"_s), plan(u"HPK"_s));
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'KP1'"_s), 7);
+
+    // a single-entry firm: no ready ledger chart is offered or written
+    yeni->cbFirmaTuru->setCurrentIndex(yeni->cbFirmaTuru->findData(int(yftIsletme)));
+    EXPECT_FALSE(yeni->cbHesapPlani->isEnabled());
+    kaydet(u"IS1"_s, u"İşletme Ltd."_s);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'IS1' AND YIL = 2024"_s), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'IS1'"_s), 0);
+
+    // a chart that cannot be written leaves no firm behind
+    EXPECT_EQ(YeniFirmaOlustur({u"YK1"_s, u"Yok Ltd."_s, 2024, yftBilanco, yfhKopya, u"YOKFIRMA"_s, 2024}),
+              u"YOKFIRMA kodlu firmanın 2024 yılı hesap planında kopyalanacak hesap yok."_s);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'YK1'"_s), 0);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'YK1'"_s), 0);
 }

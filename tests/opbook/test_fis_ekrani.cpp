@@ -758,3 +758,46 @@ TEST_F(IsletmeFisi, TheWithholdingRepairFillsTheMissingOnesInOneGoAndCountsThem)
     // run again: nothing left to change
     EXPECT_EQ(IsletmeStopajlariniOnar(u"I1"_s, 2024), 0);
 }
+
+// The chart's delete, through its command after the question: an account with entries stays, a free one goes from
+// the table, the shared chart and the screen.
+TEST_F(IsletmeFisi, TheChartDeletesAFreeAccountAndRefusesOneWithEntries)
+{
+    calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES (2024, "
+             "'I1', 'G.09', 'KIRTASİYE', 1)"_s);
+    calistir(u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, FIS_NO, FIS_TURU, HESAP_KODU, TUTAR) VALUES (2024, 'I1', 1, "
+             "0, 'G.02', 10)"_s);
+    m().IsletmeHesapPlaniniYenile();
+    auto *p = ekran<TIslHesapPlani>("actIsletme_HesapPlani");
+    ASSERT_NE(p, nullptr) << mesajlar().toStdString();
+    ASSERT_EQ(p->mdHesaplar->rowCount(), 8);
+
+    TMesajDugmesi cevap = dgEvet;
+    program->MesajCevabi = [&cevap](const QString &metin) {
+        return metin.contains(u"Onaylıyor musunuz"_s) ? cevap : dgTamam;
+    };
+    const auto sil = [&](const QString &kod) {
+        program->mesajlar.clear();
+        p->Hazirla(kod);
+        EXPECT_EQ(p->OdaktakiHesapKodu(), kod);
+        komut("actIslemler_Sil");
+    };
+    sil(u"G.02"_s);
+    EXPECT_EQ(program->mesajlar, (QStringList{u"G.02 - ELEKTRİK hesabı silinecek. Onaylıyor musunuz ?"_s,
+                                              u"G.02 kodlu hesap fişlerde kullanıldığından silinemez."_s}));
+    EXPECT_EQ(say(u"PEL_ISL_HESAP_PLANI WHERE HESAP_KODU = 'G.02'"_s), 1);
+
+    // "Hayır" keeps the account
+    cevap = dgHayir;
+    sil(u"G.09"_s);
+    EXPECT_EQ(say(u"PEL_ISL_HESAP_PLANI WHERE HESAP_KODU = 'G.09'"_s), 1);
+
+    cevap = dgEvet;
+    sil(u"G.09"_s);
+    EXPECT_EQ(program->mesajlar, QStringList{u"G.09 - KIRTASİYE hesabı silinecek. Onaylıyor musunuz ?"_s});
+    EXPECT_EQ(say(u"PEL_ISL_HESAP_PLANI WHERE HESAP_KODU = 'G.09'"_s), 0);
+    EXPECT_EQ(IsletmeHesapPlani().HesapBul(u"G.09"_s), nullptr);
+    EXPECT_EQ(p->mdHesaplar->rowCount(), 7);
+    calistir(u"DELETE FROM PEL_ISL_HESAP_PLANI WHERE HESAP_KODU = 'G.09'"_s);
+    m().IsletmeHesapPlaniniYenile();
+}
