@@ -214,6 +214,53 @@ bool VergiNoGecerliMi(const QString &metin)
     return true;
 }
 
+namespace {
+// The digits of a text of n characters 0-9; empty otherwise.
+QList<int> rakamlar(const QString &metin, int n)
+{
+    QList<int> r;
+    if (metin.size() != n)
+        return r;
+    for (QChar c : metin) {
+        if (!Rakam(c))
+            return {};
+        r << c.unicode() - u'0';
+    }
+    return r;
+}
+} // namespace
+
+bool VergiNoKontrolHanesiTutuyorMu(const QString &metin)
+{
+    const QList<int> d = rakamlar(metin, 10);
+    if (d.isEmpty())
+        return false;
+    int toplam = 0;
+    for (int i = 0; i < 9; ++i) {
+        const int t = (d[i] + 9 - i) % 10;
+        int p = (t << (9 - i)) % 9;
+        if (t != 0 && p == 0)
+            p = 9;
+        toplam += p;
+    }
+    return (10 - toplam % 10) % 10 == d[9];
+}
+
+bool TCKimlikNoKontrolHanesiTutuyorMu(const QString &metin)
+{
+    const QList<int> d = rakamlar(metin, 11);
+    if (d.isEmpty() || d[0] == 0)
+        return false;
+    const int tek = d[0] + d[2] + d[4] + d[6] + d[8];
+    const int cift = d[1] + d[3] + d[5] + d[7];
+    if (((tek * 7 - cift) % 10 + 10) % 10 != d[9])
+        return false;
+    int toplam = 0;
+    for (int i = 0; i < 10; ++i)
+        toplam += d[i];
+    return toplam % 10 == d[10];
+}
+
 bool RakamIceriyorMu(const QString &metin)
 {
     if (metin.size() == 10 && !Rakam(metin.at(2)) && !Rakam(metin.at(5)))

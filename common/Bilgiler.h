@@ -74,6 +74,11 @@ QString ReeliMetneCevir2(double deger);
 QString VergiNoBicimle(const QString &vergiNo);
 // At least 10 characters, all digits.
 bool VergiNoGecerliMi(const QString &metin);
+// The published check digits, apart from the format check above: a tax number (VKN) of 10 digits whose last one
+// follows from the nine before; an identity number (TCKN) of 11 digits, the first not 0, whose 10th and 11th follow
+// from those before. Any other text, blanks included, gives false.
+bool VergiNoKontrolHanesiTutuyorMu(const QString &metin);
+bool TCKimlikNoKontrolHanesiTutuyorMu(const QString &metin);
 // Any digit, except that a 10-character text without digits at its 3rd and 6th places (a date such as
 // 01.02.2017) gives false.
 bool RakamIceriyorMu(const QString &metin);

@@ -360,6 +360,15 @@ TBuro_FirmaBilgileri::TBuro_FirmaBilgileri(QWidget *sahip)
     setObjectName(QStringLiteral("Buro_FirmaBilgileri"));
     VelnaForm1->setFormBasligi(QStringLiteral("Firma Bilgileri"));
     VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Firma Bilgileri"));
+    KimlikNoAlanlari = {
+        {QStringLiteral("VERGI_KIMLIK_NO"), knaVergiNo},
+        {QStringLiteral("KIMLIK_TC_KIMLIK_NO"), knaTCKimlikNo},
+        {QStringLiteral("BYN_YETKILI_TC_KIMLIK_NO"), knaTCKimlikNo},
+        {QStringLiteral("BYN_YETKILI_VERGI_NO"), knaVergiNo},
+        {QStringLiteral("KIRA_MAL_SAH_VERGI_NO"), knaVergiNo},
+        {QStringLiteral("SMMM_TC_KIMLIK_NO"), knaTCKimlikNo},
+        {QStringLiteral("SMMM_VERGI_KIMLIK_NO"), knaVergiNo},
+    };
     // one row per firm and year: a second new row of the same firm is refused
     Veri->BenzersizAlanKontrolunde.FirmaID = true;
     Veri->BenzersizAlanKontrolunde.Yil = true;

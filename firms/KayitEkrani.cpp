@@ -153,6 +153,7 @@ void TKayitEkrani::editorleriKur(const QList<TKayitAlani> &alanlar, const QHash<
             sayfaSirasi << sayfa;
         sayfaAlanlari[sayfa] << a;
         fSayfalar.insert(alan, sayfa);
+        fBasliklar.insert(alan, QString::fromUtf8(a.Baslik));
         fSira << alan;
     }
     for (const QString &sayfa : std::as_const(sayfaSirasi)) {
@@ -483,12 +484,27 @@ bool TKayitEkrani::Kaydet()
         return false;
     }
     const bool yeni = Veri->AnahtarDegeri.isNull();
-    if (!KayitOncesi(yeni) || !Veri->Kaydet())
+    if (!KayitOncesi(yeni) || !kimlikNolariKaydedilsinMi() || !Veri->Kaydet())
         return false;
     const QVariant id = Veri->AnahtarDegeri;
     listeyiDoldur(id);
     KayitAc(id);
     KayitSonrasi(yeni);
+    return true;
+}
+
+bool TKayitEkrani::kimlikNolariKaydedilsinMi()
+{
+    for (const auto &[alan, tur] : std::as_const(KimlikNoAlanlari)) {
+        QWidget *editor = Editor(alan);
+        TvxEditorTemeli *vx = vxEditoru(editor);
+        if (!vx)
+            continue;
+        // the page names the field: several pages have a "T.C. Kimlik No"
+        const QString baslik = QStringLiteral("%1 / %2").arg(AlanSayfasi(alan), fBasliklar.value(alan));
+        if (!KimlikNoKaydedilsinMi(DegerdenMetin(vx->EditValue()), tur, baslik, editor))
+            return false;
+    }
     return true;
 }
 

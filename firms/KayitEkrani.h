@@ -1,5 +1,6 @@
 #pragma once
 
+#include "firms/firma/KimlikNoDenetimi.h"
 #include "framework/PelorinForm.h"
 
 #include <QHash>
@@ -87,6 +88,8 @@ protected:
     // The columns the list shows, and what the list is sorted by.
     QStringList ListeAlanlari;
     QString ListeSiralamasi;
+    // The columns that take a tax or identity number, checked in this order before a write (KimlikNoKaydedilsinMi).
+    QList<QPair<QString, TKimlikNoAlani>> KimlikNoAlanlari;
     // Checks of the screen before a write; false vetoes it (the screen has told the user).
     virtual bool KayitOncesi(bool yeni);
     // After a write has landed.
@@ -99,11 +102,13 @@ private:
     void ekAlanlariOku();
     void ekAlanlariYaz(bool yeni);
     void resimSec(const QString &alan);
+    bool kimlikNolariKaydedilsinMi();
 
     QString fTablo;
     bool fListeli;
     QHash<QString, QWidget *> fEditorler;
     QHash<QString, QString> fSayfalar;
+    QHash<QString, QString> fBasliklar;
     QStringList fSira;
     QHash<QString, TKayitAlanOzelligi> fOzellikler;
     // The stored value of each secret as it was read, and whether it opened with this machine's key.

@@ -89,6 +89,8 @@ TBuro_Ortaklar::TBuro_Ortaklar(QWidget *sahip)
     VelnaForm1->setFormBasligi(QStringLiteral("Ortaklar"));
     VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Ortaklar"));
     ListeAlanlari = {QStringLiteral("ADI"), QStringLiteral("SOYADI"), QStringLiteral("HISSE_ORANI")};
+    KimlikNoAlanlari = {{QStringLiteral("VERGI_KIMLIK_NO"), knaVergiNo},
+                        {QStringLiteral("KIMLIK_TC_NO"), knaTCKimlikNo}};
     ListeSiralamasi = QStringLiteral("ADI, SOYADI");
     // a firm has many partners: no row of the firm and year stands in a new one's way
     Veri->BenzersizAlanKontrolunde.FirmaID = false;

@@ -115,6 +115,8 @@ TBuro_Subeler::TBuro_Subeler(QWidget *sahip)
     VelnaForm1->setFormBasligi(QStringLiteral("Şubeler"));
     VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Şubeler"));
     ListeAlanlari = {QStringLiteral("SUBE_KODU"), QStringLiteral("SUBE_ADI")};
+    KimlikNoAlanlari = {{QStringLiteral("VERGI_KIMLIK_NO"), knaVergiNo},
+                        {QStringLiteral("KIRA_MAL_SAH_VERGI_TC_NO"), knaVergiNo}};
     ListeSiralamasi = QStringLiteral("SUBE_KODU");
     // the code is checked here, in the branch loader's Turkish capitals
     Veri->BenzersizAlanKontrolunde.FirmaID = false;

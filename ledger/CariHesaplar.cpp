@@ -10,6 +10,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VOZVelnaField.h"
 #include "firms/firma/Araclar.h"
+#include "firms/firma/KimlikNoDenetimi.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -159,6 +160,10 @@ void TCariHesapDetay_Sanal::kayitBasladi(bool &Onay)
                  .arg(no),
              QStringLiteral("MÜKERRER KAYIT"));
         KontroleOdaklan(aVergiTCNo);
+        return;
+    }
+    if (!KimlikNoKaydedilsinMi(no, knaVergiNo, QStringLiteral("T.C. / Vergi No"), aVergiTCNo)) {
+        Onay = false;
         return;
     }
     vbDetay->FieldByName(QStringLiteral("VERGI_TC_NO"))->SetAsVariant(no);

@@ -14,11 +14,13 @@
 #include "ledger/Entegrasyon.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDateEdit>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardItemModel>
@@ -26,6 +28,7 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -427,6 +430,37 @@ Currency BilancoFarki(const TMuhasebeHesapPlani *Plan, bool OncekiYil)
     return deger(Plan, QStringLiteral("2B")) - deger(Plan, QStringLiteral("5B"));
 }
 
+TYansitilmamisMaliyetler YansitilmamisMaliyetler(const TMuhasebeHesapPlani *Plan)
+{
+    TYansitilmamisMaliyetler sonuc;
+    if (!Plan)
+        return sonuc;
+    const auto maliyetAnaHesabi = [](const QString &kod) {
+        return kod.size() == 3 && kod.at(0) == u'7' &&
+               std::all_of(kod.begin(), kod.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    // group (two digits) -> its main accounts with a balance, and their net; the chart is in code order
+    QMap<QString, QList<TYansitilmamisMaliyetHesabi>> gruplar;
+    QHash<QString, Currency> grupBakiyeleri;
+    for (int i = 0; i < Plan->Count(); ++i) {
+        const TMuhasebeHesapKodu *h = Plan->GetItem(i);
+        if (!maliyetAnaHesabi(h->fHesapKodu) || h->fBorc == h->fAlacak)
+            continue;
+        const QString grup = h->fHesapKodu.left(2);
+        const Currency bakiye = h->fBorc - h->fAlacak;
+        gruplar[grup].append({h->fHesapKodu, h->fHesapAdi.trimmed(), bakiye});
+        grupBakiyeleri[grup] += bakiye;
+    }
+    for (auto g = gruplar.cbegin(); g != gruplar.cend(); ++g) {
+        const Currency net = grupBakiyeleri.value(g.key());
+        if (net == Currency())
+            continue;
+        sonuc.Hesaplar.append(g.value());
+        sonuc.Toplam += net;
+    }
+    return sonuc;
+}
+
 // ---- The screens ----
 
 TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QString &baslik, bool bilanco)
@@ -518,26 +552,42 @@ bool TMaliTabloEkrani::TabloHazirla()
     Plan = fBilanco ? BilancoHesapPlaniHazirla(Firma.GercekKod, qint32(Firma.Yil), bas, bit)
                     : GelirTablosuHesapPlaniHazirla(Firma.GercekKod, qint32(Firma.Yil), karsilastirmali, bas, bit);
     const QList<TMaliTabloSatiri> &yerlesim = fBilanco ? BilancoSatirlari() : GelirTablosuSatirlari();
-    mdSatirlar->setRowCount(int(yerlesim.size()));
     grSatirlar->setColumnHidden(sOnceki, !karsilastirmali);
-    for (int r = 0; r < yerlesim.size(); ++r) {
-        const TMaliTabloSatiri &s = yerlesim.at(r);
-        const TMuhasebeHesapKodu *h = Plan->HesapBul(s.Kod);
-        // both columns are amounts of the statement's year
-        const QStringList degerler = {s.Kod, s.AraToplam ? s.Baslik : QStringLiteral("    ") + s.Baslik,
-                                      h ? ParaHucresi(h->TabloDegeri, yil) : QString(),
-                                      h && karsilastirmali ? ParaHucresi(h->TabloDegeri_OncekiYil, yil) : QString()};
+    const auto satirEkle = [this](const QStringList &degerler, bool kalin, bool uyari) {
+        QList<QStandardItem *> ogeler;
         for (int c = 0; c < sSutunSayisi; ++c) {
-            auto *oge = new QStandardItem(degerler.at(c));
+            auto *oge = new QStandardItem(degerler.value(c));
             if (c >= sCari)
                 oge->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (s.AraToplam) {
+            if (kalin) {
                 QFont f = oge->font();
                 f.setBold(true);
                 oge->setFont(f);
             }
-            mdSatirlar->setItem(r, c, oge);
+            if (uyari)
+                oge->setForeground(QColor(0xb0, 0, 0));
+            ogeler << oge;
         }
+        mdSatirlar->appendRow(ogeler);
+    };
+    // costs the figures leave out stand above them, so that the print carries them too
+    const TYansitilmamisMaliyetler maliyet = YansitilmamisMaliyetler(Plan.get());
+    if (maliyet.Var()) {
+        satirEkle({QString(), QStringLiteral("Yansıtma kaydı yapılmamış maliyet hesapları (tablodaki rakamlara dahil "
+                                             "değildir):")},
+                  true, true);
+        for (const TYansitilmamisMaliyetHesabi &h : maliyet.Hesaplar)
+            satirEkle({h.Kod, QStringLiteral("    ") + h.Ad, ParaHucresi(h.Bakiye, yil)}, false, true);
+        satirEkle({QString(), QStringLiteral("Yansıtılmamış maliyet toplamı"), ParaMetni(maliyet.Toplam, yil)}, true,
+                  true);
+    }
+    for (const TMaliTabloSatiri &s : yerlesim) {
+        const TMuhasebeHesapKodu *h = Plan->HesapBul(s.Kod);
+        // both columns are amounts of the statement's year
+        satirEkle({s.Kod, s.AraToplam ? s.Baslik : QStringLiteral("    ") + s.Baslik,
+                   h ? ParaHucresi(h->TabloDegeri, yil) : QString(),
+                   h && karsilastirmali ? ParaHucresi(h->TabloDegeri_OncekiYil, yil) : QString()},
+                  s.AraToplam, false);
     }
     if (fBilanco) {
         QStringList farklar;

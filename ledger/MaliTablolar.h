@@ -67,6 +67,30 @@ Currency OncekiYilTabloDegeriBul(const TMuhasebeHesapPlani *Plan, const QString 
 // the sheet balances.
 Currency BilancoFarki(const TMuhasebeHesapPlani *Plan, bool OncekiYil = false);
 
+// A cost account (class 7) of a prepared statement chart with its balance, debit less credit.
+struct TYansitilmamisMaliyetHesabi
+{
+    QString Kod;
+    QString Ad;
+    Currency Bakiye;
+};
+
+// The cost accounts whose balances have not reached the income statement or the stocks: while a group of class 7
+// (710 to 713, 720 to 723 ... 790 to 799) does not net to zero, its reflection account (7x1, 798) has not carried
+// the group's costs to classes 6 and 1, and neither statement holds them. The statements' figures leave them out.
+struct TYansitilmamisMaliyetler
+{
+    // The main accounts with a balance of every group that does not net to zero, in code order.
+    QList<TYansitilmamisMaliyetHesabi> Hesaplar;
+    // Their sum: what the income statement's expenses lack.
+    Currency Toplam;
+    bool Var() const { return !Hesaplar.isEmpty(); }
+};
+
+// Over the current values of a chart from BilancoHesapPlaniHazirla or GelirTablosuHesapPlaniHazirla; empty for no
+// chart.
+TYansitilmamisMaliyetler YansitilmamisMaliyetler(const TMuhasebeHesapPlani *Plan);
+
 // The statement screens over the current firm and year: the range, the comparative flag, one row per line with its
 // current and previous values.
 class TMaliTabloEkrani : public TPelorinForm

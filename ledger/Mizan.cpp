@@ -4,6 +4,7 @@
 #include "database/Firma.h"
 #include "framework/Velna.h"
 #include "framework/vxTarihAraligi.h"
+#include "ledger/DonemDenetimi.h"
 #include "ledger/Muavin.h"
 #include "ledger/Servisler.h"
 
@@ -11,6 +12,28 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+
+#include <optional>
+
+namespace {
+
+// The period last chosen on the trial balance in this run of the program: a screen opened again starts on it.
+std::optional<TvxTarihAraligiDegeri> &sonDonem()
+{
+    static std::optional<TvxTarihAraligiDegeri> d;
+    return d;
+}
+
+// A range typed for another working year would list nothing: such a screen starts on the working year instead.
+bool calismaYilinda(const TvxTarihAraligiDegeri &d)
+{
+    const auto yilda = [](const QDateTime &t) {
+        return !DonemSiniriVar(t.date()) || t.date().year() == int(Firma.Yil);
+    };
+    return d.Donemi != 24 || (yilda(d.Baslangic) && yilda(d.Bitis));
+}
+
+} // namespace
 
 TMuhasebe_Mizan::TMuhasebe_Mizan(QWidget *parent)
     : TDonemliListeEkrani(QStringLiteral("Muhasebe_Mizan"), QStringLiteral("Mizan"), QString(),
@@ -25,9 +48,14 @@ TMuhasebe_Mizan::TMuhasebe_Mizan(QWidget *parent)
     mdMizan = new TMizanModeli(this);
     listeyiBagla(gvMizan, mdMizan, sAd, sKod);
     donemiBagla(aDonem);
+    if (const auto &d = sonDonem(); d && calismaYilinda(*d))
+        aDonem->setTarihAraligi(*d);
 }
 
-TMuhasebe_Mizan::~TMuhasebe_Mizan() = default;
+TMuhasebe_Mizan::~TMuhasebe_Mizan()
+{
+    sonDonem() = aDonem->TarihAraligi();
+}
 
 bool TMuhasebe_Mizan::Listele()
 {

@@ -277,6 +277,9 @@ TEST(Bilgiler, TaxNumbersAndDigits)
     };
     for (const auto &[metin, sonuc] : gecerlilik)
         EXPECT_EQ(VergiNoGecerliMi(metin), sonuc) << metin.toStdString();
+    // the format check knows nothing of the check digits
+    EXPECT_TRUE(VergiNoGecerliMi(QStringLiteral("1234567891")));
+    EXPECT_TRUE(VergiNoGecerliMi(QStringLiteral("0000000000")));
 
     const std::pair<const char *, bool> rakamlar[] = {
         {"31.12.2016", false},                        // a date is not counted as holding digits
@@ -285,4 +288,49 @@ TEST(Bilgiler, TaxNumbersAndDigits)
     };
     for (const auto &[metin, sonuc] : rakamlar)
         EXPECT_EQ(RakamIceriyorMu(QString::fromLatin1(metin)), sonuc) << metin;
+}
+
+// The published check digits: the tax number's last digit from the nine before it, the identity number's 10th and
+// 11th from those before them. Every digit changed in a valid number is caught, and so are the shapes of neither.
+TEST(Bilgiler, CheckDigitsOfTaxAndIdentityNumbers)
+{
+    const std::pair<const char *, bool> vergiNolari[] = {
+        {"3230512384", true},  {"8790017566", true},   {"4810058590", true},  {"1234567890", true},
+        {"1234567891", false}, {"3230512380", false},  {"0000000000", false}, {"1111111111", false},
+        {"323051238", false},  {"32305123840", false}, {"323051238a", false}, {" 3230512384", false},
+        {"", false},
+    };
+    for (const auto &[no, sonuc] : vergiNolari)
+        EXPECT_EQ(VergiNoKontrolHanesiTutuyorMu(QString::fromLatin1(no)), sonuc) << no;
+
+    const std::pair<const char *, bool> kimlikNolari[] = {
+        {"10000000146", true},
+        {"11111111110", true},
+        {"12345678950", true},
+        {"10000000147", false},
+        {"10000000156", false},
+        {"00000000000", false},
+        // the rules hold for this one, but no identity number begins with 0
+        {"01111111142", false},
+        {"1000000014", false},
+        {"100000001460", false},
+        {"1000000014a", false},
+        {"", false},
+    };
+    for (const auto &[no, sonuc] : kimlikNolari)
+        EXPECT_EQ(TCKimlikNoKontrolHanesiTutuyorMu(QString::fromLatin1(no)), sonuc) << no;
+
+    // one digit changed anywhere in a valid number breaks the check
+    for (const QString &gecerli : {QStringLiteral("3230512384"), QStringLiteral("10000000146")}) {
+        for (int i = 0; i < gecerli.size(); ++i)
+            for (char r = '0'; r <= '9'; ++r) {
+                QString no = gecerli;
+                if (no[i] == QLatin1Char(r) || (i == 0 && r == '0' && no.size() == 11))
+                    continue;
+                no[i] = QLatin1Char(r);
+                const bool tutuyor =
+                    no.size() == 10 ? VergiNoKontrolHanesiTutuyorMu(no) : TCKimlikNoKontrolHanesiTutuyorMu(no);
+                EXPECT_FALSE(tutuyor) << no.toStdString();
+            }
+    }
 }

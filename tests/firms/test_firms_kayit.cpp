@@ -422,6 +422,79 @@ TEST_F(KayitEkraniTesti, ABranchCodeIsCheckedAndADeleteAsks)
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_SUBELER").toInt(), 2) << "another firm's branch stays";
 }
 
+// A tax or identity number whose check digits fail is saved only when the user agrees; all zeros, and an identity
+// number beginning with 0, are refused whatever the answer. The question names the field by its page.
+TEST_F(KayitEkraniTesti, ATaxNumberWithAWrongCheckDigitAsksBeforeTheSave)
+{
+    enum TEkran { eFirma, eOrtak, eSube };
+    const QString vergiSorusu = u"Vergi numarasının kontrol hanesi tutmuyor. Yine de kaydedilsin mi?"_s;
+    const QString kimlikSorusu = u"T.C. kimlik numarasının kontrol hanesi tutmuyor. Yine de kaydedilsin mi?"_s;
+    const struct
+    {
+        TEkran Ekran;
+        const char *Alan, *No;
+        TMesajDugmesi Cevap;
+        bool Kaydedilir;
+        QString Mesaj;
+    } durumlar[] = {
+        {eFirma, "VERGI_KIMLIK_NO", "3230512384", dgHayir, true, {}},
+        {eFirma, "VERGI_KIMLIK_NO", "3230512385", dgHayir, false,
+         u"Firma / Vergi Kimlik No : 3230512385\n\n"_s + vergiSorusu},
+        {eFirma, "VERGI_KIMLIK_NO", "3230512385", dgEvet, true,
+         u"Firma / Vergi Kimlik No : 3230512385\n\n"_s + vergiSorusu},
+        // a person's identity number in the tax number's place is checked as one
+        {eFirma, "KIRA_MAL_SAH_VERGI_NO", "10000000146", dgHayir, true, {}},
+        {eFirma, "KIRA_MAL_SAH_VERGI_NO", "10000000147", dgHayir, false,
+         u"Kira / Mal Sahibi Vergi / T.C. Kimlik No : 10000000147\n\n"_s + kimlikSorusu},
+        {eFirma, "VERGI_KIMLIK_NO", "0000000000", dgEvet, false,
+         u"Firma / Vergi Kimlik No : 0000000000\n\nYalnız sıfırlardan oluşan bir numara kaydedilemez."_s},
+        {eFirma, "KIMLIK_TC_KIMLIK_NO", "10000000146", dgHayir, true, {}},
+        {eFirma, "KIMLIK_TC_KIMLIK_NO", "10000000156", dgHayir, false,
+         u"Kimlik / T.C. Kimlik No : 10000000156\n\n"_s + kimlikSorusu},
+        {eFirma, "KIMLIK_TC_KIMLIK_NO", "01111111142", dgEvet, false,
+         u"Kimlik / T.C. Kimlik No : 01111111142\n\nT.C. kimlik numarası 0 ile başlayamaz."_s},
+        {eFirma, "SMMM_VERGI_KIMLIK_NO", "1234567891", dgHayir, false,
+         u"SMMM / Vergi Kimlik No : 1234567891\n\n"_s + vergiSorusu},
+        {eFirma, "SMMM_TC_KIMLIK_NO", "1234567890", dgHayir, false,
+         u"SMMM / T.C. Kimlik No : 1234567890\n\n"_s + kimlikSorusu},
+        {eOrtak, "KIMLIK_TC_NO", "10000000147", dgHayir, false,
+         u"Ortak / T.C. Kimlik No : 10000000147\n\n"_s + kimlikSorusu},
+        {eOrtak, "VERGI_KIMLIK_NO", "8790017566", dgHayir, true, {}},
+        {eSube, "VERGI_KIMLIK_NO", "8790017567", dgEvet, true,
+         u"Şube / Vergi Kimlik No : 8790017567\n\n"_s + vergiSorusu},
+        {eSube, "KIRA_MAL_SAH_VERGI_TC_NO", "00000000000", dgEvet, false,
+         u"Kira / Mal Sahibi Vergi / T.C. Kimlik No : 00000000000\n\nYalnız sıfırlardan oluşan bir numara kaydedilemez."_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(std::string(d.Alan) + " " + d.No);
+        const char *tablo = d.Ekran == eFirma   ? "PEL_FIRMA_BILGILERI"
+                            : d.Ekran == eOrtak ? "PEL_ORTAKLAR"
+                                                : "PEL_SUBELER";
+        Calistir(u"DELETE FROM %1"_s.arg(QString::fromLatin1(tablo)));
+        std::unique_ptr<TKayitEkrani> e;
+        if (d.Ekran == eFirma)
+            e = Ac<TBuro_FirmaBilgileri>();
+        else if (d.Ekran == eOrtak)
+            e = Ac<TBuro_Ortaklar>();
+        else
+            e = Ac<TBuro_Subeler>();
+        if (d.Ekran == eSube)
+            Yaz(*e, "SUBE_KODU", u"İZMİR"_s);
+        Yaz(*e, d.Ekran == eFirma ? "UNVANI" : d.Ekran == eOrtak ? "ADI" : "SUBE_ADI", u"Ad"_s);
+        Yaz(*e, d.Alan, QString::fromLatin1(d.No));
+        Mesajlar.clear();
+        Cevap = d.Cevap;
+        EXPECT_EQ(e->Kaydet(), d.Kaydedilir);
+        EXPECT_EQ(Mesajlar, d.Mesaj.isEmpty() ? QStringList() : QStringList{d.Mesaj});
+        const auto kayitli =
+            Satirlar(u"SELECT %1 FROM %2"_s.arg(QString::fromLatin1(d.Alan), QString::fromLatin1(tablo)));
+        EXPECT_EQ(kayitli.size(), d.Kaydedilir ? 1 : 0);
+        if (!kayitli.isEmpty()) {
+            EXPECT_EQ(DegerdenMetin(kayitli[0][0]).trimmed(), QString::fromLatin1(d.No));
+        }
+    }
+}
+
 // A file that holds no picture is refused with its name and leaves the picture shown as it was.
 TEST_F(KayitEkraniTesti, APictureComesOnlyFromAPictureFile)
 {

@@ -83,3 +83,35 @@ TEST_F(KayitProgrami, TheCommandsOpenTheScreensAndASaveAddsTheAccountantsAccount
     EXPECT_TRUE(qobject_cast<TBuro_Ortaklar *>(GlobalVelnaProje->AktifForm.data()))
         << program->mesajlar.join(u" | "_s).toStdString();
 }
+
+// The firm record's "Kaydet" of the main window asks before a tax number whose check digit fails is stored: "Hayır"
+// stores nothing, "Evet" stores it.
+TEST_F(KayitProgrami, AWrongCheckDigitOfTheTaxNumberIsAskedAboutBeforeTheSave)
+{
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'F2', "
+             "'Kıyı Gıda', 1)"_s);
+    m().FirmaSec(u"F2"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"F2"_s);
+    m().AksiyonTetiklendi(aksiyon("actBuro_FirmaBilgileri"));
+    auto *ekran = qobject_cast<TBuro_FirmaBilgileri *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+    vxEditoru(ekran->Editor(u"UNVANI"_s))->setEditValue(u"Kıyı Gıda Ltd. Şti."_s);
+    vxEditoru(ekran->Editor(u"VERGI_KIMLIK_NO"_s))->setEditValue(u"3230512385"_s);
+    const QStringList soru{
+        u"Firma / Vergi Kimlik No : 3230512385\n\nVergi numarasının kontrol hanesi tutmuyor. Yine de kaydedilsin mi?"_s};
+    const auto kayitli = [] {
+        return satirlar(u"SELECT TRIM(VERGI_KIMLIK_NO) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'F2'"_s);
+    };
+
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    EXPECT_EQ(program->mesajlar, soru);
+    EXPECT_TRUE(kayitli().isEmpty());
+
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    EXPECT_EQ(program->mesajlar, soru);
+    ASSERT_EQ(kayitli().size(), 1);
+    EXPECT_EQ(kayitli()[0][0].toString(), u"3230512385"_s);
+}

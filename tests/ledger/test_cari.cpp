@@ -103,9 +103,9 @@ TEST_F(CariHesaplar, AnAccountAddedWithItsNumberIsEditedOnItsRow)
         f.aIl->setText(u"İzmir"_s);
         f.btnTamam->click();
     };
-    ASSERT_TRUE(m().Servisler.CariHesapEkleKancasi(u" 12345678901 "_s)) << mesajlar().toStdString();
-    EXPECT_EQ(onerilen, u"12345678901"_s);
-    const QList<QVector<QVariant>> eklenen{{u"C1"_s, u"2024"_s, u"12345678901"_s, u"Deniz Gıda Ltd."_s}};
+    ASSERT_TRUE(m().Servisler.CariHesapEkleKancasi(u" 12345678950 "_s)) << mesajlar().toStdString();
+    EXPECT_EQ(onerilen, u"12345678950"_s);
+    const QList<QVector<QVariant>> eklenen{{u"C1"_s, u"2024"_s, u"12345678950"_s, u"Deniz Gıda Ltd."_s}};
     ASSERT_EQ(cariler(), eklenen);
     EXPECT_EQ(satirlar(u"SELECT IS_IL FROM PEL_CARILER"_s).value(0).value(0), u"İzmir"_s);
     const int id = satirlar(u"SELECT ID FROM PEL_CARILER"_s).value(0).value(0).toInt();
@@ -118,13 +118,13 @@ TEST_F(CariHesaplar, AnAccountAddedWithItsNumberIsEditedOnItsRow)
     };
     ASSERT_TRUE(m().Servisler.CariHesapDuzenleKancasi(id)) << mesajlar().toStdString();
     EXPECT_EQ(gorulen, u"Deniz Gıda Ltd."_s);
-    const QList<QVector<QVariant>> duzenlenen{{u"C1"_s, u"2024"_s, u"12345678901"_s, u"Deniz Gıda A.Ş."_s}};
+    const QList<QVector<QVariant>> duzenlenen{{u"C1"_s, u"2024"_s, u"12345678950"_s, u"Deniz Gıda A.Ş."_s}};
     EXPECT_EQ(cariler(), duzenlenen);
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 
     // The account card of a known number is that account; an unknown one a new account.
     cevaplar.Detay = [&](TCariHesapDetay_Sanal &f) { gorulen = f.aUnvani->text(); };
-    EXPECT_FALSE(CariKartiniAc(u"12345678901"_s));
+    EXPECT_FALSE(CariKartiniAc(u"12345678950"_s));
     EXPECT_EQ(gorulen, u"Deniz Gıda A.Ş."_s);
     cevaplar.Detay = [&](TCariHesapDetay_Sanal &f) {
         gorulen = f.aUnvani->text();
@@ -141,9 +141,9 @@ TEST_F(CariHesaplar, AnAccountAddedWithItsNumberIsEditedOnItsRow)
 // firm is no duplicate.
 TEST_F(CariHesaplar, BadAndDuplicateNumbersAreRefusedAndStoreNothing)
 {
-    const int mevcut = cariEkle(u"C1"_s, u"12345678901"_s, u"Mevcut Cari"_s);
-    const int ikinci = cariEkle(u"C1"_s, u"9876543210"_s, u"İkinci Cari"_s);
-    cariEkle(u"C2"_s, u"5555555555"_s, u"Başka Firmanın Carisi"_s);
+    const int mevcut = cariEkle(u"C1"_s, u"12345678950"_s, u"Mevcut Cari"_s);
+    const int ikinci = cariEkle(u"C1"_s, u"9876543217"_s, u"İkinci Cari"_s);
+    cariEkle(u"C2"_s, u"5555555553"_s, u"Başka Firmanın Carisi"_s);
     const QList<QVector<QVariant>> once = cariler();
 
     struct TDurum
@@ -154,9 +154,9 @@ TEST_F(CariHesaplar, BadAndDuplicateNumbersAreRefusedAndStoreNothing)
         QString mesaj;
     };
     const TDurum durumlar[] = {
-        {"same number, new account", -1, u"12345678901"_s, u"zaten kayıtlı"_s},
-        {"same number with blanks", -1, u" 9876543210"_s, u"zaten kayıtlı"_s},
-        {"edit to another account's number", ikinci, u"12345678901"_s, u"zaten kayıtlı"_s},
+        {"same number, new account", -1, u"12345678950"_s, u"zaten kayıtlı"_s},
+        {"same number with blanks", -1, u" 9876543217"_s, u"zaten kayıtlı"_s},
+        {"edit to another account's number", ikinci, u"12345678950"_s, u"zaten kayıtlı"_s},
         {"nine digits", -1, u"123456789"_s, u"geçerli bir numara değil"_s},
         {"a letter", -1, u"12345A78901"_s, u"geçerli bir numara değil"_s},
         {"edit to a bad number", mevcut, u"1234"_s, u"geçerli bir numara değil"_s},
@@ -182,7 +182,7 @@ TEST_F(CariHesaplar, BadAndDuplicateNumbersAreRefusedAndStoreNothing)
     // The number of another firm's account, and an account's own number on an edit, are taken.
     program->mesajlar.clear();
     cevaplar.Detay = [&](TCariHesapDetay_Sanal &f) {
-        f.aVergiTCNo->setText(u"5555555555"_s);
+        f.aVergiTCNo->setText(u"5555555553"_s);
         f.aUnvani->setText(u"Aynı Numara Bu Firmada"_s);
         f.btnTamam->click();
     };
@@ -192,18 +192,60 @@ TEST_F(CariHesaplar, BadAndDuplicateNumbersAreRefusedAndStoreNothing)
         f.btnTamam->click();
     };
     EXPECT_TRUE(CariHesapDuzenle(mevcut)) << mesajlar().toStdString();
-    EXPECT_EQ(satirlar(u"SELECT COUNT(*) FROM PEL_CARILER WHERE VERGI_TC_NO = '5555555555'"_s).value(0).value(0),
+    EXPECT_EQ(satirlar(u"SELECT COUNT(*) FROM PEL_CARILER WHERE VERGI_TC_NO = '5555555553'"_s).value(0).value(0),
               u"2"_s);
     EXPECT_EQ(satirlar(u"SELECT UNVANI FROM PEL_CARILER WHERE ID = %1"_s.arg(mevcut)).value(0).value(0),
               u"Mevcut Cari A.Ş."_s);
+}
+
+// A number whose check digits fail is stored only when the user agrees, and the pop-up stays open when not; all
+// zeros, and an identity number beginning with 0, are refused whatever the answer.
+TEST_F(CariHesaplar, ANumberWithAWrongCheckDigitAsksBeforeTheSave)
+{
+    const QString vergiSorusu = u"Vergi numarasının kontrol hanesi tutmuyor. Yine de kaydedilsin mi?"_s;
+    const QString kimlikSorusu = u"T.C. kimlik numarasının kontrol hanesi tutmuyor. Yine de kaydedilsin mi?"_s;
+    const struct
+    {
+        QString No;
+        TMesajDugmesi Cevap;
+        bool Kaydedilir;
+        QString Mesaj;
+    } durumlar[] = {
+        {u"3230512384"_s, dgHayir, true, {}},
+        {u"10000000146"_s, dgHayir, true, {}},
+        {u"3230512385"_s, dgHayir, false, vergiSorusu},
+        {u"3230512385"_s, dgEvet, true, vergiSorusu},
+        {u"10000000147"_s, dgHayir, false, kimlikSorusu},
+        {u"10000000147"_s, dgEvet, true, kimlikSorusu},
+        {u"0000000000"_s, dgEvet, false, u"Yalnız sıfırlardan oluşan bir numara kaydedilemez."_s},
+        {u"01111111142"_s, dgEvet, false, u"T.C. kimlik numarası 0 ile başlayamaz."_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.No.toStdString());
+        calistir(u"DELETE FROM PEL_CARILER"_s);
+        program->mesajlar.clear();
+        program->MesajCevabi = [&](const QString &) { return d.Cevap; };
+        bool acikKaldi = false;
+        cevaplar.Detay = [&](TCariHesapDetay_Sanal &f) {
+            f.aVergiTCNo->setText(d.No);
+            f.aUnvani->setText(u"Deniz Gıda Ltd."_s);
+            f.btnTamam->click();
+            acikKaldi = f.isVisible();
+        };
+        EXPECT_EQ(CariHesapEkle(QString()), d.Kaydedilir);
+        EXPECT_EQ(acikKaldi, !d.Kaydedilir);
+        EXPECT_EQ(program->mesajlar,
+                  d.Mesaj.isEmpty() ? QStringList() : QStringList{u"T.C. / Vergi No : %1\n\n"_s.arg(d.No) + d.Mesaj});
+        EXPECT_EQ(cariler().size(), d.Kaydedilir ? 1 : 0);
+    }
 }
 
 // The pick list shows the working firm's accounts only and finds one by part of its title (Turkish letters in
 // any case) or of its number; the row chosen comes back.
 TEST_F(CariHesaplar, ThePickListFindsAnAccountByPartOfItsTitleOrNumber)
 {
-    const int deniz = cariEkle(u"C1"_s, u"12345678901"_s, u"Deniz Gıda Ltd."_s);
-    cariEkle(u"C1"_s, u"9876543210"_s, u"Işık Yapı A.Ş."_s);
+    const int deniz = cariEkle(u"C1"_s, u"12345678950"_s, u"Deniz Gıda Ltd."_s);
+    cariEkle(u"C1"_s, u"9876543217"_s, u"Işık Yapı A.Ş."_s);
     cariEkle(u"C1"_s, u"1111111111"_s, u"Ova Tarım"_s);
     cariEkle(u"C2"_s, u"2222222222"_s, u"Deniz Nakliyat"_s);
 
@@ -230,7 +272,7 @@ TEST_F(CariHesaplar, ThePickListFindsAnAccountByPartOfItsTitleOrNumber)
     for (int i = 0; i < int(std::size(aramalar)); ++i)
         EXPECT_EQ(gorunenler.value(i), aramalar[i].gorunen) << aramalar[i].metin.toStdString();
     EXPECT_EQ(secilen.ID, deniz);
-    EXPECT_EQ(secilen.KimlikNo, u"12345678901"_s);
+    EXPECT_EQ(secilen.KimlikNo, u"12345678950"_s);
     EXPECT_EQ(secilen.Unvani, u"Deniz Gıda Ltd."_s);
 
     // A search text given by the caller applies at once; nothing left to choose chooses nothing.
@@ -257,7 +299,7 @@ TEST_F(CariHesaplar, TheCurrentAccountsCommandOpensTheListToAddAndEdit)
     QStringList adimlar;
     cevaplar.Liste = [&](TCariHesapListesi_Sanal &l) {
         adimlar << u"liste %1 %2"_s.arg(l.btnTamam->text()).arg(l.GorunenSatirSayisi());
-        l.aAra_GY->setText(u"12345678901"_s);
+        l.aAra_GY->setText(u"12345678950"_s);
         cevaplar.Detay = [&](TCariHesapDetay_Sanal &f) {
             adimlar << u"yeni %1"_s.arg(f.aVergiTCNo->text());
             f.aUnvani->setText(u"Deniz Gıda Ltd."_s);
@@ -275,10 +317,10 @@ TEST_F(CariHesaplar, TheCurrentAccountsCommandOpensTheListToAddAndEdit)
         adimlar << (l.isVisible() ? u"açık"_s : u"kapandı"_s);
     };
     m().AksiyonTetiklendi(komut);
-    const QStringList beklenen{u"liste Düzenle 1"_s, u"yeni 12345678901"_s, u"liste 2"_s, u"düzenle Deniz Gıda Ltd."_s,
+    const QStringList beklenen{u"liste Düzenle 1"_s, u"yeni 12345678950"_s, u"liste 2"_s, u"düzenle Deniz Gıda Ltd."_s,
                                u"açık"_s};
     EXPECT_EQ(adimlar, beklenen) << mesajlar().toStdString();
-    EXPECT_EQ(satirlar(u"SELECT FIRMA_KODU, TELEFON1 FROM PEL_CARILER WHERE VERGI_TC_NO = '12345678901'"_s),
+    EXPECT_EQ(satirlar(u"SELECT FIRMA_KODU, TELEFON1 FROM PEL_CARILER WHERE VERGI_TC_NO = '12345678950'"_s),
               (QList<QVector<QVariant>>{{u"C1"_s, u"2324445566"_s}}));
 }
 

@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Sifreleme.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/ribbon/Backstage.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -13,6 +14,7 @@
 #include "shell/Data.h"
 #include "shell/HataPenceresi.h"
 #include "shell/Merkez.h"
+#include "tests/ledger/PdfMetni.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QAction>
@@ -174,6 +176,15 @@ void fixtureKur()
     kurusluFis(u"MT5"_s, 2005, 1, "2005-03-01", 0, {{"100 01", "1000.255", "0"}, {"600 01", "0", "1000.255"}});
     calistir(u"INSERT INTO PEL_GELIR_TAB_ONC_DONEM (YIL, FIRMA_KODU, ERISIM_NO, ONCEKI_DONEM) VALUES (2005, 'MT5', "
              "1, 1234.5)"_s);
+
+    // MT7: sells 10,000 and spends 3,000 on 770, never reflected to 632 through 771
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'MT7', "
+             "'Maliyet Ltd', 1)"_s);
+    calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, 'MT7', 'Maliyet Ltd.')"_s);
+    hesaplar(u"MT7"_s, 2024, {"100", "500", "600", "770"});
+    fis(u"MT7"_s, 2024, 1, "2024-01-01", 3, {{"100 01", 10000, 0}, {"500 01", 0, 10000}});
+    fis(u"MT7"_s, 2024, 2, "2024-02-01", 0, {{"100 01", 10000, 0}, {"600 01", 0, 10000}});
+    fis(u"MT7"_s, 2024, 3, "2024-03-01", 0, {{"770 01", 3000, 0}, {"100 01", 0, 3000}});
 
     // MT6: typed previous-period sales and discounts of 600 trillion each, whose net sales no amount can hold
     calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'MT6', "
@@ -443,6 +454,61 @@ TEST_F(MaliTablolar, TheCommandsShowTheStatements)
     EXPECT_FALSE(bilanco->lblFark->isHidden());
     EXPECT_EQ(bilanco->lblFark->text(),
               u"Cari dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var."_s.arg(tutar(-100)));
+}
+
+// While 770 holds 3,000 not reflected, both screens name it and the total above the figures, and the printout
+// carries the same lines; a firm without such costs shows none.
+TEST_F(MaliTablolar, BothScreensAndTheirPrintNameTheCostsNotYetReflected)
+{
+    QTemporaryDir klasor;
+    m().FirmaSec(u"MT7"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"MT7"_s);
+    const QString baslik = u"Yansıtma kaydı yapılmamış maliyet hesapları (tablodaki rakamlara dahil değildir):"_s;
+    const QString toplam = u"Yansıtılmamış maliyet toplamı"_s;
+    const struct
+    {
+        const char *Komut;
+        const char *IlkSatir; // the layout's first title
+        const char *Kod;
+        qint64 Deger;
+    } ekranlar[] = {
+        {"actMuhasebe_GelirTablosu", "BRÜT SATIŞLAR", "69", 10000},
+        {"actMuhasebe_Bilanco", "DÖNEN VARLIKLAR", "2B", 17000},
+    };
+    for (const auto &d : ekranlar) {
+        SCOPED_TRACE(d.Komut);
+        auto *e = ac<TMaliTabloEkrani>(d.Komut);
+        ASSERT_NE(e, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+        ASSERT_TRUE(e->TabloHazirla()) << program->mesajlar.join(u" | "_s).toStdString();
+        ASSERT_GE(e->mdSatirlar->rowCount(), 3);
+        const auto hucre = [e](int r, int c) { return e->mdSatirlar->item(r, c)->text(); };
+        EXPECT_EQ(hucre(0, TMaliTabloEkrani::sBaslik), baslik);
+        EXPECT_EQ(hucre(1, TMaliTabloEkrani::sKod), u"770"_s);
+        EXPECT_EQ(hucre(1, TMaliTabloEkrani::sBaslik).trimmed(), u"Hesap 770"_s);
+        EXPECT_EQ(hucre(1, TMaliTabloEkrani::sCari), tutar(3000));
+        EXPECT_EQ(hucre(2, TMaliTabloEkrani::sBaslik), toplam);
+        EXPECT_EQ(hucre(2, TMaliTabloEkrani::sCari), tutar(3000));
+        // the figures below stay what the postings give
+        EXPECT_EQ(e->Hucre(QString::fromLatin1(d.Kod), TMaliTabloEkrani::sCari), tutar(d.Deger));
+
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+        ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
+        const QString pdf = klasor.filePath(QString::fromLatin1(d.Komut) + u".pdf"_s);
+        const QString metin = RaporPdfMetni(Rapor::AktifRaporAl()->Hazir(), pdf, u"-raw"_s).simplified();
+        for (const QString &parca : {baslik, u"770 Hesap 770 3.000,00"_s, toplam + u" 3.000,00"_s})
+            EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
+        const qsizetype ilk = metin.indexOf(QString::fromUtf8(d.IlkSatir));
+        EXPECT_GE(ilk, 0);
+        EXPECT_LT(metin.indexOf(toplam), ilk) << "above the figures";
+        if (m().UygulamaMenusuAcik())
+            m().UygulamaMenusu->Kapat();
+    }
+
+    m().FirmaSec(u"MT1"_s, 2024);
+    auto *gelir = ac<TMuhasebe_GelirTablosu>("actMuhasebe_GelirTablosu");
+    ASSERT_NE(gelir, nullptr);
+    ASSERT_TRUE(gelir->TabloHazirla());
+    EXPECT_EQ(gelir->mdSatirlar->item(0, TMaliTabloEkrani::sKod)->text(), u"60"_s);
 }
 
 // The screens write the amounts of the statement's year, the previous period's column too: up to 2004 whole old

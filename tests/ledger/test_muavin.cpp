@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -226,6 +227,53 @@ TEST_F(MuavinMizan, BothPrintTheirRowsThroughThePrintPreview)
                   u"320 HESAP 320 100,25 250,50 150,25"_s, u"500 HESAP 500 2.229,50 2.229,50"_s,
                   u"600 HESAP 600 1.480,00 1.480,00"_s, u"TOPLAM 4.810,75 4.810,75 2.379,75 2.379,75"_s});
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+}
+
+// The period chosen on the trial balance outlives its screen for the rest of the run: a screen made anew, as after
+// the main window is built again, starts on the month or the range of the user's own that was chosen last; a
+// range of another working year is not taken over.
+TEST_F(MuavinMizan, ATrialBalanceMadeAnewStartsOnThePeriodChosenLast)
+{
+    const auto yenidenAc = [](TMuhasebe_Mizan *eski) -> TMuhasebe_Mizan * {
+        // another screen in front, then the old one gone as the main window's children go
+        komut<TMuhasebe_Muavin>("actMuhasebe_MuavinDefter");
+        QPointer<TMuhasebe_Mizan> izle(eski);
+        delete eski;
+        EXPECT_TRUE(izle.isNull());
+        auto *yeni = komut<TMuhasebe_Mizan>("actMuhasebe_Mizan");
+        EXPECT_NE(yeni, nullptr);
+        return yeni;
+    };
+    auto *e = komut<TMuhasebe_Mizan>("actMuhasebe_Mizan");
+    ASSERT_NE(e, nullptr);
+    // "Mart" chosen in the combo as the user does
+    QComboBox *tip = e->aDonem->TarihTipi();
+    tip->setCurrentIndex(tip->findText(u"Mart"_s));
+    ASSERT_EQ(e->aDonem->TarihAraligi().Donemi, 3);
+    e = yenidenAc(e);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->aDonem->TarihAraligi().Donemi, 3);
+    EXPECT_EQ(e->aDonem->Baslangic().date(), QDate(2024, 3, 1));
+    EXPECT_EQ(e->aDonem->Bitis().date(), QDate(2024, 3, 31));
+
+    // a range typed into the date editors, listed and then left
+    e->aDonem->TarihTipi()->setCurrentIndex(e->aDonem->TarihTipi()->findText(u"Özel Tarih Aralığı"_s));
+    e->aDonem->Editor().Baslangic->setDate(QDate(2024, 2, 3));
+    e->aDonem->Editor().Bitis->setDate(QDate(2024, 5, 6));
+    ASSERT_TRUE(e->Listele()) << mesajlar().toStdString();
+    e = yenidenAc(e);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->aDonem->TarihAraligi().Donemi, 24);
+    EXPECT_EQ(e->aDonem->Baslangic().date(), QDate(2024, 2, 3));
+    EXPECT_EQ(e->aDonem->Bitis().date(), QDate(2024, 5, 6));
+
+    // the same range in another working year would list nothing: the screen starts on that year instead
+    Firma.Yil = 2025;
+    e = yenidenAc(e);
+    Firma.Yil = 2024;
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->aDonem->TarihAraligi().Donemi, 23);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
 // The trial balance of a period prepares a chart of its own: the open chart screen keeps the balances it listed

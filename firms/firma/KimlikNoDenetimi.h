@@ -1,0 +1,20 @@
+#pragma once
+
+// The tax and identity numbers typed into the records, checked before a save.
+
+#include <QString>
+
+class QWidget;
+
+enum TKimlikNoAlani : quint8 {
+    // a tax number; one of 11 digits is read as an identity number, which stands for a person's tax number
+    knaVergiNo,
+    // an identity number
+    knaTCKimlikNo,
+};
+
+// Whether the number typed into a record may be saved (blanks at the ends ignored): an empty one may; all zeros, or
+// an identity number beginning with 0, is refused with a message; one whose check digits fail is saved only when
+// the user agrees. Alan is the field's caption in the messages; the editor, when given, takes the focus when the
+// number is not saved.
+bool KimlikNoKaydedilsinMi(const QString &No, TKimlikNoAlani Tur, const QString &Alan, QWidget *Editor = nullptr);

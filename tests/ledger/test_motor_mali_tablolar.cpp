@@ -1,0 +1,127 @@
+// The statements' engine over the real schema, without the program and without widgets: the cost accounts whose
+// balances were never reflected, which neither statement holds.
+#include "database/FbVeritabani.h"
+#include "database/Firma.h"
+#include "ledger/MaliTablolar.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TSatir
+{
+    const char *Kod;
+    qint64 Borc, Alacak;
+};
+
+class MaliTabloMotoru : public TamVeritabaniTesti
+{
+protected:
+    int fFisNo = 1000;
+
+    // The firm with its main accounts and their "01" detail accounts in 2024.
+    void firma(const QString &kod, const QList<const char *> &anaHesaplar)
+    {
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, '%1', "
+                 "'%1 Ltd', 1)"_s.arg(kod));
+        for (const char *a : anaHesaplar) {
+            const QString ana = QString::fromLatin1(a);
+            for (const QString &h : {ana, ana + u" 01"_s})
+                Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                         "VALUES (2024, '%1', '%2', 'Hesap %2', 0)"_s.arg(kod, h));
+        }
+    }
+
+    void fis(const QString &firma, const char *tarih, int tip, std::initializer_list<TSatir> satirlar)
+    {
+        const int no = ++fFisNo;
+        for (const TSatir &s : satirlar)
+            Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, HESAP_KODU, "
+                     "BORC, ALACAK) VALUES (2024, '%1', '%2', %3, %3, %4, '%5', %6, %7)"_s.arg(firma)
+                         .arg(QString::fromLatin1(tarih))
+                         .arg(no)
+                         .arg(tip)
+                         .arg(QString::fromLatin1(s.Kod))
+                         .arg(s.Borc)
+                         .arg(s.Alacak));
+        Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
+                 "OZEL_FIS_KODU) VALUES (2024, '%1', '%2', %3, %3, %4, 0)"_s.arg(firma, QString::fromLatin1(tarih))
+                     .arg(no)
+                     .arg(tip));
+    }
+
+    // Opens with cash 10,000 against capital and sells 10,000 for cash.
+    void satanFirma(const QString &kod, std::initializer_list<const char *> digerHesaplar)
+    {
+        firma(kod, QList<const char *>{"100", "500", "600"} + QList<const char *>(digerHesaplar));
+        fis(kod, "2024-01-01", 3, {{"100 01", 10000, 0}, {"500 01", 0, 10000}});
+        fis(kod, "2024-02-01", 0, {{"100 01", 10000, 0}, {"600 01", 0, 10000}});
+    }
+};
+
+QString hesapMetni(const TYansitilmamisMaliyetler &m)
+{
+    QStringList s;
+    for (const TYansitilmamisMaliyetHesabi &h : m.Hesaplar)
+        s << u"%1 %2 %3"_s.arg(h.Kod, h.Ad).arg(h.Bakiye.Ondalik());
+    return s.join(u" | "_s);
+}
+
+} // namespace
+
+// 3,000 spent on 770 and never reflected: the income statement shows 10,000 profit and the sheet a difference of
+// -3,000; both charts name 770 and the total. A reflected group (770 to 632 through 771) is named by neither; a
+// group reflected in part names its accounts with the part still missing as their sum.
+TEST_F(MaliTabloMotoru, BothStatementsNameTheCostAccountsNotYetReflected)
+{
+    satanFirma(u"Y1"_s, {"770"});
+    fis(u"Y1"_s, "2024-03-01", 0, {{"770 01", 3000, 0}, {"100 01", 0, 3000}});
+
+    satanFirma(u"Y2"_s, {"632", "770", "771"});
+    fis(u"Y2"_s, "2024-03-01", 0, {{"770 01", 3000, 0}, {"100 01", 0, 3000}});
+    fis(u"Y2"_s, "2024-03-31", 0, {{"632 01", 3000, 0}, {"771 01", 0, 3000}});
+
+    satanFirma(u"Y3"_s, {"631", "632", "760", "761", "770", "771"});
+    fis(u"Y3"_s, "2024-03-01", 0, {{"770 01", 3000, 0}, {"760 01", 1000, 0}, {"100 01", 0, 4000}});
+    fis(u"Y3"_s, "2024-03-31", 0, {{"632 01", 3000, 0}, {"771 01", 0, 3000}, {"631 01", 400, 0}, {"761 01", 0, 400}});
+
+    satanFirma(u"Y4"_s, {"632", "790", "794", "798"});
+    fis(u"Y4"_s, "2024-03-01", 0, {{"790 01", 700, 0}, {"794 01", 300, 0}, {"100 01", 0, 1000}});
+
+    const struct
+    {
+        const char *Firma;
+        const char *Hesaplar;
+        qint64 Toplam;
+        qint64 DonemKari;
+        qint64 BilancoFarki;
+    } durumlar[] = {
+        {"Y1", "770 Hesap 770 3000", 3000, 10000, -3000},
+        {"Y2", "", 0, 7000, 0},
+        {"Y3", "760 Hesap 760 1000 | 761 Hesap 761 -400", 600, 6600, -600},
+        // the expense-kind groups of 7/B reflect through 798
+        {"Y4", "790 Hesap 790 700 | 794 Hesap 794 300", 1000, 10000, -1000},
+    };
+    for (const auto &d : durumlar) {
+        const QString firma = QString::fromLatin1(d.Firma);
+        const auto gelir = GelirTablosuHesapPlaniHazirla(firma, 2024, false, QDate(2024, 1, 1), QDate(2024, 12, 31));
+        const auto bilanco = BilancoHesapPlaniHazirla(firma, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31));
+        // the figures stay what the postings give
+        EXPECT_EQ(TabloDegeriBul(gelir.get(), u"69"_s), Currency::Tamsayi(d.DonemKari)) << d.Firma;
+        EXPECT_EQ(BilancoFarki(bilanco.get()), Currency::Tamsayi(d.BilancoFarki)) << d.Firma;
+        for (const TMuhasebeHesapPlani *plan : {gelir.get(), bilanco.get()}) {
+            const TYansitilmamisMaliyetler m = YansitilmamisMaliyetler(plan);
+            EXPECT_EQ(hesapMetni(m), QString::fromLatin1(d.Hesaplar)) << d.Firma;
+            EXPECT_EQ(m.Toplam, Currency::Tamsayi(d.Toplam)) << d.Firma;
+            EXPECT_EQ(m.Var(), d.Toplam != 0) << d.Firma;
+        }
+    }
+    EXPECT_FALSE(YansitilmamisMaliyetler(nullptr).Var());
+
+    // the statement's range bounds the balances: before the costs, nothing is missing
+    const auto subat = GelirTablosuHesapPlaniHazirla(u"Y1"_s, 2024, false, QDate(2024, 1, 1), QDate(2024, 2, 28));
+    EXPECT_FALSE(YansitilmamisMaliyetler(subat.get()).Var());
+}
