@@ -118,6 +118,16 @@ QString TMuavinSatiri::BakiyeTipi() const
     return Bakiye > Currency() ? QStringLiteral("B") : Bakiye < Currency() ? QStringLiteral("A") : QStringLiteral(" ");
 }
 
+QString SatirAciklamasiSql(bool Muhasebe)
+{
+    return Muhasebe ? QStringLiteral("COALESCE(NULLIF(TRIM(F.ACIKLAMA), ''), (SELECT FIRST 1 L.ACIKLAMA FROM "
+                                     "PEL_MUH_FIS_LISTESI L WHERE L.YIL=F.YIL AND L.FIRMA_KODU=F.FIRMA_KODU AND "
+                                     "L.FIS_NO=F.FIS_NO ORDER BY L.ID))")
+                    : QStringLiteral("COALESCE(NULLIF(TRIM(F.ACIKLAMA), ''), (SELECT FIRST 1 L.FIS_ACIKLAMASI FROM "
+                                     "PEL_ISL_FIS_LISTESI L WHERE L.YIL=F.YIL AND L.FIRMA_KODU=F.FIRMA_KODU AND "
+                                     "L.FIS_NO=F.FIS_NO AND L.FIS_TURU=F.FIS_TURU ORDER BY L.ID))");
+}
+
 bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
                              std::vector<TMuavinSatiri> &Satirlar, QString *Hata)
 {
@@ -138,12 +148,13 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
                 }
         }
         suzgec.Oku(QStringLiteral("PEL_MUH_FIS"),
-                   QStringLiteral("F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, F.ACIKLAMA, "
-                                  "F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
-                                  // the kinds table has no unique key on the code: one name per line all the same
-                                  "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE "
-                                  "B.FIRMA_KODU=F.FIRMA_KODU AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY "
-                                  "B.ID)"),
+                   QStringLiteral("F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, ") +
+                       SatirAciklamasiSql(true) +
+                       QStringLiteral(", F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
+                                      // the kinds table has no unique key on the code: one name per line all the same
+                                      "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE "
+                                      "B.FIRMA_KODU=F.FIRMA_KODU AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY "
+                                      "B.ID)"),
                    TMuavinSuzgeci::Hareketler, QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"),
                    [&](TSorgu &q) {
                        TMuavinSatiri s;

@@ -23,7 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
+#include "framework/vxTarih.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -454,7 +454,7 @@ TEST_F(FisEkrani, AScreenLostUnsavedOffersItsVoucherBackWithEveryLine)
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(mesajlar().contains(u"Kaydedilmemiş bir muhasebe fişi bulundu"_s)) << mesajlar().toStdString();
     ASSERT_EQ(doluSatir(e), 3);
-    EXPECT_EQ(e->edTarih->date(), QDate(2024, 3, 20));
+    EXPECT_EQ(e->edTarih->Date(), QDate(2024, 3, 20));
     EXPECT_EQ(e->edAciklama->text(), u"Yarım kalan fiş"_s);
     EXPECT_EQ(e->cbFisTuru->currentIndex(), 2);
     EXPECT_EQ(hucre(e, 0, fsAciklama), u"Elektrik"_s);

@@ -19,7 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
+#include "framework/vxTarih.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -406,7 +406,7 @@ TEST_F(IsletmeFisi, AScreenLostUnsavedOffersItsVoucherBackAndADamagedFileIsSetAs
     EXPECT_TRUE(mesajlar().contains(u"Kaydedilmemiş bir işletme fişi bulundu"_s)) << mesajlar().toStdString();
     ASSERT_EQ(doluSatir(e), 2);
     EXPECT_EQ(e->FisTuru(), 1);
-    EXPECT_EQ(e->edTarih->date(), QDate(2024, 3, 20));
+    EXPECT_EQ(e->edTarih->Date(), QDate(2024, 3, 20));
     EXPECT_EQ(e->edAciklama->text(), u"Yarım kalan fiş"_s);
     EXPECT_EQ(hucre(e, 0, ifsStopaj), u"800,00"_s);
     EXPECT_EQ(hucre(e, 1, ifsNet), u"250,50"_s);
