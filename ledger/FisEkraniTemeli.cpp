@@ -318,8 +318,9 @@ void TFisEkraniTemeli::kdvSatiriOner(int satir)
     const auto oneri = fKDVOnerileri.constFind(alt);
     // the row below is empty, or holds the proposal of before on the same side, unchanged
     const bool bos = TFisSatirModeli::SatirBos(a);
-    const bool onceki = oneri != fKDVOnerileri.constEnd() && a.HesapKodu == kdvHesabi &&
-                        (borc ? a.Borc == *oneri && a.Alacak == Currency() : a.Alacak == *oneri && a.Borc == Currency());
+    const bool onceki =
+        oneri != fKDVOnerileri.constEnd() && a.HesapKodu == kdvHesabi &&
+        (borc ? a.Borc == *oneri && a.Alacak == Currency() : a.Alacak == *oneri && a.Borc == Currency());
     if (!bos && !onceki)
         return;
     Currency kdv;

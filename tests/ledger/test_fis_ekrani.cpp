@@ -8,11 +8,11 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/FisHesapSecimi.h"
 #include "ledger/FisHucreDelegesi.h"
-#include "ledger/MuavinSatirlari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
@@ -22,10 +22,9 @@
 #include "tests/support/TestVeritabani.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
-#include "framework/vxTarih.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,7 +164,7 @@ protected:
         for (const QChar c : metin) {
             QWidget *odak = QApplication::focusWidget();
             ASSERT_NE(odak, nullptr);
-            const int tus = c == u' '                                ? int(Qt::Key_Space)
+            const int tus = c == u' '                                   ? int(Qt::Key_Space)
                             : c.unicode() < 128 && c.isLetterOrNumber() ? int(c.toUpper().unicode())
                                                                         : int(Qt::Key_unknown);
             QKeyEvent bas(QEvent::KeyPress, tus, Qt::NoModifier, QString(c));
@@ -862,10 +861,12 @@ TEST_F(FisEkrani, TabFollowsTheCellsToFillAndTypedTextsAndAmountsLandAsTyped)
         int Satir, Sutun;
         const char *Metin;
     } hucreler[] = {
-        {0, fsHesapKodu, "102"}, {0, fsAciklama, "Sermaye konuldu"}, {0, fsBelgeNo, "B-1"},
-        {0, fsBelgeTarihi, ""},     {0, fsVergiNo, ""},                 {0, fsBorc, "50.000,00"},
-        {0, fsAlacak, ""},          {1, fsHesapKodu, "500"},         {1, fsAciklama, "ışık"},
-        {1, fsBorc, ""},            {1, fsAlacak, "50.000,00"},
+        {0, fsHesapKodu, "102"},    {0, fsAciklama, "Sermaye konuldu"},
+        {0, fsBelgeNo, "B-1"},      {0, fsBelgeTarihi, ""},
+        {0, fsVergiNo, ""},         {0, fsBorc, "50.000,00"},
+        {0, fsAlacak, ""},          {1, fsHesapKodu, "500"},
+        {1, fsAciklama, "ışık"},    {1, fsBorc, ""},
+        {1, fsAlacak, "50.000,00"},
     };
     for (const auto &h : hucreler) {
         SCOPED_TRACE(std::to_string(h.Satir) + "/" + std::to_string(h.Sutun));
