@@ -711,18 +711,28 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
             if (!hata.isEmpty() && !hesapHatalari.contains(hata))
                 hesapHatalari << hata;
         };
+        bool borcVar = false, alacakVar = false;
         for (int i = 0; i < satirlar.size(); ++i) {
             const TEntegrasyonFisMaddesi &m = satirlar.at(i);
             hesapDenetle(m.HesapKodu, b.IslTuru);
             const Currency sifir;
+            borcVar = borcVar || (m.Borc > sifir && m.Alacak == sifir);
+            alacakVar = alacakVar || (m.Alacak > sifir && m.Borc == sifir);
             if (m.Borc < sifir || m.Alacak < sifir || m.Net < sifir || m.KDV < sifir || m.Stopaj < sifir ||
                 m.Kredili < sifir || m.Miktar < 0)
                 negatif = true;
+            else if (b.Muhasebe && m.Borc != sifir && m.Alacak != sifir)
+                tutarHatalari << QStringLiteral("%1. satır : Bir satır ya borç ya alacak tutarı taşır, ikisini "
+                                                "birden taşıyamaz.")
+                                     .arg(i + 1);
             else if (!b.Muhasebe && m.Stopaj > m.Net)
                 tutarHatalari << QStringLiteral("%1. satır : Stopaj net tutardan büyük olamaz.").arg(i + 1);
             else if (!b.Muhasebe && m.Kredili > m.Toplam())
                 tutarHatalari << QStringLiteral("%1. satır : Kredili tutar satır toplamından büyük olamaz.").arg(i + 1);
         }
+        // a voucher moves an amount from one side to the other: each side has a line of its own
+        if (b.Muhasebe && !satirlar.isEmpty() && !negatif && (!borcVar || !alacakVar))
+            tutarHatalari << QStringLiteral("Fişte borç ve alacak tarafında en az birer satır olmalı.");
         for (const auto &k : std::as_const(HesapKoduListesi))
             hesapDenetle(k, -1);
     } catch (const TVeritabaniHatasi &e) {

@@ -82,8 +82,14 @@ TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip)
     lblFark = ui->lblFark;
     for (int t = 0; t <= 4; ++t)
         cbFisTuru->addItem(MuhasebeFisTuruAdi(t), int(eftMahsup) + t);
-    Kur(MuhasebeFisSutunlari(), FisHesapPlaniBagla<TMuhasebeHesapPlaniHesapSihirbazi>(MuhasebeHesapPlani), lblYevmiyeNo,
-        QStringLiteral("yevmiyeNo"), {{lblBorcToplami, ftBorc}, {lblAlacakToplami, ftAlacak}, {lblFark, ftFark}});
+    TFisHesapPlani plan = FisHesapPlaniBagla<TMuhasebeHesapPlaniHesapSihirbazi>(MuhasebeHesapPlani);
+    // a line's VAT is a line of its own, on the account's VAT account
+    plan.KDVHesabi = [](const QString &kod) {
+        const auto *h = MuhasebeHesapPlani().HesapBul(kod);
+        return h ? h->fKDVHesapKodu : QString();
+    };
+    Kur(MuhasebeFisSutunlari(), plan, lblYevmiyeNo, QStringLiteral("yevmiyeNo"),
+        {{lblBorcToplami, ftBorc}, {lblAlacakToplami, ftAlacak}, {lblFark, ftFark}});
     connect(cbBelgeTipi, &QComboBox::currentIndexChanged, this, [this] { degisiklikOldu(); });
 }
 

@@ -1,11 +1,13 @@
 #include "ledger/FisEkraniTemeli.h"
 
+#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/vxTarih.h"
 #include "ledger/CalismaEkrani.h"
 #include "ledger/FisHesapSecimi.h"
 #include "ledger/FisHucreDelegesi.h"
@@ -15,7 +17,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,7 +90,7 @@ void TFisEkraniTemeli::Kur(const QList<TFisSutunTanimi> &sutunlar, const TFisHes
     });
     connect(Satirlar, &TFisSatirModeli::MetinReddedildi, this,
             [this](int, int, const QString &mesaj) { hucreUyarisi(kGecersizDeger + mesaj); });
-    connect(edTarih, &QDateEdit::dateChanged, this, [this] { degisiklikOldu(); });
+    connect(edTarih, &TvxDateEdit::DegerDegisti, this, [this] { degisiklikOldu(); });
     connect(edAciklama, &QLineEdit::textChanged, this, [this] { degisiklikOldu(); });
     connect(cbFisTuru, &QComboBox::currentIndexChanged, this, [this] { degisiklikOldu(); });
 
@@ -192,6 +193,7 @@ void TFisEkraniTemeli::doldur(const TEntegrasyon &fis)
         return secili && !kod.isEmpty() ? fPlan.HesapAdi(kod) : QString();
     });
     Satirlar->DegismediSay();
+    fKDVOnerileri.clear();
     numaralariGoster();
     durumGoster();
     fYukleniyor = false;
@@ -204,7 +206,8 @@ void TFisEkraniTemeli::doldur(const TEntegrasyon &fis)
 TEntegrasyon TFisEkraniTemeli::EkrandakiFis() const
 {
     TEntegrasyon fis = fFis;
-    fis.FisTarihi = edTarih->date();
+    // an empty date field is no date, not the zero date
+    fis.FisTarihi = TarihBosMu(edTarih->Date()) ? QDate() : edTarih->Date();
     fis.FisTipi = TEntegrasyonFisTipi(cbFisTuru->currentData().toInt());
     fis.FisAciklamasi = edAciklama->text().trimmed();
     baslikAl(fis);
@@ -248,6 +251,8 @@ void TFisEkraniTemeli::hucreDegisti(int satir, int alan)
         hesapCoz(satir);
     if (alan == faHesapKodu || alan == faVergiNo || alan == faNet)
         kdvDoldur(satir);
+    if (alan == faHesapKodu || alan == faVergiNo || alan == faBorc || alan == faAlacak)
+        kdvSatiriOner(satir);
 }
 
 void TFisEkraniTemeli::hesapCoz(int satir)
@@ -260,7 +265,7 @@ void TFisEkraniTemeli::hesapCoz(int satir)
         (!kod.contains(QLatin1String("@TC"), Qt::CaseInsensitive) || !s.VergiNo.trimmed().isEmpty())) {
         QString hata;
         const QString turetilen = fPlan.HesapSihirbazi(kod, s.VergiNo.trimmed(), s.Aciklama.trimmed(),
-                                                       s.Tarih.isValid() ? s.Tarih : edTarih->date(), hata);
+                                                       s.Tarih.isValid() ? s.Tarih : edTarih->Date(), hata);
         if (!hata.isEmpty())
             hucreUyarisi(hata);
         else if (!turetilen.isEmpty())
@@ -286,6 +291,57 @@ void TFisEkraniTemeli::kdvDoldur(int satir)
     } catch (const std::overflow_error &) {
         // a VAT outside the money type is left for the user to type
     }
+}
+
+void TFisEkraniTemeli::kdvSatiriOner(int satir)
+{
+    if (!fPlan.KDVHesabi || Satirlar->Sutun(faBorc) < 0 || Satirlar->Sutun(faAlacak) < 0 || !FirmaSecili())
+        return;
+    // a line the user typed into is no longer a proposal
+    fKDVOnerileri.remove(satir);
+    const TEntegrasyonFisMaddesi s = Satirlar->Satir(satir);
+    const QString kod = s.HesapKodu.trimmed();
+    const bool borc = s.Borc != Currency();
+    if (kod.isEmpty() || borc == (s.Alacak != Currency()) || satir + 1 >= Satirlar->rowCount())
+        return;
+    const QString kdvHesabi = fPlan.KDVHesabi(kod).trimmed();
+    if (kdvHesabi.isEmpty() || kdvHesabi == kod || fPlan.HesapAdi(kdvHesabi).isEmpty())
+        return;
+    // the rate of the VAT account, else the account's own
+    double oran = fPlan.KDVOrani(kdvHesabi);
+    if (oran <= 0)
+        oran = fPlan.KDVOrani(kod);
+    if (oran <= 0)
+        return;
+    const int alt = satir + 1;
+    const TEntegrasyonFisMaddesi a = Satirlar->Satir(alt);
+    const auto oneri = fKDVOnerileri.constFind(alt);
+    // the row below is empty, or holds the proposal of before on the same side, unchanged
+    const bool bos = TFisSatirModeli::SatirBos(a);
+    const bool onceki =
+        oneri != fKDVOnerileri.constEnd() && a.HesapKodu == kdvHesabi &&
+        (borc ? a.Borc == *oneri && a.Alacak == Currency() : a.Alacak == *oneri && a.Borc == Currency());
+    if (!bos && !onceki)
+        return;
+    Currency kdv;
+    try {
+        kdv = ParaYuzdesi(borc ? s.Borc : s.Alacak, oran, Satirlar->Yil());
+    } catch (const std::overflow_error &) {
+        return;
+    }
+    if (kdv == Currency())
+        return;
+    if (bos) {
+        // the VAT belongs to the line's document
+        Satirlar->DegerAta(alt, faHesapKodu, kdvHesabi);
+        Satirlar->DegerAta(alt, faHesapAdi, fPlan.HesapAdi(kdvHesabi));
+        Satirlar->DegerAta(alt, faAciklama, s.Aciklama);
+        Satirlar->DegerAta(alt, faEvrakNo, s.EvrakNo);
+        Satirlar->DegerAta(alt, faTarih, s.Tarih);
+        Satirlar->DegerAta(alt, faVergiNo, s.VergiNo);
+    }
+    Satirlar->DegerAta(alt, borc ? faBorc : faAlacak, QVariant::fromValue(kdv));
+    fKDVOnerileri.insert(alt, kdv);
 }
 
 void TFisEkraniTemeli::hucreUyarisi(const QString &metin)
@@ -413,7 +469,7 @@ void TFisEkraniTemeli::KurtarmaDosyasiniYaz()
     QJsonObject baslik{
         {QStringLiteral("id"), fFis.KayitID},
         {QStringLiteral("fisNo"), QString::number(fFis.FisNo().Ham())},
-        {QStringLiteral("tarih"), edTarih->date().toString(Qt::ISODate)},
+        {QStringLiteral("tarih"), edTarih->Date().toString(Qt::ISODate)},
         {QStringLiteral("fisTuru"), cbFisTuru->currentIndex()},
         {QStringLiteral("aciklama"), edAciklama->text()},
     };

@@ -10,6 +10,7 @@
 #include "ledger/FisSatirModeli.h"
 
 #include <QDate>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -18,12 +19,12 @@
 #include <utility>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QTableView;
 class QTimer;
 class TFisHucreDelegesi;
+class TvxDateEdit;
 class TVelnaForm;
 
 // A book's chart as its voucher screen reads it.
@@ -39,6 +40,9 @@ struct TFisHesapPlani
         HesapSihirbazi;
     // The VAT rate of an account, a percentage; 0 for none.
     std::function<double(const QString &kod)> KDVOrani;
+    // The VAT account an account posts its VAT to; empty for none. A book whose lines carry their VAT in a column of
+    // their own leaves it unset.
+    std::function<QString(const QString &kod)> KDVHesabi;
 };
 
 // The chart that plan() gives, with its account wizard TSihirbaz: both books' charts and wizards have the same
@@ -78,7 +82,7 @@ public:
     ~TFisEkraniTemeli() override;
 
     TVelnaForm *VelnaForm1 = nullptr;
-    QDateEdit *edTarih = nullptr;
+    TvxDateEdit *edTarih = nullptr;
     QComboBox *cbFisTuru = nullptr;
     QLineEdit *edAciklama = nullptr;
     QLabel *lblFisNo = nullptr;
@@ -155,6 +159,7 @@ private:
     void hucreDegisti(int satir, int alan);
     void hesapCoz(int satir);
     void kdvDoldur(int satir);
+    void kdvSatiriOner(int satir);
     void hucreUyarisi(const QString &metin);
     QString hesapSec(int satir, const QString &kod);
     void kurtarmaPlanla();
@@ -168,6 +173,9 @@ private:
     QLabel *fIkinciNo = nullptr;
     QString fIkinciNoAnahtari;
     QList<TToplamEtiketi> fToplamlar;
+    // The VAT lines the screen proposed, by their row, with the amount proposed: one the user has not changed
+    // follows its line's amount.
+    QHash<int, Currency> fKDVOnerileri;
     TEntegrasyon fBekleyen;
     bool fBekliyor = false;
     bool fKaydedildi = false;

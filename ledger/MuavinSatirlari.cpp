@@ -118,6 +118,16 @@ QString TMuavinSatiri::BakiyeTipi() const
     return Bakiye > Currency() ? QStringLiteral("B") : Bakiye < Currency() ? QStringLiteral("A") : QStringLiteral(" ");
 }
 
+QString SatirAciklamasiSql(bool Muhasebe)
+{
+    return Muhasebe ? QStringLiteral("COALESCE(NULLIF(TRIM(F.ACIKLAMA), ''), (SELECT FIRST 1 L.ACIKLAMA FROM "
+                                     "PEL_MUH_FIS_LISTESI L WHERE L.YIL=F.YIL AND L.FIRMA_KODU=F.FIRMA_KODU AND "
+                                     "L.FIS_NO=F.FIS_NO ORDER BY L.ID))")
+                    : QStringLiteral("COALESCE(NULLIF(TRIM(F.ACIKLAMA), ''), (SELECT FIRST 1 L.FIS_ACIKLAMASI FROM "
+                                     "PEL_ISL_FIS_LISTESI L WHERE L.YIL=F.YIL AND L.FIRMA_KODU=F.FIRMA_KODU AND "
+                                     "L.FIS_NO=F.FIS_NO AND L.FIS_TURU=F.FIS_TURU ORDER BY L.ID))");
+}
+
 bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
                              std::vector<TMuavinSatiri> &Satirlar, QString *Hata)
 {
@@ -137,28 +147,30 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
                     hesaplar[i.key()].push_back(d);
                 }
         }
-        suzgec.Oku(QStringLiteral("PEL_MUH_FIS"),
-                   QStringLiteral("F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, F.ACIKLAMA, "
-                                  "F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
-                                  // the kinds table has no unique key on the code: one name per line all the same
-                                  "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE "
-                                  "B.FIRMA_KODU=F.FIRMA_KODU AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY "
-                                  "B.ID)"),
-                   TMuavinSuzgeci::Hareketler, QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"),
-                   [&](TSorgu &q) {
-                       TMuavinSatiri s;
-                       MuavinHareketiOku(q, s);
-                       s.YevmiyeNo = q.Value(4).toInt();
-                       s.Aciklama = q.Value(5).toString().trimmed();
-                       if (s.Aciklama.isEmpty())
-                           s.Aciklama = q.Value(6).toString().trimmed();
-                       s.BelgeNo = q.Value(7).toString().trimmed();
-                       s.Borc = DegeriParayaCevir(q.Value(8));
-                       s.Alacak = DegeriParayaCevir(q.Value(9));
-                       s.Miktar = q.Value(10).toDouble();
-                       s.BelgeTuru = q.Value(11).toString().trimmed();
-                       hesaplar[s.HesapKodu].push_back(s);
-                   });
+        suzgec.Oku(
+            QStringLiteral("PEL_MUH_FIS"),
+            QStringLiteral("F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, ") +
+                SatirAciklamasiSql(true) +
+                QStringLiteral(", F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, "
+                               // the kinds table has no unique key on the code: one name per line all the same
+                               "(SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B WHERE "
+                               "B.FIRMA_KODU=F.FIRMA_KODU AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY "
+                               "B.ID)"),
+            TMuavinSuzgeci::Hareketler, QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"),
+            [&](TSorgu &q) {
+                TMuavinSatiri s;
+                MuavinHareketiOku(q, s);
+                s.YevmiyeNo = q.Value(4).toInt();
+                s.Aciklama = q.Value(5).toString().trimmed();
+                if (s.Aciklama.isEmpty())
+                    s.Aciklama = q.Value(6).toString().trimmed();
+                s.BelgeNo = q.Value(7).toString().trimmed();
+                s.Borc = DegeriParayaCevir(q.Value(8));
+                s.Alacak = DegeriParayaCevir(q.Value(9));
+                s.Miktar = q.Value(10).toDouble();
+                s.BelgeTuru = q.Value(11).toString().trimmed();
+                hesaplar[s.HesapKodu].push_back(s);
+            });
         plan.Hazirla(mhaHesapAdi, {}, qint32(Firma.Yil), Firma.GercekKod.trimmed());
     };
     return MuavinSatirlariHazirla<TMuavinSatiri, TMuhasebeHesapPlani>(

@@ -44,6 +44,10 @@ private:
     void parametreleriAta(TSorguCalistir &r, TKisim Kisim) const;
 };
 
+// The text of a voucher line in the books, as an SQL expression over the line table under the alias F: the line's
+// own description, else its voucher's (a line typed on the voucher screen without a text of its own).
+QString SatirAciklamasiSql(bool Muhasebe);
+
 // What every row of both books' subsidiary ledgers holds: the carried balance of an account (Devir) or one of its
 // lines, with the running balance of that account after it.
 struct TMuavinSatiriTemeli

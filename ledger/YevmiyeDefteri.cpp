@@ -9,6 +9,7 @@
 #include "ledger/DefterSayfasi.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/ListeModeli.h"
+#include "ledger/MuavinSatirlari.h"
 
 #include <QHash>
 #include <QMap>
@@ -198,9 +199,9 @@ bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &He
 
     std::vector<TDefterSatiri> satirlar;
     TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-    r.Ekle(QStringLiteral("SELECT TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, ALACAK FROM PEL_MUH_FIS WHERE "
-                          "FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND TARIH>=:TARIH1 AND TARIH<=:TARIH2 "
-                          "ORDER BY TARIH, FIS_NO, ID"));
+    r.Ekle(QStringLiteral("SELECT F.TARIH, F.FIS_NO, F.HESAP_KODU, ") + SatirAciklamasiSql(true) +
+           QStringLiteral(", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
+                          "F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY F.TARIH, F.FIS_NO, F.ID"));
     kapsam(r, s);
     r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
     r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
@@ -250,9 +251,10 @@ bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hede
 
     std::vector<TDefterSatiri> satirlar;
     TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-    r.Ekle(QStringLiteral("SELECT SUBSTRING(HESAP_KODU FROM 1 FOR 3) AS KEBIR, TARIH, FIS_NO, ACIKLAMA, BORC, ALACAK "
-                          "FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND TARIH<=:TARIH2 "
-                          "ORDER BY 1, TARIH, FIS_NO, ID"));
+    r.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, ") +
+           SatirAciklamasiSql(true) +
+           QStringLiteral(", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
+                          "F.TARIH<=:TARIH2 ORDER BY 1, F.TARIH, F.FIS_NO, F.ID"));
     kapsam(r, s);
     r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
     r.Execute();

@@ -51,8 +51,8 @@ bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDat
                     hesaplar[d.HesapKodu].push_back(d);
         }
         suzgec.Oku(QStringLiteral("PEL_ISL_FIS"),
-                   QStringLiteral("F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.FIS_TURU, F.EVRAK_NO, F.ACIKLAMA, F.TUTAR, "
-                                  "F.KDV, F.STOPAJ"),
+                   QStringLiteral("F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.FIS_TURU, F.EVRAK_NO, ") +
+                       SatirAciklamasiSql(false) + QStringLiteral(", F.TUTAR, F.KDV, F.STOPAJ"),
                    TMuavinSuzgeci::Hareketler, QStringLiteral("ORDER BY F.TARIH, F.FIS_TURU, F.FIS_NO, F.ID"),
                    [&](TSorgu &q) {
                        TIslMuavinSatiri s;

@@ -7,6 +7,7 @@
 #include "ledger/DefterSayfasi.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/ListeModeli.h"
+#include "ledger/MuavinSatirlari.h"
 
 #include <vector>
 
@@ -150,9 +151,10 @@ bool IsletmeDefteriHazirla(const TIsletmeDefteriSecenekleri &Secenekler, Rapor::
     TIsletmeOzetTutarlari ozet{};
     try {
         TSorguCalistir r(QStringLiteral("PEL_ISL_FIS"), dtQuery);
-        r.Ekle(QStringLiteral("SELECT FIS_TURU, TARIH, FIS_NO, EVRAK_NO, HESAP_KODU, ACIKLAMA, TUTAR, KDV FROM "
-                              "PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND TARIH>=:BAS AND TARIH<=:BIT "
-                              "ORDER BY FIS_TURU, TARIH, FIS_NO, ID"));
+        r.Ekle(QStringLiteral("SELECT F.FIS_TURU, F.TARIH, F.FIS_NO, F.EVRAK_NO, F.HESAP_KODU, ") +
+               SatirAciklamasiSql(false) +
+               QStringLiteral(", F.TUTAR, F.KDV FROM PEL_ISL_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
+                              "F.TARIH>=:BAS AND F.TARIH<=:BIT ORDER BY F.FIS_TURU, F.TARIH, F.FIS_NO, F.ID"));
         r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(s.FirmaKodu.trimmed());
         r.ParamByName(QStringLiteral("YIL")).SetValue(s.Yil);
         r.ParamByName(QStringLiteral("BAS")).SetValue(s.BaslangicTarihi);

@@ -246,11 +246,15 @@ bool HarfBuyutulsun(QWidget *F, int mod)
         return true;
     if (mod != 1)
         return false;
+    // Capital first letters are a mode of the program's editors: a plain field (a voucher's description, a grid
+    // cell) keeps the letters as typed.
     TvxKarakterTipi kendi = ktNormal;
     if (auto *k = qobject_cast<TvxComboBox *>(kutu))
         kendi = k->EtkinKarakterTipi();
     else if (TvxEditorTemeli *ed = vxEditoru(kutu ? kutu : alan))
         kendi = ed->KarakterTipi;
+    else
+        return false;
     if (kendi == ktBuyuk || kendi == ktKucuk)
         return false;
     QWidget *asil = AsilKontroluBul(kutu ? kutu : alan);

@@ -283,4 +283,31 @@ TEST_F(DefterTesti, AnOldLiraYearPrintsWholeAmounts)
     }
 }
 
+// A line typed without a text of its own is written in both books under its voucher's description; a line with
+// one keeps it, and another firm's voucher of the same number lends nothing.
+TEST_F(DefterTesti, ALineWithoutATextOfItsOwnCarriesItsVouchersDescription)
+{
+    Hesap("100 01", "MERKEZ KASA");
+    Hesap("500", "SERMAYE");
+    for (const char *baslik : {"'001','Sermaye konuldu'", "'002','Başka firmanın fişi'"})
+        Calistir(QStringLiteral("INSERT INTO PEL_MUH_FIS_LISTESI (FIRMA_KODU,ACIKLAMA,YIL,TARIH,FIS_NO) VALUES "
+                                "(%1,2024,'2024-02-05',7)")
+                     .arg(QString::fromUtf8(baslik)));
+    Satir("2024-02-05", 7, "100 01", "50000", "0");
+    Satir("2024-02-05", 7, "500", "0", "50000", QStringLiteral("Ortak payı"));
+    for (const auto hazirla : {&YevmiyeDefteriHazirla, &KebirDefteriHazirla}) {
+        Rapor::THazirRapor rapor;
+        ASSERT_TRUE(hazirla(Subat(), rapor, nullptr));
+        const QString m = pdfSayfasi(Pdf(rapor), 1);
+        static const QRegularExpression kasa(QStringLiteral("^.*Sermaye konuldu.*50\\.000,00\\s*$"),
+                                             QRegularExpression::MultilineOption);
+        static const QRegularExpression sermaye(QStringLiteral("^.*Ortak payı.*50\\.000,00\\s*$"),
+                                                QRegularExpression::MultilineOption);
+        EXPECT_TRUE(kasa.match(m).hasMatch()) << m.toStdString();
+        EXPECT_TRUE(sermaye.match(m).hasMatch()) << m.toStdString();
+        EXPECT_EQ(m.count(QStringLiteral("Sermaye konuldu")), 1) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("Başka firmanın"))) << m.toStdString();
+    }
+}
+
 } // namespace

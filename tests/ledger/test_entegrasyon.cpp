@@ -162,6 +162,21 @@ TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
              f.FisMaddeleri.SatirEkle("100.02", "Banka", TL(10), Currency());
          },
          "-> Negatif Değer İçeriyor"},
+        {"iki taraflı tek satır",
+         [](TEntegrasyon &f) {
+             f.FisMaddeleri.Clear();
+             f.FisMaddeleri.SatirEkle("100.01", "Kasa", TL(777), TL(777));
+         },
+         "1. satır : Bir satır ya borç ya alacak tutarı taşır, ikisini birden taşıyamaz."},
+        {"iki taraflı satırı olan denk fiş",
+         [](TEntegrasyon &f) { f.FisMaddeleri.SatirEkle("100.02", "Banka", TL(50), TL(50)); },
+         "3. satır : Bir satır ya borç ya alacak tutarı taşır, ikisini birden taşıyamaz."},
+        {"tek taraflı fiş",
+         [](TEntegrasyon &f) {
+             f.FisMaddeleri.GetItem(1).Alacak = Currency();
+             f.FisMaddeleri.GetItem(1).Borc = TL(500);
+         },
+         "Fişte borç ve alacak tarafında en az birer satır olmalı."},
         {"tarihsiz fiş", [](TEntegrasyon &f) { f.FisTarihi = QDate(); }, "-> Fiş Tarihi Tanımsız"},
         {"tanımsız fiş tipi", [](TEntegrasyon &f) { f.FisTipi = eftGider; }, "-> Fiş Tipi Tanımsız"},
     };

@@ -8,6 +8,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/FisHesapSecimi.h"
@@ -21,9 +22,9 @@
 #include "tests/support/TestVeritabani.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,34 @@ protected:
         e->edTarih->setDate(tarih);
         e->edAciklama->setText(aciklama);
         e->cbFisTuru->setCurrentIndex(tur);
+    }
+    // Keys as the user strikes them, into whatever has the focus: through the program's key handling, so the
+    // keyboard's letter-case mode acts on them too.
+    static void tusla(const QString &metin)
+    {
+        for (const QChar c : metin) {
+            QWidget *odak = QApplication::focusWidget();
+            ASSERT_NE(odak, nullptr);
+            const int tus = c == u' '                                   ? int(Qt::Key_Space)
+                            : c.unicode() < 128 && c.isLetterOrNumber() ? int(c.toUpper().unicode())
+                                                                        : int(Qt::Key_unknown);
+            QKeyEvent bas(QEvent::KeyPress, tus, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(odak, &bas);
+            QKeyEvent birak(QEvent::KeyRelease, tus, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &birak);
+        }
+    }
+    static void tus(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    }
+    // The screen in the shown main window with the grid's cell under the keyboard.
+    void klavyeyleBasla(TMuhasebe_Fis *e, int satir, int sutun)
+    {
+        m().show();
+        QApplication::setActiveWindow(&m());
+        e->grFis->setFocus();
+        e->grFis->setCurrentIndex(e->grFis->model()->index(satir, sutun));
     }
     static int doluSatir(TMuhasebe_Fis *e)
     {
@@ -454,7 +484,7 @@ TEST_F(FisEkrani, AScreenLostUnsavedOffersItsVoucherBackWithEveryLine)
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(mesajlar().contains(u"Kaydedilmemiş bir muhasebe fişi bulundu"_s)) << mesajlar().toStdString();
     ASSERT_EQ(doluSatir(e), 3);
-    EXPECT_EQ(e->edTarih->date(), QDate(2024, 3, 20));
+    EXPECT_EQ(e->edTarih->Date(), QDate(2024, 3, 20));
     EXPECT_EQ(e->edAciklama->text(), u"Yarım kalan fiş"_s);
     EXPECT_EQ(e->cbFisTuru->currentIndex(), 2);
     EXPECT_EQ(hucre(e, 0, fsAciklama), u"Elektrik"_s);
@@ -773,6 +803,239 @@ TEST_F(FisEkrani, AnAmountTypedWithItsGroupsReachesTheBookExactly)
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     QCoreApplication::processEvents();
     EXPECT_EQ(mesajlar(), u"-> Geçersiz Değer\n2. satır : Borç tutarı geçersiz (2.000,5x)."_s);
+}
+
+// Typed from the keyboard as a user types a voucher: Tab goes from the account code past its name to the
+// description and on to every cell that is filled, Shift+Tab back the same way, so the description, the document
+// number and the amounts land in their own columns. Texts keep their letters under the capital-first-letters mode;
+// amounts are shown by the one money text, right-aligned, in the grid, the list and the voucher recovered.
+TEST_F(FisEkrani, TabFollowsTheCellsToFillAndTypedTextsAndAmountsLandAsTyped)
+{
+    const auto eskiHarfTipi = qScopeGuard([&m = m(), eski = m().KlavyeHarfTipi] { m.KlavyeHarfTipi = eski; });
+    m().KlavyeHarfTipi = 1;
+    // codes typed whole: the code editor writes a typed dot as the blank of the code
+    for (const char *kod : {"102", "500"})
+        calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2024, 'F1', "
+                 "'%1', 'HESAP %1')"_s.arg(QString::fromLatin1(kod)));
+    MuhasebeHesapPlaniniBosalt();
+    const auto hesaplariSil = qScopeGuard([] {
+        calistir(u"DELETE FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'F1' AND HESAP_KODU IN ('102', '500')"_s);
+        MuhasebeHesapPlaniniBosalt();
+    });
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 3, 4), u"Sermaye"_s);
+    klavyeyleBasla(e, 0, fsHesapKodu);
+    tusla(u"102"_s);
+    tus(Qt::Key_Tab);
+    EXPECT_EQ(e->grFis->currentIndex().column(), int(fsAciklama));
+    tusla(u"Sermaye konuldu"_s);
+    tus(Qt::Key_Tab);
+    tusla(u"B-1"_s);
+    tus(Qt::Key_Tab);
+    tus(Qt::Key_Tab);
+    tus(Qt::Key_Tab);
+    EXPECT_EQ(e->grFis->currentIndex().column(), int(fsBorc));
+    tusla(u"50000"_s);
+    tus(Qt::Key_Tab);
+    EXPECT_EQ(e->grFis->currentIndex().column(), int(fsAlacak));
+    // back over the amount and the three cells before it to the description, and on to the code past its name
+    for (int i = 0; i < 5; ++i)
+        tus(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(e->grFis->currentIndex().column(), int(fsAciklama));
+    tus(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(e->grFis->currentIndex().column(), int(fsHesapKodu));
+    e->grFis->setFocus();
+    e->grFis->setCurrentIndex(e->grFis->model()->index(1, fsHesapKodu));
+    tusla(u"500"_s);
+    tus(Qt::Key_Tab);
+    tusla(u"ışık"_s);
+    for (int i = 0; i < 5; ++i)
+        tus(Qt::Key_Tab);
+    EXPECT_EQ(e->grFis->currentIndex().column(), int(fsAlacak));
+    tusla(u"50000"_s);
+    tus(Qt::Key_Tab);
+
+    const struct
+    {
+        int Satir, Sutun;
+        const char *Metin;
+    } hucreler[] = {
+        {0, fsHesapKodu, "102"},    {0, fsAciklama, "Sermaye konuldu"},
+        {0, fsBelgeNo, "B-1"},      {0, fsBelgeTarihi, ""},
+        {0, fsVergiNo, ""},         {0, fsBorc, "50.000,00"},
+        {0, fsAlacak, ""},          {1, fsHesapKodu, "500"},
+        {1, fsAciklama, "ışık"},    {1, fsBorc, ""},
+        {1, fsAlacak, "50.000,00"},
+    };
+    for (const auto &h : hucreler) {
+        SCOPED_TRACE(std::to_string(h.Satir) + "/" + std::to_string(h.Sutun));
+        EXPECT_EQ(hucre(e, h.Satir, h.Sutun), QString::fromUtf8(h.Metin));
+    }
+    const auto sagda = [](const QModelIndex &i) {
+        return Qt::Alignment(i.data(Qt::TextAlignmentRole).toInt()).testFlag(Qt::AlignRight);
+    };
+    EXPECT_TRUE(sagda(e->grFis->model()->index(0, fsBorc)));
+
+    // the screen lost unsaved: the recovered voucher shows the same texts, its amounts on the right
+    e->KurtarmaDosyasiniYaz();
+    delete e;
+    program->MesajCevabi = [](const QString &metin) { return metin.contains(u"geri yüklensin"_s) ? dgEvet : dgTamam; };
+    e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(doluSatir(e), 2) << mesajlar().toStdString();
+    for (const auto &h : hucreler)
+        EXPECT_EQ(hucre(e, h.Satir, h.Sutun), QString::fromUtf8(h.Metin));
+    EXPECT_TRUE(sagda(e->grFis->model()->index(0, fsBorc)));
+    EXPECT_TRUE(sagda(e->grFis->model()->index(1, fsAlacak)));
+    program->MesajCevabi = nullptr;
+    program->mesajlar.clear();
+
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const auto kayitli = satirlar(u"SELECT HESAP_KODU, ACIKLAMA, BELGE_NO, BORC, ALACAK, VERGI_TC_NO FROM PEL_MUH_FIS "
+                                  "ORDER BY ID"_s);
+    ASSERT_EQ(kayitli.size(), 2);
+    EXPECT_EQ(kayitli[0][1].toString(), u"Sermaye konuldu"_s);
+    EXPECT_EQ(kayitli[0][2].toString(), u"B-1"_s);
+    EXPECT_EQ(kayitli[0][3].value<Currency>(), Currency::Tamsayi(50000));
+    EXPECT_TRUE(kayitli[0][5].toString().trimmed().isEmpty());
+    EXPECT_EQ(kayitli[1][1].toString(), u"ışık"_s);
+    EXPECT_EQ(kayitli[1][4].value<Currency>(), Currency::Tamsayi(50000));
+    TMuhasebe_FisListesi *l = fisListesi();
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->grListe->rowCount(), 1);
+    EXPECT_EQ(l->grListe->item(0, 5)->text(), u"50.000,00"_s);
+    EXPECT_TRUE(Qt::Alignment(l->grListe->item(0, 5)->textAlignment()).testFlag(Qt::AlignRight));
+}
+
+// The date typed over the selected date of the field is the voucher's, saved with the field still in focus; a day
+// alone takes the working month and year.
+TEST_F(FisEkrani, ADateTypedOverTheSelectedDateIsTheVouchersDate)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    const struct
+    {
+        const char *Yazilan;
+        QDate Beklenen;
+    } durumlar[] = {{"15.03.2024", QDate(2024, 3, 15)}, {"20", QDate(2024, 3, 20)}, {"7/3", QDate(2024, 3, 7)}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Yazilan);
+        calistir(u"DELETE FROM PEL_MUH_FIS"_s);
+        calistir(u"DELETE FROM PEL_MUH_FIS_LISTESI"_s);
+        e->YeniFis();
+        baslik(e, QDate(2024, 3, 1), u"Tarihli"_s);
+        yaz(e, {{"100.01", "", "", "", "10", ""}, {"600.01", "", "", "", "", "10"}});
+        m().show();
+        QApplication::setActiveWindow(&m());
+        e->edTarih->setFocus();
+        e->edTarih->selectAll();
+        QTest::keyClicks(e->edTarih, QString::fromLatin1(d.Yazilan));
+        ASSERT_EQ(QApplication::focusWidget(), e->edTarih);
+        kaydet();
+        ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+        const auto b = satirlar(u"SELECT TARIH FROM PEL_MUH_FIS_LISTESI"_s);
+        ASSERT_EQ(b.size(), 1);
+        EXPECT_EQ(b[0][0].toDate(), d.Beklenen);
+        EXPECT_EQ(e->edTarih->Date(), d.Beklenen);
+    }
+}
+
+// A line carries a debit or a credit, and a voucher has a line on either side: a one-line voucher with both sides
+// is refused whole, with the reasons, and nothing is written.
+TEST_F(FisEkrani, ALineCarriesOneSideAndAVoucherHasBoth)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    const struct
+    {
+        const char *Ad;
+        QList<TSatir> Satirlar;
+        QStringList Nedenler;
+    } durumlar[] = {
+        {"one line on both sides",
+         {{"100.01", "", "", "", "777", "777"}},
+         {u"1. satır : Bir satır ya borç ya alacak tutarı taşır, ikisini birden taşıyamaz."_s,
+          u"Fişte borç ve alacak tarafında en az birer satır olmalı."_s}},
+        {"a balanced voucher with a line on both sides",
+         {{"100.01", "", "", "", "100", ""}, {"770.01", "", "", "", "50", "50"}, {"600.01", "", "", "", "", "100"}},
+         {u"2. satır : Bir satır ya borç ya alacak tutarı taşır, ikisini birden taşıyamaz."_s}},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        e->YeniFis();
+        baslik(e, QDate(2024, 3, 6), u"Tek satır"_s);
+        yaz(e, d.Satirlar);
+        program->mesajlar.clear();
+        kaydet();
+        for (const QString &neden : d.Nedenler)
+            EXPECT_TRUE(mesajlar().contains(neden)) << mesajlar().toStdString();
+        EXPECT_EQ(say(u"PEL_MUH_FIS"_s), 0);
+        EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
+        EXPECT_EQ(doluSatir(e), int(d.Satirlar.size()));
+    }
+}
+
+// An account with a VAT account: its line's amount proposes the VAT line below it, on the VAT account, on the same
+// side and of the same document, at the VAT account's rate (the account's own when that has none). The proposal
+// follows the line's amount until the user changes it; a row below that holds a line of the user's is left alone.
+TEST_F(FisEkrani, AnAccountWithAVatAccountProposesItsVatLine)
+{
+    for (const char *kod : {"191", "191.01", "391", "391.01"})
+        calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2024, 'F1', "
+                 "'%1', 'HESAP %1')"_s.arg(QString::fromLatin1(kod)));
+    calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET KDV = 20, KDV_HESAP_KODU = '191.01' WHERE FIRMA_KODU = 'F1' AND "
+             "HESAP_KODU = '770.01'"_s);
+    calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET KDV = 10 WHERE FIRMA_KODU = 'F1' AND HESAP_KODU = '191.01'"_s);
+    calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET KDV = 20, KDV_HESAP_KODU = '391.01' WHERE FIRMA_KODU = 'F1' AND "
+             "HESAP_KODU = '600.01'"_s);
+    MuhasebeHesapPlaniniBosalt();
+    struct TGeriAl
+    {
+        ~TGeriAl()
+        {
+            calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET KDV = 0, KDV_HESAP_KODU = NULL WHERE FIRMA_KODU = 'F1'"_s);
+            calistir(u"DELETE FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'F1' AND (HESAP_KODU STARTING WITH '191' "
+                     "OR HESAP_KODU STARTING WITH '391')"_s);
+            MuhasebeHesapPlaniniBosalt();
+        }
+    } geriAl;
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    baslik(e, QDate(2024, 3, 7), u"Kırtasiye"_s);
+    // the amount first, then the account: the VAT account's own rate, 10 %
+    hucre(e, 0, fsBorc, u"1000"_s);
+    hucre(e, 0, fsBelgeNo, u"F-7"_s);
+    hucre(e, 0, fsHesapKodu, u"770.01"_s);
+    EXPECT_EQ(hucre(e, 1, fsHesapKodu), u"191.01"_s);
+    EXPECT_EQ(hucre(e, 1, fsHesapAdi), u"HESAP 191.01"_s);
+    EXPECT_EQ(hucre(e, 1, fsBelgeNo), u"F-7"_s);
+    EXPECT_EQ(hucre(e, 1, fsBorc), u"100,00"_s);
+    EXPECT_EQ(hucre(e, 1, fsAlacak), QString());
+    // the line's amount changes: the proposal follows
+    hucre(e, 0, fsBorc, u"1500,55"_s);
+    EXPECT_EQ(hucre(e, 1, fsBorc), u"150,06"_s);
+    // changed by the user, it is the user's
+    hucre(e, 1, fsBorc, u"150"_s);
+    hucre(e, 0, fsBorc, u"2000"_s);
+    EXPECT_EQ(hucre(e, 1, fsBorc), u"150,00"_s);
+    // a credit line of a sales account: the VAT account has no rate, the account's 20 %, on the credit side
+    hucre(e, 2, fsHesapKodu, u"600.01"_s);
+    hucre(e, 2, fsAlacak, u"2000"_s);
+    EXPECT_EQ(hucre(e, 3, fsHesapKodu), u"391.01"_s);
+    EXPECT_EQ(hucre(e, 3, fsAlacak), u"400,00"_s);
+    EXPECT_EQ(hucre(e, 3, fsBorc), QString());
+    // a line of the user's below is left alone
+    e->YeniFis();
+    hucre(e, 0, fsHesapKodu, u"100.01"_s);
+    hucre(e, 1, fsHesapKodu, u"600.01"_s);
+    hucre(e, 1, fsAlacak, u"100"_s);
+    hucre(e, 0, fsHesapKodu, u"770.01"_s);
+    hucre(e, 0, fsBorc, u"100"_s);
+    EXPECT_EQ(hucre(e, 1, fsHesapKodu), u"600.01"_s);
+    EXPECT_EQ(hucre(e, 1, fsAlacak), u"100,00"_s);
+    EXPECT_EQ(hucre(e, 2, fsHesapKodu), u"391.01"_s);
 }
 
 // A save that a rule of the table refuses on the voucher's last line, after the earlier lines were written:

@@ -160,6 +160,26 @@ TEST_F(MizanMuavinMotoru, TheSubsidiaryLedgerShowsTheDocumentKindAndTheQuantity)
     EXPECT_EQ(model.Metin(0, S::sMiktar), QString());
 }
 
+// A line without a text of its own (the voucher screen writes none) shows its voucher's description; a line's own
+// text and its document's description go before it, and another firm's voucher of the same number lends nothing.
+TEST_F(MizanMuavinMotoru, ALineWithoutATextOfItsOwnShowsItsVouchersDescription)
+{
+    for (const char *baslik : {"'M1', 'Sermaye konuldu'", "'XX', 'Başka firmanın fişi'"})
+        Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (FIRMA_KODU, ACIKLAMA, YIL, FIS_NO, TARIH) VALUES (%1, 2024, 8, "
+                 "'2024-05-02')"_s.arg(QString::fromUtf8(baslik)));
+    for (const char *satir : {"'100 01', 50000, 0, NULL, NULL", "'500', 0, 40000, 'Ortak payı', NULL",
+                              "'500', 0, 10000, '  ', 'Dekont açıklaması'"})
+        Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, TARIH, HESAP_KODU, BORC, ALACAK, ACIKLAMA, "
+                 "BELGE_ACIKLAMA) VALUES (2024, 'M1', 8, '2024-05-02', %1)"_s.arg(QString::fromUtf8(satir)));
+    TMuavinModeli model;
+    muavinListele(model, u"100"_s, u"500"_s, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    QStringList metinler;
+    for (const TMuavinSatiri &s : model.Satirlar())
+        if (!s.Devir)
+            metinler << s.HesapKodu + u": "_s + s.Aciklama;
+    EXPECT_EQ(metinler, (QStringList{u"100 01: Sermaye konuldu"_s, u"500: Ortak payı"_s, u"500: Dekont açıklaması"_s}));
+}
+
 // The names come from the chart as stored when the ledger is prepared: an account another user opened after the
 // shared chart was read has its name, a code no chart holds says so and still counts.
 TEST_F(MizanMuavinMotoru, TheSubsidiaryLedgerNamesTheAccountsAsTheChartStoresThemNow)

@@ -6,6 +6,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxHesapKodu.h"
+#include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisHesapSecimi.h"
 #include "ledger/IsletmeHesapPlani.h"
@@ -18,8 +19,8 @@
 #include "tests/support/GirisliProgram.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -406,7 +408,7 @@ TEST_F(IsletmeFisi, AScreenLostUnsavedOffersItsVoucherBackAndADamagedFileIsSetAs
     EXPECT_TRUE(mesajlar().contains(u"Kaydedilmemiş bir işletme fişi bulundu"_s)) << mesajlar().toStdString();
     ASSERT_EQ(doluSatir(e), 2);
     EXPECT_EQ(e->FisTuru(), 1);
-    EXPECT_EQ(e->edTarih->date(), QDate(2024, 3, 20));
+    EXPECT_EQ(e->edTarih->Date(), QDate(2024, 3, 20));
     EXPECT_EQ(e->edAciklama->text(), u"Yarım kalan fiş"_s);
     EXPECT_EQ(hucre(e, 0, ifsStopaj), u"800,00"_s);
     EXPECT_EQ(hucre(e, 1, ifsNet), u"250,50"_s);
@@ -589,6 +591,38 @@ TEST_F(IsletmeFisi, TheGridPicksAnAccountOpensACounterpartysSubAccountAndFillsTh
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(kdv[i][1].value<Currency>().Ham(), beklenen[i]) << kdv[i][0].toString().toStdString();
     EXPECT_EQ(kdv[5][0].toString(), u"G.03 12345678901"_s);
+}
+
+// Tab in the operating book's grid goes past the account's name and the line's total, both computed, to the cells
+// the user fills: from the code to the description, from the on-credit part to the next line's code.
+TEST_F(IsletmeFisi, TabStepsOverTheComputedCells)
+{
+    TIslFisEkrani *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    hucre(e, 0, ifsHesapKodu, u"G.01"_s);
+    m().show();
+    QApplication::setActiveWindow(&m());
+    e->grFis->setFocus();
+    const struct
+    {
+        int Satir, Sutun;
+        Qt::Key Tus;
+        int BeklenenSatir, BeklenenSutun;
+    } adimlar[] = {
+        {0, ifsHesapKodu, Qt::Key_Tab, 0, ifsAciklama},
+        {0, ifsAciklama, Qt::Key_Backtab, 0, ifsHesapKodu},
+        {0, ifsKredili, Qt::Key_Tab, 1, ifsHesapKodu},
+        {1, ifsHesapKodu, Qt::Key_Backtab, 0, ifsKredili},
+    };
+    for (const auto &a : adimlar) {
+        SCOPED_TRACE(std::to_string(a.Satir) + "/" + std::to_string(a.Sutun));
+        e->grFis->setCurrentIndex(e->grFis->model()->index(a.Satir, a.Sutun));
+        QTest::keyClick(e->grFis, a.Tus, a.Tus == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(e->grFis->currentIndex().row(), a.BeklenenSatir);
+        EXPECT_EQ(e->grFis->currentIndex().column(), a.BeklenenSutun);
+        if (QWidget *editor = QApplication::focusWidget(); editor && editor != e->grFis)
+            e->grFis->setFocus();
+    }
 }
 
 TEST_F(IsletmeFisi, AnAmountTypedWithItsGroupsReachesTheBookExactly)

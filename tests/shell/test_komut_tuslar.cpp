@@ -282,15 +282,17 @@ TEST_F(TusTesti, EscDuringAnOperationIsSwallowed)
 TEST_F(TusTesti, LetterCaseFollowsTheKeyboardSetting)
 {
     QWidget pencere;
+    // an editor of the program's with no letter case of its own, and a plain field
+    auto *editor = new TvxTextEdit(&pencere);
     auto *duz = new QLineEdit(&pencere);
-    auto *nm = new QLineEdit(&pencere);
+    auto *nm = new TvxTextEdit(&pencere);
     nm->setObjectName(QStringLiteral("edAdi_NM"));
     auto *parola = new QLineEdit(&pencere);
     parola->setEchoMode(QLineEdit::Password);
     auto *kucuk = new TvxTextEdit(&pencere);
     kucuk->KarakterTipi = ktKucuk;
     auto *yerlesim = new QVBoxLayout(&pencere);
-    for (QWidget *w : std::initializer_list<QWidget *>{duz, nm, parola, kucuk})
+    for (QWidget *w : std::initializer_list<QWidget *>{editor, duz, nm, parola, kucuk})
         yerlesim->addWidget(w);
     PencereyiEtkinlestir(&pencere);
 
@@ -302,10 +304,15 @@ TEST_F(TusTesti, LetterCaseFollowsTheKeyboardSetting)
         QString beklenen;
     };
     const Durum durumlar[] = {
-        {1, duz, "ali veli", QStringLiteral("Ali Veli")}, {1, duz, "a,b.c/d:e;f\\g", QStringLiteral("A,B.C/D:E;F\\G")},
-        {1, nm, "ali veli", QStringLiteral("ali veli")},  {1, kucuk, "ali veli", QStringLiteral("ali veli")},
-        {2, duz, "ali veli", QStringLiteral("ALİ VELİ")}, {2, parola, "i", QStringLiteral("i")},
-        {0, duz, "ali", QStringLiteral("ali")},
+        {1, editor, "ali veli", QStringLiteral("Ali Veli")},
+        {1, editor, "a,b.c/d:e;f\\g", QStringLiteral("A,B.C/D:E;F\\G")},
+        {1, nm, "ali veli", QStringLiteral("ali veli")},
+        {1, kucuk, "ali veli", QStringLiteral("ali veli")},
+        {1, duz, "sermaye konuldu", QStringLiteral("sermaye konuldu")},
+        {2, duz, "ali veli", QStringLiteral("ALİ VELİ")},
+        {2, editor, "ali veli", QStringLiteral("ALİ VELİ")},
+        {2, parola, "i", QStringLiteral("i")},
+        {0, editor, "ali", QStringLiteral("ali")},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(std::to_string(d.mod) + " " + d.alan->objectName().toStdString() + " " + d.yazilan);
