@@ -3,6 +3,7 @@
 // tabs and commands; a narrow window keeps every ribbon command in reach and a long command menu fits the screen.
 #include "components/ribbon/Ribbon.h"
 #include "components/ribbon/RibbonTusIpuclari.h"
+#include "firms/Ayarlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxEditorler.h"
@@ -150,6 +151,39 @@ TEST_F(KlavyeProgrami, ADialogIsConfirmedByEnterOnItsLastFieldBySaveKeyAndByCtrl
                        "HESAP_KODU = '%1'"_s.arg(QString::fromLatin1(d.kod))),
                   1)
             << mesajlar().toStdString();
+    }
+}
+
+// The settings dialog names its confirming button "btnKaydet": the save key used to find no "btnTamam" there and
+// did nothing. The save key and Ctrl+Enter save it now.
+TEST_F(KlavyeProgrami, TheSaveKeyAndCtrlEnterConfirmTheSettingsDialog)
+{
+    for (const Qt::KeyboardModifiers degistirici :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        const int k = degistirici == Qt::NoModifier ? int(Qt::Key_F2) : int(Qt::Key_Return);
+        SCOPED_TRACE(k);
+        int sonuc = -1;
+        bool acildi = false;
+        program->ModalCevabi = [&](QDialog &d) {
+            auto *ekran = qobject_cast<TAyarlar_Sanal *>(&d);
+            if (!ekran)
+                return int(QDialog::Rejected);
+            acildi = true;
+            modalVeEtkin(d);
+            QWidget *tema = ekran->AyarEditoru(u"ayrTema"_s);
+            if (!tema)
+                return int(QDialog::Rejected);
+            tema->setFocus();
+            tus(k, degistirici);
+            sonuc = ekran->result();
+            if (ekran->isVisible())
+                ekran->reject();
+            return ekran->result();
+        };
+        m().AksiyonTetiklendi(aksiyon("actAnaSayfa_Ayarlar"));
+        program->ModalCevabi = nullptr;
+        EXPECT_TRUE(acildi);
+        EXPECT_EQ(sonuc, int(QDialog::Accepted)) << mesajlar().toStdString();
     }
 }
 
