@@ -358,9 +358,9 @@ TRibbon::~TRibbon()
     delete fTusIpuclari;
 }
 
-// What lands on the two toolbars gets its glyph: an action the table's (or the generic) one, a button of the
-// caller the table's entry for its name, if any (the user's picture brings its own), shown beside its text the
-// way the toolbar shows its actions.
+// A tab's page whose content changed fits its groups again. What lands on the two toolbars gets its glyph: an
+// action the table's (or the generic) one, a button of the caller the table's entry for its name, if any (the
+// user's picture brings its own), shown beside its text the way the toolbar shows its actions.
 bool TRibbon::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::LayoutRequest && !fSigdiriliyor)

@@ -261,7 +261,9 @@ bool TRibbonTusIpuclari::eventFilter(QObject *nesne, QEvent *olay)
             Gizle();
         return false;
     }
-    if (tur == QEvent::WindowDeactivate && nesne == fRibbon->window()) {
+    // a window that moves or changes its size would leave the tips over the wrong places
+    if ((tur == QEvent::WindowDeactivate || tur == QEvent::Resize || tur == QEvent::Move) &&
+        nesne == fRibbon->window()) {
         fAltBasili = false;
         Gizle();
         return false;
