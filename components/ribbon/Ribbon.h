@@ -168,6 +168,7 @@ Q_SIGNALS:
     void AktifSekmeDegisti(const QString &Sekme);
 
 private:
+    friend class TRibbonTusIpuclari;
     struct TSekme
     {
         QString Adi;

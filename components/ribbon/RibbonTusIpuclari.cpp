@@ -95,7 +95,8 @@ QStringList TRibbonTusIpuclari::TuslariAta(const QStringList &Basliklar)
 
 TRibbonTusIpuclari::TRibbonTusIpuclari(TRibbon *Ribbon) : QObject(Ribbon), fRibbon(Ribbon)
 {
-    qApp->installEventFilter(this);
+    if (qApp)
+        qApp->installEventFilter(this);
 }
 
 TRibbonTusIpuclari::~TRibbonTusIpuclari()
@@ -133,8 +134,9 @@ void TRibbonTusIpuclari::Goster()
     }
     // the toolbars' commands take digits, as the quick-access commands of a ribbon do
     int rakam = 0;
-    for (QToolBar *bar : {fRibbon->HizliErisimAracCubugu(), fRibbon->SekmeAlaniAracCubugu()})
-        for (QAction *a : bar->actions()) {
+    // only the toolbars made already: asking for one would make it
+    for (QToolBar *bar : {fRibbon->fHizliErisim, fRibbon->fSekmeAlani})
+        for (QAction *a : bar ? bar->actions() : QList<QAction *>()) {
             auto *d = qobject_cast<QToolButton *>(bar->widgetForAction(a));
             if (!d || !d->isVisibleTo(fRibbon) || !d->isEnabled() || rakam >= Rakamlar().size())
                 continue;
@@ -142,7 +144,7 @@ void TRibbonTusIpuclari::Goster()
         }
     Yerlestir();
     // before the window's own key handling, so that Esc and the letters come here first
-    if (Gorunur())
+    if (Gorunur() && qApp)
         qApp->installEventFilter(this);
 }
 
@@ -175,7 +177,7 @@ void TRibbonTusIpuclari::SekmeKomutlariniGoster()
     }
     fSekmeAdimi = true;
     Yerlestir();
-    if (Gorunur())
+    if (Gorunur() && qApp)
         qApp->installEventFilter(this);
 }
 
