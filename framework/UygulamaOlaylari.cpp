@@ -4,6 +4,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "framework/AnaPencere.h"
+#include "framework/KucukKontroller.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Servisler.h"
 
@@ -11,11 +12,15 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeView>
@@ -142,6 +147,43 @@ bool DikeyIzgaraMi(const QWidget *w)
     return qobject_cast<const QAbstractItemView *>(w) && w->property("dikeyIzgara").toBool();
 }
 
+// Push and tool buttons: what Enter goes through to reach the next field is not a field itself.
+bool DugmeMi(const QWidget *w)
+{
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        return false;
+    return qobject_cast<const QAbstractButton *>(w) || SinifAdiIcerir(w, "button") || SinifAdiIcerir(w, "dugme");
+}
+
+// The dialog a control is on, when the keyboard may confirm it: not one of the toolkit's own dialogs (they answer
+// their keys themselves), the desk calculator or the database console.
+QDialog *OnaylanacakDialog(QWidget *C)
+{
+    auto *d = C ? qobject_cast<QDialog *>(C->window()) : nullptr;
+    if (!d || AtasiSinifindanMi(C, "THesapMak_Sanal") || AtasiSinifindanMi(C, "TVeriYonetici_Sanal") ||
+        AtasiSinifindanMi(C, "TfrxDesignerForm"))
+        return nullptr;
+    for (const char *ad : {"QFileDialog", "QInputDialog", "QColorDialog", "QFontDialog", "QMessageBox"})
+        if (SinifindanMi(d, ad))
+            return nullptr;
+    return d;
+}
+
+// No field follows C in its window's tab order: after it come only buttons, or the order turns back to the start.
+bool SonAlanMi(QWidget *C)
+{
+    QWidget *pencere = C->window();
+    for (QWidget *w = C->nextInFocusChain(); w && w != pencere && w != C; w = w->nextInFocusChain()) {
+        // what Tab would skip, and the inner parts of the field itself
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(pencere) || w->focusProxy() ||
+            w->window() != pencere || C->isAncestorOf(w))
+            continue;
+        if (!DugmeMi(w))
+            return false;
+    }
+    return true;
+}
+
 void GirisHareketi(QWidget *C, bool &Handled, Qt::KeyboardModifiers shift)
 {
     if (AtasiSinifindanMi(C, "THesapMak_Sanal"))
@@ -150,6 +192,13 @@ void GirisHareketi(QWidget *C, bool &Handled, Qt::KeyboardModifiers shift)
     QWidget *e = IcEditorMu(C) ? C->parentWidget() : C;
     if (e && e->metaObject()->indexOfProperty("BeepOnEnter") >= 0)
         e->setProperty("BeepOnEnter", false);
+    // Enter on a dialog's last field confirms it, rather than walking on through its buttons; a memo keeps its
+    // Enter for its lines.
+    if (!(shift & Qt::ShiftModifier) && !SynEditMi(C) && !MemoMu(C) && OnaylanacakDialog(C) && SonAlanMi(C) &&
+        DialoguOnayla(C->window())) {
+        Handled = true;
+        return;
+    }
     KontroleGec(C, !(shift & Qt::ShiftModifier));
     // Memos and the SQL editor still get their Enter.
     if (!SynEditMi(C) && !MemoMu(C))
@@ -278,6 +327,10 @@ bool UygulamaMesaji(QObject *alici, QEvent *olay)
     if (C->window()->focusWidget() != C)
         return false;
     auto *tus = static_cast<QKeyEvent *>(olay);
+    // Ctrl+Enter confirms a dialog from any of its controls.
+    if (EnterTusu(tus->key()) && (tus->modifiers() & Qt::ControlModifier) && !SynEditMi(C) && OnaylanacakDialog(C) &&
+        DialoguOnayla(C->window()))
+        return true;
     bool Handled = false;
     KlavyeTusunuIsle(C, tus, Handled, tus->modifiers());
     if (SynEditMi(C))
@@ -298,11 +351,13 @@ void KlavyeTusunuIsle(QWidget *C, QKeyEvent *olay, bool &Handled, Qt::KeyboardMo
     QWidget *P = C->parentWidget();
     const int tus = olay->key();
     if (TusIleGecisUygun(F, C, tus)) {
+        // Alt with an arrow is the control's own key (a list box drops its list down), as the system key it is.
+        const bool alt = shift & Qt::AltModifier;
         if (EnterTusu(tus))
             GirisHareketi(C, Handled, shift);
-        else if (tus == Qt::Key_Up)
+        else if (tus == Qt::Key_Up && !alt)
             OncekiHareketi(C, Handled);
-        else if (tus == Qt::Key_Down)
+        else if (tus == Qt::Key_Down && !alt)
             SonrakiHareketi(C, Handled);
         return;
     }
@@ -403,4 +458,39 @@ void DugmeliEditDugmesineBas(QWidget *kontrol)
             return;
         }
     }
+}
+
+QAbstractButton *OnayDugmesi(QWidget *Pencere)
+{
+    if (!Pencere)
+        return nullptr;
+    QList<QAbstractButton *> dugmeler;
+    for (QAbstractButton *b : Pencere->findChildren<QAbstractButton *>())
+        if (b->window() == Pencere && b->isEnabled() && b->isVisibleTo(Pencere))
+            dugmeler << b;
+    for (QAbstractButton *b : std::as_const(dugmeler))
+        if (auto *d = qobject_cast<TvxDugme *>(b); d && d->Islem == diKaydet)
+            return b;
+    for (QAbstractButton *b : std::as_const(dugmeler))
+        if (b->objectName() == QLatin1String("btnTamam") || b->objectName() == QLatin1String("btnKaydet"))
+            return b;
+    for (QDialogButtonBox *kutu : Pencere->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *b : kutu->buttons()) {
+            const QDialogButtonBox::ButtonRole rol = kutu->buttonRole(b);
+            if ((rol == QDialogButtonBox::AcceptRole || rol == QDialogButtonBox::YesRole) && dugmeler.contains(b))
+                return b;
+        }
+    for (QAbstractButton *b : std::as_const(dugmeler))
+        if (auto *p = qobject_cast<QPushButton *>(b); p && p->isDefault())
+            return b;
+    return nullptr;
+}
+
+bool DialoguOnayla(QWidget *Pencere)
+{
+    QAbstractButton *dugme = OnayDugmesi(Pencere);
+    if (!dugme)
+        return false;
+    dugme->click();
+    return true;
 }

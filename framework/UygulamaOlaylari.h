@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QKeyEvent;
 class QWidget;
@@ -68,3 +69,12 @@ bool TusIleGecisUygun(QWidget *F, QWidget *C, int tus);
 QAbstractItemView *DikeyIzgarayiBul(QWidget *kontrol);
 // Ctrl+Space: presses button 0 of the button editor that is the focused control or holds it.
 void DugmeliEditDugmesineBas(QWidget *kontrol);
+
+// Dialogs confirm from the keyboard as well: Enter on the last field (no field follows it in the tab order, only
+// buttons), Ctrl+Enter anywhere, and the save key (F2) through the main window's key routing press the button that
+// confirms the dialog. That button: a framework button of the save operation, else the one named "btnTamam" or
+// "btnKaydet", else the accepting button of a button box, else the default button; only an enabled, shown button
+// of that window. Null when it has none.
+QAbstractButton *OnayDugmesi(QWidget *Pencere);
+// Presses it; false when there is none.
+bool DialoguOnayla(QWidget *Pencere);

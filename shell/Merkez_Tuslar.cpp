@@ -6,6 +6,7 @@
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
+#include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -628,9 +629,11 @@ bool TMerkez::DigerPencereTuslari(QWidget *D, int Key, Qt::KeyboardModifiers Shi
         basildi = IlkDugmeyeBas(D, [islem](QAbstractButton *b) {
             if (auto *d = qobject_cast<TvxDugme *>(b))
                 return d->Islem == islem;
-            return (islem == diKaydet && b->objectName() == QLatin1String("btnTamam")) ||
-                   (islem == diKapat && b->objectName() == QLatin1String("btnKapat"));
+            return islem == diKapat && b->objectName() == QLatin1String("btnKapat");
         });
+    // The save key confirms a dialog the way Enter on its last field does.
+    if (!basildi && islem == diKaydet)
+        basildi = DialoguOnayla(D);
     const TTus tus = TusToMenuTusu(*this, Key, Shift);
     if (tus != tuYok) {
         if (tus == tuHesapMakinesi && Servisler.HesapMakinesiKancasi &&

@@ -1,5 +1,6 @@
 #include "components/ribbon/Ribbon.h"
 
+#include "components/ribbon/RibbonTusIpuclari.h"
 #include "components/ribbon/Simgeler.h"
 
 #include <QAction>
@@ -91,9 +92,24 @@ TRibbonGrubu::TRibbonGrubu(const QString &Adi, const QString &Baslik, QWidget *p
     auto *dikey = new QVBoxLayout(this);
     dikey->setContentsMargins(4, 2, 4, 2);
     dikey->setSpacing(1);
-    fSatir = new QHBoxLayout;
+    fIcerik = new QWidget(this);
+    fSatir = new QHBoxLayout(fIcerik);
+    fSatir->setContentsMargins(0, 0, 0, 0);
     fSatir->setSpacing(2);
-    dikey->addLayout(fSatir, 1);
+    dikey->addWidget(fIcerik, 1);
+    fDar = new QToolButton(this);
+    fDar->setObjectName(Adi + QStringLiteral("_Daraltilmis"));
+    fDar->setText(Baslik);
+    fDar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    fDar->setIconSize(QSize(32, 32));
+    fDar->setAutoRaise(true);
+    fDar->setPopupMode(QToolButton::InstantPopup);
+    fDar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    fDar->setMenu(new QMenu(fDar));
+    fDar->menu()->setToolTipsVisible(true);
+    connect(fDar->menu(), &QMenu::aboutToShow, this, &TRibbonGrubu::DarMenusunuDoldur);
+    fDar->hide();
+    dikey->addWidget(fDar, 1);
     fBaslik = new QLabel(Baslik, this);
     fBaslik->setAlignment(Qt::AlignCenter);
     QFont yazi = fBaslik->font();
@@ -111,7 +127,64 @@ QString TRibbonGrubu::Baslik() const
 void TRibbonGrubu::BaslikAta(const QString &Baslik)
 {
     fBaslik->setText(Baslik);
-    fBaslik->setVisible(!Baslik.isEmpty());
+    fBaslik->setVisible(!Baslik.isEmpty() && !fDaraltilmis);
+    fDar->setText(Baslik);
+}
+
+void TRibbonGrubu::DaraltilmisAta(bool Daralt)
+{
+    Daralt = Daralt && Daraltilabilir();
+    if (Daralt == fDaraltilmis)
+        return;
+    fDaraltilmis = Daralt;
+    if (Daralt) {
+        // the picture of the group's first command stands for the group
+        for (QToolButton *d : std::as_const(fDugmeler))
+            if (!d->icon().isNull()) {
+                fDar->setIcon(d->icon());
+                break;
+            }
+        // as tall as the open group, so that the ribbon does not change its height
+        int yukseklik = fIcerik->sizeHint().height();
+        if (!fBaslik->text().isEmpty())
+            yukseklik += layout()->spacing() + fBaslik->sizeHint().height();
+        fDar->setMinimumHeight(yukseklik);
+    }
+    fIcerik->setVisible(!Daralt);
+    fDar->setVisible(Daralt);
+    fBaslik->setVisible(!Daralt && !fBaslik->text().isEmpty());
+    updateGeometry();
+}
+
+int TRibbonGrubu::Genislik(bool Daralt) const
+{
+    const QMargins m = layout()->contentsMargins();
+    const int icerik =
+        Daralt ? fDar->sizeHint().width()
+               : qMax(fIcerik->sizeHint().width(), fBaslik->text().isEmpty() ? 0 : fBaslik->sizeHint().width());
+    return icerik + m.left() + m.right();
+}
+
+// The commands of the group as its buttons show them; a module button brings its menu as a submenu.
+void TRibbonGrubu::DarMenusunuDoldur()
+{
+    QMenu *menu = fDar->menu();
+    menu->clear();
+    for (QToolButton *d : std::as_const(fDugmeler)) {
+        if (d->isHidden() && d->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            continue;
+        if (auto *modul = qobject_cast<TRibbonModulDugmesi *>(d)) {
+            QMenu *alt = modul->menu();
+            if (!alt || alt->isEmpty())
+                continue;
+            QAction *a = menu->addMenu(alt);
+            a->setText(modul->text());
+            a->setIcon(modul->icon());
+            a->setEnabled(modul->isEnabled());
+        } else if (QAction *a = d->defaultAction()) {
+            menu->addAction(a);
+        }
+    }
 }
 
 void TRibbonGrubu::KucukSutunuBitir()
@@ -177,6 +250,8 @@ TRibbonModulDugmesi *TRibbonGrubu::ModulDugmesiEkle(const QString &Adi, QAction 
 void TRibbonGrubu::KontrolEkle(QWidget *Kontrol)
 {
     KucukSutunuBitir();
+    fKontrolVar = true;
+    DaraltilmisAta(false);
     Kontrol->setParent(this);
     fSatir->addWidget(Kontrol);
 }
@@ -273,19 +348,27 @@ TRibbon::TRibbon(QWidget *parent) : QWidget(parent)
     fSayfalar = new QStackedWidget(this);
     fSayfalar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     dikey->addWidget(fSayfalar);
+    fTusIpuclari = new TRibbonTusIpuclari(this);
 }
 
 TRibbon::~TRibbon()
 {
-    // The tab bar's own signals must not reach a half-destroyed ribbon.
+    // The tab bar's own signals must not reach a half-destroyed ribbon, nor the key tips its widgets.
     disconnect(fSekmeCubugu, nullptr, this, nullptr);
+    delete fTusIpuclari;
 }
 
-// What lands on the two toolbars gets its glyph: an action the table's (or the generic) one, a button of the
-// caller the table's entry for its name, if any (the user's picture brings its own), shown beside its text the
-// way the toolbar shows its actions.
+// A tab's page whose content changed fits its groups again. What lands on the two toolbars gets its glyph: an
+// action the table's (or the generic) one, a button of the caller the table's entry for its name, if any (the
+// user's picture brings its own), shown beside its text the way the toolbar shows its actions.
 bool TRibbon::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::LayoutRequest && !fSigdiriliyor)
+        for (const TSekme &s : std::as_const(fSekmeler))
+            if (watched == s.Sayfa) {
+                GruplariSigdir();
+                break;
+            }
     if ((watched == fHizliErisim || watched == fSekmeAlani) && event->type() == QEvent::ActionAdded) {
         QAction *a = static_cast<QActionEvent *>(event)->action();
         if (auto *w = qobject_cast<QWidgetAction *>(a)) {
@@ -325,6 +408,8 @@ QWidget *TRibbon::SekmeEkle(const QString &Adi, const QString &Baslik, const QSt
     satir->setContentsMargins(2, 2, 2, 2);
     satir->setSpacing(2);
     satir->addStretch(1);
+    // a change of the page's content may need the groups collapsed or opened again
+    s.Sayfa->installEventFilter(this);
     s.Kap = new TSayfaKabi;
     s.Kap->setObjectName(Adi + QStringLiteral("_Kap"));
     s.Kap->setWidget(s.Sayfa);
@@ -430,7 +515,7 @@ void TRibbon::GruplarGorunurAta(bool Gorunur)
 TRibbonModulDugmesi *TRibbon::ModulDugmesi(const QString &Adi) const
 {
     for (TRibbonGrubu *g : fGruplar)
-        if (auto *d = g->findChild<TRibbonModulDugmesi *>(Adi, Qt::FindDirectChildrenOnly))
+        if (auto *d = g->findChild<TRibbonModulDugmesi *>(Adi))
             return d;
     return nullptr;
 }
@@ -611,4 +696,48 @@ void TRibbon::SekmeCubuguDegisti(int Indeks)
         fSekmeCubugu->setCurrentIndex(fAktif);
         fCubukYenileniyor = false;
     }
+}
+
+void TRibbon::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    GruplariSigdir();
+}
+
+void TRibbon::GruplariSigdir()
+{
+    const int alan = fSayfalar->width();
+    if (alan <= 0 || fSigdiriliyor)
+        return;
+    fSigdiriliyor = true;
+    for (const TSekme &s : std::as_const(fSekmeler)) {
+        auto *satir = static_cast<QHBoxLayout *>(s.Sayfa->layout());
+        QList<TRibbonGrubu *> gruplar;
+        int sabit = satir->contentsMargins().left() + satir->contentsMargins().right();
+        int ogeler = 0;
+        for (int i = 0; i < satir->count(); ++i) {
+            QWidget *w = satir->itemAt(i)->widget();
+            if (w && w->isHidden())
+                continue;
+            ++ogeler;
+            if (auto *g = qobject_cast<TRibbonGrubu *>(w))
+                gruplar << g;
+            else if (w)
+                sabit += w->sizeHint().width();
+        }
+        sabit += satir->spacing() * qMax(0, ogeler - 1);
+        QList<bool> dar(gruplar.size(), false);
+        auto gerekli = [&] {
+            int t = sabit;
+            for (int i = 0; i < gruplar.size(); ++i)
+                t += gruplar[i]->Genislik(dar[i]);
+            return t;
+        };
+        // the rightmost groups go first, as on a ribbon
+        for (qsizetype i = gruplar.size() - 1; i >= 0 && gerekli() > alan; --i)
+            dar[i] = gruplar[i]->Daraltilabilir();
+        for (int i = 0; i < gruplar.size(); ++i)
+            gruplar[i]->DaraltilmisAta(dar[i]);
+    }
+    fSigdiriliyor = false;
 }

@@ -19,6 +19,7 @@ class QMenu;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
+class TRibbonTusIpuclari;
 
 // A ribbon button that drops a menu of commands down (the module buttons of the main window). The key routing
 // of the main window opens it without a click, so it has a public, non-blocking way to drop its menu down. A
@@ -42,12 +43,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// A group of a ribbon tab: buttons in a row with the group's caption below.
+// A group of a ribbon tab: buttons in a row with the group's caption below. A ribbon too narrow for its groups
+// collapses them from the right, as a ribbon does: a collapsed group shows one button named after its caption whose
+// menu holds the group's commands, so no command goes out of reach.
 class TRibbonGrubu : public QFrame
 {
     Q_OBJECT
 public:
     TRibbonGrubu(const QString &Adi, const QString &Baslik, QWidget *parent = nullptr);
+
+    bool Daraltilmis() const { return fDaraltilmis; }
+    void DaraltilmisAta(bool Daralt);
+    // A control of the caller does not fit in a menu: such a group stays open.
+    bool Daraltilabilir() const { return !fKontrolVar && !fDugmeler.isEmpty(); }
+    // The button a collapsed group shows (its menu is filled each time it drops down).
+    QToolButton *DaraltilmisDugme() const { return fDar; }
+    // The width the group takes open or collapsed.
+    int Genislik(bool Daralt) const;
 
     QString Baslik() const;
     void BaslikAta(const QString &Baslik);
@@ -66,6 +78,11 @@ public:
 
 private:
     void KucukSutunuBitir();
+    void DarMenusunuDoldur();
+    QWidget *fIcerik = nullptr;
+    QToolButton *fDar = nullptr;
+    bool fDaraltilmis = false;
+    bool fKontrolVar = false;
     QHBoxLayout *fSatir = nullptr;
     QLabel *fBaslik = nullptr;
     QList<QToolButton *> fDugmeler;
@@ -120,6 +137,8 @@ public:
     QToolButton *UygulamaDugmesi() const { return fUygulamaDugmesi; }
     QToolButton *YardimDugmesi() const { return fYardimDugmesi; }
     QTabBar *SekmeCubugu() const { return fSekmeCubugu; }
+    // Alt shows the key tips of the tabs and commands (RibbonTusIpuclari.h).
+    TRibbonTusIpuclari *TusIpuclari() const { return fTusIpuclari; }
 
     // ---- TRibbonArayuzu ----
     QStringList Sekmeler() const override;
@@ -135,8 +154,13 @@ public:
     bool FormuOlusturuluyor() const override { return fFormuOlusturuluyor; }
     void FormuOlusturuluyorAta(bool Deger) { fFormuOlusturuluyor = Deger; }
 
+    // Collapses the groups of every tab from the right until they fit the ribbon's width, and opens them again
+    // when there is room; runs by itself on a resize and when a tab's content changes.
+    void GruplariSigdir();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 Q_SIGNALS:
     void UygulamaDugmesiTiklandi();
@@ -144,6 +168,7 @@ Q_SIGNALS:
     void AktifSekmeDegisti(const QString &Sekme);
 
 private:
+    friend class TRibbonTusIpuclari;
     struct TSekme
     {
         QString Adi;
@@ -183,4 +208,6 @@ private:
     bool fCubukYenileniyor = false;
     bool fFormuOlusturuluyor = false;
     bool fBasliklarGorunur = true;
+    bool fSigdiriliyor = false;
+    TRibbonTusIpuclari *fTusIpuclari = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -179,6 +180,69 @@ TEST_F(UygulamaOlaylari, KlavyeIleGecis)
     QSignalSpy gyEnter(f.gy, &QLineEdit::returnPressed);
     QTest::keyClick(f.gy, Qt::Key_Return);
     EXPECT_EQ(gyEnter.count(), 1);
+}
+
+// A dialog is confirmed by Enter on its last field (what follows it are buttons only) and by Ctrl+Enter from any
+// field, through its accepting button; a field followed by another field, Shift+Enter, and a dialog without a
+// confirming button keep moving.
+TEST_F(UygulamaOlaylari, DialogSonAlandaVeCtrlEnterIleOnaylanir)
+{
+    QDialog d;
+    auto *l = new QVBoxLayout(&d);
+    auto *ad = new QLineEdit;
+    auto *klasor = new QLineEdit;
+    auto *gozat = new QPushButton(QStringLiteral("..."));
+    auto *onay = new QCheckBox;
+    auto *kutu = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    for (QWidget *w : std::initializer_list<QWidget *>{ad, klasor, gozat, onay, kutu})
+        l->addWidget(w);
+    QObject::connect(kutu, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(kutu, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QSignalSpy gozatildi(gozat, &QPushButton::clicked);
+    struct TDurum
+    {
+        const char *ad;
+        QWidget *baslangic;
+        Qt::KeyboardModifiers degistirici;
+        bool onaylandi;
+        QWidget *sonra;
+    };
+    const TDurum durumlar[] = {
+        {"ilk alanda Enter", ad, Qt::NoModifier, false, klasor},
+        {"ardindan dugme ve alan gelen alan", klasor, Qt::NoModifier, false, gozat},
+        {"son alanda Enter", onay, Qt::NoModifier, true, nullptr},
+        {"son alanda Shift+Enter", onay, Qt::ShiftModifier, false, gozat},
+        {"Ctrl+Enter", ad, Qt::ControlModifier, true, nullptr},
+    };
+    for (const TDurum &t : durumlar) {
+        SCOPED_TRACE(t.ad);
+        d.setResult(0);
+        d.show();
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        Odakla(t.baslangic);
+        QTest::keyClick(t.baslangic, Qt::Key_Return, t.degistirici);
+        EXPECT_EQ(d.result() == QDialog::Accepted, t.onaylandi);
+        EXPECT_EQ(d.isVisible(), !t.onaylandi);
+        if (t.sonra) {
+            EXPECT_EQ(QApplication::focusWidget(), t.sonra);
+        }
+    }
+    EXPECT_EQ(gozatildi.count(), 0);
+    EXPECT_EQ(OnayDugmesi(&d), kutu->button(QDialogButtonBox::Ok));
+
+    // Without a button that confirms, the last field's Enter goes round to the first as before.
+    kutu->hide();
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(OnayDugmesi(&d), nullptr);
+    Odakla(onay);
+    QTest::keyClick(onay, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), ad);
 }
 
 // Enter, Tab, Up and Down leave a vertical grid only at its first and last visible rows.
