@@ -188,7 +188,8 @@ bool RaporuYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDoldurProc, TRaporP
 TfrxcxReport *AktifRaporAl();
 
 // The design a control is printed into when the request has none: A4 (landscape with Yatay), the title (the
-// variable "RaporAdi") on the first page and the page numbers at the foot of every page.
+// variable "RaporAdi") on the first page, the firm ("FirmaUnvani"), the period ("RaporTarihi", its line shown only
+// when a period is given) and the day of the print at the top of every page, and the page numbers at its foot.
 TRaporTasarimi KontrolTasarimi(bool Yatay);
 
 // The contact line of the fixed variable "FirmaIletisimTam".
