@@ -151,11 +151,15 @@ private:
     void yaziciyiSec(const QString &ad);
     void tasarimDegisti();
     void hazirlaVeGoster(bool SonRaporuTemizle);
+    // The variables of the design around a printed control, and its period line shown only with a period.
+    void kontrolTasarimiDegiskenleri();
+    void donemSatiriniAyarla();
     void kontrolYazicisiniKur();
     void yukle(const QString &Yol);
 
     TfrxcxReport *fRapor = nullptr;
     TBilesenYazicisi *fBilesenYazicisi = nullptr;
+    bool fKontrolTasarimi = false;
     TOnizleme *fHedefOnizleme = nullptr;
     TRaporAdi fRaporAdi;
     QMenu *fTasarimMenusu = nullptr;
