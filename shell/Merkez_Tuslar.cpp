@@ -235,6 +235,10 @@ bool HarfBuyutulsun(QWidget *F, int mod)
     QWidget *alan = MetinAlani(F);
     if (!alan)
         return mod == 2;
+    // A file name is no word: its extension keeps the letters typed ("Mizan.pdf", not "Mizan.Pdf").
+    for (QWidget *u = alan; u; u = u->parentWidget())
+        if (qobject_cast<QFileDialog *>(u))
+            return false;
     if (qobject_cast<TvxHyperLinkEdit *>(alan))
         return false;
     if (auto *e = qobject_cast<QLineEdit *>(alan); e && e->echoMode() != QLineEdit::Normal)

@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/ProgramKlasorleri.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/cikti/RaporYazici.h"
 #include "components/rapor/onizleme/Servisler.h"
@@ -385,16 +386,22 @@ void TBaskiOnIzleme::arayuzuKur()
     connect(aDosyaKaydet, &QPushButton::clicked, this, [this] {
         const auto bicim = TCiktiBicimi(std::max(0, aExport->currentIndex()));
         const QStringList filtreler = KayitFiltresi().split(u";;"_s);
-        QString secilen;
+        QFileDialog d(this, KayitPenceresiBasligi());
+        d.setObjectName(QStringLiteral("DokumanKaydet"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setOption(QFileDialog::DontConfirmOverwrite);
+        d.setNameFilters(filtreler);
         const int sira = FiltreSirasi(bicim);
         if (sira >= 1 && sira <= filtreler.size())
-            secilen = filtreler.at(sira - 1);
-        const QString oneri = DosyaAdiBicimi(RaporAdi) + BicimUzantisi(bicim);
-        QString ad = QFileDialog::getSaveFileName(this, KayitPenceresiBasligi(), oneri, KayitFiltresi(), &secilen,
-                                                  QFileDialog::DontConfirmOverwrite);
-        if (ad.isEmpty())
+            d.selectNameFilter(filtreler.at(sira - 1));
+        // Offered in the user's documents, never in whatever folder the program was started from.
+        d.setDirectory(BelgelerKlasoru());
+        d.selectFile(DosyaAdiBicimi(RaporAdi) + BicimUzantisi(bicim));
+        if (ModalGoster(&d) != QDialog::Accepted || d.selectedFiles().isEmpty())
             return;
-        ad = FiltreUzantisiEkle(ad, filtreler.indexOf(secilen) + 1);
+        const QString ad =
+            FiltreUzantisiEkle(d.selectedFiles().constFirst(), filtreler.indexOf(d.selectedNameFilter()) + 1);
         QString hata;
         if (!DosyayaAktar(fRapor->Hazir(), ad, SayfaNumaralari(), true, &hata))
             dikkat(hata);
