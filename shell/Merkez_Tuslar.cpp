@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "components/kontroller/DialogTuslari.h"
+#include "components/ribbon/Backstage.h"
 #include "components/ribbon/NavBar.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
@@ -607,6 +608,12 @@ bool TMerkez::ApplicationEvents1Message(QObject *Alici, QEvent *Olay)
 
     if (w->window() != this)
         return false;
+    if (k->key() == Qt::Key_Escape && UygulamaMenusuAcik()) {
+        // The backstage view (the print preview among its pages) lies over the screen: Esc closes it and goes back
+        // no further.
+        UygulamaMenusu->Kapat();
+        return true;
+    }
     if (FormKeyDown(k))
         return true;
     if (k->key() == Qt::Key_Escape) {
