@@ -1,15 +1,40 @@
 #include "common/DosyaYazici.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <unistd.h>
 
+namespace {
+
+// Why a file could not be opened, in words the user acts on; the system's text when the place looks sound.
+QString acilmamaNedeni(const QString &dosyaAdi, const QString &sistemMetni)
+{
+    const QFileInfo dosya(dosyaAdi);
+    const QFileInfo klasor(dosya.absolutePath());
+    const QString klasorAdi = QDir::toNativeSeparators(klasor.absoluteFilePath());
+    if (!klasor.exists())
+        return QStringLiteral("\"%1\" klasörü yok.").arg(klasorAdi);
+    if (!klasor.isDir())
+        return QStringLiteral("\"%1\" bir klasör değil.").arg(klasorAdi);
+    if (dosya.isDir())
+        return QStringLiteral("bu adda bir klasör var.");
+    if (!klasor.isWritable())
+        return QStringLiteral("\"%1\" klasörüne yazma izniniz yok.").arg(klasorAdi);
+    if (dosya.exists() && !dosya.isWritable())
+        return QStringLiteral("dosya salt okunur, üzerine yazma izniniz yok.");
+    return sistemMetni;
+}
+
+} // namespace
+
 TDosyaYazici::TDosyaYazici(const QString &dosyaAdi, QFileDevice::Permissions izinler)
     : fDosyaAdi(dosyaAdi), fDosya(std::make_unique<QSaveFile>(dosyaAdi))
 {
     if (!fDosya->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        basarisiz(fDosya->errorString());
+        basarisiz(acilmamaNedeni(dosyaAdi, fDosya->errorString()));
     else if (izinler && !fDosya->setPermissions(izinler))
         basarisiz(fDosya->errorString());
 }

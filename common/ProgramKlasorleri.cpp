@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 QString &ayarlanan()
@@ -25,4 +26,13 @@ QString ProgramVeriKlasoru()
 void ProgramVeriKlasoruAta(const QString &klasor)
 {
     ayarlanan() = klasor;
+}
+
+QString BelgelerKlasoru()
+{
+    QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (klasor.isEmpty())
+        klasor = QDir::homePath();
+    QDir().mkpath(klasor);
+    return klasor;
 }

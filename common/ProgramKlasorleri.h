@@ -7,3 +7,7 @@
 // set it.
 QString ProgramVeriKlasoru();
 void ProgramVeriKlasoruAta(const QString &klasor);
+
+// The user's documents folder, where files the user saves are offered to go; made when it is missing (a new
+// account may have none).
+QString BelgelerKlasoru();

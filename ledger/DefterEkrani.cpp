@@ -2,6 +2,7 @@
 #include "ledger/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Tarih.h"
+#include "common/ProgramKlasorleri.h"
 #include "components/rapor/RaporModeli.h"
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "components/rapor/onizleme/Onizleme.h"
@@ -13,6 +14,7 @@
 #include "ledger/YevmiyeDefteri.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
 
@@ -76,6 +78,10 @@ bool TDefterEkrani::PdfKaydet()
         return uyar(QStringLiteral("PDF dosyasının adını giriniz."));
     if (!fDefter && !DefterHazirla())
         return false;
+    // The default place, the documents folder, may have gone since the screen named it.
+    if (QFileInfo(dosya).absolutePath() ==
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath())
+        BelgelerKlasoru();
     QString hata;
     if (!Rapor::DosyayaAktar(*fDefter, dosya, QString(), false, &hata))
         return uyar(QStringLiteral("%1 yazılamadı.\n%2").arg(dosya, hata));
@@ -112,5 +118,5 @@ void TDefterEkrani::aralikSecenekleri(TDefterSecenekleri &Secenekler) const
 
 QString BelgelerDosyasi(const QString &ad)
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(ad);
+    return QDir(BelgelerKlasoru()).filePath(ad);
 }

@@ -1,5 +1,7 @@
 #include "ledger/DefterSayfasi.h"
 
+#include "components/rapor/MetinOlcusu.h"
+
 #include <algorithm>
 
 using namespace Rapor;
@@ -9,12 +11,13 @@ THazirNesne DefterMetni(double Sol, double Ust, double Genislik, const QString &
 {
     THazirNesne n;
     n.Tur = TNesneTuru::Metin;
-    n.Alan = QRectF(Sol, Ust, Genislik, kDefterSatirYuksekligi);
     n.Metin = Metin;
     n.Yatay = Hiza;
     n.KelimeKaydir = false;
     n.YaziTipi.Boyut = Boyut;
     n.YaziTipi.Kalin = Kalin;
+    // A line of a larger font (the title) is as high as the font needs, the capitals' marks included.
+    n.Alan = QRectF(Sol, Ust, Genislik, std::max(kDefterSatirYuksekligi, HucreYuksekligi(n.YaziTipi)));
     return n;
 }
 
@@ -32,4 +35,31 @@ void DefterSayfaBasligi(THazirSayfa &Sayfa, const QString &Baslik, const QString
     Sayfa.Nesneler.push_back(DefterMetni(10, 21, 140, DonemSatiri, TYatayHizalama::Sol, false));
     Sayfa.Nesneler.push_back(
         DefterMetni(150, 17, 50, QStringLiteral("Sayfa No: %1").arg(SayfaNo), TYatayHizalama::Sag, false));
+}
+
+std::vector<TDefterSutunu> DefterSutunlari(const std::vector<TDefterSutunu> &EnAz,
+                                           const std::vector<QStringList> &Metinler, int Uzayan)
+{
+    TYaziTipi yazi;
+    yazi.Boyut = 8;
+    yazi.Kalin = true;
+    std::vector<TDefterSutunu> l = EnAz;
+    for (size_t k = 0; k < l.size() && k < Metinler.size(); ++k) {
+        if (int(k) == Uzayan)
+            continue;
+        for (const QString &m : Metinler[k])
+            l[k].Genislik = std::max(l[k].Genislik, HucreGenisligi(m, yazi));
+    }
+    double diger = 0;
+    for (size_t k = 0; k < l.size(); ++k)
+        if (int(k) != Uzayan)
+            diger += l[k].Genislik;
+    if (Uzayan >= 0 && size_t(Uzayan) < l.size())
+        l[size_t(Uzayan)].Genislik = std::max(20.0, 190 - diger);
+    double x = 10;
+    for (TDefterSutunu &c : l) {
+        c.Sol = x;
+        x += c.Genislik;
+    }
+    return l;
 }

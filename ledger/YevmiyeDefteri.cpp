@@ -28,29 +28,25 @@ struct TDefterSatiri
     Currency Borc, Alacak;
 };
 
-struct TSutun
-{
-    double Sol, Genislik;
-    TYatayHizalama Hiza;
-};
+// Madde/tarih, tarih/madde, hesap kodu, ad ve açıklama, borç, alacak: 190 mm of an A4 page as drawn; a column
+// grows to its widest text and the names give up the room.
+const std::vector<TDefterSutunu> kSutunlar = {{10, 16, TYatayHizalama::Sol},  {26, 19, TYatayHizalama::Sol},
+                                              {45, 24, TYatayHizalama::Sol},  {69, 85, TYatayHizalama::Sol},
+                                              {154, 23, TYatayHizalama::Sag}, {177, 23, TYatayHizalama::Sag}};
+constexpr int kAdSutunu = 3;
 
-// Madde/tarih, tarih/madde, hesap kodu, ad ve açıklama, borç, alacak: 190 mm of an A4 page.
-const TSutun kSutunlar[6] = {{10, 16, TYatayHizalama::Sol},  {26, 19, TYatayHizalama::Sol},
-                             {45, 24, TYatayHizalama::Sol},  {69, 85, TYatayHizalama::Sol},
-                             {154, 23, TYatayHizalama::Sag}, {177, 23, TYatayHizalama::Sag}};
-
-void satirYaz(THazirSayfa &s, double ust, const TDefterSatiri &r, int yil)
+void satirYaz(THazirSayfa &s, const std::vector<TDefterSutunu> &sutunlar, double ust, const TDefterSatiri &r, int yil)
 {
     const bool kalin = r.Tur != TDefterSatiri::Hareket;
     for (int i = 0; i < 4; ++i)
         if (!r.Metin[i].isEmpty())
             s.Nesneler.push_back(
-                DefterMetni(kSutunlar[i].Sol, ust, kSutunlar[i].Genislik, r.Metin[i], kSutunlar[i].Hiza, kalin));
+                DefterMetni(sutunlar[i].Sol, ust, sutunlar[i].Genislik, r.Metin[i], sutunlar[i].Hiza, kalin));
     if (r.Tur == TDefterSatiri::Baslik)
         return;
-    s.Nesneler.push_back(DefterMetni(kSutunlar[4].Sol, ust, kSutunlar[4].Genislik, ParaHucresi(r.Borc, yil),
-                                     TYatayHizalama::Sag, kalin));
-    s.Nesneler.push_back(DefterMetni(kSutunlar[5].Sol, ust, kSutunlar[5].Genislik, ParaHucresi(r.Alacak, yil),
+    s.Nesneler.push_back(
+        DefterMetni(sutunlar[4].Sol, ust, sutunlar[4].Genislik, ParaHucresi(r.Borc, yil), TYatayHizalama::Sag, kalin));
+    s.Nesneler.push_back(DefterMetni(sutunlar[5].Sol, ust, sutunlar[5].Genislik, ParaHucresi(r.Alacak, yil),
                                      TYatayHizalama::Sag, kalin));
 }
 
@@ -72,6 +68,24 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
     hedef.Temizle();
     hedef.Baslik = baslik;
     const int govde = DefterGovdeSatirSayisi(s.SayfaSatirSayisi);
+    // Every text of a column, and the largest totals the pages carry, size the columns of all pages alike.
+    std::vector<QStringList> metinler(6);
+    Currency toplamBorc, toplamAlacak;
+    for (int k = 0; k < 6; ++k)
+        metinler[size_t(k)] << sutunBasliklari.value(k);
+    for (const TDefterSatiri &r : satirlar) {
+        for (int k = 0; k < 4; ++k)
+            metinler[size_t(k)] << r.Metin[k];
+        metinler[4] << ParaHucresi(r.Borc, s.Yil);
+        metinler[5] << ParaHucresi(r.Alacak, s.Yil);
+        if (r.Tur == TDefterSatiri::Hareket) {
+            toplamBorc += r.Borc;
+            toplamAlacak += r.Alacak;
+        }
+    }
+    metinler[4] << ParaHucresi(toplamBorc, s.Yil);
+    metinler[5] << ParaHucresi(toplamAlacak, s.Yil);
+    const std::vector<TDefterSutunu> sutunlar = DefterSutunlari(kSutunlar, metinler, kAdSutunu);
     const QString donem = QStringLiteral("%1 - %2").arg(s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy")),
                                                         s.BitisTarihi.toString(QStringLiteral("dd.MM.yyyy")));
     Currency borc, alacak;
@@ -81,22 +95,24 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
         THazirSayfa sayfa;
         DefterSayfaBasligi(sayfa, baslik, s.FirmaUnvani, QStringLiteral("Dönem: ") + donem, ++sayfaNo);
         for (int k = 0; k < 6; ++k)
-            sayfa.Nesneler.push_back(DefterMetni(kSutunlar[k].Sol, kDefterSutunBasligi, kSutunlar[k].Genislik,
-                                                 sutunBasliklari.value(k), kSutunlar[k].Hiza, true));
+            sayfa.Nesneler.push_back(DefterMetni(sutunlar[size_t(k)].Sol, kDefterSutunBasligi,
+                                                 sutunlar[size_t(k)].Genislik, sutunBasliklari.value(k),
+                                                 sutunlar[size_t(k)].Hiza, true));
         double y = kDefterGovdeBasi;
         if (sayfaNo > 1) {
-            satirYaz(sayfa, y, toplamSatiri(QStringLiteral("Önceki Sayfadan Nakli Yekün"), borc, alacak), s.Yil);
+            satirYaz(sayfa, sutunlar, y, toplamSatiri(QStringLiteral("Önceki Sayfadan Nakli Yekün"), borc, alacak),
+                     s.Yil);
             y += kDefterSatirYuksekligi;
         }
         for (int n = 0; n < govde && i < satirlar.size(); ++n, ++i) {
-            satirYaz(sayfa, y, satirlar[i], s.Yil);
+            satirYaz(sayfa, sutunlar, y, satirlar[i], s.Yil);
             if (satirlar[i].Tur == TDefterSatiri::Hareket) {
                 borc += satirlar[i].Borc;
                 alacak += satirlar[i].Alacak;
             }
             y += kDefterSatirYuksekligi;
         }
-        satirYaz(sayfa, y,
+        satirYaz(sayfa, sutunlar, y,
                  toplamSatiri(i < satirlar.size() ? QStringLiteral("Nakli Yekün") : QStringLiteral("Genel Toplam"),
                               borc, alacak),
                  s.Yil);

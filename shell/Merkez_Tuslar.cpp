@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "components/kontroller/DialogTuslari.h"
+#include "components/ribbon/Backstage.h"
 #include "components/ribbon/NavBar.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
@@ -236,6 +237,10 @@ bool HarfBuyutulsun(QWidget *F, int mod)
     QWidget *alan = MetinAlani(F);
     if (!alan)
         return mod == 2;
+    // A file name is no word: its extension keeps the letters typed ("Mizan.pdf", not "Mizan.Pdf").
+    for (QWidget *u = alan; u; u = u->parentWidget())
+        if (qobject_cast<QFileDialog *>(u))
+            return false;
     if (qobject_cast<TvxHyperLinkEdit *>(alan))
         return false;
     if (auto *e = qobject_cast<QLineEdit *>(alan); e && e->echoMode() != QLineEdit::Normal)
@@ -608,6 +613,12 @@ bool TMerkez::ApplicationEvents1Message(QObject *Alici, QEvent *Olay)
 
     if (w->window() != this)
         return false;
+    if (k->key() == Qt::Key_Escape && UygulamaMenusuAcik()) {
+        // The backstage view (the print preview among its pages) lies over the screen: Esc closes it and goes back
+        // no further.
+        UygulamaMenusu->Kapat();
+        return true;
+    }
     if (FormKeyDown(k))
         return true;
     if (k->key() == Qt::Key_Escape) {

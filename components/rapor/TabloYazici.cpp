@@ -1,5 +1,6 @@
 #include "components/rapor/TabloYazici.h"
 
+#include "components/rapor/MetinOlcusu.h"
 #include "components/rapor/RaporIfadesi.h"
 
 #include <QAbstractItemModel>
@@ -15,11 +16,14 @@ namespace Rapor {
 namespace {
 
 constexpr double kMmNokta = 25.4 / 72.0;
+// Below this size a list is no longer read on paper; a wider one gives up text columns instead.
+constexpr double kEnKucukYazi = 5;
 
-// The height of one line of the font, with a little room above and below.
+// The height of one line of the font, with a little room above and below, and never less than the font's own
+// line with the marks of its capitals.
 double satirYuksekligi(const TYaziTipi &y)
 {
-    return y.Boyut * kMmNokta * 1.25 + 1.2;
+    return std::max(y.Boyut * kMmNokta * 1.25 + 1.2, HucreYuksekligi(y));
 }
 
 struct Satir
@@ -84,11 +88,81 @@ struct Sutun
     double genislik;
 };
 
-// The printed columns and their widths over the drawable width.
-std::vector<Sutun> sutunlar(const QAbstractItemModel &m, const TTabloSecenekleri &s, const std::vector<Satir> &rows,
-                            double genislik)
+// The fonts of the rows and of the header, one scale for both.
+struct Yazilar
 {
-    std::vector<Sutun> l;
+    TYaziTipi satir, baslik;
+};
+
+Yazilar yazilar(const TTabloSecenekleri &s, double olcek)
+{
+    Yazilar y{s.YaziTipi, s.YaziTipi};
+    y.satir.Boyut *= olcek;
+    y.baslik.Boyut *= olcek;
+    y.baslik.Kalin = true;
+    return y;
+}
+
+// The width each printed column needs to show its header and every value whole.
+std::vector<double> gerekenGenislikler(const QAbstractItemModel &m, const TTabloSecenekleri &s,
+                                       const std::vector<Satir> &rows, const std::vector<int> &kolonlar,
+                                       const Yazilar &y)
+{
+    std::vector<double> l;
+    for (size_t k = 0; k < kolonlar.size(); ++k) {
+        const int c = kolonlar[k];
+        double w = HucreGenisligi(m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), y.baslik);
+        for (const Satir &r : rows) {
+            const QModelIndex i = m.index(r.indeks.row(), c, r.indeks.parent());
+            double g = HucreGenisligi(hucreMetni(m, i), y.satir);
+            if (k == 0)
+                g += r.derinlik * s.Girinti;
+            w = std::max(w, g);
+        }
+        l.push_back(w);
+    }
+    return l;
+}
+
+// Shares the width out by the weights, no column below what it needs while the needs fit; columns that cannot
+// be given their need (only text columns, when told) share what is left by their weights.
+std::vector<double> paylastir(double genislik, const std::vector<double> &agirlik, const std::vector<double> &gereken)
+{
+    const size_t n = agirlik.size();
+    std::vector<double> l(n, 0);
+    std::vector<bool> sabit(n, false);
+    for (;;) {
+        double kalan = genislik, agirlikToplami = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (sabit[i])
+                kalan -= gereken[i];
+            else
+                agirlikToplami += agirlik[i];
+        }
+        bool degisti = false;
+        for (size_t i = 0; i < n; ++i) {
+            if (sabit[i]) {
+                l[i] = gereken[i];
+                continue;
+            }
+            l[i] = agirlikToplami > 0 ? std::max(0.0, kalan) * agirlik[i] / agirlikToplami : 0;
+            if (l[i] + 1e-9 < gereken[i]) {
+                sabit[i] = true;
+                degisti = true;
+            }
+        }
+        if (!degisti)
+            return l;
+    }
+}
+
+// The printed columns and their widths over the drawable width, and the scale of the fonts. Every column is as
+// wide as its widest text; what the line has over is shared out in the view's proportions. A list too wide for
+// the line is printed smaller; one too wide even so keeps its amounts whole and cuts its text columns.
+std::vector<Sutun> sutunlar(const QAbstractItemModel &m, const TTabloSecenekleri &s, const std::vector<Satir> &rows,
+                            double genislik, double &olcek)
+{
+    std::vector<int> kolonlar;
     std::vector<double> agirlik;
     const int n = m.columnCount();
     for (int c = 0; c < n; ++c) {
@@ -108,16 +182,38 @@ std::vector<Sutun> sutunlar(const QAbstractItemModel &m, const TTabloSecenekleri
             w = double(std::clamp<qsizetype>(k, 3, 60));
         }
         if (w > 0) {
-            l.push_back({c, 0, 0});
+            kolonlar.push_back(c);
             agirlik.push_back(w);
         }
     }
-    const double toplam = std::accumulate(agirlik.begin(), agirlik.end(), 0.0);
+    olcek = 1;
+    std::vector<double> gereken = gerekenGenislikler(m, s, rows, kolonlar, yazilar(s, olcek));
+    double toplam = std::accumulate(gereken.begin(), gereken.end(), 0.0);
+    if (toplam > genislik && toplam > 0 && s.YaziTipi.Boyut > 0) {
+        olcek = std::max(genislik / toplam, std::min(1.0, kEnKucukYazi / s.YaziTipi.Boyut));
+        gereken = gerekenGenislikler(m, s, rows, kolonlar, yazilar(s, olcek));
+        toplam = std::accumulate(gereken.begin(), gereken.end(), 0.0);
+        // the measures do not scale quite linearly: a little smaller until it fits, down to the floor
+        for (int deneme = 0; deneme < 4 && toplam > genislik + 1e-9 && s.YaziTipi.Boyut * olcek > kEnKucukYazi + 1e-9;
+             ++deneme) {
+            olcek = std::max(olcek * genislik / toplam * 0.99, std::min(1.0, kEnKucukYazi / s.YaziTipi.Boyut));
+            gereken = gerekenGenislikler(m, s, rows, kolonlar, yazilar(s, olcek));
+            toplam = std::accumulate(gereken.begin(), gereken.end(), 0.0);
+        }
+    }
+    if (toplam > genislik + 1e-9) {
+        // Still too wide: the text columns give up their need, the others keep it.
+        for (size_t i = 0; i < kolonlar.size(); ++i)
+            if (rows.empty() || hizalama(m, m.index(rows.front().indeks.row(), kolonlar[i],
+                                                    rows.front().indeks.parent())) == TYatayHizalama::Sol)
+                gereken[i] = 0;
+    }
+    const std::vector<double> genislikler = paylastir(genislik, agirlik, gereken);
+    std::vector<Sutun> l;
     double x = 0;
-    for (size_t i = 0; i < l.size(); ++i) {
-        l[i].x = x;
-        l[i].genislik = toplam > 0 ? genislik * agirlik[i] / toplam : 0;
-        x += l[i].genislik;
+    for (size_t i = 0; i < kolonlar.size(); ++i) {
+        l.push_back({kolonlar[i], x, genislikler[i]});
+        x += genislikler[i];
     }
     return l;
 }
@@ -150,10 +246,11 @@ std::vector<std::vector<THazirNesne>> sayfalar(const QAbstractItemModel &m, cons
     std::vector<std::vector<THazirNesne>> sonuc;
     const double ilkUst = baslikYuksekligi(s);
     const std::vector<Satir> rows = satirlar(m);
-    const std::vector<Sutun> cols = sutunlar(m, s, rows, genislik);
-    const double sh = satirYuksekligi(s.YaziTipi);
-    TYaziTipi baslikYazisi = s.YaziTipi;
-    baslikYazisi.Kalin = true;
+    double olcek = 1;
+    const std::vector<Sutun> cols = sutunlar(m, s, rows, genislik, olcek);
+    const Yazilar yazi = yazilar(s, olcek);
+    const double sh = satirYuksekligi(yazi.satir);
+    const TYaziTipi &baslikYazisi = yazi.baslik;
 
     double y = 0;
     auto sayfaAc = [&](double ust) {
@@ -193,11 +290,11 @@ std::vector<std::vector<THazirNesne>> sayfalar(const QAbstractItemModel &m, cons
             const Sutun &c = cols[k];
             const QModelIndex i = m.index(r.indeks.row(), c.kolon, r.indeks.parent());
             const QRectF alan(c.x, y, c.genislik, sh);
-            THazirNesne h = hucre(alan, hucreMetni(m, i), s.YaziTipi, hizalama(m, i));
+            THazirNesne h = hucre(alan, hucreMetni(m, i), yazi.satir, hizalama(m, i));
             if (k == 0 && r.derinlik > 0) {
                 // The tree's levels: the frame keeps the column, the text moves right inside it.
                 const double g = std::min(c.genislik * 0.5, r.derinlik * s.Girinti);
-                THazirNesne cerceve = hucre(alan, {}, s.YaziTipi, TYatayHizalama::Sol);
+                THazirNesne cerceve = hucre(alan, {}, yazi.satir, TYatayHizalama::Sol);
                 sonuc.back().push_back(std::move(cerceve));
                 h.Alan = alan.adjusted(g, 0, 0, 0);
                 h.Cerceve = TCerceve();

@@ -1,6 +1,10 @@
 #include "components/rapor/cikti/RaporCizici.h"
 
+#include "components/rapor/MetinOlcusu.h"
+
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -12,9 +16,6 @@ namespace Rapor {
 namespace {
 
 constexpr double MmBasinaNokta = 72.0 / 25.4;
-// Inner gap between a text and its frame, in millimetres.
-constexpr double MetinBoslukX = 0.5;
-constexpr double MetinBoslukY = 0.2;
 
 // A font in points drawn at PikselMm device pixels per millimetre. The painter resolves point sizes with its
 // device's dots per inch, which need not match PikselMm (a preview zoomed in, an image of any resolution), so the
@@ -32,6 +33,22 @@ QFont CizimYaziTipi(const TYaziTipi &Tip, double PikselMm, const QPaintDevice *A
     yazi.setHintingPreference(QFont::PreferNoHinting);
     yazi.setKerning(true);
     return yazi;
+}
+
+// How far the marks of the capitals stand above the font's ascent on the device, in pixels; asked once per font
+// and device resolution, since a page draws thousands of texts in a handful of fonts.
+double BuyukHarfIsaretPikseli(const QFont &Yazi, QPaintDevice *Aygit)
+{
+    static QHash<QString, double> bilinenler;
+    const QString anahtar = Yazi.key() + u'|' + QString::number(Aygit ? Aygit->logicalDpiY() : 0);
+    if (const auto it = bilinenler.constFind(anahtar); it != bilinenler.constEnd())
+        return *it;
+    const QFontMetricsF olcu(Yazi, Aygit);
+    const double isaret = std::max(0.0, -olcu.tightBoundingRect(QStringLiteral("ÂÇĞİÖŞÜÉ")).top() - olcu.ascent());
+    if (bilinenler.size() > 256)
+        bilinenler.clear();
+    bilinenler.insert(anahtar, isaret);
+    return isaret;
 }
 
 QRectF PikselAlani(const QRectF &Mm, double PikselMm)
@@ -115,16 +132,19 @@ void MetinCiz(QPainter &Boyaci, const THazirNesne &Nesne, const QRectF &Alan, do
     }
     duzen.endLayout();
 
-    double ust = Alan.top() + boslukY;
-    const double bos = Alan.height() - 2 * boslukY - yukseklik;
-    if (Nesne.Dikey == TDikeyHizalama::Orta)
+    // The marks of the capitals may stand above the font's ascent: the first line keeps room for them.
+    const double isaret = BuyukHarfIsaretPikseli(duzen.font(), Boyaci.device());
+    double ust = Alan.top() + boslukY + isaret;
+    const double bos = Alan.height() - 2 * boslukY - isaret - yukseklik;
+    // A text taller than its frame starts at the top, so that its first line shows whole and the rest is cut.
+    if (bos > 0 && Nesne.Dikey == TDikeyHizalama::Orta)
         ust += bos / 2;
-    else if (Nesne.Dikey == TDikeyHizalama::Alt)
+    else if (bos > 0 && Nesne.Dikey == TDikeyHizalama::Alt)
         ust += bos;
 
     Boyaci.setPen(Nesne.YaziTipi.Renk.isValid() ? Nesne.YaziTipi.Renk : QColor(Qt::black));
     // Clipping costs a path per object in a PDF: only for a text that does not fit.
-    const bool tasar = bos < -0.5 || enGenis > genislik + 0.5 || ust < Alan.top();
+    const bool tasar = bos < -0.5 || enGenis > genislik + 0.5;
     if (tasar) {
         Boyaci.save();
         Boyaci.setClipRect(Alan, Qt::IntersectClip);

@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/ProgramKlasorleri.h"
 #include "components/rapor/RaporIfadesi.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/frxcxReport.h"
@@ -76,6 +77,27 @@ QString tasarimDosyasi(const QString &ad)
     return (nokta >= 0 ? ad.left(nokta) : ad) + QLatin1String(Rapor::RaporTasarimUzantisi);
 }
 
+// A new archive starts with the designs the program ships, so that a first look finds a design to open and print;
+// an archive that is there is the user's and is left as it is.
+void arsiviHazirla()
+{
+    const QString kok = TRaporMerkezi::ArsivKlasoru();
+    if (QFileInfo::exists(kok))
+        return;
+    QDir().mkpath(kok);
+    const QString hazir = QDir(ProgramVeriKlasoru()).filePath(u"Rapor Arsivi"_s);
+    QDirIterator it(hazir, {u"*"_s + QLatin1String(Rapor::RaporTasarimUzantisi)}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString kaynak = it.next();
+        const QString hedef = QDir(kok).filePath(QDir(hazir).relativeFilePath(kaynak));
+        QDir().mkpath(QFileInfo(hedef).absolutePath());
+        // an installed copy is read-only; the user's is his to change
+        if (QFile::copy(kaynak, hedef))
+            QFile::setPermissions(hedef, QFile::permissions(hedef) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    }
+}
+
 const char *const kModuller[] = {"Büro Yönetimi", "Muhasebe",        "İşletme / S.Meslek", "Yazar Kasa",
                                  "Personel",      "Sabit Kıymetler", "Muhase Ücretleri",   "Vergi Takibi"};
 
@@ -113,7 +135,7 @@ TRaporMerkezi::TRaporMerkezi(QWidget *parent) : TPelorinForm(parent)
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"RaporMerkezi"_s);
 
-    QDir().mkpath(ArsivKlasoru());
+    arsiviHazirla();
     auto *duzen = new QHBoxLayout(this);
     auto *bolme = new QSplitter(this);
     duzen->addWidget(bolme);

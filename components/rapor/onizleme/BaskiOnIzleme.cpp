@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/ProgramKlasorleri.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/cikti/RaporYazici.h"
 #include "components/rapor/onizleme/Servisler.h"
@@ -113,6 +114,35 @@ TRaporTasarimi KontrolTasarimi(bool Yatay)
     metin.YaziTipi.Kalin = true;
     metin.Yatay = TYatayHizalama::Orta;
     baslik.Nesneler.push_back(metin);
+    // Every page names the firm, the period the list covers and the day it was printed.
+    TBant ust;
+    ust.Tur = TBantTuru::SayfaBasligi;
+    ust.Ad = QStringLiteral("PageHeader1");
+    ust.Yukseklik = 10;
+    auto ustSatiri = [&](const QString &ad, const QString &metinIfadesi, double x, double y, double w,
+                         TYatayHizalama hiza, bool kalin) {
+        TTasarimNesnesi n;
+        n.Ad = ad;
+        n.Alan = QRectF(x, y, w, 4.5);
+        n.Metin = metinIfadesi;
+        n.YaziTipi.Boyut = 8;
+        n.YaziTipi.Kalin = kalin;
+        n.Yatay = hiza;
+        n.Dikey = TDikeyHizalama::Orta;
+        n.KelimeKaydir = false;
+        ust.Nesneler.push_back(n);
+    };
+    ustSatiri(QStringLiteral("FirmaAdi"), QStringLiteral("[FirmaUnvani]"), 0, 0, genislik * 0.7, TYatayHizalama::Sol,
+              true);
+    ustSatiri(QStringLiteral("BaskiTarihi"), QStringLiteral("Tarih : [Date]"), genislik * 0.7, 0, genislik * 0.3,
+              TYatayHizalama::Sag, false);
+    ustSatiri(QStringLiteral("RaporDonemi"), QStringLiteral("Dönem : [RaporTarihi]"), 0, 4.5, genislik * 0.7,
+              TYatayHizalama::Sol, false);
+    TTasarimNesnesi cizgi;
+    cizgi.Tur = TNesneTuru::Cizgi;
+    cizgi.Alan = QRectF(0, 9.5, genislik, 0);
+    cizgi.Cerceve.Kalinlik = 0.2;
+    ust.Nesneler.push_back(cizgi);
     TBant alt;
     alt.Tur = TBantTuru::SayfaAltligi;
     alt.Ad = QStringLiteral("PageFooter1");
@@ -125,6 +155,7 @@ TRaporTasarimi KontrolTasarimi(bool Yatay)
     no.Yatay = TYatayHizalama::Sag;
     alt.Nesneler.push_back(no);
     s.Bantlar.push_back(baslik);
+    s.Bantlar.push_back(ust);
     s.Bantlar.push_back(alt);
     return t;
 }
@@ -355,16 +386,22 @@ void TBaskiOnIzleme::arayuzuKur()
     connect(aDosyaKaydet, &QPushButton::clicked, this, [this] {
         const auto bicim = TCiktiBicimi(std::max(0, aExport->currentIndex()));
         const QStringList filtreler = KayitFiltresi().split(u";;"_s);
-        QString secilen;
+        QFileDialog d(this, KayitPenceresiBasligi());
+        d.setObjectName(QStringLiteral("DokumanKaydet"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setOption(QFileDialog::DontConfirmOverwrite);
+        d.setNameFilters(filtreler);
         const int sira = FiltreSirasi(bicim);
         if (sira >= 1 && sira <= filtreler.size())
-            secilen = filtreler.at(sira - 1);
-        const QString oneri = DosyaAdiBicimi(RaporAdi) + BicimUzantisi(bicim);
-        QString ad = QFileDialog::getSaveFileName(this, KayitPenceresiBasligi(), oneri, KayitFiltresi(), &secilen,
-                                                  QFileDialog::DontConfirmOverwrite);
-        if (ad.isEmpty())
+            d.selectNameFilter(filtreler.at(sira - 1));
+        // Offered in the user's documents, never in whatever folder the program was started from.
+        d.setDirectory(BelgelerKlasoru());
+        d.selectFile(DosyaAdiBicimi(RaporAdi) + BicimUzantisi(bicim));
+        if (ModalGoster(&d) != QDialog::Accepted || d.selectedFiles().isEmpty())
             return;
-        ad = FiltreUzantisiEkle(ad, filtreler.indexOf(secilen) + 1);
+        const QString ad =
+            FiltreUzantisiEkle(d.selectedFiles().constFirst(), filtreler.indexOf(d.selectedNameFilter()) + 1);
         QString hata;
         if (!DosyayaAktar(fRapor->Hazir(), ad, SayfaNumaralari(), true, &hata))
             dikkat(hata);
@@ -536,6 +573,7 @@ void TBaskiOnIzleme::yukle(const QString &Yol)
 
 bool TBaskiOnIzleme::RaporuHazirla(bool TasarimDegisti, bool SonRaporuTemizle)
 {
+    fKontrolTasarimi = false;
     btnTasarim->setEnabled(!RaporDosyaAdi.isEmpty());
     aTasarim->setEnabled(!RaporDosyaAdi.isEmpty());
 
@@ -550,7 +588,7 @@ bool TBaskiOnIzleme::RaporuHazirla(bool TasarimDegisti, bool SonRaporuTemizle)
             fRapor->Hazir() = std::move(onceki);
         if (cxControl) {
             fRapor->TasarimAta(KontrolTasarimi(false));
-            fRapor->Degisken(QStringLiteral("RaporAdi"), RaporAdi);
+            kontrolTasarimiDegiskenleri();
         }
         SabitDegiskenleriHazirla();
     } else {
@@ -581,7 +619,7 @@ bool TBaskiOnIzleme::RaporuHazirla(bool TasarimDegisti, bool SonRaporuTemizle)
         fBilesenYazicisi->Secenekler.Yatay = yatay;
         if (fRapor->Tasarim().Sayfalar.empty() && cxControl && !TfrxcxReport::KullaniciTasarimiMi(yol)) {
             fRapor->TasarimAta(KontrolTasarimi(yatay), yol);
-            fRapor->Degisken(QStringLiteral("RaporAdi"), RaporAdi);
+            kontrolTasarimiDegiskenleri();
         }
         if (yatay)
             for (TTasarimSayfasi &s : fRapor->Tasarim().Sayfalar)
@@ -599,6 +637,7 @@ bool TBaskiOnIzleme::RaporuHazirla(bool TasarimDegisti, bool SonRaporuTemizle)
 
     if (fDegiskenleriDoldurProc)
         fDegiskenleriDoldurProc();
+    donemSatiriniAyarla();
 
     if (TasarimDegisti) {
         fHedefOnizleme->SetKip(TYakinlastirmaKipi::TumSayfa);
@@ -609,6 +648,27 @@ bool TBaskiOnIzleme::RaporuHazirla(bool TasarimDegisti, bool SonRaporuTemizle)
         hazirlaVeGoster(true);
     }
     return true;
+}
+
+void TBaskiOnIzleme::kontrolTasarimiDegiskenleri()
+{
+    fRapor->Degisken(QStringLiteral("RaporAdi"), RaporAdi);
+    // A list of no period leaves it empty; the screen's callback gives the period of its list.
+    fRapor->Degisken(QStringLiteral("RaporTarihi"), QString());
+    fKontrolTasarimi = true;
+}
+
+void TBaskiOnIzleme::donemSatiriniAyarla()
+{
+    if (!fKontrolTasarimi)
+        return;
+    TTasarimNesnesi *donem = fRapor->NesneBul(QStringLiteral("RaporDonemi"));
+    if (!donem)
+        return;
+    QString deger = fRapor->DegiskenDegeri(QStringLiteral("RaporTarihi")).toString().trimmed();
+    if (deger.size() >= 2 && deger.startsWith(u'\'') && deger.endsWith(u'\''))
+        deger = deger.mid(1, deger.size() - 2).trimmed();
+    donem->Gorunur = !deger.isEmpty();
 }
 
 void TBaskiOnIzleme::hazirlaVeGoster(bool SonRaporuTemizle)

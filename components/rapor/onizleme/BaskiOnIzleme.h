@@ -151,11 +151,15 @@ private:
     void yaziciyiSec(const QString &ad);
     void tasarimDegisti();
     void hazirlaVeGoster(bool SonRaporuTemizle);
+    // The variables of the design around a printed control, and its period line shown only with a period.
+    void kontrolTasarimiDegiskenleri();
+    void donemSatiriniAyarla();
     void kontrolYazicisiniKur();
     void yukle(const QString &Yol);
 
     TfrxcxReport *fRapor = nullptr;
     TBilesenYazicisi *fBilesenYazicisi = nullptr;
+    bool fKontrolTasarimi = false;
     TOnizleme *fHedefOnizleme = nullptr;
     TRaporAdi fRaporAdi;
     QMenu *fTasarimMenusu = nullptr;
@@ -188,7 +192,8 @@ bool RaporuYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDoldurProc, TRaporP
 TfrxcxReport *AktifRaporAl();
 
 // The design a control is printed into when the request has none: A4 (landscape with Yatay), the title (the
-// variable "RaporAdi") on the first page and the page numbers at the foot of every page.
+// variable "RaporAdi") on the first page, the firm ("FirmaUnvani"), the period ("RaporTarihi", its line shown only
+// when a period is given) and the day of the print at the top of every page, and the page numbers at its foot.
 TRaporTasarimi KontrolTasarimi(bool Yatay);
 
 // The contact line of the fixed variable "FirmaIletisimTam".

@@ -234,3 +234,20 @@ TEST(CiktiCizim, KayikSayfaOrijindenCizilir)
 }
 
 } // namespace
+
+// A name taller than its one-line cell (it wraps to two lines) shows its first line whole, the marks of its
+// capitals included ("Öztürk", not "Oztürk"): the ink starts below the cell's top edge, not cut at it.
+TEST(CiktiCizim, ATextTallerThanItsCellKeepsItsFirstLineWhole)
+{
+    for (const TDikeyHizalama dikey : {TDikeyHizalama::Orta, TDikeyHizalama::Alt, TDikeyHizalama::Ust}) {
+        THazirNesne n = CiktiTest::MetinNesnesi(QRectF(10, 10, 24, 4.5), QStringLiteral("Öztürk Çağlayan Özel"), 8);
+        n.KelimeKaydir = true;
+        n.Dikey = dikey;
+        const QImage resim = Ciz(KucukSayfa(n), 20, 300);
+        const auto kutu = Kutu(resim, Koyu);
+        ASSERT_TRUE(kutu) << int(dikey);
+        // 20 px a mm: the cell is rows 200..290; the dieresis of the Ö must stand free of row 200
+        EXPECT_GT(kutu->top(), 201) << int(dikey);
+        EXPECT_LE(kutu->bottom(), 290) << int(dikey);
+    }
+}

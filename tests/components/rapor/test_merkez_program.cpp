@@ -515,3 +515,28 @@ TEST_F(RaporMerkeziProgrami, FirmInformationForReports)
     EXPECT_TRUE(ekran->MuhHesapAdiBul(u"999"_s).isEmpty());
     EXPECT_EQ(TRaporMerkeziVerileri::HesapKoduGirintisi(u"100 01 001"_s, u"--"_s), u"----"_s);
 }
+
+// A new user's archive is not empty: the first report centre finds the ready design the program ships, opens it
+// and prints the working firm's chart with it. An archive the user already has stays as it is.
+TEST_F(RaporMerkeziProgrami, ANewArchiveStartsWithTheReadyDesign)
+{
+    QDir(TRaporMerkezi::ArsivKlasoru()).removeRecursively();
+    {
+        TRaporMerkezi yeni;
+        yeni.KlasorSec(TRaporMerkezi::ArsivKlasoru());
+        ASSERT_TRUE(yeni.RaporSec(u"Hesap Planı"_s)) << yeni.grListe->rowCount();
+        const QString dosya = yeni.OdaktakiRapor();
+        EXPECT_TRUE(QFileInfo(dosya).isWritable());
+        EXPECT_NO_THROW(Rapor::TasarimOku(dosya));
+        ASSERT_TRUE(yeni.RaporYazdir()) << mesajlar().toStdString();
+        const QStringList satirlar = basilanlar(Rapor::AktifRaporAl()->Hazir());
+        for (const QString &s : {u"HESAP PLANI"_s, u"100 01 001"_s, u"        Hesap 100 01 001"_s})
+            EXPECT_TRUE(satirlar.contains(s)) << s.toStdString() << "\n" << satirlar.join(u'\n').toStdString();
+        EXPECT_FALSE(satirlar.join(u'\n').contains(u"Kasa R2"_s));
+    }
+    // the user's own archive, emptied, is not filled again
+    QFile::remove(QDir(TRaporMerkezi::ArsivKlasoru()).filePath(u"Hesap Planı.prx"_s));
+    TRaporMerkezi ikinci;
+    ikinci.KlasorSec(TRaporMerkezi::ArsivKlasoru());
+    EXPECT_EQ(ikinci.grListe->rowCount(), 0);
+}

@@ -1,5 +1,6 @@
 // A grid or tree list printed without a design, alone and through the report's control printout.
 
+#include "components/rapor/MetinOlcusu.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/TabloYazici.h"
 #include "components/rapor/frxcxReport.h"
@@ -419,4 +420,57 @@ TEST(MotorTablo, WithoutADesignTheControlsPaperIsUsed)
             EXPECT_LE(n.Alan.bottom(), 200 + 1e-9);
     }
     satirlarSirayla(rapor.Hazir(), 100);
+}
+
+// A list whose view gives its amount columns a sliver of the page: every printed cell is at least as wide as its
+// text, so that no amount loses a digit; the text column gives up the room. A list that cannot fit its texts at its
+// size prints them smaller, still whole.
+TEST(MotorTablo, EveryColumnIsAsWideAsItsWidestText)
+{
+    QStandardItemModel m(3, 4);
+    m.setHorizontalHeaderLabels({u"Hesap Kodu"_s, u"Hesap Adı"_s, u"Borç Bakiye"_s, u"Alacak Bakiye"_s});
+    const QStringList tutarlar = {u"55.000,00"_s, u"1.234.567,89"_s, u"110.000,00"_s};
+    for (int r = 0; r < 3; ++r) {
+        m.setItem(r, 0, new QStandardItem(u"600 01 00%1"_s.arg(r)));
+        m.setItem(r, 1, new QStandardItem(u"Yurt İçi Satışlar %1"_s.arg(r)));
+        for (int c = 2; c < 4; ++c) {
+            auto *o = new QStandardItem(tutarlar[(r + c) % 3]);
+            o->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m.setItem(r, c, o);
+        }
+    }
+    struct Durum
+    {
+        const char *ad;
+        QList<double> genislikler;
+        double boyut;
+        bool kucultulur;
+    };
+    const std::vector<Durum> durumlar = {
+        {"amounts a sliver", {60, 2000, 20, 20}, 8, false},
+        {"too wide for the line", {1, 1, 1, 1}, 30, true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TTabloSecenekleri s;
+        s.SutunGenislikleri = d.genislikler;
+        s.YaziTipi.Boyut = d.boyut;
+        THazirRapor h;
+        TabloYazdir(m, s, h);
+        ASSERT_EQ(h.Sayfalar.size(), 1u);
+        double sag = 0;
+        int hucre = 0;
+        for (const THazirNesne &n : h.Sayfalar[0].Nesneler) {
+            if (n.Tur != TNesneTuru::Metin || n.Metin.isEmpty() || n.Metin.startsWith(u"Sayfa "_s))
+                continue;
+            ++hucre;
+            EXPECT_GE(n.Alan.width() + 1e-6, MetinGenisligi(n.Metin, n.YaziTipi) + 2 * MetinBoslukX)
+                << n.Metin.toStdString();
+            EXPECT_GE(n.Alan.height() + 1e-6, SatirYuksekligi(n.YaziTipi)) << n.Metin.toStdString();
+            EXPECT_EQ(n.YaziTipi.Boyut < d.boyut, d.kucultulur) << n.Metin.toStdString();
+            sag = std::max(sag, n.Alan.right());
+        }
+        EXPECT_EQ(hucre, 16);
+        EXPECT_LE(sag, 200 + 1e-6);
+    }
 }
