@@ -199,8 +199,8 @@ TEST_F(KlavyeProgrami, APopUpEntryFormIsSavedByEnterOnItsLastField)
         Qt::KeyboardModifiers degistirici;
     };
     const TDurum durumlar[] = {
-        {"son alanda Enter", "12345678911", [](TCariHesapDetay_Sanal &f) { return f.aEPosta; }, Qt::NoModifier},
-        {"Ctrl+Enter", "12345678921", [](TCariHesapDetay_Sanal &f) { return f.aUnvani; }, Qt::ControlModifier},
+        {"son alanda Enter", "12345678950", [](TCariHesapDetay_Sanal &f) { return f.aEPosta; }, Qt::NoModifier},
+        {"Ctrl+Enter", "12345678882", [](TCariHesapDetay_Sanal &f) { return f.aUnvani; }, Qt::ControlModifier},
     };
     for (const TDurum &d : durumlar) {
         SCOPED_TRACE(d.ad);
