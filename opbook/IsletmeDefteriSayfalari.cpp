@@ -24,26 +24,22 @@ struct TSatir
     Currency Tutar, KDV;
 };
 
-struct TSutun
-{
-    double Sol, Genislik;
-    TYatayHizalama Hiza;
-};
+// the narrowest the columns are drawn; the description takes what the others leave
+const std::vector<TDefterSutunu> kSutunlar = {{10, 18, TYatayHizalama::Sol}, {28, 12, TYatayHizalama::Sag},
+                                              {42, 22, TYatayHizalama::Sol}, {64, 22, TYatayHizalama::Sol},
+                                              {86, 64, TYatayHizalama::Sol}, {150, 26, TYatayHizalama::Sag},
+                                              {176, 24, TYatayHizalama::Sag}};
+constexpr int kAciklamaSutunu = 4;
 
-const TSutun kSutunlar[7] = {{10, 18, TYatayHizalama::Sol}, {28, 12, TYatayHizalama::Sag},
-                             {42, 22, TYatayHizalama::Sol}, {64, 22, TYatayHizalama::Sol},
-                             {86, 64, TYatayHizalama::Sol}, {150, 26, TYatayHizalama::Sag},
-                             {176, 24, TYatayHizalama::Sag}};
-
-void satirYaz(THazirSayfa &s, double y, const TSatir &r, int yil)
+void satirYaz(THazirSayfa &s, const std::vector<TDefterSutunu> &sutunlar, double y, const TSatir &r, int yil)
 {
-    for (int i = 0; i < 5; ++i)
+    for (size_t i = 0; i < 5; ++i)
         if (!r.Metin[i].isEmpty())
             s.Nesneler.push_back(
-                DefterMetni(kSutunlar[i].Sol, y, kSutunlar[i].Genislik, r.Metin[i], kSutunlar[i].Hiza, r.Toplam));
-    s.Nesneler.push_back(DefterMetni(kSutunlar[5].Sol, y, kSutunlar[5].Genislik, ParaHucresi(r.Tutar, yil),
+                DefterMetni(sutunlar[i].Sol, y, sutunlar[i].Genislik, r.Metin[i], sutunlar[i].Hiza, r.Toplam));
+    s.Nesneler.push_back(DefterMetni(sutunlar[5].Sol, y, sutunlar[5].Genislik, ParaHucresi(r.Tutar, yil),
                                      TYatayHizalama::Sag, r.Toplam));
-    s.Nesneler.push_back(DefterMetni(kSutunlar[6].Sol, y, kSutunlar[6].Genislik, ParaHucresi(r.KDV, yil),
+    s.Nesneler.push_back(DefterMetni(sutunlar[6].Sol, y, sutunlar[6].Genislik, ParaHucresi(r.KDV, yil),
                                      TYatayHizalama::Sag, r.Toplam));
 }
 
@@ -77,30 +73,46 @@ void tarafYaz(const QString &baslik, const TIsletmeDefteriSecenekleri &s, const 
         QStringLiteral("Tarih"),    QStringLiteral("Fiş No"), QStringLiteral("Evrak No"), QStringLiteral("Hesap Kodu"),
         QStringLiteral("Açıklama"), QStringLiteral("Tutar"),  QStringLiteral("KDV")};
     const int govde = DefterGovdeSatirSayisi(s.SayfaSatirSayisi);
+    // the captions, every line and the side's total size the columns of all its pages alike
+    std::vector<QStringList> metinler(7);
+    Currency toplamTutar, toplamKdv;
+    for (size_t k = 0; k < 7; ++k)
+        metinler[k] << basliklar.value(int(k));
+    for (const TSatir &r : satirlar) {
+        for (size_t k = 0; k < 5; ++k)
+            metinler[k] << r.Metin[k];
+        metinler[5] << ParaHucresi(r.Tutar, s.Yil);
+        metinler[6] << ParaHucresi(r.KDV, s.Yil);
+        toplamTutar += r.Tutar;
+        toplamKdv += r.KDV;
+    }
+    metinler[5] << ParaHucresi(toplamTutar, s.Yil);
+    metinler[6] << ParaHucresi(toplamKdv, s.Yil);
+    const std::vector<TDefterSutunu> sutunlar = DefterSutunlari(kSutunlar, metinler, kAciklamaSutunu);
     Currency tutar, kdv;
     size_t i = 0;
     do {
         THazirSayfa sayfa = sayfaBasi(baslik, s, ++sayfaNo);
-        for (int k = 0; k < 7; ++k)
-            sayfa.Nesneler.push_back(DefterMetni(kSutunlar[k].Sol, kDefterSutunBasligi, kSutunlar[k].Genislik,
-                                                 basliklar.value(k), kSutunlar[k].Hiza, true));
+        for (size_t k = 0; k < 7; ++k)
+            sayfa.Nesneler.push_back(DefterMetni(sutunlar[k].Sol, kDefterSutunBasligi, sutunlar[k].Genislik,
+                                                 basliklar.value(int(k)), sutunlar[k].Hiza, true));
         double y = kDefterGovdeBasi;
         if (i > 0) {
-            satirYaz(sayfa, y, toplam(QStringLiteral("Önceki Sayfadan Nakli Yekün"), tutar, kdv), s.Yil);
+            satirYaz(sayfa, sutunlar, y, toplam(QStringLiteral("Önceki Sayfadan Nakli Yekün"), tutar, kdv), s.Yil);
             y += kDefterSatirYuksekligi;
         }
         if (satirlar.empty()) {
-            sayfa.Nesneler.push_back(DefterMetni(kSutunlar[4].Sol, y, 110, QStringLiteral("Bu dönemde kayıt yok."),
+            sayfa.Nesneler.push_back(DefterMetni(sutunlar[4].Sol, y, 110, QStringLiteral("Bu dönemde kayıt yok."),
                                                  TYatayHizalama::Sol, false));
             y += kDefterSatirYuksekligi;
         }
         for (int n = 0; n < govde && i < satirlar.size(); ++n, ++i) {
-            satirYaz(sayfa, y, satirlar[i], s.Yil);
+            satirYaz(sayfa, sutunlar, y, satirlar[i], s.Yil);
             tutar += satirlar[i].Tutar;
             kdv += satirlar[i].KDV;
             y += kDefterSatirYuksekligi;
         }
-        satirYaz(sayfa, y,
+        satirYaz(sayfa, sutunlar, y,
                  toplam(i < satirlar.size() ? QStringLiteral("Nakli Yekün") : QStringLiteral("Toplam"), tutar, kdv),
                  s.Yil);
         hedef.Sayfalar.push_back(std::move(sayfa));

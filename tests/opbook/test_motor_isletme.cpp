@@ -1,8 +1,9 @@
 // The operating book's engines over the real schema, without the program and without widgets, over one firm year
 // written through the posting service: the book summary, the goods analysis, the subsidiary ledger, the trial
 // balance and their lists, the book's pages written to PDF and read back with pdftotext, and the withholding list.
-#include "firms/firma/Araclar.h"
+#include "components/rapor/MetinOlcusu.h"
 #include "components/rapor/RaporModeli.h"
+#include "firms/firma/Araclar.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "ledger/IsletmeHesapPlani.h"
@@ -431,6 +432,35 @@ TEST_F(IsletmeMotoru, TheBookPrintsItsSidesAndItsSummary)
     s.FirmaKodu.clear();
     EXPECT_FALSE(IsletmeDefteriHazirla(s, kucuk, &hata));
     EXPECT_EQ(hata, u"Defter için firma ve çalışma yılı seçilmelidir."_s);
+}
+
+// The book's columns grow to their widest text: a long document number and an amount of eight digits stay whole
+// and inside their columns on both sides' pages.
+TEST_F(IsletmeMotoru, TheBooksColumnsHoldTheirWidestText)
+{
+    const TFis buyuk[] = {{eftGider, QDate(2024, 5, 2), {{"1 01", 12345678.90, 2469135.78, 0, 0, 0, "FT2024-00012345"}}}};
+    IsletmeFisleriniYaz(u"I1"_s, 2024, buyuk);
+    TIsletmeDefteriSecenekleri s;
+    s.FirmaKodu = u"I1"_s;
+    s.Yil = 2024;
+    s.BaslangicTarihi = QDate(2024, 1, 1);
+    s.BitisTarihi = QDate(2024, 12, 31);
+    Rapor::THazirRapor defter;
+    QString hata;
+    ASSERT_TRUE(IsletmeDefteriHazirla(s, defter, &hata)) << hata.toStdString();
+    ASSERT_GE(defter.Sayfalar.size(), 2u);
+    for (size_t p = 0; p + 1 < defter.Sayfalar.size(); ++p)
+        for (const Rapor::THazirNesne &n : defter.Sayfalar[p].Nesneler) {
+            if (n.Tur == Rapor::TNesneTuru::Metin && !n.Metin.isEmpty()) {
+                EXPECT_LE(Rapor::MetinGenisligi(n.Metin, n.YaziTipi) + 2 * Rapor::MetinBoslukX, n.Alan.width() + 1e-6)
+                    << n.Metin.toStdString();
+            }
+        }
+    QTemporaryDir klasor;
+    const QString metin = RaporPdfMetni(defter, klasor.filePath(u"isletme.pdf"_s));
+    EXPECT_TRUE(metin.contains(u"FT2024-00012345"_s)) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"12.345.678,90"_s)) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"2.469.135,78"_s)) << metin.toStdString();
 }
 
 } // namespace
