@@ -299,6 +299,8 @@ void TMerkez::BaglamiHazirla()
         if (a)
             AksiyonTetiklendi(a);
     };
+    FirmaEkranlariServisleri().CalisilanFirmaYapKancasi =
+        [this](const QString &FirmaKodu, int Yil, const QString &SubeKodu) { FirmaSec(FirmaKodu, Yil, SubeKodu); };
     Servisler.FirmaSecimKancasi = [](int ListeTipi, QString &FirmaKodu) {
         TFirmaListesi_Sanal *liste = FirmaListesiFormunuAl();
         if (!liste)
