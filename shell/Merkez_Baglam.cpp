@@ -1027,7 +1027,12 @@ void TMerkez::VelnaProje1IslemDugmeleri(quint64 Islemler)
             hazirla->setShortcut(QKeySequence());
     }
 
-    const bool islemVar = Islemler != 0;
+    // A screen's own operations are links of the bar too: a screen that has only those shows them, not an empty
+    // side column.
+    bool islemVar = Islemler != 0;
+    if (!islemVar && p->AktifForm)
+        for (const TOzelIslem *islem : p->AktifForm->findChildren<TOzelIslem *>())
+            islemVar = islemVar || islem->Aksiyon;
     if (dxNavBar1)
         dxNavBar1->setEnabled(islemVar);
     if (pageSolKenar)
