@@ -378,15 +378,22 @@ void TBuro_FirmaBilgileri::KayitSonrasi(bool)
 {
     const auto *ed = qobject_cast<QLineEdit *>(Editor(QStringLiteral("MUHASEBECI_FIRMA_KODU")));
     const QString muhasebeci = ed ? ed->text().trimmed() : QString();
+    const QString firmaKodu = Firma.GercekKod;
+    const int yil = Firma.Yil;
+    const QString sube = Firma.SubeKodu;
     // the accountant's own record is no account of itself
     const auto &cariyeEkle = FirmaEkranlariServisleri().MuhasebeciCarisineEkleKancasi;
-    if (muhasebeci.isEmpty() || muhasebeci == Firma.GercekKod.trimmed() || !cariyeEkle)
-        return;
-    if (!cariyeEkle(muhasebeci, Firma.Yil, Firma.GercekKod))
+    if (!muhasebeci.isEmpty() && muhasebeci != firmaKodu.trimmed() && cariyeEkle &&
+        !cariyeEkle(muhasebeci, yil, firmaKodu))
         MesajKutusuGoster(QStringLiteral("Firma, \"%1\" kodlu muhasebeci firmanın cari hesaplarına eklenemedi. "
                                          "Firmanın vergi kimlik numarasını kontrol ediniz.")
                               .arg(muhasebeci),
                           QStringLiteral("UYARI"), mrDikkat1, Dugmeler({dgTamam}));
+    // The working firm is read again: the bar, its tip and every screen go on with what was saved.
+    if (const auto &calisilanYap = FirmaEkranlariServisleri().CalisilanFirmaYapKancasi)
+        calisilanYap(firmaKodu, yil, sube);
+    MesajKutusuGoster(QStringLiteral("Firma bilgileri kaydedildi."), QStringLiteral("BİLGİ"), mrTamam1,
+                      Dugmeler({dgTamam}));
 }
 
 void FirmaKayitEkranlariniKaydet()

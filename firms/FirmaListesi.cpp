@@ -15,6 +15,7 @@
 #include "ui_FirmaListesi.h"
 
 #include <QDate>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -63,7 +64,7 @@ TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(
     fSuzgec = suzgec;
     fSuzgec->setSourceModel(fModel);
     ui->gridFirmalar->setModel(fSuzgec);
-    connect(ui->edAra, &QLineEdit::textChanged, this, [this, suzgec](const QString &metin) {
+    connect(ui->edAra_GY, &QLineEdit::textChanged, this, [this, suzgec](const QString &metin) {
         suzgec->AramaAta(metin);
         if (!ui->gridFirmalar->currentIndex().isValid() && fSuzgec->rowCount() > 0)
             ui->gridFirmalar->setCurrentIndex(fSuzgec->index(0, 0));
@@ -81,6 +82,9 @@ TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(
             accept();
     });
     connect(ui->dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The search text's name keeps the program's Enter from moving on to the list, which made a firm take two.
+    ui->edAra_GY->installEventFilter(this);
+    ui->gridFirmalar->installEventFilter(this);
     QPushButton *yazdir = ui->dugmeler->addButton(QStringLiteral("Yazdır"), QDialogButtonBox::ActionRole);
     yazdir->setObjectName(QStringLiteral("btnYazdir"));
     connect(yazdir, &QPushButton::clicked, this, [this] { done(YazdirSonucu); });
@@ -90,6 +94,19 @@ TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(
 }
 
 TFirmaListesi_Sanal::~TFirmaListesi_Sanal() = default;
+
+bool TFirmaListesi_Sanal::eventFilter(QObject *Nesne, QEvent *Olay)
+{
+    if (Olay->type() == QEvent::KeyPress && (Nesne == ui->edAra_GY || Nesne == ui->gridFirmalar)) {
+        const int tus = static_cast<QKeyEvent *>(Olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            if (!OdakliSatir().FirmaKodu.isEmpty())
+                accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Nesne, Olay);
+}
 
 void TFirmaListesi_Sanal::yillariDoldur(int Yil)
 {
@@ -148,10 +165,10 @@ bool TFirmaListesi_Sanal::Execute(const QString &Aranan)
     fYil = yil;
     ModulDegismesin = false;
     listeyiDoldur();
-    ui->edAra->setText(Aranan);
+    ui->edAra_GY->setText(Aranan);
     if (!Firma.GercekKod.trimmed().isEmpty())
         FirmayaGit(Firma.GercekKod, Firma.SubeKodu);
-    ui->edAra->setFocus();
+    ui->edAra_GY->setFocus();
     const int sonuc = ModalGoster(this);
     if (sonuc == YazdirSonucu) {
         listeyiYazdir();

@@ -51,6 +51,10 @@ public:
     bool SonrakiFirma(bool Sonraki = true);
     int SatirSayisi() const;
 
+protected:
+    // Enter in the search text or the list takes the focused firm at once.
+    bool eventFilter(QObject *Nesne, QEvent *Olay) override;
+
 private:
     void yillariDoldur(int Yil);
     void listeyiDoldur();

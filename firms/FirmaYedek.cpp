@@ -7,6 +7,7 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
+#include "database/TabloAciklamalari.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
 
@@ -236,7 +237,8 @@ void yedegiAc(const QString &dosya, TAcikYedek &y, const TFirmaYedekIlerleme &il
         // Every table holds exactly the rows the header counts, and all of them of the header's firm and year.
         for (int i = 0; i < b.Tablolar.size(); ++i) {
             const TFirmaYedekTablosu &tb = b.Tablolar.at(i);
-            ilerle(ilerleme, u"Yedek dosyası denetleniyor.. %1"_s.arg(tb.TabloAdi), 100.0 * i / b.Tablolar.size());
+            ilerle(ilerleme, u"Yedek dosyası denetleniyor.. %1"_s.arg(TabloAciklamasi(tb.TabloAdi)),
+                   100.0 * i / b.Tablolar.size());
             if (!tablolar.contains(tb.TabloAdi))
                 throw bozuk(u"Yedekte %1 tablosu yok."_s.arg(tb.TabloAdi));
             TSorgu s(&y.Vt, &t);
@@ -372,7 +374,7 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
         for (int i = 0; i < tablolar.size(); ++i) {
             const QString &tablo = tablolar.at(i);
             const double konum = 100.0 * i / tablolar.size();
-            const QString metin = u"%1 yedekleniyor.."_s.arg(tablo);
+            const QString metin = u"%1 yedekleniyor.."_s.arg(TabloAciklamasi(tablo));
             ilerle(ilerleme, metin, konum);
             const qint64 adet =
                 satirlariAktar(canli, &okuma, &yedek, &yazma, tablo, alanAdlari(*tasarim->TabloBul(tablo)), firmaKodu,
@@ -482,7 +484,7 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
         try {
             for (int i = 0; i < tablolar.size(); ++i) {
                 const QString &tablo = tablolar.at(i);
-                ilerle(ilerleme, u"%1 siliniyor.."_s.arg(tablo), 10.0 * i / tablolar.size());
+                ilerle(ilerleme, u"%1 siliniyor.."_s.arg(TabloAciklamasi(tablo)), 10.0 * i / tablolar.size());
                 TSorgu s(canli, &yazma);
                 s.SetSQL(u"DELETE FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s.arg(tablo));
                 s.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
@@ -494,7 +496,7 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
                 if (!beklenen.contains(tablo))
                     continue;
                 const double konum = 10.0 + 90.0 * i / tablolar.size();
-                const QString metin = u"%1 geri yükleniyor.."_s.arg(tablo);
+                const QString metin = u"%1 geri yükleniyor.."_s.arg(TabloAciklamasi(tablo));
                 ilerle(ilerleme, metin, konum);
                 // An older backup brings the columns both versions have; the others keep their defaults.
                 const QSet<QString> yedektekiler = [&] {

@@ -55,7 +55,7 @@ TFirmaYedekEkrani::TFirmaYedekEkrani(QWidget *sahip, const QString &nesneAdi, co
 
     actCalistir = new QAction(komut, this);
     actCalistir->setObjectName(u"actCalistir"_s);
-    actCalistir->setProperty("category", u"Diğer İşlemler"_s);
+    actCalistir->setProperty(AksiyonKategorisi, u"Diğer İşlemler"_s);
     connect(actCalistir, &QAction::triggered, Islem_Calistir, [this] { Islem_Calistir->Baslat(); });
     Islem_Calistir->Aksiyon = actCalistir;
     addAction(actCalistir);

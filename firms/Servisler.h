@@ -32,6 +32,9 @@ struct TFirmaEkranlariServisleri
     std::function<QString(TTransaction &Islem, const QString &FirmaKodu, int Yil, const QString &KaynakFirmaKodu,
                           int KaynakYil)>
         YeniFirmaHesapPlaniKancasi;
+    // Makes the firm's year (and branch, empty for the head office) the working one with the working month, as a
+    // choice in the firm list does; empty: the working firm stays as it is.
+    std::function<void(const QString &FirmaKodu, int Yil, const QString &SubeKodu)> CalisilanFirmaYapKancasi;
 };
 
 inline TFirmaEkranlariServisleri &FirmaEkranlariServisleri()

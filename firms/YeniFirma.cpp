@@ -6,6 +6,7 @@
 #include "database/SorguCalistir.h"
 #include "firms/FirmaListesiKayitlari.h"
 #include "firms/Servisler.h"
+#include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxLookup.h"
@@ -121,9 +122,16 @@ TBuro_YeniFirma::TBuro_YeniFirma(QWidget *parent) : TPelorinForm(parent)
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Yeni Firma"));
     VelnaForm1->Islemler()->Kayit->OnGerceklestir = [this] {
+        const QString kod = katlanmisKod(edFirmaKodu->text());
+        const int yil = edYil->value();
         const QString hata = Kaydet();
         if (!hata.isEmpty())
             throw TcxEditValidationError(hata);
+        // The firm just made is the one the user goes on with.
+        if (const auto &calisilanYap = FirmaEkranlariServisleri().CalisilanFirmaYapKancasi)
+            calisilanYap(kod, yil, QString());
+        MesajKutusuGoster(QStringLiteral("%1 kodlu firma %2 yılı için oluşturuldu.").arg(kod).arg(yil),
+                          QStringLiteral("BİLGİ"), mrTamam1, Dugmeler({dgTamam}));
     };
 
     // Untouched, the screen proposes the working year of the moment it shows.

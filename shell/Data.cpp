@@ -9,6 +9,7 @@
 #include "database/FbSorgu.h"
 #include "database/Servisler.h"
 #include "database/SorguCalistir.h"
+#include "database/TabloAciklamalari.h"
 #include "database/VeritabaniMesaj.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "database/VeritabaniYedek.h"
@@ -17,7 +18,6 @@
 #include "shell/GizliDepo.h"
 #include "shell/Servisler.h"
 #include "shell/SinyalKapanisi.h"
-#include "shell/TabloAciklamalari.h"
 #include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 

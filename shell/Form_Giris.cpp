@@ -528,10 +528,11 @@ void TSplash::HatirlananGirisiOku()
 {
     QSettings ayarlar = oturumAyarlari();
     ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
-    if (!ayarlar.value(QStringLiteral("Hatırla"), false).toBool())
-        return;
+    // The last user's code comes back whatever "Beni hatırla" said; only the password waits for it.
     const QString kullaniciNo = ayarlar.value(QStringLiteral("Kullanıcı No.")).toString();
     Edit1->setText(kullaniciNo);
+    if (!ayarlar.value(QStringLiteral("Hatırla"), false).toBool())
+        return;
     cHatirla->setChecked(true);
     if (kullaniciNo.isEmpty())
         return;

@@ -380,6 +380,10 @@ private:
     QAction *baglamAksiyonu(const QString &Adi) const;
     void aksiyonGorunur(const QString &Adi, bool Gorunur, bool EtkinDeAyarla = false);
     void firmaSecimiUygula(const QString &FirmaKodu, int Yil, const QString &SubeKodu, bool FirmaListesindenSecim);
+    // The one place the working month is set: month Ay of the working year (anything but 1..12 is January), its
+    // first and last day and the framework's working year and month, so that the bar and every screen read one
+    // period.
+    void calismaAyiniAta(int Ay);
     void sonCalisilaniKaydet();
     bool fRibbonGuncellemesiBizde = false;
 

@@ -299,6 +299,8 @@ void TMerkez::BaglamiHazirla()
         if (a)
             AksiyonTetiklendi(a);
     };
+    FirmaEkranlariServisleri().CalisilanFirmaYapKancasi =
+        [this](const QString &FirmaKodu, int Yil, const QString &SubeKodu) { FirmaSec(FirmaKodu, Yil, SubeKodu); };
     Servisler.FirmaSecimKancasi = [](int ListeTipi, QString &FirmaKodu) {
         TFirmaListesi_Sanal *liste = FirmaListesiFormunuAl();
         if (!liste)
@@ -452,16 +454,15 @@ void TMerkez::firmaSecimiUygula(const QString &FirmaKodu, int Yil, const QString
         }
         m.Firma = true;
 
-        if (Firma.Ay > 0 && Firma.Yil > 0) {
-            Firma.Donem1 = QDate(Firma.Yil, Firma.Ay, 1);
-            Firma.Donem2 = ayinSonGunu(Firma.Yil, Firma.Ay);
-        }
+        // A user who never chose a month works in the one the bar shows, January, from the first firm on.
+        calismaAyiniAta(Firma.Ay);
         aksiyonGorunur(QStringLiteral("actModul_CalismaDonemi"), true);
     } else {
         // Deselected: a code kept with an impossible year would still read as the working firm everywhere.
         Firma.GercekKod.clear();
         Firma.Kod.clear();
         Firma.Yil = QDate::currentDate().year();
+        calismaAyiniAta(Firma.Ay);
         for (const char *ad : {"actModul_Muhasebe", "actModul_Isletme", "actModul_YazarKasa", "actModul_Personel",
                                "actModul_SabitKiymet", "actModul_OfisYonetimi", "actModul_Beyannameler",
                                "actModul_RaporMerkezi", "actModul_CalismaDonemi"})
@@ -573,8 +574,9 @@ void TMerkez::FirmaAdiYaz()
     if (lblFirmaBilgisi)
         lblFirmaBilgisi->setText(etiket);
 
-    if (Firma.Ay < 1)
-        Firma.Ay = 1;
+    // The bar never names a month that is not the working one.
+    if (Firma.Ay < 1 || Firma.Ay > 12)
+        calismaAyiniAta(1);
     // Ayar1: the working year and month of the drawn controls, after every firm or period change.
     if (Ayar1) {
         Ayar1->CalisilanYil = Firma.Yil;
@@ -686,6 +688,16 @@ void TMerkez::FirmayaBagliKomutlariAyarla()
     ayarla("ActBeyanname_MUHTASAR", muhsgkBos || baslangic.date().year() >= Firma.Yil);
     ayarla("actBeyanname_MUHSGK", !muhsgkBos && Firma.Yil >= baslangic.date().year());
     aksiyonGorunur(QStringLiteral("btnOfisMuhasebeModulu"), m.SMeslek);
+}
+
+void TMerkez::calismaAyiniAta(int Ay)
+{
+    Firma.Ay = Ay >= 1 && Ay <= 12 ? Ay : 1;
+    const QDate ilk(Firma.Yil, Firma.Ay, 1);
+    Firma.Donem1 = ilk.isValid() ? ilk : SifirTarih();
+    Firma.Donem2 = ilk.isValid() ? ayinSonGunu(Firma.Yil, Firma.Ay) : SifirTarih();
+    AktifCalismaYili = qint16(Firma.Yil);
+    AktifCalismaAyi = qint16(Firma.Ay);
 }
 
 void TMerkez::DonemDegisti(bool)
@@ -1015,7 +1027,12 @@ void TMerkez::VelnaProje1IslemDugmeleri(quint64 Islemler)
             hazirla->setShortcut(QKeySequence());
     }
 
-    const bool islemVar = Islemler != 0;
+    // A screen's own operations are links of the bar too: a screen that has only those shows them, not an empty
+    // side column.
+    bool islemVar = Islemler != 0;
+    if (!islemVar && p->AktifForm)
+        for (const TOzelIslem *islem : p->AktifForm->findChildren<TOzelIslem *>())
+            islemVar = islemVar || islem->Aksiyon;
     if (dxNavBar1)
         dxNavBar1->setEnabled(islemVar);
     if (pageSolKenar)
@@ -1045,9 +1062,7 @@ bool TMerkez::CalismaDonemiSec(bool PersonelIcin, int SecilecekDonem)
         // Only a month number makes a period; anything else would give no dates.
         if (SecilecekDonem < 1 || SecilecekDonem > 12)
             return false;
-        Firma.Ay = SecilecekDonem;
-        Firma.Donem1 = QDate(Firma.Yil, Firma.Ay, 1);
-        Firma.Donem2 = ayinSonGunu(Firma.Yil, Firma.Ay);
+        calismaAyiniAta(SecilecekDonem);
     } else if (bordro) {
         QDate d1, d2;
         if (!Servisler.PersonelDonemiSecimKancasi || !Servisler.PersonelDonemiSecimKancasi(d1, d2) || !d1.isValid())
@@ -1059,11 +1074,7 @@ bool TMerkez::CalismaDonemiSec(bool PersonelIcin, int SecilecekDonem)
         int ay = 0;
         if (!Servisler.AySecimKancasi || !Servisler.AySecimKancasi(ay))
             return false;
-        if (ay >= 1 && ay <= 12)
-            Firma.Ay = ay;
-        const int gecerliAy = Firma.Ay < 1 ? 1 : Firma.Ay;
-        Firma.Donem1 = QDate(Firma.Yil, gecerliAy, 1);
-        Firma.Donem2 = ayinSonGunu(Firma.Yil, gecerliAy);
+        calismaAyiniAta(ay >= 1 && ay <= 12 ? ay : Firma.Ay);
     }
     AktifCalismaAyi = qint16(Firma.Ay);
     DonemDegisti();

@@ -232,12 +232,12 @@ void TMerkez::SonCalisilanDonemiAc()
         FirmaSec(SonCalisilan.SonCalisilanFirmaKodu, yil);
     }
     const int ay = std::clamp(int(SonCalisilan.SonCalisilanAy), 1, 12);
-    Firma.Ay = ay;
-    AktifCalismaAyi = qint16(ay);
     if (yil > 1900) {
-        Firma.Donem1 = QDate(yil, ay, 1);
-        Firma.Donem2 = Firma.Donem1.addMonths(1).addDays(-1);
+        calismaAyiniAta(ay);
         DonemDegisti();
+    } else {
+        Firma.Ay = ay;
+        AktifCalismaAyi = qint16(ay);
     }
 }
 

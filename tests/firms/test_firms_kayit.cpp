@@ -225,7 +225,8 @@ TEST_F(KayitEkraniTesti, AFirmWithTwoBranchesAndAPartnerIsCreatedWithSealedSecre
         Yaz(*e, "DEFTERBEYAN_APISECRET", apiGizli);
         ASSERT_TRUE(e->ResimYukle(u"KIMLIK_FOTO"_s, foto));
         e->VelnaForm1->Kayit();
-        EXPECT_TRUE(Mesajlar.isEmpty()) << Mesajlar.join(u'\n').toStdString();
+        EXPECT_EQ(Mesajlar, QStringList{u"Firma bilgileri kaydedildi."_s});
+        Mesajlar.clear();
         EXPECT_FALSE(e->AcikKayit().isNull());
     }
     ASSERT_EQ(Tek("SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'F1' AND YIL = 2024").toInt(), 1);
@@ -485,7 +486,11 @@ TEST_F(KayitEkraniTesti, ATaxNumberWithAWrongCheckDigitAsksBeforeTheSave)
         Mesajlar.clear();
         Cevap = d.Cevap;
         EXPECT_EQ(e->Kaydet(), d.Kaydedilir);
-        EXPECT_EQ(Mesajlar, d.Mesaj.isEmpty() ? QStringList() : QStringList{d.Mesaj});
+        QStringList beklenen = d.Mesaj.isEmpty() ? QStringList() : QStringList{d.Mesaj};
+        // the firm record's save says so
+        if (d.Ekran == eFirma && d.Kaydedilir)
+            beklenen << u"Firma bilgileri kaydedildi."_s;
+        EXPECT_EQ(Mesajlar, beklenen);
         const auto kayitli =
             Satirlar(u"SELECT %1 FROM %2"_s.arg(QString::fromLatin1(d.Alan), QString::fromLatin1(tablo)));
         EXPECT_EQ(kayitli.size(), d.Kaydedilir ? 1 : 0);

@@ -62,7 +62,7 @@ TEST_F(KayitProgrami, TheCommandsOpenTheScreensAndASaveAddsTheAccountantsAccount
     vxEditoru(ekran->Editor(u"MALIYE_PAROLA"_s))->setEditValue(u"Parola-9"_s);
 
     m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
-    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Firma bilgileri kaydedildi."_s});
     const auto firma = satirlar(u"SELECT UNVANI, MALIYE_PAROLA FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'F1' "
                                 "AND YIL = 2024"_s);
     ASSERT_EQ(firma.size(), 1);
@@ -111,7 +111,7 @@ TEST_F(KayitProgrami, AWrongCheckDigitOfTheTaxNumberIsAskedAboutBeforeTheSave)
     program->mesajlar.clear();
     program->MesajCevabi = [](const QString &) { return dgEvet; };
     m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
-    EXPECT_EQ(program->mesajlar, soru);
+    EXPECT_EQ(program->mesajlar, soru + QStringList{u"Firma bilgileri kaydedildi."_s});
     ASSERT_EQ(kayitli().size(), 1);
     EXPECT_EQ(kayitli()[0][0].toString(), u"3230512385"_s);
 }

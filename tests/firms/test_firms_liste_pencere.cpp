@@ -115,7 +115,8 @@ TEST_F(FirmaKomutlari, ANewFirmIsMadePickedAndShownThenCarriedIntoTheNextYear)
     program->mesajlar.clear();
     yeni->edFirmaAdi->setText(u"Pencere Ticaret"_s);
     tetikle("actIslemler_Kaydet");
-    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(program->mesajlar, QStringList{u"PNC1 kodlu firma %1 yılı için oluşturuldu."_s.arg(yil)});
+    program->mesajlar.clear();
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil)), 1);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil)), 1);
     EXPECT_TRUE(yeni->edFirmaKodu->text().isEmpty()) << "the screen is ready for the next firm";

@@ -226,7 +226,15 @@ TEST_F(FirmaYedekTesti, ARestoredYearEqualsTheBackedUpOneColumnByColumn)
         });
     ASSERT_TRUE(y.Tamam) << y.Hata.toStdString() << " " << y.Ayrinti.toStdString();
     EXPECT_EQ(y.KayitSayisi, yildaki);
-    EXPECT_TRUE(metinler.contains(u"PEL_MUH_FIS yedekleniyor.."_s));
+    // the progress names the tables as the user knows them, never as the database does
+    EXPECT_TRUE(metinler.contains(u"Muhasebe Fişleri yedekleniyor.."_s));
+    const QStringList yilTablolari = FirmaYiliTablolari(Tasarim());
+    const auto tabloAdiYok = [&yilTablolari](const QStringList &metinler) {
+        for (const QString &m : metinler)
+            for (const QString &t : yilTablolari)
+                EXPECT_FALSE(m.contains(t)) << m.toStdString();
+    };
+    tabloAdiYok(metinler);
     EXPECT_FALSE(QFileInfo::exists(yedek() + u".tmp"_s));
 
     TFirmaYedekBilgisi b;
@@ -258,10 +266,18 @@ TEST_F(FirmaYedekTesti, ARestoredYearEqualsTheBackedUpOneColumnByColumn)
         SCOPED_TRACE(d.ad);
         d.bozan();
         ASSERT_TRUE(tumVeri() != once);
-        const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+        metinler.clear();
+        const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024, [&](const QString &m, double) {
+            metinler << m;
+            return true;
+        });
         ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
         EXPECT_EQ(g.KayitSayisi, yildaki);
         ayniMi(once, tumVeri());
+        EXPECT_TRUE(metinler.contains(u"Muhasebe Fişleri siliniyor.."_s));
+        EXPECT_TRUE(metinler.contains(u"Muhasebe Fişleri geri yükleniyor.."_s));
+        EXPECT_TRUE(metinler.contains(u"Yedek dosyası denetleniyor.. Muhasebe Fişleri"_s));
+        tabloAdiYok(metinler);
     }
 }
 
@@ -421,7 +437,8 @@ TEST_F(FirmaYedekTesti, ACancelledOrFailedRunLeavesNothingHalfDone)
     const auto tablodaDur = [](const QString &tablo) {
         return [tablo](const QString &m, double) { return !m.startsWith(tablo); };
     };
-    TFirmaYedekSonucu y = FirmaYiliniYedekle(u"F1"_s, 2024, yedek(), FirmaYedekSablonu(), tablodaDur(u"PEL_MUH_FIS"_s));
+    TFirmaYedekSonucu y =
+        FirmaYiliniYedekle(u"F1"_s, 2024, yedek(), FirmaYedekSablonu(), tablodaDur(u"Muhasebe Fişleri"_s));
     EXPECT_FALSE(y.Tamam);
     EXPECT_EQ(y.Hata, u"Yedekleme iptal edildi; yedek dosyası yazılmadı."_s);
     EXPECT_EQ(icerik(), "eski yedek");
@@ -443,7 +460,7 @@ TEST_F(FirmaYedekTesti, ACancelledOrFailedRunLeavesNothingHalfDone)
 
     Calistir(u"UPDATE GNL_TANIMLAR SET KOD = 'şimdiki' WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
     const QMap<QString, TSatirlar> once = tumVeri();
-    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024, tablodaDur(u"PEL_MUH_FIS geri"_s));
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024, tablodaDur(u"Muhasebe Fişleri geri"_s));
     EXPECT_FALSE(g.Tamam);
     EXPECT_EQ(g.Hata, u"Geri yükleme iptal edildi. Firmanın kayıtları değiştirilmedi."_s);
     ayniMi(once, tumVeri());

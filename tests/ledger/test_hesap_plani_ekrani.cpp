@@ -624,7 +624,7 @@ TEST_F(HesapPlaniProgrami, ANewFirmStartsFromTheUniformChartOrACopyOfAnotherFirm
         yeni->edYil->setValue(2024);
         program->mesajlar.clear();
         m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
-        EXPECT_TRUE(program->mesajlar.isEmpty()) << firma.toStdString() << ": " << mesajlar().toStdString();
+        EXPECT_EQ(program->mesajlar, QStringList{u"%1 kodlu firma 2024 yılı için oluşturuldu."_s.arg(firma)});
     };
     const auto plan = [](const QString &firma) {
         return satirlar(u"SELECT LIST(TRIM(HESAP_KODU) || '=' || TRIM(HESAP_ADI) || '/' || HESAP_TURU || '/' || "

@@ -603,7 +603,8 @@ TEST_F(GirisTesti, AFolderWithoutADatabaseLeavesTheFormDisabled)
 }
 
 // "Beni hatırla": the user number and the box stay in the session settings, the password never does (only the
-// desktop's secret store may keep it; without one it is not remembered).
+// desktop's secret store may keep it; without one it is not remembered). The next login form shows the last user
+// number either way.
 TEST_F(GirisTesti, TheRememberedPasswordNeverReachesTheSettings)
 {
     hazirVeritabani();
@@ -638,7 +639,8 @@ TEST_F(GirisTesti, TheRememberedPasswordNeverReachesTheSettings)
         QPointer<TSplash> sonraki = new TSplash();
         sonraki->Open();
         EXPECT_EQ(sonraki->cHatirla->isChecked(), hatirla);
-        EXPECT_EQ(sonraki->Edit1->text(), hatirla ? kYonetici : QString());
+        EXPECT_EQ(sonraki->Edit1->text(), kYonetici);
+        EXPECT_TRUE(sonraki->Edit2_NM->text().isEmpty());
         sil(sonraki);
     }
 }

@@ -1,4 +1,4 @@
-#include "shell/TabloAciklamalari.h"
+#include "database/TabloAciklamalari.h"
 
 #include "common/Cevirmeler_Harf.h"
 
@@ -125,6 +125,8 @@ const TTabloAciklamasi kAciklamalar[] = {
     {"KURLAR", "Döviz Kurları"},
     {"PEL_GIB_POS", "Gib Pos Sorgulama Sonuçları"},
     {"PEL_BYN_GIB_EBEYAN", "Gib E-Beyan Kayıtları"},
+    // every table of a firm's year has a caption: the firm backup names them while it works
+    {"PEL_IRCACATITHALATDOSYA", "İhracat / İthalat Dosyaları"},
 };
 } // namespace
 
