@@ -10,6 +10,7 @@
 #include "firms/FirmaListesi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "firms/YeniFirma.h"
+#include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -38,6 +40,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -289,6 +292,9 @@ TEST_F(IlkGun, TheBackupScreensShowTheirCommandBesideThemAndNameTablesAsTheUserK
         ekran->DosyaAta(dosya);
         program->MesajCevabi = [](const QString &) { return dgEvet; };
         durumlar.clear();
+        // every step shown, not the ones a busy machine leaves a progress interval apart
+        const int aralik = std::exchange(IlerlemeAraligi, -1);
+        const auto araligiGeriVer = qScopeGuard([aralik] { IlerlemeAraligi = aralik; });
         baglantilar.first()->trigger();
         ASSERT_TRUE(ekran->SonSonuc().Tamam) << ekran->SonSonuc().Hata.toStdString();
         ASSERT_FALSE(durumlar.isEmpty());
