@@ -42,6 +42,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
@@ -61,6 +62,8 @@ bool AlanKisaltmaUyarisiKapali = false;
 TSplash *Splash = nullptr;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcGiris, "pelorin.shell.giris", QtInfoMsg)
 
 const QString kYonetici = QStringLiteral("yönetici");
 
@@ -133,19 +136,30 @@ bool hatirlananKlasor(const QString &klasor)
 }
 
 // The unsalted digest of an older database, replaced by the salted form once its password let the user in. Only
-// the value that was read is replaced, so a password changed meanwhile on another computer stays.
+// the value that was read is replaced, so a password changed meanwhile on another computer stays. The rewrite is
+// not the login's business: a row held by another workstation or a read-only database keeps the old value, and the
+// next login tries again.
 void eskiParolaOzetiniYenile(TKullaniciBilgisi &kullanici, const QString &parola)
 {
     if (!Data || !Data->dbData.Connected())
         return;
     const QString yeni = ParolaOzetiOlustur(parola);
-    TSorgu s(&Data->dbData, Data->taUpdate());
-    s.SetSQL(QStringLiteral("UPDATE YON_KULLANICILAR SET PAROLA = :YENI WHERE ID = :ID AND PAROLA = :ESKI"));
-    s.ParamByName(QStringLiteral("YENI")).SetValue(yeni);
-    s.ParamByName(QStringLiteral("ID")).SetValue(kullanici.KullaniciID);
-    s.ParamByName(QStringLiteral("ESKI")).SetValue(kullanici.Parola);
-    s.ExecQuery();
-    Data->taUpdate()->CommitRetaining();
+    try {
+        TSorgu s(&Data->dbData, Data->taUpdate());
+        s.SetSQL(QStringLiteral("UPDATE YON_KULLANICILAR SET PAROLA = :YENI WHERE ID = :ID AND PAROLA = :ESKI"));
+        s.ParamByName(QStringLiteral("YENI")).SetValue(yeni);
+        s.ParamByName(QStringLiteral("ID")).SetValue(kullanici.KullaniciID);
+        s.ParamByName(QStringLiteral("ESKI")).SetValue(kullanici.Parola);
+        s.ExecQuery();
+        Data->taUpdate()->CommitRetaining();
+    } catch (const TVeritabaniHatasi &e) {
+        qCWarning(lcGiris) << "the older password digest was not rewritten:" << e.Mesaj();
+        try {
+            Data->taUpdate()->RollbackRetaining();
+        } catch (const TVeritabaniHatasi &) {
+        }
+        return;
+    }
     kullanici.Parola = yeni;
 }
 
@@ -155,12 +169,16 @@ void kaldirilanKayitlariBildir()
     if (!Data || Data->KaldirilanKayitlar().isEmpty())
         return;
     const QStringList &kayitlar = Data->KaldirilanKayitlar();
-    MesajKutusuGoster(
-        QStringLiteral("Veritabanı güncellenirken aşağıdaki %1 kayıt kaldırıldı. Kaldırılan kayıtlar, güncelleme "
-                       "öncesinde alınan yedekte durmaktadır:\n%2")
-            .arg(kayitlar.size())
-            .arg(QDir::toNativeSeparators(Data->SonYedek())),
-        QStringLiteral("VERİTABANI GÜNCELLENDİ"), mrDikkat1, Dugmeler({dgTamam}), dgTanimsiz, &kayitlar);
+    // no copy is taken of a database made anew for an import: its rows are still in the data they came from
+    const QString nerede = Data->SonYedek().isEmpty()
+                               ? QStringLiteral("Kaldırılan kayıtlar, aktarılan verilerde durmaktadır.")
+                               : QStringLiteral("Kaldırılan kayıtlar, güncelleme öncesinde alınan yedekte "
+                                                "durmaktadır:\n%1")
+                                     .arg(QDir::toNativeSeparators(Data->SonYedek()));
+    MesajKutusuGoster(QStringLiteral("Veritabanı güncellenirken aşağıdaki %1 kayıt kaldırıldı. %2")
+                          .arg(kayitlar.size())
+                          .arg(nerede),
+                      QStringLiteral("VERİTABANI GÜNCELLENDİ"), mrDikkat1, Dugmeler({dgTamam}), dgTanimsiz, &kayitlar);
 }
 
 bool mantiksal(const QVariant &v, bool varsayilan)

@@ -481,6 +481,27 @@ TEST_F(GirisTesti, PasswordsAreStoredSaltedAndAnOlderDigestIsReplacedAtTheFirstL
     EXPECT_EQ(girisDene("ESKİ", "eski parola"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
     EXPECT_EQ(girisDene("eski", "Eski parola"), TSplash::gsGecersizKullanici);
     EXPECT_EQ(parola("eski"), yeni);
+
+    // a row another workstation holds cannot take the new digest: the right password still lets the user in, the
+    // old value stays and a later login rewrites it
+    kullaniciEkle("tutulan", md5, "TAM");
+    {
+        TVeritabani diger;
+        diger.DatabaseName = data->dbData.DatabaseName;
+        diger.Sifre = data->dbData.Sifre;
+        diger.Connect();
+        TTransaction t(&diger, {"write", "nowait", "rec_version", "read_committed"});
+        TSorgu tut(&diger, &t);
+        tut.SetSQL("UPDATE YON_KULLANICILAR SET ADI_SOYADI = ADI_SOYADI WHERE KULLANICI_KODU = 'tutulan'");
+        tut.ExecQuery();
+        basliklar.clear();
+        EXPECT_EQ(girisDene("tutulan", "eski parola"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
+        EXPECT_TRUE(basliklar.isEmpty()) << basliklar.join('|').toStdString();
+        EXPECT_EQ(parola("tutulan"), md5);
+        t.Rollback();
+    }
+    EXPECT_EQ(girisDene("tutulan", "eski parola"), TSplash::gsBasarili) << basliklar.join('|').toStdString();
+    EXPECT_TRUE(parola("tutulan").startsWith("PBKDF2-SHA256$")) << parola("tutulan").toStdString();
 }
 
 // An upgrade whose migrations removed rows says so once, on the login form: which rows, and the copy that holds
