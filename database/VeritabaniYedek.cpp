@@ -1,5 +1,6 @@
 #include "database/VeritabaniYedek.h"
 
+#include "database/BosVeritabani.h"
 #include "database/FbHata.h"
 #include "database/FbServis.h"
 #include "database/FbSorgu.h"
@@ -311,7 +312,7 @@ QMap<QString, qint64> GeriYuklenenKayitSayilari(const QStringList &cikti)
 
 bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &kullanici, const QString &sifre,
                                      const QStringList &cikti, int programSurumu, const QStringList &programTablolari,
-                                     QString *hata)
+                                     const QString &sablon, QString *hata)
 {
     const auto red = [&](const QString &neden) {
         if (hata)
@@ -325,6 +326,9 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
         TVeritabani vt;
         vt.TetikleyicilerKapali = true;
         baglan(vt, veritabani, kullanici, sifre);
+        // It becomes the program's database: nothing of it but the catalogue is read before its code is known.
+        if (const QString yabanci = YabanciKodBul(vt, sablon); !yabanci.isEmpty())
+            return red(kDegil + u'\n' + yabanci);
         TTransaction tr(&vt, kOkuma);
         tr.StartTransaction();
         const QStringList tablolar = tabloAdlari(vt, tr);
@@ -375,7 +379,8 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
 
 bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, const QString &kullanici,
                            const QString &sifre, int programSurumu, const QStringList &programTablolari,
-                           const std::function<void(const QString &)> &satirGeldi, QString *eskisi, QString *hata)
+                           const QString &sablon, const std::function<void(const QString &)> &satirGeldi,
+                           QString *eskisi, QString *hata)
 {
     const auto red = [&](const QString &neden) {
         if (hata)
@@ -432,7 +437,7 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
     if (!uzak)
         QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner);
     if (!GeriYuklenenVeritabaniniDenetle(onek + calisma, kullaniciAdi, sifre, cikti, programSurumu, programTablolari,
-                                         &neden)) {
+                                         sablon, &neden)) {
         calismayiKaldir();
         return red(degismedi(neden));
     }
@@ -477,7 +482,8 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
     QStringList ikinci;
     if (!servisleGeriYukle(
             yonetici, kullaniciAdi, sifre, yedek, yol, true, [&](const QString &satir) { ikinci << satir; }, &neden) ||
-        !GeriYuklenenVeritabaniniDenetle(ad, kullaniciAdi, sifre, ikinci, programSurumu, programTablolari, &neden))
+        !GeriYuklenenVeritabaniniDenetle(ad, kullaniciAdi, sifre, ikinci, programSurumu, programTablolari, sablon,
+                                         &neden))
         return red(u"Denetlenen yedek sunucudaki veritabanının yerine konamadı."_s +
                    (eski.isEmpty() ? QString() : u"\nEski veritabanının yedeği: "_s + eski) +
                    u"\nDenetlenen kopya sunucuda: "_s + calisma + u'\n' + neden);

@@ -49,13 +49,14 @@ bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kulla
 QMap<QString, qint64> GeriYuklenenKayitSayilari(const QStringList &cikti);
 
 // Whether a database restored under a working name may take the place of the program's database: the restore's
-// output reached its closing line, the file opens (its own triggers left off), holds DBVERSION with a version no
+// output reached its closing line, the file opens (its own triggers left off), its code is the program's (YabanciKodBul
+// against the empty database at sablon: nothing of the file is read before), it holds DBVERSION with a version no
 // newer than programSurumu, the program's tables (all of programTablolari at the program's own version; the users
 // and the firm list below it, whose upgrade brings the rest) and in each table the rows the output counted. False
 // with the Turkish reason, its first line what the user is told.
 bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &kullanici, const QString &sifre,
                                      const QStringList &cikti, int programSurumu, const QStringList &programTablolari,
-                                     QString *hata);
+                                     const QString &sablon, QString *hata);
 
 // Restores the backup (a file of the machine the database is on) in the database's place. Nobody may be attached
 // to the database. The backup is restored beside it under a working name first and checked as above; only then is
@@ -67,4 +68,5 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
 // keeping its backup, whose name the reason gives with the checked copy's.
 bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, const QString &kullanici,
                            const QString &sifre, int programSurumu, const QStringList &programTablolari,
-                           const std::function<void(const QString &)> &satirGeldi, QString *eskisi, QString *hata);
+                           const QString &sablon, const std::function<void(const QString &)> &satirGeldi,
+                           QString *eskisi, QString *hata);

@@ -441,7 +441,7 @@ TYedekSonucu TamYedektenGeriYukle(const QString &yedek, const QString &veritaban
             tablolar << t->TableName;
     }
     if (!VeritabaniniGeriYukle(yedek, veritabani, u"SYSDBA"_s, VeritabaniYoneticiSifresi(), ProgramVeriSurumu(),
-                               tablolar, satirGeldi, nullptr, &sonuc.Hata))
+                               tablolar, BosVeritabaniSablonu(), satirGeldi, nullptr, &sonuc.Hata))
         return sonuc;
     sonuc.Tamam = true;
     // The books are what every screen reads first: their indexes get the restored rows' numbers at once, on an

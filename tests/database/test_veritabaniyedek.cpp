@@ -58,7 +58,7 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
     const int surum = PELORIN_DATA_VERSION;
     QString hata;
     ASSERT_TRUE(
-        GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler, &hata))
+        GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler, PELORIN_BOS_VERITABANI, &hata))
         << hata.toStdString();
     EXPECT_EQ(GeriYuklenenKayitSayilari(cikti).value("PEL_PERSONEL_LISTESI"), 3);
 
@@ -85,7 +85,7 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
         SCOPED_TRACE(d.ad);
         hata.clear();
         const bool kabul = GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), d.cikti,
-                                                           d.programSurumu, d.programTablolari, &hata);
+                                                           d.programSurumu, d.programTablolari, PELORIN_BOS_VERITABANI, &hata);
         EXPECT_EQ(kabul, *d.neden == 0) << hata.toStdString();
         EXPECT_TRUE(hata.contains(QString::fromUtf8(d.neden))) << hata.toStdString();
     }
@@ -99,7 +99,7 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
         v.Disconnect();
     }
     EXPECT_FALSE(
-        GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler, &hata));
+        GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler, PELORIN_BOS_VERITABANI, &hata));
     EXPECT_EQ(hata, "Geri yüklenen veritabanı yedekteki kayıtları tam tutmuyor.\n"
                     "PEL_PERSONEL_LISTESI: yedekte 3 kayıt, geri yüklenen veritabanında 2 kayıt");
 }
@@ -130,7 +130,7 @@ protected:
     bool geriYukle(const QString &yedek, const QString &veritabani, QString *eski, QString *hata)
     {
         return VeritabaniniGeriYukle(yedek, veritabani, "SYSDBA", TestSunucuParolasi(), PELORIN_DATA_VERSION,
-                                     Baglanti()->TabloAdlari(), {}, eski, hata);
+                                     Baglanti()->TabloAdlari(), PELORIN_BOS_VERITABANI, {}, eski, hata);
     }
 };
 
