@@ -441,7 +441,7 @@ TYedekSonucu TamYedektenGeriYukle(const QString &yedek, const QString &veritaban
             tablolar << t->TableName;
     }
     if (!VeritabaniniGeriYukle(yedek, veritabani, u"SYSDBA"_s, VeritabaniYoneticiSifresi(), ProgramVeriSurumu(),
-                               tablolar, BosVeritabaniSablonu(), satirGeldi, nullptr, &sonuc.Hata))
+                               tablolar, BosVeritabaniSablonu(), satirGeldi, &sonuc.Eskisi, &sonuc.Hata))
         return sonuc;
     sonuc.Tamam = true;
     // The books are what every screen reads first: their indexes get the restored rows' numbers at once, on an
@@ -850,8 +850,11 @@ private:
                               dgTanimsiz, &detay);
             return;
         }
-        if (MesajKutusuGoster(u"Yedekten geri yükleme işlemi tamamlanmıştır. Program kapanacaktır. Yeniden "
-                              "çalıştırınız."_s,
+        QString bitti = u"Yedekten geri yükleme işlemi tamamlanmıştır. Program kapanacaktır. Yeniden çalıştırınız."_s;
+        if (!sonuc.Eskisi.isEmpty())
+            bitti += u"\nYerine yüklenen eski veritabanınız şu dosyada saklanmıştır: "_s +
+                     QDir::toNativeSeparators(sonuc.Eskisi);
+        if (MesajKutusuGoster(bitti,
                               u"DİKKAT"_s, mrTamam1, Dugmeler({dgTamam})) == dgTamam)
             if (QWidget *ana = fGiris ? fGiris->window() : nullptr)
                 QMetaObject::invokeMethod(ana, &QWidget::close, Qt::QueuedConnection);
