@@ -89,6 +89,17 @@ TVeritabaniDurumu VeritabaniDurumunuOku(const QString &dosya, const QString &kul
     return d;
 }
 
+QString KullanilmayanDosyaAdi(const QString &yol)
+{
+    const qsizetype ayrac = qMax(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\'));
+    const qsizetype nokta = yol.lastIndexOf(u'.');
+    const qsizetype son = nokta > ayrac + 1 ? nokta : yol.size();
+    QString ad = yol;
+    for (int i = 2; QFileInfo::exists(ad); ++i)
+        ad = yol.left(son) + u'_' + QString::number(i) + yol.mid(son);
+    return ad;
+}
+
 QString YedekDosyaAdi(const QString &dosya, int eskiSurum, int yeniSurum, const QDateTime &an)
 {
     const QFileInfo f(dosya);
@@ -119,10 +130,8 @@ bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const Q
         const QString acik = e.KullaniciMesaji();
         return basarisiz(acik.isEmpty() ? e.Mesaj() : acik);
     }
-    QString hedef = YedekDosyaAdi(dosya, eskiSurum, yeniSurum, QDateTime::currentDateTime());
-    for (int i = 2; QFileInfo::exists(hedef); ++i)
-        hedef = YedekDosyaAdi(dosya, eskiSurum, yeniSurum, QDateTime::currentDateTime())
-                    .replace(u"_V%1."_s.arg(yeniSurum), u"_V%1_%2."_s.arg(yeniSurum).arg(i));
+    const QString hedef =
+        KullanilmayanDosyaAdi(YedekDosyaAdi(dosya, eskiSurum, yeniSurum, QDateTime::currentDateTime()));
     const QString gecici = hedef + u".gecici"_s;
     QFile::remove(gecici);
     if (!QFile::copy(dosya, gecici)) {
@@ -189,10 +198,9 @@ bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kulla
     const QString yol = SunucudakiYol(veritabani);
     const auto [klasor, ad] = klasorVeAd(yol);
     const QString an = anMetni();
-    QString hedef = klasor + ad + u"_Yedek_"_s + an + u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum);
+    const QString hedef =
+        KullanilmayanDosyaAdi(klasor + ad + u"_Yedek_"_s + an + u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum));
     const bool yerel = !UzakVeritabaniMi(veritabani);
-    for (int i = 2; yerel && QFileInfo::exists(hedef); ++i)
-        hedef = klasor + ad + u"_Yedek_"_s + an + u"_V%1_V%2_%3.FBK"_s.arg(eskiSurum).arg(yeniSurum).arg(i);
     if (yerel && !YedekDosyasiAc(hedef)) {
         if (hata)
             *hata = u"Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): "_s + hedef;
@@ -446,9 +454,7 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
     QString eski;
     if (!uzak) {
         if (eskiVar) {
-            eski = klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FDB"_s;
-            for (int i = 2; QFileInfo::exists(eski); ++i)
-                eski = klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u"_%1.FDB"_s.arg(i);
+            eski = KullanilmayanDosyaAdi(klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FDB"_s);
             if (!QFile::rename(ad, eski)) {
                 QFile::remove(calisma);
                 return red(u"Veritabanı dosyası kenara alınamadı (başka bir program kullanıyor olabilir): "_s + ad);
@@ -468,7 +474,8 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
     // A server renames nothing for its clients: the database is kept as a backup beside it, and the checked backup
     // is restored over it.
     if (eskiVar) {
-        eski = klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FBK"_s;
+        // the service writes over a file under the name
+        eski = KullanilmayanDosyaAdi(klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FBK"_s);
         TServisIstegi istek;
         istek.Eylem = isc_action_svc_backup;
         istek.Metinler = {{isc_spb_dbname, yol}, {isc_spb_bkp_file, eski}};

@@ -20,6 +20,11 @@ struct TVeritabaniDurumu
 // Throws TVeritabaniHatasi when the file cannot be attached.
 TVeritabaniDurumu VeritabaniDurumunuOku(const QString &dosya, const QString &kullanici, const QString &sifre);
 
+// The path itself when no file has it, else the first of <name>_2, <name>_3... (before the extension) that none has:
+// a backup never goes over an earlier one. A server's path is looked at as a path of this machine: one the server
+// does not share with it is taken as it is.
+QString KullanilmayanDosyaAdi(const QString &yol);
+
 // The name of the copy taken before an upgrade from one data version to another, beside the file.
 QString YedekDosyaAdi(const QString &dosya, int eskiSurum, int yeniSurum, const QDateTime &an);
 

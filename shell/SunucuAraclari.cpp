@@ -787,10 +787,8 @@ private:
             YedekKlasoru = klasorSonu(CalismaKlasoru) + u"YEDEK/"_s;
         QDir().mkpath(YedekKlasoru);
         // a second backup within the same minute goes beside the first, never over it
-        const QString ad = TamYedekDosyaAdi(klasorSonu(YedekKlasoru), QDateTime::currentDateTime());
-        QString hedef = ad;
-        for (int i = 2; QFileInfo::exists(hedef); ++i)
-            hedef = ad.chopped(4) + u'_' + QString::number(i) + u".FBK"_s;
+        const QString hedef =
+            KullanilmayanDosyaAdi(TamYedekDosyaAdi(klasorSonu(YedekKlasoru), QDateTime::currentDateTime()));
         fGiris->Yedekleniyor = true;
         fGiris->YedeklemeIptalEdildi = false;
         const TYedekSonucu sonuc = TamYedekAl(

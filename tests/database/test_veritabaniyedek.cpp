@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <ibase.h>
 
@@ -197,5 +198,35 @@ TEST_F(SunucudaGeriYukleme, TheServerRestoresBesideAndKeepsTheReplacedDatabase)
             << hata.toStdString();
         EXPECT_EQ(DosyadanTek(hedef, sayim).toInt(), 30003);
         EXPECT_EQ(kenardakiler().size(), 1);
+    }
+}
+
+// A backup's name is never one a file already has: the next free number goes before the extension, whatever the
+// folder's own name holds.
+TEST(YedekAdi, ANameAFileHasTakesTheNextFreeNumberBeforeItsExtension)
+{
+    QTemporaryDir k;
+    ASSERT_TRUE(k.isValid());
+    const QString klasor = k.path() + "/eski.klasor";
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    const auto dosyaYap = [&](const QString &ad) {
+        QFile f(klasor + '/' + ad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    dosyaYap("DATA_GeriYuklemeOncesi_1.FBK");
+    dosyaYap("DATA_GeriYuklemeOncesi_1_2.FBK");
+    dosyaYap("YEDEK");
+    const struct
+    {
+        const char *ad;
+        const char *beklenen;
+    } durumlar[] = {
+        {"BOS.FBK", "BOS.FBK"},
+        {"DATA_GeriYuklemeOncesi_1.FBK", "DATA_GeriYuklemeOncesi_1_3.FBK"},
+        {"YEDEK", "YEDEK_2"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(KullanilmayanDosyaAdi(klasor + '/' + d.ad), klasor + '/' + d.beklenen);
     }
 }
