@@ -128,8 +128,8 @@ QList<TKodParcasi> kodParcalari(TVeritabani &vt)
             QList<QVariant> degerler = s.Satir();
             const QString ad = degerler.takeFirst().toString();
             const bool dis = degerler.takeFirst().toInt() != 0;
-            kod.append({QString::fromUtf8(tur.etiket) + u'\t' + ad + u'\t' + QString::fromLatin1(satirOzeti(degerler)),
-                        dis});
+            kod.append(
+                {QString::fromUtf8(tur.etiket) + u'\t' + ad + u'\t' + QString::fromLatin1(satirOzeti(degerler)), dis});
         }
     }
     t.Commit();

@@ -1,4 +1,5 @@
 #include "database/VeritabaniOlusturucu.h"
+#include "database/SorguCalistir.h"
 
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -76,7 +77,7 @@ QString tanimlayici(const QString &ad)
     static const QRegularExpression duz(u"^[A-Z][A-Z0-9_$]*$"_s);
     if (duz.match(ad).hasMatch())
         return ad;
-    return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
+    return TirnakliAd(ad);
 }
 
 // The table names of one connection for the length of a run: the run asks for them at every table, and only its own

@@ -5,6 +5,7 @@
 #include "database/FbServis.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
 
 #include <QFile>
@@ -74,8 +75,7 @@ TVeritabaniDurumu VeritabaniDurumunuOku(const QString &dosya, const QString &kul
     for (const QString &t : std::as_const(tablolar)) {
         if (t == u"DBVERSION"_s)
             continue;
-        const QString ad = u'"' + QString(t).replace(u'"', u"\"\""_s) + u'"';
-        if (!tek(vt, tr, u"SELECT FIRST 1 1 FROM "_s + ad).isNull()) {
+        if (!tek(vt, tr, u"SELECT FIRST 1 1 FROM "_s + TirnakliAd(t)).isNull()) {
             d.KayitVar = true;
             break;
         }
@@ -251,11 +251,6 @@ QStringList araciAtilmis(const QStringList &cikti)
     return satirlar;
 }
 
-QString tirnakla(const QString &ad)
-{
-    return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
-}
-
 // The reason's first line is what went wrong; the user also learns that nothing was replaced.
 QString degismedi(const QString &neden)
 {
@@ -366,7 +361,7 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
         const QMap<QString, qint64> sayilar = GeriYuklenenKayitSayilari(cikti);
         for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it) {
             const qint64 bulunan = tablolar.contains(it.key())
-                                       ? tek(vt, tr, u"SELECT COUNT(*) FROM "_s + tirnakla(it.key())).toLongLong()
+                                       ? tek(vt, tr, u"SELECT COUNT(*) FROM "_s + TirnakliAd(it.key())).toLongLong()
                                        : 0;
             if (bulunan != it.value())
                 farklar << u"%1: yedekte %2 kayıt, geri yüklenen veritabanında %3 kayıt"_s.arg(it.key())

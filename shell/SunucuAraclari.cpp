@@ -852,8 +852,7 @@ private:
         if (!sonuc.Eskisi.isEmpty())
             bitti += u"\nYerine yüklenen eski veritabanınız şu dosyada saklanmıştır: "_s +
                      QDir::toNativeSeparators(sonuc.Eskisi);
-        if (MesajKutusuGoster(bitti,
-                              u"DİKKAT"_s, mrTamam1, Dugmeler({dgTamam})) == dgTamam)
+        if (MesajKutusuGoster(bitti, u"DİKKAT"_s, mrTamam1, Dugmeler({dgTamam})) == dgTamam)
             if (QWidget *ana = fGiris ? fGiris->window() : nullptr)
                 QMetaObject::invokeMethod(ana, &QWidget::close, Qt::QueuedConnection);
     }

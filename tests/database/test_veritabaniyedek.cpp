@@ -58,8 +58,8 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
     const QStringList programinkiler = tablolar();
     const int surum = PELORIN_DATA_VERSION;
     QString hata;
-    ASSERT_TRUE(
-        GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler, PELORIN_BOS_VERITABANI, &hata))
+    ASSERT_TRUE(GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler,
+                                                PELORIN_BOS_VERITABANI, &hata))
         << hata.toStdString();
     EXPECT_EQ(GeriYuklenenKayitSayilari(cikti).value("PEL_PERSONEL_LISTESI"), 3);
 
@@ -85,8 +85,9 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
     for (const TDurum &d : durumlar) {
         SCOPED_TRACE(d.ad);
         hata.clear();
-        const bool kabul = GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), d.cikti,
-                                                           d.programSurumu, d.programTablolari, PELORIN_BOS_VERITABANI, &hata);
+        const bool kabul =
+            GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), d.cikti, d.programSurumu,
+                                            d.programTablolari, PELORIN_BOS_VERITABANI, &hata);
         EXPECT_EQ(kabul, *d.neden == 0) << hata.toStdString();
         EXPECT_TRUE(hata.contains(QString::fromUtf8(d.neden))) << hata.toStdString();
     }
@@ -99,8 +100,8 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
         v.DefaultUpdateTransaction()->Commit();
         v.Disconnect();
     }
-    EXPECT_FALSE(
-        GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler, PELORIN_BOS_VERITABANI, &hata));
+    EXPECT_FALSE(GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler,
+                                                 PELORIN_BOS_VERITABANI, &hata));
     EXPECT_EQ(hata, "Geri yüklenen veritabanı yedekteki kayıtları tam tutmuyor.\n"
                     "PEL_PERSONEL_LISTESI: yedekte 3 kayıt, geri yüklenen veritabanında 2 kayıt");
 }
