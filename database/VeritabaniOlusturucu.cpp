@@ -1212,24 +1212,31 @@ bool VeritabaniDosyasiOlustur(const QString &DosyaAdi, const QString &KullaniciA
 
 // --- the version -----------------------------------------------------------------------------------------------
 
+TDBVersiyonu DBVersionSatiriniOku(TVeritabani &vt, TTransaction &tr)
+{
+    TDBVersiyonu v;
+    // older versions lack DURUM
+    TSorgu s(&vt, &tr);
+    s.SetSQL(u"SELECT * FROM DBVERSION"_s);
+    s.ExecQuery();
+    if (!s.Eof()) {
+        const int vi = s.FieldIndex(u"VERSION"_s);
+        if (vi >= 0 && !s.Value(vi).isNull())
+            v.Version = s.Value(vi).toInt();
+        const int di = s.FieldIndex(u"DURUM"_s);
+        if (di >= 0)
+            v.Durum = s.Value(di).toInt();
+    }
+    return v;
+}
+
 TDBVersiyonu DBVersionOku(TVeritabani *Connection)
 {
     TDBVersiyonu v;
     try {
         if (TabloVarMi(kDbVersion, Connection)) {
-            const QString sql = u"SELECT * FROM DBVERSION"_s;
-            SonOlusturmaKomutlari << sql;
-            TSorgu s(Connection, Connection->DefaultUpdateTransaction());
-            s.SetSQL(sql);
-            s.ExecQuery();
-            if (!s.Eof()) {
-                const int vi = s.FieldIndex(u"VERSION"_s);
-                if (vi >= 0 && !s.Value(vi).isNull())
-                    v.Version = s.Value(vi).toInt();
-                const int di = s.FieldIndex(u"DURUM"_s);
-                if (di >= 0)
-                    v.Durum = s.Value(di).toInt();
-            }
+            SonOlusturmaKomutlari << u"SELECT * FROM DBVERSION"_s;
+            v = DBVersionSatiriniOku(*Connection, *Connection->DefaultUpdateTransaction());
         }
         Connection->DefaultUpdateTransaction()->CommitRetaining();
     } catch (const TVeritabaniHatasi &e) {

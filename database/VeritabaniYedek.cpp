@@ -59,17 +59,9 @@ TVeritabaniDurumu VeritabaniDurumunuOku(const QString &dosya, const QString &kul
     tr.StartTransaction();
     const QStringList tablolar = tabloAdlari(vt, tr);
     if (tablolar.contains(u"DBVERSION"_s)) {
-        TSorgu s(&vt, &tr);
-        s.SetSQL(u"SELECT * FROM DBVERSION"_s);
-        s.ExecQuery();
-        if (!s.Eof()) {
-            const int v = s.FieldIndex(u"VERSION"_s);
-            if (v >= 0 && !s.Value(v).isNull())
-                d.Surum = s.Value(v).toInt();
-            const int r = s.FieldIndex(u"DURUM"_s);
-            if (r >= 0)
-                d.Durum = s.Value(r).toInt();
-        }
+        const TDBVersiyonu v = DBVersionSatiriniOku(vt, tr);
+        d.Surum = v.Version;
+        d.Durum = v.Durum;
     }
     // The names come from the catalogue and are quoted as they stand there.
     for (const QString &t : std::as_const(tablolar)) {
@@ -337,22 +329,15 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
         const QStringList tablolar = tabloAdlari(vt, tr);
         if (!tablolar.contains(u"DBVERSION"_s))
             return red(kDegil + u"\nYedekte veri sürümü tablosu (DBVERSION) yok."_s);
-        QVariant surum;
-        {
-            TSorgu s(&vt, &tr);
-            s.SetSQL(u"SELECT * FROM DBVERSION"_s);
-            s.ExecQuery();
-            if (const int v = s.FieldIndex(u"VERSION"_s); v >= 0 && !s.Eof())
-                surum = s.Value(v);
-        }
-        if (surum.isNull())
+        const int surum = DBVersionSatiriniOku(vt, tr).Version;
+        if (surum < 0)
             return red(kDegil + u"\nYedeğin veri sürümü tablosunda (DBVERSION) sürüm yok."_s);
-        if (surum.toInt() > programSurumu)
+        if (surum > programSurumu)
             return red(u"Seçilen yedek programın daha yeni bir sürümüne ait (veri sürümü %1; bu programın veri sürümü "
-                       u"%2). Lütfen programın güncel sürümünü kurunuz."_s.arg(surum.toInt())
+                       u"%2). Lütfen programın güncel sürümünü kurunuz."_s.arg(surum)
                            .arg(programSurumu));
         QStringList eksikler;
-        for (const QString &t : surum.toInt() == programSurumu ? programTablolari : kTemelTablolar)
+        for (const QString &t : surum == programSurumu ? programTablolari : kTemelTablolar)
             if (!tablolar.contains(t, Qt::CaseInsensitive))
                 eksikler << t;
         if (!eksikler.isEmpty())
