@@ -172,15 +172,17 @@ QString anMetni()
 
 } // namespace
 
-bool YedekDosyasiAc(const QString &yol)
+bool YedekDosyasiAc(const QString &yol, QString *hata)
 {
     QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    f.close();
-    if (QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner))
-        return true;
-    QFile::remove(yol);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        f.close();
+        if (QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner))
+            return true;
+        QFile::remove(yol);
+    }
+    if (hata)
+        *hata = u"Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): "_s + yol;
     return false;
 }
 
@@ -193,11 +195,8 @@ bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kulla
     const QString hedef =
         KullanilmayanDosyaAdi(klasor + ad + u"_Yedek_"_s + an + u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum));
     const bool yerel = !UzakVeritabaniMi(veritabani);
-    if (yerel && !YedekDosyasiAc(hedef)) {
-        if (hata)
-            *hata = u"Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): "_s + hedef;
+    if (yerel && !YedekDosyasiAc(hedef, hata))
         return false;
-    }
     TServisIstegi istek;
     istek.Eylem = isc_action_svc_backup;
     istek.Metinler = {{isc_spb_dbname, yol}, {isc_spb_bkp_file, hedef}};
@@ -206,11 +205,8 @@ bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kulla
     } catch (const TVeritabaniHatasi &e) {
         if (yerel)
             QFile::remove(hedef);
-        if (hata) {
-            const QString acik = e.KullaniciMesaji();
-            *hata = u"Sunucunun yedekleme hizmeti %1 yedeğini alamadı.\n"_s.arg(hedef) +
-                    (acik.isEmpty() ? QString() : acik + u'\n') + e.Mesaj();
-        }
+        if (hata)
+            *hata = e.AciklamaliMesaj(u"Sunucunun yedekleme hizmeti %1 yedeğini alamadı."_s.arg(hedef));
         return false;
     }
     if (yedek)
@@ -265,9 +261,8 @@ bool servisleGeriYukle(const QString &yonetici, const QString &kullanici, const 
         ServisCalistir(yonetici, kullanici, sifre, istek, satirGeldi);
         return true;
     } catch (const TVeritabaniHatasi &e) {
-        const QString acik = e.KullaniciMesaji();
-        *neden = (e.Mesaj().contains(u"Backup incomplete"_s) ? kEksik : u"Yedek dosyası geri yüklenemedi."_s) +
-                 (acik.isEmpty() ? QString() : u'\n' + acik) + u'\n' + e.Mesaj();
+        *neden = e.AciklamaliMesaj(e.Mesaj().contains(u"Backup incomplete"_s) ? kEksik
+                                                                              : u"Yedek dosyası geri yüklenemedi."_s);
         return false;
     }
 }
@@ -358,9 +353,7 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
         if (!farklar.isEmpty())
             return red(u"Geri yüklenen veritabanı yedekteki kayıtları tam tutmuyor.\n"_s + farklar.join(u'\n'));
     } catch (const TVeritabaniHatasi &e) {
-        const QString acik = e.KullaniciMesaji();
-        return red(u"Geri yüklenen veritabanı açılamadı."_s + (acik.isEmpty() ? QString() : u'\n' + acik) + u'\n' +
-                   e.Mesaj());
+        return red(e.AciklamaliMesaj(u"Geri yüklenen veritabanı açılamadı."_s));
     }
     return true;
 }

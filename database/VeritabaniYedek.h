@@ -36,8 +36,9 @@ bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const Q
                          int yeniSurum, QString *yedek, QString *hata);
 
 // An empty file for a backup of this machine to be written into by the engine, readable by its owner only (the
-// engine keeps the mode of a file it writes over). False when it cannot be made or the name is taken.
-bool YedekDosyasiAc(const QString &yol);
+// engine keeps the mode of a file it writes over). False with the Turkish reason when it cannot be made or the name
+// is taken.
+bool YedekDosyasiAc(const QString &yol, QString *hata = nullptr);
 
 // The backup of the database through the engine's backup service: the service manager of the server the name
 // points at (the embedded engine's for a plain path) writes DATA_Yedek_<date>_<time>_V<old>_V<new>.FBK beside the

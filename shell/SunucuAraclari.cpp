@@ -365,16 +365,6 @@ QString TamYedekDosyaAdi(const QString &klasor, const QDateTime &an)
     return klasor + u"Kordivan_Pelorin_Yedek_"_s + an.toString(u"yyyy_MM_dd_HH_mm"_s) + u".FBK"_s;
 }
 
-namespace {
-
-QString servisHatasi(const QString &giris, const TVeritabaniHatasi &e)
-{
-    const QString acik = e.KullaniciMesaji();
-    return giris + (acik.isEmpty() ? QString() : u"\n"_s + acik) + u"\n"_s + e.Mesaj();
-}
-
-} // namespace
-
 TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
                         const std::function<void(const QString &)> &satirGeldi, const std::function<bool()> &iptalMi)
 {
@@ -384,10 +374,8 @@ TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
     const QString yazilan = yerel ? hedef + u".yaziliyor"_s : hedef;
     if (yerel) {
         QFile::remove(yazilan);
-        if (!YedekDosyasiAc(yazilan)) {
-            sonuc.Hata = u"Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): "_s + yazilan;
+        if (!YedekDosyasiAc(yazilan, &sonuc.Hata))
             return sonuc;
-        }
     }
     TServisIstegi istek;
     istek.Eylem = isc_action_svc_backup;
@@ -410,7 +398,7 @@ TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
         if (yerel)
             QFile::remove(yazilan);
         sonuc.Hata =
-            servisHatasi(u"Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."_s, e);
+            e.AciklamaliMesaj(u"Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."_s);
         return sonuc;
     }
     if (sonuc.Iptal) {

@@ -231,3 +231,20 @@ TEST(YedekAdi, ANameAFileHasTakesTheNextFreeNumberBeforeItsExtension)
         EXPECT_EQ(KullanilmayanDosyaAdi(klasor + '/' + d.ad), klasor + '/' + d.beklenen);
     }
 }
+
+// The file the engine writes a backup into is made here first: a name taken or a folder that is not there says
+// why, with the path.
+TEST(YedekAdi, ABackupFileThatCannotBeMadeSaysWhere)
+{
+    QTemporaryDir k;
+    ASSERT_TRUE(k.isValid());
+    const QString yol = k.path() + "/A.FBK";
+    QString hata;
+    ASSERT_TRUE(YedekDosyasiAc(yol, &hata));
+    EXPECT_TRUE(hata.isEmpty());
+    for (const QString &olmayan : {yol, k.path() + "/yok/B.FBK"}) {
+        SCOPED_TRACE(olmayan.toStdString());
+        EXPECT_FALSE(YedekDosyasiAc(olmayan, &hata));
+        EXPECT_EQ(hata, "Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): " + olmayan);
+    }
+}
