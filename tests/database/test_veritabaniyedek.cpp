@@ -106,6 +106,34 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
                     "PEL_PERSONEL_LISTESI: yedekte 3 kayıt, geri yüklenen veritabanında 2 kayıt");
 }
 
+// The engine's tools tell some failures only in their output, the service itself ending well: a line of the tool
+// marked as an error is a failure, whatever tool wrote it and however it is indented; the words of a clean run are
+// not, even where they name errors. A clean backup and restore of the program's database pass through.
+TEST_F(GeriYuklemeDenetimi, AnErrorLineOfTheToolsOutputIsAFailureAndACleanRunIsNot)
+{
+    const struct
+    {
+        const char *satir;
+        bool hata;
+    } durumlar[] = {
+        {"gbak: ERROR:Unexpected end of file", true},
+        {"gbak:ERROR:could not open file", true},
+        {"ERROR: Backup incomplete", true},
+        {"   gbak: ERROR: action cancelled by user", true},
+        {"gbak:restoring data for table PEL_PERSONEL_LISTESI", false},
+        {"gbak:    3 records restored", false},
+        {"gbak:finishing, closing, and going home", false},
+        {"gbak: the table ERRORS is restored: ERROR: none", false},
+        {"", false},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.satir);
+        EXPECT_EQ(ServisHataSatiriMi(d.satir), d.hata);
+    }
+    const QStringList temiz = yedektenGeriYukle();
+    EXPECT_EQ(temiz.filter("finishing, closing, and going home").size(), 1) << temiz.join('\n').toStdString();
+}
+
 namespace {
 
 class SunucudaGeriYukleme : public TamVeritabaniTesti
