@@ -2,17 +2,17 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Yazi.h"
+#include "common/Log.h"
 #include "common/ParaBicimi.h"
 #include "common/Servisler.h"
 
 #include <QDate>
-#include <QLoggingCategory>
 
 #include <array>
 
-namespace {
-
 Q_LOGGING_CATEGORY(lcCommon, "pelorin.common", QtInfoMsg)
+
+namespace {
 
 struct TBeklemeYigini
 {

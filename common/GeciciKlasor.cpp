@@ -1,7 +1,8 @@
 #include "common/GeciciKlasor.h"
 
+#include "common/Log.h"
+
 #include <QDir>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -10,8 +11,6 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcGecici, "pelorin.common", QtInfoMsg)
 
 namespace {
 const QString kOnek = u"Pelorin-"_s;
@@ -47,7 +46,7 @@ int GeciciArtiklariTemizle(const QString &klasor)
         if (QDir(yol).removeRecursively())
             ++silinen;
         else
-            qCWarning(lcGecici) << "leftover temporary folder not removed:" << yol;
+            qCWarning(lcCommon) << "leftover temporary folder not removed:" << yol;
     }
     return silinen;
 }

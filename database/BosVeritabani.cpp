@@ -66,27 +66,32 @@ bool kopyala(QFile &kaynak, QFile &hedef, QByteArray *ozet)
     return true;
 }
 
-// The kinds of code a file may carry: the name and the columns of what the engine runs, from the catalogue.
+// The kinds of code a file may carry: the name, whether it is of a kind the program's schema never has (a
+// database-level trigger, an external routine, table or filter), and the columns of what the engine runs.
 struct TKodTuru
 {
     const char *etiket;
     const char *sql;
 };
 const TKodTuru kKodTurleri[] = {
-    {"tetikleyicisi", "SELECT TRIM(RDB$TRIGGER_NAME), RDB$RELATION_NAME, RDB$TRIGGER_TYPE, RDB$TRIGGER_SEQUENCE, "
+    {"tetikleyicisi", "SELECT TRIM(RDB$TRIGGER_NAME), CASE WHEN RDB$TRIGGER_TYPE >= 8192 OR RDB$ENGINE_NAME IS NOT "
+                      "NULL THEN 1 ELSE 0 END, RDB$RELATION_NAME, RDB$TRIGGER_TYPE, RDB$TRIGGER_SEQUENCE, "
                       "RDB$TRIGGER_INACTIVE, RDB$TRIGGER_BLR, RDB$ENGINE_NAME, RDB$ENTRYPOINT FROM RDB$TRIGGERS"},
-    {"paketi", "SELECT TRIM(RDB$PACKAGE_NAME), RDB$PACKAGE_HEADER_SOURCE, RDB$PACKAGE_BODY_SOURCE FROM RDB$PACKAGES"},
-    {"yordamı", "SELECT COALESCE(TRIM(RDB$PACKAGE_NAME) || '.', '') || TRIM(RDB$PROCEDURE_NAME), RDB$PROCEDURE_TYPE, "
-                "RDB$PROCEDURE_BLR, RDB$ENGINE_NAME, RDB$ENTRYPOINT FROM RDB$PROCEDURES"},
-    {"fonksiyonu", "SELECT COALESCE(TRIM(RDB$PACKAGE_NAME) || '.', '') || TRIM(RDB$FUNCTION_NAME), RDB$FUNCTION_BLR, "
+    {"paketi", "SELECT TRIM(RDB$PACKAGE_NAME), 0, RDB$PACKAGE_HEADER_SOURCE, RDB$PACKAGE_BODY_SOURCE FROM "
+               "RDB$PACKAGES"},
+    {"yordamı", "SELECT COALESCE(TRIM(RDB$PACKAGE_NAME) || '.', '') || TRIM(RDB$PROCEDURE_NAME), CASE WHEN "
+                "RDB$ENGINE_NAME IS NOT NULL THEN 1 ELSE 0 END, RDB$PROCEDURE_TYPE, RDB$PROCEDURE_BLR, "
+                "RDB$ENGINE_NAME, RDB$ENTRYPOINT FROM RDB$PROCEDURES"},
+    {"fonksiyonu", "SELECT COALESCE(TRIM(RDB$PACKAGE_NAME) || '.', '') || TRIM(RDB$FUNCTION_NAME), CASE WHEN "
+                   "RDB$MODULE_NAME IS NOT NULL OR RDB$ENGINE_NAME IS NOT NULL THEN 1 ELSE 0 END, RDB$FUNCTION_BLR, "
                    "RDB$MODULE_NAME, RDB$ENTRYPOINT, RDB$ENGINE_NAME, RDB$LEGACY_FLAG FROM RDB$FUNCTIONS"},
-    {"görünümü", "SELECT TRIM(RDB$RELATION_NAME), RDB$VIEW_BLR FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL"},
-    {"hesaplanan alanı", "SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(R.RDB$FIELD_NAME), F.RDB$COMPUTED_BLR "
+    {"görünümü", "SELECT TRIM(RDB$RELATION_NAME), 0, RDB$VIEW_BLR FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL"},
+    {"hesaplanan alanı", "SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(R.RDB$FIELD_NAME), 0, F.RDB$COMPUTED_BLR "
                          "FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
                          "WHERE F.RDB$COMPUTED_BLR IS NOT NULL"},
     {"dış tablosu",
-     "SELECT TRIM(RDB$RELATION_NAME), RDB$EXTERNAL_FILE FROM RDB$RELATIONS WHERE RDB$EXTERNAL_FILE IS NOT NULL"},
-    {"blob süzgeci", "SELECT TRIM(RDB$FUNCTION_NAME), RDB$MODULE_NAME, RDB$ENTRYPOINT, RDB$INPUT_SUB_TYPE, "
+     "SELECT TRIM(RDB$RELATION_NAME), 1, RDB$EXTERNAL_FILE FROM RDB$RELATIONS WHERE RDB$EXTERNAL_FILE IS NOT NULL"},
+    {"blob süzgeci", "SELECT TRIM(RDB$FUNCTION_NAME), 1, RDB$MODULE_NAME, RDB$ENTRYPOINT, RDB$INPUT_SUB_TYPE, "
                      "RDB$OUTPUT_SUB_TYPE FROM RDB$FILTERS"},
 };
 
@@ -105,12 +110,50 @@ QByteArray satirOzeti(const QList<QVariant> &degerler)
     return h.result().toHex();
 }
 
-// The template's code, read once per process (and per template file) from a copy: the template itself is never
-// attached.
-QStringList sablonKodu(const QString &sablon, QString *hata)
+// One piece of code: its line of VeritabaniKodu, and whether its kind is foreign to the program's schema.
+struct TKodParcasi
+{
+    QString Satir;
+    bool DisKod = false;
+};
+
+QList<TKodParcasi> kodParcalari(TVeritabani &vt)
+{
+    QList<TKodParcasi> kod;
+    TTransaction t(&vt, {u"read"_s, u"nowait"_s, u"concurrency"_s});
+    for (const TKodTuru &tur : kKodTurleri) {
+        TSorgu s(&vt, &t);
+        s.SetSQL(QString::fromUtf8(tur.sql));
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            QList<QVariant> degerler = s.Satir();
+            const QString ad = degerler.takeFirst().toString();
+            const bool dis = degerler.takeFirst().toInt() != 0;
+            kod.append(
+                {QString::fromUtf8(tur.etiket) + u'\t' + ad + u'\t' + QString::fromLatin1(satirOzeti(degerler)), dis});
+        }
+    }
+    t.Commit();
+    return kod;
+}
+
+// The kind and the name of a code line: what stays of a piece of the program from one data version to another.
+QString turVeAd(const QString &satir)
+{
+    return satir.left(satir.lastIndexOf(u'\t'));
+}
+
+struct TSablonKodu
+{
+    QStringList Kod;
+    int Surum = -1;
+};
+
+// The template's code and data version, read once per process (and per template file) from a copy: the template
+// itself is never attached.
+TSablonKodu sablonKodu(const QString &sablon, QString *hata)
 {
     static QMutex kilit;
-    static QHash<QString, QStringList> okunan;
+    static QHash<QString, TSablonKodu> okunan;
     const QFileInfo bilgi(sablon);
     QFile ozetF(ozetDosyasi(sablon));
     const QString anahtar = bilgi.absoluteFilePath() + u'|' + QString::number(bilgi.size()) + u'|' +
@@ -129,8 +172,10 @@ QStringList sablonKodu(const QString &sablon, QString *hata)
         vt.DatabaseName = kopya;
         vt.TetikleyicilerKapali = true;
         vt.Connect();
-        const QStringList kod = VeritabaniKodu(vt);
+        TSablonKodu kod{VeritabaniKodu(vt), DBVersionOku(&vt).Version};
         vt.Disconnect();
+        if (kod.Surum < 0)
+            return {};
         okunan.insert(anahtar, kod);
         hata->clear();
         return kod;
@@ -242,34 +287,41 @@ bool BosVeritabaniKopyala(const QString &sablon, const QString &hedef, const QSt
 QStringList VeritabaniKodu(TVeritabani &vt)
 {
     QStringList kod;
-    TTransaction t(&vt, {u"read"_s, u"nowait"_s, u"concurrency"_s});
-    for (const TKodTuru &tur : kKodTurleri) {
-        TSorgu s(&vt, &t);
-        s.SetSQL(QString::fromUtf8(tur.sql));
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            QList<QVariant> degerler = s.Satir();
-            const QString ad = degerler.takeFirst().toString();
-            kod << QString::fromUtf8(tur.etiket) + u'\t' + ad + u'\t' + QString::fromLatin1(satirOzeti(degerler));
-        }
-    }
-    t.Commit();
+    for (const TKodParcasi &p : kodParcalari(vt))
+        kod << p.Satir;
     return kod;
 }
 
 QString YabanciKodBul(TVeritabani &vt, const QString &sablon)
 {
     QString hata;
-    const QStringList program = sablonKodu(sablon, &hata);
+    const TSablonKodu program = sablonKodu(sablon, &hata);
     if (!hata.isEmpty())
         return hata;
-    const QSet<QString> bilinen(program.cbegin(), program.cend());
+    const QSet<QString> bilinen(program.Kod.cbegin(), program.Kod.cend());
+    QSet<QString> bilinenAdlar;
+    for (const QString &satir : program.Kod)
+        bilinenAdlar.insert(turVeAd(satir));
+    const QList<TKodParcasi> kod = kodParcalari(vt);
+    // What no version of the program has had is refused before anything else of the file is read; the version
+    // itself is a row of the file.
     QStringList yabancilar;
-    for (const QString &satir : VeritabaniKodu(vt)) {
-        if (bilinen.contains(satir))
+    QStringList farkli;
+    for (const TKodParcasi &p : kod) {
+        if (bilinen.contains(p.Satir))
             continue;
-        const QStringList p = satir.split(u'\t');
-        yabancilar << p.at(1) + u' ' + p.at(0);
+        const QStringList parca = p.Satir.split(u'\t');
+        const QString metin = parca.at(1) + u' ' + parca.at(0);
+        if (p.DisKod || !bilinenAdlar.contains(turVeAd(p.Satir)))
+            yabancilar << metin;
+        else
+            farkli << metin;
     }
+    // Another data version has other bodies of the same pieces; only the program's own must be the same byte for
+    // byte.
+    if (yabancilar.isEmpty() && !farkli.isEmpty() && DBVersionOku(&vt).Version != program.Surum)
+        farkli.clear();
+    yabancilar += farkli;
     if (yabancilar.isEmpty())
         return {};
     constexpr int kGosterilen = 5;

@@ -32,7 +32,10 @@ class TVeritabani;
 QStringList VeritabaniKodu(TVeritabani &vt);
 
 // A database file brought from outside (a backup, a restored copy) is read only when all of its code is the
-// program's own: each piece found in the empty database at sablon, the same byte for byte. Empty when it is so,
-// else the Turkish text naming what is not. vt is attached with its triggers off (TetikleyicilerKapali) and nothing
-// but the catalogue has been read from it; the template's code is read once per process from a copy of it.
+// program's own. At the data version of the empty database at sablon, each piece must be found there the same byte
+// for byte; a file of another (older) version may hold other bodies of the template's pieces, but no piece of a
+// kind or a name the template lacks: no database-level trigger, external routine, table or blob filter. Empty when
+// it is so, else the Turkish text naming what is not. vt is attached with its triggers off (TetikleyicilerKapali)
+// and nothing but the catalogue has been read from it before its pieces are known (its DBVERSION row afterwards);
+// the template's code is read once per process from a copy of it.
 QString YabanciKodBul(TVeritabani &vt, const QString &sablon);

@@ -64,6 +64,12 @@ TVtHataTuru TVeritabaniHatasi::Tur() const
     return TVtHataTuru::Diger;
 }
 
+QString TVeritabaniHatasi::AciklamaliMesaj(const QString &giris) const
+{
+    const QString acik = KullaniciMesaji();
+    return giris + (acik.isEmpty() ? QString() : u'\n' + acik) + u'\n' + Mesaj();
+}
+
 QString TVeritabaniHatasi::KullaniciMesaji() const
 {
     switch (Tur()) {

@@ -43,6 +43,9 @@ public:
     // What happened and what to do, in Turkish, for the common kinds; empty for any other error, whose
     // engine text is all there is to tell.
     QString KullaniciMesaji() const;
+    // What the user is told of a failed action: giris, the Turkish explanation when there is one, and the engine's
+    // text, a line each.
+    QString AciklamaliMesaj(const QString &giris) const;
 
     // A silent abort: the operation stops, and the error dialogs show nothing because the user is being told
     // otherwise (the lost-connection questions).

@@ -57,15 +57,13 @@ void ciktiyiOku(IService *servis, const std::function<void(const QString &)> &sa
     }
 }
 
-// The tools behind the service mark a failure in their output ("gbak: ERROR:...", "ERROR: Backup incomplete"), and
-// some end the action after one without a failure status.
-bool hataSatiriMi(const QString &satir)
+} // namespace
+
+bool ServisHataSatiriMi(const QString &satir)
 {
     static const QRegularExpression hata(u"^\\s*(\\w+:\\s*)?ERROR:"_s);
     return hata.match(satir).hasMatch();
 }
-
-} // namespace
 
 QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
                            const TServisIstegi &istek)
@@ -115,7 +113,7 @@ void ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, c
         });
         ciktiyiOku(servis, [&](const QString &satir) {
             for (const QString &parca : satir.split(u'\n'))
-                if (hataSatiriMi(parca))
+                if (ServisHataSatiriMi(parca))
                     hatalar << parca.trimmed();
             satirGeldi(satir);
         });

@@ -28,6 +28,10 @@ QString SunucudakiYol(const QString &veritabani);
 QStringList ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
                            const TServisIstegi &istek);
 
+// Whether a line of a tool's output marks a failure ("gbak: ERROR:...", "ERROR: Backup incomplete"): the tools behind
+// the service mark some failures only there, ending the action without a failure status.
+bool ServisHataSatiriMi(const QString &satir);
+
 // As above, each line handed to satirGeldi as soon as the service writes it (none are kept).
 void ServisCalistir(const QString &servisYoneticisi, const QString &kullanici, const QString &sifre,
                     const TServisIstegi &istek, const std::function<void(const QString &satir)> &satirGeldi);

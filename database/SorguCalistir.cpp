@@ -323,7 +323,12 @@ QString TanimlayiciYaz(const QString &ad, int dialect)
         return a;
     if (a == "*" || duzenliTanimlayiciMi(a))
         return a;
-    return '"' + QString(a).replace("\"", "\"\"") + '"';
+    return TirnakliAd(a);
+}
+
+QString TirnakliAd(const QString &ad)
+{
+    return u'"' + QString(ad).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 void SkipUygula(QStringList &sql, const TSQLSkip &skip)

@@ -69,6 +69,9 @@ void SkipUygula(QStringList &sql, const TSQLSkip &skip);
 // Puts an identifier in double quotes when the Firebird rules for regular identifiers require it; in dialect 1
 // it is trimmed and upper-cased instead.
 QString TanimlayiciYaz(const QString &ad, int dialect);
+// A name exactly as the catalogue stores it, in double quotes with its own quotes doubled: a name read from a
+// database is taken as it stands there, whatever it holds.
+QString TirnakliAd(const QString &ad);
 // The primary-key fields of a table, in key order. BirincilAnahtarBul and DegistirmeSQLleriniOlustur, which
 // build on it, are helper procedures (DBYardimci.h).
 QStringList BirincilAnahtarAlanlari(TVeritabani *veritabani, const QString &tablo);

@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/DosyaYazici.h"
+#include "common/xml/XmlBelge.h"
 #include "common/xml/XmlHataToplayici.h"
 #include "database/FbHata.h"
 #include "database/Log.h"
@@ -901,6 +902,11 @@ void TFirebirdDatabaseDesigner::yukle(const QByteArray &veri, const char *kodlam
                                     .arg(ilk.satir)
                                     .arg(ilk.sutun)
                                     .arg(ilk.mesaj));
+    }
+    try {
+        XmlVarliklariniDenetle(belge.get());
+    } catch (const TXmlHatasi &e) {
+        throw TVeritabaniHatasi(QStringLiteral("Veri tasarımı okunamadı: ") + e.Metin());
     }
     try {
         belgeOku(*this, belge.get());

@@ -1,4 +1,5 @@
 #include "database/VeritabaniOlusturucu.h"
+#include "database/SorguCalistir.h"
 
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -76,7 +77,7 @@ QString tanimlayici(const QString &ad)
     static const QRegularExpression duz(u"^[A-Z][A-Z0-9_$]*$"_s);
     if (duz.match(ad).hasMatch())
         return ad;
-    return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
+    return TirnakliAd(ad);
 }
 
 // The table names of one connection for the length of a run: the run asks for them at every table, and only its own
@@ -1211,24 +1212,31 @@ bool VeritabaniDosyasiOlustur(const QString &DosyaAdi, const QString &KullaniciA
 
 // --- the version -----------------------------------------------------------------------------------------------
 
+TDBVersiyonu DBVersionSatiriniOku(TVeritabani &vt, TTransaction &tr)
+{
+    TDBVersiyonu v;
+    // older versions lack DURUM
+    TSorgu s(&vt, &tr);
+    s.SetSQL(u"SELECT * FROM DBVERSION"_s);
+    s.ExecQuery();
+    if (!s.Eof()) {
+        const int vi = s.FieldIndex(u"VERSION"_s);
+        if (vi >= 0 && !s.Value(vi).isNull())
+            v.Version = s.Value(vi).toInt();
+        const int di = s.FieldIndex(u"DURUM"_s);
+        if (di >= 0)
+            v.Durum = s.Value(di).toInt();
+    }
+    return v;
+}
+
 TDBVersiyonu DBVersionOku(TVeritabani *Connection)
 {
     TDBVersiyonu v;
     try {
         if (TabloVarMi(kDbVersion, Connection)) {
-            const QString sql = u"SELECT * FROM DBVERSION"_s;
-            SonOlusturmaKomutlari << sql;
-            TSorgu s(Connection, Connection->DefaultUpdateTransaction());
-            s.SetSQL(sql);
-            s.ExecQuery();
-            if (!s.Eof()) {
-                const int vi = s.FieldIndex(u"VERSION"_s);
-                if (vi >= 0 && !s.Value(vi).isNull())
-                    v.Version = s.Value(vi).toInt();
-                const int di = s.FieldIndex(u"DURUM"_s);
-                if (di >= 0)
-                    v.Durum = s.Value(di).toInt();
-            }
+            SonOlusturmaKomutlari << u"SELECT * FROM DBVERSION"_s;
+            v = DBVersionSatiriniOku(*Connection, *Connection->DefaultUpdateTransaction());
         }
         Connection->DefaultUpdateTransaction()->CommitRetaining();
     } catch (const TVeritabaniHatasi &e) {

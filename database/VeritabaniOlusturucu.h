@@ -50,6 +50,10 @@ struct TDBVersiyonu
     int Durum = 0;
 };
 TDBVersiyonu DBVersionOku(TVeritabani *Connection);
+class TTransaction;
+// The row of DBVERSION (the table must exist) read on the caller's transaction; Version stays -1 without the row or
+// its VERSION. Throws TVeritabaniHatasi.
+TDBVersiyonu DBVersionSatiriniOku(TVeritabani &vt, TTransaction &tr);
 // VERSION := version and DURUM := Durum (DURUM only when the column exists and Durum is not negative).
 void DBVersionYaz(TVeritabani *Connection, int version, int Durum);
 // DURUM := Durum, when the column exists.

@@ -1,9 +1,11 @@
 #include "database/VeritabaniYedek.h"
 
+#include "database/BosVeritabani.h"
 #include "database/FbHata.h"
 #include "database/FbServis.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
 
 #include <QFile>
@@ -57,24 +59,15 @@ TVeritabaniDurumu VeritabaniDurumunuOku(const QString &dosya, const QString &kul
     tr.StartTransaction();
     const QStringList tablolar = tabloAdlari(vt, tr);
     if (tablolar.contains(u"DBVERSION"_s)) {
-        TSorgu s(&vt, &tr);
-        s.SetSQL(u"SELECT * FROM DBVERSION"_s);
-        s.ExecQuery();
-        if (!s.Eof()) {
-            const int v = s.FieldIndex(u"VERSION"_s);
-            if (v >= 0 && !s.Value(v).isNull())
-                d.Surum = s.Value(v).toInt();
-            const int r = s.FieldIndex(u"DURUM"_s);
-            if (r >= 0)
-                d.Durum = s.Value(r).toInt();
-        }
+        const TDBVersiyonu v = DBVersionSatiriniOku(vt, tr);
+        d.Surum = v.Version;
+        d.Durum = v.Durum;
     }
     // The names come from the catalogue and are quoted as they stand there.
     for (const QString &t : std::as_const(tablolar)) {
         if (t == u"DBVERSION"_s)
             continue;
-        const QString ad = u'"' + QString(t).replace(u'"', u"\"\""_s) + u'"';
-        if (!tek(vt, tr, u"SELECT FIRST 1 1 FROM "_s + ad).isNull()) {
+        if (!tek(vt, tr, u"SELECT FIRST 1 1 FROM "_s + TirnakliAd(t)).isNull()) {
             d.KayitVar = true;
             break;
         }
@@ -86,6 +79,17 @@ TVeritabaniDurumu VeritabaniDurumunuOku(const QString &dosya, const QString &kul
     tr.Commit();
     vt.Disconnect();
     return d;
+}
+
+QString KullanilmayanDosyaAdi(const QString &yol)
+{
+    const qsizetype ayrac = qMax(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\'));
+    const qsizetype nokta = yol.lastIndexOf(u'.');
+    const qsizetype son = nokta > ayrac + 1 ? nokta : yol.size();
+    QString ad = yol;
+    for (int i = 2; QFileInfo::exists(ad); ++i)
+        ad = yol.left(son) + u'_' + QString::number(i) + yol.mid(son);
+    return ad;
 }
 
 QString YedekDosyaAdi(const QString &dosya, int eskiSurum, int yeniSurum, const QDateTime &an)
@@ -118,10 +122,8 @@ bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const Q
         const QString acik = e.KullaniciMesaji();
         return basarisiz(acik.isEmpty() ? e.Mesaj() : acik);
     }
-    QString hedef = YedekDosyaAdi(dosya, eskiSurum, yeniSurum, QDateTime::currentDateTime());
-    for (int i = 2; QFileInfo::exists(hedef); ++i)
-        hedef = YedekDosyaAdi(dosya, eskiSurum, yeniSurum, QDateTime::currentDateTime())
-                    .replace(u"_V%1."_s.arg(yeniSurum), u"_V%1_%2."_s.arg(yeniSurum).arg(i));
+    const QString hedef =
+        KullanilmayanDosyaAdi(YedekDosyaAdi(dosya, eskiSurum, yeniSurum, QDateTime::currentDateTime()));
     const QString gecici = hedef + u".gecici"_s;
     QFile::remove(gecici);
     if (!QFile::copy(dosya, gecici)) {
@@ -170,15 +172,17 @@ QString anMetni()
 
 } // namespace
 
-bool YedekDosyasiAc(const QString &yol)
+bool YedekDosyasiAc(const QString &yol, QString *hata)
 {
     QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    f.close();
-    if (QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner))
-        return true;
-    QFile::remove(yol);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        f.close();
+        if (QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner))
+            return true;
+        QFile::remove(yol);
+    }
+    if (hata)
+        *hata = u"Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): "_s + yol;
     return false;
 }
 
@@ -188,15 +192,11 @@ bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kulla
     const QString yol = SunucudakiYol(veritabani);
     const auto [klasor, ad] = klasorVeAd(yol);
     const QString an = anMetni();
-    QString hedef = klasor + ad + u"_Yedek_"_s + an + u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum);
+    const QString hedef =
+        KullanilmayanDosyaAdi(klasor + ad + u"_Yedek_"_s + an + u"_V%1_V%2.FBK"_s.arg(eskiSurum).arg(yeniSurum));
     const bool yerel = !UzakVeritabaniMi(veritabani);
-    for (int i = 2; yerel && QFileInfo::exists(hedef); ++i)
-        hedef = klasor + ad + u"_Yedek_"_s + an + u"_V%1_V%2_%3.FBK"_s.arg(eskiSurum).arg(yeniSurum).arg(i);
-    if (yerel && !YedekDosyasiAc(hedef)) {
-        if (hata)
-            *hata = u"Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): "_s + hedef;
+    if (yerel && !YedekDosyasiAc(hedef, hata))
         return false;
-    }
     TServisIstegi istek;
     istek.Eylem = isc_action_svc_backup;
     istek.Metinler = {{isc_spb_dbname, yol}, {isc_spb_bkp_file, hedef}};
@@ -205,11 +205,8 @@ bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kulla
     } catch (const TVeritabaniHatasi &e) {
         if (yerel)
             QFile::remove(hedef);
-        if (hata) {
-            const QString acik = e.KullaniciMesaji();
-            *hata = u"Sunucunun yedekleme hizmeti %1 yedeğini alamadı.\n"_s.arg(hedef) +
-                    (acik.isEmpty() ? QString() : acik + u'\n') + e.Mesaj();
-        }
+        if (hata)
+            *hata = e.AciklamaliMesaj(u"Sunucunun yedekleme hizmeti %1 yedeğini alamadı."_s.arg(hedef));
         return false;
     }
     if (yedek)
@@ -242,11 +239,6 @@ QStringList araciAtilmis(const QStringList &cikti)
     return satirlar;
 }
 
-QString tirnakla(const QString &ad)
-{
-    return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
-}
-
 // The reason's first line is what went wrong; the user also learns that nothing was replaced.
 QString degismedi(const QString &neden)
 {
@@ -269,9 +261,8 @@ bool servisleGeriYukle(const QString &yonetici, const QString &kullanici, const 
         ServisCalistir(yonetici, kullanici, sifre, istek, satirGeldi);
         return true;
     } catch (const TVeritabaniHatasi &e) {
-        const QString acik = e.KullaniciMesaji();
-        *neden = (e.Mesaj().contains(u"Backup incomplete"_s) ? kEksik : u"Yedek dosyası geri yüklenemedi."_s) +
-                 (acik.isEmpty() ? QString() : u'\n' + acik) + u'\n' + e.Mesaj();
+        *neden = e.AciklamaliMesaj(e.Mesaj().contains(u"Backup incomplete"_s) ? kEksik
+                                                                              : u"Yedek dosyası geri yüklenemedi."_s);
         return false;
     }
 }
@@ -311,7 +302,7 @@ QMap<QString, qint64> GeriYuklenenKayitSayilari(const QStringList &cikti)
 
 bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &kullanici, const QString &sifre,
                                      const QStringList &cikti, int programSurumu, const QStringList &programTablolari,
-                                     QString *hata)
+                                     const QString &sablon, QString *hata)
 {
     const auto red = [&](const QString &neden) {
         if (hata)
@@ -325,27 +316,23 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
         TVeritabani vt;
         vt.TetikleyicilerKapali = true;
         baglan(vt, veritabani, kullanici, sifre);
+        // It becomes the program's database: nothing of it but the catalogue is read before its code is known.
+        if (const QString yabanci = YabanciKodBul(vt, sablon); !yabanci.isEmpty())
+            return red(kDegil + u'\n' + yabanci);
         TTransaction tr(&vt, kOkuma);
         tr.StartTransaction();
         const QStringList tablolar = tabloAdlari(vt, tr);
         if (!tablolar.contains(u"DBVERSION"_s))
             return red(kDegil + u"\nYedekte veri sürümü tablosu (DBVERSION) yok."_s);
-        QVariant surum;
-        {
-            TSorgu s(&vt, &tr);
-            s.SetSQL(u"SELECT * FROM DBVERSION"_s);
-            s.ExecQuery();
-            if (const int v = s.FieldIndex(u"VERSION"_s); v >= 0 && !s.Eof())
-                surum = s.Value(v);
-        }
-        if (surum.isNull())
+        const int surum = DBVersionSatiriniOku(vt, tr).Version;
+        if (surum < 0)
             return red(kDegil + u"\nYedeğin veri sürümü tablosunda (DBVERSION) sürüm yok."_s);
-        if (surum.toInt() > programSurumu)
+        if (surum > programSurumu)
             return red(u"Seçilen yedek programın daha yeni bir sürümüne ait (veri sürümü %1; bu programın veri sürümü "
-                       u"%2). Lütfen programın güncel sürümünü kurunuz."_s.arg(surum.toInt())
+                       u"%2). Lütfen programın güncel sürümünü kurunuz."_s.arg(surum)
                            .arg(programSurumu));
         QStringList eksikler;
-        for (const QString &t : surum.toInt() == programSurumu ? programTablolari : kTemelTablolar)
+        for (const QString &t : surum == programSurumu ? programTablolari : kTemelTablolar)
             if (!tablolar.contains(t, Qt::CaseInsensitive))
                 eksikler << t;
         if (!eksikler.isEmpty())
@@ -354,7 +341,7 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
         const QMap<QString, qint64> sayilar = GeriYuklenenKayitSayilari(cikti);
         for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it) {
             const qint64 bulunan = tablolar.contains(it.key())
-                                       ? tek(vt, tr, u"SELECT COUNT(*) FROM "_s + tirnakla(it.key())).toLongLong()
+                                       ? tek(vt, tr, u"SELECT COUNT(*) FROM "_s + TirnakliAd(it.key())).toLongLong()
                                        : 0;
             if (bulunan != it.value())
                 farklar << u"%1: yedekte %2 kayıt, geri yüklenen veritabanında %3 kayıt"_s.arg(it.key())
@@ -366,16 +353,15 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
         if (!farklar.isEmpty())
             return red(u"Geri yüklenen veritabanı yedekteki kayıtları tam tutmuyor.\n"_s + farklar.join(u'\n'));
     } catch (const TVeritabaniHatasi &e) {
-        const QString acik = e.KullaniciMesaji();
-        return red(u"Geri yüklenen veritabanı açılamadı."_s + (acik.isEmpty() ? QString() : u'\n' + acik) + u'\n' +
-                   e.Mesaj());
+        return red(e.AciklamaliMesaj(u"Geri yüklenen veritabanı açılamadı."_s));
     }
     return true;
 }
 
 bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, const QString &kullanici,
                            const QString &sifre, int programSurumu, const QStringList &programTablolari,
-                           const std::function<void(const QString &)> &satirGeldi, QString *eskisi, QString *hata)
+                           const QString &sablon, const std::function<void(const QString &)> &satirGeldi,
+                           QString *eskisi, QString *hata)
 {
     const auto red = [&](const QString &neden) {
         if (hata)
@@ -432,7 +418,7 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
     if (!uzak)
         QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner);
     if (!GeriYuklenenVeritabaniniDenetle(onek + calisma, kullaniciAdi, sifre, cikti, programSurumu, programTablolari,
-                                         &neden)) {
+                                         sablon, &neden)) {
         calismayiKaldir();
         return red(degismedi(neden));
     }
@@ -441,9 +427,7 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
     QString eski;
     if (!uzak) {
         if (eskiVar) {
-            eski = klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FDB"_s;
-            for (int i = 2; QFileInfo::exists(eski); ++i)
-                eski = klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u"_%1.FDB"_s.arg(i);
+            eski = KullanilmayanDosyaAdi(klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FDB"_s);
             if (!QFile::rename(ad, eski)) {
                 QFile::remove(calisma);
                 return red(u"Veritabanı dosyası kenara alınamadı (başka bir program kullanıyor olabilir): "_s + ad);
@@ -463,7 +447,8 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
     // A server renames nothing for its clients: the database is kept as a backup beside it, and the checked backup
     // is restored over it.
     if (eskiVar) {
-        eski = klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FBK"_s;
+        // the service writes over a file under the name
+        eski = KullanilmayanDosyaAdi(klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FBK"_s);
         TServisIstegi istek;
         istek.Eylem = isc_action_svc_backup;
         istek.Metinler = {{isc_spb_dbname, yol}, {isc_spb_bkp_file, eski}};
@@ -477,7 +462,8 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
     QStringList ikinci;
     if (!servisleGeriYukle(
             yonetici, kullaniciAdi, sifre, yedek, yol, true, [&](const QString &satir) { ikinci << satir; }, &neden) ||
-        !GeriYuklenenVeritabaniniDenetle(ad, kullaniciAdi, sifre, ikinci, programSurumu, programTablolari, &neden))
+        !GeriYuklenenVeritabaniniDenetle(ad, kullaniciAdi, sifre, ikinci, programSurumu, programTablolari, sablon,
+                                         &neden))
         return red(u"Denetlenen yedek sunucudaki veritabanının yerine konamadı."_s +
                    (eski.isEmpty() ? QString() : u"\nEski veritabanının yedeği: "_s + eski) +
                    u"\nDenetlenen kopya sunucuda: "_s + calisma + u'\n' + neden);

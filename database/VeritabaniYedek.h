@@ -20,6 +20,11 @@ struct TVeritabaniDurumu
 // Throws TVeritabaniHatasi when the file cannot be attached.
 TVeritabaniDurumu VeritabaniDurumunuOku(const QString &dosya, const QString &kullanici, const QString &sifre);
 
+// The path itself when no file has it, else the first of <name>_2, <name>_3... (before the extension) that none has:
+// a backup never goes over an earlier one. A server's path is looked at as a path of this machine: one the server
+// does not share with it is taken as it is.
+QString KullanilmayanDosyaAdi(const QString &yol);
+
 // The name of the copy taken before an upgrade from one data version to another, beside the file.
 QString YedekDosyaAdi(const QString &dosya, int eskiSurum, int yeniSurum, const QDateTime &an);
 
@@ -31,8 +36,9 @@ bool VeritabaniniYedekle(const QString &dosya, const QString &kullanici, const Q
                          int yeniSurum, QString *yedek, QString *hata);
 
 // An empty file for a backup of this machine to be written into by the engine, readable by its owner only (the
-// engine keeps the mode of a file it writes over). False when it cannot be made or the name is taken.
-bool YedekDosyasiAc(const QString &yol);
+// engine keeps the mode of a file it writes over). False with the Turkish reason when it cannot be made or the name
+// is taken.
+bool YedekDosyasiAc(const QString &yol, QString *hata = nullptr);
 
 // The backup of the database through the engine's backup service: the service manager of the server the name
 // points at (the embedded engine's for a plain path) writes DATA_Yedek_<date>_<time>_V<old>_V<new>.FBK beside the
@@ -49,13 +55,14 @@ bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kulla
 QMap<QString, qint64> GeriYuklenenKayitSayilari(const QStringList &cikti);
 
 // Whether a database restored under a working name may take the place of the program's database: the restore's
-// output reached its closing line, the file opens (its own triggers left off), holds DBVERSION with a version no
+// output reached its closing line, the file opens (its own triggers left off), its code is the program's (YabanciKodBul
+// against the empty database at sablon: nothing of the file is read before), it holds DBVERSION with a version no
 // newer than programSurumu, the program's tables (all of programTablolari at the program's own version; the users
 // and the firm list below it, whose upgrade brings the rest) and in each table the rows the output counted. False
 // with the Turkish reason, its first line what the user is told.
 bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &kullanici, const QString &sifre,
                                      const QStringList &cikti, int programSurumu, const QStringList &programTablolari,
-                                     QString *hata);
+                                     const QString &sablon, QString *hata);
 
 // Restores the backup (a file of the machine the database is on) in the database's place. Nobody may be attached
 // to the database. The backup is restored beside it under a working name first and checked as above; only then is
@@ -67,4 +74,5 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
 // keeping its backup, whose name the reason gives with the checked copy's.
 bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, const QString &kullanici,
                            const QString &sifre, int programSurumu, const QStringList &programTablolari,
-                           const std::function<void(const QString &)> &satirGeldi, QString *eskisi, QString *hata);
+                           const QString &sablon, const std::function<void(const QString &)> &satirGeldi,
+                           QString *eskisi, QString *hata);

@@ -58,12 +58,17 @@ TYedekHatasi bozuk(const QString &neden)
     return {kYedekDegil + u"\n"_s + neden, {}};
 }
 
-TVeritabani *canliVeritabani()
+void canliBaglantiGerekir()
 {
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    const TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
     if (!vt || !vt->Connected())
         throw TYedekHatasi{u"Veritabanı bağlantısı açık değil."_s, {}};
-    return vt;
+}
+
+TVeritabani *canliVeritabani()
+{
+    canliBaglantiGerekir();
+    return VarsayilanVeriTasarimi->DefaultDatabase;
 }
 
 void ilerle(const TFirmaYedekIlerleme &ilerleme, const QString &metin, double konum)
@@ -179,7 +184,7 @@ void yedegiAc(const QString &dosya, TAcikYedek &y, const TFirmaYedekIlerleme &il
     QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner);
     ilerle(ilerleme, u"Yedek dosyası denetleniyor.."_s, 0);
 
-    canliVeritabani(); // its schema names the tables of a year
+    canliBaglantiGerekir(); // its schema names the tables of a year
     // The file may come from anywhere: its triggers stay off, which the embedded engine grants SYSDBA whoever made
     // the file, and nothing of it is read, not even its header, before its code is known to be the program's own.
     y.Vt.DatabaseName = kopya;

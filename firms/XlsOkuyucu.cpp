@@ -34,6 +34,12 @@ bool XlsOku(const QString &yol, TTabloVerisi &veri, QString &hata)
         hata = QStringLiteral("\"%1\" dosyasında okunacak bir sayfa yok.").arg(yol);
         return false;
     }
+    // The bounds of an xlsx hold here too; rows without cells are left out.
+    TTabloSiniri sinir(yol);
+    const auto birak = [&] {
+        veri.clear();
+        return false;
+    };
     for (unsigned int r = 0; r < satirSayisi; ++r) {
         QList<QVariant> satir;
         for (unsigned short c = 0; c < sutunSayisi; ++c) {
@@ -65,9 +71,18 @@ bool XlsOku(const QString &yol, TTabloVerisi &veri, QString &hata)
                 satir << QVariant();
                 break;
             }
+            const bool metin = satir.last().typeId() == QMetaType::QString;
+            if (!sinir.Hucre(qint64(r) + 1, qint64(c) + 1, metin ? satir.last().toString().size() : 0, hata))
+                return birak();
+            if (metin && satir.last().toString().isEmpty())
+                satir.last() = QVariant();
         }
         while (!satir.isEmpty() && !satir.last().isValid())
             satir.removeLast();
+        if (satir.isEmpty())
+            continue;
+        if (!sinir.Satir(qint64(r) + 1, satir.size(), hata))
+            return birak();
         veri.insert(int(r), satir);
     }
     return true;

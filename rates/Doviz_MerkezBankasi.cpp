@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ag/HttpIstemcisi.h"
+#include "common/xml/XmlBelge.h"
 #include "database/Ayarlar.h"
 #include "framework/DegerYordamlari.h"
 
@@ -181,6 +182,15 @@ TMerkezBankasiSorguSonucu TMerkezBankasiDovizKurlari::gunuAl(const QDate &gun)
     // external entities are not loaded.
     fBelge = xmlReadMemory(yanit.Govde.constData(), int(yanit.Govde.size()), nullptr, nullptr,
                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    // the answer's entities are expanded as its fields are read
+    try {
+        XmlVarliklariniDenetle(fBelge);
+    } catch (const TXmlHatasi &e) {
+        belgeyiBirak();
+        fHataMetni = QStringLiteral("Merkez Bankasından gelen yanıt okunamadı: ") + e.Metin();
+        qCInfo(lcDoviz).noquote() << adres.toDisplayString() << ":" << fHataMetni;
+        return dssDigerHata;
+    }
     xmlNode *kok = fBelge ? xmlDocGetRootElement(fBelge) : nullptr;
     if (!kok || xmlStrcmp(kok->name, BAD_CAST "Tarih_Date") != 0) {
         belgeyiBirak();

@@ -3,6 +3,7 @@
 #include "common/Sifreleme.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/SorguCalistir.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "shell/Bakim.h"
@@ -20,11 +21,6 @@ namespace {
 const QString kDisaAktar = u"ŞİFRELEME ANAHTARINI DIŞA AKTAR"_s;
 const QString kIceAktar = u"ŞİFRELEME ANAHTARINI İÇE AKTAR"_s;
 const QString kFiltre = u"Şifreleme anahtarı (*.anahtar)"_s;
-
-QString tirnakla(const QString &ad)
-{
-    return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
-}
 
 // The file the administrator picks; empty for anyone else (who is told) and when cancelled.
 QString dosyaSec(TMerkez *merkez, const QString &baslik, bool kaydet)
@@ -70,7 +66,7 @@ QStringList MuhurluDegerler(TVeritabani &vt)
     // The names come from the catalogue and are quoted as they stand there.
     for (const auto &[tablo, alan] : std::as_const(alanlar)) {
         TSorgu s(&vt, vt.DefaultTransaction());
-        s.SetSQL(u"SELECT %1 FROM %2 WHERE %1 STARTING WITH 'ENC1:'"_s.arg(tirnakla(alan), tirnakla(tablo)));
+        s.SetSQL(u"SELECT %1 FROM %2 WHERE %1 STARTING WITH 'ENC1:'"_s.arg(TirnakliAd(alan), TirnakliAd(tablo)));
         for (s.ExecQuery(); !s.Eof(); s.Next())
             degerler << s.Value(0).toString();
     }

@@ -5,6 +5,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniYedek.h"
 #include "framework/Islem.h"
@@ -32,12 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Identifiers come from the schema; quoted, a name is taken as it stands there.
-QString tirnakla(const QString &ad)
-{
-    return u'"' + QString(ad).replace(u'"', u"\"\""_s) + u'"';
-}
 
 int calistir(TVeritabani &vt, TTransaction &tr, const QString &sql,
              const std::function<void(TSorgu &)> &parametreler = {})
@@ -117,10 +112,10 @@ int YilVerileriniSil(TVeritabani &vt, TTransaction &tr, const TFirebirdDatabaseD
         return 0;
     int silinen = 0;
     for (const QString &tablo : alanliTablolar(tasarim, u"YIL"_s))
-        silinen += calistir(vt, tr, u"DELETE FROM %1 WHERE YIL = :YIL"_s.arg(tirnakla(tablo)),
+        silinen += calistir(vt, tr, u"DELETE FROM %1 WHERE YIL = :YIL"_s.arg(TirnakliAd(tablo)),
                             [&](TSorgu &s) { s.ParamByName(u"YIL"_s).SetValue(yil); });
     for (const QString &tablo : alanliTablolar(tasarim, u"DONEM"_s, fbtDate))
-        silinen += calistir(vt, tr, u"DELETE FROM %1 WHERE DONEM BETWEEN :BAS AND :SON"_s.arg(tirnakla(tablo)),
+        silinen += calistir(vt, tr, u"DELETE FROM %1 WHERE DONEM BETWEEN :BAS AND :SON"_s.arg(TirnakliAd(tablo)),
                             [&](TSorgu &s) {
                                 s.ParamByName(u"BAS"_s).SetValue(QDate(yil, 1, 1));
                                 s.ParamByName(u"SON"_s).SetValue(QDate(yil, 12, 31));
@@ -134,7 +129,7 @@ int FirmaKoduNoktasiDuzelt(TVeritabani &vt, TTransaction &tr, const TFirebirdDat
     for (const QString &tablo : alanliTablolar(tasarim, u"FIRMA_KODU"_s))
         degisen += calistir(vt, tr,
                             u"UPDATE %1 SET FIRMA_KODU = LEFT(FIRMA_KODU, CHARACTER_LENGTH(FIRMA_KODU) - 1) WHERE "
-                            "RIGHT(FIRMA_KODU, 1) = '.'"_s.arg(tirnakla(tablo)));
+                            "RIGHT(FIRMA_KODU, 1) = '.'"_s.arg(TirnakliAd(tablo)));
     return degisen;
 }
 

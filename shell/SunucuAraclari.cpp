@@ -365,16 +365,6 @@ QString TamYedekDosyaAdi(const QString &klasor, const QDateTime &an)
     return klasor + u"Kordivan_Pelorin_Yedek_"_s + an.toString(u"yyyy_MM_dd_HH_mm"_s) + u".FBK"_s;
 }
 
-namespace {
-
-QString servisHatasi(const QString &giris, const TVeritabaniHatasi &e)
-{
-    const QString acik = e.KullaniciMesaji();
-    return giris + (acik.isEmpty() ? QString() : u"\n"_s + acik) + u"\n"_s + e.Mesaj();
-}
-
-} // namespace
-
 TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
                         const std::function<void(const QString &)> &satirGeldi, const std::function<bool()> &iptalMi)
 {
@@ -384,10 +374,8 @@ TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
     const QString yazilan = yerel ? hedef + u".yaziliyor"_s : hedef;
     if (yerel) {
         QFile::remove(yazilan);
-        if (!YedekDosyasiAc(yazilan)) {
-            sonuc.Hata = u"Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): "_s + yazilan;
+        if (!YedekDosyasiAc(yazilan, &sonuc.Hata))
             return sonuc;
-        }
     }
     TServisIstegi istek;
     istek.Eylem = isc_action_svc_backup;
@@ -410,7 +398,7 @@ TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
         if (yerel)
             QFile::remove(yazilan);
         sonuc.Hata =
-            servisHatasi(u"Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."_s, e);
+            e.AciklamaliMesaj(u"Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."_s);
         return sonuc;
     }
     if (sonuc.Iptal) {
@@ -441,7 +429,7 @@ TYedekSonucu TamYedektenGeriYukle(const QString &yedek, const QString &veritaban
             tablolar << t->TableName;
     }
     if (!VeritabaniniGeriYukle(yedek, veritabani, u"SYSDBA"_s, VeritabaniYoneticiSifresi(), ProgramVeriSurumu(),
-                               tablolar, satirGeldi, nullptr, &sonuc.Hata))
+                               tablolar, BosVeritabaniSablonu(), satirGeldi, &sonuc.Eskisi, &sonuc.Hata))
         return sonuc;
     sonuc.Tamam = true;
     // The books are what every screen reads first: their indexes get the restored rows' numbers at once, on an
@@ -787,10 +775,8 @@ private:
             YedekKlasoru = klasorSonu(CalismaKlasoru) + u"YEDEK/"_s;
         QDir().mkpath(YedekKlasoru);
         // a second backup within the same minute goes beside the first, never over it
-        const QString ad = TamYedekDosyaAdi(klasorSonu(YedekKlasoru), QDateTime::currentDateTime());
-        QString hedef = ad;
-        for (int i = 2; QFileInfo::exists(hedef); ++i)
-            hedef = ad.chopped(4) + u'_' + QString::number(i) + u".FBK"_s;
+        const QString hedef =
+            KullanilmayanDosyaAdi(TamYedekDosyaAdi(klasorSonu(YedekKlasoru), QDateTime::currentDateTime()));
         fGiris->Yedekleniyor = true;
         fGiris->YedeklemeIptalEdildi = false;
         const TYedekSonucu sonuc = TamYedekAl(
@@ -850,9 +836,11 @@ private:
                               dgTanimsiz, &detay);
             return;
         }
-        if (MesajKutusuGoster(u"Yedekten geri yükleme işlemi tamamlanmıştır. Program kapanacaktır. Yeniden "
-                              "çalıştırınız."_s,
-                              u"DİKKAT"_s, mrTamam1, Dugmeler({dgTamam})) == dgTamam)
+        QString bitti = u"Yedekten geri yükleme işlemi tamamlanmıştır. Program kapanacaktır. Yeniden çalıştırınız."_s;
+        if (!sonuc.Eskisi.isEmpty())
+            bitti += u"\nYerine yüklenen eski veritabanınız şu dosyada saklanmıştır: "_s +
+                     QDir::toNativeSeparators(sonuc.Eskisi);
+        if (MesajKutusuGoster(bitti, u"DİKKAT"_s, mrTamam1, Dugmeler({dgTamam})) == dgTamam)
             if (QWidget *ana = fGiris ? fGiris->window() : nullptr)
                 QMetaObject::invokeMethod(ana, &QWidget::close, Qt::QueuedConnection);
     }

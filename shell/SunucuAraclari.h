@@ -63,7 +63,8 @@ struct TYedekSonucu
 {
     bool Tamam = false;
     bool Iptal = false;
-    QString Hata; // the reason, Turkish, with the engine's text
+    QString Hata;   // the reason, Turkish, with the engine's text
+    QString Eskisi; // a restore's kept file of the replaced database; empty when there was none
 };
 
 // Backs the database up into hedef (on the server's side for a server), each output line to satirGeldi. When

@@ -167,4 +167,9 @@ TEST(HataTurleri, AFullDiskAndAWrongPasswordAreKnownByTheirCodes)
     const TVeritabaniHatasi diger("Dynamic SQL Error", -104, {isc_dsql_error});
     EXPECT_EQ(diger.Tur(), TVtHataTuru::Diger);
     EXPECT_TRUE(diger.KullaniciMesaji().isEmpty());
+
+    // the user's text of a failed action: its first line, the explanation when there is one, the engine's text
+    EXPECT_EQ(parola.AciklamaliMesaj("Yedek alınamadı."),
+              "Yedek alınamadı.\n" + parola.KullaniciMesaji() + "\nYour user name and password are not defined.");
+    EXPECT_EQ(diger.AciklamaliMesaj("Yedek alınamadı."), QString("Yedek alınamadı.\nDynamic SQL Error"));
 }

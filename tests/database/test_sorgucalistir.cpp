@@ -50,6 +50,14 @@ TEST(TanimlayiciYaz, QuotesWhatIsNotARegularIdentifier)
     EXPECT_EQ(TanimlayiciYaz(" pel_x ", 1), "PEL_X");
 }
 
+// A name read from a catalogue stands as it is there: quotes and blanks it holds are part of it.
+TEST(TirnakliAd, QuotesACatalogueNameAsItStands)
+{
+    EXPECT_EQ(TirnakliAd("PEL_MUH_FIS"), "\"PEL_MUH_FIS\"");
+    EXPECT_EQ(TirnakliAd("\"ESKI\""), "\"\"\"ESKI\"\"\"");
+    EXPECT_EQ(TirnakliAd(" a\"b "), "\" a\"\"b \"");
+}
+
 class SorguCalistirTesti : public VeritabaniTesti
 {
 protected:

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <ibase.h>
 
@@ -57,8 +58,8 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
     const QStringList programinkiler = tablolar();
     const int surum = PELORIN_DATA_VERSION;
     QString hata;
-    ASSERT_TRUE(
-        GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler, &hata))
+    ASSERT_TRUE(GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler,
+                                                PELORIN_BOS_VERITABANI, &hata))
         << hata.toStdString();
     EXPECT_EQ(GeriYuklenenKayitSayilari(cikti).value("PEL_PERSONEL_LISTESI"), 3);
 
@@ -84,8 +85,9 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
     for (const TDurum &d : durumlar) {
         SCOPED_TRACE(d.ad);
         hata.clear();
-        const bool kabul = GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), d.cikti,
-                                                           d.programSurumu, d.programTablolari, &hata);
+        const bool kabul =
+            GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), d.cikti, d.programSurumu,
+                                            d.programTablolari, PELORIN_BOS_VERITABANI, &hata);
         EXPECT_EQ(kabul, *d.neden == 0) << hata.toStdString();
         EXPECT_TRUE(hata.contains(QString::fromUtf8(d.neden))) << hata.toStdString();
     }
@@ -98,10 +100,38 @@ TEST_F(GeriYuklemeDenetimi, ARestoredDatabaseIsTheProgramsWholeDatabaseOrIsRefus
         v.DefaultUpdateTransaction()->Commit();
         v.Disconnect();
     }
-    EXPECT_FALSE(
-        GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler, &hata));
+    EXPECT_FALSE(GeriYuklenenVeritabaniniDenetle(geriYuklenen(), "SYSDBA", QString(), cikti, surum, programinkiler,
+                                                 PELORIN_BOS_VERITABANI, &hata));
     EXPECT_EQ(hata, "Geri yüklenen veritabanı yedekteki kayıtları tam tutmuyor.\n"
                     "PEL_PERSONEL_LISTESI: yedekte 3 kayıt, geri yüklenen veritabanında 2 kayıt");
+}
+
+// The engine's tools tell some failures only in their output, the service itself ending well: a line of the tool
+// marked as an error is a failure, whatever tool wrote it and however it is indented; the words of a clean run are
+// not, even where they name errors. A clean backup and restore of the program's database pass through.
+TEST_F(GeriYuklemeDenetimi, AnErrorLineOfTheToolsOutputIsAFailureAndACleanRunIsNot)
+{
+    const struct
+    {
+        const char *satir;
+        bool hata;
+    } durumlar[] = {
+        {"gbak: ERROR:Unexpected end of file", true},
+        {"gbak:ERROR:could not open file", true},
+        {"ERROR: Backup incomplete", true},
+        {"   gbak: ERROR: action cancelled by user", true},
+        {"gbak:restoring data for table PEL_PERSONEL_LISTESI", false},
+        {"gbak:    3 records restored", false},
+        {"gbak:finishing, closing, and going home", false},
+        {"gbak: the table ERRORS is restored: ERROR: none", false},
+        {"", false},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.satir);
+        EXPECT_EQ(ServisHataSatiriMi(d.satir), d.hata);
+    }
+    const QStringList temiz = yedektenGeriYukle();
+    EXPECT_EQ(temiz.filter("finishing, closing, and going home").size(), 1) << temiz.join('\n').toStdString();
 }
 
 namespace {
@@ -130,7 +160,7 @@ protected:
     bool geriYukle(const QString &yedek, const QString &veritabani, QString *eski, QString *hata)
     {
         return VeritabaniniGeriYukle(yedek, veritabani, "SYSDBA", TestSunucuParolasi(), PELORIN_DATA_VERSION,
-                                     Baglanti()->TabloAdlari(), {}, eski, hata);
+                                     Baglanti()->TabloAdlari(), PELORIN_BOS_VERITABANI, {}, eski, hata);
     }
 };
 
@@ -197,5 +227,52 @@ TEST_F(SunucudaGeriYukleme, TheServerRestoresBesideAndKeepsTheReplacedDatabase)
             << hata.toStdString();
         EXPECT_EQ(DosyadanTek(hedef, sayim).toInt(), 30003);
         EXPECT_EQ(kenardakiler().size(), 1);
+    }
+}
+
+// A backup's name is never one a file already has: the next free number goes before the extension, whatever the
+// folder's own name holds.
+TEST(YedekAdi, ANameAFileHasTakesTheNextFreeNumberBeforeItsExtension)
+{
+    QTemporaryDir k;
+    ASSERT_TRUE(k.isValid());
+    const QString klasor = k.path() + "/eski.klasor";
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    const auto dosyaYap = [&](const QString &ad) {
+        QFile f(klasor + '/' + ad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    dosyaYap("DATA_GeriYuklemeOncesi_1.FBK");
+    dosyaYap("DATA_GeriYuklemeOncesi_1_2.FBK");
+    dosyaYap("YEDEK");
+    const struct
+    {
+        const char *ad;
+        const char *beklenen;
+    } durumlar[] = {
+        {"BOS.FBK", "BOS.FBK"},
+        {"DATA_GeriYuklemeOncesi_1.FBK", "DATA_GeriYuklemeOncesi_1_3.FBK"},
+        {"YEDEK", "YEDEK_2"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(KullanilmayanDosyaAdi(klasor + '/' + d.ad), klasor + '/' + d.beklenen);
+    }
+}
+
+// The file the engine writes a backup into is made here first: a name taken or a folder that is not there says
+// why, with the path.
+TEST(YedekAdi, ABackupFileThatCannotBeMadeSaysWhere)
+{
+    QTemporaryDir k;
+    ASSERT_TRUE(k.isValid());
+    const QString yol = k.path() + "/A.FBK";
+    QString hata;
+    ASSERT_TRUE(YedekDosyasiAc(yol, &hata));
+    EXPECT_TRUE(hata.isEmpty());
+    for (const QString &olmayan : {yol, k.path() + "/yok/B.FBK"}) {
+        SCOPED_TRACE(olmayan.toStdString());
+        EXPECT_FALSE(YedekDosyasiAc(olmayan, &hata));
+        EXPECT_EQ(hata, "Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): " + olmayan);
     }
 }

@@ -352,6 +352,25 @@ TEST(VeriTasarimi, MalformedXmlThrowsWithPositionAndClearsTheModel)
     }
 }
 
+// A design file's entities are expanded as its names are read: one that would grow past the limit is refused
+// before any of it is taken.
+TEST(VeriTasarimi, EntitiesExpandingPastTheLimitAreRefused)
+{
+    // one long entity, many times: a description of 10 MB
+    const QStringList satirlar{
+        u"<?xml version=\"1.0\"?>"_s, u"<!DOCTYPE Database [<!ENTITY e \"%1\">]>"_s.arg(QString(50000, u'x')),
+        u"<Database><Tables><A><Description>%1</Description></A></Tables></Database>"_s.arg(u"&e;"_s.repeated(200))};
+    TVeriTAsarimi t;
+    try {
+        t.SetXML(satirlar);
+        ADD_FAILURE() << "no error";
+    } catch (const TVeritabaniHatasi &h) {
+        EXPECT_TRUE(h.Mesaj().startsWith(u"Veri tasarımı okunamadı: XML belgesindeki varlıklar açılınca"_s))
+            << h.Mesaj().toStdString();
+    }
+    EXPECT_EQ(t.Tablolar.Count(), 0);
+}
+
 TEST(VeriTasarimi, ItemsWithoutNameThrowAndAddNothing)
 {
     TFirebirdTableCreator t(u"T"_s);

@@ -393,6 +393,11 @@ TEST_F(AktarimTesti, AnExcel97WorkbookImportsToo)
     ASSERT_TRUE(TabloDosyasiOku(yol("urunler.xls"), v, hata)) << hata.toStdString();
     ASSERT_EQ(v.size(), 3);
     EXPECT_EQ(v[1], (QList<QVariant>{u"Ü-01"_s, u"Çiğ köfte ığüşöç"_s, 12.5}));
+    // rows without cells are left out, as in an xlsx
+    dosyaYaz(yol("seyrek.xls"), xlsKitabi({{0, 0, u"Kod"_s}, {4, 1, u"Ad"_s}}));
+    ASSERT_TRUE(TabloDosyasiOku(yol("seyrek.xls"), v, hata)) << hata.toStdString();
+    EXPECT_EQ(v.keys(), (QList<int>{0, 4}));
+    EXPECT_EQ(v[4], (QList<QVariant>{QVariant(), u"Ad"_s}));
     const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s, {}, u"C"_s}), yol("urunler.xls"));
     ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
     EXPECT_EQ(

@@ -209,3 +209,43 @@ TEST_F(FirmaYedekGuvenligi, ABackupFileIsReadableByItsOwnerOnly)
     ASSERT_EQ(::stat(QFile::encodeName(yedek()).constData(), &durum), 0);
     EXPECT_EQ(durum.st_mode & 07777, 0600u);
 }
+
+// A backup of an older data version holds that version's bodies of the program's code, which the template no
+// longer has byte for byte: it restores. What no version of the program has had is refused there all the same.
+TEST_F(FirmaYedekGuvenligi, AnOlderBackupMayHoldOtherBodiesOfTheProgramsCodeOnly)
+{
+    GOMULU_MOTOR_GEREKIR("the planted code reaches the live file by its path");
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    const TSatirlar once = canliDurum();
+    const QString eski = QString::number(PELORIN_DATA_VERSION - 1);
+    const QString eskiBaslik = u"UPDATE FIRMA_YEDEGI SET VERI_SURUMU = "_s + eski;
+    const QString eskiSurum = u"UPDATE DBVERSION SET VERSION = "_s + eski;
+    const QString baskaGovde = u"CREATE OR ALTER TRIGGER TG_PEL_MUH_FIS_HESAP_GUID FOR PEL_MUH_FIS ACTIVE BEFORE "
+                               u"INSERT OR UPDATE POSITION 0 AS BEGIN END"_s;
+    const struct
+    {
+        const char *ad;
+        QStringList komutlar;
+        QString neden; // empty: restores
+    } durumlar[] = {
+        {"the same body at the program's version", {baskaGovde}, u"TG_PEL_MUH_FIS_HESAP_GUID tetikleyicisi"_s},
+        {"an older body of the program's trigger", {eskiBaslik, eskiSurum, baskaGovde}, QString()},
+        {"a trigger on connect at an older version",
+         {eskiBaslik, eskiSurum, u"CREATE TRIGGER HILE_BAGLANTI ACTIVE ON CONNECT AS BEGIN %1 END"_s.arg(yikici())},
+         u"HILE_BAGLANTI tetikleyicisi"_s},
+        {"a procedure of its own at an older version",
+         {eskiBaslik, eskiSurum, u"CREATE PROCEDURE HILE_YORDAM AS BEGIN %1 END"_s.arg(yikici())},
+         u"HILE_YORDAM yordamı"_s},
+        {"an external table at an older version",
+         {eskiBaslik, eskiSurum, u"CREATE TABLE HILE_DIS EXTERNAL FILE '/etc/hostname' (SATIR CHAR(10))"_s},
+         u"HILE_DIS dış tablosu"_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString dosya = degistirilmis(u"eski_kodlu"_s, d.komutlar);
+        const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(dosya, u"F1"_s, 2024);
+        EXPECT_EQ(canliDurum(), once) << "the restore ran the file's code or changed the year";
+        EXPECT_EQ(g.Tamam, d.neden.isEmpty()) << g.Hata.toStdString() << " | " << g.Ayrinti.toStdString();
+        EXPECT_TRUE(g.Hata.contains(d.neden)) << g.Hata.toStdString();
+    }
+}

@@ -146,13 +146,14 @@ TEST_F(DovizKuruTesti, ADownloadFillsOnlyRowsWithoutCentralBankRates)
 // tells the gap. A date after today goes to no server at all, and a stalled server ends within its time-out.
 TEST_F(DovizKuruTesti, FailedDownloadsStoreNothingAndReportTheGap)
 {
-    enum TSunucu { sHep404, sHata500, sHtml, sBosDosya, sSessiz, sKapali };
+    enum TSunucu { sHep404, sHata500, sHtml, sBosDosya, sVarlikBombasi, sSessiz, sKapali };
     struct TDurum
     {
         const char *Ad;
         TSunucu Sunucu;
         QDateTime Tarih;
         int BeklenenIstek;
+        const char *Neden = ""; // part of the error
     };
     const QDateTime yarin = gece(QDate::currentDate().addDays(1));
     const QDateTime bugunOgleden = QDateTime(QDate::currentDate(), QTime(12, 0));
@@ -161,6 +162,7 @@ TEST_F(DovizKuruTesti, FailedDownloadsStoreNothingAndReportTheGap)
         {"server error", sHata500, gece(kPazartesi), 1},
         {"portal page", sHtml, gece(kPazartesi), 1},
         {"file without currencies", sBosDosya, gece(kPazartesi), 1},
+        {"entities expanding to 10 MB", sVarlikBombasi, gece(kPazartesi), 1, "varlıklar açılınca"},
         {"stalled server", sSessiz, gece(kPazartesi), 1},
         {"no server", sKapali, gece(kPazartesi), 0},
         {"tomorrow", sHata500, yarin, 0},
@@ -186,6 +188,17 @@ TEST_F(DovizKuruTesti, FailedDownloadsStoreNothingAndReportTheGap)
             Kurlar.Varsayilan = TTestYaniti::Metin(
                 200, "<Tarih_Date Tarih=\"01.03.2024\" Date=\"03/01/2024\" Bulten_No=\"2024/43\"/>", "text/xml");
             break;
+        case sVarlikBombasi:
+            // one long entity, many times: a currency name of 10 MB
+            Kurlar.Varsayilan = TTestYaniti::Metin(
+                200,
+                "<!DOCTYPE Tarih_Date [<!ENTITY e \"" + QByteArray(50000, 'x') +
+                    "\">]><Tarih_Date Tarih=\"01.03.2024\" Date=\"03/01/2024\" Bulten_No=\"2024/43\"><Currency "
+                    "CrossOrder=\"0\" Kod=\"USD\" CurrencyCode=\"USD\"><Unit>1</Unit><Isim>" +
+                    QByteArray("&e;").repeated(200) +
+                    "</Isim><ForexBuying>31.1234</ForexBuying></Currency></Tarih_Date>",
+                "text/xml");
+            break;
         case sSessiz:
             Kurlar.Varsayilan = TTestYaniti();
             Kurlar.Varsayilan.Sessiz = true;
@@ -202,6 +215,7 @@ TEST_F(DovizKuruTesti, FailedDownloadsStoreNothingAndReportTheGap)
         QString hata;
         EXPECT_FALSE(MerkezBankasiKurlariniKaydet(d.Tarih, &hata));
         EXPECT_FALSE(hata.isEmpty());
+        EXPECT_TRUE(hata.contains(QString::fromUtf8(d.Neden))) << hata.toStdString();
         Bildirimler.clear();
         QString eksik;
         EXPECT_EQ(DovizKuruBul(u"USD"_s, kcDovizSatis, d.Tarih, &eksik), 0.0);

@@ -205,13 +205,17 @@ TEST(SunucuGirisSayfalari, TheBackupPageBacksUpAndRestoresTheWholeDatabase)
     p.cevap = [](const QString &baslik) { return baslik == "ONAY" ? dgEvet : dgTanimsiz; };
     p.bul<QPushButton>("btnGeriYukle")->click();
     EXPECT_EQ(p.mesajlar.size(), 2);
+    // the notice names where the replaced database was kept
+    const QFileInfoList eskiler = yedekler(p.veri.path(), "DATA_GeriYuklemeOncesi_*.FDB");
+    ASSERT_EQ(eskiler.size(), 1);
     EXPECT_TRUE(p.mesajlar.value(1).endsWith(
-        "|Yedekten geri yükleme işlemi tamamlanmıştır. Program kapanacaktır. Yeniden çalıştırınız."))
+        "|Yedekten geri yükleme işlemi tamamlanmıştır. Program kapanacaktır. Yeniden çalıştırınız.\nYerine yüklenen "
+        "eski veritabanınız şu dosyada saklanmıştır: " +
+        QDir::toNativeSeparators(eskiler.constFirst().absoluteFilePath())))
         << p.mesajlar.value(1).toStdString();
     // the restore's own lines, lower-cased where no phrase of the backup matches
     const QString geriYukleme = p.bul<QPlainTextEdit>("mGeriYuklemeDurumu")->toPlainText();
     EXPECT_TRUE(geriYukleme.contains("restoring data for table pel_personel_listesi")) << geriYukleme.toStdString();
-    EXPECT_EQ(yedekler(p.veri.path(), "DATA_GeriYuklemeOncesi_*.FDB").size(), 1);
     ASSERT_TRUE(Data->VeriTabaninaBaglan(p.veri.path()));
     EXPECT_EQ(ProgramdanSatirlar("SELECT COUNT(*) FROM PEL_PERSONEL_LISTESI WHERE FIRMA_KODU = 'YD'")
                   .value(0)

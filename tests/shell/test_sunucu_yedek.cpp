@@ -211,6 +211,16 @@ TEST_F(TamYedek, AForeignBackupIsRefusedBeforeAnythingIsReplaced)
          true,
          {QString("UPDATE DBVERSION SET VERSION = %1").arg(PELORIN_DATA_VERSION + 1)},
          "daha yeni"},
+        // code that would run in the program's database once it took its place
+        {"a trigger on connect",
+         true,
+         {"CREATE TRIGGER YABANCI_BAGLANTI ACTIVE ON CONNECT AS BEGIN END"},
+         "YABANCI_BAGLANTI tetikleyicisi"},
+        {"a procedure of its own in an older database",
+         true,
+         {QString("UPDATE DBVERSION SET VERSION = %1").arg(PELORIN_DATA_VERSION - 1),
+          "CREATE PROCEDURE YABANCI_YORDAM AS BEGIN END"},
+         "YABANCI_YORDAM yordamı"},
     };
     int sira = 0;
     for (const TDurum &d : durumlar) {

@@ -470,6 +470,31 @@ TEST(XmlBelge, IcVarliklarSinirliAcilir)
         }
         EXPECT_FALSE(belge.Active());
     }
+
+    // Entities built on entities, ten of the one before at each of ten levels, and entities that name themselves,
+    // at once or through another: refused whoever finds them first, the parser or the limit, by both readers.
+    QString kat = u"<!ENTITY e0 \"lol\">"_s;
+    for (int i = 1; i <= 10; ++i)
+        kat += u"<!ENTITY e%1 \"%2\">"_s.arg(i).arg(u"&e%1;"_s.arg(i - 1).repeated(10));
+    const struct
+    {
+        const char *ad;
+        QString xml;
+    } donguler[] = {
+        {"iç içe on kat", uR"(<!DOCTYPE k [%1]><k><v>&e10;</v></k>)"_s.arg(kat)},
+        {"iç içe öznitelikte", uR"(<!DOCTYPE k [%1]><k v="&e10;"/>)"_s.arg(kat)},
+        {"kendini anan varlık", uR"(<!DOCTYPE k [<!ENTITY a "x&a;">]><k><v>&a;</v></k>)"_s},
+        {"birbirini anan varlıklar", uR"(<!DOCTYPE k [<!ENTITY a "&b;"><!ENTITY b "&a;">]><k><v>&a;</v></k>)"_s},
+    };
+    for (const auto &d : donguler) {
+        SCOPED_TRACE(d.ad);
+        TXmlBelge belge;
+        EXPECT_THROW(belge.LoadFromXML(d.xml), TXmlHatasi);
+        EXPECT_FALSE(belge.Active());
+        TVelnaXMLDocument velna;
+        EXPECT_THROW(velna.LoadFromXML(d.xml), TXmlHatasi);
+        EXPECT_EQ(velna.Node(), nullptr);
+    }
 }
 
 // A disk that takes only half of the document: an error, and the file that was there stays as it was.
