@@ -32,14 +32,7 @@ const QImage &olcuAygiti()
 
 QFont olcuYazisi(const TYaziTipi &y)
 {
-    QFont f(y.Ad);
-    f.setPointSizeF(std::max(0.5, y.Boyut));
-    f.setBold(y.Kalin);
-    f.setItalic(y.Italik);
-    f.setUnderline(y.AltiCizili);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(true);
-    return f;
+    return RaporYaziTipi(y, std::max(0.5, y.Boyut));
 }
 
 // The metrics of the fonts a layout asks for, kept: a long list measures every cell of it.
@@ -75,6 +68,18 @@ bool yaziVar()
 }
 
 } // namespace
+
+QFont RaporYaziTipi(const TYaziTipi &Yazi, double Punto)
+{
+    QFont f(Yazi.Ad);
+    f.setPointSizeF(Punto);
+    f.setBold(Yazi.Kalin);
+    f.setItalic(Yazi.Italik);
+    f.setUnderline(Yazi.AltiCizili);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    return f;
+}
 
 double MetinGenisligi(const QString &Metin, const TYaziTipi &Yazi)
 {

@@ -5,6 +5,7 @@
 
 #include "components/rapor/RaporModeli.h"
 
+#include <QFont>
 #include <QString>
 
 namespace Rapor {
@@ -12,6 +13,10 @@ namespace Rapor {
 // The gap the painter leaves between a text and its frame, on each side.
 inline constexpr double MetinBoslukX = 0.5;
 inline constexpr double MetinBoslukY = 0.2;
+
+// The font of a text of a layout at the given point size, as the painter draws it: hinting off, so that a text
+// measures and wraps alike on the screen, on paper and in a PDF.
+QFont RaporYaziTipi(const TYaziTipi &Yazi, double Punto);
 
 // The width of the text on one line in the font.
 double MetinGenisligi(const QString &Metin, const TYaziTipi &Yazi);

@@ -19,20 +19,12 @@ constexpr double MmBasinaNokta = 72.0 / 25.4;
 
 // A font in points drawn at PikselMm device pixels per millimetre. The painter resolves point sizes with its
 // device's dots per inch, which need not match PikselMm (a preview zoomed in, an image of any resolution), so the
-// size is given in the device's points that make the wanted number of pixels. Hinting is off so that a text
-// wraps alike on the screen, on paper and in a PDF.
+// size is given in the device's points that make the wanted number of pixels.
 QFont CizimYaziTipi(const TYaziTipi &Tip, double PikselMm, const QPaintDevice *Aygit)
 {
-    QFont yazi(Tip.Ad);
     const double piksel = Tip.Boyut / MmBasinaNokta * PikselMm;
     const int dpi = Aygit && Aygit->logicalDpiY() > 0 ? Aygit->logicalDpiY() : 96;
-    yazi.setPointSizeF(std::max(0.05, piksel * 72.0 / dpi));
-    yazi.setBold(Tip.Kalin);
-    yazi.setItalic(Tip.Italik);
-    yazi.setUnderline(Tip.AltiCizili);
-    yazi.setHintingPreference(QFont::PreferNoHinting);
-    yazi.setKerning(true);
-    return yazi;
+    return RaporYaziTipi(Tip, std::max(0.05, piksel * 72.0 / dpi));
 }
 
 // How far the marks of the capitals stand above the font's ascent on the device, in pixels; asked once per font
