@@ -45,6 +45,17 @@ protected:
         TamVeritabaniTesti::TearDown();
     }
 
+    // the book of the fixture firm's whole year
+    static TIsletmeDefteriSecenekleri yilinDefteri()
+    {
+        TIsletmeDefteriSecenekleri s;
+        s.FirmaKodu = u"I1"_s;
+        s.Yil = 2024;
+        s.BaslangicTarihi = QDate(2024, 1, 1);
+        s.BitisTarihi = QDate(2024, 12, 31);
+        return s;
+    }
+
     static void muavinListele(TIslMuavinModeli &model, const QString &kod1, const QString &kod2, const QDate &bas,
                               const QDate &bit)
     {
@@ -384,11 +395,7 @@ TEST_F(IsletmeMotoru, TheTrialBalanceTotalsTheAccountsAndTheirGroups)
 // with the profit; short pages break with the totals carried; no firm is refused.
 TEST_F(IsletmeMotoru, TheBookPrintsItsSidesAndItsSummary)
 {
-    TIsletmeDefteriSecenekleri s;
-    s.FirmaKodu = u"I1"_s;
-    s.Yil = 2024;
-    s.BaslangicTarihi = QDate(2024, 1, 1);
-    s.BitisTarihi = QDate(2024, 12, 31);
+    TIsletmeDefteriSecenekleri s = yilinDefteri();
     Rapor::THazirRapor defter;
     QString hata;
     ASSERT_TRUE(IsletmeDefteriHazirla(s, defter, &hata)) << hata.toStdString();
@@ -440,11 +447,7 @@ TEST_F(IsletmeMotoru, TheBooksColumnsHoldTheirWidestText)
 {
     const TFis buyuk[] = {{eftGider, QDate(2024, 5, 2), {{"1 01", 12345678.90, 2469135.78, 0, 0, 0, "FT2024-00012345"}}}};
     IsletmeFisleriniYaz(u"I1"_s, 2024, buyuk);
-    TIsletmeDefteriSecenekleri s;
-    s.FirmaKodu = u"I1"_s;
-    s.Yil = 2024;
-    s.BaslangicTarihi = QDate(2024, 1, 1);
-    s.BitisTarihi = QDate(2024, 12, 31);
+    TIsletmeDefteriSecenekleri s = yilinDefteri();
     Rapor::THazirRapor defter;
     QString hata;
     ASSERT_TRUE(IsletmeDefteriHazirla(s, defter, &hata)) << hata.toStdString();
