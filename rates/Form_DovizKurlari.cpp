@@ -18,6 +18,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -267,7 +268,7 @@ TDovizKurlari::TDovizKurlari(QWidget *sahip) : QWidget(sahip), ui(std::make_uniq
     auto aksiyon = [this](const char *ad, const QString &baslik, TOzelIslem *islem) {
         auto *a = new QAction(baslik, this);
         a->setObjectName(QString::fromLatin1(ad));
-        a->setProperty("category", QStringLiteral("Diğer İşlemler"));
+        a->setProperty(AksiyonKategorisi, QStringLiteral("Diğer İşlemler"));
         // The action only starts its operation; the work is the operation's.
         connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
         islem->Aksiyon = a;

@@ -7,6 +7,7 @@
 #include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Form_DovizKurlari.h"
 #include "tests/rates/KurSunucusu.h"
@@ -278,4 +279,19 @@ TEST_F(DovizKurlariEkraniTesti, TheCurrencyColumnUsesTheSharedCurrencyPicker)
         EXPECT_EQ(secenek.text, d.kod);
         EXPECT_EQ(secenek.icon.cacheKey(), resimler.at(d.numara).cacheKey()) << d.kod.toStdString();
     }
+}
+
+// The screen's own links stand in the side panel's group the panel reads from their category.
+TEST_F(DovizKurlariEkraniTesti, TheScreensLinksNameTheirSidePanelGroup)
+{
+    TDovizKurlari ekran;
+    int baglanti = 0;
+    for (const TOzelIslem *islem : ekran.findChildren<TOzelIslem *>()) {
+        if (!islem->Aksiyon)
+            continue;
+        ++baglanti;
+        EXPECT_EQ(islem->Aksiyon->property(AksiyonKategorisi).toString(), u"Diğer İşlemler"_s)
+            << islem->Aksiyon->text().toStdString();
+    }
+    EXPECT_EQ(baglanti, 2);
 }
