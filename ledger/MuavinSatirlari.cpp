@@ -171,6 +171,9 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
                 s.BelgeTuru = q.Value(11).toString().trimmed();
                 hesaplar[s.HesapKodu].push_back(s);
             });
+        // the names of the asked accounts only: the cost follows the range, not the chart
+        plan.fSecenekler.fBaslangicHesabi = suzgec.Kod1;
+        plan.fSecenekler.fBitisHesabi = suzgec.Kod2;
         plan.Hazirla(mhaHesapAdi, {}, qint32(Firma.Yil), Firma.GercekKod.trimmed());
     };
     return MuavinSatirlariHazirla<TMuavinSatiri, TMuhasebeHesapPlani>(

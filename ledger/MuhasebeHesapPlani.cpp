@@ -366,7 +366,17 @@ void TMuhasebeHesapPlani::yukle(const QStringList &kebirHesaplari)
     TSorguCalistir r(kTablo, dtQuery);
     r.Ekle(QStringLiteral("SELECT HESAP_KODU,%1 FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL")
                .arg(kKaydedilenAlanlar.join(u',')));
+    // a chart asked for a range reads only the range's accounts; the same test in memory below keeps the answer
+    const QString basHesap = s.fBaslangicHesabi.trimmed(), bitHesap = s.fBitisHesabi.trimmed();
+    if (!basHesap.isEmpty())
+        r.Ekle(QStringLiteral("AND HESAP_KODU>=:BAS_HESAP"));
+    if (!bitHesap.isEmpty())
+        r.Ekle(QStringLiteral("AND (HESAP_KODU<=:BIT_HESAP OR HESAP_KODU STARTING WITH :BIT_HESAP)"));
     kapsam(r, s.fFirmaKodu, s.fYil);
+    if (!basHesap.isEmpty())
+        r.ParamByName(QStringLiteral("BAS_HESAP")).SetValue(basHesap);
+    if (!bitHesap.isEmpty())
+        r.ParamByName(QStringLiteral("BIT_HESAP")).SetValue(bitHesap);
     r.Execute();
     std::vector<std::unique_ptr<TMuhasebeHesapKodu>> hesaplar;
     QSet<QString> kodlar;
@@ -422,9 +432,11 @@ void TMuhasebeHesapPlani::yukle(const QStringList &kebirHesaplari)
 
     if (s.fAlanlar & mhaBakiyeler) {
         // One grouped statement for the totals of every posted code; the roll-up into parents is done here.
+        // Grouped by an expression, the lines are read in storage order and sorted: grouped by the column itself,
+        // the engine walks the account index and fetches every line at random.
         TSorguCalistir b(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        b.Ekle(QStringLiteral("SELECT F.HESAP_KODU, SUM(F.BORC) AS BORC, SUM(F.ALACAK) AS ALACAK FROM PEL_MUH_FIS F "
-                              "WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
+        b.Ekle(QStringLiteral("SELECT F.HESAP_KODU || '' AS HESAP_KODU, SUM(F.BORC) AS BORC, SUM(F.ALACAK) AS ALACAK "
+                              "FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
         const bool basVar = s.fBaslangicTarihi.isValid() && s.fBaslangicTarihi > SifirTarih();
         const bool bitVar = s.fBitisTarihi.isValid() && s.fBitisTarihi > SifirTarih();
         if (basVar)
@@ -437,7 +449,7 @@ void TMuhasebeHesapPlani::yukle(const QStringList &kebirHesaplari)
             b.Ekle(QStringLiteral("AND NOT (COALESCE(F.FIS_TIPI,0)=4 AND EXISTS (SELECT 1 FROM PEL_MUH_FIS_LISTESI L "
                                   "WHERE L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO AND "
                                   "L.OZEL_FIS_KODU=8))"));
-        b.Ekle(QStringLiteral("GROUP BY F.HESAP_KODU"));
+        b.Ekle(QStringLiteral("GROUP BY 1"));
         kapsam(b, s.fFirmaKodu, s.fYil);
         if (basVar)
             b.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(s.fBaslangicTarihi);
