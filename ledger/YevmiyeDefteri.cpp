@@ -126,12 +126,15 @@ void kapsam(TSorguCalistir &r, const TDefterSecenekleri &s)
     r.ParamByName(QStringLiteral("YIL")).SetValue(s.Yil);
 }
 
-QHash<QString, QString> hesapAdlari(const TDefterSecenekleri &s)
+// The names of the chart's accounts, or of its main accounts only (the general ledger names no other).
+QHash<QString, QString> hesapAdlari(const TDefterSecenekleri &s, bool yalnizKebir = false)
 {
     QHash<QString, QString> adlar;
     TSorguCalistir r(QStringLiteral("PEL_MUH_HESAP_PLANI"), dtQuery);
     r.Ekle(QStringLiteral("SELECT HESAP_KODU, HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA_KODU AND "
                           "YIL=:YIL"));
+    if (yalnizKebir)
+        r.Ekle(QStringLiteral("AND CHAR_LENGTH(TRIM(HESAP_KODU))<=3"));
     kapsam(r, s);
     r.Execute();
     for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
@@ -262,16 +265,34 @@ bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hede
     TDefterSecenekleri s = Secenekler;
     if (!DefterAraligiHazirla(s, Hata))
         return false;
-    const QHash<QString, QString> adlar = hesapAdlari(s);
+    const QHash<QString, QString> adlar = hesapAdlari(s, true);
     const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
+
+    // What every main account carries from before the range: one grouped sum, not the lines themselves.
+    QMap<QString, QPair<Currency, Currency>> devirler;
+    {
+        TSorguCalistir d(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+        d.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(F.BORC), SUM(F.ALACAK) FROM "
+                              "PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:TARIH1 "
+                              "GROUP BY 1"));
+        kapsam(d, s);
+        d.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
+        d.Execute();
+        for (TSorgu *q = d.Query(); q->Open() && !q->Eof(); q->Next()) {
+            auto &t = devirler[q->Value(0).toString().trimmed()];
+            t.first += DegeriParayaCevir(q->Value(1));
+            t.second += DegeriParayaCevir(q->Value(2));
+        }
+    }
 
     std::vector<TDefterSatiri> satirlar;
     TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
     r.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, ") +
            SatirAciklamasiSql(true) +
            QStringLiteral(", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
-                          "F.TARIH<=:TARIH2 ORDER BY 1, F.TARIH, F.FIS_NO, F.ID"));
+                          "F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY 1, F.TARIH, F.FIS_NO, F.ID"));
     kapsam(r, s);
+    r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
     r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
     r.Execute();
     QString kebir;
@@ -299,29 +320,37 @@ bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hede
             return;
         devirYaz();
         satirlar.push_back(toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak));
+        acik = false;
+    };
+    const auto hesapAc = [&](const QString &kod) {
+        kapat();
+        kebir = kod;
+        acik = true;
+        devirYazildi = false;
+        borc = alacak = Currency();
+        const auto d = devirler.take(kod);
+        devirBorc = d.first;
+        devirAlacak = d.second;
+        TDefterSatiri b;
+        b.Tur = TDefterSatiri::Baslik;
+        b.Metin[2] = kod;
+        b.Metin[3] = adlar.value(kod);
+        satirlar.push_back(b);
+    };
+    // an account with nothing in the range still shows what it carries, in its place in code order
+    const auto yalnizDevirler = [&](const QString *kadar) {
+        while (!devirler.isEmpty() && (!kadar || devirler.firstKey() < *kadar))
+            hesapAc(devirler.firstKey());
     };
     for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
         const QString kod = q->Value(0).toString().trimmed();
         if (!acik || kod != kebir) {
-            kapat();
-            kebir = kod;
-            acik = true;
-            devirYazildi = false;
-            devirBorc = devirAlacak = borc = alacak = Currency();
-            TDefterSatiri b;
-            b.Tur = TDefterSatiri::Baslik;
-            b.Metin[2] = kod;
-            b.Metin[3] = adlar.value(kod);
-            satirlar.push_back(b);
-        }
-        const QDate tarih = q->Value(1).toDate();
-        const Currency b = DegeriParayaCevir(q->Value(4)), a = DegeriParayaCevir(q->Value(5));
-        if (tarih < s.BaslangicTarihi) {
-            devirBorc += b;
-            devirAlacak += a;
-            continue;
+            yalnizDevirler(&kod);
+            hesapAc(kod);
         }
         devirYaz();
+        const QDate tarih = q->Value(1).toDate();
+        const Currency b = DegeriParayaCevir(q->Value(4)), a = DegeriParayaCevir(q->Value(5));
         TDefterSatiri h;
         h.Metin[0] = tarih.toString(QStringLiteral("dd.MM.yyyy"));
         h.Metin[1] = QString::number(numaralar.value({tarih, DegeriParayaCevir(q->Value(2))}));
@@ -332,6 +361,7 @@ bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hede
         alacak += a;
         satirlar.push_back(h);
     }
+    yalnizDevirler(nullptr);
     kapat();
     if (satirlar.empty()) {
         TDefterSatiri b;

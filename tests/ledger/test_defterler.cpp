@@ -211,6 +211,44 @@ TEST_F(DefterTesti, GeneralLedgerCarriesTheBalanceFromBeforeTheRange)
     EXPECT_FALSE(metin.contains(QStringLiteral("999,00")));
 }
 
+// Main accounts with nothing posted in the range keep their place in code order: 320 with what it carries, 335
+// with a carried balance that nets to nothing under its header and its zero total.
+TEST_F(DefterTesti, GeneralLedgerShowsAccountsWithOnlyEarlierLinesInCodeOrder)
+{
+    Fisler();
+    Hesap("320", "SATICILAR");
+    Hesap("335", "PERSONELE BORÇLAR");
+    Satir("2024-01-20", 50, "320", "0", "300");
+    Satir("2024-01-20", 50, "100 01", "300", "0");
+    Satir("2024-01-21", 51, "335 01", "75", "0");
+    Satir("2024-01-22", 52, "335 01", "0", "75");
+    Rapor::THazirRapor rapor;
+    TDefterSecenekleri s = Subat();
+    s.SayfaSatirSayisi = 0;
+    ASSERT_TRUE(KebirDefteriHazirla(s, rapor));
+    QString metin;
+    const QString pdf = Pdf(rapor);
+    for (int p = 1; p <= int(rapor.Sayfalar.size()); ++p)
+        metin += pdfSayfasi(pdf, p);
+    const qsizetype kasa = metin.indexOf(QStringLiteral("KASA")), saticilar = metin.indexOf(QStringLiteral("SATICILAR")),
+                    personel = metin.indexOf(QStringLiteral("PERSONELE BORÇLAR")),
+                    satislar = metin.indexOf(QStringLiteral("YURT İÇİ SATIŞLAR"));
+    ASSERT_GE(kasa, 0);
+    EXPECT_LT(kasa, saticilar);
+    EXPECT_LT(saticilar, personel);
+    EXPECT_LT(personel, satislar);
+    static const QRegularExpression devir(QStringLiteral("Önceki Dönemden Devir\\s+([\\d.]+,\\d\\d)"));
+    QList<qint64> devirler;
+    for (auto it = devir.globalMatch(metin); it.hasNext();)
+        devirler << kurus(it.next().captured(1));
+    EXPECT_EQ(devirler, (QList<qint64>{530000, 30000, 500000}));
+    // 335 carries nothing: no carried row, only its total
+    const QString personelKismi = metin.mid(personel, satislar - personel);
+    EXPECT_FALSE(personelKismi.contains(QStringLiteral("Devir")));
+    EXPECT_TRUE(personelKismi.contains(QStringLiteral("Hesap Toplamı")));
+    EXPECT_EQ(metin.count(QStringLiteral("Hesap Toplamı")), 4);
+}
+
 TEST_F(DefterTesti, BadRangeIsRefusedWithAMessage)
 {
     Rapor::THazirRapor rapor;
