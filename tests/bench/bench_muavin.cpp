@@ -1,0 +1,201 @@
+// The subsidiary ledger of one account and of a main account, and the general-ledger book of the year, each beside
+// its raw statements read row by row in the same run. Goal: the subsidiary ledger within 1.5 times its statements,
+// its cost following the account and not the year; the general ledger within 1.5 times its statements. The plans
+// of the statements are printed once.
+//
+// Rows: 1,000,000 voucher lines on 5,000 detail accounts (100 groups under 10 main accounts), or --satir=N. The
+// range starts on 1 July, so every account carries a balance.
+
+#include "database/Firma.h"
+#include "database/FbSorgu.h"
+#include "database/SorguCalistir.h"
+#include "ledger/MuavinSatirlari.h"
+#include "ledger/YevmiyeDefteri.h"
+#include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchHesapPlani.h"
+#include "tests/bench/BenchVeritabani.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int gSatir = 1000000;
+
+// range(0) 0: one detail account; 1: main account 110 (a tenth of the lines).
+QString hesap(const benchmark::State &state)
+{
+    return state.range(0) == 0 ? u"100.00.000"_s : u"110"_s;
+}
+
+QString kodKosulu(const QString &kod)
+{
+    return u"AND F.HESAP_KODU>='%1' AND (F.HESAP_KODU<='%1' OR F.HESAP_KODU STARTING WITH '%1') "_s.arg(kod);
+}
+
+QString devirSorgusu(const QString &kod)
+{
+    return u"SELECT F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU "
+           u"AND F.YIL=:YIL AND F.TARIH<:BAS_TARIH "_s +
+           kodKosulu(kod) + u"GROUP BY F.HESAP_KODU"_s;
+}
+
+QString satirSorgusu(const QString &kod)
+{
+    return u"SELECT F.ID, F.HESAP_KODU, F.TARIH, F.FIS_NO, F.YEVMIYE_NO, F.BELGE_ACIKLAMA, "_s +
+           SatirAciklamasiSql(true) +
+           u", F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, (SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B "
+           u"WHERE B.FIRMA_KODU=F.FIRMA_KODU AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY B.ID) "
+           u"FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH>=:BAS_TARIH "
+           u"AND F.TARIH<=:BIT_TARIH "_s +
+           kodKosulu(kod) + u"ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"_s;
+}
+
+QString adSorgusu(const QString &kod)
+{
+    return u"SELECT HESAP_KODU, HESAP_ADI FROM PEL_MUH_HESAP_PLANI F WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL "_s +
+           kodKosulu(kod);
+}
+
+// The general ledger's statements: the main accounts' names, the journal numbers of the year, the carried sums
+// and the lines of the range.
+QStringList kebirSorgulari()
+{
+    return {
+        u"SELECT HESAP_KODU, HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND "
+        u"CHAR_LENGTH(TRIM(HESAP_KODU))<=3"_s,
+        u"SELECT TARIH, FIS_NO, MAX(YEVMIYE_NO) FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL "
+        u"GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"_s,
+        u"SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F "
+        u"WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:BAS_TARIH GROUP BY 1"_s,
+        u"SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, "_s + SatirAciklamasiSql(true) +
+            u", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
+            u"F.TARIH>=:BAS_TARIH AND F.TARIH<=:BIT_TARIH ORDER BY 1, F.TARIH, F.FIS_NO, F.ID"_s,
+    };
+}
+
+const QString &veritabani()
+{
+    static const QString yol = [] {
+        QStringList planlar = kebirSorgulari();
+        planlar << devirSorgusu(u"100.00.000"_s) << satirSorgusu(u"100.00.000"_s) << adSorgusu(u"100.00.000"_s);
+        return BenchHesapPlaniVeritabani(100, gSatir, planlar);
+    }();
+    return yol;
+}
+
+const QDate kBas(2019, 7, 1), kBit(2019, 12, 31);
+
+// Reads every row of the statements; the row count is what they gave.
+int sorgulariOku(const QStringList &sorgular)
+{
+    int satir = 0;
+    for (const QString &sql : sorgular) {
+        TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
+        r.Ekle(sql);
+        r.ParamByName(u"FIRMA_KODU"_s).SetValue(u"001"_s);
+        r.ParamByName(u"YIL"_s).SetValue(2019);
+        if (sql.contains(u":BAS_TARIH"_s))
+            r.ParamByName(u"BAS_TARIH"_s).SetValue(kBas);
+        if (sql.contains(u":BIT_TARIH"_s))
+            r.ParamByName(u"BIT_TARIH"_s).SetValue(kBit);
+        r.Execute();
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+            for (int i = 0; i < q->FieldCount(); ++i)
+                benchmark::DoNotOptimize(q->Value(i));
+            ++satir;
+        }
+        r.Close();
+    }
+    return satir;
+}
+
+template <class TIs> void olc(benchmark::State &state, TIs is)
+{
+    for (auto _ : state) {
+        TBenchVeritabani o;
+        if (veritabani().isEmpty() || !o.ac(veritabani())) {
+            state.SkipWithError("the database could not be made");
+            break;
+        }
+        Firma.Temizle();
+        Firma.GercekKod = u"001"_s;
+        Firma.Yil = 2019;
+        QElapsedTimer saat;
+        saat.start();
+        const double satir = is();
+        state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
+        state.counters["satir"] = satir;
+    }
+}
+
+// The subsidiary ledger's own statements: the carried sums, the lines and the names of the range.
+void BM_MuavinSorgulari(benchmark::State &state)
+{
+    const QString kod = hesap(state);
+    olc(state, [&] { return double(sorgulariOku({devirSorgusu(kod), satirSorgusu(kod), adSorgusu(kod)})); });
+}
+
+// The subsidiary ledger's rows as its screen asks for them.
+void BM_Muavin(benchmark::State &state)
+{
+    const QString kod = hesap(state);
+    olc(state, [&] {
+        std::vector<TMuavinSatiri> satirlar;
+        if (!MuhasebeMuavinSatirlari(kod, kod, kBas, kBit, satirlar))
+            state.SkipWithError("the ledger could not be made");
+        return double(satirlar.size());
+    });
+}
+
+void BM_KebirSorgulari(benchmark::State &state)
+{
+    olc(state, [] { return double(sorgulariOku(kebirSorgulari())); });
+}
+
+// The general-ledger book of the range, laid out on its pages.
+void BM_KebirDefteri(benchmark::State &state)
+{
+    olc(state, [&] {
+        TDefterSecenekleri s;
+        s.FirmaKodu = u"001"_s;
+        s.Yil = 2019;
+        s.BaslangicTarihi = kBas;
+        s.BitisTarihi = kBit;
+        Rapor::THazirRapor defter;
+        if (!KebirDefteriHazirla(s, defter))
+            state.SkipWithError("the book could not be made");
+        return double(defter.Sayfalar.size());
+    });
+}
+
+BENCHMARK(BM_MuavinSorgulari)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
+BENCHMARK(BM_Muavin)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
+BENCHMARK(BM_KebirSorgulari)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);
+BENCHMARK(BM_KebirDefteri)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    return BenchmarklariCalistir(argc, argv, &gSatir);
+}
