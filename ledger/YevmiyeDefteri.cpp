@@ -322,7 +322,8 @@ bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hede
         satirlar.push_back(toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak));
         acik = false;
     };
-    const auto hesapAc = [&](const QString &kod) {
+    // by value: the code may be a key of devirler, which the take below frees
+    const auto hesapAc = [&](const QString kod) {
         kapat();
         kebir = kod;
         acik = true;
