@@ -53,9 +53,10 @@ void BM_MuavinGridiBagli(benchmark::State &state)
         grid.resize(1200, 800);
         grid.show();
         QCoreApplication::processEvents();
-        std::vector<TMuavinSatiri> v = kaynak;
         QElapsedTimer saat;
         saat.start();
+        // the rows as the engine hands them over, copied in the timed part so both cases pay for them
+        std::vector<TMuavinSatiri> v = kaynak;
         model.SatirlariAta(std::move(v), 2019);
         QImage resim(grid.size(), QImage::Format_RGB32);
         grid.render(&resim);
@@ -71,17 +72,30 @@ void BM_MuavinModeliBagimsiz(benchmark::State &state)
     const std::vector<TMuavinSatiri> kaynak = satirlar(int(state.range(0)));
     for (auto _ : state) {
         TMuavinModeli model;
-        std::vector<TMuavinSatiri> v = kaynak;
         QElapsedTimer saat;
         saat.start();
+        // the rows as the engine hands them over, copied in the timed part so both cases pay for them
+        std::vector<TMuavinSatiri> v = kaynak;
         model.SatirlariAta(std::move(v), 2019);
         state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
         state.counters["satir"] = double(model.rowCount());
     }
 }
 
-BENCHMARK(BM_MuavinGridiBagli)->Arg(8000)->Arg(24000)->Arg(76000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_MuavinModeliBagimsiz)->Arg(8000)->Arg(24000)->Arg(76000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_MuavinGridiBagli)
+    ->Arg(8000)
+    ->Arg(24000)
+    ->Arg(76000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK(BM_MuavinModeliBagimsiz)
+    ->Arg(8000)
+    ->Arg(24000)
+    ->Arg(76000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 } // namespace
 
