@@ -89,6 +89,7 @@ void TFisListesiTemeli::Hazirla()
     fOdak = OdakliFisID();
     grListe->setRowCount(0);
     fSatirlar.clear();
+    fHucreler.clear();
     if (FirmaSecili()) {
         TSorguCalistir r(dtDataSet);
         r.Ekle(sorgu());
@@ -101,22 +102,37 @@ void TFisListesiTemeli::Hazirla()
             satirOku(r);
         r.Close();
     }
+    doldur();
     if (grListe->rowCount() > 0 && grListe->currentRow() < 0)
         grListe->selectRow(0);
 }
 
 void TFisListesiTemeli::satirEkle(const TListeSatiri &satir, const QStringList &hucreler)
 {
-    const int r = grListe->rowCount();
-    grListe->insertRow(r);
-    for (int c = 0; c < hucreler.size(); ++c) {
-        auto *oge = new QTableWidgetItem(hucreler.at(c));
-        oge->setTextAlignment((fSagaYasli.contains(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        grListe->setItem(r, c, oge);
-    }
     fSatirlar << satir;
-    if (satir.ID == fOdak)
-        grListe->selectRow(r);
+    fHucreler << hucreler;
+}
+
+// The rows go in at once: a row inserted at a time while the view is attached makes every cell that follows
+// re-measure the rows above it, which grows with the square of the list.
+void TFisListesiTemeli::doldur()
+{
+    const int n = int(fSatirlar.size());
+    grListe->setRowCount(n);
+    int odak = -1;
+    for (int r = 0; r < n; ++r) {
+        const QStringList &hucreler = fHucreler.at(r);
+        for (int c = 0; c < hucreler.size(); ++c) {
+            auto *oge = new QTableWidgetItem(hucreler.at(c));
+            oge->setTextAlignment((fSagaYasli.contains(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            grListe->setItem(r, c, oge);
+        }
+        if (odak < 0 && fSatirlar.at(r).ID == fOdak)
+            odak = r;
+    }
+    fHucreler.clear();
+    if (odak >= 0)
+        grListe->selectRow(odak);
 }
 
 qint32 TFisListesiTemeli::OdakliFisID() const

@@ -70,7 +70,11 @@ protected:
 private:
     TEntegrasyonDefterTipi fDefter;
     QList<int> fSagaYasli;
+    void doldur();
+
     QList<TListeSatiri> fSatirlar;
+    // the cells of the rows read, until the grid takes them
+    QList<QStringList> fHucreler;
     qint32 fOdak = 0;
     bool fYenilenecek = true;
     bool fSilindi = false;

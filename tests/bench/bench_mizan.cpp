@@ -1,6 +1,8 @@
 // The trial balance of a year (the chart prepared for the period with its missing parents, one grouped statement
 // over the voucher lines, the roll-up and the rows of every level) beside the bare grouped statement over the same
-// period. Goal: within 1.5 times the grouped statement.
+// period. Goal: within 1.5 times the grouped statement. Beside the function, the trial balance screen's preparation:
+// the same function over a chart of the screen's own, the rows given to the screen's model on a shown grid and its
+// first paint. Goal: within 1.3 times the function.
 //
 // Rows: 1,000,000 voucher lines on 5,000 detail accounts (100 groups under 10 main accounts), or --satir=N.
 
@@ -8,6 +10,7 @@
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
+#include "ledger/CalismaEkrani.h"
 #include "ledger/Mizan.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
@@ -15,10 +18,12 @@
 #include "tests/bench/BenchVeritabani.h"
 #include "tests/support/TestVeritabani.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -72,17 +77,62 @@ void BM_Mizan(benchmark::State &state)
     }
 }
 
+// What the trial balance screen does on Hazırla, as it does it: the checks, a chart of its own for the current firm
+// and year, the rows given to its model on the shown grid, then the first paint.
+void BM_MizanEkrani(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Ortam o;
+        if (veritabani().isEmpty() || !o.ac(veritabani())) {
+            state.SkipWithError("the database could not be made");
+            break;
+        }
+        Firma.Temizle();
+        Firma.GercekKod = u"001"_s;
+        Firma.Yil = 2019;
+        TMizanModeli model;
+        QTableView grid;
+        ListeGridiniHazirla(&grid, &model, TMizanModeli::sAd);
+        grid.resize(1200, 800);
+        grid.show();
+        QCoreApplication::processEvents();
+        QElapsedTimer saat;
+        saat.start();
+        TMizanSecenekleri s;
+        s.Baslangic = QDate(2019, 1, 1);
+        s.Bitis = QDate(2019, 12, 31);
+        TMizan m;
+        QString hata;
+        if (!MizanHazirla(s, m, &hata)) {
+            state.SkipWithError(qPrintable(hata));
+            break;
+        }
+        model.MizanAta(std::move(m), 2019);
+        QImage resim(grid.size(), QImage::Format_RGB32);
+        grid.render(&resim);
+        state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
+        benchmark::DoNotOptimize(resim.bits());
+        state.counters["satir"] = double(model.rowCount());
+        Firma.Temizle();
+    }
+}
+
 BENCHMARK(BM_GrupSorgusu)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime()
     ->ComputeStatistics("min", enAz);
 BENCHMARK(BM_Mizan)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);
+BENCHMARK(BM_MizanEkrani)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication uygulama(argc, argv);
+    QApplication uygulama(argc, argv);
     return BenchmarklariCalistir(argc, argv, &gSatir);
 }
