@@ -34,6 +34,16 @@ struct TBenchVeritabani
         VarsayilanVeriTasarimi = &tasarim;
         return true;
     }
+    // A copy of kaynak with the firm's year as the current one.
+    bool yilaGir(const QString &kaynak, const QString &firma, int yil)
+    {
+        if (kaynak.isEmpty() || !ac(kaynak))
+            return false;
+        Firma.Temizle();
+        Firma.GercekKod = firma;
+        Firma.Yil = yil;
+        return true;
+    }
     // Firm F1's year 2020 as the current firm, with these accounts in its ledger chart.
     void MuhasebeFirmasiHazirla(std::initializer_list<const char *> hesaplar)
     {

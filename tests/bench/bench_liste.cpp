@@ -8,6 +8,7 @@
 #include "ledger/CalismaEkrani.h"
 #include "ledger/MuavinSatirlari.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,10 +50,7 @@ void BM_MuavinGridiBagli(benchmark::State &state)
     for (auto _ : state) {
         TMuavinModeli model;
         QTableView grid;
-        ListeGridiniHazirla(&grid, &model, TMuavinModeli::sAciklama);
-        grid.resize(1200, 800);
-        grid.show();
-        QCoreApplication::processEvents();
+        GosterilenListeGridi(grid, &model, TMuavinModeli::sAciklama);
         QElapsedTimer saat;
         saat.start();
         // the rows as the engine hands them over, copied in the timed part so both cases pay for them

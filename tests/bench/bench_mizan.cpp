@@ -14,6 +14,7 @@
 #include "ledger/Mizan.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchGrid.h"
 #include "tests/bench/BenchHesapPlani.h"
 #include "tests/bench/BenchVeritabani.h"
 #include "tests/support/TestVeritabani.h"
@@ -83,19 +84,13 @@ void BM_MizanEkrani(benchmark::State &state)
 {
     for (auto _ : state) {
         Ortam o;
-        if (veritabani().isEmpty() || !o.ac(veritabani())) {
+        if (!o.yilaGir(veritabani(), u"001"_s, 2019)) {
             state.SkipWithError("the database could not be made");
             break;
         }
-        Firma.Temizle();
-        Firma.GercekKod = u"001"_s;
-        Firma.Yil = 2019;
         TMizanModeli model;
         QTableView grid;
-        ListeGridiniHazirla(&grid, &model, TMizanModeli::sAd);
-        grid.resize(1200, 800);
-        grid.show();
-        QCoreApplication::processEvents();
+        GosterilenListeGridi(grid, &model, TMizanModeli::sAd);
         QElapsedTimer saat;
         saat.start();
         TMizanSecenekleri s;

@@ -118,13 +118,10 @@ template <class TIs> void olc(benchmark::State &state, TIs is)
 {
     for (auto _ : state) {
         TBenchVeritabani o;
-        if (veritabani().isEmpty() || !o.ac(veritabani())) {
+        if (!o.yilaGir(veritabani(), u"001"_s, 2019)) {
             state.SkipWithError("the database could not be made");
             break;
         }
-        Firma.Temizle();
-        Firma.GercekKod = u"001"_s;
-        Firma.Yil = 2019;
         QElapsedTimer saat;
         saat.start();
         const double satir = is();
