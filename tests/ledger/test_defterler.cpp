@@ -86,6 +86,20 @@ protected:
         s.SayfaSatirSayisi = 20;
         return s;
     }
+    // February's general ledger on pages as long as it needs, read back from its PDF; empty when it was refused.
+    QString kebirMetni()
+    {
+        Rapor::THazirRapor rapor;
+        TDefterSecenekleri s = Subat();
+        s.SayfaSatirSayisi = 0;
+        if (!KebirDefteriHazirla(s, rapor))
+            return QString();
+        QString metin;
+        const QString pdf = Pdf(rapor);
+        for (int p = 1; p <= int(rapor.Sayfalar.size()); ++p)
+            metin += pdfSayfasi(pdf, p);
+        return metin;
+    }
     QString Pdf(const Rapor::THazirRapor &r)
     {
         const QString yol = Klasor() + "/defter.pdf";
@@ -183,14 +197,8 @@ TEST_F(DefterTesti, JournalNumbersAlreadyGivenAreKept)
 TEST_F(DefterTesti, GeneralLedgerCarriesTheBalanceFromBeforeTheRange)
 {
     const qint64 toplam = Fisler();
-    Rapor::THazirRapor rapor;
-    TDefterSecenekleri s = Subat();
-    s.SayfaSatirSayisi = 0;
-    ASSERT_TRUE(KebirDefteriHazirla(s, rapor));
-    QString metin;
-    const QString pdf = Pdf(rapor);
-    for (int p = 1; p <= int(rapor.Sayfalar.size()); ++p)
-        metin += pdfSayfasi(pdf, p);
+    const QString metin = kebirMetni();
+    ASSERT_FALSE(metin.isEmpty());
     EXPECT_TRUE(metin.contains(QStringLiteral("KEBİR DEFTERİ")));
     static const QRegularExpression devir(QStringLiteral("Önceki Dönemden Devir\\s+([\\d.]+,\\d\\d)"));
     QList<qint64> devirler;
@@ -222,14 +230,8 @@ TEST_F(DefterTesti, GeneralLedgerShowsAccountsWithOnlyEarlierLinesInCodeOrder)
     Satir("2024-01-20", 50, "100 01", "300", "0");
     Satir("2024-01-21", 51, "335 01", "75", "0");
     Satir("2024-01-22", 52, "335 01", "0", "75");
-    Rapor::THazirRapor rapor;
-    TDefterSecenekleri s = Subat();
-    s.SayfaSatirSayisi = 0;
-    ASSERT_TRUE(KebirDefteriHazirla(s, rapor));
-    QString metin;
-    const QString pdf = Pdf(rapor);
-    for (int p = 1; p <= int(rapor.Sayfalar.size()); ++p)
-        metin += pdfSayfasi(pdf, p);
+    const QString metin = kebirMetni();
+    ASSERT_FALSE(metin.isEmpty());
     const qsizetype kasa = metin.indexOf(QStringLiteral("KASA")), saticilar = metin.indexOf(QStringLiteral("SATICILAR")),
                     personel = metin.indexOf(QStringLiteral("PERSONELE BORÇLAR")),
                     satislar = metin.indexOf(QStringLiteral("YURT İÇİ SATIŞLAR"));
