@@ -50,12 +50,15 @@ TMuavinSuzgeci::TMuavinSuzgeci(const QString &Kod1, const QString &Kod2, const Q
 void TMuavinSuzgeci::kosulEkle(TSorguCalistir &r, TKisim Kisim) const
 {
     r.Ekle(QStringLiteral("WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL"));
+    // One account (with its sub-accounts) is read through the firm, year and account index alone: a date index
+    // beside it would scan the whole year's range.
+    const QString tarih = !Kod1.isEmpty() && Kod1 == Kod2 ? QStringLiteral("F.TARIH+0") : QStringLiteral("F.TARIH");
     if (Kisim == Devir)
-        r.Ekle(QStringLiteral("AND F.TARIH<:BAS_TARIH"));
+        r.Ekle(QStringLiteral("AND %1<:BAS_TARIH").arg(tarih));
     else if (BasVar)
-        r.Ekle(QStringLiteral("AND F.TARIH>=:BAS_TARIH"));
+        r.Ekle(QStringLiteral("AND %1>=:BAS_TARIH").arg(tarih));
     if (Kisim == Hareketler && BitVar)
-        r.Ekle(QStringLiteral("AND F.TARIH<=:BIT_TARIH"));
+        r.Ekle(QStringLiteral("AND %1<=:BIT_TARIH").arg(tarih));
     if (!Kod1.isEmpty())
         r.Ekle(QStringLiteral("AND F.HESAP_KODU>=:KOD1"));
     if (!Kod2.isEmpty())

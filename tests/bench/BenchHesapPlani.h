@@ -6,6 +6,7 @@
 // starting at 600 skips 690, the period result, and takes 691).
 
 #include "database/FbVeritabani.h"
+#include "database/VeritabaniOlusturucu.h"
 #include "database/SorguCalistir.h"
 #include "tests/bench/BenchVeritabani.h"
 
@@ -73,6 +74,8 @@ END)")
                    .arg(kebir(QStringLiteral("MOD(MOD(:H, 100), 10)"))),
                v.DefaultUpdateTransaction());
     v.DefaultUpdateTransaction()->Commit();
+    // as the program leaves a file after a bulk posting or an upgrade: the optimiser sees the rows
+    IndeksIstatistikleriniYenile(v);
     for (const QString &sql : planSorgulari)
         std::printf("plan: %s\n",
                     qPrintable(SorguPlani(&v, v.DefaultTransaction(),

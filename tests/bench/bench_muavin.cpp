@@ -40,7 +40,7 @@ QString kodKosulu(const QString &kod)
 QString devirSorgusu(const QString &kod)
 {
     return u"SELECT F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU "
-           u"AND F.YIL=:YIL AND F.TARIH<:BAS_TARIH "_s +
+           u"AND F.YIL=:YIL AND F.TARIH+0<:BAS_TARIH "_s +
            kodKosulu(kod) + u"GROUP BY F.HESAP_KODU"_s;
 }
 
@@ -50,8 +50,8 @@ QString satirSorgusu(const QString &kod)
            SatirAciklamasiSql(true) +
            u", F.BELGE_NO, F.BORC, F.ALACAK, F.MIKTAR, (SELECT FIRST 1 B.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI B "
            u"WHERE B.FIRMA_KODU=F.FIRMA_KODU AND B.YIL=F.YIL AND B.BELGE_KODU=F.BELGE_TURU ORDER BY B.ID) "
-           u"FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH>=:BAS_TARIH "
-           u"AND F.TARIH<=:BIT_TARIH "_s +
+           u"FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH+0>=:BAS_TARIH "
+           u"AND F.TARIH+0<=:BIT_TARIH "_s +
            kodKosulu(kod) + u"ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"_s;
 }
 

@@ -332,3 +332,24 @@ TEST_F(Yukseltme, ADatabaseOnAServerIsBackedUpByTheServerBeforeItsUpgrade)
     geriYukle(ServisYoneticisi(TestBaglantiAdi(yol())), data.SonYedek(), geri, TestSunucuParolasi());
     EXPECT_EQ(tek(TestBaglantiAdi(geri), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
 }
+
+// The subsidiary ledger reads an account's lines through the composite index of the voucher lines; a file of the
+// version before it gets it on its upgrade, its lines kept.
+TEST_F(Yukseltme, AnUpgradeAddsTheVoucherLineIndexTheLedgerReads)
+{
+    const QStringList indeksler = {"IND_PEL_MUH_FIS_FIRMA_YIL_HESAP"};
+    QStringList komutlar;
+    for (const QString &i : indeksler)
+        komutlar << "DROP INDEX " + i;
+    komutlar << "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, BORC, ALACAK) VALUES (2026, "
+                "'F1', '2026-03-01', 1, '100', 5, 0)";
+    hazirla(komutlar, ProgramVeriSurumu() - 1);
+    const QString say = "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN ('" + indeksler.join("', '") + "')";
+    ASSERT_EQ(tek(yol(), say).toInt(), 0);
+    TData data;
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    data.dbData.Disconnect();
+    EXPECT_EQ(tek(yol(), say).toInt(), 1);
+    EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_MUH_FIS").toInt(), 1);
+    EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), ProgramVeriSurumu());
+}
