@@ -92,8 +92,9 @@ void TFisListesiTemeli::Hazirla()
         r.Ekle(sorgu());
         r.ParamByName("YIL").SetValue(int(Firma.Yil));
         r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
-        r.ParamByName("D1").SetValue(Firma.Donem1.isValid() ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
-        r.ParamByName("D2").SetValue(Firma.Donem2.isValid() ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
+        // the whole year while no working period is chosen (the zero date)
+        r.ParamByName("D1").SetValue(TarihDoluMu(Firma.Donem1) ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
+        r.ParamByName("D2").SetValue(TarihDoluMu(Firma.Donem2) ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
         r.Execute();
         std::vector<TListeSatiri> parca;
         parca.reserve(kParca);

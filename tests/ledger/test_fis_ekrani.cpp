@@ -1,5 +1,6 @@
 // The voucher list and the voucher screen in the program as main() starts it: opened through their ribbon commands,
 // typed into through their widgets, saved through the main window's "Kaydet".
+#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "common/Sifreleme.h"
 #include "database/FbSorgu.h"
@@ -1132,7 +1133,7 @@ TEST_F(FisEkrani, ASplitModeVoucherSpanningTwoMonthsSavesAsTwo)
 
 // A month with more vouchers than the list takes in one part: every voucher in the book's order, each cell written
 // as the list always wrote it (a fractional number, a total of 0, every kind); the rows go in by parts, never one
-// reset per row, and a reload keeps the focused voucher.
+// reset per row, and a reload keeps the focused voucher. Without a working period the list is the year's.
 TEST_F(FisEkrani, ALongListShowsEveryVoucherAsWrittenAndKeepsTheFocusedOne)
 {
     constexpr int n = 5000;
@@ -1207,4 +1208,10 @@ END)"_s.arg(n),
     l->Hazirla();
     EXPECT_EQ(l->grListe->currentIndex().row(), odak);
     EXPECT_EQ(l->OdakliFisID(), kayitli[odak][0].toInt());
+
+    // no working period chosen (the zero date): the whole year, April's voucher last
+    Firma.Donem1 = Firma.Donem2 = SifirTarih();
+    l->Hazirla();
+    ASSERT_EQ(l->mdListe->rowCount(), n + 1);
+    EXPECT_EQ(l->mdListe->Metin(n, TMuhasebe_FisListesi::sAciklama), u"Nisan"_s);
 }
