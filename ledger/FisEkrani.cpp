@@ -61,15 +61,15 @@ QString TMuhasebe_FisListesi::sorgu() const
                           "ORDER BY TARIH, YEVMIYE_NO, ID");
 }
 
-void TMuhasebe_FisListesi::satirOku(TSorguCalistir &r, TListeSatiri &s)
+void TMuhasebe_FisListesi::satirOku(const TSorgu &q, TListeSatiri &s)
 {
-    s.ID = r.FieldByName("ID").toInt();
-    s.Tarih = r.FieldByName("TARIH").toDate();
-    s.FisNo = DegeriParayaCevir(r.FieldByName("FIS_NO"));
-    s.SiraNo = r.FieldByName("YEVMIYE_NO").toInt();
-    s.Tur = r.FieldByName("FIS_TURU").toInt();
-    s.Aciklama = r.FieldByName("ACIKLAMA").toString().trimmed();
-    s.Tutar = DegeriParayaCevir(r.FieldByName("FIS_TOPLAMI"));
+    s.ID = q.Value(0).toInt();
+    s.Tarih = q.Value(1).toDate();
+    s.FisNo = DegeriParayaCevir(q.Value(2));
+    s.SiraNo = q.Value(3).toInt();
+    s.Tur = q.Value(4).toInt();
+    s.Aciklama = q.Value(5).toString().trimmed();
+    s.Tutar = DegeriParayaCevir(q.Value(6));
 }
 
 bool TMuhasebe_FisListesi::fisiAc(const TListeSatiri &satir)

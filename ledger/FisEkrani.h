@@ -34,7 +34,7 @@ public:
 
 protected:
     QString sorgu() const override;
-    void satirOku(TSorguCalistir &r, TListeSatiri &satir) override;
+    void satirOku(const TSorgu &q, TListeSatiri &satir) override;
     bool fisiAc(const TListeSatiri &satir) override;
 
 private:

@@ -88,7 +88,7 @@ void TFisListesiTemeli::Hazirla()
     mdListe->SatirlariAta({}, int(Firma.Yil));
     int odak = -1;
     if (FirmaSecili()) {
-        TSorguCalistir r(dtDataSet);
+        TSorguCalistir r(dtQuery);
         r.Ekle(sorgu());
         r.ParamByName("YIL").SetValue(int(Firma.Yil));
         r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
@@ -98,9 +98,9 @@ void TFisListesiTemeli::Hazirla()
         r.Execute();
         std::vector<TListeSatiri> parca;
         parca.reserve(kParca);
-        for (r.First(); !r.Eof(); r.Next()) {
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
             TListeSatiri &s = parca.emplace_back();
-            satirOku(r, s);
+            satirOku(*q, s);
             if (odak < 0 && fOdak != 0 && s.ID == fOdak)
                 odak = mdListe->rowCount() + int(parca.size()) - 1;
             if (parca.size() == kParca)

@@ -16,7 +16,7 @@
 #include <vector>
 
 class QTableView;
-class TSorguCalistir;
+class TSorgu;
 class TVelnaForm;
 
 // A voucher as a list keeps it: the values themselves, the list's columns write them when shown.
@@ -70,9 +70,9 @@ protected:
     void Kur(QTableView *liste, int uzayan);
 
     // The book's query of its vouchers of the firm, year and working period (:YIL, :FIRMA, :D1, :D2), run by the
-    // list; satirOku takes the current row's values.
+    // list; satirOku takes the current row's values, by their places in the query.
     virtual QString sorgu() const = 0;
-    virtual void satirOku(TSorguCalistir &r, TListeSatiri &satir) = 0;
+    virtual void satirOku(const TSorgu &q, TListeSatiri &satir) = 0;
     // Opens the voucher on the book's screen.
     virtual bool fisiAc(const TListeSatiri &satir) = 0;
     // The voucher as the delete question names it.

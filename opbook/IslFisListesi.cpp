@@ -3,8 +3,8 @@
 #include "ui_IslFisListesi.h"
 
 #include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
 #include "database/Firma.h"
-#include "database/SorguCalistir.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/ListeModeli.h"
 #include "opbook/Servisler.h"
@@ -53,18 +53,17 @@ QString TIslFisListesi::sorgu() const
                           "ORDER BY TARIH, FIS_TURU, SIRALI_FIS_NO, ID");
 }
 
-void TIslFisListesi::satirOku(TSorguCalistir &r, TListeSatiri &s)
+void TIslFisListesi::satirOku(const TSorgu &q, TListeSatiri &s)
 {
-    const auto para = [&r](const char *ad) { return DegeriParayaCevir(r.FieldByName(QString::fromLatin1(ad))); };
-    s.ID = r.FieldByName("ID").toInt();
-    s.Tarih = r.FieldByName("TARIH").toDate();
-    s.Tur = r.FieldByName("FIS_TURU").toInt() == 1 ? 1 : 0;
-    s.FisNo = para("FIS_NO");
-    s.SiraNo = r.FieldByName("SIRALI_FIS_NO").toInt();
-    s.Aciklama = r.FieldByName("FIS_ACIKLAMASI").toString().trimmed();
-    s.Tutar = para("TUTAR");
-    s.KDV = para("KDV");
-    s.Stopaj = para("STOPAJ");
+    s.ID = q.Value(0).toInt();
+    s.Tarih = q.Value(1).toDate();
+    s.Tur = q.Value(2).toInt() == 1 ? 1 : 0;
+    s.FisNo = DegeriParayaCevir(q.Value(3));
+    s.SiraNo = q.Value(4).toInt();
+    s.Aciklama = q.Value(5).toString().trimmed();
+    s.Tutar = DegeriParayaCevir(q.Value(6));
+    s.KDV = DegeriParayaCevir(q.Value(7));
+    s.Stopaj = DegeriParayaCevir(q.Value(8));
 }
 
 bool TIslFisListesi::fisiAc(const TListeSatiri &satir)
