@@ -100,21 +100,23 @@ const QString kFisSorgusu = u"SELECT ID, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, AC
                             u"PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TARIH BETWEEN :D1 AND :D2 "
                             u"ORDER BY TARIH, YEVMIYE_NO, ID"_s;
 
-// The ledger's voucher list of the year on its shown screen, filled as its Hazırla fills it, then the first paint.
+// The ledger's voucher list of the year, filled as the screen fills itself when shown, then the first paint.
 void BM_FisListesi(benchmark::State &state)
 {
     const QString yol = fisListesiVeritabani(int(state.range(0)));
-    veritabanindanOlc(state, yol, [] {
+    int dolum = 0;
+    veritabanindanOlc(state, yol, [&dolum] {
         TMuhasebe_FisListesi liste;
+        QObject::connect(liste.mdListe, &QAbstractItemModel::modelReset, [&dolum] { ++dolum; });
         liste.resize(1200, 800);
         liste.show();
-        QCoreApplication::processEvents();
-        liste.Hazirla();
         QImage resim(liste.grListe->size(), QImage::Format_RGB32);
         liste.grListe->render(&resim);
         benchmark::DoNotOptimize(resim.bits());
         return liste.mdListe->rowCount();
     });
+    // fills per screen: one
+    state.counters["dolum"] = double(dolum) / double(state.iterations());
 }
 
 void BM_FisListesiHam(benchmark::State &state)
