@@ -32,7 +32,8 @@ std::vector<TListeSutunu<TFisListesiSatiri>> listeSutunlari()
     using C = TListeSutunu<S>;
     return {
         C::Uyesi(QStringLiteral("Tarih"), TSutunTuru::Tarih, &S::Tarih, [](const S &s) { return TarihYaz(s.Tarih); }),
-        C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Sayi, &S::FisNo, [](const S &s) { return NumaraMetni(s.FisNo); }),
+        C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Sayi, &S::FisNo,
+                 [](const S &s) { return NumaraMetni(s.FisNo); }),
         C::Uyesi(QStringLiteral("Yevmiye No"), TSutunTuru::Sayi, &S::SiraNo),
         C::Uyesi(QStringLiteral("Fiş Türü"), TSutunTuru::Metin, &S::Tur,
                  [](const S &s) { return MuhasebeFisTuruAdi(s.Tur); }),

@@ -14,8 +14,8 @@
 
 // The books' lists as models over the rows their queries give. A cell keeps its value (an amount stays Currency,
 // a date QDate) under DegerRolu; the grid and the print read the text of DisplayRole, which the column's kind
-// writes: amounts through the one money text (grouped, empty for 0, whole up to 2004), dates through the short date
-// text of the format settings.
+// writes: amounts through the one money text (grouped, empty for 0 but in a Tutar column, whole up to 2004), dates
+// through the short date text of the format settings. The texts are written when asked for, never stored.
 // Amounts and numbers stand right-aligned, and a row the list marks is bold.
 
 enum class TSutunTuru {

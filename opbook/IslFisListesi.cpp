@@ -10,7 +10,6 @@
 #include "opbook/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
 
-
 using namespace FisOrtak;
 
 namespace {
@@ -23,7 +22,8 @@ std::vector<TListeSutunu<TFisListesiSatiri>> listeSutunlari()
         C::Uyesi(QStringLiteral("Tarih"), TSutunTuru::Tarih, &S::Tarih, [](const S &s) { return TarihYaz(s.Tarih); }),
         C::Uyesi(QStringLiteral("Fiş Türü"), TSutunTuru::Metin, &S::Tur,
                  [](const S &s) { return IsletmeFisTuruAdi(s.Tur); }),
-        C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Sayi, &S::FisNo, [](const S &s) { return NumaraMetni(s.FisNo); }),
+        C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Sayi, &S::FisNo,
+                 [](const S &s) { return NumaraMetni(s.FisNo); }),
         C::Uyesi(QStringLiteral("Sıra No"), TSutunTuru::Sayi, &S::SiraNo),
         C::Uyesi(QStringLiteral("Açıklama"), TSutunTuru::Metin, &S::Aciklama),
         C::Uyesi(QStringLiteral("Net Tutar"), TSutunTuru::Tutar, &S::Tutar),
@@ -36,8 +36,8 @@ std::vector<TListeSutunu<TFisListesiSatiri>> listeSutunlari()
 } // namespace
 
 TIslFisListesi::TIslFisListesi(QWidget *sahip)
-    : TFisListesiTemeli(edtIsletme, QStringLiteral("IslFisListesi"), QStringLiteral("İşletme Fişi"),
-                        listeSutunlari(), sahip),
+    : TFisListesiTemeli(edtIsletme, QStringLiteral("IslFisListesi"), QStringLiteral("İşletme Fişi"), listeSutunlari(),
+                        sahip),
       ui(std::make_unique<Ui::TIslFisListesi>())
 {
     ui->setupUi(this);

@@ -171,8 +171,8 @@ std::vector<TMuavinSatiri> satirlar(int n)
     for (int i = 0; i < n; ++i) {
         TMuavinSatiri s;
         s.ID = i + 1;
-        s.HesapKodu = QStringLiteral("110.%1.%2").arg(i % 20, 2, 10, QLatin1Char('0')).arg(i % 200 / 20, 3, 10,
-                                                                                          QLatin1Char('0'));
+        s.HesapKodu =
+            QStringLiteral("110.%1.%2").arg(i % 20, 2, 10, QLatin1Char('0')).arg(i % 200 / 20, 3, 10, QLatin1Char('0'));
         s.HesapAdi = QStringLiteral("MUAVİN %1").arg(i % 200);
         s.Tarih = QDate(2019, 1, 1).addDays(i % 365);
         s.FisNo = Currency::Tamsayi(1 + i / 20);
@@ -240,7 +240,7 @@ BENCHMARK(BM_MuavinModeliBagimsiz)
     ->Iterations(5)
     ->UseManualTime();
 
-#define LISTE_BENCHMARKI(ad)                                                                                            \
+#define LISTE_BENCHMARKI(ad)                                                                                           \
     BENCHMARK(ad)                                                                                                      \
         ->Arg(10000)                                                                                                   \
         ->Arg(100000)                                                                                                  \

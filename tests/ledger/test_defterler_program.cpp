@@ -52,10 +52,11 @@ protected:
                 "BORC, ALACAK, FIS_TIPI) VALUES (2024, 'D1', '2024-03-05', 1, 1, '%1', 'Peşin satış', %2, %3, 0)"_s.arg(
                     QString::fromLatin1(hesap), QString::fromLatin1(borc), QString::fromLatin1(alacak)));
         // February's vouchers, either side of the 15th
-        for (const auto &[tarih, no, tutar] : {std::tuple{"2024-02-10", 2, "111"}, std::tuple{"2024-02-20", 3, "222"}}) {
+        for (const auto &[tarih, no, tutar] :
+             {std::tuple{"2024-02-10", 2, "111"}, std::tuple{"2024-02-20", 3, "222"}}) {
             calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, "
-                     "FIS_TURU, FIS_TOPLAMI) VALUES (2024, 'D1', '%1', %2, %2, 'Şubat', 0, %3)"_s.arg(
-                         QString::fromLatin1(tarih))
+                     "FIS_TURU, FIS_TOPLAMI) VALUES (2024, 'D1', '%1', %2, %2, 'Şubat', 0, %3)"_s
+                         .arg(QString::fromLatin1(tarih))
                          .arg(no)
                          .arg(QString::fromLatin1(tutar)));
             for (const auto &[hesap, borc] : {std::pair{"100 01", true}, std::pair{"600 01", false}})

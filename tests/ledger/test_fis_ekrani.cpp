@@ -1184,8 +1184,8 @@ END)"_s.arg(n),
             gorunen << l->mdListe->Metin(r, c);
         if (gorunen != beklenen) {
             ++farkli;
-            ADD_FAILURE() << r << ": " << gorunen.join(u'|').toStdString() << " != "
-                          << beklenen.join(u'|').toStdString();
+            ADD_FAILURE() << r << ": " << gorunen.join(u'|').toStdString()
+                          << " != " << beklenen.join(u'|').toStdString();
         }
     }
     EXPECT_EQ(l->mdListe->Metin(0, TMuhasebe_FisListesi::sTarih), u"01.03.2024"_s);

@@ -10,6 +10,7 @@
 #include "database/Firma.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "framework/vxTarih.h"
 #include "ledger/MaliTablolar.h"
 #include "shell/Data.h"
 #include "shell/HataPenceresi.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include "framework/vxTarih.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
