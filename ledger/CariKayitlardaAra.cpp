@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 enum { sID, sFisNoHam, sTarih, sFisNo, sHesapKodu, sAciklama, sBorc, sAlacak };
@@ -77,20 +79,23 @@ TKayitlardaAra_Sanal::TKayitlardaAra_Sanal(QWidget *ebeveyn) : TUsteAcilanBazFor
     grSonuc->setSelectionMode(QAbstractItemView::SingleSelection);
     grSonuc->setMinimumSize(640, 280);
     auto *model = new TvxGridModeli(grSonuc);
-    const std::pair<const char *, QString> sutunlar[] = {
-        {"ID", QStringLiteral("ID")},
-        {"FIS_NO_HAM", QString()},
-        {"TARIH", QStringLiteral("Tarih")},
-        {"FIS_NO", QStringLiteral("Fiş No.")},
-        {"HESAP_KODU", QStringLiteral("Hesap Kodu")},
-        {"ACIKLAMA", QStringLiteral("Açıklama")},
-        {"BORC", QStringLiteral("Borç")},
-        {"ALACAK", QStringLiteral("Alacak")},
+    // the date stays a value, written when shown; the amounts are the lists' money texts, which the grid's own
+    // writing of a value does not give
+    const std::tuple<const char *, QString, QString> sutunlar[] = {
+        {"ID", QStringLiteral("ID"), QString()},
+        {"FIS_NO_HAM", QString(), QString()},
+        {"TARIH", QStringLiteral("Tarih"), QStringLiteral("DateTime")},
+        {"FIS_NO", QStringLiteral("Fiş No."), QString()},
+        {"HESAP_KODU", QStringLiteral("Hesap Kodu"), QString()},
+        {"ACIKLAMA", QStringLiteral("Açıklama"), QString()},
+        {"BORC", QStringLiteral("Borç"), QString()},
+        {"ALACAK", QStringLiteral("Alacak"), QString()},
     };
-    for (const auto &[alan, baslik] : sutunlar) {
+    for (const auto &[alan, baslik, tip] : sutunlar) {
         TvxGridSutunu s;
         s.Ad = QStringLiteral("grSonuc") + QString::fromLatin1(alan);
         s.Baslik = baslik;
+        s.DegerTipi = tip;
         model->SutunEkle(s);
     }
     grSonuc->setModel(model);
@@ -144,7 +149,7 @@ int TKayitlardaAra_Sanal::Ara()
         const Currency fisNo = paraDegeri(q->Value(1));
         model->setDeger(k, sID, q->Value(0).toInt());
         model->setDeger(k, sFisNoHam, qlonglong(fisNo.Ham()));
-        model->setDeger(k, sTarih, TarihiKisaMetneCevir(q->Value(2).toDate()));
+        model->setDeger(k, sTarih, q->Value(2).toDate());
         model->setDeger(k, sFisNo, fisNoMetni(fisNo));
         model->setDeger(k, sHesapKodu, q->Value(3).toString().trimmed());
         model->setDeger(k, sAciklama, q->Value(4).toString().trimmed());

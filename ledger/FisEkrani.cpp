@@ -3,7 +3,6 @@
 #include "ui_FisEkrani.h"
 #include "ui_FisListesi.h"
 
-#include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -18,22 +17,40 @@
 #include "records/kodlar/GenelYordamlar.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
-#include <QTableWidget>
 
 using namespace FisOrtak;
 
 // ---- The voucher list ----
 
+namespace {
+
+std::vector<TListeSutunu<TFisListesiSatiri>> listeSutunlari()
+{
+    using S = TFisListesiSatiri;
+    using C = TListeSutunu<S>;
+    return {
+        C::Uyesi(QStringLiteral("Tarih"), TSutunTuru::Tarih, &S::Tarih, [](const S &s) { return TarihYaz(s.Tarih); }),
+        C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Sayi, &S::FisNo,
+                 [](const S &s) { return NumaraMetni(s.FisNo); }),
+        C::Uyesi(QStringLiteral("Yevmiye No"), TSutunTuru::Sayi, &S::SiraNo),
+        C::Uyesi(QStringLiteral("Fiş Türü"), TSutunTuru::Metin, &S::Tur,
+                 [](const S &s) { return MuhasebeFisTuruAdi(s.Tur); }),
+        C::Uyesi(QStringLiteral("Açıklama"), TSutunTuru::Metin, &S::Aciklama),
+        C::Uyesi(QStringLiteral("Fiş Toplamı"), TSutunTuru::Tutar, &S::Tutar),
+    };
+}
+
+} // namespace
+
 TMuhasebe_FisListesi::TMuhasebe_FisListesi(QWidget *sahip)
-    : TFisListesiTemeli(edtMuhasebe, QStringLiteral("Muhasebe_FisListesi"), QStringLiteral("Muhasebe Fişi"), sahip),
+    : TFisListesiTemeli(edtMuhasebe, QStringLiteral("Muhasebe_FisListesi"), QStringLiteral("Muhasebe Fişi"),
+                        listeSutunlari(), sahip),
       ui(std::make_unique<Ui::TMuhasebe_FisListesi>())
 {
     ui->setupUi(this);
-    Kur(ui->grListe, {1, 2, 5});
-    ui->grListe->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    Kur(ui->grListe, sAciklama);
 }
 
 TMuhasebe_FisListesi::~TMuhasebe_FisListesi() = default;
@@ -45,16 +62,15 @@ QString TMuhasebe_FisListesi::sorgu() const
                           "ORDER BY TARIH, YEVMIYE_NO, ID");
 }
 
-void TMuhasebe_FisListesi::satirOku(TSorguCalistir &r)
+void TMuhasebe_FisListesi::satirOku(const TSorgu &q, TListeSatiri &s)
 {
-    TListeSatiri s;
-    s.ID = r.FieldByName("ID").toInt();
-    s.Tarih = r.FieldByName("TARIH").toDate();
-    s.FisNo = DegeriParayaCevir(r.FieldByName("FIS_NO"));
-    s.Aciklama = r.FieldByName("ACIKLAMA").toString().trimmed();
-    satirEkle(s, {TarihYaz(s.Tarih), NumaraMetni(s.FisNo), QString::number(r.FieldByName("YEVMIYE_NO").toInt()),
-                  MuhasebeFisTuruAdi(r.FieldByName("FIS_TURU").toInt()), s.Aciklama,
-                  ParaMetni(DegeriParayaCevir(r.FieldByName("FIS_TOPLAMI")), Firma.Yil)});
+    s.ID = q.Value(0).toInt();
+    s.Tarih = q.Value(1).toDate();
+    s.FisNo = DegeriParayaCevir(q.Value(2));
+    s.SiraNo = q.Value(3).toInt();
+    s.Tur = q.Value(4).toInt();
+    s.Aciklama = q.Value(5).toString().trimmed();
+    s.Tutar = DegeriParayaCevir(q.Value(6));
 }
 
 bool TMuhasebe_FisListesi::fisiAc(const TListeSatiri &satir)

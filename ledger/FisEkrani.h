@@ -27,12 +27,14 @@ class TMuhasebe_FisListesi : public TFisListesiTemeli
 {
     Q_OBJECT
 public:
+    enum TSutun { sTarih, sFisNo, sYevmiyeNo, sFisTuru, sAciklama, sToplam, sSutunSayisi };
+
     explicit TMuhasebe_FisListesi(QWidget *sahip = nullptr);
     ~TMuhasebe_FisListesi() override;
 
 protected:
     QString sorgu() const override;
-    void satirOku(TSorguCalistir &r) override;
+    void satirOku(const TSorgu &q, TListeSatiri &satir) override;
     bool fisiAc(const TListeSatiri &satir) override;
 
 private:

@@ -10,9 +10,8 @@
 #include "ledger/FisOrtak.h"
 #include "ledger/ListeModeli.h"
 
-#include <QHeaderView>
 #include <QPointer>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace FisOrtak;
 
@@ -28,8 +27,8 @@ QList<QPointer<TFisListesiTemeli>> &acikListeler()
 } // namespace
 
 TFisListesiTemeli::TFisListesiTemeli(TEntegrasyonDefterTipi defter, const QString &ad, const QString &gunlukCinsi,
-                                     QWidget *sahip)
-    : TPelorinForm(sahip), fDefter(defter)
+                                     std::vector<TListeSutunu<TListeSatiri>> sutunlar, QWidget *sahip)
+    : TPelorinForm(sahip), mdListe(new TFisListesiModeli(std::move(sutunlar), this)), fDefter(defter)
 {
     VelnaForm1 = CalismaEkraniKur(this, ad, QStringLiteral("Fiş Listesi"), gunlukCinsi);
     acikListeler() << this;
@@ -40,15 +39,12 @@ TFisListesiTemeli::~TFisListesiTemeli()
     acikListeler().removeAll(QPointer<TFisListesiTemeli>(this));
 }
 
-void TFisListesiTemeli::Kur(QTableWidget *liste, const QList<int> &sagaYasli)
+void TFisListesiTemeli::Kur(QTableView *liste, int uzayan)
 {
     grListe = liste;
-    fSagaYasli = sagaYasli;
-    grListe->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grListe->setSelectionMode(QAbstractItemView::SingleSelection);
-    grListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListeGridiniHazirla(grListe, mdListe, uzayan);
     grListe->installEventFilter(this);
-    connect(grListe, &QTableWidget::cellDoubleClicked, this, [this] { VelnaForm1->Duzenle(); });
+    connect(grListe, &QAbstractItemView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
 
     TIslemler *i = VelnaForm1->Islemler();
     i->Hazirla->OnGerceklestir = [this] { Hazirla(); };
@@ -85,66 +81,56 @@ void TFisListesiTemeli::yenilenmeli()
 
 void TFisListesiTemeli::Hazirla()
 {
+    // a part of the rows at a time goes in as it is read: the grid takes each part in one insert
+    constexpr size_t kParca = 4096;
     fYenilenecek = false;
     fOdak = OdakliFisID();
-    grListe->setRowCount(0);
-    fSatirlar.clear();
-    fHucreler.clear();
+    mdListe->SatirlariAta({}, int(Firma.Yil));
+    int odak = -1;
     if (FirmaSecili()) {
-        TSorguCalistir r(dtDataSet);
+        TSorguCalistir r(dtQuery);
         r.Ekle(sorgu());
         r.ParamByName("YIL").SetValue(int(Firma.Yil));
         r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
-        r.ParamByName("D1").SetValue(Firma.Donem1.isValid() ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
-        r.ParamByName("D2").SetValue(Firma.Donem2.isValid() ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
+        // the whole year while no working period is chosen (the zero date)
+        r.ParamByName("D1").SetValue(TarihDoluMu(Firma.Donem1) ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
+        r.ParamByName("D2").SetValue(TarihDoluMu(Firma.Donem2) ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
         r.Execute();
-        for (r.First(); !r.Eof(); r.Next())
-            satirOku(r);
+        std::vector<TListeSatiri> parca;
+        parca.reserve(kParca);
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+            TListeSatiri &s = parca.emplace_back();
+            satirOku(*q, s);
+            if (odak < 0 && fOdak != 0 && s.ID == fOdak)
+                odak = mdListe->rowCount() + int(parca.size()) - 1;
+            if (parca.size() == kParca)
+                mdListe->SatirlarEkle(parca);
+        }
+        mdListe->SatirlarEkle(parca);
         r.Close();
     }
-    doldur();
-    if (grListe->rowCount() > 0 && grListe->currentRow() < 0)
+    if (odak >= 0)
+        grListe->selectRow(odak);
+    else if (mdListe->rowCount() > 0)
         grListe->selectRow(0);
 }
 
-void TFisListesiTemeli::satirEkle(const TListeSatiri &satir, const QStringList &hucreler)
+const TFisListesiTemeli::TListeSatiri *TFisListesiTemeli::odakliSatir() const
 {
-    fSatirlar << satir;
-    fHucreler << hucreler;
-}
-
-// The rows go in at once: a row inserted at a time while the view is attached makes every cell that follows
-// re-measure the rows above it, which grows with the square of the list.
-void TFisListesiTemeli::doldur()
-{
-    const int n = int(fSatirlar.size());
-    grListe->setRowCount(n);
-    int odak = -1;
-    for (int r = 0; r < n; ++r) {
-        const QStringList &hucreler = fHucreler.at(r);
-        for (int c = 0; c < hucreler.size(); ++c) {
-            auto *oge = new QTableWidgetItem(hucreler.at(c));
-            oge->setTextAlignment((fSagaYasli.contains(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            grListe->setItem(r, c, oge);
-        }
-        if (odak < 0 && fSatirlar.at(r).ID == fOdak)
-            odak = r;
-    }
-    fHucreler.clear();
-    if (odak >= 0)
-        grListe->selectRow(odak);
+    const int r = grListe->currentIndex().row();
+    return r >= 0 && r < mdListe->rowCount() ? &mdListe->Satir(r) : nullptr;
 }
 
 qint32 TFisListesiTemeli::OdakliFisID() const
 {
-    const int r = grListe->currentRow();
-    return r >= 0 && r < fSatirlar.size() ? fSatirlar.at(r).ID : 0;
+    const TListeSatiri *s = odakliSatir();
+    return s ? s->ID : 0;
 }
 
 bool TFisListesiTemeli::FisiAc()
 {
-    const int r = grListe->currentRow();
-    return r >= 0 && r < fSatirlar.size() && fisiAc(fSatirlar.at(r));
+    const TListeSatiri *s = odakliSatir();
+    return s && fisiAc(*s);
 }
 
 QString TFisListesiTemeli::fisAdi(const TListeSatiri &satir) const
@@ -154,10 +140,10 @@ QString TFisListesiTemeli::fisAdi(const TListeSatiri &satir) const
 
 bool TFisListesiTemeli::FisiSil()
 {
-    const int r = grListe->currentRow();
-    if (r < 0 || r >= fSatirlar.size() || fSatirlar.at(r).ID <= 0)
+    const TListeSatiri *odakli = odakliSatir();
+    if (!odakli || odakli->ID <= 0)
         return false;
-    const TListeSatiri s = fSatirlar.at(r);
+    const TListeSatiri s = *odakli;
     const QString soru = QLatin1Char('"') + fisAdi(s) +
                          (s.Aciklama.isEmpty() ? QString() : QStringLiteral(" - ") + s.Aciklama) +
                          QStringLiteral("\" silinecektir, onaylıyor musunuz ?");

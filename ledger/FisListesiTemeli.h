@@ -8,22 +8,43 @@
 #include "common/Currency.h"
 #include "database/Firma.h"
 #include "framework/PelorinForm.h"
+#include "ledger/ListeModeli.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
-class QTableWidget;
-class TSorguCalistir;
+#include <vector>
+
+class QTableView;
+class TSorgu;
 class TVelnaForm;
+
+// A voucher as a list keeps it: the values themselves, the list's columns write them when shown.
+struct TFisListesiSatiri
+{
+    qint32 ID = 0;
+    QDate Tarih;
+    Currency FisNo;
+    // the ledger's voucher kind; the operating book's side (0 expense, 1 income)
+    int Tur = 0;
+    // the ledger's journal number; the running number of the operating book's side
+    int SiraNo = 0;
+    QString Aciklama;
+    // the ledger's voucher total; the operating book's net
+    Currency Tutar;
+    Currency KDV;
+    Currency Stopaj;
+};
+
+using TFisListesiModeli = TDegerListesiModeli<TFisListesiSatiri>;
 
 class TFisListesiTemeli : public TPelorinForm
 {
     Q_OBJECT
 public:
     TVelnaForm *VelnaForm1 = nullptr;
-    QTableWidget *grListe = nullptr;
+    QTableView *grListe = nullptr;
+    TFisListesiModeli *mdListe = nullptr;
 
     void Hazirla();
     // The record id of the focused row; 0 without one.
@@ -39,42 +60,31 @@ public:
     static void ListeleriYenile(TEntegrasyonDefterTipi defter);
 
 protected:
-    // A row as the list keeps it beside its cells.
-    struct TListeSatiri
-    {
-        qint32 ID = 0;
-        QDate Tarih;
-        Currency FisNo;
-        // the single-entry side (0 expense, 1 income)
-        int Tur = 0;
-        QString Aciklama;
-    };
+    using TListeSatiri = TFisListesiSatiri;
 
-    TFisListesiTemeli(TEntegrasyonDefterTipi defter, const QString &ad, const QString &gunlukCinsi, QWidget *sahip);
+    // The list's columns over its rows.
+    TFisListesiTemeli(TEntegrasyonDefterTipi defter, const QString &ad, const QString &gunlukCinsi,
+                      std::vector<TListeSutunu<TListeSatiri>> sutunlar, QWidget *sahip);
     ~TFisListesiTemeli() override;
-    // Binds the grid of the list's layout; the columns of sagaYasli are right-aligned (amounts and numbers).
-    void Kur(QTableWidget *liste, const QList<int> &sagaYasli);
+    // Binds the grid of the list's layout over the list's model; the column uzayan takes the spare width.
+    void Kur(QTableView *liste, int uzayan);
 
     // The book's query of its vouchers of the firm, year and working period (:YIL, :FIRMA, :D1, :D2), run by the
-    // list; each row is added through satirEkle.
+    // list; satirOku takes the current row's values, by their places in the query.
     virtual QString sorgu() const = 0;
-    virtual void satirOku(TSorguCalistir &r) = 0;
+    virtual void satirOku(const TSorgu &q, TListeSatiri &satir) = 0;
     // Opens the voucher on the book's screen.
     virtual bool fisiAc(const TListeSatiri &satir) = 0;
     // The voucher as the delete question names it.
     virtual QString fisAdi(const TListeSatiri &satir) const;
-    void satirEkle(const TListeSatiri &satir, const QStringList &hucreler);
 
     void showEvent(QShowEvent *olay) override;
 
 private:
     TEntegrasyonDefterTipi fDefter;
-    QList<int> fSagaYasli;
-    void doldur();
+    // The focused row's voucher; null without one.
+    const TListeSatiri *odakliSatir() const;
 
-    QList<TListeSatiri> fSatirlar;
-    // the cells of the rows read, until the grid takes them
-    QList<QStringList> fHucreler;
     qint32 fOdak = 0;
     bool fYenilenecek = true;
     bool fSilindi = false;

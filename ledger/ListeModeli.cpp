@@ -45,6 +45,8 @@ QVariant TListeModeli::data(const QModelIndex &indeks, int rol) const
         switch (tur) {
         case TSutunTuru::Para:
             return ParaHucresi(d.value<Currency>(), fYil);
+        case TSutunTuru::Tutar:
+            return ParaMetni(d.value<Currency>(), fYil);
         case TSutunTuru::Tarih: {
             const QDate t = d.toDate();
             return TarihBosMu(t) ? QString() : TarihiKisaMetneCevir(t);
@@ -58,7 +60,7 @@ QVariant TListeModeli::data(const QModelIndex &indeks, int rol) const
     case DegerRolu:
         return hucreDegeri(satir, sutun);
     case Qt::TextAlignmentRole:
-        if (tur == TSutunTuru::Para || tur == TSutunTuru::Sayi)
+        if (tur == TSutunTuru::Para || tur == TSutunTuru::Tutar || tur == TSutunTuru::Sayi)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case Qt::FontRole:

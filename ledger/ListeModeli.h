@@ -8,19 +8,22 @@
 #include <QVariant>
 
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 // The books' lists as models over the rows their queries give. A cell keeps its value (an amount stays Currency,
 // a date QDate) under DegerRolu; the grid and the print read the text of DisplayRole, which the column's kind
-// writes: amounts through the one money text (grouped, empty for 0, whole up to 2004), dates through the short date
-// text of the format settings.
+// writes: amounts through the one money text (grouped, empty for 0 but in a Tutar column, whole up to 2004), dates
+// through the short date text of the format settings. The texts are written when asked for, never stored.
 // Amounts and numbers stand right-aligned, and a row the list marks is bold.
 
 enum class TSutunTuru {
     Metin,
     // Currency, through ParaHucresi in the list's year
     Para,
+    // Currency, through ParaMetni in the list's year: 0 written, not left empty
+    Tutar,
     // QDate; empty for no date (invalid or the zero date)
     Tarih,
     // a number, right-aligned; its text from the column's Metin
@@ -112,7 +115,8 @@ private:
     std::vector<TSutun> fSutunlar;
 };
 
-// A list that holds its rows; Kalin marks the bold ones.
+// A list that holds its rows; Kalin marks the bold ones. A list read from a cursor empties itself with its year
+// (SatirlariAta with no rows) and takes the rows in parts as they come (SatirlarEkle).
 template <class T> class TDegerListesiModeli : public TSatirModeli<T>
 {
 public:
@@ -126,6 +130,17 @@ public:
         fSatirlar = std::move(satirlar);
         this->fYil = yil;
         this->endResetModel();
+    }
+    // The rows after the last ones, in one insert; the part is left empty.
+    void SatirlarEkle(std::vector<T> &parca)
+    {
+        if (parca.empty())
+            return;
+        const int ilk = int(fSatirlar.size());
+        this->beginInsertRows(QModelIndex(), ilk, ilk + int(parca.size()) - 1);
+        fSatirlar.insert(fSatirlar.end(), std::make_move_iterator(parca.begin()), std::make_move_iterator(parca.end()));
+        this->endInsertRows();
+        parca.clear();
     }
     void Temizle() override { SatirlariAta({}, this->fYil); }
     const std::vector<T> &Satirlar() const { return fSatirlar; }

@@ -11,11 +11,11 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
 
 #include <QCheckBox>
 #include <QColor>
-#include <QDateEdit>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -470,14 +470,10 @@ TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QSt
 
     auto *duzen = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
-    aBaslangic = new QDateEdit(this);
+    aBaslangic = new TvxDateEdit(this);
     aBaslangic->setObjectName(QStringLiteral("aBaslangic"));
-    aBaslangic->setCalendarPopup(true);
-    aBaslangic->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    aBitis = new QDateEdit(this);
+    aBitis = new TvxDateEdit(this);
     aBitis->setObjectName(QStringLiteral("aBitis"));
-    aBitis->setCalendarPopup(true);
-    aBitis->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     cbKarsilastirmali = new QCheckBox(QStringLiteral("Önceki dönemle karşılaştırmalı"), this);
     cbKarsilastirmali->setObjectName(QStringLiteral("cbKarsilastirmali"));
     cbKarsilastirmali->setChecked(true);
@@ -521,7 +517,7 @@ TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QSt
 void TMaliTabloEkrani::TabloYazdir()
 {
     ListeyiYazdir(grSatirlar, fBilanco ? QStringLiteral("Bilanco.fr3") : QStringLiteral("Gelir Tablosu.fr3"), fBaslik,
-                  aBaslangic->date(), aBitis->date());
+                  aBaslangic->Date(), aBitis->Date());
 }
 
 void TMaliTabloEkrani::yilaGoreAralik()
@@ -542,7 +538,7 @@ bool TMaliTabloEkrani::TabloHazirla()
     };
     if (Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900)
         return false;
-    const QDate bas = aBaslangic->date(), bit = aBitis->date();
+    const QDate bas = aBaslangic->Date(), bit = aBitis->Date();
     if (bas > bit)
         return uyar(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."));
     if (bas.year() != int(Firma.Yil) || bit.year() != int(Firma.Yil))
@@ -714,10 +710,8 @@ TMuhasebe_GelirHesaplarininKapanisi::TMuhasebe_GelirHesaplarininKapanisi(QWidget
                                   QStringLiteral("Gelir Hesaplarının Kapanışı"));
     auto *duzen = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
-    aTarih = new QDateEdit(this);
+    aTarih = new TvxDateEdit(this);
     aTarih->setObjectName(QStringLiteral("aTarih"));
-    aTarih->setCalendarPopup(true);
-    aTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     auto *btn = new QPushButton(QStringLiteral("Kapanış Fişini Oluştur"), this);
     btn->setObjectName(QStringLiteral("btnKapanis"));
     ust->addWidget(new QLabel(QStringLiteral("Kapanış Tarihi"), this));
@@ -741,13 +735,15 @@ TMuhasebe_GelirHesaplarininKapanisi::TMuhasebe_GelirHesaplarininKapanisi(QWidget
 bool TMuhasebe_GelirHesaplarininKapanisi::KapanisYap()
 {
     lblSonuc->clear();
+    // an emptied field closes on the year's last day
+    const QDate tarih = TarihDoluMu(aTarih->Date()) ? aTarih->Date() : QDate(int(Firma.Yil), 12, 31);
     if (MesajKutusuGoster(QStringLiteral("Gelir tablosu hesapları %1 tarihli kapanış fişiyle 690 hesabına "
                                          "kapatılacak. Onaylıyor musunuz ?")
-                              .arg(aTarih->date().toString(QStringLiteral("dd.MM.yyyy"))),
+                              .arg(tarih.toString(QStringLiteral("dd.MM.yyyy"))),
                           QStringLiteral("DİKKAT !"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     QString hata;
-    if (!GelirHesaplariniKapat(Firma.GercekKod, qint32(Firma.Yil), aTarih->date(), hata)) {
+    if (!GelirHesaplariniKapat(Firma.GercekKod, qint32(Firma.Yil), tarih, hata)) {
         MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }

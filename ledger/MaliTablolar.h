@@ -12,11 +12,11 @@
 #include <memory>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
 class TVelnaForm;
+class TvxDateEdit;
 
 // One term of a statement line: a main account (or, with Onek, every main account starting with Kod) of an account
 // line, or another line of a subtotal line; Eksi marks a contra account or a subtracted line.
@@ -100,8 +100,8 @@ public:
     enum TSutun { sKod, sBaslik, sCari, sOnceki, sSutunSayisi };
 
     TVelnaForm *VelnaForm1 = nullptr;
-    QDateEdit *aBaslangic = nullptr;
-    QDateEdit *aBitis = nullptr;
+    TvxDateEdit *aBaslangic = nullptr;
+    TvxDateEdit *aBitis = nullptr;
     QCheckBox *cbKarsilastirmali = nullptr;
     QLabel *lblFark = nullptr;
     QTableView *grSatirlar = nullptr;
@@ -153,7 +153,7 @@ public:
     explicit TMuhasebe_GelirHesaplarininKapanisi(QWidget *parent = nullptr);
 
     TVelnaForm *VelnaForm1 = nullptr;
-    QDateEdit *aTarih = nullptr;
+    TvxDateEdit *aTarih = nullptr;
     QLabel *lblSonuc = nullptr;
 
     // Asks, then writes the voucher; true when written.

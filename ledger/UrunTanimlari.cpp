@@ -25,7 +25,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -75,14 +74,28 @@ void birimleriDoldur(QComboBox *cb)
         cb->addItem(b.Metin, b.Kod);
 }
 
-QString birimAdi(int kod)
+QString birimAdi(const TKodluListe &birimler, int kod)
 {
-    TKodluListe birimler;
-    BirimleriDoldur(birimler);
     for (const TKodluListe::Oge &b : birimler.Ogeler())
         if (b.Kod == kod)
             return b.Metin;
     return QString();
+}
+
+std::vector<TListeSutunu<TUrunSatiri>> urunSutunlari()
+{
+    using S = TUrunSatiri;
+    using C = TListeSutunu<S>;
+    return {
+        C::Uyesi(QStringLiteral("Ürün Kodu"), TSutunTuru::Metin, &S::Kod),
+        C::Uyesi(QStringLiteral("Ürün Adı"), TSutunTuru::Metin, &S::Ad),
+        C::Uyesi(QStringLiteral("Birimi"), TSutunTuru::Metin, &S::Birim),
+        C::Uyesi(QStringLiteral("Gümrük Ölçü"), TSutunTuru::Metin, &S::GumrukOlcu),
+        C::Uyesi(QStringLiteral("GTİP No"), TSutunTuru::Metin, &S::Gtip),
+        C::Uyesi(QStringLiteral("Dönem Başı Miktar"), TSutunTuru::Sayi, &S::Miktar,
+                 [](const S &s) { return s.Miktar == 0 ? QString() : ReeliMetneCevir(s.Miktar); }),
+        C::Uyesi(QStringLiteral("Dönem Başı Tutar"), TSutunTuru::Para, &S::Tutar),
+    };
 }
 
 void geriAl(TTransaction &t)
@@ -298,11 +311,7 @@ TMuhasebe_UrunTanimlari::TMuhasebe_UrunTanimlari(QWidget *parent) : TPelorinForm
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Muhasebe_UrunTanimlari"), kListeBasligi);
 
     auto *duzen = new QVBoxLayout(this);
-    mdUrunler = new QStandardItemModel(0, sSutunSayisi, this);
-    mdUrunler->setHorizontalHeaderLabels({QStringLiteral("Ürün Kodu"), QStringLiteral("Ürün Adı"),
-                                          QStringLiteral("Birimi"), QStringLiteral("Gümrük Ölçü"),
-                                          QStringLiteral("GTİP No"), QStringLiteral("Dönem Başı Miktar"),
-                                          QStringLiteral("Dönem Başı Tutar")});
+    mdUrunler = new TDegerListesiModeli<TUrunSatiri>(urunSutunlari(), this);
     grUrunler = ListeGridiKur(this, QStringLiteral("grUrunler"), mdUrunler, sAd);
     duzen->addWidget(grUrunler);
     connect(grUrunler, &QTableView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
@@ -321,15 +330,17 @@ TMuhasebe_UrunTanimlari::TMuhasebe_UrunTanimlari(QWidget *parent) : TPelorinForm
 QString TMuhasebe_UrunTanimlari::OdaktakiUrunKodu() const
 {
     const QModelIndex i = grUrunler->currentIndex();
-    return i.isValid() ? mdUrunler->item(i.row(), sKod)->text() : QString();
+    return i.isValid() ? mdUrunler->Satir(i.row()).Kod : QString();
 }
 
 void TMuhasebe_UrunTanimlari::Liste(const QString &UzerineGidilecekKod)
 {
-    mdUrunler->removeRows(0, mdUrunler->rowCount());
+    mdUrunler->SatirlariAta({}, int(Firma.Yil));
     TVeritabani *vt = veritabani();
     if (!vt || Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900)
         return;
+    TKodluListe birimler;
+    BirimleriDoldur(birimler);
     TTransaction t(vt, okumaParametreleri());
     int odak = -1;
     {
@@ -338,24 +349,24 @@ void TMuhasebe_UrunTanimlari::Liste(const QString &UzerineGidilecekKod)
                                 "URUN_KODU")
                      .arg(kAlanlar));
         kapsam(s);
+        // the rows go in by parts, as the cursor gives them
+        constexpr size_t kParca = 1024;
+        std::vector<TUrunSatiri> parca;
         for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            const QString kod = s.Value(0).toString();
-            const double miktar = s.Value(3).toDouble();
-            const Currency tutar = DegerdenParaBirimi(s.Value(4));
-            const QStringList degerler = {kod,
-                                          s.Value(1).toString().trimmed(),
-                                          birimAdi(s.Value(2).toInt()),
-                                          s.Value(6).toString().trimmed(),
-                                          s.Value(5).toString().trimmed(),
-                                          miktar == 0 ? QString() : ReeliMetneCevir(miktar),
-                                          ParaHucresi(tutar, int(Firma.Yil))};
-            QList<QStandardItem *> satir;
-            for (const QString &d : degerler)
-                satir << new QStandardItem(d);
-            if (!UzerineGidilecekKod.isEmpty() && kod == UzerineGidilecekKod.trimmed())
-                odak = mdUrunler->rowCount();
-            mdUrunler->appendRow(satir);
+            TUrunSatiri &u = parca.emplace_back();
+            u.Kod = s.Value(0).toString();
+            u.Ad = s.Value(1).toString().trimmed();
+            u.Birim = birimAdi(birimler, s.Value(2).toInt());
+            u.Miktar = s.Value(3).toDouble();
+            u.Tutar = DegerdenParaBirimi(s.Value(4));
+            u.Gtip = s.Value(5).toString().trimmed();
+            u.GumrukOlcu = s.Value(6).toString().trimmed();
+            if (odak < 0 && !UzerineGidilecekKod.isEmpty() && u.Kod == UzerineGidilecekKod.trimmed())
+                odak = mdUrunler->rowCount() + int(parca.size()) - 1;
+            if (parca.size() == kParca)
+                mdUrunler->SatirlarEkle(parca);
         }
+        mdUrunler->SatirlarEkle(parca);
     }
     t.Commit();
     if (odak >= 0)

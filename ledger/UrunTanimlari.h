@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/Currency.h"
 #include "framework/PelorinForm.h"
+#include "ledger/ListeModeli.h"
 
 #include <QDialog>
 #include <QString>
@@ -10,7 +12,6 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 class TVelnaForm;
 
@@ -53,6 +54,18 @@ private:
 // The single product dialog, created on first use.
 TYeniUrunTanimi_Sanal *YeniUrunTanimiFormu();
 
+// A product as the list keeps it.
+struct TUrunSatiri
+{
+    QString Kod;
+    QString Ad;
+    QString Birim;
+    QString GumrukOlcu;
+    QString Gtip;
+    double Miktar = 0;
+    Currency Tutar;
+};
+
 // The list screen "ÜRÜN / STOK TANIMLARI": lists the products and adds, edits and deletes them through the dialog.
 class TMuhasebe_UrunTanimlari : public TPelorinForm
 {
@@ -64,7 +77,7 @@ public:
 
     TVelnaForm *VelnaForm1 = nullptr;
     QTableView *grUrunler = nullptr;
-    QStandardItemModel *mdUrunler = nullptr;
+    TDegerListesiModeli<TUrunSatiri> *mdUrunler = nullptr;
 
     // Fills the list and focuses the product of the code (none when empty or not found).
     void Liste(const QString &UzerineGidilecekKod = QString());

@@ -2,27 +2,46 @@
 
 #include "ui_IslFisListesi.h"
 
-#include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
 #include "database/Firma.h"
-#include "database/SorguCalistir.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/ListeModeli.h"
 #include "opbook/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
-
 using namespace FisOrtak;
 
+namespace {
+
+std::vector<TListeSutunu<TFisListesiSatiri>> listeSutunlari()
+{
+    using S = TFisListesiSatiri;
+    using C = TListeSutunu<S>;
+    return {
+        C::Uyesi(QStringLiteral("Tarih"), TSutunTuru::Tarih, &S::Tarih, [](const S &s) { return TarihYaz(s.Tarih); }),
+        C::Uyesi(QStringLiteral("Fiş Türü"), TSutunTuru::Metin, &S::Tur,
+                 [](const S &s) { return IsletmeFisTuruAdi(s.Tur); }),
+        C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Sayi, &S::FisNo,
+                 [](const S &s) { return NumaraMetni(s.FisNo); }),
+        C::Uyesi(QStringLiteral("Sıra No"), TSutunTuru::Sayi, &S::SiraNo),
+        C::Uyesi(QStringLiteral("Açıklama"), TSutunTuru::Metin, &S::Aciklama),
+        C::Uyesi(QStringLiteral("Net Tutar"), TSutunTuru::Tutar, &S::Tutar),
+        C::Uyesi(QStringLiteral("KDV"), TSutunTuru::Tutar, &S::KDV),
+        C::Uyesi(QStringLiteral("Stopaj"), TSutunTuru::Tutar, &S::Stopaj),
+        C::Uyesi(QStringLiteral("Toplam"), TSutunTuru::Tutar, [](const S &s) { return s.Tutar + s.KDV - s.Stopaj; }),
+    };
+}
+
+} // namespace
+
 TIslFisListesi::TIslFisListesi(QWidget *sahip)
-    : TFisListesiTemeli(edtIsletme, QStringLiteral("IslFisListesi"), QStringLiteral("İşletme Fişi"), sahip),
+    : TFisListesiTemeli(edtIsletme, QStringLiteral("IslFisListesi"), QStringLiteral("İşletme Fişi"), listeSutunlari(),
+                        sahip),
       ui(std::make_unique<Ui::TIslFisListesi>())
 {
     ui->setupUi(this);
-    Kur(ui->grListe, {sFisNo, sSiraNo, sNet, sKDV, sStopaj, sToplam});
-    ui->grListe->horizontalHeader()->setSectionResizeMode(sAciklama, QHeaderView::Stretch);
+    Kur(ui->grListe, sAciklama);
 }
 
 TIslFisListesi::~TIslFisListesi() = default;
@@ -34,20 +53,17 @@ QString TIslFisListesi::sorgu() const
                           "ORDER BY TARIH, FIS_TURU, SIRALI_FIS_NO, ID");
 }
 
-void TIslFisListesi::satirOku(TSorguCalistir &r)
+void TIslFisListesi::satirOku(const TSorgu &q, TListeSatiri &s)
 {
-    const auto para = [&r](const char *ad) { return DegeriParayaCevir(r.FieldByName(QString::fromLatin1(ad))); };
-    const auto tutar = [](Currency c) { return ParaMetni(c, Firma.Yil); };
-    TListeSatiri s;
-    s.ID = r.FieldByName("ID").toInt();
-    s.Tarih = r.FieldByName("TARIH").toDate();
-    s.Tur = r.FieldByName("FIS_TURU").toInt() == 1 ? 1 : 0;
-    s.FisNo = para("FIS_NO");
-    s.Aciklama = r.FieldByName("FIS_ACIKLAMASI").toString().trimmed();
-    const Currency net = para("TUTAR"), kdv = para("KDV"), stopaj = para("STOPAJ");
-    satirEkle(s, {TarihYaz(s.Tarih), IsletmeFisTuruAdi(s.Tur), NumaraMetni(s.FisNo),
-                  QString::number(r.FieldByName("SIRALI_FIS_NO").toInt()), s.Aciklama, tutar(net), tutar(kdv),
-                  tutar(stopaj), tutar(net + kdv - stopaj)});
+    s.ID = q.Value(0).toInt();
+    s.Tarih = q.Value(1).toDate();
+    s.Tur = q.Value(2).toInt() == 1 ? 1 : 0;
+    s.FisNo = DegeriParayaCevir(q.Value(3));
+    s.SiraNo = q.Value(4).toInt();
+    s.Aciklama = q.Value(5).toString().trimmed();
+    s.Tutar = DegeriParayaCevir(q.Value(6));
+    s.KDV = DegeriParayaCevir(q.Value(7));
+    s.Stopaj = DegeriParayaCevir(q.Value(8));
 }
 
 bool TIslFisListesi::fisiAc(const TListeSatiri &satir)

@@ -24,7 +24,7 @@ public:
 
 protected:
     QString sorgu() const override;
-    void satirOku(TSorguCalistir &r) override;
+    void satirOku(const TSorgu &q, TListeSatiri &satir) override;
     bool fisiAc(const TListeSatiri &satir) override;
     QString fisAdi(const TListeSatiri &satir) const override;
 

@@ -177,7 +177,7 @@ TEST_F(IlkGun, TheNewFirmBecomesTheWorkingFirmAndEveryScreenWorksInTheMonthTheBa
     komut("actMuhasebe_Fislistesi");
     auto *liste = aktif<TMuhasebe_FisListesi>();
     ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
-    EXPECT_EQ(liste->grListe->rowCount(), 1);
+    EXPECT_EQ(liste->mdListe->rowCount(), 1);
 
     // the journal offers the month and names its file by it
     komut("actMuhasebe_YevmiyeDefteri");
@@ -195,7 +195,7 @@ TEST_F(IlkGun, TheNewFirmBecomesTheWorkingFirmAndEveryScreenWorksInTheMonthTheBa
     EXPECT_EQ(int(AktifCalismaAyi), 2);
     komut("actMuhasebe_Fislistesi");
     ASSERT_EQ(aktif<TMuhasebe_FisListesi>(), liste);
-    EXPECT_EQ(liste->grListe->rowCount(), 0);
+    EXPECT_EQ(liste->mdListe->rowCount(), 0);
 }
 
 TEST_F(IlkGun, OneEnterInTheFirmListOpensTheFirmItFinds)

@@ -374,6 +374,20 @@ TEST_F(CariHesaplar, TheSearchInRecordsFindsVoucherLinesByAmountAndText)
                 fisler << a.grSonuc->model()->index(r, 3).data().toString();
             EXPECT_EQ(fisler, s.fisler) << s.tutar << " " << s.metin.toStdString();
         }
+        // the cells as shown: the date, each amount on its side and the other side empty
+        a.aTutar->setValue(1250.5);
+        a.aMetin->clear();
+        a.btnAra->click();
+        const QAbstractItemModel *sonuc = a.grSonuc->model();
+        ASSERT_EQ(sonuc->rowCount(), 2);
+        const auto hucreler = [sonuc](int r) {
+            QStringList v;
+            for (int c : {2, 3, 4, 6, 7})
+                v << sonuc->index(r, c).data().toString();
+            return v;
+        };
+        EXPECT_EQ(hucreler(0), (QStringList{u"01.03.2024"_s, u"1"_s, u"770.01"_s, u"1.250,50"_s, QString()}));
+        EXPECT_EQ(hucreler(1), (QStringList{u"01.03.2024"_s, u"2"_s, u"320.01"_s, QString(), u"1.250,50"_s}));
         // Neither an amount nor a text: nothing is searched.
         program->mesajlar.clear();
         a.aTutar->setEditValue(QVariant());

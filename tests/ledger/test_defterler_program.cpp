@@ -9,10 +9,12 @@
 #include "ledger/Defterler.h"
 #include "tests/support/GirisliProgram.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,22 @@ protected:
                 u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, ACIKLAMA, "
                 "BORC, ALACAK, FIS_TIPI) VALUES (2024, 'D1', '2024-03-05', 1, 1, '%1', 'Peşin satış', %2, %3, 0)"_s.arg(
                     QString::fromLatin1(hesap), QString::fromLatin1(borc), QString::fromLatin1(alacak)));
+        // February's vouchers, either side of the 15th
+        for (const auto &[tarih, no, tutar] :
+             {std::tuple{"2024-02-10", 2, "111"}, std::tuple{"2024-02-20", 3, "222"}}) {
+            calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, "
+                     "FIS_TURU, FIS_TOPLAMI) VALUES (2024, 'D1', '%1', %2, %2, 'Şubat', 0, %3)"_s
+                         .arg(QString::fromLatin1(tarih))
+                         .arg(no)
+                         .arg(QString::fromLatin1(tutar)));
+            for (const auto &[hesap, borc] : {std::pair{"100 01", true}, std::pair{"600 01", false}})
+                calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, "
+                         "ACIKLAMA, BORC, ALACAK, FIS_TIPI) VALUES (2024, 'D1', '%1', %2, %2, '%3', 'Şubat', %4, %5, "
+                         "0)"_s.arg(QString::fromLatin1(tarih))
+                             .arg(no)
+                             .arg(QString::fromLatin1(hesap), borc ? QString::fromLatin1(tutar) : u"0"_s,
+                                  borc ? u"0"_s : QString::fromLatin1(tutar)));
+        }
     }
 
     void SetUp() override
@@ -155,5 +173,38 @@ TEST_F(DefterProgrami, TheBookScreensTakeTheWorkingPeriodOrTheYear)
                 ekran->edDosya_NM->text().endsWith(QString::fromLatin1(e.dosya).arg(d.bas.toString(u"yyyy_MM"_s))))
                 << ekran->edDosya_NM->text().toStdString();
         }
+    }
+}
+
+// A start date typed over the field's selected text, the book prepared with the field still in focus: the book reads
+// from that date: February's voucher before it has no line of its own.
+TEST_F(DefterProgrami, AStartDateTypedOverTheSelectedTextIsTheBooks)
+{
+    QTemporaryDir klasor;
+    for (const char *komut : {"actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri"}) {
+        SCOPED_TRACE(komut);
+        auto *ekran = ac<TMuhasebe_Defter>(komut);
+        ASSERT_NE(ekran, nullptr);
+        ekran->edBaslangic->setDate(QDate(2024, 1, 1));
+        ekran->edBitis->setDate(QDate(2024, 3, 31));
+        m().show();
+        QApplication::setActiveWindow(&m());
+        ekran->edBaslangic->setFocus();
+        ekran->edBaslangic->selectAll();
+        QTest::keyClicks(ekran->edBaslangic, u"15.02.%1"_s.arg(Firma.Yil));
+        ASSERT_EQ(QApplication::focusWidget(), ekran->edBaslangic);
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+        EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+        EXPECT_EQ(ekran->edBaslangic->Date(), QDate(2024, 2, 15));
+
+        const QString pdf = klasor.filePath(QString::fromLatin1(komut) + u".pdf"_s);
+        ekran->edDosya_NM->setText(pdf);
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+        ASSERT_TRUE(QFile::exists(pdf)) << mesajlar().toStdString();
+        const QString metin = pdfMetni(pdf);
+        EXPECT_TRUE(metin.contains(u"20.02.2024"_s)) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(u"05.03.2024"_s)) << metin.toStdString();
+        EXPECT_FALSE(metin.contains(u"10.02.2024"_s)) << metin.toStdString();
+        program->mesajlar.clear();
     }
 }

@@ -1,5 +1,7 @@
 // The voucher list and the voucher screen in the program as main() starts it: opened through their ribbon commands,
 // typed into through their widgets, saved through the main window's "Kaydet".
+#include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
 #include "common/Sifreleme.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -13,6 +15,7 @@
 #include "ledger/FisEkrani.h"
 #include "ledger/FisHesapSecimi.h"
 #include "ledger/FisHucreDelegesi.h"
+#include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
@@ -35,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -320,10 +324,10 @@ TEST_F(FisEkrani, AVoucherIsTypedSavedListedReopenedChangedAndDeleted)
     TMuhasebe_FisListesi *l = fisListesi();
     ASSERT_NE(l, nullptr) << mesajlar().toStdString();
     EXPECT_EQ(l->windowTitle(), u"Fiş Listesi"_s);
-    ASSERT_EQ(l->grListe->rowCount(), 1);
-    EXPECT_EQ(l->grListe->item(0, 4)->text(), u"Mart satışları"_s);
-    EXPECT_EQ(l->grListe->item(0, 3)->text(), u"Tahsil"_s);
-    EXPECT_EQ(l->grListe->item(0, 5)->text(), u"1.000,00"_s);
+    ASSERT_EQ(l->mdListe->rowCount(), 1);
+    EXPECT_EQ(l->mdListe->Metin(0, 4), u"Mart satışları"_s);
+    EXPECT_EQ(l->mdListe->Metin(0, 3), u"Tahsil"_s);
+    EXPECT_EQ(l->mdListe->Metin(0, 5), u"1.000,00"_s);
     l->grListe->selectRow(0);
     e->YeniFis();
     ASSERT_EQ(doluSatir(e), 0);
@@ -352,8 +356,8 @@ TEST_F(FisEkrani, AVoucherIsTypedSavedListedReopenedChangedAndDeleted)
     // the list was told and shows the new total when it comes back
     l = fisListesi();
     ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->grListe->rowCount(), 1);
-    EXPECT_EQ(l->grListe->item(0, 5)->text(), u"900,00"_s);
+    ASSERT_EQ(l->mdListe->rowCount(), 1);
+    EXPECT_EQ(l->mdListe->Metin(0, 5), u"900,00"_s);
 
     // Deleted from the list after its question; "Hayır" keeps it.
     program->MesajCevabi = [](const QString &) { return dgHayir; };
@@ -364,7 +368,7 @@ TEST_F(FisEkrani, AVoucherIsTypedSavedListedReopenedChangedAndDeleted)
     komut("actIslemler_Sil");
     EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
     EXPECT_EQ(say(u"PEL_MUH_FIS"_s), 0);
-    EXPECT_EQ(l->grListe->rowCount(), 0);
+    EXPECT_EQ(l->mdListe->rowCount(), 0);
 }
 
 TEST_F(FisEkrani, ARefusedSaveStoresNothingAndKeepsTheTypedText)
@@ -904,9 +908,9 @@ TEST_F(FisEkrani, TabFollowsTheCellsToFillAndTypedTextsAndAmountsLandAsTyped)
     EXPECT_EQ(kayitli[1][4].value<Currency>(), Currency::Tamsayi(50000));
     TMuhasebe_FisListesi *l = fisListesi();
     ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->grListe->rowCount(), 1);
-    EXPECT_EQ(l->grListe->item(0, 5)->text(), u"50.000,00"_s);
-    EXPECT_TRUE(Qt::Alignment(l->grListe->item(0, 5)->textAlignment()).testFlag(Qt::AlignRight));
+    ASSERT_EQ(l->mdListe->rowCount(), 1);
+    EXPECT_EQ(l->mdListe->Metin(0, 5), u"50.000,00"_s);
+    EXPECT_TRUE(Qt::Alignment(l->mdListe->index(0, 5).data(Qt::TextAlignmentRole).toInt()).testFlag(Qt::AlignRight));
 }
 
 // The date typed over the selected date of the field is the voucher's, saved with the field still in focus; a day
@@ -1125,4 +1129,89 @@ TEST_F(FisEkrani, ASplitModeVoucherSpanningTwoMonthsSavesAsTwo)
     kaydet();
     EXPECT_TRUE(mesajlar().contains(u"-> Fiş Toplamı Hatalı"_s)) << mesajlar().toStdString();
     EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
+}
+
+// A month with more vouchers than the list takes in one part: every voucher in the book's order, each cell written
+// as the list always wrote it (a fractional number, a total of 0, every kind); the rows go in by parts, never one
+// reset per row, and a reload keeps the focused voucher. Without a working period the list is the year's.
+TEST_F(FisEkrani, ALongListShowsEveryVoucherAsWrittenAndKeepsTheFocusedOne)
+{
+    constexpr int n = 5000;
+    // the block's variables are its own, not parameters of the statement
+    Data->dbData.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+WHILE (I < %1) DO BEGIN
+  INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TURU, FIS_TOPLAMI)
+  VALUES (2024, 'F1', DATEADD(MOD(:I, 31) DAY TO DATE '2024-03-01'), IIF(:I = 7, 7.0001, :I + 1), :I + 1,
+    '  Fiş ' || :I || '  ', MOD(:I, 5), :I * 1250.5);
+  I = I + 1;
+END
+END)"_s.arg(n),
+                          Data->taUpdate());
+    Data->taUpdate()->CommitRetaining();
+    // a voucher of another month stays out
+    calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TURU, "
+             "FIS_TOPLAMI) VALUES (2024, 'F1', '2024-04-01', 9999, 9999, 'Nisan', 0, 1)"_s);
+
+    TMuhasebe_FisListesi *l = fisListesi();
+    ASSERT_NE(l, nullptr) << mesajlar().toStdString();
+    QSignalSpy sifirlama(l->mdListe, &QAbstractItemModel::modelReset);
+    QSignalSpy eklenen(l->mdListe, &QAbstractItemModel::rowsInserted);
+    l->Hazirla();
+    EXPECT_EQ(sifirlama.count(), 1);
+    EXPECT_GE(eklenen.count(), 1);
+    EXPECT_LE(eklenen.count(), 10);
+    int eklenenSatir = 0;
+    for (const QList<QVariant> &e : std::as_const(eklenen))
+        eklenenSatir += e.at(2).toInt() - e.at(1).toInt() + 1;
+    EXPECT_EQ(eklenenSatir, n);
+
+    const auto kayitli = satirlar(u"SELECT ID, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, ACIKLAMA, FIS_TOPLAMI FROM "
+                                  "PEL_MUH_FIS_LISTESI WHERE TARIH <= '2024-03-31' ORDER BY TARIH, YEVMIYE_NO, ID"_s);
+    ASSERT_EQ(kayitli.size(), n);
+    ASSERT_EQ(l->mdListe->rowCount(), n);
+    ASSERT_EQ(l->mdListe->columnCount(), TMuhasebe_FisListesi::sSutunSayisi);
+    int farkli = 0;
+    for (int r = 0; r < n && farkli < 5; ++r) {
+        const auto &k = kayitli[r];
+        const QStringList beklenen = {k[1].toDate().toString(u"dd.MM.yyyy"_s),
+                                      NumaraMetni(k[2].value<Currency>()),
+                                      QString::number(k[3].toInt()),
+                                      MuhasebeFisTuruAdi(k[4].toInt()),
+                                      k[5].toString().trimmed(),
+                                      ParaMetni(k[6].value<Currency>(), 2024)};
+        QStringList gorunen;
+        for (int c = 0; c < TMuhasebe_FisListesi::sSutunSayisi; ++c)
+            gorunen << l->mdListe->Metin(r, c);
+        if (gorunen != beklenen) {
+            ++farkli;
+            ADD_FAILURE() << r << ": " << gorunen.join(u'|').toStdString()
+                          << " != " << beklenen.join(u'|').toStdString();
+        }
+    }
+    EXPECT_EQ(l->mdListe->Metin(0, TMuhasebe_FisListesi::sTarih), u"01.03.2024"_s);
+    EXPECT_EQ(l->mdListe->Metin(0, TMuhasebe_FisListesi::sToplam), u"0,00"_s);
+    const QStringList numaralar = [&] {
+        QStringList v;
+        for (int r = 0; r < n; ++r)
+            v << l->mdListe->Metin(r, TMuhasebe_FisListesi::sFisNo);
+        return v;
+    }();
+    EXPECT_TRUE(numaralar.contains(u"7.0001"_s));
+    // the values themselves stay in the list
+    EXPECT_EQ(l->mdListe->Deger(0, TMuhasebe_FisListesi::sTarih).toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(l->mdListe->Deger(1, TMuhasebe_FisListesi::sToplam).value<Currency>(), kayitli[1][6].value<Currency>());
+
+    // a voucher of the second part focused, the list reloaded: the same voucher stays focused
+    const int odak = n - 3;
+    l->grListe->selectRow(odak);
+    ASSERT_EQ(l->OdakliFisID(), kayitli[odak][0].toInt());
+    l->Hazirla();
+    EXPECT_EQ(l->grListe->currentIndex().row(), odak);
+    EXPECT_EQ(l->OdakliFisID(), kayitli[odak][0].toInt());
+
+    // no working period chosen (the zero date): the whole year, April's voucher last
+    Firma.Donem1 = Firma.Donem2 = SifirTarih();
+    l->Hazirla();
+    ASSERT_EQ(l->mdListe->rowCount(), n + 1);
+    EXPECT_EQ(l->mdListe->Metin(n, TMuhasebe_FisListesi::sAciklama), u"Nisan"_s);
 }

@@ -425,7 +425,10 @@ TEST_F(HesapPlaniProgrami, ProductsAreAddedEditedAndADuplicateIsRefused)
     // the list followed through the main window's refresh, on the new product
     ASSERT_EQ(liste->mdUrunler->rowCount(), 1);
     EXPECT_EQ(liste->OdaktakiUrunKodu(), u"U-01"_s);
-    EXPECT_EQ(liste->mdUrunler->item(0, TMuhasebe_UrunTanimlari::sBirim)->text(), u"lt"_s);
+    EXPECT_EQ(liste->mdUrunler->Metin(0, TMuhasebe_UrunTanimlari::sBirim), u"lt"_s);
+    EXPECT_EQ(liste->mdUrunler->Metin(0, TMuhasebe_UrunTanimlari::sMiktar), u"12,5"_s);
+    EXPECT_EQ(liste->mdUrunler->Metin(0, TMuhasebe_UrunTanimlari::sTutar), u"1.500,75"_s);
+    EXPECT_EQ(liste->mdUrunler->Metin(0, TMuhasebe_UrunTanimlari::sGtip), u"150910"_s);
 
     // edit: the dialog opens on the stored values and keeps the code
     urunDialogunuDoldur([](TYeniUrunTanimi_Sanal &d) {
@@ -441,7 +444,7 @@ TEST_F(HesapPlaniProgrami, ProductsAreAddedEditedAndADuplicateIsRefused)
     EXPECT_EQ(satir[0][0].toString(), u"Zeytinyağı 5 lt"_s);
     EXPECT_DOUBLE_EQ(satir[0][1].toDouble(), 3);
     EXPECT_EQ(satir[0][2].value<Currency>(), Currency::Ondalikli(1500.75));
-    EXPECT_EQ(liste->mdUrunler->item(0, TMuhasebe_UrunTanimlari::sAd)->text(), u"Zeytinyağı 5 lt"_s);
+    EXPECT_EQ(liste->mdUrunler->Metin(0, TMuhasebe_UrunTanimlari::sAd), u"Zeytinyağı 5 lt"_s);
 
     // refusals keep what is stored
     const struct

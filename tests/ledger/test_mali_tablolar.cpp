@@ -10,6 +10,7 @@
 #include "database/Firma.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "framework/vxTarih.h"
 #include "ledger/MaliTablolar.h"
 #include "shell/Data.h"
 #include "shell/HataPenceresi.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -414,8 +414,8 @@ TEST_F(MaliTablolar, TheCommandsShowTheStatements)
     ASSERT_EQ(Firma.GercekKod, u"MT1"_s);
     auto *bilanco = ac<TMuhasebe_Bilanco>("actMuhasebe_Bilanco");
     ASSERT_NE(bilanco, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
-    EXPECT_EQ(bilanco->aBaslangic->date(), kBas);
-    EXPECT_EQ(bilanco->aBitis->date(), kBit);
+    EXPECT_EQ(bilanco->aBaslangic->Date(), kBas);
+    EXPECT_EQ(bilanco->aBitis->Date(), kBit);
     EXPECT_EQ(bilanco->Hucre(u"2B"_s, TMaliTabloEkrani::sCari), tutar(22840));
     EXPECT_EQ(bilanco->Hucre(u"2B"_s, TMaliTabloEkrani::sOnceki), tutar(15000));
     EXPECT_EQ(bilanco->Hucre(u"5B"_s, TMaliTabloEkrani::sCari), tutar(22840));
@@ -591,7 +591,7 @@ TEST_F(MaliTablolar, TheClosingVoucherClosesTheIncomeAccountsAndTheStatementsLea
     ASSERT_EQ(Firma.GercekKod, u"MT3"_s);
     auto *ekran = ac<TMuhasebe_GelirHesaplarininKapanisi>("actMuhasebe_GelirHesaplarininKapanisi");
     ASSERT_NE(ekran, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
-    EXPECT_EQ(ekran->aTarih->date(), kBit);
+    EXPECT_EQ(ekran->aTarih->Date(), kBit);
     program->MesajCevabi = [](const QString &) { return dgEvet; };
     ASSERT_TRUE(ekran->KapanisYap()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(satirlar("MT3"), beklenen);

@@ -252,11 +252,11 @@ TEST_F(IsletmeFisi, AnExpenseAndAnIncomeVoucherAreTypedSavedListedReopenedAndCha
     // Both are in the list; opening the expense one brings its lines back on the voucher screen.
     auto *l = ekran<TIslFisListesi>("actIsletme_FisListesi");
     ASSERT_NE(l, nullptr) << mesajlar().toStdString();
-    ASSERT_EQ(l->grListe->rowCount(), 2);
-    EXPECT_EQ(l->grListe->item(0, TIslFisListesi::sTur)->text(), u"Gider"_s);
-    EXPECT_EQ(l->grListe->item(0, TIslFisListesi::sToplam)->text(), u"15.200,00"_s);
-    EXPECT_EQ(l->grListe->item(1, TIslFisListesi::sTur)->text(), u"Gelir"_s);
-    EXPECT_EQ(l->grListe->item(1, TIslFisListesi::sToplam)->text(), u"3.600,00"_s);
+    ASSERT_EQ(l->mdListe->rowCount(), 2);
+    EXPECT_EQ(l->mdListe->Metin(0, TIslFisListesi::sTur), u"Gider"_s);
+    EXPECT_EQ(l->mdListe->Metin(0, TIslFisListesi::sToplam), u"15.200,00"_s);
+    EXPECT_EQ(l->mdListe->Metin(1, TIslFisListesi::sTur), u"Gelir"_s);
+    EXPECT_EQ(l->mdListe->Metin(1, TIslFisListesi::sToplam), u"3.600,00"_s);
     e->YeniFis();
     l->grListe->selectRow(0);
     l->VelnaForm1->Duzenle();
@@ -280,7 +280,7 @@ TEST_F(IsletmeFisi, AnExpenseAndAnIncomeVoucherAreTypedSavedListedReopenedAndCha
     EXPECT_EQ(say(u"PEL_ISL_FIS WHERE FIS_TURU = 0"_s), 3);
     l = ekran<TIslFisListesi>("actIsletme_FisListesi");
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->grListe->item(0, TIslFisListesi::sToplam)->text(), u"15.700,00"_s);
+    EXPECT_EQ(l->mdListe->Metin(0, TIslFisListesi::sToplam), u"15.700,00"_s);
 
     // The main window's path by number and kind finds the income voucher; the expense voucher's unsaved change,
     // left as the screen turns to the other kind, is in the recovery file.
@@ -460,7 +460,7 @@ TEST_F(IsletmeFisi, AVoucherIsDeletedAfterItsQuestionAndNotInALockedPeriod)
     }
     auto *l = ekran<TIslFisListesi>("actIsletme_FisListesi");
     ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->grListe->rowCount(), 2);
+    ASSERT_EQ(l->mdListe->rowCount(), 2);
 
     // "Hayır" and the period lock keep it; "Evet" removes the header with its lines.
     l->grListe->selectRow(0);
@@ -477,7 +477,7 @@ TEST_F(IsletmeFisi, AVoucherIsDeletedAfterItsQuestionAndNotInALockedPeriod)
     komut("actIslemler_Sil");
     EXPECT_EQ(say(u"PEL_ISL_FIS_LISTESI"_s), 1);
     EXPECT_EQ(say(u"PEL_ISL_FIS WHERE HESAP_KODU = 'G.01'"_s), 0);
-    EXPECT_EQ(l->grListe->rowCount(), 1);
+    EXPECT_EQ(l->mdListe->rowCount(), 1);
 
     // the voucher screen deletes the voucher it shows and turns to a new one
     e = fisEkrani();
