@@ -336,13 +336,14 @@ struct TSatirDeposu
         const size_t boy = size_t(yaziBoyu);
         if (boy > kBlok / 4) {
             // a large row (blobs) gets a block of its own
-            bloklar.push_back(std::make_unique<char[]>(boy));
+            bloklar.push_back(std::make_unique_for_overwrite<char[]>(boy));
             blokBaytlari += qint64(boy);
             std::memcpy(bloklar.back().get(), yazi.constData(), boy);
             return quint64(bloklar.size() - 1) << 32;
         }
         if (acikBlok < 0 || dolu + boy > kBlok) {
-            bloklar.push_back(std::make_unique<char[]>(kBlok));
+            // written before it is read: nothing to clear
+            bloklar.push_back(std::make_unique_for_overwrite<char[]>(kBlok));
             blokBaytlari += qint64(kBlok);
             acikBlok = int(bloklar.size()) - 1;
             dolu = 0;
