@@ -144,8 +144,11 @@ enum class TPaket : quint8 {
 struct TSutunPaketi
 {
     TPaket tur = TPaket::Desteksiz;
-    quint8 genislik = 0; // 0: length and bytes
+    quint8 genislik = 0; // in the row message; 0: length and bytes
     qint8 olcek = 0;
+    // Kept in as few bytes as the value needs (whole and scaled numbers, dates): most are far below their
+    // column's width.
+    bool kisa = false;
 };
 
 TSutunPaketi sutunPaketi(const TAlanBilgisi &b)
@@ -161,10 +164,10 @@ TSutunPaketi sutunPaketi(const TAlanBilgisi &b)
     case SQL_INT64: {
         const quint8 g = b.Tip == SQL_SHORT ? 2 : (b.Tip == SQL_LONG ? 4 : 8);
         if (b.Olcek == -4)
-            return {TPaket::Para, g, -4};
+            return {TPaket::Para, g, -4, true};
         if (b.Olcek < 0)
-            return {TPaket::Ondalikli, g, qint8(b.Olcek)};
-        return {TPaket::Tamsayi, g};
+            return {TPaket::Ondalikli, g, qint8(b.Olcek), true};
+        return {TPaket::Tamsayi, g, 0, true};
     }
     case SQL_FLOAT:
         return {TPaket::Float, 4};
@@ -174,7 +177,7 @@ TSutunPaketi sutunPaketi(const TAlanBilgisi &b)
     case SQL_BOOLEAN:
         return {TPaket::Mantiksal, 1};
     case SQL_TYPE_DATE:
-        return {TPaket::Tarih, 4};
+        return {TPaket::Tarih, 4, 0, true};
     case SQL_TYPE_TIME:
         return {TPaket::Saat, 4};
     case SQL_TIMESTAMP:
@@ -199,9 +202,10 @@ bool sigar(qint64 x, unsigned genislik)
 } // namespace
 
 // The rows a data set keeps, packed into large blocks: per row a null bitmap, then the values of the columns that
-// are not null back to back (numbers and dates as the row message holds them, text and blobs as their bytes behind
-// their length). A value is made when it is asked for; where the values of the last row read stand is remembered,
-// so reading a row column by column walks it once. A row set by the program whose values would not read back
+// are not null back to back (whole and scaled numbers and dates in seven-bit groups of their zigzag form, other
+// numbers and times as the row message holds them, text and blobs as their bytes behind their length). A value is
+// made when it is asked for; where the values of the last row read stand is remembered, so reading a row column by
+// column walks it once. A row set by the program whose values would not read back
 // exactly as they are (a value of another kind than its column gives) is kept as its values.
 struct TSatirDeposu
 {
@@ -217,6 +221,8 @@ struct TSatirDeposu
     QVector<quint64> konumlar;
     QList<QVector<QVariant>> ayrik;
     QVector<int> bosAyrik;
+    // What the blocks take, for TutulanBayt.
+    qint64 blokBaytlari = 0;
     // The row being packed.
     QByteArray yazi;
     qsizetype yaziBoyu = 0;
@@ -225,6 +231,14 @@ struct TSatirDeposu
     mutable QVector<quint32> sonYer; // 0: null
 
     int size() const { return int(konumlar.size()); }
+    // Rows kept as values count at the size of their value arrays only.
+    qint64 bayt() const
+    {
+        qint64 b = blokBaytlari + qint64(konumlar.capacity()) * qint64(sizeof(quint64));
+        for (const QVector<QVariant> &s : ayrik)
+            b += qint64(s.capacity()) * qint64(sizeof(QVariant));
+        return b;
+    }
 
     void hazirla(const QList<TAlanBilgisi> &alanlar)
     {
@@ -243,6 +257,7 @@ struct TSatirDeposu
             std::swap(bloklar[0], bloklar[size_t(acikBlok)]);
         bloklar.resize(acikBlok >= 0 ? 1 : 0);
         acikBlok = bloklar.empty() ? -1 : 0;
+        blokBaytlari = bloklar.empty() ? 0 : qint64(kBlok);
         dolu = 0;
         konumlar.clear();
         ayrik.clear();
@@ -253,6 +268,7 @@ struct TSatirDeposu
     void temizle()
     {
         bloklar.clear();
+        blokBaytlari = 0;
         acikBlok = -1;
         dolu = 0;
         konumlar.clear();
@@ -271,6 +287,27 @@ struct TSatirDeposu
         yaziBoyu = bitmapBoyu;
     }
     void bosYaz(int k) { yazi.data()[k >> 3] |= char(1 << (k & 7)); }
+    void sayiYaz(qint64 x)
+    {
+        quint64 u = (quint64(x) << 1) ^ quint64(x >> 63);
+        char *p = yer(10);
+        int n = 0;
+        for (; u >= 0x80; u >>= 7)
+            p[n++] = char(u | 0x80);
+        p[n++] = char(u);
+        yaziBoyu -= 10 - n;
+    }
+    static qint64 sayiOku(const char *y)
+    {
+        quint64 u = 0;
+        for (int kaydir = 0;; kaydir += 7, ++y) {
+            const quint8 c = quint8(*y);
+            u |= quint64(c & 0x7F) << kaydir;
+            if (!(c & 0x80))
+                break;
+        }
+        return qint64(u >> 1) ^ -qint64(u & 1);
+    }
     char *yer(qsizetype boy)
     {
         if (yaziBoyu + boy > yazi.size())
@@ -299,12 +336,15 @@ struct TSatirDeposu
         const size_t boy = size_t(yaziBoyu);
         if (boy > kBlok / 4) {
             // a large row (blobs) gets a block of its own
-            bloklar.push_back(std::make_unique<char[]>(boy));
+            bloklar.push_back(std::make_unique_for_overwrite<char[]>(boy));
+            blokBaytlari += qint64(boy);
             std::memcpy(bloklar.back().get(), yazi.constData(), boy);
             return quint64(bloklar.size() - 1) << 32;
         }
         if (acikBlok < 0 || dolu + boy > kBlok) {
-            bloklar.push_back(std::make_unique<char[]>(kBlok));
+            // written before it is read: nothing to clear
+            bloklar.push_back(std::make_unique_for_overwrite<char[]>(kBlok));
+            blokBaytlari += qint64(kBlok);
             acikBlok = int(bloklar.size()) - 1;
             dolu = 0;
         }
@@ -378,7 +418,11 @@ struct TSatirDeposu
                 continue;
             }
             yer[c] = p;
-            if (s[c].genislik)
+            if (s[c].kisa) {
+                while (b[p] & 0x80)
+                    ++p;
+                ++p;
+            } else if (s[c].genislik)
                 p += s[c].genislik;
             else {
                 const quint8 uz = quint8(b[p]);
@@ -422,11 +466,11 @@ struct TSatirDeposu
         case TPaket::Guid:
             return guidCoz(y);
         case TPaket::Tamsayi:
-            return s.genislik == 8 ? QVariant(qlonglong(oku<qint64>(y))) : QVariant(int(tamsayiOku(y, s.genislik)));
+            return s.genislik == 8 ? QVariant(qlonglong(sayiOku(y))) : QVariant(int(sayiOku(y)));
         case TPaket::Para:
-            return QVariant::fromValue(Currency::HamDegerden(tamsayiOku(y, s.genislik)));
+            return QVariant::fromValue(Currency::HamDegerden(sayiOku(y)));
         case TPaket::Ondalikli:
-            return double(tamsayiOku(y, s.genislik)) / double(onUstu(-s.olcek));
+            return double(sayiOku(y)) / double(onUstu(-s.olcek));
         case TPaket::Float:
             return double(oku<float>(y));
         case TPaket::Double:
@@ -434,7 +478,7 @@ struct TSatirDeposu
         case TPaket::Mantiksal:
             return *y != 0;
         case TPaket::Tarih:
-            return tarihCoz(oku<ISC_DATE>(y));
+            return tarihCoz(ISC_DATE(sayiOku(y)));
         case TPaket::Saat:
             return saatCoz(oku<ISC_TIME>(y));
         case TPaket::Zaman:
@@ -513,15 +557,7 @@ bool TSatirDeposu::degerlerdenPaketle(const QVector<QVariant> &satir)
             }
             if (!sigar(x, s.genislik))
                 return false;
-            char *p = yer(s.genislik);
-            if (s.genislik == 2) {
-                const qint16 k = qint16(x);
-                std::memcpy(p, &k, 2);
-            } else if (s.genislik == 4) {
-                const qint32 k = qint32(x);
-                std::memcpy(p, &k, 4);
-            } else
-                std::memcpy(p, &x, 8);
+            sayiYaz(x);
             break;
         }
         case TPaket::Float: {
@@ -577,7 +613,10 @@ bool TSatirDeposu::degerlerdenPaketle(const QVector<QVariant> &satir)
                 if (gun != qint32(gun))
                     return false;
                 const ISC_DATE x = ISC_DATE(gun);
-                std::memcpy(yer(4), &x, 4);
+                if (s.kisa)
+                    sayiYaz(x);
+                else
+                    std::memcpy(yer(4), &x, 4);
             }
             if (s.tur != TPaket::Tarih) {
                 if (!saat.isValid())
@@ -1420,7 +1459,10 @@ void TSorgu::satiriPaketle(TSatirDeposu &depo)
         default:
             if (s.tur == TPaket::Desteksiz)
                 throw desteksizTip(b);
-            std::memcpy(depo.yer(s.genislik), yer, s.genislik);
+            if (s.kisa)
+                depo.sayiYaz(tamsayiOku(yer, s.genislik));
+            else
+                std::memcpy(depo.yer(s.genislik), yer, s.genislik);
             break;
         }
     }
@@ -1959,6 +2001,11 @@ QVariant TVeriKumesi::Value(int i) const
 int TVeriKumesi::RecordCount() const
 {
     return fDepo->size();
+}
+
+qint64 TVeriKumesi::TutulanBayt() const
+{
+    return fDepo->bayt();
 }
 
 QVariant TVeriKumesi::SatirDegeri(int satir, int alan) const

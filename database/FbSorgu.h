@@ -225,6 +225,8 @@ public:
     bool SetRecNo(int n);
     // The rows held: those fetched so far, in forward-only mode at most the current one.
     int RecordCount() const;
+    // The memory the held rows take, as the store counts it.
+    qint64 TutulanBayt() const;
     // The rows read from the cursor since Open, held or not.
     int OkunanKayitSayisi() const { return fOkunan; }
     bool TekYonluAcik() const { return fTekYonluAcik; }

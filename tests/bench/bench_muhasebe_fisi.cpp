@@ -21,6 +21,7 @@
 #include "database/VOZTablo.h"
 #include "database/VeriTasarimi.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchVeritabani.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -45,18 +46,8 @@ namespace {
 
 int gSatir = 100000;
 
-IMaster *master()
-{
-    static IMaster *m = fb_get_master_interface();
-    return m;
-}
-
-std::string hataMetni(const FbException &e)
-{
-    char metin[1024];
-    master()->getUtilInterface()->formatStatus(metin, sizeof(metin), e.getStatus());
-    return metin;
-}
+using fisokuma::hataMetni;
+using fisokuma::master;
 
 double tepeRssMiB()
 {
@@ -115,10 +106,6 @@ FisSatiri satir(int i)
             double(i % 13) + 0.5,
             i % 5 ? 1.0 : 18.75};
 }
-
-const QStringList kOnUcAlan = {u"ID"_s,         u"YIL"_s,        u"FIRMA_KODU"_s, u"TARIH"_s,    u"FIS_NO"_s,
-                               u"YEVMIYE_NO"_s, u"HESAP_KODU"_s, u"BELGE_NO"_s,   u"ACIKLAMA"_s, u"BORC"_s,
-                               u"ALACAK"_s,     u"FIS_TIPI"_s,   u"DOVIZ_KODU"_s};
 
 QStringList sutunlar(TVeritabani &v)
 {
@@ -322,64 +309,17 @@ const QString &okumaVeritabani()
         const QString y = saklanan.isEmpty() ? klasor.path() + u"/OKUMA.FDB"_s : saklanan;
         if (!saklanan.isEmpty() && QFile::exists(y))
             return y;
-        Ortam o;
-        if (!o.ac())
-            return QString();
-        o.veritabani.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN
-WHILE (I <= %1) DO BEGIN
-INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, BELGE_NO, ACIKLAMA,
-  BORC, ALACAK, ENTEGRE_KODU, FIS_TIPI, HESAP_ERISIM_NO, MIKTAR, DOVIZ_KODU, DOVIZ_KURU, BELGE_TARIHI,
-  BELGE_ACIKLAMA, VERGI_TC_NO, URUN_KODU, SUBE_KODU)
-VALUES (2019, '001', DATEADD(MOD(:I, 365) DAY TO DATE '2019-01-01'), 1 + :I / 20, 1 + :I / 20,
-  '120.' || MOD(:I, 50) || '.' || MOD(:I, 997), MOD(:I, 9), 'FT' || :I, 'Satış faturası ' || :I || ' - müşteri ödemesi',
-  IIF(MOD(:I, 2) = 1, :I * 1.25, 0), IIF(MOD(:I, 2) = 0, :I * 1.25, 0), MOD(:I, 7), MOD(:I, 3), MOD(:I, 1000),
-  MOD(:I, 13) + 0.5, IIF(MOD(:I, 5) = 0, 'USD', 'TL'), IIF(MOD(:I, 5) = 0, 18.75, 1),
-  DATE '2019-01-01', IIF(MOD(:I, 4) = 0, NULL, 'Açıklama ' || :I), '1234567890', 'U' || MOD(:I, 300), 'MERKEZ');
-I = I + 1;
-END
-END)"_s.arg(gSatir),
-                              o.veritabani.DefaultUpdateTransaction());
-        o.veritabani.DefaultUpdateTransaction()->Commit();
-        o.veritabani.Disconnect();
-        return QFile::copy(o.veritabani.DatabaseName, y) ? y : QString();
+        return fisokuma::SatirlariYaz(y, gSatir) ? y : QString();
     }();
     return yol;
 }
 
 QStringList okunanAlanlar(benchmark::State &state, TVeritabani &v)
 {
-    return state.range(0) == 13 ? kOnUcAlan : sutunlar(v);
+    return state.range(0) == 13 ? fisokuma::OnUcAlan() : sutunlar(v);
 }
 
-// What every path does with a value: enough to make it really read.
-struct Toplam
-{
-    qint64 x = 0;
-    void ekle(const QVariant &v)
-    {
-        switch (v.metaType().id()) {
-        case QMetaType::QString:
-            x += v.toString().size();
-            break;
-        case QMetaType::Int:
-            x += v.toInt();
-            break;
-        case QMetaType::LongLong:
-            x += v.toLongLong();
-            break;
-        case QMetaType::Double:
-            x += qint64(v.toDouble());
-            break;
-        case QMetaType::QDate:
-            x += v.toDate().day();
-            break;
-        default:
-            if (v.metaType().id() == qMetaTypeId<Currency>())
-                x += v.value<Currency>().Ham();
-            break;
-        }
-    }
-};
+using fisokuma::Toplam;
 
 // The raw bytes of the rows the statement reads (see the head of the file), counted on the bare cursor once per
 // field list and outside the timed part.
@@ -389,49 +329,7 @@ double hamMiB(TVeritabani &v, const QStringList &alanlar)
     const QString anahtar = alanlar.join(u',');
     if (const auto i = bilinen.constFind(anahtar); i != bilinen.cend())
         return *i;
-    const QByteArray sql = ("SELECT " + anahtar + " FROM PEL_MUH_FIS WHERE YIL = 2019 AND FIRMA_KODU = '001'").toUtf8();
-    qint64 bayt = 0;
-    try {
-        IStatus *durumNesnesi = master()->getStatus();
-        ThrowStatusWrapper st(durumNesnesi);
-        ITransaction *t = v.DefaultTransaction()->Handle();
-        IStatement *ifade = v.Attachment()->prepare(&st, t, 0, sql.constData(), 3, 0);
-        IMessageMetadata *m = ifade->getOutputMetadata(&st);
-        const unsigned n = m->getCount(&st);
-        std::vector<unsigned> ofset(n), nul(n), tip(n), boy(n);
-        for (unsigned k = 0; k < n; ++k) {
-            ofset[k] = m->getOffset(&st, k);
-            nul[k] = m->getNullOffset(&st, k);
-            tip[k] = m->getType(&st, k) & ~1u;
-            boy[k] = m->getLength(&st, k);
-        }
-        QByteArray tampon(int(m->getMessageLength(&st)), '\0');
-        const char *b = tampon.constData();
-        IResultSet *imlec = ifade->openCursor(&st, t, nullptr, nullptr, m, 0);
-        while (imlec->fetchNext(&st, tampon.data()) == IStatus::RESULT_OK)
-            for (unsigned k = 0; k < n; ++k) {
-                if (*reinterpret_cast<const short *>(b + nul[k]))
-                    continue;
-                const char *y = b + ofset[k];
-                if (tip[k] == SQL_VARYING) {
-                    quint16 uz;
-                    std::memcpy(&uz, y, 2);
-                    bayt += uz;
-                } else if (tip[k] == SQL_TEXT && m->getCharSet(&st, k) != 1) {
-                    unsigned uz = boy[k];
-                    while (uz > 0 && y[uz - 1] == ' ')
-                        --uz;
-                    bayt += uz;
-                } else
-                    bayt += boy[k];
-            }
-        imlec->close(&st);
-        m->release();
-        ifade->free(&st);
-        durumNesnesi->dispose();
-    } catch (const FbException &) {
-        return 0;
-    }
+    const qint64 bayt = fisokuma::HamBaytlar(v, fisokuma::OkumaSQL(alanlar));
     return bilinen[anahtar] = double(bayt) / (1024.0 * 1024.0);
 }
 
@@ -458,94 +356,20 @@ void BM_HamImlec(benchmark::State &state)
             break;
         }
         TVeritabani &v = o.veritabani;
-        const QByteArray sql = ("SELECT " + okunanAlanlar(state, v).join(u", "_s) +
-                                " FROM PEL_MUH_FIS WHERE YIL = 2019 AND FIRMA_KODU = '001'")
-                                   .toUtf8();
+        const QByteArray sql = fisokuma::OkumaSQL(okunanAlanlar(state, v));
         const double rss0 = rssMiB();
         const double cpu0 = islemciMs();
         QElapsedTimer saat;
         saat.start();
-        int okunan = 0;
-        qint64 toplam = 0;
+        fisokuma::HamOkuma okuma;
         try {
-            IStatus *durumNesnesi = master()->getStatus();
-            ThrowStatusWrapper st(durumNesnesi);
-            ITransaction *t = v.DefaultTransaction()->Handle();
-            IStatement *ifade = v.Attachment()->prepare(&st, t, 0, sql.constData(), 3, 0);
-            IMessageMetadata *m = ifade->getOutputMetadata(&st);
-            const unsigned n = m->getCount(&st);
-            std::vector<unsigned> ofset(n), nul(n), tip(n), boy(n);
-            std::vector<int> olcek(n);
-            for (unsigned k = 0; k < n; ++k) {
-                ofset[k] = m->getOffset(&st, k);
-                nul[k] = m->getNullOffset(&st, k);
-                tip[k] = m->getType(&st, k) & ~1u;
-                boy[k] = m->getLength(&st, k);
-                olcek[k] = m->getScale(&st, k);
-            }
-            QByteArray tampon(int(m->getMessageLength(&st)), '\0');
-            const char *b = tampon.constData();
-            IResultSet *imlec = ifade->openCursor(&st, t, nullptr, nullptr, m, 0);
-            IUtil *util = master()->getUtilInterface();
-            // a number of the message's bytes, as the cursor decodes it
-            const auto sayi = [](auto ornek, const char *y) {
-                std::memcpy(&ornek, y, sizeof ornek);
-                return qint64(ornek);
-            };
-            while (imlec->fetchNext(&st, tampon.data()) == IStatus::RESULT_OK) {
-                ++okunan;
-                for (unsigned k = 0; k < n; ++k) {
-                    if (*reinterpret_cast<const short *>(b + nul[k]))
-                        continue;
-                    const char *y = b + ofset[k];
-                    switch (tip[k]) {
-                    case SQL_VARYING: {
-                        quint16 uz;
-                        std::memcpy(&uz, y, 2);
-                        toplam += QString::fromUtf8(y + 2, uz).size();
-                        break;
-                    }
-                    case SQL_TEXT: {
-                        QString s = QString::fromUtf8(y, int(boy[k]));
-                        toplam += s.trimmed().size();
-                        break;
-                    }
-                    case SQL_SHORT:
-                        toplam += sayi(qint16{}, y);
-                        break;
-                    case SQL_LONG:
-                        toplam += sayi(qint32{}, y);
-                        break;
-                    case SQL_INT64:
-                        toplam += sayi(qint64{}, y);
-                        break;
-                    case SQL_FLOAT:
-                        toplam += sayi(float{}, y);
-                        break;
-                    case SQL_DOUBLE:
-                        toplam += sayi(double{}, y);
-                        break;
-                    case SQL_TYPE_DATE: {
-                        ISC_DATE x;
-                        std::memcpy(&x, y, 4);
-                        unsigned yil, ay, gun;
-                        util->decodeDate(x, &yil, &ay, &gun);
-                        toplam += QDate(int(yil), int(ay), int(gun)).day();
-                        break;
-                    }
-                    default:
-                        break;
-                    }
-                }
-            }
-            imlec->close(&st);
-            m->release();
-            ifade->free(&st);
-            durumNesnesi->dispose();
+            okuma = fisokuma::HamImlecOku(v, sql);
         } catch (const FbException &e) {
             state.SkipWithError(hataMetni(e).c_str());
             return;
         }
+        const int okunan = okuma.satir;
+        const qint64 toplam = okuma.toplam;
         sonuclar(state, saat, rss0, cpu0, okunan, toplam);
         state.counters["ham_mib"] = hamMiB(v, okunanAlanlar(state, v));
     }

@@ -1,5 +1,16 @@
 // 100,000 rows written through the insert builder and read back through the table data set, beside the same work
 // with raw prepared statements of the access layer. The builders should stay within 1.5 times the raw path.
+//
+// Keep-all reading: the thirteen small fields of the ledger's voucher lines read by the data set keeping every row
+// (FetchAll, then the walk over every value), beside the bare cursor that keeps nothing, at 100,000, 300,000 and
+// 1,000,000 lines. Goals: within 1.3 times the raw cursor's time and 2.5 times its memory at each size.
+// Time is taken in this process: BM_VOZTablo runs the raw cursor in the same iteration and reports sure_orani, ours
+// over raw for that pair, and islemci_orani the same of the processor times (take the medians over
+// --benchmark_repetitions). Memory is taken in child processes, this program started again for one read with its
+// peak resident set from wait4: tepe_mib, and for the data set cocuk_orani, its child's peak over the raw cursor's;
+// buyume_mib is the growth of the child's resident set during the read. depo_mib is what the data set's store counts
+// for its rows, ham_mib the raw bytes of those rows (the values' natural sizes), depo_orani the one over the other.
+// PELORIN_BENCH_OKUMA=<folder> keeps the databases between runs.
 
 #include "common/Currency.h"
 #include "database/FbSorgu.h"
@@ -10,14 +21,24 @@
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchFisOkuma.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -230,13 +251,292 @@ void BM_HamTSorgu(benchmark::State &state)
     }
 }
 
+// --- keep-all reading --------------------------------------------------------------------------------------
+
+// A database with that many voucher lines, written once per run (or kept in PELORIN_BENCH_OKUMA's folder).
+QString okumaVeritabani(int satir)
+{
+    static QTemporaryDir klasor;
+    static QMap<int, QString> yapilan;
+    if (const auto i = yapilan.constFind(satir); i != yapilan.cend())
+        return *i;
+    const QString saklanan = qEnvironmentVariable("PELORIN_BENCH_OKUMA");
+    const QString y = (saklanan.isEmpty() ? klasor.path() : saklanan) + QStringLiteral("/FIS_%1.FDB").arg(satir);
+    if (!QFile::exists(y) && (!QDir().mkpath(QFileInfo(y).path()) || !fisokuma::SatirlariYaz(y, satir)))
+        return yapilan[satir] = QString();
+    return yapilan[satir] = y;
+}
+
+// The processor time of the process (every thread), in seconds: on a loaded machine it varies less than the
+// elapsed time.
+double islemciSn()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double rssMiB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> p = f.readAll().split(' ');
+    return p.size() > 1 ? double(p.at(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+// The keep-all read through the table data set: the rows read and what was made of them.
+struct TutulanOkuma
+{
+    int satir = 0, tutulan = 0;
+    qint64 toplam = 0, depoBayt = 0;
+    QString hata;
+};
+
+TutulanOkuma tutarakOku()
+{
+    TutulanOkuma s;
+    VOZTablo tablo;
+    tablo.HataMesajiVerme = true;
+    if (!tablo.Open(QStringLiteral("PEL_MUH_FIS"), fisokuma::OnUcAlan(), {}, QStringLiteral("001"), 2019)) {
+        s.hata = tablo.HataMesaji;
+        return s;
+    }
+    tablo.FetchAll();
+    fisokuma::Toplam toplam;
+    const int n = tablo.FieldCount();
+    for (tablo.First(); !tablo.Eof(); tablo.Next(), ++s.satir)
+        for (int k = 0; k < n; ++k)
+            toplam.ekle(tablo.Value(k));
+    s.toplam = toplam.x;
+    s.tutulan = tablo.RecordCount();
+    s.depoBayt = tablo.TutulanBayt();
+    return s;
+}
+
+// In the child: one read of the database by the path ("ham" or "voz"); writes the rows read, the resident set
+// before the read in MiB and the store's bytes to the standard output.
+int cocukOkumasi(const QString &yol, const QString &veritabani)
+{
+    TBenchVeritabani o;
+    if (!o.ac(veritabani))
+        return 2;
+    const double once = rssMiB();
+    int satir = 0;
+    qint64 depo = 0;
+    if (yol == QStringLiteral("ham")) {
+        try {
+            satir = fisokuma::HamImlecOku(o.veritabani, fisokuma::OkumaSQL(fisokuma::OnUcAlan())).satir;
+        } catch (const Firebird::FbException &) {
+            return 3;
+        }
+    } else {
+        const TutulanOkuma t = tutarakOku();
+        if (!t.hata.isEmpty())
+            return 3;
+        satir = t.satir;
+        depo = t.depoBayt;
+    }
+    std::printf("%d %.3f %lld\n", satir, once, static_cast<long long>(depo));
+    return 0;
+}
+
+struct CocukOlcumu
+{
+    bool oldu = false;
+    int satir = 0;
+    double tepeMiB = 0, onceMiB = 0;
+    qint64 depoBayt = 0;
+};
+
+// One read in a child process of its own, measured by wait4; once per path and size.
+CocukOlcumu cocuktaOlc(const char *yol, int satir)
+{
+    static QMap<QString, CocukOlcumu> olculen;
+    const QString anahtar = QString::fromLatin1(yol) + QString::number(satir);
+    if (const auto i = olculen.constFind(anahtar); i != olculen.cend())
+        return *i;
+    const QString veritabani = okumaVeritabani(satir);
+    if (veritabani.isEmpty())
+        return {};
+    QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit(),
+               secenek = "--cocuk=", yer = veritabani.toLocal8Bit();
+    secenek += yol;
+    char *argumanlar[] = {program.data(), secenek.data(), yer.data(), nullptr};
+    int boru[2];
+    if (pipe(boru) != 0)
+        return {};
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(boru[1], STDOUT_FILENO);
+        close(boru[0]);
+        close(boru[1]);
+        execv(program.constData(), argumanlar);
+        _exit(127);
+    }
+    close(boru[1]);
+    QByteArray cikti;
+    char tampon[256];
+    for (ssize_t n; pid > 0 && (n = read(boru[0], tampon, sizeof tampon)) > 0;)
+        cikti.append(tampon, n);
+    close(boru[0]);
+    int durum = 0;
+    rusage kullanim{};
+    CocukOlcumu o;
+    if (pid > 0 && wait4(pid, &durum, 0, &kullanim) == pid && WIFEXITED(durum) && WEXITSTATUS(durum) == 0) {
+        const QList<QByteArray> p = cikti.trimmed().split(' ');
+        if (p.size() == 3) {
+            o.oldu = true;
+            o.satir = p.at(0).toInt();
+            o.onceMiB = p.at(1).toDouble();
+            o.depoBayt = p.at(2).toLongLong();
+            o.tepeMiB = double(kullanim.ru_maxrss) / 1024.0;
+        }
+    }
+    return olculen[anahtar] = o;
+}
+
+// The raw bytes of the rows at that size, counted once.
+double hamMiB(int satir)
+{
+    static QMap<int, double> bilinen;
+    if (const auto i = bilinen.constFind(satir); i != bilinen.cend())
+        return *i;
+    TBenchVeritabani o;
+    if (!o.ac(okumaVeritabani(satir)))
+        return 0;
+    return bilinen[satir] =
+               double(fisokuma::HamBaytlar(o.veritabani, fisokuma::OkumaSQL(fisokuma::OnUcAlan()))) / 1048576.0;
+}
+
+bool cocukSayaclari(benchmark::State &state, const char *yol, int satir, CocukOlcumu *sonuc)
+{
+    *sonuc = cocuktaOlc(yol, satir);
+    if (!sonuc->oldu || sonuc->satir != satir) {
+        state.SkipWithError("the child's read failed");
+        return false;
+    }
+    state.counters["tepe_mib"] = sonuc->tepeMiB;
+    state.counters["buyume_mib"] = sonuc->tepeMiB - sonuc->onceMiB;
+    state.counters["ham_mib"] = hamMiB(satir);
+    return true;
+}
+
+// The bare cursor alone.
+void BM_HamImlec(benchmark::State &state)
+{
+    const int satir = int(state.range(0));
+    for (auto _ : state) {
+        TBenchVeritabani o;
+        if (okumaVeritabani(satir).isEmpty() || !o.ac(okumaVeritabani(satir))) {
+            state.SkipWithError("the database could not be made");
+            break;
+        }
+        QElapsedTimer saat;
+        saat.start();
+        fisokuma::HamOkuma ham;
+        try {
+            ham = fisokuma::HamImlecOku(o.veritabani, fisokuma::OkumaSQL(fisokuma::OnUcAlan()));
+        } catch (const Firebird::FbException &e) {
+            state.SkipWithError(fisokuma::hataMetni(e).c_str());
+            return;
+        }
+        state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
+        benchmark::DoNotOptimize(ham.toplam);
+        if (ham.satir != satir)
+            state.SkipWithError("not every row came back");
+    }
+    CocukOlcumu c;
+    cocukSayaclari(state, "ham", satir, &c);
+}
+
+// The data set keeping every row, with the raw cursor run beside it in the same iteration (in turns first and
+// second, so that neither has the warmer cache throughout).
+void BM_VOZTablo(benchmark::State &state)
+{
+    const int satir = int(state.range(0));
+    int tur = 0;
+    double oran = 0, islemciOrani = 0;
+    qint64 depo = 0;
+    for (auto _ : state) {
+        TBenchVeritabani o;
+        if (okumaVeritabani(satir).isEmpty() || !o.ac(okumaVeritabani(satir))) {
+            state.SkipWithError("the database could not be made");
+            break;
+        }
+        double hamSure = 0, bizimSure = 0, hamIslemci = 0, bizimIslemci = 0;
+        TutulanOkuma bizim;
+        fisokuma::HamOkuma ham;
+        for (int adim = 0; adim < 2; ++adim) {
+            QElapsedTimer saat;
+            saat.start();
+            const double islemci0 = islemciSn();
+            if ((adim == 0) == (tur % 2 == 0)) {
+                bizim = tutarakOku();
+                bizimSure = double(saat.nsecsElapsed()) / 1e9;
+                bizimIslemci = islemciSn() - islemci0;
+            } else {
+                try {
+                    ham = fisokuma::HamImlecOku(o.veritabani, fisokuma::OkumaSQL(fisokuma::OnUcAlan()));
+                } catch (const Firebird::FbException &e) {
+                    state.SkipWithError(fisokuma::hataMetni(e).c_str());
+                    return;
+                }
+                hamSure = double(saat.nsecsElapsed()) / 1e9;
+                hamIslemci = islemciSn() - islemci0;
+            }
+        }
+        ++tur;
+        state.SetIterationTime(bizimSure);
+        oran = hamSure > 0 ? bizimSure / hamSure : 0;
+        islemciOrani = hamIslemci > 0 ? bizimIslemci / hamIslemci : 0;
+        depo = bizim.depoBayt;
+        benchmark::DoNotOptimize(bizim.toplam);
+        benchmark::DoNotOptimize(ham.toplam);
+        if (!bizim.hata.isEmpty()) {
+            state.SkipWithError(bizim.hata.toUtf8().constData());
+            return;
+        }
+        if (bizim.satir != satir || bizim.tutulan != satir || ham.satir != satir)
+            state.SkipWithError("not every row came back");
+    }
+    state.counters["sure_orani"] = oran;
+    state.counters["islemci_orani"] = islemciOrani;
+    CocukOlcumu ham, bizim;
+    if (!cocukSayaclari(state, "ham", satir, &ham) || !cocukSayaclari(state, "voz", satir, &bizim))
+        return;
+    state.counters["cocuk_orani"] = bizim.tepeMiB / ham.tepeMiB;
+    state.counters["depo_mib"] = double(depo) / 1048576.0;
+    state.counters["depo_orani"] =
+        state.counters["ham_mib"] > 0 ? state.counters["depo_mib"] / state.counters["ham_mib"] : 0;
+}
+
 BENCHMARK(BM_HamTSorgu)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_VOZInsertVeVOZTablo)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HamImlec)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
+BENCHMARK(BM_VOZTablo)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication uygulama(argc, argv);
+    if (argc == 3 && std::strncmp(argv[1], "--cocuk=", 8) == 0)
+        return cocukOkumasi(QString::fromLatin1(argv[1] + 8), QString::fromLocal8Bit(argv[2]));
     return BenchmarklariCalistir(argc, argv);
 }

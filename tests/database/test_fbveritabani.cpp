@@ -440,6 +440,194 @@ TEST_F(FbVeritabani, KeptRowsGiveBackEveryValueAndSurviveEdits)
     EXPECT_EQ(elle.Satir(1).value(1).toDateTime().timeSpec(), Qt::UTC);
 }
 
+namespace {
+
+// Whole numbers on both sides of the byte lengths a kept number takes, and the ends of each width.
+QList<qint64> sinirSayilari()
+{
+    QList<qint64> l = {0, 1, -1, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() + 1};
+    for (int bit = 6; bit < 63; bit += 7)
+        l << (qint64(1) << bit) - 1 << (qint64(1) << bit) << -(qint64(1) << bit) << -(qint64(1) << bit) - 1;
+    l << 32767 << -32768 << std::numeric_limits<qint32>::max() << std::numeric_limits<qint32>::min();
+    return l;
+}
+
+// Every row of the statement fetched into the set, editable in the table by its ID.
+void tumunuAc(TVeriKumesi &k, TVeritabani *v, const QString &sql, const QString &tablo)
+{
+    k.SetTransaction(v->DefaultTransaction());
+    k.SelectSQL = QStringList{sql};
+    k.UpdateTableName = tablo;
+    k.KeyFields = u"ID"_s;
+    k.Open();
+    k.FetchAll();
+}
+
+} // namespace
+
+// Numbers, money and dates are kept in as few bytes as they need: every length and end of range reads back as it
+// was, whether the row came from the server or was posted by the program, with nulls between them.
+TEST_F(FbVeritabani, KeptNumbersAndDatesReadBackAtEveryLength)
+{
+    TVeritabani *v = Baglanti();
+    calistir(v, "CREATE TABLE SINIR (ID INTEGER NOT NULL PRIMARY KEY, K SMALLINT, I INTEGER, B BIGINT, "
+                "P DECIMAL(18,4), N NUMERIC(9,2), D DATE, S VARCHAR(10))");
+    const QList<qint64> sayilar = sinirSayilari();
+    QList<qint64> kisa, tam, gun;
+    for (const qint64 x : sayilar) {
+        if (x == qint16(x))
+            kisa << x;
+        if (x == qint32(x))
+            tam << x;
+        // the days QDate and the server both hold: 1.1.1 to 31.12.9999 from 17.11.1858
+        if (x >= -678575 && x <= 2973483)
+            gun << x;
+    }
+    const QDate sifirGun(1858, 11, 17);
+    const int n = int(sayilar.size()) * 2;
+    QList<QVector<QVariant>> beklenen;
+    {
+        TSorgu ekle(v, v->DefaultUpdateTransaction());
+        ekle.SetSQL("INSERT INTO SINIR VALUES (:ID, :K, :I, :B, :P, :N, :D, :S)");
+        for (int i = 0; i < n; ++i) {
+            QVector<QVariant> s = {i,
+                                   int(kisa.at(i % kisa.size())),
+                                   int(tam.at((i + 3) % tam.size())),
+                                   qlonglong(sayilar.at(i % sayilar.size())),
+                                   QVariant::fromValue(Currency::HamDegerden(sayilar.at((i + 7) % sayilar.size()))),
+                                   double(tam.at(i % tam.size())) / 100,
+                                   sifirGun.addDays(gun.at(i % gun.size())),
+                                   u"s%1"_s.arg(i)};
+            for (int c = 1; c < s.size(); ++c)
+                if ((i + c) % 9 == 0)
+                    s[c] = QVariant();
+            for (int p = 0; p < s.size(); ++p)
+                ekle.Params()[p].SetValue(s.at(p));
+            ekle.ExecQuery();
+            beklenen << s;
+        }
+        v->DefaultUpdateTransaction()->CommitRetaining();
+    }
+    TVeriKumesi k(v);
+    tumunuAc(k, v, u"SELECT * FROM SINIR ORDER BY ID"_s, u"SINIR"_s);
+    EXPECT_EQ(farklar(k, beklenen), QStringList());
+
+    // each row posted again by the program with its numbers moved one row on, so every value is packed from the
+    // program's side too, next to the others' nulls
+    for (int r = 0; r < n; ++r) {
+        ASSERT_TRUE(k.SetRecNo(r + 1));
+        k.Edit();
+        const QVector<QVariant> sonraki = beklenen.at((r + 1) % n);
+        for (int c = 1; c < 7; ++c) {
+            k.SetValue(c, sonraki.at(c));
+            beklenen[r][c] = sonraki.at(c);
+        }
+        k.Post();
+    }
+    EXPECT_EQ(farklar(k, beklenen), QStringList());
+}
+
+// Many rows over several blocks: a row at the start grown far past its place (a long text, a blob larger than a
+// block's share), rows shrunk to nulls, rows inserted and deleted inside the first block and across the later ones,
+// all leave every other row as it was, and the table holds what the set shows.
+TEST_F(FbVeritabani, KeptRowsAcrossBlocksSurviveGrowingShrinkingInsertsAndDeletes)
+{
+    constexpr int n = 60000;
+    TVeritabani *v = Baglanti();
+    calistir(v, "CREATE TABLE COK (ID INTEGER NOT NULL PRIMARY KEY, AD VARCHAR(8000) CHARACTER SET UTF8, "
+                "SAYI BIGINT, TUTAR DECIMAL(18,4), TARIH DATE, NOTLAR BLOB SUB_TYPE TEXT CHARACTER SET UTF8)");
+    auto satir = [](int i) {
+        QVector<QVariant> s = {i,
+                               u"Satır %1 ğüşıöç"_s.arg(i),
+                               qlonglong(i) * 1000003 - 20000000000LL,
+                               QVariant::fromValue(Currency::HamDegerden(qint64(i % 977) * 125)),
+                               QDate(2020, 1, 1).addDays(i % 1500),
+                               i % 10 == 0 ? QVariant(u"not %1"_s.arg(i)) : QVariant()};
+        if (i % 13 == 4)
+            s[1] = QVariant();
+        if (i % 17 == 5)
+            s[2] = QVariant();
+        return s;
+    };
+    QList<QVector<QVariant>> beklenen;
+    {
+        TSorgu ekle(v, v->DefaultUpdateTransaction());
+        ekle.SetSQL("INSERT INTO COK VALUES (:ID, :AD, :SAYI, :TUTAR, :TARIH, :NOTLAR)");
+        for (int i = 0; i < n; ++i) {
+            const QVector<QVariant> s = satir(i);
+            for (int p = 0; p < s.size(); ++p)
+                ekle.Params()[p].SetValue(s.at(p));
+            ekle.ExecQuery();
+            beklenen << s;
+        }
+        v->DefaultUpdateTransaction()->CommitRetaining();
+    }
+    TVeriKumesi k(v);
+    tumunuAc(k, v, u"SELECT * FROM COK ORDER BY ID"_s, u"COK"_s);
+    ASSERT_GT(k.TutulanBayt(), qint64(2) << 20) << "the rows should fill more than two blocks";
+    EXPECT_EQ(farklar(k, beklenen), QStringList());
+
+    struct Degisiklik
+    {
+        int satir; // from 0, in the set as it stands
+        const char *alan;
+        QVariant deger;
+    };
+    const QList<Degisiklik> degisiklikler = {
+        {2, "AD", u"uzayan ş"_s.repeated(900)},
+        {2, "NOTLAR", u"büyük blob "_s.repeated(30000)},
+        {3, "AD", QVariant()},
+        {3, "SAYI", QVariant()},
+        {3, "TARIH", QVariant()},
+        {4, "SAYI", qlonglong(std::numeric_limits<qint64>::min() + 1)},
+        {20000, "AD", u"orta"_s},
+        {20000, "NOTLAR", u"artık dolu"_s},
+        {n - 1, "TUTAR", QVariant::fromValue(Currency::HamDegerden(-1))},
+    };
+    for (const Degisiklik &d : degisiklikler) {
+        ASSERT_TRUE(k.SetRecNo(d.satir + 1));
+        k.Edit();
+        k.SetFieldValue(d.alan, d.deger);
+        k.Post();
+        beklenen[d.satir][k.FieldIndex(d.alan)] = d.deger;
+    }
+    EXPECT_EQ(farklar(k, beklenen), QStringList());
+    // the grown row shrinks again
+    ASSERT_TRUE(k.SetRecNo(3));
+    k.Edit();
+    k.SetFieldValue("NOTLAR", QVariant());
+    k.Post();
+    beklenen[2][5] = QVariant();
+
+    // inserted before rows inside the first block and far on, deleted in the first block and at the end
+    for (const int yer : {100, 101, 30000}) {
+        ASSERT_TRUE(k.SetRecNo(yer + 1));
+        k.Insert();
+        const QVector<QVariant> yeni = satir(n + yer);
+        for (int c = 0; c < yeni.size(); ++c)
+            k.SetValue(c, yeni.at(c));
+        k.Post();
+        beklenen.insert(yer, yeni);
+    }
+    for (const int yer : {int(beklenen.size()) - 1, 50, 51, 25000}) {
+        ASSERT_TRUE(k.SetRecNo(yer + 1));
+        k.Delete();
+        beklenen.removeAt(yer);
+    }
+    EXPECT_EQ(farklar(k, beklenen), QStringList());
+
+    v->DefaultUpdateTransaction()->CommitRetaining();
+    TVeriKumesi yeniden(v);
+    yeniden.SetTransaction(v->DefaultUpdateTransaction());
+    yeniden.SelectSQL = k.SelectSQL;
+    yeniden.Open();
+    yeniden.FetchAll();
+    std::stable_sort(beklenen.begin(), beklenen.end(), [](const QVector<QVariant> &a, const QVector<QVariant> &b) {
+        return a.at(0).toInt() < b.at(0).toInt();
+    });
+    EXPECT_EQ(farklar(yeniden, beklenen), QStringList());
+}
+
 TEST_F(FbVeritabani, CommitRetainingKeepsAnOpenResultSet)
 {
     TVeritabani *v = Baglanti();

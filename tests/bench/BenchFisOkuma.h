@@ -1,0 +1,247 @@
+#pragma once
+
+// The ledger's voucher lines as the read benchmarks read them: a database holding a number of them (firm 001,
+// year 2019) written by the server itself, the thirteen small fields a list reads, the raw cursor on the bare
+// Firebird interface that the data set is measured beside, and the raw bytes of what it reads.
+
+#include "common/Currency.h"
+#include "tests/bench/BenchVeritabani.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstring>
+#include <firebird/Interface.h>
+#include <string>
+#include <vector>
+
+namespace fisokuma {
+
+inline Firebird::IMaster *master()
+{
+    static Firebird::IMaster *m = Firebird::fb_get_master_interface();
+    return m;
+}
+
+inline std::string hataMetni(const Firebird::FbException &e)
+{
+    char metin[1024];
+    master()->getUtilInterface()->formatStatus(metin, sizeof(metin), e.getStatus());
+    return metin;
+}
+
+inline const QStringList &OnUcAlan()
+{
+    static const QStringList l = {
+        QStringLiteral("ID"),         QStringLiteral("YIL"),      QStringLiteral("FIRMA_KODU"),
+        QStringLiteral("TARIH"),      QStringLiteral("FIS_NO"),   QStringLiteral("YEVMIYE_NO"),
+        QStringLiteral("HESAP_KODU"), QStringLiteral("BELGE_NO"), QStringLiteral("ACIKLAMA"),
+        QStringLiteral("BORC"),       QStringLiteral("ALACAK"),   QStringLiteral("FIS_TIPI"),
+        QStringLiteral("DOVIZ_KODU")};
+    return l;
+}
+
+inline QByteArray OkumaSQL(const QStringList &alanlar)
+{
+    return ("SELECT " + alanlar.join(QStringLiteral(", ")) +
+            " FROM PEL_MUH_FIS WHERE YIL = 2019 AND FIRMA_KODU = '001'")
+        .toUtf8();
+}
+
+// A copy of the program's empty database at yol with that many voucher lines.
+inline bool SatirlariYaz(const QString &yol, int satir)
+{
+    TBenchVeritabani o;
+    if (!o.ac())
+        return false;
+    o.veritabani.Calistir(QStringLiteral(R"(EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN
+WHILE (I <= %1) DO BEGIN
+INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, BELGE_NO, ACIKLAMA,
+  BORC, ALACAK, ENTEGRE_KODU, FIS_TIPI, HESAP_ERISIM_NO, MIKTAR, DOVIZ_KODU, DOVIZ_KURU, BELGE_TARIHI,
+  BELGE_ACIKLAMA, VERGI_TC_NO, URUN_KODU, SUBE_KODU)
+VALUES (2019, '001', DATEADD(MOD(:I, 365) DAY TO DATE '2019-01-01'), 1 + :I / 20, 1 + :I / 20,
+  '120.' || MOD(:I, 50) || '.' || MOD(:I, 997), MOD(:I, 9), 'FT' || :I, 'Satış faturası ' || :I || ' - müşteri ödemesi',
+  IIF(MOD(:I, 2) = 1, :I * 1.25, 0), IIF(MOD(:I, 2) = 0, :I * 1.25, 0), MOD(:I, 7), MOD(:I, 3), MOD(:I, 1000),
+  MOD(:I, 13) + 0.5, IIF(MOD(:I, 5) = 0, 'USD', 'TL'), IIF(MOD(:I, 5) = 0, 18.75, 1),
+  DATE '2019-01-01', IIF(MOD(:I, 4) = 0, NULL, 'Açıklama ' || :I), '1234567890', 'U' || MOD(:I, 300), 'MERKEZ');
+I = I + 1;
+END
+END)")
+                              .arg(satir),
+                          o.veritabani.DefaultUpdateTransaction());
+    o.veritabani.DefaultUpdateTransaction()->Commit();
+    o.veritabani.Disconnect();
+    return QFile::copy(o.veritabani.DatabaseName, yol);
+}
+
+// What a path does with a value: enough to make it really read.
+struct Toplam
+{
+    qint64 x = 0;
+    void ekle(const QVariant &v)
+    {
+        switch (v.metaType().id()) {
+        case QMetaType::QString:
+            x += v.toString().size();
+            break;
+        case QMetaType::Int:
+            x += v.toInt();
+            break;
+        case QMetaType::LongLong:
+            x += v.toLongLong();
+            break;
+        case QMetaType::Double:
+            x += qint64(v.toDouble());
+            break;
+        case QMetaType::QDate:
+            x += v.toDate().day();
+            break;
+        default:
+            if (v.metaType().id() == qMetaTypeId<Currency>())
+                x += v.value<Currency>().Ham();
+            break;
+        }
+    }
+};
+
+struct HamOkuma
+{
+    int satir = 0;
+    qint64 toplam = 0;
+};
+
+// The bare cursor: each value decoded from the row message into its C++ kind (text into a QString), nothing
+// kept. Firebird's errors leave as FbException.
+inline HamOkuma HamImlecOku(TVeritabani &v, const QByteArray &sql)
+{
+    using namespace Firebird;
+    HamOkuma sonuc;
+    IStatus *durumNesnesi = master()->getStatus();
+    ThrowStatusWrapper st(durumNesnesi);
+    ITransaction *t = v.DefaultTransaction()->Handle();
+    IStatement *ifade = v.Attachment()->prepare(&st, t, 0, sql.constData(), 3, 0);
+    IMessageMetadata *m = ifade->getOutputMetadata(&st);
+    const unsigned n = m->getCount(&st);
+    std::vector<unsigned> ofset(n), nul(n), tip(n), boy(n);
+    for (unsigned k = 0; k < n; ++k) {
+        ofset[k] = m->getOffset(&st, k);
+        nul[k] = m->getNullOffset(&st, k);
+        tip[k] = m->getType(&st, k) & ~1u;
+        boy[k] = m->getLength(&st, k);
+    }
+    QByteArray tampon(int(m->getMessageLength(&st)), '\0');
+    const char *b = tampon.constData();
+    IResultSet *imlec = ifade->openCursor(&st, t, nullptr, nullptr, m, 0);
+    IUtil *util = master()->getUtilInterface();
+    // a number of the message's bytes, as the cursor decodes it
+    const auto sayi = [](auto ornek, const char *y) {
+        std::memcpy(&ornek, y, sizeof ornek);
+        return qint64(ornek);
+    };
+    qint64 &toplam = sonuc.toplam;
+    while (imlec->fetchNext(&st, tampon.data()) == IStatus::RESULT_OK) {
+        ++sonuc.satir;
+        for (unsigned k = 0; k < n; ++k) {
+            if (*reinterpret_cast<const short *>(b + nul[k]))
+                continue;
+            const char *y = b + ofset[k];
+            switch (tip[k]) {
+            case SQL_VARYING: {
+                quint16 uz;
+                std::memcpy(&uz, y, 2);
+                toplam += QString::fromUtf8(y + 2, uz).size();
+                break;
+            }
+            case SQL_TEXT: {
+                QString s = QString::fromUtf8(y, int(boy[k]));
+                toplam += s.trimmed().size();
+                break;
+            }
+            case SQL_SHORT:
+                toplam += sayi(qint16{}, y);
+                break;
+            case SQL_LONG:
+                toplam += sayi(qint32{}, y);
+                break;
+            case SQL_INT64:
+                toplam += sayi(qint64{}, y);
+                break;
+            case SQL_FLOAT:
+                toplam += sayi(float{}, y);
+                break;
+            case SQL_DOUBLE:
+                toplam += sayi(double{}, y);
+                break;
+            case SQL_TYPE_DATE: {
+                ISC_DATE x;
+                std::memcpy(&x, y, 4);
+                unsigned yil, ay, gun;
+                util->decodeDate(x, &yil, &ay, &gun);
+                toplam += QDate(int(yil), int(ay), int(gun)).day();
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+    imlec->close(&st);
+    m->release();
+    ifade->free(&st);
+    durumNesnesi->dispose();
+    return sonuc;
+}
+
+// The raw bytes of the rows the statement reads: the sum of the values' natural sizes (a number or date at its
+// width in the row message, text its UTF-8 bytes, a CHAR without its padding, a null nothing). 0 on an error.
+inline qint64 HamBaytlar(TVeritabani &v, const QByteArray &sql)
+{
+    using namespace Firebird;
+    qint64 bayt = 0;
+    try {
+        IStatus *durumNesnesi = master()->getStatus();
+        ThrowStatusWrapper st(durumNesnesi);
+        ITransaction *t = v.DefaultTransaction()->Handle();
+        IStatement *ifade = v.Attachment()->prepare(&st, t, 0, sql.constData(), 3, 0);
+        IMessageMetadata *m = ifade->getOutputMetadata(&st);
+        const unsigned n = m->getCount(&st);
+        std::vector<unsigned> ofset(n), nul(n), tip(n), boy(n);
+        for (unsigned k = 0; k < n; ++k) {
+            ofset[k] = m->getOffset(&st, k);
+            nul[k] = m->getNullOffset(&st, k);
+            tip[k] = m->getType(&st, k) & ~1u;
+            boy[k] = m->getLength(&st, k);
+        }
+        QByteArray tampon(int(m->getMessageLength(&st)), '\0');
+        const char *b = tampon.constData();
+        IResultSet *imlec = ifade->openCursor(&st, t, nullptr, nullptr, m, 0);
+        while (imlec->fetchNext(&st, tampon.data()) == IStatus::RESULT_OK)
+            for (unsigned k = 0; k < n; ++k) {
+                if (*reinterpret_cast<const short *>(b + nul[k]))
+                    continue;
+                const char *y = b + ofset[k];
+                if (tip[k] == SQL_VARYING) {
+                    quint16 uz;
+                    std::memcpy(&uz, y, 2);
+                    bayt += uz;
+                } else if (tip[k] == SQL_TEXT && m->getCharSet(&st, k) != 1) {
+                    unsigned uz = boy[k];
+                    while (uz > 0 && y[uz - 1] == ' ')
+                        --uz;
+                    bayt += uz;
+                } else
+                    bayt += boy[k];
+            }
+        imlec->close(&st);
+        m->release();
+        ifade->free(&st);
+        durumNesnesi->dispose();
+    } catch (const FbException &) {
+        return 0;
+    }
+    return bayt;
+}
+
+} // namespace fisokuma
