@@ -119,6 +119,15 @@ public:
         return deger;
     }
 
+    // Every attribute of the element by its local name and value, both valid only during the call.
+    template <typename F> void Ozellikler(F &&f) const
+    {
+        for (int var = xmlTextReaderMoveToFirstAttribute(fOkuyucu); var == 1;
+             var = xmlTextReaderMoveToNextAttribute(fOkuyucu))
+            f(xmlTextReaderConstLocalName(fOkuyucu), xmlTextReaderConstValue(fOkuyucu));
+        xmlTextReaderMoveToElement(fOkuyucu);
+    }
+
     // The text inside the element the reader stands on, read to its end; past enCok characters the rest is
     // passed over (the caller refuses the cell by its length).
     QString Metin(qsizetype enCok = TTabloSiniri::EnCokMetin)
@@ -211,24 +220,39 @@ QString ilkSayfaYolu(zip_t *zip, TPaketDurumu &durum)
 }
 
 // "BC12" to its column from 1; 0 without letters. Letters past the last column a sheet has answer one past it.
-qint64 hucreSutunu(const QString &ref)
+qint64 hucreSutunu(const xmlChar *ref)
 {
     qint64 sutun = 0;
-    for (const QChar c : ref) {
-        if (c < u'A' || c > u'Z')
-            break;
-        sutun = sutun * 26 + (c.unicode() - u'A' + 1);
+    for (; ref && *ref >= 'A' && *ref <= 'Z'; ++ref) {
+        sutun = sutun * 26 + (*ref - 'A' + 1);
         if (sutun > TTabloSiniri::EnCokSutun)
             return TTabloSiniri::EnCokSutun + 1;
     }
     return sutun;
 }
 
+// The kinds of cell by their t attribute; any other (a number's "n", none) reads as a number.
+enum THucreTuru { htSayi, htOrtak, htSatirIci, htMetin, htMantiksal, htTarih };
+
+THucreTuru hucreTuru(const xmlChar *t)
+{
+    if (xmlStrEqual(t, BAD_CAST "s"))
+        return htOrtak;
+    if (xmlStrEqual(t, BAD_CAST "inlineStr"))
+        return htSatirIci;
+    if (xmlStrEqual(t, BAD_CAST "str") || xmlStrEqual(t, BAD_CAST "e"))
+        return htMetin;
+    if (xmlStrEqual(t, BAD_CAST "b"))
+        return htMantiksal;
+    if (xmlStrEqual(t, BAD_CAST "d"))
+        return htTarih;
+    return htSayi;
+}
+
 } // namespace
 
-bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
+bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
 {
-    veri.clear();
     int zipHatasi = 0;
     TZip zip(zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &zipHatasi));
     if (!zip) {
@@ -237,21 +261,18 @@ bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
     }
     TTabloSiniri sinir(yol);
     TPaketDurumu durum;
-    const auto birak = [&] {
-        veri.clear();
-        return false;
-    };
     const auto reddet = [&] {
         hata = durum.Asildi
                    ? sinir.Hata(QStringLiteral("açıldığında %1 MB'ı aşıyor.").arg(kEnBuyukXmlDosyasi / (1024 * 1024)))
                    : sinir.Hata(QStringLiteral("içinde bir çalışma kitabında olmayan bir DTD var."));
-        return birak();
+        return false;
     };
     const auto sayfaOkunamadi = [&] {
         hata = QStringLiteral("\"%1\" dosyasının ilk sayfası okunamadı.").arg(yol);
-        return birak();
+        return false;
     };
 
+    // Held whole: a cell may name any of them, and each cell takes its text without a copy.
     QStringList ortakDizeler;
     {
         TParca dizeler;
@@ -260,7 +281,7 @@ bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
                 if (!dizeler.Eleman("si", 1))
                     continue;
                 if (!sinir.Tut(1, hata))
-                    return birak();
+                    return false;
                 ortakDizeler << dizeMetni(dizeler);
             }
             // a table that does not read to its end is none: its cells read as empty
@@ -276,64 +297,85 @@ bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
     TParca sayfa;
     if (!sayfa.Ac(zip.get(), sayfaYolu, durum))
         return durum.Reddedildi() ? reddet() : sayfaOkunamadi();
-    // The rows of sheetData, the worksheet's child. Rows without cells are left out of the file; a row or cell
-    // without its place, or out of order, takes the one after the last.
+    // The rows of sheetData, the worksheet's child, handed over one by one in one list that keeps its room. Rows
+    // without cells are left out of the file; a row or cell without its place, or out of order, takes the one
+    // after the last.
     qint64 sonSatir = 0;
+    QList<QVariant> satir;
     while (sayfa.Ileri()) {
         if (!sayfa.Eleman("row", 2))
             continue;
         bool sayi = false;
         const qint64 r = sayfa.Ozellik("r").toLongLong(&sayi);
         const qint64 satirNo = sayi && r > sonSatir ? r : sonSatir + 1;
-        QList<QVariant> satir;
+        satir.resize(0);
         const bool bosSatir = sayfa.Bos();
         while (!bosSatir && sayfa.Ileri() && !sayfa.Bitis(2)) {
             if (!sayfa.Eleman("c", 3))
                 continue;
-            const qint64 sutun = qMax(hucreSutunu(sayfa.Ozellik("r")), qint64(satir.size()) + 1);
-            const QString tur = sayfa.Ozellik("t");
+            qint64 sutun = 0;
+            THucreTuru tur = htSayi;
+            sayfa.Ozellikler([&](const xmlChar *ad, const xmlChar *deger) {
+                if (xmlStrEqual(ad, BAD_CAST "r"))
+                    sutun = hucreSutunu(deger);
+                else if (xmlStrEqual(ad, BAD_CAST "t"))
+                    tur = hucreTuru(deger);
+            });
+            sutun = qMax(sutun, qint64(satir.size()) + 1);
             QString deger;
             QVariant satirIci;
             const bool bosHucre = sayfa.Bos();
             while (!bosHucre && sayfa.Ileri() && !sayfa.Bitis(3)) {
                 if (sayfa.Eleman("v", 4))
                     deger = sayfa.Metin();
-                else if (tur == u"inlineStr" && sayfa.Eleman("is", 4))
+                else if (tur == htSatirIci && sayfa.Eleman("is", 4))
                     satirIci = dizeMetni(sayfa);
             }
             QVariant hucre;
-            if (tur == u"s") {
+            switch (tur) {
+            case htOrtak: {
                 bool tamam = false;
                 const int i = deger.toInt(&tamam);
                 if (tamam && i >= 0 && i < ortakDizeler.size())
                     hucre = ortakDizeler.at(i);
-            } else if (tur == u"inlineStr") {
+                break;
+            }
+            case htSatirIci:
                 hucre = satirIci;
-            } else if (tur == u"str" || tur == u"e") {
+                break;
+            case htMetin:
                 hucre = deger;
-            } else if (tur == u"b") {
+                break;
+            case htMantiksal:
                 hucre = deger.trimmed() == u"1";
-            } else if (tur == u"d") {
+                break;
+            case htTarih:
                 hucre = QDate::fromString(deger.left(10), QStringLiteral("yyyy-MM-dd"));
-            } else if (!deger.isEmpty()) {
-                double sayi = 0;
-                hucre = KatiReelOku(deger, sayi, u'.') ? QVariant(sayi) : QVariant(deger);
+                break;
+            case htSayi:
+                if (!deger.isEmpty()) {
+                    double d = 0;
+                    hucre = KatiReelOku(deger, d, u'.') ? QVariant(d) : QVariant(deger);
+                }
+                break;
             }
             const bool metin = hucre.typeId() == QMetaType::QString;
-            if (!sinir.Hucre(satirNo, sutun, metin ? hucre.toString().size() : 0, hata))
-                return birak();
-            if (metin && hucre.toString().isEmpty())
+            const qsizetype uzunluk = metin ? static_cast<const QString *>(hucre.constData())->size() : 0;
+            if (!sinir.Hucre(satirNo, sutun, uzunluk, hata))
+                return false;
+            if (metin && uzunluk == 0)
                 hucre = QVariant();
             satir.resize(sutun - 1);
-            satir << hucre;
+            satir << std::move(hucre);
         }
         if (sayfa.Hatali())
             break;
         while (!satir.isEmpty() && !satir.last().isValid())
             satir.removeLast();
         if (!sinir.Satir(satirNo, satir.size(), hata))
-            return birak();
-        veri.insert(int(satirNo - 1), satir);
+            return false;
+        if (!al(int(satirNo - 1), satir))
+            return false;
         sonSatir = satirNo;
     }
     if (sayfa.Hatali())
