@@ -23,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -310,6 +311,58 @@ bool hucreyiCevir(const QVariant &hucre, const TAlanKurali &k, QChar ondalik, QV
     return true;
 }
 
+// The keys of the rows a file has shown, with the row each first stood on, packed: their UTF-8 bytes one after
+// another and an open-addressed table of their places, so that a million keys cost their bytes and a few words
+// each.
+class TAnahtarDefteri
+{
+public:
+    // The row the key stood on before, or 0 when it is new (it is then kept with this row).
+    int Bul(const QString &anahtar, int satir)
+    {
+        const QByteArray b = anahtar.toUtf8();
+        if (2 * (fSatir.size() + 1) > fTablo.size())
+            buyut();
+        const size_t maske = fTablo.size() - 1;
+        for (size_t i = qHash(QByteArrayView(b), QHashSeed::globalSeed()) & maske;; i = (i + 1) & maske) {
+            const quint32 g = fTablo[i];
+            if (g == 0) {
+                fTablo[i] = quint32(fSatir.size() + 1);
+                fBaslangic.push_back(fMetin.size());
+                fMetin.append(b);
+                fSatir.push_back(satir);
+                return 0;
+            }
+            if (metin(g - 1) == QByteArrayView(b))
+                return fSatir[g - 1];
+        }
+    }
+
+private:
+    QByteArrayView metin(size_t i) const
+    {
+        const qsizetype son = i + 1 < fBaslangic.size() ? fBaslangic[i + 1] : fMetin.size();
+        return QByteArrayView(fMetin.constData() + fBaslangic[i], son - fBaslangic[i]);
+    }
+    void buyut()
+    {
+        fTablo.assign(qMax<size_t>(64, fTablo.size() * 2), 0);
+        const size_t maske = fTablo.size() - 1;
+        for (size_t g = 0; g < fSatir.size(); ++g) {
+            size_t i = qHash(metin(g), QHashSeed::globalSeed()) & maske;
+            while (fTablo[i] != 0)
+                i = (i + 1) & maske;
+            fTablo[i] = quint32(g + 1);
+        }
+    }
+
+    QByteArray fMetin;
+    std::vector<qsizetype> fBaslangic;
+    std::vector<int> fSatir;
+    // an entry's number from 1; 0 is an empty place
+    std::vector<quint32> fTablo;
+};
+
 QString anahtarMetni(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QDate)
@@ -462,7 +515,7 @@ struct TAktarimDenetimi::TIc
     QList<int> AnahtarKurallari;
     QList<QVariant> Degerler;
     QString Anahtar;
-    QHash<QString, int> DosyadakiAnahtarlar;
+    TAnahtarDefteri DosyadakiAnahtarlar;
 };
 
 TAktarimDenetimi::TAktarimDenetimi() : d(std::make_unique<TIc>())
@@ -562,20 +615,24 @@ bool TAktarimDenetimi::Satir(int r, const QList<QVariant> &hucreler, QStringList
         if (!hucreyiCevir(hucre(k), k, d->Ondalik, deger, neden))
             hatalar << QStringLiteral("%1. satır, %2 sütunu: %3").arg(r + 1).arg(SutunAdi(k.Sutun), neden);
     }
-    QStringList anahtar;
-    for (const int i : std::as_const(d->AnahtarKurallari))
-        anahtar << anahtarMetni(i >= 0 ? d->Degerler.at(i) : QVariant());
-    d->Anahtar = anahtar.join(QChar(0x1f));
-    if (d->AnahtarKurali >= 0 && !anahtar.join(QString()).isEmpty()) {
-        const auto onceki = d->DosyadakiAnahtarlar.constFind(d->Anahtar);
-        if (onceki != d->DosyadakiAnahtarlar.constEnd()) {
+    // the key fields' texts joined by a separator no text holds, as the stored keys are
+    d->Anahtar.resize(0);
+    bool anahtarVar = false;
+    for (qsizetype i = 0; i < d->AnahtarKurallari.size(); ++i) {
+        const int k = d->AnahtarKurallari.at(i);
+        const QString parca = k >= 0 ? anahtarMetni(d->Degerler.at(k)) : QString();
+        if (i > 0)
+            d->Anahtar += QChar(0x1f);
+        d->Anahtar += parca;
+        anahtarVar = anahtarVar || !parca.isEmpty();
+    }
+    if (d->AnahtarKurali >= 0 && anahtarVar) {
+        if (const int onceki = d->DosyadakiAnahtarlar.Bul(d->Anahtar, r + 1)) {
             const TAlanKurali &k = d->Kurallar.at(d->AnahtarKurali);
             hatalar << QStringLiteral("%1. satır, %2 sütunu: %3 %4. satırda da var.")
                            .arg(r + 1)
                            .arg(SutunAdi(k.Sutun), k.Baslik)
-                           .arg(onceki.value());
-        } else {
-            d->DosyadakiAnahtarlar.insert(d->Anahtar, r + 1);
+                           .arg(onceki);
         }
     }
     return true;

@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -152,6 +153,29 @@ public:
         return s;
     }
 
+    // The same text as UTF-8 into a buffer that keeps its room: a cell's value, most often a few digits. Past
+    // enCokBayt the rest is passed over; that is past the characters a cell may hold whatever the text is.
+    void MetinBaytlari(QByteArray &hedef, qsizetype enCokBayt = 3 * TTabloSiniri::EnCokMetin)
+    {
+        hedef.resize(0);
+        if (Bos())
+            return;
+        const int derinlik = Derinlik();
+        while (Ileri() && !Bitis(derinlik)) {
+            switch (xmlTextReaderNodeType(fOkuyucu)) {
+            case XML_READER_TYPE_TEXT:
+            case XML_READER_TYPE_CDATA:
+            case XML_READER_TYPE_WHITESPACE:
+            case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+                if (hedef.size() <= enCokBayt)
+                    hedef.append(reinterpret_cast<const char *>(xmlTextReaderConstValue(fOkuyucu)));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
 private:
     static int oku(void *baglam, char *tampon, int boy)
     {
@@ -193,6 +217,34 @@ QString dizeMetni(TParca &p)
     }
     return s;
 }
+
+// The workbook's shared strings, held as their UTF-8 bytes one after another: a cell takes its own copy, and a
+// table of a million strings costs their bytes and a word each.
+class TOrtakDizeler
+{
+public:
+    void Ekle(const QString &s)
+    {
+        fBaslangic.push_back(fMetin.size());
+        fMetin.append(s.toUtf8());
+    }
+    void Temizle()
+    {
+        fMetin.clear();
+        fBaslangic.clear();
+    }
+    qsizetype Sayi() const { return qsizetype(fBaslangic.size()); }
+    QString Al(qsizetype i) const
+    {
+        const qsizetype bas = fBaslangic[size_t(i)];
+        const qsizetype son = size_t(i) + 1 < fBaslangic.size() ? fBaslangic[size_t(i) + 1] : fMetin.size();
+        return QString::fromUtf8(fMetin.constData() + bas, son - bas);
+    }
+
+private:
+    QByteArray fMetin;
+    std::vector<qsizetype> fBaslangic;
+};
 
 // The path of the first sheet inside the package, by the workbook and its relationships.
 QString ilkSayfaYolu(zip_t *zip, TPaketDurumu &durum)
@@ -272,8 +324,8 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
         return false;
     };
 
-    // Held whole: a cell may name any of them, and each cell takes its text without a copy.
-    QStringList ortakDizeler;
+    // Held whole: a cell may name any of them.
+    TOrtakDizeler ortakDizeler;
     {
         TParca dizeler;
         if (dizeler.Ac(zip.get(), QStringLiteral("xl/sharedStrings.xml"), durum)) {
@@ -282,11 +334,11 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
                     continue;
                 if (!sinir.Tut(1, hata))
                     return false;
-                ortakDizeler << dizeMetni(dizeler);
+                ortakDizeler.Ekle(dizeMetni(dizeler));
             }
             // a table that does not read to its end is none: its cells read as empty
             if (dizeler.Hatali())
-                ortakDizeler.clear();
+                ortakDizeler.Temizle();
         }
     }
     if (durum.Reddedildi())
@@ -302,11 +354,16 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
     // after the last.
     qint64 sonSatir = 0;
     QList<QVariant> satir;
+    QByteArray deger;
     while (sayfa.Ileri()) {
         if (!sayfa.Eleman("row", 2))
             continue;
         bool sayi = false;
-        const qint64 r = sayfa.Ozellik("r").toLongLong(&sayi);
+        qint64 r = 0;
+        sayfa.Ozellikler([&](const xmlChar *ad, const xmlChar *d) {
+            if (xmlStrEqual(ad, BAD_CAST "r"))
+                r = QByteArray::fromRawData(reinterpret_cast<const char *>(d), xmlStrlen(d)).toLongLong(&sayi);
+        });
         const qint64 satirNo = sayi && r > sonSatir ? r : sonSatir + 1;
         satir.resize(0);
         const bool bosSatir = sayfa.Bos();
@@ -322,12 +379,12 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
                     tur = hucreTuru(deger);
             });
             sutun = qMax(sutun, qint64(satir.size()) + 1);
-            QString deger;
+            deger.resize(0);
             QVariant satirIci;
             const bool bosHucre = sayfa.Bos();
             while (!bosHucre && sayfa.Ileri() && !sayfa.Bitis(3)) {
                 if (sayfa.Eleman("v", 4))
-                    deger = sayfa.Metin();
+                    sayfa.MetinBaytlari(deger);
                 else if (tur == htSatirIci && sayfa.Eleman("is", 4))
                     satirIci = dizeMetni(sayfa);
             }
@@ -336,26 +393,27 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
             case htOrtak: {
                 bool tamam = false;
                 const int i = deger.toInt(&tamam);
-                if (tamam && i >= 0 && i < ortakDizeler.size())
-                    hucre = ortakDizeler.at(i);
+                if (tamam && i >= 0 && i < ortakDizeler.Sayi())
+                    hucre = ortakDizeler.Al(i);
                 break;
             }
             case htSatirIci:
-                hucre = satirIci;
+                hucre = std::move(satirIci);
                 break;
             case htMetin:
-                hucre = deger;
+                hucre = QString::fromUtf8(deger);
                 break;
             case htMantiksal:
-                hucre = deger.trimmed() == u"1";
+                hucre = QString::fromUtf8(deger).trimmed() == u"1";
                 break;
             case htTarih:
-                hucre = QDate::fromString(deger.left(10), QStringLiteral("yyyy-MM-dd"));
+                hucre = QDate::fromString(QString::fromUtf8(deger).left(10), QStringLiteral("yyyy-MM-dd"));
                 break;
             case htSayi:
                 if (!deger.isEmpty()) {
+                    const QString metin = QString::fromUtf8(deger);
                     double d = 0;
-                    hucre = KatiReelOku(deger, d, u'.') ? QVariant(d) : QVariant(deger);
+                    hucre = KatiReelOku(metin, d, u'.') ? QVariant(d) : QVariant(metin);
                 }
                 break;
             }
