@@ -112,6 +112,7 @@ struct TAlanKurali
     int Sutun = 0; // from 1; 0: not read
     TDegerTuru Tur = dtMetin;
     int Uzunluk = 0; // texts; 0: no limit
+    bool VergiNo = false;
     qint64 EnAz = 0, EnCok = 0;
 };
 
@@ -224,7 +225,7 @@ bool hucreyiCevir(const QVariant &hucre, const TAlanKurali &k, QChar ondalik, QV
             return false;
         }
         // Tax and identity numbers name accounts everywhere: a wrong one would make a second account later.
-        if (k.Alan == u"VERGI_TC_NO" &&
+        if (k.VergiNo &&
             ((s.size() != 10 && s.size() != 11) || !SayiMi(s) || s.contains(u'-') || s.contains(u'+'))) {
             neden = QStringLiteral("%1 10 ya da 11 rakam olmalı (\"%2\").").arg(k.Baslik, s);
             return false;
@@ -311,38 +312,36 @@ bool hucreyiCevir(const QVariant &hucre, const TAlanKurali &k, QChar ondalik, QV
     return true;
 }
 
-// The keys of the rows a file has shown, with the row each first stood on, packed: their UTF-8 bytes one after
-// another and an open-addressed table of their places, so that a million keys cost their bytes and a few words
-// each.
+// The keys of the rows a file has shown, with the row each first stood on, packed: their texts one after another
+// and an open-addressed table of their places, so that a million keys cost their characters and a few words each.
 class TAnahtarDefteri
 {
 public:
     // The row the key stood on before, or 0 when it is new (it is then kept with this row).
-    int Bul(const QString &anahtar, int satir)
+    int Bul(QStringView anahtar, int satir)
     {
-        const QByteArray b = anahtar.toUtf8();
         if (2 * (fSatir.size() + 1) > fTablo.size())
             buyut();
         const size_t maske = fTablo.size() - 1;
-        for (size_t i = qHash(QByteArrayView(b), QHashSeed::globalSeed()) & maske;; i = (i + 1) & maske) {
+        for (size_t i = qHash(anahtar, QHashSeed::globalSeed()) & maske;; i = (i + 1) & maske) {
             const quint32 g = fTablo[i];
             if (g == 0) {
                 fTablo[i] = quint32(fSatir.size() + 1);
                 fBaslangic.push_back(fMetin.size());
-                fMetin.append(b);
+                fMetin.append(anahtar);
                 fSatir.push_back(satir);
                 return 0;
             }
-            if (metin(g - 1) == QByteArrayView(b))
+            if (metin(g - 1) == anahtar)
                 return fSatir[g - 1];
         }
     }
 
 private:
-    QByteArrayView metin(size_t i) const
+    QStringView metin(size_t i) const
     {
         const qsizetype son = i + 1 < fBaslangic.size() ? fBaslangic[i + 1] : fMetin.size();
-        return QByteArrayView(fMetin.constData() + fBaslangic[i], son - fBaslangic[i]);
+        return QStringView(fMetin).mid(fBaslangic[i], son - fBaslangic[i]);
     }
     void buyut()
     {
@@ -356,7 +355,7 @@ private:
         }
     }
 
-    QByteArray fMetin;
+    QString fMetin;
     std::vector<qsizetype> fBaslangic;
     std::vector<int> fSatir;
     // an entry's number from 1; 0 is an empty place
@@ -554,6 +553,7 @@ bool TAktarimDenetimi::Hazirla(const TSablonKaydi &sablon, const QString &firmaK
         k.Alan = QString::fromLatin1(a.Alan);
         k.Baslik = QString::fromUtf8(a.Baslik);
         k.Zorunlu = a.Zorunlu;
+        k.VergiNo = k.Alan == u"VERGI_TC_NO";
         const QString kaynak =
             i < int(sablon.SutunDegerleri.size()) ? sablon.SutunDegerleri[size_t(i)].trimmed() : QString();
         k.Sutun = kaynak.isEmpty() ? 0 : SutunHarfiniIndekseCevir(kaynak);
@@ -599,7 +599,8 @@ bool TAktarimDenetimi::Satir(int r, const QList<QVariant> &hucreler, QStringList
     bool dolu = false;
     for (const TAlanKurali &k : std::as_const(d->Kurallar)) {
         const QVariant &h = hucre(k);
-        if (h.isValid() && !(h.typeId() == QMetaType::QString && h.toString().trimmed().isEmpty())) {
+        if (h.isValid() && !(h.typeId() == QMetaType::QString &&
+                             static_cast<const QString *>(h.constData())->trimmed().isEmpty())) {
             dolu = true;
             break;
         }

@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -84,27 +85,26 @@ public:
             return false;
         }
         // A part of a workbook declares no entities: one that does may make a few bytes stand for gigabytes.
-        const int tur = xmlTextReaderNodeType(fOkuyucu);
-        if (tur == XML_READER_TYPE_DOCUMENT_TYPE || tur == XML_READER_TYPE_ENTITY_REFERENCE) {
+        fTur = xmlTextReaderNodeType(fOkuyucu);
+        if (fTur == XML_READER_TYPE_DOCUMENT_TYPE || fTur == XML_READER_TYPE_ENTITY_REFERENCE) {
             fDurum->Dtd = fHatali = true;
             return false;
         }
+        // kept for the node: a sheet asks them of every node several times
+        fDerinlik = xmlTextReaderDepth(fOkuyucu);
         return true;
     }
     bool Hatali() const { return fHatali; }
 
-    int Derinlik() const { return xmlTextReaderDepth(fOkuyucu); }
+    int Derinlik() const { return fDerinlik; }
     bool Eleman(const char *ad, int derinlik) const
     {
-        return xmlTextReaderNodeType(fOkuyucu) == XML_READER_TYPE_ELEMENT && Derinlik() == derinlik &&
+        return fTur == XML_READER_TYPE_ELEMENT && fDerinlik == derinlik &&
                xmlStrEqual(xmlTextReaderConstLocalName(fOkuyucu), BAD_CAST ad);
     }
     bool Bos() const { return xmlTextReaderIsEmptyElement(fOkuyucu) == 1; }
     // The end of the element that began at the depth.
-    bool Bitis(int derinlik) const
-    {
-        return xmlTextReaderNodeType(fOkuyucu) == XML_READER_TYPE_END_ELEMENT && Derinlik() == derinlik;
-    }
+    bool Bitis(int derinlik) const { return fTur == XML_READER_TYPE_END_ELEMENT && fDerinlik == derinlik; }
 
     // An attribute of the element by its local name: the relationship id carries the r: prefix.
     QString Ozellik(const char *ad) const
@@ -120,54 +120,46 @@ public:
         return deger;
     }
 
-    // Every attribute of the element by its local name and value, both valid only during the call.
+    // Every attribute of the element by its local name and value, both valid only during the call; read off the
+    // element's node, as the reader's own walk costs more than the cell it is on.
     template <typename F> void Ozellikler(F &&f) const
     {
+        const xmlNode *dugum = xmlTextReaderCurrentNode(fOkuyucu);
+        if (dugum && dugum->type == XML_ELEMENT_NODE) {
+            for (const xmlAttr *a = dugum->properties; a; a = a->next) {
+                const xmlNode *c = a->children;
+                if (!c) {
+                    f(a->name, BAD_CAST "");
+                } else if (c->type == XML_TEXT_NODE && !c->next) {
+                    f(a->name, c->content);
+                } else {
+                    xmlChar *deger = xmlNodeListGetString(dugum->doc, c, 1);
+                    f(a->name, deger ? deger : BAD_CAST "");
+                    xmlFree(deger);
+                }
+            }
+            return;
+        }
         for (int var = xmlTextReaderMoveToFirstAttribute(fOkuyucu); var == 1;
              var = xmlTextReaderMoveToNextAttribute(fOkuyucu))
             f(xmlTextReaderConstLocalName(fOkuyucu), xmlTextReaderConstValue(fOkuyucu));
         xmlTextReaderMoveToElement(fOkuyucu);
     }
 
-    // The text inside the element the reader stands on, read to its end; past enCok characters the rest is
-    // passed over (the caller refuses the cell by its length).
-    QString Metin(qsizetype enCok = TTabloSiniri::EnCokMetin)
+    // The text inside the element the reader stands on, read to its end, appended to hedef as UTF-8; once hedef passes sinir bytes the rest is passed over. Three
+    // bytes a character at most: a text cut so is still longer than a cell may be, and the caller refuses it.
+    void MetinEkle(QByteArray &hedef, qsizetype sinir)
     {
-        QString s;
-        if (Bos())
-            return s;
-        const int derinlik = Derinlik();
-        while (Ileri() && !Bitis(derinlik)) {
-            switch (xmlTextReaderNodeType(fOkuyucu)) {
-            case XML_READER_TYPE_TEXT:
-            case XML_READER_TYPE_CDATA:
-            case XML_READER_TYPE_WHITESPACE:
-            case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-                if (s.size() <= enCok)
-                    s += QString::fromUtf8(reinterpret_cast<const char *>(xmlTextReaderConstValue(fOkuyucu)));
-                break;
-            default:
-                break;
-            }
-        }
-        return s;
-    }
-
-    // The same text as UTF-8 into a buffer that keeps its room: a cell's value, most often a few digits. Past
-    // enCokBayt the rest is passed over; that is past the characters a cell may hold whatever the text is.
-    void MetinBaytlari(QByteArray &hedef, qsizetype enCokBayt = 3 * TTabloSiniri::EnCokMetin)
-    {
-        hedef.resize(0);
         if (Bos())
             return;
         const int derinlik = Derinlik();
         while (Ileri() && !Bitis(derinlik)) {
-            switch (xmlTextReaderNodeType(fOkuyucu)) {
+            switch (fTur) {
             case XML_READER_TYPE_TEXT:
             case XML_READER_TYPE_CDATA:
             case XML_READER_TYPE_WHITESPACE:
             case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-                if (hedef.size() <= enCokBayt)
+                if (hedef.size() <= sinir)
                     hedef.append(reinterpret_cast<const char *>(xmlTextReaderConstValue(fOkuyucu)));
                 break;
             default:
@@ -196,26 +188,25 @@ private:
     xmlTextReaderPtr fOkuyucu = nullptr;
     TPaketDurumu *fDurum = nullptr;
     bool fHatali = false;
+    int fTur = 0, fDerinlik = 0;
 };
 
-// The text of a shared or inline string the reader stands on: its runs' texts, the phonetic guides left out.
-QString dizeMetni(TParca &p)
+// The text of a shared or inline string the reader stands on, appended to hedef as UTF-8: its runs' texts, the
+// phonetic guides left out; past the characters a cell may hold the rest is passed over.
+void dizeEkle(TParca &p, QByteArray &hedef)
 {
-    QString s;
     if (p.Bos())
-        return s;
+        return;
+    const qsizetype sinir = hedef.size() + 3 * TTabloSiniri::EnCokMetin;
     const int d = p.Derinlik();
     // the text of a run (r) counts, that of a guide (rPh) does not
     bool parcada = false;
     while (p.Ileri() && !p.Bitis(d)) {
-        if (p.Eleman("t", d + 1) || (parcada && p.Eleman("t", d + 2))) {
-            if (s.size() <= TTabloSiniri::EnCokMetin)
-                s += p.Metin(TTabloSiniri::EnCokMetin - s.size());
-        } else if (p.Derinlik() == d + 1) {
+        if (p.Eleman("t", d + 1) || (parcada && p.Eleman("t", d + 2)))
+            p.MetinEkle(hedef, sinir);
+        else if (p.Derinlik() == d + 1)
             parcada = p.Eleman("r", d + 1);
-        }
     }
-    return s;
 }
 
 // The workbook's shared strings, held as their UTF-8 bytes one after another: a cell takes its own copy, and a
@@ -223,27 +214,46 @@ QString dizeMetni(TParca &p)
 class TOrtakDizeler
 {
 public:
-    void Ekle(const QString &s)
+    // The next string, from the si element the part stands on.
+    void Oku(TParca &p)
     {
         fBaslangic.push_back(fMetin.size());
-        fMetin.append(s.toUtf8());
+        dizeEkle(p, fMetin);
     }
     void Temizle()
     {
         fMetin.clear();
         fBaslangic.clear();
+        fSonlar.assign(fSonlar.size(), TSon());
     }
     qsizetype Sayi() const { return qsizetype(fBaslangic.size()); }
-    QString Al(qsizetype i) const
+    QString Al(qsizetype i)
     {
         const qsizetype bas = fBaslangic[size_t(i)];
         const qsizetype son = size_t(i) + 1 < fBaslangic.size() ? fBaslangic[size_t(i) + 1] : fMetin.size();
-        return QString::fromUtf8(fMetin.constData() + bas, son - bas);
+        // The texts a column repeats (a city, a tax office) are made once and shared by the cells; long ones are
+        // not kept, so that the few kept cost little.
+        TSon &y = fSonlar[size_t(i) % fSonlar.size()];
+        if (y.Sira == i)
+            return y.Metin;
+        QString metin = QString::fromUtf8(fMetin.constData() + bas, son - bas);
+        if (son - bas <= kEnUzunKopya) {
+            y.Sira = i;
+            y.Metin = metin;
+        }
+        return metin;
     }
 
 private:
+    static constexpr qsizetype kEnUzunKopya = 64;
+    struct TSon
+    {
+        qsizetype Sira = -1;
+        QString Metin;
+    };
     QByteArray fMetin;
     std::vector<qsizetype> fBaslangic;
+    std::vector<TSon> fSonlar = std::vector<TSon>(1024);
 };
 
 // The path of the first sheet inside the package, by the workbook and its relationships.
@@ -281,6 +291,26 @@ qint64 hucreSutunu(const xmlChar *ref)
             return TTabloSiniri::EnCokSutun + 1;
     }
     return sutun;
+}
+
+// A whole number of up to fifteen digits, as most numbers of a sheet are, read straight from its bytes: a double
+// holds it exactly, as the general reading would give it.
+std::optional<qint64> kisaTamsayi(const QByteArray &b)
+{
+    const qsizetype eksi = b.startsWith('-') ? 1 : 0;
+    const qsizetype basamak = b.size() - eksi;
+    if (basamak < 1 || basamak > 15)
+        return std::nullopt;
+    qint64 n = 0;
+    for (qsizetype i = eksi; i < b.size(); ++i) {
+        if (b[i] < '0' || b[i] > '9')
+            return std::nullopt;
+        n = n * 10 + (b[i] - '0');
+    }
+    // "-0" is the general reading's negative zero
+    if (eksi && n == 0)
+        return std::nullopt;
+    return eksi ? -n : n;
 }
 
 // The kinds of cell by their t attribute; any other (a number's "n", none) reads as a number.
@@ -334,7 +364,7 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
                     continue;
                 if (!sinir.Tut(1, hata))
                     return false;
-                ortakDizeler.Ekle(dizeMetni(dizeler));
+                ortakDizeler.Oku(dizeler);
             }
             // a table that does not read to its end is none: its cells read as empty
             if (dizeler.Hatali())
@@ -354,7 +384,8 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
     // after the last.
     qint64 sonSatir = 0;
     QList<QVariant> satir;
-    QByteArray deger;
+    // a cell's value and inline string, read into buffers that keep their room
+    QByteArray deger, satirIci;
     while (sayfa.Ileri()) {
         if (!sayfa.Eleman("row", 2))
             continue;
@@ -380,13 +411,16 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
             });
             sutun = qMax(sutun, qint64(satir.size()) + 1);
             deger.resize(0);
-            QVariant satirIci;
+            satirIci.resize(0);
             const bool bosHucre = sayfa.Bos();
             while (!bosHucre && sayfa.Ileri() && !sayfa.Bitis(3)) {
-                if (sayfa.Eleman("v", 4))
-                    sayfa.MetinBaytlari(deger);
-                else if (tur == htSatirIci && sayfa.Eleman("is", 4))
-                    satirIci = dizeMetni(sayfa);
+                if (sayfa.Eleman("v", 4)) {
+                    deger.resize(0);
+                    sayfa.MetinEkle(deger, 3 * TTabloSiniri::EnCokMetin);
+                } else if (tur == htSatirIci && sayfa.Eleman("is", 4)) {
+                    satirIci.resize(0);
+                    dizeEkle(sayfa, satirIci);
+                }
             }
             QVariant hucre;
             switch (tur) {
@@ -398,7 +432,7 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
                 break;
             }
             case htSatirIci:
-                hucre = std::move(satirIci);
+                hucre = QString::fromUtf8(satirIci);
                 break;
             case htMetin:
                 hucre = QString::fromUtf8(deger);
@@ -410,7 +444,9 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
                 hucre = QDate::fromString(QString::fromUtf8(deger).left(10), QStringLiteral("yyyy-MM-dd"));
                 break;
             case htSayi:
-                if (!deger.isEmpty()) {
+                if (const auto tamsayi = kisaTamsayi(deger)) {
+                    hucre = double(*tamsayi);
+                } else if (!deger.isEmpty()) {
                     const QString metin = QString::fromUtf8(deger);
                     double d = 0;
                     hucre = KatiReelOku(metin, d, u'.') ? QVariant(d) : QVariant(metin);

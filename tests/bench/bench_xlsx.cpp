@@ -6,7 +6,8 @@
 // Rows: 10,000, 100,000 and 300,000, nine columns (shared strings, inline strings, numbers), the workbook packed
 // here with libzip. Every case runs in a child process of its own, so that its peak memory (tepe_mib, by wait4)
 // is its alone; artis_mib is that peak less the resident set the child started with. BM_XlsxAktarim also runs
-// the raw reading in the same iteration and gives the ratios of the pair (sure_orani, tepe_orani). Run with
+// the raw reading in the same iteration and gives the ratios of the pair: elapsed time (sure_orani), processor
+// time (islemci_orani, islemci_ms the child's) and peak memory (tepe_orani). Run with
 // --benchmark_repetitions=5 for the fastest of five.
 
 #include "database/OfisSorgulari.h"
@@ -195,8 +196,9 @@ qint64 rssKib()
     return p.size() > 1 ? p.at(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024 : 0;
 }
 
-// Runs the work in a child of its own; the peak is the child's maximum resident set, in KiB.
-template <typename F> TCocukSonucu cocuktaCalistir(F &&is, qint64 &tepeKib)
+// Runs the work in a child of its own; the peak is the child's maximum resident set, in KiB, and the processor
+// time the child's (user and system) time: on a loaded machine it varies less than the elapsed time.
+template <typename F> TCocukSonucu cocuktaCalistir(F &&is, qint64 &tepeKib, double &islemciMs)
 {
     int boru[2];
     if (pipe(boru) != 0)
@@ -223,6 +225,8 @@ template <typename F> TCocukSonucu cocuktaCalistir(F &&is, qint64 &tepeKib)
     if (pid > 0)
         wait4(pid, &durum, 0, &kullanim);
     tepeKib = kullanim.ru_maxrss;
+    islemciMs = double(kullanim.ru_utime.tv_sec + kullanim.ru_stime.tv_sec) * 1e3 +
+                double(kullanim.ru_utime.tv_usec + kullanim.ru_stime.tv_usec) / 1e3;
     return s;
 }
 
@@ -291,8 +295,9 @@ qint64 hamOkuma(const QString &yol)
     return tamam ? hucre + dize : -1;
 }
 
-void sayaclar(benchmark::State &state, const TCocukSonucu &s, qint64 tepeKib)
+void sayaclar(benchmark::State &state, const TCocukSonucu &s, qint64 tepeKib, double islemciMs)
 {
+    state.counters["islemci_ms"] = islemciMs;
     state.counters["satir"] = double(state.range(0));
     state.counters["tepe_mib"] = double(tepeKib) / 1024.0;
     state.counters["artis_mib"] = double(tepeKib - s.BaslangicKib) / 1024.0;
@@ -307,16 +312,18 @@ void BM_XlsxAktarim(benchmark::State &state)
     }
     for (auto _ : state) {
         qint64 tepe = 0, hamTepe = 0;
-        const TCocukSonucu s = cocuktaCalistir([&] { return aktarimYolu(yol); }, tepe);
-        const TCocukSonucu ham = cocuktaCalistir([&] { return hamOkuma(yol); }, hamTepe);
+        double islemci = 0, hamIslemci = 0;
+        const TCocukSonucu s = cocuktaCalistir([&] { return aktarimYolu(yol); }, tepe, islemci);
+        const TCocukSonucu ham = cocuktaCalistir([&] { return hamOkuma(yol); }, hamTepe, hamIslemci);
         if (s.Sayac != state.range(0) || ham.Sayac < 0) {
             state.SkipWithError("the workbook was not read whole");
             return;
         }
         state.SetIterationTime(double(s.Ns) / 1e9);
-        sayaclar(state, s, tepe);
+        sayaclar(state, s, tepe, islemci);
         state.counters["ham_ms"] = double(ham.Ns) / 1e6;
         state.counters["sure_orani"] = double(s.Ns) / double(ham.Ns);
+        state.counters["islemci_orani"] = islemci / hamIslemci;
         state.counters["tepe_orani"] = double(tepe) / double(hamTepe);
     }
 }
@@ -330,13 +337,14 @@ void BM_HamXlsx(benchmark::State &state)
     }
     for (auto _ : state) {
         qint64 tepe = 0;
-        const TCocukSonucu s = cocuktaCalistir([&] { return hamOkuma(yol); }, tepe);
+        double islemci = 0;
+        const TCocukSonucu s = cocuktaCalistir([&] { return hamOkuma(yol); }, tepe, islemci);
         if (s.Sayac < 0) {
             state.SkipWithError("the workbook was not read whole");
             return;
         }
         state.SetIterationTime(double(s.Ns) / 1e9);
-        sayaclar(state, s, tepe);
+        sayaclar(state, s, tepe, islemci);
     }
 }
 
