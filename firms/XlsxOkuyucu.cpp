@@ -75,24 +75,15 @@ public:
     }
 
     // The next node; false at the end of the part or at a fault.
-    bool Ileri()
+    bool Ileri() { return fOkuyucu && !fHatali && yeniDugum(xmlTextReaderRead(fOkuyucu)); }
+    // The node after the element the reader stands on and all it holds.
+    bool Atla() { return fOkuyucu && !fHatali && yeniDugum(xmlTextReaderNext(fOkuyucu)); }
+    // The element the reader stands on with all it holds, read whole (a row, a string): null at a fault.
+    const xmlNode *Genislet()
     {
-        if (!fOkuyucu || fHatali)
-            return false;
-        const int sonuc = xmlTextReaderRead(fOkuyucu);
-        if (sonuc <= 0) {
-            fHatali = sonuc < 0;
-            return false;
-        }
-        // A part of a workbook declares no entities: one that does may make a few bytes stand for gigabytes.
-        fTur = xmlTextReaderNodeType(fOkuyucu);
-        if (fTur == XML_READER_TYPE_DOCUMENT_TYPE || fTur == XML_READER_TYPE_ENTITY_REFERENCE) {
-            fDurum->Dtd = fHatali = true;
-            return false;
-        }
-        // kept for the node: a sheet asks them of every node several times
-        fDerinlik = xmlTextReaderDepth(fOkuyucu);
-        return true;
+        const xmlNode *dugum = xmlTextReaderExpand(fOkuyucu);
+        fHatali = fHatali || !dugum;
+        return dugum;
     }
     bool Hatali() const { return fHatali; }
 
@@ -120,55 +111,24 @@ public:
         return deger;
     }
 
-    // Every attribute of the element by its local name and value, both valid only during the call; read off the
-    // element's node, as the reader's own walk costs more than the cell it is on.
-    template <typename F> void Ozellikler(F &&f) const
-    {
-        const xmlNode *dugum = xmlTextReaderCurrentNode(fOkuyucu);
-        if (dugum && dugum->type == XML_ELEMENT_NODE) {
-            for (const xmlAttr *a = dugum->properties; a; a = a->next) {
-                const xmlNode *c = a->children;
-                if (!c) {
-                    f(a->name, BAD_CAST "");
-                } else if (c->type == XML_TEXT_NODE && !c->next) {
-                    f(a->name, c->content);
-                } else {
-                    xmlChar *deger = xmlNodeListGetString(dugum->doc, c, 1);
-                    f(a->name, deger ? deger : BAD_CAST "");
-                    xmlFree(deger);
-                }
-            }
-            return;
-        }
-        for (int var = xmlTextReaderMoveToFirstAttribute(fOkuyucu); var == 1;
-             var = xmlTextReaderMoveToNextAttribute(fOkuyucu))
-            f(xmlTextReaderConstLocalName(fOkuyucu), xmlTextReaderConstValue(fOkuyucu));
-        xmlTextReaderMoveToElement(fOkuyucu);
-    }
-
-    // The text inside the element the reader stands on, read to its end, appended to hedef as UTF-8; once hedef passes sinir bytes the rest is passed over. Three
-    // bytes a character at most: a text cut so is still longer than a cell may be, and the caller refuses it.
-    void MetinEkle(QByteArray &hedef, qsizetype sinir)
-    {
-        if (Bos())
-            return;
-        const int derinlik = Derinlik();
-        while (Ileri() && !Bitis(derinlik)) {
-            switch (fTur) {
-            case XML_READER_TYPE_TEXT:
-            case XML_READER_TYPE_CDATA:
-            case XML_READER_TYPE_WHITESPACE:
-            case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-                if (hedef.size() <= sinir)
-                    hedef.append(reinterpret_cast<const char *>(xmlTextReaderConstValue(fOkuyucu)));
-                break;
-            default:
-                break;
-            }
-        }
-    }
-
 private:
+    bool yeniDugum(int sonuc)
+    {
+        if (sonuc <= 0) {
+            fHatali = sonuc < 0;
+            return false;
+        }
+        // A part of a workbook declares no entities: one that does may make a few bytes stand for gigabytes.
+        fTur = xmlTextReaderNodeType(fOkuyucu);
+        if (fTur == XML_READER_TYPE_DOCUMENT_TYPE || fTur == XML_READER_TYPE_ENTITY_REFERENCE) {
+            fDurum->Dtd = fHatali = true;
+            return false;
+        }
+        // kept for the node: the loops ask them of every node several times
+        fDerinlik = xmlTextReaderDepth(fOkuyucu);
+        return true;
+    }
+
     static int oku(void *baglam, char *tampon, int boy)
     {
         auto *p = static_cast<TParca *>(baglam);
@@ -191,21 +151,56 @@ private:
     int fTur = 0, fDerinlik = 0;
 };
 
-// The text of a shared or inline string the reader stands on, appended to hedef as UTF-8: its runs' texts, the
-// phonetic guides left out; past the characters a cell may hold the rest is passed over.
-void dizeEkle(TParca &p, QByteArray &hedef)
+bool eleman(const xmlNode *dugum, const char *ad)
 {
-    if (p.Bos())
-        return;
+    return dugum->type == XML_ELEMENT_NODE && xmlStrEqual(dugum->name, BAD_CAST ad);
+}
+
+// Every attribute of an element by its local name and value, both valid only during the call.
+template <typename F> void ozellikler(const xmlNode *dugum, F &&f)
+{
+    for (const xmlAttr *a = dugum->properties; a; a = a->next) {
+        const xmlNode *c = a->children;
+        if (!c) {
+            f(a->name, BAD_CAST "");
+        } else if (c->type == XML_TEXT_NODE && !c->next) {
+            f(a->name, c->content);
+        } else {
+            xmlChar *deger = xmlNodeListGetString(dugum->doc, c, 1);
+            f(a->name, deger ? deger : BAD_CAST "");
+            xmlFree(deger);
+        }
+    }
+}
+
+// The texts inside an element, in their order, appended to hedef as UTF-8; once hedef passes sinir bytes the rest
+// is passed over. Three bytes a character at most: a text cut so is still longer than a cell may be, and the
+// caller refuses it. (The parser nests elements no deeper than a few hundred.)
+void metinEkle(const xmlNode *dugum, QByteArray &hedef, qsizetype sinir)
+{
+    for (const xmlNode *c = dugum->children; c; c = c->next) {
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+            if (c->content && hedef.size() <= sinir)
+                hedef.append(reinterpret_cast<const char *>(c->content));
+        } else if (c->type == XML_ELEMENT_NODE) {
+            metinEkle(c, hedef, sinir);
+        }
+    }
+}
+
+// The text of a shared or inline string (si, is) appended to hedef as UTF-8: its own text and its runs' (r), the
+// phonetic guides (rPh) left out; past the characters a cell may hold the rest is passed over.
+void dizeEkle(const xmlNode *dize, QByteArray &hedef)
+{
     const qsizetype sinir = hedef.size() + 3 * TTabloSiniri::EnCokMetin;
-    const int d = p.Derinlik();
-    // the text of a run (r) counts, that of a guide (rPh) does not
-    bool parcada = false;
-    while (p.Ileri() && !p.Bitis(d)) {
-        if (p.Eleman("t", d + 1) || (parcada && p.Eleman("t", d + 2)))
-            p.MetinEkle(hedef, sinir);
-        else if (p.Derinlik() == d + 1)
-            parcada = p.Eleman("r", d + 1);
+    for (const xmlNode *c = dize->children; c; c = c->next) {
+        if (eleman(c, "t")) {
+            metinEkle(c, hedef, sinir);
+        } else if (eleman(c, "r")) {
+            for (const xmlNode *t = c->children; t; t = t->next)
+                if (eleman(t, "t"))
+                    metinEkle(t, hedef, sinir);
+        }
     }
 }
 
@@ -214,11 +209,10 @@ void dizeEkle(TParca &p, QByteArray &hedef)
 class TOrtakDizeler
 {
 public:
-    // The next string, from the si element the part stands on.
-    void Oku(TParca &p)
+    void Ekle(const xmlNode *si)
     {
         fBaslangic.push_back(fMetin.size());
-        dizeEkle(p, fMetin);
+        dizeEkle(si, fMetin);
     }
     void Temizle()
     {
@@ -359,12 +353,19 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
     {
         TParca dizeler;
         if (dizeler.Ac(zip.get(), QStringLiteral("xl/sharedStrings.xml"), durum)) {
-            while (dizeler.Ileri()) {
-                if (!dizeler.Eleman("si", 1))
+            for (bool var = dizeler.Ileri(); var;) {
+                if (!dizeler.Eleman("si", 1)) {
+                    var = dizeler.Ileri();
                     continue;
+                }
                 if (!sinir.Tut(1, hata))
                     return false;
-                ortakDizeler.Oku(dizeler);
+                // a string is read whole, then passed over
+                const xmlNode *si = dizeler.Genislet();
+                if (!si)
+                    break;
+                ortakDizeler.Ekle(si);
+                var = dizeler.Atla();
             }
             // a table that does not read to its end is none: its cells read as empty
             if (dizeler.Hatali())
@@ -384,44 +385,60 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
     // after the last.
     qint64 sonSatir = 0;
     QList<QVariant> satir;
-    // a cell's value and inline string, read into buffers that keep their room
-    QByteArray deger, satirIci;
-    while (sayfa.Ileri()) {
-        if (!sayfa.Eleman("row", 2))
-            continue;
+    // a cell's value and inline string when they are read together from their parts, in buffers that keep their
+    // room
+    QByteArray degerTamponu, satirIci;
+    for (bool var = sayfa.Ileri(); var; var = sayfa.Atla()) {
+        // everything but the rows is looked into node by node; a row is read whole, then passed over
+        while (var && !sayfa.Eleman("row", 2))
+            var = sayfa.Ileri();
+        if (!var)
+            break;
+        const xmlNode *satirDugumu = sayfa.Genislet();
+        if (!satirDugumu)
+            break;
         bool sayi = false;
         qint64 r = 0;
-        sayfa.Ozellikler([&](const xmlChar *ad, const xmlChar *d) {
+        ozellikler(satirDugumu, [&](const xmlChar *ad, const xmlChar *d) {
             if (xmlStrEqual(ad, BAD_CAST "r"))
                 r = QByteArray::fromRawData(reinterpret_cast<const char *>(d), xmlStrlen(d)).toLongLong(&sayi);
         });
         const qint64 satirNo = sayi && r > sonSatir ? r : sonSatir + 1;
         satir.resize(0);
-        const bool bosSatir = sayfa.Bos();
-        while (!bosSatir && sayfa.Ileri() && !sayfa.Bitis(2)) {
-            if (!sayfa.Eleman("c", 3))
+        for (const xmlNode *c = satirDugumu->children; c; c = c->next) {
+            if (!eleman(c, "c"))
                 continue;
             qint64 sutun = 0;
             THucreTuru tur = htSayi;
-            sayfa.Ozellikler([&](const xmlChar *ad, const xmlChar *deger) {
+            ozellikler(c, [&](const xmlChar *ad, const xmlChar *deger) {
                 if (xmlStrEqual(ad, BAD_CAST "r"))
                     sutun = hucreSutunu(deger);
                 else if (xmlStrEqual(ad, BAD_CAST "t"))
                     tur = hucreTuru(deger);
             });
             sutun = qMax(sutun, qint64(satir.size()) + 1);
-            deger.resize(0);
-            satirIci.resize(0);
-            const bool bosHucre = sayfa.Bos();
-            while (!bosHucre && sayfa.Ileri() && !sayfa.Bitis(3)) {
-                if (sayfa.Eleman("v", 4)) {
-                    deger.resize(0);
-                    sayfa.MetinEkle(deger, 3 * TTabloSiniri::EnCokMetin);
-                } else if (tur == htSatirIci && sayfa.Eleman("is", 4)) {
-                    satirIci.resize(0);
-                    dizeEkle(sayfa, satirIci);
-                }
+            // the last value and inline string of the cell count
+            const xmlNode *vDugumu = nullptr, *isDugumu = nullptr;
+            for (const xmlNode *v = c->children; v; v = v->next) {
+                if (eleman(v, "v"))
+                    vDugumu = v;
+                else if (tur == htSatirIci && eleman(v, "is"))
+                    isDugumu = v;
             }
+            // a value is most often one text, read where it stands
+            QByteArray deger;
+            if (const xmlNode *t = vDugumu ? vDugumu->children : nullptr;
+                t && !t->next && t->type == XML_TEXT_NODE && t->content) {
+                deger = QByteArray::fromRawData(reinterpret_cast<const char *>(t->content), xmlStrlen(t->content));
+            } else {
+                degerTamponu.resize(0);
+                if (vDugumu)
+                    metinEkle(vDugumu, degerTamponu, 3 * TTabloSiniri::EnCokMetin);
+                deger = QByteArray::fromRawData(degerTamponu.constData(), degerTamponu.size());
+            }
+            satirIci.resize(0);
+            if (isDugumu)
+                dizeEkle(isDugumu, satirIci);
             QVariant hucre;
             switch (tur) {
             case htOrtak: {
@@ -462,8 +479,6 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
             satir.resize(sutun - 1);
             satir << std::move(hucre);
         }
-        if (sayfa.Hatali())
-            break;
         while (!satir.isEmpty() && !satir.last().isValid())
             satir.removeLast();
         if (!sinir.Satir(satirNo, satir.size(), hata))
