@@ -35,7 +35,12 @@ template <typename E> void hataYutucu(void *, E *)
 {
 }
 
-// One part of the package, read node by node as it unpacks, so that a part costs no memory by its size.
+// What the XML of a row, a cell or a shared string may unpack to while it is read whole: a cell of 32 767
+// characters with its runs' formats takes far less, and the nodes it may make stay a few tens of megabytes.
+constexpr qint64 kEnBuyukOgeXml = 1024 * 1024;
+
+// One part of the package, read node by node as it unpacks, so that a part costs no memory by its size; a row,
+// a cell or a shared string may be read whole, within a bound.
 class TParca
 {
 public:
@@ -78,14 +83,21 @@ public:
     bool Ileri() { return fOkuyucu && !fHatali && yeniDugum(xmlTextReaderRead(fOkuyucu)); }
     // The node after the element the reader stands on and all it holds.
     bool Atla() { return fOkuyucu && !fHatali && yeniDugum(xmlTextReaderNext(fOkuyucu)); }
-    // The element the reader stands on with all it holds, read whole (a row, a string): null at a fault.
+    // The element the reader stands on with all it holds, read whole (a row, a cell, a string) as long as it
+    // unpacks to no more than the bound: null at a fault or past that (Buyuk tells). Its parts are then looked at
+    // without a call into the reader for each.
     const xmlNode *Genislet()
     {
+        fGenisletmeSonu = fDurum->Bayt + kEnBuyukOgeXml;
         const xmlNode *dugum = xmlTextReaderExpand(fOkuyucu);
+        fGenisletmeSonu = -1;
         fHatali = fHatali || !dugum;
         return dugum;
     }
+    bool Buyuk() const { return fBuyuk; }
     bool Hatali() const { return fHatali; }
+    // The node the reader stands on.
+    const xmlNode *Dugum() const { return xmlTextReaderCurrentNode(fOkuyucu); }
 
     int Derinlik() const { return fDerinlik; }
     bool Eleman(const char *ad, int derinlik) const
@@ -141,14 +153,20 @@ private:
             p->fDurum->Asildi = true;
             return -1;
         }
+        if (p->fGenisletmeSonu >= 0 && p->fDurum->Bayt > p->fGenisletmeSonu) {
+            p->fBuyuk = true;
+            return -1;
+        }
         return int(n);
     }
 
     zip_file_t *fDosya = nullptr;
     xmlTextReaderPtr fOkuyucu = nullptr;
     TPaketDurumu *fDurum = nullptr;
-    bool fHatali = false;
+    bool fHatali = false, fBuyuk = false;
     int fTur = 0, fDerinlik = 0;
+    // while an element is read whole: the unpacked bytes it may take the part to
+    qint64 fGenisletmeSonu = -1;
 };
 
 bool eleman(const xmlNode *dugum, const char *ad)
@@ -377,117 +395,167 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
     const QString sayfaYolu = ilkSayfaYolu(zip.get(), durum);
     if (durum.Reddedildi())
         return reddet();
-    TParca sayfa;
-    if (!sayfa.Ac(zip.get(), sayfaYolu, durum))
-        return durum.Reddedildi() ? reddet() : sayfaOkunamadi();
-    // The rows of sheetData, the worksheet's child, handed over one by one in one list that keeps its room. Rows
-    // without cells are left out of the file; a row or cell without its place, or out of order, takes the one
-    // after the last.
-    qint64 sonSatir = 0;
     QList<QVariant> satir;
     // a cell's value and inline string when they are read together from their parts, in buffers that keep their
     // room
     QByteArray degerTamponu, satirIci;
-    for (bool var = sayfa.Ileri(); var; var = sayfa.Atla()) {
-        // everything but the rows is looked into node by node; a row is read whole, then passed over
-        while (var && !sayfa.Eleman("row", 2))
-            var = sayfa.Ileri();
-        if (!var)
-            break;
-        const xmlNode *satirDugumu = sayfa.Genislet();
-        if (!satirDugumu)
-            break;
-        bool sayi = false;
-        qint64 r = 0;
-        ozellikler(satirDugumu, [&](const xmlChar *ad, const xmlChar *d) {
+    // One cell of the row into satir; false with the message past a bound.
+    const auto hucreyiOku = [&](const xmlNode *c, qint64 satirNo) {
+        qint64 sutun = 0;
+        THucreTuru tur = htSayi;
+        ozellikler(c, [&](const xmlChar *ad, const xmlChar *deger) {
             if (xmlStrEqual(ad, BAD_CAST "r"))
-                r = QByteArray::fromRawData(reinterpret_cast<const char *>(d), xmlStrlen(d)).toLongLong(&sayi);
+                sutun = hucreSutunu(deger);
+            else if (xmlStrEqual(ad, BAD_CAST "t"))
+                tur = hucreTuru(deger);
         });
-        const qint64 satirNo = sayi && r > sonSatir ? r : sonSatir + 1;
-        satir.resize(0);
-        for (const xmlNode *c = satirDugumu->children; c; c = c->next) {
-            if (!eleman(c, "c"))
-                continue;
-            qint64 sutun = 0;
-            THucreTuru tur = htSayi;
-            ozellikler(c, [&](const xmlChar *ad, const xmlChar *deger) {
-                if (xmlStrEqual(ad, BAD_CAST "r"))
-                    sutun = hucreSutunu(deger);
-                else if (xmlStrEqual(ad, BAD_CAST "t"))
-                    tur = hucreTuru(deger);
-            });
-            sutun = qMax(sutun, qint64(satir.size()) + 1);
-            // the last value and inline string of the cell count
-            const xmlNode *vDugumu = nullptr, *isDugumu = nullptr;
-            for (const xmlNode *v = c->children; v; v = v->next) {
-                if (eleman(v, "v"))
-                    vDugumu = v;
-                else if (tur == htSatirIci && eleman(v, "is"))
-                    isDugumu = v;
-            }
-            // a value is most often one text, read where it stands
-            QByteArray deger;
-            if (const xmlNode *t = vDugumu ? vDugumu->children : nullptr;
-                t && !t->next && t->type == XML_TEXT_NODE && t->content) {
-                deger = QByteArray::fromRawData(reinterpret_cast<const char *>(t->content), xmlStrlen(t->content));
-            } else {
-                degerTamponu.resize(0);
-                if (vDugumu)
-                    metinEkle(vDugumu, degerTamponu, 3 * TTabloSiniri::EnCokMetin);
-                deger = QByteArray::fromRawData(degerTamponu.constData(), degerTamponu.size());
-            }
-            satirIci.resize(0);
-            if (isDugumu)
-                dizeEkle(isDugumu, satirIci);
-            QVariant hucre;
-            switch (tur) {
-            case htOrtak: {
-                bool tamam = false;
-                const int i = deger.toInt(&tamam);
-                if (tamam && i >= 0 && i < ortakDizeler.Sayi())
-                    hucre = ortakDizeler.Al(i);
-                break;
-            }
-            case htSatirIci:
-                hucre = QString::fromUtf8(satirIci);
-                break;
-            case htMetin:
-                hucre = QString::fromUtf8(deger);
-                break;
-            case htMantiksal:
-                hucre = QString::fromUtf8(deger).trimmed() == u"1";
-                break;
-            case htTarih:
-                hucre = QDate::fromString(QString::fromUtf8(deger).left(10), QStringLiteral("yyyy-MM-dd"));
-                break;
-            case htSayi:
-                if (const auto tamsayi = kisaTamsayi(deger)) {
-                    hucre = double(*tamsayi);
-                } else if (!deger.isEmpty()) {
-                    const QString metin = QString::fromUtf8(deger);
-                    double d = 0;
-                    hucre = KatiReelOku(metin, d, u'.') ? QVariant(d) : QVariant(metin);
-                }
-                break;
-            }
-            const bool metin = hucre.typeId() == QMetaType::QString;
-            const qsizetype uzunluk = metin ? static_cast<const QString *>(hucre.constData())->size() : 0;
-            if (!sinir.Hucre(satirNo, sutun, uzunluk, hata))
-                return false;
-            if (metin && uzunluk == 0)
-                hucre = QVariant();
-            satir.resize(sutun - 1);
-            satir << std::move(hucre);
+        sutun = qMax(sutun, qint64(satir.size()) + 1);
+        // the last value and inline string of the cell count
+        const xmlNode *vDugumu = nullptr, *isDugumu = nullptr;
+        for (const xmlNode *v = c->children; v; v = v->next) {
+            if (eleman(v, "v"))
+                vDugumu = v;
+            else if (tur == htSatirIci && eleman(v, "is"))
+                isDugumu = v;
         }
-        while (!satir.isEmpty() && !satir.last().isValid())
-            satir.removeLast();
-        if (!sinir.Satir(satirNo, satir.size(), hata))
+        // a value is most often one text, read where it stands
+        QByteArray deger;
+        if (const xmlNode *t = vDugumu ? vDugumu->children : nullptr;
+            t && !t->next && t->type == XML_TEXT_NODE && t->content) {
+            deger = QByteArray::fromRawData(reinterpret_cast<const char *>(t->content), xmlStrlen(t->content));
+        } else {
+            degerTamponu.resize(0);
+            if (vDugumu)
+                metinEkle(vDugumu, degerTamponu, 3 * TTabloSiniri::EnCokMetin);
+            deger = QByteArray::fromRawData(degerTamponu.constData(), degerTamponu.size());
+        }
+        satirIci.resize(0);
+        if (isDugumu)
+            dizeEkle(isDugumu, satirIci);
+        QVariant hucre;
+        switch (tur) {
+        case htOrtak: {
+            bool tamam = false;
+            const int i = deger.toInt(&tamam);
+            if (tamam && i >= 0 && i < ortakDizeler.Sayi())
+                hucre = ortakDizeler.Al(i);
+            break;
+        }
+        case htSatirIci:
+            hucre = QString::fromUtf8(satirIci);
+            break;
+        case htMetin:
+            hucre = QString::fromUtf8(deger);
+            break;
+        case htMantiksal:
+            hucre = QString::fromUtf8(deger).trimmed() == u"1";
+            break;
+        case htTarih:
+            hucre = QDate::fromString(QString::fromUtf8(deger).left(10), QStringLiteral("yyyy-MM-dd"));
+            break;
+        case htSayi:
+            if (const auto tamsayi = kisaTamsayi(deger)) {
+                hucre = double(*tamsayi);
+            } else if (!deger.isEmpty()) {
+                const QString metin = QString::fromUtf8(deger);
+                double d = 0;
+                hucre = KatiReelOku(metin, d, u'.') ? QVariant(d) : QVariant(metin);
+            }
+            break;
+        }
+        const bool metin = hucre.typeId() == QMetaType::QString;
+        const qsizetype uzunluk = metin ? static_cast<const QString *>(hucre.constData())->size() : 0;
+        if (!sinir.Hucre(satirNo, sutun, uzunluk, hata))
             return false;
-        if (!al(int(satirNo - 1), satir))
-            return false;
-        sonSatir = satirNo;
+        if (metin && uzunluk == 0)
+            hucre = QVariant();
+        satir.resize(sutun - 1);
+        satir << std::move(hucre);
+        return true;
+    };
+
+    // The rows of sheetData, the worksheet's child, handed over one by one in one list that keeps its room. Rows
+    // without cells are left out of the file; a row or cell without its place, or out of order, takes the one
+    // after the last. A row is read whole, unless it unpacks to more than a cell may: the sheet is then read
+    // again from its start, cell by cell, past the rows handed over already.
+    enum TSayfaSonucu { ssTamam, ssOkunamadi, ssHata, ssBuyukSatir };
+    qint64 teslimEdilen = 0;
+    const auto sayfayiOku = [&](TParca &sayfa, bool hucreHucre) {
+        qint64 sonSatir = 0;
+        bool var = sayfa.Ileri();
+        while (var) {
+            if (!sayfa.Eleman("row", 2)) {
+                var = sayfa.Ileri();
+                continue;
+            }
+            bool sayi = false;
+            qint64 r = 0;
+            ozellikler(sayfa.Dugum(), [&](const xmlChar *ad, const xmlChar *d) {
+                if (xmlStrEqual(ad, BAD_CAST "r"))
+                    r = QByteArray::fromRawData(reinterpret_cast<const char *>(d), xmlStrlen(d)).toLongLong(&sayi);
+            });
+            const qint64 satirNo = sayi && r > sonSatir ? r : sonSatir + 1;
+            satir.resize(0);
+            if (satirNo <= teslimEdilen) {
+                sonSatir = satirNo;
+                var = sayfa.Atla();
+                continue;
+            }
+            if (!hucreHucre) {
+                const xmlNode *satirDugumu = sayfa.Genislet();
+                if (!satirDugumu)
+                    return sayfa.Buyuk() ? ssBuyukSatir : ssOkunamadi;
+                for (const xmlNode *c = satirDugumu->children; c; c = c->next)
+                    if (eleman(c, "c") && !hucreyiOku(c, satirNo))
+                        return ssHata;
+                var = sayfa.Atla();
+            } else {
+                for (var = !sayfa.Bos() && sayfa.Ileri(); var && !sayfa.Bitis(2);) {
+                    if (!sayfa.Eleman("c", 3)) {
+                        var = sayfa.Ileri();
+                        continue;
+                    }
+                    const xmlNode *c = sayfa.Genislet();
+                    if (!c && sayfa.Buyuk()) {
+                        hata = sinir.Hata(QStringLiteral("%1. satırda bir hücre %2 MB'ı aşıyor.")
+                                              .arg(satirNo)
+                                              .arg(kEnBuyukOgeXml / (1024 * 1024)));
+                        return ssHata;
+                    }
+                    if (!c)
+                        return ssOkunamadi;
+                    if (!hucreyiOku(c, satirNo))
+                        return ssHata;
+                    var = sayfa.Atla();
+                }
+                if (sayfa.Hatali())
+                    return ssOkunamadi;
+                var = sayfa.Ileri();
+            }
+            while (!satir.isEmpty() && !satir.last().isValid())
+                satir.removeLast();
+            if (!sinir.Satir(satirNo, satir.size(), hata) || !al(int(satirNo - 1), satir))
+                return ssHata;
+            sonSatir = teslimEdilen = satirNo;
+        }
+        return sayfa.Hatali() ? ssOkunamadi : ssTamam;
+    };
+
+    const qint64 oncekiBayt = durum.Bayt;
+    TSayfaSonucu sonuc = ssOkunamadi;
+    for (const bool hucreHucre : {false, true}) {
+        // read again, the part counts as it unpacks again
+        durum.Bayt = oncekiBayt;
+        TParca sayfa;
+        if (!sayfa.Ac(zip.get(), sayfaYolu, durum))
+            return durum.Reddedildi() ? reddet() : sayfaOkunamadi();
+        sonuc = sayfayiOku(sayfa, hucreHucre);
+        if (sonuc != ssBuyukSatir)
+            break;
     }
-    if (sayfa.Hatali())
+    if (sonuc == ssHata)
+        return false;
+    if (sonuc == ssOkunamadi)
         return durum.Reddedildi() ? reddet() : sayfaOkunamadi();
     return true;
 }

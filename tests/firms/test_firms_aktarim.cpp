@@ -461,6 +461,9 @@ TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
         boyYaz(dizin + 24);
         dosyaYaz(yol("yalan.xlsx"), yalan);
     }
+    // a cell of a megabyte of empty elements
+    sayfaYaz(yol("kocahucre.xlsx"), satirlar(1, 2, "A") + "<row r=\"3\"><c r=\"A3\">" +
+                                        QByteArray("<x/>").repeated(300000) + "<v>1</v></c></row>");
     dosyaYaz(yol("tirnak.csv"), "Kod;Ad\n1;\"açık\n2;kalan\n");
     dosyaYaz(yol("uzun.csv"), "Kod;Ad\n" + QByteArray(32768, 'x') + ";a\n");
     dosyaYaz(yol("sutunlar.csv"), "Kod\n" + QByteArray(16384, ';') + "\n");
@@ -478,6 +481,7 @@ TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
         {"uzunhucre.xlsx", u"3. satır, C sütunundaki hücre 32767 karakterden uzun."_s},
         {"hucreler.xlsx", u"en çok 4000000 hücre okunabilir; dosyayı bölerek aktarın."_s},
         {"varlik.xlsx", u"bir çalışma kitabında olmayan bir DTD var"_s},
+        {"kocahucre.xlsx", u"3. satırda bir hücre 1 MB'ı aşıyor."_s},
         {"dolgu.xlsx", u"açıldığında 256 MB'ı aşıyor."_s},
         {"yalan.xlsx", u"açıldığında 256 MB'ı aşıyor."_s},
         {"tirnak.csv", u"2. satırda açılan tırnak kapanmıyor."_s},
@@ -566,6 +570,33 @@ TEST_F(AktarimTesti, ASparseSheetAtTheBoundsHoldsOnlyItsRows)
     ASSERT_EQ(s.Hatalar.size(), 2) << s.Mesaj().toStdString();
     EXPECT_TRUE(s.Hatalar.value(0).startsWith(u"2. satır, B sütunu: "_s)) << s.Mesaj().toStdString();
     EXPECT_TRUE(s.Hatalar.value(1).startsWith(u"1000000. satır, C sütunu: "_s)) << s.Mesaj().toStdString();
+}
+
+// A row that unpacks to more than a row is read whole at (a full row of texts) still reads, cell by cell, and no
+// row before or after it is handed over twice: an import finds no key twice.
+TEST_F(AktarimTesti, ARowPastTheSizeReadWholeStillReadsAndImports)
+{
+    QByteArray buyuk = satirIciHucre("A3", "U-2") + satirIciHucre("B3", "İki");
+    for (int sutun = 3; sutun <= 16384; ++sutun)
+        buyuk += satirIciHucre(SutunAdi(sutun).toLatin1() + "3", QByteArray(70, 'y'));
+    ASSERT_GT(buyuk.size(), 1024 * 1024);
+    sayfaYaz(yol("genis.xlsx"), "<row r=\"1\">" + satirIciHucre("A1", "Kod") + satirIciHucre("B1", "Ad") +
+                                    "</row><row r=\"2\">" + satirIciHucre("A2", "U-1") + satirIciHucre("B2", "Bir") +
+                                    "</row><row r=\"3\">" + buyuk + "</row><row r=\"4\">" +
+                                    satirIciHucre("A4", "U-3") + satirIciHucre("B4", "Üç") + "</row>");
+    TTabloVerisi v;
+    QString hata;
+    ASSERT_TRUE(TabloDosyasiOku(yol("genis.xlsx"), v, hata)) << hata.toStdString();
+    EXPECT_EQ(v.keys(), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(v.value(1), (QList<QVariant>{u"U-1"_s, u"Bir"_s}));
+    ASSERT_EQ(v.value(2).size(), 16384);
+    EXPECT_EQ(v.value(2).first(), QVariant(u"U-2"_s));
+    EXPECT_EQ(v.value(2).last(), QVariant(QString(70, u'y')));
+    EXPECT_EQ(v.value(3), (QList<QVariant>{u"U-3"_s, u"Üç"_s}));
+
+    const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s}), yol("genis.xlsx"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(s.Eklenen, 3);
 }
 
 // ---- Imports ----
