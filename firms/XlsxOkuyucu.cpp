@@ -99,7 +99,6 @@ public:
     // The node the reader stands on.
     const xmlNode *Dugum() const { return xmlTextReaderCurrentNode(fOkuyucu); }
 
-    int Derinlik() const { return fDerinlik; }
     bool Eleman(const char *ad, int derinlik) const
     {
         return fTur == XML_READER_TYPE_ELEMENT && fDerinlik == derinlik &&
