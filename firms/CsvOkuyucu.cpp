@@ -45,9 +45,8 @@ QString metneCevir(const QByteArray &ham)
 
 } // namespace
 
-bool CsvOku(const QString &yol, TTabloVerisi &veri, QString &hata)
+bool CsvOku(const QString &yol, const TSatirAlici &al, QString &hata)
 {
-    veri.clear();
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly)) {
         hata = QStringLiteral("\"%1\" dosyası açılamadı: %2").arg(yol, dosya.errorString());
@@ -78,8 +77,9 @@ bool CsvOku(const QString &yol, TTabloVerisi &veri, QString &hata)
             return false;
         if (!sinir.Satir(satirNo, satir.size(), hata))
             return false;
-        veri.insert(int(satirNo - 1), satir);
-        satir.clear();
+        if (!al(int(satirNo - 1), satir))
+            return false;
+        satir.resize(0);
         ++satirNo;
         return true;
     };
@@ -87,10 +87,7 @@ bool CsvOku(const QString &yol, TTabloVerisi &veri, QString &hata)
     const auto uzun = [&] {
         return alan.size() > TTabloSiniri::EnCokMetin && !sinir.Hucre(satirNo, satir.size() + 1, alan.size(), hata);
     };
-    const auto reddet = [&] {
-        veri.clear();
-        return false;
-    };
+    const auto reddet = [] { return false; };
     for (qsizetype i = 0; i < metin.size(); ++i) {
         const QChar c = metin.at(i);
         if (c == u'\r' || (c == u'\n' && (i == 0 || metin.at(i - 1) != u'\r')))

@@ -22,6 +22,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,7 @@ struct TAlanKurali
     int Sutun = 0; // from 1; 0: not read
     TDegerTuru Tur = dtMetin;
     int Uzunluk = 0; // texts; 0: no limit
+    bool VergiNo = false;
     qint64 EnAz = 0, EnCok = 0;
 };
 
@@ -222,7 +225,7 @@ bool hucreyiCevir(const QVariant &hucre, const TAlanKurali &k, QChar ondalik, QV
             return false;
         }
         // Tax and identity numbers name accounts everywhere: a wrong one would make a second account later.
-        if (k.Alan == u"VERGI_TC_NO" &&
+        if (k.VergiNo &&
             ((s.size() != 10 && s.size() != 11) || !SayiMi(s) || s.contains(u'-') || s.contains(u'+'))) {
             neden = QStringLiteral("%1 10 ya da 11 rakam olmalı (\"%2\").").arg(k.Baslik, s);
             return false;
@@ -309,6 +312,56 @@ bool hucreyiCevir(const QVariant &hucre, const TAlanKurali &k, QChar ondalik, QV
     return true;
 }
 
+// The keys of the rows a file has shown, with the row each first stood on, packed: their texts one after another
+// and an open-addressed table of their places, so that a million keys cost their characters and a few words each.
+class TAnahtarDefteri
+{
+public:
+    // The row the key stood on before, or 0 when it is new (it is then kept with this row).
+    int Bul(QStringView anahtar, int satir)
+    {
+        if (2 * (fSatir.size() + 1) > fTablo.size())
+            buyut();
+        const size_t maske = fTablo.size() - 1;
+        for (size_t i = qHash(anahtar, QHashSeed::globalSeed()) & maske;; i = (i + 1) & maske) {
+            const quint32 g = fTablo[i];
+            if (g == 0) {
+                fTablo[i] = quint32(fSatir.size() + 1);
+                fBaslangic.push_back(fMetin.size());
+                fMetin.append(anahtar);
+                fSatir.push_back(satir);
+                return 0;
+            }
+            if (metin(g - 1) == anahtar)
+                return fSatir[g - 1];
+        }
+    }
+
+private:
+    QStringView metin(size_t i) const
+    {
+        const qsizetype son = i + 1 < fBaslangic.size() ? fBaslangic[i + 1] : fMetin.size();
+        return QStringView(fMetin).mid(fBaslangic[i], son - fBaslangic[i]);
+    }
+    void buyut()
+    {
+        fTablo.assign(qMax<size_t>(64, fTablo.size() * 2), 0);
+        const size_t maske = fTablo.size() - 1;
+        for (size_t g = 0; g < fSatir.size(); ++g) {
+            size_t i = qHash(metin(g), QHashSeed::globalSeed()) & maske;
+            while (fTablo[i] != 0)
+                i = (i + 1) & maske;
+            fTablo[i] = quint32(g + 1);
+        }
+    }
+
+    QString fMetin;
+    std::vector<qsizetype> fBaslangic;
+    std::vector<int> fSatir;
+    // an entry's number from 1; 0 is an empty place
+    std::vector<quint32> fTablo;
+};
+
 QString anahtarMetni(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QDate)
@@ -348,9 +401,8 @@ QString AktarimDosyaFiltresi(int dosyaTuru)
     return filtreler.join(QStringLiteral(";;"));
 }
 
-bool TabloDosyasiOku(const QString &yol, TTabloVerisi &veri, QString &hata)
+bool TabloDosyasiOku(const QString &yol, const TSatirAlici &al, QString &hata)
 {
-    veri.clear();
     const QFileInfo bilgi(yol);
     if (!bilgi.isFile()) {
         hata = QStringLiteral("\"%1\" dosyası bulunamadı.").arg(yol);
@@ -358,13 +410,28 @@ bool TabloDosyasiOku(const QString &yol, TTabloVerisi &veri, QString &hata)
     }
     const QString uzanti = bilgi.suffix().toLower();
     if (uzanti == u"xlsx")
-        return XlsxOku(yol, veri, hata);
+        return XlsxOku(yol, al, hata);
     if (uzanti == u"xls")
-        return XlsOku(yol, veri, hata);
+        return XlsOku(yol, al, hata);
     if (uzanti == u"csv" || uzanti == u"txt")
-        return CsvOku(yol, veri, hata);
+        return CsvOku(yol, al, hata);
     hata = QStringLiteral("\"%1\" dosyasının türü aktarılamaz: xlsx, xls, csv ya da txt dosyası seçin.").arg(yol);
     return false;
+}
+
+bool TabloDosyasiOku(const QString &yol, TTabloVerisi &veri, QString &hata)
+{
+    veri.clear();
+    const bool okundu = TabloDosyasiOku(
+        yol,
+        [&veri](int satir, QList<QVariant> &hucreler) {
+            veri.insert(veri.cend(), satir, std::move(hucreler));
+            return true;
+        },
+        hata);
+    if (!okundu)
+        veri.clear();
+    return okundu;
 }
 
 QString SutunAdi(int sutun)
@@ -433,172 +500,313 @@ QString TAktarimSonucu::Mesaj() const
     return m;
 }
 
-TAktarimSonucu TabloAktar(const TSablonKaydi &sablon, const TTabloVerisi &veri, const QString &firmaKodu, int yil)
+struct TAktarimDenetimi::TIc
 {
-    TAktarimSonucu sonuc;
+    const TAktarimTuru *Tur = nullptr;
+    QString Tablo, Firma;
+    int Yil = -1;
+    QChar Ondalik = u',';
+    int IlkSatir = 1;
+    QList<TAlanKurali> Kurallar;
+    QStringList Alanlar;
+    // the rule of the key's first field, and the rule of each key field (-1: not read)
+    int AnahtarKurali = -1;
+    QList<int> AnahtarKurallari;
+    QList<QVariant> Degerler;
+    QString Anahtar;
+    TAnahtarDefteri DosyadakiAnahtarlar;
+};
+
+TAktarimDenetimi::TAktarimDenetimi() : d(std::make_unique<TIc>())
+{
+}
+
+TAktarimDenetimi::~TAktarimDenetimi() = default;
+
+bool TAktarimDenetimi::Hazirla(const TSablonKaydi &sablon, const QString &firmaKodu, int yil,
+                               const TVeriTAsarimi *tasarim, QStringList &hatalar)
+{
+    *d = TIc();
     const TAktarimTuru *tur = AktarimTuruBul(sablon.ISLEM_TURU);
     if (!tur) {
-        sonuc.Hatalar << QStringLiteral("Şablonun işlem türü (%1) tanınmıyor.").arg(sablon.ISLEM_TURU);
-        return sonuc;
+        hatalar << QStringLiteral("Şablonun işlem türü (%1) tanınmıyor.").arg(sablon.ISLEM_TURU);
+        return false;
     }
-    TVeriTAsarimi *tasarim = VarsayilanVeriTasarimi;
-    if (!tasarim || !tasarim->DefaultDatabase) {
-        sonuc.Hatalar << QStringLiteral("Veritabanı bağlantısı yok.");
-        return sonuc;
+    if (!tasarim) {
+        hatalar << QStringLiteral("Veritabanı bağlantısı yok.");
+        return false;
     }
-    const QString tablo = QString::fromLatin1(tur->Tablo);
-    const QString firma = tur->FirmaYilKapsamli ? (firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu) : QString();
-    const int calismaYili = tur->FirmaYilKapsamli ? (yil < 0 ? Firma.Yil : yil) : -1;
-    if (tur->FirmaYilKapsamli && (firma.isEmpty() || calismaYili <= 0)) {
-        sonuc.Hatalar << QStringLiteral("Aktarım için önce bir firma seçin.");
-        return sonuc;
+    d->Tur = tur;
+    d->Tablo = QString::fromLatin1(tur->Tablo);
+    d->Firma = tur->FirmaYilKapsamli ? (firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu) : QString();
+    d->Yil = tur->FirmaYilKapsamli ? (yil < 0 ? Firma.Yil : yil) : -1;
+    if (tur->FirmaYilKapsamli && (d->Firma.isEmpty() || d->Yil <= 0)) {
+        hatalar << QStringLiteral("Aktarım için önce bir firma seçin.");
+        return false;
     }
 
     // The rules of the columns the template reads.
-    QList<TAlanKurali> kurallar;
+    const qsizetype oncekiHatalar = hatalar.size();
     for (int i = 0; i < tur->Alanlar.size(); ++i) {
         const TAktarimAlani &a = tur->Alanlar.at(i);
         TAlanKurali k;
         k.Alan = QString::fromLatin1(a.Alan);
         k.Baslik = QString::fromUtf8(a.Baslik);
         k.Zorunlu = a.Zorunlu;
+        k.VergiNo = k.Alan == u"VERGI_TC_NO";
         const QString kaynak =
             i < int(sablon.SutunDegerleri.size()) ? sablon.SutunDegerleri[size_t(i)].trimmed() : QString();
         k.Sutun = kaynak.isEmpty() ? 0 : SutunHarfiniIndekseCevir(kaynak);
         if (!kaynak.isEmpty() && k.Sutun == 0) {
-            sonuc.Hatalar << QStringLiteral("Şablonda %1 alanının sütunu (\"%2\") geçersiz.").arg(k.Baslik, kaynak);
+            hatalar << QStringLiteral("Şablonda %1 alanının sütunu (\"%2\") geçersiz.").arg(k.Baslik, kaynak);
             continue;
         }
         if (k.Sutun == 0 && k.Zorunlu) {
-            sonuc.Hatalar << QStringLiteral("Şablonda %1 alanının sütunu belirtilmemiş.").arg(k.Baslik);
+            hatalar << QStringLiteral("Şablonda %1 alanının sütunu belirtilmemiş.").arg(k.Baslik);
             continue;
         }
         if (k.Sutun == 0)
             continue;
-        const TFirebirdFieldDef *alan = tasarim->AlanBul(tablo, k.Alan);
+        const TFirebirdFieldDef *alan = tasarim->AlanBul(d->Tablo, k.Alan);
         if (!alan) {
-            sonuc.Hatalar << QStringLiteral("%1 tablosunda %2 alanı yok.").arg(tablo, k.Alan);
+            hatalar << QStringLiteral("%1 tablosunda %2 alanı yok.").arg(d->Tablo, k.Alan);
             continue;
         }
         k.Tur = degerTuru(alan->DataType, k.EnAz, k.EnCok);
         k.Uzunluk = KarakterAlanTipiMi(alan->DataType) ? alan->Size : 0;
-        kurallar << k;
+        d->Kurallar << k;
+        d->Alanlar << k.Alan;
     }
-    if (!sonuc.Hatalar.isEmpty())
-        return sonuc;
+    if (hatalar.size() > oncekiHatalar)
+        return false;
+    d->AnahtarKurali = int(d->Alanlar.indexOf(tur->Anahtar.value(0)));
+    for (const QString &a : tur->Anahtar)
+        d->AnahtarKurallari << int(d->Alanlar.indexOf(a));
+    d->Degerler.resize(d->Kurallar.size());
+    d->Ondalik = sablon.ONDALIK_AYRAC.isNull() ? QChar(u',') : sablon.ONDALIK_AYRAC;
+    d->IlkSatir = qMax(1, sablon.BASLANGIC_SATIR_NO);
+    return true;
+}
 
-    // Every row read and checked before anything is written.
-    const QChar ondalik = sablon.ONDALIK_AYRAC.isNull() ? QChar(u',') : sablon.ONDALIK_AYRAC;
-    const int ilkSatir = qMax(1, sablon.BASLANGIC_SATIR_NO);
-    struct TSatir
-    {
-        int No;
-        QHash<QString, QVariant> Degerler;
+bool TAktarimDenetimi::Satir(int r, const QList<QVariant> &hucreler, QStringList &hatalar)
+{
+    if (r < d->IlkSatir - 1)
+        return false;
+    static const QVariant bos;
+    const auto hucre = [&](const TAlanKurali &k) -> const QVariant & {
+        return k.Sutun <= hucreler.size() ? hucreler.at(k.Sutun - 1) : bos;
     };
-    QList<TSatir> satirlar;
-    QHash<QString, int> dosyadakiAnahtarlar;
-    const TAlanKurali *anahtarKurali = nullptr;
-    for (const TAlanKurali &k : kurallar)
-        if (k.Alan == tur->Anahtar.value(0))
-            anahtarKurali = &k;
-    for (auto satirIt = veri.lowerBound(ilkSatir - 1); satirIt != veri.cend(); ++satirIt) {
-        const int r = satirIt.key();
-        const QList<QVariant> &hucreler = satirIt.value();
-        bool dolu = false;
-        for (const TAlanKurali &k : kurallar) {
-            const QVariant &h = hucreler.value(k.Sutun - 1);
-            if (h.isValid() && !(h.typeId() == QMetaType::QString && h.toString().trimmed().isEmpty()))
-                dolu = true;
+    bool dolu = false;
+    for (const TAlanKurali &k : std::as_const(d->Kurallar)) {
+        const QVariant &h = hucre(k);
+        if (h.isValid() && !(h.typeId() == QMetaType::QString &&
+                             static_cast<const QString *>(h.constData())->trimmed().isEmpty())) {
+            dolu = true;
+            break;
         }
-        // Blank rows (between blocks, at the end of a sheet) are no records.
-        if (!dolu)
-            continue;
-        TSatir satir{r + 1, {}};
-        for (const TAlanKurali &k : kurallar) {
-            QVariant deger;
-            QString neden;
-            if (!hucreyiCevir(hucreler.value(k.Sutun - 1), k, ondalik, deger, neden))
-                sonuc.Hatalar << QStringLiteral("%1. satır, %2 sütunu: %3").arg(r + 1).arg(SutunAdi(k.Sutun), neden);
-            satir.Degerler.insert(k.Alan, deger);
-        }
-        QStringList anahtar;
-        for (const QString &a : tur->Anahtar)
-            anahtar << anahtarMetni(satir.Degerler.value(a));
-        const QString anahtarDegeri = anahtar.join(QChar(0x1f));
-        if (anahtarKurali && !anahtar.join(QString()).isEmpty()) {
-            const auto onceki = dosyadakiAnahtarlar.constFind(anahtarDegeri);
-            if (onceki != dosyadakiAnahtarlar.constEnd())
-                sonuc.Hatalar << QStringLiteral("%1. satır, %2 sütunu: %3 %4. satırda da var.")
-                                     .arg(r + 1)
-                                     .arg(SutunAdi(anahtarKurali->Sutun), anahtarKurali->Baslik)
-                                     .arg(onceki.value());
-            else
-                dosyadakiAnahtarlar.insert(anahtarDegeri, r + 1);
-        }
-        satirlar << satir;
     }
-    if (!sonuc.Hatalar.isEmpty())
-        return sonuc;
-    if (satirlar.isEmpty()) {
-        sonuc.Hatalar << QStringLiteral("Dosyada %1. satırdan sonra aktarılacak satır yok.").arg(ilkSatir);
-        return sonuc;
+    // Blank rows (between blocks, at the end of a sheet) are no records.
+    if (!dolu)
+        return false;
+    for (qsizetype i = 0; i < d->Kurallar.size(); ++i) {
+        const TAlanKurali &k = d->Kurallar.at(i);
+        QVariant &deger = d->Degerler[i];
+        deger = QVariant();
+        QString neden;
+        if (!hucreyiCevir(hucre(k), k, d->Ondalik, deger, neden))
+            hatalar << QStringLiteral("%1. satır, %2 sütunu: %3").arg(r + 1).arg(SutunAdi(k.Sutun), neden);
     }
+    // the key fields' texts joined by a separator no text holds, as the stored keys are
+    d->Anahtar.resize(0);
+    bool anahtarVar = false;
+    for (qsizetype i = 0; i < d->AnahtarKurallari.size(); ++i) {
+        const int k = d->AnahtarKurallari.at(i);
+        const QString parca = k >= 0 ? anahtarMetni(d->Degerler.at(k)) : QString();
+        if (i > 0)
+            d->Anahtar += QChar(0x1f);
+        d->Anahtar += parca;
+        anahtarVar = anahtarVar || !parca.isEmpty();
+    }
+    if (d->AnahtarKurali >= 0 && anahtarVar) {
+        if (const int onceki = d->DosyadakiAnahtarlar.Bul(d->Anahtar, r + 1)) {
+            const TAlanKurali &k = d->Kurallar.at(d->AnahtarKurali);
+            hatalar << QStringLiteral("%1. satır, %2 sütunu: %3 %4. satırda da var.")
+                           .arg(r + 1)
+                           .arg(SutunAdi(k.Sutun), k.Baslik)
+                           .arg(onceki);
+        }
+    }
+    return true;
+}
 
-    // The keys stored already, so that an import run twice adds nothing twice.
-    QSet<QString> kayitlilar;
+const TAktarimTuru &TAktarimDenetimi::Tur() const
+{
+    return *d->Tur;
+}
+
+QString TAktarimDenetimi::Tablo() const
+{
+    return d->Tablo;
+}
+
+QString TAktarimDenetimi::FirmaKodu() const
+{
+    return d->Firma;
+}
+
+int TAktarimDenetimi::Yil() const
+{
+    return d->Yil;
+}
+
+int TAktarimDenetimi::IlkSatir() const
+{
+    return d->IlkSatir;
+}
+
+const QStringList &TAktarimDenetimi::Alanlar() const
+{
+    return d->Alanlar;
+}
+
+const QList<QVariant> &TAktarimDenetimi::Degerler() const
+{
+    return d->Degerler;
+}
+
+QVariant TAktarimDenetimi::Deger(const QString &alan) const
+{
+    const qsizetype i = d->Alanlar.indexOf(alan);
+    return i >= 0 ? d->Degerler.at(i) : QVariant();
+}
+
+const QString &TAktarimDenetimi::Anahtar() const
+{
+    return d->Anahtar;
+}
+
+namespace {
+
+// How an import takes its rows: it hands each to the receiver, false with the message when the rows cannot be read.
+using TSatirKaynagi = std::function<bool(const TSatirAlici &al, QString &hata)>;
+
+// The writing half: the keys stored already, so that an import run twice adds nothing twice, and the rows written
+// under one savepoint of the shared update transaction; left without Bitir it rolls back what it wrote.
+struct TAktarimYazimi
+{
+    QSet<QString> Kayitlilar;
+    TvxKayitNoktasi KayitNoktasi;
+    VOZInsert Ins;
+
+    TAktarimYazimi(const TAktarimDenetimi &denetim, TVeriTAsarimi *tasarim, QSet<QString> kayitlilar)
+        : Kayitlilar(std::move(kayitlilar)), KayitNoktasi(tasarim->DefaultDatabase->DefaultUpdateTransaction()),
+          Ins(denetim.Tablo(), denetim.FirmaKodu(), denetim.Yil(), tasarim)
     {
-        TSorguCalistir r(dtDataSet);
-        r.Ekle(QStringLiteral("SELECT %1 FROM %2").arg(tur->Anahtar.join(QStringLiteral(", ")), tablo));
-        if (tur->FirmaYilKapsamli) {
-            r.Ekle(QStringLiteral("WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL"));
-            r.ParametreEkle(QStringLiteral("FIRMA_KODU"), ptString, firma);
-            r.ParametreEkle(QStringLiteral("YIL"), ptInteger, calismaYili);
-        }
-        r.Execute();
-        for (; !r.Eof(); r.Next()) {
-            QStringList anahtar;
-            for (const QString &a : tur->Anahtar)
-                anahtar << anahtarMetni(r.FieldByName(a));
-            kayitlilar.insert(anahtar.join(QChar(0x1f)));
-        }
-        r.Close();
+        Ins.HataMesajiVerme = true;
+    }
+};
+
+QSet<QString> kayitliAnahtarlar(const TAktarimDenetimi &denetim)
+{
+    const TAktarimTuru &tur = denetim.Tur();
+    QSet<QString> kayitlilar;
+    TSorguCalistir r(dtDataSet);
+    r.Ekle(QStringLiteral("SELECT %1 FROM %2").arg(tur.Anahtar.join(QStringLiteral(", ")), denetim.Tablo()));
+    if (tur.FirmaYilKapsamli) {
+        r.Ekle(QStringLiteral("WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL"));
+        r.ParametreEkle(QStringLiteral("FIRMA_KODU"), ptString, denetim.FirmaKodu());
+        r.ParametreEkle(QStringLiteral("YIL"), ptInteger, denetim.Yil());
+    }
+    r.Execute();
+    for (; !r.Eof(); r.Next()) {
+        QStringList anahtar;
+        for (const QString &a : tur.Anahtar)
+            anahtar << anahtarMetni(r.FieldByName(a));
+        kayitlilar.insert(anahtar.join(QChar(0x1f)));
+    }
+    r.Close();
+    return kayitlilar;
+}
+
+// Every row is checked as it comes and written while no row has failed; the first bad cell, failing statement or
+// unreadable rest of the file stops the writing and, at the end, takes back what was written. The messages are
+// those of checking the whole file before writing: the file's fault first, then the bad cells, then the statement.
+TAktarimSonucu aktar(const TSablonKaydi &sablon, const QString &firmaKodu, int yil, const TSatirKaynagi &kaynak)
+{
+    TAktarimSonucu sonuc;
+    TVeriTAsarimi *tasarim = VarsayilanVeriTasarimi;
+    TAktarimDenetimi denetim;
+    QStringList sablonHatalari;
+    if (AktarimTuruBul(sablon.ISLEM_TURU) && (!tasarim || !tasarim->DefaultDatabase))
+        sablonHatalari << QStringLiteral("Veritabanı bağlantısı yok.");
+    if (!sablonHatalari.isEmpty() || !denetim.Hazirla(sablon, firmaKodu, yil, tasarim, sablonHatalari)) {
+        // a file that cannot be read says so before the template does
+        QString hata;
+        if (!kaynak([](int, QList<QVariant> &) { return true; }, hata))
+            sonuc.Hatalar << hata;
+        else
+            sonuc.Hatalar = sablonHatalari;
+        return sonuc;
     }
 
-    TTransaction *transaction = tasarim->DefaultDatabase->DefaultUpdateTransaction();
-    TvxKayitNoktasi kayitNoktasi(transaction);
-    VOZInsert ins(tablo, firma, calismaYili, tasarim);
-    ins.HataMesajiVerme = true;
-    const bool yilAlaniVar = !tur->FirmaYilKapsamli && tur->YilTarihAlani && tasarim->AlanBul(tablo, "YIL");
-    int eklenen = 0, atlanan = 0;
-    for (const TSatir &s : satirlar) {
-        QStringList anahtar;
-        for (const QString &a : tur->Anahtar)
-            anahtar << anahtarMetni(s.Degerler.value(a));
-        if (kayitlilar.contains(anahtar.join(QChar(0x1f)))) {
+    const TAktarimTuru &tur = denetim.Tur();
+    const bool yilAlaniVar = !tur.FirmaYilKapsamli && tur.YilTarihAlani && tasarim->AlanBul(denetim.Tablo(), "YIL");
+    std::unique_ptr<TAktarimYazimi> yazim;
+    int kayitSayisi = 0, eklenen = 0, atlanan = 0;
+    QString yazmaHatasi;
+    const auto al = [&](int r, QList<QVariant> &hucreler) {
+        if (!denetim.Satir(r, hucreler, sonuc.Hatalar))
+            return true;
+        ++kayitSayisi;
+        if (!sonuc.Hatalar.isEmpty() || !yazmaHatasi.isEmpty())
+            return true;
+        if (!yazim)
+            yazim = std::make_unique<TAktarimYazimi>(denetim, tasarim, kayitliAnahtarlar(denetim));
+        if (yazim->Kayitlilar.contains(denetim.Anahtar())) {
             ++atlanan;
-            continue;
+            return true;
         }
+        VOZInsert &ins = yazim->Ins;
         if (!ins.Insert()) {
-            sonuc.Hatalar << ins.HataMesaji;
-            return sonuc;
+            yazmaHatasi = ins.HataMesaji;
+            return true;
         }
-        for (auto d = s.Degerler.constBegin(); d != s.Degerler.constEnd(); ++d)
-            ins.FieldByName(d.key()).SetValue(d.value());
+        const QStringList &alanlar = denetim.Alanlar();
+        const QList<QVariant> &degerler = denetim.Degerler();
+        for (qsizetype i = 0; i < alanlar.size(); ++i)
+            ins.FieldByName(alanlar.at(i)).SetValue(degerler.at(i));
         if (yilAlaniVar)
             ins.FieldByName(QStringLiteral("YIL"))
-                .SetValue(s.Degerler.value(QString::fromLatin1(tur->YilTarihAlani)).toDate().year());
+                .SetValue(denetim.Deger(QString::fromLatin1(tur.YilTarihAlani)).toDate().year());
         if (!ins.Execute()) {
-            sonuc.Hatalar << QStringLiteral("%1. satır yazılamadı: %2").arg(s.No).arg(ins.HataMesaji);
-            return sonuc;
+            yazmaHatasi = QStringLiteral("%1. satır yazılamadı: %2").arg(r + 1).arg(ins.HataMesaji);
+            return true;
         }
         ++eklenen;
+        return true;
+    };
+    QString hata;
+    if (!kaynak(al, hata)) {
+        sonuc.Hatalar = QStringList{hata};
+        return sonuc;
     }
-    kayitNoktasi.Bitir();
+    if (!sonuc.Hatalar.isEmpty())
+        return sonuc;
+    if (kayitSayisi == 0) {
+        sonuc.Hatalar << QStringLiteral("Dosyada %1. satırdan sonra aktarılacak satır yok.").arg(denetim.IlkSatir());
+        return sonuc;
+    }
+    if (!yazmaHatasi.isEmpty()) {
+        sonuc.Hatalar << yazmaHatasi;
+        return sonuc;
+    }
+    yazim->KayitNoktasi.Bitir();
+    yazim.reset();
     if (eklenen > 0) {
-        transaction->CommitRetaining();
+        tasarim->DefaultDatabase->DefaultUpdateTransaction()->CommitRetaining();
         // the optimiser still sees the table as it was before the load
         try {
-            IndeksIstatistikleriniYenile(*tasarim->DefaultDatabase, tablo);
+            IndeksIstatistikleriniYenile(*tasarim->DefaultDatabase, denetim.Tablo());
         } catch (const TVeritabaniHatasi &e) {
             qWarning("index statistics not refreshed after an import: %s", qPrintable(e.Mesaj()));
         }
@@ -609,14 +817,22 @@ TAktarimSonucu TabloAktar(const TSablonKaydi &sablon, const TTabloVerisi &veri, 
     return sonuc;
 }
 
+} // namespace
+
+TAktarimSonucu TabloAktar(const TSablonKaydi &sablon, const TTabloVerisi &veri, const QString &firmaKodu, int yil)
+{
+    return aktar(sablon, firmaKodu, yil, [&veri](const TSatirAlici &al, QString &) {
+        for (auto it = veri.cbegin(); it != veri.cend(); ++it) {
+            QList<QVariant> hucreler = it.value();
+            if (!al(it.key(), hucreler))
+                return false;
+        }
+        return true;
+    });
+}
+
 TAktarimSonucu DosyadanAktar(const TSablonKaydi &sablon, const QString &yol, const QString &firmaKodu, int yil)
 {
-    TTabloVerisi veri;
-    QString hata;
-    if (!TabloDosyasiOku(yol, veri, hata)) {
-        TAktarimSonucu sonuc;
-        sonuc.Hatalar << hata;
-        return sonuc;
-    }
-    return TabloAktar(sablon, veri, firmaKodu, yil);
+    return aktar(sablon, firmaKodu, yil,
+                 [&yol](const TSatirAlici &al, QString &hata) { return TabloDosyasiOku(yol, al, hata); });
 }

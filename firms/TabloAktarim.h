@@ -6,7 +6,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+
 struct TSablonKaydi;
+class TVeriTAsarimi;
 
 // Imports of spreadsheet and text files by a transfer template: the kinds of import and the table and fields each
 // fills, the reading of a file into cells, and the import itself, which checks every row before it writes any.
@@ -49,9 +53,15 @@ QString AktarimDosyaFiltresi(int dosyaTuru);
 // rows with cells) is not held.
 using TTabloVerisi = QMap<int, QList<QVariant>>;
 
+// A receiver of a file's rows as they are read: the row's index from 0 and its cells as above, which it may take.
+// False stops the reading: the reader then answers false and leaves the message as it is.
+using TSatirAlici = std::function<bool(int satir, QList<QVariant> &hucreler)>;
+
 // Reads the first sheet of a .xlsx or .xls file or a .csv / .txt file, by the file's extension; false with a
 // Turkish message when the file cannot be read.
 bool TabloDosyasiOku(const QString &yol, TTabloVerisi &veri, QString &hata);
+// The same rows handed to the receiver one by one as they are read, none held.
+bool TabloDosyasiOku(const QString &yol, const TSatirAlici &al, QString &hata);
 
 // The spreadsheet name of a column from 1: 1 "A", 27 "AA".
 QString SutunAdi(int sutun);
@@ -67,12 +77,51 @@ struct TAktarimSonucu
     QString Mesaj() const;
 };
 
+// The checking half of an import, a row at a time: the template's columns with the rules of the fields they fill,
+// and each row of a file converted to the values those fields store and checked (type, length, required, a key
+// twice in the file). It holds the keys seen, never the rows.
+class TAktarimDenetimi
+{
+public:
+    TAktarimDenetimi();
+    ~TAktarimDenetimi();
+    TAktarimDenetimi(const TAktarimDenetimi &) = delete;
+    TAktarimDenetimi &operator=(const TAktarimDenetimi &) = delete;
+
+    // The rules of the template by the design's fields, for the firm and year (an empty code and -1 take the
+    // current firm's); false with the reasons when the template cannot import.
+    bool Hazirla(const TSablonKaydi &sablon, const QString &firmaKodu, int yil, const TVeriTAsarimi *tasarim,
+                 QStringList &hatalar);
+    // A row of the file by its index from 0: false when it is no record (above the template's first row, or
+    // blank in every column read). Otherwise its values are converted, and every bad cell adds its
+    // "3. satır, C sütunu: ..." to hatalar.
+    bool Satir(int satir, const QList<QVariant> &hucreler, QStringList &hatalar);
+
+    const TAktarimTuru &Tur() const;
+    QString Tablo() const;
+    QString FirmaKodu() const;
+    int Yil() const;
+    int IlkSatir() const;
+    // The fields read, and the values of the last row taken in their order.
+    const QStringList &Alanlar() const;
+    const QList<QVariant> &Degerler() const;
+    // The value of a field of the last row (invalid when it is not read).
+    QVariant Deger(const QString &alan) const;
+    // The key of the last row as the stored keys are compared with.
+    const QString &Anahtar() const;
+
+private:
+    struct TIc;
+    std::unique_ptr<TIc> d;
+};
+
 // Imports the rows of the data from the template's first row on into the table of its kind: every row is read
 // and checked first (type, length, required, a key twice in the file); when any cell is bad nothing is written.
 // Otherwise all rows are written under one savepoint of the shared update transaction, committed with retention;
 // a failing statement leaves nothing of the import. An empty firm code and year take the current firm's.
 TAktarimSonucu TabloAktar(const TSablonKaydi &sablon, const TTabloVerisi &veri, const QString &firmaKodu = QString(),
                           int yil = -1);
-// Reads the file and imports it.
+// Reads the file and imports it row by row as it is read, under the same rules: rows are written as they pass,
+// and a bad cell, a failing statement or a file that turns out damaged leaves nothing of the import.
 TAktarimSonucu DosyadanAktar(const TSablonKaydi &sablon, const QString &yol, const QString &firmaKodu = QString(),
                              int yil = -1);

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The readers of the files an import takes: the first sheet of a workbook or the rows of a delimited text file.
-// Each answers false with a Turkish message when the file cannot be read; the rows are cleared first.
+// Each hands the rows to the receiver as it reads them, in the order of the file, and answers false with a Turkish
+// message when the file cannot be read (the rows handed over so far are then no rows of it).
 
 // The bounds the readers keep while they read, so that a file costs memory by the cells it really holds: rows and
 // columns as far as a spreadsheet program goes, the characters one of its cells takes, and a few million cells
@@ -36,11 +37,12 @@ private:
 
 // .xlsx: the workbook's first sheet, its shared strings and inline strings; numbers as double, truth values as
 // bool, ISO dates as QDate. The parts are read as they unpack, and the parts read may unpack to no more than an XML
-// file the program reads; a part that holds a DTD (no spreadsheet program writes one) is refused.
-bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata);
+// file the program reads; a part that holds a DTD (no spreadsheet program writes one) is refused, and so is a cell
+// whose XML passes a megabyte.
+bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata);
 // .xls (Excel 97-2003) through libfreexl: integers and numbers as double, texts, dates as QDate.
-bool XlsOku(const QString &yol, TTabloVerisi &veri, QString &hata);
+bool XlsOku(const QString &yol, const TSatirAlici &al, QString &hata);
 // .csv / .txt: UTF-8 (with or without its mark) or else Windows-1254 text; the separator is a tab, else ";", else
 // "," as the file holds them outside quotes; fields in double quotes may hold separators, line breaks and doubled
 // quotes, and a quote that never closes refuses the file. Every cell is text.
-bool CsvOku(const QString &yol, TTabloVerisi &veri, QString &hata);
+bool CsvOku(const QString &yol, const TSatirAlici &al, QString &hata);

@@ -5,9 +5,8 @@
 
 #include <freexl.h>
 
-bool XlsOku(const QString &yol, TTabloVerisi &veri, QString &hata)
+bool XlsOku(const QString &yol, const TSatirAlici &al, QString &hata)
 {
-    veri.clear();
     const void *xls = nullptr;
     const QByteArray ad = QFile::encodeName(yol);
     const int sonuc = freexl_open(ad.constData(), &xls);
@@ -36,12 +35,9 @@ bool XlsOku(const QString &yol, TTabloVerisi &veri, QString &hata)
     }
     // The bounds of an xlsx hold here too; rows without cells are left out.
     TTabloSiniri sinir(yol);
-    const auto birak = [&] {
-        veri.clear();
-        return false;
-    };
+    QList<QVariant> satir;
     for (unsigned int r = 0; r < satirSayisi; ++r) {
-        QList<QVariant> satir;
+        satir.resize(0);
         for (unsigned short c = 0; c < sutunSayisi; ++c) {
             FreeXL_CellValue hucre;
             if (freexl_get_cell_value(xls, r, c, &hucre) != FREEXL_OK) {
@@ -73,7 +69,7 @@ bool XlsOku(const QString &yol, TTabloVerisi &veri, QString &hata)
             }
             const bool metin = satir.last().typeId() == QMetaType::QString;
             if (!sinir.Hucre(qint64(r) + 1, qint64(c) + 1, metin ? satir.last().toString().size() : 0, hata))
-                return birak();
+                return false;
             if (metin && satir.last().toString().isEmpty())
                 satir.last() = QVariant();
         }
@@ -82,8 +78,9 @@ bool XlsOku(const QString &yol, TTabloVerisi &veri, QString &hata)
         if (satir.isEmpty())
             continue;
         if (!sinir.Satir(qint64(r) + 1, satir.size(), hata))
-            return birak();
-        veri.insert(int(r), satir);
+            return false;
+        if (!al(int(r), satir))
+            return false;
     }
     return true;
 }

@@ -9,6 +9,8 @@
 #include <zip.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -33,7 +35,12 @@ template <typename E> void hataYutucu(void *, E *)
 {
 }
 
-// One part of the package, read node by node as it unpacks, so that a part costs no memory by its size.
+// What the XML of a row, a cell or a shared string may unpack to while it is read whole: a cell of 32 767
+// characters with its runs' formats takes far less, and the nodes it may make stay a few tens of megabytes.
+constexpr qint64 kEnBuyukOgeXml = 1024 * 1024;
+
+// One part of the package, read node by node as it unpacks, so that a part costs no memory by its size; a row,
+// a cell or a shared string may be read whole, within a bound.
 class TParca
 {
 public:
@@ -73,37 +80,33 @@ public:
     }
 
     // The next node; false at the end of the part or at a fault.
-    bool Ileri()
+    bool Ileri() { return fOkuyucu && !fHatali && yeniDugum(xmlTextReaderRead(fOkuyucu)); }
+    // The node after the element the reader stands on and all it holds.
+    bool Atla() { return fOkuyucu && !fHatali && yeniDugum(xmlTextReaderNext(fOkuyucu)); }
+    // The element the reader stands on with all it holds, read whole (a row, a cell, a string) as long as it
+    // unpacks to no more than the bound: null at a fault or past that (Buyuk tells). Its parts are then looked at
+    // without a call into the reader for each.
+    const xmlNode *Genislet()
     {
-        if (!fOkuyucu || fHatali)
-            return false;
-        const int sonuc = xmlTextReaderRead(fOkuyucu);
-        if (sonuc <= 0) {
-            fHatali = sonuc < 0;
-            return false;
-        }
-        // A part of a workbook declares no entities: one that does may make a few bytes stand for gigabytes.
-        const int tur = xmlTextReaderNodeType(fOkuyucu);
-        if (tur == XML_READER_TYPE_DOCUMENT_TYPE || tur == XML_READER_TYPE_ENTITY_REFERENCE) {
-            fDurum->Dtd = fHatali = true;
-            return false;
-        }
-        return true;
+        fGenisletmeSonu = fDurum->Bayt + kEnBuyukOgeXml;
+        const xmlNode *dugum = xmlTextReaderExpand(fOkuyucu);
+        fGenisletmeSonu = -1;
+        fHatali = fHatali || !dugum;
+        return dugum;
     }
+    bool Buyuk() const { return fBuyuk; }
     bool Hatali() const { return fHatali; }
+    // The node the reader stands on.
+    const xmlNode *Dugum() const { return xmlTextReaderCurrentNode(fOkuyucu); }
 
-    int Derinlik() const { return xmlTextReaderDepth(fOkuyucu); }
     bool Eleman(const char *ad, int derinlik) const
     {
-        return xmlTextReaderNodeType(fOkuyucu) == XML_READER_TYPE_ELEMENT && Derinlik() == derinlik &&
+        return fTur == XML_READER_TYPE_ELEMENT && fDerinlik == derinlik &&
                xmlStrEqual(xmlTextReaderConstLocalName(fOkuyucu), BAD_CAST ad);
     }
     bool Bos() const { return xmlTextReaderIsEmptyElement(fOkuyucu) == 1; }
     // The end of the element that began at the depth.
-    bool Bitis(int derinlik) const
-    {
-        return xmlTextReaderNodeType(fOkuyucu) == XML_READER_TYPE_END_ELEMENT && Derinlik() == derinlik;
-    }
+    bool Bitis(int derinlik) const { return fTur == XML_READER_TYPE_END_ELEMENT && fDerinlik == derinlik; }
 
     // An attribute of the element by its local name: the relationship id carries the r: prefix.
     QString Ozellik(const char *ad) const
@@ -119,31 +122,24 @@ public:
         return deger;
     }
 
-    // The text inside the element the reader stands on, read to its end; past enCok characters the rest is
-    // passed over (the caller refuses the cell by its length).
-    QString Metin(qsizetype enCok = TTabloSiniri::EnCokMetin)
+private:
+    bool yeniDugum(int sonuc)
     {
-        QString s;
-        if (Bos())
-            return s;
-        const int derinlik = Derinlik();
-        while (Ileri() && !Bitis(derinlik)) {
-            switch (xmlTextReaderNodeType(fOkuyucu)) {
-            case XML_READER_TYPE_TEXT:
-            case XML_READER_TYPE_CDATA:
-            case XML_READER_TYPE_WHITESPACE:
-            case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-                if (s.size() <= enCok)
-                    s += QString::fromUtf8(reinterpret_cast<const char *>(xmlTextReaderConstValue(fOkuyucu)));
-                break;
-            default:
-                break;
-            }
+        if (sonuc <= 0) {
+            fHatali = sonuc < 0;
+            return false;
         }
-        return s;
+        // A part of a workbook declares no entities: one that does may make a few bytes stand for gigabytes.
+        fTur = xmlTextReaderNodeType(fOkuyucu);
+        if (fTur == XML_READER_TYPE_DOCUMENT_TYPE || fTur == XML_READER_TYPE_ENTITY_REFERENCE) {
+            fDurum->Dtd = fHatali = true;
+            return false;
+        }
+        // kept for the node: the loops ask them of every node several times
+        fDerinlik = xmlTextReaderDepth(fOkuyucu);
+        return true;
     }
 
-private:
     static int oku(void *baglam, char *tampon, int boy)
     {
         auto *p = static_cast<TParca *>(baglam);
@@ -156,34 +152,120 @@ private:
             p->fDurum->Asildi = true;
             return -1;
         }
+        if (p->fGenisletmeSonu >= 0 && p->fDurum->Bayt > p->fGenisletmeSonu) {
+            p->fBuyuk = true;
+            return -1;
+        }
         return int(n);
     }
 
     zip_file_t *fDosya = nullptr;
     xmlTextReaderPtr fOkuyucu = nullptr;
     TPaketDurumu *fDurum = nullptr;
-    bool fHatali = false;
+    bool fHatali = false, fBuyuk = false;
+    int fTur = 0, fDerinlik = 0;
+    // while an element is read whole: the unpacked bytes it may take the part to
+    qint64 fGenisletmeSonu = -1;
 };
 
-// The text of a shared or inline string the reader stands on: its runs' texts, the phonetic guides left out.
-QString dizeMetni(TParca &p)
+bool eleman(const xmlNode *dugum, const char *ad)
 {
-    QString s;
-    if (p.Bos())
-        return s;
-    const int d = p.Derinlik();
-    // the text of a run (r) counts, that of a guide (rPh) does not
-    bool parcada = false;
-    while (p.Ileri() && !p.Bitis(d)) {
-        if (p.Eleman("t", d + 1) || (parcada && p.Eleman("t", d + 2))) {
-            if (s.size() <= TTabloSiniri::EnCokMetin)
-                s += p.Metin(TTabloSiniri::EnCokMetin - s.size());
-        } else if (p.Derinlik() == d + 1) {
-            parcada = p.Eleman("r", d + 1);
+    return dugum->type == XML_ELEMENT_NODE && xmlStrEqual(dugum->name, BAD_CAST ad);
+}
+
+// Every attribute of an element by its local name and value, both valid only during the call.
+template <typename F> void ozellikler(const xmlNode *dugum, F &&f)
+{
+    for (const xmlAttr *a = dugum->properties; a; a = a->next) {
+        const xmlNode *c = a->children;
+        if (!c) {
+            f(a->name, BAD_CAST "");
+        } else if (c->type == XML_TEXT_NODE && !c->next) {
+            f(a->name, c->content);
+        } else {
+            xmlChar *deger = xmlNodeListGetString(dugum->doc, c, 1);
+            f(a->name, deger ? deger : BAD_CAST "");
+            xmlFree(deger);
         }
     }
-    return s;
 }
+
+// The texts inside an element, in their order, appended to hedef as UTF-8; once hedef passes sinir bytes the rest
+// is passed over. Three bytes a character at most: a text cut so is still longer than a cell may be, and the
+// caller refuses it. (The parser nests elements no deeper than a few hundred.)
+void metinEkle(const xmlNode *dugum, QByteArray &hedef, qsizetype sinir)
+{
+    for (const xmlNode *c = dugum->children; c; c = c->next) {
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+            if (c->content && hedef.size() <= sinir)
+                hedef.append(reinterpret_cast<const char *>(c->content));
+        } else if (c->type == XML_ELEMENT_NODE) {
+            metinEkle(c, hedef, sinir);
+        }
+    }
+}
+
+// The text of a shared or inline string (si, is) appended to hedef as UTF-8: its own text and its runs' (r), the
+// phonetic guides (rPh) left out; past the characters a cell may hold the rest is passed over.
+void dizeEkle(const xmlNode *dize, QByteArray &hedef)
+{
+    const qsizetype sinir = hedef.size() + 3 * TTabloSiniri::EnCokMetin;
+    for (const xmlNode *c = dize->children; c; c = c->next) {
+        if (eleman(c, "t")) {
+            metinEkle(c, hedef, sinir);
+        } else if (eleman(c, "r")) {
+            for (const xmlNode *t = c->children; t; t = t->next)
+                if (eleman(t, "t"))
+                    metinEkle(t, hedef, sinir);
+        }
+    }
+}
+
+// The workbook's shared strings, held as their UTF-8 bytes one after another: a cell takes its own copy, and a
+// table of a million strings costs their bytes and a word each.
+class TOrtakDizeler
+{
+public:
+    void Ekle(const xmlNode *si)
+    {
+        fBaslangic.push_back(fMetin.size());
+        dizeEkle(si, fMetin);
+    }
+    void Temizle()
+    {
+        fMetin.clear();
+        fBaslangic.clear();
+        fSonlar.assign(fSonlar.size(), TSon());
+    }
+    qsizetype Sayi() const { return qsizetype(fBaslangic.size()); }
+    QString Al(qsizetype i)
+    {
+        const qsizetype bas = fBaslangic[size_t(i)];
+        const qsizetype son = size_t(i) + 1 < fBaslangic.size() ? fBaslangic[size_t(i) + 1] : fMetin.size();
+        // The texts a column repeats (a city, a tax office) are made once and shared by the cells; long ones are
+        // not kept, so that the few kept cost little.
+        TSon &y = fSonlar[size_t(i) % fSonlar.size()];
+        if (y.Sira == i)
+            return y.Metin;
+        QString metin = QString::fromUtf8(fMetin.constData() + bas, son - bas);
+        if (son - bas <= kEnUzunKopya) {
+            y.Sira = i;
+            y.Metin = metin;
+        }
+        return metin;
+    }
+
+private:
+    static constexpr qsizetype kEnUzunKopya = 64;
+    struct TSon
+    {
+        qsizetype Sira = -1;
+        QString Metin;
+    };
+    QByteArray fMetin;
+    std::vector<qsizetype> fBaslangic;
+    std::vector<TSon> fSonlar = std::vector<TSon>(1024);
+};
 
 // The path of the first sheet inside the package, by the workbook and its relationships.
 QString ilkSayfaYolu(zip_t *zip, TPaketDurumu &durum)
@@ -211,24 +293,59 @@ QString ilkSayfaYolu(zip_t *zip, TPaketDurumu &durum)
 }
 
 // "BC12" to its column from 1; 0 without letters. Letters past the last column a sheet has answer one past it.
-qint64 hucreSutunu(const QString &ref)
+qint64 hucreSutunu(const xmlChar *ref)
 {
     qint64 sutun = 0;
-    for (const QChar c : ref) {
-        if (c < u'A' || c > u'Z')
-            break;
-        sutun = sutun * 26 + (c.unicode() - u'A' + 1);
+    for (; ref && *ref >= 'A' && *ref <= 'Z'; ++ref) {
+        sutun = sutun * 26 + (*ref - 'A' + 1);
         if (sutun > TTabloSiniri::EnCokSutun)
             return TTabloSiniri::EnCokSutun + 1;
     }
     return sutun;
 }
 
+// A whole number of up to fifteen digits, as most numbers of a sheet are, read straight from its bytes: a double
+// holds it exactly, as the general reading would give it.
+std::optional<qint64> kisaTamsayi(const QByteArray &b)
+{
+    const qsizetype eksi = b.startsWith('-') ? 1 : 0;
+    const qsizetype basamak = b.size() - eksi;
+    if (basamak < 1 || basamak > 15)
+        return std::nullopt;
+    qint64 n = 0;
+    for (qsizetype i = eksi; i < b.size(); ++i) {
+        if (b[i] < '0' || b[i] > '9')
+            return std::nullopt;
+        n = n * 10 + (b[i] - '0');
+    }
+    // "-0" is the general reading's negative zero
+    if (eksi && n == 0)
+        return std::nullopt;
+    return eksi ? -n : n;
+}
+
+// The kinds of cell by their t attribute; any other (a number's "n", none) reads as a number.
+enum THucreTuru { htSayi, htOrtak, htSatirIci, htMetin, htMantiksal, htTarih };
+
+THucreTuru hucreTuru(const xmlChar *t)
+{
+    if (xmlStrEqual(t, BAD_CAST "s"))
+        return htOrtak;
+    if (xmlStrEqual(t, BAD_CAST "inlineStr"))
+        return htSatirIci;
+    if (xmlStrEqual(t, BAD_CAST "str") || xmlStrEqual(t, BAD_CAST "e"))
+        return htMetin;
+    if (xmlStrEqual(t, BAD_CAST "b"))
+        return htMantiksal;
+    if (xmlStrEqual(t, BAD_CAST "d"))
+        return htTarih;
+    return htSayi;
+}
+
 } // namespace
 
-bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
+bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
 {
-    veri.clear();
     int zipHatasi = 0;
     TZip zip(zip_open(QFile::encodeName(yol).constData(), ZIP_RDONLY, &zipHatasi));
     if (!zip) {
@@ -237,35 +354,39 @@ bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
     }
     TTabloSiniri sinir(yol);
     TPaketDurumu durum;
-    const auto birak = [&] {
-        veri.clear();
-        return false;
-    };
     const auto reddet = [&] {
         hata = durum.Asildi
                    ? sinir.Hata(QStringLiteral("açıldığında %1 MB'ı aşıyor.").arg(kEnBuyukXmlDosyasi / (1024 * 1024)))
                    : sinir.Hata(QStringLiteral("içinde bir çalışma kitabında olmayan bir DTD var."));
-        return birak();
+        return false;
     };
     const auto sayfaOkunamadi = [&] {
         hata = QStringLiteral("\"%1\" dosyasının ilk sayfası okunamadı.").arg(yol);
-        return birak();
+        return false;
     };
 
-    QStringList ortakDizeler;
+    // Held whole: a cell may name any of them.
+    TOrtakDizeler ortakDizeler;
     {
         TParca dizeler;
         if (dizeler.Ac(zip.get(), QStringLiteral("xl/sharedStrings.xml"), durum)) {
-            while (dizeler.Ileri()) {
-                if (!dizeler.Eleman("si", 1))
+            for (bool var = dizeler.Ileri(); var;) {
+                if (!dizeler.Eleman("si", 1)) {
+                    var = dizeler.Ileri();
                     continue;
+                }
                 if (!sinir.Tut(1, hata))
-                    return birak();
-                ortakDizeler << dizeMetni(dizeler);
+                    return false;
+                // a string is read whole, then passed over
+                const xmlNode *si = dizeler.Genislet();
+                if (!si)
+                    break;
+                ortakDizeler.Ekle(si);
+                var = dizeler.Atla();
             }
             // a table that does not read to its end is none: its cells read as empty
             if (dizeler.Hatali())
-                ortakDizeler.clear();
+                ortakDizeler.Temizle();
         }
     }
     if (durum.Reddedildi())
@@ -273,70 +394,167 @@ bool XlsxOku(const QString &yol, TTabloVerisi &veri, QString &hata)
     const QString sayfaYolu = ilkSayfaYolu(zip.get(), durum);
     if (durum.Reddedildi())
         return reddet();
-    TParca sayfa;
-    if (!sayfa.Ac(zip.get(), sayfaYolu, durum))
-        return durum.Reddedildi() ? reddet() : sayfaOkunamadi();
-    // The rows of sheetData, the worksheet's child. Rows without cells are left out of the file; a row or cell
-    // without its place, or out of order, takes the one after the last.
-    qint64 sonSatir = 0;
-    while (sayfa.Ileri()) {
-        if (!sayfa.Eleman("row", 2))
-            continue;
-        bool sayi = false;
-        const qint64 r = sayfa.Ozellik("r").toLongLong(&sayi);
-        const qint64 satirNo = sayi && r > sonSatir ? r : sonSatir + 1;
-        QList<QVariant> satir;
-        const bool bosSatir = sayfa.Bos();
-        while (!bosSatir && sayfa.Ileri() && !sayfa.Bitis(2)) {
-            if (!sayfa.Eleman("c", 3))
-                continue;
-            const qint64 sutun = qMax(hucreSutunu(sayfa.Ozellik("r")), qint64(satir.size()) + 1);
-            const QString tur = sayfa.Ozellik("t");
-            QString deger;
-            QVariant satirIci;
-            const bool bosHucre = sayfa.Bos();
-            while (!bosHucre && sayfa.Ileri() && !sayfa.Bitis(3)) {
-                if (sayfa.Eleman("v", 4))
-                    deger = sayfa.Metin();
-                else if (tur == u"inlineStr" && sayfa.Eleman("is", 4))
-                    satirIci = dizeMetni(sayfa);
-            }
-            QVariant hucre;
-            if (tur == u"s") {
-                bool tamam = false;
-                const int i = deger.toInt(&tamam);
-                if (tamam && i >= 0 && i < ortakDizeler.size())
-                    hucre = ortakDizeler.at(i);
-            } else if (tur == u"inlineStr") {
-                hucre = satirIci;
-            } else if (tur == u"str" || tur == u"e") {
-                hucre = deger;
-            } else if (tur == u"b") {
-                hucre = deger.trimmed() == u"1";
-            } else if (tur == u"d") {
-                hucre = QDate::fromString(deger.left(10), QStringLiteral("yyyy-MM-dd"));
-            } else if (!deger.isEmpty()) {
-                double sayi = 0;
-                hucre = KatiReelOku(deger, sayi, u'.') ? QVariant(sayi) : QVariant(deger);
-            }
-            const bool metin = hucre.typeId() == QMetaType::QString;
-            if (!sinir.Hucre(satirNo, sutun, metin ? hucre.toString().size() : 0, hata))
-                return birak();
-            if (metin && hucre.toString().isEmpty())
-                hucre = QVariant();
-            satir.resize(sutun - 1);
-            satir << hucre;
+    QList<QVariant> satir;
+    // a cell's value and inline string when they are read together from their parts, in buffers that keep their
+    // room
+    QByteArray degerTamponu, satirIci;
+    // One cell of the row into satir; false with the message past a bound.
+    const auto hucreyiOku = [&](const xmlNode *c, qint64 satirNo) {
+        qint64 sutun = 0;
+        THucreTuru tur = htSayi;
+        ozellikler(c, [&](const xmlChar *ad, const xmlChar *deger) {
+            if (xmlStrEqual(ad, BAD_CAST "r"))
+                sutun = hucreSutunu(deger);
+            else if (xmlStrEqual(ad, BAD_CAST "t"))
+                tur = hucreTuru(deger);
+        });
+        sutun = qMax(sutun, qint64(satir.size()) + 1);
+        // the last value and inline string of the cell count
+        const xmlNode *vDugumu = nullptr, *isDugumu = nullptr;
+        for (const xmlNode *v = c->children; v; v = v->next) {
+            if (eleman(v, "v"))
+                vDugumu = v;
+            else if (tur == htSatirIci && eleman(v, "is"))
+                isDugumu = v;
         }
-        if (sayfa.Hatali())
+        // a value is most often one text, read where it stands
+        QByteArray deger;
+        if (const xmlNode *t = vDugumu ? vDugumu->children : nullptr;
+            t && !t->next && t->type == XML_TEXT_NODE && t->content) {
+            deger = QByteArray::fromRawData(reinterpret_cast<const char *>(t->content), xmlStrlen(t->content));
+        } else {
+            degerTamponu.resize(0);
+            if (vDugumu)
+                metinEkle(vDugumu, degerTamponu, 3 * TTabloSiniri::EnCokMetin);
+            deger = QByteArray::fromRawData(degerTamponu.constData(), degerTamponu.size());
+        }
+        satirIci.resize(0);
+        if (isDugumu)
+            dizeEkle(isDugumu, satirIci);
+        QVariant hucre;
+        switch (tur) {
+        case htOrtak: {
+            bool tamam = false;
+            const int i = deger.toInt(&tamam);
+            if (tamam && i >= 0 && i < ortakDizeler.Sayi())
+                hucre = ortakDizeler.Al(i);
             break;
-        while (!satir.isEmpty() && !satir.last().isValid())
-            satir.removeLast();
-        if (!sinir.Satir(satirNo, satir.size(), hata))
-            return birak();
-        veri.insert(int(satirNo - 1), satir);
-        sonSatir = satirNo;
+        }
+        case htSatirIci:
+            hucre = QString::fromUtf8(satirIci);
+            break;
+        case htMetin:
+            hucre = QString::fromUtf8(deger);
+            break;
+        case htMantiksal:
+            hucre = QString::fromUtf8(deger).trimmed() == u"1";
+            break;
+        case htTarih:
+            hucre = QDate::fromString(QString::fromUtf8(deger).left(10), QStringLiteral("yyyy-MM-dd"));
+            break;
+        case htSayi:
+            if (const auto tamsayi = kisaTamsayi(deger)) {
+                hucre = double(*tamsayi);
+            } else if (!deger.isEmpty()) {
+                const QString metin = QString::fromUtf8(deger);
+                double d = 0;
+                hucre = KatiReelOku(metin, d, u'.') ? QVariant(d) : QVariant(metin);
+            }
+            break;
+        }
+        const bool metin = hucre.typeId() == QMetaType::QString;
+        const qsizetype uzunluk = metin ? static_cast<const QString *>(hucre.constData())->size() : 0;
+        if (!sinir.Hucre(satirNo, sutun, uzunluk, hata))
+            return false;
+        if (metin && uzunluk == 0)
+            hucre = QVariant();
+        satir.resize(sutun - 1);
+        satir << std::move(hucre);
+        return true;
+    };
+
+    // The rows of sheetData, the worksheet's child, handed over one by one in one list that keeps its room. Rows
+    // without cells are left out of the file; a row or cell without its place, or out of order, takes the one
+    // after the last. A row is read whole, unless it unpacks to more than a cell may: the sheet is then read
+    // again from its start, cell by cell, past the rows handed over already.
+    enum TSayfaSonucu { ssTamam, ssOkunamadi, ssHata, ssBuyukSatir };
+    qint64 teslimEdilen = 0;
+    const auto sayfayiOku = [&](TParca &sayfa, bool hucreHucre) {
+        qint64 sonSatir = 0;
+        bool var = sayfa.Ileri();
+        while (var) {
+            if (!sayfa.Eleman("row", 2)) {
+                var = sayfa.Ileri();
+                continue;
+            }
+            bool sayi = false;
+            qint64 r = 0;
+            ozellikler(sayfa.Dugum(), [&](const xmlChar *ad, const xmlChar *d) {
+                if (xmlStrEqual(ad, BAD_CAST "r"))
+                    r = QByteArray::fromRawData(reinterpret_cast<const char *>(d), xmlStrlen(d)).toLongLong(&sayi);
+            });
+            const qint64 satirNo = sayi && r > sonSatir ? r : sonSatir + 1;
+            satir.resize(0);
+            if (satirNo <= teslimEdilen) {
+                sonSatir = satirNo;
+                var = sayfa.Atla();
+                continue;
+            }
+            if (!hucreHucre) {
+                const xmlNode *satirDugumu = sayfa.Genislet();
+                if (!satirDugumu)
+                    return sayfa.Buyuk() ? ssBuyukSatir : ssOkunamadi;
+                for (const xmlNode *c = satirDugumu->children; c; c = c->next)
+                    if (eleman(c, "c") && !hucreyiOku(c, satirNo))
+                        return ssHata;
+                var = sayfa.Atla();
+            } else {
+                for (var = !sayfa.Bos() && sayfa.Ileri(); var && !sayfa.Bitis(2);) {
+                    if (!sayfa.Eleman("c", 3)) {
+                        var = sayfa.Ileri();
+                        continue;
+                    }
+                    const xmlNode *c = sayfa.Genislet();
+                    if (!c && sayfa.Buyuk()) {
+                        hata = sinir.Hata(QStringLiteral("%1. satırda bir hücre %2 MB'ı aşıyor.")
+                                              .arg(satirNo)
+                                              .arg(kEnBuyukOgeXml / (1024 * 1024)));
+                        return ssHata;
+                    }
+                    if (!c)
+                        return ssOkunamadi;
+                    if (!hucreyiOku(c, satirNo))
+                        return ssHata;
+                    var = sayfa.Atla();
+                }
+                if (sayfa.Hatali())
+                    return ssOkunamadi;
+                var = sayfa.Ileri();
+            }
+            while (!satir.isEmpty() && !satir.last().isValid())
+                satir.removeLast();
+            if (!sinir.Satir(satirNo, satir.size(), hata) || !al(int(satirNo - 1), satir))
+                return ssHata;
+            sonSatir = teslimEdilen = satirNo;
+        }
+        return sayfa.Hatali() ? ssOkunamadi : ssTamam;
+    };
+
+    const qint64 oncekiBayt = durum.Bayt;
+    TSayfaSonucu sonuc = ssOkunamadi;
+    for (const bool hucreHucre : {false, true}) {
+        // read again, the part counts as it unpacks again
+        durum.Bayt = oncekiBayt;
+        TParca sayfa;
+        if (!sayfa.Ac(zip.get(), sayfaYolu, durum))
+            return durum.Reddedildi() ? reddet() : sayfaOkunamadi();
+        sonuc = sayfayiOku(sayfa, hucreHucre);
+        if (sonuc != ssBuyukSatir)
+            break;
     }
-    if (sayfa.Hatali())
+    if (sonuc == ssHata)
+        return false;
+    if (sonuc == ssOkunamadi)
         return durum.Reddedildi() ? reddet() : sayfaOkunamadi();
     return true;
 }

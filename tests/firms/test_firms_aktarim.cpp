@@ -1,5 +1,6 @@
 // Transfer templates and spreadsheet imports on a real embedded database, with workbooks written here by
 // libxlsxwriter and text files written byte by byte.
+#include "common/Cevirmeler_Sayi.h"
 #include "common/Currency.h"
 #include "common/Sifreleme.h"
 #include "database/FbVeritabani.h"
@@ -28,6 +29,7 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -77,7 +79,8 @@ void dosyaYaz(const QString &yol, const QByteArray &icerik)
 
 // A workbook packed here part by part, for the parts a spreadsheet program would never write; the reader finds its
 // first sheet at the default place when the workbook part is missing.
-void paketYaz(const QString &yol, const QList<std::pair<const char *, QByteArray>> &parcalar)
+// With sakla the parts are stored as they are, not packed, so that a test can find their bytes in the file.
+void paketYaz(const QString &yol, const QList<std::pair<const char *, QByteArray>> &parcalar, bool sakla = false)
 {
     int hata = 0;
     zip_t *z = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
@@ -85,7 +88,11 @@ void paketYaz(const QString &yol, const QList<std::pair<const char *, QByteArray
     for (const auto &[ad, icerik] : parcalar) {
         zip_source_t *kaynak = zip_source_buffer(z, icerik.constData(), zip_uint64_t(icerik.size()), 0);
         ASSERT_NE(kaynak, nullptr);
-        ASSERT_GE(zip_file_add(z, ad, kaynak, ZIP_FL_ENC_UTF_8), 0) << zip_strerror(z);
+        const zip_int64_t sira = zip_file_add(z, ad, kaynak, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(sira, 0) << zip_strerror(z);
+        if (sakla) {
+            ASSERT_EQ(zip_set_file_compression(z, zip_uint64_t(sira), ZIP_CM_STORE, 0), 0);
+        }
     }
     // the buffers are read while the archive is closed
     ASSERT_EQ(zip_close(z), 0) << zip_strerror(z);
@@ -454,6 +461,9 @@ TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
         boyYaz(dizin + 24);
         dosyaYaz(yol("yalan.xlsx"), yalan);
     }
+    // a cell of a megabyte of empty elements
+    sayfaYaz(yol("kocahucre.xlsx"), satirlar(1, 2, "A") + "<row r=\"3\"><c r=\"A3\">" +
+                                        QByteArray("<x/>").repeated(300000) + "<v>1</v></c></row>");
     dosyaYaz(yol("tirnak.csv"), "Kod;Ad\n1;\"açık\n2;kalan\n");
     dosyaYaz(yol("uzun.csv"), "Kod;Ad\n" + QByteArray(32768, 'x') + ";a\n");
     dosyaYaz(yol("sutunlar.csv"), "Kod\n" + QByteArray(16384, ';') + "\n");
@@ -471,6 +481,7 @@ TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
         {"uzunhucre.xlsx", u"3. satır, C sütunundaki hücre 32767 karakterden uzun."_s},
         {"hucreler.xlsx", u"en çok 4000000 hücre okunabilir; dosyayı bölerek aktarın."_s},
         {"varlik.xlsx", u"bir çalışma kitabında olmayan bir DTD var"_s},
+        {"kocahucre.xlsx", u"3. satırda bir hücre 1 MB'ı aşıyor."_s},
         {"dolgu.xlsx", u"açıldığında 256 MB'ı aşıyor."_s},
         {"yalan.xlsx", u"açıldığında 256 MB'ı aşıyor."_s},
         {"tirnak.csv", u"2. satırda açılan tırnak kapanmıyor."_s},
@@ -486,6 +497,52 @@ TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
         EXPECT_TRUE(hata.startsWith(u"\"%1\" dosyası okunamadı: "_s.arg(yol(d.ad)))) << hata.toStdString();
         EXPECT_TRUE(hata.contains(d.parca)) << hata.toStdString();
         EXPECT_TRUE(v.isEmpty());
+    }
+}
+
+// Shared strings and numbers read as they stand, whatever cells before them named: a string named again after
+// others, two strings a thousand apart, a long one named twice; whole numbers, and numbers that are not, as the
+// general reading of a number gives them.
+TEST(TabloOkuyuculari, SharedStringsAndNumbersReadAsTheyStand)
+{
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"dizeler.xlsx"_s);
+    QByteArray dizeler = "<sst>";
+    for (int i = 0; i < 1100; ++i)
+        dizeler += "<si><t>d" + QByteArray::number(i) + "</t></si>";
+    const QString uzun = QString(100, u'ş');
+    dizeler += "<si><r><t>" + uzun.left(50).toUtf8() + "</t></r><r><t>" + uzun.mid(50).toUtf8() + "</t></r></si></sst>";
+    const int sirala[] = {5, 1029, 5, 1029, 1100, 1100, 1099};
+    const char *sayilar[] = {"007", "-5", "123456789012345", "1234567890123456", "-0", "2.5", "1E3", " 7", "12a"};
+    QByteArray satir = "<row r=\"1\">";
+    int sutun = 0;
+    const auto ref = [&] { return "r=\"" + SutunAdi(++sutun).toLatin1() + "1\""; };
+    for (const int i : sirala)
+        satir += "<c " + ref() + " t=\"s\"><v>" + QByteArray::number(i) + "</v></c>";
+    for (const char *sayi : sayilar)
+        satir += "<c " + ref() + "><v>" + sayi + "</v></c>";
+    paketYaz(yol, {{"xl/sharedStrings.xml", dizeler},
+                   {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + satir + "</row></sheetData></worksheet>"}});
+
+    TTabloVerisi v;
+    QString hata;
+    ASSERT_TRUE(TabloDosyasiOku(yol, v, hata)) << hata.toStdString();
+    const QList<QVariant> hucreler = v.value(0);
+    ASSERT_EQ(hucreler.size(), qsizetype(std::size(sirala) + std::size(sayilar)));
+    const QStringList beklenen = {u"d5"_s, u"d1029"_s, u"d5"_s, u"d1029"_s, uzun, uzun, u"d1099"_s};
+    for (qsizetype i = 0; i < beklenen.size(); ++i)
+        EXPECT_EQ(hucreler[i], QVariant(beklenen[i])) << i;
+    for (size_t i = 0; i < std::size(sayilar); ++i) {
+        SCOPED_TRACE(sayilar[i]);
+        const QVariant &h = hucreler[beklenen.size() + qsizetype(i)];
+        double d = 0;
+        if (!KatiReelOku(QString::fromLatin1(sayilar[i]), d, u'.')) {
+            EXPECT_EQ(h, QVariant(QString::fromLatin1(sayilar[i])));
+            continue;
+        }
+        ASSERT_EQ(h.typeId(), QMetaType::Double);
+        EXPECT_EQ(h.toDouble(), d);
+        EXPECT_EQ(std::signbit(h.toDouble()), std::signbit(d));
     }
 }
 
@@ -513,6 +570,33 @@ TEST_F(AktarimTesti, ASparseSheetAtTheBoundsHoldsOnlyItsRows)
     ASSERT_EQ(s.Hatalar.size(), 2) << s.Mesaj().toStdString();
     EXPECT_TRUE(s.Hatalar.value(0).startsWith(u"2. satır, B sütunu: "_s)) << s.Mesaj().toStdString();
     EXPECT_TRUE(s.Hatalar.value(1).startsWith(u"1000000. satır, C sütunu: "_s)) << s.Mesaj().toStdString();
+}
+
+// A row that unpacks to more than a row is read whole at (a full row of texts) still reads, cell by cell, and no
+// row before or after it is handed over twice: an import finds no key twice.
+TEST_F(AktarimTesti, ARowPastTheSizeReadWholeStillReadsAndImports)
+{
+    QByteArray buyuk = satirIciHucre("A3", "U-2") + satirIciHucre("B3", "İki");
+    for (int sutun = 3; sutun <= 16384; ++sutun)
+        buyuk += satirIciHucre(SutunAdi(sutun).toLatin1() + "3", QByteArray(70, 'y'));
+    ASSERT_GT(buyuk.size(), 1024 * 1024);
+    sayfaYaz(yol("genis.xlsx"), "<row r=\"1\">" + satirIciHucre("A1", "Kod") + satirIciHucre("B1", "Ad") +
+                                    "</row><row r=\"2\">" + satirIciHucre("A2", "U-1") + satirIciHucre("B2", "Bir") +
+                                    "</row><row r=\"3\">" + buyuk + "</row><row r=\"4\">" +
+                                    satirIciHucre("A4", "U-3") + satirIciHucre("B4", "Üç") + "</row>");
+    TTabloVerisi v;
+    QString hata;
+    ASSERT_TRUE(TabloDosyasiOku(yol("genis.xlsx"), v, hata)) << hata.toStdString();
+    EXPECT_EQ(v.keys(), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(v.value(1), (QList<QVariant>{u"U-1"_s, u"Bir"_s}));
+    ASSERT_EQ(v.value(2).size(), 16384);
+    EXPECT_EQ(v.value(2).first(), QVariant(u"U-2"_s));
+    EXPECT_EQ(v.value(2).last(), QVariant(QString(70, u'y')));
+    EXPECT_EQ(v.value(3), (QList<QVariant>{u"U-3"_s, u"Üç"_s}));
+
+    const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s}), yol("genis.xlsx"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(s.Eklenen, 3);
 }
 
 // ---- Imports ----
@@ -664,6 +748,127 @@ TEST_F(AktarimTesti, ATemplateThatCannotImportSaysSoBeforeReadingRows)
     FirmaSec(QString(), 0);
     const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s}), yol("a.csv"));
     EXPECT_EQ(s.Hatalar, QStringList{u"Aktarım için önce bir firma seçin."_s});
+    EXPECT_EQ(sayi(u"PEL_URUN_TANIMLARI"_s), 0);
+}
+
+// An import writes its rows as the file is read: a file found damaged only after good rows (cut short, its XML
+// broken, a row past the bounds, its packed bytes changed) says why and leaves nothing of them, not even for a
+// later commit of the shared transaction.
+TEST_F(AktarimTesti, AWorkbookFoundDamagedAfterGoodRowsImportsNothing)
+{
+    QByteArray iyi = "<row r=\"1\">" + satirIciHucre("A1", "Kod") + satirIciHucre("B1", "Ad") + "</row>";
+    for (int r = 2; r <= 40; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        iyi += "<row r=\"" + n + "\">" + satirIciHucre("A" + n, "U-" + n) + satirIciHucre("B" + n, "Ürün " + n) +
+               "</row>";
+    }
+    sayfaYaz(yol("kesik.xlsx"), iyi);
+    {
+        QFile f(yol("kesik.xlsx"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() / 2));
+    }
+    sayfaYaz(yol("bozukxml.xlsx"), iyi + "<row r=\"41\">" + satirIciHucre("A41", "U-41"));
+    sayfaYaz(yol("uzak.xlsx"), iyi + "<row r=\"2000000\">" + satirIciHucre("A2000000", "U-son") + "</row>");
+    // the last row's name changed in the file after it was packed: its check sum no longer holds
+    paketYaz(yol("degismis.xlsx"),
+             {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + iyi + "</sheetData></worksheet>"}}, true);
+    {
+        QFile f(yol("degismis.xlsx"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray b = f.readAll();
+        const qsizetype yer = b.indexOf("U-40");
+        ASSERT_GT(yer, 0);
+        b[yer + 2] = '5';
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(b), b.size());
+    }
+    const struct
+    {
+        const char *ad;
+        QString hata;
+    } durumlar[] = {
+        {"kesik.xlsx", u"\"%1\" dosyası bir Excel çalışma kitabı (xlsx) olarak açılamadı."_s},
+        {"bozukxml.xlsx", u"\"%1\" dosyasının ilk sayfası okunamadı."_s},
+        {"uzak.xlsx", u"\"%1\" dosyası okunamadı: 2000000. satırı var; en çok 1048576 satır okunabilir."_s},
+        {"degismis.xlsx", u"\"%1\" dosyasının ilk sayfası okunamadı."_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s}), yol(d.ad));
+        EXPECT_FALSE(s.Basarili);
+        EXPECT_EQ(s.Hatalar, QStringList{d.hata.arg(yol(d.ad))});
+        EXPECT_EQ(sayi(u"PEL_URUN_TANIMLARI"_s), 0);
+    }
+    // the same rows whole import, and a commit after the failed ones brought none of theirs
+    sayfaYaz(yol("iyi.xlsx"), iyi);
+    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (FIRMA_KODU, YIL, URUN_KODU, URUN_ADI) VALUES ('F1', 2024, 'K9', "
+             u"'Sonra')"_s);
+    EXPECT_EQ(sayi(u"PEL_URUN_TANIMLARI"_s), 1);
+    const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s}), yol("iyi.xlsx"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(s.Eklenen, 39);
+    EXPECT_EQ(sayi(u"PEL_URUN_TANIMLARI"_s), 40);
+}
+
+// The messages are those of a file checked whole before any row is written: a statement refused on an early row
+// gives way to a bad cell after it, and both give way to a file that cannot be read to its end.
+TEST_F(AktarimTesti, ALaterBadCellOrUnreadableRestIsToldBeforeAStatementThatFailed)
+{
+    Calistir(u"ALTER TABLE PEL_URUN_TANIMLARI ADD CONSTRAINT CHK_AKTARIM_TESTI CHECK (URUN_ADI <> 'Yasak')"_s);
+    const struct
+    {
+        QByteArray icerik;
+        QString hata;
+    } durumlar[] = {
+        {"Kod;Ad\nK1;Birinci\nK2;Yasak\nK3;\n", u"4. satır, B sütunu: Ürün Adı boş olamaz."_s},
+        {"Kod;Ad\nK1;Birinci\nK2;Yasak\nK3;;\nK4;\"açık\n",
+         u"\"%1\" dosyası okunamadı: 5. satırda açılan tırnak kapanmıyor."_s.arg(yol("a.csv"))},
+        {"Kod;Ad\nK1;Birinci\nK2;Yasak\nK3;Üçüncü\nK1;Tekrar\n", u"5. satır, A sütunu: Ürün Kodu 2. satırda da var."_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.icerik.constData());
+        dosyaYaz(yol("a.csv"), d.icerik);
+        const TAktarimSonucu s = DosyadanAktar(sablon(4, {u"A"_s, u"B"_s}), yol("a.csv"));
+        EXPECT_FALSE(s.Basarili);
+        EXPECT_EQ(s.Hatalar, QStringList{d.hata});
+        EXPECT_EQ(sayi(u"PEL_URUN_TANIMLARI"_s), 0);
+    }
+}
+
+// A key twice in a file is found however many keys came between: a product code among hundreds, and an exchange
+// rate's date and currency together, where the same date in another currency is no second row.
+TEST_F(AktarimTesti, AKeyTwiceInAFileIsFoundAmongManyRows)
+{
+    QByteArray urunler = "Kod;Ad\n";
+    for (int i = 1; i <= 300; ++i)
+        urunler += "P" + QByteArray::number(i) + ";Ürün " + QByteArray::number(i) + "\n";
+    QByteArray kurlar = "Tarih;Döviz;Alış\n";
+    for (int g = 0; g < 150; ++g)
+        for (const char *doviz : {"USD", "EUR"})
+            kurlar += QDate(2024, 1, 1).addDays(g).toString(u"dd.MM.yyyy"_s).toLatin1() + ";" + doviz + ";30,5\n";
+    const struct
+    {
+        const char *ad;
+        QByteArray icerik;
+        TSablonKaydi sablon;
+        QStringList hatalar;
+        int eklenen;
+    } durumlar[] = {
+        {"urunler.csv", urunler + "P7;Tekrar\n", sablon(4, {u"A"_s, u"B"_s}),
+         {u"302. satır, A sütunu: Ürün Kodu 8. satırda da var."_s}, 0},
+        {"kurlar.csv", kurlar, sablon(5, {u"A"_s, u"B"_s, u"C"_s}), {}, 300},
+        {"kurlar2.csv", kurlar + "05.01.2024;EUR;31\n", sablon(5, {u"A"_s, u"B"_s, u"C"_s}),
+         {u"302. satır, A sütunu: Tarih 11. satırda da var."_s}, 0},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        dosyaYaz(yol(d.ad), d.icerik);
+        const TAktarimSonucu s = DosyadanAktar(d.sablon, yol(d.ad));
+        EXPECT_EQ(s.Hatalar, d.hatalar);
+        EXPECT_EQ(s.Eklenen, d.eklenen);
+    }
+    EXPECT_EQ(sayi(u"KURLAR"_s), 300);
     EXPECT_EQ(sayi(u"PEL_URUN_TANIMLARI"_s), 0);
 }
 
