@@ -22,9 +22,11 @@
 #include "shell/Form_Kullanicilar.h"
 #include "shell/Form_KullaniciveYetkiler.h"
 #include "shell/Merkez.h"
+#include "shell/Proje.h"
 #include "shell/Yetkiler.h"
 #include "shell/konsol/VeriYonetici_Sanal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +43,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -813,6 +816,7 @@ TEST_F(GirisTesti, StartAndLoginAttachTheDatabaseOnce)
     EXPECT_FALSE(m.CalismaEkraniOlusturuldu());
     EXPECT_TRUE(!Yetki::GlobalYetkiler || Yetki::GlobalYetkiler->YetkiListesi().Count() == 0);
     EXPECT_EQ(memData, nullptr);
+    EXPECT_FALSE(m.statusBar()->isVisible());
     // the catalogue as the login window would have built it
     Yetki::TYetkiler oncekiKatalog;
     Yetki::YetkiKatalogunuOlustur(GlobalVelnaProje, oncekiKatalog);
@@ -828,8 +832,20 @@ TEST_F(GirisTesti, StartAndLoginAttachTheDatabaseOnce)
     ASSERT_TRUE(Yetki::GlobalYetkiler);
     EXPECT_EQ(katalogSatirlari(Yetki::GlobalYetkiler->YetkiListesi()), katalogSatirlari(oncekiKatalog.YetkiListesi()));
     EXPECT_NE(memData, nullptr);
-    // the login built the working window: the ribbon with its module menus
+    // the login built the working window: the ribbon with its module menus, the status bar shown again and the
+    // commands of what is not ready disabled with their hint
     EXPECT_TRUE(m.CalismaEkraniOlusturuldu());
+    EXPECT_TRUE(m.statusBar()->isVisible());
+    const QStringList hazirOlmayanlar = m.HazirOlmayanKomutlar();
+    EXPECT_FALSE(hazirOlmayanlar.isEmpty());
+    for (const QString &ad : hazirOlmayanlar) {
+        const QAction *a = m.Proje ? m.Proje->MenuAksiyonu(ad) : nullptr;
+        if (!a)
+            a = m.Aksiyon(ad);
+        ASSERT_NE(a, nullptr) << ad.toStdString();
+        EXPECT_FALSE(a->isEnabled()) << ad.toStdString();
+        EXPECT_EQ(a->toolTip(), "Bu bölüm henüz hazır değil.") << ad.toStdString();
+    }
     TRibbonModulDugmesi *muhasebe = m.dxRibbon1->ModulDugmesi("btnModul_Muhasebe");
     ASSERT_NE(muhasebe, nullptr);
     EXPECT_FALSE(muhasebe->Menu()->isEmpty());
