@@ -89,6 +89,8 @@ struct TFormSinifi
 {
     const QMetaObject *Sinif;
     TFormFabrikasi Fabrika;
+    // the class name folded once: the main window asks for every command's screen before the login shows
+    QString KatlanmisAd;
 };
 
 std::vector<TFormSinifi> &FormSiniflari()
@@ -119,14 +121,15 @@ void FormSinifiKaydet(const QMetaObject &sinif, TFormFabrikasi fabrika)
             return;
         }
     }
-    FormSiniflari().push_back({&sinif, std::move(fabrika)});
+    FormSiniflari().push_back(
+        {&sinif, std::move(fabrika), TurkceKucukHarfeCevir(QString::fromLatin1(sinif.className()))});
 }
 
 const QMetaObject *FormSinifiBul(const QString &sinifAdi)
 {
     const QString aranan = TurkceKucukHarfeCevir(sinifAdi);
     for (const TFormSinifi &s : FormSiniflari())
-        if (TurkceKucukHarfeCevir(QString::fromLatin1(s.Sinif->className())) == aranan)
+        if (s.KatlanmisAd == aranan)
             return s.Sinif;
     return nullptr;
 }

@@ -390,11 +390,13 @@ QAction *TVelnaProje::AksiyonBul(const QString &Adi) const
 {
     if (Adi.isEmpty())
         return nullptr;
-    for (QObject *kap : {fActionList.data(), parent(), static_cast<QObject *>(UygulamaAnaFormu())})
+    for (QObject *kap : {fActionList.data(), parent()})
         if (kap)
             if (QAction *aksiyon = kap->findChild<QAction *>(Adi))
                 return aksiyon;
-    return nullptr;
+    // the main window only for what the lists lack: finding it walks every top-level window
+    QWidget *anaForm = UygulamaAnaFormu();
+    return anaForm ? anaForm->findChild<QAction *>(Adi) : nullptr;
 }
 
 TVelnaProjePencereSistemi TVelnaProje::PencereSistemi() const

@@ -39,10 +39,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,6 +55,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 QString CalismaKlasoru;
 QString YedekKlasoru;
@@ -107,10 +111,17 @@ public:
     TData data;
 };
 
-void veriModulleriniOlustur()
+// The database's module: the login window opens the chosen folder's database with it.
+void veriModulunuOlustur()
 {
     if (!Data)
         new TDataSahibi(qApp);
+}
+
+// With the reference module, whose lists only the screens after the login read.
+void veriModulleriniOlustur()
+{
+    veriModulunuOlustur();
     if (!memData)
         new TmemData(qApp);
 }
@@ -231,7 +242,10 @@ bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola)
 
 void YetkiGrubuDegerleriniYukle()
 {
-    Yetki::YetkileriOlustur();
+    // the catalogue is made once, when the first user's rights need it; a second login must not list every right
+    // twice
+    if (!Yetki::GlobalYetkiler || Yetki::GlobalYetkiler->YetkiListesi().Count() == 0)
+        Yetki::YetkiKatalogunuOlustur();
     Yetki::KullaniciYetkileriniYukle(*Yetki::GlobalYetkiler, AktifKullanici.KullaniciKodu,
                                      AktifKullanici.YetkiGrupKodu);
 }
@@ -410,9 +424,6 @@ TSplash::TSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSp
     cxProgressBar1->hide();
     dxActivityIndicator1->hide();
 
-    // built once; a second login form must not list every right twice
-    if (!Yetki::GlobalYetkiler || Yetki::GlobalYetkiler->YetkiListesi().Count() == 0)
-        Yetki::YetkiKatalogunuOlustur();
     OturumAcik = false;
 
     KonumlariDoldur();
@@ -470,26 +481,74 @@ void TSplash::KonumlariDoldur()
 
 namespace {
 
-// The style's drive pictures, read as PNG by name: asked of the style, the image reader loads every image plugin to
-// guess their format, which cost the start more than the rest of the login form.
+// The style's drive pictures in three sizes, read as PNG by name: asked of the style, the image reader loads every
+// image plugin to guess their format. A size is read the first time a drawing needs it, chosen as Qt's own icon
+// engine chooses among the sizes (the smallest that covers the request, else the largest), so the login form reads
+// only the small picture of the drives it lists.
+class TSurucuSimgesi : public QIconEngine
+{
+public:
+    explicit TSurucuSimgesi(QLatin1String ad) : fAd(ad) {}
+    QIconEngine *clone() const override { return new TSurucuSimgesi(*this); }
+    QList<QSize> availableSizes(QIcon::Mode kip, QIcon::State durum) override
+    {
+        if (kip != QIcon::Normal || durum != QIcon::Off)
+            return {};
+        QList<QSize> boylar;
+        for (int boy : kBoylar)
+            boylar << QSize(boy, boy);
+        return boylar;
+    }
+    QSize actualSize(const QSize &boyut, QIcon::Mode, QIcon::State) override
+    {
+        QSize gercek(secilenBoy(boyut), secilenBoy(boyut));
+        if (gercek.width() > boyut.width() || gercek.height() > boyut.height())
+            gercek.scale(boyut, Qt::KeepAspectRatio);
+        return gercek;
+    }
+    QPixmap pixmap(const QSize &boyut, QIcon::Mode kip, QIcon::State durum) override
+    {
+        return resim(secilenBoy(boyut)).pixmap(boyut, kip, durum);
+    }
+    void paint(QPainter *ressam, const QRect &alan, QIcon::Mode kip, QIcon::State durum) override
+    {
+        const QPaintDevice *aygit = ressam->device();
+        const qreal oran = aygit ? aygit->devicePixelRatio() : qApp->devicePixelRatio();
+        ressam->drawPixmap(alan, pixmap(alan.size() * oran, kip, durum));
+    }
+
+private:
+    static constexpr int kBoylar[] = {16, 32, 128};
+    static int secilenBoy(const QSize &boyut)
+    {
+        for (int boy : kBoylar)
+            if (boy * boy >= boyut.width() * boyut.height())
+                return boy;
+        return kBoylar[std::size(kBoylar) - 1];
+    }
+    // one picture of one size as an icon of its own, read once in the process
+    QIcon resim(int boy) const
+    {
+        static QHash<QString, QIcon> okunanlar;
+        const QString yol = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(fAd).arg(boy);
+        auto bulunan = okunanlar.constFind(yol);
+        if (bulunan != okunanlar.cend())
+            return *bulunan;
+        QImageReader okuyucu(yol, "png");
+        okuyucu.setAutoDetectImageFormat(false);
+        const QImage okunan = okuyucu.read();
+        QIcon simge;
+        if (!okunan.isNull())
+            simge.addPixmap(QPixmap::fromImage(okunan));
+        okunanlar.insert(yol, simge);
+        return simge;
+    }
+    QLatin1String fAd;
+};
+
 QIcon surucuSimgesi(bool ag)
 {
-    static const auto yukle = [](const char *ad) {
-        QIcon simge;
-        for (int boy : {16, 32, 128}) {
-            QImageReader okuyucu(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(ad)).arg(boy),
-                "png");
-            okuyucu.setAutoDetectImageFormat(false);
-            const QImage resim = okuyucu.read();
-            if (!resim.isNull())
-                simge.addPixmap(QPixmap::fromImage(resim));
-        }
-        return simge;
-    };
-    static const QIcon yerel = yukle("harddrive");
-    static const QIcon sunucu = yukle("networkdrive");
-    return ag ? sunucu : yerel;
+    return QIcon(new TSurucuSimgesi(ag ? QLatin1String("networkdrive") : QLatin1String("harddrive")));
 }
 
 } // namespace
@@ -601,7 +660,7 @@ bool TSplash::VeritabaniniHazirla()
         return false;
     setEnabled(false);
     Durum(QStringLiteral("Veritabanı hazırlanıyor.."), true);
-    veriModulleriniOlustur();
+    veriModulunuOlustur();
     bool tamam = false;
     try {
         tamam = Data->VeriTabaninaBaglan(klasor);

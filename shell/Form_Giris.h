@@ -40,8 +40,8 @@ QString VarsayilanVeriKlasoru();
 // unsalted digest that let the user in is stored salted from then on. Fills the logged-in user and the
 // last-worked record either way.
 bool KullaniciDogrula(const QString &KullaniciNo, const QString &Parola);
-// The logged-in user's rights into the rights tree (the tree is made when missing): the administrator has every
-// right, a user without a rights group none.
+// The logged-in user's rights into the rights tree (the tree and its catalogue are made when missing, the first
+// time a login needs them): the administrator has every right, a user without a rights group none.
 void YetkiGrubuDegerleriniYukle();
 // The user's regional settings onto the program's formats, unless the system's are kept.
 void BolgeselAyarlariUygula();

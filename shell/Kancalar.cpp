@@ -477,6 +477,5 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     // of the backstage, its command and the start-up check.
     GenelAyarlarKomutunuBagla(Merkez);
     SurumKontroluBagla(Merkez);
-
-    m.HazirOlmayanKomutlariAyarla();
+    // The commands of what is not ready yet are disabled when the working window that shows them is built.
 }

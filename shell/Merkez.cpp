@@ -428,6 +428,8 @@ void TMerkez::CalismaEkraniniOlustur()
     if (fCalismaEkraniOlusturuldu)
         return;
     fCalismaEkraniOlusturuldu = true;
+    // before anything of the working window can run a command
+    HazirOlmayanKomutlariAyarla();
     dxRibbon1->FormuOlusturuluyorAta(true);
     RibbonuOlustur();
     // shown by the post-login setup

@@ -100,9 +100,9 @@ public:
     TESCDavranisSekli ESCDavranisSekli = escOncekiEkranaDon;
     int KlavyeHarfTipi = 0;
 
-    // The parts only the working window shows: the ribbon's tabs, groups and buttons, the module menus, the docks.
-    // Built once, when the login verified the password (the login mode shows none of them); a window used
-    // without a login (a test) builds them itself.
+    // The parts only the working window shows: the ribbon's tabs, groups and buttons, the module menus, the docks,
+    // with the commands of what is not ready disabled. Built once, when the login verified the password (the
+    // login mode shows none of them); a window used without a login (a test) builds them itself.
     void CalismaEkraniniOlustur();
     bool CalismaEkraniOlusturuldu() const { return fCalismaEkraniOlusturuldu; }
 
@@ -531,6 +531,8 @@ public:
     // The first shown window enters login mode once.
     bool fOturumEkraniHazirlandi = false;
     QList<QPointer<QWidget>> fOturumdaGizlenenler;
+    // The window's regions that show, hidden for the login form and kept to be shown again.
+    void CalismaBolgeleriniGizle();
     // ======== end of login section ========
 
 protected:
@@ -538,4 +540,5 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Login mode on the first show (Merkez_Giris.cpp).
     void showEvent(QShowEvent *event) override;
+    void setVisible(bool visible) override;
 };

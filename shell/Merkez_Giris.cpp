@@ -80,12 +80,7 @@ void TMerkez::OturumEkraniniHazirla()
             dxRibbon1->YardimDugmesi()->setEnabled(false);
     }
     // Everything else the window holds steps aside too: ribbon, work area, status bar, docks.
-    fOturumdaGizlenenler.clear();
-    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!w->isWindow() && !w->isHidden()) {
-            fOturumdaGizlenenler << w;
-            w->hide();
-        }
+    CalismaBolgeleriniGizle();
     auto *form = new TSplash(this);
     GirisFormu = form;
     form->move(0, 0);
@@ -95,6 +90,24 @@ void TMerkez::OturumEkraniniHazirla()
     form->raise();
     form->setVisible(true);
     form->Open();
+}
+
+void TMerkez::CalismaBolgeleriniGizle()
+{
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->isHidden() && w != GirisFormu) {
+            fOturumdaGizlenenler << w;
+            w->hide();
+        }
+}
+
+void TMerkez::setVisible(bool visible)
+{
+    // The first show enters login mode: what the login form covers is hidden before it, not laid out and shown
+    // only to be hidden by it.
+    if (visible && !isVisible() && !fOturumEkraniHazirlandi && !OturumOnaylandi)
+        CalismaBolgeleriniGizle();
+    QMainWindow::setVisible(visible);
 }
 
 void TMerkez::showEvent(QShowEvent *event)

@@ -5,6 +5,7 @@
 
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "tests/support/TestVeritabani.h"
 

@@ -1,10 +1,14 @@
 // The program's start until the login window stands with the data folder's database open, beside a plain Qt
 // window that attaches the same database and reads DBVERSION: both as processes of their own (this program run
-// again in one of two modes), with home, settings and data folder in a temporary folder. The database is made by
-// an untimed first start and its administrator's password set, as the first start of an installation leaves it,
-// so the timed ones open a file of this data version and stop at the login window (not at the first-password
-// question). Goal: at most 1.3 times the plain window. Each run prints the attachments and statements it made;
-// they stand beside the times as counters.
+// again in one of its modes), with home, settings and data folder in a temporary folder. Three data folders:
+// - the second start (and any later one): the database made by an untimed first start, its administrator's
+//   password set, so the timed starts open a file of this data version and stop at the login window (not at the
+//   first-password question). Goal: at most 1.3 times the plain window.
+// - the first start on an empty data folder: the program makes the database and stops at the first-password
+//   question; the plain window copies a database the program made into the folder before it attaches it, the
+//   rawest way to the same rows.
+// - a database holding a few firms with a few working years each, otherwise as the second start.
+// Each run prints the attachments and statements it made; they stand beside the times as counters.
 
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -14,8 +18,13 @@
 #include "shell/Form_Giris.h"
 #include "shell/Merkez.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchVeritabani.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +42,10 @@ namespace {
 const char *const kProgram = "--program-baslangici";
 const char *const kDuzPencere = "--duz-pencere";
 const char *const kYoneticiParolasi = "--yonetici-parolasi";
+const char *const kFirmalar = "--firmalar";
+// the plain window copies the database named by the environment into the empty data folder first
+const char *const kDuzIlkPencere = "--duz-ilk-pencere";
+const char *const kKaynakDegiskeni = "PELORIN_BENCH_KAYNAK";
 
 void sayaclariYaz()
 {
@@ -73,11 +86,48 @@ int yoneticiParolasiAta(int argc, char **argv)
     return 0;
 }
 
+// A few firms with a few working years each, in their list and their records, with a small chart each year.
+int firmalariEkle(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    UygulamaKimliginiAta();
+    TVeritabani vt;
+    vt.DatabaseName = VarsayilanVeriKlasoru() + u"/DATA.FDB"_s;
+    vt.Connect();
+    for (int f = 1; f <= 5; ++f)
+        for (int yil = 2022; yil <= 2025; ++yil) {
+            const QString kod = u"F%1"_s.arg(f);
+            vt.Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) "
+                        u"VALUES (%1, '%2', 'Firma %2', 1)"_s.arg(yil)
+                            .arg(kod),
+                        vt.DefaultUpdateTransaction());
+            vt.Calistir(
+                u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (%1, '%2', 'Firma %2')"_s.arg(yil)
+                    .arg(kod),
+                vt.DefaultUpdateTransaction());
+            for (const char *hesap : {"100", "100.01", "120", "320", "600"})
+                vt.Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) "
+                            u"VALUES (%1, '%2', '%3', 'Hesap %3')"_s.arg(yil)
+                                .arg(kod, QLatin1String(hesap)),
+                            vt.DefaultUpdateTransaction());
+        }
+    vt.DefaultUpdateTransaction()->Commit();
+    vt.Disconnect();
+    sayaclariYaz();
+    return 0;
+}
+
 // What any Qt program of this database needs at least.
-int duzPencere(int argc, char **argv)
+int duzPencere(int argc, char **argv, bool kopyala)
 {
     QApplication app(argc, argv);
     UygulamaKimliginiAta();
+    if (kopyala) {
+        const QString klasor = VarsayilanVeriKlasoru();
+        if (!QDir().mkpath(klasor) || !QFile::copy(qEnvironmentVariable(kKaynakDegiskeni), klasor + u"/DATA.FDB"_s))
+            return 1;
+        QFile::setPermissions(klasor + u"/DATA.FDB"_s, QFile::ReadOwner | QFile::WriteOwner);
+    }
     QWidget pencere;
     pencere.show();
     TVeritabani vt;
@@ -107,8 +157,13 @@ struct TOrtam
         e.insert(u"XDG_CONFIG_HOME"_s, ev.path() + u"/.config"_s);
         e.insert(u"XDG_DATA_HOME"_s, ev.path() + u"/.local/share"_s);
         e.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        if (!kaynak.isEmpty())
+            e.insert(QString::fromLatin1(kKaynakDegiskeni), kaynak);
         return e;
     }
+    QString VeriDosyasi() const { return ev.path() + u"/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB"_s; }
+    // the finished database the plain window of a first start copies
+    QString kaynak;
 };
 
 QString benimYolum;
@@ -127,28 +182,67 @@ std::optional<std::pair<long long, long long>> calistir(const TOrtam &ortam, con
     return std::pair{s.at(0).toLongLong(), s.at(1).toLongLong()};
 }
 
-bool ortamHazir = false;
-
-TOrtam &ortam()
+// A data folder as the second start finds it: made by a first start, the administrator's password set, and with
+// firmalar a few firms in it.
+std::unique_ptr<TOrtam> hazirOrtam(bool firmalar)
 {
-    static TOrtam o;
-    // the first start makes the database, then its administrator gets a password
-    static const bool hazir = calistir(o, kProgram).has_value() && calistir(o, kYoneticiParolasi).has_value();
-    ortamHazir = hazir;
+    auto o = std::make_unique<TOrtam>();
+    if (!calistir(*o, kProgram) || !calistir(*o, kYoneticiParolasi) || (firmalar && !calistir(*o, kFirmalar)))
+        return nullptr;
     return o;
 }
 
-void olc(benchmark::State &state, const char *kip)
+void olc(benchmark::State &state, const TOrtam *o, const char *kip)
 {
-    TOrtam &o = ortam();
-    if (!ortamHazir) {
+    if (!o) {
         state.SkipWithError("the database could not be prepared");
         return;
     }
     std::pair<long long, long long> son{};
     for (auto _ : state) {
-        const auto r = calistir(o, kip);
+        QElapsedTimer saat;
+        saat.start();
+        const auto r = calistir(*o, kip);
+        state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
         if (!r) {
+            state.SkipWithError("the run failed");
+            break;
+        }
+        son = *r;
+    }
+    state.counters["baglanti"] = double(son.first);
+    state.counters["komut"] = double(son.second);
+}
+
+const TOrtam *ikinciAcilis()
+{
+    static const std::unique_ptr<TOrtam> o = hazirOrtam(false);
+    return o.get();
+}
+
+const TOrtam *firmaliVeri()
+{
+    static const std::unique_ptr<TOrtam> o = hazirOrtam(true);
+    return o.get();
+}
+
+// Each first start on a data folder of its own: the folder's making is not timed.
+void ilkAcilis(benchmark::State &state, const char *kip)
+{
+    static const std::unique_ptr<TOrtam> bitmis = hazirOrtam(false);
+    if (!bitmis) {
+        state.SkipWithError("the database could not be prepared");
+        return;
+    }
+    std::pair<long long, long long> son{};
+    for (auto _ : state) {
+        TOrtam o;
+        o.kaynak = bitmis->VeriDosyasi();
+        QElapsedTimer saat;
+        saat.start();
+        const auto r = calistir(o, kip);
+        state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
+        if (!r || !QFileInfo::exists(o.VeriDosyasi())) {
             state.SkipWithError("the run failed");
             break;
         }
@@ -160,15 +254,63 @@ void olc(benchmark::State &state, const char *kip)
 
 void BM_ProgramGirisPenceresine(benchmark::State &state)
 {
-    olc(state, kProgram);
+    olc(state, ikinciAcilis(), kProgram);
 }
-BENCHMARK(BM_ProgramGirisPenceresine)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProgramGirisPenceresine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
 
 void BM_DuzPencereVeDBVERSION(benchmark::State &state)
 {
-    olc(state, kDuzPencere);
+    olc(state, ikinciAcilis(), kDuzPencere);
 }
-BENCHMARK(BM_DuzPencereVeDBVERSION)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DuzPencereVeDBVERSION)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
+
+void BM_IlkAcilis_Program(benchmark::State &state)
+{
+    ilkAcilis(state, kProgram);
+}
+BENCHMARK(BM_IlkAcilis_Program)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
+
+void BM_IlkAcilis_DuzPencere(benchmark::State &state)
+{
+    ilkAcilis(state, kDuzIlkPencere);
+}
+BENCHMARK(BM_IlkAcilis_DuzPencere)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
+
+void BM_FirmaliVeri_Program(benchmark::State &state)
+{
+    olc(state, firmaliVeri(), kProgram);
+}
+BENCHMARK(BM_FirmaliVeri_Program)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
+
+void BM_FirmaliVeri_DuzPencere(benchmark::State &state)
+{
+    olc(state, firmaliVeri(), kDuzPencere);
+}
+BENCHMARK(BM_FirmaliVeri_DuzPencere)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
 
 } // namespace
 
@@ -177,7 +319,11 @@ int main(int argc, char **argv)
     if (argc == 2 && qstrcmp(argv[1], kProgram) == 0)
         return programBaslangici(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], kDuzPencere) == 0)
-        return duzPencere(argc, argv);
+        return duzPencere(argc, argv, false);
+    if (argc == 2 && qstrcmp(argv[1], kDuzIlkPencere) == 0)
+        return duzPencere(argc, argv, true);
+    if (argc == 2 && qstrcmp(argv[1], kFirmalar) == 0)
+        return firmalariEkle(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], kYoneticiParolasi) == 0)
         return yoneticiParolasiAta(argc, argv);
     QCoreApplication app(argc, argv);

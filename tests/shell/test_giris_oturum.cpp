@@ -15,15 +15,18 @@
 #include "framework/VelnaProje.h"
 #include "framework/VeriBaglantisi.h"
 #include "framework/vxEditorler.h"
+#include "records/referans/memData.h"
 #include "shell/AnaSayfa.h"
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
 #include "shell/Form_Kullanicilar.h"
 #include "shell/Form_KullaniciveYetkiler.h"
 #include "shell/Merkez.h"
+#include "shell/Proje.h"
 #include "shell/Yetkiler.h"
 #include "shell/konsol/VeriYonetici_Sanal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,11 +37,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +67,19 @@ public:
 GirisOrtami *ortam = static_cast<GirisOrtami *>(::testing::AddGlobalTestEnvironment(new GirisOrtami));
 
 const QString kYonetici = QStringLiteral("yönetici");
+
+// The rights tree as lines: level, name, caption and editor type of every item, in order.
+QStringList katalogSatirlari(const Yetki::TYetkiListesi &liste, int seviye = 0)
+{
+    QStringList satirlar;
+    for (int i = 0; i < liste.Count(); ++i) {
+        const Yetki::TYetkiOgesi *o = liste.Items(i);
+        satirlar
+            << QStringLiteral("%1 %2 | %3 | %4").arg(seviye).arg(o->YetkiAdi(), o->Aciklama()).arg(int(o->YetkiTipi()));
+        satirlar << katalogSatirlari(o->AltOgeler(), seviye + 1);
+    }
+    return satirlar;
+}
 
 // A data folder as the program leaves it on first start: the whole schema and the default records, the
 // administrator still without a password. Made once, copied per test.
@@ -591,6 +609,7 @@ TEST_F(GirisTesti, ADatabaseOpenInAnotherProgramLeavesTheFormUsable)
 
 // A folder where no database can be made: the login says so and the form stays disabled.
 // The locations carry the style's drive pictures, a disk for a folder and a network drive for a server's.
+// The pictures are read size by size as drawings ask for them, and draw as the icon of all three sizes would.
 TEST_F(GirisTesti, TheLocationsShowTheirDrivePictures)
 {
     QPointer<TSplash> f = girisFormu();
@@ -600,6 +619,36 @@ TEST_F(GirisTesti, TheLocationsShowTheirDrivePictures)
     ASSERT_FALSE(yerel.isNull());
     ASSERT_FALSE(ag.isNull());
     EXPECT_NE(yerel.pixmap(16).toImage(), ag.pixmap(16).toImage());
+
+    const auto ucBoy = [](const char *ad) {
+        QIcon simge;
+        for (int boy : {16, 32, 128})
+            simge.addFile(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(ad)).arg(boy));
+        return simge;
+    };
+    const std::pair<QIcon, QIcon> simgeler[] = {{yerel, ucBoy("harddrive")}, {ag, ucBoy("networkdrive")}};
+    // below, between and above the three sizes, and one that is not square
+    const QSize boylar[] = {{8, 8}, {16, 16}, {20, 20}, {32, 32}, {48, 48}, {128, 128}, {200, 200}, {64, 24}};
+    for (const auto &[simge, beklenen] : simgeler) {
+        EXPECT_EQ(simge.availableSizes(), beklenen.availableSizes());
+        for (const QSize &boy : boylar) {
+            const QString ad = QStringLiteral("%1x%2").arg(boy.width()).arg(boy.height());
+            EXPECT_EQ(simge.actualSize(boy), beklenen.actualSize(boy)) << ad.toStdString();
+            for (QIcon::Mode kip : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                EXPECT_EQ(simge.pixmap(boy, kip).toImage(), beklenen.pixmap(boy, kip).toImage())
+                    << ad.toStdString() << " mode " << int(kip);
+            QImage cizilen(boy, QImage::Format_ARGB32_Premultiplied), beklenenCizim = cizilen;
+            cizilen.fill(Qt::transparent);
+            beklenenCizim.fill(Qt::transparent);
+            {
+                QPainter p(&cizilen), q(&beklenenCizim);
+                simge.paint(&p, cizilen.rect());
+                beklenen.paint(&q, beklenenCizim.rect());
+            }
+            EXPECT_EQ(cizilen, beklenenCizim) << ad.toStdString();
+        }
+    }
     sil(f);
 }
 
@@ -752,6 +801,8 @@ TEST_F(GirisTesti, StartAndLoginAttachTheDatabaseOnce)
     data->dbData.Disconnect();
 
     AnaSayfaSinifiniKaydet();
+    // as in a process of its own: no reference lists yet
+    delete memData;
     TVeritabani::SayaclariSifirla();
     TMerkez m;
     m.show();
@@ -760,9 +811,16 @@ TEST_F(GirisTesti, StartAndLoginAttachTheDatabaseOnce)
     f->cKonumlar->setCurrentIndex(f->KonumEkle("Deneme", veri.path(), 0));
     QCoreApplication::processEvents();
     ASSERT_TRUE(data->dbData.Connected()) << "the login window prepares the chosen folder";
-    // the login mode needs neither the schema nor the working window
+    // the login mode needs neither the schema nor the working window, the rights catalogue nor the reference lists
     EXPECT_FALSE(data->Tasarim.TablolarYuklendi());
     EXPECT_FALSE(m.CalismaEkraniOlusturuldu());
+    EXPECT_TRUE(!Yetki::GlobalYetkiler || Yetki::GlobalYetkiler->YetkiListesi().Count() == 0);
+    EXPECT_EQ(memData, nullptr);
+    EXPECT_FALSE(m.statusBar()->isVisible());
+    // the catalogue as the login window would have built it
+    Yetki::TYetkiler oncekiKatalog;
+    Yetki::YetkiKatalogunuOlustur(GlobalVelnaProje, oncekiKatalog);
+    ASSERT_GT(oncekiKatalog.YetkiListesi().Count(), 0);
     f->Edit1->setText(kYonetici);
     f->Edit2_NM->setText("gizli");
     f->btnGirisClick();
@@ -770,8 +828,24 @@ TEST_F(GirisTesti, StartAndLoginAttachTheDatabaseOnce)
 
     EXPECT_TRUE(basliklar.isEmpty()) << basliklar.join(", ").toStdString();
     EXPECT_TRUE(GirisTamamlandi);
-    // the login built the working window: the ribbon with its module menus
+    // the login built the rights catalogue, the same as before, and the reference lists the screens read
+    ASSERT_TRUE(Yetki::GlobalYetkiler);
+    EXPECT_EQ(katalogSatirlari(Yetki::GlobalYetkiler->YetkiListesi()), katalogSatirlari(oncekiKatalog.YetkiListesi()));
+    EXPECT_NE(memData, nullptr);
+    // the login built the working window: the ribbon with its module menus, the status bar shown again and the
+    // commands of what is not ready disabled with their hint
     EXPECT_TRUE(m.CalismaEkraniOlusturuldu());
+    EXPECT_TRUE(m.statusBar()->isVisible());
+    const QStringList hazirOlmayanlar = m.HazirOlmayanKomutlar();
+    EXPECT_FALSE(hazirOlmayanlar.isEmpty());
+    for (const QString &ad : hazirOlmayanlar) {
+        const QAction *a = m.Proje ? m.Proje->MenuAksiyonu(ad) : nullptr;
+        if (!a)
+            a = m.Aksiyon(ad);
+        ASSERT_NE(a, nullptr) << ad.toStdString();
+        EXPECT_FALSE(a->isEnabled()) << ad.toStdString();
+        EXPECT_EQ(a->toolTip(), "Bu bölüm henüz hazır değil.") << ad.toStdString();
+    }
     TRibbonModulDugmesi *muhasebe = m.dxRibbon1->ModulDugmesi("btnModul_Muhasebe");
     ASSERT_NE(muhasebe, nullptr);
     EXPECT_FALSE(muhasebe->Menu()->isEmpty());
