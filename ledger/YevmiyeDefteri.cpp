@@ -171,24 +171,45 @@ QHash<QString, QString> hesapAdlari(const TDefterSecenekleri &s, bool yalnizKebi
 // A voucher of the year: its date and its fixed-point number.
 using TMaddeAnahtari = QPair<QDate, Currency>;
 
-// The journal number of every voucher of the year: the one its lines were numbered with, else one after the
-// highest so far (the first following the certified start).
-QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
+// A voucher's journal number: the one its lines were numbered with, else one after the highest so far (Son, from
+// the certified start on), which it then moves on.
+qint64 maddeNumarasi(qint64 &Son, qint64 Kayitli)
 {
-    QMap<TMaddeAnahtari, qint64> numaralar;
+    const qint64 no = Kayitli > 0 ? Kayitli : Son + 1;
+    Son = std::max(Son, no);
+    return no;
+}
+
+// The vouchers of the year in their order, before the date when it is given: their date, number and journal
+// number to the receiver; gives the highest journal number so far.
+qint64 maddeleriSay(const TDefterSecenekleri &s, const QDate &once,
+                    const std::function<void(const TMaddeAnahtari &, qint64)> &madde = {})
+{
     const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
     qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
     TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
     r.Ekle(QStringLiteral("SELECT TARIH, FIS_NO, MAX(YEVMIYE_NO) FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND "
-                          "YIL=:YIL GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"));
+                          "YIL=:YIL"));
+    if (once.isValid())
+        r.Ekle(QStringLiteral("AND TARIH<:TARIH1"));
+    r.Ekle(QStringLiteral("GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"));
     kapsam(r, s);
+    if (once.isValid())
+        r.ParamByName(QStringLiteral("TARIH1")).SetValue(once);
     r.Execute();
     for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const qint64 kayitli = DegeriBuyukTamsayiyaCevir(q->Value(2));
-        const qint64 no = kayitli > 0 ? kayitli : son + 1;
-        son = std::max(son, no);
-        numaralar.insert({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))}, no);
+        const qint64 no = maddeNumarasi(son, DegeriBuyukTamsayiyaCevir(q->Value(2)));
+        if (madde)
+            madde({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))}, no);
     }
+    return son;
+}
+
+// The journal number of every voucher of the year.
+QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
+{
+    QMap<TMaddeAnahtari, qint64> numaralar;
+    maddeleriSay(s, QDate(), [&](const TMaddeAnahtari &m, qint64 no) { numaralar.insert(m, no); });
     return numaralar;
 }
 
@@ -246,30 +267,50 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
     if (!DefterAraligiHazirla(s, Hata))
         return false;
     const QHash<QString, QString> adlar = hesapAdlari(s);
-    const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
+    // the vouchers of the range take their numbers as they come, counting on from those before it: no voucher of
+    // the year is held
+    const qint64 oncekiSon = maddeleriSay(s, s.BaslangicTarihi);
 
     const auto uret = [&](const TSatirAlici &al) {
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
         r.Ekle(QStringLiteral("SELECT F.TARIH, F.FIS_NO, F.HESAP_KODU, ") + SatirAciklamasiSql(true) +
-               QStringLiteral(", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL "
-                              "AND F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY F.TARIH, F.FIS_NO, F.ID"));
+               QStringLiteral(", F.BORC, F.ALACAK, F.YEVMIYE_NO FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND "
+                              "F.YIL=:YIL AND F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY F.TARIH, F.FIS_NO, F.ID"));
         kapsam(r, s);
         r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
         r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
         r.Execute();
-        TMaddeAnahtari onceki{QDate(), Currency::Tamsayi(-1)};
-        TDefterSatiri b, h;
+        qint64 son = oncekiSon;
+        // a voucher's lines wait for its header, whose number the highest of theirs gives
+        TMaddeAnahtari anahtar{QDate(), Currency::Tamsayi(-1)};
+        std::vector<TDefterSatiri> fis;
+        qint64 kayitli = 0;
+        TDefterSatiri b;
         b.Tur = TDefterSatiri::Baslik;
+        const auto fisiVer = [&] {
+            if (fis.empty())
+                return true;
+            b.Metin[0] = QString::number(maddeNumarasi(son, kayitli));
+            b.Metin[1] = anahtar.first.toString(QStringLiteral("dd.MM.yyyy"));
+            b.Metin[3] = QStringLiteral("Fiş No: %1").arg(NumaraMetni(anahtar.second));
+            if (!al(b))
+                return false;
+            for (const TDefterSatiri &h : fis)
+                if (!al(h))
+                    return false;
+            fis.clear();
+            return true;
+        };
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            const TMaddeAnahtari anahtar{q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))};
-            if (anahtar != onceki) {
-                b.Metin[0] = QString::number(numaralar.value(anahtar));
-                b.Metin[1] = anahtar.first.toString(QStringLiteral("dd.MM.yyyy"));
-                b.Metin[3] = QStringLiteral("Fiş No: %1").arg(NumaraMetni(anahtar.second));
-                if (!al(b))
+            const TMaddeAnahtari satirin{q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))};
+            if (satirin != anahtar) {
+                if (!fisiVer())
                     return;
-                onceki = anahtar;
+                anahtar = satirin;
+                kayitli = 0;
             }
+            kayitli = std::max(kayitli, DegeriBuyukTamsayiyaCevir(q->Value(6)));
+            TDefterSatiri &h = fis.emplace_back();
             h.Metin[2] = q->Value(2).toString().trimmed();
             const QString aciklama = satirAciklamasi(q->Value(3).toString());
             h.Metin[3] = adlar.value(h.Metin[2]);
@@ -277,9 +318,8 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
                 h.Metin[3] = h.Metin[3].isEmpty() ? aciklama : h.Metin[3] + QStringLiteral(" - ") + aciklama;
             h.Borc = DegeriParayaCevir(q->Value(4));
             h.Alacak = DegeriParayaCevir(q->Value(5));
-            if (!al(h))
-                return;
         }
+        fisiVer();
     };
     sayfala(QStringLiteral("YEVMİYE DEFTERİ"), s,
             {QStringLiteral("Madde No"), QStringLiteral("Tarih"), QStringLiteral("Hesap Kodu"),
