@@ -195,6 +195,43 @@ TEST_F(DefterTesti, JournalNumbersAlreadyGivenAreKept)
     EXPECT_EQ(nolar.mid(0, 3), (QList<qint64>{500, 501, 502}));
 }
 
+// Numbers given before the range move the count on: February follows the highest of January, in both books; a
+// number given in the range is kept and the next voucher follows it.
+TEST_F(DefterTesti, JournalNumbersCountOnFromTheHighestGivenBefore)
+{
+    Fisler();
+    const struct
+    {
+        const char *ad, *guncelle;
+        QList<qint64> subat;
+    } durumlar[] = {
+        {"January's last voucher numbered 300", "UPDATE PEL_MUH_FIS SET YEVMIYE_NO=300 WHERE FIS_NO=5", {301, 302, 303}},
+        {"February's second voucher numbered 700", "UPDATE PEL_MUH_FIS SET YEVMIYE_NO=700 WHERE FIS_NO=102",
+         {301, 700, 701}},
+    };
+    static const QRegularExpression madde(QStringLiteral("^\\s*(\\d+)\\s+\\d\\d\\.\\d\\d\\.\\d{4}\\s+Fiş No"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression kebirSatiri(QStringLiteral("^\\s*\\d\\d\\.02\\.2024\\s*(\\d+)\\s"),
+                                                QRegularExpression::MultilineOption);
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Calistir(QString::fromLatin1(d.guncelle) + QStringLiteral(" AND FIRMA_KODU='001'"));
+        TDefterSecenekleri s = Subat();
+        s.SayfaSatirSayisi = 0;
+        Rapor::THazirRapor yevmiye, kebir;
+        ASSERT_TRUE(YevmiyeDefteriHazirla(s, yevmiye));
+        QList<qint64> nolar;
+        for (auto it = madde.globalMatch(pdfSayfasi(Pdf(yevmiye), 1)); it.hasNext();)
+            nolar << it.next().captured(1).toLongLong();
+        EXPECT_EQ(nolar.mid(0, 3), d.subat);
+        ASSERT_TRUE(KebirDefteriHazirla(s, kebir));
+        QList<qint64> kebirNolari;
+        for (auto it = kebirSatiri.globalMatch(pdfSayfasi(Pdf(kebir), 1)); it.hasNext();)
+            kebirNolari << it.next().captured(1).toLongLong();
+        EXPECT_EQ(kebirNolari.mid(0, 3), d.subat);
+    }
+}
+
 TEST_F(DefterTesti, GeneralLedgerCarriesTheBalanceFromBeforeTheRange)
 {
     const qint64 toplam = Fisler();
