@@ -2,9 +2,9 @@
 
 // The base of the book screens (journal, general ledger, inventory book, operating book): the screen's own fields
 // above the PDF file row and the preview of its layout; "Hazırla" prepares the book of the fields and shows it,
-// "Yazdır" writes it (prepared first when none is shown) to the PDF file named; on opening and on a firm or year
-// change the fields take their defaults and a shown book is dropped. A screen whose book can be handed on page by
-// page writes it with none shown straight to the file, holding one page.
+// "Yazdır" writes the shown one to the PDF file named (with none shown, the book of the fields: straight to the file
+// page by page when the screen can hand its pages on, else prepared and shown first); on opening and on a firm or
+// year change the fields take their defaults and a shown book is dropped.
 
 #include "framework/PelorinForm.h"
 

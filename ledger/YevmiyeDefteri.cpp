@@ -70,8 +70,8 @@ using TSatirlar = std::function<void(const TSatirAlici &)>;
 // the last; the last closes with the grand total. The rows are read twice, the first time only measuring: every
 // text of a column, and the largest totals the pages carry, size the columns of all pages alike. A book without
 // rows has the one line Bos.
-void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringList &sutunBasliklari,
-             const QString &bos, const TSatirlar &uret, TSayfaHedefi &hedef)
+void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringList &sutunBasliklari, const QString &bos,
+             const TSatirlar &uret, TSayfaHedefi &hedef)
 {
     const auto satirlar = [&](const TSatirAlici &al) {
         bool var = false;

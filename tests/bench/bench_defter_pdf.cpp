@@ -241,11 +241,7 @@ void BM_YevmiyePdf(benchmark::State &state)
         gOlcumler[{satir, int(state.range(1))}] = o;
     }
 }
-BENCHMARK(BM_YevmiyePdf)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_YevmiyePdf)->ArgsProduct({{0, 1, 2}, {0, 1}})->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -314,7 +314,9 @@ struct TPdfSayfaYazici::TIc
     int Sayfa = 0;
 };
 
-TPdfSayfaYazici::TPdfSayfaYazici(const QString &DosyaAdi) : d(std::make_unique<TIc>(DosyaAdi)) {}
+TPdfSayfaYazici::TPdfSayfaYazici(const QString &DosyaAdi) : d(std::make_unique<TIc>(DosyaAdi))
+{
+}
 
 TPdfSayfaYazici::~TPdfSayfaYazici()
 {
