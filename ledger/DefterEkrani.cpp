@@ -76,15 +76,24 @@ bool TDefterEkrani::PdfKaydet()
     };
     if (dosya.isEmpty())
         return uyar(QStringLiteral("PDF dosyasının adını giriniz."));
-    if (!fDefter && !DefterHazirla())
+    if (!fDefter && !fYazici && !DefterHazirla())
         return false;
     // The default place, the documents folder, may have gone since the screen named it.
     if (QFileInfo(dosya).absolutePath() ==
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath())
         BelgelerKlasoru();
     QString hata;
-    if (!Rapor::DosyayaAktar(*fDefter, dosya, QString(), false, &hata))
-        return uyar(QStringLiteral("%1 yazılamadı.\n%2").arg(dosya, hata));
+    if (fDefter) {
+        if (!Rapor::DosyayaAktar(*fDefter, dosya, QString(), false, &hata))
+            return uyar(QStringLiteral("%1 yazılamadı.\n%2").arg(dosya, hata));
+    } else {
+        // a long range would not fit in memory as prepared pages: each goes to the file as it is finished
+        Rapor::TPdfSayfaYazici yazici(dosya);
+        if (!fYazici(yazici, hata))
+            return uyar(hata);
+        if (!yazici.Bitir(&hata))
+            return uyar(QStringLiteral("%1 yazılamadı.\n%2").arg(dosya, hata));
+    }
     MesajKutusuGoster(QStringLiteral("%1 kaydedildi.").arg(dosya), fBaslik, mrTamam1, Dugmeler({dgTamam}));
     return true;
 }

@@ -2,14 +2,16 @@
 
 // The base of the book screens (journal, general ledger, inventory book, operating book): the screen's own fields
 // above the PDF file row and the preview of its layout; "Hazırla" prepares the book of the fields and shows it,
-// "Yazdır" writes it (prepared first when none is shown) to the PDF file named; on opening and on a firm or year
-// change the fields take their defaults and a shown book is dropped.
+// "Yazdır" writes the shown one to the PDF file named (with none shown, the book of the fields: straight to the file
+// page by page when the screen can hand its pages on, else prepared and shown first); on opening and on a firm or
+// year change the fields take their defaults and a shown book is dropped.
 
 #include "framework/PelorinForm.h"
 
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -19,6 +21,7 @@ struct TDefterSecenekleri;
 namespace Rapor {
 struct THazirRapor;
 class TOnizleme;
+class TSayfaHedefi;
 } // namespace Rapor
 
 class TDefterEkrani : public TPelorinForm
@@ -33,8 +36,9 @@ public:
 
     // Prepares the book of the fields and shows it; false, with the message shown, for bad fields.
     bool DefterHazirla();
-    // Writes the prepared book (prepared first when it is not) to the PDF file of the path field; an empty name or
-    // an unwritable file is told and answers false.
+    // Writes the shown book to the PDF file of the path field; with none shown, the book of the fields page by page
+    // when the screen can hand its pages on, else prepared and shown first. An empty name, bad fields or an
+    // unwritable file are told and answer false.
     bool PdfKaydet();
     const Rapor::THazirRapor *Defter() const { return fDefter.get(); }
 
@@ -51,6 +55,9 @@ protected:
     void aralikSecenekleri(TDefterSecenekleri &Secenekler) const;
     // The book of the screen's fields; false with the reason.
     virtual bool defterHazirla(Rapor::THazirRapor &Defter, QString &Hata) = 0;
+    // The same book handed to the target page by page, for the file written with no book shown.
+    using TDefterYazici = std::function<bool(Rapor::TSayfaHedefi &Hedef, QString &Hata)>;
+    void yaziciBagla(TDefterYazici Yazici) { fYazici = std::move(Yazici); }
     // The fields' defaults and the PDF file's name (BelgelerDosyasi); a book of a range takes those of its range.
     virtual void varsayilanlar();
 
@@ -58,6 +65,7 @@ private:
     void defteriBirak();
     QString fBaslik;
     std::unique_ptr<Rapor::THazirRapor> fDefter;
+    TDefterYazici fYazici;
     TvxDateEdit *fBaslangic = nullptr;
     TvxDateEdit *fBitis = nullptr;
     QString fDosyaOneki;

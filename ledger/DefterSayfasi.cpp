@@ -37,19 +37,44 @@ void DefterSayfaBasligi(THazirSayfa &Sayfa, const QString &Baslik, const QString
         DefterMetni(150, 17, 50, QStringLiteral("Sayfa No: %1").arg(SayfaNo), TYatayHizalama::Sag, false));
 }
 
-std::vector<TDefterSutunu> DefterSutunlari(const std::vector<TDefterSutunu> &EnAz,
-                                           const std::vector<QStringList> &Metinler, int Uzayan)
+namespace {
+
+TYaziTipi satirYazisi()
 {
     TYaziTipi yazi;
     yazi.Boyut = 8;
     yazi.Kalin = true;
-    std::vector<TDefterSutunu> l = EnAz;
-    for (size_t k = 0; k < l.size() && k < Metinler.size(); ++k) {
+    return yazi;
+}
+
+} // namespace
+
+double DefterMetinGenisligi(const QString &Metin)
+{
+    static const TYaziTipi yazi = satirYazisi();
+    return HucreGenisligi(Metin, yazi);
+}
+
+std::vector<TDefterSutunu> DefterSutunlari(const std::vector<TDefterSutunu> &EnAz,
+                                           const std::vector<QStringList> &Metinler, int Uzayan)
+{
+    std::vector<double> enGenis(EnAz.size(), 0);
+    for (size_t k = 0; k < enGenis.size() && k < Metinler.size(); ++k) {
         if (int(k) == Uzayan)
             continue;
         for (const QString &m : Metinler[k])
-            l[k].Genislik = std::max(l[k].Genislik, HucreGenisligi(m, yazi));
+            enGenis[k] = std::max(enGenis[k], DefterMetinGenisligi(m));
     }
+    return DefterSutunlari(EnAz, enGenis, Uzayan);
+}
+
+std::vector<TDefterSutunu> DefterSutunlari(const std::vector<TDefterSutunu> &EnAz, const std::vector<double> &EnGenis,
+                                           int Uzayan)
+{
+    std::vector<TDefterSutunu> l = EnAz;
+    for (size_t k = 0; k < l.size() && k < EnGenis.size(); ++k)
+        if (int(k) != Uzayan)
+            l[k].Genislik = std::max(l[k].Genislik, EnGenis[k]);
     double diger = 0;
     for (size_t k = 0; k < l.size(); ++k)
         if (int(k) != Uzayan)
@@ -62,4 +87,55 @@ std::vector<TDefterSutunu> DefterSutunlari(const std::vector<TDefterSutunu> &EnA
         x += c.Genislik;
     }
     return l;
+}
+
+TDefterSayfalayici::TDefterSayfalayici(TSayfaHedefi &Hedef, int SayfaSatirSayisi, TBaslik Baslik, TToplam Toplam)
+    : fHedef(Hedef), fGovde(DefterGovdeSatirSayisi(SayfaSatirSayisi)), fBaslik(std::move(Baslik)),
+      fToplam(std::move(Toplam))
+{
+}
+
+void TDefterSayfalayici::sayfaAc()
+{
+    fSayfa = THazirSayfa();
+    fAcik = true;
+    fSatir = 0;
+    fBaslik(fSayfa, ++fSayfaNo);
+    fUst = kDefterGovdeBasi;
+    if (fSayfaNo > 1) {
+        fToplam(fSayfa, fUst, QStringLiteral("Önceki Sayfadan Nakli Yekün"), fBorc, fAlacak);
+        fUst += kDefterSatirYuksekligi;
+    }
+}
+
+bool TDefterSayfalayici::sayfaKapat(const QString &Ad)
+{
+    fToplam(fSayfa, fUst, Ad, fBorc, fAlacak);
+    fAcik = false;
+    if (!fHedef.SayfaEkle(std::move(fSayfa)))
+        fReddedildi = true;
+    return !fReddedildi;
+}
+
+THazirSayfa *TDefterSayfalayici::Satir(double &Ust)
+{
+    if (fReddedildi)
+        return nullptr;
+    if (fAcik && fSatir == fGovde && !sayfaKapat(QStringLiteral("Nakli Yekün")))
+        return nullptr;
+    if (!fAcik)
+        sayfaAc();
+    Ust = fUst;
+    fUst += kDefterSatirYuksekligi;
+    ++fSatir;
+    return &fSayfa;
+}
+
+bool TDefterSayfalayici::Bitir()
+{
+    if (fReddedildi)
+        return false;
+    if (!fAcik)
+        sayfaAc();
+    return sayfaKapat(QStringLiteral("Genel Toplam"));
 }

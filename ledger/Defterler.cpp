@@ -25,15 +25,22 @@ TMuhasebe_Defter::TMuhasebe_Defter(TDefterTuru Tur, QWidget *parent)
     edBitis = ui->edBitis;
     araligiBagla(edBaslangic, edBitis, Tur == dtYevmiye ? QStringLiteral("Yevmiye") : QStringLiteral("Kebir"));
     defteriBagla(ui->edDosya_NM, ui->Onizleme);
+    yaziciBagla([this](Rapor::TSayfaHedefi &Hedef, QString &Hata) { return yaz(Hedef, Hata); });
 }
 
 TMuhasebe_Defter::~TMuhasebe_Defter() = default;
 
 bool TMuhasebe_Defter::defterHazirla(Rapor::THazirRapor &Defter, QString &Hata)
 {
+    Rapor::TRaporaTopla hedef(Defter);
+    return yaz(hedef, Hata);
+}
+
+bool TMuhasebe_Defter::yaz(Rapor::TSayfaHedefi &Hedef, QString &Hata)
+{
     TDefterSecenekleri s;
     aralikSecenekleri(s);
-    return fTur == dtYevmiye ? YevmiyeDefteriHazirla(s, Defter, &Hata) : KebirDefteriHazirla(s, Defter, &Hata);
+    return fTur == dtYevmiye ? YevmiyeDefteriYaz(s, Hedef, &Hata) : KebirDefteriYaz(s, Hedef, &Hata);
 }
 
 void DefterEkranlariniKaydet()

@@ -30,6 +30,8 @@ protected:
     bool defterHazirla(Rapor::THazirRapor &Defter, QString &Hata) override;
 
 private:
+    bool yaz(Rapor::TSayfaHedefi &Hedef, QString &Hata);
+
     TDefterTuru fTur;
     std::unique_ptr<Ui::TMuhasebe_Defter> ui;
 };

@@ -13,6 +13,7 @@ TMuhasebe_EnvanterDefteri::TMuhasebe_EnvanterDefteri(QWidget *parent)
     ui->setupUi(this);
     edTarih = ui->edTarih;
     defteriBagla(ui->edDosya_NM, ui->Onizleme);
+    yaziciBagla([this](Rapor::TSayfaHedefi &Hedef, QString &Hata) { return yaz(Hedef, Hata); });
 }
 
 TMuhasebe_EnvanterDefteri::~TMuhasebe_EnvanterDefteri() = default;
@@ -26,12 +27,18 @@ void TMuhasebe_EnvanterDefteri::varsayilanlar()
 
 bool TMuhasebe_EnvanterDefteri::defterHazirla(Rapor::THazirRapor &Defter, QString &Hata)
 {
+    Rapor::TRaporaTopla hedef(Defter);
+    return yaz(hedef, Hata);
+}
+
+bool TMuhasebe_EnvanterDefteri::yaz(Rapor::TSayfaHedefi &Hedef, QString &Hata)
+{
     TEnvanterSecenekleri s;
     s.FirmaKodu = Firma.GercekKod.trimmed();
     s.Yil = qint32(Firma.Yil);
     s.FirmaUnvani = Firma.ListeAdi;
     s.Tarih = edTarih->Date();
-    return EnvanterDefteriHazirla(s, Defter, &Hata);
+    return EnvanterDefteriYaz(s, Hedef, &Hata);
 }
 
 void EnvanterDefteriEkraniniKaydet()

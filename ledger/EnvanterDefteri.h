@@ -28,6 +28,8 @@ protected:
     void varsayilanlar() override;
 
 private:
+    bool yaz(Rapor::TSayfaHedefi &Hedef, QString &Hata);
+
     std::unique_ptr<Ui::TMuhasebe_EnvanterDefteri> ui;
 };
 

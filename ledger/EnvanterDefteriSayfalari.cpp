@@ -51,55 +51,52 @@ TEnvanterSatiri toplam(const QString &ad, Currency borc, Currency alacak)
 
 // The carried totals open every page after the first and close every page but the last; the last closes with the
 // grand total. Only main accounts count: their balances hold their detail accounts'.
-void sayfala(const TEnvanterSecenekleri &s, const std::vector<TEnvanterSatiri> &satirlar, THazirRapor &hedef)
+void sayfala(const TEnvanterSecenekleri &s, const std::vector<TEnvanterSatiri> &satirlar, TSayfaHedefi &hedef)
 {
-    hedef.Temizle();
-    hedef.Baslik = QStringLiteral("ENVANTER DEFTERİ");
-    const int govde = DefterGovdeSatirSayisi(s.SayfaSatirSayisi);
-    Currency borc, alacak;
-    size_t i = 0;
-    int sayfaNo = 0;
-    do {
-        THazirSayfa sayfa;
-        DefterSayfaBasligi(sayfa, hedef.Baslik, s.FirmaUnvani,
-                           QStringLiteral("Tarih: ") + s.Tarih.toString(QStringLiteral("dd.MM.yyyy")), ++sayfaNo);
-        const struct
-        {
-            double Sol, Genislik;
-            const char *Baslik;
-            TYatayHizalama Hiza;
-        } basliklar[] = {{kKodSol, kKodGenislik, "Hesap Kodu", TYatayHizalama::Sol},
-                         {kAdSol, kAdGenislik, "Hesap Adı", TYatayHizalama::Sol},
-                         {kBorcSol, kTutarGenislik, "Borç Bakiye", TYatayHizalama::Sag},
-                         {kAlacakSol, kTutarGenislik, "Alacak Bakiye", TYatayHizalama::Sag}};
-        for (const auto &b : basliklar)
-            sayfa.Nesneler.push_back(
-                DefterMetni(b.Sol, kDefterSutunBasligi, b.Genislik, QString::fromUtf8(b.Baslik), b.Hiza, true));
-        double y = kDefterGovdeBasi;
-        if (sayfaNo > 1) {
-            satirYaz(sayfa, y, toplam(QStringLiteral("Önceki Sayfadan Nakli Yekün"), borc, alacak), true, s.Yil);
-            y += kDefterSatirYuksekligi;
-        }
-        for (int n = 0; n < govde && i < satirlar.size(); ++n, ++i) {
-            const TEnvanterSatiri &r = satirlar[i];
-            satirYaz(sayfa, y, r, r.Kebir, s.Yil);
-            if (r.Kebir) {
-                borc += r.Borc;
-                alacak += r.Alacak;
-            }
-            y += kDefterSatirYuksekligi;
-        }
-        satirYaz(
-            sayfa, y,
-            toplam(i < satirlar.size() ? QStringLiteral("Nakli Yekün") : QStringLiteral("Genel Toplam"), borc, alacak),
-            true, s.Yil);
-        hedef.Sayfalar.push_back(std::move(sayfa));
-    } while (i < satirlar.size());
+    const QString baslik = QStringLiteral("ENVANTER DEFTERİ");
+    TDefterSayfalayici sayfalar(
+        hedef, s.SayfaSatirSayisi,
+        [&](THazirSayfa &sayfa, int no) {
+            DefterSayfaBasligi(sayfa, baslik, s.FirmaUnvani,
+                               QStringLiteral("Tarih: ") + s.Tarih.toString(QStringLiteral("dd.MM.yyyy")), no);
+            const struct
+            {
+                double Sol, Genislik;
+                const char *Baslik;
+                TYatayHizalama Hiza;
+            } basliklar[] = {{kKodSol, kKodGenislik, "Hesap Kodu", TYatayHizalama::Sol},
+                             {kAdSol, kAdGenislik, "Hesap Adı", TYatayHizalama::Sol},
+                             {kBorcSol, kTutarGenislik, "Borç Bakiye", TYatayHizalama::Sag},
+                             {kAlacakSol, kTutarGenislik, "Alacak Bakiye", TYatayHizalama::Sag}};
+            for (const auto &b : basliklar)
+                sayfa.Nesneler.push_back(
+                    DefterMetni(b.Sol, kDefterSutunBasligi, b.Genislik, QString::fromUtf8(b.Baslik), b.Hiza, true));
+        },
+        [&](THazirSayfa &sayfa, double ust, const QString &ad, Currency borc, Currency alacak) {
+            satirYaz(sayfa, ust, toplam(ad, borc, alacak), true, s.Yil);
+        });
+    hedef.Baslat(baslik);
+    for (const TEnvanterSatiri &r : satirlar) {
+        double ust = 0;
+        THazirSayfa *sayfa = sayfalar.Satir(ust);
+        if (!sayfa)
+            return;
+        satirYaz(*sayfa, ust, r, r.Kebir, s.Yil);
+        if (r.Kebir)
+            sayfalar.Topla(r.Borc, r.Alacak);
+    }
+    sayfalar.Bitir();
 }
 
 } // namespace
 
 bool EnvanterDefteriHazirla(const TEnvanterSecenekleri &Secenekler, THazirRapor &Hedef, QString *Hata)
+{
+    TRaporaTopla hedef(Hedef);
+    return EnvanterDefteriYaz(Secenekler, hedef, Hata);
+}
+
+bool EnvanterDefteriYaz(const TEnvanterSecenekleri &Secenekler, TSayfaHedefi &Hedef, QString *Hata)
 {
     TEnvanterSecenekleri s = Secenekler;
     const auto hata = [Hata](const QString &m) { return ListeHatasi(Hata, m); };

@@ -5,6 +5,7 @@
 // report pages.
 
 #include "components/rapor/RaporModeli.h"
+#include "components/rapor/SayfaHedefi.h"
 
 #include <QDate>
 #include <QString>
@@ -24,3 +25,5 @@ struct TEnvanterSecenekleri
 // chart of its own. The carried and grand totals add the main accounts' balances. False with a Turkish message for
 // a bad day.
 bool EnvanterDefteriHazirla(const TEnvanterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
+// The same book handed to the target page by page; a target that refuses a page ends the book there.
+bool EnvanterDefteriYaz(const TEnvanterSecenekleri &Secenekler, Rapor::TSayfaHedefi &Hedef, QString *Hata = nullptr);

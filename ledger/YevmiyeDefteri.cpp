@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QMap>
 
+#include <functional>
+
 #include <vector>
 
 namespace {
@@ -60,64 +62,88 @@ TDefterSatiri toplamSatiri(const QString &ad, Currency borc, Currency alacak)
     return t;
 }
 
-// Lays the rows on pages: the carried totals open every page after the first and close every page but the last;
-// the last closes with the grand total.
-void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringList &sutunBasliklari,
-             const std::vector<TDefterSatiri> &satirlar, THazirRapor &hedef)
+// A book's rows in order to the receiver, which answers false to stop them; asked again, the rows come again.
+using TSatirAlici = std::function<bool(const TDefterSatiri &)>;
+using TSatirlar = std::function<void(const TSatirAlici &)>;
+
+// Lays the rows on pages as they come: the carried totals open every page after the first and close every page but
+// the last; the last closes with the grand total. The rows are read twice, the first time only measuring: every
+// text of a column, and the largest totals the pages carry, size the columns of all pages alike. A book without
+// rows has the one line Bos.
+void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringList &sutunBasliklari, const QString &bos,
+             const TSatirlar &uret, TSayfaHedefi &hedef)
 {
-    hedef.Temizle();
-    hedef.Baslik = baslik;
-    const int govde = DefterGovdeSatirSayisi(s.SayfaSatirSayisi);
-    // Every text of a column, and the largest totals the pages carry, size the columns of all pages alike.
-    std::vector<QStringList> metinler(6);
-    Currency toplamBorc, toplamAlacak;
+    const auto satirlar = [&](const TSatirAlici &al) {
+        bool var = false;
+        uret([&](const TDefterSatiri &r) {
+            var = true;
+            return al(r);
+        });
+        if (!var) {
+            TDefterSatiri b;
+            b.Tur = TDefterSatiri::Baslik;
+            b.Metin[3] = bos;
+            al(b);
+        }
+    };
+
+    std::vector<double> enGenis(6, 0);
+    std::vector<QString> son(6);
+    std::vector<bool> olculdu(6, false);
+    // rows in a run repeat a column's text (a day, a code): it is measured once
+    const auto olc = [&](int k, const QString &m) {
+        if (k == kAdSutunu || (olculdu[size_t(k)] && son[size_t(k)] == m))
+            return;
+        enGenis[size_t(k)] = std::max(enGenis[size_t(k)], DefterMetinGenisligi(m));
+        son[size_t(k)] = m;
+        olculdu[size_t(k)] = true;
+    };
     for (int k = 0; k < 6; ++k)
-        metinler[size_t(k)] << sutunBasliklari.value(k);
-    for (const TDefterSatiri &r : satirlar) {
+        olc(k, sutunBasliklari.value(k));
+    Currency toplamBorc, toplamAlacak;
+    satirlar([&](const TDefterSatiri &r) {
         for (int k = 0; k < 4; ++k)
-            metinler[size_t(k)] << r.Metin[k];
-        metinler[4] << ParaHucresi(r.Borc, s.Yil);
-        metinler[5] << ParaHucresi(r.Alacak, s.Yil);
+            olc(k, r.Metin[k]);
+        olc(4, ParaHucresi(r.Borc, s.Yil));
+        olc(5, ParaHucresi(r.Alacak, s.Yil));
         if (r.Tur == TDefterSatiri::Hareket) {
             toplamBorc += r.Borc;
             toplamAlacak += r.Alacak;
         }
-    }
-    metinler[4] << ParaHucresi(toplamBorc, s.Yil);
-    metinler[5] << ParaHucresi(toplamAlacak, s.Yil);
-    const std::vector<TDefterSutunu> sutunlar = DefterSutunlari(kSutunlar, metinler, kAdSutunu);
+        return true;
+    });
+    olc(4, ParaHucresi(toplamBorc, s.Yil));
+    olc(5, ParaHucresi(toplamAlacak, s.Yil));
+    const std::vector<TDefterSutunu> sutunlar = DefterSutunlari(kSutunlar, enGenis, kAdSutunu);
+
     const QString donem = QStringLiteral("%1 - %2").arg(s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy")),
                                                         s.BitisTarihi.toString(QStringLiteral("dd.MM.yyyy")));
-    Currency borc, alacak;
-    size_t i = 0;
-    int sayfaNo = 0;
-    do {
-        THazirSayfa sayfa;
-        DefterSayfaBasligi(sayfa, baslik, s.FirmaUnvani, QStringLiteral("Dönem: ") + donem, ++sayfaNo);
-        for (int k = 0; k < 6; ++k)
-            sayfa.Nesneler.push_back(DefterMetni(sutunlar[size_t(k)].Sol, kDefterSutunBasligi,
-                                                 sutunlar[size_t(k)].Genislik, sutunBasliklari.value(k),
-                                                 sutunlar[size_t(k)].Hiza, true));
-        double y = kDefterGovdeBasi;
-        if (sayfaNo > 1) {
-            satirYaz(sayfa, sutunlar, y, toplamSatiri(QStringLiteral("Önceki Sayfadan Nakli Yekün"), borc, alacak),
-                     s.Yil);
-            y += kDefterSatirYuksekligi;
-        }
-        for (int n = 0; n < govde && i < satirlar.size(); ++n, ++i) {
-            satirYaz(sayfa, sutunlar, y, satirlar[i], s.Yil);
-            if (satirlar[i].Tur == TDefterSatiri::Hareket) {
-                borc += satirlar[i].Borc;
-                alacak += satirlar[i].Alacak;
-            }
-            y += kDefterSatirYuksekligi;
-        }
-        satirYaz(sayfa, sutunlar, y,
-                 toplamSatiri(i < satirlar.size() ? QStringLiteral("Nakli Yekün") : QStringLiteral("Genel Toplam"),
-                              borc, alacak),
-                 s.Yil);
-        hedef.Sayfalar.push_back(std::move(sayfa));
-    } while (i < satirlar.size());
+    TDefterSayfalayici sayfalar(
+        hedef, s.SayfaSatirSayisi,
+        [&](THazirSayfa &sayfa, int no) {
+            DefterSayfaBasligi(sayfa, baslik, s.FirmaUnvani, QStringLiteral("Dönem: ") + donem, no);
+            for (int k = 0; k < 6; ++k)
+                sayfa.Nesneler.push_back(DefterMetni(sutunlar[size_t(k)].Sol, kDefterSutunBasligi,
+                                                     sutunlar[size_t(k)].Genislik, sutunBasliklari.value(k),
+                                                     sutunlar[size_t(k)].Hiza, true));
+        },
+        [&](THazirSayfa &sayfa, double ust, const QString &ad, Currency borc, Currency alacak) {
+            satirYaz(sayfa, sutunlar, ust, toplamSatiri(ad, borc, alacak), s.Yil);
+        });
+    hedef.Baslat(baslik);
+    bool devam = true;
+    satirlar([&](const TDefterSatiri &r) {
+        double ust = 0;
+        THazirSayfa *sayfa = devam ? sayfalar.Satir(ust) : nullptr;
+        if (!sayfa)
+            return devam = false;
+        satirYaz(*sayfa, sutunlar, ust, r, s.Yil);
+        if (r.Tur == TDefterSatiri::Hareket)
+            sayfalar.Topla(r.Borc, r.Alacak);
+        return true;
+    });
+    if (devam)
+        sayfalar.Bitir();
 }
 
 void kapsam(TSorguCalistir &r, const TDefterSecenekleri &s)
@@ -145,24 +171,45 @@ QHash<QString, QString> hesapAdlari(const TDefterSecenekleri &s, bool yalnizKebi
 // A voucher of the year: its date and its fixed-point number.
 using TMaddeAnahtari = QPair<QDate, Currency>;
 
-// The journal number of every voucher of the year: the one its lines were numbered with, else one after the
-// highest so far (the first following the certified start).
-QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
+// A voucher's journal number: the one its lines were numbered with, else one after the highest so far (Son, from
+// the certified start on), which it then moves on.
+qint64 maddeNumarasi(qint64 &Son, qint64 Kayitli)
 {
-    QMap<TMaddeAnahtari, qint64> numaralar;
+    const qint64 no = Kayitli > 0 ? Kayitli : Son + 1;
+    Son = std::max(Son, no);
+    return no;
+}
+
+// The vouchers of the year in their order, before the date when it is given: their date, number and journal
+// number to the receiver; gives the highest journal number so far.
+qint64 maddeleriSay(const TDefterSecenekleri &s, const QDate &once,
+                    const std::function<void(const TMaddeAnahtari &, qint64)> &madde = {})
+{
     const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
     qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
     TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
     r.Ekle(QStringLiteral("SELECT TARIH, FIS_NO, MAX(YEVMIYE_NO) FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND "
-                          "YIL=:YIL GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"));
+                          "YIL=:YIL"));
+    if (once.isValid())
+        r.Ekle(QStringLiteral("AND TARIH<:TARIH1"));
+    r.Ekle(QStringLiteral("GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"));
     kapsam(r, s);
+    if (once.isValid())
+        r.ParamByName(QStringLiteral("TARIH1")).SetValue(once);
     r.Execute();
     for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const qint64 kayitli = DegeriBuyukTamsayiyaCevir(q->Value(2));
-        const qint64 no = kayitli > 0 ? kayitli : son + 1;
-        son = std::max(son, no);
-        numaralar.insert({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))}, no);
+        const qint64 no = maddeNumarasi(son, DegeriBuyukTamsayiyaCevir(q->Value(2)));
+        if (madde)
+            madde({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))}, no);
     }
+    return son;
+}
+
+// The journal number of every voucher of the year.
+QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
+{
+    QMap<TMaddeAnahtari, qint64> numaralar;
+    maddeleriSay(s, QDate(), [&](const TMaddeAnahtari &m, qint64 no) { numaralar.insert(m, no); });
     return numaralar;
 }
 
@@ -210,57 +257,84 @@ bool DefterAraligiHazirla(TDefterSecenekleri &Secenekler, QString *Hata)
 
 bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hedef, QString *Hata)
 {
+    TRaporaTopla hedef(Hedef);
+    return YevmiyeDefteriYaz(Secenekler, hedef, Hata);
+}
+
+bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, QString *Hata)
+{
     TDefterSecenekleri s = Secenekler;
     if (!DefterAraligiHazirla(s, Hata))
         return false;
     const QHash<QString, QString> adlar = hesapAdlari(s);
-    const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
+    // the vouchers of the range take their numbers as they come, counting on from those before it: no voucher of
+    // the year is held
+    const qint64 oncekiSon = maddeleriSay(s, s.BaslangicTarihi);
 
-    std::vector<TDefterSatiri> satirlar;
-    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-    r.Ekle(QStringLiteral("SELECT F.TARIH, F.FIS_NO, F.HESAP_KODU, ") + SatirAciklamasiSql(true) +
-           QStringLiteral(", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
-                          "F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY F.TARIH, F.FIS_NO, F.ID"));
-    kapsam(r, s);
-    r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
-    r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
-    r.Execute();
-    TMaddeAnahtari onceki{QDate(), Currency::Tamsayi(-1)};
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const TMaddeAnahtari anahtar{q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))};
-        if (anahtar != onceki) {
-            TDefterSatiri b;
-            b.Tur = TDefterSatiri::Baslik;
-            b.Metin[0] = QString::number(numaralar.value(anahtar));
-            b.Metin[1] = anahtar.first.toString(QStringLiteral("dd.MM.yyyy"));
-            b.Metin[3] = QStringLiteral("Fiş No: %1").arg(NumaraMetni(anahtar.second));
-            satirlar.push_back(b);
-            onceki = anahtar;
-        }
-        TDefterSatiri h;
-        h.Metin[2] = q->Value(2).toString().trimmed();
-        const QString aciklama = satirAciklamasi(q->Value(3).toString());
-        h.Metin[3] = adlar.value(h.Metin[2]);
-        if (!aciklama.isEmpty())
-            h.Metin[3] = h.Metin[3].isEmpty() ? aciklama : h.Metin[3] + QStringLiteral(" - ") + aciklama;
-        h.Borc = DegeriParayaCevir(q->Value(4));
-        h.Alacak = DegeriParayaCevir(q->Value(5));
-        satirlar.push_back(h);
-    }
-    if (satirlar.empty()) {
+    const auto uret = [&](const TSatirAlici &al) {
+        TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+        r.Ekle(QStringLiteral("SELECT F.TARIH, F.FIS_NO, F.HESAP_KODU, ") + SatirAciklamasiSql(true) +
+               QStringLiteral(", F.BORC, F.ALACAK, F.YEVMIYE_NO FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND "
+                              "F.YIL=:YIL AND F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY F.TARIH, F.FIS_NO, F.ID"));
+        kapsam(r, s);
+        r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
+        r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
+        r.Execute();
+        qint64 son = oncekiSon;
+        // a voucher's lines wait for its header, whose number the highest of theirs gives
+        TMaddeAnahtari anahtar{QDate(), Currency::Tamsayi(-1)};
+        std::vector<TDefterSatiri> fis;
+        qint64 kayitli = 0;
         TDefterSatiri b;
         b.Tur = TDefterSatiri::Baslik;
-        b.Metin[3] = QStringLiteral("Bu dönemde yevmiye kaydı yok.");
-        satirlar.push_back(b);
-    }
+        const auto fisiVer = [&] {
+            if (fis.empty())
+                return true;
+            b.Metin[0] = QString::number(maddeNumarasi(son, kayitli));
+            b.Metin[1] = anahtar.first.toString(QStringLiteral("dd.MM.yyyy"));
+            b.Metin[3] = QStringLiteral("Fiş No: %1").arg(NumaraMetni(anahtar.second));
+            if (!al(b))
+                return false;
+            for (const TDefterSatiri &h : fis)
+                if (!al(h))
+                    return false;
+            fis.clear();
+            return true;
+        };
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+            const TMaddeAnahtari satirin{q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))};
+            if (satirin != anahtar) {
+                if (!fisiVer())
+                    return;
+                anahtar = satirin;
+                kayitli = 0;
+            }
+            kayitli = std::max(kayitli, DegeriBuyukTamsayiyaCevir(q->Value(6)));
+            TDefterSatiri &h = fis.emplace_back();
+            h.Metin[2] = q->Value(2).toString().trimmed();
+            const QString aciklama = satirAciklamasi(q->Value(3).toString());
+            h.Metin[3] = adlar.value(h.Metin[2]);
+            if (!aciklama.isEmpty())
+                h.Metin[3] = h.Metin[3].isEmpty() ? aciklama : h.Metin[3] + QStringLiteral(" - ") + aciklama;
+            h.Borc = DegeriParayaCevir(q->Value(4));
+            h.Alacak = DegeriParayaCevir(q->Value(5));
+        }
+        fisiVer();
+    };
     sayfala(QStringLiteral("YEVMİYE DEFTERİ"), s,
             {QStringLiteral("Madde No"), QStringLiteral("Tarih"), QStringLiteral("Hesap Kodu"),
              QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak")},
-            satirlar, Hedef);
+            QStringLiteral("Bu dönemde yevmiye kaydı yok."), uret, Hedef);
     return true;
 }
 
 bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hedef, QString *Hata)
+{
+    TRaporaTopla hedef(Hedef);
+    return KebirDefteriYaz(Secenekler, hedef, Hata);
+}
+
+bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, QString *Hata)
 {
     TDefterSecenekleri s = Secenekler;
     if (!DefterAraligiHazirla(s, Hata))
@@ -269,7 +343,7 @@ bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hede
     const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
 
     // What every main account carries from before the range: one grouped sum, not the lines themselves.
-    QMap<QString, QPair<Currency, Currency>> devirler;
+    QMap<QString, QPair<Currency, Currency>> tumDevirler;
     {
         TSorguCalistir d(QStringLiteral("PEL_MUH_FIS"), dtQuery);
         d.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(F.BORC), SUM(F.ALACAK) FROM "
@@ -279,100 +353,103 @@ bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hede
         d.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
         d.Execute();
         for (TSorgu *q = d.Query(); q->Open() && !q->Eof(); q->Next()) {
-            auto &t = devirler[q->Value(0).toString().trimmed()];
+            auto &t = tumDevirler[q->Value(0).toString().trimmed()];
             t.first += DegeriParayaCevir(q->Value(1));
             t.second += DegeriParayaCevir(q->Value(2));
         }
     }
 
-    std::vector<TDefterSatiri> satirlar;
-    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-    r.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, ") +
-           SatirAciklamasiSql(true) +
-           QStringLiteral(", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
-                          "F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY 1, F.TARIH, F.FIS_NO, F.ID"));
-    kapsam(r, s);
-    r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
-    r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
-    r.Execute();
-    QString kebir;
-    Currency devirBorc, devirAlacak, borc, alacak;
-    bool acik = false, devirYazildi = false;
-    const auto devirYaz = [&] {
-        if (devirYazildi)
-            return;
-        devirYazildi = true;
-        if (devirBorc == devirAlacak)
-            return;
-        TDefterSatiri d;
-        d.Metin[0] = s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy"));
-        d.Metin[3] = QStringLiteral("Önceki Dönemden Devir");
-        if (devirBorc > devirAlacak)
-            d.Borc = devirBorc - devirAlacak;
-        else
-            d.Alacak = devirAlacak - devirBorc;
-        borc += d.Borc;
-        alacak += d.Alacak;
-        satirlar.push_back(d);
-    };
-    const auto kapat = [&] {
-        if (!acik)
-            return;
-        devirYaz();
-        satirlar.push_back(toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak));
-        acik = false;
-    };
-    // by value: the code may be a key of devirler, which the take below frees
-    const auto hesapAc = [&](const QString kod) {
-        kapat();
-        kebir = kod;
-        acik = true;
-        devirYazildi = false;
-        borc = alacak = Currency();
-        const auto d = devirler.take(kod);
-        devirBorc = d.first;
-        devirAlacak = d.second;
-        TDefterSatiri b;
-        b.Tur = TDefterSatiri::Baslik;
-        b.Metin[2] = kod;
-        b.Metin[3] = adlar.value(kod);
-        satirlar.push_back(b);
-    };
-    // an account with nothing in the range still shows what it carries, in its place in code order
-    const auto yalnizDevirler = [&](const QString *kadar) {
-        while (!devirler.isEmpty() && (!kadar || devirler.firstKey() < *kadar))
-            hesapAc(devirler.firstKey());
-    };
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const QString kod = q->Value(0).toString().trimmed();
-        if (!acik || kod != kebir) {
-            yalnizDevirler(&kod);
-            hesapAc(kod);
-        }
-        devirYaz();
-        const QDate tarih = q->Value(1).toDate();
-        const Currency b = DegeriParayaCevir(q->Value(4)), a = DegeriParayaCevir(q->Value(5));
+    const auto uret = [&](const TSatirAlici &al) {
+        // every reading takes the accounts it has shown out of its own copy
+        QMap<QString, QPair<Currency, Currency>> devirler = tumDevirler;
+        bool dur = false;
+        const auto ekle = [&](const TDefterSatiri &r) {
+            if (!dur && !al(r))
+                dur = true;
+        };
+        TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+        r.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, ") +
+               SatirAciklamasiSql(true) +
+               QStringLiteral(", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL "
+                              "AND F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY 1, F.TARIH, F.FIS_NO, F.ID"));
+        kapsam(r, s);
+        r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
+        r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
+        r.Execute();
+        QString kebir;
+        Currency devirBorc, devirAlacak, borc, alacak;
+        bool acik = false, devirYazildi = false;
+        const auto devirYaz = [&] {
+            if (devirYazildi)
+                return;
+            devirYazildi = true;
+            if (devirBorc == devirAlacak)
+                return;
+            TDefterSatiri d;
+            d.Metin[0] = s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy"));
+            d.Metin[3] = QStringLiteral("Önceki Dönemden Devir");
+            if (devirBorc > devirAlacak)
+                d.Borc = devirBorc - devirAlacak;
+            else
+                d.Alacak = devirAlacak - devirBorc;
+            borc += d.Borc;
+            alacak += d.Alacak;
+            ekle(d);
+        };
+        const auto kapat = [&] {
+            if (!acik)
+                return;
+            devirYaz();
+            ekle(toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak));
+            acik = false;
+        };
+        // by value: the code may be a key of devirler, which the take below frees
+        const auto hesapAc = [&](const QString kod) {
+            kapat();
+            kebir = kod;
+            acik = true;
+            devirYazildi = false;
+            borc = alacak = Currency();
+            const auto d = devirler.take(kod);
+            devirBorc = d.first;
+            devirAlacak = d.second;
+            TDefterSatiri b;
+            b.Tur = TDefterSatiri::Baslik;
+            b.Metin[2] = kod;
+            b.Metin[3] = adlar.value(kod);
+            ekle(b);
+        };
+        // an account with nothing in the range still shows what it carries, in its place in code order
+        const auto yalnizDevirler = [&](const QString *kadar) {
+            while (!dur && !devirler.isEmpty() && (!kadar || devirler.firstKey() < *kadar))
+                hesapAc(devirler.firstKey());
+        };
         TDefterSatiri h;
-        h.Metin[0] = tarih.toString(QStringLiteral("dd.MM.yyyy"));
-        h.Metin[1] = QString::number(numaralar.value({tarih, DegeriParayaCevir(q->Value(2))}));
-        h.Metin[3] = satirAciklamasi(q->Value(3).toString());
-        h.Borc = b;
-        h.Alacak = a;
-        borc += b;
-        alacak += a;
-        satirlar.push_back(h);
-    }
-    yalnizDevirler(nullptr);
-    kapat();
-    if (satirlar.empty()) {
-        TDefterSatiri b;
-        b.Tur = TDefterSatiri::Baslik;
-        b.Metin[3] = QStringLiteral("Bu dönemde kebir hareketi yok.");
-        satirlar.push_back(b);
-    }
+        for (TSorgu *q = r.Query(); !dur && q->Open() && !q->Eof(); q->Next()) {
+            const QString kod = q->Value(0).toString().trimmed();
+            if (!acik || kod != kebir) {
+                yalnizDevirler(&kod);
+                hesapAc(kod);
+            }
+            devirYaz();
+            const QDate tarih = q->Value(1).toDate();
+            const Currency b = DegeriParayaCevir(q->Value(4)), a = DegeriParayaCevir(q->Value(5));
+            h.Metin[0] = tarih.toString(QStringLiteral("dd.MM.yyyy"));
+            h.Metin[1] = QString::number(numaralar.value({tarih, DegeriParayaCevir(q->Value(2))}));
+            h.Metin[3] = satirAciklamasi(q->Value(3).toString());
+            h.Borc = b;
+            h.Alacak = a;
+            borc += b;
+            alacak += a;
+            ekle(h);
+        }
+        yalnizDevirler(nullptr);
+        if (!dur)
+            kapat();
+    };
     sayfala(QStringLiteral("KEBİR DEFTERİ"), s,
             {QStringLiteral("Tarih"), QStringLiteral("Madde No"), QStringLiteral("Hesap Kodu"),
              QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak")},
-            satirlar, Hedef);
+            QStringLiteral("Bu dönemde kebir hareketi yok."), uret, Hedef);
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "common/Currency.h"
 #include "components/rapor/RaporModeli.h"
+#include "components/rapor/SayfaHedefi.h"
 
 #include <QDate>
 #include <QString>
@@ -38,3 +39,8 @@ bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRa
 // The general-ledger book: per main account the balance carried from before the range, then its postings with
 // their journal numbers, and the account's totals.
 bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
+
+// The same books handed to the target page by page as each is finished: a book of any length holds one page (a
+// range is read twice, the first time for the columns' widths). A target that refuses a page ends the book there.
+bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, Rapor::TSayfaHedefi &Hedef, QString *Hata = nullptr);
+bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, Rapor::TSayfaHedefi &Hedef, QString *Hata = nullptr);

@@ -5,6 +5,7 @@
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "database/FbVeritabani.h"
 #include "ledger/YevmiyeDefteri.h"
+#include "tests/ledger/PdfMetni.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QProcess>
@@ -194,6 +195,43 @@ TEST_F(DefterTesti, JournalNumbersAlreadyGivenAreKept)
     EXPECT_EQ(nolar.mid(0, 3), (QList<qint64>{500, 501, 502}));
 }
 
+// Numbers given before the range move the count on: February follows the highest of January, in both books; a
+// number given in the range is kept and the next voucher follows it.
+TEST_F(DefterTesti, JournalNumbersCountOnFromTheHighestGivenBefore)
+{
+    Fisler();
+    const struct
+    {
+        const char *ad, *guncelle;
+        QList<qint64> subat;
+    } durumlar[] = {
+        {"January's last voucher numbered 300", "UPDATE PEL_MUH_FIS SET YEVMIYE_NO=300 WHERE FIS_NO=5", {301, 302, 303}},
+        {"February's second voucher numbered 700", "UPDATE PEL_MUH_FIS SET YEVMIYE_NO=700 WHERE FIS_NO=102",
+         {301, 700, 701}},
+    };
+    static const QRegularExpression madde(QStringLiteral("^\\s*(\\d+)\\s+\\d\\d\\.\\d\\d\\.\\d{4}\\s+Fiş No"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression kebirSatiri(QStringLiteral("^\\s*\\d\\d\\.02\\.2024\\s*(\\d+)\\s"),
+                                                QRegularExpression::MultilineOption);
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Calistir(QString::fromLatin1(d.guncelle) + QStringLiteral(" AND FIRMA_KODU='001'"));
+        TDefterSecenekleri s = Subat();
+        s.SayfaSatirSayisi = 0;
+        Rapor::THazirRapor yevmiye, kebir;
+        ASSERT_TRUE(YevmiyeDefteriHazirla(s, yevmiye));
+        QList<qint64> nolar;
+        for (auto it = madde.globalMatch(pdfSayfasi(Pdf(yevmiye), 1)); it.hasNext();)
+            nolar << it.next().captured(1).toLongLong();
+        EXPECT_EQ(nolar.mid(0, 3), d.subat);
+        ASSERT_TRUE(KebirDefteriHazirla(s, kebir));
+        QList<qint64> kebirNolari;
+        for (auto it = kebirSatiri.globalMatch(pdfSayfasi(Pdf(kebir), 1)); it.hasNext();)
+            kebirNolari << it.next().captured(1).toLongLong();
+        EXPECT_EQ(kebirNolari.mid(0, 3), d.subat);
+    }
+}
+
 TEST_F(DefterTesti, GeneralLedgerCarriesTheBalanceFromBeforeTheRange)
 {
     const qint64 toplam = Fisler();
@@ -347,6 +385,82 @@ TEST_F(DefterTesti, ALineWithoutATextOfItsOwnCarriesItsVouchersDescription)
         EXPECT_TRUE(sermaye.match(m).hasMatch()) << m.toStdString();
         EXPECT_EQ(m.count(QStringLiteral("Sermaye konuldu")), 1) << m.toStdString();
         EXPECT_FALSE(m.contains(QStringLiteral("Başka firmanın"))) << m.toStdString();
+    }
+}
+
+// The books handed on page by page and written straight to the file read back as the pages the preview collects,
+// over several pages, with the paper's own length, and for a month without postings.
+TEST_F(DefterTesti, TheBookWrittenPageByPageReadsAsThePreviewsPages)
+{
+    Fisler();
+    const struct
+    {
+        const char *ad;
+        bool (*hazirla)(const TDefterSecenekleri &, Rapor::THazirRapor &, QString *);
+        bool (*yaz)(const TDefterSecenekleri &, Rapor::TSayfaHedefi &, QString *);
+        int sayfaSatiri;
+        QDate bas, bit;
+        int enAzSayfa;
+    } durumlar[] = {
+        {"journal, 20 lines a page", &YevmiyeDefteriHazirla, &YevmiyeDefteriYaz, 20, {2024, 2, 1}, {2024, 2, 29}, 5},
+        {"journal, the whole year", &YevmiyeDefteriHazirla, &YevmiyeDefteriYaz, 0, {}, {}, 3},
+        {"journal, a month without postings", &YevmiyeDefteriHazirla, &YevmiyeDefteriYaz, 20, {2024, 5, 1},
+         {2024, 5, 31}, 1},
+        {"general ledger, 20 lines a page", &KebirDefteriHazirla, &KebirDefteriYaz, 20, {2024, 2, 1}, {2024, 2, 29},
+         5},
+        {"general ledger, the whole year", &KebirDefteriHazirla, &KebirDefteriYaz, 0, {}, {}, 2},
+        {"general ledger, a month that only carries", &KebirDefteriHazirla, &KebirDefteriYaz, 20, {2024, 5, 1},
+         {2024, 5, 31}, 1},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TDefterSecenekleri s = Subat();
+        s.SayfaSatirSayisi = d.sayfaSatiri;
+        s.BaslangicTarihi = d.bas;
+        s.BitisTarihi = d.bit;
+        Rapor::THazirRapor rapor;
+        ASSERT_TRUE(d.hazirla(s, rapor, nullptr));
+        ASSERT_GE(int(rapor.Sayfalar.size()), d.enAzSayfa);
+        const QString toplanan = RaporPdfMetni(rapor, Klasor() + "/toplanan.pdf");
+
+        const QString yol = Klasor() + "/akan.pdf";
+        Rapor::TPdfSayfaYazici yazici(yol);
+        QString hata;
+        ASSERT_TRUE(d.yaz(s, yazici, &hata)) << hata.toStdString();
+        ASSERT_TRUE(yazici.Bitir(&hata)) << hata.toStdString();
+        const QString akan = PdfMetni(yol);
+        ASSERT_FALSE(akan.isEmpty());
+        EXPECT_EQ(akan.count(u'\f'), int(rapor.Sayfalar.size()));
+        EXPECT_EQ(akan, toplanan);
+    }
+}
+
+// A target that takes no more pages ends the book there; a file that cannot be written takes none, says why and
+// leaves nothing under its name.
+TEST_F(DefterTesti, ABookStopsWhereItsTargetRefusesAPage)
+{
+    Fisler();
+    class TIkiSayfa : public Rapor::TSayfaHedefi
+    {
+    public:
+        void Baslat(const QString &b) override { Baslik = b; }
+        bool SayfaEkle(Rapor::THazirSayfa &&) override { return ++Sorulan < 2; }
+        QString Baslik;
+        int Sorulan = 0;
+    };
+    for (const auto yaz : {&YevmiyeDefteriYaz, &KebirDefteriYaz}) {
+        TIkiSayfa hedef;
+        ASSERT_TRUE(yaz(Subat(), hedef, nullptr));
+        EXPECT_EQ(hedef.Sorulan, 2);
+        EXPECT_FALSE(hedef.Baslik.isEmpty());
+
+        const QString yol = QStringLiteral("/yok/olan/klasor/defter.pdf");
+        Rapor::TPdfSayfaYazici yazici(yol);
+        ASSERT_TRUE(yaz(Subat(), yazici, nullptr));
+        QString hata;
+        EXPECT_FALSE(yazici.Bitir(&hata));
+        EXPECT_TRUE(hata.contains(QStringLiteral("yazılamadı"))) << hata.toStdString();
+        EXPECT_FALSE(QFile::exists(yol));
     }
 }
 

@@ -119,6 +119,36 @@ TEST_F(DefterProgrami, EachBookOpensFromItsCommandShowsTheRangeAndWritesItsPdf)
     }
 }
 
+// With no book shown, Yazdır writes the book of the fields straight to the file, page by page, and the preview stays
+// empty; the same book shown afterwards reads alike.
+TEST_F(DefterProgrami, YazdirWithNoBookShownWritesTheBookOfTheFieldsStraightToTheFile)
+{
+    QTemporaryDir klasor;
+    for (const char *komut : {"actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri"}) {
+        SCOPED_TRACE(komut);
+        auto *ekran = ac<TMuhasebe_Defter>(komut);
+        ASSERT_NE(ekran, nullptr);
+        ekran->edBaslangic->setDate(QDate(2024, 3, 1));
+        ekran->edBitis->setDate(QDate(2024, 3, 31));
+        const QString akan = klasor.filePath(QString::fromLatin1(komut) + u"_akan.pdf"_s);
+        ekran->edDosya_NM->setText(akan);
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+        EXPECT_EQ(program->mesajlar, QStringList{u"%1 kaydedildi."_s.arg(akan)});
+        EXPECT_EQ(ekran->Defter(), nullptr);
+        EXPECT_EQ(ekran->Onizleme->SayfaSayisi(), 0);
+        const QString metin = pdfMetni(akan);
+        EXPECT_TRUE(metin.contains(u"1.250,00"_s)) << metin.toStdString();
+
+        program->mesajlar.clear();
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+        const QString gosterilen = klasor.filePath(QString::fromLatin1(komut) + u".pdf"_s);
+        ekran->edDosya_NM->setText(gosterilen);
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+        EXPECT_EQ(pdfMetni(gosterilen), metin);
+        program->mesajlar.clear();
+    }
+}
+
 TEST_F(DefterProgrami, AReversedRangeIsRefusedAndAnUnwritableFileSaysSo)
 {
     auto *ekran = ac<TMuhasebe_Defter>("actMuhasebe_YevmiyeDefteri");

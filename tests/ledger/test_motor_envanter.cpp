@@ -82,7 +82,8 @@ TEST_F(EnvanterMotoru, ShortPagesCarryTheMainAccountsTotals)
     QString hata;
     ASSERT_TRUE(EnvanterDefteriHazirla(secenekler(QDate(), 4), rapor, &hata)) << hata.toStdString();
     ASSERT_EQ(rapor.Sayfalar.size(), 3u);
-    const QStringList satirlar = GovdeSatirlari(RaporPdfMetni(rapor, fKlasor.filePath(u"kisa.pdf"_s)));
+    const QString toplanan = RaporPdfMetni(rapor, fKlasor.filePath(u"kisa.pdf"_s));
+    const QStringList satirlar = GovdeSatirlari(toplanan);
     const QStringList beklenen = {u"100 KASA 7.000,00"_s,
                                   u"100 01 MERKEZ KASA 7.000,00"_s,
                                   u"120 ALICILAR 300,00"_s,
@@ -98,6 +99,13 @@ TEST_F(EnvanterMotoru, ShortPagesCarryTheMainAccountsTotals)
                                   u"690 01 DÖNEM KARI 1.900,00"_s,
                                   u"Genel Toplam 7.300,00 7.300,00"_s};
     EXPECT_EQ(satirlar, beklenen);
+
+    // handed on page by page straight to the file, the book reads the same
+    const QString akan = fKlasor.filePath(u"akan.pdf"_s);
+    Rapor::TPdfSayfaYazici yazici(akan);
+    ASSERT_TRUE(EnvanterDefteriYaz(secenekler(QDate(), 4), yazici, &hata)) << hata.toStdString();
+    ASSERT_TRUE(yazici.Bitir(&hata)) << hata.toStdString();
+    EXPECT_EQ(PdfMetni(akan), toplanan);
 }
 
 TEST_F(EnvanterMotoru, ADayOutsideTheYearAndNoFirmAreRefused)

@@ -266,43 +266,124 @@ QStringList JpegSayfaDosyalari(const QString &DosyaAdi)
 
 // --- PDF and JPEG: the pages drawn -------------------------------------------------------------------------------
 
+namespace {
+
+// The PDF writer's device: its many small writes gathered into pieces for the file, which sees every short write
+// (the PDF writer itself never tells of one).
+class TPdfAkisi final : public QIODevice
+{
+public:
+    explicit TPdfAkisi(TDosyaYazici &Dosya) : fDosya(Dosya) { open(QIODevice::WriteOnly); }
+    bool Bosalt()
+    {
+        const bool tamam = fDosya.Yaz(fTampon);
+        fTampon.clear();
+        return tamam;
+    }
+    qint64 Yazilan() const { return fYazilan; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *Veri, qint64 Uzunluk) override
+    {
+        fTampon.append(Veri, Uzunluk);
+        fYazilan += Uzunluk;
+        if (fTampon.size() >= kParca && !Bosalt())
+            return -1;
+        return Uzunluk;
+    }
+
+private:
+    static constexpr qsizetype kParca = 1 << 20;
+    TDosyaYazici &fDosya;
+    QByteArray fTampon;
+    qint64 fYazilan = 0;
+};
+
+} // namespace
+
+struct TPdfSayfaYazici::TIc
+{
+    explicit TIc(const QString &Ad) : DosyaAdi(Ad), Dosya(Ad), Akis(Dosya) {}
+    QString DosyaAdi, Baslik;
+    TDosyaYazici Dosya;
+    TPdfAkisi Akis;
+    std::unique_ptr<QPdfWriter> Yazici;
+    QPainter Boyaci;
+    bool Acik = false, Bozuk = false;
+    int Sayfa = 0;
+};
+
+TPdfSayfaYazici::TPdfSayfaYazici(const QString &DosyaAdi) : d(std::make_unique<TIc>(DosyaAdi))
+{
+}
+
+TPdfSayfaYazici::~TPdfSayfaYazici()
+{
+    if (d->Boyaci.isActive())
+        d->Boyaci.end();
+}
+
+void TPdfSayfaYazici::Baslat(const QString &Baslik)
+{
+    d->Baslik = Baslik;
+}
+
+bool TPdfSayfaYazici::SayfaYaz(const THazirSayfa &Sayfa)
+{
+    if (d->Bozuk || !d->Dosya.Basarili())
+        return false;
+    if (!d->Acik) {
+        d->Acik = true;
+        d->Yazici = std::make_unique<QPdfWriter>(&d->Akis);
+        d->Yazici->setResolution(PdfCozunurlugu);
+        d->Yazici->setTitle(d->Baslik);
+        d->Yazici->setCreator(QStringLiteral("KORDIVAN PDF export"));
+        d->Yazici->setPageLayout(SayfaDuzeni(Sayfa));
+        if (!d->Boyaci.begin(d->Yazici.get())) {
+            d->Bozuk = true;
+            return false;
+        }
+    } else {
+        d->Yazici->setPageLayout(SayfaDuzeni(Sayfa));
+        d->Yazici->newPage();
+    }
+    SayfaCiz(d->Boyaci, Sayfa, d->Yazici->resolution() / 25.4);
+    ++d->Sayfa;
+    return d->Dosya.Basarili();
+}
+
+bool TPdfSayfaYazici::Bitir(QString *Hata)
+{
+    if (!d->Dosya.Basarili()) {
+        HataYaz(Hata, d->Dosya.Hata());
+        return false;
+    }
+    if (d->Sayfa == 0 && !d->Bozuk) {
+        HataYaz(Hata, QStringLiteral("Aktarılacak sayfa yok."));
+        return false;
+    }
+    if (d->Bozuk || !d->Boyaci.end() || d->Akis.Yazilan() == 0) {
+        HataYaz(Hata, YazilamadiMetni(d->DosyaAdi));
+        return false;
+    }
+    if (!d->Akis.Bosalt() || !d->Dosya.Bitir()) {
+        HataYaz(Hata, d->Dosya.Hata());
+        return false;
+    }
+    return true;
+}
+
 bool PdfYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QString &DosyaAdi, QString *Hata)
 {
     if (!SayfalarGecerli(Rapor, Sayfalar, Hata))
         return false;
-    // Drawn in memory and written whole: the writer itself never tells of a write that fell short.
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter yazici(&tampon);
-        yazici.setResolution(PdfCozunurlugu);
-        yazici.setTitle(Rapor.Baslik);
-        yazici.setCreator(QStringLiteral("KORDIVAN PDF export"));
-        yazici.setPageLayout(SayfaDuzeni(Sayfasi(Rapor, Sayfalar.front())));
-        QPainter boyaci;
-        if (!boyaci.begin(&yazici)) {
-            HataYaz(Hata, YazilamadiMetni(DosyaAdi));
-            return false;
-        }
-        const double pikselMm = yazici.resolution() / 25.4;
-        for (size_t i = 0; i < Sayfalar.size(); ++i) {
-            const THazirSayfa &sayfa = Sayfasi(Rapor, Sayfalar[i]);
-            if (i > 0) {
-                yazici.setPageLayout(SayfaDuzeni(sayfa));
-                yazici.newPage();
-            }
-            SayfaCiz(boyaci, sayfa, pikselMm);
-        }
-        if (!boyaci.end()) {
-            HataYaz(Hata, YazilamadiMetni(DosyaAdi));
-            return false;
-        }
-    }
-    if (tampon.data().isEmpty()) {
-        HataYaz(Hata, YazilamadiMetni(DosyaAdi));
-        return false;
-    }
-    return DosyayaYaz(DosyaAdi, tampon.data(), Hata);
+    TPdfSayfaYazici yazici(DosyaAdi);
+    yazici.Baslat(Rapor.Baslik);
+    for (int no : Sayfalar)
+        if (!yazici.SayfaYaz(Sayfasi(Rapor, no)))
+            break;
+    return yazici.Bitir(Hata);
 }
 
 bool JpegYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QString &DosyaAdi, QString *Hata,

@@ -4,10 +4,12 @@
 // through the desktop's mail program (xdg-email). Nothing here opens a dialog; the preview asks for the name.
 
 #include "components/rapor/RaporModeli.h"
+#include "components/rapor/SayfaHedefi.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace Rapor {
@@ -56,6 +58,29 @@ bool DosyayaAktar(const THazirRapor &Rapor, const QString &DosyaAdi, const QStri
 
 // The single formats, each writing exactly the pages given (1-based page numbers, ascending).
 bool PdfYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QString &DosyaAdi, QString *Hata);
+// A PDF file written as its pages come, each drawn and let go, so that a report of any length holds one page in
+// memory; the file is in place under its name only after Bitir succeeded. A file that cannot be opened refuses the
+// first page already.
+class TPdfSayfaYazici final : public TSayfaHedefi
+{
+public:
+    explicit TPdfSayfaYazici(const QString &DosyaAdi);
+    ~TPdfSayfaYazici() override;
+    TPdfSayfaYazici(const TPdfSayfaYazici &) = delete;
+    TPdfSayfaYazici &operator=(const TPdfSayfaYazici &) = delete;
+
+    void Baslat(const QString &Baslik) override;
+    bool SayfaEkle(THazirSayfa &&Sayfa) override { return SayfaYaz(Sayfa); }
+    // A page that stays where it is (one of a prepared report).
+    bool SayfaYaz(const THazirSayfa &Sayfa);
+    // Ends the file and puts it in place; false with the Turkish message when no page came or any step failed.
+    bool Bitir(QString *Hata);
+
+private:
+    struct TIc;
+    std::unique_ptr<TIc> d;
+};
+
 bool XlsxYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QString &DosyaAdi, QString *Hata);
 bool RtfYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QString &DosyaAdi, QString *Hata);
 bool HtmlYaz(const THazirRapor &Rapor, const std::vector<int> &Sayfalar, const QString &DosyaAdi, QString *Hata);

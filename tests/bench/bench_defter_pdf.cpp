@@ -1,0 +1,264 @@
+// The journal book of the year written to PDF as the book screen writes it (page by page from the cursor), beside a
+// bare QPdfWriter loop that writes the same lines: the lines of one statement drawn at fixed places, the same texts
+// on every line and the same lines on every page. Goal: peak memory within 1.3 times the bare loop's and flat from
+// a tenth of the lines to all of them.
+//
+// Rows: 100,000, 300,000 and 1,000,000 voucher lines (--satir=N: a tenth, three tenths and N) on the ledger
+// benchmarks' year. ru_maxrss only grows and a forked copy starts with its parent's pages, so every writing runs in
+// a program of its own (this one started again) and reports the peak of its own memory (VmHWM): the figures of
+// one size do not carry into the next.
+
+#include "common/Currency.h"
+#include "common/ParaBicimi.h"
+#include "components/rapor/MetinOlcusu.h"
+#include "components/rapor/cikti/RaporCiktilari.h"
+#include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
+#include "database/SorguCalistir.h"
+#include "ledger/DefterSayfasi.h"
+#include "ledger/ListeModeli.h"
+#include "ledger/MuavinSatirlari.h"
+#include "ledger/YevmiyeDefteri.h"
+#include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchHesapPlani.h"
+#include "tests/bench/BenchVeritabani.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int gSatir = 1000000;
+
+// The peak of the process's own memory since it started, in MiB.
+double tepeBellekMb()
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &satir : f.readAll().split('\n'))
+        if (satir.startsWith("VmHWM:"))
+            return satir.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+TDefterSecenekleri yil()
+{
+    TDefterSecenekleri s;
+    s.FirmaKodu = u"001"_s;
+    s.Yil = 2019;
+    s.BaslangicTarihi = QDate(2019, 1, 1);
+    s.BitisTarihi = QDate(2019, 12, 31);
+    s.FirmaUnvani = u"BENCH TİCARET A.Ş."_s;
+    return s;
+}
+
+// The book as its screen writes it with none shown.
+int programla(const QString &pdf)
+{
+    Rapor::TPdfSayfaYazici yazici(pdf);
+    QString hata;
+    if (!YevmiyeDefteriYaz(yil(), yazici, &hata) || !yazici.Bitir(&hata)) {
+        std::fprintf(stderr, "%s\n", qPrintable(hata));
+        return -1;
+    }
+    return 0;
+}
+
+// The bare loop: one statement with the names joined, the journal numbers counted on (the bench year has none
+// stored), the texts drawn at the book's places in its fonts, a page every as many lines.
+int yalin(const QString &pdf)
+{
+    const TDefterSecenekleri s = yil();
+    QPdfWriter yazici(pdf);
+    yazici.setResolution(Rapor::PdfCozunurlugu);
+    yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter p;
+    if (!p.begin(&yazici))
+        return -1;
+    const double mm = yazici.resolution() / 25.4;
+    Rapor::TYaziTipi duz, kalin;
+    duz.Boyut = kalin.Boyut = 8;
+    kalin.Kalin = true;
+    Rapor::TYaziTipi buyuk = kalin;
+    buyuk.Boyut = 12;
+    const QFont duzYazi = Rapor::RaporYaziTipi(duz, duz.Boyut), kalinYazi = Rapor::RaporYaziTipi(kalin, kalin.Boyut),
+                buyukYazi = Rapor::RaporYaziTipi(buyuk, buyuk.Boyut);
+    const double sol[] = {10, 26, 45, 69, 154, 177, 200};
+    const auto yaz = [&](int k, double ust, const QString &m, bool sag = false) {
+        if (!m.isEmpty())
+            p.drawText(QRectF(sol[k] * mm, ust * mm, (sol[k + 1] - sol[k]) * mm, kDefterSatirYuksekligi * mm),
+                       (sag ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, m);
+    };
+    const int govde = DefterGovdeSatirSayisi(0);
+    int sayfaNo = 0, satir = govde;
+    double y = 0;
+    Currency borc, alacak;
+    const auto toplam = [&](const QString &ad) {
+        p.setFont(kalinYazi);
+        yaz(3, y, ad);
+        yaz(4, y, ParaHucresi(borc, s.Yil), true);
+        yaz(5, y, ParaHucresi(alacak, s.Yil), true);
+        y += kDefterSatirYuksekligi;
+    };
+    const auto yeniSatir = [&] {
+        if (satir < govde)
+            return;
+        if (sayfaNo > 0) {
+            toplam(u"Nakli Yekün"_s);
+            yazici.newPage();
+        }
+        ++sayfaNo;
+        satir = 0;
+        p.setFont(buyukYazi);
+        p.drawText(QRectF(10 * mm, 10 * mm, 190 * mm, 6 * mm), Qt::AlignHCenter | Qt::AlignTop, u"YEVMİYE DEFTERİ"_s);
+        p.setFont(duzYazi);
+        p.drawText(QRectF(10 * mm, 17 * mm, 140 * mm, 4.5 * mm), Qt::AlignLeft, s.FirmaUnvani);
+        p.drawText(QRectF(10 * mm, 21 * mm, 140 * mm, 4.5 * mm), Qt::AlignLeft, u"Dönem: 01.01.2019 - 31.12.2019"_s);
+        p.drawText(QRectF(150 * mm, 17 * mm, 50 * mm, 4.5 * mm), Qt::AlignRight, u"Sayfa No: %1"_s.arg(sayfaNo));
+        p.setFont(kalinYazi);
+        const char *basliklar[] = {"Madde No", "Tarih", "Hesap Kodu", "Hesap Adı / Açıklama", "Borç", "Alacak"};
+        for (int k = 0; k < 6; ++k)
+            yaz(k, kDefterSutunBasligi, QString::fromUtf8(basliklar[k]), k >= 4);
+        y = kDefterGovdeBasi;
+        if (sayfaNo > 1)
+            toplam(u"Önceki Sayfadan Nakli Yekün"_s);
+    };
+
+    TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
+    r.Ekle(u"SELECT F.TARIH, F.FIS_NO, F.HESAP_KODU, H.HESAP_ADI, "_s + SatirAciklamasiSql(true) +
+           u", F.BORC, F.ALACAK FROM PEL_MUH_FIS F LEFT JOIN PEL_MUH_HESAP_PLANI H ON H.FIRMA_KODU=F.FIRMA_KODU AND "
+           u"H.YIL=F.YIL AND H.HESAP_KODU=F.HESAP_KODU WHERE F.FIRMA_KODU='001' AND F.YIL=2019 "
+           u"ORDER BY F.TARIH, F.FIS_NO, F.ID"_s);
+    r.Execute();
+    QDate oncekiTarih;
+    Currency oncekiFis = Currency::Tamsayi(-1);
+    qint64 madde = 0;
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const QDate tarih = q->Value(0).toDate();
+        const Currency fis = DegeriParayaCevir(q->Value(1));
+        if (tarih != oncekiTarih || fis != oncekiFis) {
+            yeniSatir();
+            p.setFont(kalinYazi);
+            yaz(0, y, QString::number(++madde));
+            yaz(1, y, tarih.toString(u"dd.MM.yyyy"_s));
+            yaz(3, y, u"Fiş No: %1"_s.arg(NumaraMetni(fis)));
+            y += kDefterSatirYuksekligi;
+            ++satir;
+            oncekiTarih = tarih;
+            oncekiFis = fis;
+        }
+        yeniSatir();
+        p.setFont(duzYazi);
+        const Currency b = DegeriParayaCevir(q->Value(5)), a = DegeriParayaCevir(q->Value(6));
+        const QString aciklama = q->Value(4).toString().trimmed();
+        const QString ad = q->Value(3).toString().trimmed();
+        yaz(2, y, q->Value(2).toString().trimmed());
+        yaz(3, y, aciklama.isEmpty() ? ad : ad + u" - "_s + aciklama);
+        yaz(4, y, ParaHucresi(b, s.Yil), true);
+        yaz(5, y, ParaHucresi(a, s.Yil), true);
+        borc += b;
+        alacak += a;
+        y += kDefterSatirYuksekligi;
+        ++satir;
+    }
+    toplam(u"Genel Toplam"_s);
+    return p.end() ? 0 : -1;
+}
+
+// One writing in this program started again: "--cocuk <tur> <database> <pdf>"; prints the seconds, the peak
+// memory and the file's size.
+int cocuk(int argc, char **argv)
+{
+    if (argc < 5)
+        return 2;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qargc = 1;
+    QGuiApplication uygulama(qargc, argv);
+    TBenchVeritabani o;
+    if (!o.yilaGir(QString::fromLocal8Bit(argv[3]), u"001"_s, 2019))
+        return 3;
+    const QString pdf = QString::fromLocal8Bit(argv[4]);
+    QElapsedTimer saat;
+    saat.start();
+    const int sonuc = std::strcmp(argv[2], "program") == 0 ? programla(pdf) : yalin(pdf);
+    const double sure = double(saat.nsecsElapsed()) / 1e9;
+    if (sonuc != 0)
+        return 4;
+    std::printf("%f %f %lld\n", sure, tepeBellekMb(), qlonglong(QFileInfo(pdf).size()));
+    return 0;
+}
+
+struct TOlcum
+{
+    double Sure = 0, TepeMb = 0, PdfMb = 0;
+};
+std::map<std::pair<int, int>, TOlcum> gOlcumler;
+
+int boyut(const benchmark::State &state)
+{
+    static const int paylar[] = {1, 3, 10};
+    return int(qint64(gSatir) * paylar[state.range(0)] / 10);
+}
+
+// range(0): the size (a tenth, three tenths, all); range(1) 0: the program's book, 1: the bare loop.
+void BM_YevmiyePdf(benchmark::State &state)
+{
+    const int satir = boyut(state);
+    const QString yol = BenchHesapPlaniVeritabani(100, satir);
+    QTemporaryDir klasor;
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+                {u"--cocuk"_s, state.range(1) == 0 ? u"program"_s : u"yalin"_s, yol, klasor.filePath(u"d.pdf"_s)});
+        if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+            std::fprintf(stderr, "%s", p.readAllStandardError().constData());
+            state.SkipWithError("the writing failed");
+            return;
+        }
+        const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
+        TOlcum o{s.value(0).toDouble(), s.value(1).toDouble(), s.value(2).toDouble() / (1024.0 * 1024.0)};
+        state.SetIterationTime(o.Sure);
+        state.counters["tepe_MB"] = o.TepeMb;
+        state.counters["pdf_MB"] = o.PdfMb;
+        state.counters["satir"] = satir;
+        gOlcumler[{satir, int(state.range(1))}] = o;
+    }
+}
+BENCHMARK(BM_YevmiyePdf)->ArgsProduct({{0, 1, 2}, {0, 1}})->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--cocuk") == 0)
+        return cocuk(argc, argv);
+    QCoreApplication uygulama(argc, argv);
+    const int sonuc = BenchmarklariCalistir(argc, argv, &gSatir);
+    std::printf("\n%10s %12s %12s %7s %12s %12s %7s\n", "satir", "program_s", "yalin_s", "oran", "program_MB",
+                "yalin_MB", "oran");
+    for (const auto &[anahtar, o] : gOlcumler) {
+        if (anahtar.second != 0 || !gOlcumler.count({anahtar.first, 1}))
+            continue;
+        const TOlcum &y = gOlcumler[{anahtar.first, 1}];
+        std::printf("%10d %12.2f %12.2f %7.2f %12.1f %12.1f %7.2f\n", anahtar.first, o.Sure, y.Sure,
+                    y.Sure > 0 ? o.Sure / y.Sure : 0, o.TepeMb, y.TepeMb, y.TepeMb > 0 ? o.TepeMb / y.TepeMb : 0);
+    }
+    return sonuc;
+}
