@@ -137,7 +137,26 @@ void kacisla(QByteArray &cikti, const char *m, bool oznitelik)
     cikti.append(bas);
 }
 
-void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar)
+// Where the text goes to the validator while it is written: what is written is handed over a piece at a time.
+struct TMetinAkisi
+{
+    TXmlAkisDogrulayici *dogrulayici = nullptr;
+    qsizetype verilen = 0;
+
+    void ver(const QByteArray &cikti)
+    {
+        dogrulayici->Ekle(cikti.constData() + verilen, cikti.size() - verilen);
+        verilen = cikti.size();
+    }
+    void verYeterse(const QByteArray &cikti)
+    {
+        // pieces large enough that the parser's calls do not count, small enough to stay in the cache
+        if (cikti.size() - verilen >= 32 * 1024)
+            ver(cikti);
+    }
+};
+
+void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar, TMetinAkisi *akis)
 {
     static const QByteArray bosluklar(300, ' ');
     const qsizetype girinti = qMin<qsizetype>(seviye * 3, bosluklar.size());
@@ -191,26 +210,36 @@ void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar)
     }
     cikti += ">\r\n";
     for (xmlNodePtr c = n->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE)
-            metneYaz(c, seviye + 1, cikti, satirSonuVar);
+        if (c->type == XML_ELEMENT_NODE) {
+            metneYaz(c, seviye + 1, cikti, satirSonuVar, akis);
+            if (akis)
+                akis->verYeterse(cikti);
+        }
     cikti.append(bosluklar.constData(), girinti);
     cikti += "</";
     cikti += ad;
     cikti += ">\r\n";
 }
 
-} // namespace
-
-QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin, bool *satirSonuVar)
+QByteArray bildirimMetni(_xmlDoc *belge, qsizetype tahmin, bool *satirSonuVar, TMetinAkisi *akis)
 {
     QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
     metin.reserve(qMax<qsizetype>(tahmin, metin.size()));
     bool satirSonu = false;
     if (xmlNodePtr k = belge ? xmlDocGetRootElement(belge) : nullptr)
-        metneYaz(k, 0, metin, satirSonu);
+        metneYaz(k, 0, metin, satirSonu, akis);
+    if (akis)
+        akis->ver(metin);
     if (satirSonuVar)
         *satirSonuVar = satirSonu;
     return metin;
+}
+
+} // namespace
+
+QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin, bool *satirSonuVar)
+{
+    return bildirimMetni(belge, tahmin, satirSonuVar, nullptr);
 }
 
 // ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; -1 for what it cannot hold.
@@ -518,28 +547,59 @@ std::shared_ptr<xmlSchema> semaDerle(const QString &yol, QString &hata)
     return kayit.sema;
 }
 
-// Empty when the text is valid; otherwise the reason, CR LF and the sentence naming its line and column.
-QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
+// The answer of a validation: empty when valid, otherwise the reason, CR LF and the sentence naming its line and
+// column.
+QString dogrulamaSonucu(bool gecerli, const TXmlIlkHata &ilk)
 {
-    xmlInitParser();
-    QString hata;
-    const std::shared_ptr<xmlSchema> sema = semaDerle(xsd, hata);
-    if (!sema)
-        return hata;
-    TAgsizXmlYukleyici agsiz;
-    TXmlIlkHata ilk;
-    TXmlHataYonlendirici yonlendirici(&ilk);
-    TSahip<xmlSchemaValidCtxt> dogrulayici(xmlSchemaNewValidCtxt(sema.get()));
-    if (!dogrulayici)
-        throw std::bad_alloc();
-    xmlSchemaSetValidStructuredErrors(dogrulayici.get(), XmlHataTopla, &ilk);
-    if (utf8.isEmpty() || utf8.size() > INT_MAX)
-        return u"XML metni boş ya da çok büyük."_s;
-    // Validated while it is parsed, so that a fault has its line and column.
-    if (XmlAkistaDogrula(dogrulayici.get(), utf8, GuvenliXmlSecenekleri(), ilk))
+    if (gecerli)
         return {};
     const QString neden = ilk.var ? ilk.mesaj : u"XML metni şemaya uymuyor."_s;
     return neden + u"\r\n"_s + u"Hata %1. satırın %2. sütunundadır."_s.arg(ilk.satir).arg(ilk.sutun);
+}
+
+const QString kBosYaDaBuyuk = u"XML metni boş ya da çok büyük."_s;
+
+// One validation against a schema file: its compiled schema, a validator over it, and every libxml2 error of the
+// thread collected for as long as it lives.
+class TSemaDogrulamasi
+{
+public:
+    explicit TSemaDogrulamasi(const QString &xsd)
+    {
+        xmlInitParser();
+        fSema = semaDerle(xsd, fSemaHatasi);
+        if (!fSema)
+            return;
+        fYonlendirici.emplace(&fIlk);
+        fDogrulayici.reset(xmlSchemaNewValidCtxt(fSema.get()));
+        if (!fDogrulayici)
+            throw std::bad_alloc();
+        xmlSchemaSetValidStructuredErrors(fDogrulayici.get(), XmlHataTopla, &fIlk);
+    }
+    // Why the schema could not be had; empty when it is ready.
+    const QString &SemaHatasi() const { return fSemaHatasi; }
+    xmlSchemaValidCtxt *Dogrulayici() const { return fDogrulayici.get(); }
+    TXmlIlkHata &Ilk() { return fIlk; }
+
+private:
+    QString fSemaHatasi;
+    std::shared_ptr<xmlSchema> fSema;
+    TAgsizXmlYukleyici fAgsiz;
+    TXmlIlkHata fIlk;
+    std::optional<TXmlHataYonlendirici> fYonlendirici;
+    TSahip<xmlSchemaValidCtxt> fDogrulayici;
+};
+
+// Empty when the text is valid; otherwise the reason with its line and column.
+QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
+{
+    TSemaDogrulamasi d(xsd);
+    if (!d.SemaHatasi().isEmpty())
+        return d.SemaHatasi();
+    if (utf8.isEmpty() || utf8.size() > INT_MAX)
+        return kBosYaDaBuyuk;
+    // Validated while it is parsed, so that a fault has its line and column.
+    return dogrulamaSonucu(XmlAkistaDogrula(d.Dogrulayici(), utf8, GuvenliXmlSecenekleri(), d.Ilk()), d.Ilk());
 }
 
 } // namespace
@@ -588,6 +648,12 @@ void TVelnaXML::SetXSDSemasi(const QString &sema)
 
 void TVelnaXML::XMLOlustur()
 {
+    agaciOlustur();
+    metniOlustur(nullptr);
+}
+
+void TVelnaXML::agaciOlustur()
+{
     xmlBirak();
     fXml = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
     fXml->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("ISO-8859-9"));
@@ -606,14 +672,25 @@ void TVelnaXML::XMLOlustur()
     }
     if (XmlOlusturuluyor)
         XmlOlusturuluyor(fXml);
+}
+
+bool TVelnaXML::metniOlustur(TXmlAkisDogrulayici *dogrulayici)
+{
+    // about the size of the last text, so a long declaration is not copied over as it grows; the last text is let
+    // go first, so the two are never held at once
+    const qsizetype tahmin = qMax<qsizetype>(4096, fUtf8.size() + fUtf8.size() / 4);
+    fUtf8 = QByteArray();
+    fSonMetin = QString();
+    fSatirlar = QStringList();
+    TMetinAkisi akis{dogrulayici};
     bool satirSonuVar = false;
-    // about the size of the last text, so a long declaration is not copied over as it grows
-    fUtf8 = BildirimMetni(fXml, qMax<qsizetype>(4096, fUtf8.size() + fUtf8.size() / 4), &satirSonuVar);
+    fUtf8 = bildirimMetni(fXml, tahmin, &satirSonuVar, dogrulayici ? &akis : nullptr);
     fMetinHazir = false;
     fSatirlarHazir = false;
     // A value with line breaks spreads over lines; those left blank are dropped, as from any text of lines.
     if (satirSonuVar)
         SetXMLKodu(XMLKodu());
+    return !satirSonuVar;
 }
 
 const QString &TVelnaXML::XMLMetni() const
@@ -661,6 +738,35 @@ QString TVelnaXML::KaydetKod()
 QByteArray TVelnaXML::KaydetBaytlar()
 {
     XMLOlustur();
+    return Iso88599Kodla(fUtf8);
+}
+
+QByteArray TVelnaXML::KaydetVeSemaKontrol(const QString &XSDKlasoru, QString &semaSonucu)
+{
+    agaciOlustur();
+    semaSonucu.clear();
+    const QString xsd = semaDosyasi(XSDKlasoru);
+    if (xsd.isEmpty()) {
+        metniOlustur(nullptr);
+        return Iso88599Kodla(fUtf8);
+    }
+    bool yazilanDenetlendi = true;
+    {
+        TSemaDogrulamasi d(xsd);
+        if (d.SemaHatasi().isEmpty()) {
+            TXmlAkisDogrulayici dogrulayici(d.Dogrulayici(), GuvenliXmlSecenekleri(), d.Ilk());
+            yazilanDenetlendi = metniOlustur(&dogrulayici);
+            const bool gecerli = dogrulayici.Bitir();
+            semaSonucu = fUtf8.size() > INT_MAX ? kBosYaDaBuyuk : dogrulamaSonucu(gecerli, d.Ilk());
+        } else {
+            metniOlustur(nullptr);
+            semaSonucu = d.SemaHatasi();
+        }
+    }
+    // the text kept is not the one written (its blank lines were dropped): that one is validated on its own
+    if (!yazilanDenetlendi)
+        semaSonucu = semayaGoreDogrula(fUtf8, xsd);
+    fSemaDurumu = semaSonucu.isEmpty() ? TSemaDurumu::Gecerli : TSemaDurumu::Gecersiz;
     return Iso88599Kodla(fUtf8);
 }
 
@@ -831,7 +937,7 @@ void TVelnaXML::KayitKontrol(bool &Onay, bool HataMesajiGoster)
         HataMesajiGosterici(u"DİKKAT !"_s, fSonKontrolMesaji);
 }
 
-QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
+QString TVelnaXML::semaDosyasi(const QString &XSDKlasoru)
 {
     QString klasor = XSDKlasoru;
     if (!klasor.isEmpty() && !klasor.endsWith(u'/') && !klasor.endsWith(u'\\'))
@@ -841,7 +947,15 @@ QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
         fSemaDurumu = TSemaDurumu::Dogrulanmadi;
         return {};
     }
-    const QString sonuc = semayaGoreDogrula(fUtf8, fSemaDosyasi);
+    return fSemaDosyasi;
+}
+
+QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
+{
+    const QString xsd = semaDosyasi(XSDKlasoru);
+    if (xsd.isEmpty())
+        return {};
+    const QString sonuc = semayaGoreDogrula(fUtf8, xsd);
     fSemaDurumu = sonuc.isEmpty() ? TSemaDurumu::Gecerli : TSemaDurumu::Gecersiz;
     return sonuc;
 }

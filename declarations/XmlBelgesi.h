@@ -15,6 +15,7 @@
 // to its elements from the view side (declarations/baglama), through TBelgeBaglantisi.
 
 struct _xmlDoc;
+class TXmlAkisDogrulayici;
 
 // What the view side bound to a document does around the document's operations.
 class TBelgeBaglantisi
@@ -98,6 +99,9 @@ public:
     QString KaydetKod();
     // The text in ISO-8859-9, as the file holds it.
     QByteArray KaydetBaytlar();
+    // KaydetBaytlar and SemaKontrol(XSDKlasoru) in one pass: the text is validated as it is written, never parsed
+    // into a tree again. The file's bytes; SemaKontrol's answer goes to semaSonucu, SemaDurumu is as after it.
+    QByteArray KaydetVeSemaKontrol(const QString &XSDKlasoru, QString &semaSonucu);
     void KaydetDosya(const QString &DosyaAdi);
 
     // Parses XMLKodu and loads the tree from it; TXmlHatasi for a text that is no XML (the tree keeps its values).
@@ -138,6 +142,12 @@ public:
 
 private:
     void xmlBirak();
+    void agaciOlustur();
+    // The text from the XML document, handed to the validator as it is written when one is given; false when the
+    // text kept is not the one written (a value's line breaks made lines that were dropped).
+    bool metniOlustur(TXmlAkisDogrulayici *dogrulayici);
+    // The version's schema file in the folder; empty, with SemaDurumu Dogrulanmadi, when there is none.
+    QString semaDosyasi(const QString &XSDKlasoru);
 
     std::shared_ptr<const TBildirimBirimi> fBirim;
     std::unique_ptr<TXmlOge> fKok;
