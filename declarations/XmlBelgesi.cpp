@@ -19,6 +19,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -99,14 +100,123 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
     return bos;
 }
 
+// What the writer learnt of the tree while it wrote its text.
+struct TYazimDurumu
+{
+    // a value holds a line break
+    bool satirSonuVar = false;
+    // The text gives back, when parsed, the very elements, attributes and values of the tree: no namespace, no node
+    // the text leaves out, no name or character a parser would refuse, no attribute value a parser would normalize.
+    // Only then does validating the tree answer for the text.
+    bool aynen = true;
+};
+
+// The bytes of values: 1 written as a reference in text and attributes, 2 only in attributes, 3 never right in a
+// text (a control character), 4 the lead byte of a character of several bytes, to be checked whole.
+const std::array<quint8, 256> &baytSiniflari()
+{
+    static const std::array<quint8, 256> siniflar = [] {
+        std::array<quint8, 256> t{};
+        for (int c = 0; c < 0x20; ++c)
+            t[c] = 3;
+        t['\n'] = 2;
+        t['\t'] = 2;
+        t['\r'] = 1;
+        t['&'] = 1;
+        t['<'] = 1;
+        t['>'] = 1;
+        t['"'] = 2;
+        for (int c = 0x80; c < 0x100; ++c)
+            t[c] = 4;
+        return t;
+    }();
+    return siniflar;
+}
+
+// The length of the well-formed UTF-8 character at p that XML allows (not U+FFFE, U+FFFF), 0 when it is none.
+int xmlKarakteri(const unsigned char *p)
+{
+    const unsigned char c = p[0];
+    auto devam = [&](int i) { return (p[i] & 0xC0) == 0x80; };
+    if (c >= 0xC2 && c <= 0xDF)
+        return devam(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (!devam(1) || !devam(2) || (c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] >= 0xA0))
+            return 0;
+        return c == 0xEF && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF) ? 0 : 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (!devam(1) || !devam(2) || !devam(3) || (c == 0xF0 && p[1] < 0x90) || (c == 0xF4 && p[1] >= 0x90))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// A text appended to with room made ahead: QByteArray's append goes through its general insert, which shows over the
+// many small pieces of a long declaration.
+class TMetinYazici
+{
+public:
+    explicit TMetinYazici(qsizetype tahmin) { buyut(qMax<qsizetype>(tahmin, 256)); }
+    void yaz(const char *s, qsizetype n)
+    {
+        if (fSon - fYer < n)
+            buyut(n);
+        std::memcpy(fYer, s, size_t(n));
+        fYer += n;
+    }
+    void yaz(char c)
+    {
+        if (fYer == fSon)
+            buyut(1);
+        *fYer++ = c;
+    }
+    void yaz(const char *s) { yaz(s, qsizetype(std::strlen(s))); }
+    QByteArray bitir()
+    {
+        fMetin.truncate(fYer - fMetin.constData());
+        return std::move(fMetin);
+    }
+
+private:
+    void buyut(qsizetype n)
+    {
+        const qsizetype yazilan = fMetin.isNull() ? 0 : fYer - fMetin.constData();
+        fMetin.resize(qMax(fMetin.size() * 2, yazilan + n));
+        fYer = fMetin.data() + yazilan;
+        fSon = fMetin.data() + fMetin.size();
+    }
+
+    QByteArray fMetin;
+    char *fYer = nullptr;
+    char *fSon = nullptr;
+};
+
 // The text as the authority's files hold it: one element a line, three spaces a level, CR LF after each line.
 // Written from the tree's own UTF-8 bytes, turned into characters once at the end.
-void kacisla(QByteArray &cikti, const char *m, bool oznitelik)
+void kacisla(TMetinYazici &cikti, const char *m, bool oznitelik, TYazimDurumu &durum)
 {
+    const std::array<quint8, 256> &siniflar = baytSiniflari();
     const char *bas = m;
-    for (const char *p = m; *p; ++p) {
+    const char *p = m;
+    for (;; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        const quint8 sinif = siniflar[b];
+        if (sinif == 0)
+            continue;
+        if (b == 0)
+            break;
+        if (sinif == 4) {
+            const int boy = xmlKarakteri(reinterpret_cast<const unsigned char *>(p));
+            if (boy == 0)
+                durum.aynen = false;
+            else
+                p += boy - 1;
+            continue;
+        }
         const char *yerine = nullptr;
-        switch (*p) {
+        switch (b) {
         case '&':
             yerine = "&amp;";
             break;
@@ -125,53 +235,70 @@ void kacisla(QByteArray &cikti, const char *m, bool oznitelik)
         case '\n':
             yerine = oznitelik ? "&#10;" : nullptr;
             break;
+        case '\t':
+            // a parser reads a tab of an attribute value as a space
+            durum.aynen = durum.aynen && !oznitelik;
+            break;
         default:
+            durum.aynen = false;
             break;
         }
         if (!yerine)
             continue;
-        cikti.append(bas, p - bas);
-        cikti.append(yerine);
+        cikti.yaz(bas, p - bas);
+        cikti.yaz(yerine);
         bas = p + 1;
     }
-    cikti.append(bas);
+    cikti.yaz(bas, p - bas);
 }
 
-// Where the text goes to the validator while it is written: what is written is handed over a piece at a time.
-struct TMetinAkisi
+// A name the text can carry as it stands and a parser reads back as the same name: letters, digits, '_', '-', '.'
+// and characters beyond ASCII, not starting with a digit, '-' or '.'. A prefix (':') is not one: the writer drops
+// namespaces.
+bool duzAd(const xmlChar *ad)
 {
-    TXmlAkisDogrulayici *dogrulayici = nullptr;
-    qsizetype verilen = 0;
-
-    void ver(const QByteArray &cikti)
-    {
-        dogrulayici->Ekle(cikti.constData() + verilen, cikti.size() - verilen);
-        verilen = cikti.size();
+    if (!ad || !*ad || (*ad >= '0' && *ad <= '9') || *ad == '-' || *ad == '.')
+        return false;
+    for (const xmlChar *p = ad; *p; ++p) {
+        const xmlChar c = *p;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+              c == '.' || c >= 0x80))
+            return false;
     }
-    void verYeterse(const QByteArray &cikti)
-    {
-        // pieces large enough that the parser's calls do not count, small enough to stay in the cache
-        if (cikti.size() - verilen >= 32 * 1024)
-            ver(cikti);
-    }
-};
+    return true;
+}
 
-void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar, TMetinAkisi *akis)
+void metneYaz(xmlNodePtr n, int seviye, TMetinYazici &cikti, TYazimDurumu &durum)
 {
     static const QByteArray bosluklar(300, ' ');
     const qsizetype girinti = qMin<qsizetype>(seviye * 3, bosluklar.size());
     const char *ad = reinterpret_cast<const char *>(n->name);
-    cikti.append(bosluklar.constData(), girinti);
-    cikti += '<';
-    cikti += ad;
+    const qsizetype adBoyu = qsizetype(std::strlen(ad));
+    if (n->ns || n->nsDef || !duzAd(n->name))
+        durum.aynen = false;
+    cikti.yaz(bosluklar.constData(), girinti);
+    cikti.yaz('<');
+    cikti.yaz(ad, adBoyu);
     for (xmlAttrPtr a = n->properties; a; a = a->next) {
-        cikti += ' ';
-        cikti += reinterpret_cast<const char *>(a->name);
-        cikti += "=\"";
-        xmlChar *deger = xmlNodeListGetString(n->doc, a->children, 1);
-        kacisla(cikti, deger ? reinterpret_cast<const char *>(deger) : "", true);
-        xmlFree(deger);
-        cikti += '"';
+        if (a->ns || !duzAd(a->name))
+            durum.aynen = false;
+        for (xmlAttrPtr o = n->properties; o != a && durum.aynen; o = o->next)
+            durum.aynen = !xmlStrEqual(o->name, a->name);
+        cikti.yaz(' ');
+        cikti.yaz(reinterpret_cast<const char *>(a->name));
+        cikti.yaz("=\"", 2);
+        // a value of one text, as the tree's own calls make it, is read where it lies
+        if (a->children && !a->children->next && a->children->type == XML_TEXT_NODE) {
+            kacisla(cikti, a->children->content ? reinterpret_cast<const char *>(a->children->content) : "", true,
+                    durum);
+        } else {
+            if (a->children)
+                durum.aynen = false;
+            xmlChar *deger = xmlNodeListGetString(n->doc, a->children, 1);
+            kacisla(cikti, deger ? reinterpret_cast<const char *>(deger) : "", true, durum);
+            xmlFree(deger);
+        }
+        cikti.yaz('"');
     }
     bool altElemanVar = false;
     xmlNodePtr tekMetin = nullptr;
@@ -182,11 +309,14 @@ void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar, T
         else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content && *c->content) {
             tekMetin = c;
             ++metinSayisi;
+        } else if (c->type != XML_TEXT_NODE) {
+            // a comment, an entity reference, an empty section: the text does not carry it
+            durum.aynen = false;
         }
     }
     if (!altElemanVar) {
         if (metinSayisi == 0) {
-            cikti += "/>\r\n";
+            cikti.yaz("/>\r\n", 4);
             return;
         }
         QByteArray metin;
@@ -200,46 +330,50 @@ void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar, T
                     metin += reinterpret_cast<const char *>(c->content);
         }
         if (metin.contains('\n'))
-            satirSonuVar = true;
-        cikti += '>';
-        kacisla(cikti, metin.constData(), false);
-        cikti += "</";
-        cikti += ad;
-        cikti += ">\r\n";
+            durum.satirSonuVar = true;
+        cikti.yaz('>');
+        kacisla(cikti, metin.constData(), false, durum);
+        cikti.yaz("</", 2);
+        cikti.yaz(ad, adBoyu);
+        cikti.yaz(">\r\n", 3);
         return;
     }
-    cikti += ">\r\n";
+    // the text between the elements is not written
+    if (metinSayisi > 0)
+        durum.aynen = false;
+    cikti.yaz(">\r\n", 3);
     for (xmlNodePtr c = n->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE) {
-            metneYaz(c, seviye + 1, cikti, satirSonuVar, akis);
-            if (akis)
-                akis->verYeterse(cikti);
-        }
-    cikti.append(bosluklar.constData(), girinti);
-    cikti += "</";
-    cikti += ad;
-    cikti += ">\r\n";
+        if (c->type == XML_ELEMENT_NODE)
+            metneYaz(c, seviye + 1, cikti, durum);
+    cikti.yaz(bosluklar.constData(), girinti);
+    cikti.yaz("</", 2);
+    cikti.yaz(ad, adBoyu);
+    cikti.yaz(">\r\n", 3);
 }
 
-QByteArray bildirimMetni(_xmlDoc *belge, qsizetype tahmin, bool *satirSonuVar, TMetinAkisi *akis)
+QByteArray bildirimMetni(_xmlDoc *belge, qsizetype tahmin, TYazimDurumu &durum)
 {
-    QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
-    metin.reserve(qMax<qsizetype>(tahmin, metin.size()));
-    bool satirSonu = false;
-    if (xmlNodePtr k = belge ? xmlDocGetRootElement(belge) : nullptr)
-        metneYaz(k, 0, metin, satirSonu, akis);
-    if (akis)
-        akis->ver(metin);
-    if (satirSonuVar)
-        *satirSonuVar = satirSonu;
-    return metin;
+    TMetinYazici metin(tahmin);
+    metin.yaz("<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n");
+    if (xmlNodePtr k = belge ? xmlDocGetRootElement(belge) : nullptr) {
+        metneYaz(k, 0, metin, durum);
+        // what stands beside the root (a comment, a document type) is not written either
+        for (xmlNodePtr c = belge->children; c; c = c->next)
+            if (c != k)
+                durum.aynen = false;
+    }
+    return metin.bitir();
 }
 
 } // namespace
 
 QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin, bool *satirSonuVar)
 {
-    return bildirimMetni(belge, tahmin, satirSonuVar, nullptr);
+    TYazimDurumu durum;
+    QByteArray metin = bildirimMetni(belge, tahmin, durum);
+    if (satirSonuVar)
+        *satirSonuVar = durum.satirSonuVar;
+    return metin;
 }
 
 // ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; -1 for what it cannot hold.
@@ -557,8 +691,6 @@ QString dogrulamaSonucu(bool gecerli, const TXmlIlkHata &ilk)
     return neden + u"\r\n"_s + u"Hata %1. satırın %2. sütunundadır."_s.arg(ilk.satir).arg(ilk.sutun);
 }
 
-const QString kBosYaDaBuyuk = u"XML metni boş ya da çok büyük."_s;
-
 // One validation against a schema file: its compiled schema, a validator over it, and every libxml2 error of the
 // thread collected for as long as it lives.
 class TSemaDogrulamasi
@@ -597,7 +729,7 @@ QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
     if (!d.SemaHatasi().isEmpty())
         return d.SemaHatasi();
     if (utf8.isEmpty() || utf8.size() > INT_MAX)
-        return kBosYaDaBuyuk;
+        return u"XML metni boş ya da çok büyük."_s;
     // Validated while it is parsed, so that a fault has its line and column.
     return dogrulamaSonucu(XmlAkistaDogrula(d.Dogrulayici(), utf8, GuvenliXmlSecenekleri(), d.Ilk()), d.Ilk());
 }
@@ -649,7 +781,7 @@ void TVelnaXML::SetXSDSemasi(const QString &sema)
 void TVelnaXML::XMLOlustur()
 {
     agaciOlustur();
-    metniOlustur(nullptr);
+    metniOlustur();
 }
 
 void TVelnaXML::agaciOlustur()
@@ -674,7 +806,7 @@ void TVelnaXML::agaciOlustur()
         XmlOlusturuluyor(fXml);
 }
 
-bool TVelnaXML::metniOlustur(TXmlAkisDogrulayici *dogrulayici)
+bool TVelnaXML::metniOlustur()
 {
     // about the size of the last text, so a long declaration is not copied over as it grows; the last text is let
     // go first, so the two are never held at once
@@ -682,15 +814,14 @@ bool TVelnaXML::metniOlustur(TXmlAkisDogrulayici *dogrulayici)
     fUtf8 = QByteArray();
     fSonMetin = QString();
     fSatirlar = QStringList();
-    TMetinAkisi akis{dogrulayici};
-    bool satirSonuVar = false;
-    fUtf8 = bildirimMetni(fXml, tahmin, &satirSonuVar, dogrulayici ? &akis : nullptr);
+    TYazimDurumu durum;
+    fUtf8 = bildirimMetni(fXml, tahmin, durum);
     fMetinHazir = false;
     fSatirlarHazir = false;
     // A value with line breaks spreads over lines; those left blank are dropped, as from any text of lines.
-    if (satirSonuVar)
+    if (durum.satirSonuVar)
         SetXMLKodu(XMLKodu());
-    return !satirSonuVar;
+    return durum.aynen && !durum.satirSonuVar;
 }
 
 const QString &TVelnaXML::XMLMetni() const
@@ -744,27 +875,23 @@ QByteArray TVelnaXML::KaydetBaytlar()
 QByteArray TVelnaXML::KaydetVeSemaKontrol(const QString &XSDKlasoru, QString &semaSonucu)
 {
     agaciOlustur();
+    const bool aynen = metniOlustur();
     semaSonucu.clear();
     const QString xsd = semaDosyasi(XSDKlasoru);
-    if (xsd.isEmpty()) {
-        metniOlustur(nullptr);
+    if (xsd.isEmpty())
         return Iso88599Kodla(fUtf8);
-    }
-    bool yazilanDenetlendi = true;
-    {
+    // The tree the text was written from is validated: the text is not parsed again. A fault's line and column are
+    // the text's, so when the tree does not pass, or the text is not its plain image, the text itself is validated
+    // and gives the answer.
+    bool gecerli = false;
+    if (aynen && fUtf8.size() <= INT_MAX) {
         TSemaDogrulamasi d(xsd);
-        if (d.SemaHatasi().isEmpty()) {
-            TXmlAkisDogrulayici dogrulayici(d.Dogrulayici(), GuvenliXmlSecenekleri(), d.Ilk());
-            yazilanDenetlendi = metniOlustur(&dogrulayici);
-            const bool gecerli = dogrulayici.Bitir();
-            semaSonucu = fUtf8.size() > INT_MAX ? kBosYaDaBuyuk : dogrulamaSonucu(gecerli, d.Ilk());
-        } else {
-            metniOlustur(nullptr);
+        if (!d.SemaHatasi().isEmpty())
             semaSonucu = d.SemaHatasi();
-        }
+        else
+            gecerli = xmlSchemaValidateDoc(d.Dogrulayici(), fXml) == 0 && !d.Ilk().var;
     }
-    // the text kept is not the one written (its blank lines were dropped): that one is validated on its own
-    if (!yazilanDenetlendi)
+    if (!gecerli && semaSonucu.isEmpty())
         semaSonucu = semayaGoreDogrula(fUtf8, xsd);
     fSemaDurumu = semaSonucu.isEmpty() ? TSemaDurumu::Gecerli : TSemaDurumu::Gecersiz;
     return Iso88599Kodla(fUtf8);

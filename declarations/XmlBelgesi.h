@@ -15,7 +15,6 @@
 // to its elements from the view side (declarations/baglama), through TBelgeBaglantisi.
 
 struct _xmlDoc;
-class TXmlAkisDogrulayici;
 
 // What the view side bound to a document does around the document's operations.
 class TBelgeBaglantisi
@@ -99,8 +98,8 @@ public:
     QString KaydetKod();
     // The text in ISO-8859-9, as the file holds it.
     QByteArray KaydetBaytlar();
-    // KaydetBaytlar and SemaKontrol(XSDKlasoru) in one pass: the text is validated as it is written, never parsed
-    // into a tree again. The file's bytes; SemaKontrol's answer goes to semaSonucu, SemaDurumu is as after it.
+    // KaydetBaytlar and SemaKontrol(XSDKlasoru) in one pass: the document the text is written from is validated, the
+    // text is not parsed again. The file's bytes; SemaKontrol's answer goes to semaSonucu, SemaDurumu is as after it.
     QByteArray KaydetVeSemaKontrol(const QString &XSDKlasoru, QString &semaSonucu);
     void KaydetDosya(const QString &DosyaAdi);
 
@@ -143,9 +142,9 @@ public:
 private:
     void xmlBirak();
     void agaciOlustur();
-    // The text from the XML document, handed to the validator as it is written when one is given; false when the
-    // text kept is not the one written (a value's line breaks made lines that were dropped).
-    bool metniOlustur(TXmlAkisDogrulayici *dogrulayici);
+    // The text from the XML document; true when parsing it would give back that very document, so validating the
+    // document answers for the text.
+    bool metniOlustur();
     // The version's schema file in the folder; empty, with SemaDurumu Dogrulanmadi, when there is none.
     QString semaDosyasi(const QString &XSDKlasoru);
 

@@ -130,21 +130,6 @@ inline void XmlVarlikBasvurusu(void *, const xmlChar *ad)
                      .arg(QString::fromUtf8(reinterpret_cast<const char *>(ad)));
 }
 
-// The parser set up for a validation pass: the options given, the characters taken as UTF-8 whatever the text
-// declares, the validator plugged into its handlers and an entity reference refused.
-inline xmlSchemaSAXPlugPtr XmlDogrulayiciyaBagla(xmlParserCtxt *okuyucu, xmlSchemaValidCtxt *dogrulayici,
-                                                 int secenekler, TXmlIlkHata &ilk)
-{
-    ilk.okuyucu = okuyucu;
-    xmlCtxtUseOptions(okuyucu, secenekler | XML_PARSE_IGNORE_ENC);
-    xmlSwitchEncoding(okuyucu, XML_CHAR_ENCODING_UTF8);
-    xmlSchemaSAXPlugPtr tak = xmlSchemaSAXPlug(dogrulayici, &okuyucu->sax, &okuyucu->userData);
-    if (!tak)
-        throw std::bad_alloc();
-    okuyucu->sax->reference = XmlVarlikBasvurusu;
-    return tak;
-}
-
 // A UTF-8 text (not empty, at most INT_MAX bytes) parsed and validated in one pass with the parser options given,
 // whatever encoding it declares, so that a fault carries its line and column; the first fault goes to ilk. True
 // when the text is well formed and valid and nothing was collected.
@@ -154,7 +139,13 @@ inline bool XmlAkistaDogrula(xmlSchemaValidCtxt *dogrulayici, const QByteArray &
         xmlCreateMemoryParserCtxt(utf8.constData(), int(utf8.size())), &xmlFreeParserCtxt);
     if (!okuyucu)
         throw std::bad_alloc();
-    xmlSchemaSAXPlugPtr tak = XmlDogrulayiciyaBagla(okuyucu.get(), dogrulayici, secenekler, ilk);
+    ilk.okuyucu = okuyucu.get();
+    xmlCtxtUseOptions(okuyucu.get(), secenekler | XML_PARSE_IGNORE_ENC);
+    xmlSwitchEncoding(okuyucu.get(), XML_CHAR_ENCODING_UTF8);
+    xmlSchemaSAXPlugPtr tak = xmlSchemaSAXPlug(dogrulayici, &okuyucu->sax, &okuyucu->userData);
+    if (!tak)
+        throw std::bad_alloc();
+    okuyucu->sax->reference = XmlVarlikBasvurusu;
     xmlParseDocument(okuyucu.get());
     xmlSchemaSAXUnplug(tak);
     ilk.okuyucu = nullptr;
@@ -164,59 +155,3 @@ inline bool XmlAkistaDogrula(xmlSchemaValidCtxt *dogrulayici, const QByteArray &
     }
     return okuyucu->wellFormed && xmlSchemaIsValid(dogrulayici) == 1 && !ilk.var;
 }
-
-// A UTF-8 text validated as it is handed over piece by piece, while it is being written, with no tree built from
-// it: for a text of elements, attributes and character data alone, as a writer of ours makes it (no document type,
-// no entities, which a parser with no tree cannot declare). The same faults with the same lines and columns as
-// XmlAkistaDogrula finds in the whole text. Once a fault is collected the rest is not parsed: the first is the
-// answer.
-class TXmlAkisDogrulayici
-{
-public:
-    TXmlAkisDogrulayici(xmlSchemaValidCtxt *dogrulayici, int secenekler, TXmlIlkHata &ilk)
-        : fDogrulayici(dogrulayici), fIlk(ilk)
-    {
-        // the handlers that would build a tree stay empty; the validator's are plugged in over them
-        xmlSAXHandler bos{};
-        bos.initialized = XML_SAX2_MAGIC;
-        fOkuyucu = xmlCreatePushParserCtxt(&bos, nullptr, nullptr, 0, nullptr);
-        if (!fOkuyucu)
-            throw std::bad_alloc();
-        fTak = XmlDogrulayiciyaBagla(fOkuyucu, dogrulayici, secenekler, ilk);
-    }
-    ~TXmlAkisDogrulayici()
-    {
-        if (fTak)
-            xmlSchemaSAXUnplug(fTak);
-        fIlk.okuyucu = nullptr;
-        xmlFreeParserCtxt(fOkuyucu);
-    }
-    TXmlAkisDogrulayici(const TXmlAkisDogrulayici &) = delete;
-    TXmlAkisDogrulayici &operator=(const TXmlAkisDogrulayici &) = delete;
-
-    void Ekle(const char *veri, qsizetype boy)
-    {
-        while (boy > 0 && !fIlk.var) {
-            const int parca = int(qMin<qsizetype>(boy, INT_MAX / 2));
-            xmlParseChunk(fOkuyucu, veri, parca, 0);
-            veri += parca;
-            boy -= parca;
-        }
-    }
-    // The end of the text: true when it was well formed and valid and nothing was collected.
-    bool Bitir()
-    {
-        if (!fIlk.var)
-            xmlParseChunk(fOkuyucu, nullptr, 0, 1);
-        xmlSchemaSAXUnplug(fTak);
-        fTak = nullptr;
-        fIlk.okuyucu = nullptr;
-        return !fIlk.var && fOkuyucu->wellFormed && xmlSchemaIsValid(fDogrulayici) == 1;
-    }
-
-private:
-    xmlSchemaValidCtxt *fDogrulayici;
-    TXmlIlkHata &fIlk;
-    xmlParserCtxt *fOkuyucu = nullptr;
-    xmlSchemaSAXPlugPtr fTak = nullptr;
-};
