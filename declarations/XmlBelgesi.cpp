@@ -46,60 +46,6 @@ void dugumuSil(xmlNodePtr n)
 
 // ---- writing --------------------------------------------------------------------------------------------------
 
-// Each call gives the emptiness of the node's subtree as TXmlNesne::AltiBos does (options aside; what the version
-// does not hold counts as empty), so that the walk decides the pruning from what it has seen rather than walking every
-// subtree again.
-bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V);
-
-bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr ust, const QString &V)
-{
-    bool bos = true;
-    for (const TXmlOge::TUye &u : oge->Uyeler())
-        if (u.Nesne && !yaz(u.Nesne.get(), ust, V))
-            bos = false;
-    return bos;
-}
-
-bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
-{
-    if (nesne->Secenekler & xosKayitEdilmeyecek)
-        return nesne->AltiBos();
-    // What the version does not hold is not written, so it gives its parent nothing to keep: an optional block
-    // whose only values belong to other versions is left out rather than written empty.
-    if (!nesne->BuSemadaKullanildi(V))
-        return true;
-    if (nesne->ListeMi()) {
-        const auto *l = static_cast<const TXmlOgeler *>(nesne);
-        xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagUtf8()), nullptr);
-        const QByteArray ogeTag = l->OgeTagName.toUtf8();
-        bool bos = true;
-        for (int i = 0; i < l->Count(); ++i)
-            if (!uyeleriYaz(l->GetItem(i), xmlNewChild(kap, nullptr, xc(ogeTag), nullptr), V))
-                bos = false;
-        // a list of empty items writes neither items nor container
-        if (bos)
-            dugumuSil(kap);
-        return bos;
-    }
-    const auto *o = static_cast<const TXmlOge *>(nesne);
-    if (o->OznitelikMi()) {
-        const bool dolu = !o->DegerMetniBos();
-        if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
-            xmlSetProp(ust, xc(o->TagUtf8()), xc(o->DegerSakla().toString().toUtf8()));
-        return true;
-    }
-    const QString sakla = o->DegerSakla().toString();
-    xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagUtf8()), nullptr);
-    if (!sakla.isEmpty() && !o->DegerMetniBos())
-        xmlNodeAddContent(d, xc(sakla.toUtf8()));
-    // an element whose value was never given counts as empty, also where its type would show it as 0
-    const bool degerYok = sakla.isEmpty() || o->DegerMetniBos();
-    const bool bos = uyeleriYaz(o, d, V) && degerYok;
-    if (bos && o->Ozellikler.MinTekrar == u"0"_s)
-        dugumuSil(d);
-    return bos;
-}
-
 // What the writer learnt of the tree while it wrote its text.
 struct TYazimDurumu
 {
@@ -173,6 +119,9 @@ public:
         *fYer++ = c;
     }
     void yaz(const char *s) { yaz(s, qsizetype(std::strlen(s))); }
+    qsizetype konum() const { return fYer - fMetin.constData(); }
+    // What was written after the place is taken back.
+    void geriAl(qsizetype konum) { fYer = fMetin.data() + konum; }
     QByteArray bitir()
     {
         fMetin.truncate(fYer - fMetin.constData());
@@ -268,17 +217,25 @@ bool duzAd(const xmlChar *ad)
     return true;
 }
 
-void metneYaz(xmlNodePtr n, int seviye, TMetinYazici &cikti, TYazimDurumu &durum)
+const QByteArray &bosluklar()
 {
-    static const QByteArray bosluklar(300, ' ');
-    const qsizetype girinti = qMin<qsizetype>(seviye * 3, bosluklar.size());
-    const char *ad = reinterpret_cast<const char *>(n->name);
-    const qsizetype adBoyu = qsizetype(std::strlen(ad));
+    static const QByteArray b(300, ' ');
+    return b;
+}
+
+qsizetype girintisi(int seviye)
+{
+    return qMin<qsizetype>(seviye * 3, bosluklar().size());
+}
+
+// The indent, "<", the name and the attributes of an element.
+void acilisYaz(xmlNodePtr n, int seviye, TMetinYazici &cikti, TYazimDurumu &durum)
+{
     if (n->ns || n->nsDef || !duzAd(n->name))
         durum.aynen = false;
-    cikti.yaz(bosluklar.constData(), girinti);
+    cikti.yaz(bosluklar().constData(), girintisi(seviye));
     cikti.yaz('<');
-    cikti.yaz(ad, adBoyu);
+    cikti.yaz(reinterpret_cast<const char *>(n->name));
     for (xmlAttrPtr a = n->properties; a; a = a->next) {
         if (a->ns || !duzAd(a->name))
             durum.aynen = false;
@@ -300,6 +257,32 @@ void metneYaz(xmlNodePtr n, int seviye, TMetinYazici &cikti, TYazimDurumu &durum
         }
         cikti.yaz('"');
     }
+}
+
+// ">value</name>" and the line's end, the element having no element below it.
+void degerYaz(const char *ad, const char *metin, TMetinYazici &cikti, TYazimDurumu &durum)
+{
+    if (std::strchr(metin, '\n'))
+        durum.satirSonuVar = true;
+    cikti.yaz('>');
+    kacisla(cikti, metin, false, durum);
+    cikti.yaz("</", 2);
+    cikti.yaz(ad);
+    cikti.yaz(">\r\n", 3);
+}
+
+void kapanisYaz(const char *ad, int seviye, TMetinYazici &cikti)
+{
+    cikti.yaz(bosluklar().constData(), girintisi(seviye));
+    cikti.yaz("</", 2);
+    cikti.yaz(ad);
+    cikti.yaz(">\r\n", 3);
+}
+
+void metneYaz(xmlNodePtr n, int seviye, TMetinYazici &cikti, TYazimDurumu &durum)
+{
+    const char *ad = reinterpret_cast<const char *>(n->name);
+    acilisYaz(n, seviye, cikti, durum);
     bool altElemanVar = false;
     xmlNodePtr tekMetin = nullptr;
     int metinSayisi = 0;
@@ -329,13 +312,7 @@ void metneYaz(xmlNodePtr n, int seviye, TMetinYazici &cikti, TYazimDurumu &durum
                 if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
                     metin += reinterpret_cast<const char *>(c->content);
         }
-        if (metin.contains('\n'))
-            durum.satirSonuVar = true;
-        cikti.yaz('>');
-        kacisla(cikti, metin.constData(), false, durum);
-        cikti.yaz("</", 2);
-        cikti.yaz(ad, adBoyu);
-        cikti.yaz(">\r\n", 3);
+        degerYaz(ad, metin.constData(), cikti, durum);
         return;
     }
     // the text between the elements is not written
@@ -345,10 +322,7 @@ void metneYaz(xmlNodePtr n, int seviye, TMetinYazici &cikti, TYazimDurumu &durum
     for (xmlNodePtr c = n->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE)
             metneYaz(c, seviye + 1, cikti, durum);
-    cikti.yaz(bosluklar.constData(), girinti);
-    cikti.yaz("</", 2);
-    cikti.yaz(ad, adBoyu);
-    cikti.yaz(">\r\n", 3);
+    kapanisYaz(ad, seviye, cikti);
 }
 
 QByteArray bildirimMetni(_xmlDoc *belge, qsizetype tahmin, TYazimDurumu &durum)
@@ -363,6 +337,115 @@ QByteArray bildirimMetni(_xmlDoc *belge, qsizetype tahmin, TYazimDurumu &durum)
                 durum.aynen = false;
     }
     return metin.bitir();
+}
+
+// The text written along with the tree, when nothing is to change the tree after it is built.
+struct TYazim
+{
+    TMetinYazici metin;
+    TYazimDurumu durum;
+};
+
+// Each call gives the emptiness of the node's subtree as TXmlNesne::AltiBos does (options aside; what the version
+// does not hold counts as empty), so that the walk decides the pruning from what it has seen rather than walking every
+// subtree again. With y the node's text is written too, at the level given, as metneYaz would write it from the tree.
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, int seviye);
+
+bool oznitelikUye(const TXmlOge::TUye &u)
+{
+    return u.Nesne && !u.Nesne->ListeMi() && static_cast<const TXmlOge *>(u.Nesne.get())->OznitelikMi();
+}
+
+// The members of the element d into it. With y the element's own text is written around theirs: its attributes go
+// into its start tag, so they are set first; its value (metin) is written when no element comes below it.
+bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr d, const QString &V, TYazim *y = nullptr, int seviye = 0,
+                const char *metin = nullptr)
+{
+    bool bos = true;
+    if (!y) {
+        for (const TXmlOge::TUye &u : oge->Uyeler())
+            if (u.Nesne && !yaz(u.Nesne.get(), d, V, nullptr, 0))
+                bos = false;
+        return bos;
+    }
+    for (const TXmlOge::TUye &u : oge->Uyeler())
+        if (oznitelikUye(u) && !yaz(u.Nesne.get(), d, V, nullptr, 0))
+            bos = false;
+    acilisYaz(d, seviye, y->metin, y->durum);
+    const qsizetype icerik = y->metin.konum();
+    y->metin.yaz(">\r\n", 3);
+    const qsizetype altlar = y->metin.konum();
+    for (const TXmlOge::TUye &u : oge->Uyeler())
+        if (u.Nesne && !oznitelikUye(u) && !yaz(u.Nesne.get(), d, V, y, seviye + 1))
+            bos = false;
+    const char *ad = reinterpret_cast<const char *>(d->name);
+    if (y->metin.konum() > altlar) {
+        // the value is not written beside elements
+        if (metin && *metin)
+            y->durum.aynen = false;
+        kapanisYaz(ad, seviye, y->metin);
+        return bos;
+    }
+    y->metin.geriAl(icerik);
+    if (metin && *metin)
+        degerYaz(ad, metin, y->metin, y->durum);
+    else
+        y->metin.yaz("/>\r\n", 4);
+    return bos;
+}
+
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, int seviye)
+{
+    if (nesne->Secenekler & xosKayitEdilmeyecek)
+        return nesne->AltiBos();
+    // What the version does not hold is not written, so it gives its parent nothing to keep: an optional block
+    // whose only values belong to other versions is left out rather than written empty.
+    if (!nesne->BuSemadaKullanildi(V))
+        return true;
+    const qsizetype bas = y ? y->metin.konum() : 0;
+    if (nesne->ListeMi()) {
+        const auto *l = static_cast<const TXmlOgeler *>(nesne);
+        xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagUtf8()), nullptr);
+        if (y) {
+            acilisYaz(kap, seviye, y->metin, y->durum);
+            y->metin.yaz(">\r\n", 3);
+        }
+        const QByteArray ogeTag = l->OgeTagName.toUtf8();
+        bool bos = true;
+        for (int i = 0; i < l->Count(); ++i)
+            if (!uyeleriYaz(l->GetItem(i), xmlNewChild(kap, nullptr, xc(ogeTag), nullptr), V, y, seviye + 1))
+                bos = false;
+        // a list of empty items writes neither items nor container
+        if (bos) {
+            dugumuSil(kap);
+            if (y)
+                y->metin.geriAl(bas);
+        } else if (y) {
+            kapanisYaz(reinterpret_cast<const char *>(kap->name), seviye, y->metin);
+        }
+        return bos;
+    }
+    const auto *o = static_cast<const TXmlOge *>(nesne);
+    if (o->OznitelikMi()) {
+        const bool dolu = !o->DegerMetniBos();
+        if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
+            xmlSetProp(ust, xc(o->TagUtf8()), xc(o->DegerSakla().toString().toUtf8()));
+        return true;
+    }
+    const QString sakla = o->DegerSakla().toString();
+    // an element whose value was never given counts as empty, also where its type would show it as 0
+    const bool degerYok = sakla.isEmpty() || o->DegerMetniBos();
+    xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagUtf8()), nullptr);
+    const QByteArray deger = degerYok ? QByteArray() : sakla.toUtf8();
+    if (!degerYok)
+        xmlNodeAddContent(d, xc(deger));
+    const bool bos = uyeleriYaz(o, d, V, y, seviye, deger.constData()) && degerYok;
+    if (bos && o->Ozellikler.MinTekrar == u"0"_s) {
+        dugumuSil(d);
+        if (y)
+            y->metin.geriAl(bas);
+    }
+    return bos;
 }
 
 } // namespace
@@ -780,33 +863,10 @@ void TVelnaXML::SetXSDSemasi(const QString &sema)
 
 void TVelnaXML::XMLOlustur()
 {
-    agaciOlustur();
-    metniOlustur();
+    olustur();
 }
 
-void TVelnaXML::agaciOlustur()
-{
-    xmlBirak();
-    fXml = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
-    fXml->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("ISO-8859-9"));
-    // The root goes in as the document's element; its attributes and children below it.
-    // the bound controls and grids hand their values to the tree, wherever the write reaches them
-    if (fBaglanti)
-        fBaglanti->AgacaAktar();
-    TXmlOge *kok = XmlOgesi();
-    if (kok && !(kok->Secenekler & xosKayitEdilmeyecek) && kok->BuSemadaKullanildi(fXSDSemasi)) {
-        xmlNodePtr k = xmlNewDocNode(fXml, nullptr, xc(kok->TagName.toUtf8()), nullptr);
-        xmlDocSetRootElement(fXml, k);
-        const QString sakla = kok->DegerSakla().toString();
-        if (!sakla.isEmpty() && !kok->DegerMetniBos())
-            xmlNodeAddContent(k, xc(sakla.toUtf8()));
-        uyeleriYaz(kok, k, fXSDSemasi);
-    }
-    if (XmlOlusturuluyor)
-        XmlOlusturuluyor(fXml);
-}
-
-bool TVelnaXML::metniOlustur()
+bool TVelnaXML::olustur()
 {
     // about the size of the last text, so a long declaration is not copied over as it grows; the last text is let
     // go first, so the two are never held at once
@@ -814,8 +874,39 @@ bool TVelnaXML::metniOlustur()
     fUtf8 = QByteArray();
     fSonMetin = QString();
     fSatirlar = QStringList();
+    // The text is written along with the tree, each node while it is at hand; a hook that may change the tree has
+    // it written from the tree afterwards. Its room is made before the last tree goes: the new tree's many small
+    // pieces then take the places of the old ones, and the large block does not make the allocator gather them.
+    std::optional<TYazim> yazim;
+    if (!XmlOlusturuluyor) {
+        yazim.emplace(TYazim{TMetinYazici(tahmin), {}});
+        yazim->metin.yaz("<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n");
+    }
+    xmlBirak();
+    fXml = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+    fXml->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("ISO-8859-9"));
+    // the bound controls and grids hand their values to the tree, wherever the write reaches them
+    if (fBaglanti)
+        fBaglanti->AgacaAktar();
+    // The root goes in as the document's element; its attributes and children below it.
+    TXmlOge *kok = XmlOgesi();
+    if (kok && !(kok->Secenekler & xosKayitEdilmeyecek) && kok->BuSemadaKullanildi(fXSDSemasi)) {
+        xmlNodePtr k = xmlNewDocNode(fXml, nullptr, xc(kok->TagName.toUtf8()), nullptr);
+        xmlDocSetRootElement(fXml, k);
+        const QString sakla = kok->DegerSakla().toString();
+        const QByteArray deger = sakla.isEmpty() || kok->DegerMetniBos() ? QByteArray() : sakla.toUtf8();
+        if (!deger.isEmpty())
+            xmlNodeAddContent(k, xc(deger));
+        uyeleriYaz(kok, k, fXSDSemasi, yazim ? &*yazim : nullptr, 0, deger.constData());
+    }
     TYazimDurumu durum;
-    fUtf8 = bildirimMetni(fXml, tahmin, durum);
+    if (yazim) {
+        fUtf8 = yazim->metin.bitir();
+        durum = yazim->durum;
+    } else {
+        XmlOlusturuluyor(fXml);
+        fUtf8 = bildirimMetni(fXml, tahmin, durum);
+    }
     fMetinHazir = false;
     fSatirlarHazir = false;
     // A value with line breaks spreads over lines; those left blank are dropped, as from any text of lines.
@@ -874,8 +965,7 @@ QByteArray TVelnaXML::KaydetBaytlar()
 
 QByteArray TVelnaXML::KaydetVeSemaKontrol(const QString &XSDKlasoru, QString &semaSonucu)
 {
-    agaciOlustur();
-    const bool aynen = metniOlustur();
+    const bool aynen = olustur();
     semaSonucu.clear();
     const QString xsd = semaDosyasi(XSDKlasoru);
     if (xsd.isEmpty())

@@ -141,10 +141,9 @@ public:
 
 private:
     void xmlBirak();
-    void agaciOlustur();
-    // The text from the XML document; true when parsing it would give back that very document, so validating the
-    // document answers for the text.
-    bool metniOlustur();
+    // The XML document from the tree and its text; true when parsing the text would give back that very document, so
+    // validating the document answers for the text.
+    bool olustur();
     // The version's schema file in the folder; empty, with SemaDurumu Dogrulanmadi, when there is none.
     QString semaDosyasi(const QString &XSDKlasoru);
 

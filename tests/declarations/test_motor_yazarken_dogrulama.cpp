@@ -1,5 +1,6 @@
 // A declaration written and validated in one pass gives the file and the answer that writing it and then
-// validating its text give: the same bytes, the same fault with the same line and column, the same status.
+// validating its text give: the same bytes, the same fault with the same line and column, the same status; and the
+// text written along with the tree is the text the tree gives.
 #include "tests/declarations/SatirliBelge.h"
 
 #include <QFile>
@@ -102,6 +103,12 @@ TEST(YazarkenDogrulama, IkiGecisleAyniSonuc)
         const QString ikiGecis = iki->SemaKontrol(d.klasor);
 
         EXPECT_EQ(tekBaytlar, baytlar);
+        // the text written along with the tree is the one the tree gives
+        bool satirSonu = false;
+        const QByteArray agactan = BildirimMetni(iki->XML(), 0, &satirSonu);
+        if (!satirSonu) {
+            EXPECT_EQ(Iso88599Kodla(agactan), baytlar);
+        }
         EXPECT_EQ(bir->XMLKodu(), iki->XMLKodu());
         EXPECT_EQ(tekGecis.toStdString(), ikiGecis.toStdString());
         EXPECT_EQ(bir->SemaDurumu(), d.durum);
