@@ -437,8 +437,14 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, in
     const bool degerYok = sakla.isEmpty() || o->DegerMetniBos();
     xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagUtf8()), nullptr);
     const QByteArray deger = degerYok ? QByteArray() : sakla.toUtf8();
-    if (!degerYok)
-        xmlNodeAddContent(d, xc(deger));
+    // the value as the element's one text, put in directly: the element has nothing else yet
+    if (!degerYok) {
+        xmlNodePtr metin = xmlNewDocTextLen(d->doc, xc(deger), int(qMin<qsizetype>(deger.size(), INT_MAX)));
+        if (!metin)
+            throw std::bad_alloc();
+        metin->parent = d;
+        d->children = d->last = metin;
+    }
     const bool bos = uyeleriYaz(o, d, V, y, seviye, deger.constData()) && degerYok;
     if (bos && o->Ozellikler.MinTekrar == u"0"_s) {
         dugumuSil(d);

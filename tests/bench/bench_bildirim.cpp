@@ -296,8 +296,7 @@ void BM_YazDogrula(benchmark::State &state)
                 return;
             }
         }
-        const TOlcum o{double(saat.nsecsElapsed()) / 1e6, islemciMs() - islemci,
-                       (durumKiB("VmHWM:") - taban) / 1024.0};
+        const TOlcum o{double(saat.nsecsElapsed()) / 1e6, islemciMs() - islemci, (durumKiB("VmHWM:") - taban) / 1024.0};
         state.SetIterationTime(o.ms / 1e3);
         state.counters["islemci_ms"] = o.islemciMs;
         state.counters["bellek_mib"] = o.mib;
@@ -312,8 +311,9 @@ bool xmllintCalistir(const QStringList &dosyalar, TOlcum &o)
 {
     QTemporaryDir klasor;
     const QString rapor = klasor.filePath(u"zaman"_s);
-    QStringList argumanlar{u"-f"_s, u"%M %U %S"_s, u"-o"_s, rapor, u"xmllint"_s, u"--noout"_s, u"--schema"_s,
-                           veri(u"xsd/GGECICI_%1.xsd"_s.arg(kSatirliBelgeSurumu))};
+    QStringList argumanlar{
+        u"-f"_s,      u"%M %U %S"_s, u"-o"_s,       rapor,
+        u"xmllint"_s, u"--noout"_s,  u"--schema"_s, veri(u"xsd/GGECICI_%1.xsd"_s.arg(kSatirliBelgeSurumu))};
     argumanlar += dosyalar;
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
@@ -478,10 +478,11 @@ void ozetYaz()
         const TOlcum tek = bul(kTekGecis), iki = bul(kIkiGecis), xm = bul(kXmllint);
         if (xm.ms <= 0)
             continue;
-        std::printf("%7d %6d | %10.1f (%9.1f) | %10.1f (%9.1f) | %6.1f (%5.1f) | %5.2fx (%5.2fx) | %5.1f/%5.1f %4.2fx\n",
-                    satir, belgeSayisi(satir), tek.ms, tek.islemciMs, iki.ms, iki.islemciMs, xm.ms, xm.islemciMs,
-                    tek.ms / xm.ms, xm.islemciMs > 0 ? tek.islemciMs / xm.islemciMs : 0.0, tek.mib, xm.mib,
-                    xm.mib > 0 ? tek.mib / xm.mib : 0.0);
+        std::printf(
+            "%7d %6d | %10.1f (%9.1f) | %10.1f (%9.1f) | %6.1f (%5.1f) | %5.2fx (%5.2fx) | %5.1f/%5.1f %4.2fx\n", satir,
+            belgeSayisi(satir), tek.ms, tek.islemciMs, iki.ms, iki.islemciMs, xm.ms, xm.islemciMs, tek.ms / xm.ms,
+            xm.islemciMs > 0 ? tek.islemciMs / xm.islemciMs : 0.0, tek.mib, xm.mib,
+            xm.mib > 0 ? tek.mib / xm.mib : 0.0);
     }
 }
 
