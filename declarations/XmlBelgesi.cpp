@@ -19,6 +19,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -45,68 +46,126 @@ void dugumuSil(xmlNodePtr n)
 
 // ---- writing --------------------------------------------------------------------------------------------------
 
-// Each call gives the emptiness of the node's subtree as TXmlNesne::AltiBos does (options aside; what the version
-// does not hold counts as empty), so that the walk decides the pruning from what it has seen rather than walking every
-// subtree again.
-bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V);
-
-bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr ust, const QString &V)
+// What the writer learnt of the tree while it wrote its text.
+struct TYazimDurumu
 {
-    bool bos = true;
-    for (const TXmlOge::TUye &u : oge->Uyeler())
-        if (u.Nesne && !yaz(u.Nesne.get(), ust, V))
-            bos = false;
-    return bos;
+    // a value holds a line break
+    bool satirSonuVar = false;
+    // The text gives back, when parsed, the very elements, attributes and values of the tree: no namespace, no node
+    // the text leaves out, no name or character a parser would refuse, no attribute value a parser would normalize.
+    // Only then does validating the tree answer for the text.
+    bool aynen = true;
+};
+
+// The bytes of values: 1 written as a reference in text and attributes, 2 only in attributes, 3 never right in a
+// text (a control character), 4 the lead byte of a character of several bytes, to be checked whole.
+const std::array<quint8, 256> &baytSiniflari()
+{
+    static const std::array<quint8, 256> siniflar = [] {
+        std::array<quint8, 256> t{};
+        for (int c = 0; c < 0x20; ++c)
+            t[c] = 3;
+        t['\n'] = 2;
+        t['\t'] = 2;
+        t['\r'] = 1;
+        t['&'] = 1;
+        t['<'] = 1;
+        t['>'] = 1;
+        t['"'] = 2;
+        for (int c = 0x80; c < 0x100; ++c)
+            t[c] = 4;
+        return t;
+    }();
+    return siniflar;
 }
 
-bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V)
+// The length of the well-formed UTF-8 character at p that XML allows (not U+FFFE, U+FFFF), 0 when it is none.
+int xmlKarakteri(const unsigned char *p)
 {
-    if (nesne->Secenekler & xosKayitEdilmeyecek)
-        return nesne->AltiBos();
-    // What the version does not hold is not written, so it gives its parent nothing to keep: an optional block
-    // whose only values belong to other versions is left out rather than written empty.
-    if (!nesne->BuSemadaKullanildi(V))
-        return true;
-    if (nesne->ListeMi()) {
-        const auto *l = static_cast<const TXmlOgeler *>(nesne);
-        xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagUtf8()), nullptr);
-        const QByteArray ogeTag = l->OgeTagName.toUtf8();
-        bool bos = true;
-        for (int i = 0; i < l->Count(); ++i)
-            if (!uyeleriYaz(l->GetItem(i), xmlNewChild(kap, nullptr, xc(ogeTag), nullptr), V))
-                bos = false;
-        // a list of empty items writes neither items nor container
-        if (bos)
-            dugumuSil(kap);
-        return bos;
+    const unsigned char c = p[0];
+    auto devam = [&](int i) { return (p[i] & 0xC0) == 0x80; };
+    if (c >= 0xC2 && c <= 0xDF)
+        return devam(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (!devam(1) || !devam(2) || (c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] >= 0xA0))
+            return 0;
+        return c == 0xEF && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF) ? 0 : 3;
     }
-    const auto *o = static_cast<const TXmlOge *>(nesne);
-    if (o->OznitelikMi()) {
-        const bool dolu = !o->DegerMetniBos();
-        if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
-            xmlSetProp(ust, xc(o->TagUtf8()), xc(o->DegerSakla().toString().toUtf8()));
-        return true;
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (!devam(1) || !devam(2) || !devam(3) || (c == 0xF0 && p[1] < 0x90) || (c == 0xF4 && p[1] >= 0x90))
+            return 0;
+        return 4;
     }
-    const QString sakla = o->DegerSakla().toString();
-    xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagUtf8()), nullptr);
-    if (!sakla.isEmpty() && !o->DegerMetniBos())
-        xmlNodeAddContent(d, xc(sakla.toUtf8()));
-    // an element whose value was never given counts as empty, also where its type would show it as 0
-    const bool degerYok = sakla.isEmpty() || o->DegerMetniBos();
-    const bool bos = uyeleriYaz(o, d, V) && degerYok;
-    if (bos && o->Ozellikler.MinTekrar == u"0"_s)
-        dugumuSil(d);
-    return bos;
+    return 0;
 }
+
+// A text appended to with room made ahead: QByteArray's append goes through its general insert, which shows over the
+// many small pieces of a long declaration.
+class TMetinYazici
+{
+public:
+    explicit TMetinYazici(qsizetype tahmin) { buyut(qMax<qsizetype>(tahmin, 256)); }
+    void yaz(const char *s, qsizetype n)
+    {
+        if (fSon - fYer < n)
+            buyut(n);
+        std::memcpy(fYer, s, size_t(n));
+        fYer += n;
+    }
+    void yaz(char c)
+    {
+        if (fYer == fSon)
+            buyut(1);
+        *fYer++ = c;
+    }
+    void yaz(const char *s) { yaz(s, qsizetype(std::strlen(s))); }
+    qsizetype konum() const { return fYer - fMetin.constData(); }
+    // What was written after the place is taken back.
+    void geriAl(qsizetype konum) { fYer = fMetin.data() + konum; }
+    QByteArray bitir()
+    {
+        fMetin.truncate(fYer - fMetin.constData());
+        return std::move(fMetin);
+    }
+
+private:
+    void buyut(qsizetype n)
+    {
+        const qsizetype yazilan = fMetin.isNull() ? 0 : fYer - fMetin.constData();
+        fMetin.resize(qMax(fMetin.size() * 2, yazilan + n));
+        fYer = fMetin.data() + yazilan;
+        fSon = fMetin.data() + fMetin.size();
+    }
+
+    QByteArray fMetin;
+    char *fYer = nullptr;
+    char *fSon = nullptr;
+};
 
 // The text as the authority's files hold it: one element a line, three spaces a level, CR LF after each line.
 // Written from the tree's own UTF-8 bytes, turned into characters once at the end.
-void kacisla(QByteArray &cikti, const char *m, bool oznitelik)
+void kacisla(TMetinYazici &cikti, const char *m, bool oznitelik, TYazimDurumu &durum)
 {
+    const std::array<quint8, 256> &siniflar = baytSiniflari();
     const char *bas = m;
-    for (const char *p = m; *p; ++p) {
+    const char *p = m;
+    for (;; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        const quint8 sinif = siniflar[b];
+        if (sinif == 0)
+            continue;
+        if (b == 0)
+            break;
+        if (sinif == 4) {
+            const int boy = xmlKarakteri(reinterpret_cast<const unsigned char *>(p));
+            if (boy == 0)
+                durum.aynen = false;
+            else
+                p += boy - 1;
+            continue;
+        }
         const char *yerine = nullptr;
-        switch (*p) {
+        switch (b) {
         case '&':
             yerine = "&amp;";
             break;
@@ -125,35 +184,105 @@ void kacisla(QByteArray &cikti, const char *m, bool oznitelik)
         case '\n':
             yerine = oznitelik ? "&#10;" : nullptr;
             break;
+        case '\t':
+            // a parser reads a tab of an attribute value as a space
+            durum.aynen = durum.aynen && !oznitelik;
+            break;
         default:
+            durum.aynen = false;
             break;
         }
         if (!yerine)
             continue;
-        cikti.append(bas, p - bas);
-        cikti.append(yerine);
+        cikti.yaz(bas, p - bas);
+        cikti.yaz(yerine);
         bas = p + 1;
     }
-    cikti.append(bas);
+    cikti.yaz(bas, p - bas);
 }
 
-void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar)
+// A name the text can carry as it stands and a parser reads back as the same name: letters, digits, '_', '-', '.'
+// and characters beyond ASCII, not starting with a digit, '-' or '.'. A prefix (':') is not one: the writer drops
+// namespaces.
+bool duzAd(const xmlChar *ad)
 {
-    static const QByteArray bosluklar(300, ' ');
-    const qsizetype girinti = qMin<qsizetype>(seviye * 3, bosluklar.size());
-    const char *ad = reinterpret_cast<const char *>(n->name);
-    cikti.append(bosluklar.constData(), girinti);
-    cikti += '<';
-    cikti += ad;
-    for (xmlAttrPtr a = n->properties; a; a = a->next) {
-        cikti += ' ';
-        cikti += reinterpret_cast<const char *>(a->name);
-        cikti += "=\"";
-        xmlChar *deger = xmlNodeListGetString(n->doc, a->children, 1);
-        kacisla(cikti, deger ? reinterpret_cast<const char *>(deger) : "", true);
-        xmlFree(deger);
-        cikti += '"';
+    if (!ad || !*ad || (*ad >= '0' && *ad <= '9') || *ad == '-' || *ad == '.')
+        return false;
+    for (const xmlChar *p = ad; *p; ++p) {
+        const xmlChar c = *p;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+              c == '.' || c >= 0x80))
+            return false;
     }
+    return true;
+}
+
+const QByteArray &bosluklar()
+{
+    static const QByteArray b(300, ' ');
+    return b;
+}
+
+qsizetype girintisi(int seviye)
+{
+    return qMin<qsizetype>(seviye * 3, bosluklar().size());
+}
+
+// The indent, "<", the name and the attributes of an element.
+void acilisYaz(xmlNodePtr n, int seviye, TMetinYazici &cikti, TYazimDurumu &durum)
+{
+    if (n->ns || n->nsDef || !duzAd(n->name))
+        durum.aynen = false;
+    cikti.yaz(bosluklar().constData(), girintisi(seviye));
+    cikti.yaz('<');
+    cikti.yaz(reinterpret_cast<const char *>(n->name));
+    for (xmlAttrPtr a = n->properties; a; a = a->next) {
+        if (a->ns || !duzAd(a->name))
+            durum.aynen = false;
+        for (xmlAttrPtr o = n->properties; o != a && durum.aynen; o = o->next)
+            durum.aynen = !xmlStrEqual(o->name, a->name);
+        cikti.yaz(' ');
+        cikti.yaz(reinterpret_cast<const char *>(a->name));
+        cikti.yaz("=\"", 2);
+        // a value of one text, as the tree's own calls make it, is read where it lies
+        if (a->children && !a->children->next && a->children->type == XML_TEXT_NODE) {
+            kacisla(cikti, a->children->content ? reinterpret_cast<const char *>(a->children->content) : "", true,
+                    durum);
+        } else {
+            if (a->children)
+                durum.aynen = false;
+            xmlChar *deger = xmlNodeListGetString(n->doc, a->children, 1);
+            kacisla(cikti, deger ? reinterpret_cast<const char *>(deger) : "", true, durum);
+            xmlFree(deger);
+        }
+        cikti.yaz('"');
+    }
+}
+
+// ">value</name>" and the line's end, the element having no element below it.
+void degerYaz(const char *ad, const char *metin, TMetinYazici &cikti, TYazimDurumu &durum)
+{
+    if (std::strchr(metin, '\n'))
+        durum.satirSonuVar = true;
+    cikti.yaz('>');
+    kacisla(cikti, metin, false, durum);
+    cikti.yaz("</", 2);
+    cikti.yaz(ad);
+    cikti.yaz(">\r\n", 3);
+}
+
+void kapanisYaz(const char *ad, int seviye, TMetinYazici &cikti)
+{
+    cikti.yaz(bosluklar().constData(), girintisi(seviye));
+    cikti.yaz("</", 2);
+    cikti.yaz(ad);
+    cikti.yaz(">\r\n", 3);
+}
+
+void metneYaz(xmlNodePtr n, int seviye, TMetinYazici &cikti, TYazimDurumu &durum)
+{
+    const char *ad = reinterpret_cast<const char *>(n->name);
+    acilisYaz(n, seviye, cikti, durum);
     bool altElemanVar = false;
     xmlNodePtr tekMetin = nullptr;
     int metinSayisi = 0;
@@ -163,11 +292,14 @@ void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar)
         else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content && *c->content) {
             tekMetin = c;
             ++metinSayisi;
+        } else if (c->type != XML_TEXT_NODE) {
+            // a comment, an entity reference, an empty section: the text does not carry it
+            durum.aynen = false;
         }
     }
     if (!altElemanVar) {
         if (metinSayisi == 0) {
-            cikti += "/>\r\n";
+            cikti.yaz("/>\r\n", 4);
             return;
         }
         QByteArray metin;
@@ -180,36 +312,156 @@ void metneYaz(xmlNodePtr n, int seviye, QByteArray &cikti, bool &satirSonuVar)
                 if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
                     metin += reinterpret_cast<const char *>(c->content);
         }
-        if (metin.contains('\n'))
-            satirSonuVar = true;
-        cikti += '>';
-        kacisla(cikti, metin.constData(), false);
-        cikti += "</";
-        cikti += ad;
-        cikti += ">\r\n";
+        degerYaz(ad, metin.constData(), cikti, durum);
         return;
     }
-    cikti += ">\r\n";
+    // the text between the elements is not written
+    if (metinSayisi > 0)
+        durum.aynen = false;
+    cikti.yaz(">\r\n", 3);
     for (xmlNodePtr c = n->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE)
-            metneYaz(c, seviye + 1, cikti, satirSonuVar);
-    cikti.append(bosluklar.constData(), girinti);
-    cikti += "</";
-    cikti += ad;
-    cikti += ">\r\n";
+            metneYaz(c, seviye + 1, cikti, durum);
+    kapanisYaz(ad, seviye, cikti);
+}
+
+QByteArray bildirimMetni(_xmlDoc *belge, qsizetype tahmin, TYazimDurumu &durum)
+{
+    TMetinYazici metin(tahmin);
+    metin.yaz("<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n");
+    if (xmlNodePtr k = belge ? xmlDocGetRootElement(belge) : nullptr) {
+        metneYaz(k, 0, metin, durum);
+        // what stands beside the root (a comment, a document type) is not written either
+        for (xmlNodePtr c = belge->children; c; c = c->next)
+            if (c != k)
+                durum.aynen = false;
+    }
+    return metin.bitir();
+}
+
+// The text written along with the tree, when nothing is to change the tree after it is built.
+struct TYazim
+{
+    TMetinYazici metin;
+    TYazimDurumu durum;
+};
+
+// Each call gives the emptiness of the node's subtree as TXmlNesne::AltiBos does (options aside; what the version
+// does not hold counts as empty), so that the walk decides the pruning from what it has seen rather than walking every
+// subtree again. With y the node's text is written too, at the level given, as metneYaz would write it from the tree.
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, int seviye);
+
+bool oznitelikUye(const TXmlOge::TUye &u)
+{
+    return u.Nesne && !u.Nesne->ListeMi() && static_cast<const TXmlOge *>(u.Nesne.get())->OznitelikMi();
+}
+
+// The members of the element d into it. With y the element's own text is written around theirs: its attributes go
+// into its start tag, so they are set first; its value (metin) is written when no element comes below it.
+bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr d, const QString &V, TYazim *y = nullptr, int seviye = 0,
+                const char *metin = nullptr)
+{
+    bool bos = true;
+    if (!y) {
+        for (const TXmlOge::TUye &u : oge->Uyeler())
+            if (u.Nesne && !yaz(u.Nesne.get(), d, V, nullptr, 0))
+                bos = false;
+        return bos;
+    }
+    for (const TXmlOge::TUye &u : oge->Uyeler())
+        if (oznitelikUye(u) && !yaz(u.Nesne.get(), d, V, nullptr, 0))
+            bos = false;
+    acilisYaz(d, seviye, y->metin, y->durum);
+    const qsizetype icerik = y->metin.konum();
+    y->metin.yaz(">\r\n", 3);
+    const qsizetype altlar = y->metin.konum();
+    for (const TXmlOge::TUye &u : oge->Uyeler())
+        if (u.Nesne && !oznitelikUye(u) && !yaz(u.Nesne.get(), d, V, y, seviye + 1))
+            bos = false;
+    const char *ad = reinterpret_cast<const char *>(d->name);
+    if (y->metin.konum() > altlar) {
+        // the value is not written beside elements
+        if (metin && *metin)
+            y->durum.aynen = false;
+        kapanisYaz(ad, seviye, y->metin);
+        return bos;
+    }
+    y->metin.geriAl(icerik);
+    if (metin && *metin)
+        degerYaz(ad, metin, y->metin, y->durum);
+    else
+        y->metin.yaz("/>\r\n", 4);
+    return bos;
+}
+
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, int seviye)
+{
+    if (nesne->Secenekler & xosKayitEdilmeyecek)
+        return nesne->AltiBos();
+    // What the version does not hold is not written, so it gives its parent nothing to keep: an optional block
+    // whose only values belong to other versions is left out rather than written empty.
+    if (!nesne->BuSemadaKullanildi(V))
+        return true;
+    const qsizetype bas = y ? y->metin.konum() : 0;
+    if (nesne->ListeMi()) {
+        const auto *l = static_cast<const TXmlOgeler *>(nesne);
+        xmlNodePtr kap = xmlNewChild(ust, nullptr, xc(l->TagUtf8()), nullptr);
+        if (y) {
+            acilisYaz(kap, seviye, y->metin, y->durum);
+            y->metin.yaz(">\r\n", 3);
+        }
+        const QByteArray ogeTag = l->OgeTagName.toUtf8();
+        bool bos = true;
+        for (int i = 0; i < l->Count(); ++i)
+            if (!uyeleriYaz(l->GetItem(i), xmlNewChild(kap, nullptr, xc(ogeTag), nullptr), V, y, seviye + 1))
+                bos = false;
+        // a list of empty items writes neither items nor container
+        if (bos) {
+            dugumuSil(kap);
+            if (y)
+                y->metin.geriAl(bas);
+        } else if (y) {
+            kapanisYaz(reinterpret_cast<const char *>(kap->name), seviye, y->metin);
+        }
+        return bos;
+    }
+    const auto *o = static_cast<const TXmlOge *>(nesne);
+    if (o->OznitelikMi()) {
+        const bool dolu = !o->DegerMetniBos();
+        if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
+            xmlSetProp(ust, xc(o->TagUtf8()), xc(o->DegerSakla().toString().toUtf8()));
+        return true;
+    }
+    const QString sakla = o->DegerSakla().toString();
+    // an element whose value was never given counts as empty, also where its type would show it as 0
+    const bool degerYok = sakla.isEmpty() || o->DegerMetniBos();
+    xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagUtf8()), nullptr);
+    const QByteArray deger = degerYok ? QByteArray() : sakla.toUtf8();
+    // the value as the element's one text, put in directly: the element has nothing else yet
+    if (!degerYok) {
+        xmlNodePtr metin = xmlNewDocTextLen(d->doc, xc(deger), int(qMin<qsizetype>(deger.size(), INT_MAX)));
+        if (!metin)
+            throw std::bad_alloc();
+        metin->parent = d;
+        d->children = d->last = metin;
+    }
+    const bool bos = uyeleriYaz(o, d, V, y, seviye, deger.constData()) && degerYok;
+    if (bos && o->Ozellikler.MinTekrar == u"0"_s) {
+        dugumuSil(d);
+        if (y)
+            y->metin.geriAl(bas);
+    }
+    return bos;
 }
 
 } // namespace
 
 QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin, bool *satirSonuVar)
 {
-    QByteArray metin = "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n";
-    metin.reserve(qMax<qsizetype>(tahmin, metin.size()));
-    bool satirSonu = false;
-    if (xmlNodePtr k = belge ? xmlDocGetRootElement(belge) : nullptr)
-        metneYaz(k, 0, metin, satirSonu);
+    TYazimDurumu durum;
+    QByteArray metin = bildirimMetni(belge, tahmin, durum);
     if (satirSonuVar)
-        *satirSonuVar = satirSonu;
+        *satirSonuVar = durum.satirSonuVar;
     return metin;
 }
 
@@ -518,28 +770,57 @@ std::shared_ptr<xmlSchema> semaDerle(const QString &yol, QString &hata)
     return kayit.sema;
 }
 
-// Empty when the text is valid; otherwise the reason, CR LF and the sentence naming its line and column.
-QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
+// The answer of a validation: empty when valid, otherwise the reason, CR LF and the sentence naming its line and
+// column.
+QString dogrulamaSonucu(bool gecerli, const TXmlIlkHata &ilk)
 {
-    xmlInitParser();
-    QString hata;
-    const std::shared_ptr<xmlSchema> sema = semaDerle(xsd, hata);
-    if (!sema)
-        return hata;
-    TAgsizXmlYukleyici agsiz;
-    TXmlIlkHata ilk;
-    TXmlHataYonlendirici yonlendirici(&ilk);
-    TSahip<xmlSchemaValidCtxt> dogrulayici(xmlSchemaNewValidCtxt(sema.get()));
-    if (!dogrulayici)
-        throw std::bad_alloc();
-    xmlSchemaSetValidStructuredErrors(dogrulayici.get(), XmlHataTopla, &ilk);
-    if (utf8.isEmpty() || utf8.size() > INT_MAX)
-        return u"XML metni boş ya da çok büyük."_s;
-    // Validated while it is parsed, so that a fault has its line and column.
-    if (XmlAkistaDogrula(dogrulayici.get(), utf8, GuvenliXmlSecenekleri(), ilk))
+    if (gecerli)
         return {};
     const QString neden = ilk.var ? ilk.mesaj : u"XML metni şemaya uymuyor."_s;
     return neden + u"\r\n"_s + u"Hata %1. satırın %2. sütunundadır."_s.arg(ilk.satir).arg(ilk.sutun);
+}
+
+// One validation against a schema file: its compiled schema, a validator over it, and every libxml2 error of the
+// thread collected for as long as it lives.
+class TSemaDogrulamasi
+{
+public:
+    explicit TSemaDogrulamasi(const QString &xsd)
+    {
+        xmlInitParser();
+        fSema = semaDerle(xsd, fSemaHatasi);
+        if (!fSema)
+            return;
+        fYonlendirici.emplace(&fIlk);
+        fDogrulayici.reset(xmlSchemaNewValidCtxt(fSema.get()));
+        if (!fDogrulayici)
+            throw std::bad_alloc();
+        xmlSchemaSetValidStructuredErrors(fDogrulayici.get(), XmlHataTopla, &fIlk);
+    }
+    // Why the schema could not be had; empty when it is ready.
+    const QString &SemaHatasi() const { return fSemaHatasi; }
+    xmlSchemaValidCtxt *Dogrulayici() const { return fDogrulayici.get(); }
+    TXmlIlkHata &Ilk() { return fIlk; }
+
+private:
+    QString fSemaHatasi;
+    std::shared_ptr<xmlSchema> fSema;
+    TAgsizXmlYukleyici fAgsiz;
+    TXmlIlkHata fIlk;
+    std::optional<TXmlHataYonlendirici> fYonlendirici;
+    TSahip<xmlSchemaValidCtxt> fDogrulayici;
+};
+
+// Empty when the text is valid; otherwise the reason with its line and column.
+QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
+{
+    TSemaDogrulamasi d(xsd);
+    if (!d.SemaHatasi().isEmpty())
+        return d.SemaHatasi();
+    if (utf8.isEmpty() || utf8.size() > INT_MAX)
+        return u"XML metni boş ya da çok büyük."_s;
+    // Validated while it is parsed, so that a fault has its line and column.
+    return dogrulamaSonucu(XmlAkistaDogrula(d.Dogrulayici(), utf8, GuvenliXmlSecenekleri(), d.Ilk()), d.Ilk());
 }
 
 } // namespace
@@ -588,32 +869,56 @@ void TVelnaXML::SetXSDSemasi(const QString &sema)
 
 void TVelnaXML::XMLOlustur()
 {
+    olustur();
+}
+
+bool TVelnaXML::olustur()
+{
+    // about the size of the last text, so a long declaration is not copied over as it grows; the last text is let
+    // go first, so the two are never held at once
+    const qsizetype tahmin = qMax<qsizetype>(4096, fUtf8.size() + fUtf8.size() / 4);
+    fUtf8 = QByteArray();
+    fSonMetin = QString();
+    fSatirlar = QStringList();
+    // The text is written along with the tree, each node while it is at hand; a hook that may change the tree has
+    // it written from the tree afterwards. Its room is made before the last tree goes: the new tree's many small
+    // pieces then take the places of the old ones, and the large block does not make the allocator gather them.
+    std::optional<TYazim> yazim;
+    if (!XmlOlusturuluyor) {
+        yazim.emplace(TYazim{TMetinYazici(tahmin), {}});
+        yazim->metin.yaz("<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n");
+    }
     xmlBirak();
     fXml = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
     fXml->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>("ISO-8859-9"));
-    // The root goes in as the document's element; its attributes and children below it.
     // the bound controls and grids hand their values to the tree, wherever the write reaches them
     if (fBaglanti)
         fBaglanti->AgacaAktar();
+    // The root goes in as the document's element; its attributes and children below it.
     TXmlOge *kok = XmlOgesi();
     if (kok && !(kok->Secenekler & xosKayitEdilmeyecek) && kok->BuSemadaKullanildi(fXSDSemasi)) {
         xmlNodePtr k = xmlNewDocNode(fXml, nullptr, xc(kok->TagName.toUtf8()), nullptr);
         xmlDocSetRootElement(fXml, k);
         const QString sakla = kok->DegerSakla().toString();
-        if (!sakla.isEmpty() && !kok->DegerMetniBos())
-            xmlNodeAddContent(k, xc(sakla.toUtf8()));
-        uyeleriYaz(kok, k, fXSDSemasi);
+        const QByteArray deger = sakla.isEmpty() || kok->DegerMetniBos() ? QByteArray() : sakla.toUtf8();
+        if (!deger.isEmpty())
+            xmlNodeAddContent(k, xc(deger));
+        uyeleriYaz(kok, k, fXSDSemasi, yazim ? &*yazim : nullptr, 0, deger.constData());
     }
-    if (XmlOlusturuluyor)
+    TYazimDurumu durum;
+    if (yazim) {
+        fUtf8 = yazim->metin.bitir();
+        durum = yazim->durum;
+    } else {
         XmlOlusturuluyor(fXml);
-    bool satirSonuVar = false;
-    // about the size of the last text, so a long declaration is not copied over as it grows
-    fUtf8 = BildirimMetni(fXml, qMax<qsizetype>(4096, fUtf8.size() + fUtf8.size() / 4), &satirSonuVar);
+        fUtf8 = bildirimMetni(fXml, tahmin, durum);
+    }
     fMetinHazir = false;
     fSatirlarHazir = false;
     // A value with line breaks spreads over lines; those left blank are dropped, as from any text of lines.
-    if (satirSonuVar)
+    if (durum.satirSonuVar)
         SetXMLKodu(XMLKodu());
+    return durum.aynen && !durum.satirSonuVar;
 }
 
 const QString &TVelnaXML::XMLMetni() const
@@ -661,6 +966,30 @@ QString TVelnaXML::KaydetKod()
 QByteArray TVelnaXML::KaydetBaytlar()
 {
     XMLOlustur();
+    return Iso88599Kodla(fUtf8);
+}
+
+QByteArray TVelnaXML::KaydetVeSemaKontrol(const QString &XSDKlasoru, QString &semaSonucu)
+{
+    const bool aynen = olustur();
+    semaSonucu.clear();
+    const QString xsd = semaDosyasi(XSDKlasoru);
+    if (xsd.isEmpty())
+        return Iso88599Kodla(fUtf8);
+    // The tree the text was written from is validated: the text is not parsed again. A fault's line and column are
+    // the text's, so when the tree does not pass, or the text is not its plain image, the text itself is validated
+    // and gives the answer.
+    bool gecerli = false;
+    if (aynen && fUtf8.size() <= INT_MAX) {
+        TSemaDogrulamasi d(xsd);
+        if (!d.SemaHatasi().isEmpty())
+            semaSonucu = d.SemaHatasi();
+        else
+            gecerli = xmlSchemaValidateDoc(d.Dogrulayici(), fXml) == 0 && !d.Ilk().var;
+    }
+    if (!gecerli && semaSonucu.isEmpty())
+        semaSonucu = semayaGoreDogrula(fUtf8, xsd);
+    fSemaDurumu = semaSonucu.isEmpty() ? TSemaDurumu::Gecerli : TSemaDurumu::Gecersiz;
     return Iso88599Kodla(fUtf8);
 }
 
@@ -831,7 +1160,7 @@ void TVelnaXML::KayitKontrol(bool &Onay, bool HataMesajiGoster)
         HataMesajiGosterici(u"DİKKAT !"_s, fSonKontrolMesaji);
 }
 
-QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
+QString TVelnaXML::semaDosyasi(const QString &XSDKlasoru)
 {
     QString klasor = XSDKlasoru;
     if (!klasor.isEmpty() && !klasor.endsWith(u'/') && !klasor.endsWith(u'\\'))
@@ -841,7 +1170,15 @@ QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
         fSemaDurumu = TSemaDurumu::Dogrulanmadi;
         return {};
     }
-    const QString sonuc = semayaGoreDogrula(fUtf8, fSemaDosyasi);
+    return fSemaDosyasi;
+}
+
+QString TVelnaXML::SemaKontrol(const QString &XSDKlasoru)
+{
+    const QString xsd = semaDosyasi(XSDKlasoru);
+    if (xsd.isEmpty())
+        return {};
+    const QString sonuc = semayaGoreDogrula(fUtf8, xsd);
     fSemaDurumu = sonuc.isEmpty() ? TSemaDurumu::Gecerli : TSemaDurumu::Gecersiz;
     return sonuc;
 }

@@ -98,6 +98,9 @@ public:
     QString KaydetKod();
     // The text in ISO-8859-9, as the file holds it.
     QByteArray KaydetBaytlar();
+    // KaydetBaytlar and SemaKontrol(XSDKlasoru) in one pass: the document the text is written from is validated, the
+    // text is not parsed again. The file's bytes; SemaKontrol's answer goes to semaSonucu, SemaDurumu is as after it.
+    QByteArray KaydetVeSemaKontrol(const QString &XSDKlasoru, QString &semaSonucu);
     void KaydetDosya(const QString &DosyaAdi);
 
     // Parses XMLKodu and loads the tree from it; TXmlHatasi for a text that is no XML (the tree keeps its values).
@@ -138,6 +141,11 @@ public:
 
 private:
     void xmlBirak();
+    // The XML document from the tree and its text; true when parsing the text would give back that very document, so
+    // validating the document answers for the text.
+    bool olustur();
+    // The version's schema file in the folder; empty, with SemaDurumu Dogrulanmadi, when there is none.
+    QString semaDosyasi(const QString &XSDKlasoru);
 
     std::shared_ptr<const TBildirimBirimi> fBirim;
     std::unique_ptr<TXmlOge> fKok;

@@ -2,8 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+// The fastest of the repetitions, for ComputeStatistics.
+inline double enAz(const std::vector<double> &v)
+{
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
 
 // The end of a benchmark program's main, once its application object exists: "--satir=N" (the rows its cases
 // make) is taken out of the arguments into *satir, the rest goes to Google Benchmark.

@@ -7,6 +7,7 @@
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
+#include "tests/bench/BenchAna.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QFile>
@@ -65,9 +66,3 @@ struct TBenchVeritabani
         veritabani.Disconnect();
     }
 };
-
-// The fastest of the repetitions, for ComputeStatistics.
-inline double enAz(const std::vector<double> &v)
-{
-    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
-}

@@ -3,15 +3,13 @@
 // of ours). docs/bildirim-yazimi.md keeps the
 // figures and the choice they led to.
 #include "declarations/XmlBelgesi.h"
-#include "tests/declarations/DoluBelge.h"
+#include "tests/declarations/SatirliBelge.h"
 
 #include "tests/bench/BenchAna.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 
 #include <libxml/tree.h>
 
@@ -19,32 +17,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSurum = 15;
 int gSatir = 20000;
 
-// The provisional income-tax declaration of the newest version with every member filled and its list of books
-// kept grown to many rows of Turkish texts.
+// The provisional income-tax declaration with its list of books kept grown to many rows.
 TVelnaXML *buyukBelge()
 {
     static std::unique_ptr<TVelnaXML> belge = [] {
-        static QTemporaryDir klasor;
-        const QString yol = klasor.filePath(u"dolu.xml"_s);
-        QFile f(yol);
-        if (!f.open(QIODevice::WriteOnly) || f.write(TDoluBelge("GGECICI_1").Yaz("GGECICI_1", kSurum)) <= 0)
-            return std::unique_ptr<TVelnaXML>();
-        f.close();
-        auto b = TVelnaXML::Olustur(u"GGECICI_1"_s);
-        b->SetXSDSemasi(u"GGECICI_%1"_s.arg(kSurum));
-        b->AcDosya(yol);
-        TXmlOgeler *defterler = b->beyanname()->Liste(u"ozel/vergiBildirimi/tutulanDefterTurleri"_s);
-        for (int i = 0; i < gSatir; ++i) {
-            TXmlOge *o = defterler->Add();
-            o->Oge(u"ortakVkn"_s)->SetDeger(QString::number(1000000000 + i));
-            o->Oge(u"unvan"_s)->SetDeger(u"ŞİRKET ÇAĞLAR İŞ ÖĞÜN %1 & ORTAKLARI"_s.arg(i));
-            o->Oge(u"defterTuru"_s)->SetDeger(u"1"_s);
-            o->Oge(u"payOrani"_s)->SetDeger(QVariant::fromValue(Currency::HamDegerden(125000 + i)));
-        }
-        b->XMLOlustur();
+        auto b = SatirliBelge(gSatir);
+        if (b)
+            b->XMLOlustur();
         return b;
     }();
     return belge.get();
