@@ -112,42 +112,61 @@ struct HamOkuma
     qint64 toplam = 0;
 };
 
-// The bare cursor: each value decoded from the row message into its C++ kind (text into a QString), nothing
-// kept. Firebird's errors leave as FbException.
-inline HamOkuma HamImlecOku(TVeritabani &v, const QByteArray &sql)
+// The row message's layout as the statement's output metadata gives it.
+struct HamSutunlar
+{
+    std::vector<unsigned> ofset, nul, tip, boy, karakterSeti;
+};
+
+// Walks the statement's rows over the bare cursor: each row's message goes to satir with the layout. Firebird's
+// errors leave as FbException.
+template <class TSatir> void HamImlecleGez(TVeritabani &v, const QByteArray &sql, TSatir satir)
 {
     using namespace Firebird;
-    HamOkuma sonuc;
     IStatus *durumNesnesi = master()->getStatus();
     ThrowStatusWrapper st(durumNesnesi);
     ITransaction *t = v.DefaultTransaction()->Handle();
     IStatement *ifade = v.Attachment()->prepare(&st, t, 0, sql.constData(), 3, 0);
     IMessageMetadata *m = ifade->getOutputMetadata(&st);
     const unsigned n = m->getCount(&st);
-    std::vector<unsigned> ofset(n), nul(n), tip(n), boy(n);
+    HamSutunlar d{std::vector<unsigned>(n), std::vector<unsigned>(n), std::vector<unsigned>(n),
+                  std::vector<unsigned>(n), std::vector<unsigned>(n)};
     for (unsigned k = 0; k < n; ++k) {
-        ofset[k] = m->getOffset(&st, k);
-        nul[k] = m->getNullOffset(&st, k);
-        tip[k] = m->getType(&st, k) & ~1u;
-        boy[k] = m->getLength(&st, k);
+        d.ofset[k] = m->getOffset(&st, k);
+        d.nul[k] = m->getNullOffset(&st, k);
+        d.tip[k] = m->getType(&st, k) & ~1u;
+        d.boy[k] = m->getLength(&st, k);
+        d.karakterSeti[k] = m->getCharSet(&st, k);
     }
     QByteArray tampon(int(m->getMessageLength(&st)), '\0');
-    const char *b = tampon.constData();
     IResultSet *imlec = ifade->openCursor(&st, t, nullptr, nullptr, m, 0);
-    IUtil *util = master()->getUtilInterface();
+    while (imlec->fetchNext(&st, tampon.data()) == IStatus::RESULT_OK)
+        satir(static_cast<const char *>(tampon.constData()), d);
+    imlec->close(&st);
+    m->release();
+    ifade->free(&st);
+    durumNesnesi->dispose();
+}
+
+// The bare cursor: each value decoded from the row message into its C++ kind (text into a QString), nothing
+// kept. Firebird's errors leave as FbException.
+inline HamOkuma HamImlecOku(TVeritabani &v, const QByteArray &sql)
+{
+    HamOkuma sonuc;
+    Firebird::IUtil *util = master()->getUtilInterface();
     // a number of the message's bytes, as the cursor decodes it
     const auto sayi = [](auto ornek, const char *y) {
         std::memcpy(&ornek, y, sizeof ornek);
         return qint64(ornek);
     };
     qint64 &toplam = sonuc.toplam;
-    while (imlec->fetchNext(&st, tampon.data()) == IStatus::RESULT_OK) {
+    HamImlecleGez(v, sql, [&](const char *b, const HamSutunlar &d) {
         ++sonuc.satir;
-        for (unsigned k = 0; k < n; ++k) {
-            if (*reinterpret_cast<const short *>(b + nul[k]))
+        for (size_t k = 0; k < d.tip.size(); ++k) {
+            if (*reinterpret_cast<const short *>(b + d.nul[k]))
                 continue;
-            const char *y = b + ofset[k];
-            switch (tip[k]) {
+            const char *y = b + d.ofset[k];
+            switch (d.tip[k]) {
             case SQL_VARYING: {
                 quint16 uz;
                 std::memcpy(&uz, y, 2);
@@ -155,7 +174,7 @@ inline HamOkuma HamImlecOku(TVeritabani &v, const QByteArray &sql)
                 break;
             }
             case SQL_TEXT: {
-                QString s = QString::fromUtf8(y, int(boy[k]));
+                QString s = QString::fromUtf8(y, int(d.boy[k]));
                 toplam += s.trimmed().size();
                 break;
             }
@@ -186,11 +205,7 @@ inline HamOkuma HamImlecOku(TVeritabani &v, const QByteArray &sql)
                 break;
             }
         }
-    }
-    imlec->close(&st);
-    m->release();
-    ifade->free(&st);
-    durumNesnesi->dispose();
+    });
     return sonuc;
 }
 
@@ -198,47 +213,27 @@ inline HamOkuma HamImlecOku(TVeritabani &v, const QByteArray &sql)
 // width in the row message, text its UTF-8 bytes, a CHAR without its padding, a null nothing). 0 on an error.
 inline qint64 HamBaytlar(TVeritabani &v, const QByteArray &sql)
 {
-    using namespace Firebird;
     qint64 bayt = 0;
     try {
-        IStatus *durumNesnesi = master()->getStatus();
-        ThrowStatusWrapper st(durumNesnesi);
-        ITransaction *t = v.DefaultTransaction()->Handle();
-        IStatement *ifade = v.Attachment()->prepare(&st, t, 0, sql.constData(), 3, 0);
-        IMessageMetadata *m = ifade->getOutputMetadata(&st);
-        const unsigned n = m->getCount(&st);
-        std::vector<unsigned> ofset(n), nul(n), tip(n), boy(n);
-        for (unsigned k = 0; k < n; ++k) {
-            ofset[k] = m->getOffset(&st, k);
-            nul[k] = m->getNullOffset(&st, k);
-            tip[k] = m->getType(&st, k) & ~1u;
-            boy[k] = m->getLength(&st, k);
-        }
-        QByteArray tampon(int(m->getMessageLength(&st)), '\0');
-        const char *b = tampon.constData();
-        IResultSet *imlec = ifade->openCursor(&st, t, nullptr, nullptr, m, 0);
-        while (imlec->fetchNext(&st, tampon.data()) == IStatus::RESULT_OK)
-            for (unsigned k = 0; k < n; ++k) {
-                if (*reinterpret_cast<const short *>(b + nul[k]))
+        HamImlecleGez(v, sql, [&](const char *b, const HamSutunlar &d) {
+            for (size_t k = 0; k < d.tip.size(); ++k) {
+                if (*reinterpret_cast<const short *>(b + d.nul[k]))
                     continue;
-                const char *y = b + ofset[k];
-                if (tip[k] == SQL_VARYING) {
+                const char *y = b + d.ofset[k];
+                if (d.tip[k] == SQL_VARYING) {
                     quint16 uz;
                     std::memcpy(&uz, y, 2);
                     bayt += uz;
-                } else if (tip[k] == SQL_TEXT && m->getCharSet(&st, k) != 1) {
-                    unsigned uz = boy[k];
+                } else if (d.tip[k] == SQL_TEXT && d.karakterSeti[k] != 1) {
+                    unsigned uz = d.boy[k];
                     while (uz > 0 && y[uz - 1] == ' ')
                         --uz;
                     bayt += uz;
                 } else
-                    bayt += boy[k];
+                    bayt += d.boy[k];
             }
-        imlec->close(&st);
-        m->release();
-        ifade->free(&st);
-        durumNesnesi->dispose();
-    } catch (const FbException &) {
+        });
+    } catch (const Firebird::FbException &) {
         return 0;
     }
     return bayt;
