@@ -1503,6 +1503,39 @@ void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const Q
     }
 }
 
+int FisSatirlarininHesabiniDegistir(TVeritabani &vt, TTransaction &t, TEntegrasyonDefterTipi defter,
+                                    const QString &firmaKodu, qint32 yil, const QString &eskiKod,
+                                    const QString &yeniKod, const QDate &bas, const QDate &son, bool kasaHesabi)
+{
+    const bool muhasebe = defter != edtIsletme;
+    const bool aralik = bas.isValid() && son.isValid();
+    const auto calistir = [&](const QString &sql) {
+        TSorgu s(&vt, &t);
+        s.SetSQL(sql);
+        s.ParamByName("YENI").SetValue(yeniKod);
+        s.ParamByName("FIRMA").SetValue(firmaKodu);
+        s.ParamByName("YIL").SetValue(yil);
+        s.ParamByName("ESKI").SetValue(eskiKod);
+        if (aralik) {
+            s.ParamByName("BAS").SetValue(bas);
+            s.ParamByName("SON").SetValue(son);
+        }
+        s.ExecQuery();
+        return s.RowsAffected();
+    };
+    const QString kosul = aralik ? QStringLiteral(" AND TARIH >= :BAS AND TARIH <= :SON") : QString();
+    const int degisen =
+        calistir(QStringLiteral("UPDATE %1 SET HESAP_KODU = :YENI WHERE FIRMA_KODU = :FIRMA AND YIL = :YIL AND "
+                                "HESAP_KODU = :ESKI")
+                     .arg(QLatin1String(muhasebe ? "PEL_MUH_FIS" : "PEL_ISL_FIS")) +
+                 kosul);
+    if (muhasebe && kasaHesabi)
+        calistir(QStringLiteral("UPDATE PEL_MUH_FIS_LISTESI SET KASA_KODU = :YENI WHERE FIRMA_KODU = :FIRMA AND "
+                                "YIL = :YIL AND KASA_KODU = :ESKI") +
+                 kosul);
+    return degisen;
+}
+
 int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil)
 {
     int silinen = 0;

@@ -281,6 +281,14 @@ void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 
 // one statement of its own transaction; database errors reach the caller and then nothing changed.
 void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const QString &eskiKod,
                                    const QString &yeniKod);
+// A bulk repair of one book's voucher lines inside the caller's transaction: the firm and year's lines on the old
+// account code, with both dates given only those dated in [bas, son], take the new code (their account identifier
+// follows through the table's trigger); with kasaHesabi the ledger's voucher headers whose cash account is the old
+// code follow too. The number of lines changed; database errors reach the caller.
+int FisSatirlarininHesabiniDegistir(TVeritabani &vt, TTransaction &t, TEntegrasyonDefterTipi defter,
+                                    const QString &firmaKodu, qint32 yil, const QString &eskiKod,
+                                    const QString &yeniKod, const QDate &bas = QDate(), const QDate &son = QDate(),
+                                    bool kasaHesabi = false);
 // The maintenance clean-up of both books: every voucher of the year dated before its first day, inside the
 // caller's transaction. The number of rows removed.
 int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil);

@@ -610,6 +610,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
         // the ledger's rest: the document kinds and the inventory book
         "actMuhasebe_BelgeTurleri", "ActMuhasebe_EnvanterDefteri",
+        // the account transfer and the account code move of both books
+        "actMuhasebe_HesapTransferi", "actMuhasebe_HesapKoduNakli", "actIsletme_HesapTransferi",
+        "actIsletme_HesapKoduNakli",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
