@@ -23,6 +23,7 @@
 #include "ledger/EnvanterDefteri.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/HesapPlaniEkrani.h"
+#include "ledger/HizliFisEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
 #include "opbook/IslFisEkrani.h"
@@ -284,6 +285,7 @@ void UygulamayiHazirla()
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
+    HizliFisEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
     IsletmeDefterEkranlariniKaydet();
     RaporMerkeziniKaydet();

@@ -610,6 +610,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
         // the ledger's rest: the document kinds and the inventory book
         "actMuhasebe_BelgeTurleri", "ActMuhasebe_EnvanterDefteri",
+        // the quick-voucher templates
+        "actMuhasebe_HizliFisTanimlari",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
