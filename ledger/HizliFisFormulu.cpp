@@ -419,7 +419,7 @@ QString HizliFisSablonunuDenetle(const THizliFisSablonu &sablon)
         if (!a.Formul.trimmed().isEmpty() && !THizliFisFormulu::Coz(a.Formul, hata, &adlar))
             return u"%1 alanının formülü hatalı: %2"_s.arg(ad, hata);
         if (a.Formul.trimmed().isEmpty() && !a.VarsayilanDeger.trimmed().isEmpty() &&
-            !THizliFisFormulu::Coz(a.VarsayilanDeger, hata))
+            !THizliFisFormulu::Coz(a.VarsayilanDeger, hata, &adlar))
             return u"%1 alanının varsayılan değeri hatalı: %2"_s.arg(ad, hata);
         adlar.append(ad);
     }
@@ -448,7 +448,6 @@ bool HizliFisSatirlariniHesapla(const THizliFisSablonu &sablon, const QHash<QStr
     QHash<QString, Currency> degerler;
     for (auto it = girilenler.cbegin(); it != girilenler.cend(); ++it)
         degerler.insert(HizliFisAlanAnahtari(it.key()), it.value());
-    const QHash<QString, Currency> bos;
     QString neden;
     for (const THizliFisAlani &a : sablon.Alanlar) {
         const QString anahtar = HizliFisAlanAnahtari(a.Ad);
@@ -461,7 +460,7 @@ bool HizliFisSatirlariniHesapla(const THizliFisSablonu &sablon, const QHash<QStr
             continue;
         }
         const auto f = THizliFisFormulu::Coz(metin, neden);
-        const auto deger = f ? f->Hesapla(hesaplanan ? degerler : bos, neden) : std::nullopt;
+        const auto deger = f ? f->Hesapla(degerler, neden) : std::nullopt;
         if (!deger) {
             hata = u"%1 alanı hesaplanamadı: %2"_s.arg(a.Ad.trimmed(), neden);
             return false;
@@ -479,6 +478,7 @@ bool HizliFisSatirlariniHesapla(const THizliFisSablonu &sablon, const QHash<QStr
             const auto deger = f ? f->Hesapla(degerler, neden) : std::nullopt;
             if (!deger) {
                 hata = u"%1 hesaplanamadı: %2"_s.arg(satirFormuluAdi(i, borc), neden);
+                satirlar.clear();
                 return false;
             }
             tutar[borc ? 0 : 1] = kurusaYuvarla(*deger);

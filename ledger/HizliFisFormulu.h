@@ -53,7 +53,7 @@ struct THizliFisAlani
     QString Ad;
     QString Aciklama;
     // Empty: typed on the voucher screen (VarsayilanDeger when left empty); otherwise computed from the fields
-    // before it.
+    // before it. A default is a formula over the fields before it too.
     QString Formul;
     QString VarsayilanDeger;
 };
@@ -78,7 +78,7 @@ struct THizliFisSablonu
 QString HizliFisSablonunuDenetle(const THizliFisSablonu &sablon);
 
 // The voucher lines of the template for the typed values (by field name; a typed field left out takes its default):
-// computed fields in their order, then every line with a non-zero amount. False, with the reason, on a fault.
+// computed fields in their order, then every line with a non-zero amount. False, with the reason and no lines, on a fault.
 bool HizliFisSatirlariniHesapla(const THizliFisSablonu &sablon, const QHash<QString, Currency> &girilenler,
                                 QList<TEntegrasyonFisMaddesi> &satirlar, QString &hata);
 

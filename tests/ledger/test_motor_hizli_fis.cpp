@@ -133,6 +133,38 @@ TEST(HizliFisSablonu, TurnsTheTypedAmountIntoNetVatAndGrossLines)
     ASSERT_TRUE(HizliFisSatirlariniHesapla(kdvliFatura(), {{u"NET"_s, para(500'0000)}, {u"ORAN"_s, Currency()}},
                                            satirlar, hata));
     EXPECT_EQ(satirMetinleri(satirlar), (QStringList{u"153 01 5000000 0"_s, u"320 01 0 5000000"_s}));
+
+    // a default reads the fields before it
+    THizliFisSablonu s = kdvliFatura();
+    s.Alanlar[1].VarsayilanDeger = u"NET / 50"_s;
+    ASSERT_TRUE(HizliFisSatirlariniHesapla(s, {{u"NET"_s, Currency::Tamsayi(500)}}, satirlar, hata))
+        << hata.toStdString();
+    EXPECT_EQ(satirMetinleri(satirlar),
+              (QStringList{u"153 01 5000000 0"_s, u"191 01 500000 0"_s, u"320 01 0 5500000"_s}));
+}
+
+TEST(HizliFisSablonu, AFieldOrLineThatCannotBeComputedGivesNoLines)
+{
+    struct
+    {
+        std::function<void(THizliFisSablonu &)> Degistir;
+        const char *Hata;
+    } const durumlar[] = {
+        {[](THizliFisSablonu &s) { s.Alanlar[2].Formul = u"NET / ORAN"_s; },
+         "KDV alanı hesaplanamadı: 5. karakterde sıfıra bölme."},
+        {[](THizliFisSablonu &s) { s.Satirlar[1].Borc = u"KDV / ORAN"_s; },
+         "2. satırın borç formülü hesaplanamadı: 5. karakterde sıfıra bölme."},
+    };
+    for (const auto &d : durumlar) {
+        THizliFisSablonu s = kdvliFatura();
+        d.Degistir(s);
+        QList<TEntegrasyonFisMaddesi> satirlar{TEntegrasyonFisMaddesi{}};
+        QString hata;
+        EXPECT_FALSE(HizliFisSatirlariniHesapla(s, {{u"NET"_s, Currency::Tamsayi(100)}, {u"ORAN"_s, Currency()}},
+                                                satirlar, hata));
+        EXPECT_EQ(hata, QString::fromUtf8(d.Hata));
+        EXPECT_TRUE(satirlar.isEmpty());
+    }
 }
 
 TEST(HizliFisSablonu, NamesTheFieldOrLineOfABadFormula)
@@ -153,6 +185,8 @@ TEST(HizliFisSablonu, NamesTheFieldOrLineOfABadFormula)
          "1. satırın borç formülü hatalı: 1. karakterde hata: \"MATRAH\" adlı alan tanımlı değil."},
         {[](THizliFisSablonu &s) { s.Alanlar[1].VarsayilanDeger = u"%20"_s; },
          "ORAN alanının varsayılan değeri hatalı: 1. karakterde hata: sayı, alan adı ya da '(' bekleniyor."},
+        {[](THizliFisSablonu &s) { s.Alanlar[1].VarsayilanDeger = u"KDV * 2"_s; },
+         "ORAN alanının varsayılan değeri hatalı: 1. karakterde hata: \"KDV\" adlı alan tanımlı değil."},
         {[](THizliFisSablonu &s) { s.Alanlar[3].Ad = u"net"_s; }, "\"net\" adlı alan iki kez tanımlanmış."},
         {[](THizliFisSablonu &s) { s.Alanlar[0].Ad = u"1NET"_s; },
          "\"1NET\" alan adı olamaz: harfle başlamalı, harf, rakam ve _ dışında karakter içermemelidir."},
