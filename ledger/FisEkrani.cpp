@@ -11,14 +11,19 @@
 #include "framework/VelnaForm.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/HesapSihirbazi.h"
+#include "ledger/HizliFisEkrani.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
 
+#include "database/FbHata.h"
+#include "framework/MesajKutusu.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
 
 using namespace FisOrtak;
 
@@ -96,6 +101,7 @@ TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip)
     lblBorcToplami = ui->lblBorcToplami;
     lblAlacakToplami = ui->lblAlacakToplami;
     lblFark = ui->lblFark;
+    btnHizliFis = ui->btnHizliFis;
     for (int t = 0; t <= 4; ++t)
         cbFisTuru->addItem(MuhasebeFisTuruAdi(t), int(eftMahsup) + t);
     TFisHesapPlani plan = FisHesapPlaniBagla<TMuhasebeHesapPlaniHesapSihirbazi>(MuhasebeHesapPlani);
@@ -107,6 +113,22 @@ TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip)
     Kur(MuhasebeFisSutunlari(), plan, lblYevmiyeNo, QStringLiteral("yevmiyeNo"),
         {{lblBorcToplami, ftBorc}, {lblAlacakToplami, ftAlacak}, {lblFark, ftFark}});
     connect(cbBelgeTipi, &QComboBox::currentIndexChanged, this, [this] { degisiklikOldu(); });
+    connect(btnHizliFis, &QPushButton::clicked, this, [this] { HizliFisUygula(); });
+}
+
+bool TMuhasebe_Fis::HizliFisUygula()
+{
+    THizliFisUygula soru(this);
+    try {
+        if (!soru.Hazirla() || ModalGoster(&soru) != QDialog::Accepted)
+            return false;
+    } catch (const TVeritabaniHatasi &e) {
+        MesajKutusuGoster(QStringLiteral("Hızlı fiş şablonu okunamadı : %1").arg(e.Mesaj()), QStringLiteral("DİKKAT !"),
+                          mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    }
+    SatirlariEkle(soru.Satirlar());
+    return true;
 }
 
 TMuhasebe_Fis::~TMuhasebe_Fis()

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace Ui {
 class TMuhasebe_Fis;
@@ -55,10 +56,14 @@ public:
     QLabel *lblBorcToplami = nullptr;
     QLabel *lblAlacakToplami = nullptr;
     QLabel *lblFark = nullptr;
+    QPushButton *btnHizliFis = nullptr;
 
     // Loads the voucher of that record id (or number, for id 0; FisNo four-decimal fixed point); false, after
     // telling the user, when there is none.
     Q_INVOKABLE bool FisAc(int ArananID, qint64 FisNo) { return fisAc(ArananID, FisNo); }
+    // Asks a quick-voucher template and its typed values, and adds the template's lines below the voucher's;
+    // false when nothing was added.
+    bool HizliFisUygula();
     Currency BorcToplami() const { return Satirlar->Toplam(ftBorc); }
     Currency AlacakToplami() const { return Satirlar->Toplam(ftAlacak); }
     // The recovery file of the current firm and year.

@@ -276,6 +276,21 @@ void TFisEkraniTemeli::hesapCoz(int satir)
     Satirlar->DegerAta(satir, faHesapAdi, FirmaSecili() && !kod.isEmpty() ? fPlan.HesapAdi(kod) : QString());
 }
 
+void TFisEkraniTemeli::SatirlariEkle(const QList<TEntegrasyonFisMaddesi> &maddeler)
+{
+    int satir = Satirlar->rowCount();
+    while (satir > 0 && Satirlar->SatirBos(satir - 1))
+        --satir;
+    // each write into the empty last row grows the next one
+    for (const TEntegrasyonFisMaddesi &m : maddeler) {
+        Satirlar->DegerAta(satir, faHesapKodu, m.HesapKodu);
+        hesapCoz(satir);
+        Satirlar->DegerAta(satir, faBorc, QVariant::fromValue(m.Borc));
+        Satirlar->DegerAta(satir, faAlacak, QVariant::fromValue(m.Alacak));
+        ++satir;
+    }
+}
+
 void TFisEkraniTemeli::kdvDoldur(int satir)
 {
     if (Satirlar->Sutun(faKDV) < 0)

@@ -102,6 +102,9 @@ public:
     bool KurtarmaBekliyor() const { return fKurtarmaBekliyor; }
     // Offers the recovered voucher when a recovery file exists; a damaged one is reported and set aside.
     void KurtarmaDosyasiniDenetle();
+    // Lines set by the program (a quick-voucher template's), after the last line that holds something, each
+    // account's name from the chart.
+    void SatirlariEkle(const QList<TEntegrasyonFisMaddesi> &maddeler);
 
 protected:
     struct TToplamEtiketi

@@ -24,6 +24,7 @@
 #include "ledger/FisEkrani.h"
 #include "ledger/HesapPlaniEkrani.h"
 #include "ledger/HesapTransferi.h"
+#include "ledger/HizliFisEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
 #include "opbook/IslFisEkrani.h"
@@ -286,6 +287,7 @@ void UygulamayiHazirla()
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
+    HizliFisEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
     IsletmeDefterEkranlariniKaydet();
     RaporMerkeziniKaydet();

@@ -613,6 +613,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the account transfer and the account code move of both books
         "actMuhasebe_HesapTransferi", "actMuhasebe_HesapKoduNakli", "actIsletme_HesapTransferi",
         "actIsletme_HesapKoduNakli",
+        // the quick-voucher templates
+        "actMuhasebe_HizliFisTanimlari",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
