@@ -19,6 +19,7 @@
 #include "framework/Velna.h"
 #include "ledger/BelgeTurleri.h"
 #include "ledger/CariHesaplar.h"
+#include "ledger/CekTakibi.h"
 #include "ledger/Defterler.h"
 #include "ledger/EnvanterDefteri.h"
 #include "ledger/FisEkrani.h"
@@ -282,6 +283,7 @@ void UygulamayiHazirla()
     CariEkranlariniKaydet();
     FisEkranlariniKaydet();
     MuavinMizanEkranlariniKaydet();
+    CekTakibiEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     DefterEkranlariniKaydet();

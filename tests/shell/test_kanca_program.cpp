@@ -604,6 +604,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actBuro_CariHesaplar", "actMuhasebe_HesapPlani", "actMuhasebe_Fislistesi", "actMuhasebe_FisGirisEkrani",
         // the trial balance and the subsidiary ledger
         "actMuhasebe_Mizan", "actMuhasebe_MuavinDefter",
+        // cheque and note tracking
+        "actMuhasebe_CekTakibi", "actMuhasebe_CekveSenetTakibi",
         // the statements: balance sheet, income statement and the closing of the income accounts
         "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
         // the books
