@@ -25,7 +25,9 @@
 #include "ledger/HesapPlaniEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
+#include "ledger/YevmiyeNumaralandirma.h"
 #include "opbook/IslFisEkrani.h"
+#include "opbook/IslFisNumaralandirma.h"
 #include "opbook/IslMuavin.h"
 #include "rates/Form_DovizKurlari.h"
 #include "shell/AnaSayfa.h"
@@ -281,10 +283,12 @@ void UygulamayiHazirla()
     FisEkranlariniKaydet();
     MuavinMizanEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
+    YevmiyeNumaralandirmaEkraniniKaydet();
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
+    IsletmeFisNumaralandirmaEkraniniKaydet();
     IsletmeDefterEkranlariniKaydet();
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
