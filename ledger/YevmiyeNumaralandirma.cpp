@@ -234,8 +234,12 @@ bool TFisNumaralandirmaEkrani::Numaralandir()
         MesajKutusuGoster(r.Hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }
-    ui->lblSonuc->setText(
-        QStringLiteral("%1 madde numaralandırıldı; %2 maddenin numarası değişti.").arg(r.MaddeSayisi).arg(r.Degisen));
+    QString sonuc =
+        QStringLiteral("%1 madde numaralandırıldı; %2 maddenin numarası değişti.").arg(r.MaddeSayisi).arg(r.Degisen);
+    // the way back is the copy: the user is told where it is
+    if (!r.YedekDosyasi.isEmpty())
+        sonuc += QStringLiteral("\nÖnceki numaraların firma yedeği: ") + QDir::toNativeSeparators(r.YedekDosyasi);
+    ui->lblSonuc->setText(sonuc);
     return true;
 }
 

@@ -5,7 +5,9 @@
 #include "ledger/YevmiyeNumaralandirma.h"
 #include "opbook/IslFisNumaralandirma.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
+#include "tests/support/TestVeritabani.h"
 
+#include <QFile>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -86,7 +88,18 @@ TEST_F(NumaralandirmaProgrami, EachRenumberingOpensFromItsCommandAsksAndNumbersT
         EXPECT_EQ(program->mesajlar, QStringList{QString::fromUtf8(d.soru)});
         for (const char *tablo : {d.liste, d.satirlar})
             EXPECT_EQ(numaralar(tablo, d.alan, d.firma), u"1,2,3"_s) << tablo;
-        EXPECT_EQ(ekran->SonucMetni(), u"3 madde numaralandırıldı; 3 maddenin numarası değişti."_s);
+        const QStringList sonuc = ekran->SonucMetni().split(u'\n');
+        ASSERT_EQ(sonuc.size(), 2) << ekran->SonucMetni().toStdString();
+        EXPECT_EQ(sonuc[0], u"3 madde numaralandırıldı; 3 maddenin numarası değişti."_s);
+        // the copy named is the one taken, holding the numbers as they were
+        const QString yedek = sonuc[1].mid(sonuc[1].indexOf(u": "_s) + 2);
+        EXPECT_TRUE(sonuc[1].startsWith(u"Önceki numaraların firma yedeği: "_s)) << sonuc[1].toStdString();
+        ASSERT_TRUE(QFile::exists(yedek)) << yedek.toStdString();
+        EXPECT_EQ(DosyadanTek(TestBaglantiAdi(yedek),
+                              u"SELECT LIST(%1, ',') FROM (SELECT %1 FROM %2 ORDER BY TARIH, FIS_NO)"_s.arg(
+                                  QString::fromLatin1(d.alan), QString::fromLatin1(d.satirlar)))
+                      .toString(),
+                  u"2,3,1"_s);
         program->MesajCevabi = nullptr;
     }
 }
