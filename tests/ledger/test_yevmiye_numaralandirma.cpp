@@ -168,6 +168,18 @@ TEST_F(NumaralandirmaTesti, VouchersPostedOutOfDateOrderTakeTheirNumbersByDateFr
 {
     ASSERT_NO_FATAL_FAILURE(karisikFisler());
     ASSERT_EQ(yevmiyeNumaralari(), (QStringList{u"6/6"_s, u"2/2"_s, u"4/4"_s, u"5/5"_s, u"1/1"_s, u"3/3"_s}));
+    // a voucher of the same date and number in another firm and in the year before keeps its number
+    for (const char *kapsam : {"2024, 'N2'", "2023, 'N1'"})
+        for (const char *tablo : {"PEL_MUH_FIS_LISTESI", "PEL_MUH_FIS"})
+            Calistir(u"INSERT INTO %1 (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO) VALUES (%2, '2024-01-02', 6, 77)"_s
+                         .arg(QString::fromLatin1(tablo), QString::fromLatin1(kapsam)));
+    const auto digerleri = [this] {
+        return Tek(u"SELECT LIST(YEVMIYE_NO) FROM (SELECT YEVMIYE_NO FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU<>'N1' "
+                   "OR YIL<>2024 UNION ALL SELECT YEVMIYE_NO FROM PEL_MUH_FIS WHERE FIRMA_KODU<>'N1' OR YIL<>2024)"_s,
+                   true)
+            .toString();
+    };
+    ASSERT_EQ(digerleri(), u"77,77,77,77"_s);
     const TBasilan once = yevmiyeDefteri();
     EXPECT_TRUE(once.Metin.contains(kSirasizNotu)) << once.Metin.toStdString();
     EXPECT_EQ(once.Numaralar, sirali(1, 6));
@@ -192,6 +204,7 @@ TEST_F(NumaralandirmaTesti, VouchersPostedOutOfDateOrderTakeTheirNumbersByDateFr
         std::sort(tarihler.begin(), tarihler.end());
         EXPECT_EQ(sonra.Tarihler, tarihler);
     }
+    EXPECT_EQ(digerleri(), u"77,77,77,77"_s);
     // the copy of the second run holds the numbers the first one gave
     EXPECT_EQ(
         DosyadanTek(TestBaglantiAdi(yedek()), u"SELECT MIN(YEVMIYE_NO), MAX(YEVMIYE_NO) FROM PEL_MUH_FIS"_s).toInt(),
