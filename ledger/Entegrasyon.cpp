@@ -1585,3 +1585,31 @@ int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
         throw;
     }
 }
+
+void FisSiraNumaralariniYaz(TVeritabani &vt, TTransaction &t, TEntegrasyonDefterTipi defter, const QString &firmaKodu,
+                            qint32 yil, int fisTuru, const QList<TFisSiraNumarasi> &numaralar)
+{
+    const bool muhasebe = defter != edtIsletme;
+    const QString kosul = QStringLiteral(" WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND TARIH=:TARIH AND FIS_NO=:FISNO") +
+                          (muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR"));
+    const QStringList sorgular =
+        muhasebe ? QStringList{QStringLiteral("UPDATE PEL_MUH_FIS_LISTESI SET YEVMIYE_NO=:YENI_NO") + kosul,
+                               QStringLiteral("UPDATE PEL_MUH_FIS SET YEVMIYE_NO=:YENI_NO") + kosul}
+                 : QStringList{QStringLiteral("UPDATE PEL_ISL_FIS_LISTESI SET SIRALI_FIS_NO=:YENI_NO") + kosul,
+                               QStringLiteral("UPDATE PEL_ISL_FIS SET SIRALI_FIS_NO=:YENI_NO") + kosul};
+    for (const QString &sql : sorgular) {
+        TSorgu s(&vt, &t);
+        s.SetSQL(sql);
+        for (const TFisSiraNumarasi &n : numaralar) {
+            s.ParamByName("YENI_NO").SetValue(n.SiraNo);
+            s.ParamByName("FIRMA").SetValue(firmaKodu);
+            s.ParamByName("YIL").SetValue(yil);
+            s.ParamByName("TARIH").SetValue(n.Tarih);
+            s.ParamByName("FISNO").SetValue(para(n.FisNo));
+            if (!muhasebe)
+                s.ParamByName("TUR").SetValue(fisTuru);
+            s.ExecQuery();
+            s.Close();
+        }
+    }
+}

@@ -296,3 +296,17 @@ int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil);
 // the firm and year with an integration number and no withholding takes the withholding of its withholding record
 // (0 when there is none), and the headers' totals follow. One transaction; the number of lines changed.
 int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil);
+
+// A voucher of a book's numbered series, by its date and number, and the journal (ledger) or sequence
+// (single-entry) number it is to carry.
+struct TFisSiraNumarasi
+{
+    QDate Tarih;
+    Currency FisNo;
+    qint32 SiraNo = 0;
+};
+// The renumbering of a series: each voucher, its header and its lines, takes its new number inside the caller's
+// transaction; in the single-entry book the vouchers of the side fisTuru (0 expense, 1 income). Database errors
+// reach the caller.
+void FisSiraNumaralariniYaz(TVeritabani &vt, TTransaction &t, TEntegrasyonDefterTipi defter, const QString &firmaKodu,
+                            qint32 yil, int fisTuru, const QList<TFisSiraNumarasi> &numaralar);

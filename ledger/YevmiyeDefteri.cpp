@@ -168,6 +168,9 @@ QHash<QString, QString> hesapAdlari(const TDefterSecenekleri &s, bool yalnizKebi
     return adlar;
 }
 
+const QStringList kSirasizNumaralar = {QStringLiteral("Kayıtlı yevmiye numaraları tarih sırasında değil;"),
+                                       QStringLiteral("maddeler ilk numaradan tarih sırasıyla verilmiştir.")};
+
 // A voucher of the year: its date and its fixed-point number.
 using TMaddeAnahtari = QPair<QDate, Currency>;
 
@@ -180,9 +183,49 @@ qint64 maddeNumarasi(qint64 &Son, qint64 Kayitli)
     return no;
 }
 
+// How the journal numbers stored on the year's vouchers stand against the book's order and its first number.
+enum class TKayitliNumaralar {
+    // rising with date, then voucher number, from the first number on: the books keep them
+    Gecerli,
+    // given from below the certified first number (before the certified book was recorded)
+    IlkNumaradanOnce,
+    // not rising in that order
+    Sirasiz,
+};
+
+TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s)
+{
+    const qint64 ilk = std::max(TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil), 1);
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT MIN(CASE WHEN YEVMIYE_NO>0 THEN YEVMIYE_NO END), MAX(YEVMIYE_NO) FROM PEL_MUH_FIS "
+                          "WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"));
+    kapsam(r, s);
+    r.Execute();
+    std::vector<std::pair<qint64, qint64>> maddeler;
+    bool ilkNumaradanOnce = false;
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const auto &m = maddeler.emplace_back(DegeriBuyukTamsayiyaCevir(q->Value(0)),
+                                              std::max<qint64>(DegeriBuyukTamsayiyaCevir(q->Value(1)), 0));
+        ilkNumaradanOnce = ilkNumaradanOnce || (m.second > 0 && m.first < ilk);
+    }
+    // the numbers the book would print, the unnumbered entries counting on: each above the one before, and the
+    // lines of an entry agreeing
+    qint64 son = (ilkNumaradanOnce ? 1 : ilk) - 1, onceki = son;
+    for (const auto &[enKucuk, enBuyuk] : maddeler) {
+        if (enBuyuk > 0 && enKucuk != enBuyuk)
+            return TKayitliNumaralar::Sirasiz;
+        const qint64 no = maddeNumarasi(son, enBuyuk);
+        if (no <= onceki)
+            return TKayitliNumaralar::Sirasiz;
+        onceki = no;
+    }
+    return ilkNumaradanOnce ? TKayitliNumaralar::IlkNumaradanOnce : TKayitliNumaralar::Gecerli;
+}
+
 // The vouchers of the year in their order, before the date when it is given: their date, number and journal
-// number to the receiver; gives the highest journal number so far.
-qint64 maddeleriSay(const TDefterSecenekleri &s, const QDate &once,
+// number to the receiver; gives the highest journal number so far. Yoksay sets the stored numbers aside: every entry
+// then counts on from the first number.
+qint64 maddeleriSay(const TDefterSecenekleri &s, const QDate &once, bool yoksay,
                     const std::function<void(const TMaddeAnahtari &, qint64)> &madde = {})
 {
     const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
@@ -198,7 +241,7 @@ qint64 maddeleriSay(const TDefterSecenekleri &s, const QDate &once,
         r.ParamByName(QStringLiteral("TARIH1")).SetValue(once);
     r.Execute();
     for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const qint64 no = maddeNumarasi(son, DegeriBuyukTamsayiyaCevir(q->Value(2)));
+        const qint64 no = maddeNumarasi(son, yoksay ? 0 : DegeriBuyukTamsayiyaCevir(q->Value(2)));
         if (madde)
             madde({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))}, no);
     }
@@ -209,7 +252,8 @@ qint64 maddeleriSay(const TDefterSecenekleri &s, const QDate &once,
 QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
 {
     QMap<TMaddeAnahtari, qint64> numaralar;
-    maddeleriSay(s, QDate(), [&](const TMaddeAnahtari &m, qint64 no) { numaralar.insert(m, no); });
+    maddeleriSay(s, QDate(), kayitliNumaralar(s) != TKayitliNumaralar::Gecerli,
+                 [&](const TMaddeAnahtari &m, qint64 no) { numaralar.insert(m, no); });
     return numaralar;
 }
 
@@ -269,7 +313,9 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
     const QHash<QString, QString> adlar = hesapAdlari(s);
     // the vouchers of the range take their numbers as they come, counting on from those before it: no voucher of
     // the year is held
-    const qint64 oncekiSon = maddeleriSay(s, s.BaslangicTarihi);
+    const TKayitliNumaralar kayitli = kayitliNumaralar(s);
+    const bool yoksay = kayitli != TKayitliNumaralar::Gecerli;
+    const qint64 oncekiSon = maddeleriSay(s, s.BaslangicTarihi, yoksay);
 
     const auto uret = [&](const TSatirAlici &al) {
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
@@ -284,13 +330,21 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
         // a voucher's lines wait for its header, whose number the highest of theirs gives
         TMaddeAnahtari anahtar{QDate(), Currency::Tamsayi(-1)};
         std::vector<TDefterSatiri> fis;
-        qint64 kayitli = 0;
+        qint64 kayitliNo = 0;
         TDefterSatiri b;
         b.Tur = TDefterSatiri::Baslik;
+        // the note opens the book, above its first entry
+        bool notYazilacak = kayitli == TKayitliNumaralar::Sirasiz;
         const auto fisiVer = [&] {
             if (fis.empty())
                 return true;
-            b.Metin[0] = QString::number(maddeNumarasi(son, kayitli));
+            for (; notYazilacak; notYazilacak = false)
+                for (const QString &m : kSirasizNumaralar) {
+                    b.Metin[3] = m;
+                    if (!al(b))
+                        return false;
+                }
+            b.Metin[0] = QString::number(maddeNumarasi(son, yoksay ? 0 : kayitliNo));
             b.Metin[1] = anahtar.first.toString(QStringLiteral("dd.MM.yyyy"));
             b.Metin[3] = QStringLiteral("Fiş No: %1").arg(NumaraMetni(anahtar.second));
             if (!al(b))
@@ -307,9 +361,9 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
                 if (!fisiVer())
                     return;
                 anahtar = satirin;
-                kayitli = 0;
+                kayitliNo = 0;
             }
-            kayitli = std::max(kayitli, DegeriBuyukTamsayiyaCevir(q->Value(6)));
+            kayitliNo = std::max(kayitliNo, DegeriBuyukTamsayiyaCevir(q->Value(6)));
             TDefterSatiri &h = fis.emplace_back();
             h.Metin[2] = q->Value(2).toString().trimmed();
             const QString aciklama = satirAciklamasi(q->Value(3).toString());

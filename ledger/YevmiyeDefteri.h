@@ -32,7 +32,9 @@ bool DefterAraligiHazirla(TDefterSecenekleri &Secenekler, QString *Hata);
 qint32 TasdikliYevmiyeBaslangici(const QString &FirmaKodu, qint32 Yil);
 
 // The journal book of the range. Entries keep the journal number the numbering gave their lines; entries not yet
-// numbered count on from the certified first number (or 1) plus the vouchers of the year before the range.
+// numbered count on from the certified first number (or 1) plus the vouchers of the year before the range. Stored
+// numbers that would not rise in date order, or that start below the certified first number, are set aside: every
+// entry then counts from the first number, and a book whose stored numbers are out of order says so at its top.
 // False with a Turkish message for a bad range; a range without postings gives a book with the message line.
 bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
 

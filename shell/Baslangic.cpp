@@ -28,7 +28,9 @@
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
+#include "ledger/YevmiyeNumaralandirma.h"
 #include "opbook/IslFisEkrani.h"
+#include "opbook/IslFisNumaralandirma.h"
 #include "opbook/IslMuavin.h"
 #include "rates/Form_DovizKurlari.h"
 #include "shell/AnaSayfa.h"
@@ -286,11 +288,13 @@ void UygulamayiHazirla()
     CekTakibiEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
+    YevmiyeNumaralandirmaEkraniniKaydet();
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
     HizliFisEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
+    IsletmeFisNumaralandirmaEkraniniKaydet();
     IsletmeDefterEkranlariniKaydet();
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();

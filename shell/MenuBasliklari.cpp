@@ -104,7 +104,7 @@ const TMenuBasligi MenuBasliklari[] = {
     {"actMuhasebe_HesapKoduNakli", "Hesap Kodu Nakli"},
     {"actMuhasebe_Fislistesi", "Fiş Listesi"},
     {"actMuhasebe_FisGirisEkrani", "Fiş Giriş Ekranı"},
-    {"actMuhasebe_YevmiyeMaddeleriNumaralandir", "Yevmiye Maddelerini Numaralandır"},
+    {"actMuhasebe_YevmiyeMaddeleriNumaralandir", "Yevmiye Maddeleri Numaralandır"},
     {"actMuhasebe_AylikKDVKapanisi", "Aylık KDV Kapanışı"},
     {"Action1", "KDV Kontrol Raporu"},
     {"actMuhasebe_SatilanMalinMaliyeti", "Satılan Malın Maliyeti"},

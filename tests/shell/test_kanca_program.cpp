@@ -610,6 +610,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
         // the books
         "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
+        // the renumbering of the journal and of the operating book's vouchers
+        "actMuhasebe_YevmiyeMaddeleriNumaralandir", "actIsletme_FisleriYenidenNumaralandir",
         // the ledger's rest: the document kinds and the inventory book
         "actMuhasebe_BelgeTurleri", "ActMuhasebe_EnvanterDefteri",
         // the account transfer and the account code move of both books
