@@ -17,6 +17,7 @@
 #include "framework/Servisler.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
+#include "ledger/BankaAktarimi.h"
 #include "ledger/BelgeTurleri.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/Defterler.h"
@@ -281,6 +282,7 @@ void UygulamayiHazirla()
     FisEkranlariniKaydet();
     MuavinMizanEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
+    BankaAktarimEkraniniKaydet();
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();

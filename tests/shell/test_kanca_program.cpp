@@ -610,6 +610,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
         // the ledger's rest: the document kinds and the inventory book
         "actMuhasebe_BelgeTurleri", "ActMuhasebe_EnvanterDefteri",
+        // the bank statement import
+        "actMuhasebe_ExcelBankaAktar",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
