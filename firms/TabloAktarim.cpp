@@ -568,7 +568,7 @@ bool TAktarimDenetimi::Hazirla(const TSablonKaydi &sablon, const QString &firmaK
         return false;
     }
     if (!tur->Tablo) {
-        hatalar << QStringLiteral("%1 şablonu bir tabloya aktarılamaz.").arg(QString::fromUtf8(tur->Adi));
+        hatalar << QStringLiteral("Banka ekstresi şablonları \"Excel'den Banka Aktar\" ekranından aktarılır.");
         return false;
     }
     if (!tasarim) {

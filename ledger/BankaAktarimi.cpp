@@ -415,6 +415,11 @@ TMuhasebe_ExcelBankaAktar::TMuhasebe_ExcelBankaAktar(QWidget *parent)
     connect(ui->btnDosya, &QPushButton::clicked, this, [this] { dosyaSec(); });
     connect(ui->btnAktar, &QPushButton::clicked, this, [this] { Aktar(); });
     VelnaForm1->Islemler()->IceAktar->OnGerceklestir = [this] { Aktar(); };
+    // templates made meanwhile in the template screen
+    VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] {
+        SablonlariYukle();
+        KurallariYukle();
+    };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { KurallariYukle(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { KurallariYukle(); };
 

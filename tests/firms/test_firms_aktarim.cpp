@@ -73,7 +73,6 @@ QByteArray satirIciHucre(const QByteArray &ref, const QByteArray &metin)
     return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + metin + "</t></is></c>";
 }
 
-
 TSablonKaydi sablon(int islemTuru, const QStringList &sutunlar, int ilkSatir = 2, QChar ondalik = u',')
 {
     TSablonKaydi s;
@@ -544,6 +543,9 @@ TEST_F(AktarimTesti, ATemplateThatCannotImportSaysSoBeforeReadingRows)
         QString hata;
     } durumlar[] = {
         {sablon(99, {u"A"_s}), u"Şablonun işlem türü (99) tanınmıyor."_s},
+        // a bank statement becomes a voucher, not rows of a table
+        {sablon(6, {u"A"_s, u"B"_s, {}, {}, u"C"_s}),
+         u"Banka ekstresi şablonları \"Excel'den Banka Aktar\" ekranından aktarılır."_s},
         {sablon(4, {u"A"_s}), u"Şablonda Ürün Adı alanının sütunu belirtilmemiş."_s},
         {sablon(4, {u"A"_s, u"B+"_s}), u"Şablonda Ürün Adı alanının sütunu (\"B+\") geçersiz."_s},
         {sablon(4, {u"A"_s, u"B"_s}, 5), u"Dosyada 5. satırdan sonra aktarılacak satır yok."_s},

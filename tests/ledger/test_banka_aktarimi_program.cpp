@@ -84,6 +84,15 @@ TEST_F(BankaAktarimProgrami, TheCommandsScreenPostsAStatementOfThreeRowsAsOneVou
     program->MesajCevabi = [](const QString &) { return dgHayir; };
     m().AksiyonTetiklendi(aksiyon("actIslemler_IceAktar"));
     EXPECT_EQ(fisSayisi(), 1);
+
+    // a template made meanwhile is listed once the screen is prepared again, the one chosen kept
+    calistir(u"INSERT INTO GNL_AKTARIM_SABLONLARI (KODU, ISLEM_TURU, SABLON_ADI, DOSYA_TURU, BASLANGIC_SATIR_NO, "
+             "E01D, E02D, E05D) VALUES ('AB', %1, 'Akbank', 0, 2, 'A', 'B', 'C')"_s.arg(kBankaEkstresiIslemTuru));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    auto *sablonlar = ekran->findChild<QComboBox *>(u"cbSablon"_s);
+    ASSERT_EQ(sablonlar->count(), 2);
+    EXPECT_EQ(sablonlar->itemText(0), u"AB - Akbank"_s);
+    EXPECT_EQ(sablonlar->currentText(), u"ZB - Ziraat Ekstresi"_s);
 }
 
 TEST_F(BankaAktarimProgrami, AStatementWithABadRowIsRefusedWithTheRowNamed)
