@@ -61,8 +61,10 @@ struct TBankaAktarimSonucu
     QString Mesaj() const;
 };
 
-// Reads the file and checks every row (date inside the year, text, one amount, a rule whose account is in the
-// chart), writing nothing; Basarili when every row is good and there is at least one.
+// Reads the file and checks every row (a date inside the year and after the firm's lock date, a text, one amount,
+// a rule whose account is a detail account of the chart), writing nothing; Basarili when every row is good and
+// there is at least one. The voucher is dated by its last row, each line keeping its row's date as its document
+// date.
 TBankaAktarimSonucu BankaEkstresiniOku(const TSablonKaydi &sablon, const QString &yol, const QString &firmaKodu,
                                        int yil, const QString &bankaHesabi);
 // The same check, then the voucher's own check; only when both pass a copy of the firm's year is written to
