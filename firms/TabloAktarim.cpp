@@ -98,6 +98,16 @@ const QList<TAktarimTuru> &turler()
           {"TCMB_EFEKTIF_SATIS", "TCMB Efektif Satış"}},
          false,
          "TARIH"},
+        // read by the bank statement import into a voucher, not into a table
+        {6,
+         "Banka Ekstresi",
+         nullptr,
+         {},
+         {{"TARIH", "Tarih", true},
+          {"ACIKLAMA", "Açıklama", true},
+          {"GIREN", "Giren Tutar"},
+          {"CIKAN", "Çıkan Tutar"},
+          {"TUTAR", "Tutar (+ Giren / - Çıkan)"}}},
     };
     return liste;
 }
@@ -371,6 +381,31 @@ QString anahtarMetni(const QVariant &v)
 
 } // namespace
 
+bool AktarimTarihiOku(const QVariant &hucre, const QString &baslik, QDate &tarih, QString &neden)
+{
+    TAlanKurali k;
+    k.Baslik = baslik;
+    k.Zorunlu = true;
+    k.Tur = dtTarih;
+    QVariant d;
+    if (!hucreyiCevir(hucre, k, u',', d, neden))
+        return false;
+    tarih = d.toDate();
+    return true;
+}
+
+bool AktarimTutariOku(const QVariant &hucre, const QString &baslik, QChar ondalik, Currency &tutar, QString &neden)
+{
+    TAlanKurali k;
+    k.Baslik = baslik;
+    k.Tur = dtPara;
+    QVariant d;
+    if (!hucreyiCevir(hucre, k, ondalik.isNull() ? QChar(u',') : ondalik, d, neden))
+        return false;
+    tutar = d.isValid() ? d.value<Currency>() : Currency();
+    return true;
+}
+
 const QList<TAktarimTuru> &AktarimTurleri()
 {
     return turler();
@@ -530,6 +565,10 @@ bool TAktarimDenetimi::Hazirla(const TSablonKaydi &sablon, const QString &firmaK
     const TAktarimTuru *tur = AktarimTuruBul(sablon.ISLEM_TURU);
     if (!tur) {
         hatalar << QStringLiteral("Şablonun işlem türü (%1) tanınmıyor.").arg(sablon.ISLEM_TURU);
+        return false;
+    }
+    if (!tur->Tablo) {
+        hatalar << QStringLiteral("Banka ekstresi şablonları \"Excel'den Banka Aktar\" ekranından aktarılır.");
         return false;
     }
     if (!tasarim) {

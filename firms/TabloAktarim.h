@@ -11,6 +11,8 @@
 
 struct TSablonKaydi;
 class TVeriTAsarimi;
+class Currency;
+class QDate;
 
 // Imports of spreadsheet and text files by a transfer template: the kinds of import and the table and fields each
 // fills, the reading of a file into cells, and the import itself, which checks every row before it writes any.
@@ -62,6 +64,11 @@ using TSatirAlici = std::function<bool(int satir, QList<QVariant> &hucreler)>;
 bool TabloDosyasiOku(const QString &yol, TTabloVerisi &veri, QString &hata);
 // The same rows handed to the receiver one by one as they are read, none held.
 bool TabloDosyasiOku(const QString &yol, const TSatirAlici &al, QString &hata);
+
+// A cell read as an import reads a date (required) or an amount (an empty cell is 0; a text in the decimal mark
+// given); false with the reason, which names the field by its caption.
+bool AktarimTarihiOku(const QVariant &hucre, const QString &baslik, QDate &tarih, QString &neden);
+bool AktarimTutariOku(const QVariant &hucre, const QString &baslik, QChar ondalik, Currency &tutar, QString &neden);
 
 // The spreadsheet name of a column from 1: 1 "A", 27 "AA".
 QString SutunAdi(int sutun);

@@ -17,6 +17,7 @@
 #include "framework/Servisler.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
+#include "ledger/BankaAktarimi.h"
 #include "ledger/BelgeTurleri.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CekTakibi.h"
@@ -289,6 +290,7 @@ void UygulamayiHazirla()
     MaliTabloEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();
+    BankaAktarimEkraniniKaydet();
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();

@@ -619,6 +619,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actIsletme_HesapKoduNakli",
         // the quick-voucher templates
         "actMuhasebe_HizliFisTanimlari",
+        // the bank statement import
+        "actMuhasebe_ExcelBankaAktar",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
