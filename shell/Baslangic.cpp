@@ -23,6 +23,7 @@
 #include "ledger/EnvanterDefteri.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/HesapPlaniEkrani.h"
+#include "ledger/BilancoKapanisi.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
 #include "opbook/IslFisEkrani.h"
@@ -281,6 +282,7 @@ void UygulamayiHazirla()
     FisEkranlariniKaydet();
     MuavinMizanEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
+    BilancoKapanisiEkraniniKaydet();
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();

@@ -606,6 +606,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_Mizan", "actMuhasebe_MuavinDefter",
         // the statements: balance sheet, income statement and the closing of the income accounts
         "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
+        "actMuhasebe_BilancoKapanisi",
         // the books
         "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
         // the ledger's rest: the document kinds and the inventory book
