@@ -5,12 +5,15 @@
 #include "database/Firma.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/MaliTablolar.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,18 @@ protected:
         fis(kod, "2024-09-01", 0, {{"100 01", 180000, 0}, {"120 01", 0, 180000}});
     }
 
+    // Every code of the statement with a value: "code value", in chart order.
+    static QStringList tablo(const std::unique_ptr<TMuhasebeHesapPlani> &plan)
+    {
+        QStringList s;
+        for (int i = 0; i < plan->Count(); ++i)
+            if (const TMuhasebeHesapKodu *h = plan->GetItem(i); h->TabloDegeri != Currency())
+                s << u"%1 %2"_s.arg(h->fHesapKodu).arg(h->TabloDegeri.Ondalik());
+        return s;
+    }
+    QStringList bilanco() { return tablo(BilancoHesapPlaniHazirla(u"K1"_s, 2024, QDate(), QDate())); }
+    QStringList gelirTablosu() { return tablo(GelirTablosuHesapPlaniHazirla(u"K1"_s, 2024, false, QDate(), QDate())); }
+
     // The lines of the firm and year's vouchers under the special code: "account debit credit kind".
     QStringList satirlar(const QString &firma, int yil, int ozelKod)
     {
@@ -145,9 +160,15 @@ const QStringList kAcilis = {u"100 01 230000 0 3"_s, u"120 01 120000 0 3"_s, u"1
 TEST_F(BilancoKapanisiMotoru, TheHandComputedYearClosesToZeroAndOpensTheNextYearReversed)
 {
     kapanacakFirma();
+    const QStringList bilancoOnce = bilanco(), gelirTablosuOnce = gelirTablosu();
+    ASSERT_FALSE(bilancoOnce.isEmpty());
+    ASSERT_FALSE(gelirTablosuOnce.isEmpty());
     const int yedekler = yedekSayisi();
     QString hata, yedek;
     ASSERT_TRUE(BilancoKapanisiYap(u"K1"_s, 2024, QDate(), tl(25000), hata, &yedek)) << hata.toStdString();
+    // the statements leave the closing out: the year's figures stand as they were
+    EXPECT_EQ(bilanco(), bilancoOnce);
+    EXPECT_EQ(gelirTablosu(), gelirTablosuOnce);
     EXPECT_TRUE(QFile::exists(yedek)) << yedek.toStdString();
     EXPECT_EQ(yedekSayisi(), yedekler + 1);
     EXPECT_EQ(satirlar(u"K1"_s, 2024, 8), kGelirKapanisi);
@@ -184,6 +205,11 @@ TEST_F(BilancoKapanisiMotoru, TheHandComputedYearClosesToZeroAndOpensTheNextYear
     EXPECT_TRUE(YeniYilAcilisiYapilabilir(u"K1"_s, 2024));
     ASSERT_TRUE(YeniYilAcilisiniYap(u"K1"_s, 2024, hata)) << hata.toStdString();
     EXPECT_EQ(satirlar(u"K1"_s, 2025, kAcilisOzelKodu), kAcilis);
+    // 2025's balance sheet takes its previous-year figures from the opening
+    const auto yeni = BilancoHesapPlaniHazirla(u"K1"_s, 2025, QDate(), QDate());
+    EXPECT_EQ(BilancoFarki(yeni.get(), true), Currency());
+    EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"100"_s), tl(230000));
+    EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"570"_s), tl(75000));
     EXPECT_EQ(say(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='K1' AND YIL=2025 AND TARIH<>'2025-01-01'"_s),
               0);
     ASSERT_TRUE(YeniYilAcilisiniYap(u"K1"_s, 2024, hata)) << hata.toStdString();
