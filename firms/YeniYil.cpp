@@ -154,10 +154,9 @@ QString TBuro_YeniYilaDevir::Devret()
     const TFirmaEkranlariServisleri &servisler = FirmaEkranlariServisleri();
     if (servisler.YeniYilAcilisKancasi && servisler.YeniYilAcilisiVarKancasi &&
         servisler.YeniYilAcilisiVarKancasi(kod, yil) &&
-        MesajKutusuGoster(QStringLiteral("%1 yılının açılışı %2 yılının kapanışından yapılsın mı?")
-                              .arg(yil + 1)
-                              .arg(yil),
-                          QStringLiteral("ONAY"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgEvet) {
+        MesajKutusuGoster(
+            QStringLiteral("%1 yılının açılışı %2 yılının kapanışından yapılsın mı?").arg(yil + 1).arg(yil),
+            QStringLiteral("ONAY"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgEvet) {
         // the year is carried whatever the opening answers
         if (const QString acilis = servisler.YeniYilAcilisKancasi(kod, yil); !acilis.isEmpty())
             MesajKutusuGoster(acilis, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));

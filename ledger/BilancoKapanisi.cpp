@@ -122,8 +122,9 @@ void satir(TEntegrasyon &e, const TMuhasebeHesapKodu *h, const QDate &tarih, con
 QString firmaYiliniYedekle(const QString &firma, qint32 yil, QString *dosya)
 {
     QString ad = FirmaYedegiVarsayilanAdi(firma, yil);
-    ad.insert(ad.lastIndexOf(u'.'),
-              QStringLiteral("_Kapanis_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))));
+    ad.insert(
+        ad.lastIndexOf(u'.'),
+        QStringLiteral("_Kapanis_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))));
     const QString yol = QDir(FirmaYedekKlasoru()).filePath(ad);
     const TFirmaYedekSonucu y = FirmaYiliniYedekle(firma, yil, yol);
     if (!y.Tamam)
@@ -203,7 +204,7 @@ bool BilancoKapanisiYap(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih
         const auto plan = kapanisOncesiPlan(firma, Yil, tarih);
         // the result before tax: what the income accounts and 690 hold, credit less debit
         Currency kar;
-        Currency oncekiVergi; // a tax accrued on 691 during the year is closed with the one typed here
+        Currency oncekiVergi;           // a tax accrued on 691 during the year is closed with the one typed here
         QMap<QString, Currency> bakiye; // detail accounts of the balance sheet, debit less credit
         for (int i = 0; i < plan->Count(); ++i) {
             const TMuhasebeHesapKodu *h = plan->GetItem(i);
@@ -224,8 +225,8 @@ bool BilancoKapanisiYap(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih
         const TMuhasebeHesapKodu *h691 = ilkMuavin(*plan, QStringLiteral("691"));
         const TMuhasebeHesapKodu *h692 = ilkMuavin(*plan, QStringLiteral("692"));
         const TMuhasebeHesapKodu *h370 = ilkMuavin(*plan, QStringLiteral("370"));
-        const TMuhasebeHesapKodu *hSonuc = ilkMuavin(*plan, net >= Currency() ? QStringLiteral("590")
-                                                                               : QStringLiteral("591"));
+        const TMuhasebeHesapKodu *hSonuc =
+            ilkMuavin(*plan, net >= Currency() ? QStringLiteral("590") : QStringLiteral("591"));
         const QString amac = QStringLiteral("Dönem sonucunun kapanışı");
         for (const auto &[h, kod, gerekli] :
              {std::tuple{h690, u"690"_s, true}, std::tuple{h692, u"692"_s, true},
@@ -368,8 +369,8 @@ bool YeniYilAcilisiniYap(const QString &FirmaKodu, qint32 KapanisYili, QString &
         r.Execute();
         QList<std::tuple<QString, Currency, Currency>> kapanis;
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-            kapanis.append({q->Value(0).toString().trimmed(), DegeriParayaCevir(q->Value(1)),
-                            DegeriParayaCevir(q->Value(2))});
+            kapanis.append(
+                {q->Value(0).toString().trimmed(), DegeriParayaCevir(q->Value(1)), DegeriParayaCevir(q->Value(2))});
         if (kapanis.isEmpty()) {
             Hata = QStringLiteral("%1 yılının bilanço kapanış fişi yok; önce bilanço kapanışı yapılmalıdır.")
                        .arg(KapanisYili);

@@ -145,8 +145,8 @@ public:
 // the date given (31 December when null); a closing voucher made earlier is replaced. False with the reason in Hata
 // when nothing was written.
 bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata);
-// That voucher made into a new posting object and not saved, for a closing that writes it with vouchers of its own; it has no lines when no
-// income-statement account holds a balance. False with the reason in Hata when it cannot be made.
+// That voucher made into a new posting object and not saved, for a closing that writes it with vouchers of its own; it
+// has no lines when no income-statement account holds a balance. False with the reason in Hata when it cannot be made.
 bool GelirKapanisFisiHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, TEntegrasyon &Fis,
                              QString &Hata);
 

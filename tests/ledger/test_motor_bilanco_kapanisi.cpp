@@ -48,11 +48,12 @@ protected:
     // The firm's year with its main accounts and their "01" detail accounts.
     void yil(const QString &kod, int yil, const QList<const char *> &anaHesaplar, const char *modul = "MODUL_MUHASEBE")
     {
-        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, %3) VALUES (%1, '%2', '%2 Ltd', 1)"_s
-                     .arg(yil)
-                     .arg(kod, QString::fromLatin1(modul)));
-        Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (%1, '%2', 0)"_s.arg(yil).arg(
-            kod));
+        Calistir(
+            u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, %3) VALUES (%1, '%2', '%2 Ltd', 1)"_s.arg(yil)
+                .arg(kod, QString::fromLatin1(modul)));
+        Calistir(
+            u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (%1, '%2', 0)"_s.arg(yil).arg(
+                kod));
         for (const char *a : anaHesaplar) {
             const QString ana = QString::fromLatin1(a);
             Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
@@ -130,10 +131,7 @@ protected:
     {
         return say(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='%1' AND YIL=%2"_s.arg(firma).arg(yil));
     }
-    int yedekSayisi()
-    {
-        return int(QDir(FirmaYedekKlasoruYolu()).entryList({u"*.FYD"_s}, QDir::Files).size());
-    }
+    int yedekSayisi() { return int(QDir(FirmaYedekKlasoruYolu()).entryList({u"*.FYD"_s}, QDir::Files).size()); }
     static QString FirmaYedekKlasoruYolu()
     {
         return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(u"Yedekler"_s);
@@ -141,8 +139,8 @@ protected:
 };
 
 const QStringList kGelirKapanisi = {u"600 01 300000 0 4"_s, u"620 01 0 200000 4"_s, u"690 01 0 100000 4"_s};
-const QStringList kDonemSonucu = {u"370 01 0 25000 4"_s,  u"590 01 0 75000 4"_s,  u"690 01 100000 0 4"_s,
-                                  u"691 01 0 25000 4"_s,  u"691 01 25000 0 4"_s,  u"692 01 0 75000 4"_s,
+const QStringList kDonemSonucu = {u"370 01 0 25000 4"_s, u"590 01 0 75000 4"_s, u"690 01 100000 0 4"_s,
+                                  u"691 01 0 25000 4"_s, u"691 01 25000 0 4"_s, u"692 01 0 75000 4"_s,
                                   u"692 01 75000 0 4"_s};
 const QStringList kBilancoKapanisi = {u"100 01 0 230000 4"_s, u"120 01 0 120000 4"_s, u"153 01 0 50000 4"_s,
                                       u"320 01 250000 0 4"_s, u"370 01 25000 0 4"_s,  u"500 01 50000 0 4"_s,
@@ -191,9 +189,9 @@ TEST_F(BilancoKapanisiMotoru, TheHandComputedYearClosesToZeroAndOpensTheNextYear
         return s;
     };
     EXPECT_EQ(bakiyeliHesaplar(), QStringList());
-    EXPECT_EQ(bakiyeliHesaplar(true), (QStringList{u"100 01 230000"_s, u"120 01 120000"_s, u"153 01 50000"_s,
-                                                   u"320 01 -250000"_s, u"370 01 -25000"_s, u"500 01 -50000"_s,
-                                                   u"590 01 -75000"_s}));
+    EXPECT_EQ(bakiyeliHesaplar(true),
+              (QStringList{u"100 01 230000"_s, u"120 01 120000"_s, u"153 01 50000"_s, u"320 01 -250000"_s,
+                           u"370 01 -25000"_s, u"500 01 -50000"_s, u"590 01 -75000"_s}));
 
     const int fisler = fisSayisi(u"K1"_s, 2024);
     ASSERT_TRUE(BilancoKapanisiYap(u"K1"_s, 2024, QDate(2024, 12, 31), tl(25000), hata)) << hata.toStdString();
@@ -210,8 +208,7 @@ TEST_F(BilancoKapanisiMotoru, TheHandComputedYearClosesToZeroAndOpensTheNextYear
     EXPECT_EQ(BilancoFarki(yeni.get(), true), Currency());
     EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"100"_s), tl(230000));
     EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"570"_s), tl(75000));
-    EXPECT_EQ(say(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='K1' AND YIL=2025 AND TARIH<>'2025-01-01'"_s),
-              0);
+    EXPECT_EQ(say(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='K1' AND YIL=2025 AND TARIH<>'2025-01-01'"_s), 0);
     ASSERT_TRUE(YeniYilAcilisiniYap(u"K1"_s, 2024, hata)) << hata.toStdString();
     EXPECT_EQ(fisSayisi(u"K1"_s, 2025), 1);
     EXPECT_EQ(satirlar(u"K1"_s, 2025, kAcilisOzelKodu), kAcilis);
@@ -260,10 +257,12 @@ TEST_F(BilancoKapanisiMotoru, ARefusedClosingWritesNothing)
         qint64 Vergi;
         QString Hata;
     } durumlar[] = {
-        {"K3", QDate(), 0, u"Borç ve alacak toplamları denk olmayan fişler var (Fiş No: 1011); bilanço kapanışı "
-                           "yapılamaz."_s},
-        {"K4", QDate(), 0, u"Bilanço hesaplarının bakiyeleri denk değil (300,00 TL fark): yansıtılmamış maliyet "
-                           "hesaplarında veya nazım hesaplarda kapanmamış bakiye var."_s},
+        {"K3", QDate(), 0,
+         u"Borç ve alacak toplamları denk olmayan fişler var (Fiş No: 1011); bilanço kapanışı "
+         "yapılamaz."_s},
+        {"K4", QDate(), 0,
+         u"Bilanço hesaplarının bakiyeleri denk değil (300,00 TL fark): yansıtılmamış maliyet "
+         "hesaplarında veya nazım hesaplarda kapanmamış bakiye var."_s},
         {"K5", QDate(), 0, u"Dönem sonucunun kapanışı için 692 hesabının bir muavin hesabı tanımlı olmalıdır."_s},
         {"K6", QDate(), 0, u"İşletme defteri tutan firmada bilanço kapanışı yapılmaz."_s},
         {"K1", QDate(2025, 1, 1), 0, u"Kapanış fişinin tarihi çalışma yılı (2024) içinde olmalıdır."_s},
@@ -328,6 +327,8 @@ TEST_F(BilancoKapanisiMotoru, TheOpeningWantsTheNextYearAndItsClosingAndCarriesT
                                   "COALESCE(DONEM_BASI_MIKTARI,0) FROM PEL_ISL_HESAP_PLANI WHERE FIRMA_KODU='K8' AND "
                                   "YIL=2025 ORDER BY 1"_s,
                                   true))
-        stok << u"%1 %2 %3"_s.arg(r[0].toString()).arg(r[1].value<Currency>().Ondalik()).arg(r[2].value<Currency>().Ondalik());
+        stok << u"%1 %2 %3"_s.arg(r[0].toString())
+                    .arg(r[1].value<Currency>().Ondalik())
+                    .arg(r[2].value<Currency>().Ondalik());
     EXPECT_EQ(stok, (QStringList{u"KIRTASIYE 0 0"_s, u"MAL 7500 30"_s}));
 }

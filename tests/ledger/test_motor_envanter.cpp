@@ -44,8 +44,8 @@ TEST_F(EnvanterMotoru, TheBookOfTheYearsEndAndOfAChosenDay)
     // the balance sheet is closed at the year's end as well: the book shows the balances the closing took away
     Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO, TARIH, OZEL_FIS_KODU) VALUES (2024, 'EN1', 7, "
              "'2024-12-31', %1)"_s.arg(kBilancoKapanisOzelKodu));
-    for (const char *satir : {"'100 01', 0, 7000", "'120 02', 0, 300", "'320 01', 400, 0", "'500', 5000, 0",
-                              "'690 01', 1900, 0"})
+    for (const char *satir :
+         {"'100 01', 0, 7000", "'120 02', 0, 300", "'320 01', 400, 0", "'500', 5000, 0", "'690 01', 1900, 0"})
         Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, TARIH, FIS_TIPI, HESAP_KODU, BORC, ALACAK) "
                  "VALUES (2024, 'EN1', 7, '2024-12-31', 4, %1)"_s.arg(QString::fromLatin1(satir)));
     // 120 01 is settled and the income accounts are closed into 690: they stay out
