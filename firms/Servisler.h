@@ -35,6 +35,11 @@ struct TFirmaEkranlariServisleri
     // Makes the firm's year (and branch, empty for the head office) the working one with the working month, as a
     // choice in the firm list does; empty: the working firm stays as it is.
     std::function<void(const QString &FirmaKodu, int Yil, const QString &SubeKodu)> CalisilanFirmaYapKancasi;
+    // The new year's opening made from the end of the carried year, offered once "Yeni Yıla Devir" carried it; the
+    // books' own: whether the carried year has an end to open from, and the opening, whose answer is the reason
+    // nothing was made, empty when it was. Empty: no opening is offered.
+    std::function<bool(const QString &FirmaKodu, int KapanisYili)> YeniYilAcilisiVarKancasi;
+    std::function<QString(const QString &FirmaKodu, int KapanisYili)> YeniYilAcilisKancasi;
 };
 
 inline TFirmaEkranlariServisleri &FirmaEkranlariServisleri()

@@ -4,6 +4,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "firms/FirmaListesiKayitlari.h"
+#include "firms/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -146,10 +147,24 @@ QString TBuro_YeniYilaDevir::Devret()
                           QStringLiteral("ONAY"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgEvet) != dgEvet)
         return QString();
     const QString hata = YeniYilaDevret(kod, yil);
-    if (hata.isEmpty())
-        MesajKutusuGoster(QStringLiteral("%1 kodlu firma %2 yılına devredildi.").arg(kod).arg(yil + 1),
-                          QStringLiteral("BİLGİ"), mrTamam1, Dugmeler({dgTamam}));
-    return hata;
+    if (!hata.isEmpty())
+        return hata;
+    MesajKutusuGoster(QStringLiteral("%1 kodlu firma %2 yılına devredildi.").arg(kod).arg(yil + 1),
+                      QStringLiteral("BİLGİ"), mrTamam1, Dugmeler({dgTamam}));
+    const TFirmaEkranlariServisleri &servisler = FirmaEkranlariServisleri();
+    if (servisler.YeniYilAcilisKancasi && servisler.YeniYilAcilisiVarKancasi &&
+        servisler.YeniYilAcilisiVarKancasi(kod, yil) &&
+        MesajKutusuGoster(
+            QStringLiteral("%1 yılının açılışı %2 yılının kapanışından yapılsın mı?").arg(yil + 1).arg(yil),
+            QStringLiteral("ONAY"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgEvet) {
+        // the year is carried whatever the opening answers
+        if (const QString acilis = servisler.YeniYilAcilisKancasi(kod, yil); !acilis.isEmpty())
+            MesajKutusuGoster(acilis, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        else
+            MesajKutusuGoster(QStringLiteral("%1 yılının açılışı yapıldı.").arg(yil + 1), QStringLiteral("BİLGİ"),
+                              mrTamam1, Dugmeler({dgTamam}));
+    }
+    return QString();
 }
 
 void YeniYilSinifiniKaydet()

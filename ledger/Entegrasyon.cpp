@@ -1071,21 +1071,41 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
 
 bool TEntegrasyon::Kaydet()
 {
-    fHatalar.clear();
-    fKaydedilenler.clear();
-    Baglam b;
-    QList<Parca> parcalar;
-    if (!basla(b, KayitID) || !denetle(b, parcalar)) {
-        hatalariGoster();
-        return false;
+    return BirlikteKaydet({this});
+}
+
+bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
+{
+    struct THazir
+    {
+        TEntegrasyon *Fis;
+        Baglam B;
+        QList<Parca> Parcalar;
+    };
+    QList<THazir> hazir;
+    for (TEntegrasyon *f : Fisler) {
+        f->fHatalar.clear();
+        f->fKaydedilenler.clear();
     }
-    // A module's voucher without a number draws one now that it passed its checks.
-    if (Kaynak == ekModul && b.EntegreNo == Currency()) {
-        b.EntegreNo = BuroEntegreNumarasiAl(b.Vt, b.Firma, b.Yil);
-        if (b.EntegreNo < Currency()) {
-            fHatalar << QStringLiteral("-> Entegrasyon Numarası Verilemedi");
-            hatalariGoster();
+    for (TEntegrasyon *f : Fisler) {
+        THazir h{f, {}, {}};
+        if (!f->basla(h.B, f->KayitID) || !f->denetle(h.B, h.Parcalar)) {
+            f->hatalariGoster();
             return false;
+        }
+        hazir << h;
+    }
+    if (hazir.isEmpty())
+        return true;
+    // A module's voucher without a number draws one now that every voucher passed its checks.
+    for (THazir &h : hazir) {
+        if (h.Fis->Kaynak == ekModul && h.B.EntegreNo == Currency()) {
+            h.B.EntegreNo = BuroEntegreNumarasiAl(h.B.Vt, h.B.Firma, h.B.Yil);
+            if (h.B.EntegreNo < Currency()) {
+                h.Fis->fHatalar << QStringLiteral("-> Entegrasyon Numarası Verilemedi");
+                h.Fis->hatalariGoster();
+                return false;
+            }
         }
     }
 
@@ -1093,39 +1113,51 @@ bool TEntegrasyon::Kaydet()
     QElapsedTimer sure;
     sure.start();
     for (int deneme = 0;; ++deneme) {
-        QList<Parca> yazilan = parcalar;
-        TTransaction t(b.Vt, KisaYazmaParametreleri());
+        QList<QList<Parca>> yazilanlar;
+        TTransaction t(hazir.first().B.Vt, KisaYazmaParametreleri());
+        TEntegrasyon *yazan = hazir.first().Fis;
         try {
-            // A module's voucher posted earlier under the number goes; the first part keeps its numbers when
-            // there was exactly one.
-            const QList<Baglam::TKayitli> eskiler = Kaynak == ekModul && !EskiEntegreyiSilme && b.Kayitli.ID == 0
-                                                        ? b.Entegreler(t, b.EntegreNo, OzelFisKodu)
-                                                        : QList<Baglam::TKayitli>();
-            for (const auto &eski : eskiler)
-                b.Sil(t, eski.FisNo);
-            if (eskiler.size() == 1) {
-                yazilan[0].FisNo = eskiler.first().FisNo;
-                yazilan[0].SiraNo = eskiler.first().SiraNo;
-            }
-            int toplam = 0, yazildi = 0;
-            for (const Parca &p : std::as_const(yazilan))
-                toplam += int(p.Satirlar.size());
-            for (int i = 0; i < yazilan.size(); ++i) {
-                numarala(b, t, yazilan[i]);
-                yaz(b, t, yazilan[i]);
-                yazildi += int(yazilan[i].Satirlar.size());
-                if (Ilerleme)
-                    Ilerleme(yazildi, toplam);
+            for (THazir &h : hazir) {
+                yazan = h.Fis;
+                Baglam &b = h.B;
+                QList<Parca> yazilan = h.Parcalar;
+                // A module's voucher posted earlier under the number goes; the first part keeps its numbers when
+                // there was exactly one.
+                const QList<Baglam::TKayitli> eskiler =
+                    h.Fis->Kaynak == ekModul && !h.Fis->EskiEntegreyiSilme && b.Kayitli.ID == 0
+                        ? b.Entegreler(t, b.EntegreNo, h.Fis->OzelFisKodu)
+                        : QList<Baglam::TKayitli>();
+                for (const auto &eski : eskiler)
+                    b.Sil(t, eski.FisNo);
+                if (eskiler.size() == 1) {
+                    yazilan[0].FisNo = eskiler.first().FisNo;
+                    yazilan[0].SiraNo = eskiler.first().SiraNo;
+                }
+                int toplam = 0, yazildi = 0;
+                for (const Parca &p : std::as_const(yazilan))
+                    toplam += int(p.Satirlar.size());
+                for (int i = 0; i < yazilan.size(); ++i) {
+                    h.Fis->numarala(b, t, yazilan[i]);
+                    h.Fis->yaz(b, t, yazilan[i]);
+                    yazildi += int(yazilan[i].Satirlar.size());
+                    if (h.Fis->Ilerleme)
+                        h.Fis->Ilerleme(yazildi, toplam);
+                }
+                yazilanlar << yazilan;
             }
             t.Commit();
-            fKaydedilenler.clear();
-            for (const Parca &p : std::as_const(yazilan)) {
-                fKaydedilenler << TKaydedilenFis{p.KayitID, p.FisNo, p.SiraNo, p.Tarih, int(p.Satirlar.size())};
-                fOnbellek.p->YazilanSatir += p.Satirlar.size();
+            for (int i = 0; i < hazir.size(); ++i) {
+                TEntegrasyon *f = hazir[i].Fis;
+                const QList<Parca> &yazilan = yazilanlar.at(i);
+                f->fKaydedilenler.clear();
+                for (const Parca &p : yazilan) {
+                    f->fKaydedilenler << TKaydedilenFis{p.KayitID, p.FisNo, p.SiraNo, p.Tarih, int(p.Satirlar.size())};
+                    f->fOnbellek.p->YazilanSatir += p.Satirlar.size();
+                }
+                f->EntegreNo = f->Kaynak == ekModul ? hazir[i].B.EntegreNo : f->EntegreNo;
+                f->fFisNo = yazilan.first().FisNo;
+                f->fYevmiyeNo = yazilan.first().SiraNo;
             }
-            EntegreNo = Kaynak == ekModul ? b.EntegreNo : EntegreNo;
-            fFisNo = yazilan.first().FisNo;
-            fYevmiyeNo = yazilan.first().SiraNo;
             break;
         } catch (const TVeritabaniHatasi &e) {
             t.SessizGeriAl();
@@ -1134,26 +1166,28 @@ bool TEntegrasyon::Kaydet()
                 NumaraIcinBekle(deneme);
                 continue;
             }
-            fHatalar << QStringLiteral("-> Fiş Yazılamadı");
+            yazan->fHatalar << QStringLiteral("-> Fiş Yazılamadı");
             if (kilitli)
-                fHatalar << QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli. Fiş yazılmadı, "
-                                           "biraz sonra yeniden deneyin.");
-            fHatalar << e.Mesaj();
-            hatalariGoster();
+                yazan->fHatalar << QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli. Fiş "
+                                                  "yazılmadı, biraz sonra yeniden deneyin.");
+            yazan->fHatalar << e.Mesaj();
+            yazan->hatalariGoster();
             return false;
         }
     }
 
     // After a bulk posting the optimiser gets the tables' real numbers; a failure here costs only speed.
-    SorguOnbellegi &o = *fOnbellek.p;
-    if (o.YazilanSatir - o.IstatistikSatiri >= std::max(kIstatistikEsigi, o.IstatistikSatiri)) {
-        o.IstatistikSatiri = o.YazilanSatir;
-        TTransaction t(b.Vt, KisaYazmaParametreleri());
-        try {
-            IndeksIstatistikleriniYenile(*b.Vt, FisTablolari(), t);
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
+    for (const THazir &h : std::as_const(hazir)) {
+        SorguOnbellegi &o = *h.Fis->fOnbellek.p;
+        if (o.YazilanSatir - o.IstatistikSatiri >= std::max(kIstatistikEsigi, o.IstatistikSatiri)) {
+            o.IstatistikSatiri = o.YazilanSatir;
+            TTransaction t(h.B.Vt, KisaYazmaParametreleri());
+            try {
+                IndeksIstatistikleriniYenile(*h.B.Vt, FisTablolari(), t);
+                t.Commit();
+            } catch (const TVeritabaniHatasi &) {
+                t.SessizGeriAl();
+            }
         }
     }
     return true;

@@ -195,6 +195,9 @@ public:
     // posting object that has written many lines refreshes the voucher tables' index statistics as it goes (a bulk
     // posting).
     bool Kaydet();
+    // Several vouchers saved as one: each checked as Kaydet checks it, then all written in one transaction that
+    // commits once. On any fault none is written and the voucher at fault tells why in its HataMesaji.
+    static bool BirlikteKaydet(const QList<TEntegrasyon *> &Fisler);
     // Removes the voucher posted under EntegreNo and OzelFisKodu; true when there is none. Refuses when more
     // than one voucher holds the number.
     bool FisSil();

@@ -114,6 +114,8 @@ bool EnvanterDefteriYaz(const TEnvanterSecenekleri &Secenekler, TSayfaHedefi &He
     TMizanSecenekleri m;
     m.Bitis = s.Tarih;
     m.Seviye = msMuavin;
+    // the book shows the balances the year ends with, not the zeros its balance-sheet closing leaves
+    m.BilancoKapanisiHaric = true;
     const TMizan mizan = MizanHazirla(plan, m);
 
     // a main account stands with its detail accounts that hold a balance; one with nothing left out

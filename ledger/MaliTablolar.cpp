@@ -641,7 +641,7 @@ Currency oncekiKapanisNo(const QString &firmaKodu, qint32 yil)
 }
 } // namespace
 
-bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata)
+bool GelirKapanisFisiHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, TEntegrasyon &e, QString &Hata)
 {
     Hata.clear();
     const QString firma = FirmaKodu.trimmed();
@@ -666,7 +666,6 @@ bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Ta
                 QStringLiteral("Gelir hesaplarının kapanışı için 690 hesabının bir muavin hesabı tanımlı olmalıdır.");
             return false;
         }
-        TEntegrasyon e;
         e.FirmaKodu = firma;
         e.Yil = Yil;
         e.DefterTipi = edtMuhasebe;
@@ -686,22 +685,35 @@ bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Ta
                                      h->AlacakBakiye(), h->BorcBakiye());
             net += h->fAlacak - h->fBorc;
         }
-        if (e.FisMaddeleri.Count() == 0) {
-            Hata = QStringLiteral("Kapatılacak bakiyesi olan gelir tablosu hesabı yok.");
-            return false;
-        }
         if (net != Currency())
             e.FisMaddeleri.SatirEkle(karsi->fHesapKodu, karsi->fHesapAdi, tarih, QString(), QString(), aciklama,
                                      net < Currency() ? -net : Currency(), net > Currency() ? net : Currency());
-        if (!e.Kaydet()) {
-            Hata = e.HataMesaji();
-            return false;
-        }
         return true;
     } catch (const std::exception &ex) {
         Hata = QStringLiteral("Kapanış fişi oluşturulamadı : %1").arg(QString::fromUtf8(ex.what()));
         return false;
     }
+}
+
+bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata)
+{
+    TEntegrasyon e;
+    if (!GelirKapanisFisiHazirla(FirmaKodu, Yil, Tarih, e, Hata))
+        return false;
+    if (e.FisMaddeleri.Count() == 0) {
+        Hata = QStringLiteral("Kapatılacak bakiyesi olan gelir tablosu hesabı yok.");
+        return false;
+    }
+    try {
+        if (!e.Kaydet()) {
+            Hata = e.HataMesaji();
+            return false;
+        }
+    } catch (const std::exception &ex) {
+        Hata = QStringLiteral("Kapanış fişi oluşturulamadı : %1").arg(QString::fromUtf8(ex.what()));
+        return false;
+    }
+    return true;
 }
 
 TMuhasebe_GelirHesaplarininKapanisi::TMuhasebe_GelirHesaplarininKapanisi(QWidget *parent) : TPelorinForm(parent)

@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
+class TEntegrasyon;
 class TVelnaForm;
 class TvxDateEdit;
 
@@ -144,6 +145,10 @@ public:
 // the date given (31 December when null); a closing voucher made earlier is replaced. False with the reason in Hata
 // when nothing was written.
 bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata);
+// That voucher made into a new posting object and not saved, for a closing that writes it with vouchers of its own; it
+// has no lines when no income-statement account holds a balance. False with the reason in Hata when it cannot be made.
+bool GelirKapanisFisiHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, TEntegrasyon &Fis,
+                             QString &Hata);
 
 // The closing screen: the date and the command that writes the voucher.
 class TMuhasebe_GelirHesaplarininKapanisi : public TPelorinForm

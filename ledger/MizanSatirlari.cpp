@@ -43,6 +43,7 @@ TMizan MizanHazirla(TMuhasebeHesapPlani &Plan, const TMizanSecenekleri &Secenekl
     s.OlmayanKebirHesaplariniEkle = true;
     s.GosterilmeyecekFisTipleri = TMuhStdHesapPlaniGosterilmeyecekFisTipleri();
     s.GosterilmeyecekFisTipleri.KapanisFisi = Secenekler.KapanisFisleriHaric;
+    s.GosterilmeyecekFisTipleri.BilancoKapanisFisi = Secenekler.BilancoKapanisiHaric;
     Plan.Hazirla(mhaHesapAdi | mhaBakiyeler);
 
     TMizan m;

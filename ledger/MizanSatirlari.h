@@ -30,6 +30,8 @@ struct TMizanSecenekleri
     QDate Bitis;
     TMizanSeviyesi Seviye = msMuavin;
     bool KapanisFisleriHaric = false;
+    // the balance-sheet closing alone left out (the inventory book)
+    bool BilancoKapanisiHaric = false;
 };
 
 struct TMizan

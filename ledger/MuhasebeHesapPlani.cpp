@@ -445,10 +445,13 @@ void TMuhasebeHesapPlani::yukle(const QStringList &kebirHesaplari)
             b.Ekle(QStringLiteral("AND F.TARIH<=:BIT_TARIH"));
         if (s.GosterilmeyecekFisTipleri.AcilisFisi)
             b.Ekle(QStringLiteral("AND COALESCE(F.FIS_TIPI,0)<>3"));
-        if (s.GosterilmeyecekFisTipleri.KapanisFisi)
+        if (s.GosterilmeyecekFisTipleri.KapanisFisi || s.GosterilmeyecekFisTipleri.BilancoKapanisFisi)
             b.Ekle(QStringLiteral("AND NOT (COALESCE(F.FIS_TIPI,0)=4 AND EXISTS (SELECT 1 FROM PEL_MUH_FIS_LISTESI L "
                                   "WHERE L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO AND "
-                                  "L.OZEL_FIS_KODU=8))"));
+                                  "L.OZEL_FIS_KODU IN (%1)))")
+                       .arg(s.GosterilmeyecekFisTipleri.KapanisFisi
+                                ? QStringLiteral("8, %1, %2").arg(kDonemSonucuOzelKodu).arg(kBilancoKapanisOzelKodu)
+                                : QString::number(kBilancoKapanisOzelKodu)));
         b.Ekle(QStringLiteral("GROUP BY 1"));
         kapsam(b, s.fFirmaKodu, s.fYil);
         if (basVar)

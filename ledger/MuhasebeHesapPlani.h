@@ -37,11 +37,22 @@ enum TMuhStdHesapPlaniAlani { mhaHesapAdi = 1, mhaBakiyeler = 2, mhaTumAlanlar =
 // A set of TMuhStdHesapPlaniAlani bits; 0 is the empty set.
 using TMuhStdHesapPlaniAlanlari = int;
 
+// Special codes of the year-end vouchers made after the income accounts' closing (code 8): the period result and
+// the balance-sheet accounts' closing (both closing vouchers, kind 4), and the next year's opening voucher (kind 3)
+// made from them.
+inline constexpr qint16 kDonemSonucuOzelKodu = 40;
+inline constexpr qint16 kBilancoKapanisOzelKodu = 41;
+inline constexpr qint16 kAcilisOzelKodu = 42;
+
 struct TMuhStdHesapPlaniGosterilmeyecekFisTipleri
 {
     bool AcilisFisi = false;
-    // Closing vouchers: lines of kind 4 whose voucher header carries the special code 8.
+    // Closing vouchers: lines of kind 4 whose voucher header carries a year-end special code (8 the income
+    // accounts, then the period result and the balance-sheet accounts).
     bool KapanisFisi = false;
+    // Only the balance-sheet accounts' closing: the year's balances with the period result carried into 590/591,
+    // as they stand before the balance sheet is closed.
+    bool BilancoKapanisFisi = false;
 };
 
 struct TMuhStdHesapPlaniSecenekleri

@@ -19,6 +19,7 @@
 #include "framework/Velna.h"
 #include "ledger/BankaAktarimi.h"
 #include "ledger/BelgeTurleri.h"
+#include "ledger/BilancoKapanisi.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CekTakibi.h"
 #include "ledger/Defterler.h"
@@ -291,6 +292,7 @@ void UygulamayiHazirla()
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();
     BankaAktarimEkraniniKaydet();
+    BilancoKapanisiEkraniniKaydet();
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();

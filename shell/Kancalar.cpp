@@ -27,6 +27,7 @@
 #include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "ledger/BilancoKapanisi.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CariKayitlardaAra.h"
 #include "ledger/Entegrasyon.h"
@@ -86,6 +87,8 @@
 #include <QProcess>
 #include <QStackedWidget>
 #include <QUrl>
+
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -199,6 +202,21 @@ void ProgramKancalariniBagla()
     TVeritabaniServisleri &veritabani = VeritabaniServisleri();
     veritabani.MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
     veritabani.IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
+
+    // ---- firms: a carried year's opening is the books' ----
+    // a year whose end cannot be read is carried without the offer
+    FirmaEkranlariServisleri().YeniYilAcilisiVarKancasi = [](const QString &kod, int yil) {
+        try {
+            return YeniYilAcilisiYapilabilir(kod, yil);
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
+    FirmaEkranlariServisleri().YeniYilAcilisKancasi = [](const QString &kod, int yil) {
+        QString hata;
+        YeniYilAcilisiniYap(kod, yil, hata);
+        return hata;
+    };
 
     // ---- the basic controls: the help links' balloons are the control library's ----
     // (the grid export's notice is the framework's start-up's)

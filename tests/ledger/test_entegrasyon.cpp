@@ -217,6 +217,37 @@ TEST_F(EntegrasyonTesti, SilmedenSonraYazmaHatasiEskiFisiKorur)
     EXPECT_EQ(Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true), onceSatir);
 }
 
+// Vouchers saved together go in one transaction: a fault on the second's lines leaves the first unwritten and the
+// voucher it replaces whole; once the fault is gone both are written, the replaced one keeping its number.
+TEST_F(EntegrasyonTesti, BirlikteKaydedilenFislerYaHepYaHicYazilir)
+{
+    TEntegrasyon eski;
+    MuhasebeFisi(eski, 9, 2, 40);
+    ASSERT_TRUE(eski.Kaydet()) << eski.HataMesaji().toStdString();
+    const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
+    const auto onceSatir = Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true);
+    Calistir("ALTER TABLE PEL_MUH_FIS ADD CONSTRAINT CK_TEST_BIRLIKTE CHECK (ACIKLAMA IS DISTINCT FROM 'PATLA')");
+
+    TEntegrasyon a, b;
+    MuhasebeFisi(a, 9, 2, 70);
+    MuhasebeFisi(b, 10, 3, 80);
+    b.FisMaddeleri.GetItem(1).Aciklama = "PATLA";
+    MesajKaydedici kayit;
+    EXPECT_FALSE(TEntegrasyon::BirlikteKaydet({&a, &b}));
+    EXPECT_TRUE(a.HataMesaji().isEmpty()) << a.HataMesaji().toStdString();
+    EXPECT_TRUE(b.Hatalar().contains("-> Fiş Yazılamadı")) << b.HataMesaji().toStdString();
+    EXPECT_EQ(Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true), onceBaslik);
+    EXPECT_EQ(Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true), onceSatir);
+
+    b.FisMaddeleri.GetItem(1).Aciklama.clear();
+    ASSERT_TRUE(TEntegrasyon::BirlikteKaydet({&a, &b})) << a.HataMesaji().toStdString() << b.HataMesaji().toStdString();
+    EXPECT_EQ(a.FisNo(), eski.FisNo());
+    EXPECT_NE(b.FisNo(), a.FisNo());
+    EXPECT_EQ(Tek("SELECT FIS_TOPLAMI FROM PEL_MUH_FIS_LISTESI WHERE ENTEGRE_KODU=9", true).value<Currency>(), TL(70));
+    EXPECT_EQ(Tek("SELECT FIS_TOPLAMI FROM PEL_MUH_FIS_LISTESI WHERE ENTEGRE_KODU=10", true).value<Currency>(), TL(80));
+    EXPECT_EQ(Say("PEL_MUH_FIS"), 4);
+}
+
 TEST_F(EntegrasyonTesti, BaskaIstasyonunKaydiBitmedenYevmiyeNumarasiAlinmaz)
 {
     TEntegrasyon e;

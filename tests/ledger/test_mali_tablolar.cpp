@@ -8,9 +8,11 @@
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
+#include "firms/YeniYil.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
+#include "ledger/BilancoKapanisi.h"
 #include "ledger/MaliTablolar.h"
 #include "shell/Data.h"
 #include "shell/HataPenceresi.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -185,6 +188,16 @@ void fixtureKur()
     fis(u"MT7"_s, 2024, 1, "2024-01-01", 3, {{"100 01", 10000, 0}, {"500 01", 0, 10000}});
     fis(u"MT7"_s, 2024, 2, "2024-02-01", 0, {{"100 01", 10000, 0}, {"600 01", 0, 10000}});
     fis(u"MT7"_s, 2024, 3, "2024-03-01", 0, {{"770 01", 3000, 0}, {"100 01", 0, 3000}});
+
+    // MT8 to be closed and carried: opens with 20,000 cash, sells 10,000 on credit, costs 6,000 bought on credit;
+    // 4,000 profit, 1,000 of it tax
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'MT8', "
+             "'Devir Ltd', 1)"_s);
+    calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, 'MT8', 'Devir Ltd.')"_s);
+    hesaplar(u"MT8"_s, 2024, {"100", "120", "320", "370", "500", "570", "590", "600", "632", "690", "691", "692"});
+    fis(u"MT8"_s, 2024, 1, "2024-01-01", 3, {{"100 01", 20000, 0}, {"500 01", 0, 20000}});
+    fis(u"MT8"_s, 2024, 2, "2024-02-01", 0, {{"120 01", 10000, 0}, {"600 01", 0, 10000}});
+    fis(u"MT8"_s, 2024, 3, "2024-03-01", 0, {{"632 01", 6000, 0}, {"320 01", 0, 6000}});
 
     // MT6: typed previous-period sales and discounts of 600 trillion each, whose net sales no amount can hold
     calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'MT6', "
@@ -623,5 +636,68 @@ TEST_F(MaliTablolar, TheClosingVoucherClosesTheIncomeAccountsAndTheStatementsLea
     QString hata;
     EXPECT_FALSE(GelirHesaplariniKapat(u"MT3"_s, 2024, QDate(2023, 12, 31), hata));
     EXPECT_EQ(hata, u"Kapanış fişinin tarihi çalışma yılı (2024) içinde olmalıdır."_s);
+    program->MesajCevabi = nullptr;
+}
+
+// The year-end closing from its command: the result and the balance-sheet accounts closed; the next year's opening
+// not offered before the year is carried, then offered by "Yeni Yıla Devir" and made again from the screen, each
+// time the closing reversed with 590 carried into 570.
+TEST_F(MaliTablolar, TheBalanceSheetClosingThenTheNextYearsOpeningFromTheCarryAndFromTheScreen)
+{
+    const auto satirlar = [](int yil, int ozelKod) {
+        TSorgu s(&Data->dbData, Data->taReadOnly());
+        s.SetSQL(u"SELECT TRIM(F.HESAP_KODU), F.BORC, F.ALACAK FROM PEL_MUH_FIS F JOIN PEL_MUH_FIS_LISTESI L ON "
+                 "L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO WHERE F.FIRMA_KODU='MT8' AND "
+                 "F.YIL=%1 AND L.OZEL_FIS_KODU=%2 ORDER BY 1, 2"_s.arg(yil)
+                     .arg(ozelKod));
+        QStringList sonuc;
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            sonuc << u"%1 %2 %3"_s.arg(s.Value(0).toString())
+                         .arg(DegeriParayaCevir(s.Value(1)).Ondalik())
+                         .arg(DegeriParayaCevir(s.Value(2)).Ondalik());
+        return sonuc;
+    };
+    const QStringList kapanis = {u"100 01 0 20000"_s, u"120 01 0 10000"_s, u"320 01 6000 0"_s,
+                                 u"370 01 1000 0"_s,  u"500 01 20000 0"_s, u"590 01 3000 0"_s};
+    const QStringList acilis = {u"100 01 20000 0"_s, u"120 01 10000 0"_s, u"320 01 0 6000"_s,
+                                u"370 01 0 1000"_s,  u"500 01 0 20000"_s, u"570 01 0 3000"_s};
+
+    m().FirmaSec(u"MT8"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"MT8"_s);
+    auto *ekran = ac<TMuhasebe_BilancoKapanisi>("actMuhasebe_BilancoKapanisi");
+    ASSERT_NE(ekran, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(ekran->aTarih->Date(), kBit);
+    EXPECT_FALSE(ekran->btnAcilis->isEnabled());
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    ekran->aVergi->setText(u"1.000,00"_s);
+    ASSERT_TRUE(ekran->KapanisYap()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(ekran->lblSonuc->text(), u"Kapanış fişleri oluşturuldu."_s);
+    EXPECT_EQ(satirlar(2024, kBilancoKapanisOzelKodu), kapanis);
+    EXPECT_EQ(satirlar(2024, kDonemSonucuOzelKodu).filter(u"590 01"_s), QStringList{u"590 01 0 3000"_s});
+
+    program->mesajlar.clear();
+    m().AksiyonTetiklendi(program->Komut(u"actBuro_YeniYilaDevir"_s));
+    auto *devir = qobject_cast<TBuro_YeniYilaDevir *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(devir, nullptr);
+    devir->btnDevret->click();
+    EXPECT_EQ(program->mesajlar.value(2), u"2025 yılının açılışı 2024 yılının kapanışından yapılsın mı?"_s)
+        << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(program->mesajlar.value(3), u"2025 yılının açılışı yapıldı."_s)
+        << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(satirlar(2025, kAcilisOzelKodu), acilis);
+
+    // the year now exists: the screen's own command makes the opening again in place of the first
+    m().AksiyonTetiklendi(program->Komut(u"actMuhasebe_BilancoKapanisi"_s));
+    ekran = qobject_cast<TMuhasebe_BilancoKapanisi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr);
+    ekran->EkraniHazirla();
+    ASSERT_TRUE(ekran->btnAcilis->isEnabled());
+    ASSERT_TRUE(ekran->AcilisYap()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(ekran->lblSonuc->text(), u"Açılış fişi oluşturuldu."_s);
+    EXPECT_EQ(satirlar(2025, kAcilisOzelKodu), acilis);
+    TSorgu s(&Data->dbData, Data->taReadOnly());
+    s.SetSQL(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MT8' AND YIL=2025"_s);
+    s.ExecQuery();
+    EXPECT_EQ(s.Value(0).toInt(), 1);
     program->MesajCevabi = nullptr;
 }

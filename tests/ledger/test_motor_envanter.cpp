@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "database/FbVeritabani.h"
 #include "ledger/EnvanterDefteriSayfalari.h"
+#include "ledger/MuhasebeHesapPlani.h"
 #include "tests/ledger/EnvanterYili.h"
 #include "tests/ledger/PdfMetni.h"
 #include "tests/support/TestVeritabani.h"
@@ -40,6 +41,13 @@ protected:
 
 TEST_F(EnvanterMotoru, TheBookOfTheYearsEndAndOfAChosenDay)
 {
+    // the balance sheet is closed at the year's end as well: the book shows the balances the closing took away
+    Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO, TARIH, OZEL_FIS_KODU) VALUES (2024, 'EN1', 7, "
+             "'2024-12-31', %1)"_s.arg(kBilancoKapanisOzelKodu));
+    for (const char *satir :
+         {"'100 01', 0, 7000", "'120 02', 0, 300", "'320 01', 400, 0", "'500', 5000, 0", "'690 01', 1900, 0"})
+        Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, TARIH, FIS_TIPI, HESAP_KODU, BORC, ALACAK) "
+                 "VALUES (2024, 'EN1', 7, '2024-12-31', 4, %1)"_s.arg(QString::fromLatin1(satir)));
     // 120 01 is settled and the income accounts are closed into 690: they stay out
     const QStringList yilSonu = {u"100 KASA 7.000,00"_s,          u"100 01 MERKEZ KASA 7.000,00"_s,
                                  u"120 ALICILAR 300,00"_s,        u"120 02 ALICI B 300,00"_s,

@@ -608,6 +608,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_CekTakibi", "actMuhasebe_CekveSenetTakibi",
         // the statements: balance sheet, income statement and the closing of the income accounts
         "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
+        "actMuhasebe_BilancoKapanisi",
         // the books
         "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
         // the renumbering of the journal and of the operating book's vouchers

@@ -1,0 +1,334 @@
+// The year-end closing and the next year's opening over the real schema, without the program: a hand-computed
+// year of 100,000 profit before a 25,000 tax, its three closing vouchers, the opening made from them, and what is
+// refused with nothing written.
+#include "database/FbVeritabani.h"
+#include "database/Firma.h"
+#include "ledger/BilancoKapanisi.h"
+#include "ledger/Entegrasyon.h"
+#include "ledger/MaliTablolar.h"
+#include "ledger/MuhasebeHesapPlani.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TSatir
+{
+    const char *Kod;
+    qint64 Borc, Alacak;
+};
+
+Currency tl(qint64 n)
+{
+    return Currency::Tamsayi(n);
+}
+
+class BilancoKapanisiMotoru : public TamVeritabaniTesti
+{
+protected:
+    int fFisNo = 1000;
+
+    void SetUp() override
+    {
+        TamVeritabaniTesti::SetUp();
+        // the backups go to a folder of the tests
+        QStandardPaths::setTestModeEnabled(true);
+        FirmaSec(u"K1"_s, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31));
+    }
+
+    // The firm's year with its main accounts and their "01" detail accounts.
+    void yil(const QString &kod, int yil, const QList<const char *> &anaHesaplar, const char *modul = "MODUL_MUHASEBE")
+    {
+        Calistir(
+            u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, %3) VALUES (%1, '%2', '%2 Ltd', 1)"_s.arg(yil)
+                .arg(kod, QString::fromLatin1(modul)));
+        Calistir(
+            u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (%1, '%2', 0)"_s.arg(yil).arg(
+                kod));
+        for (const char *a : anaHesaplar) {
+            const QString ana = QString::fromLatin1(a);
+            Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
+                     "(%1, '%2', '%3', 'Hesap %3', 0)"_s.arg(yil)
+                         .arg(kod, ana));
+            Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
+                     "(%1, '%2', '%3 01', 'Hesap %3 01', 1)"_s.arg(yil)
+                         .arg(kod, ana));
+        }
+    }
+
+    void fis(const QString &firma, const char *tarih, int tip, std::initializer_list<TSatir> satirlar)
+    {
+        const int no = ++fFisNo;
+        for (const TSatir &s : satirlar)
+            Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, HESAP_KODU, "
+                     "BORC, ALACAK) VALUES (2024, '%1', '%2', %3, %3, %4, '%5', %6, %7)"_s.arg(firma)
+                         .arg(QString::fromLatin1(tarih))
+                         .arg(no)
+                         .arg(tip)
+                         .arg(QString::fromLatin1(s.Kod))
+                         .arg(s.Borc)
+                         .arg(s.Alacak));
+        Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
+                 "OZEL_FIS_KODU) VALUES (2024, '%1', '%2', %3, %3, %4, 0)"_s.arg(firma, QString::fromLatin1(tarih))
+                     .arg(no)
+                     .arg(tip));
+    }
+
+    // K1 opens with 50,000 cash against capital, sells 300,000 on credit, buys 250,000 of goods on credit, sells
+    // 200,000 of them and collects 180,000: 100,000 profit. Its 2025 is carried with the balance-sheet chart.
+    void kapanacakFirma(const QString &kod = u"K1"_s)
+    {
+        yil(kod, 2024, {"100", "120", "153", "320", "370", "500", "590", "600", "620", "690", "691", "692"});
+        yil(kod, 2025, {"100", "120", "153", "320", "370", "500", "570", "580", "590"});
+        fis(kod, "2024-01-01", 3, {{"100 01", 50000, 0}, {"500 01", 0, 50000}});
+        fis(kod, "2024-02-01", 0, {{"120 01", 300000, 0}, {"600 01", 0, 300000}});
+        fis(kod, "2024-03-01", 0, {{"153 01", 250000, 0}, {"320 01", 0, 250000}});
+        fis(kod, "2024-06-30", 0, {{"620 01", 200000, 0}, {"153 01", 0, 200000}});
+        fis(kod, "2024-09-01", 0, {{"100 01", 180000, 0}, {"120 01", 0, 180000}});
+    }
+
+    // Every code of the statement with a value: "code value", in chart order.
+    static QStringList tablo(const std::unique_ptr<TMuhasebeHesapPlani> &plan)
+    {
+        QStringList s;
+        for (int i = 0; i < plan->Count(); ++i)
+            if (const TMuhasebeHesapKodu *h = plan->GetItem(i); h->TabloDegeri != Currency())
+                s << u"%1 %2"_s.arg(h->fHesapKodu).arg(h->TabloDegeri.Ondalik());
+        return s;
+    }
+    QStringList bilanco() { return tablo(BilancoHesapPlaniHazirla(u"K1"_s, 2024, QDate(), QDate())); }
+    QStringList gelirTablosu() { return tablo(GelirTablosuHesapPlaniHazirla(u"K1"_s, 2024, false, QDate(), QDate())); }
+
+    // The lines of the firm and year's vouchers under the special code: "account debit credit kind".
+    QStringList satirlar(const QString &firma, int yil, int ozelKod)
+    {
+        QStringList s;
+        for (const auto &r : Satirlar(u"SELECT TRIM(F.HESAP_KODU), F.BORC, F.ALACAK, F.FIS_TIPI FROM PEL_MUH_FIS F "
+                                      "JOIN PEL_MUH_FIS_LISTESI L ON L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND "
+                                      "L.FIS_NO=F.FIS_NO WHERE F.FIRMA_KODU='%1' AND F.YIL=%2 AND L.OZEL_FIS_KODU=%3 "
+                                      "ORDER BY 1, 2, 3"_s.arg(firma)
+                                          .arg(yil)
+                                          .arg(ozelKod),
+                                      true))
+            s << u"%1 %2 %3 %4"_s.arg(r[0].toString())
+                     .arg(r[1].value<Currency>().Ondalik())
+                     .arg(r[2].value<Currency>().Ondalik())
+                     .arg(r[3].toInt());
+        return s;
+    }
+
+    int say(const QString &sql) { return Tek(sql, true).toInt(); }
+    int fisSayisi(const QString &firma, int yil)
+    {
+        return say(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='%1' AND YIL=%2"_s.arg(firma).arg(yil));
+    }
+    int yedekSayisi() { return int(QDir(FirmaYedekKlasoruYolu()).entryList({u"*.FYD"_s}, QDir::Files).size()); }
+    static QString FirmaYedekKlasoruYolu()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(u"Yedekler"_s);
+    }
+};
+
+const QStringList kGelirKapanisi = {u"600 01 300000 0 4"_s, u"620 01 0 200000 4"_s, u"690 01 0 100000 4"_s};
+const QStringList kDonemSonucu = {u"370 01 0 25000 4"_s, u"590 01 0 75000 4"_s, u"690 01 100000 0 4"_s,
+                                  u"691 01 0 25000 4"_s, u"691 01 25000 0 4"_s, u"692 01 0 75000 4"_s,
+                                  u"692 01 75000 0 4"_s};
+const QStringList kBilancoKapanisi = {u"100 01 0 230000 4"_s, u"120 01 0 120000 4"_s, u"153 01 0 50000 4"_s,
+                                      u"320 01 250000 0 4"_s, u"370 01 25000 0 4"_s,  u"500 01 50000 0 4"_s,
+                                      u"590 01 75000 0 4"_s};
+const QStringList kAcilis = {u"100 01 230000 0 3"_s, u"120 01 120000 0 3"_s, u"153 01 50000 0 3"_s,
+                             u"320 01 0 250000 3"_s, u"370 01 0 25000 3"_s,  u"500 01 0 50000 3"_s,
+                             u"570 01 0 75000 3"_s};
+
+} // namespace
+
+// 100,000 profit before tax: the income accounts close into 690, the 25,000 tax goes to 691 against 370, 75,000
+// through 692 to 590, and every balance-sheet account closes to zero, after a backup of the year. Made again, each
+// voucher replaces its own. The opening of 2025 is the balance-sheet closing reversed with 590 carried into 570;
+// made again it replaces itself too.
+TEST_F(BilancoKapanisiMotoru, TheHandComputedYearClosesToZeroAndOpensTheNextYearReversed)
+{
+    kapanacakFirma();
+    const QStringList bilancoOnce = bilanco(), gelirTablosuOnce = gelirTablosu();
+    ASSERT_FALSE(bilancoOnce.isEmpty());
+    ASSERT_FALSE(gelirTablosuOnce.isEmpty());
+    const int yedekler = yedekSayisi();
+    QString hata, yedek;
+    ASSERT_TRUE(BilancoKapanisiYap(u"K1"_s, 2024, QDate(), tl(25000), hata, &yedek)) << hata.toStdString();
+    // the statements leave the closing out: the year's figures stand as they were
+    EXPECT_EQ(bilanco(), bilancoOnce);
+    EXPECT_EQ(gelirTablosu(), gelirTablosuOnce);
+    EXPECT_TRUE(QFile::exists(yedek)) << yedek.toStdString();
+    EXPECT_EQ(yedekSayisi(), yedekler + 1);
+    EXPECT_EQ(satirlar(u"K1"_s, 2024, 8), kGelirKapanisi);
+    EXPECT_EQ(satirlar(u"K1"_s, 2024, kDonemSonucuOzelKodu), kDonemSonucu);
+    EXPECT_EQ(satirlar(u"K1"_s, 2024, kBilancoKapanisOzelKodu), kBilancoKapanisi);
+    EXPECT_EQ(say(u"SELECT COUNT(DISTINCT TARIH) FROM PEL_MUH_FIS WHERE FIRMA_KODU='K1' AND FIS_TIPI=4"_s), 1);
+
+    // with every voucher counted, no account of the balance sheet or the income statement is left with a balance
+    // (the inventory book leaves the balance-sheet closing out: the result stands in 590, the tax in 370)
+    const auto bakiyeliHesaplar = [&](bool bilancoKapanisiHaric = false) {
+        TMuhasebeHesapPlani plan;
+        plan.fSecenekler.fFirmaKodu = u"K1"_s;
+        plan.fSecenekler.fYil = 2024;
+        plan.fSecenekler.GosterilmeyecekFisTipleri.BilancoKapanisFisi = bilancoKapanisiHaric;
+        plan.Hazirla(mhaHesapAdi | mhaBakiyeler);
+        QStringList s;
+        for (int i = 0; i < plan.Count(); ++i)
+            if (const TMuhasebeHesapKodu *h = plan.GetItem(i); h->Muavin() && h->fBorc != h->fAlacak)
+                s << u"%1 %2"_s.arg(h->fHesapKodu).arg((h->fBorc - h->fAlacak).Ondalik());
+        return s;
+    };
+    EXPECT_EQ(bakiyeliHesaplar(), QStringList());
+    EXPECT_EQ(bakiyeliHesaplar(true),
+              (QStringList{u"100 01 230000"_s, u"120 01 120000"_s, u"153 01 50000"_s, u"320 01 -250000"_s,
+                           u"370 01 -25000"_s, u"500 01 -50000"_s, u"590 01 -75000"_s}));
+
+    const int fisler = fisSayisi(u"K1"_s, 2024);
+    ASSERT_TRUE(BilancoKapanisiYap(u"K1"_s, 2024, QDate(2024, 12, 31), tl(25000), hata)) << hata.toStdString();
+    EXPECT_EQ(fisSayisi(u"K1"_s, 2024), fisler);
+    EXPECT_EQ(satirlar(u"K1"_s, 2024, kDonemSonucuOzelKodu), kDonemSonucu);
+    EXPECT_EQ(satirlar(u"K1"_s, 2024, kBilancoKapanisOzelKodu), kBilancoKapanisi);
+    EXPECT_EQ(bakiyeliHesaplar(), QStringList());
+
+    EXPECT_TRUE(YeniYilAcilisiYapilabilir(u"K1"_s, 2024));
+    ASSERT_TRUE(YeniYilAcilisiniYap(u"K1"_s, 2024, hata)) << hata.toStdString();
+    EXPECT_EQ(satirlar(u"K1"_s, 2025, kAcilisOzelKodu), kAcilis);
+    // 2025's balance sheet takes its previous-year figures from the opening
+    const auto yeni = BilancoHesapPlaniHazirla(u"K1"_s, 2025, QDate(), QDate());
+    EXPECT_EQ(BilancoFarki(yeni.get(), true), Currency());
+    EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"100"_s), tl(230000));
+    EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"570"_s), tl(75000));
+    EXPECT_EQ(say(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='K1' AND YIL=2025 AND TARIH<>'2025-01-01'"_s), 0);
+    ASSERT_TRUE(YeniYilAcilisiniYap(u"K1"_s, 2024, hata)) << hata.toStdString();
+    EXPECT_EQ(fisSayisi(u"K1"_s, 2025), 1);
+    EXPECT_EQ(satirlar(u"K1"_s, 2025, kAcilisOzelKodu), kAcilis);
+}
+
+// A loss without tax: 690 closes through 692 into 591, and the opening carries 591 into 580.
+TEST_F(BilancoKapanisiMotoru, ALossGoesTo591AndOpensOn580)
+{
+    yil(u"K2"_s, 2024, {"100", "500", "591", "600", "632", "690", "692"});
+    yil(u"K2"_s, 2025, {"100", "500", "580"});
+    fis(u"K2"_s, "2024-01-01", 3, {{"100 01", 10000, 0}, {"500 01", 0, 10000}});
+    fis(u"K2"_s, "2024-02-01", 0, {{"100 01", 1000, 0}, {"600 01", 0, 1000}});
+    fis(u"K2"_s, "2024-03-01", 0, {{"632 01", 4000, 0}, {"100 01", 0, 4000}});
+    QString hata;
+    ASSERT_TRUE(BilancoKapanisiYap(u"K2"_s, 2024, QDate(), Currency(), hata)) << hata.toStdString();
+    EXPECT_EQ(satirlar(u"K2"_s, 2024, kDonemSonucuOzelKodu),
+              (QStringList{u"591 01 3000 0 4"_s, u"690 01 0 3000 4"_s, u"692 01 0 3000 4"_s, u"692 01 3000 0 4"_s}));
+    EXPECT_EQ(satirlar(u"K2"_s, 2024, kBilancoKapanisOzelKodu),
+              (QStringList{u"100 01 0 7000 4"_s, u"500 01 10000 0 4"_s, u"591 01 0 3000 4"_s}));
+    ASSERT_TRUE(YeniYilAcilisiniYap(u"K2"_s, 2024, hata)) << hata.toStdString();
+    EXPECT_EQ(satirlar(u"K2"_s, 2025, kAcilisOzelKodu),
+              (QStringList{u"100 01 7000 0 3"_s, u"500 01 0 10000 3"_s, u"580 01 3000 0 3"_s}));
+}
+
+// Each refusal names its reason and leaves the books and the backup folder as they were.
+TEST_F(BilancoKapanisiMotoru, ARefusedClosingWritesNothing)
+{
+    kapanacakFirma();
+    // K3: a voucher whose sides differ
+    kapanacakFirma(u"K3"_s);
+    fis(u"K3"_s, "2024-10-01", 0, {{"100 01", 500, 0}, {"600 01", 0, 400}});
+    // K4: a cost never reflected into the income statement
+    yil(u"K4"_s, 2024, {"100", "500", "590", "600", "690", "692", "770"});
+    fis(u"K4"_s, "2024-02-01", 0, {{"100 01", 1000, 0}, {"600 01", 0, 1000}});
+    fis(u"K4"_s, "2024-03-01", 0, {{"770 01", 300, 0}, {"100 01", 0, 300}});
+    // K5: no 692 to carry the result through
+    yil(u"K5"_s, 2024, {"100", "500", "590", "600", "690"});
+    fis(u"K5"_s, "2024-02-01", 0, {{"100 01", 1000, 0}, {"600 01", 0, 1000}});
+    // K6 keeps the operating-account book
+    yil(u"K6"_s, 2024, {}, "MODUL_ISLETME");
+
+    const struct
+    {
+        const char *Firma;
+        QDate Tarih;
+        qint64 Vergi;
+        QString Hata;
+    } durumlar[] = {
+        {"K3", QDate(), 0,
+         u"Borç ve alacak toplamları denk olmayan fişler var (Fiş No: 1011); bilanço kapanışı "
+         "yapılamaz."_s},
+        {"K4", QDate(), 0,
+         u"Bilanço hesaplarının bakiyeleri denk değil (300,00 TL fark): yansıtılmamış maliyet "
+         "hesaplarında veya nazım hesaplarda kapanmamış bakiye var."_s},
+        {"K5", QDate(), 0, u"Dönem sonucunun kapanışı için 692 hesabının bir muavin hesabı tanımlı olmalıdır."_s},
+        {"K6", QDate(), 0, u"İşletme defteri tutan firmada bilanço kapanışı yapılmaz."_s},
+        {"K1", QDate(2025, 1, 1), 0, u"Kapanış fişinin tarihi çalışma yılı (2024) içinde olmalıdır."_s},
+        {"K1", QDate(), -1, u"Dönem karı vergisi sıfırdan küçük olamaz."_s},
+        {"", QDate(), 0, u"Firma ve yıl seçilmeden kapanış fişi oluşturulamaz."_s},
+    };
+    const int yedekler = yedekSayisi();
+    for (const auto &d : durumlar) {
+        const QString firma = QString::fromLatin1(d.Firma);
+        const int fisler = fisSayisi(firma, 2024);
+        QString hata;
+        EXPECT_FALSE(BilancoKapanisiYap(firma, 2024, d.Tarih, tl(d.Vergi), hata)) << d.Firma;
+        EXPECT_EQ(hata, d.Hata) << d.Firma;
+        EXPECT_EQ(fisSayisi(firma, 2024), fisler) << d.Firma;
+    }
+    EXPECT_EQ(yedekSayisi(), yedekler);
+
+    // without a backup nothing is written: the backup folder is a file here
+    const QString klasor = FirmaYedekKlasoruYolu();
+    ASSERT_TRUE(QDir(klasor).removeRecursively());
+    QFile engel(klasor);
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    QString hata;
+    EXPECT_FALSE(BilancoKapanisiYap(u"K1"_s, 2024, QDate(), tl(25000), hata));
+    EXPECT_TRUE(hata.startsWith(u"Firma yılının yedeği alınamadı; hiçbir fiş yazılmadı"_s)) << hata.toStdString();
+    EXPECT_EQ(fisSayisi(u"K1"_s, 2024), 5);
+    QFile::remove(klasor);
+}
+
+// The opening wants the next year and the closing it is made from; an operating-book firm's counted closing stock
+// becomes the next year's opening stock.
+TEST_F(BilancoKapanisiMotoru, TheOpeningWantsTheNextYearAndItsClosingAndCarriesTheCountedStock)
+{
+    kapanacakFirma();
+    yil(u"K7"_s, 2024, {"100", "500"});
+    QString hata;
+    EXPECT_FALSE(YeniYilAcilisiYapilabilir(u"K1"_s, 2024));
+    EXPECT_FALSE(YeniYilAcilisiniYap(u"K1"_s, 2024, hata));
+    EXPECT_EQ(hata, u"2024 yılının bilanço kapanış fişi yok; önce bilanço kapanışı yapılmalıdır."_s);
+    EXPECT_FALSE(YeniYilAcilisiniYap(u"K7"_s, 2024, hata));
+    EXPECT_EQ(hata, u"K7 kodlu firmanın 2025 yılı yok; önce yeni yıla devir yapılmalıdır."_s);
+    EXPECT_EQ(fisSayisi(u"K1"_s, 2025), 0);
+
+    // K8's goods: counted 7,500 for 30 units at the end of 2024; the stationery account was not counted
+    for (const int y : {2024, 2025}) {
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_ISLETME) VALUES (%1, 'K8', 'K8', "
+                 "1)"_s.arg(y));
+        for (const char *h : {"MAL", "KIRTASIYE"})
+            Calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_TURU) VALUES (%1, 'K8', "
+                     "'%2', 0)"_s.arg(y)
+                         .arg(QString::fromLatin1(h)));
+    }
+    Calistir(u"UPDATE PEL_ISL_HESAP_PLANI SET DONEM_BASI_MEVCUDU=100, DONEM_BASI_MIKTARI=1 WHERE FIRMA_KODU='K8'"_s);
+    EXPECT_FALSE(YeniYilAcilisiYapilabilir(u"K8"_s, 2024));
+    Calistir(u"UPDATE PEL_ISL_HESAP_PLANI SET DONEM_SONU_MEVCUDU=7500, DONEM_SONU_MIKTARI=30 WHERE FIRMA_KODU='K8' "
+             "AND YIL=2024 AND HESAP_KODU='MAL'"_s);
+    EXPECT_TRUE(YeniYilAcilisiYapilabilir(u"K8"_s, 2024));
+    ASSERT_TRUE(YeniYilAcilisiniYap(u"K8"_s, 2024, hata)) << hata.toStdString();
+    QStringList stok;
+    for (const auto &r : Satirlar(u"SELECT TRIM(HESAP_KODU), COALESCE(DONEM_BASI_MEVCUDU,0), "
+                                  "COALESCE(DONEM_BASI_MIKTARI,0) FROM PEL_ISL_HESAP_PLANI WHERE FIRMA_KODU='K8' AND "
+                                  "YIL=2025 ORDER BY 1"_s,
+                                  true))
+        stok << u"%1 %2 %3"_s.arg(r[0].toString())
+                    .arg(r[1].value<Currency>().Ondalik())
+                    .arg(r[2].value<Currency>().Ondalik());
+    EXPECT_EQ(stok, (QStringList{u"KIRTASIYE 0 0"_s, u"MAL 7500 30"_s}));
+}
