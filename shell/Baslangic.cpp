@@ -25,6 +25,8 @@
 #include "ledger/HesapPlaniEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
+#include "ledger/SatilanMalinMaliyeti.h"
+#include "ledger/Yansitma.h"
 #include "opbook/IslFisEkrani.h"
 #include "opbook/IslMuavin.h"
 #include "rates/Form_DovizKurlari.h"
@@ -281,6 +283,8 @@ void UygulamayiHazirla()
     FisEkranlariniKaydet();
     MuavinMizanEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
+    SatilanMalinMaliyetiEkraniniKaydet();
+    YansitmaEkraniniKaydet();
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();

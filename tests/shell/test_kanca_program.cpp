@@ -606,6 +606,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_Mizan", "actMuhasebe_MuavinDefter",
         // the statements: balance sheet, income statement and the closing of the income accounts
         "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
+        // the cost of goods sold and the reflection of the cost accounts
+        "actMuhasebe_SatilanMalinMaliyeti", "actMuhasebe_Yansitma7A7B",
         // the books
         "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
         // the ledger's rest: the document kinds and the inventory book
