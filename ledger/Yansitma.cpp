@@ -4,9 +4,12 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -34,12 +37,6 @@ struct TSabitYansitma
 constexpr TSabitYansitma kYediA[] = {{"710", "711", "151"}, {"720", "721", "151"}, {"730", "731", "151"},
                                      {"740", "741", "622"}, {"750", "751", "630"}, {"760", "761", "631"},
                                      {"770", "771", "632"}, {"780", "781", "660"}};
-
-struct TTanim
-{
-    QString Yansitma, Hedef;
-    Currency Oran; // percent
-};
 
 QString anaHesapKodu(const QString &kod)
 {
@@ -84,6 +81,133 @@ Currency TYansitma::Toplam() const
     return t;
 }
 
+bool YansitmaTanimlariniOku(const QString &FirmaKodu, qint32 Yil, QList<TYansitmaTanimi> &Tanimlar, QString &Hata)
+{
+    Hata.clear();
+    Tanimlar.clear();
+    try {
+        TSorguCalistir r(QStringLiteral("PEL_YANSITMA_TANIMLARI"), dtQuery);
+        r.Ekle(QStringLiteral("SELECT GIDER_MUAVIN_HES_KODU, GIDER_YANSITMA_HES_KODU, GELIR_URETIM_MUAVIN_KODU, ORAN "
+                              "FROM PEL_YANSITMA_TANIMLARI WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL "
+                              "ORDER BY GIDER_MUAVIN_HES_KODU, ID"));
+        r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(FirmaKodu.trimmed());
+        r.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
+        r.Execute();
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+            const QString gider = q->Value(0).toString().trimmed();
+            if (!gider.isEmpty())
+                Tanimlar.append({gider, q->Value(1).toString().trimmed(), q->Value(2).toString().trimmed(),
+                                 DegeriParayaCevir(q->Value(3))});
+        }
+        return true;
+    } catch (const std::exception &ex) {
+        Hata = QStringLiteral("Yansıtma tanımları okunamadı : %1").arg(QString::fromUtf8(ex.what()));
+        return false;
+    }
+}
+
+bool YansitmaTanimlariniKaydet(const QString &FirmaKodu, qint32 Yil, const QList<TYansitmaTanimi> &Tanimlar,
+                               QString &Hata)
+{
+    Hata.clear();
+    const QString firma = FirmaKodu.trimmed();
+    if (firma.isEmpty() || Yil < 1900) {
+        Hata = QStringLiteral("Firma ve yıl seçilmeden yansıtma tanımları kaydedilemez.");
+        return false;
+    }
+    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    if (!vt) {
+        Hata = QStringLiteral("Veritabanı bağlantısı yok; yansıtma tanımları kaydedilemedi.");
+        return false;
+    }
+    QList<TYansitmaTanimi> satirlar;
+    try {
+        TMuhasebeHesapPlani plan;
+        plan.Hazirla(mhaHesapAdi, {}, Yil, firma);
+        const auto muavinMi = [&](const QString &kod) {
+            const TMuhasebeHesapKodu *h = plan.HesapBul(kod);
+            return h && h->Muavin();
+        };
+        QMap<QString, Currency> oranlar;
+        for (int i = 0; i < Tanimlar.size(); ++i) {
+            TYansitmaTanimi d = Tanimlar[i];
+            d.GiderHesabi = d.GiderHesabi.trimmed();
+            d.YansitmaHesabi = d.YansitmaHesabi.trimmed();
+            d.HedefHesap = d.HedefHesap.trimmed();
+            if (d.GiderHesabi.isEmpty() && d.YansitmaHesabi.isEmpty() && d.HedefHesap.isEmpty() && d.Oran == Currency())
+                continue;
+            const QString satir = QStringLiteral("%1. satır : ").arg(i + 1);
+            const QString ana = anaHesapKodu(d.GiderHesabi);
+            if (!yediA(ana) && !yediB(ana)) {
+                Hata = satir + QStringLiteral("Gider hesabı \"%1\" 710-780 gider gruplarından ya da 790-797 gider "
+                                              "çeşitlerinden birinin muavin hesabı olmalıdır.")
+                                   .arg(d.GiderHesabi);
+                return false;
+            }
+            // an empty reflection account is the group's own
+            const QStringList hesaplar = d.YansitmaHesabi.isEmpty()
+                                             ? QStringList{d.GiderHesabi, d.HedefHesap}
+                                             : QStringList{d.GiderHesabi, d.YansitmaHesabi, d.HedefHesap};
+            for (const QString &kod : hesaplar)
+                if (!muavinMi(kod)) {
+                    Hata = satir + QStringLiteral("\"%1\" hesap planında muavin hesap olarak bulunamadı.").arg(kod);
+                    return false;
+                }
+            if (d.Oran <= Currency()) {
+                Hata = satir + QStringLiteral("Yansıtma oranı sıfırdan büyük olmalıdır.");
+                return false;
+            }
+            oranlar[d.GiderHesabi] += d.Oran;
+            if (oranlar[d.GiderHesabi] > Currency::Tamsayi(100)) {
+                Hata = QStringLiteral("%1 hesabının yansıtma tanımlarındaki oranların toplamı (%%2) 100'ü aşamaz.")
+                           .arg(d.GiderHesabi, ParaMetni(oranlar[d.GiderHesabi], Yil));
+                return false;
+            }
+            satirlar << d;
+        }
+    } catch (const std::exception &ex) {
+        Hata = QStringLiteral("Yansıtma tanımları kaydedilemedi : %1").arg(QString::fromUtf8(ex.what()));
+        return false;
+    }
+
+    TTransaction t(vt, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
+                        QStringLiteral("read_committed")});
+    try {
+        t.StartTransaction();
+        {
+            TSorgu s(vt, &t);
+            s.SetSQL(QStringLiteral("DELETE FROM PEL_YANSITMA_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL"));
+            s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
+            s.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
+            s.ExecQuery();
+        }
+        for (const TYansitmaTanimi &d : std::as_const(satirlar)) {
+            TSorgu s(vt, &t);
+            s.SetSQL(QStringLiteral("INSERT INTO PEL_YANSITMA_TANIMLARI (FIRMA_KODU, YIL, GIDER_MUAVIN_HES_KODU, "
+                                    "GIDER_YANSITMA_HES_KODU, GELIR_URETIM_MUAVIN_KODU, ORAN) VALUES (:FIRMA, :YIL, "
+                                    ":GIDER, :YANSITMA, :HEDEF, :ORAN)"));
+            s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
+            s.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
+            s.ParamByName(QStringLiteral("GIDER")).SetValue(d.GiderHesabi);
+            s.ParamByName(QStringLiteral("YANSITMA"))
+                .SetValue(d.YansitmaHesabi.isEmpty() ? QVariant() : QVariant(d.YansitmaHesabi));
+            s.ParamByName(QStringLiteral("HEDEF")).SetValue(d.HedefHesap);
+            s.ParamByName(QStringLiteral("ORAN")).SetValue(QVariant::fromValue(d.Oran));
+            s.ExecQuery();
+        }
+        t.Commit();
+        return true;
+    } catch (const TVeritabaniHatasi &ex) {
+        try {
+            if (t.Active())
+                t.Rollback();
+        } catch (const TVeritabaniHatasi &) {
+        }
+        Hata = QStringLiteral("Yansıtma tanımları kaydedilemedi : %1").arg(ex.Mesaj());
+        return false;
+    }
+}
+
 bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangic, const QDate &Bitis, TYansitma &Y,
                      QString &Hata)
 {
@@ -123,21 +247,13 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
         TMuhasebeHesapPlani plan;
         plan.Hazirla(mhaHesapAdi, {}, Yil, firma);
 
-        QMap<QString, QList<TTanim>> tanimlar;
+        QMap<QString, QList<TYansitmaTanimi>> tanimlar;
         {
-            TSorguCalistir r(QStringLiteral("PEL_YANSITMA_TANIMLARI"), dtQuery);
-            r.Ekle(QStringLiteral("SELECT GIDER_MUAVIN_HES_KODU, GIDER_YANSITMA_HES_KODU, GELIR_URETIM_MUAVIN_KODU, "
-                                  "ORAN FROM PEL_YANSITMA_TANIMLARI WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL "
-                                  "ORDER BY GIDER_MUAVIN_HES_KODU, ID"));
-            r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(firma);
-            r.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
-            r.Execute();
-            for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-                const QString gider = q->Value(0).toString().trimmed();
-                if (!gider.isEmpty())
-                    tanimlar[gider].append({q->Value(1).toString().trimmed(), q->Value(2).toString().trimmed(),
-                                            DegeriParayaCevir(q->Value(3))});
-            }
+            QList<TYansitmaTanimi> liste;
+            if (!YansitmaTanimlariniOku(firma, Yil, liste, Hata))
+                return false;
+            for (const TYansitmaTanimi &d : std::as_const(liste))
+                tanimlar[d.GiderHesabi].append(d);
         }
 
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
@@ -171,18 +287,24 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
             if (const auto t = tanimlar.constFind(kod); t != tanimlar.cend() && (yediA(ana) || yediB(ana))) {
                 const QString varsayilan = yediB(ana) ? QStringLiteral("798") : QLatin1String(yediA(ana)->Yansitma);
                 Currency oranlar, dagitilan;
-                for (const TTanim &d : *t)
+                for (const TYansitmaTanimi &d : *t)
                     oranlar += d.Oran;
+                // more than the whole balance would be reflected
+                if (oranlar > Currency::Tamsayi(100)) {
+                    Hata = QStringLiteral("%1 hesabının yansıtma tanımlarındaki oranların toplamı (%%2) 100'ü aşamaz.")
+                               .arg(kod, ParaMetni(oranlar, Yil));
+                    return false;
+                }
                 for (int i = 0; i < t->size(); ++i) {
-                    const TTanim &d = t->at(i);
-                    QString yansitma = d.Yansitma;
+                    const TYansitmaTanimi &d = t->at(i);
+                    QString yansitma = d.YansitmaHesabi;
                     if (yansitma.isEmpty())
                         if (const TMuhasebeHesapKodu *m = ilkMuavin(plan, varsayilan))
                             yansitma = m->fHesapKodu;
-                    if (!hesapVar(yansitma) || !hesapVar(d.Hedef)) {
+                    if (!hesapVar(yansitma) || !hesapVar(d.HedefHesap)) {
                         Hata = QStringLiteral("%1 hesabının yansıtma tanımındaki hesaplar (%2, %3) hesap planında "
                                               "muavin hesap olarak bulunamadı.")
-                                   .arg(kod, yansitma.isEmpty() ? varsayilan : yansitma, d.Hedef);
+                                   .arg(kod, yansitma.isEmpty() ? varsayilan : yansitma, d.HedefHesap);
                         return false;
                     }
                     // the last share of a full distribution takes the rounding rest
@@ -190,7 +312,7 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
                     const Currency tutar = son ? bakiye - dagitilan : payi(bakiye, d.Oran);
                     dagitilan += tutar;
                     if (tutar != Currency())
-                        Y.Satirlar.append({kod, yansitma, d.Hedef, tutar});
+                        Y.Satirlar.append({kod, yansitma, d.HedefHesap, tutar});
                 }
                 continue;
             }
@@ -290,13 +412,26 @@ TMuhasebe_Yansitma7A7B::TMuhasebe_Yansitma7A7B(QWidget *parent)
     gvSatirlar->setModel(mdSatirlar);
     gvSatirlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gvSatirlar->horizontalHeader()->setStretchLastSection(true);
+    gvTanimlar = ui->gvTanimlar;
+    mdTanimlar = new QStandardItemModel(0, 4, this);
+    mdTanimlar->setHorizontalHeaderLabels({QStringLiteral("Gider Hesabı"), QStringLiteral("Yansıtma Hesabı"),
+                                           QStringLiteral("Yansıtılan Hesap"), QStringLiteral("Oran (%)")});
+    gvTanimlar->setModel(mdTanimlar);
+    gvTanimlar->horizontalHeader()->setStretchLastSection(true);
     const auto tarihAyarla = [this] {
         const int yil = Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
         aBaslangic->setDate(QDate(yil, 1, 1));
         aBitis->setDate(QDate(yil, 12, 31));
         mdSatirlar->setRowCount(0);
+        TanimlariYukle();
     };
     tarihAyarla();
+    connect(ui->btnTanimEkle, &QPushButton::clicked, this, [this] { TanimSatiriEkle(); });
+    connect(ui->btnTanimSil, &QPushButton::clicked, this, [this] {
+        if (const QModelIndex i = gvTanimlar->currentIndex(); i.isValid())
+            mdTanimlar->removeRow(i.row());
+    });
+    connect(ui->btnTanimKaydet, &QPushButton::clicked, this, [this] { TanimlariKaydet(); });
     connect(ui->btnHazirla, &QPushButton::clicked, this, [this] { TutarlariHazirla(); });
     connect(ui->btnFisOlustur, &QPushButton::clicked, this, [this] { FisOlustur(); });
     VelnaForm1->Olaylar()->OnFirmaDegisti = tarihAyarla;
@@ -304,6 +439,62 @@ TMuhasebe_Yansitma7A7B::TMuhasebe_Yansitma7A7B(QWidget *parent)
 }
 
 TMuhasebe_Yansitma7A7B::~TMuhasebe_Yansitma7A7B() = default;
+
+bool TMuhasebe_Yansitma7A7B::TanimlariYukle()
+{
+    mdTanimlar->setRowCount(0);
+    if (Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900)
+        return false;
+    QList<TYansitmaTanimi> tanimlar;
+    QString hata;
+    if (!YansitmaTanimlariniOku(Firma.GercekKod, qint32(Firma.Yil), tanimlar, hata)) {
+        MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    }
+    for (const TYansitmaTanimi &d : std::as_const(tanimlar)) {
+        TanimSatiriEkle();
+        const int r = mdTanimlar->rowCount() - 1;
+        mdTanimlar->item(r, 0)->setText(d.GiderHesabi);
+        mdTanimlar->item(r, 1)->setText(d.YansitmaHesabi);
+        mdTanimlar->item(r, 2)->setText(d.HedefHesap);
+        mdTanimlar->item(r, 3)->setText(ParaMetni(d.Oran, int(Firma.Yil)));
+    }
+    return true;
+}
+
+void TMuhasebe_Yansitma7A7B::TanimSatiriEkle()
+{
+    QList<QStandardItem *> satir;
+    for (int c = 0; c < 4; ++c)
+        satir << new QStandardItem();
+    satir[3]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mdTanimlar->appendRow(satir);
+}
+
+bool TMuhasebe_Yansitma7A7B::TanimlariKaydet()
+{
+    lblSonuc->clear();
+    QList<TYansitmaTanimi> tanimlar;
+    for (int r = 0; r < mdTanimlar->rowCount(); ++r) {
+        TYansitmaTanimi d{mdTanimlar->item(r, 0)->text(), mdTanimlar->item(r, 1)->text(),
+                          mdTanimlar->item(r, 2)->text(), Currency()};
+        const QString oran = mdTanimlar->item(r, 3)->text().trimmed();
+        if (!oran.isEmpty() && !ParaMetniOku(oran, d.Oran)) {
+            MesajKutusuGoster(QStringLiteral("%1. satır : Yansıtma oranı geçerli bir sayı değil.").arg(r + 1),
+                              QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+            return false;
+        }
+        tanimlar << d;
+    }
+    QString hata;
+    if (!YansitmaTanimlariniKaydet(Firma.GercekKod, qint32(Firma.Yil), tanimlar, hata)) {
+        MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    }
+    TanimlariYukle();
+    lblSonuc->setText(QStringLiteral("Yansıtma tanımları kaydedildi."));
+    return true;
+}
 
 bool TMuhasebe_Yansitma7A7B::TutarlariHazirla()
 {

@@ -34,6 +34,26 @@ struct TYansitmaSatiri
     Currency Tutar;
 };
 
+// One reflection definition of the firm and year: Oran percent of GiderHesabi's balance through YansitmaHesabi
+// (empty: the first detail account of the group's reflection account) into HedefHesap.
+struct TYansitmaTanimi
+{
+    QString GiderHesabi;
+    QString YansitmaHesabi;
+    QString HedefHesap;
+    Currency Oran;
+    bool operator==(const TYansitmaTanimi &) const = default;
+};
+
+// The firm and year's definitions, by expense account and then in the order they were saved.
+bool YansitmaTanimlariniOku(const QString &FirmaKodu, qint32 Yil, QList<TYansitmaTanimi> &Tanimlar, QString &Hata);
+// Checks every row first (the expense account a detail account of a 7/A group or a 7/B kind, the accounts named
+// detail accounts of the chart, the rate above 0 and the rates of one expense account 100 at most together), then
+// replaces the firm and year's definitions in one transaction. Rows left wholly blank are dropped. False with the
+// first fault's message, nothing changed.
+bool YansitmaTanimlariniKaydet(const QString &FirmaKodu, qint32 Yil, const QList<TYansitmaTanimi> &Tanimlar,
+                               QString &Hata);
+
 struct TYansitma
 {
     QList<TYansitmaSatiri> Satirlar;
@@ -62,7 +82,13 @@ public:
     QTableView *gvSatirlar = nullptr;
     QStandardItemModel *mdSatirlar = nullptr;
     QLabel *lblSonuc = nullptr;
+    // the firm and year's definitions, edited in place and saved together
+    QTableView *gvTanimlar = nullptr;
+    QStandardItemModel *mdTanimlar = nullptr;
 
+    bool TanimlariYukle();
+    void TanimSatiriEkle();
+    bool TanimlariKaydet();
     bool TutarlariHazirla();
     // Shows the shares, asks for confirmation and posts the voucher.
     bool FisOlustur();

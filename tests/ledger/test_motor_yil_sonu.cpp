@@ -324,7 +324,8 @@ TEST_F(YilSonuFisleri, TheReflectionOfAHandComputedHalfYear)
 // What cannot be reflected is refused with its message and writes nothing; a save that fails half-way rolls back.
 TEST_F(YilSonuFisleri, ARefusedOrFailedReflectionChangesNothing)
 {
-    // R2 lacks 761; R3's 790 01 has no definition; R4's definition names an account the chart does not hold
+    // R2 lacks 761; R3's 790 01 has no definition; R4's definition names an account the chart does not hold;
+    // R6's rates add up to more than 100
     firma(u"R2"_s, {"100 01", "631", "631 01", "760", "760 01"});
     fis(u"R2"_s, "2024-03-01", 0, {{"760 01", "100", "0"}, {"100 01", "0", "100"}});
     firma(u"R3"_s, {"100 01", "790", "790 01", "798", "798 01"});
@@ -335,6 +336,11 @@ TEST_F(YilSonuFisleri, ARefusedOrFailedReflectionChangesNothing)
     firma(u"R5"_s, {"100 01", "631", "631 01", "632", "632 01", "760", "760 01", "761", "761 01"});
     fis(u"R5"_s, "2024-03-01", 0, {{"760 01", "100", "0"}, {"100 01", "0", "100"}});
     tanim(u"R5"_s, "760 01", "761 01", "632 01", 100);
+    // R6's definitions share out more than the whole balance
+    firma(u"R6"_s, {"100 01", "631", "631 01", "632", "632 01", "790", "790 01", "798", "798 01"});
+    fis(u"R6"_s, "2024-03-01", 0, {{"790 01", "100", "0"}, {"100 01", "0", "100"}});
+    tanim(u"R6"_s, "790 01", "798 01", "631 01", 60);
+    tanim(u"R6"_s, "790 01", "798 01", "632 01", 50);
 
     const struct
     {
@@ -348,6 +354,8 @@ TEST_F(YilSonuFisleri, ARefusedOrFailedReflectionChangesNothing)
         {"R4", QDate(2024, 1, 1), QDate(2024, 12, 31),
          u"790 01 hesabının yansıtma tanımındaki hesaplar (798 01, 631 01) hesap planında muavin hesap olarak "
          "bulunamadı."_s},
+        {"R6", QDate(2024, 1, 1), QDate(2024, 12, 31),
+         u"790 01 hesabının yansıtma tanımlarındaki oranların toplamı (%110,00) 100'ü aşamaz."_s},
         {"R5", QDate(2024, 7, 1), QDate(2024, 6, 30), u"Yansıtma dönemi çalışma yılı (2024) içinde olmalıdır."_s},
         {"R5", QDate(2023, 1, 1), QDate(2023, 12, 31), u"Yansıtma dönemi çalışma yılı (2024) içinde olmalıdır."_s},
         {"", QDate(2024, 1, 1), QDate(2024, 12, 31), u"Firma ve yıl seçilmeden yansıtma fişi oluşturulamaz."_s},
@@ -378,4 +386,65 @@ TEST_F(YilSonuFisleri, ARefusedOrFailedReflectionChangesNothing)
     EXPECT_FALSE(YansitmaFisiKaydet(u"R5"_s, 2024, QDate(2024, 12, 31), y, hata));
     EXPECT_FALSE(hata.isEmpty());
     EXPECT_EQ(defter(), once);
+}
+
+// The definitions are saved together: a fault in any row is named with its row and keeps what was stored; a good
+// list replaces the earlier one, blank rows dropped, and the 7/B reflection then follows it.
+TEST_F(YilSonuFisleri, ReflectionDefinitionsAreCheckedAndReplacedTogether)
+{
+    const QString f = u"T1"_s;
+    firma(f, {"100 01", "631", "631 01", "632", "632 01", "760", "760 01", "761", "761 01", "790", "790 01", "798",
+              "798 01"});
+    fis(f, "2024-03-01", 0, {{"790 01", "1000", "0"}, {"100 01", "0", "1000"}});
+    tanim(f, "790 01", "798 01", "631 01", 100);
+
+    const auto t = [](const char *gider, const char *yansitma, const char *hedef, const char *oran) {
+        return TYansitmaTanimi{QString::fromLatin1(gider), QString::fromLatin1(yansitma), QString::fromLatin1(hedef),
+                               tl(oran)};
+    };
+    const TYansitmaTanimi iyi = t("790 01", "798 01", "631 01", "70");
+    const struct
+    {
+        QList<TYansitmaTanimi> Tanimlar;
+        QString Hata;
+    } durumlar[] = {
+        {{iyi, t("100 01", "", "631 01", "10")},
+         u"2. satır : Gider hesabı \"100 01\" 710-780 gider gruplarından ya da 790-797 gider çeşitlerinden birinin "
+         "muavin hesabı olmalıdır."_s},
+        {{t("790", "798 01", "631 01", "10")}, u"1. satır : \"790\" hesap planında muavin hesap olarak bulunamadı."_s},
+        {{t("790 01", "798 99", "631 01", "10")},
+         u"1. satır : \"798 99\" hesap planında muavin hesap olarak bulunamadı."_s},
+        {{t("790 01", "", "", "10")}, u"1. satır : \"\" hesap planında muavin hesap olarak bulunamadı."_s},
+        {{t("760 01", "", "632 01", "0")}, u"1. satır : Yansıtma oranı sıfırdan büyük olmalıdır."_s},
+        {{iyi, t("790 01", "", "632 01", "30.01")},
+         u"790 01 hesabının yansıtma tanımlarındaki oranların toplamı (%100,01) 100'ü aşamaz."_s},
+    };
+    const auto once = Satirlar(u"SELECT * FROM PEL_YANSITMA_TANIMLARI ORDER BY ID"_s);
+    for (const auto &d : durumlar) {
+        QString hata;
+        EXPECT_FALSE(YansitmaTanimlariniKaydet(f, 2024, d.Tanimlar, hata));
+        EXPECT_EQ(hata, d.Hata);
+    }
+    EXPECT_EQ(Satirlar(u"SELECT * FROM PEL_YANSITMA_TANIMLARI ORDER BY ID"_s), once);
+
+    QString hata;
+    ASSERT_TRUE(YansitmaTanimlariniKaydet(
+        f, 2024, {t(" 790 01 ", "798 01", "631 01", "70"), t("", "", "", "0"), t("790 01", "", "632 01", "30")}, hata))
+        << hata.toStdString();
+    QList<TYansitmaTanimi> okunan;
+    ASSERT_TRUE(YansitmaTanimlariniOku(f, 2024, okunan, hata)) << hata.toStdString();
+    EXPECT_EQ(okunan, (QList<TYansitmaTanimi>{iyi, t("790 01", "", "632 01", "30")}));
+
+    TYansitma y;
+    ASSERT_TRUE(YansitmaHazirla(f, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), y, hata)) << hata.toStdString();
+    EXPECT_EQ(yansitmaMetni(y), u"790 01>798 01>631 01 700 | 790 01>798 01>632 01 300"_s);
+
+    // the second row cannot be written: the delete and the first row go too
+    const auto kayitli = Satirlar(u"SELECT * FROM PEL_YANSITMA_TANIMLARI ORDER BY ID"_s);
+    Calistir(u"CREATE TRIGGER TEST_PATLA FOR PEL_YANSITMA_TANIMLARI BEFORE INSERT AS BEGIN IF "
+             "(NEW.GELIR_URETIM_MUAVIN_KODU = '632 01') THEN NEW.ORAN = 1 / 0; END"_s);
+    EXPECT_FALSE(
+        YansitmaTanimlariniKaydet(f, 2024, {t("790 01", "", "631 01", "50"), t("790 01", "", "632 01", "50")}, hata));
+    EXPECT_TRUE(hata.startsWith(u"Yansıtma tanımları kaydedilemedi : "_s)) << hata.toStdString();
+    EXPECT_EQ(Satirlar(u"SELECT * FROM PEL_YANSITMA_TANIMLARI ORDER BY ID"_s), kayitli);
 }

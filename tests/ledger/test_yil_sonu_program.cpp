@@ -30,8 +30,9 @@ void fixtureKur()
                           "'%1', '%1 Ltd', 1)"_s.arg(firma));
         ProgramdaCalistir(
             u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, '%1', '%1 Ltd.')"_s.arg(firma));
-        for (const char *h : {"100", "100 01", "153", "153 01", "153 02", "320", "320 01", "500", "500 01", "621",
-                              "621 01", "631", "631 01", "760", "760 01", "761", "761 01", "790", "790 01"})
+        for (const char *h :
+             {"100", "100 01", "153", "153 01", "153 02", "320",    "320 01", "500",    "500 01", "621",   "621 01",
+              "631", "631 01", "760", "760 01", "761",    "761 01", "790",    "790 01", "798",    "798 01"})
             ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
                               "VALUES (2024, '%1', '%2', 'Hesap %2', %3)"_s.arg(firma, QString::fromLatin1(h))
                                   .arg(QByteArray(h).contains(' ') ? 1 : 0));
@@ -156,7 +157,7 @@ TEST_F(YilSonuProgram, TheCostOfGoodsSoldScreenPostsTheConfirmedFigures)
 }
 
 // The grid shows 760 01 through 761 01 into 631 01; a yes posts it. A firm whose expense kind has no definition is
-// told so and gets no voucher.
+// told so and gets no voucher until one is typed and saved in the screen's definitions.
 TEST_F(YilSonuProgram, TheReflectionScreenPostsTheReflectionOfThePeriod)
 {
     m().FirmaSec(u"YS1"_s, 2024);
@@ -189,4 +190,28 @@ TEST_F(YilSonuProgram, TheReflectionScreenPostsTheReflectionOfThePeriod)
     EXPECT_EQ(mesajlar(), u"790 01 hesabı için yansıtma tanımı yapılmamış."_s);
     EXPECT_EQ(ekran->mdSatirlar->rowCount(), 0);
     EXPECT_EQ(fisSatirlari("YS2", 11), QStringList());
+
+    // the definition typed in the grid: a rate that is no number is refused, a good one saved and followed
+    EXPECT_EQ(ekran->mdTanimlar->rowCount(), 0);
+    ekran->TanimSatiriEkle();
+    QStandardItemModel *md = ekran->mdTanimlar;
+    md->item(0, 0)->setText(u"790 01"_s);
+    md->item(0, 2)->setText(u"631 01"_s);
+    md->item(0, 3)->setText(u"yüz"_s);
+    program->mesajlar.clear();
+    EXPECT_FALSE(ekran->TanimlariKaydet());
+    EXPECT_EQ(mesajlar(), u"1. satır : Yansıtma oranı geçerli bir sayı değil."_s);
+    md->item(0, 3)->setText(u"100"_s);
+    ASSERT_TRUE(ekran->TanimlariKaydet()) << mesajlar().toStdString();
+    EXPECT_EQ(ekran->lblSonuc->text(), u"Yansıtma tanımları kaydedildi."_s);
+    ASSERT_EQ(md->rowCount(), 1);
+    EXPECT_EQ(md->item(0, 3)->text(), u"100,00"_s);
+    ASSERT_TRUE(ekran->FisOlustur()) << mesajlar().toStdString();
+    EXPECT_EQ(fisSatirlari("YS2", 11), (QStringList{u"631 01 700 0"_s, u"798 01 0 700"_s}));
+
+    // the definitions belong to the firm: another firm's grid does not show them
+    m().FirmaSec(u"YS1"_s, 2024);
+    EXPECT_EQ(ekran->mdTanimlar->rowCount(), 0);
+    m().FirmaSec(u"YS2"_s, 2024);
+    EXPECT_EQ(ekran->mdTanimlar->rowCount(), 1);
 }
