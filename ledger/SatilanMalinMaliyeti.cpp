@@ -70,6 +70,16 @@ Currency TSatilanMalinMaliyeti::Toplam() const
     return t;
 }
 
+bool YilSonuKilidiDenetle(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata)
+{
+    const QDate kilit = DonemKilitTarihi(FirmaKodu, Yil);
+    if (kilit.isValid() && Tarih <= kilit) {
+        Hata = DonemKilidiMesaji(kilit);
+        return false;
+    }
+    return true;
+}
+
 bool YilSonuYedeginiAl(const QString &FirmaKodu, qint32 Yil, QString &Hata, QString *Dosya)
 {
     const QString ad = FirmaYedegiVarsayilanAdi(FirmaKodu, Yil);
@@ -194,7 +204,7 @@ bool SatilanMalinMaliyetiFisiKaydet(const QString &FirmaKodu, qint32 Yil, const 
         return false;
     }
     try {
-        if (!YilSonuYedeginiAl(firma, Yil, Hata))
+        if (!YilSonuKilidiDenetle(firma, Yil, tarih, Hata) || !YilSonuYedeginiAl(firma, Yil, Hata))
             return false;
         TEntegrasyon e;
         e.FirmaKodu = firma;

@@ -53,6 +53,9 @@ bool SatilanMalinMaliyetiHazirla(const QString &FirmaKodu, qint32 Yil, const QDa
 bool SatilanMalinMaliyetiFisiKaydet(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih,
                                     const TSatilanMalinMaliyeti &S, QString &Hata);
 
+// False with the period lock's message when Tarih is on or before the firm's lock date: a year-end tool asks it
+// before it takes the backup (the posting service would refuse the voucher all the same).
+bool YilSonuKilidiDenetle(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata);
 // The copy of the firm's year a year-end tool takes before it writes vouchers, in the backup folder under a name
 // of its own that no earlier copy holds. False with Hata when it could not be written.
 bool YilSonuYedeginiAl(const QString &FirmaKodu, qint32 Yil, QString &Hata, QString *Dosya = nullptr);

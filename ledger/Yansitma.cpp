@@ -355,7 +355,7 @@ bool YansitmaFisiKaydet(const QString &FirmaKodu, qint32 Yil, const QDate &Bitis
         return false;
     }
     try {
-        if (!YilSonuYedeginiAl(firma, Yil, Hata))
+        if (!YilSonuKilidiDenetle(firma, Yil, tarih, Hata) || !YilSonuYedeginiAl(firma, Yil, Hata))
             return false;
         TMuhasebeHesapPlani plan;
         plan.Hazirla(mhaHesapAdi, {}, Yil, firma);

@@ -5,6 +5,7 @@
 #include "database/DBYardimci.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/KayitGunlugu.h"
 #include "firms/FirmaYedek.h"
 #include "ledger/SatilanMalinMaliyeti.h"
 #include "ledger/Yansitma.h"
@@ -212,9 +213,13 @@ TEST_F(YilSonuFisleri, CostOfGoodsSoldOfAHandComputedYear)
 TEST_F(YilSonuFisleri, ARefusedOrFailedCostOfGoodsSoldChangesNothing)
 {
     smmFirmasi();
-    // S2's 621 has no detail account
+    // S2's 621 has no detail account; S3's books are locked up to the end of the year
     firma(u"S2"_s, {"153", "153 01", "621"});
     fis(u"S2"_s, "2024-01-01", 3, {{"153 01", "500", "0"}});
+    firma(u"S3"_s, {"153", "153 01", "621", "621 01"});
+    fis(u"S3"_s, "2024-01-01", 3, {{"153 01", "500", "0"}});
+    Calistir(u"INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, 'S3', 2024, "
+             "'ayrDefterKilitTarihi', '31.12.2024')"_s);
 
     TSatilanMalinMaliyeti s = smm(u"S1"_s);
     ASSERT_EQ(s.Hesaplar.size(), 2);
@@ -239,6 +244,7 @@ TEST_F(YilSonuFisleri, ARefusedOrFailedCostOfGoodsSoldChangesNothing)
          u"Satılan malın maliyeti için 621 hesabının bir muavin hesabı tanımlı olmalıdır."_s},
         {"", sayim("0", "0"), QDate(2024, 12, 31),
          u"Firma ve yıl seçilmeden satılan malın maliyeti fişi oluşturulamaz."_s},
+        {"S3", smm(u"S3"_s), QDate(2024, 12, 31), DonemKilidiMesaji(QDate(2024, 12, 31))},
     };
     const auto once = defter();
     const QStringList onceki = yedekler();
@@ -376,7 +382,14 @@ TEST_F(YilSonuFisleri, ARefusedOrFailedReflectionChangesNothing)
     ASSERT_TRUE(YansitmaHazirla(u"R5"_s, 2024, QDate(2024, 1, 1), QDate(2024, 2, 29), y, hata));
     EXPECT_FALSE(YansitmaFisiKaydet(u"R5"_s, 2024, QDate(2024, 2, 29), y, hata));
     EXPECT_EQ(hata, u"Dönemde yansıtılacak bakiyesi olan gider hesabı yok."_s);
+    // the first quarter inside a lock up to the end of June
+    Calistir(u"INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, 'R5', 2024, "
+             "'ayrDefterKilitTarihi', '30.06.2024')"_s);
+    ASSERT_TRUE(YansitmaHazirla(u"R5"_s, 2024, QDate(2024, 1, 1), QDate(2024, 3, 31), y, hata));
+    EXPECT_FALSE(YansitmaFisiKaydet(u"R5"_s, 2024, QDate(2024, 3, 31), y, hata));
+    EXPECT_EQ(hata, DonemKilidiMesaji(QDate(2024, 6, 30)));
     EXPECT_EQ(yeniYedekler(onceki), QStringList());
+    Calistir(u"DELETE FROM YON_AYARLAR WHERE FIRMA_KODU='R5'"_s);
 
     ASSERT_TRUE(YansitmaHazirla(u"R5"_s, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), y, hata)) << hata.toStdString();
     EXPECT_EQ(yansitmaMetni(y), u"760 01>761 01>632 01 100"_s);
