@@ -171,6 +171,15 @@ bool SatilanMalinMaliyetiHazirla(const QString &FirmaKodu, qint32 Yil, const QDa
             h.Alislar += DegeriParayaCevir(q->Value(2));
             h.Cikislar += DegeriParayaCevir(q->Value(3));
         }
+        // every stock account of the chart has its row, so that a count can be typed for one without postings
+        for (int i = 0; i < plan.Count(); ++i) {
+            const TMuhasebeHesapKodu *h = plan.GetItem(i);
+            if (h->Muavin() && anaHesapKodu(h->fHesapKodu) == u"153" && !hesaplar.contains(h->fHesapKodu)) {
+                TSMMStokHesabi &y = hesaplar[h->fHesapKodu];
+                y.HesapKodu = h->fHesapKodu;
+                y.HesapAdi = h->fHesapAdi;
+            }
+        }
         S.Hesaplar = hesaplar.values();
         return true;
     } catch (const std::exception &ex) {
@@ -291,6 +300,7 @@ bool TMuhasebe_SatilanMalinMaliyeti::TutarlariHazirla()
         MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }
+    fHazirTarih = tarih();
     const int yil = int(Firma.Yil);
     fDolduruluyor = true;
     mdStoklar->setRowCount(0);
@@ -347,8 +357,17 @@ void TMuhasebe_SatilanMalinMaliyeti::toplamiGoster()
 bool TMuhasebe_SatilanMalinMaliyeti::FisOlustur()
 {
     lblSonuc->clear();
-    if (mdStoklar->rowCount() == 0 && !TutarlariHazirla())
-        return false;
+    if (mdStoklar->rowCount() == 0 || tarih() != fHazirTarih) {
+        // the figures were read up to another date: read them again, keeping the counts typed per account
+        QMap<QString, QString> sayim;
+        for (int r = 0; r < mdStoklar->rowCount(); ++r)
+            sayim.insert(mdStoklar->item(r, sKod)->text(), mdStoklar->item(r, sDonemSonu)->text());
+        if (!TutarlariHazirla())
+            return false;
+        for (int r = 0; r < mdStoklar->rowCount(); ++r)
+            if (const auto i = sayim.constFind(mdStoklar->item(r, sKod)->text()); i != sayim.cend())
+                mdStoklar->item(r, sDonemSonu)->setText(*i);
+    }
     TSatilanMalinMaliyeti s;
     if (!gridOku(s))
         return false;

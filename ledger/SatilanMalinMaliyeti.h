@@ -93,5 +93,6 @@ private:
     std::unique_ptr<Ui::TMuhasebe_SatilanMalinMaliyeti> ui;
     TVelnaForm *VelnaForm1 = nullptr;
     TSatilanMalinMaliyeti fVeri;
+    QDate fHazirTarih;
     bool fDolduruluyor = false;
 };

@@ -154,6 +154,17 @@ TEST_F(YilSonuProgram, TheCostOfGoodsSoldScreenPostsTheConfirmedFigures)
     EXPECT_FALSE(ekran->FisOlustur());
     EXPECT_EQ(mesajlar(), u"153 02 hesabının dönem sonu stoku geçerli bir tutar değil."_s);
     EXPECT_EQ(fisSatirlari("YS1", 9), (QStringList{u"153 01 0 28000"_s, u"153 02 0 17000"_s, u"621 01 45000 0"_s}));
+
+    // a date moved back after the figures were read: they are read again up to it, the counts kept, and 153 02's
+    // count is now above what it held (its purchase came in May)
+    program->mesajlar.clear();
+    md->item(1, 5)->setText(u"3.000,00"_s);
+    ekran->aTarih->setDate(QDate(2024, 4, 15));
+    EXPECT_FALSE(ekran->FisOlustur());
+    EXPECT_EQ(satir(1), u"153 02|Hesap 153 02|0,00|0,00|0,00|3.000,00|-3.000,00"_s);
+    EXPECT_EQ(program->mesajlar.value(1),
+              u"153 02 hesabının dönem sonu stoku, dönem başı stok ile alışların kalanını (0,00) aşamaz."_s);
+    EXPECT_EQ(fisSatirlari("YS1", 9), (QStringList{u"153 01 0 28000"_s, u"153 02 0 17000"_s, u"621 01 45000 0"_s}));
 }
 
 // The grid shows 760 01 through 761 01 into 631 01; a yes posts it. A firm whose expense kind has no definition is
