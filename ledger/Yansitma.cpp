@@ -225,12 +225,13 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
         return false;
     }
     try {
-        // a reflection made earlier inside the period would be reflected a second time
+        // a balance reflected by another voucher of the period would be reflected a second time; one dated after
+        // the period may cover it too (its start is not kept), so reflections go forward only
         {
             TSorguCalistir r(QStringLiteral("PEL_MUH_FIS_LISTESI"), dtQuery);
             r.Ekle(
                 QStringLiteral("SELECT FIRST 1 TARIH FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU=:FIRMA_KODU AND "
-                               "YIL=:YIL AND OZEL_FIS_KODU=:OZEL AND TARIH>=:BAS AND TARIH<:BIT ORDER BY TARIH DESC"));
+                               "YIL=:YIL AND OZEL_FIS_KODU=:OZEL AND TARIH>=:BAS AND TARIH<>:BIT ORDER BY TARIH DESC"));
             r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(firma);
             r.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
             r.ParamByName(QStringLiteral("OZEL")).SetValue(int(kYansitmaOzelKodu));
@@ -238,9 +239,13 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
             r.ParamByName(QStringLiteral("BIT")).SetValue(bit);
             r.Execute();
             if (TSorgu *q = r.Query(); q->Open() && !q->Eof()) {
-                Hata = QStringLiteral("Dönem içinde %1 tarihli bir yansıtma fişi var; dönemi bu tarihten sonra "
-                                      "başlatınız.")
-                           .arg(q->Value(0).toDate().toString(u"dd.MM.yyyy"));
+                const QDate d = q->Value(0).toDate();
+                Hata = d < bit ? QStringLiteral("Dönem içinde %1 tarihli bir yansıtma fişi var; dönemi bu tarihten "
+                                                "sonra başlatınız.")
+                                     .arg(d.toString(u"dd.MM.yyyy"))
+                               : QStringLiteral("Dönemden sonra %1 tarihli bir yansıtma fişi var; bu dönemin "
+                                                "yansıtması için önce o fişi siliniz.")
+                                     .arg(d.toString(u"dd.MM.yyyy"));
                 return false;
             }
         }

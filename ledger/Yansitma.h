@@ -61,7 +61,8 @@ struct TYansitma
 };
 
 // Reads the period's balances (closing vouchers left out) and pairs them with their accounts. False with Hata when
-// an account to reflect into is missing from the chart, or nothing can be read.
+// an account to reflect into is missing from the chart, a 7/B kind has no definition, another reflection voucher is
+// dated inside or after the period (only the one ending on Bitis is replaced), or nothing can be read.
 bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangic, const QDate &Bitis, TYansitma &Y,
                      QString &Hata);
 // Takes the firm's year backup, then posts one voucher dated Bitis in one transaction; made again for a period

@@ -274,7 +274,7 @@ TEST_F(YilSonuFisleri, ARefusedOrFailedCostOfGoodsSoldChangesNothing)
 // 632 01 by its definitions, 100.01 on 794 01 halved (the last share takes the kuruş left), 760 02 defined into
 // 632 01 alone; a closing voucher and July's 1,000 on 760 01 are outside the half year. The voucher debits each
 // target and credits its reflection account; made again for the same period it replaces the first; the second
-// half is a voucher of its own; a period holding an earlier reflection is refused.
+// half is a voucher of its own; a period holding an earlier reflection, or followed by a later one, is refused.
 TEST_F(YilSonuFisleri, TheReflectionOfAHandComputedHalfYear)
 {
     const QString f = u"R1"_s;
@@ -325,6 +325,10 @@ TEST_F(YilSonuFisleri, TheReflectionOfAHandComputedHalfYear)
 
     EXPECT_FALSE(YansitmaHazirla(f, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), y, hata));
     EXPECT_EQ(hata, u"Dönem içinde 30.06.2024 tarihli bir yansıtma fişi var; dönemi bu tarihten sonra başlatınız."_s);
+    // the first half again, once the second half is reflected
+    EXPECT_FALSE(YansitmaHazirla(f, 2024, QDate(2024, 1, 1), QDate(2024, 6, 30), y, hata));
+    EXPECT_EQ(hata, u"Dönemden sonra 31.12.2024 tarihli bir yansıtma fişi var; bu dönemin yansıtması için önce o "
+                    "fişi siliniz."_s);
 }
 
 // What cannot be reflected is refused with its message and writes nothing; a save that fails half-way rolls back.
