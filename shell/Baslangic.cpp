@@ -30,6 +30,8 @@
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
+#include "ledger/SatilanMalinMaliyeti.h"
+#include "ledger/Yansitma.h"
 #include "ledger/YevmiyeNumaralandirma.h"
 #include "opbook/IslFisEkrani.h"
 #include "opbook/IslFisNumaralandirma.h"
@@ -293,6 +295,8 @@ void UygulamayiHazirla()
     YevmiyeNumaralandirmaEkraniniKaydet();
     BankaAktarimEkraniniKaydet();
     BilancoKapanisiEkraniniKaydet();
+    SatilanMalinMaliyetiEkraniniKaydet();
+    YansitmaEkraniniKaydet();
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
