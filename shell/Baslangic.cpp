@@ -18,6 +18,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "ledger/BelgeTurleri.h"
+#include "ledger/KontrolEkranlari.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/Defterler.h"
 #include "ledger/EnvanterDefteri.h"
@@ -284,6 +285,7 @@ void UygulamayiHazirla()
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
+    KontrolEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
     IsletmeDefterEkranlariniKaydet();
     RaporMerkeziniKaydet();

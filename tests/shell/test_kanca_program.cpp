@@ -610,6 +610,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_YevmiyeDefteri", "actMuhasebe_KebirDefteri",
         // the ledger's rest: the document kinds and the inventory book
         "actMuhasebe_BelgeTurleri", "ActMuhasebe_EnvanterDefteri",
+        // the records list, the records check and the automatic offsetting
+        "actMuhasebe_MuhasebeKayitlari", "actBakim_MuhasebeKayitlariniKontrolEt", "actMuhasebe_OtomatikVirman",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
