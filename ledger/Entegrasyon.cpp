@@ -1553,8 +1553,11 @@ int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
     }
 }
 
-bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, int *degisen, QString *hata)
+bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qint32 ilkNo, int *degisen,
+                                      QString *hata)
 {
+    if (ilkNo < 1)
+        ilkNo = 1;
     if (degisen)
         *degisen = 0;
     const auto reddet = [hata](const QString &m) {
@@ -1601,7 +1604,7 @@ bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, int
         s.Close();
 
         qsizetype ilk = 0;
-        while (ilk < fisler.size() && fisler.at(ilk).YevmiyeNo == ilk + 1)
+        while (ilk < fisler.size() && fisler.at(ilk).YevmiyeNo == ilkNo + ilk)
             ++ilk;
         if (ilk == fisler.size()) {
             t.Commit();
@@ -1620,7 +1623,7 @@ bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, int
         int sayi = 0;
         for (qsizetype i = ilk; i < fisler.size(); ++i) {
             const TFis &f = fisler.at(i);
-            const qint32 no = qint32(i + 1);
+            const qint32 no = ilkNo + qint32(i);
             if (f.YevmiyeNo == no)
                 continue;
             b.ParamByName("NO").SetValue(no);

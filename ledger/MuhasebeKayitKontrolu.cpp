@@ -10,6 +10,7 @@
 #include "ledger/AracYedegi.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/ListeModeli.h"
+#include "ledger/YevmiyeDefteri.h"
 
 #include <QMap>
 
@@ -86,6 +87,8 @@ QString KayitSorunuAdi(TKayitSorunu Sorun)
         return QStringLiteral("Mükerrer yevmiye numarası");
     case ksYevmiyeAtlamasi:
         return QStringLiteral("Atlanmış yevmiye numarası");
+    case ksYevmiyeIlkNoOncesi:
+        return QStringLiteral("Tasdikli ilk yevmiye numarasından küçük numara");
     case ksYevmiyeSirasi:
         return QStringLiteral("Tarih sırasına uymayan yevmiye numarası");
     }
@@ -95,13 +98,19 @@ QString KayitSorunuAdi(TKayitSorunu Sorun)
 bool YevmiyeOnarimiyleDuzelir(TKayitSorunu Sorun)
 {
     return Sorun == ksYevmiyeNoYok || Sorun == ksYevmiyeTekrari || Sorun == ksYevmiyeAtlamasi ||
-           Sorun == ksYevmiyeSirasi;
+           Sorun == ksYevmiyeIlkNoOncesi || Sorun == ksYevmiyeSirasi;
+}
+
+qint32 YevmiyeIlkNumarasi(const QString &FirmaKodu, qint32 Yil)
+{
+    return std::max<qint32>(1, TasdikliYevmiyeBaslangici(FirmaKodu.trimmed(), Yil));
 }
 
 std::vector<TKayitBulgusu> MuhasebeKayitlariniDenetle(const QString &FirmaKodu, qint32 Yil)
 {
     const QString firma = FirmaKodu.trimmed();
     TVeritabani *vt = veritabani();
+    const qint32 ilkNo = YevmiyeIlkNumarasi(firma, Yil);
     TTransaction t(vt);
     std::vector<TKayitBulgusu> bulgular;
     const auto ekle = [&bulgular](TKayitSorunu sorun, Currency fisNo, qint32 yevmiyeNo, const QDate &tarih,
@@ -198,7 +207,7 @@ std::vector<TKayitBulgusu> MuhasebeKayitlariniDenetle(const QString &FirmaKodu, 
                     kod.isEmpty() ? QStringLiteral("(boş)") : kod;
             });
 
-        // the journal: numbered from 1 without a gap or a repeat, in date order
+        // the journal: numbered from its first number without a gap or a repeat, in date order
         std::vector<const TBaslik *> yevmiye;
         for (const TBaslik &b : basliklar) {
             if (b.YevmiyeNo <= 0)
@@ -209,9 +218,14 @@ std::vector<TKayitBulgusu> MuhasebeKayitlariniDenetle(const QString &FirmaKodu, 
         std::stable_sort(yevmiye.begin(), yevmiye.end(), [](const TBaslik *a, const TBaslik *b) {
             return a->YevmiyeNo != b->YevmiyeNo ? a->YevmiyeNo < b->YevmiyeNo : a->FisNo < b->FisNo;
         });
-        qint32 onceki = 0;
+        qint32 onceki = ilkNo - 1;
         QDate oncekiTarih;
         for (const TBaslik *b : yevmiye) {
+            if (b->YevmiyeNo < ilkNo) {
+                ekle(ksYevmiyeIlkNoOncesi, b->FisNo, b->YevmiyeNo, b->Tarih,
+                     QStringLiteral("Tasdikli ilk yevmiye numarası %1").arg(ilkNo));
+                continue;
+            }
             if (b->YevmiyeNo == onceki) {
                 ekle(ksYevmiyeTekrari, b->FisNo, b->YevmiyeNo, b->Tarih,
                      QStringLiteral("%1 numarası birden çok fişte").arg(b->YevmiyeNo));
@@ -249,5 +263,6 @@ bool YevmiyeNumaralariniOnar(const QString &FirmaKodu, qint32 Yil, const QString
 {
     if (!AracOncesiYedekAl(FirmaKodu, Yil, YedekDosyasi, Hata))
         return false;
-    return MuhasebeYevmiyeNumaralariniDuzelt(FirmaKodu.trimmed(), Yil, Degisen, Hata);
+    return MuhasebeYevmiyeNumaralariniDuzelt(FirmaKodu.trimmed(), Yil, YevmiyeIlkNumarasi(FirmaKodu, Yil), Degisen,
+                                             Hata);
 }

@@ -155,8 +155,39 @@ TEST_F(MuhasebeAraclari, TheJournalRenumberingMendsFromTheFirstWrongNumberAfterT
     EXPECT_NE(defter(), onceki);
 
     // a sound journal has nothing to renumber
-    ASSERT_TRUE(MuhasebeYevmiyeNumaralariniDuzelt(u"M1"_s, 2024, &degisen, &hata));
+    ASSERT_TRUE(MuhasebeYevmiyeNumaralariniDuzelt(u"M1"_s, 2024, 1, &degisen, &hata));
     EXPECT_EQ(degisen, 0);
+}
+
+// A certified book starting at 501: the numbers 1..7 the vouchers were typed with lie below it, and the renumbering
+// gives 501..507 in date order (voucher 2 moved to May comes after 6).
+TEST_F(MuhasebeAraclari, TheJournalCountsFromTheCertifiedBooksFirstNumber)
+{
+    Calistir(u"INSERT INTO PEL_ENOTER_TASDIK_LISTESI (FIRMA_KODU, YIL, YEVMIYE_BASLANGIC) VALUES ('M1', 2024, 501)"_s);
+    Calistir(u"UPDATE PEL_MUH_FIS_LISTESI SET TARIH='2024-05-01' WHERE FIS_NO=2"_s);
+    EXPECT_EQ(YevmiyeIlkNumarasi(u"M1"_s, 2024), 501);
+    EXPECT_EQ(YevmiyeIlkNumarasi(u"M2"_s, 2024), 1);
+    const std::vector<TKayitBulgusu> bulgular = MuhasebeKayitlariniDenetle(u"M1"_s, 2024);
+    ASSERT_EQ(bulgular.size(), 7u);
+    for (const TKayitBulgusu &b : bulgular) {
+        EXPECT_EQ(b.Sorun, ksYevmiyeIlkNoOncesi);
+        EXPECT_EQ(b.Aciklama, u"Tasdikli ilk yevmiye numarası 501"_s);
+    }
+
+    int degisen = 0;
+    QString hata;
+    ASSERT_TRUE(YevmiyeNumaralariniOnar(u"M1"_s, 2024, yedek(), &degisen, &hata)) << hata.toStdString();
+    EXPECT_EQ(degisen, 7);
+    const int beklenen[][2] = {{1, 501}, {3, 502}, {4, 503}, {5, 504}, {6, 505}, {2, 506}, {7, 507}};
+    for (const auto &b : beklenen) {
+        EXPECT_EQ(Tek(u"SELECT YEVMIYE_NO FROM PEL_MUH_FIS_LISTESI WHERE FIS_NO=%1"_s.arg(b[0]), true).toInt(), b[1])
+            << b[0];
+        EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIS_NO=%1 AND YEVMIYE_NO<>%2"_s.arg(b[0]).arg(b[1]), true)
+                      .toInt(),
+                  0)
+            << b[0];
+    }
+    EXPECT_TRUE(MuhasebeKayitlariniDenetle(u"M1"_s, 2024).empty());
 }
 
 TEST_F(MuhasebeAraclari, TheJournalRenumberingRefusesWhatItCannotMendSafelyAndChangesNothing)
@@ -187,7 +218,7 @@ TEST_F(MuhasebeAraclari, TheJournalRenumberingRefusesWhatItCannotMendSafelyAndCh
         const auto onceki = defter();
         int degisen = -1;
         QString hata;
-        EXPECT_FALSE(MuhasebeYevmiyeNumaralariniDuzelt(u"M1"_s, 2024, &degisen, &hata));
+        EXPECT_FALSE(MuhasebeYevmiyeNumaralariniDuzelt(u"M1"_s, 2024, 1, &degisen, &hata));
         EXPECT_EQ(hata, d.mesaj);
         EXPECT_EQ(degisen, 0);
         EXPECT_EQ(defter(), onceki);
