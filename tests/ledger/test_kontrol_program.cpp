@@ -1,7 +1,9 @@
 // The ledger's tools in the program as main() starts it: the records list, the records check and the automatic
 // offsetting open from their commands on the working firm, list what the engines give, and write only after the
 // user confirmed.
+#include "framework/VelnaProje.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisEkrani.h"
 #include "ledger/KontrolEkranlari.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/MuhasebeYili.h"
@@ -53,6 +55,36 @@ TEST_F(KontrolProgrami, TheRecordsCommandListsTheLinesOfThePeriod)
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
     EXPECT_EQ(program->mesajlar.size(), 1);
     EXPECT_EQ(e->mdKayitlar->rowCount(), 0);
+}
+
+// A double click on a line of the records list, or on a finding of the check, opens its voucher on the voucher
+// screen.
+TEST_F(KontrolProgrami, ADoubleClickOpensTheVoucherOfTheLine)
+{
+    const auto ciftTikla = [](QTableView *g, int satir) {
+        const QModelIndex i = g->model()->index(satir, 0);
+        g->setCurrentIndex(i);
+        Q_EMIT g->doubleClicked(i);
+        auto *fis = qobject_cast<TMuhasebe_Fis *>(GlobalVelnaProje->AktifForm.data());
+        return fis ? fis->lblFisNo->text() : QString();
+    };
+    auto *e = komut<TMuhasebe_MuhasebeKayitlari>("actMuhasebe_MuhasebeKayitlari");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    aralik(e->aDonem, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    e->edHesapKodu->clear();
+    ASSERT_TRUE(e->Listele());
+    ASSERT_EQ(e->mdKayitlar->rowCount(), 6);
+    EXPECT_EQ(ciftTikla(e->gvKayitlar, 5), u"5"_s);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    calistir(u"UPDATE PEL_MUH_FIS_LISTESI SET YEVMIYE_NO=3 WHERE FIRMA_KODU='M1' AND FIS_NO=4"_s);
+    auto *k = komut<TMuhasebe_Bakim_MuhasebeKayitlariniKontrolEt>("actBakim_MuhasebeKayitlariniKontrolEt");
+    ASSERT_NE(k, nullptr) << mesajlar().toStdString();
+    ASSERT_TRUE(k->KontrolEt());
+    calistir(u"UPDATE PEL_MUH_FIS_LISTESI SET YEVMIYE_NO=4 WHERE FIRMA_KODU='M1' AND FIS_NO=4"_s);
+    ASSERT_GT(k->mdBulgular->rowCount(), 0);
+    EXPECT_EQ(ciftTikla(k->gvBulgular, 0), u"4"_s);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
 TEST_F(KontrolProgrami, TheCheckCommandFindsARepeatedJournalNumberAndRenumbersOnlyWhenConfirmed)
