@@ -1610,10 +1610,14 @@ bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qin
             t.Commit();
             return true;
         }
+        // an undated voucher sorts first: every voucher whose number changes is held against the lock
         const QDate kilit = DonemKilitTarihi(firmaKodu, yil);
-        if (kilit.isValid() && fisler.at(ilk).Tarih.isValid() && fisler.at(ilk).Tarih <= kilit) {
-            t.SessizGeriAl();
-            return reddet(DonemKilidiMesaji(kilit));
+        for (qsizetype i = ilk; kilit.isValid() && i < fisler.size(); ++i) {
+            const TFis &f = fisler.at(i);
+            if (f.YevmiyeNo != ilkNo + qint32(i) && f.Tarih.isValid() && f.Tarih <= kilit) {
+                t.SessizGeriAl();
+                return reddet(DonemKilidiMesaji(kilit));
+            }
         }
 
         TSorgu b(vt, &t);

@@ -208,6 +208,17 @@ TEST_F(MuhasebeAraclari, TheJournalRenumberingRefusesWhatItCannotMendSafelyAndCh
                       "2024, 'ayrDefterKilitTarihi', '31.01.2024')"_s);
          },
          DonemKilidiMesaji(QDate(2024, 1, 31))},
+        // (the last case: its undated header stays) the undated voucher sorts first and is the first to change,
+        // the locked ones after it change too
+        {"an undated voucher before vouchers of a locked period",
+         [this] {
+             Calistir(u"UPDATE PEL_MUH_FIS_LISTESI SET YEVMIYE_NO=4 WHERE FIS_NO=4"_s);
+             Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO) VALUES (2024, 'M1', 8, "
+                      "8)"_s);
+             Calistir(u"INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, 'M1', "
+                      "2024, 'ayrDefterKilitTarihi', '31.01.2024')"_s);
+         },
+         DonemKilidiMesaji(QDate(2024, 1, 31))},
     };
     for (const TDurum &d : durumlar) {
         SCOPED_TRACE(d.ad);
