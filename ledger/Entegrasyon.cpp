@@ -1647,3 +1647,100 @@ void FisSiraNumaralariniYaz(TVeritabani &vt, TTransaction &t, TEntegrasyonDefter
         }
     }
 }
+
+bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qint32 ilkNo, int *degisen,
+                                      QString *hata)
+{
+    if (ilkNo < 1)
+        ilkNo = 1;
+    if (degisen)
+        *degisen = 0;
+    const auto reddet = [hata](const QString &m) {
+        if (hata)
+            *hata = m;
+        return false;
+    };
+    TVeritabani *vt = varsayilanVeritabani();
+    if (!vt)
+        return reddet(QStringLiteral("Veritabanı bağlantısı yok."));
+    TTransaction t(vt, KisaYazmaParametreleri());
+    try {
+        TSorgu c(vt, &t);
+        c.SetSQL("SELECT FIRST 1 FIS_NO FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA GROUP BY FIS_NO "
+                 "HAVING COUNT(*)>1");
+        c.ParamByName("YIL").SetValue(yil);
+        c.ParamByName("FIRMA").SetValue(firmaKodu);
+        c.ExecQuery();
+        if (!c.Eof()) {
+            const Currency fisNo = DegeriParayaCevir(c.Value(0));
+            c.Close();
+            t.SessizGeriAl();
+            return reddet(QStringLiteral("%1 numaralı birden fazla fiş olduğu için yevmiye numaraları düzeltilemez. "
+                                         "Önce bu fişleri düzeltiniz.")
+                              .arg(fisNo.Ham() / Currency::Olcek));
+        }
+        c.Close();
+
+        struct TFis
+        {
+            qint32 ID;
+            Currency FisNo;
+            qint32 YevmiyeNo;
+            QDate Tarih;
+        };
+        QList<TFis> fisler;
+        TSorgu s(vt, &t);
+        s.SetSQL("SELECT ID, FIS_NO, YEVMIYE_NO, TARIH FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA "
+                 "ORDER BY TARIH, YEVMIYE_NO, FIS_NO, ID");
+        s.ParamByName("YIL").SetValue(yil);
+        s.ParamByName("FIRMA").SetValue(firmaKodu);
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            fisler << TFis{s.Value(0).toInt(), DegeriParayaCevir(s.Value(1)), s.Value(2).toInt(), tarihOku(s.Value(3))};
+        s.Close();
+
+        qsizetype ilk = 0;
+        while (ilk < fisler.size() && fisler.at(ilk).YevmiyeNo == ilkNo + ilk)
+            ++ilk;
+        if (ilk == fisler.size()) {
+            t.Commit();
+            return true;
+        }
+        // an undated voucher sorts first: every voucher whose number changes is held against the lock
+        const QDate kilit = DonemKilitTarihi(firmaKodu, yil);
+        for (qsizetype i = ilk; kilit.isValid() && i < fisler.size(); ++i) {
+            const TFis &f = fisler.at(i);
+            if (f.YevmiyeNo != ilkNo + qint32(i) && f.Tarih.isValid() && f.Tarih <= kilit) {
+                t.SessizGeriAl();
+                return reddet(DonemKilidiMesaji(kilit));
+            }
+        }
+
+        TSorgu b(vt, &t);
+        b.SetSQL("UPDATE PEL_MUH_FIS_LISTESI SET YEVMIYE_NO=:NO WHERE ID=:ID");
+        TSorgu m(vt, &t);
+        m.SetSQL("UPDATE PEL_MUH_FIS SET YEVMIYE_NO=:NO WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO");
+        int sayi = 0;
+        for (qsizetype i = ilk; i < fisler.size(); ++i) {
+            const TFis &f = fisler.at(i);
+            const qint32 no = ilkNo + qint32(i);
+            if (f.YevmiyeNo == no)
+                continue;
+            b.ParamByName("NO").SetValue(no);
+            b.ParamByName("ID").SetValue(f.ID);
+            b.ExecQuery();
+            m.ParamByName("NO").SetValue(no);
+            m.ParamByName("YIL").SetValue(yil);
+            m.ParamByName("FIRMA").SetValue(firmaKodu);
+            m.ParamByName("FISNO").SetValue(para(f.FisNo));
+            m.ExecQuery();
+            ++sayi;
+        }
+        t.Commit();
+        if (degisen)
+            *degisen = sayi;
+        return true;
+    } catch (const TVeritabaniHatasi &e) {
+        t.SessizGeriAl();
+        return reddet(e.Mesaj());
+    }
+}

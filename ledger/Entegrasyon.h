@@ -313,3 +313,12 @@ struct TFisSiraNumarasi
 // reach the caller.
 void FisSiraNumaralariniYaz(TVeritabani &vt, TTransaction &t, TEntegrasyonDefterTipi defter, const QString &firmaKodu,
                             qint32 yil, int fisTuru, const QList<TFisSiraNumarasi> &numaralar);
+// The journal renumbering of the records check: the firm and year's ledger vouchers in date order (then journal
+// number, voucher number) take the numbers ilkNo, ilkNo + 1 ... (ilkNo: the certified book's first number, below 1
+// taken as 1) from the first voucher whose number is out of place (missing, repeated, skipping one, below the first
+// number or out of date order) on; the vouchers before it keep theirs, and every renumbered voucher's lines follow
+// its header. One transaction. Refused, changing nothing, when a voucher number is used by two headers (their lines
+// could not be told apart) or when the first voucher to change lies in a locked period. False with the message in
+// hata when refused or failed; degisen receives the vouchers renumbered.
+bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qint32 ilkNo, int *degisen,
+                                      QString *hata);

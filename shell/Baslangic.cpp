@@ -20,6 +20,7 @@
 #include "ledger/BankaAktarimi.h"
 #include "ledger/BelgeTurleri.h"
 #include "ledger/BilancoKapanisi.h"
+#include "ledger/KontrolEkranlari.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CekTakibi.h"
 #include "ledger/Defterler.h"
@@ -301,6 +302,7 @@ void UygulamayiHazirla()
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
     HizliFisEkranlariniKaydet();
+    KontrolEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
     IsletmeFisNumaralandirmaEkraniniKaydet();
     IsletmeDefterEkranlariniKaydet();

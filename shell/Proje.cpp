@@ -139,6 +139,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actMuhasebe_FisGirisEkrani", "Muhasebe_Fis", nullptr, -1},
     // The subsidiary-ledger screen is the class TMuhasebe_Muavin.
     {"actMuhasebe_MuavinDefter", "Muhasebe_Muavin", nullptr, -1},
+    // The ledger records check works on the working firm's year.
+    {"actBakim_MuhasebeKayitlariniKontrolEt", "Muhasebe_Bakim_MuhasebeKayitlariniKontrolEt", "F", -1},
     {"actAnaSayfa_Ebeyanname", "EBeyanname", "", 0},
     // Operating book: the chart, the voucher list and the voucher screen are the classes TIslHesapPlani,
     // TIslFisListesi and TIslFisEkrani.

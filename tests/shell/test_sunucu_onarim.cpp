@@ -1,5 +1,7 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "framework/VelnaProje.h"
+#include "ledger/KontrolEkranlari.h"
 #include "shell/Kancalar.h"
 #include "tests/support/GirisliProgram.h"
 
@@ -155,15 +157,21 @@ TEST_F(SunucuOnarim, TheRepairsAreForTheAdministratorOnly)
     AktifKullanici = yonetici;
 }
 
-// The ledger check opens the screen of its command, which is not built yet: it says so.
-TEST_F(SunucuOnarim, TheLedgerCheckSaysItsScreenIsNotReady)
+// The ledger check opens the records check screen of its command on the working firm, the menu closed.
+TEST_F(SunucuOnarim, TheLedgerCheckOpensTheRecordsCheckScreen)
 {
+    calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'KKT'"_s);
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, LISTE_ADI, MODUL_MUHASEBE) VALUES ('KKT', 2024, "
+             "'Kontrol Firması', 1)"_s);
+    m().FirmaSec(u"KKT"_s, 2024);
     QAbstractButton *b = dugme("btnBakim_MuhasebeKayitlariniKontrolEt");
     ASSERT_NE(b, nullptr);
     m().UygulamaMenusuAc(m().ritabBakim);
     b->click();
     EXPECT_FALSE(m().UygulamaMenusuAcik());
-    EXPECT_EQ(program->mesajlar, QStringList{BolumHazirDegilMesaji});
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_NE(qobject_cast<TMuhasebe_Bakim_MuhasebeKayitlariniKontrolEt *>(GlobalVelnaProje->AktifForm.data()),
+              nullptr);
 }
 
 // The cheque repair takes the number and the due date out of the descriptions of the cheque and note accounts of
