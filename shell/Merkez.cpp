@@ -650,6 +650,8 @@ void TMerkez::BolgeleriOlustur()
     lyOzelPanel = new TOzelPanel(lySolKenar);
     lyOzelPanel->setObjectName(QStringLiteral("lyOzelPanel"));
     sol->addWidget(lyOzelPanel);
+    // a screen without commands hides the page: the quick-access box above it stays at the top
+    sol->addStretch();
     govde->addWidget(lySolKenar);
 
     auto *sag = new QVBoxLayout;
