@@ -3,6 +3,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "ledger/MaliTablolar.h"
+#include "tests/ledger/DogrudanFis.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TSatir
-{
-    const char *Kod;
-    qint64 Borc, Alacak;
-};
+using TSatir = TDogrudanSatir;
 
 class MaliTabloMotoru : public TamVeritabaniTesti
 {
@@ -37,20 +34,7 @@ protected:
 
     void fis(const QString &firma, const char *tarih, int tip, std::initializer_list<TSatir> satirlar)
     {
-        const int no = ++fFisNo;
-        for (const TSatir &s : satirlar)
-            Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, HESAP_KODU, "
-                     "BORC, ALACAK) VALUES (2024, '%1', '%2', %3, %3, %4, '%5', %6, %7)"_s.arg(firma)
-                         .arg(QString::fromLatin1(tarih))
-                         .arg(no)
-                         .arg(tip)
-                         .arg(QString::fromLatin1(s.Kod))
-                         .arg(s.Borc)
-                         .arg(s.Alacak));
-        Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
-                 "OZEL_FIS_KODU) VALUES (2024, '%1', '%2', %3, %3, %4, 0)"_s.arg(firma, QString::fromLatin1(tarih))
-                     .arg(no)
-                     .arg(tip));
+        DogrudanFisYaz([this](const QString &sql) { Calistir(sql); }, firma, tarih, ++fFisNo, tip, satirlar);
     }
 
     // Opens with cash 10,000 against capital and sells 10,000 for cash.

@@ -9,6 +9,7 @@
 #include "firms/FirmaYedek.h"
 #include "ledger/SatilanMalinMaliyeti.h"
 #include "ledger/Yansitma.h"
+#include "tests/ledger/DogrudanFis.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QDir>
@@ -19,11 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TSatir
-{
-    const char *Kod;
-    const char *Borc, *Alacak;
-};
+using TSatir = TDogrudanSatir;
 
 // "1234.56", read exactly
 Currency tl(const char *metin)
@@ -54,19 +51,7 @@ protected:
     // A voucher of kind tip (0 journal, 3 opening, 4 closing), numbered from 1001 on.
     void fis(const QString &firma, const char *tarih, int tip, std::initializer_list<TSatir> satirlar)
     {
-        const int no = ++fFisNo;
-        for (const TSatir &s : satirlar)
-            Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, HESAP_KODU, "
-                     "BORC, ALACAK) VALUES (2024, '%1', '%2', %3, %3, %4, '%5', %6, %7)"_s.arg(firma)
-                         .arg(QString::fromLatin1(tarih))
-                         .arg(no)
-                         .arg(tip)
-                         .arg(QString::fromLatin1(s.Kod), QString::fromLatin1(s.Borc), QString::fromLatin1(s.Alacak)));
-        Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
-                 "OZEL_FIS_KODU) VALUES (2024, '%1', '%2', %3, %3, %4, %5)"_s.arg(firma, QString::fromLatin1(tarih))
-                     .arg(no)
-                     .arg(tip)
-                     .arg(tip == 4 ? 8 : 0));
+        DogrudanFisYaz([this](const QString &sql) { Calistir(sql); }, firma, tarih, ++fFisNo, tip, satirlar, tip == 4 ? 8 : 0);
     }
 
     void tanim(const QString &firma, const char *gider, const char *yansitma, const char *hedef, double oran)
