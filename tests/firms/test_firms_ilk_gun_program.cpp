@@ -61,15 +61,6 @@ private:
     std::function<void(QObject *, QEvent *)> fDinle;
 };
 
-// A home folder of this run's own: the voucher screen's recovery file lives under it.
-struct TOzelEv
-{
-    QTemporaryDir Klasor;
-    QByteArray Eski = qgetenv("HOME");
-    TOzelEv() { qputenv("HOME", Klasor.path().toLocal8Bit()); }
-    ~TOzelEv() { qputenv("HOME", Eski); }
-};
-
 class IlkGun : public TGirisliProgramTesti
 {
 protected:

@@ -55,17 +55,6 @@ struct TSatir
     const char *Hesap, *Aciklama, *VergiNo, *BelgeTarihi, *Borc, *Alacak;
 };
 
-// A home folder of this run's own. Qt's test mode puts the program's data location, the voucher screens' recovery
-// files among it, under the home folder by the binary's name: another run of these tests on the machine (in
-// another checkout) would read, write and remove the same files.
-struct TOzelEv
-{
-    QTemporaryDir Klasor;
-    QByteArray Eski = qgetenv("HOME");
-    TOzelEv() { qputenv("HOME", Klasor.path().toLocal8Bit()); }
-    ~TOzelEv() { qputenv("HOME", Eski); }
-};
-
 class FisEkrani : public TGirisliProgramTesti
 {
 protected:

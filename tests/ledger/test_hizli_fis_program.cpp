@@ -29,15 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A home folder of this run's own: the voucher screen's recovery file lives under it.
-struct TOzelEv
-{
-    QTemporaryDir Klasor;
-    QByteArray Eski = qgetenv("HOME");
-    TOzelEv() { qputenv("HOME", Klasor.path().toLocal8Bit()); }
-    ~TOzelEv() { qputenv("HOME", Eski); }
-};
-
 class HizliFis : public TGirisliProgramTesti
 {
 protected:

@@ -89,6 +89,17 @@ struct TGirisliProgram
     }
 };
 
+// A home folder of this run's own. Qt's test mode puts the program's data location, the voucher screens' recovery
+// files among it, under the home folder by the binary's name: another run of these tests on the machine (in
+// another checkout) would read, write and remove the same files.
+struct TOzelEv
+{
+    QTemporaryDir Klasor;
+    QByteArray Eski = qgetenv("HOME");
+    TOzelEv() { qputenv("HOME", Klasor.path().toLocal8Bit()); }
+    ~TOzelEv() { qputenv("HOME", Eski); }
+};
+
 // A statement on the running program's database, committed at once; the rows of a query read on its read
 // transaction.
 inline void ProgramdaCalistir(const QString &sql)
