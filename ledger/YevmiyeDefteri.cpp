@@ -14,8 +14,10 @@
 #include <QHash>
 #include <QMap>
 
+#include <algorithm>
 #include <functional>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,11 +69,12 @@ using TSatirAlici = std::function<bool(const TDefterSatiri &)>;
 using TSatirlar = std::function<void(const TSatirAlici &)>;
 
 // Lays the rows on pages as they come: the carried totals open every page after the first and close every page but
-// the last; the last closes with the grand total. The rows are read twice, the first time only measuring: every
-// text of a column, and the largest totals the pages carry, size the columns of all pages alike. A book without
-// rows has the one line Bos.
+// the last; the last closes with the grand total. Before the pages the columns are measured: every text of a column
+// and the largest totals the pages carry size the columns of all pages alike. Olcum, when given, yields rows that
+// hold every text and amount the book's widest would (its grouped figures, not the lines); without it the rows are
+// read twice, the first time only measuring. A book without rows has the one line Bos.
 void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringList &sutunBasliklari, const QString &bos,
-             const TSatirlar &uret, TSayfaHedefi &hedef)
+             const TSatirlar &uret, TSayfaHedefi &hedef, const TSatirlar &olcum = {})
 {
     const auto satirlar = [&](const TSatirAlici &al) {
         bool var = false;
@@ -101,7 +104,7 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
     for (int k = 0; k < 6; ++k)
         olc(k, sutunBasliklari.value(k));
     Currency toplamBorc, toplamAlacak;
-    satirlar([&](const TDefterSatiri &r) {
+    (olcum ? olcum : TSatirlar(satirlar))([&](const TDefterSatiri &r) {
         for (int k = 0; k < 4; ++k)
             olc(k, r.Metin[k]);
         olc(4, ParaHucresi(r.Borc, s.Yil));
@@ -193,33 +196,53 @@ enum class TKayitliNumaralar {
     Sirasiz,
 };
 
-TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s)
+// A voucher of the year in the book's order, with the smallest and the largest journal number its lines carry.
+struct TKayitliMadde
 {
-    const qint64 ilk = std::max(TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil), 1);
+    QDate Tarih;
+    Currency FisNo;
+    qint64 EnKucuk, EnBuyuk;
+};
+
+std::vector<TKayitliMadde> kayitliMaddeler(const TDefterSecenekleri &s)
+{
     TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-    r.Ekle(QStringLiteral("SELECT MIN(CASE WHEN YEVMIYE_NO>0 THEN YEVMIYE_NO END), MAX(YEVMIYE_NO) FROM PEL_MUH_FIS "
-                          "WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"));
+    r.Ekle(QStringLiteral("SELECT TARIH, FIS_NO, MIN(CASE WHEN YEVMIYE_NO>0 THEN YEVMIYE_NO END), MAX(YEVMIYE_NO) "
+                          "FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL GROUP BY TARIH, FIS_NO ORDER BY "
+                          "TARIH, FIS_NO"));
     kapsam(r, s);
     r.Execute();
-    std::vector<std::pair<qint64, qint64>> maddeler;
+    std::vector<TKayitliMadde> maddeler;
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        maddeler.push_back({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1)),
+                            DegeriBuyukTamsayiyaCevir(q->Value(2)),
+                            std::max<qint64>(DegeriBuyukTamsayiyaCevir(q->Value(3)), 0)});
+    return maddeler;
+}
+
+TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s, const std::vector<TKayitliMadde> &maddeler)
+{
+    const qint64 ilk = std::max(TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil), 1);
     bool ilkNumaradanOnce = false;
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const auto &m = maddeler.emplace_back(DegeriBuyukTamsayiyaCevir(q->Value(0)),
-                                              std::max<qint64>(DegeriBuyukTamsayiyaCevir(q->Value(1)), 0));
-        ilkNumaradanOnce = ilkNumaradanOnce || (m.second > 0 && m.first < ilk);
-    }
+    for (const TKayitliMadde &m : maddeler)
+        ilkNumaradanOnce = ilkNumaradanOnce || (m.EnBuyuk > 0 && m.EnKucuk < ilk);
     // the numbers the book would print, the unnumbered entries counting on: each above the one before, and the
     // lines of an entry agreeing
     qint64 son = (ilkNumaradanOnce ? 1 : ilk) - 1, onceki = son;
-    for (const auto &[enKucuk, enBuyuk] : maddeler) {
-        if (enBuyuk > 0 && enKucuk != enBuyuk)
+    for (const TKayitliMadde &m : maddeler) {
+        if (m.EnBuyuk > 0 && m.EnKucuk != m.EnBuyuk)
             return TKayitliNumaralar::Sirasiz;
-        const qint64 no = maddeNumarasi(son, enBuyuk);
+        const qint64 no = maddeNumarasi(son, m.EnBuyuk);
         if (no <= onceki)
             return TKayitliNumaralar::Sirasiz;
         onceki = no;
     }
     return ilkNumaradanOnce ? TKayitliNumaralar::IlkNumaradanOnce : TKayitliNumaralar::Gecerli;
+}
+
+TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s)
+{
+    return kayitliNumaralar(s, kayitliMaddeler(s));
 }
 
 // The vouchers of the year in their order, before the date when it is given: their date, number and journal
@@ -248,12 +271,17 @@ qint64 maddeleriSay(const TDefterSecenekleri &s, const QDate &once, bool yoksay,
     return son;
 }
 
-// The journal number of every voucher of the year.
+// The journal number of every voucher of the year, from one reading of the vouchers: their stored numbers are
+// judged first, then given out as the book prints them.
 QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
 {
+    const std::vector<TKayitliMadde> maddeler = kayitliMaddeler(s);
+    const bool yoksay = kayitliNumaralar(s, maddeler) != TKayitliNumaralar::Gecerli;
+    const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
+    qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
     QMap<TMaddeAnahtari, qint64> numaralar;
-    maddeleriSay(s, QDate(), kayitliNumaralar(s) != TKayitliNumaralar::Gecerli,
-                 [&](const TMaddeAnahtari &m, qint64 no) { numaralar.insert(m, no); });
+    for (const TKayitliMadde &m : maddeler)
+        numaralar.insert({m.Tarih, m.FisNo}, maddeNumarasi(son, yoksay ? 0 : m.EnBuyuk));
     return numaralar;
 }
 
@@ -396,22 +424,43 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
     const QHash<QString, QString> adlar = hesapAdlari(s, true);
     const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
 
-    // What every main account carries from before the range: one grouped sum, not the lines themselves.
+    // What every main account carries from before the range, and its range's sums and smallest and largest line,
+    // which size the columns: one grouped reading, not the lines themselves.
+    struct TAralik
+    {
+        Currency Borc, Alacak, EnAzBorc, EnAzAlacak, EnCokBorc, EnCokAlacak;
+    };
     QMap<QString, QPair<Currency, Currency>> tumDevirler;
+    QMap<QString, TAralik> araliklar;
     {
         TSorguCalistir d(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        d.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(F.BORC), SUM(F.ALACAK) FROM "
-                              "PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:TARIH1 "
-                              "GROUP BY 1"));
+        d.Ekle(QStringLiteral(
+            "SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(IIF(F.TARIH<:TARIH1, F.BORC, 0)), "
+            "SUM(IIF(F.TARIH<:TARIH1, F.ALACAK, 0)), SUM(IIF(F.TARIH>=:TARIH1, F.BORC, 0)), "
+            "SUM(IIF(F.TARIH>=:TARIH1, F.ALACAK, 0)), MIN(IIF(F.TARIH>=:TARIH1, F.BORC, NULL)), "
+            "MIN(IIF(F.TARIH>=:TARIH1, F.ALACAK, NULL)), MAX(IIF(F.TARIH>=:TARIH1, F.BORC, NULL)), "
+            "MAX(IIF(F.TARIH>=:TARIH1, F.ALACAK, NULL)), COUNT(IIF(F.TARIH<:TARIH1, 1, NULL)), "
+            "COUNT(IIF(F.TARIH>=:TARIH1, 1, NULL)) FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND "
+            "F.YIL=:YIL AND F.TARIH<=:TARIH2 GROUP BY 1"));
         kapsam(d, s);
         d.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
+        d.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
         d.Execute();
         for (TSorgu *q = d.Query(); q->Open() && !q->Eof(); q->Next()) {
-            auto &t = tumDevirler[q->Value(0).toString().trimmed()];
-            t.first += DegeriParayaCevir(q->Value(1));
-            t.second += DegeriParayaCevir(q->Value(2));
+            const QString kod = q->Value(0).toString().trimmed();
+            if (q->Value(9).toLongLong() > 0) {
+                auto &t = tumDevirler[kod];
+                t.first += DegeriParayaCevir(q->Value(1));
+                t.second += DegeriParayaCevir(q->Value(2));
+            }
+            if (q->Value(10).toLongLong() > 0)
+                araliklar[kod] = {DegeriParayaCevir(q->Value(3)), DegeriParayaCevir(q->Value(4)),
+                                  DegeriParayaCevir(q->Value(5)), DegeriParayaCevir(q->Value(6)),
+                                  DegeriParayaCevir(q->Value(7)), DegeriParayaCevir(q->Value(8))};
         }
     }
+    for (auto i = tumDevirler.cbegin(); i != tumDevirler.cend(); ++i)
+        araliklar[i.key()];
 
     const auto uret = [&](const TSatirAlici &al) {
         // every reading takes the accounts it has shown out of its own copy
@@ -501,9 +550,60 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         if (!dur)
             kapat();
     };
+    // What the columns must hold, without reading the lines a second time: the days and entry numbers of the range,
+    // and per main account what it carries, its range's sums and its smallest and largest line (the totals hold
+    // every line's amount but a negative one's).
+    const TSatirlar olcum = [&](const TSatirAlici &al) {
+        const QString gunBicimi = QStringLiteral("dd.MM.yyyy");
+        TDefterSatiri m;
+        m.Tur = TDefterSatiri::Baslik;
+        m.Metin[0] = s.BaslangicTarihi.toString(gunBicimi);
+        m.Metin[1] = QStringLiteral("0");
+        al(m);
+        qint64 enBuyukNo = 0;
+        QDate onceki;
+        for (auto i = numaralar.cbegin(); i != numaralar.cend(); ++i) {
+            enBuyukNo = std::max(enBuyukNo, i.value());
+            const QDate gun = i.key().first;
+            if (gun != onceki && gun >= s.BaslangicTarihi && gun <= s.BitisTarihi) {
+                m.Metin[0] = gun.toString(gunBicimi);
+                al(m);
+                onceki = gun;
+            }
+        }
+        m.Metin[1] = QString::number(enBuyukNo);
+        al(m);
+
+        for (auto i = araliklar.cbegin(); i != araliklar.cend(); ++i) {
+            const TAralik &a = i.value();
+            TDefterSatiri b;
+            b.Tur = TDefterSatiri::Baslik;
+            b.Metin[2] = i.key();
+            al(b);
+            const std::pair<Currency, Currency> uclar[] = {{a.EnAzBorc, a.EnAzAlacak}, {a.EnCokBorc, a.EnCokAlacak}};
+            for (const auto &[borc, alacak] : uclar) {
+                b.Borc = borc;
+                b.Alacak = alacak;
+                al(b);
+            }
+            // the lines counted into the book's totals: what is carried and the range's sums
+            const auto devir = tumDevirler.value(i.key());
+            TDefterSatiri h;
+            if (devir.first > devir.second)
+                h.Borc = devir.first - devir.second;
+            else
+                h.Alacak = devir.second - devir.first;
+            al(h);
+            const Currency borc = h.Borc + a.Borc, alacak = h.Alacak + a.Alacak;
+            h.Borc = a.Borc;
+            h.Alacak = a.Alacak;
+            al(h);
+            al(toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak));
+        }
+    };
     sayfala(QStringLiteral("KEBİR DEFTERİ"), s,
             {QStringLiteral("Tarih"), QStringLiteral("Madde No"), QStringLiteral("Hesap Kodu"),
              QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak")},
-            QStringLiteral("Bu dönemde kebir hareketi yok."), uret, Hedef);
+            QStringLiteral("Bu dönemde kebir hareketi yok."), uret, Hedef, olcum);
     return true;
 }
