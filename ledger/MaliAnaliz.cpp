@@ -309,7 +309,8 @@ TMaliAnalizEkrani::TMaliAnalizEkrani(QWidget *parent, const QString &ad, const Q
     aBitis = ui->aBitis;
     lblBilgi = ui->lblBilgi;
     grSatirlar = ui->grSatirlar;
-    mdSatirlar = new QStandardItemModel(this);
+    // two columns until the screen's own headers come, so that the title column can stretch
+    mdSatirlar = new QStandardItemModel(0, 2, this);
     ListeGridiniHazirla(grSatirlar, mdSatirlar, 1);
 
     yilaGoreAralik();
