@@ -124,6 +124,9 @@ TEST_F(MaliAnaliz, EachCommandOpensItsScreenWithTheHandComputedFigures)
     ASSERT_NE(fonAkim, nullptr);
     EXPECT_FALSE(fonAkim->isVisible());
     fonAkim->setVisible(true);
+    for (const char *komut : {"actMaliAnaliz_Bilanco", "actMaliAnaliz_GelirTablosu", "actMaliAnaliz_Oran",
+                              "actMaliTablo_FonAkim"})
+        EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(QString::fromLatin1(komut))) << komut;
 
     const struct
     {
