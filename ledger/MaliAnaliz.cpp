@@ -130,7 +130,8 @@ QList<TAnalizSatiri> BilancoAnalizi(const TMuhasebeHesapPlani *Bilanco)
 QList<TAnalizSatiri> GelirTablosuAnalizi(const TMuhasebeHesapPlani *GelirTablosu)
 {
     // every line against net sales
-    return analiz(GelirTablosu, GelirTablosuSatirlari(), [](const TMaliTabloSatiri &) { return QStringLiteral("61A"); });
+    return analiz(GelirTablosu, GelirTablosuSatirlari(),
+                  [](const TMaliTabloSatiri &) { return QStringLiteral("61A"); });
 }
 
 QString OranGrubuAdi(TOranGrubu Grup)
@@ -194,8 +195,8 @@ QList<TOranSatiri> OranAnalizi(const TMuhasebeHesapPlani *Bilanco, const TMuhase
          {{"3", 1}, {"4", 1}});
     ekle(ogMaliYapi, "Duran Varlıklar / Özkaynaklar", "Duran Varlıklar / Özkaynaklar", {{"2", 1}}, {{"5", 1}});
     ekle(ogMaliYapi, "Kısa Vadeli Yabancı Kaynaklar / Yabancı Kaynaklar",
-         "Kısa Vadeli Yabancı Kaynaklar / (Kısa Vadeli Yabancı Kaynaklar + Uzun Vadeli Yabancı Kaynaklar)",
-         {{"3", 1}}, {{"3", 1}, {"4", 1}});
+         "Kısa Vadeli Yabancı Kaynaklar / (Kısa Vadeli Yabancı Kaynaklar + Uzun Vadeli Yabancı Kaynaklar)", {{"3", 1}},
+         {{"3", 1}, {"4", 1}});
     ekle(ogFaaliyet, "Alacak Devir Hızı", "Net Satışlar / Ticari Alacaklar", {{"61A", 1}}, {{"12", 1}});
     ekle(ogFaaliyet, "Stok Devir Hızı", "Satışların Maliyeti / Stoklar", {{"62", 1}}, {{"15", 1}});
     ekle(ogFaaliyet, "Aktif Devir Hızı", "Net Satışlar / Aktif Toplamı", {{"61A", 1}}, {{"2B", 1}});
@@ -203,8 +204,7 @@ QList<TOranSatiri> OranAnalizi(const TMuhasebeHesapPlani *Bilanco, const TMuhase
     ekle(ogFaaliyet, "Net İşletme Sermayesi Devir Hızı",
          "Net Satışlar / (Dönen Varlıklar - Kısa Vadeli Yabancı Kaynaklar)", {{"61A", 1}}, {{"1", 1}, {"3", -1}});
     ekle(ogKarlilik, "Brüt Kâr Marjı (%)", "Brüt Satış Kârı / Net Satışlar x 100", {{"62A", 1}}, {{"61A", 1}}, true);
-    ekle(ogKarlilik, "Faaliyet Kâr Marjı (%)", "Faaliyet Kârı / Net Satışlar x 100", {{"63A", 1}}, {{"61A", 1}},
-         true);
+    ekle(ogKarlilik, "Faaliyet Kâr Marjı (%)", "Faaliyet Kârı / Net Satışlar x 100", {{"63A", 1}}, {{"61A", 1}}, true);
     ekle(ogKarlilik, "Net Kâr Marjı (%)", "Dönem Net Kârı / Net Satışlar x 100", {{"69", 1}}, {{"61A", 1}}, true);
     ekle(ogKarlilik, "Özkaynak Kârlılığı (%)", "Dönem Net Kârı / Özkaynaklar x 100", {{"69", 1}}, {{"5", 1}}, true);
     ekle(ogKarlilik, "Aktif Kârlılığı (%)", "Dönem Net Kârı / Aktif Toplamı x 100", {{"69", 1}}, {{"2B", 1}}, true);
@@ -300,8 +300,7 @@ TFonAkimTablosu FonAkimTablosu(const TMuhasebeHesapPlani *Bilanco, const TMuhase
 
 TMaliAnalizEkrani::TMaliAnalizEkrani(QWidget *parent, const QString &ad, const QString &baslik,
                                      const QString &raporDosyasi)
-    : TPelorinForm(parent), ui(std::make_unique<Ui::TMaliAnalizEkrani>()), fBaslik(baslik),
-      fRaporDosyasi(raporDosyasi)
+    : TPelorinForm(parent), ui(std::make_unique<Ui::TMaliAnalizEkrani>()), fBaslik(baslik), fRaporDosyasi(raporDosyasi)
 {
     ui->setupUi(this);
     VelnaForm1 = CalismaEkraniKur(this, ad, baslik);
@@ -402,9 +401,9 @@ void analizSatirlari(const QList<TAnalizSatiri> &satirlar, const std::function<v
 
 QStringList analizBasliklari()
 {
-    return {QStringLiteral("Kod"),           QStringLiteral("Açıklama"),         QStringLiteral("Cari Dönem"),
-            QStringLiteral("Cari Dönem %"),  QStringLiteral("Önceki Dönem"),     QStringLiteral("Önceki Dönem %"),
-            QStringLiteral("Değişim"),       QStringLiteral("Değişim %")};
+    return {QStringLiteral("Kod"),          QStringLiteral("Açıklama"),     QStringLiteral("Cari Dönem"),
+            QStringLiteral("Cari Dönem %"), QStringLiteral("Önceki Dönem"), QStringLiteral("Önceki Dönem %"),
+            QStringLiteral("Değişim"),      QStringLiteral("Değişim %")};
 }
 
 } // namespace
@@ -427,8 +426,8 @@ void TMaliAnaliz_Bilanco::Doldur(const QString &firma, qint32 yil, const QDate &
     QString bilgi = QStringLiteral("Dikey analizde aktif satırları aktif toplamına, pasif satırları pasif toplamına "
                                    "oranlanır; yatay analiz önceki döneme göre değişimi gösterir.");
     if (const Currency f = BilancoFarki(plan.get()); f != Currency())
-        bilgi += QStringLiteral("\nCari dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var.")
-                     .arg(ParaMetni(f));
+        bilgi +=
+            QStringLiteral("\nCari dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var.").arg(ParaMetni(f));
     lblBilgi->setText(bilgi);
 }
 

@@ -369,15 +369,15 @@ void tabloyaCevir(TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tabloKodu, 
     }
 
     const bool bilanco = tabloKodu == htkBilanco;
-    const auto cariSatirlar =
-        satirlariHesapla(yerlesim, cari, nullptr, bilanco ? tasinanTutarlar(tersBakiyeler(cari, yerlesim)) : QHash<QString, Currency>());
+    const auto cariSatirlar = satirlariHesapla(
+        yerlesim, cari, nullptr, bilanco ? tasinanTutarlar(tersBakiyeler(cari, yerlesim)) : QHash<QString, Currency>());
     QHash<QString, TSatirDegeri> oncekiSatirlar;
     if (!girilenOnceki.isEmpty())
         oncekiSatirlar = satirlariHesapla(yerlesim, {}, &girilenOnceki);
     else if (onceki)
-        oncekiSatirlar = satirlariHesapla(yerlesim, *onceki, nullptr,
-                                          bilanco ? tasinanTutarlar(tersBakiyeler(*onceki, yerlesim))
-                                                  : QHash<QString, Currency>());
+        oncekiSatirlar =
+            satirlariHesapla(yerlesim, *onceki, nullptr,
+                             bilanco ? tasinanTutarlar(tersBakiyeler(*onceki, yerlesim)) : QHash<QString, Currency>());
     for (const TMaliTabloSatiri &s : yerlesim) {
         TMuhasebeHesapKodu h;
         h.fHesapKodu = s.Kod;

@@ -78,7 +78,11 @@ void fixtureKur()
     firma(u"AN1"_s, {"100", "120", "153", "253", "320", "400", "500", "600", "620"});
     const QString f = u"AN1"_s;
     fis(f, 1, "2024-01-01", 3,
-        {{"100 01", 10000, 0}, {"153 01", 5000, 0}, {"253 01", 20000, 0}, {"320 01", 0, 5000}, {"400 01", 0, 5000},
+        {{"100 01", 10000, 0},
+         {"153 01", 5000, 0},
+         {"253 01", 20000, 0},
+         {"320 01", 0, 5000},
+         {"400 01", 0, 5000},
          {"500 01", 0, 25000}});
     fis(f, 2, "2024-02-01", 0, {{"120 01", 3000, 0}, {"100 01", 7000, 0}, {"600 01", 0, 10000}});
     fis(f, 3, "2024-02-02", 0, {{"620 01", 5000, 0}, {"153 01", 0, 5000}});
@@ -124,8 +128,8 @@ TEST_F(MaliAnaliz, EachCommandOpensItsScreenWithTheHandComputedFigures)
     ASSERT_NE(fonAkim, nullptr);
     EXPECT_FALSE(fonAkim->isVisible());
     fonAkim->setVisible(true);
-    for (const char *komut : {"actMaliAnaliz_Bilanco", "actMaliAnaliz_GelirTablosu", "actMaliAnaliz_Oran",
-                              "actMaliTablo_FonAkim"})
+    for (const char *komut :
+         {"actMaliAnaliz_Bilanco", "actMaliAnaliz_GelirTablosu", "actMaliAnaliz_Oran", "actMaliTablo_FonAkim"})
         EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(QString::fromLatin1(komut))) << komut;
 
     const struct
@@ -150,8 +154,7 @@ TEST_F(MaliAnaliz, EachCommandOpensItsScreenWithTheHandComputedFigures)
         {"actMaliAnaliz_Oran", "MaliAnaliz_Oran", "Cari Oran", 2, u"2,00"_s},
         {"actMaliAnaliz_Oran", "MaliAnaliz_Oran", "Asit-Test Oranı", 2, u"1,50"_s},
         {"actMaliAnaliz_Oran", "MaliAnaliz_Oran", "Kaldıraç (Borç) Oranı", 2, u"0,40"_s},
-        {"actMaliAnaliz_Oran", "MaliAnaliz_Oran", "Cari Oran", 1,
-         u"Dönen Varlıklar / Kısa Vadeli Yabancı Kaynaklar"_s},
+        {"actMaliAnaliz_Oran", "MaliAnaliz_Oran", "Cari Oran", 1, u"Dönen Varlıklar / Kısa Vadeli Yabancı Kaynaklar"_s},
         {"actMaliAnaliz_Oran", "MaliAnaliz_Oran", "Net Kâr Marjı (%)", 3, u"—"_s},
         {"actMaliAnaliz_Oran", "MaliAnaliz_Oran", "LİKİDİTE ORANLARI", 2, QString()},
         // code, title, amount
@@ -171,8 +174,8 @@ TEST_F(MaliAnaliz, EachCommandOpensItsScreenWithTheHandComputedFigures)
     }
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 
-    for (const char *komut : {"actMaliAnaliz_Bilanco", "actMaliAnaliz_GelirTablosu", "actMaliAnaliz_Oran",
-                              "actMaliTablo_FonAkim"}) {
+    for (const char *komut :
+         {"actMaliAnaliz_Bilanco", "actMaliAnaliz_GelirTablosu", "actMaliAnaliz_Oran", "actMaliTablo_FonAkim"}) {
         SCOPED_TRACE(komut);
         auto *e = ac<TMaliAnalizEkrani>(komut);
         ASSERT_NE(e, nullptr);
@@ -227,8 +230,7 @@ TEST_F(MaliAnaliz, TheBalanceSheetShowsAndNamesTheReverseBalance)
         const char *Kod;
         QString Tutar;
     } hucreler[] = {
-        {"12", tutar(6000)}, {"34", tutar(1000)}, {"2B", tutar(7000)}, {"5B", tutar(7000)},
-        {"120 02", tutar(1000)},
+        {"12", tutar(6000)}, {"34", tutar(1000)}, {"2B", tutar(7000)}, {"5B", tutar(7000)}, {"120 02", tutar(1000)},
     };
     for (const auto &h : hucreler)
         EXPECT_EQ(b->Hucre(QString::fromLatin1(h.Kod), TMaliTabloEkrani::sCari), h.Tutar) << h.Kod;

@@ -61,11 +61,15 @@ protected:
     void oranFirmasi()
     {
         const QString f = u"AN1"_s;
-        firma(f, {"100", "100 01", "120", "120 01", "153", "153 01", "253", "253 01", "320", "320 01", "400",
-                  "400 01", "500", "500 01", "600", "600 01", "620", "620 01"});
+        firma(f, {"100", "100 01", "120", "120 01", "153", "153 01", "253", "253 01", "320", "320 01", "400", "400 01",
+                  "500", "500 01", "600", "600 01", "620", "620 01"});
         fis(f, "2024-01-01", 3,
-            {{"100 01", 10000, 0}, {"153 01", 5000, 0}, {"253 01", 20000, 0}, {"320 01", 0, 5000},
-             {"400 01", 0, 5000}, {"500 01", 0, 25000}});
+            {{"100 01", 10000, 0},
+             {"153 01", 5000, 0},
+             {"253 01", 20000, 0},
+             {"320 01", 0, 5000},
+             {"400 01", 0, 5000},
+             {"500 01", 0, 25000}});
         fis(f, "2024-02-01", 0, {{"120 01", 3000, 0}, {"100 01", 7000, 0}, {"600 01", 0, 10000}});
         fis(f, "2024-02-02", 0, {{"620 01", 5000, 0}, {"153 01", 0, 5000}});
         fis(f, "2024-03-01", 0, {{"153 01", 5000, 0}, {"320 01", 0, 5000}});
@@ -91,8 +95,8 @@ QString tersMetni(const QList<TTersBakiyeHesabi> &l)
 TEST_F(MaliAnalizMotoru, ReverseBalancesStandOnTheOtherSideOfTheSheet)
 {
     const QString f = u"TB1"_s;
-    firma(f, {"100", "100 01", "102", "102 01", "102 02", "120", "120 01", "120 02", "153", "153 01", "320",
-              "320 01", "320 02", "500", "500 01", "600", "600 01"});
+    firma(f, {"100", "100 01", "102", "102 01", "102 02", "120", "120 01", "120 02", "153", "153 01", "320", "320 01",
+              "320 02", "500", "500 01", "600", "600 01"});
     fis(f, "2024-01-01", 3, {{"102 01", 5000, 0}, {"100 01", 300, 0}, {"102 02", 0, 300}, {"500 01", 0, 5000}});
     fis(f, "2024-02-01", 0, {{"120 01", 6000, 0}, {"600 01", 0, 6000}});
     fis(f, "2024-02-02", 0, {{"102 01", 1000, 0}, {"120 02", 0, 1000}});
@@ -107,9 +111,9 @@ TEST_F(MaliAnalizMotoru, ReverseBalancesStandOnTheOtherSideOfTheSheet)
         const char *Satir;
         qint64 Cari, Onceki;
     } satirlar[] = {
-        {"10", 7000, 5300}, {"12", 6000, 0},    {"15", 2800, 0}, {"1", 15800, 5300}, {"2B", 15800, 5300},
-        {"30", 1800, 300},  {"32", 2000, 0},    {"34", 1000, 0}, {"3", 4800, 300},   {"5", 11000, 5000},
-        {"5B", 15800, 5300},
+        {"10", 7000, 5300},  {"12", 6000, 0},    {"15", 2800, 0},     {"1", 15800, 5300},
+        {"2B", 15800, 5300}, {"30", 1800, 300},  {"32", 2000, 0},     {"34", 1000, 0},
+        {"3", 4800, 300},    {"5", 11000, 5000}, {"5B", 15800, 5300},
     };
     for (const auto &s : satirlar) {
         EXPECT_EQ(TabloDegeriBul(plan.get(), QString::fromLatin1(s.Satir)), tl(s.Cari)) << s.Satir;
@@ -213,7 +217,8 @@ TEST_F(MaliAnalizMotoru, TheRatiosOfTheFixtureFirm)
         EXPECT_EQ(s.Onceki.Metin(s.Yuzde), QString::fromUtf8(o.Onceki)) << o.Adi;
         EXPECT_FALSE(s.Formul.isEmpty()) << o.Adi;
     }
-    EXPECT_EQ(adlar.value(u"Asit-Test Oranı"_s).Formul, u"(Dönen Varlıklar - Stoklar) / Kısa Vadeli Yabancı Kaynaklar"_s);
+    EXPECT_EQ(adlar.value(u"Asit-Test Oranı"_s).Formul,
+              u"(Dönen Varlıklar - Stoklar) / Kısa Vadeli Yabancı Kaynaklar"_s);
 
     // without statements every ratio is a dash
     for (const TOranSatiri &s : OranAnalizi(nullptr, nullptr))
@@ -259,12 +264,9 @@ TEST_F(MaliAnalizMotoru, VerticalAnalysisSumsToAHundredPercentOnEachSide)
         qint64 Degisim;
         const char *DegisimOrani;
     } beklenen[] = {
-        {"10", "24,00", "28,57", 2000, "20,00"},
-        {"12", "6,00", "0,00", 3000, "—"},
-        {"25", "60,00", "57,14", 10000, "50,00"},
-        {"32", "20,00", "14,29", 5000, "100,00"},
-        {"59", "10,00", "0,00", 5000, "—"},
-        {"11", "0,00", "0,00", 0, "—"},
+        {"10", "24,00", "28,57", 2000, "20,00"},  {"12", "6,00", "0,00", 3000, "—"},
+        {"25", "60,00", "57,14", 10000, "50,00"}, {"32", "20,00", "14,29", 5000, "100,00"},
+        {"59", "10,00", "0,00", 5000, "—"},       {"11", "0,00", "0,00", 0, "—"},
     };
     for (const auto &e : beklenen) {
         const TAnalizSatiri s = kodlar.value(QString::fromLatin1(e.Kod));
@@ -279,8 +281,8 @@ TEST_F(MaliAnalizMotoru, VerticalAnalysisSumsToAHundredPercentOnEachSide)
     QHash<QString, TAnalizSatiri> gkodlar;
     for (const TAnalizSatiri &s : g)
         gkodlar.insert(s.Kod, s);
-    for (const auto &[kod, pay] : {std::pair{"60", "100,00"}, {"61A", "100,00"}, {"62", "50,00"}, {"69", "50,00"},
-                                   {"63", "0,00"}}) {
+    for (const auto &[kod, pay] :
+         {std::pair{"60", "100,00"}, {"61A", "100,00"}, {"62", "50,00"}, {"69", "50,00"}, {"63", "0,00"}}) {
         EXPECT_EQ(gkodlar.value(QString::fromLatin1(kod)).CariPay.Metin(true), QString::fromUtf8(pay)) << kod;
         EXPECT_EQ(gkodlar.value(QString::fromLatin1(kod)).OncekiPay.Metin(true), u"—"_s) << kod;
     }
@@ -298,7 +300,11 @@ TEST_F(MaliAnalizMotoru, TheFundsFlowExplainsTheChangeOfTheWorkingCapital)
     firma(f, {"100", "100 01", "253", "253 01", "257", "257 01", "400", "400 01", "500", "500 01", "590", "590 01",
               "600", "600 01", "632", "632 01"});
     fis(f, "2024-01-01", 3,
-        {{"100 01", 10000, 0}, {"253 01", 20000, 0}, {"257 01", 0, 2000}, {"400 01", 0, 5000}, {"500 01", 0, 20000},
+        {{"100 01", 10000, 0},
+         {"253 01", 20000, 0},
+         {"257 01", 0, 2000},
+         {"400 01", 0, 5000},
+         {"500 01", 0, 20000},
          {"590 01", 0, 3000}});
     fis(f, "2024-02-01", 0, {{"100 01", 8000, 0}, {"600 01", 0, 8000}});
     fis(f, "2024-02-02", 0, {{"632 01", 2000, 0}, {"100 01", 0, 2000}});
@@ -340,7 +346,8 @@ TEST_F(MaliAnalizMotoru, TheFundsFlowExplainsTheChangeOfTheWorkingCapital)
         QStringList metin;
         for (const TFonAkimSatiri &s : t.Satirlar)
             metin << (s.Kod.isEmpty() ? s.Baslik : s.Kod + u' ' + s.Baslik) + u'=' +
-                         (s.Tur == TFonAkimSatiri::fsBolum ? QString() : QString::number(s.Tutar.Ham() / Currency::Olcek));
+                         (s.Tur == TFonAkimSatiri::fsBolum ? QString()
+                                                           : QString::number(s.Tutar.Ham() / Currency::Olcek));
         EXPECT_EQ(metin.join(u" | "_s), QString::fromUtf8(d.Satirlar)) << d.Firma;
         EXPECT_EQ(t.Kaynaklar, tl(d.Kaynaklar)) << d.Firma;
         EXPECT_EQ(t.Kullanimlar, tl(d.Kullanimlar)) << d.Firma;
