@@ -166,7 +166,8 @@ struct TSatirDegeri
 
 // The value of every line of the layout over the totals; subtotals may name lines further down.
 QHash<QString, TSatirDegeri> satirlariHesapla(const QList<TMaliTabloSatiri> &yerlesim, const TToplamlar &t,
-                                              const QHash<int, Currency> *girilen)
+                                              const QHash<int, Currency> *girilen,
+                                              const QHash<QString, Currency> &tasinan = {})
 {
     QStringList anaHesaplar;
     for (auto i = t.cbegin(); i != t.cend(); ++i)
@@ -211,6 +212,11 @@ QHash<QString, TSatirDegeri> satirlariHesapla(const QList<TMaliTabloSatiri> &yer
                     ekle(x.value());
             }
         }
+        if (!s.AraToplam && !girilmis)
+            if (const Currency v = tasinan.value(s.Kod); v != Currency()) {
+                d.Deger += v;
+                d.AltDegerVar = true;
+            }
         if (girilen && girilen->contains(s.ErisimNo)) {
             d.Deger = girilen->value(s.ErisimNo);
             d.AltDegerVar = false;
@@ -240,6 +246,72 @@ QString anaHesap(const QString &kod)
 {
     const QStringList ustler = UstHesapKodlari(kod);
     return ustler.isEmpty() ? kod : ustler.first();
+}
+
+// main account -> the balance-sheet line that carries its balance against its nature
+const QHash<QString, QString> &tersBakiyeSatirlari()
+{
+    static const QHash<QString, QString> d = [] {
+        QHash<QString, QString> h;
+        QFile f(QStringLiteral(":/maliTablolar/TersBakiyeler.txt"));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            qWarning("Ters bakiye satırları okunamadı");
+            return h;
+        }
+        QTextStream in(&f);
+        while (!in.atEnd()) {
+            const QString satir = in.readLine().trimmed();
+            if (satir.isEmpty() || satir.startsWith(u'#'))
+                continue;
+            const QStringList p = satir.split(u'|');
+            if (p.size() == 2)
+                h.insert(p.at(0).trimmed(), p.at(1).trimmed());
+        }
+        return h;
+    }();
+    return d;
+}
+
+// The detail accounts (accounts without sub-accounts among the totals) whose balance runs against the side of their
+// line, in code order, each with the line that takes it instead.
+QList<TTersBakiyeHesabi> tersBakiyeler(const TToplamlar &t, const QList<TMaliTabloSatiri> &yerlesim)
+{
+    QList<TTersBakiyeHesabi> sonuc;
+    const auto &hedefler = tersBakiyeSatirlari();
+    if (hedefler.isEmpty())
+        return sonuc;
+    const auto satirHesaplari = hesapSatirlari(yerlesim);
+    QSet<QString> ustler;
+    for (auto i = t.cbegin(); i != t.cend(); ++i)
+        for (const QString &u : UstHesapKodlari(i.key()))
+            if (u != i.key())
+                ustler.insert(u);
+    for (auto i = t.cbegin(); i != t.cend(); ++i) {
+        if (ustler.contains(i.key()))
+            continue;
+        const QString ana = anaHesap(i.key());
+        const auto hedef = hedefler.constFind(ana);
+        const TMaliTabloSatiri *kendi = satirHesaplari.value(ana);
+        if (hedef == hedefler.constEnd() || !kendi)
+            continue;
+        const Currency v = tarafDegeri(i.value(), kendi->Taraf);
+        if (v < Currency())
+            sonuc.append({i.key(), QString(), kendi->Kod, hedef.value(), -v});
+    }
+    std::sort(sonuc.begin(), sonuc.end(),
+              [](const TTersBakiyeHesabi &a, const TTersBakiyeHesabi &b) { return a.Kod < b.Kod; });
+    return sonuc;
+}
+
+// line -> what the moves add to it: a moved balance leaves its own line and grows the line of the other side
+QHash<QString, Currency> tasinanTutarlar(const QList<TTersBakiyeHesabi> &tersler)
+{
+    QHash<QString, Currency> d;
+    for (const TTersBakiyeHesabi &h : tersler) {
+        d[h.Satir] += h.Tutar;
+        d[h.HedefSatir] += h.Tutar;
+    }
+    return d;
 }
 
 std::unique_ptr<TMuhasebeHesapPlani> planHazirla(const QString &firmaKodu, qint32 yil, QDate bas, QDate bit)
@@ -296,12 +368,16 @@ void tabloyaCevir(TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tabloKodu, 
                 }
     }
 
-    const auto cariSatirlar = satirlariHesapla(yerlesim, cari, nullptr);
+    const bool bilanco = tabloKodu == htkBilanco;
+    const auto cariSatirlar = satirlariHesapla(
+        yerlesim, cari, nullptr, bilanco ? tasinanTutarlar(tersBakiyeler(cari, yerlesim)) : QHash<QString, Currency>());
     QHash<QString, TSatirDegeri> oncekiSatirlar;
     if (!girilenOnceki.isEmpty())
         oncekiSatirlar = satirlariHesapla(yerlesim, {}, &girilenOnceki);
     else if (onceki)
-        oncekiSatirlar = satirlariHesapla(yerlesim, *onceki, nullptr);
+        oncekiSatirlar =
+            satirlariHesapla(yerlesim, *onceki, nullptr,
+                             bilanco ? tasinanTutarlar(tersBakiyeler(*onceki, yerlesim)) : QHash<QString, Currency>());
     for (const TMaliTabloSatiri &s : yerlesim) {
         TMuhasebeHesapKodu h;
         h.fHesapKodu = s.Kod;
@@ -428,6 +504,28 @@ Currency BilancoFarki(const TMuhasebeHesapPlani *Plan, bool OncekiYil)
 {
     const auto deger = OncekiYil ? OncekiYilTabloDegeriBul : TabloDegeriBul;
     return deger(Plan, QStringLiteral("2B")) - deger(Plan, QStringLiteral("5B"));
+}
+
+QList<TTersBakiyeHesabi> TersBakiyeliHesaplar(const TMuhasebeHesapPlani *Plan)
+{
+    const TMuhasebeHesapKodu *aktif = Plan ? Plan->HesapBul(QStringLiteral("2B")) : nullptr;
+    if (!aktif || aktif->TabloKodu != htkBilanco)
+        return {};
+    // the statement's own lines are no accounts
+    QSet<QString> satirlar;
+    for (const TMaliTabloSatiri &s : BilancoSatirlari())
+        satirlar.insert(s.Kod);
+    TToplamlar t;
+    for (int i = 0; i < Plan->Count(); ++i) {
+        const TMuhasebeHesapKodu *h = Plan->GetItem(i);
+        if (!satirlar.contains(h->fHesapKodu))
+            t.insert(h->fHesapKodu, {h->fBorc, h->fAlacak});
+    }
+    QList<TTersBakiyeHesabi> sonuc = tersBakiyeler(t, BilancoSatirlari());
+    for (TTersBakiyeHesabi &h : sonuc)
+        if (const TMuhasebeHesapKodu *k = Plan->HesapBul(h.Kod))
+            h.Ad = k->fHesapAdi.trimmed();
+    return sonuc;
 }
 
 TYansitilmamisMaliyetler YansitilmamisMaliyetler(const TMuhasebeHesapPlani *Plan)
@@ -586,6 +684,22 @@ bool TMaliTabloEkrani::TabloHazirla()
                   s.AraToplam, false);
     }
     if (fBilanco) {
+        // the accounts the sheet moved stand below it, so that the print names them too
+        const QList<TTersBakiyeHesabi> tersler = TersBakiyeliHesaplar(Plan.get());
+        if (!tersler.isEmpty()) {
+            QHash<QString, QString> basliklar;
+            for (const TMaliTabloSatiri &s : yerlesim)
+                basliklar.insert(s.Kod, s.Baslik);
+            satirEkle({QString(), QStringLiteral("Ters bakiyeli olduğu için bilançonun diğer tarafında gösterilen "
+                                                 "hesaplar:")},
+                      true, false);
+            for (const TTersBakiyeHesabi &h : tersler)
+                satirEkle({h.Kod,
+                           QStringLiteral("    %1 (%2 yerine %3)")
+                               .arg(h.Ad, basliklar.value(h.Satir), basliklar.value(h.HedefSatir)),
+                           ParaHucresi(h.Tutar, yil)},
+                          false, false);
+        }
         QStringList farklar;
         if (const Currency f = BilancoFarki(Plan.get()); f != Currency())
             farklar << QStringLiteral("Cari dönemde aktif toplamı ile pasif toplamı arasında %1 TL fark var.")

@@ -68,6 +68,21 @@ Currency OncekiYilTabloDegeriBul(const TMuhasebeHesapPlani *Plan, const QString 
 // the sheet balances.
 Currency BilancoFarki(const TMuhasebeHesapPlani *Plan, bool OncekiYil = false);
 
+// A detail account whose balance runs against its nature, moved to the other side of the balance sheet: out of
+// its own line (Satir) into the line the uniform chart gives such balances (HedefSatir), Tutar in both.
+struct TTersBakiyeHesabi
+{
+    QString Kod;
+    QString Ad;
+    QString Satir;
+    QString HedefSatir;
+    Currency Tutar;
+};
+
+// The accounts a chart from BilancoHesapPlaniHazirla moved for its current values, in code order; empty for any
+// other chart.
+QList<TTersBakiyeHesabi> TersBakiyeliHesaplar(const TMuhasebeHesapPlani *Plan);
+
 // A cost account (class 7) of a prepared statement chart with its balance, debit less credit.
 struct TYansitilmamisMaliyetHesabi
 {

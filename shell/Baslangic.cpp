@@ -29,6 +29,7 @@
 #include "ledger/HesapPlaniEkrani.h"
 #include "ledger/HesapTransferi.h"
 #include "ledger/HizliFisEkrani.h"
+#include "ledger/MaliAnaliz.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
 #include "ledger/SatilanMalinMaliyeti.h"
@@ -292,6 +293,7 @@ void UygulamayiHazirla()
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
+    MaliAnalizEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();
     BankaAktarimEkraniniKaydet();

@@ -609,6 +609,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the statements: balance sheet, income statement and the closing of the income accounts
         "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
         "actMuhasebe_BilancoKapanisi",
+        // the financial analysis of the statements (the funds-flow statement is shown in developer mode only)
+        "actMaliAnaliz_Bilanco", "actMaliAnaliz_GelirTablosu", "actMaliAnaliz_Oran",
         // the cost of goods sold and the reflection of the cost accounts
         "actMuhasebe_SatilanMalinMaliyeti", "actMuhasebe_Yansitma7A7B",
         // the books
