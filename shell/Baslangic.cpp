@@ -30,6 +30,7 @@
 #include "ledger/HesapTransferi.h"
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/MaliTablolar.h"
+#include "ledger/CariRaporEkranlari.h"
 #include "ledger/Muavin.h"
 #include "ledger/SatilanMalinMaliyeti.h"
 #include "ledger/Yansitma.h"
@@ -292,6 +293,7 @@ void UygulamayiHazirla()
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
+    CariRaporEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();
     BankaAktarimEkraniniKaydet();
