@@ -142,8 +142,7 @@ bool TMuhasebe_HesapPlani_Mutabakat::HareketleriGoster()
     const TMutabakatSatiri &cari = mdCariler->Satir(i.row());
     std::vector<TMuavinSatiri> satirlar;
     QString hata;
-    if (!MuhasebeMuavinSatirlari(cari.HesapKodu, cari.HesapKodu, QDate(fListeTarihi.year(), 1, 1), fListeTarihi,
-                                 satirlar, &hata)) {
+    if (!MutabakatHareketleri(cari.HesapKodu, fListeTarihi, satirlar, &hata)) {
         hareketleriBosalt();
         uyar(hata);
         return false;

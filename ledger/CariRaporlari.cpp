@@ -2,12 +2,19 @@
 
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
+#include "database/DBYardimci.h"
+#include "database/FbHata.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <exception>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -115,6 +122,50 @@ bool MutabakatHazirla(const QDate &Tarih, std::vector<TMutabakatSatiri> &Satirla
     if (!yilinMizani(Tarih.year(), s, mizan, Hata))
         return false;
     Satirlar = MutabakatSatirlari(mizan);
+    return true;
+}
+
+bool MutabakatHareketleri(const QString &HesapKodu, const QDate &Tarih, std::vector<TMuavinSatiri> &Satirlar,
+                          QString *Hata)
+{
+    const QString kod = HesapKodu.trimmed();
+    std::vector<TMuavinSatiri> satirlar;
+    if (!MuhasebeMuavinSatirlari(kod, kod, QDate(Tarih.year(), 1, 1), Tarih, satirlar, Hata))
+        return false;
+    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    if (!vt)
+        return ListeHatasi(Hata, QStringLiteral("Veritabanı bağlantısı yok."));
+    std::set<int> kapanislar;
+    TTransaction t(vt);
+    try {
+        TSorgu q(vt, &t);
+        q.SetSQL(QStringLiteral("SELECT F.ID FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA AND F.YIL=:YIL AND "
+                                "TRIM(F.HESAP_KODU)=:KOD AND F.TARIH<=:TARIH AND COALESCE(F.FIS_TIPI,0)=4 AND EXISTS "
+                                "(SELECT 1 FROM PEL_MUH_FIS_LISTESI L WHERE L.FIRMA_KODU=F.FIRMA_KODU AND "
+                                "L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO AND L.OZEL_FIS_KODU IN (8, %1, %2))")
+                     .arg(kDonemSonucuOzelKodu)
+                     .arg(kBilancoKapanisOzelKodu));
+        q.ParamByName(QStringLiteral("FIRMA")).SetValue(Firma.GercekKod.trimmed());
+        q.ParamByName(QStringLiteral("YIL")).SetValue(Tarih.year());
+        q.ParamByName(QStringLiteral("KOD")).SetValue(kod);
+        q.ParamByName(QStringLiteral("TARIH")).SetValue(Tarih);
+        for (q.ExecQuery(); !q.Eof(); q.Next())
+            kapanislar.insert(q.Value(0).toInt());
+        q.Close();
+        t.Commit();
+    } catch (const TVeritabaniHatasi &e) {
+        t.SessizGeriAl();
+        return ListeHatasi(Hata, QStringLiteral("Mutabakat hareketleri okunamadı.\n%1").arg(e.Mesaj()));
+    }
+    Satirlar.clear();
+    Currency bakiye;
+    for (TMuavinSatiri &s : satirlar) {
+        if (!s.Devir && kapanislar.count(s.ID))
+            continue;
+        bakiye += s.Borc - s.Alacak;
+        s.Bakiye = bakiye;
+        Satirlar.push_back(std::move(s));
+    }
     return true;
 }
 

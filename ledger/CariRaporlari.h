@@ -3,6 +3,7 @@
 #include "common/Currency.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/MizanSatirlari.h"
+#include "ledger/MuavinSatirlari.h"
 
 #include <QDate>
 #include <QString>
@@ -43,6 +44,10 @@ struct TMutabakatSatiri
 std::vector<TMutabakatSatiri> MutabakatSatirlari(const TMizan &Mizan);
 // The balances of the current firm's current accounts at the date (the year's postings up to and on it).
 bool MutabakatHazirla(const QDate &Tarih, std::vector<TMutabakatSatiri> &Satirlar, QString *Hata = nullptr);
+// The counterparty's postings of the year up to the date as its statement: the subsidiary ledger's rows without
+// the closing vouchers, so that the running balance ends on the reconciled balance.
+bool MutabakatHareketleri(const QString &HesapKodu, const QDate &Tarih, std::vector<TMuavinSatiri> &Satirlar,
+                          QString *Hata = nullptr);
 // The statement's sentence for one counterparty at the date, in the year's money text.
 QString MutabakatMetni(const TMutabakatSatiri &Satir, const QDate &Tarih);
 

@@ -161,6 +161,39 @@ TEST_F(CariRaporMotoru, TheReconciliationGivesEachCounterpartysBalanceAtTheDate)
     }
 }
 
+// The statement is the counterparty's postings of the year up to the date, the closing vouchers left out: its
+// running balance ends on the reconciled balance.
+TEST_F(CariRaporMotoru, TheStatementListsThePostingsUpToTheDateWithoutTheClosing)
+{
+    const struct
+    {
+        const char *kod;
+        QDate tarih;
+        std::vector<int> fisler;
+        const char *sonBakiye;
+    } durumlar[] = {{"120 01", QDate(2024, 2, 28), {2}, "1180"},
+                    {"120 01", QDate(2024, 12, 31), {2, 3}, "680"},
+                    {"120 03", QDate(2024, 12, 31), {8}, "-200"},
+                    {"320 02", QDate(2024, 6, 30), {9, 10}, "0"},
+                    {"320 02", QDate(2024, 5, 31), {}, "0"}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(std::string(d.kod) + " " + d.tarih.toString(Qt::ISODate).toStdString());
+        std::vector<TMuavinSatiri> satirlar;
+        QString hata;
+        ASSERT_TRUE(MutabakatHareketleri(QString::fromLatin1(d.kod), d.tarih, satirlar, &hata)) << hata.toStdString();
+        std::vector<int> fisler;
+        for (const TMuavinSatiri &r : satirlar) {
+            EXPECT_FALSE(r.Devir);
+            EXPECT_EQ(r.HesapKodu, QString::fromLatin1(d.kod));
+            fisler.push_back(int(r.FisNo.Ham() / Currency::Olcek));
+        }
+        EXPECT_EQ(fisler, d.fisler);
+        if (!satirlar.empty()) {
+            EXPECT_EQ(satirlar.back().Bakiye, tl(d.sonBakiye));
+        }
+    }
+}
+
 TEST_F(CariRaporMotoru, TheStatementSaysTheBalanceAndItsSide)
 {
     std::vector<TMutabakatSatiri> satirlar;
