@@ -80,8 +80,8 @@ bool TMuhasebe_CariMizan::Listele()
 // ---- TMuhasebe_HesapPlani_Mutabakat ----
 
 TMuhasebe_HesapPlani_Mutabakat::TMuhasebe_HesapPlani_Mutabakat(QWidget *parent)
-    : TListeEkrani(QStringLiteral("Muhasebe_HesapPlani_Mutabakat"), QStringLiteral("Hesap Planı Mutabakatı"),
-                   QString(), parent),
+    : TListeEkrani(QStringLiteral("Muhasebe_HesapPlani_Mutabakat"), QStringLiteral("Hesap Planı Mutabakatı"), QString(),
+                   parent),
       ui(std::make_unique<Ui::TMuhasebe_HesapPlani_Mutabakat>())
 {
     ui->setupUi(this);

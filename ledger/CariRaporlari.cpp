@@ -297,8 +297,7 @@ void TKarsilastirmaModeli::Temizle()
 
 const TKarsilastirmaSatiri &TKarsilastirmaModeli::Satir(int satir) const
 {
-    return satir < int(fKarsilastirma.Satirlar.size()) ? fKarsilastirma.Satirlar[size_t(satir)]
-                                                        : fKarsilastirma.Toplam;
+    return satir < int(fKarsilastirma.Satirlar.size()) ? fKarsilastirma.Satirlar[size_t(satir)] : fKarsilastirma.Toplam;
 }
 
 int TKarsilastirmaModeli::rowCount(const QModelIndex &ust) const

@@ -41,8 +41,8 @@ inline void CariYiliniYaz(const std::function<void(const QString &)> &calistir)
         int yil;
         const char *kod;
         int muavin;
-    } hesaplar[] = {{2024, "120 03", 1}, {2024, "320 02", 1}, {2023, "100", 0},    {2023, "100 01", 1},
-                    {2023, "120", 0},    {2023, "120 01", 1}, {2023, "600", 0},    {2023, "600 01", 1}};
+    } hesaplar[] = {{2024, "120 03", 1}, {2024, "320 02", 1}, {2023, "100", 0}, {2023, "100 01", 1},
+                    {2023, "120", 0},    {2023, "120 01", 1}, {2023, "600", 0}, {2023, "600 01", 1}};
     for (const auto &h : hesaplar)
         calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
                  "(%1, 'M1', '%2', 'HESAP %2', %3)"_s.arg(h.yil)
@@ -53,12 +53,9 @@ inline void CariYiliniYaz(const std::function<void(const QString &)> &calistir)
         int yil, fis;
         const char *tarih;
         int tip, ozel;
-    } fisler[] = {{2024, 8, "2024-05-10", 1, 0},
-                  {2024, 9, "2024-06-01", 1, 0},
-                  {2024, 10, "2024-06-15", 1, 0},
-                  {2024, 11, "2024-12-31", 4, kBilancoKapanisOzelKodu},
-                  {2023, 1, "2023-03-01", 1, 0},
-                  {2023, 2, "2023-06-01", 1, 0}};
+    } fisler[] = {{2024, 8, "2024-05-10", 1, 0},  {2024, 9, "2024-06-01", 1, 0},
+                  {2024, 10, "2024-06-15", 1, 0}, {2024, 11, "2024-12-31", 4, kBilancoKapanisOzelKodu},
+                  {2023, 1, "2023-03-01", 1, 0},  {2023, 2, "2023-06-01", 1, 0}};
     for (const auto &f : fisler)
         calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, OZEL_FIS_KODU) "
                  "VALUES (%1, 'M1', %2, %2, '%3', %4)"_s.arg(f.yil)
@@ -71,8 +68,7 @@ inline void CariYiliniYaz(const std::function<void(const QString &)> &calistir)
             if (f.yil == s.Yil && f.fis == s.FisNo)
                 tip = f.tip;
         calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK, "
-                 "FIS_TIPI, BELGE_ACIKLAMA) VALUES (%1, 'M1', %2, %2, '%3', '%4', %5, %6, %7, 'FİŞ %2')"_s
-                     .arg(s.Yil)
+                 "FIS_TIPI, BELGE_ACIKLAMA) VALUES (%1, 'M1', %2, %2, '%3', '%4', %5, %6, %7, 'FİŞ %2')"_s.arg(s.Yil)
                      .arg(s.FisNo)
                      .arg(QString::fromLatin1(s.Tarih), QString::fromLatin1(s.Hesap), QString::fromLatin1(s.Borc),
                           QString::fromLatin1(s.Alacak))

@@ -39,8 +39,8 @@ TEST(CariHesapKodu, OnlyTheCustomersAndSuppliersMainAccountsAndTheirSubAccountsA
     {
         const char *kod;
         bool cari;
-    } durumlar[] = {{"120", true},     {"120 01", true}, {" 320 01 005 ", true}, {"1200", false},
-                    {"12001", false},  {"121 01", false}, {"100 01", false},      {"", false}};
+    } durumlar[] = {{"120", true},    {"120 01", true},  {" 320 01 005 ", true}, {"1200", false},
+                    {"12001", false}, {"121 01", false}, {"100 01", false},      {"", false}};
     for (const auto &d : durumlar)
         EXPECT_EQ(CariHesapMi(QString::fromLatin1(d.kod)), d.cari) << d.kod;
 }
@@ -99,9 +99,12 @@ TEST_F(CariRaporMotoru, TheCurrentAccountsTrialBalanceBeforeTheClosingIsHandComp
     const struct
     {
         const char *kod, *borc, *alacak, *bb, *ab;
-    } beklenen[] = {{"120", "1480", "700", "780", "0"},       {"120 01", "1180", "500", "680", "0"},
-                    {"120 02", "300", "0", "300", "0"},        {"120 03", "0", "200", "0", "200"},
-                    {"320", "150.25", "300.50", "0", "150.25"}, {"320 01", "100.25", "250.50", "0", "150.25"},
+    } beklenen[] = {{"120", "1480", "700", "780", "0"},
+                    {"120 01", "1180", "500", "680", "0"},
+                    {"120 02", "300", "0", "300", "0"},
+                    {"120 03", "0", "200", "0", "200"},
+                    {"320", "150.25", "300.50", "0", "150.25"},
+                    {"320 01", "100.25", "250.50", "0", "150.25"},
                     {"320 02", "50", "50", "0", "0"}};
     ASSERT_EQ(m.Satirlar.size(), std::size(beklenen));
     for (size_t i = 0; i < std::size(beklenen); ++i) {
@@ -137,10 +140,11 @@ TEST_F(CariRaporMotoru, TheReconciliationGivesEachCounterpartysBalanceAtTheDate)
     {
         QDate tarih;
         std::vector<TBeklenen> satirlar;
-    } durumlar[] = {{QDate(2024, 2, 29), {{"120 01", "1180", "0", "1180", "B"}}},
-                    {QDate(2024, 3, 20), {{"120 01", "1180", "500", "680", "B"}, {"320 01", "0", "250.50", "250.50", "A"}}},
-                    {QDate(2024, 6, 30), haziran},
-                    {QDate(2024, 12, 31), haziran}};
+    } durumlar[] = {
+        {QDate(2024, 2, 29), {{"120 01", "1180", "0", "1180", "B"}}},
+        {QDate(2024, 3, 20), {{"120 01", "1180", "500", "680", "B"}, {"320 01", "0", "250.50", "250.50", "A"}}},
+        {QDate(2024, 6, 30), haziran},
+        {QDate(2024, 12, 31), haziran}};
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.tarih.toString(Qt::ISODate).toStdString());
         std::vector<TMutabakatSatiri> satirlar;
