@@ -31,6 +31,7 @@
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/MaliAnaliz.h"
 #include "ledger/MaliTablolar.h"
+#include "ledger/CariRaporEkranlari.h"
 #include "ledger/Muavin.h"
 #include "ledger/SatilanMalinMaliyeti.h"
 #include "ledger/Yansitma.h"
@@ -294,6 +295,7 @@ void UygulamayiHazirla()
     CekTakibiEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
+    CariRaporEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();
     BankaAktarimEkraniniKaydet();

@@ -628,6 +628,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_ExcelBankaAktar",
         // the records list, the records check and the automatic offsetting
         "actMuhasebe_MuhasebeKayitlari", "actBakim_MuhasebeKayitlariniKontrolEt", "actMuhasebe_OtomatikVirman",
+        // the current accounts' trial balance and reconciliation, the comparison of two periods
+        "actMuhasebe_CariMizan", "actMuhasebe_HesapPlani_Mutabakat", "actMuhasebe_HesapKarsilastirma",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
