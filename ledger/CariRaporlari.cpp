@@ -274,38 +274,11 @@ TMutabakatModeli::TMutabakatModeli(QObject *sahip) : TDegerListesiModeli<TMutaba
 }
 
 TKarsilastirmaModeli::TKarsilastirmaModeli(QObject *sahip)
-    : TSatirModeli<TKarsilastirmaSatiri>(karsilastirmaSutunlari(), sahip)
+    : TToplamliListeModeli(karsilastirmaSutunlari(), sahip)
 {
-}
-
-void TKarsilastirmaModeli::KarsilastirmaAta(TKarsilastirma Karsilastirma, int Yil)
-{
-    beginResetModel();
-    fKarsilastirma = std::move(Karsilastirma);
-    fYil = Yil;
-    fListelendi = true;
-    endResetModel();
-}
-
-void TKarsilastirmaModeli::Temizle()
-{
-    beginResetModel();
-    fKarsilastirma = TKarsilastirma();
-    fListelendi = false;
-    endResetModel();
-}
-
-const TKarsilastirmaSatiri &TKarsilastirmaModeli::Satir(int satir) const
-{
-    return satir < int(fKarsilastirma.Satirlar.size()) ? fKarsilastirma.Satirlar[size_t(satir)] : fKarsilastirma.Toplam;
-}
-
-int TKarsilastirmaModeli::rowCount(const QModelIndex &ust) const
-{
-    return ust.isValid() || !fListelendi ? 0 : int(fKarsilastirma.Satirlar.size()) + 1;
 }
 
 bool TKarsilastirmaModeli::kalin(int satir) const
 {
-    return satir == int(fKarsilastirma.Satirlar.size()) || Satir(satir).Seviye == msKebir;
+    return satir == ToplamSatiri() || Satir(satir).Seviye == msKebir;
 }

@@ -92,24 +92,16 @@ public:
 };
 
 // The comparison's list: its rows, then the total row; the main accounts and the total stand bold.
-class TKarsilastirmaModeli : public TSatirModeli<TKarsilastirmaSatiri>
+class TKarsilastirmaModeli : public TToplamliListeModeli<TKarsilastirma, TKarsilastirmaSatiri>
 {
 public:
     enum TSutun { sKod, sAd, sBakiye1, sBakiye2, sFark, sSutunSayisi };
 
     explicit TKarsilastirmaModeli(QObject *sahip = nullptr);
 
-    void KarsilastirmaAta(TKarsilastirma Karsilastirma, int Yil);
-    void Temizle() override;
-    const TKarsilastirma &Karsilastirma() const { return fKarsilastirma; }
-
-    const TKarsilastirmaSatiri &Satir(int satir) const override;
-    int rowCount(const QModelIndex &ust = QModelIndex()) const override;
+    void KarsilastirmaAta(TKarsilastirma Liste, int Yil) { ListeAta(std::move(Liste), Yil); }
+    const TKarsilastirma &Karsilastirma() const { return Liste(); }
 
 protected:
     bool kalin(int satir) const override;
-
-private:
-    TKarsilastirma fKarsilastirma;
-    bool fListelendi = false;
 };

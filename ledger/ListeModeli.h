@@ -115,6 +115,50 @@ private:
     std::vector<TSutun> fSutunlar;
 };
 
+// A list and its total row after its rows; TListe holds the rows (Satirlar) and their total (Toplam). The list
+// shows nothing until it is given.
+template <class TListe, class T> class TToplamliListeModeli : public TSatirModeli<T>
+{
+public:
+    using typename TSatirModeli<T>::TSutun;
+
+    TToplamliListeModeli(std::vector<TSutun> sutunlar, QObject *sahip) : TSatirModeli<T>(std::move(sutunlar), sahip)
+    {
+    }
+
+    void ListeAta(TListe liste, int yil)
+    {
+        this->beginResetModel();
+        fListe = std::move(liste);
+        this->fYil = yil;
+        fListelendi = true;
+        this->endResetModel();
+    }
+    void Temizle() override
+    {
+        this->beginResetModel();
+        fListe = TListe();
+        fListelendi = false;
+        this->endResetModel();
+    }
+    const TListe &Liste() const { return fListe; }
+    // The row of the total, or -1 while the list is empty.
+    int ToplamSatiri() const { return fListelendi ? int(fListe.Satirlar.size()) : -1; }
+
+    const T &Satir(int satir) const override
+    {
+        return satir < int(fListe.Satirlar.size()) ? fListe.Satirlar[size_t(satir)] : fListe.Toplam;
+    }
+    int rowCount(const QModelIndex &ust = QModelIndex()) const override
+    {
+        return ust.isValid() || !fListelendi ? 0 : int(fListe.Satirlar.size()) + 1;
+    }
+
+private:
+    TListe fListe;
+    bool fListelendi = false;
+};
+
 // A list that holds its rows; Kalin marks the bold ones. A list read from a cursor empties itself with its year
 // (SatirlariAta with no rows) and takes the rows in parts as they come (SatirlarEkle).
 template <class T> class TDegerListesiModeli : public TSatirModeli<T>

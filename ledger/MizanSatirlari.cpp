@@ -87,35 +87,8 @@ bool MizanHazirla(const TMizanSecenekleri &Secenekler, TMizan &Mizan, QString *H
     return true;
 }
 
-TMizanModeli::TMizanModeli(QObject *sahip) : TSatirModeli<TMizanSatiri>(sutunlar(), sahip)
+TMizanModeli::TMizanModeli(QObject *sahip) : TToplamliListeModeli(sutunlar(), sahip)
 {
-}
-
-void TMizanModeli::MizanAta(TMizan Mizan, int Yil)
-{
-    beginResetModel();
-    fMizan = std::move(Mizan);
-    fYil = Yil;
-    fListelendi = true;
-    endResetModel();
-}
-
-void TMizanModeli::Temizle()
-{
-    beginResetModel();
-    fMizan = TMizan();
-    fListelendi = false;
-    endResetModel();
-}
-
-const TMizanSatiri &TMizanModeli::Satir(int satir) const
-{
-    return satir < int(fMizan.Satirlar.size()) ? fMizan.Satirlar[size_t(satir)] : fMizan.Toplam;
-}
-
-int TMizanModeli::rowCount(const QModelIndex &ust) const
-{
-    return ust.isValid() || !fListelendi ? 0 : int(fMizan.Satirlar.size()) + 1;
 }
 
 bool TMizanModeli::kalin(int satir) const

@@ -51,26 +51,16 @@ bool MizanHazirla(const TMizanSecenekleri &Secenekler, TMizan &Mizan, QString *H
 
 // The trial balance's list: its rows, then the total row; the main accounts and the total stand bold. Empty until
 // a trial balance is given.
-class TMizanModeli : public TSatirModeli<TMizanSatiri>
+class TMizanModeli : public TToplamliListeModeli<TMizan, TMizanSatiri>
 {
 public:
     enum TSutun { sKod, sAd, sBorc, sAlacak, sBorcBakiye, sAlacakBakiye, sSutunSayisi };
 
     explicit TMizanModeli(QObject *sahip = nullptr);
 
-    void MizanAta(TMizan Mizan, int Yil);
-    void Temizle() override;
-    const TMizan &Mizan() const { return fMizan; }
-    // The row of the total, or -1 while the list is empty.
-    int ToplamSatiri() const { return fListelendi ? int(fMizan.Satirlar.size()) : -1; }
-
-    const TMizanSatiri &Satir(int satir) const override;
-    int rowCount(const QModelIndex &ust = QModelIndex()) const override;
+    void MizanAta(TMizan Liste, int Yil) { ListeAta(std::move(Liste), Yil); }
+    const TMizan &Mizan() const { return Liste(); }
 
 protected:
     bool kalin(int satir) const override;
-
-private:
-    TMizan fMizan;
-    bool fListelendi = false;
 };
