@@ -28,9 +28,12 @@ TVeritabani *veritabani()
 
 const QStringList &cariKebirler()
 {
-    static const QStringList kebirler = {QStringLiteral("120"), QStringLiteral("121"), QStringLiteral("126"), QStringLiteral("127"), QStringLiteral("136"), QStringLiteral("320"),
-                                         QStringLiteral("321"), QStringLiteral("326"), QStringLiteral("329"), QStringLiteral("336"), QStringLiteral("340"), QStringLiteral("420"),
-                                         QStringLiteral("421"), QStringLiteral("426"), QStringLiteral("429"), QStringLiteral("436"), QStringLiteral("440")};
+    static const QStringList kebirler = {QStringLiteral("120"), QStringLiteral("121"), QStringLiteral("126"),
+                                         QStringLiteral("127"), QStringLiteral("136"), QStringLiteral("320"),
+                                         QStringLiteral("321"), QStringLiteral("326"), QStringLiteral("329"),
+                                         QStringLiteral("336"), QStringLiteral("340"), QStringLiteral("420"),
+                                         QStringLiteral("421"), QStringLiteral("426"), QStringLiteral("429"),
+                                         QStringLiteral("436"), QStringLiteral("440")};
     return kebirler;
 }
 
@@ -80,8 +83,7 @@ QDate tarihOku(const QVariant &v)
 }
 
 // The line's text: its own, else the document's description.
-const QString kAciklamaSql =
-    QStringLiteral("MAX(COALESCE(NULLIF(TRIM(F.ACIKLAMA), ''), TRIM(F.BELGE_ACIKLAMA)))");
+const QString kAciklamaSql = QStringLiteral("MAX(COALESCE(NULLIF(TRIM(F.ACIKLAMA), ''), TRIM(F.BELGE_ACIKLAMA)))");
 
 } // namespace
 
@@ -113,8 +115,9 @@ void KontrolRaporuOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, co
     TTransaction t(vt);
 
     QHash<QString, QString> adlar;
-    oku(vt, t, QStringLiteral("SELECT F.HESAP_KODU, F.HESAP_ADI FROM PEL_MUH_HESAP_PLANI F WHERE "
-                              "F.FIRMA_KODU=:FIRMA AND F.YIL=:YIL"),
+    oku(vt, t,
+        QStringLiteral("SELECT F.HESAP_KODU, F.HESAP_ADI FROM PEL_MUH_HESAP_PLANI F WHERE "
+                       "F.FIRMA_KODU=:FIRMA AND F.YIL=:YIL"),
         TSatirKosulu{donem.FirmaKodu, Yil, QDate(), QDate()},
         [&](TSorgu &s) { adlar.insert(s.Value(0).toString().trimmed(), s.Value(1).toString().trimmed()); });
 
@@ -136,8 +139,8 @@ void KontrolRaporuOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, co
             b.HesapAdi = adlar.value(h.fHesapKodu);
             b.Borc = h.fBorc;
             b.Alacak = h.fAlacak;
-            b.Aciklama = h.fBorc > h.fAlacak ? QStringLiteral("Borç bakiye veriyor.")
-                                             : QStringLiteral("Alacak bakiye veriyor.");
+            b.Aciklama =
+                h.fBorc > h.fAlacak ? QStringLiteral("Borç bakiye veriyor.") : QStringLiteral("Alacak bakiye veriyor.");
             Bulgu(std::move(b));
         });
 
@@ -181,6 +184,28 @@ void KontrolRaporuOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, co
         });
 }
 
+QString MukerrerEvrakSorgusu(const QDate &Bas, const QDate &Bit)
+{
+    QStringList cariler;
+    for (const QString &k : cariKebirler())
+        cariler << QStringLiteral("'%1'").arg(k);
+    // D: one row per voucher and document, its counterparty the tax number of its lines, else its current account;
+    // the server counts the vouchers of each document so that only the repeated ones come, ordered so that a
+    // document's vouchers follow one another
+    return QStringLiteral(
+               "SELECT E.KARSI, E.BELGE_TURU, E.BELGE_NO, E.FIS_NO, E.YEVMIYE_NO, E.TARIH, E.BELGE_TARIHI, E.TUTAR, "
+               "E.ACIKLAMA FROM (SELECT D.*, COUNT(*) OVER (PARTITION BY D.KARSI, D.BELGE_TURU, D.BELGE_NO) AS ADET "
+               "FROM (SELECT COALESCE(MAX(NULLIF(TRIM(F.VERGI_TC_NO), '')), MAX(CASE WHEN "
+               "SUBSTRING(TRIM(F.HESAP_KODU) FROM 1 FOR 3) IN (%1) THEN TRIM(F.HESAP_KODU) END)) AS KARSI, "
+               "COALESCE(F.BELGE_TURU, 0) AS BELGE_TURU, TRIM(F.BELGE_NO) AS BELGE_NO, F.FIS_NO, "
+               "MAX(F.YEVMIYE_NO) AS YEVMIYE_NO, MIN(F.TARIH) AS TARIH, MAX(F.BELGE_TARIHI) AS BELGE_TARIHI, "
+               "SUM(F.BORC) AS TUTAR, %2 AS ACIKLAMA FROM PEL_MUH_FIS F WHERE %3 AND "
+               "CHAR_LENGTH(TRIM(COALESCE(F.BELGE_NO, '')))>0 GROUP BY COALESCE(F.BELGE_TURU, 0), TRIM(F.BELGE_NO), "
+               "F.FIS_NO) D WHERE D.KARSI IS NOT NULL) E WHERE E.ADET>1 "
+               "ORDER BY E.KARSI, E.BELGE_TURU, E.BELGE_NO, E.FIS_NO")
+        .arg(cariler.join(u','), kAciklamaSql, TSatirKosulu{QString(), 0, Bas, Bit}.sql());
+}
+
 void MukerrerEvrakOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, const QDate &Bit,
                       const std::function<void(TMukerrerEvrak &&)> &Evrak)
 {
@@ -189,27 +214,13 @@ void MukerrerEvrakOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, co
     TTransaction t(vt);
 
     QHash<int, QString> turAdlari;
-    oku(vt, t, QStringLiteral("SELECT F.BELGE_KODU, F.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI F WHERE "
-                              "F.FIRMA_KODU=:FIRMA AND F.YIL=:YIL"),
+    oku(vt, t,
+        QStringLiteral("SELECT F.BELGE_KODU, F.BELGE_ADI FROM PEL_MUH_BELGE_TURLERI F WHERE "
+                       "F.FIRMA_KODU=:FIRMA AND F.YIL=:YIL"),
         TSatirKosulu{donem.FirmaKodu, Yil, QDate(), QDate()},
         [&](TSorgu &s) { turAdlari.insert(s.Value(0).toInt(), s.Value(1).toString().trimmed()); });
 
-    QStringList cariler;
-    for (const QString &k : cariKebirler())
-        cariler << QStringLiteral("'%1'").arg(k);
-    // one row per voucher and document, its counterparty the tax number of its lines, else its current account;
-    // the server sorts, and the rows come ordered so that a document's vouchers follow one another
-    const QString sql =
-        QStringLiteral(
-            "SELECT D.KARSI, D.BELGE_TURU, D.BELGE_NO, D.FIS_NO, D.YEVMIYE_NO, D.TARIH, D.BELGE_TARIHI, D.TUTAR, "
-            "D.ACIKLAMA FROM (SELECT COALESCE(MAX(NULLIF(TRIM(F.VERGI_TC_NO), '')), MAX(CASE WHEN "
-            "SUBSTRING(TRIM(F.HESAP_KODU) FROM 1 FOR 3) IN (%1) THEN TRIM(F.HESAP_KODU) END)) AS KARSI, "
-            "COALESCE(F.BELGE_TURU, 0) AS BELGE_TURU, TRIM(F.BELGE_NO) AS BELGE_NO, F.FIS_NO, "
-            "MAX(F.YEVMIYE_NO) AS YEVMIYE_NO, MIN(F.TARIH) AS TARIH, MAX(F.BELGE_TARIHI) AS BELGE_TARIHI, "
-            "SUM(F.BORC) AS TUTAR, %2 AS ACIKLAMA FROM PEL_MUH_FIS F WHERE %3 AND "
-            "CHAR_LENGTH(TRIM(COALESCE(F.BELGE_NO, '')))>0 GROUP BY COALESCE(F.BELGE_TURU, 0), TRIM(F.BELGE_NO), "
-            "F.FIS_NO) D WHERE D.KARSI IS NOT NULL ORDER BY D.KARSI, D.BELGE_TURU, D.BELGE_NO, D.FIS_NO")
-            .arg(cariler.join(u','), kAciklamaSql, donem.sql());
+    const QString sql = MukerrerEvrakSorgusu(Bas, Bit);
 
     // only the vouchers of the document being read are held
     std::vector<TMukerrerEvrak> belge;
@@ -217,8 +228,11 @@ void MukerrerEvrakOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, co
     const auto bitir = [&] {
         if (belge.size() > 1) {
             ++grup;
+            const auto ad = turAdlari.constFind(belge.front().BelgeTuru);
+            const QString turAdi = ad != turAdlari.cend() ? *ad : StandartBelgeTuruAdi(belge.front().BelgeTuru);
             for (TMukerrerEvrak &e : belge) {
                 e.Grup = grup;
+                e.BelgeTuruAdi = turAdi;
                 Evrak(std::move(e));
             }
         }
@@ -232,7 +246,6 @@ void MukerrerEvrakOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, co
         if (!belge.empty() && (belge.front().KarsiTaraf != e.KarsiTaraf || belge.front().BelgeTuru != e.BelgeTuru ||
                                belge.front().BelgeNo != e.BelgeNo))
             bitir();
-        e.BelgeTuruAdi = turAdlari.value(e.BelgeTuru, StandartBelgeTuruAdi(e.BelgeTuru));
         e.FisNo = DegeriParayaCevir(s.Value(3));
         e.YevmiyeNo = s.Value(4).toInt();
         e.Tarih = tarihOku(s.Value(5));

@@ -62,6 +62,11 @@ struct TMukerrerEvrak
 void MukerrerEvrakOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, const QDate &Bit,
                       const std::function<void(TMukerrerEvrak &&)> &Evrak);
 
+// The duplicate report's statement (parameters FIRMA and YIL, BAS and BIT where the dates bound): one row per
+// voucher of a document that more than one voucher carries for its counterparty, ordered so that the vouchers of a
+// document follow one another.
+QString MukerrerEvrakSorgusu(const QDate &Bas, const QDate &Bit);
+
 // The main accounts whose sub-accounts are counterparties when a line names no tax number: trade and other
 // receivables and payables.
 bool CariHesapMi(const QString &HesapKodu);

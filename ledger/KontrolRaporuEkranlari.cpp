@@ -27,8 +27,7 @@ bool fisAc(Currency fisNo)
 // Fills the list part by part as the engine reads the rows: a year of any size never waits whole in memory
 // before the grid shows it. False with the message when the period is refused or the database fails.
 template <class TSatir, class TOku>
-bool parcaParcaDoldur(TDegerListesiModeli<TSatir> *Model, const QDate &Bas, const QDate &Bit, TOku Oku,
-                      QString *Hata)
+bool parcaParcaDoldur(TDegerListesiModeli<TSatir> *Model, const QDate &Bas, const QDate &Bit, TOku Oku, QString *Hata)
 {
     constexpr size_t kParca = 4096;
     Model->SatirlariAta({}, int(Firma.Yil));
@@ -180,10 +179,9 @@ bool TMuhasebe_MukerrerEvrakRaporu::Listele()
         return false;
     }
     const auto &s = mdEvraklar->Satirlar();
-    lblSonuc->setText(s.empty() ? QStringLiteral("Mükerrer kaydedilmiş evrak bulunamadı.")
-                                : QStringLiteral("%1 evrak mükerrer kaydedilmiş (%2 fiş).")
-                                      .arg(s.back().Grup)
-                                      .arg(s.size()));
+    lblSonuc->setText(s.empty()
+                          ? QStringLiteral("Mükerrer kaydedilmiş evrak bulunamadı.")
+                          : QStringLiteral("%1 evrak mükerrer kaydedilmiş (%2 fiş).").arg(s.back().Grup).arg(s.size()));
     return true;
 }
 

@@ -39,17 +39,16 @@ protected:
             int fis;
             const char *tarih, *hesap, *borc, *alacak, *vergi;
         } satirlar[] = {
-            {8, "2024-05-02", "770 01", "100", "0", ""},  {8, "2024-05-02", "320 01", "0", "100", "1111111111"},
-            {9, "2024-05-20", "770 01", "100", "0", ""},  {9, "2024-05-20", "320 01", "0", "100", "1111111111"},
-            {10, "2024-05-21", "999", "75", "0", ""},     {10, "2024-05-21", "320 01", "0", "75", "2222222222"},
+            {8, "2024-05-02", "770 01", "100", "0", ""}, {8, "2024-05-02", "320 01", "0", "100", "1111111111"},
+            {9, "2024-05-20", "770 01", "100", "0", ""}, {9, "2024-05-20", "320 01", "0", "100", "1111111111"},
+            {10, "2024-05-21", "999", "75", "0", ""},    {10, "2024-05-21", "320 01", "0", "75", "2222222222"},
         };
         for (const auto &s : satirlar)
             calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK, "
                      "FIS_TIPI, BELGE_NO, BELGE_TURU, VERGI_TC_NO) VALUES (2024, 'M1', %1, %1, '%2', '%3', %4, %5, "
                      "1, 'F-100', 1, '%6')"_s.arg(s.fis)
-                         .arg(QString::fromLatin1(s.tarih), QString::fromLatin1(s.hesap),
-                              QString::fromLatin1(s.borc), QString::fromLatin1(s.alacak),
-                              QString::fromLatin1(s.vergi)));
+                         .arg(QString::fromLatin1(s.tarih), QString::fromLatin1(s.hesap), QString::fromLatin1(s.borc),
+                              QString::fromLatin1(s.alacak), QString::fromLatin1(s.vergi)));
     }
     void SetUp() override { FirmaylaBasla(u"M1"_s, 2024); }
 

@@ -2,8 +2,8 @@
 // widgets: the control report finds a balance against the account's nature, a line on an account the chart lacks
 // and a voucher without a document, and nothing in a sound year; the duplicate report finds a document number and
 // kind repeated for one counterparty, and not the same number of two counterparties.
-#include "database/Firma.h"
 #include "database/FbVeritabani.h"
+#include "database/Firma.h"
 #include "ledger/KontrolRaporlari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/ledger/MuhasebeYili.h"
