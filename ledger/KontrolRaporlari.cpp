@@ -191,15 +191,18 @@ QString MukerrerEvrakSorgusu(const QDate &Bas, const QDate &Bit)
         cariler << QStringLiteral("'%1'").arg(k);
     // D: one row per voucher and document, its counterparty the tax number of its lines, else its current account;
     // the server counts the vouchers of each document so that only the repeated ones come, ordered so that a
-    // document's vouchers follow one another
+    // document's vouchers follow one another. The texts stay out of the sorts (their rows would be several times
+    // wider): the description is read for the rows that come.
     return QStringLiteral(
                "SELECT E.KARSI, E.BELGE_TURU, E.BELGE_NO, E.FIS_NO, E.YEVMIYE_NO, E.TARIH, E.BELGE_TARIHI, E.TUTAR, "
-               "E.ACIKLAMA FROM (SELECT D.*, COUNT(*) OVER (PARTITION BY D.KARSI, D.BELGE_TURU, D.BELGE_NO) AS ADET "
+               "(SELECT %2 FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA AND F.YIL=:YIL AND F.FIS_NO=E.FIS_NO AND "
+               "TRIM(F.BELGE_NO)=E.BELGE_NO AND COALESCE(F.BELGE_TURU, 0)=E.BELGE_TURU) "
+               "FROM (SELECT D.*, COUNT(*) OVER (PARTITION BY D.KARSI, D.BELGE_TURU, D.BELGE_NO) AS ADET "
                "FROM (SELECT COALESCE(MAX(NULLIF(TRIM(F.VERGI_TC_NO), '')), MAX(CASE WHEN "
                "SUBSTRING(TRIM(F.HESAP_KODU) FROM 1 FOR 3) IN (%1) THEN TRIM(F.HESAP_KODU) END)) AS KARSI, "
                "COALESCE(F.BELGE_TURU, 0) AS BELGE_TURU, TRIM(F.BELGE_NO) AS BELGE_NO, F.FIS_NO, "
                "MAX(F.YEVMIYE_NO) AS YEVMIYE_NO, MIN(F.TARIH) AS TARIH, MAX(F.BELGE_TARIHI) AS BELGE_TARIHI, "
-               "SUM(F.BORC) AS TUTAR, %2 AS ACIKLAMA FROM PEL_MUH_FIS F WHERE %3 AND "
+               "SUM(F.BORC) AS TUTAR FROM PEL_MUH_FIS F WHERE %3 AND "
                "CHAR_LENGTH(TRIM(COALESCE(F.BELGE_NO, '')))>0 GROUP BY COALESCE(F.BELGE_TURU, 0), TRIM(F.BELGE_NO), "
                "F.FIS_NO) D WHERE D.KARSI IS NOT NULL) E WHERE E.ADET>1 "
                "ORDER BY E.KARSI, E.BELGE_TURU, E.BELGE_NO, E.FIS_NO")
