@@ -622,12 +622,12 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actIsletme_HesapKoduNakli",
         // the quick-voucher templates
         "actMuhasebe_HizliFisTanimlari",
+        // the control report and the duplicate-document report
+        "actMuhasebe_KontrolRaporu", "actMuhasebe_MukerrerEvrakRaporu",
         // the bank statement import
         "actMuhasebe_ExcelBankaAktar",
         // the records list, the records check and the automatic offsetting
         "actMuhasebe_MuhasebeKayitlari", "actBakim_MuhasebeKayitlariniKontrolEt", "actMuhasebe_OtomatikVirman",
-        // the control report and the duplicate-document report
-        "actMuhasebe_KontrolRaporu", "actMuhasebe_MukerrerEvrakRaporu",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
