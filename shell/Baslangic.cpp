@@ -21,6 +21,7 @@
 #include "ledger/BelgeTurleri.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
+#include "ledger/KontrolRaporuEkranlari.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CekTakibi.h"
 #include "ledger/Defterler.h"
@@ -307,6 +308,7 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
+    KontrolRaporuEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
     IsletmeFisNumaralandirmaEkraniniKaydet();
     IsletmeDefterEkranlariniKaydet();

@@ -624,6 +624,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actIsletme_HesapKoduNakli",
         // the quick-voucher templates
         "actMuhasebe_HizliFisTanimlari",
+        // the control report and the duplicate-document report
+        "actMuhasebe_KontrolRaporu", "actMuhasebe_MukerrerEvrakRaporu",
         // the bank statement import
         "actMuhasebe_ExcelBankaAktar",
         // the records list, the records check and the automatic offsetting
