@@ -31,6 +31,7 @@
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/Muavin.h"
+#include "ledger/BelgeListesiEkranlari.h"
 #include "ledger/SatilanMalinMaliyeti.h"
 #include "ledger/Yansitma.h"
 #include "ledger/YevmiyeNumaralandirma.h"
@@ -303,6 +304,7 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
+    BelgeListesiEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
     IsletmeFisNumaralandirmaEkraniniKaydet();
     IsletmeDefterEkranlariniKaydet();
