@@ -16,19 +16,28 @@ constexpr size_t kParca = 4096;
 
 template <class T, class TOku> bool parcaParcaDoldur(TDegerListesiModeli<T> *Model, TOku Oku)
 {
-    Model->SatirlariAta({}, int(Firma.Yil));
+    // refused filters hand over no row: the list shown stays until the first row of the new one
+    bool basladi = false;
+    const auto baslat = [&] {
+        if (!basladi)
+            Model->SatirlariAta({}, int(Firma.Yil));
+        basladi = true;
+    };
     std::vector<T> parca;
     parca.reserve(kParca);
     const bool tamam = Oku([&](T &&s) {
+        baslat();
         parca.push_back(std::move(s));
         if (parca.size() == kParca)
             Model->SatirlarEkle(parca);
     });
     if (!tamam) {
         // a list cut by a fault is not shown as if it were whole
-        Model->Temizle();
+        if (basladi)
+            Model->Temizle();
         return false;
     }
+    baslat();
     Model->SatirlarEkle(parca);
     return true;
 }
