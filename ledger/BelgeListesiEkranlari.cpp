@@ -1,6 +1,7 @@
 #include "ledger/BelgeListesiEkranlari.h"
 #include "ui_BelgeListesi.h"
 #include "ui_StokListesi.h"
+#include "ui_FaturaListesi.h"
 
 #include "database/Firma.h"
 #include "framework/Velna.h"
@@ -150,6 +151,39 @@ bool TMuhasebe_EnvanterRaporu::listeyiHazirla(QString &Hata)
     return true;
 }
 
+// ---- TMuhasebe_FirmaBazindaFaturaListesi ----
+
+TMuhasebe_FirmaBazindaFaturaListesi::TMuhasebe_FirmaBazindaFaturaListesi(QWidget *parent)
+    : TDonemliListeEkrani(QStringLiteral("Muhasebe_FirmaBazindaFaturaListesi"),
+                          QStringLiteral("Firma Bazında Fatura Listesi"), QString(),
+                          QStringLiteral("Firma Bazında Fatura Listesi.fr3"), parent),
+      ui(std::make_unique<Ui::TMuhasebe_FirmaBazindaFaturaListesi>())
+{
+    ui->setupUi(this);
+    aDonem = ui->aDonem;
+    edVergiNo1 = ui->edVergiNo1;
+    edVergiNo2 = ui->edVergiNo2;
+    gvFaturalar = ui->gvFaturalar;
+    mdFaturalar = new TFaturaListesiModeli(this);
+    listeyiBagla(gvFaturalar, mdFaturalar, sUnvan, sVergiNo);
+    donemiBagla(aDonem);
+}
+
+TMuhasebe_FirmaBazindaFaturaListesi::~TMuhasebe_FirmaBazindaFaturaListesi() = default;
+
+bool TMuhasebe_FirmaBazindaFaturaListesi::Listele()
+{
+    std::vector<TFaturaSatiri> satirlar;
+    QString hata;
+    if (!FirmaBazindaFaturalariHazirla(baslangic(), bitis(), edVergiNo1->text(), edVergiNo2->text(), satirlar,
+                                       &hata)) {
+        uyar(hata);
+        return false;
+    }
+    mdFaturalar->SatirlariAta(std::move(satirlar), int(Firma.Yil));
+    return true;
+}
+
 void BelgeListesiEkranlariniKaydet()
 {
     FormSinifiKaydet(TMuhasebe_BelgeListesi::staticMetaObject,
@@ -158,4 +192,6 @@ void BelgeListesiEkranlariniKaydet()
                      [](QWidget *sahip) { return new TMuhasebe_StokHareketleri(sahip); });
     FormSinifiKaydet(TMuhasebe_EnvanterRaporu::staticMetaObject,
                      [](QWidget *sahip) { return new TMuhasebe_EnvanterRaporu(sahip); });
+    FormSinifiKaydet(TMuhasebe_FirmaBazindaFaturaListesi::staticMetaObject,
+                     [](QWidget *sahip) { return new TMuhasebe_FirmaBazindaFaturaListesi(sahip); });
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "ledger/BelgeListeleri.h"
+#include "ledger/FaturaListesi.h"
 #include "ledger/ListeEkrani.h"
 
 #include <memory>
 
-// The screens of the documents by kind, the stock movements and the inventory report: the period of the working
+// The screens of the documents by kind, the stock movements, the inventory report and the invoices per counterparty: the period of the working
 // context and the screen's filter above the list, Hazırla fills it, Yazdır prints it through the print preview (which
 // also saves it as .xlsx).
 
 namespace Ui {
 class TMuhasebe_BelgeListesi;
 class TStokListesiEkrani;
+class TMuhasebe_FirmaBazindaFaturaListesi;
 } // namespace Ui
 
 class TMuhasebe_BelgeListesi : public TDonemliListeEkrani
@@ -90,6 +92,31 @@ public:
 
 protected:
     bool listeyiHazirla(QString &Hata) override;
+};
+
+class TMuhasebe_FirmaBazindaFaturaListesi : public TDonemliListeEkrani
+{
+    Q_OBJECT
+public:
+    using enum TFaturaListesiModeli::TSutun;
+
+    explicit TMuhasebe_FirmaBazindaFaturaListesi(QWidget *parent = nullptr);
+    ~TMuhasebe_FirmaBazindaFaturaListesi() override;
+
+    TvxTarihAraligi *aDonem = nullptr;
+    QLineEdit *edVergiNo1 = nullptr;
+    QLineEdit *edVergiNo2 = nullptr;
+    QTableView *gvFaturalar = nullptr;
+    TFaturaListesiModeli *mdFaturalar = nullptr;
+
+    // The invoices of the period of the counterparties in the range; false with a message when refused.
+    bool Listele();
+
+protected:
+    void hazirla() override { Listele(); }
+
+private:
+    std::unique_ptr<Ui::TMuhasebe_FirmaBazindaFaturaListesi> ui;
 };
 
 // Registers the screens by name with the navigator.

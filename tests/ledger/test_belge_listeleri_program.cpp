@@ -39,6 +39,13 @@ protected:
                  "'Miktarsız Firma', 1)"_s);
         muhasebe_yili::MuhasebeYiliniYaz([](const QString &sql) { calistir(sql); });
         stok_yili::StokYiliniYaz([](const QString &sql) { calistir(sql); });
+        // a purchase invoice of May from a counterparty of the partner file
+        calistir(u"INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, UNVANI) VALUES (2024, 'M1', '1111111111', "
+                 "'Beta Ltd')"_s);
+        for (const char *satir : {"'153 01', 1000, 0", "'191 01', 180, 0", "'320 01', 0, 1180"})
+            calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK, "
+                     "ACIKLAMA, VERGI_TC_NO, FIS_TIPI) VALUES (2024, 'M1', 20, 20, '2024-05-05', %1, "
+                     "'05.05.2024*F-100*Mal alışı', '1111111111', 1)"_s.arg(QString::fromLatin1(satir)));
     }
     void SetUp() override { FirmaylaBasla(u"M1"_s, 2024); }
 
@@ -142,6 +149,33 @@ TEST_F(BelgeListeleriProgrami, TheStockMovementsAndTheInventoryListTheProductsOf
         EXPECT_TRUE(pdf.contains(metin)) << metin.toStdString() << "\n" << pdf.toStdString();
     EXPECT_TRUE(xlsx.contains(u"336,75"_s)) << xlsx.left(3000).toStdString();
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+}
+
+TEST_F(BelgeListeleriProgrami, TheInvoiceListGivesTheInvoicesOfEachCounterparty)
+{
+    auto *e = komut<TMuhasebe_FirmaBazindaFaturaListesi>("actMuhasebe_FirmaBazindaFaturaListesi");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"Firma Bazında Fatura Listesi"_s);
+    aralik(e->aDonem, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    // the invoice, its counterparty's total and the grand total
+    ASSERT_EQ(e->mdFaturalar->rowCount(), 3);
+    EXPECT_EQ(e->mdFaturalar->Metin(0, TFaturaListesiModeli::sUnvan), u"Beta Ltd"_s);
+    EXPECT_EQ(e->mdFaturalar->Metin(0, TFaturaListesiModeli::sIslem), u"Alış"_s);
+    EXPECT_EQ(e->mdFaturalar->Metin(2, TFaturaListesiModeli::sToplam), u"1.180,00"_s);
+    QString pdf, xlsx;
+    yazdir(pdf, xlsx);
+    for (const QString &metin : {u"Firma Bazında Fatura Listesi"_s, u"Beta Ltd"_s, u"F-100"_s, u"1.180,00"_s})
+        EXPECT_TRUE(pdf.contains(metin)) << metin.toStdString() << "\n" << pdf.toStdString();
+    EXPECT_TRUE(xlsx.contains(u"Beta Ltd"_s)) << xlsx.left(3000).toStdString();
+
+    e->edVergiNo1->setText(u"3"_s);
+    e->edVergiNo2->setText(u"2"_s);
+    EXPECT_FALSE(e->Listele());
+    ASSERT_EQ(program->mesajlar.size(), 1);
+    EXPECT_EQ(program->mesajlar[0], u"Başlangıç vergi numarası bitiş vergi numarasından büyük olamaz."_s);
+    EXPECT_EQ(e->mdFaturalar->rowCount(), 3);
 }
 
 // A firm that keeps no quantities is not offered the product lists; the document list stays.

@@ -1,0 +1,100 @@
+// The ledger's invoices per counterparty over the real schema, without the program: what the Form Ba/Bs reader
+// gathers from a hand-computed month of purchases and sales, grouped under the partner file's counterparties.
+#include "ledger/FaturaListesi.h"
+#include "tests/records/kayitlar/YevmiyeKayitTesti.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FaturaListesiMotoru : public KayitOkumaTesti
+{
+protected:
+    void SetUp() override
+    {
+        KayitOkumaTesti::SetUp();
+        for (const char *cari : {"'1111111111', 'Beta Ltd'", "'2222222222', 'Alfa AŞ'"})
+            Calistir(u"INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, UNVANI) VALUES (2021, '001', %1)"_s.arg(
+                QString::fromUtf8(cari)));
+        const struct
+        {
+            const char *tarih;
+            int fisNo;
+            const char *hesap, *aciklama, *borc, *alacak, *tc;
+        } satirlar[] = {
+            {"2021-03-05", 1, "153", "05.03.2021*F-100*Mal alışı", "1000", "0", "1111111111"},
+            {"2021-03-05", 1, "191", "05.03.2021*F-100*Mal alışı", "180", "0", "1111111111"},
+            {"2021-03-05", 1, "320", "05.03.2021*F-100*Mal alışı", "0", "1180", "1111111111"},
+            {"2021-03-10", 2, "120", "10.03.2021*S-1*Satış", "590", "0", "2222222222"},
+            {"2021-03-10", 2, "600", "10.03.2021*S-1*Satış", "0", "500", "2222222222"},
+            {"2021-03-10", 2, "391", "10.03.2021*S-1*Satış", "0", "90", "2222222222"},
+            {"2021-03-02", 3, "120", "02.03.2021*S-2*Satış", "118", "0", "2222222222"},
+            {"2021-03-02", 3, "600", "02.03.2021*S-2*Satış", "0", "100", "2222222222"},
+            {"2021-03-02", 3, "391", "02.03.2021*S-2*Satış", "0", "18", "2222222222"},
+            // a tax number the partner file lacks
+            {"2021-03-15", 4, "600", "15.03.2021*Z-1*Satış", "0", "200", "9999999999"},
+            // kept out of the notification, and a purchase of April
+            {"2021-03-20", 5, "600", "20.03.2021*S-3X*Satış", "0", "50", "2222222222"},
+            {"2021-04-01", 6, "153", "01.04.2021*F-101*Mal alışı", "10", "0", "1111111111"},
+        };
+        for (const auto &s : satirlar)
+            Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, ACIKLAMA, BORC, "
+                     "ALACAK, VERGI_TC_NO, FIS_TIPI) VALUES (2021, '001', '%1', %2, %2, '%3', '%4', %5, %6, '%7', "
+                     "1)"_s.arg(QString::fromLatin1(s.tarih))
+                         .arg(s.fisNo)
+                         .arg(QString::fromLatin1(s.hesap), QString::fromUtf8(s.aciklama), QString::fromLatin1(s.borc),
+                              QString::fromLatin1(s.alacak), QString::fromLatin1(s.tc)));
+    }
+
+    static QStringList faturalar(const QString &v1, const QString &v2)
+    {
+        std::vector<TFaturaSatiri> satirlar;
+        QString hata;
+        EXPECT_TRUE(FirmaBazindaFaturalariHazirla(QDate(2021, 3, 1), QDate(2021, 3, 31), v1, v2, satirlar, &hata))
+            << hata.toStdString();
+        TFaturaListesiModeli model;
+        model.SatirlariAta(std::move(satirlar), 2021);
+        QStringList l;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QStringList hucreler;
+            for (int c = 0; c < model.columnCount(); ++c)
+                hucreler << model.Metin(r, c);
+            l << hucreler.join(u'|');
+        }
+        return l;
+    }
+};
+
+// Columns: tax number, name, document no, document date, voucher no, voucher date, side, amount, VAT, total.
+TEST_F(FaturaListesiMotoru, InvoicesComeUnderTheirCounterpartiesByNameEachClosedByItsTotal)
+{
+    EXPECT_EQ(faturalar(QString(), QString()),
+              (QStringList{
+                  u"2222222222|Alfa AŞ|S-2|02.03.2021|3|02.03.2021|Satış|100,00|18,00|118,00"_s,
+                  u"2222222222|Alfa AŞ|S-1|10.03.2021|2|10.03.2021|Satış|500,00|90,00|590,00"_s,
+                  u"2222222222|TOPLAM|2 fatura|||||600,00|108,00|708,00"_s,
+                  u"1111111111|Beta Ltd|F-100|05.03.2021|1|05.03.2021|Alış|1.000,00|180,00|1.180,00"_s,
+                  u"1111111111|TOPLAM|1 fatura|||||1.000,00|180,00|1.180,00"_s,
+                  u"9999999999|CARİ KAYDI BULUNAMAYANLAR|Z-1|15.03.2021|4|15.03.2021|Satış|200,00||200,00"_s,
+                  u"|TOPLAM|1 fatura|||||200,00||200,00"_s,
+                  u"|GENEL TOPLAM|4 fatura|||||1.800,00|288,00|2.088,00"_s,
+              }));
+}
+
+TEST_F(FaturaListesiMotoru, TheTaxNumberRangeNarrowsTheCounterparties)
+{
+    const QStringList alfa = faturalar(u" 2 "_s, u"2"_s);
+    ASSERT_EQ(alfa.size(), 4) << alfa.join(u'\n').toStdString();
+    EXPECT_TRUE(alfa[2].startsWith(u"2222222222|TOPLAM|2 fatura"_s));
+    EXPECT_TRUE(alfa[3].startsWith(u"|GENEL TOPLAM|2 fatura"_s));
+    EXPECT_TRUE(faturalar(u"5"_s, u"6"_s).isEmpty());
+
+    std::vector<TFaturaSatiri> satirlar(1);
+    QString hata;
+    EXPECT_FALSE(FirmaBazindaFaturalariHazirla(QDate(2021, 3, 1), QDate(2021, 3, 31), u"3"_s, u"2"_s, satirlar, &hata));
+    EXPECT_EQ(hata, u"Başlangıç vergi numarası bitiş vergi numarasından büyük olamaz."_s);
+    EXPECT_FALSE(FirmaBazindaFaturalariHazirla(QDate(2021, 4, 1), QDate(2021, 3, 1), {}, {}, satirlar, &hata));
+    EXPECT_EQ(satirlar.size(), 1u);
+}
+
+} // namespace
