@@ -151,13 +151,12 @@ bool TMuhasebe_EnvanterRaporu::listeyiHazirla(QString &Hata)
     return true;
 }
 
-// ---- TMuhasebe_FirmaBazindaFaturaListesi ----
+// ---- TFaturaListesiEkrani ----
 
-TMuhasebe_FirmaBazindaFaturaListesi::TMuhasebe_FirmaBazindaFaturaListesi(QWidget *parent)
-    : TDonemliListeEkrani(QStringLiteral("Muhasebe_FirmaBazindaFaturaListesi"),
-                          QStringLiteral("Firma Bazında Fatura Listesi"), QString(),
+TFaturaListesiEkrani::TFaturaListesiEkrani(const QString &Ad, QWidget *parent)
+    : TDonemliListeEkrani(Ad, QStringLiteral("Firma Bazında Fatura Listesi"), QString(),
                           QStringLiteral("Firma Bazında Fatura Listesi.fr3"), parent),
-      ui(std::make_unique<Ui::TMuhasebe_FirmaBazindaFaturaListesi>())
+      ui(std::make_unique<Ui::TFaturaListesiEkrani>())
 {
     ui->setupUi(this);
     aDonem = ui->aDonem;
@@ -169,18 +168,39 @@ TMuhasebe_FirmaBazindaFaturaListesi::TMuhasebe_FirmaBazindaFaturaListesi(QWidget
     donemiBagla(aDonem);
 }
 
-TMuhasebe_FirmaBazindaFaturaListesi::~TMuhasebe_FirmaBazindaFaturaListesi() = default;
+TFaturaListesiEkrani::~TFaturaListesiEkrani() = default;
 
-bool TMuhasebe_FirmaBazindaFaturaListesi::Listele()
+bool TFaturaListesiEkrani::Listele()
 {
-    std::vector<TFaturaSatiri> satirlar;
     QString hata;
-    if (!FirmaBazindaFaturalariHazirla(baslangic(), bitis(), edVergiNo1->text(), edVergiNo2->text(), satirlar,
-                                       &hata)) {
+    const QDate bas = baslangic(), bit = bitis();
+    const QString v1 = edVergiNo1->text(), v2 = edVergiNo2->text();
+    if (!parcaParcaDoldur(mdFaturalar,
+                          [&](const auto &satir) { return satirlariOku(bas, bit, v1, v2, satir, hata); })) {
         uyar(hata);
         return false;
     }
-    mdFaturalar->SatirlariAta(std::move(satirlar), int(Firma.Yil));
+    return true;
+}
+
+// ---- TMuhasebe_FirmaBazindaFaturaListesi ----
+
+TMuhasebe_FirmaBazindaFaturaListesi::TMuhasebe_FirmaBazindaFaturaListesi(QWidget *parent)
+    : TFaturaListesiEkrani(QStringLiteral("Muhasebe_FirmaBazindaFaturaListesi"), parent)
+{
+}
+
+bool TMuhasebe_FirmaBazindaFaturaListesi::satirlariOku(const QDate &Bas, const QDate &Bit, const QString &VergiNo1,
+                                                        const QString &VergiNo2,
+                                                        const std::function<void(TFaturaSatiri &&)> &Satir,
+                                                        QString &Hata)
+{
+    // the Form Ba/Bs reader gathers the whole period before it gives a document
+    std::vector<TFaturaSatiri> satirlar;
+    if (!FirmaBazindaFaturalariHazirla(Bas, Bit, VergiNo1, VergiNo2, satirlar, &Hata))
+        return false;
+    for (TFaturaSatiri &s : satirlar)
+        Satir(std::move(s));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "ledger/FaturaListesi.h"
 #include "ledger/ListeEkrani.h"
 
+#include <functional>
 #include <memory>
 
 // The screens of the documents by kind, the stock movements, the inventory report and the invoices per counterparty: the period of the working
@@ -13,7 +14,7 @@
 namespace Ui {
 class TMuhasebe_BelgeListesi;
 class TStokListesiEkrani;
-class TMuhasebe_FirmaBazindaFaturaListesi;
+class TFaturaListesiEkrani;
 } // namespace Ui
 
 class TMuhasebe_BelgeListesi : public TDonemliListeEkrani
@@ -94,14 +95,15 @@ protected:
     bool listeyiHazirla(QString &Hata) override;
 };
 
-class TMuhasebe_FirmaBazindaFaturaListesi : public TDonemliListeEkrani
+// The invoices per counterparty of both books: the period and the tax-number range above the list. Each book gives
+// its rows.
+class TFaturaListesiEkrani : public TDonemliListeEkrani
 {
     Q_OBJECT
 public:
     using enum TFaturaListesiModeli::TSutun;
 
-    explicit TMuhasebe_FirmaBazindaFaturaListesi(QWidget *parent = nullptr);
-    ~TMuhasebe_FirmaBazindaFaturaListesi() override;
+    ~TFaturaListesiEkrani() override;
 
     TvxTarihAraligi *aDonem = nullptr;
     QLineEdit *edVergiNo1 = nullptr;
@@ -113,10 +115,26 @@ public:
     bool Listele();
 
 protected:
+    TFaturaListesiEkrani(const QString &Ad, QWidget *parent);
+
+    // The book's rows for the filters, handed over as they come; false with the reason.
+    virtual bool satirlariOku(const QDate &Bas, const QDate &Bit, const QString &VergiNo1, const QString &VergiNo2,
+                              const std::function<void(TFaturaSatiri &&)> &Satir, QString &Hata) = 0;
     void hazirla() override { Listele(); }
 
 private:
-    std::unique_ptr<Ui::TMuhasebe_FirmaBazindaFaturaListesi> ui;
+    std::unique_ptr<Ui::TFaturaListesiEkrani> ui;
+};
+
+class TMuhasebe_FirmaBazindaFaturaListesi : public TFaturaListesiEkrani
+{
+    Q_OBJECT
+public:
+    explicit TMuhasebe_FirmaBazindaFaturaListesi(QWidget *parent = nullptr);
+
+protected:
+    bool satirlariOku(const QDate &Bas, const QDate &Bit, const QString &VergiNo1, const QString &VergiNo2,
+                      const std::function<void(TFaturaSatiri &&)> &Satir, QString &Hata) override;
 };
 
 // Registers the screens by name with the navigator.

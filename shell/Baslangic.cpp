@@ -38,6 +38,7 @@
 #include "opbook/IslFisEkrani.h"
 #include "opbook/IslFisNumaralandirma.h"
 #include "opbook/IslMuavin.h"
+#include "opbook/IslFaturaListesi.h"
 #include "rates/Form_DovizKurlari.h"
 #include "shell/AnaSayfa.h"
 #include "shell/Form_KullaniciGruplari.h"
@@ -308,6 +309,7 @@ void UygulamayiHazirla()
     IsletmeFisEkranlariniKaydet();
     IsletmeFisNumaralandirmaEkraniniKaydet();
     IsletmeDefterEkranlariniKaydet();
+    IsletmeFaturaListesiEkraniniKaydet();
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
     Yetki::YetkileriOlustur();

@@ -8,6 +8,7 @@
 #include "components/ribbon/Backstage.h"
 #include "framework/VelnaProje.h"
 #include "ledger/BelgeListesiEkranlari.h"
+#include "opbook/IslFaturaListesi.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/MuhasebeYili.h"
@@ -46,6 +47,13 @@ protected:
             calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK, "
                      "ACIKLAMA, VERGI_TC_NO, FIS_TIPI) VALUES (2024, 'M1', 20, 20, '2024-05-05', %1, "
                      "'05.05.2024*F-100*Mal alışı', '1111111111', 1)"_s.arg(QString::fromLatin1(satir)));
+        // an operating-book firm with a sale to the same counterparty
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_ISLETME) VALUES (2024, 'I1', "
+                 "'İşletme Firması', 1)"_s);
+        calistir(u"INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, UNVANI) VALUES (2024, 'I1', '1111111111', "
+                 "'Beta Ltd')"_s);
+        calistir(u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, FIS_TURU, HESAP_KODU, EVRAK_NO, TUTAR, KDV, "
+                 "VERGI_TC_NO) VALUES (2024, 'I1', '2024-05-06', 1, 1, '2 01', 'S-5', 400, 80, '1111111111')"_s);
     }
     void SetUp() override { FirmaylaBasla(u"M1"_s, 2024); }
 
@@ -176,6 +184,28 @@ TEST_F(BelgeListeleriProgrami, TheInvoiceListGivesTheInvoicesOfEachCounterparty)
     ASSERT_EQ(program->mesajlar.size(), 1);
     EXPECT_EQ(program->mesajlar[0], u"Başlangıç vergi numarası bitiş vergi numarasından büyük olamaz."_s);
     EXPECT_EQ(e->mdFaturalar->rowCount(), 3);
+}
+
+TEST_F(BelgeListeleriProgrami, TheOperatingBooksInvoiceListGivesItsDocumentsOfEachCounterparty)
+{
+    m().FirmaSec(u"I1"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"I1"_s);
+    auto *e = komut<TIsletme_FirmaBazindaFaturaListesi>("actIsletme_FirmaBazindaFaturaListesi");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"Firma Bazında Fatura Listesi"_s);
+    aralik(e->aDonem, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    ASSERT_EQ(e->mdFaturalar->rowCount(), 3);
+    EXPECT_EQ(e->mdFaturalar->Metin(0, TFaturaListesiModeli::sUnvan), u"Beta Ltd"_s);
+    EXPECT_EQ(e->mdFaturalar->Metin(0, TFaturaListesiModeli::sIslem), u"Satış"_s);
+    EXPECT_EQ(e->mdFaturalar->Metin(2, TFaturaListesiModeli::sToplam), u"480,00"_s);
+    QString pdf, xlsx;
+    yazdir(pdf, xlsx);
+    for (const QString &metin : {u"Beta Ltd"_s, u"S-5"_s, u"480,00"_s})
+        EXPECT_TRUE(pdf.contains(metin)) << metin.toStdString() << "\n" << pdf.toStdString();
+    EXPECT_TRUE(xlsx.contains(u"480,00"_s)) << xlsx.left(3000).toStdString();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
 // A firm that keeps no quantities is not offered the product lists; the document list stays.

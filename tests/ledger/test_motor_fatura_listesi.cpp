@@ -1,6 +1,8 @@
-// The ledger's invoices per counterparty over the real schema, without the program: what the Form Ba/Bs reader
-// gathers from a hand-computed month of purchases and sales, grouped under the partner file's counterparties.
+// Both books' invoices per counterparty over the real schema, without the program: what the Form Ba/Bs reader
+// gathers from a hand-computed month of ledger purchases and sales, and the documents of the operating book's lines,
+// grouped under the partner file's counterparties.
 #include "ledger/FaturaListesi.h"
+#include "opbook/IslFaturaListesi.h"
 #include "tests/records/kayitlar/YevmiyeKayitTesti.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,65 @@ TEST_F(FaturaListesiMotoru, TheTaxNumberRangeNarrowsTheCounterparties)
     EXPECT_EQ(hata, u"Başlangıç vergi numarası bitiş vergi numarasından büyük olamaz."_s);
     EXPECT_FALSE(FirmaBazindaFaturalariHazirla(QDate(2021, 4, 1), QDate(2021, 3, 1), {}, {}, satirlar, &hata));
     EXPECT_EQ(satirlar.size(), 1u);
+}
+
+// The operating book: expense lines (kind 0) are purchases, income lines (kind 1) sales; the lines of one document
+// on a voucher sum up. Columns as above.
+TEST_F(FaturaListesiMotoru, TheOperatingBooksDocumentsComeUnderTheirCounterparties)
+{
+    const struct
+    {
+        const char *tarih;
+        int fisNo, tur;
+        const char *evrak, *tutar, *kdv, *tc;
+    } satirlar[] = {
+        {"2021-03-04", 1, 0, "A-1", "300", "60", "1111111111"}, {"2021-03-04", 1, 0, "A-1", "200", "40", "1111111111"},
+        {"2021-03-08", 2, 1, "S-9", "750", "150", "2222222222"}, {"2021-03-09", 3, 1, "S-10", "80", "0", "8888888888"},
+        // no tax number, and a document of April
+        {"2021-03-09", 4, 0, "K-1", "99", "0", ""},               {"2021-04-02", 5, 0, "A-2", "10", "2", "1111111111"},
+    };
+    for (const auto &s : satirlar)
+        Calistir(u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, BELGE_TARIHI, FIS_NO, FIS_TURU, HESAP_KODU, "
+                 "EVRAK_NO, TUTAR, KDV, VERGI_TC_NO) VALUES (2021, '001', '%1', '%1', %2, %3, '1 01', '%4', %5, %6, "
+                 "'%7')"_s.arg(QString::fromLatin1(s.tarih))
+                     .arg(s.fisNo)
+                     .arg(s.tur)
+                     .arg(QString::fromLatin1(s.evrak), QString::fromLatin1(s.tutar), QString::fromLatin1(s.kdv),
+                          QString::fromLatin1(s.tc)));
+    const auto oku = [](const QString &v1, const QString &v2) {
+        std::vector<TFaturaSatiri> satirlar;
+        QString hata;
+        EXPECT_TRUE(IsletmeFaturalariniOku(QDate(2021, 3, 1), QDate(2021, 3, 31), v1, v2,
+                                           [&](TFaturaSatiri &&s) { satirlar.push_back(std::move(s)); }, &hata))
+            << hata.toStdString();
+        TFaturaListesiModeli model;
+        model.SatirlariAta(std::move(satirlar), 2021);
+        QStringList l;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QStringList hucreler;
+            for (int c = 0; c < model.columnCount(); ++c)
+                hucreler << model.Metin(r, c);
+            l << hucreler.join(u'|');
+        }
+        return l;
+    };
+    EXPECT_EQ(oku(QString(), QString()),
+              (QStringList{
+                  u"2222222222|Alfa AŞ|S-9|08.03.2021|2|08.03.2021|Satış|750,00|150,00|900,00"_s,
+                  u"2222222222|TOPLAM|1 fatura|||||750,00|150,00|900,00"_s,
+                  u"1111111111|Beta Ltd|A-1|04.03.2021|1|04.03.2021|Alış|500,00|100,00|600,00"_s,
+                  u"1111111111|TOPLAM|1 fatura|||||500,00|100,00|600,00"_s,
+                  u"8888888888|CARİ KAYDI BULUNAMAYANLAR|S-10|09.03.2021|3|09.03.2021|Satış|80,00||80,00"_s,
+                  u"|TOPLAM|1 fatura|||||80,00||80,00"_s,
+                  u"|GENEL TOPLAM|3 fatura|||||1.330,00|250,00|1.580,00"_s,
+              }));
+    EXPECT_EQ(oku(u"1"_s, u"1"_s).size(), 3);
+    std::vector<TFaturaSatiri> bos;
+    QString hata;
+    EXPECT_FALSE(IsletmeFaturalariniOku(QDate(2021, 3, 1), QDate(2021, 3, 31), u"3"_s, u"2"_s,
+                                        [&](TFaturaSatiri &&s) { bos.push_back(std::move(s)); }, &hata));
+    EXPECT_EQ(hata, u"Başlangıç vergi numarası bitiş vergi numarasından büyük olamaz."_s);
+    EXPECT_TRUE(bos.empty());
 }
 
 } // namespace
