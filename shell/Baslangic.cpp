@@ -34,12 +34,14 @@
 #include "ledger/MaliTablolar.h"
 #include "ledger/CariRaporEkranlari.h"
 #include "ledger/Muavin.h"
+#include "ledger/BelgeListesiEkranlari.h"
 #include "ledger/SatilanMalinMaliyeti.h"
 #include "ledger/Yansitma.h"
 #include "ledger/YevmiyeNumaralandirma.h"
 #include "opbook/IslFisEkrani.h"
 #include "opbook/IslFisNumaralandirma.h"
 #include "opbook/IslMuavin.h"
+#include "opbook/IslFaturaListesi.h"
 #include "rates/Form_DovizKurlari.h"
 #include "shell/AnaSayfa.h"
 #include "shell/Form_KullaniciGruplari.h"
@@ -309,9 +311,11 @@ void UygulamayiHazirla()
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
     KontrolRaporuEkranlariniKaydet();
+    BelgeListesiEkranlariniKaydet();
     IsletmeFisEkranlariniKaydet();
     IsletmeFisNumaralandirmaEkraniniKaydet();
     IsletmeDefterEkranlariniKaydet();
+    IsletmeFaturaListesiEkraniniKaydet();
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
     Yetki::YetkileriOlustur();

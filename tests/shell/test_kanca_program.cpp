@@ -632,6 +632,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_MuhasebeKayitlari", "actBakim_MuhasebeKayitlariniKontrolEt", "actMuhasebe_OtomatikVirman",
         // the current accounts' trial balance and reconciliation, the comparison of two periods
         "actMuhasebe_CariMizan", "actMuhasebe_HesapPlani_Mutabakat", "actMuhasebe_HesapKarsilastirma",
+        // the documents by kind and the invoices per counterparty (the product lists follow the firm's quantity
+        // keeping, which K1 has not)
+        "actMuhasebe_BelgeListesi", "actMuhasebe_FirmaBazindaFaturaListesi", "actIsletme_FirmaBazindaFaturaListesi",
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
