@@ -100,7 +100,7 @@ QString KontrolBulgusuAdi(TKontrolBulgusuTuru Tur)
     return QString();
 }
 
-bool CariHesapMi(const QString &HesapKodu)
+bool KarsiTarafHesabiMi(const QString &HesapKodu)
 {
     return cariKebirler().contains(HesapKodu.trimmed().left(3));
 }

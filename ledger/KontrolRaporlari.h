@@ -69,4 +69,4 @@ QString MukerrerEvrakSorgusu(const QDate &Bas, const QDate &Bit);
 
 // The main accounts whose sub-accounts are counterparties when a line names no tax number: trade and other
 // receivables and payables.
-bool CariHesapMi(const QString &HesapKodu);
+bool KarsiTarafHesabiMi(const QString &HesapKodu);
