@@ -2,6 +2,8 @@
 
 #include "database/Firma.h"
 #include "framework/Velna.h"
+#include "opbook/IslHesapOzetiTopluEkrani.h"
+#include "opbook/IslKarZararAnalizi.h"
 #include "opbook/IslMizan.h"
 #include "opbook/IsletmeDefteri.h"
 #include "opbook/IsletmeHesapOzeti.h"
@@ -36,4 +38,6 @@ void IsletmeDefterEkranlariniKaydet()
     IsletmeHesapOzetiEkranlariniKaydet();
     IsletmeMizanEkraniniKaydet();
     IsletmeDefteriEkraniniKaydet();
+    IsletmeKarZararEkraniniKaydet();
+    IsletmeHesapOzetiTopluEkraniniKaydet();
 }

@@ -123,7 +123,7 @@ public:
 };
 
 // A screen of a module to come, registered under the name its menu command links to.
-class TIsletme_KarZararAnalizi : public TKancaListesi
+class TIsletme_HesaplananKDVListesi : public TKancaListesi
 {
     Q_OBJECT
 public:
@@ -594,8 +594,12 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 // later makes its command ready.
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
-    const char *const hazirDegil[] = {"actIsletme_KarZararAnalizi", "actPersonel_UcretBordrosu", "actArsivKlasorunuAc",
-                                      "actGenel_GorevEkle",         "actModul_EBeyanname",       "actFisleriYedekle"};
+    const char *const hazirDegil[] = {"actIsletme_HesaplananKDVListesi",
+                                      "actPersonel_UcretBordrosu",
+                                      "actArsivKlasorunuAc",
+                                      "actGenel_GorevEkle",
+                                      "actModul_EBeyanname",
+                                      "actFisleriYedekle"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
         "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
@@ -638,6 +642,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the operating book's subsidiary ledger, analysis, summary, trial balance and book print
         "actIsletme_MuavinDefter", "actIsletme_HesapAnalizi", "actIsletme_IsletmeHesapOzeti", "actIsletme_Mizan",
         "actIsletme_IsletmeDefteri",
+        // the operating book's profit analysis and batch summary
+        "actIsletme_KarZararAnalizi", "actIsletme_HesapOzetiToplu",
         // the operating book's chart, voucher list and voucher screen
         "actIsletme_HesapPlani", "actIsletme_FisListesi", "actIsletme_FisGirisEkrani",
         // the small tools: the calculator and the printers screen
@@ -669,18 +675,18 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     denetle("after the rights and a firm choice");
 
     QWidget *onceki = GlobalVelnaProje->AktifForm;
-    for (const char *ad : {"actGenel_GorevEkle", "actArsivKlasorunuAc", "actIsletme_KarZararAnalizi"})
+    for (const char *ad : {"actGenel_GorevEkle", "actArsivKlasorunuAc", "actIsletme_HesaplananKDVListesi"})
         m().AksiyonTetiklendi(aksiyon(ad));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
 
-    FormSinifiKaydet(TIsletme_KarZararAnalizi::staticMetaObject,
-                     [](QWidget *sahip) -> QWidget * { return new TIsletme_KarZararAnalizi(sahip); });
+    FormSinifiKaydet(TIsletme_HesaplananKDVListesi::staticMetaObject,
+                     [](QWidget *sahip) -> QWidget * { return new TIsletme_HesaplananKDVListesi(sahip); });
     m().HazirOlmayanKomutlariAyarla();
-    QAction *analiz = aksiyon("actIsletme_KarZararAnalizi");
+    QAction *analiz = aksiyon("actIsletme_HesaplananKDVListesi");
     EXPECT_TRUE(analiz->isEnabled());
     EXPECT_NE(analiz->toolTip(), u"Bu bölüm henüz hazır değil."_s);
-    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_KarZararAnalizi"_s));
+    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_HesaplananKDVListesi"_s));
     EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actPersonel_UcretBordrosu"_s));
 }
 
