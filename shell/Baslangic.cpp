@@ -23,6 +23,7 @@
 #include "ledger/KontrolEkranlari.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CekTakibi.h"
+#include "ledger/IhracatEkranlari.h"
 #include "ledger/Defterler.h"
 #include "ledger/EnvanterDefteri.h"
 #include "ledger/FisEkrani.h"
@@ -291,6 +292,7 @@ void UygulamayiHazirla()
     FisEkranlariniKaydet();
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
+    IhracatEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();
