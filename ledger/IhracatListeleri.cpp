@@ -427,7 +427,7 @@ bool YuklenilenKdvListesiHazirla(const QDate &Bas, const QDate &Bit, TYuklenilen
         TYuklenilenKdvSatiri y;
         y.DosyaTuru = s.DosyaTuru;
         y.DosyaTuruMetni = DosyaTuruBuyukAdi(s.DosyaTuru);
-        y.Aciklama = QStringList{s.BeyanTescilNo, s.DosyaAciklama, tutarMetni4(s.FaturaBedeli), s.DosyaDovizCinsi}
+        y.Aciklama = QStringList{s.BeyanTescilNo, s.DosyaAciklama, ParaMetni(s.FaturaBedeli), s.DosyaDovizCinsi}
                          .join(u' ');
         y.SatisFaturaNo = s.FaturaSeri.isEmpty() || s.FaturaNo.isEmpty() ? QString() : s.FaturaSeri + s.FaturaNo;
         const bool unvanli = !s.CariUnvani.isEmpty();
