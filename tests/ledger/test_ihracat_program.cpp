@@ -4,6 +4,7 @@
 // rows hold is tested on the engine (test_motor_ihracat.cpp).
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/ribbon/Backstage.h"
 #include "firms/TabloAktarim.h"
 #include "firms/TabloOkuyucular.h"
