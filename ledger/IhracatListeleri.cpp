@@ -5,9 +5,12 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
 #include "ledger/DonemDenetimi.h"
 #include "rates/DovizKurlari.h"
 
@@ -194,6 +197,229 @@ QString tutarMetni4(Currency c)
 }
 
 } // namespace
+
+// ---- the files ----
+
+namespace {
+
+const char *const kDosyaAlanlari =
+    "ID, DOSYA_NO, BEYAN_TESCIL_NO, ACIKLAMA, BEYAN_TURU, DOSYA_TURU, FATURA_TARIHI, FATURA_SERI, FATURA_NO, "
+    "BEYAN_TARIHI, CIKIS_TARIHI, DOVIZ_CINSI, DOVIZ_KURU, FATURA_BEDELI, IHRACKAYDI_FATURA_TARIHI, "
+    "IHRACKAYDI_FATURA_NO, ISLEM_TURU, NET_AGIRLIK, DURUMU, YUKLENILEN_DURUMU, BRUT_AGIRLIK";
+
+TIhracatDosyasi dosyaOku(TSorgu *q)
+{
+    TIhracatDosyasi d;
+    d.Id = q->Value(0).toInt();
+    d.DosyaNo = metin(q->Value(1));
+    d.BeyanTescilNo = metin(q->Value(2));
+    d.Aciklama = metin(q->Value(3));
+    d.BeyanTuru = metin(q->Value(4));
+    d.DosyaTuru = q->Value(5).toInt();
+    d.FaturaTarihi = tarih(q->Value(6));
+    d.FaturaSeri = metin(q->Value(7));
+    d.FaturaNo = q->Value(8).isNull() ? QString() : QString::number(q->Value(8).toLongLong());
+    d.BeyanTarihi = tarih(q->Value(9));
+    d.CikisTarihi = tarih(q->Value(10));
+    d.DovizCinsi = metin(q->Value(11));
+    d.DovizKuru = DegeriParayaCevir(q->Value(12));
+    d.DovizDegeri = DegeriParayaCevir(q->Value(13));
+    d.IhracKaydiFaturaTarihi = tarih(q->Value(14));
+    d.IhracKaydiFaturaNo = metin(q->Value(15));
+    d.IslemTuru = metin(q->Value(16));
+    d.NetAgirlik = DegeriParayaCevir(q->Value(17));
+    d.Durumu = q->Value(18).toInt();
+    d.YuklenilenDurumu = q->Value(19).isNull() ? 1 : q->Value(19).toInt();
+    d.BrutAgirlik = DegeriParayaCevir(q->Value(20));
+    return d;
+}
+
+TVeritabani *veritabani()
+{
+    return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+}
+
+void geriAl(TTransaction &t)
+{
+    try {
+        if (t.Active())
+            t.Rollback();
+    } catch (const TVeritabaniHatasi &) {
+    }
+}
+
+QVariant tarihDegeri(const QDate &t)
+{
+    return DonemSiniriVar(t) ? QVariant(t) : QVariant();
+}
+
+} // namespace
+
+bool IhracatDosyasiOku(int Id, TIhracatDosyasi &Dosya, QString *Hata)
+{
+    try {
+        TSorguCalistir r(QStringLiteral("PEL_IRCACATITHALATDOSYA"), dtQuery);
+        r.Ekle(QStringLiteral("SELECT %1 FROM PEL_IRCACATITHALATDOSYA WHERE ID=:ID AND FIRMA_KODU=:FIRMA_KODU")
+                   .arg(QString::fromLatin1(kDosyaAlanlari)));
+        r.ParamByName(QStringLiteral("ID")).SetValue(Id);
+        r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
+        r.Execute();
+        TSorgu *q = r.Query();
+        const bool var = q->Open() && !q->Eof();
+        if (var)
+            Dosya = dosyaOku(q);
+        r.Close();
+        if (!var)
+            return ListeHatasi(Hata, QStringLiteral("Dosya bulunamadı; başka bir kullanıcı silmiş olabilir."));
+    } catch (const std::exception &e) {
+        return ListeHatasi(Hata, QStringLiteral("Dosya okunamadı.\n%1").arg(QString::fromUtf8(e.what())));
+    }
+    return true;
+}
+
+bool IhracatDosyasiKaydet(TIhracatDosyasi &Dosya, QString *Hata)
+{
+    if (Firma.GercekKod.trimmed().isEmpty())
+        return ListeHatasi(Hata, QStringLiteral("Önce bir firma seçiniz."));
+    Dosya.DosyaNo = Dosya.DosyaNo.trimmed();
+    if (Dosya.DosyaTuru < 1 || Dosya.DosyaTuru > 7)
+        return ListeHatasi(Hata, QStringLiteral("Dosya Türü boş olamaz."));
+    if (Dosya.DosyaNo.isEmpty())
+        return ListeHatasi(Hata, QStringLiteral("Dosya No boş olamaz."));
+    if (!DonemSiniriVar(Dosya.CikisTarihi))
+        return ListeHatasi(Hata, QStringLiteral("Gümrük Çıkış Tarihi boş olamaz."));
+    TVeritabani *vt = veritabani();
+    if (!vt)
+        return ListeHatasi(Hata, QStringLiteral("Veritabanı bağlantısı yok; dosya kaydedilemedi."));
+    TTransaction t(vt, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
+                        QStringLiteral("read_committed")});
+    const auto kapsam = [](TSorgu &s) {
+        s.ParamByName(QStringLiteral("FIRMA")).SetValue(Firma.GercekKod.trimmed());
+        s.ParamByName(QStringLiteral("YIL")).SetValue(qint32(Firma.Yil));
+    };
+    const auto reddet = [&](const QString &m) {
+        geriAl(t);
+        return ListeHatasi(Hata, m);
+    };
+    try {
+        {
+            TSorgu s(vt, &t);
+            s.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM PEL_IRCACATITHALATDOSYA WHERE FIRMA_KODU=:FIRMA AND "
+                                    "YIL=:YIL AND TRIM(DOSYA_NO)=:NO AND ID<>:ID"));
+            kapsam(s);
+            s.ParamByName(QStringLiteral("NO")).SetValue(Dosya.DosyaNo);
+            s.ParamByName(QStringLiteral("ID")).SetValue(Dosya.Id);
+            s.ExecQuery();
+            if (!s.Eof())
+                return reddet(QStringLiteral("%1 numaralı dosya zaten kayıtlı.").arg(Dosya.DosyaNo));
+        }
+        if (Dosya.Id != 0) {
+            QString eski;
+            {
+                TSorgu s(vt, &t);
+                s.SetSQL(QStringLiteral("SELECT DOSYA_NO FROM PEL_IRCACATITHALATDOSYA WHERE ID=:ID AND "
+                                        "FIRMA_KODU=:FIRMA"));
+                s.ParamByName(QStringLiteral("ID")).SetValue(Dosya.Id);
+                s.ParamByName(QStringLiteral("FIRMA")).SetValue(Firma.GercekKod.trimmed());
+                s.ExecQuery();
+                if (s.Eof())
+                    return reddet(QStringLiteral("Dosya bulunamadı; başka bir kullanıcı silmiş olabilir."));
+                eski = metin(s.Value(0));
+            }
+            // the lines find their file by its number: a new number would leave them without one
+            if (eski != Dosya.DosyaNo && !eski.isEmpty()) {
+                TSorgu s(vt, &t);
+                s.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
+                                        "(TRIM(GCB_TESCIL_NO)=:NO OR TRIM(GGB_TESCIL_NO)=:NO)"));
+                kapsam(s);
+                s.ParamByName(QStringLiteral("NO")).SetValue(eski);
+                s.ExecQuery();
+                if (!s.Eof())
+                    return reddet(QStringLiteral("%1 numaralı dosyaya bağlı fiş satırları var; dosya numarası "
+                                                 "değiştirilemez.")
+                                      .arg(eski));
+            }
+        }
+        TSorgu s(vt, &t);
+        s.SetSQL(Dosya.Id == 0
+                     ? QStringLiteral("INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, BEYAN_TESCIL_NO, "
+                                      "ACIKLAMA, BEYAN_TURU, DOSYA_TURU, FATURA_TARIHI, FATURA_SERI, FATURA_NO, "
+                                      "BEYAN_TARIHI, CIKIS_TARIHI, DOVIZ_CINSI, DOVIZ_KURU, FATURA_BEDELI, "
+                                      "YUKLENILEN_DURUMU, ISLEM_TURU, DURUMU, IHRACKAYDI_FATURA_TARIHI, "
+                                      "IHRACKAYDI_FATURA_NO, BRUT_AGIRLIK, NET_AGIRLIK) VALUES (:FIRMA, :YIL, :NO, "
+                                      ":TESCIL, :ACIKLAMA, :BEYAN, :TUR, :FTARIH, :SERI, :FNO, :BTARIH, :CTARIH, "
+                                      ":DOVIZ, :KUR, :BEDEL, :YUK, :ISLEM, :DURUM, :ITARIH, :INO, :BRUT, :NET)")
+                     : QStringLiteral("UPDATE PEL_IRCACATITHALATDOSYA SET YIL=:YIL, DOSYA_NO=:NO, BEYAN_TESCIL_NO=:TESCIL, "
+                                      "ACIKLAMA=:ACIKLAMA, BEYAN_TURU=:BEYAN, DOSYA_TURU=:TUR, FATURA_TARIHI=:FTARIH, "
+                                      "FATURA_SERI=:SERI, FATURA_NO=:FNO, BEYAN_TARIHI=:BTARIH, CIKIS_TARIHI=:CTARIH, "
+                                      "DOVIZ_CINSI=:DOVIZ, DOVIZ_KURU=:KUR, FATURA_BEDELI=:BEDEL, "
+                                      "YUKLENILEN_DURUMU=:YUK, ISLEM_TURU=:ISLEM, DURUMU=:DURUM, "
+                                      "IHRACKAYDI_FATURA_TARIHI=:ITARIH, IHRACKAYDI_FATURA_NO=:INO, BRUT_AGIRLIK=:BRUT, "
+                                      "NET_AGIRLIK=:NET WHERE ID=:ID AND FIRMA_KODU=:FIRMA"));
+        kapsam(s);
+        const auto p = [&s](const char *ad, const QVariant &v) { s.ParamByName(QString::fromLatin1(ad)).SetValue(v); };
+        if (Dosya.Id != 0)
+            p("ID", Dosya.Id);
+        p("NO", Dosya.DosyaNo);
+        p("TESCIL", Dosya.BeyanTescilNo.trimmed());
+        p("ACIKLAMA", Dosya.Aciklama.trimmed());
+        p("BEYAN", Dosya.BeyanTuru);
+        p("TUR", Dosya.DosyaTuru);
+        p("FTARIH", tarihDegeri(Dosya.FaturaTarihi));
+        p("SERI", Dosya.FaturaSeri.trimmed());
+        p("FNO", Dosya.FaturaNo.trimmed().isEmpty() ? QVariant() : QVariant(Dosya.FaturaNo.trimmed().toLongLong()));
+        p("BTARIH", tarihDegeri(Dosya.BeyanTarihi));
+        p("CTARIH", tarihDegeri(Dosya.CikisTarihi));
+        p("DOVIZ", Dosya.DovizCinsi);
+        p("KUR", QVariant::fromValue(Dosya.DovizKuru));
+        p("BEDEL", QVariant::fromValue(Dosya.DovizDegeri));
+        p("YUK", Dosya.YuklenilenDurumu);
+        p("ISLEM", Dosya.IslemTuru);
+        p("DURUM", Dosya.Durumu);
+        p("ITARIH", tarihDegeri(Dosya.IhracKaydiFaturaTarihi));
+        p("INO", Dosya.IhracKaydiFaturaNo.trimmed());
+        p("BRUT", QVariant::fromValue(Dosya.BrutAgirlik));
+        p("NET", QVariant::fromValue(Dosya.NetAgirlik));
+        s.ExecQuery();
+        s.Close();
+        if (Dosya.Id == 0) {
+            TSorgu k(vt, &t);
+            k.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM PEL_IRCACATITHALATDOSYA WHERE FIRMA_KODU=:FIRMA AND "
+                                    "YIL=:YIL AND DOSYA_NO=:NO ORDER BY ID DESC"));
+            kapsam(k);
+            k.ParamByName(QStringLiteral("NO")).SetValue(Dosya.DosyaNo);
+            k.ExecQuery();
+            Dosya.Id = k.Eof() ? 0 : k.Value(0).toInt();
+        }
+        t.Commit();
+    } catch (const std::exception &e) {
+        geriAl(t);
+        return ListeHatasi(Hata, QStringLiteral("Dosya kaydedilemedi.\n%1").arg(QString::fromUtf8(e.what())));
+    }
+    return true;
+}
+
+bool IhracatDosyasiSil(int Id, QString *Hata)
+{
+    TVeritabani *vt = veritabani();
+    if (!vt)
+        return ListeHatasi(Hata, QStringLiteral("Veritabanı bağlantısı yok; dosya silinemedi."));
+    TTransaction t(vt, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
+                        QStringLiteral("read_committed")});
+    try {
+        TSorgu s(vt, &t);
+        s.SetSQL(QStringLiteral("DELETE FROM PEL_IRCACATITHALATDOSYA WHERE ID=:ID AND FIRMA_KODU=:FIRMA"));
+        s.ParamByName(QStringLiteral("ID")).SetValue(Id);
+        s.ParamByName(QStringLiteral("FIRMA")).SetValue(Firma.GercekKod.trimmed());
+        s.ExecQuery();
+        s.Close();
+        t.Commit();
+    } catch (const std::exception &e) {
+        geriAl(t);
+        return ListeHatasi(Hata, QStringLiteral("Dosya silinemedi.\n%1").arg(QString::fromUtf8(e.what())));
+    }
+    return true;
+}
 
 // ---- texts and arithmetic ----
 

@@ -74,9 +74,9 @@ struct TIhracatDosyasi
     int Id = 0;
     QString DosyaNo, BeyanTescilNo, Aciklama, BeyanTuru, FaturaSeri, FaturaNo, DovizCinsi, IhracKaydiFaturaNo,
         IslemTuru;
-    int DosyaTuru = 0, Durumu = 0;
+    int DosyaTuru = 0, Durumu = 0, YuklenilenDurumu = 1;
     QDate FaturaTarihi, BeyanTarihi, CikisTarihi, IhracKaydiFaturaTarihi;
-    Currency DovizKuru, DovizDegeri, NetAgirlik;
+    Currency DovizKuru, DovizDegeri, NetAgirlik, BrutAgirlik;
     std::vector<TIhracatSatiri> Satirlar;
 
     // the invoice amount in lira: amount × rate
@@ -90,6 +90,15 @@ struct TIhracatDosyaListesi
     std::vector<TIhracatSatiri> Eslesmeyenler;
     std::vector<TIhracatSatiri> Eslesenler;
 };
+
+// The file of the id in the current firm; false with a Turkish message when it is gone.
+bool IhracatDosyasiOku(int Id, TIhracatDosyasi &Dosya, QString *Hata = nullptr);
+// Saves the file (Id 0: a new one) under the current firm and year in one transaction, its Id set. Refused with a
+// Turkish message, nothing written: a kind outside 1 to 7, no number or exit date, a number another file of the
+// firm and year has, and a new number for a file whose number voucher lines carry (they would lose their file).
+bool IhracatDosyasiKaydet(TIhracatDosyasi &Dosya, QString *Hata = nullptr);
+// Deletes the file; the voucher lines keep the number they carry.
+bool IhracatDosyasiSil(int Id, QString *Hata = nullptr);
 
 // Every preparation: false with a Turkish message for no firm, a reversed range or a database fault, the rows left
 // as they were.

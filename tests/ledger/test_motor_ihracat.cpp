@@ -4,9 +4,13 @@
 // declarations, each from the hand-computed firm year of IhracatYili.h.
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "ledger/DonemDenetimi.h"
 #include "ledger/IhracatListeleri.h"
 #include "tests/ledger/IhracatYili.h"
 #include "tests/support/TestVeritabani.h"
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +246,91 @@ TEST_F(IhracatMotoru, TheCustomsListSumsTheFilesOfOneDeclaration)
                             u"ÇIKIŞ TARİHİ"_s, u"DÖVİZ KURU"_s, u"FATURA TUTARI (TL)"_s, u"TCMB DOVİZ ALIŞ KURU"_s}),
               (QStringList{u"24340100EX000001 | USD | 1.500,00 | GÇB | 25.03.2024 | 33,0000 | 49.000,00 | 32,1000"_s,
                            u"24340100EX000002 | EUR | 200,50 | ETGB | 20.03.2024 | 35,1234 | 7.042,24 | 34,9000"_s}));
+}
+
+// A file saved, read back, renumbered and deleted; each refusal leaves the stored files as they were: a missing
+// kind, number or exit date, a number another file has, and a new number for a file whose number lines carry.
+TEST_F(IhracatMotoru, AFileIsSavedAndRefusedAsItsLinesRequire)
+{
+    TIhracatDosyasi d;
+    d.DosyaTuru = 7;
+    d.DosyaNo = u" D-005 "_s;
+    d.BeyanTuru = u"GÇB"_s;
+    d.IslemTuru = u"301"_s;
+    d.CikisTarihi = QDate(2024, 3, 28);
+    d.FaturaTarihi = QDate(2024, 3, 27);
+    d.FaturaSeri = u"F"_s;
+    d.FaturaNo = u"55"_s;
+    d.DovizCinsi = u"USD"_s;
+    d.DovizKuru = Currency::Ondalikli(32.75);
+    d.DovizDegeri = Currency::Ondalikli(100.5);
+    QString hata;
+    ASSERT_TRUE(IhracatDosyasiKaydet(d, &hata)) << hata.toStdString();
+    ASSERT_GT(d.Id, 0);
+    TIhracatDosyasi okunan;
+    ASSERT_TRUE(IhracatDosyasiOku(d.Id, okunan, &hata)) << hata.toStdString();
+    EXPECT_EQ(okunan.DosyaNo, u"D-005"_s);
+    EXPECT_EQ(okunan.FaturaNo, u"55"_s);
+    EXPECT_EQ(okunan.TlDegeri(), Currency::Ondalikli(3291.375));
+    EXPECT_FALSE(DonemSiniriVar(okunan.BeyanTarihi));
+
+    const auto kayitSayisi = [] {
+        TIhracatDosyaListesi l;
+        EXPECT_TRUE(IhracatDosyaListesiHazirla(QDate(2024, 1, 1), QDate(2024, 12, 31), l));
+        return l.Dosyalar.size();
+    };
+    ASSERT_EQ(kayitSayisi(), 5u);
+    TIhracatDosyaListesi liste;
+    ASSERT_TRUE(IhracatDosyaListesiHazirla(kMart1, kMart31, liste));
+    const int d001 = liste.Dosyalar[1].Id;
+    const struct
+    {
+        const char *neden;
+        std::function<void(TIhracatDosyasi &)> degistir;
+        const char *mesaj;
+    } retler[] = {
+        {"no kind", [](TIhracatDosyasi &x) { x.DosyaTuru = 0; }, "Dosya Türü boş olamaz."},
+        {"no number", [](TIhracatDosyasi &x) { x.DosyaNo = u"  "_s; }, "Dosya No boş olamaz."},
+        {"no exit date", [](TIhracatDosyasi &x) { x.CikisTarihi = QDate(); }, "Gümrük Çıkış Tarihi boş olamaz."},
+        {"a number in use", [](TIhracatDosyasi &x) { x.DosyaNo = u"D-002"_s; }, "D-002 numaralı dosya zaten kayıtlı."},
+        {"lines carry the old number",
+         [d001](TIhracatDosyasi &x) {
+             x.Id = d001;
+             x.DosyaNo = u"D-100"_s;
+         },
+         "D-001 numaralı dosyaya bağlı fiş satırları var; dosya numarası değiştirilemez."},
+    };
+    for (const auto &r : retler) {
+        TIhracatDosyasi x = okunan;
+        r.degistir(x);
+        hata.clear();
+        EXPECT_FALSE(IhracatDosyasiKaydet(x, &hata)) << r.neden;
+        EXPECT_EQ(hata, QString::fromUtf8(r.mesaj)) << r.neden;
+    }
+    EXPECT_EQ(kayitSayisi(), 5u);
+    ASSERT_TRUE(IhracatDosyasiOku(d001, okunan));
+    EXPECT_EQ(okunan.DosyaNo, u"D-001"_s);
+
+    // a file no line carries takes a new number; deleted, it is gone and the lines keep theirs
+    TIhracatDosyasi yeni = d;
+    yeni.DosyaNo = u"D-006"_s;
+    ASSERT_TRUE(IhracatDosyasiKaydet(yeni, &hata)) << hata.toStdString();
+    EXPECT_EQ(yeni.Id, d.Id);
+    ASSERT_TRUE(IhracatDosyasiOku(d.Id, okunan));
+    EXPECT_EQ(okunan.DosyaNo, u"D-006"_s);
+    ASSERT_TRUE(IhracatDosyasiSil(d001, &hata)) << hata.toStdString();
+    EXPECT_FALSE(IhracatDosyasiOku(d001, okunan, &hata));
+    EXPECT_EQ(hata, u"Dosya bulunamadı; başka bir kullanıcı silmiş olabilir."_s);
+    ASSERT_TRUE(IhracatDosyaListesiHazirla(kMart1, kMart31, liste));
+    QStringList numaralar;
+    for (const TIhracatDosyasi &x : liste.Dosyalar)
+        numaralar << x.DosyaNo;
+    EXPECT_EQ(numaralar, (QStringList{u"D-004"_s, u"D-006"_s, u"D-002"_s}));
+    std::vector<TIhracatSatiri> satirlar;
+    ASSERT_TRUE(IhracatStokHareketleriHazirla(QDate(2024, 1, 1), QDate(2024, 12, 31), QString(), satirlar));
+    EXPECT_EQ(std::count_if(satirlar.begin(), satirlar.end(),
+                            [](const TIhracatSatiri &s) { return s.GcbTescilNo == u"D-001"_s; }),
+              3);
 }
 
 } // namespace
