@@ -1,4 +1,5 @@
 #include "ledger/IhracatEkranlari.h"
+#include "ui_IhracatDosyaDetay.h"
 #include "ui_IhracatEkranlari.h"
 
 #include "common/Cevirmeler_Tarih.h"
@@ -10,9 +11,16 @@
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
 #include "ledger/CalismaEkrani.h"
+#include "ledger/DonemDenetimi.h"
+#include "common/ParaBicimi.h"
+#include "framework/MesajKutusu.h"
 #include "ledger/Servisler.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -121,6 +129,173 @@ bool TIhracatEkrani::listeHatasi(bool tamam, const QString &hata)
     return tamam;
 }
 
+// ---- the file dialog ----
+
+namespace {
+
+bool tutarOku(const QLineEdit *ed, const QString &ad, Currency &deger, QString &hata)
+{
+    if (ParaMetniOku(ed->text().trimmed(), deger))
+        return true;
+    hata = QStringLiteral("%1 bir sayı olmalıdır : %2").arg(ad, ed->text().trimmed());
+    return false;
+}
+
+QDate tarihAl(const QDateEdit *d)
+{
+    return d->date() == d->minimumDate() ? QDate() : d->date();
+}
+
+void tarihVer(QDateEdit *d, const QDate &t)
+{
+    d->setDate(DonemSiniriVar(t) ? t : d->minimumDate());
+}
+
+} // namespace
+
+TIhracatIthalatDosya_Detay::TIhracatIthalatDosya_Detay(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TIhracatIthalatDosya_Detay>())
+{
+    ui->setupUi(this);
+    cbDosyaTuru = ui->cbDosyaTuru;
+    cbBeyanTuru = ui->cbBeyanTuru;
+    edDosyaNo = ui->edDosyaNo;
+    edAcilanDosyaNo = ui->edAcilanDosyaNo;
+    edBeyanTescilNo = ui->edBeyanTescilNo;
+    edFaturaBedeli = ui->edFaturaBedeli;
+    edDovizCinsi = ui->edDovizCinsi;
+    edDovizKuru = ui->edDovizKuru;
+    deCikisTarihi = ui->deCikisTarihi;
+    for (int t = 1; t <= 7; ++t)
+        ui->cbDosyaTuru->addItem(DosyaTuruAdi(t), t);
+    ui->cbDosyaTuru->setItemText(0, QStringLiteral("Ihracat - İmalat"));
+    ui->cbDosyaTuru->setItemText(4, QStringLiteral("İhracat - Bedelsiz"));
+    ui->cbDosyaTuru->setItemText(5, QStringLiteral("İhracat - İhraç Kayıtlı"));
+    ui->cbDosyaTuru->setItemText(6, QStringLiteral("İhracat - Normal"));
+    ui->cbDurumu->addItem(QStringLiteral("Aktif"), 0);
+    ui->cbDurumu->addItem(QStringLiteral("İşlemi Bitti"), 1);
+    ui->cbBeyanTuru->addItem(QStringLiteral("GÇB"), QStringLiteral("GÇB"));
+    ui->cbBeyanTuru->addItem(QStringLiteral("ETGB"), QStringLiteral("ETGB"));
+    for (const auto &[kod, ad] : {std::pair{"301", "Mal İhracatı"}, std::pair{"302", "Hizmet İhracatı"},
+                                  std::pair{"701", "İhraç Kayıtlı"}, std::pair{"1", "İthalat"}})
+        ui->cbIslemTuru->addItem(QStringLiteral("%1 %2").arg(QString::fromLatin1(kod), QString::fromUtf8(ad)),
+                                 QString::fromLatin1(kod));
+    ui->cbYuklenilen->addItem(QStringLiteral("Var"), 1);
+    ui->cbYuklenilen->addItem(QStringLiteral("Yok"), 2);
+    for (QDateEdit *d : {ui->deFaturaTarihi, ui->deBeyanTarihi, ui->deCikisTarihi, ui->deIhracKaydiTarihi})
+        d->setMinimumDate(SifirTarih());
+    connect(ui->btnTamam, &QPushButton::clicked, this, [this] { Onayla(); });
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TIhracatIthalatDosya_Detay::~TIhracatIthalatDosya_Detay() = default;
+
+void TIhracatIthalatDosya_Detay::goster(const TIhracatDosyasi &d)
+{
+    const auto sec = [](QComboBox *cb, const QVariant &v) { cb->setCurrentIndex(qMax(0, cb->findData(v))); };
+    sec(ui->cbDosyaTuru, d.DosyaTuru);
+    ui->edDosyaNo->setText(d.DosyaNo);
+    ui->edAciklama->setText(d.Aciklama);
+    sec(ui->cbDurumu, d.Durumu);
+    sec(ui->cbBeyanTuru, d.BeyanTuru);
+    sec(ui->cbIslemTuru, d.IslemTuru);
+    sec(ui->cbYuklenilen, d.YuklenilenDurumu);
+    ui->edAcilanDosyaNo->setText(d.DosyaNo.isEmpty() ? d.BeyanTescilNo : d.DosyaNo);
+    tarihVer(ui->deFaturaTarihi, d.FaturaTarihi);
+    ui->edFaturaSeri->setText(d.FaturaSeri);
+    ui->edFaturaNo->setText(d.FaturaNo);
+    const auto tutar = [](Currency c) { return c == Currency() ? QString() : ParaMetni(c); };
+    ui->edFaturaBedeli->setText(tutar(d.DovizDegeri));
+    ui->edDovizCinsi->setText(d.DovizCinsi);
+    ui->edDovizKuru->setText(DortHaneliMetin(d.DovizKuru));
+    ui->edBeyanTescilNo->setText(d.BeyanTescilNo);
+    tarihVer(ui->deBeyanTarihi, d.BeyanTarihi);
+    tarihVer(ui->deCikisTarihi, d.CikisTarihi);
+    tarihVer(ui->deIhracKaydiTarihi, d.IhracKaydiFaturaTarihi);
+    ui->edIhracKaydiNo->setText(d.IhracKaydiFaturaNo);
+    ui->edBrutAgirlik->setText(DortHaneliMetin(d.BrutAgirlik));
+    ui->edNetAgirlik->setText(DortHaneliMetin(d.NetAgirlik));
+}
+
+bool TIhracatIthalatDosya_Detay::oku(TIhracatDosyasi &d, QString &hata) const
+{
+    d.Id = fId;
+    d.DosyaTuru = ui->cbDosyaTuru->currentData().toInt();
+    d.DosyaNo = ui->edDosyaNo->text().trimmed();
+    d.Aciklama = ui->edAciklama->text().trimmed();
+    d.Durumu = ui->cbDurumu->currentData().toInt();
+    d.BeyanTuru = ui->cbBeyanTuru->currentData().toString();
+    d.IslemTuru = ui->cbIslemTuru->currentData().toString();
+    d.YuklenilenDurumu = ui->cbYuklenilen->currentData().toInt();
+    d.FaturaTarihi = tarihAl(ui->deFaturaTarihi);
+    d.FaturaSeri = ui->edFaturaSeri->text().trimmed();
+    d.FaturaNo = ui->edFaturaNo->text().trimmed();
+    if (!d.FaturaNo.isEmpty()) {
+        bool sayi = false;
+        d.FaturaNo.toLongLong(&sayi);
+        if (!sayi) {
+            hata = QStringLiteral("Fatura sıra numarası bir tam sayı olmalıdır : %1").arg(d.FaturaNo);
+            return false;
+        }
+    }
+    d.DovizCinsi = ui->edDovizCinsi->text().trimmed().toUpper();
+    d.BeyanTescilNo = ui->edBeyanTescilNo->text().trimmed();
+    d.BeyanTarihi = tarihAl(ui->deBeyanTarihi);
+    d.CikisTarihi = tarihAl(ui->deCikisTarihi);
+    d.IhracKaydiFaturaTarihi = tarihAl(ui->deIhracKaydiTarihi);
+    d.IhracKaydiFaturaNo = ui->edIhracKaydiNo->text().trimmed();
+    return tutarOku(ui->edFaturaBedeli, QStringLiteral("Fatura bedeli"), d.DovizDegeri, hata) &&
+           tutarOku(ui->edDovizKuru, QStringLiteral("Döviz kuru"), d.DovizKuru, hata) &&
+           tutarOku(ui->edBrutAgirlik, QStringLiteral("Brüt ağırlık"), d.BrutAgirlik, hata) &&
+           tutarOku(ui->edNetAgirlik, QStringLiteral("Net ağırlık"), d.NetAgirlik, hata);
+}
+
+bool TIhracatIthalatDosya_Detay::Ac(int Id)
+{
+    TIhracatDosyasi d;
+    fId = Id > 0 ? Id : 0;
+    if (fId > 0) {
+        QString hata;
+        if (!IhracatDosyasiOku(fId, d, &hata)) {
+            MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+            return false;
+        }
+    } else {
+        // a new file starts as a manufacturing export of goods by exit declaration in dollars
+        d.DosyaTuru = 1;
+        d.BeyanTuru = QStringLiteral("GÇB");
+        d.IslemTuru = QStringLiteral("301");
+        d.YuklenilenDurumu = 1;
+        d.DovizCinsi = QStringLiteral("USD");
+    }
+    goster(d);
+    if (fId == 0)
+        ui->edAcilanDosyaNo->clear();
+    ui->cbDosyaTuru->setFocus();
+    return ModalGoster(this) == QDialog::Accepted;
+}
+
+bool TIhracatIthalatDosya_Detay::Onayla()
+{
+    TIhracatDosyasi d;
+    QString hata;
+    if (!oku(d, hata) || !IhracatDosyasiKaydet(d, &hata)) {
+        MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    }
+    fId = d.Id;
+    accept();
+    return true;
+}
+
+TIhracatIthalatDosya_Detay *IhracatIthalatDosyaDetayFormu()
+{
+    static QPointer<TIhracatIthalatDosya_Detay> form;
+    if (!form)
+        form = new TIhracatIthalatDosya_Detay(TemelFormCalismaAlani ? TemelFormCalismaAlani->window() : nullptr);
+    return form;
+}
+
 // ---- files ----
 
 TIhracat_IthalatDosyaListesi::TIhracat_IthalatDosyaListesi(QWidget *parent)
@@ -149,6 +324,59 @@ TIhracat_IthalatDosyaListesi::TIhracat_IthalatDosyaListesi(QWidget *parent)
         const TIhracatSatiri &s = mdEslesmeyenler->Satir(i.row());
         fisiAc(s.FisNo, s.SatirId);
     });
+    VelnaForm1->Islemler()->Ekle->OnGerceklestir = [this] { Ekle(); };
+    VelnaForm1->Islemler()->Duzenle->OnGerceklestir = [this] { Duzenle(); };
+    VelnaForm1->Islemler()->Sil->OnGerceklestir = [this] { Sil(); };
+    actHareketler = new QAction(QStringLiteral("Hareketler"), this);
+    actHareketler->setObjectName(QStringLiteral("actHareketler"));
+    actHareketler->setProperty(AksiyonKategorisi, QStringLiteral("Diğer İşlemler"));
+    connect(actHareketler, &QAction::triggered, this, [this] {
+        const TIhracatDosyasi *d = OdaktakiDosya();
+        if (!d)
+            return;
+        // brought to front when already open
+        const QString dosyaNo = d->DosyaNo;
+        ProjeFormuAc(QStringLiteral("IhracatIthalat_StokHareketleri"), TIhracatIthalat_StokHareketleri::staticMetaObject);
+        if (auto *e = AcikEkran<TIhracatIthalat_StokHareketleri>(
+                QStringLiteral("IhracatIthalat_StokHareketleri"), TIhracatIthalat_StokHareketleri::staticMetaObject))
+            e->Ac(dosyaNo);
+    });
+    addAction(actHareketler);
+}
+
+const TIhracatDosyasi *TIhracat_IthalatDosyaListesi::OdaktakiDosya() const
+{
+    const QModelIndex i = gvListe1->currentIndex();
+    return i.isValid() && i.row() < mdDosyalar->rowCount() ? &mdDosyalar->Satir(i.row()) : nullptr;
+}
+
+void TIhracat_IthalatDosyaListesi::Ekle()
+{
+    if (IhracatIthalatDosyaDetayFormu()->Ac(-1))
+        Listele();
+}
+
+void TIhracat_IthalatDosyaListesi::Duzenle()
+{
+    if (const TIhracatDosyasi *d = OdaktakiDosya(); d && IhracatIthalatDosyaDetayFormu()->Ac(d->Id))
+        Listele();
+}
+
+void TIhracat_IthalatDosyaListesi::Sil()
+{
+    const TIhracatDosyasi *d = OdaktakiDosya();
+    if (!d)
+        return;
+    const QString soru = QStringLiteral("%1 Tarih %2 Dosya Nolu Kayıt Silenecektir Onaylıyormusuz")
+                             .arg(TarihiKisaMetneCevir(d->CikisTarihi), d->DosyaNo);
+    if (MesajKutusuGoster(soru, QStringLiteral("SİLME"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return;
+    QString hata;
+    if (!IhracatDosyasiSil(d->Id, &hata)) {
+        uyar(hata);
+        return;
+    }
+    Listele();
 }
 
 bool TIhracat_IthalatDosyaListesi::Listele()

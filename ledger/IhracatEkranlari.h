@@ -3,6 +3,7 @@
 #include "ledger/IhracatListeleri.h"
 #include "ledger/ListeEkrani.h"
 
+#include <QDialog>
 #include <QStringList>
 
 #include <memory>
@@ -12,11 +13,43 @@
 // refund lists, each over the period of the working context, printable through the print preview. Read-only.
 
 class QAction;
+class QComboBox;
+class QDateEdit;
 class QLineEdit;
 class QTabWidget;
 namespace Ui {
 class TIhracatEkrani;
+class TIhracatIthalatDosya_Detay;
 }
+
+// One export or import file: its kind, number, invoice, declaration and export-registration data.
+class TIhracatIthalatDosya_Detay : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TIhracatIthalatDosya_Detay(QWidget *parent = nullptr);
+    ~TIhracatIthalatDosya_Detay() override;
+
+    // Shows the file of the id (-1: a new one) modally; true when the user saved it.
+    bool Ac(int Id);
+    // Checks and saves; true and the dialog accepted when saved, else the message shown and the dialog open.
+    bool Onayla();
+
+    QComboBox *cbDosyaTuru = nullptr, *cbBeyanTuru = nullptr;
+    QLineEdit *edDosyaNo = nullptr, *edAcilanDosyaNo = nullptr, *edBeyanTescilNo = nullptr, *edFaturaBedeli = nullptr,
+              *edDovizCinsi = nullptr, *edDovizKuru = nullptr;
+    QDateEdit *deCikisTarihi = nullptr;
+
+private:
+    std::unique_ptr<Ui::TIhracatIthalatDosya_Detay> ui;
+    void goster(const TIhracatDosyasi &d);
+    bool oku(TIhracatDosyasi &d, QString &hata) const;
+
+    int fId = 0;
+};
+
+// The single file dialog, created on first use.
+TIhracatIthalatDosya_Detay *IhracatIthalatDosyaDetayFormu();
 
 class TIhracatEkrani : public TListeEkrani
 {
@@ -70,6 +103,18 @@ public:
 
     TIhracatDosyaModeli *mdDosyalar = nullptr;
     TIhracatSatirModeli *mdDosyaSatirlari = nullptr, *mdEslesmeyenler = nullptr, *mdEslesenler = nullptr;
+    // "Hareketler": the stock movements of the focused file
+    QAction *actHareketler = nullptr;
+
+    // The focused file; null without one.
+    const TIhracatDosyasi *OdaktakiDosya() const;
+    // Add, edit and delete (after the question "SİLME"), each preparing the list again when something changed.
+    void Ekle();
+    void Duzenle();
+    void Sil();
+
+protected:
+    void ciftTiklandi() override { Duzenle(); }
 
 private:
     void satirlariGoster();

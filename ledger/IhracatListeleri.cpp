@@ -181,8 +181,14 @@ QString miktarMetni(double m)
     return m == 0 ? QString() : ReeliMetneCevir(m);
 }
 
-// ",0.0000": grouped, four decimals; empty for 0
 QString tutarMetni4(Currency c)
+{
+    return DortHaneliMetin(c);
+}
+
+} // namespace
+
+QString DortHaneliMetin(Currency c)
 {
     if (c == Currency())
         return QString();
@@ -195,6 +201,8 @@ QString tutarMetni4(Currency c)
         .arg(ham < 0 ? QStringLiteral("-") : QString(), tam)
         .arg(m % quint64(Currency::Olcek), 4, 10, QLatin1Char('0'));
 }
+
+namespace {
 
 } // namespace
 

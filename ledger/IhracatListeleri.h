@@ -24,6 +24,8 @@ QString SatirIslemTuru(const QString &HesapKodu, Currency Borc);
 Currency OranTutari(Currency Tutar, double OranYuzde, bool Yuvarla);
 // The amount of which Tutar is the VAT at the rate (Tutar / rate × 100); 0 at a rate of 0.
 Currency OranMatrahi(Currency Tutar, double OranYuzde);
+// A rate or a weight with its four decimals, grouped as amounts are typed ("1.234,5678"); empty for 0.
+QString DortHaneliMetin(Currency Deger);
 // a × b on four decimals, rounded half away from zero.
 Currency TutarCarp(Currency a, Currency b);
 

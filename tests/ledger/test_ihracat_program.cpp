@@ -10,12 +10,15 @@
 #include "firms/TabloOkuyucular.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
+#include "framework/MesajKutusu.h"
 #include "ledger/IhracatEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/IhracatYili.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -160,6 +163,84 @@ TEST_F(IhracatEkranlari, TheStockMovementsOpenOnAFile)
     EXPECT_FALSE(e->Listele());
     EXPECT_TRUE(mesajlar().contains(u"Başlangıç tarihi bitiş tarihinden sonra olamaz."_s)) << mesajlar().toStdString();
     EXPECT_EQ(e->mdHareketler->rowCount(), 3);
+}
+
+// The file list's Ekle opens the file dialog on a new file, its Tamam saves it and the list shows it; Düzenle opens
+// the focused file as stored; a number in use keeps the dialog open with its message; "Hareketler" opens the stock
+// movements on the focused file; Sil asks "SİLME" and deletes only on yes.
+TEST_F(IhracatEkranlari, TheFileDialogAddsEditsAndTheListDeletes)
+{
+    auto *e = komut<TIhracat_IthalatDosyaListesi>("actIhracatIthalatDosyalar");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    aralik(e->aDonem, QDate(2024, 4, 1), QDate(2024, 4, 30));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    ASSERT_EQ(e->mdDosyalar->rowCount(), 1);
+
+    QString acilan;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<TIhracatIthalatDosya_Detay *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        acilan = f->edDosyaNo->text() + u'/' + f->cbBeyanTuru->currentText() + u'/' +
+                 f->edDovizCinsi->text();
+        f->edDosyaNo->setText(u"D-007"_s);
+        f->edBeyanTescilNo->setText(u"24340100EX000007"_s);
+        f->deCikisTarihi->setDate(QDate(2024, 4, 20));
+        f->edFaturaBedeli->setText(u"1.250,50"_s);
+        f->edDovizKuru->setText(u"32,5"_s);
+        return f->Onayla() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Ekle"));
+    EXPECT_EQ(acilan, u"/GÇB/USD"_s);
+    ASSERT_EQ(e->mdDosyalar->rowCount(), 2) << mesajlar().toStdString();
+    int satir = e->mdDosyalar->Metin(0, TIhracatDosyaModeli::sDosyaNo) == u"D-007"_s ? 0 : 1;
+    EXPECT_EQ(e->mdDosyalar->Metin(satir, TIhracatDosyaModeli::sTlDegeri), u"40.641,25"_s);
+
+    // the number of another file is refused and nothing changes
+    e->gvListe1->setCurrentIndex(e->mdDosyalar->index(satir, TIhracatDosyaModeli::sDosyaNo));
+    program->mesajlar.clear();
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<TIhracatIthalatDosya_Detay *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        acilan = f->edDosyaNo->text() + u'/' + f->edAcilanDosyaNo->text() + u'/' +
+                 f->edFaturaBedeli->text();
+        f->edDosyaNo->setText(u"D-003"_s);
+        return f->Onayla() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Duzenle"));
+    EXPECT_EQ(acilan, u"D-007/D-007/1.250,50"_s);
+    EXPECT_TRUE(mesajlar().contains(u"D-003 numaralı dosya zaten kayıtlı."_s)) << mesajlar().toStdString();
+    EXPECT_EQ(e->mdDosyalar->Metin(satir, TIhracatDosyaModeli::sDosyaNo), u"D-007"_s);
+    program->ModalCevabi = nullptr;
+
+    // "Hareketler" on D-003: its one line
+    satir = 1 - satir;
+    e->gvListe1->setCurrentIndex(e->mdDosyalar->index(satir, TIhracatDosyaModeli::sDosyaNo));
+    ASSERT_NE(e->actHareketler, nullptr);
+    e->actHareketler->trigger();
+    auto *hareketler = qobject_cast<TIhracatIthalat_StokHareketleri *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(hareketler, nullptr);
+    EXPECT_EQ(hareketler->aDosyaNo->text(), u"D-003"_s);
+    // the screen keeps the range it was left with: over the year D-003 has its one line
+    aralik(hareketler->aDonem, QDate(2024, 1, 1), QDate(2024, 12, 31));
+    ASSERT_TRUE(hareketler->Listele());
+    EXPECT_EQ(hareketler->mdHareketler->rowCount(), 1);
+
+    // Sil: "no" keeps the file, "yes" deletes it
+    ASSERT_EQ(komut<TIhracat_IthalatDosyaListesi>("actIhracatIthalatDosyalar"), e);
+    satir = 1 - satir;
+    e->gvListe1->setCurrentIndex(e->mdDosyalar->index(satir, TIhracatDosyaModeli::sDosyaNo));
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Sil"));
+    EXPECT_EQ(mesajlar(), u"20.04.2024 Tarih D-007 Dosya Nolu Kayıt Silenecektir Onaylıyormusuz"_s);
+    EXPECT_EQ(e->mdDosyalar->rowCount(), 2);
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Sil"));
+    program->MesajCevabi = nullptr;
+    ASSERT_EQ(e->mdDosyalar->rowCount(), 1);
+    EXPECT_EQ(e->mdDosyalar->Metin(0, TIhracatDosyaModeli::sDosyaNo), u"D-003"_s);
 }
 
 } // namespace
