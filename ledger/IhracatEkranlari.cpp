@@ -301,7 +301,7 @@ TIhracatIthalatDosya_Detay *IhracatIthalatDosyaDetayFormu()
 TIhracat_IthalatDosyaListesi::TIhracat_IthalatDosyaListesi(QWidget *parent)
     : TIhracatEkrani(QStringLiteral("Ihracat_IthalatDosyaListesi"), QStringLiteral("İHRACAT / İTHALAT DOSYA LİSTESİ"),
                      QStringLiteral("İhracat İthalat Dosyaları.fr3"),
-                     QStringLiteral("İHTALAT İHRACAT DOSYALARI LİSTESİ"), parent)
+                     QStringLiteral("İTHALAT İHRACAT DOSYALARI LİSTESİ"), parent)
 {
     ui->lblDonem->setText(QStringLiteral("Çıkış Tarihi Aralığı"));
     mdDosyalar = new TIhracatDosyaModeli(this);

@@ -97,7 +97,7 @@ TEST_F(IhracatEkranlari, TheFileListShowsTheFilesWithTheirLinesAndPrints)
     EXPECT_EQ(e->mdDosyaSatirlari->rowCount(), 3);
     EXPECT_EQ(e->mdEslesmeyenler->rowCount(), 2);
     EXPECT_EQ(e->mdEslesenler->rowCount(), 2);
-    yazdirVeAktar(u"İHTALAT İHRACAT DOSYALARI LİSTESİ"_s, u"D-001"_s);
+    yazdirVeAktar(u"İTHALAT İHRACAT DOSYALARI LİSTESİ"_s, u"D-001"_s);
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
