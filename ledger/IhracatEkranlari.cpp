@@ -3,8 +3,10 @@
 #include "ui_IhracatEkranlari.h"
 
 #include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -12,17 +14,15 @@
 #include "framework/vxTarihAraligi.h"
 #include "ledger/CalismaEkrani.h"
 #include "ledger/DonemDenetimi.h"
-#include "common/ParaBicimi.h"
-#include "framework/MesajKutusu.h"
 #include "ledger/Servisler.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -336,9 +336,10 @@ TIhracat_IthalatDosyaListesi::TIhracat_IthalatDosyaListesi(QWidget *parent)
             return;
         // brought to front when already open
         const QString dosyaNo = d->DosyaNo;
-        ProjeFormuAc(QStringLiteral("IhracatIthalat_StokHareketleri"), TIhracatIthalat_StokHareketleri::staticMetaObject);
-        if (auto *e = AcikEkran<TIhracatIthalat_StokHareketleri>(
-                QStringLiteral("IhracatIthalat_StokHareketleri"), TIhracatIthalat_StokHareketleri::staticMetaObject))
+        ProjeFormuAc(QStringLiteral("IhracatIthalat_StokHareketleri"),
+                     TIhracatIthalat_StokHareketleri::staticMetaObject);
+        if (auto *e = AcikEkran<TIhracatIthalat_StokHareketleri>(QStringLiteral("IhracatIthalat_StokHareketleri"),
+                                                                 TIhracatIthalat_StokHareketleri::staticMetaObject))
             e->Ac(dosyaNo);
     });
     addAction(actHareketler);
@@ -474,10 +475,9 @@ void TIhracatFaturaEkrani::ciftTiklandi()
 }
 
 TIhracat_SatisFaturalariListesi::TIhracat_SatisFaturalariListesi(QWidget *parent)
-    : TIhracatFaturaEkrani(false, QStringLiteral("Ihracat_SatisFaturalariListesi"),
-                           QStringLiteral("SATIŞ FATURALARI LİSTESİ (İHRACAT)"),
-                           QStringLiteral("Satış Faturaları Listesi.fr3"), QStringLiteral("SATIŞ FATURALARI LİSTESİ"),
-                           parent)
+    : TIhracatFaturaEkrani(
+          false, QStringLiteral("Ihracat_SatisFaturalariListesi"), QStringLiteral("SATIŞ FATURALARI LİSTESİ (İHRACAT)"),
+          QStringLiteral("Satış Faturaları Listesi.fr3"), QStringLiteral("SATIŞ FATURALARI LİSTESİ"), parent)
 {
 }
 

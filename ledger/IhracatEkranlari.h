@@ -20,7 +20,7 @@ class QTabWidget;
 namespace Ui {
 class TIhracatEkrani;
 class TIhracatIthalatDosya_Detay;
-}
+} // namespace Ui
 
 // One export or import file: its kind, number, invoice, declaration and export-registration data.
 class TIhracatIthalatDosya_Detay : public QDialog

@@ -135,6 +135,7 @@ TIhracatSatiri satirOku(TSorgu *q)
         s.NetAgirlik = DegeriParayaCevir(q->Value(44));
         s.BrutAgirlik = DegeriParayaCevir(q->Value(45));
     }
+    s.Hesapla();
     return s;
 }
 
@@ -239,6 +240,7 @@ TIhracatDosyasi dosyaOku(TSorgu *q)
     d.Durumu = q->Value(18).toInt();
     d.YuklenilenDurumu = q->Value(19).isNull() ? 1 : q->Value(19).toInt();
     d.BrutAgirlik = DegeriParayaCevir(q->Value(20));
+    d.TlTutari = TutarCarp(d.DovizDegeri, d.DovizKuru);
     return d;
 }
 
@@ -349,21 +351,22 @@ bool IhracatDosyasiKaydet(TIhracatDosyasi &Dosya, QString *Hata)
             }
         }
         TSorgu s(vt, &t);
-        s.SetSQL(Dosya.Id == 0
-                     ? QStringLiteral("INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, BEYAN_TESCIL_NO, "
-                                      "ACIKLAMA, BEYAN_TURU, DOSYA_TURU, FATURA_TARIHI, FATURA_SERI, FATURA_NO, "
-                                      "BEYAN_TARIHI, CIKIS_TARIHI, DOVIZ_CINSI, DOVIZ_KURU, FATURA_BEDELI, "
-                                      "YUKLENILEN_DURUMU, ISLEM_TURU, DURUMU, IHRACKAYDI_FATURA_TARIHI, "
-                                      "IHRACKAYDI_FATURA_NO, BRUT_AGIRLIK, NET_AGIRLIK) VALUES (:FIRMA, :YIL, :NO, "
-                                      ":TESCIL, :ACIKLAMA, :BEYAN, :TUR, :FTARIH, :SERI, :FNO, :BTARIH, :CTARIH, "
-                                      ":DOVIZ, :KUR, :BEDEL, :YUK, :ISLEM, :DURUM, :ITARIH, :INO, :BRUT, :NET)")
-                     : QStringLiteral("UPDATE PEL_IRCACATITHALATDOSYA SET YIL=:YIL, DOSYA_NO=:NO, BEYAN_TESCIL_NO=:TESCIL, "
-                                      "ACIKLAMA=:ACIKLAMA, BEYAN_TURU=:BEYAN, DOSYA_TURU=:TUR, FATURA_TARIHI=:FTARIH, "
-                                      "FATURA_SERI=:SERI, FATURA_NO=:FNO, BEYAN_TARIHI=:BTARIH, CIKIS_TARIHI=:CTARIH, "
-                                      "DOVIZ_CINSI=:DOVIZ, DOVIZ_KURU=:KUR, FATURA_BEDELI=:BEDEL, "
-                                      "YUKLENILEN_DURUMU=:YUK, ISLEM_TURU=:ISLEM, DURUMU=:DURUM, "
-                                      "IHRACKAYDI_FATURA_TARIHI=:ITARIH, IHRACKAYDI_FATURA_NO=:INO, BRUT_AGIRLIK=:BRUT, "
-                                      "NET_AGIRLIK=:NET WHERE ID=:ID AND FIRMA_KODU=:FIRMA"));
+        s.SetSQL(
+            Dosya.Id == 0
+                ? QStringLiteral("INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, BEYAN_TESCIL_NO, "
+                                 "ACIKLAMA, BEYAN_TURU, DOSYA_TURU, FATURA_TARIHI, FATURA_SERI, FATURA_NO, "
+                                 "BEYAN_TARIHI, CIKIS_TARIHI, DOVIZ_CINSI, DOVIZ_KURU, FATURA_BEDELI, "
+                                 "YUKLENILEN_DURUMU, ISLEM_TURU, DURUMU, IHRACKAYDI_FATURA_TARIHI, "
+                                 "IHRACKAYDI_FATURA_NO, BRUT_AGIRLIK, NET_AGIRLIK) VALUES (:FIRMA, :YIL, :NO, "
+                                 ":TESCIL, :ACIKLAMA, :BEYAN, :TUR, :FTARIH, :SERI, :FNO, :BTARIH, :CTARIH, "
+                                 ":DOVIZ, :KUR, :BEDEL, :YUK, :ISLEM, :DURUM, :ITARIH, :INO, :BRUT, :NET)")
+                : QStringLiteral("UPDATE PEL_IRCACATITHALATDOSYA SET YIL=:YIL, DOSYA_NO=:NO, BEYAN_TESCIL_NO=:TESCIL, "
+                                 "ACIKLAMA=:ACIKLAMA, BEYAN_TURU=:BEYAN, DOSYA_TURU=:TUR, FATURA_TARIHI=:FTARIH, "
+                                 "FATURA_SERI=:SERI, FATURA_NO=:FNO, BEYAN_TARIHI=:BTARIH, CIKIS_TARIHI=:CTARIH, "
+                                 "DOVIZ_CINSI=:DOVIZ, DOVIZ_KURU=:KUR, FATURA_BEDELI=:BEDEL, "
+                                 "YUKLENILEN_DURUMU=:YUK, ISLEM_TURU=:ISLEM, DURUMU=:DURUM, "
+                                 "IHRACKAYDI_FATURA_TARIHI=:ITARIH, IHRACKAYDI_FATURA_NO=:INO, BRUT_AGIRLIK=:BRUT, "
+                                 "NET_AGIRLIK=:NET WHERE ID=:ID AND FIRMA_KODU=:FIRMA"));
         kapsam(s);
         const auto p = [&s](const char *ad, const QVariant &v) { s.ParamByName(QString::fromLatin1(ad)).SetValue(v); };
         if (Dosya.Id != 0)
@@ -433,16 +436,16 @@ bool IhracatDosyasiSil(int Id, QString *Hata)
 
 QString DosyaTuruAdi(int Tur)
 {
-    static const char *const adlar[] = {"İhracat İmalat",   "İthalat",         "İhraç Kayıtlı Satış",
-                                        "Normal Satış",     "İhracat Bedelsiz", "İhracat İhraçKayitli",
+    static const char *const adlar[] = {"İhracat İmalat", "İthalat",          "İhraç Kayıtlı Satış",
+                                        "Normal Satış",   "İhracat Bedelsiz", "İhracat İhraçKayitli",
                                         "İhracat Normal"};
     return Tur >= 1 && Tur <= 7 ? QString::fromUtf8(adlar[Tur - 1]) : QString();
 }
 
 QString DosyaTuruBuyukAdi(int Tur)
 {
-    static const char *const adlar[] = {"İHRACAT-İMALAT",   "İTHALAT",          "İHRAÇ KAYITLI",
-                                        "NORMAL",           "İHRACAT-BEDELSİZ", "İHRACAT-İHRAÇ KAYITLI",
+    static const char *const adlar[] = {"İHRACAT-İMALAT", "İTHALAT",          "İHRAÇ KAYITLI",
+                                        "NORMAL",         "İHRACAT-BEDELSİZ", "İHRACAT-İHRAÇ KAYITLI",
                                         "İHRACAT-NORMAL"};
     return Tur >= 1 && Tur <= 7 ? QString::fromUtf8(adlar[Tur - 1]) : QStringLiteral("BİLİNMİYOR");
 }
@@ -497,18 +500,13 @@ QString TIhracatSatiri::IslemTipi() const
     return HesapKodu.startsWith(QLatin1String("60")) ? QStringLiteral("Satış") : QStringLiteral("Yüklenilen");
 }
 
-Currency TIhracatSatiri::DosyaYuklenilenKdv() const
+void TIhracatSatiri::Hesapla()
 {
-    if (HesapKodu.startsWith(QLatin1String("19")))
-        return Borc;
-    return OranTutari(Borc, KdvOrani, true);
-}
-
-Currency TIhracatSatiri::DosyaKdvHaricTutar() const
-{
-    if (HesapKodu.startsWith(QLatin1String("19")))
-        return OranMatrahi(Borc, HesapKdvOrani);
-    return Borc;
+    const bool kdvHesabi = HesapKodu.startsWith(QLatin1String("19"));
+    fDosyaKdv = kdvHesabi ? Borc : OranTutari(Borc, KdvOrani, true);
+    fDosyaHaric = kdvHesabi ? OranMatrahi(Borc, HesapKdvOrani) : Borc;
+    fStokHaric = Alacak + Borc;
+    fStokKdv = OranTutari(fStokHaric, KdvOrani, true);
 }
 
 Currency TIhracatSatiri::DosyaDovizKuru() const
@@ -557,6 +555,7 @@ bool IhracatDosyaListesiHazirla(const QDate &Bas, const QDate &Bit, TIhracatDosy
             d.IslemTuru = metin(q->Value(16));
             d.NetAgirlik = DegeriParayaCevir(q->Value(17));
             d.Durumu = q->Value(18).toInt();
+            d.TlTutari = TutarCarp(d.DovizDegeri, d.DovizKuru);
             sira.emplace(d.DosyaNo, sonuc.Dosyalar.size());
             sonuc.Dosyalar.push_back(std::move(d));
         }
@@ -575,9 +574,9 @@ bool IhracatDosyaListesiHazirla(const QDate &Bas, const QDate &Bit, TIhracatDosy
             kUrunlu + QStringLiteral(" AND (F.GCB_TESCIL_NO IS NULL OR TRIM(F.GCB_TESCIL_NO)='') AND "
                                      "F.BELGE_TARIHI<=:TARIH2"),
             QStringLiteral("F.GCB_TESCIL_NO NULLS FIRST, F.BELGE_TARIHI DESC, F.MIKTAR_BORC, F.ID"), Bas, Bit);
-        sonuc.Eslesenler = satirlariOku(dosyaBirlesimi(true, true),
-                                        kUrunlu + QStringLiteral(" AND F.MIKTAR_BORC>0 AND ") + aralikta,
-                                        QStringLiteral("F.BELGE_TARIHI DESC, F.MIKTAR_BORC, F.ID"), Bas, Bit);
+        sonuc.Eslesenler =
+            satirlariOku(dosyaBirlesimi(true, true), kUrunlu + QStringLiteral(" AND F.MIKTAR_BORC>0 AND ") + aralikta,
+                         QStringLiteral("F.BELGE_TARIHI DESC, F.MIKTAR_BORC, F.ID"), Bas, Bit);
     } catch (const std::exception &e) {
         return hazirlikHatasi(Hata, QStringLiteral("Dosya listesi"), e);
     }
@@ -618,26 +617,30 @@ bool IhracatFaturalariHazirla(bool IhracKayitli, const QDate &Bas, const QDate &
         return hazirlikHatasi(Hata, QStringLiteral("Satış faturaları listesi"), e);
     }
     std::vector<TIhracatFaturaSatiri> sonuc;
-    for (const TIhracatSatiri &s : satirlar) {
-        TIhracatFaturaSatiri f;
-        f.TescilNo = s.BeyanTescilNo;
-        f.MalinCinsi = s.GtipNo;
-        f.Miktar = s.Miktar;
-        f.Olcu = s.GumrukOlcu;
-        f.Tarih = s.BelgeTarihi;
-        TBelgeNo no;
-        BelgeNoAyir(s.BelgeNo, no);
-        f.Seri = no.Seri.trimmed();
-        f.Sira = s.BelgeNo.mid(no.Seri.size()).trimmed();
-        f.Alici = s.CariUnvani;
-        f.AliciVergiNo = s.CariUnvani.isEmpty() ? QString() : s.VergiTcNo;
-        f.GcbEtgb = s.BeyanTuru;
-        f.Tutar = s.Alacak;
-        f.Kdv = IhracKayitli ? OranTutari(s.Alacak, s.KdvOrani, false) : Currency();
-        f.IhracatciFaturaTarihi = s.IhracKaydiFaturaTarihi;
-        f.FisNo = s.FisNo;
-        f.SatirId = s.SatirId;
-        sonuc.push_back(std::move(f));
+    try {
+        for (const TIhracatSatiri &s : satirlar) {
+            TIhracatFaturaSatiri f;
+            f.TescilNo = s.BeyanTescilNo;
+            f.MalinCinsi = s.GtipNo;
+            f.Miktar = s.Miktar;
+            f.Olcu = s.GumrukOlcu;
+            f.Tarih = s.BelgeTarihi;
+            TBelgeNo no;
+            BelgeNoAyir(s.BelgeNo, no);
+            f.Seri = no.Seri.trimmed();
+            f.Sira = s.BelgeNo.mid(no.Seri.size()).trimmed();
+            f.Alici = s.CariUnvani;
+            f.AliciVergiNo = s.CariUnvani.isEmpty() ? QString() : s.VergiTcNo;
+            f.GcbEtgb = s.BeyanTuru;
+            f.Tutar = s.Alacak;
+            f.Kdv = IhracKayitli ? OranTutari(s.Alacak, s.KdvOrani, false) : Currency();
+            f.IhracatciFaturaTarihi = s.IhracKaydiFaturaTarihi;
+            f.FisNo = s.FisNo;
+            f.SatirId = s.SatirId;
+            sonuc.push_back(std::move(f));
+        }
+    } catch (const std::exception &e) {
+        return hazirlikHatasi(Hata, QStringLiteral("Satış faturaları listesi"), e);
     }
     Satirlar = std::move(sonuc);
     return true;
@@ -657,77 +660,81 @@ bool YuklenilenKdvListesiHazirla(const QDate &Bas, const QDate &Bit, TYuklenilen
     }
     TYuklenilenKdvListesi sonuc;
     std::map<QString, size_t> belgeler;
-    for (const TIhracatSatiri &s : satirlar) {
-        TYuklenilenKdvSatiri y;
-        y.DosyaTuru = s.DosyaTuru;
-        y.DosyaTuruMetni = DosyaTuruBuyukAdi(s.DosyaTuru);
-        y.Aciklama = QStringList{s.BeyanTescilNo, s.DosyaAciklama, ParaMetni(s.FaturaBedeli), s.DosyaDovizCinsi}
-                         .join(u' ');
-        y.SatisFaturaNo = s.FaturaSeri.isEmpty() || s.FaturaNo.isEmpty() ? QString() : s.FaturaSeri + s.FaturaNo;
-        const bool unvanli = !s.CariUnvani.isEmpty();
-        y.Satici = (unvanli ? s.CariUnvani : s.BelgeAciklama).left(60);
-        y.SaticiNo = unvanli ? s.VergiTcNo : QStringLiteral("1111111111");
-        const bool kdvHesabi = s.HesapKodu.startsWith(QLatin1String("19"));
-        y.KdvHaric = kdvHesabi ? OranMatrahi(s.Borc, s.HesapKdvOrani) : s.Borc;
-        y.Kdv = kdvHesabi ? s.Borc : OranTutari(s.Borc, s.KdvOrani, false);
-        const QString &h = s.HesapKodu;
-        y.YuklenimTuruNo = h.startsWith(QLatin1String("15")) || h.startsWith(QLatin1String("72")) ||
-                                   h.startsWith(QLatin1String("73"))
-                               ? 1
-                           : h.startsWith(QLatin1String("25")) ? 3
-                                                               : 2;
-        y.YuklenimTuru = y.YuklenimTuruNo == 1   ? QStringLiteral("Doğrudan")
-                         : y.YuklenimTuruNo == 3 ? QStringLiteral("ATİK")
-                                                 : QStringLiteral("Genel Gider");
-        y.IndirimDonemi = yilAy(s.BelgeTarihi);
-        y.YuklenimDonemi = yilAy(s.CikisTarihi);
-        y.BeyanTarihi = s.BeyanTarihi;
-        y.BelgeTarihi = s.BelgeTarihi;
-        TBelgeNo no;
-        BelgeNoAyir(s.BelgeNo, no);
-        y.BelgeSeri = no.Seri.trimmed();
-        y.BelgeSira = s.BelgeNo.mid(no.Seri.size()).trimmed();
-        y.Durum = s.BelgeTarihi.isValid() && s.BeyanTarihi.isValid() && s.BelgeTarihi > s.BeyanTarihi
-                      ? QStringLiteral("Tarih Büyük")
-                      : QStringLiteral("Normal");
-        y.UrunAdi = s.UrunAdi;
-        y.MiktarMetni = (miktarMetni(s.Miktar) + u' ' + OlcuBirimiKodunuCevir(s.GumrukOlcu)).trimmed();
-        y.GgbNo = s.GgbTescilNo;
-        y.IslemTuru = s.DosyaIslemTuru;
-        y.IadeTuru = s.DosyaIslemTuru == QLatin1String("301")   ? QStringLiteral("Mal İhracatı")
-                     : s.DosyaIslemTuru == QLatin1String("302") ? QStringLiteral("Hizmet İhracatı")
-                                                                : QString();
-        y.FisNo = s.FisNo;
-        y.SatirId = s.SatirId;
-        y.BeyanTescilNo = s.BeyanTescilNo;
-        y.HesapKodu = s.HesapKodu;
+    try {
+        for (const TIhracatSatiri &s : satirlar) {
+            TYuklenilenKdvSatiri y;
+            y.DosyaTuru = s.DosyaTuru;
+            y.DosyaTuruMetni = DosyaTuruBuyukAdi(s.DosyaTuru);
+            y.Aciklama =
+                QStringList{s.BeyanTescilNo, s.DosyaAciklama, ParaMetni(s.FaturaBedeli), s.DosyaDovizCinsi}.join(u' ');
+            y.SatisFaturaNo = s.FaturaSeri.isEmpty() || s.FaturaNo.isEmpty() ? QString() : s.FaturaSeri + s.FaturaNo;
+            const bool unvanli = !s.CariUnvani.isEmpty();
+            y.Satici = (unvanli ? s.CariUnvani : s.BelgeAciklama).left(60);
+            y.SaticiNo = unvanli ? s.VergiTcNo : QStringLiteral("1111111111");
+            const bool kdvHesabi = s.HesapKodu.startsWith(QLatin1String("19"));
+            y.KdvHaric = kdvHesabi ? OranMatrahi(s.Borc, s.HesapKdvOrani) : s.Borc;
+            y.Kdv = kdvHesabi ? s.Borc : OranTutari(s.Borc, s.KdvOrani, false);
+            const QString &h = s.HesapKodu;
+            y.YuklenimTuruNo = h.startsWith(QLatin1String("15")) || h.startsWith(QLatin1String("72")) ||
+                                       h.startsWith(QLatin1String("73"))
+                                   ? 1
+                               : h.startsWith(QLatin1String("25")) ? 3
+                                                                   : 2;
+            y.YuklenimTuru = y.YuklenimTuruNo == 1   ? QStringLiteral("Doğrudan")
+                             : y.YuklenimTuruNo == 3 ? QStringLiteral("ATİK")
+                                                     : QStringLiteral("Genel Gider");
+            y.IndirimDonemi = yilAy(s.BelgeTarihi);
+            y.YuklenimDonemi = yilAy(s.CikisTarihi);
+            y.BeyanTarihi = s.BeyanTarihi;
+            y.BelgeTarihi = s.BelgeTarihi;
+            TBelgeNo no;
+            BelgeNoAyir(s.BelgeNo, no);
+            y.BelgeSeri = no.Seri.trimmed();
+            y.BelgeSira = s.BelgeNo.mid(no.Seri.size()).trimmed();
+            y.Durum = s.BelgeTarihi.isValid() && s.BeyanTarihi.isValid() && s.BelgeTarihi > s.BeyanTarihi
+                          ? QStringLiteral("Tarih Büyük")
+                          : QStringLiteral("Normal");
+            y.UrunAdi = s.UrunAdi;
+            y.MiktarMetni = (miktarMetni(s.Miktar) + u' ' + OlcuBirimiKodunuCevir(s.GumrukOlcu)).trimmed();
+            y.GgbNo = s.GgbTescilNo;
+            y.IslemTuru = s.DosyaIslemTuru;
+            y.IadeTuru = s.DosyaIslemTuru == QLatin1String("301")   ? QStringLiteral("Mal İhracatı")
+                         : s.DosyaIslemTuru == QLatin1String("302") ? QStringLiteral("Hizmet İhracatı")
+                                                                    : QString();
+            y.FisNo = s.FisNo;
+            y.SatirId = s.SatirId;
+            y.BeyanTescilNo = s.BeyanTescilNo;
+            y.HesapKodu = s.HesapKodu;
 
-        // the tax office's layout: one row per purchase document of an export file of kind 1 or 7
-        if (y.KdvHaric > Currency() && (s.DosyaTuru == 1 || s.DosyaTuru == 7)) {
-            const QString anahtar = kisaTarih(s.BelgeTarihi) + s.BelgeNo;
-            auto i = belgeler.find(anahtar);
-            if (i == belgeler.end()) {
-                TYuklenilenKdvBelgesi b;
-                b.FaturaTarihi = s.BelgeTarihi;
-                b.Seri = y.BelgeSeri;
-                b.Sira = y.BelgeSira;
-                b.Unvan = y.Satici;
-                b.VergiNo = y.SaticiNo;
-                i = belgeler.emplace(anahtar, sonuc.Belgeler.size()).first;
-                sonuc.Belgeler.push_back(std::move(b));
+            // the tax office's layout: one row per purchase document of an export file of kind 1 or 7
+            if (y.KdvHaric > Currency() && (s.DosyaTuru == 1 || s.DosyaTuru == 7)) {
+                const QString anahtar = kisaTarih(s.BelgeTarihi) + s.BelgeNo;
+                auto i = belgeler.find(anahtar);
+                if (i == belgeler.end()) {
+                    TYuklenilenKdvBelgesi b;
+                    b.FaturaTarihi = s.BelgeTarihi;
+                    b.Seri = y.BelgeSeri;
+                    b.Sira = y.BelgeSira;
+                    b.Unvan = y.Satici;
+                    b.VergiNo = y.SaticiNo;
+                    i = belgeler.emplace(anahtar, sonuc.Belgeler.size()).first;
+                    sonuc.Belgeler.push_back(std::move(b));
+                }
+                TYuklenilenKdvBelgesi &b = sonuc.Belgeler[i->second];
+                b.UrunAdi = (b.UrunAdi + u' ' + s.UrunAdi).left(60).trimmed();
+                b.Miktar = (y.MiktarMetni + u' ' + b.Miktar).left(30).trimmed();
+                b.KdvHaric += y.KdvHaric;
+                b.Kdv += y.Kdv;
+                b.GgbNo = y.GgbNo;
+                b.IslemTuru = y.IslemTuru;
+                b.YuklenimTuru = QString::number(y.YuklenimTuruNo);
+                b.KdvDonemi = y.IndirimDonemi;
+                b.YuklenilenDonem = yilAy(Bit);
             }
-            TYuklenilenKdvBelgesi &b = sonuc.Belgeler[i->second];
-            b.UrunAdi = (b.UrunAdi + u' ' + s.UrunAdi).left(60).trimmed();
-            b.Miktar = (y.MiktarMetni + u' ' + b.Miktar).left(30).trimmed();
-            b.KdvHaric += y.KdvHaric;
-            b.Kdv += y.Kdv;
-            b.GgbNo = y.GgbNo;
-            b.IslemTuru = y.IslemTuru;
-            b.YuklenimTuru = QString::number(y.YuklenimTuruNo);
-            b.KdvDonemi = y.IndirimDonemi;
-            b.YuklenilenDonem = yilAy(Bit);
+            sonuc.Detay.push_back(std::move(y));
         }
-        sonuc.Detay.push_back(std::move(y));
+    } catch (const std::exception &e) {
+        return hazirlikHatasi(Hata, QStringLiteral("Yüklenilen KDV listesi"), e);
     }
     Liste = std::move(sonuc);
     return true;
@@ -768,9 +775,8 @@ bool GumrukCikisListesiHazirla(const QDate &Bas, const QDate &Bit, std::vector<T
         }
         r.Close();
         for (TGumrukCikisSatiri &g : sonuc)
-            g.TcmbKuru = Currency::Ondalikli(
-                DovizKuruBul(g.DovizCinsi, kcDovizAlis, g.CikisTarihi.isValid() ? g.CikisTarihi.startOfDay()
-                                                                                    : QDateTime()));
+            g.TcmbKuru = Currency::Ondalikli(DovizKuruBul(
+                g.DovizCinsi, kcDovizAlis, g.CikisTarihi.isValid() ? g.CikisTarihi.startOfDay() : QDateTime()));
     } catch (const std::exception &e) {
         return hazirlikHatasi(Hata, QStringLiteral("Gümrük çıkış beyannameleri listesi"), e);
     }
@@ -883,47 +889,31 @@ std::vector<TSut<TIhracatSatiri>> satirSutunlari(TIhracatSatirModeli::TTur tur)
     const auto satisMi = [](const S &s) { return s.HesapKodu.startsWith(QLatin1String("60")); };
     const auto net = [satisMi](const S &s) { return satisMi(s) ? s.NetAgirlik : Currency(); };
     const auto brut = [satisMi](const S &s) { return satisMi(s) ? s.BrutAgirlik : Currency(); };
-    const auto haric = [](const S &s) { return s.Alacak + s.Borc; };
-    const auto kdv = [haric](const S &s) { return OranTutari(haric(s), s.KdvOrani, true); };
+    const auto haric = [](const S &s) { return s.StokHaricTutar(); };
+    const auto kdv = [](const S &s) { return s.StokKdvTutari(); };
     const auto bilgi = [](const S &s) {
         return s.DosyaVar ? QStringLiteral("%1 Beyan No: %2 Fatura No: %3%4")
                                 .arg(kisaTarih(s.CikisTarihi), s.BeyanTescilNo, s.FaturaSeri, s.FaturaNo)
                           : QString();
     };
-    return {metinS<S>("Beyanname Tescil No", &S::BeyanTescilNo),
-            tarihS<S>("Belge Tarihi", &S::BelgeTarihi),
-            metinS<S>("Belge No", &S::BelgeNo),
-            metinS<S>("Unvanı", &S::Unvani),
-            metinS<S>("Ürün Adı", &S::UrunAdi),
-            metinS<S>("GTİP No", &S::GtipNo),
-            olcu,
-            kurS<S>("Beyan Net Miktar (KG)", net),
+    return {metinS<S>("Beyanname Tescil No", &S::BeyanTescilNo), tarihS<S>("Belge Tarihi", &S::BelgeTarihi),
+            metinS<S>("Belge No", &S::BelgeNo), metinS<S>("Unvanı", &S::Unvani), metinS<S>("Ürün Adı", &S::UrunAdi),
+            metinS<S>("GTİP No", &S::GtipNo), olcu, kurS<S>("Beyan Net Miktar (KG)", net),
             metinS<S>("İşlem Yönü", &S::IslemTipi),
             TSut<S>::Uyesi(QStringLiteral("Dosya Türü"), TSutunTuru::Metin, dosyaTuru),
-            miktarS<S>("Miktar", &S::Miktar),
-            paraS<S>("KDV Hariç Tutar (TL)", haric),
+            miktarS<S>("Miktar", &S::Miktar), paraS<S>("KDV Hariç Tutar (TL)", haric),
             // no VAT account: no rate and no VAT
             TSut<S>::Uyesi(QStringLiteral("KDV Tutarı"), TSutunTuru::Para, kdv,
                            [kdv](const S &s) { return s.KdvHesabiVar ? ParaMetni(kdv(s)) : QString(); }),
-            paraS<S>("Döviz Miktarı", &S::DovizMiktar),
-            metinS<S>("Döviz Cinsi", &S::DovizKodu),
-            kurS<S>("Döviz Kuru", &S::DovizKuru),
-            fisNoS<S>(),
-            satirIdS<S>(),
-            TSut<S>::Uyesi(QStringLiteral("Künye"), TSutunTuru::Metin, bilgi),
-            metinS<S>("GÇB No", &S::GcbTescilNo),
-            metinS<S>("Fatura No", &S::SatisFaturaNo),
-            metinS<S>("İşlem Türü", &S::IslemTuru),
-            tarihS<S>("Fiş Tarihi", &S::FisTarihi),
-            metinS<S>("Vergi Tc No", &S::VergiTcNo),
-            metinS<S>("Hesap Kodu", &S::HesapKodu),
-            metinS<S>("Hesap Adı", &S::HesapAdi),
-            metinS<S>("Ürün Kodu", &S::UrunKodu),
-            miktarS<S>("Giren Miktar", &S::GirenMiktar),
-            miktarS<S>("Çıkan Miktar", &S::CikanMiktar),
-            paraS<S>("Giren Tutar", &S::Borc),
-            paraS<S>("Çıkan Tutar", &S::Alacak),
-            kurS<S>("Brut Ağırlık", brut)};
+            paraS<S>("Döviz Miktarı", &S::DovizMiktar), metinS<S>("Döviz Cinsi", &S::DovizKodu),
+            kurS<S>("Döviz Kuru", &S::DovizKuru), fisNoS<S>(), satirIdS<S>(),
+            TSut<S>::Uyesi(QStringLiteral("Künye"), TSutunTuru::Metin, bilgi), metinS<S>("GÇB No", &S::GcbTescilNo),
+            metinS<S>("Fatura No", &S::SatisFaturaNo), metinS<S>("İşlem Türü", &S::IslemTuru),
+            tarihS<S>("Fiş Tarihi", &S::FisTarihi), metinS<S>("Vergi Tc No", &S::VergiTcNo),
+            metinS<S>("Hesap Kodu", &S::HesapKodu), metinS<S>("Hesap Adı", &S::HesapAdi),
+            metinS<S>("Ürün Kodu", &S::UrunKodu), miktarS<S>("Giren Miktar", &S::GirenMiktar),
+            miktarS<S>("Çıkan Miktar", &S::CikanMiktar), paraS<S>("Giren Tutar", &S::Borc),
+            paraS<S>("Çıkan Tutar", &S::Alacak), kurS<S>("Brut Ağırlık", brut)};
 }
 
 } // namespace
@@ -932,24 +922,23 @@ TIhracatDosyaModeli::TIhracatDosyaModeli(QObject *sahip)
     : TDegerListesiModeli<TIhracatDosyasi>(
           [] {
               using S = TIhracatDosyasi;
-              return std::vector<TSut<S>>{
-                  metinS<S>("Dosya Türü", &S::DosyaTuruMetni),
-                  metinS<S>("Beyan Türü", &S::BeyanTuru),
-                  metinS<S>("Dosya No", &S::DosyaNo),
-                  tarihS<S>("Gümrük Çıkış Tarihi", &S::CikisTarihi),
-                  tarihS<S>("Beyanname Tarihi", &S::BeyanTarihi),
-                  metinS<S>("Beyan Tescil No", &S::BeyanTescilNo),
-                  kurS<S>("Net KG", &S::NetAgirlik),
-                  metinS<S>("Döviz Cinsi", &S::DovizCinsi),
-                  kurS<S>("Döviz Kuru", &S::DovizKuru),
-                  paraS<S>("Döviz Değeri", &S::DovizDegeri),
-                  paraS<S>("TL Değeri", &S::TlDegeri),
-                  tarihS<S>("Fatura Tarihi", &S::FaturaTarihi),
-                  metinS<S>("Ft Seri No", &S::FaturaSeri),
-                  metinS<S>("Ft Sıra No", &S::FaturaNo),
-                  tarihS<S>("İhraç Kayıtlı Fatura Tarihi", &S::IhracKaydiFaturaTarihi),
-                  metinS<S>("İhraç Kayıtlı Fatura No", &S::IhracKaydiFaturaNo),
-                  metinS<S>("İşlem Türü", &S::IslemTuru)};
+              return std::vector<TSut<S>>{metinS<S>("Dosya Türü", &S::DosyaTuruMetni),
+                                          metinS<S>("Beyan Türü", &S::BeyanTuru),
+                                          metinS<S>("Dosya No", &S::DosyaNo),
+                                          tarihS<S>("Gümrük Çıkış Tarihi", &S::CikisTarihi),
+                                          tarihS<S>("Beyanname Tarihi", &S::BeyanTarihi),
+                                          metinS<S>("Beyan Tescil No", &S::BeyanTescilNo),
+                                          kurS<S>("Net KG", &S::NetAgirlik),
+                                          metinS<S>("Döviz Cinsi", &S::DovizCinsi),
+                                          kurS<S>("Döviz Kuru", &S::DovizKuru),
+                                          paraS<S>("Döviz Değeri", &S::DovizDegeri),
+                                          paraS<S>("TL Değeri", &S::TlDegeri),
+                                          tarihS<S>("Fatura Tarihi", &S::FaturaTarihi),
+                                          metinS<S>("Ft Seri No", &S::FaturaSeri),
+                                          metinS<S>("Ft Sıra No", &S::FaturaNo),
+                                          tarihS<S>("İhraç Kayıtlı Fatura Tarihi", &S::IhracKaydiFaturaTarihi),
+                                          metinS<S>("İhraç Kayıtlı Fatura No", &S::IhracKaydiFaturaNo),
+                                          metinS<S>("İşlem Türü", &S::IslemTuru)};
           }(),
           sahip)
 {
@@ -1059,14 +1048,11 @@ TGumrukCikisModeli::TGumrukCikisModeli(QObject *sahip)
     : TDegerListesiModeli<TGumrukCikisSatiri>(
           [] {
               using S = TGumrukCikisSatiri;
-              return std::vector<TSut<S>>{metinS<S>("BEYAN TESCİL NO", &S::TescilNo),
-                                          metinS<S>("DÖVİZ CİNSİ", &S::DovizCinsi),
-                                          paraS<S>("FATURA TUTARI (DÖVİZ)", &S::FaturaTutari),
-                                          metinS<S>("GÇB / ETGB", &S::GcbEtgb),
-                                          tarihS<S>("ÇIKIŞ TARİHİ", &S::CikisTarihi),
-                                          kurS<S>("DÖVİZ KURU", &S::DovizKuru),
-                                          paraS<S>("FATURA TUTARI (TL)", &S::TlDegeri),
-                                          kurS<S>("TCMB DOVİZ ALIŞ KURU", &S::TcmbKuru)};
+              return std::vector<TSut<S>>{
+                  metinS<S>("BEYAN TESCİL NO", &S::TescilNo),          metinS<S>("DÖVİZ CİNSİ", &S::DovizCinsi),
+                  paraS<S>("FATURA TUTARI (DÖVİZ)", &S::FaturaTutari), metinS<S>("GÇB / ETGB", &S::GcbEtgb),
+                  tarihS<S>("ÇIKIŞ TARİHİ", &S::CikisTarihi),          kurS<S>("DÖVİZ KURU", &S::DovizKuru),
+                  paraS<S>("FATURA TUTARI (TL)", &S::TlDegeri),        kurS<S>("TCMB DOVİZ ALIŞ KURU", &S::TcmbKuru)};
           }(),
           sahip)
 {

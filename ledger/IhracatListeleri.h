@@ -63,11 +63,21 @@ struct TIhracatSatiri
     // the file's series and number side by side
     QString SatisFaturaNo() const { return FaturaSeri + FaturaNo; }
     // 19x: the debit itself; else the debit at the VAT account's rate, rounded to 2 decimals
-    Currency DosyaYuklenilenKdv() const;
+    Currency DosyaYuklenilenKdv() const { return fDosyaKdv; }
     // 19x: the debit divided by the account's own rate times 100; else the debit
-    Currency DosyaKdvHaricTutar() const;
+    Currency DosyaKdvHaricTutar() const { return fDosyaHaric; }
+    // the stock movements' amount (credit + debit) and its VAT at the VAT account's rate, rounded to 2 decimals
+    Currency StokHaricTutar() const { return fStokHaric; }
+    Currency StokKdvTutari() const { return fStokKdv; }
+    // Computes the values above once the line is read; throws std::overflow_error for amounts past the money type,
+    // so that the list's preparation reports them rather than the grid while it draws.
+    void Hesapla();
+
     // 1 without a currency amount, else the line's rate
     Currency DosyaDovizKuru() const;
+
+private:
+    Currency fDosyaKdv, fDosyaHaric, fStokHaric, fStokKdv;
 };
 
 // One file with the lines that carry its number.
@@ -81,8 +91,9 @@ struct TIhracatDosyasi
     Currency DovizKuru, DovizDegeri, NetAgirlik, BrutAgirlik;
     std::vector<TIhracatSatiri> Satirlar;
 
-    // the invoice amount in lira: amount × rate
-    Currency TlDegeri() const { return TutarCarp(DovizDegeri, DovizKuru); }
+    // the invoice amount in lira: amount × rate, computed when the file is read
+    Currency TlTutari;
+    Currency TlDegeri() const { return TlTutari; }
     QString DosyaTuruMetni() const { return DosyaTuruAdi(DosyaTuru); }
 };
 
@@ -107,7 +118,8 @@ bool IhracatDosyasiSil(int Id, QString *Hata = nullptr);
 
 // The files whose exit date lies in the range (by kind, the latest exit first), each with its matched lines; the
 // lines of a product without a file number dated up to the range's end; the matched lines with an in-quantity.
-bool IhracatDosyaListesiHazirla(const QDate &Bas, const QDate &Bit, TIhracatDosyaListesi &Liste, QString *Hata = nullptr);
+bool IhracatDosyaListesiHazirla(const QDate &Bas, const QDate &Bit, TIhracatDosyaListesi &Liste,
+                                QString *Hata = nullptr);
 
 // The product lines of the year dated in the range, each with its file when its number names one, by date; with a
 // file number only that file's lines.
@@ -135,8 +147,7 @@ bool IhracatFaturalariHazirla(bool IhracKayitli, const QDate &Bas, const QDate &
 struct TYuklenilenKdvSatiri
 {
     QString Durum, DosyaTuruMetni, Aciklama, SatisFaturaNo, BelgeSeri, BelgeSira, Satici, SaticiNo, UrunAdi,
-        MiktarMetni, GgbNo, IadeTuru, YuklenimTuru, IndirimDonemi, YuklenimDonemi, BeyanTescilNo, HesapKodu,
-        IslemTuru;
+        MiktarMetni, GgbNo, IadeTuru, YuklenimTuru, IndirimDonemi, YuklenimDonemi, BeyanTescilNo, HesapKodu, IslemTuru;
     int DosyaTuru = 0, YuklenimTuruNo = 0;
     QDate BeyanTarihi, BelgeTarihi;
     Currency KdvHaric, Kdv;

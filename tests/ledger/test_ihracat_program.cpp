@@ -8,9 +8,9 @@
 #include "components/ribbon/Backstage.h"
 #include "firms/TabloAktarim.h"
 #include "firms/TabloOkuyucular.h"
+#include "framework/MesajKutusu.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
-#include "framework/MesajKutusu.h"
 #include "ledger/IhracatEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
@@ -181,8 +181,7 @@ TEST_F(IhracatEkranlari, TheFileDialogAddsEditsAndTheListDeletes)
         auto *f = qobject_cast<TIhracatIthalatDosya_Detay *>(&d);
         if (!f)
             return int(QDialog::Rejected);
-        acilan = f->edDosyaNo->text() + u'/' + f->cbBeyanTuru->currentText() + u'/' +
-                 f->edDovizCinsi->text();
+        acilan = f->edDosyaNo->text() + u'/' + f->cbBeyanTuru->currentText() + u'/' + f->edDovizCinsi->text();
         f->edDosyaNo->setText(u"D-007"_s);
         f->edBeyanTescilNo->setText(u"24340100EX000007"_s);
         f->deCikisTarihi->setDate(QDate(2024, 4, 20));
@@ -203,8 +202,7 @@ TEST_F(IhracatEkranlari, TheFileDialogAddsEditsAndTheListDeletes)
         auto *f = qobject_cast<TIhracatIthalatDosya_Detay *>(&d);
         if (!f)
             return int(QDialog::Rejected);
-        acilan = f->edDosyaNo->text() + u'/' + f->edAcilanDosyaNo->text() + u'/' +
-                 f->edFaturaBedeli->text();
+        acilan = f->edDosyaNo->text() + u'/' + f->edAcilanDosyaNo->text() + u'/' + f->edFaturaBedeli->text();
         f->edDosyaNo->setText(u"D-003"_s);
         return f->Onayla() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };

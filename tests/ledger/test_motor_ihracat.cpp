@@ -55,8 +55,8 @@ TEST(IhracatHesaplari, TextsAndFixedPointArithmetic)
         const char *hesap;
         qint64 borc;
         const char *tur;
-    } turler[] = {{"600 01", 0, "Satış"},        {"611 01", 0, "Satış İade/İndirim"}, {"153 01", 1, "Mal Alış"},
-                  {"770 01", 0, "Gider"},        {"153 01", 0, "Alış İade/İndirim"},  {"320 01", 5, "Diğer"}};
+    } turler[] = {{"600 01", 0, "Satış"}, {"611 01", 0, "Satış İade/İndirim"}, {"153 01", 1, "Mal Alış"},
+                  {"770 01", 0, "Gider"}, {"153 01", 0, "Alış İade/İndirim"},  {"320 01", 5, "Diğer"}};
     for (const auto &t : turler)
         EXPECT_EQ(SatirIslemTuru(QString::fromLatin1(t.hesap), Currency::Tamsayi(t.borc)), QString::fromUtf8(t.tur))
             << t.hesap;
@@ -90,9 +90,9 @@ TEST_F(IhracatMotoru, TheFilesOfThePeriodComeWithTheirMatchedLines)
 
     TIhracatSatirModeli satirlar(TIhracatSatirModeli::tDosyaSatirlari);
     satirlar.SatirlariAta(liste.Dosyalar[1].Satirlar, 2024);
-    const QStringList sutunlar = {u"Belge No"_s,    u"Firma Unvanı"_s, u"Stok / Ürün Adı"_s, u"Çıkan Miktar"_s,
-                                  u"Giren Miktar"_s, u"Çıkan Tutar"_s, u"Giren Tutar"_s,     u"Yüklenilen KDV"_s,
-                                  u"Birim"_s,       u"İşlem Türü"_s};
+    const QStringList sutunlar = {u"Belge No"_s,     u"Firma Unvanı"_s, u"Stok / Ürün Adı"_s, u"Çıkan Miktar"_s,
+                                  u"Giren Miktar"_s, u"Çıkan Tutar"_s,  u"Giren Tutar"_s,     u"Yüklenilen KDV"_s,
+                                  u"Birim"_s,        u"İşlem Türü"_s};
     // by in-quantity: the sale (none), then 100 and 500 bought; the freight bill and the 799 line have no product
     EXPECT_EQ(tablo(satirlar, sutunlar),
               (QStringList{u"A101 | Alıcı GmbH | Pamuklu Kumaş | 950 |  | 32.500,00 |  |  | KG | Satış"_s,
@@ -137,21 +137,20 @@ TEST_F(IhracatMotoru, TheStockMovementsShowEachLineWithItsFile)
         << hata.toStdString();
     TIhracatSatirModeli model(TIhracatSatirModeli::tStokHareketleri);
     model.SatirlariAta(satirlar, 2024);
-    const QStringList sutunlar = {u"Belge No"_s,   u"Beyanname Tescil No"_s,  u"Dosya Türü"_s,
-                                  u"İşlem Yönü"_s, u"KDV Hariç Tutar (TL)"_s, u"KDV Tutarı"_s,
-                                  u"Beyan Net Miktar (KG)"_s, u"Ölçü"_s};
+    const QStringList sutunlar = {
+        u"Belge No"_s,   u"Beyanname Tescil No"_s,   u"Dosya Türü"_s, u"İşlem Yönü"_s, u"KDV Hariç Tutar (TL)"_s,
+        u"KDV Tutarı"_s, u"Beyan Net Miktar (KG)"_s, u"Ölçü"_s};
     EXPECT_EQ(tablo(model, sutunlar),
-              (QStringList{
-                  u"TD1 |  | Eşleşme Yok | Yüklenilen | 400,00 | 72,00 |  | KG"_s,
-                  u"TD5 | 24340100EX000001 | İhracat | Yüklenilen | 10.000,00 | 1.800,00 |  | KG"_s,
-                  u"A101 | 24340100EX000001 | İhracat | Satış | 32.500,00 | 5.850,00 | 950,0000 | KG"_s,
-                  u"TD5 | 24340100EX000001 | İhracat | Yüklenilen | 2.000,00 | 360,00 |  | KG"_s,
-                  u"C303 | 24340100EX000003 | İhraç Kayıtlı | Satış | 5.000,00 | 900,00 | 950,0000 | KG"_s,
-                  u"TD7 |  | Eşleşme Yok | Yüklenilen | 700,00 | 126,00 |  | KG"_s,
-                  u"TD8 |  | Eşleşme Yok | Yüklenilen | 1.000,00 |  |  | KG"_s,
-                  u"B202 | 24340100EX000002 | Eşleşme Yok | Satış | 7.042,24 | 1.267,60 | 950,0000 | KG"_s,
-                  u"E9 | 24340100EX000002 | Eşleşme Yok | Satış | 300,00 | 54,00 | 950,0000 | KG"_s,
-                  u"TD9 |  | Eşleşme Yok | Yüklenilen | 600,00 | 108,00 |  | KG"_s}))
+              (QStringList{u"TD1 |  | Eşleşme Yok | Yüklenilen | 400,00 | 72,00 |  | KG"_s,
+                           u"TD5 | 24340100EX000001 | İhracat | Yüklenilen | 10.000,00 | 1.800,00 |  | KG"_s,
+                           u"A101 | 24340100EX000001 | İhracat | Satış | 32.500,00 | 5.850,00 | 950,0000 | KG"_s,
+                           u"TD5 | 24340100EX000001 | İhracat | Yüklenilen | 2.000,00 | 360,00 |  | KG"_s,
+                           u"C303 | 24340100EX000003 | İhraç Kayıtlı | Satış | 5.000,00 | 900,00 | 950,0000 | KG"_s,
+                           u"TD7 |  | Eşleşme Yok | Yüklenilen | 700,00 | 126,00 |  | KG"_s,
+                           u"TD8 |  | Eşleşme Yok | Yüklenilen | 1.000,00 |  |  | KG"_s,
+                           u"B202 | 24340100EX000002 | Eşleşme Yok | Satış | 7.042,24 | 1.267,60 | 950,0000 | KG"_s,
+                           u"E9 | 24340100EX000002 | Eşleşme Yok | Satış | 300,00 | 54,00 | 950,0000 | KG"_s,
+                           u"TD9 |  | Eşleşme Yok | Yüklenilen | 600,00 | 108,00 |  | KG"_s}))
         << yaz(tablo(model, sutunlar));
 
     ASSERT_TRUE(IhracatStokHareketleriHazirla(QDate(2024, 1, 1), QDate(2024, 12, 31), u" D-001 "_s, satirlar));
@@ -182,10 +181,10 @@ TEST_F(IhracatMotoru, TheSalesListsTakeTheirAccountsAndTheirDates)
     ASSERT_TRUE(IhracatFaturalariHazirla(true, kMart1, kMart31, satirlar, &hata)) << hata.toStdString();
     TIhracatFaturaModeli kayitli(true);
     kayitli.SatirlariAta(satirlar, 2024);
-    EXPECT_EQ(tablo(kayitli, {u"Satış Faturasının No'su"_s, u"Alıcının Vergi Tc Kimlik No"_s,
-                              u"Malın KDV Hariç Tutarı"_s, u"Malın KDV'si"_s, u"GÇB/ETGB Tescil No"_s,
-                              u"İhracatçı Firmanın Fatura Tarihi"_s}),
-              QStringList{u"303 | 4444444444 | 5.000,00 | 900,00 | 24340100EX000003 | 16.03.2024"_s});
+    EXPECT_EQ(
+        tablo(kayitli, {u"Satış Faturasının No'su"_s, u"Alıcının Vergi Tc Kimlik No"_s, u"Malın KDV Hariç Tutarı"_s,
+                        u"Malın KDV'si"_s, u"GÇB/ETGB Tescil No"_s, u"İhracatçı Firmanın Fatura Tarihi"_s}),
+        QStringList{u"303 | 4444444444 | 5.000,00 | 900,00 | 24340100EX000003 | 16.03.2024"_s});
     // April holds the exit of the export-registered file, not its invoice
     ASSERT_TRUE(IhracatFaturalariHazirla(true, QDate(2024, 4, 1), QDate(2024, 4, 30), satirlar));
     EXPECT_TRUE(satirlar.empty());
@@ -201,11 +200,21 @@ TEST_F(IhracatMotoru, TheVatBorneListsItsLinesAndSumsEachPurchaseDocument)
     ASSERT_TRUE(YuklenilenKdvListesiHazirla(kMart1, kMart31, liste, &hata)) << hata.toStdString();
     TYuklenilenKdvModeli detay;
     detay.SatirlariAta(liste.Detay, 2024);
-    const QStringList sutunlar = {u"Durum"_s,           u"Dosya Türü"_s,      u"Açıklama"_s,
-                                  u"Satış Fatura No"_s, u"Alış Ft. Seri"_s,   u"Alış Ft. No"_s,
-                                  u"Satıcının Unvanı"_s, u"Satıcı Vergi Tc No"_s, u"Mal Hizmet Miktarı"_s,
-                                  u"KDV Hariç Tutar"_s, u"Yüklenilen KDV"_s,  u"Yüklenim Türü"_s,
-                                  u"İndirim Dönemi"_s,  u"Yüklenim Dönemi"_s, u"İade Türü"_s};
+    const QStringList sutunlar = {u"Durum"_s,
+                                  u"Dosya Türü"_s,
+                                  u"Açıklama"_s,
+                                  u"Satış Fatura No"_s,
+                                  u"Alış Ft. Seri"_s,
+                                  u"Alış Ft. No"_s,
+                                  u"Satıcının Unvanı"_s,
+                                  u"Satıcı Vergi Tc No"_s,
+                                  u"Mal Hizmet Miktarı"_s,
+                                  u"KDV Hariç Tutar"_s,
+                                  u"Yüklenilen KDV"_s,
+                                  u"Yüklenim Türü"_s,
+                                  u"İndirim Dönemi"_s,
+                                  u"Yüklenim Dönemi"_s,
+                                  u"İade Türü"_s};
     EXPECT_EQ(
         tablo(detay, sutunlar),
         (QStringList{
