@@ -342,4 +342,18 @@ TEST_F(IhracatMotoru, AFileIsSavedAndRefusedAsItsLinesRequire)
               3);
 }
 
+// A file whose amount in lira passes the money type stops the list with its message instead of a wrong sum or a
+// fault while the grid draws; the rows asked for stay as they were.
+TEST_F(IhracatMotoru, AnAmountPastTheMoneyTypeIsReported)
+{
+    Calistir(u"INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, DOSYA_TURU, CIKIS_TARIHI, DOVIZ_KURU, "
+             "FATURA_BEDELI) VALUES ('E1', 2024, 'D-BIG', 1, '2024-03-30', 10000, 900000000000)"_s);
+    TIhracatDosyaListesi liste;
+    liste.Eslesenler.resize(1);
+    QString hata;
+    EXPECT_FALSE(IhracatDosyaListesiHazirla(kMart1, kMart31, liste, &hata));
+    EXPECT_TRUE(hata.startsWith(u"Dosya listesi hazırlanamadı."_s)) << hata.toStdString();
+    EXPECT_EQ(liste.Eslesenler.size(), 1u);
+}
+
 } // namespace
