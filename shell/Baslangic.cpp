@@ -24,6 +24,7 @@
 #include "ledger/KontrolRaporuEkranlari.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CekTakibi.h"
+#include "ledger/IhracatEkranlari.h"
 #include "ledger/Defterler.h"
 #include "ledger/EnvanterDefteri.h"
 #include "ledger/FisEkrani.h"
@@ -296,6 +297,7 @@ void UygulamayiHazirla()
     FisEkranlariniKaydet();
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
+    IhracatEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
     CariRaporEkranlariniKaydet();

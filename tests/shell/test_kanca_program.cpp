@@ -688,6 +688,11 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     EXPECT_NE(analiz->toolTip(), u"Bu bölüm henüz hazır değil."_s);
     EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_HesaplananKDVListesi"_s));
     EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actPersonel_UcretBordrosu"_s));
+    // the export and import screens are ready; a firm without the export module keeps them off by its context
+    for (const char *ad : {"actIhracatIthalatDosyalar", "actIhracatSatisFaturalari", "actIhracatSatislarIhracKayitli",
+                           "actIhracatIndirilecekKDV", "actIhracatYuklenilenKDV", "actIhracatIthalatStokHareketleri",
+                           "actIhracatGumrukCikisListesi"})
+        EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(QString::fromLatin1(ad))) << ad;
 }
 
 // The software-update page of the backstage shows the update screen embedded, and entering it asks nothing.
