@@ -523,39 +523,16 @@ bool IhracatDosyaListesiHazirla(const QDate &Bas, const QDate &Bit, TIhracatDosy
     TIhracatDosyaListesi sonuc;
     try {
         TSorguCalistir r(QStringLiteral("PEL_IRCACATITHALATDOSYA"), dtQuery);
-        r.Ekle(QStringLiteral(
-            "SELECT ID, DOSYA_NO, BEYAN_TESCIL_NO, ACIKLAMA, BEYAN_TURU, DOSYA_TURU, FATURA_TARIHI, FATURA_SERI, "
-            "FATURA_NO, BEYAN_TARIHI, CIKIS_TARIHI, DOVIZ_CINSI, DOVIZ_KURU, FATURA_BEDELI, IHRACKAYDI_FATURA_TARIHI, "
-            "IHRACKAYDI_FATURA_NO, ISLEM_TURU, NET_AGIRLIK, DURUMU FROM PEL_IRCACATITHALATDOSYA "
-            "WHERE FIRMA_KODU=:FIRMA_KODU AND CIKIS_TARIHI BETWEEN :TARIH1 AND :TARIH2 "
-            "ORDER BY DOSYA_TURU, CIKIS_TARIHI DESC, ID"));
+        r.Ekle(QStringLiteral("SELECT %1 FROM PEL_IRCACATITHALATDOSYA WHERE FIRMA_KODU=:FIRMA_KODU AND CIKIS_TARIHI "
+                              "BETWEEN :TARIH1 AND :TARIH2 ORDER BY DOSYA_TURU, CIKIS_TARIHI DESC, ID")
+                   .arg(QString::fromLatin1(kDosyaAlanlari)));
         r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
         r.ParamByName(QStringLiteral("TARIH1")).SetValue(Bas);
         r.ParamByName(QStringLiteral("TARIH2")).SetValue(Bit);
         r.Execute();
         std::map<QString, size_t> sira;
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            TIhracatDosyasi d;
-            d.Id = q->Value(0).toInt();
-            d.DosyaNo = metin(q->Value(1));
-            d.BeyanTescilNo = metin(q->Value(2));
-            d.Aciklama = metin(q->Value(3));
-            d.BeyanTuru = metin(q->Value(4));
-            d.DosyaTuru = q->Value(5).toInt();
-            d.FaturaTarihi = tarih(q->Value(6));
-            d.FaturaSeri = metin(q->Value(7));
-            d.FaturaNo = q->Value(8).isNull() ? QString() : QString::number(q->Value(8).toLongLong());
-            d.BeyanTarihi = tarih(q->Value(9));
-            d.CikisTarihi = tarih(q->Value(10));
-            d.DovizCinsi = metin(q->Value(11));
-            d.DovizKuru = DegeriParayaCevir(q->Value(12));
-            d.DovizDegeri = DegeriParayaCevir(q->Value(13));
-            d.IhracKaydiFaturaTarihi = tarih(q->Value(14));
-            d.IhracKaydiFaturaNo = metin(q->Value(15));
-            d.IslemTuru = metin(q->Value(16));
-            d.NetAgirlik = DegeriParayaCevir(q->Value(17));
-            d.Durumu = q->Value(18).toInt();
-            d.TlTutari = TutarCarp(d.DovizDegeri, d.DovizKuru);
+            TIhracatDosyasi d = dosyaOku(q);
             sira.emplace(d.DosyaNo, sonuc.Dosyalar.size());
             sonuc.Dosyalar.push_back(std::move(d));
         }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,4 +37,26 @@ inline int BenchmarklariCalistir(int argc, char **argv, int *satir = nullptr)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// A figure of /proc/self/status in KiB ("VmHWM" the peak resident set, "VmRSS" the present one).
+inline double durumKiB(const char *ad)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &satir : f.readAll().split('\n'))
+        if (satir.startsWith(ad))
+            return satir.mid(int(std::strlen(ad)) + 1).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// The peak resident set starts again from what the process holds now, the heap's free pages given back first.
+inline double tepeyiSifirla()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+    return durumKiB("VmRSS:");
 }

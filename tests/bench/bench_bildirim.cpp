@@ -211,28 +211,6 @@ int belgeSayisi(int satir)
     return std::max(1, 100000 / satir);
 }
 
-// A figure of /proc/self/status in KiB ("VmHWM", the peak resident set, or "VmRSS").
-double durumKiB(const char *ad)
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &satir : f.readAll().split('\n'))
-        if (satir.startsWith(ad))
-            return satir.mid(int(std::strlen(ad)) + 1).trimmed().split(' ').value(0).toDouble();
-    return 0;
-}
-
-// The peak resident set starts again from what the process holds now, the heap's free pages given back first.
-double tepeyiSifirla()
-{
-    malloc_trim(0);
-    QFile f(u"/proc/self/clear_refs"_s);
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-    return durumKiB("VmRSS:");
-}
-
 double islemciMs()
 {
     timespec t{};

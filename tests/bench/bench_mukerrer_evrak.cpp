@@ -32,28 +32,6 @@ namespace {
 
 int gSatir = 1000000;
 
-// A figure of /proc/self/status in KiB ("VmHWM" the peak resident set, "VmRSS" the present one).
-double durumKiB(const char *ad)
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &satir : f.readAll().split('\n'))
-        if (satir.startsWith(ad))
-            return satir.mid(int(std::strlen(ad)) + 1).trimmed().split(' ').value(0).toDouble();
-    return 0;
-}
-
-// The peak starts again from what the process holds now, the heap's free pages given back first.
-double tepeyiSifirla()
-{
-    malloc_trim(0);
-    QFile f(u"/proc/self/clear_refs"_s);
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-    return durumKiB("VmRSS:");
-}
-
 const QString &veritabani()
 {
     static QTemporaryDir klasor;
