@@ -440,7 +440,7 @@ TMuhasebe_BilancoKapanisi::~TMuhasebe_BilancoKapanisi()
 
 void TMuhasebe_BilancoKapanisi::EkraniHazirla()
 {
-    const int yil = Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
+    const int yil = CalismaYili();
     aTarih->setDate(QDate(yil, 12, 31));
     btnAcilis->setText(QStringLiteral("%1 Yılı Açılış Fişini Oluştur").arg(yil + 1));
     btnAcilis->setEnabled(!Firma.GercekKod.trimmed().isEmpty() && FirmaYiliVar(Firma.GercekKod, yil + 1));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/Cevirmeler_Tarih.h"
+#include "database/Firma.h"
 #include "framework/PelorinForm.h"
 #include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
+#include "framework/vxTarih.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -57,4 +59,18 @@ inline void ListeyiYazdir(QTableView *grid, const QString &raporDosyasi, const Q
     istek.Degiskenler = {{QStringLiteral("RaporTarihi"),
                           QStringLiteral("%1 - %2").arg(TarihiKisaMetneCevir(baslangic), TarihiKisaMetneCevir(bitis))}};
     RaporuYazdir(istek);
+}
+
+// The working year, or this year while no firm is chosen.
+inline int CalismaYili()
+{
+    return Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
+}
+
+// A screen's date range set to the whole working year.
+inline void CalismaYilinaAralikAta(TvxDateEdit *baslangic, TvxDateEdit *bitis)
+{
+    const int yil = CalismaYili();
+    baslangic->setDate(QDate(yil, 1, 1));
+    bitis->setDate(QDate(yil, 12, 31));
 }

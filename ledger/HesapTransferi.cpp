@@ -388,9 +388,7 @@ THesapTransferiEkrani::~THesapTransferiEkrani() = default;
 
 void THesapTransferiEkrani::yilaGoreAralik()
 {
-    const int yil = Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
-    ui->aBaslangic->setDate(QDate(yil, 1, 1));
-    ui->aBitis->setDate(QDate(yil, 12, 31));
+    CalismaYilinaAralikAta(ui->aBaslangic, ui->aBitis);
 }
 
 bool THesapTransferiEkrani::Uygula()

@@ -329,9 +329,7 @@ TMaliAnalizEkrani::~TMaliAnalizEkrani() = default;
 
 void TMaliAnalizEkrani::yilaGoreAralik()
 {
-    const int yil = Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
-    aBaslangic->setDate(QDate(yil, 1, 1));
-    aBitis->setDate(QDate(yil, 12, 31));
+    CalismaYilinaAralikAta(aBaslangic, aBitis);
 }
 
 void TMaliAnalizEkrani::SatirEkle(const QStringList &degerler, bool kalin)

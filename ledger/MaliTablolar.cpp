@@ -620,9 +620,7 @@ void TMaliTabloEkrani::TabloYazdir()
 
 void TMaliTabloEkrani::yilaGoreAralik()
 {
-    const int yil = Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
-    aBaslangic->setDate(QDate(yil, 1, 1));
-    aBitis->setDate(QDate(yil, 12, 31));
+    CalismaYilinaAralikAta(aBaslangic, aBitis);
 }
 
 bool TMaliTabloEkrani::TabloHazirla()

@@ -270,7 +270,7 @@ TMuhasebe_SatilanMalinMaliyeti::TMuhasebe_SatilanMalinMaliyeti(QWidget *parent)
     gvStoklar->setModel(mdStoklar);
     gvStoklar->horizontalHeader()->setStretchLastSection(true);
     const auto tarihAyarla = [this] {
-        aTarih->setDate(QDate(Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year(), 12, 31));
+        aTarih->setDate(QDate(CalismaYili(), 12, 31));
         mdStoklar->setRowCount(0);
         toplamiGoster();
     };

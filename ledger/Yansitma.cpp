@@ -424,9 +424,7 @@ TMuhasebe_Yansitma7A7B::TMuhasebe_Yansitma7A7B(QWidget *parent)
     gvTanimlar->setModel(mdTanimlar);
     gvTanimlar->horizontalHeader()->setStretchLastSection(true);
     const auto tarihAyarla = [this] {
-        const int yil = Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
-        aBaslangic->setDate(QDate(yil, 1, 1));
-        aBitis->setDate(QDate(yil, 12, 31));
+        CalismaYilinaAralikAta(aBaslangic, aBitis);
         mdSatirlar->setRowCount(0);
         TanimlariYukle();
     };
