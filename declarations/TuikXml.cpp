@@ -216,6 +216,25 @@ QByteArray TuikAnketiOlustur(const TTuikCevaplari &cevaplar, const TTuikOrtami &
     return belge.Baytlar();
 }
 
+QStringList TuikAlanAdlari()
+{
+    QStringList adlar;
+    for (const TEslemeSatiri &s : esleme())
+        if (s.Cevirim == u"metin"_s || s.Cevirim == u"sayi"_s || s.Cevirim == u"tarih"_s ||
+            s.Cevirim == u"doluysametin"_s)
+            adlar.append(s.Kaynak);
+    return adlar;
+}
+
+QStringList TuikCevapSutunlari()
+{
+    QStringList sutunlar;
+    for (const TEslemeSatiri &s : esleme())
+        if ((s.Cevirim == u"satir"_s || s.Cevirim == u"isaret"_s) && !sutunlar.contains(s.Sutun))
+            sutunlar.append(s.Sutun);
+    return sutunlar;
+}
+
 QString TuikSemaDosyasi()
 {
     return QDir(XsdKlasoru()).filePath(u"tuik_evt_yshi.xsd"_s);

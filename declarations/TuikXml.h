@@ -20,6 +20,12 @@ struct TTuikOrtami
 // editor gives 0, an empty date an empty element.
 QByteArray TuikAnketiOlustur(const TTuikCevaplari &cevaplar, const TTuikOrtami &ortam);
 
+// The editors the survey reads, in the table's order.
+QStringList TuikAlanAdlari();
+
+// The answer columns of the question grids the survey reads (the activity mark among them).
+QStringList TuikCevapSutunlari();
+
 // The schema the survey is checked against: "tuik_evt_yshi.xsd" in the data folder's XSD folder.
 QString TuikSemaDosyasi();
 // The proposed file name: the firm's list name followed by " Tuik_Anketi.xml".

@@ -25,6 +25,8 @@
 #include "ledger/CariHesaplar.h"
 #include "ledger/CekTakibi.h"
 #include "ledger/IhracatEkranlari.h"
+#include "ledger/TuikMizani.h"
+#include "declarations/baglama/TuikEkrani.h"
 #include "ledger/Defterler.h"
 #include "ledger/EnvanterDefteri.h"
 #include "ledger/FisEkrani.h"
@@ -298,6 +300,7 @@ void UygulamayiHazirla()
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
     IhracatEkranlariniKaydet();
+    TuikEkraniniKaydet(TuikMizanHesaplari);
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
     CariRaporEkranlariniKaydet();

@@ -1,0 +1,362 @@
+#include "declarations/baglama/TuikEkrani.h"
+#include "ui_TuikEkrani.h"
+
+#include "common/Cevirmeler_Dosya.h"
+#include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
+#include "common/ProgramKlasorleri.h"
+#include "common/xml/VelnaXML.h"
+#include "database/Firma.h"
+#include "database/ReferansSorgulari.h"
+#include "declarations/TuikAnketi.h"
+#include "declarations/TuikXml.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "framework/vxLookup.h"
+#include "framework/vxTarih.h"
+#include "records/referans/SecimListeleri.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+TTuikMizanOkuyucu TBildirim_TUIK::MizanOkuyucu;
+
+namespace {
+
+const QString kBaslik = u"TUİK Bildirimi (EVT)"_s;
+const QString kDikkat = u"DİKKAT !"_s;
+
+// The grids that take rows of the user's, and the one that only shows the books.
+bool listeIzgarasi(const QString &ad)
+{
+    return ad == u"grYatirimlar"_s || ad == u"grYerelBirimler"_s;
+}
+
+int calismaYili()
+{
+    return Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
+}
+
+QColor qRengi(TRenk r)
+{
+    return QColor(int(r & 0xFF), int((r >> 8) & 0xFF), int((r >> 16) & 0xFF));
+}
+
+void secenekler(QComboBox *kutu, const QList<std::pair<int, QString>> &ogeler)
+{
+    kutu->addItem(QString(), QString());
+    for (const auto &[deger, metin] : ogeler)
+        kutu->addItem(metin, QString::number(deger));
+}
+
+} // namespace
+
+TBildirim_TUIK::TBildirim_TUIK(QWidget *parent)
+    : TPelorinForm(parent), ui(std::make_unique<Ui::TBildirim_TUIK>())
+{
+    ui->setupUi(this);
+    setObjectName(u"Bildirim_TUIK"_s);
+    setWindowTitle(kBaslik);
+    VelnaForm1 = new TVelnaForm(this);
+    VelnaForm1->setObjectName(u"VelnaForm1"_s);
+    VelnaForm1->setFormBasligi(kBaslik);
+    VelnaForm1->setFormTipi(tftCalismaEkrani);
+    VelnaForm1->setKayitGunluguIslemCinsi(kBaslik);
+    // prepared only on the user's command, never on a change of the firm or the period
+    VelnaForm1->OtomatikHazirla = TOtomatikHazirla();
+    VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] { VelnaForm1IslemlerHazirlaGerceklestir(); };
+
+    IslemXMLOlustur = new TOzelIslem(this);
+    IslemXMLOlustur->setObjectName(u"IslemXMLOlustur"_s);
+    IslemXMLOlustur->setAciklama(u"XML Oluştur"_s);
+    IslemXMLOlustur->OnBasla = [this](bool &Onay) { IslemXMLOlusturBasla(Onay); };
+    actXMLOlustur = new QAction(u"XML Oluştur"_s, this);
+    actXMLOlustur->setObjectName(u"actXMLOlustur"_s);
+    actXMLOlustur->setProperty(AksiyonKategorisi, u"Diğer İşlemler"_s);
+    connect(actXMLOlustur, &QAction::triggered, IslemXMLOlustur, [this] { IslemXMLOlustur->Baslat(); });
+    IslemXMLOlustur->Aksiyon = actXMLOlustur;
+    addAction(actXMLOlustur);
+
+    // the captions name the working year
+    const int yil = calismaYili();
+    for (QGroupBox *g : findChildren<QGroupBox *>())
+        g->setTitle(TuikYilliMetin(g->title(), yil));
+    for (QLabel *l : findChildren<QLabel *>())
+        l->setText(TuikYilliMetin(l->text(), yil));
+
+    secenekler(ui->aHukuki_durum, {{1, u"Ferdi Mülkiyet"_s},
+                                   {2, u"Adi Ortaklık"_s},
+                                   {3, u"Kollektif Şirket"_s},
+                                   {4, u"Komandik Şirket"_s},
+                                   {5, u"Limited Şirket"_s},
+                                   {6, u"Anonim Şirket"_s},
+                                   {7, u"Kooperatif"_s},
+                                   {8, u"Diğer"_s}});
+    for (QComboBox *k : {ui->asgk_tavan_ucret, ui->asgk_tesvik, ui->ayurtdisi_sube})
+        secenekler(k, {{1, u"Evet"_s}, {2, u"Hayır"_s}});
+    secenekler(ui->avergi_sekil, {{1, u"Gerçek Usül"_s}, {2, u"Basit Usül"_s}});
+    secenekler(ui->amdisi_adres_varmi, {{1, u"Var"_s}, {2, u"Yok"_s}});
+    ui->aNace2_kod->setMaxLength(4);
+    ui->aToplamSermayePayi->setReadOnly(true);
+    ui->aReferans_yil->setMaximum(9999);
+    VergiDairesiLookupHazirla(ui->avergidaire_kod);
+
+    const TTuikCevaplari bos = TuikBosCevaplar(yil);
+    for (auto it = bos.Izgaralar.cbegin(); it != bos.Izgaralar.cend(); ++it)
+        izgaraKur(it.key(), it.value());
+
+    const auto satirDugmeleri = [this](QPushButton *ekle, QPushButton *sil, QTableWidget *grid) {
+        connect(ekle, &QPushButton::clicked, this, [this, grid] {
+            const int r = grid->rowCount();
+            grid->insertRow(r);
+            for (int s = 0; s < grid->columnCount(); ++s)
+                grid->setItem(r, s, new QTableWidgetItem());
+            grid->setCurrentCell(r, 0);
+        });
+        connect(sil, &QPushButton::clicked, this, [grid] {
+            if (grid->currentRow() >= 0)
+                grid->removeRow(grid->currentRow());
+        });
+    };
+    satirDugmeleri(ui->btnYatirimlarEkle, ui->btnYatirimlarSil, ui->grYatirimlar);
+    satirDugmeleri(ui->btnYerelBirimlerEkle, ui->btnYerelBirimlerSil, ui->grYerelBirimler);
+    connect(ui->grFaaliyetler, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem *oge) { satirRengi(ui->grFaaliyetler, oge->row()); });
+    ui->Sayfalar->setCurrentWidget(ui->tab01);
+}
+
+TBildirim_TUIK::~TBildirim_TUIK() = default;
+
+QTableWidget *TBildirim_TUIK::Izgara(const QString &ad) const
+{
+    return findChild<QTableWidget *>(ad);
+}
+
+void TBildirim_TUIK::izgaraKur(const QString &ad, const TTuikIzgarasi &izgara)
+{
+    QTableWidget *grid = Izgara(ad);
+    if (!grid)
+        return;
+    TTuikIzgarasi sablon = izgara;
+    sablon.Kayitlar.clear();
+    fSablonlar.insert(ad, sablon);
+    grid->setColumnCount(int(izgara.Sutunlar.size()));
+    grid->setHorizontalHeaderLabels(izgara.Basliklar);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    for (int s = 0; s < izgara.Sutunlar.size(); ++s) {
+        const QString &sutun = izgara.Sutunlar.at(s);
+        grid->setColumnHidden(s, sutun == u"grFaaliyetlerKISAADI"_s || sutun == u"grFaaliyetlerOrnek"_s);
+    }
+    if (ad == u"grMizan"_s)
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QSignalBlocker dur(grid);
+    grid->setRowCount(0);
+    grid->setRowCount(int(izgara.Kayitlar.size()));
+    const QStringList cevaplar = TuikCevapSutunlari();
+    for (int r = 0; r < izgara.Kayitlar.size(); ++r) {
+        for (int s = 0; s < izgara.Sutunlar.size(); ++s) {
+            const QString &sutun = izgara.Sutunlar.at(s);
+            const QString deger = izgara.Kayitlar.at(r).value(s);
+            auto *oge = new QTableWidgetItem();
+            if (sutun == u"grFaaliyetlerIsaret"_s) {
+                oge->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+                oge->setCheckState(deger == u"true"_s ? Qt::Checked : Qt::Unchecked);
+            } else if (ad == u"grMizan"_s) {
+                // the amounts as money, the exact text kept behind them
+                oge->setData(Qt::UserRole, deger);
+                Currency tutar;
+                const bool para = s >= 2 && !deger.isEmpty() && ParaMetniOku(QString(deger).replace(u'.', u','), tutar);
+                oge->setText(para ? ParaMetni(tutar) : deger);
+                if (s >= 2)
+                    oge->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                oge->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            } else {
+                oge->setText(deger);
+                if (!listeIzgarasi(ad) && !cevaplar.contains(sutun))
+                    oge->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            }
+            grid->setItem(r, s, oge);
+        }
+        if (ad == u"grFaaliyetler"_s)
+            satirRengi(grid, r);
+    }
+    grid->resizeRowsToContents();
+}
+
+void TBildirim_TUIK::satirRengi(QTableWidget *grid, int satir)
+{
+    const int isaret = fSablonlar.value(u"grFaaliyetler"_s).Sutun(u"grFaaliyetlerIsaret"_s);
+    QTableWidgetItem *oge = grid->item(satir, isaret);
+    if (!oge)
+        return;
+    QSignalBlocker dur(grid);
+    const bool isaretli = oge->checkState() == Qt::Checked;
+    // halfway between the grid's own colour and pure blue brightened by 128
+    const TRenk mavi = RenkTonunuDegistir(0xFF0000, 128, false, 0);
+    const QBrush zemin = isaretli
+                             ? QBrush(qRengi(IkiRenginOrtasi(QRenginden(grid->palette().base().color()), mavi)))
+                             : QBrush();
+    for (int s = 0; s < grid->columnCount(); ++s)
+        if (QTableWidgetItem *h = grid->item(satir, s))
+            h->setBackground(zemin);
+}
+
+TTuikCevaplari TBildirim_TUIK::Cevaplar() const
+{
+    TTuikCevaplari c;
+    for (const QString &ad : TuikAlanAdlari()) {
+        QWidget *w = findChild<QWidget *>(ad);
+        QString deger;
+        if (auto *l = qobject_cast<TvxFilterLookup *>(w)) {
+            // only a key of the tax offices' list
+            const QString kod = l->Text().trimmed();
+            bool tamam = false;
+            const int k = kod.toInt(&tamam);
+            deger = tamam && !VergiDairesiAdi(k).isEmpty() ? kod : QString();
+        } else if (auto *t = qobject_cast<TvxDateEdit *>(w)) {
+            const QDate d = t->Date();
+            deger = d.isValid() && d != SifirTarih() ? d.toString(u"yyyy-MM-dd"_s) : QString();
+        } else if (auto *k = qobject_cast<QComboBox *>(w)) {
+            deger = k->currentData().toString();
+        } else if (auto *s = qobject_cast<QSpinBox *>(w)) {
+            deger = QString::number(s->value());
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            deger = e->text();
+        } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+            deger = m->toPlainText();
+        }
+        c.Alanlar.insert(ad, deger);
+    }
+    for (auto it = fSablonlar.cbegin(); it != fSablonlar.cend(); ++it) {
+        TTuikIzgarasi iz = it.value();
+        const QTableWidget *grid = Izgara(it.key());
+        for (int r = 0; grid && r < grid->rowCount(); ++r) {
+            const int k = iz.KayitEkle();
+            for (int s = 0; s < iz.Sutunlar.size(); ++s) {
+                const QTableWidgetItem *oge = grid->item(r, s);
+                if (!oge)
+                    continue;
+                if (iz.Sutunlar.at(s) == u"grFaaliyetlerIsaret"_s)
+                    iz.Kayitlar[k][s] = oge->checkState() == Qt::Checked ? u"true"_s : QString();
+                else if (it.key() == u"grMizan"_s)
+                    iz.Kayitlar[k][s] = oge->data(Qt::UserRole).toString();
+                else
+                    iz.Kayitlar[k][s] = oge->text();
+            }
+        }
+        c.Izgaralar.insert(it.key(), iz);
+    }
+    return c;
+}
+
+void TBildirim_TUIK::CevaplariGoster(const TTuikCevaplari &c)
+{
+    for (auto it = c.Alanlar.cbegin(); it != c.Alanlar.cend(); ++it) {
+        QWidget *w = findChild<QWidget *>(it.key());
+        const QString &deger = it.value();
+        if (auto *l = qobject_cast<TvxFilterLookup *>(w)) {
+            l->setText(deger);
+        } else if (auto *t = qobject_cast<TvxDateEdit *>(w)) {
+            const QDate d = QDate::fromString(deger, u"yyyy-MM-dd"_s);
+            t->setDate(d.isValid() ? d : SifirTarih());
+        } else if (auto *k = qobject_cast<QComboBox *>(w)) {
+            k->setCurrentIndex(std::max(0, k->findData(deger)));
+        } else if (auto *s = qobject_cast<QSpinBox *>(w)) {
+            s->setValue(deger.toInt());
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            e->setText(deger);
+        } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+            m->setPlainText(deger);
+        }
+    }
+    for (auto it = c.Izgaralar.cbegin(); it != c.Izgaralar.cend(); ++it)
+        izgaraKur(it.key(), it.value());
+}
+
+void TBildirim_TUIK::VelnaForm1IslemlerHazirlaGerceklestir()
+{
+    TTuikCevaplari c = Cevaplar();
+    TuikFirmadanHazirla(Firma, QDate::currentDate(), c);
+    // the editors first: a chart that cannot be read leaves the trial balance as it was
+    TTuikCevaplari editorler;
+    editorler.Alanlar = c.Alanlar;
+    editorler.Izgaralar.insert(u"grFaaliyetler"_s, c.Izgaralar.value(u"grFaaliyetler"_s));
+    CevaplariGoster(editorler);
+    const QList<TTuikHesabi> hesaplar =
+        MizanOkuyucu ? MizanOkuyucu(Firma.GercekKod, Firma.Yil) : QList<TTuikHesabi>();
+    TuikMizaniniYaz(hesaplar, c);
+    izgaraKur(u"grMizan"_s, c.Izgaralar.value(u"grMizan"_s));
+}
+
+void TBildirim_TUIK::IslemXMLOlusturBasla(bool &Onay)
+{
+    Q_UNUSED(Onay);
+    QByteArray xml;
+    try {
+        xml = TuikAnketiOlustur(Cevaplar(), {QCoreApplication::organizationName()});
+    } catch (const TTuikHatasi &h) {
+        MesajKutusuGoster(h.Metin(), kDikkat, mrDikkat1, Dugmeler({dgTamam}), dgTamam);
+        return;
+    }
+    const QString sema = TuikSemaDosyasi();
+    if (!QFileInfo(sema).isFile()) {
+        MesajKutusuGoster(u"Anketin şema dosyası bulunamadı:\n%1\n\nDosya şemaya göre doğrulanmadan kaydedilebilir."_s.arg(
+                              QDir::toNativeSeparators(sema)),
+                          kDikkat, mrDikkat1, Dugmeler({dgTamam}), dgTamam);
+        kaydet(xml, false);
+        return;
+    }
+    const QString hata = XsdIleDogrula(QString::fromUtf8(xml), sema);
+    if (!hata.isEmpty()) {
+        MesajKutusuGoster(hata, kDikkat, mrDikkat1, Dugmeler({dgTamam}), dgTamam);
+        return;
+    }
+    kaydet(xml, true);
+}
+
+void TBildirim_TUIK::kaydet(const QByteArray &xml, bool dogrulandi)
+{
+    QFileDialog pencere(this, u"Kaydet"_s);
+    pencere.setAcceptMode(QFileDialog::AcceptSave);
+    pencere.setOption(QFileDialog::DontUseNativeDialog);
+    pencere.setDirectory(BelgelerKlasoru());
+    pencere.selectFile(TuikDosyaAdi(Firma.ListeAdi));
+    if (ModalGoster(&pencere) != QDialog::Accepted || pencere.selectedFiles().isEmpty())
+        return;
+    const QString yol = pencere.selectedFiles().constFirst();
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(xml) != xml.size() || !dosya.commit()) {
+        MesajKutusuGoster(u"Dosya kaydedilemedi:\n%1\n%2"_s.arg(QDir::toNativeSeparators(yol), dosya.errorString()),
+                          kDikkat, mrHata, Dugmeler({dgTamam}), dgTamam);
+        return;
+    }
+    if (!dogrulandi)
+        MesajKutusuGoster(u"Dosya kaydedildi; şemaya göre doğrulanmadı:\n%1"_s.arg(QDir::toNativeSeparators(yol)),
+                          kBaslik, mrDikkat1, Dugmeler({dgTamam}), dgTamam);
+}
+
+void TuikEkraniniKaydet(TTuikMizanOkuyucu okuyucu)
+{
+    TBildirim_TUIK::MizanOkuyucu = std::move(okuyucu);
+    FormSinifiKaydet(TBildirim_TUIK::staticMetaObject, [](QWidget *sahip) { return new TBildirim_TUIK(sahip); });
+}
