@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -192,4 +193,50 @@ TEST_F(TuikProgrami, WithoutTheSchemaTheFileIsOfferedAndToldNotValidated)
     ASSERT_EQ(program->mesajlar.size(), 2) << mesajlar().toStdString();
     EXPECT_TRUE(program->mesajlar.at(0).contains(QDir::toNativeSeparators(TuikSemaDosyasi())));
     EXPECT_TRUE(program->mesajlar.at(1).contains(u"doğrulanmadı"_s));
+}
+
+// The investment and local-unit grids take rows of the user's, one item each in the file; a marked activity row is
+// tinted halfway to a light blue and unmarking it takes the tint away.
+TEST_F(TuikProgrami, TheListGridsTakeRowsAndAMarkedActivityIsTinted)
+{
+    m().FirmaSec(u"TU1"_s, 2024);
+    TBildirim_TUIK *e = ekran();
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    QTableWidget *y = e->Izgara(u"grYatirimlar"_s);
+    auto *ekle = e->findChild<QPushButton *>(u"btnYatirimlarEkle"_s);
+    auto *sil = e->findChild<QPushButton *>(u"btnYatirimlarSil"_s);
+    ASSERT_TRUE(ekle && sil);
+    ekle->click();
+    ekle->click();
+    ASSERT_EQ(y->rowCount(), 2);
+    y->item(0, 0)->setText(u"7"_s);
+    y->item(0, 2)->setText(u"3000000000"_s);
+    y->item(1, 0)->setText(u"8"_s);
+    y->setCurrentCell(1, 0);
+    sil->click();
+    ASSERT_EQ(y->rowCount(), 1);
+    e->findChild<QPushButton *>(u"btnYerelBirimlerEkle"_s)->click();
+    EXPECT_EQ(e->Izgara(u"grYerelBirimler"_s)->rowCount(), 1);
+
+    QTemporaryDir veri, hedef;
+    semaKlasoru(veri, true);
+    int sunuldu = 0;
+    const QString yol = hedef.filePath(u"anket.xml"_s);
+    kayitYeri(yol, sunuldu);
+    e->actXMLOlustur->trigger();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const QString xml = QString::fromUtf8(oku(yol));
+    EXPECT_EQ(xml.count(u"<yatirim>"_s), 1) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<yatirim_kod>7</yatirim_kod>"_s));
+    EXPECT_TRUE(xml.contains(u"<satin_alis_deger>3000000000</satin_alis_deger>"_s));
+    EXPECT_EQ(xml.count(u"<yerel_birim>"_s), 1);
+
+    QTableWidget *f = e->Izgara(u"grFaaliyetler"_s);
+    const QColor zemin = f->palette().base().color();
+    f->item(0, 2)->setCheckState(Qt::Checked);
+    const QColor renk = f->item(0, 4)->background().color();
+    EXPECT_EQ(renk, QColor((zemin.red() + 128 + 1) / 2, (zemin.green() + 128 + 1) / 2, (zemin.blue() + 255 + 1) / 2))
+        << renk.name().toStdString();
+    f->item(0, 2)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(f->item(0, 4)->background().style(), Qt::NoBrush);
 }
