@@ -204,11 +204,6 @@ TEST(TuikXml, AFilledScreenBuildsTheGoldenFileTheSchemaAccepts)
 {
     const QByteArray xml = TuikAnketiOlustur(doluCevaplar(), ortam());
     EXPECT_EQ(XsdIleDogrula(QString::fromUtf8(xml), kVeri + u"/tuik_evt_yshi.xsd"_s), QString());
-    if (qEnvironmentVariableIsSet("PELORIN_ALTIN_YAZ")) {
-        QFile f(kVeri + u"/dolu_anket.xml"_s);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(xml);
-    }
     EXPECT_EQ(QString::fromUtf8(xml), QString::fromUtf8(dosya(kVeri + u"/dolu_anket.xml"_s)));
 
     const struct
