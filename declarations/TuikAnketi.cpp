@@ -22,10 +22,10 @@ struct TEtiketTablosu
 TTuikDegerTuru turAdi(const QString &ad)
 {
     static const QHash<QString, TTuikDegerTuru> adlar = {
-        {u"blok"_s, TTuikDegerTuru::Blok},       {u"liste"_s, TTuikDegerTuru::Liste},
-        {u"oge"_s, TTuikDegerTuru::Oge},         {u"oznitelik"_s, TTuikDegerTuru::Oznitelik},
-        {u"metin"_s, TTuikDegerTuru::Metin},     {u"int32"_s, TTuikDegerTuru::Int32},
-        {u"int64"_s, TTuikDegerTuru::Int64},     {u"double"_s, TTuikDegerTuru::Double},
+        {u"blok"_s, TTuikDegerTuru::Blok},   {u"liste"_s, TTuikDegerTuru::Liste},
+        {u"oge"_s, TTuikDegerTuru::Oge},     {u"oznitelik"_s, TTuikDegerTuru::Oznitelik},
+        {u"metin"_s, TTuikDegerTuru::Metin}, {u"int32"_s, TTuikDegerTuru::Int32},
+        {u"int64"_s, TTuikDegerTuru::Int64}, {u"double"_s, TTuikDegerTuru::Double},
     };
     return adlar.value(ad, TTuikDegerTuru::Yok);
 }
@@ -174,8 +174,8 @@ xmlNode *TTuikDugumu::cocuk(const QString &etiket, TTuikDegerTuru beklenen, cons
     const QString yol = altYol(fYol, etiket);
     const TTuikDegerTuru tur = TuikDegerTuru(yol);
     if (tur != beklenen)
-        throw TTuikHatasi(u"\"%1\" anket elemanı %2 değil (%3)."_s.arg(yol, QString::fromUtf8(ne),
-                                                                      QString::fromUtf8(turMetni(tur))));
+        throw TTuikHatasi(
+            u"\"%1\" anket elemanı %2 değil (%3)."_s.arg(yol, QString::fromUtf8(ne), QString::fromUtf8(turMetni(tur))));
     const QByteArray ad = utf8(etiket);
     if (xmlNode *c = ilkCocuk(fDugum, ad))
         return c;
@@ -232,8 +232,8 @@ void TTuikDugumu::TamSayiYaz(const QString &etiket, qint64 deger)
         return;
     case TTuikDegerTuru::Int32:
         if (deger < std::numeric_limits<qint32>::min() || deger > std::numeric_limits<qint32>::max())
-            throw TTuikHatasi(u"%1 değeri \"%2\" anket elemanının sınırları (-2147483648 .. 2147483647) dışında."_s
-                                  .arg(QString::number(deger), yol));
+            throw TTuikHatasi(u"%1 değeri \"%2\" anket elemanının sınırları (-2147483648 .. 2147483647) dışında."_s.arg(
+                QString::number(deger), yol));
         Int32Yaz(etiket, qint32(deger));
         return;
     default:
@@ -336,8 +336,8 @@ TTuikDugumu TTuikListesi::Oge(int indeks) const
 {
     const QList<xmlNode *> l = ogeler(fDugum, utf8(fOgeEtiketi));
     if (indeks < 0 || indeks >= l.size())
-        throw TTuikHatasi(u"Liste sırası sınırlar dışında (%1); \"%2\" listesinde %3 öğe var."_s.arg(indeks).arg(fYol).arg(
-            l.size()));
+        throw TTuikHatasi(
+            u"Liste sırası sınırlar dışında (%1); \"%2\" listesinde %3 öğe var."_s.arg(indeks).arg(fYol).arg(l.size()));
     return TTuikDugumu(l.at(indeks), altYol(fYol, fOgeEtiketi));
 }
 
@@ -353,8 +353,8 @@ TTuikDugumu TTuikListesi::Araya(int indeks)
     const QByteArray ad = utf8(fOgeEtiketi);
     const QList<xmlNode *> l = ogeler(fDugum, ad);
     if (indeks < 0 || indeks > l.size())
-        throw TTuikHatasi(u"Liste sırası sınırlar dışında (%1); \"%2\" listesinde %3 öğe var."_s.arg(indeks).arg(fYol).arg(
-            l.size()));
+        throw TTuikHatasi(
+            u"Liste sırası sınırlar dışında (%1); \"%2\" listesinde %3 öğe var."_s.arg(indeks).arg(fYol).arg(l.size()));
     xmlNode *yeni = xmlNewDocNode(fDugum->doc, nullptr, x(ad), nullptr);
     if (indeks == l.size())
         xmlAddChild(fDugum, yeni);

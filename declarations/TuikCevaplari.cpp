@@ -108,15 +108,13 @@ std::pair<QString, QString> TuikAlanEtiketi(const QString &alan)
 THukukiYapisi HukukiYapiBul(const QString &hukukiYapi)
 {
     static const QHash<QString, qint32> kodlar = {
-        {u"GERÇEK KİŞİ"_s, 1},    {u"ADİ ORTAKLIK"_s, 2},     {u"AVUKATLIK ORTAKLIĞI"_s, 2},
-        {u"İŞ ORTAKLIĞI"_s, 2},   {u"KOLLEKTİF"_s, 3},        {u"ADİ KOMANDİT"_s, 4},
-        {u"ESHAMLI KOMANDİT"_s, 4}, {u"LİMİTED"_s, 5},        {u"ANONİM"_s, 6},
-        {u"KOOPERATİF"_s, 7},
+        {u"GERÇEK KİŞİ"_s, 1}, {u"ADİ ORTAKLIK"_s, 2}, {u"AVUKATLIK ORTAKLIĞI"_s, 2}, {u"İŞ ORTAKLIĞI"_s, 2},
+        {u"KOLLEKTİF"_s, 3},   {u"ADİ KOMANDİT"_s, 4}, {u"ESHAMLI KOMANDİT"_s, 4},    {u"LİMİTED"_s, 5},
+        {u"ANONİM"_s, 6},      {u"KOOPERATİF"_s, 7},
     };
     // the forms the survey wants named under "other"
-    static const QStringList adlanan = {u"BASIN"_s,        u"BİRLİK VE ÜST BİRLİK"_s, u"DERNEK"_s,
-                                        u"SENDİKA"_s,      u"SİTE YÖNETİMİ"_s,        u"SİYASİ PARTİ"_s,
-                                        u"SPOR KLUBÜ"_s,   u"VAKIF"_s};
+    static const QStringList adlanan = {u"BASIN"_s,         u"BİRLİK VE ÜST BİRLİK"_s, u"DERNEK"_s,     u"SENDİKA"_s,
+                                        u"SİTE YÖNETİMİ"_s, u"SİYASİ PARTİ"_s,         u"SPOR KLUBÜ"_s, u"VAKIF"_s};
     THukukiYapisi h;
     if (kodlar.contains(hukukiYapi))
         h.Kod = kodlar.value(hukukiYapi);
@@ -150,11 +148,10 @@ QString NaceBolumuBul(const QString &faaliyetKodu)
     {
         int alt, ust;
         const char *harf;
-    } bolumler[] = {{1, 3, "A"},     {5, 9, "B"},     {10, 33, "C"},   {35, 35, "D"},   {36, 39, "E"},
-                    {41, 43, "F"},   {45, 45, "G45"}, {46, 46, "G46"}, {47, 47, "G47"}, {49, 53, "H"},
-                    {55, 56, "I"},   {58, 63, "J"},   {64, 66, "K"},   {68, 68, "L"},   {69, 75, "M"},
-                    {77, 82, "N"},   {84, 84, "O"},   {85, 85, "P"},   {86, 88, "Q"},   {90, 93, "R"},
-                    {97, 98, "T"}};
+    } bolumler[] = {{1, 3, "A"},     {5, 9, "B"},     {10, 33, "C"},   {35, 35, "D"}, {36, 39, "E"}, {41, 43, "F"},
+                    {45, 45, "G45"}, {46, 46, "G46"}, {47, 47, "G47"}, {49, 53, "H"}, {55, 56, "I"}, {58, 63, "J"},
+                    {64, 66, "K"},   {68, 68, "L"},   {69, 75, "M"},   {77, 82, "N"}, {84, 84, "O"}, {85, 85, "P"},
+                    {86, 88, "Q"},   {90, 93, "R"},   {97, 98, "T"}};
     for (const auto &b : bolumler)
         if (bolum >= b.alt && bolum <= b.ust)
             return QString::fromLatin1(b.harf);

@@ -70,8 +70,7 @@ void secenekler(QComboBox *kutu, const QList<std::pair<int, QString>> &ogeler)
 
 } // namespace
 
-TBildirim_TUIK::TBildirim_TUIK(QWidget *parent)
-    : TPelorinForm(parent), ui(std::make_unique<Ui::TBildirim_TUIK>())
+TBildirim_TUIK::TBildirim_TUIK(QWidget *parent) : TPelorinForm(parent), ui(std::make_unique<Ui::TBildirim_TUIK>())
 {
     ui->setupUi(this);
     setObjectName(u"Bildirim_TUIK"_s);
@@ -161,11 +160,34 @@ void TBildirim_TUIK::izgaraKur(const QString &ad, const TTuikIzgarasi &izgara)
     fSablonlar.insert(ad, sablon);
     grid->setColumnCount(int(izgara.Sutunlar.size()));
     grid->setHorizontalHeaderLabels(izgara.Basliklar);
+    // the long captions of the list grids in full
+    for (int s = 0; s < izgara.Basliklar.size(); ++s)
+        grid->horizontalHeaderItem(s)->setToolTip(izgara.Basliklar.at(s));
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    // the question takes the spare width and the rows grow with its wrapped text
+    QHeaderView *baslik = grid->horizontalHeader();
+    baslik->setStretchLastSection(false);
+    int genis = int(izgara.Sutunlar.size()) - 1;
+    for (int s = 0; s < izgara.Sutunlar.size(); ++s) {
+        const QString sutun = izgara.Sutunlar.at(s).toLower();
+        if (sutun.endsWith(u"soru"_s) || sutun.endsWith(u"sektor"_s) || sutun.endsWith(u"hesapadi"_s))
+            genis = s;
+    }
     for (int s = 0; s < izgara.Sutunlar.size(); ++s) {
         const QString &sutun = izgara.Sutunlar.at(s);
         grid->setColumnHidden(s, sutun == u"grFaaliyetlerKISAADI"_s || sutun == u"grFaaliyetlerOrnek"_s);
+        if (s == genis) {
+            baslik->setSectionResizeMode(s, QHeaderView::Stretch);
+            continue;
+        }
+        baslik->setSectionResizeMode(s, QHeaderView::Interactive);
+        grid->setColumnWidth(s, s == 0 && !listeIzgarasi(ad)                         ? 60
+                                : sutun.contains(u"aciklama"_s, Qt::CaseInsensitive) ? 220
+                                                                                     : 150);
+    }
+    if (!grid->property("satirBoyu").toBool()) {
+        grid->setProperty("satirBoyu", true);
+        connect(baslik, &QHeaderView::sectionResized, grid, [grid] { grid->resizeRowsToContents(); });
     }
     if (ad == u"grMizan"_s)
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -213,9 +235,8 @@ void TBildirim_TUIK::satirRengi(QTableWidget *grid, int satir)
     const bool isaretli = oge->checkState() == Qt::Checked;
     // halfway between the grid's own colour and pure blue brightened by 128
     const TRenk mavi = RenkTonunuDegistir(0xFF0000, 128, false, 0);
-    const QBrush zemin = isaretli
-                             ? QBrush(qRengi(IkiRenginOrtasi(QRenginden(grid->palette().base().color()), mavi)))
-                             : QBrush();
+    const QBrush zemin =
+        isaretli ? QBrush(qRengi(IkiRenginOrtasi(QRenginden(grid->palette().base().color()), mavi))) : QBrush();
     for (int s = 0; s < grid->columnCount(); ++s)
         if (QTableWidgetItem *h = grid->item(satir, s))
             h->setBackground(zemin);
@@ -302,8 +323,7 @@ void TBildirim_TUIK::VelnaForm1IslemlerHazirlaGerceklestir()
     editorler.Alanlar = c.Alanlar;
     editorler.Izgaralar.insert(u"grFaaliyetler"_s, c.Izgaralar.value(u"grFaaliyetler"_s));
     CevaplariGoster(editorler);
-    const QList<TTuikHesabi> hesaplar =
-        MizanOkuyucu ? MizanOkuyucu(Firma.GercekKod, Firma.Yil) : QList<TTuikHesabi>();
+    const QList<TTuikHesabi> hesaplar = MizanOkuyucu ? MizanOkuyucu(Firma.GercekKod, Firma.Yil) : QList<TTuikHesabi>();
     TuikMizaniniYaz(hesaplar, c);
     izgaraKur(u"grMizan"_s, c.Izgaralar.value(u"grMizan"_s));
 }
@@ -320,9 +340,10 @@ void TBildirim_TUIK::IslemXMLOlusturBasla(bool &Onay)
     }
     const QString sema = TuikSemaDosyasi();
     if (!QFileInfo(sema).isFile()) {
-        MesajKutusuGoster(u"Anketin şema dosyası bulunamadı:\n%1\n\nDosya şemaya göre doğrulanmadan kaydedilebilir."_s.arg(
-                              QDir::toNativeSeparators(sema)),
-                          kDikkat, mrDikkat1, Dugmeler({dgTamam}), dgTamam);
+        MesajKutusuGoster(
+            u"Anketin şema dosyası bulunamadı:\n%1\n\nDosya şemaya göre doğrulanmadan kaydedilebilir."_s.arg(
+                QDir::toNativeSeparators(sema)),
+            kDikkat, mrDikkat1, Dugmeler({dgTamam}), dgTamam);
         kaydet(xml, false);
         return;
     }

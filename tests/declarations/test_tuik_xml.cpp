@@ -140,20 +140,25 @@ TTuikCevaplari doluCevaplar()
     TTuikIzgarasi &yb = c.Izgaralar[u"grYerelBirimler"_s];
     const int k = yb.KayitEkle();
     const std::pair<const char *, const char *> birim[] = {
-        {"grYerelBirimlersira_no", "1"},       {"grYerelBirimlerilkayitno", "06"},
-        {"grYerelBirimlersgk_sicil_no", "4711.01"}, {"grYerelBirimlervergidaire_kod_yerel", "Çankaya"},
-        {"grYerelBirimlerikfa_yerel_aciklama", "Şube"}, {"grYerelBirimlernace2_kod_yerel", "4711"},
-        {"grYerelBirimlercalisan_sayi_ortalama", "4"}, {"grYerelBirimlerodeme_birim_pay", "12,5"},
-        {"grYerelBirimlerciro_birim_pay", "0.1"},  {"grYerelBirimleryatirim_birim_pay", ""},
+        {"grYerelBirimlersira_no", "1"},
+        {"grYerelBirimlerilkayitno", "06"},
+        {"grYerelBirimlersgk_sicil_no", "4711.01"},
+        {"grYerelBirimlervergidaire_kod_yerel", "Çankaya"},
+        {"grYerelBirimlerikfa_yerel_aciklama", "Şube"},
+        {"grYerelBirimlernace2_kod_yerel", "4711"},
+        {"grYerelBirimlercalisan_sayi_ortalama", "4"},
+        {"grYerelBirimlerodeme_birim_pay", "12,5"},
+        {"grYerelBirimlerciro_birim_pay", "0.1"},
+        {"grYerelBirimleryatirim_birim_pay", ""},
         {"grYerelBirimlerNiteligi", "2"},
     };
     for (const auto &[sutun, deger] : birim)
         yb.HucreYaz(k, QString::fromLatin1(sutun), QString::fromUtf8(deger));
-    TuikMizaniniYaz({{u"100"_s, u"KASA"_s, Currency::Tamsayi(1500), Currency::Tamsayi(500), Currency::Tamsayi(1000),
-                      Currency()},
-                     {u"600"_s, u"YURT İÇİ SATIŞLAR"_s, Currency(), Currency::Ondalikli(1234.56), Currency(),
-                      Currency::Ondalikli(1234.56)}},
-                    c);
+    TuikMizaniniYaz(
+        {{u"100"_s, u"KASA"_s, Currency::Tamsayi(1500), Currency::Tamsayi(500), Currency::Tamsayi(1000), Currency()},
+         {u"600"_s, u"YURT İÇİ SATIŞLAR"_s, Currency(), Currency::Ondalikli(1234.56), Currency(),
+          Currency::Ondalikli(1234.56)}},
+        c);
     return c;
 }
 
@@ -244,7 +249,10 @@ TEST(TuikXml, AnAnswerItsElementCannotTakeStopsTheBuildNamingWhereItWasTyped)
     } durumlar[] = {
         {"grGiderler", "3", "grGiderlerTutar", "12,5", {u"\"Giderler\""_s, u"3 numaralı"_s, u"\"12,5\""_s}},
         {"grGelirler", "17.a", "grGelirlerTUTAR", "bin", {u"\"Gelirler\""_s, u"17.a numaralı"_s, u"\"bin\""_s}},
-        {"grCalisanlar", "1", "grCalisanlarUcretli", "3000000000",
+        {"grCalisanlar",
+         "1",
+         "grCalisanlarUcretli",
+         "3000000000",
          {u"\"Çalışanlar\""_s, u"1 numaralı"_s, u"çok büyük"_s}},
         {"", "aAdres", "", "12A", {u"\"Firma\""_s, u"\"Adres No\""_s, u"\"12A\""_s}},
         {"", "asermaye_pay_ozel", "", "60.5", {u"\"Sermaye\""_s, u"\"60.5\""_s}},
@@ -292,9 +300,9 @@ TEST(TuikHazirlik, LegalFormsAccountantsAndActivitySections)
         int kod;
         const char *diger;
     } yapilar[] = {
-        {"DERNEK", 8, "DERNEK"},         {"APARTMAN YÖNETİMİ", 8, ""}, {"anonim", 8, ""},
-        {"ANONİM", 6, ""},               {"GERÇEK KİŞİ", 1, ""},       {"İŞ ORTAKLIĞI", 2, ""},
-        {"ESHAMLI KOMANDİT", 4, ""},     {"SPOR KLUBÜ", 8, "SPOR KLUBÜ"}, {"", 8, ""},
+        {"DERNEK", 8, "DERNEK"},     {"APARTMAN YÖNETİMİ", 8, ""},    {"anonim", 8, ""},
+        {"ANONİM", 6, ""},           {"GERÇEK KİŞİ", 1, ""},          {"İŞ ORTAKLIĞI", 2, ""},
+        {"ESHAMLI KOMANDİT", 4, ""}, {"SPOR KLUBÜ", 8, "SPOR KLUBÜ"}, {"", 8, ""},
     };
     for (const auto &y : yapilar) {
         const THukukiYapisi h = HukukiYapiBul(QString::fromUtf8(y.yapi));
@@ -310,10 +318,14 @@ TEST(TuikHazirlik, LegalFormsAccountantsAndActivitySections)
     {
         const char *kod, *bolum, *isaretli, *nace;
     } faaliyetler[] = {
-        {"4711", "G47", "perakende", "4711"},  {"29", "C", "imalat", "29"},
-        {"01", "A", nullptr, "01"},            {"", "S", "digerhizmet", ""},
-        {"471101", "G47", "perakende", "4711"}, {"84", "O", nullptr, "84"},
-        {"45", "G45", "motor", "45"},          {"99", "S", "digerhizmet", "99"},
+        {"4711", "G47", "perakende", "4711"},
+        {"29", "C", "imalat", "29"},
+        {"01", "A", nullptr, "01"},
+        {"", "S", "digerhizmet", ""},
+        {"471101", "G47", "perakende", "4711"},
+        {"84", "O", nullptr, "84"},
+        {"45", "G45", "motor", "45"},
+        {"99", "S", "digerhizmet", "99"},
     };
     for (const auto &f : faaliyetler) {
         EXPECT_EQ(NaceBolumuBul(QString::fromLatin1(f.kod)), QString::fromLatin1(f.bolum)) << f.kod;
@@ -355,11 +367,16 @@ TEST(TuikHazirlik, TheFirmRecordFillsItsEditorsAndLeavesTheOtherAnswers)
     c.Alanlar[u"asermaye_pay_ozel"_s] = u"100"_s;
     TuikFirmadanHazirla(firma, QDate(2025, 3, 15), c);
     const std::pair<const char *, const char *> beklenen[] = {
-        {"aReferans_yil", "2024"},        {"aYasal_unvan", "ÖRNEK GIDA"},
-        {"aAdres", "1234567890"},         {"aTelefon_birim", "3122223344"},
-        {"aHukuki_durum", "5"},           {"aHukuki_durum_diger", ""},
-        {"avergidaire_kod", "6257"},      {"aunvan_cevapveren", "Yeminli Mali Müşavir"},
-        {"atarih_cevapveren", "2025-03-15"}, {"asermaye_pay_ozel", "100"},
+        {"aReferans_yil", "2024"},
+        {"aYasal_unvan", "ÖRNEK GIDA"},
+        {"aAdres", "1234567890"},
+        {"aTelefon_birim", "3122223344"},
+        {"aHukuki_durum", "5"},
+        {"aHukuki_durum_diger", ""},
+        {"avergidaire_kod", "6257"},
+        {"aunvan_cevapveren", "Yeminli Mali Müşavir"},
+        {"atarih_cevapveren", "2025-03-15"},
+        {"asermaye_pay_ozel", "100"},
     };
     for (const auto &[alan, deger] : beklenen)
         EXPECT_EQ(c.Alan(QString::fromLatin1(alan)), QString::fromUtf8(deger)) << alan;

@@ -42,13 +42,14 @@ protected:
                  "'TU1 Dernek', 1)"_s);
         calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, HUKUKI_YAPISI, FAALIYET_KODU, "
                  "FAALIYET_ADI) VALUES (2024, 'TU1', 'TU1 Derneği', 'DERNEK', '471101', 'Market')"_s);
-        for (const char *h : {"'100', 'KASA', 0", "'100 01', 'KASA 01', 1", "'600', 'SATIŞLAR', 0",
-                              "'600 01', 'SATIŞLAR 01', 1"})
+        for (const char *h :
+             {"'100', 'KASA', 0", "'100 01', 'KASA 01', 1", "'600', 'SATIŞLAR', 0", "'600 01', 'SATIŞLAR 01', 1"})
             calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
                      "(2024, 'TU1', %1)"_s.arg(QString::fromUtf8(h)));
         for (const char *s : {"'100 01', 1500, 0", "'600 01', 0, 1500"})
-            calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, HESAP_KODU, BORC, "
-                     "ALACAK) VALUES (2024, 'TU1', '2024-03-01', 1, 1, 1, %1)"_s.arg(QString::fromLatin1(s)));
+            calistir(
+                u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, HESAP_KODU, BORC, "
+                "ALACAK) VALUES (2024, 'TU1', '2024-03-01', 1, 1, 1, %1)"_s.arg(QString::fromLatin1(s)));
         calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
                  "OZEL_FIS_KODU) VALUES (2024, 'TU1', '2024-03-01', 1, 1, 1, 0)"_s);
     }
