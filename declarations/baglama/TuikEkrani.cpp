@@ -138,6 +138,11 @@ TBildirim_TUIK::TBildirim_TUIK(QWidget *parent) : TPelorinForm(parent), ui(std::
     };
     satirDugmeleri(ui->btnYatirimlarEkle, ui->btnYatirimlarSil, ui->grYatirimlar);
     satirDugmeleri(ui->btnYerelBirimlerEkle, ui->btnYerelBirimlerSil, ui->grYerelBirimler);
+    for (QTableWidget *g : {ui->grYerelBirimler, ui->grMizan}) {
+        connect(g, &QTableWidget::itemChanged, this, [this] { toplamlariGoster(); });
+        connect(g->model(), &QAbstractItemModel::rowsRemoved, this, [this] { toplamlariGoster(); });
+    }
+    toplamlariGoster();
     connect(ui->grFaaliyetler, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem *oge) { satirRengi(ui->grFaaliyetler, oge->row()); });
     ui->Sayfalar->setCurrentWidget(ui->tab01);
@@ -223,6 +228,58 @@ void TBildirim_TUIK::izgaraKur(const QString &ad, const TTuikIzgarasi &izgara)
             satirRengi(grid, r);
     }
     grid->resizeRowsToContents();
+    if (ad == u"grMizan"_s && ui->lblMizanToplami)
+        toplamlariGoster();
+}
+
+namespace {
+
+// A cell's amount as typed or as the trial balance keeps it ("." or ","); nothing for an empty or foreign text.
+bool tutarOku(const QString &metin, Currency &tutar)
+{
+    const QString m = metin.trimmed();
+    return !m.isEmpty() && ParaMetniOku(QString(m).replace(u'.', u','), tutar);
+}
+
+} // namespace
+
+// The footers: the trial balance's four sums, the local units' staff and shares and the count of their codes.
+void TBildirim_TUIK::toplamlariGoster()
+{
+    const auto topla = [](const QTableWidget *g, int sutun, bool ham) {
+        Currency t;
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (const QTableWidgetItem *o = g->item(r, sutun)) {
+                Currency d;
+                if (tutarOku(ham ? o->data(Qt::UserRole).toString() : o->text(), d))
+                    t = t + d;
+            }
+        return t;
+    };
+    const TTuikIzgarasi m = fSablonlar.value(u"grMizan"_s);
+    QStringList mizan{u"TOPLAM"_s};
+    for (const char *sutun :
+         {"grMizanBorcToplami", "grMizanAlacakToplami", "grMizanBorcKalani", "grMizanAlacakKalani"}) {
+        const int s = m.Sutun(QString::fromLatin1(sutun));
+        mizan << u"%1: %2"_s.arg(m.Basliklar.value(s), ParaMetni(topla(ui->grMizan, s, true)));
+    }
+    ui->lblMizanToplami->setText(mizan.join(u"    "_s));
+
+    const TTuikIzgarasi y = fSablonlar.value(u"grYerelBirimler"_s);
+    int kodlar = 0;
+    const int nace = y.Sutun(u"grYerelBirimlernace2_kod_yerel"_s);
+    for (int r = 0; r < ui->grYerelBirimler->rowCount(); ++r)
+        if (const QTableWidgetItem *o = ui->grYerelBirimler->item(r, nace); o && !o->text().trimmed().isEmpty())
+            ++kodlar;
+    QStringList birim{u"TOPLAM"_s, u"NACE kodu: %1"_s.arg(kodlar)};
+    const std::pair<const char *, const char *> sutunlar[] = {{"grYerelBirimlercalisan_sayi_ortalama", "Çalışan"},
+                                                              {"grYerelBirimlerodeme_birim_pay", "Ödeme payı (%)"},
+                                                              {"grYerelBirimlerciro_birim_pay", "Ciro payı (%)"},
+                                                              {"grYerelBirimleryatirim_birim_pay", "Yatırım payı (%)"}};
+    for (const auto &[sutun, ad] : sutunlar)
+        birim << u"%1: %2"_s.arg(QString::fromUtf8(ad),
+                                 ParaMetni(topla(ui->grYerelBirimler, y.Sutun(QString::fromLatin1(sutun)), false)));
+    ui->lblYerelBirimlerToplami->setText(birim.join(u"    "_s));
 }
 
 void TBildirim_TUIK::satirRengi(QTableWidget *grid, int satir)

@@ -50,6 +50,7 @@ public:
 private:
     void izgaraKur(const QString &ad, const TTuikIzgarasi &izgara);
     void satirRengi(QTableWidget *grid, int satir);
+    void toplamlariGoster();
     void kaydet(const QByteArray &xml, bool dogrulandi);
 
     std::unique_ptr<Ui::TBildirim_TUIK> ui;

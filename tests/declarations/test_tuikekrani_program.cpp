@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -142,6 +143,9 @@ TEST_F(TuikProgrami, TheCommandOpensTheSurveyPreparedFromTheFirm)
     EXPECT_EQ(mizan.Hucre(0, u"grMizanHesapKodu"_s), u"100"_s);
     EXPECT_EQ(mizan.Hucre(0, u"grMizanBorcToplami"_s), u"1500"_s);
     EXPECT_EQ(mizan.Hucre(1, u"grMizanAlacakKalani"_s), u"1500"_s);
+    EXPECT_EQ(e->findChild<QLabel *>(u"lblMizanToplami"_s)->text(),
+              u"TOPLAM    BORÇ TOPLAMI: 1.500,00    ALACAK TOPLAMI: 1.500,00    BORÇ KALANI: 1.500,00    "
+              "ALACAK KALANI: 1.500,00"_s);
 }
 
 TEST_F(TuikProgrami, ABadAmountStopsTheBuildAndAGoodOneReachesTheValidatedFile)
@@ -217,7 +221,20 @@ TEST_F(TuikProgrami, TheListGridsTakeRowsAndAMarkedActivityIsTinted)
     sil->click();
     ASSERT_EQ(y->rowCount(), 1);
     e->findChild<QPushButton *>(u"btnYerelBirimlerEkle"_s)->click();
-    EXPECT_EQ(e->Izgara(u"grYerelBirimler"_s)->rowCount(), 1);
+    e->findChild<QPushButton *>(u"btnYerelBirimlerEkle"_s)->click();
+    QTableWidget *yb = e->Izgara(u"grYerelBirimler"_s);
+    ASSERT_EQ(yb->rowCount(), 2);
+    yb->item(0, 5)->setText(u"4711"_s);
+    yb->item(0, 6)->setText(u"4"_s);
+    yb->item(1, 6)->setText(u"3"_s);
+    yb->item(0, 8)->setText(u"60,5"_s);
+    yb->item(1, 8)->setText(u"39.5"_s);
+    EXPECT_EQ(e->findChild<QLabel *>(u"lblYerelBirimlerToplami"_s)->text(),
+              u"TOPLAM    NACE kodu: 1    Çalışan: 7,00    Ödeme payı (%): 0,00    Ciro payı (%): 100,00    "
+              "Yatırım payı (%): 0,00"_s);
+    yb->setCurrentCell(1, 0);
+    e->findChild<QPushButton *>(u"btnYerelBirimlerSil"_s)->click();
+    EXPECT_EQ(yb->rowCount(), 1);
 
     QTemporaryDir veri, hedef;
     semaKlasoru(veri, true);
