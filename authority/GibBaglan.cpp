@@ -106,7 +106,8 @@ void TGib_Baglan::KepceResmiYenile()
         return;
     }
     const QString id = IDOlustur();
-    const THttpSonucu cevap = clHttp1->Get(QUrl::fromEncoded((Gib->Adres(u"/captcha/jcaptcha?imageID="_s) + id).toLatin1()));
+    const THttpSonucu cevap =
+        clHttp1->Get(QUrl::fromEncoded((Gib->Adres(u"/captcha/jcaptcha?imageID="_s) + id).toLatin1()));
     QPixmap resim;
     const bool oldu = cevap.Basarili() && resim.loadFromData(cevap.Govde);
     aKepceKodu->blockSignals(true);

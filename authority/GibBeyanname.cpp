@@ -192,9 +192,8 @@ bool TGib::PaketListesi(TGibPaketListesi &PaketListesi, const QDate &YuklemeBasl
         q->NesneParametresi(u"durum"_s, durum());
         if (no > 0)
             q->Parametre(u"pageNo"_s, QString::number(no));
-        const TGibSorgusuSonucu r =
-            q->Calistir(gstPost, Adres(u"/intvrg_server/dispatch?cmd=beyannameService_paketAra&callid=25"_s), true,
-                        false);
+        const TGibSorgusuSonucu r = q->Calistir(
+            gstPost, Adres(u"/intvrg_server/dispatch?cmd=beyannameService_paketAra&callid=25"_s), true, false);
         if (!r.Basarili && r.Hata.Typ != u"1")
             return TSayfa();
         return ogeler(q->Sonuc(), [&](const ordered_json *o) {
@@ -251,9 +250,8 @@ bool TGib::BeyannameAra(TGibBeyannameSonuclari &BeyannameSonuclari, const QStrin
         q->NesneParametresi(u"durum"_s, durum());
         if (no > 0)
             q->Parametre(u"pageNo"_s, QString::number(no));
-        const TGibSorgusuSonucu r =
-            q->Calistir(gstPost, Adres(u"/intvrg_server/dispatch?cmd=beyannameService_beyannameAra&callid=25"_s),
-                        true, false);
+        const TGibSorgusuSonucu r = q->Calistir(
+            gstPost, Adres(u"/intvrg_server/dispatch?cmd=beyannameService_beyannameAra&callid=25"_s), true, false);
         if (!r.Basarili && r.Hata.Typ != u"1")
             return TSayfa();
         return ogeler(q->Sonuc(), [&](const ordered_json *o) { gecici.append(aramaKaydi(o)); });
@@ -275,8 +273,7 @@ bool TGib::PaketIcerigi(TGibBeyannameSonuclari &BeyannameSonuclari, const QStrin
         if (no > 0)
             q->Parametre(u"pageNo"_s, QString::number(no));
         const TGibSorgusuSonucu r = q->Calistir(
-            gstPost, Adres(u"/intvrg_server/dispatch?cmd=taslakBeyannameService_paketIcerik&callid=26"_s), true,
-            false);
+            gstPost, Adres(u"/intvrg_server/dispatch?cmd=taslakBeyannameService_paketIcerik&callid=26"_s), true, false);
         TSayfa s;
         if (!r.Basarili)
             return s;
@@ -338,8 +335,7 @@ TGibBeyanOnaySonucu TGib::BeyanOnayla(const QString &BeyanOID, const QString &Be
     } else {
         sonuc.Mesaj = metin(JsonUye(veri, "messages"), "mesaj");
         if (sonuc.Mesaj.trimmed().isEmpty())
-            sonuc.Mesaj =
-                u"Beyanname onaylama işlemi başarısız oldu. Lütfen Gelir İdaresi üzerinden deneyiniz."_s;
+            sonuc.Mesaj = u"Beyanname onaylama işlemi başarısız oldu. Lütfen Gelir İdaresi üzerinden deneyiniz."_s;
     }
     return sonuc;
 }
@@ -379,8 +375,7 @@ TGibMesajGoruntulemeSonucu TGib::MesajGoruntule(const QString &BeyanOID)
     const auto istemci = GibHttpIstemcisi();
     const THttpSonucu cevap = istemci->Gonder("POST", QUrl::fromEncoded(adres.toLatin1()), QByteArray());
     if (!cevap.Basarili()) {
-        sonuc.Mesaj =
-            u"Mesaj görüntüleme işlemi başarısız oldu. Lütfen internet vergi dairesinden görüntüleyiniz."_s;
+        sonuc.Mesaj = u"Mesaj görüntüleme işlemi başarısız oldu. Lütfen internet vergi dairesinden görüntüleyiniz."_s;
         return sonuc;
     }
     const auto yanit = GibYanitiCoz(cevap.Govde);
@@ -450,8 +445,8 @@ bool TGib::TahakkukIndir(const QString &TahakkukOID, const QString &BeyanOID, QI
 void GibBelgesiniDosyalaraKaydet(const QString &DosyaTuru, quint8 Tip, QIODevice *Stream, const QString &BeyanKodu,
                                  const QUuid &BeyanGUID, const QString &FirmaKodu, const QString &Unvan,
                                  const QString &VKN, const QString &TCKN, quint16 DonemBaslangicAy,
-                                 quint16 DonemBaslangicYil, quint16 DonemBitisAy, quint16 DonemBitisYil,
-                                 quint16 Dilim, quint16 GonderimYili, quint16 GonderimAyi)
+                                 quint16 DonemBaslangicYil, quint16 DonemBitisAy, quint16 DonemBitisYil, quint16 Dilim,
+                                 quint16 GonderimYili, quint16 GonderimAyi)
 {
     if (BeyanGUID.isNull() || !Stream)
         return;
@@ -466,10 +461,10 @@ void GibBelgesiniDosyalaraKaydet(const QString &DosyaTuru, quint8 Tip, QIODevice
 
     VOZTablo t;
     t.HataMesajiVerme = true;
-    if (!t.Open(u"GNL_DOSYALAR"_s, {},
-                {KriterGuid(u"DOSYA_GUID"_s, BeyanGUID), Kriter(u"TIP"_s, int(Tip)),
-                 Kriter(u"DOSYA_TURU"_s, DosyaTuru)},
-                QString(), -1))
+    if (!t.Open(
+            u"GNL_DOSYALAR"_s, {},
+            {KriterGuid(u"DOSYA_GUID"_s, BeyanGUID), Kriter(u"TIP"_s, int(Tip)), Kriter(u"DOSYA_TURU"_s, DosyaTuru)},
+            QString(), -1))
         throw TVeritabaniHatasi(t.HataMesaji);
     t.First();
     try {

@@ -7,6 +7,7 @@
 #include "database/Kriterler.h"
 #include "database/VOZTablo.h"
 #include "firms/firma/FirmaKayitYardimcilari.h"
+#include "framework/AnaPencere.h"
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -128,7 +129,7 @@ bool TGib::Baglan(const QString &KullaniciAdi, const QString &Parola, const QStr
         GuvenliCikis();
     bool sonuc = false;
     {
-        TGib_Baglan pencere;
+        TGib_Baglan pencere(UygulamaAnaFormu());
         pencere.Gib = this;
         pencere.FirmaVeIslemGoster(FirmaAdi, IslemAciklamasi);
         if (pencere.Execute(KullaniciAdi, Parola, Sifre)) {

@@ -171,8 +171,8 @@ public:
                       const QDate &YuklemeBitisTarihi);
 
     bool BeyannameAra(TGibBeyannameSonuclari &BeyannameSonuclari, const QString &BeyanKodu, const QString &TCKN,
-                      quint16 DonemBaslangicAy, quint16 DonemBaslangicYil, quint16 DonemBitisAy,
-                      quint16 DonemBitisYil, const QDate &YuklemeBaslangicTarihi, const QDate &YuklemeBitisTarihi,
+                      quint16 DonemBaslangicAy, quint16 DonemBaslangicYil, quint16 DonemBitisAy, quint16 DonemBitisYil,
+                      const QDate &YuklemeBaslangicTarihi, const QDate &YuklemeBitisTarihi,
                       bool BitisDonemineGoreFiltrele);
     bool PaketIcerigi(TGibBeyannameSonuclari &BeyannameSonuclari, const QString &PaketOID);
     TGibBeyanOnaySonucu BeyanOnayla(const QString &BeyanOID, const QString &BeyanKodu);
@@ -192,5 +192,5 @@ private:
 void GibBelgesiniDosyalaraKaydet(const QString &DosyaTuru, quint8 Tip, QIODevice *Stream, const QString &BeyanKodu,
                                  const QUuid &BeyanGUID, const QString &FirmaKodu, const QString &Unvan,
                                  const QString &VKN, const QString &TCKN, quint16 DonemBaslangicAy,
-                                 quint16 DonemBaslangicYil, quint16 DonemBitisAy, quint16 DonemBitisYil,
-                                 quint16 Dilim, quint16 GonderimYili, quint16 GonderimAyi);
+                                 quint16 DonemBaslangicYil, quint16 DonemBitisAy, quint16 DonemBitisYil, quint16 Dilim,
+                                 quint16 GonderimYili, quint16 GonderimAyi);

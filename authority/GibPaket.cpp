@@ -126,8 +126,8 @@ TGibPaketGonderimSonucu TGib::PaketGonder(const QString &FirmaKodu, int Yil, con
     fHTTP->Istek.Temizle();
     fHTTP->Istek.Govde = govde;
     fHTTP->Istek.IcerikTuru = "multipart/form-data; boundary=" + sinir;
-    const QString adres = Adres(u"/intvrg_server/fileUpload?cmd=fileUpload&token="_s) + kodla(fToken) +
-                          u"&uploadType=ebynUploadType"_s;
+    const QString adres =
+        Adres(u"/intvrg_server/fileUpload?cmd=fileUpload&token="_s) + kodla(fToken) + u"&uploadType=ebynUploadType"_s;
     THttpSonucu cevap = fHTTP->Post(QUrl::fromEncoded(adres.toLatin1()));
     fHTTP->Istek.Temizle();
     if (!cevap.Basarili()) {

@@ -28,8 +28,8 @@ QString jsonMetni(const QString &metin)
 // Parameter names whose values are identity numbers.
 bool kimlikParametresi(const QString &ad)
 {
-    static const QSet<QString> adlar = {u"vergino"_s,     u"tckimlikno"_s, u"tckn"_s,         u"vkn"_s,
-                                        u"vergikimlikno"_s, u"tcvkn"_s,    u"kimlikno"_s,     u"tcno"_s};
+    static const QSet<QString> adlar = {u"vergino"_s,       u"tckimlikno"_s, u"tckn"_s,     u"vkn"_s,
+                                        u"vergikimlikno"_s, u"tcvkn"_s,      u"kimlikno"_s, u"tcno"_s};
     return adlar.contains(ad.toLower());
 }
 
@@ -88,8 +88,8 @@ TGibSorgusuSonucu TGibSorgusu::Calistir(TGibSorguTuru SorguTuru, const QString &
     const QString kodlu = QString::fromLatin1(QUrl::toPercentEncoding(parametreler));
     std::unique_ptr<ordered_json> yanit;
     for (;;) {
-        sonuc.URL = URL + u"&token="_s + QString::fromLatin1(QUrl::toPercentEncoding(fOwner->fToken)) + u"&jp="_s +
-                    kodlu;
+        sonuc.URL =
+            URL + u"&token="_s + QString::fromLatin1(QUrl::toPercentEncoding(fOwner->fToken)) + u"&jp="_s + kodlu;
         THttpSonucu cevap = fOwner->fHTTP->Gonder(SorguTuru == gstPost ? "POST" : "GET",
                                                   QUrl::fromEncoded(sonuc.URL.toLatin1()), QByteArray());
         if (!cevap.Basarili()) {

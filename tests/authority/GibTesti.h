@@ -8,10 +8,10 @@
 #include "authority/GibOturumu.h"
 #include "common/Sifreleme.h"
 #include "common/ag/Servisler.h"
+#include "database/FbVeritabani.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "tests/support/GibTestSunucusu.h"
-#include "database/FbVeritabani.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QLabel>
@@ -95,8 +95,8 @@ protected:
     {
         Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (FIRMA_KODU, YIL, ADI, SOYADI, MALIYE_KULLANICI_ADI, "
                  "MALIYE_PAROLA, MALIYE_SIFRE, MUHASEBECI_FIRMA_KODU) VALUES ('%1', 2019, '%2', '%3', '%4', '%5', "
-                 "'%6', '%7')"_s.arg(kod, adi, soyadi, kullanici, GizliMetinSifrele(parola),
-                                      GizliMetinSifrele(sifre), muhasebeci));
+                 "'%6', '%7')"_s.arg(kod, adi, soyadi, kullanici, GizliMetinSifrele(parola), GizliMetinSifrele(sifre),
+                                     muhasebeci));
     }
 
     // Logs the session in with the stand-in's credentials.

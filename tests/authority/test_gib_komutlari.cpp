@@ -94,23 +94,92 @@ TEST_F(GibKomutlari, UploadAndCheck)
     };
     const ordered_json oid = {{"paketOid", "PKT1"}};
     const Durum durumlar[] = {
-        {"checked", TGibTestSunucusu::Json(oid), nullptr, true, true, 3, u"Paket kontrol edildi."_s, u"100"_s,
-         u"GGECICI_PAKET"_s, u"20190415103000"_s, 1, {}},
-        {"check answers 500", TGibTestSunucusu::Json(oid), kontrolYaniti(TTestYaniti::Metin(500, "hata")), true, true,
-         1, kontrolEdilemedi, {}, {}, {}, 1, {}},
-        {"check answers a page", TGibTestSunucusu::Json(oid),
-         kontrolYaniti(TTestYaniti::Metin(200, "<html/>", "text/html")), true, true, 1, kontrolEdilemedi, {}, {}, {},
-         1, {}},
-        {"check without data", TGibTestSunucusu::Json(oid), kontrolYaniti(TGibTestSunucusu::Json({{"x", 1}})), true,
-         true, 1, {}, {}, {}, {}, 1, {}},
+        {"checked",
+         TGibTestSunucusu::Json(oid),
+         nullptr,
+         true,
+         true,
+         3,
+         u"Paket kontrol edildi."_s,
+         u"100"_s,
+         u"GGECICI_PAKET"_s,
+         u"20190415103000"_s,
+         1,
+         {}},
+        {"check answers 500",
+         TGibTestSunucusu::Json(oid),
+         kontrolYaniti(TTestYaniti::Metin(500, "hata")),
+         true,
+         true,
+         1,
+         kontrolEdilemedi,
+         {},
+         {},
+         {},
+         1,
+         {}},
+        {"check answers a page",
+         TGibTestSunucusu::Json(oid),
+         kontrolYaniti(TTestYaniti::Metin(200, "<html/>", "text/html")),
+         true,
+         true,
+         1,
+         kontrolEdilemedi,
+         {},
+         {},
+         {},
+         1,
+         {}},
+        {"check without data",
+         TGibTestSunucusu::Json(oid),
+         kontrolYaniti(TGibTestSunucusu::Json({{"x", 1}})),
+         true,
+         true,
+         1,
+         {},
+         {},
+         {},
+         {},
+         1,
+         {}},
         {"no check asked", TGibTestSunucusu::Json(oid), nullptr, false, true, 1, {}, {}, {}, {}, 0, {}},
-        {"error 0 with a packet id", TGibTestSunucusu::Json({{"error", "0"}, {"paketOid", "PKT1"}}), nullptr, true,
-         false, 0, {}, {}, {}, {}, 0, {}},
-        {"error 1", TGibTestSunucusu::Json({{"error", "1"}, {"messages", {{{"type", "2"}, {"text", "Reddedildi"}}}}}),
-         nullptr, true, false, 0, {}, {}, {}, {}, 0, {u"İnternet sorgusu sırasında aşağıdaki hata oluştu. (Kod:2)"_s}},
+        {"error 0 with a packet id",
+         TGibTestSunucusu::Json({{"error", "0"}, {"paketOid", "PKT1"}}),
+         nullptr,
+         true,
+         false,
+         0,
+         {},
+         {},
+         {},
+         {},
+         0,
+         {}},
+        {"error 1",
+         TGibTestSunucusu::Json({{"error", "1"}, {"messages", {{{"type", "2"}, {"text", "Reddedildi"}}}}}),
+         nullptr,
+         true,
+         false,
+         0,
+         {},
+         {},
+         {},
+         {},
+         0,
+         {u"İnternet sorgusu sırasında aşağıdaki hata oluştu. (Kod:2)"_s}},
         {"no packet id", TGibTestSunucusu::Json({{"durum", "ok"}}), nullptr, true, false, 0, {}, {}, {}, {}, 0, {}},
-        {"a page instead", TTestYaniti::Metin(200, "<html/>", "text/html"), nullptr, true, false, 0, {}, {}, {}, {},
-         0, {}},
+        {"a page instead",
+         TTestYaniti::Metin(200, "<html/>", "text/html"),
+         nullptr,
+         true,
+         false,
+         0,
+         {},
+         {},
+         {},
+         {},
+         0,
+         {}},
     };
     ASSERT_TRUE(GirisYap(gib));
     const auto varsayilanKontrol = Gib.Komutlar.value("taslakBeyannameService_kontrolPaket");
@@ -203,27 +272,50 @@ TEST_F(GibKomutlari, PacketListPages)
     };
     const auto paketSayfasi = [](int toplam, int n) {
         return aramaSayfasi(toplam, n, [](int i) {
-            return ordered_json{{"adi", "PAKET" + std::to_string(i)}, {"durum", "3"}, {"gonderenoid", "77"},
-                                {"paketOid", "OID" + std::to_string(i)}, {"tranid", "T1"},
-                                {"yuklemezamani", "20190101"}};
+            return ordered_json{
+                {"adi", "PAKET" + std::to_string(i)},    {"durum", "3"},   {"gonderenoid", "77"},
+                {"paketOid", "OID" + std::to_string(i)}, {"tranid", "T1"}, {"yuklemezamani", "20190101"}};
         });
     };
     const Durum durumlar[] = {
-        {"three pages", [&](const ordered_json &) { return paketSayfasi(60, 25); }, QDate(2019, 4, 1),
-         QDate(2019, 4, 30), true, {u"-/false"_s, u"2/false"_s, u"3/false"_s}, 75},
-        {"live page empty", [&](const ordered_json &jp) {
+        {"three pages",
+         [&](const ordered_json &) { return paketSayfasi(60, 25); },
+         QDate(2019, 4, 1),
+         QDate(2019, 4, 30),
+         true,
+         {u"-/false"_s, u"2/false"_s, u"3/false"_s},
+         75},
+        {"live page empty",
+         [&](const ordered_json &jp) {
              return deger(jp, "arsivde") == u"true" ? paketSayfasi(2, 2) : paketSayfasi(0, 0);
-         }, QDate(), QDate(), true, {u"-/false"_s, u"-/true"_s}, 2},
-        {"type 1 still reads the page", [&](const ordered_json &) {
+         },
+         QDate(),
+         QDate(),
+         true,
+         {u"-/false"_s, u"-/true"_s},
+         2},
+        {"type 1 still reads the page",
+         [&](const ordered_json &) {
              TTestYaniti y = paketSayfasi(1, 1);
              ordered_json j = ordered_json::parse(y.Govde.toStdString());
              j["error"] = "1";
              j["messages"] = {{{"type", "1"}, {"text", "uyari"}}};
              return TGibTestSunucusu::Json(j);
-         }, QDate(), QDate(), true, {u"-/false"_s}, 1},
-        {"second page fails", [&](const ordered_json &jp) {
+         },
+         QDate(),
+         QDate(),
+         true,
+         {u"-/false"_s},
+         1},
+        {"second page fails",
+         [&](const ordered_json &jp) {
              return jp.contains("pageNo") ? TGibTestSunucusu::Json({{"error", "2"}}) : paketSayfasi(60, 25);
-         }, QDate(), QDate(), false, {u"-/false"_s, u"2/false"_s}, 25},
+         },
+         QDate(),
+         QDate(),
+         false,
+         {u"-/false"_s, u"2/false"_s},
+         25},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -264,11 +356,19 @@ TEST_F(GibKomutlari, DeclarationSearch)
     Gib.Komutlar.insert("beyannameService_beyannameAra", [](const ordered_json &, const TTestIstegi &) {
         return aramaSayfasi(3, 3, [](int i) {
             const char *donemler[] = {"201901201903", "201904201906", "01.2019-03.2019"};
-            return ordered_json{{"tckn", " 12345678901 "}, {"beyannameKodu", "GGECICI"},
-                                {"beyannameOid", "BOID" + std::to_string(i)}, {"tahakkukOid", "TOID"},
-                                {"beyannameTuru", "Geçici"}, {"donem", donemler[i]}, {"durum", "2"},
-                                {"ihbarnamekesildi", "1"}, {"mesajvar", "0"}, {"onaylanabilir", i == 0 ? "t" : "F"},
-                                {"unvan", "DENEME"}, {"vergiDairesi", "034123"}, {"subeno", "4"}};
+            return ordered_json{{"tckn", " 12345678901 "},
+                                {"beyannameKodu", "GGECICI"},
+                                {"beyannameOid", "BOID" + std::to_string(i)},
+                                {"tahakkukOid", "TOID"},
+                                {"beyannameTuru", "Geçici"},
+                                {"donem", donemler[i]},
+                                {"durum", "2"},
+                                {"ihbarnamekesildi", "1"},
+                                {"mesajvar", "0"},
+                                {"onaylanabilir", i == 0 ? "t" : "F"},
+                                {"unvan", "DENEME"},
+                                {"vergiDairesi", "034123"},
+                                {"subeno", "4"}};
         });
     });
     struct Durum
@@ -281,19 +381,58 @@ TEST_F(GibKomutlari, DeclarationSearch)
         QStringList oidler;
     };
     const Durum durumlar[] = {
-        {"tax number, end-period filter", u"1234567890"_s, u"GGECICI"_s, 1, 2019, 3, 2019, true, u"1"_s,
-         u"1234567890"_s, u"0"_s, QString(), u"1"_s, u"1"_s, {u"BOID0"_s, u"BOID2"_s}},
-        {"identity number, no filter", u"12345678901"_s, QString(), 1, 2019, 3, 2019, false, u"0"_s, QString(),
-         u"1"_s, u"12345678901"_s, u"0"_s, u"1"_s, {u"BOID0"_s, u"BOID1"_s, u"BOID2"_s}},
-        {"nine characters, end month 0", u"123456789"_s, QString(), 0, 0, 0, 2019, true, u"0"_s, QString(), u"0"_s,
-         QString(), u"0"_s, u"0"_s, {u"BOID0"_s, u"BOID1"_s, u"BOID2"_s}},
+        {"tax number, end-period filter",
+         u"1234567890"_s,
+         u"GGECICI"_s,
+         1,
+         2019,
+         3,
+         2019,
+         true,
+         u"1"_s,
+         u"1234567890"_s,
+         u"0"_s,
+         QString(),
+         u"1"_s,
+         u"1"_s,
+         {u"BOID0"_s, u"BOID2"_s}},
+        {"identity number, no filter",
+         u"12345678901"_s,
+         QString(),
+         1,
+         2019,
+         3,
+         2019,
+         false,
+         u"0"_s,
+         QString(),
+         u"1"_s,
+         u"12345678901"_s,
+         u"0"_s,
+         u"1"_s,
+         {u"BOID0"_s, u"BOID1"_s, u"BOID2"_s}},
+        {"nine characters, end month 0",
+         u"123456789"_s,
+         QString(),
+         0,
+         0,
+         0,
+         2019,
+         true,
+         u"0"_s,
+         QString(),
+         u"0"_s,
+         QString(),
+         u"0"_s,
+         u"0"_s,
+         {u"BOID0"_s, u"BOID1"_s, u"BOID2"_s}},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
         Gib.Gonderilenler.clear();
         TGibBeyannameSonuclari sonuclar;
-        EXPECT_TRUE(gib.BeyannameAra(sonuclar, d.kod, d.tckn, d.basAy, d.basYil, d.bitAy, d.bitYil,
-                                     QDate(2019, 4, 1), QDate(2019, 4, 30), d.filtre));
+        EXPECT_TRUE(gib.BeyannameAra(sonuclar, d.kod, d.tckn, d.basAy, d.basYil, d.bitAy, d.bitYil, QDate(2019, 4, 1),
+                                     QDate(2019, 4, 30), d.filtre));
         QStringList oidler;
         for (const auto &k : sonuclar)
             oidler << k.BeyanOID;
@@ -305,8 +444,8 @@ TEST_F(GibKomutlari, DeclarationSearch)
         EXPECT_EQ(deger(jp, "tcKimlikNo"), d.tcKimlikNo);
         EXPECT_EQ(deger(jp, "sorguTipiB"), d.b);
         EXPECT_EQ(deger(jp, "sorguTipiP"), d.p);
-        QStringList beklenen = {u"arsivde"_s, u"sorguTipiN"_s, u"vergiNo"_s, u"sorguTipiT"_s, u"tcKimlikNo"_s,
-                                u"sorguTipiB"_s};
+        QStringList beklenen = {u"arsivde"_s,    u"sorguTipiN"_s, u"vergiNo"_s,
+                                u"sorguTipiT"_s, u"tcKimlikNo"_s, u"sorguTipiB"_s};
         if (!d.kod.isEmpty())
             beklenen << u"beyannameTanim"_s;
         beklenen << u"sorguTipiP"_s;
@@ -357,9 +496,11 @@ TEST_F(GibKomutlari, PacketContent)
         ++cagri;
         ordered_json b = {{"beyannamesayisi", 60}};
         if (cagri > 1) {
-            b["beyanname0"] = {{"tckimlikno", " "}, {"vergikimlikno", "1234567890 "}, {"beyannamekodu", "KDV1"},
-                               {"oid", "O1"}, {"tahakkukoid", "T1"}, {"beyannametanimoid", "TANIM"},
-                               {"donem", "201901201901"}, {"durum", "1"}, {"mukellefadi", "AD"}, {"vdkodu", "034"}};
+            b["beyanname0"] = {{"tckimlikno", " "},       {"vergikimlikno", "1234567890 "},
+                               {"beyannamekodu", "KDV1"}, {"oid", "O1"},
+                               {"tahakkukoid", "T1"},     {"beyannametanimoid", "TANIM"},
+                               {"donem", "201901201901"}, {"durum", "1"},
+                               {"mukellefadi", "AD"},     {"vdkodu", "034"}};
             b["beyannamex"] = "bir metin";
             b["digeri"] = {{"oid", "YOK"}};
         }
@@ -390,8 +531,7 @@ TEST_F(GibKomutlari, ApproveCancelAndMessages)
     TGib gib;
     ASSERT_TRUE(GirisYap(gib));
     const QString beklenmeyen = u"İnternet vergi dairesinden beklenmeyen bir yanıt alındı."_s;
-    const QString onayOlmadi =
-        u"Beyanname onaylama işlemi başarısız oldu. Lütfen Gelir İdaresi üzerinden deneyiniz."_s;
+    const QString onayOlmadi = u"Beyanname onaylama işlemi başarısız oldu. Lütfen Gelir İdaresi üzerinden deneyiniz."_s;
     struct Durum
     {
         const char *ad;
@@ -403,32 +543,70 @@ TEST_F(GibKomutlari, ApproveCancelAndMessages)
     const auto j = [](const ordered_json &v) { return TGibTestSunucusu::Json(v); };
     const Durum durumlar[] = {
         {"approved", "beyannameService_beyannameOnay",
-         j({{"data", {{"onayBasarili", "1"}, {"beyanname", {{"tahakkukoid", "THK9"}}}}}}), true,
-         u"Onaylama Başarılı"_s, u"THK9"_s},
-        {"refused without a text", "beyannameService_beyannameOnay",
-         j({{"data", {{"onayBasarili", "0"}, {"messages", {{"kod", "1"}}}}}}), false, onayOlmadi, {}},
-        {"refused with a text", "beyannameService_beyannameOnay",
-         j({{"data", {{"onayBasarili", 0}, {"messages", {{"mesaj", "Süre geçti"}}}}}}), false, u"Süre geçti"_s, {}},
+         j({{"data", {{"onayBasarili", "1"}, {"beyanname", {{"tahakkukoid", "THK9"}}}}}}), true, u"Onaylama Başarılı"_s,
+         u"THK9"_s},
+        {"refused without a text",
+         "beyannameService_beyannameOnay",
+         j({{"data", {{"onayBasarili", "0"}, {"messages", {{"kod", "1"}}}}}}),
+         false,
+         onayOlmadi,
+         {}},
+        {"refused with a text",
+         "beyannameService_beyannameOnay",
+         j({{"data", {{"onayBasarili", 0}, {"messages", {{"mesaj", "Süre geçti"}}}}}}),
+         false,
+         u"Süre geçti"_s,
+         {}},
         {"approval without data", "beyannameService_beyannameOnay", j({{"x", 1}}), false, {}, {}},
-        {"approval answers a page", "beyannameService_beyannameOnay", TTestYaniti::Metin(200, "<html/>"), false,
-         beklenmeyen, {}},
-        {"cancelled", "beyannameService_beyannameIptal", j({{"data", {{"a", 1}}}}), true,
-         u"Beyanname iptal işlemi tamamlandı."_s, {}},
+        {"approval answers a page",
+         "beyannameService_beyannameOnay",
+         TTestYaniti::Metin(200, "<html/>"),
+         false,
+         beklenmeyen,
+         {}},
+        {"cancelled",
+         "beyannameService_beyannameIptal",
+         j({{"data", {{"a", 1}}}}),
+         true,
+         u"Beyanname iptal işlemi tamamlandı."_s,
+         {}},
         {"cancel without data", "beyannameService_beyannameIptal", j({{"x", 1}}), true, {}, {}},
-        {"cancel answers 500", "beyannameService_beyannameIptal", TTestYaniti::Metin(500, "x"), false,
-         u"Beyanname iptal işlemi başarısız oldu. Lütfen Gelir İdaresi üzerinden deneyiniz."_s, {}},
-        {"cancel answers a page", "beyannameService_beyannameIptal", TTestYaniti::Metin(200, "<html/>"), false,
-         beklenmeyen, {}},
-        {"two messages", "beyannameService_beyannameMesajlariListele",
+        {"cancel answers 500",
+         "beyannameService_beyannameIptal",
+         TTestYaniti::Metin(500, "x"),
+         false,
+         u"Beyanname iptal işlemi başarısız oldu. Lütfen Gelir İdaresi üzerinden deneyiniz."_s,
+         {}},
+        {"cancel answers a page",
+         "beyannameService_beyannameIptal",
+         TTestYaniti::Metin(200, "<html/>"),
+         false,
+         beklenmeyen,
+         {}},
+        {"two messages",
+         "beyannameService_beyannameMesajlariListele",
          j({{"data", {{"messages", {{"messagecount", 2}, {"message0", "2Birinci"}, {"message1", "İkinci 2"}}}}}}),
-         true, u"Birinci\r\n\r\nİkinci 2"_s, {}},
-        {"a blank first message", "beyannameService_beyannameMesajlariListele",
-         j({{"data", {{"messages", {{"messagecount", "2"}, {"message0", " "}, {"message1", "Son"}}}}}}), true,
-         u" Son"_s, {}},
-        {"messages answer 500", "beyannameService_beyannameMesajlariListele", TTestYaniti::Metin(500, "x"), false,
-         u"Mesaj görüntüleme işlemi başarısız oldu. Lütfen internet vergi dairesinden görüntüleyiniz."_s, {}},
-        {"messages answer a page", "beyannameService_beyannameMesajlariListele", TTestYaniti::Metin(200, "<html/>"),
-         false, beklenmeyen, {}},
+         true,
+         u"Birinci\r\n\r\nİkinci 2"_s,
+         {}},
+        {"a blank first message",
+         "beyannameService_beyannameMesajlariListele",
+         j({{"data", {{"messages", {{"messagecount", "2"}, {"message0", " "}, {"message1", "Son"}}}}}}),
+         true,
+         u" Son"_s,
+         {}},
+        {"messages answer 500",
+         "beyannameService_beyannameMesajlariListele",
+         TTestYaniti::Metin(500, "x"),
+         false,
+         u"Mesaj görüntüleme işlemi başarısız oldu. Lütfen internet vergi dairesinden görüntüleyiniz."_s,
+         {}},
+        {"messages answer a page",
+         "beyannameService_beyannameMesajlariListele",
+         TTestYaniti::Metin(200, "<html/>"),
+         false,
+         beklenmeyen,
+         {}},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);

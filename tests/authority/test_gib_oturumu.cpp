@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QSet>
 #include <QSslConfiguration>
 
 #include <gtest/gtest.h>
@@ -33,8 +34,10 @@ void yakala(QtMsgType tur, const QMessageLogContext &baglam, const QString &meti
 }
 
 // What the tests of this binary send as passwords, tokens and identity numbers.
-const QStringList kGizliler = {u"a&b+c%d é"_s, u"a%26b%2Bc%25d%20%C3%A9"_s, u"parola1"_s, u"sifre1"_s,
-                               u"parola2"_s,   u"sifre2"_s,                 u"TKN-"_s,    u"1234567890"_s,
+const QStringList kGizliler = {u"a&b+c%d é"_s,  u"a%26b%2Bc%25d%20%C3%A9"_s,
+                               u"parola1"_s,    u"sifre1"_s,
+                               u"parola2"_s,    u"sifre2"_s,
+                               u"TKN-"_s,       u"1234567890"_s,
                                u"12345678901"_s};
 
 class GizliGunlukOrtami : public ::testing::Environment
@@ -104,6 +107,30 @@ TEST_F(GibOturumu, CredentialsOfTheFirmRowArriveEncoded)
     EXPECT_EQ(gib.fSonOturumBilgisi.FirmaADi, u"Ali Veli"_s);
 }
 
+// Every request carries the browser user agent, or the one the settings give.
+TEST_F(GibOturumu, UserAgentFromTheSettings)
+{
+    const auto ajanlar = [this] {
+        QSet<QByteArray> a;
+        for (const TTestIstegi &i : Gib.Sunucu.Istekler)
+            a.insert(i.Baslik("User-Agent"));
+        return a;
+    };
+    TGib gib;
+    ASSERT_TRUE(GirisYap(gib));
+    TGibPaketListesi liste;
+    EXPECT_TRUE(gib.PaketListesi(liste, QDate(2019, 1, 1), QDate(2019, 1, 31)));
+    EXPECT_EQ(ajanlar(), QSet<QByteArray>{HttpTarayiciKullaniciAraci});
+    EXPECT_TRUE(HttpTarayiciKullaniciAraci.endsWith("Edge/17.17134"));
+
+    AyarYaz(QString::fromLatin1(kGibKullaniciAraciAyari), u"PelorinTest/1.0"_s);
+    Gib.Sunucu.Istekler.clear();
+    TGib ikinci;
+    ASSERT_TRUE(GirisYap(ikinci));
+    EXPECT_TRUE(ikinci.PaketKontrol(u"PKT1"_s).Basarili);
+    EXPECT_EQ(ajanlar(), QSet<QByteArray>{"PelorinTest/1.0"});
+}
+
 // Which row's credentials a login takes, and when no dialog is shown at all.
 TEST_F(GibOturumu, WhoseCredentialsAndWhenNoDialog)
 {
@@ -122,8 +149,7 @@ TEST_F(GibOturumu, WhoseCredentialsAndWhenNoDialog)
     const Durum durumlar[] = {
         {"the firm's own", u"F1"_s, 2019, false, 1, u"Ali Veli"_s, u"kullanici1"_s},
         {"the accountant's", u"F1"_s, 2019, true, 1, u"Muhasebe Bürosu"_s, u"muhasebeci"_s},
-        {"an accountant for a firm without a name", u"ADSIZ"_s, 2019, true, 1, u"Muhasebe Bürosu"_s,
-         u"muhasebeci"_s},
+        {"an accountant for a firm without a name", u"ADSIZ"_s, 2019, true, 1, u"Muhasebe Bürosu"_s, u"muhasebeci"_s},
         {"no name", u"ADSIZ"_s, 2019, false, 0, {}, {}},
         {"no accountant", u"YALNIZ"_s, 2019, true, 0, {}, {}},
         {"no row of that year", u"F1"_s, 2020, false, 0, {}, {}},
@@ -172,14 +198,26 @@ TEST_F(GibOturumu, DialogAnswersAndRetries)
         {"lower case is typed as capitals", TGibTestSunucusu::gcNormal, {u"k7p2"_s}, true, 1, 1, {}},
         {"three characters send nothing", TGibTestSunucusu::gcNormal, {u"K7P"_s}, false, 0, 1, {}},
         {"three, then the fourth", TGibTestSunucusu::gcNormal, {u"K7P"_s, u"K7P2"_s}, true, 1, 1, {}},
-        {"wrong code, a new picture, then the right one", TGibTestSunucusu::gcNormal, {u"XXXX"_s, u"K7P2"_s}, true, 2,
-         2, {hataKutusu}},
+        {"wrong code, a new picture, then the right one",
+         TGibTestSunucusu::gcNormal,
+         {u"XXXX"_s, u"K7P2"_s},
+         true,
+         2,
+         2,
+         {hataKutusu}},
         {"Devam without a code", TGibTestSunucusu::gcNormal, {QString()}, false, 1, 2, {hataKutusu}},
         {"no token", TGibTestSunucusu::gcTokenYok, {u"K7P2"_s}, false, 1, 2, {anahtarYok}},
         {"an HTML page", TGibTestSunucusu::gcHtml, {u"K7P2"_s}, false, 1, 2, {anahtarYok}},
         {"a JSON list", TGibTestSunucusu::gcBozuk, {u"K7P2"_s}, false, 1, 2, {anahtarYok}},
-        {"no credentials", TGibTestSunucusu::gcNormal, {u"K7P2"_s}, false, 0, 2,
-         {u"Gelir İdaresi kullanıcı bilgileri tanımsız veya eksik."_s}, false},
+        {"an error other than 1 says nothing", TGibTestSunucusu::gcHataIki, {u"K7P2"_s}, false, 1, 2, {}},
+        {"no credentials",
+         TGibTestSunucusu::gcNormal,
+         {u"K7P2"_s},
+         false,
+         0,
+         2,
+         {u"Gelir İdaresi kullanıcı bilgileri tanımsız veya eksik."_s},
+         false},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -245,8 +283,7 @@ TEST_F(GibOturumu, NoPictureNoLogin)
     TGib gib;
     EXPECT_FALSE(GirisYap(gib));
     EXPECT_FALSE(kapali) << "the code edit stays disabled";
-    EXPECT_EQ(Mesajlar,
-              QStringList{u"Doğrulama resmi internet sitesinden alınamadı. İşleme devam edilemiyor."_s});
+    EXPECT_EQ(Mesajlar, QStringList{u"Doğrulama resmi internet sitesinden alınamadı. İşleme devam edilemiyor."_s});
 }
 
 // Another user name first logs the old session out; a logout keeps the token text and clears the flag.
@@ -356,21 +393,24 @@ TEST_F(GibSorgulari, AnswersThatAreNotTheServicesFail)
     };
     const QString beklenmeyen = u"İnternet vergi dairesinden beklenmeyen bir yanıt alındı."_s;
     const Durum durumlar[] = {
-        {"an HTML page, shown", TTestYaniti::Metin(200, "<html>bakım</html>", "text/html"), true, false,
-         {beklenmeyen}},
+        {"an HTML page, shown", TTestYaniti::Metin(200, "<html>bakım</html>", "text/html"), true, false, {beklenmeyen}},
         {"an HTML page, silent", TTestYaniti::Metin(200, "<html>bakım</html>", "text/html"), false, false, {}},
         {"a JSON text", TGibTestSunucusu::Json(ordered_json("tamam")), true, false, {beklenmeyen}},
         {"an object", TGibTestSunucusu::Json({{"data", {{"rowcount", 0}}}}), true, true, {}},
         {"another error value", TGibTestSunucusu::Json({{"error", "2"}}), true, false, {}},
-        {"type 1 error", TGibTestSunucusu::Json({{"error", "1"}, {"messages", {{{"type", "1"}, {"text", "Hatal%C4%B1%0Asorgu"}}}}}),
-         true, false, {u"İnternet sorgusu sırasında aşağıdaki hata oluştu. (Kod:1)"_s}},
+        {"type 1 error",
+         TGibTestSunucusu::Json({{"error", "1"}, {"messages", {{{"type", "1"}, {"text", "Hatal%C4%B1%0Asorgu"}}}}}),
+         true,
+         false,
+         {u"İnternet sorgusu sırasında aşağıdaki hata oluştu. (Kod:1)"_s}},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
         Mesajlar.clear();
         Ayrintilar.clear();
         const TTestYaniti yanit = d.yanit;
-        Gib.Komutlar.insert("beyannameService_paketAra", [yanit](const ordered_json &, const TTestIstegi &) { return yanit; });
+        Gib.Komutlar.insert("beyannameService_paketAra",
+                            [yanit](const ordered_json &, const TTestIstegi &) { return yanit; });
         const TGibSorgusuSonucu s = paketAra(gib, d.mesajGoster);
         EXPECT_EQ(s.Basarili, d.basarili);
         EXPECT_EQ(Mesajlar, d.mesajlar);

@@ -2,8 +2,8 @@
 #include "authority/GibSorgusu.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
-#include "firms/firma/Araclar.h"
 #include "database/FbVeritabani.h"
+#include "firms/firma/Araclar.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QBuffer>
@@ -118,8 +118,8 @@ TEST(GibYanitlari, ErrorRecordAndObjectAnswers)
         const char *err, *typ, *msg;
     };
     const Durum durumlar[] = {
-        {"error with a message", R"({"error":"1","messages":[{"type":"4","text":"Oturum%20bitti"}]})", true, "1",
-         "4", "Oturum%20bitti"},
+        {"error with a message", R"({"error":"1","messages":[{"type":"4","text":"Oturum%20bitti"}]})", true, "1", "4",
+         "Oturum%20bitti"},
         {"only the first message", R"({"error":"1","messages":[{"type":"1","text":"a"},{"type":"2","text":"b"}]})",
          true, "1", "1", "a"},
         {"empty message list", R"({"error":"1","messages":[]})", true, "1", "", ""},
@@ -173,8 +173,9 @@ TEST(GibYanitlari, ConversionHelpers)
         const char *tutar; // null: raises
     };
     const TutarDurumu tutarlar[] = {
-        {u"1.234,56"_s, "1234.56"}, {u" 1 234 567,8 "_s, "1234567.8"}, {u"-12,5"_s, "-12.5"},
-        {u"100"_s, "100"},          {u"12a"_s, nullptr},               {QString(), nullptr},
+        {u"1.234,56"_s, "1234.56"}, {u" 1 234 567,8 "_s, "1234567.8"},
+        {u"-12,5"_s, "-12.5"},      {u"100"_s, "100"},
+        {u"12a"_s, nullptr},        {QString(), nullptr},
         {u"1,2,3"_s, nullptr},
     };
     for (const TutarDurumu &d : tutarlar) {
@@ -185,8 +186,8 @@ TEST(GibYanitlari, ConversionHelpers)
             EXPECT_THROW(TutarMetniniSayiyaCevir(d.metin), VariantDonusumHatasi);
     }
 
-    const ordered_json o = {{"tutar", "1234.56"}, {"sayi", 1234.5}, {"bos", ""}, {"harf", "x"}, {"tam", 7},
-                            {"metinTam", "42"},   {"dogru", true},  {"yok", nullptr}};
+    const ordered_json o = {{"tutar", "1234.56"}, {"sayi", 1234.5},   {"bos", ""},     {"harf", "x"},
+                            {"tam", 7},           {"metinTam", "42"}, {"dogru", true}, {"yok", nullptr}};
     EXPECT_EQ(JsonUyeParaDegeri(&o, "tutar"), tl("1234.56"));
     EXPECT_EQ(JsonUyeParaDegeri(&o, "sayi"), tl("1234.5"));
     EXPECT_EQ(JsonUyeParaDegeri(nullptr, "tutar"), Currency());
@@ -233,8 +234,7 @@ protected:
     int BeyanEkle(int tip, const QString &sube, int dilim = 1, int donem = 3, int yil = 2019)
     {
         Calistir(u"INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, SUBE_KODU, BEYAN_TIPI, BEYAN_DONEMI, DILIM, YIL, "
-                 "SUBE_NO, XML_DOSYA) VALUES ('F1', '%1', %2, %3, %4, %5, 0, '<beyanname kod=\"%2\"/>')"_s
-                     .arg(sube)
+                 "SUBE_NO, XML_DOSYA) VALUES ('F1', '%1', %2, %3, %4, %5, 0, '<beyanname kod=\"%2\"/>')"_s.arg(sube)
                      .arg(tip)
                      .arg(donem)
                      .arg(dilim)
@@ -245,10 +245,11 @@ protected:
     static QStringList zipIcerigi(const QString &dosya)
     {
         QProcess p;
-        p.start(u"python3"_s, {u"-c"_s,
-                               u"import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\n"
-                               "for i in z.infolist(): print(i.filename+'='+z.read(i).decode()+'='+str(i.compress_type))"_s,
-                               dosya});
+        p.start(u"python3"_s,
+                {u"-c"_s,
+                 u"import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\n"
+                 "for i in z.infolist(): print(i.filename+'='+z.read(i).decode()+'='+str(i.compress_type))"_s,
+                 dosya});
         p.waitForFinished();
         return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
@@ -346,7 +347,7 @@ TEST_F(GibVeritabaniTesti, StoredImageIsReplacedByTheSecond)
     EXPECT_EQ(r[5].toDate(), QDate(2019, 3, 31));
     EXPECT_EQ(r[6].toInt(), 23);
     EXPECT_EQ(r[7].toString(), EBeyannameDosyaAdi(u"Beyanname"_s, u"GGECICI"_s, 1, 1, u"DENEME TİCARET LTD ŞTİ"_s,
-                                                   u"FIRMA0001X"_s, u"12345678901"_s, u"123456789"_s, 2019, 3, 2019));
+                                                  u"FIRMA0001X"_s, u"12345678901"_s, u"123456789"_s, 2019, 3, 2019));
     EXPECT_EQ(r[8].toString().trimmed(), u"PDF"_s);
     EXPECT_EQ(r[9].toString(), u"GGECICI"_s);
     EXPECT_EQ(r[10].toInt(), 2019);

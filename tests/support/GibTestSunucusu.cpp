@@ -120,10 +120,13 @@ TGibTestSunucusu::TGibTestSunucusu()
                        {"paketYuklemeZamani", "20190415103000"}}}});
     });
     Komutlar.insert("beyannameService_beyannameOnay", [](const ordered_json &jp, const TTestIstegi &) {
-        return Json({{"data", {{"onayBasarili", "1"}, {"beyanname", {{"tahakkukoid", "THK-" + jp.value("beyannameOid", "")}}}}}});
+        return Json(
+            {{"data",
+              {{"onayBasarili", "1"}, {"beyanname", {{"tahakkukoid", "THK-" + jp.value("beyannameOid", "")}}}}}});
     });
-    Komutlar.insert("beyannameService_beyannameIptal",
-                    [](const ordered_json &, const TTestIstegi &) { return Json({{"data", {{"sonuc", "1"}}}}); });
+    Komutlar.insert("beyannameService_beyannameIptal", [](const ordered_json &, const TTestIstegi &) {
+        return Json({{"data", {{"sonuc", "1"}}}});
+    });
     Komutlar.insert("beyannameService_beyannameMesajlariListele", [](const ordered_json &, const TTestIstegi &) {
         return Json({{"data", {{"messages", {{"messagecount", 0}}}}}});
     });
@@ -173,16 +176,17 @@ void TGibTestSunucusu::yollariEkle()
             return Json({{"error", ""}});
         case gcHtml:
             return TTestYaniti::Metin(200, "<html><body>Bakim calismasi</body></html>", "text/html");
+        case gcHataIki:
+            return Json({{"error", "2"}, {"token", "TKN-X"}});
         case gcBozuk:
             return TTestYaniti::Metin(200, "[1,2,3]", "application/json");
         case gcNormal:
             break;
         }
-        const bool dogru = SorguDegeri(istek.Hedef, u"userid"_s) == KullaniciAdi &&
-                           SorguDegeri(istek.Hedef, u"sifre"_s) == Sifre &&
-                           SorguDegeri(istek.Hedef, u"parola"_s) == Parola &&
-                           SorguDegeri(istek.Hedef, u"dk"_s) == DogrulamaKodu && !ResimKimlikleri.isEmpty() &&
-                           SorguDegeri(istek.Hedef, u"imageID"_s) == ResimKimlikleri.last();
+        const bool dogru =
+            SorguDegeri(istek.Hedef, u"userid"_s) == KullaniciAdi && SorguDegeri(istek.Hedef, u"sifre"_s) == Sifre &&
+            SorguDegeri(istek.Hedef, u"parola"_s) == Parola && SorguDegeri(istek.Hedef, u"dk"_s) == DogrulamaKodu &&
+            !ResimKimlikleri.isEmpty() && SorguDegeri(istek.Hedef, u"imageID"_s) == ResimKimlikleri.last();
         if (!dogru)
             return Json(hata("1", "G%C3%BCvenlik%20kodu%20hatal%C4%B1"));
         Tokenlar << u"TKN-%1"_s.arg(Tokenlar.size() + 1);
@@ -209,7 +213,7 @@ void TGibTestSunucusu::yollariEkle()
     Sunucu.Ekle("GET", "/intvrg_server/goruntuleme", [](const TTestIstegi &istek) {
         const QString alt = SorguDegeri(istek.Hedef, u"subcmd"_s);
         const QString oid = alt == u"TAHAKKUKGORUNTULE" ? SorguDegeri(istek.Hedef, u"tahakkukOid"_s)
-                                                         : SorguDegeri(istek.Hedef, u"beyannameOid"_s);
+                                                        : SorguDegeri(istek.Hedef, u"beyannameOid"_s);
         return TTestYaniti::Metin(200, Pdf((alt + u' ' + oid).toUtf8()), "application/pdf");
     });
     Sunucu.Ekle("GET", "/sayfa", TTestYaniti::Metin(200, "<html><body>Giris</body></html>", "text/html"));

@@ -21,7 +21,7 @@ class TGibTestSunucusu
 {
 public:
     // How the login answers, whatever the credentials.
-    enum TGirisCevabi { gcNormal, gcTokenYok, gcHtml, gcBozuk };
+    enum TGirisCevabi { gcNormal, gcTokenYok, gcHtml, gcBozuk, gcHataIki };
 
     TGibTestSunucusu();
 
