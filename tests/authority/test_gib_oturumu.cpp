@@ -1,5 +1,6 @@
 #include "GibTesti.h"
 
+#include "common/Servisler.h"
 #include "common/ag/HttpIstemcisi.h"
 
 #include <QLoggingCategory>
@@ -271,19 +272,40 @@ TEST_F(GibOturumu, DialogAnswersAndRetries)
 // A picture that cannot be fetched leaves only "Yenile" and "İptal" useful.
 TEST_F(GibOturumu, NoPictureNoLogin)
 {
+    const QString resimYok = u"Doğrulama resmi internet sitesinden alınamadı. İşleme devam edilemiyor."_s;
+    struct Durum
+    {
+        const char *ad;
+        bool baglanti;
+        QStringList mesajlar;
+        int istekler;
+        bool kodAcik;
+    };
+    const Durum durumlar[] = {
+        {"not a picture", true, {resimYok}, 1, false},
+        {"no connection", false, {u"İnternete erişilemiyor. Lütfen bağlantınızı kontrol ediniz."_s, resimYok}, 0, true},
+    };
     Gib.Sunucu.YollariTemizle();
     Gib.Sunucu.Ekle("GET", "/captcha/jcaptcha", TTestYaniti::Metin(200, "resim değil"));
-    bool kapali = true;
-    Pencere = [&](TGib_Baglan &p) {
-        kapali = p.aKepceKodu->isEnabled();
-        p.btnGiris->click();
-        p.btnIptal->click();
-        return p.result();
-    };
-    TGib gib;
-    EXPECT_FALSE(GirisYap(gib));
-    EXPECT_FALSE(kapali) << "the code edit stays disabled";
-    EXPECT_EQ(Mesajlar, QStringList{u"Doğrulama resmi internet sitesinden alınamadı. İşleme devam edilemiyor."_s});
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Mesajlar.clear();
+        Gib.Sunucu.Istekler.clear();
+        const bool baglanti = d.baglanti;
+        OrtakServisler().InternetBaglantisiKancasi = [baglanti] { return baglanti; };
+        Pencere = [&](TGib_Baglan &p) {
+            EXPECT_EQ(p.aKepceKodu->isEnabled(), d.kodAcik);
+            p.aKepceKodu->setText(u"K7P2"_s);
+            EXPECT_TRUE(p.isVisible());
+            p.btnIptal->click();
+            return p.result();
+        };
+        TGib gib;
+        EXPECT_FALSE(GirisYap(gib));
+        EXPECT_EQ(Mesajlar, d.mesajlar);
+        EXPECT_EQ(Gib.Sunucu.Istekler.size(), d.istekler);
+        OrtakServisler().InternetBaglantisiKancasi = nullptr;
+    }
 }
 
 // Another user name first logs the old session out; a logout keeps the token text and clears the flag.
