@@ -9,6 +9,8 @@
 
 #include "ui_GibBaglan.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QScopedValueRollback>

@@ -11,6 +11,8 @@
 #include "firms/firma/Araclar.h"
 #include "framework/DegerYordamlari.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileDevice>

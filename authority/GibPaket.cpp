@@ -8,6 +8,8 @@
 #include "database/VOZTablo.h"
 #include "declarations/Paket.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

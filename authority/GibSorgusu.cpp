@@ -6,6 +6,8 @@
 #include "framework/DegerYordamlari.h"
 #include "framework/MesajKutusu.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
