@@ -406,7 +406,9 @@ TEST(MerkezPencere, BasliklarSurumuSifirsizYazar)
                               .arg(parcalar.value(0).toInt())
                               .arg(parcalar.value(1).toInt())
                               .arg(parcalar.value(2).toInt());
-    EXPECT_EQ(m->windowTitle(), QStringLiteral("Pelorin ") + surum);
+    EXPECT_EQ(m->UygulamaBasligi, QStringLiteral("Pelorin ") + surum);
+    // the application's title, which the desktop does not repeat after a title that ends with it
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("KORDIVAN® Pelorin 4"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), m->windowTitle());
 
     struct Durum
@@ -420,9 +422,9 @@ TEST(MerkezPencere, BasliklarSurumuSifirsizYazar)
         m->Proje->VelnaProje1->Version.Minor = d.Minor;
         m->Proje->VelnaProje1->Version.Build = d.Build;
         m->BasliklariYaz();
-        EXPECT_EQ(m->windowTitle(), QStringLiteral("Pelorin ") + QString::fromLatin1(d.Baslik));
         EXPECT_EQ(m->UygulamaBasligi, QStringLiteral("Pelorin ") + QString::fromLatin1(d.Baslik));
-        EXPECT_EQ(m->VarsayilanBaslik, m->UygulamaBasligi);
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("KORDIVAN® Pelorin 4"));
+        EXPECT_EQ(m->VarsayilanBaslik, m->windowTitle());
     }
 }
 
