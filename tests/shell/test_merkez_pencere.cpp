@@ -309,8 +309,11 @@ TEST(MerkezPencere, RibbonSekmeleriGruplarVeModulDugmeleri)
         EXPECT_EQ(d->text(), m->Aksiyon(QString::fromLatin1(aksiyonAdi))->text()) << dugmeAdi;
     }
     QMenu *muhasebe = r->ModulDugmesi(QStringLiteral("btnModul_Muhasebe"))->Menu();
-    const QList<QAction *> beklenen = m->Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe"));
+    // the ledger's commands, then the spreadsheet import the operating book's menu holds too
+    QList<QAction *> beklenen = m->Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe"));
     ASSERT_FALSE(beklenen.isEmpty());
+    beklenen << m->Proje->MenuAksiyonu(QStringLiteral("actIsletme_ExcelVeriAktar"));
+    EXPECT_TRUE(r->ModulDugmesi(QStringLiteral("btnModul_Isletme"))->Menu()->actions().contains(beklenen.last()));
     EXPECT_EQ(muhasebe->actions(), beklenen);
     // Filling again (after the navigator changed) does not double the entries.
     m->ModulMenuleriniDoldur();
@@ -350,7 +353,8 @@ TEST(MerkezPencere, CalismaEkraniGirisIcinBeklerVeBirKezKurulur)
     EXPECT_EQ(m.findChildren<QDockWidget *>().size(), 2);
     TRibbonModulDugmesi *muhasebe = m.dxRibbon1->ModulDugmesi(QStringLiteral("btnModul_Muhasebe"));
     ASSERT_NE(muhasebe, nullptr);
-    EXPECT_EQ(muhasebe->Menu()->actions(), m.Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe")));
+    EXPECT_EQ(muhasebe->Menu()->actions(), m.Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe"))
+                                               << m.Proje->MenuAksiyonu(QStringLiteral("actIsletme_ExcelVeriAktar")));
     EXPECT_EQ(m.Proje->VelnaProje1->IpucuBileseni, m.aHizliYardimVeIpucu);
 }
 
