@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "firms/FirmaKoduIslemleri.h"
 #include "firms/FirmaYedek.h"
@@ -122,8 +123,11 @@ void TBuro_FirmaSil::FirmalariListele()
     const QSignalBlocker kilit(ui->cbFirma);
     ui->cbFirma->clear();
     TSorguCalistir r(dtDataSet);
-    r.Ekle(u"SELECT FIRMA_KODU, MAX(LISTE_ADI) AS LISTE_ADI FROM GNL_FIRMA_LISTESI GROUP BY FIRMA_KODU "
-           u"ORDER BY FIRMA_KODU"_s);
+    r.Ekle(u"SELECT FIRMA_KODU, MAX(LISTE_ADI) AS LISTE_ADI FROM GNL_FIRMA_LISTESI GROUP BY FIRMA_KODU"_s);
+    // as in the firm list: a hidden or closed firm for the administrator alone
+    if (!YoneticiKullaniciMi(AktifKullanici))
+        r.Ekle(u"HAVING MAX(COALESCE(GIZLI, 0)) = 0 AND MAX(COALESCE(FIRMA_KAPANDI, 0)) = 0"_s);
+    r.Ekle(u"ORDER BY FIRMA_KODU"_s);
     r.Execute();
     for (r.First(); !r.Eof(); r.Next()) {
         const QString kod = r.FieldByName(u"FIRMA_KODU"_s).toString().trimmed();

@@ -169,6 +169,19 @@ TEST_F(FirmaKoduProgrami, HiddenFirmsAreForTheAdministratorAndClosedFirmsForNobo
     EXPECT_EQ(program->mesajlar, QStringList{u"KAP kodlu firma kapanmış; kapanmış bir firmada çalışılamaz."_s});
     m().FirmaSec(u"KAP"_s, 2025);
     EXPECT_EQ(Firma.GercekKod, u"GIZ"_s);
+
+    // the deletion's firm list follows the same rule
+    auto *sil = ac<TBuro_FirmaSil>("actBuro_FirmaSil");
+    ASSERT_NE(sil, nullptr) << mesajlar().toStdString();
+    QComboBox *firmalar = sil->findChild<QComboBox *>(u"cbFirma"_s);
+    const auto listede = [firmalar](const char *kod) { return firmalar->findData(QString::fromLatin1(kod)) >= 0; };
+    EXPECT_TRUE(listede("GIZ") && listede("KAP") && listede("ACK"));
+    AktifKullanici = TKullaniciBilgisi();
+    AktifKullanici.KullaniciKodu = u"veli"_s;
+    sil->FirmalariListele();
+    AktifKullanici = yonetici;
+    EXPECT_TRUE(listede("ACK"));
+    EXPECT_FALSE(listede("GIZ") || listede("KAP"));
 }
 
 TEST_F(FirmaKoduProgrami, TheRecordsListFiltersPrintsAndWritesAWorkbook)
