@@ -4,8 +4,8 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "database/DBYardimci.h"
-#include "database/Firma.h"
 #include "database/FbSorgu.h"
+#include "database/Firma.h"
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
@@ -69,8 +69,7 @@ public:
 protected:
     bool filterAcceptsRow(int satir, const QModelIndex &ust) const override
     {
-        return fArama.isEmpty() ||
-               sourceModel()->index(satir, 0, ust).data(kAramaRolu).toString().contains(fArama);
+        return fArama.isEmpty() || sourceModel()->index(satir, 0, ust).data(kAramaRolu).toString().contains(fArama);
     }
 
 private:

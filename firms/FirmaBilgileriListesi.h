@@ -22,8 +22,8 @@ class TFirma_BilgileriListesi;
 // record screen's order, every column as text. The record's secrets and pictures are left out.
 struct TFirmaBilgileriTablosu
 {
-    QStringList Alanlar;    // column names: FIRMA_KODU, LISTE_ADI, then the record's
-    QStringList Basliklar;  // their captions
+    QStringList Alanlar;   // column names: FIRMA_KODU, LISTE_ADI, then the record's
+    QStringList Basliklar; // their captions
     QList<QStringList> Satirlar;
 };
 TFirmaBilgileriTablosu FirmaBilgileriTablosu(int Yil);

@@ -157,7 +157,8 @@ QString TBuro_FirmaSil::FirmayiSil()
     if (const QString hata = FirmaSilmeHatasi(kod, yil, ui->edOnay->text()); !hata.isEmpty())
         return hata;
     const QString ne = yil == 0 ? u"bütün yılları"_s : u"%1 yılı"_s.arg(yil);
-    if (!onayla(u"%1 kodlu firmanın %2 silinecek. Silinecek her yıl önce yedeklenecek. Devam edilsin mi?"_s.arg(kod, ne)))
+    if (!onayla(
+            u"%1 kodlu firmanın %2 silinecek. Silinecek her yıl önce yedeklenecek. Devam edilsin mi?"_s.arg(kod, ne)))
         return QString();
     const TFirmaIslemSonucu sonuc = FirmaSil(kod, yil, ui->edOnay->text());
     if (!sonuc)

@@ -165,9 +165,12 @@ QString FirmaKoduDegisimiHatasi(const QString &EskiKod, const QString &YeniKod)
         if (FirmaYillari(eski).isEmpty())
             return u"%1 kodlu firma firma listesinde yok."_s.arg(eski);
         TFirmaYazmaIslemi islem;
+        // A code the activity log alone remembers (a deleted firm's) is free: the log tells what was done.
         for (const QString &tablo : FirmaKoduTasiyanTablolar(veritabani(), &islem.Islem()))
-            if (islem.Tek(u"SELECT FIRST 1 1 FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU"_s.arg(tablo),
-                          {{u"FIRMA_KODU"_s, yeni}})
+            if (tablo != kKayitGunlugu &&
+                islem
+                    .Tek(u"SELECT FIRST 1 1 FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU"_s.arg(tablo),
+                         {{u"FIRMA_KODU"_s, yeni}})
                     .isValid())
                 return u"%1 kodu başka bir firmada kullanılıyor; firma kodu değiştirilmedi."_s.arg(yeni);
     } catch (const std::exception &e) {
@@ -284,7 +287,8 @@ TFirmaIslemSonucu FirmaSil(const QString &FirmaKodu, int Yil, const QString &Ona
                 continue;
             qint64 n = 0;
             for (int yil : yillar)
-                n += etkilenen(islem.Islem(), u"DELETE FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s.arg(tablo),
+                n += etkilenen(islem.Islem(),
+                               u"DELETE FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s.arg(tablo),
                                {{u"FIRMA_KODU"_s, kod}, {u"YIL"_s, yil}});
             sonuc.DegisenKayit += n;
             sonuc.DegisenTablo += n > 0;

@@ -23,23 +23,23 @@ QString FirmaYilKlasoru(const QString &VeriKlasoru, int Yil, const QString &Firm
 
 struct TFirmaIslemSonucu
 {
-    QString Hata;             // empty when done
-    QStringList Yedekler;     // the backup files written before the change
-    int DegisenTablo = 0;     // tables with rows changed or deleted
-    qint64 DegisenKayit = 0;  // rows changed or deleted
+    QString Hata;            // empty when done
+    QStringList Yedekler;    // the backup files written before the change
+    int DegisenTablo = 0;    // tables with rows changed or deleted
+    qint64 DegisenKayit = 0; // rows changed or deleted
     explicit operator bool() const { return Hata.isEmpty(); }
 };
 
 // Why the code cannot become YeniKod (folded to upper case); empty when it can. Refused when the codes are the same,
-// the old firm is not listed, the new code breaks the code rule of a new firm or any table already holds it.
+// the old firm is not listed, the new code breaks the code rule of a new firm or any table but the activity log
+// already holds it.
 QString FirmaKoduDegisimiHatasi(const QString &EskiKod, const QString &YeniKod);
 
 // Backs up every year of the firm (to Klasor, the backup folder when empty), then in one transaction changes the
 // code in every table that holds FIRMA_KODU and in the columns that name a firm of the program (the accountant's
 // firm, the declaration's firm, the user's last firm), and renames the firm's year folders in the data folder.
 // A folder that cannot be renamed or a failed commit undoes the renames and the transaction.
-TFirmaIslemSonucu FirmaKoduDegistir(const QString &EskiKod, const QString &YeniKod,
-                                    const QString &Klasor = QString());
+TFirmaIslemSonucu FirmaKoduDegistir(const QString &EskiKod, const QString &YeniKod, const QString &Klasor = QString());
 
 // Why the firm's year (Yil 0: every year) cannot be deleted; empty when it can. The working firm is refused, the
 // confirmation must be the firm's code as typed by the user (letter case aside).

@@ -53,21 +53,32 @@ protected:
     void firmaYaz(const QString &kod, int yil)
     {
         const QString k = u"'%1', %2"_s.arg(kod).arg(yil);
-        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, LISTE_ADI, MODUL_MUHASEBE) VALUES (%1, 'Firma %2', 1)"_s
-                     .arg(k, kod));
+        Calistir(
+            u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, LISTE_ADI, MODUL_MUHASEBE) VALUES (%1, 'Firma %2', 1)"_s
+                .arg(k, kod));
         Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (FIRMA_KODU, YIL, UNVANI) VALUES (%1, 'Firma %2')"_s.arg(k, kod));
         for (const char *hesap : {"100", "600"})
             Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (FIRMA_KODU, YIL, HESAP_KODU, HESAP_ADI) VALUES (%1, '%2', "
                      u"'Hesap %2')"_s.arg(k, QString::fromLatin1(hesap)));
-        Calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (FIRMA_KODU, YIL, HESAP_KODU, HESAP_ADI) VALUES (%1, '1', 'Satış')"_s
-                     .arg(k));
+        Calistir(
+            u"INSERT INTO PEL_ISL_HESAP_PLANI (FIRMA_KODU, YIL, HESAP_KODU, HESAP_ADI) VALUES (%1, '1', 'Satış')"_s.arg(
+                k));
         for (int fis = 1; fis <= 2; ++fis) {
-            Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (FIRMA_KODU, YIL, FIS_NO, YEVMIYE_NO, TARIH) VALUES (%1, %2, %2, "
-                     u"'%3-03-0%2')"_s.arg(k).arg(fis).arg(yil));
+            Calistir(
+                u"INSERT INTO PEL_MUH_FIS_LISTESI (FIRMA_KODU, YIL, FIS_NO, YEVMIYE_NO, TARIH) VALUES (%1, %2, %2, "
+                u"'%3-03-0%2')"_s.arg(k)
+                    .arg(fis)
+                    .arg(yil));
             Calistir(u"INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK) "
-                     u"VALUES (%1, %2, %2, '%3-03-0%2', '100', %4, 0)"_s.arg(k).arg(fis).arg(yil).arg(fis * 150.25));
+                     u"VALUES (%1, %2, %2, '%3-03-0%2', '100', %4, 0)"_s.arg(k)
+                         .arg(fis)
+                         .arg(yil)
+                         .arg(fis * 150.25));
             Calistir(u"INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK) "
-                     u"VALUES (%1, %2, %2, '%3-03-0%2', '600', 0, %4)"_s.arg(k).arg(fis).arg(yil).arg(fis * 150.25));
+                     u"VALUES (%1, %2, %2, '%3-03-0%2', '600', 0, %4)"_s.arg(k)
+                         .arg(fis)
+                         .arg(yil)
+                         .arg(fis * 150.25));
         }
         Calistir(u"INSERT INTO PEL_CARILER (FIRMA_KODU, YIL, UNVANI) VALUES (%1, 'Müşteri')"_s.arg(k));
         Calistir(u"INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, YIL, BEYAN_TIPI) VALUES (%1, 1)"_s.arg(k));
@@ -122,7 +133,8 @@ TEST_F(FirmaKoduTesti, TheCodeChangesInEveryTableAndFolderAndTheBooksAddUpTheSam
 {
     // the tables come from the database itself, charts before the vouchers whose triggers look them up
     const QStringList t = tablolar();
-    for (const char *ad : {"GNL_FIRMA_LISTESI", "PEL_MUH_FIS", "PEL_CARILER", "PEL_BYN_BEYANNAMELER", "GNL_ADRES_DEFTERI"})
+    for (const char *ad :
+         {"GNL_FIRMA_LISTESI", "PEL_MUH_FIS", "PEL_CARILER", "PEL_BYN_BEYANNAMELER", "GNL_ADRES_DEFTERI"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(ad))) << ad;
     EXPECT_LT(t.indexOf(u"PEL_MUH_HESAP_PLANI"_s), t.indexOf(u"PEL_MUH_FIS"_s));
     EXPECT_LT(t.indexOf(u"PEL_ISL_HESAP_PLANI"_s), t.indexOf(u"PEL_ISL_FIS"_s));
@@ -185,7 +197,8 @@ TEST_F(FirmaKoduTesti, ARefusedCodeChangeChangesNothing)
     const QMap<QString, qint64> once = kayitlar(u"ABC"_s);
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.Yeni);
-        const TFirmaIslemSonucu s = FirmaKoduDegistir(QString::fromUtf8(d.Eski), QString::fromUtf8(d.Yeni), yedekKlasoru());
+        const TFirmaIslemSonucu s =
+            FirmaKoduDegistir(QString::fromUtf8(d.Eski), QString::fromUtf8(d.Yeni), yedekKlasoru());
         EXPECT_FALSE(s);
         if (d.Hata)
             EXPECT_EQ(s.Hata, QString::fromUtf8(d.Hata));
@@ -197,6 +210,9 @@ TEST_F(FirmaKoduTesti, ARefusedCodeChangeChangesNothing)
     }
     EXPECT_FALSE(FirmaKoduDegistir(u"ABC"_s, u"ESKI"_s, yedekKlasoru()));
     EXPECT_EQ(kayitlar(u"ABC"_s), once);
+    // a code only the activity log remembers is free
+    Calistir(u"INSERT INTO YON_KAYIT_GUNLUGU (FIRMA_KODU, YIL, ACIKLAMA) VALUES ('SILINDI', 2020, 'silindi')"_s);
+    EXPECT_EQ(FirmaKoduDegisimiHatasi(u"ABC"_s, u"SILINDI"_s), QString());
 }
 
 TEST_F(FirmaKoduTesti, AChangeThatFailsHalfWayLeavesEveryTableAndFolderAsItWas)
@@ -208,7 +224,8 @@ TEST_F(FirmaKoduTesti, AChangeThatFailsHalfWayLeavesEveryTableAndFolderAsItWas)
     const QMap<QString, qint64> once = kayitlar(u"ABC"_s);
     const TFirmaIslemSonucu s = FirmaKoduDegistir(u"ABC"_s, u"ABD"_s, yedekKlasoru());
     EXPECT_FALSE(s);
-    EXPECT_TRUE(s.Hata.startsWith(u"Firma kodu değiştirilemedi; hiçbir kayıt değiştirilmedi."_s)) << s.Hata.toStdString();
+    EXPECT_TRUE(s.Hata.startsWith(u"Firma kodu değiştirilemedi; hiçbir kayıt değiştirilmedi."_s))
+        << s.Hata.toStdString();
     EXPECT_EQ(kayitlar(u"ABC"_s), once);
     EXPECT_TRUE(kayitlar(u"ABD"_s).isEmpty());
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE MUHASEBECI_FIRMA_KODU = 'ABC'"_s, true).toInt(), 2);
@@ -229,7 +246,8 @@ TEST_F(FirmaKoduTesti, AYearOrEveryYearIsDeletedAfterItsBackup)
                 Tek(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '%1' AND "
                     u"RDB$FIELD_NAME = 'YIL'"_s.arg(t))
                         .toInt() > 0)
-                n += Tek(u"SELECT COUNT(*) FROM %1 WHERE FIRMA_KODU = 'ABC' AND YIL = %2"_s.arg(t).arg(yil)).toLongLong();
+                n += Tek(u"SELECT COUNT(*) FROM %1 WHERE FIRMA_KODU = 'ABC' AND YIL = %2"_s.arg(t).arg(yil))
+                         .toLongLong();
         return n;
     };
     const qint64 kayit2024 = yilKayitlari(2024);
@@ -314,7 +332,8 @@ TEST_F(FirmaKoduTesti, TheRecordsListShowsTheVisibleFirmsWithTheirColumnsAsText)
     ASSERT_EQ(t.Alanlar.size(), t.Basliklar.size());
     EXPECT_EQ(t.Alanlar.mid(0, 3), (QStringList{u"FIRMA_KODU"_s, u"LISTE_ADI"_s, u"UNVANI"_s}));
     EXPECT_EQ(t.Basliklar.at(2), u"Unvanı"_s);
-    for (const char *yok : {"EDEVLET_SIFRESI", "MALIYE_PAROLA", "DEFTERBEYAN_APISECRET", "FIRMA_LOGO", "IMZA_ORNEK", "ID"})
+    for (const char *yok :
+         {"EDEVLET_SIFRESI", "MALIYE_PAROLA", "DEFTERBEYAN_APISECRET", "FIRMA_LOGO", "IMZA_ORNEK", "ID"})
         EXPECT_FALSE(t.Alanlar.contains(QString::fromLatin1(yok))) << yok;
     QStringList kodlar;
     for (const QStringList &satir : t.Satirlar) {
@@ -342,8 +361,8 @@ TEST_F(FirmaKoduTesti, TheRecordsListShowsTheVisibleFirmsWithTheirColumnsAsText)
     {
         const char *Aranan;
         bool Uyar;
-    } aramalar[] = {{"", true}, {"abc", true}, {"FİRMA", true}, {"1234567890", true}, {"firma xyz", false},
-                    {"istanbul", false}};
+    } aramalar[] = {{"", true},           {"abc", true},        {"FİRMA", true},
+                    {"1234567890", true}, {"firma xyz", false}, {"istanbul", false}};
     for (const auto &a : aramalar)
         EXPECT_EQ(FirmaBilgisiSatiriUyar(abc, QString::fromUtf8(a.Aranan)), a.Uyar) << a.Aranan;
 }

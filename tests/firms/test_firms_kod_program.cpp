@@ -3,31 +3,31 @@
 // firm is refused. Hidden and closed firms in the firm picker of a user and of the administrator. The firm records
 // list filtered, printed into the preview and written to a workbook. A double-entry firm's chart imported from a
 // workbook through the spreadsheet import its ledger menu offers.
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/ribbon/Backstage.h"
+#include "components/ribbon/Ribbon.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
-#include "components/rapor/frxcxReport.h"
-#include "components/ribbon/Backstage.h"
-#include "components/rapor/onizleme/BaskiOnIzleme.h"
-#include "components/ribbon/Ribbon.h"
 #include "firms/AktarimSablon_Detay.h"
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduEkranlari.h"
 #include "firms/FirmaListesi.h"
 #include "firms/TabloOkuyucular.h"
-#include "framework/arayuz/GridAktarim.h"
 #include "framework/VelnaProje.h"
+#include "framework/arayuz/GridAktarim.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QMenu>
-#include <QTableView>
-#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,7 +89,8 @@ TEST_F(FirmaKoduProgrami, TheRenamedFirmStaysTheWorkingFirmAndADeletedFirmLeaves
     kodEkrani->findChild<QLineEdit *>(u"edYeniKod"_s)->setText(u"prz"_s);
     kodEkrani->findChild<QPushButton *>(u"btnDegistir"_s)->click();
     ASSERT_EQ(program->mesajlar.size(), 2) << mesajlar().toStdString();
-    EXPECT_TRUE(program->mesajlar.at(1).startsWith(u"Firma kodu PRZ olarak değiştirildi."_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar.at(1).startsWith(u"Firma kodu PRZ olarak değiştirildi."_s))
+        << mesajlar().toStdString();
     EXPECT_EQ(Firma.GercekKod, u"PRZ"_s);
     EXPECT_EQ(int(Firma.Yil), 2025);
     EXPECT_TRUE(kodEkrani->findChild<QLabel *>(u"lblFirma"_s)->text().startsWith(u"PRZ - "_s));
@@ -144,7 +145,7 @@ TEST_F(FirmaKoduProgrami, HiddenFirmsAreForTheAdministratorAndClosedFirmsForNobo
                 if (liste->FirmayaGit(QString::fromLatin1(kod)))
                     gorulen << QString::fromLatin1(kod);
             return !secilecek.isEmpty() && liste->FirmayaGit(secilecek) ? int(QDialog::Accepted)
-                                                                         : int(QDialog::Rejected);
+                                                                        : int(QDialog::Rejected);
         };
         m().AksiyonTetiklendi(aksiyon("actModul_FirmaListesi"));
         program->ModalCevabi = nullptr;
@@ -219,10 +220,14 @@ TEST_F(FirmaKoduProgrami, TheRecordsListFiltersPrintsAndWritesAWorkbook)
     GridAktarimDosyaSeciciAta(nullptr);
     QList<QList<QVariant>> satirlar;
     QString hata;
-    ASSERT_TRUE(XlsxOku(dosya, [&satirlar](int, QList<QVariant> &h) {
-        satirlar << h;
-        return true;
-    }, hata)) << hata.toStdString() << mesajlar().toStdString();
+    ASSERT_TRUE(XlsxOku(
+        dosya,
+        [&satirlar](int, QList<QVariant> &h) {
+            satirlar << h;
+            return true;
+        },
+        hata))
+        << hata.toStdString() << mesajlar().toStdString();
     ASSERT_EQ(satirlar.size(), 3);
     EXPECT_EQ(satirlar.at(0).value(2).toString(), u"Unvanı"_s);
     EXPECT_EQ(satirlar.at(1).value(0).toString(), u"LSA"_s);
@@ -284,8 +289,8 @@ TEST_F(FirmaKoduProgrami, ADoubleEntryFirmImportsItsChartThroughItsLedgerMenu)
     EXPECT_EQ(program->mesajlar, QStringList{u"3 kayıt aktarıldı."_s});
     EXPECT_EQ(satirlar(u"SELECT HESAP_KODU, HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'BLN' AND "
                        u"YIL = 2026 ORDER BY HESAP_KODU"_s),
-              (QList<QVector<QVariant>>{{u"100"_s, u"KASA"_s}, {u"100.01"_s, u"Merkez Kasası"_s},
-                                        {u"320"_s, u"SATICILAR"_s}}));
+              (QList<QVector<QVariant>>{
+                  {u"100"_s, u"KASA"_s}, {u"100.01"_s, u"Merkez Kasası"_s}, {u"320"_s, u"SATICILAR"_s}}));
 }
 
 } // namespace
