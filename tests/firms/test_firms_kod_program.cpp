@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -291,6 +292,26 @@ TEST_F(FirmaKoduProgrami, ADoubleEntryFirmImportsItsChartThroughItsLedgerMenu)
                        u"YIL = 2026 ORDER BY HESAP_KODU"_s),
               (QList<QVector<QVariant>>{
                   {u"100"_s, u"KASA"_s}, {u"100.01"_s, u"Merkez Kasası"_s}, {u"320"_s, u"SATICILAR"_s}}));
+}
+
+// The desktop puts the application's display name after a window's own title unless the title ends with it: the
+// application's title shows once, whether a firm is chosen or not.
+TEST_F(FirmaKoduProgrami, TheWindowTitleCarriesTheApplicationsTitleOnce)
+{
+    const QString uygulama = u"KORDIVAN® Pelorin 4"_s;
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), uygulama);
+    const auto gorunen = [&uygulama](const QString &baslik) {
+        return baslik.endsWith(uygulama) ? baslik : baslik + u" — "_s + uygulama;
+    };
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2027, 'BSL', "
+             u"'Başlık Ticaret', 1)"_s);
+    m().FirmaSec(u"BSL"_s, 2027);
+    ASSERT_EQ(Firma.GercekKod, u"BSL"_s);
+    EXPECT_TRUE(m().windowTitle().startsWith(u"Başlık Ticaret (2027"_s)) << m().windowTitle().toStdString();
+    EXPECT_EQ(gorunen(m().windowTitle()).count(uygulama), 1);
+    m().FirmaSec(QString(), 0);
+    EXPECT_EQ(m().windowTitle(), uygulama);
+    EXPECT_EQ(gorunen(m().windowTitle()).count(uygulama), 1);
 }
 
 } // namespace
