@@ -649,7 +649,11 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the small tools: the calculator and the printers screen
         "actHesapMakinesi", "actAnaSayfa_Yazicilar",
         // the general settings and the software update
-        "actGenelAyarlar", "actGenel_YazilimGuncelleme"};
+        "actGenelAyarlar", "actGenel_YazilimGuncelleme",
+        // the firm code change and the deletion of a firm
+        "actBuro_FirmaKoduDegistir", "actBuro_FirmaSil",
+        // the firm records list
+        "actFirma_BilgileriListesi"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
