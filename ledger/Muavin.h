@@ -18,6 +18,9 @@ public:
 
     TMuavinModeli *mdListe = nullptr;
 
+    // Gönder: the list to a file (.xlsx, .txt, .html, .xml), or the subsidiary-ledger book of the filters to a PDF.
+    void disaAktar();
+
 protected:
     bool satirlariHazirla(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
                           QString &Hata) override;

@@ -4,19 +4,22 @@
 #include "common/GelismisAciklama.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
+#include "database/Firma.h"
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
 #include "ledger/DefterSayfasi.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/MuavinSatirlari.h"
+#include "ledger/MuhasebeHesapPlani.h"
 
 #include <QHash>
 #include <QMap>
 
 #include <algorithm>
+#include <exception>
 #include <functional>
-
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +33,8 @@ struct TDefterSatiri
     TTur Tur = Hareket;
     QString Metin[4];
     Currency Borc, Alacak;
+    // the running balance of a book that shows one (the subsidiary ledger), debit positive
+    std::optional<Currency> Bakiye;
 };
 
 // Madde/tarih, tarih/madde, hesap kodu, ad ve açıklama, borç, alacak: 190 mm of an A4 page as drawn; a column
@@ -38,6 +43,15 @@ const std::vector<TDefterSutunu> kSutunlar = {{10, 16, TYatayHizalama::Sol},  {2
                                               {45, 24, TYatayHizalama::Sol},  {69, 85, TYatayHizalama::Sol},
                                               {154, 23, TYatayHizalama::Sag}, {177, 23, TYatayHizalama::Sag}};
 constexpr int kAdSutunu = 3;
+
+// A balance without its sign, the side after it.
+QString bakiyeMetni(Currency b, int yil)
+{
+    const Currency sifir;
+    if (b == sifir)
+        return ParaHucresi(sifir, yil);
+    return ParaHucresi(b < sifir ? -b : b, yil) + (b > sifir ? QStringLiteral(" B") : QStringLiteral(" A"));
+}
 
 void satirYaz(THazirSayfa &s, const std::vector<TDefterSutunu> &sutunlar, double ust, const TDefterSatiri &r, int yil)
 {
@@ -52,6 +66,9 @@ void satirYaz(THazirSayfa &s, const std::vector<TDefterSutunu> &sutunlar, double
         DefterMetni(sutunlar[4].Sol, ust, sutunlar[4].Genislik, ParaHucresi(r.Borc, yil), TYatayHizalama::Sag, kalin));
     s.Nesneler.push_back(DefterMetni(sutunlar[5].Sol, ust, sutunlar[5].Genislik, ParaHucresi(r.Alacak, yil),
                                      TYatayHizalama::Sag, kalin));
+    if (sutunlar.size() > 6 && r.Bakiye)
+        s.Nesneler.push_back(DefterMetni(sutunlar[6].Sol, ust, sutunlar[6].Genislik, bakiyeMetni(*r.Bakiye, yil),
+                                         TYatayHizalama::Sag, kalin));
 }
 
 TDefterSatiri toplamSatiri(const QString &ad, Currency borc, Currency alacak)
@@ -74,8 +91,10 @@ using TSatirlar = std::function<void(const TSatirAlici &)>;
 // hold every text and amount the book's widest would (its grouped figures, not the lines); without it the rows are
 // read twice, the first time only measuring. A book without rows has the one line Bos.
 void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringList &sutunBasliklari, const QString &bos,
-             const TSatirlar &uret, TSayfaHedefi &hedef, const TSatirlar &olcum = {})
+             const TSatirlar &uret, TSayfaHedefi &hedef, const TSatirlar &olcum = {},
+             const std::vector<TDefterSutunu> &sablon = kSutunlar)
 {
+    const size_t sutunSayisi = sablon.size();
     const auto satirlar = [&](const TSatirAlici &al) {
         bool var = false;
         uret([&](const TDefterSatiri &r) {
@@ -90,9 +109,9 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
         }
     };
 
-    std::vector<double> enGenis(6, 0);
-    std::vector<QString> son(6);
-    std::vector<bool> olculdu(6, false);
+    std::vector<double> enGenis(sutunSayisi, 0);
+    std::vector<QString> son(sutunSayisi);
+    std::vector<bool> olculdu(sutunSayisi, false);
     // rows in a run repeat a column's text (a day, a code): it is measured once
     const auto olc = [&](int k, const QString &m) {
         if (k == kAdSutunu || (olculdu[size_t(k)] && son[size_t(k)] == m))
@@ -101,7 +120,7 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
         son[size_t(k)] = m;
         olculdu[size_t(k)] = true;
     };
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < int(sutunSayisi); ++k)
         olc(k, sutunBasliklari.value(k));
     Currency toplamBorc, toplamAlacak;
     (olcum ? olcum : TSatirlar(satirlar))([&](const TDefterSatiri &r) {
@@ -109,6 +128,8 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
             olc(k, r.Metin[k]);
         olc(4, ParaHucresi(r.Borc, s.Yil));
         olc(5, ParaHucresi(r.Alacak, s.Yil));
+        if (sutunSayisi > 6 && r.Bakiye)
+            olc(6, bakiyeMetni(*r.Bakiye, s.Yil));
         if (r.Tur == TDefterSatiri::Hareket) {
             toplamBorc += r.Borc;
             toplamAlacak += r.Alacak;
@@ -117,7 +138,7 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
     });
     olc(4, ParaHucresi(toplamBorc, s.Yil));
     olc(5, ParaHucresi(toplamAlacak, s.Yil));
-    const std::vector<TDefterSutunu> sutunlar = DefterSutunlari(kSutunlar, enGenis, kAdSutunu);
+    const std::vector<TDefterSutunu> sutunlar = DefterSutunlari(sablon, enGenis, kAdSutunu);
 
     const QString donem = QStringLiteral("%1 - %2").arg(s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy")),
                                                         s.BitisTarihi.toString(QStringLiteral("dd.MM.yyyy")));
@@ -125,7 +146,7 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
         hedef, s.SayfaSatirSayisi,
         [&](THazirSayfa &sayfa, int no) {
             DefterSayfaBasligi(sayfa, baslik, s.FirmaUnvani, QStringLiteral("Dönem: ") + donem, no);
-            for (int k = 0; k < 6; ++k)
+            for (int k = 0; k < int(sutunSayisi); ++k)
                 sayfa.Nesneler.push_back(DefterMetni(sutunlar[size_t(k)].Sol, kDefterSutunBasligi,
                                                      sutunlar[size_t(k)].Genislik, sutunBasliklari.value(k),
                                                      sutunlar[size_t(k)].Hiza, true));
@@ -424,43 +445,43 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
     const QHash<QString, QString> adlar = hesapAdlari(s, true);
     const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
 
-    // What every main account carries from before the range, and its range's sums and smallest and largest line,
-    // which size the columns: one grouped reading, not the lines themselves.
+    // What every main account carries from before the range (grouped, as the lines before it are few or many),
+    // and over the whole range its sums, the sums of its amounts' sizes and its smallest and largest line, which
+    // size the columns: one scan of the range without a sort, not the lines themselves.
+    QMap<QString, QPair<Currency, Currency>> tumDevirler;
     struct TAralik
     {
-        Currency Borc, Alacak, EnAzBorc, EnAzAlacak, EnCokBorc, EnCokAlacak;
-    };
-    QMap<QString, QPair<Currency, Currency>> tumDevirler;
-    QMap<QString, TAralik> araliklar;
+        Currency Borc, Alacak, MutlakBorc, MutlakAlacak, EnAzBorc, EnAzAlacak, EnCokBorc, EnCokAlacak;
+    } aralik;
     {
         TSorguCalistir d(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        d.Ekle(QStringLiteral(
-            "SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(IIF(F.TARIH<:TARIH1, F.BORC, 0)), "
-            "SUM(IIF(F.TARIH<:TARIH1, F.ALACAK, 0)), SUM(IIF(F.TARIH>=:TARIH1, F.BORC, 0)), "
-            "SUM(IIF(F.TARIH>=:TARIH1, F.ALACAK, 0)), MIN(IIF(F.TARIH>=:TARIH1, F.BORC, NULL)), "
-            "MIN(IIF(F.TARIH>=:TARIH1, F.ALACAK, NULL)), MAX(IIF(F.TARIH>=:TARIH1, F.BORC, NULL)), "
-            "MAX(IIF(F.TARIH>=:TARIH1, F.ALACAK, NULL)), COUNT(IIF(F.TARIH<:TARIH1, 1, NULL)), "
-            "COUNT(IIF(F.TARIH>=:TARIH1, 1, NULL)) FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND "
-            "F.YIL=:YIL AND F.TARIH<=:TARIH2 GROUP BY 1"));
+        d.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(F.BORC), SUM(F.ALACAK) FROM "
+                              "PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:TARIH1 "
+                              "GROUP BY 1"));
+        kapsam(d, s);
+        d.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
+        d.Execute();
+        for (TSorgu *q = d.Query(); q->Open() && !q->Eof(); q->Next()) {
+            auto &t = tumDevirler[q->Value(0).toString().trimmed()];
+            t.first += DegeriParayaCevir(q->Value(1));
+            t.second += DegeriParayaCevir(q->Value(2));
+        }
+    }
+    {
+        TSorguCalistir d(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+        d.Ekle(QStringLiteral("SELECT SUM(F.BORC), SUM(F.ALACAK), SUM(ABS(F.BORC)), SUM(ABS(F.ALACAK)), MIN(F.BORC), "
+                              "MIN(F.ALACAK), MAX(F.BORC), MAX(F.ALACAK) FROM PEL_MUH_FIS F WHERE "
+                              "F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2"));
         kapsam(d, s);
         d.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
         d.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
         d.Execute();
-        for (TSorgu *q = d.Query(); q->Open() && !q->Eof(); q->Next()) {
-            const QString kod = q->Value(0).toString().trimmed();
-            if (q->Value(9).toLongLong() > 0) {
-                auto &t = tumDevirler[kod];
-                t.first += DegeriParayaCevir(q->Value(1));
-                t.second += DegeriParayaCevir(q->Value(2));
-            }
-            if (q->Value(10).toLongLong() > 0)
-                araliklar[kod] = {DegeriParayaCevir(q->Value(3)), DegeriParayaCevir(q->Value(4)),
-                                  DegeriParayaCevir(q->Value(5)), DegeriParayaCevir(q->Value(6)),
-                                  DegeriParayaCevir(q->Value(7)), DegeriParayaCevir(q->Value(8))};
-        }
+        TSorgu *q = d.Query();
+        if (q->Open() && !q->Eof())
+            aralik = {DegeriParayaCevir(q->Value(0)), DegeriParayaCevir(q->Value(1)), DegeriParayaCevir(q->Value(2)),
+                      DegeriParayaCevir(q->Value(3)), DegeriParayaCevir(q->Value(4)), DegeriParayaCevir(q->Value(5)),
+                      DegeriParayaCevir(q->Value(6)), DegeriParayaCevir(q->Value(7))};
     }
-    for (auto i = tumDevirler.cbegin(); i != tumDevirler.cend(); ++i)
-        araliklar[i.key()];
 
     const auto uret = [&](const TSatirAlici &al) {
         // every reading takes the accounts it has shown out of its own copy
@@ -551,8 +572,7 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
             kapat();
     };
     // What the columns must hold, without reading the lines a second time: the days and entry numbers of the range,
-    // and per main account what it carries, its range's sums and its smallest and largest line (the totals hold
-    // every line's amount but a negative one's).
+    // the codes, what each main account carries, the range's sums and its smallest and largest line.
     const TSatirlar olcum = [&](const TSatirAlici &al) {
         const QString gunBicimi = QStringLiteral("dd.MM.yyyy");
         TDefterSatiri m;
@@ -574,36 +594,254 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         m.Metin[1] = QString::number(enBuyukNo);
         al(m);
 
-        for (auto i = araliklar.cbegin(); i != araliklar.cend(); ++i) {
-            const TAralik &a = i.value();
-            TDefterSatiri b;
-            b.Tur = TDefterSatiri::Baslik;
+        // the codes: every main account of the chart and every one that carries
+        TDefterSatiri b;
+        b.Tur = TDefterSatiri::Baslik;
+        for (auto i = adlar.cbegin(); i != adlar.cend(); ++i) {
             b.Metin[2] = i.key();
             al(b);
-            const std::pair<Currency, Currency> uclar[] = {{a.EnAzBorc, a.EnAzAlacak}, {a.EnCokBorc, a.EnCokAlacak}};
-            for (const auto &[borc, alacak] : uclar) {
-                b.Borc = borc;
-                b.Alacak = alacak;
-                al(b);
-            }
-            // the lines counted into the book's totals: what is carried and the range's sums
-            const auto devir = tumDevirler.value(i.key());
-            TDefterSatiri h;
-            if (devir.first > devir.second)
-                h.Borc = devir.first - devir.second;
-            else
-                h.Alacak = devir.second - devir.first;
-            al(h);
-            const Currency borc = h.Borc + a.Borc, alacak = h.Alacak + a.Alacak;
-            h.Borc = a.Borc;
-            h.Alacak = a.Alacak;
-            al(h);
-            al(toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak));
         }
+        b.Metin[2].clear();
+        const std::pair<Currency, Currency> uclar[] = {{aralik.EnAzBorc, aralik.EnAzAlacak},
+                                                       {aralik.EnCokBorc, aralik.EnCokAlacak}};
+        for (const auto &[borc, alacak] : uclar) {
+            b.Borc = borc;
+            b.Alacak = alacak;
+            al(b);
+        }
+        // the lines counted into the book's totals: what each account carries and the range's sums
+        Currency enCokDevirBorc, enCokDevirAlacak;
+        for (auto i = tumDevirler.cbegin(); i != tumDevirler.cend(); ++i) {
+            b.Metin[2] = i.key();
+            al(b);
+            TDefterSatiri h;
+            if (i->first > i->second)
+                h.Borc = i->first - i->second;
+            else
+                h.Alacak = i->second - i->first;
+            enCokDevirBorc = std::max(enCokDevirBorc, h.Borc);
+            enCokDevirAlacak = std::max(enCokDevirAlacak, h.Alacak);
+            al(h);
+        }
+        TDefterSatiri h;
+        h.Borc = aralik.Borc;
+        h.Alacak = aralik.Alacak;
+        al(h);
+        // no account's total runs past what it carries and the sizes of all the range's amounts
+        al(toplamSatiri(QStringLiteral("Hesap Toplamı"), enCokDevirBorc + aralik.MutlakBorc,
+                        enCokDevirAlacak + aralik.MutlakAlacak));
     };
     sayfala(QStringLiteral("KEBİR DEFTERİ"), s,
             {QStringLiteral("Tarih"), QStringLiteral("Madde No"), QStringLiteral("Hesap Kodu"),
              QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak")},
             QStringLiteral("Bu dönemde kebir hareketi yok."), uret, Hedef, olcum);
+    return true;
+}
+
+bool MuavinDefteriHazirla(const TDefterSecenekleri &Secenekler, const QString &Kod1, const QString &Kod2,
+                          THazirRapor &Hedef, QString *Hata)
+{
+    TRaporaTopla hedef(Hedef);
+    return MuavinDefteriYaz(Secenekler, Kod1, Kod2, hedef, Hata);
+}
+
+bool MuavinDefteriYaz(const TDefterSecenekleri &Secenekler, const QString &Kod1, const QString &Kod2,
+                      TSayfaHedefi &Hedef, QString *Hata)
+{
+    TDefterSecenekleri s = Secenekler;
+    if (!DefterAraligiHazirla(s, Hata))
+        return false;
+    const TMuavinSuzgeci suzgec(Kod1, Kod2, s.BaslangicTarihi, s.BitisTarihi);
+    if (!MuavinAraligiDenetle(suzgec.Kod1, suzgec.Kod2, s.BaslangicTarihi, s.BitisTarihi, Hata))
+        return false;
+    const Currency sifir;
+    const auto mutlak = [&sifir](Currency c) { return c < sifir ? -c : c; };
+    const QString gunBicimi = QStringLiteral("dd.MM.yyyy");
+
+    // Per account of the range what it carries, its range's sums, its smallest and largest line and its largest
+    // journal number: grouped readings of the asked accounts, which size the columns without reading the lines.
+    struct THesap
+    {
+        Currency Devir, Borc, Alacak, EnAzBorc, EnAzAlacak, EnCokBorc, EnCokAlacak, MutlakBorc, MutlakAlacak;
+        qint64 EnBuyukYevmiye = 0;
+        bool Satirli = false;
+    };
+    QMap<QString, THesap> hesaplar;
+    TMuhasebeHesapPlani plan;
+    try {
+        suzgec.Oku(QStringLiteral("PEL_MUH_FIS"), QStringLiteral("F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK)"),
+                   TMuavinSuzgeci::Devir, QStringLiteral("GROUP BY F.HESAP_KODU"), [&](TSorgu &q) {
+                       hesaplar[q.Value(0).toString().trimmed()].Devir +=
+                           DegeriParayaCevir(q.Value(1)) - DegeriParayaCevir(q.Value(2));
+                   });
+        for (auto i = hesaplar.begin(); i != hesaplar.end();)
+            i = i->Devir == sifir ? hesaplar.erase(i) : std::next(i);
+        suzgec.Oku(QStringLiteral("PEL_MUH_FIS"),
+                   QStringLiteral("F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK), MIN(F.BORC), MIN(F.ALACAK), MAX(F.BORC), "
+                                  "MAX(F.ALACAK), SUM(ABS(F.BORC)), SUM(ABS(F.ALACAK)), MAX(F.YEVMIYE_NO)"),
+                   TMuavinSuzgeci::Hareketler, QStringLiteral("GROUP BY F.HESAP_KODU"), [&](TSorgu &q) {
+                       THesap &h = hesaplar[q.Value(0).toString().trimmed()];
+                       const Currency enAzB = DegeriParayaCevir(q.Value(3)), enAzA = DegeriParayaCevir(q.Value(4));
+                       const Currency enCokB = DegeriParayaCevir(q.Value(5)), enCokA = DegeriParayaCevir(q.Value(6));
+                       // codes stored with blanks after them fall into the group of the trimmed code
+                       h.EnAzBorc = h.Satirli ? std::min(h.EnAzBorc, enAzB) : enAzB;
+                       h.EnAzAlacak = h.Satirli ? std::min(h.EnAzAlacak, enAzA) : enAzA;
+                       h.EnCokBorc = h.Satirli ? std::max(h.EnCokBorc, enCokB) : enCokB;
+                       h.EnCokAlacak = h.Satirli ? std::max(h.EnCokAlacak, enCokA) : enCokA;
+                       h.Borc += DegeriParayaCevir(q.Value(1));
+                       h.Alacak += DegeriParayaCevir(q.Value(2));
+                       h.MutlakBorc += DegeriParayaCevir(q.Value(7));
+                       h.MutlakAlacak += DegeriParayaCevir(q.Value(8));
+                       h.EnBuyukYevmiye = std::max(h.EnBuyukYevmiye, q.Value(9).toLongLong());
+                       h.Satirli = true;
+                   });
+        // the names of the asked accounts only
+        plan.fSecenekler.fBaslangicHesabi = suzgec.Kod1;
+        plan.fSecenekler.fBitisHesabi = suzgec.Kod2;
+        plan.Hazirla(mhaHesapAdi, {}, qint32(Firma.Yil), Firma.GercekKod.trimmed());
+    } catch (const std::exception &e) {
+        return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
+    }
+    const auto hesapAdi = [&plan](const QString &kod) {
+        const auto *h = plan.HesapBul(kod);
+        return h ? h->fHesapAdi : GecersizHesapAdi(kod);
+    };
+
+    const auto uret = [&](const TSatirAlici &al) {
+        // the accounts not shown yet; one carrying a balance but without lines in the range shows in its place
+        QMap<QString, THesap> kalan = hesaplar;
+        bool dur = false;
+        const auto ekle = [&](const TDefterSatiri &r) {
+            if (!dur && !al(r))
+                dur = true;
+        };
+        QString acikKod;
+        bool acik = false;
+        Currency bakiye, borc, alacak;
+        const auto kapat = [&] {
+            if (!acik)
+                return;
+            TDefterSatiri t = toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak);
+            t.Bakiye = bakiye;
+            ekle(t);
+            acik = false;
+        };
+        // by value: the code may be a key of kalan, which the take below frees
+        const auto hesapAc = [&](const QString kod) {
+            kapat();
+            acik = true;
+            acikKod = kod;
+            borc = alacak = Currency();
+            const THesap h = kalan.take(kod);
+            bakiye = h.Devir;
+            TDefterSatiri b;
+            b.Tur = TDefterSatiri::Baslik;
+            b.Metin[2] = kod;
+            b.Metin[3] = hesapAdi(kod);
+            ekle(b);
+            if (h.Devir == Currency())
+                return;
+            TDefterSatiri d;
+            d.Metin[0] = s.BaslangicTarihi.toString(gunBicimi);
+            d.Metin[3] = QStringLiteral("Önceki Dönemden Devir");
+            (h.Devir > Currency() ? d.Borc : d.Alacak) = mutlak(h.Devir);
+            d.Bakiye = bakiye;
+            borc += d.Borc;
+            alacak += d.Alacak;
+            ekle(d);
+        };
+        const auto yalnizDevirler = [&](const QString *kadar) {
+            while (!dur && !kalan.isEmpty() && (!kadar || kalan.firstKey() < *kadar)) {
+                if (kalan.first().Devir == Currency())
+                    kalan.erase(kalan.begin()); // its lines are read under its code
+                else
+                    hesapAc(kalan.firstKey());
+            }
+        };
+        TDefterSatiri h;
+        suzgec.Oku(QStringLiteral("PEL_MUH_FIS"),
+                   QStringLiteral("F.HESAP_KODU, F.TARIH, F.YEVMIYE_NO, ") + SatirAciklamasiSql(true) +
+                       QStringLiteral(", F.BORC, F.ALACAK"),
+                   TMuavinSuzgeci::Hareketler,
+                   QStringLiteral("ORDER BY F.HESAP_KODU, F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"), [&](TSorgu &q) {
+                       if (dur)
+                           return;
+                       const QString kod = q.Value(0).toString().trimmed();
+                       if (!acik || kod != acikKod) {
+                           yalnizDevirler(&kod);
+                           hesapAc(kod);
+                       }
+                       const Currency b = DegeriParayaCevir(q.Value(4)), a = DegeriParayaCevir(q.Value(5));
+                       const qint64 yevmiye = q.Value(2).toLongLong();
+                       h.Metin[0] = DegeriTariheCevir(q.Value(1)).date().toString(gunBicimi);
+                       h.Metin[1] = yevmiye ? QString::number(yevmiye) : QString();
+                       h.Metin[3] = satirAciklamasi(q.Value(3).toString());
+                       h.Borc = b;
+                       h.Alacak = a;
+                       bakiye += b - a;
+                       h.Bakiye = bakiye;
+                       borc += b;
+                       alacak += a;
+                       ekle(h);
+                   });
+        yalnizDevirler(nullptr);
+        if (!dur)
+            kapat();
+    };
+    // What the columns must hold without reading the lines twice: the range's days, per account its code, its
+    // smallest and largest line and journal number, what it carries, its sums, and the largest balance it can run
+    // to (what it carries and the larger of its sums; with a negative line, both sums of the lines' sizes).
+    const TSatirlar olcum = [&](const TSatirAlici &al) {
+        TDefterSatiri m;
+        m.Tur = TDefterSatiri::Baslik;
+        for (const QDate &gun : {s.BaslangicTarihi, s.BitisTarihi}) {
+            m.Metin[0] = gun.toString(gunBicimi);
+            al(m);
+        }
+        for (auto i = hesaplar.cbegin(); i != hesaplar.cend(); ++i) {
+            const THesap &a = i.value();
+            TDefterSatiri b;
+            b.Tur = TDefterSatiri::Baslik;
+            b.Metin[1] = QString::number(a.EnBuyukYevmiye);
+            b.Metin[2] = i.key();
+            al(b);
+            const std::pair<Currency, Currency> uclar[] = {{a.EnAzBorc, a.EnAzAlacak}, {a.EnCokBorc, a.EnCokAlacak}};
+            for (const auto &[enBorc, enAlacak] : uclar) {
+                b.Borc = enBorc;
+                b.Alacak = enAlacak;
+                al(b);
+            }
+            TDefterSatiri d;
+            (a.Devir > Currency() ? d.Borc : d.Alacak) = mutlak(a.Devir);
+            al(d);
+            const Currency borc = d.Borc + a.Borc, alacak = d.Alacak + a.Alacak;
+            d.Borc = a.Borc;
+            d.Alacak = a.Alacak;
+            al(d);
+            const bool eksiVar = a.EnAzBorc < Currency() || a.EnAzAlacak < Currency();
+            TDefterSatiri t = toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak);
+            const Currency enCok =
+                mutlak(a.Devir) + (eksiVar ? a.MutlakBorc + a.MutlakAlacak : std::max(a.Borc, a.Alacak));
+            // on either side: the letters differ in width
+            for (const Currency &b : {enCok, -enCok}) {
+                t.Bakiye = b;
+                al(t);
+            }
+        }
+    };
+    // Tarih, yevmiye no, hesap kodu, ad ve açıklama, borç, alacak, bakiye
+    static const std::vector<TDefterSutunu> sutunlar = {
+        {10, 16, TYatayHizalama::Sol}, {26, 13, TYatayHizalama::Sol},  {39, 22, TYatayHizalama::Sol},
+        {61, 68, TYatayHizalama::Sol}, {129, 23, TYatayHizalama::Sag}, {152, 23, TYatayHizalama::Sag},
+        {175, 25, TYatayHizalama::Sag}};
+    try {
+        sayfala(QStringLiteral("MUAVİN DEFTER"), s,
+                {QStringLiteral("Tarih"), QStringLiteral("Yev. No"), QStringLiteral("Hesap Kodu"),
+                 QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak"),
+                 QStringLiteral("Bakiye")},
+                QStringLiteral("Bu dönemde muavin hareketi yok."), uret, Hedef, olcum, sutunlar);
+    } catch (const std::exception &e) {
+        return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
+    }
     return true;
 }

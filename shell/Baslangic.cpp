@@ -11,6 +11,8 @@
 #include "firms/AktarimSablon_Detay.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/FirmaListesi.h"
+#include "firms/FirmaBilgileriListesi.h"
+#include "firms/FirmaKoduEkranlari.h"
 #include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
@@ -293,6 +295,8 @@ void UygulamayiHazirla()
     FirmaKayitEkranlariniKaydet();
     FirmaListesiSiniflariniKaydet();
     FirmaYedekSiniflariniKaydet();
+    FirmaKoduEkranlariniKaydet();
+    FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();
     CariEkranlariniKaydet();

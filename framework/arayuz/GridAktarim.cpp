@@ -199,7 +199,7 @@ TGridAktarimSonucu Grid_DosyayaAktar(QTableView *grid, const QString &dosyaAdi)
     return TGridAktarimSonucu::Aktarildi;
 }
 
-TGridAktarimSonucu Grid_DisaAktar(QTableView *grid)
+TGridAktarimSonucu Grid_DisaAktar(QTableView *grid, const std::vector<TGridEkBicimi> &Ekler)
 {
     QString dosyaAdi;
     if (dosyaSecici()) {
@@ -207,8 +207,12 @@ TGridAktarimSonucu Grid_DisaAktar(QTableView *grid)
     } else {
         QFileDialog d(grid ? grid->window() : nullptr, u"Dışa Veri Aktarma"_s);
         d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setNameFilters({u"Excel (*.xlsx)"_s, u"Metin Dosyası (*.txt)"_s, u"HTML (*.html)"_s, u"XML (*.xml)"_s});
-        d.setDefaultSuffix(u"xlsx"_s);
+        QStringList filtreler;
+        for (const TGridEkBicimi &e : Ekler)
+            filtreler << e.Filtre;
+        filtreler << u"Excel (*.xlsx)"_s << u"Metin Dosyası (*.txt)"_s << u"HTML (*.html)"_s << u"XML (*.xml)"_s;
+        d.setNameFilters(filtreler);
+        d.setDefaultSuffix(Ekler.empty() ? u"xlsx"_s : Ekler.front().Uzanti);
         QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString &filtre) {
             const qsizetype yildiz = filtre.indexOf(u"*."_s);
             if (yildiz >= 0)
@@ -219,6 +223,12 @@ TGridAktarimSonucu Grid_DisaAktar(QTableView *grid)
     }
     if (dosyaAdi.isEmpty())
         return TGridAktarimSonucu::Iptal;
+    const QString uzanti = QFileInfo(dosyaAdi).suffix().toLower();
+    for (const TGridEkBicimi &e : Ekler)
+        if (uzanti == e.Uzanti) {
+            e.Yaz(dosyaAdi);
+            return TGridAktarimSonucu::Aktarildi;
+        }
     const TGridAktarimSonucu sonuc = Grid_DosyayaAktar(grid, dosyaAdi);
     if (sonuc == TGridAktarimSonucu::DesteklenmeyenBicim) {
         const QString mesaj = u"Belirtiğiniz formatta aktarma yapılamamaktadır."_s;

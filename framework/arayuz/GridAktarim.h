@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QTableView;
 class QWidget;
@@ -24,6 +25,15 @@ TGridAktarimSonucu Grid_DosyayaAktar(QTableView *grid, const QString &dosyaAdi);
 using TGridAktarimDosyaSecici = std::function<QString()>;
 void GridAktarimDosyaSeciciAta(TGridAktarimDosyaSecici secici);
 
+// A format a screen writes itself (a book of the list's filters), offered in the save dialog before the grid's
+// own: Yaz writes the file of that extension and throws std::runtime_error when it cannot.
+struct TGridEkBicimi
+{
+    QString Filtre; // "Muavin Defter (*.pdf)"
+    QString Uzanti; // "pdf"
+    std::function<void(const QString &DosyaAdi)> Yaz;
+};
+
 // Asks for the file in the save dialog "Dışa Veri Aktarma" and exports to it; nothing when the dialog is
 // cancelled; an unsupported extension shows "Belirtiğiniz formatta aktarma yapılamamaktadır." (caption "DİKKAT").
-TGridAktarimSonucu Grid_DisaAktar(QTableView *grid);
+TGridAktarimSonucu Grid_DisaAktar(QTableView *grid, const std::vector<TGridEkBicimi> &Ekler = {});

@@ -1,7 +1,8 @@
 // The journal book of the year written to PDF as the book screen writes it (page by page from the cursor), beside a
 // bare QPdfWriter loop that writes the same lines: the lines of one statement drawn at fixed places, the same texts
 // on every line and the same lines on every page. Goal: peak memory within 1.3 times the bare loop's and flat from
-// a tenth of the lines to all of them.
+// a tenth of the lines to all of them. The subsidiary-ledger book of every account likewise, over growing months
+// of the 1,000,000 lines, beside its raw statement and the screen's list.
 //
 // Rows: 100,000, 300,000 and 1,000,000 voucher lines (--satir=N: a tenth, three tenths and N) on the ledger
 // benchmarks' year. ru_maxrss only grows and a forked copy starts with its parent's pages, so every writing runs in
@@ -37,6 +38,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -182,8 +184,48 @@ int yalin(const QString &pdf)
     return p.end() ? 0 : -1;
 }
 
-// One writing in this program started again: "--cocuk <tur> <database> <pdf>"; prints the seconds, the peak
-// memory and the file's size.
+// The subsidiary-ledger book of every account over the first months of the year, as its screen's "Gönder" writes it.
+int muavinProgramla(const QString &pdf, int aylar)
+{
+    TDefterSecenekleri s = yil();
+    s.BitisTarihi = QDate(2019, aylar, 1).addMonths(1).addDays(-1);
+    Rapor::TPdfSayfaYazici yazici(pdf);
+    QString hata;
+    if (!MuavinDefteriYaz(s, {}, {}, yazici, &hata) || !yazici.Bitir(&hata)) {
+        std::fprintf(stderr, "%s\n", qPrintable(hata));
+        return -1;
+    }
+    return 0;
+}
+
+// The subsidiary ledger's raw statement over the same months: its lines in code order, read row by row.
+int muavinSorgusu(int aylar)
+{
+    TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
+    r.Ekle(u"SELECT F.HESAP_KODU, F.TARIH, F.YEVMIYE_NO, "_s + SatirAciklamasiSql(true) +
+           u", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU='001' AND F.YIL=2019 AND F.TARIH>=:BAS AND "
+           u"F.TARIH<=:BIT ORDER BY F.HESAP_KODU, F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"_s);
+    r.ParamByName(u"BAS"_s).SetValue(QDate(2019, 1, 1));
+    r.ParamByName(u"BIT"_s).SetValue(QDate(2019, aylar, 1).addMonths(1).addDays(-1));
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        for (int i = 0; i < q->FieldCount(); ++i)
+            benchmark::DoNotOptimize(q->Value(i));
+    return 0;
+}
+
+// The same months in the subsidiary ledger's list, which holds its rows for the grid.
+int muavinListesi(int aylar)
+{
+    std::vector<TMuavinSatiri> satirlar;
+    return MuhasebeMuavinSatirlari({}, {}, QDate(2019, 1, 1), QDate(2019, aylar, 1).addMonths(1).addDays(-1),
+                                   satirlar)
+               ? 0
+               : -1;
+}
+
+// One writing in this program started again: "--cocuk <tur> <database> <pdf> [<months>]"; prints the seconds, the
+// peak memory and the file's size.
 int cocuk(int argc, char **argv)
 {
     if (argc < 5)
@@ -197,7 +239,13 @@ int cocuk(int argc, char **argv)
     const QString pdf = QString::fromLocal8Bit(argv[4]);
     QElapsedTimer saat;
     saat.start();
-    const int sonuc = std::strcmp(argv[2], "program") == 0 ? programla(pdf) : yalin(pdf);
+    const int aylar = argc > 5 ? std::atoi(argv[5]) : 12;
+    const char *tur = argv[2];
+    const int sonuc = std::strcmp(tur, "program") == 0        ? programla(pdf)
+                      : std::strcmp(tur, "muavin") == 0       ? muavinProgramla(pdf, aylar)
+                      : std::strcmp(tur, "muavinsorgu") == 0  ? muavinSorgusu(aylar)
+                      : std::strcmp(tur, "muavinliste") == 0  ? muavinListesi(aylar)
+                                                              : yalin(pdf);
     const double sure = double(saat.nsecsElapsed()) / 1e9;
     if (sonuc != 0)
         return 4;
@@ -243,6 +291,36 @@ void BM_YevmiyePdf(benchmark::State &state)
 }
 BENCHMARK(BM_YevmiyePdf)->ArgsProduct({{0, 1, 2}, {0, 1}})->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// The subsidiary-ledger book of every account over 3, 6 and 12 months of the year's lines (range(0)), beside its
+// raw statement and the screen's list of the same months (range(1) 0: the book, 1: the statement, 2: the list).
+// Goal: the book's memory flat as the range grows, as the statement's is; the list holds its rows.
+std::map<std::pair<int, int>, TOlcum> gMuavinOlcumleri;
+void BM_MuavinPdf(benchmark::State &state)
+{
+    static const int aylar[] = {3, 6, 12};
+    static const char *turler[] = {"muavin", "muavinsorgu", "muavinliste"};
+    const int ay = aylar[state.range(0)];
+    const QString yol = BenchHesapPlaniVeritabani(100, gSatir);
+    QTemporaryDir klasor;
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {u"--cocuk"_s, QString::fromLatin1(turler[state.range(1)]),
+                                                          yol, klasor.filePath(u"m.pdf"_s), QString::number(ay)});
+        if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+            std::fprintf(stderr, "%s", p.readAllStandardError().constData());
+            state.SkipWithError("the writing failed");
+            return;
+        }
+        const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
+        TOlcum o{s.value(0).toDouble(), s.value(1).toDouble(), s.value(2).toDouble() / (1024.0 * 1024.0)};
+        state.SetIterationTime(o.Sure);
+        state.counters["tepe_MB"] = o.TepeMb;
+        state.counters["ay"] = ay;
+        gMuavinOlcumleri[{ay, int(state.range(1))}] = o;
+    }
+}
+BENCHMARK(BM_MuavinPdf)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -259,6 +337,16 @@ int main(int argc, char **argv)
         const TOlcum &y = gOlcumler[{anahtar.first, 1}];
         std::printf("%10d %12.2f %12.2f %7.2f %12.1f %12.1f %7.2f\n", anahtar.first, o.Sure, y.Sure,
                     y.Sure > 0 ? o.Sure / y.Sure : 0, o.TepeMb, y.TepeMb, y.TepeMb > 0 ? o.TepeMb / y.TepeMb : 0);
+    }
+    if (!gMuavinOlcumleri.empty())
+        std::printf("\n%4s %10s %10s %10s %7s %10s %10s %10s\n", "ay", "defter_s", "sorgu_s", "liste_s", "oran",
+                    "defter_MB", "sorgu_MB", "liste_MB");
+    for (const auto &[anahtar, o] : gMuavinOlcumleri) {
+        if (anahtar.second != 0)
+            continue;
+        const TOlcum &y = gMuavinOlcumleri[{anahtar.first, 1}], &l = gMuavinOlcumleri[{anahtar.first, 2}];
+        std::printf("%4d %10.2f %10.2f %10.2f %7.2f %10.1f %10.1f %10.1f\n", anahtar.first, o.Sure, y.Sure, l.Sure,
+                    y.Sure > 0 ? o.Sure / y.Sure : 0, o.TepeMb, y.TepeMb, l.TepeMb);
     }
     return sonuc;
 }

@@ -11,6 +11,7 @@
 #include "components/ribbon/Backstage.h"
 #include "database/Firma.h"
 #include "framework/VelnaProje.h"
+#include "framework/arayuz/GridAktarim.h"
 #include "framework/vxTarih.h"
 #include "ledger/Defterler.h"
 #include "ledger/MaliTablolar.h"
@@ -242,6 +243,37 @@ TEST_F(Ciktilar, TheBooksKeepEveryTextInsideItsColumn)
             << metin.toStdString();
         tutarlarTam(metin, u"55.000,00"_s);
     }
+}
+
+// The subsidiary ledger's "Gönder" writes the book of its filters to a PDF page by page, or the list to a
+// spreadsheet; a file that cannot be written is told.
+TEST_F(Ciktilar, SubsidiaryLedgerSendsItsBookAsPdf)
+{
+    QTemporaryDir klasor;
+    auto *muavin = komut<TMuhasebe_Muavin>("actMuhasebe_MuavinDefter");
+    ASSERT_NE(muavin, nullptr);
+    aralik(muavin->aTarihAraligi, QDate(2024, 1, 1), QDate(2024, 6, 30));
+    muavin->aHesapKodu1->setText(u"100"_s);
+    muavin->aHesapKodu2->setText(u"600 01"_s);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    QString dosya;
+    GridAktarimDosyaSeciciAta([&dosya] { return dosya; });
+    for (const char *ad : {"muavin.pdf", "muavin.xlsx"}) {
+        SCOPED_TRACE(ad);
+        dosya = klasor.filePath(QString::fromLatin1(ad));
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Gonder"));
+        ASSERT_TRUE(QFile::exists(dosya)) << mesajlar().toStdString();
+    }
+    const QString metin = PdfMetni(klasor.filePath(u"muavin.pdf"_s));
+    EXPECT_TRUE(metin.contains(u"MUAVİN DEFTER"_s)) << metin.toStdString();
+    tutarlarTam(metin, u"55.000,00"_s);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    dosya = u"/yok/olan/klasor/muavin.pdf"_s;
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Gonder"));
+    GridAktarimDosyaSeciciAta(nullptr);
+    EXPECT_TRUE(mesajlar().contains(u"Dosya yazılamadı."_s)) << mesajlar().toStdString();
+    EXPECT_FALSE(QFile::exists(dosya));
 }
 
 // Esc in the print preview closes the preview and leaves the screen that printed in front.

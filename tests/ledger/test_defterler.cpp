@@ -4,6 +4,7 @@
 
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "database/FbVeritabani.h"
+#include "ledger/DefterSayfasi.h"
 #include "ledger/YevmiyeDefteri.h"
 #include "tests/ledger/PdfMetni.h"
 #include "tests/support/TestVeritabani.h"
@@ -30,6 +31,16 @@ qint64 kurus(const QString &tutar)
     t.remove(u'.');
     const QStringList p = t.split(u',');
     return p.value(0).toLongLong() * 100 + p.value(1).toLongLong();
+}
+
+// The subsidiary-ledger book of every account, in the two books' form.
+bool muavinHazirla(const TDefterSecenekleri &s, Rapor::THazirRapor &r, QString *hata)
+{
+    return MuavinDefteriHazirla(s, {}, {}, r, hata);
+}
+bool muavinYaz(const TDefterSecenekleri &s, Rapor::TSayfaHedefi &h, QString *hata)
+{
+    return MuavinDefteriYaz(s, {}, {}, h, hata);
 }
 
 class DefterTesti : public TamVeritabaniTesti
@@ -289,6 +300,92 @@ TEST_F(DefterTesti, GeneralLedgerShowsAccountsWithOnlyEarlierLinesInCodeOrder)
     EXPECT_EQ(metin.count(QStringLiteral("Hesap Toplamı")), 4);
 }
 
+// The subsidiary-ledger book of an account range: each account opens with what it carries, every line shows the
+// running balance with its side, and the account's total closes with its last balance; accounts outside the range
+// and other firms' lines stay out.
+TEST_F(DefterTesti, SubsidiaryLedgerBookRunsTheBalanceOfEachAccount)
+{
+    const qint64 toplam = Fisler();
+    FirmaSec(QStringLiteral("001"), 2024);
+    Hesap("100 02", "ŞUBE KASA");
+    Satir("2024-01-10", 60, "100 02", "0", "40");
+    const struct
+    {
+        const char *ad, *kod1, *kod2;
+        QList<qint64> devirler;
+        QList<QString> sonBakiyeler;
+        bool satislarVar;
+    } durumlar[] = {
+        {"the cash accounts", "100", "100", {500000, 4000}, {}, false},
+        {"every account", "", "", {500000, 4000, 500000}, {}, true},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Rapor::THazirRapor rapor;
+        TDefterSecenekleri s = Subat();
+        s.SayfaSatirSayisi = 0;
+        QString hata;
+        ASSERT_TRUE(MuavinDefteriHazirla(s, QString::fromUtf8(d.kod1), QString::fromUtf8(d.kod2), rapor, &hata))
+            << hata.toStdString();
+        const QString metin = RaporPdfMetni(rapor, Klasor() + "/muavin.pdf");
+        ASSERT_TRUE(metin.contains(QStringLiteral("MUAVİN DEFTER")));
+        static const QRegularExpression devir(QStringLiteral("Önceki Dönemden Devir\\s+([\\d.]+,\\d\\d)"));
+        QList<qint64> devirler;
+        for (auto it = devir.globalMatch(metin); it.hasNext();)
+            devirler << kurus(it.next().captured(1));
+        EXPECT_EQ(devirler, d.devirler);
+        static const QRegularExpression hesap(
+            QStringLiteral("Hesap Toplamı\\s+([\\d.]+,\\d\\d)?\\s*([\\d.]+,\\d\\d)?\\s+([\\d.]+,\\d\\d) ([BA])"));
+        QList<QString> bakiyeler;
+        for (auto it = hesap.globalMatch(metin); it.hasNext();) {
+            const QRegularExpressionMatch x = it.next();
+            bakiyeler << QStringLiteral("%1 %2").arg(kurus(x.captured(3))).arg(x.captured(4));
+        }
+        // 100 01 carries 5,000.00 and takes February's sales; 100 02 only carries its credit; 600 mirrors 100 01
+        QList<QString> beklenen = {QStringLiteral("%1 B").arg(toplam + 500000), QStringLiteral("4000 A")};
+        if (d.satislarVar)
+            beklenen << QStringLiteral("%1 A").arg(toplam + 500000);
+        EXPECT_EQ(bakiyeler, beklenen);
+        EXPECT_EQ(metin.contains(QStringLiteral("YURT İÇİ SATIŞLAR")), d.satislarVar);
+        EXPECT_TRUE(metin.contains(QStringLiteral("ŞUBE KASA")));
+        EXPECT_FALSE(metin.contains(QStringLiteral("999,00")));
+        // the first February line, 1,234.63, runs the carried balance on
+        EXPECT_TRUE(metin.contains(QRegularExpression(QStringLiteral("1\\.234,63\\s+6\\.234,63 B"))));
+    }
+    QString hata;
+    Rapor::THazirRapor rapor;
+    EXPECT_FALSE(MuavinDefteriHazirla(Subat(), QStringLiteral("600"), QStringLiteral("100"), rapor, &hata));
+    EXPECT_EQ(hata, QStringLiteral("Başlangıç hesap kodu bitiş hesap kodundan büyük olamaz."));
+}
+
+// A negative line (a correction typed as a minus amount, taken back by a positive one) is the widest amount of the
+// books: its column grows to hold it, so that no amount runs into the next column.
+TEST_F(DefterTesti, ANegativeLineWidensItsColumnInTheBooks)
+{
+    Fisler();
+    FirmaSec(QStringLiteral("001"), 2024);
+    for (const char *tutar : {"99999999.99", "-99999999.99"}) {
+        Satir("2024-02-20", 300, "100 01", tutar, "0", QStringLiteral("DÜZELTME"));
+        Satir("2024-02-20", 300, "600", "0", tutar, QStringLiteral("DÜZELTME"));
+    }
+    static const QRegularExpression tutarMetni(QStringLiteral("^-?[\\d.]+,\\d\\d( [BA])?$"));
+    for (const bool muavin : {false, true}) {
+        SCOPED_TRACE(muavin ? "subsidiary ledger" : "general ledger");
+        Rapor::THazirRapor rapor;
+        TDefterSecenekleri s = Subat();
+        s.SayfaSatirSayisi = 0;
+        ASSERT_TRUE(muavin ? MuavinDefteriHazirla(s, {}, {}, rapor) : KebirDefteriHazirla(s, rapor));
+        int eksi = 0;
+        for (const Rapor::THazirSayfa &sayfa : rapor.Sayfalar)
+            for (const Rapor::THazirNesne &n : sayfa.Nesneler)
+                if (tutarMetni.match(n.Metin).hasMatch()) {
+                    eksi += n.Metin == QStringLiteral("-99.999.999,99");
+                    EXPECT_GE(n.Alan.width() + 0.01, DefterMetinGenisligi(n.Metin)) << n.Metin.toStdString();
+                }
+        EXPECT_EQ(eksi, 2);
+    }
+}
+
 TEST_F(DefterTesti, BadRangeIsRefusedWithAMessage)
 {
     Rapor::THazirRapor rapor;
@@ -393,6 +490,7 @@ TEST_F(DefterTesti, ALineWithoutATextOfItsOwnCarriesItsVouchersDescription)
 TEST_F(DefterTesti, TheBookWrittenPageByPageReadsAsThePreviewsPages)
 {
     Fisler();
+    FirmaSec(QStringLiteral("001"), 2024);
     const struct
     {
         const char *ad;
@@ -410,6 +508,9 @@ TEST_F(DefterTesti, TheBookWrittenPageByPageReadsAsThePreviewsPages)
          5},
         {"general ledger, the whole year", &KebirDefteriHazirla, &KebirDefteriYaz, 0, {}, {}, 2},
         {"general ledger, a month that only carries", &KebirDefteriHazirla, &KebirDefteriYaz, 20, {2024, 5, 1},
+         {2024, 5, 31}, 1},
+        {"subsidiary ledger, 20 lines a page", &muavinHazirla, &muavinYaz, 20, {2024, 2, 1}, {2024, 2, 29}, 5},
+        {"subsidiary ledger, a month that only carries", &muavinHazirla, &muavinYaz, 20, {2024, 5, 1},
          {2024, 5, 31}, 1},
     };
     for (const auto &d : durumlar) {
@@ -448,7 +549,8 @@ TEST_F(DefterTesti, ABookStopsWhereItsTargetRefusesAPage)
         QString Baslik;
         int Sorulan = 0;
     };
-    for (const auto yaz : {&YevmiyeDefteriYaz, &KebirDefteriYaz}) {
+    FirmaSec(QStringLiteral("001"), 2024);
+    for (const auto yaz : {&YevmiyeDefteriYaz, &KebirDefteriYaz, &muavinYaz}) {
         TIkiSayfa hedef;
         ASSERT_TRUE(yaz(Subat(), hedef, nullptr));
         EXPECT_EQ(hedef.Sorulan, 2);
