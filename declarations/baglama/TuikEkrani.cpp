@@ -21,7 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -390,7 +390,8 @@ void TBildirim_TUIK::IslemXMLOlusturBasla(bool &Onay)
     Q_UNUSED(Onay);
     QByteArray xml;
     try {
-        xml = TuikAnketiOlustur(Cevaplar(), {QCoreApplication::organizationName()});
+        // the product name the program carries in its title, set once at start-up
+        xml = TuikAnketiOlustur(Cevaplar(), {QGuiApplication::applicationDisplayName()});
     } catch (const TTuikHatasi &h) {
         MesajKutusuGoster(h.Metin(), kDikkat, mrDikkat1, Dugmeler({dgTamam}), dgTamam);
         return;

@@ -178,7 +178,7 @@ TEST_F(TuikProgrami, ABadAmountStopsTheBuildAndAGoodOneReachesTheValidatedFile)
     const QString xml = QString::fromUtf8(oku(yol));
     EXPECT_TRUE(xml.contains(u"<gider_elektrik>1250</gider_elektrik>"_s)) << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"<faal_perakende>1</faal_perakende>"_s));
-    EXPECT_TRUE(xml.contains(u"<kaynak_muhasebe_yazilimi>KORDIVAN</kaynak_muhasebe_yazilimi>"_s));
+    EXPECT_TRUE(xml.contains(u"<kaynak_muhasebe_yazilimi>KORDIVAN® Pelorin 4</kaynak_muhasebe_yazilimi>"_s));
     EXPECT_TRUE(xml.contains(u"\t\t<hesapkodu>100</hesapkodu>"_s));
 }
 
