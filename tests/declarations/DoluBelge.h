@@ -96,6 +96,9 @@ private:
                 for (auto it = (*t)["ozellikler"].begin(); it != (*t)["ozellikler"].end(); ++it)
                     oz[it.key()] = it.value();
                 ad = (*t)["taban"];
+                // a base of the shared unit
+                if (const std::string b = (*t)["tabanBirimi"]; !b.empty())
+                    birim = b;
                 continue;
             }
             if (ad == "TnonEmptyString_type") {
