@@ -5,6 +5,7 @@
 #include "DoluBelge.h"
 #include "declarations/XmlBelgesi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,12 @@ namespace bildirimtesti {
 inline QString veri(const QString &ad)
 {
     return QStringLiteral(PELORIN_TEST_VERI) + u'/' + ad;
+}
+
+// The data folder's XSD folder, where the authority's own schema files of a version are dropped in.
+inline QString idareXsdKlasoru()
+{
+    return QDir::cleanPath(QStringLiteral(PELORIN_TEST_VERI) + QStringLiteral("/../../../data/XSD"));
 }
 
 // The unit's data file as the program carries it; null when the resource is missing.

@@ -76,7 +76,7 @@ TEST(FormBaBsBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
         SCOPED_TRACE(i.birim);
         const QString ad = QLatin1StringView(i.birim);
         auto son = herSurumGidisDonus(ad, 5, veri(ad + u"_xsd"_s), ad + u"_dolu_5.xml"_s, ad + u"_dolu_1.xml"_s,
-                                      veri(u"XSD"_s));
+                                      idareXsdKlasoru());
         ASSERT_TRUE(son);
         // the version 2 members are not in the version 5 schema
         son->SetXSDSemasi(QLatin1StringView(i.onEk) + u"_2"_s);

@@ -82,7 +82,7 @@ TEST(Kdv1Baglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
 {
     const QString xsd = veri(u"KDV1_1_xsd"_s);
     auto son = herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"KDV1_1_dolu_27.xml"_s, u"KDV1_1_dolu_1.xml"_s,
-                                  veri(u"XSD"_s));
+                                  idareXsdKlasoru());
     ASSERT_TRUE(son);
     son->SetXSDSemasi(u"KDV1_1"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"kismiTevkifatUygulananIslemTuru"_s));

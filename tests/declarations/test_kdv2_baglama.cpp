@@ -51,7 +51,7 @@ TEST(Kdv2Baglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
 {
     const QString xsd = veri(u"KDV2_1_xsd"_s);
     auto son = herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"KDV2_1_dolu_9.xml"_s, u"KDV2_1_dolu_1.xml"_s,
-                                  veri(u"XSD"_s));
+                                  idareXsdKlasoru());
     ASSERT_TRUE(son);
     son->SetXSDSemasi(u"KDV2_1"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"islemTuru"_s));

@@ -87,7 +87,7 @@ TEST(MuhBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
 {
     const QString xsd = veri(u"MUH_1_xsd"_s);
     auto son = herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"MUH_1_dolu_32.xml"_s, u"MUH_1_dolu_1.xml"_s,
-                                  veri(u"XSD"_s));
+                                  idareXsdKlasoru());
     ASSERT_TRUE(son);
     son->SetXSDSemasi(u"MUH_29"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"terkinIstihdam"_s));

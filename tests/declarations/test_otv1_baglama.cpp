@@ -69,7 +69,7 @@ TEST(Otv1Baglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
 {
     const QString xsd = veri(u"OTV1_1_xsd"_s);
     auto son = herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"OTV1_1_dolu_28.xml"_s, u"OTV1_1_dolu_1.xml"_s,
-                                  veri(u"XSD"_s));
+                                  idareXsdKlasoru());
     ASSERT_TRUE(son);
     son->SetXSDSemasi(u"OTV1_24"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"ACetveliKapsamindaTeslimBilgileri"_s));

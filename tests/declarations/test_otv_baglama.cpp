@@ -79,7 +79,7 @@ TEST(OtvBaglamalari, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
         SCOPED_TRACE(b.ad);
         const QString ad = QLatin1StringView(b.ad);
         auto son = herSurumGidisDonus(ad, b.surumSayisi, veri(ad + u"_xsd"_s),
-                                      ad + u"_dolu_%1.xml"_s.arg(b.surumSayisi), ad + u"_dolu_1.xml"_s, veri(u"XSD"_s));
+                                      ad + u"_dolu_%1.xml"_s.arg(b.surumSayisi), ad + u"_dolu_1.xml"_s, idareXsdKlasoru());
         ASSERT_TRUE(son);
     }
 }
