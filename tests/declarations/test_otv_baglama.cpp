@@ -250,3 +250,45 @@ TEST(OtvBaglamalari, TanimadigiSemadaHicbirSeyYazilmaz)
 }
 
 } // namespace
+
+namespace {
+
+// Which members of each excise return's own block may be left out; the others are written even when empty.
+TEST(OtvBaglamalari, OzelBlogunIstegeBagliUyeleri)
+{
+    const struct
+    {
+        const char *birim, *istegeBagli;
+    } durumlar[] = {
+        {"OTV1_1", "istisnaBilgileri indirimBilgileri digerIndirimBilgileri indirilecekOTV BTecilOTV ihracTecilOTV "
+                   "tevkifOTV ekler"},
+        {"OTV3C_1", "fazlaVeYersizOTV istisnaBilgileri indirimBilgileri indirilecekOTV tecilEdilecekOTV ekler"},
+        {"OTV2B_1", "teslimBilgileri fazlaVeYersizOTV istisnaBilgileri indirimBilgileri indirilecekOTV "
+                    "tecilEdilecekOTV ekler"},
+        {"OTV3A_1", "fazlaVeYersizOTV istisnaBilgileri indirimBilgileri fazlaVeYersizOTVTecil indirilecekOTV "
+                    "tecilEdilecekOTV ekler"},
+        {"OTV4_1", "teslimBilgileri fazlaVeYersizOTV istisnaBilgileri indirimBilgileri indirilecekOTV "
+                   "tecilEdilecekOTV ekler"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.birim);
+        const TXmlTipTanimi *ozel = TBildirimKatalogu::Genel().Yukle(QLatin1StringView(d.birim))->Tip(u"Tozel_type"_s);
+        ASSERT_TRUE(ozel);
+        QStringList istegeBagli;
+        for (const TXmlUyeTanimi &u : ozel->Uyeler)
+            if (!u.Liste && !u.Ozellikler.Zorunlu())
+                istegeBagli.append(u.Tag);
+        EXPECT_EQ(istegeBagli.join(u' '), QLatin1StringView(d.istegeBagli));
+        // an empty return writes the three results, empty, and nothing optional
+        auto belge = TVelnaXML::Olustur(QLatin1StringView(d.birim));
+        const QString onEk = QLatin1StringView(d.birim).chopped(2);
+        belge->SetXSDSemasi(onEk + u"_1"_s);
+        const QString xml = belge->KaydetKod();
+        for (const QString &sonuc : {u"<hesaplananOTV/>"_s, u"<odenmesiGerekenOTV/>"_s, u"<odenecekOTV/>"_s})
+            EXPECT_TRUE(xml.contains(sonuc)) << sonuc.toStdString();
+        for (const QString &uye : istegeBagli)
+            EXPECT_FALSE(xml.contains(u'<' + uye + u'>') || xml.contains(u'<' + uye + u"/>"_s)) << uye.toStdString();
+    }
+}
+
+} // namespace
