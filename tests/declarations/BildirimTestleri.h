@@ -145,7 +145,8 @@ inline void altinlaKarsilastir(const QByteArray &yazilan, const QString &ad)
 // folder holds the authority's file of the version, the declaration is valid against that as well. Answers the
 // newest version's document.
 inline std::unique_ptr<TVelnaXML> herSurumGidisDonus(const QString &birim, int surumSayisi, const QString &xsdKlasoru,
-                                                     const QString &altin = QString(), const QString &ilkAltin = QString(),
+                                                     const QString &altin = QString(),
+                                                     const QString &ilkAltin = QString(),
                                                      const QString &idareXsdKlasoru = QString())
 {
     const TDoluBelge dolu(birim.toStdString());

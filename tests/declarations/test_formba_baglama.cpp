@@ -123,32 +123,47 @@ TEST(FormBaBsBaglamasi, SurumlerdeYazilanlar)
         QStringList var, yok;
     };
     const Durum durumlar[] = {
-        {"FORMBA_1", "FORMBA_1", toplamlar, {u"<toplamAlimBedeli>2500</toplamAlimBedeli>"_s},
+        {"FORMBA_1",
+         "FORMBA_1",
+         toplamlar,
+         {u"<toplamAlimBedeli>2500</toplamAlimBedeli>"_s},
          {u"<digerMalHizBedelTop"_s, u"<genelToplam"_s}},
-        {"FORMBA_1", "FORMBA_2", toplamlar,
+        {"FORMBA_1",
+         "FORMBA_2",
+         toplamlar,
          {u"<toplamAlimBedeli>2500</toplamAlimBedeli><digerMalHizBedelTop>300</digerMalHizBedelTop>"
-           "<genelToplam>2800</genelToplam>"_s},
+          "<genelToplam>2800</genelToplam>"_s},
          {}},
         {"FORMBA_1", "FORMBA_3", toplamlar, {u"<genelToplam>2800</genelToplam>"_s}, {}},
-        {"FORMBA_1", "FORMBA_4", toplamlar, {u"<toplamAlimBedeli>2500</toplamAlimBedeli></ozel>"_s},
+        {"FORMBA_1",
+         "FORMBA_4",
+         toplamlar,
+         {u"<toplamAlimBedeli>2500</toplamAlimBedeli></ozel>"_s},
          {u"<digerMalHizBedelTop"_s, u"<genelToplam"_s}},
         {"FORMBA_1", "FORMBA_5", toplamlar, {}, {u"<digerMalHizBedelTop"_s, u"<genelToplam"_s}},
         // a zero of the optional total is left out, the required one written
         {"FORMBS_1", "FORMBS_3", sifirlar, {u"<genelToplam>0</genelToplam>"_s}, {u"<digerMalHizBedelTop"_s}},
         // no items: no list, the total still written
-        {"FORMBA_1", "FORMBA_5", hicbiri, {u"<ozel><toplamAlimBedeli>0</toplamAlimBedeli></ozel>"_s},
+        {"FORMBA_1",
+         "FORMBA_5",
+         hicbiri,
+         {u"<ozel><toplamAlimBedeli>0</toplamAlimBedeli></ozel>"_s},
          {u"<alisBildirimi"_s, u"<ba>"_s}},
         {"FORMBA_1", "FORMBA_5", hicbiri, {u"<beyanname kodVer=\"\">"_s}, {u"paraBirimi"_s}},
         // the counterparty without a tax number; whole lira are the writer's cut, not the type's
-        {"FORMBA_1", "FORMBA_5", vknsiz,
+        {"FORMBA_1",
+         "FORMBA_5",
+         vknsiz,
          {u"<alisBildirimi><ba><siraNo>1</siraNo><unvan>ÇAĞLAR GIDA</unvan><ulke>TR</ulke>"
-           "<tckimlikno>12345678901</tckimlikno><belgeSayisi>3</belgeSayisi>"
-           "<malHizmetBedeli>1500.25</malHizmetBedeli></ba></alisBildirimi>"_s},
+          "<tckimlikno>12345678901</tckimlikno><belgeSayisi>3</belgeSayisi>"
+          "<malHizmetBedeli>1500.25</malHizmetBedeli></ba></alisBildirimi>"_s},
          {u"<vkno"_s}},
-        {"FORMBS_1", "FORMBS_5", tamLira,
+        {"FORMBS_1",
+         "FORMBS_5",
+         tamLira,
          {u"<beyanname kodVer=\"FORMBS_5\" paraBirimi=\"TRY\">"_s,
           u"<bs><siraNo>1</siraNo><unvan/><ulke/><vkno>1234567890</vkno><belgeSayisi>0</belgeSayisi>"
-           "<malHizmetBedeli>1500</malHizmetBedeli></bs>"_s},
+          "<malHizmetBedeli>1500</malHizmetBedeli></bs>"_s},
          {u"<tckimlikno"_s}},
     };
     for (const Durum &d : durumlar) {
@@ -171,7 +186,8 @@ TEST(FormBaBsBaglamasi, TanimadigiSemadaHicbirSeyYazilmaz)
     const struct
     {
         const char *birim, *sema;
-    } durumlar[] = {{"FORMBA_1", "FORMBA_6"}, {"FORMBA_1", "FORMBS_2"}, {"FORMBS_1", "FORMBA_2"}, {"FORMBS_1", "FORMBS_0"}};
+    } durumlar[] = {
+        {"FORMBA_1", "FORMBA_6"}, {"FORMBA_1", "FORMBS_2"}, {"FORMBS_1", "FORMBA_2"}, {"FORMBS_1", "FORMBS_0"}};
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.sema);
         auto belge = TVelnaXML::Olustur(QLatin1StringView(d.birim));

@@ -209,19 +209,24 @@ TEST(Kdv1Baglamasi, SurumlerdeYazilanlar)
     };
     const Durum durumlar[] = {
         // the air force values are never left out, so from 9 on ekler holds them; before 9 they do not keep it
-        {10, thkSifir,
+        {10,
+         thkSifir,
          {u"<ekler><turkHavaKuvvetleriBildirimi><turkHavaKuvvetleri><biletAdedi>0</biletAdedi><payTutari>0</payTutari>"
           "<toplamPayTutari>0</toplamPayTutari></turkHavaKuvvetleri></turkHavaKuvvetleriBildirimi></ekler>"_s},
          {}},
         {5, thkSifir, {u"<teslimVeHizmetleriTeskilEdenBedelAylik/></ozel>"_s}, {u"<ekler"_s}},
-        {27, sifirlar, {u"<sonrakiDonemeDevredenKDV>0</sonrakiDonemeDevredenKDV>"_s},
+        {27,
+         sifirlar,
+         {u"<sonrakiDonemeDevredenKDV>0</sonrakiDonemeDevredenKDV>"_s},
          {u"<odenmesiGerekenKDV"_s, u"<indirimlerToplami"_s, u"<indirimler"_s, u"<toplamBelgesayisi"_s}},
-        {27, indirimToplami,
+        {27,
+         indirimToplami,
          {u"<indirimlerToplami>12.5</indirimlerToplami>"_s, u"<toplamBelgesayisi>4</toplamBelgesayisi>"_s,
           u"<odenmesiGerekenKDV>1234.57</odenmesiGerekenKDV>"_s},
          {u"<indirimler>"_s}},
         {19, indirimToplami, {u"<odenmesiGerekenKDV>1234.57</odenmesiGerekenKDV>"_s}, {u"<toplamBelgesayisi"_s}},
-        {27, kimliksizEk,
+        {27,
+         kimliksizEk,
          {u"<kismiTevkifatUygulananEk><unvan>ÖZTÜRK İNŞAAT</unvan><faturaBelgeTarihi>05032019</faturaBelgeTarihi>"
           "<siraNo>77</siraNo><kismiTevkifatUygulananIslemTuru>601</kismiTevkifatUygulananIslemTuru>"
           "<matrah>1000</matrah><oran>18</oran><hesaplananKDV>180</hesaplananKDV><tevkifatOrani>5/10</tevkifatOrani>"
@@ -229,10 +234,13 @@ TEST(Kdv1Baglamasi, SurumlerdeYazilanlar)
          {u"<tckn"_s, u"<vkn"_s, u"<seriNo"_s}},
         {10, kimliksizEk, {}, {u"<kismiTevkifatUygulananlarEk"_s}},
         // a rate of an item is written, 0 when zero, only where the version has it
-        {1, digerIslem,
+        {1,
+         digerIslem,
          {u"<digerIslem><islemTuru>550</islemTuru><matrah>200</matrah><oran>0</oran><vergi>0</vergi></digerIslem>"_s},
          {}},
-        {2, digerIslem, {u"<digerIslem><islemTuru>550</islemTuru><matrah>200</matrah><vergi>0</vergi></digerIslem>"_s},
+        {2,
+         digerIslem,
+         {u"<digerIslem><islemTuru>550</islemTuru><matrah>200</matrah><vergi>0</vergi></digerIslem>"_s},
          {u"<oran>"_s}},
         // a type of no decimals writes five
         {27, payTutari, {u"<payTutari>0.12346</payTutari>"_s}, {}},
@@ -265,9 +273,14 @@ TEST(Kdv1Baglamasi, NoktasizIIleYazilirVeOkunur)
         k->Oge(u"ozel/kanun6736KapsamındakiVergiToplami"_s)->SetDeger(18.0);
         const QByteArray baytlar = belge->KaydetBaytlar();
         const bool surumde = surum != 24;
-        EXPECT_EQ(baytlar.contains("<kanun6736Kapsam\xFD" "ndakiIslemler>"), surumde);
-        EXPECT_EQ(baytlar.contains("<kanun6736Kapsam\xFD" "ndakiIslem>"), surumde);
-        EXPECT_EQ(baytlar.contains("<kanun6736Kapsam\xFD" "ndakiVergiToplami>18</kanun6736Kapsam\xFD"
+        EXPECT_EQ(baytlar.contains("<kanun6736Kapsam\xFD"
+                                   "ndakiIslemler>"),
+                  surumde);
+        EXPECT_EQ(baytlar.contains("<kanun6736Kapsam\xFD"
+                                   "ndakiIslem>"),
+                  surumde);
+        EXPECT_EQ(baytlar.contains("<kanun6736Kapsam\xFD"
+                                   "ndakiVergiToplami>18</kanun6736Kapsam\xFD"
                                    "ndakiVergiToplami>"),
                   surumde);
         EXPECT_FALSE(baytlar.contains("Kapsam\xC4\xB1ndaki"));

@@ -126,18 +126,23 @@ TEST(Kdv2Baglamasi, SurumlerdeYazilanlar)
         TDoldur doldur;
         QStringList var, yok;
     } durumlar[] = {
-        {"KDV2_9", bos,
+        {"KDV2_9",
+         bos,
          {u"<ozel><toplamMatrah>0</toplamMatrah><hesaplanan>0</hesaplanan><odenmesiGereken>0</odenmesiGereken></ozel>"_s},
          {u"<tevkifatUygulanmayanlar"_s, u"<tevkifatUygulananlar"_s, u"<kesintiler"_s, u"<fazlaVeYersizHesaplanan"_s}},
-        {"KDV2_9", vergiNolu,
+        {"KDV2_9",
+         vergiNolu,
          {u"<kesintiler><kesinti><vergiNo>1234567890</vergiNo><vergiyeTabiMatrah>1000</vergiyeTabiMatrah>"
           "<tutar>200.26</tutar><odemeTuru>1</odemeTuru></kesinti></kesintiler>"_s},
          {}},
-        {"KDV2_4", vergiNolu, {u"<kesinti><vergiNo>1234567890</vergiNo><vergiyeTabiMatrah>1000</vergiyeTabiMatrah>"
-                               "<tutar>200.26</tutar></kesinti>"_s},
+        {"KDV2_4",
+         vergiNolu,
+         {u"<kesinti><vergiNo>1234567890</vergiNo><vergiyeTabiMatrah>1000</vergiyeTabiMatrah>"
+          "<tutar>200.26</tutar></kesinti>"_s},
          {u"<odemeTuru"_s}},
         // version 2 alone holds both the address and the identity number
-        {"KDV2_2", kimlikli,
+        {"KDV2_2",
+         kimlikli,
          {u"<kesinti><soyadi>ŞİMŞEK</soyadi><adresi>Çarşı Cad. 5</adresi><tcKimlikNo>12345678901</tcKimlikNo>"
           "<tutar>10</tutar></kesinti>"_s},
          {}},

@@ -86,8 +86,8 @@ TEST(MuhBaglamasi, SayilarTablolarinki)
 TEST(MuhBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
 {
     const QString xsd = veri(u"MUH_1_xsd"_s);
-    auto son = herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"MUH_1_dolu_32.xml"_s, u"MUH_1_dolu_1.xml"_s,
-                                  idareXsdKlasoru());
+    auto son =
+        herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"MUH_1_dolu_32.xml"_s, u"MUH_1_dolu_1.xml"_s, idareXsdKlasoru());
     ASSERT_TRUE(son);
     son->SetXSDSemasi(u"MUH_29"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"terkinIstihdam"_s));
@@ -194,8 +194,8 @@ TEST(MuhBaglamasi, SurumlerdeYazilanlar)
 {
     using TDoldur = std::function<void(TXmlOge *)>;
     const TDoldur sifirlar = [](TXmlOge *k) {
-        for (const char *uye : {"matrah", "tahakkukEden", "odenecek", "mahsup", "terkinTutari", "mahsuplar/mahsupToplami",
-                                "mahsuplar/tevkifatTutari"})
+        for (const char *uye : {"matrah", "tahakkukEden", "odenecek", "mahsup", "terkinTutari",
+                                "mahsuplar/mahsupToplami", "mahsuplar/tevkifatTutari"})
             k->Oge(u"ozel/"_s + QLatin1StringView(uye))->SetDeger(0.0);
     };
     const TDoldur terkinToplami = [](TXmlOge *k) {
@@ -222,7 +222,8 @@ TEST(MuhBaglamasi, SurumlerdeYazilanlar)
         QStringList var, yok;
     } durumlar[] = {
         // only the amounts that carry no MinTekrar "0" are written when zero
-        {32, sifirlar,
+        {32,
+         sifirlar,
          {u"<matrah>0</matrah>"_s, u"<tahakkukEden>0</tahakkukEden>"_s, u"<odenecek>0</odenecek>"_s,
           u"<mahsupToplami>0</mahsupToplami>"_s},
          {u"<mahsup>"_s, u"<terkinTutari>"_s, u"<tevkifatTutari>"_s}},

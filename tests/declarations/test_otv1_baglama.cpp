@@ -204,48 +204,76 @@ TEST(Otv1Baglamasi, EkSatirlarininYazilisi)
         QString satir;
     } durumlar[] = {
         // no flight number nor registration mark; the place of delivery written empty
-        {28, "havaYakitiDagiticiBilgileri", {{"gtip", u"27101921"_s}, {"teslimSaati", u"0930"_s}, {"teslimMiktari", 10}},
+        {28,
+         "havaYakitiDagiticiBilgileri",
+         {{"gtip", u"27101921"_s}, {"teslimSaati", u"0930"_s}, {"teslimMiktari", 10}},
          u"<havaYakitiDagiticiBilgisi><gtip>27101921</gtip><aliciVkn/><aliciUnvan/><faturaTarihi/><faturaSeriSiraNo/>"
          "<teslimTarihi/><teslimSaati>0930</teslimSaati><teslimMiktari>10</teslimMiktari><teslimTuru/><teslimBedeli/>"
          "<teslimYapilanYer/></havaYakitiDagiticiBilgisi>"_s},
         // the offset's parts left out one by one
-        {28, "denizYakitiRafinericiBilgileri", {{"tahsilEdilemeyenOTV", 3.5}, {"mahsupTarih", tarih}},
+        {28,
+         "denizYakitiRafinericiBilgileri",
+         {{"tahsilEdilemeyenOTV", 3.5}, {"mahsupTarih", tarih}},
          u"<tahsilEdilemeyenOTV>3.5</tahsilEdilemeyenOTV><mahsupTarih>05032019</mahsupTarih>"
          "</denizYakitiRafinericiBilgisi>"_s},
-        {28, "hammaddeAlisBilgileri", {{"hammaddeCinsi", u"1"_s}, {"hammaddeMiktari", 5}},
+        {28,
+         "hammaddeAlisBilgileri",
+         {{"hammaddeCinsi", u"1"_s}, {"hammaddeMiktari", 5}},
          u"<hammaddeAlisBilgisi><hammaddeCinsi>1</hammaddeCinsi><hammaddeMiktari>5</hammaddeMiktari>"
          "</hammaddeAlisBilgisi>"_s},
-        {28, "biyoetanolAlisBilgileri", {{"ureticiUnvan", u"ÇİFTÇİ A.Ş."_s}},
+        {28,
+         "biyoetanolAlisBilgileri",
+         {{"ureticiUnvan", u"ÇİFTÇİ A.Ş."_s}},
          u"<biyoetanolAlisBilgisi><ureticiVkn/><ureticiUnvan>ÇİFTÇİ A.Ş.</ureticiUnvan><izinBelgeTarihi/>"_s},
         // a return line leaves out the buyer's tax number and office, a delivery line writes them empty
-        {28, "tevkifataTabiTeslimIadeBilgileri", {{"gtipNo", u"G1"_s}},
+        {28,
+         "tevkifataTabiTeslimIadeBilgileri",
+         {{"gtipNo", u"G1"_s}},
          u"<tevkifataTabiTeslimIadeBilgisi><gtipNo>G1</gtipNo><iadeEdilenMiktar/><aliciAdSoyadUnvan/><faturaTarihi/>"_s},
-        {28, "tevkifataTabiMalTeslimBilgileri", {{"gtipNo", u"G1"_s}, {"tevkifOTV", u"0.123456789"_s}},
+        {28,
+         "tevkifataTabiMalTeslimBilgileri",
+         {{"gtipNo", u"G1"_s}, {"tevkifOTV", u"0.123456789"_s}},
          u"<tevkifataTabiMalTeslimBilgisi><gtipNo>G1</gtipNo><aliciVKN/><aliciAdSoyadUnvan/><aliciVD/><faturaTarihi/>"
          "<faturaNo/><teslimEdilenMiktar/><tevkifOTV>0.12</tevkifOTV></tevkifataTabiMalTeslimBilgisi>"_s},
-        {28, "talepTaahhutnameBilgileri6467", {{"alici", u"ÖZ"_s}},
+        {28,
+         "talepTaahhutnameBilgileri6467",
+         {{"alici", u"ÖZ"_s}},
          u"<talepTaahhutnameBilgisi6467><gtip/><alici>ÖZ</alici><faturaTarihi/><faturaNo/>"
          "</talepTaahhutnameBilgisi6467>"_s},
         // a delivery line under the offsets list takes that list's item tag
-        {28, "otv7AKapsamindaMahsuplar", {{"gtip", u"G2"_s}, {"birimSatisFiyati", u"0.123456789"_s}},
+        {28,
+         "otv7AKapsamindaMahsuplar",
+         {{"gtip", u"G2"_s}, {"birimSatisFiyati", u"0.123456789"_s}},
          u"<otv7AKapsamindaMahsuplar><mahsup><gtip>G2</gtip><faturaTarihi/><faturaFisNo/><teslimTarihi/>"
          "<teslimMiktari/><birimSatisFiyati>0.123457</birimSatisFiyati><toplamSatisBedeli/></mahsup>"
          "</otv7AKapsamindaMahsuplar>"_s},
-        {28, "imalataGirenMalBilgileri", {{"maktuOtvTutari", u"0.123456789"_s}},
+        {28,
+         "imalataGirenMalBilgileri",
+         {{"maktuOtvTutari", u"0.123456789"_s}},
          u"<maktuOtvTutari>0.12345679</maktuOtvTutari>"_s},
         // one item class, other members by the list's version
-        {19, "petrolIstisnaBilgileri", {{"alici", u"A"_s}, {"tarih", tarih}, {"no", u"7"_s}},
+        {19,
+         "petrolIstisnaBilgileri",
+         {{"alici", u"A"_s}, {"tarih", tarih}, {"no", u"7"_s}},
          u"<petrolIstisnaBilgisi><tarih>05032019</tarih><no>7</no></petrolIstisnaBilgisi>"_s},
-        {20, "petrolIstisnaMalBilgileri", {{"alici", u"A"_s}, {"tarih", tarih}, {"no", u"7"_s}},
+        {20,
+         "petrolIstisnaMalBilgileri",
+         {{"alici", u"A"_s}, {"tarih", tarih}, {"no", u"7"_s}},
          u"<petrolIstisnaBilgisi><alici>A</alici><listeTarih/><listeNo/><gtip/><miktar/><olcuBirimi/>"
          "</petrolIstisnaBilgisi>"_s},
-        {18, "ithalatBilgileri", {{"ithalEdilenMiktar", 5}, {"teslimEdilenMiktar", 2.5}},
+        {18,
+         "ithalatBilgileri",
+         {{"ithalEdilenMiktar", 5}, {"teslimEdilenMiktar", 2.5}},
          u"<ithalatBilgisi><gtip/><ithalEdilenMiktar>5</ithalEdilenMiktar><ithalTarihi/><maktuTutar/><toplamOTV/>"
          "<GBTarih/><GBSayi/><gumrukKodu/></ithalatBilgisi>"_s},
-        {19, "ithalatBilgileriA", {{"ithalEdilenMiktar", 5}, {"teslimEdilenMiktar", 2.5}},
+        {19,
+         "ithalatBilgileriA",
+         {{"ithalEdilenMiktar", 5}, {"teslimEdilenMiktar", 2.5}},
          u"<ithalatBilgileriA><ithalatBilgisi><gtip/><maktuTutar/><teslimEdilenMiktar>2.5</teslimEdilenMiktar>"
          "<aciklama/><GBTarih/><GBSayi/><gumrukKodu/></ithalatBilgisi></ithalatBilgileriA>"_s},
-        {18, "normalTeminatliMalTeslIliskinBilgiler", {{"adSoyad", u"ŞAHİN"_s}},
+        {18,
+         "normalTeminatliMalTeslIliskinBilgiler",
+         {{"adSoyad", u"ŞAHİN"_s}},
          u"<normalTeminatliMalTeslIliskinBilgi><adSoyad>ŞAHİN</adSoyad><vdKodu/><faturaTarihi/>"_s},
         {22, "yagLisansBilgileri", {{"yagLisansNo", u"Y1"_s}}, u"<yagLisansBilgisi><yagLisansNo>Y1</yagLisansNo>"_s},
         // a list the version does not have is left out, line and all

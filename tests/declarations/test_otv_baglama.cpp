@@ -28,7 +28,7 @@ struct TBirim
 };
 
 const TBirim kBirimler[] = {
-    {"OTV3C_1", "OTV3C", 3, 63, 15, 2}, {"OTV2B_1", "OTV2B", 2, 70, 16, 2},  {"OTV3A_1", "OTV3A", 3, 116, 17, 7},
+    {"OTV3C_1", "OTV3C", 3, 63, 15, 2},   {"OTV2B_1", "OTV2B", 2, 70, 16, 2}, {"OTV3A_1", "OTV3A", 3, 116, 17, 7},
     {"OTV3B_1", "OTV3B", 10, 119, 17, 5}, {"OTV4_1", "OTV4", 8, 87, 17, 2},
 };
 
@@ -78,8 +78,9 @@ TEST(OtvBaglamalari, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
     for (const TBirim &b : kBirimler) {
         SCOPED_TRACE(b.ad);
         const QString ad = QLatin1StringView(b.ad);
-        auto son = herSurumGidisDonus(ad, b.surumSayisi, veri(ad + u"_xsd"_s),
-                                      ad + u"_dolu_%1.xml"_s.arg(b.surumSayisi), ad + u"_dolu_1.xml"_s, idareXsdKlasoru());
+        auto son =
+            herSurumGidisDonus(ad, b.surumSayisi, veri(ad + u"_xsd"_s), ad + u"_dolu_%1.xml"_s.arg(b.surumSayisi),
+                               ad + u"_dolu_1.xml"_s, idareXsdKlasoru());
         ASSERT_TRUE(son);
     }
 }
@@ -96,8 +97,8 @@ TEST(OtvBaglamalari, UyelerKendiSurumlerindeYazilir)
         agac.resize(size_t(b.surumSayisi + 1));
         for (int surum = 1; surum <= b.surumSayisi; ++surum) {
             auto belge = yeniBelge(QLatin1StringView(b.ad), u"%1_%2"_s.arg(QLatin1StringView(b.onEk)).arg(surum));
-            EXPECT_TRUE(belge->AcDosya(dosyaYaz(klasor, u"%1_%2.xml"_s.arg(QLatin1StringView(b.ad)).arg(surum),
-                                                dolu.Yaz(b.ad, surum))));
+            EXPECT_TRUE(belge->AcDosya(
+                dosyaYaz(klasor, u"%1_%2.xml"_s.arg(QLatin1StringView(b.ad)).arg(surum), dolu.Yaz(b.ad, surum))));
             agac[size_t(surum)] = yazilanYollar(*belge);
         }
     }

@@ -126,25 +126,31 @@ TYolBetigi yolBetigi(const QStringList &taglar)
     QTemporaryDir klasor;
     json uyeler = json::array();
     for (const QString &tag : taglar)
-        uyeler.push_back({{"sira", uyeler.size() + 1}, {"tag", tag.toStdString()}, {"cins", "element"},
-                          {"tip", "Tstring_type"}, {"tipBirimi", ""}, {"liste", ""}, {"ozellikler", json::object()},
+        uyeler.push_back({{"sira", uyeler.size() + 1},
+                          {"tag", tag.toStdString()},
+                          {"cins", "element"},
+                          {"tip", "Tstring_type"},
+                          {"tipBirimi", ""},
+                          {"liste", ""},
+                          {"ozellikler", json::object()},
                           {"surumler", "all"}});
-    const json birim = {{"birim", "DENEME_1"},
-                        {"surumOnEki", "DENEME"},
-                        {"surumSayisi", 1},
-                        {"belge", {{"sinif", "TDENEME_1"}, {"kokTag", "beyanname"}, {"kokTipi", "Tbeyanname_type"}}},
-                        {"basitTipler", json::array()},
-                        {"karmasikTipler",
-                         json::array({{{"ad", "Tbeyanname_type"}, {"taban", "Tstring_type"}, {"tabanBirimi", ""},
-                                       {"uyeler", uyeler}}})},
-                        {"listeTipleri", json::array()}};
+    const json birim = {
+        {"birim", "DENEME_1"},
+        {"surumOnEki", "DENEME"},
+        {"surumSayisi", 1},
+        {"belge", {{"sinif", "TDENEME_1"}, {"kokTag", "beyanname"}, {"kokTipi", "Tbeyanname_type"}}},
+        {"basitTipler", json::array()},
+        {"karmasikTipler",
+         json::array(
+             {{{"ad", "Tbeyanname_type"}, {"taban", "Tstring_type"}, {"tabanBirimi", ""}, {"uyeler", uyeler}}})},
+        {"listeTipleri", json::array()}};
     QFile f(klasor.filePath(u"DENEME_1.json"_s));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray::fromStdString(birim.dump()));
     f.close();
     QProcess betik;
-    betik.start(QStringLiteral(PELORIN_PYTHON), {QStringLiteral(PELORIN_BAGLAMA_YOLLARI),
-                                                 klasor.filePath(u"Yollar.h"_s), f.fileName()});
+    betik.start(QStringLiteral(PELORIN_PYTHON),
+                {QStringLiteral(PELORIN_BAGLAMA_YOLLARI), klasor.filePath(u"Yollar.h"_s), f.fileName()});
     EXPECT_TRUE(betik.waitForFinished(60000));
     TYolBetigi sonuc;
     sonuc.Kod = betik.exitCode();
@@ -165,8 +171,10 @@ TEST(VeriYollar, TurkceHarfliTaglar)
         int kod;
         QString baslikta, hatada;
     } durumlar[] = {
-        {{u"kanun6736KapsamındakiIslemler"_s, u"şubeÇalışanı"_s}, 0,
-         u"inline constexpr char kanun6736KapsamindakiIslemler[] = \"kanun6736KapsamındakiIslemler\";"_s, QString()},
+        {{u"kanun6736KapsamındakiIslemler"_s, u"şubeÇalışanı"_s},
+         0,
+         u"inline constexpr char kanun6736KapsamindakiIslemler[] = \"kanun6736KapsamındakiIslemler\";"_s,
+         QString()},
         {{u"şubeÇalışanı"_s}, 0, u"inline constexpr char subeCalisani[] = \"şubeÇalışanı\";"_s, QString()},
         {{u"ışık"_s, u"isik"_s}, 1, QString(), u"tags ışık and isik are both named isik"_s},
         {{u"isik"_s, u"isik"_s}, 1, QString(), u"tag isik twice"_s},
