@@ -649,7 +649,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the small tools: the calculator and the printers screen
         "actHesapMakinesi", "actAnaSayfa_Yazicilar",
         // the general settings and the software update
-        "actGenelAyarlar", "actGenel_YazilimGuncelleme"};
+        "actGenelAyarlar", "actGenel_YazilimGuncelleme",
+        // the check of the book class to be certified
+        "actBuro_DefterTasdik_GecisHadleri"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
