@@ -10,6 +10,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/FisOrtak.h"
+#include "ledger/FisYedekEkrani.h"
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/ListeModeli.h"
@@ -218,4 +219,5 @@ void FisEkranlariniKaydet()
     FormSinifiKaydet(TMuhasebe_FisListesi::staticMetaObject,
                      [](QWidget *sahip) { return new TMuhasebe_FisListesi(sahip); });
     FormSinifiKaydet(TMuhasebe_Fis::staticMetaObject, [](QWidget *sahip) { return new TMuhasebe_Fis(sahip); });
+    FisYedekEkranlariniKaydet();
 }

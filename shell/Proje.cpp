@@ -238,6 +238,8 @@ struct TPencereKomutuEkrani
 const TPencereKomutuEkrani PencereKomutuEkranlari[] = {
     {"actFirmaYedekle", "Firma / Yıl Yedekle"},
     {"actFirmaGeriYukle", "Firma / Yıl Geri Yükle"},
+    {"actFisleriYedekle", "Fişleri Yedekle"},
+    {"actFisleriGeriYukle", "Fişleri Geri Yükle"},
     {"actModul_RaporMerkezi", "Rapor Merkezi"},
 };
 

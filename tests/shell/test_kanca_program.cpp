@@ -598,8 +598,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
                                       "actPersonel_UcretBordrosu",
                                       "actArsivKlasorunuAc",
                                       "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",
-                                      "actFisleriYedekle"};
+                                      "actModul_EBeyanname"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
         "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
@@ -651,7 +650,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the general settings and the software update
         "actGenelAyarlar", "actGenel_YazilimGuncelleme",
         // the check of the book class to be certified
-        "actBuro_DefterTasdik_GecisHadleri"};
+        "actBuro_DefterTasdik_GecisHadleri",
+        // the backup and restore of chosen vouchers
+        "actFisleriYedekle", "actFisleriGeriYukle"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
