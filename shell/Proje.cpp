@@ -240,6 +240,7 @@ const TPencereKomutuEkrani PencereKomutuEkranlari[] = {
     {"actFirmaGeriYukle", "Firma / Yıl Geri Yükle"},
     {"actFisleriYedekle", "Fişleri Yedekle"},
     {"actFisleriGeriYukle", "Fişleri Geri Yükle"},
+    {"actGenel_FisKurtar", "Fiş Kurtar"},
     {"actModul_RaporMerkezi", "Rapor Merkezi"},
 };
 

@@ -1,15 +1,19 @@
 // The backup of chosen vouchers to a file and their restore into another firm or year through the posting
 // service, over the real schema and without widgets: what the file holds, the dates moved to the target year, the
 // backup of the target year, and the refusals and broken files that write nothing.
+#include "database/FbServis.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "firms/FirmaYedek.h"
 #include "ledger/Entegrasyon.h"
+#include "database/VeritabaniKurtarma.h"
 #include "ledger/FisYedek.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <ibase.h>
 
 #include <gtest/gtest.h>
 
@@ -214,4 +218,163 @@ TEST_F(FisYedegi, AFileThatIsNotAVoucherBackupIsRefused)
     }
     TFisYedegi y;
     EXPECT_FALSE(FisYedeginiOku(Klasor() + u"/yok.FIY"_s, y, &hata));
+}
+
+// ---- The rescue of a damaged database ----
+
+namespace {
+
+QByteArray icerik(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class VeritabaniKurtarma : public FisYedegi
+{
+protected:
+    QStringList tablolar()
+    {
+        QStringList t;
+        for (const auto &tablo : Tasarim().YuklenmisTablolar())
+            t << tablo->TableName;
+        return t;
+    }
+
+    TKurtarmaSonucu kurtar(const QString &yol)
+    {
+        return VeritabaniniKurtar(yol, u"SYSDBA"_s, TestSunucuParolasi(), PELORIN_DATA_VERSION, tablolar(),
+                                  PELORIN_BOS_VERITABANI);
+    }
+
+    // A copy of the program's empty database under the name, not attached by anyone.
+    QString kopya(const QString &ad)
+    {
+        const QString yol = Klasor() + u'/' + ad;
+        EXPECT_TRUE(QFile::copy(Sablon(), yol));
+        QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return yol;
+    }
+};
+
+} // namespace
+
+// A sound file is rescued into a checked copy and put in its place only by its own step, which keeps the old one;
+// the file itself is never written, whatever the outcome: a file that is no database and one with pages overwritten
+// come out as they went in, and a failed rescue leaves no rescued file behind.
+TEST_F(VeritabaniKurtarma, TheRescueWorksOnACopyAndLeavesTheDamagedFileAsItWas)
+{
+    GOMULU_MOTOR_GEREKIR("the rescue copies a file of this machine");
+    const QString saglam = kopya(u"SAGLAM.FDB"_s);
+    const QByteArray once = icerik(saglam);
+    TKurtarmaSonucu s = kurtar(saglam);
+    ASSERT_TRUE(s.Tamam) << s.Hata.toStdString();
+    EXPECT_EQ(icerik(saglam), once);
+    EXPECT_TRUE(QFileInfo(s.KurtarilanDosya).isFile());
+    EXPECT_NE(QFileInfo(s.KurtarilanDosya).absolutePath(), Klasor());
+
+    QString eskisi, hata;
+    ASSERT_TRUE(KurtarilaniYerineKoy(saglam, s.KurtarilanDosya, &eskisi, &hata)) << hata.toStdString();
+    EXPECT_EQ(icerik(eskisi), once);
+    EXPECT_TRUE(QFileInfo(eskisi).fileName().startsWith(u"SAGLAM_KurtarmaOncesi_"_s));
+    EXPECT_FALSE(QFile::exists(s.KurtarilanDosya));
+    EXPECT_TRUE(QFile::exists(saglam));
+    EXPECT_FALSE(KurtarilaniYerineKoy(saglam, s.KurtarilanDosya, &eskisi, &hata));
+    EXPECT_TRUE(hata.startsWith(u"Kurtarılan dosya bulunamadı"_s)) << hata.toStdString();
+
+    const QString cop = Klasor() + u"/COP.FDB"_s;
+    {
+        QFile f(cop);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(64 * 1024, 'x'));
+    }
+    const QString bozuk = kopya(u"BOZUK.FDB"_s);
+    {
+        QFile f(bozuk);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(f.size() / 2));
+        f.write(QByteArray(3 * 4096, char(0xA5)));
+    }
+    for (const QString &yol : {cop, bozuk}) {
+        const QByteArray onceki = icerik(yol);
+        s = kurtar(yol);
+        EXPECT_EQ(icerik(yol), onceki) << yol.toStdString();
+        if (s.Tamam)
+            EXPECT_TRUE(QFileInfo(s.KurtarilanDosya).isFile());
+        else
+            EXPECT_FALSE(s.Hata.isEmpty());
+    }
+    EXPECT_FALSE(kurtar(cop).Tamam);
+
+    const struct
+    {
+        QString Yol;
+        const char *Neden;
+    } reddedilenler[] = {{u"sunucu:/veri/DATA.FDB"_s, "yalnızca bu bilgisayardaki"},
+                         {Klasor() + u"/YOK.FDB"_s, "bulunamadı"},
+                         {QString(), "yalnızca bu bilgisayardaki"}};
+    for (const auto &r : reddedilenler) {
+        s = kurtar(r.Yol);
+        EXPECT_FALSE(s.Tamam);
+        EXPECT_TRUE(s.Hata.contains(QString::fromUtf8(r.Neden))) << s.Hata.toStdString();
+    }
+}
+
+// A page of records overwritten: the validation finds it, the mend marks the broken records, the backup passes
+// them over, and the rescued database holds the rest of the table and passes its check; the damaged file is as it
+// was.
+TEST_F(VeritabaniKurtarma, ADamagedDataPageIsPassedOverAndTheRestOfTheTableIsRescued)
+{
+    GOMULU_MOTOR_GEREKIR("the rescue copies a file of this machine");
+    Calistir(u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN INSERT INTO GNL_ADRES_DEFTERI "
+             "(FIRMA_KODU, FIRMA_ADI) VALUES ('K', 'ADRES ' || :I || ' ' || LPAD('', 100, 'X')); I = I + 1; END END"_s);
+    // a copy of the database that nobody attaches, through the engine's backup and restore
+    const QString dolu = Klasor() + u"/DOLU.FDB"_s, fbk = Klasor() + u"/DOLU.FBK"_s;
+    TServisIstegi al;
+    al.Eylem = isc_action_svc_backup;
+    al.Metinler = {{isc_spb_dbname, VeritabaniYolu()}, {isc_spb_bkp_file, fbk}};
+    ServisCalistir(u"service_mgr"_s, u"SYSDBA"_s, QString(), al);
+    TServisIstegi geri;
+    geri.Eylem = isc_action_svc_restore;
+    geri.Metinler = {{isc_spb_bkp_file, fbk}, {isc_spb_dbname, dolu}};
+    geri.Sayilar = {{isc_spb_options, isc_spb_res_create}};
+    ServisCalistir(u"service_mgr"_s, u"SYSDBA"_s, QString(), geri);
+    const int iliski =
+        DosyadanTek(dolu, u"SELECT RDB$RELATION_ID FROM RDB$RELATIONS WHERE RDB$RELATION_NAME='GNL_ADRES_DEFTERI'"_s)
+            .toInt();
+    ASSERT_GT(iliski, 0);
+
+    // the first record of a data page of the table (page type 5, its relation at byte 20) overwritten, the
+    // second given a length beyond the page
+    QByteArray d = icerik(dolu);
+    const int sayfa = 4096;
+    QList<int> sayfalar;
+    for (int i = 0; i < d.size() / sayfa; ++i) {
+        const char *p = d.constData() + qsizetype(i) * sayfa;
+        if (p[0] == 5 && (quint8(p[20]) | (quint8(p[21]) << 8)) == iliski)
+            sayfalar << i;
+    }
+    ASSERT_GT(sayfalar.size(), 4);
+    char *p = d.data() + qsizetype(sayfalar.at(sayfalar.size() / 2)) * sayfa;
+    const int yer = quint8(p[24]) | (quint8(p[25]) << 8), boy = quint8(p[26]) | (quint8(p[27]) << 8);
+    ASSERT_LT(yer + boy, sayfa + 1);
+    for (int k = yer + 13; k < yer + boy; ++k)
+        p[k] = char(0xEE);
+    p[28] = char((sayfa - 8) & 0xFF);
+    p[29] = char((sayfa - 8) >> 8);
+    p[30] = char(sayfa & 0xFF);
+    p[31] = char(sayfa >> 8);
+    {
+        QFile f(dolu);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(d);
+    }
+
+    const TKurtarmaSonucu s = kurtar(dolu);
+    ASSERT_TRUE(s.Tamam) << s.Hata.toStdString();
+    EXPECT_EQ(icerik(dolu), d);
+    EXPECT_FALSE(s.Dogrulama.isEmpty());
+    const int kalan = DosyadanTek(s.KurtarilanDosya, u"SELECT COUNT(*) FROM GNL_ADRES_DEFTERI"_s).toInt();
+    EXPECT_GT(kalan, 2800);
+    EXPECT_LT(kalan, 3000);
 }

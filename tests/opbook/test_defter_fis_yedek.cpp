@@ -8,9 +8,13 @@
 #include "framework/VelnaProje.h"
 #include "ledger/FisYedekEkrani.h"
 #include "ledger/IsletmeHesapPlani.h"
+#include "shell/FisKurtar.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/opbook/IsletmeYili.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -100,4 +104,66 @@ TEST_F(FisYedekEkranlari, TheTickedVouchersAreBackedUpAndRestoredIntoAnotherFirm
     EXPECT_EQ(s[1][1].value<Currency>(), Currency::Tamsayi(700));
     EXPECT_EQ(s[1][2].value<Currency>(), Currency::Tamsayi(140));
     m().FirmaSec(u"Y1"_s, 2024);
+}
+
+// "Fiş Kurtar" through its command: a rescued file takes the damaged one's place only after the question, the old
+// one kept beside it; a file that cannot be rescued is left as it was; the database the program works on is never
+// replaced.
+TEST_F(FisYedekEkranlari, TheRescueScreenReplacesAFileOnlyAfterItsQuestionAndNeverTheOpenDatabase)
+{
+    QTemporaryDir klasor;
+    auto *e = komut<TGenel_FisKurtar>("actGenel_FisKurtar");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    const QString calisilan = e->Dosya();
+    ASSERT_TRUE(QFileInfo(calisilan).isFile()) << calisilan.toStdString();
+
+    const QString dosya = klasor.filePath(u"ESKI.FDB"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PELORIN_BOS_VERITABANI), dosya));
+    QFile::setPermissions(dosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto icerik = [](const QString &yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray once = icerik(dosya);
+    e->DosyaAta(dosya);
+
+    program->MesajCevabi = [](const QString &m) { return m.contains(u"konulsun mu"_s) ? dgHayir : dgTamam; };
+    ASSERT_TRUE(e->Kurtar()) << mesajlar().toStdString();
+    EXPECT_EQ(icerik(dosya), once);
+    EXPECT_TRUE(QFileInfo(e->KurtarilanDosya()).isFile());
+    EXPECT_FALSE(e->Cikti().isEmpty());
+
+    program->MesajCevabi = [](const QString &m) { return m.contains(u"konulsun mu"_s) ? dgEvet : dgTamam; };
+    program->mesajlar.clear();
+    ASSERT_TRUE(e->Kurtar()) << mesajlar().toStdString();
+    EXPECT_TRUE(mesajlar().contains(u"Kurtarılan veritabanı yerine konuldu."_s)) << mesajlar().toStdString();
+    const QStringList eskiler = QDir(klasor.path()).entryList({u"ESKI_KurtarmaOncesi_*.FDB"_s}, QDir::Files);
+    ASSERT_EQ(eskiler.size(), 1);
+    EXPECT_EQ(icerik(klasor.filePath(eskiler[0])), once);
+    EXPECT_TRUE(QFileInfo(dosya).isFile());
+
+    const QString cop = klasor.filePath(u"COP.FDB"_s);
+    {
+        QFile f(cop);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(32 * 1024, 'x'));
+    }
+    program->mesajlar.clear();
+    e->DosyaAta(cop);
+    EXPECT_FALSE(e->Kurtar());
+    EXPECT_TRUE(mesajlar().contains(u"Bozuk dosya olduğu gibi duruyor."_s)) << mesajlar().toStdString();
+    EXPECT_EQ(icerik(cop), QByteArray(32 * 1024, 'x'));
+
+    // the open database: rescued into its copy, no question asked, nothing put in its place
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &m) {
+        EXPECT_FALSE(m.contains(u"konulsun mu"_s));
+        return dgEvet;
+    };
+    e->DosyaAta(calisilan);
+    EXPECT_TRUE(e->Kurtar()) << mesajlar().toStdString();
+    EXPECT_TRUE(mesajlar().contains(u"program açıkken değiştirilemez"_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(QDir(QFileInfo(calisilan).absolutePath()).entryList({u"*_KurtarmaOncesi_*"_s}).isEmpty());
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU IN ('Y1', 'Y2')"_s), 2);
+    QDir(QFileInfo(e->KurtarilanDosya()).absolutePath()).removeRecursively();
 }

@@ -652,7 +652,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the check of the book class to be certified
         "actBuro_DefterTasdik_GecisHadleri",
         // the backup and restore of chosen vouchers
-        "actFisleriYedekle", "actFisleriGeriYukle"};
+        "actFisleriYedekle", "actFisleriGeriYukle",
+        // the rescue of a damaged database
+        "actGenel_FisKurtar"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
