@@ -11,6 +11,7 @@
 #include "framework/VelnaForm.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/FisYedekEkrani.h"
+#include "ledger/TicariEntegrasyonEkrani.h"
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/ListeModeli.h"
@@ -220,4 +221,5 @@ void FisEkranlariniKaydet()
                      [](QWidget *sahip) { return new TMuhasebe_FisListesi(sahip); });
     FormSinifiKaydet(TMuhasebe_Fis::staticMetaObject, [](QWidget *sahip) { return new TMuhasebe_Fis(sahip); });
     FisYedekEkranlariniKaydet();
+    TicariEntegrasyonEkraniniKaydet();
 }
