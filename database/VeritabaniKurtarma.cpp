@@ -100,8 +100,8 @@ TKurtarmaSonucu VeritabaniniKurtar(const QString &dosya, const QString &kullanic
     TServisIstegi al;
     al.Eylem = isc_action_svc_backup;
     al.Metinler = {{isc_spb_dbname, kopya}, {isc_spb_bkp_file, yedek}};
-    al.Sayilar = {{isc_spb_options, quint32(isc_spb_bkp_ignore_checksums | isc_spb_bkp_ignore_limbo |
-                                            isc_spb_bkp_no_garbage_collect)}};
+    al.Sayilar = {{isc_spb_options,
+                   quint32(isc_spb_bkp_ignore_checksums | isc_spb_bkp_ignore_limbo | isc_spb_bkp_no_garbage_collect)}};
     al.Bayraklar = {isc_spb_verbose};
     satir(u"Kopyanın yedeği alınıyor..."_s);
     try {
@@ -144,8 +144,8 @@ TKurtarmaSonucu VeritabaniniKurtar(const QString &dosya, const QString &kullanic
 bool KurtarilaniYerineKoy(const QString &dosya, const QString &kurtarilan, QString *eskisi, QString *hata)
 {
     const QFileInfo f(dosya);
-    const QString eski = KullanilmayanDosyaAdi(f.absoluteDir().filePath(
-        f.completeBaseName() + u"_KurtarmaOncesi_"_s + zaman() + u'.' + f.suffix()));
+    const QString eski = KullanilmayanDosyaAdi(
+        f.absoluteDir().filePath(f.completeBaseName() + u"_KurtarmaOncesi_"_s + zaman() + u'.' + f.suffix()));
     if (!QFile::exists(kurtarilan)) {
         if (hata)
             *hata = u"Kurtarılan dosya bulunamadı: %1"_s.arg(QDir::toNativeSeparators(kurtarilan));

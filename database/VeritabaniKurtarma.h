@@ -14,7 +14,7 @@
 struct TKurtarmaSonucu
 {
     bool Tamam = false;
-    QString Hata;           // Turkish, the engine's text after the first line
+    QString Hata;            // Turkish, the engine's text after the first line
     QString KurtarilanDosya; // the checked rescued database, in the working folder
     QStringList Dogrulama;   // what the validation of the copy reported
 };

@@ -11,12 +11,12 @@
 #include "framework/VelnaForm.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/FisYedekEkrani.h"
-#include "ledger/TicariEntegrasyonEkrani.h"
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
+#include "ledger/TicariEntegrasyonEkrani.h"
 #include "records/kodlar/GenelYordamlar.h"
 
 #include "database/FbHata.h"

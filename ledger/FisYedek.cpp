@@ -144,9 +144,9 @@ bool fisOku(const QJsonObject &o, TEntegrasyon &e)
         m.GgbTescilNo = s.value(u"GgbTescilNo"_s).toString();
         m.Miktar = s.value(u"Miktar"_s).toDouble();
         m.DovizMiktar = s.value(u"DovizMiktar"_s).toDouble();
-        const std::pair<const char16_t *, Currency *> tutarlar[] = {{u"Borc", &m.Borc},    {u"Alacak", &m.Alacak},
-                                                                   {u"Net", &m.Net},      {u"KDV", &m.KDV},
-                                                                   {u"Stopaj", &m.Stopaj}, {u"Kredili", &m.Kredili}};
+        const std::pair<const char16_t *, Currency *> tutarlar[] = {{u"Borc", &m.Borc},     {u"Alacak", &m.Alacak},
+                                                                    {u"Net", &m.Net},       {u"KDV", &m.KDV},
+                                                                    {u"Stopaj", &m.Stopaj}, {u"Kredili", &m.Kredili}};
         for (const auto &[ad, deger] : tutarlar)
             if (!paraOku(s.value(QString::fromUtf16(ad)), *deger))
                 return false;
@@ -298,13 +298,14 @@ bool FisleriGeriYukle(const TFisYedegi &yedek, const QList<int> &secilenler, con
         return hataVer(hata, u"Geri yüklenecek fiş seçilmedi."_s);
     const TEntegrasyonDefterTipi defter = firmaDefteri(firma, yil);
     if (defter != yedek.Defter)
-        return hataVer(hata, yedek.Defter == edtMuhasebe
-                                 ? u"Yedekteki fişler muhasebe fişleri; %1 firması %2 yılında işletme defteri tutuyor."_s
-                                       .arg(firma)
-                                       .arg(yil)
-                                 : u"Yedekteki fişler işletme fişleri; %1 firması %2 yılında işletme defteri "
-                                   "tutmuyor."_s.arg(firma)
-                                       .arg(yil));
+        return hataVer(
+            hata,
+            yedek.Defter == edtMuhasebe
+                ? u"Yedekteki fişler muhasebe fişleri; %1 firması %2 yılında işletme defteri tutuyor."_s.arg(firma).arg(
+                      yil)
+                : u"Yedekteki fişler işletme fişleri; %1 firması %2 yılında işletme defteri "
+                  "tutmuyor."_s.arg(firma)
+                      .arg(yil));
     std::vector<std::unique_ptr<TEntegrasyon>> fisler;
     for (const int i : secilenler) {
         if (i < 0 || i >= yedek.Fisler.size())
@@ -329,8 +330,8 @@ bool FisleriGeriYukle(const TFisYedegi &yedek, const QList<int> &secilenler, con
     // every voucher checked before anything is written or backed up
     for (size_t i = 0; i < fisler.size(); ++i)
         if (!fisler[i]->Denetle())
-            return hataVer(hata, u"%1. fiş (%2) yazılamaz:\n%3"_s.arg(i + 1)
-                                     .arg(fisler[i]->FisTarihi.toString(u"dd.MM.yyyy"_s), fisler[i]->HataMesaji()));
+            return hataVer(hata, u"%1. fiş (%2) yazılamaz:\n%3"_s.arg(i + 1).arg(
+                                     fisler[i]->FisTarihi.toString(u"dd.MM.yyyy"_s), fisler[i]->HataMesaji()));
     const QString dosya = AracYedekDosyasi(firma, yil, u"FISGERIYUKLE"_s);
     QString yedekHatasi;
     if (!AracOncesiYedekAl(firma, yil, dosya, &yedekHatasi))

@@ -44,8 +44,7 @@ TFisYedekEkrani::TFisYedekEkrani(QWidget *sahip, const QString &ad, const QStrin
     ui->aDonem->setDonem(tadCalisilanYil);
     ui->btnCalistir->setText(komut);
     mdFisler = new QStandardItemModel(0, 5, this);
-    mdFisler->setHorizontalHeaderLabels(
-        {u"Tarih"_s, u"Fiş Türü"_s, u"Fiş No"_s, u"Açıklama"_s, u"Tutar"_s});
+    mdFisler->setHorizontalHeaderLabels({u"Tarih"_s, u"Fiş Türü"_s, u"Fiş No"_s, u"Açıklama"_s, u"Tutar"_s});
     ListeGridiniHazirla(ui->grFisler, mdFisler, 3);
 
     actCalistir = new QAction(komut, this);
@@ -111,8 +110,8 @@ void TFisYedekEkrani::satirEkle(const QDate &tarih, const QString &tur, Currency
     t->setCheckState(ui->chkTumu->isChecked() ? Qt::Checked : Qt::Unchecked);
     auto *tutar = new QStandardItem(ParaHucresi(toplam, yil));
     tutar->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    mdFisler->appendRow({t, new QStandardItem(tur), new QStandardItem(NumaraMetni(fisNo)), new QStandardItem(aciklama),
-                         tutar});
+    mdFisler->appendRow(
+        {t, new QStandardItem(tur), new QStandardItem(NumaraMetni(fisNo)), new QStandardItem(aciklama), tutar});
 }
 
 void TFisYedekEkrani::listeyiBosalt()
@@ -237,8 +236,8 @@ bool TFisleriGeriYukle::Calistir()
         return uyar(hata);
     }
     TFisListesiTemeli::ListeleriYenile(fYedek.Defter);
-    const QString m = u"%1 fiş geri yüklendi. Önceki durumun yedeği: %2"_s.arg(yazilan).arg(
-        QDir::toNativeSeparators(yedek));
+    const QString m =
+        u"%1 fiş geri yüklendi. Önceki durumun yedeği: %2"_s.arg(yazilan).arg(QDir::toNativeSeparators(yedek));
     bilgiAta(m);
     MesajKutusuGoster(m, u"BİLGİ"_s, mrTamam1, Dugmeler({dgTamam}));
     return true;
@@ -247,6 +246,5 @@ bool TFisleriGeriYukle::Calistir()
 void FisYedekEkranlariniKaydet()
 {
     FormSinifiKaydet(TFisleriYedekle::staticMetaObject, [](QWidget *sahip) { return new TFisleriYedekle(sahip); });
-    FormSinifiKaydet(TFisleriGeriYukle::staticMetaObject,
-                     [](QWidget *sahip) { return new TFisleriGeriYukle(sahip); });
+    FormSinifiKaydet(TFisleriGeriYukle::staticMetaObject, [](QWidget *sahip) { return new TFisleriGeriYukle(sahip); });
 }

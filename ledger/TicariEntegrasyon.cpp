@@ -81,8 +81,8 @@ bool TicariVerileriOku(const TTicariBaglanti &baglanti, TTicariVeriler &veriler,
     return true;
 }
 
-bool TicariVerileriAktar(const QString &firmaKodu, int yil, const TTicariVeriler &veriler, bool hesaplar,
-                         bool cariler, TTicariAktarimSonucu &sonuc, QString *hata)
+bool TicariVerileriAktar(const QString &firmaKodu, int yil, const TTicariVeriler &veriler, bool hesaplar, bool cariler,
+                         TTicariAktarimSonucu &sonuc, QString *hata)
 {
     sonuc = TTicariAktarimSonucu();
     const QString firma = firmaKodu.trimmed();

@@ -54,5 +54,5 @@ struct TTicariAktarimSonucu
 };
 
 // Writes what the firm's year lacks; false with the reason and nothing written on a fault.
-bool TicariVerileriAktar(const QString &firmaKodu, int yil, const TTicariVeriler &veriler, bool hesaplar,
-                         bool cariler, TTicariAktarimSonucu &sonuc, QString *hata);
+bool TicariVerileriAktar(const QString &firmaKodu, int yil, const TTicariVeriler &veriler, bool hesaplar, bool cariler,
+                         TTicariAktarimSonucu &sonuc, QString *hata);

@@ -48,8 +48,9 @@ TMuhasebe_TicariEntegrasyonu::TMuhasebe_TicariEntegrasyonu(QWidget *parent)
     addAction(actAktar);
     connect(ui->btnAktar, &QPushButton::clicked, actAktar, &QAction::trigger);
     connect(ui->btnDosyaSec, &QToolButton::clicked, this, [this] {
-        const QString d = QFileDialog::getOpenFileName(this, u"Ticari Entegrasyon"_s, ui->edVeritabani->text(),
-                                                       u"Veritabanları (*.FDB *.fdb *.GDB *.gdb);;Bütün dosyalar (*)"_s);
+        const QString d =
+            QFileDialog::getOpenFileName(this, u"Ticari Entegrasyon"_s, ui->edVeritabani->text(),
+                                         u"Veritabanları (*.FDB *.fdb *.GDB *.gdb);;Bütün dosyalar (*)"_s);
         if (!d.isEmpty())
             ui->edVeritabani->setText(d);
     });
@@ -105,11 +106,11 @@ bool TMuhasebe_TicariEntegrasyonu::Aktar()
         return uyar(hata);
     if (s.YeniHesap > 0)
         HesapPlanlariFirmaDegisti();
-    const QString m = u"%1 hesap açıldı (%2 hesap zaten vardı), %3 cari hesap eklendi (%4 cari hesap zaten vardı)."_s
-                          .arg(s.YeniHesap)
-                          .arg(s.MevcutHesap)
-                          .arg(s.YeniCari)
-                          .arg(s.MevcutCari);
+    const QString m =
+        u"%1 hesap açıldı (%2 hesap zaten vardı), %3 cari hesap eklendi (%4 cari hesap zaten vardı)."_s.arg(s.YeniHesap)
+            .arg(s.MevcutHesap)
+            .arg(s.YeniCari)
+            .arg(s.MevcutCari);
     ui->lblBilgi->setText(m);
     MesajKutusuGoster(m, u"İşlem Tamam"_s, mrTamam1, Dugmeler({dgTamam}));
     return true;

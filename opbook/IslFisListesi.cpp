@@ -3,9 +3,9 @@
 #include "ui_IslFisListesi.h"
 
 #include "database/DBYardimci.h"
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
-#include "database/FbHata.h"
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaProje.h"
 #include "ledger/AracYedegi.h"

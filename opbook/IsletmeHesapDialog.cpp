@@ -1,6 +1,8 @@
 #include "opbook/IsletmeHesapDialog.h"
 
+#include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/ParaBicimi.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -11,8 +13,6 @@
 #include "framework/Velna.h"
 #include "ledger/DialogDugmeleri.h"
 #include "ledger/IsletmeHesapPlani.h"
-#include "common/ParaBicimi.h"
-#include "common/BicimAyarlari.h"
 #include "opbook/IsletmeHesapOzeti.h"
 #include "opbook/Servisler.h"
 #include "ui_IsletmeHesapDialog.h"

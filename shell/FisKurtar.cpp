@@ -37,8 +37,7 @@ bool ayniDosya(const QString &a, const QString &b)
 
 } // namespace
 
-TGenel_FisKurtar::TGenel_FisKurtar(QWidget *parent)
-    : TPelorinForm(parent), ui(std::make_unique<Ui::TGenel_FisKurtar>())
+TGenel_FisKurtar::TGenel_FisKurtar(QWidget *parent) : TPelorinForm(parent), ui(std::make_unique<Ui::TGenel_FisKurtar>())
 {
     ui->setupUi(this);
     VelnaForm1 = CalismaEkraniKur(this, u"Genel_FisKurtar"_s, u"Fiş Kurtar"_s);
@@ -88,13 +87,13 @@ bool TGenel_FisKurtar::Kurtar()
         for (const auto &t : tasarim.YuklenmisTablolar())
             tablolar << t->TableName;
     }
-    const TKurtarmaSonucu s = VeritabaniniKurtar(
-        dosya, u"SYSDBA"_s, VeritabaniYoneticiSifresi(), ProgramVeriSurumu(), tablolar, BosVeritabaniSablonu(),
-        [this, n = 0](const QString &satir) mutable {
-            ui->mmCikti->appendPlainText(satir);
-            if (++n % 50 == 0)
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+    const TKurtarmaSonucu s =
+        VeritabaniniKurtar(dosya, u"SYSDBA"_s, VeritabaniYoneticiSifresi(), ProgramVeriSurumu(), tablolar,
+                           BosVeritabaniSablonu(), [this, n = 0](const QString &satir) mutable {
+                               ui->mmCikti->appendPlainText(satir);
+                               if (++n % 50 == 0)
+                                   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                           });
     if (!s.Tamam) {
         const QStringList detay = s.Hata.split(u'\n').mid(1);
         MesajKutusuGoster(s.Hata.section(u'\n', 0, 0) + u" Bozuk dosya olduğu gibi duruyor."_s, u"FİŞ KURTAR"_s,
@@ -104,10 +103,10 @@ bool TGenel_FisKurtar::Kurtar()
     fKurtarilan = s.KurtarilanDosya;
     const QString kurtarilan = QDir::toNativeSeparators(s.KurtarilanDosya);
     if (ayniDosya(dosya, calisilanVeritabani())) {
-        MesajKutusuGoster(u"Veritabanı kurtarıldı ve denetimden geçti: %1\nÇalışılan veritabanı program açıkken "
-                          "değiştirilemez; programdan çıktıktan sonra bu dosyayı DATA.FDB yerine koyunuz."_s.arg(
-                              kurtarilan),
-                          u"FİŞ KURTAR"_s, mrTamam1, Dugmeler({dgTamam}));
+        MesajKutusuGoster(
+            u"Veritabanı kurtarıldı ve denetimden geçti: %1\nÇalışılan veritabanı program açıkken "
+            "değiştirilemez; programdan çıktıktan sonra bu dosyayı DATA.FDB yerine koyunuz."_s.arg(kurtarilan),
+            u"FİŞ KURTAR"_s, mrTamam1, Dugmeler({dgTamam}));
         return true;
     }
     if (MesajKutusuGoster(u"Veritabanı kurtarıldı ve denetimden geçti: %1\nKurtarılan dosya bozuk dosyanın yerine "

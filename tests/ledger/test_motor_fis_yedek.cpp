@@ -4,9 +4,9 @@
 #include "database/FbServis.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/VeritabaniKurtarma.h"
 #include "firms/FirmaYedek.h"
 #include "ledger/Entegrasyon.h"
-#include "database/VeritabaniKurtarma.h"
 #include "ledger/FisYedek.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -138,14 +138,14 @@ TEST_F(FisYedegi, ChosenVouchersGoToAFileAndIntoAnotherFirmsYearWithTheirDatesMo
     ASSERT_TRUE(FisleriGeriYukle(y, {0, 1}, u"FB"_s, 2025, &yedek, &yazilan, &hata)) << hata.toStdString();
     EXPECT_EQ(yazilan, 2);
     // 29 February of 2024 is the 28th in 2025
-    EXPECT_EQ(fisler("FB"), (QStringList{u"2025-02-28 KASA SATIŞI 100 01 12345600/0"_s,
-                                         u"2025-02-28 KASA SATIŞI 600 01 0/12345600"_s,
-                                         u"2025-07-01 İKİNCİ SATIŞ 100 01 2000100/0"_s,
-                                         u"2025-07-01 İKİNCİ SATIŞ 600 01 0/2000100"_s}));
+    EXPECT_EQ(
+        fisler("FB"),
+        (QStringList{u"2025-02-28 KASA SATIŞI 100 01 12345600/0"_s, u"2025-02-28 KASA SATIŞI 600 01 0/12345600"_s,
+                     u"2025-07-01 İKİNCİ SATIŞ 100 01 2000100/0"_s, u"2025-07-01 İKİNCİ SATIŞ 600 01 0/2000100"_s}));
     EXPECT_EQ(fisler("FA"), kaynak);
-    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='FB' AND YIL=2025 AND TARIH<'2025-01-01'"_s)
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='FB' AND YIL=2025 AND TARIH<'2025-01-01'"_s).toInt(),
+        0);
     // the target year was backed up before anything was written
     TFirmaYedekBilgisi bilgi;
     ASSERT_TRUE(FirmaYedeginiOku(yedek, &bilgi)) << yedek.toStdString();

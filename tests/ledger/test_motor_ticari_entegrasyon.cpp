@@ -61,8 +61,11 @@ protected:
 TEST_F(TicariEntegrasyon, TheChartAndCurrentAccountsComeInWhereTheFirmLacksThem)
 {
     QStringList k = tablolar();
-    const char *const hesaplar[] = {"(1, '100', 'KASA')", "(2, '100 01', 'MERKEZ KASA')", "(3, '120', 'ALICILAR')",
-                                    "(4, '120 01', 'YURT İÇİ ALICILAR')", "(5, '600', 'YURT İÇİ SATIŞLAR')",
+    const char *const hesaplar[] = {"(1, '100', 'KASA')",
+                                    "(2, '100 01', 'MERKEZ KASA')",
+                                    "(3, '120', 'ALICILAR')",
+                                    "(4, '120 01', 'YURT İÇİ ALICILAR')",
+                                    "(5, '600', 'YURT İÇİ SATIŞLAR')",
                                     "(6, '', 'KODSUZ')"};
     for (const char *h : hesaplar)
         k << u"INSERT INTO HESAPPLANI VALUES %1"_s.arg(QString::fromUtf8(h));

@@ -1,6 +1,7 @@
 // The voucher backup screens in the program as main() starts it: "Fişleri Yedekle" writes the ticked vouchers of
 // the working firm's book to a file, "Fişleri Geri Yükle" reads it and writes them into another firm's year after
 // its question.
+#include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
@@ -8,6 +9,7 @@
 #include "framework/VelnaProje.h"
 #include "ledger/FisYedekEkrani.h"
 #include "ledger/IsletmeHesapPlani.h"
+#include "ledger/TicariEntegrasyonEkrani.h"
 #include "shell/FisKurtar.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/opbook/IsletmeYili.h"
@@ -39,12 +41,12 @@ protected:
         calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_ISLETME) VALUES (2024, 'Y2', "
                  "'Hedef', 1)"_s);
         for (const char *firma : {"Y1", "Y2"})
-            for (const auto &[kod, grup] : {std::pair{"1", ihgGIDERGRUBU}, {"1 01", ihgGider}, {"2", ihgGELIRGRUBU},
-                                            {"2 01", ihgGelir}})
-                calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
-                         "VALUES (2024, '%1', '%2', 'HESAP', %3)"_s.arg(QString::fromLatin1(firma),
-                                                                        QString::fromLatin1(kod))
-                             .arg(int(grup)));
+            for (const auto &[kod, grup] :
+                 {std::pair{"1", ihgGIDERGRUBU}, {"1 01", ihgGider}, {"2", ihgGELIRGRUBU}, {"2 01", ihgGelir}})
+                calistir(
+                    u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                    "VALUES (2024, '%1', '%2', 'HESAP', %3)"_s.arg(QString::fromLatin1(firma), QString::fromLatin1(kod))
+                        .arg(int(grup)));
         const TFis fisler[] = {{eftGider, QDate(2024, 1, 10), {{"1 01", 500, 100, 0, 0, 0, "K-1"}}},
                                {eftGelir, QDate(2024, 2, 10), {{"2 01", 2000, 400, 0, 0, 0, "M-1"}}},
                                {eftGider, QDate(2024, 3, 10), {{"1 01", 700, 140, 0, 0, 0, "K-2"}}}};
@@ -166,4 +168,46 @@ TEST_F(FisYedekEkranlari, TheRescueScreenReplacesAFileOnlyAfterItsQuestionAndNev
     EXPECT_TRUE(QDir(QFileInfo(calisilan).absolutePath()).entryList({u"*_KurtarmaOncesi_*"_s}).isEmpty());
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU IN ('Y1', 'Y2')"_s), 2);
     QDir(QFileInfo(e->KurtarilanDosya()).absolutePath()).removeRecursively();
+}
+
+// The import from a commercial program's database through its command, on a firm that keeps the ledger.
+TEST_F(FisYedekEkranlari, TheCommercialImportReadsTheOtherDatabaseAndOpensTheMissingAccounts)
+{
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'T1', "
+             "'Ticari Ltd', 1)"_s);
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"TICARI.FDB"_s);
+    TVeritabani::VeritabaniOlustur(yol, u"SYSDBA"_s, QString(), 4096, u"UTF8"_s, 3);
+    {
+        TVeritabani vt;
+        vt.DatabaseName = yol;
+        vt.Connect();
+        for (const char *k :
+             {"CREATE TABLE HESAPPLANI (ID INTEGER, KOD VARCHAR(20), ADI VARCHAR(70))",
+              "CREATE TABLE CARI (ID INTEGER, UNVANI VARCHAR(100), IS_TELEFONU1 VARCHAR(20), FAKS1 VARCHAR(20), "
+              "ADRES1 VARCHAR(60), ADRES2 VARCHAR(60), ADRES_ILILCE VARCHAR(40), VERGI_DAIRESI VARCHAR(40), "
+              "VERGI_NO_TCNO VARCHAR(11), ULKE VARCHAR(40))",
+              "INSERT INTO HESAPPLANI VALUES (1, '320', 'SATICILAR')",
+              "INSERT INTO HESAPPLANI VALUES (2, '320 01', 'YURT İÇİ SATICILAR')",
+              "INSERT INTO CARI VALUES (1, 'TEDARİK A.Ş.', NULL, NULL, NULL, NULL, NULL, 'ULUS', '4444444444', "
+              "NULL)"}) {
+            TTransaction t(&vt, KisaYazmaParametreleri());
+            vt.Calistir(QString::fromUtf8(k), &t);
+            t.Commit();
+        }
+        vt.Disconnect();
+    }
+    m().FirmaSec(u"T1"_s, 2024);
+    auto *e = komut<TMuhasebe_TicariEntegrasyonu>("actMuhasebe_TicariEntegrasyonu");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    e->BaglantiAta(yol, u"SYSDBA"_s, QString());
+    e->VelnaForm1->Islemler()->Hazirla->Baslat();
+    ASSERT_EQ(e->mdHesaplar->rowCount(), 2) << mesajlar().toStdString();
+    ASSERT_EQ(e->mdCariler->rowCount(), 1);
+    program->mesajlar.clear();
+    e->actAktar->trigger();
+    EXPECT_TRUE(mesajlar().contains(u"2 hesap açıldı"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU='T1' AND YIL=2024"_s), 2);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_CARILER WHERE FIRMA_KODU='T1' AND VERGI_TC_NO='4444444444'"_s), 1);
+    m().FirmaSec(u"Y1"_s, 2024);
 }

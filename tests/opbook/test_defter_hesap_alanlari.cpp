@@ -47,7 +47,7 @@ protected:
         {
             const char *Kod;
             TIslHesapGrubu Grup;
-        } hesaplar[] = {{"1", ihgGIDERGRUBU}, {"1 01", ihgGider}, {"1 02", ihgGider},
+        } hesaplar[] = {{"1", ihgGIDERGRUBU}, {"1 01", ihgGider},  {"1 02", ihgGider},
                         {"153", ihgMALGRUBU}, {"153 01", ihgAlis}, {"153 02", ihgSatis}};
         for (const auto &h : hesaplar)
             calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
@@ -149,10 +149,15 @@ TEST_F(IsletmeHesapAlanlari, TheTypedGoodsValuesGiveTheHandComputedCostAndProfit
     for (const auto &d : analizler) {
         aralik(a->aTarihAraligi, QDate(2024, 1, 1), d.Bitis);
         ASSERT_TRUE(a->AnalizHazirla()) << mesajlar().toStdString();
-        const std::pair<TMalAnalizAlani, const char *> hucreler[] = {
-            {maDonemBasiMevcudu, "10.000,00"}, {maDonemBasiMiktari, "100,00"},  {maNetAlisTutari, "40.000,00"},
-            {maNetSatisTutari, "50.000,00"},   {maSatilanMalMaliyeti, d.Maliyet}, {maBrutKar, d.BrutKar},
-            {maBrutZarar, ""},                 {maDonemSonuMevcudu, d.SonMevcut}, {maDonemSonuMiktari, d.SonMiktar}};
+        const std::pair<TMalAnalizAlani, const char *> hucreler[] = {{maDonemBasiMevcudu, "10.000,00"},
+                                                                     {maDonemBasiMiktari, "100,00"},
+                                                                     {maNetAlisTutari, "40.000,00"},
+                                                                     {maNetSatisTutari, "50.000,00"},
+                                                                     {maSatilanMalMaliyeti, d.Maliyet},
+                                                                     {maBrutKar, d.BrutKar},
+                                                                     {maBrutZarar, ""},
+                                                                     {maDonemSonuMevcudu, d.SonMevcut},
+                                                                     {maDonemSonuMiktari, d.SonMiktar}};
         for (const auto &[alan, metin] : hucreler)
             EXPECT_EQ(hucre(a->mdListe, alan), QString::fromLatin1(metin))
                 << MalAnalizAlanAdi(alan).toStdString() << " " << d.Bitis.toString().toStdString();
@@ -172,11 +177,17 @@ TEST_F(IsletmeHesapAlanlari, TheTypedGoodsValuesGiveTheHandComputedCostAndProfit
     for (const auto &d : ozetler) {
         aralik(o->aTarihAraligi, QDate(2024, 1, 1), d.Bitis);
         ASSERT_TRUE(o->OzetHazirla()) << mesajlar().toStdString();
-        const std::pair<TIsletmeOzetAlani, const char *> hucreler[] = {
-            {ioDonemBasi, "10.000,00"},      {ioMalAlis, "40.000,00"},      {ioGiderler, "3.000,00"},
-            {ioAmortisman, "1.000,00"},      {ioGiderAraToplam, "54.000,00"}, {ioMalSatis, "50.000,00"},
-            {ioDonemSonuStok, d.Stok},       {ioSatilanMalMaliyeti, d.Maliyet}, {ioGelirAraToplam, d.GelirAra},
-            {ioKar, d.Kar},                  {ioZarar, ""}};
+        const std::pair<TIsletmeOzetAlani, const char *> hucreler[] = {{ioDonemBasi, "10.000,00"},
+                                                                       {ioMalAlis, "40.000,00"},
+                                                                       {ioGiderler, "3.000,00"},
+                                                                       {ioAmortisman, "1.000,00"},
+                                                                       {ioGiderAraToplam, "54.000,00"},
+                                                                       {ioMalSatis, "50.000,00"},
+                                                                       {ioDonemSonuStok, d.Stok},
+                                                                       {ioSatilanMalMaliyeti, d.Maliyet},
+                                                                       {ioGelirAraToplam, d.GelirAra},
+                                                                       {ioKar, d.Kar},
+                                                                       {ioZarar, ""}};
         for (const auto &[alan, metin] : hucreler)
             EXPECT_EQ(hucre(o->mdListe, alan), QString::fromLatin1(metin))
                 << IsletmeOzetAlanAdi(alan).toStdString() << " " << d.Bitis.toString().toStdString();
@@ -202,10 +213,13 @@ TEST_F(IsletmeHesapAlanlari, ABadGoodsValueIsRefusedAndNothingIsStored)
     };
     for (const auto &d : durumlar) {
         program->mesajlar.clear();
-        EXPECT_FALSE(duzelt(u"154"_s, [&](TIsletmeHesapDialog &h) {
-            h.edDonemBasiMevcudu->setText(u"999"_s);
-            h.findChild<QLineEdit *>(QString::fromLatin1(d.Alan))->setText(QString::fromUtf8(d.Metin));
-        })) << d.Alan << " " << d.Metin;
+        EXPECT_FALSE(
+            duzelt(u"154"_s,
+                   [&](TIsletmeHesapDialog &h) {
+                       h.edDonemBasiMevcudu->setText(u"999"_s);
+                       h.findChild<QLineEdit *>(QString::fromLatin1(d.Alan))->setText(QString::fromUtf8(d.Metin));
+                   }))
+            << d.Alan << " " << d.Metin;
         EXPECT_TRUE(mesajlar().contains(QString::fromUtf8(d.Mesaj))) << mesajlar().toStdString();
         EXPECT_EQ(satirlar(u"SELECT DONEM_BASI_MEVCUDU FROM PEL_ISL_HESAP_PLANI WHERE HESAP_KODU='154'"_s)[0][0]
                       .value<Currency>(),

@@ -61,13 +61,13 @@ TEST(GecisHadleri, ALimitIsPassedOnlyAboveItAndTheMixedLimitOnlyWithBothKindsOfB
         double Alis, Satis, Hasilat;
         int Asilan;
     } durumlar[] = {
-        {1900000, 0, 0, 0},                  // equal to the purchase limit
-        {1900000.01, 0, 0, gnAlis},          // a kuruş above it
-        {0, 2600001, 0, gnSatis},            // sales alone, above their limit
-        {0, 2000000, 0, 0},                  // sales alone above the mixed limit: not mixed business
-        {0, 0, 1000001, gnHasilat},          // income alone
-        {0, 400000, 300000, 0},              // 5 x 300.000 + 400.000 = 1.900.000, equal
-        {0, 500000, 300000, gnKarma},        // 2.000.000 above the mixed limit
+        {1900000, 0, 0, 0},           // equal to the purchase limit
+        {1900000.01, 0, 0, gnAlis},   // a kuruş above it
+        {0, 2600001, 0, gnSatis},     // sales alone, above their limit
+        {0, 2000000, 0, 0},           // sales alone above the mixed limit: not mixed business
+        {0, 0, 1000001, gnHasilat},   // income alone
+        {0, 400000, 300000, 0},       // 5 x 300.000 + 400.000 = 1.900.000, equal
+        {0, 500000, 300000, gnKarma}, // 2.000.000 above the mixed limit
         {2000000, 2700000, 1100000, gnAlis | gnSatis | gnHasilat | gnKarma},
     };
     for (const auto &d : durumlar) {
@@ -122,8 +122,9 @@ TEST_F(GecisHadleriDosyalari, TheUsersYearsReplaceAndExtendTheShippedOnes)
 
 TEST_F(GecisHadleriDosyalari, ABrokenLineNamesItsFileAndLineAndGivesNoTable)
 {
-    const char *const bozuklar[] = {"2024\t100\t200\t50\n", "yirmi\t100\t200\t50\t100\n", "2024\t1.000,5\t200\t50\t100\n",
-                                    "2024\t-100\t200\t50\t100\n", "2024\t100\t200\t50\t0.12345\n"};
+    const char *const bozuklar[] = {"2024\t100\t200\t50\n", "yirmi\t100\t200\t50\t100\n",
+                                    "2024\t1.000,5\t200\t50\t100\n", "2024\t-100\t200\t50\t100\n",
+                                    "2024\t100\t200\t50\t0.12345\n"};
     for (const char *b : bozuklar) {
         yaz(KullaniciGecisHadleriDosyasi(), QByteArray("2023\t1\t2\t3\t4\n") + b);
         QList<TGecisHaddi> h;
@@ -158,12 +159,16 @@ protected:
                          .arg(f.Muhasebe)
                          .arg(f.Isletme));
         for (const char *firma : {"D1", "D2"})
-            for (const auto &[kod, grup] : {std::pair{"153", ihgMALGRUBU}, {"153 01", ihgAlis}, {"153 02", ihgSatis},
-                                            {"153 04", ihgAlisIade}, {"2", ihgGELIRGRUBU}, {"2 01", ihgGelir}})
-                Calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
-                         "VALUES (2024, '%1', '%2', 'HESAP', %3)"_s.arg(QString::fromLatin1(firma),
-                                                                        QString::fromLatin1(kod))
-                             .arg(int(grup)));
+            for (const auto &[kod, grup] : {std::pair{"153", ihgMALGRUBU},
+                                            {"153 01", ihgAlis},
+                                            {"153 02", ihgSatis},
+                                            {"153 04", ihgAlisIade},
+                                            {"2", ihgGELIRGRUBU},
+                                            {"2 01", ihgGelir}})
+                Calistir(
+                    u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                    "VALUES (2024, '%1', '%2', 'HESAP', %3)"_s.arg(QString::fromLatin1(firma), QString::fromLatin1(kod))
+                        .arg(int(grup)));
         // D1 buys 2.000.000 and sends 200.000 back (net 1.800.000, under the limit) and sells 300.000 beside
         // 350.000 of fees: 5 x 350.000 + 300.000 passes the mixed limit. D2 only earns 1.200.000 of fees.
         const TFis d1[] = {{eftGider, QDate(2024, 2, 1), {{"153 01", 2000000, 0, 0, 0, 0, "A"}}},

@@ -654,7 +654,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the backup and restore of chosen vouchers
         "actFisleriYedekle", "actFisleriGeriYukle",
         // the rescue of a damaged database
-        "actGenel_FisKurtar"};
+        "actGenel_FisKurtar",
+        // the import from a commercial program's database
+        "actMuhasebe_TicariEntegrasyonu"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
