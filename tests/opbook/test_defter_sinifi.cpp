@@ -5,6 +5,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "components/ribbon/Backstage.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "opbook/DefterSinifi.h"
 #include "opbook/DefterSinifiEkrani.h"
@@ -101,4 +102,12 @@ TEST_F(DefterSinifiEkrani, TheTypedThresholdsAreKeptAndTheFirmsOfTheYearGetTheir
     EXPECT_EQ(e->mdListe->item(0, S::sUnvan)->text(), u"Hizmet Ltd"_s);
     EXPECT_EQ(e->mdListe->item(0, S::sHasilat)->text(), u"150.000,00"_s);
     EXPECT_EQ(e->mdListe->item(0, S::sSinif)->text(), u"Bilanço Esası (İş Hasılatı)"_s);
+
+    // the list goes to the print preview
+    program->mesajlar.clear();
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+    EXPECT_TRUE(m().UygulamaMenusuAcik()) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    if (m().UygulamaMenusuAcik())
+        m().UygulamaMenusu->Kapat();
 }
