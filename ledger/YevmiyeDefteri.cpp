@@ -445,43 +445,43 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
     const QHash<QString, QString> adlar = hesapAdlari(s, true);
     const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
 
-    // What every main account carries from before the range, and its range's sums and smallest and largest line,
-    // which size the columns: one grouped reading, not the lines themselves.
+    // What every main account carries from before the range (grouped, as the lines before it are few or many),
+    // and over the whole range its sums, the sums of its amounts' sizes and its smallest and largest line, which
+    // size the columns: one scan of the range without a sort, not the lines themselves.
+    QMap<QString, QPair<Currency, Currency>> tumDevirler;
     struct TAralik
     {
-        Currency Borc, Alacak, EnAzBorc, EnAzAlacak, EnCokBorc, EnCokAlacak;
-    };
-    QMap<QString, QPair<Currency, Currency>> tumDevirler;
-    QMap<QString, TAralik> araliklar;
+        Currency Borc, Alacak, MutlakBorc, MutlakAlacak, EnAzBorc, EnAzAlacak, EnCokBorc, EnCokAlacak;
+    } aralik;
     {
         TSorguCalistir d(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        d.Ekle(QStringLiteral(
-            "SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(IIF(F.TARIH<:TARIH1, F.BORC, 0)), "
-            "SUM(IIF(F.TARIH<:TARIH1, F.ALACAK, 0)), SUM(IIF(F.TARIH>=:TARIH1, F.BORC, 0)), "
-            "SUM(IIF(F.TARIH>=:TARIH1, F.ALACAK, 0)), MIN(IIF(F.TARIH>=:TARIH1, F.BORC, NULL)), "
-            "MIN(IIF(F.TARIH>=:TARIH1, F.ALACAK, NULL)), MAX(IIF(F.TARIH>=:TARIH1, F.BORC, NULL)), "
-            "MAX(IIF(F.TARIH>=:TARIH1, F.ALACAK, NULL)), COUNT(IIF(F.TARIH<:TARIH1, 1, NULL)), "
-            "COUNT(IIF(F.TARIH>=:TARIH1, 1, NULL)) FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND "
-            "F.YIL=:YIL AND F.TARIH<=:TARIH2 GROUP BY 1"));
+        d.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(F.BORC), SUM(F.ALACAK) FROM "
+                              "PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:TARIH1 "
+                              "GROUP BY 1"));
+        kapsam(d, s);
+        d.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
+        d.Execute();
+        for (TSorgu *q = d.Query(); q->Open() && !q->Eof(); q->Next()) {
+            auto &t = tumDevirler[q->Value(0).toString().trimmed()];
+            t.first += DegeriParayaCevir(q->Value(1));
+            t.second += DegeriParayaCevir(q->Value(2));
+        }
+    }
+    {
+        TSorguCalistir d(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+        d.Ekle(QStringLiteral("SELECT SUM(F.BORC), SUM(F.ALACAK), SUM(ABS(F.BORC)), SUM(ABS(F.ALACAK)), MIN(F.BORC), "
+                              "MIN(F.ALACAK), MAX(F.BORC), MAX(F.ALACAK) FROM PEL_MUH_FIS F WHERE "
+                              "F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2"));
         kapsam(d, s);
         d.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
         d.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
         d.Execute();
-        for (TSorgu *q = d.Query(); q->Open() && !q->Eof(); q->Next()) {
-            const QString kod = q->Value(0).toString().trimmed();
-            if (q->Value(9).toLongLong() > 0) {
-                auto &t = tumDevirler[kod];
-                t.first += DegeriParayaCevir(q->Value(1));
-                t.second += DegeriParayaCevir(q->Value(2));
-            }
-            if (q->Value(10).toLongLong() > 0)
-                araliklar[kod] = {DegeriParayaCevir(q->Value(3)), DegeriParayaCevir(q->Value(4)),
-                                  DegeriParayaCevir(q->Value(5)), DegeriParayaCevir(q->Value(6)),
-                                  DegeriParayaCevir(q->Value(7)), DegeriParayaCevir(q->Value(8))};
-        }
+        TSorgu *q = d.Query();
+        if (q->Open() && !q->Eof())
+            aralik = {DegeriParayaCevir(q->Value(0)), DegeriParayaCevir(q->Value(1)), DegeriParayaCevir(q->Value(2)),
+                      DegeriParayaCevir(q->Value(3)), DegeriParayaCevir(q->Value(4)), DegeriParayaCevir(q->Value(5)),
+                      DegeriParayaCevir(q->Value(6)), DegeriParayaCevir(q->Value(7))};
     }
-    for (auto i = tumDevirler.cbegin(); i != tumDevirler.cend(); ++i)
-        araliklar[i.key()];
 
     const auto uret = [&](const TSatirAlici &al) {
         // every reading takes the accounts it has shown out of its own copy
@@ -572,8 +572,7 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
             kapat();
     };
     // What the columns must hold, without reading the lines a second time: the days and entry numbers of the range,
-    // and per main account what it carries, its range's sums and its smallest and largest line (the totals hold
-    // every line's amount but a negative one's).
+    // the codes, what each main account carries, the range's sums and its smallest and largest line.
     const TSatirlar olcum = [&](const TSatirAlici &al) {
         const QString gunBicimi = QStringLiteral("dd.MM.yyyy");
         TDefterSatiri m;
@@ -595,32 +594,42 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         m.Metin[1] = QString::number(enBuyukNo);
         al(m);
 
-        for (auto i = araliklar.cbegin(); i != araliklar.cend(); ++i) {
-            const TAralik &a = i.value();
-            TDefterSatiri b;
-            b.Tur = TDefterSatiri::Baslik;
+        // the codes: every main account of the chart and every one that carries
+        TDefterSatiri b;
+        b.Tur = TDefterSatiri::Baslik;
+        for (auto i = adlar.cbegin(); i != adlar.cend(); ++i) {
             b.Metin[2] = i.key();
             al(b);
-            const std::pair<Currency, Currency> uclar[] = {{a.EnAzBorc, a.EnAzAlacak}, {a.EnCokBorc, a.EnCokAlacak}};
-            for (const auto &[borc, alacak] : uclar) {
-                b.Borc = borc;
-                b.Alacak = alacak;
-                al(b);
-            }
-            // the lines counted into the book's totals: what is carried and the range's sums
-            const auto devir = tumDevirler.value(i.key());
-            TDefterSatiri h;
-            if (devir.first > devir.second)
-                h.Borc = devir.first - devir.second;
-            else
-                h.Alacak = devir.second - devir.first;
-            al(h);
-            const Currency borc = h.Borc + a.Borc, alacak = h.Alacak + a.Alacak;
-            h.Borc = a.Borc;
-            h.Alacak = a.Alacak;
-            al(h);
-            al(toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak));
         }
+        b.Metin[2].clear();
+        const std::pair<Currency, Currency> uclar[] = {{aralik.EnAzBorc, aralik.EnAzAlacak},
+                                                       {aralik.EnCokBorc, aralik.EnCokAlacak}};
+        for (const auto &[borc, alacak] : uclar) {
+            b.Borc = borc;
+            b.Alacak = alacak;
+            al(b);
+        }
+        // the lines counted into the book's totals: what each account carries and the range's sums
+        Currency enCokDevirBorc, enCokDevirAlacak;
+        for (auto i = tumDevirler.cbegin(); i != tumDevirler.cend(); ++i) {
+            b.Metin[2] = i.key();
+            al(b);
+            TDefterSatiri h;
+            if (i->first > i->second)
+                h.Borc = i->first - i->second;
+            else
+                h.Alacak = i->second - i->first;
+            enCokDevirBorc = std::max(enCokDevirBorc, h.Borc);
+            enCokDevirAlacak = std::max(enCokDevirAlacak, h.Alacak);
+            al(h);
+        }
+        TDefterSatiri h;
+        h.Borc = aralik.Borc;
+        h.Alacak = aralik.Alacak;
+        al(h);
+        // no account's total runs past what it carries and the sizes of all the range's amounts
+        al(toplamSatiri(QStringLiteral("Hesap Toplamı"), enCokDevirBorc + aralik.MutlakBorc,
+                        enCokDevirAlacak + aralik.MutlakAlacak));
     };
     sayfala(QStringLiteral("KEBİR DEFTERİ"), s,
             {QStringLiteral("Tarih"), QStringLiteral("Madde No"), QStringLiteral("Hesap Kodu"),

@@ -11,6 +11,8 @@
 #include "firms/AktarimSablon_Detay.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/FirmaListesi.h"
+#include "firms/FirmaBilgileriListesi.h"
+#include "firms/FirmaKoduEkranlari.h"
 #include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
@@ -25,6 +27,8 @@
 #include "ledger/CariHesaplar.h"
 #include "ledger/CekTakibi.h"
 #include "ledger/IhracatEkranlari.h"
+#include "ledger/TuikMizani.h"
+#include "declarations/baglama/TuikEkrani.h"
 #include "ledger/Defterler.h"
 #include "ledger/EnvanterDefteri.h"
 #include "ledger/FisEkrani.h"
@@ -292,6 +296,8 @@ void UygulamayiHazirla()
     FirmaKayitEkranlariniKaydet();
     FirmaListesiSiniflariniKaydet();
     FirmaYedekSiniflariniKaydet();
+    FirmaKoduEkranlariniKaydet();
+    FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();
     CariEkranlariniKaydet();
@@ -299,6 +305,7 @@ void UygulamayiHazirla()
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
     IhracatEkranlariniKaydet();
+    TuikEkraniniKaydet(TuikMizanHesaplari);
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
     CariRaporEkranlariniKaydet();

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <firebird/Interface.h>
 #include <string>
+#include <memory>
 #include <vector>
 
 namespace fisokuma {
@@ -237,6 +238,66 @@ inline qint64 HamBaytlar(TVeritabani &v, const QByteArray &sql)
         return 0;
     }
     return bayt;
+}
+
+// The rawest way to keep every row: the bare cursor appending each row's values in their natural sizes (a null
+// mask, texts with their length) to blocks of a megabyte, with the row's place in a vector, nothing decoded. The
+// rows and the bytes kept. Firebird's errors leave as FbException.
+struct HamTutulan
+{
+    int satir = 0;
+    qint64 bayt = 0;
+};
+inline HamTutulan HamTutarakOku(TVeritabani &v, const QByteArray &sql)
+{
+    constexpr size_t kBlok = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> bloklar;
+    std::vector<qint64> yerler;
+    size_t dolu = kBlok;
+    HamTutulan sonuc;
+    const auto ekle = [&](const void *veri, size_t uz) {
+        if (dolu + uz > kBlok) {
+            bloklar.push_back(std::make_unique<char[]>(kBlok));
+            dolu = 0;
+        }
+        std::memcpy(bloklar.back().get() + dolu, veri, uz);
+        dolu += uz;
+        sonuc.bayt += qint64(uz);
+    };
+    HamImlecleGez(v, sql, [&](const char *b, const HamSutunlar &d) {
+        ++sonuc.satir;
+        char satir[32768];
+        size_t uz = 2;
+        quint16 bos = 0;
+        for (size_t k = 0; k < d.tip.size(); ++k) {
+            if (*reinterpret_cast<const short *>(b + d.nul[k])) {
+                bos |= quint16(1u << k);
+                continue;
+            }
+            const char *y = b + d.ofset[k];
+            if (d.tip[k] == SQL_VARYING) {
+                quint16 n;
+                std::memcpy(&n, y, 2);
+                std::memcpy(satir + uz, y, 2u + n);
+                uz += 2u + n;
+            } else if (d.tip[k] == SQL_TEXT && d.karakterSeti[k] != 1) {
+                quint16 n = quint16(d.boy[k]);
+                while (n > 0 && y[n - 1] == ' ')
+                    --n;
+                std::memcpy(satir + uz, &n, 2);
+                std::memcpy(satir + uz + 2, y, n);
+                uz += 2u + n;
+            } else {
+                std::memcpy(satir + uz, y, d.boy[k]);
+                uz += d.boy[k];
+            }
+        }
+        std::memcpy(satir, &bos, 2);
+        yerler.push_back(qint64(bloklar.size()) * qint64(kBlok) + qint64(dolu + uz > kBlok ? 0 : dolu));
+        ekle(satir, uz);
+    });
+    sonuc.bayt += qint64(yerler.size() * sizeof(qint64));
+    return sonuc;
 }
 
 } // namespace fisokuma

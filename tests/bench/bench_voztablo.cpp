@@ -8,7 +8,8 @@
 // over raw for that pair, and islemci_orani the same of the processor times (take the medians over
 // --benchmark_repetitions). Memory is taken in child processes, this program started again for one read with its
 // peak resident set from wait4: tepe_mib, and for the data set cocuk_orani, its child's peak over the raw cursor's;
-// buyume_mib is the growth of the child's resident set during the read. depo_mib is what the data set's store counts
+// buyume_mib is the growth of the child's resident set during the read; tutan_orani the data set's child's peak over
+// that of the bare cursor keeping the same rows in their natural sizes (the rawest way to keep them all). depo_mib is what the data set's store counts
 // for its rows, ham_mib the raw bytes of those rows (the values' natural sizes), depo_orani the one over the other.
 // PELORIN_BENCH_OKUMA=<folder> keeps the databases between runs.
 
@@ -330,6 +331,15 @@ int cocukOkumasi(const QString &yol, const QString &veritabani)
         } catch (const Firebird::FbException &) {
             return 3;
         }
+    } else if (yol == QStringLiteral("hamtut")) {
+        try {
+            const fisokuma::HamTutulan t =
+                fisokuma::HamTutarakOku(o.veritabani, fisokuma::OkumaSQL(fisokuma::OnUcAlan()));
+            satir = t.satir;
+            depo = t.bayt;
+        } catch (const Firebird::FbException &) {
+            return 3;
+        }
     } else {
         const TutulanOkuma t = tutarakOku();
         if (!t.hata.isEmpty())
@@ -503,10 +513,12 @@ void BM_VOZTablo(benchmark::State &state)
     }
     state.counters["sure_orani"] = oran;
     state.counters["islemci_orani"] = islemciOrani;
-    CocukOlcumu ham, bizim;
-    if (!cocukSayaclari(state, "ham", satir, &ham) || !cocukSayaclari(state, "voz", satir, &bizim))
+    CocukOlcumu ham, hamTutan, bizim;
+    if (!cocukSayaclari(state, "ham", satir, &ham) || !cocukSayaclari(state, "hamtut", satir, &hamTutan) ||
+        !cocukSayaclari(state, "voz", satir, &bizim))
         return;
     state.counters["cocuk_orani"] = bizim.tepeMiB / ham.tepeMiB;
+    state.counters["tutan_orani"] = bizim.tepeMiB / hamTutan.tepeMiB;
     state.counters["depo_mib"] = double(depo) / 1048576.0;
     state.counters["depo_orani"] =
         state.counters["ham_mib"] > 0 ? state.counters["depo_mib"] / state.counters["ham_mib"] : 0;

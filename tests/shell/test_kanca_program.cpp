@@ -649,6 +649,12 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actHesapMakinesi", "actAnaSayfa_Yazicilar",
         // the general settings and the software update
         "actGenelAyarlar", "actGenel_YazilimGuncelleme",
+        // the firm code change and the deletion of a firm
+        "actBuro_FirmaKoduDegistir", "actBuro_FirmaSil",
+        // the firm records list
+        "actFirma_BilgileriListesi",
+        // the statistics office's annual survey
+        "ActBeyanname_TUIK",
         // the check of the book class to be certified
         "actBuro_DefterTasdik_GecisHadleri",
         // the backup and restore of chosen vouchers
