@@ -49,6 +49,7 @@
 #include "opbook/IslFaturaListesi.h"
 #include "rates/Form_DovizKurlari.h"
 #include "shell/AnaSayfa.h"
+#include "shell/FisKurtar.h"
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/Form_Kullanicilar.h"
 #include "shell/Form_KullaniciveYetkiler.h"
@@ -327,6 +328,7 @@ void UygulamayiHazirla()
     IsletmeFaturaListesiEkraniniKaydet();
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
+    FisKurtarEkraniniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

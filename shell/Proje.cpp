@@ -240,6 +240,9 @@ struct TPencereKomutuEkrani
 const TPencereKomutuEkrani PencereKomutuEkranlari[] = {
     {"actFirmaYedekle", "Firma / Yıl Yedekle"},
     {"actFirmaGeriYukle", "Firma / Yıl Geri Yükle"},
+    {"actFisleriYedekle", "Fişleri Yedekle"},
+    {"actFisleriGeriYukle", "Fişleri Geri Yükle"},
+    {"actGenel_FisKurtar", "Fiş Kurtar"},
     {"actModul_RaporMerkezi", "Rapor Merkezi"},
 };
 

@@ -598,8 +598,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
                                       "actPersonel_UcretBordrosu",
                                       "actArsivKlasorunuAc",
                                       "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",
-                                      "actFisleriYedekle"};
+                                      "actModul_EBeyanname"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
         "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
@@ -655,7 +654,15 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the firm records list
         "actFirma_BilgileriListesi",
         // the statistics office's annual survey
-        "ActBeyanname_TUIK"};
+        "ActBeyanname_TUIK",
+        // the check of the book class to be certified
+        "actBuro_DefterTasdik_GecisHadleri",
+        // the backup and restore of chosen vouchers
+        "actFisleriYedekle", "actFisleriGeriYukle",
+        // the rescue of a damaged database
+        "actGenel_FisKurtar",
+        // the import from a commercial program's database
+        "actMuhasebe_TicariEntegrasyonu"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
