@@ -1,4 +1,4 @@
-#include "reader/VDBOkuyucu.h"
+#include "reader/sinir/VDBOkuyucu.h"
 
 #include "reader/VdbDosya.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/reader/VdbOrnekleri.h"
 
-#include "reader/VDBOkuyucu.h"
+#include "reader/sinir/VDBOkuyucu.h"
 #include "reader/VdbDosya.h"
 
 #include <gtest/gtest.h>

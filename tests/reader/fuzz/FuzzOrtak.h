@@ -2,7 +2,7 @@
 
 // What both fuzz targets share: a private scratch folder and a callback that touches every value it is given.
 
-#include "reader/VDBOkuyucu.h"
+#include "reader/sinir/VDBOkuyucu.h"
 
 #include <cstdio>
 #include <string>
