@@ -167,7 +167,21 @@ QString gorece(const QString &klasor, const QString &yol) { return QDir(klasor).
 
 } // namespace
 
-QString VdbKutuphaneYolu() { return QCoreApplication::applicationDirPath() + u"/libVDBOkuyucu.so"_s; }
+namespace {
+QString &atananKutuphane()
+{
+    static QString yol;
+    return yol;
+}
+} // namespace
+
+QString VdbKutuphaneYolu()
+{
+    return atananKutuphane().isEmpty() ? QCoreApplication::applicationDirPath() + u"/libVDBOkuyucu.so"_s
+                                       : atananKutuphane();
+}
+
+void VdbKutuphaneYoluAta(const QString &yol) { atananKutuphane() = yol; }
 
 QStringList EskiVersiyonDosyalari(const QString &klasor3x)
 {

@@ -22,8 +22,10 @@ struct TEskiAktarimSonucu
     QString Hata;
 };
 
-// The reader library beside the program.
+// The reader library beside the program, or the one given to VdbKutuphaneYoluAta (tests run from another
+// folder); empty restores the program's.
 QString VdbKutuphaneYolu();
+void VdbKutuphaneYoluAta(const QString &yol);
 
 // The previous version's table files (".vvd", ".vdb") of the folder and of its <yıl>/ and <yıl>/<firma>/ folders, in
 // that order; of two files with one name the ".vdb" (the reader would read it for the other too).
