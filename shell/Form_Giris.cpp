@@ -834,6 +834,11 @@ void TSplash::girisYap()
     if (Data->dbData.Connected() && Data->dbData.DatabaseName != VeriTabaniKlasoru + QStringLiteral("DATA.FDB"))
         Data->dbData.Disconnect();
     Data->dbData.DatabaseName = VeriTabaniKlasoru + QStringLiteral("DATA.FDB");
+    // the import of the previous version's data re-creates the database before anything else
+    if (fPelorin3VerileriniAktar) {
+        GirisKontrolleriniGizle(true);
+        VeritabaninaBaglanVeGuncelle(false);
+    }
 
     try {
         if (!Data->dbData.Connected())
