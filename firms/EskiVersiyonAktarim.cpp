@@ -2,10 +2,10 @@
 
 #include "common/Currency.h"
 #include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/FirebirdVDB.h"
 #include "database/SorguCalistir.h"
-#include "database/VOZInsert.h"
 #include "database/VeriTasarimi.h"
 #include "firms/TabloBilgisi.h"
 #include "framework/VeriBaglantisi.h"
@@ -106,55 +106,87 @@ QVariant degere(const VdbDeger &d)
     }
 }
 
+// One file's rows: a prepared INSERT of the columns the file's field numbers map to (the names come from the
+// schema's descriptions, the values are bound), with the resolution's firm code, year and period.
 struct TDosyaYazimi
 {
-    VOZInsert *Ins = nullptr;
-    const TFDBAlanIndeksi *Indeks = nullptr;
-    QString DonemAlani;
-    int Donem = 0;
+    std::unique_ptr<TSorgu> Sorgu;
+    // per field number from 1: the parameter and the field's older kind; null where no column answers
+    std::vector<TParametre *> Parametreler;
+    std::vector<TVeriTipi> Tipler;
     qint64 Kayit = 0;
     QString Hata;
+
+    void Hazirla(TVeriTAsarimi *tasarim, const TFDBTabloBilgisi &bilgi, const TFDBAlanIndeksi &indeks)
+    {
+        QStringList alanlar, degerler;
+        QList<QPair<QString, QVariant>> sabitler;
+        std::vector<int> sira;
+        for (size_t i = 1; i < indeks.size(); ++i) {
+            const QString &ad = indeks[i].AlanAdi;
+            if (ad.isEmpty() || alanlar.contains(ad) || !tasarim->AlanBul(bilgi.TabloAdi, ad))
+                continue;
+            alanlar << ad;
+            degerler << u":P%1"_s.arg(i);
+            sira.push_back(int(i));
+        }
+        const auto sabit = [&](const QString &ad, const QVariant &v) {
+            if (!alanlar.contains(ad) && tasarim->AlanBul(bilgi.TabloAdi, ad)) {
+                alanlar << ad;
+                degerler << u":S_"_s + ad;
+                sabitler << qMakePair(ad, v);
+            }
+        };
+        if (!bilgi.FirmaKodu.isEmpty())
+            sabit(u"FIRMA_KODU"_s, bilgi.FirmaKodu);
+        if (bilgi.Yil > 0)
+            sabit(u"YIL"_s, bilgi.Yil);
+        if (bilgi.Donem > 0)
+            sabit(u"DONEM"_s, bilgi.Donem);
+        Sorgu = std::make_unique<TSorgu>(tasarim->DefaultDatabase, tasarim->DefaultDatabase->DefaultUpdateTransaction());
+        Sorgu->SetSQL(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(bilgi.TabloAdi, alanlar.join(u", "_s),
+                                                               degerler.join(u", "_s)));
+        Sorgu->Prepare();
+        for (const auto &[ad, v] : sabitler)
+            Sorgu->ParamByName(u"S_"_s + ad).SetValue(v);
+        Parametreler.assign(indeks.size(), nullptr);
+        Tipler.assign(indeks.size(), vtTanimsiz);
+        for (int i : sira) {
+            Parametreler[size_t(i)] = &Sorgu->ParamByName(u"P%1"_s.arg(i));
+            Tipler[size_t(i)] = indeks[size_t(i)].Dosya2AlanTipi;
+        }
+    }
 };
 
 void kayitYaz(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, uint8_t *dur, void *k)
 {
     auto *y = static_cast<TDosyaYazimi *>(k);
     try {
-        if (!y->Ins->Insert()) {
-            y->Hata = y->Ins->HataMesaji;
-        } else {
-            for (int i = 1; i <= alanSayisi && i < int(y->Indeks->size()); ++i) {
-                const QString &alan = (*y->Indeks)[size_t(i)].AlanAdi;
-                if (alan.isEmpty())
-                    continue;
-                QVariant v = degere(degerler[i]);
-                // as the record-file interface writes them: dates from their day-month-year text, the empty
-                // date for none; marks as 0 / 1
-                switch ((*y->Indeks)[size_t(i)].Dosya2AlanTipi) {
-                case vtTarih:
-                    if (v.typeId() != QMetaType::QDateTime)
-                        v = QDateTime(v.toString().trimmed().isEmpty() ? QDate(1899, 12, 30)
-                                                                       : TarihMetniniCevir(v.toString()),
-                                      QTime(0, 0));
-                    break;
-                case vtIsaret:
-                    v = v.toInt() != 0 || v.toString() == u"True"_s ? 1 : 0;
-                    break;
-                default:
-                    break;
-                }
-                y->Ins->FieldByName(alan).SetValue(v);
+        for (size_t i = 1; i < y->Parametreler.size(); ++i) {
+            TParametre *p = y->Parametreler[i];
+            if (!p)
+                continue;
+            QVariant v = int(i) <= alanSayisi ? degere(degerler[i]) : QVariant();
+            // as the record-file interface writes them: dates from their day-month-year text, the empty date
+            // for none; marks as 0 / 1
+            switch (y->Tipler[i]) {
+            case vtTarih:
+                if (v.typeId() != QMetaType::QDateTime)
+                    v = QDateTime(v.toString().trimmed().isEmpty() ? QDate(1899, 12, 30)
+                                                                   : TarihMetniniCevir(v.toString()),
+                                  QTime(0, 0));
+                break;
+            case vtIsaret:
+                v = v.toInt() != 0 || v.toString() == u"True"_s ? 1 : 0;
+                break;
+            default:
+                break;
             }
-            if (!y->DonemAlani.isEmpty())
-                y->Ins->FieldByName(y->DonemAlani).SetValue(y->Donem);
-            if (!y->Ins->Execute())
-                y->Hata = y->Ins->HataMesaji;
+            p->SetValue(v);
         }
+        y->Sorgu->ExecQuery();
     } catch (const std::exception &e) {
-        y->Hata = QString::fromUtf8(e.what());
-    }
-    if (!y->Hata.isEmpty()) {
-        y->Hata = u"%1. kayıt yazılamadı: %2"_s.arg(kayitNo).arg(y->Hata);
+        y->Hata = u"%1. kayıt yazılamadı: %2"_s.arg(kayitNo).arg(QString::fromUtf8(e.what()));
         *dur = 1;
         return;
     }
@@ -261,17 +293,16 @@ TEskiAktarimSonucu EskiVersiyonVerileriniAktar(const QString &klasor3x, const QS
             TFDBAlanIndeksi indeks(FDBAlanIndeksiBoyu);
             AlanIndeksiniDoldur(tasarim, bilgi.TabloAdi, indeks);
             TDosyaYazimi yazim;
-            VOZInsert ins(bilgi.TabloAdi, bilgi.FirmaKodu, bilgi.Yil > 0 ? bilgi.Yil : -1, tasarim);
-            ins.HataMesajiVerme = true;
-            yazim.Ins = &ins;
-            yazim.Indeks = &indeks;
-            if (bilgi.Donem > 0 && tasarim->AlanBul(bilgi.TabloAdi, "DONEM")) {
-                yazim.DonemAlani = u"DONEM"_s;
-                yazim.Donem = bilgi.Donem;
-            }
             {
                 // one savepoint per file: a file lands whole or leaves nothing
                 TvxKayitNoktasi kayitNoktasi(tr);
+                try {
+                    yazim.Hazirla(tasarim, bilgi, indeks);
+                } catch (const std::exception &e) {
+                    sonuc.Hata = u"\"%1\" dosyası aktarılamadı: %2"_s.arg(gorece(klasor3x, dosya),
+                                                                      QString::fromUtf8(e.what()));
+                    return sonuc;
+                }
                 const char *m = k.Oku(QFile::encodeName(dosya).constData(), &kayitYaz, &yazim);
                 if (m || !yazim.Hata.isEmpty()) {
                     const QString neden = m ? QString::fromUtf8(m) : yazim.Hata;
