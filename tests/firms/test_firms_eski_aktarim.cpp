@@ -111,6 +111,17 @@ TEST_F(EskiAktarim, AFileThatFailsLeavesTheOnesBeforeAndNoneOfItsOwn)
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI"_s).toInt(), 0) << "none of its own";
 }
 
+TEST_F(EskiAktarim, AStopTakesEffectAfterTheCurrentFile)
+{
+    Fikstur();
+    const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim(), {}, [] { return true; });
+    EXPECT_TRUE(s.Basarili);
+    EXPECT_TRUE(s.Durduruldu);
+    EXPECT_EQ(s.Dosyalar, 1);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI"_s).toInt(), 1);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS"_s).toInt(), 0);
+}
+
 TEST_F(EskiAktarim, ChecksBeforeAnythingIsDeleted)
 {
     QString hata;

@@ -50,6 +50,24 @@ int main(int argc, char **argv)
               {{TDeger::Metin("x"), TDeger::Para(10000), TDeger::Tam32(1), TDeger::Metin("01.02.2003")},
                {TDeger::Metin("y"), TDeger::Para(-1), TDeger::Tam32(2), TDeger::Metin("31.01.2003")}},
               4);
+    // the damaged layouts the tests name, so that the fuzzer starts from each of them too
+    {
+        const std::string el = ElYapimiTablo({1});
+        auto degisik = [&](const char *ad, size_t konum, const std::string &baytlar) {
+            std::string b = el;
+            b.replace(konum, baytlar.size(), baytlar);
+            DosyaYaz(vdbK + "/" + ad, b);
+        };
+        degisik("metin-tasiyor.vdb", 114, std::string("\xC8\x00", 2));
+        degisik("veri-uzunlugu.vdb", 122, std::string("\x05\x00", 2));
+        degisik("indeksler-kisa.vdb", 140, std::string("\x3C\x00", 2));
+        degisik("bcd.vdb", 128, std::string(1, char(8)));
+        degisik("kod-37.vdb", 128, std::string(1, char(37)));
+        DosyaYaz(vdbK + "/kesik.vdb", el.substr(0, 131));
+        std::string eski = DosyaOku(vvdK + "/eski.vvd");
+        I32Koy(reinterpret_cast<uint8_t *>(eski.data()) + 129, 300);
+        DosyaYaz(vvdK + "/alan-300.vvd", eski);
+    }
     fs::remove_all(is);
     for (const char *ad : {"eski.Net"})
         fs::remove(vvdK + "/" + ad);
