@@ -131,7 +131,7 @@ void TDosya2Idi::VeriKoy(int no, const TDeger &deger)
 
 int TDosya2Idi::Ekle()
 {
-    TVdbDataSet::Ekle();
+    TVdbDataSet::SonaEkle();
     return KayitNo();
 }
 

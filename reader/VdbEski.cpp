@@ -658,7 +658,7 @@ void VvdDonustur(const std::string &vvd, const std::string &vdb, int terminal, i
     for (int n = 1; n <= sayi; ++n) {
         eski.KayitNoKoy(n);
         eski.Oku();
-        t.Ekle();
+        t.SonaEkle();
         for (int i = 1; i <= eski.AlanSayisi(); ++i) {
             if (eski.Baslik().Alanlar[size_t(i - 1)].Tur == 11)
                 continue;

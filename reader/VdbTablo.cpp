@@ -1052,10 +1052,14 @@ void TVdbDataSet::Ilk()
     Sonraki();
 }
 
-void TVdbDataSet::Son()
+void TVdbDataSet::Son() { fKonum = KayitSayisi(); }
+
+void TVdbDataSet::SonaEkle()
 {
-    fKonum = KayitSayisi();
-    Onceki();
+    if (fDurum == dsDuzenleme || fDurum == dsEkleme)
+        Kaydet();
+    Son();
+    Ekle();
 }
 
 bool TVdbDataSet::Sonraki()

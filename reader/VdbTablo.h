@@ -152,7 +152,7 @@ public:
     int KayitNo() const { return fKonum >= 0 && fKonum < KayitSayisi() ? fKonum + 1 : 0; }
     void KayitNoKoy(int n);
     void Ilk();
-    void Son();
+    void Son(); // after the last record
     bool Sonraki();
     bool Onceki();
     bool KayitVar() const { return fOdunc || fDurum == dsEkleme || KayitNo() > 0; }
@@ -172,7 +172,9 @@ public:
 
     // Writing
     void TabloOlustur(int32_t a = 5, int32_t b = 0);
+    // insert: the new record goes before the current one; append: after the last
     void Ekle();
+    void SonaEkle();
     void Duzenle();
     void Kaydet();
     void Iptal();
