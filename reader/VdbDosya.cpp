@@ -3,6 +3,7 @@
 #include "reader/VdbEski.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 
 #include <dirent.h>
@@ -80,8 +81,9 @@ void TDosya2Idi::Ac(int terminal)
         std::string acilacak = hedef;
         if (eskiDosya) {
             if (SaltOkunur) {
-                char kalip[] = "/tmp/vdbokuyucu-XXXXXX";
-                if (!::mkdtemp(kalip))
+                std::error_code hata;
+                std::string kalip = (std::filesystem::temp_directory_path(hata) / "vdbokuyucu-XXXXXX").string();
+                if (hata || !::mkdtemp(kalip.data()))
                     throw THata("Geçici klasör oluşturulamadı.");
                 fGeciciKlasor = kalip;
                 acilacak = fGeciciKlasor + "/" + DosyaAdiKismi(hedef);

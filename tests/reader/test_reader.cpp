@@ -447,7 +447,18 @@ TEST_F(Okuyucu, OlderRecordFileConversion)
     const std::string once = DosyaOku(kaynak);
     const auto klasorOnce = std::distance(fs::directory_iterator(klasor), fs::directory_iterator());
 
+    // the conversion's private folder goes under TMPDIR: this test's own, to see it removed
+    const fs::path gecici = klasor / "gecici";
+    fs::create_directories(gecici);
+    const std::string eskiTmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    ::setenv("TMPDIR", gecici.c_str(), 1);
     auto [o, m] = HepsiniOku(kaynak);
+    if (eskiTmp.empty())
+        ::unsetenv("TMPDIR");
+    else
+        ::setenv("TMPDIR", eskiTmp.c_str(), 1);
+    EXPECT_TRUE(fs::is_empty(gecici)) << "the private folder is removed after the call";
+    fs::remove(gecici);
     EXPECT_EQ(m, "");
     ASSERT_EQ(o.Kayitlar.size(), 2u);
     // ordered by the sort field, a date text
@@ -456,8 +467,6 @@ TEST_F(Okuyucu, OlderRecordFileConversion)
     EXPECT_EQ(DosyaOku(kaynak), once) << "the source stays byte-equal";
     EXPECT_EQ(std::distance(fs::directory_iterator(klasor), fs::directory_iterator()), klasorOnce)
         << "nothing made beside the source";
-    for (const auto &g : fs::directory_iterator(fs::temp_directory_path()))
-        EXPECT_EQ(g.path().filename().string().rfind("vdbokuyucu-", 0), std::string::npos) << g.path();
 
     // the conversion's table, made where it may be written
     VvdDonustur(kaynak, Yol("03.vdb"), 1, 0);
