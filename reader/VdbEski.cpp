@@ -490,6 +490,70 @@ void TDosya2Eski::Bosalt()
     fKayitNo = 1;
 }
 
+void TDosya2Eski::Kes(int64_t konum)
+{
+    if (fFd >= 0 && !SaltOkunur && konum >= fBaslik.VeriBasi && ::ftruncate(fFd, konum) != 0)
+        throw THata("Dosya kesilemedi :" + DosyaAdi);
+    fKayitNo = 1;
+}
+
+void TDosya2Eski::TopluSil()
+{
+    if (fFd < 0 || SaltOkunur)
+        return;
+    std::vector<bool> silinecek(size_t(KayitSayisi()) + 1, false);
+    for (int n : SilList)
+        if (n >= 1 && n < int(silinecek.size()))
+            silinecek[size_t(n)] = true;
+    std::vector<uint8_t> t;
+    int yaz = 1;
+    for (int n = 1; n < int(silinecek.size()); ++n) {
+        if (silinecek[size_t(n)])
+            continue;
+        if (yaz != n) {
+            KayitOku(n, t);
+            Yaz(fFd, t.data(), t.size(), int64_t(fBaslik.VeriBasi) + int64_t(yaz - 1) * fBaslik.KayitBoyu);
+        }
+        ++yaz;
+    }
+    if (::ftruncate(fFd, int64_t(fBaslik.VeriBasi) + int64_t(yaz - 1) * fBaslik.KayitBoyu) != 0)
+        throw THata("Kayıt silinemedi :" + DosyaAdi);
+    SilList.clear();
+    fKayitNo = 1;
+}
+
+int TDosya2Eski::TopluEkle(const TDeger &siraDegeri, int adet)
+{
+    if (fFd < 0 || SaltOkunur || adet <= 0)
+        return 0;
+    const int sayi = KayitSayisi();
+    if (fBaslik.SiraliAlan > 0 && fBaslik.SiraliAlan <= AlanSayisi() && sayi > 0) {
+        const TVvdAlan &a = fBaslik.Alanlar[size_t(fBaslik.SiraliAlan - 1)];
+        TDeger deger = siraDegeri;
+        if (a.Tur == 0)
+            deger = TDeger::Metin(TurkceSiraAnahtari(siraDegeri.MetinOlarak()));
+        else if (a.Tur == 1) {
+            const std::string m = siraDegeri.MetinOlarak();
+            deger = TDeger::Metin(m.size() == 10 ? m.substr(6, 4) + m.substr(3, 2) + m.substr(0, 2) : std::string());
+        } else if (a.Tur == 11)
+            deger = TDeger::Metin(std::string(4, char(0xFF)));
+        std::vector<uint8_t> t;
+        for (int n = 1; n <= sayi; ++n) {
+            KayitOku(n, t);
+            int r = 0;
+            if (DegerKarsilastir(SiraDegeri(t.data()), deger, r) && r > 0) {
+                BosKayitAc(n - 1, adet);
+                return n;
+            }
+        }
+    }
+    const int64_t son = int64_t(fBaslik.VeriBasi) + int64_t(sayi + adet) * fBaslik.KayitBoyu - 1;
+    const uint8_t bosluk = ' ';
+    if (!Yaz(fFd, &bosluk, 1, son))
+        throw THata("Kayıt ekleme hatası. (1)");
+    return sayi + 1;
+}
+
 int TDosya2Eski::KayitBul(const std::vector<int> &alanlar, const std::vector<TDeger> &degerler)
 {
     if (alanlar.size() != degerler.size())

@@ -77,6 +77,11 @@ public:
     void Sil();
     void HizliSil();
     void Bosalt();
+    void Kes(int64_t konum);
+    // deletes the records listed in SilList in one pass, the kept ones moving up in order
+    void TopluSil();
+    // reserves adet blank records where the sort value belongs (at the end in an unsorted file); the first's number
+    int TopluEkle(const TDeger &siraDegeri, int adet);
     int KayitBul(const std::vector<int> &alanlar, const std::vector<TDeger> &degerler);
 
     void YeniDosya();

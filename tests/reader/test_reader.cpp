@@ -526,6 +526,21 @@ TEST_F(Okuyucu, OlderRecordFileSortedInsertMarkerAndFind)
     e.KayitNoKoy(1);
     e.Sil();
     EXPECT_EQ(e.KayitSayisi(), 2);
+    // two blanks reserved where 15.01.2003 belongs: before "a" (31.01.2003)
+    EXPECT_EQ(e.TopluEkle(TDeger::Metin("15.01.2003"), 2), 1);
+    EXPECT_EQ(e.KayitSayisi(), 4);
+    e.KayitNoKoy(3);
+    e.Oku();
+    EXPECT_EQ(e.VeriAl({}, 2).Veri, "a");
+    e.SilList = {1, 2};
+    e.TopluSil();
+    EXPECT_EQ(e.KayitSayisi(), 2);
+    e.KayitNoKoy(1);
+    e.Oku();
+    EXPECT_EQ(e.VeriAl({}, 2).Veri, "a");
+    EXPECT_TRUE(e.SilList.empty());
+    e.Bosalt();
+    EXPECT_EQ(e.KayitSayisi(), 0);
     e.Kapat();
     EXPECT_FALSE(fs::exists(Yol("S.Net"))) << "closing releases the marker";
 }
