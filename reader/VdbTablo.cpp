@@ -382,18 +382,28 @@ void TVdbField::Temizle()
     std::memset(p, 0, size_t(Tanim().VeriBoyu));
 }
 
+void TVdbField::MetinKoy(const std::string &metin)
+{
+    if (metin.empty()) {
+        Temizle();
+        return;
+    }
+    DegerKoy(TDeger::Metin(metin));
+}
+
 std::string TVdbField::Metin() const
 {
     const TDeger d = Deger();
     if (d.BosMu())
         return {};
+    const bool bicimli = !GorunumBicimi.empty();
     switch (d.Tur) {
     case TDegerTuru::Tam32:
     case TDegerTuru::Tam64:
     case TDegerTuru::Para:
-        return d.Tam == 0 ? std::string() : d.MetinOlarak();
+        return d.Tam == 0 && !bicimli ? std::string() : d.MetinOlarak();
     case TDegerTuru::Ondalik:
-        return d.Ondalik == 0 ? std::string() : d.MetinOlarak();
+        return d.Ondalik == 0 && !bicimli ? std::string() : d.MetinOlarak();
     case TDegerTuru::TarihSaat: {
         if (d.Ondalik == 0)
             return {};
@@ -495,22 +505,6 @@ public:
     void DegerKoy(const TDeger &d) override { U16Koy(YazVeri(), uint16_t(d.TamOlarak())); }
 };
 
-class TVdbBooleanField : public TVdbField
-{
-public:
-    using TVdbField::TVdbField;
-    TDeger Deger() const override
-    {
-        const uint8_t *p = Veri();
-        return p ? TDeger::Mantiksal(p[0] != 0) : TDeger();
-    }
-    std::string Metin() const override
-    {
-        const uint8_t *p = Veri();
-        return p ? (p[0] ? "True" : "False") : std::string();
-    }
-    void DegerKoy(const TDeger &d) override { YazVeri()[0] = d.TamOlarak() != 0 ? 1 : 0; }
-};
 
 class TVdbFloatField : public TVdbField
 {
@@ -673,6 +667,65 @@ class TVdbGraphicField : public TVdbBlobField
 };
 
 } // namespace
+
+TVdbBooleanField::TVdbBooleanField(TVdbDataSet &ds, int no) : TVdbField(ds, no) {}
+
+TDeger TVdbBooleanField::Deger() const
+{
+    const uint8_t *p = Veri();
+    return p ? TDeger::Mantiksal(p[0] != 0) : TDeger();
+}
+
+std::string TVdbBooleanField::Metin() const
+{
+    const uint8_t *p = Veri();
+    return p ? (p[0] ? fDogru : fYanlis) : std::string();
+}
+
+void TVdbBooleanField::DegerKoy(const TDeger &d)
+{
+    if (d.Tur == TDegerTuru::Metin) {
+        MetinKoy(d.Veri);
+        return;
+    }
+    YazVeri()[0] = d.TamOlarak() != 0 ? 1 : 0;
+}
+
+void TVdbBooleanField::GorunumDegerleriKoy(const std::string &degerler)
+{
+    if (degerler.empty()) {
+        fDogru = "True";
+        fYanlis = "False";
+        return;
+    }
+    const size_t ayrac = degerler.find(';');
+    fDogru = degerler.substr(0, ayrac);
+    fYanlis = ayrac == std::string::npos ? std::string() : degerler.substr(ayrac + 1, 255);
+}
+
+void TVdbBooleanField::MetinKoy(const std::string &metin)
+{
+    auto basi = [&](const std::string &kimin) {
+        return !metin.empty() && metin.size() <= kimin.size()
+               && AdKarsilastir(TurkceKucuk(kimin.substr(0, metin.size())), TurkceKucuk(metin)) == 0;
+    };
+    uint8_t *p = YazVeri();
+    if (metin.empty()) {
+        if (fYanlis.empty())
+            p[0] = 0;
+        else if (fDogru.empty())
+            p[0] = 1;
+        else
+            Temizle();
+    } else if (basi(fYanlis)) {
+        p[0] = 0;
+    } else if (basi(fDogru)) {
+        p[0] = 1;
+    } else {
+        throw THata("'" + Win1254denUtf8(metin) + "' is not a valid boolean value for field '"
+                    + Win1254denUtf8(Tanim().Ad) + "'");
+    }
+}
 
 std::unique_ptr<TVdbField> VdbAlanSinifi(TVdbDataSet &ds, int no)
 {

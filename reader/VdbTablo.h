@@ -102,13 +102,33 @@ public:
     // The shown text: numbers, dates and times that are zero show an empty text.
     virtual std::string Metin() const;
     virtual void DegerKoy(const TDeger &d) = 0;
+    // Setting from text: an empty text clears the field.
+    virtual void MetinKoy(const std::string &metin);
     void Temizle();
+    // With a display format set, a zero number shows as "0" instead of an empty text.
+    std::string GorunumBicimi;
 
 protected:
     const uint8_t *Veri() const;
     uint8_t *YazVeri();
     TVdbDataSet &fDs;
     int fNo;
+};
+
+// One byte, 0 false; its texts come from the display values "true text;false text".
+class TVdbBooleanField : public TVdbField
+{
+public:
+    TVdbBooleanField(TVdbDataSet &ds, int no);
+    TDeger Deger() const override;
+    std::string Metin() const override;
+    void DegerKoy(const TDeger &d) override;
+    // A text the beginning of the false text sets false, else of the true text true (letter case aside).
+    void MetinKoy(const std::string &metin) override;
+    void GorunumDegerleriKoy(const std::string &degerler);
+
+private:
+    std::string fDogru = "True", fYanlis = "False";
 };
 
 std::unique_ptr<TVdbField> VdbAlanSinifi(TVdbDataSet &ds, int no);

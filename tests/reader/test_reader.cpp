@@ -416,6 +416,57 @@ TEST_F(Okuyucu, ExportsWalkStopAndNextValues)
     EXPECT_EQ(sayi(Yol("DEGIL.vdb").c_str()), 0);
 }
 
+TEST_F(Okuyucu, FieldTextsAndSettingFromText)
+{
+    TVdbDataSet t;
+    t.TabloAdiKoy(Yol("A"));
+    t.AlanTanimlari = {Alan("SAYI", ftInteger), Alan("TUTAR", ftCurrency), Alan("EVET", ftBoolean),
+                       Alan("BAYT", ftSmallint, 1), Alan("TARIH", ftDate), Alan("KISA", ftSmallint)};
+    t.TabloOlustur();
+    t.Ekle();
+    t.Alan(2).DegerKoy(TDeger::Para(1234500));
+    t.Alan(3).DegerKoy(TDeger::Tam32(2));
+    t.Alan(4).DegerKoy(TDeger::Tam32(200));
+    t.Alan(6).DegerKoy(TDeger::Tam32(-7));
+    t.Kaydet();
+    t.KayitNoKoy(1);
+    EXPECT_EQ(t.Alan(1).Metin(), "") << "zero shows empty";
+    t.Alan(1).GorunumBicimi = "0";
+    EXPECT_EQ(t.Alan(1).Metin(), "0") << "unless a display format is set";
+    EXPECT_EQ(t.Alan(2).Deger().TamOlarak(), 123);
+    EXPECT_EQ(t.Alan(2).Metin(), "123.45");
+    EXPECT_EQ(t.Alan(4).Deger().Tam, 200) << "a size-1 small integer is an unsigned byte";
+    EXPECT_EQ(t.Alan(6).Deger().Tam, -7);
+    EXPECT_EQ(t.Alan(5).Metin(), "") << "a zero date shows empty";
+
+    auto &evet = static_cast<TVdbBooleanField &>(t.Alan(3));
+    evet.GorunumDegerleriKoy(W("Evet;Hayır"));
+    EXPECT_EQ(evet.Metin(), "Evet") << "any non-zero byte is true";
+    struct { const char *Metin; int Bayt; bool Hata; } durumlar[] = {
+        {"ha", 0, false}, {"HAYIR", 0, false}, {"e", 1, false}, {"x", -1, true}, {"", -1, false}};
+    for (const auto &d : durumlar) {
+        t.Duzenle();
+        t.Alan(3).DegerKoy(TDeger::Tam32(2));
+        try {
+            evet.MetinKoy(W(d.Metin));
+            EXPECT_FALSE(d.Hata) << d.Metin;
+            if (d.Bayt >= 0) {
+                EXPECT_EQ(t.KayitBaytlari()[t.AlanTanimlari[2].Konum], d.Bayt) << d.Metin;
+            }
+        } catch (const THata &h) {
+            EXPECT_TRUE(d.Hata) << d.Metin;
+            EXPECT_STREQ(h.what(), "'x' is not a valid boolean value for field 'EVET'");
+        }
+        t.Iptal();
+    }
+    t.Duzenle();
+    EXPECT_THROW(t.Alan(2).MetinKoy("on iki"), THata);
+    t.Alan(2).MetinKoy("12,5");
+    EXPECT_EQ(t.Alan(2).Deger().Tam, 125000);
+    t.Iptal();
+    EXPECT_THROW(t.Alan(2).MetinKoy("1"), THata) << "not in edit or insert mode";
+}
+
 TEST_F(Okuyucu, RecordObjectValuesByFieldNumber)
 {
     KarisikTablo(Yol("R"), {{"a", 1}});
