@@ -401,6 +401,11 @@ TEST_F(Okuyucu, ExportsWalkStopAndNextValues)
     EXPECT_EQ(HepsiniOku(Yol("YOK.vdb")).second, "");
     EXPECT_EQ(oku(Yol("U.vdb").c_str(), nullptr, nullptr), nullptr);
 
+    // an older name whose file is no older record file: the table file beside it is read
+    DosyaYaz(Yol("U.vvd"), std::string(100, 'z'));
+    EXPECT_EQ(HepsiniOku(Yol("U.vvd")).first.Kayitlar.size(), 3u);
+    EXPECT_EQ(DosyaOku(Yol("U.vvd")), std::string(100, 'z'));
+
     // no live records: no call
     TVdbDataSet t;
     t.TabloAdiKoy(Yol("BOS"));
