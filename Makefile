@@ -49,3 +49,30 @@ run: program
 
 clean:
 	@rm -rf $(BUILD_DIR)
+
+# libFuzzer targets of the table-file reader, one per file format, built with clang beside the build folder's
+# other outputs; seeds come from the library's own writer and from tests/reader/veri. fuzz-run runs each for
+# 200 000 inputs; a crash stops with its input under $(FUZZ_DIR) (add it to tests/reader/veri).
+FUZZ_DIR ?= $(BUILD_DIR)/fuzz
+FUZZ_CXX ?= clang++
+OKUYUCU_KAYNAKLARI := $(wildcard reader/Vdb*.cpp) reader/VDBOkuyucu.cpp
+FUZZ_FLAGS := -std=c++20 -O1 -g1 -I. -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined \
+	-fno-sanitize-recover=undefined
+FUZZ_RUNS ?= 200000
+
+.PHONY: fuzz fuzz-run
+fuzz:
+	@mkdir -p $(FUZZ_DIR)
+	@$(FUZZ_CXX) $(FUZZ_FLAGS) tests/reader/fuzz/fuzz_vdb.cpp $(OKUYUCU_KAYNAKLARI) -o $(FUZZ_DIR)/fuzz_vdb
+	@$(FUZZ_CXX) $(FUZZ_FLAGS) tests/reader/fuzz/fuzz_vvd.cpp $(OKUYUCU_KAYNAKLARI) -o $(FUZZ_DIR)/fuzz_vvd
+	@$(FUZZ_CXX) -std=c++20 -O1 -I. -fsanitize=address,undefined tests/reader/fuzz/tohumlar.cpp \
+		$(OKUYUCU_KAYNAKLARI) -o $(FUZZ_DIR)/tohumlar
+	@rm -rf $(FUZZ_DIR)/tohum-vdb $(FUZZ_DIR)/tohum-vvd
+	@$(FUZZ_DIR)/tohumlar $(FUZZ_DIR)/tohum-vdb $(FUZZ_DIR)/tohum-vvd
+	@for f in tests/reader/veri/*; do case "$$f" in *.vvd*) cp "$$f" $(FUZZ_DIR)/tohum-vvd/;; *.vdb*) cp "$$f" $(FUZZ_DIR)/tohum-vdb/;; esac; done
+
+fuzz-run: fuzz
+	@cd $(FUZZ_DIR) && ./fuzz_vdb -runs=$(FUZZ_RUNS) -seed=1 -max_len=4096 -artifact_prefix=./ \
+		-print_final_stats=1 $$(mktemp -d) tohum-vdb
+	@cd $(FUZZ_DIR) && ./fuzz_vvd -runs=$(FUZZ_RUNS) -seed=1 -max_len=12000 -artifact_prefix=./ \
+		-print_final_stats=1 $$(mktemp -d) tohum-vvd

@@ -15,6 +15,7 @@
 #include "database/VeritabaniYedek.h"
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
+#include "shell/EskiVeriAktarimi.h"
 #include "shell/GizliDepo.h"
 #include "shell/Servisler.h"
 #include "shell/SinyalKapanisi.h"
@@ -91,6 +92,7 @@ TData::TData()
     Tasarim.XMLKaynagiAta(ProgramVeriTasarimi);
     BosVeritabani = BosVeritabaniSablonu();
     VarsayilanVeriTasarimi = &Tasarim;
+    AktarimKancasi = EskiVersiyonVerileriniAktarKancasi;
     VeriSurumuAdimlariniCalistir = [this](int oncekiSurum) {
         fKaldirilanKayitlar << ::VeriSurumuAdimlariniCalistir(dbData, oncekiSurum);
     };

@@ -1,4 +1,5 @@
 #include "shell/Form_Giris.h"
+#include "shell/EskiVeriAktarimi.h"
 #include "ui_Form_Giris.h"
 
 #include "common/BicimAyarlari.h"
@@ -433,6 +434,7 @@ TSplash::TSplash(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSp
         parent->installEventFilter(this);
 
     connect(btnGiris, &QPushButton::clicked, this, &TSplash::btnGirisClick);
+    connect(aPelorin3VerileriniAktar, &QPushButton::clicked, this, &TSplash::aPelorin3VerileriniAktarClick);
     connect(btnKapat, &QPushButton::clicked, this, &TSplash::btnKapatClick);
     connect(btnKlasorSec, &QToolButton::clicked, this, &TSplash::btnKlasorSecClick);
     connect(cKonumlar, &QComboBox::activated, this, [this] {
@@ -594,9 +596,13 @@ void TSplash::Open()
     HatirlananGirisiOku();
     KontroleOdaklan(Edit1->text().isEmpty() ? static_cast<QWidget *>(Edit1) : static_cast<QWidget *>(Edit2_NM));
     const bool zipla = ParametreVarMi(QStringLiteral("ZIPLA")) > 0;
-    QTimer::singleShot(0, this, [this, zipla] {
+    // compared exactly, letter case included
+    const bool aktar = QCoreApplication::arguments().mid(1).contains(QStringLiteral("@VerileriAktar"));
+    QTimer::singleShot(0, this, [this, zipla, aktar] {
         VeritabaniniHazirla();
-        if (zipla)
+        if (aktar)
+            aPelorin3VerileriniAktarClick();
+        else if (zipla)
             btnGirisClick();
     });
 }
@@ -792,6 +798,17 @@ void TSplash::btnGirisClick()
     }
 }
 
+void TSplash::aPelorin3VerileriniAktarClick()
+{
+    if (!EskiVeriAktarimiIstendi(SeciliKlasor()))
+        return;
+    fPelorin3VerileriniAktar = true;
+    Edit1->setText(kYonetici);
+    Edit2_NM->setText(VarsayilanYoneticiParolasi());
+    cHatirla->setChecked(true);
+    btnGirisClick();
+}
+
 void TSplash::girisYap()
 {
     GirisSonucu = gsYok;
@@ -817,6 +834,11 @@ void TSplash::girisYap()
     if (Data->dbData.Connected() && Data->dbData.DatabaseName != VeriTabaniKlasoru + QStringLiteral("DATA.FDB"))
         Data->dbData.Disconnect();
     Data->dbData.DatabaseName = VeriTabaniKlasoru + QStringLiteral("DATA.FDB");
+    // the import of the previous version's data re-creates the database before anything else
+    if (fPelorin3VerileriniAktar) {
+        GirisKontrolleriniGizle(true);
+        VeritabaninaBaglanVeGuncelle(false);
+    }
 
     try {
         if (!Data->dbData.Connected())

@@ -151,6 +151,9 @@ public:
 
 public Q_SLOTS:
     void btnGirisClick();
+    // "Pelorin 3 Veri Aktarımı" (also the switch "@VerileriAktar"): asked and checked, then a login as the
+    // administrator that re-creates the database and imports the previous version's data into it.
+    void aPelorin3VerileriniAktarClick();
     void btnKapatClick();
     void btnKlasorSecClick();
 

@@ -1,0 +1,327 @@
+#include "firms/EskiVersiyonAktarim.h"
+
+#include "common/Currency.h"
+#include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/FirebirdVDB.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
+#include "firms/TabloBilgisi.h"
+#include "framework/VeriBaglantisi.h"
+#include "reader/sinir/VDBOkuyucu.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool tabloDosyasiMi(const QFileInfo &f)
+{
+    const QString u = f.suffix().toLower();
+    return f.isFile() && (u == u"vvd"_s || u == u"vdb"_s);
+}
+
+// The files of one folder, sorted by name; of X.vdb and X.vvd only X.vdb.
+QStringList klasorDosyalari(const QDir &d)
+{
+    QStringList sonuc;
+    QStringList adlar;
+    for (const QFileInfo &f : d.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (tabloDosyasiMi(f))
+            adlar << f.fileName();
+    for (const QString &ad : adlar) {
+        const QFileInfo f(d.filePath(ad));
+        if (f.suffix().toLower() == u"vvd"_s) {
+            bool ikizVar = false;
+            for (const QString &diger : adlar)
+                if (diger.compare(f.completeBaseName() + u".vdb"_s, Qt::CaseInsensitive) == 0)
+                    ikizVar = true;
+            if (ikizVar)
+                continue;
+        }
+        sonuc << f.filePath();
+    }
+    return sonuc;
+}
+
+// The library and its two exports, loaded for one run.
+struct TKutuphane
+{
+    QLibrary Kutuphane;
+    VDBOkuFn Oku = nullptr;
+    VDBKayitSayisiFn Sayi = nullptr;
+
+    bool Yukle(const QString &yol, QString &hata)
+    {
+        Kutuphane.setFileName(yol);
+        if (!Kutuphane.load()) {
+            hata = u"Veri aktarım kütüphanesi yüklenemedi: \"%1\"."_s.arg(yol);
+            return false;
+        }
+        Oku = reinterpret_cast<VDBOkuFn>(Kutuphane.resolve("VDBOku"));
+        Sayi = reinterpret_cast<VDBKayitSayisiFn>(Kutuphane.resolve("VDBKayitSayisi"));
+        if (!Oku || !Sayi) {
+            hata = u"Veri aktarım kütüphanesinde \"%1\" işlevi bulunamadı."_s.arg(Oku ? u"VDBKayitSayisi"_s : u"VDBOku"_s);
+            Kutuphane.unload();
+            return false;
+        }
+        return true;
+    }
+    ~TKutuphane()
+    {
+        if (Kutuphane.isLoaded())
+            Kutuphane.unload();
+    }
+};
+
+QVariant degere(const VdbDeger &d)
+{
+    switch (d.Tur) {
+    case vdbInt32: return QVariant(qint32(d.Tam));
+    case vdbInt64: return QVariant(qint64(d.Tam));
+    case vdbBoolean: return QVariant(d.Tam != 0 ? 1 : 0);
+    case vdbCurrency: return QVariant::fromValue(Currency::HamDegerden(d.Tam));
+    case vdbDouble: return QVariant(d.Ondalik);
+    case vdbDateTime: {
+        // the empty date of the older files
+        if (d.Ondalik == 0 || !std::isfinite(d.Ondalik) || std::fabs(d.Ondalik) > 2958465.0)
+            return QVariant();
+        const double gun = std::floor(d.Ondalik);
+        const qint64 ms = qint64(std::llround((d.Ondalik - gun) * 86400000.0));
+        return QDateTime(QDate(1899, 12, 30).addDays(qint64(gun)), QTime(0, 0)).addMSecs(ms);
+    }
+    case vdbText: return QString::fromUtf8(d.Veri, d.Uzunluk);
+    case vdbBytes: return QByteArray(d.Veri, d.Uzunluk);
+    default: return QVariant();
+    }
+}
+
+// One file's rows: a prepared INSERT of the columns the file's field numbers map to (the names come from the
+// schema's descriptions, the values are bound), with the resolution's firm code, year and period.
+struct TDosyaYazimi
+{
+    std::unique_ptr<TSorgu> Sorgu;
+    // per field number from 1: the parameter and the field's older kind; null where no column answers
+    std::vector<TParametre *> Parametreler;
+    std::vector<TVeriTipi> Tipler;
+    qint64 Kayit = 0;
+    QString Hata;
+
+    void Hazirla(TVeriTAsarimi *tasarim, const TFDBTabloBilgisi &bilgi, const TFDBAlanIndeksi &indeks)
+    {
+        QStringList alanlar, degerler;
+        QList<QPair<QString, QVariant>> sabitler;
+        std::vector<int> sira;
+        for (size_t i = 1; i < indeks.size(); ++i) {
+            const QString &ad = indeks[i].AlanAdi;
+            if (ad.isEmpty() || alanlar.contains(ad) || !tasarim->AlanBul(bilgi.TabloAdi, ad))
+                continue;
+            alanlar << ad;
+            degerler << u":P%1"_s.arg(i);
+            sira.push_back(int(i));
+        }
+        const auto sabit = [&](const QString &ad, const QVariant &v) {
+            if (!alanlar.contains(ad) && tasarim->AlanBul(bilgi.TabloAdi, ad)) {
+                alanlar << ad;
+                degerler << u":S_"_s + ad;
+                sabitler << qMakePair(ad, v);
+            }
+        };
+        if (!bilgi.FirmaKodu.isEmpty())
+            sabit(u"FIRMA_KODU"_s, bilgi.FirmaKodu);
+        if (bilgi.Yil > 0)
+            sabit(u"YIL"_s, bilgi.Yil);
+        if (bilgi.Donem > 0)
+            sabit(u"DONEM"_s, bilgi.Donem);
+        Sorgu = std::make_unique<TSorgu>(tasarim->DefaultDatabase, tasarim->DefaultDatabase->DefaultUpdateTransaction());
+        Sorgu->SetSQL(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(bilgi.TabloAdi, alanlar.join(u", "_s),
+                                                               degerler.join(u", "_s)));
+        Sorgu->Prepare();
+        for (const auto &[ad, v] : sabitler)
+            Sorgu->ParamByName(u"S_"_s + ad).SetValue(v);
+        Parametreler.assign(indeks.size(), nullptr);
+        Tipler.assign(indeks.size(), vtTanimsiz);
+        for (int i : sira) {
+            Parametreler[size_t(i)] = &Sorgu->ParamByName(u"P%1"_s.arg(i));
+            Tipler[size_t(i)] = indeks[size_t(i)].Dosya2AlanTipi;
+        }
+    }
+};
+
+void kayitYaz(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, uint8_t *dur, void *k)
+{
+    auto *y = static_cast<TDosyaYazimi *>(k);
+    try {
+        for (size_t i = 1; i < y->Parametreler.size(); ++i) {
+            TParametre *p = y->Parametreler[i];
+            if (!p)
+                continue;
+            QVariant v = int(i) <= alanSayisi ? degere(degerler[i]) : QVariant();
+            // as the record-file interface writes them: dates from their day-month-year text, the empty date
+            // for none; marks as 0 / 1
+            switch (y->Tipler[i]) {
+            case vtTarih:
+                if (v.typeId() != QMetaType::QDateTime)
+                    v = QDateTime(v.toString().trimmed().isEmpty() ? QDate(1899, 12, 30)
+                                                                   : TarihMetniniCevir(v.toString()),
+                                  QTime(0, 0));
+                break;
+            case vtIsaret:
+                v = v.toInt() != 0 || v.toString() == u"True"_s ? 1 : 0;
+                break;
+            default:
+                break;
+            }
+            p->SetValue(v);
+        }
+        y->Sorgu->ExecQuery();
+    } catch (const std::exception &e) {
+        y->Hata = u"%1. kayıt yazılamadı: %2"_s.arg(kayitNo).arg(QString::fromUtf8(e.what()));
+        *dur = 1;
+        return;
+    }
+    ++y->Kayit;
+}
+
+void ilkKayit(int32_t, const VdbDeger *, int32_t, uint8_t *dur, void *) { *dur = 1; }
+
+QString gorece(const QString &klasor, const QString &yol) { return QDir(klasor).relativeFilePath(yol); }
+
+} // namespace
+
+namespace {
+QString &atananKutuphane()
+{
+    static QString yol;
+    return yol;
+}
+} // namespace
+
+QString VdbKutuphaneYolu()
+{
+    return atananKutuphane().isEmpty() ? QCoreApplication::applicationDirPath() + u"/libVDBOkuyucu.so"_s
+                                       : atananKutuphane();
+}
+
+void VdbKutuphaneYoluAta(const QString &yol) { atananKutuphane() = yol; }
+
+QStringList EskiVersiyonDosyalari(const QString &klasor3x)
+{
+    const QDir kok(klasor3x);
+    if (klasor3x.isEmpty() || !kok.exists())
+        return {};
+    QStringList sonuc = klasorDosyalari(kok);
+    static const QRegularExpression yil(u"^\\d{4}$"_s);
+    for (const QFileInfo &y : kok.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!yil.match(y.fileName()).hasMatch())
+            continue;
+        const QDir yd(y.filePath());
+        sonuc << klasorDosyalari(yd);
+        for (const QFileInfo &f : yd.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            sonuc << klasorDosyalari(QDir(f.filePath()));
+    }
+    return sonuc;
+}
+
+bool EskiAktarimDenetle(const QString &klasor3x, const QString &kutuphane, QString &hata)
+{
+    if (klasor3x.isEmpty() || !QDir(klasor3x).exists()) {
+        hata = u"Eski versiyon veri klasörü bulunamadı: \"%1\"."_s.arg(klasor3x);
+        return false;
+    }
+    const QStringList dosyalar = EskiVersiyonDosyalari(klasor3x);
+    if (dosyalar.isEmpty()) {
+        hata = u"\"%1\" klasöründe aktarılacak tablo dosyası yok."_s.arg(klasor3x);
+        return false;
+    }
+    TKutuphane k;
+    if (!k.Yukle(kutuphane, hata))
+        return false;
+    for (const QString &d : dosyalar) {
+        if (const char *m = k.Oku(QFile::encodeName(d).constData(), &ilkKayit, nullptr)) {
+            hata = QString::fromUtf8(m);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString VeritabaniniYaninaKopyala(const QString &veritabani, QString &hata)
+{
+    const QString hedef = veritabani + u"."_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s)
+                          + u".yedek"_s;
+    if (!QFile::copy(veritabani, hedef)) {
+        hata = u"\"%1\" veritabanının yedeği alınamadı."_s.arg(veritabani);
+        return QString();
+    }
+    return hedef;
+}
+
+TEskiAktarimSonucu EskiVersiyonVerileriniAktar(const QString &klasor3x, const QString &kutuphane,
+                                               TVeriTAsarimi *tasarim, const std::function<void(int, int)> &ilerleme,
+                                               const std::function<bool()> &durdur)
+{
+    TEskiAktarimSonucu sonuc;
+    if (!tasarim)
+        tasarim = VarsayilanVeriTasarimi;
+    if (!tasarim || !tasarim->DefaultDatabase) {
+        sonuc.Hata = u"Veritabanı bağlantısı yok."_s;
+        return sonuc;
+    }
+    TKutuphane k;
+    if (!k.Yukle(kutuphane, sonuc.Hata))
+        return sonuc;
+    const QStringList dosyalar = EskiVersiyonDosyalari(klasor3x);
+    TTransaction *tr = tasarim->DefaultDatabase->DefaultUpdateTransaction();
+    for (int n = 0; n < dosyalar.size(); ++n) {
+        const QString &dosya = dosyalar.at(n);
+        TFDBTabloBilgisi bilgi;
+        TabloBilgisiniBul(klasor3x, dosya, bilgi);
+        if (bilgi.TabloAdi.isEmpty()) {
+            sonuc.Bilinmeyenler << gorece(klasor3x, dosya);
+        } else {
+            TFDBAlanIndeksi indeks(FDBAlanIndeksiBoyu);
+            AlanIndeksiniDoldur(tasarim, bilgi.TabloAdi, indeks);
+            TDosyaYazimi yazim;
+            {
+                // one savepoint per file: a file lands whole or leaves nothing
+                TvxKayitNoktasi kayitNoktasi(tr);
+                try {
+                    yazim.Hazirla(tasarim, bilgi, indeks);
+                } catch (const std::exception &e) {
+                    sonuc.Hata = u"\"%1\" dosyası aktarılamadı: %2"_s.arg(gorece(klasor3x, dosya),
+                                                                      QString::fromUtf8(e.what()));
+                    return sonuc;
+                }
+                const char *m = k.Oku(QFile::encodeName(dosya).constData(), &kayitYaz, &yazim);
+                if (m || !yazim.Hata.isEmpty()) {
+                    const QString neden = m ? QString::fromUtf8(m) : yazim.Hata;
+                    sonuc.Hata = u"\"%1\" dosyası aktarılamadı: %2"_s.arg(gorece(klasor3x, dosya), neden);
+                    return sonuc; // the savepoint takes back this file's rows
+                }
+                kayitNoktasi.Bitir();
+            }
+            tr->CommitRetaining();
+            sonuc.Kayitlar += yazim.Kayit;
+            ++sonuc.Dosyalar;
+        }
+        if (ilerleme)
+            ilerleme(n + 1, int(dosyalar.size()));
+        if (durdur && durdur() && n + 1 < dosyalar.size()) {
+            sonuc.Durduruldu = true;
+            break;
+        }
+    }
+    sonuc.Basarili = true;
+    return sonuc;
+}

@@ -1,0 +1,194 @@
+// The table-file reader: 1,000,000 records walked through VDBOku of the built library beside a raw decoding loop
+// over the same bytes (goal: within 1.5 times); and 200,000 records of an older voucher file imported into a real
+// database beside raw prepared inserts of the same values (goal: within 1.5 times). Each iteration runs both and
+// reports sure_orani, ours over raw.
+
+#include "common/Currency.h"
+#include "database/FbSorgu.h"
+#include "firms/EskiVersiyonAktarim.h"
+#include "reader/sinir/VDBOkuyucu.h"
+#include "tests/bench/BenchVeritabani.h"
+#include "tests/reader/VdbOrnekleri.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <dlfcn.h>
+
+using namespace vdb;
+
+namespace {
+
+constexpr int kOkunan = 1000000;
+constexpr int kAktarilan = 200000;
+
+struct TToplam
+{
+    int64_t Tam = 0;
+    double Ondalik = 0;
+    size_t Metin = 0;
+};
+
+void topla(int32_t, const VdbDeger *v, int32_t n, uint8_t *, void *k)
+{
+    auto *t = static_cast<TToplam *>(k);
+    for (int i = 1; i <= n; ++i) {
+        t->Tam += v[i].Tam;
+        t->Ondalik += v[i].Ondalik;
+        t->Metin += size_t(v[i].Uzunluk);
+    }
+}
+
+// A table of an integer, an amount, a code and a date, records written straight after the writer's header.
+std::string buyukTablo(const std::string &yol)
+{
+    TVdbDataSet t;
+    t.TabloAdiKoy(yol);
+    t.AlanTanimlari = {vdb_ornek::Alan("NO", ftInteger), vdb_ornek::Alan("TUTAR", ftCurrency),
+                       vdb_ornek::Alan("KOD", ftString, 12), vdb_ornek::Alan("TARIH", ftDate)};
+    t.TabloOlustur();
+    t.Kapat();
+    std::string b = vdb_ornek::DosyaOku(yol);
+    const size_t bas = b.size();
+    const size_t boy = 4 + 4 + 8 + 13 + 8;
+    b.resize(bas + boy * kOkunan, '\0');
+    for (int i = 0; i < kOkunan; ++i) {
+        uint8_t *k = reinterpret_cast<uint8_t *>(b.data()) + bas + size_t(i) * boy;
+        I32Koy(k + 4, i);
+        I64Koy(k + 8, int64_t(i) * 125);
+        std::snprintf(reinterpret_cast<char *>(k + 16), 13, "K%09d", i);
+        F64Koy(k + 29, 43000.0 + i % 365);
+    }
+    vdb_ornek::DosyaYaz(yol, b);
+    return b;
+}
+
+void BM_VDBOku(benchmark::State &state)
+{
+    QTemporaryDir klasor;
+    const std::string yol = QFile::encodeName(klasor.filePath(QStringLiteral("B.vdb"))).toStdString();
+    const std::string dosya = buyukTablo(yol);
+    TVdbBaslik b;
+    VdbBaslikCoz(reinterpret_cast<const uint8_t *>(dosya.data()), dosya.size(), b);
+    void *kutuphane = ::dlopen(VDB_KUTUPHANE, RTLD_NOW | RTLD_LOCAL);
+    auto oku = kutuphane ? reinterpret_cast<VDBOkuFn>(::dlsym(kutuphane, "VDBOku")) : nullptr;
+    if (!oku) {
+        state.SkipWithError("the library could not be loaded");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer saat;
+        saat.start();
+        TToplam bizim;
+        oku(yol.c_str(), &topla, &bizim);
+        const double bizimSure = double(saat.nsecsElapsed());
+        saat.restart();
+        // raw: the file read, every live record's fields decoded, the text converted as the boundary does
+        TToplam ham;
+        {
+            const std::string veri = vdb_ornek::DosyaOku(yol);
+            const uint8_t *p = reinterpret_cast<const uint8_t *>(veri.data()) + b.IlkKayit;
+            std::string metin;
+            for (size_t r = 0; r < b.KayitAdedi; ++r, p += b.KayitBoyu) {
+                if (I32Al(p) & 2)
+                    continue;
+                ham.Tam += I32Al(p + 4) + I64Al(p + 8);
+                metin = Win1254denUtf8(std::string(reinterpret_cast<const char *>(p + 16),
+                                                   strnlen(reinterpret_cast<const char *>(p + 16), 13)));
+                ham.Metin += metin.size();
+                ham.Ondalik += F64Al(p + 29);
+            }
+        }
+        const double hamSure = double(saat.nsecsElapsed());
+        benchmark::DoNotOptimize(bizim);
+        benchmark::DoNotOptimize(ham);
+        if (bizim.Tam != ham.Tam || bizim.Metin != ham.Metin)
+            state.SkipWithError("the two walks differ");
+        state.SetIterationTime(bizimSure / 1e9);
+        state.counters["sure_orani"] = bizimSure / hamSure;
+    }
+    ::dlclose(kutuphane);
+}
+BENCHMARK(BM_VDBOku)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EskiAktarim(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir eski;
+        QDir().mkpath(eski.filePath(QStringLiteral("2019/001")));
+        const std::string yol = QFile::encodeName(eski.filePath(QStringLiteral("2019/001/03.vvd"))).toStdString();
+        {
+            TDosya2Eski e;
+            e.DosyaAdi = yol;
+            e.YeniDosya();
+            e.AlanEkle("TARIH", 1, 10);
+            e.AlanEkle("FIS_NO", 3, 0);
+            e.AlanEkle("HESAP_KODU", 0, 20);
+            e.AlanEkle("ACIKLAMA", 0, 62);
+            e.AlanEkle("BORC", 3, 0);
+            e.Yarat(1);
+            for (int i = 0; i < kAktarilan; ++i) {
+                e.Ekle();
+                e.VeriKoy({}, 1, TDeger::Metin("05.03.2019"));
+                e.VeriKoy({}, 2, TDeger::Para(int64_t(i / 10 + 1) * 10000));
+                e.VeriKoy({}, 3, TDeger::Metin("120.01." + std::to_string(i % 500)));
+                e.VeriKoy({}, 4, TDeger::Metin("Satir " + std::to_string(i)));
+                e.VeriKoy({}, 5, TDeger::Para(int64_t(i) * 125));
+                e.Kaydet();
+            }
+        }
+        TBenchVeritabani bizimDb, hamDb;
+        if (!bizimDb.ac() || !hamDb.ac()) {
+            state.SkipWithError("the database could not be made");
+            break;
+        }
+        state.ResumeTiming();
+        QElapsedTimer saat;
+        saat.start();
+        VarsayilanVeriTasarimi = &bizimDb.tasarim;
+        const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(eski.path(), QStringLiteral(VDB_KUTUPHANE),
+                                                                 &bizimDb.tasarim);
+        const double bizimSure = double(saat.nsecsElapsed());
+        if (!s.Basarili || s.Kayitlar != kAktarilan) {
+            state.SkipWithError(qPrintable(s.Hata));
+            break;
+        }
+        saat.restart();
+        {
+            TVeritabani &v = hamDb.veritabani;
+            TSorgu q(&v, v.DefaultUpdateTransaction());
+            q.SetSQL(QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, "
+                                    "BORC) VALUES (:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, :HESAP_KODU, :ACIKLAMA, :BORC)"));
+            q.Prepare();
+            for (int i = 0; i < kAktarilan; ++i) {
+                q.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(QStringLiteral("001"));
+                q.ParamByName(QStringLiteral("YIL")).SetValue(2019);
+                q.ParamByName(QStringLiteral("TARIH")).SetValue(QDate(2019, 3, 5));
+                q.ParamByName(QStringLiteral("FIS_NO")).SetValue(QVariant::fromValue(Currency::HamDegerden((i / 10 + 1) * 10000LL)));
+                q.ParamByName(QStringLiteral("HESAP_KODU")).SetValue(QStringLiteral("120.01.%1").arg(i % 500));
+                q.ParamByName(QStringLiteral("ACIKLAMA")).SetValue(QStringLiteral("Satir %1").arg(i));
+                q.ParamByName(QStringLiteral("BORC")).SetValue(QVariant::fromValue(Currency::HamDegerden(i * 125LL)));
+                q.ExecQuery();
+            }
+            v.DefaultUpdateTransaction()->CommitRetaining();
+        }
+        const double hamSure = double(saat.nsecsElapsed());
+        state.SetIterationTime(bizimSure / 1e9);
+        state.counters["sure_orani"] = bizimSure / hamSure;
+        state.PauseTiming();
+        VarsayilanVeriTasarimi = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EskiAktarim)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    return BenchmarklariCalistir(argc, argv);
+}
