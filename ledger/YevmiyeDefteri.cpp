@@ -85,6 +85,98 @@ TDefterSatiri toplamSatiri(const QString &ad, Currency borc, Currency alacak)
 using TSatirAlici = std::function<bool(const TDefterSatiri &)>;
 using TSatirlar = std::function<void(const TSatirAlici &)>;
 
+// The rows of a book of accounts, in code order, to the receiver: each account opens with its header (code and
+// name) and the balance it carries from before the range, its lines follow, its total closes it; an account that
+// only carries shows in its place among the others. With Bakiyeli every line and total carries the running balance.
+class THesapSatirlari
+{
+public:
+    // Kalan: the net balance (debit positive) carried by each account that is shown even without lines.
+    THesapSatirlari(const TSatirAlici &Al, QMap<QString, Currency> Kalan, std::function<QString(const QString &)> Ad,
+                    const QDate &Bas, bool Bakiyeli)
+        : fAl(Al), fKalan(std::move(Kalan)), fAd(std::move(Ad)), fBas(Bas), fBakiyeli(Bakiyeli)
+    {
+    }
+    // False once the receiver has stopped the rows.
+    bool Devam() const { return !fDur; }
+    // A line of the account: its texts are the caller's; the totals and the balance are kept here.
+    void Satir(const QString &Kod, TDefterSatiri &Satir)
+    {
+        if (!fAcik || Kod != fKod) {
+            devirlerKadar(&Kod);
+            ac(Kod);
+        }
+        say(Satir);
+        ekle(Satir);
+    }
+    void Bitir()
+    {
+        devirlerKadar(nullptr);
+        kapat();
+    }
+
+private:
+    void ekle(const TDefterSatiri &r)
+    {
+        if (!fDur && !fAl(r))
+            fDur = true;
+    }
+    void say(TDefterSatiri &r)
+    {
+        fBakiye += r.Borc - r.Alacak;
+        fBorc += r.Borc;
+        fAlacak += r.Alacak;
+        if (fBakiyeli)
+            r.Bakiye = fBakiye;
+    }
+    void kapat()
+    {
+        if (!fAcik)
+            return;
+        TDefterSatiri t = toplamSatiri(QStringLiteral("Hesap Toplamı"), fBorc, fAlacak);
+        if (fBakiyeli)
+            t.Bakiye = fBakiye;
+        ekle(t);
+        fAcik = false;
+    }
+    // by value: the code may be a key of fKalan, which the take below frees
+    void ac(const QString Kod)
+    {
+        kapat();
+        fAcik = true;
+        fKod = Kod;
+        fBorc = fAlacak = fBakiye = Currency();
+        const Currency devir = fKalan.take(Kod);
+        TDefterSatiri b;
+        b.Tur = TDefterSatiri::Baslik;
+        b.Metin[2] = Kod;
+        b.Metin[3] = fAd(Kod);
+        ekle(b);
+        if (devir == Currency())
+            return;
+        TDefterSatiri d;
+        d.Metin[0] = fBas.toString(QStringLiteral("dd.MM.yyyy"));
+        d.Metin[3] = QStringLiteral("Önceki Dönemden Devir");
+        (devir > Currency() ? d.Borc : d.Alacak) = devir > Currency() ? devir : -devir;
+        say(d);
+        ekle(d);
+    }
+    void devirlerKadar(const QString *Kadar)
+    {
+        while (!fDur && !fKalan.isEmpty() && (!Kadar || fKalan.firstKey() < *Kadar))
+            ac(fKalan.firstKey());
+    }
+
+    const TSatirAlici &fAl;
+    QMap<QString, Currency> fKalan;
+    std::function<QString(const QString &)> fAd;
+    QDate fBas;
+    bool fBakiyeli;
+    bool fDur = false, fAcik = false;
+    QString fKod;
+    Currency fBorc, fAlacak, fBakiye;
+};
+
 // Lays the rows on pages as they come: the carried totals open every page after the first and close every page but
 // the last; the last closes with the grand total. Before the pages the columns are measured: every text of a column
 // and the largest totals the pages carry size the columns of all pages alike. Olcum, when given, yields rows that
@@ -483,14 +575,10 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
                       DegeriParayaCevir(q->Value(6)), DegeriParayaCevir(q->Value(7))};
     }
 
+    QMap<QString, Currency> devirNetleri;
+    for (auto i = tumDevirler.cbegin(); i != tumDevirler.cend(); ++i)
+        devirNetleri.insert(i.key(), i->first - i->second);
     const auto uret = [&](const TSatirAlici &al) {
-        // every reading takes the accounts it has shown out of its own copy
-        QMap<QString, QPair<Currency, Currency>> devirler = tumDevirler;
-        bool dur = false;
-        const auto ekle = [&](const TDefterSatiri &r) {
-            if (!dur && !al(r))
-                dur = true;
-        };
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
         r.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, ") +
                SatirAciklamasiSql(true) +
@@ -500,76 +588,20 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
         r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
         r.Execute();
-        QString kebir;
-        Currency devirBorc, devirAlacak, borc, alacak;
-        bool acik = false, devirYazildi = false;
-        const auto devirYaz = [&] {
-            if (devirYazildi)
-                return;
-            devirYazildi = true;
-            if (devirBorc == devirAlacak)
-                return;
-            TDefterSatiri d;
-            d.Metin[0] = s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy"));
-            d.Metin[3] = QStringLiteral("Önceki Dönemden Devir");
-            if (devirBorc > devirAlacak)
-                d.Borc = devirBorc - devirAlacak;
-            else
-                d.Alacak = devirAlacak - devirBorc;
-            borc += d.Borc;
-            alacak += d.Alacak;
-            ekle(d);
-        };
-        const auto kapat = [&] {
-            if (!acik)
-                return;
-            devirYaz();
-            ekle(toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak));
-            acik = false;
-        };
-        // by value: the code may be a key of devirler, which the take below frees
-        const auto hesapAc = [&](const QString kod) {
-            kapat();
-            kebir = kod;
-            acik = true;
-            devirYazildi = false;
-            borc = alacak = Currency();
-            const auto d = devirler.take(kod);
-            devirBorc = d.first;
-            devirAlacak = d.second;
-            TDefterSatiri b;
-            b.Tur = TDefterSatiri::Baslik;
-            b.Metin[2] = kod;
-            b.Metin[3] = adlar.value(kod);
-            ekle(b);
-        };
-        // an account with nothing in the range still shows what it carries, in its place in code order
-        const auto yalnizDevirler = [&](const QString *kadar) {
-            while (!dur && !devirler.isEmpty() && (!kadar || devirler.firstKey() < *kadar))
-                hesapAc(devirler.firstKey());
-        };
+        // a main account that carries, even a balance that nets to nothing, shows under its header
+        THesapSatirlari hesaplar(al, devirNetleri, [&adlar](const QString &kod) { return adlar.value(kod); },
+                                 s.BaslangicTarihi, false);
         TDefterSatiri h;
-        for (TSorgu *q = r.Query(); !dur && q->Open() && !q->Eof(); q->Next()) {
-            const QString kod = q->Value(0).toString().trimmed();
-            if (!acik || kod != kebir) {
-                yalnizDevirler(&kod);
-                hesapAc(kod);
-            }
-            devirYaz();
+        for (TSorgu *q = r.Query(); hesaplar.Devam() && q->Open() && !q->Eof(); q->Next()) {
             const QDate tarih = q->Value(1).toDate();
-            const Currency b = DegeriParayaCevir(q->Value(4)), a = DegeriParayaCevir(q->Value(5));
             h.Metin[0] = tarih.toString(QStringLiteral("dd.MM.yyyy"));
             h.Metin[1] = QString::number(numaralar.value({tarih, DegeriParayaCevir(q->Value(2))}));
             h.Metin[3] = satirAciklamasi(q->Value(3).toString());
-            h.Borc = b;
-            h.Alacak = a;
-            borc += b;
-            alacak += a;
-            ekle(h);
+            h.Borc = DegeriParayaCevir(q->Value(4));
+            h.Alacak = DegeriParayaCevir(q->Value(5));
+            hesaplar.Satir(q->Value(0).toString().trimmed(), h);
         }
-        yalnizDevirler(nullptr);
-        if (!dur)
-            kapat();
+        hesaplar.Bitir();
     };
     // What the columns must hold, without reading the lines a second time: the days and entry numbers of the range,
     // the codes, what each main account carries, the range's sums and its smallest and largest line.
@@ -707,86 +739,30 @@ bool MuavinDefteriYaz(const TDefterSecenekleri &Secenekler, const QString &Kod1,
         return h ? h->fHesapAdi : GecersizHesapAdi(kod);
     };
 
+    // an account shows without lines only when it carries a balance
+    QMap<QString, Currency> devirNetleri;
+    for (auto i = hesaplar.cbegin(); i != hesaplar.cend(); ++i)
+        if (i->Devir != sifir)
+            devirNetleri.insert(i.key(), i->Devir);
     const auto uret = [&](const TSatirAlici &al) {
-        // the accounts not shown yet; one carrying a balance but without lines in the range shows in its place
-        QMap<QString, THesap> kalan = hesaplar;
-        bool dur = false;
-        const auto ekle = [&](const TDefterSatiri &r) {
-            if (!dur && !al(r))
-                dur = true;
-        };
-        QString acikKod;
-        bool acik = false;
-        Currency bakiye, borc, alacak;
-        const auto kapat = [&] {
-            if (!acik)
-                return;
-            TDefterSatiri t = toplamSatiri(QStringLiteral("Hesap Toplamı"), borc, alacak);
-            t.Bakiye = bakiye;
-            ekle(t);
-            acik = false;
-        };
-        // by value: the code may be a key of kalan, which the take below frees
-        const auto hesapAc = [&](const QString kod) {
-            kapat();
-            acik = true;
-            acikKod = kod;
-            borc = alacak = Currency();
-            const THesap h = kalan.take(kod);
-            bakiye = h.Devir;
-            TDefterSatiri b;
-            b.Tur = TDefterSatiri::Baslik;
-            b.Metin[2] = kod;
-            b.Metin[3] = hesapAdi(kod);
-            ekle(b);
-            if (h.Devir == Currency())
-                return;
-            TDefterSatiri d;
-            d.Metin[0] = s.BaslangicTarihi.toString(gunBicimi);
-            d.Metin[3] = QStringLiteral("Önceki Dönemden Devir");
-            (h.Devir > Currency() ? d.Borc : d.Alacak) = mutlak(h.Devir);
-            d.Bakiye = bakiye;
-            borc += d.Borc;
-            alacak += d.Alacak;
-            ekle(d);
-        };
-        const auto yalnizDevirler = [&](const QString *kadar) {
-            while (!dur && !kalan.isEmpty() && (!kadar || kalan.firstKey() < *kadar)) {
-                if (kalan.first().Devir == Currency())
-                    kalan.erase(kalan.begin()); // its lines are read under its code
-                else
-                    hesapAc(kalan.firstKey());
-            }
-        };
+        THesapSatirlari satirlar(al, devirNetleri, hesapAdi, s.BaslangicTarihi, true);
         TDefterSatiri h;
         suzgec.Oku(QStringLiteral("PEL_MUH_FIS"),
                    QStringLiteral("F.HESAP_KODU, F.TARIH, F.YEVMIYE_NO, ") + SatirAciklamasiSql(true) +
                        QStringLiteral(", F.BORC, F.ALACAK"),
                    TMuavinSuzgeci::Hareketler,
                    QStringLiteral("ORDER BY F.HESAP_KODU, F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"), [&](TSorgu &q) {
-                       if (dur)
+                       if (!satirlar.Devam())
                            return;
-                       const QString kod = q.Value(0).toString().trimmed();
-                       if (!acik || kod != acikKod) {
-                           yalnizDevirler(&kod);
-                           hesapAc(kod);
-                       }
-                       const Currency b = DegeriParayaCevir(q.Value(4)), a = DegeriParayaCevir(q.Value(5));
                        const qint64 yevmiye = q.Value(2).toLongLong();
                        h.Metin[0] = DegeriTariheCevir(q.Value(1)).date().toString(gunBicimi);
                        h.Metin[1] = yevmiye ? QString::number(yevmiye) : QString();
                        h.Metin[3] = satirAciklamasi(q.Value(3).toString());
-                       h.Borc = b;
-                       h.Alacak = a;
-                       bakiye += b - a;
-                       h.Bakiye = bakiye;
-                       borc += b;
-                       alacak += a;
-                       ekle(h);
+                       h.Borc = DegeriParayaCevir(q.Value(4));
+                       h.Alacak = DegeriParayaCevir(q.Value(5));
+                       satirlar.Satir(q.Value(0).toString().trimmed(), h);
                    });
-        yalnizDevirler(nullptr);
-        if (!dur)
-            kapat();
+        satirlar.Bitir();
     };
     // What the columns must hold without reading the lines twice: the range's days, per account its code, its
     // smallest and largest line and journal number, what it carries, its sums, and the largest balance it can run
