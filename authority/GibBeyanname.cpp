@@ -313,20 +313,9 @@ TGibBeyanOnaySonucu TGib::BeyanOnayla(const QString &BeyanOID, const QString &Be
                              {"beyannameOid", BeyanOID.toStdString()},
                              {"beyannameTipi", BeyanKodu.toStdString()},
                              {"oz", nullptr}};
-    const QString adres =
-        Adres(u"/intvrg_server/dispatch?cmd=beyannameService_beyannameOnay&callid=abafe03973e0d&token="_s) +
-        kodla(fToken) + u"&jp="_s + kodla(QString::fromStdString(jp.dump()));
-    const auto istemci = GibHttpIstemcisi();
-    THttpSonucu cevap = istemci->Gonder("POST", QUrl::fromEncoded(adres.toLatin1()), QByteArray());
-    if (!cevap.Basarili()) {
-        cevap.HataMetni = AdresSorgusuz(cevap.HataMetni);
-        throw THttpHatasi(cevap);
-    }
-    const auto yanit = GibYanitiCoz(cevap.Govde);
-    if (!yanit) {
-        sonuc.Mesaj = GibBeklenmeyenYanitMesaji;
+    const auto yanit = komut(u"beyannameService_beyannameOnay"_s, u"abafe03973e0d"_s, jp, QString(), sonuc.Mesaj);
+    if (!yanit)
         return sonuc;
-    }
     const ordered_json *veri = JsonUye(yanit.get(), "data");
     if (!veri || !veri->is_object())
         return sonuc;
@@ -346,20 +335,11 @@ TGibBeyanIptalSonucu TGib::BeyanIptal(const QString &BeyanOID)
 {
     TGibBeyanIptalSonucu sonuc;
     const ordered_json jp = {{"i", BeyanOID.toStdString()}};
-    const QString adres =
-        Adres(u"/intvrg_server/dispatch?cmd=beyannameService_beyannameIptal&callid=85606eecfd91a&token="_s) +
-        kodla(fToken) + u"&jp="_s + kodla(QString::fromStdString(jp.dump()));
-    const auto istemci = GibHttpIstemcisi();
-    const THttpSonucu cevap = istemci->Gonder("POST", QUrl::fromEncoded(adres.toLatin1()), QByteArray());
-    if (!cevap.Basarili()) {
-        sonuc.Mesaj = u"Beyanname iptal işlemi başarısız oldu. Lütfen Gelir İdaresi üzerinden deneyiniz."_s;
+    const auto yanit =
+        komut(u"beyannameService_beyannameIptal"_s, u"85606eecfd91a"_s, jp,
+              u"Beyanname iptal işlemi başarısız oldu. Lütfen Gelir İdaresi üzerinden deneyiniz."_s, sonuc.Mesaj);
+    if (!yanit)
         return sonuc;
-    }
-    const auto yanit = GibYanitiCoz(cevap.Govde);
-    if (!yanit) {
-        sonuc.Mesaj = GibBeklenmeyenYanitMesaji;
-        return sonuc;
-    }
     sonuc.Basarili = true;
     const ordered_json *veri = JsonUye(yanit.get(), "data");
     if (veri && veri->is_object())
@@ -371,20 +351,11 @@ TGibMesajGoruntulemeSonucu TGib::MesajGoruntule(const QString &BeyanOID)
 {
     TGibMesajGoruntulemeSonucu sonuc;
     const ordered_json jp = {{"beyannameOid", BeyanOID.toStdString()}};
-    const QString adres =
-        Adres(u"/intvrg_server/dispatch?cmd=beyannameService_beyannameMesajlariListele&callid=f941a98a1b3e2&token="_s) +
-        kodla(fToken) + u"&jp="_s + kodla(QString::fromStdString(jp.dump()));
-    const auto istemci = GibHttpIstemcisi();
-    const THttpSonucu cevap = istemci->Gonder("POST", QUrl::fromEncoded(adres.toLatin1()), QByteArray());
-    if (!cevap.Basarili()) {
-        sonuc.Mesaj = u"Mesaj görüntüleme işlemi başarısız oldu. Lütfen internet vergi dairesinden görüntüleyiniz."_s;
+    const auto yanit = komut(
+        u"beyannameService_beyannameMesajlariListele"_s, u"f941a98a1b3e2"_s, jp,
+        u"Mesaj görüntüleme işlemi başarısız oldu. Lütfen internet vergi dairesinden görüntüleyiniz."_s, sonuc.Mesaj);
+    if (!yanit)
         return sonuc;
-    }
-    const auto yanit = GibYanitiCoz(cevap.Govde);
-    if (!yanit) {
-        sonuc.Mesaj = GibBeklenmeyenYanitMesaji;
-        return sonuc;
-    }
     sonuc.Basarili = true;
     const ordered_json *mesajlar = JsonUye(JsonUye(yanit.get(), "data"), "messages");
     if (!mesajlar || !mesajlar->is_object())
@@ -501,4 +472,25 @@ void GibBelgesiniDosyalaraKaydet(const QString &DosyaTuru, quint8 Tip, QIODevice
             t.Cancel();
         throw;
     }
+}
+
+std::unique_ptr<ordered_json> TGib::komut(const QString &Komut, const QString &CagriNo, const ordered_json &Jp,
+                                          const QString &Hata, QString &Mesaj)
+{
+    const QString adres = Adres(u"/intvrg_server/dispatch?cmd="_s + Komut + u"&callid="_s + CagriNo + u"&token="_s) +
+                          kodla(fToken) + u"&jp="_s + kodla(QString::fromStdString(Jp.dump()));
+    const auto istemci = GibHttpIstemcisi();
+    THttpSonucu cevap = istemci->Gonder("POST", QUrl::fromEncoded(adres.toLatin1()), QByteArray());
+    if (!cevap.Basarili()) {
+        if (Hata.isEmpty()) {
+            cevap.HataMetni = AdresSorgusuz(cevap.HataMetni);
+            throw THttpHatasi(cevap);
+        }
+        Mesaj = Hata;
+        return nullptr;
+    }
+    auto yanit = GibYanitiCoz(cevap.Govde);
+    if (!yanit)
+        Mesaj = GibBeklenmeyenYanitMesaji;
+    return yanit;
 }

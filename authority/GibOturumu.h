@@ -185,6 +185,12 @@ public:
 
 private:
     bool belgeIndir(const QString &adres, QIODevice *akis);
+    // A command of the service sent with the session's token and its parameters (jp): the answer's JSON, or none
+    // with Mesaj set (Hata when the service does not answer; the unexpected-answer message for no JSON object).
+    // With Hata empty a failed transport raises THttpHatasi, the address's query left out of its text.
+    std::unique_ptr<nlohmann::ordered_json> komut(const QString &Komut, const QString &CagriNo,
+                                                  const nlohmann::ordered_json &Jp, const QString &Hata,
+                                                  QString &Mesaj);
 };
 
 // Stores a downloaded PDF among the firm's documents (GNL_DOSYALAR), replacing one stored before under the same

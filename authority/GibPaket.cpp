@@ -170,20 +170,11 @@ TGibPaketKontrolSonucu TGib::PaketKontrol(const QString &PaketOID)
 {
     TGibPaketKontrolSonucu sonuc;
     const ordered_json jp = {{"paketOid", PaketOID.toStdString()}};
-    const QString adres =
-        Adres(u"/intvrg_server/dispatch?cmd=taslakBeyannameService_kontrolPaket&callid=3d5aaa14a5666&token="_s) +
-        kodla(fToken) + u"&jp="_s + kodla(QString::fromStdString(jp.dump()));
-    const auto istemci = GibHttpIstemcisi();
-    const THttpSonucu cevap = istemci->Gonder("POST", QUrl::fromEncoded(adres.toLatin1()), QByteArray());
-    if (!cevap.Basarili()) {
-        sonuc.Mesaj = u"Paket kontrolü başarısız oldu. Lütfen internet vergi dairesinden takip ediniz."_s;
+    const auto yanit =
+        komut(u"taslakBeyannameService_kontrolPaket"_s, u"3d5aaa14a5666"_s, jp,
+              u"Paket kontrolü başarısız oldu. Lütfen internet vergi dairesinden takip ediniz."_s, sonuc.Mesaj);
+    if (!yanit)
         return sonuc;
-    }
-    const auto yanit = GibYanitiCoz(cevap.Govde);
-    if (!yanit) {
-        sonuc.Mesaj = GibBeklenmeyenYanitMesaji;
-        return sonuc;
-    }
     sonuc.Basarili = true;
     const ordered_json *veri = JsonUye(yanit.get(), "data");
     if (veri && veri->is_object()) {

@@ -4,8 +4,8 @@
 #include "common/GelismisAciklama.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
-#include "database/Firma.h"
 #include "database/FbSorgu.h"
+#include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "ledger/DefterSayfasi.h"
 #include "ledger/DonemDenetimi.h"
@@ -589,8 +589,8 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
         r.Execute();
         // a main account that carries, even a balance that nets to nothing, shows under its header
-        THesapSatirlari hesaplar(al, devirNetleri, [&adlar](const QString &kod) { return adlar.value(kod); },
-                                 s.BaslangicTarihi, false);
+        THesapSatirlari hesaplar(
+            al, devirNetleri, [&adlar](const QString &kod) { return adlar.value(kod); }, s.BaslangicTarihi, false);
         TDefterSatiri h;
         for (TSorgu *q = r.Query(); hesaplar.Devam() && q->Open() && !q->Eof(); q->Next()) {
             const QDate tarih = q->Value(1).toDate();
@@ -806,10 +806,10 @@ bool MuavinDefteriYaz(const TDefterSecenekleri &Secenekler, const QString &Kod1,
         }
     };
     // Tarih, yevmiye no, hesap kodu, ad ve açıklama, borç, alacak, bakiye
-    static const std::vector<TDefterSutunu> sutunlar = {
-        {10, 16, TYatayHizalama::Sol}, {26, 13, TYatayHizalama::Sol},  {39, 22, TYatayHizalama::Sol},
-        {61, 68, TYatayHizalama::Sol}, {129, 23, TYatayHizalama::Sag}, {152, 23, TYatayHizalama::Sag},
-        {175, 25, TYatayHizalama::Sag}};
+    static const std::vector<TDefterSutunu> sutunlar = {{10, 16, TYatayHizalama::Sol},  {26, 13, TYatayHizalama::Sol},
+                                                        {39, 22, TYatayHizalama::Sol},  {61, 68, TYatayHizalama::Sol},
+                                                        {129, 23, TYatayHizalama::Sag}, {152, 23, TYatayHizalama::Sag},
+                                                        {175, 25, TYatayHizalama::Sag}};
     try {
         sayfala(QStringLiteral("MUAVİN DEFTER"), s,
                 {QStringLiteral("Tarih"), QStringLiteral("Yev. No"), QStringLiteral("Hesap Kodu"),
