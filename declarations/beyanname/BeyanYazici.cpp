@@ -1,5 +1,6 @@
 #include "declarations/beyanname/BeyanYazici.h"
 
+#include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -181,20 +182,6 @@ QString BeyannameXmlDosyaAdi(const QString &xmlBeyanKlasoru, const TFirmaBilgile
 
 namespace {
 
-// "AHMET MEHMET YILMAZ": first names and surname, each at most genislik characters.
-void adSoyadAyir(const QString &adSoyad, QString &ad, QString &soyad, int genislik = 30)
-{
-    const QString t = adSoyad.simplified();
-    const qsizetype bosluk = t.lastIndexOf(QLatin1Char(' '));
-    if (bosluk < 0) {
-        ad = t.left(genislik);
-        soyad.clear();
-        return;
-    }
-    ad = t.left(bosluk).left(genislik);
-    soyad = t.mid(bosluk + 1).left(genislik);
-}
-
 void veriEkle(TXMLBolumu *b, const QString &ad, const QString &deger)
 {
     b->Veriler.HizliEkle(ad, deger);
@@ -203,8 +190,9 @@ void veriEkle(TXMLBolumu *b, const QString &ad, const QString &deger)
 void kisiEkle(TXMLBolumu *b, const QString &vergiNo, const QString &adSoyad, const QString &tc, const QString &eposta,
               const TTelefonNo &tel)
 {
-    QString ad, soyad;
-    adSoyadAyir(adSoyad, ad, soyad);
+    TAdiSOyadi ayrik;
+    AdSoyadAyir(adSoyad, 30, ayrik);
+    const QString ad = ayrik.Adi, soyad = ayrik.Soyadi;
     veriEkle(b, u"vergiNo"_s, vergiNo);
     veriEkle(b, u"soyadi"_s, TurkceBuyukHarfeCevir(soyad));
     veriEkle(b, u"adi"_s, TurkceBuyukHarfeCevir(ad));
