@@ -264,14 +264,162 @@ void TXMLBelge::Hazirla(QStringList *Liste)
     bolumleriYaz(Bolumler, 0, *Liste);
 }
 
+namespace {
+
+// The file's bytes written straight, the same text Hazirla gives, without making lines and characters first.
+class TBaytYazici
+{
+public:
+    explicit TBaytYazici(QStringList *hatalar) : fHatalar(hatalar) { fCikis.reserve(1 << 16); }
+    QByteArray &Cikis() { return fCikis; }
+
+    void Ham(const char *s, qsizetype n) { fCikis.append(s, n); }
+    void Ham(char c) { fCikis.append(c); }
+    void Girinti(int n) { fCikis.append(n, '\t'); }
+    // kacis: & < > " become their references
+    void Metin(const QString &m, bool kacis)
+    {
+        const QChar *p = m.constData();
+        const qsizetype n = m.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = p[i].unicode();
+            if (c < 0x80) {
+                if (kacis) {
+                    switch (c) {
+                    case '&': fCikis.append("&amp;", 5); continue;
+                    case '<': fCikis.append("&lt;", 4); continue;
+                    case '>': fCikis.append("&gt;", 4); continue;
+                    case '"': fCikis.append("&quot;", 6); continue;
+                    default: break;
+                    }
+                }
+                fCikis.append(char(c));
+                continue;
+            }
+            const int k = isoKodu(c);
+            if (k >= 0) {
+                fCikis.append(char(k));
+                continue;
+            }
+            fCikis.append(Iso88599Baytlari(QString(p + i, (QChar::isHighSurrogate(c) && i + 1 < n) ? 2 : 1),
+                                           fHatalar));
+            if (QChar::isHighSurrogate(c) && i + 1 < n)
+                ++i;
+        }
+    }
+    void Nitelik(const QString &ad, const QString &deger)
+    {
+        if (ad.trimmed().isEmpty() || deger.trimmed().isEmpty())
+            return;
+        Ham(' ');
+        Metin(ad, false);
+        Ham("=\"", 2);
+        Metin(deger, true);
+        Ham('"');
+    }
+    void Nitelikler(const TXMLParametreListesi &l)
+    {
+        for (int i = 0; i < l.Count(); ++i)
+            Nitelik(l.GetDeger(i)->Isim, l.GetDeger(i)->Deger);
+    }
+    void SatirSonu() { fCikis.append("\r\n", 2); }
+
+    void Bolumler(const TXMLBolumleri &bolumler, int derinlik)
+    {
+        for (int i = 0; i < bolumler.Count(); ++i) {
+            const TXMLBolumu &b = *bolumler.GetDeger(i);
+            if (b.BolumAdi == TXMLBolumu::HamMetin) {
+                Girinti(derinlik);
+                Metin(b.Deger, false);
+                SatirSonu();
+                continue;
+            }
+            if (b.Deger.isEmpty() && b.Bolumler->Count() == 0 && b.Veriler.Count() == 0 && !b.Zorunlu)
+                continue;
+            if (!b.Deger.isEmpty()) {
+                degerliSatir(b, derinlik);
+                continue;
+            }
+            if (b.TekSatir) {
+                // the child sections' lines come before this element's own line
+                TBaytYazici satir(fHatalar);
+                satir.Girinti(derinlik);
+                satir.Ham('<');
+                satir.Metin(b.BolumAdi, false);
+                satir.Nitelikler(b.Parametreler);
+                for (int v = 0; v < b.Veriler.Count(); ++v) {
+                    satir.Ham(' ');
+                    satir.Metin(b.Veriler.GetDeger(v)->Isim, false);
+                    satir.Ham("=\"", 2);
+                    satir.Metin(b.Veriler.GetDeger(v)->Deger, true);
+                    satir.Ham('"');
+                }
+                satir.Ham("/>", 2);
+                satir.SatirSonu();
+                Bolumler(*b.Bolumler, derinlik + 1);
+                fCikis.append(satir.Cikis());
+                continue;
+            }
+            Girinti(derinlik);
+            Ham('<');
+            Metin(b.BolumAdi, false);
+            Nitelikler(b.Parametreler);
+            Ham('>');
+            SatirSonu();
+            for (int v = 0; v < b.Veriler.Count(); ++v) {
+                const TXMLParametre &p = *b.Veriler.GetDeger(v);
+                Girinti(derinlik + 1);
+                Ham('<');
+                Metin(p.Isim, false);
+                Ham('>');
+                Metin(p.Deger, true);
+                Ham("</", 2);
+                Metin(p.Isim, false);
+                Ham('>');
+                SatirSonu();
+            }
+            Bolumler(*b.Bolumler, derinlik + 1);
+            Girinti(derinlik);
+            Ham("</", 2);
+            Metin(b.BolumAdi, false);
+            Ham('>');
+            SatirSonu();
+        }
+    }
+
+private:
+    void degerliSatir(const TXMLBolumu &b, int derinlik)
+    {
+        Girinti(derinlik);
+        Ham('<');
+        Metin(b.BolumAdi, false);
+        Nitelikler(b.Parametreler);
+        Ham('>');
+        Metin(b.Deger, true);
+        Ham("</", 2);
+        Metin(b.BolumAdi, false);
+        Ham('>');
+        SatirSonu();
+    }
+
+    QStringList *fHatalar;
+    QByteArray fCikis;
+};
+
+} // namespace
+
 QByteArray TXMLBelge::Baytlar(QStringList *hatalar)
 {
-    QStringList satirlar;
-    Hazirla(&satirlar);
-    QString metin;
-    for (const QString &s : satirlar)
-        metin += s + QLatin1String("\r\n");
-    return Iso88599Baytlari(metin, hatalar);
+    if (Version.isEmpty())
+        Version = QStringLiteral("1.0");
+    TBaytYazici y(hatalar);
+    y.Ham("<?xml", 5);
+    y.Nitelik(QStringLiteral("version"), Version);
+    y.Nitelik(QStringLiteral("encoding"), Kodlama);
+    y.Ham("?>", 2);
+    y.SatirSonu();
+    y.Bolumler(Bolumler, 0);
+    return std::move(y.Cikis());
 }
 
 bool TXMLBelge::Kaydet()

@@ -49,8 +49,12 @@ TEST(BasitXml, RenderingRulesAgainstTheGoldenFile)
     TXMLBelge b(u"1.0"_s, u"ISO-8859-9"_s);
     kurallarBelgesi(b);
     altinlaKarsilastir(b.Baytlar(), u"altin/basit_kurallar.xml"_s);
-    // rendering leaves the tree as it was
+    // rendering leaves the tree as it was, and the lines are the file's text
     EXPECT_EQ(b.Baytlar(), b.Baytlar());
+    QStringList satirlar;
+    b.Hazirla(&satirlar);
+    EXPECT_EQ(Iso88599Baytlari(satirlar.join(u"\r\n"_s) + u"\r\n"_s), b.Baytlar());
+    b.Hazirla(nullptr);
 }
 
 TEST(BasitXml, TheDeclarationLineFollowsVersionAndEncoding)
