@@ -298,47 +298,97 @@ TBeyannameKaydiSonucu BeyannameKaydiYaz(QIODevice *Stream, const QString &FirmaK
         }
     }
 
+    BeyannameSatiriYaz(FirmaKodu, Yil, Anahtar, BeyanEdilecekBilgimYok, xml, r.Durum);
+    r.Yazildi = true;
+    return r;
+}
+
+namespace {
+
+TVeritabani *varsayilanVeritabani()
+{
     TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
     if (!vt)
         throw TVeritabaniHatasi(u"Veri Tasarımına Default database tanımlanmamış."_s);
+    return vt;
+}
+
+// The key's condition; the slice takes part only when there is one.
+QString anahtarKosulu(const TBeyannameAnahtari &a)
+{
+    return u"FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL AND BEYAN_TIPI = :BEYAN_TIPI AND DONEM_TIPI = :DONEM_TIPI AND "
+           u"BEYAN_DONEMI = :BEYAN_DONEMI"_s +
+           (a.Dilim > 0 ? u" AND DILIM = :DILIM"_s : QString());
+}
+
+void anahtarParametreleri(TSorgu &s, const QString &firma, int yil, const TBeyannameAnahtari &a)
+{
+    s.ParamByName(u"FIRMA_KODU"_s).SetValue(firma);
+    s.ParamByName(u"YIL"_s).SetValue(yil);
+    s.ParamByName(u"BEYAN_TIPI"_s).SetValue(a.BeyanTipi);
+    s.ParamByName(u"DONEM_TIPI"_s).SetValue(a.DonemTipi);
+    s.ParamByName(u"BEYAN_DONEMI"_s).SetValue(a.BeyanDonemi);
+    if (a.Dilim > 0)
+        s.ParamByName(u"DILIM"_s).SetValue(a.Dilim);
+}
+
+} // namespace
+
+void BeyannameSatiriYaz(const QString &FirmaKodu, int Yil, const TBeyannameAnahtari &Anahtar,
+                        bool BeyanEdilecekBilgimYok, const QString &Xml, TSemaKontrolDurumu Durum,
+                        const QVariantMap &EkAlanlar)
+{
+    static const QRegularExpression sutunAdi(u"^[A-Z][A-Z0-9_]{0,30}$"_s);
+    static const QStringList anahtarSutunlari = {u"ID"_s,          u"FIRMA_KODU"_s,   u"YIL"_s,
+                                                 u"BEYAN_TIPI"_s,  u"DONEM_TIPI"_s,   u"BEYAN_DONEMI"_s,
+                                                 u"DILIM"_s,       u"XML_DOSYA"_s,    u"SEMA_DURUMU"_s,
+                                                 u"BEYAN_EDILECEK_BILGIM_YOK"_s};
+    for (auto i = EkAlanlar.cbegin(); i != EkAlanlar.cend(); ++i)
+        if (!sutunAdi.match(i.key()).hasMatch() || anahtarSutunlari.contains(i.key()))
+            throw TVeritabaniHatasi(u"Beyanname kaydına yazılamayan alan: %1"_s.arg(i.key()));
+    TVeritabani *vt = varsayilanVeritabani();
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
         t.StartTransaction();
         TSorgu s(vt, &t);
-        const QString dilimKosulu = Anahtar.Dilim > 0 ? u" AND DILIM = :DILIM"_s : QString();
-        s.SetSQL(u"SELECT FIRST 1 ID FROM PEL_BYN_BEYANNAMELER WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL AND "
-                 u"BEYAN_TIPI = :BEYAN_TIPI AND DONEM_TIPI = :DONEM_TIPI AND BEYAN_DONEMI = :BEYAN_DONEMI"_s +
-                 dilimKosulu + u" ORDER BY ID"_s);
-        s.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
-        s.ParamByName(u"YIL"_s).SetValue(Yil);
-        s.ParamByName(u"BEYAN_TIPI"_s).SetValue(Anahtar.BeyanTipi);
-        s.ParamByName(u"DONEM_TIPI"_s).SetValue(Anahtar.DonemTipi);
-        s.ParamByName(u"BEYAN_DONEMI"_s).SetValue(Anahtar.BeyanDonemi);
-        if (Anahtar.Dilim > 0)
-            s.ParamByName(u"DILIM"_s).SetValue(Anahtar.Dilim);
+        s.SetSQL(u"SELECT FIRST 1 ID FROM PEL_BYN_BEYANNAMELER WHERE "_s + anahtarKosulu(Anahtar) + u" ORDER BY ID"_s);
+        anahtarParametreleri(s, FirmaKodu, Yil, Anahtar);
         s.ExecQuery();
         const QVariant id = s.Eof() ? QVariant() : s.Value(0);
         s.Close();
 
+        QStringList sutunlar = {u"BEYAN_EDILECEK_BILGIM_YOK"_s, u"XML_DOSYA"_s, u"SEMA_DURUMU"_s};
+        QStringList parametreler = {u"BOS"_s, u"XML"_s, u"DURUM"_s};
+        int n = 0;
+        for (auto i = EkAlanlar.cbegin(); i != EkAlanlar.cend(); ++i) {
+            sutunlar << i.key();
+            parametreler << u"EK%1"_s.arg(n++);
+        }
         TSorgu y(vt, &t);
         if (id.isValid()) {
-            y.SetSQL(u"UPDATE PEL_BYN_BEYANNAMELER SET BEYAN_EDILECEK_BILGIM_YOK = :BOS, XML_DOSYA = :XML, "
-                     u"SEMA_DURUMU = :DURUM WHERE ID = :ID"_s);
+            QStringList atamalar;
+            for (int i = 0; i < sutunlar.size(); ++i)
+                atamalar << sutunlar[i] + u" = :"_s + parametreler[i];
+            y.SetSQL(u"UPDATE PEL_BYN_BEYANNAMELER SET "_s + atamalar.join(u", "_s) + u" WHERE ID = :ID"_s);
             y.ParamByName(u"ID"_s).SetValue(id);
         } else {
-            y.SetSQL(u"INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, YIL, BEYAN_TIPI, DONEM_TIPI, BEYAN_DONEMI, DILIM, "
-                     u"BEYAN_EDILECEK_BILGIM_YOK, XML_DOSYA, SEMA_DURUMU) VALUES (:FIRMA_KODU, :YIL, :BEYAN_TIPI, "
-                     u":DONEM_TIPI, :BEYAN_DONEMI, :DILIM, :BOS, :XML, :DURUM)"_s);
-            y.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
-            y.ParamByName(u"YIL"_s).SetValue(Yil);
-            y.ParamByName(u"BEYAN_TIPI"_s).SetValue(Anahtar.BeyanTipi);
-            y.ParamByName(u"DONEM_TIPI"_s).SetValue(Anahtar.DonemTipi);
-            y.ParamByName(u"BEYAN_DONEMI"_s).SetValue(Anahtar.BeyanDonemi);
+            sutunlar << u"FIRMA_KODU"_s << u"YIL"_s << u"BEYAN_TIPI"_s << u"DONEM_TIPI"_s << u"BEYAN_DONEMI"_s
+                     << u"DILIM"_s;
+            parametreler << u"FIRMA_KODU"_s << u"YIL"_s << u"BEYAN_TIPI"_s << u"DONEM_TIPI"_s << u"BEYAN_DONEMI"_s
+                         << u"DILIM"_s;
+            y.SetSQL(u"INSERT INTO PEL_BYN_BEYANNAMELER ("_s + sutunlar.join(u", "_s) + u") VALUES (:"_s +
+                     parametreler.join(u", :"_s) + u")"_s);
+            TBeyannameAnahtari a = Anahtar;
+            anahtarParametreleri(y, FirmaKodu, Yil, a);
+            // the slice is written only when there is one
             y.ParamByName(u"DILIM"_s).SetValue(Anahtar.Dilim > 0 ? QVariant(Anahtar.Dilim) : QVariant());
         }
         y.ParamByName(u"BOS"_s).SetValue(BeyanEdilecekBilgimYok ? 1 : 0);
-        y.ParamByName(u"XML"_s).SetValue(xml);
-        y.ParamByName(u"DURUM"_s).SetValue(int(r.Durum));
+        y.ParamByName(u"XML"_s).SetValue(Xml);
+        y.ParamByName(u"DURUM"_s).SetValue(int(Durum));
+        n = 0;
+        for (auto i = EkAlanlar.cbegin(); i != EkAlanlar.cend(); ++i)
+            y.ParamByName(u"EK%1"_s.arg(n++)).SetValue(i.value());
         y.ExecQuery();
         y.Close();
         t.Commit();
@@ -346,6 +396,27 @@ TBeyannameKaydiSonucu BeyannameKaydiYaz(QIODevice *Stream, const QString &FirmaK
         t.SessizGeriAl();
         throw;
     }
-    r.Yazildi = true;
-    return r;
+}
+
+bool BeyannameSatiriOku(const QString &FirmaKodu, int Yil, const TBeyannameAnahtari &Anahtar, QVariantMap &Satir)
+{
+    Satir.clear();
+    TVeritabani *vt = varsayilanVeritabani();
+    TTransaction t(vt, {u"read"_s, u"rec_version"_s, u"read_committed"_s});
+    try {
+        TSorgu s(vt, &t);
+        s.SetSQL(u"SELECT FIRST 1 * FROM PEL_BYN_BEYANNAMELER WHERE "_s + anahtarKosulu(Anahtar) + u" ORDER BY ID"_s);
+        anahtarParametreleri(s, FirmaKodu, Yil, Anahtar);
+        s.ExecQuery();
+        if (!s.Eof())
+            for (int i = 0; i < s.FieldCount(); ++i)
+                Satir.insert(s.Alan(i).Ad, s.Value(i));
+        s.Close();
+        if (t.Active())
+            t.Commit();
+    } catch (...) {
+        t.SessizGeriAl();
+        throw;
+    }
+    return !Satir.isEmpty();
 }

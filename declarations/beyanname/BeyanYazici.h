@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 class QIODevice;
 namespace FirmaSubeBilgileri {
@@ -68,6 +69,14 @@ struct TBeyannameKaydiSonucu
     // The messages to show: the writer's errors, the validator's, or the missing schema file.
     QStringList Mesajlar;
 };
+
+// The register row of the key, written in one transaction: looked up, updated when there, added otherwise, with the
+// nothing-to-declare flag, the XML text, the schema state and the screen's own columns (names of the schema).
+void BeyannameSatiriYaz(const QString &FirmaKodu, int Yil, const TBeyannameAnahtari &Anahtar,
+                        bool BeyanEdilecekBilgimYok, const QString &Xml, TSemaKontrolDurumu Durum,
+                        const QVariantMap &EkAlanlar = {});
+// The first register row of the key, every column by name; false when there is none.
+bool BeyannameSatiriOku(const QString &FirmaKodu, int Yil, const TBeyannameAnahtari &Anahtar, QVariantMap &Satir);
 
 // The register row of a declaration written into a stream, looked up and written in one transaction by the key of
 // the period. Nothing is stored for an entry that did not write. A draft written with errors is stored as not
