@@ -19,6 +19,7 @@
 #include "framework/Velna.h"
 #include "ledger/BankaAktarimi.h"
 #include "ledger/BelgeTurleri.h"
+#include "declarations/ekran/BazBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
 #include "ledger/KontrolRaporuEkranlari.h"
@@ -300,6 +301,7 @@ void UygulamayiHazirla()
     IhracatEkranlariniKaydet();
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
+    BeyanEkranlariniKaydet();
     CariRaporEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();

@@ -1,0 +1,277 @@
+// The declaration base screen in the program as main() starts it, through a stamp-duty screen over it that the
+// navigator opens by its class name: the register keeps one row a period, quarters and slices make their own
+// rows, the nothing-to-declare question, the identity check, the schema check's outcome kept with the row, and
+// the base screen itself refused with its reason.
+#include "database/Firma.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/ekran/BazBeyanname.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "shell/Merkez.h"
+#include "tests/support/GirisliProgram.h"
+#include "ui_BazBeyanname.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// A stamp-duty screen as the declaration screens will derive: its binding, code and kind, and the total bound.
+class TTestDamga : public TBazBeyanname
+{
+    Q_OBJECT
+public:
+    explicit TTestDamga(QWidget *parent = nullptr) : TBazBeyanname(parent) {}
+    QLineEdit *aToplamDamgaVergisi = nullptr;
+
+protected:
+    void Tanimlar(TBeyanTuruTanimi &t) override
+    {
+        TBazBeyanname::Tanimlar(t);
+        t.BeyanSinifi = u"DAMGA_1"_s;
+        t.BeyanKodu = u"DAMGA"_s;
+        t.BeyanTuru = btDAMGA;
+        t.GenelTag = true;
+        t.SonVerilisTarihi = {1, 26};
+        t.DefaultBeyanTipi = u"aylik"_s;
+    }
+    void EkranaBagla() override
+    {
+        DonemTipleri = {bdtAylik, bdt3Aylik, bdt15Gunluk};
+        aToplamDamgaVergisi = new QLineEdit(this);
+        aToplamDamgaVergisi->setObjectName(u"aToplamDamgaVergisi"_s);
+        Baglayici()->Bagla(u"ozel/toplamDamgaVergisi"_s, aToplamDamgaVergisi);
+    }
+    void DonemDegisti() override
+    {
+        TBazBeyanname::DonemDegisti();
+        Beyan()->beyanname()->Oge(u"kodVer"_s)->SetDeger(Beyan()->XSDSemasi());
+    }
+};
+
+namespace {
+
+class DamgaEkrani : public TGirisliProgramTesti
+{
+protected:
+    static inline QTemporaryDir *xsd = nullptr;
+
+    static void SetUpTestSuite()
+    {
+        TGirisliProgramTesti::SetUpTestSuite();
+        xsd = new QTemporaryDir;
+        TBazBeyanname::XsdKlasoruAta(xsd->path());
+        FormSinifiKaydet(TTestDamga::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TTestDamga>(s); });
+        if (!GirisTamamlandi)
+            return;
+        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
+                          "(2019, 'DV1', 'Damga Ltd', 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, "
+                          "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, MUHASEBECI_FIRMA_KODU, IS_TELEFONU1) VALUES (2019, 'DV1', "
+                          "'Damga Ltd', 'Damga', 'Ltd', 34250, '1234567890', 'MV1', '02125551234')"_s);
+        // the accountant, the declaration's preparer
+        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO) VALUES "
+                          "(2019, 'MV1', 'Ali', 'Mali', '9876543210')"_s);
+        ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET IS_TELEFONU1 = '02165554433' WHERE FIRMA_KODU = 'MV1'"_s);
+    }
+    static void TearDownTestSuite()
+    {
+        TBazBeyanname::XsdKlasoruAta(QString());
+        delete xsd;
+        xsd = nullptr;
+        TGirisliProgramTesti::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        TGirisliProgramTesti::SetUp();
+        ProgramdaCalistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
+        for (const QString &f : QDir(xsd->path()).entryList(QDir::Files))
+            QFile::remove(xsd->filePath(f));
+        m().FirmaSec(u"DV1"_s, 2019);
+    }
+    void TearDown() override
+    {
+        // the navigator would take a screen still there for the next one of its class or a base of it
+        for (QWidget *f : UygulamaFormlari())
+            if (qobject_cast<TBazBeyanname *>(f))
+                delete f;
+        TGirisliProgramTesti::TearDown();
+    }
+    // The screen opened by the navigator from its class name.
+    TTestDamga *ac()
+    {
+        GlobalVelnaProje->FormAc(&TTestDamga::staticMetaObject, false);
+        return qobject_cast<TTestDamga *>(GlobalVelnaProje->AktifForm.data());
+    }
+    // The schema file of the version the screen writes now.
+    void semaKoy(TTestDamga *f)
+    {
+        QFile::copy(QStringLiteral(PELORIN_TEST_VERI) + u"/metin_xsd/DAMGA_deneme.xsd"_s,
+                    xsd->filePath(f->Beyan()->XSDSemasi() + u".xsd"_s));
+    }
+    static QList<QVector<QVariant>> satirlar()
+    {
+        return ProgramdanSatirlar(u"SELECT DONEM_TIPI, BEYAN_DONEMI, DILIM, BEYAN_EDILECEK_BILGIM_YOK, SEMA_DURUMU, "
+                                  "XML_DOSYA, BEYAN_TIPI FROM PEL_BYN_BEYANNAMELER ORDER BY DONEM_TIPI, BEYAN_DONEMI, "
+                                  "DILIM"_s);
+    }
+};
+
+TEST_F(DamgaEkrani, SavesKeepOneRowAPeriodAndReopenIt)
+{
+    TTestDamga *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    semaKoy(f);
+    EXPECT_EQ(f->ui->aVersiyonNo->text(), u"VER."_s + f->Beyan()->XSDSemasi());
+    EXPECT_EQ(f->ui->aMukellefVergiNo->text(), u"1234567890"_s);
+    f->DonemSec(bdtAylik, 3);
+    f->aToplamDamgaVergisi->setText(u"12.50"_s);
+    f->VelnaForm1->Kayit();
+    ASSERT_EQ(satirlar().size(), 1) << mesajlar().toStdString();
+    f->aToplamDamgaVergisi->setText(u"13.75"_s);
+    f->VelnaForm1->Kayit();
+    auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(r[0][0].toInt(), 0);
+    EXPECT_EQ(r[0][1].toInt(), 3);
+    EXPECT_TRUE(r[0][2].isNull());
+    EXPECT_EQ(r[0][4].toInt(), int(TSemaKontrolDurumu::Gecerli)) << mesajlar().toStdString();
+    EXPECT_EQ(r[0][6].toInt(), int(btDAMGA));
+    const QString xml = r[0][5].toString();
+    EXPECT_TRUE(xml.contains(u"<toplamDamgaVergisi>13.75</toplamDamgaVergisi>"_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"xsi:noNamespaceSchemaLocation=\"%1.xsd\""_s.arg(f->Beyan()->XSDSemasi())));
+    EXPECT_TRUE(xml.contains(u"<vergiNo>1234567890</vergiNo>"_s));
+
+    // another period starts empty; coming back reloads the stored one
+    f->DonemSec(bdtAylik, 4);
+    EXPECT_EQ(f->aToplamDamgaVergisi->text(), u""_s);
+    f->DonemSec(bdtAylik, 3);
+    EXPECT_EQ(f->aToplamDamgaVergisi->text(), u"13.75"_s);
+
+    // quarters by their first month, slices as rows of their own
+    for (int ceyrek : {1, 4, 7, 10}) {
+        f->DonemSec(bdt3Aylik, ceyrek);
+        f->aToplamDamgaVergisi->setText(u"1"_s);
+        f->VelnaForm1->Kayit();
+    }
+    for (int dilim : {1, 2}) {
+        f->DonemSec(bdt15Gunluk, 5, dilim);
+        f->aToplamDamgaVergisi->setText(u"2"_s);
+        f->VelnaForm1->Kayit();
+    }
+    r = satirlar();
+    QStringList anahtarlar;
+    for (const auto &s : r)
+        anahtarlar << u"%1/%2/%3"_s.arg(s[0].toInt()).arg(s[1].toInt()).arg(s[2].isNull() ? u"-"_s
+                                                                                        : s[2].toString());
+    EXPECT_EQ(anahtarlar, (QStringList{u"0/3/-"_s, u"1/1/-"_s, u"1/4/-"_s, u"1/7/-"_s, u"1/10/-"_s, u"4/5/1"_s,
+                                       u"4/5/2"_s}))
+        << mesajlar().toStdString();
+}
+
+TEST_F(DamgaEkrani, NothingToDeclareAsksFirst)
+{
+    TTestDamga *f = ac();
+    ASSERT_NE(f, nullptr);
+    semaKoy(f);
+    f->DonemSec(bdtAylik, 6);
+    f->aToplamDamgaVergisi->setText(u"5"_s);
+    f->ui->aBeyanEdilecekBilgimYoktur->setChecked(true);
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    f->VelnaForm1->Kayit();
+    EXPECT_TRUE(satirlar().isEmpty());
+    // the question and nothing after it
+    EXPECT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(mesajlar().contains(u"Beyan edilecek bilgim bulunmamaktadır işaretini"_s)) << mesajlar().toStdString();
+
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    f->VelnaForm1->Kayit();
+    auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(r[0][3].toBool());
+    const QString xml = r[0][5].toString();
+    EXPECT_TRUE(xml.contains(u"<beyanimYok"_s)) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(u"<ozel"_s)) << xml.toStdString();
+    EXPECT_EQ(r[0][4].toInt(), int(TSemaKontrolDurumu::Gecerli)) << mesajlar().toStdString();
+
+    f->DonemSec(bdtAylik, 7);
+    EXPECT_FALSE(f->ui->aBeyanEdilecekBilgimYoktur->isChecked());
+    f->DonemSec(bdtAylik, 6);
+    EXPECT_TRUE(f->ui->aBeyanEdilecekBilgimYoktur->isChecked());
+}
+
+TEST_F(DamgaEkrani, RefusedAndUncheckedSaves)
+{
+    TTestDamga *f = ac();
+    ASSERT_NE(f, nullptr);
+    f->DonemSec(bdtAylik, 8);
+    f->aToplamDamgaVergisi->setText(u"5"_s);
+
+    // no taxpayer number: refused with its message, nothing stored
+    f->ui->aMukellefVergiNo->clear();
+    f->ui->aMukellefTCKimlikNo->clear();
+    f->VelnaForm1->Kayit();
+    EXPECT_TRUE(satirlar().isEmpty());
+    EXPECT_TRUE(mesajlar().contains(u"Vergi Sorumlusunun Bölümünde yer alan Vergi Kimlik Numarası veya TC Kimlik "
+                                    "Numarası Girilmesi Zorunludur."_s))
+        << mesajlar().toStdString();
+    f->ui->aMukellefVergiNo->setText(u"1234567890"_s);
+
+    // no schema file: saved, marked not validated, the message names the file
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(r[0][4].toInt(), int(TSemaKontrolDurumu::Dogrulanmadi));
+    EXPECT_TRUE(mesajlar().contains(f->Beyan()->XSDSemasi() + u".xsd"_s)) << mesajlar().toStdString();
+
+    // a value the schema refuses: the message, the row kept, marked failed
+    semaKoy(f);
+    program->mesajlar.clear();
+    f->aToplamDamgaVergisi->setText(u"5000"_s);
+    f->VelnaForm1->Kayit();
+    r = satirlar();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][4].toInt(), int(TSemaKontrolDurumu::Gecersiz));
+    EXPECT_TRUE(r[0][5].toString().contains(u"5000"_s));
+    EXPECT_TRUE(mesajlar().contains(u"Oluşturulan XML dosyası şematron kontrolünden geçemedi. Detaylar aşağıdadır."_s))
+        << mesajlar().toStdString();
+}
+
+TEST_F(DamgaEkrani, TheBaseScreenItselfIsRefused)
+{
+    GlobalVelnaProje->FormAc(&TBazBeyanname::staticMetaObject, false);
+    QWidget *acik = GlobalVelnaProje->AktifForm.data();
+    EXPECT_TRUE(!acik || QString::fromLatin1(acik->metaObject()->className()) != u"TBazBeyanname"_s);
+    EXPECT_TRUE(mesajlar().contains(u"BazBeyanname: BeyanSinifi atanmamış. (Tanimlar fonksiyonu hatası)"_s))
+        << mesajlar().toStdString();
+}
+
+TEST(BazBeyanname, TheDueDate)
+{
+    struct Durum
+    {
+        int Gun, Ay;
+        QDate Baslangic, Beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {23, 1, QDate(2019, 3, 1), QDate(2019, 4, 23)},
+        {31, 1, QDate(2019, 1, 1), QDate(2019, 2, 28)}, // past the month's end: its last day
+        {31, 1, QDate(2020, 1, 1), QDate(2020, 2, 29)},
+        {26, 0, QDate(2019, 5, 15), QDate(2019, 5, 26)},
+        {26, 1, QDate(2019, 12, 15), QDate(2020, 1, 26)},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(TBazBeyanname::BeyanSonVerilmeTarihi(d.Gun, d.Ay, d.Baslangic), d.Beklenen)
+            << d.Baslangic.toString().toStdString();
+}
+
+} // namespace
+
+#include "test_ekran_damga_program.moc"
