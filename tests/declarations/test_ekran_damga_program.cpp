@@ -3,6 +3,7 @@
 // rows, the nothing-to-declare question, the identity check, the schema check's outcome kept with the row, and
 // the base screen itself refused with its reason.
 #include "database/Firma.h"
+#include "database/OfisSorgulari.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/ekran/BazBeyanname.h"
@@ -173,6 +174,12 @@ TEST_F(DamgaEkrani, SavesKeepOneRowAPeriodAndReopenIt)
     EXPECT_EQ(anahtarlar, (QStringList{u"0/3/-"_s, u"1/1/-"_s, u"1/4/-"_s, u"1/7/-"_s, u"1/10/-"_s, u"4/5/1"_s,
                                        u"4/5/2"_s}))
         << mesajlar().toStdString();
+
+    // the summary a worksheet reads finds the screen's quarter by the quarter's last month
+    ProgramdaCalistir(u"UPDATE PEL_BYN_BEYANNAMELER SET ODENECEK = 44 WHERE DONEM_TIPI = 1 AND BEYAN_DONEMI = 4"_s);
+    TBeyannameOzeti o;
+    BeyannameOzetiOku(u"DV1"_s, 2019, btDAMGA, bdt3Aylik, 6, 0, o);
+    EXPECT_EQ(o.Odenecek, Currency::Tamsayi(44));
 }
 
 TEST_F(DamgaEkrani, NothingToDeclareAsksFirst)
