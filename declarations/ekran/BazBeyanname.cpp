@@ -6,6 +6,7 @@
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/ekran/KodSecimListesi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -597,5 +598,7 @@ QWidget *BeyanEkraniniKur(TBazBeyanname *f)
 
 void BeyanEkranlariniKaydet()
 {
+    FormSinifiKaydet(TKodSecimListesi_Sanal::staticMetaObject,
+                     [](QWidget *s) { return new TKodSecimListesi_Sanal(s); });
     FormSinifiKaydet(TBazBeyanname::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBazBeyanname>(s); });
 }
