@@ -12,29 +12,17 @@ struct TDonemTipiSatiri
     const char *Baslik;
 };
 const TDonemTipiSatiri kDonemTipleri[BeyannameDonemTipiSayisi] = {
-    {"aylik", "Aylık"},        {"3aylik", "Üç Aylık"}, {"6aylik", "Altı Aylık"}, {"yillik", "Yıllık"},
+    {"aylik", "Aylık"},        {"3aylik", "Üç Aylık"}, {"6aylik", "Altı Aylık"},     {"yillik", "Yıllık"},
     {"15gunluk", "15 Günlük"}, {"ozel", "Özel Dönem"}, {"serbest", "Serbest Dönem"},
 };
 
 const TBeyanTuruSatiri kBeyanTurleri[] = {
-    {btKDV1, "KDV1", 0, bmKDV},
-    {btKDV2, "KDV2", -1, bmKDV2},
-    {btMUH, "MUH", 1, bmMuhtasar},
-    {btGGECICI, "GGECICI", 2, bmGecici},
-    {btKGECICI, "KGECICI", 2, bmGecici},
-    {btFORMBA, "FORMBA", 5, bmFormBa},
-    {btFORMBS, "FORMBS", 6, bmFormBs},
-    {btGELIR, "GELIR", 3, bmYGV},
-    {btKURUMLAR, "KURUMLAR", 4, bmYKV},
-    {btGMSI, "GMSI", -1, bmGMSI},
-    {btOTV1, "OTV1", -1, bmOTV1},
-    {btOTV2B, "OTV2B", -1, bmOTV2B},
-    {btOTV3A, "OTV3A", -1, bmOTV3A},
-    {btOTV3B, "OTV3B", -1, bmOTV3B},
-    {btOTV3C, "OTV3C", -1, bmOTV3C},
-    {btOTV4, "OTV4", -1, bmOTV4},
-    {btOTV6, "OTV6", -1, bmOTV6},
-    {btMUHSGK, "MUHSGK", -1, bmMUHSGK},
+    {btKDV1, "KDV1", 0, bmKDV},          {btKDV2, "KDV2", -1, bmKDV2},        {btMUH, "MUH", 1, bmMuhtasar},
+    {btGGECICI, "GGECICI", 2, bmGecici}, {btKGECICI, "KGECICI", 2, bmGecici}, {btFORMBA, "FORMBA", 5, bmFormBa},
+    {btFORMBS, "FORMBS", 6, bmFormBs},   {btGELIR, "GELIR", 3, bmYGV},        {btKURUMLAR, "KURUMLAR", 4, bmYKV},
+    {btGMSI, "GMSI", -1, bmGMSI},        {btOTV1, "OTV1", -1, bmOTV1},        {btOTV2B, "OTV2B", -1, bmOTV2B},
+    {btOTV3A, "OTV3A", -1, bmOTV3A},     {btOTV3B, "OTV3B", -1, bmOTV3B},     {btOTV3C, "OTV3C", -1, bmOTV3C},
+    {btOTV4, "OTV4", -1, bmOTV4},        {btOTV6, "OTV6", -1, bmOTV6},        {btMUHSGK, "MUHSGK", -1, bmMUHSGK},
     {btDAMGA, "DAMGA", -1, -1},
 };
 static_assert(std::size(kBeyanTurleri) == btDAMGA + 1);

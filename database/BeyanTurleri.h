@@ -54,5 +54,4 @@ struct TBeyannameAnahtari
 
 // The register key of a period. A slice counts only under the fifteen-day kind; a quarter is stored by its first
 // month (1, 4, 7, 10); the quarter forms are accepted only under the quarterly kind.
-TBeyannameAnahtari BeyannameAnahtari(TBeyannameTuru tur, int donemTipi, int donem, TDonemBicimi bicim,
-                                     int dilim = 0);
+TBeyannameAnahtari BeyannameAnahtari(TBeyannameTuru tur, int donemTipi, int donem, TDonemBicimi bicim, int dilim = 0);

@@ -59,7 +59,9 @@ int TXMLParametreListesi::Bul(const QString &Isim) const
 
 // ---- TXMLBolumu / TXMLBolumleri ----
 
-TXMLBolumu::TXMLBolumu() : Bolumler(std::make_unique<TXMLBolumleri>(this)) {}
+TXMLBolumu::TXMLBolumu() : Bolumler(std::make_unique<TXMLBolumleri>(this))
+{
+}
 TXMLBolumu::~TXMLBolumu() = default;
 
 TXMLBolumu *TXMLBolumleri::Ekle()
@@ -146,11 +148,20 @@ QString BasitXmlKacis(const QString &metin)
     r.reserve(metin.size() + 8);
     for (QChar c : metin) {
         switch (c.unicode()) {
-        case '&': r += QLatin1String("&amp;"); break;
-        case '<': r += QLatin1String("&lt;"); break;
-        case '>': r += QLatin1String("&gt;"); break;
-        case '"': r += QLatin1String("&quot;"); break;
-        default: r += c;
+        case '&':
+            r += QLatin1String("&amp;");
+            break;
+        case '<':
+            r += QLatin1String("&lt;");
+            break;
+        case '>':
+            r += QLatin1String("&gt;");
+            break;
+        case '"':
+            r += QLatin1String("&quot;");
+            break;
+        default:
+            r += c;
         }
     }
     return r;
@@ -215,14 +226,27 @@ void bolumleriYaz(const TXMLBolumleri &bolumler, int derinlik, QStringList &sati
 int isoKodu(char16_t c)
 {
     switch (c) {
-    case 0x011E: return 0xD0;
-    case 0x0130: return 0xDD;
-    case 0x015E: return 0xDE;
-    case 0x011F: return 0xF0;
-    case 0x0131: return 0xFD;
-    case 0x015F: return 0xFE;
-    case 0xD0: case 0xDD: case 0xDE: case 0xF0: case 0xFD: case 0xFE: return -1;
-    default: return c < 0x100 ? int(c) : -1;
+    case 0x011E:
+        return 0xD0;
+    case 0x0130:
+        return 0xDD;
+    case 0x015E:
+        return 0xDE;
+    case 0x011F:
+        return 0xF0;
+    case 0x0131:
+        return 0xFD;
+    case 0x015F:
+        return 0xFE;
+    case 0xD0:
+    case 0xDD:
+    case 0xDE:
+    case 0xF0:
+    case 0xFD:
+    case 0xFE:
+        return -1;
+    default:
+        return c < 0x100 ? int(c) : -1;
     }
 }
 
@@ -250,7 +274,9 @@ QByteArray Iso88599Baytlari(const QString &metin, QStringList *hatalar)
     return b;
 }
 
-TXMLBelge::TXMLBelge(const QString &Version_, const QString &Kodlama_) : Version(Version_), Kodlama(Kodlama_) {}
+TXMLBelge::TXMLBelge(const QString &Version_, const QString &Kodlama_) : Version(Version_), Kodlama(Kodlama_)
+{
+}
 
 void TXMLBelge::Hazirla(QStringList *Liste)
 {
@@ -286,11 +312,20 @@ public:
             if (c < 0x80) {
                 if (kacis) {
                     switch (c) {
-                    case '&': fCikis.append("&amp;", 5); continue;
-                    case '<': fCikis.append("&lt;", 4); continue;
-                    case '>': fCikis.append("&gt;", 4); continue;
-                    case '"': fCikis.append("&quot;", 6); continue;
-                    default: break;
+                    case '&':
+                        fCikis.append("&amp;", 5);
+                        continue;
+                    case '<':
+                        fCikis.append("&lt;", 4);
+                        continue;
+                    case '>':
+                        fCikis.append("&gt;", 4);
+                        continue;
+                    case '"':
+                        fCikis.append("&quot;", 6);
+                        continue;
+                    default:
+                        break;
                     }
                 }
                 fCikis.append(char(c));
@@ -301,8 +336,7 @@ public:
                 fCikis.append(char(k));
                 continue;
             }
-            fCikis.append(Iso88599Baytlari(QString(p + i, (QChar::isHighSurrogate(c) && i + 1 < n) ? 2 : 1),
-                                           fHatalar));
+            fCikis.append(Iso88599Baytlari(QString(p + i, (QChar::isHighSurrogate(c) && i + 1 < n) ? 2 : 1), fHatalar));
             if (QChar::isHighSurrogate(c) && i + 1 < n)
                 ++i;
         }
@@ -452,13 +486,26 @@ QString Iso88599Metni(const QByteArray &baytlar)
     for (char b : baytlar) {
         const auto c = static_cast<unsigned char>(b);
         switch (c) {
-        case 0xD0: r += QChar(0x011E); break;
-        case 0xDD: r += QChar(0x0130); break;
-        case 0xDE: r += QChar(0x015E); break;
-        case 0xF0: r += QChar(0x011F); break;
-        case 0xFD: r += QChar(0x0131); break;
-        case 0xFE: r += QChar(0x015F); break;
-        default: r += QChar(c);
+        case 0xD0:
+            r += QChar(0x011E);
+            break;
+        case 0xDD:
+            r += QChar(0x0130);
+            break;
+        case 0xDE:
+            r += QChar(0x015E);
+            break;
+        case 0xF0:
+            r += QChar(0x011F);
+            break;
+        case 0xFD:
+            r += QChar(0x0131);
+            break;
+        case 0xFE:
+            r += QChar(0x015F);
+            break;
+        default:
+            r += QChar(c);
         }
     }
     return r;

@@ -256,8 +256,7 @@ TXMLBolumu *BeyannameBasligiEkle(TXMLBolumleri &bolumler, const TFirmaBilgileri 
         veriEkle(hsv, u"telNo"_s, firma.Telefon.Is1.No);
     }
     const fsb::TFBMuhasebeci &m = firma.Muhasebeci;
-    kisiEkle(genel->Bolumler->HizliEkle(u"duzenleyen"_s), m.VergiNo, m.AdiSoyadi, m.TCKimlikNo, m.ePosta,
-             m.TelefonNo);
+    kisiEkle(genel->Bolumler->HizliEkle(u"duzenleyen"_s), m.VergiNo, m.AdiSoyadi, m.TCKimlikNo, m.ePosta, m.TelefonNo);
     if (gonderenVar && (!m.VergiNo.trimmed().isEmpty() || !m.AdiSoyadi.trimmed().isEmpty()))
         kisiEkle(genel->Bolumler->HizliEkle(u"gonderen"_s), m.VergiNo, m.AdiSoyadi, m.TCKimlikNo, m.ePosta,
                  m.TelefonNo);
@@ -339,10 +338,9 @@ void BeyannameSatiriYaz(const QString &FirmaKodu, int Yil, const TBeyannameAnaht
                         const QVariantMap &EkAlanlar)
 {
     static const QRegularExpression sutunAdi(u"^[A-Z][A-Z0-9_]{0,30}$"_s);
-    static const QStringList anahtarSutunlari = {u"ID"_s,          u"FIRMA_KODU"_s,   u"YIL"_s,
-                                                 u"BEYAN_TIPI"_s,  u"DONEM_TIPI"_s,   u"BEYAN_DONEMI"_s,
-                                                 u"DILIM"_s,       u"XML_DOSYA"_s,    u"SEMA_DURUMU"_s,
-                                                 u"BEYAN_EDILECEK_BILGIM_YOK"_s};
+    static const QStringList anahtarSutunlari = {
+        u"ID"_s,           u"FIRMA_KODU"_s, u"YIL"_s,       u"BEYAN_TIPI"_s,  u"DONEM_TIPI"_s,
+        u"BEYAN_DONEMI"_s, u"DILIM"_s,      u"XML_DOSYA"_s, u"SEMA_DURUMU"_s, u"BEYAN_EDILECEK_BILGIM_YOK"_s};
     for (auto i = EkAlanlar.cbegin(); i != EkAlanlar.cend(); ++i)
         if (!sutunAdi.match(i.key()).hasMatch() || anahtarSutunlari.contains(i.key()))
             throw TVeritabaniHatasi(u"Beyanname kaydına yazılamayan alan: %1"_s.arg(i.key()));

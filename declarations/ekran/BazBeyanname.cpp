@@ -32,10 +32,10 @@ QString &xsdKlasoruDegeri()
     return k;
 }
 
-const char *const kAylar[] = {"OCAK", "ŞUBAT", "MART",   "NİSAN",  "MAYIS", "HAZİRAN",
-                              "TEMMUZ", "AĞUSTOS", "EYLÜL", "EKİM", "KASIM", "ARALIK"};
-const char *const kAyAdlari[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs",  "Haziran",
-                                 "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım",  "Aralık"};
+const char *const kAylar[] = {"OCAK",   "ŞUBAT",   "MART",  "NİSAN", "MAYIS", "HAZİRAN",
+                              "TEMMUZ", "AĞUSTOS", "EYLÜL", "EKİM",  "KASIM", "ARALIK"};
+const char *const kAyAdlari[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                 "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
 struct TSifat
 {
@@ -135,9 +135,8 @@ TBazBeyanname::TBazBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
         if (!fKilit)
             donemSecimiDegisti();
     });
-    connect(ui->aVdKodu, &QLineEdit::textChanged, this, [this](const QString &t) {
-        ui->aVdAdi->setText(VergiDairesiBul(t.trimmed().toInt()).VergiDairesi_Adi);
-    });
+    connect(ui->aVdKodu, &QLineEdit::textChanged, this,
+            [this](const QString &t) { ui->aVdAdi->setText(VergiDairesiBul(t.trimmed().toInt()).VergiDairesi_Adi); });
 }
 
 TBazBeyanname::~TBazBeyanname()
@@ -330,10 +329,11 @@ void TBazBeyanname::donemSecimiDegisti()
     QWidget *sayfa = ui->TabKontrol->currentWidget();
     const int donem = ui->aDonem->currentData().toInt();
     if (donem > 0) {
-        const int gun = ui->aDilimTipi->currentData().toInt() == 2 ? 15 : 1;
+        // a slice left in the hidden box under another kind neither keys the row nor moves the start
+        const int gun = Anahtar().Dilim == 2 ? 15 : 1;
         const QDate baslangic(Firma.Yil, donem, gun);
-        const QDate son = BeyanSonVerilmeTarihi(fTanim.SonVerilisTarihi.AyinKacinda,
-                                                fTanim.SonVerilisTarihi.KacAySonra, baslangic);
+        const QDate son =
+            BeyanSonVerilmeTarihi(fTanim.SonVerilisTarihi.AyinKacinda, fTanim.SonVerilisTarihi.KacAySonra, baslangic);
         XMLVersiyon = qMax(1, BeyannameVersiyonuBul(fTanim.BeyanKodu, son));
         fBeyan->SetXSDSemasi(fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
         ui->aVersiyonNo->setText(u"VER."_s + fBeyan->XSDSemasi());
@@ -498,6 +498,21 @@ QString TBazBeyanname::XmlKodu()
     return fBeyan->KaydetKod();
 }
 
+void TBazBeyanname::SekmeGorunurlugunuAyarla(QWidget *Sekme, const QList<QWidget *> &Kontroller)
+{
+    const int i = ui->TabKontrol->indexOf(Sekme);
+    if (i < 0)
+        return;
+    const bool aktifti = ui->TabKontrol->currentIndex() == i;
+    bool gorunur = false;
+    for (QWidget *k : Kontroller)
+        if (k && !k->isHidden())
+            gorunur = true;
+    ui->TabKontrol->setTabVisible(i, gorunur);
+    if (aktifti && i > 0 && ui->TabKontrol->isTabVisible(i - 1))
+        ui->TabKontrol->setCurrentIndex(i - 1);
+}
+
 void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, const QString &Mgs, bool Kosul)
 {
     if (!Kosul || !Onay)
@@ -554,8 +569,8 @@ void TBazBeyanname::KayitGerceklestir()
     fSonSemaSonucu.clear();
     if (!QFileInfo::exists(xsd)) {
         SonSemaDurumu = TSemaKontrolDurumu::Dogrulanmadi;
-        fSonSemaSonucu = u"%1 şema dosyası bulunamadı; beyanname doğrulanmadan kaydedildi."_s.arg(
-            QDir::toNativeSeparators(xsd));
+        fSonSemaSonucu =
+            u"%1 şema dosyası bulunamadı; beyanname doğrulanmadan kaydedildi."_s.arg(QDir::toNativeSeparators(xsd));
     } else {
         QString metin = xml;
         metin.replace(u"encoding=\"ISO-8859-9\""_s, u"encoding=\"UTF-8\""_s);
@@ -576,8 +591,8 @@ void TBazBeyanname::KayitSonlandir()
         return;
     if (SonSemaDurumu == TSemaKontrolDurumu::Gecersiz) {
         const QStringList satirlar = fSonSemaSonucu.split(u"\r\n"_s, Qt::SkipEmptyParts);
-        MesajKutusuGoster(u"Oluşturulan XML dosyası şematron kontrolünden geçemedi. Detaylar aşağıdadır."_s,
-                          u"HATA"_s, mrProblem, Dugmeler({dgTamam}), dgTamam, &satirlar);
+        MesajKutusuGoster(u"Oluşturulan XML dosyası şematron kontrolünden geçemedi. Detaylar aşağıdadır."_s, u"HATA"_s,
+                          mrProblem, Dugmeler({dgTamam}), dgTamam, &satirlar);
     } else if (SonSemaDurumu == TSemaKontrolDurumu::Dogrulanmadi) {
         MesajKutusuGoster(fSonSemaSonucu, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
     }

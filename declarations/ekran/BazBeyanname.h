@@ -74,6 +74,9 @@ public:
     static QString XsdKlasoru();
     static void XsdKlasoruAta(const QString &klasor);
 
+    // The page's tab shown exactly when one of the controls is shown; when it was the active page and the page
+    // before it is shown, that one becomes active (also when this one stays shown).
+    void SekmeGorunurlugunuAyarla(QWidget *Sekme, const QList<QWidget *> &Kontroller);
     // One save check: when Kosul and Onay hold, the message under "DİKKAT !", Onay false, focus on the field.
     void Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, const QString &Mgs, bool Kosul);
 

@@ -143,10 +143,9 @@ void TKodSecimListesi_Sanal::Liste(TListeTuru ListeTuru, int XMLVersiyon)
     for (int r = 0; r < memListe.RecordCount(); ++r)
         kayitlar << memListe.Kayit(r);
     const int sira = memListe.FieldIndex(u"siralama"_s);
-    std::stable_sort(kayitlar.begin(), kayitlar.end(),
-                     [sira](const QVector<QVariant> &a, const QVector<QVariant> &b) {
-                         return a.at(sira).toString() < b.at(sira).toString();
-                     });
+    std::stable_sort(kayitlar.begin(), kayitlar.end(), [sira](const QVector<QVariant> &a, const QVector<QVariant> &b) {
+        return a.at(sira).toString() < b.at(sira).toString();
+    });
     for (const QVector<QVariant> &k : kayitlar)
         fModel->appendRow({new QStandardItem(k.at(memListe.FieldIndex(u"kod"_s)).toString()),
                            new QStandardItem(k.at(memListe.FieldIndex(u"AD"_s)).toString()),

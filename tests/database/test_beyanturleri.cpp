@@ -1,5 +1,5 @@
-#include "database/FbVeritabani.h"
 #include "database/BeyanTurleri.h"
+#include "database/FbVeritabani.h"
 #include "database/OfisSorgulari.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -9,8 +9,8 @@ TEST(BeyanTurleri, PeriodKindCodesFollowTheirValueTexts)
 {
     // compared in Turkish lower case: "YILLIK" becomes "yıllık", which is no value text
     const QList<QPair<QString, int>> durumlar = {
-        {"aylik", 0}, {"3aylik", 1},  {"6Aylik", 2},  {"yillik", 3}, {"15gunluk", 4},
-        {"Ozel", 5},  {"serbest", 6}, {"YILLIK", 0},  {"", 0},       {"üçaylık", 0},
+        {"aylik", 0}, {"3aylik", 1},  {"6Aylik", 2}, {"yillik", 3}, {"15gunluk", 4},
+        {"Ozel", 5},  {"serbest", 6}, {"YILLIK", 0}, {"", 0},       {"üçaylık", 0},
     };
     for (const auto &d : durumlar)
         EXPECT_EQ(DonemTipiKodu(d.first), d.second) << d.first.toStdString();
@@ -42,15 +42,15 @@ TEST(BeyanTurleri, OneTableJoinsKindsWriterKindsAndObligationBits)
     }
 
     const QList<QPair<int, QList<TBeyannameTuru>>> yazicilar = {
-        {0, {btKDV1}},   {1, {btMUH}},      {2, {btGGECICI, btKGECICI}}, {3, {btGELIR}},
-        {4, {btKURUMLAR}}, {5, {btFORMBA}}, {6, {btFORMBS}},             {7, {}},
-        {-1, {}},
+        {0, {btKDV1}},   {1, {btMUH}},      {2, {btGGECICI, btKGECICI}},
+        {3, {btGELIR}},  {4, {btKURUMLAR}}, {5, {btFORMBA}},
+        {6, {btFORMBS}}, {7, {}},           {-1, {}},
     };
     for (const auto &y : yazicilar)
         EXPECT_EQ(YaziciTurununBeyanTurleri(y.first), y.second) << y.first;
 
-    const QList<QPair<int, int>> bitler = {{bmKDV, btKDV1},   {bmMuhtasar, btMUH}, {bmYGV, btGELIR},
-                                           {bmYKV, btKURUMLAR}, {bmKDV2, btKDV2}, {bmMUHSGK, btMUHSGK},
+    const QList<QPair<int, int>> bitler = {{bmKDV, btKDV1},     {bmMuhtasar, btMUH}, {bmYGV, btGELIR},
+                                           {bmYKV, btKURUMLAR}, {bmKDV2, btKDV2},    {bmMUHSGK, btMUHSGK},
                                            {bmOTV6, btOTV6}};
     for (const auto &b : bitler) {
         TBeyannameTuru t = btDAMGA;
@@ -81,7 +81,7 @@ TEST(BeyanTurleri, TheRegisterKeyOfAPeriod)
         {bdt3Aylik, 12, B::CeyrekSonAyi, 0, 10, 0},
         {bdt3Aylik, 1, B::CeyrekNo, 0, 1, 0},
         {bdtAylik, 5, B::Ay, 0, 5, 0},
-        {bdtAylik, 5, B::Ay, 2, 5, 0},     // a slice outside the fifteen-day kind is dropped
+        {bdtAylik, 5, B::Ay, 2, 5, 0}, // a slice outside the fifteen-day kind is dropped
         {bdt15Gunluk, 5, B::Ay, 2, 5, 2},
         {bdt15Gunluk, 5, B::Ay, 1, 5, 1},
         {bdt15Gunluk, 5, B::Ay, 3, 5, 0},

@@ -14,7 +14,9 @@
 #include "tests/support/GirisliProgram.h"
 #include "ui_BazBeyanname.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -73,9 +75,10 @@ protected:
             return;
         ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
                           "(2019, 'DV1', 'Damga Ltd', 1)"_s);
-        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, "
-                          "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, MUHASEBECI_FIRMA_KODU, IS_TELEFONU1) VALUES (2019, 'DV1', "
-                          "'Damga Ltd', 'Damga', 'Ltd', 34250, '1234567890', 'MV1', '02125551234')"_s);
+        ProgramdaCalistir(
+            u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, "
+            "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, MUHASEBECI_FIRMA_KODU, IS_TELEFONU1) VALUES (2019, 'DV1', "
+            "'Damga Ltd', 'Damga', 'Ltd', 34250, '1234567890', 'MV1', '02125551234')"_s);
         // the accountant, the declaration's preparer
         ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO) VALUES "
                           "(2019, 'MV1', 'Ali', 'Mali', '9876543210')"_s);
@@ -166,13 +169,17 @@ TEST_F(DamgaEkrani, SavesKeepOneRowAPeriodAndReopenIt)
         f->aToplamDamgaVergisi->setText(u"2"_s);
         f->VelnaForm1->Kayit();
     }
+    // the slice stays in its hidden box when the kind goes back to monthly, and counts no more
+    f->DonemSec(bdtAylik, 3);
+    EXPECT_EQ(f->ui->aDilimTipi->currentData().toInt(), 2);
+    EXPECT_EQ(f->Anahtar().Dilim, 0);
+    EXPECT_EQ(f->aToplamDamgaVergisi->text(), u"13.75"_s);
     r = satirlar();
     QStringList anahtarlar;
     for (const auto &s : r)
-        anahtarlar << u"%1/%2/%3"_s.arg(s[0].toInt()).arg(s[1].toInt()).arg(s[2].isNull() ? u"-"_s
-                                                                                        : s[2].toString());
-    EXPECT_EQ(anahtarlar, (QStringList{u"0/3/-"_s, u"1/1/-"_s, u"1/4/-"_s, u"1/7/-"_s, u"1/10/-"_s, u"4/5/1"_s,
-                                       u"4/5/2"_s}))
+        anahtarlar << u"%1/%2/%3"_s.arg(s[0].toInt()).arg(s[1].toInt()).arg(s[2].isNull() ? u"-"_s : s[2].toString());
+    EXPECT_EQ(anahtarlar,
+              (QStringList{u"0/3/-"_s, u"1/1/-"_s, u"1/4/-"_s, u"1/7/-"_s, u"1/10/-"_s, u"4/5/1"_s, u"4/5/2"_s}))
         << mesajlar().toStdString();
 
     // the summary a worksheet reads finds the screen's quarter by the quarter's last month
@@ -258,6 +265,36 @@ TEST_F(DamgaEkrani, TheBaseScreenItselfIsRefused)
     EXPECT_TRUE(!acik || QString::fromLatin1(acik->metaObject()->className()) != u"TBazBeyanname"_s);
     EXPECT_TRUE(mesajlar().contains(u"BazBeyanname: BeyanSinifi atanmamış. (Tanimlar fonksiyonu hatası)"_s))
         << mesajlar().toStdString();
+}
+
+// Print shows the XML the copy command puts on the clipboard; a page follows its controls' visibility and gives the
+// focus back to the page before it.
+TEST_F(DamgaEkrani, PrintCopyAndPages)
+{
+    TTestDamga *f = ac();
+    ASSERT_NE(f, nullptr);
+    f->DonemSec(bdtAylik, 9);
+    f->aToplamDamgaVergisi->setText(u"7"_s);
+    f->VelnaForm1->Yazdir();
+    ASSERT_EQ(program->mesajlar.size(), 1);
+    EXPECT_TRUE(program->mesajlar[0].contains(u"<toplamDamgaVergisi>7</toplamDamgaVergisi>"_s))
+        << mesajlar().toStdString();
+    QAction *kopyala = f->findChild<QAction *>(u"mnuXMLKodunuKopyala"_s);
+    ASSERT_NE(kopyala, nullptr);
+    kopyala->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), program->mesajlar[0]);
+    EXPECT_TRUE(satirlar().isEmpty()); // neither saves
+
+    auto *sayfa = new QWidget;
+    auto *alan = new QLineEdit(sayfa);
+    f->ui->TabKontrol->addTab(sayfa, u"Ek"_s);
+    f->ui->TabKontrol->setCurrentWidget(sayfa);
+    f->SekmeGorunurlugunuAyarla(sayfa, {alan});
+    EXPECT_TRUE(f->ui->TabKontrol->isTabVisible(1));
+    EXPECT_EQ(f->ui->TabKontrol->currentIndex(), 0);
+    alan->hide();
+    f->SekmeGorunurlugunuAyarla(sayfa, {alan});
+    EXPECT_FALSE(f->ui->TabKontrol->isTabVisible(1));
 }
 
 TEST(BazBeyanname, TheDueDate)

@@ -47,11 +47,11 @@ TEST_F(KodSecim, WordsMatchTheDescriptionOrTheCode)
         int Satir;
     };
     const QList<Durum> durumlar = {
-        {u"hizmet yapım"_s, 1},        // both words, in any order, in one description
+        {u"hizmet yapım"_s, 1}, // both words, in any order, in one description
         {u"yapım, mühendislik"_s, 1},
         {u"hizmet"_s, 3},
-        {u"hz yapım"_s, 1},            // both in the code
-        {u"etüt bakım"_s, 0},          // each in another row
+        {u"hz yapım"_s, 1},   // both in the code
+        {u"etüt bakım"_s, 0}, // each in another row
         {u"  "_s, 4},
     };
     for (const auto &c : durumlar) {

@@ -23,20 +23,20 @@ namespace {
 void kurallarBelgesi(TXMLBelge &b)
 {
     TXMLBolumu *kok = b.Bolumler.HizliEkle(u"beyanname"_s, u"kodVer=DENEME_1; paraBirimi=TRY|bos= "_s);
-    kok->Bolumler->VeriEkle(u"bosDeger"_s, u"  "_s);                        // nothing
-    kok->Bolumler->HizliEkle(u"yalnizNitelik"_s, u"a=1"_s);                  // attributes alone: nothing
-    kok->Bolumler->HizliEkle(u"zorunlu"_s, u"a=1"_s)->Zorunlu = true;        // open and close
-    kok->Bolumler->VeriEkle(u"sifir"_s, u"0"_s);                              // "0" is a value
+    kok->Bolumler->VeriEkle(u"bosDeger"_s, u"  "_s);                  // nothing
+    kok->Bolumler->HizliEkle(u"yalnizNitelik"_s, u"a=1"_s);           // attributes alone: nothing
+    kok->Bolumler->HizliEkle(u"zorunlu"_s, u"a=1"_s)->Zorunlu = true; // open and close
+    kok->Bolumler->VeriEkle(u"sifir"_s, u"0"_s);                      // "0" is a value
     TXMLBolumu *degerli = kok->Bolumler->HizliEkle(u"degerli"_s, u"n=2"_s, u"gizli=x"_s);
-    degerli->Deger = u"metin"_s;                                               // children not written
+    degerli->Deger = u"metin"_s; // children not written
     degerli->Bolumler->VeriEkle(u"yazilmaz"_s, u"y"_s);
-    TXMLBolumu *bosCocuklu = kok->Bolumler->HizliEkle(u"bosCocuklu"_s);       // children all empty: still a block
+    TXMLBolumu *bosCocuklu = kok->Bolumler->HizliEkle(u"bosCocuklu"_s); // children all empty: still a block
     bosCocuklu->Bolumler->HizliEkle(u"hic"_s);
     TXMLBolumu *ozel = kok->Bolumler->HizliEkle(u"ozel"_s, {}, u"ad=Ali;soyad=Veli;bosVeri= "_s);
     TXMLBolumu *ic = ozel->Bolumler->HizliEkle(u"satir"_s, {}, u"tutar=10.5"_s);
     ic->Bolumler->VeriEkle(u"derin"_s, u"d"_s);
     ozel->Bolumler->MetinEkle(u"<beyanimYok />"_s);
-    ozel->Bolumler->MetinEkle(u"   "_s);                                       // blank: nothing
+    ozel->Bolumler->MetinEkle(u"   "_s); // blank: nothing
     TXMLBolumu *tek = kok->Bolumler->HizliEkle(u"tek"_s, u"a=1"_s, u"b=2;c=3"_s);
     tek->TekSatir = true;
     tek->Bolumler->VeriEkle(u"once"_s, u"o"_s);
@@ -142,8 +142,7 @@ TEST(BasitXml, EscapedValuesReadBackUnchanged)
 
 TEST(BasitXml, TurkishLettersAreSingleBytesAndTheEuroIsReported)
 {
-    EXPECT_EQ(Iso88599Baytlari(u"ĞÜŞİÖÇğüşıöç"_s),
-              QByteArray::fromHex("D0DCDEDDD6C7F0FCFEFDF6E7"));
+    EXPECT_EQ(Iso88599Baytlari(u"ĞÜŞİÖÇğüşıöç"_s), QByteArray::fromHex("D0DCDEDDD6C7F0FCFEFDF6E7"));
     EXPECT_EQ(Iso88599Metni(QByteArray::fromHex("D0DCDEDDD6C7F0FCFEFDF6E7")), u"ĞÜŞİÖÇğüşıöç"_s);
 
     // letters the Turkish page replaced are not in it

@@ -147,13 +147,11 @@ TEST_F(CerceveTesti, TheIdentityChecksEachGiveTheirMessage)
              f.BeyannameSifati.TCKimlikNo = f.Genel.TCKimlikNo;
          }},
         {"T.C. Kimlik No hane sayısı hatalı.", [](F &f) { f.Genel.TCKimlikNo = u"123"_s; }},
-        {"Bey.Ver.Yetkili Kişinin T.C.Kimlik Numarası hatalı.",
-         [](F &f) { f.BeyannameSifati.TCKimlikNo = u"1234"_s; }},
+        {"Bey.Ver.Yetkili Kişinin T.C.Kimlik Numarası hatalı.", [](F &f) { f.BeyannameSifati.TCKimlikNo = u"1234"_s; }},
         {"Beyannameyi Düzenleyenin T.C.Kimlik Numarası hatalı.", [](F &f) { f.Muhasebeci.TCKimlikNo = u"9"_s; }},
         {"Vergi numarası hatalı.", [](F &f) { f.Genel.VergiNo = u"123456789"_s; }},
         {"Bey.Ver.Yet.Kişinin. Vergi numarası hatalı.", [](F &f) { f.BeyannameSifati.VergiNo = u"12"_s; }},
-        {"Beyannameyi Düzenleyenin vergi numarası hatalı.",
-         [](F &f) { f.Muhasebeci.VergiNo = u"98765432100"_s; }},
+        {"Beyannameyi Düzenleyenin vergi numarası hatalı.", [](F &f) { f.Muhasebeci.VergiNo = u"98765432100"_s; }},
     };
     {
         F f = temizFirma();
@@ -246,8 +244,7 @@ TEST_F(CerceveTesti, TheRegisterRowOfAStreamAndItsSchemaState)
     const QList<Durum> durumlar = {
         {"valid", denemeBeyani(u"12.5"_s), Y::Yazildi, xsd, true, S::Gecerli, {}},
         {"bad value", denemeBeyani(u"on iki"_s), Y::Yazildi, xsd, true, S::Gecersiz, u"tutar"_s},
-        {"no schema", denemeBeyani(u"12.5"_s), Y::Yazildi, bosKlasor.path(), true, S::Dogrulanmadi,
-         u"DENEME_1.xsd"_s},
+        {"no schema", denemeBeyani(u"12.5"_s), Y::Yazildi, bosKlasor.path(), true, S::Dogrulanmadi, u"DENEME_1.xsd"_s},
         {"written with errors", denemeBeyani(u"12.5"_s), Y::HatalarlaYazildi, xsd, true, S::Dogrulanmadi,
          u"Vergi Dairesi"_s},
         {"not written", denemeBeyani(u"12.5"_s), Y::Yazilmadi, xsd, false, S::Dogrulanmadi, {}},
@@ -264,8 +261,8 @@ TEST_F(CerceveTesti, TheRegisterRowOfAStreamAndItsSchemaState)
         EXPECT_EQ(r.Yazildi, d.Yazildi) << d.Ad;
         EXPECT_EQ(int(r.Durum), int(d.Durum)) << d.Ad;
         if (!d.MesajParcasi.isEmpty())
-            EXPECT_TRUE(r.Mesajlar.join('\n').contains(d.MesajParcasi)) << d.Ad << ": "
-                                                                        << r.Mesajlar.join('|').toStdString();
+            EXPECT_TRUE(r.Mesajlar.join('\n').contains(d.MesajParcasi))
+                << d.Ad << ": " << r.Mesajlar.join('|').toStdString();
         else
             EXPECT_TRUE(r.Mesajlar.isEmpty()) << d.Ad << ": " << r.Mesajlar.join('|').toStdString();
         const auto satirlar = Satirlar(
@@ -296,8 +293,8 @@ TEST_F(CerceveTesti, OneRowAKeyAndTheSummaryFindsIt)
     const TBeyannameAnahtari ceyrek = BeyannameAnahtari(btMUH, bdt3Aylik, 6, TDonemBicimi::CeyrekSonAyi);
     ASSERT_TRUE(yaz(ceyrek, denemeBeyani(u"1"_s), false));
     ASSERT_TRUE(yaz(ceyrek, denemeBeyani(u"2"_s, true), true));
-    auto r = Satirlar(u"SELECT BEYAN_DONEMI, DILIM, BEYAN_EDILECEK_BILGIM_YOK, XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s,
-                      true);
+    auto r =
+        Satirlar(u"SELECT BEYAN_DONEMI, DILIM, BEYAN_EDILECEK_BILGIM_YOK, XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s, true);
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][0].toInt(), 4);
     EXPECT_TRUE(r[0][1].isNull());
@@ -308,8 +305,8 @@ TEST_F(CerceveTesti, OneRowAKeyAndTheSummaryFindsIt)
 
     // slices 1 and 2 of a fifteen-day period are two rows; a slice under the monthly kind is none
     for (int dilim : {1, 2, 2})
-        ASSERT_TRUE(yaz(BeyannameAnahtari(btKDV2, bdt15Gunluk, 3, TDonemBicimi::Ay, dilim), denemeBeyani(u"1"_s),
-                        false));
+        ASSERT_TRUE(
+            yaz(BeyannameAnahtari(btKDV2, bdt15Gunluk, 3, TDonemBicimi::Ay, dilim), denemeBeyani(u"1"_s), false));
     ASSERT_TRUE(yaz(BeyannameAnahtari(btKDV2, bdtAylik, 3, TDonemBicimi::Ay, 2), denemeBeyani(u"1"_s), false));
     r = Satirlar(u"SELECT DONEM_TIPI, DILIM FROM PEL_BYN_BEYANNAMELER WHERE BEYAN_TIPI = 1 ORDER BY DONEM_TIPI, "
                  u"DILIM"_s,
