@@ -28,6 +28,11 @@ void ProgramVeriKlasoruAta(const QString &klasor)
     ayarlanan() = klasor;
 }
 
+QString XsdKlasoru()
+{
+    return QDir(ProgramVeriKlasoru()).filePath(QStringLiteral("XSD"));
+}
+
 QString BelgelerKlasoru()
 {
     QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

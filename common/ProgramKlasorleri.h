@@ -7,6 +7,8 @@
 // set it.
 QString ProgramVeriKlasoru();
 void ProgramVeriKlasoruAta(const QString &klasor);
+// The authorities' schema files dropped beside the program: the data folder's "XSD".
+QString XsdKlasoru();
 
 // The user's documents folder, where files the user saves are offered to go; made when it is missing (a new
 // account may have none).

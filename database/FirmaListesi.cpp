@@ -44,7 +44,8 @@ namespace {
 const char *const kModulSutunlari =
     "GNL_FIRMA_LISTESI.MODUL_MUHASEBE, GNL_FIRMA_LISTESI.MODUL_PERSONEL, GNL_FIRMA_LISTESI.MODUL_ISLETME, "
     "GNL_FIRMA_LISTESI.MODUL_SERBEST_MESLEK, GNL_FIRMA_LISTESI.MODUL_BASIT_USUL, GNL_FIRMA_LISTESI.MODUL_SABIT_KIYMET, "
-    "GNL_FIRMA_LISTESI.MODUL_YAZARKASA, GNL_FIRMA_LISTESI.MODUL_VERGITAKIBI, GNL_FIRMA_LISTESI.MODUL_BEYANNAMELER,";
+    "GNL_FIRMA_LISTESI.MODUL_YAZARKASA, GNL_FIRMA_LISTESI.MODUL_VERGITAKIBI, GNL_FIRMA_LISTESI.MODUL_BEYANNAMELER,"
+    " GNL_FIRMA_LISTESI.GIZLI, GNL_FIRMA_LISTESI.FIRMA_KAPANDI,";
 
 const char *const kKullaniciKosulu =
     "  RIGHT JOIN YON_KULLANICI_DETAYLARI ON (YON_KULLANICI_DETAYLARI.KULLANICI_GRUP_ADI=GNL_FIRMA_LISTESI."
@@ -57,6 +58,18 @@ bool ilkSatirBayragi(const QString &tablo, const QStringList &alanlar, const QSt
     VOZTablo t;
     SorguTablosuAc(t, tablo, alanlar, {}, firmaKodu, yil);
     return !t.IsEmpty() && MantiksalDegerOku(t.FieldByName(alan));
+}
+
+bool yoneticiMi(const QString &kullaniciKodu)
+{
+    if (kullaniciKodu.trimmed().compare(AktifKullanici.KullaniciKodu.trimmed(), Qt::CaseInsensitive) == 0)
+        return YoneticiKullaniciMi(AktifKullanici);
+    TKullaniciBilgisi k;
+    k.KullaniciKodu = kullaniciKodu;
+    if (YoneticiKullaniciMi(k))
+        return true;
+    KullaniciGruplariSorgusu(k);
+    return YoneticiKullaniciMi(k);
 }
 
 QString firmaVeyaGecerli(const QString &firmaKodu)
@@ -123,6 +136,9 @@ std::unique_ptr<TSorguCalistir> FirmaListesiSorgusu(qint32 yil, quint8 modul, co
     r->Ekle("  AND (SSK_ISI_TERK_TARIHI IS NULL OR SSK_ISI_TERK_TARIHI=:BOSTARIH OR "
             "SSK_ISI_TERK_TARIHI>=:DONEM_BASLANGIC)");
     r->Ekle("  AND (SSK_ISE_BAS_TARIHI IS NULL OR SSK_ISE_BAS_TARIHI=:BOSTARIH OR SSK_ISE_BAS_TARIHI<=:DONEM_BITIS)");
+    // Hidden and closed firms are listed for the administrator alone.
+    if (!yoneticiMi(kullanici))
+        r->Ekle("  AND COALESCE(GIZLI,0)=0 AND COALESCE(FIRMA_KAPANDI,0)=0");
     r->Ekle("ORDER BY LISTE_ADI, SUBE_FIRMA_KODU");
 
     r->ParamByName("YIL").SetValue(yil);
@@ -141,6 +157,12 @@ std::unique_ptr<TSorguCalistir> FirmaListesiSorgusu(qint32 yil, quint8 modul, co
 bool FirmaMiktarliMi(const QString &firmaKodu, qint32 yil)
 {
     return ilkSatirBayragi("PEL_FIRMA_BILGILERI", {}, "MIKTARLI", firmaVeyaGecerli(firmaKodu),
+                           yil == -1 ? Firma.Yil : yil);
+}
+
+bool FirmaKapandiMi(const QString &firmaKodu, qint32 yil)
+{
+    return ilkSatirBayragi("GNL_FIRMA_LISTESI", {"FIRMA_KAPANDI"}, "FIRMA_KAPANDI", firmaVeyaGecerli(firmaKodu),
                            yil == -1 ? Firma.Yil : yil);
 }
 

@@ -14,7 +14,8 @@ class TSorguCalistir;
 // any other selector, which lists every firm.
 QString FirmaListesiModulKodu(quint8 modul);
 
-// The firms of a year the user may see (user group empty or equal to the user's group), filtered by module; with
+// The firms of a year the user may see (user group empty or equal to the user's group; hidden and closed firms for
+// the administrator only), filtered by module; with
 // the payroll module (49) each firm is followed by its branches that were registered by the period's last day and
 // had not left before its first day. yil -1: the current year; an empty user: the logged-in one; empty dates: the
 // working month. The caller owns the runner; its data set is open on the list.
@@ -23,6 +24,8 @@ std::unique_ptr<TSorguCalistir> FirmaListesiSorgusu(qint32 yil, quint8 modul, co
 
 // Single facts of a firm's record; false when the record is missing. Empty firm: the current one; -1: current year.
 bool FirmaMiktarliMi(const QString &firmaKodu = QString(), qint32 yil = -1);
+// Whether the firm's list row of the year is marked closed: nobody works in it.
+bool FirmaKapandiMi(const QString &firmaKodu = QString(), qint32 yil = -1);
 bool FirmaEDefterTabiMi(const QString &firmaKodu = QString(), qint32 yil = -1);
 // 2 operating-account book, else 1 general ledger, else 0 (also without a row). A year below 1: the current one.
 quint8 FirmaDefterTuru(qint32 yil, const QString &firmaKodu);

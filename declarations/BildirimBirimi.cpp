@@ -1,5 +1,6 @@
 #include "declarations/BildirimBirimi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -365,4 +366,23 @@ std::shared_ptr<const TBildirimBirimi> TBildirimKatalogu::Yukle(const QString &b
     if (dosya)
         return dosyadanYukle(anahtar, anahtar, QFileInfo(anahtar).absolutePath() + u"/EBYN.json"_s);
     return dosyadanYukle(u":/bildirimler/%1.json"_s.arg(birimVeyaDosya), anahtar, u":/bildirimler/EBYN.json"_s);
+}
+
+std::shared_ptr<const TBildirimBirimi> TBildirimKatalogu::BelgeSinifiyla(const QString &sinif)
+{
+    // the shared unit has no document
+    if (sinif.isEmpty())
+        return nullptr;
+    // a document class is T and its unit's name; the others are looked through only when that one is not it
+    QStringList adlar{sinif.mid(1)};
+    for (const QString &dosya : QDir(u":/bildirimler"_s).entryList({u"*.json"_s}, QDir::Files, QDir::Name))
+        adlar.append(QFileInfo(dosya).completeBaseName());
+    for (const QString &ad : adlar) {
+        if (ad.isEmpty() || !QFile::exists(u":/bildirimler/%1.json"_s.arg(ad)))
+            continue;
+        const auto birim = Yukle(ad);
+        if (birim && birim->BelgeSinifi() == sinif)
+            return birim;
+    }
+    return nullptr;
 }

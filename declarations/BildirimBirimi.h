@@ -108,6 +108,8 @@ public:
     // A unit by name from the program's resources (":/bildirimler/<ad>.json"), or a unit file by its path (a
     // name with a '/' or ending in ".json"); a file's EBYN is the EBYN.json beside it when there is one.
     std::shared_ptr<const TBildirimBirimi> Yukle(const QString &birimVeyaDosya);
+    // The unit of the program's resources whose document class is named so ("TKDV1_1"), or none.
+    std::shared_ptr<const TBildirimBirimi> BelgeSinifiyla(const QString &sinif);
 
     static TBildirimKatalogu &Genel();
 

@@ -405,8 +405,9 @@ void TXmlOge::DegerYukle(const QString &metin)
         const std::optional<TOndalikSayi> d = TOndalikSayi::Oku(s);
         if (!d)
             throw hata();
-        // Read with the type's own digits, never fewer than four, so that a load and a save keep every digit.
-        fDeger = ondalikSakla(d->Yuvarla(qMax(4, MetniTamsayiyaCevir(Ozellikler.KusuratHanesi))));
+        // Read with the digits the type writes (five where it names none), never fewer than four, so that a load
+        // and a save keep every digit.
+        fDeger = ondalikSakla(d->Yuvarla(qMax(4, KesirHanesi())));
         return;
     }
     case TDegerCinsi::Tamsayi:

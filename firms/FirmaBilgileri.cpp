@@ -74,11 +74,19 @@ const QList<TKayitAlanOzelligi> &ozellikler()
 
 } // namespace
 
+bool FirmaBilgisiGizliAlan(const QString &Alan)
+{
+    for (const TKayitAlanOzelligi &o : ozellikler())
+        if (o.Tur == katGizli && Alan == QLatin1String(o.Alan))
+            return true;
+    return false;
+}
+
 const QList<TKayitAlani> &FirmaBilgileriAlanlari()
 {
     static const QList<TKayitAlani> alanlar = {
         // Firma
-        {"UNVANI", "Ünvanı"},
+        {"UNVANI", "Unvanı"},
         {"ADI", "Adı"},
         {"SOYADI", "Soyadı"},
         {"SIRKET", "Şirket"},

@@ -13,6 +13,8 @@
 
 // The caption table of the firm record, in screen order.
 const QList<TKayitAlani> &FirmaBilgileriAlanlari();
+// Whether the column holds a secret that the record seals at rest and masks on the screen.
+bool FirmaBilgisiGizliAlan(const QString &Alan);
 
 class TBuro_FirmaBilgileri : public TKayitEkrani
 {

@@ -35,7 +35,7 @@ const QList<TAktarimTuru> &turler()
          "PEL_CARILER",
          {QStringLiteral("VERGI_TC_NO")},
          {{"VERGI_TC_NO", "Vergi / T.C. Kimlik No", true},
-          {"UNVANI", "Ünvanı", true},
+          {"UNVANI", "Unvanı", true},
           {"ADI", "Adı"},
           {"SOYADI", "Soyadı"},
           {"BABA_ADI", "Baba Adı"},

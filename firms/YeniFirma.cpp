@@ -39,9 +39,9 @@ int calismaYili()
 
 } // namespace
 
-QString YeniFirmaHatasi(const TYeniFirmaBilgisi &Bilgi)
+QString FirmaKoduHatasi(const QString &FirmaKodu)
 {
-    const QString kod = katlanmisKod(Bilgi.FirmaKodu);
+    const QString kod = katlanmisKod(FirmaKodu);
     if (kod.isEmpty())
         return QStringLiteral("Firma kodu boş bırakılamaz.");
     if (kod.size() > 8)
@@ -50,6 +50,13 @@ QString YeniFirmaHatasi(const TYeniFirmaBilgisi &Bilgi)
     static const QRegularExpression gecerli(QStringLiteral("^[0-9A-ZÇĞİÖŞÜ_-]+$"));
     if (!gecerli.match(kod).hasMatch())
         return QStringLiteral("Firma kodunda yalnızca harf, rakam, \"-\" ve \"_\" kullanılabilir.");
+    return QString();
+}
+
+QString YeniFirmaHatasi(const TYeniFirmaBilgisi &Bilgi)
+{
+    if (const QString kodHatasi = FirmaKoduHatasi(Bilgi.FirmaKodu); !kodHatasi.isEmpty())
+        return kodHatasi;
     if (Bilgi.FirmaAdi.trimmed().isEmpty())
         return QStringLiteral("Firma adı boş bırakılamaz.");
     if (Bilgi.FirmaAdi.trimmed().size() > 50)
@@ -173,7 +180,7 @@ TBuro_YeniFirma::TBuro_YeniFirma(QWidget *parent) : TPelorinForm(parent)
     auto *duzen = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Firma Kodu"), edFirmaKodu);
-    form->addRow(QStringLiteral("Firma Adı / Ünvanı"), edFirmaAdi);
+    form->addRow(QStringLiteral("Firma Adı / Unvanı"), edFirmaAdi);
     form->addRow(QStringLiteral("Çalışma Yılı"), edYil);
     form->addRow(QStringLiteral("Defter Türü"), cbFirmaTuru);
     form->addRow(QStringLiteral("Hesap Planı"), cbHesapPlani);

@@ -28,6 +28,9 @@ struct TYeniFirmaBilgisi
     int KaynakYil = 0;
 };
 
+// The reason a firm code breaks the rule of codes (folded to upper case first: letters, digits, "-" and "_", at most
+// 8); empty when it keeps it.
+QString FirmaKoduHatasi(const QString &FirmaKodu);
 // The reason a new firm cannot be made (code folded to upper case first); empty when it can.
 QString YeniFirmaHatasi(const TYeniFirmaBilgisi &Bilgi);
 // Writes the firm's list row, its record row for the year and the chart it starts with in one transaction, or none

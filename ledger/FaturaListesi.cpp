@@ -16,7 +16,7 @@ std::vector<TListeSutunu<TFaturaSatiri>> sutunlar()
     using C = TListeSutunu<S>;
     return {
         C::Uyesi(QStringLiteral("Vergi No"), TSutunTuru::Metin, &S::VergiNo),
-        C::Uyesi(QStringLiteral("Ünvan"), TSutunTuru::Metin, &S::Unvan),
+        C::Uyesi(QStringLiteral("Unvan"), TSutunTuru::Metin, &S::Unvan),
         C::Uyesi(QStringLiteral("Belge No"), TSutunTuru::Metin, &S::BelgeNo),
         C::Uyesi(QStringLiteral("Belge Tarihi"), TSutunTuru::Tarih, &S::BelgeTarihi),
         C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Sayi, &S::FisNo,

@@ -10,11 +10,13 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/FisOrtak.h"
+#include "ledger/FisYedekEkrani.h"
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
+#include "ledger/TicariEntegrasyonEkrani.h"
 #include "records/kodlar/GenelYordamlar.h"
 
 #include "database/FbHata.h"
@@ -218,4 +220,6 @@ void FisEkranlariniKaydet()
     FormSinifiKaydet(TMuhasebe_FisListesi::staticMetaObject,
                      [](QWidget *sahip) { return new TMuhasebe_FisListesi(sahip); });
     FormSinifiKaydet(TMuhasebe_Fis::staticMetaObject, [](QWidget *sahip) { return new TMuhasebe_Fis(sahip); });
+    FisYedekEkranlariniKaydet();
+    TicariEntegrasyonEkraniniKaydet();
 }

@@ -3,12 +3,19 @@
 #include "ui_IslFisListesi.h"
 
 #include "database/DBYardimci.h"
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
+#include "framework/MesajKutusu.h"
+#include "framework/VelnaProje.h"
+#include "ledger/AracYedegi.h"
+#include "ledger/Entegrasyon.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/ListeModeli.h"
 #include "opbook/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
+
+#include <QAction>
 
 using namespace FisOrtak;
 
@@ -42,6 +49,45 @@ TIslFisListesi::TIslFisListesi(QWidget *sahip)
 {
     ui->setupUi(this);
     Kur(ui->grListe, sAciklama);
+    actKayitlariOnar = new QAction(QStringLiteral("Kayıtları Onar"), this);
+    actKayitlariOnar->setObjectName(QStringLiteral("actKayitlariOnar"));
+    actKayitlariOnar->setProperty(AksiyonKategorisi, QStringLiteral("Diğer İşlemler"));
+    const QString ipucu = QStringLiteral(
+        "Muhtasar kayıtlarında yer alan stopaj tutarlarını, serbest meslek defterinde eksik olan bölümlere aktararak "
+        "onarma işlemi yapar. Program geçişi ile ilgili olarak her yılda bir defa kullanılması yeterlidir. Sonrasında "
+        "kullanmayınız.");
+    actKayitlariOnar->setToolTip(ipucu);
+    actKayitlariOnar->setStatusTip(ipucu);
+    connect(actKayitlariOnar, &QAction::triggered, this, [this] { KayitlariOnar(); });
+    addAction(actKayitlariOnar);
+}
+
+bool TIslFisListesi::KayitlariOnar()
+{
+    const QString firma = Firma.GercekKod.trimmed();
+    const int yil = int(Firma.Yil);
+    const auto uyar = [](const QString &m) {
+        MesajKutusuGoster(m, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    };
+    if (firma.isEmpty())
+        return uyar(QStringLiteral("Henüz firma seçilmemiş."));
+    if (MesajKutusuGoster(actKayitlariOnar->toolTip() + QStringLiteral("\n\nOnaylıyor musunuz ?"),
+                          QStringLiteral("Kayıtları Onar"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    QString hata;
+    if (!AracOncesiYedekAl(firma, yil, AracYedekDosyasi(firma, yil, QStringLiteral("STOPAJ")), &hata))
+        return uyar(hata);
+    int degisen = 0;
+    try {
+        degisen = IsletmeStopajlariniOnar(firma, yil);
+    } catch (const TVeritabaniHatasi &e) {
+        return uyar(QStringLiteral("Kayıtlar onarılamadı.\n") + e.Mesaj());
+    }
+    ListeleriYenile(edtIsletme);
+    MesajKutusuGoster(QStringLiteral("%1 kayıt onarıldı.").arg(degisen), QStringLiteral("İşlem Tamam"), mrTamam1,
+                      Dugmeler({dgTamam}));
+    return true;
 }
 
 TIslFisListesi::~TIslFisListesi() = default;

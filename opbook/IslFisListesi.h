@@ -2,6 +2,8 @@
 
 #include "ledger/FisListesiTemeli.h"
 
+class QAction;
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,11 @@ public:
 
     explicit TIslFisListesi(QWidget *sahip = nullptr);
     ~TIslFisListesi() override;
+
+    // "Kayıtları Onar": the withholdings of the withholding records copied into the income lines posted without
+    // one, after a question and a backup of the firm's year; false when refused or nothing could be done.
+    QAction *actKayitlariOnar = nullptr;
+    bool KayitlariOnar();
 
 protected:
     QString sorgu() const override;

@@ -2,6 +2,7 @@
 
 #include "database/Firma.h"
 #include "framework/Velna.h"
+#include "opbook/DefterSinifiEkrani.h"
 #include "opbook/IslHesapOzetiTopluEkrani.h"
 #include "opbook/IslKarZararAnalizi.h"
 #include "opbook/IslMizan.h"
@@ -40,4 +41,5 @@ void IsletmeDefterEkranlariniKaydet()
     IsletmeDefteriEkraniniKaydet();
     IsletmeKarZararEkraniniKaydet();
     IsletmeHesapOzetiTopluEkraniniKaydet();
+    DefterSinifiEkraniniKaydet();
 }

@@ -1,6 +1,8 @@
 #include "opbook/IsletmeHesapDialog.h"
 
+#include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/ParaBicimi.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -11,10 +13,12 @@
 #include "framework/Velna.h"
 #include "ledger/DialogDugmeleri.h"
 #include "ledger/IsletmeHesapPlani.h"
+#include "opbook/IsletmeHesapOzeti.h"
 #include "opbook/Servisler.h"
+#include "ui_IsletmeHesapDialog.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,6 +49,22 @@ int satirSayisi(const QString &kod)
     return n;
 }
 
+// A quantity as an editor shows it: up to four decimals, none when whole, empty for 0.
+QString miktarMetni(Currency c)
+{
+    if (c == Currency())
+        return QString();
+    const qint64 ham = c.Ham();
+    const qint64 mutlak = ham < 0 ? -ham : ham;
+    QString m = QString::number(mutlak / Currency::Olcek);
+    QString kesir = QStringLiteral("%1").arg(mutlak % Currency::Olcek, 4, 10, QLatin1Char('0'));
+    while (kesir.endsWith(u'0'))
+        kesir.chop(1);
+    if (!kesir.isEmpty())
+        m += BicimAyarlari().OndalikAyraci + kesir;
+    return ham < 0 ? u'-' + m : m;
+}
+
 } // namespace
 
 QString IslHesapGrubuAdi(int grup)
@@ -67,31 +87,29 @@ QString IslHesapGrubuAdi(int grup)
     return grup >= 0 && grup < 15 ? QString::fromUtf8(adlar[grup]) : QString();
 }
 
-TIsletmeHesapDialog::TIsletmeHesapDialog(bool Yeni, const QString &Kod, QWidget *parent) : QDialog(parent), fYeni(Yeni)
+TIsletmeHesapDialog::TIsletmeHesapDialog(bool Yeni, const QString &Kod, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TIsletmeHesapDialog>()), fYeni(Yeni)
 {
-    setObjectName(QStringLiteral("IsletmeHesapDialog"));
+    ui->setupUi(this);
     setWindowTitle(Yeni ? QStringLiteral("YENİ HESAP") : QStringLiteral("HESAP DÜZELT"));
-    auto *kok = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    edHesapKodu = new QLineEdit(this);
-    edHesapKodu->setObjectName(QStringLiteral("edHesapKodu"));
-    edHesapKodu->setMaxLength(20);
-    form->addRow(QStringLiteral("Hesap Kodu"), edHesapKodu);
-    edHesapAdi = new QLineEdit(this);
-    edHesapAdi->setObjectName(QStringLiteral("edHesapAdi"));
-    edHesapAdi->setMaxLength(75);
-    form->addRow(QStringLiteral("Hesap Adı"), edHesapAdi);
-    cbHesapGrubu = new QComboBox(this);
-    cbHesapGrubu->setObjectName(QStringLiteral("cbHesapGrubu"));
+    edHesapKodu = ui->edHesapKodu;
+    edHesapAdi = ui->edHesapAdi;
+    cbHesapGrubu = ui->cbHesapGrubu;
+    edKDV = ui->edKDV;
+    cbGiderTuru = ui->cbGiderTuru;
+    grpStok = ui->grpStok;
+    edKarHaddi = ui->edKarHaddi;
+    edDonemBasiMevcudu = ui->edDonemBasiMevcudu;
+    edDonemBasiMiktari = ui->edDonemBasiMiktari;
+    edDonemSonuMevcudu = ui->edDonemSonuMevcudu;
+    edDonemSonuMiktari = ui->edDonemSonuMiktari;
     for (int g = 0; g < 15; ++g)
         cbHesapGrubu->addItem(IslHesapGrubuAdi(g), g);
     cbHesapGrubu->setCurrentIndex(ihgGider);
-    form->addRow(QStringLiteral("Hesap Grubu"), cbHesapGrubu);
-    edKDV = new QLineEdit(this);
-    edKDV->setObjectName(QStringLiteral("edKDV"));
-    form->addRow(QStringLiteral("KDV Oranı (%)"), edKDV);
-    kok->addLayout(form);
-    TamamIptalDugmeleriEkle(this, kok, btnTamam, btnIptal, [this] { Onayla(); });
+    cbGiderTuru->addItems(
+        {QStringLiteral("Normal"), QStringLiteral("Amortisman"), QStringLiteral("Kanunen Kabul Edilmeyen")});
+    TamamIptalDugmeleriEkle(this, ui->duzen, btnTamam, btnIptal, [this] { Onayla(); });
+    connect(cbHesapGrubu, &QComboBox::currentIndexChanged, this, [this] { grubaGoreAc(); });
 
     edHesapKodu->setText(Kod.trimmed());
     if (!Yeni) {
@@ -101,13 +119,32 @@ TIsletmeHesapDialog::TIsletmeHesapDialog(bool Yeni, const QString &Kod, QWidget 
         const TIsletmeHesapKodu *h = plan.HesapBul(Kod);
         fYuklendi = h != nullptr;
         if (h) {
+            const int yil = int(Firma.Yil);
             edHesapKodu->setText(h->fHesapKodu);
             edHesapAdi->setText(h->fHesapAdi);
             fEskiGrup = int(h->fHesapGrubu);
             cbHesapGrubu->setCurrentIndex(fEskiGrup);
             edKDV->setText(h->fKDVOrani == 0 ? QString() : SayiyiBicimleYaz(QStringLiteral("0.##"), h->fKDVOrani));
+            cbGiderTuru->setCurrentIndex(h->fGiderTuru >= 0 && h->fGiderTuru <= 2 ? h->fGiderTuru : 0);
+            edKarHaddi->setText(h->fOrtalamaKarHaddiOrani == 0
+                                    ? QString()
+                                    : SayiyiBicimleYaz(QStringLiteral("0.####"), h->fOrtalamaKarHaddiOrani));
+            edDonemBasiMevcudu->setText(ParaMetni(h->fDonemBasiMevcudu, yil, {true, false}));
+            edDonemBasiMiktari->setText(miktarMetni(h->fDonemBasiMiktari));
+            edDonemSonuMevcudu->setText(ParaMetni(h->fDonemSonuMevcudu, yil, {true, false}));
+            edDonemSonuMiktari->setText(miktarMetni(h->fDonemSonuMiktari));
         }
     }
+    grubaGoreAc();
+}
+
+TIsletmeHesapDialog::~TIsletmeHesapDialog() = default;
+
+void TIsletmeHesapDialog::grubaGoreAc()
+{
+    const auto g = TIslHesapGrubu(cbHesapGrubu->currentData().toInt());
+    cbGiderTuru->setEnabled(g == ihgGider);
+    grpStok->setEnabled(IslMalHesabiMi(g));
 }
 
 bool TIsletmeHesapDialog::hata(const QString &metin, QWidget *odak)
@@ -130,6 +167,31 @@ bool TIsletmeHesapDialog::Onayla()
     if (!edKDV->text().trimmed().isEmpty() && (!KatiReelOku(edKDV->text().trimmed(), kdv) || kdv < 0 || kdv > 100))
         return hata(QStringLiteral("KDV oranı 0 ile 100 arasında bir sayı olmalıdır."), edKDV);
     const int grup = cbHesapGrubu->currentData().toInt();
+    const bool mal = IslMalHesabiMi(TIslHesapGrubu(grup));
+    double karHaddi = 0;
+    Currency basMevcut, basMiktar, sonMevcut, sonMiktar;
+    if (mal) {
+        // a margin of -100 % would divide the cost of the sales by zero
+        if (!edKarHaddi->text().trimmed().isEmpty() &&
+            (!KatiReelOku(edKarHaddi->text().trimmed(), karHaddi) || karHaddi < 0))
+            return hata(QStringLiteral("Ortalama kâr haddi sıfır ya da pozitif bir sayı olmalıdır."), edKarHaddi);
+        const struct
+        {
+            QLineEdit *Ed;
+            Currency *Deger;
+            const char *Ad;
+        } tutarlar[] = {{edDonemBasiMevcudu, &basMevcut, "Dönem başı mevcudu"},
+                        {edDonemBasiMiktari, &basMiktar, "Dönem başı miktarı"},
+                        {edDonemSonuMevcudu, &sonMevcut, "Dönem sonu sayım mevcudu"},
+                        {edDonemSonuMiktari, &sonMiktar, "Dönem sonu sayım miktarı"}};
+        for (const auto &t : tutarlar)
+            if (!ParaMetniOku(t.Ed->text().trimmed(), *t.Deger) || *t.Deger < Currency())
+                return hata(QStringLiteral("%1 sıfır ya da pozitif bir tutar olmalıdır.").arg(QString::fromUtf8(t.Ad)),
+                            t.Ed);
+        basMevcut = ParaYuvarla(basMevcut, int(Firma.Yil));
+        sonMevcut = ParaYuvarla(sonMevcut, int(Firma.Yil));
+    }
+    const int giderTuru = grup == ihgGider ? cbGiderTuru->currentIndex() : 0;
     try {
         if (fYeni) {
             TIsletmeHesapKodu h;
@@ -137,6 +199,12 @@ bool TIsletmeHesapDialog::Onayla()
             h.fHesapAdi = ad;
             h.fHesapGrubu = TIslHesapGrubu(grup);
             h.fKDVOrani = kdv;
+            h.fGiderTuru = qint16(giderTuru);
+            h.fOrtalamaKarHaddiOrani = karHaddi;
+            h.fDonemBasiMevcudu = basMevcut;
+            h.fDonemBasiMiktari = basMiktar;
+            h.fDonemSonuMevcudu = sonMevcut;
+            h.fDonemSonuMiktari = sonMiktar;
             // the account tells its own refusal
             if (!h.Kaydet(Firma.GercekKod, qint32(Firma.Yil)))
                 return false;
@@ -149,8 +217,16 @@ bool TIsletmeHesapDialog::Onayla()
             TVeritabani *vt = veritabani();
             TTransaction t(vt, KisaYazmaParametreleri());
             TSorgu u(vt, &t);
-            u.SetSQL("UPDATE PEL_ISL_HESAP_PLANI SET HESAP_ADI=:AD, HESAP_TURU=:TUR, KDV=:KDV WHERE YIL=:YIL AND "
-                     "FIRMA_KODU=:FIRMA AND HESAP_KODU=:KOD");
+            u.SetSQL("UPDATE PEL_ISL_HESAP_PLANI SET HESAP_ADI=:AD, HESAP_TURU=:TUR, KDV=:KDV, GIDER_TURU=:GT, "
+                     "ORTALAMA_KAR_HADDI=:KH, DONEM_BASI_MEVCUDU=:DBM, DONEM_BASI_MIKTARI=:DBQ, "
+                     "DONEM_SONU_MEVCUDU=:DSM, DONEM_SONU_MIKTARI=:DSQ WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
+                     "HESAP_KODU=:KOD");
+            u.ParamByName("GT").SetValue(giderTuru);
+            u.ParamByName("KH").SetValue(karHaddi);
+            u.ParamByName("DBM").SetValue(QVariant::fromValue(basMevcut));
+            u.ParamByName("DBQ").SetValue(QVariant::fromValue(basMiktar));
+            u.ParamByName("DSM").SetValue(QVariant::fromValue(sonMevcut));
+            u.ParamByName("DSQ").SetValue(QVariant::fromValue(sonMiktar));
             u.ParamByName("AD").SetValue(ad.left(75));
             u.ParamByName("TUR").SetValue(grup);
             u.ParamByName("KDV").SetValue(kdv);

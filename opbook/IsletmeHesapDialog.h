@@ -4,12 +4,20 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-// The operating book's account dialog of the current firm and year: code, name, group and VAT rate.
+namespace Ui {
+class TIsletmeHesapDialog;
+} // namespace Ui
+
+// The operating book's account dialog of the current firm and year: code, name, group, VAT rate, the expense kind
+// of an expense account, and for goods accounts the average margin, the opening stock and the stock counted at
+// the year's end, which the book's summary and the goods analysis read.
 
 // A save is told to IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi with the code to position on; the program
 // refreshes its caches and the open chart screen.
@@ -23,6 +31,7 @@ class TIsletmeHesapDialog : public QDialog
 public:
     // Yeni: a new account with the proposed code; otherwise the stored account of the code.
     TIsletmeHesapDialog(bool Yeni, const QString &Kod, QWidget *parent = nullptr);
+    ~TIsletmeHesapDialog() override;
 
     // False when the code of an edit is not in the chart (the dialog then must not be shown).
     bool Yuklendi() const { return fYuklendi; }
@@ -35,11 +44,23 @@ public:
     QLineEdit *edHesapAdi = nullptr;
     QComboBox *cbHesapGrubu = nullptr;
     QLineEdit *edKDV = nullptr;
+    // 0 normal, 1 depreciation, 2 not accepted by the law; only for an expense account.
+    QComboBox *cbGiderTuru = nullptr;
+    // The goods values, open for the goods groups only.
+    QGroupBox *grpStok = nullptr;
+    QLineEdit *edKarHaddi = nullptr;
+    QLineEdit *edDonemBasiMevcudu = nullptr;
+    QLineEdit *edDonemBasiMiktari = nullptr;
+    QLineEdit *edDonemSonuMevcudu = nullptr;
+    QLineEdit *edDonemSonuMiktari = nullptr;
     QPushButton *btnTamam = nullptr;
     QPushButton *btnIptal = nullptr;
 
 private:
     bool hata(const QString &metin, QWidget *odak);
+    void grubaGoreAc();
+
+    std::unique_ptr<Ui::TIsletmeHesapDialog> ui;
 
     bool fYeni;
     bool fYuklendi = true;

@@ -28,13 +28,6 @@
 
 namespace {
 
-// The goods accounts, their group accounts among them: any of them may carry the stock values.
-bool malHesabi(TIslHesapGrubu g)
-{
-    return g == ihgMALGRUBU || g == ihgMIKTARLIMALGRUBU || g == ihgAlis || g == ihgSatisIade || g == ihgSatis ||
-           g == ihgAlisIade || g == ihgMiktarliMalSatisIade || g == ihgMiktarliMalAlisIade;
-}
-
 bool sifirTarih(const QDate &t)
 {
     return !t.isValid() || TarihBosMu(t);
@@ -125,6 +118,12 @@ void degerleriYaz(QStandardItemModel *model, const QStringList &adlar, const QSt
 
 } // namespace
 
+bool IslMalHesabiMi(TIslHesapGrubu g)
+{
+    return g == ihgMALGRUBU || g == ihgMIKTARLIMALGRUBU || g == ihgAlis || g == ihgSatisIade || g == ihgSatis ||
+           g == ihgAlisIade || g == ihgMiktarliMalSatisIade || g == ihgMiktarliMalAlisIade;
+}
+
 // ---- The book summary ----
 
 TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THesapOzetiTipi tip, const QDate &bit)
@@ -134,7 +133,7 @@ TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THes
     double maliyet = 0;
     for (int i = 0; i < plan.Count(); ++i) {
         const TIsletmeHesapKodu &h = *plan.GetItem(i);
-        if (malHesabi(h.fHesapGrubu)) {
+        if (IslMalHesabiMi(h.fHesapGrubu)) {
             o.fDonemBasi += h.fDonemBasiMevcudu;
             sayilanStok += h.fDonemSonuMevcudu;
         }

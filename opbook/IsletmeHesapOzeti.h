@@ -23,6 +23,9 @@ class TvxTarihAraligi;
 // THesapOzetiTipi (database/Firma.h): fiscal (hotMali) leaves the expenses the law does not accept out of the
 // expenses, commercial (hotTicari) counts them.
 
+// The goods accounts, their group accounts among them: any of them may carry the stock values.
+bool IslMalHesabiMi(TIslHesapGrubu g);
+
 // The totals of the book over a period, as the book's summary page shows them.
 struct TIsletmeHesapOzeti
 {

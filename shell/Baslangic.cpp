@@ -11,6 +11,8 @@
 #include "firms/AktarimSablon_Detay.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/FirmaListesi.h"
+#include "firms/FirmaBilgileriListesi.h"
+#include "firms/FirmaKoduEkranlari.h"
 #include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
@@ -26,6 +28,8 @@
 #include "ledger/CariHesaplar.h"
 #include "ledger/CekTakibi.h"
 #include "ledger/IhracatEkranlari.h"
+#include "ledger/TuikMizani.h"
+#include "declarations/baglama/TuikEkrani.h"
 #include "ledger/Defterler.h"
 #include "ledger/EnvanterDefteri.h"
 #include "ledger/FisEkrani.h"
@@ -46,6 +50,7 @@
 #include "opbook/IslFaturaListesi.h"
 #include "rates/Form_DovizKurlari.h"
 #include "shell/AnaSayfa.h"
+#include "shell/FisKurtar.h"
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/Form_Kullanicilar.h"
 #include "shell/Form_KullaniciveYetkiler.h"
@@ -292,6 +297,8 @@ void UygulamayiHazirla()
     FirmaKayitEkranlariniKaydet();
     FirmaListesiSiniflariniKaydet();
     FirmaYedekSiniflariniKaydet();
+    FirmaKoduEkranlariniKaydet();
+    FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();
     CariEkranlariniKaydet();
@@ -299,6 +306,7 @@ void UygulamayiHazirla()
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
     IhracatEkranlariniKaydet();
+    TuikEkraniniKaydet(TuikMizanHesaplari);
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
     BeyanEkranlariniKaydet();
@@ -322,6 +330,7 @@ void UygulamayiHazirla()
     IsletmeFaturaListesiEkraniniKaydet();
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
+    FisKurtarEkraniniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

@@ -59,6 +59,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 bool OturumAcik = false;
 bool GirisTamamlandi = false;
@@ -71,6 +72,8 @@ namespace {
 TMerkez *merkezPenceresi = nullptr;
 
 const QString kUrunAdi = QStringLiteral("Pelorin");
+// The application's title, as start-up gives it.
+const QString kPencereBasligi = QStringLiteral("KORDIVAN® Pelorin 4");
 
 // The main window's own actions: component name, caption, designed short-cut.
 struct TAksiyonTanimi
@@ -187,6 +190,12 @@ const TModulDugmesi kModulDugmeleri[] = {
     {"btnModul_Personel", "actModul_Personel", "Personel"},
     {"btnModul_SabitKiymet", "actModul_SabitKiymet", "Sabit Kıymet"},
     {"btnModul_OfisYonetimi", "actModul_OfisYonetimi", "Ofis Yönetimi"},
+};
+
+// Commands of one module's category that another module's menu offers too: the spreadsheet import brings the
+// chart, the current accounts and the products of a double-entry firm as well.
+const std::pair<const char *, const char *> kOrtakModulKomutlari[] = {
+    {"btnModul_Muhasebe", "actIsletme_ExcelVeriAktar"},
 };
 
 // The ribbon contexts with their colour bands.
@@ -944,6 +953,10 @@ void TMerkez::ModulMenuleriniDoldur()
         menu->setToolTipsVisible(true);
         for (QAction *a : Proje->KategoriAksiyonlari(QString::fromUtf8(m.Kategori)))
             menu->addAction(a);
+        for (const auto &[dugmeAdi, komut] : kOrtakModulKomutlari)
+            if (qstrcmp(dugmeAdi, m.Dugme) == 0)
+                if (QAction *a = Proje->MenuAksiyonu(QString::fromLatin1(komut)))
+                    menu->addAction(a);
     }
     // The general screens (exchange rates, files) beside the general commands of the main tab.
     TRibbonGrubu *genel = dxRibbon1->Grup(QStringLiteral("grpGenel"));
@@ -984,11 +997,12 @@ void TMerkez::BasliklariYaz()
         surum.Build = parcalar.value(2).toInt();
     }
     const QString s = SurumMetni(surum.Major, surum.Minor, surum.Build);
-    // One form of the title everywhere: the desktop adds the application's name to every window's own title.
     UygulamaBasligi = kUrunAdi + QLatin1Char(' ') + s;
-    VarsayilanBaslik = UygulamaBasligi;
-    QGuiApplication::setApplicationDisplayName(UygulamaBasligi);
-    setWindowTitle(UygulamaBasligi);
+    // The desktop adds the application's display name to every window's own title unless the title ends with it:
+    // the main window without a firm shows it alone, every other window and the firm's title once after their own.
+    QGuiApplication::setApplicationDisplayName(kPencereBasligi);
+    VarsayilanBaslik = kPencereBasligi;
+    setWindowTitle(kPencereBasligi);
 }
 
 QString TMerkez::SaatMetni(const QDateTime &Zaman)

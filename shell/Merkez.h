@@ -164,7 +164,8 @@ public:
     // The status bar is painted by the window (theme colour), not by the style.
     bool DurumCubuguPencereBoyar() const;
 
-    // The application title ("Pelorin 4.0.12") and the window caption from the navigator's version record.
+    // The product and version ("Pelorin 4.0.12") from the navigator's version record; the window caption and the
+    // application's display name are "KORDIVAN® Pelorin 4".
     QString UygulamaBasligi;
     void BasliklariYaz();
     static QString SurumMetni(int Major, int Minor, int Build);

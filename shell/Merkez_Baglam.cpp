@@ -369,6 +369,22 @@ void TMerkez::sonCalisilaniKaydet()
 
 void TMerkez::FirmaSec(const QString &FirmaKodu, int Yil, const QString &SubeKodu, bool FirmaListesindenSecim)
 {
+    // A closed firm is listed for the administrator but worked in by nobody: the working firm stays.
+    {
+        QString kod = FirmaKodu;
+        int yil = Yil;
+        if (FirmaListesindenSecim) {
+            TFirmaListesi_Sanal *liste = FirmaListesiFormunuAl();
+            const TFirmaListesi_Sanal::TSatir s = liste ? liste->OdakliSatir() : TFirmaListesi_Sanal::TSatir();
+            kod = s.FirmaKodu;
+            yil = s.Yil;
+        }
+        if (!kod.trimmed().isEmpty() && yil >= 1900 && FirmaKapandiMi(kod, yil)) {
+            MesajKutusuGoster(QStringLiteral("%1 kodlu firma kapanmış; kapanmış bir firmada çalışılamaz.").arg(kod),
+                              QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+            return;
+        }
+    }
     // Whatever way the selection ends, an exception included, the flag is cleared and the ribbon update this
     // call began is ended: a half-done selection must not leave the window frozen or every command blocked.
     TRibbonArayuzu *ribbon = Proje ? Proje->VelnaProje1->Ribbon() : nullptr;

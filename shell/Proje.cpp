@@ -147,6 +147,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actIsletme_HesapPlani", "IslHesapPlani", nullptr, -1},
     {"actIsletme_FisListesi", "IslFisListesi", nullptr, -1},
     {"actIsletme_FisGirisEkrani", "IslFisEkrani", nullptr, -1},
+    // The statistics office's annual survey is the class TBildirim_TUIK.
+    {"ActBeyanname_TUIK", "Bildirim_TUIK", nullptr, -1},
     // Spreadsheet imports run by transfer templates; the screen keeps the templates too.
     {"actIsletme_ExcelVeriAktar", "Genel_AktarimSablon_Detay", nullptr, -1},
     // The products' list; currencies have no screen of their own yet.
@@ -238,6 +240,9 @@ struct TPencereKomutuEkrani
 const TPencereKomutuEkrani PencereKomutuEkranlari[] = {
     {"actFirmaYedekle", "Firma / Yıl Yedekle"},
     {"actFirmaGeriYukle", "Firma / Yıl Geri Yükle"},
+    {"actFisleriYedekle", "Fişleri Yedekle"},
+    {"actFisleriGeriYukle", "Fişleri Geri Yükle"},
+    {"actGenel_FisKurtar", "Fiş Kurtar"},
     {"actModul_RaporMerkezi", "Rapor Merkezi"},
 };
 

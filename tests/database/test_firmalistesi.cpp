@@ -80,6 +80,41 @@ TEST_F(FirmaListesiTesti, ListsByModuleUserGroupAndBranchDates)
     }
 }
 
+// A hidden or closed firm (or its branches) is listed for the administrator alone: the user "yönetici" or a member
+// of the group "Yöneticiler".
+TEST_F(FirmaListesiTesti, HiddenAndClosedFirmsAreListedForTheAdministratorAlone)
+{
+    FirmaEkle("A", "Alfa", "", 1, 0, 0, 0, 1);
+    FirmaEkle("G", "Gizli", "", 1, 0, 0, 0, 1);
+    FirmaEkle("K", "Kapalı", "", 1, 0, 0, 0, 1);
+    Calistir("UPDATE GNL_FIRMA_LISTESI SET GIZLI = 1 WHERE FIRMA_KODU = 'G'");
+    Calistir("UPDATE GNL_FIRMA_LISTESI SET FIRMA_KAPANDI = 1 WHERE FIRMA_KODU = 'K'");
+    Sube("G", "S1", "'2020-01-01'", "NULL");
+    Calistir("INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_KODU, KULLANICI_GRUP_ADI) VALUES ('yönetici', 'G9')");
+    Calistir("INSERT INTO YON_KULLANICI_GRUPLARI (GRUP_ADI) VALUES ('Yöneticiler')");
+    Calistir("INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_KODU, KULLANICI_GRUP_ADI) VALUES ('AYSE', 'Yöneticiler')");
+    struct Durum
+    {
+        quint8 modul;
+        QString kullanici;
+        QStringList beklenen;
+    } durumlar[] = {
+        {42, "ALI", {"A"}},
+        {49, "ALI", {"A"}},
+        {42, "yönetici", {"A", "G", "K"}},
+        {49, "yönetici", {"A", "G", "G/S1", "K"}},
+        {42, "AYSE", {"A", "G", "K"}},
+    };
+    for (const Durum &d : durumlar) {
+        QStringList l = Liste(d.modul, d.kullanici);
+        std::sort(l.begin(), l.end());
+        EXPECT_EQ(l, d.beklenen) << int(d.modul) << " " << d.kullanici.toStdString();
+    }
+    EXPECT_TRUE(FirmaKapandiMi("K", 2020));
+    EXPECT_FALSE(FirmaKapandiMi("G", 2020));
+    EXPECT_FALSE(FirmaKapandiMi("K", 2019));
+}
+
 TEST_F(FirmaListesiTesti, FirmRowCarriesTaxColumnsAndTheLoggedInUserIsTheDefault)
 {
     FirmaEkle("A", "Alfa", "", 1, 0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "DoluBelge.h"
 #include "declarations/XmlBelgesi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,12 @@ namespace bildirimtesti {
 inline QString veri(const QString &ad)
 {
     return QStringLiteral(PELORIN_TEST_VERI) + u'/' + ad;
+}
+
+// The data folder's XSD folder, where the authority's own schema files of a version are dropped in.
+inline QString idareXsdKlasoru()
+{
+    return QDir::cleanPath(QStringLiteral(PELORIN_TEST_VERI) + QStringLiteral("/../../../data/XSD"));
 }
 
 // The unit's data file as the program carries it; null when the resource is missing.
@@ -134,9 +141,13 @@ inline void altinlaKarsilastir(const QByteArray &yazilan, const QString &ad)
 
 // Every version of a unit: the engine reads the fully filled declaration, writes it valid against the version's
 // XSD in the folder, reads that back and writes it byte for byte again; the newest version is compared with the
-// golden file when one is named. Answers the newest version's document.
+// golden file when one is named, and the first with its own when that is named too. Where the data folder's XSD
+// folder holds the authority's file of the version, the declaration is valid against that as well. Answers the
+// newest version's document.
 inline std::unique_ptr<TVelnaXML> herSurumGidisDonus(const QString &birim, int surumSayisi, const QString &xsdKlasoru,
-                                                     const QString &altin = QString())
+                                                     const QString &altin = QString(),
+                                                     const QString &ilkAltin = QString(),
+                                                     const QString &idareXsdKlasoru = QString())
 {
     const TDoluBelge dolu(birim.toStdString());
     EXPECT_TRUE(dolu.Hazir());
@@ -159,8 +170,13 @@ inline std::unique_ptr<TVelnaXML> herSurumGidisDonus(const QString &birim, int s
         ikinci->SetXSDSemasi(sema);
         EXPECT_TRUE(ikinci->AcDosya(dosyaYaz(klasor, sema + QStringLiteral("_motor.xml"), ilk)));
         EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
+        if (!idareXsdKlasoru.isEmpty() && QFile::exists(idareXsdKlasoru + u'/' + sema + QStringLiteral(".xsd"))) {
+            EXPECT_EQ(belge->SemaKontrol(idareXsdKlasoru), QString());
+        }
         if (surum == surumSayisi && !altin.isEmpty())
             altinlaKarsilastir(ilk, altin);
+        if (surum == 1 && !ilkAltin.isEmpty())
+            altinlaKarsilastir(ilk, ilkAltin);
         son = std::move(belge);
     }
     return son;

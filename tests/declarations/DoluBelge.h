@@ -96,6 +96,9 @@ private:
                 for (auto it = (*t)["ozellikler"].begin(); it != (*t)["ozellikler"].end(); ++it)
                     oz[it.key()] = it.value();
                 ad = (*t)["taban"];
+                // a base of the shared unit
+                if (const std::string b = (*t)["tabanBirimi"]; !b.empty())
+                    birim = b;
                 continue;
             }
             if (ad == "TnonEmptyString_type") {
@@ -109,7 +112,8 @@ private:
         auto sayi = [&](const char *ozellik, double yoksa) {
             return oz.contains(ozellik) ? std::stod(oz[ozellik].get<std::string>()) : yoksa;
         };
-        if (tur == "Tdecimal_type" || tur == "TnonNegativeInteger_type" || tur == "TpositiveInteger_type") {
+        if (tur == "Tdecimal_type" || tur == "TnonNegativeInteger_type" || tur == "TpositiveInteger_type" ||
+            tur == "Tshort_type" || tur == "Tinteger_type") {
             const bool tam = tur != "Tdecimal_type";
             double v = tam ? 7 : 12.5;
             v = std::max(std::min(v, sayi("MaxDeger", v)), sayi("MinDeger", v));

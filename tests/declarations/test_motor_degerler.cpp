@@ -146,6 +146,9 @@ TEST(XmlTipler, DegerYukleTurlereGore)
         {"sekiz hane", TDegerCinsi::Ondalik, u"8"_s, u"1.23456789"_s, u"1.23456789"_s},
         {"beş hane", TDegerCinsi::Ondalik, u"5"_s, u"0.12345"_s, u"0.12345"_s},
         {"beş haneye", TDegerCinsi::Ondalik, u"5"_s, u"0.123455"_s, u"0.12346"_s},
+        // a type naming no decimals, or "0", writes five and reads back five
+        {"hane yok", TDegerCinsi::Ondalik, u""_s, u"1500.12345"_s, u"1500.12345"_s},
+        {"sıfır hane", TDegerCinsi::Ondalik, u"0"_s, u"0.123455"_s, u"0.12346"_s},
         {"tamsayı", TDegerCinsi::Tamsayi, {}, u" 42 "_s, 42},
         {"boş tamsayı", TDegerCinsi::Pozitif, {}, u""_s, 0u},
         {"tarih", TDegerCinsi::Tarih, {}, u"05032019"_s, QDate(2019, 3, 5)},

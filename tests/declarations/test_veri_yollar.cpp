@@ -3,8 +3,10 @@
 #include "BaglamaYollari.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -105,6 +107,87 @@ TEST(VeriYollar, YollarVeridekiUyeleriBulur)
         EXPECT_EQ(uye["tip"], d.tip);
     }
     EXPECT_STREQ(ggecici::genel::idari::vdKodu, ebyn::genel::idari::vdKodu);
+}
+
+} // namespace
+
+namespace {
+
+// The path-constant script on a unit of one type whose members have the given tags: its exit code, the header it
+// wrote and what it said on its error output.
+struct TYolBetigi
+{
+    int Kod = -1;
+    QString Baslik, Hata;
+};
+
+TYolBetigi yolBetigi(const QStringList &taglar)
+{
+    QTemporaryDir klasor;
+    json uyeler = json::array();
+    for (const QString &tag : taglar)
+        uyeler.push_back({{"sira", uyeler.size() + 1},
+                          {"tag", tag.toStdString()},
+                          {"cins", "element"},
+                          {"tip", "Tstring_type"},
+                          {"tipBirimi", ""},
+                          {"liste", ""},
+                          {"ozellikler", json::object()},
+                          {"surumler", "all"}});
+    const json birim = {
+        {"birim", "DENEME_1"},
+        {"surumOnEki", "DENEME"},
+        {"surumSayisi", 1},
+        {"belge", {{"sinif", "TDENEME_1"}, {"kokTag", "beyanname"}, {"kokTipi", "Tbeyanname_type"}}},
+        {"basitTipler", json::array()},
+        {"karmasikTipler",
+         json::array(
+             {{{"ad", "Tbeyanname_type"}, {"taban", "Tstring_type"}, {"tabanBirimi", ""}, {"uyeler", uyeler}}})},
+        {"listeTipleri", json::array()}};
+    QFile f(klasor.filePath(u"DENEME_1.json"_s));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(birim.dump()));
+    f.close();
+    QProcess betik;
+    betik.start(QStringLiteral(PELORIN_PYTHON),
+                {QStringLiteral(PELORIN_BAGLAMA_YOLLARI), klasor.filePath(u"Yollar.h"_s), f.fileName()});
+    EXPECT_TRUE(betik.waitForFinished(60000));
+    TYolBetigi sonuc;
+    sonuc.Kod = betik.exitCode();
+    sonuc.Hata = QString::fromUtf8(betik.readAllStandardError());
+    QFile baslik(klasor.filePath(u"Yollar.h"_s));
+    if (baslik.open(QIODevice::ReadOnly))
+        sonuc.Baslik = QString::fromUtf8(baslik.readAll());
+    return sonuc;
+}
+
+// A tag with Turkish letters is named by their Latin forms and keeps its letters in its path; a tag that is no
+// C++ name even so, or two tags that come to one name, stop the script.
+TEST(VeriYollar, TurkceHarfliTaglar)
+{
+    const struct
+    {
+        QStringList taglar;
+        int kod;
+        QString baslikta, hatada;
+    } durumlar[] = {
+        {{u"kanun6736KapsamındakiIslemler"_s, u"şubeÇalışanı"_s},
+         0,
+         u"inline constexpr char kanun6736KapsamindakiIslemler[] = \"kanun6736KapsamındakiIslemler\";"_s,
+         QString()},
+        {{u"şubeÇalışanı"_s}, 0, u"inline constexpr char subeCalisani[] = \"şubeÇalışanı\";"_s, QString()},
+        {{u"ışık"_s, u"isik"_s}, 1, QString(), u"tags ışık and isik are both named isik"_s},
+        {{u"isik"_s, u"isik"_s}, 1, QString(), u"tag isik twice"_s},
+        {{u"tutar-toplam"_s}, 1, QString(), u"\"tutar-toplam\" cannot be a C++ name"_s},
+        {{u"ölçü€"_s}, 1, QString(), u"cannot be a C++ name"_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.taglar.join(u' ').toStdString());
+        const TYolBetigi sonuc = yolBetigi(d.taglar);
+        EXPECT_EQ(sonuc.Kod, d.kod) << sonuc.Hata.toStdString();
+        EXPECT_TRUE(sonuc.Baslik.contains(d.baslikta)) << sonuc.Baslik.toStdString();
+        EXPECT_TRUE(sonuc.Hata.contains(d.hatada)) << sonuc.Hata.toStdString();
+    }
 }
 
 } // namespace

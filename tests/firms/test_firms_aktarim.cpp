@@ -508,7 +508,7 @@ TEST_F(AktarimTesti, AFileWithOneBadCellImportsNothingAndNamesTheCell)
     TAktarimSonucu s = DosyadanAktar(sablon(1, {u"A"_s, u"B"_s}), yol("bozuk.xlsx"));
     EXPECT_EQ(s.Hatalar,
               (QStringList{u"3. satır, A sütunu: Vergi / T.C. Kimlik No 10 ya da 11 rakam olmalı (\"12345\")."_s,
-                           u"4. satır, B sütunu: Ünvanı boş olamaz."_s}));
+                           u"4. satır, B sütunu: Unvanı boş olamaz."_s}));
     EXPECT_EQ(sayi(u"PEL_CARILER"_s), 0);
     xlsxYaz(yol("tarih.xlsx"), {{1, 0, u"31.04.2024"_s}, {1, 1, u"USD"_s}});
     s = DosyadanAktar(sablon(5, {u"A"_s, u"B"_s}), yol("tarih.xlsx"));
@@ -733,8 +733,8 @@ TEST_F(AktarimTesti, TheEditorSavesItsFieldsAndKeepsTheLoginColumnsAsTheyAre)
         {"edKodu", QString(), u"Şablon kodunu yazın."_s},
         {"edOndalikAyrac", u";"_s, u"Ondalık ayracı virgül (,) ya da nokta (.) olmalı."_s},
         {"UNVANI", u"A1"_s,
-         u"Ünvanı alanının sütunu (\"A1\") geçersiz: A, B, ... IV ya da 1 ile 256 arası bir sayı yazın."_s},
-        {"UNVANI", QString(), u"Ünvanı alanının okunacağı sütunu yazın."_s},
+         u"Unvanı alanının sütunu (\"A1\") geçersiz: A, B, ... IV ya da 1 ile 256 arası bir sayı yazın."_s},
+        {"UNVANI", QString(), u"Unvanı alanının okunacağı sütunu yazın."_s},
     };
     for (const auto &h : hatalar) {
         ASSERT_TRUE(ekran.SablonAc(id));

@@ -598,8 +598,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
                                       "actPersonel_UcretBordrosu",
                                       "actArsivKlasorunuAc",
                                       "actGenel_GorevEkle",
-                                      "actModul_EBeyanname",
-                                      "actFisleriYedekle"};
+                                      "actModul_EBeyanname"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
         "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
@@ -649,7 +648,21 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the small tools: the calculator and the printers screen
         "actHesapMakinesi", "actAnaSayfa_Yazicilar",
         // the general settings and the software update
-        "actGenelAyarlar", "actGenel_YazilimGuncelleme"};
+        "actGenelAyarlar", "actGenel_YazilimGuncelleme",
+        // the firm code change and the deletion of a firm
+        "actBuro_FirmaKoduDegistir", "actBuro_FirmaSil",
+        // the firm records list
+        "actFirma_BilgileriListesi",
+        // the statistics office's annual survey
+        "ActBeyanname_TUIK",
+        // the check of the book class to be certified
+        "actBuro_DefterTasdik_GecisHadleri",
+        // the backup and restore of chosen vouchers
+        "actFisleriYedekle", "actFisleriGeriYukle",
+        // the rescue of a damaged database
+        "actGenel_FisKurtar",
+        // the import from a commercial program's database
+        "actMuhasebe_TicariEntegrasyonu"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);

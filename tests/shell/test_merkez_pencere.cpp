@@ -309,8 +309,11 @@ TEST(MerkezPencere, RibbonSekmeleriGruplarVeModulDugmeleri)
         EXPECT_EQ(d->text(), m->Aksiyon(QString::fromLatin1(aksiyonAdi))->text()) << dugmeAdi;
     }
     QMenu *muhasebe = r->ModulDugmesi(QStringLiteral("btnModul_Muhasebe"))->Menu();
-    const QList<QAction *> beklenen = m->Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe"));
+    // the ledger's commands, then the spreadsheet import the operating book's menu holds too
+    QList<QAction *> beklenen = m->Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe"));
     ASSERT_FALSE(beklenen.isEmpty());
+    beklenen << m->Proje->MenuAksiyonu(QStringLiteral("actIsletme_ExcelVeriAktar"));
+    EXPECT_TRUE(r->ModulDugmesi(QStringLiteral("btnModul_Isletme"))->Menu()->actions().contains(beklenen.last()));
     EXPECT_EQ(muhasebe->actions(), beklenen);
     // Filling again (after the navigator changed) does not double the entries.
     m->ModulMenuleriniDoldur();
@@ -350,7 +353,8 @@ TEST(MerkezPencere, CalismaEkraniGirisIcinBeklerVeBirKezKurulur)
     EXPECT_EQ(m.findChildren<QDockWidget *>().size(), 2);
     TRibbonModulDugmesi *muhasebe = m.dxRibbon1->ModulDugmesi(QStringLiteral("btnModul_Muhasebe"));
     ASSERT_NE(muhasebe, nullptr);
-    EXPECT_EQ(muhasebe->Menu()->actions(), m.Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe")));
+    EXPECT_EQ(muhasebe->Menu()->actions(), m.Proje->KategoriAksiyonlari(QStringLiteral("Muhasebe"))
+                                               << m.Proje->MenuAksiyonu(QStringLiteral("actIsletme_ExcelVeriAktar")));
     EXPECT_EQ(m.Proje->VelnaProje1->IpucuBileseni, m.aHizliYardimVeIpucu);
 }
 
@@ -406,7 +410,9 @@ TEST(MerkezPencere, BasliklarSurumuSifirsizYazar)
                               .arg(parcalar.value(0).toInt())
                               .arg(parcalar.value(1).toInt())
                               .arg(parcalar.value(2).toInt());
-    EXPECT_EQ(m->windowTitle(), QStringLiteral("Pelorin ") + surum);
+    EXPECT_EQ(m->UygulamaBasligi, QStringLiteral("Pelorin ") + surum);
+    // the application's title, which the desktop does not repeat after a title that ends with it
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("KORDIVAN® Pelorin 4"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), m->windowTitle());
 
     struct Durum
@@ -420,9 +426,9 @@ TEST(MerkezPencere, BasliklarSurumuSifirsizYazar)
         m->Proje->VelnaProje1->Version.Minor = d.Minor;
         m->Proje->VelnaProje1->Version.Build = d.Build;
         m->BasliklariYaz();
-        EXPECT_EQ(m->windowTitle(), QStringLiteral("Pelorin ") + QString::fromLatin1(d.Baslik));
         EXPECT_EQ(m->UygulamaBasligi, QStringLiteral("Pelorin ") + QString::fromLatin1(d.Baslik));
-        EXPECT_EQ(m->VarsayilanBaslik, m->UygulamaBasligi);
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("KORDIVAN® Pelorin 4"));
+        EXPECT_EQ(m->VarsayilanBaslik, m->windowTitle());
     }
 }
 
