@@ -1,10 +1,13 @@
 #include "declarations/ekran/BazBeyanname.h"
 #include "ui_BazBeyanname.h"
 
+#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
+#include "declarations/Paket.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/ekran/KodSecimListesi.h"
 #include "framework/MesajKutusu.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -116,6 +120,7 @@ TBazBeyanname::TBazBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
         ui->aVdAdi->clear();
         DonemDegisti();
     };
+    is->InterneteGonder->OnGerceklestir = [this] { InterneteGonder(); };
     is->Yazdir->OnGerceklestir = [this] {
         const QString xml = XmlKodu();
         MesajKutusuGoster(xml, u"XML"_s, mrTamam1, Dugmeler({dgTamam}));
@@ -596,6 +601,99 @@ void TBazBeyanname::KayitSonlandir()
     } else if (SonSemaDurumu == TSemaKontrolDurumu::Dogrulanmadi) {
         MesajKutusuGoster(fSonSemaSonucu, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
     }
+}
+
+QString TBazBeyanname::PaketAdi(const QString &kod, int versiyon, const QDate &donemSonu, const QString &kullaniciKodu,
+                                const QDateTime &an)
+{
+    const QString kullanici = TBeyanPaketi::AdBileseni(TurkceHarfleriLatineCevir(kullaniciKodu.left(15)));
+    return u"%1_%2_%3_%4_%5.zip"_s.arg(kod).arg(versiyon).arg(donemSonu.toString(u"yyyyMM"_s), kullanici,
+                                                              an.toString(u"yyyyMMdd_HHmmss"_s));
+}
+
+namespace {
+QDateTime &sabitZaman()
+{
+    static QDateTime an;
+    return an;
+}
+} // namespace
+
+QDateTime TBazBeyanname::GonderimZamani()
+{
+    return sabitZaman().isValid() ? sabitZaman() : QDateTime::currentDateTime();
+}
+
+void TBazBeyanname::GonderimZamaniAta(const QDateTime &an)
+{
+    sabitZaman() = an;
+}
+
+void TBazBeyanname::DonemTarihleri(QDate &bas, QDate &bit) const
+{
+    const QString tip = donemTipiMetni();
+    const int ay = qBound(1, ui->aDonem->currentData().toInt(), 12);
+    const QDate ayBasi(Firma.Yil, ay, 1);
+    bas = ayBasi;
+    bit = ayBasi.addMonths(1).addDays(-1);
+    if (tip == u"3aylik"_s) {
+        bas = QDate(Firma.Yil, (ay - 1) / 3 * 3 + 1, 1);
+        bit = bas.addMonths(3).addDays(-1);
+    } else if (tip == u"6aylik"_s) {
+        bas = QDate(Firma.Yil, ay <= 6 ? 1 : 7, 1);
+        bit = bas.addMonths(6).addDays(-1);
+    } else if (tip == u"yillik"_s) {
+        bas = QDate(Firma.Yil, 1, 1);
+        bit = QDate(Firma.Yil, 12, 31);
+    } else if (tip == u"15gunluk"_s) {
+        // slice 1 the 1st to the 15th, slice 2 the 16th to the month's end
+        if (Anahtar().Dilim == 2)
+            bas = QDate(Firma.Yil, ay, 16);
+        else
+            bit = QDate(Firma.Yil, ay, 15);
+    }
+}
+
+void TBazBeyanname::InterneteGonder()
+{
+    if (!fBeyan)
+        return;
+    const QString klasor = BeyanCalismaKlasoru();
+    XmlBeyanKlasorunuBosalt(klasor);
+    QDate bas, bit;
+    DonemTarihleri(bas, bit);
+    const QString ad = PaketAdi(fTanim.BeyanKodu, XMLVersiyon, bit, AktifKullanici.KullaniciKodu, GonderimZamani());
+    XmlKodu();
+    TBeyanPaketi paket;
+    paket.ProgramKlasoru = klasor;
+    paket.Xml = fBeyan->KaydetBaytlar();
+    QString yol;
+    try {
+        yol = paket.Paketle(ad, Firma.Genel.VergiDairesiKodu, Firma.Genel.TCKimlikVergiNo, fTanim.BeyanKodu,
+                            XMLVersiyon, bas, bit);
+    } catch (const TPaketHatasi &h) {
+        const QStringList ayrinti{h.Ayrinti};
+        MesajKutusuGoster(h.Mesaj, u"HATA"_s, mrProblem, Dugmeler({dgTamam}), dgTamam, &ayrinti);
+        return;
+    }
+    {
+        TGib gib;
+        const TGibPaketGonderimSonucu s = gib.PaketGonder(Firma.GercekKod, Firma.Yil, yol, true);
+        if (s.Basarili && s.PaketDurumu == 3) {
+            MesajKutusuGoster(ad + u" isimli paket başarıyla gönderilmiştir."_s, u"DİKKAT !"_s, mrDikkat1,
+                              Dugmeler({dgTamam}));
+        } else if (s.Basarili) {
+            const QStringList satirlar{u"Paket Durumu : "_s + QString::number(s.PaketDurumu), s.Mesaj};
+            MesajKutusuGoster(ad + u" isimli paketin gönderim işlemi aşağıdaki şekilde sonuçlanmıştır."_s,
+                              u"Dikkat !"_s, mrDikkat1, Dugmeler({dgTamam}), dgTamam, &satirlar);
+        } else {
+            MesajKutusuGoster(u"Paket gönderimi başarısız !"_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        }
+        if (gib.fBaglandi)
+            gib.GuvenliCikis();
+    }
+    if (QFile::exists(yol))
+        QFile::remove(yol);
 }
 
 QWidget *BeyanEkraniniKur(TBazBeyanname *f)

@@ -11,6 +11,7 @@
 #include "framework/PelorinForm.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
@@ -92,6 +93,18 @@ public:
     TBeyannameAnahtari Anahtar() const;
     // The XML text the document writes now (root attributes and the nothing-to-declare flag applied).
     QString XmlKodu();
+
+    // The packet's name: code, version, the period's end month "yyyymm", the user code (15 characters, Turkish
+    // letters in Latin, then only [A-Za-z0-9_-]) and the moment "yyyymmdd_hhnnss", joined by "_", ".zip".
+    static QString PaketAdi(const QString &kod, int versiyon, const QDate &donemSonu, const QString &kullaniciKodu,
+                            const QDateTime &an);
+    // The moment of the send: the current time unless one was set (an invalid one unsets it).
+    static QDateTime GonderimZamani();
+    static void GonderimZamaniAta(const QDateTime &an);
+    // The chosen period's first and last day, by its kind.
+    void DonemTarihleri(QDate &bas, QDate &bit) const;
+    // "İnternete Gönder": the declaration as it stands on the screen, packed and uploaded.
+    void InterneteGonder();
 
     // Period choice.
     void DonemSec(TBeyannameDonemTipiSecenegi tip, int donem, int dilim = 0);

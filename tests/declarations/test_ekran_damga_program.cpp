@@ -2,7 +2,11 @@
 // navigator opens by its class name: the register keeps one row a period, quarters and slices make their own
 // rows, the nothing-to-declare question, the identity check, the schema check's outcome kept with the row, and
 // the base screen itself refused with its reason.
+#include "authority/GibBaglan.h"
+#include "authority/GibOturumu.h"
+#include "common/Sifreleme.h"
 #include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
 #include "database/OfisSorgulari.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/baglama/BeyanBaglayici.h"
@@ -11,6 +15,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
+#include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
 #include "ui_BazBeyanname.h"
 
@@ -19,7 +24,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +302,120 @@ TEST_F(DamgaEkrani, PrintCopyAndPages)
     alan->hide();
     f->SekmeGorunurlugunuAyarla(sayfa, {alan});
     EXPECT_FALSE(f->ui->TabKontrol->isTabVisible(1));
+}
+
+// The send of the screen's declaration through the tax office stand-in, at a fixed moment: the outcome of each
+// answer, the packet removed afterwards, the declaration file left in XMLBeyan.
+TEST_F(DamgaEkrani, SendsThePacketAndReportsTheOutcome)
+{
+    TGibTestSunucusu gib;
+    ASSERT_TRUE(gib.Baslat());
+    QTemporaryDir calisma;
+    BeyanCalismaKlasoruAta(calisma.path());
+    TBazBeyanname::GonderimZamaniAta(QDateTime(QDate(2019, 4, 5), QTime(14, 3, 7)));
+    ProgramdaCalistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
+                      "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kGibSunucuAdresiAyari), gib.Adres()));
+    // a packet goes up under the accountant's office credentials
+    ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET MALIYE_KULLANICI_ADI = '%1', MALIYE_PAROLA = '%2', "
+                      "MALIYE_SIFRE = '%3' WHERE FIRMA_KODU = 'MV1'"_s.arg(
+                          gib.KullaniciAdi, GizliMetinSifrele(gib.Parola), GizliMetinSifrele(gib.Sifre)));
+    QStringList ayrintilar;
+    MesajYanitlayiciAta([&ayrintilar](TMesajFormu_Sanal &f) {
+        program->mesajlar << f.Metin->text();
+        ayrintilar << f.MesajKutusu->toPlainText();
+        return dgTamam;
+    });
+    TTestDamga *f = ac();
+    ASSERT_NE(f, nullptr);
+    f->DonemSec(bdtAylik, 3);
+    f->aToplamDamgaVergisi->setText(u"3"_s);
+
+    const QString ad = TBazBeyanname::PaketAdi(u"DAMGA"_s, f->XMLVersiyon, QDate(2019, 3, 31),
+                                               AktifKullanici.KullaniciKodu, TBazBeyanname::GonderimZamani());
+    const nlohmann::ordered_json oid = {{"paketOid", "PKT1"}};
+    struct Durum
+    {
+        const char *Ad;
+        TTestYaniti Yukleme;
+        bool KontrolCoker;
+        QString KodCevabi;
+        QString Mesaj;
+        QString Ayrinti;
+    };
+    const QList<Durum> durumlar = {
+        {"checked",
+         TGibTestSunucusu::Json(oid),
+         false,
+         gib.DogrulamaKodu,
+         ad + u" isimli paket başarıyla gönderilmiştir."_s,
+         {}},
+        {"check fails", TGibTestSunucusu::Json(oid), true, gib.DogrulamaKodu,
+         ad + u" isimli paketin gönderim işlemi aşağıdaki şekilde sonuçlanmıştır."_s, u"Paket Durumu : 1"_s},
+        {"no packet id",
+         TGibTestSunucusu::Json({{"durum", "ok"}}),
+         false,
+         gib.DogrulamaKodu,
+         u"Paket gönderimi başarısız !"_s,
+         {}},
+        {"login refused", TGibTestSunucusu::Json(oid), false, u"XXXX"_s, u"Paket gönderimi başarısız !"_s, {}},
+    };
+    const auto kontrol = gib.Komutlar.value("taslakBeyannameService_kontrolPaket");
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        program->mesajlar.clear();
+        ayrintilar.clear();
+        gib.YuklemeYaniti = d.Yukleme;
+        gib.Komutlar.insert("taslakBeyannameService_kontrolPaket",
+                            d.KontrolCoker
+                                ? TGibTestSunucusu::TKomut([](const nlohmann::ordered_json &, const TTestIstegi &) {
+                                      return TTestYaniti::Metin(500, "hata");
+                                  })
+                                : kontrol);
+        const QString kod = d.KodCevabi;
+        program->ModalCevabi = [kod](QDialog &d) {
+            auto *p = qobject_cast<TGib_Baglan *>(&d);
+            if (!p)
+                return int(QDialog::Rejected);
+            p->aKepceKodu->setText(kod);
+            if (p->isVisible())
+                p->btnIptal->click();
+            return p->result();
+        };
+        f->VelnaForm1->InterneteGonder();
+        ASSERT_FALSE(program->mesajlar.isEmpty());
+        EXPECT_EQ(program->mesajlar.last(), d.Mesaj)
+            << mesajlar().toStdString() << " istek: " << gib.Sunucu.Istekler.size() << " giris: " << gib.GirisSayisi;
+        if (!d.Ayrinti.isEmpty()) {
+            EXPECT_TRUE(ayrintilar.last().contains(d.Ayrinti)) << ayrintilar.last().toStdString();
+        }
+        EXPECT_TRUE(QDir(calisma.filePath(u"PAKETLER"_s)).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(QDir(calisma.filePath(u"XMLBeyan"_s)).entryList({u"*.xml"_s}, QDir::Files).size(), 1);
+    }
+    EXPECT_TRUE(satirlar().isEmpty()); // the send stores nothing
+    // every send that logged in logged out again
+    EXPECT_EQ(gib.CikisTokenlari.size(), 3);
+    TBazBeyanname::GonderimZamaniAta(QDateTime());
+    BeyanCalismaKlasoruAta(QString());
+    MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
+        program->mesajlar << f.Metin->text();
+        return program->MesajCevabi ? program->MesajCevabi(f.Metin->text()) : dgTamam;
+    });
+}
+
+TEST(BazBeyanname, ThePacketName)
+{
+    const QDateTime an(QDate(2019, 4, 5), QTime(14, 3, 7));
+    struct Durum
+    {
+        QString Kullanici, Beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {u"ÜYE7"_s, u"KDV2_9_201903_UYE7_20190405_140307.zip"_s},
+        {u"a/b:c"_s, u"KDV2_9_201903_abc_20190405_140307.zip"_s},
+        {u"ŞİRKETKULLANICISI1"_s, u"KDV2_9_201903_SIRKETKULLANICI_20190405_140307.zip"_s},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(TBazBeyanname::PaketAdi(u"KDV2"_s, 9, QDate(2019, 3, 31), d.Kullanici, an), d.Beklenen);
 }
 
 TEST(BazBeyanname, TheDueDate)
