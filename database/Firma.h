@@ -432,9 +432,11 @@ enum TBeyannameTuru {
     btOTV3C,
     btOTV4,
     btOTV6,
-    btMUHSGK
+    btMUHSGK,
+    // stamp duty has no kind of its own in the old numbering: appended so stored ordinals keep their meaning
+    btDAMGA
 };
-constexpr int BeyannameTuruSayisi = 18;
+constexpr int BeyannameTuruSayisi = 18; // the kinds of the old code table; btDAMGA is outside it
 
 QString BeyannameTuruKodu(TBeyannameTuru tur);
 // The code at a position 0..17 of the table; empty outside.

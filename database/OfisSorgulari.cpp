@@ -1,6 +1,7 @@
 #include "database/OfisSorgulari.h"
 
 #include "common/Sifreleme.h"
+#include "database/BeyanTurleri.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -86,10 +87,15 @@ void BeyannameOzetiOku(const QString &firmaKodu, qint32 yil, quint8 beyanTipi, q
     ozet.DonemTipi = donemTipi;
     ozet.BeyanDonemi = beyanDonemi;
     ozet.Dilim = dilim;
-    TKriterArray k{Kriter("BEYAN_TIPI", beyanTipi), Kriter("DONEM_TIPI", donemTipi),
-                   Kriter("BEYAN_DONEMI", beyanDonemi)};
-    if (dilim > 0)
-        k << Kriter("DILIM", dilim);
+    // callers hold a quarter by any of its months (worksheets by the last one); the register keeps the first
+    const TBeyannameAnahtari a =
+        BeyannameAnahtari(TBeyannameTuru(beyanTipi), donemTipi, beyanDonemi, TDonemBicimi::Ay, dilim);
+    if (!a.Gecerli())
+        return;
+    TKriterArray k{Kriter("BEYAN_TIPI", a.BeyanTipi), Kriter("DONEM_TIPI", a.DonemTipi),
+                   Kriter("BEYAN_DONEMI", a.BeyanDonemi)};
+    if (a.Dilim > 0)
+        k << Kriter("DILIM", a.Dilim);
     VOZTablo t;
     SorguTablosuAc(t, "PEL_BYN_BEYANNAMELER",
                    {"BEYAN_EDILECEK_BILGIM_YOK", "THK_TUTAR", "ODENECEK", "DAMGA", "BEYAN_DAMGA", "ONCEKI_DONEM_DEVIR",

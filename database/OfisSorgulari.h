@@ -68,7 +68,8 @@ void OfisOdemeKodlariSorgusu(qint32 refNo, const QString &firmaKodu, qint32 yil,
 // Recomputes one office accrual by the database's procedure and commits the shared update transaction with
 // retention.
 void TahakkukGuncelle(qint32 thkRefNo);
-// The stored declaration's summary; a slice of 0 matches any slice (the first row found is used).
+// The stored declaration's summary, looked up by the register key of the period (a quarter by any of its months);
+// a slice of 0 matches any slice (the first row found is used).
 void BeyannameOzetiOku(const QString &firmaKodu, qint32 yil, quint8 beyanTipi, quint8 donemTipi, qint32 beyanDonemi,
                        qint32 dilim, TBeyannameOzeti &ozet);
 // The withholding-return definitions of a return field and branch (an empty branch code matches only rows stored

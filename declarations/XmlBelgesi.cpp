@@ -825,6 +825,11 @@ QString semayaGoreDogrula(const QByteArray &utf8, const QString &xsd)
 
 } // namespace
 
+QString XmlMetniniDogrula(const QByteArray &utf8, const QString &xsd)
+{
+    return semayaGoreDogrula(utf8, xsd);
+}
+
 // ---- the document ---------------------------------------------------------------------------------------------
 
 TVelnaXML::TVelnaXML(std::shared_ptr<const TBildirimBirimi> birim) : fBirim(std::move(birim))

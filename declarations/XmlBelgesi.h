@@ -51,6 +51,10 @@ QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin = 4096, bool *satirSon
 // character reference ("&#8364;"). docs/bildirim-yazimi.md tells why it is ours and not QStringEncoder.
 QByteArray Iso88599Kodla(const QByteArray &utf8);
 
+// Validates UTF-8 XML text against a schema file: empty when valid, otherwise the reason with its line and column
+// (or why the schema could not be read).
+QString XmlMetniniDogrula(const QByteArray &utf8, const QString &xsd);
+
 // What the last schema validation found.
 enum class TSemaDurumu {
     Gecerli,

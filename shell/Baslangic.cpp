@@ -21,6 +21,7 @@
 #include "framework/Velna.h"
 #include "ledger/BankaAktarimi.h"
 #include "ledger/BelgeTurleri.h"
+#include "declarations/ekran/BazBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
 #include "ledger/KontrolRaporuEkranlari.h"
@@ -308,6 +309,7 @@ void UygulamayiHazirla()
     TuikEkraniniKaydet(TuikMizanHesaplari);
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
+    BeyanEkranlariniKaydet();
     CariRaporEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();

@@ -81,16 +81,16 @@ TEST_F(OfisSorgulariTesti, DeclarationSummaryAndWithholdingDefinitions)
 {
     Calistir("INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, YIL, BEYAN_TIPI, DONEM_TIPI, BEYAN_DONEMI, DILIM, "
              "BEYAN_EDILECEK_BILGIM_YOK, THK_TUTAR, ODENECEK, SONRAKI_DONEME_DEVIR) VALUES "
-             "('F1', 2020, 1, 2, 3, 2, 1, 100.5, 80, 7)");
+             "('F1', 2020, 1, 4, 3, 2, 1, 100.5, 80, 7)");
     TBeyannameOzeti o;
     for (int dilim : {0, 2}) {
-        BeyannameOzetiOku("F1", 2020, 1, 2, 3, dilim, o);
+        BeyannameOzetiOku("F1", 2020, 1, 4, 3, dilim, o);
         EXPECT_TRUE(o.BeyanEdilecekBilgimYok) << dilim;
         EXPECT_EQ(o.ThkTutar, Currency::Ondalikli(100.5)) << dilim;
         EXPECT_EQ(o.SonrakiDonemeDevir, Currency::Tamsayi(7)) << dilim;
         EXPECT_EQ(o.Dilim, dilim);
     }
-    BeyannameOzetiOku("F1", 2020, 1, 2, 3, 1, o);
+    BeyannameOzetiOku("F1", 2020, 1, 4, 3, 1, o);
     EXPECT_FALSE(o.BeyanEdilecekBilgimYok);
     EXPECT_EQ(o.ThkTutar, Currency());
     EXPECT_EQ(o.BeyanDonemi, 3);

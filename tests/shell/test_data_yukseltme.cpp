@@ -353,3 +353,23 @@ TEST_F(Yukseltme, AnUpgradeAddsTheVoucherLineIndexTheLedgerReads)
     EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_MUH_FIS").toInt(), 1);
     EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), ProgramVeriSurumu());
 }
+
+// The register keeps the schema check's state of each stored declaration; a file of the version before it gets the
+// column on its upgrade, after its backup, its rows kept with the state empty (stored before it was kept).
+TEST_F(Yukseltme, AnUpgradeAddsTheDeclarationRegistersSchemaState)
+{
+    hazirla({"ALTER TABLE PEL_BYN_BEYANNAMELER DROP SEMA_DURUMU",
+             "INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, YIL, BEYAN_TIPI, DONEM_TIPI, BEYAN_DONEMI) VALUES "
+             "('F1', 2026, 2, 0, 3)"},
+            ProgramVeriSurumu() - 1);
+    const QString say = "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PEL_BYN_BEYANNAMELER' "
+                        "AND RDB$FIELD_NAME = 'SEMA_DURUMU'";
+    ASSERT_EQ(tek(yol(), say).toInt(), 0);
+    TData data;
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    data.dbData.Disconnect();
+    EXPECT_FALSE(data.SonYedek().isEmpty());
+    EXPECT_EQ(tek(yol(), say).toInt(), 1);
+    EXPECT_TRUE(tek(yol(), "SELECT SEMA_DURUMU FROM PEL_BYN_BEYANNAMELER").isNull());
+    EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER").toInt(), 1);
+}

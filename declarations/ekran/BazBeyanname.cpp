@@ -1,0 +1,717 @@
+#include "declarations/ekran/BazBeyanname.h"
+#include "ui_BazBeyanname.h"
+
+#include "authority/GibOturumu.h"
+#include "common/Cevirmeler_Adres.h"
+#include "common/Cevirmeler_Harf.h"
+#include "common/ProgramKlasorleri.h"
+#include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
+#include "declarations/Paket.h"
+#include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/ekran/KodSecimListesi.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "records/referans/memData.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSignalBlocker>
+
+#include <libxml/tree.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString &xsdKlasoruDegeri()
+{
+    static QString k;
+    return k;
+}
+
+const char *const kAylar[] = {"OCAK",   "ŞUBAT",   "MART",  "NİSAN", "MAYIS", "HAZİRAN",
+                              "TEMMUZ", "AĞUSTOS", "EYLÜL", "EKİM",  "KASIM", "ARALIK"};
+const char *const kAyAdlari[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                 "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+
+struct TSifat
+{
+    const char *Baslik;
+    const char *Deger;
+};
+const TSifat kSifatlar[] = {{"Kendisi", "kendisi"},
+                            {"Mirascısı", "mirasci"},
+                            {"Kanuni Temsilcisi (Veli, Vasi, Kayyum)", "temsilci"},
+                            {"Vergi Sorumlusu", "sorumlu"},
+                            {"Diğer", "diger"}};
+
+// The capacity code of the text the firm screen stores ("Kanuni Temsilci  (Veli, Vasi, Kayyum)" ...); a text
+// that names none is the taxpayer himself.
+QString sifatKodu(const QString &metin)
+{
+    const QString t = TurkceBuyukHarfeCevir(metin.simplified());
+    if (t.startsWith(u"MİRAS"_s))
+        return u"mirasci"_s;
+    if (t.startsWith(u"KANUNİ TEMSİLCİ"_s))
+        return u"temsilci"_s;
+    if (t.startsWith(u"VERGİ SORUMLUSU"_s))
+        return u"sorumlu"_s;
+    if (t == u"DİĞER"_s)
+        return u"diger"_s;
+    for (const TSifat &s : kSifatlar)
+        if (metin == QLatin1String(s.Deger))
+            return metin;
+    return u"kendisi"_s;
+}
+
+void comboDegeriSec(QComboBox *c, const QVariant &deger)
+{
+    const int i = c->findData(deger);
+    if (i >= 0)
+        c->setCurrentIndex(i);
+}
+
+} // namespace
+
+TBazBeyanname::TBazBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TBazBeyanname)
+{
+    ui->setupUi(this);
+    setObjectName(u"BazBeyanname"_s);
+    VelnaForm1 = new TVelnaForm(this);
+    VelnaForm1->setObjectName(u"VelnaForm1"_s);
+    VelnaForm1->setFormBasligi(u"BAZ BEYANNAME"_s);
+    VelnaForm1->setFormTipi(tftCalismaEkrani);
+    VelnaForm1->setKayitGunluguIslemCinsi(u"KDV 2 BEYANNAMESİ"_s);
+
+    for (const TSifat &s : kSifatlar)
+        ui->aSifat->addItem(QString::fromUtf8(s.Baslik), QString::fromLatin1(s.Deger));
+    for (int i = 0; i < 12; ++i)
+        ui->aAy->addItem(QString::fromUtf8(kAyAdlari[i]), i + 1);
+    ui->aTip->setEnabled(false);
+    ui->aAy->setEnabled(false);
+    ui->aDilim->setEnabled(false);
+
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *kopyala = new QAction(u"XML Kodunu Kopyala"_s, this);
+    kopyala->setObjectName(u"mnuXMLKodunuKopyala"_s);
+    addAction(kopyala);
+    connect(kopyala, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(XmlKodu()); });
+
+    TIslemler *is = VelnaForm1->Islemler();
+    is->Hazirla->OnGerceklestir = [this] {
+        donemBilgileriniGoster();
+        KimlikBilgileriniDoldur();
+    };
+    is->Hazirla->OnSonlandir = [this] { BeyannameyiHesapla(); };
+    is->Kayit->OnBasla = [this](bool &onay) { KayitBasla(onay); };
+    is->Kayit->OnGerceklestir = [this] { KayitGerceklestir(); };
+    is->Kayit->OnSonlandir = [this] { KayitSonlandir(); };
+    is->Sil->OnGerceklestir = [this] {
+        if (!fBeyan)
+            return;
+        fBeyan->Yeni();
+        ui->aVdAdi->clear();
+        DonemDegisti();
+    };
+    is->InterneteGonder->OnGerceklestir = [this] { InterneteGonder(); };
+    is->Yazdir->OnGerceklestir = [this] {
+        const QString xml = XmlKodu();
+        MesajKutusuGoster(xml, u"XML"_s, mrTamam1, Dugmeler({dgTamam}));
+    };
+    VelnaForm1->Olaylar()->OnDonemDegisti = [this] { calismaDonemiDegisti(); };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { calismaDonemiDegisti(); };
+
+    connect(ui->aDonemTipi, &QComboBox::currentIndexChanged, this, [this] {
+        if (!fKilit)
+            donemTipiDegisti();
+    });
+    connect(ui->aDonem, &QComboBox::currentIndexChanged, this, [this] {
+        if (!fKilit)
+            donemSecimiDegisti();
+    });
+    connect(ui->aDilimTipi, &QComboBox::currentIndexChanged, this, [this] {
+        if (!fKilit)
+            donemSecimiDegisti();
+    });
+    connect(ui->aVdKodu, &QLineEdit::textChanged, this,
+            [this](const QString &t) { ui->aVdAdi->setText(VergiDairesiBul(t.trimmed().toInt()).VergiDairesi_Adi); });
+}
+
+TBazBeyanname::~TBazBeyanname()
+{
+    fBaglayici.reset();
+    fBeyan.reset();
+    delete ui;
+}
+
+QString TBazBeyanname::XsdKlasoru()
+{
+    return xsdKlasoruDegeri().isEmpty() ? QDir(ProgramVeriKlasoru()).filePath(u"XSD"_s) : xsdKlasoruDegeri();
+}
+
+void TBazBeyanname::XsdKlasoruAta(const QString &klasor)
+{
+    xsdKlasoruDegeri() = klasor;
+}
+
+void TBazBeyanname::Olustur()
+{
+    if (DonemTipleri.isEmpty())
+        DonemTipleri = {bdtAylik};
+    Tanimlar(fTanim);
+    if (fTanim.BeyanSinifi.isEmpty())
+        throw TBeyanEkraniHatasi(objectName() + u": BeyanSinifi atanmamış. (Tanimlar fonksiyonu hatası)"_s);
+    fBeyan = TVelnaXML::Olustur(fTanim.BeyanSinifi);
+    fBaglayici = std::make_unique<TBeyanBaglayici>(*fBeyan);
+    fBeyan->BaglantiAta(fBaglayici.get());
+    fBeyan->HataMesajiGosterici = [](const QString &baslik, const QString &mesaj) {
+        MesajKutusuGoster(mesaj, baslik, mrDikkat1, Dugmeler({dgTamam}));
+    };
+    Tanimlar(fTanim);
+    if (fTanim.GenelTag)
+        genelBolumuBagla();
+    EkranaBagla();
+    if (DonemTipleri.isEmpty())
+        DonemTipleri = {bdtAylik};
+    fBaglayici->KontrolleriAyarla();
+    fBeyan->XmlOlusturuluyor = [this](_xmlDoc *xml) {
+        xmlNodePtr kok = xml ? xmlDocGetRootElement(xml) : nullptr;
+        if (kok && xmlStrEqual(kok->name, BAD_CAST "beyanname")) {
+            // plain attributes by their written names: the declaration's writer puts attributes out as named
+            const QByteArray sema = (fBeyan->XSDSemasi() + u".xsd"_s).toUtf8();
+            xmlSetProp(kok, BAD_CAST "xmlns:xsi", BAD_CAST "http://www.w3.org/2001/XMLSchema-instance");
+            xmlSetProp(kok, BAD_CAST "xsi:noNamespaceSchemaLocation", BAD_CAST sema.constData());
+        }
+        XmlOlusturuluyor(xml);
+    };
+    if (ui->TabKontrol->count() > 1)
+        ui->TabKontrol->setCurrentIndex(1);
+    secimKutulariniDoldur();
+    calismaDonemiDegisti();
+}
+
+void TBazBeyanname::genelBolumuBagla()
+{
+    const QList<QPair<const char *, QLineEdit *>> baglar = {
+        {"genel/idari/vdKodu", ui->aVdKodu},
+        {"genel/mukellef/vergiNo", ui->aMukellefVergiNo},
+        {"genel/mukellef/tcKimlikNo", ui->aMukellefTCKimlikNo},
+        {"genel/mukellef/soyadi", ui->aMukellefSoyadi},
+        {"genel/mukellef/adi", ui->aMukellefAdi},
+        {"genel/mukellef/ticSicilNo", ui->aMukellefTicSicilNo},
+        {"genel/mukellef/eposta", ui->aMukellefEPosta},
+        {"genel/mukellef/alanKodu", ui->aMukellefAlanKodu},
+        {"genel/mukellef/telNo", ui->aMukellefTelNo},
+        {"genel/hsv/vergiNo", ui->aDuzenleyenVergiNo},
+        {"genel/hsv/tcKimlikNo", ui->aDuzenleyenTcKimlikNo},
+        {"genel/hsv/adi", ui->aDuzenleyenAdi},
+        {"genel/hsv/soyadi", ui->aDuzenleyenSoyadi},
+        {"genel/hsv/ticSicilNo", ui->aDuzenleyenTicSicilNo},
+        {"genel/hsv/eposta", ui->aDuzenleyenEPosta},
+        {"genel/hsv/alanKodu", ui->aDuzenleyenAlanKodu},
+        {"genel/hsv/telNo", ui->aDuzenleyenTelNo},
+        {"genel/duzenleyen/vergiNo", ui->aGonderenVergiNo},
+        {"genel/duzenleyen/tcKimlikNo", ui->aGonderenTcKimlikNo},
+        {"genel/duzenleyen/adi", ui->aGonderenAdi},
+        {"genel/duzenleyen/soyadi", ui->aGonderenSoyadi},
+        {"genel/duzenleyen/ticSicilNo", ui->aGonderenTicSicilNo},
+        {"genel/duzenleyen/eposta", ui->aGonderenEPosta},
+        {"genel/duzenleyen/alanKodu", ui->aGonderenAlanKodu},
+        {"genel/duzenleyen/telNo", ui->aGonderenTelNo},
+    };
+    for (const auto &b : baglar) {
+        // an element the binding does not have stays unbound
+        try {
+            fBaglayici->Bagla(QString::fromLatin1(b.first), b.second);
+        } catch (const TBildirimHatasi &) {
+        }
+    }
+}
+
+void TBazBeyanname::secimKutulariniDoldur()
+{
+    QSignalBlocker b1(ui->aDonemTipi), b2(ui->aTip), b3(ui->aDilimTipi), b4(ui->aDilim);
+    ui->aDonemTipi->clear();
+    ui->aTip->clear();
+    for (int k = 0; k < BeyannameDonemTipiSayisi; ++k) {
+        const auto tip = TBeyannameDonemTipiSecenegi(k);
+        if (!DonemTipleri.contains(tip))
+            continue;
+        ui->aDonemTipi->addItem(DonemTipiBasligi(tip), DonemTipiDegerMetni(tip));
+        ui->aTip->addItem(DonemTipiBasligi(tip), DonemTipiDegerMetni(tip));
+    }
+    ui->aDilimTipi->clear();
+    ui->aDilim->clear();
+    for (int d : {1, 2}) {
+        ui->aDilimTipi->addItem(u"%1. Dilim"_s.arg(d), d);
+        ui->aDilim->addItem(u"%1. Dilim"_s.arg(d), d);
+    }
+    ui->aDilimTipi->setCurrentIndex(-1);
+}
+
+QString TBazBeyanname::donemTipiMetni() const
+{
+    return ui->aDonemTipi->currentData().toString();
+}
+
+void TBazBeyanname::calismaDonemiDegisti()
+{
+    if (!fBeyan)
+        return;
+    fKilit = true;
+    comboDegeriSec(ui->aDonemTipi, fTanim.DefaultBeyanTipi);
+    fKilit = false;
+    donemTipiDegisti();
+    // the working month, its quarter under the quarterly kind
+    const int ay = qBound(1, Firma.Ay, 12);
+    const int deger = donemTipiMetni() == u"3aylik"_s ? (ay - 1) / 3 * 3 + 1 : ay;
+    fKilit = true;
+    comboDegeriSec(ui->aDonem, deger);
+    fKilit = false;
+    donemSecimiDegisti();
+}
+
+void TBazBeyanname::donemTipiDegisti()
+{
+    const QString tip = donemTipiMetni();
+    const bool kilit = fKilit;
+    fKilit = true;
+    if (tip == u"aylik"_s || tip == u"15gunluk"_s) {
+        ui->aDonem->clear();
+        for (int i = 0; i < 12; ++i)
+            ui->aDonem->addItem(QString::fromUtf8(kAylar[i]), i + 1);
+    } else if (tip == u"3aylik"_s) {
+        ui->aDonem->clear();
+        ui->aDonem->addItem(u"OCAK-MART"_s, 1);
+        ui->aDonem->addItem(u"NİSAN-HAZİRAN"_s, 4);
+        ui->aDonem->addItem(u"TEMMUZ-EYLÜL"_s, 7);
+        ui->aDonem->addItem(u"EKİM-ARALIK"_s, 10);
+    }
+    fKilit = kilit;
+    if (!fKilit)
+        donemSecimiDegisti();
+}
+
+QDate TBazBeyanname::BeyanSonVerilmeTarihi(int VerildigiGun, qint16 AyArtisi, const QDate &BeyanBaslangicDonemi)
+{
+    const QDate d = AyArtisi != 0 ? BeyanBaslangicDonemi.addMonths(AyArtisi) : BeyanBaslangicDonemi;
+    // a day past the month's end is its last day
+    const QDate ayBasi(d.year(), d.month(), 1);
+    return QDate(d.year(), d.month(), qBound(1, VerildigiGun, ayBasi.daysInMonth()));
+}
+
+TBeyannameAnahtari TBazBeyanname::Anahtar() const
+{
+    return BeyannameAnahtari(fTanim.BeyanTuru, DonemTipiKodu(donemTipiMetni()), ui->aDonem->currentData().toInt(),
+                             TDonemBicimi::Ay, ui->aDilimTipi->currentData().toInt());
+}
+
+void TBazBeyanname::DonemSec(TBeyannameDonemTipiSecenegi tip, int donem, int dilim)
+{
+    fKilit = true;
+    comboDegeriSec(ui->aDonemTipi, DonemTipiDegerMetni(tip));
+    fKilit = false;
+    donemTipiDegisti();
+    fKilit = true;
+    if (dilim > 0)
+        comboDegeriSec(ui->aDilimTipi, dilim);
+    comboDegeriSec(ui->aDonem, donem);
+    fKilit = false;
+    donemSecimiDegisti();
+}
+
+void TBazBeyanname::donemSecimiDegisti()
+{
+    if (!fBeyan)
+        return;
+    QWidget *sayfa = ui->TabKontrol->currentWidget();
+    const int donem = ui->aDonem->currentData().toInt();
+    if (donem > 0) {
+        // a slice left in the hidden box under another kind neither keys the row nor moves the start
+        const int gun = Anahtar().Dilim == 2 ? 15 : 1;
+        const QDate baslangic(Firma.Yil, donem, gun);
+        const QDate son =
+            BeyanSonVerilmeTarihi(fTanim.SonVerilisTarihi.AyinKacinda, fTanim.SonVerilisTarihi.KacAySonra, baslangic);
+        XMLVersiyon = qMax(1, BeyannameVersiyonuBul(fTanim.BeyanKodu, son));
+        fBeyan->SetXSDSemasi(fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
+        ui->aVersiyonNo->setText(u"VER."_s + fBeyan->XSDSemasi());
+        fBeyan->Yeni();
+        BeyannameyiAc();
+        DonemDegisti();
+    }
+    donemBilgileriniGoster();
+    const int i = sayfa ? ui->TabKontrol->indexOf(sayfa) : -1;
+    if (i >= 0 && ui->TabKontrol->isTabVisible(i))
+        ui->TabKontrol->setCurrentIndex(i);
+    else
+        ui->TabKontrol->setCurrentWidget(ui->TabGenelBilgiler);
+}
+
+void TBazBeyanname::donemBilgileriniGoster()
+{
+    const QString tip = donemTipiMetni();
+    const bool dilimli = tip == u"15gunluk"_s;
+    ui->lyDilimTipi->setVisible(dilimli);
+    ui->aDilimTipi->setVisible(dilimli);
+    ui->aDilim->setVisible(dilimli);
+    comboDegeriSec(ui->aTip, tip);
+    comboDegeriSec(ui->aAy, ui->aDonem->currentData());
+    ui->aDilim->setCurrentIndex(ui->aDilimTipi->currentIndex());
+    if (tip == u"aylik"_s)
+        ui->dxaAy->setText(u"Ay :"_s);
+    else if (tip == u"3aylik"_s)
+        ui->dxaAy->setText(u"Başlangıç Ayı :"_s);
+    ui->aYil->setText(QString::number(Firma.Yil));
+}
+
+void TBazBeyanname::KimlikBilgileriniDoldur()
+{
+    const QString vd = u"%1"_s.arg(Firma.Genel.VergiDairesiKodu, 6, 10, QLatin1Char('0'));
+    ui->aVdKodu->setText(vd);
+    ui->aVdAdi->setText(Firma.Genel.VergiDairesi);
+    ui->aMukellefVergiNo->setText(Firma.Genel.VergiNo);
+    ui->aMukellefTCKimlikNo->setText(Firma.Genel.TCKimlikNo);
+    ui->aMukellefSoyadi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Soyadi));
+    ui->aMukellefAdi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Adi));
+    ui->aMukellefTicSicilNo->setText(Firma.Genel.TicaretSicilNo);
+    ui->aMukellefEPosta->setText(Firma.Iletisim.IsIletisim.ePosta);
+    ui->aMukellefAlanKodu->setText(Firma.Iletisim.IsIletisim.Telefon1.Alan);
+    ui->aMukellefTelNo->setText(Firma.Iletisim.IsIletisim.Telefon1.No);
+
+    const TFBBeyanSifati &b = Firma.Beyanname.BeyannameSifati;
+    const QString sifat = sifatKodu(b.Sifat);
+    comboDegeriSec(ui->aSifat, sifat);
+    if (sifat == u"kendisi"_s) {
+        ui->aDuzenleyenVergiNo->setText(Firma.Genel.VergiNo);
+        ui->aDuzenleyenTcKimlikNo->setText(Firma.Genel.TCKimlikNo);
+        ui->aDuzenleyenAdi->setText(Firma.Genel.Adi);
+        ui->aDuzenleyenSoyadi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Soyadi));
+        ui->aDuzenleyenAlanKodu->setText(Firma.Iletisim.IsIletisim.Telefon1.Alan);
+        ui->aDuzenleyenTelNo->setText(Firma.Iletisim.IsIletisim.Telefon1.No);
+    } else {
+        TAdiSOyadi ad;
+        AdSoyadAyir(b.AdiSoyadi, 30, ad);
+        ui->aDuzenleyenVergiNo->setText(b.VergiNo);
+        ui->aDuzenleyenTcKimlikNo->setText(b.TCKimlikNo);
+        ui->aDuzenleyenAdi->setText(TurkceBuyukHarfeCevir(ad.Adi));
+        ui->aDuzenleyenSoyadi->setText(TurkceBuyukHarfeCevir(ad.Soyadi));
+        ui->aDuzenleyenAlanKodu->setText(b.TelefonNo.Alan);
+        ui->aDuzenleyenTelNo->setText(b.TelefonNo.No);
+    }
+    const TFBMuhasebeci &m = Firma.Muhasebeci;
+    TAdiSOyadi ad;
+    AdSoyadAyir(m.AdiSoyadi, 30, ad);
+    ui->aGonderenVergiNo->setText(m.VergiNo);
+    ui->aGonderenTcKimlikNo->setText(m.TCKimlikNo);
+    ui->aGonderenAdi->setText(TurkceBuyukHarfeCevir(ad.Adi));
+    ui->aGonderenSoyadi->setText(TurkceBuyukHarfeCevir(ad.Soyadi));
+    ui->aGonderenTicSicilNo->setText(m.OdaNo);
+    ui->aGonderenEPosta->setText(m.ePosta);
+    ui->aGonderenAlanKodu->setText(m.TelefonNo.Alan);
+    ui->aGonderenTelNo->setText(m.TelefonNo.No);
+}
+
+void TBazBeyanname::DonemDegisti()
+{
+    if (ui->aMukellefVergiNo->text().trimmed().isEmpty())
+        KimlikBilgileriniDoldur();
+    BeyannameyiHesapla();
+}
+
+void TBazBeyanname::AlanlariTemizle()
+{
+    ui->aBeyanEdilecekBilgimYoktur->setChecked(false);
+    BeyannameyiHesapla();
+}
+
+void TBazBeyanname::BeyannameyiAc()
+{
+    fHesaplaniyor = true;
+    QVariantMap satir;
+    const TBeyannameAnahtari a = Anahtar();
+    const bool var = a.Gecerli() && BeyannameSatiriOku(Firma.GercekKod, Firma.Yil, a, satir);
+    if (!var) {
+        fBeyan->Yeni();
+        KimlikBilgileriniDoldur();
+        BeyannameAlanlariniOku(nullptr);
+        ui->aBeyanEdilecekBilgimYoktur->setChecked(false);
+    } else {
+        const QString xml = satir.value(u"XML_DOSYA"_s).toString();
+        fBeyan->AcKod(xml);
+        bool bos = false;
+        if (xmlNodePtr kok = fBeyan->XML() ? xmlDocGetRootElement(fBeyan->XML()) : nullptr)
+            for (xmlNodePtr c = kok->children; c; c = c->next)
+                if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST "beyanimYok"))
+                    bos = true;
+        ui->aBeyanEdilecekBilgimYoktur->setChecked(bos);
+        // the capacity the declaration was saved with
+        if (TXmlOge *sifat = fBeyan->beyanname()->Oge(u"genel/hsv/sifat"_s))
+            comboDegeriSec(ui->aSifat, sifat->Deger().toString());
+        BeyannameAlanlariniOku(&satir);
+    }
+    fHesaplaniyor = false;
+    ui->aVdAdi->setText(VergiDairesiBul(ui->aVdKodu->text().trimmed().toInt()).VergiDairesi_Adi);
+}
+
+void TBazBeyanname::BeyanimYokIsaretle()
+{
+    if (!fBeyan || !fBeyan->beyanname())
+        return;
+    const bool bos = ui->aBeyanEdilecekBilgimYoktur->isChecked();
+    TXmlOge *kok = fBeyan->beyanname();
+    if (TXmlNesne *b = kok->Bul(u"beyanimYok"_s); b && b->OgeMi())
+        b->OgeMi()->Ozellikler.MinTekrar = bos ? u"1"_s : u"0"_s;
+    if (TXmlNesne *o = kok->Bul(u"ozel"_s)) {
+        if (bos)
+            o->Secenekler |= xosKayitEdilmeyecek;
+        else
+            o->Secenekler &= ~xosKayitEdilmeyecek;
+    }
+}
+
+void TBazBeyanname::donemOgeleriniYaz()
+{
+    // the period and capacity go into the tree from the choice, not from the read-only combos
+    TXmlOge *k = fBeyan->beyanname();
+    auto yaz = [k](const QString &yol, const QVariant &deger) {
+        try {
+            k->Oge(yol)->SetDeger(deger);
+        } catch (const TBildirimHatasi &) {
+        }
+    };
+    yaz(u"genel/idari/donem/tip"_s, donemTipiMetni());
+    yaz(u"genel/idari/donem/yil"_s, Firma.Yil);
+    yaz(u"genel/idari/donem/ay"_s, ui->aDonem->currentData().toInt());
+    const int dilim = Anahtar().Dilim;
+    yaz(u"genel/idari/donem/dilim"_s, dilim > 0 ? QVariant(dilim) : QVariant());
+    yaz(u"genel/hsv/sifat"_s, ui->aSifat->currentData().toString());
+}
+
+QString TBazBeyanname::XmlKodu()
+{
+    if (!fBeyan)
+        return {};
+    BeyanimYokIsaretle();
+    donemOgeleriniYaz();
+    return fBeyan->KaydetKod();
+}
+
+void TBazBeyanname::SekmeGorunurlugunuAyarla(QWidget *Sekme, const QList<QWidget *> &Kontroller)
+{
+    const int i = ui->TabKontrol->indexOf(Sekme);
+    if (i < 0)
+        return;
+    const bool aktifti = ui->TabKontrol->currentIndex() == i;
+    bool gorunur = false;
+    for (QWidget *k : Kontroller)
+        if (k && !k->isHidden())
+            gorunur = true;
+    ui->TabKontrol->setTabVisible(i, gorunur);
+    if (aktifti && i > 0 && ui->TabKontrol->isTabVisible(i - 1))
+        ui->TabKontrol->setCurrentIndex(i - 1);
+}
+
+void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, const QString &Mgs, bool Kosul)
+{
+    if (!Kosul || !Onay)
+        return;
+    MesajKutusuGoster(Mgs, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    Onay = false;
+    if (FocusAlani)
+        FocusAlani->setFocus();
+}
+
+void TBazBeyanname::KayitBasla(bool &Onay)
+{
+    fKaydedildi = false;
+    if (Onay && ui->aBeyanEdilecekBilgimYoktur->isChecked()) {
+        const TMesajDugmesi c = MesajKutusuGoster(
+            u"Beyan edilecek bilgim bulunmamaktadır işaretini seçtiğiniz durumda beyannamenin geri kalan alanlarına "
+            u"girdiğiniz bilgiler dikkate alınmayacak ve kaydedilmeyecektir. Devam etmek istiyor musunuz ?"_s,
+            u"BEYANIM YOK !"_s, mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir);
+        if (c != dgEvet)
+            Onay = false;
+    }
+    auto bos = [](QLineEdit *a, QLineEdit *b) { return a->text().isEmpty() && b->text().isEmpty(); };
+    Beyanname_KontrolMesaji(Onay, ui->aMukellefVergiNo,
+                            u"Vergi Sorumlusunun Bölümünde yer alan Vergi Kimlik Numarası veya TC Kimlik Numarası "
+                            u"Girilmesi Zorunludur."_s,
+                            bos(ui->aMukellefVergiNo, ui->aMukellefTCKimlikNo));
+    Beyanname_KontrolMesaji(Onay, ui->aDuzenleyenVergiNo,
+                            u"Beyannameyi Hangi Sıfatla Verildiği Bölümünde Yer alan Vergi Kimlik Numarası veya TC "
+                            u"Kimlik Numarası Girilmesi Zorunludur."_s,
+                            bos(ui->aDuzenleyenVergiNo, ui->aDuzenleyenTcKimlikNo));
+    Beyanname_KontrolMesaji(Onay, ui->aGonderenVergiNo,
+                            u"Beyannameyi Düzenleyen Bölümünde Yer alan Vergi Kimlik Numarası veya TC Kimlik "
+                            u"Numarası Girilmesi Zorunludur."_s,
+                            bos(ui->aGonderenVergiNo, ui->aGonderenTcKimlikNo));
+    if (Onay) {
+        // the body left out when there is nothing to declare is not checked; the empty element has no value to
+        // check
+        BeyanimYokIsaretle();
+        TXmlNesne *b = fBeyan->beyanname()->Bul(u"beyanimYok"_s);
+        if (b && b->OgeMi())
+            b->OgeMi()->Ozellikler.MinTekrar = u"0"_s;
+        donemOgeleriniYaz();
+        fBeyan->KayitKontrol(Onay, true);
+    }
+    BeyannameyiHesapla();
+}
+
+void TBazBeyanname::KayitGerceklestir()
+{
+    const QString xml = XmlKodu();
+    fSonXml = xml;
+    // the schema check runs before the row is written, so that the row keeps its outcome
+    const QString xsd = QDir(XsdKlasoru()).filePath(fBeyan->XSDSemasi() + u".xsd"_s);
+    fSonSemaSonucu.clear();
+    if (!QFileInfo::exists(xsd)) {
+        SonSemaDurumu = TSemaKontrolDurumu::Dogrulanmadi;
+        fSonSemaSonucu =
+            u"%1 şema dosyası bulunamadı; beyanname doğrulanmadan kaydedildi."_s.arg(QDir::toNativeSeparators(xsd));
+    } else {
+        QString metin = xml;
+        metin.replace(u"encoding=\"ISO-8859-9\""_s, u"encoding=\"UTF-8\""_s);
+        fSonSemaSonucu = XmlMetniniDogrula(metin.toUtf8(), xsd);
+        SonSemaDurumu = fSonSemaSonucu.isEmpty() ? TSemaKontrolDurumu::Gecerli : TSemaKontrolDurumu::Gecersiz;
+    }
+    QVariantMap ek;
+    BeyannameAlanlariniKaydet(ek);
+    BeyannameSatiriYaz(Firma.GercekKod, Firma.Yil, Anahtar(), ui->aBeyanEdilecekBilgimYoktur->isChecked(), xml,
+                       SonSemaDurumu, ek);
+    fKaydedildi = true;
+}
+
+void TBazBeyanname::KayitSonlandir()
+{
+    // a refused or failed save has nothing to report here
+    if (!fKaydedildi)
+        return;
+    if (SonSemaDurumu == TSemaKontrolDurumu::Gecersiz) {
+        const QStringList satirlar = fSonSemaSonucu.split(u"\r\n"_s, Qt::SkipEmptyParts);
+        MesajKutusuGoster(u"Oluşturulan XML dosyası şematron kontrolünden geçemedi. Detaylar aşağıdadır."_s, u"HATA"_s,
+                          mrProblem, Dugmeler({dgTamam}), dgTamam, &satirlar);
+    } else if (SonSemaDurumu == TSemaKontrolDurumu::Dogrulanmadi) {
+        MesajKutusuGoster(fSonSemaSonucu, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    }
+}
+
+QString TBazBeyanname::PaketAdi(const QString &kod, int versiyon, const QDate &donemSonu, const QString &kullaniciKodu,
+                                const QDateTime &an)
+{
+    const QString kullanici = TBeyanPaketi::AdBileseni(TurkceHarfleriLatineCevir(kullaniciKodu.left(15)));
+    return u"%1_%2_%3_%4_%5.zip"_s.arg(kod).arg(versiyon).arg(donemSonu.toString(u"yyyyMM"_s), kullanici,
+                                                              an.toString(u"yyyyMMdd_HHmmss"_s));
+}
+
+namespace {
+QDateTime &sabitZaman()
+{
+    static QDateTime an;
+    return an;
+}
+} // namespace
+
+QDateTime TBazBeyanname::GonderimZamani()
+{
+    return sabitZaman().isValid() ? sabitZaman() : QDateTime::currentDateTime();
+}
+
+void TBazBeyanname::GonderimZamaniAta(const QDateTime &an)
+{
+    sabitZaman() = an;
+}
+
+void TBazBeyanname::DonemTarihleri(QDate &bas, QDate &bit) const
+{
+    const QString tip = donemTipiMetni();
+    const int ay = qBound(1, ui->aDonem->currentData().toInt(), 12);
+    const QDate ayBasi(Firma.Yil, ay, 1);
+    bas = ayBasi;
+    bit = ayBasi.addMonths(1).addDays(-1);
+    if (tip == u"3aylik"_s) {
+        bas = QDate(Firma.Yil, (ay - 1) / 3 * 3 + 1, 1);
+        bit = bas.addMonths(3).addDays(-1);
+    } else if (tip == u"6aylik"_s) {
+        bas = QDate(Firma.Yil, ay <= 6 ? 1 : 7, 1);
+        bit = bas.addMonths(6).addDays(-1);
+    } else if (tip == u"yillik"_s) {
+        bas = QDate(Firma.Yil, 1, 1);
+        bit = QDate(Firma.Yil, 12, 31);
+    } else if (tip == u"15gunluk"_s) {
+        // slice 1 the 1st to the 15th, slice 2 the 16th to the month's end
+        if (Anahtar().Dilim == 2)
+            bas = QDate(Firma.Yil, ay, 16);
+        else
+            bit = QDate(Firma.Yil, ay, 15);
+    }
+}
+
+void TBazBeyanname::InterneteGonder()
+{
+    if (!fBeyan)
+        return;
+    const QString klasor = BeyanCalismaKlasoru();
+    XmlBeyanKlasorunuBosalt(klasor);
+    QDate bas, bit;
+    DonemTarihleri(bas, bit);
+    const QString ad = PaketAdi(fTanim.BeyanKodu, XMLVersiyon, bit, AktifKullanici.KullaniciKodu, GonderimZamani());
+    XmlKodu();
+    TBeyanPaketi paket;
+    paket.ProgramKlasoru = klasor;
+    paket.Xml = fBeyan->KaydetBaytlar();
+    QString yol;
+    try {
+        yol = paket.Paketle(ad, Firma.Genel.VergiDairesiKodu, Firma.Genel.TCKimlikVergiNo, fTanim.BeyanKodu,
+                            XMLVersiyon, bas, bit);
+    } catch (const TPaketHatasi &h) {
+        const QStringList ayrinti{h.Ayrinti};
+        MesajKutusuGoster(h.Mesaj, u"HATA"_s, mrProblem, Dugmeler({dgTamam}), dgTamam, &ayrinti);
+        return;
+    }
+    {
+        TGib gib;
+        const TGibPaketGonderimSonucu s = gib.PaketGonder(Firma.GercekKod, Firma.Yil, yol, true);
+        if (s.Basarili && s.PaketDurumu == 3) {
+            MesajKutusuGoster(ad + u" isimli paket başarıyla gönderilmiştir."_s, u"DİKKAT !"_s, mrDikkat1,
+                              Dugmeler({dgTamam}));
+        } else if (s.Basarili) {
+            const QStringList satirlar{u"Paket Durumu : "_s + QString::number(s.PaketDurumu), s.Mesaj};
+            MesajKutusuGoster(ad + u" isimli paketin gönderim işlemi aşağıdaki şekilde sonuçlanmıştır."_s,
+                              u"Dikkat !"_s, mrDikkat1, Dugmeler({dgTamam}), dgTamam, &satirlar);
+        } else {
+            MesajKutusuGoster(u"Paket gönderimi başarısız !"_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        }
+        if (gib.fBaglandi)
+            gib.GuvenliCikis();
+    }
+    if (QFile::exists(yol))
+        QFile::remove(yol);
+}
+
+QWidget *BeyanEkraniniKur(TBazBeyanname *f)
+{
+    f->setObjectName(QString::fromLatin1(f->metaObject()->className()).mid(1));
+    try {
+        f->Olustur();
+    } catch (const TBeyanEkraniHatasi &e) {
+        delete f;
+        MesajKutusuGoster(e.Mesaj, u"HATA"_s, mrHata, Dugmeler({dgTamam}));
+        return nullptr;
+    }
+    return f;
+}
+
+void BeyanEkranlariniKaydet()
+{
+    FormSinifiKaydet(TKodSecimListesi_Sanal::staticMetaObject,
+                     [](QWidget *s) { return new TKodSecimListesi_Sanal(s); });
+    FormSinifiKaydet(TBazBeyanname::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBazBeyanname>(s); });
+}

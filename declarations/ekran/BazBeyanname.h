@@ -1,0 +1,165 @@
+#pragma once
+// The base of the declaration screens over the binding engine: the period choice with its due date and schema
+// version, the general-information page bound to the document's common block and filled from the current firm,
+// the nothing-to-declare flag, and the register of stored declarations (open, save with its checks, schema check).
+// A screen derives from it, describes itself in Tanimlar and binds its own controls in EkranaBagla; the factory
+// registered with FormSinifiKaydet runs Olustur after construction, so that the overrides take part.
+
+#include "database/BeyanTurleri.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanYazici.h"
+#include "framework/PelorinForm.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class TBeyanBaglayici;
+class TVelnaForm;
+struct _xmlDoc;
+namespace Ui {
+class TBazBeyanname;
+}
+
+struct TBeyanSonVerilisTarihiTanimi
+{
+    qint16 KacAySonra = 0;
+    qint16 AyinKacinda = 0;
+};
+
+struct TBeyanTuruTanimi
+{
+    // The binding unit of the document (its data file's name, "DAMGA_1"); must not be empty.
+    QString BeyanSinifi;
+    QString BeyanKodu;
+    TBeyannameTuru BeyanTuru = btKDV1;
+    // Whether the document has the common block "genel" to bind the general page to.
+    bool GenelTag = false;
+    TBeyanSonVerilisTarihiTanimi SonVerilisTarihi;
+    QString DefaultBeyanTipi;
+};
+
+// A screen that cannot be made: the text names the form.
+class TBeyanEkraniHatasi : public std::runtime_error
+{
+public:
+    explicit TBeyanEkraniHatasi(const QString &mesaj) : std::runtime_error(mesaj.toStdString()), Mesaj(mesaj) {}
+    QString Mesaj;
+};
+
+class TBazBeyanname : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    explicit TBazBeyanname(QWidget *parent = nullptr);
+    ~TBazBeyanname() override;
+
+    // The creation sequence; TBeyanEkraniHatasi "<name>: BeyanSinifi atanmamış. (Tanimlar fonksiyonu hatası)"
+    // when Tanimlar names no binding.
+    void Olustur();
+
+    // The due date: the start moved by AyArtisi months, on day VerildigiGun of that month (the month's last day
+    // when it has fewer days).
+    static QDate BeyanSonVerilmeTarihi(int VerildigiGun, qint16 AyArtisi, const QDate &BeyanBaslangicDonemi);
+    // The schema files' folder (the data folder's "XSD" unless set).
+    static QString XsdKlasoru();
+    static void XsdKlasoruAta(const QString &klasor);
+
+    // The page's tab shown exactly when one of the controls is shown; when it was the active page and the page
+    // before it is shown, that one becomes active (also when this one stays shown).
+    void SekmeGorunurlugunuAyarla(QWidget *Sekme, const QList<QWidget *> &Kontroller);
+    // One save check: when Kosul and Onay hold, the message under "DİKKAT !", Onay false, focus on the field.
+    void Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, const QString &Mgs, bool Kosul);
+
+    TVelnaXML *Beyan() const { return fBeyan.get(); }
+    TBeyanBaglayici *Baglayici() const { return fBaglayici.get(); }
+    TVelnaForm *VelnaForm1 = nullptr;
+    int XMLVersiyon = 0;
+    QList<TBeyannameDonemTipiSecenegi> DonemTipleri;
+    // The last save's schema check; the register row keeps it.
+    TSemaKontrolDurumu SonSemaDurumu = TSemaKontrolDurumu::Dogrulanmadi;
+
+    // The register key of the chosen period.
+    TBeyannameAnahtari Anahtar() const;
+    // The XML text the document writes now (root attributes and the nothing-to-declare flag applied).
+    QString XmlKodu();
+
+    // The packet's name: code, version, the period's end month "yyyymm", the user code (15 characters, Turkish
+    // letters in Latin, then only [A-Za-z0-9_-]) and the moment "yyyymmdd_hhnnss", joined by "_", ".zip".
+    static QString PaketAdi(const QString &kod, int versiyon, const QDate &donemSonu, const QString &kullaniciKodu,
+                            const QDateTime &an);
+    // The moment of the send: the current time unless one was set (an invalid one unsets it).
+    static QDateTime GonderimZamani();
+    static void GonderimZamaniAta(const QDateTime &an);
+    // The chosen period's first and last day, by its kind.
+    void DonemTarihleri(QDate &bas, QDate &bit) const;
+    // "İnternete Gönder": the declaration as it stands on the screen, packed and uploaded.
+    void InterneteGonder();
+
+    // Period choice.
+    void DonemSec(TBeyannameDonemTipiSecenegi tip, int donem, int dilim = 0);
+
+    // The controls, for derived screens and tests.
+    Ui::TBazBeyanname *ui = nullptr;
+
+    // The save's three steps and the register's opening.
+    void KayitBasla(bool &Onay);
+    void KayitGerceklestir();
+    void KayitSonlandir();
+    virtual void BeyannameyiAc();
+    void BeyanimYokIsaretle();
+    void KimlikBilgileriniDoldur();
+
+protected:
+    virtual void Tanimlar(TBeyanTuruTanimi &t) { t = TBeyanTuruTanimi(); }
+    virtual void EkranaBagla() {}
+    virtual void BeyannameyiHesapla() {}
+    virtual void DonemDegisti();
+    virtual void XmlOlusturuluyor(_xmlDoc *) {}
+    virtual void AlanlariTemizle();
+    // The screen's own register columns: read from the stored row (none for a new declaration), and written into
+    // the row being saved (column names of the schema).
+    virtual void BeyannameAlanlariniOku(const QVariantMap *) {}
+    virtual void BeyannameAlanlariniKaydet(QVariantMap &) {}
+
+    bool fHesaplaniyor = false;
+
+private:
+    void genelBolumuBagla();
+    void secimKutulariniDoldur();
+    void donemTipiDegisti();
+    void donemSecimiDegisti();
+    void donemBilgileriniGoster();
+    void donemOgeleriniYaz();
+    void calismaDonemiDegisti();
+    QString donemTipiMetni() const;
+
+    std::unique_ptr<TVelnaXML> fBeyan;
+    std::unique_ptr<TBeyanBaglayici> fBaglayici;
+    TBeyanTuruTanimi fTanim;
+    QString fSonXml;
+    QString fSonSemaSonucu;
+    bool fKaydedildi = false;
+    bool fKilit = false;
+};
+
+// The factory the navigator uses for a declaration screen: constructs it and runs Olustur; a screen that cannot be
+// made shows why (titled "HATA") and gives none.
+template <class T> QWidget *BeyanEkraniUret(QWidget *sahip)
+{
+    auto *f = new T(sahip);
+    return BeyanEkraniniKur(f);
+}
+QWidget *BeyanEkraniniKur(TBazBeyanname *f);
+
+void BeyanEkranlariniKaydet();
