@@ -624,13 +624,14 @@ public:
     static TSoapKayit oku(const xmlNode *e, const QString &tip, const QString &ns)
     {
         TSoapKayit k(tip);
+        const QList<TSoapUye> uyeler = SoapTipUyeleri(tip);
         for (const xmlNode *c : cocuklar(e)) {
             const QString cns = isimAlani(c);
             if (!cns.isEmpty() && cns != ns)
                 continue;
             const QString ad = yerelAd(c);
             const TSoapUye *u = nullptr;
-            for (const TSoapUye &aday : SoapTipUyeleri(tip))
+            for (const TSoapUye &aday : uyeler)
                 if (ad == QLatin1StringView(aday.Ad))
                     u = &aday;
             if (!u)
