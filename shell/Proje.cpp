@@ -157,6 +157,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actModul_RaporMerkezi", "RaporMerkezi", nullptr, -1},
     {"actBuro_YeniFirma", nullptr, "", -1},
     {"actBuro_CalisilanNoterler", nullptr, "", -1},
+    {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},
     {"actBuro_OnaylBelgeListesi", nullptr, "", -1},
     {"actBuro_OnayliDefterListesi", nullptr, "", -1},
     {"actBuro_DefterTasdik_GecisHadleri", nullptr, "", -1},

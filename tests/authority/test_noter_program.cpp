@@ -1,11 +1,17 @@
 // The identity query inside the program as main() starts it: the forms' tools facade reaches the notaries' union
 // through the hook bound at start-up, with the office's sealed shared credentials.
 #include "authority/ENoter.h"
+#include "authority/NoterDefterTasdigi.h"
+#include "database/Firma.h"
+#include "framework/VelnaProje.h"
 #include "common/Servisler.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/TCKimlikBilgisi.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/NoterTestSunucusu.h"
+
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +71,55 @@ TEST_F(NoterProgrami, TheFormsIdentityQueryFillsTheRecordFromTheRegister)
     EXPECT_EQ(b.AdiSoyadiUnvani, u"YILMAZ MÜHENDİSLİK - AYŞE YILMAZ"_s);
     EXPECT_EQ(Noter.Istekler(Noter.GibIsimAlani + u"GercekSahisMukellefMerkezBilgiSorgu"_s).size(), 1);
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+}
+
+TEST_F(NoterProgrami, TheCertificationListIsEditedStoredAndSentFromItsCommand)
+{
+    for (const char *kod : {"NA", "NB"}) {
+        calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = '%1'"_s.arg(QLatin1String(kod)));
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2025, '%1', "
+                 u"'Noter %1', 1)"_s.arg(QLatin1String(kod)));
+        calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (FIRMA_KODU, YIL, SIRKET, VERGI_KIMLIK_NO) VALUES ('%1', 2025, 1, "
+                 u"'1234567890')"_s.arg(QLatin1String(kod)));
+    }
+    calistir(u"DELETE FROM PEL_ENOTER_TASDIK_LISTESI"_s);
+    m().FirmaSec(u"NA"_s, 2025);
+    QAction *a = aksiyon("actBuro_ElektronikDefterTasdigi");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    auto *ekran = qobject_cast<TNoterDefterTasdigi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    auto *g = ekran->findChild<QTableWidget *>(u"grListe"_s);
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->item(0, TNoterDefterTasdigi::sUnvan)->text(), u"Noter NA"_s);
+    EXPECT_EQ(g->item(1, TNoterDefterTasdigi::sSira)->text(), u"2."_s);
+    g->item(0, TNoterDefterTasdigi::DefterSutunu(0, 0))->setText(u"100"_s);
+    g->item(0, TNoterDefterTasdigi::DefterSutunu(0, 1))->setText(u"101"_s);
+    g->item(1, TNoterDefterTasdigi::DefterSutunu(1, 2))->setText(u"bozuk"_s);
+
+    ekran->findChild<QPushButton *>(u"btnKayit"_s)->click();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ENOTER_TASDIK_LISTESI WHERE YIL = 2025"_s), 2)
+        << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT YEVMIYE_BASLANGIC FROM PEL_ENOTER_TASDIK_LISTESI WHERE FIRMA_KODU = 'NA'"_s), 101);
+    EXPECT_EQ(sayi(u"SELECT KEBIR_SAYFATIPI FROM PEL_ENOTER_TASDIK_LISTESI WHERE FIRMA_KODU = 'NB'"_s), 0);
+
+    ekran->findChild<QPushButton *>(u"btnGonder"_s)->click();
+    EXPECT_EQ(g->item(0, TNoterDefterTasdigi::sListeNo)->text(), u"9001"_s) << mesajlar().toStdString();
+    EXPECT_TRUE(g->item(1, TNoterDefterTasdigi::sListeNo)->text().isEmpty()) << "no pages, not sent";
+    EXPECT_FALSE(g->isColumnHidden(TNoterDefterTasdigi::sListeNo));
+    EXPECT_EQ(ZarfXPath(Noter.Istekler(Noter.DefterIsimAlani + u"DefterTakimBildir"_s).value(0).Govde,
+                        u"//*[local-name()='DefterMesruatAdi']"_s),
+              QStringList{u"Yevmiye (101-200)"_s});
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    // a refusal: its message, the list deleted
+    Noter.TakimCevaplari.insert(Noter.TakimSayisi + 1, {502, u"Red"_s});
+    ekran->findChild<QPushButton *>(u"btnGonder"_s)->click();
+    EXPECT_EQ(program->mesajlar, QStringList{u"502: Red"_s});
+    EXPECT_EQ(Noter.Istekler(Noter.DefterIsimAlani + u"DefterListeSil"_s).size(), 1);
+    EXPECT_EQ(g->currentRow(), 0);
+    ekran->close();
 }
 
 } // namespace
