@@ -1,5 +1,6 @@
 #include "authority/NoterDefterTasdigi.h"
 
+#include "authority/NoterlikTanimlari.h"
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
@@ -264,4 +265,5 @@ void NoterEkranlariniKaydet()
 {
     FormSinifiKaydet(TNoterDefterTasdigi::staticMetaObject,
                      [](QWidget *sahip) { return new TNoterDefterTasdigi(sahip); });
+    NoterlikEkranlariniKaydet();
 }

@@ -44,5 +44,5 @@ private:
     bool fDolduruluyor = false;
 };
 
-// Registers the notary screens with the navigator by name.
+// Registers the notary screens with the navigator by name (the certification list and the notary offices).
 void NoterEkranlariniKaydet();

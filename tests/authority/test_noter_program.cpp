@@ -2,6 +2,7 @@
 // through the hook bound at start-up, with the office's sealed shared credentials.
 #include "authority/ENoter.h"
 #include "authority/NoterDefterTasdigi.h"
+#include "authority/NoterlikTanimlari.h"
 #include "database/Firma.h"
 #include "framework/VelnaProje.h"
 #include "common/Servisler.h"
@@ -10,6 +11,8 @@
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/NoterTestSunucusu.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -119,6 +122,37 @@ TEST_F(NoterProgrami, TheCertificationListIsEditedStoredAndSentFromItsCommand)
     EXPECT_EQ(program->mesajlar, QStringList{u"502: Red"_s});
     EXPECT_EQ(Noter.Istekler(Noter.DefterIsimAlani + u"DefterListeSil"_s).size(), 1);
     EXPECT_EQ(g->currentRow(), 0);
+    ekran->close();
+}
+
+TEST_F(NoterProgrami, NotaryOfficesAreSavedFromTheirCommandAndABlankNameIsRefused)
+{
+    calistir(u"DELETE FROM GNL_NOTERLER"_s);
+    QAction *a = aksiyon("actBuro_CalisilanNoterler");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    auto *ekran = qobject_cast<TNoterlikTanimlari *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    auto *ad = ekran->findChild<QLineEdit *>(u"aNoterlikAdi"_s);
+    auto *adSoyad = ekran->findChild<QLineEdit *>(u"aAdiSoyadi"_s);
+    auto *kayit = ekran->findChild<QPushButton *>(u"btnKayit"_s);
+    ad->setText(u"   "_s);
+    adSoyad->setText(u"Ali Veli"_s);
+    kayit->click();
+    EXPECT_EQ(program->mesajlar,
+              QStringList{u"\"Noterlik Adı\" alanını boş bıraktınız. Lütfen bu bölümü doldurun."_s});
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_NOTERLER"_s), 0);
+
+    program->mesajlar.clear();
+    ad->setText(u"Kadıköy Noterliği"_s);
+    kayit->click();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_NOTERLER WHERE KAYIT_NO = 1"_s), 1);
+    EXPECT_EQ(ekran->findChild<QLabel *>(u"aKayitNo"_s)->text(), u"1,00"_s);
+    auto *g = ekran->findChild<QTableWidget *>(u"grNoterler"_s);
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->item(0, 0)->text(), u"Kadıköy Noterliği"_s);
     ekran->close();
 }
 
