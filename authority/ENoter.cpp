@@ -306,8 +306,8 @@ TSoapKayit MukellefMerkezBilgiSorgula(const QString &Numara, bool MesajGoster, q
         return TSoapKayit();
     }
     if (MesajGoster && cevap.Metin(u"SorguKimlikNO"_s).trimmed().isEmpty())
-        MesajKutusuGoster(u"\"%1\" kimlik numaralı kayıt bulunamadı."_s.arg(Numara), kKimlikSorgusuBasligi,
-                          mrDikkat1, Dugmeler({dgTamam}));
+        MesajKutusuGoster(u"\"%1\" kimlik numaralı kayıt bulunamadı."_s.arg(Numara), kKimlikSorgusuBasligi, mrDikkat1,
+                          Dugmeler({dgTamam}));
     return cevap;
 }
 

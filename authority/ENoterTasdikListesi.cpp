@@ -226,12 +226,8 @@ bool DefterListesiKaydet(const TTasdikListesi &Liste, int Yil, QString &Hata)
             s.ExecQuery();
         }
         for (const TTasdikSatiri &satir : Liste.Satirlar) {
-            QVariantList d{Yil,
-                           satir.FirmaKodu,
-                           Liste.DigerDefterAdi,
-                           MetniTamsayiyaCevir(Liste.Donem),
-                           satir.ListeNo,
-                           satir.TakimNo};
+            QVariantList d{Yil,           satir.FirmaKodu, Liste.DigerDefterAdi, MetniTamsayiyaCevir(Liste.Donem),
+                           satir.ListeNo, satir.TakimNo};
             for (const TTasdikDefteri &defter : satir.Defterler) {
                 d << (defter.SayfaAdedi.isValid() ? QVariant(tamsayi(defter.SayfaAdedi)) : QVariant())
                   << (defter.BasNo.isValid() ? QVariant(tamsayi(defter.BasNo)) : QVariant())

@@ -59,17 +59,50 @@ struct TTip
     std::initializer_list<TSoapUye> Uyeler;
 };
 
-constexpr TSoapUye metin(const char *ad) { return {ad, suMetin}; }
-constexpr TSoapUye tamsayi(const char *ad) { return {ad, suTamsayi}; }
-constexpr TSoapUye uzun(const char *ad) { return {ad, suUzun}; }
-constexpr TSoapUye kisa(const char *ad) { return {ad, suKisa}; }
-constexpr TSoapUye mantiksal(const char *ad) { return {ad, suMantiksal}; }
-constexpr TSoapUye zaman(const char *ad) { return {ad, suZaman}; }
-constexpr TSoapUye sayim(const char *ad, const char *tur) { return {ad, suSayim, tur}; }
-constexpr TSoapUye sayim(const char *ad) { return {ad, suSayim, ad}; }
-constexpr TSoapUye kayit(const char *ad, const char *tur) { return {ad, suKayit, tur}; }
-constexpr TSoapUye kayit(const char *ad) { return {ad, suKayit, ad}; }
-constexpr TSoapUye liste(const char *ad, const char *tur) { return {ad, suListe, tur}; }
+constexpr TSoapUye metin(const char *ad)
+{
+    return {ad, suMetin};
+}
+constexpr TSoapUye tamsayi(const char *ad)
+{
+    return {ad, suTamsayi};
+}
+constexpr TSoapUye uzun(const char *ad)
+{
+    return {ad, suUzun};
+}
+constexpr TSoapUye kisa(const char *ad)
+{
+    return {ad, suKisa};
+}
+constexpr TSoapUye mantiksal(const char *ad)
+{
+    return {ad, suMantiksal};
+}
+constexpr TSoapUye zaman(const char *ad)
+{
+    return {ad, suZaman};
+}
+constexpr TSoapUye sayim(const char *ad, const char *tur)
+{
+    return {ad, suSayim, tur};
+}
+constexpr TSoapUye sayim(const char *ad)
+{
+    return {ad, suSayim, ad};
+}
+constexpr TSoapUye kayit(const char *ad, const char *tur)
+{
+    return {ad, suKayit, tur};
+}
+constexpr TSoapUye kayit(const char *ad)
+{
+    return {ad, suKayit, ad};
+}
+constexpr TSoapUye liste(const char *ad, const char *tur)
+{
+    return {ad, suListe, tur};
+}
 
 const TTip kTipler[] = {
     {"Kayit", nullptr, {tamsayi("ID"), {"KayitDurumu", suDurum}}},
@@ -105,8 +138,8 @@ const TTip kTipler[] = {
     {"NoterlikKimlikHeader", nullptr, {kayit("NoterlikKimlik")}},
     {"DefterListeBilgi",
      nullptr,
-     {uzun("DefterListeNO"), kayit("KayitAcilisZamani", "Zaman"), sayim("KimlikNOTipi"), metin("KimlikNO"),
-      metin("Ad"), metin("Soyad"), metin("NoterlikKullaniciAdi"), metin("NoterlikKodu")}},
+     {uzun("DefterListeNO"), kayit("KayitAcilisZamani", "Zaman"), sayim("KimlikNOTipi"), metin("KimlikNO"), metin("Ad"),
+      metin("Soyad"), metin("NoterlikKullaniciAdi"), metin("NoterlikKodu")}},
     {"DefterListeOlusturServisSonuc", "ServisSonuc", {uzun("DefterListeNO")}},
     {"DisBilet",
      "Kayit",
@@ -120,8 +153,7 @@ const TTip kTipler[] = {
     {"Defter",
      nullptr,
      {sayim("OnayTipi", "DefterOnayTipi"), tamsayi("OnaySayfaSayisi"), sayim("NeviTipi", "DefterNeviTipi"),
-      kisa("Donem"), kisa("TekCift"), tamsayi("BaslangicSayfaNO"), tamsayi("BitisSayfaNO"),
-      metin("DefterMesruatAdi")}},
+      kisa("Donem"), kisa("TekCift"), tamsayi("BaslangicSayfaNO"), tamsayi("BitisSayfaNO"), metin("DefterMesruatAdi")}},
     {"DefterBilgi", "Defter", {uzun("NPSBelgeNO")}},
     {"DefterGeciciBilgi",
      "DefterBilgi",
@@ -139,8 +171,8 @@ const TTip kTipler[] = {
      {kayit("Mukellef"), metin("NPSBildirimReferansNO"), metin("NoterlikKodu"), kayit("YevmiyeTarihi", "Zaman"),
       tamsayi("YevmiyeNO"), uzun("NoterTCKN"), kisa("VezneAnaKod"), kisa("VezneAltKod"),
       kayit("YevmiyeBildirimZamani", "Zaman"), metin("YevmiyeReferansNO"), mantiksal("Secili"), uzun("TakimNO"),
-      metin("MesruatMetin"), kayit("BildirimZamani", "Zaman"), metin("BildirimOid"),
-      mantiksal("GIBBildirimAsamasinda"), mantiksal("OpsiyonSuresiIcindeMi"), mantiksal("GIBBildirildi")}},
+      metin("MesruatMetin"), kayit("BildirimZamani", "Zaman"), metin("BildirimOid"), mantiksal("GIBBildirimAsamasinda"),
+      mantiksal("OpsiyonSuresiIcindeMi"), mantiksal("GIBBildirildi")}},
     {"DefterTakimListesiSorgulaServisSonuc", "ServisSonuc", {liste("DefterTakimBilgilistesi", "DefterTakimBilgi")}},
     {"MaliMusavirSorgulaServisSonuc", "ServisSonuc", {kayit("MaliMusavir")}},
     {"MaliMusavir",
@@ -770,10 +802,9 @@ TSoapKayit TSoapServisi::Cagir(const TSoapKayit &istek)
 
     // A fault may come with any status; a body that does not parse is a fault of the HTTP status or an
     // unexpected answer.
-    xmlDocPtr belge = cevap.Govde.isEmpty()
-                          ? nullptr
-                          : xmlReadMemory(cevap.Govde.constData(), int(cevap.Govde.size()), nullptr, nullptr,
-                                          GuvenliXmlSecenekleri());
+    xmlDocPtr belge = cevap.Govde.isEmpty() ? nullptr
+                                            : xmlReadMemory(cevap.Govde.constData(), int(cevap.Govde.size()), nullptr,
+                                                            nullptr, GuvenliXmlSecenekleri());
     std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> sahip(belge, xmlFreeDoc);
     const QString soap = QString::fromLatin1(kSoapIsimAlani);
     const xmlNode *govdeDugumu = nullptr;
@@ -788,9 +819,8 @@ TSoapKayit TSoapServisi::Cagir(const TSoapKayit &istek)
         for (const xmlNode *c : cocuklar(icerikler.first()))
             if (yerelAd(c) == u"faultstring"_s)
                 neden = icerik(c).trimmed();
-        throw TSoapHatasi(u"Noterler Birliği servisi hata bildirdi: "_s +
-                              (neden.isEmpty() ? u"(açıklama yok)"_s : neden),
-                          true);
+        throw TSoapHatasi(
+            u"Noterler Birliği servisi hata bildirdi: "_s + (neden.isEmpty() ? u"(açıklama yok)"_s : neden), true);
     }
     if (cevap.Tur != hsBasarili)
         throw TSoapHatasi(u"Noterler Birliği servisi HTTP %1 hatası verdi."_s.arg(cevap.Durum));

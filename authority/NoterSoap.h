@@ -39,16 +39,16 @@ public:
 
 // The kinds of a member.
 enum TSoapUyeTuru : quint8 {
-    suMetin,      // optional text: written only once assigned
-    suDurum,      // KayitDurumu (DataRowState): always written, empty unless assigned
-    suTamsayi,    // xs:int
-    suUzun,       // xs:long
-    suKisa,       // xs:short
-    suMantiksal,  // xs:boolean, "true"/"false"
-    suZaman,      // xs:dateTime, local time without zone or fraction
-    suSayim,      // an enumeration, written by its wire name
-    suKayit,      // a record: optional, written once assigned
-    suListe       // a list of records: optional, one child per item named after the item's type
+    suMetin,     // optional text: written only once assigned
+    suDurum,     // KayitDurumu (DataRowState): always written, empty unless assigned
+    suTamsayi,   // xs:int
+    suUzun,      // xs:long
+    suKisa,      // xs:short
+    suMantiksal, // xs:boolean, "true"/"false"
+    suZaman,     // xs:dateTime, local time without zone or fraction
+    suSayim,     // an enumeration, written by its wire name
+    suKayit,     // a record: optional, written once assigned
+    suListe      // a list of records: optional, one child per item named after the item's type
 };
 
 struct TSoapUye

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/Firma.h"          // TAdres, TSirketTuru, TFaalKodTuru, TKimlikNOTipi
+#include "database/Firma.h"            // TAdres, TSirketTuru, TFaalKodTuru, TKimlikNOTipi
 #include "records/kodlar/SgkKodlari.h" // TMeslek
 
 #include <QList>

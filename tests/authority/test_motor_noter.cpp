@@ -31,8 +31,7 @@ TEST(NoterZarfi, UnsetOptionalMembersAreAbsentWhileNumbersEnumerationsAndKayitDu
         EXPECT_TRUE(xp(z, k + u"d:"_s + yok).isEmpty()) << yok.toStdString();
     for (const QString &sayim : {u"ProgramAdi"_s, u"KimlikNOTipi"_s, u"DisKullaniciTipi"_s})
         EXPECT_EQ(xp(z, k + u"d:"_s + sayim), QStringList{u"Belirtilmemis"_s}) << sayim.toStdString();
-    EXPECT_EQ(xp(z, u"/s:Envelope/s:Body/d:DisKullaniciKimlikDogrula2/d:islemTipi"_s),
-              QStringList{u"Belirtilmemis"_s});
+    EXPECT_EQ(xp(z, u"/s:Envelope/s:Body/d:DisKullaniciKimlikDogrula2/d:islemTipi"_s), QStringList{u"Belirtilmemis"_s});
     // members come in the type's order, the base's first
     QStringList sira;
     for (const TSoapUye &u : SoapTipUyeleri(u"DisKullaniciKimlik"_s))

@@ -93,8 +93,8 @@ TEST_F(NoterServisleri_, FaultsAndAnswersWithoutTheirResultNeverPassForATicket)
          "beklenmeyen"},
         {"not a number", TNoterTestSunucusu::Cevap(Noter.KimlikIsimAlani, u"DisKullaniciKimlikDogrula2"_s, "12a"),
          "beklenmeyen"},
-        {"other namespace",
-         TNoterTestSunucusu::Cevap(u"http://baska.test/"_s, u"DisKullaniciKimlikDogrula2"_s, "5"), "beklenmeyen"},
+        {"other namespace", TNoterTestSunucusu::Cevap(u"http://baska.test/"_s, u"DisKullaniciKimlikDogrula2"_s, "5"),
+         "beklenmeyen"},
         {"500, no envelope", TTestYaniti::Metin(500, "Sunucu hatası"), "HTTP 500"},
         {"not XML", TTestYaniti::Metin(200, "<html>"), "beklenmeyen"},
     };
@@ -161,8 +161,7 @@ TEST_F(NoterServisleri_, WithoutAStoredFirstNameTheListIsInTheUsersName)
     const QString b = u"/s:Envelope/s:Body/d:DefterListeOlustur/d:defterlisteBilgi/"_s;
     EXPECT_EQ(sonIstek(Noter.DefterIsimAlani, u"DefterListeOlustur"_s, b + u"d:Ad"_s), QStringList{u"Can Demir"_s});
     EXPECT_EQ(sonIstek(Noter.DefterIsimAlani, u"DefterListeOlustur"_s, b + u"d:Soyad"_s), QStringList{QString()});
-    EXPECT_EQ(sonIstek(Noter.DefterIsimAlani, u"DefterListeOlustur"_s, b + u"d:KimlikNOTipi"_s),
-              QStringList{u"VKN"_s});
+    EXPECT_EQ(sonIstek(Noter.DefterIsimAlani, u"DefterListeOlustur"_s, b + u"d:KimlikNOTipi"_s), QStringList{u"VKN"_s});
 }
 
 TEST_F(NoterServisleri_, TheIdentityQueryFillsTheRecordByTheNumbersKind)

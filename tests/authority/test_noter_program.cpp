@@ -3,11 +3,11 @@
 #include "authority/ENoter.h"
 #include "authority/NoterDefterTasdigi.h"
 #include "authority/NoterlikTanimlari.h"
-#include "database/Firma.h"
-#include "framework/VelnaProje.h"
 #include "common/Servisler.h"
+#include "database/Firma.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/TCKimlikBilgisi.h"
+#include "framework/VelnaProje.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/NoterTestSunucusu.h"
 
@@ -140,8 +140,7 @@ TEST_F(NoterProgrami, NotaryOfficesAreSavedFromTheirCommandAndABlankNameIsRefuse
     ad->setText(u"   "_s);
     adSoyad->setText(u"Ali Veli"_s);
     kayit->click();
-    EXPECT_EQ(program->mesajlar,
-              QStringList{u"\"Noterlik Adı\" alanını boş bıraktınız. Lütfen bu bölümü doldurun."_s});
+    EXPECT_EQ(program->mesajlar, QStringList{u"\"Noterlik Adı\" alanını boş bıraktınız. Lütfen bu bölümü doldurun."_s});
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_NOTERLER"_s), 0);
 
     program->mesajlar.clear();

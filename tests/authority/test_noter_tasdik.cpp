@@ -38,9 +38,10 @@ protected:
     QStringList takimIstegi(int n, const QString &yol) const
     {
         const auto l = Noter.Istekler(Noter.DefterIsimAlani + u"DefterTakimBildir"_s);
-        return n < l.size() ? ZarfXPath(l[n].Govde, u"/s:Envelope/s:Body/d:DefterTakimBildir/d:defterTakimBilgi/"_s +
-                                                        yol, onEkler())
-                            : QStringList{u"<istek yok>"_s};
+        return n < l.size()
+                   ? ZarfXPath(l[n].Govde, u"/s:Envelope/s:Body/d:DefterTakimBildir/d:defterTakimBilgi/"_s + yol,
+                               onEkler())
+                   : QStringList{u"<istek yok>"_s};
     }
 };
 
@@ -189,8 +190,7 @@ TEST_F(NoterTasdik, TheYearsListIsStoredWholeAndAFailedSaveKeepsTheStoredOne)
     EXPECT_FALSE(DefterListesiKaydet(bozuk, 2025, hata));
     EXPECT_TRUE(hata.startsWith(u"Defter tasdik listesi kayıt edilemedi"_s)) << hata.toStdString();
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_ENOTER_TASDIK_LISTESI WHERE YIL = 2025"_s).toInt(), 2);
-    EXPECT_EQ(Tek(u"SELECT LISTE_NO FROM PEL_ENOTER_TASDIK_LISTESI WHERE FIRMA_KODU = 'F1'"_s).toString(),
-              u"9001"_s);
+    EXPECT_EQ(Tek(u"SELECT LISTE_NO FROM PEL_ENOTER_TASDIK_LISTESI WHERE FIRMA_KODU = 'F1'"_s).toString(), u"9001"_s);
 }
 
 } // namespace

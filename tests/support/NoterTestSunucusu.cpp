@@ -90,8 +90,7 @@ TTestYaniti TNoterTestSunucusu::Cevap(const QString &isimAlani, const QString &i
                               "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
                               "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soap:Body><" +
                                   op + "Response xmlns=\"" + isimAlani.toUtf8() + "\"><" + op + "Result>" +
-                                  sonucIcerigi + "</" + op + "Result></" + op +
-                                  "Response></soap:Body></soap:Envelope>",
+                                  sonucIcerigi + "</" + op + "Result></" + op + "Response></soap:Body></soap:Envelope>",
                               "text/xml; charset=utf-8");
 }
 
@@ -101,8 +100,7 @@ TTestYaniti TNoterTestSunucusu::SonucsuzCevap(const QString &isimAlani, const QS
     return TTestYaniti::Metin(200,
                               "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
                               "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><" +
-                                  op + "Response xmlns=\"" + isimAlani.toUtf8() +
-                                  "\"/></soap:Body></soap:Envelope>",
+                                  op + "Response xmlns=\"" + isimAlani.toUtf8() + "\"/></soap:Body></soap:Envelope>",
                               "text/xml; charset=utf-8");
 }
 
@@ -128,8 +126,7 @@ void TNoterTestSunucusu::yollariEkle()
             return Cevap(KimlikIsimAlani, u"DisKullaniciKimlikDogrula2"_s, QByteArray::number(Bilet));
         for (const char *op : {"TuzelSahisMukellefMerkezBilgiSorgu", "GercekSahisMukellefMerkezBilgiSorgu"})
             if (islemi(GibIsimAlani, op)) {
-                const QString no = alan(i.Govde, QString::fromLatin1(op).startsWith(u"Tuzel"_s) ? u"vkn"_s
-                                                                                                   : u"tckn"_s);
+                const QString no = alan(i.Govde, QString::fromLatin1(op).startsWith(u"Tuzel"_s) ? u"vkn"_s : u"tckn"_s);
                 return Cevap(GibIsimAlani, QString::fromLatin1(op),
                              Mukellefler.value(no, "<SonucKod>2</SonucKod><SonucAciklama>Kayıt yok</SonucAciklama>"
                                                    "<SonucReferansNO>0</SonucReferansNO>"
@@ -146,8 +143,8 @@ void TNoterTestSunucusu::yollariEkle()
             ++TakimSayisi;
             const QPair<int, QString> c = TakimCevaplari.value(TakimSayisi, {501, u"Başarılı"_s});
             return Cevap(DefterIsimAlani, u"DefterTakimBildir"_s,
-                         "<SonucKod>" + QByteArray::number(c.first) + "</SonucKod><SonucAciklama>" +
-                             kacis(c.second) + "</SonucAciklama>");
+                         "<SonucKod>" + QByteArray::number(c.first) + "</SonucKod><SonucAciklama>" + kacis(c.second) +
+                             "</SonucAciklama>");
         }
         if (islemi(DefterIsimAlani, "DefterListeSil"))
             return Cevap(DefterIsimAlani, u"DefterListeSil"_s,
