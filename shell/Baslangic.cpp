@@ -13,6 +13,7 @@
 #include "firms/FirmaListesi.h"
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduEkranlari.h"
+#include "authority/NoterDefterTasdigi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
@@ -298,6 +299,7 @@ void UygulamayiHazirla()
     FirmaListesiSiniflariniKaydet();
     FirmaYedekSiniflariniKaydet();
     FirmaKoduEkranlariniKaydet();
+    NoterEkranlariniKaydet();
     FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();

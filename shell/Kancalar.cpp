@@ -1,5 +1,6 @@
 #include "shell/Kancalar.h"
 
+#include "authority/ENoter.h"
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
@@ -258,10 +259,9 @@ void ProgramKancalariniBagla()
     // ---- the tools facade: the office accruals' tax and payroll amounts, the rent posting, the currency
     // pictures (the shared picture list's, by currency number) ----
     TFirmaServisleri &firma = FirmaServisleri();
-    // The notaries' union services are not part of this program yet.
-    firma.ENoterKimlikSorgusu = [](const QString &, bool, TTCKimlikBilgisi &) {
-        throw std::runtime_error("Kimlik sorgusu yapılamadı: e-Noter bölümü henüz hazır değil.");
-    };
+    // The identity query through the notaries' union services; their clients are made on first use, from the
+    // settings of the data folder then open.
+    firma.ENoterKimlikSorgusu = ENoterKimlikSorgusu;
     firma.BeyanTahakkuklariniHesapla = BuroTahakkuk::BeyanTahakkuklariniHesapla;
     firma.BordroToplamlariniHesapla = BuroTahakkuk::BordroToplamlariniHesapla;
     firma.KiraFisiniKaydetKancasi = KiraFisiniKaydet;

@@ -156,7 +156,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     // The report centre (a command of the main window) is the class TRaporMerkezi.
     {"actModul_RaporMerkezi", "RaporMerkezi", nullptr, -1},
     {"actBuro_YeniFirma", nullptr, "", -1},
-    {"actBuro_CalisilanNoterler", nullptr, "", -1},
+    {"actBuro_CalisilanNoterler", "NoterlikTanimlari", "", -1},
+    {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},
     {"actBuro_OnaylBelgeListesi", nullptr, "", -1},
     {"actBuro_OnayliDefterListesi", nullptr, "", -1},
     {"actBuro_DefterTasdik_GecisHadleri", nullptr, "", -1},

@@ -651,6 +651,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actGenelAyarlar", "actGenel_YazilimGuncelleme",
         // the firm code change and the deletion of a firm
         "actBuro_FirmaKoduDegistir", "actBuro_FirmaSil",
+        "actBuro_ElektronikDefterTasdigi", "actBuro_CalisilanNoterler",
         // the firm records list
         "actFirma_BilgileriListesi",
         // the statistics office's annual survey

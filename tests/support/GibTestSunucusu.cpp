@@ -151,6 +151,16 @@ bool TGibTestSunucusu::TlsIleBaslat()
     return Sunucu.TlsIleBaslat(QSslCertificate(kSertifika), QSslKey(kAnahtar, QSsl::Ec));
 }
 
+QSslCertificate TGibTestSunucusu::TestSunucuSertifikasi()
+{
+    return QSslCertificate(kSertifika);
+}
+
+QSslKey TGibTestSunucusu::TestSunucuAnahtari()
+{
+    return QSslKey(kAnahtar, QSsl::Ec);
+}
+
 bool TGibTestSunucusu::GuvenilmeyenTlsIleBaslat()
 {
     return Sunucu.TlsIleBaslat(QSslCertificate(kYabanci), QSslKey(kYabanciAnahtar, QSsl::Ec));

@@ -31,6 +31,9 @@ public:
     QString Adres() const { return Sunucu.Adres(); }
 
     static QSslCertificate TestKokSertifikasi();
+    // The certificate for 127.0.0.1 that the test CA signed, and its key (other stand-ins show it too).
+    static QSslCertificate TestSunucuSertifikasi();
+    static QSslKey TestSunucuAnahtari();
 
     // What a login must carry.
     QString KullaniciAdi = QStringLiteral("kullanici1");

@@ -1,0 +1,158 @@
+// The identity query inside the program as main() starts it: the forms' tools facade reaches the notaries' union
+// through the hook bound at start-up, with the office's sealed shared credentials.
+#include "authority/ENoter.h"
+#include "authority/NoterDefterTasdigi.h"
+#include "authority/NoterlikTanimlari.h"
+#include "common/Servisler.h"
+#include "database/Firma.h"
+#include "firms/firma/Araclar.h"
+#include "firms/firma/TCKimlikBilgisi.h"
+#include "framework/VelnaProje.h"
+#include "tests/support/GirisliProgram.h"
+#include "tests/support/NoterTestSunucusu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class NoterProgrami : public TGirisliProgramTesti
+{
+protected:
+    void SetUp() override
+    {
+        TGirisliProgramTesti::SetUp();
+        ASSERT_TRUE(Noter.Baslat());
+        const QList<QPair<const char *, QString>> ayarlar = {{kENoterSunucuAdresiAyari, Noter.Adres()},
+                                                             {kENoterKimlikIsimAlaniAyari, Noter.KimlikIsimAlani},
+                                                             {kENoterGibIsimAlaniAyari, Noter.GibIsimAlani},
+                                                             {kENoterDefterIsimAlaniAyari, Noter.DefterIsimAlani}};
+        for (const auto &[kod, deger] : ayarlar)
+            calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
+                     "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kod), deger));
+        calistir(u"DELETE FROM GNL_ORTAK_PAROLALAR"_s);
+        calistir(u"INSERT INTO GNL_ORTAK_PAROLALAR (ENOTER_KIMLIK, ENOTER_SIFRE) VALUES ('12345678901', '%1')"_s.arg(
+            GizliMetinSifrele(u"program-sifre"_s)));
+        // the clients as a start with these settings makes them
+        NoterServisleriniKur();
+        OrtakServisler().InternetBaglantisiKancasi = [] { return true; };
+    }
+    void TearDown() override
+    {
+        OrtakServisler().InternetBaglantisiKancasi = nullptr;
+        NoterServisleri() = TNoterServisleri();
+        TGirisliProgramTesti::TearDown();
+    }
+    TNoterTestSunucusu Noter;
+};
+
+TEST_F(NoterProgrami, TheFormsIdentityQueryFillsTheRecordFromTheRegister)
+{
+    TTCKimlikBilgisi b;
+    KimlikNoSorgula(u"1234567890"_s, true, b);
+    ASSERT_TRUE(b.Basarili) << mesajlar().toStdString();
+    EXPECT_EQ(b.Unvani, u"ÖRNEK TİCARET LTD. ŞTİ."_s);
+    EXPECT_EQ(b.AdiSoyadiUnvani, u"ÖRNEK TİCARET LTD. ŞTİ."_s);
+    EXPECT_EQ(b.VergiDairesiAdi, u"KADIKÖY"_s);
+    EXPECT_EQ(b.IsAdresi.Il, u"İSTANBUL"_s);
+    EXPECT_EQ(b.IsAdresi.IlKodu, 34);
+    EXPECT_EQ(b.IsAdresi.Ulke, 52);
+    EXPECT_EQ(b.SirketTuru, stLTD);
+    ASSERT_EQ(b.MeslekListesi.size(), 1);
+    EXPECT_EQ(b.MeslekListesi[0].MeslekAdi, u"TOPTAN TİCARET"_s);
+    EXPECT_EQ(ZarfXPath(Noter.Istekler(Noter.KimlikIsimAlani + u"DisKullaniciKimlikDogrula2"_s).value(0).Govde,
+                        u"//*[local-name()='Sifre']"_s),
+              QStringList{u"program-sifre"_s});
+
+    KimlikNoSorgula(u"12345678901"_s, true, b);
+    EXPECT_EQ(b.AdiSoyadiUnvani, u"YILMAZ MÜHENDİSLİK - AYŞE YILMAZ"_s);
+    EXPECT_EQ(Noter.Istekler(Noter.GibIsimAlani + u"GercekSahisMukellefMerkezBilgiSorgu"_s).size(), 1);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+}
+
+TEST_F(NoterProgrami, TheCertificationListIsEditedStoredAndSentFromItsCommand)
+{
+    for (const char *kod : {"NA", "NB"}) {
+        calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = '%1'"_s.arg(QLatin1String(kod)));
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2025, '%1', "
+                 u"'Noter %1', 1)"_s.arg(QLatin1String(kod)));
+        calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (FIRMA_KODU, YIL, SIRKET, VERGI_KIMLIK_NO) VALUES ('%1', 2025, 1, "
+                 u"'1234567890')"_s.arg(QLatin1String(kod)));
+    }
+    calistir(u"DELETE FROM PEL_ENOTER_TASDIK_LISTESI"_s);
+    m().FirmaSec(u"NA"_s, 2025);
+    QAction *a = aksiyon("actBuro_ElektronikDefterTasdigi");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    auto *ekran = qobject_cast<TNoterDefterTasdigi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    auto *g = ekran->findChild<QTableWidget *>(u"grListe"_s);
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->item(0, TNoterDefterTasdigi::sUnvan)->text(), u"Noter NA"_s);
+    EXPECT_EQ(g->item(1, TNoterDefterTasdigi::sSira)->text(), u"2."_s);
+    g->item(0, TNoterDefterTasdigi::DefterSutunu(0, 0))->setText(u"100"_s);
+    g->item(0, TNoterDefterTasdigi::DefterSutunu(0, 1))->setText(u"101"_s);
+    g->item(1, TNoterDefterTasdigi::DefterSutunu(1, 2))->setText(u"bozuk"_s);
+
+    ekran->findChild<QPushButton *>(u"btnKayit"_s)->click();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ENOTER_TASDIK_LISTESI WHERE YIL = 2025"_s), 2)
+        << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT YEVMIYE_BASLANGIC FROM PEL_ENOTER_TASDIK_LISTESI WHERE FIRMA_KODU = 'NA'"_s), 101);
+    EXPECT_EQ(sayi(u"SELECT KEBIR_SAYFATIPI FROM PEL_ENOTER_TASDIK_LISTESI WHERE FIRMA_KODU = 'NB'"_s), 0);
+
+    ekran->findChild<QPushButton *>(u"btnGonder"_s)->click();
+    EXPECT_EQ(g->item(0, TNoterDefterTasdigi::sListeNo)->text(), u"9001"_s) << mesajlar().toStdString();
+    EXPECT_TRUE(g->item(1, TNoterDefterTasdigi::sListeNo)->text().isEmpty()) << "no pages, not sent";
+    EXPECT_FALSE(g->isColumnHidden(TNoterDefterTasdigi::sListeNo));
+    EXPECT_EQ(ZarfXPath(Noter.Istekler(Noter.DefterIsimAlani + u"DefterTakimBildir"_s).value(0).Govde,
+                        u"//*[local-name()='DefterMesruatAdi']"_s),
+              QStringList{u"Yevmiye (101-200)"_s});
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    // a refusal: its message, the list deleted
+    Noter.TakimCevaplari.insert(Noter.TakimSayisi + 1, {502, u"Red"_s});
+    ekran->findChild<QPushButton *>(u"btnGonder"_s)->click();
+    EXPECT_EQ(program->mesajlar, QStringList{u"502: Red"_s});
+    EXPECT_EQ(Noter.Istekler(Noter.DefterIsimAlani + u"DefterListeSil"_s).size(), 1);
+    EXPECT_EQ(g->currentRow(), 0);
+    ekran->close();
+}
+
+TEST_F(NoterProgrami, NotaryOfficesAreSavedFromTheirCommandAndABlankNameIsRefused)
+{
+    calistir(u"DELETE FROM GNL_NOTERLER"_s);
+    QAction *a = aksiyon("actBuro_CalisilanNoterler");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    auto *ekran = qobject_cast<TNoterlikTanimlari *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    auto *ad = ekran->findChild<QLineEdit *>(u"aNoterlikAdi"_s);
+    auto *adSoyad = ekran->findChild<QLineEdit *>(u"aAdiSoyadi"_s);
+    auto *kayit = ekran->findChild<QPushButton *>(u"btnKayit"_s);
+    ad->setText(u"   "_s);
+    adSoyad->setText(u"Ali Veli"_s);
+    kayit->click();
+    EXPECT_EQ(program->mesajlar, QStringList{u"\"Noterlik Adı\" alanını boş bıraktınız. Lütfen bu bölümü doldurun."_s});
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_NOTERLER"_s), 0);
+
+    program->mesajlar.clear();
+    ad->setText(u"Kadıköy Noterliği"_s);
+    kayit->click();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_NOTERLER WHERE KAYIT_NO = 1"_s), 1);
+    EXPECT_EQ(ekran->findChild<QLabel *>(u"aKayitNo"_s)->text(), u"1,00"_s);
+    auto *g = ekran->findChild<QTableWidget *>(u"grNoterler"_s);
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->item(0, 0)->text(), u"Kadıköy Noterliği"_s);
+    ekran->close();
+}
+
+} // namespace
