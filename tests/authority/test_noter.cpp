@@ -115,6 +115,23 @@ TEST_F(NoterServisleri_, FaultsAndAnswersWithoutTheirResultNeverPassForATicket)
     EXPECT_EQ(NoterKimlikDogrula(), -1) << "nobody listening";
 }
 
+// The union's host is known only from the settings: without it nothing is sent and the call says so.
+TEST_F(NoterServisleri_, WithoutTheHostSetNothingIsSent)
+{
+    AyarYaz(kENoterSunucuAdresiAyari, QString());
+    NoterServisleriniKur();
+    const int once = Noter.Istekler(Noter.KimlikIsimAlani + u"DisKullaniciKimlikDogrula2"_s).size();
+    EXPECT_EQ(NoterKimlikDogrula(), -1);
+    EXPECT_EQ(Noter.Istekler(Noter.KimlikIsimAlani + u"DisKullaniciKimlikDogrula2"_s).size(), once);
+    TSoapServisi &s = *NoterServisleri().Kimlik;
+    try {
+        s.Cagir(s.Istek(u"DisKullaniciKimlikDogrula2"_s));
+        ADD_FAILURE() << "no error";
+    } catch (const TSoapHatasi &hata) {
+        EXPECT_TRUE(hata.Metin.contains(u"servis adresi tanımlı değildir"_s)) << hata.what();
+    }
+}
+
 TEST_F(NoterServisleri_, LedgerListsAreMadeAndDeletedWithTheTicketHeader)
 {
     EXPECT_EQ(DefterListesiOlustur(-1), 9001);
