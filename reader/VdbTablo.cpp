@@ -13,7 +13,7 @@
 namespace vdb {
 
 const uint8_t Imza[ImzaBoyu] = {25,  0x05, 0x06, 'K', 'O', 'R', 'D', 'I', 'V', 'A', 'N', 0xAE, ' ',
-                                'D', 'B',  ' ',  '/', ' ', 'P', '.', 'V', 'a', 'r', 'n', 'e', 'l'};
+                                'D', 'B',  ' ',  '/', ' ', 'P', '.', 'V', 'a', 'r', 'n', 'e',  'l'};
 
 namespace {
 
@@ -187,18 +187,52 @@ int AlanVeriBoyu(int tur, int32_t boyut)
     const int64_t b = boyut;
     int64_t r;
     switch (tur) {
-    case ftString: r = b + 1; break;
-    case ftSmallint: r = b == 1 ? 1 : 2; break;
-    case ftInteger: r = 4; break;
-    case ftWord: r = 2; break;
-    case ftBoolean: r = 1; break;
-    case ftFloat: case ftCurrency: case ftDate: case ftTime: case ftDateTime: case ftAutoInc: case ftLargeint:
-    case ftTimeStamp: r = 8; break;
-    case ftBytes: case ftVarBytes: r = b; break;
-    case 15: case 16: case 17: case 18: case 19: case 20: case 21: r = b + 16; break;
-    case ftWideString: r = (b + 1) * 2; break;
-    case ftGuid: r = 16; break;
-    default: return -1;
+    case ftString:
+        r = b + 1;
+        break;
+    case ftSmallint:
+        r = b == 1 ? 1 : 2;
+        break;
+    case ftInteger:
+        r = 4;
+        break;
+    case ftWord:
+        r = 2;
+        break;
+    case ftBoolean:
+        r = 1;
+        break;
+    case ftFloat:
+    case ftCurrency:
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+    case ftAutoInc:
+    case ftLargeint:
+    case ftTimeStamp:
+        r = 8;
+        break;
+    case ftBytes:
+    case ftVarBytes:
+        r = b;
+        break;
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        r = b + 16;
+        break;
+    case ftWideString:
+        r = (b + 1) * 2;
+        break;
+    case ftGuid:
+        r = 16;
+        break;
+    default:
+        return -1;
     }
     if (r < 0 || r > int64_t(EnUzunKayit))
         return -2; // a size the format cannot hold
@@ -244,8 +278,7 @@ bool VdbBaslikCoz(const uint8_t *veri, size_t boy, TVdbBaslik &b)
         a.Duyarlik = o.I32(yer.c_str());
         a.VeriBoyu = AlanVeriBoyu(a.Tur, a.Boyut);
         if (a.VeriBoyu == -1)
-            throw TBozuk("\"" + Win1254denUtf8(a.Ad) + "\" alanının tür kodu " + std::to_string(a.Tur)
-                         + " okunamıyor");
+            throw TBozuk("\"" + Win1254denUtf8(a.Ad) + "\" alanının tür kodu " + std::to_string(a.Tur) + " okunamıyor");
         if (a.VeriBoyu < 0)
             throw TBozuk("\"" + Win1254denUtf8(a.Ad) + "\" alanının boyu");
         a.Konum = konum;
@@ -320,8 +353,8 @@ std::string VdbBaslikYaz(const TVdbBaslik &b)
     }
     U16Yaz(s, uint16_t(b.Indeksler.size()));
     for (const TVdbIndeksTanimi &x : b.Indeksler) {
-        for (const std::string *m : {&x.Ad, &x.BuyukKucukDuyarsizAlanlar, &x.AzalanAlanlar, &x.Ifade, &x.Alanlar,
-                                     &x.Kaynak})
+        for (const std::string *m :
+             {&x.Ad, &x.BuyukKucukDuyarsizAlanlar, &x.AzalanAlanlar, &x.Ifade, &x.Alanlar, &x.Kaynak})
             SayiliMetinYaz(s, *m);
         I32Yaz(s, x.Gruplama);
         U8Yaz(s, x.Secenekler);
@@ -364,8 +397,14 @@ TVdbDosyaAdlari VdbDosyaAdlari(const std::string &tabloAdi)
 
 // ---- fields ----
 
-const TVdbAlanTanimi &TVdbField::Tanim() const { return fDs.AlanTanimlari[size_t(fNo - 1)]; }
-const uint8_t *TVdbField::Veri() const { return fDs.KayitVar() ? fDs.fTampon.data() + Tanim().Konum : nullptr; }
+const TVdbAlanTanimi &TVdbField::Tanim() const
+{
+    return fDs.AlanTanimlari[size_t(fNo - 1)];
+}
+const uint8_t *TVdbField::Veri() const
+{
+    return fDs.KayitVar() ? fDs.fTampon.data() + Tanim().Konum : nullptr;
+}
 
 uint8_t *TVdbField::YazVeri()
 {
@@ -451,10 +490,26 @@ public:
     void DegerKoy(const TDeger &d) override
     {
         uint8_t *p = YazVeri();
-        std::memset(p, 0, size_t(Tanim().VeriBoyu));
-        const std::string m = d.MetinOlarak();
-        for (size_t i = 0; i < m.size() && (i + 1) * 2 < size_t(Tanim().VeriBoyu); ++i)
-            U16Koy(p + 2 * i, uint16_t(uint8_t(m[i]) < 0x80 ? uint8_t(m[i]) : uint8_t('?')));
+        const size_t boy = size_t(Tanim().VeriBoyu);
+        std::memset(p, 0, boy);
+        // the code page's letters as their UTF-16 units (all of them lie in the basic plane), a zero left at the end
+        const std::string u8 = Win1254denUtf8(d.MetinOlarak());
+        size_t j = 0;
+        for (size_t i = 0; i < u8.size() && (j + 1) * 2 < boy; ++j) {
+            uint32_t k = uint8_t(u8[i]);
+            if (k < 0x80) {
+                i += 1;
+            } else if ((k & 0xE0) == 0xC0 && i + 1 < u8.size()) {
+                k = ((k & 0x1F) << 6) | (uint8_t(u8[i + 1]) & 0x3F);
+                i += 2;
+            } else if (i + 2 < u8.size()) {
+                k = ((k & 0x0F) << 12) | ((uint8_t(u8[i + 1]) & 0x3F) << 6) | (uint8_t(u8[i + 2]) & 0x3F);
+                i += 3;
+            } else {
+                break;
+            }
+            U16Koy(p + 2 * j, uint16_t(k));
+        }
     }
 };
 
@@ -505,7 +560,6 @@ public:
     void DegerKoy(const TDeger &d) override { U16Koy(YazVeri(), uint16_t(d.TamOlarak())); }
 };
 
-
 class TVdbFloatField : public TVdbField
 {
 public:
@@ -536,8 +590,8 @@ public:
     {
         int64_t v = 0;
         if (!d.BosMu() && !d.OnBindeOlarak(v))
-            throw THata("'" + Win1254denUtf8(d.MetinOlarak()) + "' is not a valid floating point value for field '"
-                        + Win1254denUtf8(Tanim().Ad) + "'");
+            throw THata("'" + Win1254denUtf8(d.MetinOlarak()) + "' is not a valid floating point value for field '" +
+                        Win1254denUtf8(Tanim().Ad) + "'");
         I64Koy(YazVeri(), v);
     }
 };
@@ -626,8 +680,7 @@ public:
     TDeger Deger() const override
     {
         const uint8_t *p = Veri();
-        return p ? TDeger::Baytlar(std::string(reinterpret_cast<const char *>(p), size_t(Tanim().VeriBoyu)))
-                 : TDeger();
+        return p ? TDeger::Baytlar(std::string(reinterpret_cast<const char *>(p), size_t(Tanim().VeriBoyu))) : TDeger();
     }
     void DegerKoy(const TDeger &d) override
     {
@@ -668,7 +721,9 @@ class TVdbGraphicField : public TVdbBlobField
 
 } // namespace
 
-TVdbBooleanField::TVdbBooleanField(TVdbDataSet &ds, int no) : TVdbField(ds, no) {}
+TVdbBooleanField::TVdbBooleanField(TVdbDataSet &ds, int no) : TVdbField(ds, no)
+{
+}
 
 TDeger TVdbBooleanField::Deger() const
 {
@@ -706,8 +761,8 @@ void TVdbBooleanField::GorunumDegerleriKoy(const std::string &degerler)
 void TVdbBooleanField::MetinKoy(const std::string &metin)
 {
     auto basi = [&](const std::string &kimin) {
-        return !metin.empty() && metin.size() <= kimin.size()
-               && AdKarsilastir(TurkceKucuk(kimin.substr(0, metin.size())), TurkceKucuk(metin)) == 0;
+        return !metin.empty() && metin.size() <= kimin.size() &&
+               AdKarsilastir(TurkceKucuk(kimin.substr(0, metin.size())), TurkceKucuk(metin)) == 0;
     };
     uint8_t *p = YazVeri();
     if (metin.empty()) {
@@ -722,32 +777,54 @@ void TVdbBooleanField::MetinKoy(const std::string &metin)
     } else if (basi(fDogru)) {
         p[0] = 1;
     } else {
-        throw THata("'" + Win1254denUtf8(metin) + "' is not a valid boolean value for field '"
-                    + Win1254denUtf8(Tanim().Ad) + "'");
+        throw THata("'" + Win1254denUtf8(metin) + "' is not a valid boolean value for field '" +
+                    Win1254denUtf8(Tanim().Ad) + "'");
     }
 }
 
 std::unique_ptr<TVdbField> VdbAlanSinifi(TVdbDataSet &ds, int no)
 {
     switch (ds.AlanTanimlari[size_t(no - 1)].Tur) {
-    case ftString: return std::make_unique<TVdbStringField>(ds, no);
-    case ftWideString: return std::make_unique<TVdbWideStringField>(ds, no);
-    case ftSmallint: return std::make_unique<TVdbSmallIntField>(ds, no);
-    case ftInteger: return std::make_unique<TVdbIntegerField>(ds, no);
-    case ftWord: return std::make_unique<TVdbWordField>(ds, no);
-    case ftBoolean: return std::make_unique<TVdbBooleanField>(ds, no);
-    case ftFloat: return std::make_unique<TVdbFloatField>(ds, no);
-    case ftCurrency: return std::make_unique<TVdbCurrencyField>(ds, no);
-    case ftDate: return std::make_unique<TVdbDateField>(ds, no);
-    case ftTime: return std::make_unique<TVdbTimeField>(ds, no);
-    case ftDateTime: return std::make_unique<TVdbDateTimeField>(ds, no);
-    case ftTimeStamp: return std::make_unique<TVdbTimeStampField>(ds, no);
-    case ftLargeint: return std::make_unique<TVdbLargeIntField>(ds, no);
-    case ftAutoInc: return std::make_unique<TVdbAutoIncField>(ds, no);
-    case ftMemo: case ftFmtMemo: return std::make_unique<TVdbMemoField>(ds, no);
-    case ftGraphic: return std::make_unique<TVdbGraphicField>(ds, no);
-    case 15: case 19: case 20: case 21: return std::make_unique<TVdbBlobField>(ds, no);
-    default: return std::make_unique<TVdbBytesField>(ds, no);
+    case ftString:
+        return std::make_unique<TVdbStringField>(ds, no);
+    case ftWideString:
+        return std::make_unique<TVdbWideStringField>(ds, no);
+    case ftSmallint:
+        return std::make_unique<TVdbSmallIntField>(ds, no);
+    case ftInteger:
+        return std::make_unique<TVdbIntegerField>(ds, no);
+    case ftWord:
+        return std::make_unique<TVdbWordField>(ds, no);
+    case ftBoolean:
+        return std::make_unique<TVdbBooleanField>(ds, no);
+    case ftFloat:
+        return std::make_unique<TVdbFloatField>(ds, no);
+    case ftCurrency:
+        return std::make_unique<TVdbCurrencyField>(ds, no);
+    case ftDate:
+        return std::make_unique<TVdbDateField>(ds, no);
+    case ftTime:
+        return std::make_unique<TVdbTimeField>(ds, no);
+    case ftDateTime:
+        return std::make_unique<TVdbDateTimeField>(ds, no);
+    case ftTimeStamp:
+        return std::make_unique<TVdbTimeStampField>(ds, no);
+    case ftLargeint:
+        return std::make_unique<TVdbLargeIntField>(ds, no);
+    case ftAutoInc:
+        return std::make_unique<TVdbAutoIncField>(ds, no);
+    case ftMemo:
+    case ftFmtMemo:
+        return std::make_unique<TVdbMemoField>(ds, no);
+    case ftGraphic:
+        return std::make_unique<TVdbGraphicField>(ds, no);
+    case 15:
+    case 19:
+    case 20:
+    case 21:
+        return std::make_unique<TVdbBlobField>(ds, no);
+    default:
+        return std::make_unique<TVdbBytesField>(ds, no);
     }
 }
 
@@ -865,7 +942,8 @@ void TVdbDataSet::Yenile()
     if (!Acik())
         return;
     const int64_t boy = DosyaBoyu(fVeriFd);
-    const size_t adet = boy > int64_t(fBaslik.IlkKayit) ? (size_t(boy) - fBaslik.IlkKayit) / size_t(fBaslik.KayitBoyu) : 0;
+    const size_t adet =
+        boy > int64_t(fBaslik.IlkKayit) ? (size_t(boy) - fBaslik.IlkKayit) / size_t(fBaslik.KayitBoyu) : 0;
     fKayitAlani.assign(adet * size_t(fBaslik.KayitBoyu), 0);
     if (!fKayitAlani.empty() && !TamOku(fVeriFd, fKayitAlani.data(), fKayitAlani.size(), int64_t(fBaslik.IlkKayit)))
         fKayitAlani.clear();
@@ -927,17 +1005,29 @@ std::string TVdbDataSet::AnahtarBicimle(const uint8_t *kayit) const
             kopya = true;
             break;
         }
-        case ftSmallint: parca = a.VeriBoyu == 1 ? std::to_string(p[0]) : Dolgulu(I16Al(p), 6); break;
-        case ftInteger: parca = Dolgulu(I32Al(p), 11); break;
-        case ftWord: parca = Dolgulu(U16Al(p), 5); break;
-        case ftBoolean: parca = std::to_string(p[0]); break;
+        case ftSmallint:
+            parca = a.VeriBoyu == 1 ? std::to_string(p[0]) : Dolgulu(I16Al(p), 6);
+            break;
+        case ftInteger:
+            parca = Dolgulu(I32Al(p), 11);
+            break;
+        case ftWord:
+            parca = Dolgulu(U16Al(p), 5);
+            break;
+        case ftBoolean:
+            parca = std::to_string(p[0]);
+            break;
         case ftFloat: {
             const double d = F64Al(p);
             parca = std::isfinite(d) && std::fabs(d) < 9.2e14 ? DolguluKesirli(std::llround(d * 10000), 17, 3) : "";
             break;
         }
-        case ftCurrency: parca = DolguluKesirli(I64Al(p), 16, 4); break;
-        case ftDate: case ftTime: case ftDateTime: {
+        case ftCurrency:
+            parca = DolguluKesirli(I64Al(p), 16, 4);
+            break;
+        case ftDate:
+        case ftTime:
+        case ftDateTime: {
             const double d = F64Al(p);
             int y, m, g;
             GunSayisindanTarih(d, y, m, g);
@@ -948,12 +1038,20 @@ std::string TVdbDataSet::AnahtarBicimle(const uint8_t *kayit) const
             parca = a.Tur == ftDate ? tarih : a.Tur == ftTime ? saat : tarih + saat;
             break;
         }
-        case ftBytes: case ftVarBytes: case ftMemo: case ftFmtMemo: case ftWideString:
+        case ftBytes:
+        case ftVarBytes:
+        case ftMemo:
+        case ftFmtMemo:
+        case ftWideString:
             parca = SifiraKadar(p, size_t(a.VeriBoyu));
             kopya = true;
             break;
-        case ftAutoInc: case ftLargeint: parca = Dolgulu(I64Al(p), 16); break;
-        default: break;
+        case ftAutoInc:
+        case ftLargeint:
+            parca = Dolgulu(I64Al(p), 16);
+            break;
+        default:
+            break;
         }
         if (cok && kopya) {
             const size_t hedef = size_t(a.Tur == ftString ? a.Boyut : a.VeriBoyu - 1);
@@ -981,7 +1079,8 @@ void TVdbDataSet::ListeKur()
     fListe.clear();
     fKonum = -1;
     if (Filtered) {
-        fFiltre = FiltreCoz(Filter, [this](const std::string &ad) { return AlanNoBul(ad); }, FiltreBuyukKucukDuyarsiz);
+        fFiltre = FiltreCoz(
+            Filter, [this](const std::string &ad) { return AlanNoBul(ad); }, FiltreBuyukKucukDuyarsiz);
     }
     fSiraAlanlari.clear();
     if (IndexFieldNames != "Don't Use Primary Index") {
@@ -1045,10 +1144,19 @@ void TVdbDataSet::ListeKur()
                 else
                     kars(I16Al(p), I16Al(q));
                 break;
-            case ftInteger: kars(I32Al(p), I32Al(q)); break;
-            case ftWord: kars(U16Al(p), U16Al(q)); break;
-            case ftBoolean: kars(p[0], q[0]); break;
-            case ftFloat: case ftDate: case ftTime: case ftDateTime: {
+            case ftInteger:
+                kars(I32Al(p), I32Al(q));
+                break;
+            case ftWord:
+                kars(U16Al(p), U16Al(q));
+                break;
+            case ftBoolean:
+                kars(p[0], q[0]);
+                break;
+            case ftFloat:
+            case ftDate:
+            case ftTime:
+            case ftDateTime: {
                 // a NaN would break the order: it sorts as below every number
                 const double u = F64Al(p), v = F64Al(q);
                 const bool nu = std::isnan(u), nv = std::isnan(v);
@@ -1058,8 +1166,13 @@ void TVdbDataSet::ListeKur()
                     kars(u, v);
                 break;
             }
-            case ftCurrency: case ftAutoInc: case ftLargeint: kars(I64Al(p), I64Al(q)); break;
-            default: break;
+            case ftCurrency:
+            case ftAutoInc:
+            case ftLargeint:
+                kars(I64Al(p), I64Al(q));
+                break;
+            default:
+                break;
             }
             if (r != 0)
                 return r;
@@ -1082,8 +1195,7 @@ void TVdbDataSet::KayitGetir()
         const uint8_t *k = DosyaKaydi(konum);
         std::memcpy(fTampon.data(), k, fTampon.size());
     } else {
-        TamOku(fVeriFd, fTampon.data(), fTampon.size(),
-               int64_t(fBaslik.IlkKayit) + int64_t(konum) * fBaslik.KayitBoyu);
+        TamOku(fVeriFd, fTampon.data(), fTampon.size(), int64_t(fBaslik.IlkKayit) + int64_t(konum) * fBaslik.KayitBoyu);
     }
 }
 
@@ -1105,7 +1217,10 @@ void TVdbDataSet::Ilk()
     Sonraki();
 }
 
-void TVdbDataSet::Son() { fKonum = KayitSayisi(); }
+void TVdbDataSet::Son()
+{
+    fKonum = KayitSayisi();
+}
 
 void TVdbDataSet::SonaEkle()
 {
@@ -1137,7 +1252,10 @@ bool TVdbDataSet::Onceki()
     return true;
 }
 
-int32_t TVdbDataSet::DosyaKonumu() const { return KayitNo() > 0 ? fListe[size_t(fKonum)].Konum : -1; }
+int32_t TVdbDataSet::DosyaKonumu() const
+{
+    return KayitNo() > 0 ? fListe[size_t(fKonum)].Konum : -1;
+}
 
 bool TVdbDataSet::Bul(const std::string &alanlar, const std::vector<TDeger> &degerler, bool duyarsiz, bool kismi)
 {
@@ -1275,8 +1393,8 @@ void TVdbDataSet::Kaydet()
         if (KayitNo() == 0)
             Hata("\"" + ad + "\" tablosunda geçersiz kayıt numarası.");
         const int32_t konum = fListe[size_t(fKonum)].Konum;
-        if (!KilitliYaz(fTampon.data(), fTampon.size(),
-                        int64_t(fBaslik.IlkKayit) + int64_t(konum) * fBaslik.KayitBoyu, false))
+        if (!KilitliYaz(fTampon.data(), fTampon.size(), int64_t(fBaslik.IlkKayit) + int64_t(konum) * fBaslik.KayitBoyu,
+                        false))
             Hata("\"" + ad + "\" tablosuna yazılamadı.");
         if (fKayitAlani.size() >= (size_t(konum) + 1) * fTampon.size())
             std::memcpy(fKayitAlani.data() + size_t(konum) * fTampon.size(), fTampon.data(), fTampon.size());
@@ -1319,8 +1437,8 @@ void TVdbDataSet::Kaydet()
     if (fKayitAlani.size() < (size_t(konum) + 1) * boy)
         fKayitAlani.resize((size_t(konum) + 1) * boy, 0);
     std::memcpy(fKayitAlani.data() + size_t(konum) * boy, fTampon.data(), boy);
-    TOge oge{konum, !UseDataMemory && !fSiraAlanlari.empty() ? AnahtarSirasi(AnahtarBicimle(fTampon.data()))
-                                                              : std::string()};
+    TOge oge{konum,
+             !UseDataMemory && !fSiraAlanlari.empty() ? AnahtarSirasi(AnahtarBicimle(fTampon.data())) : std::string()};
     int yeni;
     if (fHatirlanan <= 0 || fHatirlanan > KayitSayisi()) {
         fListe.push_back(std::move(oge));

@@ -3,8 +3,8 @@
 
 #include "tests/reader/VdbOrnekleri.h"
 
-#include "reader/sinir/VDBOkuyucu.h"
 #include "reader/VdbDosya.h"
+#include "reader/sinir/VDBOkuyucu.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,18 @@ using namespace vdb_ornek;
 
 namespace {
 
-std::string W(const char *utf8) { return Utf8den1254(utf8); }
+std::string W(const char *utf8)
+{
+    return Utf8den1254(utf8);
+}
 
 class Okuyucu : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        klasor = fs::temp_directory_path() / ("vdbtest-" + std::to_string(::getpid()) + "-"
-                                               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        klasor = fs::temp_directory_path() / ("vdbtest-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(klasor);
         fs::create_directories(klasor);
         kutuphane = ::dlopen(VDB_KUTUPHANE, RTLD_NOW | RTLD_LOCAL);
@@ -54,10 +57,16 @@ protected:
     static std::string Metin(const VdbDeger &d)
     {
         switch (d.Tur) {
-        case vdbNull: return "<null>";
-        case vdbText: case vdbBytes: return std::string(d.Veri, size_t(d.Uzunluk));
-        case vdbDouble: case vdbDateTime: return std::to_string(d.Ondalik);
-        default: return std::to_string(d.Tam);
+        case vdbNull:
+            return "<null>";
+        case vdbText:
+        case vdbBytes:
+            return std::string(d.Veri, size_t(d.Uzunluk));
+        case vdbDouble:
+        case vdbDateTime:
+            return std::to_string(d.Ondalik);
+        default:
+            return std::to_string(d.Tam);
         }
     }
     static void Topla(int32_t, const VdbDeger *v, int32_t n, uint8_t *dur, void *k)
@@ -118,7 +127,10 @@ TEST_F(Okuyucu, HandMadeMinimalFileReadsBackAndTheWriterMakesTheSameBytesButTheT
 
 TEST_F(Okuyucu, OpenCounterRisesAndWrapsOnlyWhenWriting)
 {
-    struct { int32_t Once, Sonra; } durumlar[] = {{0, 1}, {41, 42}, {0x7FFFFFFE, 0}};
+    struct
+    {
+        int32_t Once, Sonra;
+    } durumlar[] = {{0, 1}, {41, 42}, {0x7FFFFFFE, 0}};
     for (auto d : durumlar) {
         std::string el = ElYapimiTablo({1});
         I32Koy(reinterpret_cast<uint8_t *>(el.data()) + 95, d.Once);
@@ -133,7 +145,10 @@ TEST_F(Okuyucu, OpenCounterRisesAndWrapsOnlyWhenWriting)
 
 TEST_F(Okuyucu, FileNamesOfATable)
 {
-    struct { const char *Ad, *Veri, *Yigin; } durumlar[] = {
+    struct
+    {
+        const char *Ad, *Veri, *Yigin;
+    } durumlar[] = {
         {"/a/X", "/a/X.vdb", "/a/X.vdm"}, {"/a/X.dat", "/a/X.dat", "/a/X.vdm"}, {"/a.b/X", "/a.b/X.vdb", "/a.b/X.vdm"}};
     for (auto d : durumlar) {
         EXPECT_EQ(VdbDosyaAdlari(d.Ad).Veri, d.Veri);
@@ -148,10 +163,19 @@ TEST_F(Okuyucu, CodePageCollationLowerCaseAndSplitter)
     EXPECT_EQ(TurkceKucuk(W("İSTANBUL")), "istanbul");
     EXPECT_EQ(TurkceKucuk("ISPARTA"), W("ısparta"));
 
-    struct { std::string A, B; int Duyarli, Ad; } kars[] = {
-        {"Cz", W("Çay"), -1, -1},       {W("Çay"), "D", -1, -1}, {W("ıslak"), W("iğne"), -1, 1},
-        {"a", "A", 1, 0},               {"", "A", -1, -1},       {"ab", "a", 1, 1},
-        {"TUTAR", "tutar", -1, 0},      {W("IŞIK"), W("ışık"), -1, 0}, {W("İ"), "i", -1, 0}};
+    struct
+    {
+        std::string A, B;
+        int Duyarli, Ad;
+    } kars[] = {{"Cz", W("Çay"), -1, -1},
+                {W("Çay"), "D", -1, -1},
+                {W("ıslak"), W("iğne"), -1, 1},
+                {"a", "A", 1, 0},
+                {"", "A", -1, -1},
+                {"ab", "a", 1, 1},
+                {"TUTAR", "tutar", -1, 0},
+                {W("IŞIK"), W("ışık"), -1, 0},
+                {W("İ"), "i", -1, 0}};
     for (const auto &k : kars) {
         EXPECT_EQ(MetinKarsilastir(k.A, k.B), k.Duyarli) << k.A << " / " << k.B;
         EXPECT_EQ(AdKarsilastir(k.A, k.B), k.Ad) << k.A << " / " << k.B;
@@ -181,7 +205,13 @@ TEST_F(Okuyucu, FilterExpressions)
         auto it = alanlar.find(ad);
         return it == alanlar.end() ? 0 : it->second;
     };
-    struct { const char *Filtre; int64_t Tutar; const char *Kod; bool A, B, C, Gecer; } durumlar[] = {
+    struct
+    {
+        const char *Filtre;
+        int64_t Tutar;
+        const char *Kod;
+        bool A, B, C, Gecer;
+    } durumlar[] = {
         {"TUTAR > 100 AND (KOD = 'A' OR KOD = 'B')", 150, "B", 0, 0, 0, true},
         {"TUTAR > 100 AND (KOD = 'A' OR KOD = 'B')", 150, "C", 0, 0, 0, false},
         {"TUTAR > 100 AND (KOD = 'A' OR KOD = 'B')", 100, "A", 0, 0, 0, false},
@@ -199,15 +229,42 @@ TEST_F(Okuyucu, FilterExpressions)
         const TKarsilastirmaBilgisi kok = FiltreCoz(d.Filtre, bul, false);
         const bool sonuc = FiltreSagla(kok, [&](int no) {
             switch (no) {
-            case 1: return TDeger::Para(d.Tutar * 10000);
-            case 2: return TDeger::Metin(d.Kod);
-            case 3: return TDeger::Mantiksal(d.A);
-            case 4: return TDeger::Mantiksal(d.B);
-            default: return TDeger::Mantiksal(d.C);
+            case 1:
+                return TDeger::Para(d.Tutar * 10000);
+            case 2:
+                return TDeger::Metin(d.Kod);
+            case 3:
+                return TDeger::Mantiksal(d.A);
+            case 4:
+                return TDeger::Mantiksal(d.B);
+            default:
+                return TDeger::Mantiksal(d.C);
             }
         });
         EXPECT_EQ(sonuc, d.Gecer) << d.Filtre << " / " << d.Tutar << " " << d.Kod;
     }
+}
+
+// A wide text keeps the Turkish letters it was given: written and read back through the file.
+TEST_F(Okuyucu, AWideTextKeepsItsTurkishLetters)
+{
+    const std::string metin = Utf8den1254("Şişli Ğüçö İı");
+    {
+        TVdbDataSet t;
+        t.TabloAdiKoy(Yol("GENIS"));
+        t.AlanTanimlari = {Alan("AD", ftWideString, 20)};
+        t.TabloOlustur();
+        t.Ekle();
+        t.Alan(1).DegerKoy(TDeger::Metin(metin));
+        t.Kaydet();
+        t.Kapat();
+    }
+    TVdbDataSet o;
+    o.ReadOnly = true;
+    o.TabloAdiKoy(Yol("GENIS"));
+    o.Ac();
+    o.Ilk();
+    EXPECT_EQ(Win1254denUtf8(o.Alan(1).Deger().Veri), "Şişli Ğüçö İı");
 }
 
 // A table of text dates, marks and a deleted record, in both order modes.
@@ -222,9 +279,16 @@ TEST_F(Okuyucu, IndexOrderInBothModes)
     x.Secenekler = 1;
     t.IndeksTanimlari = {x};
     t.TabloOlustur();
-    struct { const char *Tarih; int Sayi; bool Isaret, Silinecek; } satirlar[] = {
-        {"01.04.2004", 1, false, false}, {"05.03.2004", 2, false, false}, {"31.12.2003", 3, false, false},
-        {"05.03.2004", 4, true, false},  {"31.12.2003", 5, false, true}};
+    struct
+    {
+        const char *Tarih;
+        int Sayi;
+        bool Isaret, Silinecek;
+    } satirlar[] = {{"01.04.2004", 1, false, false},
+                    {"05.03.2004", 2, false, false},
+                    {"31.12.2003", 3, false, false},
+                    {"05.03.2004", 4, true, false},
+                    {"31.12.2003", 5, false, true}};
     for (const auto &s : satirlar) {
         t.Ekle();
         t.Alan(1).DegerKoy(TDeger::Metin(s.Tarih));
@@ -425,8 +489,8 @@ TEST_F(Okuyucu, FieldTextsAndSettingFromText)
 {
     TVdbDataSet t;
     t.TabloAdiKoy(Yol("A"));
-    t.AlanTanimlari = {Alan("SAYI", ftInteger), Alan("TUTAR", ftCurrency), Alan("EVET", ftBoolean),
-                       Alan("BAYT", ftSmallint, 1), Alan("TARIH", ftDate), Alan("KISA", ftSmallint)};
+    t.AlanTanimlari = {Alan("SAYI", ftInteger),     Alan("TUTAR", ftCurrency), Alan("EVET", ftBoolean),
+                       Alan("BAYT", ftSmallint, 1), Alan("TARIH", ftDate),     Alan("KISA", ftSmallint)};
     t.TabloOlustur();
     t.Ekle();
     t.Alan(2).DegerKoy(TDeger::Para(1234500));
@@ -447,8 +511,12 @@ TEST_F(Okuyucu, FieldTextsAndSettingFromText)
     auto &evet = static_cast<TVdbBooleanField &>(t.Alan(3));
     evet.GorunumDegerleriKoy(W("Evet;Hayır"));
     EXPECT_EQ(evet.Metin(), "Evet") << "any non-zero byte is true";
-    struct { const char *Metin; int Bayt; bool Hata; } durumlar[] = {
-        {"ha", 0, false}, {"HAYIR", 0, false}, {"e", 1, false}, {"x", -1, true}, {"", -1, false}};
+    struct
+    {
+        const char *Metin;
+        int Bayt;
+        bool Hata;
+    } durumlar[] = {{"ha", 0, false}, {"HAYIR", 0, false}, {"e", 1, false}, {"x", -1, true}, {"", -1, false}};
     for (const auto &d : durumlar) {
         t.Duzenle();
         t.Alan(3).DegerKoy(TDeger::Tam32(2));
@@ -493,8 +561,13 @@ TEST_F(Okuyucu, OlderRecordFileConversion)
 {
     const std::string kaynak = Yol("03.vvd");
     EskiDosya(kaynak,
-              {{W("Müşteri Adı"), 0, 30}, {"Tutar", 3, 0}, {"Tutar", 4, 0}, {"Tarih", 1, 10}, {"Sayac", 12, 0},
-               {"Evet", 7, 0}, {"Bayt", 8, 0}},
+              {{W("Müşteri Adı"), 0, 30},
+               {"Tutar", 3, 0},
+               {"Tutar", 4, 0},
+               {"Tarih", 1, 10},
+               {"Sayac", 12, 0},
+               {"Evet", 7, 0},
+               {"Bayt", 8, 0}},
               {{TDeger::Metin(W("Ayşe")), TDeger::Para(1234500), TDeger::Tam32(7), TDeger::Metin("01.02.2003"),
                 TDeger::Para(50000), TDeger::Mantiksal(true), TDeger::Tam32(200)},
                {TDeger::Metin("Veli"), TDeger::Para(-10000), TDeger::Tam32(-1), TDeger::Metin("31.01.2003"),
@@ -546,7 +619,8 @@ TEST_F(Okuyucu, OlderRecordFileSortedInsertMarkerAndFind)
 {
     const std::string ad = Yol("S.vvd");
     EskiDosya(ad, {{"Tarih", 1, 10}, {"Ad", 0, 10}},
-              {{TDeger::Metin("01.02.2003"), TDeger::Metin("b")}, {TDeger::Metin("31.01.2003"), TDeger::Metin("a")},
+              {{TDeger::Metin("01.02.2003"), TDeger::Metin("b")},
+               {TDeger::Metin("31.01.2003"), TDeger::Metin("a")},
                {TDeger::Metin("x"), TDeger::Metin("bos")}},
               1);
     TDosya2Eski e;
