@@ -73,7 +73,7 @@ TNoterDefterTasdigi::TNoterDefterTasdigi(QWidget *parent)
 
     QTableWidget *g = ui->grListe;
     g->setColumnCount(sIlkDefter + kTasdikDefterSayisi * 4);
-    QStringList basliklar{u"Sıra"_s, u"Firma Kodu"_s, u"Ünvan"_s, u"Liste No."_s, u"Takım No."_s, u"Firma Türü"_s};
+    QStringList basliklar{u"Sıra"_s, u"Firma Kodu"_s, u"Unvan"_s, u"Liste No."_s, u"Takım No."_s, u"Firma Türü"_s};
     for (const TTasdikBandi &b : TasdikBantlari())
         for (const char *a : kAlanBasliklari)
             basliklar << QString::fromUtf8(b.Baslik) + u'\n' + QString::fromUtf8(a);
