@@ -1,4 +1,5 @@
 #include "authority/DefterBeyan.h"
+#include "authority/DefterBeyanVarliklari.h"
 #include "common/Sifreleme.h"
 #include "common/ag/Servisler.h"
 #include "database/FbVeritabani.h"
@@ -350,4 +351,134 @@ TEST(DbsTestPortali, AnyArgumentHoldingTestportalInAnyCase)
                     {{u"pelorin"_s, u"test portal"_s}, false}};
     for (const auto &d : durumlar)
         EXPECT_EQ(TestPortalMi(d.argumanlar), d.test) << d.argumanlar.join(u' ').toStdString();
+}
+
+namespace {
+
+ordered_json liste(const ordered_json &ogeler)
+{
+    return ordered_json{{"status", 200}, {"errorCode", ""}, {"resultContainer", ogeler}};
+}
+
+} // namespace
+
+// The special kinds' rules: a firm's own income sub-kind, the permissions of economic assets, a long id, the
+// members of a kind mapped to their columns.
+TEST_F(DbsTesti, ReferenceItemsAreStoredByTheirKindsRules)
+{
+    Dbs.Varliklar[u"gelir_kayit_alt_turu"_s] = TDbsTestSunucusu::Json(liste(ordered_json::array(
+        {ordered_json{{"kod", "21"}, {"gelirKayitTuruKodu", "2"}, {"kayitTuru", "Hizmet"}, {"izinler", "s"}},
+         ordered_json{{"kod", "11"}, {"gelirKayitTuruKodu", "1"}, {"kayitTuru", "Mal"}, {"izinler", "ib"}}})));
+    Dbs.Varliklar[u"iktisadi_kiymet"_s] = TDbsTestSunucusu::Json(liste(ordered_json::array({ordered_json{
+        {"kod", "IK1"},
+        {"id", std::string(40, 'a')},
+        {"v", 3},
+        {"izinler", ""},
+        {"madde", "M-1"},
+        {"faydaliOmur", 5},
+        {"tebligNo", "333"},
+        {"normalOran", 20.5},
+        {"aciklama", "Bina"}}})));
+    Dbs.Varliklar[u"damga_vergisi"_s] = TDbsTestSunucusu::Json(
+        liste(ordered_json::array({ordered_json{{"kod", "D1"}, {"tutar", 12.35}, {"oran", 0.948}, {"deleted", true}}})));
+    Dbs.Varliklar[u"muhtasar"_s] = TDbsTestSunucusu::Json(
+        liste(ordered_json::array({ordered_json{{"kod", "022"}, {"tevkifat", true}, {"oran", 20}, {"grup", "G"}}})));
+
+    const TDBSGuncellemeSonucu s =
+        DBSSistemVarliklariniGuncelle(Baglanti(), u"F1"_s, u"1111111111"_s, u"9999999999"_s, 1);
+    ASSERT_TRUE(s.Calisti) << DBSGuncellemeSonucMetni(s).toStdString();
+    EXPECT_TRUE(s.Hata.isEmpty()) << s.Hata.toStdString();
+    EXPECT_TRUE(s.KalanTurler.isEmpty());
+    EXPECT_EQ(s.EklenenSatir, 5);
+    // The special names are fetched at their own addresses.
+    EXPECT_EQ(Dbs.Istekler("api/sistemvarliklari/hizmetsatisialtturu").size(), 1);
+    EXPECT_EQ(Dbs.Istekler("api/sistemvarliklari/search/birim").first().Baslik("Token"), "MUK-3");
+
+    const auto r = Satirlar(u"SELECT KOD, COALESCE(FIRMA_KODU, ''), HESAP_TURU_GELIR, HESAP_TURU_MAL, IZIN_S, IZIN_I, "
+                            "IZIN_B, UST_KOD, VARLIK_TURU_ACIKLAMA FROM PEL_ISL_DBS_KODLAR WHERE VARLIK_TURU = "
+                            "'gelir_kayit_alt_turu' ORDER BY KOD"_s);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0][0].toString(), u"11"_s);
+    EXPECT_EQ(r[0][1].toString().trimmed(), QString());
+    EXPECT_TRUE(r[0][3].toBool());
+    EXPECT_FALSE(r[0][2].toBool());
+    EXPECT_FALSE(r[0][4].toBool());
+    EXPECT_TRUE(r[0][5].toBool() && r[0][6].toBool());
+    EXPECT_EQ(r[1][1].toString().trimmed(), u"F1"_s);
+    EXPECT_TRUE(r[1][2].toBool());
+    EXPECT_FALSE(r[1][3].toBool());
+    EXPECT_EQ(r[1][7].toString(), u"2"_s);
+    EXPECT_EQ(r[1][8].toString(), u"Gelir Alt Kayıt Türü"_s);
+
+    const auto ik = Satirlar(u"SELECT DBS_ID, IZIN_S, IZIN_I, IZIN_B, MADDE, FAYDALI_OMUR, KANUN_NO, ORAN, ACIKLAMA, "
+                             "VER FROM PEL_ISL_DBS_KODLAR WHERE VARLIK_TURU = 'iktisadi_kiymet'"_s);
+    ASSERT_EQ(ik.size(), 1);
+    EXPECT_EQ(ik[0][0].toString(), QString(32, u'a'));
+    EXPECT_TRUE(ik[0][1].toBool() && ik[0][2].toBool() && ik[0][3].toBool());
+    EXPECT_EQ(ik[0][4].toString(), u"M-1"_s);
+    EXPECT_EQ(ik[0][5].toInt(), 5);
+    EXPECT_EQ(ik[0][6].toString(), u"333"_s);
+    EXPECT_DOUBLE_EQ(ik[0][7].toDouble(), 20.5);
+    EXPECT_EQ(ik[0][8].toString(), u"Bina"_s);
+    EXPECT_EQ(ik[0][9].toInt(), 3);
+
+    EXPECT_EQ(Tek(u"SELECT CAST(TUTAR AS VARCHAR(30)) FROM PEL_ISL_DBS_KODLAR WHERE KOD = 'D1'"_s).toString(),
+              u"12.3500"_s);
+    EXPECT_TRUE(Tek(u"SELECT SILINDI FROM PEL_ISL_DBS_KODLAR WHERE KOD = 'D1'"_s).toBool());
+    EXPECT_TRUE(Tek(u"SELECT TEVKIFAT FROM PEL_ISL_DBS_KODLAR WHERE KOD = '022'"_s).toBool());
+    EXPECT_EQ(Tek(u"SELECT GRUP FROM PEL_ISL_DBS_KODLAR WHERE KOD = '022'"_s).toString(), u"G"_s);
+}
+
+// A kind whose fetch fails keeps its rows and is named; the others are renewed; another firm's rows survive; a
+// failed session changes nothing.
+TEST_F(DbsTesti, FailedKindsKeepTheirRowsAndOtherFirmsSurvive)
+{
+    Calistir(u"INSERT INTO PEL_ISL_DBS_KODLAR (FIRMA_KODU, VARLIK_TURU, KOD) VALUES ('', 'gelir_belge_turu', "
+             "'ESKI17')"_s);
+    Calistir(u"INSERT INTO PEL_ISL_DBS_KODLAR (FIRMA_KODU, VARLIK_TURU, KOD) VALUES ('', 'birim', 'ESKIB')"_s);
+    Calistir(u"INSERT INTO PEL_ISL_DBS_KODLAR (FIRMA_KODU, VARLIK_TURU, KOD) VALUES ('F2', 'gelir_kayit_alt_turu', "
+             "'BASKA')"_s);
+    Calistir(u"INSERT INTO PEL_ISL_DBS_KODLAR (FIRMA_KODU, VARLIK_TURU, KOD) VALUES ('F1', 'gelir_kayit_alt_turu', "
+             "'KENDI')"_s);
+
+    // A failed session first: not a row changes.
+    Dbs.SmmmHataKodu = u"10200105"_s;
+    TDBSGuncellemeSonucu s = DBSSistemVarliklariniGuncelle(Baglanti(), u"F1"_s, u"1111111111"_s, u"9"_s, 1);
+    EXPECT_FALSE(s.Calisti);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_ISL_DBS_KODLAR"_s).toInt(), 4);
+    EXPECT_TRUE(Dbs.Istekler("api/sistemvarliklari/search/birim").isEmpty());
+    Dbs.SmmmHataKodu.clear();
+
+    Dbs.Varliklar[u"gelir_belge_turu"_s] = TTestYaniti::Metin(500, "hata");
+    Dbs.Varliklar[u"birim"_s] =
+        TDbsTestSunucusu::Json(liste(ordered_json::array({ordered_json{{"kod", "YENI"}, {"ad", "Adet"}}})));
+    s = DBSSistemVarliklariniGuncelle(Baglanti(), u"F1"_s, u"1111111111"_s, u"9"_s, 1);
+    ASSERT_TRUE(s.Calisti);
+    EXPECT_EQ(s.KalanTurler, QStringList{u"gelir_belge_turu"_s});
+    EXPECT_TRUE(DBSGuncellemeSonucMetni(s).contains(u"gelir_belge_turu"_s));
+    const auto kodlar = Satirlar(u"SELECT KOD FROM PEL_ISL_DBS_KODLAR ORDER BY KOD"_s);
+    QStringList l;
+    for (const auto &k : kodlar)
+        l << k[0].toString();
+    EXPECT_EQ(l, (QStringList{u"BASKA"_s, u"ESKI17"_s, u"YENI"_s})) << l.join(u' ').toStdString();
+    EXPECT_EQ(Tek(u"SELECT ACIKLAMA FROM PEL_ISL_DBS_KODLAR WHERE KOD = 'YENI'"_s).toString(), u"Adet"_s);
+    EXPECT_EQ(Dbs.Sunucu.Istekler.last().Yol, "/rs/api/user/logout") << "the sessions are closed";
+}
+
+TEST(DbsVarliklari, ColumnsShowForTheirKinds)
+{
+    struct
+    {
+        const char *sutun, *tur;
+        bool gorunur;
+    } durumlar[] = {{"Sistem Varlığı", "", true},       {"Sistem Varlığı", "ozel_kod", false},
+                    {"İl Kodu", "", true},              {"İl Kodu", "vergi_dairesi", true},
+                    {"İl Kodu", "birim", false},        {"Oran", "diger_islemler", true},
+                    {"Oran", "birim", false},           {"Üst Kod", "gelir_kayit_alt_turu", true},
+                    {"Kod", "birim", true},             {"Kanun No.", "tam_istisna", true}};
+    for (const auto &d : durumlar)
+        EXPECT_EQ(DBSSutunGorunur(QString::fromUtf8(d.sutun), QString::fromLatin1(d.tur)), d.gorunur)
+            << d.sutun << " / " << d.tur;
+    EXPECT_EQ(DBSVarlikTurleri().size(), 28);
+    EXPECT_EQ(DBSVarlikSecenekleri().size(), 25);
 }

@@ -52,8 +52,12 @@ TDbsTestSunucusu::TDbsTestSunucusu()
     Sunucu.Ekle("GET", "/rs/api/kullanici/defter", [this](const TTestIstegi &) {
         return Json(cevap(QString(), Defterler));
     });
-    Sunucu.Ekle("POST", "/rs/api/sistemvarliklari/search/*", [this](const TTestIstegi &istek) {
-        const QString tur = QString::fromUtf8(istek.Yol.mid(qsizetype(strlen("/rs/api/sistemvarliklari/search/"))));
+    // "search/<kind>", and the special names keyed by their name.
+    Sunucu.Ekle("POST", "/rs/api/sistemvarliklari/*", [this](const TTestIstegi &istek) {
+        QByteArray ad = istek.Yol.mid(qsizetype(strlen("/rs/api/sistemvarliklari/")));
+        if (ad.startsWith("search/"))
+            ad = ad.mid(7);
+        const QString tur = QString::fromUtf8(ad);
         if (Varliklar.contains(tur))
             return Varliklar.value(tur);
         return Json(cevap(QString(), ordered_json::array()));

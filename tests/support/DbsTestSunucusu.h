@@ -34,7 +34,7 @@ public:
     QStringList CikisTokenlari;
     // The "resultContainer" of the ledger list.
     nlohmann::ordered_json Defterler = nlohmann::ordered_json::array();
-    // The answers of the reference-list searches by kind; a kind without one answers an empty list.
+    // The answers of the reference-list searches by kind (or special name); others answer an empty list.
     QMap<QString, TTestYaniti> Varliklar;
 
     static TTestYaniti Json(const nlohmann::ordered_json &j, int durum = 200);
