@@ -20,6 +20,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "ledger/BankaAktarimi.h"
+#include "opbook/DefterBeyanSistemVarliklari.h"
 #include "ledger/BelgeTurleri.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
@@ -302,6 +303,7 @@ void UygulamayiHazirla()
     HesapPlaniEkranlariniKaydet();
     CariEkranlariniKaydet();
     FisEkranlariniKaydet();
+    DefterBeyanSistemVarliklariEkraniniKaydet();
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
     IhracatEkranlariniKaydet();
