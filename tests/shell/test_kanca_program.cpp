@@ -645,8 +645,6 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actIsletme_KarZararAnalizi", "actIsletme_HesapOzetiToplu",
         // the operating book's chart, voucher list and voucher screen
         "actIsletme_HesapPlani", "actIsletme_FisListesi", "actIsletme_FisGirisEkrani",
-        // the ledger-declaration service's reference lists
-        "actIsletme_DefterBeyanSistemVarliklariniGuncelle",
         // the small tools: the calculator and the printers screen
         "actHesapMakinesi", "actAnaSayfa_Yazicilar",
         // the general settings and the software update
