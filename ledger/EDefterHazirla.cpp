@@ -1,10 +1,18 @@
 #include "ledger/EDefterHazirla.h"
 
 #include "common/Cevirmeler_Adres.h"
+#include "common/ag/Servisler.h"
+#include "database/Ayarlar.h"
 #include "database/Firma.h"
 #include "declarations/Paket.h"
 
-#include <cstdio>
+#include <QUrl>
+#include <QVariant>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -207,4 +215,135 @@ QByteArray EDefterMetniYaz(const TEDefterGirdisi &Girdi, const TFirma &F, const 
         }
     }
     return m;
+}
+
+namespace {
+
+struct TOkuma
+{
+    const QByteArray *Veri;
+    qsizetype Konum = 0;
+};
+
+size_t okuyucu(char *hedef, size_t boyut, size_t adet, void *kullanici)
+{
+    auto *o = static_cast<TOkuma *>(kullanici);
+    const size_t kalan = size_t(o->Veri->size() - o->Konum);
+    const size_t n = std::min(kalan, boyut * adet);
+    memcpy(hedef, o->Veri->constData() + o->Konum, n);
+    o->Konum += qsizetype(n);
+    return n;
+}
+
+QString genelAyarMetni(const char *kod)
+{
+    try {
+        return AyarOku(atGenel, QString::fromLatin1(kod)).toString().trimmed();
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
+QString curlHataMetni(CURLcode kod, const char *ayrinti)
+{
+    QString neden;
+    switch (kod) {
+    case CURLE_LOGIN_DENIED:
+        neden = u"FTP sunucusu kullanıcı adını veya parolayı kabul etmedi."_s;
+        break;
+    case CURLE_USE_SSL_FAILED:
+        neden = u"FTP sunucusu şifreli bağlantıyı (TLS) desteklemiyor; düz FTP ile gönderilmedi."_s;
+        break;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        neden = u"FTP sunucusunun sertifikası doğrulanamadı."_s;
+        break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        neden = u"FTP sunucusuna bağlanılamadı."_s;
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+        neden = u"FTP sunucusu zamanında yanıt vermedi."_s;
+        break;
+    default:
+        neden = u"Dosya FTP sunucusuna gönderilemedi."_s;
+        break;
+    }
+    const QString a = QString::fromUtf8(ayrinti).trimmed();
+    return a.isEmpty() ? neden : neden + u" ("_s + a + u')';
+}
+
+} // namespace
+
+TEDefterFtpAyarlari EDefterFtpAyarlariniOku()
+{
+    TEDefterFtpAyarlari a;
+    a.Sunucu = genelAyarMetni(kEDefterFtpSunucusuAyari);
+    a.Kullanici = genelAyarMetni(kEDefterFtpKullaniciAyari);
+    if (AgServisleri().KurulumSirriOku)
+        a.Parola = AgServisleri().KurulumSirriOku(u"EDefter/"_s + QString::fromLatin1(kEDefterFtpParolaAyari));
+    const QString duz = genelAyarMetni(kEDefterDuzFtpAyari).toLower();
+    a.DuzFtpIzinli = duz == u"1" || duz == u"true" || duz == u"evet";
+    return a;
+}
+
+bool EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, const QByteArray &Metin,
+                  QString &Hata)
+{
+    Hata.clear();
+    QString sunucu = Ayarlar.Sunucu.trimmed();
+    if (sunucu.isEmpty()) {
+        Hata = u"Entegratörün FTP sunucusu ayarlarda tanımlı değil."_s;
+        return false;
+    }
+    if (sunucu.startsWith(u"ftp://"_s, Qt::CaseInsensitive))
+        sunucu = sunucu.mid(6);
+    while (sunucu.endsWith(u'/'))
+        sunucu.chop(1);
+    const QString ad = TBeyanPaketi::GuvenliDosyaAdi(DosyaAdi);
+    if (ad.isEmpty() || sunucu.contains(u'/') || sunucu.contains(u'@')) {
+        Hata = u"FTP sunucusu ya da dosya adı geçersiz."_s;
+        return false;
+    }
+    const QByteArray adres = "ftp://" + sunucu.toUtf8() + "/" + QUrl::toPercentEncoding(ad);
+
+    CURL *c = curl_easy_init();
+    if (!c) {
+        Hata = u"FTP istemcisi başlatılamadı."_s;
+        return false;
+    }
+    char ayrinti[CURL_ERROR_SIZE] = {};
+    TOkuma okuma{&Metin};
+    const QByteArray kullanici = Ayarlar.Kullanici.toUtf8();
+    const QByteArray parola = Ayarlar.Parola.toUtf8();
+    const QByteArray ca = Ayarlar.CaDosyasi.toLocal8Bit();
+    curl_easy_setopt(c, CURLOPT_URL, adres.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, ayrinti);
+    curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, parola.constData());
+    // AUTH TLS on the control connection, then PBSZ 0 and PROT P for the data; without the switch a server that
+    // cannot do TLS is refused.
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(Ayarlar.DuzFtpIzinli ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(c, CURLOPT_IPRESOLVE, long(CURL_IPRESOLVE_V4));
+    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, okuyucu);
+    curl_easy_setopt(c, CURLOPT_READDATA, &okuma);
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(Metin.size()));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(Ayarlar.ZamanAsimiSaniye));
+    curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, long(Ayarlar.ZamanAsimiSaniye));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode sonuc = curl_easy_perform(c);
+    curl_easy_cleanup(c);
+    if (sonuc != CURLE_OK) {
+        Hata = curlHataMetni(sonuc, ayrinti);
+        return false;
+    }
+    return true;
 }

@@ -74,3 +74,31 @@ QString EDefterTemiz(const QString &Metin);
 QString EDefterTutar(Currency Tutar);
 QString EDefterPostaKodu(const QString &PostaKodu);
 QString EDefterFaaliyetKodu(const QString &Kod);
+
+// The integrator's FTP server. Explicit FTPS (AUTH TLS, PBSZ 0, PROT P) with the server's certificate checked;
+// plain FTP only when DuzFtpIzinli. Host, user and password are settings (the password an installation secret).
+inline constexpr const char *kEDefterFtpSunucusuAyari = "ayrEDefterFtpSunucusu";
+inline constexpr const char *kEDefterFtpKullaniciAyari = "ayrEDefterFtpKullanici";
+inline constexpr const char *kEDefterFtpParolaAyari = "ayrEDefterFtpParola";
+inline constexpr const char *kEDefterDuzFtpAyari = "ayrEDefterDuzFtpIzinli";
+
+struct TEDefterFtpAyarlari
+{
+    // "host", "host:port" or "ftp://host:port".
+    QString Sunucu;
+    QString Kullanici;
+    QString Parola;
+    bool DuzFtpIzinli = false;
+    // A certificate file to trust besides the system's (a test CA); empty for the system's alone.
+    QString CaDosyasi;
+    int ZamanAsimiSaniye = 60;
+};
+
+// The settings' server, user and plain-FTP switch; the password through AgServisleri().KurulumSirriOku under
+// "EDefter/" + its code.
+TEDefterFtpAyarlari EDefterFtpAyarlariniOku();
+
+// Stores the text under the name in the login folder (replacing a file of that name). False with a Turkish
+// message naming the fault; nothing is stored then.
+bool EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, const QByteArray &Metin,
+                  QString &Hata);

@@ -1,7 +1,10 @@
 #include "database/Firma.h"
 #include "ledger/EDefterHazirla.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -200,4 +203,96 @@ TEST(EDefterMetni, FileNameAndStoppingBetweenVouchers)
         satirlar(EDefterMetniYaz(ikiFis(), *ornekFirma(), [](int sira) { return sira < 2; }));
     ASSERT_EQ(l.size(), 6);
     EXPECT_TRUE(l.last().startsWith(u"ED;1;600;"_s));
+}
+
+namespace {
+
+// A pyftpdlib server on 127.0.0.1 in a home folder of its own, over TLS with a certificate of a CA made for the
+// test, or plain.
+struct TFtpSunucusu
+{
+    QTemporaryDir Klasor;
+    QProcess Surec;
+    quint16 Port = 0;
+
+    QString Ev() const { return Klasor.filePath(u"ev"_s); }
+    QString Sertifika() const { return Klasor.filePath(u"sertifika.pem"_s); }
+
+    bool Baslat(bool tls)
+    {
+        if (!Klasor.isValid() || !QDir().mkpath(Ev()))
+            return false;
+        QProcess openssl;
+        openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s,
+                                     u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s,
+                                     u"subjectAltName=IP:127.0.0.1"_s, u"-addext"_s,
+                                     u"basicConstraints=critical,CA:TRUE"_s, u"-keyout"_s,
+                                     Klasor.filePath(u"anahtar.pem"_s), u"-out"_s, Sertifika()});
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+            return false;
+        Surec.setProcessChannelMode(QProcess::SeparateChannels);
+        Surec.start(u"/usr/bin/python3"_s, {QStringLiteral(PELORIN_TEST_VERI "/ftp_sunucusu.py"), Ev(),
+                                            tls ? u"1"_s : u"0"_s, Sertifika(), Klasor.filePath(u"anahtar.pem"_s)});
+        if (!Surec.waitForStarted())
+            return false;
+        while (!Surec.canReadLine())
+            if (!Surec.waitForReadyRead(30000))
+                return false;
+        const QList<QByteArray> s = Surec.readLine().trimmed().split(' ');
+        Port = s.size() == 2 && s[0] == "HAZIR" ? quint16(s[1].toUInt()) : 0;
+        return Port != 0;
+    }
+    ~TFtpSunucusu()
+    {
+        Surec.kill();
+        Surec.waitForFinished();
+    }
+};
+
+} // namespace
+
+// A server without TLS is refused unless plain FTP is allowed, and then gets the text byte for byte; a refused
+// login over TLS or an untrusted certificate names the fault and stores nothing. (A whole upload over TLS is not
+// in this table: pyftpdlib 1.5.7 drops a protected data connection whose handshake comes before the STOR, as
+// curl's does.)
+TEST(EDefterYukleme, UploadOverExplicitTls)
+{
+    const QByteArray metin = EDefterMetniYaz(ikiFis(), *ornekFirma());
+    const QString ad = EDefterDosyaAdi(u"E1"_s, QDate(2019, 1, 1), QDate(2019, 1, 31));
+    struct
+    {
+        const char *ad;
+        bool tls, duzIzinli, caVar;
+        const char *parola;
+        bool basarili;
+        const char *mesaj;
+    } durumlar[] = {
+        {"wrong password", true, false, true, "yanlis", false, "kullanıcı adını veya parolayı"},
+        {"untrusted certificate", true, false, false, "Gizli-Parola-1", false, "sertifikası"},
+        {"plain server refused", false, false, true, "Gizli-Parola-1", false, "TLS"},
+        {"plain server allowed", false, true, true, "Gizli-Parola-1", true, ""},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TFtpSunucusu s;
+        ASSERT_TRUE(s.Baslat(d.tls)) << QString::fromUtf8(s.Surec.readAllStandardError()).toStdString();
+        TEDefterFtpAyarlari a;
+        a.Sunucu = u"127.0.0.1:"_s + QString::number(s.Port);
+        a.Kullanici = u"entegre"_s;
+        a.Parola = QString::fromLatin1(d.parola);
+        a.DuzFtpIzinli = d.duzIzinli;
+        a.CaDosyasi = d.caVar ? s.Sertifika() : QString();
+        a.ZamanAsimiSaniye = 30;
+        QString hata;
+        EXPECT_EQ(EDefterYukle(a, ad, metin, hata), d.basarili) << hata.toStdString();
+        QFile gelen(s.Ev() + u'/' + ad);
+        if (d.basarili) {
+            ASSERT_TRUE(gelen.open(QIODevice::ReadOnly));
+            EXPECT_EQ(gelen.readAll(), metin);
+        } else {
+            EXPECT_FALSE(gelen.exists());
+            EXPECT_TRUE(hata.contains(QString::fromUtf8(d.mesaj))) << hata.toStdString();
+            EXPECT_FALSE(hata.contains(u"Gizli-Parola-1"_s));
+        }
+    }
 }
