@@ -6,6 +6,7 @@
 #include "database/Firma.h"
 #include "declarations/Paket.h"
 
+#include <QStringEncoder>
 #include <QUrl>
 #include <QVariant>
 
@@ -95,6 +96,20 @@ void satir(QByteArray &hedef, const QString &etiket, const QStringList &alanlar,
     hedef += "\r\n";
 }
 
+// A text appended as UTF-8 with ";" made "_" and line breaks blanks (single bytes in UTF-8, so cleaned in place).
+void temizEkle(QByteArray &m, QStringEncoder &kodlayici, const QString &metin)
+{
+    const qsizetype bas = m.size();
+    m.resize(bas + metin.size() * 3);
+    char *son = kodlayici.appendToBuffer(m.data() + bas, metin);
+    m.resize(son - m.constData());
+    for (char *c = m.data() + bas, *e = m.data() + m.size(); c != e; ++c)
+        if (*c == ';')
+            *c = '_';
+        else if (*c == '\r' || *c == '\n')
+            *c = ' ';
+}
+
 } // namespace
 
 QString EDefterTemiz(const QString &Metin)
@@ -107,23 +122,61 @@ QString EDefterTemiz(const QString &Metin)
     return s;
 }
 
-QString EDefterTutar(Currency Tutar)
+namespace {
+
+// The amount's shortest form written backwards from son; the start of the text.
+char *tutarYaz(Currency Tutar, char *son)
 {
-    // The shortest form: at most four decimals, trailing zeros dropped; 0 is empty.
+    char *p = son;
     const qint64 ham = Tutar.Ham();
     if (ham == 0)
-        return QString();
+        return p;
     const bool eksi = ham < 0;
-    const quint64 m = eksi ? quint64(-(ham + 1)) + 1 : quint64(ham);
-    QString s = QString::number(m / quint64(Currency::Olcek));
+    quint64 m = eksi ? quint64(-(ham + 1)) + 1 : quint64(ham);
     quint64 kesir = m % quint64(Currency::Olcek);
+    m /= quint64(Currency::Olcek);
     if (kesir) {
-        QString k = QString::number(kesir).rightJustified(4, u'0');
-        while (k.endsWith(u'0'))
-            k.chop(1);
-        s += u'.' + k;
+        int basamak = 4;
+        while (kesir % 10 == 0) {
+            kesir /= 10;
+            --basamak;
+        }
+        for (int i = 0; i < basamak; ++i) {
+            *--p = char('0' + kesir % 10);
+            kesir /= 10;
+        }
+        *--p = '.';
     }
-    return eksi ? u'-' + s : s;
+    do {
+        *--p = char('0' + m % 10);
+        m /= 10;
+    } while (m);
+    if (eksi)
+        *--p = '-';
+    return p;
+}
+
+void tutarEkle(QByteArray &m, Currency Tutar)
+{
+    char tampon[32];
+    char *son = tampon + sizeof tampon;
+    const char *p = tutarYaz(Tutar, son);
+    m.append(p, qsizetype(son - p));
+}
+
+} // namespace
+
+QByteArray EDefterTutarBaytlari(Currency Tutar)
+{
+    char tampon[32];
+    char *son = tampon + sizeof tampon;
+    const char *p = tutarYaz(Tutar, son);
+    return QByteArray(p, qsizetype(son - p));
+}
+
+QString EDefterTutar(Currency Tutar)
+{
+    return QString::fromLatin1(EDefterTutarBaytlari(Tutar));
 }
 
 QString EDefterPostaKodu(const QString &PostaKodu)
@@ -149,7 +202,18 @@ QString EDefterDosyaAdi(const QString &FirmaKodu, const QDate &Baslangic, const 
 QByteArray EDefterMetniYaz(const TEDefterGirdisi &Girdi, const TFirma &F, const std::function<bool(int Sira)> &Ilerle)
 {
     QByteArray m;
-    m.reserve(qsizetype(Girdi.Fisler.size()) * 512 + 1024);
+    EDefterMetniYaz(m, Girdi, F, Ilerle);
+    return m;
+}
+
+void EDefterMetniYaz(QByteArray &m, const TEDefterGirdisi &Girdi, const TFirma &F,
+                     const std::function<bool(int Sira)> &Ilerle)
+{
+    m.resize(0);
+    qsizetype tahmin = 4096;
+    for (const TEDefterFisi &f : Girdi.Fisler)
+        tahmin += 160 + qsizetype(f.Satirlar.size()) * 240;
+    m.reserve(tahmin);
 
     const TFBAdres_Is &is = F.Adres.IsAdresi;
     TDigiAdres firma{kapi(is.KapiNo, is.DaireNo), cadde(is.Mahalle, is.CaddeSokak), EDefterTemiz(is.Ilce),
@@ -179,7 +243,26 @@ QByteArray EDefterMetniYaz(const TEDefterGirdisi &Girdi, const TFirma &F, const 
            muhasebeci.DigerAdresDetay, muhasebeci.Sehir, u"Türkiye"_s, EDefterPostaKodu(muhasebeci.PostaKodu), sozlesme,
            u"bookkeeper"_s, telefon(F.Muhasebeci.TelefonNo), QString(), EDefterTemiz(F.Muhasebeci.ePosta)});
 
+    // The voucher lines are the bulk of the text: their pieces go to UTF-8 once (per voucher, per account) and
+    // the lines are put together as bytes.
     const QString tanimsiz = u"Tanımsız Hesap Adı"_s;
+    QHash<QString, QByteArray> hesapParcalari;
+    const auto hesapParcasi = [&](const QString &kod) -> const QByteArray & {
+        auto it = hesapParcalari.find(kod);
+        if (it == hesapParcalari.end()) {
+            const QString ana = anaHesap(kod);
+            const auto anaAd = Girdi.HesapAdlari.constFind(ana);
+            const auto ad = Girdi.HesapAdlari.constFind(kod);
+            const QString p = EDefterTemiz(ana) + u';' +
+                              EDefterTemiz(anaAd == Girdi.HesapAdlari.constEnd() ? tanimsiz : *anaAd) + u';' +
+                              EDefterTemiz(ad == Girdi.HesapAdlari.constEnd() ? tanimsiz : *ad) + u';' +
+                              EDefterTemiz(kod);
+            it = hesapParcalari.insert(kod, p.toUtf8());
+        }
+        return *it;
+    };
+    const Currency sifir;
+    QStringEncoder kodlayici(QStringEncoder::Utf8);
     int sira = 0;
     for (const TEDefterFisi &f : Girdi.Fisler) {
         ++sira;
@@ -187,34 +270,46 @@ QByteArray EDefterMetniYaz(const TEDefterGirdisi &Girdi, const TFirma &F, const 
             break;
         // Each voucher under its own creator; the user's name when the voucher names none.
         const QString olusturan = f.FisiOlusturan.trimmed().isEmpty() ? Girdi.KullaniciAdi : f.FisiOlusturan;
-        const QString fisTarihi = tarih(f.YevmiyeTarihi);
-        const QString fisNo = QString::number(f.FisNo);
-        const QString yevmiye = QString::number(f.YevmiyeNo);
-        satir(m, u"EH"_s, {EDefterTemiz(olusturan), fisTarihi, fisNo, EDefterTemiz(f.Aciklama), yevmiye}, 4);
+        const QByteArray fisTarihi = tarih(f.YevmiyeTarihi).toUtf8();
+        const QByteArray fisNo = QByteArray::number(f.FisNo);
+        const QByteArray yevmiye = QByteArray::number(f.YevmiyeNo);
+        m += "EH;";
+        m += EDefterTemiz(olusturan).toUtf8();
+        m += ';';
+        m += fisTarihi;
+        m += ';';
+        m += fisNo;
+        m += ';';
+        m += EDefterTemiz(f.Aciklama).toUtf8();
+        m += ';';
+        m += yevmiye;
+        m += ";;;;\r\n";
         const bool belgeli = f.BelgeTipi > 0;
-        const QString turAdi = belgeTuruAdi(f.BelgeTipi);
-        const QString turAciklama = f.BelgeTipi == 21 ? EDefterTemiz(f.BelgeAciklamasi) : QString();
-        const QString belgeNo = belgeli ? EDefterTemiz(f.BelgeNo) : QString();
-        const QString belgeTarihi = belgeli ? tarih(f.Belgetarihi) : QString();
-        const QString odeme = EDefterTemiz(f.OdemeSekli);
+        // Kind name; kind description; document number; voucher number; document date; payment.
+        const QByteArray belgeParcasi =
+            (belgeTuruAdi(f.BelgeTipi) + u';' + (f.BelgeTipi == 21 ? EDefterTemiz(f.BelgeAciklamasi) : QString()) +
+             u';' + (belgeli ? EDefterTemiz(f.BelgeNo) : QString()) + u';')
+                .toUtf8() +
+            fisNo + ';' + (belgeli ? tarih(f.Belgetarihi) : QString()).toUtf8() + ';' +
+            EDefterTemiz(f.OdemeSekli).toUtf8() + ';';
         for (const TEDefterSatiri &s : f.Satirlar) {
-            const Currency sifir;
-            if (!(s.Borc > sifir) && !(s.Alacak > sifir))
-                continue;
-            const QString ana = anaHesap(s.HesapKodu);
-            const auto anaAd = Girdi.HesapAdlari.constFind(ana);
-            const auto ad = Girdi.HesapAdlari.constFind(s.HesapKodu);
             const bool borc = s.Borc > sifir;
-            satir(m, u"ED"_s,
-                  {yevmiye, EDefterTemiz(ana),
-                   EDefterTemiz(anaAd == Girdi.HesapAdlari.constEnd() ? tanimsiz : *anaAd),
-                   EDefterTemiz(ad == Girdi.HesapAdlari.constEnd() ? tanimsiz : *ad), EDefterTemiz(s.HesapKodu),
-                   EDefterTutar(borc ? s.Borc : s.Alacak), borc ? u"D"_s : u"C"_s, fisTarihi, turAdi, turAciklama,
-                   belgeNo, fisNo, belgeTarihi, odeme, EDefterTemiz(s.Aciklama)},
-                  4);
+            if (!borc && !(s.Alacak > sifir))
+                continue;
+            m += "ED;";
+            m += yevmiye;
+            m += ';';
+            m += hesapParcasi(s.HesapKodu);
+            m += ';';
+            tutarEkle(m, borc ? s.Borc : s.Alacak);
+            m += borc ? ";D;" : ";C;";
+            m += fisTarihi;
+            m += ';';
+            m += belgeParcasi;
+            temizEkle(m, kodlayici, s.Aciklama);
+            m += ";;;;\r\n";
         }
     }
-    return m;
 }
 
 namespace {

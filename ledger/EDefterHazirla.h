@@ -65,6 +65,9 @@ struct TEDefterGirdisi
 // may stop the writing by returning false.
 QByteArray EDefterMetniYaz(const TEDefterGirdisi &Girdi, const TFirma &Firma,
                            const std::function<bool(int Sira)> &Ilerle = {});
+// The same into Hedef, emptied first and its room kept: a caller writing again reuses it.
+void EDefterMetniYaz(QByteArray &Hedef, const TEDefterGirdisi &Girdi, const TFirma &Firma,
+                     const std::function<bool(int Sira)> &Ilerle = {});
 
 // "EDefter_<firm>_<yyyy_mm_dd>_<yyyy_mm_dd>.xml", the firm code made safe for a file name.
 QString EDefterDosyaAdi(const QString &FirmaKodu, const QDate &Baslangic, const QDate &Bitis);
@@ -72,6 +75,7 @@ QString EDefterDosyaAdi(const QString &FirmaKodu, const QDate &Baslangic, const 
 // The pieces of the text, for their own tests.
 QString EDefterTemiz(const QString &Metin);
 QString EDefterTutar(Currency Tutar);
+QByteArray EDefterTutarBaytlari(Currency Tutar);
 QString EDefterPostaKodu(const QString &PostaKodu);
 QString EDefterFaaliyetKodu(const QString &Kod);
 
