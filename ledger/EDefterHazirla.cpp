@@ -61,28 +61,59 @@ QString anaHesap(const QString &kod)
     return kod.left(i);
 }
 
-QString belgeTuruAdi(int tip)
+const char *belgeTuruAdi(int tip)
 {
     switch (tip) {
     case 1:
-        return u"invoice"_s;
+        return "invoice";
     case 2:
-        return u"check"_s;
+        return "check";
     case 3:
-        return u"voucher"_s;
+        return "voucher";
     case 4:
-        return u"receipt"_s;
+        return "receipt";
     case 10:
-        return u"shipment"_s;
+        return "shipment";
     case 11:
-        return u"order-vendor"_s;
+        return "order-vendor";
     case 12:
-        return u"order-customer"_s;
+        return "order-customer";
     case 21:
-        return u"other"_s;
+        return "other";
     default:
-        return QString();
+        return "";
     }
+}
+
+void sayiEkle(QByteArray &m, qint64 n)
+{
+    char tampon[24];
+    char *son = tampon + sizeof tampon, *p = son;
+    const bool eksi = n < 0;
+    quint64 u = eksi ? quint64(-(n + 1)) + 1 : quint64(n);
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (eksi)
+        *--p = '-';
+    m.append(p, qsizetype(son - p));
+}
+
+// "yyyy-mm-dd"; nothing for no date.
+void tarihEkle(QByteArray &m, const QDate &d)
+{
+    if (!d.isValid())
+        return;
+    int y = 0, a = 0, g = 0;
+    d.getDate(&y, &a, &g);
+    if (y < 0 || y > 9999) {
+        m += d.toString(u"yyyy-MM-dd"_s).toUtf8();
+        return;
+    }
+    const char t[10] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10),
+                        '-', char('0' + a / 10), char('0' + a % 10), '-', char('0' + g / 10), char('0' + g % 10)};
+    m.append(t, 10);
 }
 
 void satir(QByteArray &hedef, const QString &etiket, const QStringList &alanlar, int bosKuyruk = 0)
@@ -263,35 +294,49 @@ void EDefterMetniYaz(QByteArray &m, const TEDefterGirdisi &Girdi, const TFirma &
     };
     const Currency sifir;
     QStringEncoder kodlayici(QStringEncoder::Utf8);
+    QByteArray fisTarihi, fisNo, yevmiye, belgeParcasi;
     int sira = 0;
     for (const TEDefterFisi &f : Girdi.Fisler) {
         ++sira;
         if (Ilerle && !Ilerle(sira))
             break;
         // Each voucher under its own creator; the user's name when the voucher names none.
-        const QString olusturan = f.FisiOlusturan.trimmed().isEmpty() ? Girdi.KullaniciAdi : f.FisiOlusturan;
-        const QByteArray fisTarihi = tarih(f.YevmiyeTarihi).toUtf8();
-        const QByteArray fisNo = QByteArray::number(f.FisNo);
-        const QByteArray yevmiye = QByteArray::number(f.YevmiyeNo);
+        const QString &olusturan = f.FisiOlusturan.trimmed().isEmpty() ? Girdi.KullaniciAdi : f.FisiOlusturan;
+        fisTarihi.resize(0);
+        tarihEkle(fisTarihi, f.YevmiyeTarihi);
+        fisNo.resize(0);
+        sayiEkle(fisNo, f.FisNo);
+        yevmiye.resize(0);
+        sayiEkle(yevmiye, f.YevmiyeNo);
         m += "EH;";
-        m += EDefterTemiz(olusturan).toUtf8();
+        temizEkle(m, kodlayici, olusturan);
         m += ';';
         m += fisTarihi;
         m += ';';
         m += fisNo;
         m += ';';
-        m += EDefterTemiz(f.Aciklama).toUtf8();
+        temizEkle(m, kodlayici, f.Aciklama);
         m += ';';
         m += yevmiye;
         m += ";;;;\r\n";
         const bool belgeli = f.BelgeTipi > 0;
         // Kind name; kind description; document number; voucher number; document date; payment.
-        const QByteArray belgeParcasi =
-            (belgeTuruAdi(f.BelgeTipi) + u';' + (f.BelgeTipi == 21 ? EDefterTemiz(f.BelgeAciklamasi) : QString()) +
-             u';' + (belgeli ? EDefterTemiz(f.BelgeNo) : QString()) + u';')
-                .toUtf8() +
-            fisNo + ';' + (belgeli ? tarih(f.Belgetarihi) : QString()).toUtf8() + ';' +
-            EDefterTemiz(f.OdemeSekli).toUtf8() + ';';
+        belgeParcasi.resize(0);
+        belgeParcasi += belgeTuruAdi(f.BelgeTipi);
+        belgeParcasi += ';';
+        if (f.BelgeTipi == 21)
+            temizEkle(belgeParcasi, kodlayici, f.BelgeAciklamasi);
+        belgeParcasi += ';';
+        if (belgeli)
+            temizEkle(belgeParcasi, kodlayici, f.BelgeNo);
+        belgeParcasi += ';';
+        belgeParcasi += fisNo;
+        belgeParcasi += ';';
+        if (belgeli)
+            tarihEkle(belgeParcasi, f.Belgetarihi);
+        belgeParcasi += ';';
+        temizEkle(belgeParcasi, kodlayici, f.OdemeSekli);
+        belgeParcasi += ';';
         for (const TEDefterSatiri &s : f.Satirlar) {
             const bool borc = s.Borc > sifir;
             if (!borc && !(s.Alacak > sifir))
