@@ -21,6 +21,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "ledger/BankaAktarimi.h"
+#include "opbook/DefterBeyanSistemVarliklari.h"
 #include "ledger/BelgeTurleri.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
@@ -305,6 +306,7 @@ void UygulamayiHazirla()
     HesapPlaniEkranlariniKaydet();
     CariEkranlariniKaydet();
     FisEkranlariniKaydet();
+    DefterBeyanSistemVarliklariEkraniniKaydet();
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
     IhracatEkranlariniKaydet();

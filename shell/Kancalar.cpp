@@ -64,6 +64,7 @@
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/GenelAyarlar.h"
+#include "shell/GizliDepo.h"
 #include "shell/HesapMakinesi.h"
 #include "shell/HizliErisim.h"
 #include "shell/Merkez.h"
@@ -196,6 +197,7 @@ void ProgramKancalariniBagla()
 
     // ---- common/ag: network time-outs are general settings of the database ----
     AgServisleri().HttpAyarOku = [](const QString &kod) { return AyarOku(atGenel, kod); };
+    AgServisleri().KurulumSirriOku = [](const QString &anahtar) { return KurulumSirriOku(anahtar); };
 
     // ---- database: the voucher deletions are the posting service's, the one writer of the books ----
     // (the message box is the framework's start-up's, the control finder too; the record files' tables the data

@@ -1,5 +1,6 @@
 #include "shell/Merkez.h"
 
+#include "authority/DefterBeyan.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
@@ -449,6 +450,9 @@ void TMerkez::firmaSecimiUygula(const QString &FirmaKodu, int Yil, const QString
         // The master record is loaded first: it rewrites the named parts of the firm record, the list row's
         // flags and names then stand.
         FirmaBilgileriniYukle(firmaKlasoru());
+        DBSFirmaSecildi(Firma.Sifre.DefterBeyan.BaglantiYontemi, Firma.Sifre.DefterBeyan.DefterID,
+                        Firma.Muhasebeci.DBS_ApiKey, Firma.Muhasebeci.DBS_ApiSecret, Firma.Sifre.DefterBeyan.ApiKey,
+                        Firma.Sifre.DefterBeyan.ApiSecret);
         if (Firma.SubeKodu != kMerkezSube)
             SubeBilgileriniYukle(firmaKlasoru(), Firma.SubeKodu);
 

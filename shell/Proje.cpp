@@ -183,7 +183,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actIhracatIthalatStokHareketleri", "IhracatIthalat_StokHareketleri", nullptr, mIhracat},
     {"actIhracatGumrukCikisListesi", "IhracatGumrukCikisBeyannameListesi", nullptr, mIhracat},
     {"actIsletme_DefterBeyan", nullptr, nullptr, mDefterBeyan},
-    {"actIsletme_DefterBeyanSistemVarliklariniGuncelle", nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyanSistemVarliklariniGuncelle", "DefterBeyan_SistemVarliklari_Guncelle", nullptr,
+     mDefterBeyan},
     {"actIsletme_DefterBeyan_Online", nullptr, nullptr, mDefterBeyan},
     {"actIsletme_DefterBeyan_SabitKiymet_DevirFisi", nullptr, nullptr, mDefterBeyan},
 };

@@ -192,7 +192,8 @@ THttpSonucu THttpIstemcisi::Gonder(const QByteArray &yontem, const QUrl &adres, 
     fIptalIstendi = false;
     QPointer<THttpIstemcisi> benim(this);
     QPointer<QNetworkReply> yanit =
-        yontem == "GET" ? fYonetici->get(istek) : fYonetici->sendCustomRequest(istek, yontem, govde);
+        // A GET with a body (some JSON services ask for one) goes as a custom request that carries it.
+        yontem == "GET" && govde.isEmpty() ? fYonetici->get(istek) : fYonetici->sendCustomRequest(istek, yontem, govde);
     fYanit = yanit;
 
     QEventLoop dongu;

@@ -10,6 +10,8 @@ struct TAgServisleri
 {
     // Reads a general setting by its code (the time-outs); empty, or when it raises, the built-in time-outs apply.
     std::function<QVariant(const QString &ayarKodu)> HttpAyarOku;
+    // An installation secret of a web service (its keys) in clear, by its settings key; empty when none is set.
+    std::function<QString(const QString &anahtar)> KurulumSirriOku;
 };
 
 inline TAgServisleri &AgServisleri()

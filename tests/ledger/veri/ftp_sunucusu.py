@@ -1,0 +1,23 @@
+# A local FTP server for the upload tests: one user in a home folder, over explicit TLS (control and data both
+# required) or plain. Prints "HAZIR <port>" once it listens.
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+ev, tls, sertifika, anahtar = sys.argv[1], sys.argv[2] == "1", sys.argv[3], sys.argv[4]
+yetki = DummyAuthorizer()
+yetki.add_user("entegre", "Gizli-Parola-1", ev, perm="elradfmw")
+if tls:
+    isleyici = TLS_FTPHandler
+    isleyici.certfile = sertifika
+    isleyici.keyfile = anahtar
+    isleyici.tls_control_required = True
+    isleyici.tls_data_required = True
+else:
+    isleyici = FTPHandler
+isleyici.authorizer = yetki
+sunucu = FTPServer(("127.0.0.1", 0), isleyici)
+print("HAZIR", sunucu.socket.getsockname()[1], flush=True)
+sunucu.serve_forever()
