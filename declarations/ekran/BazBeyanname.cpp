@@ -4,15 +4,18 @@
 #include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "declarations/Paket.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/ekran/KodSecimListesi.h"
+#include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/vxEditorler.h"
 #include "records/referans/memData.h"
 
 #include <QAction>
@@ -714,4 +717,37 @@ void BeyanEkranlariniKaydet()
     FormSinifiKaydet(TKodSecimListesi_Sanal::staticMetaObject,
                      [](QWidget *s) { return new TKodSecimListesi_Sanal(s); });
     FormSinifiKaydet(TBazBeyanname::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBazBeyanname>(s); });
+}
+
+void TBazBeyanname::Beyanname_AlanHesapla(TvxCurrencyEdit *Alan, Currency Deger)
+{
+    if (!Alan)
+        return;
+    if (KontrolGorunurMu(Alan))
+        Alan->setEditValue(QVariant::fromValue(Deger));
+    else
+        Alan->clear();
+}
+
+Currency TBazBeyanname::EValue(TvxCurrencyEdit *Alan)
+{
+    Currency c;
+    return Alan && ParaMetniOku(Alan->text().trimmed(), c) ? c : Currency();
+}
+
+void TBazBeyanname::HesaplamaAlanlariniBagla()
+{
+    for (TvxCurrencyEdit *e : findChildren<TvxCurrencyEdit *>())
+        if (KontrolAktifMi(e))
+            connect(e, &QLineEdit::textChanged, this, &TBazBeyanname::alanDegisti, Qt::UniqueConnection);
+}
+
+void TBazBeyanname::alanDegisti()
+{
+    // the computation writes computed edits, which are not hooked; the guard keeps a screen's own writes quiet
+    if (fHesaplaniyor)
+        return;
+    fHesaplaniyor = true;
+    BeyannameyiHesapla();
+    fHesaplaniyor = false;
 }

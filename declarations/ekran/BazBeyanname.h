@@ -5,6 +5,7 @@
 // A screen derives from it, describes itself in Tanimlar and binds its own controls in EkranaBagla; the factory
 // registered with FormSinifiKaydet runs Olustur after construction, so that the overrides take part.
 
+#include "common/Currency.h"
 #include "database/BeyanTurleri.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyanYazici.h"
@@ -27,6 +28,7 @@ class QTabWidget;
 class TBeyanBaglayici;
 class TVelnaForm;
 struct _xmlDoc;
+class TvxCurrencyEdit;
 namespace Ui {
 class TBazBeyanname;
 }
@@ -109,6 +111,14 @@ public:
     // Period choice.
     void DonemSec(TBeyannameDonemTipiSecenegi tip, int donem, int dilim = 0);
 
+    // A computed amount: a shown edit takes the value, a hidden one is cleared.
+    static void Beyanname_AlanHesapla(TvxCurrencyEdit *Alan, Currency Deger);
+    // The amount an edit holds as typed, exactly (0 when it is no amount).
+    static Currency EValue(TvxCurrencyEdit *Alan);
+    // Every enabled amount edit of the screen recomputes the declaration when its value changes; the disabled
+    // (computed) ones are left alone. Called again, it hooks nothing twice.
+    void HesaplamaAlanlariniBagla();
+
     // The controls, for derived screens and tests.
     Ui::TBazBeyanname *ui = nullptr;
 
@@ -135,6 +145,7 @@ protected:
     bool fHesaplaniyor = false;
 
 private:
+    void alanDegisti();
     void genelBolumuBagla();
     void secimKutulariniDoldur();
     void donemTipiDegisti();

@@ -14,6 +14,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "framework/vxEditorler.h"
 #include "shell/Merkez.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
@@ -57,7 +58,20 @@ protected:
         aToplamDamgaVergisi = new QLineEdit(this);
         aToplamDamgaVergisi->setObjectName(u"aToplamDamgaVergisi"_s);
         Baglayici()->Bagla(u"ozel/toplamDamgaVergisi"_s, aToplamDamgaVergisi);
+        // an amount typed and one computed from it, as the returns' screens have them
+        aGirilen = new TvxCurrencyEdit(this);
+        aHesaplanan = new TvxCurrencyEdit(this);
+        aHesaplanan->setEnabled(false);
     }
+    void BeyannameyiHesapla() override
+    {
+        ++Hesaplama;
+        Beyanname_AlanHesapla(aHesaplanan, EValue(aGirilen) + EValue(aGirilen));
+    }
+
+public:
+    TvxCurrencyEdit *aGirilen = nullptr, *aHesaplanan = nullptr;
+    int Hesaplama = 0;
     void DonemDegisti() override
     {
         TBazBeyanname::DonemDegisti();
@@ -272,6 +286,31 @@ TEST_F(DamgaEkrani, TheBaseScreenItselfIsRefused)
     EXPECT_TRUE(!acik || QString::fromLatin1(acik->metaObject()->className()) != u"TBazBeyanname"_s);
     EXPECT_TRUE(mesajlar().contains(u"BazBeyanname: BeyanSinifi atanmamış. (Tanimlar fonksiyonu hatası)"_s))
         << mesajlar().toStdString();
+}
+
+// The enabled amount edits recompute the declaration as they change, once however often they are hooked; the computed
+// edit takes its value while shown and is cleared while hidden; an amount is read exactly as typed.
+TEST_F(DamgaEkrani, AmountEditsRecomputeTheDeclaration)
+{
+    TTestDamga *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    f->HesaplamaAlanlariniBagla();
+    f->HesaplamaAlanlariniBagla();
+    f->Hesaplama = 0;
+    f->aGirilen->setText(u"1.234.567,89"_s);
+    EXPECT_EQ(f->Hesaplama, 1);
+    EXPECT_EQ(TBazBeyanname::EValue(f->aGirilen), Currency::HamDegerden(12345678900));
+    EXPECT_EQ(TBazBeyanname::EValue(f->aHesaplanan), Currency::HamDegerden(24691357800))
+        << f->aHesaplanan->text().toStdString();
+    // the computed edit writes no loop back
+    f->aHesaplanan->setText(u"5"_s);
+    EXPECT_EQ(f->Hesaplama, 1);
+    f->aHesaplanan->hide();
+    f->aGirilen->setText(u"10"_s);
+    EXPECT_EQ(f->Hesaplama, 2);
+    EXPECT_TRUE(f->aHesaplanan->text().isEmpty());
+    f->aGirilen->setText(u"on lira"_s);
+    EXPECT_EQ(TBazBeyanname::EValue(f->aGirilen), Currency());
 }
 
 // Print shows the XML the copy command puts on the clipboard; a page follows its controls' visibility and gives the
