@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "database/Firma.h"
 #include "framework/PelorinForm.h"
+#include "framework/Islem.h"
 #include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxTarih.h"
@@ -12,6 +13,8 @@
 #include <QHeaderView>
 #include <QString>
 #include <QTableView>
+
+#include <functional>
 
 // The ledger's work-area screens: the form's registered name and its controller as a work screen with its title
 // and the activity log's record kind.
@@ -73,4 +76,22 @@ inline void CalismaYilinaAralikAta(TvxDateEdit *baslangic, TvxDateEdit *bitis)
     const int yil = CalismaYili();
     baslangic->setDate(QDate(yil, 1, 1));
     bitis->setDate(QDate(yil, 12, 31));
+}
+
+// A work screen over a range of the working year: the range starts on the year; "Hazırla" and the opening prepare,
+// "Yazdır" prints, and a firm or year change sets the year's range again and prepares anew.
+inline void YillikCalismaEkraniBagla(TVelnaForm *kontrol, TvxDateEdit *bas, TvxDateEdit *bit,
+                                     const std::function<void()> &hazirla, const std::function<void()> &yazdir)
+{
+    CalismaYilinaAralikAta(bas, bit);
+    TIslemler *is = kontrol->Islemler();
+    is->Hazirla->OnGerceklestir = hazirla;
+    is->Yazdir->OnGerceklestir = yazdir;
+    kontrol->OnCreate = hazirla;
+    const auto yenile = [bas, bit, hazirla] {
+        CalismaYilinaAralikAta(bas, bit);
+        hazirla();
+    };
+    kontrol->Olaylar()->OnFirmaDegisti = yenile;
+    kontrol->Olaylar()->OnYilDegisti = yenile;
 }

@@ -312,25 +312,10 @@ TMaliAnalizEkrani::TMaliAnalizEkrani(QWidget *parent, const QString &ad, const Q
     mdSatirlar = new QStandardItemModel(0, 2, this);
     ListeGridiniHazirla(grSatirlar, mdSatirlar, 1);
 
-    yilaGoreAralik();
-    TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { AnalizHazirla(); };
-    is->Yazdir->OnGerceklestir = [this] { Yazdir(); };
-    VelnaForm1->OnCreate = [this] { AnalizHazirla(); };
-    const auto yenile = [this] {
-        yilaGoreAralik();
-        AnalizHazirla();
-    };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = yenile;
-    VelnaForm1->Olaylar()->OnYilDegisti = yenile;
+    YillikCalismaEkraniBagla(VelnaForm1, aBaslangic, aBitis, [this] { AnalizHazirla(); }, [this] { Yazdir(); });
 }
 
 TMaliAnalizEkrani::~TMaliAnalizEkrani() = default;
-
-void TMaliAnalizEkrani::yilaGoreAralik()
-{
-    CalismaYilinaAralikAta(aBaslangic, aBitis);
-}
 
 void TMaliAnalizEkrani::SatirEkle(const QStringList &degerler, bool kalin)
 {

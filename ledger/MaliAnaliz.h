@@ -131,7 +131,6 @@ protected:
     void SatirEkle(const QStringList &degerler, bool kalin = false);
 
 private:
-    void yilaGoreAralik();
     std::unique_ptr<Ui::TMaliAnalizEkrani> ui;
     QString fBaslik;
     QString fRaporDosyasi;

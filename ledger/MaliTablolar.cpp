@@ -599,28 +599,13 @@ TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QSt
     lblFark->hide();
     duzen->addWidget(lblFark);
 
-    yilaGoreAralik();
-    TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { TabloHazirla(); };
-    is->Yazdir->OnGerceklestir = [this] { TabloYazdir(); };
-    VelnaForm1->OnCreate = [this] { TabloHazirla(); };
-    const auto yenile = [this] {
-        yilaGoreAralik();
-        TabloHazirla();
-    };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = yenile;
-    VelnaForm1->Olaylar()->OnYilDegisti = yenile;
+    YillikCalismaEkraniBagla(VelnaForm1, aBaslangic, aBitis, [this] { TabloHazirla(); }, [this] { TabloYazdir(); });
 }
 
 void TMaliTabloEkrani::TabloYazdir()
 {
     ListeyiYazdir(grSatirlar, fBilanco ? QStringLiteral("Bilanco.fr3") : QStringLiteral("Gelir Tablosu.fr3"), fBaslik,
                   aBaslangic->Date(), aBitis->Date());
-}
-
-void TMaliTabloEkrani::yilaGoreAralik()
-{
-    CalismaYilinaAralikAta(aBaslangic, aBitis);
 }
 
 bool TMaliTabloEkrani::TabloHazirla()

@@ -136,7 +136,6 @@ protected:
     TMaliTabloEkrani(QWidget *parent, const QString &ad, const QString &baslik, bool bilanco);
 
 private:
-    void yilaGoreAralik();
     bool fBilanco;
     QString fBaslik;
 };
