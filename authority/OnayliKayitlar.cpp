@@ -274,6 +274,9 @@ TOnayli_Belge_Listesi::TOnayli_Belge_Listesi(QWidget *ebeveyn)
         k.AlanAdi = alan;
         k.Deger = deger;
     }
+    // One tab, hidden: the documents are the working year's.
+    Sekmeler->removeTab(1);
+    Sekmeler->setTabText(0, u"Tümü"_s);
     sutunEkle("CINSI", u"Belge Cinsi"_s, u"String"_s);
     sutunEkle("TASDIK_MAKAMI", u"Noter / Matbaa Adı"_s, u"String"_s);
     sutunEkle("TASDIK_TARIHI", u"Tasdik / Basım Tarihi"_s, u"DateTime"_s);
