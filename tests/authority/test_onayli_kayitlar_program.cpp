@@ -67,10 +67,7 @@ TEST_F(OnayliKayitlar, DocumentsAreAddedEditedAndDeletedWithTheFirmAndYearStampe
         f.btnTamam->click();
     };
     e->VelnaForm1->Islemler()->Ekle->Baslat();
-    EXPECT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
-    EXPECT_TRUE(program->mesajlar.value(0).contains(u"Belge Cinsi"_s) ||
-                program->mesajlar.value(0).contains(u"CINSI"_s))
-        << mesajlar().toStdString();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Lütfen \"Belge Cinsi\" alanını doldurunuz."_s});
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ONAYLI_BELGELER"_s), 0);
 
     program->mesajlar.clear();
@@ -173,6 +170,10 @@ TEST_F(OnayliKayitlar, TheBookListFiltersOnTheCertificationYearOnlyOnItsFirstTab
     auto *e = komut<TOnayli_Defter_Listesi>("actBuro_OnayliDefterListesi");
     ASSERT_NE(e, nullptr) << mesajlar().toStdString();
     e->Sekmeler->setCurrentIndex(1);
+    Detay = [](TOnayliKayitDetayi &f) { f.btnTamam->click(); };
+    e->VelnaForm1->Islemler()->Ekle->Baslat();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Lütfen \"Cinsi\" alanını doldurunuz."_s});
+    program->mesajlar.clear();
     Detay = [](TOnayliKayitDetayi &f) {
         auto &b = static_cast<TOnayli_Defterler_Detay_Sanal &>(f);
         b.aCinsi->setEditText(u"Defter-i Kebir"_s);
