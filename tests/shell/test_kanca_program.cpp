@@ -652,6 +652,10 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the firm code change and the deletion of a firm
         "actBuro_FirmaKoduDegistir", "actBuro_FirmaSil",
         "actBuro_ElektronikDefterTasdigi", "actBuro_CalisilanNoterler",
+        // the notary's cover and document pages and the page numbering
+        "actBuro_DefterTasdigi", "actBuro_BelgeTasdigi", "actBuro_SayfaNumaralandirma",
+        // the certified documents and books
+        "actBuro_OnaylBelgeListesi", "actBuro_OnayliDefterListesi",
         // the firm records list
         "actFirma_BilgileriListesi",
         // the statistics office's annual survey
