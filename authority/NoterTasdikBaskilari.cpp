@@ -124,7 +124,7 @@ QString OnayMetni(const QString &OnayTipi, const QString &Sayfa)
 {
     if (OnayTipi == u"KAPANIŞ"_s || OnayTipi == u"Kapanış"_s)
         return u"İşbu defter "_s + Sayfa + u". sayfada kapatıldığı GÖRÜLMÜŞTÜR."_s;
-    return u"Sahibi ve nitelikleri yukarıda yazılı deter ilgili mevzuatlar gereğince bütün sayfaları mühürlenerek "
+    return u"Sahibi ve nitelikleri yukarıda yazılı defter ilgili mevzuatlar gereğince bütün sayfaları mühürlenerek "
            u"onaylandı."_s;
 }
 
@@ -311,7 +311,7 @@ TNoterFaturaTasdigi::TNoterFaturaTasdigi(QWidget *parent)
     gridiKur(ui->grNoterler);
 
     buyukHarfliListe(ui->aBelgeCinsi, {u"FATURA"_s, u"GİDER PUSULASI"_s, u"İRSALİYE"_s, u"İRSALİYELİ FATURA"_s,
-                                       u"PERANEKDE SATIŞ VE HASILAT FİŞİ"_s, u"SERBEST MESLEK MAKBUZU"_s});
+                                       u"PERAKENDE SATIŞ VE HASILAT FİŞİ"_s, u"SERBEST MESLEK MAKBUZU"_s});
     buyukHarfliListe(ui->aSeriNo, {u"A"_s, u"B"_s});
     QStringList ilk{u"01"_s}, son;
     for (int n = 51; n <= 551; n += 50)

@@ -138,7 +138,7 @@ TEST_F(NoterBaskilari, TheCoverPageRefusesBlankFieldsAndPrintsTheClosingOrTheCer
     sec(cb(e, "aOnayTipi"), u"Ara Tasdik"_s);
     e->VelnaForm1->Islemler()->Yazdir->Baslat();
     b = basilan();
-    EXPECT_TRUE(b.contains(u"Sahibi ve nitelikleri yukarıda yazılı deter ilgili mevzuatlar gereğince bütün "
+    EXPECT_TRUE(b.contains(u"Sahibi ve nitelikleri yukarıda yazılı defter ilgili mevzuatlar gereğince bütün "
                            u"sayfaları mühürlenerek onaylandı."_s))
         << b.toStdString();
     EXPECT_FALSE(b.contains(u"kapatıldığı"_s));
