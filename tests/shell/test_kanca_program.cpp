@@ -663,7 +663,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the rescue of a damaged database
         "actGenel_FisKurtar",
         // the import from a commercial program's database
-        "actMuhasebe_TicariEntegrasyonu"};
+        "actMuhasebe_TicariEntegrasyonu",
+        // the ledger-declaration service and the e-ledger for the integrator
+        "actIsletme_DefterBeyanSistemVarliklariniGuncelle", "actIsletme_DefterBeyan", "actMuhasebe_EDefterHazirla"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
