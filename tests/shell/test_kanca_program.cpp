@@ -664,8 +664,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actGenel_FisKurtar",
         // the import from a commercial program's database
         "actMuhasebe_TicariEntegrasyonu",
-        // the ledger-declaration service and the e-ledger for the integrator
-        "actIsletme_DefterBeyanSistemVarliklariniGuncelle", "actIsletme_DefterBeyan", "actMuhasebe_EDefterHazirla"};
+        // the e-ledger for the integrator (the ledger-declaration commands follow the firm's module instead)
+        "actMuhasebe_EDefterHazirla"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
