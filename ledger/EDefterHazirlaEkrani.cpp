@@ -68,8 +68,10 @@ std::vector<TFisSutunu> fisSutunlari()
         TFisSutunu::Uyesi(u"BELGE TÜRÜ AÇIKLAMASI"_s, TSutunTuru::Metin, &TEDefterFisi::BelgeAciklamasi),
         TFisSutunu::Uyesi(u"BELGE NO."_s, TSutunTuru::Metin, &TEDefterFisi::BelgeNo),
         TFisSutunu::Uyesi(u"ÖDEME ŞEKLİ"_s, TSutunTuru::Metin, &TEDefterFisi::OdemeSekli),
-        TFisSutunu{u"BELGE TÜRÜ"_s, TSutunTuru::Metin,
-                   [](const TEDefterFisi &f) { return QVariant(belgeTuruAdi(f.BelgeTipi)); }, {}},
+        TFisSutunu{u"BELGE TÜRÜ"_s,
+                   TSutunTuru::Metin,
+                   [](const TEDefterFisi &f) { return QVariant(belgeTuruAdi(f.BelgeTipi)); },
+                   {}},
         TFisSutunu::Uyesi(u"YEV. NO."_s, TSutunTuru::Sayi, &TEDefterFisi::YevmiyeNo, sayi(&TEDefterFisi::YevmiyeNo)),
     };
 }
@@ -90,7 +92,9 @@ std::vector<TSatirSutunu> satirSutunlari()
 template <class T> class TVektorModeli : public TSatirModeli<T>
 {
 public:
-    TVektorModeli(std::vector<TListeSutunu<T>> sutunlar, QObject *sahip) : TSatirModeli<T>(std::move(sutunlar), sahip) {}
+    TVektorModeli(std::vector<TListeSutunu<T>> sutunlar, QObject *sahip) : TSatirModeli<T>(std::move(sutunlar), sahip)
+    {
+    }
     void Ata(const std::vector<T> *satirlar, int yil)
     {
         this->beginResetModel();
@@ -160,8 +164,8 @@ TMuhasebe_EDefterHazirla::TMuhasebe_EDefterHazirla(QWidget *parent)
     oiEntegratoreGonder = new TOzelIslem(this);
     oiEntegratoreGonder->setObjectName(u"oiEntegratoreGonder"_s);
     oiEntegratoreGonder->setAciklama(u"Gönderiliyor.."_s);
-    oiEntegratoreGonder->Ozellikler = IslemOzelligi(ioDurum) | IslemOzelligi(ioIlerleme) |
-                                      IslemOzelligi(ioKumSaati) | IslemOzelligi(ioSonuc);
+    oiEntegratoreGonder->Ozellikler =
+        IslemOzelligi(ioDurum) | IslemOzelligi(ioIlerleme) | IslemOzelligi(ioKumSaati) | IslemOzelligi(ioSonuc);
     oiEntegratoreGonder->OnGerceklestir = [this] {
         if (!EntegratoreGonder())
             oiEntegratoreGonder->Hata = true;
@@ -249,7 +253,7 @@ void TMuhasebe_EDefterHazirla::firmayiYenile()
 bool TMuhasebe_EDefterHazirla::EDefterMetniYaz(QByteArray &Metin)
 {
     firmayiYenile();
-    TIslem *islem = oiEntegratoreGonder->DevamEdiyor() ? static_cast<TIslem *>(oiEntegratoreGonder)
+    TIslem *islem = oiEntegratoreGonder->DevamEdiyor()             ? static_cast<TIslem *>(oiEntegratoreGonder)
                     : VelnaForm1->Islemler()->Kayit->DevamEdiyor() ? VelnaForm1->Islemler()->Kayit
                                                                    : nullptr;
     if (islem)

@@ -7,9 +7,9 @@
 #include "firms/firma/Araclar.h"
 #include "firms/firma/TCKimlikBilgisi.h"
 #include "framework/Islem.h"
-#include "framework/Velna.h"
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
+#include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxLookup.h"
@@ -129,8 +129,8 @@ const TDBSKolon kSatirKolonlari[] = {
 
 // Columns that stay shown when empty.
 const QSet<QString> kBelgeSabit = {u""_s, u"SEC"_s, u"DURUM"_s, u"BELGE_DBS_GUID"_s, u"BELGE_DBS_ID"_s, u"FIS_NO"_s};
-const QSet<QString> kSatirSabit = {u""_s, u"BELGE_DBS_GUID"_s, u"BELGE_DBS_ID"_s, u"BELGE_AD"_s, u"BELGE_SOYAD"_s,
-                                   u"BELGE_ADRES"_s};
+const QSet<QString> kSatirSabit = {u""_s,         u"BELGE_DBS_GUID"_s, u"BELGE_DBS_ID"_s,
+                                   u"BELGE_AD"_s, u"BELGE_SOYAD"_s,    u"BELGE_ADRES"_s};
 
 bool bos(const QVariant &v)
 {
@@ -368,7 +368,8 @@ TDefterBeyan::TDefterBeyan(QWidget *parent)
         addAction(a);
         return a;
     };
-    actTumunuIsaretle = aksiyon("actTumunuIsaretle", u"&Tümünü İşaretle"_s, u"Seçim"_s, [this] { IsaretleriAyarla(0); });
+    actTumunuIsaretle =
+        aksiyon("actTumunuIsaretle", u"&Tümünü İşaretle"_s, u"Seçim"_s, [this] { IsaretleriAyarla(0); });
     actTumIsaretleriKaldir =
         aksiyon("actTumIsaretleriKaldir", u"Tüm İşaretleri &Kaldır"_s, u"Seçim"_s, [this] { IsaretleriAyarla(1); });
     actSecilenleriIsaretle =
@@ -446,9 +447,9 @@ TDBSBelgeModeli *TDefterBeyan::AktifModel() const
 bool TDefterBeyan::Listele()
 {
     const int onceki[2] = {grGider->currentIndex().row(), grGelir->currentIndex().row()};
-    for (const char *l : {"gider_belge_turu", "gelir_belge_turu", "alis_turu", "satis_turu", "gider_kayit_turu",
-                          "gelir_kayit_turu", "gider_kayit_alt_turu", "gelir_kayit_alt_turu", "muhtasar",
-                          "iktisadi_kiymet"})
+    for (const char *l :
+         {"gider_belge_turu", "gelir_belge_turu", "alis_turu", "satis_turu", "gider_kayit_turu", "gelir_kayit_turu",
+          "gider_kayit_alt_turu", "gelir_kayit_alt_turu", "muhtasar", "iktisadi_kiymet"})
         DBSKodListesiDoldur(QString::fromLatin1(l));
     bosalt(false);
     std::vector<TDBSKaynakSatiri> kaynak;

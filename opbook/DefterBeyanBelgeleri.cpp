@@ -48,8 +48,8 @@ double tevkifatOrani(const QString &oran)
 
 bool adGerekir(bool gider, const QString &belgeTuru)
 {
-    static const QSet<QString> giderde = {u"1"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"9"_s, u"10"_s, u"13"_s,
-                                          u"18"_s, u"19"_s};
+    static const QSet<QString> giderde = {u"1"_s, u"3"_s,  u"4"_s,  u"5"_s,  u"6"_s,
+                                          u"9"_s, u"10"_s, u"13"_s, u"18"_s, u"19"_s};
     static const QSet<QString> gelirde = {u"1"_s, u"3"_s, u"4"_s, u"7"_s, u"8"_s, u"10"_s, u"12"_s, u"13"_s};
     return (gider ? giderde : gelirde).contains(belgeTuru.trimmed());
 }
@@ -219,11 +219,11 @@ std::vector<QVariantMap> DBSBelgeleriOlustur(const std::vector<QVariantMap> &Sat
         const auto i = yer.constFind(guid);
         if (i == yer.cend()) {
             QVariantMap b;
-            for (const QString &alan : {u"FIS_NO"_s, u"BELGE_ANAHTARI"_s, u"BELGE_DBS_GUID"_s, u"BELGE_DBS_ID"_s, u"BELGE_KAYIT_TARIHI"_s,
-                                        u"BELGE_TARIHI"_s, u"BELGE_SERI_NO"_s, u"BELGE_SIRA_NO"_s, u"BELGE_VD_KODU"_s,
-                                        u"BELGE_TCKNVKN"_s, u"BELGE_AD"_s, u"BELGE_SOYAD"_s, u"BELGE_ADRES"_s,
-                                        u"BELGE_IADE"_s, u"BELGE_NIHAI_TUKETICI"_s, u"BELGE_TUR_KODU"_s,
-                                        u"BELGE_TOPLAM_TUTAR"_s, u"BELGE_KREDI_KARTI_TUTARI"_s})
+            for (const QString &alan :
+                 {u"FIS_NO"_s, u"BELGE_ANAHTARI"_s, u"BELGE_DBS_GUID"_s, u"BELGE_DBS_ID"_s, u"BELGE_KAYIT_TARIHI"_s,
+                  u"BELGE_TARIHI"_s, u"BELGE_SERI_NO"_s, u"BELGE_SIRA_NO"_s, u"BELGE_VD_KODU"_s, u"BELGE_TCKNVKN"_s,
+                  u"BELGE_AD"_s, u"BELGE_SOYAD"_s, u"BELGE_ADRES"_s, u"BELGE_IADE"_s, u"BELGE_NIHAI_TUKETICI"_s,
+                  u"BELGE_TUR_KODU"_s, u"BELGE_TOPLAM_TUTAR"_s, u"BELGE_KREDI_KARTI_TUTARI"_s})
                 b[alan] = s.value(alan);
             b[u"BELGE_ACIKLAMA"_s] = s.value(u"aciklama"_s);
             b[u"BELGE_STOPAJ"_s] = s.value(u"stopajTutari"_s);

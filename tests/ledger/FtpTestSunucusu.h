@@ -26,16 +26,19 @@ struct TFtpSunucusu
         if (!Klasor.isValid() || !QDir().mkpath(Ev()))
             return false;
         QProcess openssl;
-        openssl.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                                     QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                                     QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-addext"),
-                                     QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-keyout"),
-                                     Klasor.filePath(QStringLiteral("anahtar.pem")), QStringLiteral("-out"), Sertifika()});
+        openssl.start(
+            QStringLiteral("openssl"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+             QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-keyout"),
+             Klasor.filePath(QStringLiteral("anahtar.pem")), QStringLiteral("-out"), Sertifika()});
         if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
             return false;
         Surec.setProcessChannelMode(QProcess::SeparateChannels);
         Surec.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(PELORIN_TEST_VERI "/ftp_sunucusu.py"), Ev(),
-                                            tls ? QStringLiteral("1") : QStringLiteral("0"), Sertifika(), Klasor.filePath(QStringLiteral("anahtar.pem"))});
+                                                         tls ? QStringLiteral("1") : QStringLiteral("0"), Sertifika(),
+                                                         Klasor.filePath(QStringLiteral("anahtar.pem"))});
         if (!Surec.waitForStarted())
             return false;
         while (!Surec.canReadLine())
@@ -51,4 +54,3 @@ struct TFtpSunucusu
         Surec.waitForFinished();
     }
 };
-

@@ -134,7 +134,8 @@ TEST_F(EDefterEkrani, MissingIntegratorOrServerIsTold)
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        calistir(u"UPDATE PEL_FIRMA_BILGILERI SET E_DEFTER_ENTEGRATOR = %1 WHERE FIRMA_KODU = 'E1'"_s.arg(d.entegrator));
+        calistir(
+            u"UPDATE PEL_FIRMA_BILGILERI SET E_DEFTER_ENTEGRATOR = %1 WHERE FIRMA_KODU = 'E1'"_s.arg(d.entegrator));
         ayar(kEDefterFtpSunucusuAyari, d.sunucu ? u"127.0.0.1:"_s + QString::number(ftp.Port) : QString());
         ayar(kEDefterFtpKullaniciAyari, u"entegre"_s);
         ayar(kEDefterDuzFtpAyari, u"1"_s);

@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         TamVeritabaniTesti::SetUp();
-        for (const char *h : {"'100','KASA'", "'100 01','MERKEZ KASA'", "'600','YURTİÇİ SATIŞLAR'",
-                              "'600 01','SATIŞ; PERAKENDE'"})
+        for (const char *h :
+             {"'100','KASA'", "'100 01','MERKEZ KASA'", "'600','YURTİÇİ SATIŞLAR'", "'600 01','SATIŞ; PERAKENDE'"})
             Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (FIRMA_KODU, YIL, HESAP_KODU, HESAP_ADI) VALUES ('E1', 2019, "
                      "%1)"_s.arg(QString::fromUtf8(h)));
         // journal order is date, then journal number: voucher 3 comes first though listed last
@@ -31,10 +31,11 @@ protected:
             "'2018-12-31', 5, 5, 'Önceki yıl', 10, 'Veli', '', NULL, 0, 0, 0, '', '', ''",
         };
         for (const char *f : fisler)
-            Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (FIRMA_KODU, YIL, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, "
-                     "FIS_TOPLAMI, SON_DUZENLEYEN, BELGE_TIPI_ACIKLAMA, BELGE_TARIHI, BELGE_TABANLI, "
-                     "BELGE_TURU_EDEFTER, BELGE_TIPI, VERGI_TC_NO, BELGE_NO, ODEME_SEKLI) VALUES ('E1', 2019, %1)"_s
-                         .arg(QString::fromUtf8(f)));
+            Calistir(
+                u"INSERT INTO PEL_MUH_FIS_LISTESI (FIRMA_KODU, YIL, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, "
+                "FIS_TOPLAMI, SON_DUZENLEYEN, BELGE_TIPI_ACIKLAMA, BELGE_TARIHI, BELGE_TABANLI, "
+                "BELGE_TURU_EDEFTER, BELGE_TIPI, VERGI_TC_NO, BELGE_NO, ODEME_SEKLI) VALUES ('E1', 2019, %1)"_s.arg(
+                    QString::fromUtf8(f)));
         const char *satirlar[] = {
             "'2019-01-05', 1, 3, '600 01', 0, 1500.25, '2019-01-04', 'Z-12X', 'Satış'",
             "'2019-01-05', 1, 3, '100 01', 1600.25, 0, NULL, '', 'Kasa'",
@@ -44,9 +45,9 @@ protected:
             "'2019-02-01', 4, 4, '100 01', 10, 0, NULL, '', ''",
         };
         for (const char *s : satirlar)
-            Calistir(u"INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BORC, "
-                     "ALACAK, BELGE_TARIHI, BELGE_NO, BELGE_ACIKLAMA) VALUES ('E1', 2019, %1)"_s
-                         .arg(QString::fromUtf8(s)));
+            Calistir(
+                u"INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BORC, "
+                "ALACAK, BELGE_TARIHI, BELGE_NO, BELGE_ACIKLAMA) VALUES ('E1', 2019, %1)"_s.arg(QString::fromUtf8(s)));
         // another firm's voucher of the same day stays out
         Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (FIRMA_KODU, YIL, TARIH, FIS_NO, YEVMIYE_NO) VALUES ('E2', 2019, "
                  "'2019-01-05', 1, 1)"_s);

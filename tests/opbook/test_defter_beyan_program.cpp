@@ -155,9 +155,10 @@ TEST_F(DefterBeyanEkrani, DocumentKindPopUp)
         };
         e->actBelgeTuruDegistir->trigger();
         EXPECT_TRUE(gosterildi);
-        EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_FIS WHERE FIRMA_KODU = 'B1' AND FIS_NO = 1 AND BELGE_TURU = %1"_s
-                           .arg(d.beklenen)),
-                  3);
+        EXPECT_EQ(
+            sayi(u"SELECT COUNT(*) FROM PEL_ISL_FIS WHERE FIRMA_KODU = 'B1' AND FIS_NO = 1 AND BELGE_TURU = %1"_s.arg(
+                d.beklenen)),
+            3);
         EXPECT_EQ(program->mesajlar, d.mesaj ? QStringList{QString::fromUtf8(d.mesaj)} : QStringList());
     }
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_FIS WHERE FIRMA_KODU = 'B1' AND FIS_NO = 2 AND BELGE_TURU = 2"_s), 1)

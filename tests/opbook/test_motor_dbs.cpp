@@ -40,8 +40,8 @@ TEST(DBSKodlari, WithholdingCodesAndRates)
     const struct
     {
         const char *kod, *servis;
-    } kodlar[] = {{"601", "1"}, {"609", "9"}, {"623", "23"}, {"624", ""}, {"101", "24"}, {"104", "27"},
-                  {"105", ""},  {"150", "28"}, {"", ""},     {"6010", ""}, {" 602 ", "2"}};
+    } kodlar[] = {{"601", "1"}, {"609", "9"},  {"623", "23"}, {"624", ""},  {"101", "24"}, {"104", "27"},
+                  {"105", ""},  {"150", "28"}, {"", ""},      {"6010", ""}, {" 602 ", "2"}};
     for (const auto &k : kodlar)
         EXPECT_EQ(DBSStopajKodu(QString::fromLatin1(k.kod)), QString::fromLatin1(k.servis)) << k.kod;
 
@@ -49,8 +49,8 @@ TEST(DBSKodlari, WithholdingCodesAndRates)
     {
         double stopaj, tutar;
         int oran;
-    } oranlar[] = {{12.5, 100, 13}, {12.4, 100, 12}, {12.4999, 100, 12}, {20, 100, 20}, {5, 0, 0},
-                   {-12.5, 100, -12}, {12.5, -100, -12}, {1, 3, 33}, {2, 3, 67}};
+    } oranlar[] = {{12.5, 100, 13},   {12.4, 100, 12},   {12.4999, 100, 12}, {20, 100, 20}, {5, 0, 0},
+                   {-12.5, 100, -12}, {12.5, -100, -12}, {1, 3, 33},         {2, 3, 67}};
     for (const auto &o : oranlar)
         EXPECT_EQ(DBSStopajOrani(tl(o.stopaj), tl(o.tutar)), o.oran) << o.stopaj << " / " << o.tutar;
 }
@@ -90,8 +90,8 @@ TEST(DBSKodlari, IncomeLineByVatKind)
             EXPECT_EQ(m(s, d.kodAlani), QString::fromLatin1(d.kod));
             EXPECT_DOUBLE_EQ(s.value(QString::fromLatin1(d.oranAlani)).toDouble(), d.oranDegeri);
         }
-        for (const char *a : {"digerIslemlerKodu", "digerIadeHakkiKodu", "kismiIstisnaKodu", "tamIstisnaKodu",
-                              "kismiTevkifatKodu"})
+        for (const char *a :
+             {"digerIslemlerKodu", "digerIadeHakkiKodu", "kismiIstisnaKodu", "tamIstisnaKodu", "kismiTevkifatKodu"})
             if (qstrcmp(a, d.kodAlani) != 0) {
                 EXPECT_FALSE(s.contains(QString::fromLatin1(a))) << a;
             }
@@ -176,8 +176,8 @@ TEST(DBSBelgeleri, LinesOfOneIdentifierMakeOneDocument)
         double no, toplam, kredi, stopaj;
         const char *aciklama, *evrak, *dbsId;
     } kaynak[] = {
-        {"G1", 1, 100, 10, 1, "Birinci", "A 1", ""},  {"G2", 2, 5, 0, 0, "Başka", "B 2", "GIB-9"},
-        {"G1", 1, 200, 20, 2, "İkinci", "C 3", ""},   {"G1", 1, 300.5, 0, 3, "Üçüncü", "D 4", ""},
+        {"G1", 1, 100, 10, 1, "Birinci", "A 1", ""}, {"G2", 2, 5, 0, 0, "Başka", "B 2", "GIB-9"},
+        {"G1", 1, 200, 20, 2, "İkinci", "C 3", ""},  {"G1", 1, 300.5, 0, 3, "Üçüncü", "D 4", ""},
         {"", 3, 7, 0, 0, "Kimliksiz", "", ""},       {"", 4, 8, 0, 0, "Öteki", "", ""},
     };
     for (const auto &r : kaynak) {
@@ -251,8 +251,7 @@ protected:
     {
         std::vector<TDBSKaynakSatiri> l;
         QString hata;
-        EXPECT_TRUE(DBSKaynakSatirlariniOku(Baglanti(), u"D1"_s, 2024, QDate(2024, 3, 1), QDate(2024, 3, 31), l,
-                                            hata))
+        EXPECT_TRUE(DBSKaynakSatirlariniOku(Baglanti(), u"D1"_s, 2024, QDate(2024, 3, 1), QDate(2024, 3, 31), l, hata))
             << hata.toStdString();
         return l;
     }
