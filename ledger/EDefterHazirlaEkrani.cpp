@@ -14,6 +14,7 @@
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
+#include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
@@ -290,7 +291,7 @@ void TMuhasebe_EDefterHazirla::kayit()
     QFileDialog d(this, u"E-Defter Kaydet"_s, ad, u"XML Dosyası (*.xml)"_s);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(u"xml"_s);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) {
+    if (ModalGoster(&d) != QDialog::Accepted || d.selectedFiles().isEmpty()) {
         VelnaForm1->Islemler()->Kayit->Iptal();
         return;
     }

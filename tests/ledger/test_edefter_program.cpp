@@ -2,6 +2,7 @@
 // period's vouchers with their journal entries, "Entegratöre Gönder" stores the text on a local FTP server under
 // its name, Kayıt writes the same text to a file, and a firm without an integrator or a missing server is told.
 #include "common/ag/Servisler.h"
+#include "framework/Islem.h"
 #include "framework/VelnaForm.h"
 #include "ledger/EDefterHazirlaEkrani.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -106,12 +108,29 @@ TEST_F(EDefterEkrani, PrepareListsThePeriodAndSendStoresTheText)
     ASSERT_TRUE(gelen.open(QIODevice::ReadOnly)) << "stored under its name in the login folder";
     EXPECT_EQ(gelen.readAll(), metin);
 
+    // Kayıt asks for the file under the upload's name and writes the same text
     QTemporaryDir klasor;
-    const QString dosya = klasor.filePath(u"edefter.xml"_s);
-    ASSERT_TRUE(e->MetniDosyayaYaz(dosya));
-    QFile kayit(dosya);
-    ASSERT_TRUE(kayit.open(QIODevice::ReadOnly));
+    const QString dosya = klasor.filePath(u"edefter"_s);
+    QString onerilen;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<QFileDialog *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->setOption(QFileDialog::DontUseNativeDialog);
+        onerilen = f->selectedFiles().value(0);
+        f->selectFile(dosya);
+        return int(QDialog::Accepted);
+    };
+    e->VelnaForm1->Islemler()->Kayit->Baslat();
+    EXPECT_TRUE(onerilen.endsWith(ad)) << onerilen.toStdString();
+    QFile kayit(dosya + u".xml"_s);
+    ASSERT_TRUE(kayit.open(QIODevice::ReadOnly)) << "the default suffix is added";
     EXPECT_EQ(kayit.readAll(), metin);
+
+    // a double click on a voucher opens it on the voucher screen
+    Q_EMIT e->grFisListesi->doubleClicked(e->grFisListesi->model()->index(0, 2));
+    ASSERT_NE(GlobalVelnaProje->AktifForm.data(), nullptr);
+    EXPECT_EQ(GlobalVelnaProje->AktifForm->objectName(), u"Muhasebe_Fis"_s);
     e->close();
 }
 

@@ -188,3 +188,42 @@ TEST_F(DefterBeyanEkrani, CurrentAccountsOpenedAfterAFailedQuery)
     EXPECT_EQ(hucre(e->grGider, 1, u"ADI"_s), u"Yılmaz"_s) << "the title split into name and surname";
     e->close();
 }
+
+// A double click opens the voucher, or the current account on the number's column; a new period empties the
+// lists until Hazırla.
+TEST_F(DefterBeyanEkrani, DoubleClickOpensVoucherOrCurrentAccount)
+{
+    TDefterBeyan *e = mart();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->grGider->model()->rowCount(), 2);
+    QStringList modallar;
+    program->ModalCevabi = [&](QDialog &d) {
+        modallar << QString::fromLatin1(d.metaObject()->className());
+        return int(QDialog::Rejected);
+    };
+    const auto acilan = [] {
+        return GlobalVelnaProje->AktifForm ? QString::fromLatin1(GlobalVelnaProje->AktifForm->metaObject()->className())
+                                           : QString();
+    };
+    const auto ciftTikla = [e](const QString &baslik) {
+        const QModelIndex i = e->grGider->model()->index(1, sutun(e->grGider, baslik));
+        e->grGider->setCurrentIndex(i);
+        Q_EMIT e->grGider->doubleClicked(i);
+    };
+    ciftTikla(u"TCKN VKN"_s);
+    EXPECT_EQ(modallar, QStringList{u"TCariHesapDetay_Sanal"_s}) << "the current account's pop-up";
+    EXPECT_EQ(acilan(), u"TDefterBeyan"_s);
+    ciftTikla(u"AÇIKLAMA"_s);
+    EXPECT_EQ(acilan(), u"TIslFisEkrani"_s) << "the voucher screen";
+    e->close();
+
+    TDefterBeyan *y = komut<TDefterBeyan>("actIsletme_DefterBeyan");
+    ASSERT_NE(y, nullptr);
+    aralik(y->aDonem, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    ASSERT_EQ(y->grGider->model()->rowCount(), 2);
+    y->aDonem->setDonem(tadAylar);
+    EXPECT_EQ(y->grGider->model()->rowCount(), 0);
+    EXPECT_EQ(y->grGiderDetay->model()->rowCount(), 0);
+    y->close();
+}
