@@ -223,15 +223,21 @@ private:
                 continue;
             }
             s.Deger = [alan](const QVariantMap &r) { return r.value(alan); };
-            const bool para = alan == u"FIS_NO" || alan.contains(u"TUTAR"_s, Qt::CaseInsensitive) ||
-                              alan == u"BELGE_STOPAJ" || alan == u"kdv";
+            const bool para =
+                alan.contains(u"TUTAR"_s, Qt::CaseInsensitive) || alan == u"BELGE_STOPAJ" || alan == u"kdv";
             const bool tarih = alan.endsWith(u"TARIHI"_s);
             const bool sayi = alan == u"miktar" || alan == u"birimFiyat" || alan.endsWith(u"Orani"_s);
-            if (para)
+            if (alan == u"FIS_NO") {
+                s.Tur = TSutunTuru::Sayi;
+                s.Metin = [](const QVariantMap &r) {
+                    const Currency no = r.value(u"FIS_NO"_s).value<Currency>();
+                    return no == Currency() ? QString() : NumaraMetni(no);
+                };
+            } else if (para) {
                 s.Tur = TSutunTuru::Para;
-            else if (tarih)
+            } else if (tarih) {
                 s.Tur = TSutunTuru::Tarih;
-            else if (sayi) {
+            } else if (sayi) {
                 s.Tur = TSutunTuru::Sayi;
                 s.Metin = [alan](const QVariantMap &r) {
                     const QVariant v = r.value(alan);

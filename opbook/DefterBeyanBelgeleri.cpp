@@ -7,6 +7,7 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "ledger/Entegrasyon.h"
 #include "records/kayitlar/Ucret.h"
 #include "records/kodlar/BilgilerHesap.h"
 #include "records/kodlar/KDVIslemTurleri.h"
@@ -391,21 +392,9 @@ bool DBSBelgeTuruDegistir(TVeritabani *Vt, const QString &FirmaKodu, int Yil, Cu
         Hata = u"Veritabanı bağlantısı yok."_s;
         return false;
     }
-    TTransaction t(Vt, KisaYazmaParametreleri());
     try {
-        TSorgu q(Vt, &t);
-        q.SetSQL(u"UPDATE PEL_ISL_FIS SET BELGE_TURU = :BELGE_TURU WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL AND "
-                 "FIS_NO = :FIS_NO AND FIS_TURU = :FIS_TURU"_s);
-        q.ParamByName(u"BELGE_TURU"_s).SetValue(BelgeTuru);
-        q.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu.trimmed());
-        q.ParamByName(u"YIL"_s).SetValue(Yil);
-        q.ParamByName(u"FIS_NO"_s).SetValue(QVariant::fromValue(FisNo));
-        q.ParamByName(u"FIS_TURU"_s).SetValue(FisTuru);
-        q.ExecQuery();
-        q.Close();
-        t.Commit();
+        IsletmeFisBelgeTurunuDegistir(Vt, FirmaKodu.trimmed(), Yil, FisTuru, FisNo, BelgeTuru);
     } catch (const TVeritabaniHatasi &e) {
-        t.SessizGeriAl();
         Hata = u"Belge türü değiştirilemedi.\n"_s + e.Mesaj();
         return false;
     }
