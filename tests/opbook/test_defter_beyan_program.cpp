@@ -113,6 +113,10 @@ TEST_F(DefterBeyanEkrani, PrepareMakesDocumentsWithTheirLines)
     e->actSecimiTersineCevir->trigger();
     EXPECT_FALSE(e->Belgeler(0)[0].value(u"SEC"_s).toBool());
     EXPECT_TRUE(e->Belgeler(0)[1].value(u"SEC"_s).toBool());
+    e->grGider->selectionModel()->select(e->grGider->model()->index(1, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    e->actSecilenleriIsaretle->trigger();
+    EXPECT_EQ(secililer(), 0) << "only the selected row inverted";
 
     for (QAction *a : {e->actInterneteGonder, e->actSil}) {
         EXPECT_FALSE(a->isEnabled());
