@@ -185,7 +185,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actIhracatYuklenilenKDV", "Ihracat_YuklenilenKDVListesi", nullptr, mIhracat},
     {"actIhracatIthalatStokHareketleri", "IhracatIthalat_StokHareketleri", nullptr, mIhracat},
     {"actIhracatGumrukCikisListesi", "IhracatGumrukCikisBeyannameListesi", nullptr, mIhracat},
-    {"actIsletme_DefterBeyan", nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyan", "DefterBeyan", nullptr, mDefterBeyan},
     {"actIsletme_DefterBeyanSistemVarliklariniGuncelle", "DefterBeyan_SistemVarliklari_Guncelle", nullptr,
      mDefterBeyan},
     {"actIsletme_DefterBeyan_Online", nullptr, nullptr, mDefterBeyan},

@@ -667,7 +667,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the rescue of a damaged database
         "actGenel_FisKurtar",
         // the import from a commercial program's database
-        "actMuhasebe_TicariEntegrasyonu"};
+        "actMuhasebe_TicariEntegrasyonu",
+        // the e-ledger for the integrator (the ledger-declaration commands follow the firm's module instead)
+        "actMuhasebe_EDefterHazirla"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
