@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/PelorinForm.h"
+#include "framework/YardimVideosu.h"
 
 #include <QList>
 #include <QPair>
@@ -28,11 +29,6 @@ inline constexpr const char *kNoterYardimVideosuAyari = "ayrNoterYardimVideosu";
 inline constexpr const char *kSayfaNumaralandirmaYardimVideosuAyari = "ayrSayfaNumaralandirmaYardimVideosu";
 inline constexpr const char *kOnayliKayitlarYardimVideosuAyari = "ayrOnayliKayitlarYardimVideosu";
 
-// Opens the address of the setting with the system's handler for web addresses; an empty or malformed one is
-// told and nothing opens. False when nothing opened.
-bool YardimVideosunuAc(const char *AyarKodu);
-// The operation "Yardım Videosu" (category "Diğer İşlemler") of a screen, opening the setting's address.
-TOzelIslem *YardimVideosuIslemi(QWidget *Ekran, const char *AyarKodu);
 
 // The closing text of a cover page, or the certification text for every other kind.
 QString OnayMetni(const QString &OnayTipi, const QString &Sayfa);

@@ -17,6 +17,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "framework/YardimVideosu.h"
 #include "framework/vxTarihAraligi.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/Servisler.h"
@@ -177,6 +178,7 @@ TMuhasebe_EDefterHazirla::TMuhasebe_EDefterHazirla(QWidget *parent)
     connect(actEntegratoreGonder, &QAction::triggered, oiEntegratoreGonder, [this] { oiEntegratoreGonder->Baslat(); });
     oiEntegratoreGonder->Aksiyon = actEntegratoreGonder;
     addAction(actEntegratoreGonder);
+    YardimVideosuIslemi(this, kEDefterYardimVideosuAyari);
     entegratoruGoster();
 }
 

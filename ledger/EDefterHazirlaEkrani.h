@@ -5,6 +5,9 @@
 
 #include <memory>
 
+// General setting: the address of the screen's help video.
+inline constexpr const char *kEDefterYardimVideosuAyari = "ayrEDefterYardimVideosu";
+
 // The general-ledger vouchers of a period as the integrator's e-ledger text: the voucher list with each voucher's
 // journal entry, the text uploaded to the integrator's FTP server or saved to a file.
 

@@ -12,6 +12,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "framework/YardimVideosu.h"
 #include "framework/vxLookup.h"
 #include "framework/vxTarihAraligi.h"
 #include "ledger/CalismaEkrani.h"
@@ -396,6 +397,7 @@ TDefterBeyan::TDefterBeyan(QWidget *parent)
     actCarileriOtomatikAc = aksiyon("actCarileriOtomatikAc", u"Carileri Otomatik Aç"_s, u"Diğer"_s,
                                     [this] { IslemCarileriOtomatikAc->Baslat(); });
     IslemCarileriOtomatikAc->Aksiyon = actCarileriOtomatikAc;
+    YardimVideosuIslemi(this, kDefterBeyanYardimVideosuAyari);
 
     // the service's document requests are not defined: sending and deleting stay off
     actInterneteGonder = aksiyon("actInterneteGonder", u"İnternete Gönder"_s, u"Diğer"_s, [] {});

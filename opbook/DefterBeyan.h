@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+// General setting: the address of the screen's help video.
+inline constexpr const char *kDefterBeyanYardimVideosuAyari = "ayrDefterBeyanYardimVideosu";
+
 // The single-entry book of the working firm and year as the ledger-declaration service sees it: the income and
 // expense documents of a period with their lines and the service's codes, current accounts made for missing
 // counterparties, and a voucher's document kind changed.

@@ -164,5 +164,10 @@ TEST_F(EDefterEkrani, MissingIntegratorOrServerIsTold)
         EXPECT_TRUE(QDir(ftp.Ev()).isEmpty());
     }
     EXPECT_EQ(e->lblEntegratorAdi->text(), u"UYUMSOFT"_s);
+    // its help video has no address either
+    program->mesajlar.clear();
+    e->findChild<QAction *>(u"actYardimVideosu"_s)->trigger();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Yardım videosunun internet adresi tanımlı değildir. Adresi genel "
+                                             u"ayarlardan tanımlayınız."_s});
     e->close();
 }

@@ -231,3 +231,18 @@ TEST_F(DefterBeyanEkrani, DoubleClickOpensVoucherOrCurrentAccount)
     EXPECT_EQ(y->grGiderDetay->model()->rowCount(), 0);
     y->close();
 }
+
+// Both ledger-declaration work screens carry the help video of their setting; with none set they say so.
+TEST_F(DefterBeyanEkrani, HelpVideoWithoutAnAddressIsTold)
+{
+    TDefterBeyan *e = komut<TDefterBeyan>("actIsletme_DefterBeyan");
+    ASSERT_NE(e, nullptr);
+    QAction *a = e->findChild<QAction *>(u"actYardimVideosu"_s);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), u"Yardım Videosu"_s);
+    program->mesajlar.clear();
+    a->trigger();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Yardım videosunun internet adresi tanımlı değildir. Adresi genel "
+                                             u"ayarlardan tanımlayınız."_s});
+    e->close();
+}
