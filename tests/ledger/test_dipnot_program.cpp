@@ -1,0 +1,101 @@
+// The statements' "Dipnotlar" page in the program as main() starts it: a value typed on the balance sheet's page
+// is stored as the firm's footnote file and shown again when the screen opens anew; a damaged stored file of the
+// income statement is named, the statutory notes are shown and the file stays as it was.
+#include "database/Firma.h"
+#include "framework/VelnaProje.h"
+#include "ledger/DipNotSayfasi.h"
+#include "ledger/MaliTablolar.h"
+#include "shell/Merkez.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DipNotProgrami : public TGirisliProgramTesti
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TGirisliProgramTesti::SetUpTestSuite();
+        if (!GirisTamamlandi)
+            return;
+        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
+                          "'DN1', 'DN1 Ltd', 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, 'DN1', 'DN1 Ltd.')"_s);
+    }
+
+    template <class T> T *ac(const char *komut)
+    {
+        QAction *a = aksiyon(komut);
+        if (!a)
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
+    }
+    static QByteArray saklanan(const QString &ad)
+    {
+        return satirlar(u"SELECT DOSYA FROM GNL_FIRMA_DOSYALARI WHERE FIRMA_KODU = 'DN1' AND YIL = 2024 AND "
+                        "DOSYA_ADI = '%1'"_s.arg(ad.toLower()))
+            .value(0)
+            .value(0)
+            .toByteArray();
+    }
+};
+
+TEST_F(DipNotProgrami, AValueTypedOnTheBalanceSheetsPageIsStoredAndShownAgain)
+{
+    m().FirmaSec(u"DN1"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"DN1"_s);
+    auto *b = ac<TMuhasebe_Bilanco>("actMuhasebe_Bilanco");
+    ASSERT_NE(b, nullptr) << mesajlar().toStdString();
+    ASSERT_NE(b->pcSayfalar, nullptr);
+    EXPECT_EQ(b->pcSayfalar->tabText(1), u"Dipnotlar"_s);
+    TDipNotSayfasi *s = b->tsDipnotlar;
+    ASSERT_EQ(s->mdDipnotlar->rowCount(), 56);
+    const int r = s->Satir(u"4026"_s);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(s->mdDipnotlar->item(r, TDipNotSayfasi::sAciklama)->text(),
+              u"Cari dönemdeki ortalama toplam personel sayısı"_s);
+    s->mdDipnotlar->item(r, TDipNotSayfasi::sDeger1)->setText(u"12"_s);
+    s->btnDipnotKaydet->click();
+    EXPECT_TRUE(mesajlar().isEmpty()) << mesajlar().toStdString();
+    const QByteArray belge = saklanan(BilancoDipNotDosyaAdi(2024));
+    EXPECT_TRUE(belge.contains("<Kod>4026</Kod>")) << belge.toStdString();
+    EXPECT_TRUE(belge.contains("<Deger1>12</Deger1>")) << belge.toStdString();
+    EXPECT_EQ(belge.count("<Dipnot>"), 1);
+    b->close();
+
+    auto *yeni = ac<TMuhasebe_Bilanco>("actMuhasebe_Bilanco");
+    ASSERT_NE(yeni, nullptr);
+    const int y = yeni->tsDipnotlar->Satir(u"4026"_s);
+    // the stored note comes first
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(yeni->tsDipnotlar->mdDipnotlar->item(y, TDipNotSayfasi::sDeger1)->text(), u"12"_s);
+    yeni->close();
+}
+
+TEST_F(DipNotProgrami, ADamagedStoredFileIsNamedAndLeftUntouched)
+{
+    const QString ad = GelirTablosuDipNotDosyaAdi(2024);
+    calistir(u"INSERT INTO GNL_FIRMA_DOSYALARI (YIL, FIRMA_KODU, DOSYA_ADI, DOSYA) VALUES (2024, 'DN1', '%1', "
+             "'<Dipnotlar><Dipnot><Kod>7001')"_s.arg(ad.toLower()));
+    const QByteArray once = saklanan(ad);
+    ASSERT_FALSE(once.isEmpty());
+    m().FirmaSec(u"DN1"_s, 2024);
+    auto *g = ac<TMuhasebe_GelirTablosu>("actMuhasebe_GelirTablosu");
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(mesajlar().contains(ad)) << mesajlar().toStdString();
+    EXPECT_EQ(g->tsDipnotlar->mdDipnotlar->rowCount(), 56);
+    EXPECT_EQ(g->tsDipnotlar->Satir(u"7001"_s), 36);
+    g->close();
+    EXPECT_EQ(saklanan(ad), once);
+}
+
+} // namespace
