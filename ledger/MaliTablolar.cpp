@@ -610,6 +610,12 @@ TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QSt
     duzen->addWidget(pcSayfalar);
 
     YillikCalismaEkraniBagla(VelnaForm1, aBaslangic, aBitis, [this] { TabloHazirla(); }, [this] { TabloYazdir(); });
+    // another firm or year brings its own notes
+    for (TOlayProc *olay : {&VelnaForm1->Olaylar()->OnFirmaDegisti, &VelnaForm1->Olaylar()->OnYilDegisti})
+        *olay = [onceki = *olay, this] {
+            onceki();
+            tsDipnotlar->Yukle();
+        };
 }
 
 void TMaliTabloEkrani::TabloYazdir()

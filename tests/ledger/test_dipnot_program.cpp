@@ -26,9 +26,12 @@ protected:
         TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
-        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
-                          "'DN1', 'DN1 Ltd', 1)"_s);
-        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, 'DN1', 'DN1 Ltd.')"_s);
+        for (const QString &kod : {u"DN1"_s, u"DN2"_s}) {
+            ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
+                              "(2024, '%1', '%1 Ltd', 1)"_s.arg(kod));
+            ProgramdaCalistir(
+                u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, '%1', '%1 Ltd.')"_s.arg(kod));
+        }
     }
 
     template <class T> T *ac(const char *komut)
@@ -70,15 +73,17 @@ TEST_F(DipNotProgrami, AValueTypedOnTheBalanceSheetsPageIsStoredAndShownAgain)
     EXPECT_TRUE(belge.contains("<Kod>4026</Kod>")) << belge.toStdString();
     EXPECT_TRUE(belge.contains("<Deger1>12</Deger1>")) << belge.toStdString();
     EXPECT_EQ(belge.count("<Dipnot>"), 1);
-    b->close();
 
-    auto *yeni = ac<TMuhasebe_Bilanco>("actMuhasebe_Bilanco");
-    ASSERT_NE(yeni, nullptr);
-    const int y = yeni->tsDipnotlar->Satir(u"4026"_s);
-    // the stored note comes first
+    // another firm's notes are its own; back on this firm the stored note comes first
+    m().FirmaSec(u"DN2"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"DN2"_s);
+    EXPECT_EQ(s->Notlar.FirmaKodu, u"DN2"_s);
+    EXPECT_EQ(s->mdDipnotlar->item(s->Satir(u"4026"_s), TDipNotSayfasi::sDeger1)->text(), u""_s);
+    m().FirmaSec(u"DN1"_s, 2024);
+    const int y = s->Satir(u"4026"_s);
     EXPECT_EQ(y, 0);
-    EXPECT_EQ(yeni->tsDipnotlar->mdDipnotlar->item(y, TDipNotSayfasi::sDeger1)->text(), u"12"_s);
-    yeni->close();
+    EXPECT_EQ(s->mdDipnotlar->item(y, TDipNotSayfasi::sDeger1)->text(), u"12"_s);
+    EXPECT_EQ(s->mdDipnotlar->rowCount(), 56);
 }
 
 TEST_F(DipNotProgrami, ADamagedStoredFileIsNamedAndLeftUntouched)
@@ -94,7 +99,6 @@ TEST_F(DipNotProgrami, ADamagedStoredFileIsNamedAndLeftUntouched)
     EXPECT_TRUE(mesajlar().contains(ad)) << mesajlar().toStdString();
     EXPECT_EQ(g->tsDipnotlar->mdDipnotlar->rowCount(), 56);
     EXPECT_EQ(g->tsDipnotlar->Satir(u"7001"_s), 36);
-    g->close();
     EXPECT_EQ(saklanan(ad), once);
 }
 
