@@ -352,4 +352,409 @@ TYGVBeyannamesi::TYGVBeyannamesi(const QString &FirmaKodu, int Yil, bool Bilanco
     }
 }
 
+namespace {
+
+void veri(TXMLBolumu *b, const QString &ad, const QString &deger)
+{
+    b->Veriler.HizliEkle(ad, deger);
+}
+QString kurus(Currency c)
+{
+    return BossaSifirKurusYaz(TutarMetni(c));
+}
+QString sifir(Currency c)
+{
+    return BossaSifirYaz(TutarMetni(c));
+}
+TXMLBolumu *blok(TXMLBolumu *ust, const QString &ad)
+{
+    return ust->Bolumler->HizliEkle(ad);
+}
+
+// "dd.mm.yyyy" split at any of the separators into month and year: "mmyyyy"; empty when it does not split so
+QString ayYil(const QString &tarih)
+{
+    static const QRegularExpression ayrac(QStringLiteral("[/\\\\.;:-]"));
+    const QStringList p = tarih.split(ayrac, Qt::SkipEmptyParts);
+    if (p.size() < 3)
+        return {};
+    return p.at(1).rightJustified(2, u'0') + p.at(2);
+}
+
+// The balance sheet's (tip) or the income statement's rows of the accounts with a declaration code.
+void tabloSatirlari(TXMLBolumu *ust, const TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tur,
+                    const QString &satirAdi, const QString &unvani)
+{
+    for (int i = 0; i < plan.Count(); ++i) {
+        const TMuhasebeHesapKodu *h = plan.Items(i);
+        if (h->TabloKodu != tur || h->BeyanKodu.trimmed().isEmpty())
+            continue;
+        const bool cari = h->TabloHesabiAltDegerIceriyor || h->TabloDegeri != Currency();
+        const bool onceki = h->TabloHesabiAltDegerIceriyor_OncekiYil || h->TabloDegeri_OncekiYil != Currency();
+        if (!cari && !onceki)
+            continue;
+        TXMLBolumu *s = blok(ust, satirAdi);
+        veri(s, u"unvani"_s, unvani);
+        if (tur == htkBilanco)
+            veri(s, u"tip"_s, h->fTabloHesapTuru == thtAktif   ? u"1"_s
+                              : h->fTabloHesapTuru == thtPasif ? u"2"_s
+                                                               : QString());
+        veri(s, u"kod"_s, h->BeyanKodu);
+        veri(s, u"od"_s, GerekirseSifirYaz(TutarMetni(h->TabloDegeri_OncekiYil), onceki));
+        veri(s, u"cd"_s, GerekirseSifirYaz(TutarMetni(h->TabloDegeri), cari));
+    }
+}
+
+} // namespace
+
+bool GelirXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream)
+{
+    BeyannameHataListesi().clear();
+    const QString FirmaYolu = KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) +
+                                                   u"/"_s + FirmaKodu);
+    // December as a month: the period text runs 0112 to 3112 of the year
+    const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(12, Yil, false, false);
+    if (donem.GercekDonem < 1)
+        return false;
+    const bool bilancoyaTabi = FirmaDefterTuruAl(Yil, FirmaKodu) == 1;
+    const TYGVBeyannamesi beyan(FirmaKodu, Yil, bilancoyaTabi);
+    const QString klasor = XmlBeyanKlasoru(ProgramVeriKlasoru());
+    if (!Stream && !SadeceKontrol)
+        QDir().mkpath(klasor);
+    return GelirXmlYaz(klasor, beyan, donem, Stream, FirmaKodu, Yil, bilancoyaTabi, SadeceKontrol, FirmaYolu);
+}
+
+bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
+                 QIODevice *Stream, const QString &FirmaKodu, int Yil, bool BilancoyaTabi, bool SadeceKontrol,
+                 const QString &FirmaYolu)
+{
+    const TFirmaBilgileri firma(FirmaYolu);
+    if (!firma.Yuklendi())
+        return false;
+    if (BeyannameKimlikKontrol(firma) && !Stream)
+        return false;
+
+    TXMLBelge belge(u"1.0"_s, u"ISO-8859-9"_s);
+    belge.DosyaAdi = BeyannameXmlDosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, u"GELIR"_s, 16, Donem.XMLDonem);
+    TXMLBolumu *kok = BeyannameBasligiEkle(belge.Bolumler, firma, u"GELIR"_s, 16, u"yillik"_s, Donem, true);
+    TXMLBolumu *genel = kok->Bolumler->Bolum(kok->Bolumler->Bul(u"genel"_s));
+    // the declarant's capacity is written for these three only
+    if (firma.BeyannameSifati.Sifat < 0 || firma.BeyannameSifati.Sifat > 2) {
+        TXMLBolumu *hsv = genel->Bolumler->Bolum(genel->Bolumler->Bul(u"hsv"_s));
+        const int i = hsv->Parametreler.Bul(u"sifat"_s);
+        if (i >= 0)
+            hsv->Parametreler.Sil(i);
+    }
+    const TYGV_YMM &y = Beyan.YMM;
+    if (!y.VergiNo.trimmed().isEmpty() || !y.AdiSoyadi.trimmed().isEmpty()) {
+        TXMLBolumu *ymm = blok(genel, u"ymm"_s);
+        TAdiSOyadi ad;
+        AdSoyadAyir(y.AdiSoyadi, 30, ad);
+        veri(ymm, u"vergiNo"_s, y.VergiNo);
+        veri(ymm, u"soyadi"_s, TurkceBuyukHarfeCevir(ad.Soyadi));
+        veri(ymm, u"adi"_s, TurkceBuyukHarfeCevir(ad.Adi));
+        veri(ymm, u"tcKimlikNo"_s, y.TCKimlikNo);
+        veri(ymm, u"eposta"_s, y.EPosta);
+        veri(ymm, u"alanKodu"_s, y.TelefonNo.Alan);
+        veri(ymm, u"telNo"_s, y.TelefonNo.No);
+    }
+
+    TXMLBolumu *ozel = blok(kok, u"ozel"_s);
+    ozel->Zorunlu = true;
+    TXMLBolumu *gb = blok(ozel, u"genelBilgiler"_s);
+    if (Beyan.SosyalGuvenlikKurumlari.Count() > 0) {
+        TXMLBolumu *l = blok(gb, u"sosyalGuvenlikKurumlari"_s);
+        for (int i = 0; i < Beyan.SosyalGuvenlikKurumlari.Count(); ++i) {
+            TXMLBolumu *s = blok(l, u"sosyalGuvenlikKurumu"_s);
+            veri(s, u"kurumAdi"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumAdi);
+            veri(s, u"kurumNo"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumNo);
+        }
+    }
+    if (Beyan.MeslekiTesekkuller.Count() > 0) {
+        TXMLBolumu *l = blok(gb, u"bagliOlduguMeslekiTesekkuller"_s);
+        for (int i = 0; i < Beyan.MeslekiTesekkuller.Count(); ++i) {
+            TXMLBolumu *s = blok(l, u"bagliOlduguMeslekiTesekkul"_s);
+            veri(s, u"mtAdi"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumAdi);
+            veri(s, u"mtNo"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumNo);
+        }
+    }
+
+    const bool detay = Beyan.TicariKazanclar.Count() || Beyan.DigerIstisnaIndirimleri.Count() ||
+                       Beyan.SMeslekKazanclari.Count() || Beyan.UcretGelirleri.Count() ||
+                       Beyan.GayrimenkulSermayeIratlari.Count() || Beyan.MenkulSermayeIratlari.Count();
+    if (detay) {
+        TXMLBolumu *kd = blok(ozel, u"kazancDetay"_s);
+        if (Beyan.TicariKazanclar.Count() > 0) {
+            TXMLBolumu *l = blok(blok(kd, u"ticariKazancBildirimi"_s), u"ticariKazanclar"_s);
+            for (int i = 0; i < Beyan.TicariKazanclar.Count(); ++i) {
+                const TYGV_TicariKazanc *k = Beyan.TicariKazanclar.Items(i);
+                TXMLBolumu *s = blok(l, u"ticariKazanc"_s);
+                veri(s, u"unvani"_s, k->Unvani);
+                veri(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
+                veri(s, u"verilenEk"_s, k->VerilenEk);
+                veri(s, u"payOrani"_s, TutarMetni(k->PayOrani));
+                if (k->Kar != Currency())
+                    veri(s, u"kar"_s, TutarMetni(k->Kar));
+                else
+                    veri(s, u"zarar"_s, TutarMetni(k->Zarar));
+                veri(s, u"kgv"_s, TutarMetni(k->KesilenGelirVergisi));
+            }
+        }
+        Currency istisnaToplami;
+        for (int i = 0; i < Beyan.DigerIstisnaIndirimleri.Count(); ++i)
+            istisnaToplami += Beyan.DigerIstisnaIndirimleri.Items(i)->Tutari;
+        if (istisnaToplami != Currency()) {
+            TXMLBolumu *l = blok(blok(kd, u"digerIstisnaIndirimBildirimi"_s), u"digerIstisnaIndirimler"_s);
+            for (int i = 0; i < Beyan.DigerIstisnaIndirimleri.Count(); ++i) {
+                const TYGV_DigerIstisnaIndirimi *d = Beyan.DigerIstisnaIndirimleri.Items(i);
+                if (d->Tutari == Currency())
+                    continue;
+                TXMLBolumu *s = blok(l, u"digerIstisnaIndirim"_s);
+                veri(s, u"turu"_s, d->Turu);
+                veri(s, u"kar"_s, TutarMetni(d->Tutari));
+            }
+        }
+        if (Beyan.SMeslekKazanclari.Count() > 0) {
+            TXMLBolumu *l = blok(blok(kd, u"serbestMeslekKazancBildirimi"_s), u"serbestMeslekler"_s);
+            for (int i = 0; i < Beyan.SMeslekKazanclari.Count(); ++i) {
+                const TYGV_SMeslekKazanci *k = Beyan.SMeslekKazanclari.Items(i);
+                TXMLBolumu *s = blok(l, u"serbestMeslek"_s);
+                veri(s, u"adSoyadUnvan"_s, k->AdiSoyadiUnvani);
+                veri(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
+                veri(s, u"gayrisafiIrat"_s, TutarMetni(k->GayriSafiIrat));
+                veri(s, u"indirilecekGider"_s, TutarMetni(k->IndirilecekGiderler));
+                veri(s, u"payOrani"_s, TutarMetni(k->PayOrani));
+                veri(s, u"kar"_s, TutarMetni(k->Kar));
+                veri(s, u"zarar"_s, k->Kar == Currency() ? sifir(k->Zarar) : TutarMetni(k->Zarar));
+                veri(s, u"kgv"_s, TutarMetni(k->KesilenGelirVergisi));
+            }
+        }
+        if (Beyan.UcretGelirleri.Count() > 0) {
+            TXMLBolumu *l = blok(blok(kd, u"ucretBildirimi"_s), u"ucretler"_s);
+            for (int i = 0; i < Beyan.UcretGelirleri.Count(); ++i) {
+                const TYGV_UcretGeliri *u = Beyan.UcretGelirleri.Items(i);
+                TXMLBolumu *s = blok(l, u"ucret"_s);
+                veri(s, u"unvani"_s, u->IsvereninUnvani);
+                veri(s, u"eldeEdildigiSure"_s, QString::number(u->EldeEdildigiSure));
+                veri(s, u"gayrisafiIrat"_s, kurus(u->GayriSafiIrat));
+                veri(s, u"indirimler"_s, TutarMetni(u->Indirimler));
+                veri(s, u"matrah"_s, kurus(u->Matrah));
+                veri(s, u"kgv"_s, TutarMetni(u->KesilenGelirVergisi));
+            }
+        }
+        const TYGV_GayrimenkulSermayeIratlari &gm = Beyan.GayrimenkulSermayeIratlari;
+        if (gm.Count() > 0) {
+            TXMLBolumu *b = blok(kd, u"gmsiBildirimi"_s);
+            TXMLBolumu *l = blok(b, u"gmsIratlari"_s);
+            for (int i = 0; i < gm.Count(); ++i) {
+                const TYGV_GayrimenkulSermayeIradi *g = gm.Items(i);
+                TXMLBolumu *s = blok(l, u"gmsIradi"_s);
+                veri(s, u"turu"_s, g->Turu);
+                veri(s, u"adresi"_s, g->Adresi);
+                veri(s, u"ilIlce"_s, g->IlIlce);
+                veri(s, u"vergiDegeri"_s, TutarMetni(g->VergiDegeri));
+                veri(s, u"eldeEdildigiSure"_s, QString::number(g->EldeEdildigiSure));
+                veri(s, u"payOrani"_s, TutarMetni(g->PayOrani));
+                veri(s, u"gayrisafiIrat"_s, kurus(g->GayriSafiIrat));
+                veri(s, u"kgv"_s, TutarMetni(g->KesilenGelirVergisi));
+            }
+            veri(b, u"gayriSafiIratlarToplamiMesken"_s, TutarMetni(gm.ToplamMesken));
+            veri(b, u"gayriSafiIratlarToplamiIsyeri"_s, TutarMetni(gm.ToplamIsyeri));
+            veri(b, u"gayriSafiIratlarToplamiDiger"_s, TutarMetni(gm.ToplamDiger));
+            veri(b, u"gayriSafiIratlarToplamiHak"_s, TutarMetni(gm.ToplamHak));
+            veri(b, u"gecmisYilTahsilatGSI"_s, TutarMetni(gm.gecmisYilTahsilatGSI));
+            veri(b, u"gecmisYilTahsilatKGV"_s, TutarMetni(gm.gecmisYilTahsilatKGV));
+            veri(b, u"gayrisafiIratKGVToplamGSI"_s, TutarMetni(gm.gayrisafiIratKGVToplamGSI));
+            veri(b, u"gayrisafiIratKGVToplamKGV"_s, TutarMetni(gm.gayrisafiIratKGVToplamKGV));
+            veri(b, u"safiIratTespitSekli"_s, gm.SafiIratTespitSekli);
+            veri(b, u"vergidenIstisnaEdilenTutar"_s, TutarMetni(gm.vergidenIstisnaEdilentutar));
+            if (gm.SafiIratTespitSekli == u"1"_s) {
+                veri(b, u"meskeneAitGiderler"_s, TutarMetni(gm.MeskenGiderler));
+                veri(b, u"meskenDisindakiGiderler"_s, TutarMetni(gm.MeskenDisiGiderler));
+            }
+            veri(b, u"kalan"_s, TutarMetni(gm.Kalan));
+            veri(b, u"gmsiGider"_s, TutarMetni(gm.Giderler));
+        }
+        if (Beyan.MenkulSermayeIratlari.Count() > 0) {
+            TXMLBolumu *l = blok(blok(kd, u"msiBildirimi"_s), u"msIratlari"_s);
+            for (int i = 0; i < Beyan.MenkulSermayeIratlari.Count(); ++i) {
+                const TYGV_MenkulSermayeIradi *ms = Beyan.MenkulSermayeIratlari.Items(i);
+                TXMLBolumu *s = blok(l, u"msIradi"_s);
+                veri(s, u"turu"_s, ms->Turu);
+                veri(s, u"gayrisafiIrat"_s, kurus(ms->GayriSafiIrat));
+                veri(s, u"indirilecekGider"_s, TutarMetni(ms->IndirilecekGider));
+                veri(s, u"safiIrat"_s, kurus(ms->SafiIrat));
+            }
+        }
+        if (Beyan.DigerKazanclar.Count() > 0) {
+            TXMLBolumu *l = blok(blok(kd, u"digerKazancBildirimi"_s), u"digerKazanclar"_s);
+            for (int i = 0; i < Beyan.DigerKazanclar.Count(); ++i) {
+                const TYGV_DigerKazanc *d = Beyan.DigerKazanclar.Items(i);
+                TXMLBolumu *s = blok(l, u"digerKazanc"_s);
+                veri(s, u"unvani"_s, d->Unvani);
+                veri(s, u"gayrisafiIrat"_s, kurus(d->GayriSafiKazanc));
+                veri(s, u"indirilecek"_s, TutarMetni(d->Indirimler));
+                veri(s, u"safiIrat"_s, kurus(d->SafiKazanc));
+                veri(s, u"kgv"_s, TutarMetni(d->KesilenGelirVergisi));
+            }
+        }
+        Currency zararToplami;
+        for (int i = 0; i < Beyan.GecmisYilZararlari.Count(); ++i)
+            zararToplami += Beyan.GecmisYilZararlari.Items(i)->Tutar;
+        if (zararToplami != Currency()) {
+            TXMLBolumu *l = blok(blok(kd, u"gecmisYilZararBildirimi"_s), u"gecmisYilZararlari"_s);
+            for (int i = 0; i < Beyan.GecmisYilZararlari.Count(); ++i) {
+                const TYGV_KazanctanIndirim *z = Beyan.GecmisYilZararlari.Items(i);
+                if (z->Tutar == Currency())
+                    continue;
+                TXMLBolumu *s = blok(l, u"gecmisYilZarari"_s);
+                veri(s, u"yil"_s, z->Kod);
+                veri(s, u"zarar"_s, kurus(z->Tutar));
+            }
+        }
+    }
+
+    if (Beyan.KazanctanIndirimler.Count() > 0) {
+        TXMLBolumu *l = blok(ozel, u"kazanctanIndirimler"_s);
+        for (int i = 0; i < Beyan.KazanctanIndirimler.Count(); ++i) {
+            TXMLBolumu *s = blok(l, u"kazanctanIndirim"_s);
+            veri(s, u"kod"_s, Beyan.KazanctanIndirimler.Items(i)->Kod);
+            veri(s, u"tutar"_s, kurus(Beyan.KazanctanIndirimler.Items(i)->Tutar));
+        }
+    }
+
+    const TYGV_GelirBildirimi &g = Beyan.GelirBildirimi;
+    TXMLBolumu *gelir = blok(ozel, u"gelirBildirimi"_s);
+    gelir->Zorunlu = true;
+    veri(gelir, u"ticariKazancKar"_s, TutarMetni(g.ticariKazancKar));
+    veri(gelir, u"ticariKazancZarar"_s, TutarMetni(g.ticariKazancZarar));
+    veri(gelir, u"ziraiKazancKar"_s, TutarMetni(g.ziraiKazancKar));
+    veri(gelir, u"ziraiKazancZarar"_s, TutarMetni(g.ziraiKazancZarar));
+    veri(gelir, u"serbestMeslekKazancKar"_s, TutarMetni(g.serbestMeslekKazancKar));
+    veri(gelir, u"serbestMeslekKazancZarar"_s, TutarMetni(g.serbestMeslekKazancZarar));
+    veri(gelir, u"ucret"_s, TutarMetni(g.ucret));
+    veri(gelir, u"gmsiKar"_s, TutarMetni(g.gmsiKar));
+    veri(gelir, u"gmsiZarar"_s, TutarMetni(g.gmsiZarar));
+    veri(gelir, u"msiKar"_s, TutarMetni(g.msiKar));
+    veri(gelir, u"msiZarar"_s, TutarMetni(g.msiZarar));
+    veri(gelir, u"digerKazanc"_s, TutarMetni(g.digerKazanc));
+    veri(gelir, u"toplamKar"_s, TutarMetni(g.toplamKar));
+    veri(gelir, u"toplamZarar"_s, TutarMetni(g.toplamZarar));
+    veri(gelir, u"kar"_s, kurus(g.Kar));
+    veri(gelir, u"zarar"_s, kurus(g.Zarar));
+    veri(gelir, u"mahsupZararToplam"_s, TutarMetni(Beyan.MahsupEdGecmisYilZararToplam));
+    if (g.BeyanEdilecekGelirlerdenIndirimler.Count() > 0) {
+        TXMLBolumu *l = blok(gelir, u"beyanEdilecekGelirlerdenIndirimler"_s);
+        for (int i = 0; i < g.BeyanEdilecekGelirlerdenIndirimler.Count(); ++i) {
+            const TYGV_BeyanEdilecekGelirdenIndirim *n = g.BeyanEdilecekGelirlerdenIndirimler.Items(i);
+            if (n->IndirimTutari == Currency())
+                continue;
+            TXMLBolumu *s = blok(l, u"beyanEdilecekGelirlerdenIndirim"_s);
+            veri(s, u"turu"_s, n->Turu);
+            veri(s, u"indirimTutari"_s, kurus(n->IndirimTutari));
+        }
+    }
+    // a value after the block: a raw element line keeps it in that place
+    if (const QString t = TutarMetni(g.mahsupIndirimGecmisZararToplam); !t.isEmpty())
+        gelir->Bolumler->VeriEkle(u"mahsupIndirimGecmisZararToplam"_s, t);
+
+    const TYGV_VergiBildirimi &v = Beyan.VergiBildirimi;
+    TXMLBolumu *vb = blok(ozel, u"vergiBildirimi"_s);
+    vb->Zorunlu = true;
+    veri(vb, u"yalnizZiraiKazanc"_s, sifir(v.yalnizZiraiKazanc));
+    veri(vb, u"matrah"_s, kurus(v.matrah));
+    veri(vb, u"hesaplanan"_s, kurus(v.hesaplanan));
+    veri(vb, u"hesaplananVergiInd"_s, kurus(v.VergiIndirimi));
+    veri(vb, u"yabanciUlkedeOdenen"_s, TutarMetni(v.yabanciUlkedeOdenen));
+    veri(vb, u"kesintiYoluylaOdenen"_s, TutarMetni(v.kesintiYoluylaOdenen));
+    veri(vb, u"geciciVergi"_s, TutarMetni(v.geciciVergi));
+    veri(vb, u"mahsupToplami"_s, TutarMetni(v.mahsupToplami));
+    veri(vb, u"odenmesiGereken"_s, kurus(v.odenmesiGereken));
+    veri(vb, u"vergiIndMahsub"_s, kurus(v.IndirimSonrasiKalan));
+    veri(vb, u"iadesiGerekenGelirGecici"_s, TutarMetni(v.iadesiGerekenGelirGecici));
+    veri(vb, u"iadesiGerekenGelir"_s, TutarMetni(v.iadesiGerekenGelir));
+    veri(vb, u"iadesiGerekenGecici"_s, TutarMetni(v.iadesiGerekenGecici));
+    veri(vb, u"kalanVergiInd"_s, kurus(v.KalanVergiIndirimi));
+    veri(vb, u"damgaVergisi"_s, kurus(v.damgaVergisi));
+
+    TXMLBolumu *ekler = blok(ozel, u"ekler"_s);
+    ekler->Zorunlu = true;
+    const QString ilkUnvan = Beyan.TicariKazanclar.Count() ? Beyan.TicariKazanclar.Items(0)->Unvani : QString();
+    std::unique_ptr<TMuhasebeHesapPlani> bilanco, gelirTablosu;
+    if (BilancoyaTabi) {
+        bilanco = BilancoHesapPlaniHazirla(FirmaKodu, Yil, QDate(Yil, 1, 1), QDate(Yil, 12, 31));
+        gelirTablosu = GelirTablosuHesapPlaniHazirla(FirmaKodu, Yil, true, QDate(Yil, 1, 1), QDate(Yil, 12, 31));
+    }
+    if (Beyan.TicariKazanclar.Count() > 0) {
+        if (BilancoyaTabi) {
+            TXMLBolumu *a = blok(ekler, u"ayrintiliBilancoGelirTablosu"_s);
+            tabloSatirlari(blok(a, u"ayrintiliBilanco"_s), *bilanco, htkBilanco, u"ABsatiri"_s, ilkUnvan);
+            tabloSatirlari(blok(a, u"ayrintiliGelirTablosu"_s), *gelirTablosu, htkGelirTab, u"AGTsatiri"_s,
+                           ilkUnvan);
+        } else {
+            TIsletmeOzetTutarlari o{};
+            QString hata;
+            if (!IsletmeHesapOzetiHazirla(FirmaKodu, Yil, hotMali, o, QDate(Yil, 12, 31), QDate(Yil, 1, 1), &hata)) {
+                BeyannameHataListesi() << hata;
+                if (!Stream)
+                    return false;
+            }
+            TXMLBolumu *s = blok(blok(ekler, u"isletmeHesapOzetleri"_s), u"isletmeHesapOzeti"_s);
+            veri(s, u"unvani"_s, ilkUnvan);
+            veri(s, u"donemBasiEM"_s, TutarMetni(o[ioDonemBasi]));
+            veri(s, u"donemIciSE"_s, TutarMetni(o[ioNetAlis]));
+            veri(s, u"gider"_s, TutarMetni(o[ioGiderler]));
+            veri(s, u"donemIciEEH"_s, TutarMetni(o[ioNetSatis]));
+            veri(s, u"digerGelir"_s, TutarMetni(o[ioGelirler]));
+            veri(s, u"donemSonuE"_s, TutarMetni(o[ioDonemSonuStok]));
+            veri(s, u"zarar"_s, kurus(o[ioZarar]));
+            veri(s, u"kar"_s, kurus(o[ioKar]));
+        }
+    }
+    if (Beyan.KesintiListesi.Count() > 0) {
+        TXMLBolumu *l = blok(ekler, u"kesintiYoluylaOdenenVergiler"_s);
+        for (int i = 0; i < Beyan.KesintiListesi.Count(); ++i) {
+            const TYGV_Kesinti *k = Beyan.KesintiListesi.Items(i);
+            TXMLBolumu *s = blok(l, u"kesintiYoluylaOdenenVergi"_s);
+            veri(s, u"unvani"_s, k->AdiSoyadi);
+            const QString no = QString(k->VergiNo).remove(u' ');
+            veri(s, no.size() < 11 ? u"vkno"_s : u"tcKimlikNo"_s, no);
+            veri(s, u"vergiTuru"_s, k->KesintiTuru);
+            const QString donem = ayYil(k->Donemi_Baslangic) + ayYil(k->Donemi_Bitis);
+            if (donem.size() == 12)
+                veri(s, u"vergiDonemi"_s, donem);
+            veri(s, u"brutTutar"_s, kurus(k->OdemeTutari));
+            veri(s, u"vergiTutari"_s, kurus(k->VergiTutari));
+        }
+    }
+
+    const TYGV_Performans &p = Beyan.Performans;
+    TXMLBolumu *pf = blok(ozel, u"performans"_s);
+    if (BilancoyaTabi) {
+        veri(pf, u"netSatis"_s, TutarMetni(TabloDegeriBul(gelirTablosu.get(), u"61A"_s)));
+        veri(pf, u"satisMaliyeti"_s, TutarMetni(TabloDegeriBul(gelirTablosu.get(), u"62"_s)));
+        veri(pf, u"faaliyetGideri"_s, TutarMetni(TabloDegeriBul(gelirTablosu.get(), u"63"_s)));
+    }
+    veri(pf, u"finansmanGideri"_s, TutarMetni(p.finansmanGideri));
+    veri(pf, u"amortismanGideri"_s, TutarMetni(p.amortismanGideri));
+    veri(pf, u"aktifToplami"_s, TutarMetni(p.aktifToplami));
+    veri(pf, u"odenmisSermaye"_s, TutarMetni(p.odenmisSermaye));
+    veri(pf, u"maddiDuranVarlik"_s, TutarMetni(p.maddiDuranVarlik));
+    veri(pf, u"maliDuranVarlik"_s, TutarMetni(p.maliDuranVarlik));
+    if (!BilancoyaTabi) {
+        veri(pf, u"isletmeHesabi"_s, p.isletmeHesabi);
+        veri(pf, u"ihsmGayrisafiHasilat"_s, TutarMetni(p.ihsmGayrisafiHasilat));
+        veri(pf, u"ihsmIndirilecekGider"_s, TutarMetni(p.ihsmIndirilecekGider));
+        veri(pf, u"ihsmFinansmanGideri"_s, TutarMetni(p.ihsmFinansmanGideri));
+        veri(pf, u"ihsmAmortismanGideri"_s, TutarMetni(p.ihsmAmortismanGideri));
+    }
+
+    if (SadeceKontrol)
+        return true;
+    if (Stream)
+        return belge.YiginKaydet(Stream, false);
+    return belge.Kaydet();
+}
+
 } // namespace YGVBeyan
+

@@ -26,8 +26,8 @@ protected:
         ProgramVeriKlasoruAta(fProgram.path());
         BeyannameHataListesi().clear();
         using namespace Qt::StringLiterals;
-        Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO) "
-                 "VALUES (2024, 'M1', 'Veli', 'Mali', '9876543210')"_s);
+        Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, IS_TELEFONU1, "
+                 "E_POSTA) VALUES (2024, 'M1', 'Veli', 'Mali', '9876543210', '02164443322', 'veli@mali.tr')"_s);
     }
     void TearDown() override
     {
