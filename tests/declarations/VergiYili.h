@@ -37,14 +37,15 @@ protected:
     }
 
     // The firm of 2024: a company with a tax number, or a person with an identity number too.
-    void firma(const QString &kod, bool sirket, TDefter defter, const QVariantMap &ek = {})
+    void firma(const QString &kod, bool sirket, TDefter defter, const QVariantMap &ek = {}, int yil = 2024)
     {
         using namespace Qt::StringLiterals;
         const char *modul = defter == TDefter::Bilanco   ? "MODUL_MUHASEBE"
                             : defter == TDefter::Isletme ? "MODUL_ISLETME"
                                                          : "MODUL_SERBEST_MESLEK";
-        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, %1) VALUES (2024, '%2', '%2', 1)"_s.arg(
-            QString::fromLatin1(modul), kod));
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, %1) VALUES (%3, '%2', '%2', 1)"_s
+                     .arg(QString::fromLatin1(modul), kod)
+                     .arg(yil));
         QVariantMap s{{u"ADI"_s, sirket ? u"Kaya Yapı"_s : u"Ayşe"_s},
                       {u"SOYADI"_s, sirket ? u"Ltd. Şti."_s : u"Yılmaz"_s},
                       {u"SIRKET"_s, sirket},
@@ -57,14 +58,14 @@ protected:
             s.insert(u"KIMLIK_TC_KIMLIK_NO"_s, u"12345678901"_s);
         for (auto i = ek.begin(); i != ek.end(); ++i)
             s.insert(i.key(), i.value());
-        satirEkle(u"PEL_FIRMA_BILGILERI"_s, kod, s);
+        satirEkle(u"PEL_FIRMA_BILGILERI"_s, kod, s, yil);
     }
 
-    // A row of the firm's 2024; texts, numbers and booleans as SQL literals, a null value as NULL.
-    void satirEkle(const QString &tablo, const QString &kod, const QVariantMap &degerler)
+    // A row of the firm's year; texts, numbers and booleans as SQL literals, a null value as NULL.
+    void satirEkle(const QString &tablo, const QString &kod, const QVariantMap &degerler, int yil = 2024)
     {
         using namespace Qt::StringLiterals;
-        QStringList adlar{u"YIL"_s}, metinler{u"2024"_s};
+        QStringList adlar{u"YIL"_s}, metinler{QString::number(yil)};
         if (!kod.isEmpty()) {
             adlar << u"FIRMA_KODU"_s;
             metinler << u"'"_s + kod + u"'"_s;

@@ -2,11 +2,16 @@
 // is stored as the firm's footnote file and shown again when the screen opens anew; a damaged stored file of the
 // income statement is named, the statutory notes are shown and the file stays as it was.
 #include "database/Firma.h"
+#include "declarations/beyanname/BasitXml.h"
+#include "declarations/vergi/KVBeyan.h"
 #include "framework/VelnaProje.h"
 #include "ledger/DipNotSayfasi.h"
 #include "ledger/MaliTablolar.h"
 #include "shell/Merkez.h"
+#include "tests/ledger/DogrudanFis.h"
 #include "tests/support/GirisliProgram.h"
+
+#include <QBuffer>
 
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -30,8 +35,14 @@ protected:
             ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
                               "(2024, '%1', '%1 Ltd', 1)"_s.arg(kod));
             ProgramdaCalistir(
-                u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, '%1', '%1 Ltd.')"_s.arg(kod));
+                u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, SIRKET) VALUES (2024, '%1', '%1 Ltd.', 1)"_s
+                    .arg(kod));
         }
+        // DN1's balance sheet: cash against capital
+        for (const char *h : {"100", "100 01", "500", "500 01"})
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                              "VALUES (2024, 'DN1', '%1', 'Hesap', 0)"_s.arg(QString::fromLatin1(h)));
+        DogrudanFisYaz(ProgramdaCalistir, u"DN1"_s, "2024-01-01", 1, 3, {{"100 01", 1000, 0}, {"500 01", 0, 1000}});
     }
 
     template <class T> T *ac(const char *komut)
@@ -73,6 +84,18 @@ TEST_F(DipNotProgrami, AValueTypedOnTheBalanceSheetsPageIsStoredAndShownAgain)
     EXPECT_TRUE(belge.contains("<Kod>4026</Kod>")) << belge.toStdString();
     EXPECT_TRUE(belge.contains("<Deger1>12</Deger1>")) << belge.toStdString();
     EXPECT_EQ(belge.count("<Dipnot>"), 1);
+
+    // the corporate declaration reads it: after the fixed texts of its balance-sheet footnotes
+    QBuffer b2;
+    b2.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(KVBeyan::KurumlarXmlOlustur(u"DN1"_s, 2024, false, &b2));
+    const QString xml = Iso88599Metni(b2.data());
+    const qsizetype dipnot = xml.indexOf(u"<tdhpPasifDipnot>"_s);
+    ASSERT_GE(dipnot, 0) << xml.toStdString();
+    const qsizetype sabit = xml.indexOf(u"    Adı / Pay Oranı / Toplam Sermayesi / Son Dönem Karı"_s, dipnot);
+    const qsizetype deger = xml.indexOf(u"20. Cari dönemdeki ortalama toplam personel sayısı\r\n\t\t12\t"_s, dipnot);
+    EXPECT_GT(sabit, dipnot);
+    EXPECT_GT(deger, sabit);
 
     // another firm's notes are its own; back on this firm the stored note comes first
     m().FirmaSec(u"DN2"_s, 2024);
