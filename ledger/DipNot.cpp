@@ -25,24 +25,41 @@ bool TDipNot::DegerVar() const
 QString TDipNot::Deger(int No) const
 {
     switch (No) {
-    case 1: return Deger1;
-    case 2: return Deger2;
-    case 3: return Deger3;
-    case 4: return Deger4;
-    case 5: return Deger5;
-    default: return {};
+    case 1:
+        return Deger1;
+    case 2:
+        return Deger2;
+    case 3:
+        return Deger3;
+    case 4:
+        return Deger4;
+    case 5:
+        return Deger5;
+    default:
+        return {};
     }
 }
 
 void TDipNot::DegerAta(int No, const QString &Deger)
 {
     switch (No) {
-    case 1: Deger1 = Deger; break;
-    case 2: Deger2 = Deger; break;
-    case 3: Deger3 = Deger; break;
-    case 4: Deger4 = Deger; break;
-    case 5: Deger5 = Deger; break;
-    default: break;
+    case 1:
+        Deger1 = Deger;
+        break;
+    case 2:
+        Deger2 = Deger;
+        break;
+    case 3:
+        Deger3 = Deger;
+        break;
+    case 4:
+        Deger4 = Deger;
+        break;
+    case 5:
+        Deger5 = Deger;
+        break;
+    default:
+        break;
     }
 }
 

@@ -62,8 +62,8 @@ public:
 
     // YoksaEkle: the first note of the code (a new one when none) gets the four fields, its values untouched.
     // Otherwise a new note is always appended with Deger1 = Deger.
-    TDipNot *Ekle(const QString &Kod, int MaddeNo, const QString &Madde, const QString &Aciklama,
-                  const QString &Deger, bool YoksaEkle);
+    TDipNot *Ekle(const QString &Kod, int MaddeNo, const QString &Madde, const QString &Aciklama, const QString &Deger,
+                  bool YoksaEkle);
     // The first note of the code; nullptr when none.
     TDipNot *Bul(const QString &Kod) const;
     // Adds the statutory notes that are missing and renews the article, mark and text of those present.

@@ -17,8 +17,8 @@ TDipNotSayfasi::TDipNotSayfasi(QWidget *parent, bool bilanco) : QWidget(parent),
     setObjectName(u"tsDipnotlar"_s);
     auto *duzen = new QVBoxLayout(this);
     mdDipnotlar = new QStandardItemModel(0, sSutunSayisi, this);
-    mdDipnotlar->setHorizontalHeaderLabels({u"Kod"_s, u"Madde"_s, u"Açıklama"_s, u"Değer 1"_s, u"Değer 2"_s,
-                                            u"Değer 3"_s, u"Değer 4"_s, u"Değer 5"_s});
+    mdDipnotlar->setHorizontalHeaderLabels(
+        {u"Kod"_s, u"Madde"_s, u"Açıklama"_s, u"Değer 1"_s, u"Değer 2"_s, u"Değer 3"_s, u"Değer 4"_s, u"Değer 5"_s});
     grDipnotlar = new QTableView(this);
     grDipnotlar->setObjectName(u"grDipnotlar"_s);
     grDipnotlar->setModel(mdDipnotlar);

@@ -85,7 +85,8 @@ const TKodluAlan kZararOlsaDahi[] = {
     {"ZODI_305", "305", "Eğitim ve Öğretim Kur. ile Rehabilitasyon Mrk. Kazançları"},
     {"ZODI_308", "308", "Serbest Bölgelerde Elde Edilen Kazançlar"},
     {"ZODI_310", "310", "Teknoloji Geliştirme Bölgelerinde Elde Edilen Kazançlar"},
-    {"ZODI_315", "315", "Türk Uluslararası Gemi Siciline Kayıtlı Gemilerin İşletmesinden ve Devrinden Sağlanan Kazançlar"},
+    {"ZODI_315", "315",
+     "Türk Uluslararası Gemi Siciline Kayıtlı Gemilerin İşletmesinden ve Devrinden Sağlanan Kazançlar"},
     {"ZODI_323", "323", "Yabancı Fon Kazançlarının Vergilendirilmesinde yönetici şirketlere ilişkin istisna"},
     {"ZODI_354", "354", "Sınai mülkiyet haklarında istisna"},
     {"ZODI_350", "350", "Diğer İndirimler ve İstisnalar"},
@@ -172,8 +173,8 @@ TGeciciVergiBeyannamesi::TGeciciVergiBeyannamesi(const QString &FirmaKodu, int Y
     m.MahsupEdilecekGecmisYilZararlari = t("MAH_ED_G_YIL_ZAR");
     m.IndirimeEsasTutar = t("IND_ESAS_TUT");
 
-    for (const TKodluAlan &a : Sirket ? std::span<const TKodluAlan>(kSirketIndirimleri)
-                                      : std::span<const TKodluAlan>(kKisiIndirimleri)) {
+    for (const TKodluAlan &a :
+         Sirket ? std::span<const TKodluAlan>(kSirketIndirimleri) : std::span<const TKodluAlan>(kKisiIndirimleri)) {
         const Currency tutar = t(a.Sutun);
         if (tutar == Currency())
             continue;
@@ -314,8 +315,8 @@ bool GeciciXmlOlustur(const QString &FirmaKodu, int Yil, int Ay, bool SadeceKont
                       TKontrolBilgisi_GeciciVergi &Kontrol, QIODevice *Stream)
 {
     BeyannameHataListesi().clear();
-    const QString FirmaYolu = KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) +
-                                                   u"/"_s + FirmaKodu);
+    const QString FirmaYolu =
+        KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
     if (Ay != 3 && Ay != 6 && Ay != 9 && Ay != 12) {
         BeyannameHataListesi() << u"Beyanname dönemi geçerli değil."_s;
         if (!Stream)
@@ -529,8 +530,8 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         }
         if (Beyan.SMeslek) {
             Kontrol.DEFTER_TIPI = u"SMeslek"_s;
-            TXMLBolumu *s =
-                ekler->Bolumler->HizliEkle(u"serbestMeslekKazanclari"_s)->Bolumler->HizliEkle(u"serbestMeslekKazanci"_s);
+            TXMLBolumu *s = ekler->Bolumler->HizliEkle(u"serbestMeslekKazanclari"_s)
+                                ->Bolumler->HizliEkle(u"serbestMeslekKazanci"_s);
             veri(s, u"unvan"_s, unvan);
             veri(s, u"vkn"_s, vkn);
             veri(s, u"faaliyetTuru"_s, firma.Genel.FaaliyetKodu);
@@ -573,8 +574,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     }
     if (Kontrol.NET_SATISLAR > Currency()) {
         if (Kontrol.SATILAN_MAL_MALIYETI > Currency())
-            Kontrol.BRUT_SATIS_KARI =
-                yuzde(Kontrol.NET_SATISLAR - Kontrol.SATILAN_MAL_MALIYETI, Kontrol.NET_SATISLAR);
+            Kontrol.BRUT_SATIS_KARI = yuzde(Kontrol.NET_SATISLAR - Kontrol.SATILAN_MAL_MALIYETI, Kontrol.NET_SATISLAR);
         if (Kontrol.KAR > Currency())
             Kontrol.KAR_CIRO_ORANI = yuzde(Kontrol.KAR, Kontrol.NET_SATISLAR);
         if (Kontrol.GIDERLER > Currency())
@@ -586,11 +586,10 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         if (g.Genel_Toplam > Currency()) {
             TXMLBolumu *kb = ekler->Bolumler->HizliEkle(u"kanunenKabulEdilmeyenGiderler"_s);
             const std::pair<const char *, Currency> satirlar[] = {
-                {"1", g.KVK_11},       {"2", g.VUK_Karsiliklar},  {"3", g.VUK_Reeskontlar},
-                {"4", g.VUK_Amortismanlar}, {"5", g.K5510},      {"6", g.K6111},
-                {"7", g.BagisveYardimlar}, {"8", g.GVK75},       {"9", g.KDV30d},
-                {"10", g.K6802},       {"11", g.MTV14},           {"12", g.IstisnaZarar},
-                {"15", g.K6736},       {"14", g.KKEGToplam}};
+                {"1", g.KVK_11}, {"2", g.VUK_Karsiliklar}, {"3", g.VUK_Reeskontlar},  {"4", g.VUK_Amortismanlar},
+                {"5", g.K5510},  {"6", g.K6111},           {"7", g.BagisveYardimlar}, {"8", g.GVK75},
+                {"9", g.KDV30d}, {"10", g.K6802},          {"11", g.MTV14},           {"12", g.IstisnaZarar},
+                {"15", g.K6736}, {"14", g.KKEGToplam}};
             for (const auto &[k, tutar] : satirlar) {
                 if (tutar <= Currency())
                     continue;
@@ -600,8 +599,8 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
             }
             if (g.DigerToplam > Currency()) {
                 TXMLBolumu *db = kb->Bolumler->HizliEkle(u"kanunenKabulEdilmeyenGiderlerDiger"_s);
-                for (const auto &[tutar, aciklama] : {std::pair{g.Diger, g.DigerAciklama},
-                                                     std::pair{g.Diger2, g.Diger2Aciklama}}) {
+                for (const auto &[tutar, aciklama] :
+                     {std::pair{g.Diger, g.DigerAciklama}, std::pair{g.Diger2, g.Diger2Aciklama}}) {
                     if (tutar <= Currency())
                         continue;
                     TXMLBolumu *s = db->Bolumler->HizliEkle(u"kanunenKabulEdilmeyenGiderDiger"_s);

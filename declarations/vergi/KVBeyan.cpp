@@ -110,10 +110,11 @@ TKVBeyannamesi::TKVBeyannamesi(const QString &FirmaKodu, int Yil)
         const char *Sutun;
         int Fark;
         quint16 Tip;
-    } zararlar[] = {{"YIL_ZARARI_1", 5, 2},         {"YIL_ZARARI_2", 5, 1},         {"YIL_ZARARI_3", 4, 2},
-                    {"YIL_ZARARI_ISTISNA_4", 4, 1}, {"YIL_ZARARI_4", 3, 2},         {"YIL_ZARARI_ISTISNA_5", 3, 1},
-                    {"YIL_ZARARI_DIGER_5", 2, 2},   {"YIL_ZARARI_DIG_4", 2, 1},     {"YIL_ZARARI_DIG_EK_4", 1, 2},
-                    {"YIL_DIGER_ZARARLAR_EK2_4", 1, 1}};
+    } zararlar[] = {{"YIL_ZARARI_1", 5, 2},        {"YIL_ZARARI_2", 5, 1},
+                    {"YIL_ZARARI_3", 4, 2},        {"YIL_ZARARI_ISTISNA_4", 4, 1},
+                    {"YIL_ZARARI_4", 3, 2},        {"YIL_ZARARI_ISTISNA_5", 3, 1},
+                    {"YIL_ZARARI_DIGER_5", 2, 2},  {"YIL_ZARARI_DIG_4", 2, 1},
+                    {"YIL_ZARARI_DIG_EK_4", 1, 2}, {"YIL_DIGER_ZARARLAR_EK2_4", 1, 1}};
     for (const auto &z : zararlar) {
         const Currency tutar = t(z.Sutun);
         if (tutar == Currency())
@@ -324,8 +325,7 @@ void DipnotSatirlariEkle(const TDipNotlar &Dipnotlar, TXMLBolumleri &Bolumler, c
         QStringList degerler;
         for (int d = 1; d <= 5; ++d)
             degerler << n->Deger(d);
-        Bolumler.HizliEkle(BolumAdi)->Veriler.HizliEkle(u"deger"_s,
-                                                        onEk + bas + u"\t"_s + degerler.join(u'\t'));
+        Bolumler.HizliEkle(BolumAdi)->Veriler.HizliEkle(u"deger"_s, onEk + bas + u"\t"_s + degerler.join(u'\t'));
     }
 }
 
@@ -408,8 +408,8 @@ QString dipnotDosyasi(const QString &FirmaYolu, const QString &onek, int Yil)
 bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream)
 {
     BeyannameHataListesi().clear();
-    const QString FirmaYolu = KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) +
-                                                   u"/"_s + FirmaKodu);
+    const QString FirmaYolu =
+        KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
     const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(12, Yil, false, false);
     if (donem.GercekDonem < 1)
         return false;
@@ -421,8 +421,7 @@ bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, Q
 }
 
 bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
-                    const QString &FirmaYolu, bool SadeceKontrol, int Yil, const QString &FirmaKodu,
-                    QIODevice *Stream)
+                    const QString &FirmaYolu, bool SadeceKontrol, int Yil, const QString &FirmaKodu, QIODevice *Stream)
 {
     const TFirmaBilgileri firma(FirmaYolu);
     if (!firma.Yuklendi())
@@ -561,9 +560,9 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
             DipnotSatirlariEkle(notlar, d, s, u"    Türü / Tertibi / Adedi / Üsleri / Toplam Tutar"_s, 0, 0);
             DipnotSatirlariEkle(notlar, d, s, {}, 13, 13);
             DipnotSatirlariEkle(notlar, d, s, {}, 4011, 4011);
-            DipnotSatirlariEkle(
-                notlar, d, s,
-                u"15. İşletme sahibinin veya sermayesinin %10 ve daha fazlasına sahip ortakların :"_s, 0, 0);
+            DipnotSatirlariEkle(notlar, d, s,
+                                u"15. İşletme sahibinin veya sermayesinin %10 ve daha fazlasına sahip ortakların :"_s,
+                                0, 0);
             DipnotSatirlariEkle(notlar, d, s, u"    Adı / Pay Oranı / Pay Tutarı"_s, 0, 0);
             DipnotSatirlariEkle(notlar, d, s, {}, 15, 15);
             DipnotSatirlariEkle(notlar, d, s,
@@ -618,13 +617,20 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
             const char *Kod;
             Currency Tutar;
             bool Yaz;
-        } satirlar[] = {{"1", g.KVK_11, true},          {"2", g.VUK_Karsiliklar, true},
-                        {"3", g.VUK_Reeskontlar, true}, {"4", g.VUK_Amortismanlar, true},
-                        {"5", g.K5510, true},           {"6", g.K6111, eski},
-                        {"7", g.BagisveYardimlar, true}, {"8", g.GVK75, true},
-                        {"9", g.KDV30d, true},          {"10", g.K6802, true},
-                        {"11", g.MTV14, true},          {"12", g.IstisnaZarar, true},
-                        {"13", g.Diger, eski},          {"15", g.K6736, true},
+        } satirlar[] = {{"1", g.KVK_11, true},
+                        {"2", g.VUK_Karsiliklar, true},
+                        {"3", g.VUK_Reeskontlar, true},
+                        {"4", g.VUK_Amortismanlar, true},
+                        {"5", g.K5510, true},
+                        {"6", g.K6111, eski},
+                        {"7", g.BagisveYardimlar, true},
+                        {"8", g.GVK75, true},
+                        {"9", g.KDV30d, true},
+                        {"10", g.K6802, true},
+                        {"11", g.MTV14, true},
+                        {"12", g.IstisnaZarar, true},
+                        {"13", g.Diger, eski},
+                        {"15", g.K6736, true},
                         {"14", g.Toplam, true}};
         for (const auto &r : satirlar) {
             if (!r.Yaz || r.Tutar <= Currency())
@@ -636,8 +642,8 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
     }
     if (Yil > 2016 && g.Diger + g.Diger2 > Currency()) {
         TXMLBolumu *b = blok(ekler, u"kanunenKabulEdilmeyenGiderlerDiger"_s);
-        for (const auto &[tutar, aciklama] : {std::pair{g.Diger, g.Diger_Aciklama},
-                                             std::pair{g.Diger2, g.Diger2_Aciklama}}) {
+        for (const auto &[tutar, aciklama] :
+             {std::pair{g.Diger, g.Diger_Aciklama}, std::pair{g.Diger2, g.Diger2_Aciklama}}) {
             if (tutar <= Currency())
                 continue;
             TXMLBolumu *s = blok(b, u"kanunenKabulEdilmeyenGiderDiger"_s);

@@ -151,7 +151,6 @@ void DipnotSatirlariEkle(const TDipNotlar &Dipnotlar, TXMLBolumleri &Bolumler, c
 // error list; with a stream the draft is written all the same and YazimSonucu tells it apart.
 bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream);
 bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
-                    const QString &FirmaYolu, bool SadeceKontrol, int Yil, const QString &FirmaKodu,
-                    QIODevice *Stream);
+                    const QString &FirmaYolu, bool SadeceKontrol, int Yil, const QString &FirmaKodu, QIODevice *Stream);
 
 } // namespace KVBeyan

@@ -201,8 +201,8 @@ TYGVBeyannamesi::TYGVBeyannamesi(const QString &FirmaKodu, int Yil, bool Bilanco
         gm.Kalan = t(e1, u"TABLO_VIII_56_7"_s);
         gm.MeskenGiderler = t(e2, u"G_MENKUL_MESKEN_AIT_GIDER"_s);
         gm.MeskenDisiGiderler = t(e2, u"G_MENKUL_MESKE_DISI_GIDER"_s);
-        gm.Giderler = gm.SafiIratTespitSekli == u"1"_s ? gm.MeskenGiderler + gm.MeskenDisiGiderler
-                                                       : t(e1, u"TABLO_VIII_57_7"_s);
+        gm.Giderler =
+            gm.SafiIratTespitSekli == u"1"_s ? gm.MeskenGiderler + gm.MeskenDisiGiderler : t(e1, u"TABLO_VIII_57_7"_s);
         gm.gecmisYilTahsilatGSI = t(e1, u"TABLO_VIII_53_7"_s);
         gm.gecmisYilTahsilatKGV = t(e1, u"TABLO_VIII_53_8"_s);
     }
@@ -241,8 +241,8 @@ TYGVBeyannamesi::TYGVBeyannamesi(const QString &FirmaKodu, int Yil, bool Bilanco
         const QString o = u"TABLO_X_%1_"_s.arg(satir);
         diger(o + u"2"_s, sutunlar(o, {3, 4, 5, 6}));
     }
-    diger(u"DIGER_5_ADI_SOYADI"_s, {u"DIGER_5_GAYRISAFI"_s, u"DIGER_5_ISTS_GIDER_VE_IND"_s,
-                                    u"DIGER_5_SAFI_KAZANC"_s, u"DIGER_5_G_V"_s});
+    diger(u"DIGER_5_ADI_SOYADI"_s,
+          {u"DIGER_5_GAYRISAFI"_s, u"DIGER_5_ISTS_GIDER_VE_IND"_s, u"DIGER_5_SAFI_KAZANC"_s, u"DIGER_5_G_V"_s});
 
     if (t(g, u"KES_YOLUYLA_OD_VERGI"_s) != Currency()) {
         for (const QVariantMap &r : VergiTablosuSatirlari(u"PEL_BYN_GELIR_KESINTILER"_s, FirmaKodu, Yil)) {
@@ -290,16 +290,15 @@ TYGVBeyannamesi::TYGVBeyannamesi(const QString &FirmaKodu, int Yil, bool Bilanco
     gb.toplamZarar = t(g, u"TOPLAM_ZARAR"_s);
     gb.Kar = t(g, u"KAR"_s);
     gb.Zarar = t(g, u"ZARAR"_s);
-    const std::pair<const char *, const char *> gelirIndirimleri[] = {
-        {"909", "TABLO_II_11"},
-        {"910", "SAHIS_SIG_PRIMLERI"},
-        {"902", "EGITIM_VE_SAGLIK_HARCAMA"},
-        {"913", "EGT_VE_SAG_TES_BAG_VE_YRD"},
-        {"904", "GIDA_BANK_KAP_BAG_VE_YAR"},
-        {"905", "KUL_VE_SNT_FAAL_BAG_VE_YR"},
-        {"906", "SPONSORLUK_HARCAMALARI"},
-        {"911", "AR_GE_INDIRIMI"},
-        {"908", "BAGIS_VE_YARDIMLAR"}};
+    const std::pair<const char *, const char *> gelirIndirimleri[] = {{"909", "TABLO_II_11"},
+                                                                      {"910", "SAHIS_SIG_PRIMLERI"},
+                                                                      {"902", "EGITIM_VE_SAGLIK_HARCAMA"},
+                                                                      {"913", "EGT_VE_SAG_TES_BAG_VE_YRD"},
+                                                                      {"904", "GIDA_BANK_KAP_BAG_VE_YAR"},
+                                                                      {"905", "KUL_VE_SNT_FAAL_BAG_VE_YR"},
+                                                                      {"906", "SPONSORLUK_HARCAMALARI"},
+                                                                      {"911", "AR_GE_INDIRIMI"},
+                                                                      {"908", "BAGIS_VE_YARDIMLAR"}};
     for (const auto &[tur, sutun] : gelirIndirimleri) {
         const Currency tutar = t(g, QString::fromLatin1(sutun));
         if (tutar == Currency())
@@ -396,9 +395,10 @@ void tabloSatirlari(TXMLBolumu *ust, const TMuhasebeHesapPlani &plan, TMuhHesapP
         TXMLBolumu *s = blok(ust, satirAdi);
         veri(s, u"unvani"_s, unvani);
         if (tur == htkBilanco)
-            veri(s, u"tip"_s, h->fTabloHesapTuru == thtAktif   ? u"1"_s
-                              : h->fTabloHesapTuru == thtPasif ? u"2"_s
-                                                               : QString());
+            veri(s, u"tip"_s,
+                 h->fTabloHesapTuru == thtAktif   ? u"1"_s
+                 : h->fTabloHesapTuru == thtPasif ? u"2"_s
+                                                  : QString());
         veri(s, u"kod"_s, h->BeyanKodu);
         veri(s, u"od"_s, GerekirseSifirYaz(TutarMetni(h->TabloDegeri_OncekiYil), onceki));
         veri(s, u"cd"_s, GerekirseSifirYaz(TutarMetni(h->TabloDegeri), cari));
@@ -410,8 +410,8 @@ void tabloSatirlari(TXMLBolumu *ust, const TMuhasebeHesapPlani &plan, TMuhHesapP
 bool GelirXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream)
 {
     BeyannameHataListesi().clear();
-    const QString FirmaYolu = KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) +
-                                                   u"/"_s + FirmaKodu);
+    const QString FirmaYolu =
+        KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
     // December as a month: the period text runs 0112 to 3112 of the year
     const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(12, Yil, false, false);
     if (donem.GercekDonem < 1)
@@ -689,8 +689,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
         if (BilancoyaTabi) {
             TXMLBolumu *a = blok(ekler, u"ayrintiliBilancoGelirTablosu"_s);
             tabloSatirlari(blok(a, u"ayrintiliBilanco"_s), *bilanco, htkBilanco, u"ABsatiri"_s, ilkUnvan);
-            tabloSatirlari(blok(a, u"ayrintiliGelirTablosu"_s), *gelirTablosu, htkGelirTab, u"AGTsatiri"_s,
-                           ilkUnvan);
+            tabloSatirlari(blok(a, u"ayrintiliGelirTablosu"_s), *gelirTablosu, htkGelirTab, u"AGTsatiri"_s, ilkUnvan);
         } else {
             TIsletmeOzetTutarlari o{};
             QString hata;
@@ -757,4 +756,3 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
 }
 
 } // namespace YGVBeyan
-

@@ -173,7 +173,8 @@ TEST_F(GeciciTesti, CodeVersionAndFileNameFollowTheFirmKind)
     };
     for (const Durum &d : durumlar) {
         TKontrolBilgisi_GeciciVergi k;
-        ASSERT_TRUE(GeciciXmlOlustur(d.Kod, 2024, 6, false, k, nullptr)) << BeyannameHataListesi().join(u" | "_s).toStdString();
+        ASSERT_TRUE(GeciciXmlOlustur(d.Kod, 2024, 6, false, k, nullptr))
+            << BeyannameHataListesi().join(u" | "_s).toStdString();
         EXPECT_TRUE(BeyannameHataListesi().isEmpty());
         QFile f(xmlBeyan() + d.Dosya);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << d.Dosya.toStdString();

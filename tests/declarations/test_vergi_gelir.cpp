@@ -97,10 +97,14 @@ protected:
 TEST(GelirDegerleri, TheAmountText)
 {
     const QList<std::pair<Currency, QString>> durumlar = {
-        {Currency::HamDegerden(12345000), u"1234.5"_s}, {Currency::HamDegerden(2500), u"0.25"_s},
-        {tl(100), u"100"_s},                           {Currency(), u""_s},
-        {Currency::HamDegerden(49), u""_s},            {Currency::HamDegerden(50), u"0.01"_s},
-        {Currency::HamDegerden(-12345), u"-1.23"_s},   {Currency::HamDegerden(99950), u"10"_s},
+        {Currency::HamDegerden(12345000), u"1234.5"_s},
+        {Currency::HamDegerden(2500), u"0.25"_s},
+        {tl(100), u"100"_s},
+        {Currency(), u""_s},
+        {Currency::HamDegerden(49), u""_s},
+        {Currency::HamDegerden(50), u"0.01"_s},
+        {Currency::HamDegerden(-12345), u"-1.23"_s},
+        {Currency::HamDegerden(99950), u"10"_s},
     };
     for (const auto &[tutar, metin] : durumlar)
         EXPECT_EQ(TutarMetni(tutar), metin) << tutar.Ham();
@@ -155,7 +159,8 @@ TEST_F(GelirTesti, RowsTheWorksheetHoldsAndThoseItDropsOrKeeps)
                {u"G_MENKUL_MESKEN_AIT_GIDER"_s, 40},
                {u"G_MENKUL_MESKE_DISI_GIDER"_s, 60}});
     satirEkle(u"PEL_BYN_GELIR"_s, u"P1"_s, {{u"KES_YOLUYLA_OD_VERGI"_s, 0}});
-    for (const auto &[tur, gsi] : QList<std::pair<QString, int>>{{u"İşyeri"_s, 1000}, {u"Arsa"_s, 300}, {u"mesken"_s, 200}})
+    for (const auto &[tur, gsi] :
+         QList<std::pair<QString, int>>{{u"İşyeri"_s, 1000}, {u"Arsa"_s, 300}, {u"mesken"_s, 200}})
         satirEkle(u"PEL_BYN_GELIR_GMSI"_s, u"P1"_s,
                   {{u"TUR"_s, tur}, {u"GAYRI_SAFI_IRAT"_s, gsi}, {u"IL_ILCE"_s, u"İSTANBUL-KADIKÖY"_s}});
     satirEkle(u"PEL_BYN_GELIR_KESINTILER"_s, u"P1"_s, {{u"ADI_SOYADI"_s, u"Banka"_s}, {u"VERGI_TUTARI"_s, 5}});
@@ -291,8 +296,12 @@ TEST_F(GelirTesti, AFilledDeclarationValidatesAndTheBindingKeepsItsValues)
                {u"DV_TOPLAM"_s, 400},
                {u"MALI_BILGI_AKTIF_TOPLAMI"_s, 5000}});
     satirEkle(u"PEL_BYN_GELIR_EK1"_s, u"S1"_s,
-              {{u"TABLO_II_10_3"_s, u"461900"_s}, {u"TABLO_II_10_5"_s, u"1234.5"_s}, {u"TABLO_VII_44_2"_s, u"İşveren"_s},
-               {u"TABLO_VII_44_3"_s, u"12"_s}, {u"TABLO_VII_44_5"_s, 3000}, {u"TABLO_VII_44_7"_s, 3000}});
+              {{u"TABLO_II_10_3"_s, u"461900"_s},
+               {u"TABLO_II_10_5"_s, u"1234.5"_s},
+               {u"TABLO_VII_44_2"_s, u"İşveren"_s},
+               {u"TABLO_VII_44_3"_s, u"12"_s},
+               {u"TABLO_VII_44_5"_s, 3000},
+               {u"TABLO_VII_44_7"_s, 3000}});
     satirEkle(u"PEL_BYN_GELIR_EK2"_s, u"S1"_s,
               {{u"D_ISTISNALAR_SER_BOLGE"_s, 50}, {u"TABLO_X_75_1"_s, 2022}, {u"TABLO_X_75_2"_s, 600}});
     satirEkle(u"PEL_BYN_GELIR_KESINTILER"_s, u"S1"_s,

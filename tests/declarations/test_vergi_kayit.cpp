@@ -47,9 +47,8 @@ TEST_F(VergiKaydi, TheRowKeepsItsVersionAndItsSchemaState)
              return GeciciBeyan::GeciciXmlOlustur(u"P1"_s, 2024, 3, false, k, s);
          },
          u"P1"_s, ceyrek, TSemaKontrolDurumu::Dogrulanmadi, u"GGECICI_16"_s},
-        {"a draft written with errors",
-         [](QIODevice *s) { return YGVBeyan::GelirXmlOlustur(u"P2"_s, 2024, false, s); }, u"P2"_s, yillik,
-         TSemaKontrolDurumu::Dogrulanmadi, u"GELIR_16"_s},
+        {"a draft written with errors", [](QIODevice *s) { return YGVBeyan::GelirXmlOlustur(u"P2"_s, 2024, false, s); },
+         u"P2"_s, yillik, TSemaKontrolDurumu::Dogrulanmadi, u"GELIR_16"_s},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.Ad);

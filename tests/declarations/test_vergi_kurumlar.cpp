@@ -98,9 +98,8 @@ TEST_F(KurumlarTesti, WorkplacesOfTheYearByKind)
 
 TEST_F(KurumlarTesti, PartnersAtTheYearsEnd)
 {
-    const QList<std::pair<QString, QVariant>> ortaklar = {{u"Ayrılan"_s, u"2024-12-30"_s},
-                                                          {u"Kalan"_s, u"2024-12-31"_s},
-                                                          {u"Süren"_s, QVariant()}};
+    const QList<std::pair<QString, QVariant>> ortaklar = {
+        {u"Ayrılan"_s, u"2024-12-30"_s}, {u"Kalan"_s, u"2024-12-31"_s}, {u"Süren"_s, QVariant()}};
     for (const auto &[ad, terk] : ortaklar)
         satirEkle(u"PEL_ORTAKLAR"_s, u"S1"_s,
                   {{u"ADI"_s, ad},

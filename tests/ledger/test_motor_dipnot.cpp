@@ -77,7 +77,8 @@ TEST_F(DipNotTesti, ANewListHoldsTheStatutoryNotesInOrder)
         {"4036", 30, u""_s, u"Bilançonun onaylanarak kesinleştiği tarih"_s},
         // the texts that begin with a blank keep it
         {"7003", 1, u"a"_s, u" aa) Normal amortisman giderleri"_s},
-        {"4018", 18, u"c"_s, u" 1. Cari dönemde ortaya çıkan varlık maliyetlerindeki yeniden değerleme artışları (+)"_s},
+        {"4018", 18, u"c"_s,
+         u" 1. Cari dönemde ortaya çıkan varlık maliyetlerindeki yeniden değerleme artışları (+)"_s},
         {"7020", 13, u""_s,
          u"Adi ve imtiyazlı hisse senetleri için ayrı ayrı gösterilmek koşuluyla, hisse başına kâr ve kâr payı "
          u"oranları"_s},
