@@ -3,8 +3,10 @@
 // record, its faults with and without a stream.
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/GeciciBeyan.h"
+#include "ledger/IsletmeHesapPlani.h"
 #include "tests/declarations/VergiYili.h"
 #include "tests/ledger/DogrudanFis.h"
+#include "tests/opbook/IsletmeYili.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -335,6 +337,85 @@ TEST_F(GeciciTesti, APersonsOperatingBookAnnex)
     EXPECT_EQ(oge(xml, u"faaliyetKod"_s), u"479100"_s);
     EXPECT_EQ(oge(xml, u"brutSatisTutari"_s), u"0.00"_s);
     EXPECT_EQ(oge(xml, u"kar"_s), u"0.00"_s);
+}
+
+// The operating book of the shared fixture over the first quarter: opening stock 500, purchases 1,470, expenses
+// 500 and depreciation 120, other income 2,000, sales 1,250, closing stock 970, profit 1,630, tax withheld 400.
+TEST_F(GeciciTesti, TheOperatingBookAnnexFillsTheCheckRecord)
+{
+    struct Durum
+    {
+        TDefter Defter;
+        QString Tipi, Blok;
+        QList<std::pair<QString, QString>> Ogeler;
+        qint64 Giderler, Gelirler, NetSatislar, Smm;
+        // percentages to four decimals
+        qint64 BrutKar, KarCiro, GiderCiro;
+    };
+    const QList<Durum> durumlar = {
+        {TDefter::Isletme,
+         u"İşletme"_s,
+         u"<isletmeHesapOzeti>"_s,
+         {{u"donemBasiEM"_s, u"500"_s},
+          {u"donemIciSE"_s, u"1470"_s},
+          {u"gider"_s, u"620"_s},
+          {u"donemIciEEH"_s, u"1250"_s},
+          {u"digerGelir"_s, u"2000"_s},
+          {u"donemSonuE"_s, u"970"_s}},
+         500,
+         2000,
+         3250,
+         1000,
+         692308,
+         501538,
+         153846},
+        {TDefter::SMeslek,
+         u"SMeslek"_s,
+         u"<serbestMeslekKazanci>"_s,
+         {{u"gayriSafiHasilat"_s, u"3250"_s}, {u"indirilecekGider"_s, u"1970"_s}, {u"kesilen"_s, u"400"_s}},
+         1970,
+         3250,
+         3250,
+         0,
+         0,
+         501538,
+         606154},
+    };
+    damga(100, 50, 30, 20);
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.Tipi.toStdString());
+        Calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'I1'"_s);
+        Calistir(u"DELETE FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'I1'"_s);
+        Calistir(u"DELETE FROM PEL_BYN_GECICI WHERE FIRMA_KODU = 'I1'"_s);
+        Calistir(u"DELETE FROM PEL_ISL_FIS"_s);
+        Calistir(u"DELETE FROM PEL_ISL_FIS_LISTESI"_s);
+        Calistir(u"DELETE FROM PEL_ISL_HESAP_PLANI"_s);
+        IsletmeHesapPlaniniBosalt();
+        firma(u"I1"_s, false, d.Defter);
+        ceyrek(u"I1"_s, {{u"KAR"_s, 7}});
+        FirmaSec(u"I1"_s, 2024);
+        isletme_yili::IsletmeYiliniYaz([this](const QString &sql) { Calistir(sql); });
+        IsletmeHesapPlaniniBosalt();
+        TKontrolBilgisi_GeciciVergi k;
+        const QString xml = yaz(u"I1"_s, 3, nullptr, &k);
+        EXPECT_TRUE(BeyannameHataListesi().isEmpty()) << BeyannameHataListesi().join(u" | "_s).toStdString();
+        EXPECT_EQ(k.DEFTER_TIPI, d.Tipi);
+        EXPECT_TRUE(xml.contains(d.Blok)) << xml.toStdString();
+        for (const auto &[ad, deger] : d.Ogeler)
+            EXPECT_EQ(oge(xml, ad), deger) << ad.toStdString();
+        // the book's profit, not the worksheet's
+        EXPECT_EQ(k.KAR, tl(1630));
+        EXPECT_EQ(k.ZARAR, Currency());
+        EXPECT_EQ(k.GIDERLER, tl(d.Giderler));
+        EXPECT_EQ(k.DONEM_ICI_GELIRLER, tl(d.Gelirler));
+        EXPECT_EQ(k.NET_SATISLAR, tl(d.NetSatislar));
+        EXPECT_EQ(k.SATILAN_MAL_MALIYETI, tl(d.Smm));
+        EXPECT_EQ(k.BRUT_SATIS_KARI, Currency::HamDegerden(d.BrutKar));
+        EXPECT_EQ(k.KAR_CIRO_ORANI, Currency::HamDegerden(d.KarCiro));
+        EXPECT_EQ(k.GIDER_CIRO_ORANI, Currency::HamDegerden(d.GiderCiro));
+        EXPECT_EQ(k.DamgaVergisi, tl(d.Defter == TDefter::Isletme ? 130 : 120));
+    }
+    IsletmeHesapPlaniniBosalt();
 }
 
 TEST_F(GeciciTesti, CheckOnlyAndIdentityFaults)
