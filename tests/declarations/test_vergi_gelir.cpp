@@ -6,6 +6,7 @@
 #include "declarations/vergi/VergiDegerleri.h"
 #include "declarations/vergi/YGVBeyan.h"
 #include "tests/declarations/VergiYili.h"
+#include "tests/ledger/DogrudanFis.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -254,6 +255,34 @@ TEST_F(GelirTesti, AnEmptyDeclarationStillHasItsRequiredBlocks)
     EXPECT_TRUE(xml.contains(u"\t\t<ekler>\r\n\t\t</ekler>\r\n"_s)) << xml.toStdString();
     EXPECT_FALSE(xml.contains(u"kazancDetay"_s));
     EXPECT_FALSE(xml.contains(u"<ymm>"_s));
+}
+
+// A ledger firm's performance block takes its net sales, cost of sales and operating expenses from the income
+// statement of the year, and carries no operating-book fields.
+TEST_F(GelirTesti, TheLedgerFirmsPerformanceFromItsIncomeStatement)
+{
+    firma(u"B1"_s, false, TDefter::Bilanco);
+    for (const char *h : {"100", "100 01", "600", "600 01", "621", "621 01", "632", "632 01"})
+        Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                 "VALUES (2024, 'B1', '%1', 'Hesap', 0)"_s.arg(QString::fromLatin1(h)));
+    const auto fis = [this](const char *tarih, int no, std::initializer_list<TDogrudanSatir> satirlar) {
+        DogrudanFisYaz([this](const QString &sql) { Calistir(sql); }, u"B1"_s, tarih, no, 0, satirlar);
+    };
+    fis("2024-02-01", 1, {{"100 01", 10000, 0}, {"600 01", 0, 10000}});
+    fis("2024-02-02", 2, {{"621 01", 4000, 0}, {"100 01", 0, 4000}});
+    fis("2024-03-01", 3, {{"632 01", 500, 0}, {"100 01", 0, 500}});
+    satirEkle(u"PEL_BYN_GELIR"_s, u"B1"_s,
+              {{u"PERFORMANS_FINANSMAN_GID"_s, 30}, {u"MALI_BILGI_AKTIF_TOPLAMI"_s, 5500}});
+    const QString xml = yaz(u"B1"_s);
+    EXPECT_EQ(oge(xml, u"netSatis"_s), u"10000"_s);
+    EXPECT_EQ(oge(xml, u"satisMaliyeti"_s), u"4000"_s);
+    EXPECT_EQ(oge(xml, u"faaliyetGideri"_s), u"500"_s);
+    EXPECT_EQ(oge(xml, u"finansmanGideri"_s), u"30"_s);
+    EXPECT_EQ(oge(xml, u"aktifToplami"_s), u"5500"_s);
+    EXPECT_FALSE(xml.contains(u"isletmeHesabi"_s));
+    EXPECT_FALSE(xml.contains(u"isletmeHesapOzeti"_s));
+    // the firm's own business line as a ledger's annex
+    EXPECT_EQ(oge(xml, u"verilenEk"_s), u"802"_s);
 }
 
 TEST_F(GelirTesti, CheckOnlyAndTheFileAndIdentityFaults)
