@@ -1467,6 +1467,9 @@ bool TVelnaXmlAdaptor::ogeKontrolEt(TXmlOge *oge, int kayit)
 
 bool TVelnaXmlAdaptor::kayitKontrolOgesi(TXmlOge *oge)
 {
+    // what is not written is not checked
+    if (oge->Secenekler & xosKayitEdilmeyecek)
+        return true;
     if (oge->TabloyaBagli()) {
         QObject *izgara = oge->fControl;
         Erisim->DuzenlemeyiKaydet(izgara);

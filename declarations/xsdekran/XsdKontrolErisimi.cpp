@@ -434,3 +434,33 @@ void TXsdKontrolErisimi::BosKayitlariSil(QObject *)
 {
     // the records are the filled rows: an empty one is none already
 }
+
+void TXsdKontrolErisimi::IlkKayittaOdaklan(TVelnaXGrid *izgara, int kolon)
+{
+    if (!izgara)
+        return;
+    izgara->HucreyeGit(kolon, izgara->FixedRows());
+    KontroluGoster(izgara);
+    KontroleOdaklan(izgara);
+}
+
+void TXsdKontrolErisimi::TutarYaz(TAkilliAlan *alan, Currency deger)
+{
+    if (!alan)
+        return;
+    if (!alan->isHidden())
+        alan->setDeger(QVariant::fromValue(deger));
+    else
+        alan->Clear();
+}
+
+Currency TXsdKontrolErisimi::Tutar(TAkilliAlan *alan)
+{
+    if (!alan)
+        return {};
+    const QVariant v = alan->Deger();
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>();
+    const std::optional<TOndalikSayi> d = OndalikOku(v);
+    return d ? d->Para().value_or(Currency()) : Currency();
+}

@@ -5,6 +5,7 @@
 // TagStr, the control name of the field they show. The facets limit the editors and the grid's column editors
 // alike; typing into a bound editor or a grid cell asks the adaptor for a recompute, a written value does not.
 
+#include "common/Currency.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 
 #include <QHash>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+class TAkilliAlan;
 class TVelnaXGrid;
 
 class TXsdKontrolErisimi : public XsdAdaptor::TKontrolErisimi
@@ -46,6 +49,13 @@ public:
     // A value as the grid's cell shows it, and a cell's text as the value.
     static QString HucreMetni(TCins cins, int ondalik, const QVariant &deger);
     static QVariant MetindenDeger(TCins cins, const QString &metin);
+
+    // Helpers of the screens, kept here beside the grid and the smart field: the grid's cell of the column in its
+    // first record focused; an amount written into a shown field (a hidden one cleared); a field's amount, 0 when
+    // it holds none.
+    static void IlkKayittaOdaklan(TVelnaXGrid *izgara, int kolon);
+    static void TutarYaz(TAkilliAlan *alan, Currency deger);
+    static Currency Tutar(TAkilliAlan *alan);
 
 private:
     // What a column's editor takes from its field; copied, since the tree is built anew on every activation.
