@@ -343,6 +343,7 @@ void TXmlOge::Assign(const TXmlOge &kaynak)
     OgeCinsi = kaynak.OgeCinsi;
     Secenekler = kaynak.Secenekler;
     fXMLVeriTipi = const_cast<TXmlOge &>(kaynak).XMLVeriTipi();
+    fXMLVeriTipiKucuk = fXMLVeriTipi.toLower();
     fTipCozuldu = true;
     SemaOgesi = kaynak.SemaOgesi;
     fAdaptor = kaynak.fAdaptor;
@@ -356,6 +357,7 @@ QString TXmlOge::XMLVeriTipi()
 {
     if (!fTipCozuldu || fXMLVeriTipi.isEmpty()) {
         fXMLVeriTipi = fAdaptor ? fAdaptor->xmlVeriTipiBul(SemaOgesi, this, true, 0) : QString();
+        fXMLVeriTipiKucuk = fXMLVeriTipi.toLower();
         fTipCozuldu = true;
     }
     return fXMLVeriTipi;
@@ -968,7 +970,8 @@ QString kes(const QString &yazilan, int uzunluk)
 
 QString TVelnaXmlAdaptor::DegeriXmlFormatinaCevir(TXmlOge &oge, const QVariant &deger)
 {
-    const QString t = oge.XMLVeriTipi().toLower();
+    oge.XMLVeriTipi();
+    const QString &t = oge.fXMLVeriTipiKucuk;
     const auto &oz = oge.Ozellikler();
     const bool zorunlu = oz.Gerekli() == u"required"_s || oz.MinUzunluk() > 0;
     QString s;
@@ -1075,7 +1078,8 @@ QString TVelnaXmlAdaptor::DegeriXmlFormatinaCevir(TXmlOge &oge, const QVariant &
 
 QVariant TVelnaXmlAdaptor::XmlDegeriniOku(TXmlOge &oge, const QString &metin)
 {
-    const QString t = oge.XMLVeriTipi().toLower();
+    oge.XMLVeriTipi();
+    const QString &t = oge.fXMLVeriTipiKucuk;
     static const QSet<QString> kMetin{u"duration"_s, u"base64binary"_s, u"hexbinary"_s, u"anyuri"_s,
                                       u"qname"_s,    u"notation"_s,     u"gyearmonth"_s, u"gmonthday"_s,
                                       u"gyear"_s,    u"gmonth"_s,       u"gday"_s};
@@ -1153,18 +1157,21 @@ void TVelnaXmlAdaptor::xmlMetniOlustur(TXmlOge *oge, const QString &birim, int d
         QObject *izgara = oge->fControl;
         const int n = Erisim->KayitSayisi(izgara);
         for (int r = 0; r < n; ++r) {
-            metin += ind + u'<' + oge->TagName + u'>' + CR;
+            metin.append(ind).append(u'<').append(oge->TagName).append(u'>').append(CR);
             for (int i = 0; i < oge->Count(); ++i) {
                 TXmlOge *c = oge->Items(i);
                 if (c->Attribute() || c->fControl != izgara || c->fKolon < 0)
                     continue;
                 const QString lex = DegeriXmlFormatinaCevir(*c, Erisim->HucreDegeri(izgara, r, c->fKolon, *c));
                 const auto &co = c->OgeOzellikleri();
-                if (co.minOccurs == u"0"_s && co.use != u"required"_s && lex.isEmpty())
+                if (lex.isEmpty() && co.minOccurs == u"0"_s && co.use != u"required"_s)
                     continue;
-                metin += ind1 + u'<' + c->TagName + nitelikler(c) + u'>' + lex + u"</"_s + c->TagName + u'>' + CR;
+                metin.append(ind1).append(u'<').append(c->TagName);
+                if (c->Count() > 0)
+                    metin.append(nitelikler(c));
+                metin.append(u'>').append(lex).append(u"</"_s).append(c->TagName).append(u'>').append(CR);
             }
-            metin += ind + u"</"_s + oge->TagName + u'>' + CR;
+            metin.append(ind).append(u"</"_s).append(oge->TagName).append(u'>').append(CR);
         }
         return;
     }
@@ -1186,14 +1193,20 @@ void TVelnaXmlAdaptor::xmlMetniOlustur(TXmlOge *oge, const QString &birim, int d
     metin += u"</"_s + oge->TagName + u'>' + CR;
 }
 
+QString TVelnaXmlAdaptor::metinOlustur()
+{
+    QString metin;
+    metin.reserve(1 << 16);
+    xmlMetniOlustur(fOge.get(), u"\t"_s, 0, metin);
+    return metin;
+}
+
 xmlDoc *TVelnaXmlAdaptor::belgeOlustur()
 {
     if (fOge->TagName.isEmpty())
         throw TXmlHatasi(u"Şema yüklenmediğinden XML oluşturulamadı."_s);
     Q_EMIT OnKaydediliyor(this);
-    QString metin;
-    xmlMetniOlustur(fOge.get(), u"\t"_s, 0, metin);
-    const QByteArray utf8 = metin.toUtf8();
+    const QByteArray utf8 = metinOlustur().toUtf8();
     xmlInitParser();
     TAgsizXmlYukleyici agsiz;
     xmlDoc *belge = xmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8", GuvenliXmlSecenekleri());
@@ -1261,9 +1274,22 @@ bool TVelnaXmlAdaptor::Kaydet(const QString &dosyaAdi)
 
 QString TVelnaXmlAdaptor::XMLKodu()
 {
-    QStringList satirlar;
-    Kaydet(satirlar);
-    return satirlar.join(u"\r\n"_s);
+    // the lines of Kaydet joined, without making the list
+    xmlDoc *belge = belgeOlustur();
+    QString metin;
+    try {
+        metin = serilestir(belge, nullptr);
+    } catch (...) {
+        xmlFreeDoc(belge);
+        throw;
+    }
+    xmlFreeDoc(belge);
+    metin.remove(u'\r');
+    while (metin.endsWith(u'\n'))
+        metin.chop(1);
+    metin.replace(u'\n', u"\r\n"_s);
+    Q_EMIT OnKaydedildi(this);
+    return metin;
 }
 
 // ---- loading ---------------------------------------------------------------------------------------------------

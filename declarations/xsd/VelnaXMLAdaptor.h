@@ -197,6 +197,8 @@ private:
     int fKolon = -1;
     std::vector<std::unique_ptr<TXmlOge>> fOgeListesi;
     QString fXMLVeriTipi;
+    // lower-cased, as the lexical forms look it up
+    QString fXMLVeriTipiKucuk;
     bool fTipCozuldu = false;
     TXmlOgeOzellikleri fOzellikler;
     TXmlOge *fUstOge;
@@ -311,6 +313,7 @@ private:
     void xmlMetniOlustur(TXmlOge *oge, const QString &birim, int derinlik, QString &metin);
     _xmlDoc *belgeOlustur();
     QString serilestir(_xmlDoc *belge, QByteArray *ham);
+    QString metinOlustur();
     bool belgedenYukle(_xmlDoc *belge);
     void xmlDugumunuOku(TXmlOge *oge, _xmlNode *node);
     bool kayitKontrolOgesi(TXmlOge *oge);

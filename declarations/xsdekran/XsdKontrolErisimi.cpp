@@ -191,6 +191,8 @@ void TXsdKontrolErisimi::Ayarla(QObject *k, int kolon, const XsdTxmlOge &o)
         TIzgaraDurumu &d = durum(g);
         if (kolon >= 0) {
             d.Kolonlar->insert(kolon, {Cinsi(oge), ondalikHanesi(oge), uzunluk(oge)});
+            d.UyeKolonlari.assign(d.Kolonlar->keyBegin(), d.Kolonlar->keyEnd());
+            std::sort(d.UyeKolonlari.begin(), d.UyeKolonlari.end());
         } else {
             // an edited cell asks for a recompute when it is left, as the row element's grid
             QPointer<TVelnaXmlAdaptor> a(oge.Adaptor());
@@ -337,18 +339,14 @@ TXsdKontrolErisimi::TIzgaraDurumu &TXsdKontrolErisimi::durum(const QObject *izga
     return fIzgaralar[izgara];
 }
 
-std::vector<int> TXsdKontrolErisimi::uyeKolonlari(const TVelnaXGrid *g) const
+const std::vector<int> &TXsdKontrolErisimi::uyeKolonlari(const TVelnaXGrid *g) const
 {
-    std::vector<int> k;
-    for (auto it = durum(g).Kolonlar->cbegin(); it != durum(g).Kolonlar->cend(); ++it)
-        k.push_back(it.key());
-    std::sort(k.begin(), k.end());
-    return k;
+    return durum(g).UyeKolonlari;
 }
 
 bool TXsdKontrolErisimi::satirBos(const TVelnaXGrid *g, int satir) const
 {
-    for (int s : uyeKolonlari(g))
+    for (int s : durum(g).UyeKolonlari)
         if (!g->Cells(s, satir).trimmed().isEmpty())
             return false;
     return true;

@@ -71,11 +71,13 @@ private:
         std::shared_ptr<QHash<int, TKolonAyari>> Kolonlar = std::make_shared<QHash<int, TKolonAyari>>();
         // The rows of the records as counted last.
         std::vector<int> Satirlar;
+        // the field columns in order, kept with Kolonlar
+        std::vector<int> UyeKolonlari;
         int SonrakiSatir = -1;
         bool Kuruldu = false;
     };
     TIzgaraDurumu &durum(const QObject *izgara) const;
-    std::vector<int> uyeKolonlari(const TVelnaXGrid *g) const;
+    const std::vector<int> &uyeKolonlari(const TVelnaXGrid *g) const;
     bool satirBos(const TVelnaXGrid *g, int satir) const;
     int satir(const TVelnaXGrid *g, int kayit) const;
 
