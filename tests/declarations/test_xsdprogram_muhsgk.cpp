@@ -234,10 +234,20 @@ TEST_F(XsdEkrani, AMissingSchemaRefusesTheSaveAndLeavesTheRow)
     f->DonemSec(bdtAylik, 5);
     f->matrah->setText(u"7"_s);
     f->VelnaForm1->Kayit();
-    auto once = satirlar();
-    ASSERT_EQ(once.size(), 1) << mesajlar().toStdString();
+    ASSERT_EQ(satirlar().size(), 1) << mesajlar().toStdString();
+    // gone after the tree was built: the row is stored, marked as not validated, and the user told
     const QString sema = QDir(klasor->path()).filePath(u"XSD/MUHSGK_21.xsd"_s);
     ASSERT_TRUE(QFile::remove(sema));
+    program->mesajlar.clear();
+    f->matrah->setText(u"8"_s);
+    f->VelnaForm1->Kayit();
+    auto once = satirlar();
+    ASSERT_EQ(once.size(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(once[0][4].toInt(), int(TSemaKontrolDurumu::Dogrulanmadi));
+    EXPECT_TRUE(once[0][5].toString().contains(u"<matrah>8.00</matrah>"_s));
+    EXPECT_TRUE(mesajlar().contains(u"şema dosyası bulunamadı; beyanname doğrulanmadan kaydedildi."_s))
+        << mesajlar().toStdString();
+    // gone when the period is chosen: no tree, and the save is refused rather than storing an empty root
     program->mesajlar.clear();
     f->DonemSec(bdtAylik, 5);
     EXPECT_FALSE(f->BEYAN->Aktif());
@@ -310,6 +320,15 @@ TEST_F(XsdEkrani, PeriodDatesSendAndPrint)
         EXPECT_EQ(t.Baslangic, s.bas) << s.donem;
         EXPECT_EQ(t.Bitis, s.bit) << s.donem;
     }
+    // a slice counts only under the fifteen-day kind, though it stays in its box
+    f->DonemSec(bdt15Gunluk, 5, 2);
+    EXPECT_EQ(f->Anahtar().Dilim, 2);
+    EXPECT_FALSE(f->ui->aDilimTipi->isHidden());
+    f->DonemSec(bdtAylik, 3);
+    EXPECT_EQ(f->ui->aDilimTipi->currentData().toInt(), 2);
+    EXPECT_EQ(f->Anahtar().Dilim, 0);
+    EXPECT_TRUE(f->ui->aDilimTipi->isHidden());
+
     program->mesajlar.clear();
     f->VelnaForm1->InterneteGonder();
     EXPECT_EQ(mesajlar(), u"Bu bölüm hazırlık aşamasındadır."_s);
