@@ -79,7 +79,7 @@ void hesaplamaIste(QObject *kaynak, const XsdTxmlOge &oge, QObject *kontrol)
 
 } // namespace
 
-TXsdKontrolErisimi::TXsdKontrolErisimi() = default;
+TXsdKontrolErisimi::TXsdKontrolErisimi() : fBaglam(std::make_unique<QObject>()) {}
 TXsdKontrolErisimi::~TXsdKontrolErisimi() = default;
 
 TXsdKontrolErisimi::TCins TXsdKontrolErisimi::Cinsi(const XsdTxmlOge &o)
@@ -336,7 +336,13 @@ QStringList TXsdKontrolErisimi::KolonAdlari(const QObject *izgara) const
 
 TXsdKontrolErisimi::TIzgaraDurumu &TXsdKontrolErisimi::durum(const QObject *izgara) const
 {
-    return fIzgaralar[izgara];
+    auto it = fIzgaralar.find(izgara);
+    if (it == fIzgaralar.end()) {
+        // a grid destroyed takes its state along, so a new one at the same address starts afresh
+        QObject::connect(izgara, &QObject::destroyed, fBaglam.get(), [this, izgara] { fIzgaralar.remove(izgara); });
+        it = fIzgaralar.insert(izgara, TIzgaraDurumu());
+    }
+    return it.value();
 }
 
 const std::vector<int> &TXsdKontrolErisimi::uyeKolonlari(const TVelnaXGrid *g) const

@@ -9,6 +9,7 @@
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 
 #include <memory>
@@ -82,4 +83,6 @@ private:
     int satir(const TVelnaXGrid *g, int kayit) const;
 
     mutable QHash<const QObject *, TIzgaraDurumu> fIzgaralar;
+    // the context of the grids' destroyed connections: they end with this access
+    std::unique_ptr<QObject> fBaglam;
 };
