@@ -1,5 +1,6 @@
 #include "declarations/xsdekran/XsdKontrolErisimi.h"
 #include "declarations/xsdekran/XsdKontrolBasligi.h"
+#include "declarations/xsdekran/XsdTabloErisimi.h"
 
 #include "common/BicimAyarlari.h"
 #include "common/Currency.h"
@@ -187,6 +188,23 @@ void TXsdKontrolErisimi::DegerYaz(QObject *k, const QVariant &deger)
 void TXsdKontrolErisimi::Ayarla(QObject *k, int kolon, const XsdTxmlOge &o)
 {
     auto &oge = const_cast<XsdTxmlOge &>(o);
+    if (XsdTabloMu(k)) {
+        if (kolon >= 0) {
+            const TCins c = Cinsi(oge);
+            XsdTabloKolonTipi(k, kolon,
+                              c == TCins::Ondalik   ? u"Currency"_s
+                              : c == TCins::Tamsayi ? u"LargeInt"_s
+                              : c == TCins::Tarih   ? u"DateTime"_s
+                                                    : u"String"_s);
+        } else {
+            QPointer<TVelnaXmlAdaptor> a(oge.Adaptor());
+            XsdTabloDegisinceCagir(k, a.data(), [a, k] {
+                if (a)
+                    a->HesaplamaDegisti(k);
+            });
+        }
+        return;
+    }
     if (auto *g = qobject_cast<TVelnaXGrid *>(k)) {
         TIzgaraDurumu &d = durum(g);
         if (kolon >= 0) {
@@ -269,6 +287,10 @@ void TXsdKontrolErisimi::Ayarla(QObject *k, int kolon, const XsdTxmlOge &o)
 
 void TXsdKontrolErisimi::Goster(QObject *k, int kolon, bool gorunur)
 {
+    if (XsdTabloMu(k) && kolon >= 0) {
+        XsdTabloKolonGoster(k, kolon, gorunur);
+        return;
+    }
     if (auto *g = qobject_cast<TVelnaXGrid *>(k); g && kolon >= 0) {
         if (gorunur)
             g->SutunGoster(kolon);
@@ -283,7 +305,9 @@ void TXsdKontrolErisimi::Goster(QObject *k, int kolon, bool gorunur)
 QString TXsdKontrolErisimi::Baslik(const QObject *k, int kolon, const XsdTxmlOge &oge) const
 {
     QString b;
-    if (const auto *g = qobject_cast<const TVelnaXGrid *>(k); g && kolon >= 0) {
+    if (XsdTabloMu(k) && kolon >= 0) {
+        b = XsdTabloKolonBasligi(k, kolon);
+    } else if (const auto *g = qobject_cast<const TVelnaXGrid *>(k); g && kolon >= 0) {
         b = g->Cells(kolon, qMax(0, g->FixedRows() - 1));
     } else if (k && k->isWidgetType()) {
         b = k->property("baslik").toString();
@@ -299,6 +323,11 @@ QString TXsdKontrolErisimi::Baslik(const QObject *k, int kolon, const XsdTxmlOge
 
 void TXsdKontrolErisimi::Odaklan(QObject *k, int kayit, int kolon)
 {
+    if (XsdTabloMu(k)) {
+        if (kolon >= 0 && kayit >= 0)
+            XsdTabloHucreyeOdaklan(k, kayit, kolon);
+        return;
+    }
     if (auto *g = qobject_cast<TVelnaXGrid *>(k)) {
         KontroluGoster(g);
         if (kolon >= 0 && kayit >= 0) {
@@ -322,11 +351,13 @@ void TXsdKontrolErisimi::UyariGoster(const QString &mesaj)
 
 bool TXsdKontrolErisimi::IzgaraMi(const QObject *k) const
 {
-    return qobject_cast<const TVelnaXGrid *>(k) != nullptr;
+    return qobject_cast<const TVelnaXGrid *>(k) != nullptr || XsdTabloMu(k);
 }
 
 QStringList TXsdKontrolErisimi::KolonAdlari(const QObject *izgara) const
 {
+    if (XsdTabloMu(izgara))
+        return XsdTabloKolonAdlari(izgara);
     QStringList adlar;
     if (const auto *g = qobject_cast<const TVelnaXGrid *>(izgara))
         for (int s = 0; s < g->ColCount(); ++s)
@@ -368,6 +399,8 @@ int TXsdKontrolErisimi::satir(const TVelnaXGrid *g, int kayit) const
 
 int TXsdKontrolErisimi::KayitSayisi(const QObject *izgara) const
 {
+    if (XsdTabloMu(izgara))
+        return XsdTabloKayitSayisi(izgara);
     const auto *g = qobject_cast<const TVelnaXGrid *>(izgara);
     if (!g)
         return 0;
@@ -382,6 +415,8 @@ int TXsdKontrolErisimi::KayitSayisi(const QObject *izgara) const
 
 QVariant TXsdKontrolErisimi::HucreDegeri(const QObject *izgara, int kayit, int kolon, const XsdTxmlOge &oge) const
 {
+    if (XsdTabloMu(izgara))
+        return XsdTabloHucresi(izgara, kayit, kolon);
     const auto *g = qobject_cast<const TVelnaXGrid *>(izgara);
     if (!g)
         return {};
@@ -390,6 +425,10 @@ QVariant TXsdKontrolErisimi::HucreDegeri(const QObject *izgara, int kayit, int k
 
 void TXsdKontrolErisimi::HucreYaz(QObject *izgara, int kayit, int kolon, const QVariant &deger, const XsdTxmlOge &oge)
 {
+    if (XsdTabloMu(izgara)) {
+        XsdTabloHucresiniYaz(izgara, kayit, kolon, deger);
+        return;
+    }
     auto *g = qobject_cast<TVelnaXGrid *>(izgara);
     if (!g)
         return;
@@ -399,6 +438,8 @@ void TXsdKontrolErisimi::HucreYaz(QObject *izgara, int kayit, int kolon, const Q
 
 int TXsdKontrolErisimi::KayitEkle(QObject *izgara)
 {
+    if (XsdTabloMu(izgara))
+        return XsdTabloKayitEkle(izgara);
     auto *g = qobject_cast<TVelnaXGrid *>(izgara);
     if (!g)
         return -1;
@@ -414,6 +455,10 @@ int TXsdKontrolErisimi::KayitEkle(QObject *izgara)
 
 void TXsdKontrolErisimi::Bosalt(QObject *izgara)
 {
+    if (XsdTabloMu(izgara)) {
+        XsdTabloBosalt(izgara);
+        return;
+    }
     auto *g = qobject_cast<TVelnaXGrid *>(izgara);
     if (!g)
         return;
@@ -429,14 +474,20 @@ void TXsdKontrolErisimi::Bosalt(QObject *izgara)
 
 void TXsdKontrolErisimi::DuzenlemeyiKaydet(QObject *izgara)
 {
+    if (XsdTabloMu(izgara)) {
+        XsdTabloDuzenlemeyiKaydet(izgara);
+        return;
+    }
     auto *g = qobject_cast<TVelnaXGrid *>(izgara);
     if (g && g->EditorGorunur && g->Editor() && g->Editor()->isVisible())
         g->setCells(g->Col(), g->Row(), g->Editor()->text());
 }
 
-void TXsdKontrolErisimi::BosKayitlariSil(QObject *)
+void TXsdKontrolErisimi::BosKayitlariSil(QObject *izgara)
 {
-    // the records are the filled rows: an empty one is none already
+    // the editable grid's records are its filled rows: an empty one is none already
+    if (XsdTabloMu(izgara))
+        XsdTabloBosKayitlariSil(izgara);
 }
 
 void TXsdKontrolErisimi::IlkKayittaOdaklan(TVelnaXGrid *izgara, int kolon)

@@ -7,12 +7,15 @@
 #include "components/kontroller/AkilliAlan.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "declarations/xsdekran/XsdKontrolErisimi.h"
+#include "database/GridSatirlari.h"
+#include "framework/GridBaglantisi.h"
 #include "framework/MesajKutusu.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -320,4 +323,60 @@ TEST(XsdBaglama, TheFirstFailureIsFocusedInItsRow)
     bool kapali = false;
     f.a.KayitKontrol(kapali);
     EXPECT_EQ(mesajlar.liste.size(), 1);
+}
+
+// The same list in a table view over the grid model: its columns named after the fields.
+TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
+{
+    struct TTablo
+    {
+        QTableView *gorunum;
+        TGridGorunumu model;
+        explicit TTablo(QWidget *sahip) : gorunum(new QTableView(sahip))
+        {
+            gorunum->setObjectName(u"xml_ozel_matrahBildirimleri_matrahBildirimi"_s);
+            model.Ad = gorunum->objectName();
+            for (const char *alan : {"turKodu", "aciklama", "tutar"}) {
+                TGridSutunu s;
+                s.Ad = u"xml_matrahBildirimleri_matrahBildirimi_"_s + QLatin1String(alan);
+                s.Baslik = QLatin1String(alan);
+                model.SutunEkle(s);
+            }
+            GridGorunumunuBagla(gorunum, &model);
+        }
+    };
+    TForm f(false);
+    TTablo t(&f.form);
+    f.a.KontrolleriBagla();
+    f.gecerli();
+    TXmlOge *satir = f.a.Alan(u"ozel\\matrahBildirimleri\\matrahBildirimi"_s);
+    ASSERT_EQ(satir->Control(), t.gorunum);
+    EXPECT_EQ(t.model.Sutun(2).DegerTipi, u"Currency"_s);
+    int hesap = 0;
+    QObject::connect(&f.a, &TVelnaXmlAdaptor::OnHesapla, [&] { ++hesap; });
+    const int k1 = t.model.KayitEkle();
+    t.model.setDeger(k1, 0, u"011"_s);
+    t.model.setDeger(k1, 2, QVariant::fromValue(Currency::Ondalikli(12.5)));
+    EXPECT_GT(hesap, 0) << "an edited cell asks for a recompute";
+    t.model.KayitEkle(); // left empty: the save's start removes it
+    const int k3 = t.model.KayitEkle();
+    t.model.setDeger(k3, 0, u"022"_s);
+    t.model.setDeger(k3, 1, u"İKİ"_s);
+    t.model.setDeger(k3, 2, QVariant::fromValue(Currency::Tamsayi(3)));
+    f.erisim.BosKayitlariSil(t.gorunum);
+    ASSERT_EQ(t.model.KayitSayisi(), 2);
+    const QString xml = f.a.XMLKodu();
+    EXPECT_EQ(xml.count(u"<matrahBildirimi>"_s), 2) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains(u"<tutar>12.50</tutar>"_s)) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains(u"<aciklama>İKİ</aciklama>"_s)) << qPrintable(xml);
+    EXPECT_EQ(f.a.SemaKontrol(), QString());
+
+    TForm g(false);
+    TTablo u(&g.form);
+    g.a.KontrolleriBagla();
+    ASSERT_TRUE(g.a.Yukle(xml.split(u"\r\n"_s)));
+    ASSERT_EQ(u.model.KayitSayisi(), 2);
+    EXPECT_EQ(u.model.Deger(1, 0).toString(), u"022"_s);
+    EXPECT_EQ(u.model.Deger(0, 2), QVariant::fromValue(Currency::Ondalikli(12.5)));
+    EXPECT_EQ(g.a.XMLKodu(), xml);
 }
