@@ -196,6 +196,8 @@ void TXsdKontrolErisimi::Ayarla(QObject *k, int kolon, const XsdTxmlOge &o)
                               : c == TCins::Tamsayi ? u"LargeInt"_s
                               : c == TCins::Tarih   ? u"DateTime"_s
                                                     : u"String"_s);
+            XsdTabloKolonSinirla(k, kolon, uzunluk(oge), c == TCins::Ondalik ? ondalikHanesi(oge) : 0,
+                                 oge.Ozellikler().MinDeger(), oge.Ozellikler().MaxDeger());
         } else {
             QPointer<TVelnaXmlAdaptor> a(oge.Adaptor());
             XsdTabloDegisinceCagir(k, a.data(), [a, k] {

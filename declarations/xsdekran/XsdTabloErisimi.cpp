@@ -4,6 +4,12 @@
 #include "database/GridSatirlari.h"
 #include "framework/GridBaglantisi.h"
 
+#include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace {
@@ -18,6 +24,59 @@ TGridGorunumu *model(const QObject *k)
     QTableView *v = gorunum(k);
     return v ? GridModeli(v) : nullptr;
 }
+
+// The cell editor of a field's column: the editor the column had (or the view's own kind), limited by the field's
+// facets, so a ten-character field refuses the eleventh character in its cell as it does in an editor.
+class TSinirliHucre : public QStyledItemDelegate
+{
+public:
+    TSinirliHucre(QAbstractItemDelegate *onceki, int uzunluk, int ondalik, double enAz, double enCok, QObject *sahip)
+        : QStyledItemDelegate(sahip), fOnceki(onceki), fUzunluk(uzunluk), fOndalik(ondalik), fEnAz(enAz),
+          fEnCok(enCok)
+    {
+    }
+    QWidget *createEditor(QWidget *ust, const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const override
+    {
+        QWidget *editor = fOnceki ? fOnceki->createEditor(ust, secenek, indeks)
+                                  : QStyledItemDelegate::createEditor(ust, secenek, indeks);
+        if (auto *e = qobject_cast<QLineEdit *>(editor); e && fUzunluk > 0)
+            e->setMaxLength(fUzunluk);
+        if (auto *d = qobject_cast<QDoubleSpinBox *>(editor)) {
+            d->setDecimals(fOndalik);
+            if (fEnCok > 0)
+                d->setMaximum(fEnCok);
+            if (fEnAz > 0)
+                d->setMinimum(fEnAz);
+        } else if (auto *t = qobject_cast<QSpinBox *>(editor)) {
+            if (fEnCok > 0)
+                t->setMaximum(qRound(fEnCok));
+            if (fEnAz > 0)
+                t->setMinimum(qRound(fEnAz));
+        }
+        return editor;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &indeks) const override
+    {
+        fOnceki ? fOnceki->setEditorData(editor, indeks) : QStyledItemDelegate::setEditorData(editor, indeks);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &indeks) const override
+    {
+        fOnceki ? fOnceki->setModelData(editor, model, indeks) : QStyledItemDelegate::setModelData(editor, model, indeks);
+    }
+    void paint(QPainter *p, const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const override
+    {
+        fOnceki ? fOnceki->paint(p, secenek, indeks) : QStyledItemDelegate::paint(p, secenek, indeks);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const override
+    {
+        return fOnceki ? fOnceki->sizeHint(secenek, indeks) : QStyledItemDelegate::sizeHint(secenek, indeks);
+    }
+
+private:
+    QPointer<QAbstractItemDelegate> fOnceki;
+    int fUzunluk, fOndalik;
+    double fEnAz, fEnCok;
+};
 
 bool bos(const QVariant &v)
 {
@@ -132,4 +191,21 @@ void XsdTabloDegisinceCagir(QObject *tablo, QObject *baglam, const std::function
         if (!m->Guncelleniyor())
             cagri();
     });
+}
+
+void XsdTabloKolonSinirla(QObject *tablo, int kolon, int uzunluk, int ondalik, double enAz, double enCok)
+{
+    QTableView *v = gorunum(tablo);
+    if (!v)
+        return;
+    QAbstractItemDelegate *onceki = v->itemDelegateForColumn(kolon);
+    // a later activation replaces the limits, over the editor the column had at first
+    if (auto *eski = dynamic_cast<TSinirliHucre *>(onceki)) {
+        v->setItemDelegateForColumn(kolon, nullptr);
+        onceki = v->itemDelegate();
+        eski->deleteLater();
+    }
+    if (!onceki)
+        onceki = v->itemDelegate();
+    v->setItemDelegateForColumn(kolon, new TSinirliHucre(onceki, uzunluk, ondalik, enAz, enCok, v));
 }

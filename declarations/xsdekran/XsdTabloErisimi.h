@@ -28,5 +28,7 @@ QString XsdTabloKolonBasligi(const QObject *tablo, int kolon);
 void XsdTabloHucreyeOdaklan(QObject *tablo, int kayit, int kolon);
 // The column's kind of value, when the screen gave it none ("Currency", "LargeInt", "DateTime", "String").
 void XsdTabloKolonTipi(QObject *tablo, int kolon, const QString &tip);
+// The column's cell editor limited as a bound editor is: the length, the decimals and the bounds above 0 (0: none).
+void XsdTabloKolonSinirla(QObject *tablo, int kolon, int uzunluk, int ondalik, double enAz, double enCok);
 // The call made on every change of a cell, set once per view.
 void XsdTabloDegisinceCagir(QObject *tablo, QObject *baglam, const std::function<void()> &cagri);

@@ -358,6 +358,13 @@ TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
     t.model.setDeger(k1, 0, u"011"_s);
     t.model.setDeger(k1, 2, QVariant::fromValue(Currency::Ondalikli(12.5)));
     EXPECT_GT(hesap, 0) << "an edited cell asks for a recompute";
+    // the code column's editor takes the field's length
+    QStyleOptionViewItem secenek;
+    std::unique_ptr<QWidget> editor(t.gorunum->itemDelegateForColumn(0)->createEditor(t.gorunum->viewport(), secenek,
+                                                                                      t.model.index(k1, 0)));
+    auto *satirEditoru = qobject_cast<QLineEdit *>(editor.get());
+    ASSERT_TRUE(satirEditoru);
+    EXPECT_EQ(satirEditoru->maxLength(), 10);
     t.model.KayitEkle(); // left empty: the save's start removes it
     const int k3 = t.model.KayitEkle();
     t.model.setDeger(k3, 0, u"022"_s);
