@@ -132,6 +132,35 @@ TEST(XsdBaglama, ControlsBindByTheirExactNames)
     EXPECT_EQ(f.asgari->AlanTipi(), atSayi);
 }
 
+TEST(XsdBaglama, TheShowHandlerDecidesEachControlItself)
+{
+    TForm f;
+    QList<QObject *> sorulan;
+    QObject::connect(&f.a, &TVelnaXmlAdaptor::OnKontrolGoster, [&](TVelnaXmlAdaptor *, QObject *k, bool *goster) {
+        sorulan << k;
+        // the screen keeps the unbound field on view, and hides a bound one
+        if (k->objectName() == u"xml_ozel_calisanisciler_asgariUcretli"_s)
+            *goster = true;
+        if (k->objectName() == u"xml_beyanname_ozel_kisa"_s)
+            *goster = false;
+    });
+    f.a.AlanlariGoster();
+    EXPECT_TRUE(sorulan.contains(f.yanlis));
+    EXPECT_TRUE(sorulan.contains(f.matrah));
+    EXPECT_TRUE(sorulan.contains(f.izgara)) << "the grid's columns are decided with the grid";
+    EXPECT_FALSE(sorulan.contains(&f.form));
+    EXPECT_TRUE(f.yanlis->isVisibleTo(&f.form));
+    EXPECT_FALSE(f.kisa->isVisibleTo(&f.form));
+    EXPECT_TRUE(f.matrah->isVisibleTo(&f.form));
+    // bound anew, a column whose name no field has is hidden, the others shown
+    QObject::disconnect(&f.a, &TVelnaXmlAdaptor::OnKontrolGoster, nullptr, nullptr);
+    f.a.SetAktif(false);
+    f.izgara->Sutun(2).TagStr = u"xml_matrahBildirimleri_matrahBildirimi_yok"_s;
+    f.a.SetAktif(true);
+    EXPECT_TRUE(f.izgara->BuSutunGizli(2));
+    EXPECT_FALSE(f.izgara->BuSutunGizli(1));
+}
+
 TEST(XsdBaglama, AnAmountPassesAsItsTypedValueUnderEitherLocale)
 {
     for (const QLocale &yerel : {QLocale::c(), QLocale(QLocale::Turkish, QLocale::Turkey)}) {
