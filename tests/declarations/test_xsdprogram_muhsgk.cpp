@@ -62,7 +62,7 @@ class TTestOrnek : public TYeniBazBeyanname
     Q_OBJECT
 public:
     explicit TTestOrnek(QWidget *parent = nullptr) : TYeniBazBeyanname(parent) {}
-    QLineEdit *vergiNo = nullptr, *vergi = nullptr;
+    QLineEdit *vergiNo = nullptr, *vergi = nullptr, *kisa = nullptr;
 
 protected:
     TBeyanTuruTanimi Tanimlar() override
@@ -82,6 +82,8 @@ protected:
         vergiNo->setObjectName(u"xml_beyanname_genel_vergiNo"_s);
         vergi = new QLineEdit(sayfa);
         vergi->setObjectName(u"xml_beyanname_ozel_vergi"_s);
+        kisa = new QLineEdit(sayfa);
+        kisa->setObjectName(u"xml_beyanname_ozel_kisa"_s);
         ui->TabKontrol->addTab(sayfa, u"Ozel"_s);
     }
 };
@@ -124,6 +126,7 @@ protected:
         QFile::link(yetkili(u"MUHSGK_21.xsd"_s), yeni.filePath(u"XSD/MUHSGK_21.xsd"_s));
         QFile::link(yetkili(u"EBYN.xsd"_s), yeni.filePath(u"XSD/EBYN.xsd"_s));
         QFile::link(veri(u"ornek.xsd"_s), yeni.filePath(u"XSD/ORNEK_1.xsd"_s));
+        QFile::link(veri(u"ornek_2.xsd"_s), yeni.filePath(u"XSD/ORNEK_2.xsd"_s));
         QFile::link(veri(u"ornek_tipler.xsd"_s), yeni.filePath(u"XSD/ornek_tipler.xsd"_s));
         ProgramVeriKlasoruAta(klasor->path());
     }
@@ -297,6 +300,30 @@ TEST_F(XsdEkrani, NothingToDeclareWritesTheFlagWithoutTheBody)
     f->DonemSec(bdtAylik, 7);
     f->DonemSec(bdtAylik, 6);
     EXPECT_FALSE(f->ui->aBeyanEdilecekBilgimYoktur->isChecked());
+}
+
+TEST_F(XsdEkrani, ALaterVersionHidesTheControlsOfWhatItDropped)
+{
+    TTestOrnek *f = ac<TTestOrnek>();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    struct Satir
+    {
+        int ay;
+        const char16_t *surum;
+        bool kisaGorunur;
+    } const donemler[] = {
+        // due on the 26th of the next month: from May on, after the second version was published
+        {3, u"VER.ORNEK_1", true},
+        {8, u"VER.ORNEK_2", false},
+        {4, u"VER.ORNEK_1", true},
+    };
+    for (const Satir &s : donemler) {
+        f->DonemSec(bdtAylik, s.ay);
+        EXPECT_EQ(f->ui->aVersiyonNo->text(), QString::fromUtf16(s.surum)) << s.ay;
+        EXPECT_TRUE(f->BEYAN->DosyaAdi.endsWith(QString::fromUtf16(s.surum).mid(4) + u".xsd"_s)) << s.ay;
+        EXPECT_EQ(!f->kisa->isHidden(), s.kisaGorunur) << s.ay;
+        EXPECT_EQ(f->BEYAN->Alan(u"ozel\\kisa"_s) != nullptr, s.kisaGorunur) << s.ay;
+    }
 }
 
 TEST_F(XsdEkrani, PeriodDatesSendAndPrint)
