@@ -11,8 +11,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -80,29 +80,66 @@ std::vector<xmlNode *> elemanCocuklari(const xmlNode *n)
 }
 
 // The 14 attributes an element takes from its schema node, and those that climb in the first pass.
-const char *const kNitelikler[] = {"use",          "minOccurs",    "maxOccurs",    "minLength",      "maxLength",
-                                   "length",       "minInclusive", "maxInclusive", "minExclusive",   "maxExclusive",
-                                   "fractionDigits", "totalDigits", "pattern",     "whiteSpace"};
+const char *const kNitelikler[] = {
+    "use",          "minOccurs",    "maxOccurs",    "minLength",      "maxLength",   "length",  "minInclusive",
+    "maxInclusive", "minExclusive", "maxExclusive", "fractionDigits", "totalDigits", "pattern", "whiteSpace"};
 
 bool yapiDugumuMu(const QString &cins)
 {
-    static const QSet<QString> k{u"xs:element"_s,       u"xs:restriction"_s, u"xs:extension"_s,
-                                 u"xs:simpleType"_s,    u"xs:simpleContent"_s, u"xs:complexType"_s,
-                                 u"xs:complexContent"_s};
+    static const QSet<QString> k{u"xs:element"_s,       u"xs:restriction"_s, u"xs:extension"_s,     u"xs:simpleType"_s,
+                                 u"xs:simpleContent"_s, u"xs:complexType"_s, u"xs:complexContent"_s};
     return k.contains(cins);
 }
 
 bool yerlesikTipMi(QString t)
 {
-    static const QSet<QString> k{
-        u"anyType"_s, u"anySimpleType"_s, u"string"_s, u"normalizedString"_s, u"token"_s, u"language"_s,
-        u"Name"_s, u"NCName"_s, u"ID"_s, u"IDREF"_s, u"IDREFS"_s, u"ENTITY"_s, u"ENTITIES"_s, u"NMTOKEN"_s,
-        u"NMTOKENS"_s, u"boolean"_s, u"base64Binary"_s, u"hexBinary"_s, u"float"_s, u"decimal"_s, u"double"_s,
-        u"anyURI"_s, u"QName"_s, u"NOTATION"_s, u"duration"_s, u"dateTime"_s, u"time"_s, u"date"_s,
-        u"gYearMonth"_s, u"gYear"_s, u"gMonthDay"_s, u"gDay"_s, u"gMonth"_s, u"integer"_s,
-        u"nonPositiveInteger"_s, u"negativeInteger"_s, u"long"_s, u"int"_s, u"short"_s, u"byte"_s,
-        u"nonNegativeInteger"_s, u"positiveInteger"_s, u"unsignedLong"_s, u"unsignedInt"_s, u"unsignedShort"_s,
-        u"unsignedByte"_s, u"tarih_type"_s};
+    static const QSet<QString> k{u"anyType"_s,
+                                 u"anySimpleType"_s,
+                                 u"string"_s,
+                                 u"normalizedString"_s,
+                                 u"token"_s,
+                                 u"language"_s,
+                                 u"Name"_s,
+                                 u"NCName"_s,
+                                 u"ID"_s,
+                                 u"IDREF"_s,
+                                 u"IDREFS"_s,
+                                 u"ENTITY"_s,
+                                 u"ENTITIES"_s,
+                                 u"NMTOKEN"_s,
+                                 u"NMTOKENS"_s,
+                                 u"boolean"_s,
+                                 u"base64Binary"_s,
+                                 u"hexBinary"_s,
+                                 u"float"_s,
+                                 u"decimal"_s,
+                                 u"double"_s,
+                                 u"anyURI"_s,
+                                 u"QName"_s,
+                                 u"NOTATION"_s,
+                                 u"duration"_s,
+                                 u"dateTime"_s,
+                                 u"time"_s,
+                                 u"date"_s,
+                                 u"gYearMonth"_s,
+                                 u"gYear"_s,
+                                 u"gMonthDay"_s,
+                                 u"gDay"_s,
+                                 u"gMonth"_s,
+                                 u"integer"_s,
+                                 u"nonPositiveInteger"_s,
+                                 u"negativeInteger"_s,
+                                 u"long"_s,
+                                 u"int"_s,
+                                 u"short"_s,
+                                 u"byte"_s,
+                                 u"nonNegativeInteger"_s,
+                                 u"positiveInteger"_s,
+                                 u"unsignedLong"_s,
+                                 u"unsignedInt"_s,
+                                 u"unsignedShort"_s,
+                                 u"unsignedByte"_s,
+                                 u"tarih_type"_s};
     if (t.startsWith(u"xs:"_s))
         t = t.mid(3);
     return k.contains(t);
@@ -164,9 +201,18 @@ QString *TXmlOgeOzellikleriTipi::Alan(const QString &ad)
     return nullptr;
 }
 
-int TXmlOgeOzellikleri::MinUzunluk() const { return MetniTamsayiyaCevir(fOge->OgeOzellikleri().minLength); }
-int TXmlOgeOzellikleri::MaxUzunluk() const { return MetniTamsayiyaCevir(fOge->OgeOzellikleri().maxLength); }
-int TXmlOgeOzellikleri::TamUzunluk() const { return MetniTamsayiyaCevir(fOge->OgeOzellikleri().length); }
+int TXmlOgeOzellikleri::MinUzunluk() const
+{
+    return MetniTamsayiyaCevir(fOge->OgeOzellikleri().minLength);
+}
+int TXmlOgeOzellikleri::MaxUzunluk() const
+{
+    return MetniTamsayiyaCevir(fOge->OgeOzellikleri().maxLength);
+}
+int TXmlOgeOzellikleri::TamUzunluk() const
+{
+    return MetniTamsayiyaCevir(fOge->OgeOzellikleri().length);
+}
 int TXmlOgeOzellikleri::OndalikSayisi() const
 {
     return MetniTamsayiyaCevir(fOge->OgeOzellikleri().fractionDigits);
@@ -195,9 +241,18 @@ double TXmlOgeOzellikleri::MaxDeger() const
     const auto &o = fOge->OgeOzellikleri();
     return OndalikOkuMetin(sinirMetni(o.maxInclusive, o.maxExclusive));
 }
-QString TXmlOgeOzellikleri::GirisMaskesi() const { return fOge->OgeOzellikleri().pattern; }
-QString TXmlOgeOzellikleri::BeyazAlan() const { return fOge->OgeOzellikleri().whiteSpace; }
-QString TXmlOgeOzellikleri::Gerekli() const { return fOge->OgeOzellikleri().use; }
+QString TXmlOgeOzellikleri::GirisMaskesi() const
+{
+    return fOge->OgeOzellikleri().pattern;
+}
+QString TXmlOgeOzellikleri::BeyazAlan() const
+{
+    return fOge->OgeOzellikleri().whiteSpace;
+}
+QString TXmlOgeOzellikleri::Gerekli() const
+{
+    return fOge->OgeOzellikleri().use;
+}
 
 // A facet's number: "." as the point, anything unreadable 0.
 double OndalikOkuMetin(const QString &metin)
@@ -404,8 +459,8 @@ bool TXmlOge::Kullanilmis()
         const int n = e->KayitSayisi(fControl);
         for (int r = 0; r < n; ++r)
             for (const auto &c : fOgeListesi)
-                if (c->fControl == fControl && c->fKolon >= 0
-                    && !DegerinMetni(e->HucreDegeri(fControl, r, c->fKolon, *c)).isEmpty())
+                if (c->fControl == fControl && c->fKolon >= 0 &&
+                    !DegerinMetni(e->HucreDegeri(fControl, r, c->fKolon, *c)).isEmpty())
                     return true;
         return false;
     }
@@ -421,10 +476,10 @@ QString ProgramVeriTipi(const QString &x)
 {
     static const QHash<QString, QString> k = [] {
         QHash<QString, QString> h;
-        for (const char16_t *s : {u"normalizedString", u"token", u"language", u"Name", u"NCName", u"NMTOKEN", u"ID",
-                                  u"NMTOKENS", u"IDREF", u"IDREFS", u"ENTITY", u"ENTITIES", u"base64Binary",
-                                  u"hexBinary", u"duration", u"anyURI", u"QName", u"NOTATION", u"gYearMonth",
-                                  u"gMonthDay"})
+        for (const char16_t *s :
+             {u"normalizedString", u"token",  u"language", u"Name",     u"NCName",     u"NMTOKEN",      u"ID",
+              u"NMTOKENS",         u"IDREF",  u"IDREFS",   u"ENTITY",   u"ENTITIES",   u"base64Binary", u"hexBinary",
+              u"duration",         u"anyURI", u"QName",    u"NOTATION", u"gYearMonth", u"gMonthDay"})
             h.insert(QString::fromUtf16(s), u"string"_s);
         h.insert(u"dateTime"_s, u"datetime"_s);
         h.insert(u"tarih_type"_s, u"datetime"_s);
@@ -447,7 +502,8 @@ QString ProgramVeriTipi(const QString &x)
 
 // ---- the adaptor: schema and tree ------------------------------------------------------------------------------
 
-TVelnaXmlAdaptor::TVelnaXmlAdaptor(QObject *parent) : QObject(parent), fOge(std::make_unique<TXmlOge>(this, nullptr, QString()))
+TVelnaXmlAdaptor::TVelnaXmlAdaptor(QObject *parent)
+    : QObject(parent), fOge(std::make_unique<TXmlOge>(this, nullptr, QString()))
 {
 }
 
@@ -636,8 +692,8 @@ void TVelnaXmlAdaptor::agacOlustur(TXmlOge *oge, xmlNode *node)
         }
         // a type that is being built already (an element named like its type, a type that holds itself) is not
         // expanded again: it would never end
-        if (b && b->Node != node
-            && std::find(fKurulanTipler.begin(), fKurulanTipler.end(), b->Node) == fKurulanTipler.end()) {
+        if (b && b->Node != node &&
+            std::find(fKurulanTipler.begin(), fKurulanTipler.end(), b->Node) == fKurulanTipler.end()) {
             fKurulanTipler.push_back(b->Node);
             agacOlustur(oge, b->Node);
             fKurulanTipler.pop_back();
@@ -669,8 +725,8 @@ void TVelnaXmlAdaptor::agacOlustur(TXmlOge *oge, xmlNode *node)
 
 void TVelnaXmlAdaptor::ozellikleriYukariTasi(TXmlOge *oge)
 {
-    static const char *const kTasinan[] = {"use",          "minOccurs",    "maxOccurs",    "minLength",
-                                           "maxLength",    "length",       "minInclusive", "maxInclusive",
+    static const char *const kTasinan[] = {"use",          "minOccurs",    "maxOccurs",      "minLength",
+                                           "maxLength",    "length",       "minInclusive",   "maxInclusive",
                                            "minExclusive", "maxExclusive", "fractionDigits", "totalDigits",
                                            "pattern",      "whiteSpace",   "Aciklama"};
     for (int i = oge->Count() - 1; i >= 0; --i) {
@@ -943,18 +999,26 @@ QString kodCoz(QString m)
 
 bool metinAilesi(const QString &t)
 {
-    static const QSet<QString> k{u"string"_s, u"normalizedstring"_s, u"token"_s,  u"language"_s, u"name"_s,
-                                 u"ncname"_s, u"nmtoken"_s,          u"id"_s,     u"nmtokens"_s, u"idref"_s,
+    static const QSet<QString> k{u"string"_s, u"normalizedstring"_s, u"token"_s,   u"language"_s, u"name"_s,
+                                 u"ncname"_s, u"nmtoken"_s,          u"id"_s,      u"nmtokens"_s, u"idref"_s,
                                  u"idrefs"_s, u"entity"_s,           u"entities"_s};
     return k.contains(t);
 }
 
 bool tamsayiAilesi(const QString &t)
 {
-    static const QSet<QString> k{u"integer"_s,          u"nonpositiveinteger"_s, u"negativeinteger"_s,
-                                 u"long"_s,             u"int"_s,                u"short"_s,
-                                 u"byte"_s,             u"nonnegativeinteger"_s, u"positiveinteger"_s,
-                                 u"unsignedlong"_s,     u"unsignedint"_s,        u"unsignedshort"_s,
+    static const QSet<QString> k{u"integer"_s,
+                                 u"nonpositiveinteger"_s,
+                                 u"negativeinteger"_s,
+                                 u"long"_s,
+                                 u"int"_s,
+                                 u"short"_s,
+                                 u"byte"_s,
+                                 u"nonnegativeinteger"_s,
+                                 u"positiveinteger"_s,
+                                 u"unsignedlong"_s,
+                                 u"unsignedint"_s,
+                                 u"unsignedshort"_s,
                                  u"unsignedbyte"_s};
     return k.contains(t);
 }
@@ -991,8 +1055,8 @@ QString TVelnaXmlAdaptor::DegeriXmlFormatinaCevir(TXmlOge &oge, const QVariant &
             s = XsdNmtokenYaz(deger);
         } else if (t == u"nmtokens"_s) {
             s = XsdStringYaz(deger, xbKoru);
-        } else if (t == u"name"_s || t == u"ncname"_s || t == u"id"_s || t == u"idref"_s || t == u"idrefs"_s
-                   || t == u"entity"_s || t == u"entities"_s) {
+        } else if (t == u"name"_s || t == u"ncname"_s || t == u"id"_s || t == u"idref"_s || t == u"idrefs"_s ||
+                   t == u"entity"_s || t == u"entities"_s) {
             s = XsdNameYaz(deger);
         } else if (t == u"qname"_s) {
             s = XsdQNameYaz(deger);
@@ -1080,7 +1144,7 @@ QVariant TVelnaXmlAdaptor::XmlDegeriniOku(TXmlOge &oge, const QString &metin)
 {
     oge.XMLVeriTipi();
     const QString &t = oge.fXMLVeriTipiKucuk;
-    static const QSet<QString> kMetin{u"duration"_s, u"base64binary"_s, u"hexbinary"_s, u"anyuri"_s,
+    static const QSet<QString> kMetin{u"duration"_s, u"base64binary"_s, u"hexbinary"_s,  u"anyuri"_s,
                                       u"qname"_s,    u"notation"_s,     u"gyearmonth"_s, u"gmonthday"_s,
                                       u"gyear"_s,    u"gmonth"_s,       u"gday"_s};
     if (metinAilesi(t) || kMetin.contains(t))
@@ -1556,8 +1620,8 @@ QString TVelnaXmlAdaptor::SemaKontrol(const QString &XSDKlasoru)
     const QRegularExpressionMatch m = kYer.match(sonuc);
     if (!m.hasMatch())
         return sonuc;
-    return m.captured(1) + u"\r\n"_s
-           + u"Hata %1. satırın %2. sütunundadır."_s.arg(m.captured(2).toInt()).arg(m.captured(3).toInt());
+    return m.captured(1) + u"\r\n"_s +
+           u"Hata %1. satırın %2. sütunundadır."_s.arg(m.captured(2).toInt()).arg(m.captured(3).toInt());
 }
 
 } // namespace XsdAdaptor

@@ -36,10 +36,10 @@ using TXmlOgeSecenekleri = int;
 struct TXmlOgeOzellikleriTipi
 {
     QString TagName, Sinifi, base, abtract, attributeFormDefault, block, blockDefault, default_, elementFormDefault,
-        final_, finalDefault, fixed, form, id, maxOccurs, minOccurs, mixed, name, namespace_, nillable,
-        processContents, public_, ref, refer, schemaLocation, source_, substitutionGroup, system, targetNamespace,
-        type_, use, version, xpath, minExclusive, minInclusive, maxExclusive, maxInclusive, totalDigits,
-        fractionDigits, length, minLength, maxLength, enumeration, whiteSpace, pattern, Aciklama;
+        final_, finalDefault, fixed, form, id, maxOccurs, minOccurs, mixed, name, namespace_, nillable, processContents,
+        public_, ref, refer, schemaLocation, source_, substitutionGroup, system, targetNamespace, type_, use, version,
+        xpath, minExclusive, minInclusive, maxExclusive, maxInclusive, totalDigits, fractionDigits, length, minLength,
+        maxLength, enumeration, whiteSpace, pattern, Aciklama;
 
     void Assign(const TXmlOgeOzellikleriTipi &kaynak) { *this = kaynak; }
     // The field of a facet or attribute name as the schema spells it ("maxLength"); null for any other.

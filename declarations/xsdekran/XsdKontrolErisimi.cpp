@@ -3,8 +3,8 @@
 #include "declarations/xsdekran/XsdTabloErisimi.h"
 
 #include "common/BicimAyarlari.h"
-#include "common/Currency.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/Currency.h"
 #include "components/izgara/Izgara.h"
 #include "components/kontroller/AkilliAlan.h"
 #include "components/kontroller/AkilliAlanYordamlari.h"
@@ -80,7 +80,9 @@ void hesaplamaIste(QObject *kaynak, const XsdTxmlOge &oge, QObject *kontrol)
 
 } // namespace
 
-TXsdKontrolErisimi::TXsdKontrolErisimi() : fBaglam(std::make_unique<QObject>()) {}
+TXsdKontrolErisimi::TXsdKontrolErisimi() : fBaglam(std::make_unique<QObject>())
+{
+}
 TXsdKontrolErisimi::~TXsdKontrolErisimi() = default;
 
 TXsdKontrolErisimi::TCins TXsdKontrolErisimi::Cinsi(const XsdTxmlOge &o)

@@ -31,8 +31,7 @@ class TSinirliHucre : public QStyledItemDelegate
 {
 public:
     TSinirliHucre(QAbstractItemDelegate *onceki, int uzunluk, int ondalik, double enAz, double enCok, QObject *sahip)
-        : QStyledItemDelegate(sahip), fOnceki(onceki), fUzunluk(uzunluk), fOndalik(ondalik), fEnAz(enAz),
-          fEnCok(enCok)
+        : QStyledItemDelegate(sahip), fOnceki(onceki), fUzunluk(uzunluk), fOndalik(ondalik), fEnAz(enAz), fEnCok(enCok)
     {
     }
     QWidget *createEditor(QWidget *ust, const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const override
@@ -61,7 +60,8 @@ public:
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &indeks) const override
     {
-        fOnceki ? fOnceki->setModelData(editor, model, indeks) : QStyledItemDelegate::setModelData(editor, model, indeks);
+        fOnceki ? fOnceki->setModelData(editor, model, indeks)
+                : QStyledItemDelegate::setModelData(editor, model, indeks);
     }
     void paint(QPainter *p, const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const override
     {

@@ -90,9 +90,8 @@ TYeniBazBeyanname::TYeniBazBeyanname(QWidget *parent)
         MesajKutusuGoster(mesaj, baslik, mrDikkat1, Dugmeler({dgTamam}));
     };
     connect(BEYAN, &TVelnaXmlAdaptor::OnKontrolleriBagla, this, [this] { beyanKontrolleriBagla(); });
-    connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this, [this] {
-        BEYAN->Alan_Yaz(u"kodVer"_s, fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
-    });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this,
+            [this] { BEYAN->Alan_Yaz(u"kodVer"_s, fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon)); });
 
     for (const auto &s : kSifatlar)
         ui->aSifat->addItem(QString::fromUtf8(s[0]), QString::fromLatin1(s[1]));
@@ -324,8 +323,8 @@ void TYeniBazBeyanname::donemSecimiDegisti()
         // a slice left in the hidden box under another kind neither keys the row nor moves the start
         const int gun = Anahtar().Dilim == 2 ? 15 : 1;
         const QDate baslangic(Firma.Yil, donem, gun);
-        const QDate son = BeyanSonVerilmeTarihi(baslangic, fTanim.SonVerilisTarihi.AyinKacinda,
-                                                fTanim.SonVerilisTarihi.KacAySonra);
+        const QDate son =
+            BeyanSonVerilmeTarihi(baslangic, fTanim.SonVerilisTarihi.AyinKacinda, fTanim.SonVerilisTarihi.KacAySonra);
         XMLVersiyon = qMax(1, BeyannameVersiyonuBul(fTanim.BeyanKodu, son));
         const QString kodVer = fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon);
         ui->aVersiyonNo->setText(u"VER."_s + kodVer);

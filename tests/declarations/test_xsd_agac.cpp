@@ -81,12 +81,8 @@ TEST(XsdAgac, OccurrenceOfGroupsAndRepeats)
         int maxTekrar;
     } const satirlar[] = {
         // an optional sequence passes its occurrence on, an optional choice keeps it
-        {u"grupSira\\a1", u"0", 0, 0},
-        {u"grupSira\\a2", u"0", 0, 0},
-        {u"grupSecim\\b1", u"", 1, 0},
-        {u"grupSecim\\b2", u"", 1, 0},
-        {u"vergiNo", u"", 1, 0},
-        {u"satirlar", u"", 1, -1},
+        {u"grupSira\\a1", u"0", 0, 0}, {u"grupSira\\a2", u"0", 0, 0}, {u"grupSecim\\b1", u"", 1, 0},
+        {u"grupSecim\\b2", u"", 1, 0}, {u"vergiNo", u"", 1, 0},       {u"satirlar", u"", 1, -1},
     };
     for (const Satir &s : satirlar) {
         const QString yol = QString::fromUtf16(s.yol);
@@ -225,7 +221,7 @@ TEST(XsdAgac, TheAuthoritysWithholdingSchema)
         ASSERT_TRUE(o) << qPrintable(yol);
         if (!QString::fromUtf16(s.xmlTipi).isEmpty()) {
             EXPECT_EQ(o->XMLVeriTipi(), QString::fromUtf16(s.xmlTipi)) << qPrintable(yol);
-            }
+        }
     }
     EXPECT_EQ(t.a.Alan(u"ozel\\matrah"_s)->Ozellikler().OndalikSayisi(), 2);
     EXPECT_TRUE(t.a.Alan(u"ozel\\matrahBildirimleri\\matrahBildirimi"_s)->TabloSatiri());

@@ -193,7 +193,8 @@ TEST(XsdXml, TheSchemaCheckOfTheText)
     o.a.Alan_Yaz(u"ozel\\calisanIsciler\\digerleri"_s, 1);
     const QString m = o.a.SemaKontrol();
     EXPECT_TRUE(m.contains(u"asgariUcretli"_s)) << qPrintable(m);
-    EXPECT_TRUE(m.contains(QRegularExpression(u"\r\nHata \\d+\\. satırın \\d+\\. sütunundadır\\.$"_s))) << qPrintable(m);
+    EXPECT_TRUE(m.contains(QRegularExpression(u"\r\nHata \\d+\\. satırın \\d+\\. sütunundadır\\.$"_s)))
+        << qPrintable(m);
     // no schema there: nothing validated, and the caller can tell
     o.a.DosyaAdi = veri(u"silinmis.xsd"_s);
     EXPECT_FALSE(o.a.SemaDosyasiVar());

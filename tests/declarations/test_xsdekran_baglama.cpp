@@ -5,9 +5,9 @@
 #include "common/Currency.h"
 #include "components/izgara/Izgara.h"
 #include "components/kontroller/AkilliAlan.h"
+#include "database/GridSatirlari.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "declarations/xsdekran/XsdKontrolErisimi.h"
-#include "database/GridSatirlari.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/MesajKutusu.h"
 
@@ -231,8 +231,7 @@ TEST(XsdBaglama, AWrittenValueAsksForNoRecomputeATypedOneDoes)
 {
     TForm f;
     QList<QObject *> istekler;
-    QObject::connect(&f.a, &TVelnaXmlAdaptor::OnHesapla,
-                     [&](TVelnaXmlAdaptor *, QObject *k) { istekler << k; });
+    QObject::connect(&f.a, &TVelnaXmlAdaptor::OnHesapla, [&](TVelnaXmlAdaptor *, QObject *k) { istekler << k; });
     f.a.Alan_Yaz(u"ozel\\matrah"_s, QVariant::fromValue(Currency::Tamsayi(5)));
     EXPECT_EQ(f.matrah->Deger(), QVariant::fromValue(Currency::Tamsayi(5)));
     EXPECT_TRUE(istekler.isEmpty());
@@ -295,21 +294,32 @@ TEST(XsdBaglama, TheRecordCheckAndTheSchemaCheckAgree)
          u"\"Sicil No\" alanı 11 karakter olmalıdır.", false},
         {"eleven for eleven", [](TForm &f) { f.sicil->setText(u"12345678901"_s); }, nullptr, true},
         {"above the inclusive bound", [](TForm &f) { f.oran->setText(u"150"_s); }, nullptr, false},
-        {"one field of a group makes its siblings required",
-         [](TForm &f) { f.asgari->setText(u"3"_s); }, u"\"Diğerleri\" alanının doldurulması zorunludur.", false},
-        {"the group filled", [](TForm &f) { f.asgari->setText(u"3"_s); f.digerleri->setText(u"4"_s); }, nullptr,
-         true},
+        {"one field of a group makes its siblings required", [](TForm &f) { f.asgari->setText(u"3"_s); },
+         u"\"Diğerleri\" alanının doldurulması zorunludur.", false},
+        {"the group filled",
+         [](TForm &f) {
+             f.asgari->setText(u"3"_s);
+             f.digerleri->setText(u"4"_s);
+         },
+         nullptr, true},
         {"the exclusive bound itself",
-         [](TForm &f) { f.asgari->setText(u"100"_s); f.digerleri->setText(u"4"_s); }, nullptr, false},
-        {"below a bound of zero", [](TForm &f) { f.asgari->setText(u"-5"_s); f.digerleri->setText(u"4"_s); },
+         [](TForm &f) {
+             f.asgari->setText(u"100"_s);
+             f.digerleri->setText(u"4"_s);
+         },
+         nullptr, false},
+        {"below a bound of zero",
+         [](TForm &f) {
+             f.asgari->setText(u"-5"_s);
+             f.digerleri->setText(u"4"_s);
+         },
          nullptr, false},
         {"a required field too short", [](TForm &f) { f.vergiNo->setText(u"12345"_s); },
          u"\"Vergi No\" alanı 10 karakter olmalıdır.", false},
         // a required group none of whose fields holds a value is not a used parent: only the schema tells
         {"a required group left empty", [](TForm &f) { f.vergiNo->setText(QString()); }, nullptr, false},
-        {"a grid row without its required code",
-         [](TForm &f) { f.izgara->setCells(3, 1, u"5"_s); }, u"\"Tür Kodu\" alanının doldurulması zorunludur.",
-         false},
+        {"a grid row without its required code", [](TForm &f) { f.izgara->setCells(3, 1, u"5"_s); },
+         u"\"Tür Kodu\" alanının doldurulması zorunludur.", false},
     };
     for (const Satir &s : satirlar) {
         TMesajlar mesajlar;
@@ -389,8 +399,8 @@ TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
     EXPECT_GT(hesap, 0) << "an edited cell asks for a recompute";
     // the code column's editor takes the field's length
     QStyleOptionViewItem secenek;
-    std::unique_ptr<QWidget> editor(t.gorunum->itemDelegateForColumn(0)->createEditor(t.gorunum->viewport(), secenek,
-                                                                                      t.model.index(k1, 0)));
+    std::unique_ptr<QWidget> editor(
+        t.gorunum->itemDelegateForColumn(0)->createEditor(t.gorunum->viewport(), secenek, t.model.index(k1, 0)));
     auto *satirEditoru = qobject_cast<QLineEdit *>(editor.get());
     ASSERT_TRUE(satirEditoru);
     EXPECT_EQ(satirEditoru->maxLength(), 10);
