@@ -424,7 +424,10 @@ QVariant TXsdKontrolErisimi::HucreDegeri(const QObject *izgara, int kayit, int k
     const auto *g = qobject_cast<const TVelnaXGrid *>(izgara);
     if (!g)
         return {};
-    return MetindenDeger(Cinsi(oge), g->Cells(kolon, satir(g, kayit)));
+    // the column's kind as its set-up keeps it, not resolved again for every cell
+    const auto &kolonlar = *durum(g).Kolonlar;
+    const auto it = kolonlar.constFind(kolon);
+    return MetindenDeger(it != kolonlar.cend() ? it->Cins : Cinsi(oge), g->Cells(kolon, satir(g, kayit)));
 }
 
 void TXsdKontrolErisimi::HucreYaz(QObject *izgara, int kayit, int kolon, const QVariant &deger, const XsdTxmlOge &oge)
