@@ -360,6 +360,23 @@ TEST_F(XsdEkrani, PeriodDatesSendAndPrint)
     f->VelnaForm1->InterneteGonder();
     EXPECT_EQ(mesajlar(), u"Bu bölüm hazırlık aşamasındadır."_s);
     EXPECT_TRUE(satirlar().isEmpty());
+
+    // the print prepares the tree and shows nothing; the delete clears the screen, not the register
+    f->DonemSec(bdtAylik, 3);
+    f->vergi->setText(u"9"_s);
+    f->VelnaForm1->Kayit();
+    ASSERT_EQ(satirlar().size(), 1) << mesajlar().toStdString();
+    const QString kayitli = satirlar()[0][5].toString();
+    program->mesajlar.clear();
+    f->VelnaForm1->Yazdir();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(f->vergi->text(), u"9"_s);
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    f->VelnaForm1->Sil();
+    EXPECT_EQ(f->vergi->text(), QString());
+    EXPECT_EQ(f->ui->aMukellefVergiNo->text(), u"1234567890"_s) << "the identity is filled again";
+    ASSERT_EQ(satirlar().size(), 1);
+    EXPECT_EQ(satirlar()[0][5].toString(), kayitli);
 }
 
 #include "test_xsdprogram_muhsgk.moc"
