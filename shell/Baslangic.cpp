@@ -25,6 +25,7 @@
 #include "opbook/DefterBeyan.h"
 #include "ledger/BelgeTurleri.h"
 #include "declarations/ekran/BazBeyanname.h"
+#include "declarations/xsdekran/YeniBazBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
 #include "ledger/KontrolRaporuEkranlari.h"
@@ -318,6 +319,7 @@ void UygulamayiHazirla()
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
     BeyanEkranlariniKaydet();
+    YeniBeyanEkranlariniKaydet();
     CariRaporEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();

@@ -1,0 +1,202 @@
+// The adaptor's XML text from the element tree and back: what is left out, the lexical forms with their facets,
+// the load of its own output, the encoding, and the schema check of the text.
+#include "common/Currency.h"
+#include "common/xml/XmlBelge.h"
+#include "declarations/xsd/VelnaXMLAdaptor.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace XsdAdaptor;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString veri(const QString &ad)
+{
+    return QStringLiteral(PELORIN_TEST_VERI "/xsdadaptor/") + ad;
+}
+
+struct Ornek
+{
+    QObject kap;
+    TVelnaXmlAdaptor a;
+    Ornek()
+    {
+        a.AnaKontrol = &kap;
+        a.DosyaAdi = veri(u"ornek.xsd"_s);
+        a.Element = u"beyanname"_s;
+        a.Encoding = xaeISO_8859_9;
+        a.SetAktif(true);
+    }
+    QString xml() { return a.XMLKodu(); }
+};
+
+} // namespace
+
+TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
+{
+    Ornek o;
+    o.a.Alan_Yaz(u"genel\\vergiNo"_s, u"1234567890"_s);
+    struct Satir
+    {
+        const char16_t *yol;
+        QVariant deger;
+        const char16_t *beklenen; // null: the element is left out
+    } const satirlar[] = {
+        {u"ozel\\matrah", QVariant::fromValue(Currency()), nullptr},
+        {u"ozel\\matrah", QVariant::fromValue(Currency::Ondalikli(1234.5)), u"<matrah>1234.50</matrah>"},
+        {u"ozel\\matrah", u"0.125"_s, u"<matrah>0.13</matrah>"},
+        {u"ozel\\matrah", u"2.675"_s, u"<matrah>2.68</matrah>"},
+        {u"ozel\\kisa", u"ABCDEFG"_s, u"<kisa>ABCDE</kisa>"},
+        // cut on characters, so an escape is never split
+        {u"ozel\\kisa", u"AB&CDEF"_s, u"<kisa>AB&amp;CD</kisa>"},
+        {u"ozel\\adet", 7, u"<adet>7</adet>"},
+        {u"ozel\\adet", QVariant(), nullptr},
+        {u"ozel\\tarih", QDate(2024, 2, 29), u"<tarih>2024-02-29</tarih>"},
+    };
+    for (const Satir &s : satirlar) {
+        const QString yol = QString::fromUtf16(s.yol);
+        ASSERT_TRUE(o.a.Alan_Yaz(yol, s.deger)) << qPrintable(yol);
+        o.a.Alan_Yaz(u"ozel\\vergi"_s, QVariant::fromValue(Currency::Tamsayi(5)));
+        const QString x = o.xml();
+        const QString etiket = u"<"_s + yol.section(u'\\', -1) + u">"_s;
+        if (s.beklenen)
+            EXPECT_TRUE(x.contains(QString::fromUtf16(s.beklenen))) << qPrintable(yol) << "\n" << qPrintable(x);
+        else
+            EXPECT_FALSE(x.contains(etiket)) << qPrintable(yol) << "\n" << qPrintable(x);
+        o.a.Alan_Yaz(yol, QVariant());
+    }
+    // a required amount is written even when 0, an empty required attribute too
+    o.a.Alan_Yaz(u"ozel\\vergi"_s, QVariant::fromValue(Currency()));
+    o.a.Alan_Yaz(u"ozel\\oran"_s, 15);
+    const QString x = o.xml();
+    EXPECT_TRUE(x.contains(u"<vergi"_s)) << qPrintable(x);
+    EXPECT_TRUE(x.contains(u"kodVer=\"\""_s)) << qPrintable(x);
+    EXPECT_TRUE(x.startsWith(u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>"_s)) << qPrintable(x);
+    // an optional group whose fields hold nothing is left out whole
+    EXPECT_FALSE(x.contains(u"calisanIsciler"_s)) << qPrintable(x);
+    EXPECT_FALSE(x.contains(u"matrahBildirimleri"_s)) << qPrintable(x);
+    o.a.Alan_Yaz(u"ozel\\calisanIsciler\\asgariUcretli"_s, 3);
+    const QString y = o.xml();
+    EXPECT_TRUE(y.contains(u"<asgariUcretli>3</asgariUcretli>"_s)) << qPrintable(y);
+    EXPECT_TRUE(y.contains(u"<digerleri"_s)) << "a required sibling comes with it\n" << qPrintable(y);
+}
+
+TEST(XsdXml, AnElementMarkedNotToBeSavedDropsItsSubtree)
+{
+    Ornek o;
+    o.a.Alan_Yaz(u"ozel\\matrah"_s, QVariant::fromValue(Currency::Tamsayi(100)));
+    o.a.Alan_Yaz(u"ozel\\calisanIsciler\\asgariUcretli"_s, 3);
+    ASSERT_TRUE(o.xml().contains(u"<ozel>"_s));
+    o.a.Alan(u"ozel"_s)->Secenekler |= xosKayitEdilmeyecek;
+    const QString x = o.xml();
+    EXPECT_FALSE(x.contains(u"ozel"_s)) << qPrintable(x);
+    EXPECT_FALSE(x.contains(u"matrah"_s)) << qPrintable(x);
+    EXPECT_FALSE(x.contains(u"asgariUcretli"_s)) << qPrintable(x);
+    EXPECT_TRUE(x.contains(u"<genel>"_s)) << qPrintable(x);
+}
+
+TEST(XsdXml, LoadingItsOwnOutputRestoresEveryValue)
+{
+    Ornek o;
+    const QList<std::pair<QString, QVariant>> degerler = {
+        {u"kodVer"_s, u"ORNEK_1"_s},
+        {u"genel\\vergiNo"_s, u"1234567890"_s},
+        {u"genel\\unvan"_s, u"ŞİRİN ĞÜÇÖ & ORTAK"_s},
+        {u"ozel\\matrah"_s, QVariant::fromValue(Currency::Ondalikli(1234.5))},
+        {u"ozel\\vergi"_s, QVariant::fromValue(Currency::Ondalikli(-0.01))},
+        {u"ozel\\adet"_s, QVariant::fromValue(qlonglong(42))},
+        {u"ozel\\tarih"_s, QDate(2024, 12, 31)},
+        {u"ozel\\calisanIsciler\\asgariUcretli"_s, QVariant::fromValue(qlonglong(3))},
+        {u"ozel\\calisanIsciler\\digerleri"_s, QVariant::fromValue(qlonglong(4))},
+    };
+    for (const auto &[yol, d] : degerler)
+        ASSERT_TRUE(o.a.Alan_Yaz(yol, d)) << qPrintable(yol);
+    QStringList satirlar;
+    ASSERT_TRUE(o.a.Kaydet(satirlar));
+    for (const QString &s : satirlar)
+        EXPECT_FALSE(s.contains(u'\r')) << qPrintable(s);
+
+    Ornek b;
+    int hesap = 0;
+    QObject::connect(&b.a, &TVelnaXmlAdaptor::OnHesapla, [&](TVelnaXmlAdaptor *a, QObject *k) {
+        ++hesap;
+        EXPECT_EQ(k, nullptr);
+        // a handler that writes values asks for no recompute of its own
+        a->HesaplamaDegisti(nullptr);
+    });
+    int yuklendi = 0;
+    QObject::connect(&b.a, &TVelnaXmlAdaptor::OnYuklendi, [&] { ++yuklendi; });
+    b.a.Alan_Yaz(u"ozel\\oran"_s, 50); // the text leaves it out: the load clears it
+    ASSERT_TRUE(b.a.Yukle(satirlar));
+    EXPECT_EQ(hesap, 1);
+    EXPECT_EQ(yuklendi, 1);
+    EXPECT_FALSE(b.a.Hesaplaniyor());
+    for (const auto &[yol, d] : degerler)
+        EXPECT_EQ(b.a.Alan_Oku(yol), d) << qPrintable(yol);
+    EXPECT_TRUE(b.a.Alan_Oku(u"ozel\\oran"_s).isNull());
+
+    // through a file and a stream the same
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(u"b.xml"_s);
+    ASSERT_TRUE(o.a.Kaydet(dosya));
+    Ornek c;
+    ASSERT_TRUE(c.a.YukleDosya(dosya));
+    for (const auto &[yol, d] : degerler)
+        EXPECT_EQ(c.a.Alan_Oku(yol), d) << qPrintable(yol);
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bayt = f.readAll();
+    EXPECT_TRUE(bayt.contains("\xDE\xDD")) << "Şİ in ISO-8859-9";
+    QBuffer akis;
+    akis.setData(bayt);
+    akis.open(QIODevice::ReadOnly);
+    Ornek d;
+    ASSERT_TRUE(d.a.Yukle(akis));
+    EXPECT_EQ(d.a.Alan_Oku(u"genel\\unvan"_s).toString(), u"ŞİRİN ĞÜÇÖ & ORTAK"_s);
+}
+
+TEST(XsdXml, TheFirstOccurrenceOfARepeatOnlyAndOtherRootsChangeNothing)
+{
+    Ornek o;
+    const QStringList iki = {
+        u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>"_s,
+        u"<beyanname kodVer=\"X_1\"><genel><vergiNo>1111111111</vergiNo></genel><ozel><vergi>1.00</vergi>"_s,
+        u"<matrahBildirimleri><matrahBildirimi><turKodu>011</turKodu><tutar>5.00</tutar></matrahBildirimi>"_s,
+        u"<matrahBildirimi><turKodu>022</turKodu><tutar>6.00</tutar></matrahBildirimi></matrahBildirimleri>"_s,
+        u"</ozel></beyanname>"_s};
+    ASSERT_TRUE(o.a.Yukle(iki));
+    EXPECT_EQ(o.a.Alan_Oku(u"ozel\\matrahBildirimleri\\matrahBildirimi\\turKodu"_s).toString(), u"011"_s);
+    EXPECT_EQ(o.a.Alan_Oku(u"kodVer"_s).toString(), u"X_1"_s);
+
+    EXPECT_FALSE(o.a.Yukle(QStringList{u"<baska><genel><vergiNo>2</vergiNo></genel></baska>"_s}));
+    EXPECT_EQ(o.a.Alan_Oku(u"genel\\vergiNo"_s).toString(), u"1111111111"_s);
+    // a text that is no XML raises and reads nothing
+    EXPECT_THROW(o.a.Yukle(QStringList{u"<beyanname><genel>"_s}), TXmlHatasi);
+    EXPECT_EQ(o.a.Alan_Oku(u"genel\\vergiNo"_s).toString(), u"1111111111"_s);
+}
+
+TEST(XsdXml, TheSchemaCheckOfTheText)
+{
+    Ornek o;
+    o.a.Alan_Yaz(u"kodVer"_s, u"ORNEK_1"_s);
+    o.a.Alan_Yaz(u"genel\\vergiNo"_s, u"1234567890"_s);
+    o.a.Alan_Yaz(u"ozel\\vergi"_s, QVariant::fromValue(Currency::Tamsayi(10)));
+    EXPECT_TRUE(o.a.SemaDosyasiVar());
+    EXPECT_EQ(o.a.SemaKontrol(), QString());
+    // the exclusive bound the facets read as inclusive: the schema reports it, with its place
+    o.a.Alan_Yaz(u"ozel\\calisanIsciler\\asgariUcretli"_s, 100);
+    o.a.Alan_Yaz(u"ozel\\calisanIsciler\\digerleri"_s, 1);
+    const QString m = o.a.SemaKontrol();
+    EXPECT_TRUE(m.contains(u"asgariUcretli"_s)) << qPrintable(m);
+    EXPECT_TRUE(m.contains(QRegularExpression(u"\r\nHata \\d+\\. satırın \\d+\\. sütunundadır\\.$"_s)))
+        << qPrintable(m);
+    // no schema there: nothing validated, and the caller can tell
+    o.a.DosyaAdi = veri(u"silinmis.xsd"_s);
+    EXPECT_FALSE(o.a.SemaDosyasiVar());
+    EXPECT_EQ(o.a.SemaKontrol(), QString());
+}
