@@ -23,6 +23,7 @@
 #include "ledger/BankaAktarimi.h"
 #include "opbook/DefterBeyanSistemVarliklari.h"
 #include "ledger/BelgeTurleri.h"
+#include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
@@ -324,6 +325,7 @@ void UygulamayiHazirla()
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
+    MuhtasarEkranlariniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
     KontrolRaporuEkranlariniKaydet();

@@ -157,6 +157,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actModul_RaporMerkezi", "RaporMerkezi", nullptr, -1},
     {"actBuro_YeniFirma", nullptr, "", -1},
     {"actBuro_CalisilanNoterler", "NoterlikTanimlari", "", -1},
+    // The withholding records list is the class TBeyanname_MuhtasarKayitlari.
+    {"actBuro_MuhtasarKayitlari", "Beyanname_MuhtasarKayitlari", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},
     {"actBuro_OnaylBelgeListesi", nullptr, "", -1},
     {"actBuro_OnayliDefterListesi", nullptr, "", -1},

@@ -663,7 +663,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the rescue of a damaged database
         "actGenel_FisKurtar",
         // the import from a commercial program's database
-        "actMuhasebe_TicariEntegrasyonu"};
+        "actMuhasebe_TicariEntegrasyonu",
+        // the withholding records
+        "actBuro_MuhtasarKayitlari"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);

@@ -1,0 +1,1087 @@
+#include "declarations/muhtasar/MuhtasarEkranlari.h"
+
+#include "common/Bilgiler.h"
+#include "common/Cevirmeler_Harf.h"
+#include "common/ParaBicimi.h"
+#include "database/FbHata.h"
+#include "database/Firma.h"
+#include "declarations/muhtasar/MuhtasarKaydi.h"
+#include "firms/firma/Araclar.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/bellek/vxMemData.h"
+#include "framework/vxTarih.h"
+#include "ledger/CalismaEkrani.h"
+#include "records/referans/memData.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+const QString kDikkat = QStringLiteral("DİKKAT !");
+const QString kMerkez = QStringLiteral("MERKEZ");
+const QString kYerTutucu = QStringLiteral("Cari Hesap Seçiniz...");
+
+QWidget *anaPencere()
+{
+    return TemelFormCalismaAlani ? TemelFormCalismaAlani->window() : nullptr;
+}
+
+void uyar(const QString &metin, const QString &baslik = kDikkat)
+{
+    MesajKutusuGoster(metin, baslik, mrDikkat1, Dugmeler({dgTamam}));
+}
+
+// Rates keep up to four decimals: a rate shown shorter would be written back changed.
+QString oranMetni(double oran)
+{
+    if (oran == 0)
+        return QString();
+    QString m = QString::number(oran, 'f', 4);
+    while (m.endsWith(QLatin1Char('0')))
+        m.chop(1);
+    if (m.endsWith(QLatin1Char('.')))
+        m.chop(1);
+    return m.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Lenient: "18", "18,5", "1.234,5"; anything else is 0.
+double oranOku(const QString &metin)
+{
+    QString m = metin.trimmed();
+    if (m.contains(QLatin1Char(','))) {
+        m.remove(QLatin1Char('.'));
+        m.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    bool tamam = false;
+    const double d = m.toDouble(&tamam);
+    return tamam ? d : 0;
+}
+
+Currency tutarOku(const QLineEdit *e)
+{
+    Currency c;
+    return ParaMetniOku(e->text(), c) ? c : Currency();
+}
+
+void tutarYaz(QLineEdit *e, Currency c)
+{
+    e->setText(ParaMetni(c, 0, {true, true, QChar()}));
+}
+
+QLineEdit *alanYap(QWidget *sahip, const char *ad, int uzunluk = 0)
+{
+    auto *e = new QLineEdit(sahip);
+    e->setObjectName(QString::fromLatin1(ad));
+    if (uzunluk > 0)
+        e->setMaxLength(uzunluk);
+    return e;
+}
+
+QPushButton *dugme(QDialogButtonBox *kutu, const QString &metin, const char *ad, QDialogButtonBox::ButtonRole rol)
+{
+    QPushButton *d = kutu->addButton(metin, rol);
+    d->setObjectName(QString::fromLatin1(ad));
+    return d;
+}
+
+bool firmaYok()
+{
+    return Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900;
+}
+
+} // namespace
+
+// ---- Rates ----
+
+TMuhtasarOranlari_Sanal::TMuhtasarOranlari_Sanal(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MuhtasarOranlari_Sanal"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    duzen->addLayout(form);
+    oran1 = alanYap(this, "oran1", 9);
+    AkilliAlan1 = alanYap(this, "AkilliAlan1", 9);
+    oran2 = alanYap(this, "oran2", 9);
+    oran3 = alanYap(this, "oran3", 9);
+    oran4 = alanYap(this, "oran4", 9);
+    lbOran1 = new QLabel(QStringLiteral("Gelir Stopajı "), this);
+    form->addRow(lbOran1, oran1);
+    form->addRow(QStringLiteral("Gelir Stopajı (Hizmet) "), AkilliAlan1);
+    form->addRow(QStringLiteral("Fon Payı "), oran2);
+    form->addRow(QStringLiteral("KDV "), oran3);
+    form->addRow(QStringLiteral("Damga Vergisi "), oran4);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setFormat(QStringLiteral("İlerleme"));
+    ProgressBar1->hide();
+    duzen->addWidget(ProgressBar1);
+    auto *kutu = new QDialogButtonBox(this);
+    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
+    btnTumFirmalar = dugme(kutu, QStringLiteral("Tüm Firmalara &Uygula"), "btnTumFirmalar",
+                           QDialogButtonBox::ActionRole);
+    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
+    duzen->addWidget(kutu);
+    connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
+    connect(btnTumFirmalar, &QPushButton::clicked, this, [this] { TumFirmalaraUygula(); });
+    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TMuhtasarOranlari_Sanal::Goster()
+{
+    setWindowTitle(Tag == kSMMakbuzuAlanNo ? QStringLiteral("S.MESLEK MAKBUZU ORANLARI")
+                   : Tag == kKiraAlanNo    ? QStringLiteral("KİRA ORANLARI")
+                                           : QStringLiteral("ORANLAR (%1)").arg(Tag));
+    lbOran1->setText(Tag == 135 ? QStringLiteral("Gelir Stopaj (Mal) :") : QStringLiteral("Gelir Stopaj :"));
+    auto *form = qobject_cast<QFormLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout());
+    form->setRowVisible(AkilliAlan1, Tag == 135);
+    form->setRowVisible(oran2, Firma.Yil <= 2003);
+    form->setRowVisible(oran4, Tag == 11 || Tag == 12 || Tag == 290);
+    TMuhtasarTanimlari t;
+    try {
+        MuhtasarTanimlariAl(Tag, SubeKodu.trimmed(), -1, QString(), t);
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Oranlar okunamadı : %1").arg(e.Mesaj()));
+        return QDialog::Rejected;
+    }
+    oran1->setText(oranMetni(t.Oranlar.Stopaj));
+    oran2->setText(oranMetni(t.Oranlar.Fon));
+    oran3->setText(oranMetni(t.Oranlar.KDV));
+    oran4->setText(oranMetni(t.Oranlar.DV));
+    AkilliAlan1->setText(oranMetni(t.Oranlar.Hizmet_Stopaj));
+    oran1->setFocus();
+    return ModalGoster(this);
+}
+
+TMuhtasarTanimOranlar TMuhtasarOranlari_Sanal::oranlar() const
+{
+    TMuhtasarTanimOranlar o;
+    o.Stopaj = oranOku(oran1->text());
+    o.Fon = oranOku(oran2->text());
+    o.KDV = oranOku(oran3->text());
+    o.DV = oranOku(oran4->text());
+    o.Hizmet_Stopaj = oranOku(AkilliAlan1->text());
+    return o;
+}
+
+bool TMuhtasarOranlari_Sanal::Kaydet()
+{
+    QString hata;
+    if (!MuhtasarOranlariniKaydet(QString(), -1, Tag, SubeKodu.trimmed(), oranlar(), &hata)) {
+        MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
+        return false;
+    }
+    accept();
+    return true;
+}
+
+bool TMuhtasarOranlari_Sanal::TumFirmalaraUygula()
+{
+    QStringList firmalar;
+    try {
+        firmalar = MuhtasarOranFirmalari(-1);
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Firma listesi okunamadı : %1").arg(e.Mesaj()));
+        return false;
+    }
+    if (MesajKutusuGoster(QStringLiteral("%1 firmanın oranları değiştirilecektir. Onaylıyor musunuz ?")
+                              .arg(firmalar.size()),
+                          kDikkat, mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    ProgressBar1->setRange(0, int(firmalar.size()));
+    ProgressBar1->show();
+    QString hata;
+    const int sayi = MuhtasarOranlariniTumFirmalaraUygula(-1, Tag, oranlar(), Firma.Donem1, &hata);
+    ProgressBar1->setValue(int(firmalar.size()));
+    ProgressBar1->hide();
+    if (sayi < 0) {
+        MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
+        return false;
+    }
+    accept();
+    return true;
+}
+
+TMuhtasarOranlari_Sanal *MuhtasarOranlari_Sanal()
+{
+    static QPointer<TMuhtasarOranlari_Sanal> form;
+    if (!form)
+        form = new TMuhtasarOranlari_Sanal(anaPencere());
+    return form;
+}
+
+// ---- Posting accounts ----
+
+TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("EntegreAyari_Sanal"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    duzen->addLayout(form);
+    const auto kod = [this, form](QLineEdit *&e, const char *ad, const QString &baslik) {
+        e = alanYap(this, ad, 25);
+        // account codes are typed in capitals
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &m) {
+            const QString b = TurkceBuyukHarfeCevir(m);
+            if (b != m) {
+                const int konum = e->cursorPosition();
+                e->setText(b);
+                e->setCursorPosition(konum);
+            }
+        });
+        form->addRow(baslik, e);
+    };
+    kod(aBrutUcret, "aBrutUcret", QStringLiteral("Brüt Ücret : "));
+    kod(aKDV, "aKDV", QStringLiteral("KDV"));
+    kod(aSSKIsveren, "aSSKIsveren", QStringLiteral("SSK İşv.Payı"));
+    kod(aAsgariGecIndirimi, "aAsgariGecIndirimi", QStringLiteral("Asgari Geç. İndirimi "));
+    kod(aNETUcret, "aNETUcret", QStringLiteral("Net Tutar "));
+    kod(aGelirStopaji, "aGelirStopaji", QStringLiteral("Gelir Stopaj "));
+    kod(aFonPayi, "aFonPayi", QStringLiteral("Fon Payı"));
+    kod(aDamgaVergisi, "aDamgaVergisi", QStringLiteral("Damga Vergisi "));
+    kod(aSSKPrimi, "aSSKPrimi", QStringLiteral("SSK Primi "));
+    kod(aIssizlikIsveren, "aIssizlikIsveren", QStringLiteral("İşsizlik İşveren Payı"));
+    kod(aBESKesintisi, "aBESKesintisi", QStringLiteral("BES Kesintisi"));
+    auto *grup = new QGroupBox(QStringLiteral("Otomatik Hesap Kodu Parametreleri"), this);
+    auto *yardim = new QVBoxLayout(grup);
+    for (const QString &m :
+         {QStringLiteral("Hesap kodlarının otomatik oluşturulabilmesi için formül kullanabilirsiniz. Formül "
+                         "paremetrelerinin başında @ işareti kullanmalısınız."),
+          QStringLiteral("Örnek 1 :  120 @TC formülü 120 1234567890 şeklinde hesap kodu oluşturur."),
+          QStringLiteral("Örnek 2 :  101 @YIL @AY formülü 101 2019 05 şeklinde hesap kodu oluşturur."),
+          QStringLiteral("Kullanılabilecek Parametreler:"),
+          QStringLiteral("@TC = TC Kimlik/Vergi No, @Y=2 Hane Kısa Yıl, @YIL=Yıl, @AY=Ay, @GUN=Gün")}) {
+        auto *l = new QLabel(m, grup);
+        l->setWordWrap(true);
+        yardim->addWidget(l);
+    }
+    duzen->addWidget(grup);
+    auto *kutu = new QDialogButtonBox(this);
+    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
+    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
+    duzen->addWidget(kutu);
+    connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
+    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32 Yil, const QString &SubeKod)
+{
+    Form_AlanNo = Alanno;
+    Form_FirmaKodu = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
+    Form_Yil = Yil > 0 ? Yil : qint32(Firma.Yil);
+    Form_SubeKodu = SubeKod.trimmed().isEmpty() ? kMerkez : SubeKod.trimmed();
+    switch (Alanno) {
+    case 11:
+        setWindowTitle(QStringLiteral("ASGARİ ÜCRETLİLER İÇİN ENTEGRASYON KODLARI"));
+        break;
+    case 12:
+        setWindowTitle(QStringLiteral("DİĞER ÜCRETLİLER İÇİN ENTEGRASYON KODLARI"));
+        break;
+    case 13:
+        setWindowTitle(QStringLiteral("KIDEM TAZMİNATI İÇİN ENTEGRASYON KODLARI"));
+        break;
+    case 14:
+        setWindowTitle(QStringLiteral("HUZUR HAKKI İÇİN ENTEGRASYON KODLARI"));
+        break;
+    case 15:
+        setWindowTitle(QStringLiteral("İHBAR TAZMİNATI İÇİN ENTEGRASYON KODLARI"));
+        break;
+    case 16:
+        setWindowTitle(QStringLiteral("YERALTI İŞÇİLERİ İÇİN ENTEGRASYON KODLARI"));
+        break;
+    case 17:
+        setWindowTitle(QStringLiteral("4657 KANUN İÇİN ENTEGRASYON KODLARI"));
+        break;
+    case 19:
+        setWindowTitle(QStringLiteral("GEMİ ÇALIŞANI/KAPICI Vb.."));
+        break;
+    case kSMMakbuzuAlanNo:
+        setWindowTitle(QStringLiteral("S.MESLEK MAK. ENTEGRE KODLARI"));
+        break;
+    case kKiraAlanNo:
+        setWindowTitle(QStringLiteral("KİRA ENTEGRE KODLARI"));
+        break;
+    default:
+        setWindowTitle(QStringLiteral("ENTEGRE AYARLARI (%1)").arg(Alanno));
+    }
+
+    // which codes the firm's book and the kind post
+    TFBModuller m;
+    try {
+        FirmaModulleriAl(Form_FirmaKodu, Form_Yil, m);
+    } catch (const TVeritabaniHatasi &) {
+    }
+    auto *form = qobject_cast<QFormLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout());
+    QLineEdit *hepsi[] = {aBrutUcret, aKDV,          aSSKIsveren, aAsgariGecIndirimi, aNETUcret,    aGelirStopaji,
+                          aFonPayi,   aDamgaVergisi, aSSKPrimi,   aIssizlikIsveren,   aBESKesintisi};
+    QSet<QLineEdit *> gorunen;
+    const bool ucretli = Alanno == 11 || Alanno == 12 || (Alanno >= 16 && Alanno <= 20);
+    if (m.Muhasebe) {
+        gorunen << aBrutUcret << aKDV << aNETUcret << aGelirStopaji;
+        if (Form_Yil <= 2003)
+            gorunen << aFonPayi;
+        if (Alanno >= 11 && Alanno <= 20)
+            gorunen.remove(aKDV);
+        if (ucretli)
+            gorunen << aDamgaVergisi << aSSKIsveren << aAsgariGecIndirimi << aSSKPrimi << aIssizlikIsveren
+                    << aBESKesintisi;
+        if (Alanno == 14) {
+            gorunen << aDamgaVergisi << aAsgariGecIndirimi;
+            for (QLineEdit *e : {aSSKIsveren, aIssizlikIsveren, aFonPayi, aSSKPrimi, aBESKesintisi})
+                gorunen.remove(e);
+        }
+        if (Alanno == 13 || Alanno == 15) {
+            gorunen << aDamgaVergisi;
+            for (QLineEdit *e : {aSSKIsveren, aIssizlikIsveren, aAsgariGecIndirimi, aFonPayi, aSSKPrimi, aBESKesintisi})
+                gorunen.remove(e);
+        }
+        if (Alanno == kKiraAlanNo || Alanno == 135 || Alanno == 145)
+            gorunen.remove(aKDV);
+    } else if (m.Isletme || m.SMeslek || m.BasitUsul) {
+        gorunen << aBrutUcret;
+        if (ucretli)
+            gorunen << aSSKIsveren << aIssizlikIsveren;
+    }
+    for (QLineEdit *e : hepsi)
+        form->setRowVisible(e, gorunen.contains(e));
+
+    TMuhtasarTanimlari t;
+    try {
+        MuhtasarTanimlariAl(Alanno, Form_SubeKodu, Form_Yil, Form_FirmaKodu, t);
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Entegrasyon kodları okunamadı : %1").arg(e.Mesaj()));
+        return QDialog::Rejected;
+    }
+    const auto &k = t.HesapKodlari;
+    aBrutUcret->setText(k.Brut);
+    aKDV->setText(k.KDV);
+    aSSKIsveren->setText(k.SGK_Isveren);
+    aAsgariGecIndirimi->setText(k.SGK_Agi);
+    aNETUcret->setText(k.Net);
+    aGelirStopaji->setText(k.Stopaj);
+    aFonPayi->setText(k.Fon);
+    aDamgaVergisi->setText(k.DV);
+    aSSKPrimi->setText(k.SGK_Primi);
+    aIssizlikIsveren->setText(k.SGK_IssizlikIsveren);
+    aBESKesintisi->setText(k.BES_Kesintisi);
+    aBrutUcret->setFocus();
+    return ModalGoster(this);
+}
+
+bool TEntegreAyari_Sanal::Kaydet()
+{
+    TMuhtasarTanimHesapKodlari k;
+    k.Brut = aBrutUcret->text();
+    k.KDV = aKDV->text();
+    k.SGK_Isveren = aSSKIsveren->text();
+    k.SGK_Agi = aAsgariGecIndirimi->text();
+    k.Net = aNETUcret->text();
+    k.Stopaj = aGelirStopaji->text();
+    k.Fon = aFonPayi->text();
+    k.DV = aDamgaVergisi->text();
+    k.SGK_Primi = aSSKPrimi->text();
+    k.SGK_IssizlikIsveren = aIssizlikIsveren->text();
+    k.BES_Kesintisi = aBESKesintisi->text();
+    QString hata;
+    if (!MuhtasarHesapKodlariniKaydet(Form_FirmaKodu, Form_Yil, Form_AlanNo, Form_SubeKodu, k, &hata)) {
+        MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
+        return false;
+    }
+    accept();
+    return true;
+}
+
+TEntegreAyari_Sanal *EntegreAyari_Sanal()
+{
+    static QPointer<TEntegreAyari_Sanal> form;
+    if (!form)
+        form = new TEntegreAyari_Sanal(anaPencere());
+    return form;
+}
+
+// ---- The record dialog ----
+
+Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("muhtasaralani_Sanal"));
+    auto *duzen = new QVBoxLayout(this);
+
+    auto *subeGrubu = new QGroupBox(QStringLiteral("ŞUBE"), this);
+    auto *subeDuzeni = new QFormLayout(subeGrubu);
+    aSubeListesi = new QComboBox(subeGrubu);
+    aSubeListesi->setObjectName(QStringLiteral("aSubeListesi"));
+    aSubeListesi->setEditable(true);
+    subeDuzeni->addRow(QStringLiteral("Şube :"), aSubeListesi);
+    duzen->addWidget(subeGrubu);
+
+    auto *odemeGrubu = new QGroupBox(QStringLiteral("ÖDEME YAPILAN"), this);
+    auto *odemeDuzeni = new QFormLayout(odemeGrubu);
+    aTCVergiNo = alanYap(odemeGrubu, "aTCVergiNo", 11);
+    aOdemeYapanAdi = new QLabel(kYerTutucu, odemeGrubu);
+    aOdemeYapanAdi->setObjectName(QStringLiteral("aOdemeYapanAdi"));
+    aOdemeYapanAdi->setStyleSheet(QStringLiteral("color: red"));
+    aAdresNo = alanYap(odemeGrubu, "aAdresNo", 25);
+    odemeDuzeni->addRow(QStringLiteral("T.C. / Vergi No. "), aTCVergiNo);
+    odemeDuzeni->addRow(QStringLiteral("Unvani "), aOdemeYapanAdi);
+    odemeDuzeni->addRow(QStringLiteral("Adres No. "), aAdresNo);
+    duzen->addWidget(odemeGrubu);
+
+    auto *belgeGrubu = new QGroupBox(QStringLiteral("BELGEYE DAYALI BİLGİLER"), this);
+    auto *form = new QFormLayout(belgeGrubu);
+    aBelgeNo = alanYap(belgeGrubu, "aBelgeNo", 20);
+    connect(aBelgeNo, &QLineEdit::textEdited, aBelgeNo, [this](const QString &m) {
+        const QString b = TurkceBuyukHarfeCevir(m);
+        if (b != m) {
+            const int konum = aBelgeNo->cursorPosition();
+            aBelgeNo->setText(b);
+            aBelgeNo->setCursorPosition(konum);
+        }
+    });
+    aTarih = new TvxDateEdit(belgeGrubu);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aHesaplamaTuru = new QComboBox(belgeGrubu);
+    aHesaplamaTuru->setObjectName(QStringLiteral("aHesaplamaTuru"));
+    aHesaplamaTuru->addItems({QStringLiteral("Mal"), QStringLiteral("Hizmet")});
+    const auto tutar = [belgeGrubu](const char *ad) {
+        QLineEdit *e = alanYap(belgeGrubu, ad);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    aBrut = tutar("aBrut");
+    iscisay = alanYap(belgeGrubu, "iscisay", 9);
+    gunsayisi = alanYap(belgeGrubu, "gunsayisi", 9);
+    aGelirVergisiMatrahi = tutar("aGelirVergisiMatrahi");
+    aGelirVergisi = tutar("aGelirVergisi");
+    aFon = tutar("aFon");
+    aDamga = tutar("aDamga");
+    aSSKIsverenPayi = tutar("aSSKIsverenPayi");
+    aIssizlikIsveren = tutar("aIssizlikIsveren");
+    aToplamSSK = tutar("aToplamSSK");
+    KDVTutar = tutar("KDVTutar");
+    aOzelKesinti1 = tutar("aOzelKesinti1");
+    aOzelKesinti4 = tutar("aOzelKesinti4");
+    aOzelKesinti5 = tutar("aOzelKesinti5");
+    aKesintiToplami = tutar("aKesintiToplami");
+    aNet = tutar("aNet");
+    lbBrut = new QLabel(QStringLiteral("BRÜT "), belgeGrubu);
+    lbGelirVergisi = new QLabel(QStringLiteral("Gelir Vergisi "), belgeGrubu);
+    lbKDV = new QLabel(QStringLiteral("KDV Tutarı "), belgeGrubu);
+    lbDamga = new QLabel(QStringLiteral("Damga Vergisi"), belgeGrubu);
+    form->addRow(QStringLiteral("Belge No. "), aBelgeNo);
+    form->addRow(QStringLiteral("Tarih "), aTarih);
+    form->addRow(lbBrut, aBrut);
+    form->addRow(QStringLiteral("Hesaplama Türü "), aHesaplamaTuru);
+    form->addRow(QStringLiteral("Çalışan İşçi Sayısı "), iscisay);
+    form->addRow(QStringLiteral("Çalışan İşçi Gün Sayısı "), gunsayisi);
+    form->addRow(QStringLiteral("G.V. Matrahı"), aGelirVergisiMatrahi);
+    form->addRow(lbGelirVergisi, aGelirVergisi);
+    form->addRow(QStringLiteral("Fon "), aFon);
+    form->addRow(lbDamga, aDamga);
+    form->addRow(QStringLiteral("S.S.K. İşveren Payı "), aSSKIsverenPayi);
+    form->addRow(QStringLiteral("İşsizlik İşveren Payı"), aIssizlikIsveren);
+    form->addRow(QStringLiteral("Toplam S.S.K. Primi "), aToplamSSK);
+    form->addRow(lbKDV, KDVTutar);
+    form->addRow(QStringLiteral("Özel Kesinti (3)"), aOzelKesinti1);
+    form->addRow(QStringLiteral("Özel Kesinti (4)"), aOzelKesinti4);
+    form->addRow(QStringLiteral("Özel Kesinti (5)"), aOzelKesinti5);
+    form->addRow(QStringLiteral("KES. TOPLAMI "), aKesintiToplami);
+    form->addRow(QStringLiteral("NET "), aNet);
+    duzen->addWidget(belgeGrubu);
+
+    auto *beyanGrubu = new QGroupBox(QStringLiteral("BEYAN BİLGİLERİ"), this);
+    auto *beyanDuzeni = new QFormLayout(beyanGrubu);
+    aBelgeTuru = new QComboBox(beyanGrubu);
+    aBelgeTuru->setObjectName(QStringLiteral("aBelgeTuru"));
+    aBelgeTuru->addItems({QStringLiteral("Yok"), QStringLiteral("Serbest Meslek"), QStringLiteral("Müstahsil"),
+                          QStringLiteral("Gider Mak."), QStringLiteral("Fatura"), QStringLiteral("Diğer")});
+    aKDVTevkifati = new QComboBox(beyanGrubu);
+    aKDVTevkifati->setObjectName(QStringLiteral("aKDVTevkifati"));
+    aKDVTevkifati->addItems(
+        {QStringLiteral("Seçilmedi"),
+         QStringLiteral("Faaliyetin arizi olması nedeniyle KDV'ye tabi olmadığından tevkifat yapılmadı."),
+         QStringLiteral("Mükellef Sıfatıyla Kendileri tarafından Beyan edileceğinden tevkifat yapılmadı."),
+         QStringLiteral("KDV Tevkifatı Yapıldı")});
+    beyanDuzeni->addRow(QStringLiteral("Belge Türü "), aBelgeTuru);
+    beyanDuzeni->addRow(QStringLiteral("K.D.V. Tevkifatı "), aKDVTevkifati);
+    duzen->addWidget(beyanGrubu);
+
+    auto *kutu = new QDialogButtonBox(this);
+    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
+    btnFarkliKayit = dugme(kutu, QStringLiteral("&Farklı Kayıt"), "btnFarkliKayit", QDialogButtonBox::ActionRole);
+    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
+    duzen->addWidget(kutu);
+    connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
+    connect(btnFarkliKayit, &QPushButton::clicked, this, [this] { FarkliKaydet(); });
+    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+
+    // A typed change of the gross, the net or the tax computes; the dialog's own writes (setText) do not, as
+    // textEdited tells the user's typing apart.
+    const auto kullanici = [this](QLineEdit *e, std::function<void()> degisti) {
+        auto *isaret = new bool(false);
+        connect(e, &QObject::destroyed, this, [isaret] { delete isaret; });
+        connect(e, &QLineEdit::textEdited, this, [isaret] { *isaret = true; });
+        connect(e, &QLineEdit::editingFinished, this, [isaret, degisti] {
+            const bool yazildi = *isaret;
+            *isaret = false;
+            if (yazildi)
+                degisti();
+        });
+    };
+    kullanici(aBrut, [this] { bruttenHesapla(); });
+    kullanici(aNet, [this] {
+        TMuhtasarTutarlari t = Tutarlar();
+        NettenBrutHesapla(Tag, 0, MuhtasarTanimlari.Oranlar, Hizmet(), fAlanlar, t);
+        TutarlariYaz(t);
+    });
+    kullanici(aGelirVergisi, [this] {
+        TMuhtasarTutarlari t = Tutarlar();
+        if (Tag == 290)
+            DamgaVergisiHesapla(0, MuhtasarTanimlari.Oranlar, t);
+        NetHesapla(Tag, t);
+        TutarlariYaz(t);
+    });
+    for (QLineEdit *e : {aGelirVergisiMatrahi, aSSKIsverenPayi, aIssizlikIsveren, KDVTutar, aKesintiToplami,
+                         aToplamSSK, aDamga})
+        kullanici(e, [this] { netHesapla(); });
+    connect(aHesaplamaTuru, &QComboBox::activated, this, [this] { hesaplamaTuruDegisti(); });
+    connect(aTarih, &QLineEdit::editingFinished, this, [this] {
+        if (!yeni && aTarih->text() != fEskiTarih)
+            tarihdegisti = true;
+    });
+}
+
+void Tmuhtasaralani_Sanal::SubeSec(const QVariant &SubeKodu)
+{
+    const QString kod = SubeKodu.toString().trimmed();
+    aSubeListesi->clear();
+    try {
+        if (!firmaYok())
+            aSubeListesi->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
+    } catch (const TVeritabaniHatasi &) {
+        aSubeListesi->addItem(kMerkez);
+    }
+    const int i = aSubeListesi->findText(kod);
+    if (i >= 0)
+        aSubeListesi->setCurrentIndex(i);
+    else
+        aSubeListesi->setEditText(kod);
+}
+
+void Tmuhtasaralani_Sanal::OdemeYapilanSec(const QVariant &OdemeYapilan)
+{
+    aTCVergiNo->setText(OdemeYapilan.toString().trimmed());
+    fOdemeYapilanSecildi = true;
+}
+
+bool Tmuhtasaralani_Sanal::Hizmet() const
+{
+    return aHesaplamaTuru->currentIndex() == 1;
+}
+
+TMuhtasarTutarlari Tmuhtasaralani_Sanal::Tutarlar() const
+{
+    TMuhtasarTutarlari t;
+    t.Brut = tutarOku(aBrut);
+    t.GVMatrahi = tutarOku(aGelirVergisiMatrahi);
+    t.GelirVergisi = tutarOku(aGelirVergisi);
+    t.Fon = tutarOku(aFon);
+    t.Damga = tutarOku(aDamga);
+    t.KDV = tutarOku(KDVTutar);
+    t.SGKIsveren = tutarOku(aSSKIsverenPayi);
+    t.IssizlikIsveren = tutarOku(aIssizlikIsveren);
+    t.ToplamSGK = tutarOku(aToplamSSK);
+    t.OzelKesinti1 = tutarOku(aOzelKesinti1);
+    t.OzelKesinti2 = tutarOku(aOzelKesinti4);
+    t.OzelKesinti3 = tutarOku(aOzelKesinti5);
+    t.KesintiToplami = tutarOku(aKesintiToplami);
+    t.Net = tutarOku(aNet);
+    return t;
+}
+
+void Tmuhtasaralani_Sanal::TutarlariYaz(const TMuhtasarTutarlari &t)
+{
+    tutarYaz(aBrut, t.Brut);
+    tutarYaz(aGelirVergisiMatrahi, t.GVMatrahi);
+    tutarYaz(aGelirVergisi, t.GelirVergisi);
+    tutarYaz(aFon, t.Fon);
+    tutarYaz(aDamga, t.Damga);
+    tutarYaz(KDVTutar, t.KDV);
+    tutarYaz(aSSKIsverenPayi, t.SGKIsveren);
+    tutarYaz(aIssizlikIsveren, t.IssizlikIsveren);
+    tutarYaz(aToplamSSK, t.ToplamSGK);
+    tutarYaz(aOzelKesinti1, t.OzelKesinti1);
+    tutarYaz(aOzelKesinti4, t.OzelKesinti2);
+    tutarYaz(aOzelKesinti5, t.OzelKesinti3);
+    tutarYaz(aKesintiToplami, t.KesintiToplami);
+    tutarYaz(aNet, t.Net);
+}
+
+void Tmuhtasaralani_Sanal::bruttenHesapla()
+{
+    TMuhtasarTutarlari t = Tutarlar();
+    BruttenHesapla(Tag, 0, MuhtasarTanimlari.Oranlar, Hizmet(), fAlanlar, t);
+    TutarlariYaz(t);
+}
+
+void Tmuhtasaralani_Sanal::netHesapla()
+{
+    TMuhtasarTutarlari t = Tutarlar();
+    NetHesapla(Tag, t);
+    TutarlariYaz(t);
+}
+
+void Tmuhtasaralani_Sanal::hesaplamaTuruDegisti()
+{
+    if (!HesaplamaTuruVarMi(Tag))
+        return;
+    lbGelirVergisi->setText(QStringLiteral("Gelir Vergisi (%%1) : ")
+                                .arg(oranMetni(MuhtasarStopajOrani(Tag, MuhtasarTanimlari.Oranlar, Hizmet()))));
+    bruttenHesapla();
+}
+
+void Tmuhtasaralani_Sanal::alanSetiniUygula()
+{
+    auto *form = aBrut->parentWidget()->findChild<QFormLayout *>();
+    const std::pair<QWidget *, quint32> alanlar[] = {
+        {aBelgeNo, maBelgeNo},
+        {aBrut, maBrut},
+        {aHesaplamaTuru, maHesaplamaTuru},
+        {iscisay, maIsciSayisi},
+        {gunsayisi, maGunSayisi},
+        {aSSKIsverenPayi, maSGKIsveren},
+        {aIssizlikIsveren, maIssizlikIsveren},
+        {aGelirVergisiMatrahi, maGVMatrahi},
+        {aGelirVergisi, maGelirVergisi},
+        {aFon, maFon},
+        {aDamga, maDamga},
+        {KDVTutar, maKDV},
+        {aToplamSSK, maToplamSGK},
+        {aKesintiToplami, maKesintiToplami},
+        {aNet, maNet},
+        {aOzelKesinti1, maOzelKesinti1},
+        {aOzelKesinti4, maOzelKesinti2},
+        {aOzelKesinti5, maOzelKesinti3},
+    };
+    for (const auto &[alan, bit] : alanlar)
+        form->setRowVisible(alan, (fAlanlar & bit) != 0);
+    if (auto *odeme = aAdresNo->parentWidget()->findChild<QFormLayout *>())
+        odeme->setRowVisible(aAdresNo, (fAlanlar & maAdresNo) != 0);
+    if (Tag == 291)
+        lbBrut->setText(QStringLiteral("EĞİTİME KATKI PAYI : "));
+}
+
+int Tmuhtasaralani_Sanal::Goster()
+{
+    const QString sube = aSubeListesi->currentText().trimmed();
+    try {
+        MuhtasarTanimlariAl(Tag, sube, -1, QString(), MuhtasarTanimlari);
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Muhtasar tanımları okunamadı : %1").arg(e.Mesaj()));
+        return QDialog::Rejected;
+    }
+    const auto &o = MuhtasarTanimlari.Oranlar;
+    aHesaplamaTuru->setCurrentIndex(0);
+    if (auto *beyan = aKDVTevkifati->parentWidget()->findChild<QFormLayout *>())
+        beyan->setRowVisible(aKDVTevkifati, Tag == 21);
+    if (Tag == 11 || Tag == 12) {
+        lbGelirVergisi->setText(QStringLiteral("Gelir vergisi : "));
+    } else {
+        if (Tag == 290 || Tag == 292 || Tag == 293)
+            lbGelirVergisi->setText(QStringLiteral("Gelir vergisi : "));
+        else if (Tag >= 301 && Tag <= 303)
+            lbGelirVergisi->setText(QStringLiteral("Damga Vergisi : "));
+        else
+            lbGelirVergisi->setText(QStringLiteral("Gelir Vergisi (%%1) : ").arg(oranMetni(o.Stopaj)));
+        lbKDV->setText(QStringLiteral("K.D.V. (%%1) : ").arg(oranMetni(o.KDV)));
+        lbDamga->setText(Tag == 290 ? QStringLiteral("Damga Vergisi (%%1) : ").arg(oranMetni(o.DV))
+                                    : QStringLiteral("Damga Vergisi : "));
+    }
+    tarihdegisti = false;
+    setWindowTitle(yeni ? (Tag == kKiraAlanNo ? QStringLiteral("KİRA GİRİŞİ")
+                                              : QStringLiteral("YENİ ALAN GİRİŞİ - %1").arg(Tag))
+                        : (Tag == kKiraAlanNo ? QStringLiteral("KİRA DÜZELT")
+                                              : QStringLiteral("ALAN DÜZELT - %1").arg(Tag)));
+    if (yeni) {
+        TutarlariYaz(TMuhtasarTutarlari());
+        for (QLineEdit *e : {aBelgeNo, aAdresNo, iscisay, gunsayisi})
+            e->clear();
+        aOdemeYapanAdi->clear();
+        aOdemeYapanAdi->hide();
+        aTarih->setDate(QDate());
+        aKDVTevkifati->setCurrentIndex(0);
+        aBelgeTuru->setCurrentIndex(VarsayilanBelgeTuru(Tag));
+        if (!fOdemeYapilanSecildi)
+            aTCVergiNo->clear();
+    } else {
+        TMuhtasarKaydi k;
+        bool var = false;
+        try {
+            var = MuhtasarKaydiOku(QString(), -1, EntegreNo, k);
+        } catch (const TVeritabaniHatasi &) {
+        }
+        if (!var) {
+            fOdemeYapilanSecildi = false;
+            MesajKutusuGoster(QStringLiteral("Seçtiğiniz kayıt dosyada bulunamadı."), QStringLiteral("HATA"), mrHata,
+                              Dugmeler({dgTamam}));
+            return QDialog::Rejected;
+        }
+        aTarih->setDate(k.Tarih);
+        aBelgeNo->setText(k.BelgeNo);
+        aAdresNo->setText(k.AdresNo);
+        aTCVergiNo->setText(k.StopajSahibiKodu);
+        const int s = aSubeListesi->findText(k.SubeKodu);
+        if (s >= 0)
+            aSubeListesi->setCurrentIndex(s);
+        else
+            aSubeListesi->setEditText(k.SubeKodu);
+        TutarlariYaz(k.Tutarlar);
+        iscisay->setText(k.IsciSayisi ? QString::number(k.IsciSayisi) : QString());
+        gunsayisi->setText(k.GunSayisi ? QString::number(k.GunSayisi) : QString());
+        EntegreNo = k.EntegreKodu;
+        aBelgeTuru->setCurrentIndex(qBound(0, int(k.BelgeTuru), 5));
+        aKDVTevkifati->setCurrentIndex(qBound(0, int(k.KDVTevkifati), 3));
+    }
+    fOdemeYapilanSecildi = false;
+    fEskiTarih = aTarih->text();
+    lbBrut->setText(QStringLiteral("BRÜT "));
+    fAlanlar = MuhtasarAlanSeti(Tag, o.KDV);
+    alanSetiniUygula();
+    aTarih->setFocus();
+    return ModalGoster(this);
+}
+
+bool Tmuhtasaralani_Sanal::eksik(const QString &baslik, QWidget *odak)
+{
+    MesajKutusuGoster(QStringLiteral("\"%1\"\n\nYukarıdaki alan boş bırakılmış.\nLütfen eksik bölümleri tamamlayın.")
+                          .arg(baslik),
+                      QStringLiteral("KAYIT YAPILMADI !"), mrDikkat1, Dugmeler({dgTamam}));
+    if (auto *e = qobject_cast<QLineEdit *>(odak))
+        e->selectAll();
+    odak->setFocus();
+    return false;
+}
+
+bool Tmuhtasaralani_Sanal::Kaydet()
+{
+    return kaydet(false);
+}
+
+bool Tmuhtasaralani_Sanal::FarkliKaydet()
+{
+    return kaydet(true);
+}
+
+bool Tmuhtasaralani_Sanal::kaydet(bool farkli)
+{
+    const bool yeniKayit = yeni || farkli;
+    if (aTarih->EditValue().isNull())
+        return eksik(QStringLiteral("TARİH"), aTarih);
+    if (aSubeListesi->currentText().trimmed().isEmpty())
+        return eksik(QStringLiteral("ŞUBE"), aSubeListesi);
+    const QDate tarih = aTarih->Date();
+    if (!DonemKilitliMi(true, tarih))
+        return false;
+    if (!yeniKayit && tarihdegisti &&
+        MesajKutusuGoster(QStringLiteral("Belge tarihinde değişiklik yaptınız.\nİşleme devam edecek misiniz ?"),
+                          kDikkat, mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+
+    TMuhtasarKaydi k;
+    k.Tarih = tarih;
+    k.AlanNo = Tag;
+    k.BelgeNo = aBelgeNo->text();
+    k.StopajSahibiKodu = aTCVergiNo->text();
+    k.AdresNo = aAdresNo->text();
+    k.SubeKodu = aSubeListesi->currentText().trimmed();
+    k.Tutarlar = Tutarlar();
+    k.EntegreKodu = yeniKayit ? Currency() : EntegreNo;
+    k.IsciSayisi = iscisay->text().trimmed().toInt();
+    k.GunSayisi = gunsayisi->text().trimmed().toInt();
+    k.BelgeTuru = aBelgeTuru->currentIndex();
+    k.KDVTevkifati = aKDVTevkifati->currentIndex();
+    const QString unvan = aOdemeYapanAdi->isVisible() ? aOdemeYapanAdi->text() : QString();
+    const auto s = MuhtasarKaydet(QString(), -1, k, yeniKayit, !yeniKayit && tarihdegisti, unvan, true);
+    if (!s.Kayit.Kaydedildi) {
+        if (!s.Kayit.Hata.isEmpty())
+            MesajKutusuGoster(s.Kayit.Hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
+        return false;
+    }
+    yeni = false;
+    EntegreNo = k.EntegreKodu;
+    tarihdegisti = false;
+    accept();
+    return true;
+}
+
+Tmuhtasaralani_Sanal *muhtasaralani_Sanal()
+{
+    static QPointer<Tmuhtasaralani_Sanal> form;
+    if (!form)
+        form = new Tmuhtasaralani_Sanal(anaPencere());
+    return form;
+}
+
+// ---- The records list ----
+
+TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TPelorinForm(parent)
+{
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Beyanname_MuhtasarKayitlari"), QStringLiteral("MUHTASAR KAYITLARI"),
+                                  QStringLiteral("Muhtasar Kaydı"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *ust = new QHBoxLayout;
+    auto *alanGrubu = new QGroupBox(QStringLiteral("MUHTASAR ALANI"), this);
+    auto *alanDuzeni = new QHBoxLayout(alanGrubu);
+    aMuhtasarAlani = new QComboBox(alanGrubu);
+    aMuhtasarAlani->setObjectName(QStringLiteral("aMuhtasarAlani"));
+    aMuhtasarAlani->setEditable(true);
+    aMuhtasarAlaniAciklama = new QLabel(alanGrubu);
+    aMuhtasarAlaniAciklama->setObjectName(QStringLiteral("aMuhtasarAlaniAciklama"));
+    alanDuzeni->addWidget(aMuhtasarAlani);
+    alanDuzeni->addWidget(aMuhtasarAlaniAciklama, 1);
+    auto *subeGrubu = new QGroupBox(QStringLiteral("İŞLEM YERİ"), this);
+    auto *subeDuzeni = new QFormLayout(subeGrubu);
+    SubeListesi = new QComboBox(subeGrubu);
+    SubeListesi->setObjectName(QStringLiteral("SubeListesi"));
+    subeDuzeni->addRow(QStringLiteral("Şube :"), SubeListesi);
+    ust->addWidget(alanGrubu, 1);
+    ust->addWidget(subeGrubu);
+    duzen->addLayout(ust);
+
+    mdListe = new QStandardItemModel(0, sSutunSayisi, this);
+    mdListe->setHorizontalHeaderLabels({QStringLiteral("TARİH"), QStringLiteral("BELGE NO"),
+                                        QStringLiteral("STOPAJ SAHİBİ"), QStringLiteral("İŞÇİ"), QStringLiteral("GÜN"),
+                                        QStringLiteral("BRUT"), QStringLiteral("VERGİ"), QStringLiteral("FON"),
+                                        QStringLiteral("KDV"), QStringLiteral("DAMGA"), QStringLiteral("İŞVEREN HİS."),
+                                        QStringLiteral("TOPLAM PRİM"), QStringLiteral("KES. TOPLAMI"),
+                                        QStringLiteral("NET"), QStringLiteral("KAYIT NO"),
+                                        QStringLiteral("ENTEGRE NO")});
+    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sBelgeNo);
+    duzen->addWidget(grListe);
+    connect(grListe, &QTableView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
+
+    // the kinds offered come from the reference list of the withholding return's fields
+    if (memData && memData->memMuhtasarAlanlari) {
+        try {
+            TvxMemData *t = memData->memMuhtasarAlanlari;
+            t->Doldur(false);
+            for (t->First(); !t->Eof(); t->Next())
+                aMuhtasarAlani->addItem(t->FieldByName(QStringLiteral("ALANNO")).toString().trimmed(),
+                                        t->FieldByName(QStringLiteral("ACIKLAMA")).toString().trimmed());
+        } catch (const std::exception &) {
+            // a missing list file leaves the kinds to be typed
+        }
+    }
+    aMuhtasarAlani->setCurrentIndex(-1);
+    connect(aMuhtasarAlani, &QComboBox::currentTextChanged, this, [this] {
+        const int i = aMuhtasarAlani->findText(aMuhtasarAlani->currentText());
+        aMuhtasarAlaniAciklama->setText(i >= 0 ? aMuhtasarAlani->itemData(i).toString() : QString());
+        Liste();
+    });
+    connect(SubeListesi, &QComboBox::currentTextChanged, this, [this] { Liste(); });
+
+    TIslemler *is = VelnaForm1->Islemler();
+    is->Hazirla->OnGerceklestir = [this] { Liste(); };
+    is->Yeni->Degisiklik = tdtIslemYapma;
+    is->Yeni->OnGerceklestir = [this] { Ekle(); };
+    is->Ekle->OnGerceklestir = [this] { Ekle(); };
+    is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
+    is->Sil->OnGerceklestir = [this] { KayitSil(); };
+    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
+    is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
+    is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
+    VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
+    VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
+}
+
+void TBeyanname_MuhtasarKayitlari::subeleriDoldur()
+{
+    const QSignalBlocker kilit(SubeListesi);
+    SubeListesi->clear();
+    try {
+        if (!firmaYok())
+            SubeListesi->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
+    } catch (const TVeritabaniHatasi &) {
+        SubeListesi->addItem(kMerkez);
+    }
+    SubeListesi->setCurrentIndex(SubeListesi->findText(kMerkez));
+    Liste();
+}
+
+qint32 TBeyanname_MuhtasarKayitlari::AlanNo() const
+{
+    const QString m = aMuhtasarAlani->currentText().trimmed();
+    int n = 0;
+    while (n < m.size() && m.at(n).isDigit())
+        ++n;
+    return m.left(n).toInt();
+}
+
+QString TBeyanname_MuhtasarKayitlari::Sube() const
+{
+    return SubeListesi->currentText().trimmed();
+}
+
+void TBeyanname_MuhtasarKayitlari::Liste()
+{
+    mdListe->removeRows(0, mdListe->rowCount());
+    const qint32 alan = AlanNo();
+    const bool ucret = alan == 11 || alan == 12;
+    const std::pair<int, bool> gorunurluk[] = {
+        {sStopajSahibi, !ucret}, {sIsci, ucret},           {sGun, ucret},
+        {sFon, !ucret && Firma.Yil <= 2003}, {sKDV, !ucret}, {sDamga, ucret},
+        {sIsverenHisse, ucret},  {sToplamPrim, ucret},     {sKesintiToplami, !ucret},
+        {sKayitNo, false},       {sEntegreNo, false},
+    };
+    for (const auto &[sutun, gorunur] : gorunurluk)
+        grListe->setColumnHidden(sutun, !gorunur);
+    if (firmaYok() || alan < 1)
+        return;
+    QList<TMuhtasarKaydi> kayitlar;
+    try {
+        const int yil = int(Firma.Yil);
+        kayitlar = MuhtasarKayitlari(QString(), -1, alan, Sube().isEmpty() ? kMerkez : Sube(), QDate(yil, 1, 1),
+                                     QDate(yil, 12, 31));
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Muhtasar kayıtları okunamadı : %1").arg(e.Mesaj()));
+        return;
+    }
+    int no = 0;
+    for (const TMuhtasarKaydi &k : kayitlar) {
+        const auto &t = k.Tutarlar;
+        const auto para = [](Currency c) {
+            auto *h = new QStandardItem(ParaHucresi(c));
+            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return h;
+        };
+        const auto sayi = [](qint32 n) { return new QStandardItem(n ? QString::number(n) : QString()); };
+        QList<QStandardItem *> satir = {new QStandardItem(k.Tarih.toString(QStringLiteral("dd.MM.yyyy"))),
+                                        new QStandardItem(k.BelgeNo),
+                                        new QStandardItem(k.StopajSahibiKodu),
+                                        sayi(k.IsciSayisi),
+                                        sayi(k.GunSayisi),
+                                        para(t.Brut),
+                                        para(t.GelirVergisi),
+                                        para(t.Fon),
+                                        para(t.KDV),
+                                        para(t.Damga),
+                                        para(t.SGKIsveren),
+                                        para(t.ToplamSGK),
+                                        para(t.KesintiToplami),
+                                        para(t.Net),
+                                        sayi(++no),
+                                        new QStandardItem(QString::number(k.EntegreKodu.Ham() / Currency::Olcek))};
+        satir[sEntegreNo]->setData(QVariant::fromValue(k.EntegreKodu), Qt::UserRole);
+        mdListe->appendRow(satir);
+    }
+}
+
+bool TBeyanname_MuhtasarKayitlari::Ekle()
+{
+    if (AlanNo() < 1) {
+        MesajKutusuGoster(QStringLiteral("Yeni bir giriş yapmak için önce Beyanname Alan Kodunu seçmelisiniz."),
+                          QStringLiteral("UYARI"), mrDikkat1, Dugmeler({dgTamam}));
+        aMuhtasarAlani->setFocus();
+        return false;
+    }
+    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
+    d->yeni = true;
+    d->Tag = AlanNo();
+    d->SubeSec(Sube());
+    const bool oldu = d->Goster() == QDialog::Accepted;
+    Liste();
+    return oldu;
+}
+
+bool TBeyanname_MuhtasarKayitlari::Duzenle()
+{
+    const QModelIndex i = grListe->currentIndex();
+    if (!i.isValid())
+        return false;
+    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
+    d->yeni = false;
+    d->Tag = AlanNo();
+    d->SubeSec(Sube());
+    d->EntegreNo = mdListe->item(i.row(), sEntegreNo)->data(Qt::UserRole).value<Currency>();
+    const bool oldu = d->Goster() == QDialog::Accepted;
+    Liste();
+    return oldu;
+}
+
+bool TBeyanname_MuhtasarKayitlari::KayitSil()
+{
+    const QModelIndex i = grListe->currentIndex();
+    if (!i.isValid()) {
+        uyar(QStringLiteral("Silme işlemi için listeden kayıt seçiniz"));
+        return false;
+    }
+    const QDate tarih = QDate::fromString(mdListe->item(i.row(), sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
+    if (!DonemKilitliMi(true, tarih))
+        return false;
+    if (MesajKutusuGoster(QStringLiteral("Seçtiğiniz kayıt Beyanname Alanlarından ve Defter Kayıtlarından "
+                                         "silinecektir emin misiniz ?"),
+                          QStringLiteral("SİL"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    QString hata;
+    const bool oldu =
+        MuhtasarKaydiSil(QString(), -1, mdListe->item(i.row(), sEntegreNo)->data(Qt::UserRole).value<Currency>(), &hata);
+    if (!oldu)
+        MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
+    Liste();
+    return oldu;
+}
+
+bool TBeyanname_MuhtasarKayitlari::OranTanimi()
+{
+    if (AlanNo() < 1) {
+        uyar(QStringLiteral("Oran tanımı yapmak için alan kodu seçmeniz gerekmektedir."));
+        aMuhtasarAlani->setFocus();
+        return false;
+    }
+    if (Sube().isEmpty()) {
+        uyar(QStringLiteral("Oran tanımı yapmak için şube seçmeniz gerekmektedir."));
+        SubeListesi->setFocus();
+        return false;
+    }
+    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
+    d->Tag = AlanNo();
+    d->SubeKodu = Sube();
+    return d->Goster() == QDialog::Accepted;
+}
+
+bool TBeyanname_MuhtasarKayitlari::EntegreTanimi()
+{
+    return EntegreAyari_Sanal()->Execute(AlanNo(), Firma.GercekKod, qint32(Firma.Yil), Sube()) == QDialog::Accepted;
+}
+
+void TBeyanname_MuhtasarKayitlari::ListeYazdir()
+{
+    const int yil = int(Firma.Yil);
+    ListeyiYazdir(grListe, QStringLiteral("Muhtasar Kayıtları.fr3"), QStringLiteral("MUHTASAR KAYITLARI"),
+                  QDate(yil, 1, 1), QDate(yil, 12, 31));
+}
+
+void MuhtasarEkranlariniKaydet()
+{
+    FormSinifiKaydet(TBeyanname_MuhtasarKayitlari::staticMetaObject,
+                     [](QWidget *sahip) { return new TBeyanname_MuhtasarKayitlari(sahip); });
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+// The screens of the withholding records: the rates and posting-account dialogs of a kind, the record dialog
+// "MUHTASAR KAYDI" and the records list "MUHTASAR KAYITLARI". They bind controls to the engine of
+// MuhtasarHesap.h and MuhtasarKaydi.h; the work is done there.
+
+#include "database/OfisSorgulari.h"
+#include "declarations/muhtasar/MuhtasarHesap.h"
+#include "framework/PelorinForm.h"
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class TVelnaForm;
+class TvxDateEdit;
+
+// The rates of a kind and branch.
+class TMuhtasarOranlari_Sanal : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TMuhtasarOranlari_Sanal(QWidget *parent = nullptr);
+
+    // The kind and branch, set by the caller before Goster.
+    qint32 Tag = 0;
+    QString SubeKodu;
+
+    // Loads the first row of the kind and branch and shows the dialog modally.
+    int Goster();
+    // "&Tamam": the rates of this firm and branch.
+    bool Kaydet();
+    // "Tüm Firmalara &Uygula": after a yes, the rates of every firm of the year and each open branch.
+    bool TumFirmalaraUygula();
+
+    QLabel *lbOran1 = nullptr;
+    QLineEdit *oran1 = nullptr, *AkilliAlan1 = nullptr, *oran2 = nullptr, *oran3 = nullptr, *oran4 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *btnTamam = nullptr, *btnTumFirmalar = nullptr, *btnIptal = nullptr;
+
+private:
+    TMuhtasarTanimOranlar oranlar() const;
+};
+TMuhtasarOranlari_Sanal *MuhtasarOranlari_Sanal();
+
+// The posting accounts of a kind, firm, year and branch.
+class TEntegreAyari_Sanal : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TEntegreAyari_Sanal(QWidget *parent = nullptr);
+
+    qint32 Form_AlanNo = 0;
+    QString Form_FirmaKodu;
+    qint32 Form_Yil = 0;
+    QString Form_SubeKodu;
+
+    // Sets up the dialog for the kind (an empty branch is "MERKEZ"), loads the row and shows it modally.
+    int Execute(qint32 Alanno, const QString &FirmaKodu, qint32 Yil, const QString &SubeKod);
+    bool Kaydet();
+
+    QLineEdit *aBrutUcret = nullptr, *aKDV = nullptr, *aSSKIsveren = nullptr, *aAsgariGecIndirimi = nullptr,
+              *aNETUcret = nullptr, *aGelirStopaji = nullptr, *aFonPayi = nullptr, *aDamgaVergisi = nullptr,
+              *aSSKPrimi = nullptr, *aIssizlikIsveren = nullptr, *aBESKesintisi = nullptr;
+    QPushButton *btnTamam = nullptr, *btnIptal = nullptr;
+};
+TEntegreAyari_Sanal *EntegreAyari_Sanal();
+
+// The record dialog "MUHTASAR KAYDI".
+class Tmuhtasaralani_Sanal : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Tmuhtasaralani_Sanal(QWidget *parent = nullptr);
+
+    qint32 Tag = 0;
+    bool yeni = true;
+    Currency EntegreNo;
+    bool tarihdegisti = false;
+    TMuhtasarTanimlari MuhtasarTanimlari;
+
+    void SubeSec(const QVariant &SubeKodu);
+    void OdemeYapilanSec(const QVariant &OdemeYapilan);
+    // Prepares the controls for the kind (new entry or the edited row) and shows the dialog modally; false when
+    // the edited row is gone.
+    int Goster();
+    // "&Tamam": checks, saves and posts; the dialog closes on success.
+    bool Kaydet();
+    // "&Farklı Kayıt": the shown values as a new row with a number of its own, posted like a new entry.
+    bool FarkliKaydet();
+
+    // The amounts as typed, and written back.
+    TMuhtasarTutarlari Tutarlar() const;
+    void TutarlariYaz(const TMuhtasarTutarlari &t);
+    quint32 Alanlar() const { return fAlanlar; }
+    bool Hizmet() const;
+
+    QComboBox *aSubeListesi = nullptr;
+    QLineEdit *aTCVergiNo = nullptr;
+    QLabel *aOdemeYapanAdi = nullptr;
+    QLineEdit *aAdresNo = nullptr, *aBelgeNo = nullptr;
+    TvxDateEdit *aTarih = nullptr;
+    QComboBox *aHesaplamaTuru = nullptr;
+    QLineEdit *aBrut = nullptr, *iscisay = nullptr, *gunsayisi = nullptr, *aGelirVergisiMatrahi = nullptr,
+              *aGelirVergisi = nullptr, *aFon = nullptr, *aDamga = nullptr, *aSSKIsverenPayi = nullptr,
+              *aIssizlikIsveren = nullptr, *aToplamSSK = nullptr, *KDVTutar = nullptr, *aOzelKesinti1 = nullptr,
+              *aOzelKesinti4 = nullptr, *aOzelKesinti5 = nullptr, *aKesintiToplami = nullptr, *aNet = nullptr;
+    QLabel *lbGelirVergisi = nullptr, *lbKDV = nullptr, *lbDamga = nullptr, *lbBrut = nullptr;
+    QComboBox *aBelgeTuru = nullptr, *aKDVTevkifati = nullptr;
+    QPushButton *btnTamam = nullptr, *btnFarkliKayit = nullptr, *btnIptal = nullptr;
+
+private:
+    bool kaydet(bool farkli);
+    void alanSetiniUygula();
+    void bruttenHesapla();
+    void netHesapla();
+    void hesaplamaTuruDegisti();
+    QWidget *satir(QWidget *alan) const;
+    bool eksik(const QString &baslik, QWidget *odak);
+
+    quint32 fAlanlar = 0;
+    bool fOdemeYapilanSecildi = false;
+    QString fEskiTarih;
+};
+Tmuhtasaralani_Sanal *muhtasaralani_Sanal();
+
+// The records list "MUHTASAR KAYITLARI": the working year's records of one kind and branch.
+class TBeyanname_MuhtasarKayitlari : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    enum TSutun {
+        sTarih,
+        sBelgeNo,
+        sStopajSahibi,
+        sIsci,
+        sGun,
+        sBrut,
+        sStopaj,
+        sFon,
+        sKDV,
+        sDamga,
+        sIsverenHisse,
+        sToplamPrim,
+        sKesintiToplami,
+        sNet,
+        sKayitNo,
+        sEntegreNo,
+        sSutunSayisi
+    };
+
+    explicit TBeyanname_MuhtasarKayitlari(QWidget *parent = nullptr);
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QComboBox *aMuhtasarAlani = nullptr;
+    QLabel *aMuhtasarAlaniAciklama = nullptr;
+    QComboBox *SubeListesi = nullptr;
+    QTableView *grListe = nullptr;
+    QStandardItemModel *mdListe = nullptr;
+
+    qint32 AlanNo() const;
+    QString Sube() const;
+    void Liste();
+    bool Ekle();
+    bool Duzenle();
+    bool KayitSil();
+    bool OranTanimi();
+    bool EntegreTanimi();
+    void ListeYazdir();
+
+private:
+    void subeleriDoldur();
+};
+
+void MuhtasarEkranlariniKaydet();

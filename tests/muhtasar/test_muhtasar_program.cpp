@@ -1,0 +1,197 @@
+// The withholding records list in the program as main() starts it: it opens from its command, a kind-22 record is
+// entered in the dialog, computed from the gross, saved, posted and listed; a save without a date is refused with
+// the missing field named and writes nothing; the rates and account dialogs store their halves of one row.
+
+#include "database/Firma.h"
+#include "declarations/muhtasar/MuhtasarEkranlari.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "framework/vxTarih.h"
+#include "records/kodlar/KodluListeDosyalari.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MuhtasarProgrami : public TGirisliProgramTesti
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TGirisliProgramTesti::SetUpTestSuite();
+        if (!GirisTamamlandi)
+            return;
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'MK1', "
+                 "'Muhtasar Ticaret', 1)"_s);
+        calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2024, 'MK1', 0)"_s);
+        for (const char *kod : {"770", "770.01", "191", "191.01", "320", "320.01", "360", "360.01"})
+            calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2024, 'MK1', "
+                     "'%1', 'HESAP %1')"_s.arg(QString::fromLatin1(kod)));
+        calistir(u"INSERT INTO PEL_MUHTASAR_TANIMLARI (YIL, FIRMA_KODU, ALAN_NO, SUBE_KODU, HESAP_KODU_BRUT, "
+                 "HESAP_KODU_KDV, HESAP_KODU_NET, HESAP_KODU_GELIR_STOPAJ, ORAN_STOPAJ, ORAN_KDV) VALUES (2024, "
+                 "'MK1', 22, 'MERKEZ', '770.01', '191.01', '320.01', '360.01', 20, 18)"_s);
+    }
+
+    void SetUp() override
+    {
+        TGirisliProgramTesti::SetUp();
+        if (HasFatalFailure())
+            return;
+        m().FirmaSec(u"MK1"_s, 2024);
+        ASSERT_EQ(Firma.GercekKod, u"MK1"_s);
+        program->mesajlar.clear();
+    }
+
+    static TBeyanname_MuhtasarKayitlari *ac()
+    {
+        QAction *komut = aksiyon("actBuro_MuhtasarKayitlari");
+        if (!komut || !komut->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(komut);
+        return qobject_cast<TBeyanname_MuhtasarKayitlari *>(GlobalVelnaProje->AktifForm.data());
+    }
+
+    // Typing into an amount field and leaving it, as the user does.
+    static void yaz(QLineEdit *e, const QString &metin)
+    {
+        e->setText(metin);
+        Q_EMIT e->textEdited(metin);
+        Q_EMIT e->editingFinished();
+    }
+};
+
+TEST_F(MuhtasarProgrami, KayitEklenirHesaplanirEntegreEdilirVeListelenir)
+{
+    auto *e = ac();
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"MUHTASAR KAYITLARI"_s);
+    EXPECT_EQ(e->Sube(), u"MERKEZ"_s);
+    e->aMuhtasarAlani->setEditText(u"22"_s);
+    EXPECT_EQ(e->AlanNo(), 22);
+    EXPECT_EQ(e->mdListe->rowCount(), 0);
+
+    QStringList gorulen;
+    program->ModalCevabi = [&gorulen](QDialog &d) {
+        auto *k = qobject_cast<Tmuhtasaralani_Sanal *>(&d);
+        if (!k)
+            return int(QDialog::Rejected);
+        gorulen << k->windowTitle();
+        EXPECT_EQ(k->aBelgeTuru->currentIndex(), 1); // self-employment receipt
+        k->aTarih->setDate(QDate(2024, 3, 15));
+        k->aBelgeNo->setText(u"SM-7"_s);
+        k->aTCVergiNo->setText(u"12345678901"_s);
+        yaz(k->aBrut, u"1.000,00"_s);
+        gorulen << k->aGelirVergisi->text() << k->KDVTutar->text() << k->aKesintiToplami->text() << k->aNet->text();
+        // the net typed back gives the gross
+        yaz(k->aNet, u"800"_s);
+        gorulen << k->aBrut->text();
+        k->btnTamam->click();
+        return k->result();
+    };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
+    EXPECT_EQ(gorulen, QStringList({u"YENİ ALAN GİRİŞİ - 22"_s, u"200,00"_s, u"180,00"_s, u"200,00"_s, u"800,00"_s,
+                                    u"1.000,00"_s}));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    const auto kayit = satirlar(u"SELECT BRUT, STOPAJ, KDV, NET, BELGE_NO, ENTEGRE_KODU FROM PEL_MUHTASAR WHERE "
+                                "FIRMA_KODU='MK1' AND YIL=2024"_s);
+    ASSERT_EQ(kayit.size(), 1);
+    EXPECT_EQ(kayit[0][0].value<Currency>(), Currency::Tamsayi(1000));
+    EXPECT_EQ(kayit[0][3].value<Currency>(), Currency::Tamsayi(800));
+    EXPECT_EQ(kayit[0][4].toString(), u"SM-7"_s);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1' AND ENTEGRE_KODU=%1"_s.arg(
+                  kayit[0][5].value<Currency>().Ham() / Currency::Olcek)),
+              1);
+    ASSERT_EQ(e->mdListe->rowCount(), 1);
+    EXPECT_EQ(e->mdListe->item(0, TBeyanname_MuhtasarKayitlari::sTarih)->text(), u"15.03.2024"_s);
+    EXPECT_EQ(e->mdListe->item(0, TBeyanname_MuhtasarKayitlari::sNet)->text(), u"800,00"_s);
+    EXPECT_FALSE(e->grListe->isColumnHidden(TBeyanname_MuhtasarKayitlari::sKDV));
+    EXPECT_TRUE(e->grListe->isColumnHidden(TBeyanname_MuhtasarKayitlari::sIsci));
+
+    // deleting the row takes its voucher along
+    program->MesajCevabi = [](const QString &metin) { return metin.contains(u"emin misiniz"_s) ? dgEvet : dgTamam; };
+    e->grListe->setCurrentIndex(e->mdListe->index(0, 0));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Sil"));
+    EXPECT_EQ(e->mdListe->rowCount(), 0) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUHTASAR WHERE FIRMA_KODU='MK1'"_s), 0);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1'"_s), 0);
+}
+
+TEST_F(MuhtasarProgrami, TarihsizKayitEksikAlaniAdlandirirHicbirSeyYazmaz)
+{
+    auto *e = ac();
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    e->aMuhtasarAlani->setEditText(u"22"_s);
+    program->ModalCevabi = [](QDialog &d) {
+        auto *k = qobject_cast<Tmuhtasaralani_Sanal *>(&d);
+        if (!k)
+            return int(QDialog::Rejected);
+        yaz(k->aBrut, u"1000"_s);
+        k->btnTamam->click();
+        return k->result();
+    };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
+    EXPECT_EQ(program->mesajlar,
+              QStringList{u"\"TARİH\"\n\nYukarıdaki alan boş bırakılmış.\nLütfen eksik bölümleri tamamlayın."_s});
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUHTASAR WHERE FIRMA_KODU='MK1'"_s), 0);
+
+    // without a kind nothing opens
+    program->mesajlar.clear();
+    e->aMuhtasarAlani->setEditText(QString());
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
+    EXPECT_EQ(program->mesajlar,
+              QStringList{u"Yeni bir giriş yapmak için önce Beyanname Alan Kodunu seçmelisiniz."_s});
+}
+
+TEST_F(MuhtasarProgrami, OranVeHesapDialoglariAyniSatiriYazar)
+{
+    auto *e = ac();
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    e->aMuhtasarAlani->setEditText(u"135"_s);
+    program->ModalCevabi = [](QDialog &d) {
+        if (auto *o = qobject_cast<TMuhtasarOranlari_Sanal *>(&d)) {
+            EXPECT_EQ(o->windowTitle(), u"ORANLAR (135)"_s);
+            EXPECT_EQ(o->lbOran1->text(), u"Gelir Stopaj (Mal) :"_s);
+            EXPECT_TRUE(o->oran1->text().isEmpty());
+            o->oran1->setText(u"2"_s);
+            o->AkilliAlan1->setText(u"5,5"_s);
+            o->btnTamam->click();
+            return o->result();
+        }
+        if (auto *h = qobject_cast<TEntegreAyari_Sanal *>(&d)) {
+            EXPECT_EQ(h->windowTitle(), u"ENTEGRE AYARLARI (135)"_s);
+            EXPECT_EQ(h->Form_SubeKodu, u"MERKEZ"_s);
+            h->aBrutUcret->setText(u"770.01"_s);
+            h->aGelirStopaji->setText(u"360.01"_s);
+            h->btnTamam->click();
+            return h->result();
+        }
+        return int(QDialog::Rejected);
+    };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_OranTanimlari"));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_EntegreTanimlari"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const auto satir = satirlar(u"SELECT ORAN_STOPAJ, ORAN_STOPAJ_HIZMET, TRIM(HESAP_KODU_BRUT), "
+                                "TRIM(HESAP_KODU_GELIR_STOPAJ) FROM PEL_MUHTASAR_TANIMLARI WHERE FIRMA_KODU='MK1' AND "
+                                "ALAN_NO=135"_s);
+    ASSERT_EQ(satir.size(), 1);
+    EXPECT_EQ(satir[0][0].toDouble(), 2);
+    EXPECT_EQ(satir[0][1].toDouble(), 5.5);
+    EXPECT_EQ(satir[0][2].toString(), u"770.01"_s);
+    EXPECT_EQ(satir[0][3].toString(), u"360.01"_s);
+}
+
+} // namespace
