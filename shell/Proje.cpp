@@ -159,6 +159,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_CalisilanNoterler", "NoterlikTanimlari", "", -1},
     // The withholding records list is the class TBeyanname_MuhtasarKayitlari.
     {"actBuro_MuhtasarKayitlari", "Beyanname_MuhtasarKayitlari", nullptr, -1},
+    {"actBuro_DamgaVergisiTanimlari", "Beyanname_DamgaVergisiTanimi", nullptr, -1},
+    {"actBuro_MuhtasarBeyannameOzeti", "Beyanname_MuhtasarOzeti", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},
     {"actBuro_OnaylBelgeListesi", nullptr, "", -1},
     {"actBuro_OnayliDefterListesi", nullptr, "", -1},

@@ -2,6 +2,7 @@
 
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
@@ -32,6 +33,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 #include <functional>
 
@@ -880,15 +884,16 @@ TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TP
 
     // the kinds offered come from the reference list of the withholding return's fields
     if (memData && memData->memMuhtasarAlanlari) {
+        TvxMemData *t = memData->memMuhtasarAlanlari;
         try {
-            TvxMemData *t = memData->memMuhtasarAlanlari;
             t->Doldur(false);
-            for (t->First(); !t->Eof(); t->Next())
-                aMuhtasarAlani->addItem(t->FieldByName(QStringLiteral("ALANNO")).toString().trimmed(),
-                                        t->FieldByName(QStringLiteral("ACIKLAMA")).toString().trimmed());
-        } catch (const std::exception &) {
-            // a missing list file leaves the kinds to be typed
+        } catch (const std::exception &e) {
+            // the fixed kinds stay; the others can still be typed
+            uyar(QStringLiteral("Muhtasar alanları listesi okunamadı : %1").arg(QString::fromUtf8(e.what())));
         }
+        for (t->First(); !t->Eof(); t->Next())
+            aMuhtasarAlani->addItem(t->FieldByName(QStringLiteral("ALANNO")).toString().trimmed(),
+                                    t->FieldByName(QStringLiteral("ACIKLAMA")).toString().trimmed());
     }
     aMuhtasarAlani->setCurrentIndex(-1);
     connect(aMuhtasarAlani, &QComboBox::currentTextChanged, this, [this] {
@@ -1080,8 +1085,263 @@ void TBeyanname_MuhtasarKayitlari::ListeYazdir()
                   QDate(yil, 1, 1), QDate(yil, 12, 31));
 }
 
+// ---- Stamp-duty amounts ----
+
+TBeyanname_DamgaVergisiTanimi::TBeyanname_DamgaVergisiTanimi(QWidget *parent) : TPelorinForm(parent)
+{
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Beyanname_DamgaVergisiTanimi"),
+                                  QStringLiteral("MUHTASAR BEY. DAMGA VER.TANIMLARI"));
+    auto *duzen = new QVBoxLayout(this);
+    mdListe = new QStandardItemModel(12, sSutunSayisi, this);
+    mdListe->setHorizontalHeaderLabels({QStringLiteral("AyNo"), QStringLiteral("Ay"), QStringLiteral("Tutar")});
+    for (int ay = 1; ay <= 12; ++ay) {
+        auto *no = new QStandardItem(QString::number(ay));
+        no->setEditable(false);
+        auto *ad = new QStandardItem(TurkceBasHarfleriBuyut(AyAdi(ay)));
+        ad->setEditable(false);
+        auto *tutar = new QStandardItem;
+        tutar->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        mdListe->setItem(ay - 1, sAyNo, no);
+        mdListe->setItem(ay - 1, sAy, ad);
+        mdListe->setItem(ay - 1, sTutar, tutar);
+    }
+    grListe = new QTableView(this);
+    grListe->setObjectName(QStringLiteral("grListe"));
+    grListe->setModel(mdListe);
+    grListe->verticalHeader()->hide();
+    grListe->horizontalHeader()->setSectionResizeMode(sAy, QHeaderView::Stretch);
+    duzen->addWidget(grListe);
+    TIslemler *is = VelnaForm1->Islemler();
+    is->Kayit->OnGerceklestir = [this] { Kaydet(); };
+    VelnaForm1->OnCreate = [this] { Yukle(); };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Yukle(); };
+    VelnaForm1->Olaylar()->OnYilDegisti = [this] { Yukle(); };
+}
+
+void TBeyanname_DamgaVergisiTanimi::Yukle()
+{
+    for (int r = 0; r < 12; ++r)
+        mdListe->item(r, sTutar)->setText(QString());
+    if (Firma.Yil < 1900)
+        return;
+    try {
+        const auto tutarlar = DamgaVergisiTutarlari(-1);
+        for (int r = 0; r < 12; ++r)
+            mdListe->item(r, sTutar)->setText(ParaHucresi(tutarlar[size_t(r)]));
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Damga vergisi tutarları okunamadı : %1").arg(e.Mesaj()));
+    }
+}
+
+bool TBeyanname_DamgaVergisiTanimi::Kaydet()
+{
+    if (Firma.Yil < 1900)
+        return false;
+    std::array<Currency, 12> tutarlar{};
+    for (int r = 0; r < 12; ++r) {
+        const QString metin = mdListe->item(r, sTutar)->text();
+        if (!ParaMetniOku(metin, tutarlar[size_t(r)])) {
+            uyar(QStringLiteral("%1 ayının tutarı geçersiz : %2").arg(TurkceBasHarfleriBuyut(AyAdi(r + 1)), metin));
+            grListe->setCurrentIndex(mdListe->index(r, sTutar));
+            return false;
+        }
+    }
+    QString hata;
+    if (!DamgaVergisiTutarlariniKaydet(-1, tutarlar, &hata)) {
+        MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
+        return false;
+    }
+    Yukle();
+    return true;
+}
+
+// ---- The return summary ----
+
+namespace {
+
+// Twelve months (values 1 to 12) or four quarters (values 1, 4, 7, 10).
+void donemDoldur(QComboBox *liste, bool ucAylik)
+{
+    const QSignalBlocker k(liste);
+    liste->clear();
+    if (ucAylik) {
+        for (int ay = 1; ay <= 10; ay += 3)
+            liste->addItem(QStringLiteral("%1 - %2").arg(TurkceBasHarfleriBuyut(AyAdi(ay)),
+                                                         TurkceBasHarfleriBuyut(AyAdi(ay + 2))),
+                           ay);
+    } else {
+        for (int ay = 1; ay <= 12; ++ay)
+            liste->addItem(TurkceBasHarfleriBuyut(AyAdi(ay)), ay);
+    }
+}
+
+} // namespace
+
+TBeyanname_MuhtasarOzeti::TBeyanname_MuhtasarOzeti(QWidget *parent) : TPelorinForm(parent)
+{
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Beyanname_MuhtasarOzeti"),
+                                  QStringLiteral("MUHTASAR BEYANNAME ÖZETİ (İCMAL)"),
+                                  QStringLiteral("Muhtasar Beyanname Özeti"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *ust = new QHBoxLayout;
+    aDonemTuru = new QComboBox(this);
+    aDonemTuru->setObjectName(QStringLiteral("aDonemTuru"));
+    aDonemTuru->addItems({QStringLiteral("Aylık"), QStringLiteral("3 Aylık")});
+    aDonem = new QComboBox(this);
+    aDonem->setObjectName(QStringLiteral("aDonem"));
+    ust->addWidget(aDonemTuru);
+    ust->addWidget(aDonem);
+    ust->addStretch(1);
+    duzen->addLayout(ust);
+    mdListe = new QStandardItemModel(0, sSutunSayisi, this);
+    mdListe->setHorizontalHeaderLabels({QStringLiteral("DÖNEM"), QStringLiteral("BRÜT"), QStringLiteral("STOPAJ"),
+                                        QStringLiteral("K.D.V."), QStringLiteral("KES. TOPLAMI"), QStringLiteral("NET"),
+                                        QStringLiteral("DAMGA VER."), QStringLiteral("İŞÇİ SAY."),
+                                        QStringLiteral("GÜN SAY."), QStringLiteral("İŞLEM ADEDİ")});
+    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sDonem);
+    duzen->addWidget(grListe);
+    connect(aDonemTuru, &QComboBox::currentIndexChanged, this, [this] {
+        donemDoldur(aDonem, aDonemTuru->currentIndex() == 1);
+        mdListe->removeRows(0, mdListe->rowCount());
+    });
+    connect(aDonem, &QComboBox::currentIndexChanged, this, [this] { mdListe->removeRows(0, mdListe->rowCount()); });
+    TIslemler *is = VelnaForm1->Islemler();
+    is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
+    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
+    VelnaForm1->OnCreate = [this] { donemleriKur(); };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { donemleriKur(); };
+    VelnaForm1->Olaylar()->OnYilDegisti = [this] { donemleriKur(); };
+}
+
+void TBeyanname_MuhtasarOzeti::donemleriKur()
+{
+    // a firm filing monthly (MUHTASAR_BEYANNAME not 0) chooses months, the others quarters
+    const QVariant aylik = Firma.FirmaBilgileri[146];
+    const bool ucAylik = !aylik.isNull() && aylik.toInt() == 0;
+    const int onceki = aDonem->currentData().toInt();
+    {
+        const QSignalBlocker k(aDonemTuru);
+        aDonemTuru->setCurrentIndex(ucAylik ? 1 : 0);
+    }
+    donemDoldur(aDonem, ucAylik);
+    const int ay = Firma.Ay >= 1 && Firma.Ay <= 12 ? int(Firma.Ay) : 1;
+    int hedef = aDonem->findData(ucAylik ? ((ay - 1) / 3) * 3 + 1 : ay);
+    if (onceki > 0 && aDonem->findData(onceki) >= 0)
+        hedef = aDonem->findData(onceki);
+    if (hedef >= 0)
+        aDonem->setCurrentIndex(hedef);
+    mdListe->removeRows(0, mdListe->rowCount());
+}
+
+void TBeyanname_MuhtasarOzeti::DonemAl(QDate &bas, QDate &son) const
+{
+    const int ay = aDonem->currentData().toInt();
+    if (ay < 1 || Firma.Yil < 1900) {
+        bas = son = QDate();
+        return;
+    }
+    bas = QDate(int(Firma.Yil), ay, 1);
+    son = bas.addMonths(aDonemTuru->currentIndex() == 1 ? 3 : 1).addDays(-1);
+}
+
+namespace {
+
+QString alanAdi(qint32 alan)
+{
+    if (memData && memData->memMuhtasarAlanlari) {
+        try {
+            for (const QString &anahtar : {QString::number(alan), QStringLiteral("%1").arg(alan, 3, 10, QLatin1Char('0'))}) {
+                const QVariant v = memData->memMuhtasarAlanlari->DegerBul({QStringLiteral("ALANNO")}, {anahtar},
+                                                                          QStringLiteral("ACIKLAMA"));
+                if (!v.isNull())
+                    return v.toString().trimmed();
+            }
+        } catch (const std::exception &) {
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+void TBeyanname_MuhtasarOzeti::Hazirla()
+{
+    mdListe->removeRows(0, mdListe->rowCount());
+    QDate bas, son;
+    DonemAl(bas, son);
+    if (firmaYok() || !bas.isValid())
+        return;
+    QList<TMuhtasarOzetSatiri> satirlar;
+    try {
+        satirlar = MuhtasarOzeti(QString(), -1, bas, son);
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Muhtasar kayıtları okunamadı : %1").arg(e.Mesaj()));
+        return;
+    }
+    // grouped by kind: a heading row, the months, the group's sums; the grand total last
+    std::stable_sort(satirlar.begin(), satirlar.end(),
+                     [](const TMuhtasarOzetSatiri &a, const TMuhtasarOzetSatiri &b) { return a.AlanNo < b.AlanNo; });
+    const auto para = [](Currency c) {
+        auto *h = new QStandardItem(ParaHucresi(c));
+        h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return h;
+    };
+    const auto sayi = [](qint64 n) {
+        auto *h = new QStandardItem(n ? QString::number(n) : QString());
+        h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return h;
+    };
+    const auto satirYaz = [&](const QString &donem, const TMuhtasarOzetSatiri &r) {
+        mdListe->appendRow({new QStandardItem(donem), para(r.Brut), para(r.Stopaj), para(r.KDV), para(r.KesintiToplami),
+                            para(r.Net), para(r.DamgaVergisi), sayi(r.IsciSayisi), sayi(r.GunSayisi), sayi(r.Adet)});
+    };
+    const auto ekle = [](TMuhtasarOzetSatiri &t, const TMuhtasarOzetSatiri &r, bool isciEnBuyuk) {
+        t.Brut += r.Brut;
+        t.Stopaj += r.Stopaj;
+        t.KDV += r.KDV;
+        t.KesintiToplami += r.KesintiToplami;
+        t.Net += r.Net;
+        t.DamgaVergisi += r.DamgaVergisi;
+        t.IsciSayisi = isciEnBuyuk ? std::max(t.IsciSayisi, r.IsciSayisi) : t.IsciSayisi;
+        t.GunSayisi += r.GunSayisi;
+        t.Adet += r.Adet;
+    };
+    TMuhtasarOzetSatiri genel;
+    for (int i = 0; i < satirlar.size();) {
+        const qint32 alan = satirlar.at(i).AlanNo;
+        auto *baslik = new QStandardItem(QStringLiteral("%1 (%2)").arg(TurkceBuyukHarfeCevir(alanAdi(alan))).arg(alan));
+        QFont kalin = baslik->font();
+        kalin.setBold(true);
+        baslik->setFont(kalin);
+        mdListe->appendRow(baslik);
+        TMuhtasarOzetSatiri grup;
+        for (; i < satirlar.size() && satirlar.at(i).AlanNo == alan; ++i) {
+            const auto &r = satirlar.at(i);
+            satirYaz(QStringLiteral("%1 - %2").arg(r.Donem, 2, 10, QLatin1Char('0')).arg(TurkceBasHarfleriBuyut(AyAdi(r.Donem))),
+                     r);
+            ekle(grup, r, true);
+        }
+        satirYaz(QString(), grup);
+        ekle(genel, grup, false);
+    }
+    genel.IsciSayisi = 0;
+    satirYaz(QStringLiteral("TOPLAM"), genel);
+}
+
+void TBeyanname_MuhtasarOzeti::ListeYazdir()
+{
+    QDate bas, son;
+    DonemAl(bas, son);
+    ListeyiYazdir(grListe, QStringLiteral("Muhtasar Beyanname Özeti.fr3"), QStringLiteral("Muhtasar Beyanname Özeti"),
+                  bas, son);
+}
+
 void MuhtasarEkranlariniKaydet()
 {
+    FormSinifiKaydet(TBeyanname_DamgaVergisiTanimi::staticMetaObject,
+                     [](QWidget *sahip) { return new TBeyanname_DamgaVergisiTanimi(sahip); });
+    FormSinifiKaydet(TBeyanname_MuhtasarOzeti::staticMetaObject,
+                     [](QWidget *sahip) { return new TBeyanname_MuhtasarOzeti(sahip); });
     FormSinifiKaydet(TBeyanname_MuhtasarKayitlari::staticMetaObject,
                      [](QWidget *sahip) { return new TBeyanname_MuhtasarKayitlari(sahip); });
 }

@@ -178,4 +178,46 @@ private:
     void subeleriDoldur();
 };
 
+// The twelve monthly stamp-duty amounts of the withholding return of the working year.
+class TBeyanname_DamgaVergisiTanimi : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    enum TSutun { sAyNo, sAy, sTutar, sSutunSayisi };
+
+    explicit TBeyanname_DamgaVergisiTanimi(QWidget *parent = nullptr);
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QTableView *grListe = nullptr;
+    QStandardItemModel *mdListe = nullptr;
+
+    void Yukle();
+    // False with the message when an amount is not a number or the rows could not be written.
+    bool Kaydet();
+};
+
+// The return summary "MUHTASAR BEYANNAME ÖZETİ (İCMAL)": the records of a month or quarter by kind and month.
+class TBeyanname_MuhtasarOzeti : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    enum TSutun { sDonem, sBrut, sStopaj, sKDV, sKesinti, sNet, sDamga, sIsci, sGun, sAdet, sSutunSayisi };
+
+    explicit TBeyanname_MuhtasarOzeti(QWidget *parent = nullptr);
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QComboBox *aDonemTuru = nullptr;
+    QComboBox *aDonem = nullptr;
+    QTableView *grListe = nullptr;
+    QStandardItemModel *mdListe = nullptr;
+
+    // The period's first and last day.
+    void DonemAl(QDate &bas, QDate &son) const;
+    void Hazirla();
+    void ListeYazdir();
+
+private:
+    void donemleriKur();
+};
+
 void MuhtasarEkranlariniKaydet();

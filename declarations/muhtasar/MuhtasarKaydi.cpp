@@ -851,3 +851,106 @@ bool MuhtasarHesapKodlariniKaydet(const QString &firmaKodu_, qint32 yil_, qint32
         return false;
     }
 }
+
+// ---- Stamp duty and the return summary ----
+
+std::array<Currency, 12> DamgaVergisiTutarlari(qint32 yil_)
+{
+    const qint32 yil = yilAl(yil_);
+    std::array<Currency, 12> tutarlar{};
+    TVeritabani *vt = veritabani();
+    TTransaction t(vt, okumaParametreleri());
+    try {
+        TSorgu s(vt, &t);
+        s.SetSQL(QStringLiteral("SELECT DONEM, DAMGA_VERGISI FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=:YIL ORDER BY ID"));
+        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            const int ay = s.Value(0).toInt();
+            if (ay >= 1 && ay <= 12)
+                tutarlar[size_t(ay - 1)] = para(s.Value(1));
+        }
+        s.Close();
+        t.Commit();
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        throw;
+    }
+    return tutarlar;
+}
+
+bool DamgaVergisiTutarlariniKaydet(qint32 yil_, const std::array<Currency, 12> &tutarlar, QString *hata)
+{
+    const qint32 yil = yilAl(yil_);
+    try {
+        TVeritabani *vt = veritabani();
+        TTransaction t(vt, KisaYazmaParametreleri());
+        try {
+            {
+                TSorgu s(vt, &t);
+                s.SetSQL(QStringLiteral("DELETE FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=:YIL"));
+                s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+                s.ExecQuery();
+                s.Close();
+            }
+            TSorgu s(vt, &t);
+            s.SetSQL(QStringLiteral(
+                "INSERT INTO PEL_MUHTASAR_DV_TANIM (YIL, DONEM, DAMGA_VERGISI) VALUES (:YIL, :DONEM, :TUTAR)"));
+            for (int ay = 1; ay <= 12; ++ay) {
+                s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+                s.ParamByName(QStringLiteral("DONEM")).SetValue(ay);
+                s.ParamByName(QStringLiteral("TUTAR")).SetValue(deger(ParaYuvarla(tutarlar[size_t(ay - 1)], yil)));
+                s.ExecQuery();
+                s.Close();
+            }
+            t.Commit();
+        } catch (const TVeritabaniHatasi &) {
+            t.SessizGeriAl();
+            throw;
+        }
+        return true;
+    } catch (const TVeritabaniHatasi &e) {
+        sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_DV_TANIM\n%1").arg(e.Mesaj()));
+        return false;
+    }
+}
+
+QList<TMuhtasarOzetSatiri> MuhtasarOzeti(const QString &firmaKodu_, qint32 yil_, const QDate &bas, const QDate &son)
+{
+    const QString firma = firmaKodu(firmaKodu_);
+    const qint32 yil = yilAl(yil_);
+    QList<TMuhtasarOzetSatiri> sonuc;
+    TVeritabani *vt = veritabani();
+    TTransaction t(vt, okumaParametreleri());
+    try {
+        TSorgu s(vt, &t);
+        s.SetSQL(QStringLiteral(
+            "SELECT ALAN_NO, EXTRACT(MONTH FROM TARIH) AS DONEM, SUM(BRUT), SUM(STOPAJ), SUM(KDV), "
+            "SUM(KESINTILER_TOPLAMI), SUM(NET), SUM(DAMGA_VERGISI), SUM(CALISAN_ISCI_SAYISI), "
+            "SUM(CALISAN_ISCI_GUN_SAYISI), COUNT(ID) FROM PEL_MUHTASAR WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
+            "TARIH>=:TARIH1 AND TARIH<=:TARIH2 GROUP BY ALAN_NO, EXTRACT(MONTH FROM TARIH) ORDER BY 2, 1"));
+        kapsam(s, firma, yil);
+        s.ParamByName(QStringLiteral("TARIH1")).SetValue(bas);
+        s.ParamByName(QStringLiteral("TARIH2")).SetValue(son);
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            TMuhtasarOzetSatiri r;
+            r.AlanNo = s.Value(0).toInt();
+            r.Donem = s.Value(1).toInt();
+            r.Brut = para(s.Value(2));
+            r.Stopaj = para(s.Value(3));
+            r.KDV = para(s.Value(4));
+            r.KesintiToplami = para(s.Value(5));
+            r.Net = para(s.Value(6));
+            r.DamgaVergisi = para(s.Value(7));
+            r.IsciSayisi = s.Value(8).toLongLong();
+            r.GunSayisi = s.Value(9).toLongLong();
+            r.Adet = s.Value(10).toInt();
+            sonuc << r;
+        }
+        s.Close();
+        t.Commit();
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        throw;
+    }
+    return sonuc;
+}

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 struct TMuhtasarKaydi
 {
     qint32 ID = 0;
@@ -110,3 +112,23 @@ int MuhtasarOranlariniTumFirmalaraUygula(qint32 yil, qint32 alanNo, const TMuhta
 // the rates are left alone.
 bool MuhtasarHesapKodlariniKaydet(const QString &firmaKodu, qint32 yil, qint32 alanNo, const QString &subeKodu,
                                   const TMuhtasarTanimHesapKodlari &kodlar, QString *hata = nullptr);
+
+// ---- Stamp duty and the return summary ----
+
+// The twelve monthly stamp-duty amounts of the withholding return of a year (PEL_MUHTASAR_DV_TANIM, shared by every
+// firm), January first; 0 for a month without a row.
+std::array<Currency, 12> DamgaVergisiTutarlari(qint32 yil);
+// The year's rows replaced by twelve, one per month, in one transaction: on failure the earlier rows stay.
+bool DamgaVergisiTutarlariniKaydet(qint32 yil, const std::array<Currency, 12> &tutarlar, QString *hata = nullptr);
+
+// One kind and month of the return summary.
+struct TMuhtasarOzetSatiri
+{
+    qint32 AlanNo = 0;
+    int Donem = 0; // month
+    Currency Brut, Stopaj, KDV, KesintiToplami, Net, DamgaVergisi;
+    qint64 IsciSayisi = 0, GunSayisi = 0;
+    int Adet = 0;
+};
+// The firm's records dated in [bas, son] added up by kind and month, ordered by month, then kind.
+QList<TMuhtasarOzetSatiri> MuhtasarOzeti(const QString &firmaKodu, qint32 yil, const QDate &bas, const QDate &son);

@@ -407,4 +407,73 @@ TEST_F(MuhtasarKayitTesti, TumFirmalaraOranlarHerAcikSubeyeVeMerkeze)
     EXPECT_EQ(l, QStringList({"I1 MERKEZ 17 0", "L1 MERKEZ 17 0", "L1 S1 17 0", "L1 S2 20 18"}));
 }
 
+TEST_F(MuhtasarKayitTesti, DamgaVergisiYiliOnIkiSatirOlarakYenilenir)
+{
+    // another year's rows are not touched
+    Calistir("INSERT INTO PEL_MUHTASAR_DV_TANIM (YIL, DONEM, DAMGA_VERGISI) VALUES (2023, 3, 50)");
+    std::array<Currency, 12> tutarlar{};
+    tutarlar[2] = TL(120, 55);
+    ASSERT_TRUE(DamgaVergisiTutarlariniKaydet(2024, tutarlar));
+    ASSERT_TRUE(DamgaVergisiTutarlariniKaydet(2024, tutarlar)); // saved twice: still twelve
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=2024"), 12);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=2024 AND DAMGA_VERGISI=0"), 11);
+    EXPECT_EQ(DamgaVergisiTutarlari(2024), tutarlar);
+    EXPECT_EQ(DamgaVergisiTutarlari(2023)[2], TL(50));
+
+    // an insert that fails keeps the earlier twelve
+    Calistir("CREATE EXCEPTION E_DV_BOZUK 'bozuk'");
+    Calistir("CREATE TRIGGER T_DV_BOZUK FOR PEL_MUHTASAR_DV_TANIM BEFORE INSERT AS BEGIN IF (NEW.DAMGA_VERGISI = "
+             "999) THEN EXCEPTION E_DV_BOZUK; END");
+    std::array<Currency, 12> bozuk{};
+    bozuk[0] = TL(5);
+    bozuk[6] = TL(999);
+    QString hata;
+    EXPECT_FALSE(DamgaVergisiTutarlariniKaydet(2024, bozuk, &hata));
+    EXPECT_TRUE(hata.startsWith(QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_DV_TANIM"))) << hata.toStdString();
+    EXPECT_EQ(DamgaVergisiTutarlari(2024), tutarlar);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=2024"), 12);
+}
+
+TEST_F(MuhtasarKayitTesti, OzetAlanVeAyaGoreToplanir)
+{
+    const struct
+    {
+        qint32 alan;
+        QDate tarih;
+        qint64 brut;
+        int isci, gun;
+    } kayitlar[] = {
+        {11, QDate(2024, 1, 10), 1000, 3, 90},  {11, QDate(2024, 1, 31), 500, 2, 60},
+        {22, QDate(2024, 1, 15), 1000, 0, 0},   {22, QDate(2024, 2, 1), 2000, 0, 0},
+        {22, QDate(2024, 3, 1), 4000, 0, 0}, // outside the period
+    };
+    for (const auto &d : kayitlar) {
+        TMuhtasarKaydi k = Kayit(d.alan, d.brut, d.tarih);
+        k.IsciSayisi = d.isci;
+        k.GunSayisi = d.gun;
+        ASSERT_TRUE(MuhtasarKaydiYaz(QString(), 0, k, true, false).Kaydedildi);
+    }
+    // another firm's record of the period is not added
+    FirmaSec("I1", 2024);
+    TMuhtasarKaydi baska = Kayit(22, 700, QDate(2024, 1, 5));
+    ASSERT_TRUE(MuhtasarKaydiYaz(QString(), 0, baska, true, false).Kaydedildi);
+    FirmaSec("L1", 2024);
+
+    const auto ozet = MuhtasarOzeti(QString(), 0, QDate(2024, 1, 1), QDate(2024, 2, 29));
+    QStringList l;
+    for (const auto &r : ozet)
+        l << QStringLiteral("%1/%2 brüt %3 vergi %4 net %5 işçi %6 gün %7 adet %8")
+                 .arg(r.AlanNo)
+                 .arg(r.Donem)
+                 .arg(r.Brut.Ondalik())
+                 .arg(r.Stopaj.Ondalik())
+                 .arg(r.Net.Ondalik())
+                 .arg(r.IsciSayisi)
+                 .arg(r.GunSayisi)
+                 .arg(r.Adet);
+    EXPECT_EQ(l, QStringList({"11/1 brüt 1500 vergi 0 net 1500 işçi 5 gün 150 adet 2",
+                              "22/1 brüt 1000 vergi 200 net 800 işçi 0 gün 0 adet 1",
+                              "22/2 brüt 2000 vergi 400 net 1600 işçi 0 gün 0 adet 1"}));
+}
+
 } // namespace

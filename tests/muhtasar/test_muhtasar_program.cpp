@@ -31,6 +31,8 @@ class MuhtasarProgrami : public TGirisliProgramTesti
 protected:
     static void SetUpTestSuite()
     {
+        // the kinds offered come from the reference list file, a fixture here
+        KaynaklarKlasoruAta(QStringLiteral(PELORIN_TEST_VERI "/Kaynaklar"));
         TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
@@ -43,6 +45,12 @@ protected:
         calistir(u"INSERT INTO PEL_MUHTASAR_TANIMLARI (YIL, FIRMA_KODU, ALAN_NO, SUBE_KODU, HESAP_KODU_BRUT, "
                  "HESAP_KODU_KDV, HESAP_KODU_NET, HESAP_KODU_GELIR_STOPAJ, ORAN_STOPAJ, ORAN_KDV) VALUES (2024, "
                  "'MK1', 22, 'MERKEZ', '770.01', '191.01', '320.01', '360.01', 20, 18)"_s);
+    }
+
+    static void TearDownTestSuite()
+    {
+        TGirisliProgramTesti::TearDownTestSuite();
+        KaynaklarKlasoruAta(QString());
     }
 
     void SetUp() override
@@ -79,7 +87,13 @@ TEST_F(MuhtasarProgrami, KayitEklenirHesaplanirEntegreEdilirVeListelenir)
     ASSERT_NE(e, nullptr) << mesajlar().toStdString();
     EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"MUHTASAR KAYITLARI"_s);
     EXPECT_EQ(e->Sube(), u"MERKEZ"_s);
-    e->aMuhtasarAlani->setEditText(u"22"_s);
+    // the fixture's kinds and the fixed ones the list file leaves out
+    QStringList alanlar;
+    for (int i = 0; i < e->aMuhtasarAlani->count(); ++i)
+        alanlar << e->aMuhtasarAlani->itemText(i);
+    EXPECT_EQ(alanlar, QStringList({u"011"_s, u"012"_s, u"022"_s, u"135"_s, u"290"_s, u"292"_s, u"293"_s}));
+    e->aMuhtasarAlani->setCurrentIndex(e->aMuhtasarAlani->findText(u"022"_s));
+    EXPECT_EQ(e->aMuhtasarAlaniAciklama->text(), u"Serbest Meslek Ödemeleri"_s);
     EXPECT_EQ(e->AlanNo(), 22);
     EXPECT_EQ(e->mdListe->rowCount(), 0);
 
@@ -192,6 +206,70 @@ TEST_F(MuhtasarProgrami, OranVeHesapDialoglariAyniSatiriYazar)
     EXPECT_EQ(satir[0][1].toDouble(), 5.5);
     EXPECT_EQ(satir[0][2].toString(), u"770.01"_s);
     EXPECT_EQ(satir[0][3].toString(), u"360.01"_s);
+}
+
+TEST_F(MuhtasarProgrami, DamgaVergisiTutarlariOnIkiAyOlarakKaydedilir)
+{
+    QAction *komut = aksiyon("actBuro_DamgaVergisiTanimlari");
+    ASSERT_NE(komut, nullptr);
+    ASSERT_TRUE(komut->isEnabled());
+    m().AksiyonTetiklendi(komut);
+    auto *e = qobject_cast<TBeyanname_DamgaVergisiTanimi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"MUHTASAR BEY. DAMGA VER.TANIMLARI"_s);
+    ASSERT_EQ(e->mdListe->rowCount(), 12);
+    EXPECT_EQ(e->mdListe->item(2, TBeyanname_DamgaVergisiTanimi::sAy)->text(), u"Mart"_s);
+    e->mdListe->item(2, TBeyanname_DamgaVergisiTanimi::sTutar)->setText(u"120,55"_s);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=2024"_s), 12);
+    EXPECT_EQ(satirlar(u"SELECT DAMGA_VERGISI FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=2024 AND DONEM=3"_s)
+                  .value(0)
+                  .value(0)
+                  .value<Currency>(),
+              Currency::HamDegerden(1205500));
+
+    // a text that is no amount is refused and the stored months stay
+    e->mdListe->item(4, TBeyanname_DamgaVergisiTanimi::sTutar)->setText(u"on lira"_s);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    EXPECT_EQ(program->mesajlar, QStringList{u"Mayıs ayının tutarı geçersiz : on lira"_s});
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=2024 AND DAMGA_VERGISI<>0"_s), 1);
+}
+
+TEST_F(MuhtasarProgrami, OzetAlanlaraVeAylaraGoreToplanir)
+{
+    calistir(u"DELETE FROM PEL_MUHTASAR"_s);
+    for (const char *satir : {"'2024-01-10', 11, 1000, 0, 900, 3", "'2024-01-20', 11, 500, 0, 450, 2",
+                              "'2024-01-15', 22, 1000, 200, 800, 0", "'2024-02-15', 22, 3000, 600, 2400, 0"})
+        calistir(u"INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, TARIH, ALAN_NO, BRUT, STOPAJ, NET, CALISAN_ISCI_SAYISI) "
+                 "VALUES (2024, 'MK1', %1)"_s.arg(QString::fromLatin1(satir)));
+    QAction *komut = aksiyon("actBuro_MuhtasarBeyannameOzeti");
+    ASSERT_NE(komut, nullptr);
+    ASSERT_TRUE(komut->isEnabled());
+    m().AksiyonTetiklendi(komut);
+    auto *e = qobject_cast<TBeyanname_MuhtasarOzeti *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"MUHTASAR BEYANNAME ÖZETİ (İCMAL)"_s);
+    e->aDonemTuru->setCurrentIndex(0);
+    e->aDonem->setCurrentIndex(e->aDonem->findData(1));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    QStringList l;
+    for (int r = 0; r < e->mdListe->rowCount(); ++r) {
+        QStringList hucreler;
+        for (int c : {TBeyanname_MuhtasarOzeti::sDonem, TBeyanname_MuhtasarOzeti::sBrut,
+                      TBeyanname_MuhtasarOzeti::sStopaj, TBeyanname_MuhtasarOzeti::sNet,
+                      TBeyanname_MuhtasarOzeti::sIsci, TBeyanname_MuhtasarOzeti::sAdet}) {
+            const QStandardItem *h = e->mdListe->item(r, c);
+            hucreler << (h ? h->text() : QString());
+        }
+        l << hucreler.join(u'|');
+    }
+    EXPECT_EQ(l, QStringList({u"ASGARİ ÜCRETLİLER (11)|||||"_s, u"01 - Ocak|1.500,00||1.350,00|5|2"_s,
+                              u"|1.500,00||1.350,00|5|2"_s, u"SERBEST MESLEK ÖDEMELERİ (22)|||||"_s,
+                              u"01 - Ocak|1.000,00|200,00|800,00||1"_s, u"|1.000,00|200,00|800,00||1"_s,
+                              u"TOPLAM|2.500,00|200,00|2.150,00||3"_s}))
+        << mesajlar().toStdString();
+    calistir(u"DELETE FROM PEL_MUHTASAR"_s);
 }
 
 } // namespace

@@ -665,7 +665,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the import from a commercial program's database
         "actMuhasebe_TicariEntegrasyonu",
         // the withholding records
-        "actBuro_MuhtasarKayitlari"};
+        "actBuro_MuhtasarKayitlari", "actBuro_DamgaVergisiTanimlari", "actBuro_MuhtasarBeyannameOzeti"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
