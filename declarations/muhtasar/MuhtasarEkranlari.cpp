@@ -6,6 +6,7 @@
 #include "common/ParaBicimi.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
+#include "declarations/muhtasar/KiraTakibi.h"
 #include "declarations/muhtasar/MuhtasarKaydi.h"
 #include "firms/firma/Araclar.h"
 #include "framework/Islem.h"
@@ -1336,8 +1337,382 @@ void TBeyanname_MuhtasarOzeti::ListeYazdir()
                   bas, son);
 }
 
+// ---- Rent tracking ----
+
+TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
+{
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("KiraTakibi"), QStringLiteral("KİRA TAKİBİ"),
+                                  QStringLiteral("Kira Takibi"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *ust = new QHBoxLayout;
+    auto *kontratGrubu = new QGroupBox(QStringLiteral("KONTRAT"), this);
+    auto *kf = new QFormLayout(kontratGrubu);
+    aIslemYeri = new QComboBox(kontratGrubu);
+    aIslemYeri->setObjectName(QStringLiteral("aIslemYeri"));
+    aBaslangicTarihi = new TvxDateEdit(kontratGrubu);
+    aBaslangicTarihi->setObjectName(QStringLiteral("aBaslangicTarihi"));
+    aSure = alanYap(kontratGrubu, "aSure", 4);
+    aBitisTarihi = new TvxDateEdit(kontratGrubu);
+    aBitisTarihi->setObjectName(QStringLiteral("aBitisTarihi"));
+    aBrutKira = alanYap(kontratGrubu, "aBrutKira");
+    aNetKira = alanYap(kontratGrubu, "aNetKira");
+    kf->addRow(QStringLiteral("İşlem Yeri"), aIslemYeri);
+    kf->addRow(QStringLiteral("Başlangıç Tarihi"), aBaslangicTarihi);
+    kf->addRow(QStringLiteral("Süre :"), aSure);
+    kf->addRow(QStringLiteral("Bitiş Tarihi"), aBitisTarihi);
+    kf->addRow(QStringLiteral("Brüt (Aylık)"), aBrutKira);
+    kf->addRow(QStringLiteral("Net (Aylık)"), aNetKira);
+    auto *malGrubu = new QGroupBox(QStringLiteral("MAL SAHİBİ"), this);
+    auto *mf = new QFormLayout(malGrubu);
+    const auto salt = [malGrubu](const char *ad) {
+        QLineEdit *e = alanYap(malGrubu, ad);
+        e->setReadOnly(true);
+        return e;
+    };
+    aMalSahibiAdi = salt("aMalSahibiAdi");
+    aMalSahibiAdres1 = salt("aMalSahibiAdres1");
+    aMalSahibiAdres2 = salt("aMalSahibiAdres2");
+    aMalSahibiVergiDairesi = salt("aMalSahibiVergiDairesi");
+    aMalSahibiVergiNo = salt("aMalSahibiVergiNo");
+    mf->addRow(QStringLiteral("Adı Soyadı"), aMalSahibiAdi);
+    mf->addRow(QStringLiteral("Adresi"), aMalSahibiAdres1);
+    mf->addRow(QString(), aMalSahibiAdres2);
+    mf->addRow(QStringLiteral("Vergi Dairesi"), aMalSahibiVergiDairesi);
+    mf->addRow(QStringLiteral("Vergi Kimlik No"), aMalSahibiVergiNo);
+    mf->addRow(new QLabel(QStringLiteral("NOT : Bu kısım FİRMA BİLGİLERİ bölümünden değiştirilebilir."), malGrubu));
+    ust->addWidget(kontratGrubu);
+    ust->addWidget(malGrubu);
+    duzen->addLayout(ust);
+
+    auto *listeGrubu = new QGroupBox(QStringLiteral("KİRA LİSTESİ"), this);
+    auto *lf = new QVBoxLayout(listeGrubu);
+    mdListe = new QStandardItemModel(0, sSutunSayisi, this);
+    mdListe->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("TARİH"), QStringLiteral("BELGE NO"),
+                                        QStringLiteral("BRÜT"), QStringLiteral("STOPAJ"), QStringLiteral("FON"),
+                                        QStringLiteral("NET"), QStringLiteral("ENTEGRE KODU"),
+                                        QStringLiteral("ENTEGRE_2"), QStringLiteral("ENTEGRE")});
+    grListe = ListeGridiKur(listeGrubu, QStringLiteral("grListe"), mdListe, sBelgeNo);
+    grListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grListe->setColumnHidden(sID, true);
+    lf->addWidget(grListe);
+    btnSecilenKaydiEntegreEt = new QPushButton(QStringLiteral("Seçilen Kaydı Entegre Et"), listeGrubu);
+    btnSecilenKaydiEntegreEt->setObjectName(QStringLiteral("btnSecilenKaydiEntegreEt"));
+    lf->addWidget(btnSecilenKaydiEntegreEt);
+    duzen->addWidget(listeGrubu, 1);
+    connect(btnSecilenKaydiEntegreEt, &QPushButton::clicked, this, [this] { SecilenKaydiEntegreEt(); });
+    connect(grListe, &QTableView::doubleClicked, this, [this] {
+        const Currency no = odaktakiEntegreNo();
+        if (no <= Currency())
+            return;
+        Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
+        d->yeni = false;
+        d->Tag = kKiraAlanNo;
+        d->SubeSec(Sube());
+        d->EntegreNo = no;
+        d->Goster();
+        Liste();
+    });
+
+    // a changed gross gives the net and back; the dates follow the start or the end
+    const auto kullanici = [this](QLineEdit *e, std::function<void()> degisti) {
+        auto *isaret = new bool(false);
+        connect(e, &QObject::destroyed, this, [isaret] { delete isaret; });
+        connect(e, &QLineEdit::textEdited, this, [isaret] { *isaret = true; });
+        connect(e, &QLineEdit::editingFinished, this, [isaret, degisti] {
+            const bool yazildi = *isaret;
+            *isaret = false;
+            if (yazildi)
+                degisti();
+        });
+    };
+    kullanici(aBrutKira, [this] { bruttenNet(); });
+    kullanici(aNetKira, [this] { nettenBrut(); });
+    kullanici(aSure, [this] { tarihleriHesapla(false); });
+    connect(aBaslangicTarihi, &QLineEdit::editingFinished, this, [this] { tarihleriHesapla(false); });
+    connect(aBitisTarihi, &QLineEdit::editingFinished, this, [this] { tarihleriHesapla(true); });
+    connect(aIslemYeri, &QComboBox::currentTextChanged, this, [this] {
+        KontratYukle();
+        Liste();
+    });
+
+    TIslemler *is = VelnaForm1->Islemler();
+    is->Hazirla->OnGerceklestir = [this] { Liste(); };
+    is->Kayit->OnGerceklestir = [this] { Kaydet(); };
+    is->Yeni->Degisiklik = tdtIslemYapma;
+    is->Yeni->OnGerceklestir = [this] { Ekle(); };
+    is->Ekle->OnGerceklestir = [this] { Ekle(); };
+    is->Sil->OnGerceklestir = [this] { KayitSil(); };
+    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
+    is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
+    is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
+    VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
+    VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
+}
+
+void TKiraTakibi::subeleriDoldur()
+{
+    {
+        const QSignalBlocker kilit(aIslemYeri);
+        aIslemYeri->clear();
+        try {
+            if (!firmaYok())
+                aIslemYeri->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
+        } catch (const TVeritabaniHatasi &) {
+        }
+        aIslemYeri->setCurrentIndex(aIslemYeri->count() > 0 ? 0 : -1);
+    }
+    KontratYukle();
+    Liste();
+}
+
+QString TKiraTakibi::Sube() const
+{
+    return aIslemYeri->currentText().trimmed();
+}
+
+TKiraKontrati TKiraTakibi::Kontrat() const
+{
+    TKiraKontrati k;
+    k.Baslangic = aBaslangicTarihi->EditValue().isNull() ? QDate() : aBaslangicTarihi->Date();
+    k.Bitis = aBitisTarihi->EditValue().isNull() ? QDate() : aBitisTarihi->Date();
+    k.Sure = qMax(0, aSure->text().trimmed().toInt());
+    k.Brut = tutarOku(aBrutKira);
+    k.Net = tutarOku(aNetKira);
+    k.MalSahibiAdi = aMalSahibiAdi->text();
+    k.Adres1 = aMalSahibiAdres1->text();
+    k.Adres2 = aMalSahibiAdres2->text();
+    k.VergiDairesi = aMalSahibiVergiDairesi->text();
+    k.VergiNo = aMalSahibiVergiNo->text();
+    return k;
+}
+
+void TKiraTakibi::KontratYukle()
+{
+    TKiraKontrati k;
+    if (!Sube().isEmpty() && !firmaYok()) {
+        try {
+            KiraKontratiOku(QString(), -1, Sube(), k);
+        } catch (const TVeritabaniHatasi &e) {
+            uyar(QStringLiteral("Kira kontratı okunamadı : %1").arg(e.Mesaj()));
+        }
+    }
+    fTarihYaziliyor = true;
+    aBaslangicTarihi->setDate(k.Baslangic);
+    aBitisTarihi->setDate(k.Bitis);
+    fTarihYaziliyor = false;
+    aSure->setText(k.Sure > 0 ? QString::number(k.Sure) : QString());
+    tutarYaz(aBrutKira, k.Brut);
+    tutarYaz(aNetKira, k.Net);
+    aMalSahibiAdi->setText(k.MalSahibiAdi);
+    aMalSahibiAdres1->setText(k.Adres1);
+    aMalSahibiAdres2->setText(k.Adres2);
+    aMalSahibiVergiDairesi->setText(k.VergiDairesi);
+    aMalSahibiVergiNo->setText(k.VergiNo);
+}
+
+void TKiraTakibi::bruttenNet()
+{
+    if (aBrutKira->text().trimmed().isEmpty())
+        return;
+    TMuhtasarTanimlari t;
+    MuhtasarTanimlariAl(kKiraAlanNo, Sube(), -1, QString(), t);
+    tutarYaz(aNetKira, KiraHesapla(tutarOku(aBrutKira), int(Firma.Yil), t.Oranlar).Net);
+}
+
+void TKiraTakibi::nettenBrut()
+{
+    if (aNetKira->text().trimmed().isEmpty())
+        return;
+    TMuhtasarTanimlari t;
+    MuhtasarTanimlariAl(kKiraAlanNo, Sube(), -1, QString(), t);
+    tutarYaz(aBrutKira, KiraNettenBrut(tutarOku(aNetKira), int(Firma.Yil), t.Oranlar));
+}
+
+void TKiraTakibi::tarihleriHesapla(bool bitistenGeri)
+{
+    if (fTarihYaziliyor)
+        return;
+    const int sure = aSure->text().trimmed().toInt();
+    TvxDateEdit *kaynak = bitistenGeri ? aBitisTarihi : aBaslangicTarihi;
+    TvxDateEdit *hedef = bitistenGeri ? aBaslangicTarihi : aBitisTarihi;
+    if (sure <= 0 || kaynak->EditValue().isNull())
+        return;
+    fTarihYaziliyor = true;
+    hedef->setDate(TariheSureEkle(1, bitistenGeri ? -sure : sure, kaynak->Date()));
+    fTarihYaziliyor = false;
+}
+
+void TKiraTakibi::Liste()
+{
+    // the focused row stays focused across a reload
+    const Currency odak = odaktakiEntegreNo();
+    mdListe->removeRows(0, mdListe->rowCount());
+    if (firmaYok() || Sube().isEmpty())
+        return;
+    QList<TMuhtasarKaydi> kayitlar;
+    try {
+        kayitlar = MuhtasarKayitlari(QString(), -1, kKiraAlanNo, Sube(), QDate(int(Firma.Yil), 1, 1));
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Kira kayıtları okunamadı : %1").arg(e.Mesaj()));
+        return;
+    }
+    for (const TMuhtasarKaydi &k : kayitlar) {
+        const auto para = [](Currency c) {
+            auto *h = new QStandardItem(ParaHucresi(c));
+            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return h;
+        };
+        bool entegreli = false;
+        try {
+            entegreli = k.EntegreKodu != Currency() && EntegreKoduVarMi(QString(), qint32(Firma.Yil), k.EntegreKodu);
+        } catch (const TVeritabaniHatasi &) {
+        }
+        QList<QStandardItem *> satir = {new QStandardItem(QString::number(k.ID)),
+                                        new QStandardItem(k.Tarih.toString(QStringLiteral("dd.MM.yyyy"))),
+                                        new QStandardItem(k.BelgeNo),
+                                        para(k.Tutarlar.Brut),
+                                        para(k.Tutarlar.GelirVergisi),
+                                        para(k.Tutarlar.Fon),
+                                        para(k.Tutarlar.Net),
+                                        new QStandardItem(QString::number(k.EntegreKodu.Ham() / Currency::Olcek)),
+                                        new QStandardItem(k.Entegre2 == Currency()
+                                                              ? QString()
+                                                              : QString::number(k.Entegre2.Ham() / Currency::Olcek)),
+                                        new QStandardItem(entegreli ? QStringLiteral("✓") : QString())};
+        satir[sEntegreKodu]->setData(QVariant::fromValue(k.EntegreKodu), Qt::UserRole);
+        mdListe->appendRow(satir);
+        if (odak > Currency() && k.EntegreKodu == odak)
+            grListe->setCurrentIndex(mdListe->index(mdListe->rowCount() - 1, sTarih));
+    }
+}
+
+Currency TKiraTakibi::odaktakiEntegreNo() const
+{
+    const QModelIndex i = grListe->currentIndex();
+    return i.isValid() ? mdListe->item(i.row(), sEntegreKodu)->data(Qt::UserRole).value<Currency>() : Currency();
+}
+
+bool TKiraTakibi::Kaydet()
+{
+    if (Sube().isEmpty())
+        return false;
+    if (MesajKutusuGoster(QStringLiteral("Ekranda yazılı kontrat değerlerine göre mevcut olan kira kayıtları yeniden "
+                                         "oluşturulacak. Mevcut olmayanlar ise eklenecektir. onaylıyor musunuz ?"),
+                          QStringLiteral("ONAY"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    const auto s = KiraKayitlariniOlustur(QString(), -1, Sube(), Kontrat());
+    if (!s.Tamam)
+        uyar(s.Hata);
+    Liste();
+    return s.Tamam;
+}
+
+bool TKiraTakibi::Ekle()
+{
+    if (Sube().isEmpty())
+        return false;
+    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
+    d->yeni = true;
+    d->Tag = kKiraAlanNo;
+    d->SubeSec(Sube());
+    d->OdemeYapilanSec(aMalSahibiVergiNo->text());
+    const bool oldu = d->Goster() == QDialog::Accepted;
+    Liste();
+    return oldu;
+}
+
+bool TKiraTakibi::KayitSil()
+{
+    if (Sube().isEmpty())
+        return false;
+    QList<int> satirlar;
+    for (const QModelIndex &i : grListe->selectionModel()->selectedRows())
+        satirlar << i.row();
+    if (satirlar.size() <= 1) {
+        const QModelIndex i = grListe->currentIndex();
+        if (!i.isValid())
+            return false;
+        satirlar = {i.row()};
+        const QDate tarih = QDate::fromString(mdListe->item(i.row(), sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
+        if (!DonemKilitliMi(true, tarih))
+            return false;
+        if (MesajKutusuGoster(QStringLiteral("Seçtiğiniz kayıt silinecek, varsa defter entegrasyonları "
+                                             "kaldırılacaktır. Onaylıyor musunuz ?"),
+                              QStringLiteral("SİL"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+            return false;
+    } else if (MesajKutusuGoster(QStringLiteral("Birden çok kayıt silinecek, varsa defter entegrasyonları "
+                                                "kaldırılacaktır. Onaylıyor musunuz ?"),
+                                 QStringLiteral("SİL"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    QList<Currency> numaralar;
+    for (int r : satirlar)
+        numaralar << mdListe->item(r, sEntegreKodu)->data(Qt::UserRole).value<Currency>();
+    bool hepsi = true;
+    for (Currency no : numaralar) {
+        QString hata;
+        // a row of the locked period stays; the lock tells the user itself
+        if (!MuhtasarKaydiSil(QString(), -1, no, &hata))
+            hepsi = false;
+    }
+    Liste();
+    return hepsi;
+}
+
+bool TKiraTakibi::SecilenKaydiEntegreEt()
+{
+    const Currency no = odaktakiEntegreNo();
+    if (no <= Currency())
+        return false;
+    TFBModuller m;
+    FirmaModulleriAl(Firma.GercekKod, qint32(Firma.Yil), m);
+    QString defter;
+    if (m.Muhasebe)
+        defter = QStringLiteral("Muhasebe Defterlerine");
+    if (m.Isletme)
+        defter = QStringLiteral("İşletme Defterine");
+    if (m.SMeslek)
+        defter = QStringLiteral("Serbest Meslek Defterine");
+    if (m.BasitUsul)
+        defter = QStringLiteral("Deftere");
+    if (MesajKutusuGoster(QStringLiteral("Seçtiğiniz kaydın %1 entegre edilmesini istiyor musunuz ?").arg(defter),
+                          QStringLiteral("DİKKAT"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    if (defter.isEmpty())
+        return false;
+    QString hata;
+    const bool oldu = KiraKaydiniEntegreEt(QString(), -1, Sube(), no, Kontrat(), &hata, true);
+    Liste();
+    return oldu;
+}
+
+bool TKiraTakibi::OranTanimi()
+{
+    if (Sube().isEmpty())
+        return false;
+    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
+    d->Tag = kKiraAlanNo;
+    d->SubeKodu = Sube();
+    return d->Goster() == QDialog::Accepted;
+}
+
+bool TKiraTakibi::EntegreTanimi()
+{
+    if (Sube().isEmpty())
+        return false;
+    return EntegreAyari_Sanal()->Execute(kKiraAlanNo, Firma.GercekKod, qint32(Firma.Yil), Sube()) == QDialog::Accepted;
+}
+
+void TKiraTakibi::ListeYazdir()
+{
+    const int yil = int(Firma.Yil);
+    ListeyiYazdir(grListe, QStringLiteral("Kira Kesinti Listesi.fr3"), QStringLiteral("KİRA KESİNTİ LİSTESİ"),
+                  QDate(yil, 1, 1), QDate(yil, 12, 31));
+}
+
 void MuhtasarEkranlariniKaydet()
 {
+    FormSinifiKaydet(TKiraTakibi::staticMetaObject, [](QWidget *sahip) { return new TKiraTakibi(sahip); });
     FormSinifiKaydet(TBeyanname_DamgaVergisiTanimi::staticMetaObject,
                      [](QWidget *sahip) { return new TBeyanname_DamgaVergisiTanimi(sahip); });
     FormSinifiKaydet(TBeyanname_MuhtasarOzeti::staticMetaObject,

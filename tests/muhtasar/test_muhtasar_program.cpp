@@ -272,4 +272,60 @@ TEST_F(MuhtasarProgrami, OzetAlanlaraVeAylaraGoreToplanir)
     calistir(u"DELETE FROM PEL_MUHTASAR"_s);
 }
 
+TEST_F(MuhtasarProgrami, KiraKontratiAylikKayitlaraDonusurVeEntegreEdilir)
+{
+    calistir(u"UPDATE PEL_FIRMA_BILGILERI SET KIRA_MAL_SAH_ADI_SOYADI='Ayşe Kaya', KIRA_MAL_SAH_VERGI_NO='22222222222' "
+             "WHERE FIRMA_KODU='MK1'"_s);
+    calistir(u"INSERT INTO PEL_MUHTASAR_TANIMLARI (YIL, FIRMA_KODU, ALAN_NO, SUBE_KODU, HESAP_KODU_BRUT, "
+             "HESAP_KODU_NET, HESAP_KODU_GELIR_STOPAJ, ORAN_STOPAJ) VALUES (2024, 'MK1', 1514, 'MERKEZ', '770.01', "
+             "'320.01', '360.01', 20)"_s);
+    QAction *komut = aksiyon("actBuro_KiraTakibi");
+    ASSERT_NE(komut, nullptr);
+    ASSERT_TRUE(komut->isEnabled());
+    m().AksiyonTetiklendi(komut);
+    auto *e = qobject_cast<TKiraTakibi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"KİRA TAKİBİ"_s);
+    EXPECT_EQ(e->Sube(), u"MERKEZ"_s);
+    EXPECT_EQ(e->aMalSahibiAdi->text(), u"Ayşe Kaya"_s);
+
+    e->aBaslangicTarihi->setDate(QDate(2024, 1, 31));
+    yaz(e->aSure, u"4"_s);
+    EXPECT_EQ(e->aBitisTarihi->Date(), QDate(2024, 5, 31));
+    yaz(e->aBrutKira, u"1.000,00"_s);
+    EXPECT_EQ(e->aNetKira->text(), u"800,00"_s);
+    yaz(e->aNetKira, u"1.600,00"_s);
+    EXPECT_EQ(e->aBrutKira->text(), u"2.000,00"_s);
+
+    // a no writes nothing; a yes makes the four months
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUHTASAR WHERE FIRMA_KODU='MK1' AND ALAN_NO=1514"_s), 0);
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    ASSERT_EQ(e->mdListe->rowCount(), 4) << mesajlar().toStdString();
+    QStringList tarihler;
+    for (int r = 0; r < 4; ++r)
+        tarihler << e->mdListe->item(r, TKiraTakibi::sTarih)->text();
+    EXPECT_EQ(tarihler, QStringList({u"31.01.2024"_s, u"29.02.2024"_s, u"31.03.2024"_s, u"30.04.2024"_s}));
+    EXPECT_EQ(e->mdListe->item(1, TKiraTakibi::sStopaj)->text(), u"400,00"_s);
+
+    // the chosen month posted: its voucher and the mark
+    e->grListe->setCurrentIndex(e->mdListe->index(1, TKiraTakibi::sTarih));
+    program->mesajlar.clear();
+    EXPECT_TRUE(e->SecilenKaydiEntegreEt()) << mesajlar().toStdString();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Seçtiğiniz kaydın Muhasebe Defterlerine entegre edilmesini istiyor "
+                                             "musunuz ?"_s});
+    EXPECT_EQ(e->mdListe->item(1, TKiraTakibi::sEntegre)->text(), u"✓"_s);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1' AND ACIKLAMA='Şubat Ayı Merkez "
+                   "Kirası'"_s),
+              1);
+
+    // deleting it takes the voucher along
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Sil"));
+    EXPECT_EQ(e->mdListe->rowCount(), 3);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1'"_s), 0);
+    calistir(u"DELETE FROM PEL_MUHTASAR"_s);
+}
+
 } // namespace

@@ -665,7 +665,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the import from a commercial program's database
         "actMuhasebe_TicariEntegrasyonu",
         // the withholding records
-        "actBuro_MuhtasarKayitlari", "actBuro_DamgaVergisiTanimlari", "actBuro_MuhtasarBeyannameOzeti"};
+        "actBuro_MuhtasarKayitlari", "actBuro_DamgaVergisiTanimlari", "actBuro_MuhtasarBeyannameOzeti",
+        "actBuro_KiraTakibi"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
