@@ -6,6 +6,7 @@
 
 #include "database/OfisSorgulari.h"
 #include "declarations/muhtasar/MuhtasarHesap.h"
+#include "declarations/muhtasar/TopluKira.h"
 #include "framework/PelorinForm.h"
 
 #include <QDialog>
@@ -261,6 +262,60 @@ private:
     void tarihleriHesapla(bool bitistenGeri);
     Currency odaktakiEntegreNo() const;
     bool fTarihYaziliyor = false;
+};
+
+
+// Bulk rent integration "TOPLU KİRA ENTEGRASYONU": the rented places of every firm and the posting of their rent
+// rows in a date range.
+class TTopluKiraEntegrasyonu : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    enum TSutun {
+        sSec,
+        sFirmaKodu,
+        sSubeKodu,
+        sFirmaAdi,
+        sSubeAdi,
+        sKontratTutari,
+        sBrut,
+        sStopaj,
+        sNet,
+        sMalSahibiTC,
+        sMalSahibiAdi,
+        sMalSahibiVD,
+        sDurumu,
+        sDurumKodu,
+        sDefterTuru,
+        sBaslangic,
+        sBitis,
+        sEntegre,
+        sSutunSayisi
+    };
+
+    explicit TTopluKiraEntegrasyonu(QWidget *parent = nullptr);
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    TvxDateEdit *aDonem1 = nullptr, *aDonem2 = nullptr;
+    QTableView *grListe = nullptr;
+    QStandardItemModel *mdListe = nullptr;
+
+    void Hazirla();
+    // Posts the ticked places; false when one of them failed.
+    bool SecilenleriEntegreEt();
+    // The marking commands: they tick only places without a problem.
+    void SecilenleriIsaretle();
+    void TumunuIsaretle();
+    void TumIsaretleriKaldir();
+    void SecimiTersineCevir();
+    void ListeYazdir();
+    bool Secili(int satir) const;
+
+private:
+    void satirYaz(int satir, const TTopluKiraSatiri &r);
+    TTopluKiraSatiri satirOku(int satir) const;
+    void isaretle(int satir, bool secili);
+    QList<TTopluKiraSatiri> fSatirlar;
 };
 
 void MuhtasarEkranlariniKaydet();

@@ -12,6 +12,7 @@
 #include "tests/support/GirisliProgram.h"
 
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -326,6 +327,75 @@ TEST_F(MuhtasarProgrami, KiraKontratiAylikKayitlaraDonusurVeEntegreEdilir)
     EXPECT_EQ(e->mdListe->rowCount(), 3);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1'"_s), 0);
     calistir(u"DELETE FROM PEL_MUHTASAR"_s);
+}
+
+TEST_F(MuhtasarProgrami, TopluKiraSorunsuzYerleriEntegreEderHatalariKirmiziGosterir)
+{
+    calistir(u"DELETE FROM PEL_MUHTASAR"_s);
+    calistir(u"UPDATE PEL_FIRMA_BILGILERI SET KIRA_VAR=1, KIRA_BASLANGIC_TARIHI='2024-01-01', "
+             "KIRA_BITIS_TARIHI='2024-12-31', KIRA_BRUT=1000, KIRA_MAL_SAH_ADI_SOYADI='Ayşe Kaya', "
+             "KIRA_MAL_SAH_VERGI_NO='22222222222' WHERE FIRMA_KODU='MK1'"_s);
+    for (const char *f : {"TK2", "TK3"}) {
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, '%1', "
+                 "'Toplu %1', 1)"_s.arg(QString::fromLatin1(f)));
+        calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO, KIRA_VAR, KIRA_BASLANGIC_TARIHI, "
+                 "KIRA_BITIS_TARIHI, KIRA_BRUT, KIRA_MAL_SAH_ADI_SOYADI, KIRA_MAL_SAH_VERGI_NO) VALUES (2024, '%1', 0, "
+                 "1, '2024-01-01', '2024-12-31', 1000, 'Ali Veli', '11111111111')"_s.arg(QString::fromLatin1(f)));
+    }
+    // TK3 has no landlord: a problem row
+    calistir(u"UPDATE PEL_FIRMA_BILGILERI SET KIRA_MAL_SAH_VERGI_NO=NULL WHERE FIRMA_KODU='TK3'"_s);
+    // January's rent rows; TK2 has no rent accounts
+    calistir(u"INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, TARIH, ALAN_NO, BELGE_NO, BRUT, STOPAJ, NET, ENTEGRE_KODU, "
+             "SUBE_KODU, OZEL_KESINTI_1) VALUES (2024, 'MK1', '2024-01-01', 1514, 'KONTRAT', 1000, 200, 800, "
+             "20240000009001, 'MERKEZ', 0)"_s);
+    calistir(u"INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, TARIH, ALAN_NO, BELGE_NO, BRUT, STOPAJ, NET, ENTEGRE_KODU, "
+             "SUBE_KODU, OZEL_KESINTI_1) VALUES (2024, 'TK2', '2024-01-01', 1514, 'KONTRAT', 1000, 200, 800, "
+             "20240000009002, 'MERKEZ', 0)"_s);
+
+    QAction *komut = aksiyon("actBuro_TopluKiraEntegrasyonu");
+    ASSERT_NE(komut, nullptr);
+    ASSERT_TRUE(komut->isEnabled());
+    m().AksiyonTetiklendi(komut);
+    auto *e = qobject_cast<TTopluKiraEntegrasyonu *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"TOPLU KİRA ENTEGRASYONU"_s);
+    e->aDonem1->setDate(QDate(2024, 1, 1));
+    e->aDonem2->setDate(QDate(2024, 1, 31));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    const auto satirNo = [e](const QString &firma) {
+        for (int r = 0; r < e->mdListe->rowCount(); ++r)
+            if (e->mdListe->item(r, TTopluKiraEntegrasyonu::sFirmaKodu)->text() == firma)
+                return r;
+        return -1;
+    };
+    const int mk1 = satirNo(u"MK1"_s), tk2 = satirNo(u"TK2"_s), tk3 = satirNo(u"TK3"_s);
+    ASSERT_TRUE(mk1 >= 0 && tk2 >= 0 && tk3 >= 0) << e->mdListe->rowCount();
+    EXPECT_EQ(e->mdListe->item(tk3, TTopluKiraEntegrasyonu::sDurumu)->text(),
+              u"Kira Tutarı Girilmemiş, Mal Sahibi Bilgisi Eksik"_s);
+
+    e->TumIsaretleriKaldir();
+    EXPECT_FALSE(e->Secili(mk1));
+    e->TumunuIsaretle();
+    EXPECT_TRUE(e->Secili(mk1));
+    EXPECT_TRUE(e->Secili(tk2));
+    EXPECT_FALSE(e->Secili(tk3)); // a problem row is never ticked
+    e->SecimiTersineCevir();
+    EXPECT_FALSE(e->Secili(mk1));
+    EXPECT_FALSE(e->Secili(tk3));
+    e->SecimiTersineCevir();
+
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Entegre"));
+    EXPECT_EQ(e->mdListe->item(mk1, TTopluKiraEntegrasyonu::sEntegre)->text(), u"Entegre Edildi"_s)
+        << e->mdListe->item(mk1, TTopluKiraEntegrasyonu::sDurumu)->text().toStdString();
+    EXPECT_EQ(e->mdListe->item(tk2, TTopluKiraEntegrasyonu::sEntegre)->text(), u"Entegre Edilmedi"_s);
+    EXPECT_TRUE(e->mdListe->item(tk2, TTopluKiraEntegrasyonu::sDurumu)->text().contains(u"Kira Entegrasyon Tanımları "
+                                                                                       "Eksik"_s));
+    EXPECT_EQ(e->mdListe->item(tk2, TTopluKiraEntegrasyonu::sDurumu)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1' AND ENTEGRE_KODU=20240000009001"_s),
+              1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='TK2'"_s), 0);
+    calistir(u"DELETE FROM PEL_MUHTASAR"_s);
+    calistir(u"UPDATE PEL_FIRMA_BILGILERI SET KIRA_VAR=0 WHERE FIRMA_KODU IN ('MK1', 'TK2', 'TK3')"_s);
 }
 
 } // namespace

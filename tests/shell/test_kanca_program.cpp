@@ -666,7 +666,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_TicariEntegrasyonu",
         // the withholding records
         "actBuro_MuhtasarKayitlari", "actBuro_DamgaVergisiTanimlari", "actBuro_MuhtasarBeyannameOzeti",
-        "actBuro_KiraTakibi"};
+        "actBuro_KiraTakibi", "actBuro_TopluKiraEntegrasyonu"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
