@@ -163,6 +163,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_MuhtasarBeyannameOzeti", "Beyanname_MuhtasarOzeti", nullptr, -1},
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
     {"actBuro_TopluKiraEntegrasyonu", "TopluKiraEntegrasyonu", nullptr, -1},
+    {"actBuro_SerbestMeslekMkzDuzenle", "Firma_SerbestMeslekMakbuzu", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},
     {"actBuro_OnaylBelgeListesi", nullptr, "", -1},
     {"actBuro_OnayliDefterListesi", nullptr, "", -1},

@@ -8,6 +8,7 @@
 #include "database/Firma.h"
 #include "declarations/muhtasar/KiraTakibi.h"
 #include "declarations/muhtasar/MuhtasarKaydi.h"
+#include "declarations/muhtasar/SMMakbuzu.h"
 #include "declarations/muhtasar/TopluKira.h"
 #include "firms/firma/Araclar.h"
 #include "framework/Islem.h"
@@ -1907,8 +1908,399 @@ void TTopluKiraEntegrasyonu::ListeYazdir()
                   tarihDegeri(aDonem1), tarihDegeri(aDonem2));
 }
 
+// ---- Self-employment receipts ----
+
+TSMMakbuzu_Sanal::TSMMakbuzu_Sanal(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SMMakbuzu_Sanal"));
+    setWindowTitle(QStringLiteral("SERBEST MESLEK MAKBUZU"));
+    auto *duzen = new QHBoxLayout(this);
+    auto *makbuzGrubu = new QGroupBox(QStringLiteral("MAKBUZUN"), this);
+    auto *mf = new QFormLayout(makbuzGrubu);
+    aSube = new QComboBox(makbuzGrubu);
+    aSube->setObjectName(QStringLiteral("aSube"));
+    aBelgeNo = alanYap(makbuzGrubu, "aBelgeNo", 20);
+    aTarih = new TvxDateEdit(makbuzGrubu);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aBrut = alanYap(makbuzGrubu, "aBrut");
+    aStopaj = alanYap(makbuzGrubu, "aStopaj");
+    aFon = alanYap(makbuzGrubu, "aFon");
+    aKesinti = alanYap(makbuzGrubu, "aKesinti");
+    aNet = alanYap(makbuzGrubu, "aNet");
+    aKDV = alanYap(makbuzGrubu, "aKDV");
+    aToplam = alanYap(makbuzGrubu, "aToplam");
+    aToplam->setReadOnly(true);
+    aKredi = alanYap(makbuzGrubu, "aKredi");
+    mf->addRow(QStringLiteral("İşlem Yeri"), aSube);
+    mf->addRow(QStringLiteral("Belge No"), aBelgeNo);
+    mf->addRow(QStringLiteral("Belge Tarihi"), aTarih);
+    mf->addRow(QStringLiteral("Brüt Ücret"), aBrut);
+    mf->addRow(QStringLiteral("Stopaj"), aStopaj);
+    mf->addRow(QStringLiteral("Fon Payı"), aFon);
+    mf->addRow(QStringLiteral("Kesintiler Toplamı"), aKesinti);
+    mf->addRow(QStringLiteral("Net Ücret"), aNet);
+    mf->addRow(QStringLiteral("KDV Tutarı"), aKDV);
+    mf->addRow(QStringLiteral("Toplam Ödeme"), aToplam);
+    mf->addRow(QStringLiteral("Kredi Tutarı"), aKredi);
+    auto *sozlesmeGrubu = new QGroupBox(QStringLiteral("MUHASEBE SÖZLEŞMESİNİN"), this);
+    auto *sf = new QFormLayout(sozlesmeGrubu);
+    lbSozlesmeBaslangic = new QLabel(sozlesmeGrubu);
+    lbSozlesmeBitis = new QLabel(sozlesmeGrubu);
+    lbSozlesmeNo = new QLabel(sozlesmeGrubu);
+    lbYillikUcret = new QLabel(QStringLiteral("Yıllık Ücret (0 ay) :"), sozlesmeGrubu);
+    aYillikUcret = new QLabel(sozlesmeGrubu);
+    aAylikUcret = new QLabel(sozlesmeGrubu);
+    sf->addRow(QStringLiteral("Başlangıç Tarihi"), lbSozlesmeBaslangic);
+    sf->addRow(QStringLiteral("Bitiş Tarihi"), lbSozlesmeBitis);
+    sf->addRow(QStringLiteral("Sözleşme No"), lbSozlesmeNo);
+    sf->addRow(lbYillikUcret, aYillikUcret);
+    sf->addRow(QStringLiteral("Aylık Ücret"), aAylikUcret);
+    auto *sol = new QVBoxLayout;
+    sol->addWidget(makbuzGrubu);
+    auto *kutu = new QDialogButtonBox(this);
+    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
+    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
+    sol->addWidget(kutu);
+    duzen->addLayout(sol);
+    duzen->addWidget(sozlesmeGrubu);
+    connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
+    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+
+    const auto kullanici = [this](QLineEdit *e, std::function<void()> degisti) {
+        auto *isaret = new bool(false);
+        connect(e, &QObject::destroyed, this, [isaret] { delete isaret; });
+        connect(e, &QLineEdit::textEdited, this, [isaret] { *isaret = true; });
+        connect(e, &QLineEdit::editingFinished, this, [isaret, degisti] {
+            const bool yazildi = *isaret;
+            *isaret = false;
+            if (yazildi)
+                degisti();
+        });
+    };
+    kullanici(aBrut, [this] { tutarlariYaz(SMMakbuzHesapla(tutarOku(aBrut), int(Firma.Yil), oranlar())); });
+    kullanici(aNet, [this] { tutarlariYaz(SMMakbuzNettenHesapla(tutarOku(aNet), int(Firma.Yil), oranlar())); });
+    for (QLineEdit *e : {aStopaj, aFon, aKDV})
+        kullanici(e, [this] {
+            tutarlariYaz(SMMakbuzElleHesapla(tutarOku(aBrut), tutarOku(aStopaj), tutarOku(aFon), tutarOku(aKDV),
+                                             int(Firma.Yil)));
+        });
+}
+
+TMuhtasarTanimOranlar TSMMakbuzu_Sanal::oranlar() const
+{
+    TMuhtasarTanimlari t;
+    MuhtasarTanimlariAl(kSMMakbuzuAlanNo, aSube->currentText().trimmed(), -1, QString(), t);
+    return t.Oranlar;
+}
+
+void TSMMakbuzu_Sanal::tutarlariYaz(const TSMMakbuzTutari &t)
+{
+    tutarYaz(aBrut, t.Brut);
+    tutarYaz(aStopaj, t.Stopaj);
+    tutarYaz(aFon, t.Fon);
+    tutarYaz(aKesinti, t.Kesinti);
+    tutarYaz(aNet, t.Net);
+    tutarYaz(aKDV, t.KDV);
+    tutarYaz(aToplam, t.Toplam);
+}
+
+int TSMMakbuzu_Sanal::goster(const QStringList &subeler, const QString &sube)
+{
+    {
+        const QSignalBlocker k(aSube);
+        aSube->clear();
+        aSube->addItems(subeler);
+        aSube->setCurrentIndex(qMax(0, aSube->findText(sube)));
+    }
+    TSMMSozlesme z;
+    try {
+        z = SMMSozlesmeOku(QString(), -1);
+    } catch (const TVeritabaniHatasi &) {
+    }
+    const int yil = int(Firma.Yil);
+    const int n = SozlesmeAySayisi(z.Baslangic, z.Bitis, yil);
+    lbSozlesmeBaslangic->setText(z.Baslangic.isValid() ? z.Baslangic.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    const QDate bitis = z.Bitis.isValid() ? z.Bitis : QDate(yil, 12, 31);
+    lbSozlesmeBitis->setText(bitis.toString(QStringLiteral("dd.MM.yyyy")));
+    lbSozlesmeNo->setText(z.No);
+    lbYillikUcret->setText(QStringLiteral("Yıllık Ücret (%1 ay) :").arg(n));
+    aYillikUcret->setText(ParaHucresi(z.YillikUcret));
+    // information only: the annual fee over the contract's months of the year
+    aAylikUcret->setText(n > 0 ? ParaHucresi(Currency::HamDegerden(z.YillikUcret.Ham() / n)) : QString());
+    if (auto *f = aFon->parentWidget()->findChild<QFormLayout *>()) {
+        f->setRowVisible(aFon, yil < 2004);
+        f->setRowVisible(aKesinti, yil < 2004 || YeniKayit);
+    }
+    aTarih->setFocus();
+    return ModalGoster(this);
+}
+
+int TSMMakbuzu_Sanal::Yeni(const QStringList &subeler, const QString &sube)
+{
+    YeniKayit = true;
+    EntegreNo = Currency();
+    for (QLineEdit *e : {aBrut, aStopaj, aFon, aKesinti, aNet, aKDV, aToplam, aKredi, aBelgeNo})
+        e->clear();
+    aTarih->setDate(QDate());
+    try {
+        const TMuhasebeci m = MuhasebeciBilgisi(QString(), -1);
+        if (m.FirmaKodu.isEmpty())
+            uyar(QStringLiteral("Muhasebeci firma kodu tanımlanmamış lütfen firma bilgilerinden firmanın muhasebeci "
+                                "firmasının tanımını yapınız."));
+        else
+            aBelgeNo->setText(SMMakbuzNoOner(m.FirmaKodu, -1));
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Muhasebeci bilgileri okunamadı : %1").arg(e.Mesaj()));
+    }
+    return goster(subeler, sube);
+}
+
+int TSMMakbuzu_Sanal::Yukle(const QStringList &subeler, const QString &sube)
+{
+    YeniKayit = false;
+    TMuhtasarKaydi k;
+    bool var = false;
+    try {
+        var = MuhtasarKaydiOku(QString(), -1, EntegreNo, k);
+    } catch (const TVeritabaniHatasi &) {
+    }
+    if (!var) {
+        MesajKutusuGoster(QStringLiteral("Seçtiğiniz kayıt dosyada bulunamadı."), QStringLiteral("HATA"), mrHata,
+                          Dugmeler({dgTamam}));
+        return QDialog::Rejected;
+    }
+    aTarih->setDate(k.Tarih);
+    aBelgeNo->setText(k.BelgeNo);
+    TSMMakbuzTutari t;
+    t.Brut = k.Tutarlar.Brut;
+    t.Stopaj = k.Tutarlar.GelirVergisi;
+    t.Fon = k.Tutarlar.Fon;
+    t.KDV = k.Tutarlar.KDV;
+    t.Kesinti = k.Tutarlar.KesintiToplami;
+    t.Net = k.Tutarlar.Net;
+    t.Toplam = t.KDV + t.Net;
+    tutarlariYaz(t);
+    tutarYaz(aKredi, k.Kredi);
+    return goster(subeler, k.SubeKodu.isEmpty() ? sube : k.SubeKodu);
+}
+
+bool TSMMakbuzu_Sanal::Kaydet()
+{
+    if (aTarih->EditValue().isNull()) {
+        MesajKutusuGoster(QStringLiteral("\"TARİH\"\n\nYukarıdaki alan boş bırakılmış.\nLütfen eksik bölümleri "
+                                         "tamamlayın."),
+                          QStringLiteral("KAYIT YAPILMADI !"), mrDikkat1, Dugmeler({dgTamam}));
+        aTarih->selectAll();
+        aTarih->setFocus();
+        return false;
+    }
+    if (!DonemKilitliMi(true, aTarih->Date()))
+        return false;
+    // the gross as typed is evaluated again before the save
+    TSMMakbuzu m;
+    m.Tarih = aTarih->Date();
+    m.BelgeNo = aBelgeNo->text();
+    m.SubeKodu = aSube->currentText();
+    m.Tutar = SMMakbuzElleHesapla(tutarOku(aBrut), tutarOku(aStopaj), tutarOku(aFon), tutarOku(aKDV), int(Firma.Yil));
+    m.Kredi = tutarOku(aKredi);
+    m.EntegreNo = YeniKayit ? Currency() : EntegreNo;
+    const auto s = SMMakbuzuKaydet(QString(), -1, m, true);
+    if (!s.Kaydedildi) {
+        if (!s.Hata.isEmpty())
+            MesajKutusuGoster(s.Hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
+        return false;
+    }
+    EntegreNo = m.EntegreNo;
+    YeniKayit = false;
+    accept();
+    return true;
+}
+
+namespace {
+
+TSMMakbuzu_Sanal *smMakbuzuDialogu()
+{
+    static QPointer<TSMMakbuzu_Sanal> form;
+    if (!form)
+        form = new TSMMakbuzu_Sanal(anaPencere());
+    return form;
+}
+
+} // namespace
+
+TFirma_SerbestMeslekMakbuzu::TFirma_SerbestMeslekMakbuzu(QWidget *parent) : TPelorinForm(parent)
+{
+    VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Firma_SerbestMeslekMakbuzu"),
+                                  QStringLiteral("SERBEST MESLEK MAKBUZU"), QStringLiteral("SMMM Makbuz Liste"));
+    auto *duzen = new QVBoxLayout(this);
+    auto *grup = new QGroupBox(QStringLiteral("İŞLEM YERİ"), this);
+    auto *gf = new QFormLayout(grup);
+    subelistesi = new QComboBox(grup);
+    subelistesi->setObjectName(QStringLiteral("subelistesi"));
+    gf->addRow(QStringLiteral("İşlem Yeri"), subelistesi);
+    duzen->addWidget(grup);
+    mdListe = new QStandardItemModel(0, sSutunSayisi, this);
+    mdListe->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("TARİH"), QStringLiteral("BELGE NO"),
+                                        QStringLiteral("BRÜT"), QStringLiteral("STOPAJ"), QStringLiteral("FON"),
+                                        QStringLiteral("NET"), QStringLiteral("KDV"), QStringLiteral("ENTEGRE KODU"),
+                                        QStringLiteral("ENTEGRE_2"), QStringLiteral("KDV DAHİL TUTAR"),
+                                        QStringLiteral("KREDİ")});
+    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sBelgeNo);
+    grListe->setColumnHidden(sID, true);
+    duzen->addWidget(grListe);
+    connect(grListe, &QTableView::doubleClicked, this, [this] { Duzenle(); });
+    connect(subelistesi, &QComboBox::currentTextChanged, this, [this] { Liste(); });
+    TIslemler *is = VelnaForm1->Islemler();
+    is->Hazirla->OnGerceklestir = [this] { Liste(); };
+    is->Yeni->Degisiklik = tdtIslemYapma;
+    is->Yeni->OnGerceklestir = [this] { Ekle(); };
+    is->Ekle->OnGerceklestir = [this] { Ekle(); };
+    is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
+    is->Sil->OnGerceklestir = [this] { KayitSil(); };
+    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
+    is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
+    is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
+    VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
+    VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
+}
+
+void TFirma_SerbestMeslekMakbuzu::subeleriDoldur()
+{
+    {
+        const QSignalBlocker kilit(subelistesi);
+        subelistesi->clear();
+        try {
+            if (!firmaYok())
+                subelistesi->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
+        } catch (const TVeritabaniHatasi &) {
+        }
+        subelistesi->setCurrentIndex(subelistesi->count() > 0 ? 0 : -1);
+    }
+    Liste();
+}
+
+QStringList TFirma_SerbestMeslekMakbuzu::subeler() const
+{
+    QStringList l;
+    for (int i = 0; i < subelistesi->count(); ++i)
+        l << subelistesi->itemText(i);
+    return l;
+}
+
+QString TFirma_SerbestMeslekMakbuzu::Sube() const
+{
+    return subelistesi->currentText().trimmed();
+}
+
+void TFirma_SerbestMeslekMakbuzu::Liste()
+{
+    mdListe->removeRows(0, mdListe->rowCount());
+    if (firmaYok() || Sube().isEmpty())
+        return;
+    QList<TMuhtasarKaydi> kayitlar;
+    try {
+        const int yil = int(Firma.Yil);
+        kayitlar = MuhtasarKayitlari(QString(), -1, kSMMakbuzuAlanNo, Sube(), QDate(yil, 1, 1), QDate(yil, 12, 31));
+    } catch (const TVeritabaniHatasi &e) {
+        uyar(QStringLiteral("Serbest meslek makbuzları okunamadı : %1").arg(e.Mesaj()));
+        return;
+    }
+    for (const TMuhtasarKaydi &k : kayitlar) {
+        const auto para = [](Currency c) {
+            auto *h = new QStandardItem(ParaHucresi(c));
+            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return h;
+        };
+        const auto no = [](Currency c) {
+            return new QStandardItem(c == Currency() ? QString() : QString::number(c.Ham() / Currency::Olcek));
+        };
+        QList<QStandardItem *> satir = {new QStandardItem(QString::number(k.ID)),
+                                        new QStandardItem(k.Tarih.toString(QStringLiteral("dd.MM.yyyy"))),
+                                        new QStandardItem(k.BelgeNo),
+                                        para(k.Tutarlar.Brut),
+                                        para(k.Tutarlar.GelirVergisi),
+                                        para(k.Tutarlar.Fon),
+                                        para(k.Tutarlar.Net),
+                                        para(k.Tutarlar.KDV),
+                                        no(k.EntegreKodu),
+                                        no(k.Entegre2),
+                                        para(k.Tutarlar.Net + k.Tutarlar.KDV),
+                                        para(k.Kredi)};
+        satir[sEntegreKodu]->setData(QVariant::fromValue(k.EntegreKodu), Qt::UserRole);
+        mdListe->appendRow(satir);
+    }
+}
+
+bool TFirma_SerbestMeslekMakbuzu::Ekle()
+{
+    if (Sube().isEmpty())
+        return false;
+    const bool oldu = smMakbuzuDialogu()->Yeni(subeler(), Sube()) == QDialog::Accepted;
+    Liste();
+    return oldu;
+}
+
+bool TFirma_SerbestMeslekMakbuzu::Duzenle()
+{
+    const QModelIndex i = grListe->currentIndex();
+    if (!i.isValid())
+        return false;
+    TSMMakbuzu_Sanal *d = smMakbuzuDialogu();
+    d->EntegreNo = mdListe->item(i.row(), sEntegreKodu)->data(Qt::UserRole).value<Currency>();
+    const bool oldu = d->Yukle(subeler(), Sube()) == QDialog::Accepted;
+    Liste();
+    return oldu;
+}
+
+bool TFirma_SerbestMeslekMakbuzu::KayitSil()
+{
+    const QModelIndex i = grListe->currentIndex();
+    if (!i.isValid())
+        return false;
+    const QDate tarih = QDate::fromString(mdListe->item(i.row(), sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
+    if (!DonemKilitliMi(true, tarih))
+        return false;
+    const Currency no = mdListe->item(i.row(), sEntegreKodu)->data(Qt::UserRole).value<Currency>();
+    if (no <= Currency())
+        return false;
+    if (MesajKutusuGoster(QStringLiteral("%1 Belge No'lu kayıt silinecektir emin misiniz ?")
+                              .arg(mdListe->item(i.row(), sBelgeNo)->text().trimmed()),
+                          QStringLiteral("SİL"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    QString hata;
+    const bool oldu = SMMakbuzuSil(QString(), -1, no, &hata);
+    if (!oldu)
+        MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
+    Liste();
+    return oldu;
+}
+
+bool TFirma_SerbestMeslekMakbuzu::OranTanimi()
+{
+    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
+    d->Tag = kSMMakbuzuAlanNo;
+    d->SubeKodu = Sube();
+    return d->Goster() == QDialog::Accepted;
+}
+
+bool TFirma_SerbestMeslekMakbuzu::EntegreTanimi()
+{
+    return EntegreAyari_Sanal()->Execute(kSMMakbuzuAlanNo, Firma.GercekKod, qint32(Firma.Yil), Sube()) ==
+           QDialog::Accepted;
+}
+
+void TFirma_SerbestMeslekMakbuzu::ListeYazdir()
+{
+    const int yil = int(Firma.Yil);
+    ListeyiYazdir(grListe, QStringLiteral("Serbest Meslek Makbuz Listesi.fr3"),
+                  QStringLiteral("Serbest Meslek Makbuz Listesi"), QDate(yil, 1, 1), QDate(yil, 12, 31));
+}
+
 void MuhtasarEkranlariniKaydet()
 {
+    FormSinifiKaydet(TFirma_SerbestMeslekMakbuzu::staticMetaObject,
+                     [](QWidget *sahip) { return new TFirma_SerbestMeslekMakbuzu(sahip); });
     FormSinifiKaydet(TTopluKiraEntegrasyonu::staticMetaObject,
                      [](QWidget *sahip) { return new TTopluKiraEntegrasyonu(sahip); });
     FormSinifiKaydet(TKiraTakibi::staticMetaObject, [](QWidget *sahip) { return new TKiraTakibi(sahip); });

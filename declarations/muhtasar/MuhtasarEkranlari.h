@@ -6,6 +6,7 @@
 
 #include "database/OfisSorgulari.h"
 #include "declarations/muhtasar/MuhtasarHesap.h"
+#include "declarations/muhtasar/SMMakbuzu.h"
 #include "declarations/muhtasar/TopluKira.h"
 #include "framework/PelorinForm.h"
 
@@ -316,6 +317,65 @@ private:
     TTopluKiraSatiri satirOku(int satir) const;
     void isaretle(int satir, bool secili);
     QList<TTopluKiraSatiri> fSatirlar;
+};
+
+// The receipt dialog "SERBEST MESLEK MAKBUZU" of the accountant's fee.
+class TSMMakbuzu_Sanal : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TSMMakbuzu_Sanal(QWidget *parent = nullptr);
+
+    bool YeniKayit = true;
+    Currency EntegreNo;
+
+    // A new receipt (the accountant's next number proposed) or the receipt of EntegreNo, shown modally.
+    int Yeni(const QStringList &subeler, const QString &sube);
+    int Yukle(const QStringList &subeler, const QString &sube);
+    bool Kaydet();
+
+    QComboBox *aSube = nullptr;
+    QLineEdit *aBelgeNo = nullptr;
+    TvxDateEdit *aTarih = nullptr;
+    QLineEdit *aBrut = nullptr, *aStopaj = nullptr, *aFon = nullptr, *aKesinti = nullptr, *aNet = nullptr,
+              *aKDV = nullptr, *aToplam = nullptr, *aKredi = nullptr;
+    QLabel *lbSozlesmeBaslangic = nullptr, *lbSozlesmeBitis = nullptr, *lbSozlesmeNo = nullptr,
+           *lbYillikUcret = nullptr, *aYillikUcret = nullptr, *aAylikUcret = nullptr;
+    QPushButton *btnTamam = nullptr, *btnIptal = nullptr;
+
+private:
+    int goster(const QStringList &subeler, const QString &sube);
+    void tutarlariYaz(const TSMMakbuzTutari &t);
+    TMuhtasarTanimOranlar oranlar() const;
+};
+
+// The receipts list "SERBEST MESLEK MAKBUZU" of a branch and year.
+class TFirma_SerbestMeslekMakbuzu : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    enum TSutun { sID, sTarih, sBelgeNo, sBrut, sStopaj, sFon, sNet, sKDV, sEntegreKodu, sEntegre2, sOdeme, sKredi,
+                  sSutunSayisi };
+
+    explicit TFirma_SerbestMeslekMakbuzu(QWidget *parent = nullptr);
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QComboBox *subelistesi = nullptr;
+    QTableView *grListe = nullptr;
+    QStandardItemModel *mdListe = nullptr;
+
+    QString Sube() const;
+    void Liste();
+    bool Ekle();
+    bool Duzenle();
+    bool KayitSil();
+    bool OranTanimi();
+    bool EntegreTanimi();
+    void ListeYazdir();
+
+private:
+    void subeleriDoldur();
+    QStringList subeler() const;
 };
 
 void MuhtasarEkranlariniKaydet();

@@ -189,6 +189,36 @@ TMuhasebeci MuhasebeciBilgisi(const QString &firmaKodu_, qint32 yil_)
     return m;
 }
 
+TSMMSozlesme SMMSozlesmeOku(const QString &firmaKodu_, qint32 yil_)
+{
+    const QString firma = firmaKodu(firmaKodu_);
+    const qint32 yil = yilAl(yil_);
+    TSMMSozlesme z;
+    TVeritabani *vt = veritabani();
+    TTransaction t(vt, okuma());
+    try {
+        TSorgu s(vt, &t);
+        s.SetSQL(QStringLiteral("SELECT FIRST 1 SMMM_SOZLESME_TARIHI, SMMM_SOZLESME_BIT_TARIHI, SMMM_SOZLESME_NO, "
+                                "SMMM_YILLIK_UCRET FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER "
+                                "BY ID"));
+        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
+        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        s.ExecQuery();
+        if (!s.Eof()) {
+            z.Baslangic = s.Value(0).toDate();
+            z.Bitis = s.Value(1).toDate();
+            z.No = s.Value(2).toString().trimmed();
+            z.YillikUcret = s.Value(3).isNull() ? Currency() : s.Value(3).value<Currency>();
+        }
+        s.Close();
+        t.Commit();
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        throw;
+    }
+    return z;
+}
+
 QString SMMakbuzNoOner(const QString &muhasebeciFirmaKodu, qint32 yil_)
 {
     const qint32 yil = yilAl(yil_);

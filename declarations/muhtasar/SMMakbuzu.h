@@ -34,6 +34,15 @@ TMuhasebeci MuhasebeciBilgisi(const QString &firmaKodu, qint32 yil);
 // last receipt written, raised by one; empty for his first.
 QString SMMakbuzNoOner(const QString &muhasebeciFirmaKodu, qint32 yil);
 
+// The accounting contract of the client's firm record.
+struct TSMMSozlesme
+{
+    QDate Baslangic, Bitis;
+    QString No;
+    Currency YillikUcret;
+};
+TSMMSozlesme SMMSozlesmeOku(const QString &firmaKodu, qint32 yil);
+
 struct TSMMakbuzu
 {
     QDate Tarih;

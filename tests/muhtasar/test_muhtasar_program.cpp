@@ -398,4 +398,58 @@ TEST_F(MuhtasarProgrami, TopluKiraSorunsuzYerleriEntegreEderHatalariKirmiziGoste
     calistir(u"UPDATE PEL_FIRMA_BILGILERI SET KIRA_VAR=0 WHERE FIRMA_KODU IN ('MK1', 'TK2', 'TK3')"_s);
 }
 
+TEST_F(MuhtasarProgrami, SerbestMeslekMakbuzuIkiFisleKaydedilir)
+{
+    for (const char *tablo : {"PEL_MUHTASAR", "PEL_MUH_FIS", "PEL_MUH_FIS_LISTESI", "PEL_ISL_FIS", "PEL_ISL_FIS_LISTESI"})
+        calistir(u"DELETE FROM %1"_s.arg(QString::fromLatin1(tablo)));
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_SERBEST_MESLEK) VALUES (2024, 'MM1', "
+             "'Mali Müşavir', 1)"_s);
+    calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2024, 'MM1', 0)"_s);
+    calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, KDV) VALUES (2024, "
+             "'MM1', 'SM GELİR', 'SERBEST MESLEK GELİRİ', %1, 20)"_s.arg(int(ihgGelir)));
+    calistir(u"UPDATE PEL_FIRMA_BILGILERI SET MUHASEBECI_FIRMA_KODU='MM1', SMMM_ADI_SOYADI='Mehmet Müşavir', "
+             "SMMM_TC_KIMLIK_NO='33333333333', MUHASEBECI_GEL_HESAP_KODU='SM GELİR', SMMM_SOZLESME_TARIHI='2024-04-01', "
+             "SMMM_YILLIK_UCRET=9000 WHERE FIRMA_KODU='MK1'"_s);
+    calistir(u"INSERT INTO PEL_MUHTASAR_TANIMLARI (YIL, FIRMA_KODU, ALAN_NO, SUBE_KODU, HESAP_KODU_BRUT, "
+             "HESAP_KODU_KDV, HESAP_KODU_NET, HESAP_KODU_GELIR_STOPAJ, ORAN_STOPAJ, ORAN_KDV) VALUES (2024, 'MK1', "
+             "1513, 'MERKEZ', '770.01', '191.01', '320.01', '360.01', 20, 20)"_s);
+    QAction *komut = aksiyon("actBuro_SerbestMeslekMkzDuzenle");
+    ASSERT_NE(komut, nullptr);
+    ASSERT_TRUE(komut->isEnabled());
+    m().AksiyonTetiklendi(komut);
+    auto *e = qobject_cast<TFirma_SerbestMeslekMakbuzu *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->Sube(), u"MERKEZ"_s);
+    QStringList gorulen;
+    program->ModalCevabi = [&gorulen](QDialog &d) {
+        auto *k = qobject_cast<TSMMakbuzu_Sanal *>(&d);
+        if (!k)
+            return int(QDialog::Rejected);
+        gorulen << k->lbYillikUcret->text() << k->aAylikUcret->text();
+        k->aTarih->setDate(QDate(2024, 4, 5));
+        k->aBelgeNo->setText(u"SM001"_s);
+        yaz(k->aBrut, u"1000"_s);
+        gorulen << k->aStopaj->text() << k->aNet->text() << k->aKDV->text() << k->aToplam->text();
+        k->btnTamam->click();
+        return k->result();
+    };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
+    EXPECT_EQ(gorulen, QStringList({u"Yıllık Ücret (9 ay) :"_s, u"1.000,00"_s, u"200,00"_s, u"800,00"_s, u"200,00"_s,
+                                    u"1.000,00"_s}));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    ASSERT_EQ(e->mdListe->rowCount(), 1);
+    EXPECT_EQ(e->mdListe->item(0, TFirma_SerbestMeslekMakbuzu::sOdeme)->text(), u"1.000,00"_s);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1'"_s), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_FIS_LISTESI WHERE FIRMA_KODU='MM1'"_s), 1);
+
+    // deleting it removes both vouchers
+    program->MesajCevabi = [](const QString &metin) { return metin.contains(u"emin misiniz"_s) ? dgEvet : dgTamam; };
+    e->grListe->setCurrentIndex(e->mdListe->index(0, TFirma_SerbestMeslekMakbuzu::sTarih));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Sil"));
+    EXPECT_EQ(e->mdListe->rowCount(), 0) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1'"_s), 0);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_FIS_LISTESI WHERE FIRMA_KODU='MM1'"_s), 0);
+    calistir(u"UPDATE PEL_FIRMA_BILGILERI SET MUHASEBECI_FIRMA_KODU=NULL WHERE FIRMA_KODU='MK1'"_s);
+}
+
 } // namespace

@@ -666,7 +666,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_TicariEntegrasyonu",
         // the withholding records
         "actBuro_MuhtasarKayitlari", "actBuro_DamgaVergisiTanimlari", "actBuro_MuhtasarBeyannameOzeti",
-        "actBuro_KiraTakibi", "actBuro_TopluKiraEntegrasyonu"};
+        "actBuro_KiraTakibi", "actBuro_TopluKiraEntegrasyonu",
+        "actBuro_SerbestMeslekMkzDuzenle"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
