@@ -136,13 +136,35 @@ TEST_F(MuhtasarProgrami, KayitEklenirHesaplanirEntegreEdilirVeListelenir)
     EXPECT_FALSE(e->grListe->isColumnHidden(TBeyanname_MuhtasarKayitlari::sKDV));
     EXPECT_TRUE(e->grListe->isColumnHidden(TBeyanname_MuhtasarKayitlari::sIsci));
 
-    // deleting the row takes its voucher along
+    // "Farklı Kayıt" of the edited row: the shown values as a new row with a voucher of its own
+    program->ModalCevabi = [](QDialog &d) {
+        auto *k = qobject_cast<Tmuhtasaralani_Sanal *>(&d);
+        if (!k)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(k->windowTitle(), u"ALAN DÜZELT - 22"_s);
+        EXPECT_EQ(k->aBrut->text(), u"1.000,00"_s);
+        k->aBelgeNo->setText(u"SM-8"_s);
+        k->btnFarkliKayit->click();
+        return k->result();
+    };
+    e->grListe->setCurrentIndex(e->mdListe->index(0, 0));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Duzenle"));
+    ASSERT_EQ(e->mdListe->rowCount(), 2) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(DISTINCT ENTEGRE_KODU) FROM PEL_MUHTASAR WHERE FIRMA_KODU='MK1' AND BELGE_NO IN "
+                   "('SM-7', 'SM-8')"_s),
+              2);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1'"_s), 2);
+
+    // deleting a row takes its voucher along
     program->MesajCevabi = [](const QString &metin) { return metin.contains(u"emin misiniz"_s) ? dgEvet : dgTamam; };
     e->grListe->setCurrentIndex(e->mdListe->index(0, 0));
     m().AksiyonTetiklendi(aksiyon("actIslemler_Sil"));
-    EXPECT_EQ(e->mdListe->rowCount(), 0) << mesajlar().toStdString();
-    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUHTASAR WHERE FIRMA_KODU='MK1'"_s), 0);
-    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1'"_s), 0);
+    EXPECT_EQ(e->mdListe->rowCount(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUHTASAR WHERE FIRMA_KODU='MK1'"_s), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='MK1'"_s), 1);
+    calistir(u"DELETE FROM PEL_MUHTASAR"_s);
+    calistir(u"DELETE FROM PEL_MUH_FIS"_s);
+    calistir(u"DELETE FROM PEL_MUH_FIS_LISTESI"_s);
 }
 
 TEST_F(MuhtasarProgrami, TarihsizKayitEksikAlaniAdlandirirHicbirSeyYazmaz)
