@@ -1,9 +1,11 @@
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 
 #include "common/Bilgiler.h"
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
+#include "database/Ayarlar.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
 #include "declarations/muhtasar/KiraTakibi.h"
@@ -20,6 +22,7 @@
 #include "ledger/CalismaEkrani.h"
 #include "records/referans/memData.h"
 
+#include <QAction>
 #include <QColor>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -35,6 +38,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -428,6 +432,16 @@ TEntegreAyari_Sanal *EntegreAyari_Sanal()
 
 // ---- The record dialog ----
 
+QString AdresNoSorguAdresi()
+{
+    QString adres;
+    try {
+        adres = AyarOku(atGenel, QStringLiteral("ayrAdresNoSorguAdresi")).toString().trimmed();
+    } catch (const std::exception &) {
+    }
+    return adres.isEmpty() ? QStringLiteral("https://adres.nvi.gov.tr/VatandasIslemleri/AdresSorgu") : adres;
+}
+
 Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("muhtasaralani_Sanal"));
@@ -451,6 +465,13 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
     odemeDuzeni->addRow(QStringLiteral("T.C. / Vergi No. "), aTCVergiNo);
     odemeDuzeni->addRow(QStringLiteral("Unvani "), aOdemeYapanAdi);
     odemeDuzeni->addRow(QStringLiteral("Adres No. "), aAdresNo);
+    // the national address number is looked up on the registry's query page, in the desktop's browser until the
+    // program has a browser of its own
+    QAction *adresSorgu = aAdresNo->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                              QLineEdit::TrailingPosition);
+    adresSorgu->setObjectName(QStringLiteral("actAdresNoSorgula"));
+    adresSorgu->setToolTip(QStringLiteral("Adres No Sorgula"));
+    connect(adresSorgu, &QAction::triggered, this, [] { DosyaAc(AdresNoSorguAdresi()); });
     duzen->addWidget(odemeGrubu);
 
     auto *belgeGrubu = new QGroupBox(QStringLiteral("BELGEYE DAYALI BİLGİLER"), this);

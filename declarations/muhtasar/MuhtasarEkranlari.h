@@ -74,6 +74,9 @@ public:
 };
 TEntegreAyari_Sanal *EntegreAyari_Sanal();
 
+// The page of the national address-number query: the general setting "ayrAdresNoSorguAdresi", else the registry's.
+QString AdresNoSorguAdresi();
+
 // The record dialog "MUHTASAR KAYDI".
 class Tmuhtasaralani_Sanal : public QDialog
 {

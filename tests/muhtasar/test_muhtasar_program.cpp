@@ -2,6 +2,7 @@
 // entered in the dialog, computed from the gross, saved, posted and listed; a save without a date is refused with
 // the missing field named and writes nothing; the rates and account dialogs store their halves of one row.
 
+#include "common/Servisler.h"
 #include "database/Firma.h"
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "framework/Velna.h"
@@ -104,6 +105,16 @@ TEST_F(MuhtasarProgrami, KayitEklenirHesaplanirEntegreEdilirVeListelenir)
         if (!k)
             return int(QDialog::Rejected);
         gorulen << k->windowTitle();
+        // the address-number query opens the registry's page in the desktop's browser
+        QStringList acilan;
+        const auto eskiKanca = OrtakServisler().DosyaAcmaKancasi;
+        OrtakServisler().DosyaAcmaKancasi = [&acilan](const QString &adres) {
+            acilan << adres;
+            return true;
+        };
+        k->aAdresNo->findChild<QAction *>(u"actAdresNoSorgula"_s)->trigger();
+        OrtakServisler().DosyaAcmaKancasi = eskiKanca;
+        EXPECT_EQ(acilan, QStringList{u"https://adres.nvi.gov.tr/VatandasIslemleri/AdresSorgu"_s});
         EXPECT_EQ(k->aBelgeTuru->currentIndex(), 1); // self-employment receipt
         k->aTarih->setDate(QDate(2024, 3, 15));
         k->aBelgeNo->setText(u"SM-7"_s);
