@@ -231,6 +231,42 @@ TEST_F(MuhtasarProgrami, OranVeHesapDialoglariAyniSatiriYazar)
     };
     m().AksiyonTetiklendi(aksiyon("actIslemler_OranTanimlari"));
     m().AksiyonTetiklendi(aksiyon("actIslemler_EntegreTanimlari"));
+
+    // the codes a ledger firm posts for each kind
+    const struct
+    {
+        int alan;
+        const char *baslik;
+        QStringList gorunen;
+    } durumlar[] = {
+        {12, "DİĞER ÜCRETLİLER İÇİN ENTEGRASYON KODLARI",
+         {u"aBrutUcret"_s, u"aSSKIsveren"_s, u"aAsgariGecIndirimi"_s, u"aNETUcret"_s, u"aGelirStopaji"_s,
+          u"aDamgaVergisi"_s, u"aSSKPrimi"_s, u"aIssizlikIsveren"_s, u"aBESKesintisi"_s}},
+        {14, "HUZUR HAKKI İÇİN ENTEGRASYON KODLARI",
+         {u"aBrutUcret"_s, u"aAsgariGecIndirimi"_s, u"aNETUcret"_s, u"aGelirStopaji"_s, u"aDamgaVergisi"_s}},
+        {13, "KIDEM TAZMİNATI İÇİN ENTEGRASYON KODLARI",
+         {u"aBrutUcret"_s, u"aNETUcret"_s, u"aGelirStopaji"_s, u"aDamgaVergisi"_s}},
+        {22, "ENTEGRE AYARLARI (22)", {u"aBrutUcret"_s, u"aKDV"_s, u"aNETUcret"_s, u"aGelirStopaji"_s}},
+        {1514, "KİRA ENTEGRE KODLARI", {u"aBrutUcret"_s, u"aNETUcret"_s, u"aGelirStopaji"_s}},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.alan);
+        program->ModalCevabi = [&d](QDialog &dl) {
+            auto *h = qobject_cast<TEntegreAyari_Sanal *>(&dl);
+            if (!h)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(h->windowTitle(), QString::fromUtf8(d.baslik));
+            QStringList gorunen;
+            for (QLineEdit *a : {h->aBrutUcret, h->aKDV, h->aSSKIsveren, h->aAsgariGecIndirimi, h->aNETUcret,
+                                 h->aGelirStopaji, h->aFonPayi, h->aDamgaVergisi, h->aSSKPrimi, h->aIssizlikIsveren,
+                                 h->aBESKesintisi})
+                if (a->isVisibleTo(h))
+                    gorunen << a->objectName();
+            EXPECT_EQ(gorunen, d.gorunen);
+            return int(QDialog::Rejected);
+        };
+        EntegreAyari_Sanal()->Execute(d.alan, QString(), 0, QString());
+    }
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     const auto satir = satirlar(u"SELECT ORAN_STOPAJ, ORAN_STOPAJ_HIZMET, TRIM(HESAP_KODU_BRUT), "
                                 "TRIM(HESAP_KODU_GELIR_STOPAJ) FROM PEL_MUHTASAR_TANIMLARI WHERE FIRMA_KODU='MK1' AND "
