@@ -12,9 +12,13 @@
 #include "declarations/muhtasar/MuhtasarHesap.h"
 #include "firms/firma/Araclar.h"
 #include "ledger/AracYedegi.h"
+#include "ledger/Entegrasyon.h"
 #include "ledger/KiraEntegrasyonu.h"
 
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -220,15 +224,55 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
                                &hata))
             hatalar << hata;
     }
+    // the place's vouchers are written together or not at all
+    std::vector<std::unique_ptr<TEntegrasyon>> fisler;
     if (hatalar.isEmpty())
         for (const TKira &k : kiralar) {
             QString hata;
-            if (!KiraFisiniKaydet(satir.FirmaKodu, satir.SubeKodu, satir.SubeAdi, hata, false, satir.DefterTuru == 0,
-                                  satir.MalSahibiVD, satir.MalSahibiAdi, satir.MalSahibiTC, k.Stopaj, k.Net, k.Brut,
-                                  k.EntegreNo, k.Tarih) &&
-                !hata.trimmed().isEmpty())
+            auto e = std::make_unique<TEntegrasyon>();
+            if (!KiraFisiniHazirla(satir.FirmaKodu, satir.SubeKodu, satir.SubeAdi, hata, false, satir.DefterTuru == 0,
+                                   satir.MalSahibiVD, satir.MalSahibiAdi, satir.MalSahibiTC, k.Stopaj, k.Net, k.Brut,
+                                   k.EntegreNo, k.Tarih, *e))
                 hatalar << hata.trimmed();
+            e->HataUyarisi = false;
+            fisler.push_back(std::move(e));
         }
+    if (hatalar.isEmpty() && !fisler.empty()) {
+        QList<TEntegrasyon *> liste;
+        for (const auto &e : fisler)
+            liste << e.get();
+        if (!TEntegrasyon::BirlikteKaydet(liste)) {
+            for (const auto &e : fisler)
+                if (!e->HataMesaji().trimmed().isEmpty())
+                    hatalar << e->HataMesaji().trimmed();
+            if (hatalar.isEmpty())
+                hatalar << QStringLiteral("Kira fişleri kaydedilemedi.");
+        } else {
+            try {
+                TVeritabani *vt = veritabani();
+                TTransaction t(vt, KisaYazmaParametreleri());
+                try {
+                    TSorgu s(vt, &t);
+                    s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=1 WHERE FIRMA_KODU=:FIRMA AND "
+                                            "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
+                    for (const TKira &k : kiralar) {
+                        s.ParamByName(QStringLiteral("FIRMA")).SetValue(satir.FirmaKodu);
+                        s.ParamByName(QStringLiteral("YIL")).SetValue(k.Tarih.year());
+                        s.ParamByName(QStringLiteral("ENT")).SetValue(QVariant::fromValue(k.EntegreNo));
+                        s.ExecQuery();
+                        s.Close();
+                    }
+                    t.Commit();
+                } catch (const TVeritabaniHatasi &) {
+                    t.SessizGeriAl();
+                    throw;
+                }
+            } catch (const TVeritabaniHatasi &e) {
+                hatalar << QStringLiteral("-> Fişler kaydedildi, kira kayıtları entegre edildi olarak işaretlenemedi.")
+                        << e.Mesaj();
+            }
+        }
+    }
     if (!hatalar.isEmpty()) {
         satir.DurumKodu = 0;
         satir.Durumu = hatalar.join(QLatin1Char('\n'));

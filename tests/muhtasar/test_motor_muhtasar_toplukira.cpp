@@ -116,4 +116,24 @@ TEST_F(TopluKiraTesti, ListeSorunluYerleriSecmezEntegreHataliYeriKirmiziBirakir)
     EXPECT_FALSE(bos[0].Entegre);
 }
 
+TEST_F(TopluKiraTesti, BirYerinFisleriYaHepBirlikteYaHicYazilir)
+{
+    // January lies in the locked period: February's voucher is not written without it
+    Calistir("INSERT INTO YON_AYARLAR (AYAR_TURU, FIRMA_KODU, YIL, AYAR_KODU, AYAR_DEGERI) VALUES (2, 'K1', 2024, "
+             "'ayrDefterKilitTarihi', '15.01.2024')");
+    auto liste = TopluKiraListesi(2024, QDate(2024, 1, 1), QDate(2024, 2, 29));
+    ASSERT_EQ(liste[0].FirmaKodu, QStringLiteral("K1"));
+    ASSERT_EQ(liste[0].SubeKodu, QStringLiteral("MERKEZ"));
+    EXPECT_FALSE(TopluKiraEntegreEt(2024, QDate(2024, 1, 1), QDate(2024, 2, 29), liste[0], false));
+    EXPECT_FALSE(liste[0].Durumu.isEmpty());
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI", true).toInt(), 0);
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_MUHTASAR WHERE FIRMA_KODU='K1' AND OZEL_KESINTI_1<>0", true).toInt(), 0);
+
+    // both months free: both vouchers and both marks
+    Calistir("DELETE FROM YON_AYARLAR");
+    EXPECT_TRUE(TopluKiraEntegreEt(2024, QDate(2024, 1, 1), QDate(2024, 2, 29), liste[0], false)) << liste[0].Durumu.toStdString();
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI", true).toInt(), 2);
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_MUHTASAR WHERE FIRMA_KODU='K1' AND OZEL_KESINTI_1=1", true).toInt(), 2);
+}
+
 } // namespace
