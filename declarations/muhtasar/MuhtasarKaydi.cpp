@@ -1,6 +1,7 @@
 #include "declarations/muhtasar/MuhtasarKaydi.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/FbHata.h"
@@ -709,20 +710,12 @@ QStringList MuhtasarOranFirmalari(qint32 yil_)
 {
     const qint32 yil = yilAl(yil_);
     QStringList firmalar;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
-        s.SetSQL(QStringLiteral("SELECT DISTINCT FIRMA_KODU FROM GNL_FIRMA_LISTESI WHERE YIL=:YIL ORDER BY FIRMA_KODU"));
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-        for (s.ExecQuery(); !s.Eof(); s.Next())
-            if (!s.Value(0).toString().trimmed().isEmpty())
-                firmalar << s.Value(0).toString().trimmed();
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
+    auto r = FirmaListesiSorgusu(yil, 0);
+    for (r->First(); !r->Eof(); r->Next()) {
+        const QString kod = DegerdenMetin(r->FieldByName(QStringLiteral("FIRMA_KODU"))).trimmed();
+        if (!kod.isEmpty() && DegerdenMetin(r->FieldByName(QStringLiteral("SUBE_KODU"))).trimmed().isEmpty() &&
+            !firmalar.contains(kod))
+            firmalar << kod;
     }
     return firmalar;
 }

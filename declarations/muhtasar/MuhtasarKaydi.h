@@ -100,7 +100,7 @@ TMuhtasarKaydetSonucu MuhtasarKaydet(const QString &firmaKodu, qint32 yil, TMuht
 // a new row when there is none; the account columns are left alone. One transaction.
 bool MuhtasarOranlariniKaydet(const QString &firmaKodu, qint32 yil, qint32 alanNo, const QString &subeKodu,
                               const TMuhtasarTanimOranlar &oranlar, QString *hata = nullptr);
-// The firms of the year, as the rates for every firm reach them.
+// The firms of the year the user may see, as the rates for every firm reach them.
 QStringList MuhtasarOranFirmalari(qint32 yil);
 // "MERKEZ" first, then the firm's branches of the year not closed before the given day.
 QStringList MuhtasarSubeleri(const QString &firmaKodu, qint32 yil, const QDate &donemBasi);

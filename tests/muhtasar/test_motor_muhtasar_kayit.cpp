@@ -4,6 +4,7 @@
 
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
 #include "declarations/muhtasar/MuhtasarKaydi.h"
 #include "firms/firma/Araclar.h"
 #include "tests/support/TestVeritabani.h"
@@ -389,6 +390,11 @@ TEST_F(MuhtasarKayitTesti, OranlarVeHesapKodlariAyniSatira)
 
 TEST_F(MuhtasarKayitTesti, TumFirmalaraOranlarHerAcikSubeyeVeMerkeze)
 {
+    // the firms a user may see: those of no user group, not G9's
+    Calistir("INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_KODU, KULLANICI_GRUP_ADI) VALUES ('ALI', 'G1')");
+    AktifKullanici.KullaniciKodu = QStringLiteral("ALI");
+    Calistir("INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, KULLANICI_GRUBU) VALUES (2024, 'G9', "
+             "'Gizli', 'G9')");
     Calistir("INSERT INTO PEL_SUBELER (YIL, FIRMA_KODU, SUBE_KODU) VALUES (2024, 'L1', 'S1')");
     Calistir("INSERT INTO PEL_SUBELER (YIL, FIRMA_KODU, SUBE_KODU, KAPANIS_TARIHI) VALUES (2024, 'L1', 'KAPALI', "
              "'2024-01-31')");

@@ -276,6 +276,28 @@ TEST_F(MuhtasarProgrami, OranVeHesapDialoglariAyniSatiriYazar)
     EXPECT_EQ(satir[0][1].toDouble(), 5.5);
     EXPECT_EQ(satir[0][2].toString(), u"770.01"_s);
     EXPECT_EQ(satir[0][3].toString(), u"360.01"_s);
+
+    // the rates for every firm: written only after a yes, to each firm of the year
+    const int firmaSayisi = sayi(u"SELECT COUNT(DISTINCT FIRMA_KODU) FROM GNL_FIRMA_LISTESI WHERE YIL=2024"_s);
+    for (const TMesajDugmesi cevap : {dgHayir, dgEvet}) {
+        program->mesajlar.clear();
+        program->MesajCevabi = [cevap](const QString &) { return cevap; };
+        program->ModalCevabi = [](QDialog &d) {
+            auto *o = qobject_cast<TMuhtasarOranlari_Sanal *>(&d);
+            if (!o)
+                return int(QDialog::Rejected);
+            o->oran1->setText(u"7"_s);
+            o->btnTumFirmalar->click();
+            return o->result();
+        };
+        m().AksiyonTetiklendi(aksiyon("actIslemler_OranTanimlari"));
+        EXPECT_EQ(program->mesajlar,
+                  QStringList{u"%1 firmanın oranları değiştirilecektir. Onaylıyor musunuz ?"_s.arg(firmaSayisi)});
+        EXPECT_EQ(sayi(u"SELECT COUNT(DISTINCT FIRMA_KODU) FROM PEL_MUHTASAR_TANIMLARI WHERE ALAN_NO=135 AND "
+                       "ORAN_STOPAJ=7"_s),
+                  cevap == dgEvet ? firmaSayisi : 0);
+    }
+    program->MesajCevabi = nullptr;
 }
 
 TEST_F(MuhtasarProgrami, DamgaVergisiTutarlariOnIkiAyOlarakKaydedilir)
