@@ -163,9 +163,11 @@ int TMuhtasarOranlari_Sanal::Goster()
     setWindowTitle(Tag == kSMMakbuzuAlanNo ? QStringLiteral("S.MESLEK MAKBUZU ORANLARI")
                    : Tag == kKiraAlanNo    ? QStringLiteral("KİRA ORANLARI")
                                            : QStringLiteral("ORANLAR (%1)").arg(Tag));
-    lbOran1->setText(Tag == 135 ? QStringLiteral("Gelir Stopaj (Mal) :") : QStringLiteral("Gelir Stopaj :"));
+    // both kinds with the goods / services choice keep a service rate of their own
+    const bool hizmetli = HesaplamaTuruVarMi(Tag);
+    lbOran1->setText(hizmetli ? QStringLiteral("Gelir Stopaj (Mal) :") : QStringLiteral("Gelir Stopaj :"));
     auto *form = qobject_cast<QFormLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout());
-    form->setRowVisible(AkilliAlan1, Tag == 135);
+    form->setRowVisible(AkilliAlan1, hizmetli);
     form->setRowVisible(oran2, Firma.Yil <= 2003);
     form->setRowVisible(oran4, Tag == 11 || Tag == 12 || Tag == 290);
     TMuhtasarTanimlari t;

@@ -191,7 +191,19 @@ TEST_F(MuhtasarProgrami, TarihsizKayitEksikAlaniAdlandirirHicbirSeyYazmaz)
         k->btnTamam->click();
         return k->result();
     };
+    // the box's title too
+    QStringList basliklar;
+    MesajYanitlayiciAta([&basliklar](TMesajFormu_Sanal &f) {
+        program->mesajlar << f.Metin->text();
+        basliklar << f.windowTitle();
+        return dgTamam;
+    });
     m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
+    MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
+        program->mesajlar << f.Metin->text();
+        return program->MesajCevabi ? program->MesajCevabi(f.Metin->text()) : dgTamam;
+    });
+    EXPECT_EQ(basliklar, QStringList{u"KAYIT YAPILMADI !"_s});
     EXPECT_EQ(program->mesajlar,
               QStringList{u"\"TARİH\"\n\nYukarıdaki alan boş bırakılmış.\nLütfen eksik bölümleri tamamlayın."_s});
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUHTASAR WHERE FIRMA_KODU='MK1'"_s), 0);
@@ -213,6 +225,8 @@ TEST_F(MuhtasarProgrami, OranVeHesapDialoglariAyniSatiriYazar)
         if (auto *o = qobject_cast<TMuhtasarOranlari_Sanal *>(&d)) {
             EXPECT_EQ(o->windowTitle(), u"ORANLAR (135)"_s);
             EXPECT_EQ(o->lbOran1->text(), u"Gelir Stopaj (Mal) :"_s);
+            EXPECT_TRUE(o->AkilliAlan1->isVisibleTo(o));
+            EXPECT_FALSE(o->oran4->isVisibleTo(o)); // stamp tax for wages and 290 only
             EXPECT_TRUE(o->oran1->text().isEmpty());
             o->oran1->setText(u"2"_s);
             o->AkilliAlan1->setText(u"5,5"_s);
