@@ -1,6 +1,8 @@
 #include "authority/NoterDefterTasdigi.h"
 
+#include "authority/NoterTasdikBaskilari.h"
 #include "authority/NoterlikTanimlari.h"
+#include "authority/OnayliKayitlar.h"
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
@@ -266,4 +268,6 @@ void NoterEkranlariniKaydet()
     FormSinifiKaydet(TNoterDefterTasdigi::staticMetaObject,
                      [](QWidget *sahip) { return new TNoterDefterTasdigi(sahip); });
     NoterlikEkranlariniKaydet();
+    NoterBaskiEkranlariniKaydet();
+    OnayliKayitEkranlariniKaydet();
 }

@@ -1,5 +1,6 @@
 #include "authority/NoterlikTanimlari.h"
 
+#include "authority/NoterTasdikBaskilari.h"
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
 #include "database/FbSorgu.h"
@@ -159,6 +160,7 @@ TNoterlikTanimlari::TNoterlikTanimlari(QWidget *parent)
     VelnaForm1->setFormBasligi(u"ÇALIŞILAN NOTERLER"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->OnShow = [this] { Liste(); };
+    YardimVideosuIslemi(this, kNoterYardimVideosuAyari);
 
     QTableWidget *g = ui->grNoterler;
     g->setColumnCount(3);

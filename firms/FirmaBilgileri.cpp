@@ -4,11 +4,17 @@
 #include "firms/Ortaklar.h"
 #include "firms/Servisler.h"
 #include "firms/Subeler.h"
+#include "firms/firma/Araclar.h"
+#include "firms/firma/TCKimlikBilgisi.h"
+#include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
 #include "framework/VeriBaglantisi.h"
+#include "framework/vxBaglanti.h"
 
+#include <QAction>
 #include <QLineEdit>
 
 namespace {
@@ -380,6 +386,58 @@ TBuro_FirmaBilgileri::TBuro_FirmaBilgileri(QWidget *sahip)
     // one row per firm and year: a second new row of the same firm is refused
     Veri->BenzersizAlanKontrolunde.FirmaID = true;
     Veri->BenzersizAlanKontrolunde.Yil = true;
+
+    auto *sorgu = new TOzelIslem(this);
+    sorgu->setObjectName(QStringLiteral("oiKimlikNoSorgula"));
+    sorgu->setAciklama(QStringLiteral("Kimlik No Sorgula"));
+    sorgu->Ozellikler = IslemOzelligi(ioKumSaati);
+    sorgu->OnGerceklestir = [this] { KimlikNoSorgula(); };
+    // The answer only fills the editors; the record is written by "Kayıt".
+    sorgu->OnKayitGunlugu = [](TKayitGunluguBilgisi &, bool &Onay) { Onay = false; };
+    auto *a = new QAction(QStringLiteral("Kimlik No Sorgula"), this);
+    a->setObjectName(QStringLiteral("actKimlikNoSorgula"));
+    a->setProperty(AksiyonKategorisi, QStringLiteral("Diğer İşlemler"));
+    connect(a, &QAction::triggered, sorgu, [sorgu] { sorgu->Baslat(); });
+    sorgu->Aksiyon = a;
+    addAction(a);
+}
+
+void TBuro_FirmaBilgileri::KimlikNoSorgula()
+{
+    const auto metin = [this](const char *alan) {
+        const auto *ed = qobject_cast<QLineEdit *>(Editor(QString::fromLatin1(alan)));
+        return ed ? ed->text().trimmed() : QString();
+    };
+    QString no = metin("VERGI_KIMLIK_NO");
+    if (no.isEmpty())
+        no = metin("KIMLIK_TC_KIMLIK_NO");
+    if (no.isEmpty())
+        return;
+    TTCKimlikBilgisi b;
+    ::KimlikNoSorgula(no, true, b);
+    if (!b.Basarili)
+        return;
+    const TAdres &is = b.IsAdresi;
+    const std::pair<const char *, QString> degerler[] = {
+        {"UNVANI", b.Unvani},
+        {"ADI", b.Adi},
+        {"SOYADI", b.Soyadi},
+        {"KIMLIK_BABA_ADI", b.BabaAdi},
+        {"VERGI_DAIRESI", b.VergiDairesiAdi},
+        {"VERGI_DAIRESI_KODU", b.VergiDairesiKodu},
+        {"IS_MAHALLE", is.MahalleSemt},
+        {"IS_CADDE_SOKAK", is.CaddeSokak},
+        {"IS_KAPI_NO", is.KapiNo},
+        {"IS_DAIRE_NO", is.DaireNo},
+        {"IS_ILCE", is.Ilce},
+        {"IS_IL", is.Il},
+        {"IS_POSTA_KODU", is.PostaKodu},
+    };
+    for (const auto &[alan, deger] : degerler) {
+        TvxEditorTemeli *ed = vxEditoru(Editor(QString::fromLatin1(alan)));
+        if (ed && !deger.trimmed().isEmpty())
+            ed->setEditValue(deger.trimmed());
+    }
 }
 
 void TBuro_FirmaBilgileri::KayitSonrasi(bool)

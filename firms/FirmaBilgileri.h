@@ -22,6 +22,11 @@ class TBuro_FirmaBilgileri : public TKayitEkrani
 public:
     explicit TBuro_FirmaBilgileri(QWidget *sahip = nullptr);
 
+    // "Kimlik No Sorgula": the tax number (else the identity number) asked of the taxpayer register; the answer's
+    // names, tax office and business address fill their editors, an empty answer field leaves its editor as it is.
+    // An empty number asks nothing.
+    void KimlikNoSorgula();
+
 protected:
     void KayitSonrasi(bool yeni) override;
 };

@@ -2,9 +2,16 @@
 
 #include "common/Cevirmeler_Adres.h"
 #include "common/ag/Servisler.h"
+#include "common/Cevirmeler_Tarih.h"
 #include "database/Ayarlar.h"
+#include "database/DBYardimci.h"
+#include "database/FbHata.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "declarations/Paket.h"
+#include "firms/firma/Araclar.h"
+#include "records/kayitlar/FormBaBs.h"
 
 #include <QStringEncoder>
 #include <QUrl>
@@ -485,5 +492,126 @@ bool EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, c
         Hata = curlHataMetni(sonuc, ayrinti);
         return false;
     }
+    return true;
+}
+
+namespace {
+
+QDate gun(const QVariant &v)
+{
+    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    return TarihDoluMu(d) ? d : QDate();
+}
+
+int tamKismi(const QVariant &v)
+{
+    return int(DegeriParayaCevir(v).Ham() / Currency::Olcek);
+}
+
+QString metin(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+} // namespace
+
+bool EDefterGirdisiHazirla(TVeritabani *Vt, const QString &FirmaKodu, int Yil, const QDate &Baslangic,
+                           const QDate &Bitis, TEDefterGirdisi &Girdi, QString &Hata)
+{
+    Girdi.Baslangic = Baslangic;
+    Girdi.Bitis = Bitis;
+    Girdi.HesapAdlari.clear();
+    Girdi.Fisler.clear();
+    if (!Vt) {
+        Hata = u"Veritabanı bağlantısı yok."_s;
+        return false;
+    }
+    TTransaction t(Vt);
+    try {
+        auto kapsam = [&](TSorgu &q, bool donemli) {
+            q.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu.trimmed());
+            q.ParamByName(u"YIL"_s).SetValue(Yil);
+            if (donemli) {
+                q.ParamByName(u"TARIH1"_s).SetValue(Baslangic);
+                q.ParamByName(u"TARIH2"_s).SetValue(Bitis);
+            }
+        };
+        TSorgu h(Vt, &t);
+        h.SetSQL(u"SELECT HESAP_KODU, HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = :FIRMA_KODU AND "
+                 "YIL = :YIL"_s);
+        kapsam(h, false);
+        for (h.ExecQuery(); !h.Eof(); h.Next())
+            Girdi.HesapAdlari.insert(metin(h.Value(0)), metin(h.Value(1)));
+        h.Close();
+
+        TSorgu l(Vt, &t);
+        l.SetSQL(u"SELECT SON_DUZENLEYEN, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TOPLAMI, BELGE_TARIHI, "
+                 "BELGE_TABANLI, BELGE_TURU_EDEFTER, BELGE_TIPI_ACIKLAMA, BELGE_TIPI, BELGE_NO, ODEME_SEKLI "
+                 "FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL AND TARIH BETWEEN :TARIH1 "
+                 "AND :TARIH2 ORDER BY TARIH, YEVMIYE_NO, ID"_s);
+        kapsam(l, true);
+        QHash<int, size_t> sira;
+        for (l.ExecQuery(); !l.Eof(); l.Next()) {
+            TEDefterFisi f;
+            f.FisiOlusturan = metin(l.Value(0));
+            f.YevmiyeTarihi = gun(l.Value(1));
+            f.FisNo = tamKismi(l.Value(2));
+            f.YevmiyeNo = DegeriTamsayiyaCevir(l.Value(3));
+            f.Aciklama = metin(l.Value(4));
+            f.BorcToplami = f.AlacakToplami = DegeriParayaCevir(l.Value(5));
+            f.BelgeTipi = DegeriTamsayiyaCevir(l.Value(8));
+            f.Belgetarihi = gun(l.Value(6));
+            if (!f.Belgetarihi.isValid() && l.Value(7).toBool() && f.BelgeTipi > 0)
+                f.Belgetarihi = f.YevmiyeTarihi;
+            f.BelgeAciklamasi = metin(l.Value(9));
+            if (f.BelgeAciklamasi.isEmpty() && DegeriTamsayiyaCevir(l.Value(10)) != 0) {
+                TEDefterBelgeTuru b;
+                BelgeTuruBilgisiAl(DegeriTamsayiyaCevir(l.Value(10)), true, b);
+                f.BelgeAciklamasi = b.BelgeAdi;
+            }
+            f.BelgeNo = XEkiniKaldir(metin(l.Value(11)));
+            f.OdemeSekli = metin(l.Value(12));
+            // a number listed twice takes its lines once, under its first voucher
+            if (!sira.contains(f.FisNo))
+                sira.insert(f.FisNo, Girdi.Fisler.size());
+            Girdi.Fisler.push_back(std::move(f));
+        }
+        l.Close();
+
+        TSorgu s(Vt, &t);
+        s.SetSQL(u"SELECT FIS_NO, YEVMIYE_NO, HESAP_KODU, BORC, ALACAK, BELGE_TARIHI, BELGE_NO, BELGE_ACIKLAMA "
+                 "FROM PEL_MUH_FIS WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL AND TARIH BETWEEN :TARIH1 AND "
+                 ":TARIH2 ORDER BY TARIH, FIS_NO, ID"_s);
+        kapsam(s, true);
+        int k = 0;
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            TEDefterSatiri r;
+            r.SiraNo = ++k;
+            r.FisNo = tamKismi(s.Value(0));
+            r.YevmiyeNo = DegeriTamsayiyaCevir(s.Value(1));
+            r.HesapKodu = metin(s.Value(2));
+            r.Borc = DegeriParayaCevir(s.Value(3));
+            r.Alacak = DegeriParayaCevir(s.Value(4));
+            r.Yon = r.Alacak != Currency() ? 1 : 0;
+            const QDate bt = gun(s.Value(5));
+            r.Aciklama = (bt.isValid() ? TarihiKisaMetneCevir(bt) : QString()) + u" * "_s + XEkiniKaldir(metin(s.Value(6))) +
+                         u" * "_s + metin(s.Value(7));
+            const auto i = sira.constFind(r.FisNo);
+            if (i != sira.cend())
+                Girdi.Fisler[*i].Satirlar.push_back(std::move(r));
+        }
+        s.Close();
+        t.Commit();
+    } catch (const TVeritabaniHatasi &e) {
+        t.SessizGeriAl();
+        Girdi.HesapAdlari.clear();
+        Girdi.Fisler.clear();
+        Hata = u"E-defter kayıtları okunamadı.\n"_s + e.Mesaj();
+        return false;
+    }
+    for (TEDefterFisi &f : Girdi.Fisler)
+        std::stable_sort(f.Satirlar.begin(), f.Satirlar.end(), [](const TEDefterSatiri &a, const TEDefterSatiri &b) {
+            return a.Yon < b.Yon;
+        });
     return true;
 }

@@ -106,3 +106,12 @@ TEDefterFtpAyarlari EDefterFtpAyarlariniOku();
 // message naming the fault; nothing is stored then.
 bool EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, const QByteArray &Metin,
                   QString &Hata);
+
+class TVeritabani;
+
+// The chart, the voucher list and the voucher lines of the firm's year whose date lies in the period (both ends
+// included), as the text wants them: the vouchers in the order of their date and journal number, each with its
+// lines, debit lines before credit lines. A voucher's creator is its last editor. False with the message on a
+// database error; the input is left empty then.
+bool EDefterGirdisiHazirla(TVeritabani *Vt, const QString &FirmaKodu, int Yil, const QDate &Baslangic,
+                           const QDate &Bitis, TEDefterGirdisi &Girdi, QString &Hata);

@@ -1537,6 +1537,29 @@ void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const Q
     }
 }
 
+void IsletmeFisBelgeTurunuDegistir(TVeritabani *vt, const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo,
+                                   int belgeTuru)
+{
+    if (!vt)
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    TTransaction t(vt, KisaYazmaParametreleri());
+    try {
+        TSorgu s(vt, &t);
+        s.SetSQL(QStringLiteral("UPDATE PEL_ISL_FIS SET BELGE_TURU = :BELGE_TURU WHERE FIRMA_KODU = :FIRMA AND "
+                                "YIL = :YIL AND FIS_NO = :FIS_NO AND FIS_TURU = :FIS_TURU"));
+        s.ParamByName("BELGE_TURU").SetValue(belgeTuru);
+        s.ParamByName("FIRMA").SetValue(firmaKodu);
+        s.ParamByName("YIL").SetValue(yil);
+        s.ParamByName("FIS_NO").SetValue(QVariant::fromValue(fisNo));
+        s.ParamByName("FIS_TURU").SetValue(fisTuru);
+        s.ExecQuery();
+        t.Commit();
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        throw;
+    }
+}
+
 int FisSatirlarininHesabiniDegistir(TVeritabani &vt, TTransaction &t, TEntegrasyonDefterTipi defter,
                                     const QString &firmaKodu, qint32 yil, const QString &eskiKod,
                                     const QString &yeniKod, const QDate &bas, const QDate &son, bool kasaHesabi)

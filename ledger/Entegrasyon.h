@@ -284,6 +284,10 @@ void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 
 // one statement of its own transaction; database errors reach the caller and then nothing changed.
 void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const QString &eskiKod,
                                    const QString &yeniKod);
+// The document kind of every line of one single-entry voucher of the side (0 expense, 1 income), in one statement of
+// its own transaction on the given database; database errors reach the caller and then nothing changed.
+void IsletmeFisBelgeTurunuDegistir(TVeritabani *vt, const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo,
+                                   int belgeTuru);
 // A bulk repair of one book's voucher lines inside the caller's transaction: the firm and year's lines on the old
 // account code, with both dates given only those dated in [bas, son], take the new code (their account identifier
 // follows through the table's trigger); with kasaHesabi the ledger's voucher headers whose cash account is the old

@@ -12,6 +12,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxTarih.h"
+#include "ledger/DipNotSayfasi.h"
 #include "ledger/Entegrasyon.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -592,14 +594,28 @@ TMaliTabloEkrani::TMaliTabloEkrani(QWidget *parent, const QString &ad, const QSt
     grSatirlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grSatirlar->horizontalHeader()->setSectionResizeMode(sBaslik, QHeaderView::Stretch);
     grSatirlar->verticalHeader()->hide();
-    duzen->addWidget(grSatirlar);
     lblFark = new QLabel(this);
     lblFark->setObjectName(QStringLiteral("lblFark"));
     lblFark->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     lblFark->hide();
-    duzen->addWidget(lblFark);
+    pcSayfalar = new QTabWidget(this);
+    pcSayfalar->setObjectName(QStringLiteral("pcSayfalar"));
+    auto *tablo = new QWidget(pcSayfalar);
+    auto *tabloDuzeni = new QVBoxLayout(tablo);
+    tabloDuzeni->addWidget(grSatirlar);
+    tabloDuzeni->addWidget(lblFark);
+    pcSayfalar->addTab(tablo, baslik);
+    tsDipnotlar = new TDipNotSayfasi(pcSayfalar, bilanco);
+    pcSayfalar->addTab(tsDipnotlar, QStringLiteral("Dipnotlar"));
+    duzen->addWidget(pcSayfalar);
 
     YillikCalismaEkraniBagla(VelnaForm1, aBaslangic, aBitis, [this] { TabloHazirla(); }, [this] { TabloYazdir(); });
+    // another firm or year brings its own notes
+    for (TOlayProc *olay : {&VelnaForm1->Olaylar()->OnFirmaDegisti, &VelnaForm1->Olaylar()->OnYilDegisti})
+        *olay = [onceki = *olay, this] {
+            onceki();
+            tsDipnotlar->Yukle();
+        };
 }
 
 void TMaliTabloEkrani::TabloYazdir()

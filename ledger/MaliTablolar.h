@@ -15,7 +15,9 @@ class QCheckBox;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
+class TDipNotSayfasi;
 class TEntegrasyon;
+class QTabWidget;
 class TVelnaForm;
 class TvxDateEdit;
 
@@ -122,6 +124,9 @@ public:
     QLabel *lblFark = nullptr;
     QTableView *grSatirlar = nullptr;
     QStandardItemModel *mdSatirlar = nullptr;
+    // the statement's lines and the "Dipnotlar" page
+    QTabWidget *pcSayfalar = nullptr;
+    TDipNotSayfasi *tsDipnotlar = nullptr;
     std::unique_ptr<TMuhasebeHesapPlani> Plan;
 
     // Prepares the statement for the screen's range; false with a message on bad input.

@@ -22,6 +22,7 @@
 #include "framework/Velna.h"
 #include "ledger/BankaAktarimi.h"
 #include "opbook/DefterBeyanSistemVarliklari.h"
+#include "opbook/DefterBeyan.h"
 #include "ledger/BelgeTurleri.h"
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/ekran/BazBeyanname.h"
@@ -41,6 +42,7 @@
 #include "ledger/HizliFisEkrani.h"
 #include "ledger/MaliAnaliz.h"
 #include "ledger/MaliTablolar.h"
+#include "ledger/EDefterHazirlaEkrani.h"
 #include "ledger/CariRaporEkranlari.h"
 #include "ledger/Muavin.h"
 #include "ledger/BelgeListesiEkranlari.h"
@@ -308,6 +310,8 @@ void UygulamayiHazirla()
     CariEkranlariniKaydet();
     FisEkranlariniKaydet();
     DefterBeyanSistemVarliklariEkraniniKaydet();
+    DefterBeyanEkraniniKaydet();
+    EDefterHazirlaEkraniniKaydet();
     MuavinMizanEkranlariniKaydet();
     CekTakibiEkranlariniKaydet();
     IhracatEkranlariniKaydet();

@@ -16,6 +16,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxEditorler.h"
+#include "records/referans/KodDosyasi.h"
 #include "records/referans/memData.h"
 
 #include <QAction>
@@ -342,6 +343,7 @@ void TBazBeyanname::donemSecimiDegisti()
         const QDate baslangic(Firma.Yil, donem, gun);
         const QDate son =
             BeyanSonVerilmeTarihi(fTanim.SonVerilisTarihi.AyinKacinda, fTanim.SonVerilisTarihi.KacAySonra, baslangic);
+        versiyonListesiniDenetle();
         XMLVersiyon = qMax(1, BeyannameVersiyonuBul(fTanim.BeyanKodu, son));
         fBeyan->SetXSDSemasi(fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
         ui->aVersiyonNo->setText(u"VER."_s + fBeyan->XSDSemasi());
@@ -355,6 +357,23 @@ void TBazBeyanname::donemSecimiDegisti()
         ui->TabKontrol->setCurrentIndex(i);
     else
         ui->TabKontrol->setCurrentWidget(ui->TabGenelBilgiler);
+}
+
+void TBazBeyanname::versiyonListesiniDenetle()
+{
+    // Told once a run for a code folder, not at every period the user picks; a list that turns up again re-arms it.
+    static QString uyarilanKlasor;
+    const QString klasor = KodDosyalariKlasoru();
+    if (!BeyanVersiyonListesiDosyalari().isEmpty()) {
+        uyarilanKlasor.clear();
+        return;
+    }
+    if (uyarilanKlasor == klasor)
+        return;
+    uyarilanKlasor = klasor;
+    MesajKutusuGoster(u"Geçerli beyanname listesi (%1) \"%2\" klasöründe bulunamadı. Beyannameler 1. versiyona "
+                      "göre hazırlanacaktır."_s.arg(BeyanVersiyonListesiDeseni(), QDir::toNativeSeparators(klasor)),
+                      u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
 }
 
 void TBazBeyanname::donemBilgileriniGoster()

@@ -145,6 +145,7 @@ protected:
     bool fHesaplaniyor = false;
 
 private:
+    void versiyonListesiniDenetle();
     void alanDegisti();
     void genelBolumuBagla();
     void secimKutulariniDoldur();

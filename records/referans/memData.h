@@ -176,6 +176,10 @@ TVergiDairesiBilgisi VergiDairesiAdiylaBul(const QString &Ad);
 QString VergiDairesiAramaMetni(const QString &Ad);
 // The version of the declaration published last before the date; 0 when none (or before login).
 int BeyannameVersiyonuBul(const QString &Kod, const QDate &Tarih);
+// The valid-declarations list files of the code folder, empty when the folder holds none.
+QStringList BeyanVersiyonListesiDosyalari();
+// The names those files go by, for a message that says what is missing.
+QString BeyanVersiyonListesiDeseni();
 // Leaves memTCVergi on the record of the number; false when none (or before login).
 bool TCVergiNoBul(const QString &KimlikNo, bool KontrolleriKapat);
 // BelgeTuru and KDVBelgeTuru are the ordinals of TFisBelgeTuru and TKDVBelgeTuru; a number outside 0-34 gives

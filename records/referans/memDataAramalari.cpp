@@ -12,6 +12,7 @@
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
+#include "common/Cevirmeler_Dosya.h"
 #include "records/referans/KodDosyasi.h"
 #include "records/referans/Servisler.h"
 #include "records/referans/memData.h"
@@ -238,6 +239,16 @@ int BeyannameVersiyonuBul(const QString &Kod, const QDate &Tarih)
             sonuc = k.at(versiyon).toInt();
     }
     return sonuc;
+}
+
+QString BeyanVersiyonListesiDeseni()
+{
+    return u"gecerliBeyannameler*.xml"_s;
+}
+
+QStringList BeyanVersiyonListesiDosyalari()
+{
+    return DosyalariListele(KodDosyalariKlasoru() + BeyanVersiyonListesiDeseni());
 }
 
 bool TCVergiNoBul(const QString &KimlikNo, bool KontrolleriKapat)

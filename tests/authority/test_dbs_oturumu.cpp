@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
 
@@ -157,8 +157,8 @@ TEST_F(DbsTesti, ErrorCodesOfTheStepsDecideTheOpening)
         Dbs.SmmmHataKodu = QString::fromLatin1(d.smmm);
         Dbs.MukellefHataKodu = QString::fromLatin1(d.muk);
         const TDBSOturumAcmaDurumu o = Ac();
-        const QString ad = u"%1/%2/%3"_s.arg(QString::fromLatin1(d.ent), QString::fromLatin1(d.smmm),
-                                             QString::fromLatin1(d.muk));
+        const QString ad =
+            u"%1/%2/%3"_s.arg(QString::fromLatin1(d.ent), QString::fromLatin1(d.smmm), QString::fromLatin1(d.muk));
         EXPECT_EQ(o.Basarili, d.basarili) << ad.toStdString();
         EXPECT_EQ(o.errorCode, QString::fromLatin1(d.kod)) << ad.toStdString();
         EXPECT_EQ(Dbs.Istekler("auth/authorizewith").size(), d.yetkiye ? 1 : 0) << ad.toStdString();
@@ -181,15 +181,13 @@ TEST_F(DbsTesti, OpeningSendsKeysAndTokensInOrder)
     ASSERT_EQ(giris.size(), 1);
     ASSERT_EQ(yetki.size(), 1);
     ASSERT_EQ(gecis.size(), 1);
-    EXPECT_EQ(ordered_json::parse(giris[0].Govde.toStdString()),
-              (ordered_json{{"apiKey", kEntKey.toStdString()},
-                            {"apiSecret", kEntSecret.toStdString()},
-                            {"loginType", "ENTEGRATOR"}}));
+    EXPECT_EQ(ordered_json::parse(giris[0].Govde.toStdString()), (ordered_json{{"apiKey", kEntKey.toStdString()},
+                                                                               {"apiSecret", kEntSecret.toStdString()},
+                                                                               {"loginType", "ENTEGRATOR"}}));
     EXPECT_TRUE(giris[0].Baslik("Token").isEmpty());
     EXPECT_EQ(ordered_json::parse(yetki[0].Govde.toStdString()),
-              (ordered_json{{"apiKey", kSmmmKey.toStdString()},
-                            {"apiSecret", kSmmmSecret.toStdString()},
-                            {"loginType", "API"}}));
+              (ordered_json{
+                  {"apiKey", kSmmmKey.toStdString()}, {"apiSecret", kSmmmSecret.toStdString()}, {"loginType", "API"}}));
     EXPECT_EQ(yetki[0].Baslik("Token"), "ENT-1");
     EXPECT_EQ(gecis[0].Yontem, "GET");
     EXPECT_EQ(ordered_json::parse(gecis[0].Govde.toStdString()), (ordered_json{{"mukellefvkn", "1111111111"}}));
@@ -369,18 +367,18 @@ TEST_F(DbsTesti, ReferenceItemsAreStoredByTheirKindsRules)
     Dbs.Varliklar[u"gelir_kayit_alt_turu"_s] = TDbsTestSunucusu::Json(liste(ordered_json::array(
         {ordered_json{{"kod", "21"}, {"gelirKayitTuruKodu", "2"}, {"kayitTuru", "Hizmet"}, {"izinler", "s"}},
          ordered_json{{"kod", "11"}, {"gelirKayitTuruKodu", "1"}, {"kayitTuru", "Mal"}, {"izinler", "ib"}}})));
-    Dbs.Varliklar[u"iktisadi_kiymet"_s] = TDbsTestSunucusu::Json(liste(ordered_json::array({ordered_json{
-        {"kod", "IK1"},
-        {"id", std::string(40, 'a')},
-        {"v", 3},
-        {"izinler", ""},
-        {"madde", "M-1"},
-        {"faydaliOmur", 5},
-        {"tebligNo", "333"},
-        {"normalOran", 20.5},
-        {"aciklama", "Bina"}}})));
-    Dbs.Varliklar[u"damga_vergisi"_s] = TDbsTestSunucusu::Json(
-        liste(ordered_json::array({ordered_json{{"kod", "D1"}, {"tutar", 12.35}, {"oran", 0.948}, {"deleted", true}}})));
+    Dbs.Varliklar[u"iktisadi_kiymet"_s] =
+        TDbsTestSunucusu::Json(liste(ordered_json::array({ordered_json{{"kod", "IK1"},
+                                                                       {"id", std::string(40, 'a')},
+                                                                       {"v", 3},
+                                                                       {"izinler", ""},
+                                                                       {"madde", "M-1"},
+                                                                       {"faydaliOmur", 5},
+                                                                       {"tebligNo", "333"},
+                                                                       {"normalOran", 20.5},
+                                                                       {"aciklama", "Bina"}}})));
+    Dbs.Varliklar[u"damga_vergisi"_s] = TDbsTestSunucusu::Json(liste(
+        ordered_json::array({ordered_json{{"kod", "D1"}, {"tutar", 12.35}, {"oran", 0.948}, {"deleted", true}}})));
     Dbs.Varliklar[u"muhtasar"_s] = TDbsTestSunucusu::Json(
         liste(ordered_json::array({ordered_json{{"kod", "022"}, {"tevkifat", true}, {"oran", 20}, {"grup", "G"}}})));
 
@@ -471,11 +469,11 @@ TEST(DbsVarliklari, ColumnsShowForTheirKinds)
     {
         const char *sutun, *tur;
         bool gorunur;
-    } durumlar[] = {{"Sistem Varlığı", "", true},       {"Sistem Varlığı", "ozel_kod", false},
-                    {"İl Kodu", "", true},              {"İl Kodu", "vergi_dairesi", true},
-                    {"İl Kodu", "birim", false},        {"Oran", "diger_islemler", true},
-                    {"Oran", "birim", false},           {"Üst Kod", "gelir_kayit_alt_turu", true},
-                    {"Kod", "birim", true},             {"Kanun No.", "tam_istisna", true}};
+    } durumlar[] = {{"Sistem Varlığı", "", true}, {"Sistem Varlığı", "ozel_kod", false},
+                    {"İl Kodu", "", true},        {"İl Kodu", "vergi_dairesi", true},
+                    {"İl Kodu", "birim", false},  {"Oran", "diger_islemler", true},
+                    {"Oran", "birim", false},     {"Üst Kod", "gelir_kayit_alt_turu", true},
+                    {"Kod", "birim", true},       {"Kanun No.", "tam_istisna", true}};
     for (const auto &d : durumlar)
         EXPECT_EQ(DBSSutunGorunur(QString::fromUtf8(d.sutun), QString::fromLatin1(d.tur)), d.gorunur)
             << d.sutun << " / " << d.tur;

@@ -5,6 +5,7 @@
 #include "authority/NoterlikTanimlari.h"
 #include "common/Servisler.h"
 #include "database/Firma.h"
+#include "firms/FirmaBilgileri.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/TCKimlikBilgisi.h"
 #include "framework/VelnaProje.h"
@@ -152,6 +153,52 @@ TEST_F(NoterProgrami, NotaryOfficesAreSavedFromTheirCommandAndABlankNameIsRefuse
     auto *g = ekran->findChild<QTableWidget *>(u"grNoterler"_s);
     ASSERT_EQ(g->rowCount(), 1);
     EXPECT_EQ(g->item(0, 0)->text(), u"Kadıköy Noterliği"_s);
+    ekran->close();
+}
+
+TEST_F(NoterProgrami, TheFirmFormsIdentityQueryFillsItsEditorsAndAnEmptyNumberAsksNothing)
+{
+    calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'NQ'"_s);
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2025, 'NQ', "
+             u"'Sorgu Firması', 1)"_s);
+    m().FirmaSec(u"NQ"_s, 2025);
+    program->mesajlar.clear();
+    QAction *a = aksiyon("actBuro_FirmaBilgileri");
+    ASSERT_NE(a, nullptr);
+    m().AksiyonTetiklendi(a);
+    auto *ekran = qobject_cast<TBuro_FirmaBilgileri *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    const auto editor = [ekran](const char *alan) {
+        return qobject_cast<QLineEdit *>(ekran->Editor(QString::fromLatin1(alan)));
+    };
+    QAction *sorgula = ekran->findChild<QAction *>(u"actKimlikNoSorgula"_s);
+    ASSERT_NE(sorgula, nullptr);
+
+    const qsizetype once = Noter.Istekler(Noter.GibIsimAlani + u"TuzelSahisMukellefMerkezBilgiSorgu"_s).size();
+    editor("VERGI_KIMLIK_NO")->setText(u"  "_s);
+    editor("KIMLIK_TC_KIMLIK_NO")->setText(QString());
+    editor("UNVANI")->setText(u"Eski Unvan"_s);
+    sorgula->trigger();
+    EXPECT_EQ(Noter.Istekler(Noter.GibIsimAlani + u"TuzelSahisMukellefMerkezBilgiSorgu"_s).size(), once);
+    EXPECT_EQ(editor("UNVANI")->text(), u"Eski Unvan"_s);
+
+    editor("VERGI_KIMLIK_NO")->setText(u"1234567890"_s);
+    sorgula->trigger();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(editor("UNVANI")->text(), u"ÖRNEK TİCARET LTD. ŞTİ."_s);
+    EXPECT_EQ(editor("VERGI_DAIRESI")->text(), u"KADIKÖY"_s);
+    EXPECT_EQ(editor("IS_IL")->text(), u"İSTANBUL"_s);
+    EXPECT_EQ(editor("IS_DAIRE_NO")->text(), u"3"_s);
+
+    // without a tax number the identity number is asked, through the person query
+    editor("VERGI_KIMLIK_NO")->clear();
+    editor("KIMLIK_TC_KIMLIK_NO")->setText(u"12345678901"_s);
+    editor("IS_DAIRE_NO")->setText(u"7"_s);
+    sorgula->trigger();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(editor("ADI")->text(), u"AYŞE"_s);
+    EXPECT_EQ(editor("IS_IL")->text(), u"ANKARA"_s);
+    EXPECT_EQ(editor("IS_DAIRE_NO")->text(), u"7"_s) << "an answer without a flat number keeps the typed one";
     ekran->close();
 }
 

@@ -4,6 +4,7 @@
 // the base screen itself refused with its reason.
 #include "authority/GibBaglan.h"
 #include "authority/GibOturumu.h"
+#include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
@@ -79,19 +80,65 @@ public:
     }
 };
 
+// A VAT-2 screen with nothing of its own: its version comes from the valid-declarations list by the due date.
+class TTestKdv2 : public TBazBeyanname
+{
+    Q_OBJECT
+public:
+    explicit TTestKdv2(QWidget *parent = nullptr) : TBazBeyanname(parent) {}
+
+protected:
+    void Tanimlar(TBeyanTuruTanimi &t) override
+    {
+        TBazBeyanname::Tanimlar(t);
+        t.BeyanSinifi = u"KDV2_1"_s;
+        t.BeyanKodu = u"KDV2"_s;
+        t.BeyanTuru = btKDV2;
+        t.GenelTag = true;
+        t.SonVerilisTarihi = {1, 26};
+        t.DefaultBeyanTipi = u"aylik"_s;
+    }
+    void EkranaBagla() override { DonemTipleri = {bdtAylik}; }
+};
+
 namespace {
 
 class DamgaEkrani : public TGirisliProgramTesti
 {
 protected:
     static inline QTemporaryDir *xsd = nullptr;
+    // The program's data folder with a valid-declarations list of the test's own in its code folder.
+    static inline QTemporaryDir *veri = nullptr;
+    static inline QString eskiVeri;
+    static QString listeDosyasi() { return veri->filePath(u"ebyn/gecerliBeyannameler.xml"_s); }
+    static void listeYaz()
+    {
+        QFile f(listeDosyasi());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<beyannameler>\n"
+                "<beyanname><kod>KDV2</kod><versiyon>8</versiyon><yayimTarihi>01.01.2019</yayimTarihi></beyanname>\n"
+                "<beyanname><kod>KDV2</kod><versiyon>9</versiyon><yayimTarihi>01.06.2019</yayimTarihi></beyanname>\n"
+                "</beyannameler>\n");
+    }
 
     static void SetUpTestSuite()
     {
         TGirisliProgramTesti::SetUpTestSuite();
         xsd = new QTemporaryDir;
         TBazBeyanname::XsdKlasoruAta(xsd->path());
+        eskiVeri = ProgramVeriKlasoru();
+        veri = new QTemporaryDir;
+        const QDir kaynak(eskiVeri);
+        for (const QFileInfo &g : kaynak.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (g.fileName() != u"ebyn"_s)
+                QFile::link(g.absoluteFilePath(), veri->filePath(g.fileName()));
+        QDir(veri->path()).mkdir(u"ebyn"_s);
+        for (const QFileInfo &g : QDir(kaynak.filePath(u"ebyn"_s)).entryInfoList(QDir::Files))
+            QFile::link(g.absoluteFilePath(), veri->filePath(u"ebyn/"_s + g.fileName()));
+        listeYaz();
+        ProgramVeriKlasoruAta(veri->path());
         FormSinifiKaydet(TTestDamga::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TTestDamga>(s); });
+        FormSinifiKaydet(TTestKdv2::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TTestKdv2>(s); });
         if (!GirisTamamlandi)
             return;
         ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
@@ -110,6 +157,9 @@ protected:
         TBazBeyanname::XsdKlasoruAta(QString());
         delete xsd;
         xsd = nullptr;
+        ProgramVeriKlasoruAta(eskiVeri);
+        delete veri;
+        veri = nullptr;
         TGirisliProgramTesti::TearDownTestSuite();
     }
     void SetUp() override
@@ -277,6 +327,41 @@ TEST_F(DamgaEkrani, RefusedAndUncheckedSaves)
     EXPECT_TRUE(r[0][5].toString().contains(u"5000"_s));
     EXPECT_TRUE(mesajlar().contains(u"Oluşturulan XML dosyası şematron kontrolünden geçemedi. Detaylar aşağıdadır."_s))
         << mesajlar().toStdString();
+}
+
+// The version is the list's last one published before the period's due date; without a list the screen says so
+// once and writes version 1.
+TEST_F(DamgaEkrani, TheVersionComesFromTheValidDeclarationsList)
+{
+    GlobalVelnaProje->FormAc(&TTestKdv2::staticMetaObject, false);
+    auto *f = qobject_cast<TTestKdv2 *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    // due 26 April, before the 9th was published; June's return is due 26 July
+    f->DonemSec(bdtAylik, 3);
+    EXPECT_EQ(f->ui->aVersiyonNo->text(), u"VER.KDV2_8"_s);
+    f->DonemSec(bdtAylik, 6);
+    EXPECT_EQ(f->ui->aVersiyonNo->text(), u"VER.KDV2_9"_s);
+    EXPECT_EQ(f->Beyan()->XSDSemasi(), u"KDV2_9"_s);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    delete f;
+
+    ASSERT_TRUE(QFile::remove(listeDosyasi()));
+    TTestDamga *d = ac();
+    ASSERT_NE(d, nullptr) << mesajlar().toStdString();
+    d->DonemSec(bdtAylik, 4);
+    d->DonemSec(bdtAylik, 5);
+    EXPECT_EQ(d->ui->aVersiyonNo->text(), u"VER.DAMGA_1"_s);
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(mesajlar().contains(u"gecerliBeyannameler*.xml"_s)) << mesajlar().toStdString();
+    delete d;
+    // another screen of the same run is not told again
+    GlobalVelnaProje->FormAc(&TTestKdv2::staticMetaObject, false);
+    f = qobject_cast<TTestKdv2 *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(f, nullptr);
+    f->DonemSec(bdtAylik, 6);
+    EXPECT_EQ(f->ui->aVersiyonNo->text(), u"VER.KDV2_1"_s);
+    EXPECT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    listeYaz();
 }
 
 TEST_F(DamgaEkrani, TheBaseScreenItselfIsRefused)

@@ -1,5 +1,6 @@
 #include "database/Firma.h"
 #include "ledger/EDefterHazirla.h"
+#include "tests/ledger/FtpTestSunucusu.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,56 +206,10 @@ TEST(EDefterMetni, FileNameAndStoppingBetweenVouchers)
     EXPECT_TRUE(l.last().startsWith(u"ED;1;600;"_s));
 }
 
-namespace {
 
-// A pyftpdlib server on 127.0.0.1 in a home folder of its own, over TLS with a certificate of a CA made for the
-// test, or plain.
-struct TFtpSunucusu
-{
-    QTemporaryDir Klasor;
-    QProcess Surec;
-    quint16 Port = 0;
-
-    QString Ev() const { return Klasor.filePath(u"ev"_s); }
-    QString Sertifika() const { return Klasor.filePath(u"sertifika.pem"_s); }
-
-    bool Baslat(bool tls)
-    {
-        if (!Klasor.isValid() || !QDir().mkpath(Ev()))
-            return false;
-        QProcess openssl;
-        openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s,
-                                     u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s,
-                                     u"subjectAltName=IP:127.0.0.1"_s, u"-addext"_s,
-                                     u"basicConstraints=critical,CA:TRUE"_s, u"-keyout"_s,
-                                     Klasor.filePath(u"anahtar.pem"_s), u"-out"_s, Sertifika()});
-        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
-            return false;
-        Surec.setProcessChannelMode(QProcess::SeparateChannels);
-        Surec.start(u"/usr/bin/python3"_s, {QStringLiteral(PELORIN_TEST_VERI "/ftp_sunucusu.py"), Ev(),
-                                            tls ? u"1"_s : u"0"_s, Sertifika(), Klasor.filePath(u"anahtar.pem"_s)});
-        if (!Surec.waitForStarted())
-            return false;
-        while (!Surec.canReadLine())
-            if (!Surec.waitForReadyRead(30000))
-                return false;
-        const QList<QByteArray> s = Surec.readLine().trimmed().split(' ');
-        Port = s.size() == 2 && s[0] == "HAZIR" ? quint16(s[1].toUInt()) : 0;
-        return Port != 0;
-    }
-    ~TFtpSunucusu()
-    {
-        Surec.kill();
-        Surec.waitForFinished();
-    }
-};
-
-} // namespace
-
-// A server without TLS is refused unless plain FTP is allowed, and then gets the text byte for byte; a refused
-// login over TLS or an untrusted certificate names the fault and stores nothing. (A whole upload over TLS is not
-// in this table: pyftpdlib 1.5.7 drops a protected data connection whose handshake comes before the STOR, as
-// curl's does.)
+// Over TLS (the server requires it on the control and the data connection, so the data goes under PROT P) the
+// server gets the text byte for byte; a server without TLS is refused unless plain FTP is allowed, and then gets
+// it likewise; a refused login over TLS or an untrusted certificate names the fault and stores nothing.
 TEST(EDefterYukleme, UploadOverExplicitTls)
 {
     const QByteArray metin = EDefterMetniYaz(ikiFis(), *ornekFirma());
@@ -267,6 +222,7 @@ TEST(EDefterYukleme, UploadOverExplicitTls)
         bool basarili;
         const char *mesaj;
     } durumlar[] = {
+        {"upload over TLS", true, false, true, "Gizli-Parola-1", true, ""},
         {"wrong password", true, false, true, "yanlis", false, "kullanıcı adını veya parolayı"},
         {"untrusted certificate", true, false, false, "Gizli-Parola-1", false, "sertifikası"},
         {"plain server refused", false, false, true, "Gizli-Parola-1", false, "TLS"},

@@ -652,6 +652,10 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the firm code change and the deletion of a firm
         "actBuro_FirmaKoduDegistir", "actBuro_FirmaSil",
         "actBuro_ElektronikDefterTasdigi", "actBuro_CalisilanNoterler",
+        // the notary's cover and document pages and the page numbering
+        "actBuro_DefterTasdigi", "actBuro_BelgeTasdigi", "actBuro_SayfaNumaralandirma",
+        // the certified documents and books
+        "actBuro_OnaylBelgeListesi", "actBuro_OnayliDefterListesi",
         // the firm records list
         "actFirma_BilgileriListesi",
         // the statistics office's annual survey
@@ -664,6 +668,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actGenel_FisKurtar",
         // the import from a commercial program's database
         "actMuhasebe_TicariEntegrasyonu",
+        // the e-ledger for the integrator (the ledger-declaration commands follow the firm's module instead)
+        "actMuhasebe_EDefterHazirla",
         // the withholding records
         "actBuro_MuhtasarKayitlari", "actBuro_DamgaVergisiTanimlari", "actBuro_MuhtasarBeyannameOzeti",
         "actBuro_KiraTakibi", "actBuro_TopluKiraEntegrasyonu",

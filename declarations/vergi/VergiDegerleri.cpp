@@ -1,0 +1,101 @@
+#include "declarations/vergi/VergiDegerleri.h"
+
+#include "common/Cevirmeler_Sayi.h"
+#include "database/DBYardimci.h"
+#include "database/FbHata.h"
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<QVariantMap> satirlar(const QString &sql, const QString &FirmaKodu, int Yil, bool firmali)
+{
+    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    if (!vt)
+        throw TVeritabaniHatasi(u"Veri Tasarımına Default database tanımlanmamış."_s);
+    QList<QVariantMap> sonuc;
+    TTransaction t(vt, {u"read"_s, u"rec_version"_s, u"read_committed"_s});
+    try {
+        TSorgu s(vt, &t);
+        s.SetSQL(sql);
+        s.ParamByName(u"YIL"_s).SetValue(Yil);
+        if (firmali)
+            s.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
+        s.ExecQuery();
+        while (!s.Eof()) {
+            QVariantMap m;
+            for (int i = 0; i < s.FieldCount(); ++i)
+                m.insert(s.Alan(i).Ad, s.Value(i));
+            sonuc << m;
+            s.Next();
+        }
+        s.Close();
+        if (t.Active())
+            t.Commit();
+    } catch (...) {
+        t.SessizGeriAl();
+        throw;
+    }
+    return sonuc;
+}
+
+} // namespace
+
+QList<QVariantMap> VergiTablosuSatirlari(const QString &Tablo, const QString &FirmaKodu, int Yil,
+                                         const QString &EkKosul)
+{
+    QString sql = u"SELECT * FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s.arg(Tablo);
+    if (!EkKosul.isEmpty())
+        sql += u" AND ("_s + EkKosul + u")"_s;
+    return satirlar(sql + u" ORDER BY ID"_s, FirmaKodu, Yil, true);
+}
+
+QList<QVariantMap> VergiYilSatirlari(const QString &Tablo, int Yil)
+{
+    return satirlar(u"SELECT * FROM %1 WHERE YIL = :YIL ORDER BY ID"_s.arg(Tablo), QString(), Yil, false);
+}
+
+Currency SatirTutari(const QVariantMap &Satir, const QString &Sutun)
+{
+    return DegeriParayaCevir(Satir.value(Sutun));
+}
+
+QString SatirMetni(const QVariantMap &Satir, const QString &Sutun)
+{
+    const QVariant v = Satir.value(Sutun);
+    return v.isNull() ? QString() : v.toString();
+}
+
+int SatirTamsayisi(const QVariantMap &Satir, const QString &Sutun)
+{
+    return MetniTamsayiyaCevir(SatirMetni(Satir, Sutun).trimmed());
+}
+
+Currency MutlakTutar(Currency Tutar)
+{
+    return Tutar < Currency() ? -Tutar : Tutar;
+}
+
+QString TutarMetni(Currency Tutar)
+{
+    // four decimals held: round to cents half away from zero
+    const qint64 ham = Tutar.Ham();
+    const bool eksi = ham < 0;
+    const quint64 mutlak = eksi ? quint64(0) - quint64(ham) : quint64(ham);
+    const quint64 kurus = (mutlak + 50) / 100;
+    if (kurus == 0)
+        return {};
+    QString metin = QString::number(kurus / 100);
+    const quint64 kesir = kurus % 100;
+    if (kesir != 0) {
+        QString k = u"%1"_s.arg(kesir, 2, 10, QLatin1Char('0'));
+        if (k.endsWith(u'0'))
+            k.chop(1);
+        metin += u'.' + k;
+    }
+    return eksi ? u"-"_s + metin : metin;
+}

@@ -1,0 +1,254 @@
+// The annual corporate-tax declaration over a real database: the model from the worksheet, the workplaces and the
+// partners, and its KURUMLAR_20 text with the ledger's statements and their footnotes.
+#include "declarations/beyanname/BasitXml.h"
+#include "declarations/vergi/KVBeyan.h"
+#include "declarations/vergi/VergiDegerleri.h"
+#include "ledger/DipNot.h"
+#include "tests/declarations/VergiYili.h"
+#include "tests/ledger/DogrudanFis.h"
+
+#include <QBuffer>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace KVBeyan;
+
+namespace {
+
+Currency tl(qint64 n)
+{
+    return Currency::Tamsayi(n);
+}
+
+class KurumlarTesti : public VergiYili
+{
+protected:
+    QString yaz(const QString &kod, int yil = 2024, bool *sonuc = nullptr)
+    {
+        QBuffer b;
+        b.open(QIODevice::ReadWrite);
+        const bool r = KurumlarXmlOlustur(kod, yil, false, &b);
+        if (sonuc)
+            *sonuc = r;
+        return Iso88599Metni(b.data());
+    }
+    // A ledger company of 2024 whose balance sheet holds cash 1,000 against capital.
+    void defterliSirket(const QString &kod)
+    {
+        firma(kod, true, TDefter::Bilanco);
+        for (const char *h : {"100", "100 01", "500", "500 01"})
+            Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                     "VALUES (2024, '%1', '%2', 'Hesap', 0)"_s.arg(kod, QString::fromLatin1(h)));
+        DogrudanFisYaz([this](const QString &sql) { Calistir(sql); }, kod, "2024-01-01", 1, 3,
+                       {{"100 01", 1000, 0}, {"500 01", 0, 1000}});
+    }
+};
+
+TEST_F(KurumlarTesti, PriorYearLossesTakeTheirYearAndKind)
+{
+    satirEkle(u"PEL_BYN_KURUMLAR"_s, u"S1"_s, {{u"YIL_ZARARI_1"_s, 300}, {u"YIL_DIGER_ZARARLAR_EK2_4"_s, 40}}, 2019);
+    const TKVBeyannamesi b(u"S1"_s, 2019);
+    ASSERT_EQ(b.GecmisYilZararlari.Count(), 2);
+    EXPECT_EQ(b.GecmisYilZararlari.Items(0)->Yil, 2014);
+    EXPECT_EQ(b.GecmisYilZararlari.Items(0)->Tip, 2);
+    EXPECT_EQ(b.GecmisYilZararlari.Items(0)->Zarar, tl(300));
+    EXPECT_EQ(b.GecmisYilZararlari.Items(1)->Yil, 2018);
+    EXPECT_EQ(b.GecmisYilZararlari.Items(1)->Tip, 1);
+    EXPECT_EQ(b.GecmisYilZararlari.Items(1)->Zarar, tl(40));
+    // nothing else coded was stored
+    EXPECT_EQ(b.Ilaveler.Count() + b.ZararOlsaDahiIndirilecekler.Count() + b.KazancVarsaIndirilecekler.Count() +
+                  b.MahsupedilecekVergiler.Count(),
+              0);
+}
+
+TEST_F(KurumlarTesti, WorkplacesOfTheYearByKind)
+{
+    struct Sube
+    {
+        int Tur;
+        QVariant Acilis, Kapanis;
+    };
+    const QList<Sube> subeler = {
+        {1, QVariant(), QVariant()},
+        {1, u"2024-12-31"_s, QVariant()},
+        {1, u"2020-01-01"_s, u"2024-01-01"_s},
+        {0, QVariant(), QVariant()},
+        // opened the next year, closed the year before, kind 6: not counted
+        {0, u"2025-01-01"_s, QVariant()},
+        {2, QVariant(), u"2023-12-31"_s},
+        {6, QVariant(), QVariant()},
+    };
+    int n = 0;
+    for (const Sube &s : subeler)
+        satirEkle(u"PEL_SUBELER"_s, u"S1"_s,
+                  {{u"SUBE_KODU"_s, u"B%1"_s.arg(++n)},
+                   {u"SUBE_ADI"_s, u"Şube %1"_s.arg(n)},
+                   {u"ISYERI_TURU"_s, s.Tur},
+                   {u"ACILIS_TARIHI"_s, s.Acilis},
+                   {u"KAPANIS_TARIHI"_s, s.Kapanis}});
+    const TKVBeyannamesi b(u"S1"_s, 2024);
+    ASSERT_EQ(b.KurumaBagliIsyerleri.Count(), 2);
+    EXPECT_EQ(b.KurumaBagliIsyerleri.Items(0)->IsyeriTuru, 101);
+    EXPECT_EQ(b.KurumaBagliIsyerleri.Items(0)->IsyeriSayisi, 1);
+    EXPECT_EQ(b.KurumaBagliIsyerleri.Items(1)->IsyeriTuru, 104);
+    EXPECT_EQ(b.KurumaBagliIsyerleri.Items(1)->IsyeriSayisi, 3);
+}
+
+TEST_F(KurumlarTesti, PartnersAtTheYearsEnd)
+{
+    const QList<std::pair<QString, QVariant>> ortaklar = {
+        {u"Ayrılan"_s, u"2024-12-30"_s}, {u"Kalan"_s, u"2024-12-31"_s}, {u"Süren"_s, QVariant()}};
+    for (const auto &[ad, terk] : ortaklar)
+        satirEkle(u"PEL_ORTAKLAR"_s, u"S1"_s,
+                  {{u"ADI"_s, ad},
+                   {u"SOYADI"_s, u"Ortak"_s},
+                   {u"ORTAKLIK_TERK_TARIHI"_s, terk},
+                   {u"ORTAK_TURU_ORTAK"_s, true},
+                   {u"HISSE_ORANI"_s, 12.5},
+                   {u"IKAMETGAH_ADRESI1"_s, u" Cad. "_s},
+                   {u"IKAMETGAH_ADRESI3"_s, u"No 5"_s},
+                   {u"EV_TELEFONU"_s, u"02125556677"_s},
+                   {u"CEP_TELEFONU"_s, u"05321112233"_s}});
+    const TKVBeyannamesi b(u"S1"_s, 2024);
+    ASSERT_EQ(b.Ortaklar.Count(), 2);
+    EXPECT_EQ(b.Ortaklar.Items(0)->Adi, u"Kalan"_s);
+    EXPECT_EQ(b.Ortaklar.Items(1)->Adi, u"Süren"_s);
+    const TKV_Ortak *o = b.Ortaklar.Items(0);
+    EXPECT_EQ(o->Ortak, 1);
+    EXPECT_EQ(o->GenelMudur, 0);
+    EXPECT_EQ(o->Adresi, u"Cad. No 5"_s);
+    // a blank work phone: the home phone
+    EXPECT_EQ(o->IrtibatTelNo, u"2125556677"_s);
+    EXPECT_EQ(TutarMetni(o->HisseOrani), u"12.5"_s);
+}
+
+TEST_F(KurumlarTesti, ProfitAndNonDeductibleExpensesByYear)
+{
+    struct Durum
+    {
+        int Yil;
+        int Toplam;
+        QStringList Kodlar;
+        bool DigerBlogu;
+    };
+    const QList<Durum> durumlar = {
+        {2016, 100, {u"5"_s, u"6"_s, u"13"_s, u"14"_s}, false},
+        {2017, 100, {u"5"_s, u"14"_s}, true},
+        // no total: no block, whatever the single amounts
+        {2017, 0, {}, true},
+    };
+    int n = 0;
+    for (const Durum &d : durumlar) {
+        const QString kod = u"S%1"_s.arg(++n);
+        firma(kod, true, TDefter::Bilanco, {}, d.Yil);
+        satirEkle(u"PEL_BYN_KURUMLAR"_s, kod,
+                  {{u"KKEG_5510"_s, 10},
+                   {u"KKEG_6111"_s, 20},
+                   {u"KKEG_DIGER"_s, 30},
+                   {u"KKEG_DIGER_ACIKLAMA"_s, u"Ceza"_s},
+                   {u"KKEG_TOPLAM"_s, d.Toplam}},
+                  d.Yil);
+        const QString xml = yaz(kod, d.Yil);
+        // no profit and no loss: a single zero profit first
+        EXPECT_TRUE(xml.contains(u"<kazancVeIlaveler>\r\n\t\t\t<ticariBilancoKar>0</ticariBilancoKar>\r\n"_s)) << n;
+        EXPECT_FALSE(xml.contains(u"ticariBilancoZarar"_s)) << n;
+        QStringList kodlar;
+        for (qsizetype i = xml.indexOf(u"<kanunenKabulEdilmeyenGiderlerSatiri>"_s); i >= 0;
+             i = xml.indexOf(u"<kanunenKabulEdilmeyenGiderlerSatiri>"_s, i + 1)) {
+            const qsizetype k = xml.indexOf(u"<kod>"_s, i) + 5;
+            kodlar << xml.mid(k, xml.indexOf(u"</kod>"_s, k) - k);
+        }
+        EXPECT_EQ(kodlar, d.Kodlar) << n;
+        EXPECT_EQ(xml.contains(u"<kanunenKabulEdilmeyenGiderlerDiger>"_s), d.DigerBlogu) << n;
+        if (d.DigerBlogu) {
+            EXPECT_TRUE(xml.contains(u"<diger>13</diger>"_s));
+            EXPECT_TRUE(xml.contains(u"<digerAciklama>Ceza</digerAciklama>"_s));
+        }
+    }
+}
+
+TEST_F(KurumlarTesti, TheCodeSwapAndTheFootnoteRows)
+{
+    const QList<std::pair<QString, QString>> kodlar = {
+        {u"1018"_s, u"1019"_s}, {u"1019"_s, u"1018"_s}, {u"1017"_s, u"1017"_s}, {u""_s, u""_s}};
+    for (const auto &[giren, cikan] : kodlar)
+        EXPECT_EQ(BilancoBeyanKoduCevir(giren), cikan);
+
+    TDipNotlar n;
+    n.Hazirla();
+    n.Bul(u"4026"_s)->Deger1 = u"12"_s;
+    n.Bul(u"4003"_s)->Deger2 = u"5"_s;
+    n.Ekle(u"402"_s, 0, QString(), u"Alacak"_s, u"USD"_s, false);
+    n.Ekle(u"9001"_s, 0, QString(), u"Kendi"_s, u"x"_s, false);
+    const auto satirlar = [&n](int en, int buyuk, const QString &sabit = {}) {
+        TXMLBolumleri b;
+        DipnotSatirlariEkle(n, b, u"satir"_s, sabit, en, buyuk);
+        QStringList l;
+        for (int i = 0; i < b.Count(); ++i)
+            l << b.Bolum(i)->Veriler.Deger(0)->Deger;
+        return l;
+    };
+    EXPECT_EQ(satirlar(4000, 4007),
+              QStringList{u"2. b)Yönetim Kurulu Başkan ve üyeleri ile genel müdür, genel koordinatör, genel müdür "
+                          u"yardımcıları ve genel sekreter gibi üst yöneticilere cari dönem sonundaki avans veya "
+                          u"borcun bakiyesi\r\n\t\t\t5\t\t\t"_s});
+    EXPECT_EQ(satirlar(4012, 5000),
+              QStringList{u"20. Cari dönemdeki ortalama toplam personel sayısı\r\n\t\t12\t\t\t\t"_s});
+    EXPECT_EQ(satirlar(402, 402), QStringList{u"Alacak\tUSD\t\t\t\t"_s});
+    EXPECT_EQ(satirlar(0, 0, u"metin"_s), QStringList{u"metin"_s});
+    EXPECT_TRUE(satirlar(7000, 8000).isEmpty());
+}
+
+TEST_F(KurumlarTesti, TheBalanceSheetsFootnotesFollowTheFixedTexts)
+{
+    defterliSirket(u"S1"_s);
+    TDipNotlar n;
+    n.FirmaKodu = u"S1"_s;
+    n.Yil = 2024;
+    n.XMLDosyaAdi = BilancoDipNotDosyaAdi(2024);
+    ASSERT_TRUE(n.Yukle());
+    n.Bul(u"4026"_s)->Deger1 = u"12"_s;
+    ASSERT_TRUE(n.Kaydet());
+
+    bool sonuc = false;
+    const QString xml = yaz(u"S1"_s, 2024, &sonuc);
+    ASSERT_TRUE(sonuc);
+    EXPECT_EQ(YazimSonucu(sonuc), TYazimSonucu::Yazildi) << BeyannameHataListesi().join(u" | "_s).toStdString();
+    EXPECT_TRUE(xml.contains(u"kodVer=\"KURUMLAR_20\""_s));
+    const qsizetype dipnot = xml.indexOf(u"<tdhpPasifDipnot>"_s);
+    ASSERT_GE(dipnot, 0) << xml.toStdString();
+    const qsizetype sabit = xml.indexOf(u"16. Sermayesinin %10 ve daha fazlasına sahip olunan"_s, dipnot);
+    const qsizetype deger = xml.indexOf(u"20. Cari dönemdeki ortalama toplam personel sayısı"_s, dipnot);
+    ASSERT_GT(sabit, dipnot);
+    EXPECT_GT(deger, sabit);
+    EXPECT_EQ(xml.count(u"<tdhpPasifDipnotSatiri>"_s), 13);
+    // no income statement values: no income-statement annex
+    EXPECT_FALSE(xml.contains(u"tdhpGelirTablosu"_s));
+    EXPECT_EQ(xml.count(u"<maliBilgiler>"_s), 1);
+    EXPECT_TRUE(xml.contains(u"<kismiBolunme>2</kismiBolunme>"_s));
+}
+
+TEST_F(KurumlarTesti, CheckOnlyAndIdentityFaults)
+{
+    firma(u"S1"_s, true, TDefter::Bilanco);
+    firma(u"S2"_s, true, TDefter::Bilanco, {{u"KIMLIK_TC_KIMLIK_NO"_s, u"12345678901"_s}});
+    EXPECT_TRUE(KurumlarXmlOlustur(u"S1"_s, 2024, true, nullptr));
+    EXPECT_TRUE(QDir(xmlBeyan()).entryList(QDir::Files).isEmpty());
+    ASSERT_TRUE(KurumlarXmlOlustur(u"S1"_s, 2024, false, nullptr));
+    EXPECT_EQ(QDir(xmlBeyan()).entryList(QDir::Files),
+              QStringList{u"034250_1234567890_KURUMLAR_20_01122024-31122024.xml"_s});
+    // the empty annex block is left out
+    QFile f(xmlBeyan() + u"034250_1234567890_KURUMLAR_20_01122024-31122024.xml"_s);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("<ekler"));
+
+    EXPECT_FALSE(KurumlarXmlOlustur(u"S2"_s, 2024, false, nullptr));
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{u"Şirket'e T.C. Kimlik Numarası Bilgisi Girilmiş."_s});
+    bool sonuc = false;
+    EXPECT_FALSE(yaz(u"S2"_s, 2024, &sonuc).isEmpty());
+    EXPECT_EQ(YazimSonucu(sonuc), TYazimSonucu::HatalarlaYazildi);
+}
+
+} // namespace
