@@ -279,7 +279,7 @@ TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
     auto *yardim = new QVBoxLayout(grup);
     for (const QString &m :
          {QStringLiteral("Hesap kodlarının otomatik oluşturulabilmesi için formül kullanabilirsiniz. Formül "
-                         "paremetrelerinin başında @ işareti kullanmalısınız."),
+                         "parametrelerinin başında @ işareti kullanmalısınız."),
           QStringLiteral("Örnek 1 :  120 @TC formülü 120 1234567890 şeklinde hesap kodu oluşturur."),
           QStringLiteral("Örnek 2 :  101 @YIL @AY formülü 101 2019 05 şeklinde hesap kodu oluşturur."),
           QStringLiteral("Kullanılabilecek Parametreler:"),

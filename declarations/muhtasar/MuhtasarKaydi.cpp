@@ -503,7 +503,7 @@ bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
             alacak(maGelirVergisi, u"Gelir Vergisi", kod.Stopaj, u"Stopaj Vergisi", t.GelirVergisi);
             alacak(maSGKIsveren, u"SGK İşveren Payı", kod.SGK_Isveren, u"SGK İşveren Payı", t.SGKIsveren);
             alacak(maIssizlikIsveren, u"İşsizlik İşveren Payı", kod.SGK_IssizlikIsveren,
-                   u"SGK İşeveren İşsizlik Payı", t.IssizlikIsveren);
+                   u"SGK İşveren İşsizlik Payı", t.IssizlikIsveren);
             alacak(maDamga, u"Damga Vergisi", kod.DV, u"Damga Vergisi", t.Damga);
             alacak(maToplamSGK, u"Toplam SGK Primi", kod.SGK_Primi, u"SGK Primi", t.ToplamSGK);
         } else if (isletme) {
