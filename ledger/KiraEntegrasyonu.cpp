@@ -66,10 +66,10 @@ void kiraKayitlariniIsaretle(const QString &firma, qint32 yil, Currency entegreN
 
 } // namespace
 
-bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
-                      bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
-                      const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
-                      const QDate &tarih)
+bool KiraFisiniHazirla(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
+                       bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
+                       const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
+                       const QDate &tarih, TEntegrasyon &e)
 {
     hata.clear();
     QStringList hatalar;
@@ -169,7 +169,7 @@ bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const Q
             return basarisiz();
         }
 
-        TEntegrasyon e;
+        e = TEntegrasyon();
         e.FirmaKodu = firma;
         e.Yil = yil;
         e.EntegreNo = entegreNo;
@@ -192,21 +192,36 @@ bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const Q
             e.FisMaddeleri.SatirEkle(satirlar.first().HesapKodu, kKiraGideri, QString(), 0, stopaj, QString(), 0,
                                      Currency(), Currency(), brut, aciklama, vergiNo.trimmed(), kKontrat, tarih);
         }
-        if (!e.Kaydet()) {
-            // the posting object has shown its own list already
-            hata = e.HataMesaji();
-            return false;
-        }
-        try {
-            kiraKayitlariniIsaretle(firma, yil, entegreNo);
-        } catch (const TVeritabaniHatasi &ex) {
-            hatalar << QStringLiteral("-> Fiş kaydedildi, kira kaydı entegre edildi olarak işaretlenemedi.")
-                    << ex.Mesaj();
-            return basarisiz();
-        }
         return true;
     } catch (const TVeritabaniHatasi &ex) {
         hatalar << QStringLiteral("-> Veritabanı Hatası") << ex.Mesaj();
         return basarisiz();
     }
+}
+
+bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
+                      bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
+                      const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
+                      const QDate &tarih)
+{
+    TEntegrasyon e;
+    if (!KiraFisiniHazirla(firmaKodu, subeKodu, subeAdi, hata, hataGoster, muhasebeDefteri, vergiDairesi, adiSoyadi,
+                           vergiNo, stopaj, net, brut, entegreNo, tarih, e))
+        return false;
+    if (!e.Kaydet()) {
+        // the posting object has shown its own list already
+        hata = e.HataMesaji();
+        return false;
+    }
+    try {
+        kiraKayitlariniIsaretle(e.FirmaKodu, e.Yil, entegreNo);
+    } catch (const TVeritabaniHatasi &ex) {
+        const QStringList hatalar = {QStringLiteral("-> Fiş kaydedildi, kira kaydı entegre edildi olarak işaretlenemedi."),
+                                     ex.Mesaj()};
+        hata = hatalar.join(QLatin1Char('\n'));
+        if (hataGoster)
+            hatalariGoster(hatalar);
+        return false;
+    }
+    return true;
 }

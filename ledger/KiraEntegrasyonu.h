@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+class TEntegrasyon;
+
 // Posts one monthly rent row (PEL_MUHTASAR, field 1514) of the firm under the row's integration number, in the
 // year of the row's date; the voucher posted earlier under that number is replaced. The accounts come from the
 // withholding definitions of field 1514 for the branch (blank: "MERKEZ") and that year, derived by the wizard of
@@ -19,3 +21,10 @@ bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const Q
                       bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
                       const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
                       const QDate &tarih);
+
+// The same voucher made ready in e without saving it (the accounts it needs opened, the landlord registered): a
+// caller saves several together (TEntegrasyon::BirlikteKaydet) and marks the rows itself. False with hata.
+bool KiraFisiniHazirla(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
+                       bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
+                       const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
+                       const QDate &tarih, TEntegrasyon &e);

@@ -24,6 +24,7 @@
 #include "opbook/DefterBeyanSistemVarliklari.h"
 #include "opbook/DefterBeyan.h"
 #include "ledger/BelgeTurleri.h"
+#include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
@@ -330,6 +331,7 @@ void UygulamayiHazirla()
     DefterEkranlariniKaydet();
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
+    MuhtasarEkranlariniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
     KontrolRaporuEkranlariniKaydet();

@@ -157,6 +157,13 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actModul_RaporMerkezi", "RaporMerkezi", nullptr, -1},
     {"actBuro_YeniFirma", nullptr, "", -1},
     {"actBuro_CalisilanNoterler", "NoterlikTanimlari", "", -1},
+    // The withholding records list is the class TBeyanname_MuhtasarKayitlari.
+    {"actBuro_MuhtasarKayitlari", "Beyanname_MuhtasarKayitlari", nullptr, -1},
+    {"actBuro_DamgaVergisiTanimlari", "Beyanname_DamgaVergisiTanimi", nullptr, -1},
+    {"actBuro_MuhtasarBeyannameOzeti", "Beyanname_MuhtasarOzeti", nullptr, -1},
+    {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
+    {"actBuro_TopluKiraEntegrasyonu", "TopluKiraEntegrasyonu", nullptr, -1},
+    {"actBuro_SerbestMeslekMkzDuzenle", "Firma_SerbestMeslekMakbuzu", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},
     {"actBuro_DefterTasdigi", "NoterDefterTasdigiEski", nullptr, -1},
     {"actBuro_BelgeTasdigi", "NoterFaturaTasdigi", nullptr, -1},

@@ -25,6 +25,8 @@
 #include "records/referans/Servisler.h"
 
 #include <QDir>
+
+#include <exception>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -673,13 +675,24 @@ void TmemData::memAmortismanOranlariDoldur(TvxMemData *t)
 
 void TmemData::memMuhtasarAlanlariDoldur(TvxMemData *t)
 {
-    const QList<QStringList> satirlar = listeDosyasiOku(u"Muhtasar Kodları.txt"_s, 3);
-    Kilit k(t);
-    bastanAc(t);
-    for (const QStringList &p : satirlar)
-        ekle(t, {p.at(0), p.at(1), p.at(2)});
-    // Fields the list file leaves out.
-    kodTablosunuEkle(t, u"MuhtasarEkAlanlari.txt"_s);
+    // Without the list file the fields it leaves out are still offered; its error reaches the caller afterwards.
+    QList<QStringList> satirlar;
+    std::exception_ptr dosyaHatasi;
+    try {
+        satirlar = listeDosyasiOku(u"Muhtasar Kodları.txt"_s, 3);
+    } catch (const TDosyaHatasi &) {
+        dosyaHatasi = std::current_exception();
+    }
+    {
+        Kilit k(t);
+        bastanAc(t);
+        for (const QStringList &p : satirlar)
+            ekle(t, {p.at(0), p.at(1), p.at(2)});
+        // Fields the list file leaves out.
+        kodTablosunuEkle(t, u"MuhtasarEkAlanlari.txt"_s);
+    }
+    if (dosyaHatasi)
+        std::rethrow_exception(dosyaHatasi);
 }
 
 // ---- Fill handlers: the database ----

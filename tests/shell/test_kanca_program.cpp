@@ -669,7 +669,11 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the import from a commercial program's database
         "actMuhasebe_TicariEntegrasyonu",
         // the e-ledger for the integrator (the ledger-declaration commands follow the firm's module instead)
-        "actMuhasebe_EDefterHazirla"};
+        "actMuhasebe_EDefterHazirla",
+        // the withholding records
+        "actBuro_MuhtasarKayitlari", "actBuro_DamgaVergisiTanimlari", "actBuro_MuhtasarBeyannameOzeti",
+        "actBuro_KiraTakibi", "actBuro_TopluKiraEntegrasyonu",
+        "actBuro_SerbestMeslekMkzDuzenle"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);

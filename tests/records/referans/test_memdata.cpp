@@ -8,6 +8,7 @@
 #include "records/kodlar/DilimliVergi.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "records/kodlar/KodTablosu.h"
+#include "records/kodlar/KodluListeDosyalari.h"
 #include "records/referans/KodDosyasi.h"
 #include "records/referans/SecimListeleri.h"
 #include "records/referans/Servisler.h"
@@ -233,6 +234,15 @@ TEST_F(MemDataTesti, ListFiles)
     EXPECT_DOUBLE_EQ(deger(amortisman, 1, u"ORAN"_s).toDouble(), 20.5);
     EXPECT_DOUBLE_EQ(deger(amortisman, 2, u"ORAN"_s).toDouble(), 6.67);
     EXPECT_EQ(deger(amortisman, 2, u"ACIKLAMAARA"_s).toString(), u"Demirbaş"_s);
+
+    // Without the withholding list file the fill fails but the fields it leaves out are still there.
+    QFile::rename(QDir(KaynaklarKlasoru()).filePath(u"Muhtasar Kodları.txt"_s),
+                  QDir(KaynaklarKlasoru()).filePath(u"Muhtasar Kodları.yok"_s));
+    m->memMuhtasarAlanlari->KayitlariTemizle();
+    EXPECT_THROW(m->memMuhtasarAlanlari->Doldur(true), TDosyaHatasi);
+    EXPECT_EQ(sutun(m->memMuhtasarAlanlari, u"ALANNO"_s), (QStringList{u"290"_s, u"292"_s, u"293"_s}));
+    QFile::rename(QDir(KaynaklarKlasoru()).filePath(u"Muhtasar Kodları.yok"_s),
+                  QDir(KaynaklarKlasoru()).filePath(u"Muhtasar Kodları.txt"_s));
 
     // A missing list file fails its own fill; the start-up preload goes on with the others.
     EXPECT_THROW(m->memSanayiOdasi->Doldur(false), TDosyaHatasi);
