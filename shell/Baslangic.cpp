@@ -24,6 +24,7 @@
 #include "opbook/DefterBeyanSistemVarliklari.h"
 #include "ledger/BelgeTurleri.h"
 #include "declarations/ekran/BazBeyanname.h"
+#include "declarations/desen/DesenBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
 #include "ledger/KontrolRaporuEkranlari.h"
@@ -314,6 +315,7 @@ void UygulamayiHazirla()
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
     BeyanEkranlariniKaydet();
+    DesenBeyanEkranlariniKaydet();
     CariRaporEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();
