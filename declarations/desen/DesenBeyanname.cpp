@@ -1,4 +1,5 @@
 #include "declarations/desen/DesenBeyanname.h"
+#include "declarations/desen/GGeciciEkrani.h"
 #include "ui_BazBeyanname.h"
 
 #include "framework/Velna.h"
@@ -321,6 +322,7 @@ void DesenBeyanEkranlariniKaydet()
     FormSinifiKaydet(TBeyanname_OTV3B::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBeyanname_OTV3B>(s); });
     FormSinifiKaydet(TBeyanname_OTV3C::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBeyanname_OTV3C>(s); });
     FormSinifiKaydet(TBeyanname_OTV4::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBeyanname_OTV4>(s); });
+    GGeciciEkraniniKaydet();
     FormSinifiKaydet(TBeyanname_Hazirla::staticMetaObject, [](QWidget *s) { return new TBeyanname_Hazirla(s); });
     FormSinifiKaydet(TBeyanname_Mukellef_Bildirimi::staticMetaObject,
                      [](QWidget *s) { return new TBeyanname_Mukellef_Bildirimi(s); });
