@@ -1,5 +1,6 @@
 #include "declarations/desen/DesenBeyanname.h"
 #include "declarations/desen/GGeciciEkrani.h"
+#include "declarations/desen/KDV2Ekrani.h"
 #include "ui_BazBeyanname.h"
 
 #include "framework/Velna.h"
@@ -323,6 +324,7 @@ void DesenBeyanEkranlariniKaydet()
     FormSinifiKaydet(TBeyanname_OTV3C::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBeyanname_OTV3C>(s); });
     FormSinifiKaydet(TBeyanname_OTV4::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBeyanname_OTV4>(s); });
     GGeciciEkraniniKaydet();
+    KDV2EkraniniKaydet();
     FormSinifiKaydet(TBeyanname_Hazirla::staticMetaObject, [](QWidget *s) { return new TBeyanname_Hazirla(s); });
     FormSinifiKaydet(TBeyanname_Mukellef_Bildirimi::staticMetaObject,
                      [](QWidget *s) { return new TBeyanname_Mukellef_Bildirimi(s); });

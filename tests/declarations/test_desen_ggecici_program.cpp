@@ -57,8 +57,9 @@ protected:
         const QString kaynak = ProgramVeriKlasoru() + u"/ebyn"_s;
         for (const QString &d : QDir(kaynak).entryList(QDir::Files))
             QFile::copy(kaynak + u"/"_s + d, ebyn + u"/"_s + d);
-        QFile::copy(QStringLiteral(PELORIN_TEST_VERI) + u"/ebyn_ggecici/ebyn/GGECICI_1_Kodlar.xml"_s,
-                    ebyn + u"/GGECICI_1_Kodlar.xml"_s);
+        const QString kodlar = QStringLiteral(PELORIN_TEST_VERI) + u"/ebyn_desen/ebyn"_s;
+        for (const QString &d : QDir(kodlar).entryList(QDir::Files))
+            QFile::copy(kodlar + u"/"_s + d, ebyn + u"/"_s + d);
         ProgramVeriKlasoruAta(veri->path());
         TBazBeyanname::XsdKlasoruAta(QStringLiteral(PELORIN_TEST_VERI) + u"/xsd"_s);
         ProgramdaCalistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
