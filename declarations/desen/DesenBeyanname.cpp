@@ -1,6 +1,7 @@
 #include "declarations/desen/DesenBeyanname.h"
 #include "declarations/desen/GGeciciEkrani.h"
 #include "declarations/desen/KDV2Ekrani.h"
+#include "declarations/desen/MuhtasarEkrani.h"
 #include "ui_BazBeyanname.h"
 
 #include "framework/Velna.h"
@@ -325,6 +326,7 @@ void DesenBeyanEkranlariniKaydet()
     FormSinifiKaydet(TBeyanname_OTV4::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBeyanname_OTV4>(s); });
     GGeciciEkraniniKaydet();
     KDV2EkraniniKaydet();
+    MuhtasarEkraniniKaydet();
     FormSinifiKaydet(TBeyanname_Hazirla::staticMetaObject, [](QWidget *s) { return new TBeyanname_Hazirla(s); });
     FormSinifiKaydet(TBeyanname_Mukellef_Bildirimi::staticMetaObject,
                      [](QWidget *s) { return new TBeyanname_Mukellef_Bildirimi(s); });
