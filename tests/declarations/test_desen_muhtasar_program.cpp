@@ -140,6 +140,11 @@ TEST_F(MuhtasarEkrani, TheAttachmentChoiceAndItsPagesFollowEachOther)
     EXPECT_EQ(sayfa.count(), 2);
     EXPECT_EQ(secim.count(), 2);
     EXPECT_EQ(f->XMLVersiyon, 32);
+
+    // the wage-based tax of the Temporary Article 80 relief reaches its element
+    hucre(f, "grgvkGecici80TerkinBilgisi", 0, "isciSayisi", u"3"_s);
+    hucre(f, "grgvkGecici80TerkinBilgisi", 0, "ucretlerHesaplanan", u"25"_s);
+    EXPECT_TRUE(f->XmlKodu().contains(u"<ucretlerHesaplanan>25</ucretlerHesaplanan>"_s));
 }
 
 // The first version has no mining attachment: its grid is hidden, the choice still lists all eight.

@@ -8,6 +8,9 @@
 #include "database/KullaniciBilgisi.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/desen/DesenBeyanname.h"
+#include "declarations/desen/GGeciciEkrani.h"
+#include "declarations/desen/KDV2Ekrani.h"
+#include "declarations/desen/MuhtasarEkrani.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -299,6 +302,48 @@ TEST_F(DesenEkranlari, RefusedSavesAndOtherKindsRowsUntouched)
     EXPECT_EQ(r[0][3].toString(), kdvXml);
     EXPECT_EQ(r[1][0].toInt(), int(btGELIR));
     EXPECT_EQ(r[1][2].toInt(), 3);
+}
+
+// The returns whose pages are bound send what the screen holds under their own code and version.
+TEST_F(DesenEkranlari, TheBoundReturnsSendUnderTheirCodeAndVersion)
+{
+    TGibTestSunucusu gib;
+    ASSERT_TRUE(gib.Baslat());
+    gibHazirla(gib);
+    QTemporaryDir calisma;
+    BeyanCalismaKlasoruAta(calisma.path());
+    const struct
+    {
+        const QMetaObject *Sinif;
+        const char *Kod;
+        TBeyannameDonemTipiSecenegi Tip;
+    } durumlar[] = {{&TBeyanname_GGECICI::staticMetaObject, "GGECICI", bdt3Aylik},
+                    {&TBeyanname_KDV2::staticMetaObject, "KDV2", bdtAylik},
+                    {&TBeyanname_MUHTASAR::staticMetaObject, "MUH", bdtAylik}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Kod);
+        GlobalVelnaProje->FormAc(d.Sinif, false);
+        auto *f = qobject_cast<TBazBeyanname *>(GlobalVelnaProje->AktifForm.data());
+        ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+        EXPECT_STREQ(f->metaObject()->className(), d.Sinif->className());
+        f->DonemSec(d.Tip, 1);
+        // no code lists in this data folder: the file is named, the lookups stay empty
+        EXPECT_TRUE(mesajlar().contains(u"%1_%2_Kodlar.xml kod dosyası bulunamadı"_s.arg(QLatin1String(d.Kod))
+                                            .arg(f->XMLVersiyon)))
+            << mesajlar().toStdString();
+        program->mesajlar.clear();
+        f->VelnaForm1->InterneteGonder();
+        ASSERT_FALSE(program->mesajlar.isEmpty());
+        EXPECT_FALSE(program->mesajlar.last().contains(u"başarısız"_s)) << mesajlar().toStdString();
+        const QStringList dosyalar = QDir(calisma.filePath(u"XMLBeyan"_s)).entryList({u"*.xml"_s}, QDir::Files);
+        ASSERT_EQ(dosyalar.size(), 1);
+        const QString gonderilen = dosyaMetni(calisma.filePath(u"XMLBeyan/"_s + dosyalar[0]));
+        EXPECT_TRUE(gonderilen.contains(u"kodVer=\"%1_%2\""_s.arg(QLatin1String(d.Kod)).arg(f->XMLVersiyon)))
+            << gonderilen.toStdString();
+        EXPECT_TRUE(gonderilen.contains(u"<vergiNo>1234567890</vergiNo>"_s));
+        kapat();
+    }
+    BeyanCalismaKlasoruAta(QString());
 }
 
 // The two working screens open from their commands with their titles.
