@@ -8,6 +8,7 @@
 #include "declarations/OndalikSayi.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/desen/BeyanTutarAlani.h"
+#include "declarations/desen/IzgaraSatirlari.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
@@ -117,6 +118,7 @@ TGridGorunumu *TBeyanname_GGECICI::izgaraKur(QTableView *v, const QList<QPair<co
         m->SutunEkle(s);
     }
     GridGorunumunuBagla(v, m);
+    IzgaraSatirlariniYonet(v);
     v->horizontalHeader()->setStretchLastSection(true);
     fModeller.insert(ad, m);
     connect(m, &QAbstractItemModel::dataChanged, this, [this, ad](const QModelIndex &i) {

@@ -8,6 +8,7 @@
 #include "declarations/OndalikSayi.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/desen/BeyanTutarAlani.h"
+#include "declarations/desen/IzgaraSatirlari.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
@@ -114,6 +115,7 @@ TGridGorunumu *TBeyanname_KDV2::izgaraKur(QTableView *v, const QList<QPair<const
         m->SutunEkle(s);
     }
     GridGorunumunuBagla(v, m);
+    IzgaraSatirlariniYonet(v);
     for (int s = 0; s < m->SutunSayisi(); ++s)
         v->setColumnHidden(s, !m->Sutun(s).Gorunur);
     v->horizontalHeader()->setStretchLastSection(true);

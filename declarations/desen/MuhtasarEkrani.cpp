@@ -6,6 +6,7 @@
 #include "declarations/XmlBelgesi.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/desen/BeyanTutarAlani.h"
+#include "declarations/desen/IzgaraSatirlari.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -260,6 +261,7 @@ TGridGorunumu *TBeyanname_MUHTASAR::izgaraKur(QTableView *v, const QStringList &
         m->SutunEkle(s);
     }
     GridGorunumunuBagla(v, m);
+    IzgaraSatirlariniYonet(v);
     v->horizontalHeader()->setStretchLastSection(true);
     fModeller.insert(ad, m);
     return m;

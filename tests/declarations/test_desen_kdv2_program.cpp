@@ -14,7 +14,10 @@
 #include "ui_BazBeyanname.h"
 #include "ui_KDV2Ekrani.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
@@ -236,4 +239,27 @@ TEST_F(KDV2Ekrani, EditorsTakeTheirElementsLength)
     satir->setText(u"123456789012"_s);
     EXPECT_EQ(satir->text(), u"12345678901"_s);
     delete e;
+}
+
+// Rows as the user makes them: entering an empty grid gives one, Down on the last row another, Ctrl+Delete takes
+// the focused one away.
+TEST_F(KDV2Ekrani, GridRowsAsTheUserMakesThem)
+{
+    TBeyanname_KDV2 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    QTableView *v = f->gui->grTevkifatUygulanmayan;
+    TGridGorunumu *m = f->Model(u"grTevkifatUygulanmayan"_s);
+    QFocusEvent giris(QEvent::FocusIn);
+    QCoreApplication::sendEvent(v, &giris);
+    EXPECT_EQ(m->KayitSayisi(), 1);
+    QCoreApplication::sendEvent(v, &giris);
+    EXPECT_EQ(m->KayitSayisi(), 1);
+    v->setCurrentIndex(m->index(0, 0));
+    QKeyEvent asagi(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &asagi);
+    EXPECT_EQ(m->KayitSayisi(), 2);
+    v->setCurrentIndex(m->index(0, 0));
+    QKeyEvent sil(QEvent::KeyPress, Qt::Key_Delete, Qt::ControlModifier);
+    QCoreApplication::sendEvent(v, &sil);
+    EXPECT_EQ(m->KayitSayisi(), 1);
 }
