@@ -89,6 +89,12 @@ const TIzgaraTanimi kIzgaralar[] = {
      "Vergilendirme Dönemi (İlgili Ay) (a)|Çalıştıralan Toplam İşçi Sayısı (b)|Ücret Tutarı (c)|Gelir Vergisi Matrahı "
      "(d)|Hesaplanan Gelir Vergisi (e)|Asgari Geçim İndirim Tutarı (f) (*)|Gelir Vergisi İstisna Tutarı (Tecil "
      "Edilecek Tutar) (g=e-f) (**)"},
+    {"grtevIsyeriIade", "ekler/tevkifatTutarlariBildirimiIade/tevIsyerleriIade", "serbestBolge|vd|sskSicilNo|adres",
+     "Serbest Bölgenin Adı|İlgili Vergi Dairesi|SSK İşyeri Sicil Numarası|İşyerinin Adresi"},
+    {"grtevTutarIade", "ekler/tevkifatTutarlariBildirimiIade/tevTutarlarIade",
+     "vergilendirmeDonemi|isciSayisi|ucretTutari|matrah|gvt|redIade",
+     "Vergilendirme Dönemi|Çalıştıralan Toplam İşçi Sayısı|Ücret Tutarı|Gelir Vergisi Matrahı|Yıl İçinde Ödenen Gelir "
+     "Vergisi Tutarı|Mükellefe Red ve İade Edilecek Tutar"},
     {"grisyeriBilgileri2008Oncesi", "ekler/gelirVergisiStopaji/isyeriBilgileri2008Oncesi",
      "ilKodu|vdKodu|toplamIsci|adres|sskNo",
      "Bulunduğu İl- İlçe|İlgili Vergi Dairesi|Çalıştırılan Toplam İşçi Sayısı|İşyerinin Adresi|SSK İşyeri Sicil "
@@ -156,6 +162,16 @@ const char *const kAlanlar[][2] = {
     {"atopTerkinEdilecek", "ekler/argeGelirVergisiStopajiTesvik/topTerkinEdilecek"},
     {"atoplamIsciSayisi", "ekler/kulturYatirimlariVeGirisimleri/toplamIsciSayisi"},
     {"atevkifatFaaliyetKonusu", "ekler/tevkifatTutarlariBildirimi/tevkifatFaaliyetKonusu"},
+    {"atopUcretTutari", "ekler/tevkifatTutarlariBildirimi/topUcretTutari"},
+    {"atopTutarMatrah", "ekler/tevkifatTutarlariBildirimi/topTutarMatrah"},
+    {"atopTutarHGV", "ekler/tevkifatTutarlariBildirimi/topTutarHGV"},
+    {"atopTutarAsgariGecimInd", "ekler/tevkifatTutarlariBildirimi/topTutarAsgariGecimInd"},
+    {"atopTutarIstisna", "ekler/tevkifatTutarlariBildirimi/topTutarIstisna"},
+    {"atevkifatFaaliyetKonusuIade", "ekler/tevkifatTutarlariBildirimiIade/tevkifatFaaliyetKonusuIade"},
+    {"atopUcretTutariIade", "ekler/tevkifatTutarlariBildirimiIade/topUcretTutariIade"},
+    {"atopTutarMatrahIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarMatrahIade"},
+    {"atopTutarGVTIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarGVTIade"},
+    {"atopTutarRedIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarRedIade"},
 };
 
 const char *const kIsciler[] = {"asgariUcretli",
