@@ -22,6 +22,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -46,16 +48,19 @@ Currency hucreParasi(const QVariant &v)
     return c ? *c : Currency();
 }
 
-// The computed tax cells and the divisor columns take no typing.
+// The computed tax cells and the divisor columns take no typing, nor does the fraction of an operation that
+// allows only one.
 class TIslemModeli : public TGridGorunumu
 {
 public:
     using TGridGorunumu::TGridGorunumu;
+    std::function<bool(int kayit)> TekOranli;
     Qt::ItemFlags flags(const QModelIndex &i) const override
     {
         Qt::ItemFlags f = TGridGorunumu::flags(i);
         const QString ad = Sutun(i.column()).Ad.mid(Ad.size()).toUpper();
-        if (ad == u"VERGI"_s || ad == u"CARPAN"_s || ad == u"BOLEN"_s)
+        if (ad == u"VERGI"_s || ad == u"CARPAN"_s || ad == u"BOLEN"_s ||
+            (ad == u"TEVKIFATORANI"_s && TekOranli && TekOranli(i.row())))
             f &= ~(Qt::ItemIsEditable | Qt::ItemIsSelectable);
         return f;
     }
@@ -102,7 +107,15 @@ TGridGorunumu *TBeyanname_KDV2::izgaraKur(QTableView *v, const QList<QPair<const
                                           const QStringList &paraKolonlari)
 {
     const QString ad = v->objectName();
-    TGridGorunumu *m = ad == QLatin1String(kKesintiler) ? new TGridGorunumu(this) : new TIslemModeli(this);
+    TGridGorunumu *m = nullptr;
+    if (ad == QLatin1String(kKesintiler)) {
+        m = new TGridGorunumu(this);
+    } else {
+        auto *im = new TIslemModeli(this);
+        if (ad == QLatin1String(kKismi))
+            im->TekOranli = [this](int kayit) { return fOranSecenekleri.value(kayit).size() == 1; };
+        m = im;
+    }
     m->Ad = ad;
     for (const auto &[uye, baslik] : kolonlar) {
         TGridSutunu s;
@@ -124,7 +137,17 @@ TGridGorunumu *TBeyanname_KDV2::izgaraKur(QTableView *v, const QList<QPair<const
         if (!fIzgaraKilidi)
             izgaraDegisti(ad, i.row(), i.column());
     });
-    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] {
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this, ad](const QModelIndex &, int ilk, int son) {
+        if (ad == QLatin1String(kKismi)) {
+            // the fractions offered stay with their rows
+            QHash<int, QStringList> kalan;
+            for (auto it = fOranSecenekleri.cbegin(); it != fOranSecenekleri.cend(); ++it)
+                if (it.key() < ilk)
+                    kalan.insert(it.key(), it.value());
+                else if (it.key() > son)
+                    kalan.insert(it.key() - (son - ilk + 1), it.value());
+            fOranSecenekleri = kalan;
+        }
         if (!fIzgaraKilidi)
             BeyannameyiHesapla();
     });

@@ -146,6 +146,20 @@ TEST_F(KDV2Ekrani, LineTaxesAndTheFraction)
     EXPECT_EQ(f->TevkifatOraniSecenekleri(0), (QStringList{u"2/10"_s, u"5/10"_s}));
     EXPECT_EQ(deger(f, "grTevkifatUygulananlar", 0, "TEVKIFATORANI").toString(), u"2/10"_s);
     EXPECT_EQ(deger(f, "grTevkifatUygulananlar", 0, "VERGI").value<Currency>(), TL(36));
+    // with two fractions the user may choose the other; an operation of one fraction takes it and no typing
+    TGridGorunumu *km = f->Model(u"grTevkifatUygulananlar"_s);
+    const int oranSutunu = f->Sutun(u"grTevkifatUygulananlar"_s, u"TEVKIFATORANI"_s);
+    EXPECT_TRUE(km->flags(km->index(0, oranSutunu)) & Qt::ItemIsEditable);
+    hucre(f, "grTevkifatUygulananlar", 1, "ISLEMTURU", u"602"_s);
+    EXPECT_EQ(deger(f, "grTevkifatUygulananlar", 1, "TEVKIFATORANI").toString(), u"9/10"_s);
+    EXPECT_FALSE(km->flags(km->index(1, oranSutunu)) & Qt::ItemIsEditable);
+    // the first row deleted, the single fraction's row keeps its lock
+    km->KayitSil(0);
+    EXPECT_FALSE(km->flags(km->index(0, oranSutunu)) & Qt::ItemIsEditable);
+    km->KayitSil(0);
+    hucre(f, "grTevkifatUygulananlar", 0, "ISLEMTURU", u"601"_s);
+    hucre(f, "grTevkifatUygulananlar", 0, "MATRAH", QVariant::fromValue(TL(1000)));
+    hucre(f, "grTevkifatUygulananlar", 0, "ORAN", u"18"_s);
     EXPECT_EQ(f->gui->aHesaplanan->Tutar(), TL(216));
     EXPECT_EQ(f->gui->aToplamMatrah->Tutar(), TL(2000));
     // a 102 party counts under the 117 subtotals only
