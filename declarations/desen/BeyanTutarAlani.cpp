@@ -5,7 +5,9 @@
 
 #include <QSignalBlocker>
 
-TBeyanTutarAlani::TBeyanTutarAlani(QWidget *parent) : TvxCurrencyEdit(parent) {}
+TBeyanTutarAlani::TBeyanTutarAlani(QWidget *parent) : TvxCurrencyEdit(parent)
+{
+}
 
 QString TBeyanTutarAlani::BosluksuzMetin(const QString &metin)
 {

@@ -1,26 +1,14 @@
 #pragma once
 // The declaration screens laid out like their paper forms but not yet bound beyond the general page: each names
 // its binding, code and kind, offers the monthly and quarterly periods under the VAT return's due date, and keeps
-// the body a loaded declaration brought in. Their pages come from one table (DesenTanimlari), since they carry no
-// controls the screen reads.
+// the body a loaded declaration brought in. Their pages are the forms Desen<code>.ui.
 
 #include "declarations/ekran/BazBeyanname.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class QTabWidget;
-
-// A page after "Genel Bilgiler": a grid with its column captions, amount fields with their captions, and pages of
-// its own below.
-struct TDesenSayfasi
-{
-    QString Baslik;
-    QStringList Kolonlar;
-    QStringList Alanlar;
-    QList<TDesenSayfasi> AltSayfalar;
-};
 
 struct TDesenTanimi
 {
@@ -32,7 +20,6 @@ struct TDesenTanimi
     QString FormNo;
     QString Baslik;
     QString Aciklama;
-    QList<TDesenSayfasi> Sayfalar;
 };
 
 // The thirteen screens' descriptions; the one of a class name (without "T"), null when none.
@@ -50,15 +37,21 @@ protected:
     void EkranaBagla() override;
     void DonemDegisti() override;
     void BeyannameyiHesapla() override;
+    // The page control of the screen's form (declarations/desen/Desen<code>.ui), whose pages follow the general one.
+    virtual QTabWidget *Sayfalar() = 0;
 
 private:
-    void sayfaEkle(QTabWidget *sekmeler, const TDesenSayfasi &s);
     const TDesenTanimi &fDesen;
 };
 
-#define PELORIN_DESEN_EKRANI(ad)                                                                                  \
-public:                                                                                                            \
-    explicit T##ad(QWidget *parent = nullptr) : TDesenBeyanname(QStringLiteral(#ad), parent) {}
+#define PELORIN_DESEN_EKRANI(ad)                                                                                       \
+public:                                                                                                                \
+    explicit T##ad(QWidget *parent = nullptr) : TDesenBeyanname(QStringLiteral(#ad), parent)                           \
+    {                                                                                                                  \
+    }                                                                                                                  \
+                                                                                                                       \
+protected:                                                                                                             \
+    QTabWidget *Sayfalar() override;
 
 class TBeyanname_DAMGA : public TDesenBeyanname
 {

@@ -20,8 +20,8 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -190,14 +190,15 @@ void TBeyanname_GGECICI::EkranaBagla()
     izgaraKur(gui->grTutulanDefterTurleri,
               {{"unvan", "Unvan"}, {"defterTuru", "Kazancın Tespit Şekli"}, {"PayOrani", "Pay Oranı"}},
               {u"PayOrani"_s});
-    izgaraKur(gui->grFaturaBilgileri, {{"merkezSube", "Merkez / Şube"},
-                                       {"matbaNoterTckno", "Matbaa / Noter TC Kimlik No."},
-                                       {"matbaNoterVkno", "Matbaa / Noter Vergi Kimlik No"},
-                                       {"faturaTarihi", "Fatura Tarihi"},
-                                       {"faturaSeriSiraNo", "Fatura seri-Sıra No"},
-                                       {"aliciTcKimlikNo", "Alıcı TC Kimlik No."},
-                                       {"aliciVkno", "Alıcı Vergi Kimlik No"},
-                                       {"tutar", "Tutarı (KDV Dahil)"}},
+    izgaraKur(gui->grFaturaBilgileri,
+              {{"merkezSube", "Merkez / Şube"},
+               {"matbaNoterTckno", "Matbaa / Noter TC Kimlik No."},
+               {"matbaNoterVkno", "Matbaa / Noter Vergi Kimlik No"},
+               {"faturaTarihi", "Fatura Tarihi"},
+               {"faturaSeriSiraNo", "Fatura seri-Sıra No"},
+               {"aliciTcKimlikNo", "Alıcı TC Kimlik No."},
+               {"aliciVkno", "Alıcı Vergi Kimlik No"},
+               {"tutar", "Tutarı (KDV Dahil)"}},
               {u"tutar"_s});
     izgaraKur(gui->grAyrintiliGelirTablosu, {{"Unvani", "Unvanı"}, {"kod", "Açıklama"}, {"cd", "Cari Dönem"}},
               {u"cd"_s});
@@ -305,14 +306,14 @@ void TBeyanname_GGECICI::kodListeleriniOku()
         // named once a screen: the lookups stay empty
         if (!fBildirilenEksikler.contains(ad)) {
             fBildirilenEksikler.insert(ad);
-            MesajKutusuGoster(u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(
-                                  QDir::toNativeSeparators(klasor + ad)),
-                              u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+            MesajKutusuGoster(
+                u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
+                u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
         }
         return;
     }
-    for (const char *dugum : {"indirimler", "faturaBilgileriIsyeri", "istisnalar", "tutulanDefterTuru",
-                              "tdhpGelirTablosu"}) {
+    for (const char *dugum :
+         {"indirimler", "faturaBilgileriIsyeri", "istisnalar", "tutulanDefterTuru", "tdhpGelirTablosu"}) {
         TvxMemData t;
         t.SetFieldDefs({{u"kod"_s, ftString, 20}, {u"aciklama"_s, ftString, 250}});
         XmlKodTablosuDoldur(&t, u"GGECICI"_s, XMLVersiyon, {u"kodlar"_s, QString::fromLatin1(dugum)});
@@ -556,8 +557,7 @@ void TBeyanname_GGECICI::defterTuruDegisti(int kayit, int)
     fDefterSatirlari = simdi;
     if (kayit >= 0 && kayit < simdi.size() && simdi.size() == once.size()) {
         // one row changed its title or its kind
-        UnvanTablolariniGuncelle(simdi[kayit].first, false, once[kayit].second, simdi[kayit].second,
-                                 once[kayit].first);
+        UnvanTablolariniGuncelle(simdi[kayit].first, false, once[kayit].second, simdi[kayit].second, once[kayit].first);
     } else {
         // rows gone: their titles' rows go with them unless another row still has the title and kind
         for (const auto &o : once)
@@ -660,15 +660,15 @@ void TBeyanname_GGECICI::GGeciciKayitBasla(bool &Onay)
             if (!bos(m, r)) {
                 indKayit << r;
                 k.Indirimler << TGGeciciKaydi::TIndirim{m->Deger(r, Sutun(ind, u"turu"_s)).toString(),
-                                                         hucreTutari(ind, r, u"tutari"_s)};
+                                                        hucreTutari(ind, r, u"tutari"_s)};
             }
     if (TGridGorunumu *m = Model(def))
         for (int r = 0; r < m->KayitSayisi(); ++r)
             if (!bos(m, r)) {
                 defKayit << r;
                 k.DefterTurleri << TGGeciciKaydi::TDefterTuru{m->Deger(r, Sutun(def, u"unvan"_s)).toString(),
-                                                               m->Deger(r, Sutun(def, u"defterTuru"_s)).toInt(),
-                                                               hucreTutari(def, r, u"PayOrani"_s)};
+                                                              m->Deger(r, Sutun(def, u"defterTuru"_s)).toInt(),
+                                                              hucreTutari(def, r, u"PayOrani"_s)};
             }
     const QString ist = QLatin1String(kIstisnalar);
     if (TGridGorunumu *m = Model(ist))

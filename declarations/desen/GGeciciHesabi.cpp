@@ -41,7 +41,8 @@ Currency Kanun4325IndirimOrani(Currency isciSayisi)
         return {};
     const Currency kirk = Currency::Tamsayi(40);
     // 40 + (workers - 10) × 0.5
-    const Currency artis = carpBol(isciSayisi - Currency::Tamsayi(10), Currency::HamDegerden(5000), Currency::Tamsayi(1));
+    const Currency artis =
+        carpBol(isciSayisi - Currency::Tamsayi(10), Currency::HamDegerden(5000), Currency::Tamsayi(1));
     const Currency oran = std::min(Currency::Tamsayi(60), std::max(kirk, kirk + artis));
     return NegatifseSifir(oran);
 }
@@ -125,22 +126,53 @@ void GelirTablosunuHesapla(QList<TGelirTablosuSatiri> &satirlar)
     };
     for (TGelirTablosuSatiri &s : satirlar) {
         switch (s.Kod.trimmed().toInt()) {
-        case 5001: s.Deger = top({5002, 5003, 5004}); break;
-        case 5005: s.Deger = top({5006, 5007, 5008}); break;
-        case 5009: s.Deger = d(5001) - d(5005); break;
-        case 5010: s.Deger = top({5011, 5012, 5013, 5014}); break;
-        case 5015: s.Deger = d(5009) - d(5010); break;
-        case 5016: s.Deger = top({5017, 5018, 5019}); break;
-        case 5020: s.Deger = d(5015) - d(5016); break;
-        case 5021: s.Deger = top({5022, 5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030, 5053}); break;
-        case 5031: s.Deger = top({5032, 5033, 5034, 5035, 5036, 5037, 5038}); break;
-        case 5039: s.Deger = top({5040, 5041}); break;
-        case 5042: s.Deger = (d(5020) + d(5021)) - (d(5031) + d(5039)); break;
-        case 5043: s.Deger = top({5044, 5045}); break;
-        case 5046: s.Deger = top({5047, 5048, 5049}); break;
-        case 5050: s.Deger = (d(5042) + d(5043)) - d(5046); break;
-        case 5052: s.Deger = d(5050) - d(5051); break;
-        default: break;
+        case 5001:
+            s.Deger = top({5002, 5003, 5004});
+            break;
+        case 5005:
+            s.Deger = top({5006, 5007, 5008});
+            break;
+        case 5009:
+            s.Deger = d(5001) - d(5005);
+            break;
+        case 5010:
+            s.Deger = top({5011, 5012, 5013, 5014});
+            break;
+        case 5015:
+            s.Deger = d(5009) - d(5010);
+            break;
+        case 5016:
+            s.Deger = top({5017, 5018, 5019});
+            break;
+        case 5020:
+            s.Deger = d(5015) - d(5016);
+            break;
+        case 5021:
+            s.Deger = top({5022, 5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030, 5053});
+            break;
+        case 5031:
+            s.Deger = top({5032, 5033, 5034, 5035, 5036, 5037, 5038});
+            break;
+        case 5039:
+            s.Deger = top({5040, 5041});
+            break;
+        case 5042:
+            s.Deger = (d(5020) + d(5021)) - (d(5031) + d(5039));
+            break;
+        case 5043:
+            s.Deger = top({5044, 5045});
+            break;
+        case 5046:
+            s.Deger = top({5047, 5048, 5049});
+            break;
+        case 5050:
+            s.Deger = (d(5042) + d(5043)) - d(5046);
+            break;
+        case 5052:
+            s.Deger = d(5050) - d(5051);
+            break;
+        default:
+            break;
         }
     }
 }

@@ -242,9 +242,9 @@ void TBeyanname_KDV2::kodListeleriniOku()
     if (!QFileInfo::exists(klasor + ad) && QDir(klasor).entryList({ad}, QDir::Files).isEmpty()) {
         if (!fBildirilenEksikler.contains(ad)) {
             fBildirilenEksikler.insert(ad);
-            MesajKutusuGoster(u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(
-                                  QDir::toNativeSeparators(klasor + ad)),
-                              u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+            MesajKutusuGoster(
+                u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
+                u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
         }
         return;
     }
@@ -264,7 +264,8 @@ void TBeyanname_KDV2::kodListeleriniOku()
     };
     const TAlanTanimlari kodAd = {{u"kod"_s, ftString, 20}, {u"ad"_s, ftString, 250}};
     oku(u"tamTevkifatIslemTurleri"_s, kodAd);
-    oku(u"kismiTevkifatIslemTurleri"_s, {{u"kod"_s, ftString, 20}, {u"ad"_s, ftString, 250}, {u"oran"_s, ftString, 100}});
+    oku(u"kismiTevkifatIslemTurleri"_s,
+        {{u"kod"_s, ftString, 20}, {u"ad"_s, ftString, 250}, {u"oran"_s, ftString, 100}});
     oku(u"oranlar"_s, {{u"oran"_s, ftInteger, 0}, {u"ad"_s, ftString, 20}}, [](TvxMemData *t, const TXmlDugum &s) {
         // both fields come from the node's attribute
         const QString oran = s.Attribute(u"oran"_s).trimmed();
@@ -278,8 +279,8 @@ void TBeyanname_KDV2::kodListeleriniOku()
 void TBeyanname_KDV2::DonemDegisti()
 {
     SekmeGorunurlugunuAyarla(gui->TabKismiTevkifat, {gui->grTevkifatUygulananlar});
-    SekmeGorunurlugunuAyarla(gui->TabSonuc,
-                             {gui->aToplamMatrah, gui->aHesaplanan, gui->aFazlaveYersizHesaplanan, gui->aOdenmesiGereken});
+    SekmeGorunurlugunuAyarla(
+        gui->TabSonuc, {gui->aToplamMatrah, gui->aHesaplanan, gui->aFazlaveYersizHesaplanan, gui->aOdenmesiGereken});
     gui->dxOdemeTuru->setVisible(!gui->grKesintiler->isColumnHidden(Sutun(QLatin1String(kKesintiler), u"ODEMETURU"_s)));
     kodListeleriniOku();
     if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(u"kodVer"_s))
@@ -292,10 +293,10 @@ void TBeyanname_KDV2::izgaraDegisti(const QString &gorunum, int kayit, int sutun
 {
     const int yil = ui->aYil->text().toInt();
     if (gorunum == QLatin1String(kTam) && sutun != Sutun(gorunum, u"VERGI"_s)) {
-        hucreYaz(gorunum, kayit, u"VERGI"_s,
-                 QVariant::fromValue(KDV2TamTevkifatVergisi(tutar(gorunum, kayit, u"MATRAH"_s),
-                                                            hucre(gorunum, kayit, u"ORAN"_s).toString().toLongLong(),
-                                                            yil)));
+        hucreYaz(
+            gorunum, kayit, u"VERGI"_s,
+            QVariant::fromValue(KDV2TamTevkifatVergisi(tutar(gorunum, kayit, u"MATRAH"_s),
+                                                       hucre(gorunum, kayit, u"ORAN"_s).toString().toLongLong(), yil)));
     } else if (gorunum == QLatin1String(kKismi) && sutun != Sutun(gorunum, u"VERGI"_s)) {
         if (sutun == Sutun(gorunum, u"ISLEMTURU"_s)) {
             const QString kod = hucre(gorunum, kayit, u"ISLEMTURU"_s).toString().trimmed();
@@ -329,9 +330,12 @@ QList<TKDV2Kesinti> TBeyanname_KDV2::kesintiler(QList<int> *kayitlar) const
             continue;
         if (kayitlar)
             *kayitlar << k;
-        l << TKDV2Kesinti{hucre(g, k, u"SOYADI"_s).toString(),     hucre(g, k, u"ADI"_s).toString(),
-                          hucre(g, k, u"TCKIMLIKNO"_s).toString(), hucre(g, k, u"VERGINO"_s).toString(),
-                          hucre(g, k, u"ODEMETURU"_s).toString(),  tutar(g, k, u"VERGIYETABIMATRAH"_s),
+        l << TKDV2Kesinti{hucre(g, k, u"SOYADI"_s).toString(),
+                          hucre(g, k, u"ADI"_s).toString(),
+                          hucre(g, k, u"TCKIMLIKNO"_s).toString(),
+                          hucre(g, k, u"VERGINO"_s).toString(),
+                          hucre(g, k, u"ODEMETURU"_s).toString(),
+                          tutar(g, k, u"VERGIYETABIMATRAH"_s),
                           tutar(g, k, u"TUTAR"_s)};
     }
     return l;
@@ -347,8 +351,7 @@ QList<TKDV2Islem> TBeyanname_KDV2::islemler(const QString &g, QList<int> *kayitl
         if (kayitlar)
             *kayitlar << k;
         l << TKDV2Islem{hucre(g, k, u"ISLEMTURU"_s).toString(), hucre(g, k, u"ORAN"_s).toString(),
-                        hucre(g, k, u"TEVKIFATORANI"_s).toString(), tutar(g, k, u"MATRAH"_s),
-                        tutar(g, k, u"VERGI"_s)};
+                        hucre(g, k, u"TEVKIFATORANI"_s).toString(), tutar(g, k, u"MATRAH"_s), tutar(g, k, u"VERGI"_s)};
     }
     return l;
 }
@@ -367,8 +370,8 @@ void TBeyanname_KDV2::BeyannameyiHesapla()
     if (fHesapta)
         return;
     fHesapta = true;
-    const TKDV2Toplamlari t = KDV2Hesapla(kesintiler(), islemler(QLatin1String(kTam)),
-                                          islemler(QLatin1String(kKismi)), gui->aFazlaveYersizHesaplanan->Tutar());
+    const TKDV2Toplamlari t = KDV2Hesapla(kesintiler(), islemler(QLatin1String(kTam)), islemler(QLatin1String(kKismi)),
+                                          gui->aFazlaveYersizHesaplanan->Tutar());
     yaz(gui->aYurtDisiMatrah, t.YurtDisiMatrah);
     yaz(gui->aYurtDisiVergi, t.YurtDisiVergi);
     yaz(gui->a117TebligMatrah, t.Teblig117Matrah);

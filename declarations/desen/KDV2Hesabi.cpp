@@ -144,11 +144,12 @@ std::optional<TKDV2Retti> KDV2KayitKontrolu(const QList<TKDV2Kesinti> &kesintile
     // a fraction the tax could not be computed by is no withholding rate
     for (int r = 0; r < kismi.size(); ++r)
         if (!KDV2TevkifatOraniOku(kismi[r].TevkifatOrani).Gecerli)
-            return ret(0,
-                       u"Kısmi Tevkifat Uygulanan İşlemlere Ait Bildirim tablosunun %1. satırında Tevkifat Oranı "
-                       u"pay/payda biçiminde (örneğin 2/10) ve pay paydadan büyük olmayacak şekilde girilmelidir."_s
-                           .arg(r + 1),
-                       u"grTevkifatUygulananlar"_s, r, u"TEVKIFATORANI"_s);
+            return ret(
+                0,
+                u"Kısmi Tevkifat Uygulanan İşlemlere Ait Bildirim tablosunun %1. satırında Tevkifat Oranı "
+                u"pay/payda biçiminde (örneğin 2/10) ve pay paydadan büyük olmayacak şekilde girilmelidir."_s.arg(r +
+                                                                                                                  1),
+                u"grTevkifatUygulananlar"_s, r, u"TEVKIFATORANI"_s);
     for (int r = 0; r < kesintiler.size(); ++r) {
         const TKDV2Kesinti &k = kesintiler[r];
         const bool numarasiz = k.VergiNo.trimmed().isEmpty() && k.TcKimlikNo.trimmed().isEmpty();

@@ -174,22 +174,11 @@ const char *const kAlanlar[][2] = {
     {"atopTutarRedIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarRedIade"},
 };
 
-const char *const kIsciler[] = {"asgariUcretli",
-                                "digerUcretli",
-                                "istisnaVeTesvikKapsamindakiUcretli",
-                                "toplam",
-                                "asgariUcAylikAy1",
-                                "digerUcAylikAy1",
-                                "istisnaVeTesvikKapsamiUcAylikAy1",
-                                "toplamUcAylikAy1",
-                                "asgariUcAylikAy2",
-                                "digerUcAylikAy2",
-                                "istisnaVeTesvikKapsamiUcAylikAy2",
-                                "toplamUcAylikAy2",
-                                "asgariUcAylikAy3",
-                                "digerUcAylikAy3",
-                                "istisnaVeTesvikKapsamiUcAylikAy3",
-                                "toplamUcAylikAy3"};
+const char *const kIsciler[] = {
+    "asgariUcretli",    "digerUcretli",    "istisnaVeTesvikKapsamindakiUcretli", "toplam",
+    "asgariUcAylikAy1", "digerUcAylikAy1", "istisnaVeTesvikKapsamiUcAylikAy1",   "toplamUcAylikAy1",
+    "asgariUcAylikAy2", "digerUcAylikAy2", "istisnaVeTesvikKapsamiUcAylikAy2",   "toplamUcAylikAy2",
+    "asgariUcAylikAy3", "digerUcAylikAy3", "istisnaVeTesvikKapsamiUcAylikAy3",   "toplamUcAylikAy3"};
 
 const char *const kKulturToplamlari[] = {"BrutUcret", "Hgv", "TerkinAzami", "Mahsup", "MahsupKalan", "TerkinEdilecek"};
 
@@ -202,10 +191,10 @@ const char *const kEkler[] = {"01 Gelir Vergisi Stopajı Teşvikine İlişkin Bi
                               "07 G.V.K. 4691. Madde Kapsamına İlişkin Bildirim",
                               "08 Yeraltı ve Yerüstü Maden İşletmeleri Bildirimi"};
 
-const char *const kKodListeleri[] = {"tesvikKapsamindakiIller", "odemeturkodlari",   "isyeriTurleri",
+const char *const kKodListeleri[] = {"tesvikKapsamindakiIller", "odemeturkodlari",       "isyeriTurleri",
                                      "tesvikTebligTarihleri",   "ekTesvikTebligTipleri", "isverenTipleri",
-                                     "kaldirilanVergiler",      "argeIsciTurleri",   "kulturYatirimAsamasi",
-                                     "serbestBolgeler",         "beyanimVarYok",     "ilIlceBolge6",
+                                     "kaldirilanVergiler",      "argeIsciTurleri",       "kulturYatirimAsamasi",
+                                     "serbestBolgeler",         "beyanimVarYok",         "ilIlceBolge6",
                                      "madenCalismaYerleri",     "teknolojiBolgeleri"};
 
 const char *const kMukellefYolu = "ekler/kulturYatirimlariVeGirisimleri/mukellefBilgileri";
@@ -230,7 +219,8 @@ xmlNodePtr cocukBulVeyaEkle(xmlNodePtr ust, const TXmlOge *tanim, const QString 
     const int konum = sira.indexOf(ad);
     xmlNodePtr yeni = xmlNewDocNode(ust->doc, nullptr, BAD_CAST a.constData(), nullptr);
     for (xmlNodePtr c = ust->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && sira.indexOf(QString::fromUtf8(reinterpret_cast<const char *>(c->name))) > konum)
+        if (c->type == XML_ELEMENT_NODE &&
+            sira.indexOf(QString::fromUtf8(reinterpret_cast<const char *>(c->name))) > konum)
             return xmlAddPrevSibling(c, yeni);
     return xmlAddChild(ust, yeni);
 }
@@ -365,14 +355,14 @@ void TBeyanname_MUHTASAR::kodListeleriniOku()
         if (fBildirilenEksikler.contains(ad))
             return;
         fBildirilenEksikler.insert(ad);
-        MesajKutusuGoster(u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(
-                              QDir::toNativeSeparators(klasor + ad)),
-                          u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        MesajKutusuGoster(
+            u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
+            u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
         return;
     }
     for (const char *liste : kKodListeleri) {
         TvxMemData t;
-        const TAlanTanimlari alanlar = {{u"kod"_s, ftString, 50},     {u"ad"_s, ftString, 250},
+        const TAlanTanimlari alanlar = {{u"kod"_s, ftString, 50},       {u"ad"_s, ftString, 250},
                                         {u"aciklama"_s, ftString, 250}, {u"turkodu"_s, ftString, 50},
                                         {u"grup"_s, ftString, 50},      {u"vergiKodu"_s, ftString, 50},
                                         {u"il"_s, ftString, 50}};
@@ -448,8 +438,7 @@ void TBeyanname_MUHTASAR::XmlOlusturuluyor(_xmlDoc *xml)
     if (kayitlar.isEmpty() || !ozelDugum)
         return;
     xmlNodePtr ekler = cocukBulVeyaEkle(ozelDugum, ozel, u"ekler"_s);
-    xmlNodePtr kultur =
-        cocukBulVeyaEkle(ekler, ozel->Oge(u"ekler"_s), u"kulturYatirimlariVeGirisimleri"_s);
+    xmlNodePtr kultur = cocukBulVeyaEkle(ekler, ozel->Oge(u"ekler"_s), u"kulturYatirimlariVeGirisimleri"_s);
     xmlNodePtr liste =
         cocukBulVeyaEkle(kultur, ozel->Oge(u"ekler/kulturYatirimlariVeGirisimleri"_s), u"mukellefBilgileri"_s);
     // the single element the binding wrote gives way to one a row

@@ -33,8 +33,12 @@ struct TOdeme
 
 TOdeme odeme(int i)
 {
-    return {u"SOYAD%1"_s.arg(i), u"AD%1"_s.arg(i), u"%1"_s.arg(1000000000 + i), u"0%1"_s.arg(11 + i % 5),
-            Currency::HamDegerden(qint64(i) * 12500 + 10000000), Currency::HamDegerden(qint64(i) * 1875 + 1500000)};
+    return {u"SOYAD%1"_s.arg(i),
+            u"AD%1"_s.arg(i),
+            u"%1"_s.arg(1000000000 + i),
+            u"0%1"_s.arg(11 + i % 5),
+            Currency::HamDegerden(qint64(i) * 12500 + 10000000),
+            Currency::HamDegerden(qint64(i) * 1875 + 1500000)};
 }
 
 const char *const kUyeler[] = {"soyadi", "adi", "vkno", "turKodu", "gayrisafiTutar", "kesintiTutari"};
@@ -124,9 +128,15 @@ void BM_MuhtasarBelgesi(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_MuhtasarEkrani)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_MuhtasarEkrani)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ComputeStatistics("min", enAz);
-BENCHMARK(BM_MuhtasarBelgesi)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_MuhtasarBelgesi)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ComputeStatistics("min", enAz);
 
 } // namespace

@@ -16,9 +16,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QFile>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 #include <QTableView>

@@ -86,7 +86,8 @@ protected:
     }
     static QList<QVector<QVariant>> satirlar()
     {
-        return ProgramdanSatirlar(u"SELECT BEYAN_TIPI, BEYAN_DONEMI, XML_DOSYA, SEMA_DURUMU FROM PEL_BYN_BEYANNAMELER"_s);
+        return ProgramdanSatirlar(
+            u"SELECT BEYAN_TIPI, BEYAN_DONEMI, XML_DOSYA, SEMA_DURUMU FROM PEL_BYN_BEYANNAMELER"_s);
     }
     static void hucre(TBeyanname_MUHTASAR *f, const char *gorunum, int kayit, const char *uye, const QVariant &deger)
     {
@@ -176,10 +177,12 @@ TEST_F(MuhtasarEkrani, MiningAndCultureRowsAreSavedAndComeBack)
     hucre(f, "gryeraltiYerustuIsletmeBilgisi", 0, "ruhsatBaslamaTarihi", QDate(2019, 1, 1));
     hucre(f, "gryeraltiYerustuIsletmeBilgisi", 0, "ruhsatBitisTarihi", QDate(2020, 12, 31));
     hucre(f, "gryeraltiYerustuIsletmeBilgisi", 0, "adres", u"Maden Yolu 1"_s);
-    const char *const uyeler[] = {"belgeTuru", "belgeTarihi", "belgeSayisi", "isyeriAdresi",
+    const char *const uyeler[] = {"belgeTuru",     "belgeTarihi",  "belgeSayisi", "isyeriAdresi",
                                   "isyeriSicilNo", "isyeriIlIlce", "isyeriTelNo", "isciSayisi"};
-    const QStringList satir1 = {u"1"_s, u"01022019"_s, u"A-1"_s, u"Sahne Sk. 1"_s, u"111"_s, u"34"_s, u"2125550000"_s, u"3"_s};
-    const QStringList satir2 = {u"1"_s, u"02022019"_s, u"A-2"_s, u"Sahne Sk. 2"_s, u"222"_s, u"06"_s, u"3125550000"_s, u"4"_s};
+    const QStringList satir1 = {u"1"_s,   u"01022019"_s, u"A-1"_s,        u"Sahne Sk. 1"_s,
+                                u"111"_s, u"34"_s,       u"2125550000"_s, u"3"_s};
+    const QStringList satir2 = {u"1"_s,   u"02022019"_s, u"A-2"_s,        u"Sahne Sk. 2"_s,
+                                u"222"_s, u"06"_s,       u"3125550000"_s, u"4"_s};
     for (int i = 0; i < 8; ++i) {
         hucre(f, "grmukellefBilgisi", 0, uyeler[i], satir1[i]);
         hucre(f, "grmukellefBilgisi", 1, uyeler[i], satir2[i]);

@@ -153,24 +153,32 @@ struct TEkranDurumu
     TBeyannameTuru Tur;
     const char *Baslik;
     const char *FormNo;
+    const char *IlkSayfa;
 };
 
 const TEkranDurumu kEkranlar[] = {
-    {"ActBeyanname_DAMGA", "TBeyanname_DAMGA", "DAMGA", btDAMGA, "DAMGA VERGİSİ BEYANNAMESİ", "DAMGA"},
-    {"ActBeyanname_FORM_BA", "TBeyanname_FORM_BA", "FORMBA", btFORMBA, "FORM BA BİLDİRİMİ", "FORM BA"},
-    {"ActBeyanname_FORM_BS", "TBeyanname_FORM_BS", "FORMBS", btFORMBS, "FORM BS BİLDİRİMİ", "FORM BS"},
-    {"ActBeyanname_GELIR", "TBeyanname_GELIR", "GELIR", btGELIR, "GELİR VERGİSİ BEYANNAMESİ", "1001 A"},
-    {"ActBeyanname_GMSI", "TBeyanname_GMSI", "GMSI", btGMSI, "GMSI Beyannamesi", "1001 B"},
-    {"ActBeyanname_KGECICI", "TBeyanname_KGECICI", "KGECICI", btKGECICI, "GEÇİCİ VERGİ BEYANNAMESİ (KURUMLAR)",
-     "1032"},
-    {"ActBeyanname_KURUMLAR", "TBeyanname_KURUMLAR", "KURUMLAR", btKURUMLAR, "KURUMLAR VERGİSİ BEYANNAMESİ",
-     "1015 B"},
-    {"ActBeyanname_OTV1", "TBeyanname_OTV1", "OTV1", btOTV1, "ÖTV 1 BEYANNAME", "OTV 1"},
-    {"ActBeyanname_OTV2B", "TBeyanname_OTV2B", "OTV2B", btOTV2B, "ÖTV 2B BEYANNAME", "OTV 2B"},
-    {"ActBeyanname_OTV3A", "TBeyanname_OTV3A", "OTV3A", btOTV3A, "ÖTV 3A BEYANNAME", "OTV 3A"},
-    {"ActBeyanname_OTV3B", "TBeyanname_OTV3B", "OTV3B", btOTV3B, "ÖTV 3B BEYANNAME", "OTV 3B"},
-    {"ActBeyanname_OTV3C", "TBeyanname_OTV3C", "OTV3C", btOTV3C, "ÖTV 3C BEYANNAME", "OTV 3C"},
-    {"ActBeyanname_OTV4", "TBeyanname_OTV4", "OTV4", btOTV4, "ÖTV 4 BEYANNAME", "OTV 4"},
+    {"ActBeyanname_DAMGA", "TBeyanname_DAMGA", "DAMGA", btDAMGA, "DAMGA VERGİSİ BEYANNAMESİ", "DAMGA",
+     "&Vergi Bildirimi"},
+    {"ActBeyanname_FORM_BA", "TBeyanname_FORM_BA", "FORMBA", btFORMBA, "FORM BA BİLDİRİMİ", "FORM BA", "&Form Ba"},
+    {"ActBeyanname_FORM_BS", "TBeyanname_FORM_BS", "FORMBS", btFORMBS, "FORM BS BİLDİRİMİ", "FORM BS", "&Form Bs"},
+    {"ActBeyanname_GELIR", "TBeyanname_GELIR", "GELIR", btGELIR, "GELİR VERGİSİ BEYANNAMESİ", "1001 A",
+     "Kazanç Bildirim Detayı"},
+    {"ActBeyanname_GMSI", "TBeyanname_GMSI", "GMSI", btGMSI, "GMSI Beyannamesi", "1001 B",
+     "&Gayrimenkul Sermaye İradına İlişkin Bilgiler"},
+    {"ActBeyanname_KGECICI", "TBeyanname_KGECICI", "KGECICI", btKGECICI, "GEÇİCİ VERGİ BEYANNAMESİ (KURUMLAR)", "1032",
+     "&Matrah Bildirimi"},
+    {"ActBeyanname_KURUMLAR", "TBeyanname_KURUMLAR", "KURUMLAR", btKURUMLAR, "KURUMLAR VERGİSİ BEYANNAMESİ", "1015 B",
+     "&Vergi Bildirimi"},
+    {"ActBeyanname_OTV1", "TBeyanname_OTV1", "OTV1", btOTV1, "ÖTV 1 BEYANNAME", "OTV 1", "&Matrah ve Vergi Bildirimi"},
+    {"ActBeyanname_OTV2B", "TBeyanname_OTV2B", "OTV2B", btOTV2B, "ÖTV 2B BEYANNAME", "OTV 2B",
+     "&Matrah ve Vergi Bildirimi"},
+    {"ActBeyanname_OTV3A", "TBeyanname_OTV3A", "OTV3A", btOTV3A, "ÖTV 3A BEYANNAME", "OTV 3A",
+     "&Matrah ve Vergi Bildirimi"},
+    {"ActBeyanname_OTV3B", "TBeyanname_OTV3B", "OTV3B", btOTV3B, "ÖTV 3B BEYANNAME", "OTV 3B",
+     "&Matrah ve Vergi Bildirimi"},
+    {"ActBeyanname_OTV3C", "TBeyanname_OTV3C", "OTV3C", btOTV3C, "ÖTV 3C BEYANNAME", "OTV 3C",
+     "&Matrah ve Vergi Bildirimi"},
+    {"ActBeyanname_OTV4", "TBeyanname_OTV4", "OTV4", btOTV4, "ÖTV 4 BEYANNAME", "OTV 4", "&Matrah ve Vergi Bildirimi"},
 };
 
 } // namespace
@@ -195,7 +203,8 @@ TEST_F(DesenEkranlari, EveryScreenSavesReopensAndSendsWithItsOwnKind)
         ASSERT_EQ(f->ui->aDonemTipi->count(), 2);
         EXPECT_EQ(f->ui->aDonemTipi->itemData(0).toString(), u"aylik"_s);
         EXPECT_EQ(f->ui->aDonemTipi->itemData(1).toString(), u"3aylik"_s);
-        EXPECT_GT(f->ui->TabKontrol->count(), 1);
+        ASSERT_GT(f->ui->TabKontrol->count(), 1);
+        EXPECT_EQ(f->ui->TabKontrol->tabText(1), QString::fromUtf8(d.IlkSayfa));
 
         f->DonemSec(bdtAylik, 3);
         const QString kodVer = kod + u"_"_s + QString::number(f->XMLVersiyon);
@@ -229,8 +238,7 @@ TEST_F(DesenEkranlari, EveryScreenSavesReopensAndSendsWithItsOwnKind)
         ASSERT_FALSE(program->mesajlar.isEmpty());
         EXPECT_TRUE(program->mesajlar.last().contains(u"isimli paket"_s)) << mesajlar().toStdString();
         EXPECT_FALSE(program->mesajlar.last().contains(u"başarısız"_s)) << mesajlar().toStdString();
-        const QStringList dosyalar =
-            QDir(calisma.filePath(u"XMLBeyan"_s)).entryList({u"*.xml"_s}, QDir::Files);
+        const QStringList dosyalar = QDir(calisma.filePath(u"XMLBeyan"_s)).entryList({u"*.xml"_s}, QDir::Files);
         ASSERT_EQ(dosyalar.size(), 1);
         EXPECT_TRUE(dosyalar[0].contains(u"_"_s + kod + u"_"_s)) << dosyalar[0].toStdString();
         const QString gonderilen = dosyaMetni(calisma.filePath(u"XMLBeyan/"_s + dosyalar[0]));
@@ -328,8 +336,8 @@ TEST_F(DesenEkranlari, TheBoundReturnsSendUnderTheirCodeAndVersion)
         EXPECT_STREQ(f->metaObject()->className(), d.Sinif->className());
         f->DonemSec(d.Tip, 1);
         // no code lists in this data folder: the file is named, the lookups stay empty
-        EXPECT_TRUE(mesajlar().contains(u"%1_%2_Kodlar.xml kod dosyası bulunamadı"_s.arg(QLatin1String(d.Kod))
-                                            .arg(f->XMLVersiyon)))
+        EXPECT_TRUE(mesajlar().contains(
+            u"%1_%2_Kodlar.xml kod dosyası bulunamadı"_s.arg(QLatin1String(d.Kod)).arg(f->XMLVersiyon)))
             << mesajlar().toStdString();
         program->mesajlar.clear();
         f->VelnaForm1->InterneteGonder();

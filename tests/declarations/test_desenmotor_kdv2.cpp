@@ -89,8 +89,11 @@ TEST(KDV2Hesabi, TheFirstRefusalInOrder)
              v.Kismi = {{u"601"_s, u"18"_s, u"2/10"_s, {}, {}}, {u"601"_s, u"18"_s, u"2/10"_s, {}, {}}};
          },
          0, "grTevkifatUygulananlar", 1},
-        {"a fraction without a divisor", [](TVeri &v) { v.Kismi = {{u"601"_s, u"18"_s, u"1"_s, {}, {}}}; }, 0,
-         "grTevkifatUygulananlar", 0},
+        {"a fraction without a divisor",
+         [](TVeri &v) {
+             v.Kismi = {{u"601"_s, u"18"_s, u"1"_s, {}, {}}};
+         },
+         0, "grTevkifatUygulananlar", 0},
         {"no name without numbers", [](TVeri &v) { v.Kesintiler[0].Adi.clear(); }, 0, "grKesintiler", 0},
         {"no surname without numbers", [](TVeri &v) { v.Kesintiler[0].Soyadi.clear(); }, 0, "grKesintiler", 0},
         {"a kuruş off in the base", [](TVeri &v) { v.Kesintiler[0].Matrah = TL(1000, 1); }, 4, "TabKesintiler", -1},
