@@ -27,6 +27,7 @@
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
+#include "declarations/desen/DesenBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
 #include "ledger/KontrolRaporuEkranlari.h"
@@ -321,6 +322,7 @@ void UygulamayiHazirla()
     MaliAnalizEkranlariniKaydet();
     BeyanEkranlariniKaydet();
     YeniBeyanEkranlariniKaydet();
+    DesenBeyanEkranlariniKaydet();
     CariRaporEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();

@@ -45,7 +45,8 @@ const TMenuKategorisi MenuKategorileri[] = {
      "actAnaSayfa_Ebeyanname ActBeyanname_KDV2 ActBeyanname_GGECICI ActBeyanname_GMSI ActBeyanname_KGECICI "
      "ActBeyanname_KURUMLAR ActBeyanname_MUHTASAR ActBeyanname_GELIR ActBeyanname_OTV1 ActBeyanname_OTV2B "
      "ActBeyanname_OTV3A ActBeyanname_OTV3B ActBeyanname_OTV3C ActBeyanname_OTV4 ActBeyanname_TUIK actBeyanname_KDV1 "
-     "actBeyanname_MUHSGK"},
+     "actBeyanname_MUHSGK ActBeyanname_DAMGA ActBeyanname_FORM_BA ActBeyanname_FORM_BS ActBeyanname_Hazirla "
+     "ActBeyanname_Mukellef_Bildirimi"},
     {"Büro", mFirmaYonetimi, "F",
      "actBuro_YeniFirma actBuro_FirmaBilgileri actBuro_Subeler actBuro_Ortaklar actBuro_CalisilacakModulleriBelirle "
      "actBuro_FirmaKoduDegistir actBuro_FirmaSil actBuro_YeniYilaDevir actBuro_KiraTakibi actBuro_MuhtasarKayitlari "

@@ -132,6 +132,9 @@ bool TBeyanBaglayici::denetle(TXmlNesne *nesne, const QString &surum, QString &b
     if (!nesne->BuSemadaKullanildi(surum))
         return true;
     auto *o = static_cast<TXmlOge *>(nesne);
+    // a screen whose optional blocks are attachments: one that holds nothing is not written either
+    if (BosBloklariAtla && !o->Ozellikler.Zorunlu() && !o->Uyeler().empty() && o->AltiBos())
+        return true;
     if (QObject *k = fKontroller.value(o)) {
         const QString m = TVelnaXML::AlanKurallari(o->Ozellikler, DenetlenecekDeger(*o, KontrolDegeriOku(k)));
         if (!m.isEmpty()) {
@@ -155,6 +158,9 @@ bool TBeyanBaglayici::BagliAlanlariDenetle(QString &mesaj)
 {
     TXmlOge *kok = fBelge ? fBelge->XmlOgesi() : nullptr;
     QString baslik, m;
+    // the tree as the controls and grids hold it, so that an empty block is seen as empty
+    if (kok && BosBloklariAtla)
+        AgacaAktar();
     if (!kok || denetle(kok, fBelge->XSDSemasi(), baslik, m))
         return true;
     mesaj = u"\"%1\" %2"_s.arg(baslik, m);

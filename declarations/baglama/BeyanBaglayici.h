@@ -47,6 +47,10 @@ public:
     // Every bound control and member column shown when its node is in the document's version, hidden otherwise.
     void GorunurlukAyarla();
 
+    // The record check passes over an optional block that holds nothing (it is not written), its required members
+    // with it; off, a bound required member is checked wherever it stands in its version.
+    bool BosBloklariAtla = false;
+
     // TBelgeBaglantisi
     void AgacaAktar() override;
     void KontrollereAktar() override;

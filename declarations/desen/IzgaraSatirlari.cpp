@@ -1,0 +1,50 @@
+#include "declarations/desen/IzgaraSatirlari.h"
+
+#include "components/kontroller/GridYardimcilari.h"
+#include "database/GridSatirlari.h"
+#include "framework/GridBaglantisi.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QTableView>
+
+namespace {
+
+class TSatirYoneticisi : public QObject
+{
+public:
+    explicit TSatirYoneticisi(QTableView *v) : QObject(v), fGorunum(v) {}
+
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        if (olay->type() == QEvent::FocusIn) {
+            Grid_BossaSatirEkle(fGorunum);
+        } else if (olay->type() == QEvent::KeyPress) {
+            auto *t = static_cast<QKeyEvent *>(olay);
+            const int kayit = GridOdakKaydi(fGorunum);
+            const bool son = GridKayitSatiri(fGorunum, kayit) == GridSatirSayisi(fGorunum) - 1;
+            if (t->key() == Qt::Key_Insert || (t->key() == Qt::Key_Down && son && t->modifiers() == Qt::NoModifier)) {
+                Grid_SatirEkle(fGorunum, true);
+                return true;
+            }
+            if (t->key() == Qt::Key_Delete && (t->modifiers() & Qt::ControlModifier) && kayit >= 0) {
+                if (auto *m = qobject_cast<TGridGorunumu *>(fGorunum->model()))
+                    m->KayitSil(kayit);
+                return true;
+            }
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    QTableView *fGorunum;
+};
+
+} // namespace
+
+void IzgaraSatirlariniYonet(QTableView *gorunum)
+{
+    if (gorunum)
+        gorunum->installEventFilter(new TSatirYoneticisi(gorunum));
+}

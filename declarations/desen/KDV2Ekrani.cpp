@@ -1,0 +1,443 @@
+#include "declarations/desen/KDV2Ekrani.h"
+#include "ui_BazBeyanname.h"
+#include "ui_KDV2Ekrani.h"
+
+#include "common/ParaBicimi.h"
+#include "database/Firma.h"
+#include "database/GridSatirlari.h"
+#include "declarations/OndalikSayi.h"
+#include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/desen/BeyanTutarAlani.h"
+#include "declarations/desen/IzgaraSatirlari.h"
+#include "framework/GridBaglantisi.h"
+#include "framework/KontrolYordamlari.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/bellek/vxMemData.h"
+#include "records/referans/KodDosyasi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const kKesintiler = "grKesintiler";
+const char *const kTam = "grTevkifatUygulanmayan";
+const char *const kKismi = "grTevkifatUygulananlar";
+
+Currency hucreParasi(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.typeId() == qMetaTypeId<Currency>())
+        return v.value<Currency>();
+    if (v.typeId() == QMetaType::QString) {
+        Currency c;
+        if (ParaMetniOku(TBeyanTutarAlani::BosluksuzMetin(v.toString()), c))
+            return c;
+    }
+    const auto d = TOndalikSayi::Degerden(v);
+    const auto c = d ? d->Para() : std::nullopt;
+    return c ? *c : Currency();
+}
+
+// The computed tax cells and the divisor columns take no typing, nor does the fraction of an operation that
+// allows only one.
+class TIslemModeli : public TGridGorunumu
+{
+public:
+    using TGridGorunumu::TGridGorunumu;
+    std::function<bool(int kayit)> TekOranli;
+    Qt::ItemFlags flags(const QModelIndex &i) const override
+    {
+        Qt::ItemFlags f = TGridGorunumu::flags(i);
+        const QString ad = Sutun(i.column()).Ad.mid(Ad.size()).toUpper();
+        if (ad == u"VERGI"_s || ad == u"CARPAN"_s || ad == u"BOLEN"_s ||
+            (ad == u"TEVKIFATORANI"_s && TekOranli && TekOranli(i.row())))
+            f &= ~(Qt::ItemIsEditable | Qt::ItemIsSelectable);
+        return f;
+    }
+};
+
+} // namespace
+
+TBeyanname_KDV2::TBeyanname_KDV2(QWidget *parent) : TBazBeyanname(parent), gui(std::make_unique<Ui::TBeyanname_KDV2>())
+{
+    auto *kap = new QWidget(this);
+    kap->hide();
+    gui->setupUi(kap);
+    setWindowTitle(u"KDV-2 BEYANNAMESİ"_s);
+    VelnaForm1->setFormBasligi(u"KDV-2 BEYANNAMESİ"_s);
+    VelnaForm1->setKayitGunluguIslemCinsi(u"KDV 2 BEYANNAMESİ"_s);
+    ui->cxLabel1->setText(u"KATMA DEĞER VERGİSİ BEYANNAMESİ"_s);
+    ui->cxLabel3->clear();
+    ui->cxLabel2->setText(u"1015 B KDV 2"_s);
+    TIslemler *is = VelnaForm1->Islemler();
+    is->Kayit->OnBasla = [this](bool &onay) {
+        KayitBasla(onay);
+        KDV2KayitBasla(onay);
+    };
+    is->Hazirla->OnSonlandir = [this] {
+        BeyannameyiHesapla();
+        Hazirla();
+    };
+}
+
+TBeyanname_KDV2::~TBeyanname_KDV2() = default;
+
+void TBeyanname_KDV2::Tanimlar(TBeyanTuruTanimi &t)
+{
+    TBazBeyanname::Tanimlar(t);
+    t.BeyanSinifi = u"KDV2_1"_s;
+    t.BeyanKodu = u"KDV2"_s;
+    t.BeyanTuru = btKDV2;
+    t.SonVerilisTarihi = {1, 23};
+    t.DefaultBeyanTipi = u"aylik"_s;
+    t.GenelTag = Beyan() != nullptr;
+}
+
+TGridGorunumu *TBeyanname_KDV2::izgaraKur(QTableView *v, const QList<QPair<const char *, const char *>> &kolonlar,
+                                          const QStringList &paraKolonlari)
+{
+    const QString ad = v->objectName();
+    TGridGorunumu *m = nullptr;
+    if (ad == QLatin1String(kKesintiler)) {
+        m = new TGridGorunumu(this);
+    } else {
+        auto *im = new TIslemModeli(this);
+        if (ad == QLatin1String(kKismi))
+            im->TekOranli = [this](int kayit) { return fOranSecenekleri.value(kayit).size() == 1; };
+        m = im;
+    }
+    m->Ad = ad;
+    for (const auto &[uye, baslik] : kolonlar) {
+        TGridSutunu s;
+        s.Ad = ad + QLatin1String(uye);
+        s.Baslik = QString::fromUtf8(baslik);
+        s.DegerTipi = paraKolonlari.contains(QLatin1String(uye)) ? u"Currency"_s : u"String"_s;
+        // the divisor's parts are the screen's own
+        if (s.Ad.endsWith(u"CARPAN"_s) || s.Ad.endsWith(u"BOLEN"_s))
+            s.Gorunur = false;
+        m->SutunEkle(s);
+    }
+    GridGorunumunuBagla(v, m);
+    IzgaraSatirlariniYonet(v);
+    for (int s = 0; s < m->SutunSayisi(); ++s)
+        v->setColumnHidden(s, !m->Sutun(s).Gorunur);
+    v->horizontalHeader()->setStretchLastSection(true);
+    fModeller.insert(ad, m);
+    connect(m, &QAbstractItemModel::dataChanged, this, [this, ad](const QModelIndex &i) {
+        if (!fIzgaraKilidi)
+            izgaraDegisti(ad, i.row(), i.column());
+    });
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this, ad](const QModelIndex &, int ilk, int son) {
+        if (ad == QLatin1String(kKismi)) {
+            // the fractions offered stay with their rows
+            QHash<int, QStringList> kalan;
+            for (auto it = fOranSecenekleri.cbegin(); it != fOranSecenekleri.cend(); ++it)
+                if (it.key() < ilk)
+                    kalan.insert(it.key(), it.value());
+                else if (it.key() > son)
+                    kalan.insert(it.key() - (son - ilk + 1), it.value());
+            fOranSecenekleri = kalan;
+        }
+        if (!fIzgaraKilidi)
+            BeyannameyiHesapla();
+    });
+    return m;
+}
+
+void TBeyanname_KDV2::EkranaBagla()
+{
+    DonemTipleri = {bdtAylik, bdt3Aylik};
+    while (gui->Sayfalar->count() > 0) {
+        QWidget *s = gui->Sayfalar->widget(0);
+        const QString baslik = gui->Sayfalar->tabText(0);
+        gui->Sayfalar->removeTab(0);
+        ui->TabKontrol->addTab(s, baslik);
+    }
+    izgaraKur(gui->grKesintiler,
+              {{"SOYADI", "Soyadı (Ünvanı)"},
+               {"ADI", "Adı (Unvanı Devamı)"},
+               {"TCKIMLIKNO", "Tc Kimlik No"},
+               {"VERGINO", "Vergi Kimlik No"},
+               {"VERGIYETABIMATRAH", "Vergiye Tabi Matrah"},
+               {"TUTAR", "Tevkif Edilen Kdv Kesinti Miktarı"},
+               {"ODEMETURU", "Ödeme Türü"},
+               {"adresi", "Adresi"}},
+              {u"VERGIYETABIMATRAH"_s, u"TUTAR"_s});
+    izgaraKur(gui->grTevkifatUygulanmayan,
+              {{"ISLEMTURU", "İşlem Türü"}, {"MATRAH", "Matrah"}, {"ORAN", "Oran"}, {"VERGI", "Vergi"}},
+              {u"MATRAH"_s, u"VERGI"_s});
+    izgaraKur(gui->grTevkifatUygulananlar,
+              {{"ISLEMTURU", "İşlem Türü"},
+               {"MATRAH", "Matrah"},
+               {"ORAN", "Oran"},
+               {"TEVKIFATORANI", "Tevkifat Oranı"},
+               {"VERGI", "Vergi"},
+               {"CARPAN", "Carpan"},
+               {"BOLEN", "Bölen"}},
+              {u"MATRAH"_s, u"VERGI"_s, u"CARPAN"_s, u"BOLEN"_s});
+    TXmlOge *kok = Beyan()->beyanname();
+    Baglayici()->Bagla(kok->Liste(u"ozel/kesintiler"_s), gui->grKesintiler);
+    Baglayici()->Bagla(kok->Liste(u"ozel/tevkifatUygulanmayanlar"_s), gui->grTevkifatUygulanmayan);
+    Baglayici()->Bagla(kok->Liste(u"ozel/tevkifatUygulananlar"_s), gui->grTevkifatUygulananlar);
+    Baglayici()->Bagla(u"ozel/toplamMatrah"_s, gui->aToplamMatrah);
+    Baglayici()->Bagla(u"ozel/hesaplanan"_s, gui->aHesaplanan);
+    Baglayici()->Bagla(u"ozel/fazlaVeYersizHesaplanan"_s, gui->aFazlaveYersizHesaplanan);
+    Baglayici()->Bagla(u"ozel/odenmesiGereken"_s, gui->aOdenmesiGereken);
+    ui->TabKontrol->setCurrentWidget(gui->TabKesintiler);
+    HesaplamaAlanlariniBagla();
+}
+
+int TBeyanname_KDV2::Sutun(const QString &gorunum, const QString &uye) const
+{
+    const TGridGorunumu *m = Model(gorunum);
+    for (int s = 0; m && s < m->SutunSayisi(); ++s)
+        if (m->Sutun(s).Ad.compare(gorunum + uye, Qt::CaseInsensitive) == 0)
+            return s;
+    return -1;
+}
+
+QVariant TBeyanname_KDV2::hucre(const QString &gorunum, int kayit, const QString &uye) const
+{
+    const TGridGorunumu *m = Model(gorunum);
+    const int s = Sutun(gorunum, uye);
+    return m && s >= 0 && kayit >= 0 && kayit < m->KayitSayisi() ? m->Deger(kayit, s) : QVariant();
+}
+
+Currency TBeyanname_KDV2::tutar(const QString &gorunum, int kayit, const QString &uye) const
+{
+    return hucreParasi(hucre(gorunum, kayit, uye));
+}
+
+void TBeyanname_KDV2::hucreYaz(const QString &gorunum, int kayit, const QString &uye, const QVariant &deger)
+{
+    fIzgaraKilidi = true;
+    Model(gorunum)->setDeger(kayit, Sutun(gorunum, uye), deger);
+    fIzgaraKilidi = false;
+}
+
+bool TBeyanname_KDV2::kayitBos(const QString &gorunum, int kayit) const
+{
+    const TGridGorunumu *m = Model(gorunum);
+    for (int s = 0; s < m->SutunSayisi(); ++s)
+        if (!m->Deger(kayit, s).toString().trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+void TBeyanname_KDV2::kodListeleriniOku()
+{
+    fKodlar.clear();
+    const QString ad = u"KDV2_%1_Kodlar.xml"_s.arg(XMLVersiyon);
+    const QString klasor = KodDosyalariKlasoru();
+    if (!QFileInfo::exists(klasor + ad) && QDir(klasor).entryList({ad}, QDir::Files).isEmpty()) {
+        if (!fBildirilenEksikler.contains(ad)) {
+            fBildirilenEksikler.insert(ad);
+            MesajKutusuGoster(
+                u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
+                u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        }
+        return;
+    }
+    auto oku = [&](const QString &dugum, const TAlanTanimlari &alanlar, const TKodSatirOkuyucu &okuyucu = {}) {
+        TvxMemData t;
+        t.SetFieldDefs(alanlar);
+        XmlKodTablosuDoldur(&t, u"KDV2"_s, XMLVersiyon, {u"kodlar"_s, dugum}, false, false, false, QString(), false,
+                            okuyucu);
+        QList<QVariantMap> l;
+        for (int r = 0; r < t.RecordCount(); ++r) {
+            QVariantMap m;
+            for (int i = 0; i < alanlar.size(); ++i)
+                m.insert(alanlar[i].Ad, t.Kayit(r).at(i));
+            l << m;
+        }
+        fKodlar.insert(dugum, l);
+    };
+    const TAlanTanimlari kodAd = {{u"kod"_s, ftString, 20}, {u"ad"_s, ftString, 250}};
+    oku(u"tamTevkifatIslemTurleri"_s, kodAd);
+    oku(u"kismiTevkifatIslemTurleri"_s,
+        {{u"kod"_s, ftString, 20}, {u"ad"_s, ftString, 250}, {u"oran"_s, ftString, 100}});
+    oku(u"oranlar"_s, {{u"oran"_s, ftInteger, 0}, {u"ad"_s, ftString, 20}}, [](TvxMemData *t, const TXmlDugum &s) {
+        // both fields come from the node's attribute
+        const QString oran = s.Attribute(u"oran"_s).trimmed();
+        t->Append();
+        t->SetValue(0, oran.toInt());
+        t->SetValue(1, oran);
+        t->Post();
+    });
+}
+
+void TBeyanname_KDV2::DonemDegisti()
+{
+    SekmeGorunurlugunuAyarla(gui->TabKismiTevkifat, {gui->grTevkifatUygulananlar});
+    SekmeGorunurlugunuAyarla(
+        gui->TabSonuc, {gui->aToplamMatrah, gui->aHesaplanan, gui->aFazlaveYersizHesaplanan, gui->aOdenmesiGereken});
+    gui->dxOdemeTuru->setVisible(!gui->grKesintiler->isColumnHidden(Sutun(QLatin1String(kKesintiler), u"ODEMETURU"_s)));
+    kodListeleriniOku();
+    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(u"kodVer"_s))
+        kodVer->SetDeger(u"KDV2_"_s + QString::number(XMLVersiyon));
+    fOranSecenekleri.clear();
+    BeyannameyiHesapla();
+}
+
+void TBeyanname_KDV2::izgaraDegisti(const QString &gorunum, int kayit, int sutun)
+{
+    const int yil = ui->aYil->text().toInt();
+    if (gorunum == QLatin1String(kTam) && sutun != Sutun(gorunum, u"VERGI"_s)) {
+        hucreYaz(
+            gorunum, kayit, u"VERGI"_s,
+            QVariant::fromValue(KDV2TamTevkifatVergisi(tutar(gorunum, kayit, u"MATRAH"_s),
+                                                       hucre(gorunum, kayit, u"ORAN"_s).toString().toLongLong(), yil)));
+    } else if (gorunum == QLatin1String(kKismi) && sutun != Sutun(gorunum, u"VERGI"_s)) {
+        if (sutun == Sutun(gorunum, u"ISLEMTURU"_s)) {
+            const QString kod = hucre(gorunum, kayit, u"ISLEMTURU"_s).toString().trimmed();
+            QStringList parcalar = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+            for (const QVariantMap &k : KodListesi(u"kismiTevkifatIslemTurleri"_s))
+                if (k.value(u"kod"_s).toString().trimmed() == kod)
+                    parcalar = KDV2TevkifatOranlari(k.value(u"oran"_s).toString());
+            fOranSecenekleri.insert(kayit, parcalar);
+            if (!parcalar.isEmpty())
+                hucreYaz(gorunum, kayit, u"TEVKIFATORANI"_s, parcalar.first());
+        }
+        // the fraction read afresh every time: a part it lacks counts 1, never an earlier row's value
+        const TKDV2TevkifatOrani o = KDV2TevkifatOraniOku(hucre(gorunum, kayit, u"TEVKIFATORANI"_s).toString());
+        hucreYaz(gorunum, kayit, u"CARPAN"_s, QVariant::fromValue(o.Carpan));
+        hucreYaz(gorunum, kayit, u"BOLEN"_s, QVariant::fromValue(o.Bolen));
+        hucreYaz(gorunum, kayit, u"VERGI"_s,
+                 QVariant::fromValue(KDV2KismiTevkifatVergisi(tutar(gorunum, kayit, u"MATRAH"_s),
+                                                              hucre(gorunum, kayit, u"ORAN"_s).toString().toLongLong(),
+                                                              o.Carpan, o.Bolen)));
+    }
+    BeyannameyiHesapla();
+}
+
+QList<TKDV2Kesinti> TBeyanname_KDV2::kesintiler(QList<int> *kayitlar) const
+{
+    QList<TKDV2Kesinti> l;
+    const QString g = QLatin1String(kKesintiler);
+    const TGridGorunumu *m = Model(g);
+    for (int k = 0; m && k < m->KayitSayisi(); ++k) {
+        if (kayitBos(g, k))
+            continue;
+        if (kayitlar)
+            *kayitlar << k;
+        l << TKDV2Kesinti{hucre(g, k, u"SOYADI"_s).toString(),
+                          hucre(g, k, u"ADI"_s).toString(),
+                          hucre(g, k, u"TCKIMLIKNO"_s).toString(),
+                          hucre(g, k, u"VERGINO"_s).toString(),
+                          hucre(g, k, u"ODEMETURU"_s).toString(),
+                          tutar(g, k, u"VERGIYETABIMATRAH"_s),
+                          tutar(g, k, u"TUTAR"_s)};
+    }
+    return l;
+}
+
+QList<TKDV2Islem> TBeyanname_KDV2::islemler(const QString &g, QList<int> *kayitlar) const
+{
+    QList<TKDV2Islem> l;
+    const TGridGorunumu *m = Model(g);
+    for (int k = 0; m && k < m->KayitSayisi(); ++k) {
+        if (kayitBos(g, k))
+            continue;
+        if (kayitlar)
+            *kayitlar << k;
+        l << TKDV2Islem{hucre(g, k, u"ISLEMTURU"_s).toString(), hucre(g, k, u"ORAN"_s).toString(),
+                        hucre(g, k, u"TEVKIFATORANI"_s).toString(), tutar(g, k, u"MATRAH"_s), tutar(g, k, u"VERGI"_s)};
+    }
+    return l;
+}
+
+void TBeyanname_KDV2::yaz(TBeyanTutarAlani *alan, Currency deger)
+{
+    if (KontrolGorunurMu(alan))
+        alan->setDeger(QVariant::fromValue(deger));
+    else
+        alan->clear();
+}
+
+void TBeyanname_KDV2::BeyannameyiHesapla()
+{
+    TBazBeyanname::BeyannameyiHesapla();
+    if (fHesapta)
+        return;
+    fHesapta = true;
+    const TKDV2Toplamlari t = KDV2Hesapla(kesintiler(), islemler(QLatin1String(kTam)), islemler(QLatin1String(kKismi)),
+                                          gui->aFazlaveYersizHesaplanan->Tutar());
+    yaz(gui->aYurtDisiMatrah, t.YurtDisiMatrah);
+    yaz(gui->aYurtDisiVergi, t.YurtDisiVergi);
+    yaz(gui->a117TebligMatrah, t.Teblig117Matrah);
+    yaz(gui->a117TebligVergi, t.Teblig117Vergi);
+    yaz(gui->aKesintiYapilanlarMatrah, t.KesintiMatrah);
+    yaz(gui->aKesintiYapilanlarVergi, t.KesintiVergi);
+    yaz(gui->aTamTevkifatMatrah, t.TamMatrah);
+    yaz(gui->aTamTevkifatVergi, t.TamVergi);
+    yaz(gui->aKismiTevkifatMatrah, t.KismiMatrah);
+    yaz(gui->aKismiTevkifatVergi, t.KismiVergi);
+    yaz(gui->aToplamMatrah, t.ToplamMatrah);
+    yaz(gui->aHesaplanan, t.Hesaplanan);
+    yaz(gui->aOdenmesiGereken, t.OdenmesiGereken);
+    fHesapta = false;
+}
+
+void TBeyanname_KDV2::Hazirla()
+{
+    TGridGorunumu *tam = Model(QLatin1String(kTam)), *kismi = Model(QLatin1String(kKismi));
+    fIzgaraKilidi = true;
+    tam->setKayitSayisi(0);
+    kismi->setKayitSayisi(0);
+    fOranSecenekleri.clear();
+    for (const QString &kod : KDV2TevkifatKodlari(Firma.GercekKod, Firma.Yil)) {
+        TGridGorunumu *m = kod.startsWith(u'1') ? tam : kod.startsWith(u'2') ? kismi : nullptr;
+        if (m)
+            m->setDeger(m->KayitEkle(), Sutun(m->Ad, u"ISLEMTURU"_s), kod);
+    }
+    fIzgaraKilidi = false;
+    BeyannameyiHesapla();
+}
+
+void TBeyanname_KDV2::KDV2KayitBasla(bool &Onay)
+{
+    if (!Onay || ui->aBeyanEdilecekBilgimYoktur->isChecked())
+        return;
+    BeyannameyiHesapla();
+    QList<int> kk, tk, kik;
+    const QList<TKDV2Kesinti> kes = kesintiler(&kk);
+    const QList<TKDV2Islem> tam = islemler(QLatin1String(kTam), &tk);
+    const QList<TKDV2Islem> kismi = islemler(QLatin1String(kKismi), &kik);
+    const std::optional<TKDV2Retti> r =
+        KDV2KayitKontrolu(kes, tam, kismi, KDV2Hesapla(kes, tam, kismi, gui->aFazlaveYersizHesaplanan->Tutar()));
+    if (!r)
+        return;
+    MesajKutusuGoster(r->Mesaj, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    Onay = false;
+    if (r->Odak == u"TabKesintiler"_s) {
+        ui->TabKontrol->setCurrentWidget(gui->TabKesintiler);
+        return;
+    }
+    auto *v = findChild<QTableView *>(r->Odak);
+    if (!v)
+        return;
+    v->setFocus();
+    const QList<int> &kayitlar = r->Odak == QLatin1String(kKesintiler) ? kk : r->Odak == QLatin1String(kTam) ? tk : kik;
+    if (r->Satir >= 0 && r->Satir < kayitlar.size())
+        v->setCurrentIndex(v->model()->index(kayitlar[r->Satir], qMax(0, Sutun(r->Odak, r->Uye))));
+}
+
+void TBeyanname_KDV2::BeyannameAlanlariniKaydet(QVariantMap &satir)
+{
+    satir.insert(u"ODENECEK"_s, QVariant::fromValue(gui->aOdenmesiGereken->Tutar()));
+}
+
+void KDV2EkraniniKaydet()
+{
+    FormSinifiKaydet(TBeyanname_KDV2::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TBeyanname_KDV2>(s); });
+}

@@ -1,0 +1,476 @@
+#include "declarations/desen/MuhtasarEkrani.h"
+#include "ui_BazBeyanname.h"
+#include "ui_MuhtasarEkrani.h"
+
+#include "database/GridSatirlari.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/desen/BeyanTutarAlani.h"
+#include "declarations/desen/IzgaraSatirlari.h"
+#include "framework/GridBaglantisi.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/bellek/vxMemData.h"
+#include "records/referans/KodDosyasi.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTableView>
+
+#include <libxml/tree.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TIzgaraTanimi
+{
+    const char *Gorunum;
+    const char *Liste; // null: the screen moves the rows itself
+    const char *Uyeler;
+    const char *Basliklar;
+};
+
+// The grids, their lists under "ozel" and their columns' members and captions ('|' between them).
+const TIzgaraTanimi kIzgaralar[] = {
+    {"grmatrahBildirimi", "matrahBildirimleri", "turKodu|gayrisafiTutar|kesintiTutari",
+     "Ödemelerin Tür Kodu|Ödemlelerin Gayrisafi Tutarı|Gelir Vergisi Kesinti Tutarı"},
+    {"grodemeBildirimi", "odemeBildirimleri",
+     "soyadi|adi|adres|vkno|turKodu|gayrisafiTutar|kesintiTutari|tcKimlikNo|odemeTur|odemeTarih|odemeSeriSiraNo|"
+     "kdvTevkifati|adresNo",
+     "Soyadı (Unvanı)|Adı (Unvanı Devamı)|Adresi|Vergi Kimlik No|Tür Kodu|Gayrisafi Tutar|Kesilen Gelir Vergisi "
+     "Tutarı|T.C. Kimlik No|Ödemeye Ait Düzenlenen Belgenin Türü|Ödemeye Ait Düzenlenen Belgenin Tarihi|Ödemeye Ait "
+     "Düzenlenen Belgenin Seri ve Sıra No'su|KDV Tevkifatı|Adres No."},
+    {"grodeme", "odemeler", "turu|miktari", "Tür Kodu|Gelir Vergisi Kesinti Tutarı"},
+    {"grisyeriBilgisi", "ekler/gelirVergisiStopaji/isyeriBilgileri",
+     "tebligTipi|ilKodu|vdKodu|toplamIsci|sskNo|isverenTipi|adres",
+     "Tebliğ Tipi|Bulunduğu İl- İlçe|İlgili Vergi Dairesi|Çalıştırılan Toplam İşçi Sayısı|SSK İşyeri Sicil "
+     "Numarası|İşveren Tipi|İşyerinin Adresi"},
+    {"grterkinBilgisi", "ekler/gelirVergisiStopaji/terkinBilgileri",
+     "tur|isciSayisi|ucretlerHesaplanan|asgariHesaplanan|terkinOrani|hesaplanan|terkineKonuOlacak|asgariGecimInd",
+     "İşyerlerinin Bulunduğu Bölge|İşçi Sayısı (1)|Ücretler Üzerinden Hesaplanan Vergi Tutarı (2)|Asagari Ücret "
+     "Üzerinden Hesaplanan Vergi Tutarı  (3)|Terkin Oranı (4)|Terkin Edilebilecek Azami Tutar (5=3*4)|Terkine Konu "
+     "Olacak Tutar  (7=3-6)|Mahsup Edilebilecek Asgari Geçim İnd.  (6)"},
+    {"grbildirimKapIsyeriBilgisi", "ekler/argeGelirVergisiStopajiTesvik/bildirimKapIsyeriBilgileri",
+     "ilIlce|vdKodu|personelSayisi|sicilNo|adres",
+     "Bulunduğu İl İlçe|İlgili Vergi Dairesi|Çalıştırılan Toplam İşçi Sayısı|SSK İşyeri Sicil Numarası|İşyerinin "
+     "Adresi"},
+    {"grargeTerkinEdilecekTutar", "ekler/argeGelirVergisiStopajiTesvik/argeTerkinEdilecekTutarlar",
+     "isciTuru|calisanTCKN|isBaslamaTarihi|burutUcretToplam|argeUcretMatrahi|argeHvt|asgariGecimIndirimi|"
+     "asgariGecimSonrasi|terkinOrani|terkinEdilecekTutar",
+     "İşçi Türü|Çalışan TC Kimlik Nosu (a)|İşe Başlama Tarihi (b)|Çalışmaya İlişkin Brüt Ücret Tutarı Toplamı "
+     "(c)|Ar-Ge ve Yenilik Faaliyeti Kapsamında Çalışmaya İlişkin Ücret Matrahı (d)|Ar-Ge ve Yenilik Faaliyeti "
+     "Kapsamında Çalışmaya İlişkin Hesaplanan Vergi Tutarı (e)|Mahsup Edilebilecek Asgari Geçim İndirimi (*) "
+     "(f)|Asgari Geçim İnidiriminin mahsubu sonrası vergi tutarı (g)= (e)-(f)|Terkin Oranı (h)|Terkin Edilecek "
+     "Tutar (**) (ı) = (g)*(h)"},
+    {"grmukellefBilgisi", nullptr,
+     "belgeTuru|belgeTarihi|belgeSayisi|isyeriAdresi|isyeriSicilNo|isyeriIlIlce|isyeriTelNo|isciSayisi",
+     "Kültür Teşvikine Konu Belge Türü|Belgenin Tarihi|Belgenin Sayısı|İşyerinin Adresi|İşyeri Sicil No|İşyerinin "
+     "Bulunduğu İl İlçe|İşyeri Tel. No.|Çalıştırılan İşçi Sayısı"},
+    {"grkulturYatirimi", "ekler/kulturYatirimlariVeGirisimleri/kulturYatirimlari",
+     "adSoyad|tcKimlikNo|sigortaNo|burutUcret|hgv|terkinAzami|mahsup|mahsupKalan|terkinEdilecekTutar",
+     "Adı Soyadı|T.C. Kimlik Numarası|Sigorta Numarası|Brüt Ücreti|Hesaplanan Gelir Vergisi (a)|Terkin Edilecek "
+     "Azami Tutar (b) = (a)*(%50)|Mahsup Edilecek Asgari Geçim İndirimi (c)|Asgari Geçim İndiriminin Mahsupdan Sonra "
+     "Kalan Tutar (d)= (a)-(c)|Terkin Edilecek Tutar (e)"},
+    {"grkulturGirisimi", "ekler/kulturYatirimlariVeGirisimleri/kulturGirisimleri",
+     "adSoyad|tcKimlikNo|sigortaNo|burutUcret|hgv|terkinAzami|mahsup|mahsupKalan|terkinEdilecekTutar",
+     "Adı Soyadı|T.C. Kimlik Numarası|Sigorta Numarası|Brüt Ücreti|Hesaplanan Gelir Vergisi (a)|Terkin Edilecek "
+     "Azami Tutar (b) = (a)*(%25)|Mahsup Edilecek Asgari Geçim İndirimi (c)|Asgari Geçim İndiriminin Mahsupdan Sonra "
+     "Kalan Tutar (d)= (a)-(c)|Terkin Edilecek Tutar (e)"},
+    {"grtevIsyeri", "ekler/tevkifatTutarlariBildirimi/tevIsyerleri", "serbestBolge|vd|sskSicilNo|adres",
+     "Serbest Bölgenin Adı|İlgili Vergi Dairesi|SSK İşyeri Sicil Numarası|İşyerinin Adresi"},
+    {"grtevTutar", "ekler/tevkifatTutarlariBildirimi/tevTutarlar",
+     "vergilendirmeDonemi|isciSayisi|ucretTutari|matrah|hgv|asgariGecimIndirimi|istisnaTutari",
+     "Vergilendirme Dönemi (İlgili Ay) (a)|Çalıştıralan Toplam İşçi Sayısı (b)|Ücret Tutarı (c)|Gelir Vergisi Matrahı "
+     "(d)|Hesaplanan Gelir Vergisi (e)|Asgari Geçim İndirim Tutarı (f) (*)|Gelir Vergisi İstisna Tutarı (Tecil "
+     "Edilecek Tutar) (g=e-f) (**)"},
+    {"grtevIsyeriIade", "ekler/tevkifatTutarlariBildirimiIade/tevIsyerleriIade", "serbestBolge|vd|sskSicilNo|adres",
+     "Serbest Bölgenin Adı|İlgili Vergi Dairesi|SSK İşyeri Sicil Numarası|İşyerinin Adresi"},
+    {"grtevTutarIade", "ekler/tevkifatTutarlariBildirimiIade/tevTutarlarIade",
+     "vergilendirmeDonemi|isciSayisi|ucretTutari|matrah|gvt|redIade",
+     "Vergilendirme Dönemi|Çalıştıralan Toplam İşçi Sayısı|Ücret Tutarı|Gelir Vergisi Matrahı|Yıl İçinde Ödenen Gelir "
+     "Vergisi Tutarı|Mükellefe Red ve İade Edilecek Tutar"},
+    {"grisyeriBilgileri2008Oncesi", "ekler/gelirVergisiStopaji/isyeriBilgileri2008Oncesi",
+     "ilKodu|vdKodu|toplamIsci|adres|sskNo",
+     "Bulunduğu İl- İlçe|İlgili Vergi Dairesi|Çalıştırılan Toplam İşçi Sayısı|İşyerinin Adresi|SSK İşyeri Sicil "
+     "Numarası"},
+    {"grterkinBilgileri2008Oncesi", "ekler/gelirVergisiStopaji/terkinBilgileri2008Oncesi",
+     "tur|isciSayisi|tahakkukEden|terkinOrani|hesaplanan|terkinEdilebilecekAzami|terkineKonuOlacak",
+     "İşyerlerinin Bulunduğu Bölge|İşçi Sayısı (1)|Tahakkuk Eden Vergi (2)|Terkin Oranı (3)|Hesaplanan Tutar "
+     "(4=2*3)|Terkin Edilebilecek Azami Tutar (5)|Terkine Konu Olacak Tutar ** (6)"},
+    {"grgvkGecici80IsyeriBilgisi", "ekler/gvkGecici80KapsamindaListe/gvkGecici80IsyeriBilgieri",
+     "ilIlce|tesvikBelgeTarihi|tesvikBelgeNumarasi|istihdamEdilenIsciSayisi|vdKodu|tesvikBelgesindekiIsciSayisi|"
+     "sskNo|adres",
+     "Bulunduğu İl- İlçe|Teşvik Belgesinin Tarihi|Teşvik Belgesinin Numarası|İstihdam Edilen İşçi Sayısı "
+     "(*)|İlgili Vergi Dairesi|Teşvik Belgesindeki İşçi Sayısı|SSK işyeri Sicil Numarası|İşyerinin Adresi"},
+    // the wage-based tax column carries its element, so its value is written
+    {"grgvkGecici80TerkinBilgisi", "ekler/gvkGecici80KapsamindaListe/gvkGecici80TerkinBilgieri",
+     "isciSayisi|matrah|ucretlerHesaplanan|asgariHesaplanan|asgariGecimInd|terkineKonuOlacak",
+     "Teşvik Kapsamındaki İşçi Sayısı|Matrah (2)|Ücretler Üzerinden Hesaplanan Vergi Tutarı (3)|Asgari Ücret "
+     "Üzerinden Hesaplanan Vergi Tutarı ** (4)|Mahsup Edilebilecek Asgari Geçim İnd. (***) (5)|Terkin Edilecek Tutar "
+     "(****) (6=4-5="},
+    {"grgvkGecici80CalisanBilgisi", "ekler/gvkGecici80KapsamindaListe/gvkGecici80CalisanBilgieri",
+     "ad|soyad|vkn|tckn|tarih|brutUcret|hesaplananGV",
+     "Adı|Soyadı|Vergi Kimlik Numarası|T.C. Kimlik No|İşe Başlama Tarihi|Brüt Ücreti|Hesaplanan Gelir Vergisi"},
+    {"gr4691isyeriBilgisi", "ekler/gvk4691KapsamindakiBildirim/isyeriBilgileri4691",
+     "bolge|projeKodu|projeBaslangicTarihi|projeBitisTarihi|adres|sskNo",
+     "Teknopark Bölge Adı|Proje Kodu|Projenin Başlangıç Tarihi|Projenin Bitiş Tarihi|İşyerinin Adresi|SSK İşyeri "
+     "No."},
+    {"gr4691calisanBilgisi", "ekler/gvk4691KapsamindakiBildirim/calisanBilgileri4691",
+     "projeKodu|calisilanSure|muafBrutUcret|kesilmeyenGV",
+     "Proje Kodu|Projede Kapsamında Çalışan Personelin Toplam Çalıştığı Süre (Saat)|Yasa Kapsamında Muaf Olan Brüt "
+     "Ücret|Yasa Kapsamında Ücretten Kesilmeyen Gelir Vergisi"},
+    // the mining grid's rows are the items of the list below the element, not the element itself
+    {"gryeraltiYerustuIsletmeBilgisi", "ekler/yeraltiVeYerustuMadenIsletmeleriBildirimi/yeraltiYerustuIsletmeBilgileri",
+     "calismaYeri|ilIlce|calisanIsciSayisi|sskNo|ruhsatBaslamaTarihi|ruhsatBitisTarihi|adres|madenCinsi",
+     "Çalışma Yeri|Bulunduğu İl - İlçe|Çalışan İşçi Sayısı|SSK İşyeri Sicil Numarası|Ruhsat Başlama Tarihi|Ruhsat "
+     "Bitiş Tarihi|İşyerinin Adresi|Maden Cinsi"},
+};
+
+// The fields and their elements under "ozel".
+const char *const kAlanlar[][2] = {
+    {"atoplamGayrisafiTutar", "toplamGayrisafiTutar"},
+    {"atoplamKesintiTutari", "toplamKesintiTutari"},
+    {"aterkinTutari", "terkinTutari"},
+    {"aterkinTutari5225", "terkinTutari5225"},
+    {"aterkinTutari5746", "terkinTutari5746"},
+    {"aterkinEdilenGcc80", "terkinEdilenGcc80"},
+    {"aTerkinSonrasiTutar", "terkinSonrasiTutar"},
+    {"aMahsuplartevkifatTutari", "mahsuplar/tevkifatTutari"},
+    {"aMahsuplarm678tevkifatTutari", "mahsuplar/m678tevkifatTutari"},
+    {"aMahsuplargelirVergisi", "mahsuplar/gelirVergisi"},
+    {"aMahsuplarmahsupToplami", "mahsuplar/mahsupToplami"},
+    {"aDamgaVergileritevkifatDamgaVergisi", "damgaVergileri/tevkifatDamgaVergisi"},
+    {"abeyanimVarYok", "beyanimVarYok"},
+    {"amatrah", "matrah"},
+    {"atahakkukEden", "tahakkukEden"},
+    {"amahsup", "mahsup"},
+    {"atecilEdilecekTutar", "tecilEdilecekTutar"},
+    {"aodenecek", "odenecek"},
+    {"aiadeEdilecek", "iadeEdilecek"},
+    {"aodenecekDamgaVergisi", "odenecekDamgaVergisi"},
+    {"atebligTipi", "tebligTipi"},
+    {"atesvikTarihi", "tesvikTarihi"},
+    {"ahesaplananToplam", "ekler/gelirVergisiStopaji/hesaplananToplam"},
+    {"aasgariGecimIndToplam", "ekler/gelirVergisiStopaji/asgariGecimIndToplam"},
+    {"aterkineKonuOlacakToplam", "ekler/gelirVergisiStopaji/terkineKonuOlacakToplam"},
+    {"atopTerkinEdilecek", "ekler/argeGelirVergisiStopajiTesvik/topTerkinEdilecek"},
+    {"atoplamIsciSayisi", "ekler/kulturYatirimlariVeGirisimleri/toplamIsciSayisi"},
+    {"atevkifatFaaliyetKonusu", "ekler/tevkifatTutarlariBildirimi/tevkifatFaaliyetKonusu"},
+    {"atopUcretTutari", "ekler/tevkifatTutarlariBildirimi/topUcretTutari"},
+    {"atopTutarMatrah", "ekler/tevkifatTutarlariBildirimi/topTutarMatrah"},
+    {"atopTutarHGV", "ekler/tevkifatTutarlariBildirimi/topTutarHGV"},
+    {"atopTutarAsgariGecimInd", "ekler/tevkifatTutarlariBildirimi/topTutarAsgariGecimInd"},
+    {"atopTutarIstisna", "ekler/tevkifatTutarlariBildirimi/topTutarIstisna"},
+    {"atevkifatFaaliyetKonusuIade", "ekler/tevkifatTutarlariBildirimiIade/tevkifatFaaliyetKonusuIade"},
+    {"atopUcretTutariIade", "ekler/tevkifatTutarlariBildirimiIade/topUcretTutariIade"},
+    {"atopTutarMatrahIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarMatrahIade"},
+    {"atopTutarGVTIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarGVTIade"},
+    {"atopTutarRedIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarRedIade"},
+};
+
+const char *const kIsciler[] = {
+    "asgariUcretli",    "digerUcretli",    "istisnaVeTesvikKapsamindakiUcretli", "toplam",
+    "asgariUcAylikAy1", "digerUcAylikAy1", "istisnaVeTesvikKapsamiUcAylikAy1",   "toplamUcAylikAy1",
+    "asgariUcAylikAy2", "digerUcAylikAy2", "istisnaVeTesvikKapsamiUcAylikAy2",   "toplamUcAylikAy2",
+    "asgariUcAylikAy3", "digerUcAylikAy3", "istisnaVeTesvikKapsamiUcAylikAy3",   "toplamUcAylikAy3"};
+
+const char *const kKulturToplamlari[] = {"BrutUcret", "Hgv", "TerkinAzami", "Mahsup", "MahsupKalan", "TerkinEdilecek"};
+
+const char *const kEkler[] = {"01 Gelir Vergisi Stopajı Teşvikine İlişkin Bildirim (06.06.2008 Sonrası)",
+                              "02 Ar-Ge Kapsamında Gelir Vergisi Stopajı Teşvikine İlişkin Bildirim",
+                              "03 Kültür Yatırımları ve Girişimlerine İlişkin Bildirim",
+                              "04 Serbest Bölgelerde Gelir Vergisi İstisnasına İlişkin Bildirim",
+                              "05 Gelir Vergisi Stopajı Teşvikine İlişkin Bildirim (06.06.2008 Öncesi)",
+                              "06 G.V.K. Geçici 80. Madde Kapsamında Gelir Vergisi Stopajı Teşvikine İlişkin Bildirim",
+                              "07 G.V.K. 4691. Madde Kapsamına İlişkin Bildirim",
+                              "08 Yeraltı ve Yerüstü Maden İşletmeleri Bildirimi"};
+
+const char *const kKodListeleri[] = {"tesvikKapsamindakiIller", "odemeturkodlari",       "isyeriTurleri",
+                                     "tesvikTebligTarihleri",   "ekTesvikTebligTipleri", "isverenTipleri",
+                                     "kaldirilanVergiler",      "argeIsciTurleri",       "kulturYatirimAsamasi",
+                                     "serbestBolgeler",         "beyanimVarYok",         "ilIlceBolge6",
+                                     "madenCalismaYerleri",     "teknolojiBolgeleri"};
+
+const char *const kMukellefYolu = "ekler/kulturYatirimlariVeGirisimleri/mukellefBilgileri";
+
+xmlNodePtr cocuk(xmlNodePtr ust, const QByteArray &ad)
+{
+    for (xmlNodePtr c = ust ? ust->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST ad.constData()))
+            return c;
+    return nullptr;
+}
+
+// The child of that name, made where the type's member order puts it when missing.
+xmlNodePtr cocukBulVeyaEkle(xmlNodePtr ust, const TXmlOge *tanim, const QString &ad)
+{
+    const QByteArray a = ad.toUtf8();
+    if (xmlNodePtr c = cocuk(ust, a))
+        return c;
+    QStringList sira;
+    for (const auto &u : tanim->Uyeler())
+        sira << u.Ad;
+    const int konum = sira.indexOf(ad);
+    xmlNodePtr yeni = xmlNewDocNode(ust->doc, nullptr, BAD_CAST a.constData(), nullptr);
+    for (xmlNodePtr c = ust->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE &&
+            sira.indexOf(QString::fromUtf8(reinterpret_cast<const char *>(c->name))) > konum)
+            return xmlAddPrevSibling(c, yeni);
+    return xmlAddChild(ust, yeni);
+}
+
+} // namespace
+
+TBeyanname_MUHTASAR::TBeyanname_MUHTASAR(QWidget *parent)
+    : TBazBeyanname(parent), gui(std::make_unique<Ui::TBeyanname_MUHTASAR>())
+{
+    auto *kap = new QWidget(this);
+    kap->hide();
+    gui->setupUi(kap);
+    setWindowTitle(u"MUHTASAR BEYANNAME"_s);
+    VelnaForm1->setFormBasligi(u"MUHTASAR BEYANNAME"_s);
+    VelnaForm1->setKayitGunluguIslemCinsi(u"MUHTASAR BEYANNAME"_s);
+    ui->cxLabel1->setText(u"MUHTASAR BEYANNAMESİ"_s);
+    ui->cxLabel3->setText(
+        u"(GVK 94. ve Geçiçi 67. Maddeleri ile KVK 15. ve 30. Maddelerine Göre Yapılan Tevkifatlar İçin)"_s);
+    ui->cxLabel2->setText(u"1003"_s);
+}
+
+TBeyanname_MUHTASAR::~TBeyanname_MUHTASAR() = default;
+
+void TBeyanname_MUHTASAR::Tanimlar(TBeyanTuruTanimi &t)
+{
+    TBazBeyanname::Tanimlar(t);
+    t.BeyanSinifi = u"MUH_1"_s;
+    t.BeyanKodu = u"MUH"_s;
+    t.BeyanTuru = btMUH;
+    t.SonVerilisTarihi = {1, 23};
+    t.DefaultBeyanTipi = u"aylik"_s;
+    t.GenelTag = Beyan() != nullptr;
+}
+
+TGridGorunumu *TBeyanname_MUHTASAR::izgaraKur(QTableView *v, const QStringList &uyeler, const QStringList &basliklar)
+{
+    const QString ad = v->objectName();
+    auto *m = new TGridGorunumu(this);
+    m->Ad = ad;
+    for (int i = 0; i < uyeler.size(); ++i) {
+        TGridSutunu s;
+        s.Ad = ad + uyeler[i];
+        s.Baslik = basliklar.value(i);
+        m->SutunEkle(s);
+    }
+    GridGorunumunuBagla(v, m);
+    IzgaraSatirlariniYonet(v);
+    v->horizontalHeader()->setStretchLastSection(true);
+    fModeller.insert(ad, m);
+    return m;
+}
+
+int TBeyanname_MUHTASAR::Sutun(const QString &gorunum, const QString &uye) const
+{
+    const TGridGorunumu *m = Model(gorunum);
+    for (int s = 0; m && s < m->SutunSayisi(); ++s)
+        if (m->Sutun(s).Ad.compare(gorunum + uye, Qt::CaseInsensitive) == 0)
+            return s;
+    return -1;
+}
+
+void TBeyanname_MUHTASAR::EkranaBagla()
+{
+    DonemTipleri = {bdtAylik, bdt3Aylik};
+    // the attachments are optional blocks: one left empty asks for none of its totals
+    Baglayici()->BosBloklariAtla = true;
+    while (gui->Sayfalar->count() > 0) {
+        QWidget *s = gui->Sayfalar->widget(0);
+        const QString baslik = gui->Sayfalar->tabText(0);
+        gui->Sayfalar->removeTab(0);
+        ui->TabKontrol->addTab(s, baslik);
+    }
+    TXmlOge *ozel = Beyan()->beyanname()->Oge(u"ozel"_s);
+    auto bagla = [&](const QString &kontrol, const QString &yol) {
+        QObject *k = findChild<QObject *>(kontrol);
+        try {
+            if (!k)
+                throw TBildirimHatasi(kontrol);
+            Baglayici()->Bagla(u"ozel/"_s + yol, k);
+        } catch (const TBildirimHatasi &) {
+            BaglanamayanAlanlar << kontrol;
+        }
+    };
+    for (const auto &a : kAlanlar)
+        bagla(QString::fromLatin1(a[0]), QString::fromLatin1(a[1]));
+    for (const char *e : kIsciler)
+        bagla(u"aCalisanIsciler"_s + QLatin1String(e), u"calisanIsciler/"_s + QLatin1String(e));
+    for (const char *t : kKulturToplamlari)
+        for (const char *son : {"KY", "KG"})
+            bagla(u"atop"_s + QLatin1String(t) + QLatin1String(son),
+                  u"ekler/kulturYatirimlariVeGirisimleri/top"_s + QLatin1String(t) + QLatin1String(son));
+    for (const TIzgaraTanimi &g : kIzgaralar) {
+        auto *v = findChild<QTableView *>(QLatin1String(g.Gorunum));
+        if (!v) {
+            BaglanamayanAlanlar << QLatin1String(g.Gorunum);
+            continue;
+        }
+        izgaraKur(v, QString::fromLatin1(g.Uyeler).split(u'|'), QString::fromUtf8(g.Basliklar).split(u'|'));
+        if (!g.Liste)
+            continue;
+        try {
+            Baglayici()->Bagla(ozel->Liste(QString::fromLatin1(g.Liste)), v);
+        } catch (const TBildirimHatasi &) {
+            BaglanamayanAlanlar << QLatin1String(g.Gorunum);
+        }
+    }
+    for (const char *ek : kEkler)
+        gui->aEkSecimi->addItem(QString::fromUtf8(ek));
+    gui->TabEklerPageKontrol->tabBar()->hide();
+    gui->TabEklerPageKontrol->setCurrentIndex(0);
+    connect(gui->aEkSecimi, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!fEkKilidi && i >= 0)
+            gui->TabEklerPageKontrol->setCurrentIndex(i);
+    });
+    connect(gui->TabEklerPageKontrol, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i < 0)
+            return;
+        // the choice follows the page without changing the page again
+        fEkKilidi = true;
+        gui->aEkSecimi->setCurrentIndex(i);
+        fEkKilidi = false;
+    });
+    ui->TabKontrol->setCurrentWidget(gui->TabVergiyeTabiIslemler);
+}
+
+void TBeyanname_MUHTASAR::kodListeleriniOku()
+{
+    fKodlar.clear();
+    const QString ad = u"MUH_%1_Kodlar.xml"_s.arg(XMLVersiyon);
+    const QString klasor = KodDosyalariKlasoru();
+    if (!QFileInfo::exists(klasor + ad) && QDir(klasor).entryList({ad}, QDir::Files).isEmpty()) {
+        if (fBildirilenEksikler.contains(ad))
+            return;
+        fBildirilenEksikler.insert(ad);
+        MesajKutusuGoster(
+            u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
+            u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        return;
+    }
+    for (const char *liste : kKodListeleri) {
+        TvxMemData t;
+        const TAlanTanimlari alanlar = {{u"kod"_s, ftString, 50},       {u"ad"_s, ftString, 250},
+                                        {u"aciklama"_s, ftString, 250}, {u"turkodu"_s, ftString, 50},
+                                        {u"grup"_s, ftString, 50},      {u"vergiKodu"_s, ftString, 50},
+                                        {u"il"_s, ftString, 50}};
+        t.SetFieldDefs(alanlar);
+        XmlKodTablosuDoldur(&t, u"MUH"_s, XMLVersiyon, {u"kodlar"_s, QString::fromLatin1(liste)});
+        QList<QVariantMap> l;
+        for (int r = 0; r < t.RecordCount(); ++r) {
+            QVariantMap m;
+            for (int i = 0; i < alanlar.size(); ++i)
+                if (!t.Kayit(r).at(i).toString().isEmpty())
+                    m.insert(alanlar[i].Ad, t.Kayit(r).at(i));
+            l << m;
+        }
+        fKodlar.insert(QString::fromLatin1(liste), l);
+    }
+}
+
+void TBeyanname_MUHTASAR::DonemDegisti()
+{
+    kodListeleriniOku();
+    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(u"kodVer"_s))
+        kodVer->SetDeger(u"MUH_"_s + QString::number(XMLVersiyon));
+    BeyannameyiHesapla();
+}
+
+void TBeyanname_MUHTASAR::BeyannameyiAc()
+{
+    TBazBeyanname::BeyannameyiAc();
+    // the taxpayer rows of the culture incentive, as many as the stored return holds
+    const QString g = u"grmukellefBilgisi"_s;
+    TGridGorunumu *m = Model(g);
+    if (!m)
+        return;
+    m->setKayitSayisi(0);
+    xmlNodePtr n = Beyan()->XML() ? xmlDocGetRootElement(Beyan()->XML()) : nullptr;
+    for (const char *ad : {"ozel", "ekler", "kulturYatirimlariVeGirisimleri", "mukellefBilgileri"})
+        n = cocuk(n, QByteArray(ad));
+    for (xmlNodePtr s = n ? n->children : nullptr; s; s = s->next) {
+        if (s->type != XML_ELEMENT_NODE || !xmlStrEqual(s->name, BAD_CAST "mukellefBilgisi"))
+            continue;
+        const int k = m->KayitEkle();
+        for (xmlNodePtr h = s->children; h; h = h->next) {
+            if (h->type != XML_ELEMENT_NODE)
+                continue;
+            const int sutun = Sutun(g, QString::fromUtf8(reinterpret_cast<const char *>(h->name)));
+            xmlChar *metin = xmlNodeGetContent(h);
+            if (sutun >= 0)
+                m->setDeger(k, sutun, QString::fromUtf8(reinterpret_cast<const char *>(metin)));
+            xmlFree(metin);
+        }
+    }
+}
+
+void TBeyanname_MUHTASAR::XmlOlusturuluyor(_xmlDoc *xml)
+{
+    const QString g = u"grmukellefBilgisi"_s;
+    TGridGorunumu *m = Model(g);
+    TXmlOge *ozel = Beyan()->beyanname()->Oge(u"ozel"_s);
+    TXmlOge *bilgiler = ozel->Oge(QString::fromLatin1(kMukellefYolu));
+    TXmlOge *bilgi = bilgiler->Oge(u"mukellefBilgisi"_s);
+    const QString surum = Beyan()->XSDSemasi();
+    if (!m || !xml || !bilgi->BuSemadaKullanildi(surum))
+        return;
+    QList<int> kayitlar;
+    for (int k = 0; k < m->KayitSayisi(); ++k)
+        for (int s = 0; s < m->SutunSayisi(); ++s)
+            if (!m->Deger(k, s).toString().trimmed().isEmpty()) {
+                kayitlar << k;
+                break;
+            }
+    xmlNodePtr kok = xmlDocGetRootElement(xml);
+    xmlNodePtr ozelDugum = cocuk(kok, "ozel");
+    if (kayitlar.isEmpty() || !ozelDugum)
+        return;
+    xmlNodePtr ekler = cocukBulVeyaEkle(ozelDugum, ozel, u"ekler"_s);
+    xmlNodePtr kultur = cocukBulVeyaEkle(ekler, ozel->Oge(u"ekler"_s), u"kulturYatirimlariVeGirisimleri"_s);
+    xmlNodePtr liste =
+        cocukBulVeyaEkle(kultur, ozel->Oge(u"ekler/kulturYatirimlariVeGirisimleri"_s), u"mukellefBilgileri"_s);
+    // the single element the binding wrote gives way to one a row
+    for (xmlNodePtr c = liste->children; c;) {
+        xmlNodePtr sonraki = c->next;
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST "mukellefBilgisi")) {
+            xmlUnlinkNode(c);
+            xmlFreeNode(c);
+        }
+        c = sonraki;
+    }
+    xmlNodePtr once = liste->children;
+    for (int k : kayitlar) {
+        xmlNodePtr satir = xmlNewDocNode(xml, nullptr, BAD_CAST "mukellefBilgisi", nullptr);
+        for (const auto &u : bilgi->Uyeler()) {
+            if (!u.Nesne->BuSemadaKullanildi(surum))
+                continue;
+            const int s = Sutun(g, u.Ad);
+            const QString deger = s >= 0 ? m->Deger(k, s).toString().trimmed() : QString();
+            if (deger.isEmpty())
+                continue;
+            xmlNewTextChild(satir, nullptr, BAD_CAST u.Ad.toUtf8().constData(), BAD_CAST deger.toUtf8().constData());
+        }
+        if (once)
+            xmlAddPrevSibling(once, satir);
+        else
+            xmlAddChild(liste, satir);
+    }
+}
+
+void MuhtasarEkraniniKaydet()
+{
+    FormSinifiKaydet(TBeyanname_MUHTASAR::staticMetaObject,
+                     [](QWidget *s) { return BeyanEkraniUret<TBeyanname_MUHTASAR>(s); });
+}
