@@ -64,6 +64,7 @@
 #include "shell/Yazicilar.h"
 #include "shell/Yetkiler.h"
 #include "shell/konsol/VeriYonetici_Sanal.h"
+#include "vat/KdvKapanisiEkrani.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -332,6 +333,7 @@ void UygulamayiHazirla()
     IsletmeFisNumaralandirmaEkraniniKaydet();
     IsletmeDefterEkranlariniKaydet();
     IsletmeFaturaListesiEkraniniKaydet();
+    KdvEkranlariniKaydet();
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
     FisKurtarEkraniniKaydet();
