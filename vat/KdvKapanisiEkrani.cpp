@@ -14,6 +14,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/CalismaEkrani.h"
+#include "vat/HesaplananKdvListesiEkrani.h"
 #include "vat/KdvKapanisi.h"
 
 #include <QDesktopServices>
@@ -200,6 +201,7 @@ bool TMuhasebe_KdvKapanisi::Kaydet()
 
 void KdvEkranlariniKaydet()
 {
+    HesaplananKdvListesiEkraniniKaydet();
     FormSinifiKaydet(TMuhasebe_KdvKapanisi::staticMetaObject,
                      [](QWidget *sahip) { return new TMuhasebe_KdvKapanisi(sahip); });
 }

@@ -76,4 +76,5 @@ private:
     QStringList fSonHatalar;
 };
 
+// The VAT screens: the closing and the calculated VAT list.
 void KdvEkranlariniKaydet();

@@ -9,12 +9,14 @@
 #include "records/kayitlar/VergiTakip.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
+#include "vat/HesaplananKdvListesiEkrani.h"
 #include "vat/KdvKapanisiEkrani.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -156,4 +158,22 @@ TEST_F(KdvKapanisiProgram, AFirmWithoutDefinitionsIsRefusedAndKeepsItsEarlierClo
     EXPECT_TRUE(ekran->SonHatalar().contains(u"-> Hesap Kodu Hatası"_s))
         << ekran->SonHatalar().join(u'\n').toStdString();
     EXPECT_EQ(kapanis("KP2"), once);
+}
+
+TEST_F(KdvKapanisiProgram, TheCalculatedVatListOpensFromItsCommandAndListsTheYearsSales)
+{
+    m().FirmaSec(u"KP1"_s, 2019);
+    ASSERT_EQ(Firma.GercekKod, u"KP1"_s);
+    QAction *a = aksiyon("actMuhasebe_HesapLananKDVListesi");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    auto *ekran = qobject_cast<THesaplananKDVListesi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    ekran->Hazirla();
+    // the closing's debit on 391 is no sale
+    ASSERT_EQ(ekran->mdListe->rowCount(), 2);
+    EXPECT_EQ(ekran->mdListe->item(0, 6)->text(), u"3333333333"_s);
+    EXPECT_EQ(ekran->mdListe->item(0, 10)->text(), u"600,00"_s);
+    EXPECT_EQ(ekran->mdListe->item(1, 10)->text(), u"900,00"_s);
 }

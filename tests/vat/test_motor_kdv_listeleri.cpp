@@ -1,0 +1,117 @@
+// The calculated VAT list over the real schema, without the program: the sales documents of both books with their
+// buyers' numbers (the placeholders of a buyer abroad, of an invalid number and of no buyer), goods and quantities.
+#include "database/Firma.h"
+#include "tests/firms/firma/FirmaTesti.h"
+#include "vat/HesaplananKdvListesi.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class HesaplananKdvListesi : public FirmaTesti
+{
+protected:
+    // Firm L1 of 2019 keeping the ledger (defter 1) or the operating book (2).
+    void Firma(const QString &kod, int defter)
+    {
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_ISLETME) VALUES "
+                 "(2019, '%1', '%1', %2, %3)"_s.arg(kod)
+                     .arg(defter == 1 ? 1 : 0)
+                     .arg(defter == 2 ? 1 : 0));
+        Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU) VALUES (2019, '%1')"_s.arg(kod));
+        FirmaSec(kod, 2019);
+    }
+    void Cari(const QString &firma, const char *ad, const char *no, int ulke)
+    {
+        Calistir(u"INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, UNVANI, VERGI_TC_NO, IS_ULKE_KODU) VALUES (2019, '%1', "
+                 "'%2', '%3', %4)"_s.arg(firma, QString::fromUtf8(ad), QString::fromLatin1(no))
+                     .arg(ulke));
+    }
+    void Satir(const QString &firma, int fisNo, const char *tarih, const char *hesap, const char *aciklama,
+               const char *vergiNo, const char *borc, const char *alacak, const char *urun = "", double miktar = 0)
+    {
+        Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, ACIKLAMA, "
+                 "VERGI_TC_NO, BORC, ALACAK, URUN_KODU, MIKTAR, FIS_TIPI) VALUES (2019, '%1', %2, %2, '%3', '%4', "
+                 "'%5', '%6', %7, %8, '%9', %10, 0)"_s.arg(firma)
+                     .arg(fisNo)
+                     .arg(QString::fromLatin1(tarih), QString::fromLatin1(hesap), QString::fromUtf8(aciklama),
+                          QString::fromLatin1(vergiNo), QString::fromLatin1(borc), QString::fromLatin1(alacak),
+                          QString::fromLatin1(urun))
+                     .arg(miktar));
+    }
+};
+
+TEST_F(HesaplananKdvListesi, LedgerSalesWithTheirBuyersAndGoods)
+{
+    Firma(u"L1"_s, 1);
+    Cari(u"L1"_s, "Yurtdışı Ltd", "9990001112", 1);
+    Cari(u"L1"_s, "Kısa Numaralı", "123456789", 52);
+    Cari(u"L1"_s, "Yerli A.Ş.", "1234567890", 0);
+    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (YIL, FIRMA_KODU, URUN_KODU, URUN_ADI, BIRIM) VALUES (2019, 'L1', "
+             "'U1', 'Çimento', 1)"_s);
+    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (YIL, FIRMA_KODU, URUN_KODU, URUN_ADI, BIRIM) VALUES (2019, 'L1', "
+             "'U2', 'Kum', 2)"_s);
+    // each entry a buyer line, a sale and its VAT, every line naming the buyer
+    const struct
+    {
+        int no;
+        const char *tarih, *aciklama, *vergiNo;
+        int net, kdv;
+    } fisler[] = {{1, "2019-03-12", "12/03/2019*B 7*ihracat", "9990001112", 1000, 180},
+                  {2, "2019-03-05", "05/03/2019*A 12*satış", "123456789", 500, 90},
+                  {3, "2019-03-05", "05/03/2019*A 3*yerli", "1234567890", 200, 36},
+                  {4, "2019-03-20", "20/03/2019*C 1*mahsup", "", 100, 18},
+                  {5, "2019-03-21", "21/03/2019*C 2*kdvsiz", "1234567890", 300, 0}};
+    for (const auto &f : fisler) {
+        const QByteArray toplam = QByteArray::number(f.net + f.kdv), net = QByteArray::number(f.net),
+                         kdv = QByteArray::number(f.kdv);
+        Satir(u"L1"_s, f.no, f.tarih, "120 01", f.aciklama, f.vergiNo, toplam.constData(), "0");
+        if (f.no == 3) {
+            Satir(u"L1"_s, f.no, f.tarih, "600 01", f.aciklama, f.vergiNo, "0", "150", "U1", 2.5);
+            Satir(u"L1"_s, f.no, f.tarih, "600 01", f.aciklama, f.vergiNo, "0", "50", "U2", 1);
+        } else
+            Satir(u"L1"_s, f.no, f.tarih, "600 01", f.aciklama, f.vergiNo, "0", net.constData());
+        if (f.kdv)
+            Satir(u"L1"_s, f.no, f.tarih, "391 01", f.aciklama, f.vergiNo, "0", kdv.constData());
+    }
+    const QList<THesaplananKDVSatiri> l =
+        HesaplananKDVListesiHazirla(u"L1"_s, 2019, QDate(2019, 3, 1), QDate(2019, 3, 31));
+    QStringList satirlar;
+    for (const THesaplananKDVSatiri &s : l)
+        satirlar << u"%1|%2|%3|%4|%5|%6|%7|%8|%9"_s
+                        .arg(s.Tarih.toString(Qt::ISODate), s.Seri, s.SiraNo, s.Unvan, s.TCVNo, s.Cinsi, s.Miktar)
+                        .arg(s.Tutar.Ham() / Currency::Olcek)
+                        .arg(s.KDV.Ham() / Currency::Olcek);
+    EXPECT_EQ(satirlar, (QStringList{
+                            u"2019-03-05|A|12|KISA NUMARALI|11111111111|||500|90"_s,
+                            u"2019-03-05|A|3|YERLİ A.Ş.|1234567890|ÇİMENTO, KUM|2,5 KG; 1 ADET|200|36"_s,
+                            u"2019-03-12|B|7|YURTDIŞI LTD|1111111111|||1000|180"_s,
+                            u"2019-03-20|C|1|Muhasebe fişi (veya yevmiye/mahsup fişi)|3333333333|||100|18"_s,
+                        }));
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l.at(1).Toplam, Currency::Tamsayi(236));
+}
+
+TEST_F(HesaplananKdvListesi, TheOperatingBookListsIncomeOnlyAndAFirmWithoutABookNothing)
+{
+    Firma(u"I1"_s, 2);
+    for (const auto &[tur, tarih] : {std::pair{1, "2019-04-02"}, std::pair{0, "2019-04-03"}})
+        Calistir(u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, BELGE_TARIHI, FIS_NO, FIS_TURU, HESAP_KODU, "
+                 "ACIKLAMA, TUTAR, KDV, EVRAK_NO, MIKTAR) VALUES (2019, 'I1', '%1', '%1', %2, %3, 'SATIS', 'Satış "
+                 "%2', 1000, 180, 'F 9', 3)"_s.arg(QString::fromLatin1(tarih))
+                     .arg(tur + 1)
+                     .arg(tur));
+    const QList<THesaplananKDVSatiri> l =
+        HesaplananKDVListesiHazirla(u"I1"_s, 2019, QDate(2019, 4, 1), QDate(2019, 4, 30));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l.first().Seri, u"F"_s);
+    EXPECT_EQ(l.first().SiraNo, u"9"_s);
+    EXPECT_EQ(l.first().Miktar, u"3"_s);
+    EXPECT_EQ(l.first().TCVNo, u"3333333333"_s);
+    EXPECT_EQ(l.first().Tutar, Currency::Tamsayi(1000));
+
+    Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU) VALUES (2019, 'N1')"_s);
+    EXPECT_TRUE(HesaplananKDVListesiHazirla(u"N1"_s, 2019, QDate(2019, 1, 1), QDate(2019, 12, 31)).isEmpty());
+}
+
+} // namespace
