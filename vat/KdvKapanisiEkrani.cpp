@@ -14,6 +14,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/CalismaEkrani.h"
+#include "vat/FaturaKayitlariEkrani.h"
 #include "vat/HesaplananKdvListesiEkrani.h"
 #include "vat/KdvKapanisi.h"
 
@@ -202,6 +203,7 @@ bool TMuhasebe_KdvKapanisi::Kaydet()
 void KdvEkranlariniKaydet()
 {
     HesaplananKdvListesiEkraniniKaydet();
+    FaturaKayitlariEkraniniKaydet();
     FormSinifiKaydet(TMuhasebe_KdvKapanisi::staticMetaObject,
                      [](QWidget *sahip) { return new TMuhasebe_KdvKapanisi(sahip); });
 }

@@ -6,12 +6,15 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "framework/vxTarih.h"
 #include "records/kayitlar/VergiTakip.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
+#include "vat/FaturaKayitlariEkrani.h"
 #include "vat/HesaplananKdvListesiEkrani.h"
 #include "vat/KdvKapanisiEkrani.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,4 +179,23 @@ TEST_F(KdvKapanisiProgram, TheCalculatedVatListOpensFromItsCommandAndListsTheYea
     EXPECT_EQ(ekran->mdListe->item(0, 6)->text(), u"3333333333"_s);
     EXPECT_EQ(ekran->mdListe->item(0, 10)->text(), u"600,00"_s);
     EXPECT_EQ(ekran->mdListe->item(1, 10)->text(), u"900,00"_s);
+}
+
+// The invoice list is opened by the Form Ba/Bs worksheet for one counterparty and month; a blank number opens
+// nothing.
+TEST_F(KdvKapanisiProgram, TheInvoiceListOpensForACounterpartyAndMonth)
+{
+    m().FirmaSec(u"KP1"_s, 2019);
+    ASSERT_EQ(Firma.GercekKod, u"KP1"_s);
+    QWidget *onceki = GlobalVelnaProje->AktifForm;
+    TFaturaKayitlari::Ac(u"  "_s, 4, true);
+    EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
+    TFaturaKayitlari::Ac(u"1234567890"_s, 4, true);
+    auto *ekran = qobject_cast<TFaturaKayitlari *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(ekran->VergiNo->text(), u"1234567890"_s);
+    EXPECT_EQ(ekran->aIslem->currentText(), u"SATIŞ"_s);
+    EXPECT_EQ(ekran->aBitis->Date(), QDate(2019, 4, 30));
+    EXPECT_EQ(ekran->mdListe->rowCount(), 0);
+    EXPECT_TRUE(ekran->lblToplam->text().startsWith(u"0 Adet fatura"_s));
 }

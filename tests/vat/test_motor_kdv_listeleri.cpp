@@ -2,6 +2,7 @@
 // buyers' numbers (the placeholders of a buyer abroad, of an invalid number and of no buyer), goods and quantities.
 #include "database/Firma.h"
 #include "tests/firms/firma/FirmaTesti.h"
+#include "vat/FaturaKayitlari.h"
 #include "vat/HesaplananKdvListesi.h"
 
 using namespace Qt::StringLiterals;
@@ -112,6 +113,66 @@ TEST_F(HesaplananKdvListesi, TheOperatingBookListsIncomeOnlyAndAFirmWithoutABook
 
     Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU) VALUES (2019, 'N1')"_s);
     EXPECT_TRUE(HesaplananKDVListesiHazirla(u"N1"_s, 2019, QDate(2019, 1, 1), QDate(2019, 12, 31)).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The invoice list of an operating book: a run of records of one document number is one invoice, a record
+// without a number none; the kind and the counterparty number choose the records that count.
+TEST_F(HesaplananKdvListesi, TheOperatingBooksInvoicesAreRunsOfOneDocumentNumber)
+{
+    Firma(u"I2"_s, 2);
+    const struct
+    {
+        const char *tarih;
+        int tur;
+        const char *evrak, *vergiNo;
+        int tutar, kdv;
+    } kayitlar[] = {{"2019-05-02", 0, "123", "1234567890", 100, 18}, {"2019-05-02", 0, "123", "1234567890", 200, 36},
+                    {"2019-05-02", 0, "123", "1234567890", 300, 54}, {"2019-05-03", 0, "", "1234567890", 50, 9},
+                    {"2019-05-04", 0, "124", "9999999999", 10, 1},   {"2019-05-05", 1, "S 1", "1234567890", 700, 126},
+                    {"2019-06-01", 0, "125", "1234567890", 5, 1}};
+    int n = 0;
+    for (const auto &k : kayitlar)
+        Calistir(u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, FIS_TURU, HESAP_KODU, ACIKLAMA, TUTAR, "
+                 "KDV, EVRAK_NO, VERGI_TC_NO) VALUES (2019, 'I2', '%1', %2, %3, 'ALIS', 'Alış', %4, %5, '%6', '%7')"_s
+                     .arg(QString::fromLatin1(k.tarih))
+                     .arg(++n)
+                     .arg(k.tur)
+                     .arg(k.tutar)
+                     .arg(k.kdv)
+                     .arg(QString::fromLatin1(k.evrak), QString::fromLatin1(k.vergiNo)));
+    const struct
+    {
+        bool satis;
+        const char *vergiNo;
+        QStringList satirlar;
+    } durumlar[] = {
+        {false, "", {u"123 600 108 708"_s, u"124 10 1 11"_s}},
+        {false, "1234567890", {u"123 600 108 708"_s}},
+        {true, "", {u"S 1 700 126 826"_s}},
+    };
+    for (const auto &d : durumlar) {
+        QStringList satirlar;
+        for (const TFaturaKaydi &f : FaturaKayitlariHazirla(u"I2"_s, 2019, d.satis, QDate(2019, 5, 1),
+                                                            QDate(2019, 5, 31), QString::fromLatin1(d.vergiNo))) {
+            satirlar << u"%1 %2 %3 %4"_s.arg(f.BelgeNo)
+                            .arg(f.Tutar.Ham() / Currency::Olcek)
+                            .arg(f.KDV.Ham() / Currency::Olcek)
+                            .arg(f.Toplam.Ham() / Currency::Olcek);
+            EXPECT_TRUE(f.OdemeSekli.isEmpty());
+            EXPECT_TRUE(f.TCVergiNo.isEmpty());
+            EXPECT_EQ(f.IslFisTuru, d.satis ? 1 : 0);
+        }
+        EXPECT_EQ(satirlar, d.satirlar) << d.satis << " " << d.vergiNo;
+    }
+    const QList<TFaturaKaydi> l =
+        FaturaKayitlariHazirla(u"I2"_s, 2019, false, QDate(2019, 5, 1), QDate(2019, 5, 31), {});
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.first().Yevmiye, 1);
+    EXPECT_TRUE(l.first().Aciklama.endsWith(u" * 123 * Alış"_s)) << l.first().Aciklama.toStdString();
 }
 
 } // namespace
