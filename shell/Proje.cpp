@@ -134,6 +134,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actGenel_Doviz_Kurlari", "DovizKurlari", nullptr, -1},
     {"actMuhasebe_AylikKDVKapanisi", "Muhasebe_KdvKapanisi", nullptr, -1},
     {"actMuhasebe_HesapLananKDVListesi", "HesaplananKDVListesi", nullptr, -1},
+    {"actMuhasebe_IndirilecekKDVIncListesi", "IncelemeKDVListesi", nullptr, -1},
     // The printers screen is the class TYazicilariYonet.
     {"actAnaSayfa_Yazicilar", "YazicilariYonet", nullptr, -1},
     {"Action1", "Muhasebe_KDVKontrol", nullptr, -1},

@@ -16,6 +16,7 @@
 #include "ledger/CalismaEkrani.h"
 #include "vat/FaturaKayitlariEkrani.h"
 #include "vat/HesaplananKdvListesiEkrani.h"
+#include "vat/IncelemeKdvListesiEkrani.h"
 #include "vat/KdvKapanisi.h"
 
 #include <QDesktopServices>
@@ -204,6 +205,7 @@ void KdvEkranlariniKaydet()
 {
     HesaplananKdvListesiEkraniniKaydet();
     FaturaKayitlariEkraniniKaydet();
+    IncelemeKdvListesiEkraniniKaydet();
     FormSinifiKaydet(TMuhasebe_KdvKapanisi::staticMetaObject,
                      [](QWidget *sahip) { return new TMuhasebe_KdvKapanisi(sahip); });
 }

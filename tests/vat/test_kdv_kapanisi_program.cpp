@@ -12,6 +12,7 @@
 #include "tests/support/GirisliProgram.h"
 #include "vat/FaturaKayitlariEkrani.h"
 #include "vat/HesaplananKdvListesiEkrani.h"
+#include "vat/IncelemeKdvListesiEkrani.h"
 #include "vat/KdvKapanisiEkrani.h"
 
 #include <QComboBox>
@@ -198,4 +199,22 @@ TEST_F(KdvKapanisiProgram, TheInvoiceListOpensForACounterpartyAndMonth)
     EXPECT_EQ(ekran->aBitis->Date(), QDate(2019, 4, 30));
     EXPECT_EQ(ekran->mdListe->rowCount(), 0);
     EXPECT_TRUE(ekran->lblToplam->text().startsWith(u"0 Adet fatura"_s));
+}
+
+TEST_F(KdvKapanisiProgram, TheInspectionListOpensFromItsCommand)
+{
+    m().FirmaSec(u"KP1"_s, 2019);
+    ASSERT_EQ(Firma.GercekKod, u"KP1"_s);
+    QAction *a = aksiyon("actMuhasebe_IndirilecekKDVIncListesi");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    auto *ekran = qobject_cast<TIncelemeKDVListesi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(ekran->aRaporTuru->currentIndex(), 2);
+    // KP1's April and May purchases carry VAT on 191 01 under the entries' empty description
+    ekran->aRaporTuru->setCurrentIndex(0);
+    ekran->Hazirla();
+    ASSERT_EQ(ekran->mdListe->rowCount(), 1);
+    EXPECT_EQ(ekran->mdListe->item(0, 7)->text(), u"1.300,00"_s);
 }

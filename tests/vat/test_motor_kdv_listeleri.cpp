@@ -4,6 +4,7 @@
 #include "tests/firms/firma/FirmaTesti.h"
 #include "vat/FaturaKayitlari.h"
 #include "vat/HesaplananKdvListesi.h"
+#include "vat/IncelemeKdvListesi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -173,6 +174,71 @@ TEST_F(HesaplananKdvListesi, TheOperatingBooksInvoicesAreRunsOfOneDocumentNumber
     ASSERT_FALSE(l.isEmpty());
     EXPECT_EQ(l.first().Yevmiye, 1);
     EXPECT_TRUE(l.first().Aciklama.endsWith(u" * 123 * Alış"_s)) << l.first().Aciklama.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The inspection list: documents of the year's ledger lines inside the range, grouped under their sellers, with
+// the payment ways of their credit lines.
+TEST_F(HesaplananKdvListesi, TheInspectionListBySellerAndByDocument)
+{
+    Firma(u"L2"_s, 1);
+    Cari(u"L2"_s, "Beta Ltd", "1234567890", 0);
+    Cari(u"L2"_s, "Alfa Ltd", "2-55555555", 52);
+    Cari(u"L2"_s, "Yabancı Co", "9876543210", 4);
+    Cari(u"L2"_s, "KDVsiz Ltd", "1112223334", 52);
+    const struct
+    {
+        int no;
+        const char *tarih, *aciklama, *vergiNo, *hesap, *borc, *alacak;
+    } satirlar[] = {
+        {1, "2019-03-05", "05/03/2019*F 1*Mal", "1234567890", "153 01", "1000", "0"},
+        {1, "2019-03-05", "05/03/2019*F 1*Mal", "1234567890", "191 01", "180", "0"},
+        {1, "2019-03-05", "05/03/2019*F 1*Mal", "1234567890", "320 01", "0", "1180"},
+        {2, "2019-03-06", "06/03/2019*F 2*Mal", "1234567890", "153 01", "500", "0"},
+        {2, "2019-03-06", "06/03/2019*F 2*Mal", "1234567890", "191 01", "90", "0"},
+        {2, "2019-03-06", "06/03/2019*F 2*Mal", "1234567890", "320 01", "0", "490"},
+        {2, "2019-03-06", "06/03/2019*F 2*Mal", "1234567890", "100 01", "0", "100"},
+        {3, "2019-03-07", "07/03/2019*F 3*KDVsiz", "1234567890", "153 01", "300", "0"},
+        {3, "2019-03-07", "07/03/2019*F 3*KDVsiz", "1234567890", "320 01", "0", "300"},
+        {4, "2019-03-04", "04/03/2019*A 9*Hizmet", "2-55555555", "770 01", "100", "0"},
+        {4, "2019-03-04", "04/03/2019*A 9*Hizmet", "2-55555555", "191 01", "18", "0"},
+        {4, "2019-03-04", "04/03/2019*A 9*Hizmet", "2-55555555", "102 01", "0", "118"},
+        {5, "2019-03-08", "08/03/2019*Y 1*İthal", "9876543210", "153 01", "200", "0"},
+        {5, "2019-03-08", "08/03/2019*Y 1*İthal", "9876543210", "191 01", "36", "0"},
+        {6, "2019-03-09", "09/03/2019*K 1*Mal", "1112223334", "153 01", "50", "0"},
+        // outside the range: read, but left out
+        {7, "2019-05-01", "01/05/2019*F 9*Mal", "1234567890", "191 01", "999", "0"},
+    };
+    for (const auto &s : satirlar)
+        Satir(u"L2"_s, s.no, s.tarih, s.hesap, s.aciklama, s.vergiNo, s.borc, s.alacak);
+    const QDate bas(2019, 3, 1), bit(2019, 3, 31);
+
+    QStringList ozet;
+    for (const TIncelemeKDVSatiri &r : IncelemeKDVListesiHazirla(u"L2"_s, 2019, bas, bit, irtOzet))
+        ozet << u"%1|%2|%3|%4|%5|%6"_s.arg(r.Firma_Adi, r.Vergi_No)
+                    .arg(r.Belge_Adedi)
+                    .arg(r.Tutar.Ham() / Currency::Olcek)
+                    .arg(r.KDV.Ham() / Currency::Olcek)
+                    .arg(r.Toplam.Ham() / Currency::Olcek);
+    EXPECT_EQ(ozet, (QStringList{u"Alfa Ltd||1|100|18|118"_s, u"Beta Ltd|V1234567890|2|1800|270|2070"_s,
+                                 u"Yabancı Co||1|200|36|236"_s}));
+
+    QStringList tarihli;
+    for (const TIncelemeKDVSatiri &r : IncelemeKDVListesiHazirla(u"L2"_s, 2019, bas, bit, irtDetayliTarih))
+        tarihli << u"%1|%2|%3|%4|%5|%6"_s.arg(r.Tarih.toString(Qt::ISODate), r.Firma_Adi, r.Belge_No)
+                       .arg(r.Tutar.Ham() / Currency::Olcek)
+                       .arg(r.KDV.Ham() / Currency::Olcek)
+                       .arg(r.Odeme_Sekli);
+    EXPECT_EQ(tarihli,
+              (QStringList{u"2019-03-04|Alfa Ltd|A 9|100|18|Banka"_s, u"2019-03-05|Beta Ltd|F 1|1000|180|Açık"_s,
+                           u"2019-03-06|Beta Ltd|F 2|500|90|Nakit/Açık"_s, u"2019-03-08|Yabancı Co|Y 1|200|36|"_s}));
+    const QList<TIncelemeKDVSatiri> alfabetik = IncelemeKDVListesiHazirla(u"L2"_s, 2019, bas, bit, irtDetayliAlfabetik);
+    ASSERT_EQ(alfabetik.size(), 4);
+    EXPECT_EQ(alfabetik.first().Firma_Adi, u"Alfa Ltd"_s);
+    EXPECT_EQ(alfabetik.at(1).Toplam, Currency::Tamsayi(1180));
 }
 
 } // namespace
