@@ -5,6 +5,16 @@
 #include "vat/FaturaKayitlari.h"
 #include "vat/HesaplananKdvListesi.h"
 #include "vat/IncelemeKdvListesi.h"
+#include "vat/IndirilecekKdvListesi.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <zip.h>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -239,6 +249,158 @@ TEST_F(HesaplananKdvListesi, TheInspectionListBySellerAndByDocument)
     ASSERT_EQ(alfabetik.size(), 4);
     EXPECT_EQ(alfabetik.first().Firma_Adi, u"Alfa Ltd"_s);
     EXPECT_EQ(alfabetik.at(1).Toplam, Currency::Tamsayi(1180));
+}
+
+} // namespace
+
+namespace {
+
+// One member of a zip file; empty when it is not there.
+QByteArray zipUyesi(const QString &zipYolu, const char *ad)
+{
+    int hata = 0;
+    zip_t *z = zip_open(QFile::encodeName(zipYolu).constData(), ZIP_RDONLY, &hata);
+    if (!z)
+        return {};
+    QByteArray veri;
+    zip_stat_t bilgi;
+    if (zip_stat(z, ad, 0, &bilgi) == 0)
+        if (zip_file_t *f = zip_fopen(z, ad, 0)) {
+            veri.resize(qsizetype(bilgi.size));
+            if (zip_fread(f, veri.data(), bilgi.size) != zip_int64_t(bilgi.size))
+                veri.clear();
+            zip_fclose(f);
+        }
+    zip_close(z);
+    return veri;
+}
+
+// The first sheet's cells by reference: their text, or "=" and the formula.
+std::map<QString, QString> hucreler(const QString &yol)
+{
+    QStringList paylasilan;
+    const QByteArray ps = zipUyesi(yol, "xl/sharedStrings.xml");
+    if (xmlDocPtr d = xmlReadMemory(ps.constData(), int(ps.size()), nullptr, nullptr, 0)) {
+        for (xmlNodePtr si = xmlDocGetRootElement(d)->children; si; si = si->next) {
+            if (si->type != XML_ELEMENT_NODE)
+                continue;
+            xmlChar *m = xmlNodeGetContent(si);
+            paylasilan << QString::fromUtf8(reinterpret_cast<const char *>(m));
+            xmlFree(m);
+        }
+        xmlFreeDoc(d);
+    }
+    std::map<QString, QString> sonuc;
+    const QByteArray sayfa = zipUyesi(yol, "xl/worksheets/sheet1.xml");
+    xmlDocPtr d = xmlReadMemory(sayfa.constData(), int(sayfa.size()), nullptr, nullptr, 0);
+    if (!d)
+        return sonuc;
+    const auto dolas = [&](auto &&kendi, xmlNodePtr n) -> void {
+        for (; n; n = n->next) {
+            if (n->type == XML_ELEMENT_NODE && xmlStrEqual(n->name, BAD_CAST "c")) {
+                xmlChar *r = xmlGetProp(n, BAD_CAST "r");
+                xmlChar *t = xmlGetProp(n, BAD_CAST "t");
+                const QString ref = QString::fromUtf8(reinterpret_cast<const char *>(r));
+                for (xmlNodePtr c = n->children; c; c = c->next) {
+                    if (c->type != XML_ELEMENT_NODE)
+                        continue;
+                    xmlChar *m = xmlNodeGetContent(c);
+                    const QString v = QString::fromUtf8(reinterpret_cast<const char *>(m));
+                    xmlFree(m);
+                    if (xmlStrEqual(c->name, BAD_CAST "f"))
+                        sonuc[ref] = u"="_s + v;
+                    else if (xmlStrEqual(c->name, BAD_CAST "v") && !sonuc.count(ref))
+                        sonuc[ref] = t && xmlStrEqual(t, BAD_CAST "s") ? paylasilan.value(v.toInt()) : v;
+                }
+                xmlFree(r);
+                xmlFree(t);
+            } else
+                kendi(kendi, n->children);
+        }
+    };
+    dolas(dolas, xmlDocGetRootElement(d));
+    xmlFreeDoc(d);
+    return sonuc;
+}
+
+// The deductible VAT list of a ledger firm: the quantity by the order of the document's lines, the seller's
+// number by its current account, and the spreadsheet in the tax office's layout read back from the file.
+TEST_F(HesaplananKdvListesi, TheDeductibleListAndItsSpreadsheet)
+{
+    Firma(u"L3"_s, 1);
+    Cari(u"L3"_s, "Satıcı A.Ş.", "1234567890", 0);
+    Cari(u"L3"_s, "Dış Tedarik", "5556667778", 4);
+    Cari(u"L3"_s, "Kısa No", "12345", 52);
+    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (YIL, FIRMA_KODU, URUN_KODU, URUN_ADI, BIRIM) VALUES (2019, 'L3', "
+             "'U1', 'Demir', 1)"_s);
+    // a purchase without products, then 320, 191 and 153 (5 KG of a product) in that order: the line without a
+    // product code says "1 Adet" before the product's quantity is appended
+    const struct
+    {
+        int no;
+        const char *tarih, *aciklama, *vergiNo, *hesap, *borc, *alacak, *urun;
+        double miktar;
+    } satirlar[] = {
+        {1, "2019-06-03", "03/06/2019*A-B 1*Demir", "1234567890", "770 01", "1000", "0", "", 0},
+        {1, "2019-06-03", "03/06/2019*A-B 1*Demir", "1234567890", "191 01", "180", "0", "", 0},
+        {1, "2019-06-03", "03/06/2019*A-B 1*Demir", "1234567890", "320 01", "0", "1180", "", 0},
+        {2, "2019-06-04", "04/06/2019*C 2*Demir", "1234567890", "320 01", "0", "590", "", 0},
+        {2, "2019-06-04", "04/06/2019*C 2*Demir", "1234567890", "191 01", "90", "0", "", 0},
+        {2, "2019-06-04", "04/06/2019*C 2*Demir", "1234567890", "153 01", "500", "0", "U1", 5},
+        {3, "2019-06-05", "05/06/2019*D 3*İthal", "5556667778", "191 01", "36", "0", "", 0},
+        {4, "2019-06-06", "06/06/2019*E 4*Kısa", "12345", "191 01", "18", "0", "", 0},
+        {5, "2019-06-07", "07/06/2019*F 5*Mahsup", "", "191 01", "9", "0", "", 0},
+        {6, "2019-06-08", "08/06/2019*G 6*KDVsiz", "1234567890", "153 01", "77", "0", "", 0},
+    };
+    for (const auto &s : satirlar)
+        Satir(u"L3"_s, s.no, s.tarih, s.hesap, s.aciklama, s.vergiNo, s.borc, s.alacak, s.urun, s.miktar);
+    QList<TIndirilecekKDVSatiri> l = IndirilecekKDVListesiHazirla(u"L3"_s, 2019, QDate(2019, 6, 1), QDate(2019, 6, 30));
+    QStringList ozet;
+    for (const TIndirilecekKDVSatiri &s : l)
+        ozet << u"%1|%2|%3|%4|%5|%6|%7|%8"_s.arg(s.Seri, s.SiraNo, s.TCVNo, s.Unvan, s.Cinsi, s.Miktar, s.IndirimDonemi)
+                    .arg(s.KDV.Ham() / Currency::Olcek);
+    EXPECT_EQ(ozet, (QStringList{u"AB|1|1234567890|SATICI A.Ş.||1 Adet|201906|180"_s,
+                                 u"C|2|1234567890|SATICI A.Ş.|DEMİR|1 Adet; 5 KG|201906|90"_s,
+                                 u"D|3|1111111111|DIŞ TEDARİK||1 Adet|201906|36"_s,
+                                 u"E|4|11111111111|KISA NO||1 Adet|201906|18"_s,
+                                 u"F|5|3333333333|Muhasebe fişi (veya yevmiye/mahsup fişi)||1 Adet|201906|9"_s}));
+
+    QTemporaryDir d;
+    QString hata;
+    int hatali = -1;
+    const QString yol = d.filePath(u"liste.xlsx"_s);
+    ASSERT_TRUE(IndirilecekKDVExceliYaz(yol, l, 1, hata, &hatali)) << hata.toStdString();
+    EXPECT_EQ(hatali, -1);
+    std::map<QString, QString> h = hucreler(yol);
+    EXPECT_EQ(h[u"H2"_s], u"İNDİRİLECEK KDV LİSTESİ"_s);
+    EXPECT_EQ(h[u"B4"_s], u"SIRA"_s);
+    EXPECT_EQ(h[u"J4"_s], u"Alınan Mal ve/veya Hizmetin KDV Hariç Tutarı"_s);
+    EXPECT_EQ(h[u"K4"_s], u"KDV'si"_s);
+    EXPECT_EQ(h[u"N4"_s], u"İhracatına Aracılık Edilen Firmanın Vergi Kimlik Numarası / TC Kimlik Numarası"_s);
+    EXPECT_EQ(h[u"B5"_s], u"1"_s);
+    EXPECT_EQ(h[u"G6"_s], u"1234567890"_s);
+    EXPECT_EQ(h[u"K5"_s], u"180"_s);
+    EXPECT_EQ(h[u"C5"_s], u"43619"_s) << "3 June 2019 as the spreadsheet's day number";
+    EXPECT_EQ(h[u"I10"_s], u"TOPLAM"_s);
+    EXPECT_EQ(h[u"J10"_s], u"=SUM(J5:J9)"_s);
+    EXPECT_EQ(h[u"K10"_s], u"=SUM(K5:K9)"_s);
+    EXPECT_TRUE(zipUyesi(yol, "xl/styles.xml").contains("formatCode=\"dd/mm/yyyy\""));
+
+    // an empty list: the header and the totals in row 5, ending at row 4
+    const QString bos = d.filePath(u"bos.xlsx"_s);
+    ASSERT_TRUE(IndirilecekKDVExceliYaz(bos, {}, 2, hata));
+    h = hucreler(bos);
+    EXPECT_EQ(h[u"H2"_s], u"YÜKLENİLEN KDV LİSTESİ"_s);
+    EXPECT_EQ(h[u"J5"_s], u"=SUM(J5:J4)"_s);
+    EXPECT_EQ(h[u"K5"_s], u"=SUM(K5:K4)"_s);
+
+    // a nine-character seller number stops the export at its row
+    l[3].TCVNo = u"123456789"_s;
+    const QString yok = d.filePath(u"yok.xlsx"_s);
+    EXPECT_FALSE(IndirilecekKDVExceliYaz(yok, l, 1, hata, &hatali));
+    EXPECT_EQ(hatali, 3);
+    EXPECT_EQ(hata, u"Vergi veya TC kimlik numarası gerçezsiz lütfen gerekli düzeltmeyi yapınız."_s);
+    EXPECT_FALSE(QFile::exists(yok));
 }
 
 } // namespace
