@@ -17,6 +17,7 @@
 #include "vat/FaturaKayitlariEkrani.h"
 #include "vat/HesaplananKdvListesiEkrani.h"
 #include "vat/IncelemeKdvListesiEkrani.h"
+#include "vat/IndirilecekKdvListesiEkrani.h"
 #include "vat/KdvKapanisi.h"
 
 #include <QDesktopServices>
@@ -206,6 +207,7 @@ void KdvEkranlariniKaydet()
     HesaplananKdvListesiEkraniniKaydet();
     FaturaKayitlariEkraniniKaydet();
     IncelemeKdvListesiEkraniniKaydet();
+    IndirilecekKdvListesiEkraniniKaydet();
     FormSinifiKaydet(TMuhasebe_KdvKapanisi::staticMetaObject,
                      [](QWidget *sahip) { return new TMuhasebe_KdvKapanisi(sahip); });
 }

@@ -76,5 +76,5 @@ private:
     QStringList fSonHatalar;
 };
 
-// The VAT screens: the closing, the calculated and the inspection VAT lists and the invoice list.
+// The VAT screens: the closing, the calculated, deductible and inspection VAT lists and the invoice list.
 void KdvEkranlariniKaydet();

@@ -13,14 +13,17 @@
 #include "vat/FaturaKayitlariEkrani.h"
 #include "vat/HesaplananKdvListesiEkrani.h"
 #include "vat/IncelemeKdvListesiEkrani.h"
+#include "vat/IndirilecekKdvListesiEkrani.h"
 #include "vat/KdvKapanisiEkrani.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -217,4 +220,37 @@ TEST_F(KdvKapanisiProgram, TheInspectionListOpensFromItsCommand)
     ekran->Hazirla();
     ASSERT_EQ(ekran->mdListe->rowCount(), 1);
     EXPECT_EQ(ekran->mdListe->item(0, 7)->text(), u"1.300,00"_s);
+}
+
+TEST_F(KdvKapanisiProgram, TheDeductibleListIsCorrectedAndExportedFromItsCommand)
+{
+    m().FirmaSec(u"KP1"_s, 2019);
+    ASSERT_EQ(Firma.GercekKod, u"KP1"_s);
+    QAction *a = aksiyon("actMuhasebe_IndirilecekKDVListesi");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    auto *ekran = qobject_cast<TIndirilecekKDVListesi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    QString acilan;
+    ekran->DosyaAc = [&acilan](const QString &dosya) { acilan = dosya; };
+    ekran->Hazirla();
+    // April's 1,000 and May's 300 on 191 01, no seller on the entries
+    ASSERT_EQ(ekran->mdListe->rowCount(), 2);
+    EXPECT_EQ(ekran->mdListe->item(0, 6)->text(), u"3333333333"_s);
+    EXPECT_EQ(ekran->mdListe->item(0, 10)->text(), u"1.000,00"_s);
+    EXPECT_TRUE(ekran->grListe->isColumnHidden(11));
+
+    ASSERT_TRUE(ekran->VDFormatindaGonder()) << mesajlar().toStdString();
+    EXPECT_TRUE(acilan.endsWith(u".xlsx"_s));
+    EXPECT_TRUE(QFile::exists(acilan));
+    QFile::remove(acilan);
+
+    // a seller number corrected to nine characters stops the export at its cell
+    acilan.clear();
+    ekran->mdListe->item(1, 6)->setText(u"123456789"_s);
+    EXPECT_FALSE(ekran->VDFormatindaGonder());
+    EXPECT_EQ(mesajlar(), u"Vergi veya TC kimlik numarası gerçezsiz lütfen gerekli düzeltmeyi yapınız."_s);
+    EXPECT_EQ(ekran->grListe->currentIndex().row(), 1);
+    EXPECT_TRUE(acilan.isEmpty());
 }
