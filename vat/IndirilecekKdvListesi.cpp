@@ -138,7 +138,7 @@ bool IndirilecekKDVExceliYaz(const QString &dosya, const QList<TIndirilecekKDVSa
     if (hataliSatir)
         *hataliSatir = hatali;
     if (hatali >= 0) {
-        hata = u"Vergi veya TC kimlik numarası gerçezsiz lütfen gerekli düzeltmeyi yapınız."_s;
+        hata = u"Vergi veya TC kimlik numarası geçersiz lütfen gerekli düzeltmeyi yapınız."_s;
         return false;
     }
     const QByteArray ad = QFile::encodeName(dosya);

@@ -250,7 +250,7 @@ TEST_F(KdvKapanisiProgram, TheDeductibleListIsCorrectedAndExportedFromItsCommand
     acilan.clear();
     ekran->mdListe->item(1, 6)->setText(u"123456789"_s);
     EXPECT_FALSE(ekran->VDFormatindaGonder());
-    EXPECT_EQ(mesajlar(), u"Vergi veya TC kimlik numarası gerçezsiz lütfen gerekli düzeltmeyi yapınız."_s);
+    EXPECT_EQ(mesajlar(), u"Vergi veya TC kimlik numarası geçersiz lütfen gerekli düzeltmeyi yapınız."_s);
     EXPECT_EQ(ekran->grListe->currentIndex().row(), 1);
     EXPECT_TRUE(acilan.isEmpty());
 }

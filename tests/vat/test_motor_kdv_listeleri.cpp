@@ -399,7 +399,7 @@ TEST_F(HesaplananKdvListesi, TheDeductibleListAndItsSpreadsheet)
     const QString yok = d.filePath(u"yok.xlsx"_s);
     EXPECT_FALSE(IndirilecekKDVExceliYaz(yok, l, 1, hata, &hatali));
     EXPECT_EQ(hatali, 3);
-    EXPECT_EQ(hata, u"Vergi veya TC kimlik numarası gerçezsiz lütfen gerekli düzeltmeyi yapınız."_s);
+    EXPECT_EQ(hata, u"Vergi veya TC kimlik numarası geçersiz lütfen gerekli düzeltmeyi yapınız."_s);
     EXPECT_FALSE(QFile::exists(yok));
 }
 
