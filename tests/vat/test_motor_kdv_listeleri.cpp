@@ -404,3 +404,33 @@ TEST_F(HesaplananKdvListesi, TheDeductibleListAndItsSpreadsheet)
 }
 
 } // namespace
+
+namespace {
+
+// The operating book's deductible VAT: expense entries with VAT only, their quantities or "1 Adet".
+TEST_F(HesaplananKdvListesi, TheOperatingBooksDeductibleVatIsItsExpensesWithVat)
+{
+    Firma(u"I3"_s, 2);
+    const struct
+    {
+        int no, tur;
+        const char *evrak;
+        int kdv;
+        double miktar;
+    } kayitlar[] = {{1, 0, "G 1", 18, 4}, {2, 0, "G 2", 0, 0}, {3, 1, "S 1", 36, 0}, {4, 0, "G 3", 9, 0}};
+    for (const auto &k : kayitlar)
+        Calistir(u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, BELGE_TARIHI, FIS_NO, FIS_TURU, HESAP_KODU, "
+                 "ACIKLAMA, TUTAR, KDV, EVRAK_NO, MIKTAR) VALUES (2019, 'I3', '2019-07-0%1', '2019-07-0%1', %1, %2, "
+                 "'GIDER', 'Gider %1', 100, %3, '%4', %5)"_s.arg(k.no)
+                     .arg(k.tur)
+                     .arg(k.kdv)
+                     .arg(QString::fromLatin1(k.evrak))
+                     .arg(k.miktar));
+    QStringList satirlar;
+    for (const TIndirilecekKDVSatiri &s :
+         IndirilecekKDVListesiHazirla(u"I3"_s, 2019, QDate(2019, 7, 1), QDate(2019, 7, 31)))
+        satirlar << u"%1 %2|%3|%4|%5"_s.arg(s.Seri, s.SiraNo, s.Miktar, s.TCVNo).arg(s.KDV.Ham() / Currency::Olcek);
+    EXPECT_EQ(satirlar, (QStringList{u"G 1|4|3333333333|18"_s, u"G 3|1 Adet|3333333333|9"_s}));
+}
+
+} // namespace
