@@ -452,8 +452,17 @@ void TMuhasebeHesapPlani::yukle(const QStringList &kebirHesaplari)
                        .arg(s.GosterilmeyecekFisTipleri.KapanisFisi
                                 ? QStringLiteral("8, %1, %2").arg(kDonemSonucuOzelKodu).arg(kBilancoKapanisOzelKodu)
                                 : QString::number(kBilancoKapanisOzelKodu)));
+        const bool haric = s.HaricEntegreNo != Currency();
+        if (haric)
+            b.Ekle(QStringLiteral("AND NOT EXISTS (SELECT 1 FROM PEL_MUH_FIS_LISTESI H WHERE H.FIRMA_KODU=F.FIRMA_KODU "
+                                  "AND H.YIL=F.YIL AND H.FIS_NO=F.FIS_NO AND H.ENTEGRE_KODU=:HARIC_ENTEGRE AND "
+                                  "COALESCE(H.OZEL_FIS_KODU,0)=:HARIC_OZEL)"));
         b.Ekle(QStringLiteral("GROUP BY 1"));
         kapsam(b, s.fFirmaKodu, s.fYil);
+        if (haric) {
+            b.ParamByName(QStringLiteral("HARIC_ENTEGRE")).SetValue(QVariant::fromValue(s.HaricEntegreNo));
+            b.ParamByName(QStringLiteral("HARIC_OZEL")).SetValue(s.HaricOzelFisKodu);
+        }
         if (basVar)
             b.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(s.fBaslangicTarihi);
         if (bitVar)

@@ -70,6 +70,10 @@ struct TMuhStdHesapPlaniSecenekleri
     bool fSistemHesaplariniEkle = false;
     bool OlmayanKebirHesaplariniEkle = false;
     TMuhStdHesapPlaniGosterilmeyecekFisTipleri GosterilmeyecekFisTipleri;
+    // The balances leave out the voucher posted under this integration number and special code (a module reading
+    // the month its own voucher will replace); 0: none left out.
+    Currency HaricEntegreNo;
+    qint16 HaricOzelFisKodu = 0;
 };
 
 class TMuhasebeHesapKodu

@@ -69,6 +69,7 @@
 #include "shell/Yazicilar.h"
 #include "shell/Yetkiler.h"
 #include "shell/konsol/VeriYonetici_Sanal.h"
+#include "vat/KdvKapanisiEkrani.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -342,6 +343,7 @@ void UygulamayiHazirla()
     IsletmeFisNumaralandirmaEkraniniKaydet();
     IsletmeDefterEkranlariniKaydet();
     IsletmeFaturaListesiEkraniniKaydet();
+    KdvEkranlariniKaydet();
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
     FisKurtarEkraniniKaydet();

@@ -73,6 +73,7 @@
 #include "shell/Tema.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
+#include "vat/KDVBeyan.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -247,11 +248,11 @@ void ProgramKancalariniBagla()
     };
     static TAjandaGorunumuYok ajanda;
     ReferansServisleri().AjandaDepolamasi = &ajanda;
-    // The VAT returns and the payroll are not part of this program yet: a reader that needs them says so rather
-    // than report no VAT or no premiums.
-    KayitlarServisleri().KDVOdenecekKancasi = [](qint32, const QString &, const QString &, bool, bool,
-                                                 int) -> std::optional<Currency> {
-        throw std::runtime_error("KDV beyannamesi verileri okunamadı: KDV beyannameleri bölümü henüz hazır değil.");
+    // The VAT payable from the VAT return data of the firm's year. The payroll is not part of this program yet:
+    // a reader that needs it says so rather than report no premiums.
+    KayitlarServisleri().KDVOdenecekKancasi = [](qint32 yil, const QString &firmaKodu, const QString &, bool bilanco,
+                                                 bool ucAylik, int donem) -> std::optional<Currency> {
+        return kdvbeyan::KDVOdenecekOku(yil, firmaKodu, bilanco, ucAylik, donem);
     };
     KayitlarServisleri().AylikPrimToplamlariKancasi =
         [](const QString &, qint32, const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {

@@ -133,6 +133,11 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actAnaSayfa_AnaSayfa", "AnaSayfa", nullptr, -1},
     {"actAnaSayfa_KullaniciveYetkiYonetimi", "KullaniciveYetkiler", nullptr, -1},
     {"actGenel_Doviz_Kurlari", "DovizKurlari", nullptr, -1},
+    {"actMuhasebe_AylikKDVKapanisi", "Muhasebe_KdvKapanisi", nullptr, -1},
+    {"actMuhasebe_HesapLananKDVListesi", "HesaplananKDVListesi", nullptr, -1},
+    {"actMuhasebe_IndirilecekKDVIncListesi", "IncelemeKDVListesi", nullptr, -1},
+    {"actMuhasebe_IndirilecekKDVListesi", "IndirilecekKDVListesi", nullptr, -1},
+    {"actIsletme_IndirilecekKDVListesi", "IndirilecekKDVListesi", nullptr, -1},
     // The printers screen is the class TYazicilariYonet.
     {"actAnaSayfa_Yazicilar", "YazicilariYonet", nullptr, -1},
     {"Action1", "Muhasebe_KDVKontrol", nullptr, -1},

@@ -631,6 +631,10 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_KontrolRaporu", "actMuhasebe_MukerrerEvrakRaporu",
         // the bank statement import
         "actMuhasebe_ExcelBankaAktar",
+        // the monthly VAT closing, the ledger's calculated, inspection and deductible VAT lists and the operating
+        // book's deductible VAT list
+        "actMuhasebe_AylikKDVKapanisi", "actMuhasebe_HesapLananKDVListesi", "actMuhasebe_IndirilecekKDVIncListesi",
+        "actMuhasebe_IndirilecekKDVListesi", "actIsletme_IndirilecekKDVListesi",
         // the records list, the records check and the automatic offsetting
         "actMuhasebe_MuhasebeKayitlari", "actBakim_MuhasebeKayitlariniKontrolEt", "actMuhasebe_OtomatikVirman",
         // the current accounts' trial balance and reconciliation, the comparison of two periods

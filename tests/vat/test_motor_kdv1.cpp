@@ -1,0 +1,198 @@
+// The VAT return's text writer over the real schema: the documents of a firm's months against golden files, the
+// always-written zeros, the rate and period checks with and without a stream.
+#include "authority/GibOturumu.h"
+#include "declarations/beyanname/BeyanYazici.h"
+#include "tests/firms/firma/FirmaTesti.h"
+#include "tests/vat/KdvYili.h"
+#include "vat/KDV1Yazici.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+using namespace kdv_yili;
+
+namespace {
+
+QByteArray dosya(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Kdv1Yazici : public FirmaTesti
+{
+protected:
+    void SetUp() override
+    {
+        FirmaTesti::SetUp();
+        BeyanCalismaKlasoruAta(Klasor());
+        BeyannameHataListesi().clear();
+    }
+    void TearDown() override
+    {
+        BeyanCalismaKlasoruAta(QString());
+        BeyannameHataListesi().clear();
+        FirmaTesti::TearDown();
+    }
+    TCalistir c()
+    {
+        return [this](const QString &s) { Calistir(s); };
+    }
+
+    // Firm K1 of the year, a person filing in person, its accountant M1, with the ledger module.
+    void Firma(int yil, const char *devreden = "0", int ucAylik = 0)
+    {
+        Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_DAIRESI_KODU, "
+                 "VERGI_KIMLIK_NO, KIMLIK_TC_KIMLIK_NO, IS_TELEFONU1, MUHASEBECI_FIRMA_KODU, ONCEKI_YILDAN_DEV_KDV, "
+                 "KDV_BEYANNAMESI) VALUES (%1, 'K1', 'Ali', 'Kaya', 34250, '1234567890', '11111111110', "
+                 "'02125551234', 'M1', %2, %3)"_s.arg(yil)
+                     .arg(QString::fromLatin1(devreden))
+                     .arg(ucAylik));
+        Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, IS_TELEFONU1) "
+                 "VALUES (%1, 'M1', 'Veli', 'Mali', '9876543210', '02321112233')"_s.arg(yil));
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (%1, 'K1', "
+                 "'KAYA', 1)"_s.arg(yil));
+    }
+    QString xmlKlasoru() const { return XmlBeyanKlasoru(Klasor()); }
+    // The one file written, empty when none.
+    QStringList yazilanlar() const { return QDir(xmlKlasoru()).entryList({u"*.xml"_s}, QDir::Files); }
+    // The document of a month through a stream.
+    QByteArray akisla(int ay, int yil)
+    {
+        QBuffer b;
+        b.open(QIODevice::ReadWrite);
+        EXPECT_TRUE(KDV1XmlOlustur(u"K1"_s, ay, yil, &b, false));
+        return b.data();
+    }
+    static void altinaUyar(const QByteArray &yazilan, const char *ad)
+    {
+        const QString yol = QStringLiteral(KDV_TEST_VERI "/") + QString::fromLatin1(ad);
+        const QByteArray beklenen = dosya(yol);
+        if (beklenen != yazilan) {
+            QFile f(QDir::temp().filePath(QString::fromLatin1(ad)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(yazilan);
+        }
+        EXPECT_EQ(QString::fromLatin1(yazilan).toStdString(), QString::fromLatin1(beklenen).toStdString()) << ad;
+    }
+};
+
+TEST_F(Kdv1Yazici, AnEmptyMonthIsTheHeaderAndNothingToDeclare)
+{
+    Firma(2019);
+    ASSERT_TRUE(KDV1XmlOlustur(u"K1"_s, 3, 2019, nullptr, false)) << BeyannameHataListesi().join(u'\n').toStdString();
+    const QStringList f = yazilanlar();
+    ASSERT_EQ(f, QStringList{u"034250_11111111110_KDV1_30_01032019-31032019.xml"_s});
+    altinaUyar(dosya(xmlKlasoru() + f.first()), "KDV1_bos.xml");
+}
+
+TEST_F(Kdv1Yazici, OnlyTheCarryOverIsDeclaredWithTheZerosAlwaysWritten)
+{
+    Firma(2019, "500");
+    const QString xml = QString::fromLatin1(akisla(1, 2019));
+    EXPECT_FALSE(xml.contains(u"beyanimYok"_s));
+    EXPECT_TRUE(xml.contains(u"<indirim>\r\n\t\t\t\t<indirimTuru>101</indirimTuru>\r\n\t\t\t\t<vergi>500</vergi>"_s))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<sonrakiDonemeDevredenKDV>500</sonrakiDonemeDevredenKDV>"_s));
+    for (const char *sifir :
+         {"toplamMatrah", "hesaplananKDV", "ilaveEdilecekKDV", "toplamKDV", "tecilEdilecekKDV", "odenmesiGerekenKDV",
+          "iadeEdilmesiGerekenKDV", "teslimVeHizmetleriTeskilEdenBedelAylik",
+          "teslimVeHizmetleriTeskilEdenBedelKumulatif", "krediKarti", "kdvsizTeminEdilenlerIcinOdenmeyenKDV",
+          "ihracGerceklesmeyenTecilEdilemeyenKDV", "ihracatDonemindeIadeEdilecekKDV"})
+        EXPECT_TRUE(xml.contains(u"<%1>0</%1>"_s.arg(QString::fromLatin1(sifir)))) << sifir;
+    // the seeded rows of no amount are not written, nor the groups of no total
+    EXPECT_FALSE(xml.contains(u"tevkifatUygulanmayanlar"_s));
+    EXPECT_FALSE(xml.contains(u"indirilecekKDVODler"_s));
+    EXPECT_TRUE(xml.contains(u"\t\t<ekler>\r\n\t\t</ekler>"_s)) << "the annexes are an empty block";
+}
+
+TEST_F(Kdv1Yazici, AMonthOfSalesWithholdingAndDeductions)
+{
+    Firma(2019);
+    for (const THesap &h : std::initializer_list<THesap>{{"600 01", "0", 0, "391 01"},
+                                                         {"391 01", "0", 18},
+                                                         {"600 02", "411", 0, "391 02"},
+                                                         {"391 02", "411", 18, "", "2/10"},
+                                                         {"191 01", "0", 18}})
+        HesapYaz(c(), u"K1"_s, 2019, h);
+    SatirYaz(c(), u"K1"_s, 2019, 1, "2019-04-10", "600 01", "0", "1000");
+    SatirYaz(c(), u"K1"_s, 2019, 1, "2019-04-10", "391 01", "0", "180");
+    SatirYaz(c(), u"K1"_s, 2019, 2, "2019-04-11", "600 02", "0", "2000", 0, u"11/04/2019*A 15*Bakım"_s,
+             u"11111111111"_s);
+    SatirYaz(c(), u"K1"_s, 2019, 3, "2019-04-12", "600 02", "0", "500", 0, u"12/04/2019*B 7*Temizlik"_s,
+             u"3333333333"_s);
+    // the seller books the VAT it declares
+    SatirYaz(c(), u"K1"_s, 2019, 2, "2019-04-11", "391 02", "0", "288");
+    SatirYaz(c(), u"K1"_s, 2019, 3, "2019-04-12", "391 02", "0", "72");
+    SatirYaz(c(), u"K1"_s, 2019, 4, "2019-04-20", "191 01", "90", "0");
+    altinaUyar(akisla(4, 2019), "KDV1_nisan.xml");
+    EXPECT_TRUE(BeyannameHataListesi().isEmpty()) << BeyannameHataListesi().join(u'\n').toStdString();
+
+    // the taxpayer who declines the refund leaves the other refunds out
+    Calistir(u"INSERT INTO PEL_BYN_KDV (YIL, FIRMA_KODU, DONEM, IADEISTEMIYORUM) VALUES (2019, 'K1', 4, 1)"_s);
+    const QString xml = QString::fromLatin1(akisla(4, 2019));
+    EXPECT_FALSE(xml.contains(u"digerIadeler"_s));
+    EXPECT_FALSE(xml.contains(u"toplamIadeEdilebilirKDV"_s));
+    EXPECT_TRUE(xml.contains(u"<kismiVergiToplami>360</kismiVergiToplami>"_s)) << xml.toStdString();
+}
+
+TEST_F(Kdv1Yazici, DeductibleRatesMustBeInForceInThePeriod)
+{
+    const QString mesaj = u"Kayıtlarda, geçersiz İndirilecek K.D.V. oranı kullanılmış."_s;
+    Firma(2023);
+    HesapYaz(c(), u"K1"_s, 2023, {"191 20", "0", 20});
+    SatirYaz(c(), u"K1"_s, 2023, 1, "2023-06-20", "191 20", "200", "0");
+    SatirYaz(c(), u"K1"_s, 2023, 2, "2023-08-20", "191 20", "200", "0");
+    // without a stream nothing is written
+    EXPECT_FALSE(KDV1XmlOlustur(u"K1"_s, 6, 2023, nullptr, false));
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
+    EXPECT_TRUE(yazilanlar().isEmpty());
+    // with a stream the draft is written and the message stays
+    const QByteArray taslak = akisla(6, 2023);
+    EXPECT_TRUE(taslak.contains("<oran>20</oran>"));
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
+    EXPECT_EQ(YazimSonucu(true), TYazimSonucu::HatalarlaYazildi);
+    // after 10 July 2023 the rate is in force
+    EXPECT_TRUE(KDV1XmlOlustur(u"K1"_s, 8, 2023, nullptr, false));
+    EXPECT_TRUE(BeyannameHataListesi().isEmpty()) << BeyannameHataListesi().join(u'\n').toStdString();
+    EXPECT_EQ(yazilanlar().size(), 1);
+}
+
+TEST_F(Kdv1Yazici, ARatioWithoutADivisorStopsTheWriter)
+{
+    Firma(2019);
+    HesapYaz(c(), u"K1"_s, 2019, {"600 05", "10002", 18, "391 05", "2/0"});
+    HesapYaz(c(), u"K1"_s, 2019, {"391 05", "10002", 18, "", "2/0"});
+    SatirYaz(c(), u"K1"_s, 2019, 1, "2019-05-10", "600 05", "0", "1000");
+    EXPECT_FALSE(KDV1XmlOlustur(u"K1"_s, 5, 2019, nullptr, false));
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{u"600 05 hesabının K.D.V. tevkifat oranı geçersiz."_s});
+    EXPECT_TRUE(yazilanlar().isEmpty());
+}
+
+TEST_F(Kdv1Yazici, AQuarterlyFilerDeclaresOnlyAtTheQuartersEnd)
+{
+    Firma(2019, "0", 1);
+    EXPECT_FALSE(KDV1XmlOlustur(u"K1"_s, 5, 2019, nullptr, false));
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{u"Beyanname dönemi geçerli değil."_s});
+    EXPECT_TRUE(yazilanlar().isEmpty());
+    ASSERT_TRUE(KDV1XmlOlustur(u"K1"_s, 6, 2019, nullptr, false));
+    ASSERT_EQ(yazilanlar().size(), 1);
+    const QByteArray xml = dosya(xmlKlasoru() + yazilanlar().first());
+    EXPECT_TRUE(xml.contains("<tip>3aylik</tip>"));
+    EXPECT_TRUE(yazilanlar().first().endsWith(u"_01042019-30062019.xml"_s));
+}
+
+TEST_F(Kdv1Yazici, CheckingOnlyWritesNothing)
+{
+    Firma(2019);
+    EXPECT_TRUE(KDV1XmlOlustur(u"K1"_s, 2, 2019, nullptr, true));
+    EXPECT_TRUE(yazilanlar().isEmpty());
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    EXPECT_TRUE(KDV1XmlOlustur(u"K1"_s, 2, 2019, &b, true));
+    EXPECT_TRUE(b.data().isEmpty());
+}
+
+} // namespace
