@@ -21,6 +21,7 @@
 #include "framework/vxTarih.h"
 #include "ledger/CalismaEkrani.h"
 #include "records/referans/memData.h"
+#include "ui_MuhtasarKaydiDialogu.h"
 
 #include <QAction>
 #include <QColor>
@@ -446,27 +447,41 @@ QString AdresNoSorguAdresi()
 
 Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("muhtasaralani_Sanal"));
-    auto *duzen = new QVBoxLayout(this);
+    Ui::Tmuhtasaralani_Sanal ui;
+    ui.setupUi(this);
+    aSubeListesi = ui.aSubeListesi;
+    aTCVergiNo = ui.aTCVergiNo;
+    aOdemeYapanAdi = ui.aOdemeYapanAdi;
+    aAdresNo = ui.aAdresNo;
+    aBelgeNo = ui.aBelgeNo;
+    aTarih = ui.aTarih;
+    aHesaplamaTuru = ui.aHesaplamaTuru;
+    aBrut = ui.aBrut;
+    iscisay = ui.iscisay;
+    gunsayisi = ui.gunsayisi;
+    aGelirVergisiMatrahi = ui.aGelirVergisiMatrahi;
+    aGelirVergisi = ui.aGelirVergisi;
+    aFon = ui.aFon;
+    aDamga = ui.aDamga;
+    aSSKIsverenPayi = ui.aSSKIsverenPayi;
+    aIssizlikIsveren = ui.aIssizlikIsveren;
+    aToplamSSK = ui.aToplamSSK;
+    KDVTutar = ui.KDVTutar;
+    aOzelKesinti1 = ui.aOzelKesinti1;
+    aOzelKesinti4 = ui.aOzelKesinti4;
+    aOzelKesinti5 = ui.aOzelKesinti5;
+    aKesintiToplami = ui.aKesintiToplami;
+    aNet = ui.aNet;
+    lbBrut = ui.lbBrut;
+    lbGelirVergisi = ui.lbGelirVergisi;
+    lbKDV = ui.lbKDV;
+    lbDamga = ui.lbDamga;
+    aBelgeTuru = ui.aBelgeTuru;
+    aKDVTevkifati = ui.aKDVTevkifati;
+    btnTamam = ui.btnTamam;
+    btnFarkliKayit = ui.btnFarkliKayit;
+    btnIptal = ui.btnIptal;
 
-    auto *subeGrubu = new QGroupBox(QStringLiteral("ŞUBE"), this);
-    auto *subeDuzeni = new QFormLayout(subeGrubu);
-    aSubeListesi = new QComboBox(subeGrubu);
-    aSubeListesi->setObjectName(QStringLiteral("aSubeListesi"));
-    aSubeListesi->setEditable(true);
-    subeDuzeni->addRow(QStringLiteral("Şube :"), aSubeListesi);
-    duzen->addWidget(subeGrubu);
-
-    auto *odemeGrubu = new QGroupBox(QStringLiteral("ÖDEME YAPILAN"), this);
-    auto *odemeDuzeni = new QFormLayout(odemeGrubu);
-    aTCVergiNo = alanYap(odemeGrubu, "aTCVergiNo", 11);
-    aOdemeYapanAdi = new QLabel(kYerTutucu, odemeGrubu);
-    aOdemeYapanAdi->setObjectName(QStringLiteral("aOdemeYapanAdi"));
-    aOdemeYapanAdi->setStyleSheet(QStringLiteral("color: red"));
-    aAdresNo = alanYap(odemeGrubu, "aAdresNo", 25);
-    odemeDuzeni->addRow(QStringLiteral("T.C. / Vergi No. "), aTCVergiNo);
-    odemeDuzeni->addRow(QStringLiteral("Unvani "), aOdemeYapanAdi);
-    odemeDuzeni->addRow(QStringLiteral("Adres No. "), aAdresNo);
     // the national address number is looked up on the registry's query page, in the desktop's browser until the
     // program has a browser of its own
     QAction *adresSorgu = aAdresNo->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
@@ -474,11 +489,6 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
     adresSorgu->setObjectName(QStringLiteral("actAdresNoSorgula"));
     adresSorgu->setToolTip(QStringLiteral("Adres No Sorgula"));
     connect(adresSorgu, &QAction::triggered, this, [] { DosyaAc(AdresNoSorguAdresi()); });
-    duzen->addWidget(odemeGrubu);
-
-    auto *belgeGrubu = new QGroupBox(QStringLiteral("BELGEYE DAYALI BİLGİLER"), this);
-    auto *form = new QFormLayout(belgeGrubu);
-    aBelgeNo = alanYap(belgeGrubu, "aBelgeNo", 20);
     connect(aBelgeNo, &QLineEdit::textEdited, aBelgeNo, [this](const QString &m) {
         const QString b = TurkceBuyukHarfeCevir(m);
         if (b != m) {
@@ -487,79 +497,6 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
             aBelgeNo->setCursorPosition(konum);
         }
     });
-    aTarih = new TvxDateEdit(belgeGrubu);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aHesaplamaTuru = new QComboBox(belgeGrubu);
-    aHesaplamaTuru->setObjectName(QStringLiteral("aHesaplamaTuru"));
-    aHesaplamaTuru->addItems({QStringLiteral("Mal"), QStringLiteral("Hizmet")});
-    const auto tutar = [belgeGrubu](const char *ad) {
-        QLineEdit *e = alanYap(belgeGrubu, ad);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
-    aBrut = tutar("aBrut");
-    iscisay = alanYap(belgeGrubu, "iscisay", 9);
-    gunsayisi = alanYap(belgeGrubu, "gunsayisi", 9);
-    aGelirVergisiMatrahi = tutar("aGelirVergisiMatrahi");
-    aGelirVergisi = tutar("aGelirVergisi");
-    aFon = tutar("aFon");
-    aDamga = tutar("aDamga");
-    aSSKIsverenPayi = tutar("aSSKIsverenPayi");
-    aIssizlikIsveren = tutar("aIssizlikIsveren");
-    aToplamSSK = tutar("aToplamSSK");
-    KDVTutar = tutar("KDVTutar");
-    aOzelKesinti1 = tutar("aOzelKesinti1");
-    aOzelKesinti4 = tutar("aOzelKesinti4");
-    aOzelKesinti5 = tutar("aOzelKesinti5");
-    aKesintiToplami = tutar("aKesintiToplami");
-    aNet = tutar("aNet");
-    lbBrut = new QLabel(QStringLiteral("BRÜT "), belgeGrubu);
-    lbGelirVergisi = new QLabel(QStringLiteral("Gelir Vergisi "), belgeGrubu);
-    lbKDV = new QLabel(QStringLiteral("KDV Tutarı "), belgeGrubu);
-    lbDamga = new QLabel(QStringLiteral("Damga Vergisi"), belgeGrubu);
-    form->addRow(QStringLiteral("Belge No. "), aBelgeNo);
-    form->addRow(QStringLiteral("Tarih "), aTarih);
-    form->addRow(lbBrut, aBrut);
-    form->addRow(QStringLiteral("Hesaplama Türü "), aHesaplamaTuru);
-    form->addRow(QStringLiteral("Çalışan İşçi Sayısı "), iscisay);
-    form->addRow(QStringLiteral("Çalışan İşçi Gün Sayısı "), gunsayisi);
-    form->addRow(QStringLiteral("G.V. Matrahı"), aGelirVergisiMatrahi);
-    form->addRow(lbGelirVergisi, aGelirVergisi);
-    form->addRow(QStringLiteral("Fon "), aFon);
-    form->addRow(lbDamga, aDamga);
-    form->addRow(QStringLiteral("S.S.K. İşveren Payı "), aSSKIsverenPayi);
-    form->addRow(QStringLiteral("İşsizlik İşveren Payı"), aIssizlikIsveren);
-    form->addRow(QStringLiteral("Toplam S.S.K. Primi "), aToplamSSK);
-    form->addRow(lbKDV, KDVTutar);
-    form->addRow(QStringLiteral("Özel Kesinti (3)"), aOzelKesinti1);
-    form->addRow(QStringLiteral("Özel Kesinti (4)"), aOzelKesinti4);
-    form->addRow(QStringLiteral("Özel Kesinti (5)"), aOzelKesinti5);
-    form->addRow(QStringLiteral("KES. TOPLAMI "), aKesintiToplami);
-    form->addRow(QStringLiteral("NET "), aNet);
-    duzen->addWidget(belgeGrubu);
-
-    auto *beyanGrubu = new QGroupBox(QStringLiteral("BEYAN BİLGİLERİ"), this);
-    auto *beyanDuzeni = new QFormLayout(beyanGrubu);
-    aBelgeTuru = new QComboBox(beyanGrubu);
-    aBelgeTuru->setObjectName(QStringLiteral("aBelgeTuru"));
-    aBelgeTuru->addItems({QStringLiteral("Yok"), QStringLiteral("Serbest Meslek"), QStringLiteral("Müstahsil"),
-                          QStringLiteral("Gider Mak."), QStringLiteral("Fatura"), QStringLiteral("Diğer")});
-    aKDVTevkifati = new QComboBox(beyanGrubu);
-    aKDVTevkifati->setObjectName(QStringLiteral("aKDVTevkifati"));
-    aKDVTevkifati->addItems(
-        {QStringLiteral("Seçilmedi"),
-         QStringLiteral("Faaliyetin arizi olması nedeniyle KDV'ye tabi olmadığından tevkifat yapılmadı."),
-         QStringLiteral("Mükellef Sıfatıyla Kendileri tarafından Beyan edileceğinden tevkifat yapılmadı."),
-         QStringLiteral("KDV Tevkifatı Yapıldı")});
-    beyanDuzeni->addRow(QStringLiteral("Belge Türü "), aBelgeTuru);
-    beyanDuzeni->addRow(QStringLiteral("K.D.V. Tevkifatı "), aKDVTevkifati);
-    duzen->addWidget(beyanGrubu);
-
-    auto *kutu = new QDialogButtonBox(this);
-    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
-    btnFarkliKayit = dugme(kutu, QStringLiteral("&Farklı Kayıt"), "btnFarkliKayit", QDialogButtonBox::ActionRole);
-    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
-    duzen->addWidget(kutu);
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnFarkliKayit, &QPushButton::clicked, this, [this] { FarkliKaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
