@@ -22,6 +22,7 @@
 #include "ledger/CalismaEkrani.h"
 #include "records/referans/memData.h"
 #include "ui_MuhtasarKaydiDialogu.h"
+#include "ui_KiraTakibi.h"
 
 #include <QAction>
 #include <QColor>
@@ -1306,62 +1307,30 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("KiraTakibi"), QStringLiteral("KİRA TAKİBİ"),
                                   QStringLiteral("Kira Takibi"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QHBoxLayout;
-    auto *kontratGrubu = new QGroupBox(QStringLiteral("KONTRAT"), this);
-    auto *kf = new QFormLayout(kontratGrubu);
-    aIslemYeri = new QComboBox(kontratGrubu);
-    aIslemYeri->setObjectName(QStringLiteral("aIslemYeri"));
-    aBaslangicTarihi = new TvxDateEdit(kontratGrubu);
-    aBaslangicTarihi->setObjectName(QStringLiteral("aBaslangicTarihi"));
-    aSure = alanYap(kontratGrubu, "aSure", 4);
-    aBitisTarihi = new TvxDateEdit(kontratGrubu);
-    aBitisTarihi->setObjectName(QStringLiteral("aBitisTarihi"));
-    aBrutKira = alanYap(kontratGrubu, "aBrutKira");
-    aNetKira = alanYap(kontratGrubu, "aNetKira");
-    kf->addRow(QStringLiteral("İşlem Yeri"), aIslemYeri);
-    kf->addRow(QStringLiteral("Başlangıç Tarihi"), aBaslangicTarihi);
-    kf->addRow(QStringLiteral("Süre :"), aSure);
-    kf->addRow(QStringLiteral("Bitiş Tarihi"), aBitisTarihi);
-    kf->addRow(QStringLiteral("Brüt (Aylık)"), aBrutKira);
-    kf->addRow(QStringLiteral("Net (Aylık)"), aNetKira);
-    auto *malGrubu = new QGroupBox(QStringLiteral("MAL SAHİBİ"), this);
-    auto *mf = new QFormLayout(malGrubu);
-    const auto salt = [malGrubu](const char *ad) {
-        QLineEdit *e = alanYap(malGrubu, ad);
-        e->setReadOnly(true);
-        return e;
-    };
-    aMalSahibiAdi = salt("aMalSahibiAdi");
-    aMalSahibiAdres1 = salt("aMalSahibiAdres1");
-    aMalSahibiAdres2 = salt("aMalSahibiAdres2");
-    aMalSahibiVergiDairesi = salt("aMalSahibiVergiDairesi");
-    aMalSahibiVergiNo = salt("aMalSahibiVergiNo");
-    mf->addRow(QStringLiteral("Adı Soyadı"), aMalSahibiAdi);
-    mf->addRow(QStringLiteral("Adresi"), aMalSahibiAdres1);
-    mf->addRow(QString(), aMalSahibiAdres2);
-    mf->addRow(QStringLiteral("Vergi Dairesi"), aMalSahibiVergiDairesi);
-    mf->addRow(QStringLiteral("Vergi Kimlik No"), aMalSahibiVergiNo);
-    mf->addRow(new QLabel(QStringLiteral("NOT : Bu kısım FİRMA BİLGİLERİ bölümünden değiştirilebilir."), malGrubu));
-    ust->addWidget(kontratGrubu);
-    ust->addWidget(malGrubu);
-    duzen->addLayout(ust);
+    Ui::TKiraTakibi ui;
+    ui.setupUi(this);
+    aIslemYeri = ui.aIslemYeri;
+    aBaslangicTarihi = ui.aBaslangicTarihi;
+    aSure = ui.aSure;
+    aBitisTarihi = ui.aBitisTarihi;
+    aBrutKira = ui.aBrutKira;
+    aNetKira = ui.aNetKira;
+    aMalSahibiAdi = ui.aMalSahibiAdi;
+    aMalSahibiAdres1 = ui.aMalSahibiAdres1;
+    aMalSahibiAdres2 = ui.aMalSahibiAdres2;
+    aMalSahibiVergiDairesi = ui.aMalSahibiVergiDairesi;
+    aMalSahibiVergiNo = ui.aMalSahibiVergiNo;
+    grListe = ui.grListe;
+    btnSecilenKaydiEntegreEt = ui.btnSecilenKaydiEntegreEt;
 
-    auto *listeGrubu = new QGroupBox(QStringLiteral("KİRA LİSTESİ"), this);
-    auto *lf = new QVBoxLayout(listeGrubu);
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("TARİH"), QStringLiteral("BELGE NO"),
                                         QStringLiteral("BRÜT"), QStringLiteral("STOPAJ"), QStringLiteral("FON"),
                                         QStringLiteral("NET"), QStringLiteral("ENTEGRE KODU"),
                                         QStringLiteral("ENTEGRE_2"), QStringLiteral("ENTEGRE")});
-    grListe = ListeGridiKur(listeGrubu, QStringLiteral("grListe"), mdListe, sBelgeNo);
+    ListeGridiniHazirla(grListe, mdListe, sBelgeNo);
     grListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grListe->setColumnHidden(sID, true);
-    lf->addWidget(grListe);
-    btnSecilenKaydiEntegreEt = new QPushButton(QStringLiteral("Seçilen Kaydı Entegre Et"), listeGrubu);
-    btnSecilenKaydiEntegreEt->setObjectName(QStringLiteral("btnSecilenKaydiEntegreEt"));
-    lf->addWidget(btnSecilenKaydiEntegreEt);
-    duzen->addWidget(listeGrubu, 1);
     connect(btnSecilenKaydiEntegreEt, &QPushButton::clicked, this, [this] { SecilenKaydiEntegreEt(); });
     connect(grListe, &QTableView::doubleClicked, this, [this] {
         const Currency no = odaktakiEntegreNo();
