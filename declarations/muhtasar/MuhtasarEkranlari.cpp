@@ -22,6 +22,8 @@
 #include "ledger/CalismaEkrani.h"
 #include "records/referans/memData.h"
 #include "ui_MuhtasarKaydiDialogu.h"
+#include "ui_SerbestMeslekMakbuzu.h"
+#include "ui_SMMakbuzuDialogu.h"
 #include "ui_KiraTakibi.h"
 
 #include <QAction>
@@ -1841,57 +1843,27 @@ void TTopluKiraEntegrasyonu::ListeYazdir()
 
 TSMMakbuzu_Sanal::TSMMakbuzu_Sanal(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("SMMakbuzu_Sanal"));
-    setWindowTitle(QStringLiteral("SERBEST MESLEK MAKBUZU"));
-    auto *duzen = new QHBoxLayout(this);
-    auto *makbuzGrubu = new QGroupBox(QStringLiteral("MAKBUZUN"), this);
-    auto *mf = new QFormLayout(makbuzGrubu);
-    aSube = new QComboBox(makbuzGrubu);
-    aSube->setObjectName(QStringLiteral("aSube"));
-    aBelgeNo = alanYap(makbuzGrubu, "aBelgeNo", 20);
-    aTarih = new TvxDateEdit(makbuzGrubu);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aBrut = alanYap(makbuzGrubu, "aBrut");
-    aStopaj = alanYap(makbuzGrubu, "aStopaj");
-    aFon = alanYap(makbuzGrubu, "aFon");
-    aKesinti = alanYap(makbuzGrubu, "aKesinti");
-    aNet = alanYap(makbuzGrubu, "aNet");
-    aKDV = alanYap(makbuzGrubu, "aKDV");
-    aToplam = alanYap(makbuzGrubu, "aToplam");
-    aToplam->setReadOnly(true);
-    aKredi = alanYap(makbuzGrubu, "aKredi");
-    mf->addRow(QStringLiteral("İşlem Yeri"), aSube);
-    mf->addRow(QStringLiteral("Belge No"), aBelgeNo);
-    mf->addRow(QStringLiteral("Belge Tarihi"), aTarih);
-    mf->addRow(QStringLiteral("Brüt Ücret"), aBrut);
-    mf->addRow(QStringLiteral("Stopaj"), aStopaj);
-    mf->addRow(QStringLiteral("Fon Payı"), aFon);
-    mf->addRow(QStringLiteral("Kesintiler Toplamı"), aKesinti);
-    mf->addRow(QStringLiteral("Net Ücret"), aNet);
-    mf->addRow(QStringLiteral("KDV Tutarı"), aKDV);
-    mf->addRow(QStringLiteral("Toplam Ödeme"), aToplam);
-    mf->addRow(QStringLiteral("Kredi Tutarı"), aKredi);
-    auto *sozlesmeGrubu = new QGroupBox(QStringLiteral("MUHASEBE SÖZLEŞMESİNİN"), this);
-    auto *sf = new QFormLayout(sozlesmeGrubu);
-    lbSozlesmeBaslangic = new QLabel(sozlesmeGrubu);
-    lbSozlesmeBitis = new QLabel(sozlesmeGrubu);
-    lbSozlesmeNo = new QLabel(sozlesmeGrubu);
-    lbYillikUcret = new QLabel(QStringLiteral("Yıllık Ücret (0 ay) :"), sozlesmeGrubu);
-    aYillikUcret = new QLabel(sozlesmeGrubu);
-    aAylikUcret = new QLabel(sozlesmeGrubu);
-    sf->addRow(QStringLiteral("Başlangıç Tarihi"), lbSozlesmeBaslangic);
-    sf->addRow(QStringLiteral("Bitiş Tarihi"), lbSozlesmeBitis);
-    sf->addRow(QStringLiteral("Sözleşme No"), lbSozlesmeNo);
-    sf->addRow(lbYillikUcret, aYillikUcret);
-    sf->addRow(QStringLiteral("Aylık Ücret"), aAylikUcret);
-    auto *sol = new QVBoxLayout;
-    sol->addWidget(makbuzGrubu);
-    auto *kutu = new QDialogButtonBox(this);
-    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
-    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
-    sol->addWidget(kutu);
-    duzen->addLayout(sol);
-    duzen->addWidget(sozlesmeGrubu);
+    Ui::TSMMakbuzu_Sanal ui;
+    ui.setupUi(this);
+    aSube = ui.aSube;
+    aBelgeNo = ui.aBelgeNo;
+    aTarih = ui.aTarih;
+    aBrut = ui.aBrut;
+    aStopaj = ui.aStopaj;
+    aFon = ui.aFon;
+    aKesinti = ui.aKesinti;
+    aNet = ui.aNet;
+    aKDV = ui.aKDV;
+    aToplam = ui.aToplam;
+    aKredi = ui.aKredi;
+    lbSozlesmeBaslangic = ui.lbSozlesmeBaslangic;
+    lbSozlesmeBitis = ui.lbSozlesmeBitis;
+    lbSozlesmeNo = ui.lbSozlesmeNo;
+    lbYillikUcret = ui.lbYillikUcret;
+    aYillikUcret = ui.aYillikUcret;
+    aAylikUcret = ui.aAylikUcret;
+    btnTamam = ui.btnTamam;
+    btnIptal = ui.btnIptal;
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -2061,22 +2033,18 @@ TFirma_SerbestMeslekMakbuzu::TFirma_SerbestMeslekMakbuzu(QWidget *parent) : TPel
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Firma_SerbestMeslekMakbuzu"),
                                   QStringLiteral("SERBEST MESLEK MAKBUZU"), QStringLiteral("SMMM Makbuz Liste"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *grup = new QGroupBox(QStringLiteral("İŞLEM YERİ"), this);
-    auto *gf = new QFormLayout(grup);
-    subelistesi = new QComboBox(grup);
-    subelistesi->setObjectName(QStringLiteral("subelistesi"));
-    gf->addRow(QStringLiteral("İşlem Yeri"), subelistesi);
-    duzen->addWidget(grup);
+    Ui::TFirma_SerbestMeslekMakbuzu ui;
+    ui.setupUi(this);
+    subelistesi = ui.subelistesi;
+    grListe = ui.grListe;
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("TARİH"), QStringLiteral("BELGE NO"),
                                         QStringLiteral("BRÜT"), QStringLiteral("STOPAJ"), QStringLiteral("FON"),
                                         QStringLiteral("NET"), QStringLiteral("KDV"), QStringLiteral("ENTEGRE KODU"),
                                         QStringLiteral("ENTEGRE_2"), QStringLiteral("KDV DAHİL TUTAR"),
                                         QStringLiteral("KREDİ")});
-    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sBelgeNo);
+    ListeGridiniHazirla(grListe, mdListe, sBelgeNo);
     grListe->setColumnHidden(sID, true);
-    duzen->addWidget(grListe);
     connect(grListe, &QTableView::doubleClicked, this, [this] { Duzenle(); });
     connect(subelistesi, &QComboBox::currentTextChanged, this, [this] { Liste(); });
     TIslemler *is = VelnaForm1->Islemler();
