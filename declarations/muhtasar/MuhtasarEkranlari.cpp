@@ -22,6 +22,12 @@
 #include "ledger/CalismaEkrani.h"
 #include "records/referans/memData.h"
 #include "ui_MuhtasarKaydiDialogu.h"
+#include "ui_MuhtasarOzeti.h"
+#include "ui_DamgaVergisiTanimi.h"
+#include "ui_MuhtasarKayitlari.h"
+#include "ui_EntegreAyari.h"
+#include "ui_MuhtasarOranlari.h"
+#include "ui_TopluKiraEntegrasyonu.h"
 #include "ui_SerbestMeslekMakbuzu.h"
 #include "ui_SMMakbuzuDialogu.h"
 #include "ui_KiraTakibi.h"
@@ -29,10 +35,7 @@
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +47,6 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -104,22 +106,6 @@ void tutarYaz(QLineEdit *e, Currency c)
     e->setText(ParaMetni(c, 0, {true, true, QChar()}));
 }
 
-QLineEdit *alanYap(QWidget *sahip, const char *ad, int uzunluk = 0)
-{
-    auto *e = new QLineEdit(sahip);
-    e->setObjectName(QString::fromLatin1(ad));
-    if (uzunluk > 0)
-        e->setMaxLength(uzunluk);
-    return e;
-}
-
-QPushButton *dugme(QDialogButtonBox *kutu, const QString &metin, const char *ad, QDialogButtonBox::ButtonRole rol)
-{
-    QPushButton *d = kutu->addButton(metin, rol);
-    d->setObjectName(QString::fromLatin1(ad));
-    return d;
-}
-
 bool firmaYok()
 {
     return Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900;
@@ -131,32 +117,18 @@ bool firmaYok()
 
 TMuhtasarOranlari_Sanal::TMuhtasarOranlari_Sanal(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("MuhtasarOranlari_Sanal"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    duzen->addLayout(form);
-    oran1 = alanYap(this, "oran1", 9);
-    AkilliAlan1 = alanYap(this, "AkilliAlan1", 9);
-    oran2 = alanYap(this, "oran2", 9);
-    oran3 = alanYap(this, "oran3", 9);
-    oran4 = alanYap(this, "oran4", 9);
-    lbOran1 = new QLabel(QStringLiteral("Gelir Stopajı "), this);
-    form->addRow(lbOran1, oran1);
-    form->addRow(QStringLiteral("Gelir Stopajı (Hizmet) "), AkilliAlan1);
-    form->addRow(QStringLiteral("Fon Payı "), oran2);
-    form->addRow(QStringLiteral("KDV "), oran3);
-    form->addRow(QStringLiteral("Damga Vergisi "), oran4);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setFormat(QStringLiteral("İlerleme"));
-    ProgressBar1->hide();
-    duzen->addWidget(ProgressBar1);
-    auto *kutu = new QDialogButtonBox(this);
-    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
-    btnTumFirmalar = dugme(kutu, QStringLiteral("Tüm Firmalara &Uygula"), "btnTumFirmalar",
-                           QDialogButtonBox::ActionRole);
-    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
-    duzen->addWidget(kutu);
+    Ui::TMuhtasarOranlari_Sanal ui;
+    ui.setupUi(this);
+    lbOran1 = ui.lbOran1;
+    oran1 = ui.oran1;
+    AkilliAlan1 = ui.AkilliAlan1;
+    oran2 = ui.oran2;
+    oran3 = ui.oran3;
+    oran4 = ui.oran4;
+    ProgressBar1 = ui.ProgressBar1;
+    btnTamam = ui.btnTamam;
+    btnTumFirmalar = ui.btnTumFirmalar;
+    btnIptal = ui.btnIptal;
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnTumFirmalar, &QPushButton::clicked, this, [this] { TumFirmalaraUygula(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
@@ -170,7 +142,7 @@ int TMuhtasarOranlari_Sanal::Goster()
     // both kinds with the goods / services choice keep a service rate of their own
     const bool hizmetli = HesaplamaTuruVarMi(Tag);
     lbOran1->setText(hizmetli ? QStringLiteral("Gelir Stopaj (Mal) :") : QStringLiteral("Gelir Stopaj :"));
-    auto *form = qobject_cast<QFormLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout());
+    auto *form = findChild<QFormLayout *>(QStringLiteral("form"));
     form->setRowVisible(AkilliAlan1, hizmetli);
     form->setRowVisible(oran2, Firma.Yil <= 2003);
     form->setRowVisible(oran4, Tag == 11 || Tag == 12 || Tag == 290);
@@ -251,12 +223,12 @@ TMuhtasarOranlari_Sanal *MuhtasarOranlari_Sanal()
 
 TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("EntegreAyari_Sanal"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    duzen->addLayout(form);
-    const auto kod = [this, form](QLineEdit *&e, const char *ad, const QString &baslik) {
-        e = alanYap(this, ad, 25);
+    Ui::TEntegreAyari_Sanal ui;
+    ui.setupUi(this);
+    btnTamam = ui.btnTamam;
+    btnIptal = ui.btnIptal;
+    const auto kod = [this](QLineEdit *&e, QLineEdit *alan) {
+        e = alan;
         // account codes are typed in capitals
         connect(e, &QLineEdit::textEdited, e, [e](const QString &m) {
             const QString b = TurkceBuyukHarfeCevir(m);
@@ -266,37 +238,18 @@ TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
                 e->setCursorPosition(konum);
             }
         });
-        form->addRow(baslik, e);
     };
-    kod(aBrutUcret, "aBrutUcret", QStringLiteral("Brüt Ücret : "));
-    kod(aKDV, "aKDV", QStringLiteral("KDV"));
-    kod(aSSKIsveren, "aSSKIsveren", QStringLiteral("SSK İşv.Payı"));
-    kod(aAsgariGecIndirimi, "aAsgariGecIndirimi", QStringLiteral("Asgari Geç. İndirimi "));
-    kod(aNETUcret, "aNETUcret", QStringLiteral("Net Tutar "));
-    kod(aGelirStopaji, "aGelirStopaji", QStringLiteral("Gelir Stopaj "));
-    kod(aFonPayi, "aFonPayi", QStringLiteral("Fon Payı"));
-    kod(aDamgaVergisi, "aDamgaVergisi", QStringLiteral("Damga Vergisi "));
-    kod(aSSKPrimi, "aSSKPrimi", QStringLiteral("SSK Primi "));
-    kod(aIssizlikIsveren, "aIssizlikIsveren", QStringLiteral("İşsizlik İşveren Payı"));
-    kod(aBESKesintisi, "aBESKesintisi", QStringLiteral("BES Kesintisi"));
-    auto *grup = new QGroupBox(QStringLiteral("Otomatik Hesap Kodu Parametreleri"), this);
-    auto *yardim = new QVBoxLayout(grup);
-    for (const QString &m :
-         {QStringLiteral("Hesap kodlarının otomatik oluşturulabilmesi için formül kullanabilirsiniz. Formül "
-                         "parametrelerinin başında @ işareti kullanmalısınız."),
-          QStringLiteral("Örnek 1 :  120 @TC formülü 120 1234567890 şeklinde hesap kodu oluşturur."),
-          QStringLiteral("Örnek 2 :  101 @YIL @AY formülü 101 2019 05 şeklinde hesap kodu oluşturur."),
-          QStringLiteral("Kullanılabilecek Parametreler:"),
-          QStringLiteral("@TC = TC Kimlik/Vergi No, @Y=2 Hane Kısa Yıl, @YIL=Yıl, @AY=Ay, @GUN=Gün")}) {
-        auto *l = new QLabel(m, grup);
-        l->setWordWrap(true);
-        yardim->addWidget(l);
-    }
-    duzen->addWidget(grup);
-    auto *kutu = new QDialogButtonBox(this);
-    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
-    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
-    duzen->addWidget(kutu);
+    kod(aBrutUcret, ui.aBrutUcret);
+    kod(aKDV, ui.aKDV);
+    kod(aSSKIsveren, ui.aSSKIsveren);
+    kod(aAsgariGecIndirimi, ui.aAsgariGecIndirimi);
+    kod(aNETUcret, ui.aNETUcret);
+    kod(aGelirStopaji, ui.aGelirStopaji);
+    kod(aFonPayi, ui.aFonPayi);
+    kod(aDamgaVergisi, ui.aDamgaVergisi);
+    kod(aSSKPrimi, ui.aSSKPrimi);
+    kod(aIssizlikIsveren, ui.aIssizlikIsveren);
+    kod(aBESKesintisi, ui.aBESKesintisi);
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -348,7 +301,7 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
         FirmaModulleriAl(Form_FirmaKodu, Form_Yil, m);
     } catch (const TVeritabaniHatasi &) {
     }
-    auto *form = qobject_cast<QFormLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout());
+    auto *form = findChild<QFormLayout *>(QStringLiteral("form"));
     QLineEdit *hepsi[] = {aBrutUcret, aKDV,          aSSKIsveren, aAsgariGecIndirimi, aNETUcret,    aGelirStopaji,
                           aFonPayi,   aDamgaVergisi, aSSKPrimi,   aIssizlikIsveren,   aBESKesintisi};
     QSet<QLineEdit *> gorunen;
@@ -817,25 +770,12 @@ TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TP
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Beyanname_MuhtasarKayitlari"), QStringLiteral("MUHTASAR KAYITLARI"),
                                   QStringLiteral("Muhtasar Kaydı"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QHBoxLayout;
-    auto *alanGrubu = new QGroupBox(QStringLiteral("MUHTASAR ALANI"), this);
-    auto *alanDuzeni = new QHBoxLayout(alanGrubu);
-    aMuhtasarAlani = new QComboBox(alanGrubu);
-    aMuhtasarAlani->setObjectName(QStringLiteral("aMuhtasarAlani"));
-    aMuhtasarAlani->setEditable(true);
-    aMuhtasarAlaniAciklama = new QLabel(alanGrubu);
-    aMuhtasarAlaniAciklama->setObjectName(QStringLiteral("aMuhtasarAlaniAciklama"));
-    alanDuzeni->addWidget(aMuhtasarAlani);
-    alanDuzeni->addWidget(aMuhtasarAlaniAciklama, 1);
-    auto *subeGrubu = new QGroupBox(QStringLiteral("İŞLEM YERİ"), this);
-    auto *subeDuzeni = new QFormLayout(subeGrubu);
-    SubeListesi = new QComboBox(subeGrubu);
-    SubeListesi->setObjectName(QStringLiteral("SubeListesi"));
-    subeDuzeni->addRow(QStringLiteral("Şube :"), SubeListesi);
-    ust->addWidget(alanGrubu, 1);
-    ust->addWidget(subeGrubu);
-    duzen->addLayout(ust);
+    Ui::TBeyanname_MuhtasarKayitlari ui;
+    ui.setupUi(this);
+    aMuhtasarAlani = ui.aMuhtasarAlani;
+    aMuhtasarAlaniAciklama = ui.aMuhtasarAlaniAciklama;
+    SubeListesi = ui.SubeListesi;
+    grListe = ui.grListe;
 
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("TARİH"), QStringLiteral("BELGE NO"),
@@ -845,8 +785,7 @@ TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TP
                                         QStringLiteral("TOPLAM PRİM"), QStringLiteral("KES. TOPLAMI"),
                                         QStringLiteral("NET"), QStringLiteral("KAYIT NO"),
                                         QStringLiteral("ENTEGRE NO")});
-    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sBelgeNo);
-    duzen->addWidget(grListe);
+    ListeGridiniHazirla(grListe, mdListe, sBelgeNo);
     connect(grListe, &QTableView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
 
     // the kinds offered come from the reference list of the withholding return's fields
@@ -1058,7 +997,9 @@ TBeyanname_DamgaVergisiTanimi::TBeyanname_DamgaVergisiTanimi(QWidget *parent) : 
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Beyanname_DamgaVergisiTanimi"),
                                   QStringLiteral("MUHTASAR BEY. DAMGA VER.TANIMLARI"));
-    auto *duzen = new QVBoxLayout(this);
+    Ui::TBeyanname_DamgaVergisiTanimi ui;
+    ui.setupUi(this);
+    grListe = ui.grListe;
     mdListe = new QStandardItemModel(12, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("AyNo"), QStringLiteral("Ay"), QStringLiteral("Tutar")});
     for (int ay = 1; ay <= 12; ++ay) {
@@ -1072,12 +1013,9 @@ TBeyanname_DamgaVergisiTanimi::TBeyanname_DamgaVergisiTanimi(QWidget *parent) : 
         mdListe->setItem(ay - 1, sAy, ad);
         mdListe->setItem(ay - 1, sTutar, tutar);
     }
-    grListe = new QTableView(this);
-    grListe->setObjectName(QStringLiteral("grListe"));
     grListe->setModel(mdListe);
     grListe->verticalHeader()->hide();
     grListe->horizontalHeader()->setSectionResizeMode(sAy, QHeaderView::Stretch);
-    duzen->addWidget(grListe);
     TIslemler *is = VelnaForm1->Islemler();
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
     VelnaForm1->OnCreate = [this] { Yukle(); };
@@ -1149,24 +1087,17 @@ TBeyanname_MuhtasarOzeti::TBeyanname_MuhtasarOzeti(QWidget *parent) : TPelorinFo
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Beyanname_MuhtasarOzeti"),
                                   QStringLiteral("MUHTASAR BEYANNAME ÖZETİ (İCMAL)"),
                                   QStringLiteral("Muhtasar Beyanname Özeti"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QHBoxLayout;
-    aDonemTuru = new QComboBox(this);
-    aDonemTuru->setObjectName(QStringLiteral("aDonemTuru"));
-    aDonemTuru->addItems({QStringLiteral("Aylık"), QStringLiteral("3 Aylık")});
-    aDonem = new QComboBox(this);
-    aDonem->setObjectName(QStringLiteral("aDonem"));
-    ust->addWidget(aDonemTuru);
-    ust->addWidget(aDonem);
-    ust->addStretch(1);
-    duzen->addLayout(ust);
+    Ui::TBeyanname_MuhtasarOzeti ui;
+    ui.setupUi(this);
+    aDonemTuru = ui.aDonemTuru;
+    aDonem = ui.aDonem;
+    grListe = ui.grListe;
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("DÖNEM"), QStringLiteral("BRÜT"), QStringLiteral("STOPAJ"),
                                         QStringLiteral("K.D.V."), QStringLiteral("KES. TOPLAMI"), QStringLiteral("NET"),
                                         QStringLiteral("DAMGA VER."), QStringLiteral("İŞÇİ SAY."),
                                         QStringLiteral("GÜN SAY."), QStringLiteral("İŞLEM ADEDİ")});
-    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sDonem);
-    duzen->addWidget(grListe);
+    ListeGridiniHazirla(grListe, mdListe, sDonem);
     connect(aDonemTuru, &QComboBox::currentIndexChanged, this, [this] {
         donemDoldur(aDonem, aDonemTuru->currentIndex() == 1);
         mdListe->removeRows(0, mdListe->rowCount());
@@ -1650,17 +1581,11 @@ TTopluKiraEntegrasyonu::TTopluKiraEntegrasyonu(QWidget *parent) : TPelorinForm(p
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("TopluKiraEntegrasyonu"),
                                   QStringLiteral("TOPLU KİRA ENTEGRASYONU"), QStringLiteral("Toplu Kira Entegresi"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QHBoxLayout;
-    aDonem1 = new TvxDateEdit(this);
-    aDonem1->setObjectName(QStringLiteral("aDonem1"));
-    aDonem2 = new TvxDateEdit(this);
-    aDonem2->setObjectName(QStringLiteral("aDonem2"));
-    ust->addWidget(new QLabel(QStringLiteral("Dönem :"), this));
-    ust->addWidget(aDonem1);
-    ust->addWidget(aDonem2);
-    ust->addStretch(1);
-    duzen->addLayout(ust);
+    Ui::TTopluKiraEntegrasyonu ui;
+    ui.setupUi(this);
+    aDonem1 = ui.aDonem1;
+    aDonem2 = ui.aDonem2;
+    grListe = ui.grListe;
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels(
         {QStringLiteral("Seç"), QStringLiteral("Firma Kodu"), QStringLiteral("Şube Kodu"), QStringLiteral("Firma Adı"),
@@ -1669,10 +1594,9 @@ TTopluKiraEntegrasyonu::TTopluKiraEntegrasyonu(QWidget *parent) : TPelorinForm(p
          QStringLiteral("Vergi Dairesi"), QStringLiteral("Durumu"), QStringLiteral("Durum Kodu"),
          QStringLiteral("Defter Türü"), QStringLiteral("Kontrat Başlangıç"), QStringLiteral("Kontrat Bitiş"),
          QStringLiteral("Ent.")});
-    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sFirmaAdi);
+    ListeGridiniHazirla(grListe, mdListe, sFirmaAdi);
     grListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grListe->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    duzen->addWidget(grListe);
     const auto bosalt = [this] {
         mdListe->removeRows(0, mdListe->rowCount());
         fSatirlar.clear();
