@@ -17,6 +17,8 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "framework/YardimVideosu.h"
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxTarih.h"
 #include "ledger/CalismaEkrani.h"
@@ -109,6 +111,24 @@ void tutarYaz(QLineEdit *e, Currency c)
 bool firmaYok()
 {
     return Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900;
+}
+
+// A second help video of a screen, beside the one of YardimVideosuIslemi: its own operation and command.
+TOzelIslem *ikinciYardimVideosu(QWidget *ekran, const char *ayarKodu, const char *ad, const QString &baslik)
+{
+    auto *islem = new TOzelIslem(ekran);
+    islem->setObjectName(QStringLiteral("oi") + QString::fromLatin1(ad));
+    islem->setAciklama(baslik);
+    islem->OnGerceklestir = [ayarKodu] { YardimVideosunuAc(ayarKodu); };
+    // opening a video changes nothing
+    islem->OnKayitGunlugu = [](TKayitGunluguBilgisi &, bool &Onay) { Onay = false; };
+    auto *a = new QAction(baslik, ekran);
+    a->setObjectName(QStringLiteral("act") + QString::fromLatin1(ad));
+    a->setProperty(AksiyonKategorisi, QStringLiteral("Diğer İşlemler"));
+    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
+    islem->Aksiyon = a;
+    ekran->addAction(a);
+    return islem;
 }
 
 } // namespace
@@ -1310,6 +1330,7 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
     is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
     is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
     is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
+    YardimVideosuIslemi(this, kKiraTakibiYardimVideosuAyari);
     VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
@@ -1612,6 +1633,7 @@ TTopluKiraEntegrasyonu::TTopluKiraEntegrasyonu(QWidget *parent) : TPelorinForm(p
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     is->Entegre->OnGerceklestir = [this] { SecilenleriEntegreEt(); };
     is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
+    YardimVideosuIslemi(this, kTopluKiraYardimVideosuAyari);
     VelnaForm1->OnCreate = donemiKur;
     VelnaForm1->Olaylar()->OnDonemDegisti = donemiKur;
     VelnaForm1->Olaylar()->OnYilDegisti = donemiKur;
@@ -1981,6 +2003,9 @@ TFirma_SerbestMeslekMakbuzu::TFirma_SerbestMeslekMakbuzu(QWidget *parent) : TPel
     is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
     is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
     is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
+    YardimVideosuIslemi(this, kSMMakbuzuYardimVideosuAyari);
+    ikinciYardimVideosu(this, kSMMakbuzuTasarimYardimVideosuAyari, "YardimVideosuTasarim",
+                        QStringLiteral("Yardım Videosu (Tasarım)"));
     VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
