@@ -17,18 +17,27 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "framework/YardimVideosu.h"
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxTarih.h"
 #include "ledger/CalismaEkrani.h"
 #include "records/referans/memData.h"
+#include "ui_MuhtasarKaydiDialogu.h"
+#include "ui_MuhtasarOzeti.h"
+#include "ui_DamgaVergisiTanimi.h"
+#include "ui_MuhtasarKayitlari.h"
+#include "ui_EntegreAyari.h"
+#include "ui_MuhtasarOranlari.h"
+#include "ui_TopluKiraEntegrasyonu.h"
+#include "ui_SerbestMeslekMakbuzu.h"
+#include "ui_SMMakbuzuDialogu.h"
+#include "ui_KiraTakibi.h"
 
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +49,6 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -100,25 +108,27 @@ void tutarYaz(QLineEdit *e, Currency c)
     e->setText(ParaMetni(c, 0, {true, true, QChar()}));
 }
 
-QLineEdit *alanYap(QWidget *sahip, const char *ad, int uzunluk = 0)
-{
-    auto *e = new QLineEdit(sahip);
-    e->setObjectName(QString::fromLatin1(ad));
-    if (uzunluk > 0)
-        e->setMaxLength(uzunluk);
-    return e;
-}
-
-QPushButton *dugme(QDialogButtonBox *kutu, const QString &metin, const char *ad, QDialogButtonBox::ButtonRole rol)
-{
-    QPushButton *d = kutu->addButton(metin, rol);
-    d->setObjectName(QString::fromLatin1(ad));
-    return d;
-}
-
 bool firmaYok()
 {
     return Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900;
+}
+
+// A second help video of a screen, beside the one of YardimVideosuIslemi: its own operation and command.
+TOzelIslem *ikinciYardimVideosu(QWidget *ekran, const char *ayarKodu, const char *ad, const QString &baslik)
+{
+    auto *islem = new TOzelIslem(ekran);
+    islem->setObjectName(QStringLiteral("oi") + QString::fromLatin1(ad));
+    islem->setAciklama(baslik);
+    islem->OnGerceklestir = [ayarKodu] { YardimVideosunuAc(ayarKodu); };
+    // opening a video changes nothing
+    islem->OnKayitGunlugu = [](TKayitGunluguBilgisi &, bool &Onay) { Onay = false; };
+    auto *a = new QAction(baslik, ekran);
+    a->setObjectName(QStringLiteral("act") + QString::fromLatin1(ad));
+    a->setProperty(AksiyonKategorisi, QStringLiteral("Diğer İşlemler"));
+    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
+    islem->Aksiyon = a;
+    ekran->addAction(a);
+    return islem;
 }
 
 } // namespace
@@ -127,32 +137,18 @@ bool firmaYok()
 
 TMuhtasarOranlari_Sanal::TMuhtasarOranlari_Sanal(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("MuhtasarOranlari_Sanal"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    duzen->addLayout(form);
-    oran1 = alanYap(this, "oran1", 9);
-    AkilliAlan1 = alanYap(this, "AkilliAlan1", 9);
-    oran2 = alanYap(this, "oran2", 9);
-    oran3 = alanYap(this, "oran3", 9);
-    oran4 = alanYap(this, "oran4", 9);
-    lbOran1 = new QLabel(QStringLiteral("Gelir Stopajı "), this);
-    form->addRow(lbOran1, oran1);
-    form->addRow(QStringLiteral("Gelir Stopajı (Hizmet) "), AkilliAlan1);
-    form->addRow(QStringLiteral("Fon Payı "), oran2);
-    form->addRow(QStringLiteral("KDV "), oran3);
-    form->addRow(QStringLiteral("Damga Vergisi "), oran4);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setFormat(QStringLiteral("İlerleme"));
-    ProgressBar1->hide();
-    duzen->addWidget(ProgressBar1);
-    auto *kutu = new QDialogButtonBox(this);
-    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
-    btnTumFirmalar = dugme(kutu, QStringLiteral("Tüm Firmalara &Uygula"), "btnTumFirmalar",
-                           QDialogButtonBox::ActionRole);
-    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
-    duzen->addWidget(kutu);
+    Ui::TMuhtasarOranlari_Sanal ui;
+    ui.setupUi(this);
+    lbOran1 = ui.lbOran1;
+    oran1 = ui.oran1;
+    AkilliAlan1 = ui.AkilliAlan1;
+    oran2 = ui.oran2;
+    oran3 = ui.oran3;
+    oran4 = ui.oran4;
+    ProgressBar1 = ui.ProgressBar1;
+    btnTamam = ui.btnTamam;
+    btnTumFirmalar = ui.btnTumFirmalar;
+    btnIptal = ui.btnIptal;
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnTumFirmalar, &QPushButton::clicked, this, [this] { TumFirmalaraUygula(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
@@ -166,7 +162,7 @@ int TMuhtasarOranlari_Sanal::Goster()
     // both kinds with the goods / services choice keep a service rate of their own
     const bool hizmetli = HesaplamaTuruVarMi(Tag);
     lbOran1->setText(hizmetli ? QStringLiteral("Gelir Stopaj (Mal) :") : QStringLiteral("Gelir Stopaj :"));
-    auto *form = qobject_cast<QFormLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout());
+    auto *form = findChild<QFormLayout *>(QStringLiteral("form"));
     form->setRowVisible(AkilliAlan1, hizmetli);
     form->setRowVisible(oran2, Firma.Yil <= 2003);
     form->setRowVisible(oran4, Tag == 11 || Tag == 12 || Tag == 290);
@@ -247,12 +243,12 @@ TMuhtasarOranlari_Sanal *MuhtasarOranlari_Sanal()
 
 TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("EntegreAyari_Sanal"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    duzen->addLayout(form);
-    const auto kod = [this, form](QLineEdit *&e, const char *ad, const QString &baslik) {
-        e = alanYap(this, ad, 25);
+    Ui::TEntegreAyari_Sanal ui;
+    ui.setupUi(this);
+    btnTamam = ui.btnTamam;
+    btnIptal = ui.btnIptal;
+    const auto kod = [this](QLineEdit *&e, QLineEdit *alan) {
+        e = alan;
         // account codes are typed in capitals
         connect(e, &QLineEdit::textEdited, e, [e](const QString &m) {
             const QString b = TurkceBuyukHarfeCevir(m);
@@ -262,37 +258,18 @@ TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
                 e->setCursorPosition(konum);
             }
         });
-        form->addRow(baslik, e);
     };
-    kod(aBrutUcret, "aBrutUcret", QStringLiteral("Brüt Ücret : "));
-    kod(aKDV, "aKDV", QStringLiteral("KDV"));
-    kod(aSSKIsveren, "aSSKIsveren", QStringLiteral("SSK İşv.Payı"));
-    kod(aAsgariGecIndirimi, "aAsgariGecIndirimi", QStringLiteral("Asgari Geç. İndirimi "));
-    kod(aNETUcret, "aNETUcret", QStringLiteral("Net Tutar "));
-    kod(aGelirStopaji, "aGelirStopaji", QStringLiteral("Gelir Stopaj "));
-    kod(aFonPayi, "aFonPayi", QStringLiteral("Fon Payı"));
-    kod(aDamgaVergisi, "aDamgaVergisi", QStringLiteral("Damga Vergisi "));
-    kod(aSSKPrimi, "aSSKPrimi", QStringLiteral("SSK Primi "));
-    kod(aIssizlikIsveren, "aIssizlikIsveren", QStringLiteral("İşsizlik İşveren Payı"));
-    kod(aBESKesintisi, "aBESKesintisi", QStringLiteral("BES Kesintisi"));
-    auto *grup = new QGroupBox(QStringLiteral("Otomatik Hesap Kodu Parametreleri"), this);
-    auto *yardim = new QVBoxLayout(grup);
-    for (const QString &m :
-         {QStringLiteral("Hesap kodlarının otomatik oluşturulabilmesi için formül kullanabilirsiniz. Formül "
-                         "parametrelerinin başında @ işareti kullanmalısınız."),
-          QStringLiteral("Örnek 1 :  120 @TC formülü 120 1234567890 şeklinde hesap kodu oluşturur."),
-          QStringLiteral("Örnek 2 :  101 @YIL @AY formülü 101 2019 05 şeklinde hesap kodu oluşturur."),
-          QStringLiteral("Kullanılabilecek Parametreler:"),
-          QStringLiteral("@TC = TC Kimlik/Vergi No, @Y=2 Hane Kısa Yıl, @YIL=Yıl, @AY=Ay, @GUN=Gün")}) {
-        auto *l = new QLabel(m, grup);
-        l->setWordWrap(true);
-        yardim->addWidget(l);
-    }
-    duzen->addWidget(grup);
-    auto *kutu = new QDialogButtonBox(this);
-    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
-    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
-    duzen->addWidget(kutu);
+    kod(aBrutUcret, ui.aBrutUcret);
+    kod(aKDV, ui.aKDV);
+    kod(aSSKIsveren, ui.aSSKIsveren);
+    kod(aAsgariGecIndirimi, ui.aAsgariGecIndirimi);
+    kod(aNETUcret, ui.aNETUcret);
+    kod(aGelirStopaji, ui.aGelirStopaji);
+    kod(aFonPayi, ui.aFonPayi);
+    kod(aDamgaVergisi, ui.aDamgaVergisi);
+    kod(aSSKPrimi, ui.aSSKPrimi);
+    kod(aIssizlikIsveren, ui.aIssizlikIsveren);
+    kod(aBESKesintisi, ui.aBESKesintisi);
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -344,7 +321,7 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
         FirmaModulleriAl(Form_FirmaKodu, Form_Yil, m);
     } catch (const TVeritabaniHatasi &) {
     }
-    auto *form = qobject_cast<QFormLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0)->layout());
+    auto *form = findChild<QFormLayout *>(QStringLiteral("form"));
     QLineEdit *hepsi[] = {aBrutUcret, aKDV,          aSSKIsveren, aAsgariGecIndirimi, aNETUcret,    aGelirStopaji,
                           aFonPayi,   aDamgaVergisi, aSSKPrimi,   aIssizlikIsveren,   aBESKesintisi};
     QSet<QLineEdit *> gorunen;
@@ -446,27 +423,41 @@ QString AdresNoSorguAdresi()
 
 Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("muhtasaralani_Sanal"));
-    auto *duzen = new QVBoxLayout(this);
+    Ui::Tmuhtasaralani_Sanal ui;
+    ui.setupUi(this);
+    aSubeListesi = ui.aSubeListesi;
+    aTCVergiNo = ui.aTCVergiNo;
+    aOdemeYapanAdi = ui.aOdemeYapanAdi;
+    aAdresNo = ui.aAdresNo;
+    aBelgeNo = ui.aBelgeNo;
+    aTarih = ui.aTarih;
+    aHesaplamaTuru = ui.aHesaplamaTuru;
+    aBrut = ui.aBrut;
+    iscisay = ui.iscisay;
+    gunsayisi = ui.gunsayisi;
+    aGelirVergisiMatrahi = ui.aGelirVergisiMatrahi;
+    aGelirVergisi = ui.aGelirVergisi;
+    aFon = ui.aFon;
+    aDamga = ui.aDamga;
+    aSSKIsverenPayi = ui.aSSKIsverenPayi;
+    aIssizlikIsveren = ui.aIssizlikIsveren;
+    aToplamSSK = ui.aToplamSSK;
+    KDVTutar = ui.KDVTutar;
+    aOzelKesinti1 = ui.aOzelKesinti1;
+    aOzelKesinti4 = ui.aOzelKesinti4;
+    aOzelKesinti5 = ui.aOzelKesinti5;
+    aKesintiToplami = ui.aKesintiToplami;
+    aNet = ui.aNet;
+    lbBrut = ui.lbBrut;
+    lbGelirVergisi = ui.lbGelirVergisi;
+    lbKDV = ui.lbKDV;
+    lbDamga = ui.lbDamga;
+    aBelgeTuru = ui.aBelgeTuru;
+    aKDVTevkifati = ui.aKDVTevkifati;
+    btnTamam = ui.btnTamam;
+    btnFarkliKayit = ui.btnFarkliKayit;
+    btnIptal = ui.btnIptal;
 
-    auto *subeGrubu = new QGroupBox(QStringLiteral("ŞUBE"), this);
-    auto *subeDuzeni = new QFormLayout(subeGrubu);
-    aSubeListesi = new QComboBox(subeGrubu);
-    aSubeListesi->setObjectName(QStringLiteral("aSubeListesi"));
-    aSubeListesi->setEditable(true);
-    subeDuzeni->addRow(QStringLiteral("Şube :"), aSubeListesi);
-    duzen->addWidget(subeGrubu);
-
-    auto *odemeGrubu = new QGroupBox(QStringLiteral("ÖDEME YAPILAN"), this);
-    auto *odemeDuzeni = new QFormLayout(odemeGrubu);
-    aTCVergiNo = alanYap(odemeGrubu, "aTCVergiNo", 11);
-    aOdemeYapanAdi = new QLabel(kYerTutucu, odemeGrubu);
-    aOdemeYapanAdi->setObjectName(QStringLiteral("aOdemeYapanAdi"));
-    aOdemeYapanAdi->setStyleSheet(QStringLiteral("color: red"));
-    aAdresNo = alanYap(odemeGrubu, "aAdresNo", 25);
-    odemeDuzeni->addRow(QStringLiteral("T.C. / Vergi No. "), aTCVergiNo);
-    odemeDuzeni->addRow(QStringLiteral("Unvani "), aOdemeYapanAdi);
-    odemeDuzeni->addRow(QStringLiteral("Adres No. "), aAdresNo);
     // the national address number is looked up on the registry's query page, in the desktop's browser until the
     // program has a browser of its own
     QAction *adresSorgu = aAdresNo->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
@@ -474,11 +465,6 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
     adresSorgu->setObjectName(QStringLiteral("actAdresNoSorgula"));
     adresSorgu->setToolTip(QStringLiteral("Adres No Sorgula"));
     connect(adresSorgu, &QAction::triggered, this, [] { DosyaAc(AdresNoSorguAdresi()); });
-    duzen->addWidget(odemeGrubu);
-
-    auto *belgeGrubu = new QGroupBox(QStringLiteral("BELGEYE DAYALI BİLGİLER"), this);
-    auto *form = new QFormLayout(belgeGrubu);
-    aBelgeNo = alanYap(belgeGrubu, "aBelgeNo", 20);
     connect(aBelgeNo, &QLineEdit::textEdited, aBelgeNo, [this](const QString &m) {
         const QString b = TurkceBuyukHarfeCevir(m);
         if (b != m) {
@@ -487,79 +473,6 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
             aBelgeNo->setCursorPosition(konum);
         }
     });
-    aTarih = new TvxDateEdit(belgeGrubu);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aHesaplamaTuru = new QComboBox(belgeGrubu);
-    aHesaplamaTuru->setObjectName(QStringLiteral("aHesaplamaTuru"));
-    aHesaplamaTuru->addItems({QStringLiteral("Mal"), QStringLiteral("Hizmet")});
-    const auto tutar = [belgeGrubu](const char *ad) {
-        QLineEdit *e = alanYap(belgeGrubu, ad);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
-    aBrut = tutar("aBrut");
-    iscisay = alanYap(belgeGrubu, "iscisay", 9);
-    gunsayisi = alanYap(belgeGrubu, "gunsayisi", 9);
-    aGelirVergisiMatrahi = tutar("aGelirVergisiMatrahi");
-    aGelirVergisi = tutar("aGelirVergisi");
-    aFon = tutar("aFon");
-    aDamga = tutar("aDamga");
-    aSSKIsverenPayi = tutar("aSSKIsverenPayi");
-    aIssizlikIsveren = tutar("aIssizlikIsveren");
-    aToplamSSK = tutar("aToplamSSK");
-    KDVTutar = tutar("KDVTutar");
-    aOzelKesinti1 = tutar("aOzelKesinti1");
-    aOzelKesinti4 = tutar("aOzelKesinti4");
-    aOzelKesinti5 = tutar("aOzelKesinti5");
-    aKesintiToplami = tutar("aKesintiToplami");
-    aNet = tutar("aNet");
-    lbBrut = new QLabel(QStringLiteral("BRÜT "), belgeGrubu);
-    lbGelirVergisi = new QLabel(QStringLiteral("Gelir Vergisi "), belgeGrubu);
-    lbKDV = new QLabel(QStringLiteral("KDV Tutarı "), belgeGrubu);
-    lbDamga = new QLabel(QStringLiteral("Damga Vergisi"), belgeGrubu);
-    form->addRow(QStringLiteral("Belge No. "), aBelgeNo);
-    form->addRow(QStringLiteral("Tarih "), aTarih);
-    form->addRow(lbBrut, aBrut);
-    form->addRow(QStringLiteral("Hesaplama Türü "), aHesaplamaTuru);
-    form->addRow(QStringLiteral("Çalışan İşçi Sayısı "), iscisay);
-    form->addRow(QStringLiteral("Çalışan İşçi Gün Sayısı "), gunsayisi);
-    form->addRow(QStringLiteral("G.V. Matrahı"), aGelirVergisiMatrahi);
-    form->addRow(lbGelirVergisi, aGelirVergisi);
-    form->addRow(QStringLiteral("Fon "), aFon);
-    form->addRow(lbDamga, aDamga);
-    form->addRow(QStringLiteral("S.S.K. İşveren Payı "), aSSKIsverenPayi);
-    form->addRow(QStringLiteral("İşsizlik İşveren Payı"), aIssizlikIsveren);
-    form->addRow(QStringLiteral("Toplam S.S.K. Primi "), aToplamSSK);
-    form->addRow(lbKDV, KDVTutar);
-    form->addRow(QStringLiteral("Özel Kesinti (3)"), aOzelKesinti1);
-    form->addRow(QStringLiteral("Özel Kesinti (4)"), aOzelKesinti4);
-    form->addRow(QStringLiteral("Özel Kesinti (5)"), aOzelKesinti5);
-    form->addRow(QStringLiteral("KES. TOPLAMI "), aKesintiToplami);
-    form->addRow(QStringLiteral("NET "), aNet);
-    duzen->addWidget(belgeGrubu);
-
-    auto *beyanGrubu = new QGroupBox(QStringLiteral("BEYAN BİLGİLERİ"), this);
-    auto *beyanDuzeni = new QFormLayout(beyanGrubu);
-    aBelgeTuru = new QComboBox(beyanGrubu);
-    aBelgeTuru->setObjectName(QStringLiteral("aBelgeTuru"));
-    aBelgeTuru->addItems({QStringLiteral("Yok"), QStringLiteral("Serbest Meslek"), QStringLiteral("Müstahsil"),
-                          QStringLiteral("Gider Mak."), QStringLiteral("Fatura"), QStringLiteral("Diğer")});
-    aKDVTevkifati = new QComboBox(beyanGrubu);
-    aKDVTevkifati->setObjectName(QStringLiteral("aKDVTevkifati"));
-    aKDVTevkifati->addItems(
-        {QStringLiteral("Seçilmedi"),
-         QStringLiteral("Faaliyetin arizi olması nedeniyle KDV'ye tabi olmadığından tevkifat yapılmadı."),
-         QStringLiteral("Mükellef Sıfatıyla Kendileri tarafından Beyan edileceğinden tevkifat yapılmadı."),
-         QStringLiteral("KDV Tevkifatı Yapıldı")});
-    beyanDuzeni->addRow(QStringLiteral("Belge Türü "), aBelgeTuru);
-    beyanDuzeni->addRow(QStringLiteral("K.D.V. Tevkifatı "), aKDVTevkifati);
-    duzen->addWidget(beyanGrubu);
-
-    auto *kutu = new QDialogButtonBox(this);
-    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
-    btnFarkliKayit = dugme(kutu, QStringLiteral("&Farklı Kayıt"), "btnFarkliKayit", QDialogButtonBox::ActionRole);
-    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
-    duzen->addWidget(kutu);
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnFarkliKayit, &QPushButton::clicked, this, [this] { FarkliKaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
@@ -877,25 +790,12 @@ TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TP
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Beyanname_MuhtasarKayitlari"), QStringLiteral("MUHTASAR KAYITLARI"),
                                   QStringLiteral("Muhtasar Kaydı"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QHBoxLayout;
-    auto *alanGrubu = new QGroupBox(QStringLiteral("MUHTASAR ALANI"), this);
-    auto *alanDuzeni = new QHBoxLayout(alanGrubu);
-    aMuhtasarAlani = new QComboBox(alanGrubu);
-    aMuhtasarAlani->setObjectName(QStringLiteral("aMuhtasarAlani"));
-    aMuhtasarAlani->setEditable(true);
-    aMuhtasarAlaniAciklama = new QLabel(alanGrubu);
-    aMuhtasarAlaniAciklama->setObjectName(QStringLiteral("aMuhtasarAlaniAciklama"));
-    alanDuzeni->addWidget(aMuhtasarAlani);
-    alanDuzeni->addWidget(aMuhtasarAlaniAciklama, 1);
-    auto *subeGrubu = new QGroupBox(QStringLiteral("İŞLEM YERİ"), this);
-    auto *subeDuzeni = new QFormLayout(subeGrubu);
-    SubeListesi = new QComboBox(subeGrubu);
-    SubeListesi->setObjectName(QStringLiteral("SubeListesi"));
-    subeDuzeni->addRow(QStringLiteral("Şube :"), SubeListesi);
-    ust->addWidget(alanGrubu, 1);
-    ust->addWidget(subeGrubu);
-    duzen->addLayout(ust);
+    Ui::TBeyanname_MuhtasarKayitlari ui;
+    ui.setupUi(this);
+    aMuhtasarAlani = ui.aMuhtasarAlani;
+    aMuhtasarAlaniAciklama = ui.aMuhtasarAlaniAciklama;
+    SubeListesi = ui.SubeListesi;
+    grListe = ui.grListe;
 
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("TARİH"), QStringLiteral("BELGE NO"),
@@ -905,8 +805,7 @@ TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TP
                                         QStringLiteral("TOPLAM PRİM"), QStringLiteral("KES. TOPLAMI"),
                                         QStringLiteral("NET"), QStringLiteral("KAYIT NO"),
                                         QStringLiteral("ENTEGRE NO")});
-    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sBelgeNo);
-    duzen->addWidget(grListe);
+    ListeGridiniHazirla(grListe, mdListe, sBelgeNo);
     connect(grListe, &QTableView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
 
     // the kinds offered come from the reference list of the withholding return's fields
@@ -1118,7 +1017,9 @@ TBeyanname_DamgaVergisiTanimi::TBeyanname_DamgaVergisiTanimi(QWidget *parent) : 
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Beyanname_DamgaVergisiTanimi"),
                                   QStringLiteral("MUHTASAR BEY. DAMGA VER.TANIMLARI"));
-    auto *duzen = new QVBoxLayout(this);
+    Ui::TBeyanname_DamgaVergisiTanimi ui;
+    ui.setupUi(this);
+    grListe = ui.grListe;
     mdListe = new QStandardItemModel(12, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("AyNo"), QStringLiteral("Ay"), QStringLiteral("Tutar")});
     for (int ay = 1; ay <= 12; ++ay) {
@@ -1132,12 +1033,9 @@ TBeyanname_DamgaVergisiTanimi::TBeyanname_DamgaVergisiTanimi(QWidget *parent) : 
         mdListe->setItem(ay - 1, sAy, ad);
         mdListe->setItem(ay - 1, sTutar, tutar);
     }
-    grListe = new QTableView(this);
-    grListe->setObjectName(QStringLiteral("grListe"));
     grListe->setModel(mdListe);
     grListe->verticalHeader()->hide();
     grListe->horizontalHeader()->setSectionResizeMode(sAy, QHeaderView::Stretch);
-    duzen->addWidget(grListe);
     TIslemler *is = VelnaForm1->Islemler();
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
     VelnaForm1->OnCreate = [this] { Yukle(); };
@@ -1209,24 +1107,17 @@ TBeyanname_MuhtasarOzeti::TBeyanname_MuhtasarOzeti(QWidget *parent) : TPelorinFo
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Beyanname_MuhtasarOzeti"),
                                   QStringLiteral("MUHTASAR BEYANNAME ÖZETİ (İCMAL)"),
                                   QStringLiteral("Muhtasar Beyanname Özeti"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QHBoxLayout;
-    aDonemTuru = new QComboBox(this);
-    aDonemTuru->setObjectName(QStringLiteral("aDonemTuru"));
-    aDonemTuru->addItems({QStringLiteral("Aylık"), QStringLiteral("3 Aylık")});
-    aDonem = new QComboBox(this);
-    aDonem->setObjectName(QStringLiteral("aDonem"));
-    ust->addWidget(aDonemTuru);
-    ust->addWidget(aDonem);
-    ust->addStretch(1);
-    duzen->addLayout(ust);
+    Ui::TBeyanname_MuhtasarOzeti ui;
+    ui.setupUi(this);
+    aDonemTuru = ui.aDonemTuru;
+    aDonem = ui.aDonem;
+    grListe = ui.grListe;
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("DÖNEM"), QStringLiteral("BRÜT"), QStringLiteral("STOPAJ"),
                                         QStringLiteral("K.D.V."), QStringLiteral("KES. TOPLAMI"), QStringLiteral("NET"),
                                         QStringLiteral("DAMGA VER."), QStringLiteral("İŞÇİ SAY."),
                                         QStringLiteral("GÜN SAY."), QStringLiteral("İŞLEM ADEDİ")});
-    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sDonem);
-    duzen->addWidget(grListe);
+    ListeGridiniHazirla(grListe, mdListe, sDonem);
     connect(aDonemTuru, &QComboBox::currentIndexChanged, this, [this] {
         donemDoldur(aDonem, aDonemTuru->currentIndex() == 1);
         mdListe->removeRows(0, mdListe->rowCount());
@@ -1369,62 +1260,30 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("KiraTakibi"), QStringLiteral("KİRA TAKİBİ"),
                                   QStringLiteral("Kira Takibi"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QHBoxLayout;
-    auto *kontratGrubu = new QGroupBox(QStringLiteral("KONTRAT"), this);
-    auto *kf = new QFormLayout(kontratGrubu);
-    aIslemYeri = new QComboBox(kontratGrubu);
-    aIslemYeri->setObjectName(QStringLiteral("aIslemYeri"));
-    aBaslangicTarihi = new TvxDateEdit(kontratGrubu);
-    aBaslangicTarihi->setObjectName(QStringLiteral("aBaslangicTarihi"));
-    aSure = alanYap(kontratGrubu, "aSure", 4);
-    aBitisTarihi = new TvxDateEdit(kontratGrubu);
-    aBitisTarihi->setObjectName(QStringLiteral("aBitisTarihi"));
-    aBrutKira = alanYap(kontratGrubu, "aBrutKira");
-    aNetKira = alanYap(kontratGrubu, "aNetKira");
-    kf->addRow(QStringLiteral("İşlem Yeri"), aIslemYeri);
-    kf->addRow(QStringLiteral("Başlangıç Tarihi"), aBaslangicTarihi);
-    kf->addRow(QStringLiteral("Süre :"), aSure);
-    kf->addRow(QStringLiteral("Bitiş Tarihi"), aBitisTarihi);
-    kf->addRow(QStringLiteral("Brüt (Aylık)"), aBrutKira);
-    kf->addRow(QStringLiteral("Net (Aylık)"), aNetKira);
-    auto *malGrubu = new QGroupBox(QStringLiteral("MAL SAHİBİ"), this);
-    auto *mf = new QFormLayout(malGrubu);
-    const auto salt = [malGrubu](const char *ad) {
-        QLineEdit *e = alanYap(malGrubu, ad);
-        e->setReadOnly(true);
-        return e;
-    };
-    aMalSahibiAdi = salt("aMalSahibiAdi");
-    aMalSahibiAdres1 = salt("aMalSahibiAdres1");
-    aMalSahibiAdres2 = salt("aMalSahibiAdres2");
-    aMalSahibiVergiDairesi = salt("aMalSahibiVergiDairesi");
-    aMalSahibiVergiNo = salt("aMalSahibiVergiNo");
-    mf->addRow(QStringLiteral("Adı Soyadı"), aMalSahibiAdi);
-    mf->addRow(QStringLiteral("Adresi"), aMalSahibiAdres1);
-    mf->addRow(QString(), aMalSahibiAdres2);
-    mf->addRow(QStringLiteral("Vergi Dairesi"), aMalSahibiVergiDairesi);
-    mf->addRow(QStringLiteral("Vergi Kimlik No"), aMalSahibiVergiNo);
-    mf->addRow(new QLabel(QStringLiteral("NOT : Bu kısım FİRMA BİLGİLERİ bölümünden değiştirilebilir."), malGrubu));
-    ust->addWidget(kontratGrubu);
-    ust->addWidget(malGrubu);
-    duzen->addLayout(ust);
+    Ui::TKiraTakibi ui;
+    ui.setupUi(this);
+    aIslemYeri = ui.aIslemYeri;
+    aBaslangicTarihi = ui.aBaslangicTarihi;
+    aSure = ui.aSure;
+    aBitisTarihi = ui.aBitisTarihi;
+    aBrutKira = ui.aBrutKira;
+    aNetKira = ui.aNetKira;
+    aMalSahibiAdi = ui.aMalSahibiAdi;
+    aMalSahibiAdres1 = ui.aMalSahibiAdres1;
+    aMalSahibiAdres2 = ui.aMalSahibiAdres2;
+    aMalSahibiVergiDairesi = ui.aMalSahibiVergiDairesi;
+    aMalSahibiVergiNo = ui.aMalSahibiVergiNo;
+    grListe = ui.grListe;
+    btnSecilenKaydiEntegreEt = ui.btnSecilenKaydiEntegreEt;
 
-    auto *listeGrubu = new QGroupBox(QStringLiteral("KİRA LİSTESİ"), this);
-    auto *lf = new QVBoxLayout(listeGrubu);
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("TARİH"), QStringLiteral("BELGE NO"),
                                         QStringLiteral("BRÜT"), QStringLiteral("STOPAJ"), QStringLiteral("FON"),
                                         QStringLiteral("NET"), QStringLiteral("ENTEGRE KODU"),
                                         QStringLiteral("ENTEGRE_2"), QStringLiteral("ENTEGRE")});
-    grListe = ListeGridiKur(listeGrubu, QStringLiteral("grListe"), mdListe, sBelgeNo);
+    ListeGridiniHazirla(grListe, mdListe, sBelgeNo);
     grListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grListe->setColumnHidden(sID, true);
-    lf->addWidget(grListe);
-    btnSecilenKaydiEntegreEt = new QPushButton(QStringLiteral("Seçilen Kaydı Entegre Et"), listeGrubu);
-    btnSecilenKaydiEntegreEt->setObjectName(QStringLiteral("btnSecilenKaydiEntegreEt"));
-    lf->addWidget(btnSecilenKaydiEntegreEt);
-    duzen->addWidget(listeGrubu, 1);
     connect(btnSecilenKaydiEntegreEt, &QPushButton::clicked, this, [this] { SecilenKaydiEntegreEt(); });
     connect(grListe, &QTableView::doubleClicked, this, [this] {
         const Currency no = odaktakiEntegreNo();
@@ -1471,6 +1330,7 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
     is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
     is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
     is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
+    YardimVideosuIslemi(this, kKiraTakibiYardimVideosuAyari);
     VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
@@ -1742,17 +1602,11 @@ TTopluKiraEntegrasyonu::TTopluKiraEntegrasyonu(QWidget *parent) : TPelorinForm(p
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("TopluKiraEntegrasyonu"),
                                   QStringLiteral("TOPLU KİRA ENTEGRASYONU"), QStringLiteral("Toplu Kira Entegresi"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QHBoxLayout;
-    aDonem1 = new TvxDateEdit(this);
-    aDonem1->setObjectName(QStringLiteral("aDonem1"));
-    aDonem2 = new TvxDateEdit(this);
-    aDonem2->setObjectName(QStringLiteral("aDonem2"));
-    ust->addWidget(new QLabel(QStringLiteral("Dönem :"), this));
-    ust->addWidget(aDonem1);
-    ust->addWidget(aDonem2);
-    ust->addStretch(1);
-    duzen->addLayout(ust);
+    Ui::TTopluKiraEntegrasyonu ui;
+    ui.setupUi(this);
+    aDonem1 = ui.aDonem1;
+    aDonem2 = ui.aDonem2;
+    grListe = ui.grListe;
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels(
         {QStringLiteral("Seç"), QStringLiteral("Firma Kodu"), QStringLiteral("Şube Kodu"), QStringLiteral("Firma Adı"),
@@ -1761,10 +1615,9 @@ TTopluKiraEntegrasyonu::TTopluKiraEntegrasyonu(QWidget *parent) : TPelorinForm(p
          QStringLiteral("Vergi Dairesi"), QStringLiteral("Durumu"), QStringLiteral("Durum Kodu"),
          QStringLiteral("Defter Türü"), QStringLiteral("Kontrat Başlangıç"), QStringLiteral("Kontrat Bitiş"),
          QStringLiteral("Ent.")});
-    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sFirmaAdi);
+    ListeGridiniHazirla(grListe, mdListe, sFirmaAdi);
     grListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grListe->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    duzen->addWidget(grListe);
     const auto bosalt = [this] {
         mdListe->removeRows(0, mdListe->rowCount());
         fSatirlar.clear();
@@ -1780,6 +1633,7 @@ TTopluKiraEntegrasyonu::TTopluKiraEntegrasyonu(QWidget *parent) : TPelorinForm(p
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     is->Entegre->OnGerceklestir = [this] { SecilenleriEntegreEt(); };
     is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
+    YardimVideosuIslemi(this, kTopluKiraYardimVideosuAyari);
     VelnaForm1->OnCreate = donemiKur;
     VelnaForm1->Olaylar()->OnDonemDegisti = donemiKur;
     VelnaForm1->Olaylar()->OnYilDegisti = donemiKur;
@@ -1935,57 +1789,27 @@ void TTopluKiraEntegrasyonu::ListeYazdir()
 
 TSMMakbuzu_Sanal::TSMMakbuzu_Sanal(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("SMMakbuzu_Sanal"));
-    setWindowTitle(QStringLiteral("SERBEST MESLEK MAKBUZU"));
-    auto *duzen = new QHBoxLayout(this);
-    auto *makbuzGrubu = new QGroupBox(QStringLiteral("MAKBUZUN"), this);
-    auto *mf = new QFormLayout(makbuzGrubu);
-    aSube = new QComboBox(makbuzGrubu);
-    aSube->setObjectName(QStringLiteral("aSube"));
-    aBelgeNo = alanYap(makbuzGrubu, "aBelgeNo", 20);
-    aTarih = new TvxDateEdit(makbuzGrubu);
-    aTarih->setObjectName(QStringLiteral("aTarih"));
-    aBrut = alanYap(makbuzGrubu, "aBrut");
-    aStopaj = alanYap(makbuzGrubu, "aStopaj");
-    aFon = alanYap(makbuzGrubu, "aFon");
-    aKesinti = alanYap(makbuzGrubu, "aKesinti");
-    aNet = alanYap(makbuzGrubu, "aNet");
-    aKDV = alanYap(makbuzGrubu, "aKDV");
-    aToplam = alanYap(makbuzGrubu, "aToplam");
-    aToplam->setReadOnly(true);
-    aKredi = alanYap(makbuzGrubu, "aKredi");
-    mf->addRow(QStringLiteral("İşlem Yeri"), aSube);
-    mf->addRow(QStringLiteral("Belge No"), aBelgeNo);
-    mf->addRow(QStringLiteral("Belge Tarihi"), aTarih);
-    mf->addRow(QStringLiteral("Brüt Ücret"), aBrut);
-    mf->addRow(QStringLiteral("Stopaj"), aStopaj);
-    mf->addRow(QStringLiteral("Fon Payı"), aFon);
-    mf->addRow(QStringLiteral("Kesintiler Toplamı"), aKesinti);
-    mf->addRow(QStringLiteral("Net Ücret"), aNet);
-    mf->addRow(QStringLiteral("KDV Tutarı"), aKDV);
-    mf->addRow(QStringLiteral("Toplam Ödeme"), aToplam);
-    mf->addRow(QStringLiteral("Kredi Tutarı"), aKredi);
-    auto *sozlesmeGrubu = new QGroupBox(QStringLiteral("MUHASEBE SÖZLEŞMESİNİN"), this);
-    auto *sf = new QFormLayout(sozlesmeGrubu);
-    lbSozlesmeBaslangic = new QLabel(sozlesmeGrubu);
-    lbSozlesmeBitis = new QLabel(sozlesmeGrubu);
-    lbSozlesmeNo = new QLabel(sozlesmeGrubu);
-    lbYillikUcret = new QLabel(QStringLiteral("Yıllık Ücret (0 ay) :"), sozlesmeGrubu);
-    aYillikUcret = new QLabel(sozlesmeGrubu);
-    aAylikUcret = new QLabel(sozlesmeGrubu);
-    sf->addRow(QStringLiteral("Başlangıç Tarihi"), lbSozlesmeBaslangic);
-    sf->addRow(QStringLiteral("Bitiş Tarihi"), lbSozlesmeBitis);
-    sf->addRow(QStringLiteral("Sözleşme No"), lbSozlesmeNo);
-    sf->addRow(lbYillikUcret, aYillikUcret);
-    sf->addRow(QStringLiteral("Aylık Ücret"), aAylikUcret);
-    auto *sol = new QVBoxLayout;
-    sol->addWidget(makbuzGrubu);
-    auto *kutu = new QDialogButtonBox(this);
-    btnTamam = dugme(kutu, QStringLiteral("&Tamam"), "btnTamam", QDialogButtonBox::AcceptRole);
-    btnIptal = dugme(kutu, QStringLiteral("&İptal"), "btnIptal", QDialogButtonBox::RejectRole);
-    sol->addWidget(kutu);
-    duzen->addLayout(sol);
-    duzen->addWidget(sozlesmeGrubu);
+    Ui::TSMMakbuzu_Sanal ui;
+    ui.setupUi(this);
+    aSube = ui.aSube;
+    aBelgeNo = ui.aBelgeNo;
+    aTarih = ui.aTarih;
+    aBrut = ui.aBrut;
+    aStopaj = ui.aStopaj;
+    aFon = ui.aFon;
+    aKesinti = ui.aKesinti;
+    aNet = ui.aNet;
+    aKDV = ui.aKDV;
+    aToplam = ui.aToplam;
+    aKredi = ui.aKredi;
+    lbSozlesmeBaslangic = ui.lbSozlesmeBaslangic;
+    lbSozlesmeBitis = ui.lbSozlesmeBitis;
+    lbSozlesmeNo = ui.lbSozlesmeNo;
+    lbYillikUcret = ui.lbYillikUcret;
+    aYillikUcret = ui.aYillikUcret;
+    aAylikUcret = ui.aAylikUcret;
+    btnTamam = ui.btnTamam;
+    btnIptal = ui.btnIptal;
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -2155,22 +1979,18 @@ TFirma_SerbestMeslekMakbuzu::TFirma_SerbestMeslekMakbuzu(QWidget *parent) : TPel
 {
     VelnaForm1 = CalismaEkraniKur(this, QStringLiteral("Firma_SerbestMeslekMakbuzu"),
                                   QStringLiteral("SERBEST MESLEK MAKBUZU"), QStringLiteral("SMMM Makbuz Liste"));
-    auto *duzen = new QVBoxLayout(this);
-    auto *grup = new QGroupBox(QStringLiteral("İŞLEM YERİ"), this);
-    auto *gf = new QFormLayout(grup);
-    subelistesi = new QComboBox(grup);
-    subelistesi->setObjectName(QStringLiteral("subelistesi"));
-    gf->addRow(QStringLiteral("İşlem Yeri"), subelistesi);
-    duzen->addWidget(grup);
+    Ui::TFirma_SerbestMeslekMakbuzu ui;
+    ui.setupUi(this);
+    subelistesi = ui.subelistesi;
+    grListe = ui.grListe;
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
     mdListe->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("TARİH"), QStringLiteral("BELGE NO"),
                                         QStringLiteral("BRÜT"), QStringLiteral("STOPAJ"), QStringLiteral("FON"),
                                         QStringLiteral("NET"), QStringLiteral("KDV"), QStringLiteral("ENTEGRE KODU"),
                                         QStringLiteral("ENTEGRE_2"), QStringLiteral("KDV DAHİL TUTAR"),
                                         QStringLiteral("KREDİ")});
-    grListe = ListeGridiKur(this, QStringLiteral("grListe"), mdListe, sBelgeNo);
+    ListeGridiniHazirla(grListe, mdListe, sBelgeNo);
     grListe->setColumnHidden(sID, true);
-    duzen->addWidget(grListe);
     connect(grListe, &QTableView::doubleClicked, this, [this] { Duzenle(); });
     connect(subelistesi, &QComboBox::currentTextChanged, this, [this] { Liste(); });
     TIslemler *is = VelnaForm1->Islemler();
@@ -2183,6 +2003,9 @@ TFirma_SerbestMeslekMakbuzu::TFirma_SerbestMeslekMakbuzu(QWidget *parent) : TPel
     is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
     is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
     is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
+    YardimVideosuIslemi(this, kSMMakbuzuYardimVideosuAyari);
+    ikinciYardimVideosu(this, kSMMakbuzuTasarimYardimVideosuAyari, "YardimVideosuTasarim",
+                        QStringLiteral("Yardım Videosu (Tasarım)"));
     VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };

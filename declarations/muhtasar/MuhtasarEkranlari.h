@@ -227,6 +227,12 @@ private:
 
 struct TKiraKontrati;
 
+// The general settings holding the web addresses of the screens' help videos.
+inline constexpr const char *kKiraTakibiYardimVideosuAyari = "ayrKiraTakibiYardimVideosu";
+inline constexpr const char *kTopluKiraYardimVideosuAyari = "ayrTopluKiraYardimVideosu";
+inline constexpr const char *kSMMakbuzuYardimVideosuAyari = "ayrSMMakbuzuYardimVideosu";
+inline constexpr const char *kSMMakbuzuTasarimYardimVideosuAyari = "ayrSMMakbuzuTasarimYardimVideosu";
+
 // Rent tracking "KİRA TAKİBİ": the rent contract of a place of business and its monthly rent rows.
 class TKiraTakibi : public TPelorinForm
 {

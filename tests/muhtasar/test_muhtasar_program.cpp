@@ -15,18 +15,30 @@
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Takes the addresses the program hands to the system's web handler, so no browser opens.
+class TAdresYakalayici : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Adresler;
+public Q_SLOTS:
+    void ac(const QUrl &adres) { Adresler << adres; }
+};
 
 class MuhtasarProgrami : public TGirisliProgramTesti
 {
@@ -72,6 +84,12 @@ protected:
             return nullptr;
         m().AksiyonTetiklendi(komut);
         return qobject_cast<TBeyanname_MuhtasarKayitlari *>(GlobalVelnaProje->AktifForm.data());
+    }
+
+    static void ayarYaz(const char *kod, const QString &deger)
+    {
+        calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
+                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kod), deger));
     }
 
     // Typing into an amount field and leaving it, as the user does.
@@ -557,4 +575,61 @@ TEST_F(MuhtasarProgrami, SerbestMeslekMakbuzuIkiFisleKaydedilir)
     calistir(u"UPDATE PEL_FIRMA_BILGILERI SET MUHASEBECI_FIRMA_KODU=NULL WHERE FIRMA_KODU='MK1'"_s);
 }
 
+// Each help video of the rent, receipts and bulk-rent screens opens the address of its own setting; without one
+// it says so and opens nothing.
+TEST_F(MuhtasarProgrami, YardimVideolariKendiAyarlarininAdresiniAcar)
+{
+    const char *const ayarlar[] = {kKiraTakibiYardimVideosuAyari, kSMMakbuzuYardimVideosuAyari,
+                                   kSMMakbuzuTasarimYardimVideosuAyari, kTopluKiraYardimVideosuAyari};
+    const struct {
+        const char *komut, *aksiyon;
+        QString baslik;
+        const char *ayar;
+    } durumlar[] = {
+        {"actBuro_KiraTakibi", "actYardimVideosu", u"Yardım Videosu"_s, kKiraTakibiYardimVideosuAyari},
+        {"actBuro_SerbestMeslekMkzDuzenle", "actYardimVideosu", u"Yardım Videosu"_s, kSMMakbuzuYardimVideosuAyari},
+        {"actBuro_SerbestMeslekMkzDuzenle", "actYardimVideosuTasarim", u"Yardım Videosu (Tasarım)"_s,
+         kSMMakbuzuTasarimYardimVideosuAyari},
+        {"actBuro_TopluKiraEntegrasyonu", "actYardimVideosu", u"Yardım Videosu"_s, kTopluKiraYardimVideosuAyari},
+    };
+    TAdresYakalayici yakalayici;
+    QDesktopServices::setUrlHandler(u"https"_s, &yakalayici, "ac");
+    int no = 0;
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.komut + std::string(" ") + d.aksiyon);
+        for (const char *ayar : ayarlar)
+            ayarYaz(ayar, QString());
+        yakalayici.Adresler.clear();
+        QAction *komut = aksiyon(d.komut);
+        ASSERT_NE(komut, nullptr);
+        m().AksiyonTetiklendi(komut);
+        QWidget *e = GlobalVelnaProje->AktifForm.data();
+        ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+        QAction *a = e->findChild<QAction *>(QString::fromLatin1(d.aksiyon));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), d.baslik);
+        EXPECT_EQ(a->property(AksiyonKategorisi).toString(), u"Diğer İşlemler"_s);
+
+        program->mesajlar.clear();
+        a->trigger();
+        EXPECT_EQ(program->mesajlar, QStringList{u"Yardım videosunun internet adresi tanımlı değildir. Adresi genel "
+                                                 u"ayarlardan tanımlayınız."_s});
+        EXPECT_TRUE(yakalayici.Adresler.isEmpty());
+
+        // only this command's own setting holds an address: another's would still be told as missing
+        const QString adres = u"https://video.example/%1"_s.arg(++no);
+        ayarYaz(d.ayar, adres);
+        program->mesajlar.clear();
+        a->trigger();
+        EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+        EXPECT_EQ(yakalayici.Adresler, QList<QUrl>{QUrl(adres)});
+        e->close();
+    }
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+    for (const char *ayar : ayarlar)
+        ayarYaz(ayar, QString());
+}
+
 } // namespace
+
+#include "test_muhtasar_program.moc"
