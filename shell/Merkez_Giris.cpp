@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QProgressBar>
@@ -302,9 +303,10 @@ void TMerkez::BeklemeAnimasyonuYukle()
     animasyon->setScaledSize(BeklemeFormu->size());
     BeklemeFormu->setMovie(animasyon);
     // the wait loops pump messages at the animation's pace, but never faster than every 20 ms; the frame's delay
-    // is read before the movie runs, since a running movie answers with what is left of the current frame
-    animasyon->jumpToFrame(0);
-    const int aralik = std::max(animasyon->nextFrameDelay(), 20);
+    // comes from the picture itself, since a movie answers with what is left of the current frame by the clock
+    QImageReader okuyucu(dosya);
+    okuyucu.read();
+    const int aralik = std::max(okuyucu.nextImageDelay(), 20);
     animasyon->start();
     IlerlemeAraligi = aralik;
     MesajIslemeAraligi = aralik;
