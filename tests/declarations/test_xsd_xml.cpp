@@ -86,6 +86,47 @@ TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
     EXPECT_TRUE(y.contains(u"<digerleri"_s)) << "a required sibling comes with it\n" << qPrintable(y);
 }
 
+// The whole text of values that need escapes, cuts and blanks, byte for byte: the indentation, the empty
+// elements, a value of blanks only, an escape across a cut and a character the encoding lacks.
+TEST(XsdXml, TheWholeTextOfValuesThatNeedEscapes)
+{
+    Ornek o;
+    const QList<std::pair<QString, QVariant>> degerler = {
+        {u"kodVer"_s, u"A&\"<>'B"_s},
+        {u"genel\\vergiNo"_s, u"1234567890"_s},
+        {u"genel\\unvan"_s, u"<Ş&İ> \"Ö\" €"_s},
+        {u"beyanimYok"_s, u"   "_s},
+        {u"ozel\\vergi"_s, QVariant::fromValue(Currency::Tamsayi(5))},
+        {u"ozel\\kisa"_s, u"a<b&cdef"_s},
+        {u"ozel\\sicil"_s, u"x"_s},
+        {u"ozel\\calisanIsciler\\asgariUcretli"_s, 3},
+    };
+    for (const auto &[yol, d] : degerler)
+        ASSERT_TRUE(o.a.Alan_Yaz(yol, d)) << qPrintable(yol);
+    const QString beklenen =
+        u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n"
+        u"<beyanname kodVer=\"A&amp;&quot;&lt;&gt;'B\">\r\n"
+        u"  <genel>\r\n"
+        u"    <vergiNo>1234567890</vergiNo>\r\n"
+        u"    <unvan>&lt;Ş&amp;İ&gt; \"Ö\" &#8364;</unvan>\r\n"
+        u"  </genel>\r\n"
+        u"  <beyanimYok>   </beyanimYok>\r\n"
+        u"  <ozel>\r\n"
+        u"    <vergi>5.00</vergi>\r\n"
+        u"    <sicil>x</sicil>\r\n"
+        u"    <kisa>a&lt;b&amp;c</kisa>\r\n"
+        u"    <calisanIsciler>\r\n"
+        u"      <asgariUcretli>3</asgariUcretli>\r\n"
+        u"      <digerleri/>\r\n"
+        u"    </calisanIsciler>\r\n"
+        u"  </ozel>\r\n"
+        u"</beyanname>"_s;
+    EXPECT_EQ(o.xml(), beklenen);
+    QStringList satirlar;
+    ASSERT_TRUE(o.a.Kaydet(satirlar));
+    EXPECT_EQ(satirlar.join(u"\r\n"_s), beklenen);
+}
+
 TEST(XsdXml, AnElementMarkedNotToBeSavedDropsItsSubtree)
 {
     Ornek o;
