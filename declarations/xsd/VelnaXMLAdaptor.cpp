@@ -1195,6 +1195,241 @@ QString TVelnaXmlAdaptor::EncodingAdi(TVelnaXmlAdaptorEncoding e)
 
 // ---- writing ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// Builds the document the parser makes of the text the adaptor writes, without the text: what stands between
+// two tags, its escapes resolved and each CR read as LF, is one text node, and one of blanks only is dropped
+// where the parser drops it (in front of an element or after one, unless the element holding it has text
+// already; never the only content before an end tag). A value it cannot stand for as the parser would (a
+// line break, a character XML has not, a bare markup character) throws Olmaz: the text is parsed instead.
+class TBelgeKurucu
+{
+public:
+    struct Olmaz
+    {
+    };
+
+    TBelgeKurucu() : fBelge(xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0")))
+    {
+        if (!fBelge)
+            throw std::bad_alloc();
+        fMetin.reserve(256);
+    }
+    ~TBelgeKurucu()
+    {
+        if (fBelge)
+            xmlFreeDoc(fBelge);
+    }
+    TBelgeKurucu(const TBelgeKurucu &) = delete;
+    TBelgeKurucu &operator=(const TBelgeKurucu &) = delete;
+
+    xmlDoc *birak()
+    {
+        bosalt(false);
+        xmlDoc *b = fBelge;
+        fBelge = nullptr;
+        return b;
+    }
+
+    void girinti(int derinlik) { fMetin.append(QString(derinlik, u'\t')); }
+    void satirSonu() { fMetin.append(u'\n'); }
+
+    void ac(const QString &ad)
+    {
+        bosalt(false);
+        const QByteArray a = adi(ad);
+        if (!fNode) {
+            if (xmlDocGetRootElement(fBelge))
+                throw Olmaz();
+            fNode = xmlNewDocNode(fBelge, nullptr, reinterpret_cast<const xmlChar *>(a.constData()), nullptr);
+            if (!fNode)
+                throw std::bad_alloc();
+            xmlDocSetRootElement(fBelge, fNode);
+            return;
+        }
+        xmlNode *n = xmlNewDocNode(fBelge, nullptr, reinterpret_cast<const xmlChar *>(a.constData()), nullptr);
+        if (!n)
+            throw std::bad_alloc();
+        xmlAddChild(fNode, n);
+        fNode = n;
+    }
+
+    void nitelik(const QString &ad, const QString &lex)
+    {
+        const QByteArray a = adi(ad);
+        if (a.startsWith("xmlns") || xmlHasProp(fNode, reinterpret_cast<const xmlChar *>(a.constData())))
+            throw Olmaz();
+        QString d;
+        coz(lex, true, d);
+        xmlNewProp(fNode, reinterpret_cast<const xmlChar *>(a.constData()),
+                   reinterpret_cast<const xmlChar *>(d.toUtf8().constData()));
+    }
+
+    void deger(const QString &lex) { fBos = coz(lex, false, fMetin) && fBos; }
+
+    void kapat()
+    {
+        bosalt(true);
+        fNode = fNode->parent && fNode->parent->type == XML_ELEMENT_NODE ? fNode->parent : nullptr;
+    }
+
+private:
+    static QByteArray adi(const QString &ad)
+    {
+        if (ad.isEmpty() || ad.contains(u':'))
+            throw Olmaz();
+        return ad.toUtf8();
+    }
+
+    // The escaped lexical form's characters onto hedef; whether they are all blanks.
+    static bool coz(const QString &lex, bool nitelikte, QString &hedef)
+    {
+        bool bos = true;
+        const qsizetype n = lex.size();
+        const QChar *p = lex.constData();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = p[i].unicode();
+            if (c == u'&') {
+                static const struct
+                {
+                    QStringView ad;
+                    char16_t c;
+                } kVarliklar[] = {{u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'},
+                                  {u"&apos;", u'\''}};
+                const QStringView kalan = QStringView(lex).mid(i);
+                bool bulundu = false;
+                for (const auto &v : kVarliklar)
+                    if (kalan.startsWith(v.ad)) {
+                        hedef.append(QChar(v.c));
+                        i += v.ad.size() - 1;
+                        bulundu = true;
+                        break;
+                    }
+                if (!bulundu)
+                    throw Olmaz();
+                bos = false;
+                continue;
+            }
+            if (c < 0x20) {
+                if (c != u'\t' || nitelikte)
+                    throw Olmaz();
+            } else if (c == u'<' || c == 0xFFFE || c == 0xFFFF || (nitelikte && c == u'"')) {
+                throw Olmaz();
+            } else if (c == u'>' && !nitelikte && i >= 2 && p[i - 1] == u']' && p[i - 2] == u']') {
+                throw Olmaz();
+            } else if (QChar::isSurrogate(c)) {
+                if (!QChar::isHighSurrogate(c) || i + 1 >= n || !QChar::isLowSurrogate(p[i + 1].unicode()))
+                    throw Olmaz();
+                hedef.append(p[i]);
+                ++i;
+                bos = false;
+            } else if (c != u' ' && c != u'\t') {
+                bos = false;
+            }
+            hedef.append(p[i]);
+        }
+        return bos;
+    }
+
+    void bosalt(bool bitisOncesi)
+    {
+        if (fMetin.isEmpty())
+            return;
+        bool tut = !fBos;
+        if (!tut && fNode) {
+            if (!fNode->children)
+                tut = bitisOncesi;
+            else
+                tut = xmlNodeIsText(fNode->last) || xmlNodeIsText(fNode->children);
+        }
+        if (tut && fNode) {
+            const QByteArray u = fMetin.toUtf8();
+            xmlNode *t = xmlNewDocTextLen(fBelge, reinterpret_cast<const xmlChar *>(u.constData()), int(u.size()));
+            if (!t)
+                throw std::bad_alloc();
+            xmlAddChild(fNode, t);
+        }
+        fMetin.clear();
+        fBos = true;
+    }
+
+    xmlDoc *fBelge;
+    xmlNode *fNode = nullptr;
+    QString fMetin;
+    bool fBos = true;
+};
+
+} // namespace
+
+void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, void *kurucu)
+{
+    TBelgeKurucu &k = *static_cast<TBelgeKurucu *>(kurucu);
+    auto nitelikler = [&](TXmlOge *o) {
+        for (int i = 0; i < o->Count(); ++i) {
+            TXmlOge *a = o->Items(i);
+            if (!a->Attribute())
+                continue;
+            const QString lex = a->XMLFormatindaDeger();
+            if (lex.isEmpty() && a->OgeOzellikleri().use != u"required"_s)
+                continue;
+            k.nitelik(a->TagName, lex);
+        }
+    };
+    if (oge->Secenekler & xosKayitEdilmeyecek)
+        return;
+    if (oge->TabloyaBagli()) {
+        if (!oge->Kullanilmis())
+            return;
+        QObject *izgara = oge->fControl;
+        const int n = Erisim->KayitSayisi(izgara);
+        for (int r = 0; r < n; ++r) {
+            k.girinti(derinlik);
+            k.ac(oge->TagName);
+            k.satirSonu();
+            for (int i = 0; i < oge->Count(); ++i) {
+                TXmlOge *c = oge->Items(i);
+                if (c->Attribute() || c->fControl != izgara || c->fKolon < 0)
+                    continue;
+                const QString lex = DegeriXmlFormatinaCevir(*c, Erisim->HucreDegeri(izgara, r, c->fKolon, *c));
+                const auto &co = c->OgeOzellikleri();
+                if (lex.isEmpty() && co.minOccurs == u"0"_s && co.use != u"required"_s)
+                    continue;
+                k.girinti(derinlik + 1);
+                k.ac(c->TagName);
+                if (c->Count() > 0)
+                    nitelikler(c);
+                k.deger(lex);
+                k.kapat();
+                k.satirSonu();
+            }
+            k.girinti(derinlik);
+            k.kapat();
+            k.satirSonu();
+        }
+        return;
+    }
+    if (oge->Attribute())
+        return;
+    const QString lex = oge->XMLFormatindaDeger();
+    const auto &oz = oge->OgeOzellikleri();
+    if (oz.minOccurs == u"0"_s && oz.use != u"required"_s && lex.isEmpty() && !oge->Kullanilmis())
+        return;
+    const bool cocuklu = oge->Count(true) > 0;
+    k.girinti(derinlik);
+    k.ac(oge->TagName);
+    nitelikler(oge);
+    if (cocuklu)
+        k.satirSonu();
+    k.deger(lex);
+    for (int i = 0; i < oge->Count(); ++i)
+        belgeKur(oge->Items(i), derinlik + 1, kurucu);
+    if (oge->Deger().isNull() && cocuklu)
+        k.girinti(derinlik);
+    k.kapat();
+    k.satirSonu();
+}
+
+
 void TVelnaXmlAdaptor::xmlMetniOlustur(TXmlOge *oge, const QString &birim, int derinlik, QString &metin)
 {
     const QString ind = birim.repeated(derinlik);
@@ -1270,10 +1505,20 @@ xmlDoc *TVelnaXmlAdaptor::belgeOlustur()
     if (fOge->TagName.isEmpty())
         throw TXmlHatasi(u"Şema yüklenmediğinden XML oluşturulamadı."_s);
     Q_EMIT OnKaydediliyor(this);
-    const QByteArray utf8 = metinOlustur().toUtf8();
     xmlInitParser();
-    TAgsizXmlYukleyici agsiz;
-    xmlDoc *belge = xmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8", GuvenliXmlSecenekleri());
+    xmlDoc *belge = nullptr;
+    try {
+        TBelgeKurucu k;
+        belgeKur(fOge.get(), 0, &k);
+        belge = k.birak();
+    } catch (const TBelgeKurucu::Olmaz &) {
+        belge = nullptr;
+    }
+    if (!belge) {
+        const QByteArray utf8 = metinOlustur().toUtf8();
+        TAgsizXmlYukleyici agsiz;
+        belge = xmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8", GuvenliXmlSecenekleri());
+    }
     if (!belge) {
         const xmlError *h = xmlGetLastError();
         throw TXmlHatasi(h && h->message ? QString::fromUtf8(h->message).trimmed() : u"XML oluşturulamadı."_s,

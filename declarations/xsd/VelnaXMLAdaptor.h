@@ -314,6 +314,8 @@ private:
     _xmlDoc *belgeOlustur();
     QString serilestir(_xmlDoc *belge, QByteArray *ham);
     QString metinOlustur();
+    // The same document built directly; the builder is the .cpp's own.
+    void belgeKur(TXmlOge *oge, int derinlik, void *kurucu);
     bool belgedenYukle(_xmlDoc *belge);
     void xmlDugumunuOku(TXmlOge *oge, _xmlNode *node);
     bool kayitKontrolOgesi(TXmlOge *oge);
