@@ -17,13 +17,14 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -993,6 +994,9 @@ namespace {
 
 QString kodCoz(QString m)
 {
+    // every escape starts with '&'
+    if (!m.contains(u'&'))
+        return m;
     m.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s);
     return m.replace(u"&amp;"_s, u"&"_s);
 }
@@ -1213,6 +1217,10 @@ public:
     {
         if (!fBelge)
             throw std::bad_alloc();
+        // the names are held once, as the parser holds them
+        fBelge->dict = xmlDictCreate();
+        if (!fBelge->dict)
+            throw std::bad_alloc();
         fMetin.reserve(256);
     }
     ~TBelgeKurucu()
@@ -1231,38 +1239,33 @@ public:
         return b;
     }
 
-    void girinti(int derinlik) { fMetin.append(QString(derinlik, u'\t')); }
-    void satirSonu() { fMetin.append(u'\n'); }
+    void girinti(int derinlik) { fMetin.append(size_t(derinlik), '\t'); }
+    void satirSonu() { fMetin.push_back('\n'); }
 
-    void ac(const QString &ad)
+    void ac(const TXmlOge *oge)
     {
         bosalt(false);
-        const QByteArray a = adi(ad);
+        xmlNode *n = xmlNewDocNode(fBelge, nullptr, adi(oge), nullptr);
+        if (!n)
+            throw std::bad_alloc();
         if (!fNode) {
             if (xmlDocGetRootElement(fBelge))
                 throw Olmaz();
-            fNode = xmlNewDocNode(fBelge, nullptr, reinterpret_cast<const xmlChar *>(a.constData()), nullptr);
-            if (!fNode)
-                throw std::bad_alloc();
-            xmlDocSetRootElement(fBelge, fNode);
-            return;
+            xmlDocSetRootElement(fBelge, n);
+        } else {
+            xmlAddChild(fNode, n);
         }
-        xmlNode *n = xmlNewDocNode(fBelge, nullptr, reinterpret_cast<const xmlChar *>(a.constData()), nullptr);
-        if (!n)
-            throw std::bad_alloc();
-        xmlAddChild(fNode, n);
         fNode = n;
     }
 
-    void nitelik(const QString &ad, const QString &lex)
+    void nitelik(const TXmlOge *oge, const QString &lex)
     {
-        const QByteArray a = adi(ad);
-        if (a.startsWith("xmlns") || xmlHasProp(fNode, reinterpret_cast<const xmlChar *>(a.constData())))
+        const xmlChar *a = adi(oge);
+        if (xmlStrncmp(a, reinterpret_cast<const xmlChar *>("xmlns"), 5) == 0 || xmlHasProp(fNode, a))
             throw Olmaz();
-        QString d;
+        std::string d;
         coz(lex, true, d);
-        xmlNewProp(fNode, reinterpret_cast<const xmlChar *>(a.constData()),
-                   reinterpret_cast<const xmlChar *>(d.toUtf8().constData()));
+        xmlNewProp(fNode, a, reinterpret_cast<const xmlChar *>(d.c_str()));
     }
 
     void deger(const QString &lex) { fBos = coz(lex, false, fMetin) && fBos; }
@@ -1274,33 +1277,67 @@ public:
     }
 
 private:
-    static QByteArray adi(const QString &ad)
+    // The element's tag in the document's dictionary; the tags do not change while the document is built.
+    const xmlChar *adi(const TXmlOge *oge)
     {
+        auto it = fAdlar.find(oge);
+        if (it != fAdlar.end())
+            return it->second;
+        const QString &ad = oge->TagName;
         if (ad.isEmpty() || ad.contains(u':'))
             throw Olmaz();
-        return ad.toUtf8();
+        const QByteArray u = ad.toUtf8();
+        const xmlChar *d = xmlDictLookup(fBelge->dict, reinterpret_cast<const xmlChar *>(u.constData()), int(u.size()));
+        if (!d)
+            throw std::bad_alloc();
+        fAdlar.emplace(oge, d);
+        return d;
     }
 
-    // The escaped lexical form's characters onto hedef; whether they are all blanks.
-    static bool coz(const QString &lex, bool nitelikte, QString &hedef)
+    static void utf8(char32_t c, std::string &h)
+    {
+        if (c < 0x80) {
+            h.push_back(char(c));
+        } else if (c < 0x800) {
+            h.push_back(char(0xC0 | (c >> 6)));
+            h.push_back(char(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            h.push_back(char(0xE0 | (c >> 12)));
+            h.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            h.push_back(char(0x80 | (c & 0x3F)));
+        } else {
+            h.push_back(char(0xF0 | (c >> 18)));
+            h.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            h.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            h.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+
+    // The escaped lexical form's characters onto hedef in UTF-8; whether they are all blanks.
+    static bool coz(const QString &lex, bool nitelikte, std::string &hedef)
     {
         bool bos = true;
         const qsizetype n = lex.size();
-        const QChar *p = lex.constData();
+        const char16_t *p = reinterpret_cast<const char16_t *>(lex.constData());
         for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = p[i].unicode();
+            const char16_t c = p[i];
+            if (c >= 0x20 && c < 0x80 && c != u'&' && c != u'<' && c != u'>' && c != u'"') {
+                hedef.push_back(char(c));
+                if (c != u' ')
+                    bos = false;
+                continue;
+            }
             if (c == u'&') {
                 static const struct
                 {
                     QStringView ad;
-                    char16_t c;
-                } kVarliklar[] = {{u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'},
-                                  {u"&apos;", u'\''}};
+                    char c;
+                } kVarliklar[] = {{u"&amp;", '&'}, {u"&lt;", '<'}, {u"&gt;", '>'}, {u"&quot;", '"'}, {u"&apos;", '\''}};
                 const QStringView kalan = QStringView(lex).mid(i);
                 bool bulundu = false;
                 for (const auto &v : kVarliklar)
                     if (kalan.startsWith(v.ad)) {
-                        hedef.append(QChar(v.c));
+                        hedef.push_back(v.c);
                         i += v.ad.size() - 1;
                         bulundu = true;
                         break;
@@ -1310,30 +1347,30 @@ private:
                 bos = false;
                 continue;
             }
-            if (c < 0x20) {
-                if (c != u'\t' || nitelikte)
-                    throw Olmaz();
-            } else if (c == u'<' || c == 0xFFFE || c == 0xFFFF || (nitelikte && c == u'"')) {
-                throw Olmaz();
-            } else if (c == u'>' && !nitelikte && i >= 2 && p[i - 1] == u']' && p[i - 2] == u']') {
-                throw Olmaz();
-            } else if (QChar::isSurrogate(c)) {
-                if (!QChar::isHighSurrogate(c) || i + 1 >= n || !QChar::isLowSurrogate(p[i + 1].unicode()))
-                    throw Olmaz();
-                hedef.append(p[i]);
-                ++i;
-                bos = false;
-            } else if (c != u' ' && c != u'\t') {
-                bos = false;
+            if (c == u'\t' && !nitelikte) {
+                hedef.push_back('\t');
+                continue;
             }
-            hedef.append(p[i]);
+            if (c < 0x20 || c == u'<' || c == 0xFFFE || c == 0xFFFF || (nitelikte && c == u'"'))
+                throw Olmaz();
+            if (c == u'>' && !nitelikte && i >= 2 && p[i - 1] == u']' && p[i - 2] == u']')
+                throw Olmaz();
+            bos = false;
+            if (QChar::isSurrogate(c)) {
+                if (!QChar::isHighSurrogate(c) || i + 1 >= n || !QChar::isLowSurrogate(p[i + 1]))
+                    throw Olmaz();
+                utf8(QChar::surrogateToUcs4(c, p[i + 1]), hedef);
+                ++i;
+                continue;
+            }
+            utf8(c, hedef);
         }
         return bos;
     }
 
     void bosalt(bool bitisOncesi)
     {
-        if (fMetin.isEmpty())
+        if (fMetin.empty())
             return;
         bool tut = !fBos;
         if (!tut && fNode) {
@@ -1343,8 +1380,7 @@ private:
                 tut = xmlNodeIsText(fNode->last) || xmlNodeIsText(fNode->children);
         }
         if (tut && fNode) {
-            const QByteArray u = fMetin.toUtf8();
-            xmlNode *t = xmlNewDocTextLen(fBelge, reinterpret_cast<const xmlChar *>(u.constData()), int(u.size()));
+            xmlNode *t = xmlNewDocTextLen(fBelge, reinterpret_cast<const xmlChar *>(fMetin.data()), int(fMetin.size()));
             if (!t)
                 throw std::bad_alloc();
             xmlAddChild(fNode, t);
@@ -1355,8 +1391,9 @@ private:
 
     xmlDoc *fBelge;
     xmlNode *fNode = nullptr;
-    QString fMetin;
+    std::string fMetin;
     bool fBos = true;
+    std::unordered_map<const TXmlOge *, const xmlChar *> fAdlar;
 };
 
 } // namespace
@@ -1372,7 +1409,7 @@ void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, void *kurucu)
             const QString lex = a->XMLFormatindaDeger();
             if (lex.isEmpty() && a->OgeOzellikleri().use != u"required"_s)
                 continue;
-            k.nitelik(a->TagName, lex);
+            k.nitelik(a, lex);
         }
     };
     if (oge->Secenekler & xosKayitEdilmeyecek)
@@ -1384,7 +1421,7 @@ void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, void *kurucu)
         const int n = Erisim->KayitSayisi(izgara);
         for (int r = 0; r < n; ++r) {
             k.girinti(derinlik);
-            k.ac(oge->TagName);
+            k.ac(oge);
             k.satirSonu();
             for (int i = 0; i < oge->Count(); ++i) {
                 TXmlOge *c = oge->Items(i);
@@ -1395,7 +1432,7 @@ void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, void *kurucu)
                 if (lex.isEmpty() && co.minOccurs == u"0"_s && co.use != u"required"_s)
                     continue;
                 k.girinti(derinlik + 1);
-                k.ac(c->TagName);
+                k.ac(c);
                 if (c->Count() > 0)
                     nitelikler(c);
                 k.deger(lex);
@@ -1416,7 +1453,7 @@ void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, void *kurucu)
         return;
     const bool cocuklu = oge->Count(true) > 0;
     k.girinti(derinlik);
-    k.ac(oge->TagName);
+    k.ac(oge);
     nitelikler(oge);
     if (cocuklu)
         k.satirSonu();
@@ -1535,6 +1572,61 @@ xmlDoc *TVelnaXmlAdaptor::belgeOlustur()
     return belge;
 }
 
+namespace {
+
+// ISO-8859-9 is Latin-1 but for six letters.
+char16_t iso88599(uchar b)
+{
+    switch (b) {
+    case 0xD0:
+        return 0x011E;
+    case 0xDD:
+        return 0x0130;
+    case 0xDE:
+        return 0x015E;
+    case 0xF0:
+        return 0x011F;
+    case 0xFD:
+        return 0x0131;
+    case 0xFE:
+        return 0x015F;
+    default:
+        return b;
+    }
+}
+
+// The serialised bytes as characters, CRs dropped, the line ends at the end left out and the others CRLF.
+QString satirlariBirlestir(const QByteArray &bayt, bool iso)
+{
+    qsizetype son = bayt.size();
+    while (son > 0 && (bayt.at(son - 1) == '\n' || bayt.at(son - 1) == '\r'))
+        --son;
+    if (!iso) {
+        QString m = QString::fromUtf8(bayt.constData(), son);
+        m.remove(u'\r');
+        return m.replace(u'\n', u"\r\n"_s);
+    }
+    const uchar *p = reinterpret_cast<const uchar *>(bayt.constData());
+    qsizetype satir = 0;
+    for (qsizetype i = 0; i < son; ++i)
+        satir += p[i] == '\n';
+    QString m(son + satir, Qt::Uninitialized);
+    char16_t *h = reinterpret_cast<char16_t *>(m.data());
+    char16_t *const bas = h;
+    for (qsizetype i = 0; i < son; ++i) {
+        const uchar b = p[i];
+        if (b == '\r')
+            continue;
+        if (b == '\n')
+            *h++ = u'\r';
+        *h++ = b < 0xD0 ? char16_t(b) : iso88599(b);
+    }
+    m.truncate(h - bas);
+    return m;
+}
+
+} // namespace
+
 QString TVelnaXmlAdaptor::serilestir(xmlDoc *belge, QByteArray *ham)
 {
     xmlChar *tampon = nullptr;
@@ -1543,12 +1635,18 @@ QString TVelnaXmlAdaptor::serilestir(xmlDoc *belge, QByteArray *ham)
     xmlDocDumpFormatMemoryEnc(belge, &tampon, &boy, kod.isEmpty() ? nullptr : kod.constData(), 1);
     const QByteArray bayt(reinterpret_cast<const char *>(tampon), boy);
     xmlFree(tampon);
-    if (ham)
+    // the bytes asked for, or the characters
+    if (ham) {
         *ham = bayt;
+        return {};
+    }
     // read back in the encoding the declaration names
     if (Encoding == xaeISO_8859_9) {
-        QStringDecoder cozucu("ISO-8859-9");
-        return cozucu.decode(bayt);
+        QString m(bayt.size(), Qt::Uninitialized);
+        char16_t *h = reinterpret_cast<char16_t *>(m.data());
+        for (const char b : bayt)
+            *h++ = iso88599(uchar(b));
+        return m;
     }
     return QString::fromUtf8(bayt);
 }
@@ -1585,18 +1683,15 @@ QString TVelnaXmlAdaptor::XMLKodu()
 {
     // the lines of Kaydet joined, without making the list
     xmlDoc *belge = belgeOlustur();
-    QString metin;
+    QByteArray bayt;
     try {
-        metin = serilestir(belge, nullptr);
+        serilestir(belge, &bayt);
     } catch (...) {
         xmlFreeDoc(belge);
         throw;
     }
     xmlFreeDoc(belge);
-    metin.remove(u'\r');
-    while (metin.endsWith(u'\n'))
-        metin.chop(1);
-    metin.replace(u'\n', u"\r\n"_s);
+    const QString metin = satirlariBirlestir(bayt, Encoding == xaeISO_8859_9);
     Q_EMIT OnKaydedildi(this);
     return metin;
 }

@@ -94,7 +94,7 @@ TEST(XsdXml, TheWholeTextOfValuesThatNeedEscapes)
     const QList<std::pair<QString, QVariant>> degerler = {
         {u"kodVer"_s, u"A&\"<>'B"_s},
         {u"genel\\vergiNo"_s, u"1234567890"_s},
-        {u"genel\\unvan"_s, u"<Ş&İ> \"Ö\" €"_s},
+        {u"genel\\unvan"_s, u"<Ş&İ> \"Ö\" €ğıĞş"_s},
         {u"beyanimYok"_s, u"   "_s},
         {u"ozel\\vergi"_s, QVariant::fromValue(Currency::Tamsayi(5))},
         {u"ozel\\kisa"_s, u"a<b&cdef"_s},
@@ -108,7 +108,7 @@ TEST(XsdXml, TheWholeTextOfValuesThatNeedEscapes)
         u"<beyanname kodVer=\"A&amp;&quot;&lt;&gt;'B\">\r\n"
         u"  <genel>\r\n"
         u"    <vergiNo>1234567890</vergiNo>\r\n"
-        u"    <unvan>&lt;Ş&amp;İ&gt; \"Ö\" &#8364;</unvan>\r\n"
+        u"    <unvan>&lt;Ş&amp;İ&gt; \"Ö\" &#8364;ğıĞş</unvan>\r\n"
         u"  </genel>\r\n"
         u"  <beyanimYok>   </beyanimYok>\r\n"
         u"  <ozel>\r\n"
