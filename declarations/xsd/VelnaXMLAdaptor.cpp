@@ -45,6 +45,17 @@ QString dugumAdi(const xmlNode *n)
     return ad;
 }
 
+// dugumAdi in UTF-8, into a buffer kept between calls.
+const QByteArray &dugumAdiBayt(const xmlNode *n, QByteArray &ad)
+{
+    ad.clear();
+    if (n->ns && n->ns->prefix)
+        ad.append(reinterpret_cast<const char *>(n->ns->prefix)).append(':');
+    if (n->name)
+        ad.append(reinterpret_cast<const char *>(n->name));
+    return ad;
+}
+
 QString nitelik(const xmlNode *n, const char *ad)
 {
     if (!n || n->type != XML_ELEMENT_NODE)
@@ -61,6 +72,14 @@ QString icerik(const xmlNode *n)
 {
     if (!n)
         return {};
+    // an element of one text: that text, as it stands
+    if (n->type == XML_ELEMENT_NODE) {
+        const xmlNode *k = n->children;
+        if (!k)
+            return QString::fromUtf8("");
+        if (!k->next && k->type == XML_TEXT_NODE)
+            return k->content ? QString::fromUtf8(reinterpret_cast<const char *>(k->content)) : QString();
+    }
     xmlChar *d = xmlNodeGetContent(n);
     if (!d)
         return {};
@@ -1804,15 +1823,20 @@ void TVelnaXmlAdaptor::xmlDugumunuOku(TXmlOge *oge, xmlNode *node)
             Erisim->Bosalt(izgara);
             if (!node)
                 continue;
-            for (xmlNode *satir : elemanCocuklari(node)) {
-                if (dugumAdi(satir) != c->TagName)
+            // the fields by the names the nodes carry, the first of a name as the element's order gives
+            QHash<QByteArray, TXmlOge *> alanlar;
+            for (int j = c->Count() - 1; j >= 0; --j)
+                alanlar.insert(c->Items(j)->TagName.toUtf8(), c->Items(j));
+            const QByteArray satirAdi = c->TagName.toUtf8();
+            QByteArray ad;
+            for (xmlNode *satir = node->children; satir; satir = satir->next) {
+                if (satir->type != XML_ELEMENT_NODE || dugumAdiBayt(satir, ad) != satirAdi)
                     continue;
                 const int kayit = Erisim->KayitEkle(izgara);
-                for (xmlNode *f : elemanCocuklari(satir)) {
-                    TXmlOge *alan = nullptr;
-                    for (int j = 0; j < c->Count() && !alan; ++j)
-                        if (c->Items(j)->TagName == dugumAdi(f))
-                            alan = c->Items(j);
+                for (xmlNode *f = satir->children; f; f = f->next) {
+                    if (f->type != XML_ELEMENT_NODE)
+                        continue;
+                    TXmlOge *alan = alanlar.value(dugumAdiBayt(f, ad));
                     if (alan && alan->fControl == izgara && alan->fKolon >= 0)
                         Erisim->HucreYaz(izgara, kayit, alan->fKolon, XmlDegeriniOku(*alan, icerik(f)), *alan);
                 }
