@@ -1,14 +1,17 @@
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 
 #include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/xml/VelnaXML.h"
 #include "common/xml/XmlBelge.h"
+#include "common/xml/XmlHataToplayici.h"
 #include "common/xml/XsdDegerleri.h"
 #include "declarations/OndalikSayi.h"
 #include "declarations/XmlTipler.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +24,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
+#include <libxml/xmlschemas.h>
 
 #include <functional>
 #include <string>
@@ -529,6 +533,7 @@ TVelnaXmlAdaptor::TVelnaXmlAdaptor(QObject *parent)
 
 TVelnaXmlAdaptor::~TVelnaXmlAdaptor()
 {
+    denetimSemasiniBirak();
     fOge->Clear();
     for (auto it = fSemalar.rbegin(); it != fSemalar.rend(); ++it)
         xmlFreeDoc(*it);
@@ -1673,14 +1678,13 @@ QString TVelnaXmlAdaptor::serilestir(xmlDoc *belge, QByteArray *ham)
 bool TVelnaXmlAdaptor::Kaydet(QStringList &Lines)
 {
     xmlDoc *belge = belgeOlustur();
-    const QString metin = serilestir(belge, nullptr);
+    try {
+        Lines = satirlar(belge);
+    } catch (...) {
+        xmlFreeDoc(belge);
+        throw;
+    }
     xmlFreeDoc(belge);
-    Lines = metin.split(u'\n');
-    while (!Lines.isEmpty() && Lines.last().isEmpty())
-        Lines.removeLast();
-    for (QString &s : Lines)
-        if (s.endsWith(u'\r'))
-            s.chop(1);
     Q_EMIT OnKaydedildi(this);
     return true;
 }
@@ -1969,13 +1973,108 @@ bool TVelnaXmlAdaptor::SemaDosyasiVar(const QString &XSDKlasoru) const
     return !DosyaAdi.isEmpty() && QFileInfo(yol).isFile();
 }
 
+void TVelnaXmlAdaptor::denetimSemasiniBirak()
+{
+    if (fDenetimSemasi)
+        xmlSchemaFree(fDenetimSemasi);
+    if (fDenetimSemaBelgesi)
+        xmlFreeDoc(fDenetimSemaBelgesi);
+    fDenetimSemasi = nullptr;
+    fDenetimSemaBelgesi = nullptr;
+    fDenetimSemaAnahtari.clear();
+}
+
+xmlSchema *TVelnaXmlAdaptor::denetimSemasi(const QString &yol)
+{
+    // read again when the file is another one or has changed
+    const QFileInfo bilgi(yol);
+    const QString anahtar = bilgi.absoluteFilePath() + u'|' + QString::number(bilgi.size()) + u'|' +
+                            QString::number(bilgi.lastModified().toMSecsSinceEpoch());
+    if (fDenetimSemasi && anahtar == fDenetimSemaAnahtari)
+        return fDenetimSemasi;
+    denetimSemasiniBirak();
+    xmlInitParser();
+    TAgsizXmlYukleyici agsiz;
+    TXmlIlkHata ilk;
+    TXmlHataYonlendirici yonlendirici(&ilk);
+    QFile f(yol);
+    QByteArray metin;
+    QString hata;
+    if (!f.open(QIODevice::ReadOnly) || !SinirliOku(f, yol, metin, hata))
+        return nullptr;
+    // the file's own address, so its includes are found beside it
+    const QByteArray adres = QFile::encodeName(bilgi.absoluteFilePath());
+    xmlDoc *belge = xmlReadMemory(metin.constData(), int(metin.size()), adres.constData(), nullptr,
+                                  GuvenliXmlSecenekleri());
+    if (!belge || ilk.var) {
+        if (belge)
+            xmlFreeDoc(belge);
+        return nullptr;
+    }
+    xmlSchemaParserCtxt *cozucu = xmlSchemaNewDocParserCtxt(belge);
+    if (!cozucu) {
+        xmlFreeDoc(belge);
+        throw std::bad_alloc();
+    }
+    xmlSchemaSetParserStructuredErrors(cozucu, XmlHataTopla, &ilk);
+    xmlSchema *sema = xmlSchemaParse(cozucu);
+    xmlSchemaFreeParserCtxt(cozucu);
+    if (!sema || ilk.var) {
+        if (sema)
+            xmlSchemaFree(sema);
+        xmlFreeDoc(belge);
+        return nullptr;
+    }
+    fDenetimSemasi = sema;
+    fDenetimSemaBelgesi = belge;
+    fDenetimSemaAnahtari = anahtar;
+    return sema;
+}
+
+QStringList TVelnaXmlAdaptor::satirlar(xmlDoc *belge)
+{
+    QStringList Lines = serilestir(belge, nullptr).split(u'\n');
+    while (!Lines.isEmpty() && Lines.last().isEmpty())
+        Lines.removeLast();
+    for (QString &s : Lines)
+        if (s.endsWith(u'\r'))
+            s.chop(1);
+    return Lines;
+}
+
 QString TVelnaXmlAdaptor::SemaKontrol(const QString &XSDKlasoru)
 {
     if (!SemaDosyasiVar(XSDKlasoru))
         return {};
     const QString yol = XSDKlasoru.isEmpty() ? DosyaAdi : QDir(XSDKlasoru).filePath(DosyaAdi);
+    xmlDoc *belge = belgeOlustur();
     QStringList satirlar;
-    Kaydet(satirlar);
+    try {
+        // the document as built, against the schema read once: a valid one is done; one the schema refuses is
+        // checked again as the text, whose message names its line and column
+        bool gecerli = false;
+        if (xmlSchema *sema = denetimSemasi(yol)) {
+            TXmlIlkHata ilk;
+            TXmlHataYonlendirici yonlendirici(&ilk);
+            xmlSchemaValidCtxt *dogrulayici = xmlSchemaNewValidCtxt(sema);
+            if (!dogrulayici)
+                throw std::bad_alloc();
+            xmlSchemaSetValidStructuredErrors(dogrulayici, XmlHataTopla, &ilk);
+            gecerli = xmlSchemaValidateDoc(dogrulayici, belge) == 0 && !ilk.var;
+            xmlSchemaFreeValidCtxt(dogrulayici);
+        }
+        if (gecerli) {
+            xmlFreeDoc(belge);
+            Q_EMIT OnKaydedildi(this);
+            return {};
+        }
+        satirlar = this->satirlar(belge);
+    } catch (...) {
+        xmlFreeDoc(belge);
+        throw;
+    }
+    xmlFreeDoc(belge);
+    Q_EMIT OnKaydedildi(this);
     const QString sonuc = XsdIleDogrula(satirlar.join(u'\n'), yol);
     if (sonuc.isEmpty())
         return {};

@@ -17,6 +17,7 @@
 class QIODevice;
 struct _xmlDoc;
 struct _xmlNode;
+struct _xmlSchema;
 
 // Separate from the binding engine's element class of the same name (declarations/XmlTipler.h).
 namespace XsdAdaptor {
@@ -314,6 +315,9 @@ private:
     _xmlDoc *belgeOlustur();
     QString serilestir(_xmlDoc *belge, QByteArray *ham);
     QString metinOlustur();
+    QStringList satirlar(_xmlDoc *belge);
+    _xmlSchema *denetimSemasi(const QString &yol);
+    void denetimSemasiniBirak();
     // The same document built directly; the builder is the .cpp's own.
     void belgeKur(TXmlOge *oge, int derinlik, void *kurucu);
     bool belgedenYukle(_xmlDoc *belge);
@@ -330,6 +334,10 @@ private:
     std::vector<_xmlNode *> fKurulanTipler;
     bool fHesaplaniyor = false;
     TKayitHatasi fSonHata;
+    // the schema the check has read, with the file's path, size and time it was read from
+    _xmlSchema *fDenetimSemasi = nullptr;
+    _xmlDoc *fDenetimSemaBelgesi = nullptr;
+    QString fDenetimSemaAnahtari;
 };
 
 // The program type of an XML type.
