@@ -6,9 +6,11 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
 
 using namespace XsdAdaptor;
 using namespace Qt::StringLiterals;
@@ -240,4 +242,43 @@ TEST(XsdXml, TheSchemaCheckOfTheText)
     o.a.DosyaAdi = veri(u"silinmis.xsd"_s);
     EXPECT_FALSE(o.a.SemaDosyasiVar());
     EXPECT_EQ(o.a.SemaKontrol(), QString());
+}
+
+// The check against a schema file that changes between two checks, and against a document whose root a handler
+// gave the schema-instance attributes.
+TEST(XsdXml, TheSchemaCheckFollowsTheFileAndTheHandlersAttributes)
+{
+    QTemporaryDir klasor;
+    for (const QString &ad : {u"ornek.xsd"_s, u"ornek_tipler.xsd"_s})
+        ASSERT_TRUE(QFile::copy(veri(ad), klasor.filePath(ad)));
+    Ornek o;
+    o.a.DosyaAdi = klasor.filePath(u"ornek.xsd"_s);
+    o.a.Alan_Yaz(u"kodVer"_s, u"ORNEK_1"_s);
+    o.a.Alan_Yaz(u"genel\\vergiNo"_s, u"1234567890"_s);
+    o.a.Alan_Yaz(u"ozel\\vergi"_s, QVariant::fromValue(Currency::Tamsayi(10)));
+    EXPECT_EQ(o.a.SemaKontrol(), QString());
+
+    int olusturuldu = 0;
+    QObject::connect(&o.a, &TVelnaXmlAdaptor::OnXMLOlusturuldu, [&](_xmlDoc *belge) {
+        ++olusturuldu;
+        xmlNode *kok = xmlDocGetRootElement(belge);
+        xmlSetProp(kok, BAD_CAST "xmlns:xsi", BAD_CAST "http://www.w3.org/2001/XMLSchema-instance");
+        xmlSetProp(kok, BAD_CAST "xsi:noNamespaceSchemaLocation", BAD_CAST "ornek.xsd");
+    });
+    EXPECT_EQ(o.a.SemaKontrol(), QString());
+    EXPECT_EQ(olusturuldu, 1);
+
+    // the attribute's type made a number: the same document no longer passes
+    QFile f(o.a.DosyaAdi);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray sema = f.readAll();
+    f.close();
+    const QByteArray eski = "<xs:attribute name=\"kodVer\" type=\"xs:string\"";
+    ASSERT_TRUE(sema.contains(eski));
+    sema.replace(eski, "<xs:attribute name=\"kodVer\" type=\"xs:integer\"");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(sema);
+    f.close();
+    const QString m = o.a.SemaKontrol();
+    EXPECT_TRUE(m.contains(u"kodVer"_s)) << qPrintable(m);
 }
