@@ -1443,6 +1443,8 @@ void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, void *kurucu)
             return;
         QObject *izgara = oge->fControl;
         const int n = Erisim->KayitSayisi(izgara);
+        // a column's value the same as the record before it has the same lexical form: it is not made again
+        std::vector<std::pair<QVariant, QString>> onceki(size_t(oge->Count()));
         for (int r = 0; r < n; ++r) {
             k.girinti(derinlik);
             k.ac(oge);
@@ -1451,7 +1453,13 @@ void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, void *kurucu)
                 TXmlOge *c = oge->Items(i);
                 if (c->Attribute() || c->fControl != izgara || c->fKolon < 0)
                     continue;
-                const QString lex = DegeriXmlFormatinaCevir(*c, Erisim->HucreDegeri(izgara, r, c->fKolon, *c));
+                const QVariant d = Erisim->HucreDegeri(izgara, r, c->fKolon, *c);
+                auto &[oncekiDeger, oncekiLex] = onceki[size_t(i)];
+                if (!oncekiDeger.isValid() || d.metaType() != oncekiDeger.metaType() || d != oncekiDeger) {
+                    oncekiLex = DegeriXmlFormatinaCevir(*c, d);
+                    oncekiDeger = d;
+                }
+                const QString &lex = oncekiLex;
                 const auto &co = c->OgeOzellikleri();
                 if (lex.isEmpty() && co.minOccurs == u"0"_s && co.use != u"required"_s)
                     continue;
@@ -1833,6 +1841,8 @@ void TVelnaXmlAdaptor::xmlDugumunuOku(TXmlOge *oge, xmlNode *node)
                 alanlar.insert(c->Items(j)->TagName.toUtf8(), c->Items(j));
             const QByteArray satirAdi = c->TagName.toUtf8();
             QByteArray ad;
+            // a field's text the same as the record before it reads as the same value
+            QHash<TXmlOge *, std::pair<QString, QVariant>> onceki;
             for (xmlNode *satir = node->children; satir; satir = satir->next) {
                 if (satir->type != XML_ELEMENT_NODE || dugumAdiBayt(satir, ad) != satirAdi)
                     continue;
@@ -1841,8 +1851,15 @@ void TVelnaXmlAdaptor::xmlDugumunuOku(TXmlOge *oge, xmlNode *node)
                     if (f->type != XML_ELEMENT_NODE)
                         continue;
                     TXmlOge *alan = alanlar.value(dugumAdiBayt(f, ad));
-                    if (alan && alan->fControl == izgara && alan->fKolon >= 0)
-                        Erisim->HucreYaz(izgara, kayit, alan->fKolon, XmlDegeriniOku(*alan, icerik(f)), *alan);
+                    if (!alan || alan->fControl != izgara || alan->fKolon < 0)
+                        continue;
+                    QString metin = icerik(f);
+                    auto &[oncekiMetin, oncekiDeger] = onceki[alan];
+                    if (oncekiMetin.isNull() || metin != oncekiMetin) {
+                        oncekiDeger = XmlDegeriniOku(*alan, metin);
+                        oncekiMetin = std::move(metin);
+                    }
+                    Erisim->HucreYaz(izgara, kayit, alan->fKolon, oncekiDeger, *alan);
                 }
             }
             continue;
