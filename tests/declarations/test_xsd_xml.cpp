@@ -127,6 +127,14 @@ TEST(XsdXml, TheWholeTextOfValuesThatNeedEscapes)
     QStringList satirlar;
     ASSERT_TRUE(o.a.Kaydet(satirlar));
     EXPECT_EQ(satirlar.join(u"\r\n"_s), beklenen);
+
+    // a line break in a value, and a character XML has not
+    o.a.Alan_Yaz(u"genel\\unvan"_s, u"A\r\nB"_s);
+    const QString x = o.xml();
+    EXPECT_TRUE(x.contains(u"<unvan>A\r\nB</unvan>"_s)) << qPrintable(x);
+    EXPECT_EQ(x.count(u"\r\n"_s), beklenen.count(u"\r\n"_s) + 1);
+    o.a.Alan_Yaz(u"genel\\unvan"_s, u"A\u0001B"_s);
+    EXPECT_THROW(o.xml(), TXmlHatasi);
 }
 
 TEST(XsdXml, AnElementMarkedNotToBeSavedDropsItsSubtree)
