@@ -2048,6 +2048,103 @@ xmlSchema *TVelnaXmlAdaptor::denetimSemasi(const QString &yol)
     return sema;
 }
 
+namespace {
+
+// The root's attributes as the parser of the text would see them, for as long as it lives: a handler sets
+// "xmlns:p" and "p:ad" on the built root as plain attributes, which the text declares and binds. The document's
+// own attributes stay as they are and come back when it ends.
+class TKokAdAlanlari
+{
+public:
+    explicit TKokAdAlanlari(xmlDoc *belge) : fKok(xmlDocGetRootElement(belge))
+    {
+        if (!fKok)
+            return;
+        bool gerekli = false;
+        for (xmlAttr *a = fKok->properties; a; a = a->next)
+            if (!a->ns && a->name && (xmlStrncmp(a->name, BAD_CAST "xmlns", 5) == 0 || xmlStrchr(a->name, ':')))
+                gerekli = true;
+        if (!gerekli)
+            return;
+        fEskiNitelikler = fKok->properties;
+        for (xmlNs *ns = fKok->nsDef; ns; ns = ns->next)
+            fSonAdAlani = ns;
+        // the declarations first, so that each prefix is bound wherever it stands
+        for (xmlAttr *a = fEskiNitelikler; a; a = a->next) {
+            if (a->ns || xmlStrncmp(a->name, BAD_CAST "xmlns:", 6) != 0)
+                continue;
+            xmlChar *deger = xmlNodeListGetString(fKok->doc, a->children, 1);
+            const bool tamam = xmlNewNs(fKok, deger, a->name + 6) != nullptr;
+            xmlFree(deger);
+            if (!tamam)
+                fOlmaz = true;
+        }
+        xmlAttr *son = nullptr;
+        fKok->properties = nullptr;
+        for (xmlAttr *a = fEskiNitelikler; a && !fOlmaz; a = a->next) {
+            if (!a->ns && xmlStrncmp(a->name, BAD_CAST "xmlns", 5) == 0) {
+                // "xmlns" alone would put every element in a namespace: left to the text
+                if (a->name[5] != ':')
+                    fOlmaz = true;
+                continue;
+            }
+            xmlAttr *kopya = xmlCopyProp(fKok, a);
+            if (!kopya) {
+                fOlmaz = true;
+                break;
+            }
+            if (!a->ns) {
+                if (const xmlChar *iki = xmlStrchr(a->name, ':')) {
+                    const QByteArray onek(reinterpret_cast<const char *>(a->name), int(iki - a->name));
+                    xmlNs *ns = xmlSearchNs(fKok->doc, fKok, BAD_CAST onek.constData());
+                    if (!ns) {
+                        fOlmaz = true;
+                    } else {
+                        xmlNodeSetName(reinterpret_cast<xmlNode *>(kopya), iki + 1);
+                        kopya->ns = ns;
+                    }
+                }
+            }
+            kopya->parent = fKok;
+            kopya->prev = son;
+            if (son)
+                son->next = kopya;
+            else
+                fKok->properties = kopya;
+            son = kopya;
+        }
+        fDegisti = true;
+    }
+    ~TKokAdAlanlari()
+    {
+        if (!fDegisti)
+            return;
+        xmlFreePropList(fKok->properties);
+        fKok->properties = fEskiNitelikler;
+        // the declarations added follow the root's own
+        xmlNs *eklenen = fSonAdAlani ? fSonAdAlani->next : fKok->nsDef;
+        if (fSonAdAlani)
+            fSonAdAlani->next = nullptr;
+        else
+            fKok->nsDef = nullptr;
+        xmlFreeNsList(eklenen);
+    }
+    TKokAdAlanlari(const TKokAdAlanlari &) = delete;
+    TKokAdAlanlari &operator=(const TKokAdAlanlari &) = delete;
+
+    // What the root holds could not be read as the text declares it.
+    bool Olmaz() const { return fOlmaz; }
+
+private:
+    xmlNode *fKok;
+    xmlAttr *fEskiNitelikler = nullptr;
+    xmlNs *fSonAdAlani = nullptr;
+    bool fDegisti = false;
+    bool fOlmaz = false;
+};
+
+} // namespace
+
 QStringList TVelnaXmlAdaptor::satirlar(xmlDoc *belge)
 {
     QStringList Lines = serilestir(belge, nullptr).split(u'\n');
@@ -2071,13 +2168,14 @@ QString TVelnaXmlAdaptor::SemaKontrol(const QString &XSDKlasoru)
         // checked again as the text, whose message names its line and column
         bool gecerli = false;
         if (xmlSchema *sema = denetimSemasi(yol)) {
+            TKokAdAlanlari adAlanlari(belge);
             TXmlIlkHata ilk;
             TXmlHataYonlendirici yonlendirici(&ilk);
             xmlSchemaValidCtxt *dogrulayici = xmlSchemaNewValidCtxt(sema);
             if (!dogrulayici)
                 throw std::bad_alloc();
             xmlSchemaSetValidStructuredErrors(dogrulayici, XmlHataTopla, &ilk);
-            gecerli = xmlSchemaValidateDoc(dogrulayici, belge) == 0 && !ilk.var;
+            gecerli = !adAlanlari.Olmaz() && xmlSchemaValidateDoc(dogrulayici, belge) == 0 && !ilk.var;
             xmlSchemaFreeValidCtxt(dogrulayici);
         }
         if (gecerli) {

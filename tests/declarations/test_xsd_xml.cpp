@@ -289,4 +289,6 @@ TEST(XsdXml, TheSchemaCheckFollowsTheFileAndTheHandlersAttributes)
     f.close();
     const QString m = o.a.SemaKontrol();
     EXPECT_TRUE(m.contains(u"kodVer"_s)) << qPrintable(m);
+    // placed in the text the handler's attributes are part of
+    EXPECT_TRUE(m.endsWith(u"\r\nHata 2. satırın 124. sütunundadır."_s)) << qPrintable(m);
 }
