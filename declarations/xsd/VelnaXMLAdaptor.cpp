@@ -1223,8 +1223,6 @@ QString TVelnaXmlAdaptor::EncodingAdi(TVelnaXmlAdaptorEncoding e)
 
 // ---- writing ---------------------------------------------------------------------------------------------------
 
-namespace {
-
 // Builds the document the parser makes of the text the adaptor writes, without the text: what stands between
 // two tags, its escapes resolved and each CR read as LF, is one text node, and one of blanks only is dropped
 // where the parser drops it (in front of an element or after one, unless the element holding it has text
@@ -1420,11 +1418,8 @@ private:
     std::unordered_map<const TXmlOge *, const xmlChar *> fAdlar;
 };
 
-} // namespace
-
-void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, void *kurucu)
+void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, TBelgeKurucu &k)
 {
-    TBelgeKurucu &k = *static_cast<TBelgeKurucu *>(kurucu);
     auto nitelikler = [&](TXmlOge *o) {
         for (int i = 0; i < o->Count(); ++i) {
             TXmlOge *a = o->Items(i);
@@ -1491,7 +1486,7 @@ void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, void *kurucu)
         k.satirSonu();
     k.deger(lex);
     for (int i = 0; i < oge->Count(); ++i)
-        belgeKur(oge->Items(i), derinlik + 1, kurucu);
+        belgeKur(oge->Items(i), derinlik + 1, k);
     if (oge->Deger().isNull() && cocuklu)
         k.girinti(derinlik);
     k.kapat();
@@ -1578,7 +1573,7 @@ xmlDoc *TVelnaXmlAdaptor::belgeOlustur()
     xmlDoc *belge = nullptr;
     try {
         TBelgeKurucu k;
-        belgeKur(fOge.get(), 0, &k);
+        belgeKur(fOge.get(), 0, k);
         belge = k.birak();
     } catch (const TBelgeKurucu::Olmaz &) {
         belge = nullptr;

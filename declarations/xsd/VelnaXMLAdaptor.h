@@ -22,6 +22,7 @@ struct _xmlSchema;
 // Separate from the binding engine's element class of the same name (declarations/XmlTipler.h).
 namespace XsdAdaptor {
 
+class TBelgeKurucu;
 class TVelnaXmlAdaptor;
 class TXmlOge;
 
@@ -318,8 +319,8 @@ private:
     QStringList satirlar(_xmlDoc *belge);
     _xmlSchema *denetimSemasi(const QString &yol);
     void denetimSemasiniBirak();
-    // The same document built directly; the builder is the .cpp's own.
-    void belgeKur(TXmlOge *oge, int derinlik, void *kurucu);
+    // The document metinOlustur's text parses to, built without the text.
+    void belgeKur(TXmlOge *oge, int derinlik, TBelgeKurucu &k);
     bool belgedenYukle(_xmlDoc *belge);
     void xmlDugumunuOku(TXmlOge *oge, _xmlNode *node);
     bool kayitKontrolOgesi(TXmlOge *oge);
