@@ -1264,10 +1264,11 @@ public:
     void girinti(int derinlik) { fMetin.append(size_t(derinlik), '\t'); }
     void satirSonu() { fMetin.push_back('\n'); }
 
-    void ac(const TXmlOge *oge)
+    void ac(const TXmlOge *oge) { ac(adi(oge)); }
+    void ac(const xmlChar *ad)
     {
         bosalt(false);
-        xmlNode *n = xmlNewDocNode(fBelge, nullptr, adi(oge), nullptr);
+        xmlNode *n = xmlNewDocNode(fBelge, nullptr, ad, nullptr);
         if (!n)
             throw std::bad_alloc();
         if (!fNode) {
@@ -1298,7 +1299,6 @@ public:
         fNode = fNode->parent && fNode->parent->type == XML_ELEMENT_NODE ? fNode->parent : nullptr;
     }
 
-private:
     // The element's tag in the document's dictionary; the tags do not change while the document is built.
     const xmlChar *adi(const TXmlOge *oge)
     {
@@ -1316,6 +1316,7 @@ private:
         return d;
     }
 
+private:
     static void utf8(char32_t c, std::string &h)
     {
         if (c < 0x80) {
@@ -1438,28 +1439,41 @@ void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, TBelgeKurucu &k)
             return;
         QObject *izgara = oge->fControl;
         const int n = Erisim->KayitSayisi(izgara);
-        // a column's value the same as the record before it has the same lexical form: it is not made again
-        std::vector<std::pair<QVariant, QString>> onceki(size_t(oge->Count()));
+        // the columns written, found once for all records
+        struct TSutun
+        {
+            TXmlOge *oge;
+            const xmlChar *ad;
+            bool bosYazilmaz;
+            // a value the same as the record before it has the same lexical form: it is not made again
+            QVariant oncekiDeger;
+            QString oncekiLex;
+        };
+        std::vector<TSutun> sutunlar;
+        for (int i = 0; i < oge->Count(); ++i) {
+            TXmlOge *c = oge->Items(i);
+            if (c->Attribute() || c->fControl != izgara || c->fKolon < 0)
+                continue;
+            const auto &co = c->OgeOzellikleri();
+            sutunlar.push_back({c, k.adi(c), co.minOccurs == u"0"_s && co.use != u"required"_s, {}, {}});
+        }
+        const xmlChar *satirAdi = k.adi(oge);
         for (int r = 0; r < n; ++r) {
             k.girinti(derinlik);
-            k.ac(oge);
+            k.ac(satirAdi);
             k.satirSonu();
-            for (int i = 0; i < oge->Count(); ++i) {
-                TXmlOge *c = oge->Items(i);
-                if (c->Attribute() || c->fControl != izgara || c->fKolon < 0)
-                    continue;
+            for (TSutun &s : sutunlar) {
+                TXmlOge *c = s.oge;
                 const QVariant d = Erisim->HucreDegeri(izgara, r, c->fKolon, *c);
-                auto &[oncekiDeger, oncekiLex] = onceki[size_t(i)];
-                if (!oncekiDeger.isValid() || d.metaType() != oncekiDeger.metaType() || d != oncekiDeger) {
-                    oncekiLex = DegeriXmlFormatinaCevir(*c, d);
-                    oncekiDeger = d;
+                if (!s.oncekiDeger.isValid() || d.metaType() != s.oncekiDeger.metaType() || d != s.oncekiDeger) {
+                    s.oncekiLex = DegeriXmlFormatinaCevir(*c, d);
+                    s.oncekiDeger = d;
                 }
-                const QString &lex = oncekiLex;
-                const auto &co = c->OgeOzellikleri();
-                if (lex.isEmpty() && co.minOccurs == u"0"_s && co.use != u"required"_s)
+                const QString &lex = s.oncekiLex;
+                if (lex.isEmpty() && s.bosYazilmaz)
                     continue;
                 k.girinti(derinlik + 1);
-                k.ac(c);
+                k.ac(s.ad);
                 if (c->Count() > 0)
                     nitelikler(c);
                 k.deger(lex);
@@ -1709,15 +1723,20 @@ QString TVelnaXmlAdaptor::XMLKodu()
 {
     // the lines of Kaydet joined, without making the list
     xmlDoc *belge = belgeOlustur();
-    QByteArray bayt;
+    xmlChar *tampon = nullptr;
+    int boy = 0;
+    const QByteArray kod = EncodingAdi(Encoding).toLatin1();
+    xmlDocDumpFormatMemoryEnc(belge, &tampon, &boy, kod.isEmpty() ? nullptr : kod.constData(), 1);
+    xmlFreeDoc(belge);
+    QString metin;
     try {
-        serilestir(belge, &bayt);
+        metin = satirlariBirlestir(QByteArray::fromRawData(reinterpret_cast<const char *>(tampon), boy),
+                                   Encoding == xaeISO_8859_9);
     } catch (...) {
-        xmlFreeDoc(belge);
+        xmlFree(tampon);
         throw;
     }
-    xmlFreeDoc(belge);
-    const QString metin = satirlariBirlestir(bayt, Encoding == xaeISO_8859_9);
+    xmlFree(tampon);
     Q_EMIT OnKaydedildi(this);
     return metin;
 }
