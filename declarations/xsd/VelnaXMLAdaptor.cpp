@@ -1,14 +1,17 @@
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 
 #include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/xml/VelnaXML.h"
 #include "common/xml/XmlBelge.h"
+#include "common/xml/XmlHataToplayici.h"
 #include "common/xml/XsdDegerleri.h"
 #include "declarations/OndalikSayi.h"
 #include "declarations/XmlTipler.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,13 +20,15 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
+#include <libxml/xmlschemas.h>
 
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +49,17 @@ QString dugumAdi(const xmlNode *n)
     return ad;
 }
 
+// dugumAdi in UTF-8, into a buffer kept between calls.
+const QByteArray &dugumAdiBayt(const xmlNode *n, QByteArray &ad)
+{
+    ad.clear();
+    if (n->ns && n->ns->prefix)
+        ad.append(reinterpret_cast<const char *>(n->ns->prefix)).append(':');
+    if (n->name)
+        ad.append(reinterpret_cast<const char *>(n->name));
+    return ad;
+}
+
 QString nitelik(const xmlNode *n, const char *ad)
 {
     if (!n || n->type != XML_ELEMENT_NODE)
@@ -60,6 +76,14 @@ QString icerik(const xmlNode *n)
 {
     if (!n)
         return {};
+    // an element of one text: that text, as it stands
+    if (n->type == XML_ELEMENT_NODE) {
+        const xmlNode *k = n->children;
+        if (!k)
+            return QString::fromUtf8("");
+        if (!k->next && k->type == XML_TEXT_NODE)
+            return k->content ? QString::fromUtf8(reinterpret_cast<const char *>(k->content)) : QString();
+    }
     xmlChar *d = xmlNodeGetContent(n);
     if (!d)
         return {};
@@ -509,6 +533,7 @@ TVelnaXmlAdaptor::TVelnaXmlAdaptor(QObject *parent)
 
 TVelnaXmlAdaptor::~TVelnaXmlAdaptor()
 {
+    denetimSemasiniBirak();
     fOge->Clear();
     for (auto it = fSemalar.rbegin(); it != fSemalar.rend(); ++it)
         xmlFreeDoc(*it);
@@ -993,6 +1018,9 @@ namespace {
 
 QString kodCoz(QString m)
 {
+    // every escape starts with '&'
+    if (!m.contains(u'&'))
+        return m;
     m.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s);
     return m.replace(u"&amp;"_s, u"&"_s);
 }
@@ -1195,6 +1223,291 @@ QString TVelnaXmlAdaptor::EncodingAdi(TVelnaXmlAdaptorEncoding e)
 
 // ---- writing ---------------------------------------------------------------------------------------------------
 
+// Builds the document the parser makes of the text the adaptor writes, without the text: what stands between
+// two tags, its escapes resolved and each CR read as LF, is one text node, and one of blanks only is dropped
+// where the parser drops it (in front of an element or after one, unless the element holding it has text
+// already; never the only content before an end tag). A value it cannot stand for as the parser would (a
+// line break, a character XML has not, a bare markup character) throws Olmaz: the text is parsed instead.
+class TBelgeKurucu
+{
+public:
+    struct Olmaz
+    {
+    };
+
+    TBelgeKurucu() : fBelge(xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0")))
+    {
+        if (!fBelge)
+            throw std::bad_alloc();
+        // the names are held once, as the parser holds them
+        fBelge->dict = xmlDictCreate();
+        if (!fBelge->dict)
+            throw std::bad_alloc();
+        fMetin.reserve(256);
+    }
+    ~TBelgeKurucu()
+    {
+        if (fBelge)
+            xmlFreeDoc(fBelge);
+    }
+    TBelgeKurucu(const TBelgeKurucu &) = delete;
+    TBelgeKurucu &operator=(const TBelgeKurucu &) = delete;
+
+    xmlDoc *birak()
+    {
+        bosalt(false);
+        xmlDoc *b = fBelge;
+        fBelge = nullptr;
+        return b;
+    }
+
+    void girinti(int derinlik) { fMetin.append(size_t(derinlik), '\t'); }
+    void satirSonu() { fMetin.push_back('\n'); }
+
+    void ac(const TXmlOge *oge) { ac(adi(oge)); }
+    void ac(const xmlChar *ad)
+    {
+        bosalt(false);
+        xmlNode *n = xmlNewDocNode(fBelge, nullptr, ad, nullptr);
+        if (!n)
+            throw std::bad_alloc();
+        if (!fNode) {
+            if (xmlDocGetRootElement(fBelge))
+                throw Olmaz();
+            xmlDocSetRootElement(fBelge, n);
+        } else {
+            xmlAddChild(fNode, n);
+        }
+        fNode = n;
+    }
+
+    void nitelik(const TXmlOge *oge, const QString &lex)
+    {
+        const xmlChar *a = adi(oge);
+        if (xmlStrncmp(a, reinterpret_cast<const xmlChar *>("xmlns"), 5) == 0 || xmlHasProp(fNode, a))
+            throw Olmaz();
+        std::string d;
+        coz(lex, true, d);
+        xmlNewProp(fNode, a, reinterpret_cast<const xmlChar *>(d.c_str()));
+    }
+
+    void deger(const QString &lex) { fBos = coz(lex, false, fMetin) && fBos; }
+
+    void kapat()
+    {
+        bosalt(true);
+        fNode = fNode->parent && fNode->parent->type == XML_ELEMENT_NODE ? fNode->parent : nullptr;
+    }
+
+    // The element's tag in the document's dictionary; the tags do not change while the document is built.
+    const xmlChar *adi(const TXmlOge *oge)
+    {
+        auto it = fAdlar.find(oge);
+        if (it != fAdlar.end())
+            return it->second;
+        const QString &ad = oge->TagName;
+        if (ad.isEmpty() || ad.contains(u':'))
+            throw Olmaz();
+        const QByteArray u = ad.toUtf8();
+        const xmlChar *d = xmlDictLookup(fBelge->dict, reinterpret_cast<const xmlChar *>(u.constData()), int(u.size()));
+        if (!d)
+            throw std::bad_alloc();
+        fAdlar.emplace(oge, d);
+        return d;
+    }
+
+private:
+    static void utf8(char32_t c, std::string &h)
+    {
+        if (c < 0x80) {
+            h.push_back(char(c));
+        } else if (c < 0x800) {
+            h.push_back(char(0xC0 | (c >> 6)));
+            h.push_back(char(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            h.push_back(char(0xE0 | (c >> 12)));
+            h.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            h.push_back(char(0x80 | (c & 0x3F)));
+        } else {
+            h.push_back(char(0xF0 | (c >> 18)));
+            h.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            h.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            h.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+
+    // The escaped lexical form's characters onto hedef in UTF-8; whether they are all blanks.
+    static bool coz(const QString &lex, bool nitelikte, std::string &hedef)
+    {
+        bool bos = true;
+        const qsizetype n = lex.size();
+        const char16_t *p = reinterpret_cast<const char16_t *>(lex.constData());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = p[i];
+            if (c >= 0x20 && c < 0x80 && c != u'&' && c != u'<' && c != u'>' && c != u'"') {
+                hedef.push_back(char(c));
+                if (c != u' ')
+                    bos = false;
+                continue;
+            }
+            if (c == u'&') {
+                static const struct
+                {
+                    QStringView ad;
+                    char c;
+                } kVarliklar[] = {{u"&amp;", '&'}, {u"&lt;", '<'}, {u"&gt;", '>'}, {u"&quot;", '"'}, {u"&apos;", '\''}};
+                const QStringView kalan = QStringView(lex).mid(i);
+                bool bulundu = false;
+                for (const auto &v : kVarliklar)
+                    if (kalan.startsWith(v.ad)) {
+                        hedef.push_back(v.c);
+                        i += v.ad.size() - 1;
+                        bulundu = true;
+                        break;
+                    }
+                if (!bulundu)
+                    throw Olmaz();
+                bos = false;
+                continue;
+            }
+            if (c == u'\t' && !nitelikte) {
+                hedef.push_back('\t');
+                continue;
+            }
+            if (c < 0x20 || c == u'<' || c == 0xFFFE || c == 0xFFFF || (nitelikte && c == u'"'))
+                throw Olmaz();
+            if (c == u'>' && !nitelikte && i >= 2 && p[i - 1] == u']' && p[i - 2] == u']')
+                throw Olmaz();
+            bos = false;
+            if (QChar::isSurrogate(c)) {
+                if (!QChar::isHighSurrogate(c) || i + 1 >= n || !QChar::isLowSurrogate(p[i + 1]))
+                    throw Olmaz();
+                utf8(QChar::surrogateToUcs4(c, p[i + 1]), hedef);
+                ++i;
+                continue;
+            }
+            utf8(c, hedef);
+        }
+        return bos;
+    }
+
+    void bosalt(bool bitisOncesi)
+    {
+        if (fMetin.empty())
+            return;
+        bool tut = !fBos;
+        if (!tut && fNode) {
+            if (!fNode->children)
+                tut = bitisOncesi;
+            else
+                tut = xmlNodeIsText(fNode->last) || xmlNodeIsText(fNode->children);
+        }
+        if (tut && fNode) {
+            xmlNode *t = xmlNewDocTextLen(fBelge, reinterpret_cast<const xmlChar *>(fMetin.data()), int(fMetin.size()));
+            if (!t)
+                throw std::bad_alloc();
+            xmlAddChild(fNode, t);
+        }
+        fMetin.clear();
+        fBos = true;
+    }
+
+    xmlDoc *fBelge;
+    xmlNode *fNode = nullptr;
+    std::string fMetin;
+    bool fBos = true;
+    std::unordered_map<const TXmlOge *, const xmlChar *> fAdlar;
+};
+
+void TVelnaXmlAdaptor::belgeKur(TXmlOge *oge, int derinlik, TBelgeKurucu &k)
+{
+    auto nitelikler = [&](TXmlOge *o) {
+        for (int i = 0; i < o->Count(); ++i) {
+            TXmlOge *a = o->Items(i);
+            if (!a->Attribute())
+                continue;
+            const QString lex = a->XMLFormatindaDeger();
+            if (lex.isEmpty() && a->OgeOzellikleri().use != u"required"_s)
+                continue;
+            k.nitelik(a, lex);
+        }
+    };
+    if (oge->Secenekler & xosKayitEdilmeyecek)
+        return;
+    if (oge->TabloyaBagli()) {
+        if (!oge->Kullanilmis())
+            return;
+        QObject *izgara = oge->fControl;
+        const int n = Erisim->KayitSayisi(izgara);
+        // the columns written, found once for all records
+        struct TSutun
+        {
+            TXmlOge *oge;
+            const xmlChar *ad;
+            bool bosYazilmaz;
+            // a value the same as the record before it has the same lexical form: it is not made again
+            QVariant oncekiDeger;
+            QString oncekiLex;
+        };
+        std::vector<TSutun> sutunlar;
+        for (int i = 0; i < oge->Count(); ++i) {
+            TXmlOge *c = oge->Items(i);
+            if (c->Attribute() || c->fControl != izgara || c->fKolon < 0)
+                continue;
+            const auto &co = c->OgeOzellikleri();
+            sutunlar.push_back({c, k.adi(c), co.minOccurs == u"0"_s && co.use != u"required"_s, {}, {}});
+        }
+        const xmlChar *satirAdi = k.adi(oge);
+        for (int r = 0; r < n; ++r) {
+            k.girinti(derinlik);
+            k.ac(satirAdi);
+            k.satirSonu();
+            for (TSutun &s : sutunlar) {
+                TXmlOge *c = s.oge;
+                const QVariant d = Erisim->HucreDegeri(izgara, r, c->fKolon, *c);
+                if (!s.oncekiDeger.isValid() || d.metaType() != s.oncekiDeger.metaType() || d != s.oncekiDeger) {
+                    s.oncekiLex = DegeriXmlFormatinaCevir(*c, d);
+                    s.oncekiDeger = d;
+                }
+                const QString &lex = s.oncekiLex;
+                if (lex.isEmpty() && s.bosYazilmaz)
+                    continue;
+                k.girinti(derinlik + 1);
+                k.ac(s.ad);
+                if (c->Count() > 0)
+                    nitelikler(c);
+                k.deger(lex);
+                k.kapat();
+                k.satirSonu();
+            }
+            k.girinti(derinlik);
+            k.kapat();
+            k.satirSonu();
+        }
+        return;
+    }
+    if (oge->Attribute())
+        return;
+    const QString lex = oge->XMLFormatindaDeger();
+    const auto &oz = oge->OgeOzellikleri();
+    if (oz.minOccurs == u"0"_s && oz.use != u"required"_s && lex.isEmpty() && !oge->Kullanilmis())
+        return;
+    const bool cocuklu = oge->Count(true) > 0;
+    k.girinti(derinlik);
+    k.ac(oge);
+    nitelikler(oge);
+    if (cocuklu)
+        k.satirSonu();
+    k.deger(lex);
+    for (int i = 0; i < oge->Count(); ++i)
+        belgeKur(oge->Items(i), derinlik + 1, k);
+    if (oge->Deger().isNull() && cocuklu)
+        k.girinti(derinlik);
+    k.kapat();
+    k.satirSonu();
+}
+
+
 void TVelnaXmlAdaptor::xmlMetniOlustur(TXmlOge *oge, const QString &birim, int derinlik, QString &metin)
 {
     const QString ind = birim.repeated(derinlik);
@@ -1270,10 +1583,20 @@ xmlDoc *TVelnaXmlAdaptor::belgeOlustur()
     if (fOge->TagName.isEmpty())
         throw TXmlHatasi(u"Şema yüklenmediğinden XML oluşturulamadı."_s);
     Q_EMIT OnKaydediliyor(this);
-    const QByteArray utf8 = metinOlustur().toUtf8();
     xmlInitParser();
-    TAgsizXmlYukleyici agsiz;
-    xmlDoc *belge = xmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8", GuvenliXmlSecenekleri());
+    xmlDoc *belge = nullptr;
+    try {
+        TBelgeKurucu k;
+        belgeKur(fOge.get(), 0, k);
+        belge = k.birak();
+    } catch (const TBelgeKurucu::Olmaz &) {
+        belge = nullptr;
+    }
+    if (!belge) {
+        const QByteArray utf8 = metinOlustur().toUtf8();
+        TAgsizXmlYukleyici agsiz;
+        belge = xmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8", GuvenliXmlSecenekleri());
+    }
     if (!belge) {
         const xmlError *h = xmlGetLastError();
         throw TXmlHatasi(h && h->message ? QString::fromUtf8(h->message).trimmed() : u"XML oluşturulamadı."_s,
@@ -1290,6 +1613,61 @@ xmlDoc *TVelnaXmlAdaptor::belgeOlustur()
     return belge;
 }
 
+namespace {
+
+// ISO-8859-9 is Latin-1 but for six letters.
+char16_t iso88599(uchar b)
+{
+    switch (b) {
+    case 0xD0:
+        return 0x011E;
+    case 0xDD:
+        return 0x0130;
+    case 0xDE:
+        return 0x015E;
+    case 0xF0:
+        return 0x011F;
+    case 0xFD:
+        return 0x0131;
+    case 0xFE:
+        return 0x015F;
+    default:
+        return b;
+    }
+}
+
+// The serialised bytes as characters, CRs dropped, the line ends at the end left out and the others CRLF.
+QString satirlariBirlestir(const QByteArray &bayt, bool iso)
+{
+    qsizetype son = bayt.size();
+    while (son > 0 && (bayt.at(son - 1) == '\n' || bayt.at(son - 1) == '\r'))
+        --son;
+    if (!iso) {
+        QString m = QString::fromUtf8(bayt.constData(), son);
+        m.remove(u'\r');
+        return m.replace(u'\n', u"\r\n"_s);
+    }
+    const uchar *p = reinterpret_cast<const uchar *>(bayt.constData());
+    qsizetype satir = 0;
+    for (qsizetype i = 0; i < son; ++i)
+        satir += p[i] == '\n';
+    QString m(son + satir, Qt::Uninitialized);
+    char16_t *h = reinterpret_cast<char16_t *>(m.data());
+    char16_t *const bas = h;
+    for (qsizetype i = 0; i < son; ++i) {
+        const uchar b = p[i];
+        if (b == '\r')
+            continue;
+        if (b == '\n')
+            *h++ = u'\r';
+        *h++ = b < 0xD0 ? char16_t(b) : iso88599(b);
+    }
+    m.truncate(h - bas);
+    return m;
+}
+
+} // namespace
+
 QString TVelnaXmlAdaptor::serilestir(xmlDoc *belge, QByteArray *ham)
 {
     xmlChar *tampon = nullptr;
@@ -1298,12 +1676,18 @@ QString TVelnaXmlAdaptor::serilestir(xmlDoc *belge, QByteArray *ham)
     xmlDocDumpFormatMemoryEnc(belge, &tampon, &boy, kod.isEmpty() ? nullptr : kod.constData(), 1);
     const QByteArray bayt(reinterpret_cast<const char *>(tampon), boy);
     xmlFree(tampon);
-    if (ham)
+    // the bytes asked for, or the characters
+    if (ham) {
         *ham = bayt;
+        return {};
+    }
     // read back in the encoding the declaration names
     if (Encoding == xaeISO_8859_9) {
-        QStringDecoder cozucu("ISO-8859-9");
-        return cozucu.decode(bayt);
+        QString m(bayt.size(), Qt::Uninitialized);
+        char16_t *h = reinterpret_cast<char16_t *>(m.data());
+        for (const char b : bayt)
+            *h++ = iso88599(uchar(b));
+        return m;
     }
     return QString::fromUtf8(bayt);
 }
@@ -1311,14 +1695,13 @@ QString TVelnaXmlAdaptor::serilestir(xmlDoc *belge, QByteArray *ham)
 bool TVelnaXmlAdaptor::Kaydet(QStringList &Lines)
 {
     xmlDoc *belge = belgeOlustur();
-    const QString metin = serilestir(belge, nullptr);
+    try {
+        Lines = satirlar(belge);
+    } catch (...) {
+        xmlFreeDoc(belge);
+        throw;
+    }
     xmlFreeDoc(belge);
-    Lines = metin.split(u'\n');
-    while (!Lines.isEmpty() && Lines.last().isEmpty())
-        Lines.removeLast();
-    for (QString &s : Lines)
-        if (s.endsWith(u'\r'))
-            s.chop(1);
     Q_EMIT OnKaydedildi(this);
     return true;
 }
@@ -1340,18 +1723,20 @@ QString TVelnaXmlAdaptor::XMLKodu()
 {
     // the lines of Kaydet joined, without making the list
     xmlDoc *belge = belgeOlustur();
+    xmlChar *tampon = nullptr;
+    int boy = 0;
+    const QByteArray kod = EncodingAdi(Encoding).toLatin1();
+    xmlDocDumpFormatMemoryEnc(belge, &tampon, &boy, kod.isEmpty() ? nullptr : kod.constData(), 1);
+    xmlFreeDoc(belge);
     QString metin;
     try {
-        metin = serilestir(belge, nullptr);
+        metin = satirlariBirlestir(QByteArray::fromRawData(reinterpret_cast<const char *>(tampon), boy),
+                                   Encoding == xaeISO_8859_9);
     } catch (...) {
-        xmlFreeDoc(belge);
+        xmlFree(tampon);
         throw;
     }
-    xmlFreeDoc(belge);
-    metin.remove(u'\r');
-    while (metin.endsWith(u'\n'))
-        metin.chop(1);
-    metin.replace(u'\n', u"\r\n"_s);
+    xmlFree(tampon);
     Q_EMIT OnKaydedildi(this);
     return metin;
 }
@@ -1464,17 +1849,31 @@ void TVelnaXmlAdaptor::xmlDugumunuOku(TXmlOge *oge, xmlNode *node)
             Erisim->Bosalt(izgara);
             if (!node)
                 continue;
-            for (xmlNode *satir : elemanCocuklari(node)) {
-                if (dugumAdi(satir) != c->TagName)
+            // the fields by the names the nodes carry, the first of a name as the element's order gives
+            QHash<QByteArray, TXmlOge *> alanlar;
+            for (int j = c->Count() - 1; j >= 0; --j)
+                alanlar.insert(c->Items(j)->TagName.toUtf8(), c->Items(j));
+            const QByteArray satirAdi = c->TagName.toUtf8();
+            QByteArray ad;
+            // a field's text the same as the record before it reads as the same value
+            QHash<TXmlOge *, std::pair<QString, QVariant>> onceki;
+            for (xmlNode *satir = node->children; satir; satir = satir->next) {
+                if (satir->type != XML_ELEMENT_NODE || dugumAdiBayt(satir, ad) != satirAdi)
                     continue;
                 const int kayit = Erisim->KayitEkle(izgara);
-                for (xmlNode *f : elemanCocuklari(satir)) {
-                    TXmlOge *alan = nullptr;
-                    for (int j = 0; j < c->Count() && !alan; ++j)
-                        if (c->Items(j)->TagName == dugumAdi(f))
-                            alan = c->Items(j);
-                    if (alan && alan->fControl == izgara && alan->fKolon >= 0)
-                        Erisim->HucreYaz(izgara, kayit, alan->fKolon, XmlDegeriniOku(*alan, icerik(f)), *alan);
+                for (xmlNode *f = satir->children; f; f = f->next) {
+                    if (f->type != XML_ELEMENT_NODE)
+                        continue;
+                    TXmlOge *alan = alanlar.value(dugumAdiBayt(f, ad));
+                    if (!alan || alan->fControl != izgara || alan->fKolon < 0)
+                        continue;
+                    QString metin = icerik(f);
+                    auto &[oncekiMetin, oncekiDeger] = onceki[alan];
+                    if (oncekiMetin.isNull() || metin != oncekiMetin) {
+                        oncekiDeger = XmlDegeriniOku(*alan, metin);
+                        oncekiMetin = std::move(metin);
+                    }
+                    Erisim->HucreYaz(izgara, kayit, alan->fKolon, oncekiDeger, *alan);
                 }
             }
             continue;
@@ -1605,13 +2004,206 @@ bool TVelnaXmlAdaptor::SemaDosyasiVar(const QString &XSDKlasoru) const
     return !DosyaAdi.isEmpty() && QFileInfo(yol).isFile();
 }
 
+void TVelnaXmlAdaptor::denetimSemasiniBirak()
+{
+    if (fDenetimSemasi)
+        xmlSchemaFree(fDenetimSemasi);
+    if (fDenetimSemaBelgesi)
+        xmlFreeDoc(fDenetimSemaBelgesi);
+    fDenetimSemasi = nullptr;
+    fDenetimSemaBelgesi = nullptr;
+    fDenetimSemaAnahtari.clear();
+}
+
+xmlSchema *TVelnaXmlAdaptor::denetimSemasi(const QString &yol)
+{
+    // read again when the file is another one or has changed
+    const QFileInfo bilgi(yol);
+    const QString anahtar = bilgi.absoluteFilePath() + u'|' + QString::number(bilgi.size()) + u'|' +
+                            QString::number(bilgi.lastModified().toMSecsSinceEpoch());
+    if (fDenetimSemasi && anahtar == fDenetimSemaAnahtari)
+        return fDenetimSemasi;
+    denetimSemasiniBirak();
+    xmlInitParser();
+    TAgsizXmlYukleyici agsiz;
+    TXmlIlkHata ilk;
+    TXmlHataYonlendirici yonlendirici(&ilk);
+    QFile f(yol);
+    QByteArray metin;
+    QString hata;
+    if (!f.open(QIODevice::ReadOnly) || !SinirliOku(f, yol, metin, hata))
+        return nullptr;
+    // the file's own address, so its includes are found beside it
+    const QByteArray adres = QFile::encodeName(bilgi.absoluteFilePath());
+    xmlDoc *belge = xmlReadMemory(metin.constData(), int(metin.size()), adres.constData(), nullptr,
+                                  GuvenliXmlSecenekleri());
+    if (!belge || ilk.var) {
+        if (belge)
+            xmlFreeDoc(belge);
+        return nullptr;
+    }
+    xmlSchemaParserCtxt *cozucu = xmlSchemaNewDocParserCtxt(belge);
+    if (!cozucu) {
+        xmlFreeDoc(belge);
+        throw std::bad_alloc();
+    }
+    xmlSchemaSetParserStructuredErrors(cozucu, XmlHataTopla, &ilk);
+    xmlSchema *sema = xmlSchemaParse(cozucu);
+    xmlSchemaFreeParserCtxt(cozucu);
+    if (!sema || ilk.var) {
+        if (sema)
+            xmlSchemaFree(sema);
+        xmlFreeDoc(belge);
+        return nullptr;
+    }
+    fDenetimSemasi = sema;
+    fDenetimSemaBelgesi = belge;
+    fDenetimSemaAnahtari = anahtar;
+    return sema;
+}
+
+namespace {
+
+// The root's attributes as the parser of the text would see them, for as long as it lives: a handler sets
+// "xmlns:p" and "p:ad" on the built root as plain attributes, which the text declares and binds. The document's
+// own attributes stay as they are and come back when it ends.
+class TKokAdAlanlari
+{
+public:
+    explicit TKokAdAlanlari(xmlDoc *belge) : fKok(xmlDocGetRootElement(belge))
+    {
+        if (!fKok)
+            return;
+        bool gerekli = false;
+        for (xmlAttr *a = fKok->properties; a; a = a->next)
+            if (!a->ns && a->name && (xmlStrncmp(a->name, BAD_CAST "xmlns", 5) == 0 || xmlStrchr(a->name, ':')))
+                gerekli = true;
+        if (!gerekli)
+            return;
+        fEskiNitelikler = fKok->properties;
+        for (xmlNs *ns = fKok->nsDef; ns; ns = ns->next)
+            fSonAdAlani = ns;
+        // the declarations first, so that each prefix is bound wherever it stands
+        for (xmlAttr *a = fEskiNitelikler; a; a = a->next) {
+            if (a->ns || xmlStrncmp(a->name, BAD_CAST "xmlns:", 6) != 0)
+                continue;
+            xmlChar *deger = xmlNodeListGetString(fKok->doc, a->children, 1);
+            const bool tamam = xmlNewNs(fKok, deger, a->name + 6) != nullptr;
+            xmlFree(deger);
+            if (!tamam)
+                fOlmaz = true;
+        }
+        xmlAttr *son = nullptr;
+        fKok->properties = nullptr;
+        for (xmlAttr *a = fEskiNitelikler; a && !fOlmaz; a = a->next) {
+            if (!a->ns && xmlStrncmp(a->name, BAD_CAST "xmlns", 5) == 0) {
+                // "xmlns" alone would put every element in a namespace: left to the text
+                if (a->name[5] != ':')
+                    fOlmaz = true;
+                continue;
+            }
+            xmlAttr *kopya = xmlCopyProp(fKok, a);
+            if (!kopya) {
+                fOlmaz = true;
+                break;
+            }
+            if (!a->ns) {
+                if (const xmlChar *iki = xmlStrchr(a->name, ':')) {
+                    const QByteArray onek(reinterpret_cast<const char *>(a->name), int(iki - a->name));
+                    xmlNs *ns = xmlSearchNs(fKok->doc, fKok, BAD_CAST onek.constData());
+                    if (!ns) {
+                        fOlmaz = true;
+                    } else {
+                        xmlNodeSetName(reinterpret_cast<xmlNode *>(kopya), iki + 1);
+                        kopya->ns = ns;
+                    }
+                }
+            }
+            kopya->parent = fKok;
+            kopya->prev = son;
+            if (son)
+                son->next = kopya;
+            else
+                fKok->properties = kopya;
+            son = kopya;
+        }
+        fDegisti = true;
+    }
+    ~TKokAdAlanlari()
+    {
+        if (!fDegisti)
+            return;
+        xmlFreePropList(fKok->properties);
+        fKok->properties = fEskiNitelikler;
+        // the declarations added follow the root's own
+        xmlNs *eklenen = fSonAdAlani ? fSonAdAlani->next : fKok->nsDef;
+        if (fSonAdAlani)
+            fSonAdAlani->next = nullptr;
+        else
+            fKok->nsDef = nullptr;
+        xmlFreeNsList(eklenen);
+    }
+    TKokAdAlanlari(const TKokAdAlanlari &) = delete;
+    TKokAdAlanlari &operator=(const TKokAdAlanlari &) = delete;
+
+    // What the root holds could not be read as the text declares it.
+    bool Olmaz() const { return fOlmaz; }
+
+private:
+    xmlNode *fKok;
+    xmlAttr *fEskiNitelikler = nullptr;
+    xmlNs *fSonAdAlani = nullptr;
+    bool fDegisti = false;
+    bool fOlmaz = false;
+};
+
+} // namespace
+
+QStringList TVelnaXmlAdaptor::satirlar(xmlDoc *belge)
+{
+    QStringList Lines = serilestir(belge, nullptr).split(u'\n');
+    while (!Lines.isEmpty() && Lines.last().isEmpty())
+        Lines.removeLast();
+    for (QString &s : Lines)
+        if (s.endsWith(u'\r'))
+            s.chop(1);
+    return Lines;
+}
+
 QString TVelnaXmlAdaptor::SemaKontrol(const QString &XSDKlasoru)
 {
     if (!SemaDosyasiVar(XSDKlasoru))
         return {};
     const QString yol = XSDKlasoru.isEmpty() ? DosyaAdi : QDir(XSDKlasoru).filePath(DosyaAdi);
+    xmlDoc *belge = belgeOlustur();
     QStringList satirlar;
-    Kaydet(satirlar);
+    try {
+        // the document as built, against the schema read once: a valid one is done; one the schema refuses is
+        // checked again as the text, whose message names its line and column
+        bool gecerli = false;
+        if (xmlSchema *sema = denetimSemasi(yol)) {
+            TKokAdAlanlari adAlanlari(belge);
+            TXmlIlkHata ilk;
+            TXmlHataYonlendirici yonlendirici(&ilk);
+            xmlSchemaValidCtxt *dogrulayici = xmlSchemaNewValidCtxt(sema);
+            if (!dogrulayici)
+                throw std::bad_alloc();
+            xmlSchemaSetValidStructuredErrors(dogrulayici, XmlHataTopla, &ilk);
+            gecerli = !adAlanlari.Olmaz() && xmlSchemaValidateDoc(dogrulayici, belge) == 0 && !ilk.var;
+            xmlSchemaFreeValidCtxt(dogrulayici);
+        }
+        if (gecerli) {
+            xmlFreeDoc(belge);
+            Q_EMIT OnKaydedildi(this);
+            return {};
+        }
+        satirlar = this->satirlar(belge);
+    } catch (...) {
+        xmlFreeDoc(belge);
+        throw;
+    }
+    xmlFreeDoc(belge);
+    Q_EMIT OnKaydedildi(this);
     const QString sonuc = XsdIleDogrula(satirlar.join(u'\n'), yol);
     if (sonuc.isEmpty())
         return {};

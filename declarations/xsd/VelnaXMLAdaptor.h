@@ -17,10 +17,12 @@
 class QIODevice;
 struct _xmlDoc;
 struct _xmlNode;
+struct _xmlSchema;
 
 // Separate from the binding engine's element class of the same name (declarations/XmlTipler.h).
 namespace XsdAdaptor {
 
+class TBelgeKurucu;
 class TVelnaXmlAdaptor;
 class TXmlOge;
 
@@ -314,6 +316,11 @@ private:
     _xmlDoc *belgeOlustur();
     QString serilestir(_xmlDoc *belge, QByteArray *ham);
     QString metinOlustur();
+    QStringList satirlar(_xmlDoc *belge);
+    _xmlSchema *denetimSemasi(const QString &yol);
+    void denetimSemasiniBirak();
+    // The document metinOlustur's text parses to, built without the text.
+    void belgeKur(TXmlOge *oge, int derinlik, TBelgeKurucu &k);
     bool belgedenYukle(_xmlDoc *belge);
     void xmlDugumunuOku(TXmlOge *oge, _xmlNode *node);
     bool kayitKontrolOgesi(TXmlOge *oge);
@@ -328,6 +335,10 @@ private:
     std::vector<_xmlNode *> fKurulanTipler;
     bool fHesaplaniyor = false;
     TKayitHatasi fSonHata;
+    // the schema the check has read, with the file's path, size and time it was read from
+    _xmlSchema *fDenetimSemasi = nullptr;
+    _xmlDoc *fDenetimSemaBelgesi = nullptr;
+    QString fDenetimSemaAnahtari;
 };
 
 // The program type of an XML type.

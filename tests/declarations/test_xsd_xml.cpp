@@ -6,9 +6,11 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
 
 using namespace XsdAdaptor;
 using namespace Qt::StringLiterals;
@@ -84,6 +86,55 @@ TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
     const QString y = o.xml();
     EXPECT_TRUE(y.contains(u"<asgariUcretli>3</asgariUcretli>"_s)) << qPrintable(y);
     EXPECT_TRUE(y.contains(u"<digerleri"_s)) << "a required sibling comes with it\n" << qPrintable(y);
+}
+
+// The whole text of values that need escapes, cuts and blanks, byte for byte: the indentation, the empty
+// elements, a value of blanks only, an escape across a cut and a character the encoding lacks.
+TEST(XsdXml, TheWholeTextOfValuesThatNeedEscapes)
+{
+    Ornek o;
+    const QList<std::pair<QString, QVariant>> degerler = {
+        {u"kodVer"_s, u"A&\"<>'B"_s},
+        {u"genel\\vergiNo"_s, u"1234567890"_s},
+        {u"genel\\unvan"_s, u"<Ş&İ> \"Ö\" €ğıĞş"_s},
+        {u"beyanimYok"_s, u"   "_s},
+        {u"ozel\\vergi"_s, QVariant::fromValue(Currency::Tamsayi(5))},
+        {u"ozel\\kisa"_s, u"a<b&cdef"_s},
+        {u"ozel\\sicil"_s, u"x"_s},
+        {u"ozel\\calisanIsciler\\asgariUcretli"_s, 3},
+    };
+    for (const auto &[yol, d] : degerler)
+        ASSERT_TRUE(o.a.Alan_Yaz(yol, d)) << qPrintable(yol);
+    const QString beklenen =
+        u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n"
+        u"<beyanname kodVer=\"A&amp;&quot;&lt;&gt;'B\">\r\n"
+        u"  <genel>\r\n"
+        u"    <vergiNo>1234567890</vergiNo>\r\n"
+        u"    <unvan>&lt;Ş&amp;İ&gt; \"Ö\" &#8364;ğıĞş</unvan>\r\n"
+        u"  </genel>\r\n"
+        u"  <beyanimYok>   </beyanimYok>\r\n"
+        u"  <ozel>\r\n"
+        u"    <vergi>5.00</vergi>\r\n"
+        u"    <sicil>x</sicil>\r\n"
+        u"    <kisa>a&lt;b&amp;c</kisa>\r\n"
+        u"    <calisanIsciler>\r\n"
+        u"      <asgariUcretli>3</asgariUcretli>\r\n"
+        u"      <digerleri/>\r\n"
+        u"    </calisanIsciler>\r\n"
+        u"  </ozel>\r\n"
+        u"</beyanname>"_s;
+    EXPECT_EQ(o.xml(), beklenen);
+    QStringList satirlar;
+    ASSERT_TRUE(o.a.Kaydet(satirlar));
+    EXPECT_EQ(satirlar.join(u"\r\n"_s), beklenen);
+
+    // a line break in a value, and a character XML has not
+    o.a.Alan_Yaz(u"genel\\unvan"_s, u"A\r\nB"_s);
+    const QString x = o.xml();
+    EXPECT_TRUE(x.contains(u"<unvan>A\r\nB</unvan>"_s)) << qPrintable(x);
+    EXPECT_EQ(x.count(u"\r\n"_s), beklenen.count(u"\r\n"_s) + 1);
+    o.a.Alan_Yaz(u"genel\\unvan"_s, u"A\u0001B"_s);
+    EXPECT_THROW(o.xml(), TXmlHatasi);
 }
 
 TEST(XsdXml, AnElementMarkedNotToBeSavedDropsItsSubtree)
@@ -199,4 +250,45 @@ TEST(XsdXml, TheSchemaCheckOfTheText)
     o.a.DosyaAdi = veri(u"silinmis.xsd"_s);
     EXPECT_FALSE(o.a.SemaDosyasiVar());
     EXPECT_EQ(o.a.SemaKontrol(), QString());
+}
+
+// The check against a schema file that changes between two checks, and against a document whose root a handler
+// gave the schema-instance attributes.
+TEST(XsdXml, TheSchemaCheckFollowsTheFileAndTheHandlersAttributes)
+{
+    QTemporaryDir klasor;
+    for (const QString &ad : {u"ornek.xsd"_s, u"ornek_tipler.xsd"_s})
+        ASSERT_TRUE(QFile::copy(veri(ad), klasor.filePath(ad)));
+    Ornek o;
+    o.a.DosyaAdi = klasor.filePath(u"ornek.xsd"_s);
+    o.a.Alan_Yaz(u"kodVer"_s, u"ORNEK_1"_s);
+    o.a.Alan_Yaz(u"genel\\vergiNo"_s, u"1234567890"_s);
+    o.a.Alan_Yaz(u"ozel\\vergi"_s, QVariant::fromValue(Currency::Tamsayi(10)));
+    EXPECT_EQ(o.a.SemaKontrol(), QString());
+
+    int olusturuldu = 0;
+    QObject::connect(&o.a, &TVelnaXmlAdaptor::OnXMLOlusturuldu, [&](_xmlDoc *belge) {
+        ++olusturuldu;
+        xmlNode *kok = xmlDocGetRootElement(belge);
+        xmlSetProp(kok, BAD_CAST "xmlns:xsi", BAD_CAST "http://www.w3.org/2001/XMLSchema-instance");
+        xmlSetProp(kok, BAD_CAST "xsi:noNamespaceSchemaLocation", BAD_CAST "ornek.xsd");
+    });
+    EXPECT_EQ(o.a.SemaKontrol(), QString());
+    EXPECT_EQ(olusturuldu, 1);
+
+    // the attribute's type made a number: the same document no longer passes
+    QFile f(o.a.DosyaAdi);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray sema = f.readAll();
+    f.close();
+    const QByteArray eski = "<xs:attribute name=\"kodVer\" type=\"xs:string\"";
+    ASSERT_TRUE(sema.contains(eski));
+    sema.replace(eski, "<xs:attribute name=\"kodVer\" type=\"xs:integer\"");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(sema);
+    f.close();
+    const QString m = o.a.SemaKontrol();
+    EXPECT_TRUE(m.contains(u"kodVer"_s)) << qPrintable(m);
+    // placed in the text the handler's attributes are part of
+    EXPECT_TRUE(m.endsWith(u"\r\nHata 2. satırın 124. sütunundadır."_s)) << qPrintable(m);
 }
