@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -375,6 +376,37 @@ QDate aySonu(qint32 yil, int ay)
     return d.addDays(d.daysInMonth() - 1);
 }
 
+// The rows of the firm's year in a book, each dated within a month; the query's first column is the date.
+void yilinSatirlari(const QString &tablo, const QString &sql, const QString &firmaKodu, qint32 yil,
+                    const std::function<void(TSorgu *q, const QDate &tarih, int ay)> &satir)
+{
+    TSorguCalistir r(tablo, dtQuery);
+    r.Ekle(sql);
+    r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
+    r.ParamByName(u"YIL"_s).SetValue(yil);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const QDate tarih = q->Value(0).toDate();
+        const int ay = tarih.month();
+        if (!tarih.isValid() || ay < 1 || ay > 12)
+            continue;
+        satir(q, tarih, ay);
+    }
+}
+
+// A withholding line; an account whose rate does not read as a fraction is noted once for the warning.
+void tevkifatEkle(const TIkili &hedef, const QString &kod, Currency oran, const QString &oranMetni, TTutar net,
+                  TTutar kdv, const QString &islem, const QString &kismi)
+{
+    qint64 p = 0, pd = 0;
+    const bool gecersiz = !tevkifatKesri(oranMetni, p, pd);
+    hedef([&](TKDVAyi &a) {
+        a.TevkifatKDVEkle(oran, oranMetni, net, kdv, islem, kismi);
+        if (gecersiz && !a.GecersizTevkifatHesaplari.contains(kod))
+            a.GecersizTevkifatHesaplari << kod;
+    });
+}
+
 } // namespace
 
 Currency TKDVBeyannamesi::KDVYuvarla(Currency Tutar) const
@@ -730,17 +762,9 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
                                          u"644"_s, u"645"_s, u"646"_s, u"647"_s, u"649"_s, u"679"_s, u"350"_s};
     const QString ilkAnaHesap = u"19"_s;
 
-    TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-    r.Ekle(u"SELECT TARIH, HESAP_KODU, BORC, ALACAK, FIS_TIPI, ACIKLAMA, VERGI_TC_NO FROM PEL_MUH_FIS "
-           "WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL"_s);
-    r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
-    r.ParamByName(u"YIL"_s).SetValue(fYil);
-    r.Execute();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const QDate tarih = q->Value(0).toDate();
-        const int ay = tarih.month();
-        if (!tarih.isValid() || ay < 1 || ay > 12)
-            continue;
+    const QString sorgu = u"SELECT TARIH, HESAP_KODU, BORC, ALACAK, FIS_TIPI, ACIKLAMA, VERGI_TC_NO FROM PEL_MUH_FIS "
+                          "WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL"_s;
+    yilinSatirlari(u"PEL_MUH_FIS"_s, sorgu, firmaKodu, fYil, [&](TSorgu *q, const QDate &tarih, int ay) {
         const QString kod = q->Value(1).toString().trimmed();
         const Currency borc = DegeriParayaCevir(q->Value(2));
         const Currency alacak = DegeriParayaCevir(q->Value(3));
@@ -753,15 +777,7 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
                 : nullptr;
         const int tur = h ? turu(h->fKDVTurKodu) : 0;
         auto tevkifat = [&](Currency oran, const QString &oranMetni, TTutar net, TTutar kdv, const QString &tk,
-                            const QString &kismi) {
-            qint64 p = 0, pd = 0;
-            const bool gecersiz = !tevkifatKesri(oranMetni, p, pd);
-            hedef([&](TKDVAyi &a) {
-                a.TevkifatKDVEkle(oran, oranMetni, net, kdv, tk, kismi);
-                if (gecersiz && !a.GecersizTevkifatHesaplari.contains(kod))
-                    a.GecersizTevkifatHesaplari << kod;
-            });
-        };
+                            const QString &kismi) { tevkifatEkle(hedef, kod, oran, oranMetni, net, kdv, tk, kismi); };
 
         const bool ind = aile(kod, u"191"_s);
         // deductible VAT by deduction code
@@ -872,7 +888,7 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
                     tevkifat(oran, h->fKDVTevkifatOrani, yok, alacak, u"402"_s, QString());
             }
         }
-    }
+    });
 }
 
 void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
@@ -880,17 +896,9 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
     TIsletmeHesapPlani plan;
     plan.Hazirla(ihaTumAlanlar & ~ihaBakiyeler, firmaKodu, fYil);
 
-    TSorguCalistir r(u"PEL_ISL_FIS"_s, dtQuery);
-    r.Ekle(u"SELECT TARIH, FIS_TURU, HESAP_KODU, ACIKLAMA, TUTAR, KDV, EVRAK_NO, VERGI_TC_NO, KREDILI FROM "
-           "PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s);
-    r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
-    r.ParamByName(u"YIL"_s).SetValue(fYil);
-    r.Execute();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const QDate tarih = q->Value(0).toDate();
-        const int ay = tarih.month();
-        if (!tarih.isValid() || ay < 1 || ay > 12)
-            continue;
+    const QString sorgu = u"SELECT TARIH, FIS_TURU, HESAP_KODU, ACIKLAMA, TUTAR, KDV, EVRAK_NO, VERGI_TC_NO, KREDILI "
+                          "FROM PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s;
+    yilinSatirlari(u"PEL_ISL_FIS"_s, sorgu, firmaKodu, fYil, [&](TSorgu *q, const QDate &tarih, int ay) {
         const int fisTuru = DegeriTamsayiyaCevir(q->Value(1));
         const QString kod = q->Value(2).toString().trimmed();
         const Currency tutar = DegeriParayaCevir(q->Value(4));
@@ -931,13 +939,7 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
             } else if (fisTuru == 1) {
                 if (g != ihgAlisIade && !h->fMuafiyet_KDV) {
                     auto tevkifat = [&](const QString &islem, const QString &kismi) {
-                        qint64 p = 0, pd = 0;
-                        const bool gecersiz = !tevkifatKesri(h->fKDVTevkifatOrani, p, pd);
-                        hedef([&](TKDVAyi &a) {
-                            a.TevkifatKDVEkle(oran, h->fKDVTevkifatOrani, tutar, kdv, islem, kismi);
-                            if (gecersiz && !a.GecersizTevkifatHesaplari.contains(kod))
-                                a.GecersizTevkifatHesaplari << kod;
-                        });
+                        tevkifatEkle(hedef, kod, oran, h->fKDVTevkifatOrani, tutar, kdv, islem, kismi);
                     };
                     QString kismi;
                     if (tur == 0)
@@ -979,7 +981,7 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
         }
         if (fisTuru == 1 && kredili > Currency())
             hedef([&](TKDVAyi &a) { a.KrediKartiTutari += kredili; });
-    }
+    });
 }
 
 } // namespace kdvbeyan
