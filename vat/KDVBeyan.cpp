@@ -407,6 +407,24 @@ void tevkifatEkle(const TIkili &hedef, const QString &kod, Currency oran, const 
     });
 }
 
+// The kinds a sale's line adds alike in both books and on either side of it: normal, other operations, export and
+// full withholding; any other kind adds nothing here.
+void ortakTurEkle(const TIkili &hedef, const QString &kod, int tur, const QString &islem, Currency oran,
+                  const QString &tevkifatOrani, TTutar net, TTutar kdv)
+{
+    if (tur == 0)
+        hedef([&](TKDVAyi &a) { a.NormalKDVEkle(oran, net, kdv); });
+    else if (tur >= 501 && tur <= 550)
+        hedef([&](TKDVAyi &a) { a.DigerIslemEkle(islem, net, kdv); });
+    else if (tur == 701 || tur == 10001 || tur == 702)
+        hedef([&](TKDVAyi &a) {
+            a.NormalKDVEkle(oran, net, kdv);
+            a.IhracEkle(tur == 702 ? u"702"_s : u"701"_s, oran, net, kdv, yok);
+        });
+    else if (tur == 10002)
+        tevkifatEkle(hedef, kod, oran, tevkifatOrani, net, kdv, u"402"_s, QString());
+}
+
 } // namespace
 
 Currency TKDVBeyannamesi::KDVYuvarla(Currency Tutar) const
@@ -805,20 +823,9 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
             if (tur == 10000)
                 hedef([&](TKDVAyi &a) { a.OzelMatrahTutari += alacak; });
             TMuhasebeHesapKodu *k = h->fKDVHesapKodu.trimmed().isEmpty() ? nullptr : plan.HesapBul(h->fKDVHesapKodu);
-            if (k) {
-                const Currency oran = OranDegeri(k->fKDVOrani);
-                if (tur == 0)
-                    hedef([&](TKDVAyi &a) { a.NormalKDVEkle(oran, alacak, yok); });
-                else if (tur >= 501 && tur <= 550)
-                    hedef([&](TKDVAyi &a) { a.DigerIslemEkle(k->fKDVTurKodu.trimmed(), alacak, yok); });
-                else if (tur == 701 || tur == 10001 || tur == 702)
-                    hedef([&](TKDVAyi &a) {
-                        a.NormalKDVEkle(oran, alacak, yok);
-                        a.IhracEkle(tur == 702 ? u"702"_s : u"701"_s, oran, alacak, yok, yok);
-                    });
-                else if (tur == 10002)
-                    tevkifat(oran, k->fKDVTevkifatOrani, alacak, yok, u"402"_s, QString());
-            }
+            if (k)
+                ortakTurEkle(hedef, kod, tur, k->fKDVTurKodu.trimmed(), OranDegeri(k->fKDVOrani), k->fKDVTevkifatOrani,
+                             alacak, yok);
             QString kismi;
             if (tur >= 201 && tur <= 250)
                 hedef([&](TKDVAyi &a) { a.KismiIstisnaEkle(QString::number(tur), alacak, yok); });
@@ -866,9 +873,7 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
                 const Currency oran = OranDegeri(h->fKDVOrani);
                 const QString tk = QString::number(tur);
                 QString kismi;
-                if (tur == 0)
-                    hedef([&](TKDVAyi &a) { a.NormalKDVEkle(oran, yok, alacak); });
-                else if (tur >= 201 && tur <= 250)
+                if (tur >= 201 && tur <= 250)
                     hedef([&](TKDVAyi &a) { a.KismiIstisnaEkle(tk, yok, alacak); });
                 else if (tur >= 301 && tur <= 350)
                     hedef([&](TKDVAyi &a) { a.TamIstisnaEkle(tk, yok, alacak); });
@@ -877,15 +882,8 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
                         tevkifat(oran, h->fKDVTevkifatOrani, yok, alacak, tk, kismi);
                     else
                         hedef([&](TKDVAyi &a) { a.DigerIadeEkle(tk, yok, alacak); });
-                } else if (tur >= 501 && tur <= 550)
-                    hedef([&](TKDVAyi &a) { a.DigerIslemEkle(tk, yok, alacak); });
-                else if (tur == 701 || tur == 10001 || tur == 702)
-                    hedef([&](TKDVAyi &a) {
-                        a.NormalKDVEkle(oran, yok, alacak);
-                        a.IhracEkle(tur == 702 ? u"702"_s : u"701"_s, oran, yok, alacak, yok);
-                    });
-                else if (tur == 10002)
-                    tevkifat(oran, h->fKDVTevkifatOrani, yok, alacak, u"402"_s, QString());
+                } else
+                    ortakTurEkle(hedef, kod, tur, tk, oran, h->fKDVTevkifatOrani, yok, alacak);
             }
         }
     });
@@ -942,9 +940,7 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
                         tevkifatEkle(hedef, kod, oran, h->fKDVTevkifatOrani, tutar, kdv, islem, kismi);
                     };
                     QString kismi;
-                    if (tur == 0)
-                        hedef([&](TKDVAyi &a) { a.NormalKDVEkle(oran, tutar, kdv); });
-                    else if (tur >= 201 && tur <= 250)
+                    if (tur >= 201 && tur <= 250)
                         hedef([&](TKDVAyi &a) { a.KismiIstisnaEkle(tk, tutar, yok); });
                     else if (tur >= 301 && tur <= 350)
                         hedef([&](TKDVAyi &a) { a.TamIstisnaEkle(tk, tutar, yok); });
@@ -959,17 +955,10 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
                             });
                         } else
                             hedef([&](TKDVAyi &a) { a.DigerIadeEkle(tk, tutar, yok); });
-                    } else if (tur >= 501 && tur <= 550)
-                        hedef([&](TKDVAyi &a) { a.DigerIslemEkle(tk, tutar, kdv); });
-                    else if (tur == 701 || tur == 10001 || tur == 702)
-                        hedef([&](TKDVAyi &a) {
-                            a.NormalKDVEkle(oran, tutar, kdv);
-                            a.IhracEkle(tur == 702 ? u"702"_s : u"701"_s, oran, tutar, kdv, yok);
-                        });
-                    else if (tur == 10000)
+                    } else if (tur == 10000)
                         hedef([&](TKDVAyi &a) { a.OzelMatrahTutari += tutar; });
-                    else if (tur == 10002)
-                        tevkifat(u"402"_s, QString());
+                    else
+                        ortakTurEkle(hedef, kod, tur, tk, oran, h->fKDVTevkifatOrani, tutar, kdv);
                 }
                 if (g == ihgAlisIade) {
                     if (yeni)
