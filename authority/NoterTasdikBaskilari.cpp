@@ -35,6 +35,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -160,6 +161,32 @@ bool TNoterBaskiEkrani::bosAlanUyarisi(const QString &Metin, QWidget *alan) cons
     return false;
 }
 
+void TNoterBaskiEkrani::islemleriBagla(std::function<void()> yeni, std::function<bool()> yazdirBasla,
+                                       std::function<void()> yazdir)
+{
+    TIslemler *i = VelnaForm1->Islemler();
+    i->Yeni->OnGerceklestir = std::move(yeni);
+    i->Yazdir->OnBasla = [basla = std::move(yazdirBasla)](bool &Onay) { Onay = Onay && basla(); };
+    i->Yazdir->OnGerceklestir = std::move(yazdir);
+    NoterListesi();
+    VelnaForm1->FirmaDegisti();
+}
+
+void TNoterBaskiEkrani::sayfayiYazdir(const QString &raporDosyasi, const QString &raporAdi,
+                                      std::function<QList<QPair<QString, QVariant>>()> degiskenler)
+{
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = raporDosyasi;
+    istek.RaporAdi = raporAdi;
+    istek.SonRaporuTemizle = true;
+    istek.DegiskenDoldur = [degiskenler = std::move(degiskenler)] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl())
+            for (const auto &[ad, deger] : degiskenler())
+                r->Degisken(ad, deger);
+    };
+    RaporuYazdir(istek);
+}
+
 QList<QPair<QString, QVariant>> TNoterBaskiEkrani::OrtakDegiskenler() const
 {
     return {{u"Noter_Logo"_s, noterHucresi(nLogo)},
@@ -201,12 +228,7 @@ TNoterDefterTasdigiEski::TNoterDefterTasdigiEski(QWidget *parent)
     buyukHarfliListe(ui->aOnayTipi, {u"Kapanış"_s, u"Ara Tasdik"_s, u"Yeni Mali Dönem"_s, u"İlk İşe Başlama"_s});
     ui->aOnayTipi->setCurrentIndex(0);
 
-    TIslemler *i = VelnaForm1->Islemler();
-    i->Yeni->OnGerceklestir = [this] { YeniGerceklestir(); };
-    i->Yazdir->OnBasla = [this](bool &Onay) { Onay = Onay && YazdirBasla(); };
-    i->Yazdir->OnGerceklestir = [this] { YazdirGerceklestir(); };
-    NoterListesi();
-    VelnaForm1->FirmaDegisti();
+    islemleriBagla([this] { YeniGerceklestir(); }, [this] { return YazdirBasla(); }, [this] { YazdirGerceklestir(); });
 }
 
 TNoterDefterTasdigiEski::~TNoterDefterTasdigiEski() = default;
@@ -251,16 +273,8 @@ QList<QPair<QString, QVariant>> TNoterDefterTasdigiEski::RaporDegiskenleri() con
 
 void TNoterDefterTasdigiEski::YazdirGerceklestir()
 {
-    TRaporYazdirmaIstegi istek;
-    istek.RaporDosyasi = u"Defter Tasdik Kapak Sayfasi.fr3"_s;
-    istek.RaporAdi = u"DEFTER TASTİK KAPAK SAYFASI"_s;
-    istek.SonRaporuTemizle = true;
-    istek.DegiskenDoldur = [this] {
-        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl())
-            for (const auto &[ad, deger] : RaporDegiskenleri())
-                r->Degisken(ad, deger);
-    };
-    RaporuYazdir(istek);
+    sayfayiYazdir(u"Defter Tasdik Kapak Sayfasi.fr3"_s, u"DEFTER TASTİK KAPAK SAYFASI"_s,
+                  [this] { return RaporDegiskenleri(); });
 }
 
 // ---- document page ----
@@ -286,12 +300,7 @@ TNoterFaturaTasdigi::TNoterFaturaTasdigi(QWidget *parent)
     buyukHarfliListe(ui->aBaslangicNo, ilk);
     buyukHarfliListe(ui->aBitisNo, son);
 
-    TIslemler *i = VelnaForm1->Islemler();
-    i->Yeni->OnGerceklestir = [this] { YeniGerceklestir(); };
-    i->Yazdir->OnBasla = [this](bool &Onay) { Onay = Onay && YazdirBasla(); };
-    i->Yazdir->OnGerceklestir = [this] { YazdirGerceklestir(); };
-    NoterListesi();
-    VelnaForm1->FirmaDegisti();
+    islemleriBagla([this] { YeniGerceklestir(); }, [this] { return YazdirBasla(); }, [this] { YazdirGerceklestir(); });
 }
 
 TNoterFaturaTasdigi::~TNoterFaturaTasdigi() = default;
@@ -331,16 +340,7 @@ QList<QPair<QString, QVariant>> TNoterFaturaTasdigi::RaporDegiskenleri() const
 
 void TNoterFaturaTasdigi::YazdirGerceklestir()
 {
-    TRaporYazdirmaIstegi istek;
-    istek.RaporDosyasi = u"Belge Noter Tasdiki.fr3"_s;
-    istek.RaporAdi = u"BELGE NOTER TASDİKİ"_s;
-    istek.SonRaporuTemizle = true;
-    istek.DegiskenDoldur = [this] {
-        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl())
-            for (const auto &[ad, deger] : RaporDegiskenleri())
-                r->Degisken(ad, deger);
-    };
-    RaporuYazdir(istek);
+    sayfayiYazdir(u"Belge Noter Tasdiki.fr3"_s, u"BELGE NOTER TASDİKİ"_s, [this] { return RaporDegiskenleri(); });
 }
 
 // ---- page numbering ----

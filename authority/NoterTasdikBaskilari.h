@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -56,6 +57,12 @@ protected:
     QString noterHucresi(int sutun) const;
     // A blank field refuses the print with its message and takes the focus.
     bool bosAlanUyarisi(const QString &metin, QWidget *alan) const;
+    // "Yeni" and "Yazdır" to the page's own steps, then the notary list and the current firm.
+    void islemleriBagla(std::function<void()> yeni, std::function<bool()> yazdirBasla,
+                        std::function<void()> yazdir);
+    // The page's report; its variables are asked for when the report fills.
+    void sayfayiYazdir(const QString &raporDosyasi, const QString &raporAdi,
+                       std::function<QList<QPair<QString, QVariant>>()> degiskenler);
     QTableWidget *fGrid = nullptr;
 };
 

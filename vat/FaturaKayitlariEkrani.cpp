@@ -7,6 +7,7 @@
 #include "framework/VelnaProje.h"
 #include "ledger/CalismaEkrani.h"
 #include "vat/FaturaKayitlari.h"
+#include "vat/KdvListeHucreleri.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -61,16 +62,11 @@ void TFaturaKayitlari::Hazirla()
     if (Firma.GercekKod.trimmed().isEmpty())
         return;
     const int yil = CalismaYili();
-    const QDate bas = TarihDoluMu(aBaslangic->Date()) ? aBaslangic->Date() : QDate(yil, 1, 1);
-    const QDate bit = TarihDoluMu(aBitis->Date()) ? aBitis->Date() : QDate(yil, 12, 31);
+    const auto [bas, bit] = KdvListeAraligi(aBaslangic, aBitis, yil);
     Currency tutar, kdv, toplam;
     int sira = 0;
-    const auto metin = [](const QString &m) { return new QStandardItem(m); };
-    const auto para = [yil](Currency c) {
-        auto *o = new QStandardItem(ParaMetni(c, yil));
-        o->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return o;
-    };
+    const auto metin = KdvMetinHucresi;
+    const auto para = [yil](Currency c) { return KdvParaHucresi(c, yil); };
     for (const TFaturaKaydi &f :
          FaturaKayitlariHazirla(Firma.GercekKod, yil, aIslem->currentIndex() == 1, bas, bit, VergiNo->text())) {
         mdListe->appendRow({metin(u"%1."_s.arg(++sira)), metin(QString::number(f.Yevmiye)),

@@ -7,6 +7,7 @@
 #include "framework/Velna.h"
 #include "ledger/CalismaEkrani.h"
 #include "vat/HesaplananKdvListesi.h"
+#include "vat/KdvListeHucreleri.h"
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -53,20 +54,15 @@ void THesaplananKDVListesi::Hazirla()
     mdListe->setRowCount(0);
     lblToplam->clear();
     const int yil = CalismaYili();
-    const QDate bas = TarihDoluMu(aBaslangic->Date()) ? aBaslangic->Date() : QDate(yil, 1, 1);
-    const QDate bit = TarihDoluMu(aBitis->Date()) ? aBitis->Date() : QDate(yil, 12, 31);
+    const auto [bas, bit] = KdvListeAraligi(aBaslangic, aBitis, yil);
     if (Firma.GercekKod.trimmed().isEmpty())
         return;
     Currency tutar, kdv, toplam;
     int sira = 0;
     for (const THesaplananKDVSatiri &s : HesaplananKDVListesiHazirla(Firma.GercekKod, yil, bas, bit)) {
         QList<QStandardItem *> satir;
-        const auto metin = [](const QString &m) { return new QStandardItem(m); };
-        const auto tutarHucresi = [yil](Currency c) {
-            auto *o = new QStandardItem(ParaMetni(c, yil));
-            o->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return o;
-        };
+        const auto metin = KdvMetinHucresi;
+        const auto tutarHucresi = [yil](Currency c) { return KdvParaHucresi(c, yil); };
         satir << metin(u"%1."_s.arg(++sira)) << metin(TarihiKisaMetneCevir(s.Tarih)) << metin(s.Seri) << metin(s.SiraNo)
               << metin(s.Unvan) << metin(s.Aciklama) << metin(s.TCVNo) << metin(s.Cinsi) << metin(s.Miktar)
               << tutarHucresi(s.Tutar) << tutarHucresi(s.KDV) << tutarHucresi(s.Toplam);

@@ -7,6 +7,7 @@
 #include "framework/Velna.h"
 #include "ledger/CalismaEkrani.h"
 #include "vat/IncelemeKdvListesi.h"
+#include "vat/KdvListeHucreleri.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -59,14 +60,9 @@ void TIncelemeKDVListesi::Hazirla()
     if (Firma.GercekKod.trimmed().isEmpty())
         return;
     const int yil = CalismaYili();
-    const QDate bas = TarihDoluMu(aBaslangic->Date()) ? aBaslangic->Date() : QDate(yil, 1, 1);
-    const QDate bit = TarihDoluMu(aBitis->Date()) ? aBitis->Date() : QDate(yil, 12, 31);
-    const auto metin = [](const QString &m) { return new QStandardItem(m); };
-    const auto para = [yil](Currency c) {
-        auto *o = new QStandardItem(ParaMetni(c, yil));
-        o->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return o;
-    };
+    const auto [bas, bit] = KdvListeAraligi(aBaslangic, aBitis, yil);
+    const auto metin = KdvMetinHucresi;
+    const auto para = [yil](Currency c) { return KdvParaHucresi(c, yil); };
     Currency tutar, kdv, toplam;
     for (const TIncelemeKDVSatiri &s :
          IncelemeKDVListesiHazirla(Firma.GercekKod, yil, bas, bit, TIncelemeRaporTuru(aRaporTuru->currentIndex()))) {

@@ -8,6 +8,7 @@
 #include "framework/Velna.h"
 #include "ledger/CalismaEkrani.h"
 #include "vat/IndirilecekKdvListesi.h"
+#include "vat/KdvListeHucreleri.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -103,14 +104,9 @@ void TIndirilecekKDVListesi::Hazirla()
     if (Firma.GercekKod.trimmed().isEmpty())
         return;
     const int yil = CalismaYili();
-    const QDate bas = TarihDoluMu(aBaslangic->Date()) ? aBaslangic->Date() : QDate(yil, 1, 1);
-    const QDate bit = TarihDoluMu(aBitis->Date()) ? aBitis->Date() : QDate(yil, 12, 31);
-    const auto metin = [](const QString &m) { return new QStandardItem(m); };
-    const auto para = [yil](Currency c) {
-        auto *o = new QStandardItem(ParaMetni(c, yil, {false, true}));
-        o->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return o;
-    };
+    const auto [bas, bit] = KdvListeAraligi(aBaslangic, aBitis, yil);
+    const auto metin = KdvMetinHucresi;
+    const auto para = [yil](Currency c) { return KdvParaHucresi(c, yil, {false, true}); };
     Currency tutar, kdv;
     int sira = 0;
     for (const TIndirilecekKDVSatiri &s : IndirilecekKDVListesiHazirla(Firma.GercekKod, yil, bas, bit)) {

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -375,6 +376,55 @@ QDate aySonu(qint32 yil, int ay)
     return d.addDays(d.daysInMonth() - 1);
 }
 
+// The rows of the firm's year in a book, each dated within a month; the query's first column is the date.
+void yilinSatirlari(const QString &tablo, const QString &sql, const QString &firmaKodu, qint32 yil,
+                    const std::function<void(TSorgu *q, const QDate &tarih, int ay)> &satir)
+{
+    TSorguCalistir r(tablo, dtQuery);
+    r.Ekle(sql);
+    r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
+    r.ParamByName(u"YIL"_s).SetValue(yil);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const QDate tarih = q->Value(0).toDate();
+        const int ay = tarih.month();
+        if (!tarih.isValid() || ay < 1 || ay > 12)
+            continue;
+        satir(q, tarih, ay);
+    }
+}
+
+// A withholding line; an account whose rate does not read as a fraction is noted once for the warning.
+void tevkifatEkle(const TIkili &hedef, const QString &kod, Currency oran, const QString &oranMetni, TTutar net,
+                  TTutar kdv, const QString &islem, const QString &kismi)
+{
+    qint64 p = 0, pd = 0;
+    const bool gecersiz = !tevkifatKesri(oranMetni, p, pd);
+    hedef([&](TKDVAyi &a) {
+        a.TevkifatKDVEkle(oran, oranMetni, net, kdv, islem, kismi);
+        if (gecersiz && !a.GecersizTevkifatHesaplari.contains(kod))
+            a.GecersizTevkifatHesaplari << kod;
+    });
+}
+
+// The kinds a sale's line adds alike in both books and on either side of it: normal, other operations, export and
+// full withholding; any other kind adds nothing here.
+void ortakTurEkle(const TIkili &hedef, const QString &kod, int tur, const QString &islem, Currency oran,
+                  const QString &tevkifatOrani, TTutar net, TTutar kdv)
+{
+    if (tur == 0)
+        hedef([&](TKDVAyi &a) { a.NormalKDVEkle(oran, net, kdv); });
+    else if (tur >= 501 && tur <= 550)
+        hedef([&](TKDVAyi &a) { a.DigerIslemEkle(islem, net, kdv); });
+    else if (tur == 701 || tur == 10001 || tur == 702)
+        hedef([&](TKDVAyi &a) {
+            a.NormalKDVEkle(oran, net, kdv);
+            a.IhracEkle(tur == 702 ? u"702"_s : u"701"_s, oran, net, kdv, yok);
+        });
+    else if (tur == 10002)
+        tevkifatEkle(hedef, kod, oran, tevkifatOrani, net, kdv, u"402"_s, QString());
+}
+
 } // namespace
 
 Currency TKDVBeyannamesi::KDVYuvarla(Currency Tutar) const
@@ -730,17 +780,9 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
                                          u"644"_s, u"645"_s, u"646"_s, u"647"_s, u"649"_s, u"679"_s, u"350"_s};
     const QString ilkAnaHesap = u"19"_s;
 
-    TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-    r.Ekle(u"SELECT TARIH, HESAP_KODU, BORC, ALACAK, FIS_TIPI, ACIKLAMA, VERGI_TC_NO FROM PEL_MUH_FIS "
-           "WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL"_s);
-    r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
-    r.ParamByName(u"YIL"_s).SetValue(fYil);
-    r.Execute();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const QDate tarih = q->Value(0).toDate();
-        const int ay = tarih.month();
-        if (!tarih.isValid() || ay < 1 || ay > 12)
-            continue;
+    const QString sorgu = u"SELECT TARIH, HESAP_KODU, BORC, ALACAK, FIS_TIPI, ACIKLAMA, VERGI_TC_NO FROM PEL_MUH_FIS "
+                          "WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL"_s;
+    yilinSatirlari(u"PEL_MUH_FIS"_s, sorgu, firmaKodu, fYil, [&](TSorgu *q, const QDate &tarih, int ay) {
         const QString kod = q->Value(1).toString().trimmed();
         const Currency borc = DegeriParayaCevir(q->Value(2));
         const Currency alacak = DegeriParayaCevir(q->Value(3));
@@ -753,15 +795,7 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
                 : nullptr;
         const int tur = h ? turu(h->fKDVTurKodu) : 0;
         auto tevkifat = [&](Currency oran, const QString &oranMetni, TTutar net, TTutar kdv, const QString &tk,
-                            const QString &kismi) {
-            qint64 p = 0, pd = 0;
-            const bool gecersiz = !tevkifatKesri(oranMetni, p, pd);
-            hedef([&](TKDVAyi &a) {
-                a.TevkifatKDVEkle(oran, oranMetni, net, kdv, tk, kismi);
-                if (gecersiz && !a.GecersizTevkifatHesaplari.contains(kod))
-                    a.GecersizTevkifatHesaplari << kod;
-            });
-        };
+                            const QString &kismi) { tevkifatEkle(hedef, kod, oran, oranMetni, net, kdv, tk, kismi); };
 
         const bool ind = aile(kod, u"191"_s);
         // deductible VAT by deduction code
@@ -789,20 +823,9 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
             if (tur == 10000)
                 hedef([&](TKDVAyi &a) { a.OzelMatrahTutari += alacak; });
             TMuhasebeHesapKodu *k = h->fKDVHesapKodu.trimmed().isEmpty() ? nullptr : plan.HesapBul(h->fKDVHesapKodu);
-            if (k) {
-                const Currency oran = OranDegeri(k->fKDVOrani);
-                if (tur == 0)
-                    hedef([&](TKDVAyi &a) { a.NormalKDVEkle(oran, alacak, yok); });
-                else if (tur >= 501 && tur <= 550)
-                    hedef([&](TKDVAyi &a) { a.DigerIslemEkle(k->fKDVTurKodu.trimmed(), alacak, yok); });
-                else if (tur == 701 || tur == 10001 || tur == 702)
-                    hedef([&](TKDVAyi &a) {
-                        a.NormalKDVEkle(oran, alacak, yok);
-                        a.IhracEkle(tur == 702 ? u"702"_s : u"701"_s, oran, alacak, yok, yok);
-                    });
-                else if (tur == 10002)
-                    tevkifat(oran, k->fKDVTevkifatOrani, alacak, yok, u"402"_s, QString());
-            }
+            if (k)
+                ortakTurEkle(hedef, kod, tur, k->fKDVTurKodu.trimmed(), OranDegeri(k->fKDVOrani), k->fKDVTevkifatOrani,
+                             alacak, yok);
             QString kismi;
             if (tur >= 201 && tur <= 250)
                 hedef([&](TKDVAyi &a) { a.KismiIstisnaEkle(QString::number(tur), alacak, yok); });
@@ -850,9 +873,7 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
                 const Currency oran = OranDegeri(h->fKDVOrani);
                 const QString tk = QString::number(tur);
                 QString kismi;
-                if (tur == 0)
-                    hedef([&](TKDVAyi &a) { a.NormalKDVEkle(oran, yok, alacak); });
-                else if (tur >= 201 && tur <= 250)
+                if (tur >= 201 && tur <= 250)
                     hedef([&](TKDVAyi &a) { a.KismiIstisnaEkle(tk, yok, alacak); });
                 else if (tur >= 301 && tur <= 350)
                     hedef([&](TKDVAyi &a) { a.TamIstisnaEkle(tk, yok, alacak); });
@@ -861,18 +882,11 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
                         tevkifat(oran, h->fKDVTevkifatOrani, yok, alacak, tk, kismi);
                     else
                         hedef([&](TKDVAyi &a) { a.DigerIadeEkle(tk, yok, alacak); });
-                } else if (tur >= 501 && tur <= 550)
-                    hedef([&](TKDVAyi &a) { a.DigerIslemEkle(tk, yok, alacak); });
-                else if (tur == 701 || tur == 10001 || tur == 702)
-                    hedef([&](TKDVAyi &a) {
-                        a.NormalKDVEkle(oran, yok, alacak);
-                        a.IhracEkle(tur == 702 ? u"702"_s : u"701"_s, oran, yok, alacak, yok);
-                    });
-                else if (tur == 10002)
-                    tevkifat(oran, h->fKDVTevkifatOrani, yok, alacak, u"402"_s, QString());
+                } else
+                    ortakTurEkle(hedef, kod, tur, tk, oran, h->fKDVTevkifatOrani, yok, alacak);
             }
         }
-    }
+    });
 }
 
 void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
@@ -880,17 +894,9 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
     TIsletmeHesapPlani plan;
     plan.Hazirla(ihaTumAlanlar & ~ihaBakiyeler, firmaKodu, fYil);
 
-    TSorguCalistir r(u"PEL_ISL_FIS"_s, dtQuery);
-    r.Ekle(u"SELECT TARIH, FIS_TURU, HESAP_KODU, ACIKLAMA, TUTAR, KDV, EVRAK_NO, VERGI_TC_NO, KREDILI FROM "
-           "PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s);
-    r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
-    r.ParamByName(u"YIL"_s).SetValue(fYil);
-    r.Execute();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const QDate tarih = q->Value(0).toDate();
-        const int ay = tarih.month();
-        if (!tarih.isValid() || ay < 1 || ay > 12)
-            continue;
+    const QString sorgu = u"SELECT TARIH, FIS_TURU, HESAP_KODU, ACIKLAMA, TUTAR, KDV, EVRAK_NO, VERGI_TC_NO, KREDILI "
+                          "FROM PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s;
+    yilinSatirlari(u"PEL_ISL_FIS"_s, sorgu, firmaKodu, fYil, [&](TSorgu *q, const QDate &tarih, int ay) {
         const int fisTuru = DegeriTamsayiyaCevir(q->Value(1));
         const QString kod = q->Value(2).toString().trimmed();
         const Currency tutar = DegeriParayaCevir(q->Value(4));
@@ -931,18 +937,10 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
             } else if (fisTuru == 1) {
                 if (g != ihgAlisIade && !h->fMuafiyet_KDV) {
                     auto tevkifat = [&](const QString &islem, const QString &kismi) {
-                        qint64 p = 0, pd = 0;
-                        const bool gecersiz = !tevkifatKesri(h->fKDVTevkifatOrani, p, pd);
-                        hedef([&](TKDVAyi &a) {
-                            a.TevkifatKDVEkle(oran, h->fKDVTevkifatOrani, tutar, kdv, islem, kismi);
-                            if (gecersiz && !a.GecersizTevkifatHesaplari.contains(kod))
-                                a.GecersizTevkifatHesaplari << kod;
-                        });
+                        tevkifatEkle(hedef, kod, oran, h->fKDVTevkifatOrani, tutar, kdv, islem, kismi);
                     };
                     QString kismi;
-                    if (tur == 0)
-                        hedef([&](TKDVAyi &a) { a.NormalKDVEkle(oran, tutar, kdv); });
-                    else if (tur >= 201 && tur <= 250)
+                    if (tur >= 201 && tur <= 250)
                         hedef([&](TKDVAyi &a) { a.KismiIstisnaEkle(tk, tutar, yok); });
                     else if (tur >= 301 && tur <= 350)
                         hedef([&](TKDVAyi &a) { a.TamIstisnaEkle(tk, tutar, yok); });
@@ -957,17 +955,10 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
                             });
                         } else
                             hedef([&](TKDVAyi &a) { a.DigerIadeEkle(tk, tutar, yok); });
-                    } else if (tur >= 501 && tur <= 550)
-                        hedef([&](TKDVAyi &a) { a.DigerIslemEkle(tk, tutar, kdv); });
-                    else if (tur == 701 || tur == 10001 || tur == 702)
-                        hedef([&](TKDVAyi &a) {
-                            a.NormalKDVEkle(oran, tutar, kdv);
-                            a.IhracEkle(tur == 702 ? u"702"_s : u"701"_s, oran, tutar, kdv, yok);
-                        });
-                    else if (tur == 10000)
+                    } else if (tur == 10000)
                         hedef([&](TKDVAyi &a) { a.OzelMatrahTutari += tutar; });
-                    else if (tur == 10002)
-                        tevkifat(u"402"_s, QString());
+                    else
+                        ortakTurEkle(hedef, kod, tur, tk, oran, h->fKDVTevkifatOrani, tutar, kdv);
                 }
                 if (g == ihgAlisIade) {
                     if (yeni)
@@ -979,7 +970,7 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
         }
         if (fisTuru == 1 && kredili > Currency())
             hedef([&](TKDVAyi &a) { a.KrediKartiTutari += kredili; });
-    }
+    });
 }
 
 } // namespace kdvbeyan

@@ -79,13 +79,14 @@ protected:
             fixtureKur();
     }
 
-    TMuhasebe_KdvKapanisi *ac()
+    // The screen its command opens; none while the command is missing or greyed out.
+    template <typename T = TMuhasebe_KdvKapanisi> T *ac(const char *komut = "actMuhasebe_AylikKDVKapanisi")
     {
-        QAction *a = aksiyon("actMuhasebe_AylikKDVKapanisi");
+        QAction *a = aksiyon(komut);
         if (!a || !a->isEnabled())
             return nullptr;
         m().AksiyonTetiklendi(a);
-        return qobject_cast<TMuhasebe_KdvKapanisi *>(GlobalVelnaProje->AktifForm.data());
+        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
     }
     static QStringList kapanis(const char *firma)
     {
@@ -171,11 +172,7 @@ TEST_F(KdvKapanisiProgram, TheCalculatedVatListOpensFromItsCommandAndListsTheYea
 {
     m().FirmaSec(u"KP1"_s, 2019);
     ASSERT_EQ(Firma.GercekKod, u"KP1"_s);
-    QAction *a = aksiyon("actMuhasebe_HesapLananKDVListesi");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isEnabled());
-    m().AksiyonTetiklendi(a);
-    auto *ekran = qobject_cast<THesaplananKDVListesi *>(GlobalVelnaProje->AktifForm.data());
+    auto *ekran = ac<THesaplananKDVListesi>("actMuhasebe_HesapLananKDVListesi");
     ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
     ekran->Hazirla();
     // the closing's debit on 391 is no sale
@@ -208,11 +205,7 @@ TEST_F(KdvKapanisiProgram, TheInspectionListOpensFromItsCommand)
 {
     m().FirmaSec(u"KP1"_s, 2019);
     ASSERT_EQ(Firma.GercekKod, u"KP1"_s);
-    QAction *a = aksiyon("actMuhasebe_IndirilecekKDVIncListesi");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isEnabled());
-    m().AksiyonTetiklendi(a);
-    auto *ekran = qobject_cast<TIncelemeKDVListesi *>(GlobalVelnaProje->AktifForm.data());
+    auto *ekran = ac<TIncelemeKDVListesi>("actMuhasebe_IndirilecekKDVIncListesi");
     ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
     EXPECT_EQ(ekran->aRaporTuru->currentIndex(), 2);
     // KP1's April and May purchases carry VAT on 191 01 under the entries' empty description
@@ -226,11 +219,7 @@ TEST_F(KdvKapanisiProgram, TheDeductibleListIsCorrectedAndExportedFromItsCommand
 {
     m().FirmaSec(u"KP1"_s, 2019);
     ASSERT_EQ(Firma.GercekKod, u"KP1"_s);
-    QAction *a = aksiyon("actMuhasebe_IndirilecekKDVListesi");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isEnabled());
-    m().AksiyonTetiklendi(a);
-    auto *ekran = qobject_cast<TIndirilecekKDVListesi *>(GlobalVelnaProje->AktifForm.data());
+    auto *ekran = ac<TIndirilecekKDVListesi>("actMuhasebe_IndirilecekKDVListesi");
     ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
     QString acilan;
     ekran->DosyaAc = [&acilan](const QString &dosya) { acilan = dosya; };

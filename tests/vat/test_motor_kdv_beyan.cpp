@@ -363,6 +363,49 @@ TEST_F(KdvBeyanMotoru, CreditCardCollectionsCountOutsideOpeningVouchers)
     EXPECT_EQ(b.Aylik(1).Tablo6_KrediKartiTutari, tl(250));
 }
 
+// Export and other operations: a ledger sale puts its base from the income account and its booked VAT from the VAT
+// account on the same row, an operating-book sale both from its one line.
+TEST_F(KdvBeyanMotoru, ExportAndOtherOperationsTakeBaseAndVatFromBothBooks)
+{
+    FirmaYaz(c(), u"K1"_s, 2019);
+    Hesaplar(u"K1"_s, 2019,
+             {{"600 04", "701", 18, "391 04"},
+              {"391 04", "701", 18},
+              {"600 05", "501", 18, "391 05"},
+              {"391 05", "501", 18}});
+    SatirYaz(c(), u"K1"_s, 2019, 1, "2019-06-10", "600 04", "0", "1000");
+    SatirYaz(c(), u"K1"_s, 2019, 1, "2019-06-10", "391 04", "0", "12");
+    SatirYaz(c(), u"K1"_s, 2019, 2, "2019-06-11", "600 05", "0", "400");
+    SatirYaz(c(), u"K1"_s, 2019, 2, "2019-06-11", "391 05", "0", "72");
+    FirmaYaz(c(), u"I2"_s, 2019);
+    IsletmeHesabiYaz(c(), u"I2"_s, 2019, "IHRACAT", 7, "702", 18);
+    IsletmeHesabiYaz(c(), u"I2"_s, 2019, "DIGER", 7, "501", 18);
+    IsletmeSatiriYaz(c(), u"I2"_s, 2019, "2019-06-10", 1, "IHRACAT", "700", "14");
+    IsletmeSatiriYaz(c(), u"I2"_s, 2019, "2019-06-11", 1, "DIGER", "300", "54");
+
+    const struct
+    {
+        const char *firma, *ihracKodu;
+        bool muhasebe;
+        Currency ihracTutar, ihracFarki, digerTutar, digerKdv;
+    } durumlar[] = {{"K1", "701", true, tl(1000), tl(168), tl(400), tl(72)},
+                    {"I2", "702", false, tl(700), tl(112), tl(300), tl(54)}};
+    for (const auto &d : durumlar) {
+        TKDVBeyannamesi b(2019, QString::fromLatin1(d.firma), d.muhasebe);
+        TKDVAyi &a = b.Aylik(6);
+        const int ih = a.IhracBul(QString::fromLatin1(d.ihracKodu), oran(18));
+        ASSERT_GE(ih, 0) << d.firma;
+        EXPECT_EQ(a.IhracKaydiylaTeslimler.GetCurrCells(1, ih), d.ihracTutar) << d.firma;
+        // the computed VAT less the booked one
+        EXPECT_EQ(a.IhracKaydiylaTeslimler.GetCurrCells(4, ih), d.ihracFarki) << d.firma;
+        const int di = a.DigerIslemBul(u"501"_s);
+        ASSERT_GE(di, 0) << d.firma;
+        EXPECT_EQ(a.DigerIslemler.GetCurrCells(1, di), d.digerTutar) << d.firma;
+        EXPECT_EQ(a.DigerIslemler.GetCurrCells(2, di), d.digerKdv) << d.firma;
+        EXPECT_EQ(b.UcAylik(2).IhracKaydiylaTeslimler.GetCurrCells(1, 0), d.ihracTutar) << d.firma;
+    }
+}
+
 TEST_F(KdvBeyanMotoru, SingleEntryLinesByVoucherKindAndAccountGroup)
 {
     FirmaYaz(c(), u"I1"_s, 2017);

@@ -39,6 +39,12 @@ protected:
                  "'%2', '%3', %4)"_s.arg(firma, QString::fromUtf8(ad), QString::fromLatin1(no))
                      .arg(ulke));
     }
+    void Urun(const QString &firma, const char *kod, const char *ad, int birim)
+    {
+        Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (YIL, FIRMA_KODU, URUN_KODU, URUN_ADI, BIRIM) VALUES (2019, '%1', "
+                 "'%2', '%3', %4)"_s.arg(firma, QString::fromLatin1(kod), QString::fromUtf8(ad))
+                     .arg(birim));
+    }
     void Satir(const QString &firma, int fisNo, const char *tarih, const char *hesap, const char *aciklama,
                const char *vergiNo, const char *borc, const char *alacak, const char *urun = "", double miktar = 0)
     {
@@ -59,10 +65,8 @@ TEST_F(HesaplananKdvListesi, LedgerSalesWithTheirBuyersAndGoods)
     Cari(u"L1"_s, "Yurtdışı Ltd", "9990001112", 1);
     Cari(u"L1"_s, "Kısa Numaralı", "123456789", 52);
     Cari(u"L1"_s, "Yerli A.Ş.", "1234567890", 0);
-    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (YIL, FIRMA_KODU, URUN_KODU, URUN_ADI, BIRIM) VALUES (2019, 'L1', "
-             "'U1', 'Çimento', 1)"_s);
-    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (YIL, FIRMA_KODU, URUN_KODU, URUN_ADI, BIRIM) VALUES (2019, 'L1', "
-             "'U2', 'Kum', 2)"_s);
+    Urun(u"L1"_s, "U1", "Çimento", 1);
+    Urun(u"L1"_s, "U2", "Kum", 2);
     // each entry a buyer line, a sale and its VAT, every line naming the buyer
     const struct
     {
@@ -331,8 +335,7 @@ TEST_F(HesaplananKdvListesi, TheDeductibleListAndItsSpreadsheet)
     Cari(u"L3"_s, "Satıcı A.Ş.", "1234567890", 0);
     Cari(u"L3"_s, "Dış Tedarik", "5556667778", 4);
     Cari(u"L3"_s, "Kısa No", "12345", 52);
-    Calistir(u"INSERT INTO PEL_URUN_TANIMLARI (YIL, FIRMA_KODU, URUN_KODU, URUN_ADI, BIRIM) VALUES (2019, 'L3', "
-             "'U1', 'Demir', 1)"_s);
+    Urun(u"L3"_s, "U1", "Demir", 1);
     // a purchase without products, then 320, 191 and 153 (5 KG of a product) in that order: the line without a
     // product code says "1 Adet" before the product's quantity is appended
     const struct
