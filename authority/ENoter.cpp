@@ -275,7 +275,7 @@ qint64 ENoterBelgeNoAl()
         return girisYap();
     } catch (const TSoapHatasi &hata) {
         qCInfo(lcNoter) << "e-Noter belge numarası alınamadı:" << hata.what();
-        MesajKutusuGoster(u"Kimlik Doğrulama Başarısız: E-Noter Kullanıcı Adı ve Şifenizi Doğruluğunu Firma "
+        MesajKutusuGoster(u"Kimlik Doğrulama Başarısız: E-Noter Kullanıcı Adı ve Şifrenizin Doğruluğunu Firma "
                           u"Bilgilerinden Kontrol Ediniz."_s,
                           kKimlikSorgusuBasligi, mrDikkat1, Dugmeler({dgTamam}));
         return -1;
