@@ -99,3 +99,21 @@ QString TutarMetni(Currency Tutar)
     }
     return eksi ? u"-"_s + metin : metin;
 }
+
+void KKEGKalemleriniOku(TKKEGKalemleri &g, const QVariantMap &k)
+{
+    const auto t = [&k](const char *c) { return SatirTutari(k, QString::fromLatin1(c)); };
+    g.KVK_11 = t("KKEG_KVKM_11");
+    g.VUK_Karsiliklar = t("KKEG_VUK_KARSILIKLAR");
+    g.VUK_Reeskontlar = t("KKEG_VUK_REESKONTLAR");
+    g.VUK_Amortismanlar = t("KKEG_VUK_AMORTISMANLAR");
+    g.K5510 = t("KKEG_5510");
+    g.K6111 = t("KKEG_6111");
+    g.BagisveYardimlar = t("KKEG_BAGIS_VE_YARDIMLAR");
+    g.GVK75 = t("KKEG_GVK_75");
+    g.KDV30d = t("KKEG_KDV_30D");
+    g.K6802 = t("KKEG_6802");
+    g.MTV14 = t("KKEG_MTV_14");
+    g.IstisnaZarar = t("KKEG_ISTISNA_FAAL_ZARAR");
+    g.K6736 = t("KKEG_6736");
+}

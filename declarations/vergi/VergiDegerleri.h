@@ -28,3 +28,12 @@ int SatirTamsayisi(const QVariantMap &Satir, const QString &Sutun);
 QString TutarMetni(Currency Tutar);
 // The absolute value.
 Currency MutlakTutar(Currency Tutar);
+
+// The items of the expenses the law does not accept that the corporate and the provisional declarations both
+// carry, each read from its worksheet column.
+struct TKKEGKalemleri
+{
+    Currency KVK_11, VUK_Karsiliklar, VUK_Reeskontlar, VUK_Amortismanlar, K5510, K6111, BagisveYardimlar, GVK75;
+    Currency KDV30d, K6802, MTV14, IstisnaZarar, K6736;
+};
+void KKEGKalemleriniOku(TKKEGKalemleri &Kalemler, const QVariantMap &Satir);
