@@ -291,8 +291,7 @@ bool GeciciXmlOlustur(const QString &FirmaKodu, int Yil, int Ay, bool SadeceKont
                       TKontrolBilgisi_GeciciVergi &Kontrol, QIODevice *Stream)
 {
     BeyannameHataListesi().clear();
-    const QString FirmaYolu =
-        KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
+    const QString FirmaYolu = VergiFirmaKlasoru(FirmaKodu, Yil);
     if (Ay != 3 && Ay != 6 && Ay != 9 && Ay != 12) {
         BeyannameHataListesi() << u"Beyanname dönemi geçerli değil."_s;
         if (!Stream)

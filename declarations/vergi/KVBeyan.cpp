@@ -396,8 +396,7 @@ QString dipnotDosyasi(const QString &FirmaYolu, const QString &onek, int Yil)
 bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream)
 {
     BeyannameHataListesi().clear();
-    const QString FirmaYolu =
-        KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
+    const QString FirmaYolu = VergiFirmaKlasoru(FirmaKodu, Yil);
     const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(12, Yil, false, false);
     if (donem.GercekDonem < 1)
         return false;

@@ -1,5 +1,6 @@
 #include "declarations/vergi/VergiDegerleri.h"
 
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
@@ -7,6 +8,7 @@
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
+#include "firms/firma/BilgilerDosya.h"
 
 using namespace Qt::StringLiterals;
 
@@ -116,4 +118,9 @@ void KKEGKalemleriniOku(TKKEGKalemleri &g, const QVariantMap &k)
     g.MTV14 = t("KKEG_MTV_14");
     g.IstisnaZarar = t("KKEG_ISTISNA_FAAL_ZARAR");
     g.K6736 = t("KKEG_6736");
+}
+
+QString VergiFirmaKlasoru(const QString &FirmaKodu, int Yil)
+{
+    return KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
 }

@@ -16,6 +16,9 @@ QList<QVariantMap> VergiTablosuSatirlari(const QString &Tablo, const QString &Fi
 // The rows of a year-level table (no firm column).
 QList<QVariantMap> VergiYilSatirlari(const QString &Tablo, int Yil);
 
+// The firm's folder of the year under the data folder, ending in "/".
+QString VergiFirmaKlasoru(const QString &FirmaKodu, int Yil);
+
 // A column's amount; a missing column or NULL gives 0.
 Currency SatirTutari(const QVariantMap &Satir, const QString &Sutun);
 // A column's text; a missing column or NULL gives empty.

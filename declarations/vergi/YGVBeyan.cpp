@@ -410,8 +410,7 @@ void tabloSatirlari(TXMLBolumu *ust, const TMuhasebeHesapPlani &plan, TMuhHesapP
 bool GelirXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream)
 {
     BeyannameHataListesi().clear();
-    const QString FirmaYolu =
-        KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
+    const QString FirmaYolu = VergiFirmaKlasoru(FirmaKodu, Yil);
     // December as a month: the period text runs 0112 to 3112 of the year
     const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(12, Yil, false, false);
     if (donem.GercekDonem < 1)
