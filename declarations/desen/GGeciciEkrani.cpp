@@ -233,21 +233,12 @@ TGridGorunumu *TBeyanname_GGECICI::Model(const QString &gorunum) const
 
 int TBeyanname_GGECICI::Sutun(const QString &gorunum, const QString &uye) const
 {
-    const TGridGorunumu *m = Model(gorunum);
-    if (!m)
-        return -1;
-    for (int s = 0; s < m->SutunSayisi(); ++s)
-        if (m->Sutun(s).Ad.compare(gorunum + uye, Qt::CaseInsensitive) == 0)
-            return s;
-    return -1;
+    return UyeSutunu(Model(gorunum), gorunum, uye);
 }
 
 Currency TBeyanname_GGECICI::hucreTutari(const QString &gorunum, int kayit, const QString &uye) const
 {
-    const TGridGorunumu *m = Model(gorunum);
-    const int s = Sutun(gorunum, uye);
-    return m && s >= 0 && kayit >= 0 && kayit < m->KayitSayisi() ? TBeyanTutarAlani::HucreTutari(m->Deger(kayit, s))
-                                                                 : Currency();
+    return TBeyanTutarAlani::HucreTutari(KayitDegeri(Model(gorunum), kayit, Sutun(gorunum, uye)));
 }
 
 Currency TBeyanname_GGECICI::sutunToplami(const QString &gorunum, const QString &uye) const

@@ -183,18 +183,12 @@ void TBeyanname_KDV2::EkranaBagla()
 
 int TBeyanname_KDV2::Sutun(const QString &gorunum, const QString &uye) const
 {
-    const TGridGorunumu *m = Model(gorunum);
-    for (int s = 0; m && s < m->SutunSayisi(); ++s)
-        if (m->Sutun(s).Ad.compare(gorunum + uye, Qt::CaseInsensitive) == 0)
-            return s;
-    return -1;
+    return UyeSutunu(Model(gorunum), gorunum, uye);
 }
 
 QVariant TBeyanname_KDV2::hucre(const QString &gorunum, int kayit, const QString &uye) const
 {
-    const TGridGorunumu *m = Model(gorunum);
-    const int s = Sutun(gorunum, uye);
-    return m && s >= 0 && kayit >= 0 && kayit < m->KayitSayisi() ? m->Deger(kayit, s) : QVariant();
+    return KayitDegeri(Model(gorunum), kayit, Sutun(gorunum, uye));
 }
 
 Currency TBeyanname_KDV2::tutar(const QString &gorunum, int kayit, const QString &uye) const
