@@ -2,6 +2,7 @@
 
 #include "common/ParaBicimi.h"
 #include "declarations/OndalikSayi.h"
+#include "framework/KontrolYordamlari.h"
 
 #include <QSignalBlocker>
 
@@ -59,4 +60,30 @@ void TBeyanTutarAlani::focusOutEvent(QFocusEvent *olay)
         setText(t);
     }
     TvxCurrencyEdit::focusOutEvent(olay);
+}
+
+Currency TBeyanTutarAlani::HucreTutari(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.typeId() == qMetaTypeId<Currency>())
+        return v.value<Currency>();
+    if (v.typeId() == QMetaType::QString) {
+        Currency c;
+        if (ParaMetniOku(BosluksuzMetin(v.toString()), c))
+            return c;
+    }
+    const auto d = TOndalikSayi::Degerden(v);
+    const auto c = d ? d->Para() : std::nullopt;
+    return c ? *c : Currency();
+}
+
+void TBeyanTutarAlani::HesapYaz(TBeyanTutarAlani *alan, Currency deger)
+{
+    if (!alan)
+        return;
+    if (KontrolGorunurMu(alan))
+        alan->setDeger(QVariant::fromValue(deger));
+    else
+        alan->clear();
 }

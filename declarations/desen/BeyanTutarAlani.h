@@ -28,6 +28,10 @@ public:
 
     // The text without the blanks between digit groups.
     static QString BosluksuzMetin(const QString &metin);
+    // A grid cell's amount: a Currency, an amount text as typed or a decimal; 0 for anything else.
+    static Currency HucreTutari(const QVariant &deger);
+    // A computed amount: a shown field takes the value, a hidden one is cleared.
+    static void HesapYaz(TBeyanTutarAlani *alan, Currency deger);
 
 protected:
     void focusOutEvent(QFocusEvent *olay) override;

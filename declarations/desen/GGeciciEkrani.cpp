@@ -46,22 +46,6 @@ public:
     }
 };
 
-Currency hucreParasi(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.typeId() == qMetaTypeId<Currency>())
-        return v.value<Currency>();
-    if (v.typeId() == QMetaType::QString) {
-        Currency c;
-        if (ParaMetniOku(TBeyanTutarAlani::BosluksuzMetin(v.toString()), c))
-            return c;
-    }
-    const auto d = TOndalikSayi::Degerden(v);
-    const auto c = d ? d->Para() : std::nullopt;
-    return c ? *c : Currency();
-}
-
 const char *const kIndirimler = "grIndirimler";
 const char *const kDefterler = "grTutulanDefterTurleri";
 const char *const kGelirTablosu = "grAyrintiliGelirTablosu";
@@ -249,20 +233,12 @@ TGridGorunumu *TBeyanname_GGECICI::Model(const QString &gorunum) const
 
 int TBeyanname_GGECICI::Sutun(const QString &gorunum, const QString &uye) const
 {
-    const TGridGorunumu *m = Model(gorunum);
-    if (!m)
-        return -1;
-    for (int s = 0; s < m->SutunSayisi(); ++s)
-        if (m->Sutun(s).Ad.compare(gorunum + uye, Qt::CaseInsensitive) == 0)
-            return s;
-    return -1;
+    return UyeSutunu(Model(gorunum), gorunum, uye);
 }
 
 Currency TBeyanname_GGECICI::hucreTutari(const QString &gorunum, int kayit, const QString &uye) const
 {
-    const TGridGorunumu *m = Model(gorunum);
-    const int s = Sutun(gorunum, uye);
-    return m && s >= 0 && kayit >= 0 && kayit < m->KayitSayisi() ? hucreParasi(m->Deger(kayit, s)) : Currency();
+    return TBeyanTutarAlani::HucreTutari(KayitDegeri(Model(gorunum), kayit, Sutun(gorunum, uye)));
 }
 
 Currency TBeyanname_GGECICI::sutunToplami(const QString &gorunum, const QString &uye) const
@@ -357,16 +333,6 @@ void TBeyanname_GGECICI::DonemDegisti()
     BeyannameyiHesapla();
 }
 
-void TBeyanname_GGECICI::yaz(TBeyanTutarAlani *alan, Currency deger)
-{
-    if (!alan)
-        return;
-    if (KontrolGorunurMu(alan))
-        alan->setDeger(QVariant::fromValue(deger));
-    else
-        alan->clear();
-}
-
 void TBeyanname_GGECICI::BeyannameyiHesapla()
 {
     TBazBeyanname::BeyannameyiHesapla();
@@ -421,36 +387,36 @@ void TBeyanname_GGECICI::BeyannameyiHesapla()
         okunamadi(e);
     }
     const TGGeciciSonucu s = GGeciciHesapla(g);
-    yaz(gui->aistisnalarKarTop, s.IstisnalarKarTop);
-    yaz(gui->akalanTicariKazanc, s.KalanTicariKazanc);
-    yaz(gui->akarToplami, s.KarToplami);
-    yaz(gui->aKarVeIlavelerToplami, s.KarVeIlavelerToplami);
-    yaz(gui->aZararToplami, s.ZararToplami);
-    yaz(gui->aZarar, s.Zarar);
-    yaz(gui->aKar, s.Kar);
-    yaz(gui->aIndirimeEsasTutar, s.IndirimeEsasTutar);
-    yaz(gui->aIndirimtoplami, s.IndirimToplami);
-    yaz(gui->aDonemZarari, s.DonemZarari);
-    yaz(gui->aGeciciVergiMatrah_Bilgi, s.GeciciVergiMatrahi);
-    yaz(gui->aSerbestMeslekKartoplami, s.SerbestMeslekKarToplami);
-    yaz(gui->aSerbestMeslekZararToplami, s.SerbestMeslekZararToplami);
-    yaz(gui->aSerbestMeslekKesilenToplami, s.SerbestMeslekKesilenToplami);
-    yaz(gui->aMatrah, s.Matrah);
-    yaz(gui->aHesaplanan, s.Hesaplanan);
-    yaz(gui->aOdenmesiGereken, s.OdenmesiGereken);
-    yaz(gui->aMahsupTevkifatToplami, s.MahsupTevkifatToplami);
-    yaz(gui->aOdenecek, s.Odenecek);
-    yaz(gui->aDevreden, s.Devreden);
-    yaz(gui->adevredenHesaplanGV, s.DevredenHesaplanGV);
+    TBeyanTutarAlani::HesapYaz(gui->aistisnalarKarTop, s.IstisnalarKarTop);
+    TBeyanTutarAlani::HesapYaz(gui->akalanTicariKazanc, s.KalanTicariKazanc);
+    TBeyanTutarAlani::HesapYaz(gui->akarToplami, s.KarToplami);
+    TBeyanTutarAlani::HesapYaz(gui->aKarVeIlavelerToplami, s.KarVeIlavelerToplami);
+    TBeyanTutarAlani::HesapYaz(gui->aZararToplami, s.ZararToplami);
+    TBeyanTutarAlani::HesapYaz(gui->aZarar, s.Zarar);
+    TBeyanTutarAlani::HesapYaz(gui->aKar, s.Kar);
+    TBeyanTutarAlani::HesapYaz(gui->aIndirimeEsasTutar, s.IndirimeEsasTutar);
+    TBeyanTutarAlani::HesapYaz(gui->aIndirimtoplami, s.IndirimToplami);
+    TBeyanTutarAlani::HesapYaz(gui->aDonemZarari, s.DonemZarari);
+    TBeyanTutarAlani::HesapYaz(gui->aGeciciVergiMatrah_Bilgi, s.GeciciVergiMatrahi);
+    TBeyanTutarAlani::HesapYaz(gui->aSerbestMeslekKartoplami, s.SerbestMeslekKarToplami);
+    TBeyanTutarAlani::HesapYaz(gui->aSerbestMeslekZararToplami, s.SerbestMeslekZararToplami);
+    TBeyanTutarAlani::HesapYaz(gui->aSerbestMeslekKesilenToplami, s.SerbestMeslekKesilenToplami);
+    TBeyanTutarAlani::HesapYaz(gui->aMatrah, s.Matrah);
+    TBeyanTutarAlani::HesapYaz(gui->aHesaplanan, s.Hesaplanan);
+    TBeyanTutarAlani::HesapYaz(gui->aOdenmesiGereken, s.OdenmesiGereken);
+    TBeyanTutarAlani::HesapYaz(gui->aMahsupTevkifatToplami, s.MahsupTevkifatToplami);
+    TBeyanTutarAlani::HesapYaz(gui->aOdenecek, s.Odenecek);
+    TBeyanTutarAlani::HesapYaz(gui->aDevreden, s.Devreden);
+    TBeyanTutarAlani::HesapYaz(gui->adevredenHesaplanGV, s.DevredenHesaplanGV);
     if (s.Kanun4325) {
-        yaz(gui->aKanun4325Matrah, s.Kanun4325Matrah);
-        yaz(gui->aKanun4325MatrahaGoreHesaplanan, s.Kanun4325MatrahaGoreHesaplanan);
-        yaz(gui->aKanun4325IndirimOrani, s.Kanun4325IndirimOrani);
-        yaz(gui->aKanun4325KazancaIsabetEden, s.Kanun4325KazancaIsabetEden);
-        yaz(gui->aKanun4325Indirilecek, s.Kanun4325Indirilecek);
-        yaz(gui->aKanun4325Hesaplanan, s.Kanun4325Hesaplanan);
+        TBeyanTutarAlani::HesapYaz(gui->aKanun4325Matrah, s.Kanun4325Matrah);
+        TBeyanTutarAlani::HesapYaz(gui->aKanun4325MatrahaGoreHesaplanan, s.Kanun4325MatrahaGoreHesaplanan);
+        TBeyanTutarAlani::HesapYaz(gui->aKanun4325IndirimOrani, s.Kanun4325IndirimOrani);
+        TBeyanTutarAlani::HesapYaz(gui->aKanun4325KazancaIsabetEden, s.Kanun4325KazancaIsabetEden);
+        TBeyanTutarAlani::HesapYaz(gui->aKanun4325Indirilecek, s.Kanun4325Indirilecek);
+        TBeyanTutarAlani::HesapYaz(gui->aKanun4325Hesaplanan, s.Kanun4325Hesaplanan);
     }
-    yaz(gui->aDamgaVergisi, s.DamgaVergisi);
+    TBeyanTutarAlani::HesapYaz(gui->aDamgaVergisi, s.DamgaVergisi);
     UnvanListesiniDoldur();
     fHesapta = false;
 }
@@ -589,7 +555,7 @@ void TBeyanname_GGECICI::gelirTablosunuHesapla()
     for (int k = 0; k < m->KayitSayisi(); ++k)
         if (m->Deger(k, su).toString() == unvan) {
             kayitlar << k;
-            satirlar << TGelirTablosuSatiri{m->Deger(k, sk).toString(), hucreParasi(m->Deger(k, sc))};
+            satirlar << TGelirTablosuSatiri{m->Deger(k, sk).toString(), TBeyanTutarAlani::HucreTutari(m->Deger(k, sc))};
         }
     GelirTablosunuHesapla(satirlar);
     fIzgaraKilidi = true;

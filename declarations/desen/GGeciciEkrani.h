@@ -63,7 +63,6 @@ private:
     Currency hucreTutari(const QString &gorunum, int kayit, const QString &uye) const;
     Currency sutunToplami(const QString &gorunum, const QString &uye) const;
     int doluKayitSayisi(const QString &gorunum) const;
-    static void yaz(TBeyanTutarAlani *alan, Currency deger);
 
     QHash<QString, TGridGorunumu *> fModeller;
     QHash<QString, QList<QPair<QString, QString>>> fKodlar;

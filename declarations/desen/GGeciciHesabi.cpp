@@ -1,6 +1,7 @@
 #include "declarations/desen/GGeciciHesabi.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "declarations/desen/SatirDenetimi.h"
 
 #include <QHash>
 #include <QSet>
@@ -199,23 +200,6 @@ QString numarali(int no, const QString &metin)
     return u"%1.\t%2"_s.arg(no).arg(metin);
 }
 
-// the first row whose key repeats an earlier one, -1 when none
-int tekrarlanan(const QStringList &anahtarlar)
-{
-    QSet<QString> gorulen;
-    for (int i = 0; i < anahtarlar.size(); ++i) {
-        if (gorulen.contains(anahtarlar[i]))
-            return i;
-        gorulen.insert(anahtarlar[i]);
-    }
-    return -1;
-}
-
-QString tekrarMesaji(const QString &tablo, const QString &kolon)
-{
-    return u"%1 tablosunda aynı %2 bilgisi birden fazla satıra girilemez."_s.arg(tablo, kolon);
-}
-
 } // namespace
 
 std::optional<TGGeciciRetti> GGeciciKayitKontrolu(const TGGeciciKaydi &k)
@@ -255,15 +239,15 @@ std::optional<TGGeciciRetti> GGeciciKayitKontrolu(const TGGeciciKaydi &k)
         QStringList a;
         for (const auto &i : k.Indirimler)
             a << i.Turu.trimmed();
-        if (const int r = tekrarlanan(a); r >= 0)
-            return ret(0, tekrarMesaji(u"İNDİRİMLER"_s, u"Türü"_s), u"grIndirimler"_s, r);
+        if (const int r = TekrarlananSatir(a); r >= 0)
+            return ret(0, TekrarMesaji(u"İNDİRİMLER"_s, u"Türü"_s), u"grIndirimler"_s, r);
     }
     {
         QStringList a;
         for (const auto &d : k.DefterTurleri)
             a << d.Unvan.trimmed();
-        if (const int r = tekrarlanan(a); r >= 0)
-            return ret(0, tekrarMesaji(u"KAZANCIN TESPİT YÖNTEMİ"_s, u"Unvan"_s), u"grTutulanDefterTurleri"_s, r);
+        if (const int r = TekrarlananSatir(a); r >= 0)
+            return ret(0, TekrarMesaji(u"KAZANCIN TESPİT YÖNTEMİ"_s, u"Unvan"_s), u"grTutulanDefterTurleri"_s, r);
     }
     for (int r = 0; r < k.DefterTurleri.size(); ++r) {
         const Currency p = k.DefterTurleri[r].PayOrani;
@@ -296,8 +280,8 @@ std::optional<TGGeciciRetti> GGeciciKayitKontrolu(const TGGeciciKaydi &k)
                    u"Serbest Meslek Kazancı Zarar veya Serbest Meslek Kazancı Kar bilgilerinden birine bilgi "
                    u"girilmişse Serbest Meslek Kazançlarına İlişkin Bildirim eki doldurulmalıdır."_s,
                    u"grSerbestMeslekKazanclari"_s);
-    if (const int r = tekrarlanan(k.IstisnaTurleri); r >= 0)
-        return ret(0, tekrarMesaji(u"İstisnalar"_s, u"İstisna Türü"_s), u"grIstisnalar"_s, r);
+    if (const int r = TekrarlananSatir(k.IstisnaTurleri); r >= 0)
+        return ret(0, TekrarMesaji(u"İstisnalar"_s, u"İstisna Türü"_s), u"grIstisnalar"_s, r);
     if (k.IsciSayisi > sifir && k.IsciSayisi < Currency::Tamsayi(10))
         return ret(37,
                    u"4325 Sayılı Kanun Kapsamındaki Kazançlara Ait Geçici Vergi İndirimine İlişkin Bildirim "

@@ -48,3 +48,16 @@ void IzgaraSatirlariniYonet(QTableView *gorunum)
     if (gorunum)
         gorunum->installEventFilter(new TSatirYoneticisi(gorunum));
 }
+
+int UyeSutunu(const TGridGorunumu *m, const QString &gorunum, const QString &uye)
+{
+    for (int s = 0; m && s < m->SutunSayisi(); ++s)
+        if (m->Sutun(s).Ad.compare(gorunum + uye, Qt::CaseInsensitive) == 0)
+            return s;
+    return -1;
+}
+
+QVariant KayitDegeri(const TGridGorunumu *m, int kayit, int sutun)
+{
+    return m && sutun >= 0 && kayit >= 0 && kayit < m->KayitSayisi() ? m->Deger(kayit, sutun) : QVariant();
+}

@@ -32,22 +32,6 @@ const char *const kKesintiler = "grKesintiler";
 const char *const kTam = "grTevkifatUygulanmayan";
 const char *const kKismi = "grTevkifatUygulananlar";
 
-Currency hucreParasi(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.typeId() == qMetaTypeId<Currency>())
-        return v.value<Currency>();
-    if (v.typeId() == QMetaType::QString) {
-        Currency c;
-        if (ParaMetniOku(TBeyanTutarAlani::BosluksuzMetin(v.toString()), c))
-            return c;
-    }
-    const auto d = TOndalikSayi::Degerden(v);
-    const auto c = d ? d->Para() : std::nullopt;
-    return c ? *c : Currency();
-}
-
 // The computed tax cells and the divisor columns take no typing, nor does the fraction of an operation that
 // allows only one.
 class TIslemModeli : public TGridGorunumu
@@ -199,23 +183,17 @@ void TBeyanname_KDV2::EkranaBagla()
 
 int TBeyanname_KDV2::Sutun(const QString &gorunum, const QString &uye) const
 {
-    const TGridGorunumu *m = Model(gorunum);
-    for (int s = 0; m && s < m->SutunSayisi(); ++s)
-        if (m->Sutun(s).Ad.compare(gorunum + uye, Qt::CaseInsensitive) == 0)
-            return s;
-    return -1;
+    return UyeSutunu(Model(gorunum), gorunum, uye);
 }
 
 QVariant TBeyanname_KDV2::hucre(const QString &gorunum, int kayit, const QString &uye) const
 {
-    const TGridGorunumu *m = Model(gorunum);
-    const int s = Sutun(gorunum, uye);
-    return m && s >= 0 && kayit >= 0 && kayit < m->KayitSayisi() ? m->Deger(kayit, s) : QVariant();
+    return KayitDegeri(Model(gorunum), kayit, Sutun(gorunum, uye));
 }
 
 Currency TBeyanname_KDV2::tutar(const QString &gorunum, int kayit, const QString &uye) const
 {
-    return hucreParasi(hucre(gorunum, kayit, uye));
+    return TBeyanTutarAlani::HucreTutari(hucre(gorunum, kayit, uye));
 }
 
 void TBeyanname_KDV2::hucreYaz(const QString &gorunum, int kayit, const QString &uye, const QVariant &deger)
@@ -356,14 +334,6 @@ QList<TKDV2Islem> TBeyanname_KDV2::islemler(const QString &g, QList<int> *kayitl
     return l;
 }
 
-void TBeyanname_KDV2::yaz(TBeyanTutarAlani *alan, Currency deger)
-{
-    if (KontrolGorunurMu(alan))
-        alan->setDeger(QVariant::fromValue(deger));
-    else
-        alan->clear();
-}
-
 void TBeyanname_KDV2::BeyannameyiHesapla()
 {
     TBazBeyanname::BeyannameyiHesapla();
@@ -372,19 +342,19 @@ void TBeyanname_KDV2::BeyannameyiHesapla()
     fHesapta = true;
     const TKDV2Toplamlari t = KDV2Hesapla(kesintiler(), islemler(QLatin1String(kTam)), islemler(QLatin1String(kKismi)),
                                           gui->aFazlaveYersizHesaplanan->Tutar());
-    yaz(gui->aYurtDisiMatrah, t.YurtDisiMatrah);
-    yaz(gui->aYurtDisiVergi, t.YurtDisiVergi);
-    yaz(gui->a117TebligMatrah, t.Teblig117Matrah);
-    yaz(gui->a117TebligVergi, t.Teblig117Vergi);
-    yaz(gui->aKesintiYapilanlarMatrah, t.KesintiMatrah);
-    yaz(gui->aKesintiYapilanlarVergi, t.KesintiVergi);
-    yaz(gui->aTamTevkifatMatrah, t.TamMatrah);
-    yaz(gui->aTamTevkifatVergi, t.TamVergi);
-    yaz(gui->aKismiTevkifatMatrah, t.KismiMatrah);
-    yaz(gui->aKismiTevkifatVergi, t.KismiVergi);
-    yaz(gui->aToplamMatrah, t.ToplamMatrah);
-    yaz(gui->aHesaplanan, t.Hesaplanan);
-    yaz(gui->aOdenmesiGereken, t.OdenmesiGereken);
+    TBeyanTutarAlani::HesapYaz(gui->aYurtDisiMatrah, t.YurtDisiMatrah);
+    TBeyanTutarAlani::HesapYaz(gui->aYurtDisiVergi, t.YurtDisiVergi);
+    TBeyanTutarAlani::HesapYaz(gui->a117TebligMatrah, t.Teblig117Matrah);
+    TBeyanTutarAlani::HesapYaz(gui->a117TebligVergi, t.Teblig117Vergi);
+    TBeyanTutarAlani::HesapYaz(gui->aKesintiYapilanlarMatrah, t.KesintiMatrah);
+    TBeyanTutarAlani::HesapYaz(gui->aKesintiYapilanlarVergi, t.KesintiVergi);
+    TBeyanTutarAlani::HesapYaz(gui->aTamTevkifatMatrah, t.TamMatrah);
+    TBeyanTutarAlani::HesapYaz(gui->aTamTevkifatVergi, t.TamVergi);
+    TBeyanTutarAlani::HesapYaz(gui->aKismiTevkifatMatrah, t.KismiMatrah);
+    TBeyanTutarAlani::HesapYaz(gui->aKismiTevkifatVergi, t.KismiVergi);
+    TBeyanTutarAlani::HesapYaz(gui->aToplamMatrah, t.ToplamMatrah);
+    TBeyanTutarAlani::HesapYaz(gui->aHesaplanan, t.Hesaplanan);
+    TBeyanTutarAlani::HesapYaz(gui->aOdenmesiGereken, t.OdenmesiGereken);
     fHesapta = false;
 }
 

@@ -55,7 +55,6 @@ private:
     bool kayitBos(const QString &gorunum, int kayit) const;
     QList<TKDV2Kesinti> kesintiler(QList<int> *kayitlar = nullptr) const;
     QList<TKDV2Islem> islemler(const QString &gorunum, QList<int> *kayitlar = nullptr) const;
-    static void yaz(TBeyanTutarAlani *alan, Currency deger);
 
     QHash<QString, TGridGorunumu *> fModeller;
     QHash<QString, QList<QVariantMap>> fKodlar;

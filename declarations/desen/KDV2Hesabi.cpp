@@ -6,6 +6,7 @@
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
+#include "declarations/desen/SatirDenetimi.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -116,31 +117,20 @@ std::optional<TKDV2Retti> KDV2KayitKontrolu(const QList<TKDV2Kesinti> &kesintile
                    u"1. Tam Tevkifat Uygulanan İşlemlere Ait Bildirim veya Kısmi Tevkifat Uygulanan İşlemler Ait "
                    u"Bildirim tablolarından en az birinde bilgi bulunmalıdır."_s,
                    u"grTevkifatUygulanmayan"_s);
-    auto tekrar = [](const QStringList &a) {
-        QSet<QString> g;
-        for (int i = 0; i < a.size(); ++i) {
-            if (g.contains(a[i]))
-                return i;
-            g.insert(a[i]);
-        }
-        return -1;
-    };
-    auto mesaj = [](const QString &tablo, const QString &kolonlar) {
-        return u"%1 tablosunda aynı %2 bilgisi birden fazla satıra girilemez."_s.arg(tablo, kolonlar);
-    };
     QStringList a;
     for (const TKDV2Islem &i : tam)
         a << i.IslemTuru.trimmed() + u'\x1f' + i.Oran.trimmed();
-    if (const int r = tekrar(a); r >= 0)
-        return ret(0, mesaj(u"TAM TEVKİFAT UYGULANAN İŞLEMLERE AİT BİLDİRİM"_s, u"İşlem Türü, Oran"_s),
+    if (const int r = TekrarlananSatir(a); r >= 0)
+        return ret(0, TekrarMesaji(u"TAM TEVKİFAT UYGULANAN İŞLEMLERE AİT BİLDİRİM"_s, u"İşlem Türü, Oran"_s),
                    u"grTevkifatUygulanmayan"_s, r, u"ISLEMTURU"_s);
     a.clear();
     for (const TKDV2Islem &i : kismi)
         a << i.IslemTuru.trimmed() + u'\x1f' + i.Oran.trimmed() + u'\x1f' + i.TevkifatOrani.trimmed();
-    if (const int r = tekrar(a); r >= 0)
-        return ret(0,
-                   mesaj(u"KİSMİ TEVKİFAT UYGULANAN İŞLEMLERE AİT BİLDİRİM"_s, u"İşlem Türü, Oran, Tevkifat Oranı"_s),
-                   u"grTevkifatUygulananlar"_s, r, u"ISLEMTURU"_s);
+    if (const int r = TekrarlananSatir(a); r >= 0)
+        return ret(
+            0,
+            TekrarMesaji(u"KİSMİ TEVKİFAT UYGULANAN İŞLEMLERE AİT BİLDİRİM"_s, u"İşlem Türü, Oran, Tevkifat Oranı"_s),
+            u"grTevkifatUygulananlar"_s, r, u"ISLEMTURU"_s);
     // a fraction the tax could not be computed by is no withholding rate
     for (int r = 0; r < kismi.size(); ++r)
         if (!KDV2TevkifatOraniOku(kismi[r].TevkifatOrani).Gecerli)

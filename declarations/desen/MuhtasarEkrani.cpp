@@ -275,11 +275,7 @@ TGridGorunumu *TBeyanname_MUHTASAR::izgaraKur(QTableView *v, const QStringList &
 
 int TBeyanname_MUHTASAR::Sutun(const QString &gorunum, const QString &uye) const
 {
-    const TGridGorunumu *m = Model(gorunum);
-    for (int s = 0; m && s < m->SutunSayisi(); ++s)
-        if (m->Sutun(s).Ad.compare(gorunum + uye, Qt::CaseInsensitive) == 0)
-            return s;
-    return -1;
+    return UyeSutunu(Model(gorunum), gorunum, uye);
 }
 
 void TBeyanname_MUHTASAR::EkranaBagla()

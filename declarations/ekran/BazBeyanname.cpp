@@ -10,6 +10,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "declarations/Paket.h"
 #include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/ekran/BeyanGenelSayfasi.h"
 #include "declarations/ekran/KodSecimListesi.h"
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
@@ -31,6 +32,7 @@
 #include <libxml/tree.h>
 
 using namespace Qt::StringLiterals;
+using BeyanGenelSayfasi::ComboDegeriSec;
 
 namespace {
 
@@ -39,22 +41,6 @@ QString &xsdKlasoruDegeri()
     static QString k;
     return k;
 }
-
-const char *const kAylar[] = {"OCAK",   "ŞUBAT",   "MART",  "NİSAN", "MAYIS", "HAZİRAN",
-                              "TEMMUZ", "AĞUSTOS", "EYLÜL", "EKİM",  "KASIM", "ARALIK"};
-const char *const kAyAdlari[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
-                                 "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
-
-struct TSifat
-{
-    const char *Baslik;
-    const char *Deger;
-};
-const TSifat kSifatlar[] = {{"Kendisi", "kendisi"},
-                            {"Mirascısı", "mirasci"},
-                            {"Kanuni Temsilcisi (Veli, Vasi, Kayyum)", "temsilci"},
-                            {"Vergi Sorumlusu", "sorumlu"},
-                            {"Diğer", "diger"}};
 
 // The capacity code of the text the firm screen stores ("Kanuni Temsilci  (Veli, Vasi, Kayyum)" ...); a text
 // that names none is the taxpayer himself.
@@ -69,17 +55,9 @@ QString sifatKodu(const QString &metin)
         return u"sorumlu"_s;
     if (t == u"DİĞER"_s)
         return u"diger"_s;
-    for (const TSifat &s : kSifatlar)
-        if (metin == QLatin1String(s.Deger))
-            return metin;
+    if (BeyanGenelSayfasi::SifatDegeriMi(metin))
+        return metin;
     return u"kendisi"_s;
-}
-
-void comboDegeriSec(QComboBox *c, const QVariant &deger)
-{
-    const int i = c->findData(deger);
-    if (i >= 0)
-        c->setCurrentIndex(i);
 }
 
 } // namespace
@@ -94,10 +72,8 @@ TBazBeyanname::TBazBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"KDV 2 BEYANNAMESİ"_s);
 
-    for (const TSifat &s : kSifatlar)
-        ui->aSifat->addItem(QString::fromUtf8(s.Baslik), QString::fromLatin1(s.Deger));
-    for (int i = 0; i < 12; ++i)
-        ui->aAy->addItem(QString::fromUtf8(kAyAdlari[i]), i + 1);
+    BeyanGenelSayfasi::SifatlariDoldur(ui->aSifat);
+    BeyanGenelSayfasi::AyAdlariniDoldur(ui->aAy);
     ui->aTip->setEnabled(false);
     ui->aAy->setEnabled(false);
     ui->aDilim->setEnabled(false);
@@ -241,23 +217,7 @@ void TBazBeyanname::genelBolumuBagla()
 
 void TBazBeyanname::secimKutulariniDoldur()
 {
-    QSignalBlocker b1(ui->aDonemTipi), b2(ui->aTip), b3(ui->aDilimTipi), b4(ui->aDilim);
-    ui->aDonemTipi->clear();
-    ui->aTip->clear();
-    for (int k = 0; k < BeyannameDonemTipiSayisi; ++k) {
-        const auto tip = TBeyannameDonemTipiSecenegi(k);
-        if (!DonemTipleri.contains(tip))
-            continue;
-        ui->aDonemTipi->addItem(DonemTipiBasligi(tip), DonemTipiDegerMetni(tip));
-        ui->aTip->addItem(DonemTipiBasligi(tip), DonemTipiDegerMetni(tip));
-    }
-    ui->aDilimTipi->clear();
-    ui->aDilim->clear();
-    for (int d : {1, 2}) {
-        ui->aDilimTipi->addItem(u"%1. Dilim"_s.arg(d), d);
-        ui->aDilim->addItem(u"%1. Dilim"_s.arg(d), d);
-    }
-    ui->aDilimTipi->setCurrentIndex(-1);
+    BeyanGenelSayfasi::DonemTipleriniDoldur(DonemTipleri, ui->aDonemTipi, ui->aTip, ui->aDilimTipi, ui->aDilim);
 }
 
 QString TBazBeyanname::donemTipiMetni() const
@@ -270,14 +230,11 @@ void TBazBeyanname::calismaDonemiDegisti()
     if (!fBeyan)
         return;
     fKilit = true;
-    comboDegeriSec(ui->aDonemTipi, fTanim.DefaultBeyanTipi);
+    ComboDegeriSec(ui->aDonemTipi, fTanim.DefaultBeyanTipi);
     fKilit = false;
     donemTipiDegisti();
-    // the working month, its quarter under the quarterly kind
-    const int ay = qBound(1, Firma.Ay, 12);
-    const int deger = donemTipiMetni() == u"3aylik"_s ? (ay - 1) / 3 * 3 + 1 : ay;
     fKilit = true;
-    comboDegeriSec(ui->aDonem, deger);
+    ComboDegeriSec(ui->aDonem, BeyanGenelSayfasi::CalismaAyininDonemi(donemTipiMetni()));
     fKilit = false;
     donemSecimiDegisti();
 }
@@ -287,17 +244,7 @@ void TBazBeyanname::donemTipiDegisti()
     const QString tip = donemTipiMetni();
     const bool kilit = fKilit;
     fKilit = true;
-    if (tip == u"aylik"_s || tip == u"15gunluk"_s) {
-        ui->aDonem->clear();
-        for (int i = 0; i < 12; ++i)
-            ui->aDonem->addItem(QString::fromUtf8(kAylar[i]), i + 1);
-    } else if (tip == u"3aylik"_s) {
-        ui->aDonem->clear();
-        ui->aDonem->addItem(u"OCAK-MART"_s, 1);
-        ui->aDonem->addItem(u"NİSAN-HAZİRAN"_s, 4);
-        ui->aDonem->addItem(u"TEMMUZ-EYLÜL"_s, 7);
-        ui->aDonem->addItem(u"EKİM-ARALIK"_s, 10);
-    }
+    BeyanGenelSayfasi::DonemleriDoldur(ui->aDonem, tip);
     fKilit = kilit;
     if (!fKilit)
         donemSecimiDegisti();
@@ -320,13 +267,13 @@ TBeyannameAnahtari TBazBeyanname::Anahtar() const
 void TBazBeyanname::DonemSec(TBeyannameDonemTipiSecenegi tip, int donem, int dilim)
 {
     fKilit = true;
-    comboDegeriSec(ui->aDonemTipi, DonemTipiDegerMetni(tip));
+    ComboDegeriSec(ui->aDonemTipi, DonemTipiDegerMetni(tip));
     fKilit = false;
     donemTipiDegisti();
     fKilit = true;
     if (dilim > 0)
-        comboDegeriSec(ui->aDilimTipi, dilim);
-    comboDegeriSec(ui->aDonem, donem);
+        ComboDegeriSec(ui->aDilimTipi, dilim);
+    ComboDegeriSec(ui->aDonem, donem);
     fKilit = false;
     donemSecimiDegisti();
 }
@@ -352,11 +299,7 @@ void TBazBeyanname::donemSecimiDegisti()
         DonemDegisti();
     }
     donemBilgileriniGoster();
-    const int i = sayfa ? ui->TabKontrol->indexOf(sayfa) : -1;
-    if (i >= 0 && ui->TabKontrol->isTabVisible(i))
-        ui->TabKontrol->setCurrentIndex(i);
-    else
-        ui->TabKontrol->setCurrentWidget(ui->TabGenelBilgiler);
+    BeyanGenelSayfasi::SayfayiGeriGetir(ui->TabKontrol, sayfa, ui->TabGenelBilgiler);
 }
 
 void TBazBeyanname::versiyonListesiniDenetle()
@@ -383,8 +326,8 @@ void TBazBeyanname::donemBilgileriniGoster()
     ui->lyDilimTipi->setVisible(dilimli);
     ui->aDilimTipi->setVisible(dilimli);
     ui->aDilim->setVisible(dilimli);
-    comboDegeriSec(ui->aTip, tip);
-    comboDegeriSec(ui->aAy, ui->aDonem->currentData());
+    ComboDegeriSec(ui->aTip, tip);
+    ComboDegeriSec(ui->aAy, ui->aDonem->currentData());
     ui->aDilim->setCurrentIndex(ui->aDilimTipi->currentIndex());
     if (tip == u"aylik"_s)
         ui->dxaAy->setText(u"Ay :"_s);
@@ -409,7 +352,7 @@ void TBazBeyanname::KimlikBilgileriniDoldur()
 
     const TFBBeyanSifati &b = Firma.Beyanname.BeyannameSifati;
     const QString sifat = sifatKodu(b.Sifat);
-    comboDegeriSec(ui->aSifat, sifat);
+    ComboDegeriSec(ui->aSifat, sifat);
     if (sifat == u"kendisi"_s) {
         ui->aDuzenleyenVergiNo->setText(Firma.Genel.VergiNo);
         ui->aDuzenleyenTcKimlikNo->setText(Firma.Genel.TCKimlikNo);
@@ -475,7 +418,7 @@ void TBazBeyanname::BeyannameyiAc()
         ui->aBeyanEdilecekBilgimYoktur->setChecked(bos);
         // the capacity the declaration was saved with
         if (TXmlOge *sifat = fBeyan->beyanname()->Oge(u"genel/hsv/sifat"_s))
-            comboDegeriSec(ui->aSifat, sifat->Deger().toString());
+            ComboDegeriSec(ui->aSifat, sifat->Deger().toString());
         BeyannameAlanlariniOku(&satir);
     }
     fHesaplaniyor = false;
@@ -553,27 +496,12 @@ void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, con
 void TBazBeyanname::KayitBasla(bool &Onay)
 {
     fKaydedildi = false;
-    if (Onay && ui->aBeyanEdilecekBilgimYoktur->isChecked()) {
-        const TMesajDugmesi c = MesajKutusuGoster(
-            u"Beyan edilecek bilgim bulunmamaktadır işaretini seçtiğiniz durumda beyannamenin geri kalan alanlarına "
-            u"girdiğiniz bilgiler dikkate alınmayacak ve kaydedilmeyecektir. Devam etmek istiyor musunuz ?"_s,
-            u"BEYANIM YOK !"_s, mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir);
-        if (c != dgEvet)
-            Onay = false;
-    }
-    auto bos = [](QLineEdit *a, QLineEdit *b) { return a->text().isEmpty() && b->text().isEmpty(); };
-    Beyanname_KontrolMesaji(Onay, ui->aMukellefVergiNo,
-                            u"Vergi Sorumlusunun Bölümünde yer alan Vergi Kimlik Numarası veya TC Kimlik Numarası "
-                            u"Girilmesi Zorunludur."_s,
-                            bos(ui->aMukellefVergiNo, ui->aMukellefTCKimlikNo));
-    Beyanname_KontrolMesaji(Onay, ui->aDuzenleyenVergiNo,
-                            u"Beyannameyi Hangi Sıfatla Verildiği Bölümünde Yer alan Vergi Kimlik Numarası veya TC "
-                            u"Kimlik Numarası Girilmesi Zorunludur."_s,
-                            bos(ui->aDuzenleyenVergiNo, ui->aDuzenleyenTcKimlikNo));
-    Beyanname_KontrolMesaji(Onay, ui->aGonderenVergiNo,
-                            u"Beyannameyi Düzenleyen Bölümünde Yer alan Vergi Kimlik Numarası veya TC Kimlik "
-                            u"Numarası Girilmesi Zorunludur."_s,
-                            bos(ui->aGonderenVergiNo, ui->aGonderenTcKimlikNo));
+    if (Onay && ui->aBeyanEdilecekBilgimYoktur->isChecked() && !BeyanGenelSayfasi::BeyanimYokOnaylandi())
+        Onay = false;
+    BeyanGenelSayfasi::KimlikNumaralariniDenetle(
+        {ui->aMukellefVergiNo, ui->aMukellefTCKimlikNo, ui->aDuzenleyenVergiNo, ui->aDuzenleyenTcKimlikNo,
+         ui->aGonderenVergiNo, ui->aGonderenTcKimlikNo},
+        [&](QWidget *odak, bool bos, const QString &mesaj) { Beyanname_KontrolMesaji(Onay, odak, mesaj, bos); });
     if (Onay) {
         // the body left out when there is nothing to declare is not checked; the empty element has no value to
         // check
@@ -616,13 +544,7 @@ void TBazBeyanname::KayitSonlandir()
     // a refused or failed save has nothing to report here
     if (!fKaydedildi)
         return;
-    if (SonSemaDurumu == TSemaKontrolDurumu::Gecersiz) {
-        const QStringList satirlar = fSonSemaSonucu.split(u"\r\n"_s, Qt::SkipEmptyParts);
-        MesajKutusuGoster(u"Oluşturulan XML dosyası şematron kontrolünden geçemedi. Detaylar aşağıdadır."_s, u"HATA"_s,
-                          mrProblem, Dugmeler({dgTamam}), dgTamam, &satirlar);
-    } else if (SonSemaDurumu == TSemaKontrolDurumu::Dogrulanmadi) {
-        MesajKutusuGoster(fSonSemaSonucu, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-    }
+    BeyanGenelSayfasi::SemaSonucunuBildir(SonSemaDurumu, fSonSemaSonucu);
 }
 
 QString TBazBeyanname::PaketAdi(const QString &kod, int versiyon, const QDate &donemSonu, const QString &kullaniciKodu,

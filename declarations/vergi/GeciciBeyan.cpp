@@ -21,34 +21,22 @@ namespace GeciciBeyan {
 
 Currency TGeciciVergi_Indirimler::Toplam() const
 {
-    Currency t;
-    for (int i = 0; i < Count(); ++i)
-        t += Items(i)->IndirimTutari;
-    return t;
+    return Topla(&TGeciciVergi_Indirim::IndirimTutari);
 }
 
 Currency TGeciciVergi_Istisnalar::Toplam_Kar() const
 {
-    Currency t;
-    for (int i = 0; i < Count(); ++i)
-        t += Items(i)->Kar;
-    return t;
+    return Topla(&TGeciciVergi_Istisna::Kar);
 }
 
 Currency TGeciciVergi_Istisnalar::Toplam_Zarar() const
 {
-    Currency t;
-    for (int i = 0; i < Count(); ++i)
-        t += Items(i)->Zarar;
-    return t;
+    return Topla(&TGeciciVergi_Istisna::Zarar);
 }
 
 Currency TGeciciVergi_ZararOlsaDahiIndirilecekler::Toplam() const
 {
-    Currency t;
-    for (int i = 0; i < Count(); ++i)
-        t += Items(i)->Tutari;
-    return t;
+    return Topla(&TGeciciVergi_ZararOlsaDahiIndirilecek::Tutari);
 }
 
 int TGeciciVergiBeyannamesi::Ceyrek(int Ay)
@@ -236,19 +224,7 @@ TGeciciVergiBeyannamesi::TGeciciVergiBeyannamesi(const QString &FirmaKodu, int Y
     }
 
     TKanunenKabulEdilmeyenGiderler &g = KanunenKabulEdilmeyenGiderler;
-    g.KVK_11 = t("KKEG_KVKM_11");
-    g.VUK_Karsiliklar = t("KKEG_VUK_KARSILIKLAR");
-    g.VUK_Reeskontlar = t("KKEG_VUK_REESKONTLAR");
-    g.VUK_Amortismanlar = t("KKEG_VUK_AMORTISMANLAR");
-    g.K5510 = t("KKEG_5510");
-    g.K6111 = t("KKEG_6111");
-    g.BagisveYardimlar = t("KKEG_BAGIS_VE_YARDIMLAR");
-    g.GVK75 = t("KKEG_GVK_75");
-    g.KDV30d = t("KKEG_KDV_30D");
-    g.K6802 = t("KKEG_6802");
-    g.MTV14 = t("KKEG_MTV_14");
-    g.IstisnaZarar = t("KKEG_ISTISNA_FAAL_ZARAR");
-    g.K6736 = t("KKEG_6736");
+    KKEGKalemleriniOku(g, k);
     g.KKEGToplam = g.KVK_11 + g.VUK_Karsiliklar + g.VUK_Reeskontlar + g.VUK_Amortismanlar + g.K5510 + g.K6111 +
                    g.BagisveYardimlar + g.GVK75 + g.KDV30d + g.K6802 + g.MTV14 + g.IstisnaZarar + g.K6736;
     g.Diger = t("KKEG_DIGER");
@@ -315,8 +291,7 @@ bool GeciciXmlOlustur(const QString &FirmaKodu, int Yil, int Ay, bool SadeceKont
                       TKontrolBilgisi_GeciciVergi &Kontrol, QIODevice *Stream)
 {
     BeyannameHataListesi().clear();
-    const QString FirmaYolu =
-        KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
+    const QString FirmaYolu = VergiFirmaKlasoru(FirmaKodu, Yil);
     if (Ay != 3 && Ay != 6 && Ay != 9 && Ay != 12) {
         BeyannameHataListesi() << u"Beyanname dönemi geçerli değil."_s;
         if (!Stream)

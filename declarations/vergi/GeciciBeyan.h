@@ -6,36 +6,19 @@
 
 #include "common/Currency.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "declarations/vergi/VergiDegerleri.h"
+#include "declarations/vergi/VergiKoleksiyonu.h"
 #include "firms/firma/FirmaBilgileri.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
-#include <memory>
-#include <vector>
-
 class QIODevice;
 
 namespace GeciciBeyan {
 
-// The collection of the model: typed items, Add appends a new one, Remove takes one out and frees it.
-template <class T> class TBaseCollection
-{
-public:
-    int Count() const { return int(fOgeler.size()); }
-    T *Items(int Index) const { return fOgeler.at(size_t(Index)).get(); }
-    T *Add()
-    {
-        fOgeler.push_back(std::make_unique<T>());
-        return fOgeler.back().get();
-    }
-    void Remove(int Index) { fOgeler.erase(fOgeler.begin() + Index); }
-    void Clear() { fOgeler.clear(); }
-
-private:
-    std::vector<std::unique_ptr<T>> fOgeler;
-};
+template <class T> using TBaseCollection = TVergiKoleksiyonu<T>;
 
 struct TGeciciVergi_Indirim
 {
@@ -108,10 +91,9 @@ struct TGeciciVergi_VergiBildirimi
     QList<TFaaliyetKodunaGoreBrutSatis> FaaliyetKodunaGoreBrutSatislar;
 };
 
-struct TKanunenKabulEdilmeyenGiderler
+struct TKanunenKabulEdilmeyenGiderler : TKKEGKalemleri
 {
-    Currency KVK_11, VUK_Karsiliklar, VUK_Reeskontlar, VUK_Amortismanlar, K5510, K6111, BagisveYardimlar, GVK75;
-    Currency KDV30d, K6802, MTV14, IstisnaZarar, K6736, KKEGToplam, Diger, Diger2, DigerToplam, Genel_Toplam;
+    Currency KKEGToplam, Diger, Diger2, DigerToplam, Genel_Toplam;
     QString DigerAciklama, Diger2Aciklama;
 };
 

@@ -221,19 +221,7 @@ TKVBeyannamesi::TKVBeyannamesi(const QString &FirmaKodu, int Yil)
     b.GelYilDevArgeIndirimi5746 = t("PERF_TEV_GEL_YIL_DEV_Y_IN");
 
     TKanunenKabulEdilmeyenGiderler &g = KanunenKabulEdilmeyenGiderler;
-    g.KVK_11 = t("KKEG_KVKM_11");
-    g.VUK_Karsiliklar = t("KKEG_VUK_KARSILIKLAR");
-    g.VUK_Reeskontlar = t("KKEG_VUK_REESKONTLAR");
-    g.VUK_Amortismanlar = t("KKEG_VUK_AMORTISMANLAR");
-    g.K5510 = t("KKEG_5510");
-    g.K6111 = t("KKEG_6111");
-    g.BagisveYardimlar = t("KKEG_BAGIS_VE_YARDIMLAR");
-    g.GVK75 = t("KKEG_GVK_75");
-    g.KDV30d = t("KKEG_KDV_30D");
-    g.K6802 = t("KKEG_6802");
-    g.MTV14 = t("KKEG_MTV_14");
-    g.IstisnaZarar = t("KKEG_ISTISNA_FAAL_ZARAR");
-    g.K6736 = t("KKEG_6736");
+    KKEGKalemleriniOku(g, k);
     g.Diger = t("KKEG_DIGER");
     g.Diger2 = t("KKEG_DIGER2");
     g.Toplam = t("KKEG_TOPLAM");
@@ -408,8 +396,7 @@ QString dipnotDosyasi(const QString &FirmaYolu, const QString &onek, int Yil)
 bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream)
 {
     BeyannameHataListesi().clear();
-    const QString FirmaYolu =
-        KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
+    const QString FirmaYolu = VergiFirmaKlasoru(FirmaKodu, Yil);
     const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(12, Yil, false, false);
     if (donem.GercekDonem < 1)
         return false;

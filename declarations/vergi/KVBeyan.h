@@ -5,12 +5,11 @@
 
 #include "common/Currency.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "declarations/vergi/VergiDegerleri.h"
+#include "declarations/vergi/VergiKoleksiyonu.h"
 #include "firms/firma/FirmaBilgileri.h"
 
 #include <QString>
-
-#include <memory>
-#include <vector>
 
 class QIODevice;
 class TDipNotlar;
@@ -18,22 +17,7 @@ class TXMLBolumleri;
 
 namespace KVBeyan {
 
-// The collection of the model: typed items, Add appends a new one, Remove takes one out and frees it.
-template <class T> class TBaseCollection
-{
-public:
-    int Count() const { return int(fOgeler.size()); }
-    T *Items(int Index) const { return fOgeler.at(size_t(Index)).get(); }
-    T *Add()
-    {
-        fOgeler.push_back(std::make_unique<T>());
-        return fOgeler.back().get();
-    }
-    void Remove(int Index) { fOgeler.erase(fOgeler.begin() + Index); }
-
-private:
-    std::vector<std::unique_ptr<T>> fOgeler;
-};
+template <class T> using TBaseCollection = TVergiKoleksiyonu<T>;
 
 struct TKV_Kisi
 {
@@ -100,10 +84,9 @@ struct TKV_MaliBilgiler
     Currency GelYilaDevArgeIndirimi, GelYilDevArgeIndirimi5746;
 };
 
-struct TKanunenKabulEdilmeyenGiderler
+struct TKanunenKabulEdilmeyenGiderler : TKKEGKalemleri
 {
-    Currency KVK_11, VUK_Karsiliklar, VUK_Reeskontlar, VUK_Amortismanlar, K5510, K6111, BagisveYardimlar, GVK75;
-    Currency KDV30d, K6802, MTV14, IstisnaZarar, K6736, Diger, Diger2, Toplam, DigerlerDahilToplam;
+    Currency Diger, Diger2, Toplam, DigerlerDahilToplam;
     QString Diger_Aciklama, Diger2_Aciklama;
 };
 

@@ -1,5 +1,6 @@
 #include "declarations/vergi/VergiDegerleri.h"
 
+#include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
@@ -7,6 +8,7 @@
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
+#include "firms/firma/BilgilerDosya.h"
 
 using namespace Qt::StringLiterals;
 
@@ -98,4 +100,27 @@ QString TutarMetni(Currency Tutar)
         metin += u'.' + k;
     }
     return eksi ? u"-"_s + metin : metin;
+}
+
+void KKEGKalemleriniOku(TKKEGKalemleri &g, const QVariantMap &k)
+{
+    const auto t = [&k](const char *c) { return SatirTutari(k, QString::fromLatin1(c)); };
+    g.KVK_11 = t("KKEG_KVKM_11");
+    g.VUK_Karsiliklar = t("KKEG_VUK_KARSILIKLAR");
+    g.VUK_Reeskontlar = t("KKEG_VUK_REESKONTLAR");
+    g.VUK_Amortismanlar = t("KKEG_VUK_AMORTISMANLAR");
+    g.K5510 = t("KKEG_5510");
+    g.K6111 = t("KKEG_6111");
+    g.BagisveYardimlar = t("KKEG_BAGIS_VE_YARDIMLAR");
+    g.GVK75 = t("KKEG_GVK_75");
+    g.KDV30d = t("KKEG_KDV_30D");
+    g.K6802 = t("KKEG_6802");
+    g.MTV14 = t("KKEG_MTV_14");
+    g.IstisnaZarar = t("KKEG_ISTISNA_FAAL_ZARAR");
+    g.K6736 = t("KKEG_6736");
+}
+
+QString VergiFirmaKlasoru(const QString &FirmaKodu, int Yil)
+{
+    return KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
 }

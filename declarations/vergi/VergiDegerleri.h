@@ -16,6 +16,9 @@ QList<QVariantMap> VergiTablosuSatirlari(const QString &Tablo, const QString &Fi
 // The rows of a year-level table (no firm column).
 QList<QVariantMap> VergiYilSatirlari(const QString &Tablo, int Yil);
 
+// The firm's folder of the year under the data folder, ending in "/".
+QString VergiFirmaKlasoru(const QString &FirmaKodu, int Yil);
+
 // A column's amount; a missing column or NULL gives 0.
 Currency SatirTutari(const QVariantMap &Satir, const QString &Sutun);
 // A column's text; a missing column or NULL gives empty.
@@ -28,3 +31,12 @@ int SatirTamsayisi(const QVariantMap &Satir, const QString &Sutun);
 QString TutarMetni(Currency Tutar);
 // The absolute value.
 Currency MutlakTutar(Currency Tutar);
+
+// The items of the expenses the law does not accept that the corporate and the provisional declarations both
+// carry, each read from its worksheet column.
+struct TKKEGKalemleri
+{
+    Currency KVK_11, VUK_Karsiliklar, VUK_Reeskontlar, VUK_Amortismanlar, K5510, K6111, BagisveYardimlar, GVK75;
+    Currency KDV30d, K6802, MTV14, IstisnaZarar, K6736;
+};
+void KKEGKalemleriniOku(TKKEGKalemleri &Kalemler, const QVariantMap &Satir);

@@ -410,8 +410,7 @@ void tabloSatirlari(TXMLBolumu *ust, const TMuhasebeHesapPlani &plan, TMuhHesapP
 bool GelirXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream)
 {
     BeyannameHataListesi().clear();
-    const QString FirmaYolu =
-        KlasorSonunaBoluEkle(KlasorSonunaBoluEkle(VeriKlasoru()) + QString::number(Yil) + u"/"_s + FirmaKodu);
+    const QString FirmaYolu = VergiFirmaKlasoru(FirmaKodu, Yil);
     // December as a month: the period text runs 0112 to 3112 of the year
     const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(12, Yil, false, false);
     if (donem.GercekDonem < 1)
@@ -500,9 +499,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                 veri(s, u"kgv"_s, TutarMetni(k->KesilenGelirVergisi));
             }
         }
-        Currency istisnaToplami;
-        for (int i = 0; i < Beyan.DigerIstisnaIndirimleri.Count(); ++i)
-            istisnaToplami += Beyan.DigerIstisnaIndirimleri.Items(i)->Tutari;
+        const Currency istisnaToplami = Beyan.DigerIstisnaIndirimleri.Topla(&TYGV_DigerIstisnaIndirimi::Tutari);
         if (istisnaToplami != Currency()) {
             TXMLBolumu *l = blok(blok(kd, u"digerIstisnaIndirimBildirimi"_s), u"digerIstisnaIndirimler"_s);
             for (int i = 0; i < Beyan.DigerIstisnaIndirimleri.Count(); ++i) {
@@ -598,9 +595,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                 veri(s, u"kgv"_s, TutarMetni(d->KesilenGelirVergisi));
             }
         }
-        Currency zararToplami;
-        for (int i = 0; i < Beyan.GecmisYilZararlari.Count(); ++i)
-            zararToplami += Beyan.GecmisYilZararlari.Items(i)->Tutar;
+        const Currency zararToplami = Beyan.GecmisYilZararlari.Topla(&TYGV_KazanctanIndirim::Tutar);
         if (zararToplami != Currency()) {
             TXMLBolumu *l = blok(blok(kd, u"gecmisYilZararBildirimi"_s), u"gecmisYilZararlari"_s);
             for (int i = 0; i < Beyan.GecmisYilZararlari.Count(); ++i) {

@@ -6,34 +6,17 @@
 #include "common/Cevirmeler_Adres.h"
 #include "common/Currency.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "declarations/vergi/VergiKoleksiyonu.h"
 #include "firms/firma/FirmaBilgileri.h"
 
 #include <QList>
 #include <QString>
 
-#include <memory>
-#include <vector>
-
 class QIODevice;
 
 namespace YGVBeyan {
 
-// The collection of the model: typed items, Add appends a new one, Remove takes one out and frees it.
-template <class T> class TBaseCollection
-{
-public:
-    int Count() const { return int(fOgeler.size()); }
-    T *Items(int Index) const { return fOgeler.at(size_t(Index)).get(); }
-    T *Add()
-    {
-        fOgeler.push_back(std::make_unique<T>());
-        return fOgeler.back().get();
-    }
-    void Remove(int Index) { fOgeler.erase(fOgeler.begin() + Index); }
-
-private:
-    std::vector<std::unique_ptr<T>> fOgeler;
-};
+template <class T> using TBaseCollection = TVergiKoleksiyonu<T>;
 
 struct TYGV_YMM
 {

@@ -8,6 +8,7 @@
 #include "common/xml/XmlBelge.h"
 #include "database/Firma.h"
 #include "declarations/XmlTipler.h"
+#include "declarations/ekran/BeyanGenelSayfasi.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "declarations/xsdekran/XsdKontrolErisimi.h"
 #include "framework/Islem.h"
@@ -25,6 +26,7 @@
 #include <libxml/tree.h>
 
 using namespace Qt::StringLiterals;
+using BeyanGenelSayfasi::ComboDegeriSec;
 using XsdAdaptor::TVelnaXmlAdaptor;
 
 namespace {
@@ -33,23 +35,6 @@ QString &ebynKlasoruDegeri()
 {
     static QString k;
     return k;
-}
-
-const char *const kAylar[] = {"OCAK",   "ŞUBAT",   "MART",  "NİSAN", "MAYIS", "HAZİRAN",
-                              "TEMMUZ", "AĞUSTOS", "EYLÜL", "EKİM",  "KASIM", "ARALIK"};
-const char *const kAyAdlari[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
-                                 "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
-const char *const kSifatlar[][2] = {{"Kendisi", "kendisi"},
-                                    {"Mirascısı", "mirasci"},
-                                    {"Kanuni Temsilcisi (Veli, Vasi, Kayyum)", "temsilci"},
-                                    {"Vergi Sorumlusu", "sorumlu"},
-                                    {"Diğer", "diger"}};
-
-void comboDegeriSec(QComboBox *c, const QVariant &deger)
-{
-    const int i = c->findData(deger);
-    if (i >= 0)
-        c->setCurrentIndex(i);
 }
 
 // A code list read when its file is there; otherwise the document stays inactive.
@@ -93,10 +78,8 @@ TYeniBazBeyanname::TYeniBazBeyanname(QWidget *parent)
     connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this,
             [this] { BEYAN->Alan_Yaz(u"kodVer"_s, fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon)); });
 
-    for (const auto &s : kSifatlar)
-        ui->aSifat->addItem(QString::fromUtf8(s[0]), QString::fromLatin1(s[1]));
-    for (int i = 0; i < 12; ++i)
-        ui->aAy->addItem(QString::fromUtf8(kAyAdlari[i]), i + 1);
+    BeyanGenelSayfasi::SifatlariDoldur(ui->aSifat);
+    BeyanGenelSayfasi::AyAdlariniDoldur(ui->aAy);
     ui->aTip->setEnabled(false);
     ui->aAy->setEnabled(false);
     ui->aDilim->setEnabled(false);
@@ -230,23 +213,7 @@ void TYeniBazBeyanname::kokNitelikleriniAyarla(_xmlDoc *xml)
 
 void TYeniBazBeyanname::secimKutulariniDoldur()
 {
-    QSignalBlocker b1(ui->aDonemTipi), b2(ui->aTip), b3(ui->aDilimTipi), b4(ui->aDilim);
-    ui->aDonemTipi->clear();
-    ui->aTip->clear();
-    for (int k = 0; k < BeyannameDonemTipiSayisi; ++k) {
-        const auto tip = TBeyannameDonemTipiSecenegi(k);
-        if (!DonemTipleri.contains(tip))
-            continue;
-        ui->aDonemTipi->addItem(DonemTipiBasligi(tip), DonemTipiDegerMetni(tip));
-        ui->aTip->addItem(DonemTipiBasligi(tip), DonemTipiDegerMetni(tip));
-    }
-    ui->aDilimTipi->clear();
-    ui->aDilim->clear();
-    for (int d : {1, 2}) {
-        ui->aDilimTipi->addItem(u"%1. Dilim"_s.arg(d), d);
-        ui->aDilim->addItem(u"%1. Dilim"_s.arg(d), d);
-    }
-    ui->aDilimTipi->setCurrentIndex(-1);
+    BeyanGenelSayfasi::DonemTipleriniDoldur(DonemTipleri, ui->aDonemTipi, ui->aTip, ui->aDilimTipi, ui->aDilim);
 }
 
 QString TYeniBazBeyanname::donemTipiMetni() const
@@ -257,14 +224,11 @@ QString TYeniBazBeyanname::donemTipiMetni() const
 void TYeniBazBeyanname::calismaDonemiDegisti()
 {
     fKilit = true;
-    comboDegeriSec(ui->aDonemTipi, fTanim.DefaultBeyanTipi);
+    ComboDegeriSec(ui->aDonemTipi, fTanim.DefaultBeyanTipi);
     fKilit = false;
     donemTipiDegisti();
-    // the working month, its quarter under the quarterly kind
-    const int ay = qBound(1, Firma.Ay, 12);
-    const int deger = donemTipiMetni() == u"3aylik"_s ? (ay - 1) / 3 * 3 + 1 : ay;
     fKilit = true;
-    comboDegeriSec(ui->aDonem, deger);
+    ComboDegeriSec(ui->aDonem, BeyanGenelSayfasi::CalismaAyininDonemi(donemTipiMetni()));
     fKilit = false;
     donemSecimiDegisti();
 }
@@ -274,17 +238,7 @@ void TYeniBazBeyanname::donemTipiDegisti()
     const QString tip = donemTipiMetni();
     const bool kilit = fKilit;
     fKilit = true;
-    if (tip == u"aylik"_s || tip == u"15gunluk"_s) {
-        ui->aDonem->clear();
-        for (int i = 0; i < 12; ++i)
-            ui->aDonem->addItem(QString::fromUtf8(kAylar[i]), i + 1);
-    } else if (tip == u"3aylik"_s) {
-        ui->aDonem->clear();
-        ui->aDonem->addItem(u"OCAK-MART"_s, 1);
-        ui->aDonem->addItem(u"NİSAN-HAZİRAN"_s, 4);
-        ui->aDonem->addItem(u"TEMMUZ-EYLÜL"_s, 7);
-        ui->aDonem->addItem(u"EKİM-ARALIK"_s, 10);
-    }
+    BeyanGenelSayfasi::DonemleriDoldur(ui->aDonem, tip);
     fKilit = kilit;
     if (!fKilit)
         donemSecimiDegisti();
@@ -304,13 +258,13 @@ TBeyannameAnahtari TYeniBazBeyanname::Anahtar() const
 void TYeniBazBeyanname::DonemSec(TBeyannameDonemTipiSecenegi tip, int donem, int dilim)
 {
     fKilit = true;
-    comboDegeriSec(ui->aDonemTipi, DonemTipiDegerMetni(tip));
+    ComboDegeriSec(ui->aDonemTipi, DonemTipiDegerMetni(tip));
     fKilit = false;
     donemTipiDegisti();
     fKilit = true;
     if (dilim > 0)
-        comboDegeriSec(ui->aDilimTipi, dilim);
-    comboDegeriSec(ui->aDonem, donem);
+        ComboDegeriSec(ui->aDilimTipi, dilim);
+    ComboDegeriSec(ui->aDonem, donem);
     fKilit = false;
     donemSecimiDegisti();
 }
@@ -347,11 +301,7 @@ void TYeniBazBeyanname::donemSecimiDegisti()
         setUpdatesEnabled(true);
     }
     donemBilgileriniGoster();
-    const int i = sayfa ? ui->TabKontrol->indexOf(sayfa) : -1;
-    if (i >= 0 && ui->TabKontrol->isTabVisible(i))
-        ui->TabKontrol->setCurrentIndex(i);
-    else
-        ui->TabKontrol->setCurrentWidget(ui->TabGenelBilgiler);
+    BeyanGenelSayfasi::SayfayiGeriGetir(ui->TabKontrol, sayfa, ui->TabGenelBilgiler);
 }
 
 void TYeniBazBeyanname::donemBilgileriniGoster()
@@ -363,8 +313,8 @@ void TYeniBazBeyanname::donemBilgileriniGoster()
     ui->aDilim->setVisible(dilimli);
     // the period boxes of the general page are bound: their values are written quietly
     QSignalBlocker b1(ui->aTip), b2(ui->aAy), b3(ui->aDilim), b4(ui->aYil);
-    comboDegeriSec(ui->aTip, tip);
-    comboDegeriSec(ui->aAy, ui->aDonem->currentData());
+    ComboDegeriSec(ui->aTip, tip);
+    ComboDegeriSec(ui->aAy, ui->aDonem->currentData());
     ui->aDilim->setCurrentIndex(Anahtar().Dilim > 0 ? ui->aDilimTipi->currentIndex() : -1);
     if (tip == u"aylik"_s)
         ui->dxaAy->setText(u"Ay :"_s);
@@ -525,8 +475,7 @@ void TYeniBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, TVelnaXGrid *Izgara,
 {
     if (!Kosul || !Onay)
         return;
-    MesajKutusuGoster(Mgs, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-    Onay = false;
+    Beyanname_KontrolMesaji(Onay, static_cast<QWidget *>(nullptr), Kosul, Mgs);
     TXsdKontrolErisimi::IlkKayittaOdaklan(Izgara, Kolon);
 }
 
@@ -560,24 +509,12 @@ void TYeniBazBeyanname::KayitBasla(bool &Onay)
                           Dugmeler({dgTamam}));
         Onay = false;
     }
-    if (Onay && ui->aBeyanEdilecekBilgimYoktur->isChecked()) {
-        const TMesajDugmesi c = MesajKutusuGoster(
-            u"Beyan edilecek bilgim bulunmamaktadır işaretini seçtiğiniz durumda beyannamenin geri kalan alanlarına "
-            u"girdiğiniz bilgiler dikkate alınmayacak ve kaydedilmeyecektir. Devam etmek istiyor musunuz ?"_s,
-            u"BEYANIM YOK !"_s, mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir);
-        if (c != dgEvet)
-            Onay = false;
-    }
-    auto bos = [](QLineEdit *a, QLineEdit *b) { return a->text().isEmpty() && b->text().isEmpty(); };
-    Beyanname_KontrolMesaji(Onay, ui->aMukellefVergiNo, bos(ui->aMukellefVergiNo, ui->aMukellefTCKimlikNo),
-                            u"Vergi Sorumlusunun Bölümünde yer alan Vergi Kimlik Numarası veya TC Kimlik Numarası "
-                            u"Girilmesi Zorunludur."_s);
-    Beyanname_KontrolMesaji(Onay, ui->aDuzenleyenVergiNo, bos(ui->aDuzenleyenVergiNo, ui->aDuzenleyenTcKimlikNo),
-                            u"Beyannameyi Hangi Sıfatla Verildiği Bölümünde Yer alan Vergi Kimlik Numarası veya TC "
-                            u"Kimlik Numarası Girilmesi Zorunludur."_s);
-    Beyanname_KontrolMesaji(Onay, ui->aGonderenVergiNo, bos(ui->aGonderenVergiNo, ui->aGonderenTcKimlikNo),
-                            u"Beyannameyi Düzenleyen Bölümünde Yer alan Vergi Kimlik Numarası veya TC Kimlik "
-                            u"Numarası Girilmesi Zorunludur."_s);
+    if (Onay && ui->aBeyanEdilecekBilgimYoktur->isChecked() && !BeyanGenelSayfasi::BeyanimYokOnaylandi())
+        Onay = false;
+    BeyanGenelSayfasi::KimlikNumaralariniDenetle(
+        {ui->aMukellefVergiNo, ui->aMukellefTCKimlikNo, ui->aDuzenleyenVergiNo, ui->aDuzenleyenTcKimlikNo,
+         ui->aGonderenVergiNo, ui->aGonderenTcKimlikNo},
+        [&](QWidget *odak, bool bos, const QString &mesaj) { Beyanname_KontrolMesaji(Onay, odak, bos, mesaj); });
     BEYAN->HesaplamaDegisti(nullptr);
     // the body left out when there is nothing to declare is not checked
     BeyanimYokIsaretle();
@@ -611,13 +548,7 @@ void TYeniBazBeyanname::KayitSonlandir()
 {
     if (!fKaydedildi)
         return;
-    if (SonSemaDurumu == TSemaKontrolDurumu::Gecersiz) {
-        const QStringList satirlar = fSonSemaSonucu.split(u"\r\n"_s, Qt::SkipEmptyParts);
-        MesajKutusuGoster(u"Oluşturulan XML dosyası şematron kontrolünden geçemedi. Detaylar aşağıdadır."_s, u"HATA"_s,
-                          mrProblem, Dugmeler({dgTamam}), dgTamam, &satirlar);
-    } else if (SonSemaDurumu == TSemaKontrolDurumu::Dogrulanmadi) {
-        MesajKutusuGoster(fSonSemaSonucu, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-    }
+    BeyanGenelSayfasi::SemaSonucunuBildir(SonSemaDurumu, fSonSemaSonucu);
 }
 
 void YeniBeyanEkranlariniKaydet()

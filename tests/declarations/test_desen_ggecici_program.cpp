@@ -13,7 +13,7 @@
 #include "framework/VelnaProje.h"
 #include "records/kodlar/DilimliVergi.h"
 #include "shell/Merkez.h"
-#include "tests/support/GirisliProgram.h"
+#include "tests/declarations/DesenProgramTesti.h"
 #include "ui_BazBeyanname.h"
 #include "ui_GGeciciEkrani.h"
 
@@ -30,52 +30,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class GGeciciEkrani : public TGirisliProgramTesti
+class GGeciciEkrani : public TDesenProgramTesti
 {
 protected:
     static void SetUpTestSuite()
     {
-        TGirisliProgramTesti::SetUpTestSuite();
+        TDesenProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
-        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
-                          "(2019, 'GG1', 'Gecici Ltd', 1)"_s);
-        ProgramdaCalistir(
-            u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, "
-            "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, MUHASEBECI_FIRMA_KODU, IS_TELEFONU1) VALUES (2019, 'GG1', "
-            "'Gecici Ltd', 'Gecici', 'Ltd', 34250, '1234567890', 'MG1', '02125551234')"_s);
-        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, "
-                          "IS_TELEFONU1) VALUES (2019, 'MG1', 'Ali', 'Mali', '9876543210', '02165554433')"_s);
+        DesenFirmasiEkle(u"GG1"_s, u"Gecici"_s, u"MG1"_s);
     }
     void SetUp() override
     {
-        TGirisliProgramTesti::SetUp();
-        // the program's data folder with the code list of the tests' own beside the shipped files
-        veri = std::make_unique<QTemporaryDir>();
-        const QString ebyn = veri->filePath(u"ebyn"_s);
-        QDir().mkpath(ebyn);
-        const QString kaynak = ProgramVeriKlasoru() + u"/ebyn"_s;
-        for (const QString &d : QDir(kaynak).entryList(QDir::Files))
-            QFile::copy(kaynak + u"/"_s + d, ebyn + u"/"_s + d);
-        const QString kodlar = QStringLiteral(PELORIN_TEST_VERI) + u"/ebyn_desen/ebyn"_s;
-        for (const QString &d : QDir(kodlar).entryList(QDir::Files))
-            QFile::copy(kodlar + u"/"_s + d, ebyn + u"/"_s + d);
-        ProgramVeriKlasoruAta(veri->path());
-        TBazBeyanname::XsdKlasoruAta(QStringLiteral(PELORIN_TEST_VERI) + u"/xsd"_s);
-        ProgramdaCalistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
-        m().FirmaSec(u"GG1"_s, 2019);
+        TDesenProgramTesti::SetUp();
+        DesenKlasorleriniHazirla(u"xsd"_s, u"GG1"_s);
     }
-    void TearDown() override
-    {
-        for (QWidget *f : UygulamaFormlari())
-            if (qobject_cast<TBazBeyanname *>(f))
-                delete f;
-        TBazBeyanname::XsdKlasoruAta(QString());
-        ProgramVeriKlasoruAta(QString());
-        veri.reset();
-        TGirisliProgramTesti::TearDown();
-    }
-    std::unique_ptr<QTemporaryDir> veri;
     TBeyanname_GGECICI *ac()
     {
         QAction *a = aksiyon("ActBeyanname_GGECICI");
@@ -88,22 +57,6 @@ protected:
     {
         return ProgramdanSatirlar(
             u"SELECT BEYAN_TIPI, DONEM_TIPI, BEYAN_DONEMI, XML_DOSYA, SEMA_DURUMU FROM PEL_BYN_BEYANNAMELER"_s);
-    }
-    // A cell of a grid by its member's column, as typing it would.
-    static void hucre(TBeyanname_GGECICI *f, const char *gorunum, int kayit, const char *uye, const QVariant &deger)
-    {
-        TGridGorunumu *m = f->Model(QString::fromLatin1(gorunum));
-        ASSERT_NE(m, nullptr) << gorunum;
-        while (m->KayitSayisi() <= kayit)
-            m->KayitEkle();
-        const int s = f->Sutun(QString::fromLatin1(gorunum), QString::fromLatin1(uye));
-        ASSERT_GE(s, 0) << uye;
-        ASSERT_TRUE(m->setData(m->index(kayit, s), deger)) << gorunum << " " << uye;
-    }
-    static QVariant deger(TBeyanname_GGECICI *f, const char *gorunum, int kayit, const char *uye)
-    {
-        TGridGorunumu *m = f->Model(QString::fromLatin1(gorunum));
-        return m->Deger(kayit, f->Sutun(QString::fromLatin1(gorunum), QString::fromLatin1(uye)));
     }
     // The income statement's record of a title's code, -1 when none.
     static int gelirSatiri(TBeyanname_GGECICI *f, const QString &unvan, int kod)

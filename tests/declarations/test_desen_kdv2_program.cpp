@@ -10,7 +10,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
-#include "tests/support/GirisliProgram.h"
+#include "tests/declarations/DesenProgramTesti.h"
 #include "ui_BazBeyanname.h"
 #include "ui_KDV2Ekrani.h"
 
@@ -30,22 +30,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class KDV2Ekrani : public TGirisliProgramTesti
+class KDV2Ekrani : public TDesenProgramTesti
 {
 protected:
     static void SetUpTestSuite()
     {
-        TGirisliProgramTesti::SetUpTestSuite();
+        TDesenProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
-        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
-                          "(2019, 'KD2', 'Tevkifat Ltd', 1)"_s);
-        ProgramdaCalistir(
-            u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, "
-            "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, MUHASEBECI_FIRMA_KODU, IS_TELEFONU1) VALUES (2019, 'KD2', "
-            "'Tevkifat Ltd', 'Tevkifat', 'Ltd', 34250, '1234567890', 'MK2', '02125551234')"_s);
-        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, "
-                          "IS_TELEFONU1) VALUES (2019, 'MK2', 'Ali', 'Mali', '9876543210', '02165554433')"_s);
+        DesenFirmasiEkle(u"KD2"_s, u"Tevkifat"_s, u"MK2"_s);
         // the chart: withholding codes on 360 accounts, one elsewhere, one of another firm
         const char *const hesaplar[][3] = {{"KD2", "360.02", "201"}, {"KD2", "360.01", "101"},
                                            {"KD2", "360.03", "102"}, {"KD2", "360.04", " "},
@@ -57,32 +50,11 @@ protected:
     }
     void SetUp() override
     {
-        TGirisliProgramTesti::SetUp();
-        veri = std::make_unique<QTemporaryDir>();
-        const QString ebyn = veri->filePath(u"ebyn"_s);
-        QDir().mkpath(ebyn);
-        for (const QString &kaynak :
-             {ProgramVeriKlasoru() + u"/ebyn"_s, QStringLiteral(PELORIN_TEST_VERI) + u"/ebyn_desen/ebyn"_s})
-            for (const QString &d : QDir(kaynak).entryList(QDir::Files))
-                QFile::copy(kaynak + u"/"_s + d, ebyn + u"/"_s + d);
-        ProgramVeriKlasoruAta(veri->path());
+        TDesenProgramTesti::SetUp();
         // the schema written from the binding with the nothing-to-declare element optional, as a return with
         // something to declare leaves it out
-        TBazBeyanname::XsdKlasoruAta(QStringLiteral(PELORIN_TEST_VERI) + u"/KDV2_1_beyanli_xsd"_s);
-        ProgramdaCalistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
-        m().FirmaSec(u"KD2"_s, 2019);
+        DesenKlasorleriniHazirla(u"KDV2_1_beyanli_xsd"_s, u"KD2"_s);
     }
-    void TearDown() override
-    {
-        for (QWidget *f : UygulamaFormlari())
-            if (qobject_cast<TBazBeyanname *>(f))
-                delete f;
-        TBazBeyanname::XsdKlasoruAta(QString());
-        ProgramVeriKlasoruAta(QString());
-        veri.reset();
-        TGirisliProgramTesti::TearDown();
-    }
-    std::unique_ptr<QTemporaryDir> veri;
     // The shell keeps the command out of sight outside the developer mode; the navigator opens its screen by the
     // class the command names.
     TBeyanname_KDV2 *ac()
@@ -97,21 +69,6 @@ protected:
     {
         return ProgramdanSatirlar(
             u"SELECT BEYAN_TIPI, BEYAN_DONEMI, XML_DOSYA, SEMA_DURUMU, ODENECEK FROM PEL_BYN_BEYANNAMELER"_s);
-    }
-    static void hucre(TBeyanname_KDV2 *f, const char *gorunum, int kayit, const char *uye, const QVariant &deger)
-    {
-        TGridGorunumu *m = f->Model(QString::fromLatin1(gorunum));
-        ASSERT_NE(m, nullptr) << gorunum;
-        while (m->KayitSayisi() <= kayit)
-            m->KayitEkle();
-        const int s = f->Sutun(QString::fromLatin1(gorunum), QString::fromLatin1(uye));
-        ASSERT_GE(s, 0) << uye;
-        ASSERT_TRUE(m->setData(m->index(kayit, s), deger)) << gorunum << " " << uye;
-    }
-    static QVariant deger(TBeyanname_KDV2 *f, const char *gorunum, int kayit, const char *uye)
-    {
-        return f->Model(QString::fromLatin1(gorunum))
-            ->Deger(kayit, f->Sutun(QString::fromLatin1(gorunum), QString::fromLatin1(uye)));
     }
     static Currency TL(qint64 l, qint64 kurus = 0) { return Currency::Tamsayi(l) + Currency::HamDegerden(kurus * 100); }
     // One withheld party, one full and one partial operation whose totals agree.

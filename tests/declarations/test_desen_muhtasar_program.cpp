@@ -11,7 +11,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
-#include "tests/support/GirisliProgram.h"
+#include "tests/declarations/DesenProgramTesti.h"
 #include "ui_BazBeyanname.h"
 #include "ui_MuhtasarEkrani.h"
 
@@ -28,50 +28,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class MuhtasarEkrani : public TGirisliProgramTesti
+class MuhtasarEkrani : public TDesenProgramTesti
 {
 protected:
     static void SetUpTestSuite()
     {
-        TGirisliProgramTesti::SetUpTestSuite();
+        TDesenProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
-        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
-                          "(2019, 'MH1', 'Muhtasar Ltd', 1)"_s);
-        ProgramdaCalistir(
-            u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, "
-            "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, MUHASEBECI_FIRMA_KODU, IS_TELEFONU1) VALUES (2019, 'MH1', "
-            "'Muhtasar Ltd', 'Muhtasar', 'Ltd', 34250, '1234567890', 'MM1', '02125551234')"_s);
-        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, "
-                          "IS_TELEFONU1) VALUES (2019, 'MM1', 'Ali', 'Mali', '9876543210', '02165554433')"_s);
+        DesenFirmasiEkle(u"MH1"_s, u"Muhtasar"_s, u"MM1"_s);
     }
     void SetUp() override
     {
-        TGirisliProgramTesti::SetUp();
-        veri = std::make_unique<QTemporaryDir>();
-        const QString ebyn = veri->filePath(u"ebyn"_s);
-        QDir().mkpath(ebyn);
-        for (const QString &kaynak :
-             {ProgramVeriKlasoru() + u"/ebyn"_s, QStringLiteral(PELORIN_TEST_VERI) + u"/ebyn_desen/ebyn"_s})
-            for (const QString &d : QDir(kaynak).entryList(QDir::Files))
-                QFile::copy(kaynak + u"/"_s + d, ebyn + u"/"_s + d);
-        ProgramVeriKlasoruAta(veri->path());
+        TDesenProgramTesti::SetUp();
         // the schema written from the binding, with the culture taxpayer repeated as the binding's facet allows
-        TBazBeyanname::XsdKlasoruAta(QStringLiteral(PELORIN_TEST_VERI) + u"/MUH_32_cok_xsd"_s);
-        ProgramdaCalistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
-        m().FirmaSec(u"MH1"_s, 2019);
+        DesenKlasorleriniHazirla(u"MUH_32_cok_xsd"_s, u"MH1"_s);
     }
-    void TearDown() override
-    {
-        for (QWidget *f : UygulamaFormlari())
-            if (qobject_cast<TBazBeyanname *>(f))
-                delete f;
-        TBazBeyanname::XsdKlasoruAta(QString());
-        ProgramVeriKlasoruAta(QString());
-        veri.reset();
-        TGirisliProgramTesti::TearDown();
-    }
-    std::unique_ptr<QTemporaryDir> veri;
     TBeyanname_MUHTASAR *ac(int ay)
     {
         QAction *a = aksiyon("ActBeyanname_MUHTASAR");
@@ -89,21 +61,9 @@ protected:
         return ProgramdanSatirlar(
             u"SELECT BEYAN_TIPI, BEYAN_DONEMI, XML_DOSYA, SEMA_DURUMU FROM PEL_BYN_BEYANNAMELER"_s);
     }
-    static void hucre(TBeyanname_MUHTASAR *f, const char *gorunum, int kayit, const char *uye, const QVariant &deger)
-    {
-        TGridGorunumu *m = f->Model(QString::fromLatin1(gorunum));
-        ASSERT_NE(m, nullptr) << gorunum;
-        while (m->KayitSayisi() <= kayit)
-            m->KayitEkle();
-        const int s = f->Sutun(QString::fromLatin1(gorunum), QString::fromLatin1(uye));
-        ASSERT_GE(s, 0) << uye;
-        ASSERT_TRUE(m->setData(m->index(kayit, s), deger)) << gorunum << " " << uye;
-    }
     static QString deger(TBeyanname_MUHTASAR *f, const char *gorunum, int kayit, const char *uye)
     {
-        return f->Model(QString::fromLatin1(gorunum))
-            ->Deger(kayit, f->Sutun(QString::fromLatin1(gorunum), QString::fromLatin1(uye)))
-            .toString();
+        return TDesenProgramTesti::deger(f, gorunum, kayit, uye).toString();
     }
     // What every return of the version holds: one payment kind with its tax and the summary.
     static void temelDoldur(TBeyanname_MUHTASAR *f)
