@@ -12,58 +12,20 @@
 #include "database/VeritabaniMesaj.h"
 #include "declarations/muhtasar/MuhtasarHesap.h"
 #include "declarations/muhtasar/MuhtasarKaydi.h"
+#include "declarations/muhtasar/MuhtasarVeri.h"
 #include "firms/firma/Araclar.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/KiraEntegrasyonu.h"
 
 #include <QHash>
 
+using namespace MuhtasarVeri;
+
 namespace {
-
-const QString kMerkez = QStringLiteral("MERKEZ");
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-QString firmaKodu(const QString &kod)
-{
-    return kod.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : kod.trimmed();
-}
-
-qint32 yilAl(qint32 yil)
-{
-    return yil > 0 ? yil : qint32(Firma.Yil);
-}
-
-QString subeKodu(const QString &kod)
-{
-    return kod.trimmed().isEmpty() ? kMerkez : kod.trimmed();
-}
 
 bool merkezMi(const QString &sube)
 {
     return sube.compare(kMerkez, Qt::CaseInsensitive) == 0;
-}
-
-Currency para(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
-}
-
-QVariant deger(Currency c)
-{
-    return QVariant::fromValue(c);
-}
-
-// The fund share exists only for years up to 2003.
-double fonOrani(int yil, const TMuhtasarTanimOranlar &o)
-{
-    return yil >= 2004 ? 0 : o.Fon;
 }
 
 } // namespace
@@ -74,10 +36,7 @@ bool KiraKontratiOku(const QString &firmaKodu_, qint32 yil_, const QString &sube
     const qint32 yil = yilAl(yil_);
     const QString sube = subeKodu(subeKodu_);
     k = TKiraKontrati();
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")});
-    try {
-        TSorgu s(vt, &t);
+    return sorguIslemi(okuma(), [&](TSorgu &s) {
         if (merkezMi(sube))
             s.SetSQL(QStringLiteral("SELECT FIRST 1 KIRA_BASLANGIC_TARIHI, KIRA_KONTRAT_SURESI, KIRA_BITIS_TARIHI, "
                                     "KIRA_BRUT, KIRA_NET, KIRA_MAL_SAH_ADI_SOYADI, KIRA_MAL_SAH_ADRES_1, "
@@ -106,13 +65,8 @@ bool KiraKontratiOku(const QString &firmaKodu_, qint32 yil_, const QString &sube
             k.VergiDairesi = s.Value(8).toString().trimmed();
             k.VergiNo = s.Value(9).toString().trimmed();
         }
-        s.Close();
-        t.Commit();
         return var;
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
 }
 
 TKiraTutari KiraHesapla(Currency brut, int yil, const TMuhtasarTanimOranlar &oranlar)
@@ -127,13 +81,7 @@ TKiraTutari KiraHesapla(Currency brut, int yil, const TMuhtasarTanimOranlar &ora
 
 Currency KiraNettenBrut(Currency net, int yil, const TMuhtasarTanimOranlar &oranlar)
 {
-    // rate + fund rate of the rate, as one percentage
-    TMuhtasarTanimOranlar o;
-    o.Stopaj = oranlar.Stopaj + oranlar.Stopaj * fonOrani(yil, oranlar) / 100;
-    TMuhtasarTutarlari t;
-    t.Net = net;
-    NettenBrutHesapla(kKiraAlanNo, yil, o, false, maBrut, t);
-    return t.Brut;
+    return stopajliNettenBrut(kKiraAlanNo, net, yil, oranlar);
 }
 
 QList<QDate> KiraAylari(const QDate &baslangic, int sure)
@@ -174,7 +122,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
         QHash<QDate, QPair<qint32, Currency>> mevcut;
         TVeritabani *vt = veritabani();
         {
-            TTransaction t(vt, {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")});
+            TTransaction t(vt, okuma());
             TSorgu s(vt, &t);
             s.SetSQL(QStringLiteral("SELECT ID, TARIH, ENTEGRE_KODU FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND "
                                     "ALAN_NO=:ALAN AND TRIM(SUBE_KODU)=:SUBE ORDER BY ID"));

@@ -13,6 +13,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
+#include "declarations/muhtasar/MuhtasarVeri.h"
 #include "firms/firma/Araclar.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/HesapSihirbazi.h"
@@ -21,9 +22,10 @@
 
 #include <stdexcept>
 
+using namespace MuhtasarVeri;
+
 namespace {
 
-const QString kMerkez = QStringLiteral("MERKEZ");
 const QString kYerTutucu = QStringLiteral("Cari Hesap Seçiniz...");
 
 const QString kKayitAlanlari = QStringLiteral(
@@ -31,44 +33,6 @@ const QString kKayitAlanlari = QStringLiteral(
     "SSK_ISCI_PAYI, OZEL_KESINTI_1, OZEL_KESINTI_2, OZEL_KESINTI_3, KESINTILER_TOPLAMI, NET, ENTEGRE_KODU, "
     "SUBE_KODU, DAMGA_VERGISI, CALISAN_ISCI_SAYISI, CALISAN_ISCI_GUN_SAYISI, ENTEGRE_2, BELGE_TURU, KDV_TEVKIFATI, "
     "GV_MATRAHI, ADRES_NO, ISSIZLIK_ISVEREN");
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-QStringList okumaParametreleri()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-QString firmaKodu(const QString &kod)
-{
-    return kod.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : kod.trimmed();
-}
-
-qint32 yilAl(qint32 yil)
-{
-    return yil > 0 ? yil : qint32(Firma.Yil);
-}
-
-QString subeKodu(const QString &kod)
-{
-    return kod.trimmed().isEmpty() ? kMerkez : kod.trimmed();
-}
-
-Currency para(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
-}
-
-QVariant deger(Currency c)
-{
-    return QVariant::fromValue(c);
-}
 
 void sonucuHataYap(QString *hata, const QString &metin)
 {
@@ -184,10 +148,7 @@ bool MuhtasarKaydiOku(const QString &firmaKodu_, qint32 yil_, Currency entegreNo
 {
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    return sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT FIRST 1 %1 FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
                                 "ENTEGRE_KODU=:ENT ORDER BY ID")
                      .arg(kKayitAlanlari));
@@ -197,13 +158,8 @@ bool MuhtasarKaydiOku(const QString &firmaKodu_, qint32 yil_, Currency entegreNo
         const bool var = !s.Eof();
         if (var)
             kayit = kayitOku(s);
-        s.Close();
-        t.Commit();
         return var;
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
 }
 
 QList<TMuhtasarKaydi> MuhtasarKayitlari(const QString &firmaKodu_, qint32 yil_, qint32 alanNo,
@@ -222,10 +178,7 @@ QList<TMuhtasarKaydi> MuhtasarKayitlari(const QString &firmaKodu_, qint32 yil_, 
         sql += QStringLiteral(" AND TARIH<=:SON");
     sql += QStringLiteral(" ORDER BY TARIH, ID");
     QList<TMuhtasarKaydi> sonuc;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(sql);
         kapsam(s, firma, yil);
         if (alanNo != 0)
@@ -238,12 +191,7 @@ QList<TMuhtasarKaydi> MuhtasarKayitlari(const QString &firmaKodu_, qint32 yil_, 
             s.ParamByName(QStringLiteral("SON")).SetValue(son);
         for (s.ExecQuery(); !s.Eof(); s.Next())
             sonuc << kayitOku(s);
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return sonuc;
 }
 
@@ -377,21 +325,13 @@ bool MuhtasarKaydiSil(const QString &firmaKodu_, qint32 yil_, Currency entegreNo
                 return false;
             }
         }
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
-            TSorgu s(vt, &t);
+        sorguIslemi(KisaYazmaParametreleri(), [&](TSorgu &s) {
             s.SetSQL(QStringLiteral(
                 "DELETE FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND ENTEGRE_KODU=:ENT"));
             kapsam(s, firma, yil);
             s.ParamByName(QStringLiteral("ENT")).SetValue(deger(entegreNo));
             s.ExecQuery();
-            s.Close();
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt silinemedi : %1").arg(e.Mesaj()));
@@ -618,22 +558,14 @@ TMuhtasarKaydetSonucu MuhtasarKaydet(const QString &firmaKodu_, qint32 yil_, TMu
         g.HataUyarisi = hataUyarisi;
         sonuc.EntegreEdildi = MuhtasarKaydiniEntegreEt(g, &sonuc.EntegreHatasi);
         if (sonuc.EntegreEdildi && kayit.AlanNo == kKiraAlanNo && kayit.Tutarlar.OzelKesinti1 != Currency::Tamsayi(1)) {
-            TVeritabani *vt = veritabani();
-            TTransaction t(vt, KisaYazmaParametreleri());
-            try {
-                TSorgu s(vt, &t);
+            sorguIslemi(KisaYazmaParametreleri(), [&](TSorgu &s) {
                 s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=:ISARET WHERE FIRMA_KODU=:FIRMA AND "
                                         "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
                 kapsam(s, firma, yil);
                 s.ParamByName(QStringLiteral("ISARET")).SetValue(deger(Currency::Tamsayi(1)));
                 s.ParamByName(QStringLiteral("ENT")).SetValue(deger(kayit.EntegreKodu));
                 s.ExecQuery();
-                s.Close();
-                t.Commit();
-            } catch (const TVeritabaniHatasi &) {
-                t.SessizGeriAl();
-                throw;
-            }
+            });
             kayit.Tutarlar.OzelKesinti1 = Currency::Tamsayi(1);
         }
     } catch (const TVeritabaniHatasi &e) {
@@ -725,10 +657,7 @@ QStringList MuhtasarSubeleri(const QString &firmaKodu_, qint32 yil_, const QDate
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
     QStringList subeler{kMerkez};
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT SUBE_KODU, KAPANIS_TARIHI FROM PEL_SUBELER WHERE FIRMA_KODU=:FIRMA AND "
                                 "YIL=:YIL ORDER BY SUBE_KODU"));
         kapsam(s, firma, yil);
@@ -742,12 +671,7 @@ QStringList MuhtasarSubeleri(const QString &firmaKodu_, qint32 yil_, const QDate
             if (!subeler.contains(kod))
                 subeler << kod;
         }
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return subeler;
 }
 
@@ -851,10 +775,7 @@ std::array<Currency, 12> DamgaVergisiTutarlari(qint32 yil_)
 {
     const qint32 yil = yilAl(yil_);
     std::array<Currency, 12> tutarlar{};
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT DONEM, DAMGA_VERGISI FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=:YIL ORDER BY ID"));
         s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
         for (s.ExecQuery(); !s.Eof(); s.Next()) {
@@ -862,12 +783,7 @@ std::array<Currency, 12> DamgaVergisiTutarlari(qint32 yil_)
             if (ay >= 1 && ay <= 12)
                 tutarlar[size_t(ay - 1)] = para(s.Value(1));
         }
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return tutarlar;
 }
 
@@ -912,10 +828,7 @@ QList<TMuhtasarOzetSatiri> MuhtasarOzeti(const QString &firmaKodu_, qint32 yil_,
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
     QList<TMuhtasarOzetSatiri> sonuc;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral(
             "SELECT ALAN_NO, EXTRACT(MONTH FROM TARIH) AS DONEM, SUM(BRUT), SUM(STOPAJ), SUM(KDV), "
             "SUM(KESINTILER_TOPLAMI), SUM(NET), SUM(DAMGA_VERGISI), SUM(CALISAN_ISCI_SAYISI), "
@@ -939,11 +852,6 @@ QList<TMuhtasarOzetSatiri> MuhtasarOzeti(const QString &firmaKodu_, qint32 yil_,
             r.Adet = s.Value(10).toInt();
             sonuc << r;
         }
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return sonuc;
 }

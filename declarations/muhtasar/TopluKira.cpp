@@ -10,6 +10,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "declarations/muhtasar/MuhtasarHesap.h"
+#include "declarations/muhtasar/MuhtasarVeri.h"
 #include "firms/firma/Araclar.h"
 #include "ledger/AracYedegi.h"
 #include "ledger/Entegrasyon.h"
@@ -20,27 +21,9 @@
 #include <memory>
 #include <vector>
 
+using namespace MuhtasarVeri;
+
 namespace {
-
-const QString kMerkez = QStringLiteral("MERKEZ");
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-QStringList okuma()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-Currency para(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
-}
 
 bool acik(const QVariant &kapanis, const QDate &bas)
 {
