@@ -54,6 +54,7 @@
 #include <array>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -106,6 +107,41 @@ Currency tutarOku(const QLineEdit *e)
 void tutarYaz(QLineEdit *e, Currency c)
 {
     e->setText(ParaMetni(c, 0, {true, true, QChar()}));
+}
+
+// A money cell of a list, right aligned.
+QStandardItem *paraOgesi(Currency c)
+{
+    auto *h = new QStandardItem(ParaHucresi(c));
+    h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return h;
+}
+
+// The date a list row shows in its date column.
+QDate satirTarihi(const QStandardItemModel *model, int satir, int sutun)
+{
+    return QDate::fromString(model->item(satir, sutun)->text(), QStringLiteral("dd.MM.yyyy"));
+}
+
+// The record number a list row keeps behind its number column.
+Currency satirEntegreNo(const QStandardItemModel *model, int satir, int sutun)
+{
+    return model->item(satir, sutun)->data(Qt::UserRole).value<Currency>();
+}
+
+// The list printed for the firm's whole year.
+void yilListesiniYazdir(QTableView *grid, const QString &raporDosyasi, const QString &raporAdi)
+{
+    const int yil = int(Firma.Yil);
+    ListeyiYazdir(grid, raporDosyasi, raporAdi, QDate(yil, 1, 1), QDate(yil, 12, 31));
+}
+
+// The screen fills itself when it opens and again when the firm or the year changes.
+void firmaVeYildaYenile(TVelnaForm *form, const std::function<void()> &doldur)
+{
+    form->OnCreate = doldur;
+    form->Olaylar()->OnFirmaDegisti = doldur;
+    form->Olaylar()->OnYilDegisti = doldur;
 }
 
 bool firmaYok()
@@ -784,6 +820,48 @@ Tmuhtasaralani_Sanal *muhtasaralani_Sanal()
     return form;
 }
 
+namespace {
+
+// The record dialog set for a new record of the kind, or for the record of the number when one is given.
+Tmuhtasaralani_Sanal *kayitDialogu(qint32 alanNo, const QString &sube, std::optional<Currency> entegreNo = {})
+{
+    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
+    d->yeni = !entegreNo;
+    d->Tag = alanNo;
+    d->SubeSec(sube);
+    if (entegreNo)
+        d->EntegreNo = *entegreNo;
+    return d;
+}
+
+bool oranTanimiAc(qint32 alanNo, const QString &sube)
+{
+    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
+    d->Tag = alanNo;
+    d->SubeKodu = sube;
+    return d->Goster() == QDialog::Accepted;
+}
+
+bool entegreAyariAc(qint32 alanNo, const QString &sube)
+{
+    return EntegreAyari_Sanal()->Execute(alanNo, Firma.GercekKod, qint32(Firma.Yil), sube) == QDialog::Accepted;
+}
+
+// The firm's branches of the current period, the first chosen; a list that cannot be read stays empty.
+void subeListesiniDoldur(QComboBox *liste)
+{
+    const QSignalBlocker kilit(liste);
+    liste->clear();
+    try {
+        if (!firmaYok())
+            liste->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
+    } catch (const TVeritabaniHatasi &) {
+    }
+    liste->setCurrentIndex(liste->count() > 0 ? 0 : -1);
+}
+
+} // namespace
+
 // ---- The records list ----
 
 TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TPelorinForm(parent)
@@ -839,9 +917,7 @@ TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TP
     is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
     is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
     is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
-    VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { subeleriDoldur(); });
 }
 
 void TBeyanname_MuhtasarKayitlari::subeleriDoldur()
@@ -899,26 +975,21 @@ void TBeyanname_MuhtasarKayitlari::Liste()
     int no = 0;
     for (const TMuhtasarKaydi &k : kayitlar) {
         const auto &t = k.Tutarlar;
-        const auto para = [](Currency c) {
-            auto *h = new QStandardItem(ParaHucresi(c));
-            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return h;
-        };
         const auto sayi = [](qint32 n) { return new QStandardItem(n ? QString::number(n) : QString()); };
         QList<QStandardItem *> satir = {new QStandardItem(k.Tarih.toString(QStringLiteral("dd.MM.yyyy"))),
                                         new QStandardItem(k.BelgeNo),
                                         new QStandardItem(k.StopajSahibiKodu),
                                         sayi(k.IsciSayisi),
                                         sayi(k.GunSayisi),
-                                        para(t.Brut),
-                                        para(t.GelirVergisi),
-                                        para(t.Fon),
-                                        para(t.KDV),
-                                        para(t.Damga),
-                                        para(t.SGKIsveren),
-                                        para(t.ToplamSGK),
-                                        para(t.KesintiToplami),
-                                        para(t.Net),
+                                        paraOgesi(t.Brut),
+                                        paraOgesi(t.GelirVergisi),
+                                        paraOgesi(t.Fon),
+                                        paraOgesi(t.KDV),
+                                        paraOgesi(t.Damga),
+                                        paraOgesi(t.SGKIsveren),
+                                        paraOgesi(t.ToplamSGK),
+                                        paraOgesi(t.KesintiToplami),
+                                        paraOgesi(t.Net),
                                         sayi(++no),
                                         new QStandardItem(QString::number(k.EntegreKodu.Ham() / Currency::Olcek))};
         satir[sEntegreNo]->setData(QVariant::fromValue(k.EntegreKodu), Qt::UserRole);
@@ -934,11 +1005,7 @@ bool TBeyanname_MuhtasarKayitlari::Ekle()
         aMuhtasarAlani->setFocus();
         return false;
     }
-    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
-    d->yeni = true;
-    d->Tag = AlanNo();
-    d->SubeSec(Sube());
-    const bool oldu = d->Goster() == QDialog::Accepted;
+    const bool oldu = kayitDialogu(AlanNo(), Sube())->Goster() == QDialog::Accepted;
     Liste();
     return oldu;
 }
@@ -948,12 +1015,8 @@ bool TBeyanname_MuhtasarKayitlari::Duzenle()
     const QModelIndex i = grListe->currentIndex();
     if (!i.isValid())
         return false;
-    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
-    d->yeni = false;
-    d->Tag = AlanNo();
-    d->SubeSec(Sube());
-    d->EntegreNo = mdListe->item(i.row(), sEntegreNo)->data(Qt::UserRole).value<Currency>();
-    const bool oldu = d->Goster() == QDialog::Accepted;
+    const bool oldu =
+        kayitDialogu(AlanNo(), Sube(), satirEntegreNo(mdListe, i.row(), sEntegreNo))->Goster() == QDialog::Accepted;
     Liste();
     return oldu;
 }
@@ -965,7 +1028,7 @@ bool TBeyanname_MuhtasarKayitlari::KayitSil()
         uyar(QStringLiteral("Silme işlemi için listeden kayıt seçiniz"));
         return false;
     }
-    const QDate tarih = QDate::fromString(mdListe->item(i.row(), sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
+    const QDate tarih = satirTarihi(mdListe, i.row(), sTarih);
     if (!DonemKilitliMi(true, tarih))
         return false;
     if (MesajKutusuGoster(QStringLiteral("Seçtiğiniz kayıt Beyanname Alanlarından ve Defter Kayıtlarından "
@@ -973,8 +1036,7 @@ bool TBeyanname_MuhtasarKayitlari::KayitSil()
                           QStringLiteral("SİL"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     QString hata;
-    const bool oldu =
-        MuhtasarKaydiSil(QString(), -1, mdListe->item(i.row(), sEntegreNo)->data(Qt::UserRole).value<Currency>(), &hata);
+    const bool oldu = MuhtasarKaydiSil(QString(), -1, satirEntegreNo(mdListe, i.row(), sEntegreNo), &hata);
     if (!oldu)
         MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
     Liste();
@@ -993,22 +1055,17 @@ bool TBeyanname_MuhtasarKayitlari::OranTanimi()
         SubeListesi->setFocus();
         return false;
     }
-    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
-    d->Tag = AlanNo();
-    d->SubeKodu = Sube();
-    return d->Goster() == QDialog::Accepted;
+    return oranTanimiAc(AlanNo(), Sube());
 }
 
 bool TBeyanname_MuhtasarKayitlari::EntegreTanimi()
 {
-    return EntegreAyari_Sanal()->Execute(AlanNo(), Firma.GercekKod, qint32(Firma.Yil), Sube()) == QDialog::Accepted;
+    return entegreAyariAc(AlanNo(), Sube());
 }
 
 void TBeyanname_MuhtasarKayitlari::ListeYazdir()
 {
-    const int yil = int(Firma.Yil);
-    ListeyiYazdir(grListe, QStringLiteral("Muhtasar Kayıtları.fr3"), QStringLiteral("MUHTASAR KAYITLARI"),
-                  QDate(yil, 1, 1), QDate(yil, 12, 31));
+    yilListesiniYazdir(grListe, QStringLiteral("Muhtasar Kayıtları.fr3"), QStringLiteral("MUHTASAR KAYITLARI"));
 }
 
 // ---- Stamp-duty amounts ----
@@ -1038,9 +1095,7 @@ TBeyanname_DamgaVergisiTanimi::TBeyanname_DamgaVergisiTanimi(QWidget *parent) : 
     grListe->horizontalHeader()->setSectionResizeMode(sAy, QHeaderView::Stretch);
     TIslemler *is = VelnaForm1->Islemler();
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
-    VelnaForm1->OnCreate = [this] { Yukle(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Yukle(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { Yukle(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { Yukle(); });
 }
 
 void TBeyanname_DamgaVergisiTanimi::Yukle()
@@ -1126,9 +1181,7 @@ TBeyanname_MuhtasarOzeti::TBeyanname_MuhtasarOzeti(QWidget *parent) : TPelorinFo
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
-    VelnaForm1->OnCreate = [this] { donemleriKur(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { donemleriKur(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { donemleriKur(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { donemleriKur(); });
 }
 
 void TBeyanname_MuhtasarOzeti::donemleriKur()
@@ -1199,19 +1252,15 @@ void TBeyanname_MuhtasarOzeti::Hazirla()
     // grouped by kind: a heading row, the months, the group's sums; the grand total last
     std::stable_sort(satirlar.begin(), satirlar.end(),
                      [](const TMuhtasarOzetSatiri &a, const TMuhtasarOzetSatiri &b) { return a.AlanNo < b.AlanNo; });
-    const auto para = [](Currency c) {
-        auto *h = new QStandardItem(ParaHucresi(c));
-        h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return h;
-    };
     const auto sayi = [](qint64 n) {
         auto *h = new QStandardItem(n ? QString::number(n) : QString());
         h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return h;
     };
     const auto satirYaz = [&](const QString &donem, const TMuhtasarOzetSatiri &r) {
-        mdListe->appendRow({new QStandardItem(donem), para(r.Brut), para(r.Stopaj), para(r.KDV), para(r.KesintiToplami),
-                            para(r.Net), para(r.DamgaVergisi), sayi(r.IsciSayisi), sayi(r.GunSayisi), sayi(r.Adet)});
+        mdListe->appendRow({new QStandardItem(donem), paraOgesi(r.Brut), paraOgesi(r.Stopaj), paraOgesi(r.KDV),
+                            paraOgesi(r.KesintiToplami), paraOgesi(r.Net), paraOgesi(r.DamgaVergisi),
+                            sayi(r.IsciSayisi), sayi(r.GunSayisi), sayi(r.Adet)});
     };
     const auto ekle = [](TMuhtasarOzetSatiri &t, const TMuhtasarOzetSatiri &r, bool isciEnBuyuk) {
         t.Brut += r.Brut;
@@ -1289,12 +1338,7 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
         const Currency no = odaktakiEntegreNo();
         if (no <= Currency())
             return;
-        Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
-        d->yeni = false;
-        d->Tag = kKiraAlanNo;
-        d->SubeSec(Sube());
-        d->EntegreNo = no;
-        d->Goster();
+        kayitDialogu(kKiraAlanNo, Sube(), no)->Goster();
         Liste();
     });
 
@@ -1331,23 +1375,12 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
     is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
     is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
     YardimVideosuIslemi(this, kKiraTakibiYardimVideosuAyari);
-    VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { subeleriDoldur(); });
 }
 
 void TKiraTakibi::subeleriDoldur()
 {
-    {
-        const QSignalBlocker kilit(aIslemYeri);
-        aIslemYeri->clear();
-        try {
-            if (!firmaYok())
-                aIslemYeri->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
-        } catch (const TVeritabaniHatasi &) {
-        }
-        aIslemYeri->setCurrentIndex(aIslemYeri->count() > 0 ? 0 : -1);
-    }
+    subeListesiniDoldur(aIslemYeri);
     KontratYukle();
     Liste();
 }
@@ -1444,11 +1477,6 @@ void TKiraTakibi::Liste()
         return;
     }
     for (const TMuhtasarKaydi &k : kayitlar) {
-        const auto para = [](Currency c) {
-            auto *h = new QStandardItem(ParaHucresi(c));
-            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return h;
-        };
         bool entegreli = false;
         try {
             entegreli = k.EntegreKodu != Currency() && EntegreKoduVarMi(QString(), qint32(Firma.Yil), k.EntegreKodu);
@@ -1457,10 +1485,10 @@ void TKiraTakibi::Liste()
         QList<QStandardItem *> satir = {new QStandardItem(QString::number(k.ID)),
                                         new QStandardItem(k.Tarih.toString(QStringLiteral("dd.MM.yyyy"))),
                                         new QStandardItem(k.BelgeNo),
-                                        para(k.Tutarlar.Brut),
-                                        para(k.Tutarlar.GelirVergisi),
-                                        para(k.Tutarlar.Fon),
-                                        para(k.Tutarlar.Net),
+                                        paraOgesi(k.Tutarlar.Brut),
+                                        paraOgesi(k.Tutarlar.GelirVergisi),
+                                        paraOgesi(k.Tutarlar.Fon),
+                                        paraOgesi(k.Tutarlar.Net),
                                         new QStandardItem(QString::number(k.EntegreKodu.Ham() / Currency::Olcek)),
                                         new QStandardItem(k.Entegre2 == Currency()
                                                               ? QString()
@@ -1476,7 +1504,7 @@ void TKiraTakibi::Liste()
 Currency TKiraTakibi::odaktakiEntegreNo() const
 {
     const QModelIndex i = grListe->currentIndex();
-    return i.isValid() ? mdListe->item(i.row(), sEntegreKodu)->data(Qt::UserRole).value<Currency>() : Currency();
+    return i.isValid() ? satirEntegreNo(mdListe, i.row(), sEntegreKodu) : Currency();
 }
 
 bool TKiraTakibi::Kaydet()
@@ -1498,10 +1526,7 @@ bool TKiraTakibi::Ekle()
 {
     if (Sube().isEmpty())
         return false;
-    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
-    d->yeni = true;
-    d->Tag = kKiraAlanNo;
-    d->SubeSec(Sube());
+    Tmuhtasaralani_Sanal *d = kayitDialogu(kKiraAlanNo, Sube());
     d->OdemeYapilanSec(aMalSahibiVergiNo->text());
     const bool oldu = d->Goster() == QDialog::Accepted;
     Liste();
@@ -1520,7 +1545,7 @@ bool TKiraTakibi::KayitSil()
         if (!i.isValid())
             return false;
         satirlar = {i.row()};
-        const QDate tarih = QDate::fromString(mdListe->item(i.row(), sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
+        const QDate tarih = satirTarihi(mdListe, i.row(), sTarih);
         if (!DonemKilitliMi(true, tarih))
             return false;
         if (MesajKutusuGoster(QStringLiteral("Seçtiğiniz kayıt silinecek, varsa defter entegrasyonları "
@@ -1533,7 +1558,7 @@ bool TKiraTakibi::KayitSil()
         return false;
     QList<Currency> numaralar;
     for (int r : satirlar)
-        numaralar << mdListe->item(r, sEntegreKodu)->data(Qt::UserRole).value<Currency>();
+        numaralar << satirEntegreNo(mdListe, r, sEntegreKodu);
     bool hepsi = true;
     for (Currency no : numaralar) {
         QString hata;
@@ -1576,24 +1601,19 @@ bool TKiraTakibi::OranTanimi()
 {
     if (Sube().isEmpty())
         return false;
-    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
-    d->Tag = kKiraAlanNo;
-    d->SubeKodu = Sube();
-    return d->Goster() == QDialog::Accepted;
+    return oranTanimiAc(kKiraAlanNo, Sube());
 }
 
 bool TKiraTakibi::EntegreTanimi()
 {
     if (Sube().isEmpty())
         return false;
-    return EntegreAyari_Sanal()->Execute(kKiraAlanNo, Firma.GercekKod, qint32(Firma.Yil), Sube()) == QDialog::Accepted;
+    return entegreAyariAc(kKiraAlanNo, Sube());
 }
 
 void TKiraTakibi::ListeYazdir()
 {
-    const int yil = int(Firma.Yil);
-    ListeyiYazdir(grListe, QStringLiteral("Kira Kesinti Listesi.fr3"), QStringLiteral("KİRA KESİNTİ LİSTESİ"),
-                  QDate(yil, 1, 1), QDate(yil, 12, 31));
+    yilListesiniYazdir(grListe, QStringLiteral("Kira Kesinti Listesi.fr3"), QStringLiteral("KİRA KESİNTİ LİSTESİ"));
 }
 
 // ---- Bulk rent integration ----
@@ -1651,11 +1671,6 @@ QDate tarihDegeri(const TvxDateEdit *e)
 void TTopluKiraEntegrasyonu::satirYaz(int r, const TTopluKiraSatiri &k)
 {
     const auto metin = [](const QString &m) { return new QStandardItem(m); };
-    const auto para = [](Currency c) {
-        auto *h = new QStandardItem(ParaHucresi(c));
-        h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return h;
-    };
     const auto tarih = [](const QDate &d) {
         return new QStandardItem(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     };
@@ -1666,25 +1681,25 @@ void TTopluKiraEntegrasyonu::satirYaz(int r, const TTopluKiraSatiri &k)
     sec->setCheckState(k.Sec ? Qt::Checked : Qt::Unchecked);
     static const QStringList defterler = {QStringLiteral("Birinci Sınıf"), QStringLiteral("İşletme"),
                                           QStringLiteral("S.Meslek")};
-    QList<QStandardItem *> satir = {sec,
-                                    metin(k.FirmaKodu),
-                                    metin(k.SubeKodu),
-                                    metin(k.FirmaAdi),
-                                    metin(k.SubeAdi),
-                                    para(k.KontratBrut),
-                                    para(k.Brut),
-                                    para(k.Stopaj),
-                                    para(k.Net),
-                                    metin(k.MalSahibiTC),
-                                    metin(k.MalSahibiAdi),
-                                    metin(k.MalSahibiVD),
-                                    metin(k.Durumu),
-                                    metin(QString::number(k.DurumKodu)),
-                                    metin(defterler.value(k.DefterTuru)),
-                                    tarih(k.Baslangic),
-                                    tarih(k.Bitis),
-                                    metin(k.Entegre ? QStringLiteral("Entegre Edildi")
-                                                    : QStringLiteral("Entegre Edilmedi"))};
+    QList<QStandardItem *> satir = {
+        sec,
+        metin(k.FirmaKodu),
+        metin(k.SubeKodu),
+        metin(k.FirmaAdi),
+        metin(k.SubeAdi),
+        paraOgesi(k.KontratBrut),
+        paraOgesi(k.Brut),
+        paraOgesi(k.Stopaj),
+        paraOgesi(k.Net),
+        metin(k.MalSahibiTC),
+        metin(k.MalSahibiAdi),
+        metin(k.MalSahibiVD),
+        metin(k.Durumu),
+        metin(QString::number(k.DurumKodu)),
+        metin(defterler.value(k.DefterTuru)),
+        tarih(k.Baslangic),
+        tarih(k.Bitis),
+        metin(k.Entegre ? QStringLiteral("Entegre Edildi") : QStringLiteral("Entegre Edilmedi"))};
     const QColor kirmizi(Qt::red);
     if (k.DurumKodu & kdKontratBitmis)
         satir[sBitis]->setForeground(kirmizi);
@@ -2006,23 +2021,12 @@ TFirma_SerbestMeslekMakbuzu::TFirma_SerbestMeslekMakbuzu(QWidget *parent) : TPel
     YardimVideosuIslemi(this, kSMMakbuzuYardimVideosuAyari);
     ikinciYardimVideosu(this, kSMMakbuzuTasarimYardimVideosuAyari, "YardimVideosuTasarim",
                         QStringLiteral("Yardım Videosu (Tasarım)"));
-    VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { subeleriDoldur(); });
 }
 
 void TFirma_SerbestMeslekMakbuzu::subeleriDoldur()
 {
-    {
-        const QSignalBlocker kilit(subelistesi);
-        subelistesi->clear();
-        try {
-            if (!firmaYok())
-                subelistesi->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
-        } catch (const TVeritabaniHatasi &) {
-        }
-        subelistesi->setCurrentIndex(subelistesi->count() > 0 ? 0 : -1);
-    }
+    subeListesiniDoldur(subelistesi);
     Liste();
 }
 
@@ -2053,26 +2057,21 @@ void TFirma_SerbestMeslekMakbuzu::Liste()
         return;
     }
     for (const TMuhtasarKaydi &k : kayitlar) {
-        const auto para = [](Currency c) {
-            auto *h = new QStandardItem(ParaHucresi(c));
-            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return h;
-        };
         const auto no = [](Currency c) {
             return new QStandardItem(c == Currency() ? QString() : QString::number(c.Ham() / Currency::Olcek));
         };
         QList<QStandardItem *> satir = {new QStandardItem(QString::number(k.ID)),
                                         new QStandardItem(k.Tarih.toString(QStringLiteral("dd.MM.yyyy"))),
                                         new QStandardItem(k.BelgeNo),
-                                        para(k.Tutarlar.Brut),
-                                        para(k.Tutarlar.GelirVergisi),
-                                        para(k.Tutarlar.Fon),
-                                        para(k.Tutarlar.Net),
-                                        para(k.Tutarlar.KDV),
+                                        paraOgesi(k.Tutarlar.Brut),
+                                        paraOgesi(k.Tutarlar.GelirVergisi),
+                                        paraOgesi(k.Tutarlar.Fon),
+                                        paraOgesi(k.Tutarlar.Net),
+                                        paraOgesi(k.Tutarlar.KDV),
                                         no(k.EntegreKodu),
                                         no(k.Entegre2),
-                                        para(k.Tutarlar.Net + k.Tutarlar.KDV),
-                                        para(k.Kredi)};
+                                        paraOgesi(k.Tutarlar.Net + k.Tutarlar.KDV),
+                                        paraOgesi(k.Kredi)};
         satir[sEntegreKodu]->setData(QVariant::fromValue(k.EntegreKodu), Qt::UserRole);
         mdListe->appendRow(satir);
     }
@@ -2093,7 +2092,7 @@ bool TFirma_SerbestMeslekMakbuzu::Duzenle()
     if (!i.isValid())
         return false;
     TSMMakbuzu_Sanal *d = smMakbuzuDialogu();
-    d->EntegreNo = mdListe->item(i.row(), sEntegreKodu)->data(Qt::UserRole).value<Currency>();
+    d->EntegreNo = satirEntegreNo(mdListe, i.row(), sEntegreKodu);
     const bool oldu = d->Yukle(subeler(), Sube()) == QDialog::Accepted;
     Liste();
     return oldu;
@@ -2104,10 +2103,10 @@ bool TFirma_SerbestMeslekMakbuzu::KayitSil()
     const QModelIndex i = grListe->currentIndex();
     if (!i.isValid())
         return false;
-    const QDate tarih = QDate::fromString(mdListe->item(i.row(), sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
+    const QDate tarih = satirTarihi(mdListe, i.row(), sTarih);
     if (!DonemKilitliMi(true, tarih))
         return false;
-    const Currency no = mdListe->item(i.row(), sEntegreKodu)->data(Qt::UserRole).value<Currency>();
+    const Currency no = satirEntegreNo(mdListe, i.row(), sEntegreKodu);
     if (no <= Currency())
         return false;
     if (MesajKutusuGoster(QStringLiteral("%1 Belge No'lu kayıt silinecektir emin misiniz ?")
@@ -2124,23 +2123,18 @@ bool TFirma_SerbestMeslekMakbuzu::KayitSil()
 
 bool TFirma_SerbestMeslekMakbuzu::OranTanimi()
 {
-    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
-    d->Tag = kSMMakbuzuAlanNo;
-    d->SubeKodu = Sube();
-    return d->Goster() == QDialog::Accepted;
+    return oranTanimiAc(kSMMakbuzuAlanNo, Sube());
 }
 
 bool TFirma_SerbestMeslekMakbuzu::EntegreTanimi()
 {
-    return EntegreAyari_Sanal()->Execute(kSMMakbuzuAlanNo, Firma.GercekKod, qint32(Firma.Yil), Sube()) ==
-           QDialog::Accepted;
+    return entegreAyariAc(kSMMakbuzuAlanNo, Sube());
 }
 
 void TFirma_SerbestMeslekMakbuzu::ListeYazdir()
 {
-    const int yil = int(Firma.Yil);
-    ListeyiYazdir(grListe, QStringLiteral("Serbest Meslek Makbuz Listesi.fr3"),
-                  QStringLiteral("Serbest Meslek Makbuz Listesi"), QDate(yil, 1, 1), QDate(yil, 12, 31));
+    yilListesiniYazdir(grListe, QStringLiteral("Serbest Meslek Makbuz Listesi.fr3"),
+                       QStringLiteral("Serbest Meslek Makbuz Listesi"));
 }
 
 void MuhtasarEkranlariniKaydet()
