@@ -277,6 +277,29 @@ TMuhtasarOranlari_Sanal *MuhtasarOranlari_Sanal()
 
 // ---- Posting accounts ----
 
+namespace {
+
+using THesapKoduAlani = QString TMuhtasarTanimHesapKodlari::*;
+
+// The dialog's account-code fields in form order, each with the code of the row it shows.
+std::array<std::pair<QLineEdit *, THesapKoduAlani>, 11> hesapKoduAlanlari(const TEntegreAyari_Sanal &d)
+{
+    using K = TMuhtasarTanimHesapKodlari;
+    return {{{d.aBrutUcret, &K::Brut},
+             {d.aKDV, &K::KDV},
+             {d.aSSKIsveren, &K::SGK_Isveren},
+             {d.aAsgariGecIndirimi, &K::SGK_Agi},
+             {d.aNETUcret, &K::Net},
+             {d.aGelirStopaji, &K::Stopaj},
+             {d.aFonPayi, &K::Fon},
+             {d.aDamgaVergisi, &K::DV},
+             {d.aSSKPrimi, &K::SGK_Primi},
+             {d.aIssizlikIsveren, &K::SGK_IssizlikIsveren},
+             {d.aBESKesintisi, &K::BES_Kesintisi}}};
+}
+
+} // namespace
+
 TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
 {
     Ui::TEntegreAyari_Sanal ui;
@@ -358,8 +381,6 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
     } catch (const TVeritabaniHatasi &) {
     }
     auto *form = findChild<QFormLayout *>(QStringLiteral("form"));
-    QLineEdit *hepsi[] = {aBrutUcret, aKDV,          aSSKIsveren, aAsgariGecIndirimi, aNETUcret,    aGelirStopaji,
-                          aFonPayi,   aDamgaVergisi, aSSKPrimi,   aIssizlikIsveren,   aBESKesintisi};
     QSet<QLineEdit *> gorunen;
     const bool ucretli = Alanno == 11 || Alanno == 12 || (Alanno >= 16 && Alanno <= 20);
     if (m.Muhasebe) {
@@ -388,7 +409,7 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
         if (ucretli)
             gorunen << aSSKIsveren << aIssizlikIsveren;
     }
-    for (QLineEdit *e : hepsi)
+    for (const auto &[e, alan] : hesapKoduAlanlari(*this))
         form->setRowVisible(e, gorunen.contains(e));
 
     TMuhtasarTanimlari t;
@@ -398,18 +419,8 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
         uyar(QStringLiteral("Entegrasyon kodları okunamadı : %1").arg(e.Mesaj()));
         return QDialog::Rejected;
     }
-    const auto &k = t.HesapKodlari;
-    aBrutUcret->setText(k.Brut);
-    aKDV->setText(k.KDV);
-    aSSKIsveren->setText(k.SGK_Isveren);
-    aAsgariGecIndirimi->setText(k.SGK_Agi);
-    aNETUcret->setText(k.Net);
-    aGelirStopaji->setText(k.Stopaj);
-    aFonPayi->setText(k.Fon);
-    aDamgaVergisi->setText(k.DV);
-    aSSKPrimi->setText(k.SGK_Primi);
-    aIssizlikIsveren->setText(k.SGK_IssizlikIsveren);
-    aBESKesintisi->setText(k.BES_Kesintisi);
+    for (const auto &[e, alan] : hesapKoduAlanlari(*this))
+        e->setText(t.HesapKodlari.*alan);
     aBrutUcret->setFocus();
     return ModalGoster(this);
 }
@@ -417,17 +428,8 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
 bool TEntegreAyari_Sanal::Kaydet()
 {
     TMuhtasarTanimHesapKodlari k;
-    k.Brut = aBrutUcret->text();
-    k.KDV = aKDV->text();
-    k.SGK_Isveren = aSSKIsveren->text();
-    k.SGK_Agi = aAsgariGecIndirimi->text();
-    k.Net = aNETUcret->text();
-    k.Stopaj = aGelirStopaji->text();
-    k.Fon = aFonPayi->text();
-    k.DV = aDamgaVergisi->text();
-    k.SGK_Primi = aSSKPrimi->text();
-    k.SGK_IssizlikIsveren = aIssizlikIsveren->text();
-    k.BES_Kesintisi = aBESKesintisi->text();
+    for (const auto &[e, alan] : hesapKoduAlanlari(*this))
+        k.*alan = e->text();
     QString hata;
     if (!MuhtasarHesapKodlariniKaydet(Form_FirmaKodu, Form_Yil, Form_AlanNo, Form_SubeKodu, k, &hata)) {
         MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
