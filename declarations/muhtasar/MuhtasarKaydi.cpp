@@ -243,9 +243,7 @@ TMuhtasarKayitSonucu MuhtasarKaydiYaz(const QString &firmaKodu_, qint32 yil_, TM
         }
         const Currency ozel1 = kayit.AlanNo == kKiraAlanNo ? Currency::Tamsayi(isaret ? 1 : 0)
                                                            : kayit.Tutarlar.OzelKesinti1;
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             const QString ekle = QStringLiteral("INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, %1, KREDI, ENTEGRE_2) "
                                                 "VALUES (:YIL, :FIRMA, %2, :KREDI, :ENTEGRE_2)")
                                      .arg(kYazilanAlanlar, parametreler(kYazilanAlanlar));
@@ -276,11 +274,7 @@ TMuhtasarKayitSonucu MuhtasarKaydiYaz(const QString &firmaKodu_, qint32 yil_, TM
                 s.ExecQuery();
                 s.Close();
             }
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         kayit.Tutarlar.OzelKesinti1 = ozel1;
         if (yil > 2003)
             kayit.Tutarlar.Fon = Currency();
@@ -620,17 +614,10 @@ bool MuhtasarOranlariniKaydet(const QString &firmaKodu_, qint32 yil_, qint32 ala
 {
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
-    TVeritabani *vt = nullptr;
     try {
-        vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             oranlariYaz(vt, t, firma, yil, alanNo, subeKodu_.trimmed(), oranlar);
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_TANIMLARI\n%1").arg(e.Mesaj()));
@@ -684,17 +671,11 @@ int MuhtasarOranlariniTumFirmalaraUygula(qint32 yil_, qint32 alanNo, const TMuht
         QList<QStringList> subeler;
         for (const QString &f : firmalar)
             subeler << MuhtasarSubeleri(f, yil, donemBasi);
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             for (int i = 0; i < firmalar.size(); ++i)
                 for (const QString &sube : subeler.at(i))
                     oranlariYaz(vt, t, firmalar.at(i), yil, alanNo, sube, oranlar);
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return int(firmalar.size());
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_TANIMLARI\n%1").arg(e.Mesaj()));
@@ -709,9 +690,7 @@ bool MuhtasarHesapKodlariniKaydet(const QString &firmaKodu_, qint32 yil_, qint32
     const qint32 yil = yilAl(yil_);
     const QString sube = subeKodu(subeKodu_);
     try {
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             qint32 id = 0;
             {
                 TSorgu s(vt, &t);
@@ -757,11 +736,7 @@ bool MuhtasarHesapKodlariniKaydet(const QString &firmaKodu_, qint32 yil_, qint32
             yaz("HESAP_KODU_BES", k.BES_Kesintisi);
             s.ExecQuery();
             s.Close();
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_TANIMLARI\n%1").arg(e.Mesaj()));
@@ -791,9 +766,7 @@ bool DamgaVergisiTutarlariniKaydet(qint32 yil_, const std::array<Currency, 12> &
 {
     const qint32 yil = yilAl(yil_);
     try {
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             {
                 TSorgu s(vt, &t);
                 s.SetSQL(QStringLiteral("DELETE FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=:YIL"));
@@ -811,11 +784,7 @@ bool DamgaVergisiTutarlariniKaydet(qint32 yil_, const std::array<Currency, 12> &
                 s.ExecQuery();
                 s.Close();
             }
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_DV_TANIM\n%1").arg(e.Mesaj()));

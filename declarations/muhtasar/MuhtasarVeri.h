@@ -78,6 +78,27 @@ inline Currency stopajliNettenBrut(qint32 alanNo, Currency net, int yil, const T
     return t.Brut;
 }
 
+// Runs is(vt, t) in one transaction of the parameters and commits it; a database error rolls it back and goes on
+// to the caller. Gives what is gives.
+template <typename F> auto islemIcinde(const QStringList &parametreler, F &&is)
+{
+    TVeritabani *vt = veritabani();
+    TTransaction t(vt, parametreler);
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<F &, TVeritabani *, TTransaction &>>) {
+            is(vt, t);
+            t.Commit();
+        } else {
+            auto sonuc = is(vt, t);
+            t.Commit();
+            return sonuc;
+        }
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        throw;
+    }
+}
+
 // Runs is(s) with a query on one transaction of the parameters, then closes the query and commits; a database
 // error rolls the transaction back and goes on to the caller. Gives what is gives.
 template <typename F> auto sorguIslemi(const QStringList &parametreler, F &&is)

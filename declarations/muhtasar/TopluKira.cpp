@@ -232,9 +232,7 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
                 hatalar << QStringLiteral("Kira fişleri kaydedilemedi.");
         } else {
             try {
-                TVeritabani *vt = veritabani();
-                TTransaction t(vt, KisaYazmaParametreleri());
-                try {
+                islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
                     TSorgu s(vt, &t);
                     s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=1 WHERE FIRMA_KODU=:FIRMA AND "
                                             "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
@@ -245,11 +243,7 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
                         s.ExecQuery();
                         s.Close();
                     }
-                    t.Commit();
-                } catch (const TVeritabaniHatasi &) {
-                    t.SessizGeriAl();
-                    throw;
-                }
+                });
             } catch (const TVeritabaniHatasi &e) {
                 hatalar << QStringLiteral("-> Fişler kaydedildi, kira kayıtları entegre edildi olarak işaretlenemedi.")
                         << e.Mesaj();
