@@ -120,10 +120,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
 
         // the branch's rent rows of every year, by date; the last read wins
         QHash<QDate, QPair<qint32, Currency>> mevcut;
-        TVeritabani *vt = veritabani();
-        {
-            TTransaction t(vt, okuma());
-            TSorgu s(vt, &t);
+        sorguIslemi(okuma(), [&](TSorgu &s) {
             s.SetSQL(QStringLiteral("SELECT ID, TARIH, ENTEGRE_KODU FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND "
                                     "ALAN_NO=:ALAN AND TRIM(SUBE_KODU)=:SUBE ORDER BY ID"));
             s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
@@ -131,9 +128,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
             s.ParamByName(QStringLiteral("SUBE")).SetValue(sube);
             for (s.ExecQuery(); !s.Eof(); s.Next())
                 mevcut.insert(s.Value(1).toDate(), {s.Value(0).toInt(), para(s.Value(2))});
-            s.Close();
-            t.Commit();
-        }
+        });
 
         struct TAy
         {
@@ -168,8 +163,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
             aylar << a;
         }
 
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             for (const TAy &a : aylar) {
                 TSorgu s(vt, &t);
                 if (a.ID > 0)
@@ -226,11 +220,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
             s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
             s.ExecQuery();
             s.Close();
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         if (sonuc.Kilitli > 0)
             VeritabaniMesajiGoster(DonemKilidiMesaji(kilit) + QStringLiteral("\r%1 aylık kira kaydı oluşturulmadı.")
                                                                    .arg(sonuc.Kilitli),

@@ -63,7 +63,7 @@ QString KiraDurumMetni(int durum)
 
 QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QDate &son)
 {
-    const qint32 yil = yil_ > 0 ? yil_ : qint32(Firma.Yil);
+    const qint32 yil = yilAl(yil_);
     QList<TTopluKiraSatiri> liste;
     QList<QPair<QString, QString>> firmalar;
     {
@@ -75,9 +75,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
                                   DegerdenMetin(r->FieldByName(QStringLiteral("LISTE_ADI"))).trimmed());
         }
     }
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
-    try {
+    islemIcinde(okuma(), [&](TVeritabani *vt, TTransaction &t) {
         for (const auto &[kod, ad] : firmalar) {
             TFBModuller m;
             FirmaModulleriAl(kod, yil, m);
@@ -148,11 +146,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
                     r.Entegre = s.Value(5).toInt() != 0;
                 }
         s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     for (auto &r : liste) {
         int d = 0;
         if (!r.Baslangic.isValid() && !r.Bitis.isValid())
@@ -172,7 +166,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
 
 bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluKiraSatiri &satir, bool yedekAl)
 {
-    const qint32 yil = yil_ > 0 ? yil_ : qint32(Firma.Yil);
+    const qint32 yil = yilAl(yil_);
     struct TKira
     {
         Currency Brut, Net, Stopaj, EntegreNo;
@@ -181,21 +175,19 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
     QList<TKira> kiralar;
     QStringList hatalar;
     try {
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, okuma());
-        TSorgu s(vt, &t);
-        s.SetSQL(QStringLiteral("SELECT BRUT, NET, STOPAJ, ENTEGRE_KODU, TARIH FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA "
-                                "AND YIL=:YIL AND ALAN_NO=1514 AND TRIM(SUBE_KODU)=:SUBE%1 ORDER BY TARIH, ID")
-                     .arg(aralikKosulu(bas, son)));
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(satir.FirmaKodu);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-        s.ParamByName(QStringLiteral("SUBE")).SetValue(satir.SubeKodu);
-        aralik(s, bas, son);
-        for (s.ExecQuery(); !s.Eof(); s.Next())
-            kiralar << TKira{para(s.Value(0)), para(s.Value(1)), para(s.Value(2)), para(s.Value(3)),
-                             s.Value(4).toDate()};
-        s.Close();
-        t.Commit();
+        sorguIslemi(okuma(), [&](TSorgu &s) {
+            s.SetSQL(QStringLiteral(
+                         "SELECT BRUT, NET, STOPAJ, ENTEGRE_KODU, TARIH FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA "
+                         "AND YIL=:YIL AND ALAN_NO=1514 AND TRIM(SUBE_KODU)=:SUBE%1 ORDER BY TARIH, ID")
+                         .arg(aralikKosulu(bas, son)));
+            s.ParamByName(QStringLiteral("FIRMA")).SetValue(satir.FirmaKodu);
+            s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+            s.ParamByName(QStringLiteral("SUBE")).SetValue(satir.SubeKodu);
+            aralik(s, bas, son);
+            for (s.ExecQuery(); !s.Eof(); s.Next())
+                kiralar << TKira{para(s.Value(0)), para(s.Value(1)), para(s.Value(2)), para(s.Value(3)),
+                                 s.Value(4).toDate()};
+        });
     } catch (const TVeritabaniHatasi &e) {
         hatalar << e.Mesaj();
     }
