@@ -165,11 +165,8 @@ QString SMMakbuzNoOner(const QString &muhasebeciFirmaKodu, qint32 yil_)
     const qint32 yil = yilAl(yil_);
     if (muhasebeciFirmaKodu.trimmed().isEmpty())
         return QString();
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
     QString son;
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT FIRST 1 M.BELGE_NO FROM PEL_MUHTASAR M WHERE M.YIL=:YIL AND M.ALAN_NO=1513 AND "
                                 "TRIM(COALESCE(M.BELGE_NO, ''))<>'' AND M.FIRMA_KODU IN (SELECT B.FIRMA_KODU FROM "
                                 "PEL_FIRMA_BILGILERI B WHERE B.YIL=:YIL AND TRIM(B.MUHASEBECI_FIRMA_KODU)=:MUH) "
@@ -179,12 +176,7 @@ QString SMMakbuzNoOner(const QString &muhasebeciFirmaKodu, qint32 yil_)
         s.ExecQuery();
         if (!s.Eof())
             son = s.Value(0).toString().trimmed();
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return son.isEmpty() ? QString() : BelgeNoArttir(son, 1).trimmed();
 }
 
