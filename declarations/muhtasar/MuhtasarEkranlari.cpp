@@ -38,6 +38,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -339,40 +340,19 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
     Form_FirmaKodu = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
     Form_Yil = Yil > 0 ? Yil : qint32(Firma.Yil);
     Form_SubeKodu = SubeKod.trimmed().isEmpty() ? kMerkez : SubeKod.trimmed();
-    switch (Alanno) {
-    case 11:
-        setWindowTitle(QStringLiteral("ASGARİ ÜCRETLİLER İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 12:
-        setWindowTitle(QStringLiteral("DİĞER ÜCRETLİLER İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 13:
-        setWindowTitle(QStringLiteral("KIDEM TAZMİNATI İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 14:
-        setWindowTitle(QStringLiteral("HUZUR HAKKI İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 15:
-        setWindowTitle(QStringLiteral("İHBAR TAZMİNATI İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 16:
-        setWindowTitle(QStringLiteral("YERALTI İŞÇİLERİ İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 17:
-        setWindowTitle(QStringLiteral("4657 KANUN İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 19:
-        setWindowTitle(QStringLiteral("GEMİ ÇALIŞANI/KAPICI Vb.."));
-        break;
-    case kSMMakbuzuAlanNo:
-        setWindowTitle(QStringLiteral("S.MESLEK MAK. ENTEGRE KODLARI"));
-        break;
-    case kKiraAlanNo:
-        setWindowTitle(QStringLiteral("KİRA ENTEGRE KODLARI"));
-        break;
-    default:
-        setWindowTitle(QStringLiteral("ENTEGRE AYARLARI (%1)").arg(Alanno));
-    }
+    static const QHash<qint32, QString> basliklar = {
+        {11, QStringLiteral("ASGARİ ÜCRETLİLER İÇİN ENTEGRASYON KODLARI")},
+        {12, QStringLiteral("DİĞER ÜCRETLİLER İÇİN ENTEGRASYON KODLARI")},
+        {13, QStringLiteral("KIDEM TAZMİNATI İÇİN ENTEGRASYON KODLARI")},
+        {14, QStringLiteral("HUZUR HAKKI İÇİN ENTEGRASYON KODLARI")},
+        {15, QStringLiteral("İHBAR TAZMİNATI İÇİN ENTEGRASYON KODLARI")},
+        {16, QStringLiteral("YERALTI İŞÇİLERİ İÇİN ENTEGRASYON KODLARI")},
+        {17, QStringLiteral("4657 KANUN İÇİN ENTEGRASYON KODLARI")},
+        {19, QStringLiteral("GEMİ ÇALIŞANI/KAPICI Vb..")},
+        {kSMMakbuzuAlanNo, QStringLiteral("S.MESLEK MAK. ENTEGRE KODLARI")},
+        {kKiraAlanNo, QStringLiteral("KİRA ENTEGRE KODLARI")},
+    };
+    setWindowTitle(basliklar.value(Alanno, QStringLiteral("ENTEGRE AYARLARI (%1)").arg(Alanno)));
 
     // which codes the firm's book and the kind post
     TFBModuller m;
