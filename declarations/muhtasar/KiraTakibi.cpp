@@ -49,8 +49,7 @@ bool KiraKontratiOku(const QString &firmaKodu_, qint32 yil_, const QString &sube
                                     "WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND TRIM(SUBE_KODU)=:SUBE ORDER BY ID"));
             s.ParamByName(QStringLiteral("SUBE")).SetValue(sube);
         }
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        kapsam(s, firma, yil);
         s.ExecQuery();
         const bool var = !s.Eof();
         if (var) {
@@ -216,8 +215,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
             s.ParamByName(QStringLiteral("BIT")).SetValue(kontrat.Bitis.isValid() ? QVariant(kontrat.Bitis) : QVariant());
             s.ParamByName(QStringLiteral("BRUT")).SetValue(deger(ParaYuvarla(kontrat.Brut, yil)));
             s.ParamByName(QStringLiteral("NET")).SetValue(deger(ParaYuvarla(kontrat.Net, yil)));
-            s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-            s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+            kapsam(s, firma, yil);
             s.ExecQuery();
             s.Close();
         });

@@ -40,12 +40,6 @@ void sonucuHataYap(QString *hata, const QString &metin)
         *hata = metin;
 }
 
-void kapsam(TSorgu &s, const QString &firma, qint32 yil)
-{
-    s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-    s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-}
-
 TMuhtasarKaydi kayitOku(const TSorgu &s)
 {
     TMuhtasarKaydi k;

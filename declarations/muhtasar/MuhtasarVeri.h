@@ -60,6 +60,13 @@ inline QVariant deger(Currency c)
     return QVariant::fromValue(c);
 }
 
+// The firm and year parameters every query of the withholding tables filters on.
+inline void kapsam(TSorgu &s, const QString &firma, qint32 yil)
+{
+    s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
+    s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+}
+
 // The fund share exists only for years up to 2003.
 inline double fonOrani(int yil, const TMuhtasarTanimOranlar &o)
 {

@@ -43,8 +43,7 @@ void musteriBilgisi(const QString &firma, qint32 yil, QString &vergiNo, QString 
         s.SetSQL(QStringLiteral("SELECT FIRST 1 B.VERGI_KIMLIK_NO, B.KIMLIK_TC_KIMLIK_NO, L.LISTE_ADI FROM "
                                 "GNL_FIRMA_LISTESI L LEFT JOIN PEL_FIRMA_BILGILERI B ON B.FIRMA_KODU=L.FIRMA_KODU AND "
                                 "B.YIL=L.YIL WHERE L.FIRMA_KODU=:FIRMA AND L.YIL=:YIL"));
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        kapsam(s, firma, yil);
         s.ExecQuery();
         if (!s.Eof()) {
             vergiNo = OnHaneliyseSec(s.Value(0).toString().trimmed(), s.Value(1).toString().trimmed());
@@ -122,8 +121,7 @@ TMuhasebeci MuhasebeciBilgisi(const QString &firmaKodu_, qint32 yil_)
         s.SetSQL(QStringLiteral("SELECT FIRST 1 MUHASEBECI_FIRMA_KODU, SMMM_ADI_SOYADI, SMMM_VERGI_KIMLIK_NO, "
                                 "SMMM_TC_KIMLIK_NO, MUHASEBECI_GEL_HESAP_KODU, SMMM_MAKBUZ_BELGE_TURU FROM "
                                 "PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"));
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        kapsam(s, firma, yil);
         s.ExecQuery();
         if (!s.Eof()) {
             m.FirmaKodu = s.Value(0).toString().trimmed();
@@ -147,14 +145,13 @@ TSMMSozlesme SMMSozlesmeOku(const QString &firmaKodu_, qint32 yil_)
         s.SetSQL(QStringLiteral("SELECT FIRST 1 SMMM_SOZLESME_TARIHI, SMMM_SOZLESME_BIT_TARIHI, SMMM_SOZLESME_NO, "
                                 "SMMM_YILLIK_UCRET FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER "
                                 "BY ID"));
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        kapsam(s, firma, yil);
         s.ExecQuery();
         if (!s.Eof()) {
             z.Baslangic = s.Value(0).toDate();
             z.Bitis = s.Value(1).toDate();
             z.No = s.Value(2).toString().trimmed();
-            z.YillikUcret = s.Value(3).isNull() ? Currency() : s.Value(3).value<Currency>();
+            z.YillikUcret = para(s.Value(3));
         }
     });
     return z;
@@ -352,8 +349,7 @@ TSMMakbuzSonucu SMMakbuzuKaydet(const QString &firmaKodu_, qint32 yil_, TSMMakbu
                         s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET ENTEGRE_2=:ENT2 WHERE FIRMA_KODU=:FIRMA AND "
                                                 "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
                         s.ParamByName(QStringLiteral("ENT2")).SetValue(deger(mk.Entegre2));
-                        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-                        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+                        kapsam(s, firma, yil);
                         s.ParamByName(QStringLiteral("ENT")).SetValue(deger(mk.EntegreNo));
                         s.ExecQuery();
                     });

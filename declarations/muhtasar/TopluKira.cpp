@@ -103,8 +103,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
                                         "KIRA_BITIS_TARIHI, KIRA_BRUT, KIRA_MAL_SAH_ADI_SOYADI, KIRA_MAL_SAH_VERGI_NO, "
                                         "KIRA_MAL_SAH_VD FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL "
                                         "ORDER BY ID"));
-                s.ParamByName(QStringLiteral("FIRMA")).SetValue(kod);
-                s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+                kapsam(s, kod, yil);
                 s.ExecQuery();
                 if (!s.Eof() && MantiksalDegerOku(s.FieldByName(QStringLiteral("KIRA_VAR"))) &&
                     acik(s.FieldByName(QStringLiteral("ISI_TERK_TARIHI")), bas))
@@ -117,8 +116,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
                                     "KIRA_BITIS_TARIHI, KIRA_BRUT, KIRA_MAL_SAH_ADI_SOYADI, KIRA_MAL_SAH_VERGI_TC_NO, "
                                     "KIRA_MAL_SAH_VD FROM PEL_SUBELER WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY "
                                     "SUBE_KODU"));
-            s.ParamByName(QStringLiteral("FIRMA")).SetValue(kod);
-            s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+            kapsam(s, kod, yil);
             for (s.ExecQuery(); !s.Eof(); s.Next())
                 if (MantiksalDegerOku(s.FieldByName(QStringLiteral("KIRA_VAR"))) &&
                     acik(s.FieldByName(QStringLiteral("KAPANIS_TARIHI")), bas))
@@ -180,8 +178,7 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
                          "SELECT BRUT, NET, STOPAJ, ENTEGRE_KODU, TARIH FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA "
                          "AND YIL=:YIL AND ALAN_NO=1514 AND TRIM(SUBE_KODU)=:SUBE%1 ORDER BY TARIH, ID")
                          .arg(aralikKosulu(bas, son)));
-            s.ParamByName(QStringLiteral("FIRMA")).SetValue(satir.FirmaKodu);
-            s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+            kapsam(s, satir.FirmaKodu, yil);
             s.ParamByName(QStringLiteral("SUBE")).SetValue(satir.SubeKodu);
             aralik(s, bas, son);
             for (s.ExecQuery(); !s.Eof(); s.Next())
@@ -229,8 +226,7 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
                     s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=1 WHERE FIRMA_KODU=:FIRMA AND "
                                             "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
                     for (const TKira &k : kiralar) {
-                        s.ParamByName(QStringLiteral("FIRMA")).SetValue(satir.FirmaKodu);
-                        s.ParamByName(QStringLiteral("YIL")).SetValue(k.Tarih.year());
+                        kapsam(s, satir.FirmaKodu, k.Tarih.year());
                         s.ParamByName(QStringLiteral("ENT")).SetValue(QVariant::fromValue(k.EntegreNo));
                         s.ExecQuery();
                         s.Close();
