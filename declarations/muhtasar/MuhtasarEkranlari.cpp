@@ -145,6 +145,34 @@ void firmaVeYildaYenile(TVelnaForm *form, const std::function<void()> &doldur)
     form->Olaylar()->OnYilDegisti = doldur;
 }
 
+// degisti runs when the user leaves the field after typing in it; the screen's own writes (setText) do not count,
+// as textEdited tells the user's typing apart.
+void yazilincaCalistir(QObject *sahip, QLineEdit *e, std::function<void()> degisti)
+{
+    auto *isaret = new bool(false);
+    QObject::connect(e, &QObject::destroyed, sahip, [isaret] { delete isaret; });
+    QObject::connect(e, &QLineEdit::textEdited, sahip, [isaret] { *isaret = true; });
+    QObject::connect(e, &QLineEdit::editingFinished, sahip, [isaret, degisti = std::move(degisti)] {
+        const bool yazildi = *isaret;
+        *isaret = false;
+        if (yazildi)
+            degisti();
+    });
+}
+
+// What is typed into the field turns to Turkish capitals, the cursor staying where it was.
+void buyukHarfleYazdir(QLineEdit *e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &m) {
+        const QString b = TurkceBuyukHarfeCevir(m);
+        if (b != m) {
+            const int konum = e->cursorPosition();
+            e->setText(b);
+            e->setCursorPosition(konum);
+        }
+    });
+}
+
 bool firmaYok()
 {
     return Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900;
@@ -307,17 +335,10 @@ TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
     ui.setupUi(this);
     btnTamam = ui.btnTamam;
     btnIptal = ui.btnIptal;
-    const auto kod = [this](QLineEdit *&e, QLineEdit *alan) {
+    const auto kod = [](QLineEdit *&e, QLineEdit *alan) {
         e = alan;
         // account codes are typed in capitals
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &m) {
-            const QString b = TurkceBuyukHarfeCevir(m);
-            if (b != m) {
-                const int konum = e->cursorPosition();
-                e->setText(b);
-                e->setCursorPosition(konum);
-            }
-        });
+        buyukHarfleYazdir(e);
     };
     kod(aBrutUcret, ui.aBrutUcret);
     kod(aKDV, ui.aKDV);
@@ -483,38 +504,19 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
     adresSorgu->setObjectName(QStringLiteral("actAdresNoSorgula"));
     adresSorgu->setToolTip(QStringLiteral("Adres No Sorgula"));
     connect(adresSorgu, &QAction::triggered, this, [] { DosyaAc(AdresNoSorguAdresi()); });
-    connect(aBelgeNo, &QLineEdit::textEdited, aBelgeNo, [this](const QString &m) {
-        const QString b = TurkceBuyukHarfeCevir(m);
-        if (b != m) {
-            const int konum = aBelgeNo->cursorPosition();
-            aBelgeNo->setText(b);
-            aBelgeNo->setCursorPosition(konum);
-        }
-    });
+    buyukHarfleYazdir(aBelgeNo);
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnFarkliKayit, &QPushButton::clicked, this, [this] { FarkliKaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 
-    // A typed change of the gross, the net or the tax computes; the dialog's own writes (setText) do not, as
-    // textEdited tells the user's typing apart.
-    const auto kullanici = [this](QLineEdit *e, std::function<void()> degisti) {
-        auto *isaret = new bool(false);
-        connect(e, &QObject::destroyed, this, [isaret] { delete isaret; });
-        connect(e, &QLineEdit::textEdited, this, [isaret] { *isaret = true; });
-        connect(e, &QLineEdit::editingFinished, this, [isaret, degisti] {
-            const bool yazildi = *isaret;
-            *isaret = false;
-            if (yazildi)
-                degisti();
-        });
-    };
-    kullanici(aBrut, [this] { bruttenHesapla(); });
-    kullanici(aNet, [this] {
+    // a typed change of the gross, the net or the tax computes
+    yazilincaCalistir(this, aBrut, [this] { bruttenHesapla(); });
+    yazilincaCalistir(this, aNet, [this] {
         TMuhtasarTutarlari t = Tutarlar();
         NettenBrutHesapla(Tag, 0, MuhtasarTanimlari.Oranlar, Hizmet(), fAlanlar, t);
         TutarlariYaz(t);
     });
-    kullanici(aGelirVergisi, [this] {
+    yazilincaCalistir(this, aGelirVergisi, [this] {
         TMuhtasarTutarlari t = Tutarlar();
         if (Tag == 290)
             DamgaVergisiHesapla(0, MuhtasarTanimlari.Oranlar, t);
@@ -523,7 +525,7 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
     });
     for (QLineEdit *e : {aGelirVergisiMatrahi, aSSKIsverenPayi, aIssizlikIsveren, KDVTutar, aKesintiToplami,
                          aToplamSSK, aDamga})
-        kullanici(e, [this] { netHesapla(); });
+        yazilincaCalistir(this, e, [this] { netHesapla(); });
     connect(aHesaplamaTuru, &QComboBox::activated, this, [this] { hesaplamaTuruDegisti(); });
     connect(aTarih, &QLineEdit::editingFinished, this, [this] {
         if (!yeni && aTarih->text() != fEskiTarih)
@@ -1325,20 +1327,9 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
     });
 
     // a changed gross gives the net and back; the dates follow the start or the end
-    const auto kullanici = [this](QLineEdit *e, std::function<void()> degisti) {
-        auto *isaret = new bool(false);
-        connect(e, &QObject::destroyed, this, [isaret] { delete isaret; });
-        connect(e, &QLineEdit::textEdited, this, [isaret] { *isaret = true; });
-        connect(e, &QLineEdit::editingFinished, this, [isaret, degisti] {
-            const bool yazildi = *isaret;
-            *isaret = false;
-            if (yazildi)
-                degisti();
-        });
-    };
-    kullanici(aBrutKira, [this] { bruttenNet(); });
-    kullanici(aNetKira, [this] { nettenBrut(); });
-    kullanici(aSure, [this] { tarihleriHesapla(false); });
+    yazilincaCalistir(this, aBrutKira, [this] { bruttenNet(); });
+    yazilincaCalistir(this, aNetKira, [this] { nettenBrut(); });
+    yazilincaCalistir(this, aSure, [this] { tarihleriHesapla(false); });
     connect(aBaslangicTarihi, &QLineEdit::editingFinished, this, [this] { tarihleriHesapla(false); });
     connect(aBitisTarihi, &QLineEdit::editingFinished, this, [this] { tarihleriHesapla(true); });
     connect(aIslemYeri, &QComboBox::currentTextChanged, this, [this] {
@@ -1810,21 +1801,12 @@ TSMMakbuzu_Sanal::TSMMakbuzu_Sanal(QWidget *parent) : QDialog(parent)
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 
-    const auto kullanici = [this](QLineEdit *e, std::function<void()> degisti) {
-        auto *isaret = new bool(false);
-        connect(e, &QObject::destroyed, this, [isaret] { delete isaret; });
-        connect(e, &QLineEdit::textEdited, this, [isaret] { *isaret = true; });
-        connect(e, &QLineEdit::editingFinished, this, [isaret, degisti] {
-            const bool yazildi = *isaret;
-            *isaret = false;
-            if (yazildi)
-                degisti();
-        });
-    };
-    kullanici(aBrut, [this] { tutarlariYaz(SMMakbuzHesapla(tutarOku(aBrut), int(Firma.Yil), oranlar())); });
-    kullanici(aNet, [this] { tutarlariYaz(SMMakbuzNettenHesapla(tutarOku(aNet), int(Firma.Yil), oranlar())); });
+    yazilincaCalistir(this, aBrut,
+                      [this] { tutarlariYaz(SMMakbuzHesapla(tutarOku(aBrut), int(Firma.Yil), oranlar())); });
+    yazilincaCalistir(this, aNet,
+                      [this] { tutarlariYaz(SMMakbuzNettenHesapla(tutarOku(aNet), int(Firma.Yil), oranlar())); });
     for (QLineEdit *e : {aStopaj, aFon, aKDV})
-        kullanici(e, [this] {
+        yazilincaCalistir(this, e, [this] {
             tutarlariYaz(SMMakbuzElleHesapla(tutarOku(aBrut), tutarOku(aStopaj), tutarOku(aFon), tutarOku(aKDV),
                                              int(Firma.Yil)));
         });
