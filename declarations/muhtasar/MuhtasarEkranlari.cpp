@@ -173,6 +173,19 @@ void buyukHarfleYazdir(QLineEdit *e)
     });
 }
 
+// The operations every withholding list offers: prepare, new / add, delete, print, rates and posting accounts.
+template <typename Ekran> void listeIslemleriniBagla(TIslemler *is, Ekran *e)
+{
+    is->Hazirla->OnGerceklestir = [e] { e->Liste(); };
+    is->Yeni->Degisiklik = tdtIslemYapma;
+    is->Yeni->OnGerceklestir = [e] { e->Ekle(); };
+    is->Ekle->OnGerceklestir = [e] { e->Ekle(); };
+    is->Sil->OnGerceklestir = [e] { e->KayitSil(); };
+    is->Yazdir->OnGerceklestir = [e] { e->ListeYazdir(); };
+    is->Oranlar->OnGerceklestir = [e] { e->OranTanimi(); };
+    is->EntegreAyarlari->OnGerceklestir = [e] { e->EntegreTanimi(); };
+}
+
 bool firmaYok()
 {
     return Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900;
@@ -892,15 +905,8 @@ TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TP
     connect(SubeListesi, &QComboBox::currentTextChanged, this, [this] { Liste(); });
 
     TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { Liste(); };
-    is->Yeni->Degisiklik = tdtIslemYapma;
-    is->Yeni->OnGerceklestir = [this] { Ekle(); };
-    is->Ekle->OnGerceklestir = [this] { Ekle(); };
+    listeIslemleriniBagla(is, this);
     is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
-    is->Sil->OnGerceklestir = [this] { KayitSil(); };
-    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
-    is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
-    is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
     firmaVeYildaYenile(VelnaForm1, [this] { subeleriDoldur(); });
 }
 
@@ -1338,15 +1344,8 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
     });
 
     TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { Liste(); };
+    listeIslemleriniBagla(is, this);
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
-    is->Yeni->Degisiklik = tdtIslemYapma;
-    is->Yeni->OnGerceklestir = [this] { Ekle(); };
-    is->Ekle->OnGerceklestir = [this] { Ekle(); };
-    is->Sil->OnGerceklestir = [this] { KayitSil(); };
-    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
-    is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
-    is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
     YardimVideosuIslemi(this, kKiraTakibiYardimVideosuAyari);
     firmaVeYildaYenile(VelnaForm1, [this] { subeleriDoldur(); });
 }
@@ -1973,15 +1972,8 @@ TFirma_SerbestMeslekMakbuzu::TFirma_SerbestMeslekMakbuzu(QWidget *parent) : TPel
     connect(grListe, &QTableView::doubleClicked, this, [this] { Duzenle(); });
     connect(subelistesi, &QComboBox::currentTextChanged, this, [this] { Liste(); });
     TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { Liste(); };
-    is->Yeni->Degisiklik = tdtIslemYapma;
-    is->Yeni->OnGerceklestir = [this] { Ekle(); };
-    is->Ekle->OnGerceklestir = [this] { Ekle(); };
+    listeIslemleriniBagla(is, this);
     is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
-    is->Sil->OnGerceklestir = [this] { KayitSil(); };
-    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
-    is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
-    is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
     YardimVideosuIslemi(this, kSMMakbuzuYardimVideosuAyari);
     ikinciYardimVideosu(this, kSMMakbuzuTasarimYardimVideosuAyari, "YardimVideosuTasarim",
                         QStringLiteral("Yardım Videosu (Tasarım)"));
