@@ -186,6 +186,15 @@ template <typename Ekran> void listeIslemleriniBagla(TIslemler *is, Ekran *e)
     is->EntegreAyarlari->OnGerceklestir = [e] { e->EntegreTanimi(); };
 }
 
+// The one dialog of its class, made on the main window when first asked for and again once it is gone.
+template <typename Dialog> Dialog *tekDialog()
+{
+    static QPointer<Dialog> form;
+    if (!form)
+        form = new Dialog(anaPencere());
+    return form;
+}
+
 bool firmaYok()
 {
     return Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900;
@@ -311,10 +320,7 @@ bool TMuhtasarOranlari_Sanal::TumFirmalaraUygula()
 
 TMuhtasarOranlari_Sanal *MuhtasarOranlari_Sanal()
 {
-    static QPointer<TMuhtasarOranlari_Sanal> form;
-    if (!form)
-        form = new TMuhtasarOranlari_Sanal(anaPencere());
-    return form;
+    return tekDialog<TMuhtasarOranlari_Sanal>();
 }
 
 // ---- Posting accounts ----
@@ -455,10 +461,7 @@ bool TEntegreAyari_Sanal::Kaydet()
 
 TEntegreAyari_Sanal *EntegreAyari_Sanal()
 {
-    static QPointer<TEntegreAyari_Sanal> form;
-    if (!form)
-        form = new TEntegreAyari_Sanal(anaPencere());
-    return form;
+    return tekDialog<TEntegreAyari_Sanal>();
 }
 
 // ---- The record dialog ----
@@ -811,10 +814,7 @@ bool Tmuhtasaralani_Sanal::kaydet(bool farkli)
 
 Tmuhtasaralani_Sanal *muhtasaralani_Sanal()
 {
-    static QPointer<Tmuhtasaralani_Sanal> form;
-    if (!form)
-        form = new Tmuhtasaralani_Sanal(anaPencere());
-    return form;
+    return tekDialog<Tmuhtasaralani_Sanal>();
 }
 
 namespace {
@@ -1945,10 +1945,7 @@ namespace {
 
 TSMMakbuzu_Sanal *smMakbuzuDialogu()
 {
-    static QPointer<TSMMakbuzu_Sanal> form;
-    if (!form)
-        form = new TSMMakbuzu_Sanal(anaPencere());
-    return form;
+    return tekDialog<TSMMakbuzu_Sanal>();
 }
 
 } // namespace
