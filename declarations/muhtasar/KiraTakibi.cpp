@@ -12,58 +12,20 @@
 #include "database/VeritabaniMesaj.h"
 #include "declarations/muhtasar/MuhtasarHesap.h"
 #include "declarations/muhtasar/MuhtasarKaydi.h"
+#include "declarations/muhtasar/MuhtasarVeri.h"
 #include "firms/firma/Araclar.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/KiraEntegrasyonu.h"
 
 #include <QHash>
 
+using namespace MuhtasarVeri;
+
 namespace {
-
-const QString kMerkez = QStringLiteral("MERKEZ");
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-QString firmaKodu(const QString &kod)
-{
-    return kod.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : kod.trimmed();
-}
-
-qint32 yilAl(qint32 yil)
-{
-    return yil > 0 ? yil : qint32(Firma.Yil);
-}
-
-QString subeKodu(const QString &kod)
-{
-    return kod.trimmed().isEmpty() ? kMerkez : kod.trimmed();
-}
 
 bool merkezMi(const QString &sube)
 {
     return sube.compare(kMerkez, Qt::CaseInsensitive) == 0;
-}
-
-Currency para(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
-}
-
-QVariant deger(Currency c)
-{
-    return QVariant::fromValue(c);
-}
-
-// The fund share exists only for years up to 2003.
-double fonOrani(int yil, const TMuhtasarTanimOranlar &o)
-{
-    return yil >= 2004 ? 0 : o.Fon;
 }
 
 } // namespace
@@ -74,10 +36,7 @@ bool KiraKontratiOku(const QString &firmaKodu_, qint32 yil_, const QString &sube
     const qint32 yil = yilAl(yil_);
     const QString sube = subeKodu(subeKodu_);
     k = TKiraKontrati();
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")});
-    try {
-        TSorgu s(vt, &t);
+    return sorguIslemi(okuma(), [&](TSorgu &s) {
         if (merkezMi(sube))
             s.SetSQL(QStringLiteral("SELECT FIRST 1 KIRA_BASLANGIC_TARIHI, KIRA_KONTRAT_SURESI, KIRA_BITIS_TARIHI, "
                                     "KIRA_BRUT, KIRA_NET, KIRA_MAL_SAH_ADI_SOYADI, KIRA_MAL_SAH_ADRES_1, "
@@ -90,8 +49,7 @@ bool KiraKontratiOku(const QString &firmaKodu_, qint32 yil_, const QString &sube
                                     "WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND TRIM(SUBE_KODU)=:SUBE ORDER BY ID"));
             s.ParamByName(QStringLiteral("SUBE")).SetValue(sube);
         }
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        kapsam(s, firma, yil);
         s.ExecQuery();
         const bool var = !s.Eof();
         if (var) {
@@ -106,13 +64,8 @@ bool KiraKontratiOku(const QString &firmaKodu_, qint32 yil_, const QString &sube
             k.VergiDairesi = s.Value(8).toString().trimmed();
             k.VergiNo = s.Value(9).toString().trimmed();
         }
-        s.Close();
-        t.Commit();
         return var;
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
 }
 
 TKiraTutari KiraHesapla(Currency brut, int yil, const TMuhtasarTanimOranlar &oranlar)
@@ -127,13 +80,7 @@ TKiraTutari KiraHesapla(Currency brut, int yil, const TMuhtasarTanimOranlar &ora
 
 Currency KiraNettenBrut(Currency net, int yil, const TMuhtasarTanimOranlar &oranlar)
 {
-    // rate + fund rate of the rate, as one percentage
-    TMuhtasarTanimOranlar o;
-    o.Stopaj = oranlar.Stopaj + oranlar.Stopaj * fonOrani(yil, oranlar) / 100;
-    TMuhtasarTutarlari t;
-    t.Net = net;
-    NettenBrutHesapla(kKiraAlanNo, yil, o, false, maBrut, t);
-    return t.Brut;
+    return stopajliNettenBrut(kKiraAlanNo, net, yil, oranlar);
 }
 
 QList<QDate> KiraAylari(const QDate &baslangic, int sure)
@@ -172,10 +119,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
 
         // the branch's rent rows of every year, by date; the last read wins
         QHash<QDate, QPair<qint32, Currency>> mevcut;
-        TVeritabani *vt = veritabani();
-        {
-            TTransaction t(vt, {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")});
-            TSorgu s(vt, &t);
+        sorguIslemi(okuma(), [&](TSorgu &s) {
             s.SetSQL(QStringLiteral("SELECT ID, TARIH, ENTEGRE_KODU FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND "
                                     "ALAN_NO=:ALAN AND TRIM(SUBE_KODU)=:SUBE ORDER BY ID"));
             s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
@@ -183,9 +127,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
             s.ParamByName(QStringLiteral("SUBE")).SetValue(sube);
             for (s.ExecQuery(); !s.Eof(); s.Next())
                 mevcut.insert(s.Value(1).toDate(), {s.Value(0).toInt(), para(s.Value(2))});
-            s.Close();
-            t.Commit();
-        }
+        });
 
         struct TAy
         {
@@ -220,8 +162,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
             aylar << a;
         }
 
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             for (const TAy &a : aylar) {
                 TSorgu s(vt, &t);
                 if (a.ID > 0)
@@ -274,15 +215,10 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
             s.ParamByName(QStringLiteral("BIT")).SetValue(kontrat.Bitis.isValid() ? QVariant(kontrat.Bitis) : QVariant());
             s.ParamByName(QStringLiteral("BRUT")).SetValue(deger(ParaYuvarla(kontrat.Brut, yil)));
             s.ParamByName(QStringLiteral("NET")).SetValue(deger(ParaYuvarla(kontrat.Net, yil)));
-            s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-            s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+            kapsam(s, firma, yil);
             s.ExecQuery();
             s.Close();
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         if (sonuc.Kilitli > 0)
             VeritabaniMesajiGoster(DonemKilidiMesaji(kilit) + QStringLiteral("\r%1 aylık kira kaydı oluşturulmadı.")
                                                                    .arg(sonuc.Kilitli),

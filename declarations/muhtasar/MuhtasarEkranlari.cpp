@@ -38,6 +38,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,7 @@
 #include <array>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -106,6 +108,91 @@ Currency tutarOku(const QLineEdit *e)
 void tutarYaz(QLineEdit *e, Currency c)
 {
     e->setText(ParaMetni(c, 0, {true, true, QChar()}));
+}
+
+// A money cell of a list, right aligned.
+QStandardItem *paraOgesi(Currency c)
+{
+    auto *h = new QStandardItem(ParaHucresi(c));
+    h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return h;
+}
+
+// The date a list row shows in its date column.
+QDate satirTarihi(const QStandardItemModel *model, int satir, int sutun)
+{
+    return QDate::fromString(model->item(satir, sutun)->text(), QStringLiteral("dd.MM.yyyy"));
+}
+
+// The record number a list row keeps behind its number column.
+Currency satirEntegreNo(const QStandardItemModel *model, int satir, int sutun)
+{
+    return model->item(satir, sutun)->data(Qt::UserRole).value<Currency>();
+}
+
+// The list printed for the firm's whole year.
+void yilListesiniYazdir(QTableView *grid, const QString &raporDosyasi, const QString &raporAdi)
+{
+    const int yil = int(Firma.Yil);
+    ListeyiYazdir(grid, raporDosyasi, raporAdi, QDate(yil, 1, 1), QDate(yil, 12, 31));
+}
+
+// The screen fills itself when it opens and again when the firm or the year changes.
+void firmaVeYildaYenile(TVelnaForm *form, const std::function<void()> &doldur)
+{
+    form->OnCreate = doldur;
+    form->Olaylar()->OnFirmaDegisti = doldur;
+    form->Olaylar()->OnYilDegisti = doldur;
+}
+
+// degisti runs when the user leaves the field after typing in it; the screen's own writes (setText) do not count,
+// as textEdited tells the user's typing apart.
+void yazilincaCalistir(QObject *sahip, QLineEdit *e, std::function<void()> degisti)
+{
+    auto *isaret = new bool(false);
+    QObject::connect(e, &QObject::destroyed, sahip, [isaret] { delete isaret; });
+    QObject::connect(e, &QLineEdit::textEdited, sahip, [isaret] { *isaret = true; });
+    QObject::connect(e, &QLineEdit::editingFinished, sahip, [isaret, degisti = std::move(degisti)] {
+        const bool yazildi = *isaret;
+        *isaret = false;
+        if (yazildi)
+            degisti();
+    });
+}
+
+// What is typed into the field turns to Turkish capitals, the cursor staying where it was.
+void buyukHarfleYazdir(QLineEdit *e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &m) {
+        const QString b = TurkceBuyukHarfeCevir(m);
+        if (b != m) {
+            const int konum = e->cursorPosition();
+            e->setText(b);
+            e->setCursorPosition(konum);
+        }
+    });
+}
+
+// The operations every withholding list offers: prepare, new / add, delete, print, rates and posting accounts.
+template <typename Ekran> void listeIslemleriniBagla(TIslemler *is, Ekran *e)
+{
+    is->Hazirla->OnGerceklestir = [e] { e->Liste(); };
+    is->Yeni->Degisiklik = tdtIslemYapma;
+    is->Yeni->OnGerceklestir = [e] { e->Ekle(); };
+    is->Ekle->OnGerceklestir = [e] { e->Ekle(); };
+    is->Sil->OnGerceklestir = [e] { e->KayitSil(); };
+    is->Yazdir->OnGerceklestir = [e] { e->ListeYazdir(); };
+    is->Oranlar->OnGerceklestir = [e] { e->OranTanimi(); };
+    is->EntegreAyarlari->OnGerceklestir = [e] { e->EntegreTanimi(); };
+}
+
+// The one dialog of its class, made on the main window when first asked for and again once it is gone.
+template <typename Dialog> Dialog *tekDialog()
+{
+    static QPointer<Dialog> form;
+    if (!form)
+        form = new Dialog(anaPencere());
+    return form;
 }
 
 bool firmaYok()
@@ -233,13 +320,33 @@ bool TMuhtasarOranlari_Sanal::TumFirmalaraUygula()
 
 TMuhtasarOranlari_Sanal *MuhtasarOranlari_Sanal()
 {
-    static QPointer<TMuhtasarOranlari_Sanal> form;
-    if (!form)
-        form = new TMuhtasarOranlari_Sanal(anaPencere());
-    return form;
+    return tekDialog<TMuhtasarOranlari_Sanal>();
 }
 
 // ---- Posting accounts ----
+
+namespace {
+
+using THesapKoduAlani = QString TMuhtasarTanimHesapKodlari::*;
+
+// The dialog's account-code fields in form order, each with the code of the row it shows.
+std::array<std::pair<QLineEdit *, THesapKoduAlani>, 11> hesapKoduAlanlari(const TEntegreAyari_Sanal &d)
+{
+    using K = TMuhtasarTanimHesapKodlari;
+    return {{{d.aBrutUcret, &K::Brut},
+             {d.aKDV, &K::KDV},
+             {d.aSSKIsveren, &K::SGK_Isveren},
+             {d.aAsgariGecIndirimi, &K::SGK_Agi},
+             {d.aNETUcret, &K::Net},
+             {d.aGelirStopaji, &K::Stopaj},
+             {d.aFonPayi, &K::Fon},
+             {d.aDamgaVergisi, &K::DV},
+             {d.aSSKPrimi, &K::SGK_Primi},
+             {d.aIssizlikIsveren, &K::SGK_IssizlikIsveren},
+             {d.aBESKesintisi, &K::BES_Kesintisi}}};
+}
+
+} // namespace
 
 TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
 {
@@ -247,17 +354,10 @@ TEntegreAyari_Sanal::TEntegreAyari_Sanal(QWidget *parent) : QDialog(parent)
     ui.setupUi(this);
     btnTamam = ui.btnTamam;
     btnIptal = ui.btnIptal;
-    const auto kod = [this](QLineEdit *&e, QLineEdit *alan) {
+    const auto kod = [](QLineEdit *&e, QLineEdit *alan) {
         e = alan;
         // account codes are typed in capitals
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &m) {
-            const QString b = TurkceBuyukHarfeCevir(m);
-            if (b != m) {
-                const int konum = e->cursorPosition();
-                e->setText(b);
-                e->setCursorPosition(konum);
-            }
-        });
+        buyukHarfleYazdir(e);
     };
     kod(aBrutUcret, ui.aBrutUcret);
     kod(aKDV, ui.aKDV);
@@ -280,40 +380,19 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
     Form_FirmaKodu = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
     Form_Yil = Yil > 0 ? Yil : qint32(Firma.Yil);
     Form_SubeKodu = SubeKod.trimmed().isEmpty() ? kMerkez : SubeKod.trimmed();
-    switch (Alanno) {
-    case 11:
-        setWindowTitle(QStringLiteral("ASGARİ ÜCRETLİLER İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 12:
-        setWindowTitle(QStringLiteral("DİĞER ÜCRETLİLER İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 13:
-        setWindowTitle(QStringLiteral("KIDEM TAZMİNATI İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 14:
-        setWindowTitle(QStringLiteral("HUZUR HAKKI İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 15:
-        setWindowTitle(QStringLiteral("İHBAR TAZMİNATI İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 16:
-        setWindowTitle(QStringLiteral("YERALTI İŞÇİLERİ İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 17:
-        setWindowTitle(QStringLiteral("4657 KANUN İÇİN ENTEGRASYON KODLARI"));
-        break;
-    case 19:
-        setWindowTitle(QStringLiteral("GEMİ ÇALIŞANI/KAPICI Vb.."));
-        break;
-    case kSMMakbuzuAlanNo:
-        setWindowTitle(QStringLiteral("S.MESLEK MAK. ENTEGRE KODLARI"));
-        break;
-    case kKiraAlanNo:
-        setWindowTitle(QStringLiteral("KİRA ENTEGRE KODLARI"));
-        break;
-    default:
-        setWindowTitle(QStringLiteral("ENTEGRE AYARLARI (%1)").arg(Alanno));
-    }
+    static const QHash<qint32, QString> basliklar = {
+        {11, QStringLiteral("ASGARİ ÜCRETLİLER İÇİN ENTEGRASYON KODLARI")},
+        {12, QStringLiteral("DİĞER ÜCRETLİLER İÇİN ENTEGRASYON KODLARI")},
+        {13, QStringLiteral("KIDEM TAZMİNATI İÇİN ENTEGRASYON KODLARI")},
+        {14, QStringLiteral("HUZUR HAKKI İÇİN ENTEGRASYON KODLARI")},
+        {15, QStringLiteral("İHBAR TAZMİNATI İÇİN ENTEGRASYON KODLARI")},
+        {16, QStringLiteral("YERALTI İŞÇİLERİ İÇİN ENTEGRASYON KODLARI")},
+        {17, QStringLiteral("4657 KANUN İÇİN ENTEGRASYON KODLARI")},
+        {19, QStringLiteral("GEMİ ÇALIŞANI/KAPICI Vb..")},
+        {kSMMakbuzuAlanNo, QStringLiteral("S.MESLEK MAK. ENTEGRE KODLARI")},
+        {kKiraAlanNo, QStringLiteral("KİRA ENTEGRE KODLARI")},
+    };
+    setWindowTitle(basliklar.value(Alanno, QStringLiteral("ENTEGRE AYARLARI (%1)").arg(Alanno)));
 
     // which codes the firm's book and the kind post
     TFBModuller m;
@@ -322,8 +401,6 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
     } catch (const TVeritabaniHatasi &) {
     }
     auto *form = findChild<QFormLayout *>(QStringLiteral("form"));
-    QLineEdit *hepsi[] = {aBrutUcret, aKDV,          aSSKIsveren, aAsgariGecIndirimi, aNETUcret,    aGelirStopaji,
-                          aFonPayi,   aDamgaVergisi, aSSKPrimi,   aIssizlikIsveren,   aBESKesintisi};
     QSet<QLineEdit *> gorunen;
     const bool ucretli = Alanno == 11 || Alanno == 12 || (Alanno >= 16 && Alanno <= 20);
     if (m.Muhasebe) {
@@ -352,7 +429,7 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
         if (ucretli)
             gorunen << aSSKIsveren << aIssizlikIsveren;
     }
-    for (QLineEdit *e : hepsi)
+    for (const auto &[e, alan] : hesapKoduAlanlari(*this))
         form->setRowVisible(e, gorunen.contains(e));
 
     TMuhtasarTanimlari t;
@@ -362,18 +439,8 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
         uyar(QStringLiteral("Entegrasyon kodları okunamadı : %1").arg(e.Mesaj()));
         return QDialog::Rejected;
     }
-    const auto &k = t.HesapKodlari;
-    aBrutUcret->setText(k.Brut);
-    aKDV->setText(k.KDV);
-    aSSKIsveren->setText(k.SGK_Isveren);
-    aAsgariGecIndirimi->setText(k.SGK_Agi);
-    aNETUcret->setText(k.Net);
-    aGelirStopaji->setText(k.Stopaj);
-    aFonPayi->setText(k.Fon);
-    aDamgaVergisi->setText(k.DV);
-    aSSKPrimi->setText(k.SGK_Primi);
-    aIssizlikIsveren->setText(k.SGK_IssizlikIsveren);
-    aBESKesintisi->setText(k.BES_Kesintisi);
+    for (const auto &[e, alan] : hesapKoduAlanlari(*this))
+        e->setText(t.HesapKodlari.*alan);
     aBrutUcret->setFocus();
     return ModalGoster(this);
 }
@@ -381,17 +448,8 @@ int TEntegreAyari_Sanal::Execute(qint32 Alanno, const QString &FirmaKodu, qint32
 bool TEntegreAyari_Sanal::Kaydet()
 {
     TMuhtasarTanimHesapKodlari k;
-    k.Brut = aBrutUcret->text();
-    k.KDV = aKDV->text();
-    k.SGK_Isveren = aSSKIsveren->text();
-    k.SGK_Agi = aAsgariGecIndirimi->text();
-    k.Net = aNETUcret->text();
-    k.Stopaj = aGelirStopaji->text();
-    k.Fon = aFonPayi->text();
-    k.DV = aDamgaVergisi->text();
-    k.SGK_Primi = aSSKPrimi->text();
-    k.SGK_IssizlikIsveren = aIssizlikIsveren->text();
-    k.BES_Kesintisi = aBESKesintisi->text();
+    for (const auto &[e, alan] : hesapKoduAlanlari(*this))
+        k.*alan = e->text();
     QString hata;
     if (!MuhtasarHesapKodlariniKaydet(Form_FirmaKodu, Form_Yil, Form_AlanNo, Form_SubeKodu, k, &hata)) {
         MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
@@ -403,10 +461,7 @@ bool TEntegreAyari_Sanal::Kaydet()
 
 TEntegreAyari_Sanal *EntegreAyari_Sanal()
 {
-    static QPointer<TEntegreAyari_Sanal> form;
-    if (!form)
-        form = new TEntegreAyari_Sanal(anaPencere());
-    return form;
+    return tekDialog<TEntegreAyari_Sanal>();
 }
 
 // ---- The record dialog ----
@@ -465,38 +520,19 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
     adresSorgu->setObjectName(QStringLiteral("actAdresNoSorgula"));
     adresSorgu->setToolTip(QStringLiteral("Adres No Sorgula"));
     connect(adresSorgu, &QAction::triggered, this, [] { DosyaAc(AdresNoSorguAdresi()); });
-    connect(aBelgeNo, &QLineEdit::textEdited, aBelgeNo, [this](const QString &m) {
-        const QString b = TurkceBuyukHarfeCevir(m);
-        if (b != m) {
-            const int konum = aBelgeNo->cursorPosition();
-            aBelgeNo->setText(b);
-            aBelgeNo->setCursorPosition(konum);
-        }
-    });
+    buyukHarfleYazdir(aBelgeNo);
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnFarkliKayit, &QPushButton::clicked, this, [this] { FarkliKaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 
-    // A typed change of the gross, the net or the tax computes; the dialog's own writes (setText) do not, as
-    // textEdited tells the user's typing apart.
-    const auto kullanici = [this](QLineEdit *e, std::function<void()> degisti) {
-        auto *isaret = new bool(false);
-        connect(e, &QObject::destroyed, this, [isaret] { delete isaret; });
-        connect(e, &QLineEdit::textEdited, this, [isaret] { *isaret = true; });
-        connect(e, &QLineEdit::editingFinished, this, [isaret, degisti] {
-            const bool yazildi = *isaret;
-            *isaret = false;
-            if (yazildi)
-                degisti();
-        });
-    };
-    kullanici(aBrut, [this] { bruttenHesapla(); });
-    kullanici(aNet, [this] {
+    // a typed change of the gross, the net or the tax computes
+    yazilincaCalistir(this, aBrut, [this] { bruttenHesapla(); });
+    yazilincaCalistir(this, aNet, [this] {
         TMuhtasarTutarlari t = Tutarlar();
         NettenBrutHesapla(Tag, 0, MuhtasarTanimlari.Oranlar, Hizmet(), fAlanlar, t);
         TutarlariYaz(t);
     });
-    kullanici(aGelirVergisi, [this] {
+    yazilincaCalistir(this, aGelirVergisi, [this] {
         TMuhtasarTutarlari t = Tutarlar();
         if (Tag == 290)
             DamgaVergisiHesapla(0, MuhtasarTanimlari.Oranlar, t);
@@ -505,7 +541,7 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
     });
     for (QLineEdit *e : {aGelirVergisiMatrahi, aSSKIsverenPayi, aIssizlikIsveren, KDVTutar, aKesintiToplami,
                          aToplamSSK, aDamga})
-        kullanici(e, [this] { netHesapla(); });
+        yazilincaCalistir(this, e, [this] { netHesapla(); });
     connect(aHesaplamaTuru, &QComboBox::activated, this, [this] { hesaplamaTuruDegisti(); });
     connect(aTarih, &QLineEdit::editingFinished, this, [this] {
         if (!yeni && aTarih->text() != fEskiTarih)
@@ -778,11 +814,50 @@ bool Tmuhtasaralani_Sanal::kaydet(bool farkli)
 
 Tmuhtasaralani_Sanal *muhtasaralani_Sanal()
 {
-    static QPointer<Tmuhtasaralani_Sanal> form;
-    if (!form)
-        form = new Tmuhtasaralani_Sanal(anaPencere());
-    return form;
+    return tekDialog<Tmuhtasaralani_Sanal>();
 }
+
+namespace {
+
+// The record dialog set for a new record of the kind, or for the record of the number when one is given.
+Tmuhtasaralani_Sanal *kayitDialogu(qint32 alanNo, const QString &sube, std::optional<Currency> entegreNo = {})
+{
+    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
+    d->yeni = !entegreNo;
+    d->Tag = alanNo;
+    d->SubeSec(sube);
+    if (entegreNo)
+        d->EntegreNo = *entegreNo;
+    return d;
+}
+
+bool oranTanimiAc(qint32 alanNo, const QString &sube)
+{
+    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
+    d->Tag = alanNo;
+    d->SubeKodu = sube;
+    return d->Goster() == QDialog::Accepted;
+}
+
+bool entegreAyariAc(qint32 alanNo, const QString &sube)
+{
+    return EntegreAyari_Sanal()->Execute(alanNo, Firma.GercekKod, qint32(Firma.Yil), sube) == QDialog::Accepted;
+}
+
+// The firm's branches of the current period, the first chosen; a list that cannot be read stays empty.
+void subeListesiniDoldur(QComboBox *liste)
+{
+    const QSignalBlocker kilit(liste);
+    liste->clear();
+    try {
+        if (!firmaYok())
+            liste->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
+    } catch (const TVeritabaniHatasi &) {
+    }
+    liste->setCurrentIndex(liste->count() > 0 ? 0 : -1);
+}
+
+} // namespace
 
 // ---- The records list ----
 
@@ -830,18 +905,9 @@ TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TP
     connect(SubeListesi, &QComboBox::currentTextChanged, this, [this] { Liste(); });
 
     TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { Liste(); };
-    is->Yeni->Degisiklik = tdtIslemYapma;
-    is->Yeni->OnGerceklestir = [this] { Ekle(); };
-    is->Ekle->OnGerceklestir = [this] { Ekle(); };
+    listeIslemleriniBagla(is, this);
     is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
-    is->Sil->OnGerceklestir = [this] { KayitSil(); };
-    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
-    is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
-    is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
-    VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { subeleriDoldur(); });
 }
 
 void TBeyanname_MuhtasarKayitlari::subeleriDoldur()
@@ -899,26 +965,21 @@ void TBeyanname_MuhtasarKayitlari::Liste()
     int no = 0;
     for (const TMuhtasarKaydi &k : kayitlar) {
         const auto &t = k.Tutarlar;
-        const auto para = [](Currency c) {
-            auto *h = new QStandardItem(ParaHucresi(c));
-            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return h;
-        };
         const auto sayi = [](qint32 n) { return new QStandardItem(n ? QString::number(n) : QString()); };
         QList<QStandardItem *> satir = {new QStandardItem(k.Tarih.toString(QStringLiteral("dd.MM.yyyy"))),
                                         new QStandardItem(k.BelgeNo),
                                         new QStandardItem(k.StopajSahibiKodu),
                                         sayi(k.IsciSayisi),
                                         sayi(k.GunSayisi),
-                                        para(t.Brut),
-                                        para(t.GelirVergisi),
-                                        para(t.Fon),
-                                        para(t.KDV),
-                                        para(t.Damga),
-                                        para(t.SGKIsveren),
-                                        para(t.ToplamSGK),
-                                        para(t.KesintiToplami),
-                                        para(t.Net),
+                                        paraOgesi(t.Brut),
+                                        paraOgesi(t.GelirVergisi),
+                                        paraOgesi(t.Fon),
+                                        paraOgesi(t.KDV),
+                                        paraOgesi(t.Damga),
+                                        paraOgesi(t.SGKIsveren),
+                                        paraOgesi(t.ToplamSGK),
+                                        paraOgesi(t.KesintiToplami),
+                                        paraOgesi(t.Net),
                                         sayi(++no),
                                         new QStandardItem(QString::number(k.EntegreKodu.Ham() / Currency::Olcek))};
         satir[sEntegreNo]->setData(QVariant::fromValue(k.EntegreKodu), Qt::UserRole);
@@ -934,11 +995,7 @@ bool TBeyanname_MuhtasarKayitlari::Ekle()
         aMuhtasarAlani->setFocus();
         return false;
     }
-    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
-    d->yeni = true;
-    d->Tag = AlanNo();
-    d->SubeSec(Sube());
-    const bool oldu = d->Goster() == QDialog::Accepted;
+    const bool oldu = kayitDialogu(AlanNo(), Sube())->Goster() == QDialog::Accepted;
     Liste();
     return oldu;
 }
@@ -948,12 +1005,8 @@ bool TBeyanname_MuhtasarKayitlari::Duzenle()
     const QModelIndex i = grListe->currentIndex();
     if (!i.isValid())
         return false;
-    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
-    d->yeni = false;
-    d->Tag = AlanNo();
-    d->SubeSec(Sube());
-    d->EntegreNo = mdListe->item(i.row(), sEntegreNo)->data(Qt::UserRole).value<Currency>();
-    const bool oldu = d->Goster() == QDialog::Accepted;
+    const bool oldu =
+        kayitDialogu(AlanNo(), Sube(), satirEntegreNo(mdListe, i.row(), sEntegreNo))->Goster() == QDialog::Accepted;
     Liste();
     return oldu;
 }
@@ -965,7 +1018,7 @@ bool TBeyanname_MuhtasarKayitlari::KayitSil()
         uyar(QStringLiteral("Silme işlemi için listeden kayıt seçiniz"));
         return false;
     }
-    const QDate tarih = QDate::fromString(mdListe->item(i.row(), sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
+    const QDate tarih = satirTarihi(mdListe, i.row(), sTarih);
     if (!DonemKilitliMi(true, tarih))
         return false;
     if (MesajKutusuGoster(QStringLiteral("Seçtiğiniz kayıt Beyanname Alanlarından ve Defter Kayıtlarından "
@@ -973,8 +1026,7 @@ bool TBeyanname_MuhtasarKayitlari::KayitSil()
                           QStringLiteral("SİL"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     QString hata;
-    const bool oldu =
-        MuhtasarKaydiSil(QString(), -1, mdListe->item(i.row(), sEntegreNo)->data(Qt::UserRole).value<Currency>(), &hata);
+    const bool oldu = MuhtasarKaydiSil(QString(), -1, satirEntegreNo(mdListe, i.row(), sEntegreNo), &hata);
     if (!oldu)
         MesajKutusuGoster(hata, QStringLiteral("Hata"), mrHata, Dugmeler({dgTamam}));
     Liste();
@@ -993,22 +1045,17 @@ bool TBeyanname_MuhtasarKayitlari::OranTanimi()
         SubeListesi->setFocus();
         return false;
     }
-    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
-    d->Tag = AlanNo();
-    d->SubeKodu = Sube();
-    return d->Goster() == QDialog::Accepted;
+    return oranTanimiAc(AlanNo(), Sube());
 }
 
 bool TBeyanname_MuhtasarKayitlari::EntegreTanimi()
 {
-    return EntegreAyari_Sanal()->Execute(AlanNo(), Firma.GercekKod, qint32(Firma.Yil), Sube()) == QDialog::Accepted;
+    return entegreAyariAc(AlanNo(), Sube());
 }
 
 void TBeyanname_MuhtasarKayitlari::ListeYazdir()
 {
-    const int yil = int(Firma.Yil);
-    ListeyiYazdir(grListe, QStringLiteral("Muhtasar Kayıtları.fr3"), QStringLiteral("MUHTASAR KAYITLARI"),
-                  QDate(yil, 1, 1), QDate(yil, 12, 31));
+    yilListesiniYazdir(grListe, QStringLiteral("Muhtasar Kayıtları.fr3"), QStringLiteral("MUHTASAR KAYITLARI"));
 }
 
 // ---- Stamp-duty amounts ----
@@ -1038,9 +1085,7 @@ TBeyanname_DamgaVergisiTanimi::TBeyanname_DamgaVergisiTanimi(QWidget *parent) : 
     grListe->horizontalHeader()->setSectionResizeMode(sAy, QHeaderView::Stretch);
     TIslemler *is = VelnaForm1->Islemler();
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
-    VelnaForm1->OnCreate = [this] { Yukle(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Yukle(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { Yukle(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { Yukle(); });
 }
 
 void TBeyanname_DamgaVergisiTanimi::Yukle()
@@ -1126,9 +1171,7 @@ TBeyanname_MuhtasarOzeti::TBeyanname_MuhtasarOzeti(QWidget *parent) : TPelorinFo
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
-    VelnaForm1->OnCreate = [this] { donemleriKur(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { donemleriKur(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { donemleriKur(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { donemleriKur(); });
 }
 
 void TBeyanname_MuhtasarOzeti::donemleriKur()
@@ -1199,19 +1242,15 @@ void TBeyanname_MuhtasarOzeti::Hazirla()
     // grouped by kind: a heading row, the months, the group's sums; the grand total last
     std::stable_sort(satirlar.begin(), satirlar.end(),
                      [](const TMuhtasarOzetSatiri &a, const TMuhtasarOzetSatiri &b) { return a.AlanNo < b.AlanNo; });
-    const auto para = [](Currency c) {
-        auto *h = new QStandardItem(ParaHucresi(c));
-        h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return h;
-    };
     const auto sayi = [](qint64 n) {
         auto *h = new QStandardItem(n ? QString::number(n) : QString());
         h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return h;
     };
     const auto satirYaz = [&](const QString &donem, const TMuhtasarOzetSatiri &r) {
-        mdListe->appendRow({new QStandardItem(donem), para(r.Brut), para(r.Stopaj), para(r.KDV), para(r.KesintiToplami),
-                            para(r.Net), para(r.DamgaVergisi), sayi(r.IsciSayisi), sayi(r.GunSayisi), sayi(r.Adet)});
+        mdListe->appendRow({new QStandardItem(donem), paraOgesi(r.Brut), paraOgesi(r.Stopaj), paraOgesi(r.KDV),
+                            paraOgesi(r.KesintiToplami), paraOgesi(r.Net), paraOgesi(r.DamgaVergisi),
+                            sayi(r.IsciSayisi), sayi(r.GunSayisi), sayi(r.Adet)});
     };
     const auto ekle = [](TMuhtasarOzetSatiri &t, const TMuhtasarOzetSatiri &r, bool isciEnBuyuk) {
         t.Brut += r.Brut;
@@ -1289,30 +1328,14 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
         const Currency no = odaktakiEntegreNo();
         if (no <= Currency())
             return;
-        Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
-        d->yeni = false;
-        d->Tag = kKiraAlanNo;
-        d->SubeSec(Sube());
-        d->EntegreNo = no;
-        d->Goster();
+        kayitDialogu(kKiraAlanNo, Sube(), no)->Goster();
         Liste();
     });
 
     // a changed gross gives the net and back; the dates follow the start or the end
-    const auto kullanici = [this](QLineEdit *e, std::function<void()> degisti) {
-        auto *isaret = new bool(false);
-        connect(e, &QObject::destroyed, this, [isaret] { delete isaret; });
-        connect(e, &QLineEdit::textEdited, this, [isaret] { *isaret = true; });
-        connect(e, &QLineEdit::editingFinished, this, [isaret, degisti] {
-            const bool yazildi = *isaret;
-            *isaret = false;
-            if (yazildi)
-                degisti();
-        });
-    };
-    kullanici(aBrutKira, [this] { bruttenNet(); });
-    kullanici(aNetKira, [this] { nettenBrut(); });
-    kullanici(aSure, [this] { tarihleriHesapla(false); });
+    yazilincaCalistir(this, aBrutKira, [this] { bruttenNet(); });
+    yazilincaCalistir(this, aNetKira, [this] { nettenBrut(); });
+    yazilincaCalistir(this, aSure, [this] { tarihleriHesapla(false); });
     connect(aBaslangicTarihi, &QLineEdit::editingFinished, this, [this] { tarihleriHesapla(false); });
     connect(aBitisTarihi, &QLineEdit::editingFinished, this, [this] { tarihleriHesapla(true); });
     connect(aIslemYeri, &QComboBox::currentTextChanged, this, [this] {
@@ -1321,33 +1344,15 @@ TKiraTakibi::TKiraTakibi(QWidget *parent) : TPelorinForm(parent)
     });
 
     TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { Liste(); };
+    listeIslemleriniBagla(is, this);
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
-    is->Yeni->Degisiklik = tdtIslemYapma;
-    is->Yeni->OnGerceklestir = [this] { Ekle(); };
-    is->Ekle->OnGerceklestir = [this] { Ekle(); };
-    is->Sil->OnGerceklestir = [this] { KayitSil(); };
-    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
-    is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
-    is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
     YardimVideosuIslemi(this, kKiraTakibiYardimVideosuAyari);
-    VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { subeleriDoldur(); });
 }
 
 void TKiraTakibi::subeleriDoldur()
 {
-    {
-        const QSignalBlocker kilit(aIslemYeri);
-        aIslemYeri->clear();
-        try {
-            if (!firmaYok())
-                aIslemYeri->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
-        } catch (const TVeritabaniHatasi &) {
-        }
-        aIslemYeri->setCurrentIndex(aIslemYeri->count() > 0 ? 0 : -1);
-    }
+    subeListesiniDoldur(aIslemYeri);
     KontratYukle();
     Liste();
 }
@@ -1444,11 +1449,6 @@ void TKiraTakibi::Liste()
         return;
     }
     for (const TMuhtasarKaydi &k : kayitlar) {
-        const auto para = [](Currency c) {
-            auto *h = new QStandardItem(ParaHucresi(c));
-            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return h;
-        };
         bool entegreli = false;
         try {
             entegreli = k.EntegreKodu != Currency() && EntegreKoduVarMi(QString(), qint32(Firma.Yil), k.EntegreKodu);
@@ -1457,10 +1457,10 @@ void TKiraTakibi::Liste()
         QList<QStandardItem *> satir = {new QStandardItem(QString::number(k.ID)),
                                         new QStandardItem(k.Tarih.toString(QStringLiteral("dd.MM.yyyy"))),
                                         new QStandardItem(k.BelgeNo),
-                                        para(k.Tutarlar.Brut),
-                                        para(k.Tutarlar.GelirVergisi),
-                                        para(k.Tutarlar.Fon),
-                                        para(k.Tutarlar.Net),
+                                        paraOgesi(k.Tutarlar.Brut),
+                                        paraOgesi(k.Tutarlar.GelirVergisi),
+                                        paraOgesi(k.Tutarlar.Fon),
+                                        paraOgesi(k.Tutarlar.Net),
                                         new QStandardItem(QString::number(k.EntegreKodu.Ham() / Currency::Olcek)),
                                         new QStandardItem(k.Entegre2 == Currency()
                                                               ? QString()
@@ -1476,7 +1476,7 @@ void TKiraTakibi::Liste()
 Currency TKiraTakibi::odaktakiEntegreNo() const
 {
     const QModelIndex i = grListe->currentIndex();
-    return i.isValid() ? mdListe->item(i.row(), sEntegreKodu)->data(Qt::UserRole).value<Currency>() : Currency();
+    return i.isValid() ? satirEntegreNo(mdListe, i.row(), sEntegreKodu) : Currency();
 }
 
 bool TKiraTakibi::Kaydet()
@@ -1498,10 +1498,7 @@ bool TKiraTakibi::Ekle()
 {
     if (Sube().isEmpty())
         return false;
-    Tmuhtasaralani_Sanal *d = muhtasaralani_Sanal();
-    d->yeni = true;
-    d->Tag = kKiraAlanNo;
-    d->SubeSec(Sube());
+    Tmuhtasaralani_Sanal *d = kayitDialogu(kKiraAlanNo, Sube());
     d->OdemeYapilanSec(aMalSahibiVergiNo->text());
     const bool oldu = d->Goster() == QDialog::Accepted;
     Liste();
@@ -1520,7 +1517,7 @@ bool TKiraTakibi::KayitSil()
         if (!i.isValid())
             return false;
         satirlar = {i.row()};
-        const QDate tarih = QDate::fromString(mdListe->item(i.row(), sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
+        const QDate tarih = satirTarihi(mdListe, i.row(), sTarih);
         if (!DonemKilitliMi(true, tarih))
             return false;
         if (MesajKutusuGoster(QStringLiteral("Seçtiğiniz kayıt silinecek, varsa defter entegrasyonları "
@@ -1533,7 +1530,7 @@ bool TKiraTakibi::KayitSil()
         return false;
     QList<Currency> numaralar;
     for (int r : satirlar)
-        numaralar << mdListe->item(r, sEntegreKodu)->data(Qt::UserRole).value<Currency>();
+        numaralar << satirEntegreNo(mdListe, r, sEntegreKodu);
     bool hepsi = true;
     for (Currency no : numaralar) {
         QString hata;
@@ -1576,24 +1573,19 @@ bool TKiraTakibi::OranTanimi()
 {
     if (Sube().isEmpty())
         return false;
-    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
-    d->Tag = kKiraAlanNo;
-    d->SubeKodu = Sube();
-    return d->Goster() == QDialog::Accepted;
+    return oranTanimiAc(kKiraAlanNo, Sube());
 }
 
 bool TKiraTakibi::EntegreTanimi()
 {
     if (Sube().isEmpty())
         return false;
-    return EntegreAyari_Sanal()->Execute(kKiraAlanNo, Firma.GercekKod, qint32(Firma.Yil), Sube()) == QDialog::Accepted;
+    return entegreAyariAc(kKiraAlanNo, Sube());
 }
 
 void TKiraTakibi::ListeYazdir()
 {
-    const int yil = int(Firma.Yil);
-    ListeyiYazdir(grListe, QStringLiteral("Kira Kesinti Listesi.fr3"), QStringLiteral("KİRA KESİNTİ LİSTESİ"),
-                  QDate(yil, 1, 1), QDate(yil, 12, 31));
+    yilListesiniYazdir(grListe, QStringLiteral("Kira Kesinti Listesi.fr3"), QStringLiteral("KİRA KESİNTİ LİSTESİ"));
 }
 
 // ---- Bulk rent integration ----
@@ -1651,11 +1643,6 @@ QDate tarihDegeri(const TvxDateEdit *e)
 void TTopluKiraEntegrasyonu::satirYaz(int r, const TTopluKiraSatiri &k)
 {
     const auto metin = [](const QString &m) { return new QStandardItem(m); };
-    const auto para = [](Currency c) {
-        auto *h = new QStandardItem(ParaHucresi(c));
-        h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return h;
-    };
     const auto tarih = [](const QDate &d) {
         return new QStandardItem(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     };
@@ -1666,25 +1653,25 @@ void TTopluKiraEntegrasyonu::satirYaz(int r, const TTopluKiraSatiri &k)
     sec->setCheckState(k.Sec ? Qt::Checked : Qt::Unchecked);
     static const QStringList defterler = {QStringLiteral("Birinci Sınıf"), QStringLiteral("İşletme"),
                                           QStringLiteral("S.Meslek")};
-    QList<QStandardItem *> satir = {sec,
-                                    metin(k.FirmaKodu),
-                                    metin(k.SubeKodu),
-                                    metin(k.FirmaAdi),
-                                    metin(k.SubeAdi),
-                                    para(k.KontratBrut),
-                                    para(k.Brut),
-                                    para(k.Stopaj),
-                                    para(k.Net),
-                                    metin(k.MalSahibiTC),
-                                    metin(k.MalSahibiAdi),
-                                    metin(k.MalSahibiVD),
-                                    metin(k.Durumu),
-                                    metin(QString::number(k.DurumKodu)),
-                                    metin(defterler.value(k.DefterTuru)),
-                                    tarih(k.Baslangic),
-                                    tarih(k.Bitis),
-                                    metin(k.Entegre ? QStringLiteral("Entegre Edildi")
-                                                    : QStringLiteral("Entegre Edilmedi"))};
+    QList<QStandardItem *> satir = {
+        sec,
+        metin(k.FirmaKodu),
+        metin(k.SubeKodu),
+        metin(k.FirmaAdi),
+        metin(k.SubeAdi),
+        paraOgesi(k.KontratBrut),
+        paraOgesi(k.Brut),
+        paraOgesi(k.Stopaj),
+        paraOgesi(k.Net),
+        metin(k.MalSahibiTC),
+        metin(k.MalSahibiAdi),
+        metin(k.MalSahibiVD),
+        metin(k.Durumu),
+        metin(QString::number(k.DurumKodu)),
+        metin(defterler.value(k.DefterTuru)),
+        tarih(k.Baslangic),
+        tarih(k.Bitis),
+        metin(k.Entegre ? QStringLiteral("Entegre Edildi") : QStringLiteral("Entegre Edilmedi"))};
     const QColor kirmizi(Qt::red);
     if (k.DurumKodu & kdKontratBitmis)
         satir[sBitis]->setForeground(kirmizi);
@@ -1813,21 +1800,12 @@ TSMMakbuzu_Sanal::TSMMakbuzu_Sanal(QWidget *parent) : QDialog(parent)
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 
-    const auto kullanici = [this](QLineEdit *e, std::function<void()> degisti) {
-        auto *isaret = new bool(false);
-        connect(e, &QObject::destroyed, this, [isaret] { delete isaret; });
-        connect(e, &QLineEdit::textEdited, this, [isaret] { *isaret = true; });
-        connect(e, &QLineEdit::editingFinished, this, [isaret, degisti] {
-            const bool yazildi = *isaret;
-            *isaret = false;
-            if (yazildi)
-                degisti();
-        });
-    };
-    kullanici(aBrut, [this] { tutarlariYaz(SMMakbuzHesapla(tutarOku(aBrut), int(Firma.Yil), oranlar())); });
-    kullanici(aNet, [this] { tutarlariYaz(SMMakbuzNettenHesapla(tutarOku(aNet), int(Firma.Yil), oranlar())); });
+    yazilincaCalistir(this, aBrut,
+                      [this] { tutarlariYaz(SMMakbuzHesapla(tutarOku(aBrut), int(Firma.Yil), oranlar())); });
+    yazilincaCalistir(this, aNet,
+                      [this] { tutarlariYaz(SMMakbuzNettenHesapla(tutarOku(aNet), int(Firma.Yil), oranlar())); });
     for (QLineEdit *e : {aStopaj, aFon, aKDV})
-        kullanici(e, [this] {
+        yazilincaCalistir(this, e, [this] {
             tutarlariYaz(SMMakbuzElleHesapla(tutarOku(aBrut), tutarOku(aStopaj), tutarOku(aFon), tutarOku(aKDV),
                                              int(Firma.Yil)));
         });
@@ -1967,10 +1945,7 @@ namespace {
 
 TSMMakbuzu_Sanal *smMakbuzuDialogu()
 {
-    static QPointer<TSMMakbuzu_Sanal> form;
-    if (!form)
-        form = new TSMMakbuzu_Sanal(anaPencere());
-    return form;
+    return tekDialog<TSMMakbuzu_Sanal>();
 }
 
 } // namespace
@@ -1994,35 +1969,17 @@ TFirma_SerbestMeslekMakbuzu::TFirma_SerbestMeslekMakbuzu(QWidget *parent) : TPel
     connect(grListe, &QTableView::doubleClicked, this, [this] { Duzenle(); });
     connect(subelistesi, &QComboBox::currentTextChanged, this, [this] { Liste(); });
     TIslemler *is = VelnaForm1->Islemler();
-    is->Hazirla->OnGerceklestir = [this] { Liste(); };
-    is->Yeni->Degisiklik = tdtIslemYapma;
-    is->Yeni->OnGerceklestir = [this] { Ekle(); };
-    is->Ekle->OnGerceklestir = [this] { Ekle(); };
+    listeIslemleriniBagla(is, this);
     is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
-    is->Sil->OnGerceklestir = [this] { KayitSil(); };
-    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
-    is->Oranlar->OnGerceklestir = [this] { OranTanimi(); };
-    is->EntegreAyarlari->OnGerceklestir = [this] { EntegreTanimi(); };
     YardimVideosuIslemi(this, kSMMakbuzuYardimVideosuAyari);
     ikinciYardimVideosu(this, kSMMakbuzuTasarimYardimVideosuAyari, "YardimVideosuTasarim",
                         QStringLiteral("Yardım Videosu (Tasarım)"));
-    VelnaForm1->OnCreate = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { subeleriDoldur(); };
-    VelnaForm1->Olaylar()->OnYilDegisti = [this] { subeleriDoldur(); };
+    firmaVeYildaYenile(VelnaForm1, [this] { subeleriDoldur(); });
 }
 
 void TFirma_SerbestMeslekMakbuzu::subeleriDoldur()
 {
-    {
-        const QSignalBlocker kilit(subelistesi);
-        subelistesi->clear();
-        try {
-            if (!firmaYok())
-                subelistesi->addItems(MuhtasarSubeleri(QString(), -1, Firma.Donem1));
-        } catch (const TVeritabaniHatasi &) {
-        }
-        subelistesi->setCurrentIndex(subelistesi->count() > 0 ? 0 : -1);
-    }
+    subeListesiniDoldur(subelistesi);
     Liste();
 }
 
@@ -2053,26 +2010,21 @@ void TFirma_SerbestMeslekMakbuzu::Liste()
         return;
     }
     for (const TMuhtasarKaydi &k : kayitlar) {
-        const auto para = [](Currency c) {
-            auto *h = new QStandardItem(ParaHucresi(c));
-            h->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return h;
-        };
         const auto no = [](Currency c) {
             return new QStandardItem(c == Currency() ? QString() : QString::number(c.Ham() / Currency::Olcek));
         };
         QList<QStandardItem *> satir = {new QStandardItem(QString::number(k.ID)),
                                         new QStandardItem(k.Tarih.toString(QStringLiteral("dd.MM.yyyy"))),
                                         new QStandardItem(k.BelgeNo),
-                                        para(k.Tutarlar.Brut),
-                                        para(k.Tutarlar.GelirVergisi),
-                                        para(k.Tutarlar.Fon),
-                                        para(k.Tutarlar.Net),
-                                        para(k.Tutarlar.KDV),
+                                        paraOgesi(k.Tutarlar.Brut),
+                                        paraOgesi(k.Tutarlar.GelirVergisi),
+                                        paraOgesi(k.Tutarlar.Fon),
+                                        paraOgesi(k.Tutarlar.Net),
+                                        paraOgesi(k.Tutarlar.KDV),
                                         no(k.EntegreKodu),
                                         no(k.Entegre2),
-                                        para(k.Tutarlar.Net + k.Tutarlar.KDV),
-                                        para(k.Kredi)};
+                                        paraOgesi(k.Tutarlar.Net + k.Tutarlar.KDV),
+                                        paraOgesi(k.Kredi)};
         satir[sEntegreKodu]->setData(QVariant::fromValue(k.EntegreKodu), Qt::UserRole);
         mdListe->appendRow(satir);
     }
@@ -2093,7 +2045,7 @@ bool TFirma_SerbestMeslekMakbuzu::Duzenle()
     if (!i.isValid())
         return false;
     TSMMakbuzu_Sanal *d = smMakbuzuDialogu();
-    d->EntegreNo = mdListe->item(i.row(), sEntegreKodu)->data(Qt::UserRole).value<Currency>();
+    d->EntegreNo = satirEntegreNo(mdListe, i.row(), sEntegreKodu);
     const bool oldu = d->Yukle(subeler(), Sube()) == QDialog::Accepted;
     Liste();
     return oldu;
@@ -2104,10 +2056,10 @@ bool TFirma_SerbestMeslekMakbuzu::KayitSil()
     const QModelIndex i = grListe->currentIndex();
     if (!i.isValid())
         return false;
-    const QDate tarih = QDate::fromString(mdListe->item(i.row(), sTarih)->text(), QStringLiteral("dd.MM.yyyy"));
+    const QDate tarih = satirTarihi(mdListe, i.row(), sTarih);
     if (!DonemKilitliMi(true, tarih))
         return false;
-    const Currency no = mdListe->item(i.row(), sEntegreKodu)->data(Qt::UserRole).value<Currency>();
+    const Currency no = satirEntegreNo(mdListe, i.row(), sEntegreKodu);
     if (no <= Currency())
         return false;
     if (MesajKutusuGoster(QStringLiteral("%1 Belge No'lu kayıt silinecektir emin misiniz ?")
@@ -2124,23 +2076,18 @@ bool TFirma_SerbestMeslekMakbuzu::KayitSil()
 
 bool TFirma_SerbestMeslekMakbuzu::OranTanimi()
 {
-    TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
-    d->Tag = kSMMakbuzuAlanNo;
-    d->SubeKodu = Sube();
-    return d->Goster() == QDialog::Accepted;
+    return oranTanimiAc(kSMMakbuzuAlanNo, Sube());
 }
 
 bool TFirma_SerbestMeslekMakbuzu::EntegreTanimi()
 {
-    return EntegreAyari_Sanal()->Execute(kSMMakbuzuAlanNo, Firma.GercekKod, qint32(Firma.Yil), Sube()) ==
-           QDialog::Accepted;
+    return entegreAyariAc(kSMMakbuzuAlanNo, Sube());
 }
 
 void TFirma_SerbestMeslekMakbuzu::ListeYazdir()
 {
-    const int yil = int(Firma.Yil);
-    ListeyiYazdir(grListe, QStringLiteral("Serbest Meslek Makbuz Listesi.fr3"),
-                  QStringLiteral("Serbest Meslek Makbuz Listesi"), QDate(yil, 1, 1), QDate(yil, 12, 31));
+    yilListesiniYazdir(grListe, QStringLiteral("Serbest Meslek Makbuz Listesi.fr3"),
+                       QStringLiteral("Serbest Meslek Makbuz Listesi"));
 }
 
 void MuhtasarEkranlariniKaydet()

@@ -13,6 +13,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
+#include "declarations/muhtasar/MuhtasarVeri.h"
 #include "firms/firma/Araclar.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/HesapSihirbazi.h"
@@ -21,9 +22,10 @@
 
 #include <stdexcept>
 
+using namespace MuhtasarVeri;
+
 namespace {
 
-const QString kMerkez = QStringLiteral("MERKEZ");
 const QString kYerTutucu = QStringLiteral("Cari Hesap Seçiniz...");
 
 const QString kKayitAlanlari = QStringLiteral(
@@ -32,54 +34,10 @@ const QString kKayitAlanlari = QStringLiteral(
     "SUBE_KODU, DAMGA_VERGISI, CALISAN_ISCI_SAYISI, CALISAN_ISCI_GUN_SAYISI, ENTEGRE_2, BELGE_TURU, KDV_TEVKIFATI, "
     "GV_MATRAHI, ADRES_NO, ISSIZLIK_ISVEREN");
 
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-QStringList okumaParametreleri()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-QString firmaKodu(const QString &kod)
-{
-    return kod.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : kod.trimmed();
-}
-
-qint32 yilAl(qint32 yil)
-{
-    return yil > 0 ? yil : qint32(Firma.Yil);
-}
-
-QString subeKodu(const QString &kod)
-{
-    return kod.trimmed().isEmpty() ? kMerkez : kod.trimmed();
-}
-
-Currency para(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
-}
-
-QVariant deger(Currency c)
-{
-    return QVariant::fromValue(c);
-}
-
 void sonucuHataYap(QString *hata, const QString &metin)
 {
     if (hata)
         *hata = metin;
-}
-
-void kapsam(TSorgu &s, const QString &firma, qint32 yil)
-{
-    s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-    s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
 }
 
 TMuhtasarKaydi kayitOku(const TSorgu &s)
@@ -184,10 +142,7 @@ bool MuhtasarKaydiOku(const QString &firmaKodu_, qint32 yil_, Currency entegreNo
 {
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    return sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT FIRST 1 %1 FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
                                 "ENTEGRE_KODU=:ENT ORDER BY ID")
                      .arg(kKayitAlanlari));
@@ -197,13 +152,8 @@ bool MuhtasarKaydiOku(const QString &firmaKodu_, qint32 yil_, Currency entegreNo
         const bool var = !s.Eof();
         if (var)
             kayit = kayitOku(s);
-        s.Close();
-        t.Commit();
         return var;
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
 }
 
 QList<TMuhtasarKaydi> MuhtasarKayitlari(const QString &firmaKodu_, qint32 yil_, qint32 alanNo,
@@ -222,10 +172,7 @@ QList<TMuhtasarKaydi> MuhtasarKayitlari(const QString &firmaKodu_, qint32 yil_, 
         sql += QStringLiteral(" AND TARIH<=:SON");
     sql += QStringLiteral(" ORDER BY TARIH, ID");
     QList<TMuhtasarKaydi> sonuc;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(sql);
         kapsam(s, firma, yil);
         if (alanNo != 0)
@@ -238,12 +185,7 @@ QList<TMuhtasarKaydi> MuhtasarKayitlari(const QString &firmaKodu_, qint32 yil_, 
             s.ParamByName(QStringLiteral("SON")).SetValue(son);
         for (s.ExecQuery(); !s.Eof(); s.Next())
             sonuc << kayitOku(s);
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return sonuc;
 }
 
@@ -295,9 +237,7 @@ TMuhtasarKayitSonucu MuhtasarKaydiYaz(const QString &firmaKodu_, qint32 yil_, TM
         }
         const Currency ozel1 = kayit.AlanNo == kKiraAlanNo ? Currency::Tamsayi(isaret ? 1 : 0)
                                                            : kayit.Tutarlar.OzelKesinti1;
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             const QString ekle = QStringLiteral("INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, %1, KREDI, ENTEGRE_2) "
                                                 "VALUES (:YIL, :FIRMA, %2, :KREDI, :ENTEGRE_2)")
                                      .arg(kYazilanAlanlar, parametreler(kYazilanAlanlar));
@@ -328,11 +268,7 @@ TMuhtasarKayitSonucu MuhtasarKaydiYaz(const QString &firmaKodu_, qint32 yil_, TM
                 s.ExecQuery();
                 s.Close();
             }
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         kayit.Tutarlar.OzelKesinti1 = ozel1;
         if (yil > 2003)
             kayit.Tutarlar.Fon = Currency();
@@ -377,21 +313,13 @@ bool MuhtasarKaydiSil(const QString &firmaKodu_, qint32 yil_, Currency entegreNo
                 return false;
             }
         }
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
-            TSorgu s(vt, &t);
+        sorguIslemi(KisaYazmaParametreleri(), [&](TSorgu &s) {
             s.SetSQL(QStringLiteral(
                 "DELETE FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND ENTEGRE_KODU=:ENT"));
             kapsam(s, firma, yil);
             s.ParamByName(QStringLiteral("ENT")).SetValue(deger(entegreNo));
             s.ExecQuery();
-            s.Close();
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt silinemedi : %1").arg(e.Mesaj()));
@@ -618,22 +546,14 @@ TMuhtasarKaydetSonucu MuhtasarKaydet(const QString &firmaKodu_, qint32 yil_, TMu
         g.HataUyarisi = hataUyarisi;
         sonuc.EntegreEdildi = MuhtasarKaydiniEntegreEt(g, &sonuc.EntegreHatasi);
         if (sonuc.EntegreEdildi && kayit.AlanNo == kKiraAlanNo && kayit.Tutarlar.OzelKesinti1 != Currency::Tamsayi(1)) {
-            TVeritabani *vt = veritabani();
-            TTransaction t(vt, KisaYazmaParametreleri());
-            try {
-                TSorgu s(vt, &t);
+            sorguIslemi(KisaYazmaParametreleri(), [&](TSorgu &s) {
                 s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=:ISARET WHERE FIRMA_KODU=:FIRMA AND "
                                         "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
                 kapsam(s, firma, yil);
                 s.ParamByName(QStringLiteral("ISARET")).SetValue(deger(Currency::Tamsayi(1)));
                 s.ParamByName(QStringLiteral("ENT")).SetValue(deger(kayit.EntegreKodu));
                 s.ExecQuery();
-                s.Close();
-                t.Commit();
-            } catch (const TVeritabaniHatasi &) {
-                t.SessizGeriAl();
-                throw;
-            }
+            });
             kayit.Tutarlar.OzelKesinti1 = Currency::Tamsayi(1);
         }
     } catch (const TVeritabaniHatasi &e) {
@@ -688,17 +608,10 @@ bool MuhtasarOranlariniKaydet(const QString &firmaKodu_, qint32 yil_, qint32 ala
 {
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
-    TVeritabani *vt = nullptr;
     try {
-        vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             oranlariYaz(vt, t, firma, yil, alanNo, subeKodu_.trimmed(), oranlar);
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_TANIMLARI\n%1").arg(e.Mesaj()));
@@ -725,10 +638,7 @@ QStringList MuhtasarSubeleri(const QString &firmaKodu_, qint32 yil_, const QDate
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
     QStringList subeler{kMerkez};
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT SUBE_KODU, KAPANIS_TARIHI FROM PEL_SUBELER WHERE FIRMA_KODU=:FIRMA AND "
                                 "YIL=:YIL ORDER BY SUBE_KODU"));
         kapsam(s, firma, yil);
@@ -742,12 +652,7 @@ QStringList MuhtasarSubeleri(const QString &firmaKodu_, qint32 yil_, const QDate
             if (!subeler.contains(kod))
                 subeler << kod;
         }
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return subeler;
 }
 
@@ -760,17 +665,11 @@ int MuhtasarOranlariniTumFirmalaraUygula(qint32 yil_, qint32 alanNo, const TMuht
         QList<QStringList> subeler;
         for (const QString &f : firmalar)
             subeler << MuhtasarSubeleri(f, yil, donemBasi);
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             for (int i = 0; i < firmalar.size(); ++i)
                 for (const QString &sube : subeler.at(i))
                     oranlariYaz(vt, t, firmalar.at(i), yil, alanNo, sube, oranlar);
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return int(firmalar.size());
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_TANIMLARI\n%1").arg(e.Mesaj()));
@@ -785,9 +684,7 @@ bool MuhtasarHesapKodlariniKaydet(const QString &firmaKodu_, qint32 yil_, qint32
     const qint32 yil = yilAl(yil_);
     const QString sube = subeKodu(subeKodu_);
     try {
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             qint32 id = 0;
             {
                 TSorgu s(vt, &t);
@@ -833,11 +730,7 @@ bool MuhtasarHesapKodlariniKaydet(const QString &firmaKodu_, qint32 yil_, qint32
             yaz("HESAP_KODU_BES", k.BES_Kesintisi);
             s.ExecQuery();
             s.Close();
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_TANIMLARI\n%1").arg(e.Mesaj()));
@@ -851,10 +744,7 @@ std::array<Currency, 12> DamgaVergisiTutarlari(qint32 yil_)
 {
     const qint32 yil = yilAl(yil_);
     std::array<Currency, 12> tutarlar{};
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT DONEM, DAMGA_VERGISI FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=:YIL ORDER BY ID"));
         s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
         for (s.ExecQuery(); !s.Eof(); s.Next()) {
@@ -862,12 +752,7 @@ std::array<Currency, 12> DamgaVergisiTutarlari(qint32 yil_)
             if (ay >= 1 && ay <= 12)
                 tutarlar[size_t(ay - 1)] = para(s.Value(1));
         }
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return tutarlar;
 }
 
@@ -875,9 +760,7 @@ bool DamgaVergisiTutarlariniKaydet(qint32 yil_, const std::array<Currency, 12> &
 {
     const qint32 yil = yilAl(yil_);
     try {
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
             {
                 TSorgu s(vt, &t);
                 s.SetSQL(QStringLiteral("DELETE FROM PEL_MUHTASAR_DV_TANIM WHERE YIL=:YIL"));
@@ -895,11 +778,7 @@ bool DamgaVergisiTutarlariniKaydet(qint32 yil_, const std::array<Currency, 12> &
                 s.ExecQuery();
                 s.Close();
             }
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR_DV_TANIM\n%1").arg(e.Mesaj()));
@@ -912,10 +791,7 @@ QList<TMuhtasarOzetSatiri> MuhtasarOzeti(const QString &firmaKodu_, qint32 yil_,
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
     QList<TMuhtasarOzetSatiri> sonuc;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okumaParametreleri());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral(
             "SELECT ALAN_NO, EXTRACT(MONTH FROM TARIH) AS DONEM, SUM(BRUT), SUM(STOPAJ), SUM(KDV), "
             "SUM(KESINTILER_TOPLAMI), SUM(NET), SUM(DAMGA_VERGISI), SUM(CALISAN_ISCI_SAYISI), "
@@ -939,11 +815,6 @@ QList<TMuhtasarOzetSatiri> MuhtasarOzeti(const QString &firmaKodu_, qint32 yil_,
             r.Adet = s.Value(10).toInt();
             sonuc << r;
         }
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return sonuc;
 }

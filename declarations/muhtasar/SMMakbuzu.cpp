@@ -15,49 +15,19 @@
 #include "database/VeritabaniMesaj.h"
 #include "declarations/muhtasar/MuhtasarHesap.h"
 #include "declarations/muhtasar/MuhtasarKaydi.h"
+#include "declarations/muhtasar/MuhtasarVeri.h"
 #include "firms/firma/Araclar.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
+using namespace MuhtasarVeri;
+
 namespace {
 
 const QString kMuhasebeciYok = QStringLiteral("Muhasebeci firma kodu tanımlanmamış lütfen firma bilgilerinden "
                                               "firmanın muhasebeci firmasının tanımını yapınız.");
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-QStringList okuma()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-QString firmaKodu(const QString &kod)
-{
-    return kod.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : kod.trimmed();
-}
-
-qint32 yilAl(qint32 yil)
-{
-    return yil > 0 ? yil : qint32(Firma.Yil);
-}
-
-QVariant deger(Currency c)
-{
-    return QVariant::fromValue(c);
-}
-
-double fonOrani(int yil, const TMuhtasarTanimOranlar &o)
-{
-    return yil >= 2004 ? 0 : o.Fon;
-}
 
 void uyar(TSMMakbuzSonucu &s, const QString &metin, bool goster)
 {
@@ -69,15 +39,11 @@ void uyar(TSMMakbuzSonucu &s, const QString &metin, bool goster)
 // The client's tax or identity number and list name.
 void musteriBilgisi(const QString &firma, qint32 yil, QString &vergiNo, QString &ad)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT FIRST 1 B.VERGI_KIMLIK_NO, B.KIMLIK_TC_KIMLIK_NO, L.LISTE_ADI FROM "
                                 "GNL_FIRMA_LISTESI L LEFT JOIN PEL_FIRMA_BILGILERI B ON B.FIRMA_KODU=L.FIRMA_KODU AND "
                                 "B.YIL=L.YIL WHERE L.FIRMA_KODU=:FIRMA AND L.YIL=:YIL"));
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        kapsam(s, firma, yil);
         s.ExecQuery();
         if (!s.Eof()) {
             vergiNo = OnHaneliyseSec(s.Value(0).toString().trimmed(), s.Value(1).toString().trimmed());
@@ -85,12 +51,7 @@ void musteriBilgisi(const QString &firma, qint32 yil, QString &vergiNo, QString 
                 vergiNo = s.Value(1).toString().trimmed();
             ad = s.Value(2).toString().trimmed();
         }
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
 }
 
 // The accountant's firm in the year, among the firms the user may see.
@@ -125,12 +86,7 @@ TSMMakbuzTutari SMMakbuzHesapla(Currency brut, int yil, const TMuhtasarTanimOran
 
 TSMMakbuzTutari SMMakbuzNettenHesapla(Currency net, int yil, const TMuhtasarTanimOranlar &o)
 {
-    TMuhtasarTanimOranlar toplam;
-    toplam.Stopaj = o.Stopaj + o.Stopaj * fonOrani(yil, o) / 100;
-    TMuhtasarTutarlari t;
-    t.Net = net;
-    NettenBrutHesapla(kSMMakbuzuAlanNo, yil, toplam, false, maBrut, t);
-    return SMMakbuzHesapla(t.Brut, yil, o);
+    return SMMakbuzHesapla(stopajliNettenBrut(kSMMakbuzuAlanNo, net, yil, o), yil, o);
 }
 
 TSMMakbuzTutari SMMakbuzElleHesapla(Currency brut, Currency stopaj, Currency fon, Currency kdv, int yil)
@@ -161,15 +117,11 @@ TMuhasebeci MuhasebeciBilgisi(const QString &firmaKodu_, qint32 yil_)
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
     TMuhasebeci m;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT FIRST 1 MUHASEBECI_FIRMA_KODU, SMMM_ADI_SOYADI, SMMM_VERGI_KIMLIK_NO, "
                                 "SMMM_TC_KIMLIK_NO, MUHASEBECI_GEL_HESAP_KODU, SMMM_MAKBUZ_BELGE_TURU FROM "
                                 "PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"));
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        kapsam(s, firma, yil);
         s.ExecQuery();
         if (!s.Eof()) {
             m.FirmaKodu = s.Value(0).toString().trimmed();
@@ -180,12 +132,7 @@ TMuhasebeci MuhasebeciBilgisi(const QString &firmaKodu_, qint32 yil_)
             m.GelirHesapKodu = s.Value(4).toString().trimmed();
             m.GelirBelgeTuru = s.Value(5).toInt();
         }
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return m;
 }
 
@@ -194,28 +141,19 @@ TSMMSozlesme SMMSozlesmeOku(const QString &firmaKodu_, qint32 yil_)
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
     TSMMSozlesme z;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT FIRST 1 SMMM_SOZLESME_TARIHI, SMMM_SOZLESME_BIT_TARIHI, SMMM_SOZLESME_NO, "
                                 "SMMM_YILLIK_UCRET FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER "
                                 "BY ID"));
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+        kapsam(s, firma, yil);
         s.ExecQuery();
         if (!s.Eof()) {
             z.Baslangic = s.Value(0).toDate();
             z.Bitis = s.Value(1).toDate();
             z.No = s.Value(2).toString().trimmed();
-            z.YillikUcret = s.Value(3).isNull() ? Currency() : s.Value(3).value<Currency>();
+            z.YillikUcret = para(s.Value(3));
         }
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return z;
 }
 
@@ -224,11 +162,8 @@ QString SMMakbuzNoOner(const QString &muhasebeciFirmaKodu, qint32 yil_)
     const qint32 yil = yilAl(yil_);
     if (muhasebeciFirmaKodu.trimmed().isEmpty())
         return QString();
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
     QString son;
-    try {
-        TSorgu s(vt, &t);
+    sorguIslemi(okuma(), [&](TSorgu &s) {
         s.SetSQL(QStringLiteral("SELECT FIRST 1 M.BELGE_NO FROM PEL_MUHTASAR M WHERE M.YIL=:YIL AND M.ALAN_NO=1513 AND "
                                 "TRIM(COALESCE(M.BELGE_NO, ''))<>'' AND M.FIRMA_KODU IN (SELECT B.FIRMA_KODU FROM "
                                 "PEL_FIRMA_BILGILERI B WHERE B.YIL=:YIL AND TRIM(B.MUHASEBECI_FIRMA_KODU)=:MUH) "
@@ -238,12 +173,7 @@ QString SMMakbuzNoOner(const QString &muhasebeciFirmaKodu, qint32 yil_)
         s.ExecQuery();
         if (!s.Eof())
             son = s.Value(0).toString().trimmed();
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return son.isEmpty() ? QString() : BelgeNoArttir(son, 1).trimmed();
 }
 
@@ -283,10 +213,7 @@ TSMMakbuzSonucu SMMakbuzuKaydet(const QString &firmaKodu_, qint32 yil_, TSMMakbu
             mk.Entegre2 = eski.Entegre2;
 
         const auto R = [yil](Currency c) { return deger(ParaYuvarla(c, yil)); };
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
-            TSorgu s(vt, &t);
+        sorguIslemi(KisaYazmaParametreleri(), [&](TSorgu &s) {
             s.SetSQL(bulundu ? QStringLiteral("UPDATE PEL_MUHTASAR SET TARIH=:TARIH, BELGE_NO=:BELGE, "
                                               "STOPAJ_SAHIBI_KODU=:TC, BRUT=:BRUT, STOPAJ=:STOPAJ, FON=:FON, KDV=:KDV, "
                                               "KESINTILER_TOPLAMI=:KESINTI, NET=:NET, SUBE_KODU=:SUBE, ENTEGRE_2=:ENT2, "
@@ -318,12 +245,7 @@ TSMMakbuzSonucu SMMakbuzuKaydet(const QString &firmaKodu_, qint32 yil_, TSMMakbu
             s.ParamByName(QStringLiteral("ENT2")).SetValue(deger(mk.Entegre2));
             s.ParamByName(QStringLiteral("KREDI")).SetValue(R(mk.Kredi));
             s.ExecQuery();
-            s.Close();
-            t.Commit();
-        } catch (const TVeritabaniHatasi &) {
-            t.SessizGeriAl();
-            throw;
-        }
+        });
         sonuc.Kaydedildi = true;
 
         // the client's voucher
@@ -423,22 +345,14 @@ TSMMakbuzSonucu SMMakbuzuKaydet(const QString &firmaKodu_, qint32 yil_, TSMMakbu
                 // a new receipt keeps the number the accountant's voucher was written under
                 if (sonuc.MuhasebeciFisi && g.EntegreNo != mk.Entegre2) {
                     mk.Entegre2 = g.EntegreNo;
-                    TTransaction t2(vt, KisaYazmaParametreleri());
-                    try {
-                        TSorgu s(vt, &t2);
+                    sorguIslemi(KisaYazmaParametreleri(), [&](TSorgu &s) {
                         s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET ENTEGRE_2=:ENT2 WHERE FIRMA_KODU=:FIRMA AND "
                                                 "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
                         s.ParamByName(QStringLiteral("ENT2")).SetValue(deger(mk.Entegre2));
-                        s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-                        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+                        kapsam(s, firma, yil);
                         s.ParamByName(QStringLiteral("ENT")).SetValue(deger(mk.EntegreNo));
                         s.ExecQuery();
-                        s.Close();
-                        t2.Commit();
-                    } catch (const TVeritabaniHatasi &) {
-                        t2.SessizGeriAl();
-                        throw;
-                    }
+                    });
                 }
             }
         }

@@ -10,6 +10,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "declarations/muhtasar/MuhtasarHesap.h"
+#include "declarations/muhtasar/MuhtasarVeri.h"
 #include "firms/firma/Araclar.h"
 #include "ledger/AracYedegi.h"
 #include "ledger/Entegrasyon.h"
@@ -20,27 +21,9 @@
 #include <memory>
 #include <vector>
 
+using namespace MuhtasarVeri;
+
 namespace {
-
-const QString kMerkez = QStringLiteral("MERKEZ");
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-QStringList okuma()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-Currency para(const QVariant &v)
-{
-    return v.isNull() ? Currency() : v.value<Currency>();
-}
 
 bool acik(const QVariant &kapanis, const QDate &bas)
 {
@@ -80,7 +63,7 @@ QString KiraDurumMetni(int durum)
 
 QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QDate &son)
 {
-    const qint32 yil = yil_ > 0 ? yil_ : qint32(Firma.Yil);
+    const qint32 yil = yilAl(yil_);
     QList<TTopluKiraSatiri> liste;
     QList<QPair<QString, QString>> firmalar;
     {
@@ -92,9 +75,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
                                   DegerdenMetin(r->FieldByName(QStringLiteral("LISTE_ADI"))).trimmed());
         }
     }
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
-    try {
+    islemIcinde(okuma(), [&](TVeritabani *vt, TTransaction &t) {
         for (const auto &[kod, ad] : firmalar) {
             TFBModuller m;
             FirmaModulleriAl(kod, yil, m);
@@ -122,8 +103,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
                                         "KIRA_BITIS_TARIHI, KIRA_BRUT, KIRA_MAL_SAH_ADI_SOYADI, KIRA_MAL_SAH_VERGI_NO, "
                                         "KIRA_MAL_SAH_VD FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL "
                                         "ORDER BY ID"));
-                s.ParamByName(QStringLiteral("FIRMA")).SetValue(kod);
-                s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+                kapsam(s, kod, yil);
                 s.ExecQuery();
                 if (!s.Eof() && MantiksalDegerOku(s.FieldByName(QStringLiteral("KIRA_VAR"))) &&
                     acik(s.FieldByName(QStringLiteral("ISI_TERK_TARIHI")), bas))
@@ -136,8 +116,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
                                     "KIRA_BITIS_TARIHI, KIRA_BRUT, KIRA_MAL_SAH_ADI_SOYADI, KIRA_MAL_SAH_VERGI_TC_NO, "
                                     "KIRA_MAL_SAH_VD FROM PEL_SUBELER WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY "
                                     "SUBE_KODU"));
-            s.ParamByName(QStringLiteral("FIRMA")).SetValue(kod);
-            s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+            kapsam(s, kod, yil);
             for (s.ExecQuery(); !s.Eof(); s.Next())
                 if (MantiksalDegerOku(s.FieldByName(QStringLiteral("KIRA_VAR"))) &&
                     acik(s.FieldByName(QStringLiteral("KAPANIS_TARIHI")), bas))
@@ -165,11 +144,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
                     r.Entegre = s.Value(5).toInt() != 0;
                 }
         s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     for (auto &r : liste) {
         int d = 0;
         if (!r.Baslangic.isValid() && !r.Bitis.isValid())
@@ -189,7 +164,7 @@ QList<TTopluKiraSatiri> TopluKiraListesi(qint32 yil_, const QDate &bas, const QD
 
 bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluKiraSatiri &satir, bool yedekAl)
 {
-    const qint32 yil = yil_ > 0 ? yil_ : qint32(Firma.Yil);
+    const qint32 yil = yilAl(yil_);
     struct TKira
     {
         Currency Brut, Net, Stopaj, EntegreNo;
@@ -198,21 +173,18 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
     QList<TKira> kiralar;
     QStringList hatalar;
     try {
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, okuma());
-        TSorgu s(vt, &t);
-        s.SetSQL(QStringLiteral("SELECT BRUT, NET, STOPAJ, ENTEGRE_KODU, TARIH FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA "
-                                "AND YIL=:YIL AND ALAN_NO=1514 AND TRIM(SUBE_KODU)=:SUBE%1 ORDER BY TARIH, ID")
-                     .arg(aralikKosulu(bas, son)));
-        s.ParamByName(QStringLiteral("FIRMA")).SetValue(satir.FirmaKodu);
-        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-        s.ParamByName(QStringLiteral("SUBE")).SetValue(satir.SubeKodu);
-        aralik(s, bas, son);
-        for (s.ExecQuery(); !s.Eof(); s.Next())
-            kiralar << TKira{para(s.Value(0)), para(s.Value(1)), para(s.Value(2)), para(s.Value(3)),
-                             s.Value(4).toDate()};
-        s.Close();
-        t.Commit();
+        sorguIslemi(okuma(), [&](TSorgu &s) {
+            s.SetSQL(QStringLiteral(
+                         "SELECT BRUT, NET, STOPAJ, ENTEGRE_KODU, TARIH FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA "
+                         "AND YIL=:YIL AND ALAN_NO=1514 AND TRIM(SUBE_KODU)=:SUBE%1 ORDER BY TARIH, ID")
+                         .arg(aralikKosulu(bas, son)));
+            kapsam(s, satir.FirmaKodu, yil);
+            s.ParamByName(QStringLiteral("SUBE")).SetValue(satir.SubeKodu);
+            aralik(s, bas, son);
+            for (s.ExecQuery(); !s.Eof(); s.Next())
+                kiralar << TKira{para(s.Value(0)), para(s.Value(1)), para(s.Value(2)), para(s.Value(3)),
+                                 s.Value(4).toDate()};
+        });
     } catch (const TVeritabaniHatasi &e) {
         hatalar << e.Mesaj();
     }
@@ -249,24 +221,17 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
                 hatalar << QStringLiteral("Kira fişleri kaydedilemedi.");
         } else {
             try {
-                TVeritabani *vt = veritabani();
-                TTransaction t(vt, KisaYazmaParametreleri());
-                try {
+                islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
                     TSorgu s(vt, &t);
                     s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=1 WHERE FIRMA_KODU=:FIRMA AND "
                                             "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
                     for (const TKira &k : kiralar) {
-                        s.ParamByName(QStringLiteral("FIRMA")).SetValue(satir.FirmaKodu);
-                        s.ParamByName(QStringLiteral("YIL")).SetValue(k.Tarih.year());
+                        kapsam(s, satir.FirmaKodu, k.Tarih.year());
                         s.ParamByName(QStringLiteral("ENT")).SetValue(QVariant::fromValue(k.EntegreNo));
                         s.ExecQuery();
                         s.Close();
                     }
-                    t.Commit();
-                } catch (const TVeritabaniHatasi &) {
-                    t.SessizGeriAl();
-                    throw;
-                }
+                });
             } catch (const TVeritabaniHatasi &e) {
                 hatalar << QStringLiteral("-> Fişler kaydedildi, kira kayıtları entegre edildi olarak işaretlenemedi.")
                         << e.Mesaj();
