@@ -50,6 +50,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -473,8 +474,26 @@ QString AdresNoSorguAdresi()
         adres = AyarOku(atGenel, QStringLiteral("ayrAdresNoSorguAdresi")).toString().trimmed();
     } catch (const std::exception &) {
     }
-    return adres.isEmpty() ? QStringLiteral("https://adres.nvi.gov.tr/VatandasIslemleri/AdresSorgu") : adres;
+    // no address is shipped: only a web address the office set opens
+    const QUrl url(adres, QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) ? adres : QString();
 }
+
+namespace {
+
+void adresNoSorgula()
+{
+    const QString adres = AdresNoSorguAdresi();
+    if (adres.isEmpty()) {
+        MesajKutusuGoster(QStringLiteral("Adres numarası sorgulama sayfasının internet adresi tanımlı değildir. "
+                                         "Adresi genel ayarlardan tanımlayınız."),
+                          QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return;
+    }
+    DosyaAc(adres);
+}
+
+} // namespace
 
 Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
 {
@@ -519,7 +538,7 @@ Tmuhtasaralani_Sanal::Tmuhtasaralani_Sanal(QWidget *parent) : QDialog(parent)
                                               QLineEdit::TrailingPosition);
     adresSorgu->setObjectName(QStringLiteral("actAdresNoSorgula"));
     adresSorgu->setToolTip(QStringLiteral("Adres No Sorgula"));
-    connect(adresSorgu, &QAction::triggered, this, [] { DosyaAc(AdresNoSorguAdresi()); });
+    connect(adresSorgu, &QAction::triggered, this, [] { adresNoSorgula(); });
     buyukHarfleYazdir(aBelgeNo);
     connect(btnTamam, &QPushButton::clicked, this, [this] { Kaydet(); });
     connect(btnFarkliKayit, &QPushButton::clicked, this, [this] { FarkliKaydet(); });

@@ -123,16 +123,24 @@ TEST_F(MuhtasarProgrami, KayitEklenirHesaplanirEntegreEdilirVeListelenir)
         if (!k)
             return int(QDialog::Rejected);
         gorulen << k->windowTitle();
-        // the address-number query opens the registry's page in the desktop's browser
+        // the address-number query opens the page of its setting in the desktop's browser; none set, it says so
         QStringList acilan;
         const auto eskiKanca = OrtakServisler().DosyaAcmaKancasi;
         OrtakServisler().DosyaAcmaKancasi = [&acilan](const QString &adres) {
             acilan << adres;
             return true;
         };
-        k->aAdresNo->findChild<QAction *>(u"actAdresNoSorgula"_s)->trigger();
+        QAction *sorgu = k->aAdresNo->findChild<QAction *>(u"actAdresNoSorgula"_s);
+        const qsizetype once = program->mesajlar.size();
+        ayarYaz("ayrAdresNoSorguAdresi", QString());
+        sorgu->trigger();
+        EXPECT_TRUE(acilan.isEmpty());
+        EXPECT_EQ(program->mesajlar.size(), once + 1);
+        ayarYaz("ayrAdresNoSorguAdresi", u"https://adres.example/sorgu"_s);
+        sorgu->trigger();
         OrtakServisler().DosyaAcmaKancasi = eskiKanca;
-        EXPECT_EQ(acilan, QStringList{u"https://adres.nvi.gov.tr/VatandasIslemleri/AdresSorgu"_s});
+        EXPECT_EQ(acilan, QStringList{u"https://adres.example/sorgu"_s});
+        program->mesajlar.resize(once);
         EXPECT_EQ(k->aBelgeTuru->currentIndex(), 1); // self-employment receipt
         k->aTarih->setDate(QDate(2024, 3, 15));
         k->aBelgeNo->setText(u"SM-7"_s);
