@@ -466,7 +466,7 @@ QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin, bool *satirSonuVar)
 }
 
 // ISO-8859-9 is Latin-1 with six Turkish letters in the places of Icelandic ones; -1 for what it cannot hold.
-static int iso88599Kodu(char16_t u)
+int Iso88599Kodu(char16_t u)
 {
     switch (u) {
     case u'Ğ':
@@ -523,7 +523,7 @@ QByteArray Iso88599Kodla(const QByteArray &utf8)
         for (int j = 1; j <= ek && i + j < boy; ++j)
             kod = (kod << 6) | (k[i + j] & 0x3F);
         i += ek + 1;
-        const int iso = kod < 0x10000 ? iso88599Kodu(static_cast<char16_t>(kod)) : -1;
+        const int iso = kod < 0x10000 ? Iso88599Kodu(static_cast<char16_t>(kod)) : -1;
         if (iso >= 0) {
             p[n++] = static_cast<char>(iso);
             continue;

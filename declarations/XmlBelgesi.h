@@ -50,6 +50,8 @@ QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin = 4096, bool *satirSon
 // ISO-8859-9 from UTF-8 bytes, without making characters first; what the code page cannot hold becomes a
 // character reference ("&#8364;"). docs/bildirim-yazimi.md tells why it is ours and not QStringEncoder.
 QByteArray Iso88599Kodla(const QByteArray &utf8);
+// The ISO-8859-9 byte of a character, -1 when the code page cannot hold it.
+int Iso88599Kodu(char16_t u);
 
 // Validates UTF-8 XML text against a schema file: empty when valid, otherwise the reason with its line and column
 // (or why the schema could not be read).

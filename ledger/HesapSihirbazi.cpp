@@ -97,3 +97,33 @@ QString TIsletmeHesapPlaniHesapSihirbazi::HesapKodu(const QString &kod, const QS
     FTarih = tarih;
     return HesapKodu(kod, hesapAdiSonEki);
 }
+
+TFirmaHesapSihirbazi::TFirmaHesapSihirbazi(const QString &firmaKodu, qint32 yil, bool muhasebe)
+{
+    if (muhasebe) {
+        fMuhasebePlani = std::make_unique<TMuhasebeHesapPlani>();
+        fMuhasebePlani->fSecenekler.fFirmaKodu = firmaKodu;
+        fMuhasebePlani->fSecenekler.fYil = yil;
+        fMuhasebePlani->fSecenekler.fAlanlar = mhaHesapAdi;
+        fMuhasebePlani->Hazirla();
+        fMuhasebe = std::make_unique<TMuhasebeHesapPlaniHesapSihirbazi>(*fMuhasebePlani);
+    } else {
+        fIsletmePlani = std::make_unique<TIsletmeHesapPlani>();
+        fIsletmePlani->Hazirla(0, firmaKodu, yil);
+        fIsletme = std::make_unique<TIsletmeHesapPlaniHesapSihirbazi>(*fIsletmePlani);
+    }
+}
+
+TFirmaHesapSihirbazi::~TFirmaHesapSihirbazi() = default;
+
+QString TFirmaHesapSihirbazi::HesapKodu(const QString &kod, const QString &hesapAdiSonEki, const QString &tcVergiNo,
+                                        const QString &unvan, const QDate &tarih)
+{
+    return fMuhasebe ? fMuhasebe->HesapKodu(kod, hesapAdiSonEki, tcVergiNo, unvan, tarih)
+                     : fIsletme->HesapKodu(kod, hesapAdiSonEki, tcVergiNo, unvan, tarih);
+}
+
+QString TFirmaHesapSihirbazi::HataMesaji() const
+{
+    return fMuhasebe ? fMuhasebe->HataMesaji : fIsletme->HataMesaji;
+}

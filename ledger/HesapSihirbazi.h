@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 class TMuhasebeHesapPlani;
 class TIsletmeHesapPlani;
 
@@ -47,4 +49,22 @@ public:
 
 private:
     TIsletmeHesapPlani &fPlan;
+};
+
+// The wizard over a firm's own chart of a year, the ledger's or the operating book's, prepared here.
+class TFirmaHesapSihirbazi
+{
+public:
+    TFirmaHesapSihirbazi(const QString &firmaKodu, qint32 yil, bool muhasebe);
+    ~TFirmaHesapSihirbazi();
+
+    QString HesapKodu(const QString &kod, const QString &hesapAdiSonEki, const QString &tcVergiNo, const QString &unvan,
+                      const QDate &tarih);
+    QString HataMesaji() const;
+
+private:
+    std::unique_ptr<TMuhasebeHesapPlani> fMuhasebePlani;
+    std::unique_ptr<TIsletmeHesapPlani> fIsletmePlani;
+    std::unique_ptr<TMuhasebeHesapPlaniHesapSihirbazi> fMuhasebe;
+    std::unique_ptr<TIsletmeHesapPlaniHesapSihirbazi> fIsletme;
 };

@@ -13,8 +13,6 @@
 #include "database/VeritabaniMesaj.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/HesapSihirbazi.h"
-#include "ledger/IsletmeHesapPlani.h"
-#include "ledger/MuhasebeHesapPlani.h"
 
 #include <QStringList>
 
@@ -140,29 +138,13 @@ bool KiraFisiniHazirla(const QString &firmaKodu, const QString &subeKodu, const 
         // The accounts are opened in the posting firm's own chart of the voucher's year: the voucher is checked
         // against that chart.
         QStringList sihirbazHatalari;
-        auto turet = [&](auto &sihirbaz) {
-            for (auto &s : satirlar) {
-                if (s.Borc == Currency() && s.Alacak == Currency())
-                    continue;
-                s.HesapKodu =
-                    sihirbaz.HesapKodu(s.TanimKodu, s.HesapAdi, vergiNo.trimmed(), adiSoyadi.trimmed(), tarih);
-                if (!sihirbaz.HataMesaji.isEmpty())
-                    sihirbazHatalari << sihirbaz.HataMesaji;
-            }
-        };
-        if (muhasebeDefteri) {
-            TMuhasebeHesapPlani plan;
-            plan.fSecenekler.fFirmaKodu = firma;
-            plan.fSecenekler.fYil = yil;
-            plan.fSecenekler.fAlanlar = mhaHesapAdi;
-            plan.Hazirla();
-            TMuhasebeHesapPlaniHesapSihirbazi sihirbaz(plan);
-            turet(sihirbaz);
-        } else {
-            TIsletmeHesapPlani plan;
-            plan.Hazirla(0, firma, yil);
-            TIsletmeHesapPlaniHesapSihirbazi sihirbaz(plan);
-            turet(sihirbaz);
+        TFirmaHesapSihirbazi sihirbaz(firma, yil, muhasebeDefteri);
+        for (auto &s : satirlar) {
+            if (s.Borc == Currency() && s.Alacak == Currency())
+                continue;
+            s.HesapKodu = sihirbaz.HesapKodu(s.TanimKodu, s.HesapAdi, vergiNo.trimmed(), adiSoyadi.trimmed(), tarih);
+            if (!sihirbaz.HataMesaji().isEmpty())
+                sihirbazHatalari << sihirbaz.HataMesaji();
         }
         if (!sihirbazHatalari.isEmpty()) {
             hatalar << QStringLiteral("-> Hesap Açılamadı") << sihirbazHatalari;

@@ -161,9 +161,13 @@ QString SayiGrupla(double x)
     QString s = QString::number(x, 'g', 15);
     if (s.contains(u'e'))
         s = QString::number(x, 'f', 0);
-    const bool negatif = s.startsWith(u'-');
-    if (negatif)
-        s.remove(0, 1);
+    return NoktaliSayiGrupla(s);
+}
+
+QString NoktaliSayiGrupla(const QString &metin)
+{
+    const bool negatif = metin.startsWith(u'-');
+    const QString s = negatif ? metin.mid(1) : metin;
     const qsizetype nokta = s.indexOf(u'.');
     const QString tam = nokta < 0 ? s : s.left(nokta);
     const QString kesir = nokta < 0 ? QString() : Ayrac() + s.mid(nokta + 1);

@@ -36,6 +36,8 @@ bool SayiOkunabilir(const QString &metin);
 // x in the general form with 15 significant digits, its whole digits grouped by three with one blank:
 // 1234.5 gives "1 234,5", -123 gives "-123".
 QString SayiGrupla(double x);
+// A number written with "." before its decimals ("-1234.50") as the field shows it: "-1 234,50".
+QString NoktaliSayiGrupla(const QString &metin);
 // The number of the text with exactly `ondalik` decimals, rounded half up on the next digit; a text that began
 // with "(" comes back in parentheses: "1,999" gives "2,00", "(1 234,5)" gives "(1 234,50)".
 QString OndalikDuzenle(const QString &metin, int ondalik);

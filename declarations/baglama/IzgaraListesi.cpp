@@ -21,19 +21,6 @@ bool ondalikCinsi(const TXmlOge &uye)
     return uye.Cinsi() == TDegerCinsi::Ondalik;
 }
 
-// The whole digits grouped by three with a blank, as the smart field groups them.
-QString grupla(const QString &rakamlar)
-{
-    QString sonuc;
-    const qsizetype n = rakamlar.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            sonuc += u' ';
-        sonuc += rakamlar.at(i);
-    }
-    return sonuc;
-}
-
 } // namespace
 
 TIzgaraListesi::TIzgaraListesi(TXmlOgeler *liste, TVelnaXGrid *izgara) : TListeBaglantisi(liste), fIzgara(izgara)
@@ -61,14 +48,7 @@ QString TIzgaraListesi::HucreMetni(const TXmlOge &uye)
                              ? qBound(0, MetniTamsayiyaCevir(uye.Ozellikler.KusuratHanesi), 29)
                              : d.KesirHanesi();
         // the type's fraction digits, as the field shows an amount
-        const QString metin = d.SabitMetin(hane);
-        const bool negatif = metin.startsWith(u'-');
-        const QString govde = negatif ? metin.mid(1) : metin;
-        const qsizetype nokta = govde.indexOf(u'.');
-        QString sonuc = grupla(nokta < 0 ? govde : govde.left(nokta));
-        if (nokta >= 0)
-            sonuc += BicimAyarlari().OndalikAyraci + govde.mid(nokta + 1);
-        return negatif ? u'-' + sonuc : sonuc;
+        return NoktaliSayiGrupla(d.SabitMetin(hane));
     }
     if (tarihCinsi(uye)) {
         const QVariant v = uye.Deger();

@@ -1,6 +1,7 @@
 #include "declarations/beyanname/BasitXml.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyannameHataListesi.h"
 
 #include <QFile>
@@ -222,34 +223,6 @@ void bolumleriYaz(const TXMLBolumleri &bolumler, int derinlik, QStringList &sati
     }
 }
 
-// ISO-8859-9 is ISO-8859-1 with six letters exchanged.
-int isoKodu(char16_t c)
-{
-    switch (c) {
-    case 0x011E:
-        return 0xD0;
-    case 0x0130:
-        return 0xDD;
-    case 0x015E:
-        return 0xDE;
-    case 0x011F:
-        return 0xF0;
-    case 0x0131:
-        return 0xFD;
-    case 0x015F:
-        return 0xFE;
-    case 0xD0:
-    case 0xDD:
-    case 0xDE:
-    case 0xF0:
-    case 0xFD:
-    case 0xFE:
-        return -1;
-    default:
-        return c < 0x100 ? int(c) : -1;
-    }
-}
-
 } // namespace
 
 QByteArray Iso88599Baytlari(const QString &metin, QStringList *hatalar)
@@ -258,7 +231,7 @@ QByteArray Iso88599Baytlari(const QString &metin, QStringList *hatalar)
     b.reserve(metin.size());
     for (qsizetype i = 0; i < metin.size(); ++i) {
         const char16_t c = metin.at(i).unicode();
-        const int k = isoKodu(c);
+        const int k = Iso88599Kodu(c);
         if (k >= 0) {
             b.append(char(k));
             continue;
@@ -331,7 +304,7 @@ public:
                 fCikis.append(char(c));
                 continue;
             }
-            const int k = isoKodu(c);
+            const int k = Iso88599Kodu(c);
             if (k >= 0) {
                 fCikis.append(char(k));
                 continue;

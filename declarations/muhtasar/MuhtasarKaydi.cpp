@@ -17,8 +17,6 @@
 #include "firms/firma/Araclar.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/HesapSihirbazi.h"
-#include "ledger/IsletmeHesapPlani.h"
-#include "ledger/MuhasebeHesapPlani.h"
 
 #include <stdexcept>
 
@@ -449,29 +447,16 @@ bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
 
         // accounts from the main codes, opened for the payee in the firm's own chart of the year
         QStringList sihirbazHatalari;
-        const auto turet = [&](auto &sihirbaz) {
+        if (muhasebe || isletme) {
+            TFirmaHesapSihirbazi sihirbaz(firma, yil, muhasebe);
             for (auto &s : satirlar) {
                 if (s.Borc == Currency() && s.Alacak == Currency() && s.Net == Currency() && s.KDV == Currency() &&
                     s.Stopaj == Currency())
                     continue;
                 s.Hesap = sihirbaz.HesapKodu(s.AnaKod, s.HesapAdi, k.StopajSahibiKodu.trimmed(), unvan, k.Tarih);
-                if (!sihirbaz.HataMesaji.isEmpty())
-                    sihirbazHatalari << sihirbaz.HataMesaji;
+                if (!sihirbaz.HataMesaji().isEmpty())
+                    sihirbazHatalari << sihirbaz.HataMesaji();
             }
-        };
-        if (muhasebe) {
-            TMuhasebeHesapPlani plan;
-            plan.fSecenekler.fFirmaKodu = firma;
-            plan.fSecenekler.fYil = yil;
-            plan.fSecenekler.fAlanlar = mhaHesapAdi;
-            plan.Hazirla();
-            TMuhasebeHesapPlaniHesapSihirbazi sihirbaz(plan);
-            turet(sihirbaz);
-        } else if (isletme) {
-            TIsletmeHesapPlani plan;
-            plan.Hazirla(0, firma, yil);
-            TIsletmeHesapPlaniHesapSihirbazi sihirbaz(plan);
-            turet(sihirbaz);
         }
         if (!sihirbazHatalari.isEmpty()) {
             const QStringList liste = QStringList{QStringLiteral("-> Hesap Açılamadı")} + sihirbazHatalari;

@@ -37,19 +37,6 @@ bool isaretKutusu(const QObject *k)
     return b && b->isCheckable();
 }
 
-// The whole digits grouped by three with a blank, as the smart field groups them.
-QString grupla(const QString &rakamlar)
-{
-    QString sonuc;
-    const qsizetype n = rakamlar.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            sonuc += u' ';
-        sonuc += rakamlar.at(i);
-    }
-    return sonuc;
-}
-
 int ondalikHanesi(XsdTxmlOge &oge)
 {
     return oge.Ozellikler().OndalikSayisi() < 1 ? 2 : qMin(oge.Ozellikler().OndalikSayisi(), 29);
@@ -106,14 +93,7 @@ QString TXsdKontrolErisimi::HucreMetni(TCins cins, int ondalik, const QVariant &
         const std::optional<TOndalikSayi> d = OndalikOku(deger);
         if (!d)
             return deger.toString();
-        const QString metin = d->SabitMetin(cins == TCins::Ondalik ? ondalik : 0);
-        const bool negatif = metin.startsWith(u'-');
-        const QString govde = negatif ? metin.mid(1) : metin;
-        const qsizetype nokta = govde.indexOf(u'.');
-        QString sonuc = grupla(nokta < 0 ? govde : govde.left(nokta));
-        if (nokta >= 0)
-            sonuc += BicimAyarlari().OndalikAyraci + govde.mid(nokta + 1);
-        return negatif ? u'-' + sonuc : sonuc;
+        return NoktaliSayiGrupla(d->SabitMetin(cins == TCins::Ondalik ? ondalik : 0));
     }
     if (cins == TCins::Tarih) {
         const QDate t = deger.typeId() == QMetaType::QDate ? deger.toDate() : deger.toDateTime().date();

@@ -60,7 +60,9 @@ TEST_F(NoterServisleri_, TheLoginCarriesTheAdvisorAndTheKindOfHisNumber)
     } const durumlar[] = {{u"12345678901"_s, u"TCKN"_s}, {u"1234567890"_s, u"VKN"_s}, {u" 1234567890"_s, u"VKN"_s}};
     for (const auto &d : durumlar) {
         OrtakParolaYaz(d.saklanan, u"np&<gizli>"_s, u"Ayşe"_s, u"Kaya"_s);
+        const QDate once = QDate::currentDate();
         EXPECT_EQ(NoterKimlikDogrula(), Noter.Bilet) << d.saklanan.toStdString();
+        const QDate sonra = QDate::currentDate();
         const QString k = u"/s:Envelope/s:Body/k:DisKullaniciKimlikDogrula2/"_s;
         auto istek = [&](const QString &yol) {
             return sonIstek(Noter.KimlikIsimAlani, u"DisKullaniciKimlikDogrula2"_s, k + yol);
@@ -70,7 +72,10 @@ TEST_F(NoterServisleri_, TheLoginCarriesTheAdvisorAndTheKindOfHisNumber)
         EXPECT_EQ(istek(u"k:disKullaniciKimlik/k:DisKullaniciTipi"_s), QStringList{u"MaliMusavir"_s});
         EXPECT_EQ(istek(u"k:disKullaniciKimlik/k:Sifre"_s), QStringList{u"np&<gizli>"_s}) << "opened from its seal";
         EXPECT_EQ(istek(u"k:islemTipi"_s), QStringList{u"DefterOnayi"_s});
-        EXPECT_EQ(istek(u"k:istemciZamani/k:Yil"_s), QStringList{QString::number(QDate::currentDate().year())});
+        // the client's own moment: the year when the call was made, a midnight in between allowed
+        const QStringList yil = istek(u"k:istemciZamani/k:Yil"_s);
+        EXPECT_TRUE(yil == QStringList{QString::number(once.year())} || yil == QStringList{QString::number(sonra.year())})
+            << yil.join(u',').toStdString();
     }
     const TTestIstegi &son = Noter.Sunucu.Istekler.last();
     EXPECT_EQ(son.Yol, "/NPSKimlikDogrulamaServisi/Service.asmx");
@@ -134,8 +139,10 @@ TEST_F(NoterServisleri_, WithoutTheHostSetNothingIsSent)
 
 TEST_F(NoterServisleri_, LedgerListsAreMadeAndDeletedWithTheTicketHeader)
 {
+    const QDate once = QDate::currentDate();
     EXPECT_EQ(DefterListesiOlustur(-1), 9001);
     EXPECT_EQ(DefterListesiOlustur(42), 9002);
+    const QDate sonra = QDate::currentDate();
     const QString b = u"/s:Envelope/s:Body/d:DefterListeOlustur/d:defterlisteBilgi/"_s;
     const QString h = u"/s:Envelope/s:Header/d:DisBiletHeader/"_s;
     auto liste = [&](const QString &yol) { return sonIstek(Noter.DefterIsimAlani, u"DefterListeOlustur"_s, yol); };
@@ -145,7 +152,9 @@ TEST_F(NoterServisleri_, LedgerListsAreMadeAndDeletedWithTheTicketHeader)
     EXPECT_EQ(liste(h + u"d:IstemciZamani"_s).size(), 1);
     EXPECT_EQ(liste(b + u"d:Ad"_s), QStringList{u"Ayşe"_s});
     EXPECT_EQ(liste(b + u"d:Soyad"_s), QStringList{u"Kaya"_s});
-    EXPECT_EQ(liste(b + u"d:KayitAcilisZamani/d:Ay"_s), QStringList{QString::number(QDate::currentDate().month())});
+    const QStringList ay = liste(b + u"d:KayitAcilisZamani/d:Ay"_s);
+    EXPECT_TRUE(ay == QStringList{QString::number(once.month())} || ay == QStringList{QString::number(sonra.month())})
+        << ay.join(u',').toStdString();
     EXPECT_EQ(Noter.Istekler(Noter.KimlikIsimAlani + u"DisKullaniciKimlikDogrula2"_s).size(), 1)
         << "a given ticket needs no login";
 
