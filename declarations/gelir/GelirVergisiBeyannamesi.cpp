@@ -943,7 +943,7 @@ bool TGelirVergisiBeyannamesi::Kaydet()
     try {
         GelirKaydiniYaz(firma, yil, fDefterTuru, kaydiTopla());
     } catch (const std::exception &h) {
-        MesajKutusuGoster(u"Kayıt Yapılamadı :PEL_BYN_GELIR\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
+        MesajKutusuGoster(u"Kayıt Yapılamadı :"_s + kBaslik + u"\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
                           Dugmeler({dgTamam}));
         return false;
     }
