@@ -1,6 +1,7 @@
 #include "declarations/gelir/GelirVergisiBeyannamesi.h"
 #include "ui_GelirVergisiBeyannamesi.h"
 
+#include "common/Bilgiler.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/BeyanTurleri.h"
@@ -12,7 +13,10 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "firms/firma/Araclar.h"
 #include "ledger/CalismaEkrani.h"
+#include "ledger/MaliTablolar.h"
+#include "opbook/IsletmeHesapOzeti.h"
 #include "records/kodlar/KodTablosu.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 
@@ -804,7 +808,9 @@ void TGelirVergisiBeyannamesi::kimlikBilgileriniDoldur()
     fKimlik.value(u"VD"_s)->setText(g.VergiDairesi);
     fKimlik.value(u"VKN"_s)->setText(g.VergiNo);
     fKimlik.value(u"TCK"_s)->setText(g.TCKimlikNo);
-    fKimlik.value(u"ADI"_s)->setText((Firma.Adi.trimmed() + u' ' + Firma.Soyadi.trimmed()).trimmed());
+    fKimlik.value(u"ADI"_s)->setText(
+        (Firma.FirmaBilgileri[2].toString().trimmed() + u' ' + Firma.FirmaBilgileri[3].toString().trimmed())
+            .trimmed());
     fKimlik.value(u"FAAL"_s)->setText(g.FaaliyetKodu);
     const QDate yilBasi(Firma.Yil, 1, 1), yilSonu(Firma.Yil, 12, 31);
     const bool baslamaVar = g.IseBaslamaTarihi.isValid() && g.IseBaslamaTarihi.year() > 1899;
@@ -914,17 +920,105 @@ void TGelirVergisiBeyannamesi::Yukle()
 
 void TGelirVergisiBeyannamesi::Yeni()
 {
-    // the firm's own partnership line and the previous year's return, then the worksheet recomputed
-    QString unvan = Firma.Unvani.trimmed();
+    if (Firma.Muhasebeci.FirmaKodu.trimmed().isEmpty())
+        MesajKutusuGoster(u"Muhasebeci firma kodu tanımlanmamış lütfen firma bilgilerinden firmanın muhasebeci "
+                          "firmasının tanımını yapınız."_s,
+                          u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    const QString firma = Firma.GercekKod;
+    const int yil = Firma.Yil;
+    const QDate bas(yil, 1, 1), bit(yil, 12, 31);
+    // the firm row's title (field 1), else its name and surname (fields 2 and 3)
+    QString unvan = Firma.FirmaBilgileri[1].toString().trimmed();
     if (unvan.isEmpty())
-        unvan = (Firma.Adi.trimmed() + u' ' + Firma.Soyadi.trimmed()).trimmed();
-    if (fDefterTuru != 2) {
-        tutarYaz(u"E10NO"_s, Currency::Tamsayi(1));
-        fKutular.value(u"E10U"_s)->setText(unvan.left(35));
-        fKutular.value(u"E10F"_s)->setText(Firma.Genel.FaaliyetKodu.left(35));
-        tutarYaz(u"E10P"_s, Currency::Tamsayi(100));
-    } else {
-        fKutular.value(u"E29F"_s)->setText(Firma.Genel.FaaliyetKodu.left(35));
+        unvan = (Firma.FirmaBilgileri[2].toString().trimmed() + u' ' + Firma.FirmaBilgileri[3].toString().trimmed())
+                    .trimmed();
+    const QString faaliyet = Firma.Genel.FaaliyetKodu.trimmed();
+    const auto pozitif = [](Currency c) { return c > Currency() ? c : Currency(); };
+
+    BeklemeMesajiGoster(u"Yıllık Gelir Vergisi Beyannamesi hazırlanıyor .."_s);
+    struct TBekleme
+    {
+        ~TBekleme() { BeklemeMesajiKaldir(); }
+    } bekleme;
+    try {
+        if (fDefterTuru != 2) {
+            tutarYaz(u"E10NO"_s, Currency::Tamsayi(1));
+            fKutular.value(u"E10U"_s)->setText(unvan.left(35));
+            fKutular.value(u"E10F"_s)->setText(faaliyet.left(35));
+            tutarYaz(u"E10P"_s, Currency::Tamsayi(100));
+        }
+        if (fDefterTuru == 0) {
+            const auto gelir = GelirTablosuHesapPlaniHazirla(firma, yil, false, bas, bit);
+            const auto bilanco = BilancoHesapPlaniHazirla(firma, yil, bas, bit);
+            const Currency donem = TabloDegeriBul(gelir.get(), u"69"_s);
+            // a period profit goes to the profit box, a loss to the loss box; the other keeps its value
+            if (donem > Currency())
+                tutarYaz(u"E10K"_s, donem);
+            else if (donem < Currency())
+                tutarYaz(u"E10Z"_s, -donem);
+            const struct
+            {
+                const char *kutu, *kod;
+            } bilancodan[] = {{"P55", "2B"}, {"P56", "50"}, {"P57", "25"}, {"P58", "24"}},
+              gelirden[] = {{"P49", "61A"}, {"P50", "62"}, {"P51", "63"}};
+            for (const auto &b : bilancodan)
+                tutarYaz(QString::fromLatin1(b.kutu), TabloDegeriBul(bilanco.get(), QString::fromLatin1(b.kod)));
+            for (const auto &g : gelirden)
+                tutarYaz(QString::fromLatin1(g.kutu), TabloDegeriBul(gelir.get(), QString::fromLatin1(g.kod)));
+            const char *const perf[] = {"61A", "62", "63", "69"};
+            for (int i = 0; i < 4; ++i)
+                fPerformans.value(u"B"_s + QChar(u'A' + i))
+                    ->setText(kutuMetni(TabloDegeriBul(gelir.get(), QString::fromLatin1(perf[i]))));
+        } else {
+            TIsletmeOzetTutarlari o{};
+            QString hata;
+            if (!IsletmeHesapOzetiHazirla(firma, yil, hotMali, o, bit, bas, &hata)) {
+                MesajKutusuGoster(hata, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+                return;
+            }
+            const Currency kar = pozitif(o[ioKar]), zarar = pozitif(o[ioZarar]);
+            if (fDefterTuru == 1) {
+                tutarYaz(u"E10K"_s, kar);
+                tutarYaz(u"E10Z"_s, zarar);
+                tutarYaz(u"T5_1_1"_s, o[ioDonemBasi]);
+                tutarYaz(u"T5_1_2"_s, o[ioMalAlis] - o[ioMalAlisIade]);
+                tutarYaz(u"T5_1_3"_s, o[ioGiderler]);
+                tutarYaz(u"T5_1_4"_s, o[ioMalSatis] - o[ioMalSatisIade]);
+                tutarYaz(u"T5_1_5"_s, o[ioGelirler]);
+                tutarYaz(u"T5_1_6"_s, o[ioDonemSonuStok]);
+            } else {
+                fKutular.value(u"E29F"_s)->setText(faaliyet.left(35));
+                tutarYaz(u"E29H"_s, o[ioGelirler] + o[ioMalSatis]);
+                tutarYaz(u"E29G"_s, o[ioGiderler] + o[ioMalAlis]);
+                tutarYaz(u"E29K"_s, kar);
+                tutarYaz(u"E29Z"_s, zarar);
+                // the accountant's own firm: the withholdings on its receipts, one row per paying client
+                if (Firma.Muhasebeci.FirmaKodu.trimmed() == firma.trimmed())
+                    tutarYaz(u"E29V"_s, o[ioGVTevkifat]);
+                QList<TSMMKesintisi> kesintiler;
+                SMMKesintileriniAl(firma, false, kesintiler, bas, bit);
+                TGelirKaydi k = kaydiTopla();
+                k.Kesintiler.clear();
+                for (const TSMMKesintisi &s : kesintiler) {
+                    if (s.Tutar == Currency() && s.Stopaj == Currency())
+                        continue;
+                    TKesintiSatiri r;
+                    r.AdiSoyadi = s.Unvani.left(75);
+                    r.VergiNo = s.Vergi_TC_No.left(13);
+                    r.Tur = u"SMK"_s;
+                    r.Baslangic = bas;
+                    r.Bitis = bit;
+                    r.Odenen = s.Tutar;
+                    r.Vergi = s.Stopaj;
+                    k.Kesintiler << r;
+                }
+                k.Gmsi = gmsiSatirlari();
+                kaydiGoster(k);
+            }
+        }
+    } catch (const std::exception &h) {
+        MesajKutusuGoster(u"Beyanname hazırlanamadı :\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
+                          Dugmeler({dgTamam}));
     }
     fKutular.value(u"O72V"_s)->setText(fOncekiYil);
     TutarlariHesapla();

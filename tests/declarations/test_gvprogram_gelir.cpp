@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -40,6 +42,23 @@ protected:
         ProgramdaCalistir(u"INSERT INTO PEL_BYN_GELIR_ORANLAR (YIL, GV_DILIMI_1, GV_ORANI_1, GV_DILIMI_2, GV_ORANI_2, "
                           "GV_DILIMI_3, GV_ORANI_3, GV_DILIMI_4, GV_ORANI_4, GV_ORANI_5, DV_1) VALUES (2024, 110000, "
                           "15, 230000, 20, 870000, 27, 3000000, 35, 40, 654.1)"_s);
+        // GV2 keeps the ledger: an expense of 5.000,00 paid in cash, the year's only voucher
+        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
+                          "'GV2', 'Gv Ayse', 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, FAALIYET_KODU, "
+                          "SIRKET) VALUES (2024, 'GV2', 'Ayşe Kaya', 'Ayşe', 'Kaya', '471101', 0)"_s);
+        for (const char *h : {"100", "100 01", "632", "632 01"})
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                              "VALUES (2024, 'GV2', '%1', 'Hesap %1', %2)"_s.arg(QString::fromLatin1(h))
+                                  .arg(QByteArray(h).contains(' ') ? 1 : 0));
+        for (const auto &[kod, borc, alacak] : {std::tuple{"632 01", 5000, 0}, {"100 01", 0, 5000}})
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, "
+                              "HESAP_KODU, BORC, ALACAK) VALUES (2024, 'GV2', '2024-03-01', 1, 1, 0, '%1', %2, %3)"_s
+                                  .arg(QString::fromLatin1(kod))
+                                  .arg(borc)
+                                  .arg(alacak));
+        ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
+                          "OZEL_FIS_KODU) VALUES (2024, 'GV2', '2024-03-01', 1, 1, 0, 0)"_s);
     }
     void SetUp() override
     {
@@ -230,4 +249,27 @@ TEST_F(GelirVergisiEkrani, AMissingDistrictFileIsNamedAndLeavesTheColumnWithoutA
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
     EXPECT_TRUE(f->IlIlceListesi().isEmpty());
     EXPECT_TRUE(mesajlar().contains(u"il_ilceler.txt"_s)) << mesajlar().toStdString();
+}
+
+TEST_F(GelirVergisiEkrani, PreparedFromTheLedgerAPeriodLossGoesToTheLossBox)
+{
+    ilIlceDosyasi();
+    m().FirmaSec(u"GV2"_s, 2024);
+    TGelirVergisiBeyannamesi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(f->DefterTuru(), 0);
+    yaz(f, "E10K", u"700,00"_s);
+    program->mesajlar.clear();
+    f->Yeni();
+    // no accountant firm code: said, and the preparation goes on
+    EXPECT_TRUE(mesajlar().startsWith(u"Muhasebeci firma kodu tanımlanmamış"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(kutu(f, "E10Z"), u"5.000,00"_s);
+    EXPECT_EQ(kutu(f, "E10K"), u"700,00"_s);
+    EXPECT_EQ(kutu(f, "E10U"), u"Ayşe Kaya"_s);
+    EXPECT_EQ(kutu(f, "E10F"), u"471101"_s);
+    EXPECT_EQ(kutu(f, "E10P"), u"100,00"_s);
+    EXPECT_EQ(kutu(f, "17Z"), u"5.000,00"_s);
+    EXPECT_EQ(kutu(f, "P51"), u"5.000,00"_s);
+    // nothing is saved by the preparation
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GELIR"_s), 0);
 }
