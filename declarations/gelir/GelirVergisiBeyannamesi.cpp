@@ -753,7 +753,15 @@ TGelirOranlari TGelirVergisiBeyannamesi::oranlariOku() const
 
 void TGelirVergisiBeyannamesi::oranlariGoster(const TGelirOranlari &o)
 {
-    const auto oranMetni = [](double d) { return d == 0 ? QString() : ParaMetni(Currency::Ondalikli(d), 2005, {true, false}); };
+    // a whole rate shows as a whole number ("40"), any other with its decimals
+    const auto oranMetni = [](double d) {
+        const Currency c = Currency::Ondalikli(d);
+        if (c == Currency())
+            return QString();
+        if (c.Ham() % Currency::Olcek == 0)
+            return QString::number(c.Ham() / Currency::Olcek);
+        return ParaMetni(c, 2005, {true, false});
+    };
     for (int i = 0; i < 6; ++i) {
         fOranKutulari.value(u"L%1"_s.arg(i + 1))->setText(kutuMetni(o.Dilim[size_t(i)]));
         fOranKutulari.value(u"R%1"_s.arg(i + 1))->setText(oranMetni(o.Oran[size_t(i)]));

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -272,4 +274,71 @@ TEST_F(GelirVergisiEkrani, PreparedFromTheLedgerAPeriodLossGoesToTheLossBox)
     EXPECT_EQ(kutu(f, "P51"), u"5.000,00"_s);
     // nothing is saved by the preparation
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GELIR"_s), 0);
+}
+
+// The real-estate list's editors keep months and shares in range with the screen's own messages, and the
+// withholding list's identity column takes thirteen characters.
+TEST_F(GelirVergisiEkrani, ListEditorsRefuseOutOfRangeValuesWithTheirMessages)
+{
+    ilIlceDosyasi();
+    TGelirVergisiBeyannamesi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    const QString aylar = u"Girdiğiniz değer 1'den küçük 12'den büyük olamaz."_s;
+    const QString pay = u"Girdiğiniz Değer 1'den küçük 100'den büyük olamaz."_s;
+    const struct
+    {
+        int sutun;
+        const char *metin;
+        QString mesaj;  // empty: taken
+        const char *hucre;
+    } durumlar[] = {
+        {5, "13", aylar, ""}, {5, "0", aylar, ""}, {5, "12", {}, "12"},
+        {6, "0", pay, ""},    {6, "101", pay, ""}, {6, "100", {}, "100"},
+        {4, "12,5", {}, "12,50"},
+    };
+    QTableWidget *t = f->grGMenkuller;
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        if (QTableWidgetItem *i = t->item(0, d.sutun))
+            i->setText(QString());
+        const QModelIndex hucre = t->model()->index(0, d.sutun);
+        QStyleOptionViewItem secenek;
+        QWidget *editor = t->itemDelegate()->createEditor(t->viewport(), secenek, hucre);
+        auto *e = qobject_cast<QLineEdit *>(editor);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->maxLength(), d.sutun == 6 ? 3 : d.sutun == 5 ? 2 : 32767);
+        e->setText(QString::fromLatin1(d.metin));
+        program->mesajlar.clear();
+        t->itemDelegate()->setModelData(editor, t->model(), hucre);
+        delete editor;
+        EXPECT_EQ(mesajlar(), d.mesaj);
+        EXPECT_EQ(t->item(0, d.sutun) ? t->item(0, d.sutun)->text() : QString(), QString::fromLatin1(d.hucre));
+    }
+    QTableWidget *k = f->grKesintiListesi;
+    QStyleOptionViewItem secenek;
+    QWidget *editor = k->itemDelegate()->createEditor(k->viewport(), secenek, k->model()->index(0, 2));
+    ASSERT_NE(qobject_cast<QLineEdit *>(editor), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(editor)->maxLength(), 13);
+    delete editor;
+}
+
+// The rate page's own button stores the year's brackets; the worksheet taxes by what the page shows.
+TEST_F(GelirVergisiEkrani, TheRatePageSavesTheYearsBrackets)
+{
+    ilIlceDosyasi();
+    TGelirVergisiBeyannamesi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(f->OranKutusu(u"L1"_s)->text(), u"110.000,00"_s);
+    EXPECT_EQ(f->OranKutusu(u"R5"_s)->text(), u"40"_s);
+    f->OranKutusu(u"R1"_s)->setText(u"10"_s);
+    f->findChild<QPushButton *>(u"SpeedButton1"_s)->click();
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT GV_ORANI_1 FROM PEL_BYN_GELIR_ORANLAR WHERE YIL=2024"_s).value(0).value(0)
+                  .toDouble(),
+              10.0);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GELIR_ORANLAR WHERE YIL=2024"_s), 1);
+    yaz(f, "E54N", u"100.000,00"_s);
+    EXPECT_EQ(kutu(f, "39"), u"10.000,00"_s);
+    // back to the fixture's tariff for the other tests
+    f->OranKutusu(u"R1"_s)->setText(u"15"_s);
+    f->findChild<QPushButton *>(u"SpeedButton1"_s)->click();
 }
