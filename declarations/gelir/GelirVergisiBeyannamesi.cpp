@@ -545,9 +545,6 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
     tabloEkle(e4, u"BEYANNAMEYE EKLENEN BELGELER"_s, {u"Adet"_s, u"Belgenin Adı"_s}, belgeler);
     e4->addStretch();
 
-    for (const TGelirAlani &a : GelirAlanlari())
-        Q_ASSERT_X(fKutular.contains(a.Anahtar), "sayfalariKur", qPrintable(a.Anahtar));
-
     // the performance statement's figures
     const auto perf = [this](QFormLayout *f, const QString &on, const QStringList &adlar) {
         for (int i = 0; i < adlar.size(); ++i) {

@@ -143,7 +143,6 @@ QList<TGelirAlani> alanlariKur()
         tutar(s + u"N"_s, m.t, m.n);
         tutar(s + u"V"_s, m.vt, m.v);
     }
-    metin(u"M52T"_s, gtEk2, 132);
     for (const auto &[k, no] : {std::pair{"M53B", 117}, {"M53G", 118}, {"M53N", 119}, {"M53V", 120}})
         tutar(QString::fromLatin1(k), gtEk2, no);
     // table 11: five kinds (kind, gross, exemptions, net, tax), totals

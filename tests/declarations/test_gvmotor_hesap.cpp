@@ -1,4 +1,8 @@
 #include "declarations/gelir/GelirVergisiHesabi.h"
+#include "declarations/gelir/GelirVergisiKaydi.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +148,27 @@ TEST(GelirVergisiHesabi, StepRounding)
     };
     for (const auto &d : durumlar)
         EXPECT_EQ(TutariKatinaYuvarla(TL(d.tutar), d.adim), TL(d.sonuc)) << d.tutar << " " << d.adim;
+}
+
+// A field written twice in one row's update would fail the save; only the two performance pairs share theirs,
+// and the book kind stores one pair of them.
+TEST(GelirVergisiHesabi, EveryStoredFieldHasOneBox)
+{
+    QSet<QString> anahtarlar;
+    QHash<QPair<int, int>, QString> alanlar;
+    const QSet<QString> paylasan = {QStringLiteral("P52"), QStringLiteral("P53"), QStringLiteral("P61"), QStringLiteral("P62")};
+    for (const TGelirAlani &a : GelirAlanlari()) {
+        EXPECT_FALSE(anahtarlar.contains(a.Anahtar)) << a.Anahtar.toStdString();
+        anahtarlar.insert(a.Anahtar);
+        EXPECT_GT(a.AlanNo, 0) << a.Anahtar.toStdString();
+        const QPair<int, int> alan{int(a.Tablo), a.AlanNo};
+        if (alanlar.contains(alan) && !(paylasan.contains(a.Anahtar) && paylasan.contains(alanlar.value(alan))))
+            ADD_FAILURE() << a.Anahtar.toStdString() << " and " << alanlar.value(alan).toStdString() << " share "
+                          << a.AlanNo;
+        alanlar.insert(alan, a.Anahtar);
+    }
+    // field 213 of the first appendix row keeps the expense method
+    EXPECT_FALSE(alanlar.contains({int(gtEk1), 213}));
 }
 
 } // namespace

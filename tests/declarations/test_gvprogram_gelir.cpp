@@ -137,6 +137,9 @@ TEST_F(GelirVergisiEkrani, ComputesSavesWithTheListsAndTheRegisterAndReloads)
     EXPECT_EQ(f->windowTitle(), u"YILLIK GELİR VERGİSİ BEYANNAMESİ"_s);
     EXPECT_EQ(f->IlIlceListesi(), (QStringList{u"ADANA / SEYHAN"_s, u"ANKARA / ÇANKAYA"_s, u"İSTANBUL / KADIKÖY"_s}));
     EXPECT_EQ(f->OncekiYilVergiDairesi(), u"Kadıköy - 1234567890"_s);
+    // every stored field has its box on the screen
+    for (const TGelirAlani &a : GelirAlanlari())
+        EXPECT_NE(f->Kutu(a.Anahtar), nullptr) << a.Anahtar.toStdString();
 
     // other income of 300.000,00 taxed by the year's brackets; withheld tax 1.250,00 in the partnership line
     yaz(f, "E54N", u"300.000,00"_s);
