@@ -27,6 +27,7 @@
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
+#include "declarations/muhsgk/BynMUHSGK.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
@@ -347,6 +348,7 @@ void UygulamayiHazirla()
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
     FisKurtarEkraniniKaydet();
+    MuhsgkEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

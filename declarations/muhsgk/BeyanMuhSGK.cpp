@@ -424,6 +424,10 @@ void TBeyan_MuhSGK::Hazirla(const QString &FirmaKodu, const QDate &BaslangicTari
             l.fGelirVergisiMatrahi = c.Pusula.GelirVergisiMatrahi;
             l.fGelirVergisi = c.Pusula.GelirVergisi;
             l.fGVEngellilikOrani = Currency::Tamsayi(c.EngellilikOrani);
+            l.fHesaplananGelirVergisi = c.Pusula.HesaplananGelirVergisi;
+            l.fAsgariUcretIstisnasiGelirVergisi = c.Pusula.AsgariUcretIstisnasiGelirVergisi;
+            l.fAsgariUcretIstisnasiDamgaVergisi = c.Pusula.AsgariUcretIstisnasiDamgaVergisi;
+            l.fDamgaVergisiKesintisi = c.Pusula.DamgaVergisi;
             fSGKBildirimleri << l;
         }
     }

@@ -135,6 +135,11 @@ struct TBeyan_MuhSGK_SGK_Bildirim_Satiri
     Currency fGelirVergisiMatrahi;
     Currency fGVEngellilikOrani;
     Currency fGelirVergisi;
+    // what the return's later versions ask of each line besides
+    Currency fHesaplananGelirVergisi;
+    Currency fAsgariUcretIstisnasiGelirVergisi;
+    Currency fAsgariUcretIstisnasiDamgaVergisi;
+    Currency fDamgaVergisiKesintisi;
 };
 
 using TBeyan_MuhSGK_SGK_Bildirimleri = QList<TBeyan_MuhSGK_SGK_Bildirim_Satiri>;

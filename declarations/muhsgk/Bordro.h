@@ -25,6 +25,10 @@ struct TBordroPusulasi
     Currency PrimeEsasUcret;
     Currency PrimeEsasIkramiye;
     Currency AsgariGecimIndirimi;
+    // the income tax computed before the minimum-wage exemption, and the exemptions of income and stamp tax
+    Currency HesaplananGelirVergisi;
+    Currency AsgariUcretIstisnasiGelirVergisi;
+    Currency AsgariUcretIstisnasiDamgaVergisi;
     int GunSayisi = 0;
     int EksikGunSayisi = 0;
     // 0: none
