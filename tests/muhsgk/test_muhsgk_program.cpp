@@ -286,8 +286,12 @@ TEST_F(MuhsgkProgrami, ATypedAmountAndTheIncentiveLawReachTheDocument)
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
     const int r = satirBul(f->fOdemeler, u"turKodu"_s, u"022"_s);
     ASSERT_GE(r, 0);
-    IzgaraHucresineYaz(f->fOdemeler, MuhsgkKolon(f->fOdemeler, u"gayrisafiTutar"_s), r, u"1.234,50"_s);
+    // typed key by key (either separator key types the decimal one), and a grouped text put into the cell
+    const int brut = MuhsgkKolon(f->fOdemeler, u"gayrisafiTutar"_s);
+    IzgaraHucresineYaz(f->fOdemeler, brut, r, u"1234,50"_s);
     EXPECT_TRUE(f->XmlKodu().contains(u"<gayrisafiTutar>1234.50</gayrisafiTutar>"_s)) << f->XmlKodu().toStdString();
+    MuhsgkHucreYaz(f->fOdemeler, brut, r, u"1.234,75"_s);
+    EXPECT_TRUE(f->XmlKodu().contains(u"<gayrisafiTutar>1234.75</gayrisafiTutar>"_s)) << f->XmlKodu().toStdString();
 
     const int k = MuhsgkKolon(f->fCalisanlar, u"kanun"_s);
     const int c = MuhsgkKayitSatirlari(f->fCalisanlar).value(0, -1);
