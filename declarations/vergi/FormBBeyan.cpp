@@ -136,11 +136,21 @@ bool FormBLimitiOku(int Yil, Currency &Limit)
 
 TFormBBeyannamesi::TFormBBeyannamesi(const QString &FirmaKodu, int Yil, int Ay, TFormBBildirimTuru Tur)
 {
+    oku(VergiTablosuSatirlari(u"PEL_BYN_FORMB"_s, FirmaKodu, Yil), Yil, Ay, Tur);
+}
+
+TFormBBeyannamesi::TFormBBeyannamesi(const QList<QVariantMap> &Satirlar, int Yil, int Ay, TFormBBildirimTuru Tur)
+{
+    oku(Satirlar, Yil, Ay, Tur);
+}
+
+void TFormBBeyannamesi::oku(const QList<QVariantMap> &Satirlar, int Yil, int Ay, TFormBBildirimTuru Tur)
+{
     if (Ay > 12)
         Ay = 0;
     LimitTanimsiz = !FormBLimitiOku(Yil, Limit);
     int sira = 0;
-    for (const QVariantMap &r : VergiTablosuSatirlari(u"PEL_BYN_FORMB"_s, FirmaKodu, Yil)) {
+    for (const QVariantMap &r : Satirlar) {
         if (SatirTamsayisi(r, u"DONEM"_s) != Ay)
             continue;
         BeyannameHesaplanmamis = false;

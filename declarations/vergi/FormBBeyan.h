@@ -7,7 +7,9 @@
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/vergi/VergiKoleksiyonu.h"
 
+#include <QList>
 #include <QString>
+#include <QVariantMap>
 
 class QIODevice;
 
@@ -30,6 +32,8 @@ public:
     // The stored lines of the month (above 12: the whole year, 0) of the notification's kind that reach the year's
     // limit, in the order they were stored.
     TFormBBeyannamesi(const QString &FirmaKodu, int Yil, int Ay, TFormBBildirimTuru Tur);
+    // The same over rows given with the table's columns by name (the rows a save is about to store).
+    TFormBBeyannamesi(const QList<QVariantMap> &Satirlar, int Yil, int Ay, TFormBBildirimTuru Tur);
 
     TFormBFaturaListesi FaturaListesi;
     // The table holds no row of the period, of either kind: never computed or saved.
@@ -39,6 +43,9 @@ public:
     // The year has no limit row: nothing is compared, nothing is guessed.
     bool LimitTanimsiz = false;
     Currency Limit, ToplamTutar, DigerToplam, GenelToplam;
+
+private:
+    void oku(const QList<QVariantMap> &Satirlar, int Yil, int Ay, TFormBBildirimTuru Tur);
 };
 
 // The message of a year without a Form B limit.
