@@ -169,6 +169,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_MuhtasarBeyannameOzeti", "Beyanname_MuhtasarOzeti", nullptr, -1},
     // The withholding and premium-service return is the class TByn_MUHSGK.
     {"actBeyanname_MUHSGK", "Byn_MUHSGK", nullptr, -1},
+    {"actBuro_MuhtasarBeyanname", "MuhtasarBeyanname", nullptr, -1},
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
     {"actBuro_TopluKiraEntegrasyonu", "TopluKiraEntegrasyonu", nullptr, -1},
     {"actBuro_SerbestMeslekMkzDuzenle", "Firma_SerbestMeslekMakbuzu", nullptr, -1},

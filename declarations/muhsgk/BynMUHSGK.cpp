@@ -7,6 +7,7 @@
 #include "database/Firma.h"
 #include "declarations/muhsgk/BeyanMuhSGK.h"
 #include "declarations/muhsgk/MuhsgkIzgara.h"
+#include "declarations/muhsgk/MuhtasarBeyannamesiEkrani.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "declarations/xsdekran/XsdKontrolErisimi.h"
 #include "framework/Islem.h"
@@ -490,5 +491,6 @@ void TByn_MUHSGK::faydalanDegisti(bool isaretli)
 
 void MuhsgkEkranlariniKaydet()
 {
+    MuhtasarBeyannamesiEkraniniKaydet();
     FormSinifiKaydet(TByn_MUHSGK::staticMetaObject, [](QWidget *s) { return YeniBeyanEkraniUret<TByn_MUHSGK>(s); });
 }

@@ -51,4 +51,5 @@ private:
     void matrahToplamlari(Currency &gayrisafi, Currency &kesinti) const;
 };
 
+// The withholding and premium-service return and the withholding worksheet.
 void MuhsgkEkranlariniKaydet();

@@ -1,9 +1,13 @@
 #include "declarations/muhsgk/MuhtasarBeyannamesi.h"
 
+#include "database/BeyanTurleri.h"
+#include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/muhsgk/Bordro.h"
+#include "declarations/vergi/MuhtasarBeyan.h"
 #include "database/SorguCalistir.h"
 #include "declarations/muhtasar/MuhtasarVeri.h"
 
+#include <QBuffer>
 #include <QStringList>
 
 #include <exception>
@@ -388,4 +392,35 @@ void EkBilgileriOku(const QString &firmaKodu_, qint32 yil_, int depolamaAyi, QLi
             calisanlar << r;
         }
     });
+}
+
+TMuhtasarKayitSonucu MuhtasarBeyannamesiniKaydet(const QString &firmaKodu_, qint32 yil_,
+                                                 const TMuhtasarBeyanDonemi &donem,
+                                                 const QList<TMuhtasarEkIsyeri> &isyerleri,
+                                                 const QList<TMuhtasarEkCalisan> &calisanlar,
+                                                 const QString &xsdKlasoru)
+{
+    TMuhtasarKayitSonucu sonuc;
+    if (donem.DepolamaAyi < 1 || donem.DepolamaAyi > 12 || donem.BeyanAyi < 1) {
+        sonuc.Mesajlar << QStringLiteral("2003-2004 geçiş dönemi için muhtasar beyanname kaydı yapılmaz; hiçbir "
+                                         "bilgi kaydedilmedi.");
+        return sonuc;
+    }
+    const QString firma = firmaKodu(firmaKodu_);
+    const qint32 yil = yilAl(yil_);
+    MuhtasarEkleriniKaydet(firma, yil, donem.DepolamaAyi, isyerleri, calisanlar);
+    sonuc.EkKaydedildi = true;
+
+    QBuffer akis;
+    akis.open(QIODevice::ReadWrite);
+    const bool yazildi = MuhtasarBeyan::MuhtasarXmlOlustur(firma, donem.BeyanAyi, yil, &akis);
+    const TBeyannameAnahtari anahtar =
+        donem.UcAylik ? BeyannameAnahtari(btMUH, bdt3Aylik, donem.BeyanAyi, TDonemBicimi::CeyrekSonAyi)
+                      : BeyannameAnahtari(btMUH, bdtAylik, donem.BeyanAyi, TDonemBicimi::Ay);
+    const TBeyannameKaydiSonucu k =
+        BeyannameKaydiYaz(&akis, firma, yil, anahtar, false, YazimSonucu(yazildi), xsdKlasoru);
+    sonuc.BeyanKaydedildi = k.Yazildi;
+    sonuc.SemaDurumu = int(k.Durum);
+    sonuc.Mesajlar << k.Mesajlar;
+    return sonuc;
 }

@@ -129,3 +129,20 @@ void MuhtasarEkleriniKaydet(const QString &firmaKodu, qint32 yil, int depolamaAy
                             const QList<TMuhtasarEkIsyeri> &isyerleri, const QList<TMuhtasarEkCalisan> &calisanlar);
 void EkBilgileriOku(const QString &firmaKodu, qint32 yil, int depolamaAyi, QList<TMuhtasarEkIsyeri> &isyerleri,
                     QList<TMuhtasarEkCalisan> &calisanlar);
+
+// The save of the worksheet: the annex of the period in one transaction, then the withholding declaration written
+// into a stream and stored in the register under the declaration month. Nothing is stored for the 2003 transition
+// period (Mesaj says so); an annex that cannot be written goes on to the caller and leaves the month as it was.
+struct TMuhtasarKayitSonucu
+{
+    bool EkKaydedildi = false;
+    bool BeyanKaydedildi = false;
+    // the schema state and the writer's or the validator's messages
+    int SemaDurumu = 0;
+    QStringList Mesajlar;
+};
+TMuhtasarKayitSonucu MuhtasarBeyannamesiniKaydet(const QString &firmaKodu, qint32 yil,
+                                                 const TMuhtasarBeyanDonemi &donem,
+                                                 const QList<TMuhtasarEkIsyeri> &isyerleri,
+                                                 const QList<TMuhtasarEkCalisan> &calisanlar,
+                                                 const QString &xsdKlasoru);

@@ -670,7 +670,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "ActBeyanname_OTV4", "ActBeyanname_DAMGA", "ActBeyanname_FORM_BA", "ActBeyanname_FORM_BS",
         "ActBeyanname_Hazirla", "ActBeyanname_Mukellef_Bildirimi", "ActBeyanname_GGECICI", "ActBeyanname_MUHTASAR",
         // the withholding and premium-service return
-        "actBeyanname_MUHSGK",
+        "actBeyanname_MUHSGK", "actBuro_MuhtasarBeyanname",
         // the check of the book class to be certified
         "actBuro_DefterTasdik_GecisHadleri",
         // the backup and restore of chosen vouchers
