@@ -24,6 +24,8 @@ public:
     QList<TBordroDonemi> Donemler;
     // set: reading fails with this text
     QString Hata;
+    // The binding that was there before, back for the rest of the fixture's life.
+    void OncekiniBagla() { BordroServisleri() = fOnceki; }
     // what the screens asked for
     QList<TBordroSecimi> Secimler;
 

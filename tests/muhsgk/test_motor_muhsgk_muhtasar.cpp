@@ -250,9 +250,16 @@ TEST_F(MuhtasarEkTesti, AnnexSavedUnderItsStorageMonthAndReadBack)
     EXPECT_EQ(isyerleri, QList<TMuhtasarEkIsyeri>{i.Isyerleri[1]});
     EXPECT_TRUE(calisanlar.isEmpty());
 
-    // the transition period stores nothing
+    // the transition period stores nothing, and says so
     MuhtasarEkleriniKaydet(u"M1"_s, 2003, MuhtasarBeyanDonemi(true, 4, 2003).DepolamaAyi, i.Isyerleri, {});
+    const TMuhtasarKayitSonucu gecis = MuhtasarBeyannamesiniKaydet(u"M1"_s, 2003, MuhtasarBeyanDonemi(true, 4, 2003),
+                                                                  i.Isyerleri, i.Calisanlar, Klasor());
+    EXPECT_FALSE(gecis.EkKaydedildi);
+    EXPECT_FALSE(gecis.BeyanKaydedildi);
+    ASSERT_EQ(gecis.Mesajlar.size(), 1);
+    EXPECT_TRUE(gecis.Mesajlar[0].contains(u"hiçbir bilgi kaydedilmedi"_s));
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_MUHTASAR_EK_ISYERI WHERE YIL=2003", true).toInt(), 0);
+    EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER", true).toInt(), 0);
 }
 
 } // namespace

@@ -312,3 +312,16 @@ TEST_F(MuhsgkProgrami, ATypedAmountAndTheIncentiveLawReachTheDocument)
     EXPECT_FALSE(f->gui->a5510Faydalan->isChecked());
     EXPECT_EQ(MuhsgkHucre(f->fCalisanlar, k, c), u"00000"_s);
 }
+
+// Until the payroll is part of the program, the program's own payroll has no periods: no wage lines and no
+// employees, the withholding records alone.
+TEST_F(MuhsgkProgrami, TheProgramsPayrollHasNoPeriodsYet)
+{
+    bordro.OncekiniBagla();
+    ASSERT_TRUE(BordroServisleri().BordroDonemleri && BordroServisleri().BordroToplamlari);
+    TByn_MUHSGK *f = hazirla();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(satirlar(f->fMatrah, {u"turKodu"_s}), (QStringList{u"041"_s, u"022"_s})) << mesajlar().toStdString();
+    EXPECT_TRUE(MuhsgkKayitSatirlari(f->fCalisanlar).isEmpty());
+    EXPECT_TRUE(bordro.Secimler.isEmpty());
+}
