@@ -141,6 +141,20 @@ TEST_F(MuhtasarBeyannameProgrami, AQuarterIsPreparedAndSavedUnderItsFirstMonth)
         << mesajlar().toStdString();
     EXPECT_TRUE(satir.value(u"XML_DOSYA"_s).toString().contains(u"<beyanname"_s));
 
+    // an employee row the table refuses after the workplaces were written: nothing of the month changes
+    const QString ad = ProgramdanSatirlar(u"SELECT ISYERI_ADI FROM PEL_MUHTASAR_EK_ISYERI"_s)[0][0].toString();
+    calistir(u"ALTER TABLE PEL_MUHTASAR_EK_CALISAN ADD CONSTRAINT CK_TEST_PATLA CHECK (ASGARI_KADIN < 99)"_s);
+    f->mdIsyeri->item(0, 2)->setText(u"YENİ AD"_s);
+    f->mdCalisanlar->item(1, 3)->setText(u"99"_s);
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    calistir(u"ALTER TABLE PEL_MUHTASAR_EK_CALISAN DROP CONSTRAINT CK_TEST_PATLA"_s);
+    EXPECT_TRUE(mesajlar().contains(u"Muhtasar beyanname ekleri kaydedilemedi; kayıtlı bilgiler değiştirilmedi."_s))
+        << mesajlar().toStdString();
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT ISYERI_ADI FROM PEL_MUHTASAR_EK_ISYERI"_s),
+              (QList<QVector<QVariant>>{{ad}}));
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT COUNT(*) FROM PEL_MUHTASAR_EK_CALISAN WHERE DONEM=1"_s)[0][0].toInt(), 2);
+
     // chosen again, the period shows its saved annex
     f->ui->donem->setCurrentIndex(1);
     EXPECT_EQ(f->mdIsyeri->rowCount(), 0);
