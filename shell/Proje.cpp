@@ -167,6 +167,9 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_MuhtasarKayitlari", "Beyanname_MuhtasarKayitlari", nullptr, -1},
     {"actBuro_DamgaVergisiTanimlari", "Beyanname_DamgaVergisiTanimi", nullptr, -1},
     {"actBuro_MuhtasarBeyannameOzeti", "Beyanname_MuhtasarOzeti", nullptr, -1},
+    // The withholding and premium-service return is the class TByn_MUHSGK.
+    {"actBeyanname_MUHSGK", "Byn_MUHSGK", nullptr, -1},
+    {"actBuro_MuhtasarBeyanname", "MuhtasarBeyanname", nullptr, -1},
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
     // The annual income-tax worksheet is the class TGelirVergisiBeyannamesi.
     {"actMuhasebe_YillikGelirVergisiBeyannamesi", "GelirVergisiBeyannamesi", nullptr, -1},

@@ -671,6 +671,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "ActBeyanname_Hazirla", "ActBeyanname_Mukellef_Bildirimi", "ActBeyanname_GGECICI", "ActBeyanname_MUHTASAR",
         // the annual income-tax worksheet
         "actMuhasebe_YillikGelirVergisiBeyannamesi",
+        // the withholding worksheet
+        "actBuro_MuhtasarBeyanname",
         // the check of the book class to be certified
         "actBuro_DefterTasdik_GecisHadleri",
         // the backup and restore of chosen vouchers
@@ -723,6 +725,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     EXPECT_NE(analiz->toolTip(), u"Bu bölüm henüz hazır değil."_s);
     EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_HesaplananKDVListesi"_s));
     EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actPersonel_UcretBordrosu"_s));
+    // the withholding and premium-service return is ready; the firm's start of that return decides whether it is on
+    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actBeyanname_MUHSGK"_s));
     // the export and import screens are ready; a firm without the export module keeps them off by its context
     for (const char *ad : {"actIhracatIthalatDosyalar", "actIhracatSatisFaturalari", "actIhracatSatislarIhracKayitli",
                            "actIhracatIndirilecekKDV", "actIhracatYuklenilenKDV", "actIhracatIthalatStokHareketleri",
