@@ -499,7 +499,8 @@ void TIhracatSatiri::Hesapla()
 {
     const bool kdvHesabi = HesapKodu.startsWith(QLatin1String("19"));
     fDosyaKdv = kdvHesabi ? Borc : OranTutari(Borc, KdvOrani, true);
-    fDosyaHaric = kdvHesabi ? OranMatrahi(Borc, HesapKdvOrani) : Borc;
+    // a VAT account without a rate has no base to divide back to: its debit stands, the line flagged
+    fDosyaHaric = !kdvHesabi ? Borc : OranYok() ? Borc : OranMatrahi(Borc, HesapKdvOrani);
     fStokHaric = Alacak + Borc;
     fStokKdv = OranTutari(fStokHaric, KdvOrani, true);
 }
@@ -669,7 +670,8 @@ bool YuklenilenKdvListesiHazirla(const QDate &Bas, const QDate &Bit, TYuklenilen
             y.Satici = (unvanli ? s.CariUnvani : s.BelgeAciklama).left(60);
             y.SaticiNo = unvanli ? s.VergiTcNo : QStringLiteral("1111111111");
             const bool kdvHesabi = s.HesapKodu.startsWith(QLatin1String("19"));
-            y.KdvHaric = kdvHesabi ? OranMatrahi(s.Borc, s.HesapKdvOrani) : s.Borc;
+            y.OranYok = s.OranYok();
+            y.KdvHaric = !kdvHesabi ? s.Borc : y.OranYok ? s.Borc : OranMatrahi(s.Borc, s.HesapKdvOrani);
             y.Kdv = kdvHesabi ? s.Borc : OranTutari(s.Borc, s.KdvOrani, false);
             const QString &h = s.HesapKodu;
             y.YuklenimTuruNo = h.startsWith(QLatin1String("15")) || h.startsWith(QLatin1String("72")) ||
@@ -688,7 +690,8 @@ bool YuklenilenKdvListesiHazirla(const QDate &Bas, const QDate &Bit, TYuklenilen
             BelgeNoAyir(s.BelgeNo, no);
             y.BelgeSeri = no.Seri.trimmed();
             y.BelgeSira = s.BelgeNo.mid(no.Seri.size()).trimmed();
-            y.Durum = s.BelgeTarihi.isValid() && s.BeyanTarihi.isValid() && s.BelgeTarihi > s.BeyanTarihi
+            y.Durum = y.OranYok ? QStringLiteral("KDV Oranı Yok")
+                      : s.BelgeTarihi.isValid() && s.BeyanTarihi.isValid() && s.BelgeTarihi > s.BeyanTarihi
                           ? QStringLiteral("Tarih Büyük")
                           : QStringLiteral("Normal");
             y.UrunAdi = s.UrunAdi;

@@ -65,8 +65,10 @@ struct TIhracatSatiri
     QString SatisFaturaNo() const { return FaturaSeri + FaturaNo; }
     // 19x: the debit itself; else the debit at the VAT account's rate, rounded to 2 decimals
     Currency DosyaYuklenilenKdv() const { return fDosyaKdv; }
-    // 19x: the debit divided by the account's own rate times 100; else the debit
+    // 19x: the debit divided by the account's own rate times 100 (the debit itself at a rate of 0, OranYok); else
+    // the debit
     Currency DosyaKdvHaricTutar() const { return fDosyaHaric; }
+    bool OranYok() const { return HesapKodu.startsWith(QLatin1String("19")) && HesapKdvOrani == 0; }
     // the stock movements' amount (credit + debit) and its VAT at the VAT account's rate, rounded to 2 decimals
     Currency StokHaricTutar() const { return fStokHaric; }
     Currency StokKdvTutari() const { return fStokKdv; }
@@ -162,6 +164,8 @@ struct TYuklenilenKdvSatiri
     QString Durum, DosyaTuruMetni, Aciklama, SatisFaturaNo, BelgeSeri, BelgeSira, Satici, SaticiNo, UrunAdi,
         MiktarMetni, GgbNo, IadeTuru, YuklenimTuru, IndirimDonemi, YuklenimDonemi, BeyanTescilNo, HesapKodu, IslemTuru;
     int DosyaTuru = 0, YuklenimTuruNo = 0;
+    // a VAT account without a rate: the amount without VAT is the debit, "Durum" says so
+    bool OranYok = false;
     QDate BeyanTarihi, BelgeTarihi;
     Currency KdvHaric, Kdv;
     Currency FisNo;

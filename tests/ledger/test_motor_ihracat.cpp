@@ -242,6 +242,38 @@ TEST_F(IhracatMotoru, TheVatBorneListsItsLinesAndSumsEachPurchaseDocument)
                            u"10.03.2024 | N | 77 | Nakliye Faturası |  |  | 250,00 | 45,00 | 2 | 202403"_s}));
 }
 
+// A VAT account without a rate has no base to divide back to: the VAT borne and the amount without VAT are both
+// its debit, and the line says why; a VAT account with its rate gives the base.
+TEST_F(IhracatMotoru, AVatAccountWithoutARateKeepsItsDebitAndIsFlagged)
+{
+    Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, KDV) VALUES "
+             "(2024, 'E1', '193 01', 'KDV ORANSIZ', 1, 0)"_s);
+    for (const char *hesap : {"193 01", "191 01"})
+        Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK, "
+                 "BELGE_TARIHI, BELGE_NO, GCB_TESCIL_NO, FIS_TIPI) VALUES (2024, 'E1', 20, 20, '2024-03-04', '%1', "
+                 "90, 0, '2024-03-04', 'K1', 'D-001', 1)"_s.arg(QString::fromLatin1(hesap)));
+    TYuklenilenKdvListesi liste;
+    QString hata;
+    ASSERT_TRUE(YuklenilenKdvListesiHazirla(kMart1, kMart31, liste, &hata)) << hata.toStdString();
+    const struct
+    {
+        const char *hesap;
+        qint64 haric;
+        bool oranYok;
+        const char *durum;
+    } beklenen[] = {{"193 01", 90, true, "KDV Oranı Yok"}, {"191 01", 500, false, "Normal"}};
+    for (const auto &b : beklenen) {
+        const auto it = std::find_if(liste.Detay.begin(), liste.Detay.end(), [&](const TYuklenilenKdvSatiri &y) {
+            return y.HesapKodu == QString::fromLatin1(b.hesap);
+        });
+        ASSERT_NE(it, liste.Detay.end()) << b.hesap;
+        EXPECT_EQ(it->KdvHaric, Currency::Tamsayi(b.haric)) << b.hesap;
+        EXPECT_EQ(it->Kdv, Currency::Tamsayi(90)) << b.hesap;
+        EXPECT_EQ(it->OranYok, b.oranYok) << b.hesap;
+        EXPECT_EQ(it->Durum, QString::fromUtf8(b.durum)) << b.hesap;
+    }
+}
+
 // One customs row per registration number: D-001 and D-004 summed, the greatest rate and the latest exit; the
 // central bank's buying rate of the exit date beside; April's and the export-registered file out.
 TEST_F(IhracatMotoru, TheCustomsListSumsTheFilesOfOneDeclaration)
