@@ -7,6 +7,7 @@
 #include "ledger/DonemDenetimi.h"
 #include "ledger/IhracatListeleri.h"
 #include "tests/ledger/IhracatYili.h"
+#include "tests/rates/KurSunucusu.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <algorithm>
@@ -476,6 +477,46 @@ TEST_F(IhracatMotoru, AnAmountPastTheMoneyTypeIsReported)
     EXPECT_FALSE(IhracatDosyaListesiHazirla(kMart1, kMart31, liste, &hata));
     EXPECT_TRUE(hata.startsWith(u"Dosya listesi hazırlanamadı."_s)) << hata.toStdString();
     EXPECT_EQ(liste.Eslesenler.size(), 1u);
+}
+
+// The customs rows take the central bank's buying rate of their exit date from the bank's host (a local
+// stand-in) when no rate of that day is stored; a file in "TL" has the rate 1 without asking.
+class IhracatKurlari : public KurVeritabaniTesti
+{
+protected:
+    void SetUp() override
+    {
+        KurVeritabaniTesti::SetUp();
+        FirmaSec(u"E2"_s, 2024);
+    }
+};
+
+TEST_F(IhracatKurlari, ACustomsRowTakesTheRateOfItsExitDate)
+{
+    // the rate of a day is the bulletin of the day before
+    Kurlar.Gun(QDate(2024, 2, 29),
+               TTestYaniti::Metin(200,
+                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Tarih_Date Tarih=\"01.03.2024\" "
+                                  "Date=\"03/01/2024\" Bulten_No=\"2024/43\"><Currency CrossOrder=\"0\" Kod=\"USD\" "
+                                  "CurrencyCode=\"USD\"><Unit>1</Unit><Isim>ABD DOLARI</Isim><CurrencyName>US "
+                                  "DOLLAR</CurrencyName><ForexBuying>31.1234</ForexBuying><ForexSelling>31.1795"
+                                  "</ForexSelling></Currency></Tarih_Date>",
+                                  "text/xml"));
+    for (const auto &[no, tescil, doviz] : {std::tuple{"G-1", "TESCIL-USD", "USD"}, std::tuple{"G-2", "TESCIL-TL", "TL"}})
+        Calistir(u"INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, BEYAN_TESCIL_NO, DOSYA_TURU, "
+                 "CIKIS_TARIHI, DOVIZ_CINSI, DOVIZ_KURU, FATURA_BEDELI) VALUES ('E2', 2024, '%1', '%2', 1, "
+                 "'2024-03-01', '%3', 30, 100)"_s.arg(QString::fromLatin1(no), QString::fromLatin1(tescil),
+                                                       QString::fromLatin1(doviz)));
+    std::vector<TGumrukCikisSatiri> satirlar;
+    QString hata;
+    ASSERT_TRUE(GumrukCikisListesiHazirla(kMart1, kMart31, satirlar, &hata)) << hata.toStdString();
+    ASSERT_EQ(satirlar.size(), 2u);
+    std::map<QString, Currency> kurlar;
+    for (const TGumrukCikisSatiri &g : satirlar)
+        kurlar[g.DovizCinsi] = g.TcmbKuru;
+    EXPECT_EQ(kurlar[u"USD"_s], Currency::Ondalikli(31.1234));
+    EXPECT_EQ(kurlar[u"TL"_s], Currency::Tamsayi(1));
+    EXPECT_EQ(Kurlar.Istenenler, QStringList{u"29022024"_s});
 }
 
 } // namespace
