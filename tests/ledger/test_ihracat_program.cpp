@@ -15,6 +15,7 @@
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/IhracatYili.h"
+#include "vat/IndirilecekKdvListesiEkrani.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -103,7 +104,7 @@ TEST_F(IhracatEkranlari, TheFileListShowsTheFilesWithTheirLinesAndPrints)
 }
 
 // The four refund lists, each from its command: its rows for March and its print, with the tax office's command
-// where the list has one; the deductible VAT list stands with no rows.
+// where the list has one; the deductible VAT command opens the firm's deductible VAT list.
 TEST_F(IhracatEkranlari, TheRefundListsListMarchAndPrint)
 {
     {
@@ -136,10 +137,10 @@ TEST_F(IhracatEkranlari, TheRefundListsListMarchAndPrint)
         yazdirVeAktar(u"GÜMRÜK ÇIKIŞ BEYANNAMELERİ LİSTESİ"_s, u"24340100EX000001"_s);
     }
     {
-        auto *e = hazirla<TIhracat_IndirilecekKDVListesi>("actIhracatIndirilecekKDV");
+        // the export's deductible VAT is the firm's deductible VAT list
+        auto *e = komut<TIndirilecekKDVListesi>("actIhracatIndirilecekKDV");
         ASSERT_NE(e, nullptr) << mesajlar().toStdString();
-        EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"İHRACAT İNDİRİLECEK KDV LİSTESİ"_s);
-        EXPECT_EQ(e->mdListe->rowCount(), 0);
+        EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"İNDİRİLECEK K.D.V. LİSTESİ"_s);
     }
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
