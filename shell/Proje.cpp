@@ -199,7 +199,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actIhracatIthalatDosyalar", "Ihracat_IthalatDosyaListesi", nullptr, mIhracat},
     {"actIhracatSatisFaturalari", "Ihracat_SatisFaturalariListesi", nullptr, mIhracat},
     {"actIhracatSatislarIhracKayitli", "Ihracat_IhracKayitliFaturalarListesi", nullptr, mIhracat},
-    {"actIhracatIndirilecekKDV", "Ihracat_IndirilecekKDVListesi", nullptr, mIhracat},
+    {"actIhracatIndirilecekKDV", "IndirilecekKDVListesi", nullptr, mIhracat},
     {"actIhracatYuklenilenKDV", "Ihracat_YuklenilenKDVListesi", nullptr, mIhracat},
     {"actIhracatIthalatStokHareketleri", "IhracatIthalat_StokHareketleri", nullptr, mIhracat},
     {"actIhracatGumrukCikisListesi", "IhracatGumrukCikisBeyannameListesi", nullptr, mIhracat},

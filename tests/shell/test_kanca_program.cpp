@@ -635,6 +635,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // book's deductible VAT list
         "actMuhasebe_AylikKDVKapanisi", "actMuhasebe_HesapLananKDVListesi", "actMuhasebe_IndirilecekKDVIncListesi",
         "actMuhasebe_IndirilecekKDVListesi", "actIsletme_IndirilecekKDVListesi",
+        // the VAT control report
+        "Action1",
         // the records list, the records check and the automatic offsetting
         "actMuhasebe_MuhasebeKayitlari", "actBakim_MuhasebeKayitlariniKontrolEt", "actMuhasebe_OtomatikVirman",
         // the current accounts' trial balance and reconciliation, the comparison of two periods
