@@ -54,7 +54,7 @@ std::vector<TListeSutunu<TEksikBelgeSatiri>> eksikSutunlari()
     using S = TEksikBelgeSatiri;
     using C = TListeSutunu<S>;
     return {C::Uyesi(u"Serisi"_s, TSutunTuru::Metin, &S::Seri),
-            C::Uyesi(u"Eksek Belge Numaraları"_s, TSutunTuru::Metin, &S::EksikBelge),
+            C::Uyesi(u"Eksik Belge Numaraları"_s, TSutunTuru::Metin, &S::EksikBelge),
             C::Uyesi(u"Eksiklik Nedeni"_s, TSutunTuru::Metin, [](const S &) { return QString(); })};
 }
 
