@@ -18,7 +18,10 @@
 #include "framework/VelnaForm.h"
 #include "framework/arayuz/GridAktarim.h"
 #include "records/kodlar/KodTablosu.h"
+#include "common/Cevirmeler_Harf.h"
+#include "vat/FaturaKayitlariEkrani.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -170,6 +173,20 @@ TBeyanname_FormB::TBeyanname_FormB(QWidget *parent)
         Yukle();
     };
     VelnaForm1->Olaylar()->OnYilDegisti = VelnaForm1->Olaylar()->OnFirmaDegisti;
+    connect(gvMutabakatFirmalari, &QTableView::doubleClicked, this, [this] { MutabakatHareketleriniGoster(); });
+    connect(gvMutabakatFirmalari, &QTableView::activated, this, [this] { MutabakatHareketleriniGoster(); });
+    for (QTableView *g : {gvAlislar, gvSatislar}) {
+        g->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto *a = new QAction(u"Faturaları Göster"_s, g);
+        connect(a, &QAction::triggered, this, [this] { FaturalariGoster(); });
+        g->addAction(a);
+        // a double click on the notification's own columns; the reconciliation columns are edited
+        connect(g, &QTableView::doubleClicked, this, [this, g](const QModelIndex &i) {
+            const auto *m = qobject_cast<const QStandardItemModel *>(g->model());
+            if (m && m->itemFromIndex(i) && !m->itemFromIndex(i)->isEditable())
+                FaturalariGoster();
+        });
+    }
     connect(Aylar, &QComboBox::currentIndexChanged, this, [this] {
         if (!fDonemHazirlaniyor)
             Yukle();
@@ -410,6 +427,39 @@ void TBeyanname_FormB::MutabakatFirmalariniHazirla()
                                         sabit(QString::number(s.BelgeAdedi)), sabit(tutarMetni(s.Tutar))});
     mdHareketler->removeRows(0, mdHareketler->rowCount());
     lbHareketler->setText(u"İşlem detayını görmek için firma seçiniz."_s);
+}
+
+void TBeyanname_FormB::MutabakatHareketleriniGoster()
+{
+    mdHareketler->removeRows(0, mdHareketler->rowCount());
+    const QModelIndex i = gvMutabakatFirmalari->currentIndex();
+    if (!i.isValid() || Aylar->currentIndex() < 0 || Aylar->currentIndex() > 11)
+        return;
+    lbHareketler->setText(TurkceBuyukHarfeCevir(mdMutabakat->item(i.row(), 1)->text()));
+    QList<TFormBHareketi> l;
+    try {
+        l = FormBHareketleri(Firma.GercekKod, int(Firma.Yil), Donem(), mdMutabakat->item(i.row(), 2)->text());
+    } catch (const std::exception &e) {
+        uyar(QString::fromUtf8(e.what()));
+    }
+    const auto tarih = [](const QDate &t) { return t.isValid() ? t.toString(u"dd/MM/yyyy"_s) : QString(); };
+    for (const TFormBHareketi &h : l)
+        mdHareketler->appendRow({sabit(h.BelgeTuru), sabit(tarih(h.Tarih)), sabit(tarih(h.FisTarihi)),
+                                 sabit(QString::number(h.FisNo)), sabit(h.BelgeNo), sabit(h.Aciklama),
+                                 sabit(ParaMetni(h.Tutar)), sabit(ParaMetni(h.KDV)), sabit(ParaMetni(h.Toplam))});
+}
+
+void TBeyanname_FormB::FaturalariGoster()
+{
+    if (Aylar->currentIndex() < 0 || Aylar->currentIndex() > 11 || int(Firma.Yil) <= 2007)
+        return;
+    const bool satis = Sayfalar->currentWidget() != tsAlislar;
+    QTableView *g = satis ? gvSatislar : gvAlislar;
+    const QStandardItemModel *m = satis ? mdSatislar : mdAlislar;
+    const QModelIndex i = g->currentIndex();
+    if (!i.isValid())
+        return;
+    TFaturaKayitlari::Ac(m->item(i.row(), sVergiNo)->text(), Aylar->currentIndex() + 1, satis);
 }
 
 // ---- TFormBLimit_Sanal ----

@@ -63,6 +63,10 @@ public:
     void ListeyiYazdir();
     void ListeyiGonder();
     void MutabakatFirmalariniHazirla();
+    // The documents of the focused reconciliation firm in the movements grid.
+    void MutabakatHareketleriniGoster();
+    // The invoice list of the focused counterparty of the shown notification.
+    void FaturalariGoster();
     // The rows of a notification grid as the engine takes them.
     QList<TFormBSatiri> Satirlar(const QStandardItemModel *Model) const;
 

@@ -5,8 +5,11 @@
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
+#include "vat/FaturaKayitlariEkrani.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -117,7 +120,27 @@ TEST_F(FormBEkrani, TheCommandPreparesBothNotifications)
     EXPECT_EQ(e->edSatisToplami->text(), u"7000"_s);
     // the reconciliation tab lists the counterparties of both
     e->Sayfalar->setCurrentWidget(e->tsMutabakat);
-    EXPECT_EQ(e->mdMutabakat->rowCount(), 4);
+    ASSERT_EQ(e->mdMutabakat->rowCount(), 4);
+    int r = 0;
+    while (r < e->mdMutabakat->rowCount() && e->mdMutabakat->item(r, 1)->text() != u"Alfa Gıda"_s)
+        ++r;
+    ASSERT_LT(r, e->mdMutabakat->rowCount());
+    e->gvMutabakatFirmalari->setCurrentIndex(e->mdMutabakat->index(r, 1));
+    e->MutabakatHareketleriniGoster();
+    EXPECT_EQ(e->lbHareketler->text(), u"ALFA GIDA"_s);
+    ASSERT_EQ(e->mdHareketler->rowCount(), 1);
+    EXPECT_EQ(e->mdHareketler->item(0, 0)->text(), u"BA"_s);
+    EXPECT_EQ(e->mdHareketler->item(0, 4)->text(), u"A-1"_s);
+
+    // the invoice list of a purchase row
+    e->Sayfalar->setCurrentWidget(e->tsAlislar);
+    e->gvAlislar->setCurrentIndex(ba->index(alfa, TBeyanname_FormB::sFirmaAdi));
+    ASSERT_EQ(e->gvAlislar->actions().size(), 1);
+    EXPECT_EQ(e->gvAlislar->actions().first()->text(), u"Faturaları Göster"_s);
+    e->gvAlislar->actions().first()->trigger();
+    auto *f = qobject_cast<TFaturaKayitlari *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->VergiNo->text(), u"2234567890"_s);
 }
 
 TEST_F(FormBEkrani, ARowUnderTheLimitRefusesTheSaveAndASaveStoresBoth)
