@@ -178,6 +178,27 @@ TEST_F(FormBEkrani, ARowUnderTheLimitRefusesTheSaveAndASaveStoresBoth)
     EXPECT_EQ(e->edAlisToplami->text(), u"16500"_s);
     EXPECT_EQ(hucre(e->mdAlislar, satir(e->mdAlislar, u"Alfa Gıda"_s), TBeyanname_FormB::sIlgiliKisi),
               u"Ayşe Hanım"_s);
+
+    // a save the register refuses on its last row leaves the rows and both register rows as they were
+    const auto kayitlar = [] {
+        return satirlar(u"SELECT DONEM, BEYAN_KODU, ALAN_KODU, FIRMA_ADI, TUTAR FROM PEL_BYN_FORMB ORDER BY ID"_s);
+    };
+    const auto beyanlar = [] {
+        return satirlar(u"SELECT BEYAN_TIPI, XML_DOSYA FROM PEL_BYN_BEYANNAMELER ORDER BY BEYAN_TIPI"_s);
+    };
+    const auto onceKayit = kayitlar();
+    const auto onceBeyan = beyanlar();
+    calistir(u"CREATE EXCEPTION E_FORMB_DENEME 'kayit reddedildi'"_s);
+    calistir(u"CREATE TRIGGER T_FORMB_DENEME FOR PEL_BYN_BEYANNAMELER BEFORE UPDATE OR INSERT AS BEGIN "
+             "IF (NEW.BEYAN_TIPI = 6) THEN EXCEPTION E_FORMB_DENEME; END"_s);
+    e->mdAlislar->item(satir(e->mdAlislar, u"Alfa Gıda"_s), TBeyanname_FormB::sTutar)->setText(u"9.000"_s);
+    program->mesajlar.clear();
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    EXPECT_TRUE(mesajlar().contains(u"Form Ba/Bs kaydedilemedi"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(kayitlar(), onceKayit);
+    EXPECT_EQ(beyanlar(), onceBeyan);
+    calistir(u"DROP TRIGGER T_FORMB_DENEME"_s);
+    calistir(u"DROP EXCEPTION E_FORMB_DENEME"_s);
     calistir(u"DELETE FROM PEL_BYN_FORMB"_s);
     calistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
 }

@@ -111,6 +111,9 @@ TEST_F(MuhtasarXmlTesti, PaymentRowsNameTheirPayeeAndDocument)
     for (const auto &v : varlar)
         EXPECT_TRUE(xml.contains(QString::fromUtf8(v.parca))) << v.parca << "\n" << xml.toStdString();
     EXPECT_EQ(xml.count(u"<kdvTevkifati>"_s), 1);
+    // no stamp tax withheld: its section has nothing and is not written
+    EXPECT_FALSE(xml.contains(u"<damgaVergileri"_s));
+    EXPECT_FALSE(xml.contains(u"<calisanIsciler"_s));
     // the payees in kind order
     const QString odemeler = xml.mid(xml.indexOf(u"<odemeBildirimleri>"_s));
     EXPECT_LT(odemeler.indexOf(u"<turKodu>021</turKodu><gayrisafiTutar>500"_s),
