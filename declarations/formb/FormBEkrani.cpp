@@ -9,6 +9,9 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
+#include "declarations/vergi/VergiDegerleri.h"
+#include "firms/firma/FirmaBilgileri.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "framework/Islem.h"
@@ -400,7 +403,50 @@ void TBeyanname_FormB::ListeyiYazdir()
         istek.RaporAdi = u"Form Bs/BS Problemli Kayıtlar"_s;
         istek.Grid = gvProblemler;
     }
+    istek.Degiskenler = RaporDegiskenleri();
     RaporuYazdir(istek);
+}
+
+QString TBeyanname_FormB::DonemMetni() const
+{
+    static const char *const aylar[] = {"OCAK ", "ŞUBAT ", "MART ",  "NİSAN ", "MAYIS ", "HAZİRAN ",
+                                        "TEMMUZ ", "AĞUSTOS ", "EYLÜL ", "EKİM ", "KASIM ", "ARALIK "};
+    const int i = Aylar->currentIndex(), yil = int(Firma.Yil);
+    if (yil > 2007 && i >= 0 && i < 12)
+        return QString::fromUtf8(aylar[i]) + QString::number(yil);
+    if (yil <= 2007 && i == 0)
+        return u"OCAK-ARALIK "_s + QString::number(yil);
+    return u"?"_s;
+}
+
+QList<QPair<QString, QVariant>> TBeyanname_FormB::RaporDegiskenleri() const
+{
+    const TFirmaBilgileri f(VergiFirmaKlasoru(Firma.GercekKod, int(Firma.Yil)));
+    const FirmaSubeBilgileri::TFBGenel &g = f.Genel;
+    QList<QPair<QString, QVariant>> d = {{u"VergiTCNo"_s, g.TCVergiNo},
+                                         {u"FirmaVergiDairesi"_s, g.VergiDairesi},
+                                         {u"FirmaUnvani"_s, TurkceBuyukHarfeCevir(Firma.Isim)},
+                                         {u"FirmaKodu"_s, Firma.GercekKod},
+                                         {u"FirmaVergiNo"_s, g.VergiNo},
+                                         {u"FirmaTCKimlikNo"_s, g.TCKimlikNo},
+                                         {u"Kullanicibilgisi"_s, AktifKullanici.AdiSoyadi}};
+    const QString donem = DonemMetni();
+    QWidget *s = Sayfalar->currentWidget();
+    if (s == tsAlislar)
+        d.append({u"RaporAdi"_s, donem + u" FORM BA"_s});
+    else if (s == tsSatislar)
+        d.append({u"RaporAdi"_s, donem + u" FORM BS"_s});
+    else if (s == tsProblemler)
+        d.append({u"RaporAdi"_s, donem + u" BA-BS Problemli Kayıtlar"_s});
+    else
+        d << QPair<QString, QVariant>{u"MutabakatYapilanFirmaAdi"_s, TurkceBuyukHarfeCevir(lbHareketler->text())}
+          << QPair<QString, QVariant>{u"RaporBasligi"_s, TurkceBuyukHarfeCevir(Firma.Isim)}
+          << QPair<QString, QVariant>{u"Donem"_s, donem}
+          << QPair<QString, QVariant>{u"VergiDairesi"_s, TurkceBuyukHarfeCevir(g.VergiDairesi)}
+          << QPair<QString, QVariant>{u"HesapNo"_s, TurkceBuyukHarfeCevir(g.Sirket ? g.VergiNo : g.TCKimlikNo)}
+          << QPair<QString, QVariant>{u"FaaliyetKonusu"_s,
+                                      TurkceBuyukHarfeCevir(g.FaaliyetAdi).replace(u'\'', u' ')};
+    return d;
 }
 
 void TBeyanname_FormB::ListeyiGonder()

@@ -61,6 +61,10 @@ public:
     bool LimitKontrolu();
     bool Kaydet();
     void ListeyiYazdir();
+    // The period's text of the prints ("ŞUBAT 2024", "OCAK-ARALIK 2006", "?") and the report variables of the
+    // shown tab.
+    QString DonemMetni() const;
+    QList<QPair<QString, QVariant>> RaporDegiskenleri() const;
     void ListeyiGonder();
     void MutabakatFirmalariniHazirla();
     // The documents of the focused reconciliation firm in the movements grid.

@@ -132,6 +132,19 @@ TEST_F(FormBEkrani, TheCommandPreparesBothNotifications)
     EXPECT_EQ(e->mdHareketler->item(0, 0)->text(), u"BA"_s);
     EXPECT_EQ(e->mdHareketler->item(0, 4)->text(), u"A-1"_s);
 
+    // the prints' period and the shown tab's report name
+    EXPECT_EQ(e->DonemMetni(), u"ŞUBAT 2024"_s);
+    const auto degisken = [e](const QString &ad) {
+        for (const auto &[a, d] : e->RaporDegiskenleri())
+            if (a == ad)
+                return d.toString();
+        return u"(yok)"_s;
+    };
+    EXPECT_EQ(degisken(u"MutabakatYapilanFirmaAdi"_s), u"ALFA GIDA"_s);
+    EXPECT_EQ(degisken(u"FirmaVergiNo"_s), u"1234567890"_s);
+    e->Sayfalar->setCurrentWidget(e->tsSatislar);
+    EXPECT_EQ(degisken(u"RaporAdi"_s), u"ŞUBAT 2024 FORM BS"_s);
+
     // the invoice list of a purchase row
     e->Sayfalar->setCurrentWidget(e->tsAlislar);
     e->gvAlislar->setCurrentIndex(ba->index(alfa, TBeyanname_FormB::sFirmaAdi));
