@@ -25,6 +25,7 @@
 #include "opbook/DefterBeyan.h"
 #include "ledger/BelgeTurleri.h"
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
+#include "declarations/gelir/GelirVergisiBeyannamesi.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
 #include "declarations/desen/DesenBeyanname.h"
@@ -337,6 +338,7 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
     FormBEkranlariniKaydet();
+    GelirVergisiEkraniniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
     KontrolRaporuEkranlariniKaydet();

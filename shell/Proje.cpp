@@ -168,6 +168,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_DamgaVergisiTanimlari", "Beyanname_DamgaVergisiTanimi", nullptr, -1},
     {"actBuro_MuhtasarBeyannameOzeti", "Beyanname_MuhtasarOzeti", nullptr, -1},
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
+    // The annual income-tax worksheet is the class TGelirVergisiBeyannamesi.
+    {"actMuhasebe_YillikGelirVergisiBeyannamesi", "GelirVergisiBeyannamesi", nullptr, -1},
     {"actBuro_TopluKiraEntegrasyonu", "TopluKiraEntegrasyonu", nullptr, -1},
     {"actBuro_SerbestMeslekMkzDuzenle", "Firma_SerbestMeslekMakbuzu", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},
