@@ -178,6 +178,38 @@ bool FormBHazirla(const QString &FirmaKodu, int Yil, int Donem, const QList<TFor
     return true;
 }
 
+QList<TFormBHareketi> FormBHareketleri(const QString &FirmaKodu, int Yil, int Donem, const QString &VergiNo)
+{
+    QList<TFormBHareketi> sonuc;
+    if (Donem < 1 || Donem > 12 || VergiNo.trimmed().isEmpty())
+        return sonuc;
+    QDate bas, bit;
+    FormBTarihleri(Yil, Donem, bas, bit);
+    TFormBListesi liste;
+    liste.Hazirla(Yil, FirmaKodu, QString(), {}, bas, bit, VergiNo, VergiNo);
+    const int i = liste.Find(VergiNo);
+    if (i < 0)
+        return sonuc;
+    const TFormBEvrakListesi &evraklar = liste.Items(i)->EvrakListesi();
+    for (int e = 0; e < evraklar.Count(); ++e) {
+        const TFormBEvrakBilgisi &d = *evraklar.Items(e);
+        if (d.IslemTuru != tfbibAlis && d.IslemTuru != tfbibSatis)
+            continue;
+        TFormBHareketi h;
+        h.BelgeTuru = d.IslemTuru == tfbibAlis ? u"BA"_s : u"BS"_s;
+        h.Tarih = d.EvrakTarihi;
+        h.FisTarihi = d.FisTarihi;
+        h.FisNo = d.FisNo;
+        h.BelgeNo = d.EvrakNo;
+        h.Aciklama = d.Aciklama;
+        h.Tutar = d.Tutar;
+        h.KDV = d.KDV;
+        h.Toplam = d.Toplam();
+        sonuc << h;
+    }
+    return sonuc;
+}
+
 QList<TFormBSatiri> FormBKayitliSatirlari(const QString &FirmaKodu, int Yil, int Donem, TFormBBildirimTuru Tur)
 {
     QList<TFormBSatiri> sonuc;

@@ -53,6 +53,19 @@ void FormBTarihleri(int Yil, int Donem, QDate &Bas, QDate &Bit);
 bool FormBHazirla(const QString &FirmaKodu, int Yil, int Donem, const QList<TFormBSatiri> &OncekiAlislar,
                   const QList<TFormBSatiri> &OncekiSatislar, TFormBHazirligi &Sonuc, QString &Hata);
 
+// One document of a counterparty on the reconciliation page.
+struct TFormBHareketi
+{
+    QString BelgeTuru; // "BA" or "BS"
+    QDate Tarih, FisTarihi;
+    qint32 FisNo = 0;
+    QString BelgeNo, Aciklama;
+    Currency Tutar, KDV, Toplam;
+};
+// The purchase and sales documents of the counterparty of that number in the period (a month 1-12; none for
+// another period). A substituted or emptied number finds only an account that carries that very number.
+QList<TFormBHareketi> FormBHareketleri(const QString &FirmaKodu, int Yil, int Donem, const QString &VergiNo);
+
 // The saved rows of the period and kind with an amount above 0, in the order they were saved.
 QList<TFormBSatiri> FormBKayitliSatirlari(const QString &FirmaKodu, int Yil, int Donem, TFormBBildirimTuru Tur);
 

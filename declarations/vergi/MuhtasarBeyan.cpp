@@ -179,11 +179,18 @@ QList<TMuhtasarOdemeSatiri> MuhtasarOdemeListesi(const QString &FirmaKodu, int Y
         const QVariantMap &f = firma.first();
         const auto m = [&f](const char *s) { return SatirMetni(f, QString::fromLatin1(s)); };
         for (TMuhtasarOdemeSatiri &s : liste) {
-            if (s.TurKodu == u"041"_s && s.AdiSoyadi.trimmed().isEmpty() &&
-                (s.SubeKodu.isEmpty() || s.SubeKodu == u"MERKEZ"_s))
-                kisiyiDoldur(s, m("KIRA_MAL_SAH_ADI_SOYADI"), m("KIRA_MAL_SAH_ADRES_1"), m("KIRA_MAL_SAH_ADRES_2"),
-                             m("KIRA_MAL_SAH_VD"), m("KIRA_MAL_SAH_VERGI_NO"));
-            else if (s.TurKodu == u"022"_s && s.StopajSahibiKodu.isEmpty())
+            if (s.TurKodu == u"041"_s && s.AdiSoyadi.trimmed().isEmpty()) {
+                if (s.SubeKodu.isEmpty() || s.SubeKodu == u"MERKEZ"_s) {
+                    kisiyiDoldur(s, m("KIRA_MAL_SAH_ADI_SOYADI"), m("KIRA_MAL_SAH_ADRES_1"),
+                                 m("KIRA_MAL_SAH_ADRES_2"), m("KIRA_MAL_SAH_VD"), m("KIRA_MAL_SAH_VERGI_NO"));
+                } else {
+                    const TSubeBilgileri sube(klasor, s.SubeKodu);
+                    if (sube.Yuklendi())
+                        kisiyiDoldur(s, sube.Kira.MalSahibiAdiSoyadi, sube.Kira.MalSahibiAdres1,
+                                     sube.Kira.MalSahibiAdres2, sube.Kira.MalSahibiVergiDairesi,
+                                     sube.Kira.MalSahibiVergiNo);
+                }
+            } else if (s.TurKodu == u"022"_s && s.StopajSahibiKodu.isEmpty())
                 kisiyiDoldur(s, m("SMMM_ADI_SOYADI"), m("SMMM_ADRES1"), m("SMMM_ADRES2"), m("SMMM_VERGI_DAIRESI"),
                              m("SMMM_VERGI_KIMLIK_NO"));
         }

@@ -32,8 +32,9 @@ struct TMuhtasarOdemeSatiri
 
 // The payment list of the firm's withholding records dated bas..bit, by kind: kinds up to 213 (1513 counted as 22,
 // 1514 as 41); interest and repo kinds merged per payee and branch; rows without a payee dropped except rent and
-// self-employment; payee details from the firm's current accounts, rent and self-employment rows without one from
-// the landlord and the accountant of the firm record. Database errors reach the caller.
+// self-employment; payee details from the firm's current accounts, rent rows without one from the landlord of the
+// firm record (head office) or of the branch, self-employment rows without a payee from the firm's accountant.
+// Database errors reach the caller.
 QList<TMuhtasarOdemeSatiri> MuhtasarOdemeListesi(const QString &FirmaKodu, int Yil, const QDate &bas,
                                                  const QDate &bit);
 

@@ -125,6 +125,19 @@ TEST_F(FormBHazirlaTesti, PreparingListsTheCounterpartiesReachingTheLimit)
     EXPECT_EQ(alislar[0].VergiDairesi, u"Kadıköy"_s);
     EXPECT_EQ(alislar[0].Telefon, u"2161112233"_s);
 
+    // the documents of one counterparty for the reconciliation page: the month's only, none for a placeholder
+    const QList<TFormBHareketi> hareketler = FormBHareketleri(u"F1"_s, 2024, 2, u"1234567890"_s);
+    ASSERT_EQ(hareketler.size(), 2);
+    Currency toplam;
+    for (const TFormBHareketi &x : hareketler) {
+        EXPECT_EQ(x.BelgeTuru, u"BA"_s);
+        EXPECT_EQ(x.Aciklama, u"Fatura"_s);
+        toplam += x.Tutar;
+    }
+    EXPECT_EQ(toplam, Currency::Ondalikli(5000.99));
+    EXPECT_TRUE(FormBHareketleri(u"F1"_s, 2024, 2, u"11111111111"_s).isEmpty());
+    EXPECT_TRUE(FormBHareketleri(u"F1"_s, 2024, 0, u"1234567890"_s).isEmpty());
+
     ASSERT_EQ(h.Problemler.size(), 2);
     for (const TFormBProblemi &p : h.Problemler) {
         SCOPED_TRACE(p.BelgeNo.toStdString());

@@ -111,6 +111,9 @@ TEST_F(MuhtasarXmlTesti, PaymentRowsNameTheirPayeeAndDocument)
     for (const auto &v : varlar)
         EXPECT_TRUE(xml.contains(QString::fromUtf8(v.parca))) << v.parca << "\n" << xml.toStdString();
     EXPECT_EQ(xml.count(u"<kdvTevkifati>"_s), 1);
+    // no stamp tax withheld: its section has nothing and is not written
+    EXPECT_FALSE(xml.contains(u"<damgaVergileri"_s));
+    EXPECT_FALSE(xml.contains(u"<calisanIsciler"_s));
     // the payees in kind order
     const QString odemeler = xml.mid(xml.indexOf(u"<odemeBildirimleri>"_s));
     EXPECT_LT(odemeler.indexOf(u"<turKodu>021</turKodu><gayrisafiTutar>500"_s),
@@ -225,6 +228,48 @@ TEST_F(MuhtasarXmlTesti, AMonthlyFilerCountsTheMonthsRow)
                              "</damgaVergileri>"_s))
         << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"<odenecekDamgaVergisi>227.7</odenecekDamgaVergisi>"_s));
+}
+
+// Rent and self-employment rows without a current account take the firm record's landlord, the branch's landlord
+// and the firm's accountant; other rows without a payee are dropped.
+TEST_F(MuhtasarXmlTesti, PayeesWithoutACurrentAccountComeFromTheFirmAndItsBranch)
+{
+    firma(u"W1"_s, true, TDefter::Bilanco,
+          {{u"MUHTASAR_BEYANNAME"_s, 1},
+           {u"KIRA_MAL_SAH_ADI_SOYADI"_s, u"Mehmet Ev Sahibi "_s},
+           {u"KIRA_MAL_SAH_ADRES_1"_s, u"Gül Sk. 3"_s},
+           {u"KIRA_MAL_SAH_ADRES_2"_s, u"Üsküdar"_s},
+           {u"KIRA_MAL_SAH_VD"_s, u"Üsküdar"_s},
+           {u"KIRA_MAL_SAH_VERGI_NO"_s, u"11122233344"_s},
+           {u"SMMM_ADI_SOYADI"_s, u"Veli Mali"_s},
+           {u"SMMM_VERGI_KIMLIK_NO"_s, u"9876543210"_s},
+           {u"SMMM_ADRES1"_s, u"Moda"_s}});
+    satirEkle(u"PEL_SUBELER"_s, u"W1"_s,
+              {{u"SUBE_KODU"_s, u"DEPO"_s},
+               {u"KIRA_MAL_SAH_ADI_SOYADI"_s, u"Zeynep Depocu"_s},
+               {u"KIRA_MAL_SAH_ADRES1"_s, u"Liman Yolu"_s},
+               {u"KIRA_MAL_SAH_VERGI_TC_NO"_s, u"5556667778"_s}});
+    kayit(u"2024-07-01"_s, 1514, QString(), 10000, 2000, {{u"BELGE_NO"_s, u"KONTRAT"_s}});
+    kayit(u"2024-07-01"_s, 1514, QString(), 3000, 600, {{u"SUBE_KODU"_s, u"DEPO"_s}, {u"BELGE_NO"_s, u"D-12"_s}});
+    kayit(u"2024-07-02"_s, 1513, QString(), 5000, 1000, {{u"BELGE_NO"_s, u"SM-9"_s}});
+    kayit(u"2024-07-03"_s, 31, QString(), 7000, 350);
+    const QList<TMuhtasarOdemeSatiri> l = MuhtasarOdemeListesi(u"W1"_s, 2024, QDate(2024, 7, 1), QDate(2024, 7, 31));
+    ASSERT_EQ(l.size(), 3);
+    const struct
+    {
+        const char *tur, *adi, *no, *adres, *belge;
+    } beklenen[] = {{"022", "Veli Mali", "9876543210", "Moda ", "S.Makbuzu"},
+                    {"041", "Mehmet Ev Sahibi", "11122233344", "Gül Sk. 3 Üsküdar", "Yok"},
+                    {"041", "Zeynep Depocu", "5556667778", "Liman Yolu ", "Diğer"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l[i].TurKodu, QString::fromLatin1(beklenen[i].tur));
+        EXPECT_EQ(l[i].AdiSoyadi, QString::fromUtf8(beklenen[i].adi));
+        EXPECT_EQ(l[i].VergiNo, QString::fromLatin1(beklenen[i].no));
+        EXPECT_EQ(l[i].Adres, QString::fromUtf8(beklenen[i].adres));
+        EXPECT_EQ(l[i].BelgeTuru, QString::fromUtf8(beklenen[i].belge));
+    }
+    EXPECT_EQ(l[1].AdiAdresi, u"Mehmet Ev Sahibi \rGül Sk. 3\rÜsküdar"_s);
 }
 
 TEST(BelgeTuruKodu, KelimeninKodu)

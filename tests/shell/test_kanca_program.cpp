@@ -609,6 +609,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_Mizan", "actMuhasebe_MuavinDefter",
         // cheque and note tracking
         "actMuhasebe_CekTakibi", "actMuhasebe_CekveSenetTakibi",
+        // the Form Ba/Bs worksheet
+        "actMuhasebe_FormBABSBildirimi",
         // the statements: balance sheet, income statement and the closing of the income accounts
         "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
         "actMuhasebe_BilancoKapanisi",
