@@ -1146,6 +1146,33 @@ Currency EskiTLdenYeniTLye(double deger)
     return Currency::Ondalikli(OndalikYuvarla(2, deger / 1000000.0));
 }
 
+Currency EskiTLdenYeniTLye(Currency deger)
+{
+    // kuruş of the new lira = raw value / 10^8
+    constexpr qint64 bolen = 100000000;
+    const qint64 h = deger.Ham();
+    qint64 kurus = h / bolen;
+    const qint64 kalan = h % bolen, iki = 2 * (kalan < 0 ? -kalan : kalan);
+    if (iki > bolen || (iki == bolen && kurus % 2 != 0))
+        kurus += h < 0 ? -1 : 1;
+    return Currency::HamDegerden(kurus * 100);
+}
+
+Currency TutariKatinaYuvarla(Currency tutar, qint64 adim)
+{
+    if (adim <= 1)
+        return tutar;
+    const qint64 adimHam = adim * Currency::Olcek;
+    const qint64 h = tutar.Ham();
+    qint64 kat = h / adimHam;
+    if (QString::number(adim).startsWith(u'1')) {
+        const qint64 kalan = h % adimHam;
+        if (2 * (kalan < 0 ? -kalan : kalan) >= adimHam)
+            kat += h < 0 ? -1 : 1;
+    }
+    return Currency::Tamsayi(kat * adim);
+}
+
 // ---- Money and percentage helpers ----
 
 double MutlakDeger(double deger)

@@ -111,8 +111,11 @@ double TamsayiyaYuvarla(int n, double deger);
 double KatinaYuvarla(double deger, double adim);
 // The whole part, cut toward zero (0 for values outside the 64-bit range).
 qint64 TamKisim(double deger);
-// Old lira to new lira: / 1 000 000, rounded to two decimals.
+// The same on an exact amount: to the nearest for 10, 100, 1000 ..., cut toward zero for other steps.
+Currency TutariKatinaYuvarla(Currency tutar, qint64 adim);
+// Old lira to new lira: / 1 000 000, rounded to two decimals (a half to the even neighbour).
 Currency EskiTLdenYeniTLye(double deger);
+Currency EskiTLdenYeniTLye(Currency deger);
 
 // ---- Money and percentage helpers ----
 

@@ -1,5 +1,6 @@
 #include "declarations/gelir/GelirVergisiHesabi.h"
 
+#include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
 #include "records/kayitlar/VergiTakip.h"
 
@@ -13,20 +14,6 @@ Currency GelirKutuYuvarla(Currency tutar, int yil)
     return ParaYuvarla(tutar, yil >= 2004 ? 2005 : 2003);
 }
 
-Currency TutariKatinaYuvarla(Currency tutar, qint64 adim)
-{
-    if (adim <= 1)
-        return tutar;
-    const qint64 adimHam = adim * Currency::Olcek;
-    const qint64 h = tutar.Ham();
-    qint64 kat = h / adimHam;
-    if (QString::number(adim).startsWith(u'1')) {
-        const qint64 kalan = h % adimHam;
-        if (2 * (kalan < 0 ? -kalan : kalan) >= adimHam)
-            kat += h < 0 ? -1 : 1;
-    }
-    return Currency::Tamsayi(kat * adim);
-}
 
 namespace {
 

@@ -39,8 +39,6 @@ struct TGelirHesapAyari
 
 // The amount as a box shows it in the year.
 Currency GelirKutuYuvarla(Currency tutar, int yil);
-// To a multiple of the step: to the nearest for 10, 100, 1000 ..., cut for other steps; a step of 1 or less keeps it.
-Currency TutariKatinaYuvarla(Currency tutar, qint64 adim);
 
 // Recomputes every total, the base, the tax, the offsets, refunds and stamp duty, then the performance figures.
 void GelirTutarlariHesapla(TGelirKutulari &k, const TGelirHesapAyari &a);

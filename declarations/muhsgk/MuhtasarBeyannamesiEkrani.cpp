@@ -170,11 +170,6 @@ QString TMuhtasarBeyanname::para(Currency t) const
     return ParaHucresi(t, yil);
 }
 
-QString TMuhtasarBeyanname::para(double t) const
-{
-    return para(Currency::Ondalikli(t));
-}
-
 void TMuhtasarBeyanname::EkranTemizle()
 {
     ui->aYili->clear();
@@ -226,7 +221,7 @@ void TMuhtasarBeyanname::Hazirla()
     const struct
     {
         const char *kutu, *baslik;
-        double tutar;
+        Currency tutar;
     } mahsuplar[] = {
         {"18", "5084 Sayılı Kanun Gereğince Terkin Edilecek Tutar", v.Tutar(18)},
         {"19", "Terkin Sonrası Kalan Gelir Vergisi Tutarı (17b-18)", v.Tutar(19)},
@@ -261,7 +256,7 @@ void TMuhtasarBeyanname::Hazirla()
     const struct
     {
         const char *satir, *baslik;
-        double tutar;
+        Currency tutar;
     } icmal[] = {
         {"1", "Vergi Tevkifatı (0003 / 0011) Matrah (17/a)", v.Tutar(10)},
         {"2", "Tahakkuk Eden (19)", v.Tutar(11)},

@@ -46,7 +46,6 @@ private:
     void donemTipleriniDoldur();
     void donemSecimDegisti();
     void isyerleriniGoster(const QList<TMuhtasarEkIsyeri> &isyerleri, const QList<TMuhtasarEkCalisan> &calisanlar);
-    QString para(double tutar) const;
     QString para(Currency tutar) const;
     bool fKilit = false;
 };

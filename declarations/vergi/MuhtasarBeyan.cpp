@@ -67,11 +67,6 @@ QString tutar(Currency c)
     return TutarMetni(c);
 }
 
-Currency para(double d)
-{
-    return Currency::Ondalikli(d);
-}
-
 // The value element, left out when blank.
 void oge(TXMLBolumu *b, const QString &ad, const QString &deger)
 {
@@ -278,16 +273,16 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
     hsv->Parametreler.Deger(hsv->Parametreler.Bul(u"sifat"_s))->Deger =
         firma.BeyannameSifati.Sifat == 0 ? u"kendisi"_s : u"diger"_s;
 
-    const Currency toplamBrut = para(Ozet.Matrahlar[11]);
-    const Currency toplamKesinti = para(Ozet.Vergiler[11]);
-    const Currency damga = para(Ozet.Tutar(2));
+    const Currency toplamBrut = Ozet.Matrahlar[11];
+    const Currency toplamKesinti = Ozet.Vergiler[11];
+    const Currency damga = Ozet.Tutar(2);
 
     TXMLBolumu *ozel = kok->Bolumler->HizliEkle(u"ozel"_s);
     ozel->Veriler.HizliEkle(u"beyanimVarYok"_s, u"1"_s);
     TXMLBolumu *matrahlar = ozel->Bolumler->HizliEkle(u"matrahBildirimleri"_s);
     if (toplamBrut > Currency()) {
         for (size_t i = 0; i < 11; ++i) {
-            const Currency brut = para(Ozet.Matrahlar[i]), kesinti = para(Ozet.Vergiler[i]);
+            const Currency brut = Ozet.Matrahlar[i], kesinti = Ozet.Vergiler[i];
             if (Ozet.OdemeTurleri[i].trimmed().isEmpty() && brut <= Currency() && kesinti <= Currency())
                 continue;
             TXMLBolumu *m = matrahlar->Bolumler->HizliEkle(u"matrahBildirimi"_s);
@@ -303,11 +298,11 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
     }
     oge(ozel, u"toplamGayrisafiTutar"_s, BossaSifirKurusYaz(tutar(toplamBrut)));
     oge(ozel, u"toplamKesintiTutari"_s, BossaSifirKurusYaz(tutar(toplamKesinti)));
-    oge(ozel, u"terkinSonrasiTutar"_s, BossaSifirKurusYaz(tutar(para(Ozet.Tutar(19)))));
+    oge(ozel, u"terkinSonrasiTutar"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(19))));
     TXMLBolumu *mahsuplar = ozel->Bolumler->HizliEkle(u"mahsuplar"_s);
-    oge(mahsuplar, u"tevkifatTutari"_s, BossaSifirYaz(tutar(para(Ozet.Tutar(8)))));
-    oge(mahsuplar, u"gelirVergisi"_s, BossaSifirYaz(tutar(para(Ozet.Tutar(1)))));
-    oge(mahsuplar, u"mahsupToplami"_s, BossaSifirKurusYaz(tutar(para(Ozet.Tutar(9)))));
+    oge(mahsuplar, u"tevkifatTutari"_s, BossaSifirYaz(tutar(Ozet.Tutar(8))));
+    oge(mahsuplar, u"gelirVergisi"_s, BossaSifirYaz(tutar(Ozet.Tutar(1))));
+    oge(mahsuplar, u"mahsupToplami"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(9))));
     if (toplamBrut > Currency() || damga > Currency()) {
         TXMLBolumu *dv = ozel->Bolumler->HizliEkle(u"damgaVergileri"_s);
         if (damga > Currency())
@@ -389,12 +384,12 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
     }
 
     oge(ozel, u"matrah"_s, BossaSifirKurusYaz(tutar(toplamBrut)));
-    oge(ozel, u"tahakkukEden"_s, BossaSifirKurusYaz(tutar(para(Ozet.Tutar(11)))));
-    oge(ozel, u"mahsup"_s, BossaSifirKurusYaz(tutar(para(Ozet.Tutar(9)))));
-    oge(ozel, u"odenecek"_s, BossaSifirKurusYaz(tutar(para(Ozet.Tutar(13)))));
-    oge(ozel, u"iadeEdilecek"_s, BossaSifirKurusYaz(tutar(para(Ozet.Tutar(20)))));
-    if (para(Ozet.Tutar(5)) > Currency())
-        oge(ozel, u"odenecekDamgaVergisi"_s, BossaSifirKurusYaz(tutar(para(Ozet.Tutar(5)))));
+    oge(ozel, u"tahakkukEden"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(11))));
+    oge(ozel, u"mahsup"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(9))));
+    oge(ozel, u"odenecek"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(13))));
+    oge(ozel, u"iadeEdilecek"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(20))));
+    if (Ozet.Tutar(5) > Currency())
+        oge(ozel, u"odenecekDamgaVergisi"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(5))));
 
     if (calisanYazildi) {
         TXMLBolumu *ekler = ozel->Bolumler->HizliEkle(u"ekler"_s);

@@ -44,10 +44,10 @@ TBeyanTahakkukTutarlari BeyanTahakkuklariniHesapla(const QString &FirmaKodu, qin
         TMuhtasarVerisi m;
         MuhtasarBilgileriniHazirla(FirmaYilKlasoru(FirmaKodu, bas.year()), bas, bit, VeriKlasoru(), false, m);
         t.MuhtasarVar = true;
-        t.Muhtasar1 = para(m.Tutar(13));
-        t.Muhtasar2 = para(m.Tutar(21));
-        t.Muhtasar3 = para(m.Tutar(22));
-        t.Muhtasar4 = para(m.Tutar(12));
+        t.Muhtasar1 = m.Tutar(13);
+        t.Muhtasar2 = m.Tutar(21);
+        t.Muhtasar3 = m.Tutar(22);
+        t.Muhtasar4 = m.Tutar(12);
     }
     if (const TMukBeyanname gecici = f->Gecici(); gecici.BeyanVar) {
         const QDate bit = gecici.Donem.Bitis.date();

@@ -111,7 +111,7 @@ enum { afTarih = 1, afAlanNo = 2, afBrut = 5, afStopaj = 6, afFon = 7, afDamgaVe
 
 struct TOzetSatiri
 {
-    double Brut = 0, Stopaj = 0, Fon = 0, Damga = 0;
+    Currency Brut, Stopaj, Fon, Damga;
 };
 
 // The month of the date counted from the period's first month (1); -1 after the period's last month.
@@ -124,9 +124,15 @@ int donemAySirasi(const QDate &tarih, const QDate &bas, const QDate &bit)
 }
 
 // The period's stamp-tax definition: its stamp tax and its second value.
-void damgaTanimiOku(qint32 yil, int ay, double &damga, double &ikinci)
+// An amount of the withholding file or table, exact from here on.
+Currency tutarOku(const QVariant &deger)
 {
-    damga = ikinci = 0;
+    return Currency::Ondalikli(BeyanTutari(deger));
+}
+
+void damgaTanimiOku(qint32 yil, int ay, Currency &damga, Currency &ikinci)
+{
+    damga = ikinci = Currency();
     TSorguCalistir r(dtDataSet);
     r.Ekle(u"SELECT DAMGA_VERGISI, EGITIME_KATKI_PAYI FROM PEL_MUHTASAR_DV_TANIM"_s);
     r.Ekle(u"WHERE YIL = :YIL AND DONEM = :DONEM"_s);
@@ -136,8 +142,8 @@ void damgaTanimiOku(qint32 yil, int ay, double &damga, double &ikinci)
     r.First();
     if (r.Eof())
         return;
-    damga = BeyanTutari(r.FieldByName(u"DAMGA_VERGISI"_s));
-    ikinci = BeyanTutari(r.FieldByName(u"EGITIME_KATKI_PAYI"_s));
+    damga = tutarOku(r.FieldByName(u"DAMGA_VERGISI"_s));
+    ikinci = tutarOku(r.FieldByName(u"EGITIME_KATKI_PAYI"_s));
 }
 
 } // namespace
@@ -197,7 +203,7 @@ void MuhtasarBilgileriniHazirla(const QString &firmaKlasoru, const QDate &bas, c
         return;
 
     QMap<int, TOzetSatiri> ozet; // by kind, so in kind order
-    double fonluVergi = 0, fonPayi = 0;
+    Currency fonluVergi, fonPayi;
 
     TFirebirdVDB dosya;
     dosya.SetDosyaAdi(firmaKlasoru + u"/Muhtasar.Vvd"_s);
@@ -213,11 +219,11 @@ void MuhtasarBilgileriniHazirla(const QString &firmaKlasoru, const QDate &bas, c
         const QDate tarih = VariantTariheCevir(dosya.VeriAl(QString(), afTarih));
         if (tarih < bas || tarih > bit)
             continue;
-        const double brut = KayitTutari(dosya, afBrut);
-        const double stopaj = KayitTutari(dosya, afStopaj);
-        const double fon = KayitTutari(dosya, afFon);
-        const double damga = KayitTutari(dosya, afDamgaVergisi);
-        if (tur != 11 && tur != 12 && fon != 0) {
+        const Currency brut = tutarOku(dosya.VeriAl(QString(), afBrut));
+        const Currency stopaj = tutarOku(dosya.VeriAl(QString(), afStopaj));
+        const Currency fon = tutarOku(dosya.VeriAl(QString(), afFon));
+        const Currency damga = tutarOku(dosya.VeriAl(QString(), afDamgaVergisi));
+        if (tur != 11 && tur != 12 && fon != Currency()) {
             fonluVergi += stopaj;
             fonPayi += fon;
         }
@@ -242,15 +248,15 @@ void MuhtasarBilgileriniHazirla(const QString &firmaKlasoru, const QDate &bas, c
 
     // In old lira up to the last month of 2004; read for the new lira, each amount converted once.
     const bool cevir = eskiTL && bit.year() == 2004 && bit.month() == 12;
-    const auto tl = [cevir](double d) { return cevir ? EskiTLdenYeniTLye(d).Ondalik() : d; };
+    const auto tl = [cevir](Currency d) { return cevir ? EskiTLdenYeniTLye(d) : d; };
 
-    double ucretDamga = 0;
+    Currency ucretDamga;
     for (auto i = ozet.cbegin(); i != ozet.cend(); ++i)
         if (i.key() >= 11 && i.key() <= 19)
             ucretDamga += tl(i.value().Damga);
     const TOzetSatiri s290 = ozet.take(290), s291 = ozet.take(291), s292 = ozet.take(292), s293 = ozet.take(293);
 
-    double tanimDamga = 0, tanimIkinci = 0;
+    Currency tanimDamga, tanimIkinci;
     damgaTanimiOku(bit.year(), bit.month(), tanimDamga, tanimIkinci);
 
     int n = 0;
@@ -267,13 +273,13 @@ void MuhtasarBilgileriniHazirla(const QString &firmaKlasoru, const QDate &bas, c
         sonuc.UcretliToplami[m] = sonuc.AsgariUcretliler[m] + sonuc.DigerUcretliler[m];
 
     // Up to 2004 the firm's VAT rounding step; from 2005 amounts stay as they are.
-    double adim = 1;
+    qint64 adim = 1;
     if (bit.year() <= 2004)
-        adim = BeyanTutari(Firma.FirmaBilgileri[124]);
-    const auto yuvarla = [adim](double d) { return KatinaYuvarla(d, adim); };
-    for (double &d : sonuc.Matrahlar)
+        adim = qRound64(BeyanTutari(Firma.FirmaBilgileri[124]));
+    const auto yuvarla = [adim](Currency d) { return TutariKatinaYuvarla(d, adim); };
+    for (Currency &d : sonuc.Matrahlar)
         d = yuvarla(d);
-    for (double &d : sonuc.Vergiler)
+    for (Currency &d : sonuc.Vergiler)
         d = yuvarla(d);
 
     TMuhtasarVerisi &v = sonuc;
@@ -289,10 +295,10 @@ void MuhtasarBilgileriniHazirla(const QString &firmaKlasoru, const QDate &bas, c
     v.Tutar(10) = v.Matrahlar[11];
     v.Tutar(11) = v.Vergiler[11];
     v.Tutar(12) = v.Tutar(9);
-    v.Tutar(13) = yuvarla(std::max(v.Tutar(11) - v.Tutar(12), 0.0));
+    v.Tutar(13) = yuvarla(std::max(v.Tutar(11) - v.Tutar(12), Currency()));
     v.Tutar(14) = yuvarla(tl(fonluVergi));
     v.Tutar(15) = yuvarla(tl(fonPayi));
-    v.Tutar(16) = 0;
+    v.Tutar(16) = Currency();
     v.Tutar(17) = v.Tutar(15);
     v.Tutar(18) = yuvarla(tl(s293.Stopaj));
     v.Tutar(21) = v.Tutar(5);
@@ -300,5 +306,5 @@ void MuhtasarBilgileriniHazirla(const QString &firmaKlasoru, const QDate &bas, c
     v.Tutar(23) = yuvarla(tl(tanimIkinci) + v.Tutar(7));
     // From the rounded values.
     v.Tutar(19) = v.Tutar(6) - v.Tutar(18);
-    v.Tutar(20) = std::max(v.Tutar(12) - v.Tutar(11), 0.0);
+    v.Tutar(20) = std::max(v.Tutar(12) - v.Tutar(11), Currency());
 }

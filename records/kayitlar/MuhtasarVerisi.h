@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Currency.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -13,8 +15,8 @@ struct TMuhtasarVerisi
     // The payment kinds ("011") of the first 11 summary rows; slot 12 stays empty.
     std::array<QString, 12> OdemeTurleri;
     // Gross and tax of those rows; slot 12: the total of the rows whose kind is not 301, 302 or 303.
-    std::array<double, 12> Matrahlar{};
-    std::array<double, 12> Vergiler{};
+    std::array<Currency, 12> Matrahlar{};
+    std::array<Currency, 12> Vergiler{};
     // Employees per month of the period (entry 0 = first month): kind 11, kind 12, every kind up to 19, and the
     // sum of the first two.
     std::array<int, 12> AsgariUcretliler{};
@@ -22,10 +24,10 @@ struct TMuhtasarVerisi
     std::array<int, 12> TumUcretliler{};
     std::array<int, 12> UcretliToplami{};
     // Single amounts 1..23 (Tutar(n)).
-    std::array<double, 23> Tutarlar{};
+    std::array<Currency, 23> Tutarlar{};
 
-    double Tutar(int n) const { return Tutarlar[size_t(n - 1)]; }
-    double &Tutar(int n) { return Tutarlar[size_t(n - 1)]; }
+    Currency Tutar(int n) const { return Tutarlar[size_t(n - 1)]; }
+    Currency &Tutar(int n) { return Tutarlar[size_t(n - 1)]; }
 };
 
 // Gathers the records of "Muhtasar.Vvd" of the firm folder dated from bas to bit. The branch code is accepted

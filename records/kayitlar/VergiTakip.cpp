@@ -236,7 +236,7 @@ void VergiTakipTutariHesapla(const QString &veriKlasoru, qint32 yil, const QStri
                                        muhtasarUcAylik, subeKodu, false, m);
         const int tekTutarlar[] = {13, 17, 21, 22, 23, 12};
         for (int i = 0; i < 6; ++i)
-            sonuc.Deger(6 + i) = y(m.Tutar(tekTutarlar[i]));
+            sonuc.Deger(6 + i) = y(m.Tutar(tekTutarlar[i]).Ondalik());
     }
 
     // Temporary tax paid for the quarter whose return falls in this month.

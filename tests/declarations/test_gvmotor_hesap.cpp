@@ -1,3 +1,4 @@
+#include "common/Cevirmeler_Sayi.h"
 #include "declarations/gelir/GelirVergisiHesabi.h"
 #include "declarations/gelir/GelirVergisiKaydi.h"
 

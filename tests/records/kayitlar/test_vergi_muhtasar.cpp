@@ -38,14 +38,14 @@ TEST_F(MuhtasarVerisi, LaterKindsAreReportedUnderTheOlderRowsAndStayStored)
     Kayit("2024-02-01", 22, 9999, 999); // one day after the period
     const TMuhtasarVerisi v = Hazirla(1, false);
     EXPECT_EQ(v.OdemeTurleri[0], "022");
-    EXPECT_EQ(v.Matrahlar[0], 1750);
-    EXPECT_EQ(v.Vergiler[0], 350);
+    EXPECT_EQ(v.Matrahlar[0], Currency::Tamsayi(1750));
+    EXPECT_EQ(v.Vergiler[0], Currency::Tamsayi(350));
     EXPECT_EQ(v.OdemeTurleri[1], "041");
-    EXPECT_EQ(v.Vergiler[1], 800);
+    EXPECT_EQ(v.Vergiler[1], Currency::Tamsayi(800));
     EXPECT_EQ(v.OdemeTurleri[2], "");
-    EXPECT_EQ(v.Matrahlar[11], 5750);
-    EXPECT_EQ(v.Vergiler[11], 1150);
-    EXPECT_EQ(v.Tutar(13), 1150);
+    EXPECT_EQ(v.Matrahlar[11], Currency::Tamsayi(5750));
+    EXPECT_EQ(v.Vergiler[11], Currency::Tamsayi(1150));
+    EXPECT_EQ(v.Tutar(13), Currency::Tamsayi(1150));
     // The stored kinds are as they were.
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_MUHTASAR WHERE ALAN_NO IN (1513, 1514)").toInt(), 2);
 }
@@ -87,8 +87,8 @@ TEST_F(MuhtasarVerisi, SpecialRowsGoToTheSingleAmountsNotAmongTheKindRows)
         if (!t.isEmpty())
             turler << t;
     EXPECT_EQ(turler, (QStringList{"011", "012", "041", "301"}));
-    EXPECT_EQ(v.Vergiler[11], 1900); // 301 is left out of the totals
-    EXPECT_EQ(v.Matrahlar[11], 17000);
+    EXPECT_EQ(v.Vergiler[11], Currency::Tamsayi(1900)); // 301 is left out of the totals
+    EXPECT_EQ(v.Matrahlar[11], Currency::Tamsayi(17000));
     const struct
     {
         int n;
@@ -99,7 +99,7 @@ TEST_F(MuhtasarVerisi, SpecialRowsGoToTheSingleAmountsNotAmongTheKindRows)
         {17, 20}, {18, 60},    {19, 1900 - 60}, {20, 0},   {21, 123},  {22, 12.5}, {23, 36},
     };
     for (const auto &b : beklenen)
-        EXPECT_DOUBLE_EQ(v.Tutar(b.n), b.deger) << "single amount " << b.n;
+        EXPECT_EQ(v.Tutar(b.n), Currency::Ondalikli(b.deger)) << "single amount " << b.n;
 }
 
 TEST_F(MuhtasarVerisi, OldLiraOfDecember2004IsConvertedOnce)
@@ -108,11 +108,11 @@ TEST_F(MuhtasarVerisi, OldLiraOfDecember2004IsConvertedOnce)
              "VALUES (2004, 'F1', '2004-12-10', 22, 1500000000, 300000000)");
     TMuhtasarVerisi v;
     MuhtasarDonemiHazirlaIzgarasiz(FirmaKlasoru(2004, "F1"), 12, 2004, false, "MERKEZ", true, v);
-    EXPECT_EQ(v.Matrahlar[0], 1500);
-    EXPECT_EQ(v.Tutar(6), 300);
-    EXPECT_EQ(v.Tutar(13), 300);
+    EXPECT_EQ(v.Matrahlar[0], Currency::Tamsayi(1500));
+    EXPECT_EQ(v.Tutar(6), Currency::Tamsayi(300));
+    EXPECT_EQ(v.Tutar(13), Currency::Tamsayi(300));
     MuhtasarDonemiHazirlaIzgarasiz(FirmaKlasoru(2004, "F1"), 12, 2004, false, "MERKEZ", false, v);
-    EXPECT_EQ(v.Matrahlar[0], 1500000000);
+    EXPECT_EQ(v.Matrahlar[0], Currency::Tamsayi(1500000000));
 }
 
 TEST(MuhtasarDonemi, PeriodsOfMonthsAndQuarters)
