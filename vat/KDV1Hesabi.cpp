@@ -2,6 +2,9 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
+#include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
+#include "database/SorguCalistir.h"
 #include "declarations/desen/SatirDenetimi.h"
 
 #include <QStringList>
@@ -77,6 +80,11 @@ TKDV1Sonucu KDV1Hesapla(const TKDV1Girdisi &g)
 Currency KDV1OranliVergi(Currency matrah, Currency oran, int yil)
 {
     return oran > Currency() ? ParaYuvarla(oranCarp(matrah, oran), yil) : Currency();
+}
+
+Currency KDV1OrandanBedel(Currency kdv, Currency oran, int yil)
+{
+    return oran > Currency() ? ParaYuvarla(oranla(kdv, 100 * Currency::Olcek, oran.Ham()), yil) : Currency();
 }
 
 Currency KDV1KismiVergi(Currency matrah, Currency oran, qint64 carpan, qint64 bolen, int yil)
@@ -297,4 +305,18 @@ QVariantMap KDV1KayitSutunlari(const TKDV1Sonucu &s, Currency ilaveEdilecek, Cur
             {u"INDIRIMLER_TOPLAMI"_s, p(s.IndirimlerToplami)},
             {u"IADE_TUTARI"_s, p(s.IadeEdilmesiGerekenKDV)},
             {u"TECIL_EDILECEK_TUTAR"_s, p(s.TecilEdilecekKDV)}};
+}
+
+Currency KDV1PosTutari(const QString &firmaKodu, int yil, int ayBas, int ayBit)
+{
+    TSorguCalistir r(u"PEL_GIB_POS"_s, dtQuery);
+    r.Ekle(u"SELECT SUM(TUTAR) FROM PEL_GIB_POS WHERE FIRMA_KODU=:FIRMAKODU AND YIL=:YIL AND AY BETWEEN "
+           ":AY_BASLANGIC AND :AY_BITIS"_s);
+    r.ParamByName(u"FIRMAKODU"_s).SetValue(firmaKodu);
+    r.ParamByName(u"YIL"_s).SetValue(yil);
+    r.ParamByName(u"AY_BASLANGIC"_s).SetValue(ayBas);
+    r.ParamByName(u"AY_BITIS"_s).SetValue(ayBit);
+    r.Execute();
+    TSorgu *q = r.Query();
+    return q->Open() && !q->Eof() ? DegeriParayaCevir(q->Value(0)) : Currency();
 }

@@ -44,6 +44,8 @@ TKDV1Sonucu KDV1Hesapla(const TKDV1Girdisi &g);
 
 // Line rules. "Matrah" x "Oran" / 100 for a rate above 0, else 0 (four decimals, then the year's money rule).
 Currency KDV1OranliVergi(Currency matrah, Currency oran, int yil);
+// "KDV Tutarı" x 100 / "KDV Oranı" for a rate above 0, else 0.
+Currency KDV1OrandanBedel(Currency kdv, Currency oran, int yil);
 // The partial-withholding seller's VAT: (1 - a/b) x rate x base / 100, a divisor of 0 counting 1.
 Currency KDV1KismiVergi(Currency matrah, Currency oran, qint64 carpan, qint64 bolen, int yil);
 // The ratios a partial-withholding kind allows ("5/10,9/10" -> "5/10", "9/10").
@@ -109,3 +111,7 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil);
 // cumulative, the base, the taxes, the deductions, the refund and the deferral; the stamp duty and the accrual.
 QVariantMap KDV1KayitSutunlari(const TKDV1Sonucu &s, Currency ilaveEdilecek, Currency oncekiDonemDevir,
                                Currency beyanDamga);
+
+// The POS collections the tax office gave for the firm's months ayBas..ayBit of the year (PEL_GIB_POS); 0 without
+// rows. Database errors reach the caller.
+Currency KDV1PosTutari(const QString &firmaKodu, int yil, int ayBas, int ayBit);
