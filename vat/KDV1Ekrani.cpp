@@ -425,7 +425,7 @@ void TBeyanname_KDV1::DonemDegisti()
         kodVer->SetDeger(u"KDV1_"_s + QString::number(XMLVersiyon));
     // the credit-card collections are required from version 5 on
     if (TXmlOge *kredi = kok->Oge(u"ozel/krediKarti"_s))
-        kredi->Ozellikler.MinTekrar = XMLVersiyon < 5 ? u"0"_s : QString();
+        kredi->Ozellikler.MinTekrar = KDV1KrediKartiMinTekrar(XMLVersiyon);
     fOranSecenekleri.clear();
     BeyannameyiHesapla();
 }

@@ -53,6 +53,11 @@ QString KDV1SurumReddi(int surum)
     return u"KDV1_%1 sürümü bu ekranda tanımlı değil."_s.arg(surum);
 }
 
+QString KDV1KrediKartiMinTekrar(int surum)
+{
+    return surum < 5 ? u"0"_s : QString();
+}
+
 TKDV1Sonucu KDV1Hesapla(const TKDV1Girdisi &g)
 {
     TKDV1Sonucu s;

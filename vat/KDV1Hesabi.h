@@ -17,6 +17,9 @@ inline constexpr int kKDV1EkranSonSurumu = 27;
 // "KDV1_<n> sürümü bu ekranda tanımlı değil." for a version above the binding's, empty for one it writes.
 QString KDV1SurumReddi(int surum);
 
+// The minimum occurrence of the credit-card collections: optional ("0") before version 5, required from it.
+QString KDV1KrediKartiMinTekrar(int surum);
+
 // The grids' footer sums and the typed fields the result is computed from.
 struct TKDV1Girdisi
 {

@@ -11,9 +11,12 @@
 #include "ui_BazBeyanname.h"
 #include "ui_KDV1Ekrani.h"
 #include "vat/KDV1Ekrani.h"
+#include "vat/KDV1Yazici.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -43,6 +46,14 @@ protected:
         ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, "
                           "KDV_HESAP_KODU, KDV_TUR_KODU, KDV) VALUES (2019, 'KD1', '391 01', 'Hesaplanan KDV', 1, '', "
                           "'0', 18)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, "
+                          "KDV_HESAP_KODU, KDV_TUR_KODU, KDV, IND_KDV_TIPI) VALUES (2019, 'KD1', '191 01', "
+                          "'İndirilecek KDV', 1, '', '0', 18, 0)"_s);
+        // January: sales of 2,000 with their VAT and a deduction of 100
+        for (const char *s : {"'600 01', 0, 2000", "'391 01', 0, 360", "'191 01', 100, 0"})
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, "
+                              "ALACAK, FIS_TIPI, ACIKLAMA) VALUES (2019, 'KD1', 902, 902, '2019-01-15', %1, 0, "
+                              "'15/01/2019*A 2*Satış')"_s.arg(QLatin1String(s)));
         for (const char *s : {"'600 01', 0, 5000", "'391 01', 0, 900"})
             ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, "
                               "ALACAK, FIS_TIPI, ACIKLAMA) VALUES (2019, 'KD1', 901, 901, '2019-03-10', %1, 0, "
@@ -193,6 +204,26 @@ TEST_F(KDV1Ekrani, EmptyTablesAreRefusedAndAFilledReturnIsStored)
     EXPECT_TRUE(r[0][2].toString().contains(u"kodVer=\"KDV1_27\""_s)) << r[0][2].toString().toStdString();
 }
 
+// A stored carry-over comes back as the "101" deduction when the books give none.
+TEST_F(KDV1Ekrani, TheStoredCarryOverBecomesTheFirstDeduction)
+{
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    doldur(f);
+    f->VelnaForm1->Kayit();
+    ASSERT_EQ(satirlar().size(), 1) << mesajlar().toStdString();
+    ProgramdaCalistir(u"UPDATE PEL_BYN_BEYANNAMELER SET ONCEKI_DONEM_DEVIR = 1500"_s);
+    f->DonemSec(bdtAylik, 4);
+    f->DonemSec(bdtAylik, 3);
+    f->VelnaForm1->Hazirla();
+    EXPECT_EQ(deger(f, "grIndirimler", 0, "INDIRIMTURU").toString(), u"101"_s);
+    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, "grIndirimler", 0, "VERGI")), TL(1500));
+    f->VelnaForm1->Kayit();
+    const auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(r[0][9].value<Currency>(), TL(1500));
+}
+
 TEST_F(KDV1Ekrani, ADifferingPosAmountWarnsAndKeepsTheSave)
 {
     ProgramdaCalistir(u"INSERT INTO PEL_GIB_POS (YIL, FIRMA_KODU, AY, TUTAR) VALUES (2019, 'KD1', 3, 750)"_s);
@@ -227,4 +258,46 @@ TEST_F(KDV1Ekrani, AVersionBeyondTheBindingsIsNeitherStoredNorSent)
     ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
     EXPECT_EQ(program->mesajlar[0].trimmed(), u"KDV1_28 sürümü bu ekranda tanımlı değil."_s)
         << mesajlar().toStdString();
+}
+
+// Where both paths describe one period they carry the same values: the screen's document of version 27 against
+// the text path's of version 30, for January.
+TEST_F(KDV1Ekrani, TheScreenAndTheTextPathAgreeOnJanuary)
+{
+    TBeyanname_KDV1 *f = ac(1);
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    f->VelnaForm1->Hazirla();
+    EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), TL(260)) << mesajlar().toStdString();
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    const auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    const QString ekran = r[0][2].toString();
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    KDV1XmlOlustur(u"KD1"_s, 1, 2019, &b, false);
+    const QString metin = QString::fromLatin1(b.data());
+    ASSERT_TRUE(metin.contains(u"KDV1_30"_s)) << metin.toStdString();
+    // an amount's text without its trailing zeros
+    auto deger = [](const QString &xml, const QString &ad) {
+        const QRegularExpressionMatch m = QRegularExpression(u"<%1>([^<]*)</%1>"_s.arg(ad)).match(xml);
+        QString t = m.captured(1).trimmed().replace(u',', u'.');
+        if (t.contains(u'.')) {
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+        }
+        return t;
+    };
+    const struct
+    {
+        const char *ad, *beklenen;
+    } alanlar[] = {{"toplamMatrah", "2000"},     {"hesaplananKDV", "360"},      {"toplamKDV", "360"},
+                   {"indirimlerToplami", "100"}, {"odenmesiGerekenKDV", "260"}, {"sonrakiDonemeDevredenKDV", "0"}};
+    for (const auto &a : alanlar) {
+        const QString ad = QString::fromLatin1(a.ad);
+        EXPECT_EQ(deger(ekran, ad), QString::fromLatin1(a.beklenen)) << a.ad << "\n" << ekran.toStdString();
+        EXPECT_EQ(deger(metin, ad), deger(ekran, ad)) << a.ad << "\n" << metin.toStdString();
+    }
 }

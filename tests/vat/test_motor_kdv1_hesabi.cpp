@@ -77,6 +77,9 @@ TEST(KDV1Hesabi, OnlyTheBindingsVersionsAreWritten)
     EXPECT_TRUE(KDV1SurumReddi(27).isEmpty());
     EXPECT_EQ(KDV1SurumReddi(28), u"KDV1_28 sürümü bu ekranda tanımlı değil."_s);
     EXPECT_EQ(KDV1SurumReddi(30), u"KDV1_30 sürümü bu ekranda tanımlı değil."_s);
+    // the credit-card collections: optional up to version 4, required from 5
+    EXPECT_EQ(KDV1KrediKartiMinTekrar(4), u"0"_s);
+    EXPECT_EQ(KDV1KrediKartiMinTekrar(5), QString());
 }
 
 TEST(KDV1Hesabi, SaveChecksInTheirOrder)
