@@ -20,6 +20,7 @@
 #include "vat/KDVBeyanYeni.h"
 #include "vat/KDVOranlari.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -56,6 +57,18 @@ public:
         if (Kilitli && Kilitli(i.row(), Sutun(i.column()).Ad.mid(Ad.size()).toUpper()))
             f &= ~(Qt::ItemIsEditable | Qt::ItemIsSelectable);
         return f;
+    }
+    // the declaration difference: negative in blue, positive in red
+    QVariant data(const QModelIndex &i, int rol = Qt::DisplayRole) const override
+    {
+        if (rol == Qt::ForegroundRole && Sutun(i.column()).Ad.mid(Ad.size()).toUpper() == u"BEYANFARKI"_s) {
+            const Currency c = TBeyanTutarAlani::HucreTutari(Deger(i.row(), i.column()));
+            if (c < Currency())
+                return QColor(Qt::blue);
+            if (c > Currency())
+                return QColor(Qt::red);
+        }
+        return TGridGorunumu::data(i, rol);
     }
 };
 

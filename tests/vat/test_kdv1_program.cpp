@@ -167,6 +167,13 @@ TEST_F(KDV1Ekrani, PreparedFromTheBooks)
     EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "MATRAH")), TL(5000));
     EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "VERGI")), TL(900));
     EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), TL(900));
+    // the booked VAT equals the declared one: no difference to paint
+    TGridGorunumu *m = f->Model(QString::fromLatin1(g));
+    EXPECT_FALSE(m->data(m->index(0, f->Sutun(QString::fromLatin1(g), u"BEYANFARKI"_s)), Qt::ForegroundRole).isValid());
+    m->setDeger(0, f->Sutun(QString::fromLatin1(g), u"BEYANFARKI"_s), QVariant::fromValue(-TL(5)));
+    EXPECT_EQ(
+        m->data(m->index(0, f->Sutun(QString::fromLatin1(g), u"BEYANFARKI"_s)), Qt::ForegroundRole).value<QColor>(),
+        QColor(Qt::blue));
     // run again, the row is overwritten, not added to
     f->VelnaForm1->Hazirla();
     EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "MATRAH")), TL(5000));
