@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <algorithm>
@@ -43,6 +44,9 @@ const QString kKismiIstisna = u"grKismiIstisnalar"_s;
 const QString kTamIstisna = u"grTamIstisnalar"_s;
 const QString kDigerIade = u"grDigerIadeler"_s;
 const QString kEk03 = u"grkismiTevkifatUygulananlarEk"_s;
+const QString kBiletAdedi = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/biletAdedi"_s;
+const QString kPayTutari = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/payTutari"_s;
+const QString kToplamPayTutari = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/toplamPayTutari"_s;
 
 // Computed cells take no typing: the taxes of the line rules, the divisor's parts, a ratio that is the only one
 // its kind allows, and the VAT borne of an export row at the general rate.
@@ -301,9 +305,24 @@ void TBeyanname_KDV1::EkranaBagla()
         {u"ozel/matrahaDahilOlmayanBedel"_s, gui->aMatrahaDahilOlmayanBedel},
         {u"ozel/teslimVeHizmetleriTeskilEdenBedelAylik"_s, gui->aTeslimVeHizmetAylik},
         {u"ozel/teslimVeHizmetleriTeskilEdenBedelKumulatif"_s, gui->aTeslimVeHizmetKumulatif},
-        {u"ozel/krediKarti"_s, gui->aKrediKarti}};
+        {u"ozel/krediKarti"_s, gui->aKrediKarti},
+        {kBiletAdedi, gui->aBiletAdedi},
+        {kPayTutari, gui->aPayTutari},
+        {kToplamPayTutari, gui->aToplamPayTutari}};
     for (const auto &[yol, a] : alanlar)
         Baglayici()->Bagla(yol, a);
+    // the air-force share: five kuruş a ticket
+    connect(gui->aBiletAdedi, &QLineEdit::textChanged, this, [this](const QString &metin) {
+        if (metin.trimmed().isEmpty()) {
+            gui->aPayTutari->clear();
+            gui->aToplamPayTutari->clear();
+            return;
+        }
+        const Currency pay = Currency::HamDegerden(Currency::Olcek / 20);
+        gui->aPayTutari->setDeger(QVariant::fromValue(pay));
+        gui->aToplamPayTutari->setDeger(
+            QVariant::fromValue(Currency::HamDegerden(pay.Ham() * std::max<qint64>(0, metin.trimmed().toLongLong()))));
+    });
     ui->TabKontrol->setCurrentWidget(gui->TabMatrah);
     gui->EkSayfalar->setCurrentIndex(0);
     HesaplamaAlanlariniBagla();
@@ -430,6 +449,7 @@ void TBeyanname_KDV1::DonemDegisti()
     SekmeGorunurlugunuAyarla(gui->TabIhrac, {gui->grIhracKaydiylaTeslimler, gui->aTecilEdilebilirKDV,
                                              gui->aIhracGerceklesmeyenTecilEdilemeyenKDV, gui->aIhracVergiFark});
     SekmeGorunurlugunuAyarla(gui->TabIstisnalar, {gui->grKismiIstisnalar, gui->grTamIstisnalar, gui->grDigerIadeler});
+    SekmeGorunurlugunuAyarla(gui->TabEk02, {gui->aBiletAdedi, gui->aPayTutari, gui->aToplamPayTutari});
     SekmeGorunurlugunuAyarla(gui->TabEk03, {gui->grkismiTevkifatUygulananlarEk});
     SekmeGorunurlugunuAyarla(gui->TabEkler, {gui->EkSayfalar});
     kodListeleriniOku();
@@ -712,12 +732,17 @@ void TBeyanname_KDV1::Hazirla()
     gui->aKrediKarti->setDeger(para(a.KrediKartiTutari));
     BeyannameyiHesapla();
     GibPosTutariniGoster();
-    // lines that could not be read into the return are named once
+    // lines that could not be read into the return, and ratios declared at 1 %, are named in one warning
+    QStringList uyari;
     if (!a.AtlananHesaplar.isEmpty())
-        MesajKutusuGoster(u"Aşağıdaki hesapların satırları beyannameye alınmadı (hesap planında yok ya da bağlı KDV "
-                          u"hesabı tanımlı değil):\n"_s +
-                              a.AtlananHesaplar.join(u", "_s),
-                          u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        uyari << u"Aşağıdaki hesapların satırları beyannameye alınmadı (hesap planında yok ya da bağlı KDV hesabı "
+                 u"tanımlı değil): "_s +
+                     a.AtlananHesaplar.join(u", "_s);
+    if (!a.GecersizTevkifatHesaplari.isEmpty())
+        uyari << u"Aşağıdaki hesapların tevkifat oranı pay/payda biçiminde değil (örneğin 5/10): "_s +
+                     a.GecersizTevkifatHesaplari.join(u", "_s);
+    if (!uyari.isEmpty())
+        MesajKutusuGoster(uyari.join(u"\n"_s), u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
 }
 
 void TBeyanname_KDV1::GibPosTutariniGoster()
@@ -737,6 +762,11 @@ void TBeyanname_KDV1::KDV1KayitBasla(bool &Onay)
         Onay = false;
         return;
     }
+    // the three ticket elements are required once a count is typed
+    const bool bilet = !gui->aBiletAdedi->text().trimmed().isEmpty();
+    for (const QString &yol : {kBiletAdedi, kPayTutari, kToplamPayTutari})
+        if (TXmlOge *o = Beyan()->beyanname()->Oge(yol))
+            o->Ozellikler.MinTekrar = bilet ? QString() : u"0"_s;
     KayitBasla(Onay);
     if (!Onay || ui->aBeyanEdilecekBilgimYoktur->isChecked())
         return;

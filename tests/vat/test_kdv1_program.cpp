@@ -308,3 +308,44 @@ TEST_F(KDV1Ekrani, TheScreenAndTheTextPathAgreeOnJanuary)
         EXPECT_EQ(deger(metin, ad), deger(ekran, ad)) << a.ad << "\n" << metin.toStdString();
     }
 }
+
+// The air-force share follows the ticket count, and a count makes its three elements required at save.
+TEST_F(KDV1Ekrani, TheTicketCountGivesTheAirForceShare)
+{
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    const QString yol = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/"_s;
+    auto enAz = [&](const char *ad) {
+        TXmlOge *o = f->Beyan()->beyanname()->Oge(yol + QString::fromLatin1(ad));
+        return o ? o->Ozellikler.MinTekrar : u"?"_s;
+    };
+    f->gui->aBiletAdedi->setText(u"3"_s);
+    EXPECT_EQ(f->gui->aPayTutari->Tutar(), TL(0, 5));
+    EXPECT_EQ(f->gui->aToplamPayTutari->Tutar(), TL(0, 15));
+    doldur(f);
+    f->VelnaForm1->Kayit();
+    EXPECT_EQ(enAz("biletAdedi"), QString());
+    const auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(r[0][2].toString().contains(u"<biletAdedi>3</biletAdedi>"_s)) << r[0][2].toString().toStdString();
+    f->gui->aBiletAdedi->clear();
+    EXPECT_TRUE(f->gui->aPayTutari->text().isEmpty());
+    EXPECT_TRUE(f->gui->aToplamPayTutari->text().isEmpty());
+    f->VelnaForm1->Kayit();
+    for (const char *ad : {"biletAdedi", "payTutari", "toplamPayTutari"})
+        EXPECT_EQ(enAz(ad), u"0"_s) << ad;
+}
+
+// A line the chart cannot classify adds nothing, and the preparation names its account once.
+TEST_F(KDV1Ekrani, ThePreparationNamesTheAccountsItSkipped)
+{
+    ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK, "
+                      "FIS_TIPI, ACIKLAMA) VALUES (2019, 'KD1', 905, 905, '2019-05-10', '600 99', 0, 700, 0, '')"_s);
+    TBeyanname_KDV1 *f = ac(5);
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    program->mesajlar.clear();
+    f->VelnaForm1->Hazirla();
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar[0].contains(u"600 99"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(f->gui->aToplamMatrah->Tutar(), Currency());
+}
