@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <algorithm>
@@ -262,8 +263,60 @@ void TBeyanname_KDV1::EkranaBagla()
                {"VERGI", "Tev. Uyg. İşlemin Tevkifat Tutarı (Alıcı Tarafından Beyan Edilecek KDV Tutarı)", true},
                {"BOLEN", "Bölen", true, true},
                {"CARPAN", "Çarpan", true, true}});
+    izgaraKur(gui->grYukleniciFirmalar, {{"DUZENLEYENVERGINO", "Belgeyi Düzenleyen Güvenlik Kuruluşunun Vergi No"},
+                                         {"VERILENTARIH", "Belgenin Verildiği Tarih"},
+                                         {"VERILENSAYISI", "Belgenin Verildiği Sayı"},
+                                         {"ONAYLANANTARIHI", "Belgenin Onaylandığı Tarih"},
+                                         {"ONAYLANANSAYISI", "Belgenin Onaylandığı Sayı"},
+                                         {"ALICIUNVANI", "Alıcının Unvanı"},
+                                         {"ALICIVERGINO", "Alıcının Vergi No"},
+                                         {"HIZMETSIRANO", "Listedeki Sıra No"},
+                                         {"HIZMETCINSI", "Mal veya Hizmetin Cinsi"},
+                                         {"HIZMETOLCUBIRIMI", "Ölçü Birimi"},
+                                         {"HIZMETMIKTARI", "Miktarı"},
+                                         {"FATURATARIHI", "Fatura Tarihi"},
+                                         {"FATURANO", "Fatura No"},
+                                         {"FATURABEDELI", "Fatura Bedeli", true}});
+    izgaraKur(gui->grTeknolojiGelistirmeBolgeleri, {{"ILILCE", "Bölgenin Bulunduğu İl-İlçe"},
+                                                    {"RUHSATTARIH", "Projenin Başlangıç Tarihi"},
+                                                    {"RUHSATNUMARA", "Proje Belge Numarası"},
+                                                    {"TESLIMHIZMETBEDELI", "Teslim Hizmet Bedeli", true},
+                                                    {"YUKLENILENKDV", "Yüklenilen K.D.V.", true}});
+    izgaraKur(gui->grTesvikYatirimMallari, {{"ILILCE", "Teşvik Kapsamındaki İl-İlçe"},
+                                            {"TESVIKBELGETARIH", "Teşvik Belgesinin Tarihi"},
+                                            {"TESVIKBELGENUMARA", "Teşvik Belgesinin Numarası"},
+                                            {"TESLIMHIZMETBEDELI", "Teslim Hizmet Bedeli", true},
+                                            {"YUKLENILENKDV", "Yüklenilen K.D.V.", true}});
+    izgaraKur(gui->grSatisFaturalari, {{"SIRA", "Sıra", false, true},
+                                       {"GBTESCILNO", "Gümrük Beyannamesi Tescil Numarası"},
+                                       {"FATURATARIH", "Satış Faturalarının Tarihi"},
+                                       {"FATURANO", "Satış Faturalarının No'su"},
+                                       {"MALINALICISI", "İhraç Edilen Malın Alıcısı"},
+                                       {"MALINCINSI", "İhraç Edilen Malın Cinsi"},
+                                       {"MIKTAR", "Miktar"},
+                                       {"DOVIZTUTARI", "Doviz Tutarı", true},
+                                       {"MALINULKESI", "İhraç Edilen Malın Ülkesi"}});
+    const QList<TKolon> alislar = {{"ISLEMTURU", "Belge Türü"},
+                                   {"FATURATARIH", "Fatura Tarihi"},
+                                   {"FATURANO", "Fatura No"},
+                                   {"SATICISOYADI", "Satıcının Soyadı / Unvanı"},
+                                   {"SATICIADI", "Satıcının Adı"},
+                                   {"SATICITCKIMLIKNO", "Satıcının T.C. Kimlik No"},
+                                   {"SATICIVKNO", "Satıcının Vergi No"},
+                                   {"MALVEHIZMETCINSI", "Mal ve Hizmetin Cinsi"},
+                                   {"MALVEHIZMETMIKTARI", "Miktarı"},
+                                   {"MALVEHIZMETTUTARI", "Tutarı", true},
+                                   {"HESAPLANANKDV", "KDV", true}};
+    izgaraKur(gui->grIadeHakkiDoguranIslemler, alislar);
+    izgaraKur(gui->grIndirilecekKDVListesi, alislar);
     TXmlOge *kok = Beyan()->beyanname();
     const QList<QPair<QString, QTableView *>> listeler = {
+        {u"ozel/ekler/yukleniciFirmayaYapilanHizmetler"_s, gui->grYukleniciFirmalar},
+        {u"ozel/ekler/teknolojiGelistirmeBolgeleriEk"_s, gui->grTeknolojiGelistirmeBolgeleri},
+        {u"ozel/ekler/tesvikYatirimMallariEk"_s, gui->grTesvikYatirimMallari},
+        {u"ozel/ekler/satisFaturalariListesi"_s, gui->grSatisFaturalari},
+        {u"ozel/ekler/iadeHakkiDoguranIslemler"_s, gui->grIadeHakkiDoguranIslemler},
+        {u"ozel/ekler/indirilecekKDVListesi"_s, gui->grIndirilecekKDVListesi},
         {u"ozel/tevkifatUygulanmayanlar"_s, gui->grTevkifatUygulanmayanlar},
         {u"ozel/kismiTevkifatUygulananlar"_s, gui->grKismiTevkifatUygulananlar},
         {u"ozel/digerIslemler"_s, gui->grDigerIslemler},
@@ -306,6 +359,8 @@ void TBeyanname_KDV1::EkranaBagla()
         {u"ozel/teslimVeHizmetleriTeskilEdenBedelAylik"_s, gui->aTeslimVeHizmetAylik},
         {u"ozel/teslimVeHizmetleriTeskilEdenBedelKumulatif"_s, gui->aTeslimVeHizmetKumulatif},
         {u"ozel/krediKarti"_s, gui->aKrediKarti},
+        {u"ozel/ekler/iadeHakkiDoguranKDVToplami"_s, gui->aIadeHakkiDoguranKDVToplami},
+        {u"ozel/ekler/indirilecekKDVToplami"_s, gui->aIndirilecekKDVToplami},
         {kBiletAdedi, gui->aBiletAdedi},
         {kPayTutari, gui->aPayTutari},
         {kToplamPayTutari, gui->aToplamPayTutari}};
@@ -439,6 +494,25 @@ void TBeyanname_KDV1::kodListeleriniOku()
     });
 }
 
+void TBeyanname_KDV1::ekSekmesi(QWidget *sayfa, const QList<QWidget *> &kontroller)
+{
+    // the attachment pages follow the same rule as the main pages, on their own tab control
+    QTabWidget *t = gui->EkSayfalar;
+    const int i = t->indexOf(sayfa);
+    if (i < 0)
+        return;
+    const bool aktifti = t->currentIndex() == i;
+    const bool gorunur =
+        std::any_of(kontroller.begin(), kontroller.end(), [](QWidget *k) { return k && !k->isHidden(); });
+    t->setTabVisible(i, gorunur);
+    if (aktifti && !gorunur)
+        for (int k = 0; k < t->count(); ++k)
+            if (t->isTabVisible(k)) {
+                t->setCurrentIndex(k);
+                break;
+            }
+}
+
 void TBeyanname_KDV1::DonemDegisti()
 {
     SekmeGorunurlugunuAyarla(gui->TabMatrah,
@@ -449,9 +523,20 @@ void TBeyanname_KDV1::DonemDegisti()
     SekmeGorunurlugunuAyarla(gui->TabIhrac, {gui->grIhracKaydiylaTeslimler, gui->aTecilEdilebilirKDV,
                                              gui->aIhracGerceklesmeyenTecilEdilemeyenKDV, gui->aIhracVergiFark});
     SekmeGorunurlugunuAyarla(gui->TabIstisnalar, {gui->grKismiIstisnalar, gui->grTamIstisnalar, gui->grDigerIadeler});
-    SekmeGorunurlugunuAyarla(gui->TabEk02, {gui->aBiletAdedi, gui->aPayTutari, gui->aToplamPayTutari});
-    SekmeGorunurlugunuAyarla(gui->TabEk03, {gui->grkismiTevkifatUygulananlarEk});
+    ekSekmesi(gui->TabEk01, {gui->grYukleniciFirmalar});
+    ekSekmesi(gui->TabEk02, {gui->aBiletAdedi, gui->aPayTutari, gui->aToplamPayTutari});
+    ekSekmesi(gui->TabEk03, {gui->grkismiTevkifatUygulananlarEk});
+    ekSekmesi(gui->TabEk04, {gui->grTeknolojiGelistirmeBolgeleri});
+    ekSekmesi(gui->TabEk05, {gui->grTesvikYatirimMallari});
+    ekSekmesi(gui->TabEk06, {gui->grSatisFaturalari});
+    ekSekmesi(gui->TabEk07, {gui->grIadeHakkiDoguranIslemler, gui->aIadeHakkiDoguranKDVToplami});
+    ekSekmesi(gui->TabEk08, {gui->grIndirilecekKDVListesi, gui->aIndirilecekKDVToplami});
+    bool ekVar = false;
+    for (int k = 0; k < gui->EkSayfalar->count(); ++k)
+        ekVar = ekVar || gui->EkSayfalar->isTabVisible(k);
+    gui->EkSayfalar->setHidden(!ekVar);
     SekmeGorunurlugunuAyarla(gui->TabEkler, {gui->EkSayfalar});
+
     kodListeleriniOku();
     TXmlOge *kok = Beyan()->beyanname();
     if (TXmlOge *kodVer = kok->Oge(u"kodVer"_s))

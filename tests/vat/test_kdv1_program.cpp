@@ -115,6 +115,11 @@ TEST_F(KDV1Ekrani, TheResultFollowsTheCells)
     EXPECT_EQ(f->windowTitle(), u"KDV 1 BEYANNAMESİ"_s);
     EXPECT_EQ(f->ui->aDonemTipi->count(), 2);
     EXPECT_EQ(f->XMLVersiyon, 27);
+    // the annexes of version 27: the lists of the earlier versions are hidden
+    EXPECT_TRUE(f->gui->EkSayfalar->isTabVisible(f->gui->EkSayfalar->indexOf(f->gui->TabEk01)));
+    EXPECT_TRUE(f->gui->EkSayfalar->isTabVisible(f->gui->EkSayfalar->indexOf(f->gui->TabEk04)));
+    EXPECT_FALSE(f->gui->EkSayfalar->isTabVisible(f->gui->EkSayfalar->indexOf(f->gui->TabEk05)));
+    EXPECT_FALSE(f->gui->EkSayfalar->isTabVisible(f->gui->EkSayfalar->indexOf(f->gui->TabEk08)));
     doldur(f);
     EXPECT_EQ(deger(f, "grTevkifatUygulanmayanlar", 0, "VERGI").value<Currency>(), TL(900));
     EXPECT_EQ(deger(f, "grIndirilecekKDVODler", 0, "BEDEL").value<Currency>(), TL(2222, 22));
