@@ -9,6 +9,7 @@
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/IzgaraSatirlari.h"
+#include "declarations/ekran/KodSecimListesi.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -187,6 +188,15 @@ TGridGorunumu *TBeyanname_KDV1::izgaraKur(QTableView *v, const QList<TKolon> &ko
         v->setColumnHidden(s, !m->Sutun(s).Gorunur);
     v->horizontalHeader()->setStretchLastSection(true);
     fModeller.insert(ad, m);
+    // the partial-withholding kinds are picked from the declaration's code list
+    if (ad == kKismi || ad == kEk03)
+        connect(v, &QAbstractItemView::doubleClicked, this, [this, ad](const QModelIndex &i) {
+            if (i.column() != Sutun(ad, u"KISMITEVKIFATUYGULANANISLEMTURU"_s))
+                return;
+            TKodSecimListesi_Sanal liste(this);
+            if (liste.Execute(KDV1_kismiTevkifatUygulananIslemTurleri, XMLVersiyon))
+                Model(ad)->setData(i, liste.Kod);
+        });
     connect(m, &QAbstractItemModel::dataChanged, this, [this, ad](const QModelIndex &i) {
         if (!fIzgaraKilidi)
             izgaraDegisti(ad, i.row(), i.column());

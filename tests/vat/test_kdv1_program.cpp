@@ -3,6 +3,7 @@
 // its register columns and its version's schema, the POS difference and a version the bindings do not describe.
 #include "database/Firma.h"
 #include "declarations/desen/BeyanTutarAlani.h"
+#include "declarations/ekran/KodSecimListesi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -10,6 +11,7 @@
 #include "tests/declarations/DesenProgramTesti.h"
 #include "ui_BazBeyanname.h"
 #include "ui_KDV1Ekrani.h"
+#include "ui_KodSecimListesi.h"
 #include "vat/KDV1Ekrani.h"
 #include "vat/KDV1Yazici.h"
 
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +162,19 @@ TEST_F(KDV1Ekrani, APartialWithholdingKindOffersItsRatios)
     EXPECT_EQ(deger(f, g, 1, "TEVKIFATORANI").toString(), u"9/10"_s);
     EXPECT_FALSE(m->flags(m->index(1, oran)) & Qt::ItemIsEditable);
     EXPECT_EQ(f->gui->aKismiVergiToplami->Tutar(), TL(18));
+    // a double click on the kind offers the declaration's list; the chosen kind brings its ratios
+    ModalYanitlayiciAta([](QDialog &d) {
+        auto &k = static_cast<TKodSecimListesi_Sanal &>(d);
+        k.Ara(u"Yapım"_s);
+        QTest::keyClick(k.ui->grListe, Qt::Key_Return);
+        return d.result();
+    });
+    auto *v = f->findChild<QTableView *>(QString::fromLatin1(g));
+    ASSERT_NE(v, nullptr);
+    Q_EMIT v->doubleClicked(m->index(1, f->Sutun(QString::fromLatin1(g), u"KISMITEVKIFATUYGULANANISLEMTURU"_s)));
+    ModalYanitlayiciAta({});
+    EXPECT_EQ(deger(f, g, 1, "KISMITEVKIFATUYGULANANISLEMTURU").toString(), u"601"_s);
+    EXPECT_EQ(f->TevkifatOraniSecenekleri(QString::fromLatin1(g), 1), (QStringList{u"5/10"_s, u"9/10"_s}));
 }
 
 TEST_F(KDV1Ekrani, PreparedFromTheBooks)
