@@ -636,7 +636,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the monthly VAT closing, the ledger's calculated, inspection and deductible VAT lists and the operating
         // book's deductible VAT list
         "actMuhasebe_AylikKDVKapanisi", "actMuhasebe_HesapLananKDVListesi", "actMuhasebe_IndirilecekKDVIncListesi",
-        "actMuhasebe_IndirilecekKDVListesi", "actIsletme_IndirilecekKDVListesi",
+        "actMuhasebe_IndirilecekKDVListesi", "actIsletme_IndirilecekKDVListesi", "actBeyanname_KDV1",
         // the VAT control report
         "Action1",
         // the records list, the records check and the automatic offsetting
