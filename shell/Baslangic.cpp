@@ -70,6 +70,7 @@
 #include "shell/Yazicilar.h"
 #include "shell/Yetkiler.h"
 #include "shell/konsol/VeriYonetici_Sanal.h"
+#include "vat/KDV1Ekrani.h"
 #include "vat/KdvKapanisiEkrani.h"
 
 #include <QAbstractItemView>
@@ -346,6 +347,7 @@ void UygulamayiHazirla()
     IsletmeDefterEkranlariniKaydet();
     IsletmeFaturaListesiEkraniniKaydet();
     KdvEkranlariniKaydet();
+    KDV1EkraniniKaydet();
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
     FisKurtarEkraniniKaydet();

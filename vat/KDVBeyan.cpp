@@ -12,6 +12,7 @@
 #include "ledger/MuhasebeHesapPlani.h"
 #include "records/kodlar/BilgilerHesap.h"
 #include "records/kodlar/KDVIslemTurleri.h"
+#include "vat/KDVBelgeAdetleri.h"
 #include "vat/KDVOranlari.h"
 
 #include <QHash>
@@ -167,7 +168,7 @@ struct TDonemKaydi
 {
     bool IadeIstemiyorum = false;
     Currency Tablo7[5], Tablo8[5], Tablo10[2];
-    int Adetler[12] = {};
+    int Adetler[kKDVBelgeTuruSayisi] = {};
 };
 
 } // namespace
@@ -510,11 +511,9 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool Bila
     {
         TSorguCalistir r(u"PEL_BYN_KDV"_s, dtQuery);
         r.Ekle(u"SELECT DONEM, IADEISTEMIYORUM, TABLO7KDV1, TABLO7KDV2, TABLO7KDV3, TABLO7KDV4, TABLO7KDV5, "
-               "TABLO8KDV1, TABLO8KDV2, TABLO8KDV3, TABLO8KDV4, TABLO8KDV5, TABLO10KDV1, TABLO10KDV2, "
-               "BELGE_ADEDI_FATURA, BELGE_ADEDI_EFATURA, BELGE_ADEDI_EARSIV, BELGE_ADEDI_EBILET, "
-               "BELGE_ADEDI_PERSATFIS, BELGE_ADEDI_SMMAKBUZU, BELGE_ADEDI_IRSFATURA, BELGE_ADEDI_OZLFATURA, "
-               "BELGE_ADEDI_DKYOLBIL, BELGE_ADEDI_KMADENSAT, BELGE_ADEDI_NOTERMAK, BELGE_ADEDI_DONSERM "
-               "FROM PEL_BYN_KDV WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s);
+               "TABLO8KDV1, TABLO8KDV2, TABLO8KDV3, TABLO8KDV4, TABLO8KDV5, TABLO10KDV1, TABLO10KDV2, "_s +
+               KDVBelgeAdediSutunlari().join(u", "_s) +
+               u" FROM PEL_BYN_KDV WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s);
         r.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
         r.ParamByName(u"YIL"_s).SetValue(Yil);
         r.Execute();
@@ -530,12 +529,12 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool Bila
             }
             k.Tablo10[0] = DegeriParayaCevir(q->Value(12));
             k.Tablo10[1] = DegeriParayaCevir(q->Value(13));
-            for (int i = 0; i < 12; ++i)
+            for (int i = 0; i < kKDVBelgeTuruSayisi; ++i)
                 k.Adetler[i] = DegeriTamsayiyaCevir(q->Value(14 + i));
             kayitlar.insert(donem, k);
         }
     }
-    // the user's document counts: the last of the thirteen counters has no column
+    // the user's document counts
     for (int m = 1; m <= 12; ++m) {
         const TDonemKaydi k = kayitlar.value(m);
         auto doldur = [&](TKDVBelgeAdetleriTipi &t) {
@@ -550,13 +549,13 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool Bila
                               &t.DipKocanliYolcuTasimaBileti,
                               &t.KiymetliMadenSatimBelgesi,
                               &t.DovizveKiymetliMadenSatimBelgesi,
-                              &t.NoterMakbuzu};
+                              &t.NoterMakbuzu,
+                              &t.DonerSermayeAlindiBelgesi};
             t.ToplamBelgeAdedi = 0;
-            for (int i = 0; i < 12; ++i) {
+            for (int i = 0; i < kKDVBelgeTuruSayisi; ++i) {
                 *s[i] = k.Adetler[i];
                 t.ToplamBelgeAdedi += k.Adetler[i];
             }
-            t.DonerSermayeAlindiBelgesi = 0;
         };
         doldur(fAylik[m]->BelgeAdetleri.Kullanici);
         if (m <= 4)

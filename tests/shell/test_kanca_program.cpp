@@ -634,7 +634,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the monthly VAT closing, the ledger's calculated, inspection and deductible VAT lists and the operating
         // book's deductible VAT list
         "actMuhasebe_AylikKDVKapanisi", "actMuhasebe_HesapLananKDVListesi", "actMuhasebe_IndirilecekKDVIncListesi",
-        "actMuhasebe_IndirilecekKDVListesi", "actIsletme_IndirilecekKDVListesi",
+        "actMuhasebe_IndirilecekKDVListesi", "actIsletme_IndirilecekKDVListesi", "actBeyanname_KDV1",
         // the records list, the records check and the automatic offsetting
         "actMuhasebe_MuhasebeKayitlari", "actBakim_MuhasebeKayitlariniKontrolEt", "actMuhasebe_OtomatikVirman",
         // the current accounts' trial balance and reconciliation, the comparison of two periods

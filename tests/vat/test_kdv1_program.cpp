@@ -1,0 +1,303 @@
+// The VAT return no. 1 opened by its command in the program as main() starts it: the result as cells change, the
+// ratios a partial-withholding kind offers, the preparation from the books, the save checks, a saved return with
+// its register columns and its version's schema, the POS difference and a version the bindings do not describe.
+#include "database/Firma.h"
+#include "declarations/desen/BeyanTutarAlani.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "shell/Merkez.h"
+#include "tests/declarations/DesenProgramTesti.h"
+#include "ui_BazBeyanname.h"
+#include "ui_KDV1Ekrani.h"
+#include "vat/KDV1Ekrani.h"
+#include "vat/KDV1Yazici.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Currency TL(qint64 l, qint64 kurus = 0)
+{
+    return Currency::Tamsayi(l) + Currency::HamDegerden(kurus * 100);
+}
+
+class KDV1Ekrani : public TDesenProgramTesti
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TDesenProgramTesti::SetUpTestSuite();
+        if (!GirisTamamlandi)
+            return;
+        DesenFirmasiEkle(u"KD1"_s, u"Katma"_s, u"MK1"_s);
+        // the chart and March's sales of 5,000 at 18 %
+        ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, "
+                          "KDV_HESAP_KODU, KDV_TUR_KODU, KDV) VALUES (2019, 'KD1', '600 01', 'Satışlar', 1, '391 01', "
+                          "'0', 0)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, "
+                          "KDV_HESAP_KODU, KDV_TUR_KODU, KDV) VALUES (2019, 'KD1', '391 01', 'Hesaplanan KDV', 1, '', "
+                          "'0', 18)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, "
+                          "KDV_HESAP_KODU, KDV_TUR_KODU, KDV, IND_KDV_TIPI) VALUES (2019, 'KD1', '191 01', "
+                          "'İndirilecek KDV', 1, '', '0', 18, 0)"_s);
+        // January: sales of 2,000 with their VAT and a deduction of 100
+        for (const char *s : {"'600 01', 0, 2000", "'391 01', 0, 360", "'191 01', 100, 0"})
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, "
+                              "ALACAK, FIS_TIPI, ACIKLAMA) VALUES (2019, 'KD1', 902, 902, '2019-01-15', %1, 0, "
+                              "'15/01/2019*A 2*Satış')"_s.arg(QLatin1String(s)));
+        for (const char *s : {"'600 01', 0, 5000", "'391 01', 0, 900"})
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, "
+                              "ALACAK, FIS_TIPI, ACIKLAMA) VALUES (2019, 'KD1', 901, 901, '2019-03-10', %1, 0, "
+                              "'10/03/2019*A 1*Satış')"_s.arg(QLatin1String(s)));
+    }
+    void SetUp() override
+    {
+        TDesenProgramTesti::SetUp();
+        DesenKlasorleriniHazirla(u"KDV1_1_xsd"_s, u"KD1"_s);
+        // the binding's schema with the nothing-to-declare element optional, as a return with something to declare
+        // leaves it out
+        TBazBeyanname::XsdKlasoruAta(QStringLiteral(KDV_TEST_VERI) + u"/KDV1_beyanli_xsd"_s);
+        // the code lists and the valid versions of this return
+        const QString kaynak = QStringLiteral(KDV_TEST_VERI) + u"/ebyn_kdv1"_s;
+        for (const QString &d : QDir(kaynak).entryList(QDir::Files))
+            QFile::copy(kaynak + u'/' + d, veri->filePath(u"ebyn/"_s + d));
+        ProgramdaCalistir(u"DELETE FROM PEL_GIB_POS"_s);
+    }
+    TBeyanname_KDV1 *ac(int ay = 3)
+    {
+        QAction *a = program->Komut(u"actBeyanname_KDV1"_s);
+        if (!a || !a->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        auto *f = qobject_cast<TBeyanname_KDV1 *>(GlobalVelnaProje->AktifForm.data());
+        if (f)
+            f->DonemSec(bdtAylik, ay);
+        return f;
+    }
+    static QList<QVector<QVariant>> satirlar()
+    {
+        return ProgramdanSatirlar(u"SELECT BEYAN_TIPI, BEYAN_DONEMI, XML_DOSYA, SEMA_DURUMU, ODENECEK, "
+                                  "KUMULATIF_MATRAH, VERGI_TOPLAMI, INDIRIMLER_TOPLAMI, SONRAKI_DONEME_DEVIR, "
+                                  "ONCEKI_DONEM_DEVIR FROM PEL_BYN_BEYANNAMELER"_s);
+    }
+    static void para(TBeyanname_KDV1 *f, const char *g, int k, const char *uye, Currency c)
+    {
+        hucre(f, g, k, uye, QVariant::fromValue(c));
+    }
+    // 5,000 at 18 %, 100 to be added and a deduction of 400 spread over the rate.
+    static void doldur(TBeyanname_KDV1 *f)
+    {
+        hucre(f, "grTevkifatUygulanmayanlar", 0, "ORAN", u"18"_s);
+        para(f, "grTevkifatUygulanmayanlar", 0, "MATRAH", TL(5000));
+        f->gui->aIlaveEdilecekKDV->setDeger(QVariant::fromValue(TL(100)));
+        hucre(f, "grIndirimler", 0, "INDIRIMTURU", u"102"_s);
+        para(f, "grIndirimler", 0, "VERGI", TL(400));
+        hucre(f, "grIndirilecekKDVODler", 0, "ORAN", u"18"_s);
+        para(f, "grIndirilecekKDVODler", 0, "KDVTUTARI", TL(400));
+    }
+};
+
+} // namespace
+
+TEST_F(KDV1Ekrani, TheResultFollowsTheCells)
+{
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(f->windowTitle(), u"KDV 1 BEYANNAMESİ"_s);
+    EXPECT_EQ(f->ui->aDonemTipi->count(), 2);
+    EXPECT_EQ(f->XMLVersiyon, 27);
+    doldur(f);
+    EXPECT_EQ(deger(f, "grTevkifatUygulanmayanlar", 0, "VERGI").value<Currency>(), TL(900));
+    EXPECT_EQ(deger(f, "grIndirilecekKDVODler", 0, "BEDEL").value<Currency>(), TL(2222, 22));
+    EXPECT_EQ(f->gui->aToplamKDV->Tutar(), TL(1000));
+    EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), TL(600));
+    EXPECT_EQ(f->gui->aIadeEdilmesiGerekenKDV->Tutar(), Currency());
+    EXPECT_EQ(f->gui->aSonrakiDonemeDevredenKDV->Tutar(), Currency());
+    // deductions of 1,400 with 300 refundable: nothing to pay, 300 refunded, 100 carried on
+    para(f, "grIndirimler", 0, "VERGI", TL(1400));
+    hucre(f, "grTamIstisnalar", 0, "ISLEMTURU", u"301"_s);
+    para(f, "grTamIstisnalar", 0, "TESLIMVEHIZMETTUTARI", TL(2000));
+    para(f, "grTamIstisnalar", 0, "YUKLENILENKDV", TL(300));
+    EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), Currency());
+    EXPECT_EQ(f->gui->aIadeEdilmesiGerekenKDV->Tutar(), TL(300));
+    EXPECT_EQ(f->gui->aSonrakiDonemeDevredenKDV->Tutar(), TL(100));
+    EXPECT_EQ(f->gui->aTeslimVeHizmetAylik->Tutar(), TL(7000));
+}
+
+TEST_F(KDV1Ekrani, APartialWithholdingKindOffersItsRatios)
+{
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    const char *g = "grKismiTevkifatUygulananlar";
+    hucre(f, g, 0, "KISMITEVKIFATUYGULANANISLEMTURU", u"601"_s);
+    EXPECT_EQ(f->TevkifatOraniSecenekleri(QString::fromLatin1(g), 0), (QStringList{u"5/10"_s, u"9/10"_s}));
+    EXPECT_EQ(deger(f, g, 0, "TEVKIFATORANI").toString(), u"5/10"_s);
+    hucre(f, g, 0, "ORAN", u"18"_s);
+    para(f, g, 0, "MATRAH", TL(1000));
+    EXPECT_EQ(deger(f, g, 0, "VERGI").value<Currency>(), TL(90));
+    TGridGorunumu *m = f->Model(QString::fromLatin1(g));
+    const int oran = f->Sutun(QString::fromLatin1(g), u"TEVKIFATORANI"_s);
+    EXPECT_TRUE(m->flags(m->index(0, oran)) & Qt::ItemIsEditable);
+    hucre(f, g, 0, "TEVKIFATORANI", u"9/10"_s);
+    EXPECT_EQ(deger(f, g, 0, "VERGI").value<Currency>(), TL(18));
+    // a kind of one ratio takes it and locks the column
+    hucre(f, g, 1, "KISMITEVKIFATUYGULANANISLEMTURU", u"602"_s);
+    EXPECT_EQ(deger(f, g, 1, "TEVKIFATORANI").toString(), u"9/10"_s);
+    EXPECT_FALSE(m->flags(m->index(1, oran)) & Qt::ItemIsEditable);
+    EXPECT_EQ(f->gui->aKismiVergiToplami->Tutar(), TL(18));
+}
+
+TEST_F(KDV1Ekrani, PreparedFromTheBooks)
+{
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    f->VelnaForm1->Hazirla();
+    const char *g = "grTevkifatUygulanmayanlar";
+    ASSERT_GE(f->Model(QString::fromLatin1(g))->KayitSayisi(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(deger(f, g, 0, "ORAN").toString(), u"18"_s);
+    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "MATRAH")), TL(5000));
+    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "VERGI")), TL(900));
+    EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), TL(900));
+    // run again, the row is overwritten, not added to
+    f->VelnaForm1->Hazirla();
+    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "MATRAH")), TL(5000));
+    EXPECT_EQ(f->gui->aToplamMatrah->Tutar(), TL(5000));
+}
+
+TEST_F(KDV1Ekrani, EmptyTablesAreRefusedAndAFilledReturnIsStored)
+{
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    EXPECT_TRUE(satirlar().isEmpty());
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar[0].contains(u"1.\tTevkifat Uygulanmayan İşlemler, Kısmi Tevkifat Uygulanan "
+                                              "İşlemler, Diğer İşlemler veya İndirimler tablolarından en az birinde "
+                                              "bilgi bulunmalıdır."_s))
+        << mesajlar().toStdString();
+
+    doldur(f);
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    const auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(r[0][0].toInt(), int(btKDV1));
+    EXPECT_EQ(r[0][1].toInt(), 3);
+    EXPECT_EQ(r[0][3].toInt(), int(TSemaKontrolDurumu::Gecerli)) << mesajlar().toStdString() << "\n"
+                                                                 << r[0][2].toString().toStdString();
+    EXPECT_EQ(r[0][4].value<Currency>(), TL(600));
+    EXPECT_EQ(r[0][5].value<Currency>(), TL(5000));
+    EXPECT_EQ(r[0][6].value<Currency>(), TL(1000));
+    EXPECT_EQ(r[0][7].value<Currency>(), TL(400));
+    EXPECT_TRUE(r[0][2].toString().contains(u"<odenmesiGerekenKDV>600</odenmesiGerekenKDV>"_s))
+        << r[0][2].toString().toStdString();
+    EXPECT_TRUE(r[0][2].toString().contains(u"kodVer=\"KDV1_27\""_s)) << r[0][2].toString().toStdString();
+}
+
+// A stored carry-over comes back as the "101" deduction when the books give none.
+TEST_F(KDV1Ekrani, TheStoredCarryOverBecomesTheFirstDeduction)
+{
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    doldur(f);
+    f->VelnaForm1->Kayit();
+    ASSERT_EQ(satirlar().size(), 1) << mesajlar().toStdString();
+    ProgramdaCalistir(u"UPDATE PEL_BYN_BEYANNAMELER SET ONCEKI_DONEM_DEVIR = 1500"_s);
+    f->DonemSec(bdtAylik, 4);
+    f->DonemSec(bdtAylik, 3);
+    f->VelnaForm1->Hazirla();
+    EXPECT_EQ(deger(f, "grIndirimler", 0, "INDIRIMTURU").toString(), u"101"_s);
+    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, "grIndirimler", 0, "VERGI")), TL(1500));
+    f->VelnaForm1->Kayit();
+    const auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(r[0][9].value<Currency>(), TL(1500));
+}
+
+TEST_F(KDV1Ekrani, ADifferingPosAmountWarnsAndKeepsTheSave)
+{
+    ProgramdaCalistir(u"INSERT INTO PEL_GIB_POS (YIL, FIRMA_KODU, AY, TUTAR) VALUES (2019, 'KD1', 3, 750)"_s);
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(f->GibPosTutari(), TL(750));
+    doldur(f);
+    f->gui->aKrediKarti->setDeger(QVariant::fromValue(TL(500)));
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    EXPECT_EQ(satirlar().size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(mesajlar().contains(u"GİB'den sorgulanan pos tutarı ile beyan ettiğiniz pos tutarı arasında fark "
+                                    "var."_s))
+        << mesajlar().toStdString();
+    EXPECT_EQ(f->ui->TabKontrol->currentWidget(), f->gui->TabSonuc);
+    // the same amount raises nothing
+    f->gui->aKrediKarti->setDeger(QVariant::fromValue(TL(750)));
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    EXPECT_FALSE(mesajlar().contains(u"pos tutarı"_s)) << mesajlar().toStdString();
+}
+
+TEST_F(KDV1Ekrani, AVersionBeyondTheBindingsIsNeitherStoredNorSent)
+{
+    TBeyanname_KDV1 *f = ac(10);
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(f->XMLVersiyon, 28);
+    doldur(f);
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    EXPECT_TRUE(satirlar().isEmpty());
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(program->mesajlar[0].trimmed(), u"KDV1_28 sürümü bu ekranda tanımlı değil."_s)
+        << mesajlar().toStdString();
+}
+
+// Where both paths describe one period they carry the same values: the screen's document of version 27 against
+// the text path's of version 30, for January.
+TEST_F(KDV1Ekrani, TheScreenAndTheTextPathAgreeOnJanuary)
+{
+    TBeyanname_KDV1 *f = ac(1);
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    f->VelnaForm1->Hazirla();
+    EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), TL(260)) << mesajlar().toStdString();
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    const auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    const QString ekran = r[0][2].toString();
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    KDV1XmlOlustur(u"KD1"_s, 1, 2019, &b, false);
+    const QString metin = QString::fromLatin1(b.data());
+    ASSERT_TRUE(metin.contains(u"KDV1_30"_s)) << metin.toStdString();
+    // an amount's text without its trailing zeros
+    auto deger = [](const QString &xml, const QString &ad) {
+        const QRegularExpressionMatch m = QRegularExpression(u"<%1>([^<]*)</%1>"_s.arg(ad)).match(xml);
+        QString t = m.captured(1).trimmed().replace(u',', u'.');
+        if (t.contains(u'.')) {
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+        }
+        return t;
+    };
+    const struct
+    {
+        const char *ad, *beklenen;
+    } alanlar[] = {{"toplamMatrah", "2000"},     {"hesaplananKDV", "360"},      {"toplamKDV", "360"},
+                   {"indirimlerToplami", "100"}, {"odenmesiGerekenKDV", "260"}, {"sonrakiDonemeDevredenKDV", "0"}};
+    for (const auto &a : alanlar) {
+        const QString ad = QString::fromLatin1(a.ad);
+        EXPECT_EQ(deger(ekran, ad), QString::fromLatin1(a.beklenen)) << a.ad << "\n" << ekran.toStdString();
+        EXPECT_EQ(deger(metin, ad), deger(ekran, ad)) << a.ad << "\n" << metin.toStdString();
+    }
+}

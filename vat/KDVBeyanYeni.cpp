@@ -1,0 +1,957 @@
+#include "vat/KDVBeyanYeni.h"
+
+#include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
+#include "common/Cevirmeler_Tarih.h"
+#include "common/GelismisAciklama.h"
+#include "common/ParaBicimi.h"
+#include "database/BeyanTurleri.h"
+#include "database/DBYardimci.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "database/OfisSorgulari.h"
+#include "database/SorguCalistir.h"
+#include "ledger/IsletmeHesapPlani.h"
+#include "ledger/MuhasebeHesapPlani.h"
+#include "records/kodlar/BilgilerHesap.h"
+#include "records/kodlar/KDVIslemTurleri.h"
+#include "vat/KDVBelgeAdetleri.h"
+#include "vat/KDVOranlari.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace kdvbeyanyeni {
+
+namespace {
+
+constexpr qint64 kSonsuz = std::numeric_limits<qint64>::max();
+const QDate kKesimTarihi(2017, 11, 1);
+const TTutar yok = std::nullopt;
+
+// a x b at four decimals, half away from zero
+Currency carp(Currency a, Currency b)
+{
+    const __int128 p = __int128(a.Ham()) * b.Ham();
+    const __int128 y =
+        p >= 0 ? (p + Currency::Olcek / 2) / Currency::Olcek : (p - Currency::Olcek / 2) / Currency::Olcek;
+    if (y > std::numeric_limits<qint64>::max() || y < std::numeric_limits<qint64>::min())
+        Currency::TasmaHatasi();
+    return Currency::HamDegerden(qint64(y));
+}
+
+// a x pay / payda at four decimals, half away from zero; payda must not be 0
+Currency oranla(Currency a, qint64 pay, qint64 payda)
+{
+    const __int128 p = __int128(a.Ham()) * pay;
+    __int128 y = p / payda;
+    const __int128 k = p % payda;
+    if (k != 0 && 2 * (k < 0 ? -k : k) >= (payda < 0 ? -payda : payda))
+        y += ((p < 0) != (payda < 0)) ? -1 : 1;
+    if (y > std::numeric_limits<qint64>::max() || y < std::numeric_limits<qint64>::min())
+        Currency::TasmaHatasi();
+    return Currency::HamDegerden(qint64(y));
+}
+
+Currency yuzde(Currency oran, Currency taban)
+{
+    return oranla(carp(oran, taban), 1, 100);
+}
+
+Currency enAz0(Currency c)
+{
+    return c > Currency() ? c : Currency();
+}
+
+enum class TKatki { Yok, Satir, Ekle };
+TKatki katki(const TTutar &t)
+{
+    if (!t || *t <= Currency::Tamsayi(-1))
+        return TKatki::Yok;
+    return *t < Currency() ? TKatki::Satir : TKatki::Ekle;
+}
+
+bool hicbiri(std::initializer_list<TTutar> l)
+{
+    return std::all_of(l.begin(), l.end(), [](const TTutar &t) { return katki(t) == TKatki::Yok; });
+}
+
+int oranSatiri(TMatris &m, Currency oran, int kodSutunu = -1, const QString &kod = QString(), int kod2Sutunu = -1,
+               const QString &kod2 = QString())
+{
+    for (int r = 0; r < m.Satir(); ++r)
+        if (m.GetCurrCells(0, r) == oran && (kodSutunu < 0 || m.GetCells(kodSutunu, r).toString() == kod) &&
+            (kod2Sutunu < 0 || m.GetCells(kod2Sutunu, r).toString() == kod2))
+            return r;
+    return -1;
+}
+
+int kodSatiri(const TMatris &m, const QString &kod)
+{
+    for (int r = 0; r < m.Satir(); ++r)
+        if (m.GetCells(0, r).toString() == kod)
+            return r;
+    return -1;
+}
+
+int yeniSatir(TMatris &m)
+{
+    m.SetSatir(m.Satir() + 1);
+    return m.Satir() - 1;
+}
+
+void ekle(TMatris &m, int sutun, int satir, const TTutar &t)
+{
+    if (katki(t) == TKatki::Ekle)
+        m.SetCurrCells(sutun, satir, m.GetCurrCells(sutun, satir) + *t);
+}
+
+void kodluEkle(TMatris &m, const QString &kod, const TTutar &a, const TTutar &b)
+{
+    if (hicbiri({a, b}))
+        return;
+    int r = kodSatiri(m, kod);
+    if (r < 0) {
+        r = yeniSatir(m);
+        m.SetCells(0, r, kod);
+    }
+    ekle(m, 1, r, a);
+    ekle(m, 2, r, b);
+}
+
+// "a/b" or "a\b"; false without two parts or with a divisor of 0
+bool tevkifatKesri(const QString &metin, qint64 &pay, qint64 &payda)
+{
+    QStringList parcalar;
+    for (const QString &s : metin.split(QRegularExpression(u"[/\\\\]"_s), Qt::SkipEmptyParts))
+        if (!s.trimmed().isEmpty())
+            parcalar << s.trimmed();
+    if (parcalar.size() < 2)
+        return false;
+    pay = MetniTamsayiyaCevir(parcalar.at(0));
+    payda = MetniTamsayiyaCevir(parcalar.at(1));
+    return payda != 0;
+}
+
+bool aile(const QString &kod, const QString &ana)
+{
+    return !ana.isEmpty() && (kod == ana || kod.startsWith(ana + u' '));
+}
+
+int turu(const QString &kdvTurKodu)
+{
+    return MetniTamsayiyaCevir(kdvTurKodu.trimmed());
+}
+
+int tamOran(Currency oran)
+{
+    const qint64 h = oran.Ham();
+    return int((h >= 0 ? h + Currency::Olcek / 2 : h - Currency::Olcek / 2) / Currency::Olcek);
+}
+
+Currency oranDegeri(double oran)
+{
+    return Currency::Ondalikli(oran);
+}
+
+bool kismiTevkifatTuru(int tur, QString &tevkifatKodu)
+{
+    QString madde, metin, uzun;
+    bool alici = false;
+    tevkifatKodu.clear();
+    return KDVIslemTuruBul(QString::number(tur), madde, metin, uzun, alici, tevkifatKodu) && alici;
+}
+
+void not_(QStringList &l, const QString &kod)
+{
+    if (!l.contains(kod))
+        l << kod;
+}
+
+} // namespace
+
+int &TKDVBelgeAdetleriTipi::Tur(int i)
+{
+    int *const s[] = {&Fatura,
+                      &EFatura,
+                      &EArsiv,
+                      &EBilet,
+                      &PerakendeSatisFisi,
+                      &SerbestMeslekMakbuzu,
+                      &IrsaliyeliFatura,
+                      &OzelFatura,
+                      &DipKocanliYolcuTasimaBileti,
+                      &KiymetliMadenSatimBelgesi,
+                      &DovizveKiymetliMadenSatimBelgesi,
+                      &NoterMakbuzu,
+                      &DonerSermayeAlindiBelgesi};
+    return *s[i];
+}
+
+Currency KDVYuvarla(Currency Tutar, qint64 Adim, qint32 Yil)
+{
+    Currency t = Tutar;
+    if (Adim > 1) {
+        const qint64 adim = Adim * Currency::Olcek;
+        const qint64 h = t.Ham();
+        qint64 kat = h / adim;
+        if (QString::number(Adim).startsWith(u'1')) {
+            const qint64 kalan = h % adim;
+            if (2 * (kalan < 0 ? -kalan : kalan) >= adim)
+                kat += h < 0 ? -1 : 1;
+        }
+        t = Currency::HamDegerden(kat * adim);
+    }
+    return ParaYuvarla(t, Yil);
+}
+
+bool BelgeSerisindenMi(const QString &BelgeNo, const QString &Seri, qint64 Baslangic, qint64 Bitis)
+{
+    if (BelgeNo.isEmpty())
+        return false;
+    int i = 0;
+    while (i < BelgeNo.size() && !BelgeNo.at(i).isDigit())
+        ++i;
+    const QString seri = BelgeNo.left(i).trimmed();
+    int j = i;
+    while (j < BelgeNo.size() && BelgeNo.at(j).isDigit())
+        ++j;
+    bool tamam = false;
+    qint64 sira = j > i ? BelgeNo.mid(i, j - i).toLongLong(&tamam) : 0;
+    if (j > i && !tamam)
+        sira = kSonsuz; // more digits than a 64-bit number holds: beyond every last number
+    if (seri != Seri)
+        return false;
+    return (Baslangic > 0 && Baslangic <= sira && sira <= Bitis) || (Baslangic > 0 && Bitis <= 0) ||
+           (Baslangic == 0 && Bitis == kSonsuz);
+}
+
+// ---- TKDVAyi ----
+
+void TKDVAyi::NormalKDVEkle(Currency Oran, TTutar Net, TTutar KDV)
+{
+    if (hicbiri({Net, KDV}))
+        return;
+    TMatris &m = TevkifatUygulanmayanIslemler;
+    int r = oranSatiri(m, Oran);
+    if (r < 0)
+        r = yeniSatir(m);
+    m.SetCurrCells(0, r, Oran);
+    ekle(m, 1, r, Net);
+    ekle(m, 2, r, KDV);
+}
+
+void TKDVAyi::IndKDVDOEkle(Currency Oran, TTutar Net, TTutar KDV)
+{
+    if (Oran <= Currency() || hicbiri({Net, KDV}))
+        return;
+    int r = oranSatiri(IndKDVDO, Oran);
+    if (r < 0)
+        r = yeniSatir(IndKDVDO);
+    IndKDVDO.SetCurrCells(0, r, Oran);
+    ekle(IndKDVDO, 1, r, Net);
+    ekle(IndKDVDO, 2, r, KDV);
+}
+
+void TKDVAyi::TevkifatKDVEkle(Currency Oran, const QString &TevOrani, TTutar Net, TTutar KDV, const QString &Kod,
+                              const QString &KismiTevkifatKodu)
+{
+    if (hicbiri({Net, KDV}))
+        return;
+    TMatris &m = KismiTevkifatUygulananIslemler;
+    int r = oranSatiri(m, Oran, 3, TevOrani, 6, KismiTevkifatKodu);
+    if (r < 0)
+        r = yeniSatir(m);
+    m.SetCurrCells(0, r, Oran);
+    m.SetCells(3, r, TevOrani);
+    m.SetCells(5, r, Kod);
+    m.SetCells(6, r, KismiTevkifatKodu);
+    ekle(m, 1, r, Net);
+    ekle(m, 2, r, KDV);
+}
+
+void TKDVAyi::IhracEkle(const QString &Kod, Currency Oran, TTutar Net, TTutar KDV, TTutar Yuklenen)
+{
+    if (hicbiri({Net, KDV, Yuklenen}))
+        return;
+    TMatris &m = IhracKaydiylaTeslimler;
+    int r = oranSatiri(m, Oran, 5, Kod);
+    if (r < 0)
+        r = yeniSatir(m);
+    m.SetCurrCells(0, r, Oran);
+    m.SetCells(5, r, Kod);
+    ekle(m, 1, r, Net);
+    ekle(m, 2, r, KDV);
+    ekle(m, 3, r, Yuklenen);
+}
+
+void TKDVAyi::IndirimEkle(const QString &Kod, TTutar KDV)
+{
+    if (Kod != u"101"_s && katki(KDV) == TKatki::Yok)
+        return;
+    int r = kodSatiri(Indirimler, Kod);
+    if (r < 0) {
+        r = yeniSatir(Indirimler);
+        Indirimler.SetCells(0, r, Kod);
+    }
+    Indirimler.SetCurrCells(1, r, Indirimler.GetCurrCells(1, r) + KDV.value_or(Currency()));
+}
+
+void TKDVAyi::KismiIstisnaEkle(const QString &Kod, TTutar Net, TTutar Yuklenen)
+{
+    kodluEkle(KismiIstisnaIslemleri, Kod, Net, Yuklenen);
+}
+
+void TKDVAyi::TamIstisnaEkle(const QString &Kod, TTutar Net, TTutar Yuklenen)
+{
+    kodluEkle(TamIstisnaIslemleri, Kod, Net, Yuklenen);
+}
+
+void TKDVAyi::DigerIadeEkle(const QString &Kod, TTutar Net, TTutar Yuklenen)
+{
+    kodluEkle(DigerIadeHakkiDoguranIslemler, Kod, Net, Yuklenen);
+}
+
+void TKDVAyi::DigerIslemEkle(const QString &Kod, TTutar Net, TTutar KDV)
+{
+    kodluEkle(DigerIslemler, Kod, Net, KDV);
+}
+
+void TKDVAyi::KismiTevkifatListesineEkle(const QString &IslemKodu, const QDate &Tarih, const QString &EvrakNo,
+                                         const QString &TCVNo, const QString &Aciklama, Currency Matrah, int KDVOrani,
+                                         const QString &TevOraniStr)
+{
+    const bool tarihVar = Tarih.isValid() && Tarih > SifirTarih();
+    TMatris &m = KismiTevkifatListesi;
+    const int r = yeniSatir(m);
+    const TBelgeNoSeriSira no = BelgeNoSeriSiraAyir(EvrakNo);
+    m.SetCells(0, r, TCVNo);
+    m.SetCells(1, r, Aciklama);
+    m.SetCells(2, r, tarihVar ? TarihiISOMetneCevir(Tarih) : QString());
+    m.SetCells(3, r, no.Seri);
+    m.SetCells(4, r, no.Sira);
+    m.SetCells(5, r, IslemKodu);
+    m.SetCurrCells(6, r, Matrah);
+    m.SetCells(7, r, KDVOrani);
+    const Currency kdv = ParaYuvarla(oranla(Matrah, KDVOrani, 100), ParaYili);
+    m.SetCurrCells(8, r, kdv);
+    m.SetCells(9, r, TevOraniStr);
+    qint64 pay = 0, payda = 0;
+    if (tevkifatKesri(TevOraniStr, pay, payda))
+        m.SetCurrCells(10, r, ParaYuvarla(oranla(kdv, pay, payda), ParaYili));
+    m.SetCells(11, r,
+               IslemKodu.trimmed() + (tarihVar ? TarihiKisaMetneCevir(Tarih) : QString()) + EvrakNo.trimmed() +
+                   TCVNo.trimmed() + Aciklama.trimmed());
+}
+
+int TKDVAyi::DigerIslemBul(const QString &Kod) const
+{
+    return kodSatiri(DigerIslemler, Kod);
+}
+
+int TKDVAyi::IndirimBul(const QString &Kod) const
+{
+    return kodSatiri(Indirimler, Kod);
+}
+
+int TKDVAyi::IhracBul(const QString &Kod, Currency Oran)
+{
+    return oranSatiri(IhracKaydiylaTeslimler, Oran, 5, Kod);
+}
+
+TKDVBeyannamesiIhracSatiriBilgisi TKDVAyi::IhracBilgisi(Currency Oran)
+{
+    TKDVBeyannamesiIhracSatiriBilgisi b;
+    TMatris &m = IhracKaydiylaTeslimler;
+    for (int r = 0; r < m.Satir(); ++r)
+        if (m.GetCurrCells(0, r) == Oran) {
+            b.Bulundu = true;
+            b.Tutar += m.GetCurrCells(1, r);
+            b.KDV += m.GetCurrCells(2, r);
+            b.Yuklenilen += m.GetCurrCells(3, r);
+        }
+    return b;
+}
+
+Currency TKDVAyi::YuklenilenKDVToplami()
+{
+    Currency t;
+    for (int r = 0; r < IhracKaydiylaTeslimler.Satir(); ++r)
+        t += IhracKaydiylaTeslimler.GetCurrCells(3, r);
+    return t;
+}
+
+// ---- TKDVBeyannamesi ----
+
+Currency TKDVBeyannamesi::yuvarla(Currency t) const
+{
+    return KDVYuvarla(t, fAdim, fYil);
+}
+
+void TKDVBeyannamesi::SatisBelgesiEkle(const QString &BelgeNo, const QString &Aciklama, qint64 FisNo)
+{
+    if (Aciklama.contains(u"Y.Kasa Z.Rap."_s))
+        return;
+    const QString no = TurkceBuyukHarfeCevir(BelgeNo).trimmed();
+    if (Sonuc.SatisBelgesiListesi.contains(no))
+        return;
+    SatisBelgesiSay(no, FisNo);
+}
+
+void TKDVBeyannamesi::SatisBelgesiSay(const QString &BelgeNo, qint64 FisNo)
+{
+    TKDVBelgeAdetleriTipi &o = Sonuc.BelgeAdetleri.Otomatik;
+    if (Sonuc.SatisBelgesiListesi.contains(BelgeNo))
+        return;
+    if (Seriler.isEmpty()) {
+        Sonuc.SatisBelgesiListesi << BelgeNo;
+        ++o.Fatura;
+        return;
+    }
+    static const QStringList turler = {u"Fatura"_s,
+                                       u"E-Fatura"_s,
+                                       u"E-Arşiv"_s,
+                                       u"E-Bilet"_s,
+                                       u"Perakende Satış Fişi"_s,
+                                       u"Serbest Meslek Makbuzu"_s,
+                                       u"İrsaliyeli Fatura"_s,
+                                       u"Özel Fatura"_s,
+                                       u"Dip Koçanlı Yolcu Taş. Bileti"_s,
+                                       u"Kıymetli Maden Satım Belgesi"_s,
+                                       u"Döviz ve K.Maden Satım Belgesi"_s,
+                                       u"Noter Makbuzu"_s,
+                                       u"Döner Sermaye Alındı Belgesi"_s};
+    for (const TKDVBelgeSerisi &s : std::as_const(Seriler))
+        if (BelgeSerisindenMi(BelgeNo, s.Seri, s.Sira_Baslangic, s.Sira_Bitis)) {
+            Sonuc.SatisBelgesiListesi << BelgeNo;
+            const int i = int(turler.indexOf(s.FaturaTuru));
+            if (i >= 0) {
+                ++o.Tur(i);
+                ++o.ToplamBelgeAdedi;
+            }
+            return;
+        }
+    Sonuc.HataliBelgeNumaralari << QString::number(FisNo) + u" No'lu Fiş ("_s + BelgeNo + u")"_s;
+    Sonuc.SatisBelgesiListesi << BelgeNo;
+    ++o.Diger;
+}
+
+TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, const QDate &BaslangicDonemi,
+                                 const QDate &BitisDonemi, bool BilancoyaTabi)
+    : fYil(Yil)
+{
+    TKDVAyi &a = Sonuc;
+    a.ParaYili = Yil;
+    Currency oncekiYilDevreden;
+
+    // the firm's VAT settings
+    {
+        TSorguCalistir r(u"PEL_FIRMA_BILGILERI"_s, dtQuery);
+        r.Ekle(u"SELECT KDV_BEY_KREDILI_HES_KOD1, KDV_BEY_KREDILI_HES_KOD2, ONCEKI_YILDAN_DEV_KDV, KDV_YUVARLA, "
+               "KDV_BEYANNAMESI FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s);
+        r.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
+        r.ParamByName(u"YIL"_s).SetValue(Yil);
+        r.Execute();
+        TSorgu *q = r.Query();
+        if (q->Open() && !q->Eof()) {
+            fKrediKod1 = q->Value(0).toString().trimmed();
+            fKrediKod2 = q->Value(1).toString().trimmed();
+            oncekiYilDevreden = DegeriParayaCevir(q->Value(2));
+            fAdim = std::max<qint64>(1, DegeriParayaCevir(q->Value(3)).Ham() / Currency::Olcek);
+            if (DegeriTamsayiyaCevir(q->Value(4)) == 1)
+                DonemTuru = bdUcAylik;
+        }
+    }
+
+    // the previous period's declaration, through the register's key
+    Currency oncekiDevreden;
+    {
+        const int ay = BitisDonemi.month();
+        qint32 yil = Yil;
+        int donemTipi = 0, donem = 0;
+        if (DonemTuru == bdAylik) {
+            donem = ay - 1;
+            if (donem < 1) {
+                donem = 12;
+                --yil;
+            }
+        } else if (DonemTuru == bdUcAylik) {
+            donemTipi = 1;
+            int ceyrek = (ay - 1) / 3; // the quarter before the end month's
+            if (ceyrek < 1) {
+                ceyrek = 4;
+                --yil;
+            }
+            donem = BeyannameAnahtari(btKDV1, 1, ceyrek, TDonemBicimi::CeyrekNo).BeyanDonemi;
+        } else {
+            donemTipi = 3;
+            donem = 12;
+        }
+        TBeyannameOzeti ozet;
+        BeyannameOzetiOku(FirmaKodu, yil, quint8(btKDV1), quint8(donemTipi), donem, 0, ozet);
+        a.OncekiDonemKumulatif = ozet.KumulatifMatrah;
+        oncekiDevreden = ozet.SonrakiDonemeDevir;
+    }
+
+    // the approved document series
+    {
+        TSorguCalistir r(u"PEL_ONAYLI_BELGELER"_s, dtQuery);
+        r.Ekle(u"SELECT CINSI, SERI, ILK_NO, SON_NO FROM PEL_ONAYLI_BELGELER WHERE FIRMA_KODU=:FIRMA_KODU AND "
+               "YIL=:YIL ORDER BY ID"_s);
+        r.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
+        r.ParamByName(u"YIL"_s).SetValue(Yil);
+        r.Execute();
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+            if (q->Value(0).toString().trimmed().isEmpty())
+                continue;
+            TKDVBelgeSerisi s;
+            s.FaturaTuru = q->Value(0).toString();
+            s.Seri = q->Value(1).toString().trimmed();
+            s.Sira_Baslangic = q->Value(2).toString().trimmed().toLongLong();
+            const qint64 bitis = q->Value(3).toString().trimmed().toLongLong();
+            s.Sira_Bitis = bitis != 0 ? bitis : kSonsuz;
+            Seriler << s;
+        }
+    }
+
+    // the rows of the rates in force, ascending
+    for (int oran : YururluktekiKDVOranlari(BaslangicDonemi, BitisDonemi)) {
+        a.NormalKDVEkle(Currency::Tamsayi(oran), Currency(), Currency());
+        a.IndKDVDOEkle(Currency::Tamsayi(oran), Currency(), Currency());
+    }
+
+    // what the user stored for the period (a quarter under its first month)
+    Currency tablo7[5], tablo8[5], tablo10[2];
+    {
+        TSorguCalistir r(u"PEL_BYN_KDV"_s, dtQuery);
+        r.Ekle(u"SELECT TABLO7KDV1, TABLO7KDV2, TABLO7KDV3, TABLO7KDV4, TABLO7KDV5, TABLO8KDV1, TABLO8KDV2, "
+               "TABLO8KDV3, TABLO8KDV4, TABLO8KDV5, TABLO10KDV1, TABLO10KDV2 FROM PEL_BYN_KDV WHERE "
+               "FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND DONEM=:DONEM ORDER BY ID"_s);
+        r.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
+        r.ParamByName(u"YIL"_s).SetValue(Yil);
+        r.ParamByName(u"DONEM"_s).SetValue(BaslangicDonemi.month());
+        r.Execute();
+        TSorgu *q = r.Query();
+        if (q->Open() && !q->Eof()) {
+            for (int i = 0; i < 5; ++i) {
+                tablo7[i] = DegeriParayaCevir(q->Value(i));
+                tablo8[i] = DegeriParayaCevir(q->Value(5 + i));
+            }
+            tablo10[0] = DegeriParayaCevir(q->Value(10));
+            tablo10[1] = DegeriParayaCevir(q->Value(11));
+        }
+    }
+    if (const auto adet = KDVBelgeAdetleriOku(FirmaKodu, Yil, BaslangicDonemi.month())) {
+        TKDVBelgeAdetleriTipi &k = a.BelgeAdetleri.Kullanici;
+        for (int i = 0; i < kKDVBelgeTuruSayisi; ++i) {
+            k.Tur(i) = (*adet)[i];
+            k.ToplamBelgeAdedi += (*adet)[i];
+        }
+    }
+
+    if (BilancoyaTabi)
+        muhasebeSatirlari(FirmaKodu, BaslangicDonemi, BitisDonemi);
+    else
+        isletmeSatirlari(FirmaKodu, BaslangicDonemi, BitisDonemi);
+
+    // the documents to declare: the user's count of a kind, else the counted one
+    {
+        TKDVBelgeAdetleri &b = a.BelgeAdetleri;
+        b.BeyanEdilecek.ToplamBelgeAdedi = 0;
+        for (int i = 0; i < kKDVBelgeTuruSayisi; ++i) {
+            b.BeyanEdilecek.Tur(i) = b.Kullanici.Tur(i) != 0 ? b.Kullanici.Tur(i) : b.Otomatik.Tur(i);
+            b.BeyanEdilecek.ToplamBelgeAdedi += b.BeyanEdilecek.Tur(i);
+        }
+    }
+    a.IadeIstemiyorum = false;
+
+    // rounding of the amount columns; rates, codes and ratio texts keep their text
+    auto yuvarlaSutunlar = [&](TMatris &m, std::initializer_list<int> sutunlar) {
+        for (int r = 0; r < m.Satir(); ++r)
+            for (int s : sutunlar)
+                m.SetCurrCells(s, r, yuvarla(m.GetCurrCells(s, r)));
+    };
+    yuvarlaSutunlar(a.TevkifatUygulanmayanIslemler, {1, 2, 3});
+    yuvarlaSutunlar(a.KismiTevkifatUygulananIslemler, {1, 2, 4});
+    yuvarlaSutunlar(a.IhracKaydiylaTeslimler, {1, 2, 3, 4});
+
+    // the VAT declared from base and rate
+    TMatris &t1 = a.TevkifatUygulanmayanIslemler;
+    for (int r = 0; r < t1.Satir(); ++r) {
+        const Currency c = yuvarla(yuzde(t1.GetCurrCells(0, r), t1.GetCurrCells(1, r)));
+        t1.SetCurrCells(3, r, c - t1.GetCurrCells(2, r));
+        t1.SetCurrCells(2, r, c);
+    }
+    TMatris &ind = a.IndKDVDO;
+    for (int r = 0; r < ind.Satir(); ++r) {
+        const Currency oran = std::max(ind.GetCurrCells(0, r), Currency::Tamsayi(1));
+        ind.SetCurrCells(1, r, oranla(ind.GetCurrCells(2, r), 100 * Currency::Olcek, oran.Ham()));
+    }
+    TMatris &t2 = a.KismiTevkifatUygulananIslemler;
+    for (int r = 0; r < t2.Satir(); ++r) {
+        const Currency oran = t2.GetCurrCells(0, r), matrah = t2.GetCurrCells(1, r);
+        qint64 pay = 0, payda = 0;
+        const Currency pay1 = tevkifatKesri(t2.GetCells(3, r).toString(), pay, payda)
+                                  ? Currency::Tamsayi(100) - oranla(Currency::Tamsayi(100), pay, payda)
+                                  : Currency::Tamsayi(1);
+        const Currency beyan = yuvarla(yuzde(yuzde(oran, pay1), matrah));
+        const Currency tam = yuvarla(yuzde(oran, matrah));
+        if (!a.IadeIstemiyorum)
+            a.DigerIadeEkle(t2.GetCells(5, r).toString(), matrah, tam - beyan);
+        t2.SetCurrCells(4, r, yuvarla(t2.GetCurrCells(2, r) - beyan));
+        t2.SetCurrCells(2, r, beyan);
+    }
+    TMatris &ih = a.IhracKaydiylaTeslimler;
+    for (int r = 0; r < ih.Satir(); ++r) {
+        const Currency c = yuvarla(yuzde(ih.GetCurrCells(0, r), ih.GetCurrCells(1, r)));
+        ih.SetCurrCells(4, r, c - ih.GetCurrCells(2, r));
+        ih.SetCurrCells(2, r, c);
+    }
+    auto ilave = [&](TMatris &m, int s) {
+        for (int r = 0; r < m.Satir(); ++r)
+            if (m.GetCurrCells(s, r) < Currency())
+                a.Tablo3_IlaveEdilecekKDV += -m.GetCurrCells(s, r);
+    };
+    ilave(t1, 3);
+    ilave(t2, 4);
+    ilave(ih, 4);
+    t1.SiralaAZ(0, mstSayi);
+    t2.SiralaAZ(0, mstSayi);
+    ih.SiralaAZ(0, mstSayi);
+
+    // table totals, with the amounts stored for tables 7, 8 and 10
+    auto topla = [](TMatris &m, Currency &x, Currency &y) {
+        for (int r = 0; r < m.Satir(); ++r) {
+            x += m.GetCurrCells(1, r);
+            y += m.GetCurrCells(2, r);
+        }
+    };
+    auto yuvarla12 = [&](TMatris &m) { yuvarlaSutunlar(m, {1, 2}); };
+    topla(t1, a.Tablo1_ToplamTutar, a.Tablo1_ToplamKDV);
+    topla(t2, a.Tablo2_ToplamTutar, a.Tablo2_ToplamKDV);
+    for (int r = 0; r < std::min(5, a.KismiIstisnaIslemleri.Satir()); ++r)
+        a.KismiIstisnaIslemleri.SetCurrCells(2, r, tablo7[r]);
+    yuvarla12(a.KismiIstisnaIslemleri);
+    topla(a.KismiIstisnaIslemleri, a.Tablo7_ToplamTutar, a.Tablo7_ToplamKDV);
+    for (int r = 0; r < std::min(5, a.TamIstisnaIslemleri.Satir()); ++r)
+        a.TamIstisnaIslemleri.SetCurrCells(2, r, tablo8[r]);
+    yuvarla12(a.TamIstisnaIslemleri);
+    topla(a.TamIstisnaIslemleri, a.Tablo8_ToplamTutar, a.Tablo8_ToplamKDV);
+    yuvarla12(a.DigerIadeHakkiDoguranIslemler);
+    topla(a.DigerIadeHakkiDoguranIslemler, a.Tablo9_ToplamTutar, a.Tablo9_ToplamKDV);
+    yuvarla12(a.DigerIslemler);
+    topla(a.DigerIslemler, a.Tablo3_ToplamTutar, a.Tablo3_ToplamKDV);
+    for (int r = 0; r < std::min(2, ih.Satir()); ++r)
+        ih.SetCurrCells(3, r, tablo10[r]);
+    yuvarlaSutunlar(ih, {1, 2, 3, 4});
+    topla(ih, a.Tablo10_ToplamTutar, a.Tablo10_ToplamKDV);
+    // the reduced rates of the period's dated table (1 and 8 before 10 July 2023, 1 and 10 after)
+    const QList<int> indirimli = IndirimliKDVOranlari(BaslangicDonemi, BitisDonemi);
+    auto indirimliMi = [&](Currency oran) {
+        return oran.Ham() % Currency::Olcek == 0 && indirimli.contains(tamOran(oran));
+    };
+    Currency indirimliKDV;
+    for (int r = 0; r < ih.Satir(); ++r)
+        if (indirimliMi(ih.GetCurrCells(0, r))) {
+            a.Tablo10_ToplamYuklenen += ih.GetCurrCells(3, r);
+            indirimliKDV += ih.GetCurrCells(2, r);
+        }
+    a.Tablo3_MatrahToplami = a.Tablo1_ToplamTutar + a.Tablo2_ToplamTutar + a.Tablo3_ToplamTutar;
+    a.Tablo3_HesaplananKDVToplami = a.Tablo1_ToplamKDV + a.Tablo2_ToplamKDV + a.Tablo3_ToplamKDV;
+    a.Tablo3_KDVToplami = a.Tablo3_HesaplananKDVToplami + a.Tablo3_IlaveEdilecekKDV;
+    a.Tablo9_IadeEdilebilirKDV = a.Tablo8_ToplamKDV + a.Tablo9_ToplamKDV;
+    a.Tablo10_TeciledilebilirKDV = a.Tablo10_ToplamKDV;
+
+    // the carried-over VAT: a previous declaration that carried nothing leaves the firm's previous-year VAT
+    if (oncekiDevreden == Currency())
+        oncekiDevreden = yuvarla(oncekiYilDevreden);
+    a.IndirimEkle(u"101"_s, yuvarla(oncekiDevreden));
+    yuvarlaSutunlar(a.Indirimler, {1});
+    for (int r = 0; r < a.Indirimler.Satir(); ++r)
+        a.Tablo4_ToplamIndirim += a.Indirimler.GetCurrCells(1, r);
+    a.Tablo4_IndirimlerToplami = a.Tablo4_ToplamIndirim;
+
+    // the result
+    const Currency d = a.Tablo3_KDVToplami - a.Tablo4_IndirimlerToplami;
+    a.Tablo5_TeciedilecekKDV = a.Tablo10_TeciledilebilirKDV > d ? enAz0(d) : enAz0(a.Tablo10_TeciledilebilirKDV);
+    a.Tablo10_IadeEdilecekTecilEdilemeyenKDV = enAz0(a.Tablo10_TeciledilebilirKDV - a.Tablo5_TeciedilecekKDV);
+    a.Tablo10_IadeEdilecekYuklenilenVergiFarki = enAz0(a.Tablo10_ToplamYuklenen - indirimliKDV);
+    a.Tablo5_OdenecekKDV = enAz0(d - a.Tablo5_TeciedilecekKDV);
+    const Currency e = a.Tablo4_IndirimlerToplami - a.Tablo3_KDVToplami;
+    if (a.Tablo10_TeciledilebilirKDV >= e)
+        a.Tablo5_IadesiGerekenKDV = enAz0(a.Tablo9_IhraclaIlgiliTecilEdilemeyenKDV);
+    else
+        a.Tablo5_IadesiGerekenKDV = std::min(a.Tablo9_IadeEdilebilirKDV, e) + a.Tablo9_IhraclaIlgiliTecilEdilemeyenKDV;
+    a.Tablo5_DevredenKDV = enAz0(a.Tablo4_IndirimlerToplami + a.Tablo9_IhraclaIlgiliTecilEdilemeyenKDV -
+                                 a.Tablo3_KDVToplami - a.Tablo5_IadesiGerekenKDV);
+    a.Tablo6_OzelMatrahTutari = yuvarla(a.OzelMatrahTutari);
+    a.Tablo6_ToplamHizmetTutari =
+        a.Tablo3_MatrahToplami + a.Tablo6_OzelMatrahTutari + a.Tablo7_ToplamTutar + a.Tablo8_ToplamTutar;
+    a.Tablo6_KrediKartiTutari = yuvarla(a.KrediKartiTutari);
+    a.Tablo6_ToplamHizmetKumulatif = a.OncekiDonemKumulatif + a.Tablo6_ToplamHizmetTutari;
+}
+
+namespace {
+
+// The lines of the firm's year within the range; the query's first column is the date.
+template <typename F>
+void donemSatirlari(const QString &tablo, const QString &sql, const QString &firmaKodu, qint32 yil, const QDate &bas,
+                    const QDate &bit, F satir)
+{
+    TSorguCalistir r(tablo, dtQuery);
+    r.Ekle(sql);
+    r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
+    r.ParamByName(u"YIL"_s).SetValue(yil);
+    r.ParamByName(u"BAS"_s).SetValue(bas);
+    r.ParamByName(u"BIT"_s).SetValue(bit);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        satir(q, q->Value(0).toDate());
+}
+
+// A partial-withholding or full withholding addition; a ratio without a usable divisor marks its account.
+void tevkifat(TKDVAyi &a, const QString &kod, Currency oran, const QString &oranMetni, TTutar net, TTutar kdv,
+              const QString &islem, const QString &kismi)
+{
+    qint64 p = 0, pd = 0;
+    if (!tevkifatKesri(oranMetni, p, pd))
+        not_(a.GecersizTevkifatHesaplari, kod);
+    a.TevkifatKDVEkle(oran, oranMetni, net, kdv, islem, kismi);
+}
+
+} // namespace
+
+void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &bas, const QDate &bit)
+{
+    TMuhStdHesapPlaniSecenekleri sec;
+    sec.fFirmaKodu = firmaKodu;
+    sec.fYil = fYil;
+    sec.fAlanlar = mhaHesapAdi;
+    TMuhasebeHesapPlani plan(sec);
+    plan.Hazirla();
+    TKDVAyi &a = Sonuc;
+
+    static const QStringList satislar = {u"600"_s, u"601"_s, u"602"_s, u"640"_s, u"641"_s, u"642"_s, u"643"_s,
+                                         u"644"_s, u"645"_s, u"646"_s, u"647"_s, u"649"_s, u"679"_s, u"350"_s};
+    const QString sorgu = u"SELECT TARIH, HESAP_KODU, BORC, ALACAK, FIS_TIPI, ACIKLAMA, VERGI_TC_NO, FIS_NO FROM "
+                          "PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND TARIH BETWEEN :BAS AND :BIT "
+                          "ORDER BY ID"_s;
+    donemSatirlari(u"PEL_MUH_FIS"_s, sorgu, firmaKodu, fYil, bas, bit, [&](TSorgu *q, const QDate &tarih) {
+        const QString kod = q->Value(1).toString().trimmed();
+        const Currency borc = DegeriParayaCevir(q->Value(2));
+        const Currency alacak = DegeriParayaCevir(q->Value(3));
+        const int fisTipi = DegeriTamsayiyaCevir(q->Value(4));
+        const QString aciklama = q->Value(5).toString();
+        const QString vergiNo = q->Value(6).toString();
+        const qint64 fisNo = DegeriTamsayiyaCevir(q->Value(7));
+        const bool yeni = tarih >= kKesimTarihi;
+        TMuhasebeHesapKodu *h = plan.HesapBul(kod);
+        const int c = h ? turu(h->fKDVTurKodu) : 0;
+        const bool indirim = aile(kod, u"191"_s);
+        const bool satis =
+            std::any_of(satislar.begin(), satislar.end(), [&](const QString &s) { return aile(kod, s); });
+        const bool hesaplanan = aile(kod, u"391"_s) || aile(kod, u"392"_s);
+        const bool iade15 = yeni && kod.startsWith(u"15"_s);
+        if (!h && (indirim || satis || hesaplanan || iade15))
+            not_(a.AtlananHesaplar, kod);
+        TGelismisAciklama ga;
+        GelismisAciklamaAyristir(aciklama, ga);
+
+        // L1: deductions
+        if (indirim && h) {
+            const TIndKDVHesapTipi t = h->fIndKDVHesapTipi;
+            if ((t == htpiNormal || t == hptiSabitKiymet) && (c == 0 || c == 102))
+                a.IndirimEkle(u"102"_s, borc);
+            else if (t == hptiIhracIstisnaDigerIade) {
+                if (c == 701 || c == 10001 || c == 702)
+                    a.IhracEkle(c == 702 ? u"702"_s : u"701"_s, oranDegeri(h->fKDVOrani), yok, yok, borc);
+            } else if (t == hptiIade || h->fKDVTurKodu.trimmed() == u"103"_s)
+                a.IndirimEkle(u"103"_s, borc);
+        }
+        // L2: credit-card collections
+        if (fisTipi != 3 && fisTipi != 4 && (aile(kod, fKrediKod1) || aile(kod, fKrediKod2)))
+            a.KrediKartiTutari += borc;
+        // L3: sales
+        if (satis && h && !h->fMuafiyet_KDV) {
+            if (c == 10000)
+                a.OzelMatrahTutari += alacak;
+            SatisBelgesiEkle(ga.EvrakNo, aciklama, fisNo);
+            const QString bagli = h->fKDVHesapKodu.trimmed();
+            TMuhasebeHesapKodu *v = bagli.isEmpty() ? nullptr : plan.HesapBul(bagli);
+            if (!bagli.isEmpty() && !v)
+                not_(a.AtlananHesaplar, kod);
+            if (v) {
+                const Currency vo = oranDegeri(v->fKDVOrani);
+                if (c == 0)
+                    a.NormalKDVEkle(vo, alacak, yok);
+                else if (c >= 501 && c <= 550)
+                    a.DigerIslemEkle(v->fKDVTurKodu.trimmed(), alacak, yok);
+                else if (c == 701 || c == 10001 || c == 702) {
+                    a.NormalKDVEkle(vo, alacak, yok);
+                    a.IhracEkle(c == 702 ? u"702"_s : u"701"_s, vo, alacak, yok, yok);
+                } else if (c == 10002)
+                    tevkifat(a, kod, vo, v->fKDVTevkifatOrani, alacak, yok, u"402"_s, QString());
+            }
+            const QString sk = h->fKDVTurKodu.trimmed();
+            QString p;
+            if (c >= 201 && c <= 250)
+                a.KismiIstisnaEkle(sk, alacak, yok);
+            else if (c >= 301 && c <= 350)
+                a.TamIstisnaEkle(sk, alacak, yok);
+            else if (c >= 401 && c <= 450) {
+                if (kismiTevkifatTuru(c, p)) {
+                    if (v) {
+                        tevkifat(a, kod, oranDegeri(v->fKDVOrani), v->fKDVTevkifatOrani, alacak, yok,
+                                 QString::number(c), p);
+                        a.KismiTevkifatListesineEkle(p, ga.Tarih, ga.EvrakNo, vergiNo, ga.Aciklama, alacak,
+                                                     tamOran(oranDegeri(v->fKDVOrani)), v->fKDVTevkifatOrani);
+                    } else
+                        not_(a.AtlananHesaplar, kod); // no linked VAT account: no rate, no ratio
+                } else
+                    a.DigerIadeEkle(sk, alacak, yok);
+            }
+        }
+        // L4: purchase returns are sales documents too
+        if (alacak != Currency() && AlisHesabiMi(kod))
+            SatisBelgesiEkle(ga.EvrakNo, aciklama, fisNo);
+        // L5: deductible VAT by rate
+        if (indirim && h && h->fIndKDVHesapTipi != hptiIade && h->fKDVTurKodu.trimmed() != u"103"_s) {
+            a.IndKDVDOEkle(oranDegeri(h->fKDVOrani), yok, borc);
+            a.IndKDVDOToplami += borc;
+        }
+        // L6: goods returned to suppliers
+        if (iade15 && h && h->fHesapIslemTuru == hpitMalIade) {
+            const QString bagli = h->fKDVHesapKodu.trimmed();
+            TMuhasebeHesapKodu *v = bagli.isEmpty() ? nullptr : plan.HesapBul(bagli);
+            a.DigerIslemEkle(v ? v->fKDVTurKodu.trimmed() : u"504"_s, alacak, yok);
+        }
+        // L7: calculated VAT
+        if (hesaplanan && h && !h->fMuafiyet_KDV) {
+            const THesKDVHesapTipi t = h->fHesKDVHesapTipi;
+            if (yeni) {
+                if (t == hpthIade && c != 504)
+                    a.DigerIslemEkle(u"504"_s, yok, alacak);
+                else if (t == hpthSabitKiymet)
+                    a.Tablo3_IlaveEdilecekKDV += alacak;
+            } else if (t == hpthIade || t == hpthSabitKiymet)
+                a.Tablo3_IlaveEdilecekKDV += alacak;
+            if (t == htphNormal) {
+                const Currency ho = oranDegeri(h->fKDVOrani);
+                const QString hk = h->fKDVTurKodu.trimmed();
+                QString p;
+                if (c == 0)
+                    a.NormalKDVEkle(ho, yok, alacak);
+                else if (c >= 201 && c <= 250)
+                    a.KismiIstisnaEkle(hk, yok, alacak);
+                else if (c >= 301 && c <= 350)
+                    a.TamIstisnaEkle(hk, yok, alacak);
+                else if (c >= 401 && c <= 450) {
+                    if (kismiTevkifatTuru(c, p))
+                        tevkifat(a, kod, ho, h->fKDVTevkifatOrani, yok, alacak, QString::number(c), p);
+                    else
+                        a.DigerIadeEkle(hk, yok, alacak);
+                } else if (c >= 501 && c <= 550)
+                    a.DigerIslemEkle(hk, yok, alacak);
+                else if (c == 701 || c == 10001 || c == 702) {
+                    a.NormalKDVEkle(ho, yok, alacak);
+                    a.IhracEkle(c == 702 ? u"702"_s : u"701"_s, ho, yok, alacak, yok);
+                } else if (c == 10002)
+                    tevkifat(a, kod, ho, h->fKDVTevkifatOrani, yok, alacak, u"402"_s, QString());
+            }
+        }
+    });
+}
+
+void TKDVBeyannamesi::isletmeSatirlari(const QString &firmaKodu, const QDate &bas, const QDate &bit)
+{
+    TIsletmeHesapPlani plan;
+    plan.Hazirla(ihaTumAlanlar & ~ihaBakiyeler, firmaKodu, fYil);
+    TKDVAyi &a = Sonuc;
+
+    const QString sorgu = u"SELECT TARIH, FIS_TURU, HESAP_KODU, ACIKLAMA, TUTAR, KDV, EVRAK_NO, VERGI_TC_NO, KREDILI, "
+                          "FIS_NO FROM PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND TARIH BETWEEN :BAS "
+                          "AND :BIT ORDER BY ID"_s;
+    donemSatirlari(u"PEL_ISL_FIS"_s, sorgu, firmaKodu, fYil, bas, bit, [&](TSorgu *q, const QDate &tarih) {
+        const int fisTuru = DegeriTamsayiyaCevir(q->Value(1));
+        const QString kod = q->Value(2).toString().trimmed();
+        const QString aciklama = q->Value(3).toString();
+        const Currency tutar = DegeriParayaCevir(q->Value(4));
+        const Currency kdv = DegeriParayaCevir(q->Value(5));
+        const QString evrak = q->Value(6).toString();
+        const QString vergiNo = q->Value(7).toString();
+        const Currency kredili = DegeriParayaCevir(q->Value(8));
+        const qint64 fisNo = DegeriTamsayiyaCevir(q->Value(9));
+        const bool yeni = tarih >= kKesimTarihi;
+        if (const TIsletmeHesapKodu *k = plan.HesapBul(kod)) {
+            const int c = turu(k->fKDVTurKodu);
+            const Currency oran = oranDegeri(k->fKDVOrani);
+            const QString kk = k->fKDVTurKodu.trimmed();
+            const TIslHesapGrubu g = k->fHesapGrubu;
+            if (fisTuru == 0) { // S1
+                if (g == ihgGider || g == ihgAlis || g == ihgSabitKiymetAlis) {
+                    if (c == 0 || c == 102) {
+                        a.IndirimEkle(u"102"_s, kdv);
+                        a.IndKDVDOEkle(oran, yok, kdv);
+                        a.IndKDVDOToplami += kdv;
+                    } else if (c >= 201 && c <= 250)
+                        a.KismiIstisnaEkle(kk, yok, kdv);
+                    else if (c >= 301 && c <= 350)
+                        a.TamIstisnaEkle(kk, yok, kdv);
+                    else if (c >= 401 && c <= 450)
+                        a.DigerIadeEkle(kk, yok, kdv);
+                    else if (c == 701 || c == 10001 || c == 702)
+                        a.IhracEkle(c == 702 ? u"702"_s : u"701"_s, oran, yok, yok, kdv);
+                } else if (g == ihgSatisIade || g == ihgMiktarliMalSatisIade)
+                    a.IndirimEkle(u"103"_s, kdv);
+                else if (g == ihgSabitKiymetSatis) {
+                    a.Tablo3_IlaveEdilecekKDV += kdv;
+                    SatisBelgesiEkle(evrak, aciklama, fisNo);
+                }
+            } else if (fisTuru == 1) { // S2
+                if (g != ihgAlisIade && !k->fMuafiyet_KDV) {
+                    if (tutar != Currency())
+                        SatisBelgesiEkle(evrak, aciklama, fisNo);
+                    QString p;
+                    if (c == 0)
+                        a.NormalKDVEkle(oran, tutar, kdv);
+                    else if (c >= 201 && c <= 250)
+                        a.KismiIstisnaEkle(kk, tutar, yok);
+                    else if (c >= 301 && c <= 350)
+                        a.TamIstisnaEkle(kk, tutar, yok);
+                    else if (c >= 401 && c <= 450) {
+                        if (kismiTevkifatTuru(c, p)) {
+                            tevkifat(a, kod, oran, k->fKDVTevkifatOrani, tutar, kdv, QString::number(c), p);
+                            a.KismiTevkifatListesineEkle(p, tarih, evrak, vergiNo, aciklama, tutar, tamOran(oran),
+                                                         k->fKDVTevkifatOrani);
+                        } else
+                            a.DigerIadeEkle(kk, tutar, yok);
+                    } else if (c >= 501 && c <= 550)
+                        a.DigerIslemEkle(kk, tutar, kdv);
+                    else if (c == 701 || c == 10001 || c == 702) {
+                        a.NormalKDVEkle(oran, tutar, kdv);
+                        a.IhracEkle(c == 702 ? u"702"_s : u"701"_s, oran, tutar, kdv, yok);
+                    } else if (c == 10000)
+                        a.OzelMatrahTutari += tutar;
+                    else if (c == 10002)
+                        tevkifat(a, kod, oran, k->fKDVTevkifatOrani, tutar, kdv, u"402"_s, QString());
+                } else if (g == ihgAlisIade) {
+                    if (yeni)
+                        a.DigerIslemEkle(u"504"_s, tutar, kdv);
+                    else
+                        a.Tablo3_IlaveEdilecekKDV += kdv;
+                    SatisBelgesiEkle(evrak, aciklama, fisNo);
+                }
+            }
+        } else
+            not_(a.AtlananHesaplar, kod);
+        // S3
+        if (fisTuru == 1 && kredili > Currency())
+            a.KrediKartiTutari += kredili;
+    });
+}
+
+} // namespace kdvbeyanyeni
