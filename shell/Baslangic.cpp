@@ -26,6 +26,7 @@
 #include "ledger/BelgeTurleri.h"
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/gelir/GelirVergisiBeyannamesi.h"
+#include "declarations/kdvbeyan/KDVBeyanname.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
 #include "declarations/desen/DesenBeyanname.h"
@@ -338,6 +339,7 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();
+    KDVBeyannameEkraniniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
     KontrolRaporuEkranlariniKaydet();

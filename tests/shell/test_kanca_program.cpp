@@ -671,6 +671,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "ActBeyanname_Hazirla", "ActBeyanname_Mukellef_Bildirimi", "ActBeyanname_GGECICI", "ActBeyanname_MUHTASAR",
         // the annual income-tax worksheet
         "actMuhasebe_YillikGelirVergisiBeyannamesi",
+        // the VAT return worksheet
+        "actMuhasebe_KDVBeyannamesi",
         // the check of the book class to be certified
         "actBuro_DefterTasdik_GecisHadleri",
         // the backup and restore of chosen vouchers
