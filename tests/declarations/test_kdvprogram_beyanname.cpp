@@ -110,6 +110,21 @@ protected:
     static void hazirla(TKDVBeyanname *f) { f->VelnaForm1->Islemler()->Hazirla->Baslat(); }
     static void kaydet(TKDVBeyanname *f) { f->VelnaForm1->Islemler()->Kayit->Baslat(); }
     static int sayi(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0).toInt(); }
+    // The box of table 1's row at a rate (the model keeps a row for each rate of the period).
+    static QString oranKutusu(TKDVBeyanname *f, const char *sutun, int oran)
+    {
+        for (int r = 0; r < 4; ++r)
+            if (kutu(f, QStringLiteral("T1O%1").arg(r).toLatin1().constData()) == QString::number(oran))
+                return kutu(f, QStringLiteral("%1%2").arg(QLatin1String(sutun)).arg(r).toLatin1().constData());
+        return u"<oran yok>"_s;
+    }
+    static TCerceveBaslik *farkKutusu(TKDVBeyanname *f, int oran)
+    {
+        for (int r = 0; r < 4; ++r)
+            if (kutu(f, QStringLiteral("T1O%1").arg(r).toLatin1().constData()) == QString::number(oran))
+                return f->Kutu(u"T1F%1"_s.arg(r));
+        return nullptr;
+    }
 };
 
 } // namespace
@@ -148,11 +163,11 @@ TEST_F(KDVBeyannameEkrani, MonthsShowTheModelsFiguresWithTheirDifferenceWarnings
         EXPECT_EQ(kutu(f, "AYLIK"), u"X"_s);
         EXPECT_EQ(kutu(f, "UCAYLIK"), QString());
         EXPECT_EQ(kutu(f, QStringLiteral("AY%1").arg(a.ay + 1).toLatin1().constData()), u"X"_s);
-        EXPECT_EQ(kutu(f, "T1M0"), QString::fromLatin1(a.matrah));
-        EXPECT_EQ(kutu(f, "T1O0"), u"18"_s);
-        EXPECT_EQ(kutu(f, "T1K0"), QString::fromLatin1(a.kdv));
-        EXPECT_EQ(kutu(f, "T1F0"), QString::fromLatin1(a.fark));
-        TCerceveBaslik *b = f->Kutu(u"T1F0"_s);
+        EXPECT_EQ(oranKutusu(f, "T1M", 18), QString::fromLatin1(a.matrah));
+        EXPECT_EQ(oranKutusu(f, "T1K", 18), QString::fromLatin1(a.kdv));
+        EXPECT_EQ(oranKutusu(f, "T1F", 18), QString::fromLatin1(a.fark));
+        TCerceveBaslik *b = farkKutusu(f, 18);
+        ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->Ikaz(), a.ikaz);
         EXPECT_EQ(b->IkazRengi, a.renk);
     }
@@ -221,7 +236,8 @@ TEST_F(KDVBeyannameEkrani, SavesTheTypedFiguresIntoTheRecordAndTheRegisterAndKee
     EXPECT_EQ(k[0][0].toInt(), 0);
     EXPECT_EQ(k[0][1].toInt(), 0);
     EXPECT_EQ(k[0][2].toInt(), 3);
-    EXPECT_TRUE(k[0][3].toByteArray().contains("1234.50")) << k[0][3].toByteArray().toStdString();
+    // the writer's number form: no trailing zero of the kuruş
+    EXPECT_TRUE(k[0][3].toByteArray().contains("<yuklenilenKDV>1234.5</yuklenilenKDV>"));
 
     // prepared again after the save: the period stays, the typed figures and counts come back from the record
     EXPECT_EQ(f->ui->donem->currentIndex(), 2);
@@ -252,8 +268,8 @@ TEST_F(KDVBeyannameEkrani, AQuarterlyFilersSecondQuarterSavesKeyTwoAndRegistersA
     f->ui->donem->setCurrentIndex(1);
     EXPECT_EQ(kutu(f, "UCAYLIK"), u"X"_s);
     EXPECT_EQ(kutu(f, "AY4") + kutu(f, "AY5") + kutu(f, "AY6") + kutu(f, "AY7"), u"XXX"_s);
-    EXPECT_EQ(kutu(f, "T1M0"), u"4000,00"_s);
-    EXPECT_EQ(kutu(f, "T1K0"), u"720,00"_s);
+    EXPECT_EQ(oranKutusu(f, "T1M", 18), u"4000,00"_s);
+    EXPECT_EQ(oranKutusu(f, "T1K", 18), u"720,00"_s);
     kaydet(f);
     EXPECT_EQ(sayi(u"SELECT DONEM FROM PEL_BYN_KDV"_s), 2) << mesajlar().toStdString();
     const auto k = ProgramdanSatirlar(u"SELECT DONEM_TIPI, BEYAN_DONEMI FROM PEL_BYN_BEYANNAMELER"_s);
