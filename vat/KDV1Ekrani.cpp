@@ -9,6 +9,7 @@
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/IzgaraSatirlari.h"
+#include "declarations/ekran/KodSecimListesi.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -20,9 +21,12 @@
 #include "vat/KDVBeyanYeni.h"
 #include "vat/KDVOranlari.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <algorithm>
@@ -42,6 +46,9 @@ const QString kKismiIstisna = u"grKismiIstisnalar"_s;
 const QString kTamIstisna = u"grTamIstisnalar"_s;
 const QString kDigerIade = u"grDigerIadeler"_s;
 const QString kEk03 = u"grkismiTevkifatUygulananlarEk"_s;
+const QString kBiletAdedi = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/biletAdedi"_s;
+const QString kPayTutari = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/payTutari"_s;
+const QString kToplamPayTutari = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/toplamPayTutari"_s;
 
 // Computed cells take no typing: the taxes of the line rules, the divisor's parts, a ratio that is the only one
 // its kind allows, and the VAT borne of an export row at the general rate.
@@ -56,6 +63,18 @@ public:
         if (Kilitli && Kilitli(i.row(), Sutun(i.column()).Ad.mid(Ad.size()).toUpper()))
             f &= ~(Qt::ItemIsEditable | Qt::ItemIsSelectable);
         return f;
+    }
+    // the declaration difference: negative in blue, positive in red
+    QVariant data(const QModelIndex &i, int rol = Qt::DisplayRole) const override
+    {
+        if (rol == Qt::ForegroundRole && Sutun(i.column()).Ad.mid(Ad.size()).toUpper() == u"BEYANFARKI"_s) {
+            const Currency c = TBeyanTutarAlani::HucreTutari(Deger(i.row(), i.column()));
+            if (c < Currency())
+                return QColor(Qt::blue);
+            if (c > Currency())
+                return QColor(Qt::red);
+        }
+        return TGridGorunumu::data(i, rol);
     }
 };
 
@@ -169,6 +188,15 @@ TGridGorunumu *TBeyanname_KDV1::izgaraKur(QTableView *v, const QList<TKolon> &ko
         v->setColumnHidden(s, !m->Sutun(s).Gorunur);
     v->horizontalHeader()->setStretchLastSection(true);
     fModeller.insert(ad, m);
+    // the partial-withholding kinds are picked from the declaration's code list
+    if (ad == kKismi || ad == kEk03)
+        connect(v, &QAbstractItemView::doubleClicked, this, [this, ad](const QModelIndex &i) {
+            if (i.column() != Sutun(ad, u"KISMITEVKIFATUYGULANANISLEMTURU"_s))
+                return;
+            TKodSecimListesi_Sanal liste(this);
+            if (liste.Execute(KDV1_kismiTevkifatUygulananIslemTurleri, XMLVersiyon))
+                Model(ad)->setData(i, liste.Kod);
+        });
     connect(m, &QAbstractItemModel::dataChanged, this, [this, ad](const QModelIndex &i) {
         if (!fIzgaraKilidi)
             izgaraDegisti(ad, i.row(), i.column());
@@ -245,8 +273,60 @@ void TBeyanname_KDV1::EkranaBagla()
                {"VERGI", "Tev. Uyg. İşlemin Tevkifat Tutarı (Alıcı Tarafından Beyan Edilecek KDV Tutarı)", true},
                {"BOLEN", "Bölen", true, true},
                {"CARPAN", "Çarpan", true, true}});
+    izgaraKur(gui->grYukleniciFirmalar, {{"DUZENLEYENVERGINO", "Belgeyi Düzenleyen Güvenlik Kuruluşunun Vergi No"},
+                                         {"VERILENTARIH", "Belgenin Verildiği Tarih"},
+                                         {"VERILENSAYISI", "Belgenin Verildiği Sayı"},
+                                         {"ONAYLANANTARIHI", "Belgenin Onaylandığı Tarih"},
+                                         {"ONAYLANANSAYISI", "Belgenin Onaylandığı Sayı"},
+                                         {"ALICIUNVANI", "Alıcının Unvanı"},
+                                         {"ALICIVERGINO", "Alıcının Vergi No"},
+                                         {"HIZMETSIRANO", "Listedeki Sıra No"},
+                                         {"HIZMETCINSI", "Mal veya Hizmetin Cinsi"},
+                                         {"HIZMETOLCUBIRIMI", "Ölçü Birimi"},
+                                         {"HIZMETMIKTARI", "Miktarı"},
+                                         {"FATURATARIHI", "Fatura Tarihi"},
+                                         {"FATURANO", "Fatura No"},
+                                         {"FATURABEDELI", "Fatura Bedeli", true}});
+    izgaraKur(gui->grTeknolojiGelistirmeBolgeleri, {{"ILILCE", "Bölgenin Bulunduğu İl-İlçe"},
+                                                    {"RUHSATTARIH", "Projenin Başlangıç Tarihi"},
+                                                    {"RUHSATNUMARA", "Proje Belge Numarası"},
+                                                    {"TESLIMHIZMETBEDELI", "Teslim Hizmet Bedeli", true},
+                                                    {"YUKLENILENKDV", "Yüklenilen K.D.V.", true}});
+    izgaraKur(gui->grTesvikYatirimMallari, {{"ILILCE", "Teşvik Kapsamındaki İl-İlçe"},
+                                            {"TESVIKBELGETARIH", "Teşvik Belgesinin Tarihi"},
+                                            {"TESVIKBELGENUMARA", "Teşvik Belgesinin Numarası"},
+                                            {"TESLIMHIZMETBEDELI", "Teslim Hizmet Bedeli", true},
+                                            {"YUKLENILENKDV", "Yüklenilen K.D.V.", true}});
+    izgaraKur(gui->grSatisFaturalari, {{"SIRA", "Sıra", false, true},
+                                       {"GBTESCILNO", "Gümrük Beyannamesi Tescil Numarası"},
+                                       {"FATURATARIH", "Satış Faturalarının Tarihi"},
+                                       {"FATURANO", "Satış Faturalarının No'su"},
+                                       {"MALINALICISI", "İhraç Edilen Malın Alıcısı"},
+                                       {"MALINCINSI", "İhraç Edilen Malın Cinsi"},
+                                       {"MIKTAR", "Miktar"},
+                                       {"DOVIZTUTARI", "Doviz Tutarı", true},
+                                       {"MALINULKESI", "İhraç Edilen Malın Ülkesi"}});
+    const QList<TKolon> alislar = {{"ISLEMTURU", "Belge Türü"},
+                                   {"FATURATARIH", "Fatura Tarihi"},
+                                   {"FATURANO", "Fatura No"},
+                                   {"SATICISOYADI", "Satıcının Soyadı / Unvanı"},
+                                   {"SATICIADI", "Satıcının Adı"},
+                                   {"SATICITCKIMLIKNO", "Satıcının T.C. Kimlik No"},
+                                   {"SATICIVKNO", "Satıcının Vergi No"},
+                                   {"MALVEHIZMETCINSI", "Mal ve Hizmetin Cinsi"},
+                                   {"MALVEHIZMETMIKTARI", "Miktarı"},
+                                   {"MALVEHIZMETTUTARI", "Tutarı", true},
+                                   {"HESAPLANANKDV", "KDV", true}};
+    izgaraKur(gui->grIadeHakkiDoguranIslemler, alislar);
+    izgaraKur(gui->grIndirilecekKDVListesi, alislar);
     TXmlOge *kok = Beyan()->beyanname();
     const QList<QPair<QString, QTableView *>> listeler = {
+        {u"ozel/ekler/yukleniciFirmayaYapilanHizmetler"_s, gui->grYukleniciFirmalar},
+        {u"ozel/ekler/teknolojiGelistirmeBolgeleriEk"_s, gui->grTeknolojiGelistirmeBolgeleri},
+        {u"ozel/ekler/tesvikYatirimMallariEk"_s, gui->grTesvikYatirimMallari},
+        {u"ozel/ekler/satisFaturalariListesi"_s, gui->grSatisFaturalari},
+        {u"ozel/ekler/iadeHakkiDoguranIslemler"_s, gui->grIadeHakkiDoguranIslemler},
+        {u"ozel/ekler/indirilecekKDVListesi"_s, gui->grIndirilecekKDVListesi},
         {u"ozel/tevkifatUygulanmayanlar"_s, gui->grTevkifatUygulanmayanlar},
         {u"ozel/kismiTevkifatUygulananlar"_s, gui->grKismiTevkifatUygulananlar},
         {u"ozel/digerIslemler"_s, gui->grDigerIslemler},
@@ -288,9 +368,26 @@ void TBeyanname_KDV1::EkranaBagla()
         {u"ozel/matrahaDahilOlmayanBedel"_s, gui->aMatrahaDahilOlmayanBedel},
         {u"ozel/teslimVeHizmetleriTeskilEdenBedelAylik"_s, gui->aTeslimVeHizmetAylik},
         {u"ozel/teslimVeHizmetleriTeskilEdenBedelKumulatif"_s, gui->aTeslimVeHizmetKumulatif},
-        {u"ozel/krediKarti"_s, gui->aKrediKarti}};
+        {u"ozel/krediKarti"_s, gui->aKrediKarti},
+        {u"ozel/ekler/iadeHakkiDoguranKDVToplami"_s, gui->aIadeHakkiDoguranKDVToplami},
+        {u"ozel/ekler/indirilecekKDVToplami"_s, gui->aIndirilecekKDVToplami},
+        {kBiletAdedi, gui->aBiletAdedi},
+        {kPayTutari, gui->aPayTutari},
+        {kToplamPayTutari, gui->aToplamPayTutari}};
     for (const auto &[yol, a] : alanlar)
         Baglayici()->Bagla(yol, a);
+    // the air-force share: five kuruş a ticket
+    connect(gui->aBiletAdedi, &QLineEdit::textChanged, this, [this](const QString &metin) {
+        if (metin.trimmed().isEmpty()) {
+            gui->aPayTutari->clear();
+            gui->aToplamPayTutari->clear();
+            return;
+        }
+        const Currency pay = Currency::HamDegerden(Currency::Olcek / 20);
+        gui->aPayTutari->setDeger(QVariant::fromValue(pay));
+        gui->aToplamPayTutari->setDeger(
+            QVariant::fromValue(Currency::HamDegerden(pay.Ham() * std::max<qint64>(0, metin.trimmed().toLongLong()))));
+    });
     ui->TabKontrol->setCurrentWidget(gui->TabMatrah);
     gui->EkSayfalar->setCurrentIndex(0);
     HesaplamaAlanlariniBagla();
@@ -407,6 +504,25 @@ void TBeyanname_KDV1::kodListeleriniOku()
     });
 }
 
+void TBeyanname_KDV1::ekSekmesi(QWidget *sayfa, const QList<QWidget *> &kontroller)
+{
+    // the attachment pages follow the same rule as the main pages, on their own tab control
+    QTabWidget *t = gui->EkSayfalar;
+    const int i = t->indexOf(sayfa);
+    if (i < 0)
+        return;
+    const bool aktifti = t->currentIndex() == i;
+    const bool gorunur =
+        std::any_of(kontroller.begin(), kontroller.end(), [](QWidget *k) { return k && !k->isHidden(); });
+    t->setTabVisible(i, gorunur);
+    if (aktifti && !gorunur)
+        for (int k = 0; k < t->count(); ++k)
+            if (t->isTabVisible(k)) {
+                t->setCurrentIndex(k);
+                break;
+            }
+}
+
 void TBeyanname_KDV1::DonemDegisti()
 {
     SekmeGorunurlugunuAyarla(gui->TabMatrah,
@@ -417,8 +533,20 @@ void TBeyanname_KDV1::DonemDegisti()
     SekmeGorunurlugunuAyarla(gui->TabIhrac, {gui->grIhracKaydiylaTeslimler, gui->aTecilEdilebilirKDV,
                                              gui->aIhracGerceklesmeyenTecilEdilemeyenKDV, gui->aIhracVergiFark});
     SekmeGorunurlugunuAyarla(gui->TabIstisnalar, {gui->grKismiIstisnalar, gui->grTamIstisnalar, gui->grDigerIadeler});
-    SekmeGorunurlugunuAyarla(gui->TabEk03, {gui->grkismiTevkifatUygulananlarEk});
+    ekSekmesi(gui->TabEk01, {gui->grYukleniciFirmalar});
+    ekSekmesi(gui->TabEk02, {gui->aBiletAdedi, gui->aPayTutari, gui->aToplamPayTutari});
+    ekSekmesi(gui->TabEk03, {gui->grkismiTevkifatUygulananlarEk});
+    ekSekmesi(gui->TabEk04, {gui->grTeknolojiGelistirmeBolgeleri});
+    ekSekmesi(gui->TabEk05, {gui->grTesvikYatirimMallari});
+    ekSekmesi(gui->TabEk06, {gui->grSatisFaturalari});
+    ekSekmesi(gui->TabEk07, {gui->grIadeHakkiDoguranIslemler, gui->aIadeHakkiDoguranKDVToplami});
+    ekSekmesi(gui->TabEk08, {gui->grIndirilecekKDVListesi, gui->aIndirilecekKDVToplami});
+    bool ekVar = false;
+    for (int k = 0; k < gui->EkSayfalar->count(); ++k)
+        ekVar = ekVar || gui->EkSayfalar->isTabVisible(k);
+    gui->EkSayfalar->setHidden(!ekVar);
     SekmeGorunurlugunuAyarla(gui->TabEkler, {gui->EkSayfalar});
+
     kodListeleriniOku();
     TXmlOge *kok = Beyan()->beyanname();
     if (TXmlOge *kodVer = kok->Oge(u"kodVer"_s))
@@ -699,12 +827,17 @@ void TBeyanname_KDV1::Hazirla()
     gui->aKrediKarti->setDeger(para(a.KrediKartiTutari));
     BeyannameyiHesapla();
     GibPosTutariniGoster();
-    // lines that could not be read into the return are named once
+    // lines that could not be read into the return, and ratios declared at 1 %, are named in one warning
+    QStringList uyari;
     if (!a.AtlananHesaplar.isEmpty())
-        MesajKutusuGoster(u"Aşağıdaki hesapların satırları beyannameye alınmadı (hesap planında yok ya da bağlı KDV "
-                          u"hesabı tanımlı değil):\n"_s +
-                              a.AtlananHesaplar.join(u", "_s),
-                          u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        uyari << u"Aşağıdaki hesapların satırları beyannameye alınmadı (hesap planında yok ya da bağlı KDV hesabı "
+                 u"tanımlı değil): "_s +
+                     a.AtlananHesaplar.join(u", "_s);
+    if (!a.GecersizTevkifatHesaplari.isEmpty())
+        uyari << u"Aşağıdaki hesapların tevkifat oranı pay/payda biçiminde değil (örneğin 5/10): "_s +
+                     a.GecersizTevkifatHesaplari.join(u", "_s);
+    if (!uyari.isEmpty())
+        MesajKutusuGoster(uyari.join(u"\n"_s), u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
 }
 
 void TBeyanname_KDV1::GibPosTutariniGoster()
@@ -724,6 +857,11 @@ void TBeyanname_KDV1::KDV1KayitBasla(bool &Onay)
         Onay = false;
         return;
     }
+    // the three ticket elements are required once a count is typed
+    const bool bilet = !gui->aBiletAdedi->text().trimmed().isEmpty();
+    for (const QString &yol : {kBiletAdedi, kPayTutari, kToplamPayTutari})
+        if (TXmlOge *o = Beyan()->beyanname()->Oge(yol))
+            o->Ozellikler.MinTekrar = bilet ? QString() : u"0"_s;
     KayitBasla(Onay);
     if (!Onay || ui->aBeyanEdilecekBilgimYoktur->isChecked())
         return;

@@ -58,6 +58,7 @@ private:
     };
     TGridGorunumu *izgaraKur(QTableView *v, const QList<TKolon> &kolonlar);
     void kodListeleriniOku();
+    void ekSekmesi(QWidget *sayfa, const QList<QWidget *> &kontroller);
     void izgaraDegisti(const QString &gorunum, int kayit, int sutun);
     void oranSecenekleriniKur(const QString &gorunum, int kayit, const QString &turUye);
     QVariant hucre(const QString &gorunum, int kayit, const QString &uye) const;

@@ -190,7 +190,7 @@ TEST_F(SemaKatalogu, TheCarriedDocumentHoldsTheWholeSchemaInTheWritersForm)
             EXPECT_FALSE(FirebirdTipMetni(a->DataType, a->Size, a->Precision, false).isEmpty())
                 << t->TableName.toStdString() << '.' << a->Name.toStdString();
     }
-    EXPECT_EQ(alanlar, 3451);
+    EXPECT_EQ(alanlar, 3452);
 }
 
 TEST_F(SemaKatalogu, EveryTableExistsWithItsStatedFieldCount)
@@ -291,7 +291,7 @@ TEST_F(SemaKatalogu, EveryColumnIsOfTheTypeTheMappingGivesItsField)
         }
     }
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.size() << " faults:\n" << ilkleri(hatalar);
-    EXPECT_EQ(denetlenen, 3451);
+    EXPECT_EQ(denetlenen, 3452);
 }
 
 TEST_F(SemaKatalogu, EveryIndexExistsWithItsFieldsUniquenessAndDirection)

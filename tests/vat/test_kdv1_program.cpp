@@ -3,6 +3,7 @@
 // its register columns and its version's schema, the POS difference and a version the bindings do not describe.
 #include "database/Firma.h"
 #include "declarations/desen/BeyanTutarAlani.h"
+#include "declarations/ekran/KodSecimListesi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -10,6 +11,7 @@
 #include "tests/declarations/DesenProgramTesti.h"
 #include "ui_BazBeyanname.h"
 #include "ui_KDV1Ekrani.h"
+#include "ui_KodSecimListesi.h"
 #include "vat/KDV1Ekrani.h"
 #include "vat/KDV1Yazici.h"
 
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,11 @@ TEST_F(KDV1Ekrani, TheResultFollowsTheCells)
     EXPECT_EQ(f->windowTitle(), u"KDV 1 BEYANNAMESİ"_s);
     EXPECT_EQ(f->ui->aDonemTipi->count(), 2);
     EXPECT_EQ(f->XMLVersiyon, 27);
+    // the annexes of version 27: the lists of the earlier versions are hidden
+    EXPECT_TRUE(f->gui->EkSayfalar->isTabVisible(f->gui->EkSayfalar->indexOf(f->gui->TabEk01)));
+    EXPECT_TRUE(f->gui->EkSayfalar->isTabVisible(f->gui->EkSayfalar->indexOf(f->gui->TabEk04)));
+    EXPECT_FALSE(f->gui->EkSayfalar->isTabVisible(f->gui->EkSayfalar->indexOf(f->gui->TabEk05)));
+    EXPECT_FALSE(f->gui->EkSayfalar->isTabVisible(f->gui->EkSayfalar->indexOf(f->gui->TabEk08)));
     doldur(f);
     EXPECT_EQ(deger(f, "grTevkifatUygulanmayanlar", 0, "VERGI").value<Currency>(), TL(900));
     EXPECT_EQ(deger(f, "grIndirilecekKDVODler", 0, "BEDEL").value<Currency>(), TL(2222, 22));
@@ -154,6 +162,19 @@ TEST_F(KDV1Ekrani, APartialWithholdingKindOffersItsRatios)
     EXPECT_EQ(deger(f, g, 1, "TEVKIFATORANI").toString(), u"9/10"_s);
     EXPECT_FALSE(m->flags(m->index(1, oran)) & Qt::ItemIsEditable);
     EXPECT_EQ(f->gui->aKismiVergiToplami->Tutar(), TL(18));
+    // a double click on the kind offers the declaration's list; the chosen kind brings its ratios
+    ModalYanitlayiciAta([](QDialog &d) {
+        auto &k = static_cast<TKodSecimListesi_Sanal &>(d);
+        k.Ara(u"Yapım"_s);
+        QTest::keyClick(k.ui->grListe, Qt::Key_Return);
+        return d.result();
+    });
+    auto *v = f->findChild<QTableView *>(QString::fromLatin1(g));
+    ASSERT_NE(v, nullptr);
+    Q_EMIT v->doubleClicked(m->index(1, f->Sutun(QString::fromLatin1(g), u"KISMITEVKIFATUYGULANANISLEMTURU"_s)));
+    ModalYanitlayiciAta({});
+    EXPECT_EQ(deger(f, g, 1, "KISMITEVKIFATUYGULANANISLEMTURU").toString(), u"601"_s);
+    EXPECT_EQ(f->TevkifatOraniSecenekleri(QString::fromLatin1(g), 1), (QStringList{u"5/10"_s, u"9/10"_s}));
 }
 
 TEST_F(KDV1Ekrani, PreparedFromTheBooks)
@@ -167,6 +188,13 @@ TEST_F(KDV1Ekrani, PreparedFromTheBooks)
     EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "MATRAH")), TL(5000));
     EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "VERGI")), TL(900));
     EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), TL(900));
+    // the booked VAT equals the declared one: no difference to paint
+    TGridGorunumu *m = f->Model(QString::fromLatin1(g));
+    EXPECT_FALSE(m->data(m->index(0, f->Sutun(QString::fromLatin1(g), u"BEYANFARKI"_s)), Qt::ForegroundRole).isValid());
+    m->setDeger(0, f->Sutun(QString::fromLatin1(g), u"BEYANFARKI"_s), QVariant::fromValue(-TL(5)));
+    EXPECT_EQ(
+        m->data(m->index(0, f->Sutun(QString::fromLatin1(g), u"BEYANFARKI"_s)), Qt::ForegroundRole).value<QColor>(),
+        QColor(Qt::blue));
     // run again, the row is overwritten, not added to
     f->VelnaForm1->Hazirla();
     EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "MATRAH")), TL(5000));
@@ -300,4 +328,45 @@ TEST_F(KDV1Ekrani, TheScreenAndTheTextPathAgreeOnJanuary)
         EXPECT_EQ(deger(ekran, ad), QString::fromLatin1(a.beklenen)) << a.ad << "\n" << ekran.toStdString();
         EXPECT_EQ(deger(metin, ad), deger(ekran, ad)) << a.ad << "\n" << metin.toStdString();
     }
+}
+
+// The air-force share follows the ticket count, and a count makes its three elements required at save.
+TEST_F(KDV1Ekrani, TheTicketCountGivesTheAirForceShare)
+{
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    const QString yol = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/"_s;
+    auto enAz = [&](const char *ad) {
+        TXmlOge *o = f->Beyan()->beyanname()->Oge(yol + QString::fromLatin1(ad));
+        return o ? o->Ozellikler.MinTekrar : u"?"_s;
+    };
+    f->gui->aBiletAdedi->setText(u"3"_s);
+    EXPECT_EQ(f->gui->aPayTutari->Tutar(), TL(0, 5));
+    EXPECT_EQ(f->gui->aToplamPayTutari->Tutar(), TL(0, 15));
+    doldur(f);
+    f->VelnaForm1->Kayit();
+    EXPECT_EQ(enAz("biletAdedi"), QString());
+    const auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(r[0][2].toString().contains(u"<biletAdedi>3</biletAdedi>"_s)) << r[0][2].toString().toStdString();
+    f->gui->aBiletAdedi->clear();
+    EXPECT_TRUE(f->gui->aPayTutari->text().isEmpty());
+    EXPECT_TRUE(f->gui->aToplamPayTutari->text().isEmpty());
+    f->VelnaForm1->Kayit();
+    for (const char *ad : {"biletAdedi", "payTutari", "toplamPayTutari"})
+        EXPECT_EQ(enAz(ad), u"0"_s) << ad;
+}
+
+// A line the chart cannot classify adds nothing, and the preparation names its account once.
+TEST_F(KDV1Ekrani, ThePreparationNamesTheAccountsItSkipped)
+{
+    ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK, "
+                      "FIS_TIPI, ACIKLAMA) VALUES (2019, 'KD1', 905, 905, '2019-05-10', '600 99', 0, 700, 0, '')"_s);
+    TBeyanname_KDV1 *f = ac(5);
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    program->mesajlar.clear();
+    f->VelnaForm1->Hazirla();
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar[0].contains(u"600 99"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(f->gui->aToplamMatrah->Tutar(), Currency());
 }

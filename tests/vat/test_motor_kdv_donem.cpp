@@ -323,3 +323,52 @@ TEST_F(KdvDonemMotoru, SingleEntryLinesByVoucherKindAndGroup)
     EXPECT_EQ(a.AtlananHesaplar, QStringList({u"YOK"_s}));
     EXPECT_EQ(a.BelgeAdetleri.Otomatik.Fatura, 1);
 }
+
+TEST_F(KdvDonemMotoru, LedgerLinesByTheirAccountsAroundFirstNovember2017)
+{
+    FirmaYaz(c(), u"K1"_s, 2017, "0", 0, 0, "108");
+    Hesaplar(2017, {{"391 09", "504", 18, "", "", 0, 1},
+                    {"391 08", "0", 18, "", "", 0, 1},
+                    {"153 01", "0", 0, "", "", 0, 0, 3},
+                    {"600 04", "701", 18, "391 04"},
+                    {"391 04", "701", 18},
+                    {"600 06", "10000"}});
+    SatirYaz(c(), u"K1"_s, 2017, 1, "2017-10-31", "391 09", "0", "50");
+    SatirYaz(c(), u"K1"_s, 2017, 2, "2017-11-05", "391 09", "0", "70");
+    SatirYaz(c(), u"K1"_s, 2017, 3, "2017-11-01", "391 08", "0", "30");
+    SatirYaz(c(), u"K1"_s, 2017, 4, "2017-11-01", "153 01", "0", "400");
+    SatirYaz(c(), u"K1"_s, 2017, 5, "2017-10-20", "153 01", "0", "600");
+    SatirYaz(c(), u"K1"_s, 2017, 6, "2017-11-10", "600 04", "0", "1000");
+    SatirYaz(c(), u"K1"_s, 2017, 6, "2017-11-10", "391 04", "0", "12");
+    SatirYaz(c(), u"K1"_s, 2017, 7, "2017-11-11", "600 06", "0", "300");
+    SatirYaz(c(), u"K1"_s, 2017, 8, "2017-11-01", "108 01", "900", "0", 3);
+    SatirYaz(c(), u"K1"_s, 2017, 9, "2017-11-12", "108 01", "250", "0");
+
+    TKDVBeyannamesi ekim(2017, u"K1"_s, QDate(2017, 10, 1), QDate(2017, 10, 31), true);
+    EXPECT_EQ(ekim.Sonuc.Tablo3_IlaveEdilecekKDV, tl(50)) << "refund-type calculated VAT is added before November";
+    EXPECT_EQ(ekim.Sonuc.DigerIslemler.Satir(), 0) << "returned goods count from November 2017";
+
+    TKDVBeyannamesi b(2017, u"K1"_s, QDate(2017, 11, 1), QDate(2017, 11, 30), true);
+    TKDVAyi &a = b.Sonuc;
+    EXPECT_EQ(a.Tablo3_IlaveEdilecekKDV, Currency()) << "a 504 account adds nothing from November";
+    const int d = a.DigerIslemBul(u"504"_s);
+    ASSERT_GE(d, 0);
+    EXPECT_EQ(a.DigerIslemler.GetCurrCells(1, d), tl(400));
+    EXPECT_EQ(a.DigerIslemler.GetCurrCells(2, d), tl(30));
+    // an export sale is a sale at its rate and an export row, each declaring the VAT of base and rate
+    const int t = oranSatiri(a.TevkifatUygulanmayanIslemler, 18);
+    ASSERT_GE(t, 0);
+    EXPECT_EQ(a.TevkifatUygulanmayanIslemler.GetCurrCells(1, t), tl(1000));
+    EXPECT_EQ(a.TevkifatUygulanmayanIslemler.GetCurrCells(2, t), tl(180));
+    EXPECT_EQ(a.TevkifatUygulanmayanIslemler.GetCurrCells(3, t), tl(168));
+    const int ih = a.IhracBul(u"701"_s, Currency::Tamsayi(18));
+    ASSERT_GE(ih, 0);
+    EXPECT_EQ(a.IhracKaydiylaTeslimler.GetCurrCells(1, ih), tl(1000));
+    EXPECT_EQ(a.IhracKaydiylaTeslimler.GetCurrCells(2, ih), tl(180));
+    EXPECT_EQ(a.Tablo3_KDVToplami, tl(210));
+    EXPECT_EQ(a.Tablo5_TeciedilecekKDV, tl(180));
+    EXPECT_EQ(a.Tablo5_OdenecekKDV, tl(30));
+    EXPECT_EQ(a.Tablo6_OzelMatrahTutari, tl(300));
+    EXPECT_EQ(a.Tablo6_ToplamHizmetTutari, tl(1000) + tl(400) + tl(300));
+    EXPECT_EQ(a.Tablo6_KrediKartiTutari, tl(250)) << "the opening voucher's collections do not count";
+}
