@@ -295,3 +295,47 @@ TEST_F(KDVBeyannameEkrani, AFailedRecordWriteLeavesTheRecordAndWritesNoRegisterR
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s), 0);
     EXPECT_TRUE(mesajlar().contains(u"Kayıt Yapılamadı :PEL_BYN_KDV"_s)) << mesajlar().toStdString();
 }
+
+TEST_F(KDVBeyannameEkrani, TheCarryOverAndSlipAccountDialogsWriteTheFirmAndTheModelUsesThem)
+{
+    TKDVBeyanname *f = ac();
+    ASSERT_NE(f, nullptr);
+    {
+        TOYilKDV_Sanal d(f);
+        EXPECT_EQ(d.windowTitle(), u"ÖNCEKİ YILDAN DEVREDEN K.D.V."_s);
+        d.alan002->setText(u"abc"_s);
+        EXPECT_FALSE(d.Kaydet());
+        EXPECT_TRUE(mesajlar().contains(u"Geçerli bir tutar giriniz."_s));
+        d.alan002->setText(u"1.500,25"_s);
+        EXPECT_TRUE(d.Kaydet());
+    }
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT ONCEKI_YILDAN_DEV_KDV FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='KB1' AND "
+                                 "YIL=2019"_s)
+                  .value(0)
+                  .value(0)
+                  .value<Currency>(),
+              Currency::Tamsayi(1500) + Currency::HamDegerden(2500));
+    {
+        TOYilKDV_Sanal d(f);
+        EXPECT_EQ(d.alan002->text(), u"1.500,25"_s);
+    }
+    {
+        TKDVHesapKodlari_Sanal d(f);
+        d.Kredili1->setText(u" 108 01 "_s);
+        d.Kredili2->setText(QString());
+        EXPECT_TRUE(d.Kaydet());
+    }
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT KDV_BEY_KREDILI_HES_KOD1 FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='KB1' "
+                                 "AND YIL=2019"_s)
+                  .value(0)
+                  .value(0)
+                  .toString()
+                  .trimmed(),
+              u"108 01"_s);
+    // January's carried-over VAT is the previous year's
+    hazirla(f);
+    f->ui->donem->setCurrentIndex(0);
+    EXPECT_EQ(kutu(f, "I101"), u"1500,25"_s);
+    ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET ONCEKI_YILDAN_DEV_KDV=0, KDV_BEY_KREDILI_HES_KOD1='' WHERE "
+                      "FIRMA_KODU='KB1'"_s);
+}
