@@ -790,6 +790,9 @@ void TKDVBeyanname::firmaDegisti()
     }
     fKutular.value(u"I102"_s)->setVisible(!yeni);
     fEtiketler.value(u"I102"_s)->setVisible(!yeni);
+    // the user's automatic preparation, for a screen that is showing
+    if (OtomatikHazirlaAcik && isVisible())
+        Yeni();
 }
 
 bool TKDVBeyanname::Kaydet()

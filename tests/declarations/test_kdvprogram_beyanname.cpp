@@ -339,3 +339,22 @@ TEST_F(KDVBeyannameEkrani, TheCarryOverAndSlipAccountDialogsWriteTheFirmAndTheMo
     ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET ONCEKI_YILDAN_DEV_KDV=0, KDV_BEY_KREDILI_HES_KOD1='' WHERE "
                       "FIRMA_KODU='KB1'"_s);
 }
+
+TEST_F(KDVBeyannameEkrani, AFirmChangePreparesAShowingWorksheetUnderTheAutomaticPreparationSetting)
+{
+    TKDVBeyanname *f = ac();
+    ASSERT_NE(f, nullptr);
+    hazirla(f);
+    ASSERT_TRUE(f->KDVHazirlandi);
+    const bool eski = OtomatikHazirlaAcik;
+    for (bool otomatik : {false, true}) {
+        SCOPED_TRACE(otomatik);
+        OtomatikHazirlaAcik = otomatik;
+        m().FirmaSec(u"KB2"_s, 2019);
+        EXPECT_EQ(f->KDVHazirlandi, otomatik && f->isVisible());
+        EXPECT_EQ(f->ui->donemtipi->currentIndex(), 1);
+        m().FirmaSec(u"KB1"_s, 2019);
+    }
+    OtomatikHazirlaAcik = eski;
+    EXPECT_TRUE(f->isVisible());
+}
