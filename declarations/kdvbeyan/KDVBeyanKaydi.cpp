@@ -40,7 +40,8 @@ QVariant firmaAlaniOku(const QString &firma, qint32 yil, const QString &sutun)
     TVeritabani *vt = veritabani();
     TTransaction t(vt, okuma());
     TSorgu s(vt, &t);
-    s.SetSQL(u"SELECT FIRST 1 %1 FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s.arg(sutun));
+    s.SetSQL(
+        u"SELECT FIRST 1 %1 FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s.arg(sutun));
     kapsam(s, firma, yil);
     s.ExecQuery();
     const QVariant v = s.Eof() ? QVariant() : s.Value(0);
@@ -58,7 +59,8 @@ void firmaAlanlariniYaz(const QString &firma, qint32 yil, const QList<QPair<QStr
         QStringList parcalar;
         for (int i = 0; i < degerler.size(); ++i)
             parcalar << u"%1=:P%2"_s.arg(degerler[i].first).arg(i);
-        s.SetSQL(u"UPDATE PEL_FIRMA_BILGILERI SET %1 WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL"_s.arg(parcalar.join(u", "_s)));
+        s.SetSQL(
+            u"UPDATE PEL_FIRMA_BILGILERI SET %1 WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL"_s.arg(parcalar.join(u", "_s)));
         kapsam(s, firma, yil);
         for (int i = 0; i < degerler.size(); ++i)
             s.ParamByName(u"P%1"_s.arg(i)).SetValue(degerler[i].second);
@@ -148,7 +150,8 @@ void KDVBeyanKaydiniYaz(const QString &firma, qint32 yil, const TKDVBeyanKaydi &
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
         TSorgu s(vt, &t);
-        s.SetSQL(u"SELECT FIRST 1 ID FROM PEL_BYN_KDV WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND DONEM=:DONEM ORDER BY ID"_s);
+        s.SetSQL(
+            u"SELECT FIRST 1 ID FROM PEL_BYN_KDV WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND DONEM=:DONEM ORDER BY ID"_s);
         kapsam(s, firma, yil);
         s.ParamByName(u"DONEM"_s).SetValue(k.Donem);
         s.ExecQuery();

@@ -45,7 +45,7 @@ const QString kBaslik = u"KATMA DEĞER VERGİSİ BEYANNAMESİ"_s;
 
 const QStringList &aylar()
 {
-    static const QStringList s = {u"OCAK"_s,   u"ŞUBAT"_s,  u"MART"_s,   u"NİSAN"_s, u"MAYIS"_s, u"HAZİRAN"_s,
+    static const QStringList s = {u"OCAK"_s,   u"ŞUBAT"_s,   u"MART"_s,  u"NİSAN"_s, u"MAYIS"_s, u"HAZİRAN"_s,
                                   u"TEMMUZ"_s, u"AĞUSTOS"_s, u"EYLÜL"_s, u"EKİM"_s,  u"KASIM"_s, u"ARALIK"_s};
     return s;
 }
@@ -355,10 +355,11 @@ void TKDVBeyanname::sayfalariKur()
         }
         QGridLayout *g6 = grup(s1, u"TABLO-6 DİĞER BİLGİLER"_s);
         r = 0;
-        for (const auto &[ad, y] : {std::pair{"T6OM", "Özel Matrah Şekline Tabi İşlemlerde Matrahtan Hariç Tutulan Bedel"},
-                                    {"T6TH", "Dönem İçinde Gerçekleştirilen Teslim ve Hizmetlerin Toplam Bedeli"},
-                                    {"T6THK", "Kümülatif Toplam Bedel"},
-                                    {"T6KK", "Kredi Kartı İle Tahsil Edilen Teslim ve Hizmet Bedeli"}}) {
+        for (const auto &[ad, y] :
+             {std::pair{"T6OM", "Özel Matrah Şekline Tabi İşlemlerde Matrahtan Hariç Tutulan Bedel"},
+              {"T6TH", "Dönem İçinde Gerçekleştirilen Teslim ve Hizmetlerin Toplam Bedeli"},
+              {"T6THK", "Kümülatif Toplam Bedel"},
+              {"T6KK", "Kredi Kartı İle Tahsil Edilen Teslim ve Hizmet Bedeli"}}) {
             etiketEkle(g6, {}, QString::fromUtf8(y), r, 0);
             kutuEkle(g6, QString::fromLatin1(ad), r++, 1);
         }
@@ -411,10 +412,11 @@ void TKDVBeyanname::sayfalariKur()
         fTablo10 = new QGridLayout;
         g->addLayout(fTablo10, 1, 0, 1, 4);
         int r = 2;
-        for (const auto &[ad, y] : {std::pair{"T10TEC", " Tecil Edilebilir KDV (84+86+88)"},
-                                    {"T10IAT", " İhracatın Gerçekleştiği Dönemde İade Edilecek Tecil edilemeyen KDV (89-38)"},
-                                    {"T10IAF", " İhracatın Gerçekleştiği Dönemde İade Edilecek Yüklenilen Vergi Farkı "
-                                               "(85+87)-(84+86)"}}) {
+        for (const auto &[ad, y] :
+             {std::pair{"T10TEC", " Tecil Edilebilir KDV (84+86+88)"},
+              {"T10IAT", " İhracatın Gerçekleştiği Dönemde İade Edilecek Tecil edilemeyen KDV (89-38)"},
+              {"T10IAF", " İhracatın Gerçekleştiği Dönemde İade Edilecek Yüklenilen Vergi Farkı "
+                         "(85+87)-(84+86)"}}) {
             etiketEkle(g, {}, QString::fromUtf8(y), r, 0, 3);
             kutuEkle(g, QString::fromLatin1(ad), r++, 3);
         }
@@ -506,8 +508,8 @@ void TKDVBeyanname::basligiDoldur()
 {
     const auto alan = [](int no) { return Firma.FirmaBilgileri.at(no).toString().trimmed(); };
     kutuYaz(u"YIL"_s, QString::number(Firma.Yil));
-    const QString vd = Firma.VergiDairesi.VergiDairesiKodu > 0 ? QString::number(Firma.VergiDairesi.VergiDairesiKodu)
-                                                               : QString();
+    const QString vd =
+        Firma.VergiDairesi.VergiDairesiKodu > 0 ? QString::number(Firma.VergiDairesi.VergiDairesiKodu) : QString();
     for (int i = 0; i < 5; ++i)
         kutuYaz(u"VD%1"_s.arg(i + 1), i < vd.size() ? QString(vd.at(i)) : QString());
     kutuYaz(u"VDADI"_s, TurkceBuyukHarfeCevir(alan(18)));
@@ -646,8 +648,8 @@ void TKDVBeyanname::donemChange()
             if (no == 9)
                 tutarYaz(u"T9KDV%1"_s.arg(r), para(m, 2, r));
             else
-                (no == 7 ? Tablo7Kdv : Tablo8Kdv)[r]->setText(KDVDonemTutari(para(m, 2, r), yil,
-                                                                              KDVBeyanModelDonemi(ucAylik, kalem)));
+                (no == 7 ? Tablo7Kdv : Tablo8Kdv)[r]->setText(
+                    KDVDonemTutari(para(m, 2, r), yil, KDVBeyanModelDonemi(ucAylik, kalem)));
         }
         tutarYaz(u"T%1TT"_s.arg(no), tutar);
         tutarYaz(u"T%1TK"_s.arg(no), kdv);
@@ -658,8 +660,7 @@ void TKDVBeyanname::donemChange()
     tutarYaz(u"T9IE"_s, a.Tablo9_IadeEdilebilirKDV);
     tutarYaz(u"T9TE"_s, a.Tablo9_IhraclaIlgiliTecilEdilemeyenKDV);
     for (int r = 0; r < fTablo10Oranlari.size(); ++r) {
-        const kdvbeyan::TKDVBeyannamesiIhracSatiriBilgisi b =
-            a.IhracBilgisi(Currency::Tamsayi(fTablo10Oranlari[r]));
+        const kdvbeyan::TKDVBeyannamesiIhracSatiriBilgisi b = a.IhracBilgisi(Currency::Tamsayi(fTablo10Oranlari[r]));
         if (!b.Bulundu)
             continue;
         tutarYaz(u"T10RM%1"_s.arg(r), b.Tutar);
@@ -832,9 +833,9 @@ bool TKDVBeyanname::Kaydet()
     akis.open(QIODevice::ReadWrite);
     try {
         const bool yazildi = KDV1XmlOlustur(firma, KDVBeyanModelDonemi(ucAylik, kalem), yil, &akis, false);
-        const TBeyannameKaydiSonucu r = BeyannameKaydiYaz(&akis, firma, yil, KDVBeyanRegisterAnahtari(ucAylik, kalem),
-                                                          false, YazimSonucu(yazildi),
-                                                          QDir(ProgramVeriKlasoru()).filePath(u"XSD"_s));
+        const TBeyannameKaydiSonucu r =
+            BeyannameKaydiYaz(&akis, firma, yil, KDVBeyanRegisterAnahtari(ucAylik, kalem), false, YazimSonucu(yazildi),
+                              QDir(ProgramVeriKlasoru()).filePath(u"XSD"_s));
         if (!r.Mesajlar.isEmpty())
             MesajKutusuGoster(r.Mesajlar.join(u'\n'), kBaslik, mrDikkat1, Dugmeler({dgTamam}));
         sonuc = r.Yazildi;

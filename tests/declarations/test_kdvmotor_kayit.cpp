@@ -39,9 +39,9 @@ TEST(KdvBeyannameMotoru, PeriodKeysOfMonthAndQuarter)
         bool ucAylik;
         int kalem, kayit, model, tip, register_;
     } durumlar[] = {
-        {false, 0, 1, 1, 0, 1},  {false, 1, 2, 2, 0, 2},  {false, 11, 12, 12, 0, 12}, {true, 0, 1, 3, 1, 1},
-        {true, 1, 2, 6, 1, 4},   {true, 3, 4, 12, 1, 10}, {false, 12, 0, 0, 0, 0},   {true, 4, 0, 0, 1, 0},
-        {true, -1, 0, 0, 1, 0},
+        {false, 0, 1, 1, 0, 1},  {false, 1, 2, 2, 0, 2}, {false, 11, 12, 12, 0, 12},
+        {true, 0, 1, 3, 1, 1},   {true, 1, 2, 6, 1, 4},  {true, 3, 4, 12, 1, 10},
+        {false, 12, 0, 0, 0, 0}, {true, 4, 0, 0, 1, 0},  {true, -1, 0, 0, 1, 0},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(testing::Message() << d.ucAylik << " " << d.kalem);
@@ -63,9 +63,9 @@ TEST(KdvBeyannameMotoru, DifferenceWarningsLieOnTheNegativeSideOnly)
         const char *metin;
         TKDVFarkUyarisi uyari;
     } durumlar[] = {
-        {"", TKDVFarkUyarisi::Sessiz},        {"0,00", TKDVFarkUyarisi::Sessiz},   {"-0,02", TKDVFarkUyarisi::Sessiz},
-        {"-0,03", TKDVFarkUyarisi::Sessiz},   {"-0,04", TKDVFarkUyarisi::Mavi},    {"-12,50", TKDVFarkUyarisi::Mavi},
-        {"0,01", TKDVFarkUyarisi::Kirmizi},   {"1.234,50", TKDVFarkUyarisi::Kirmizi}, {"abc", TKDVFarkUyarisi::Sessiz},
+        {"", TKDVFarkUyarisi::Sessiz},      {"0,00", TKDVFarkUyarisi::Sessiz},      {"-0,02", TKDVFarkUyarisi::Sessiz},
+        {"-0,03", TKDVFarkUyarisi::Sessiz}, {"-0,04", TKDVFarkUyarisi::Mavi},       {"-12,50", TKDVFarkUyarisi::Mavi},
+        {"0,01", TKDVFarkUyarisi::Kirmizi}, {"1.234,50", TKDVFarkUyarisi::Kirmizi}, {"abc", TKDVFarkUyarisi::Sessiz},
     };
     for (const auto &d : durumlar)
         EXPECT_EQ(KDVFarkUyarisi(QString::fromUtf8(d.metin)), d.uyari) << d.metin;

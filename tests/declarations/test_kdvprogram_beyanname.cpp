@@ -32,14 +32,15 @@ protected:
     static void firma(const char *kod, int yil, int ucAylik)
     {
         ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (%1, "
-                          "'%2', 'Kdv %2', 1)"_s.arg(yil).arg(QLatin1String(kod)));
+                          "'%2', 'Kdv %2', 1)"_s.arg(yil)
+                              .arg(QLatin1String(kod)));
         ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, VERGI_DAIRESI, "
                           "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, SIRKET, KDV_BEYANNAMESI) VALUES (%1, '%2', 'Deneme "
                           "Ticaret', 'Ali', 'Veli', 'Kadıköy', 34250, '1234567890', 0, %3)"_s.arg(yil)
                               .arg(QLatin1String(kod))
                               .arg(ucAylik));
-        for (const char *h : {"'600 01', '391 01', '0', 0", "'601 01', '', '201', 0", "'391 01', '', '0', 18",
-                              "'191 01', '', '0', 18"})
+        for (const char *h :
+             {"'600 01', '391 01', '0', 0", "'601 01', '', '201', 0", "'391 01', '', '0', 18", "'191 01', '', '0', 18"})
             ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, "
                               "KDV_HESAP_KODU, KDV_TUR_KODU, KDV, IND_KDV_TIPI) VALUES (%1, '%2', %3, 'Hesap', 1, %4, "
                               "0)"_s.arg(yil)
@@ -50,13 +51,12 @@ protected:
     static void satir(const char *kod, int yil, int fis, const char *tarih, const char *hesap, const char *borc,
                       const char *alacak)
     {
-        ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, "
-                          "ALACAK, FIS_TIPI, ACIKLAMA) VALUES (%1, '%2', %3, %3, '%4', '%5', %6, %7, 0, 'Satış')"_s
-                              .arg(yil)
-                              .arg(QLatin1String(kod))
-                              .arg(fis)
-                              .arg(QLatin1String(tarih), QLatin1String(hesap), QLatin1String(borc),
-                                   QLatin1String(alacak)));
+        ProgramdaCalistir(
+            u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, "
+            "ALACAK, FIS_TIPI, ACIKLAMA) VALUES (%1, '%2', %3, %3, '%4', '%5', %6, %7, 0, 'Satış')"_s.arg(yil)
+                .arg(QLatin1String(kod))
+                .arg(fis)
+                .arg(QLatin1String(tarih), QLatin1String(hesap), QLatin1String(borc), QLatin1String(alacak)));
     }
     static void SetUpTestSuite()
     {
