@@ -26,6 +26,7 @@
 #include "ledger/BelgeTurleri.h"
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/gelir/GelirVergisiBeyannamesi.h"
+#include "declarations/kdvbeyan/KDVBeyanname.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
 #include "declarations/muhsgk/BynMUHSGK.h"
@@ -341,6 +342,7 @@ void UygulamayiHazirla()
     MuhtasarEkranlariniKaydet();
     FormBEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();
+    KDVBeyannameEkraniniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
     KontrolRaporuEkranlariniKaydet();

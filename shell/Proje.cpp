@@ -173,6 +173,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
     // The annual income-tax worksheet is the class TGelirVergisiBeyannamesi.
     {"actMuhasebe_YillikGelirVergisiBeyannamesi", "GelirVergisiBeyannamesi", nullptr, -1},
+    // The VAT return worksheet is the class TKDVBeyanname.
+    {"actMuhasebe_KDVBeyannamesi", "KDVBeyanname", nullptr, -1},
     {"actBuro_TopluKiraEntegrasyonu", "TopluKiraEntegrasyonu", nullptr, -1},
     {"actBuro_SerbestMeslekMkzDuzenle", "Firma_SerbestMeslekMakbuzu", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},

@@ -677,6 +677,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_YillikGelirVergisiBeyannamesi",
         // the withholding worksheet
         "actBuro_MuhtasarBeyanname",
+        // the VAT return worksheet
+        "actMuhasebe_KDVBeyannamesi",
         // the check of the book class to be certified
         "actBuro_DefterTasdik_GecisHadleri",
         // the backup and restore of chosen vouchers
