@@ -25,6 +25,7 @@
 #include "opbook/DefterBeyan.h"
 #include "ledger/BelgeTurleri.h"
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
+#include "declarations/kurumlar/GeciciVergi.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
 #include "declarations/desen/DesenBeyanname.h"
@@ -335,6 +336,7 @@ void UygulamayiHazirla()
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
+    GeciciVergiEkraniniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
     KontrolRaporuEkranlariniKaydet();

@@ -168,6 +168,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_DamgaVergisiTanimlari", "Beyanname_DamgaVergisiTanimi", nullptr, -1},
     {"actBuro_MuhtasarBeyannameOzeti", "Beyanname_MuhtasarOzeti", nullptr, -1},
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
+    // The provisional-tax worksheet is the class TGeciciVergi.
+    {"actMuhasebe_GeciciVergiBeyannamesi", "GeciciVergi", nullptr, -1},
     {"actBuro_TopluKiraEntegrasyonu", "TopluKiraEntegrasyonu", nullptr, -1},
     {"actBuro_SerbestMeslekMkzDuzenle", "Firma_SerbestMeslekMakbuzu", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},

@@ -1,0 +1,241 @@
+// The provisional-tax worksheet opened by its command in the program as main() starts it: the quarter's
+// recalculation, the refusal without a quarter, the invoice grid's widths, the save over the quarter row and its
+// invoices with the register row after them, a reload, the earlier quarters in the preparation, and a write that
+// fails midway leaving everything as it was.
+#include "database/BeyanTurleri.h"
+#include "database/Firma.h"
+#include "declarations/kurumlar/GeciciVergi.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "shell/Merkez.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GeciciVergiEkrani : public TGirisliProgramTesti
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TGirisliProgramTesti::SetUpTestSuite();
+        if (!GirisTamamlandi)
+            return;
+        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
+                          "'GK1', 'Gk Anonim', 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, VERGI_DAIRESI, "
+                          "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, FAALIYET_KODU, SIRKET) VALUES (2024, 'GK1', "
+                          "'Gk Anonim Şirketi', 'Kadıköy', 34250, '1234567890', '471101', 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_BYN_GECICI_ORANLAR (YIL, KURUMLAR_OCAK, KURUMLAR_NISAN, KURUMLAR_TEMMUZ, "
+                          "KURUMLAR_EKIM, GELIR_OCAK) VALUES (2024, 25, 25, 25, 25, 15)"_s);
+    }
+    void SetUp() override
+    {
+        TGirisliProgramTesti::SetUp();
+        for (const char *t : {"PEL_BYN_GECICI", "PEL_BYN_GECICI_FATURALAR", "PEL_BYN_BEYANNAMELER"})
+            ProgramdaCalistir(u"DELETE FROM %1"_s.arg(QString::fromLatin1(t)));
+        m().FirmaSec(u"GK1"_s, 2024);
+    }
+    void TearDown() override
+    {
+        for (QWidget *f : UygulamaFormlari())
+            if (qobject_cast<TGeciciVergi *>(f))
+                delete f;
+        TGirisliProgramTesti::TearDown();
+    }
+    TGeciciVergi *ac()
+    {
+        QAction *a = aksiyon("actMuhasebe_GeciciVergiBeyannamesi");
+        if (!a || !a->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<TGeciciVergi *>(GlobalVelnaProje->AktifForm.data());
+    }
+    // Types into a box and leaves it.
+    static void yaz(TGeciciVergi *f, int alan, const QString &metin)
+    {
+        QLineEdit *e = f->Kutu(alan);
+        ASSERT_NE(e, nullptr) << alan;
+        e->setText(metin);
+        Q_EMIT e->editingFinished();
+    }
+    static Currency tl(qint64 lira) { return Currency::Tamsayi(lira); }
+    static void hucre(QTableWidget *t, int r, int c, const QString &metin)
+    {
+        while (t->rowCount() <= r)
+            t->insertRow(t->rowCount());
+        if (auto *i = t->item(r, c))
+            i->setText(metin);
+        else
+            t->setItem(r, c, new QTableWidgetItem(metin));
+    }
+    static QVariant tek(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0); }
+    static int sayi(const QString &sql) { return tek(sql).toInt(); }
+    // a column of the quarter's row (rows by ID: the n-th holds quarter n)
+    static QVariant ceyrekSutunu(int ceyrek, const char *sutun)
+    {
+        const auto satirlar = ProgramdanSatirlar(
+            u"SELECT %1 FROM PEL_BYN_GECICI WHERE FIRMA_KODU='GK1' AND YIL=2024 ORDER BY ID"_s.arg(
+                QString::fromLatin1(sutun)));
+        return satirlar.value(ceyrek - 1).value(0);
+    }
+    // the profit of the worked example and one invoice
+    void ilkCeyregiDoldur(TGeciciVergi *f)
+    {
+        f->Aylar->setCurrentIndex(0);
+        yaz(f, 2, u"100000,00"_s);
+        yaz(f, 43, u"10000,00"_s);
+        yaz(f, 24, u"500,00"_s);
+        hucre(f->grFaturalar, 0, 0, u"E-Fatura"_s);
+        hucre(f->grFaturalar, 0, 1, u"ŞUBE"_s);
+        hucre(f->grFaturalar, 0, 2, u"11111111111"_s);
+        hucre(f->grFaturalar, 0, 3, u"15/02/2024"_s);
+        hucre(f->grFaturalar, 0, 4, u"A-100"_s);
+        hucre(f->grFaturalar, 0, 5, u"2222222222"_s);
+        hucre(f->grFaturalar, 0, 6, u"1.180,00"_s);
+    }
+};
+
+} // namespace
+
+TEST_F(GeciciVergiEkrani, ComputesSavesTheQuarterWithItsInvoicesAndTheRegisterAndReloads)
+{
+    TGeciciVergi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(f->windowTitle(), u"GEÇİCİ VERGİ BEYANNAMESİ"_s);
+    EXPECT_TRUE(f->Kurum);
+
+    // no quarter chosen: refused, nothing written
+    program->mesajlar.clear();
+    EXPECT_FALSE(f->Kaydet());
+    EXPECT_EQ(mesajlar(), u"Dönem seçiniz."_s);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GECICI"_s), 0);
+
+    // the quarter's four rows are made on the first load
+    ilkCeyregiDoldur(f);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GECICI WHERE FIRMA_KODU='GK1' AND YIL=2024"_s), 4);
+    // a corporation of 2024: box 8 is the disallowed-expense page; rate 25, withholding 500
+    EXPECT_EQ(f->Tutar(5), tl(10000));
+    EXPECT_EQ(f->Tutar(19), tl(110000));
+    EXPECT_EQ(f->Tutar(21), tl(27500));
+    EXPECT_EQ(f->Tutar(23), tl(27500));
+    EXPECT_EQ(f->Tutar(26), tl(27000));
+    EXPECT_EQ(f->Tutar(27), tl(0));
+    EXPECT_EQ(f->Kutu(26)->text(), u"27 000,00"_s);
+
+    // the printer's number takes eleven characters, not a twelfth
+    {
+        const QModelIndex i = f->grFaturalar->model()->index(0, 2);
+        QWidget *ed = f->grFaturalar->itemDelegate()->createEditor(f->grFaturalar->viewport(), {}, i);
+        auto *e = qobject_cast<QLineEdit *>(ed);
+        ASSERT_NE(e, nullptr);
+        e->setText(u"123456789012"_s);
+        f->grFaturalar->itemDelegate()->setModelData(e, f->grFaturalar->model(), i);
+        EXPECT_EQ(f->grFaturalar->item(0, 2)->text(), u"12345678901"_s);
+        delete ed;
+    }
+
+    // the activity codes and their gross earnings have columns: stored and reloaded
+    f->Kutu(79)->setText(u"471101"_s);
+    yaz(f, 80, u"5000,00"_s);
+    f->Kutu(81)->setText(u"471102"_s);
+    yaz(f, 82, u"600,00"_s);
+    f->Kutu(83)->setText(u"471103"_s);
+    yaz(f, 84, u"70,00"_s);
+    yaz(f, 86, u"8,00"_s);
+    program->mesajlar.clear();
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    EXPECT_EQ(ceyrekSutunu(1, "GECICI_V_MATRAHI").value<Currency>(), tl(110000));
+    EXPECT_EQ(ceyrekSutunu(1, "OD_GECICI_VERGI").value<Currency>(), tl(27000));
+    EXPECT_EQ(ceyrekSutunu(1, "KAYIT_YAPILDI").toInt(), 1);
+    EXPECT_EQ(ceyrekSutunu(1, "FAALIYETKODU_4_BRT_KAZANC").value<Currency>(), tl(8));
+    EXPECT_FALSE(ceyrekSutunu(2, "KAYIT_YAPILDI").toInt());
+    const auto fatura = ProgramdanSatirlar(u"SELECT DONEM, FATURA_TIPI, MERKEZ_SUBE, MATBAA_VERGI_TC_NO, FATURA_TARIHI, "
+                                           "TOPLAM_TUTAR FROM PEL_BYN_GECICI_FATURALAR"_s);
+    ASSERT_EQ(fatura.size(), 1);
+    EXPECT_EQ(fatura[0][0].toInt(), 1);
+    EXPECT_EQ(fatura[0][1].toInt(), 1);
+    EXPECT_EQ(fatura[0][2].toInt(), 1);
+    EXPECT_EQ(fatura[0][3].toString().trimmed(), u"12345678901"_s);
+    EXPECT_EQ(fatura[0][4].toDate(), QDate(2024, 2, 15));
+    EXPECT_EQ(fatura[0][5].value<Currency>(), tl(1180));
+    // the register row of a corporation's quarter, stored by its first month; its XML carries box 38
+    const auto kayit = ProgramdanSatirlar(u"SELECT BEYAN_TIPI, DONEM_TIPI, BEYAN_DONEMI, XML_DOSYA FROM "
+                                          "PEL_BYN_BEYANNAMELER"_s);
+    ASSERT_EQ(kayit.size(), 1);
+    EXPECT_EQ(kayit[0][0].toInt(), int(btKGECICI));
+    EXPECT_EQ(kayit[0][1].toInt(), int(bdt3Aylik));
+    EXPECT_EQ(kayit[0][2].toInt(), 1);
+    EXPECT_TRUE(kayit[0][3].toString().contains(u"<odenecek>27000</odenecek>"_s))
+        << kayit[0][3].toString().toStdString();
+
+    // a reload shows what was stored
+    for (int alan : {79, 80, 81, 82, 83, 84, 86, 2})
+        f->Kutu(alan)->clear();
+    f->grFaturalar->setRowCount(0);
+    f->Yukle();
+    EXPECT_EQ(f->Kutu(79)->text(), u"471101"_s);
+    EXPECT_EQ(f->Tutar(80), tl(5000));
+    EXPECT_EQ(f->Kutu(81)->text(), u"471102"_s);
+    EXPECT_EQ(f->Tutar(82), tl(600));
+    EXPECT_EQ(f->Kutu(83)->text(), u"471103"_s);
+    EXPECT_EQ(f->Tutar(84), tl(70));
+    EXPECT_EQ(f->Tutar(86), tl(8));
+    EXPECT_EQ(f->Tutar(2), tl(100000));
+    ASSERT_EQ(f->grFaturalar->rowCount(), 1);
+    EXPECT_EQ(f->grFaturalar->item(0, 6)->text(), u"1.180,00"_s);
+
+    // the second quarter prepared: box 34 takes the first quarter's tax; saved twice it keeps one set of invoices
+    f->Aylar->setCurrentIndex(1);
+    EXPECT_EQ(f->grFaturalar->rowCount(), 0);
+    f->Yeni();
+    EXPECT_EQ(f->Tutar(22), tl(27500));
+    yaz(f, 2, u"200000,00"_s);
+    EXPECT_EQ(f->Tutar(21), tl(50000));
+    EXPECT_EQ(f->Tutar(23), tl(22500));
+    hucre(f->grFaturalar, 0, 2, u"33333333333"_s);
+    hucre(f->grFaturalar, 0, 6, u"10,00"_s);
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GECICI_FATURALAR WHERE DONEM=2"_s), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GECICI_FATURALAR WHERE DONEM=1"_s), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s), 2);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GECICI WHERE FIRMA_KODU='GK1' AND YIL=2024"_s), 4);
+}
+
+TEST_F(GeciciVergiEkrani, AWriteFailingMidwayLeavesTheRowItsInvoicesAndTheRegisterAsTheyWere)
+{
+    TGeciciVergi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    ilkCeyregiDoldur(f);
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    const QString xml = tek(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s).toString();
+
+    // the invoices are the last write: it fails after the row was updated
+    ProgramdaCalistir(u"CREATE EXCEPTION GK_TEST_HATASI 'deneme'"_s);
+    ProgramdaCalistir(u"CREATE TRIGGER GK_TEST_TETIK FOR PEL_BYN_GECICI_FATURALAR BEFORE INSERT AS BEGIN "
+                      "EXCEPTION GK_TEST_HATASI; END"_s);
+    yaz(f, 2, u"400000,00"_s);
+    hucre(f->grFaturalar, 0, 6, u"9.999,00"_s);
+    program->mesajlar.clear();
+    EXPECT_FALSE(f->Kaydet());
+    EXPECT_TRUE(mesajlar().startsWith(u"Kayıt Yapılamadı :PEL_BYN_GECICI"_s)) << mesajlar().toStdString();
+    ProgramdaCalistir(u"DROP TRIGGER GK_TEST_TETIK"_s);
+    ProgramdaCalistir(u"DROP EXCEPTION GK_TEST_HATASI"_s);
+
+    EXPECT_EQ(ceyrekSutunu(1, "TICARI_KAZANC_KAR").value<Currency>(), tl(100000));
+    EXPECT_EQ(ceyrekSutunu(1, "OD_GECICI_VERGI").value<Currency>(), tl(27000));
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GECICI_FATURALAR"_s), 1);
+    EXPECT_EQ(tek(u"SELECT TOPLAM_TUTAR FROM PEL_BYN_GECICI_FATURALAR"_s).value<Currency>(), tl(1180));
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s), 1);
+    EXPECT_EQ(tek(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s).toString(), xml);
+}
