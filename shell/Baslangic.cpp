@@ -26,6 +26,7 @@
 #include "ledger/BelgeTurleri.h"
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/kurumlar/GeciciVergi.h"
+#include "declarations/kurumlar/KurumlarVergisi.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
 #include "declarations/desen/DesenBeyanname.h"
@@ -337,6 +338,7 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
     GeciciVergiEkraniniKaydet();
+    KurumlarVergisiEkraniniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
     KontrolRaporuEkranlariniKaydet();

@@ -170,6 +170,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
     // The provisional-tax worksheet is the class TGeciciVergi.
     {"actMuhasebe_GeciciVergiBeyannamesi", "GeciciVergi", nullptr, -1},
+    // The corporate-tax worksheet is the class TKurumlarVergisi.
+    {"actMuhasebe_KurumlarVergisiBeyannamesi", "KurumlarVergisi", nullptr, -1},
     {"actBuro_TopluKiraEntegrasyonu", "TopluKiraEntegrasyonu", nullptr, -1},
     {"actBuro_SerbestMeslekMkzDuzenle", "Firma_SerbestMeslekMakbuzu", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},

@@ -669,8 +669,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "ActBeyanname_OTV1", "ActBeyanname_OTV2B", "ActBeyanname_OTV3A", "ActBeyanname_OTV3B", "ActBeyanname_OTV3C",
         "ActBeyanname_OTV4", "ActBeyanname_DAMGA", "ActBeyanname_FORM_BA", "ActBeyanname_FORM_BS",
         "ActBeyanname_Hazirla", "ActBeyanname_Mukellef_Bildirimi", "ActBeyanname_GGECICI", "ActBeyanname_MUHTASAR",
-        // the provisional-tax worksheet
-        "actMuhasebe_GeciciVergiBeyannamesi",
+        // the provisional-tax and corporate-tax worksheets
+        "actMuhasebe_GeciciVergiBeyannamesi", "actMuhasebe_KurumlarVergisiBeyannamesi",
         // the check of the book class to be certified
         "actBuro_DefterTasdik_GecisHadleri",
         // the backup and restore of chosen vouchers
