@@ -20,12 +20,18 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -235,6 +241,15 @@ TGeciciVergi::TGeciciVergi(QWidget *parent) : TPelorinForm(parent), ui(new Ui::T
         }
     };
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
+    is->Oranlar->OnGerceklestir = [this] {
+        TGeciciVergiOrani_Sanal d(this);
+        if (d.exec() == QDialog::Accepted)
+            Hesapla();
+    };
+    is->EntegreAyarlari->OnGerceklestir = [this] {
+        TGeciciVergiHesapKodlari_Sanal d(this);
+        d.exec();
+    };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { firmaDegisti(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { firmaDegisti(); };
     connect(Aylar, &QComboBox::currentIndexChanged, this, [this] { Yukle(); });
@@ -574,6 +589,135 @@ bool TGeciciVergi::Kaydet()
     } catch (const std::exception &h) {
         MesajKutusuGoster(u"Beyanname kaydı yazılamadı :\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
                           Dugmeler({dgTamam}));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// "&Tamam" saves and closes when the save succeeded, "&İptal" closes.
+void dugmeleriEkle(QDialog *d, QVBoxLayout *duzen, const std::function<bool()> &kaydet)
+{
+    auto *dugmeler = new QDialogButtonBox;
+    dugmeler->addButton(u"&Tamam"_s, QDialogButtonBox::AcceptRole);
+    dugmeler->addButton(u"&İptal"_s, QDialogButtonBox::RejectRole);
+    duzen->addWidget(dugmeler);
+    QObject::connect(dugmeler, &QDialogButtonBox::accepted, d, [d, kaydet] {
+        if (kaydet())
+            d->accept();
+    });
+    QObject::connect(dugmeler, &QDialogButtonBox::rejected, d, &QDialog::reject);
+}
+
+QFormLayout *grup(QVBoxLayout *duzen, const QString &baslik, QGroupBox **kutu = nullptr)
+{
+    auto *g = new QGroupBox(baslik);
+    auto *f = new QFormLayout(g);
+    duzen->addWidget(g);
+    if (kutu)
+        *kutu = g;
+    return f;
+}
+
+} // namespace
+
+TGeciciVergiOrani_Sanal::TGeciciVergiOrani_Sanal(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"GeciciVergiOrani_Sanal"_s);
+    setWindowTitle(u"GEÇİCİ VERGİ ORANLARI"_s);
+    auto *duzen = new QVBoxLayout(this);
+    const char *const ceyrekler[] = {"Ocak - Mart ", "Nisan - Haziran ", "Temmuz - Eylül ", "Ekim - Aralık "};
+    const char *const damga[] = {"Beyanname ", "Gelir Tablosu ", "İşletme Özeti ", "S.Meslek Özeti "};
+    QFormLayout *k = grup(duzen, u"Kurumlar İçin G.V.Oranı"_s);
+    QFormLayout *g = grup(duzen, u"Gelir Mükellefleri İçin G.V."_s);
+    QFormLayout *d = grup(duzen, u"Damga Vergisi Tutarları"_s);
+    for (int i = 0; i < 4; ++i) {
+        k->addRow(QString::fromUtf8(ceyrekler[i]), Kurumlar[i] = KazancKutusuOlustur(false));
+        g->addRow(QString::fromUtf8(ceyrekler[i]), Gelir[i] = KazancKutusuOlustur(false));
+        d->addRow(QString::fromUtf8(damga[i]), Damga[i] = KazancKutusuOlustur(false));
+    }
+    dugmeleriEkle(this, duzen, [this] { return Kaydet(); });
+    try {
+        const TGeciciOranlari o = GeciciOranlariniOku(Firma.Yil);
+        for (int i = 0; i < 4; ++i) {
+            KutuyaYaz(Kurumlar[i], o.Kurumlar[i]);
+            KutuyaYaz(Gelir[i], o.Gelir[i]);
+        }
+        KutuyaYaz(Damga[0], o.DamgaBeyanname);
+        KutuyaYaz(Damga[1], o.DamgaGelirTablosu);
+        KutuyaYaz(Damga[2], o.DamgaIsletmeOzeti);
+        KutuyaYaz(Damga[3], o.DamgaSMeslekOzeti);
+    } catch (const std::exception &) {
+        // a year without a row starts empty
+    }
+    Kurumlar[0]->setFocus();
+}
+
+bool TGeciciVergiOrani_Sanal::Kaydet()
+{
+    TGeciciOranlari o;
+    for (int i = 0; i < 4; ++i) {
+        o.Kurumlar[i] = KutuTutari(Kurumlar[i]);
+        o.Gelir[i] = KutuTutari(Gelir[i]);
+    }
+    o.DamgaBeyanname = KutuTutari(Damga[0]);
+    o.DamgaGelirTablosu = KutuTutari(Damga[1]);
+    o.DamgaIsletmeOzeti = KutuTutari(Damga[2]);
+    o.DamgaSMeslekOzeti = KutuTutari(Damga[3]);
+    try {
+        GeciciOranlariniYaz(Firma.Yil, o);
+    } catch (const std::exception &h) {
+        MesajKutusuGoster(u"Kayıt Yapılamadı :PEL_BYN_GECICI_ORANLAR\n"_s + QString::fromUtf8(h.what()), u"Hata"_s,
+                          mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    }
+    return true;
+}
+
+TGeciciVergiHesapKodlari_Sanal::TGeciciVergiHesapKodlari_Sanal(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"GeciciVergiHesapKodlari_Sanal"_s);
+    setWindowTitle(u"GEÇİCİ VERGİ HESAP KODU TANIMLARI"_s);
+    try {
+        fKodlar = GeciciHesapKodlariniOku(Firma.GercekKod, Firma.Yil);
+    } catch (const std::exception &) {
+        // no firm row: the codes start empty
+    }
+    auto *duzen = new QVBoxLayout(this);
+    const auto kod = [](const QString &deger) {
+        auto *e = new QLineEdit(deger);
+        e->setMaxLength(20);
+        return e;
+    };
+    QFormLayout *k = grup(duzen, u"K.K.Edilmeyen Giderler"_s);
+    QGroupBox *zararGrubu = nullptr, *tevkifatGrubu = nullptr;
+    QFormLayout *z = grup(duzen, u"Mah.Ed.Geçmiş Yıl Zararları"_s, &zararGrubu);
+    QFormLayout *t = grup(duzen, u"Mah.Edilecek Tevkifat Tutarı"_s, &tevkifatGrubu);
+    for (int i = 0; i < 5; ++i) {
+        k->addRow(u"%1."_s.arg(i + 1), Kkeg[i] = kod(fKodlar.Kkeg[i]));
+        z->addRow(u"%1."_s.arg(i + 1), GecmisZarar[i] = kod(fKodlar.GecmisZarar[i]));
+    }
+    for (int i = 0; i < 2; ++i)
+        t->addRow(u"%1."_s.arg(i + 1), Tevkifat[i] = kod(fKodlar.Tevkifat[i]));
+    zararGrubu->setVisible(Firma.Moduller.Muhasebe);
+    tevkifatGrubu->setVisible(Firma.Moduller.Muhasebe);
+    dugmeleriEkle(this, duzen, [this] { return Kaydet(); });
+}
+
+bool TGeciciVergiHesapKodlari_Sanal::Kaydet()
+{
+    for (int i = 0; i < 5; ++i) {
+        fKodlar.Kkeg[i] = Kkeg[i]->text().trimmed();
+        fKodlar.GecmisZarar[i] = GecmisZarar[i]->text().trimmed();
+    }
+    for (int i = 0; i < 2; ++i)
+        fKodlar.Tevkifat[i] = Tevkifat[i]->text().trimmed();
+    try {
+        GeciciHesapKodlariniYaz(Firma.GercekKod, Firma.Yil, fKodlar);
+    } catch (const std::exception &h) {
+        MesajKutusuGoster(u"Kayıt Yapılamadı :PEL_FIRMA_BILGILERI\n"_s + QString::fromUtf8(h.what()), u"Hata"_s,
+                          mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }
     return true;

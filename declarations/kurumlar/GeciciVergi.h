@@ -7,6 +7,7 @@
 #include "declarations/kurumlar/GeciciVergiKaydi.h"
 #include "framework/PelorinForm.h"
 
+#include <QDialog>
 #include <QHash>
 
 class QComboBox;
@@ -58,6 +59,31 @@ private:
     Ui::TGeciciVergi *ui = nullptr;
     QHash<int, QLineEdit *> fKutular;
     bool fHesapta = false;
+};
+
+// The year's provisional-tax rates of the four quarters (corporations and other taxpayers) and the stamp-duty
+// amounts, saved by "&Tamam".
+class TGeciciVergiOrani_Sanal : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TGeciciVergiOrani_Sanal(QWidget *parent = nullptr);
+    QLineEdit *Kurumlar[4] = {}, *Gelir[4] = {}, *Damga[4] = {};
+    bool Kaydet();
+};
+
+// The fourteen account codes of the firm's year the preparation reads; the past-year-loss and withholding groups
+// are a double-entry firm's, the exemption group is not offered.
+class TGeciciVergiHesapKodlari_Sanal : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TGeciciVergiHesapKodlari_Sanal(QWidget *parent = nullptr);
+    QLineEdit *Kkeg[5] = {}, *GecmisZarar[5] = {}, *Tevkifat[2] = {};
+    bool Kaydet();
+
+private:
+    TGeciciHesapKodlari fKodlar;
 };
 
 void GeciciVergiEkraniniKaydet();

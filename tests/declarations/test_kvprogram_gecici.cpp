@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,6 +39,40 @@ protected:
                           "'Gk Anonim Şirketi', 'Kadıköy', 34250, '1234567890', '471101', 1)"_s);
         ProgramdaCalistir(u"INSERT INTO PEL_BYN_GECICI_ORANLAR (YIL, KURUMLAR_OCAK, KURUMLAR_NISAN, KURUMLAR_TEMMUZ, "
                           "KURUMLAR_EKIM, GELIR_OCAK) VALUES (2024, 25, 25, 25, 25, 15)"_s);
+        // GK2 keeps the ledger: an expense of 5.000,00 in March and withholding of 300,00 in February, both paid
+        // in cash, and 700,00 more withholding in April
+        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
+                          "'GK2', 'Gk Limited', 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, SIRKET) VALUES (2024, 'GK2', "
+                          "'Gk Limited Şirketi', 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_BYN_GECICI_ORANLAR (YIL, KURUMLAR_OCAK) VALUES (2023, 20)"_s);
+        for (const char *h : {"100", "100 01", "193", "193 01", "632", "632 01"})
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                              "VALUES (2024, 'GK2', '%1', 'Hesap %1', %2)"_s.arg(QString::fromLatin1(h))
+                                  .arg(QByteArray(h).contains(' ') ? 1 : 0));
+        const struct
+        {
+            const char *tarih;
+            int fis;
+            const char *borc, *alacak;
+            int tutar;
+        } fisler[] = {{"2024-03-01", 1, "632 01", "100 01", 5000},
+                      {"2024-02-01", 2, "193 01", "100 01", 300},
+                      {"2024-04-01", 3, "193 01", "100 01", 700}};
+        for (const auto &f : fisler) {
+            for (const auto &[kod, borc, alacak] :
+                 {std::tuple{f.borc, f.tutar, 0}, std::tuple{f.alacak, 0, f.tutar}})
+                ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, "
+                                  "HESAP_KODU, BORC, ALACAK) VALUES (2024, 'GK2', '%1', %2, %2, 0, '%3', %4, %5)"_s
+                                      .arg(QString::fromLatin1(f.tarih))
+                                      .arg(f.fis)
+                                      .arg(QString::fromLatin1(kod))
+                                      .arg(borc)
+                                      .arg(alacak));
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
+                              "OZEL_FIS_KODU) VALUES (2024, 'GK2', '%1', %2, %2, 0, 0)"_s.arg(QString::fromLatin1(f.tarih))
+                                  .arg(f.fis));
+        }
     }
     void SetUp() override
     {
@@ -69,6 +105,7 @@ protected:
         Q_EMIT e->editingFinished();
     }
     static Currency tl(qint64 lira) { return Currency::Tamsayi(lira); }
+    static QString KutuTutariMetni(QLineEdit *e) { return e->text(); }
     static void hucre(QTableWidget *t, int r, int c, const QString &metin)
     {
         while (t->rowCount() <= r)
@@ -238,4 +275,55 @@ TEST_F(GeciciVergiEkrani, AWriteFailingMidwayLeavesTheRowItsInvoicesAndTheRegist
     EXPECT_EQ(tek(u"SELECT TOPLAM_TUTAR FROM PEL_BYN_GECICI_FATURALAR"_s).value<Currency>(), tl(1180));
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s), 1);
     EXPECT_EQ(tek(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s).toString(), xml);
+}
+
+// The two dialogs: the year's rates feed the recalculation; the firm's withholding account feeds box 36 of the
+// preparation from the ledger, the quarter's balance alone, and the period's loss goes to box 7.
+TEST_F(GeciciVergiEkrani, RatesAndAccountCodesFeedTheQuarter)
+{
+    m().FirmaSec(u"GK2"_s, 2024);
+    ProgramdaCalistir(u"DELETE FROM PEL_BYN_GECICI_ORANLAR WHERE YIL=2024"_s);
+    TGeciciVergi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    f->Aylar->setCurrentIndex(0);
+    // no rate row for the year: no tax
+    yaz(f, 2, u"1000,00"_s);
+    EXPECT_EQ(f->Tutar(21), tl(0));
+    {
+        TGeciciVergiOrani_Sanal d(f);
+        EXPECT_EQ(d.windowTitle(), u"GEÇİCİ VERGİ ORANLARI"_s);
+        d.Kurumlar[0]->setText(u"22,5"_s);
+        d.Gelir[0]->setText(u"15"_s);
+        d.Damga[0]->setText(u"100,00"_s);
+        ASSERT_TRUE(d.Kaydet()) << mesajlar().toStdString();
+    }
+    EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_GECICI_ORANLAR WHERE YIL=2024"_s).toInt(), 1);
+    yaz(f, 2, u"1000,00"_s);
+    EXPECT_EQ(f->Tutar(21), tl(225));
+    {
+        TGeciciVergiOrani_Sanal d(f);
+        EXPECT_EQ(KutuTutariMetni(d.Kurumlar[0]), u"22,50"_s);
+    }
+
+    {
+        TGeciciVergiHesapKodlari_Sanal d(f);
+        EXPECT_EQ(d.windowTitle(), u"GEÇİCİ VERGİ HESAP KODU TANIMLARI"_s);
+        d.Tevkifat[0]->setText(u"193 01"_s);
+        d.Kkeg[0]->setText(u"689"_s);
+        ASSERT_TRUE(d.Kaydet()) << mesajlar().toStdString();
+    }
+    EXPECT_EQ(tek(u"SELECT TRIM(GECICI_M_ED_TEV1) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='GK2'"_s).toString(),
+              u"193 01"_s);
+    f->Yeni();
+    EXPECT_EQ(f->Tutar(1), tl(5000));
+    EXPECT_EQ(f->Tutar(2), tl(0));
+    EXPECT_EQ(f->Tutar(24), tl(300));
+    EXPECT_EQ(f->Tutar(27), tl(300));
+    // the second quarter: April's withholding plus what the first quarter carried
+    f->Aylar->setCurrentIndex(0);
+    f->Yeni();
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    f->Aylar->setCurrentIndex(1);
+    f->Yeni();
+    EXPECT_EQ(f->Tutar(24), tl(1000));
 }
