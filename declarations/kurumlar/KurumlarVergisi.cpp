@@ -272,6 +272,9 @@ void TKurumlarVergisi::TutarlariHesapla()
     TKurumlarHesapAyari a;
     a.Yil = Firma.Yil;
     try {
+        // the firm's step counts only before 2004
+        if (Firma.Yil < 2004)
+            a.YuvarlamaAdimi = KurumlarYuvarlamaAdimi(Firma.GercekKod, Firma.Yil);
         const TKurumlarOranlari o = KurumlarOranlariniOku(Firma.Yil);
         a.Oran = o.Oran;
         for (int i = 0; i < 4; ++i)
@@ -346,8 +349,11 @@ void TKurumlarVergisi::firmaDegisti()
     for (QLineEdit *e : std::as_const(fKutular))
         e->clear();
     gvKesintiEki->setRowCount(0);
-    if (!Firma.Genel.Sirket)
+    // a firm that is not a company never sees the worksheet
+    if (!Firma.Genel.Sirket) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
+    }
     Yukle();
 }
 

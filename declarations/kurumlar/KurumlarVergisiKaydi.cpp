@@ -8,6 +8,8 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -220,6 +222,24 @@ void KurumlarOranlariniYaz(int yil, const TKurumlarOranlari &o)
         t.SessizGeriAl();
         throw;
     }
+}
+
+qint64 KurumlarYuvarlamaAdimi(const QString &firma, int yil)
+{
+    TVeritabani *vt = veritabani();
+    TTransaction t(vt, okuma());
+    TSorgu s(vt, &t);
+    s.SetSQL(u"SELECT FIRST 1 KDV_YUVARLA FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s);
+    kapsam(s, firma, yil);
+    s.ExecQuery();
+    qint64 adim = 1;
+    if (!s.Eof() && !s.Value(0).isNull()) {
+        const Currency c = para(s.Value(0));
+        adim = std::max<qint64>(1, (c.Ham() + Currency::Olcek / 2) / Currency::Olcek);
+    }
+    s.Close();
+    t.Commit();
+    return adim;
 }
 
 bool KurumlarAdresiDegisti(const QString &firma, int yil)

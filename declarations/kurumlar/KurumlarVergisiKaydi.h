@@ -43,6 +43,8 @@ struct TKurumlarOranlari
 TKurumlarOranlari KurumlarOranlariniOku(int yil);
 void KurumlarOranlariniYaz(int yil, const TKurumlarOranlari &o);
 
+// The firm's rounding step of the year (firm field KDV_YUVARLA); 1 when it has none.
+qint64 KurumlarYuvarlamaAdimi(const QString &firma, int yil);
 // Whether the business address (quarter, street, door, flat, district, province, postal code, country) differs
 // from the previous year's firm record.
 bool KurumlarAdresiDegisti(const QString &firma, int yil);
