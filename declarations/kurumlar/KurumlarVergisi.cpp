@@ -2,7 +2,9 @@
 #include "ui_KurumlarVergisi.h"
 
 #include "common/ProgramKlasorleri.h"
+#include "database/AlanNumaralari.h"
 #include "database/BeyanTurleri.h"
+#include "database/SorguCalistir.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/kurumlar/KazancKutusu.h"
@@ -15,6 +17,7 @@
 #include "ledger/MaliTablolar.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -179,6 +182,24 @@ void TKurumlarVergisi::sayfalariKur()
             ->setReadOnly(true);
     for (int n = 18; n <= 28; ++n)
         kutuEkle(g, 11 + n - 18, 0, QString::number(n), n == 28 ? u"28 Toplam"_s : QString::number(n));
+    // table 2: the representative of a limited taxpayer
+    const auto metinKutulari = [this](QGridLayout *izgara, int ilkSatir, const std::initializer_list<TSatir> &alanlar) {
+        int r = ilkSatir;
+        for (const TSatir &s : alanlar) {
+            QLineEdit *e = kutuEkle(izgara, r++, 0, u"T%1"_s.arg(s.No), QString::fromUtf8(s.Baslik), true);
+            if (const int n = AlanNoBilgisi(VarsayilanVeriTasarimi, u"PEL_BYN_KURUMLAR"_s, s.No).Size; n > 0)
+                e->setMaxLength(n);
+        }
+    };
+    metinKutulari(g, 22, {{76, "9 Soyadı / Unvanı"}, {77, "10 Adı"}, {78, "11 Vergi Dairesi"},
+                          {79, "12 Vergi Kimlik No"}, {106, "13 Adres Değişikliği: Var"}, {107, "Yok"},
+                          {80, "14 Mahalle / Cadde"}, {81, "Sokak"}, {108, "Kapı No"}, {109, "Daire No"},
+                          {82, "Posta Kodu"}, {110, "İlçe"}, {111, "İl Kodu"}, {96, "15 E-Posta"},
+                          {83, "16 Telefon Alan Kodu"}, {84, "Telefon"}, {85, "Faks Alan Kodu"}, {86, "Faks"},
+                          {112, "Cep Alan Kodu"}, {113, "Cep Telefonu"}});
+    // a limited taxpayer's door and flat numbers are not typed
+    fKutular.value(u"T108"_s)->setReadOnly(true);
+    fKutular.value(u"T109"_s)->setReadOnly(true);
 
     g = ui->sayfa2Izgara;
     int r = 0;
@@ -212,6 +233,16 @@ void TKurumlarVergisi::sayfalariKur()
         kutuEkle(g, i, 2, QString::number(n), u"Tutar"_s);
     }
     kutuEkle(g, 4, 0, u"112"_s, u"112 Toplam"_s);
+    // table 10: the certifying sworn accountant; table 11: the attached documents
+    metinKutulari(g, 5, {{64, "119 Vergi Kimlik No"}, {97, "120 T.C. Kimlik No"}, {65, "121 Mühür No"},
+                         {130, "122 Telefon Alan Kodu"}, {131, "Telefon"}, {132, "123 Cep Alan Kodu"},
+                         {133, "Cep Telefonu"}, {66, "124 Adı Soyadı"}, {98, "E-Posta"}});
+    const char *const ekler[] = {"Mali Tablolar", "Kesinti Yoluyla Ödenen Vergilere İlişkin Belgeler",
+                                 "Yabancı Ülkelerde Ödenen Vergilere İlişkin Belgeler",
+                                 "Dar Mükellef Ortaklara Ait Liste", "Diğer Ekler", "Ek 1", "Ek 2"};
+    const int ekAlanlari[] = {67, 68, 69, 70, 71, 72, 74};
+    for (int i = 0; i < 7; ++i)
+        kutuEkle(g, 14 + i, 0, u"B%1"_s.arg(ekAlanlari[i]), QString::fromUtf8(ekler[i]));
 
     grOrtaklar = new QTableWidget(10, 9);
     grOrtaklar->setObjectName(u"grOrtaklar"_s);
@@ -251,13 +282,21 @@ void TKurumlarVergisi::sayfalariKur()
                                  "Devreden Yatırım İndirimi", "Devreden Yatırım İndirimi (Diğer)", "Toplam"};
     for (int i = 0; i < 6; ++i)
         kutuEkle(g, i, 0, u"E%1"_s.arg(169 + i), QString::fromUtf8(bilgi[i]));
+    const char *const isaretler[] = {"Kısmi Bölünme", "Tam Bölünme", "Devir", "Hisse Değişimi",
+                                     "GVK 40. Madde Götürü Gider"};
+    for (int i = 0; i < 5; ++i) {
+        auto *c = new QCheckBox(QString::fromUtf8(isaretler[i]));
+        c->setObjectName(u"isaret_M%1"_s.arg(175 + i));
+        g->addWidget(c, 6 + i, 0, 1, 2);
+        fIsaretler.insert(u"M%1"_s.arg(175 + i), c);
+    }
 }
 
 TKurumlarKutulari TKurumlarVergisi::kutulariOku() const
 {
     TKurumlarKutulari k;
     for (const TKurumlarAlani &a : KurumlarAlanlari())
-        if (!a.Metin)
+        if (!a.Metin && !a.Isaret)
             if (const Currency c = Tutar(a.Anahtar); c != Currency())
                 k[a.Anahtar] = c;
     return k;
@@ -284,7 +323,7 @@ void TKurumlarVergisi::TutarlariHesapla()
     }
     KurumlarTutarlariHesapla(k, a);
     for (const TKurumlarAlani &al : KurumlarAlanlari())
-        if (!al.Metin && al.Anahtar != u"D"_s && !al.Anahtar.startsWith(u'S'))
+        if (!al.Metin && !al.Isaret && al.Anahtar != u"D"_s && !al.Anahtar.startsWith(u'S'))
             KutuyaYaz(fKutular.value(al.Anahtar), k.value(al.Anahtar));
     fHesapta = false;
 }
@@ -348,6 +387,8 @@ void TKurumlarVergisi::firmaDegisti()
 {
     for (QLineEdit *e : std::as_const(fKutular))
         e->clear();
+    for (QCheckBox *c : std::as_const(fIsaretler))
+        c->setChecked(false);
     gvKesintiEki->setRowCount(0);
     // a firm that is not a company never sees the worksheet
     if (!Firma.Genel.Sirket) {
@@ -365,6 +406,8 @@ void TKurumlarVergisi::Yukle()
         for (const TKurumlarAlani &a : KurumlarAlanlari()) {
             if (a.Metin)
                 fKutular.value(a.Anahtar)->setText(k.Metinler.value(a.Anahtar));
+            else if (a.Isaret)
+                fIsaretler.value(a.Anahtar)->setChecked(k.Isaretler.value(a.Anahtar));
             else
                 KutuyaYaz(fKutular.value(a.Anahtar), k.Tutarlar.value(a.Anahtar));
         }
@@ -402,6 +445,8 @@ void TKurumlarVergisi::Yeni()
     }
     for (const char *k : {"D", "ISK", "KVI"})
         KutuyaYaz(fKutular.value(QString::fromLatin1(k)), {});
+    for (QCheckBox *c : std::as_const(fIsaretler))
+        c->setChecked(false);
     fKutular.value(u"A167"_s)->clear();
     fKutular.value(u"A182"_s)->clear();
     TutarlariHesapla();
@@ -417,6 +462,8 @@ bool TKurumlarVergisi::Kaydet()
     for (const TKurumlarAlani &a : KurumlarAlanlari())
         if (a.Metin)
             k.Metinler[a.Anahtar] = fKutular.value(a.Anahtar)->text().trimmed();
+        else if (a.Isaret)
+            k.Isaretler[a.Anahtar] = fIsaretler.value(a.Anahtar)->isChecked();
     try {
         KurumlarKaydiniYaz(firma, yil, k);
     } catch (const std::exception &h) {

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QHash>
 
+class QCheckBox;
 class QGridLayout;
 class QLineEdit;
 class QTableWidget;
@@ -33,6 +34,8 @@ public:
     // The box of a key (KazancHesabi.h), the descriptions ("A47", "A66", "A167", "A182"), the address-change
     // markers "VAR" / "YOK", the branch counts "SUBE0" ... "SUBE5" and "SUBET"; null for an unknown key.
     QLineEdit *Kutu(const QString &anahtar) const { return fKutular.value(anahtar); }
+    // the five markers "M175" ... "M179"
+    QCheckBox *Isaret(const QString &anahtar) const { return fIsaretler.value(anahtar); }
     Currency Tutar(const QString &anahtar) const;
 
     void Yukle();
@@ -54,6 +57,7 @@ private:
 
     Ui::TKurumlarVergisi *ui = nullptr;
     QHash<QString, QLineEdit *> fKutular;
+    QHash<QString, QCheckBox *> fIsaretler;
     bool fHesapta = false;
 };
 

@@ -91,6 +91,15 @@ QList<TKurumlarAlani> alanlariKur()
     a.append({u"A66"_s, 154, nullptr, true});
     a.append({u"A167"_s, 0, "KKEG_DIGER_ACIKLAMA", true});
     a.append({u"A182"_s, 0, "KKEG_DOGER2_ACIKLAMA", true});
+    // table 2 (the representative of a limited taxpayer) and table 10 (the certifying sworn accountant)
+    for (int no : {76, 77, 78, 79, 106, 107, 80, 81, 108, 109, 82, 110, 111, 96, 83, 84, 85, 86, 112, 113, 64, 97, 65,
+                   130, 131, 132, 133, 66, 98})
+        a.append({u"T%1"_s.arg(no), no, nullptr, true});
+    // table 11: the counts of the attached documents
+    for (int no : {67, 68, 69, 70, 71, 72, 74})
+        a.append({u"B%1"_s.arg(no), no});
+    for (int no = 175; no <= 179; ++no)
+        a.append({u"M%1"_s.arg(no), no, nullptr, false, true});
     return a;
 }
 
@@ -121,6 +130,8 @@ TKurumlarKaydi KurumlarKaydiniOku(const QString &firma, int yil)
             const QVariant v = s.Value(i++);
             if (a.Metin)
                 k.Metinler[a.Anahtar] = v.toString().trimmed();
+            else if (a.Isaret)
+                k.Isaretler[a.Anahtar] = !v.isNull() && v.toInt() != 0;
             else if (const Currency c = para(v); c != Currency())
                 k.Tutarlar[a.Anahtar] = c;
         }
@@ -156,8 +167,9 @@ void KurumlarKaydiniYaz(const QString &firma, int yil, const TKurumlarKaydi &k)
         for (int i = 0; i < alanlar.size(); ++i) {
             const TKurumlarAlani &a = alanlar[i];
             s.ParamByName(u"P%1"_s.arg(i))
-                .SetValue(a.Metin ? QVariant(k.Metinler.value(a.Anahtar))
-                                  : QVariant::fromValue(k.Tutarlar.value(a.Anahtar)));
+                .SetValue(a.Metin    ? QVariant(k.Metinler.value(a.Anahtar))
+                          : a.Isaret ? QVariant(k.Isaretler.value(a.Anahtar) ? 1 : 0)
+                                     : QVariant::fromValue(k.Tutarlar.value(a.Anahtar)));
         }
         s.ParamByName(u"ID"_s).SetValue(id);
         s.ExecQuery();

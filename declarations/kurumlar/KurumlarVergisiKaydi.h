@@ -20,6 +20,7 @@ struct TKurumlarAlani
     int AlanNo = 0;
     const char *Sutun = nullptr;
     bool Metin = false;
+    bool Isaret = false;
 };
 const QList<TKurumlarAlani> &KurumlarAlanlari();
 
@@ -27,7 +28,10 @@ struct TKurumlarKaydi
 {
     TKurumlarKutulari Tutarlar;
     // "A47" and "A66" the descriptions of lines 47 and 66, "A167" and "A182" those of the two "Diğer" lines
+    // and "T<field>" the texts of tables 2 and 10
     QMap<QString, QString> Metinler;
+    // "M175" ... "M179" the five markers of the additional information
+    QMap<QString, bool> Isaretler;
 };
 
 TKurumlarKaydi KurumlarKaydiniOku(const QString &firma, int yil);

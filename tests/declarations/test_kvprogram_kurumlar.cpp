@@ -11,6 +11,7 @@
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -165,13 +166,30 @@ TEST_F(KurumlarVergisiEkrani, ShowsTheFirmPreparesFromTheLedgerAndSavesWithTheRe
     EXPECT_EQ(kayit[0][2].toInt(), 12);
     EXPECT_TRUE(kayit[0][3].toString().contains(u"Ozel istisna 47"_s)) << kayit[0][3].toString().toStdString();
 
+    // the representative's and the sworn accountant's boxes, a count of attachments and a marker are stored too
+    f->Kutu(u"T76"_s)->setText(u"Temsilci"_s);
+    f->Kutu(u"T66"_s)->setText(u"Ymm Ali"_s);
+    yaz(f, "B67", u"3"_s);
+    f->Isaret(u"M177"_s)->setChecked(true);
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    EXPECT_EQ(tek(u"SELECT TRIM(DAR_TEMSILCI_SOYADI) FROM PEL_BYN_KURUMLAR"_s).toString(), u"Temsilci"_s);
+    EXPECT_EQ(tek(u"SELECT MALI_DEVIR_YAPILDI FROM PEL_BYN_KURUMLAR"_s).toInt(), 1);
+
     // a reload shows what was stored
+    f->Kutu(u"T76"_s)->clear();
+    f->Kutu(u"T66"_s)->clear();
+    f->Kutu(u"B67"_s)->clear();
+    f->Isaret(u"M177"_s)->setChecked(false);
     f->Kutu(u"A47"_s)->clear();
     yaz(f, "29", QString());
     f->Yukle();
     EXPECT_EQ(metin(f, "A47"), u"Ozel istisna 47"_s);
     EXPECT_EQ(f->Tutar(u"29"_s), tl(20000));
     EXPECT_EQ(f->Tutar(u"47"_s), tl(10));
+    EXPECT_EQ(metin(f, "T76"), u"Temsilci"_s);
+    EXPECT_EQ(metin(f, "T66"), u"Ymm Ali"_s);
+    EXPECT_EQ(f->Tutar(u"B67"_s), tl(3));
+    EXPECT_TRUE(f->Isaret(u"M177"_s)->isChecked());
     ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
     EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_KURUMLAR"_s).toInt(), 1);
     EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s).toInt(), 1);
