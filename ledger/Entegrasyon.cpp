@@ -1767,3 +1767,22 @@ bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qin
         return reddet(e.Mesaj());
     }
 }
+
+int FisDosyaNumaralariniGuncelle(TVeritabani &vt, TTransaction &t, const QString &firmaKodu, qint32 yil,
+                                 const QString &eskiNo, const QString &yeniNo)
+{
+    int degisen = 0;
+    for (const char *sutun : {"GCB_TESCIL_NO", "GGB_TESCIL_NO"}) {
+        TSorgu s(&vt, &t);
+        s.SetSQL(QStringLiteral("UPDATE PEL_MUH_FIS SET %1 = :YENI WHERE FIRMA_KODU = :FIRMA AND YIL = :YIL AND "
+                                "TRIM(%1) = :ESKI")
+                     .arg(QLatin1String(sutun)));
+        s.ParamByName("YENI").SetValue(yeniNo);
+        s.ParamByName("FIRMA").SetValue(firmaKodu);
+        s.ParamByName("YIL").SetValue(yil);
+        s.ParamByName("ESKI").SetValue(eskiNo);
+        s.ExecQuery();
+        degisen += s.RowsAffected();
+    }
+    return degisen;
+}

@@ -326,3 +326,8 @@ void FisSiraNumaralariniYaz(TVeritabani &vt, TTransaction &t, TEntegrasyonDefter
 // hata when refused or failed; degisen receives the vouchers renumbered.
 bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qint32 ilkNo, int *degisen,
                                       QString *hata);
+// A customs file renumbered: the firm and year's ledger voucher lines carrying the old number as their exit or
+// entry declaration number take the new one, inside the caller's transaction. The number of lines changed;
+// database errors reach the caller.
+int FisDosyaNumaralariniGuncelle(TVeritabani &vt, TTransaction &t, const QString &firmaKodu, qint32 yil,
+                                 const QString &eskiNo, const QString &yeniNo);

@@ -9,10 +9,12 @@
 #include "database/SorguCalistir.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "ledger/FisHucreDelegesi.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/FisYedekEkrani.h"
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/HizliFisEkrani.h"
+#include "ledger/IhracatEkranlari.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
@@ -114,6 +116,14 @@ TMuhasebe_Fis::TMuhasebe_Fis(QWidget *sahip)
     };
     Kur(MuhasebeFisSutunlari(), plan, lblYevmiyeNo, QStringLiteral("yevmiyeNo"),
         {{lblBorcToplami, ftBorc}, {lblAlacakToplami, ftAlacak}, {lblFark, ftFark}});
+    // the customs columns pick the export or import file whose number the line carries
+    for (const TFisAlani alan : {faGcbTescilNo, faGgbTescilNo})
+        if (const int c = Satirlar->Sutun(alan); c >= 0)
+            Delege->SecimliSutunlar << c;
+    Delege->DegerSec = [](int, int, const QString &metin) {
+        TIhracatIthalatDosya_SecimListesi *d = IhracatIthalatDosyaSecimFormunuAl();
+        return d->Execute(metin) ? d->SecilenDosyaNo : QString();
+    };
     connect(cbBelgeTipi, &QComboBox::currentIndexChanged, this, [this] { degisiklikOldu(); });
     connect(btnHizliFis, &QPushButton::clicked, this, [this] { HizliFisUygula(); });
 }

@@ -1,5 +1,6 @@
 #include "ledger/FisHucreDelegesi.h"
 
+#include "framework/vxEditorler.h"
 #include "framework/vxHesapKodu.h"
 #include "ledger/FisSatirModeli.h"
 
@@ -29,6 +30,24 @@ QWidget *TFisHucreDelegesi::createEditor(QWidget *ebeveyn, const QStyleOptionVie
             Q_EMIT delege->commitData(editor);
         });
         e = kod;
+    } else if (SecimliSutunlar.contains(hucre.column())) {
+        auto *secim = new TvxButtonEdit(ebeveyn);
+        secim->setObjectName(QStringLiteral("edSecim"));
+        if (const int enFazla = hucre.data(TFisSatirModeli::EnFazlaRolu).toInt(); enFazla > 0)
+            secim->setMaxLength(enFazla);
+        const QPersistentModelIndex yer(hucre);
+        QPointer<TvxButtonEdit> editor = secim;
+        QPointer<TFisHucreDelegesi> delege = const_cast<TFisHucreDelegesi *>(this);
+        connect(secim, &TvxButtonEdit::DugmeTiklandi, secim, [delege, yer, editor](int) {
+            if (!delege || !delege->DegerSec || !editor || !yer.isValid())
+                return;
+            const QString secilen = delege->DegerSec(yer.row(), yer.column(), editor->text().trimmed());
+            if (secilen.isEmpty() || !editor || !delege)
+                return;
+            editor->setText(secilen);
+            Q_EMIT delege->commitData(editor);
+        });
+        e = secim;
     } else {
         e = new QLineEdit(ebeveyn);
         e->setObjectName(QStringLiteral("edHucre"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -16,6 +17,10 @@ public:
 
     // The picked account of the line (the code typed so far given); empty when nothing was picked.
     std::function<QString(int satir, const QString &kod)> HesapSec;
+    // The columns whose editor has a button that picks a value (a customs file's number), and the pick: the value
+    // for the line and column, the text typed so far given; empty when nothing was picked.
+    QList<int> SecimliSutunlar;
+    std::function<QString(int satir, int sutun, const QString &metin)> DegerSec;
 
     QWidget *createEditor(QWidget *ebeveyn, const QStyleOptionViewItem &secenek,
                           const QModelIndex &hucre) const override;

@@ -1,5 +1,6 @@
 #include "ledger/IhracatEkranlari.h"
 #include "ui_IhracatDosyaDetay.h"
+#include "ui_IhracatDosyaSecimi.h"
 #include "ui_IhracatEkranlari.h"
 
 #include "common/Cevirmeler_Tarih.h"
@@ -20,9 +21,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -296,6 +299,93 @@ TIhracatIthalatDosya_Detay *IhracatIthalatDosyaDetayFormu()
     return form;
 }
 
+// ---- the pick list ----
+
+TIhracatIthalatDosya_SecimListesi::TIhracatIthalatDosya_SecimListesi(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TIhracatIthalatDosya_SecimListesi>())
+{
+    ui->setupUi(this);
+    aCikisTarihi = ui->aCikisTarihi;
+    grListe = ui->grListe;
+    aCikisTarihi->setDonem(tadCalisilanYil);
+    mdListe = new TIhracatDosyaSecimModeli(this);
+    grListe->setModel(mdListe);
+    grListe->installEventFilter(this);
+    connect(ui->mdYenile, &QPushButton::clicked, this, &TIhracatIthalatDosya_SecimListesi::Guncelle);
+    connect(ui->mdTamam, &QPushButton::clicked, this, &TIhracatIthalatDosya_SecimListesi::Tamam);
+    connect(ui->mdIptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(grListe, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            sec(i.row());
+    });
+}
+
+TIhracatIthalatDosya_SecimListesi::~TIhracatIthalatDosya_SecimListesi() = default;
+
+void TIhracatIthalatDosya_SecimListesi::Guncelle()
+{
+    std::vector<TIhracatDosyasi> dosyalar;
+    QString hata;
+    if (!IhracatDosyaSecimListesiHazirla(aCikisTarihi->Baslangic().date(), aCikisTarihi->Bitis().date(), dosyalar,
+                                         &hata)) {
+        MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return;
+    }
+    mdListe->SatirlariAta(std::move(dosyalar), int(Firma.Yil));
+    if (mdListe->rowCount() > 0)
+        grListe->selectRow(0);
+}
+
+bool TIhracatIthalatDosya_SecimListesi::Execute(const QString &)
+{
+    aCikisTarihi->CalismaDoneminiGuncelle();
+    Guncelle();
+    SecilenDosyaNo.clear();
+    grListe->setFocus();
+    ModalGoster(this);
+    return !SecilenDosyaNo.isEmpty();
+}
+
+void TIhracatIthalatDosya_SecimListesi::sec(int satir)
+{
+    if (satir < 0 || satir >= mdListe->rowCount())
+        return;
+    SecilenDosyaNo = mdListe->Satir(satir).DosyaNo;
+    accept();
+}
+
+void TIhracatIthalatDosya_SecimListesi::Tamam()
+{
+    const QModelIndexList secili = grListe->selectionModel() ? grListe->selectionModel()->selectedRows()
+                                                              : QModelIndexList();
+    if (secili.isEmpty()) {
+        reject();
+        return;
+    }
+    sec(secili.first().row());
+}
+
+bool TIhracatIthalatDosya_SecimListesi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == grListe && olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            Tamam();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
+TIhracatIthalatDosya_SecimListesi *IhracatIthalatDosyaSecimFormunuAl()
+{
+    static QPointer<TIhracatIthalatDosya_SecimListesi> form;
+    if (!form)
+        form = new TIhracatIthalatDosya_SecimListesi(TemelFormCalismaAlani ? TemelFormCalismaAlani->window()
+                                                                           : nullptr);
+    return form;
+}
+
 // ---- files ----
 
 TIhracat_IthalatDosyaListesi::TIhracat_IthalatDosyaListesi(QWidget *parent)
@@ -415,6 +505,15 @@ TIhracatIthalat_StokHareketleri::TIhracatIthalat_StokHareketleri(QWidget *parent
     ui->lblDosyaNo->show();
     aDosyaNo->show();
     aDonem->setDonem(tadCalisilanYil);
+    // the ellipsis of the file number picks an active file; no pick empties the number
+    actDosyaSec = aDosyaNo->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    actDosyaSec->setObjectName(QStringLiteral("actDosyaSec"));
+    actDosyaSec->setToolTip(QStringLiteral("Dosya Seç"));
+    connect(actDosyaSec, &QAction::triggered, this, [this] {
+        TIhracatIthalatDosya_SecimListesi *d = IhracatIthalatDosyaSecimFormunuAl();
+        d->Execute(aDosyaNo->text());
+        aDosyaNo->setText(d->SecilenDosyaNo);
+    });
     mdHareketler = new TIhracatSatirModeli(TIhracatSatirModeli::tStokHareketleri, this);
     sekme(0, QStringLiteral("ALIŞLAR / GİRİŞLER"), mdHareketler, 3);
     // the lines' own columns stay in the model for the print of the hidden ones; the grid shows the list's

@@ -20,6 +20,7 @@ class QTabWidget;
 namespace Ui {
 class TIhracatEkrani;
 class TIhracatIthalatDosya_Detay;
+class TIhracatIthalatDosya_SecimListesi;
 } // namespace Ui
 
 // One export or import file: its kind, number, invoice, declaration and export-registration data.
@@ -50,6 +51,41 @@ private:
 
 // The single file dialog, created on first use.
 TIhracatIthalatDosya_Detay *IhracatIthalatDosyaDetayFormu();
+
+class TvxTarihAraligi;
+class TIhracatDosyaSecimModeli;
+
+// The pick list of the active files of the firm over an exit-date range: the user picks one file by its number.
+class TIhracatIthalatDosya_SecimListesi : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TIhracatIthalatDosya_SecimListesi(QWidget *parent = nullptr);
+    ~TIhracatIthalatDosya_SecimListesi() override;
+
+    // Lists the files of the range, shows the list modally; true when a file was picked, its number then in
+    // SecilenDosyaNo (empty otherwise). The caller's text is not a criterion.
+    bool Execute(const QString &Aranan);
+    // Lists the files of the range again.
+    void Guncelle();
+    // The selected file is the choice; nothing is chosen without one.
+    void Tamam();
+
+    QString SecilenDosyaNo;
+    TvxTarihAraligi *aCikisTarihi = nullptr;
+    QTableView *grListe = nullptr;
+    TIhracatDosyaSecimModeli *mdListe = nullptr;
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    void sec(int satir);
+    std::unique_ptr<Ui::TIhracatIthalatDosya_SecimListesi> ui;
+};
+
+// The single pick list, created on first use.
+TIhracatIthalatDosya_SecimListesi *IhracatIthalatDosyaSecimFormunuAl();
 
 class TIhracatEkrani : public TListeEkrani
 {
@@ -131,6 +167,8 @@ public:
     Q_INVOKABLE void Ac(const QString &DosyaNo);
 
     TIhracatSatirModeli *mdHareketler = nullptr;
+    // the file number's ellipsis: the pick list of the active files
+    QAction *actDosyaSec = nullptr;
 
 protected:
     void ciftTiklandi() override;

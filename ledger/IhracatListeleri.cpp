@@ -12,6 +12,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "ledger/DonemDenetimi.h"
+#include "ledger/Entegrasyon.h"
 #include "rates/DovizKurlari.h"
 
 #include <QDateTime>
@@ -327,28 +328,22 @@ bool IhracatDosyasiKaydet(TIhracatDosyasi &Dosya, QString *Hata)
             QString eski;
             {
                 TSorgu s(vt, &t);
-                s.SetSQL(QStringLiteral("SELECT DOSYA_NO FROM PEL_IRCACATITHALATDOSYA WHERE ID=:ID AND "
-                                        "FIRMA_KODU=:FIRMA"));
+                s.SetSQL(QStringLiteral("SELECT DOSYA_NO, BEYAN_TESCIL_NO FROM PEL_IRCACATITHALATDOSYA WHERE ID=:ID "
+                                        "AND FIRMA_KODU=:FIRMA"));
                 s.ParamByName(QStringLiteral("ID")).SetValue(Dosya.Id);
                 s.ParamByName(QStringLiteral("FIRMA")).SetValue(Firma.GercekKod.trimmed());
                 s.ExecQuery();
                 if (s.Eof())
                     return reddet(QStringLiteral("Dosya bulunamadı; başka bir kullanıcı silmiş olabilir."));
+                // a file kept without a number was known to its lines by its registration number
                 eski = metin(s.Value(0));
+                if (eski.isEmpty())
+                    eski = metin(s.Value(1));
             }
-            // the lines find their file by its number: a new number would leave them without one
-            if (eski != Dosya.DosyaNo && !eski.isEmpty()) {
-                TSorgu s(vt, &t);
-                s.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                                        "(TRIM(GCB_TESCIL_NO)=:NO OR TRIM(GGB_TESCIL_NO)=:NO)"));
-                kapsam(s);
-                s.ParamByName(QStringLiteral("NO")).SetValue(eski);
-                s.ExecQuery();
-                if (!s.Eof())
-                    return reddet(QStringLiteral("%1 numaralı dosyaya bağlı fiş satırları var; dosya numarası "
-                                                 "değiştirilemez.")
-                                      .arg(eski));
-            }
+            // the lines find their file by its number: they follow it, in the file's own transaction
+            if (!eski.isEmpty() && eski != Dosya.DosyaNo)
+                FisDosyaNumaralariniGuncelle(*vt, t, Firma.GercekKod.trimmed(), qint32(Firma.Yil), eski,
+                                             Dosya.DosyaNo);
         }
         TSorgu s(vt, &t);
         s.SetSQL(
@@ -504,7 +499,8 @@ void TIhracatSatiri::Hesapla()
 {
     const bool kdvHesabi = HesapKodu.startsWith(QLatin1String("19"));
     fDosyaKdv = kdvHesabi ? Borc : OranTutari(Borc, KdvOrani, true);
-    fDosyaHaric = kdvHesabi ? OranMatrahi(Borc, HesapKdvOrani) : Borc;
+    // a VAT account without a rate has no base to divide back to: its debit stands, the line flagged
+    fDosyaHaric = !kdvHesabi ? Borc : OranYok() ? Borc : OranMatrahi(Borc, HesapKdvOrani);
     fStokHaric = Alacak + Borc;
     fStokKdv = OranTutari(fStokHaric, KdvOrani, true);
 }
@@ -558,6 +554,31 @@ bool IhracatDosyaListesiHazirla(const QDate &Bas, const QDate &Bit, TIhracatDosy
         return hazirlikHatasi(Hata, QStringLiteral("Dosya listesi"), e);
     }
     Liste = std::move(sonuc);
+    return true;
+}
+
+bool IhracatDosyaSecimListesiHazirla(const QDate &Bas, const QDate &Bit, std::vector<TIhracatDosyasi> &Dosyalar,
+                                     QString *Hata)
+{
+    if (!DonemDenetle(Bas, Bit, Hata))
+        return false;
+    std::vector<TIhracatDosyasi> sonuc;
+    try {
+        TSorguCalistir r(QStringLiteral("PEL_IRCACATITHALATDOSYA"), dtQuery);
+        r.Ekle(QStringLiteral("SELECT %1 FROM PEL_IRCACATITHALATDOSYA WHERE FIRMA_KODU=:FIRMA_KODU AND CIKIS_TARIHI "
+                              "BETWEEN :TARIH1 AND :TARIH2 AND DURUMU=0 ORDER BY CIKIS_TARIHI DESC, ID DESC")
+                   .arg(QString::fromLatin1(kDosyaAlanlari)));
+        r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
+        r.ParamByName(QStringLiteral("TARIH1")).SetValue(Bas);
+        r.ParamByName(QStringLiteral("TARIH2")).SetValue(Bit);
+        r.Execute();
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+            sonuc.push_back(dosyaOku(q));
+        r.Close();
+    } catch (const std::exception &e) {
+        return hazirlikHatasi(Hata, QStringLiteral("Dosya listesi"), e);
+    }
+    Dosyalar = std::move(sonuc);
     return true;
 }
 
@@ -649,7 +670,8 @@ bool YuklenilenKdvListesiHazirla(const QDate &Bas, const QDate &Bit, TYuklenilen
             y.Satici = (unvanli ? s.CariUnvani : s.BelgeAciklama).left(60);
             y.SaticiNo = unvanli ? s.VergiTcNo : QStringLiteral("1111111111");
             const bool kdvHesabi = s.HesapKodu.startsWith(QLatin1String("19"));
-            y.KdvHaric = kdvHesabi ? OranMatrahi(s.Borc, s.HesapKdvOrani) : s.Borc;
+            y.OranYok = s.OranYok();
+            y.KdvHaric = !kdvHesabi ? s.Borc : y.OranYok ? s.Borc : OranMatrahi(s.Borc, s.HesapKdvOrani);
             y.Kdv = kdvHesabi ? s.Borc : OranTutari(s.Borc, s.KdvOrani, false);
             const QString &h = s.HesapKodu;
             y.YuklenimTuruNo = h.startsWith(QLatin1String("15")) || h.startsWith(QLatin1String("72")) ||
@@ -668,7 +690,8 @@ bool YuklenilenKdvListesiHazirla(const QDate &Bas, const QDate &Bit, TYuklenilen
             BelgeNoAyir(s.BelgeNo, no);
             y.BelgeSeri = no.Seri.trimmed();
             y.BelgeSira = s.BelgeNo.mid(no.Seri.size()).trimmed();
-            y.Durum = s.BelgeTarihi.isValid() && s.BeyanTarihi.isValid() && s.BelgeTarihi > s.BeyanTarihi
+            y.Durum = y.OranYok ? QStringLiteral("KDV Oranı Yok")
+                      : s.BelgeTarihi.isValid() && s.BeyanTarihi.isValid() && s.BelgeTarihi > s.BeyanTarihi
                           ? QStringLiteral("Tarih Büyük")
                           : QStringLiteral("Normal");
             y.UrunAdi = s.UrunAdi;
@@ -916,6 +939,24 @@ TIhracatDosyaModeli::TIhracatDosyaModeli(QObject *sahip)
                                           tarihS<S>("İhraç Kayıtlı Fatura Tarihi", &S::IhracKaydiFaturaTarihi),
                                           metinS<S>("İhraç Kayıtlı Fatura No", &S::IhracKaydiFaturaNo),
                                           metinS<S>("İşlem Türü", &S::IslemTuru)};
+          }(),
+          sahip)
+{
+}
+
+TIhracatDosyaSecimModeli::TIhracatDosyaSecimModeli(QObject *sahip)
+    : TDegerListesiModeli<TIhracatDosyasi>(
+          [] {
+              using S = TIhracatDosyasi;
+              return std::vector<TSut<S>>{metinS<S>("DOSYA NO", &S::DosyaNo),
+                                          metinS<S>("BEYANNAME TESCİL NO", &S::BeyanTescilNo),
+                                          metinS<S>("DOSYA TÜRÜ", &S::SecimTuruMetni),
+                                          tarihS<S>("FATURA TARİHİ", &S::FaturaTarihi),
+                                          metinS<S>("FATURA SERİ", &S::FaturaSeri),
+                                          metinS<S>("FATURA NO", &S::FaturaNo),
+                                          tarihS<S>("ÇIKIŞ TARİHİ", &S::CikisTarihi),
+                                          paraS<S>("FATURA BEDELİ", &S::DovizDegeri),
+                                          metinS<S>("DÖVİZ CİNSİ", &S::DovizCinsi)};
           }(),
           sahip)
 {

@@ -9,8 +9,9 @@
 #include <vector>
 
 // The export and import files of the current firm (PEL_IRCACATITHALATDOSYA) and the ledger voucher lines tied to
-// them by number: a line whose GCB_TESCIL_NO holds a file's DOSYA_NO belongs to that export file. Read-only: the
-// lists of the files, of their stock movements and of the export VAT refund are built here, none writes.
+// them by number: a line whose GCB_TESCIL_NO holds a file's DOSYA_NO belongs to that export file. The files are
+// kept here; the lists of the files, of their stock movements and of the export VAT refund are built here and
+// write nothing.
 
 // "İhracat İmalat", "İthalat", ... for the kinds 1 to 7; empty for any other.
 QString DosyaTuruAdi(int Tur);
@@ -64,8 +65,10 @@ struct TIhracatSatiri
     QString SatisFaturaNo() const { return FaturaSeri + FaturaNo; }
     // 19x: the debit itself; else the debit at the VAT account's rate, rounded to 2 decimals
     Currency DosyaYuklenilenKdv() const { return fDosyaKdv; }
-    // 19x: the debit divided by the account's own rate times 100; else the debit
+    // 19x: the debit divided by the account's own rate times 100 (the debit itself at a rate of 0, OranYok); else
+    // the debit
     Currency DosyaKdvHaricTutar() const { return fDosyaHaric; }
+    bool OranYok() const { return HesapKodu.startsWith(QLatin1String("19")) && HesapKdvOrani == 0; }
     // the stock movements' amount (credit + debit) and its VAT at the VAT account's rate, rounded to 2 decimals
     Currency StokHaricTutar() const { return fStokHaric; }
     Currency StokKdvTutari() const { return fStokKdv; }
@@ -95,6 +98,11 @@ struct TIhracatDosyasi
     Currency TlTutari;
     Currency TlDegeri() const { return TlTutari; }
     QString DosyaTuruMetni() const { return DosyaTuruAdi(DosyaTuru); }
+    // the pick list's short kind: 1 "İhracat", 2 "İthalat", else empty
+    QString SecimTuruMetni() const
+    {
+        return DosyaTuru == 1 ? QStringLiteral("İhracat") : DosyaTuru == 2 ? QStringLiteral("İthalat") : QString();
+    }
 };
 
 struct TIhracatDosyaListesi
@@ -106,9 +114,11 @@ struct TIhracatDosyaListesi
 
 // The file of the id in the current firm; false with a Turkish message when it is gone.
 bool IhracatDosyasiOku(int Id, TIhracatDosyasi &Dosya, QString *Hata = nullptr);
-// Saves the file (Id 0: a new one) under the current firm and year in one transaction, its Id set. Refused with a
-// Turkish message, nothing written: a kind outside 1 to 7, no number or exit date, a number another file of the
-// firm and year has, and a new number for a file whose number voucher lines carry (they would lose their file).
+// Saves the file (Id 0: a new one) under the current firm and year, its Id set. A file given a new number takes its
+// voucher lines along: the lines carrying its stored number (its registration number when it had none), as exit or
+// entry declaration number, carry the new one; file and lines change in one transaction or not at all. Refused
+// with a Turkish message, nothing written: a kind outside 1 to 7, no number or exit date, a number another file of
+// the firm and year has.
 bool IhracatDosyasiKaydet(TIhracatDosyasi &Dosya, QString *Hata = nullptr);
 // Deletes the file; the voucher lines keep the number they carry.
 bool IhracatDosyasiSil(int Id, QString *Hata = nullptr);
@@ -120,6 +130,11 @@ bool IhracatDosyasiSil(int Id, QString *Hata = nullptr);
 // lines of a product without a file number dated up to the range's end; the matched lines with an in-quantity.
 bool IhracatDosyaListesiHazirla(const QDate &Bas, const QDate &Bit, TIhracatDosyaListesi &Liste,
                                 QString *Hata = nullptr);
+
+// The pick list: the active files (state 0) of the firm, of every year, whose exit date lies in the range, the
+// latest exit first.
+bool IhracatDosyaSecimListesiHazirla(const QDate &Bas, const QDate &Bit, std::vector<TIhracatDosyasi> &Dosyalar,
+                                     QString *Hata = nullptr);
 
 // The product lines of the year dated in the range, each with its file when its number names one, by date; with a
 // file number only that file's lines.
@@ -149,6 +164,8 @@ struct TYuklenilenKdvSatiri
     QString Durum, DosyaTuruMetni, Aciklama, SatisFaturaNo, BelgeSeri, BelgeSira, Satici, SaticiNo, UrunAdi,
         MiktarMetni, GgbNo, IadeTuru, YuklenimTuru, IndirimDonemi, YuklenimDonemi, BeyanTescilNo, HesapKodu, IslemTuru;
     int DosyaTuru = 0, YuklenimTuruNo = 0;
+    // a VAT account without a rate: the amount without VAT is the debit, "Durum" says so
+    bool OranYok = false;
     QDate BeyanTarihi, BelgeTarihi;
     Currency KdvHaric, Kdv;
     Currency FisNo;
@@ -217,6 +234,12 @@ public:
         sSutunSayisi
     };
     explicit TIhracatDosyaModeli(QObject *sahip = nullptr);
+};
+
+class TIhracatDosyaSecimModeli : public TDegerListesiModeli<TIhracatDosyasi>
+{
+public:
+    explicit TIhracatDosyaSecimModeli(QObject *sahip = nullptr);
 };
 
 // The lines of a file, the unmatched lines and the matched lines, each with its own columns.

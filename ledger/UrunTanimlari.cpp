@@ -12,6 +12,7 @@
 #include "database/VeriTasarimi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
 #include "ledger/DialogDugmeleri.h"
 #include "ledger/Servisler.h"
@@ -322,6 +323,7 @@ TMuhasebe_UrunTanimlari::TMuhasebe_UrunTanimlari(QWidget *parent) : TPelorinForm
     is->Yeni->OnGerceklestir = [this] { UrunEkle(); };
     is->Duzenle->OnGerceklestir = [this] { UrunDuzenle(); };
     is->Sil->OnGerceklestir = [this] { UrunSil(); };
+    is->Yazdir->OnGerceklestir = [this] { Yazdir(); };
     VelnaForm1->OnCreate = [this] { Liste(); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Liste(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { Liste(); };
@@ -392,13 +394,26 @@ bool TMuhasebe_UrunTanimlari::UrunDuzenle()
     return oldu;
 }
 
+void TMuhasebe_UrunTanimlari::Yazdir()
+{
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = QStringLiteral("Ürün Listesi.fr3");
+    istek.RaporAdi = QStringLiteral("Ürün Listesi ") + Firma.Genel.AdiSoyadiUnvani;
+    istek.SonRaporuTemizle = true;
+    istek.Grid = grUrunler;
+    istek.Degiskenler = {{QStringLiteral("RaporAdi"), QStringLiteral("ÜRÜN LİSTESİ")}};
+    RaporuYazdir(istek);
+}
+
 bool TMuhasebe_UrunTanimlari::UrunSil()
 {
     const QString kod = OdaktakiUrunKodu();
-    if (kod.isEmpty())
+    if (kod.isEmpty()) {
+        mesaj(QStringLiteral("Listeden silinecek kayıt seçiniz."));
         return false;
-    if (MesajKutusuGoster(QStringLiteral("%1 kodlu ürün silinecek. Onaylıyor musunuz ?").arg(kod), kDikkat, mrSoru,
-                          Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+    }
+    if (MesajKutusuGoster(QStringLiteral("\"%1\" kod'lu ürün silinecektir emin misiniz ?").arg(kod), kDikkat,
+                          mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     TVeritabani *vt = veritabani();
     if (!vt)

@@ -84,7 +84,10 @@ public:
     QString OdaktakiUrunKodu() const;
     bool UrunEkle();
     bool UrunDuzenle();
+    // Refused with a message without a focused product; asks first, "Hayır" preselected.
     bool UrunSil();
+    // The grid through the print preview under "Ürün Listesi.fr3".
+    void Yazdir();
 };
 
 // Relists the open product screen on the code.

@@ -25,11 +25,14 @@
 #include "opbook/DefterBeyan.h"
 #include "ledger/BelgeTurleri.h"
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
+#include "declarations/gelir/GelirVergisiBeyannamesi.h"
 #include "declarations/kurumlar/GeciciVergi.h"
 #include "declarations/kurumlar/KurumlarVergisi.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
+#include "declarations/muhsgk/BynMUHSGK.h"
 #include "declarations/desen/DesenBeyanname.h"
+#include "declarations/formb/FormBEkrani.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
 #include "ledger/KontrolRaporuEkranlari.h"
@@ -337,6 +340,8 @@ void UygulamayiHazirla()
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
+    FormBEkranlariniKaydet();
+    GelirVergisiEkraniniKaydet();
     GeciciVergiEkraniniKaydet();
     KurumlarVergisiEkraniniKaydet();
     HizliFisEkranlariniKaydet();
@@ -351,6 +356,7 @@ void UygulamayiHazirla()
     RaporMerkeziniKaydet();
     SunucuAraclariniKaydet();
     FisKurtarEkraniniKaydet();
+    MuhsgkEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

@@ -18,6 +18,7 @@
 #include "database/FisIslemleri.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/Servisler.h"
+#include "declarations/muhsgk/Bordro.h"
 #include "firms/Ayarlar.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/Servisler.h"
@@ -257,6 +258,12 @@ void ProgramKancalariniBagla()
     KayitlarServisleri().AylikPrimToplamlariKancasi =
         [](const QString &, qint32, const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
         throw std::runtime_error("Bordro prim toplamları okunamadı: personel bordrosu bölümü henüz hazır değil.");
+    };
+    // The withholding returns read the payroll's periods and totals; until the payroll is part of the program it
+    // has no periods, so the returns show no employees and no wages from it.
+    BordroServisleri().BordroDonemleri = [](const TBordroSecimi &) { return QList<TBordroDonemi>(); };
+    BordroServisleri().BordroToplamlari = [](const TBordroSecimi &, int, const QDate &, const QDate &) {
+        return TBordroToplamlari();
     };
 
     // ---- the tools facade: the office accruals' tax and payroll amounts, the rent posting, the currency

@@ -167,7 +167,12 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_MuhtasarKayitlari", "Beyanname_MuhtasarKayitlari", nullptr, -1},
     {"actBuro_DamgaVergisiTanimlari", "Beyanname_DamgaVergisiTanimi", nullptr, -1},
     {"actBuro_MuhtasarBeyannameOzeti", "Beyanname_MuhtasarOzeti", nullptr, -1},
+    // The withholding and premium-service return is the class TByn_MUHSGK.
+    {"actBeyanname_MUHSGK", "Byn_MUHSGK", nullptr, -1},
+    {"actBuro_MuhtasarBeyanname", "MuhtasarBeyanname", nullptr, -1},
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
+    // The annual income-tax worksheet is the class TGelirVergisiBeyannamesi.
+    {"actMuhasebe_YillikGelirVergisiBeyannamesi", "GelirVergisiBeyannamesi", nullptr, -1},
     // The provisional-tax worksheet is the class TGeciciVergi.
     {"actMuhasebe_GeciciVergiBeyannamesi", "GeciciVergi", nullptr, -1},
     // The corporate-tax worksheet is the class TKurumlarVergisi.
@@ -198,7 +203,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actIhracatIthalatDosyalar", "Ihracat_IthalatDosyaListesi", nullptr, mIhracat},
     {"actIhracatSatisFaturalari", "Ihracat_SatisFaturalariListesi", nullptr, mIhracat},
     {"actIhracatSatislarIhracKayitli", "Ihracat_IhracKayitliFaturalarListesi", nullptr, mIhracat},
-    {"actIhracatIndirilecekKDV", "Ihracat_IndirilecekKDVListesi", nullptr, mIhracat},
+    {"actIhracatIndirilecekKDV", "IndirilecekKDVListesi", nullptr, mIhracat},
     {"actIhracatYuklenilenKDV", "Ihracat_YuklenilenKDVListesi", nullptr, mIhracat},
     {"actIhracatIthalatStokHareketleri", "IhracatIthalat_StokHareketleri", nullptr, mIhracat},
     {"actIhracatGumrukCikisListesi", "IhracatGumrukCikisBeyannameListesi", nullptr, mIhracat},

@@ -8,6 +8,7 @@
 #include "components/rapor/merkez/Servisler.h"
 #include "components/rapor/onizleme/Servisler.h"
 #include "database/Servisler.h"
+#include "declarations/muhsgk/Bordro.h"
 #include "firms/Servisler.h"
 #include "firms/firma/Servisler.h"
 #include "framework/Servisler.h"
@@ -30,5 +31,5 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FrameworkServisleri(), KodlarServisleri(), ReferansServisleri(), KayitlarServisleri(),
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
-                    KabukServisleri(), Merkez.Servisler);
+                    KabukServisleri(), BordroServisleri(), Merkez.Servisler);
 }

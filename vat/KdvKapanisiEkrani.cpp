@@ -1,4 +1,5 @@
 #include "vat/KdvKapanisiEkrani.h"
+#include "vat/KdvKontrolRaporuEkrani.h"
 #include "ui_KdvKapanisi.h"
 #include "ui_KdvTanimi.h"
 
@@ -208,6 +209,7 @@ void KdvEkranlariniKaydet()
     FaturaKayitlariEkraniniKaydet();
     IncelemeKdvListesiEkraniniKaydet();
     IndirilecekKdvListesiEkraniniKaydet();
+    KdvKontrolRaporuEkraniniKaydet();
     FormSinifiKaydet(TMuhasebe_KdvKapanisi::staticMetaObject,
                      [](QWidget *sahip) { return new TMuhasebe_KdvKapanisi(sahip); });
 }

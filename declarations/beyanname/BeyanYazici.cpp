@@ -267,13 +267,24 @@ TBeyannameKaydiSonucu BeyannameKaydiYaz(QIODevice *Stream, const QString &FirmaK
                                         const TBeyannameAnahtari &Anahtar, bool BeyanEdilecekBilgimYok,
                                         TYazimSonucu yazim, const QString &xsdKlasoru)
 {
+    QString xml;
+    TBeyannameKaydiSonucu r = BeyannameKaydiHazirla(Stream, Anahtar, yazim, xsdKlasoru, xml);
+    if (r.Yazildi)
+        BeyannameSatiriYaz(FirmaKodu, Yil, Anahtar, BeyanEdilecekBilgimYok, xml, r.Durum);
+    return r;
+}
+
+TBeyannameKaydiSonucu BeyannameKaydiHazirla(QIODevice *Stream, const TBeyannameAnahtari &Anahtar,
+                                            TYazimSonucu yazim, const QString &xsdKlasoru, QString &xml)
+{
     TBeyannameKaydiSonucu r;
+    xml.clear();
     if (!Stream || yazim == TYazimSonucu::Yazilmadi || !Anahtar.Gecerli())
         return r;
     Stream->seek(0);
     const QByteArray baytlar = Stream->readAll();
     Stream->seek(0);
-    const QString xml = Iso88599Metni(baytlar);
+    xml = Iso88599Metni(baytlar);
 
     if (yazim == TYazimSonucu::HatalarlaYazildi) {
         r.Durum = TSemaKontrolDurumu::Dogrulanmadi;
@@ -297,7 +308,6 @@ TBeyannameKaydiSonucu BeyannameKaydiYaz(QIODevice *Stream, const QString &FirmaK
         }
     }
 
-    BeyannameSatiriYaz(FirmaKodu, Yil, Anahtar, BeyanEdilecekBilgimYok, xml, r.Durum);
     r.Yazildi = true;
     return r;
 }
@@ -337,6 +347,22 @@ void BeyannameSatiriYaz(const QString &FirmaKodu, int Yil, const TBeyannameAnaht
                         bool BeyanEdilecekBilgimYok, const QString &Xml, TSemaKontrolDurumu Durum,
                         const QVariantMap &EkAlanlar)
 {
+    TVeritabani *vt = varsayilanVeritabani();
+    TTransaction t(vt, KisaYazmaParametreleri());
+    try {
+        t.StartTransaction();
+        BeyannameSatiriYaz(t, FirmaKodu, Yil, Anahtar, BeyanEdilecekBilgimYok, Xml, Durum, EkAlanlar);
+        t.Commit();
+    } catch (...) {
+        t.SessizGeriAl();
+        throw;
+    }
+}
+
+void BeyannameSatiriYaz(TTransaction &t, const QString &FirmaKodu, int Yil, const TBeyannameAnahtari &Anahtar,
+                        bool BeyanEdilecekBilgimYok, const QString &Xml, TSemaKontrolDurumu Durum,
+                        const QVariantMap &EkAlanlar)
+{
     static const QRegularExpression sutunAdi(u"^[A-Z][A-Z0-9_]{0,30}$"_s);
     static const QStringList anahtarSutunlari = {
         u"ID"_s,           u"FIRMA_KODU"_s, u"YIL"_s,       u"BEYAN_TIPI"_s,  u"DONEM_TIPI"_s,
@@ -345,9 +371,7 @@ void BeyannameSatiriYaz(const QString &FirmaKodu, int Yil, const TBeyannameAnaht
         if (!sutunAdi.match(i.key()).hasMatch() || anahtarSutunlari.contains(i.key()))
             throw TVeritabaniHatasi(u"Beyanname kaydına yazılamayan alan: %1"_s.arg(i.key()));
     TVeritabani *vt = varsayilanVeritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
-        t.StartTransaction();
+    {
         TSorgu s(vt, &t);
         s.SetSQL(u"SELECT FIRST 1 ID FROM PEL_BYN_BEYANNAMELER WHERE "_s + anahtarKosulu(Anahtar) + u" ORDER BY ID"_s);
         anahtarParametreleri(s, FirmaKodu, Yil, Anahtar);
@@ -389,10 +413,6 @@ void BeyannameSatiriYaz(const QString &FirmaKodu, int Yil, const TBeyannameAnaht
             y.ParamByName(u"EK%1"_s.arg(n++)).SetValue(i.value());
         y.ExecQuery();
         y.Close();
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 class QIODevice;
+class TTransaction;
 namespace FirmaSubeBilgileri {
 class TFirmaBilgileri;
 }
@@ -75,6 +76,10 @@ struct TBeyannameKaydiSonucu
 void BeyannameSatiriYaz(const QString &FirmaKodu, int Yil, const TBeyannameAnahtari &Anahtar,
                         bool BeyanEdilecekBilgimYok, const QString &Xml, TSemaKontrolDurumu Durum,
                         const QVariantMap &EkAlanlar = {});
+// The same inside the caller's started transaction, which it neither commits nor rolls back.
+void BeyannameSatiriYaz(TTransaction &t, const QString &FirmaKodu, int Yil, const TBeyannameAnahtari &Anahtar,
+                        bool BeyanEdilecekBilgimYok, const QString &Xml, TSemaKontrolDurumu Durum,
+                        const QVariantMap &EkAlanlar = {});
 // The first register row of the key, every column by name; false when there is none.
 bool BeyannameSatiriOku(const QString &FirmaKodu, int Yil, const TBeyannameAnahtari &Anahtar, QVariantMap &Satir);
 
@@ -84,3 +89,7 @@ bool BeyannameSatiriOku(const QString &FirmaKodu, int Yil, const TBeyannameAnaht
 TBeyannameKaydiSonucu BeyannameKaydiYaz(QIODevice *Stream, const QString &FirmaKodu, int Yil,
                                         const TBeyannameAnahtari &Anahtar, bool BeyanEdilecekBilgimYok,
                                         TYazimSonucu yazim, const QString &xsdKlasoru);
+// What BeyannameKaydiYaz would store, without storing it: the stream's text into xml and the schema state;
+// Yazildi tells whether there is a row to write.
+TBeyannameKaydiSonucu BeyannameKaydiHazirla(QIODevice *Stream, const TBeyannameAnahtari &Anahtar,
+                                            TYazimSonucu yazim, const QString &xsdKlasoru, QString &xml);

@@ -9,6 +9,8 @@
 #include "records/kayitlar/MuhtasarVerisi.h"
 #include "records/kayitlar/Servisler.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -70,36 +72,65 @@ QString FirmaYilKlasorunuOlustur(const QString &veriKlasoru, qint32 yil, const Q
     return klasorSonu(veriKlasoru) + QString::number(yil) + u'/' + firmaKodu;
 }
 
+Currency GelirVergisiTarifesi(const std::array<Currency, 6> &dilim, const std::array<double, 6> &oran, Currency tutar,
+                              qint32 yil)
+{
+    // Limits given, in rising order; the first empty one ends the tariff.
+    std::array<qint64, 6> L{};
+    std::array<qint64, 7> R{}; // rates in ten-thousandths of a percent, R[0] unused
+    int n = 0;
+    for (int k = 0; k < 5; ++k) {
+        qint64 l = dilim[size_t(k)].Ham();
+        if (l <= 0)
+            break;
+        const qint64 onceki = k == 0 ? 0 : L[size_t(k) - 1];
+        if (l < onceki)
+            l = onceki + Currency::Olcek;
+        L[size_t(k)] = l;
+        n = k + 1;
+    }
+    // Rates of the used brackets plus the one above; an empty top rate carries the last one on.
+    for (int k = 1; k <= n + 1; ++k) {
+        qint64 r = Currency::Ondalikli(oran[size_t(k - 1)]).Ham();
+        const qint64 onceki = R[size_t(k - 1)];
+        if (k == n + 1 && r <= 0)
+            r = onceki;
+        else if (k > 1 && r < onceki)
+            r = onceki + Currency::Olcek;
+        R[size_t(k)] = r;
+    }
+    __int128 carpim = 0;
+    qint64 alt = 0;
+    const qint64 t = tutar.Ham();
+    for (int k = 1; k <= n + 1 && t > alt; ++k) {
+        const qint64 ust = k <= n ? L[size_t(k - 1)] : std::numeric_limits<qint64>::max();
+        const qint64 genislik = std::min(t, ust) - alt;
+        carpim += __int128(genislik) * R[size_t(k)];
+        alt = ust;
+    }
+    // the product holds four decimals of the amount and of the rate, and the percent
+    const __int128 bolen = __int128(Currency::Olcek) * 100;
+    __int128 ham = carpim / bolen;
+    if ((carpim % bolen) * 2 >= bolen)
+        ++ham; // half away from zero (the tax is never negative here)
+    if (ham > std::numeric_limits<qint64>::max())
+        Currency::TasmaHatasi();
+    const Currency vergi = Currency::HamDegerden(qint64(ham));
+    return ParaYuvarla(vergi, yil == 2004 ? 2005 : yil);
+}
+
 double GvoTutariOku(const QString &veriKlasoru, double tutar)
 {
     const qint32 yil = Firma.Yil;
-    std::array<double, 7> L{}, R{};
+    std::array<Currency, 6> L{};
+    std::array<double, 6> R{};
     TFirebirdVDB dosya;
     if (ilkKayit(dosya, klasorSonu(veriKlasoru) + QString::number(yil) + u"Gvo.Vvd"_s))
         for (int k = 1; k <= 6; ++k) {
-            L[size_t(k)] = KayitTutari(dosya, 2 * k - 1);
-            R[size_t(k)] = KayitTutari(dosya, 2 * k);
+            L[size_t(k - 1)] = Currency::Ondalikli(KayitTutari(dosya, 2 * k - 1));
+            R[size_t(k - 1)] = KayitTutari(dosya, 2 * k);
         }
-    // A tariff typed out of order is made rising, so every bracket has a width and a rate of its own.
-    for (size_t k = 1; k <= 6; ++k) {
-        if (L[k] < L[k - 1])
-            L[k] = L[k - 1] + 1;
-        if (R[k] < R[k - 1])
-            R[k] = R[k - 1] + 1;
-    }
-    std::array<double, 7> C{};
-    for (size_t k = 1; k <= 5; ++k)
-        C[k + 1] = C[k] + (L[k] - L[k - 1]) * R[k] / 100;
-    size_t k = 6;
-    for (size_t i = 1; i <= 5; ++i)
-        if (tutar <= L[i]) {
-            k = i;
-            break;
-        }
-    const double vergi = (tutar - L[k - 1]) * R[k] / 100 + C[k];
-    if (yil == 2004)
-        return OndalikYuvarla(2, vergi);
-    return ParaYuvarla(Currency::Ondalikli(vergi), yil).Ondalik();
+    return GelirVergisiTarifesi(L, R, Currency::Ondalikli(tutar), yil).Ondalik();
 }
 
 void GVBeyanOku(const QString &veriKlasoru, const QString &firmaKodu, qint32 yil, double yuvarlama,

@@ -52,6 +52,12 @@ struct TVergiTakipTutarlari
 
 // Income tax on an amount by the tariff of the current firm's year ("<year>Gvo.Vvd" of the data folder).
 double GvoTutariOku(const QString &veriKlasoru, double tutar);
+// The tax of an amount by a tariff of up to six brackets (upper limits, rates in percent), the year's money
+// rounding applied once (two decimals in 2004). An empty limit ends the tariff: the amount above the last limit
+// given is taxed at the rate of the slot that has no limit, or the last rate given when that slot has none. A
+// limit or rate below its predecessor is raised to the predecessor plus 1; the sixth limit bounds nothing.
+Currency GelirVergisiTarifesi(const std::array<Currency, 6> &dilim, const std::array<double, 6> &oran, Currency tutar,
+                              qint32 yil);
 // The annual income-tax and corporate-tax returns of a firm and year.
 void GVBeyanOku(const QString &veriKlasoru, const QString &firmaKodu, qint32 yil, double yuvarlama,
                 TBeyanTutarlari &sonuc);

@@ -10,11 +10,13 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/FisHesapSecimi.h"
 #include "ledger/FisHucreDelegesi.h"
+#include "ledger/IhracatEkranlari.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
@@ -1203,4 +1205,59 @@ END)"_s.arg(n),
     l->Hazirla();
     ASSERT_EQ(l->mdListe->rowCount(), n + 1);
     EXPECT_EQ(l->mdListe->Metin(n, TMuhasebe_FisListesi::sAciklama), u"Nisan"_s);
+}
+
+// The customs columns of a line pick an active export or import file of the firm: the button of the cell's editor
+// opens the pick list, the picked file's number lands in the cell; a cancelled pick leaves what was typed.
+TEST_F(FisEkrani, TheCustomsColumnsPickAFileFromTheList)
+{
+    calistir(u"DELETE FROM PEL_IRCACATITHALATDOSYA"_s);
+    calistir(u"INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, DOSYA_TURU, CIKIS_TARIHI, DURUMU) "
+             "VALUES ('F1', 2024, 'GC-1', 1, '2024-03-10', 0)"_s);
+    calistir(u"INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, DOSYA_TURU, CIKIS_TARIHI, DURUMU) "
+             "VALUES ('F1', 2024, 'GC-2', 2, '2024-03-12', 1)"_s);
+    const auto temizle = qScopeGuard([] {
+        calistir(u"DELETE FROM PEL_IRCACATITHALATDOSYA"_s);
+        program->ModalCevabi = nullptr;
+    });
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    for (const int sutun : {int(fsGcbTescilNo), int(fsGgbTescilNo)}) {
+        const QModelIndex i = e->grFis->model()->index(0, sutun);
+        e->grFis->setCurrentIndex(i);
+        e->grFis->edit(i);
+        auto *editor = e->grFis->findChild<TvxButtonEdit *>(u"edSecim"_s);
+        ASSERT_NE(editor, nullptr) << sutun;
+        editor->setText(u"ELLE"_s);
+
+        // cancelled: the typed text stays
+        QStringList listelenen;
+        program->ModalCevabi = [&](QDialog &d) {
+            auto *l = qobject_cast<TIhracatIthalatDosya_SecimListesi *>(&d);
+            if (!l)
+                return int(QDialog::Rejected);
+            for (int r = 0; r < l->mdListe->rowCount(); ++r)
+                listelenen << l->mdListe->Metin(r, 0);
+            l->reject();
+            return int(QDialog::Rejected);
+        };
+        editor->DugmeyeBas(0);
+        EXPECT_EQ(listelenen, QStringList{u"GC-1"_s}) << sutun;
+        EXPECT_EQ(editor->text(), u"ELLE"_s);
+
+        program->ModalCevabi = [](QDialog &d) {
+            auto *l = qobject_cast<TIhracatIthalatDosya_SecimListesi *>(&d);
+            if (!l)
+                return int(QDialog::Rejected);
+            l->grListe->selectRow(0);
+            l->Tamam();
+            return l->result();
+        };
+        editor->DugmeyeBas(0);
+        e->Delege->AcikEditoruYaz();
+        EXPECT_EQ(hucre(e, 0, sutun), u"GC-1"_s) << sutun;
+        e->grFis->setCurrentIndex(e->grFis->model()->index(0, fsAciklama));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }

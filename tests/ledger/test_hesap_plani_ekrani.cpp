@@ -2,6 +2,9 @@
 // it: the ribbon commands open the screens, the dialogs write the firm's rows and the shared chart follows.
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Sifreleme.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/ribbon/Backstage.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "firms/YeniFirma.h"
@@ -22,6 +25,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -674,4 +678,44 @@ TEST_F(HesapPlaniProgrami, ANewFirmStartsFromTheUniformChartOrACopyOfAnotherFirm
               u"YOKFIRMA kodlu firmanın 2024 yılı hesap planında kopyalanacak hesap yok."_s);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'YK1'"_s), 0);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'YK1'"_s), 0);
+}
+
+// Deleting a product: refused with its message without a focused row; the question names the code, "Hayır"
+// keeps the product, "Evet" deletes it. The list prints through the print preview under its report.
+TEST_F(HesapPlaniProgrami, AProductIsDeletedOnlyOnYesAndTheListPrints)
+{
+    firmaKur(u"HP9"_s);
+    for (const char *kod : {"U-01", "U-02"})
+        calistir(u"INSERT INTO PEL_URUN_TANIMLARI (YIL, FIRMA_KODU, URUN_KODU, URUN_ADI) VALUES (2024, 'HP9', '%1', "
+                 "'Ürün %1')"_s.arg(QString::fromLatin1(kod)));
+    m().AksiyonTetiklendi(aksiyon("actMuhasebe_UrunDovizTanimlari"));
+    auto *liste = qobject_cast<TMuhasebe_UrunTanimlari *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    ASSERT_EQ(liste->mdUrunler->rowCount(), 2);
+    const auto kalan = [] {
+        return satirlar(u"SELECT COUNT(*) FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU = 'HP9'"_s)[0][0].toInt();
+    };
+
+    liste->grUrunler->setCurrentIndex(QModelIndex());
+    program->mesajlar.clear();
+    EXPECT_FALSE(liste->UrunSil());
+    EXPECT_EQ(program->mesajlar, QStringList{u"Listeden silinecek kayıt seçiniz."_s});
+
+    const auto cevapSifirla = qScopeGuard([] { program->MesajCevabi = nullptr; });
+    for (const TMesajDugmesi cevap : {dgHayir, dgEvet}) {
+        liste->grUrunler->setCurrentIndex(liste->mdUrunler->index(0, TMuhasebe_UrunTanimlari::sKod));
+        program->mesajlar.clear();
+        program->MesajCevabi = [cevap](const QString &) { return cevap; };
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Sil"));
+        EXPECT_EQ(program->mesajlar, QStringList{u"\"U-01\" kod'lu ürün silinecektir emin misiniz ?"_s});
+        EXPECT_EQ(kalan(), cevap == dgEvet ? 1 : 2);
+    }
+    ASSERT_EQ(liste->mdUrunler->rowCount(), 1);
+
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+    Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl();
+    ASSERT_NE(rapor, nullptr);
+    EXPECT_EQ(rapor->DegiskenDegeri(u"RaporAdi"_s).toString(), u"'ÜRÜN LİSTESİ'"_s);
+    if (m().UygulamaMenusuAcik())
+        m().UygulamaMenusu->Kapat();
 }

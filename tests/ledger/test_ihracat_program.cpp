@@ -15,6 +15,7 @@
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/IhracatYili.h"
+#include "vat/IndirilecekKdvListesiEkrani.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,7 +104,7 @@ TEST_F(IhracatEkranlari, TheFileListShowsTheFilesWithTheirLinesAndPrints)
 }
 
 // The four refund lists, each from its command: its rows for March and its print, with the tax office's command
-// where the list has one; the deductible VAT list stands with no rows.
+// where the list has one; the deductible VAT command opens the firm's deductible VAT list.
 TEST_F(IhracatEkranlari, TheRefundListsListMarchAndPrint)
 {
     {
@@ -135,10 +137,10 @@ TEST_F(IhracatEkranlari, TheRefundListsListMarchAndPrint)
         yazdirVeAktar(u"GÜMRÜK ÇIKIŞ BEYANNAMELERİ LİSTESİ"_s, u"24340100EX000001"_s);
     }
     {
-        auto *e = hazirla<TIhracat_IndirilecekKDVListesi>("actIhracatIndirilecekKDV");
+        // the export's deductible VAT is the firm's deductible VAT list
+        auto *e = komut<TIndirilecekKDVListesi>("actIhracatIndirilecekKDV");
         ASSERT_NE(e, nullptr) << mesajlar().toStdString();
-        EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"İHRACAT İNDİRİLECEK KDV LİSTESİ"_s);
-        EXPECT_EQ(e->mdListe->rowCount(), 0);
+        EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"İNDİRİLECEK K.D.V. LİSTESİ"_s);
     }
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
@@ -239,6 +241,52 @@ TEST_F(IhracatEkranlari, TheFileDialogAddsEditsAndTheListDeletes)
     program->MesajCevabi = nullptr;
     ASSERT_EQ(e->mdDosyalar->rowCount(), 1);
     EXPECT_EQ(e->mdDosyalar->Metin(0, TIhracatDosyaModeli::sDosyaNo), u"D-003"_s);
+}
+
+} // namespace
+
+namespace {
+
+// The file number's ellipsis opens the pick list of the active files of the working year, newest exit first; the
+// picked number narrows the movements; a cancelled pick empties the number, the earlier pick not kept; the same
+// file picked twice gives its number both times.
+TEST_F(IhracatEkranlari, TheStockMovementsPickTheirFileFromTheList)
+{
+    auto *e = komut<TIhracatIthalat_StokHareketleri>("actIhracatIthalatStokHareketleri");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    ASSERT_NE(e->actDosyaSec, nullptr);
+    QStringList listelenen;
+    QString secilecek;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *l = qobject_cast<TIhracatIthalatDosya_SecimListesi *>(&d);
+        if (!l)
+            return int(QDialog::Rejected);
+        listelenen.clear();
+        for (int r = 0; r < l->mdListe->rowCount(); ++r)
+            listelenen << l->mdListe->Metin(r, 0);
+        const int r = int(listelenen.indexOf(secilecek));
+        if (r < 0) {
+            l->reject();
+            return int(QDialog::Rejected);
+        }
+        l->grListe->selectRow(r);
+        l->Tamam();
+        return l->result();
+    };
+    const auto temizle = qScopeGuard([] { program->ModalCevabi = nullptr; });
+    for (const char *no : {"D-002", "D-002"}) {
+        secilecek = QString::fromLatin1(no);
+        e->actDosyaSec->trigger();
+        EXPECT_EQ(listelenen, (QStringList{u"D-003"_s, u"D-004"_s, u"D-002"_s, u"D-001"_s}));
+        EXPECT_EQ(e->aDosyaNo->text(), secilecek);
+    }
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_EQ(e->mdHareketler->rowCount(), 2) << mesajlar().toStdString();
+    secilecek.clear();
+    e->actDosyaSec->trigger();
+    EXPECT_EQ(e->aDosyaNo->text(), QString());
+    EXPECT_TRUE(IhracatIthalatDosyaSecimFormunuAl()->SecilenDosyaNo.isEmpty());
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ledger/DonemDenetimi.h"
 #include "ledger/IhracatListeleri.h"
 #include "tests/ledger/IhracatYili.h"
+#include "tests/rates/KurSunucusu.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <algorithm>
@@ -242,6 +243,38 @@ TEST_F(IhracatMotoru, TheVatBorneListsItsLinesAndSumsEachPurchaseDocument)
                            u"10.03.2024 | N | 77 | Nakliye Faturası |  |  | 250,00 | 45,00 | 2 | 202403"_s}));
 }
 
+// A VAT account without a rate has no base to divide back to: the VAT borne and the amount without VAT are both
+// its debit, and the line says why; a VAT account with its rate gives the base.
+TEST_F(IhracatMotoru, AVatAccountWithoutARateKeepsItsDebitAndIsFlagged)
+{
+    Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU, KDV) VALUES "
+             "(2024, 'E1', '193 01', 'KDV ORANSIZ', 1, 0)"_s);
+    for (const char *hesap : {"193 01", "191 01"})
+        Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, ALACAK, "
+                 "BELGE_TARIHI, BELGE_NO, GCB_TESCIL_NO, FIS_TIPI) VALUES (2024, 'E1', 20, 20, '2024-03-04', '%1', "
+                 "90, 0, '2024-03-04', 'K1', 'D-001', 1)"_s.arg(QString::fromLatin1(hesap)));
+    TYuklenilenKdvListesi liste;
+    QString hata;
+    ASSERT_TRUE(YuklenilenKdvListesiHazirla(kMart1, kMart31, liste, &hata)) << hata.toStdString();
+    const struct
+    {
+        const char *hesap;
+        qint64 haric;
+        bool oranYok;
+        const char *durum;
+    } beklenen[] = {{"193 01", 90, true, "KDV Oranı Yok"}, {"191 01", 500, false, "Normal"}};
+    for (const auto &b : beklenen) {
+        const auto it = std::find_if(liste.Detay.begin(), liste.Detay.end(), [&](const TYuklenilenKdvSatiri &y) {
+            return y.HesapKodu == QString::fromLatin1(b.hesap);
+        });
+        ASSERT_NE(it, liste.Detay.end()) << b.hesap;
+        EXPECT_EQ(it->KdvHaric, Currency::Tamsayi(b.haric)) << b.hesap;
+        EXPECT_EQ(it->Kdv, Currency::Tamsayi(90)) << b.hesap;
+        EXPECT_EQ(it->OranYok, b.oranYok) << b.hesap;
+        EXPECT_EQ(it->Durum, QString::fromUtf8(b.durum)) << b.hesap;
+    }
+}
+
 // One customs row per registration number: D-001 and D-004 summed, the greatest rate and the latest exit; the
 // central bank's buying rate of the exit date beside; April's and the export-registered file out.
 TEST_F(IhracatMotoru, TheCustomsListSumsTheFilesOfOneDeclaration)
@@ -257,8 +290,8 @@ TEST_F(IhracatMotoru, TheCustomsListSumsTheFilesOfOneDeclaration)
                            u"24340100EX000002 | EUR | 200,50 | ETGB | 20.03.2024 | 35,1234 | 7.042,24 | 34,9000"_s}));
 }
 
-// A file saved, read back, renumbered and deleted; each refusal leaves the stored files as they were: a missing
-// kind, number or exit date, a number another file has, and a new number for a file whose number lines carry.
+// A file saved, read back, renumbered and deleted; each refusal leaves the stored files and the lines as they were:
+// a missing kind, number or exit date, a number another file has.
 TEST_F(IhracatMotoru, AFileIsSavedAndRefusedAsItsLinesRequire)
 {
     TIhracatDosyasi d;
@@ -302,12 +335,12 @@ TEST_F(IhracatMotoru, AFileIsSavedAndRefusedAsItsLinesRequire)
         {"no number", [](TIhracatDosyasi &x) { x.DosyaNo = u"  "_s; }, "Dosya No boş olamaz."},
         {"no exit date", [](TIhracatDosyasi &x) { x.CikisTarihi = QDate(); }, "Gümrük Çıkış Tarihi boş olamaz."},
         {"a number in use", [](TIhracatDosyasi &x) { x.DosyaNo = u"D-002"_s; }, "D-002 numaralı dosya zaten kayıtlı."},
-        {"lines carry the old number",
+        {"another file's number for a file its lines carry",
          [d001](TIhracatDosyasi &x) {
              x.Id = d001;
-             x.DosyaNo = u"D-100"_s;
+             x.DosyaNo = u"D-002"_s;
          },
-         "D-001 numaralı dosyaya bağlı fiş satırları var; dosya numarası değiştirilemez."},
+         "D-002 numaralı dosya zaten kayıtlı."},
     };
     for (const auto &r : retler) {
         TIhracatDosyasi x = okunan;
@@ -319,6 +352,7 @@ TEST_F(IhracatMotoru, AFileIsSavedAndRefusedAsItsLinesRequire)
     EXPECT_EQ(kayitSayisi(), 5u);
     ASSERT_TRUE(IhracatDosyasiOku(d001, okunan));
     EXPECT_EQ(okunan.DosyaNo, u"D-001"_s);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='E1' AND GCB_TESCIL_NO='D-001'"_s).toInt(), 5);
 
     // a file no line carries takes a new number; deleted, it is gone and the lines keep theirs
     TIhracatDosyasi yeni = d;
@@ -342,6 +376,95 @@ TEST_F(IhracatMotoru, AFileIsSavedAndRefusedAsItsLinesRequire)
               3);
 }
 
+// The pick list: the firm's active files of every year whose exit date lies in the range, its end included, the
+// latest exit first; a finished file and another firm's are not offered.
+TEST_F(IhracatMotoru, ThePickListOffersTheActiveFilesOfTheRange)
+{
+    Calistir(u"UPDATE PEL_IRCACATITHALATDOSYA SET DURUMU=1 WHERE FIRMA_KODU='E1' AND DOSYA_NO='D-004'"_s);
+    Calistir(u"INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, DOSYA_TURU, CIKIS_TARIHI, DURUMU) "
+             "VALUES ('E1', 2023, 'D-2023', 2, '2024-03-15', 0)"_s);
+    const struct
+    {
+        QDate bas, bit;
+        QStringList numaralar;
+    } durumlar[] = {
+        {kMart1, kMart31, {u"D-002"_s, u"D-2023"_s, u"D-001"_s}},
+        {QDate(2024, 3, 9), QDate(2024, 3, 20), {u"D-002"_s, u"D-2023"_s}},
+        {QDate(2024, 4, 1), QDate(2024, 4, 30), {u"D-003"_s}},
+        {QDate(2024, 5, 1), QDate(2024, 5, 31), {}},
+    };
+    for (const auto &d : durumlar) {
+        std::vector<TIhracatDosyasi> dosyalar;
+        QString hata;
+        ASSERT_TRUE(IhracatDosyaSecimListesiHazirla(d.bas, d.bit, dosyalar, &hata)) << hata.toStdString();
+        QStringList numaralar;
+        for (const TIhracatDosyasi &x : dosyalar)
+            numaralar << x.DosyaNo;
+        EXPECT_EQ(numaralar, d.numaralar) << d.bas.toString(Qt::ISODate).toStdString();
+    }
+    std::vector<TIhracatDosyasi> dosyalar;
+    ASSERT_TRUE(IhracatDosyaSecimListesiHazirla(kMart1, kMart31, dosyalar));
+    TIhracatDosyaSecimModeli model;
+    model.SatirlariAta(dosyalar, 2024);
+    EXPECT_EQ(tablo(model, {u"DOSYA NO"_s, u"DOSYA TÜRÜ"_s, u"FATURA SERİ"_s, u"FATURA NO"_s, u"ÇIKIŞ TARİHİ"_s,
+                            u"FATURA BEDELİ"_s, u"DÖVİZ CİNSİ"_s}),
+              (QStringList{u"D-002 |  | B | 202 | 20.03.2024 | 200,50 | EUR"_s,
+                           u"D-2023 | İthalat |  |  | 15.03.2024 |  | "_s,
+                           u"D-001 | İhracat | A | 101 | 08.03.2024 | 1.000,00 | USD"_s}));
+}
+
+// A renumbered file takes along every line of the firm and year carrying its old number in either column, other
+// firms' lines stay; a file kept without a number is known by its registration number; a failing line update
+// leaves the file and every line as they were.
+TEST_F(IhracatMotoru, ARenumberedFileTakesItsLinesAlongOrNothingChanges)
+{
+    const auto say = [this](const char *sutun, const char *no, const char *firma = "E1") {
+        return Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='%1' AND YIL=2024 AND %2='%3'"_s.arg(
+                       QString::fromLatin1(firma), QString::fromLatin1(sutun), QString::fromLatin1(no)))
+            .toInt();
+    };
+    Calistir(u"UPDATE PEL_MUH_FIS SET GGB_TESCIL_NO='D-001' WHERE FIRMA_KODU='E1' AND FIS_NO=9"_s);
+    const int d001 = Tek(u"SELECT ID FROM PEL_IRCACATITHALATDOSYA WHERE FIRMA_KODU='E1' AND DOSYA_NO='D-001'"_s).toInt();
+    TIhracatDosyasi d;
+    QString hata;
+    ASSERT_TRUE(IhracatDosyasiOku(d001, d, &hata)) << hata.toStdString();
+    ASSERT_EQ(say("GCB_TESCIL_NO", "D-001"), 5);
+
+    // the entry-declaration column refuses the new number: the exit-declaration lines moved before it go back
+    Calistir(u"ALTER TABLE PEL_MUH_FIS ADD CONSTRAINT CK_TEST_DOSYA CHECK (GGB_TESCIL_NO IS DISTINCT FROM 'D-HATA')"_s);
+    d.DosyaNo = u"D-HATA"_s;
+    EXPECT_FALSE(IhracatDosyasiKaydet(d, &hata));
+    EXPECT_TRUE(hata.startsWith(u"Dosya kaydedilemedi."_s)) << hata.toStdString();
+    EXPECT_EQ(Tek(u"SELECT DOSYA_NO FROM PEL_IRCACATITHALATDOSYA WHERE ID=%1"_s.arg(d001), true).toString(),
+              u"D-001"_s);
+    EXPECT_EQ(say("GCB_TESCIL_NO", "D-001"), 5);
+    EXPECT_EQ(say("GGB_TESCIL_NO", "D-001"), 1);
+    EXPECT_EQ(say("GCB_TESCIL_NO", "D-HATA"), 0);
+
+    d.DosyaNo = u" D-100 "_s;
+    ASSERT_TRUE(IhracatDosyasiKaydet(d, &hata)) << hata.toStdString();
+    EXPECT_EQ(say("GCB_TESCIL_NO", "D-100"), 5);
+    EXPECT_EQ(say("GGB_TESCIL_NO", "D-100"), 1);
+    EXPECT_EQ(say("GCB_TESCIL_NO", "D-001") + say("GGB_TESCIL_NO", "D-001"), 0);
+    EXPECT_EQ(say("GCB_TESCIL_NO", "D-001", "XX"), 1);
+    TIhracatDosyaListesi liste;
+    ASSERT_TRUE(IhracatDosyaListesiHazirla(kMart1, kMart31, liste, &hata)) << hata.toStdString();
+    const auto it = std::find_if(liste.Dosyalar.begin(), liste.Dosyalar.end(),
+                                 [](const TIhracatDosyasi &x) { return x.DosyaNo == u"D-100"_s; });
+    ASSERT_NE(it, liste.Dosyalar.end());
+    EXPECT_EQ(it->Satirlar.size(), 3u);
+
+    Calistir(u"INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, BEYAN_TESCIL_NO, DOSYA_TURU, "
+             "CIKIS_TARIHI) VALUES ('E1', 2024, '', 'T-9', 1, '2024-03-30')"_s);
+    Calistir(u"UPDATE PEL_MUH_FIS SET GCB_TESCIL_NO='T-9' WHERE FIRMA_KODU='E1' AND FIS_NO=11"_s);
+    const int numarasiz = Tek(u"SELECT ID FROM PEL_IRCACATITHALATDOSYA WHERE BEYAN_TESCIL_NO='T-9'"_s).toInt();
+    ASSERT_TRUE(IhracatDosyasiOku(numarasiz, d, &hata)) << hata.toStdString();
+    d.DosyaNo = u"D-009"_s;
+    ASSERT_TRUE(IhracatDosyasiKaydet(d, &hata)) << hata.toStdString();
+    EXPECT_EQ(say("GCB_TESCIL_NO", "D-009"), 1);
+    EXPECT_EQ(say("GCB_TESCIL_NO", "T-9"), 0);
+}
+
 // A file whose amount in lira passes the money type stops the list with its message instead of a wrong sum or a
 // fault while the grid draws; the rows asked for stay as they were.
 TEST_F(IhracatMotoru, AnAmountPastTheMoneyTypeIsReported)
@@ -354,6 +477,46 @@ TEST_F(IhracatMotoru, AnAmountPastTheMoneyTypeIsReported)
     EXPECT_FALSE(IhracatDosyaListesiHazirla(kMart1, kMart31, liste, &hata));
     EXPECT_TRUE(hata.startsWith(u"Dosya listesi hazırlanamadı."_s)) << hata.toStdString();
     EXPECT_EQ(liste.Eslesenler.size(), 1u);
+}
+
+// The customs rows take the central bank's buying rate of their exit date from the bank's host (a local
+// stand-in) when no rate of that day is stored; a file in "TL" has the rate 1 without asking.
+class IhracatKurlari : public KurVeritabaniTesti
+{
+protected:
+    void SetUp() override
+    {
+        KurVeritabaniTesti::SetUp();
+        FirmaSec(u"E2"_s, 2024);
+    }
+};
+
+TEST_F(IhracatKurlari, ACustomsRowTakesTheRateOfItsExitDate)
+{
+    // the rate of a day is the bulletin of the day before
+    Kurlar.Gun(QDate(2024, 2, 29),
+               TTestYaniti::Metin(200,
+                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Tarih_Date Tarih=\"01.03.2024\" "
+                                  "Date=\"03/01/2024\" Bulten_No=\"2024/43\"><Currency CrossOrder=\"0\" Kod=\"USD\" "
+                                  "CurrencyCode=\"USD\"><Unit>1</Unit><Isim>ABD DOLARI</Isim><CurrencyName>US "
+                                  "DOLLAR</CurrencyName><ForexBuying>31.1234</ForexBuying><ForexSelling>31.1795"
+                                  "</ForexSelling></Currency></Tarih_Date>",
+                                  "text/xml"));
+    for (const auto &[no, tescil, doviz] : {std::tuple{"G-1", "TESCIL-USD", "USD"}, std::tuple{"G-2", "TESCIL-TL", "TL"}})
+        Calistir(u"INSERT INTO PEL_IRCACATITHALATDOSYA (FIRMA_KODU, YIL, DOSYA_NO, BEYAN_TESCIL_NO, DOSYA_TURU, "
+                 "CIKIS_TARIHI, DOVIZ_CINSI, DOVIZ_KURU, FATURA_BEDELI) VALUES ('E2', 2024, '%1', '%2', 1, "
+                 "'2024-03-01', '%3', 30, 100)"_s.arg(QString::fromLatin1(no), QString::fromLatin1(tescil),
+                                                       QString::fromLatin1(doviz)));
+    std::vector<TGumrukCikisSatiri> satirlar;
+    QString hata;
+    ASSERT_TRUE(GumrukCikisListesiHazirla(kMart1, kMart31, satirlar, &hata)) << hata.toStdString();
+    ASSERT_EQ(satirlar.size(), 2u);
+    std::map<QString, Currency> kurlar;
+    for (const TGumrukCikisSatiri &g : satirlar)
+        kurlar[g.DovizCinsi] = g.TcmbKuru;
+    EXPECT_EQ(kurlar[u"USD"_s], Currency::Ondalikli(31.1234));
+    EXPECT_EQ(kurlar[u"TL"_s], Currency::Tamsayi(1));
+    EXPECT_EQ(Kurlar.Istenenler, QStringList{u"29022024"_s});
 }
 
 } // namespace

@@ -609,6 +609,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_Mizan", "actMuhasebe_MuavinDefter",
         // cheque and note tracking
         "actMuhasebe_CekTakibi", "actMuhasebe_CekveSenetTakibi",
+        // the Form Ba/Bs worksheet
+        "actMuhasebe_FormBABSBildirimi",
         // the statements: balance sheet, income statement and the closing of the income accounts
         "actMuhasebe_Bilanco", "actMuhasebe_GelirTablosu", "actMuhasebe_GelirHesaplarininKapanisi",
         "actMuhasebe_BilancoKapanisi",
@@ -635,6 +637,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // book's deductible VAT list
         "actMuhasebe_AylikKDVKapanisi", "actMuhasebe_HesapLananKDVListesi", "actMuhasebe_IndirilecekKDVIncListesi",
         "actMuhasebe_IndirilecekKDVListesi", "actIsletme_IndirilecekKDVListesi",
+        // the VAT control report
+        "Action1",
         // the records list, the records check and the automatic offsetting
         "actMuhasebe_MuhasebeKayitlari", "actBakim_MuhasebeKayitlariniKontrolEt", "actMuhasebe_OtomatikVirman",
         // the current accounts' trial balance and reconciliation, the comparison of two periods
@@ -669,6 +673,10 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "ActBeyanname_OTV1", "ActBeyanname_OTV2B", "ActBeyanname_OTV3A", "ActBeyanname_OTV3B", "ActBeyanname_OTV3C",
         "ActBeyanname_OTV4", "ActBeyanname_DAMGA", "ActBeyanname_FORM_BA", "ActBeyanname_FORM_BS",
         "ActBeyanname_Hazirla", "ActBeyanname_Mukellef_Bildirimi", "ActBeyanname_GGECICI", "ActBeyanname_MUHTASAR",
+        // the annual income-tax worksheet
+        "actMuhasebe_YillikGelirVergisiBeyannamesi",
+        // the withholding worksheet
+        "actBuro_MuhtasarBeyanname",
         // the provisional-tax and corporate-tax worksheets
         "actMuhasebe_GeciciVergiBeyannamesi", "actMuhasebe_KurumlarVergisiBeyannamesi",
         // the check of the book class to be certified
@@ -723,6 +731,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     EXPECT_NE(analiz->toolTip(), u"Bu bölüm henüz hazır değil."_s);
     EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_HesaplananKDVListesi"_s));
     EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actPersonel_UcretBordrosu"_s));
+    // the withholding and premium-service return is ready; the firm's start of that return decides whether it is on
+    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actBeyanname_MUHSGK"_s));
     // the export and import screens are ready; a firm without the export module keeps them off by its context
     for (const char *ad : {"actIhracatIthalatDosyalar", "actIhracatSatisFaturalari", "actIhracatSatislarIhracKayitli",
                            "actIhracatIndirilecekKDV", "actIhracatYuklenilenKDV", "actIhracatIthalatStokHareketleri",

@@ -27,6 +27,12 @@ TEST_F(VergiOkuyuculari, IncomeTaxByTariffBracketsAndNormalisation)
     // The second limit and rate below the first: they become the first's plus one.
     Tarife(2023, {1000, 500, 3000, 4000, 5000, 6000}, {10, 5, 30, 35, 40, 45});
     Tarife(2004, {1000, 2000, 3000, 4000, 5000, 6000}, {15, 20, 25, 30, 35, 40});
+    // Four limits and five rates, the last slots empty: the fifth rate goes on above the fourth limit.
+    Tarife(2025, {110000, 230000, 870000, 3000000, 0, 0}, {15, 20, 27, 35, 40, 0});
+    // Neither limit nor rate in the fifth slot: the fourth rate goes on.
+    Tarife(2022, {1000, 2000, 3000, 4000, 0, 0}, {10, 20, 30, 40, 0, 0});
+    // No limit at all: one rate on the whole amount.
+    Tarife(2021, {0, 0, 0, 0, 0, 0}, {10, 0, 0, 0, 0, 0});
     struct Durum
     {
         int yil;
@@ -44,6 +50,11 @@ TEST_F(VergiOkuyuculari, IncomeTaxByTariffBracketsAndNormalisation)
         {2023, 1500, 100 + 499 * 0.3 + 0.11},
         // 2004 keeps cents, though whole lira was the money of that year
         {2004, 10.01, 1.5},
+        {2025, 300000, 59400},
+        {2025, 4000000, 1358800},
+        {2025, 3000000, 958800},
+        {2022, 5000, 1400},
+        {2021, 12345, 1234.5},
     };
     for (const Durum &d : durumlar) {
         FirmaSec("F1", d.yil);
