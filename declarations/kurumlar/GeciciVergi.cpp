@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -536,6 +537,9 @@ void TGeciciVergi::Yeni()
             else
                 k[sMeslek ? 3 : 1] = eskiLira(kum[ioZarar]);
             k[24] = eskiLira(ceyrek[ioGVTevkifat]);
+            // box 8 from the book's expense lines under the firm's disallowed-expense accounts
+            const QStringList kkeg(std::begin(kodlar.Kkeg), std::end(kodlar.Kkeg));
+            k[5] = std::max(Currency(), eskiLira(GeciciIsletmeGiderleri(firma, yil, yilBasi, donemSonu, kkeg)));
         }
         const QList<TGeciciOncekiCeyrek> onceki = GeciciOncekiCeyrekler(firma, yil, q);
         if (!Firma.Moduller.Muhasebe && !onceki.isEmpty() && onceki.last().GecmisYilZarari > Currency())

@@ -225,6 +225,32 @@ void GeciciKaydiniYaz(const QString &firma, int yil, int ceyrek, const TGeciciKa
     }
 }
 
+Currency GeciciIsletmeGiderleri(const QString &firma, int yil, const QDate &bas, const QDate &bit,
+                                const QStringList &kodlar)
+{
+    Currency toplam;
+    TVeritabani *vt = veritabani();
+    TTransaction t(vt, okuma());
+    TSorgu s(vt, &t);
+    // expense lines (kind 0) of the range
+    s.SetSQL(u"SELECT HESAP_KODU, TUTAR FROM PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND FIS_TURU=0 AND "
+             "TARIH BETWEEN :BAS AND :BIT"_s);
+    kapsam(s, firma, yil);
+    s.ParamByName(u"BAS"_s).SetValue(bas);
+    s.ParamByName(u"BIT"_s).SetValue(bit);
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        const QString kod = s.Value(0).toString();
+        for (const QString &k : kodlar)
+            if (IsletmeHesabiEslesir(kod, k)) {
+                toplam += para(s.Value(1));
+                break;
+            }
+    }
+    s.Close();
+    t.Commit();
+    return toplam;
+}
+
 namespace {
 
 const char *const kKurumlarSutunlari[] = {"KURUMLAR_OCAK", "KURUMLAR_NISAN", "KURUMLAR_TEMMUZ", "KURUMLAR_EKIM"};

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // The text fields of the quarter row: activity codes (1)-(4) and the two "Diğer" descriptions.
 inline constexpr int kGeciciMetinAlanlari[] = {79, 81, 83, 85, 88, 90};
@@ -42,6 +43,10 @@ QList<TGeciciOncekiCeyrek> GeciciOncekiCeyrekler(const QString &firma, int yil, 
 // Writes every box into the quarter's row with KAYIT_YAPILDI set and replaces the quarter's invoices (empty grid
 // rows skipped), in one transaction.
 void GeciciKaydiniYaz(const QString &firma, int yil, int ceyrek, const TGeciciKaydi &k);
+
+// The expense lines of the operating book dated bas..bit whose account falls under one of the codes, summed.
+Currency GeciciIsletmeGiderleri(const QString &firma, int yil, const QDate &bas, const QDate &bit,
+                                const QStringList &kodlar);
 
 // The year's rate row: the corporate and income rates of the four quarters, the stamp-duty amounts.
 struct TGeciciOranlari

@@ -149,6 +149,15 @@ void GeciciDefterSonucunuYaz(TGeciciKutulari &k, Currency donemSonucu, Currency 
     k[24] = enAz0(tevkifat);
 }
 
+bool IsletmeHesabiEslesir(const QString &satirKodu, const QString &kod)
+{
+    const QString k = kod.trimmed();
+    if (k.isEmpty())
+        return false;
+    const QString s = satirKodu.trimmed();
+    return s == k || s.startsWith(k + u' ');
+}
+
 // --- corporate tax --------------------------------------------------------------------------------------------
 
 Currency KurumlarYuvarla(Currency tutar, int yil)

@@ -69,6 +69,10 @@ void GeciciOncekiCeyrekleriUygula(TGeciciKutulari &k, const QList<TGeciciOncekiC
 void GeciciDefterSonucunuYaz(TGeciciKutulari &k, Currency donemSonucu, Currency kkeg, Currency gecmisZarar,
                              Currency tevkifat);
 
+// Whether an operating-book line's account code belongs to a code of the firm's list: the code itself, or the code
+// followed by a blank and more; an empty code matches nothing.
+bool IsletmeHesabiEslesir(const QString &satirKodu, const QString &kod);
+
 // --- corporate tax --------------------------------------------------------------------------------------------
 
 // The boxes of the corporate-tax return keyed by the line number printed on the form ("18" ... "112"), and:

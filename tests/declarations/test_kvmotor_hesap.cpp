@@ -246,6 +246,23 @@ TEST(KurumlarVergisiHesabi, HesaplaTakesFivePercentOfLine82)
         EXPECT_EQ(KurumlarVergiIndirimi({{u"82"_s, satir82}}), indirim) << yazi(satir82);
 }
 
+TEST(KazancHesabi, OperatingBookLinesFallUnderTheirAccountCode)
+{
+    struct Durum
+    {
+        const char *satir, *kod;
+        bool eslesir;
+    };
+    const Durum durumlar[] = {
+        {"770", "770", true},         {"770 01", "770", true},  {"7701", "770", false},
+        {"770 01 003", "770 01", true}, {"770", "770 01", false}, {"770", "", false},
+        {" 770 ", "770", true},
+    };
+    for (const Durum &d : durumlar)
+        EXPECT_EQ(IsletmeHesabiEslesir(QString::fromLatin1(d.satir), QString::fromLatin1(d.kod)), d.eslesir)
+            << d.satir << " / " << d.kod;
+}
+
 TEST(KazancHesabi, RoundingToTheStep)
 {
     struct Durum

@@ -327,3 +327,34 @@ TEST_F(GeciciVergiEkrani, RatesAndAccountCodesFeedTheQuarter)
     f->Yeni();
     EXPECT_EQ(f->Tutar(24), tl(1000));
 }
+
+// A firm with the operating book: box 8 takes the book's expense lines of the year so far under the firm's
+// disallowed-expense account, and the register row is a person's.
+TEST_F(GeciciVergiEkrani, TheOperatingBookGivesBox8FromItsExpenseLines)
+{
+    ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_ISLETME) VALUES (2024, "
+                      "'GK3', 'Gk Esnaf', 1)"_s);
+    ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, VERGI_KIMLIK_NO, "
+                      "SIRKET, GECICI_KKEGID1) VALUES (2024, 'GK3', 'Esnaf Ali', 'Ali', 'Esnaf', '1234567891', 0, "
+                      "'770')"_s);
+    // February's 400,00 counts; May's line is after the quarter, "7701" is another account, an income line none
+    for (const auto &[tarih, tur, kod, tutar] :
+         {std::tuple{"2024-02-10", 0, "770 01", 400}, {"2024-05-10", 0, "770 01", 100},
+          {"2024-03-10", 0, "7701", 50}, {"2024-03-11", 1, "770 01", 70}})
+        ProgramdaCalistir(u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, FIS_TURU, HESAP_KODU, TUTAR) "
+                          "VALUES (2024, 'GK3', '%1', 1, %2, '%3', %4)"_s.arg(QString::fromLatin1(tarih))
+                              .arg(tur)
+                              .arg(QString::fromLatin1(kod))
+                              .arg(tutar));
+    m().FirmaSec(u"GK3"_s, 2024);
+    TGeciciVergi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_FALSE(f->Kurum);
+    f->Aylar->setCurrentIndex(0);
+    program->mesajlar.clear();
+    f->Yeni();
+    EXPECT_EQ(mesajlar(), QString());
+    EXPECT_EQ(f->Tutar(5), tl(400));
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    EXPECT_EQ(tek(u"SELECT BEYAN_TIPI FROM PEL_BYN_BEYANNAMELER WHERE FIRMA_KODU='GK3'"_s).toInt(), int(btGGECICI));
+}
