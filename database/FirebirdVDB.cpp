@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler.h"
 #include "common/Currency.h"
+#include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/Servisler.h"
@@ -455,7 +456,9 @@ void TFirebirdVDB::kontrolDegeriniYaz(int alanNo, const QVariant &deger)
     case vtPara:
     case vtHassasSayi: {
         Currency c;
-        if (!bos && !(deger.typeId() == QMetaType::QString && kanonikTutar(deger.toString(), c))) {
+        // a text is the decimal text of a typed field or, from a text control, an amount as the user types it
+        const bool metin = deger.typeId() == QMetaType::QString;
+        if (!bos && !(metin && (kanonikTutar(deger.toString(), c) || ParaMetniOku(deger.toString().trimmed(), c)))) {
             try {
                 c = DegeriParayaCevir(deger);
             } catch (const std::exception &) {
@@ -492,7 +495,9 @@ void TFirebirdVDB::kontrolDegeriniYaz(int alanNo, const QVariant &deger)
             VeriKoy({}, alanNo, QVariant(QDate(SifirTarih())));
             break;
         }
-        const QDate d = deger.typeId() == QMetaType::QDateTime ? deger.toDateTime().date() : deger.toDate();
+        const QDate d = deger.typeId() == QMetaType::QDateTime ? deger.toDateTime().date()
+                        : deger.typeId() == QMetaType::QString ? tarihSaatOku(deger.toString()).date()
+                                                               : deger.toDate();
         if (!d.isValid())
             throw TVeritabaniHatasi(u"'%1' geçerli bir tarih değil."_s.arg(deger.toString().trimmed()));
         VeriKoy({}, alanNo, d);

@@ -227,6 +227,8 @@ TEST_F(DosyaKontrolleriTesti, TypedControlsMoveTheirValueNotTheirText)
     const Durum durumlar[] = {
         {QVariant::fromValue(Currency::HamDegerden(12345678)), Currency::HamDegerden(12345678)},
         {u"1234.50"_s, Currency::HamDegerden(12345000)},
+        // a typed text field hands over what the user typed
+        {u"2.500,75"_s, Currency::HamDegerden(25007500)},
         {QVariant(), Currency()},
     };
     for (const Durum &d : durumlar) {
@@ -244,6 +246,13 @@ TEST_F(DosyaKontrolleriTesti, TypedControlsMoveTheirValueNotTheirText)
         EXPECT_EQ(satir[0][1].toInt(), 4);
         EXPECT_EQ(satir[0][2].toDate(), QDate(2021, 2, 28));
     }
+
+    // a date typed as text, in the date format
+    dosya->SetKayitNo(1);
+    gun->setProperty("deger", u"05.06.2019"_s);
+    ASSERT_EQ(dosya->Kaydet(), 1) << VeritabaniMesajlari().join(u'\n').toStdString();
+    EXPECT_EQ(Tek(u"SELECT ISE_BASLAMA_TARIHI FROM PEL_FIRMA_BILGILERI WHERE UNVANI = 'Deneme'"_s, true).toDate(),
+              QDate(2019, 6, 5));
 
     // A value that is no amount stops the save; the row keeps what it had.
     dosya->SetKayitNo(1);
