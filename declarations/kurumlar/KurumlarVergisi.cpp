@@ -1,6 +1,7 @@
 #include "declarations/kurumlar/KurumlarVergisi.h"
 #include "ui_KurumlarVergisi.h"
 
+#include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/AlanNumaralari.h"
 #include "database/BeyanTurleri.h"
@@ -18,6 +19,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -258,6 +260,12 @@ void TKurumlarVergisi::sayfalariKur()
                                              u"Vergi Kimlik Numarası"_s, u"Kesilen Vergi Dönemi"_s,
                                              u"Ödemenin Brüt Tutarı"_s, u"Vergi Tutarı"_s});
     ui->sayfaKesIzgara->addWidget(gvKesintiEki, 0, 0);
+    lblKesintiToplami = new QLabel;
+    lblKesintiToplami->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui->sayfaKesIzgara->addWidget(lblKesintiToplami, 1, 0);
+    gvKesintiEki->installEventFilter(this);
+    connect(gvKesintiEki, &QTableWidget::itemChanged, this, [this] { kesintiToplaminiYaz(); });
+    kesintiToplaminiYaz();
 
     g = ui->sayfaKkegIzgara;
     const char *const kkeg[] = {
@@ -290,6 +298,45 @@ void TKurumlarVergisi::sayfalariKur()
         g->addWidget(c, 6 + i, 0, 1, 2);
         fIsaretler.insert(u"M%1"_s.arg(175 + i), c);
     }
+}
+
+void TKurumlarVergisi::kesintiToplaminiYaz()
+{
+    Currency brut, vergi;
+    for (int r = 0; r < gvKesintiEki->rowCount(); ++r)
+        for (int c : {4, 5}) {
+            Currency t;
+            if (const QTableWidgetItem *i = gvKesintiEki->item(r, c); i && ParaMetniOku(i->text().trimmed(), t))
+                (c == 4 ? brut : vergi) += t;
+        }
+    lblKesintiToplami->setText(u"Ödemenin Brüt Tutarı: %1    Vergi Tutarı: %2"_s.arg(
+        ParaMetni(brut, 2005, {true, true}), ParaMetni(vergi, 2005, {true, true})));
+}
+
+bool TKurumlarVergisi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    // Enter in the last column goes on to the next row's first column, appending a row after the last one
+    if (nesne == gvKesintiEki && olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && gvKesintiEki->currentColumn() == 5) {
+            int r = gvKesintiEki->currentRow() + 1;
+            if (r >= gvKesintiEki->rowCount()) {
+                r = gvKesintiEki->rowCount();
+                gvKesintiEki->insertRow(r);
+            }
+            gvKesintiEki->setCurrentCell(r, 0);
+            gvKesintiEki->clearSelection();
+            gvKesintiEki->selectRow(r);
+            gvKesintiEki->setCurrentCell(r, 0);
+            gvKesintiEki->editItem(gvKesintiEki->item(r, 0) ? gvKesintiEki->item(r, 0) : [this, r] {
+                auto *i = new QTableWidgetItem;
+                gvKesintiEki->setItem(r, 0, i);
+                return i;
+            }());
+            return true;
+        }
+    }
+    return TPelorinForm::eventFilter(nesne, olay);
 }
 
 TKurumlarKutulari TKurumlarVergisi::kutulariOku() const

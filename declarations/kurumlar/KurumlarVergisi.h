@@ -11,6 +11,7 @@
 #include <QHash>
 
 class QCheckBox;
+class QLabel;
 class QGridLayout;
 class QLineEdit;
 class QTableWidget;
@@ -30,6 +31,8 @@ public:
     // the partner blocks, one row each, and the withholding list (neither is stored)
     QTableWidget *grOrtaklar = nullptr;
     QTableWidget *gvKesintiEki = nullptr;
+    // the footer sums of the withholding list's gross and tax columns
+    QLabel *lblKesintiToplami = nullptr;
 
     // The box of a key (KazancHesabi.h), the descriptions ("A47", "A66", "A167", "A182"), the address-change
     // markers "VAR" / "YOK", the branch counts "SUBE0" ... "SUBE5" and "SUBET"; null for an unknown key.
@@ -47,7 +50,11 @@ public:
     bool Kaydet();
     void OranlariAc();
 
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
+    void kesintiToplaminiYaz();
     QLineEdit *kutuEkle(QGridLayout *izgara, int satir, int sutun, const QString &anahtar, const QString &baslik,
                         bool metin = false);
     void sayfalariKur();

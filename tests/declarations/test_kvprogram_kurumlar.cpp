@@ -11,7 +11,9 @@
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -213,6 +215,31 @@ TEST_F(KurumlarVergisiEkrani, RatesOfTheYearAndTheTaxDeduction)
     EXPECT_EQ(f->Tutar(u"D"_s), tl(500));
     EXPECT_EQ(f->Tutar(u"87"_s), tl(9500));
     EXPECT_EQ(f->Tutar(u"ISK"_s), tl(9500));
+}
+
+// The withholding list is neither stored nor computed: it sums its two amount columns, and Enter in its last
+// column goes on to a new row.
+TEST_F(KurumlarVergisiEkrani, WithholdingListSumsAndGrowsOnEnter)
+{
+    TKurumlarVergisi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    QTableWidget *g = f->gvKesintiEki;
+    g->setRowCount(2);
+    const char *const tutarlar[2][2] = {{"1.000,00", "150,00"}, {"2.500,50", "375,25"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            g->setItem(r, 4 + c, new QTableWidgetItem(QString::fromLatin1(tutarlar[r][c])));
+    EXPECT_EQ(f->lblKesintiToplami->text(), u"Ödemenin Brüt Tutarı: 3.500,50    Vergi Tutarı: 525,25"_s);
+    g->setCurrentCell(1, 5);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(g, &enter);
+    EXPECT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->currentRow(), 2);
+    EXPECT_EQ(g->currentColumn(), 0);
+    // in another column Enter keeps the grid's own behaviour
+    g->setCurrentCell(0, 2);
+    QApplication::sendEvent(g, &enter);
+    EXPECT_EQ(g->rowCount(), 3);
 }
 
 TEST_F(KurumlarVergisiEkrani, AFailingWriteLeavesTheRowAndTheRegisterAsTheyWere)
