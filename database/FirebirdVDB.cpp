@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler.h"
 #include "common/Currency.h"
+#include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/Servisler.h"
@@ -337,7 +338,18 @@ void TFirebirdVDB::NesneleriBagla(QObject *sahip, int mod)
         return;
     const QList<TDosyaKontrolu> kontroller = kontrolleriBul(sahip, this);
     for (const TDosyaKontrolu &k : kontroller) {
-        if (k.AlanNo < 1 || !k.Metin || !k.MetniYaz)
+        if (k.AlanNo < 1)
+            continue;
+        if (k.Deger && k.DegeriYaz) {
+            if (mod == nbmTemizle)
+                k.DegeriYaz(QVariant());
+            else if (mod == nbmOkunaniGoster || mod == nbmGidileniGoster)
+                k.DegeriYaz(kontrolDegeri(k.AlanNo, k.Gosterim));
+            else if (mod == nbmGeriYaz)
+                kontrolDegeriniYaz(k.AlanNo, k.Deger());
+            continue;
+        }
+        if (!k.Metin || !k.MetniYaz)
             continue;
         switch (mod) {
         case nbmTemizle:
@@ -363,6 +375,147 @@ void TFirebirdVDB::NesneleriBagla(QObject *sahip, int mod)
         default:
             break;
         }
+    }
+}
+
+namespace {
+
+// The decimal text a typed control gives for a number ("-1234.5"): digits, an optional point and up to four
+// places.
+bool kanonikTutar(const QString &metin, Currency &c)
+{
+    const QString t = metin.trimmed();
+    const bool eksi = t.startsWith(u'-');
+    const QString govde = eksi ? t.mid(1) : t;
+    const qsizetype nokta = govde.indexOf(u'.');
+    const QString tam = nokta < 0 ? govde : govde.left(nokta);
+    const QString kesir = nokta < 0 ? QString() : govde.mid(nokta + 1);
+    if (tam.isEmpty() || tam.size() > 14 || kesir.size() > 4)
+        return false;
+    for (const QString &parca : {tam, kesir})
+        for (QChar ch : parca)
+            if (!ch.isDigit() || ch.unicode() > 127)
+                return false;
+    const qint64 ham = tam.toLongLong() * Currency::Olcek + kesir.leftJustified(4, u'0').toLongLong();
+    c = Currency::HamDegerden(eksi ? -ham : ham);
+    return true;
+}
+
+} // namespace
+
+QVariant TFirebirdVDB::kontrolDegeri(int alanNo, TDosyaKontrolGosterimi gosterim) const
+{
+    const int i = sutun(alanNo);
+    if (i < 0)
+        return QVariant();
+    const QVariant v = Value(i);
+    if (v.isNull())
+        return QVariant();
+    // A number shown as a number and an optical box keep their old rule: 0 is an empty control.
+    const bool sifirBos = gosterim != dkgMetin;
+    try {
+        switch (fAlanAdiIndeksi[size_t(alanNo)].Dosya2AlanTipi) {
+        case vtPara:
+        case vtHassasSayi: {
+            const Currency c = DegeriParayaCevir(v);
+            return sifirBos && c == Currency() ? QVariant() : QVariant::fromValue(c);
+        }
+        case vtSayi:
+        case vtBuyukSayi:
+        case vtByte:
+        case vtOtomatikArtan:
+        case vtRenk: {
+            const qlonglong n = v.toLongLong();
+            return sifirBos && n == 0 ? QVariant() : QVariant(n);
+        }
+        case vtTarih: {
+            const QDate d = tariheCevir(v).date();
+            return !d.isValid() || d == SifirTarih() ? QVariant() : QVariant(d);
+        }
+        case vtIsaret:
+            return mantiksal(v);
+        case vtMetin: {
+            const QString metin = v.toString();
+            return gosterim == dkgOptik && metin == u"0"_s ? QString() : metin;
+        }
+        default:
+            return v;
+        }
+    } catch (const std::exception &) {
+        return QVariant();
+    }
+}
+
+void TFirebirdVDB::kontrolDegeriniYaz(int alanNo, const QVariant &deger)
+{
+    if (alanNo >= int(fAlanAdiIndeksi.size()))
+        return;
+    const bool bos = !deger.isValid() || deger.isNull() ||
+                     (deger.typeId() == QMetaType::QString && deger.toString().trimmed().isEmpty());
+    switch (fAlanAdiIndeksi[size_t(alanNo)].Dosya2AlanTipi) {
+    case vtPara:
+    case vtHassasSayi: {
+        Currency c;
+        // a text is the decimal text of a typed field or, from a text control, an amount as the user types it
+        const bool metin = deger.typeId() == QMetaType::QString;
+        if (!bos && !(metin && (kanonikTutar(deger.toString(), c) || ParaMetniOku(deger.toString().trimmed(), c)))) {
+            try {
+                c = DegeriParayaCevir(deger);
+            } catch (const std::exception &) {
+                throw TVeritabaniHatasi(u"'%1' geçerli bir tutar değil."_s.arg(deger.toString().trimmed()));
+            }
+        }
+        VeriKoy({}, alanNo, QVariant::fromValue(c));
+        break;
+    }
+    case vtOtomatikArtan:
+        // An empty control must not overwrite the key the new record got from its generator.
+        if (bos || deger.toLongLong() == 0)
+            break;
+        [[fallthrough]];
+    case vtSayi:
+    case vtBuyukSayi:
+    case vtByte:
+    case vtRenk: {
+        qlonglong n = 0;
+        if (!bos && deger.typeId() == qMetaTypeId<Currency>()) {
+            const qint64 ham = deger.value<Currency>().Ham();
+            n = (ham >= 0 ? ham + Currency::Olcek / 2 : ham - Currency::Olcek / 2) / Currency::Olcek;
+        } else if (!bos) {
+            bool tamam = false;
+            n = deger.toLongLong(&tamam);
+            if (!tamam)
+                throw TVeritabaniHatasi(u"'%1' geçerli bir sayı değil."_s.arg(deger.toString().trimmed()));
+        }
+        VeriKoy({}, alanNo, n);
+        break;
+    }
+    case vtTarih: {
+        if (bos) {
+            VeriKoy({}, alanNo, QVariant(QDate(SifirTarih())));
+            break;
+        }
+        const QDate d = deger.typeId() == QMetaType::QDateTime ? deger.toDateTime().date()
+                        : deger.typeId() == QMetaType::QString ? tarihSaatOku(deger.toString()).date()
+                                                               : deger.toDate();
+        if (!d.isValid())
+            throw TVeritabaniHatasi(u"'%1' geçerli bir tarih değil."_s.arg(deger.toString().trimmed()));
+        VeriKoy({}, alanNo, d);
+        break;
+    }
+    case vtIsaret:
+        VeriKoy({}, alanNo, !bos && mantiksal(deger));
+        break;
+    case vtMetin:
+    case vtResim:
+        VeriKoy({}, alanNo, bos ? QString() : deger.toString());
+        break;
+    case vtZaman:
+        if (!bos && deger.toDateTime().isValid())
+            VeriKoy({}, alanNo, deger.toDateTime());
+        break;
+    default:
+        break;
     }
 }
 

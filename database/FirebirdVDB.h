@@ -71,6 +71,10 @@ struct TDosyaKontrolu
     TDosyaKontrolGosterimi Gosterim = dkgMetin;
     std::function<QString()> Metin;
     std::function<void(const QString &)> MetniYaz;
+    // A control that carries a typed value (an amount as Currency, a whole number, a date, a text; invalid when
+    // empty) moves that value instead of its text, so no amount passes through a display format.
+    std::function<QVariant()> Deger;
+    std::function<void(const QVariant &)> DegeriYaz;
 };
 
 // The controls come from VeritabaniServisleri().DosyaKontrolleriniBul, filled by the framework's start-up
@@ -178,6 +182,8 @@ private:
     QString anahtar(const QList<quint8> &alanNumaralari, bool metinHepSiraAnahtari) const;
     // A bound control's text into the field, read by the field's older kind.
     void kontrolMetniniYaz(int alanNo, const QString &metin);
+    QVariant kontrolDegeri(int alanNo, TDosyaKontrolGosterimi gosterim) const;
+    void kontrolDegeriniYaz(int alanNo, const QVariant &deger);
 
     QString fTableName;
     QString fEklenenSira; // the ORDER BY line the last Open added

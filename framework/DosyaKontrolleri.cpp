@@ -37,6 +37,15 @@ TDosyaKontrolu kontrol(QWidget *w, int alanNo)
         if (p)
             p->setProperty(ad, metin);
     };
+    // The program's own fields carry their typed value: it is moved as it stands, never through the display text.
+    // Only a declared property: a dynamic one would vanish when an empty value is written into it.
+    if (w->metaObject()->indexOfProperty("deger") >= 0) {
+        k.Deger = [p] { return p ? p->property("deger") : QVariant(); };
+        k.DegeriYaz = [p](const QVariant &deger) {
+            if (p)
+                p->setProperty("deger", deger);
+        };
+    }
     return k;
 }
 

@@ -27,6 +27,8 @@
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/gelir/GelirVergisiBeyannamesi.h"
 #include "declarations/kdvbeyan/KDVBeyanname.h"
+#include "declarations/kurumlar/GeciciVergi.h"
+#include "declarations/kurumlar/KurumlarVergisi.h"
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/xsdekran/YeniBazBeyanname.h"
 #include "declarations/muhsgk/BynMUHSGK.h"
@@ -343,6 +345,8 @@ void UygulamayiHazirla()
     FormBEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();
     KDVBeyannameEkraniniKaydet();
+    GeciciVergiEkraniniKaydet();
+    KurumlarVergisiEkraniniKaydet();
     HizliFisEkranlariniKaydet();
     KontrolEkranlariniKaydet();
     KontrolRaporuEkranlariniKaydet();

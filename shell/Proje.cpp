@@ -175,6 +175,10 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actMuhasebe_YillikGelirVergisiBeyannamesi", "GelirVergisiBeyannamesi", nullptr, -1},
     // The VAT return worksheet is the class TKDVBeyanname.
     {"actMuhasebe_KDVBeyannamesi", "KDVBeyanname", nullptr, -1},
+    // The provisional-tax worksheet is the class TGeciciVergi.
+    {"actMuhasebe_GeciciVergiBeyannamesi", "GeciciVergi", nullptr, -1},
+    // The corporate-tax worksheet is the class TKurumlarVergisi.
+    {"actMuhasebe_KurumlarVergisiBeyannamesi", "KurumlarVergisi", nullptr, -1},
     {"actBuro_TopluKiraEntegrasyonu", "TopluKiraEntegrasyonu", nullptr, -1},
     {"actBuro_SerbestMeslekMkzDuzenle", "Firma_SerbestMeslekMakbuzu", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},

@@ -679,6 +679,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actBuro_MuhtasarBeyanname",
         // the VAT return worksheet
         "actMuhasebe_KDVBeyannamesi",
+        // the provisional-tax and corporate-tax worksheets
+        "actMuhasebe_GeciciVergiBeyannamesi", "actMuhasebe_KurumlarVergisiBeyannamesi",
         // the check of the book class to be certified
         "actBuro_DefterTasdik_GecisHadleri",
         // the backup and restore of chosen vouchers

@@ -181,3 +181,85 @@ TEST_F(DosyaKontrolleriTesti, TextThatIsNoDateStopsTheSave)
         dosya->Oku();
     }
 }
+
+namespace {
+
+// A control with a declared typed value, as the program's own fields have it.
+class TipliKutu : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant deger MEMBER fDeger)
+public:
+    using QLineEdit::QLineEdit;
+    QVariant fDeger;
+};
+
+} // namespace
+
+// A control that carries a typed value (the property deger of the program's own fields) gets and gives that
+// value itself: an amount arrives as Currency with all its digits, never through the number format of its text.
+TEST_F(DosyaKontrolleriTesti, TypedControlsMoveTheirValueNotTheirText)
+{
+    auto *tutar = bagla(new TipliKutu(u"metin kalır"_s, &form), 96);
+    tutar->setProperty("AlanTipi", 2);
+    auto *ad = bagla(new TipliKutu(&form), 1);
+    auto *gun = bagla(new TipliKutu(&form), 21);
+    auto *sifat = bagla(new TipliKutu(&form), 131);
+    dosya->NesneKontrolu = true;
+    dosya->Ac();
+
+    dosya->SetKayitNo(1);
+    EXPECT_EQ(tutar->property("deger").value<Currency>(), Currency::HamDegerden(12345000));
+    EXPECT_EQ(tutar->text(), u"metin kalır"_s);
+    EXPECT_EQ(ad->property("deger").toString(), u"Deneme"_s);
+    EXPECT_EQ(gun->property("deger").toDate(), QDate(2015, 3, 1));
+    // the second record: an amount of 0 and no date are empty values
+    dosya->SetKayitNo(2);
+    EXPECT_FALSE(tutar->property("deger").isValid());
+    EXPECT_FALSE(gun->property("deger").isValid());
+
+    // Written back as typed: a Currency, and the exact decimal text a number field gives.
+    struct Durum
+    {
+        QVariant tutar;
+        Currency beklenen;
+    };
+    const Durum durumlar[] = {
+        {QVariant::fromValue(Currency::HamDegerden(12345678)), Currency::HamDegerden(12345678)},
+        {u"1234.50"_s, Currency::HamDegerden(12345000)},
+        // a typed text field hands over what the user typed
+        {u"2.500,75"_s, Currency::HamDegerden(25007500)},
+        {QVariant(), Currency()},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.tutar.toString().toStdString());
+        dosya->SetKayitNo(1);
+        tutar->setProperty("deger", d.tutar);
+        sifat->setProperty("deger", qlonglong(4));
+        gun->setProperty("deger", QDate(2021, 2, 28));
+        ASSERT_EQ(dosya->Kaydet(), 1) << VeritabaniMesajlari().join(u'\n').toStdString();
+        const auto satir = Satirlar(u"SELECT KIRA_BRUT, MUKELLEFIYET_TURU, ISE_BASLAMA_TARIHI FROM "
+                                    u"PEL_FIRMA_BILGILERI WHERE UNVANI = 'Deneme'"_s,
+                                    true);
+        ASSERT_EQ(satir.size(), 1);
+        EXPECT_EQ(satir[0][0].value<Currency>(), d.beklenen);
+        EXPECT_EQ(satir[0][1].toInt(), 4);
+        EXPECT_EQ(satir[0][2].toDate(), QDate(2021, 2, 28));
+    }
+
+    // a date typed as text, in the date format
+    dosya->SetKayitNo(1);
+    gun->setProperty("deger", u"05.06.2019"_s);
+    ASSERT_EQ(dosya->Kaydet(), 1) << VeritabaniMesajlari().join(u'\n').toStdString();
+    EXPECT_EQ(Tek(u"SELECT ISE_BASLAMA_TARIHI FROM PEL_FIRMA_BILGILERI WHERE UNVANI = 'Deneme'"_s, true).toDate(),
+              QDate(2019, 6, 5));
+
+    // A value that is no amount stops the save; the row keeps what it had.
+    dosya->SetKayitNo(1);
+    tutar->setProperty("deger", u"on iki"_s);
+    ad->setProperty("deger", u"Değişti"_s);
+    EXPECT_EQ(dosya->Kaydet(), 0);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE UNVANI = 'Değişti'"_s, true).toInt(), 0);
+}
+
+#include "test_dosyakontrolleri.moc"

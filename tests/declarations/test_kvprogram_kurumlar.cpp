@@ -1,0 +1,265 @@
+// The corporate-tax worksheet opened by its command in the program as main() starts it: what it shows of the
+// firm (the address-change test, the workplaces, the partners active at the year's end), the preparation from the
+// ledger, the recomputation without a rate row, the save with the register row after it, a reload, and a write
+// that fails leaving everything as it was.
+#include "database/BeyanTurleri.h"
+#include "database/Firma.h"
+#include "declarations/kurumlar/KurumlarVergisi.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "shell/Merkez.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class KurumlarVergisiEkrani : public TGirisliProgramTesti
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TGirisliProgramTesti::SetUpTestSuite();
+        if (!GirisTamamlandi)
+            return;
+        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
+                          "'KV1', 'Kv Anonim', 1)"_s);
+        // the street changed since last year
+        for (const auto &[yil, cadde] : {std::pair{2023, "Eski Cad."}, {2024, "Yeni Cad."}})
+            ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, VERGI_DAIRESI, "
+                              "VERGI_KIMLIK_NO, IS_MAHALLE, IS_CADDE_SOKAK, IS_IL, SIRKET) VALUES (%1, 'KV1', "
+                              "'Kv Anonim Şirketi', 'Kadıköy', '1234567890', 'Moda', '%2', 'İSTANBUL', 1)"_s.arg(yil)
+                                  .arg(QString::fromLatin1(cadde)));
+        // twelve partners: the third left on 30 June, the fifth on 31 December
+        for (int i = 1; i <= 12; ++i)
+            ProgramdaCalistir(u"INSERT INTO PEL_ORTAKLAR (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, HISSE_ORANI, "
+                              "ORTAK_TURU_ORTAK, ORTAK_TURU_MUDUR, IKAMETGAH_ADRESI1, IKAMETGAH_ADRESI2, "
+                              "ORTAKLIK_TERK_TARIHI) VALUES (2024, 'KV1', 'Ad%1', 'Soyad%1', '11111111%2', %3, 1, %4, "
+                              "'Sokak %1', 'İstanbul', %5)"_s.arg(i)
+                                  .arg(i, 2, 10, QChar(u'0'))
+                                  .arg(i == 1 ? u"12.5"_s : u"5"_s)
+                                  .arg(i == 1 ? 1 : 0)
+                                  .arg(i == 3 ? u"'2024-06-30'"_s : i == 5 ? u"'2024-12-31'"_s : u"NULL"_s));
+        // workplaces: a branch and a shop counted; one opened next year, one closed last year, an owner's never
+        for (const auto &[tur, acilis, kapanis] :
+             {std::tuple{0, "NULL", "NULL"}, {3, "'2020-01-01'", "NULL"}, {0, "'2025-03-01'", "NULL"},
+              {1, "NULL", "'2023-12-31'"}, {6, "NULL", "NULL"}})
+            ProgramdaCalistir(u"INSERT INTO PEL_SUBELER (YIL, FIRMA_KODU, SUBE_ADI, ISYERI_TURU, ACILIS_TARIHI, "
+                              "KAPANIS_TARIHI) VALUES (2024, 'KV1', 'Şube', %1, %2, %3)"_s.arg(tur)
+                                  .arg(QString::fromLatin1(acilis), QString::fromLatin1(kapanis)));
+        // the year's only voucher: an expense of 5.000,00 paid in cash, a loss of the period
+        for (const char *h : {"100", "100 01", "632", "632 01"})
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                              "VALUES (2024, 'KV1', '%1', 'Hesap %1', %2)"_s.arg(QString::fromLatin1(h))
+                                  .arg(QByteArray(h).contains(' ') ? 1 : 0));
+        for (const auto &[kod, borc, alacak] : {std::tuple{"632 01", 5000, 0}, {"100 01", 0, 5000}})
+            ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, "
+                              "HESAP_KODU, BORC, ALACAK) VALUES (2024, 'KV1', '2024-03-01', 1, 1, 0, '%1', %2, %3)"_s
+                                  .arg(QString::fromLatin1(kod))
+                                  .arg(borc)
+                                  .arg(alacak));
+        ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
+                          "OZEL_FIS_KODU) VALUES (2024, 'KV1', '2024-03-01', 1, 1, 0, 0)"_s);
+    }
+    void SetUp() override
+    {
+        TGirisliProgramTesti::SetUp();
+        for (const char *t : {"PEL_BYN_KURUMLAR", "PEL_BYN_KURUMLAR_ORANLAR", "PEL_BYN_BEYANNAMELER"})
+            ProgramdaCalistir(u"DELETE FROM %1"_s.arg(QString::fromLatin1(t)));
+        m().FirmaSec(u"KV1"_s, 2024);
+    }
+    void TearDown() override
+    {
+        for (QWidget *f : UygulamaFormlari())
+            if (qobject_cast<TKurumlarVergisi *>(f))
+                delete f;
+        TGirisliProgramTesti::TearDown();
+    }
+    TKurumlarVergisi *ac()
+    {
+        QAction *a = aksiyon("actMuhasebe_KurumlarVergisiBeyannamesi");
+        if (!a || !a->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<TKurumlarVergisi *>(GlobalVelnaProje->AktifForm.data());
+    }
+    static void yaz(TKurumlarVergisi *f, const char *kutu, const QString &metin)
+    {
+        QLineEdit *e = f->Kutu(QString::fromLatin1(kutu));
+        ASSERT_NE(e, nullptr) << kutu;
+        e->setText(metin);
+        Q_EMIT e->editingFinished();
+    }
+    static QString metin(TKurumlarVergisi *f, const char *kutu) { return f->Kutu(QString::fromLatin1(kutu))->text(); }
+    static Currency tl(qint64 lira) { return Currency::Tamsayi(lira); }
+    static QVariant tek(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0); }
+    static QString hucre(QTableWidget *t, int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString(); }
+};
+
+} // namespace
+
+TEST_F(KurumlarVergisiEkrani, ShowsTheFirmPreparesFromTheLedgerAndSavesWithTheRegister)
+{
+    TKurumlarVergisi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(f->windowTitle(), u"KURUMLAR VERGİSİ BEYANNAMESİ"_s);
+
+    // a changed street marks "Var" and fills the address
+    EXPECT_EQ(metin(f, "VAR"), u"X"_s);
+    EXPECT_EQ(metin(f, "YOK"), QString());
+    EXPECT_TRUE(metin(f, "ADRES").contains(u"Yeni Cad."_s)) << metin(f, "ADRES").toStdString();
+    // the workplaces of the year
+    EXPECT_EQ(metin(f, "SUBE0"), u"1"_s);
+    EXPECT_EQ(metin(f, "SUBE1"), QString());
+    EXPECT_EQ(metin(f, "SUBE3"), u"1"_s);
+    EXPECT_EQ(metin(f, "SUBET"), u"2"_s);
+    // ten of the twelve partners: the one who left on 30 June is skipped, the twelfth does not fit
+    const QStringList beklenen = {u"Soyad1"_s, u"Soyad2"_s, u"Soyad4"_s, u"Soyad5"_s,  u"Soyad6"_s,
+                                  u"Soyad7"_s, u"Soyad8"_s, u"Soyad9"_s, u"Soyad10"_s, u"Soyad11"_s};
+    for (int r = 0; r < 10; ++r)
+        EXPECT_EQ(hucre(f->grOrtaklar, r, 0), beklenen[r]) << r;
+    EXPECT_EQ(hucre(f->grOrtaklar, 0, 3), u"12,5"_s);
+    EXPECT_EQ(hucre(f->grOrtaklar, 0, 4), u"Sokak 1 İstanbul"_s);
+    EXPECT_EQ(hucre(f->grOrtaklar, 0, 5), u"X"_s);
+    EXPECT_EQ(hucre(f->grOrtaklar, 1, 5), QString());
+
+    // "69" of −5.000,00: line 30 takes 5.000,00, line 29 stays empty
+    f->Yeni();
+    EXPECT_EQ(f->Tutar(u"30"_s), tl(5000));
+    EXPECT_EQ(f->Tutar(u"29"_s), tl(0));
+    EXPECT_EQ(f->Tutar(u"50"_s), tl(5000));
+    EXPECT_EQ(f->Tutar(u"69"_s), tl(5000));
+
+    // no rate row for the year: lines 72 and 80 and the stamp duty stay empty
+    yaz(f, "29", u"20000,00"_s);
+    yaz(f, "71", u"100,00"_s);
+    yaz(f, "S108", u"2"_s);
+    EXPECT_EQ(f->Tutar(u"68"_s), tl(15000));
+    EXPECT_TRUE(metin(f, "72").isEmpty());
+    EXPECT_TRUE(metin(f, "80").isEmpty());
+    EXPECT_TRUE(metin(f, "108").isEmpty());
+    EXPECT_TRUE(metin(f, "112").isEmpty());
+    EXPECT_EQ(f->Tutar(u"81"_s), tl(15100));
+
+    // a description of line 47 is stored and reaches the XML
+    yaz(f, "47", u"10,00"_s);
+    f->Kutu(u"A47"_s)->setText(u"Ozel istisna 47"_s);
+    program->mesajlar.clear();
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    EXPECT_EQ(tek(u"SELECT TRIM(ZARAR_OLSA_DAHI_DIG_ACIK) FROM PEL_BYN_KURUMLAR WHERE FIRMA_KODU='KV1'"_s).toString(),
+              u"Ozel istisna 47"_s);
+    EXPECT_EQ(tek(u"SELECT TICARI_BILANCO_KARI FROM PEL_BYN_KURUMLAR"_s).value<Currency>(), tl(20000));
+    const auto kayit = ProgramdanSatirlar(u"SELECT BEYAN_TIPI, DONEM_TIPI, BEYAN_DONEMI, XML_DOSYA FROM "
+                                          "PEL_BYN_BEYANNAMELER"_s);
+    ASSERT_EQ(kayit.size(), 1);
+    EXPECT_EQ(kayit[0][0].toInt(), int(btKURUMLAR));
+    EXPECT_EQ(kayit[0][1].toInt(), int(bdtYillik));
+    EXPECT_EQ(kayit[0][2].toInt(), 12);
+    EXPECT_TRUE(kayit[0][3].toString().contains(u"Ozel istisna 47"_s)) << kayit[0][3].toString().toStdString();
+
+    // the representative's and the sworn accountant's boxes, a count of attachments and a marker are stored too
+    f->Kutu(u"T76"_s)->setText(u"Temsilci"_s);
+    f->Kutu(u"T66"_s)->setText(u"Ymm Ali"_s);
+    yaz(f, "B67", u"3"_s);
+    f->Isaret(u"M177"_s)->setChecked(true);
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    EXPECT_EQ(tek(u"SELECT TRIM(DAR_TEMSILCI_SOYADI) FROM PEL_BYN_KURUMLAR"_s).toString(), u"Temsilci"_s);
+    EXPECT_EQ(tek(u"SELECT MALI_DEVIR_YAPILDI FROM PEL_BYN_KURUMLAR"_s).toInt(), 1);
+
+    // a reload shows what was stored
+    f->Kutu(u"T76"_s)->clear();
+    f->Kutu(u"T66"_s)->clear();
+    f->Kutu(u"B67"_s)->clear();
+    f->Isaret(u"M177"_s)->setChecked(false);
+    f->Kutu(u"A47"_s)->clear();
+    yaz(f, "29", QString());
+    f->Yukle();
+    EXPECT_EQ(metin(f, "A47"), u"Ozel istisna 47"_s);
+    EXPECT_EQ(f->Tutar(u"29"_s), tl(20000));
+    EXPECT_EQ(f->Tutar(u"47"_s), tl(10));
+    EXPECT_EQ(metin(f, "T76"), u"Temsilci"_s);
+    EXPECT_EQ(metin(f, "T66"), u"Ymm Ali"_s);
+    EXPECT_EQ(f->Tutar(u"B67"_s), tl(3));
+    EXPECT_TRUE(f->Isaret(u"M177"_s)->isChecked());
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_KURUMLAR"_s).toInt(), 1);
+    EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s).toInt(), 1);
+}
+
+TEST_F(KurumlarVergisiEkrani, RatesOfTheYearAndTheTaxDeduction)
+{
+    TKurumlarVergisi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    {
+        TKVOranlari_Sanal d(f);
+        d.Oran->setText(u"25"_s);
+        d.Damga[0]->setText(u"500,10"_s);
+        ASSERT_TRUE(d.Kaydet()) << mesajlar().toStdString();
+    }
+    yaz(f, "29", u"40000,00"_s);
+    yaz(f, "S108", u"2"_s);
+    EXPECT_EQ(f->Tutar(u"80"_s), tl(10000));
+    EXPECT_EQ(f->Tutar(u"108"_s), Currency::HamDegerden(10002000));
+    f->VergiIndirimiHesapla();
+    EXPECT_EQ(f->Tutar(u"D"_s), tl(500));
+    EXPECT_EQ(f->Tutar(u"87"_s), tl(9500));
+    EXPECT_EQ(f->Tutar(u"ISK"_s), tl(9500));
+}
+
+// The withholding list is neither stored nor computed: it sums its two amount columns, and Enter in its last
+// column goes on to a new row.
+TEST_F(KurumlarVergisiEkrani, WithholdingListSumsAndGrowsOnEnter)
+{
+    TKurumlarVergisi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    QTableWidget *g = f->gvKesintiEki;
+    g->setRowCount(2);
+    const char *const tutarlar[2][2] = {{"1.000,00", "150,00"}, {"2.500,50", "375,25"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            g->setItem(r, 4 + c, new QTableWidgetItem(QString::fromLatin1(tutarlar[r][c])));
+    EXPECT_EQ(f->lblKesintiToplami->text(), u"Ödemenin Brüt Tutarı: 3.500,50    Vergi Tutarı: 525,25"_s);
+    g->setCurrentCell(1, 5);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(g, &enter);
+    EXPECT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->currentRow(), 2);
+    EXPECT_EQ(g->currentColumn(), 0);
+    // in another column Enter keeps the grid's own behaviour
+    g->setCurrentCell(0, 2);
+    QApplication::sendEvent(g, &enter);
+    EXPECT_EQ(g->rowCount(), 3);
+}
+
+TEST_F(KurumlarVergisiEkrani, AFailingWriteLeavesTheRowAndTheRegisterAsTheyWere)
+{
+    TKurumlarVergisi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    yaz(f, "29", u"1000,00"_s);
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    const QString xml = tek(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s).toString();
+
+    ProgramdaCalistir(u"CREATE EXCEPTION KV_TEST_HATASI 'deneme'"_s);
+    ProgramdaCalistir(u"CREATE TRIGGER KV_TEST_TETIK FOR PEL_BYN_KURUMLAR BEFORE UPDATE AS BEGIN "
+                      "EXCEPTION KV_TEST_HATASI; END"_s);
+    yaz(f, "29", u"2000,00"_s);
+    program->mesajlar.clear();
+    EXPECT_FALSE(f->Kaydet());
+    EXPECT_TRUE(mesajlar().startsWith(u"Kayıt Yapılamadı :PEL_BYN_KURUMLAR"_s)) << mesajlar().toStdString();
+    ProgramdaCalistir(u"DROP TRIGGER KV_TEST_TETIK"_s);
+    ProgramdaCalistir(u"DROP EXCEPTION KV_TEST_HATASI"_s);
+    EXPECT_EQ(tek(u"SELECT TICARI_BILANCO_KARI FROM PEL_BYN_KURUMLAR"_s).value<Currency>(), tl(1000));
+    EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s).toInt(), 1);
+    EXPECT_EQ(tek(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s).toString(), xml);
+}
