@@ -247,7 +247,8 @@ TEST_F(MuhSGKVeriTesti, WorkplacesLeaveOutBranchesOfKindSixAndClosedOnes)
              "TICARET_SICIL_MEMURLUGU=12");
     EXPECT_EQ(Hazirla().fIsyeriBilgileri.size(), 2);
     Calistir("UPDATE PEL_FIRMA_BILGILERI SET ISI_TERK_TARIHI=NULL");
-    const auto *m = Hazirla().fIsyeriBilgileri.KordivanSubeKodunaGoreBul(QString());
+    const TBeyan_MuhSGK terksiz = Hazirla();
+    const auto *m = terksiz.fIsyeriBilgileri.KordivanSubeKodunaGoreBul(QString());
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->fTicaretSicilNo, u"123"_s);
     EXPECT_EQ(m->fTicaretSicilMudurlugu, u"0012"_s);
