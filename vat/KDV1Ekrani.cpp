@@ -7,6 +7,7 @@
 #include "database/GridSatirlari.h"
 #include "declarations/XmlTipler.h"
 #include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/desen/BeyanKodListeleri.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/IzgaraSatirlari.h"
 #include "declarations/ekran/KodSecimListesi.h"
@@ -454,30 +455,10 @@ int TBeyanname_KDV1::anahtarSatiri(const QString &gorunum, const QList<QPair<QSt
 void TBeyanname_KDV1::kodListeleriniOku()
 {
     fKodlar.clear();
-    const QString ad = u"KDV1_%1_Kodlar.xml"_s.arg(XMLVersiyon);
-    const QString klasor = KodDosyalariKlasoru();
-    if (!QFileInfo::exists(klasor + ad) && QDir(klasor).entryList({ad}, QDir::Files).isEmpty()) {
-        if (!fBildirilenEksikler.contains(ad)) {
-            fBildirilenEksikler.insert(ad);
-            MesajKutusuGoster(
-                u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
-                u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-        }
+    if (!BeyanKodDosyasiVar(u"KDV1"_s, XMLVersiyon, fBildirilenEksikler))
         return;
-    }
     auto oku = [&](const QString &dugum, const TAlanTanimlari &alanlar, const TKodSatirOkuyucu &okuyucu = {}) {
-        TvxMemData t;
-        t.SetFieldDefs(alanlar);
-        XmlKodTablosuDoldur(&t, u"KDV1"_s, XMLVersiyon, {u"kodlar"_s, dugum}, false, false, false, QString(), false,
-                            okuyucu);
-        QList<QVariantMap> l;
-        for (int r = 0; r < t.RecordCount(); ++r) {
-            QVariantMap m;
-            for (int i = 0; i < alanlar.size(); ++i)
-                m.insert(alanlar[i].Ad, t.Kayit(r).at(i));
-            l << m;
-        }
-        fKodlar.insert(dugum, l);
+        fKodlar.insert(dugum, BeyanKodListesiOku(u"KDV1"_s, XMLVersiyon, dugum, alanlar, okuyucu));
     };
     const TAlanTanimlari kodAd = {{u"kod"_s, ftString, 20}, {u"ad"_s, ftString, 250}};
     const TAlanTanimlari kodMadde = {

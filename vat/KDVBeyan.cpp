@@ -62,47 +62,14 @@ TKDVAyi::TKDVAyi() : TKDVDonemTablolari(3) {}
 void TKDVAyi::TevkifatKDVEkle(Currency Oran, const QString &TevOrani, TTutar Net, TTutar KDV, const QString &Kod,
                               const QString &KismiTevkifatKodu)
 {
-    if (Hicbiri({Net, KDV}))
-        return;
-    TMatris &m = KismiTevkifatUygulananIslemler;
-    int r = OranSatiri(m, Oran, 3, TevOrani);
-    if (r < 0)
-        r = YeniSatir(m);
-    m.SetCurrCells(0, r, Oran);
-    m.SetCells(3, r, TevOrani);
-    m.SetCells(5, r, Kod);
-    m.SetCells(6, r, KismiTevkifatKodu);
-    Ekle(m, 1, r, Net);
-    Ekle(m, 2, r, KDV);
+    tevkifatKDVEkle(false, Oran, TevOrani, Net, KDV, Kod, KismiTevkifatKodu);
 }
 
 void TKDVAyi::KismiTevkifatListesineEkle(const QString &IslemKodu, const QDate &Tarih, const QString &EvrakNo,
                                          const QString &TCVNo, const QString &Aciklama, Currency Matrah, int KDVOrani,
                                          const QString &TevOraniStr)
 {
-    const bool tarihVar = Tarih.isValid() && Tarih > SifirTarih();
-    const QString anahtar = IslemKodu.trimmed() + (tarihVar ? TarihiKisaMetneCevir(Tarih) : QString()) +
-                            EvrakNo.trimmed() + TCVNo.trimmed() + Aciklama.trimmed();
-    TMatris &m = KismiTevkifatListesi;
-    int r = KodSatiri(m, anahtar, 11);
-    if (r < 0)
-        r = YeniSatir(m);
-    const TBelgeNoSeriSira no = BelgeNoSeriSiraAyir(EvrakNo);
-    m.SetCells(0, r, TCVNo);
-    m.SetCells(1, r, Aciklama);
-    m.SetCells(2, r, tarihVar ? TarihiISOMetneCevir(Tarih) : QString());
-    m.SetCells(3, r, no.Seri);
-    m.SetCells(4, r, no.Sira);
-    m.SetCells(5, r, IslemKodu);
-    m.SetCurrCells(6, r, Matrah);
-    m.SetCells(7, r, KDVOrani);
-    const Currency kdv = ParaYuvarla(Oranla(Matrah, KDVOrani, 100), ParaYili);
-    m.SetCurrCells(8, r, kdv);
-    m.SetCells(9, r, TevOraniStr);
-    qint64 pay = 0, payda = 0;
-    if (TevkifatKesri(TevOraniStr, pay, payda))
-        m.SetCurrCells(10, r, ParaYuvarla(Oranla(kdv, pay, payda), ParaYili));
-    m.SetCells(11, r, anahtar);
+    kismiTevkifatListesineEkle(true, IslemKodu, Tarih, EvrakNo, TCVNo, Aciklama, Matrah, KDVOrani, TevOraniStr);
 }
 
 // ---- TKDVBeyannamesi ----
@@ -207,35 +174,12 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool Bila
     }
 
     // the certified document series
-    {
-        TSorguCalistir r(u"PEL_ONAYLI_BELGELER"_s, dtQuery);
-        r.Ekle(u"SELECT CINSI, SERI, ILK_NO, SON_NO FROM PEL_ONAYLI_BELGELER WHERE FIRMA_KODU=:FIRMA_KODU AND "
-               "YIL=:YIL ORDER BY ID"_s);
-        r.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
-        r.ParamByName(u"YIL"_s).SetValue(Yil);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            if (q->Value(0).toString().trimmed().isEmpty())
-                continue;
-            TKDVBelgeSerisi s;
-            s.FaturaTuru = q->Value(0).toString();
-            s.Seri = q->Value(1).toString().trimmed();
-            s.Sira_Baslangic = DegeriTamsayiyaCevir(q->Value(2));
-            const qint64 bitis = DegeriTamsayiyaCevir(q->Value(3));
-            s.Sira_Bitis = bitis != 0 ? bitis : std::numeric_limits<qint64>::max();
-            Seriler << s;
-        }
-    }
+    Seriler = KDVBelgeSerileriOku(FirmaKodu, Yil);
 
     // the rates in force start both rate tables, month by month, in ascending order
     for (int m = 1; m <= 12; ++m)
-        for (int oran : YururluktekiKDVOranlari(QDate(Yil, m, 1), aySonu(Yil, m))) {
-            const Currency o = Currency::Tamsayi(oran);
-            TIkili{fAylik[m].get(), fUcAylik[AyinCeyregi(m)].get()}([&](TKDVAyi &a) {
-                a.NormalKDVEkle(o, Currency(), Currency());
-                a.IndKDVDOEkle(o, Currency(), Currency());
-            });
-        }
+        TIkili{fAylik[m].get(), fUcAylik[AyinCeyregi(m)].get()}(
+            [&](TKDVAyi &a) { a.YururluktekiOranlariAc(QDate(Yil, m, 1), aySonu(Yil, m)); });
 
     // the figures stored with each period's return: the first record of a period counts
     QHash<int, TDonemKaydi> kayitlar;

@@ -1,11 +1,14 @@
 #include "vat/KDVBeyanOrtak.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
+#include "records/kodlar/BilgilerHesap.h"
 #include "records/kodlar/KDVIslemTurleri.h"
+#include "vat/KDVOranlari.h"
 
 #include <QRegularExpression>
 
@@ -275,6 +278,61 @@ void TKDVDonemTablolari::DigerIslemEkle(const QString &Kod, TTutar Net, TTutar K
     kodluEkle(DigerIslemler, Kod, Net, KDV);
 }
 
+void TKDVDonemTablolari::tevkifatKDVEkle(bool kismiKodlaAyir, Currency Oran, const QString &TevOrani, TTutar Net,
+                                         TTutar KDV, const QString &Kod, const QString &KismiTevkifatKodu)
+{
+    if (Hicbiri({Net, KDV}))
+        return;
+    TMatris &m = KismiTevkifatUygulananIslemler;
+    int r = kismiKodlaAyir ? OranSatiri(m, Oran, 3, TevOrani, 6, KismiTevkifatKodu) : OranSatiri(m, Oran, 3, TevOrani);
+    if (r < 0)
+        r = YeniSatir(m);
+    m.SetCurrCells(0, r, Oran);
+    m.SetCells(3, r, TevOrani);
+    m.SetCells(5, r, Kod);
+    m.SetCells(6, r, KismiTevkifatKodu);
+    Ekle(m, 1, r, Net);
+    Ekle(m, 2, r, KDV);
+}
+
+void TKDVDonemTablolari::kismiTevkifatListesineEkle(bool tekil, const QString &IslemKodu, const QDate &Tarih,
+                                                    const QString &EvrakNo, const QString &TCVNo,
+                                                    const QString &Aciklama, Currency Matrah, int KDVOrani,
+                                                    const QString &TevOraniStr)
+{
+    const bool tarihVar = Tarih.isValid() && Tarih > SifirTarih();
+    const QString anahtar = IslemKodu.trimmed() + (tarihVar ? TarihiKisaMetneCevir(Tarih) : QString()) +
+                            EvrakNo.trimmed() + TCVNo.trimmed() + Aciklama.trimmed();
+    TMatris &m = KismiTevkifatListesi;
+    int r = tekil ? KodSatiri(m, anahtar, 11) : -1;
+    if (r < 0)
+        r = YeniSatir(m);
+    const TBelgeNoSeriSira no = BelgeNoSeriSiraAyir(EvrakNo);
+    m.SetCells(0, r, TCVNo);
+    m.SetCells(1, r, Aciklama);
+    m.SetCells(2, r, tarihVar ? TarihiISOMetneCevir(Tarih) : QString());
+    m.SetCells(3, r, no.Seri);
+    m.SetCells(4, r, no.Sira);
+    m.SetCells(5, r, IslemKodu);
+    m.SetCurrCells(6, r, Matrah);
+    m.SetCells(7, r, KDVOrani);
+    const Currency kdv = ParaYuvarla(Oranla(Matrah, KDVOrani, 100), ParaYili);
+    m.SetCurrCells(8, r, kdv);
+    m.SetCells(9, r, TevOraniStr);
+    qint64 pay = 0, payda = 0;
+    if (TevkifatKesri(TevOraniStr, pay, payda))
+        m.SetCurrCells(10, r, ParaYuvarla(Oranla(kdv, pay, payda), ParaYili));
+    m.SetCells(11, r, anahtar);
+}
+
+void TKDVDonemTablolari::YururluktekiOranlariAc(const QDate &bas, const QDate &bit)
+{
+    for (int oran : YururluktekiKDVOranlari(bas, bit)) {
+        NormalKDVEkle(Currency::Tamsayi(oran), Currency(), Currency());
+        IndKDVDOEkle(Currency::Tamsayi(oran), Currency(), Currency());
+    }
+}
+
 int TKDVDonemTablolari::DigerIslemBul(const QString &Kod) const
 {
     return KodSatiri(DigerIslemler, Kod);
@@ -465,6 +523,29 @@ TKDVFirmaAyarlari KDVFirmaAyarlariOku(const QString &firmaKodu, qint32 yil)
         a.UcAylik = DegeriTamsayiyaCevir(q->Value(4)) == 1;
     }
     return a;
+}
+
+QList<TKDVBelgeSerisi> KDVBelgeSerileriOku(const QString &firmaKodu, qint32 yil)
+{
+    QList<TKDVBelgeSerisi> l;
+    TSorguCalistir r(u"PEL_ONAYLI_BELGELER"_s, dtQuery);
+    r.Ekle(u"SELECT CINSI, SERI, ILK_NO, SON_NO FROM PEL_ONAYLI_BELGELER WHERE FIRMA_KODU=:FIRMA_KODU AND "
+           "YIL=:YIL ORDER BY ID"_s);
+    r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
+    r.ParamByName(u"YIL"_s).SetValue(yil);
+    r.Execute();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        if (q->Value(0).toString().trimmed().isEmpty())
+            continue;
+        TKDVBelgeSerisi s;
+        s.FaturaTuru = q->Value(0).toString();
+        s.Seri = q->Value(1).toString().trimmed();
+        s.Sira_Baslangic = DegeriTamsayiyaCevir(q->Value(2));
+        const qint64 bitis = DegeriTamsayiyaCevir(q->Value(3));
+        s.Sira_Bitis = bitis != 0 ? bitis : std::numeric_limits<qint64>::max();
+        l << s;
+    }
+    return l;
 }
 
 } // namespace kdvortak

@@ -4,6 +4,7 @@
 #include "common/Matris.h"
 #include "vat/KDVBelgeAdetleri.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -174,6 +175,8 @@ public:
                          const QList<int> &indirimliOranlar, qint64 adim, qint32 yil);
     // The bases and VAT of table 3, the refundable and postponable VAT.
     void MatrahToplamlari();
+    // The rows of the rates in force from bas to bit in both rate tables, ascending.
+    void YururluktekiOranlariAc(const QDate &bas, const QDate &bit);
     // Rounds the deductions and sums them.
     void IndirimleriTopla(qint64 adim, qint32 yil);
     // The result: payable, refundable and carried-over VAT; indirimliKDV is the exports' VAT at reduced rates,
@@ -184,6 +187,15 @@ protected:
     explicit TKDVDonemTablolari(int indKDVDOSutunu) : IndKDVDO(indKDVDOSutunu) {}
 
     void kodluEkle(TMatris &m, const QString &kod, const TTutar &a, const TTutar &b);
+    // Keyed by rate and ratio text, with kismiKodlaAyir by the withholding code too; the other codes are those of
+    // the last call.
+    void tevkifatKDVEkle(bool kismiKodlaAyir, Currency Oran, const QString &TevOrani, TTutar Net, TTutar KDV,
+                         const QString &Kod, const QString &KismiTevkifatKodu);
+    // The document of a partial-withholding sale; with tekil a row of the same key is written over, else every call
+    // appends one.
+    void kismiTevkifatListesineEkle(bool tekil, const QString &IslemKodu, const QDate &Tarih, const QString &EvrakNo,
+                                    const QString &TCVNo, const QString &Aciklama, Currency Matrah, int KDVOrani,
+                                    const QString &TevOraniStr);
 };
 
 // The firm's VAT settings of the year (PEL_FIRMA_BILGILERI); the defaults without a row.
@@ -196,5 +208,9 @@ struct TKDVFirmaAyarlari
 };
 // Database errors reach the caller.
 TKDVFirmaAyarlari KDVFirmaAyarlariOku(const QString &firmaKodu, qint32 yil);
+
+// The firm's approved document series of the year (PEL_ONAYLI_BELGELER) with a kind; a series without a last
+// number runs to the end. Database errors reach the caller.
+QList<TKDVBelgeSerisi> KDVBelgeSerileriOku(const QString &firmaKodu, qint32 yil);
 
 } // namespace kdvortak

@@ -7,6 +7,7 @@
 #include "database/GridSatirlari.h"
 #include "declarations/OndalikSayi.h"
 #include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/desen/BeyanKodListeleri.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/IzgaraSatirlari.h"
 #include "framework/GridBaglantisi.h"
@@ -275,19 +276,9 @@ QList<QPair<QString, QString>> TBeyanname_GGECICI::KodListesi(const QString &dug
 void TBeyanname_GGECICI::kodListeleriniOku()
 {
     fKodlar.clear();
-    const QString ad = u"GGECICI_%1_Kodlar.xml"_s.arg(XMLVersiyon);
-    const QString klasor = KodDosyalariKlasoru();
-    const bool var = QFileInfo::exists(klasor + ad) || !QDir(klasor).entryList({ad}, QDir::Files).isEmpty();
-    if (!var) {
-        // named once a screen: the lookups stay empty
-        if (!fBildirilenEksikler.contains(ad)) {
-            fBildirilenEksikler.insert(ad);
-            MesajKutusuGoster(
-                u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
-                u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-        }
+    // named once a screen: the lookups stay empty
+    if (!BeyanKodDosyasiVar(u"GGECICI"_s, XMLVersiyon, fBildirilenEksikler))
         return;
-    }
     for (const char *dugum :
          {"indirimler", "faturaBilgileriIsyeri", "istisnalar", "tutulanDefterTuru", "tdhpGelirTablosu"}) {
         TvxMemData t;
