@@ -426,15 +426,6 @@ void TBeyanname_KDV1::hucreYaz(const QString &gorunum, int kayit, const QString 
     fIzgaraKilidi = kilit;
 }
 
-bool TBeyanname_KDV1::kayitBos(const QString &gorunum, int kayit) const
-{
-    const TGridGorunumu *m = Model(gorunum);
-    for (int s = 0; s < m->SutunSayisi(); ++s)
-        if (!m->Deger(kayit, s).toString().trimmed().isEmpty())
-            return false;
-    return true;
-}
-
 int TBeyanname_KDV1::anahtarSatiri(const QString &gorunum, const QList<QPair<QString, QString>> &anahtar)
 {
     TGridGorunumu *m = Model(gorunum);
@@ -447,7 +438,7 @@ int TBeyanname_KDV1::anahtarSatiri(const QString &gorunum, const QList<QPair<QSt
     }
     // an empty row (the one a grid gets on entering) is taken before a new one is added
     for (int k = 0; k < m->KayitSayisi(); ++k)
-        if (kayitBos(gorunum, k))
+        if (KayitBos(Model(gorunum), k))
             return k;
     return m->KayitEkle();
 }
@@ -853,7 +844,7 @@ void TBeyanname_KDV1::KDV1KayitBasla(bool &Onay)
         QList<int> l;
         const TGridGorunumu *m = Model(g);
         for (int k = 0; m && k < m->KayitSayisi(); ++k)
-            if (!kayitBos(g, k))
+            if (!KayitBos(Model(g), k))
                 l << k;
         kayitlar.insert(g, l);
         return l;

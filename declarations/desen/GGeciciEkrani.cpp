@@ -605,23 +605,17 @@ void TBeyanname_GGECICI::GGeciciKayitBasla(bool &Onay)
     k.IsciSayisi = gui->aKanun4325IsciSayisi->Tutar();
     k.IndirimeEsasKazanc = gui->aKanun4325IndirimeEsasKazanc->Tutar();
     const QString ind = QLatin1String(kIndirimler), def = QLatin1String(kDefterler);
-    auto bos = [](const TGridGorunumu *m, int kayit) {
-        for (int s = 0; s < m->SutunSayisi(); ++s)
-            if (!m->Deger(kayit, s).toString().trimmed().isEmpty())
-                return false;
-        return true;
-    };
     QList<int> indKayit, defKayit, istKayit;
     if (TGridGorunumu *m = Model(ind))
         for (int r = 0; r < m->KayitSayisi(); ++r)
-            if (!bos(m, r)) {
+            if (!KayitBos(m, r)) {
                 indKayit << r;
                 k.Indirimler << TGGeciciKaydi::TIndirim{m->Deger(r, Sutun(ind, u"turu"_s)).toString(),
                                                         hucreTutari(ind, r, u"tutari"_s)};
             }
     if (TGridGorunumu *m = Model(def))
         for (int r = 0; r < m->KayitSayisi(); ++r)
-            if (!bos(m, r)) {
+            if (!KayitBos(m, r)) {
                 defKayit << r;
                 k.DefterTurleri << TGGeciciKaydi::TDefterTuru{m->Deger(r, Sutun(def, u"unvan"_s)).toString(),
                                                               m->Deger(r, Sutun(def, u"defterTuru"_s)).toInt(),
@@ -630,7 +624,7 @@ void TBeyanname_GGECICI::GGeciciKayitBasla(bool &Onay)
     const QString ist = QLatin1String(kIstisnalar);
     if (TGridGorunumu *m = Model(ist))
         for (int r = 0; r < m->KayitSayisi(); ++r)
-            if (!bos(m, r)) {
+            if (!KayitBos(m, r)) {
                 istKayit << r;
                 k.IstisnaTurleri << m->Deger(r, Sutun(ist, u"istisnaTuru"_s)).toString().trimmed();
             }

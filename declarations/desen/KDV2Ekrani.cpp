@@ -204,15 +204,6 @@ void TBeyanname_KDV2::hucreYaz(const QString &gorunum, int kayit, const QString 
     fIzgaraKilidi = false;
 }
 
-bool TBeyanname_KDV2::kayitBos(const QString &gorunum, int kayit) const
-{
-    const TGridGorunumu *m = Model(gorunum);
-    for (int s = 0; s < m->SutunSayisi(); ++s)
-        if (!m->Deger(kayit, s).toString().trimmed().isEmpty())
-            return false;
-    return true;
-}
-
 void TBeyanname_KDV2::kodListeleriniOku()
 {
     fKodlar.clear();
@@ -285,7 +276,7 @@ QList<TKDV2Kesinti> TBeyanname_KDV2::kesintiler(QList<int> *kayitlar) const
     const QString g = QLatin1String(kKesintiler);
     const TGridGorunumu *m = Model(g);
     for (int k = 0; m && k < m->KayitSayisi(); ++k) {
-        if (kayitBos(g, k))
+        if (KayitBos(Model(g), k))
             continue;
         if (kayitlar)
             *kayitlar << k;
@@ -305,7 +296,7 @@ QList<TKDV2Islem> TBeyanname_KDV2::islemler(const QString &g, QList<int> *kayitl
     QList<TKDV2Islem> l;
     const TGridGorunumu *m = Model(g);
     for (int k = 0; m && k < m->KayitSayisi(); ++k) {
-        if (kayitBos(g, k))
+        if (KayitBos(Model(g), k))
             continue;
         if (kayitlar)
             *kayitlar << k;
