@@ -7,6 +7,7 @@
 #include "database/GridSatirlari.h"
 #include "declarations/XmlTipler.h"
 #include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/desen/BeyanKodListeleri.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/IzgaraSatirlari.h"
 #include "declarations/ekran/KodSecimListesi.h"
@@ -425,15 +426,6 @@ void TBeyanname_KDV1::hucreYaz(const QString &gorunum, int kayit, const QString 
     fIzgaraKilidi = kilit;
 }
 
-bool TBeyanname_KDV1::kayitBos(const QString &gorunum, int kayit) const
-{
-    const TGridGorunumu *m = Model(gorunum);
-    for (int s = 0; s < m->SutunSayisi(); ++s)
-        if (!m->Deger(kayit, s).toString().trimmed().isEmpty())
-            return false;
-    return true;
-}
-
 int TBeyanname_KDV1::anahtarSatiri(const QString &gorunum, const QList<QPair<QString, QString>> &anahtar)
 {
     TGridGorunumu *m = Model(gorunum);
@@ -446,7 +438,7 @@ int TBeyanname_KDV1::anahtarSatiri(const QString &gorunum, const QList<QPair<QSt
     }
     // an empty row (the one a grid gets on entering) is taken before a new one is added
     for (int k = 0; k < m->KayitSayisi(); ++k)
-        if (kayitBos(gorunum, k))
+        if (KayitBos(Model(gorunum), k))
             return k;
     return m->KayitEkle();
 }
@@ -454,30 +446,10 @@ int TBeyanname_KDV1::anahtarSatiri(const QString &gorunum, const QList<QPair<QSt
 void TBeyanname_KDV1::kodListeleriniOku()
 {
     fKodlar.clear();
-    const QString ad = u"KDV1_%1_Kodlar.xml"_s.arg(XMLVersiyon);
-    const QString klasor = KodDosyalariKlasoru();
-    if (!QFileInfo::exists(klasor + ad) && QDir(klasor).entryList({ad}, QDir::Files).isEmpty()) {
-        if (!fBildirilenEksikler.contains(ad)) {
-            fBildirilenEksikler.insert(ad);
-            MesajKutusuGoster(
-                u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
-                u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-        }
+    if (!BeyanKodDosyasiVar(u"KDV1"_s, XMLVersiyon, fBildirilenEksikler))
         return;
-    }
     auto oku = [&](const QString &dugum, const TAlanTanimlari &alanlar, const TKodSatirOkuyucu &okuyucu = {}) {
-        TvxMemData t;
-        t.SetFieldDefs(alanlar);
-        XmlKodTablosuDoldur(&t, u"KDV1"_s, XMLVersiyon, {u"kodlar"_s, dugum}, false, false, false, QString(), false,
-                            okuyucu);
-        QList<QVariantMap> l;
-        for (int r = 0; r < t.RecordCount(); ++r) {
-            QVariantMap m;
-            for (int i = 0; i < alanlar.size(); ++i)
-                m.insert(alanlar[i].Ad, t.Kayit(r).at(i));
-            l << m;
-        }
-        fKodlar.insert(dugum, l);
+        fKodlar.insert(dugum, BeyanKodListesiOku(u"KDV1"_s, XMLVersiyon, dugum, alanlar, okuyucu));
     };
     const TAlanTanimlari kodAd = {{u"kod"_s, ftString, 20}, {u"ad"_s, ftString, 250}};
     const TAlanTanimlari kodMadde = {
@@ -872,7 +844,7 @@ void TBeyanname_KDV1::KDV1KayitBasla(bool &Onay)
         QList<int> l;
         const TGridGorunumu *m = Model(g);
         for (int k = 0; m && k < m->KayitSayisi(); ++k)
-            if (!kayitBos(g, k))
+            if (!KayitBos(Model(g), k))
                 l << k;
         kayitlar.insert(g, l);
         return l;

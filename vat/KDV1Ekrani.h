@@ -65,7 +65,6 @@ private:
     Currency tutar(const QString &gorunum, int kayit, const QString &uye) const;
     Currency toplam(const QString &gorunum, const QString &uye) const;
     void hucreYaz(const QString &gorunum, int kayit, const QString &uye, const QVariant &deger);
-    bool kayitBos(const QString &gorunum, int kayit) const;
     // The row whose key cells hold the values, else a new one.
     int anahtarSatiri(const QString &gorunum, const QList<QPair<QString, QString>> &anahtar);
     QString surumReddi() const;

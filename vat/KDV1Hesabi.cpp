@@ -6,10 +6,10 @@
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
 #include "declarations/desen/SatirDenetimi.h"
+#include "vat/KDVBeyanOrtak.h"
 
 #include <QStringList>
 
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -20,23 +20,10 @@ Currency enAz0(Currency c)
     return c > Currency() ? c : Currency();
 }
 
-// a x pay / payda at four decimals, half away from zero
-Currency oranla(Currency a, qint64 pay, qint64 payda)
-{
-    const __int128 p = __int128(a.Ham()) * pay;
-    __int128 y = p / payda;
-    const __int128 k = p % payda;
-    if (k != 0 && 2 * (k < 0 ? -k : k) >= (payda < 0 ? -payda : payda))
-        y += ((p < 0) != (payda < 0)) ? -1 : 1;
-    if (y > std::numeric_limits<qint64>::max() || y < std::numeric_limits<qint64>::min())
-        Currency::TasmaHatasi();
-    return Currency::HamDegerden(qint64(y));
-}
-
 Currency oranCarp(Currency matrah, Currency oran)
 {
     // rate x base / 100: the rate's four decimals are its scale
-    return oranla(matrah, oran.Ham(), 100 * Currency::Olcek);
+    return kdvortak::Oranla(matrah, oran.Ham(), 100 * Currency::Olcek);
 }
 
 int tamsayi(const QString &s)
@@ -89,7 +76,7 @@ Currency KDV1OranliVergi(Currency matrah, Currency oran, int yil)
 
 Currency KDV1OrandanBedel(Currency kdv, Currency oran, int yil)
 {
-    return oran > Currency() ? ParaYuvarla(oranla(kdv, 100 * Currency::Olcek, oran.Ham()), yil) : Currency();
+    return oran > Currency() ? ParaYuvarla(kdvortak::Oranla(kdv, 100 * Currency::Olcek, oran.Ham()), yil) : Currency();
 }
 
 Currency KDV1KismiVergi(Currency matrah, Currency oran, qint64 carpan, qint64 bolen, int yil)
@@ -97,7 +84,7 @@ Currency KDV1KismiVergi(Currency matrah, Currency oran, qint64 carpan, qint64 bo
     if (bolen == 0)
         bolen = 1;
     const Currency tam = oranCarp(matrah, oran);
-    return ParaYuvarla(tam - oranla(tam, carpan, bolen), yil);
+    return ParaYuvarla(tam - kdvortak::Oranla(tam, carpan, bolen), yil);
 }
 
 QStringList KDV1TevkifatOranlari(const QString &kodOrani)

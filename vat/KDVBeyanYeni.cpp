@@ -33,138 +33,7 @@ constexpr qint64 kSonsuz = std::numeric_limits<qint64>::max();
 const QDate kKesimTarihi(2017, 11, 1);
 const TTutar yok = std::nullopt;
 
-// a x b at four decimals, half away from zero
-Currency carp(Currency a, Currency b)
-{
-    const __int128 p = __int128(a.Ham()) * b.Ham();
-    const __int128 y =
-        p >= 0 ? (p + Currency::Olcek / 2) / Currency::Olcek : (p - Currency::Olcek / 2) / Currency::Olcek;
-    if (y > std::numeric_limits<qint64>::max() || y < std::numeric_limits<qint64>::min())
-        Currency::TasmaHatasi();
-    return Currency::HamDegerden(qint64(y));
-}
-
-// a x pay / payda at four decimals, half away from zero; payda must not be 0
-Currency oranla(Currency a, qint64 pay, qint64 payda)
-{
-    const __int128 p = __int128(a.Ham()) * pay;
-    __int128 y = p / payda;
-    const __int128 k = p % payda;
-    if (k != 0 && 2 * (k < 0 ? -k : k) >= (payda < 0 ? -payda : payda))
-        y += ((p < 0) != (payda < 0)) ? -1 : 1;
-    if (y > std::numeric_limits<qint64>::max() || y < std::numeric_limits<qint64>::min())
-        Currency::TasmaHatasi();
-    return Currency::HamDegerden(qint64(y));
-}
-
-Currency yuzde(Currency oran, Currency taban)
-{
-    return oranla(carp(oran, taban), 1, 100);
-}
-
-Currency enAz0(Currency c)
-{
-    return c > Currency() ? c : Currency();
-}
-
-enum class TKatki { Yok, Satir, Ekle };
-TKatki katki(const TTutar &t)
-{
-    if (!t || *t <= Currency::Tamsayi(-1))
-        return TKatki::Yok;
-    return *t < Currency() ? TKatki::Satir : TKatki::Ekle;
-}
-
-bool hicbiri(std::initializer_list<TTutar> l)
-{
-    return std::all_of(l.begin(), l.end(), [](const TTutar &t) { return katki(t) == TKatki::Yok; });
-}
-
-int oranSatiri(TMatris &m, Currency oran, int kodSutunu = -1, const QString &kod = QString(), int kod2Sutunu = -1,
-               const QString &kod2 = QString())
-{
-    for (int r = 0; r < m.Satir(); ++r)
-        if (m.GetCurrCells(0, r) == oran && (kodSutunu < 0 || m.GetCells(kodSutunu, r).toString() == kod) &&
-            (kod2Sutunu < 0 || m.GetCells(kod2Sutunu, r).toString() == kod2))
-            return r;
-    return -1;
-}
-
-int kodSatiri(const TMatris &m, const QString &kod)
-{
-    for (int r = 0; r < m.Satir(); ++r)
-        if (m.GetCells(0, r).toString() == kod)
-            return r;
-    return -1;
-}
-
-int yeniSatir(TMatris &m)
-{
-    m.SetSatir(m.Satir() + 1);
-    return m.Satir() - 1;
-}
-
-void ekle(TMatris &m, int sutun, int satir, const TTutar &t)
-{
-    if (katki(t) == TKatki::Ekle)
-        m.SetCurrCells(sutun, satir, m.GetCurrCells(sutun, satir) + *t);
-}
-
-void kodluEkle(TMatris &m, const QString &kod, const TTutar &a, const TTutar &b)
-{
-    if (hicbiri({a, b}))
-        return;
-    int r = kodSatiri(m, kod);
-    if (r < 0) {
-        r = yeniSatir(m);
-        m.SetCells(0, r, kod);
-    }
-    ekle(m, 1, r, a);
-    ekle(m, 2, r, b);
-}
-
-// "a/b" or "a\b"; false without two parts or with a divisor of 0
-bool tevkifatKesri(const QString &metin, qint64 &pay, qint64 &payda)
-{
-    QStringList parcalar;
-    for (const QString &s : metin.split(QRegularExpression(u"[/\\\\]"_s), Qt::SkipEmptyParts))
-        if (!s.trimmed().isEmpty())
-            parcalar << s.trimmed();
-    if (parcalar.size() < 2)
-        return false;
-    pay = MetniTamsayiyaCevir(parcalar.at(0));
-    payda = MetniTamsayiyaCevir(parcalar.at(1));
-    return payda != 0;
-}
-
-bool aile(const QString &kod, const QString &ana)
-{
-    return !ana.isEmpty() && (kod == ana || kod.startsWith(ana + u' '));
-}
-
-int turu(const QString &kdvTurKodu)
-{
-    return MetniTamsayiyaCevir(kdvTurKodu.trimmed());
-}
-
-int tamOran(Currency oran)
-{
-    const qint64 h = oran.Ham();
-    return int((h >= 0 ? h + Currency::Olcek / 2 : h - Currency::Olcek / 2) / Currency::Olcek);
-}
-
-Currency oranDegeri(double oran)
-{
-    return Currency::Ondalikli(oran);
-}
-
-bool kismiTevkifatTuru(int tur, QString &tevkifatKodu)
-{
-    QString madde, metin, uzun;
-    bool alici = false;
-    tevkifatKodu.clear();
-    return KDVIslemTuruBul(QString::number(tur), madde, metin, uzun, alici, tevkifatKodu) && alici;
-}
+using namespace kdvortak;
 
 void not_(QStringList &l, const QString &kod)
 {
@@ -173,41 +42,6 @@ void not_(QStringList &l, const QString &kod)
 }
 
 } // namespace
-
-int &TKDVBelgeAdetleriTipi::Tur(int i)
-{
-    int *const s[] = {&Fatura,
-                      &EFatura,
-                      &EArsiv,
-                      &EBilet,
-                      &PerakendeSatisFisi,
-                      &SerbestMeslekMakbuzu,
-                      &IrsaliyeliFatura,
-                      &OzelFatura,
-                      &DipKocanliYolcuTasimaBileti,
-                      &KiymetliMadenSatimBelgesi,
-                      &DovizveKiymetliMadenSatimBelgesi,
-                      &NoterMakbuzu,
-                      &DonerSermayeAlindiBelgesi};
-    return *s[i];
-}
-
-Currency KDVYuvarla(Currency Tutar, qint64 Adim, qint32 Yil)
-{
-    Currency t = Tutar;
-    if (Adim > 1) {
-        const qint64 adim = Adim * Currency::Olcek;
-        const qint64 h = t.Ham();
-        qint64 kat = h / adim;
-        if (QString::number(Adim).startsWith(u'1')) {
-            const qint64 kalan = h % adim;
-            if (2 * (kalan < 0 ? -kalan : kalan) >= adim)
-                kat += h < 0 ? -1 : 1;
-        }
-        t = Currency::HamDegerden(kat * adim);
-    }
-    return ParaYuvarla(t, Yil);
-}
 
 bool BelgeSerisindenMi(const QString &BelgeNo, const QString &Seri, qint64 Baslangic, qint64 Bitis)
 {
@@ -232,157 +66,17 @@ bool BelgeSerisindenMi(const QString &BelgeNo, const QString &Seri, qint64 Basla
 
 // ---- TKDVAyi ----
 
-void TKDVAyi::NormalKDVEkle(Currency Oran, TTutar Net, TTutar KDV)
-{
-    if (hicbiri({Net, KDV}))
-        return;
-    TMatris &m = TevkifatUygulanmayanIslemler;
-    int r = oranSatiri(m, Oran);
-    if (r < 0)
-        r = yeniSatir(m);
-    m.SetCurrCells(0, r, Oran);
-    ekle(m, 1, r, Net);
-    ekle(m, 2, r, KDV);
-}
-
-void TKDVAyi::IndKDVDOEkle(Currency Oran, TTutar Net, TTutar KDV)
-{
-    if (Oran <= Currency() || hicbiri({Net, KDV}))
-        return;
-    int r = oranSatiri(IndKDVDO, Oran);
-    if (r < 0)
-        r = yeniSatir(IndKDVDO);
-    IndKDVDO.SetCurrCells(0, r, Oran);
-    ekle(IndKDVDO, 1, r, Net);
-    ekle(IndKDVDO, 2, r, KDV);
-}
-
 void TKDVAyi::TevkifatKDVEkle(Currency Oran, const QString &TevOrani, TTutar Net, TTutar KDV, const QString &Kod,
                               const QString &KismiTevkifatKodu)
 {
-    if (hicbiri({Net, KDV}))
-        return;
-    TMatris &m = KismiTevkifatUygulananIslemler;
-    int r = oranSatiri(m, Oran, 3, TevOrani, 6, KismiTevkifatKodu);
-    if (r < 0)
-        r = yeniSatir(m);
-    m.SetCurrCells(0, r, Oran);
-    m.SetCells(3, r, TevOrani);
-    m.SetCells(5, r, Kod);
-    m.SetCells(6, r, KismiTevkifatKodu);
-    ekle(m, 1, r, Net);
-    ekle(m, 2, r, KDV);
-}
-
-void TKDVAyi::IhracEkle(const QString &Kod, Currency Oran, TTutar Net, TTutar KDV, TTutar Yuklenen)
-{
-    if (hicbiri({Net, KDV, Yuklenen}))
-        return;
-    TMatris &m = IhracKaydiylaTeslimler;
-    int r = oranSatiri(m, Oran, 5, Kod);
-    if (r < 0)
-        r = yeniSatir(m);
-    m.SetCurrCells(0, r, Oran);
-    m.SetCells(5, r, Kod);
-    ekle(m, 1, r, Net);
-    ekle(m, 2, r, KDV);
-    ekle(m, 3, r, Yuklenen);
-}
-
-void TKDVAyi::IndirimEkle(const QString &Kod, TTutar KDV)
-{
-    if (Kod != u"101"_s && katki(KDV) == TKatki::Yok)
-        return;
-    int r = kodSatiri(Indirimler, Kod);
-    if (r < 0) {
-        r = yeniSatir(Indirimler);
-        Indirimler.SetCells(0, r, Kod);
-    }
-    Indirimler.SetCurrCells(1, r, Indirimler.GetCurrCells(1, r) + KDV.value_or(Currency()));
-}
-
-void TKDVAyi::KismiIstisnaEkle(const QString &Kod, TTutar Net, TTutar Yuklenen)
-{
-    kodluEkle(KismiIstisnaIslemleri, Kod, Net, Yuklenen);
-}
-
-void TKDVAyi::TamIstisnaEkle(const QString &Kod, TTutar Net, TTutar Yuklenen)
-{
-    kodluEkle(TamIstisnaIslemleri, Kod, Net, Yuklenen);
-}
-
-void TKDVAyi::DigerIadeEkle(const QString &Kod, TTutar Net, TTutar Yuklenen)
-{
-    kodluEkle(DigerIadeHakkiDoguranIslemler, Kod, Net, Yuklenen);
-}
-
-void TKDVAyi::DigerIslemEkle(const QString &Kod, TTutar Net, TTutar KDV)
-{
-    kodluEkle(DigerIslemler, Kod, Net, KDV);
+    tevkifatKDVEkle(true, Oran, TevOrani, Net, KDV, Kod, KismiTevkifatKodu);
 }
 
 void TKDVAyi::KismiTevkifatListesineEkle(const QString &IslemKodu, const QDate &Tarih, const QString &EvrakNo,
                                          const QString &TCVNo, const QString &Aciklama, Currency Matrah, int KDVOrani,
                                          const QString &TevOraniStr)
 {
-    const bool tarihVar = Tarih.isValid() && Tarih > SifirTarih();
-    TMatris &m = KismiTevkifatListesi;
-    const int r = yeniSatir(m);
-    const TBelgeNoSeriSira no = BelgeNoSeriSiraAyir(EvrakNo);
-    m.SetCells(0, r, TCVNo);
-    m.SetCells(1, r, Aciklama);
-    m.SetCells(2, r, tarihVar ? TarihiISOMetneCevir(Tarih) : QString());
-    m.SetCells(3, r, no.Seri);
-    m.SetCells(4, r, no.Sira);
-    m.SetCells(5, r, IslemKodu);
-    m.SetCurrCells(6, r, Matrah);
-    m.SetCells(7, r, KDVOrani);
-    const Currency kdv = ParaYuvarla(oranla(Matrah, KDVOrani, 100), ParaYili);
-    m.SetCurrCells(8, r, kdv);
-    m.SetCells(9, r, TevOraniStr);
-    qint64 pay = 0, payda = 0;
-    if (tevkifatKesri(TevOraniStr, pay, payda))
-        m.SetCurrCells(10, r, ParaYuvarla(oranla(kdv, pay, payda), ParaYili));
-    m.SetCells(11, r,
-               IslemKodu.trimmed() + (tarihVar ? TarihiKisaMetneCevir(Tarih) : QString()) + EvrakNo.trimmed() +
-                   TCVNo.trimmed() + Aciklama.trimmed());
-}
-
-int TKDVAyi::DigerIslemBul(const QString &Kod) const
-{
-    return kodSatiri(DigerIslemler, Kod);
-}
-
-int TKDVAyi::IndirimBul(const QString &Kod) const
-{
-    return kodSatiri(Indirimler, Kod);
-}
-
-int TKDVAyi::IhracBul(const QString &Kod, Currency Oran)
-{
-    return oranSatiri(IhracKaydiylaTeslimler, Oran, 5, Kod);
-}
-
-TKDVBeyannamesiIhracSatiriBilgisi TKDVAyi::IhracBilgisi(Currency Oran)
-{
-    TKDVBeyannamesiIhracSatiriBilgisi b;
-    TMatris &m = IhracKaydiylaTeslimler;
-    for (int r = 0; r < m.Satir(); ++r)
-        if (m.GetCurrCells(0, r) == Oran) {
-            b.Bulundu = true;
-            b.Tutar += m.GetCurrCells(1, r);
-            b.KDV += m.GetCurrCells(2, r);
-            b.Yuklenilen += m.GetCurrCells(3, r);
-        }
-    return b;
-}
-
-Currency TKDVAyi::YuklenilenKDVToplami()
-{
-    Currency t;
-    for (int r = 0; r < IhracKaydiylaTeslimler.Satir(); ++r)
-        t += IhracKaydiylaTeslimler.GetCurrCells(3, r);
-    return t;
+    kismiTevkifatListesineEkle(false, IslemKodu, Tarih, EvrakNo, TCVNo, Aciklama, Matrah, KDVOrani, TevOraniStr);
 }
 
 // ---- TKDVBeyannamesi ----
@@ -450,21 +144,13 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, const QDa
 
     // the firm's VAT settings
     {
-        TSorguCalistir r(u"PEL_FIRMA_BILGILERI"_s, dtQuery);
-        r.Ekle(u"SELECT KDV_BEY_KREDILI_HES_KOD1, KDV_BEY_KREDILI_HES_KOD2, ONCEKI_YILDAN_DEV_KDV, KDV_YUVARLA, "
-               "KDV_BEYANNAMESI FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s);
-        r.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
-        r.ParamByName(u"YIL"_s).SetValue(Yil);
-        r.Execute();
-        TSorgu *q = r.Query();
-        if (q->Open() && !q->Eof()) {
-            fKrediKod1 = q->Value(0).toString().trimmed();
-            fKrediKod2 = q->Value(1).toString().trimmed();
-            oncekiYilDevreden = DegeriParayaCevir(q->Value(2));
-            fAdim = std::max<qint64>(1, DegeriParayaCevir(q->Value(3)).Ham() / Currency::Olcek);
-            if (DegeriTamsayiyaCevir(q->Value(4)) == 1)
-                DonemTuru = bdUcAylik;
-        }
+        const TKDVFirmaAyarlari f = KDVFirmaAyarlariOku(FirmaKodu, Yil);
+        fKrediKod1 = f.KrediKod1;
+        fKrediKod2 = f.KrediKod2;
+        oncekiYilDevreden = f.OncekiYilDevreden;
+        fAdim = f.Adim;
+        if (f.UcAylik)
+            DonemTuru = bdUcAylik;
     }
 
     // the previous period's declaration, through the register's key
@@ -498,31 +184,10 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, const QDa
     }
 
     // the approved document series
-    {
-        TSorguCalistir r(u"PEL_ONAYLI_BELGELER"_s, dtQuery);
-        r.Ekle(u"SELECT CINSI, SERI, ILK_NO, SON_NO FROM PEL_ONAYLI_BELGELER WHERE FIRMA_KODU=:FIRMA_KODU AND "
-               "YIL=:YIL ORDER BY ID"_s);
-        r.ParamByName(u"FIRMA_KODU"_s).SetValue(FirmaKodu);
-        r.ParamByName(u"YIL"_s).SetValue(Yil);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            if (q->Value(0).toString().trimmed().isEmpty())
-                continue;
-            TKDVBelgeSerisi s;
-            s.FaturaTuru = q->Value(0).toString();
-            s.Seri = q->Value(1).toString().trimmed();
-            s.Sira_Baslangic = q->Value(2).toString().trimmed().toLongLong();
-            const qint64 bitis = q->Value(3).toString().trimmed().toLongLong();
-            s.Sira_Bitis = bitis != 0 ? bitis : kSonsuz;
-            Seriler << s;
-        }
-    }
+    Seriler = KDVBelgeSerileriOku(FirmaKodu, Yil);
 
     // the rows of the rates in force, ascending
-    for (int oran : YururluktekiKDVOranlari(BaslangicDonemi, BitisDonemi)) {
-        a.NormalKDVEkle(Currency::Tamsayi(oran), Currency(), Currency());
-        a.IndKDVDOEkle(Currency::Tamsayi(oran), Currency(), Currency());
-    }
+    a.YururluktekiOranlariAc(BaslangicDonemi, BitisDonemi);
 
     // what the user stored for the period (a quarter under its first month)
     Currency tablo7[5], tablo8[5], tablo10[2];
@@ -545,13 +210,8 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, const QDa
             tablo10[1] = DegeriParayaCevir(q->Value(11));
         }
     }
-    if (const auto adet = KDVBelgeAdetleriOku(FirmaKodu, Yil, BaslangicDonemi.month())) {
-        TKDVBelgeAdetleriTipi &k = a.BelgeAdetleri.Kullanici;
-        for (int i = 0; i < kKDVBelgeTuruSayisi; ++i) {
-            k.Tur(i) = (*adet)[i];
-            k.ToplamBelgeAdedi += (*adet)[i];
-        }
-    }
+    if (const auto adet = KDVBelgeAdetleriOku(FirmaKodu, Yil, BaslangicDonemi.month()))
+        a.BelgeAdetleri.Kullanici.Doldur(*adet);
 
     if (BilancoyaTabi)
         muhasebeSatirlari(FirmaKodu, BaslangicDonemi, BitisDonemi);
@@ -559,140 +219,33 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, const QDa
         isletmeSatirlari(FirmaKodu, BaslangicDonemi, BitisDonemi);
 
     // the documents to declare: the user's count of a kind, else the counted one
-    {
-        TKDVBelgeAdetleri &b = a.BelgeAdetleri;
-        b.BeyanEdilecek.ToplamBelgeAdedi = 0;
-        for (int i = 0; i < kKDVBelgeTuruSayisi; ++i) {
-            b.BeyanEdilecek.Tur(i) = b.Kullanici.Tur(i) != 0 ? b.Kullanici.Tur(i) : b.Otomatik.Tur(i);
-            b.BeyanEdilecek.ToplamBelgeAdedi += b.BeyanEdilecek.Tur(i);
-        }
-    }
+    a.BelgeAdetleri.BeyanEdilecekleriSec();
     a.IadeIstemiyorum = false;
 
-    // rounding of the amount columns; rates, codes and ratio texts keep their text
-    auto yuvarlaSutunlar = [&](TMatris &m, std::initializer_list<int> sutunlar) {
-        for (int r = 0; r < m.Satir(); ++r)
-            for (int s : sutunlar)
-                m.SetCurrCells(s, r, yuvarla(m.GetCurrCells(s, r)));
-    };
-    yuvarlaSutunlar(a.TevkifatUygulanmayanIslemler, {1, 2, 3});
-    yuvarlaSutunlar(a.KismiTevkifatUygulananIslemler, {1, 2, 4});
-    yuvarlaSutunlar(a.IhracKaydiylaTeslimler, {1, 2, 3, 4});
-
-    // the VAT declared from base and rate
-    TMatris &t1 = a.TevkifatUygulanmayanIslemler;
-    for (int r = 0; r < t1.Satir(); ++r) {
-        const Currency c = yuvarla(yuzde(t1.GetCurrCells(0, r), t1.GetCurrCells(1, r)));
-        t1.SetCurrCells(3, r, c - t1.GetCurrCells(2, r));
-        t1.SetCurrCells(2, r, c);
-    }
-    TMatris &ind = a.IndKDVDO;
-    for (int r = 0; r < ind.Satir(); ++r) {
-        const Currency oran = std::max(ind.GetCurrCells(0, r), Currency::Tamsayi(1));
-        ind.SetCurrCells(1, r, oranla(ind.GetCurrCells(2, r), 100 * Currency::Olcek, oran.Ham()));
-    }
-    TMatris &t2 = a.KismiTevkifatUygulananIslemler;
-    for (int r = 0; r < t2.Satir(); ++r) {
-        const Currency oran = t2.GetCurrCells(0, r), matrah = t2.GetCurrCells(1, r);
-        qint64 pay = 0, payda = 0;
-        const Currency pay1 = tevkifatKesri(t2.GetCells(3, r).toString(), pay, payda)
-                                  ? Currency::Tamsayi(100) - oranla(Currency::Tamsayi(100), pay, payda)
-                                  : Currency::Tamsayi(1);
-        const Currency beyan = yuvarla(yuzde(yuzde(oran, pay1), matrah));
-        const Currency tam = yuvarla(yuzde(oran, matrah));
-        if (!a.IadeIstemiyorum)
-            a.DigerIadeEkle(t2.GetCells(5, r).toString(), matrah, tam - beyan);
-        t2.SetCurrCells(4, r, yuvarla(t2.GetCurrCells(2, r) - beyan));
-        t2.SetCurrCells(2, r, beyan);
-    }
+    a.TutarlariBitir(fAdim, fYil);
     TMatris &ih = a.IhracKaydiylaTeslimler;
-    for (int r = 0; r < ih.Satir(); ++r) {
-        const Currency c = yuvarla(yuzde(ih.GetCurrCells(0, r), ih.GetCurrCells(1, r)));
-        ih.SetCurrCells(4, r, c - ih.GetCurrCells(2, r));
-        ih.SetCurrCells(2, r, c);
-    }
-    auto ilave = [&](TMatris &m, int s) {
-        for (int r = 0; r < m.Satir(); ++r)
-            if (m.GetCurrCells(s, r) < Currency())
-                a.Tablo3_IlaveEdilecekKDV += -m.GetCurrCells(s, r);
-    };
-    ilave(t1, 3);
-    ilave(t2, 4);
-    ilave(ih, 4);
-    t1.SiralaAZ(0, mstSayi);
-    t2.SiralaAZ(0, mstSayi);
+    a.TevkifatUygulanmayanIslemler.SiralaAZ(0, mstSayi);
+    a.KismiTevkifatUygulananIslemler.SiralaAZ(0, mstSayi);
     ih.SiralaAZ(0, mstSayi);
 
-    // table totals, with the amounts stored for tables 7, 8 and 10
-    auto topla = [](TMatris &m, Currency &x, Currency &y) {
-        for (int r = 0; r < m.Satir(); ++r) {
-            x += m.GetCurrCells(1, r);
-            y += m.GetCurrCells(2, r);
-        }
-    };
-    auto yuvarla12 = [&](TMatris &m) { yuvarlaSutunlar(m, {1, 2}); };
-    topla(t1, a.Tablo1_ToplamTutar, a.Tablo1_ToplamKDV);
-    topla(t2, a.Tablo2_ToplamTutar, a.Tablo2_ToplamKDV);
-    for (int r = 0; r < std::min(5, a.KismiIstisnaIslemleri.Satir()); ++r)
-        a.KismiIstisnaIslemleri.SetCurrCells(2, r, tablo7[r]);
-    yuvarla12(a.KismiIstisnaIslemleri);
-    topla(a.KismiIstisnaIslemleri, a.Tablo7_ToplamTutar, a.Tablo7_ToplamKDV);
-    for (int r = 0; r < std::min(5, a.TamIstisnaIslemleri.Satir()); ++r)
-        a.TamIstisnaIslemleri.SetCurrCells(2, r, tablo8[r]);
-    yuvarla12(a.TamIstisnaIslemleri);
-    topla(a.TamIstisnaIslemleri, a.Tablo8_ToplamTutar, a.Tablo8_ToplamKDV);
-    yuvarla12(a.DigerIadeHakkiDoguranIslemler);
-    topla(a.DigerIadeHakkiDoguranIslemler, a.Tablo9_ToplamTutar, a.Tablo9_ToplamKDV);
-    yuvarla12(a.DigerIslemler);
-    topla(a.DigerIslemler, a.Tablo3_ToplamTutar, a.Tablo3_ToplamKDV);
-    for (int r = 0; r < std::min(2, ih.Satir()); ++r)
-        ih.SetCurrCells(3, r, tablo10[r]);
-    yuvarlaSutunlar(ih, {1, 2, 3, 4});
-    topla(ih, a.Tablo10_ToplamTutar, a.Tablo10_ToplamKDV);
-    // the reduced rates of the period's dated table (1 and 8 before 10 July 2023, 1 and 10 after)
+    // table totals, with the amounts stored for tables 7, 8 and 10; the reduced rates of the period's dated table
+    // (1 and 8 before 10 July 2023, 1 and 10 after)
     const QList<int> indirimli = IndirimliKDVOranlari(BaslangicDonemi, BitisDonemi);
-    auto indirimliMi = [&](Currency oran) {
-        return oran.Ham() % Currency::Olcek == 0 && indirimli.contains(tamOran(oran));
-    };
+    a.TabloToplamlari(tablo7, tablo8, tablo10, indirimli, fAdim, fYil);
     Currency indirimliKDV;
-    for (int r = 0; r < ih.Satir(); ++r)
-        if (indirimliMi(ih.GetCurrCells(0, r))) {
-            a.Tablo10_ToplamYuklenen += ih.GetCurrCells(3, r);
+    for (int r = 0; r < ih.Satir(); ++r) {
+        const Currency oran = ih.GetCurrCells(0, r);
+        if (oran.Ham() % Currency::Olcek == 0 && indirimli.contains(TamOran(oran)))
             indirimliKDV += ih.GetCurrCells(2, r);
-        }
-    a.Tablo3_MatrahToplami = a.Tablo1_ToplamTutar + a.Tablo2_ToplamTutar + a.Tablo3_ToplamTutar;
-    a.Tablo3_HesaplananKDVToplami = a.Tablo1_ToplamKDV + a.Tablo2_ToplamKDV + a.Tablo3_ToplamKDV;
-    a.Tablo3_KDVToplami = a.Tablo3_HesaplananKDVToplami + a.Tablo3_IlaveEdilecekKDV;
-    a.Tablo9_IadeEdilebilirKDV = a.Tablo8_ToplamKDV + a.Tablo9_ToplamKDV;
-    a.Tablo10_TeciledilebilirKDV = a.Tablo10_ToplamKDV;
+    }
+    a.MatrahToplamlari();
 
     // the carried-over VAT: a previous declaration that carried nothing leaves the firm's previous-year VAT
     if (oncekiDevreden == Currency())
         oncekiDevreden = yuvarla(oncekiYilDevreden);
     a.IndirimEkle(u"101"_s, yuvarla(oncekiDevreden));
-    yuvarlaSutunlar(a.Indirimler, {1});
-    for (int r = 0; r < a.Indirimler.Satir(); ++r)
-        a.Tablo4_ToplamIndirim += a.Indirimler.GetCurrCells(1, r);
-    a.Tablo4_IndirimlerToplami = a.Tablo4_ToplamIndirim;
-
-    // the result
-    const Currency d = a.Tablo3_KDVToplami - a.Tablo4_IndirimlerToplami;
-    a.Tablo5_TeciedilecekKDV = a.Tablo10_TeciledilebilirKDV > d ? enAz0(d) : enAz0(a.Tablo10_TeciledilebilirKDV);
-    a.Tablo10_IadeEdilecekTecilEdilemeyenKDV = enAz0(a.Tablo10_TeciledilebilirKDV - a.Tablo5_TeciedilecekKDV);
-    a.Tablo10_IadeEdilecekYuklenilenVergiFarki = enAz0(a.Tablo10_ToplamYuklenen - indirimliKDV);
-    a.Tablo5_OdenecekKDV = enAz0(d - a.Tablo5_TeciedilecekKDV);
-    const Currency e = a.Tablo4_IndirimlerToplami - a.Tablo3_KDVToplami;
-    if (a.Tablo10_TeciledilebilirKDV >= e)
-        a.Tablo5_IadesiGerekenKDV = enAz0(a.Tablo9_IhraclaIlgiliTecilEdilemeyenKDV);
-    else
-        a.Tablo5_IadesiGerekenKDV = std::min(a.Tablo9_IadeEdilebilirKDV, e) + a.Tablo9_IhraclaIlgiliTecilEdilemeyenKDV;
-    a.Tablo5_DevredenKDV = enAz0(a.Tablo4_IndirimlerToplami + a.Tablo9_IhraclaIlgiliTecilEdilemeyenKDV -
-                                 a.Tablo3_KDVToplami - a.Tablo5_IadesiGerekenKDV);
-    a.Tablo6_OzelMatrahTutari = yuvarla(a.OzelMatrahTutari);
-    a.Tablo6_ToplamHizmetTutari =
-        a.Tablo3_MatrahToplami + a.Tablo6_OzelMatrahTutari + a.Tablo7_ToplamTutar + a.Tablo8_ToplamTutar;
-    a.Tablo6_KrediKartiTutari = yuvarla(a.KrediKartiTutari);
-    a.Tablo6_ToplamHizmetKumulatif = a.OncekiDonemKumulatif + a.Tablo6_ToplamHizmetTutari;
+    a.IndirimleriTopla(fAdim, fYil);
+    a.Sonuclar(indirimliKDV, a.OncekiDonemKumulatif, fAdim, fYil);
 }
 
 namespace {
@@ -718,7 +271,7 @@ void tevkifat(TKDVAyi &a, const QString &kod, Currency oran, const QString &oran
               const QString &islem, const QString &kismi)
 {
     qint64 p = 0, pd = 0;
-    if (!tevkifatKesri(oranMetni, p, pd))
+    if (!TevkifatKesri(oranMetni, p, pd))
         not_(a.GecersizTevkifatHesaplari, kod);
     a.TevkifatKDVEkle(oran, oranMetni, net, kdv, islem, kismi);
 }
@@ -750,11 +303,11 @@ void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &b
         const qint64 fisNo = DegeriTamsayiyaCevir(q->Value(7));
         const bool yeni = tarih >= kKesimTarihi;
         TMuhasebeHesapKodu *h = plan.HesapBul(kod);
-        const int c = h ? turu(h->fKDVTurKodu) : 0;
-        const bool indirim = aile(kod, u"191"_s);
+        const int c = h ? Turu(h->fKDVTurKodu) : 0;
+        const bool indirim = Aile(kod, u"191"_s);
         const bool satis =
-            std::any_of(satislar.begin(), satislar.end(), [&](const QString &s) { return aile(kod, s); });
-        const bool hesaplanan = aile(kod, u"391"_s) || aile(kod, u"392"_s);
+            std::any_of(satislar.begin(), satislar.end(), [&](const QString &s) { return Aile(kod, s); });
+        const bool hesaplanan = Aile(kod, u"391"_s) || Aile(kod, u"392"_s);
         const bool iade15 = yeni && kod.startsWith(u"15"_s);
         if (!h && (indirim || satis || hesaplanan || iade15))
             not_(a.AtlananHesaplar, kod);
@@ -768,12 +321,12 @@ void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &b
                 a.IndirimEkle(u"102"_s, borc);
             else if (t == hptiIhracIstisnaDigerIade) {
                 if (c == 701 || c == 10001 || c == 702)
-                    a.IhracEkle(c == 702 ? u"702"_s : u"701"_s, oranDegeri(h->fKDVOrani), yok, yok, borc);
+                    a.IhracEkle(c == 702 ? u"702"_s : u"701"_s, OranDegeri(h->fKDVOrani), yok, yok, borc);
             } else if (t == hptiIade || h->fKDVTurKodu.trimmed() == u"103"_s)
                 a.IndirimEkle(u"103"_s, borc);
         }
         // L2: credit-card collections
-        if (fisTipi != 3 && fisTipi != 4 && (aile(kod, fKrediKod1) || aile(kod, fKrediKod2)))
+        if (fisTipi != 3 && fisTipi != 4 && (Aile(kod, fKrediKod1) || Aile(kod, fKrediKod2)))
             a.KrediKartiTutari += borc;
         // L3: sales
         if (satis && h && !h->fMuafiyet_KDV) {
@@ -785,7 +338,7 @@ void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &b
             if (!bagli.isEmpty() && !v)
                 not_(a.AtlananHesaplar, kod);
             if (v) {
-                const Currency vo = oranDegeri(v->fKDVOrani);
+                const Currency vo = OranDegeri(v->fKDVOrani);
                 if (c == 0)
                     a.NormalKDVEkle(vo, alacak, yok);
                 else if (c >= 501 && c <= 550)
@@ -803,12 +356,12 @@ void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &b
             else if (c >= 301 && c <= 350)
                 a.TamIstisnaEkle(sk, alacak, yok);
             else if (c >= 401 && c <= 450) {
-                if (kismiTevkifatTuru(c, p)) {
+                if (KismiTevkifatTuru(c, p)) {
                     if (v) {
-                        tevkifat(a, kod, oranDegeri(v->fKDVOrani), v->fKDVTevkifatOrani, alacak, yok,
+                        tevkifat(a, kod, OranDegeri(v->fKDVOrani), v->fKDVTevkifatOrani, alacak, yok,
                                  QString::number(c), p);
                         a.KismiTevkifatListesineEkle(p, ga.Tarih, ga.EvrakNo, vergiNo, ga.Aciklama, alacak,
-                                                     tamOran(oranDegeri(v->fKDVOrani)), v->fKDVTevkifatOrani);
+                                                     TamOran(OranDegeri(v->fKDVOrani)), v->fKDVTevkifatOrani);
                     } else
                         not_(a.AtlananHesaplar, kod); // no linked VAT account: no rate, no ratio
                 } else
@@ -820,7 +373,7 @@ void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &b
             SatisBelgesiEkle(ga.EvrakNo, aciklama, fisNo);
         // L5: deductible VAT by rate
         if (indirim && h && h->fIndKDVHesapTipi != hptiIade && h->fKDVTurKodu.trimmed() != u"103"_s) {
-            a.IndKDVDOEkle(oranDegeri(h->fKDVOrani), yok, borc);
+            a.IndKDVDOEkle(OranDegeri(h->fKDVOrani), yok, borc);
             a.IndKDVDOToplami += borc;
         }
         // L6: goods returned to suppliers
@@ -840,7 +393,7 @@ void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &b
             } else if (t == hpthIade || t == hpthSabitKiymet)
                 a.Tablo3_IlaveEdilecekKDV += alacak;
             if (t == htphNormal) {
-                const Currency ho = oranDegeri(h->fKDVOrani);
+                const Currency ho = OranDegeri(h->fKDVOrani);
                 const QString hk = h->fKDVTurKodu.trimmed();
                 QString p;
                 if (c == 0)
@@ -850,7 +403,7 @@ void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &b
                 else if (c >= 301 && c <= 350)
                     a.TamIstisnaEkle(hk, yok, alacak);
                 else if (c >= 401 && c <= 450) {
-                    if (kismiTevkifatTuru(c, p))
+                    if (KismiTevkifatTuru(c, p))
                         tevkifat(a, kod, ho, h->fKDVTevkifatOrani, yok, alacak, QString::number(c), p);
                     else
                         a.DigerIadeEkle(hk, yok, alacak);
@@ -887,8 +440,8 @@ void TKDVBeyannamesi::isletmeSatirlari(const QString &firmaKodu, const QDate &ba
         const qint64 fisNo = DegeriTamsayiyaCevir(q->Value(9));
         const bool yeni = tarih >= kKesimTarihi;
         if (const TIsletmeHesapKodu *k = plan.HesapBul(kod)) {
-            const int c = turu(k->fKDVTurKodu);
-            const Currency oran = oranDegeri(k->fKDVOrani);
+            const int c = Turu(k->fKDVTurKodu);
+            const Currency oran = OranDegeri(k->fKDVOrani);
             const QString kk = k->fKDVTurKodu.trimmed();
             const TIslHesapGrubu g = k->fHesapGrubu;
             if (fisTuru == 0) { // S1
@@ -923,9 +476,9 @@ void TKDVBeyannamesi::isletmeSatirlari(const QString &firmaKodu, const QDate &ba
                     else if (c >= 301 && c <= 350)
                         a.TamIstisnaEkle(kk, tutar, yok);
                     else if (c >= 401 && c <= 450) {
-                        if (kismiTevkifatTuru(c, p)) {
+                        if (KismiTevkifatTuru(c, p)) {
                             tevkifat(a, kod, oran, k->fKDVTevkifatOrani, tutar, kdv, QString::number(c), p);
-                            a.KismiTevkifatListesineEkle(p, tarih, evrak, vergiNo, aciklama, tutar, tamOran(oran),
+                            a.KismiTevkifatListesineEkle(p, tarih, evrak, vergiNo, aciklama, tutar, TamOran(oran),
                                                          k->fKDVTevkifatOrani);
                         } else
                             a.DigerIadeEkle(kk, tutar, yok);

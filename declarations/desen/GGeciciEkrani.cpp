@@ -7,6 +7,7 @@
 #include "database/GridSatirlari.h"
 #include "declarations/OndalikSayi.h"
 #include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/desen/BeyanKodListeleri.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/IzgaraSatirlari.h"
 #include "framework/GridBaglantisi.h"
@@ -275,19 +276,9 @@ QList<QPair<QString, QString>> TBeyanname_GGECICI::KodListesi(const QString &dug
 void TBeyanname_GGECICI::kodListeleriniOku()
 {
     fKodlar.clear();
-    const QString ad = u"GGECICI_%1_Kodlar.xml"_s.arg(XMLVersiyon);
-    const QString klasor = KodDosyalariKlasoru();
-    const bool var = QFileInfo::exists(klasor + ad) || !QDir(klasor).entryList({ad}, QDir::Files).isEmpty();
-    if (!var) {
-        // named once a screen: the lookups stay empty
-        if (!fBildirilenEksikler.contains(ad)) {
-            fBildirilenEksikler.insert(ad);
-            MesajKutusuGoster(
-                u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
-                u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-        }
+    // named once a screen: the lookups stay empty
+    if (!BeyanKodDosyasiVar(u"GGECICI"_s, XMLVersiyon, fBildirilenEksikler))
         return;
-    }
     for (const char *dugum :
          {"indirimler", "faturaBilgileriIsyeri", "istisnalar", "tutulanDefterTuru", "tdhpGelirTablosu"}) {
         TvxMemData t;
@@ -614,23 +605,17 @@ void TBeyanname_GGECICI::GGeciciKayitBasla(bool &Onay)
     k.IsciSayisi = gui->aKanun4325IsciSayisi->Tutar();
     k.IndirimeEsasKazanc = gui->aKanun4325IndirimeEsasKazanc->Tutar();
     const QString ind = QLatin1String(kIndirimler), def = QLatin1String(kDefterler);
-    auto bos = [](const TGridGorunumu *m, int kayit) {
-        for (int s = 0; s < m->SutunSayisi(); ++s)
-            if (!m->Deger(kayit, s).toString().trimmed().isEmpty())
-                return false;
-        return true;
-    };
     QList<int> indKayit, defKayit, istKayit;
     if (TGridGorunumu *m = Model(ind))
         for (int r = 0; r < m->KayitSayisi(); ++r)
-            if (!bos(m, r)) {
+            if (!KayitBos(m, r)) {
                 indKayit << r;
                 k.Indirimler << TGGeciciKaydi::TIndirim{m->Deger(r, Sutun(ind, u"turu"_s)).toString(),
                                                         hucreTutari(ind, r, u"tutari"_s)};
             }
     if (TGridGorunumu *m = Model(def))
         for (int r = 0; r < m->KayitSayisi(); ++r)
-            if (!bos(m, r)) {
+            if (!KayitBos(m, r)) {
                 defKayit << r;
                 k.DefterTurleri << TGGeciciKaydi::TDefterTuru{m->Deger(r, Sutun(def, u"unvan"_s)).toString(),
                                                               m->Deger(r, Sutun(def, u"defterTuru"_s)).toInt(),
@@ -639,7 +624,7 @@ void TBeyanname_GGECICI::GGeciciKayitBasla(bool &Onay)
     const QString ist = QLatin1String(kIstisnalar);
     if (TGridGorunumu *m = Model(ist))
         for (int r = 0; r < m->KayitSayisi(); ++r)
-            if (!bos(m, r)) {
+            if (!KayitBos(m, r)) {
                 istKayit << r;
                 k.IstisnaTurleri << m->Deger(r, Sutun(ist, u"istisnaTuru"_s)).toString().trimmed();
             }

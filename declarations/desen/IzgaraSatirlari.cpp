@@ -61,3 +61,11 @@ QVariant KayitDegeri(const TGridGorunumu *m, int kayit, int sutun)
 {
     return m && sutun >= 0 && kayit >= 0 && kayit < m->KayitSayisi() ? m->Deger(kayit, sutun) : QVariant();
 }
+
+bool KayitBos(const TGridGorunumu *model, int kayit)
+{
+    for (int s = 0; s < model->SutunSayisi(); ++s)
+        if (!model->Deger(kayit, s).toString().trimmed().isEmpty())
+            return false;
+    return true;
+}

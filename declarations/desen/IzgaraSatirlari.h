@@ -15,3 +15,5 @@ void IzgaraSatirlariniYonet(QTableView *gorunum);
 int UyeSutunu(const TGridGorunumu *model, const QString &gorunum, const QString &uye);
 // A record's value in a column; invalid outside the grid's records or columns.
 QVariant KayitDegeri(const TGridGorunumu *model, int kayit, int sutun);
+// Whether every cell of the record is blank after trimming.
+bool KayitBos(const TGridGorunumu *model, int kayit);

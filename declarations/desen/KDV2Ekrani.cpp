@@ -7,6 +7,7 @@
 #include "database/GridSatirlari.h"
 #include "declarations/OndalikSayi.h"
 #include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/desen/BeyanKodListeleri.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/IzgaraSatirlari.h"
 #include "framework/GridBaglantisi.h"
@@ -203,42 +204,13 @@ void TBeyanname_KDV2::hucreYaz(const QString &gorunum, int kayit, const QString 
     fIzgaraKilidi = false;
 }
 
-bool TBeyanname_KDV2::kayitBos(const QString &gorunum, int kayit) const
-{
-    const TGridGorunumu *m = Model(gorunum);
-    for (int s = 0; s < m->SutunSayisi(); ++s)
-        if (!m->Deger(kayit, s).toString().trimmed().isEmpty())
-            return false;
-    return true;
-}
-
 void TBeyanname_KDV2::kodListeleriniOku()
 {
     fKodlar.clear();
-    const QString ad = u"KDV2_%1_Kodlar.xml"_s.arg(XMLVersiyon);
-    const QString klasor = KodDosyalariKlasoru();
-    if (!QFileInfo::exists(klasor + ad) && QDir(klasor).entryList({ad}, QDir::Files).isEmpty()) {
-        if (!fBildirilenEksikler.contains(ad)) {
-            fBildirilenEksikler.insert(ad);
-            MesajKutusuGoster(
-                u"%1 kod dosyası bulunamadı; kod listeleri boş kalacak."_s.arg(QDir::toNativeSeparators(klasor + ad)),
-                u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-        }
+    if (!BeyanKodDosyasiVar(u"KDV2"_s, XMLVersiyon, fBildirilenEksikler))
         return;
-    }
     auto oku = [&](const QString &dugum, const TAlanTanimlari &alanlar, const TKodSatirOkuyucu &okuyucu = {}) {
-        TvxMemData t;
-        t.SetFieldDefs(alanlar);
-        XmlKodTablosuDoldur(&t, u"KDV2"_s, XMLVersiyon, {u"kodlar"_s, dugum}, false, false, false, QString(), false,
-                            okuyucu);
-        QList<QVariantMap> l;
-        for (int r = 0; r < t.RecordCount(); ++r) {
-            QVariantMap m;
-            for (int i = 0; i < alanlar.size(); ++i)
-                m.insert(alanlar[i].Ad, t.Kayit(r).at(i));
-            l << m;
-        }
-        fKodlar.insert(dugum, l);
+        fKodlar.insert(dugum, BeyanKodListesiOku(u"KDV2"_s, XMLVersiyon, dugum, alanlar, okuyucu));
     };
     const TAlanTanimlari kodAd = {{u"kod"_s, ftString, 20}, {u"ad"_s, ftString, 250}};
     oku(u"tamTevkifatIslemTurleri"_s, kodAd);
@@ -304,7 +276,7 @@ QList<TKDV2Kesinti> TBeyanname_KDV2::kesintiler(QList<int> *kayitlar) const
     const QString g = QLatin1String(kKesintiler);
     const TGridGorunumu *m = Model(g);
     for (int k = 0; m && k < m->KayitSayisi(); ++k) {
-        if (kayitBos(g, k))
+        if (KayitBos(Model(g), k))
             continue;
         if (kayitlar)
             *kayitlar << k;
@@ -324,7 +296,7 @@ QList<TKDV2Islem> TBeyanname_KDV2::islemler(const QString &g, QList<int> *kayitl
     QList<TKDV2Islem> l;
     const TGridGorunumu *m = Model(g);
     for (int k = 0; m && k < m->KayitSayisi(); ++k) {
-        if (kayitBos(g, k))
+        if (KayitBos(Model(g), k))
             continue;
         if (kayitlar)
             *kayitlar << k;

@@ -52,7 +52,6 @@ private:
     QVariant hucre(const QString &gorunum, int kayit, const QString &uye) const;
     Currency tutar(const QString &gorunum, int kayit, const QString &uye) const;
     void hucreYaz(const QString &gorunum, int kayit, const QString &uye, const QVariant &deger);
-    bool kayitBos(const QString &gorunum, int kayit) const;
     QList<TKDV2Kesinti> kesintiler(QList<int> *kayitlar = nullptr) const;
     QList<TKDV2Islem> islemler(const QString &gorunum, QList<int> *kayitlar = nullptr) const;
 

@@ -424,11 +424,8 @@ void TBeyanname_MUHTASAR::XmlOlusturuluyor(_xmlDoc *xml)
         return;
     QList<int> kayitlar;
     for (int k = 0; k < m->KayitSayisi(); ++k)
-        for (int s = 0; s < m->SutunSayisi(); ++s)
-            if (!m->Deger(k, s).toString().trimmed().isEmpty()) {
-                kayitlar << k;
-                break;
-            }
+        if (!KayitBos(m, k))
+            kayitlar << k;
     xmlNodePtr kok = xmlDocGetRootElement(xml);
     xmlNodePtr ozelDugum = cocuk(kok, "ozel");
     if (kayitlar.isEmpty() || !ozelDugum)
