@@ -10,6 +10,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "declarations/beyanname/CalismaKaydi.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
 #include "database/SorguCalistir.h"
@@ -84,14 +85,6 @@ void gridiHazirla(QTableView *g, QStandardItemModel *m, const QStringList &basli
 void uyar(const QString &metin)
 {
     MesajKutusuGoster(metin, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-}
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(u"Veritabanı bağlantısı yok."_s);
-    return vt;
 }
 
 QPointer<TFormBLimit_Sanal> &limitFormu()
@@ -596,43 +589,25 @@ bool TFormBLimit_Sanal::Kaydet()
     const QString dahil = HesapListesiMetni(mdDahil), haric = HesapListesiMetni(mdHaric);
     const int yil = int(Firma.Yil);
     try {
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
-            t.StartTransaction();
-            {
-                TSorgu s(vt, &t);
-                s.SetSQL(u"UPDATE PEL_BYN_GECICI_ORANLAR SET FORM_B_LIMITI = :LIMIT WHERE YIL = :YIL"_s);
+        TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
+            TSorgu s(vt, &t);
+            s.SetSQL(u"UPDATE PEL_BYN_GECICI_ORANLAR SET FORM_B_LIMITI = :LIMIT WHERE YIL = :YIL"_s);
+            s.ParamByName(u"LIMIT"_s).SetValue(QVariant::fromValue(limit));
+            s.ParamByName(u"YIL"_s).SetValue(yil);
+            s.ExecQuery();
+            const int n = s.RowsAffected();
+            s.Close();
+            if (n == 0) {
+                s.SetSQL(u"INSERT INTO PEL_BYN_GECICI_ORANLAR (YIL, FORM_B_LIMITI) VALUES (:YIL, :LIMIT)"_s);
                 s.ParamByName(u"LIMIT"_s).SetValue(QVariant::fromValue(limit));
                 s.ParamByName(u"YIL"_s).SetValue(yil);
                 s.ExecQuery();
-                const int n = s.RowsAffected();
-                s.Close();
-                if (n == 0) {
-                    TSorgu e(vt, &t);
-                    e.SetSQL(u"INSERT INTO PEL_BYN_GECICI_ORANLAR (YIL, FORM_B_LIMITI) VALUES (:YIL, :LIMIT)"_s);
-                    e.ParamByName(u"LIMIT"_s).SetValue(QVariant::fromValue(limit));
-                    e.ParamByName(u"YIL"_s).SetValue(yil);
-                    e.ExecQuery();
-                    e.Close();
-                }
-            }
-            {
-                TSorgu s(vt, &t);
-                s.SetSQL(u"UPDATE PEL_FIRMA_BILGILERI SET FORM_B_DAHIL_HESAPLAR = :DAHIL, "
-                         "FORM_B_HARIC_HESAPLAR = :HARIC WHERE FIRMA_KODU = :FIRMA AND YIL = :YIL"_s);
-                s.ParamByName(u"DAHIL"_s).SetValue(dahil);
-                s.ParamByName(u"HARIC"_s).SetValue(haric);
-                s.ParamByName(u"FIRMA"_s).SetValue(Firma.GercekKod);
-                s.ParamByName(u"YIL"_s).SetValue(yil);
-                s.ExecQuery();
                 s.Close();
             }
-            t.Commit();
-        } catch (...) {
-            t.SessizGeriAl();
-            throw;
-        }
+            FirmaYiliSatirlariniGuncelle(s, u"PEL_FIRMA_BILGILERI"_s,
+                                         {{u"FORM_B_DAHIL_HESAPLAR"_s, dahil}, {u"FORM_B_HARIC_HESAPLAR"_s, haric}},
+                                         Firma.GercekKod, yil);
+        });
     } catch (const std::exception &e) {
         MesajKutusuGoster(u"Kayıt Yapılamadı : PEL_BYN_GECICI_ORANLAR\n%1"_s.arg(QString::fromUtf8(e.what())), u"Hata"_s,
                           mrHata, Dugmeler({dgTamam}));

@@ -1,12 +1,9 @@
 #include "declarations/gelir/GelirVergisiKaydi.h"
 
 #include "common/ParaBicimi.h"
-#include "database/AlanNumaralari.h"
-#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
-#include "database/SorguCalistir.h"
-#include "database/VeriTasarimi.h"
+#include "declarations/beyanname/CalismaKaydi.h"
 
 #include <QHash>
 
@@ -40,10 +37,9 @@ QList<TGelirAlani> alanlariKur()
     metin(u"YMMMUHUR"_s, gtBeyan, 56);
     metin(u"YMMADI"_s, gtBeyan, 57);
 
-    // appendix table 2: three partnership lines of seven columns, then the totals
-    for (int r = 0; r < 3; ++r) {
-        const QString s = u"E%1"_s.arg(10 + r);
-        const int t = 1 + 7 * r;
+    // a line of seven columns (number, title, trade, share, profit, loss, tax) of tables 2 and 4
+    const auto yediSutun = [&](int satir, int t) {
+        const QString s = u"E%1"_s.arg(satir);
         tutar(s + u"NO"_s, gtEk1, t);
         metin(s + u"U"_s, gtEk1, t + 1);
         metin(s + u"F"_s, gtEk1, t + 2);
@@ -51,7 +47,10 @@ QList<TGelirAlani> alanlariKur()
         tutar(s + u"K"_s, gtEk1, t + 4);
         tutar(s + u"Z"_s, gtEk1, t + 5);
         tutar(s + u"V"_s, gtEk1, t + 6);
-    }
+    };
+    // appendix table 2: three partnership lines, then the totals
+    for (int r = 0; r < 3; ++r)
+        yediSutun(10 + r, 1 + 7 * r);
     for (const auto &[k, no] : {std::pair{"E13K", 29}, {"E13Z", 30}, {"E13V", 31}, {"E14", 34}, {"E15", 35},
                                 {"E16", 37}, {"E17", 38}, {"E18K", 39}, {"E18Z", 40}})
         tutar(QString::fromLatin1(k), gtEk1, no);
@@ -62,17 +61,8 @@ QList<TGelirAlani> alanlariKur()
     metin(u"T3_4A"_s, gtEk2, 124);
     metin(u"T3_5A"_s, gtEk2, 126);
     // table 4: two businesses, then the totals
-    for (int r = 0; r < 2; ++r) {
-        const QString s = u"E%1"_s.arg(19 + r);
-        const int t = 41 + 7 * r;
-        tutar(s + u"NO"_s, gtEk1, t);
-        metin(s + u"U"_s, gtEk1, t + 1);
-        metin(s + u"F"_s, gtEk1, t + 2);
-        tutar(s + u"P"_s, gtEk1, t + 3);
-        tutar(s + u"K"_s, gtEk1, t + 4);
-        tutar(s + u"Z"_s, gtEk1, t + 5);
-        tutar(s + u"V"_s, gtEk1, t + 6);
-    }
+    for (int r = 0; r < 2; ++r)
+        yediSutun(19 + r, 41 + 7 * r);
     for (const auto &[k, no] : {std::pair{"E21K", 69}, {"E21Z", 70}, {"E21V", 71}, {"E22", 76}, {"E23", 77},
                                 {"E24", 78}, {"E25K", 79}})
         tutar(QString::fromLatin1(k), gtEk1, no);
@@ -187,30 +177,9 @@ const struct
                          {"ISK", "INDIRIM_SONRASI_ODENECEK"},
                          {"KVI", "KALAN_VERGI_INDIRIMI"}};
 
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(u"Veritabanı bağlantısı yok."_s);
-    return vt;
-}
-
-QStringList okuma()
-{
-    return {u"read"_s, u"rec_version"_s, u"read_committed"_s};
-}
-
 QString sutunAdi(TGelirTablosu t, int no)
 {
-    const TFirebirdFieldInfo b = AlanNoBilgisi(VarsayilanVeriTasarimi, GelirTabloAdi(t), no);
-    if (b.FieldName.isEmpty())
-        throw TVeritabaniHatasi(u"%1 tablosunda %2 numaralı alan yok."_s.arg(GelirTabloAdi(t)).arg(no));
-    return b.FieldName;
-}
-
-QString tirnakli(const QString &ad)
-{
-    return u'"' + ad + u'"';
+    return AlanNoSutunu(GelirTabloAdi(t), no);
 }
 
 Currency para(const QVariant &v)
@@ -230,12 +199,6 @@ bool saklanir(const TGelirAlani &a, int defterTuru)
     if (a.Anahtar == u"P61"_s || a.Anahtar == u"P62"_s)
         return defterTuru != 0;
     return true;
-}
-
-void kapsam(TSorgu &s, const QString &firma, int yil)
-{
-    s.ParamByName(u"FIRMA"_s).SetValue(firma);
-    s.ParamByName(u"YIL"_s).SetValue(yil);
 }
 
 } // namespace
@@ -274,47 +237,43 @@ bool TKesintiSatiri::Bos() const
 TGelirKaydi GelirKaydiniOku(const QString &firma, int yil, int defterTuru)
 {
     TGelirKaydi k;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     for (TGelirTablosu tablo : {gtBeyan, gtEk1, gtEk2}) {
         QStringList sutunlar;
         QList<const TGelirAlani *> alanlar;
         for (const TGelirAlani &a : GelirAlanlari())
             if (a.Tablo == tablo && saklanir(a, defterTuru)) {
-                sutunlar << tirnakli(sutunAdi(tablo, a.AlanNo));
+                sutunlar << TirnakliAd(sutunAdi(tablo, a.AlanNo));
                 alanlar << &a;
             }
         if (tablo == gtBeyan)
             for (const auto &i : kIndirimSutunlari)
                 sutunlar << QString::fromLatin1(i.sutun);
         if (tablo == gtEk1)
-            sutunlar << tirnakli(sutunAdi(gtEk1, 213));
-        s.SetSQL(u"SELECT FIRST 1 %1 FROM %2 WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s.arg(
-            sutunlar.join(u", "_s), GelirTabloAdi(tablo)));
-        kapsam(s, firma, yil);
-        s.ExecQuery();
-        if (!s.Eof()) {
-            int i = 0;
-            for (const TGelirAlani *a : alanlar) {
-                const QVariant v = s.Value(i++);
-                if (a->Metin)
-                    k.Metinler[a->Anahtar] = v.toString().trimmed();
-                else if (const Currency c = para(v); c != Currency())
-                    k.Tutarlar[a->Anahtar] = c;
-            }
-            if (tablo == gtBeyan)
-                for (const auto &d : kIndirimSutunlari)
-                    if (const Currency c = para(s.Value(i++)); c != Currency())
-                        k.Tutarlar[QString::fromLatin1(d.k)] = c;
-            if (tablo == gtEk1)
-                k.GiderYontemi = s.Value(i).toString().trimmed();
+            sutunlar << TirnakliAd(sutunAdi(gtEk1, 213));
+        const QList<QVariant> satir = FirmaYiliIlkSatiri(s, GelirTabloAdi(tablo), sutunlar, firma, yil);
+        if (satir.isEmpty())
+            continue;
+        int i = 0;
+        for (const TGelirAlani *a : alanlar) {
+            const QVariant &v = satir.at(i++);
+            if (a->Metin)
+                k.Metinler[a->Anahtar] = v.toString().trimmed();
+            else if (const Currency c = para(v); c != Currency())
+                k.Tutarlar[a->Anahtar] = c;
         }
-        s.Close();
+        if (tablo == gtBeyan)
+            for (const auto &d : kIndirimSutunlari)
+                if (const Currency c = para(satir.at(i++)); c != Currency())
+                    k.Tutarlar[QString::fromLatin1(d.k)] = c;
+        if (tablo == gtEk1)
+            k.GiderYontemi = satir.at(i).toString().trimmed();
     }
     s.SetSQL(u"SELECT TUR, BULUNDUGU_ADRES, IL_ILCE, VERGI_DEGERI, ELDE_EDILDIGI_SURE, PAY_ORANI, GAYRI_SAFI_IRAT, "
              "KESILEN_GELIR_VERGISI FROM PEL_BYN_GELIR_GMSI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s);
-    kapsam(s, firma, yil);
+    FirmaYiliBagla(s, firma, yil);
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
         TGmsiSatiri g;
         g.Tur = s.Value(0).toString().trimmed();
@@ -330,7 +289,7 @@ TGelirKaydi GelirKaydiniOku(const QString &firma, int yil, int defterTuru)
     s.Close();
     s.SetSQL(u"SELECT ADI_SOYADI, VERGI_TC_KIMLIK_NO, VERGI_TURU, DONEMI_BASLANGIC, DONEMI_BITIS, ODENEN_TUTAR, "
              "VERGI_TUTARI FROM PEL_BYN_GELIR_KESINTILER WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s);
-    kapsam(s, firma, yil);
+    FirmaYiliBagla(s, firma, yil);
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
         TKesintiSatiri r;
         r.AdiSoyadi = s.Value(0).toString().trimmed();
@@ -349,56 +308,26 @@ TGelirKaydi GelirKaydiniOku(const QString &firma, int yil, int defterTuru)
 
 void GelirKaydiniYaz(const QString &firma, int yil, int defterTuru, const TGelirKaydi &k)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
+        TSorgu s(vt, &t);
         for (TGelirTablosu tablo : {gtBeyan, gtEk1, gtEk2}) {
-            QList<QPair<QString, QVariant>> degerler;
+            TSutunDegerleri degerler;
             for (const TGelirAlani &a : GelirAlanlari())
                 if (a.Tablo == tablo && saklanir(a, defterTuru))
-                    degerler << qMakePair(sutunAdi(tablo, a.AlanNo),
+                    degerler << qMakePair(TirnakliAd(sutunAdi(tablo, a.AlanNo)),
                                           a.Metin ? QVariant(k.Metinler.value(a.Anahtar))
                                                   : QVariant::fromValue(k.Tutarlar.value(a.Anahtar)));
             if (tablo == gtBeyan)
                 for (const auto &d : kIndirimSutunlari)
-                    degerler << qMakePair(QString::fromLatin1(d.sutun),
+                    degerler << qMakePair(TirnakliAd(QString::fromLatin1(d.sutun)),
                                           QVariant::fromValue(k.Tutarlar.value(QString::fromLatin1(d.k))));
             if (tablo == gtEk1)
-                degerler << qMakePair(sutunAdi(gtEk1, 213), QVariant(k.GiderYontemi));
-
-            TSorgu s(vt, &t);
-            s.SetSQL(u"SELECT FIRST 1 ID FROM %1 WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s.arg(
-                GelirTabloAdi(tablo)));
-            kapsam(s, firma, yil);
-            s.ExecQuery();
-            const QVariant id = s.Eof() ? QVariant() : s.Value(0);
-            s.Close();
-            QStringList parcalar, adlar;
-            for (int i = 0; i < degerler.size(); ++i) {
-                parcalar << u"%1=:P%2"_s.arg(tirnakli(degerler[i].first)).arg(i);
-                adlar << tirnakli(degerler[i].first);
-            }
-            if (id.isValid())
-                s.SetSQL(u"UPDATE %1 SET %2 WHERE ID=:ID"_s.arg(GelirTabloAdi(tablo), parcalar.join(u", "_s)));
-            else {
-                QStringList p;
-                for (int i = 0; i < degerler.size(); ++i)
-                    p << u":P%1"_s.arg(i);
-                s.SetSQL(u"INSERT INTO %1 (FIRMA_KODU, YIL, %2) VALUES (:FIRMA, :YIL, %3)"_s.arg(
-                    GelirTabloAdi(tablo), adlar.join(u", "_s), p.join(u", "_s)));
-                kapsam(s, firma, yil);
-            }
-            for (int i = 0; i < degerler.size(); ++i)
-                s.ParamByName(u"P%1"_s.arg(i)).SetValue(degerler[i].second);
-            if (id.isValid())
-                s.ParamByName(u"ID"_s).SetValue(id);
-            s.ExecQuery();
-            s.Close();
+                degerler << qMakePair(TirnakliAd(sutunAdi(gtEk1, 213)), QVariant(k.GiderYontemi));
+            SatiriGuncelleVeyaEkle(s, GelirTabloAdi(tablo), {{u"FIRMA_KODU"_s, firma}, {u"YIL"_s, yil}}, degerler);
         }
 
-        TSorgu s(vt, &t);
         s.SetSQL(u"DELETE FROM PEL_BYN_GELIR_GMSI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL"_s);
-        kapsam(s, firma, yil);
+        FirmaYiliBagla(s, firma, yil);
         s.ExecQuery();
         s.Close();
         for (const TGmsiSatiri &g : k.Gmsi) {
@@ -407,7 +336,7 @@ void GelirKaydiniYaz(const QString &firma, int yil, int defterTuru, const TGelir
             s.SetSQL(u"INSERT INTO PEL_BYN_GELIR_GMSI (FIRMA_KODU, YIL, TUR, BULUNDUGU_ADRES, IL_ILCE, VERGI_DEGERI, "
                      "ELDE_EDILDIGI_SURE, PAY_ORANI, GAYRI_SAFI_IRAT, KESILEN_GELIR_VERGISI) VALUES (:FIRMA, :YIL, "
                      ":TUR, :ADRES, :IL, :VD, :SURE, :PAY, :GSI, :GV)"_s);
-            kapsam(s, firma, yil);
+            FirmaYiliBagla(s, firma, yil);
             s.ParamByName(u"TUR"_s).SetValue(g.Tur);
             s.ParamByName(u"ADRES"_s).SetValue(g.Adres);
             s.ParamByName(u"IL"_s).SetValue(g.IlIlce);
@@ -420,7 +349,7 @@ void GelirKaydiniYaz(const QString &firma, int yil, int defterTuru, const TGelir
             s.Close();
         }
         s.SetSQL(u"DELETE FROM PEL_BYN_GELIR_KESINTILER WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL"_s);
-        kapsam(s, firma, yil);
+        FirmaYiliBagla(s, firma, yil);
         s.ExecQuery();
         s.Close();
         for (const TKesintiSatiri &r : k.Kesintiler) {
@@ -429,7 +358,7 @@ void GelirKaydiniYaz(const QString &firma, int yil, int defterTuru, const TGelir
             s.SetSQL(u"INSERT INTO PEL_BYN_GELIR_KESINTILER (FIRMA_KODU, YIL, ADI_SOYADI, VERGI_TC_KIMLIK_NO, "
                      "VERGI_TURU, DONEMI_BASLANGIC, DONEMI_BITIS, ODENEN_TUTAR, VERGI_TUTARI) VALUES (:FIRMA, :YIL, "
                      ":AD, :VNO, :TUR, :BAS, :BIT, :ODENEN, :VERGI)"_s);
-            kapsam(s, firma, yil);
+            FirmaYiliBagla(s, firma, yil);
             s.ParamByName(u"AD"_s).SetValue(r.AdiSoyadi);
             s.ParamByName(u"VNO"_s).SetValue(r.VergiNo);
             s.ParamByName(u"TUR"_s).SetValue(r.Tur);
@@ -440,18 +369,14 @@ void GelirKaydiniYaz(const QString &firma, int yil, int defterTuru, const TGelir
             s.ExecQuery();
             s.Close();
         }
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
 }
 
 TGelirOranlari GelirOranlariniOku(int yil)
 {
     TGelirOranlari o;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     s.SetSQL(u"SELECT FIRST 1 GV_DILIMI_1, GV_ORANI_1, GV_DILIMI_2, GV_ORANI_2, GV_DILIMI_3, GV_ORANI_3, GV_DILIMI_4, "
              "GV_ORANI_4, GV_DILIMI_5, GV_ORANI_5, GV_DILIMI_6, GV_ORANI_6, FON_ORANI, DV_1, DV_2, DV_3, DV_4, DV_5 "
@@ -474,44 +399,17 @@ TGelirOranlari GelirOranlariniOku(int yil)
 
 void GelirOranlariniYaz(int yil, const TGelirOranlari &o)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
+    TSutunDegerleri d;
+    for (int i = 0; i < 6; ++i)
+        d << qMakePair(u"GV_DILIMI_%1"_s.arg(i + 1), QVariant::fromValue(o.Dilim[size_t(i)]))
+          << qMakePair(u"GV_ORANI_%1"_s.arg(i + 1), QVariant(o.Oran[size_t(i)]));
+    d << qMakePair(u"FON_ORANI"_s, QVariant(o.Fon));
+    for (int i = 0; i < 5; ++i)
+        d << qMakePair(u"DV_%1"_s.arg(i + 1), QVariant::fromValue(o.Damga[size_t(i)]));
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
         TSorgu s(vt, &t);
-        s.SetSQL(u"SELECT FIRST 1 ID FROM PEL_BYN_GELIR_ORANLAR WHERE YIL=:YIL ORDER BY ID"_s);
-        s.ParamByName(u"YIL"_s).SetValue(yil);
-        s.ExecQuery();
-        const QVariant id = s.Eof() ? QVariant() : s.Value(0);
-        s.Close();
-        const QString alanlar = u"GV_DILIMI_1=:L1, GV_ORANI_1=:R1, GV_DILIMI_2=:L2, GV_ORANI_2=:R2, GV_DILIMI_3=:L3, "
-                                "GV_ORANI_3=:R3, GV_DILIMI_4=:L4, GV_ORANI_4=:R4, GV_DILIMI_5=:L5, GV_ORANI_5=:R5, "
-                                "GV_DILIMI_6=:L6, GV_ORANI_6=:R6, FON_ORANI=:FON, DV_1=:D1, DV_2=:D2, DV_3=:D3, "
-                                "DV_4=:D4, DV_5=:D5"_s;
-        if (id.isValid())
-            s.SetSQL(u"UPDATE PEL_BYN_GELIR_ORANLAR SET %1 WHERE ID=:ID"_s.arg(alanlar));
-        else
-            s.SetSQL(u"INSERT INTO PEL_BYN_GELIR_ORANLAR (YIL, GV_DILIMI_1, GV_ORANI_1, GV_DILIMI_2, GV_ORANI_2, "
-                     "GV_DILIMI_3, GV_ORANI_3, GV_DILIMI_4, GV_ORANI_4, GV_DILIMI_5, GV_ORANI_5, GV_DILIMI_6, "
-                     "GV_ORANI_6, FON_ORANI, DV_1, DV_2, DV_3, DV_4, DV_5) VALUES (:YIL, :L1, :R1, :L2, :R2, :L3, "
-                     ":R3, :L4, :R4, :L5, :R5, :L6, :R6, :FON, :D1, :D2, :D3, :D4, :D5)"_s);
-        if (id.isValid())
-            s.ParamByName(u"ID"_s).SetValue(id);
-        else
-            s.ParamByName(u"YIL"_s).SetValue(yil);
-        for (int i = 0; i < 6; ++i) {
-            s.ParamByName(u"L%1"_s.arg(i + 1)).SetValue(QVariant::fromValue(o.Dilim[size_t(i)]));
-            s.ParamByName(u"R%1"_s.arg(i + 1)).SetValue(o.Oran[size_t(i)]);
-        }
-        s.ParamByName(u"FON"_s).SetValue(o.Fon);
-        for (int i = 0; i < 5; ++i)
-            s.ParamByName(u"D%1"_s.arg(i + 1)).SetValue(QVariant::fromValue(o.Damga[size_t(i)]));
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+        SatiriGuncelleVeyaEkle(s, u"PEL_BYN_GELIR_ORANLAR"_s, {{u"YIL"_s, yil}}, d);
+    });
 }
 
 std::optional<QString> KesintiKontrolu(Currency satir41, const QList<TKesintiSatiri> &liste, int yil)

@@ -5,8 +5,7 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
-#include "database/SorguCalistir.h"
-#include "database/VeriTasarimi.h"
+#include "declarations/beyanname/CalismaKaydi.h"
 
 #include <QStringList>
 
@@ -16,64 +15,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(u"Veritabanı bağlantısı yok."_s);
-    return vt;
-}
-
-QStringList okuma()
-{
-    return {u"read"_s, u"rec_version"_s, u"read_committed"_s};
-}
-
-void kapsam(TSorgu &s, const QString &firma, qint32 yil)
-{
-    s.ParamByName(u"FIRMA"_s).SetValue(firma);
-    s.ParamByName(u"YIL"_s).SetValue(yil);
-}
+const QString kFirmaTablosu = u"PEL_FIRMA_BILGILERI"_s;
 
 QVariant firmaAlaniOku(const QString &firma, qint32 yil, const QString &sutun)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
-    s.SetSQL(
-        u"SELECT FIRST 1 %1 FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s.arg(sutun));
-    kapsam(s, firma, yil);
-    s.ExecQuery();
-    const QVariant v = s.Eof() ? QVariant() : s.Value(0);
-    s.Close();
+    const QList<QVariant> satir = FirmaYiliIlkSatiri(s, kFirmaTablosu, {sutun}, firma, yil);
     t.Commit();
-    return v;
+    return satir.isEmpty() ? QVariant() : satir.at(0);
 }
 
-void firmaAlanlariniYaz(const QString &firma, qint32 yil, const QList<QPair<QString, QVariant>> &degerler)
+void firmaAlanlariniYaz(const QString &firma, qint32 yil, const TSutunDegerleri &degerler)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
         TSorgu s(vt, &t);
-        QStringList parcalar;
-        for (int i = 0; i < degerler.size(); ++i)
-            parcalar << u"%1=:P%2"_s.arg(degerler[i].first).arg(i);
-        s.SetSQL(
-            u"UPDATE PEL_FIRMA_BILGILERI SET %1 WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL"_s.arg(parcalar.join(u", "_s)));
-        kapsam(s, firma, yil);
-        for (int i = 0; i < degerler.size(); ++i)
-            s.ParamByName(u"P%1"_s.arg(i)).SetValue(degerler[i].second);
-        s.ExecQuery();
-        const int n = s.RowsAffected();
-        s.Close();
-        if (n == 0)
+        if (FirmaYiliSatirlariniGuncelle(s, kFirmaTablosu, degerler, firma, yil) == 0)
             throw TVeritabaniHatasi(u"Firma bilgileri bulunamadı: %1 / %2"_s.arg(firma).arg(yil));
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
 }
 
 } // namespace
@@ -135,7 +95,7 @@ void KDVBeyanKaydiniYaz(const QString &firma, qint32 yil, const TKDVBeyanKaydi &
 {
     if (k.Donem < 1 || k.Donem > 12)
         throw std::invalid_argument("KDV beyannamesi dönemi geçerli değil.");
-    QList<QPair<QString, QVariant>> d;
+    TSutunDegerleri d;
     d << qMakePair(u"IADEISTEMIYORUM"_s, QVariant(k.IadeIstemiyorum ? 1 : 0));
     for (int i = 0; i < 5; ++i)
         d << qMakePair(u"TABLO7KDV%1"_s.arg(i + 1), QVariant::fromValue(k.Tablo7[i]));
@@ -146,41 +106,11 @@ void KDVBeyanKaydiniYaz(const QString &firma, qint32 yil, const TKDVBeyanKaydi &
     for (int i = 0; i < kKDVBelgeTuruSayisi; ++i)
         d << qMakePair(KDVBelgeAdediSutunlari().at(i), QVariant(k.Adetler[i]));
 
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
         TSorgu s(vt, &t);
-        s.SetSQL(
-            u"SELECT FIRST 1 ID FROM PEL_BYN_KDV WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND DONEM=:DONEM ORDER BY ID"_s);
-        kapsam(s, firma, yil);
-        s.ParamByName(u"DONEM"_s).SetValue(k.Donem);
-        s.ExecQuery();
-        const QVariant id = s.Eof() ? QVariant() : s.Value(0);
-        s.Close();
-        QStringList parcalar, adlar, parametreler;
-        for (int i = 0; i < d.size(); ++i) {
-            parcalar << u"%1=:P%2"_s.arg(d[i].first).arg(i);
-            adlar << d[i].first;
-            parametreler << u":P%1"_s.arg(i);
-        }
-        if (id.isValid()) {
-            s.SetSQL(u"UPDATE PEL_BYN_KDV SET %1 WHERE ID=:ID"_s.arg(parcalar.join(u", "_s)));
-            s.ParamByName(u"ID"_s).SetValue(id);
-        } else {
-            s.SetSQL(u"INSERT INTO PEL_BYN_KDV (FIRMA_KODU, YIL, DONEM, %1) VALUES (:FIRMA, :YIL, :DONEM, %2)"_s.arg(
-                adlar.join(u", "_s), parametreler.join(u", "_s)));
-            kapsam(s, firma, yil);
-            s.ParamByName(u"DONEM"_s).SetValue(k.Donem);
-        }
-        for (int i = 0; i < d.size(); ++i)
-            s.ParamByName(u"P%1"_s.arg(i)).SetValue(d[i].second);
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+        SatiriGuncelleVeyaEkle(s, u"PEL_BYN_KDV"_s, {{u"FIRMA_KODU"_s, firma}, {u"YIL"_s, yil}, {u"DONEM"_s, k.Donem}},
+                               d);
+    });
 }
 
 Currency KDVOncekiYilDevredenOku(const QString &firma, qint32 yil)

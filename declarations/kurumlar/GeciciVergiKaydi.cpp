@@ -1,12 +1,10 @@
 #include "declarations/kurumlar/GeciciVergiKaydi.h"
 
-#include "database/AlanNumaralari.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
-#include "database/SorguCalistir.h"
-#include "database/VeriTasarimi.h"
+#include "declarations/beyanname/CalismaKaydi.h"
 
 #include <algorithm>
 
@@ -15,32 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kTablo = u"PEL_BYN_GECICI"_s;
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(u"Veritabanı bağlantısı yok."_s);
-    return vt;
-}
-
-QStringList okuma()
-{
-    return {u"read"_s, u"rec_version"_s, u"read_committed"_s};
-}
-
-QString sutunAdi(const QString &tablo, int no)
-{
-    const TFirebirdFieldInfo b = AlanNoBilgisi(VarsayilanVeriTasarimi, tablo, no);
-    if (b.FieldName.isEmpty())
-        throw TVeritabaniHatasi(u"%1 tablosunda %2 numaralı alan yok."_s.arg(tablo).arg(no));
-    return b.FieldName;
-}
-
-QString tirnakli(const QString &ad)
-{
-    return u'"' + ad + u'"';
-}
 
 Currency para(const QVariant &v)
 {
@@ -57,25 +29,19 @@ QList<int> alanlar()
     return a;
 }
 
-void kapsam(TSorgu &s, const QString &firma, int yil)
-{
-    s.ParamByName(u"FIRMA"_s).SetValue(firma);
-    s.ParamByName(u"YIL"_s).SetValue(yil);
-}
-
 // The IDs of the four quarter rows, oldest first; rows are added until there are four.
 QList<QVariant> dortSatir(TVeritabani *vt, TTransaction &t, const QString &firma, int yil)
 {
     QList<QVariant> idler;
     TSorgu s(vt, &t);
     s.SetSQL(u"SELECT ID FROM PEL_BYN_GECICI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s);
-    kapsam(s, firma, yil);
+    FirmaYiliBagla(s, firma, yil);
     for (s.ExecQuery(); !s.Eof(); s.Next())
         idler << s.Value(0);
     s.Close();
     while (idler.size() < 4) {
         s.SetSQL(u"INSERT INTO PEL_BYN_GECICI (FIRMA_KODU, YIL) VALUES (:FIRMA, :YIL) RETURNING ID"_s);
-        kapsam(s, firma, yil);
+        FirmaYiliBagla(s, firma, yil);
         s.ExecQuery();
         idler << s.Value(0);
         s.Close();
@@ -107,15 +73,14 @@ TGeciciKaydi GeciciKaydiniOku(const QString &firma, int yil, int ceyrek)
 {
     ceyrekDenetle(ceyrek);
     TGeciciKaydi k;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
+    // the four quarter rows are added on first reading
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
         const QList<QVariant> idler = dortSatir(vt, t, firma, yil);
         const QList<int> no = alanlar();
         QStringList sutunlar;
         for (int a : no)
-            sutunlar << tirnakli(sutunAdi(kTablo, a));
-        sutunlar << tirnakli(sutunAdi(kTablo, 41));
+            sutunlar << TirnakliAd(AlanNoSutunu(kTablo, a));
+        sutunlar << TirnakliAd(AlanNoSutunu(kTablo, 41));
         TSorgu s(vt, &t);
         s.SetSQL(u"SELECT %1 FROM PEL_BYN_GECICI WHERE ID=:ID"_s.arg(sutunlar.join(u", "_s)));
         s.ParamByName(u"ID"_s).SetValue(idler.at(ceyrek - 1));
@@ -134,7 +99,7 @@ TGeciciKaydi GeciciKaydiniOku(const QString &firma, int yil, int ceyrek)
         s.SetSQL(u"SELECT FATURA_TIPI, MERKEZ_SUBE, MATBAA_VERGI_TC_NO, FATURA_TARIHI, BELGE_NO, ALICI_VERGI_TC_NO, "
                  "TOPLAM_TUTAR FROM PEL_BYN_GECICI_FATURALAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND DONEM=:DONEM "
                  "ORDER BY ID"_s);
-        kapsam(s, firma, yil);
+        FirmaYiliBagla(s, firma, yil);
         s.ParamByName(u"DONEM"_s).SetValue(ceyrek);
         for (s.ExecQuery(); !s.Eof(); s.Next()) {
             TGeciciFatura f;
@@ -148,23 +113,20 @@ TGeciciKaydi GeciciKaydiniOku(const QString &firma, int yil, int ceyrek)
             k.Faturalar << f;
         }
         s.Close();
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
     return k;
 }
 
 QList<TGeciciOncekiCeyrek> GeciciOncekiCeyrekler(const QString &firma, int yil, int ceyrek)
 {
     QList<TGeciciOncekiCeyrek> l;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     s.SetSQL(u"SELECT %1, %2, %3 FROM PEL_BYN_GECICI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s.arg(
-        tirnakli(sutunAdi(kTablo, 21)), tirnakli(sutunAdi(kTablo, 27)), tirnakli(sutunAdi(kTablo, 11))));
-    kapsam(s, firma, yil);
+        TirnakliAd(AlanNoSutunu(kTablo, 21)), TirnakliAd(AlanNoSutunu(kTablo, 27)),
+        TirnakliAd(AlanNoSutunu(kTablo, 11))));
+    FirmaYiliBagla(s, firma, yil);
     for (s.ExecQuery(); !s.Eof() && l.size() < ceyrek - 1; s.Next())
         l << TGeciciOncekiCeyrek{para(s.Value(0)), para(s.Value(1)), para(s.Value(2))};
     s.Close();
@@ -175,15 +137,13 @@ QList<TGeciciOncekiCeyrek> GeciciOncekiCeyrekler(const QString &firma, int yil, 
 void GeciciKaydiniYaz(const QString &firma, int yil, int ceyrek, const TGeciciKaydi &k)
 {
     ceyrekDenetle(ceyrek);
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
         const QList<QVariant> idler = dortSatir(vt, t, firma, yil);
         const QList<int> no = alanlar();
         QStringList parcalar;
         for (int i = 0; i < no.size(); ++i)
-            parcalar << u"%1=:P%2"_s.arg(tirnakli(sutunAdi(kTablo, no[i]))).arg(i);
-        parcalar << u"%1=1"_s.arg(tirnakli(sutunAdi(kTablo, 41)));
+            parcalar << u"%1=:P%2"_s.arg(TirnakliAd(AlanNoSutunu(kTablo, no[i]))).arg(i);
+        parcalar << u"%1=1"_s.arg(TirnakliAd(AlanNoSutunu(kTablo, 41)));
         TSorgu s(vt, &t);
         s.SetSQL(u"UPDATE PEL_BYN_GECICI SET %1 WHERE ID=:ID"_s.arg(parcalar.join(u", "_s)));
         for (int i = 0; i < no.size(); ++i)
@@ -196,7 +156,7 @@ void GeciciKaydiniYaz(const QString &firma, int yil, int ceyrek, const TGeciciKa
 
         // the quarter's earlier invoices go first, so a second save keeps one set
         s.SetSQL(u"DELETE FROM PEL_BYN_GECICI_FATURALAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND DONEM=:DONEM"_s);
-        kapsam(s, firma, yil);
+        FirmaYiliBagla(s, firma, yil);
         s.ParamByName(u"DONEM"_s).SetValue(ceyrek);
         s.ExecQuery();
         s.Close();
@@ -206,7 +166,7 @@ void GeciciKaydiniYaz(const QString &firma, int yil, int ceyrek, const TGeciciKa
             s.SetSQL(u"INSERT INTO PEL_BYN_GECICI_FATURALAR (FIRMA_KODU, YIL, DONEM, FATURA_TIPI, MERKEZ_SUBE, "
                      "MATBAA_VERGI_TC_NO, FATURA_TARIHI, BELGE_NO, ALICI_VERGI_TC_NO, TOPLAM_TUTAR) VALUES (:FIRMA, "
                      ":YIL, :DONEM, :TIP, :SUBE, :MATBAA, :TARIH, :BELGE, :ALICI, :TUTAR)"_s);
-            kapsam(s, firma, yil);
+            FirmaYiliBagla(s, firma, yil);
             s.ParamByName(u"DONEM"_s).SetValue(ceyrek);
             s.ParamByName(u"TIP"_s).SetValue(f.FaturaTipi);
             s.ParamByName(u"SUBE"_s).SetValue(f.MerkezSube);
@@ -218,24 +178,20 @@ void GeciciKaydiniYaz(const QString &firma, int yil, int ceyrek, const TGeciciKa
             s.ExecQuery();
             s.Close();
         }
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+    });
 }
 
 Currency GeciciIsletmeGiderleri(const QString &firma, int yil, const QDate &bas, const QDate &bit,
                                 const QStringList &kodlar)
 {
     Currency toplam;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     // expense lines (kind 0) of the range
     s.SetSQL(u"SELECT HESAP_KODU, TUTAR FROM PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND FIS_TURU=0 AND "
              "TARIH BETWEEN :BAS AND :BIT"_s);
-    kapsam(s, firma, yil);
+    FirmaYiliBagla(s, firma, yil);
     s.ParamByName(u"BAS"_s).SetValue(bas);
     s.ParamByName(u"BIT"_s).SetValue(bit);
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
@@ -261,8 +217,8 @@ const char *const kGelirSutunlari[] = {"GELIR_OCAK", "GELIR_NISAN", "GELIR_TEMMU
 TGeciciOranlari GeciciOranlariniOku(int yil)
 {
     TGeciciOranlari o;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     s.SetSQL(u"SELECT FIRST 1 KURUMLAR_OCAK, KURUMLAR_NISAN, KURUMLAR_TEMMUZ, KURUMLAR_EKIM, GELIR_OCAK, GELIR_NISAN, "
              "GELIR_TEMMUZ, GELIR_EKIM, DAMGA_BEYANNAME, DAMGA_GELIR_TABLOSU, DAMGA_ISLETME_OZETI, "
@@ -288,44 +244,18 @@ TGeciciOranlari GeciciOranlariniOku(int yil)
 
 void GeciciOranlariniYaz(int yil, const TGeciciOranlari &o)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
+    TSutunDegerleri d;
+    for (int i = 0; i < 4; ++i)
+        d << qMakePair(QString::fromLatin1(kKurumlarSutunlari[i]), QVariant::fromValue(o.Kurumlar[i]))
+          << qMakePair(QString::fromLatin1(kGelirSutunlari[i]), QVariant::fromValue(o.Gelir[i]));
+    d << qMakePair(u"DAMGA_BEYANNAME"_s, QVariant::fromValue(o.DamgaBeyanname))
+      << qMakePair(u"DAMGA_GELIR_TABLOSU"_s, QVariant::fromValue(o.DamgaGelirTablosu))
+      << qMakePair(u"DAMGA_ISLETME_OZETI"_s, QVariant::fromValue(o.DamgaIsletmeOzeti))
+      << qMakePair(u"DAMGA_S_MESLEK_OZETI"_s, QVariant::fromValue(o.DamgaSMeslekOzeti));
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
         TSorgu s(vt, &t);
-        s.SetSQL(u"SELECT FIRST 1 ID FROM PEL_BYN_GECICI_ORANLAR WHERE YIL=:YIL ORDER BY ID"_s);
-        s.ParamByName(u"YIL"_s).SetValue(yil);
-        s.ExecQuery();
-        const QVariant id = s.Eof() ? QVariant() : s.Value(0);
-        s.Close();
-        if (!id.isValid()) {
-            s.SetSQL(u"INSERT INTO PEL_BYN_GECICI_ORANLAR (YIL) VALUES (:YIL) RETURNING ID"_s);
-            s.ParamByName(u"YIL"_s).SetValue(yil);
-            s.ExecQuery();
-        }
-        const QVariant satir = id.isValid() ? id : s.Value(0);
-        s.Close();
-        QStringList parcalar;
-        for (int i = 0; i < 4; ++i)
-            parcalar << u"%1=:K%2"_s.arg(QString::fromLatin1(kKurumlarSutunlari[i])).arg(i)
-                     << u"%1=:G%2"_s.arg(QString::fromLatin1(kGelirSutunlari[i])).arg(i);
-        s.SetSQL(u"UPDATE PEL_BYN_GECICI_ORANLAR SET %1, DAMGA_BEYANNAME=:D1, DAMGA_GELIR_TABLOSU=:D2, "
-                 "DAMGA_ISLETME_OZETI=:D3, DAMGA_S_MESLEK_OZETI=:D4 WHERE ID=:ID"_s.arg(parcalar.join(u", "_s)));
-        for (int i = 0; i < 4; ++i) {
-            s.ParamByName(u"K%1"_s.arg(i)).SetValue(QVariant::fromValue(o.Kurumlar[i]));
-            s.ParamByName(u"G%1"_s.arg(i)).SetValue(QVariant::fromValue(o.Gelir[i]));
-        }
-        s.ParamByName(u"D1"_s).SetValue(QVariant::fromValue(o.DamgaBeyanname));
-        s.ParamByName(u"D2"_s).SetValue(QVariant::fromValue(o.DamgaGelirTablosu));
-        s.ParamByName(u"D3"_s).SetValue(QVariant::fromValue(o.DamgaIsletmeOzeti));
-        s.ParamByName(u"D4"_s).SetValue(QVariant::fromValue(o.DamgaSMeslekOzeti));
-        s.ParamByName(u"ID"_s).SetValue(satir);
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+        SatiriGuncelleVeyaEkle(s, u"PEL_BYN_GECICI_ORANLAR"_s, {{u"YIL"_s, yil}}, d);
+    });
 }
 
 Currency GeciciOrani(const TGeciciOranlari &o, int ceyrek, bool kurum)
@@ -364,43 +294,25 @@ QString *hesapKodu(TGeciciHesapKodlari &h, int i)
 TGeciciHesapKodlari GeciciHesapKodlariniOku(const QString &firma, int yil)
 {
     TGeciciHesapKodlari h;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
-    const QStringList sutunlar = hesapSutunlari();
-    s.SetSQL(u"SELECT FIRST 1 %1 FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s.arg(
-        sutunlar.join(u", "_s)));
-    kapsam(s, firma, yil);
-    s.ExecQuery();
-    if (!s.Eof())
-        for (int i = 0; i < sutunlar.size(); ++i)
-            *hesapKodu(h, i) = s.Value(i).toString().trimmed();
-    s.Close();
+    const QList<QVariant> satir = FirmaYiliIlkSatiri(s, u"PEL_FIRMA_BILGILERI"_s, hesapSutunlari(), firma, yil);
+    for (int i = 0; i < satir.size(); ++i)
+        *hesapKodu(h, i) = satir.at(i).toString().trimmed();
     t.Commit();
     return h;
 }
 
 void GeciciHesapKodlariniYaz(const QString &firma, int yil, const TGeciciHesapKodlari &h)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
-        const QStringList sutunlar = hesapSutunlari();
-        QStringList parcalar;
-        for (int i = 0; i < sutunlar.size(); ++i)
-            parcalar << u"%1=:P%2"_s.arg(sutunlar[i]).arg(i);
+    const QStringList sutunlar = hesapSutunlari();
+    auto kopya = h;
+    TSutunDegerleri d;
+    for (int i = 0; i < sutunlar.size(); ++i)
+        d << qMakePair(sutunlar[i], QVariant(hesapKodu(kopya, i)->trimmed()));
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
         TSorgu s(vt, &t);
-        s.SetSQL(u"UPDATE PEL_FIRMA_BILGILERI SET %1 WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL"_s.arg(
-            parcalar.join(u", "_s)));
-        kapsam(s, firma, yil);
-        auto kopya = h;
-        for (int i = 0; i < sutunlar.size(); ++i)
-            s.ParamByName(u"P%1"_s.arg(i)).SetValue(hesapKodu(kopya, i)->trimmed());
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+        FirmaYiliSatirlariniGuncelle(s, u"PEL_FIRMA_BILGILERI"_s, d, firma, yil);
+    });
 }

@@ -1,12 +1,9 @@
 #include "declarations/kurumlar/KurumlarVergisiKaydi.h"
 
-#include "database/AlanNumaralari.h"
 #include "database/DBYardimci.h"
-#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
-#include "database/SorguCalistir.h"
-#include "database/VeriTasarimi.h"
+#include "declarations/beyanname/CalismaKaydi.h"
 
 #include <algorithm>
 
@@ -16,46 +13,14 @@ namespace {
 
 const QString kTablo = u"PEL_BYN_KURUMLAR"_s;
 
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(u"Veritabanı bağlantısı yok."_s);
-    return vt;
-}
-
-QStringList okuma()
-{
-    return {u"read"_s, u"rec_version"_s, u"read_committed"_s};
-}
-
-QString tirnakli(const QString &ad)
-{
-    return u'"' + ad + u'"';
-}
-
-QString sutunAdi(const QString &tablo, int no)
-{
-    const TFirebirdFieldInfo b = AlanNoBilgisi(VarsayilanVeriTasarimi, tablo, no);
-    if (b.FieldName.isEmpty())
-        throw TVeritabaniHatasi(u"%1 tablosunda %2 numaralı alan yok."_s.arg(tablo).arg(no));
-    return b.FieldName;
-}
-
 QString sutun(const TKurumlarAlani &a)
 {
-    return a.Sutun ? QString::fromLatin1(a.Sutun) : sutunAdi(kTablo, a.AlanNo);
+    return a.Sutun ? QString::fromLatin1(a.Sutun) : AlanNoSutunu(kTablo, a.AlanNo);
 }
 
 Currency para(const QVariant &v)
 {
     return v.isNull() ? Currency() : DegeriParayaCevir(v);
-}
-
-void kapsam(TSorgu &s, const QString &firma, int yil)
-{
-    s.ParamByName(u"FIRMA"_s).SetValue(firma);
-    s.ParamByName(u"YIL"_s).SetValue(yil);
 }
 
 QList<TKurumlarAlani> alanlariKur()
@@ -114,20 +79,17 @@ const QList<TKurumlarAlani> &KurumlarAlanlari()
 TKurumlarKaydi KurumlarKaydiniOku(const QString &firma, int yil)
 {
     TKurumlarKaydi k;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     QStringList sutunlar;
     for (const TKurumlarAlani &a : KurumlarAlanlari())
-        sutunlar << tirnakli(sutun(a));
-    s.SetSQL(u"SELECT FIRST 1 %1 FROM PEL_BYN_KURUMLAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s.arg(
-        sutunlar.join(u", "_s)));
-    kapsam(s, firma, yil);
-    s.ExecQuery();
-    if (!s.Eof()) {
+        sutunlar << TirnakliAd(sutun(a));
+    const QList<QVariant> satir = FirmaYiliIlkSatiri(s, kTablo, sutunlar, firma, yil);
+    if (!satir.isEmpty()) {
         int i = 0;
         for (const TKurumlarAlani &a : KurumlarAlanlari()) {
-            const QVariant v = s.Value(i++);
+            const QVariant &v = satir.at(i++);
             if (a.Metin)
                 k.Metinler[a.Anahtar] = v.toString().trimmed();
             else if (a.Isaret)
@@ -136,56 +98,28 @@ TKurumlarKaydi KurumlarKaydiniOku(const QString &firma, int yil)
                 k.Tutarlar[a.Anahtar] = c;
         }
     }
-    s.Close();
     t.Commit();
     return k;
 }
 
 void KurumlarKaydiniYaz(const QString &firma, int yil, const TKurumlarKaydi &k)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
+    TSutunDegerleri d;
+    for (const TKurumlarAlani &a : KurumlarAlanlari())
+        d << qMakePair(TirnakliAd(sutun(a)), a.Metin    ? QVariant(k.Metinler.value(a.Anahtar))
+                                             : a.Isaret ? QVariant(k.Isaretler.value(a.Anahtar) ? 1 : 0)
+                                                        : QVariant::fromValue(k.Tutarlar.value(a.Anahtar)));
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
         TSorgu s(vt, &t);
-        s.SetSQL(u"SELECT FIRST 1 ID FROM PEL_BYN_KURUMLAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s);
-        kapsam(s, firma, yil);
-        s.ExecQuery();
-        QVariant id = s.Eof() ? QVariant() : s.Value(0);
-        s.Close();
-        if (!id.isValid()) {
-            s.SetSQL(u"INSERT INTO PEL_BYN_KURUMLAR (FIRMA_KODU, YIL) VALUES (:FIRMA, :YIL) RETURNING ID"_s);
-            kapsam(s, firma, yil);
-            s.ExecQuery();
-            id = s.Value(0);
-            s.Close();
-        }
-        const QList<TKurumlarAlani> &alanlar = KurumlarAlanlari();
-        QStringList parcalar;
-        for (int i = 0; i < alanlar.size(); ++i)
-            parcalar << u"%1=:P%2"_s.arg(tirnakli(sutun(alanlar[i]))).arg(i);
-        s.SetSQL(u"UPDATE PEL_BYN_KURUMLAR SET %1 WHERE ID=:ID"_s.arg(parcalar.join(u", "_s)));
-        for (int i = 0; i < alanlar.size(); ++i) {
-            const TKurumlarAlani &a = alanlar[i];
-            s.ParamByName(u"P%1"_s.arg(i))
-                .SetValue(a.Metin    ? QVariant(k.Metinler.value(a.Anahtar))
-                          : a.Isaret ? QVariant(k.Isaretler.value(a.Anahtar) ? 1 : 0)
-                                     : QVariant::fromValue(k.Tutarlar.value(a.Anahtar)));
-        }
-        s.ParamByName(u"ID"_s).SetValue(id);
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+        SatiriGuncelleVeyaEkle(s, kTablo, {{u"FIRMA_KODU"_s, firma}, {u"YIL"_s, yil}}, d);
+    });
 }
 
 TKurumlarOranlari KurumlarOranlariniOku(int yil)
 {
     TKurumlarOranlari o;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     s.SetSQL(u"SELECT FIRST 1 GV_ORANI, DV_1, DV_2, DV_3, DV_4 FROM PEL_BYN_KURUMLAR_ORANLAR WHERE YIL=:YIL "
              "ORDER BY ID"_s);
@@ -205,72 +139,43 @@ TKurumlarOranlari KurumlarOranlariniOku(int yil)
 
 void KurumlarOranlariniYaz(int yil, const TKurumlarOranlari &o)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, KisaYazmaParametreleri());
-    try {
+    TSutunDegerleri d{{u"GV_ORANI"_s, QVariant::fromValue(o.Oran)}};
+    for (int i = 0; i < 4; ++i)
+        d << qMakePair(u"DV_%1"_s.arg(i + 1), QVariant::fromValue(o.Damga[i]));
+    TekIslemdeYaz([&](TVeritabani *vt, TTransaction &t) {
         TSorgu s(vt, &t);
-        s.SetSQL(u"SELECT FIRST 1 ID FROM PEL_BYN_KURUMLAR_ORANLAR WHERE YIL=:YIL ORDER BY ID"_s);
-        s.ParamByName(u"YIL"_s).SetValue(yil);
-        s.ExecQuery();
-        QVariant id = s.Eof() ? QVariant() : s.Value(0);
-        s.Close();
-        if (!id.isValid()) {
-            s.SetSQL(u"INSERT INTO PEL_BYN_KURUMLAR_ORANLAR (YIL) VALUES (:YIL) RETURNING ID"_s);
-            s.ParamByName(u"YIL"_s).SetValue(yil);
-            s.ExecQuery();
-            id = s.Value(0);
-            s.Close();
-        }
-        s.SetSQL(u"UPDATE PEL_BYN_KURUMLAR_ORANLAR SET GV_ORANI=:R, DV_1=:D1, DV_2=:D2, DV_3=:D3, DV_4=:D4 "
-                 "WHERE ID=:ID"_s);
-        s.ParamByName(u"R"_s).SetValue(QVariant::fromValue(o.Oran));
-        for (int i = 0; i < 4; ++i)
-            s.ParamByName(u"D%1"_s.arg(i + 1)).SetValue(QVariant::fromValue(o.Damga[i]));
-        s.ParamByName(u"ID"_s).SetValue(id);
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+        SatiriGuncelleVeyaEkle(s, u"PEL_BYN_KURUMLAR_ORANLAR"_s, {{u"YIL"_s, yil}}, d);
+    });
 }
 
 qint64 KurumlarYuvarlamaAdimi(const QString &firma, int yil)
 {
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
-    s.SetSQL(u"SELECT FIRST 1 KDV_YUVARLA FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s);
-    kapsam(s, firma, yil);
-    s.ExecQuery();
+    const QList<QVariant> satir = FirmaYiliIlkSatiri(s, u"PEL_FIRMA_BILGILERI"_s, {u"KDV_YUVARLA"_s}, firma, yil);
     qint64 adim = 1;
-    if (!s.Eof() && !s.Value(0).isNull()) {
-        const Currency c = para(s.Value(0));
+    if (!satir.isEmpty() && !satir.at(0).isNull()) {
+        const Currency c = para(satir.at(0));
         adim = std::max<qint64>(1, (c.Ham() + Currency::Olcek / 2) / Currency::Olcek);
     }
-    s.Close();
     t.Commit();
     return adim;
 }
 
 bool KurumlarAdresiDegisti(const QString &firma, int yil)
 {
-    static const char *const sutunlar =
-        "IS_MAHALLE, IS_CADDE_SOKAK, IS_KAPI_NO, IS_DAIRE_NO, IS_ILCE, IS_IL, IS_POSTA_KODU, ULKE";
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    const QStringList sutunlar = {u"IS_MAHALLE"_s, u"IS_CADDE_SOKAK"_s, u"IS_KAPI_NO"_s,    u"IS_DAIRE_NO"_s,
+                                  u"IS_ILCE"_s,    u"IS_IL"_s,          u"IS_POSTA_KODU"_s, u"ULKE"_s};
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     QList<QStringList> yillar;
     for (int y : {yil - 1, yil}) {
-        s.SetSQL(u"SELECT FIRST 1 %1 FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s.arg(
-            QString::fromLatin1(sutunlar)));
-        kapsam(s, firma, y);
-        s.ExecQuery();
+        const QList<QVariant> satir = FirmaYiliIlkSatiri(s, u"PEL_FIRMA_BILGILERI"_s, sutunlar, firma, y);
         QStringList degerler;
-        for (int i = 0; i < 8; ++i)
-            degerler << (s.Eof() ? QString() : s.Value(i).toString().trimmed());
-        s.Close();
+        for (int i = 0; i < sutunlar.size(); ++i)
+            degerler << (satir.isEmpty() ? QString() : satir.at(i).toString().trimmed());
         yillar << degerler;
     }
     t.Commit();
@@ -280,12 +185,12 @@ bool KurumlarAdresiDegisti(const QString &firma, int yil)
 std::array<int, 7> KurumlarSubeSayilari(const QString &firma, int yil)
 {
     std::array<int, 7> n{};
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     s.SetSQL(u"SELECT ISYERI_TURU, ACILIS_TARIHI, KAPANIS_TARIHI FROM PEL_SUBELER WHERE FIRMA_KODU=:FIRMA AND "
              "YIL=:YIL AND ISYERI_TURU <> 6"_s);
-    kapsam(s, firma, yil);
+    FirmaYiliBagla(s, firma, yil);
     const auto bos = [](const QVariant &v) { return v.isNull() || !v.toDate().isValid() || v.toDate() == SifirTarih(); };
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
         const int tur = s.Value(0).toInt();
@@ -307,13 +212,13 @@ std::array<int, 7> KurumlarSubeSayilari(const QString &firma, int yil)
 QList<TKurumlarOrtagi> KurumlarOrtaklari(const QString &firma, int yil)
 {
     QList<TKurumlarOrtagi> l;
-    TVeritabani *vt = veritabani();
-    TTransaction t(vt, okuma());
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
     TSorgu s(vt, &t);
     s.SetSQL(u"SELECT ADI, SOYADI, VERGI_KIMLIK_NO, HISSE_ORANI, ORTAK_TURU_MUDUR, ORTAK_TURU_YON_KURUL_UYE, "
              "ORTAK_TURU_ORTAK, ORTAK_TURU_KANUNI_TEM, IKAMETGAH_ADRESI1, IKAMETGAH_ADRESI2, IKAMETGAH_ADRESI3, "
              "ORTAKLIK_TERK_TARIHI FROM PEL_ORTAKLAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"_s);
-    kapsam(s, firma, yil);
+    FirmaYiliBagla(s, firma, yil);
     const auto isaret = [](const QVariant &v) { return !v.isNull() && v.toInt() != 0; };
     for (s.ExecQuery(); !s.Eof() && l.size() < 10; s.Next()) {
         const QVariant terk = s.Value(11);

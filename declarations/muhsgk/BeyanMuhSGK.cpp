@@ -85,6 +85,20 @@ void sicilOku(const TSorgu &s, TBeyan_MuhSGK_SGK_Sicil_No &n)
     n.fAltIsveren = metin(s.FieldByName(QStringLiteral("SSK_SIC_ARACI")));
 }
 
+// What the head office's row and a branch's row read alike: the tax office's workplace code, the trade register
+// (its number under ticSicSutunu), activity, address number, ownership and the social-security register.
+void isyeriSatiriOku(const TSorgu &s, const QString &tur, const QString &ticSicSutunu,
+                     TBeyan_MuhSGK_Isyeri_Bilgisi_Satiri &m)
+{
+    m.fIsyeriTuru = tur;
+    m.fSubeKodu = metin(s.FieldByName(QStringLiteral("GIB_ISYERI_KODU")));
+    ticaretSicili(metin(s.FieldByName(ticSicSutunu)), s.FieldByName(QStringLiteral("TICARET_SICIL_MEMURLUGU")), m);
+    m.fFaaliyetKodu = metin(s.FieldByName(QStringLiteral("FAALIYET_KODU")));
+    m.fAdresNo = metin(s.FieldByName(QStringLiteral("ADRES_NO")));
+    m.fMulkiyetDurumu = s.FieldByName(QStringLiteral("KIRA_VAR")).toBool() ? QStringLiteral("0") : QStringLiteral("1");
+    sicilOku(s, m.fSGKSicilNo);
+}
+
 bool sirketEki(const QString &adSoyad)
 {
     static const QSet<QString> ekler = {
@@ -266,19 +280,11 @@ void TBeyan_MuhSGK::Hazirla(const QString &FirmaKodu, const QDate &BaslangicTari
                                  s.FieldByName(QStringLiteral("ISI_TERK_TARIHI")), fBitisTarihi))
             return;
         TBeyan_MuhSGK_Isyeri_Bilgisi_Satiri m;
-        m.fIsyeriTuru = QStringLiteral("1");
-        m.fSubeKodu = metin(s.FieldByName(QStringLiteral("GIB_ISYERI_KODU")));
-        ticaretSicili(metin(s.FieldByName(QStringLiteral("TIC_SIC_NO"))),
-                      s.FieldByName(QStringLiteral("TICARET_SICIL_MEMURLUGU")), m);
-        m.fFaaliyetKodu = metin(s.FieldByName(QStringLiteral("FAALIYET_KODU")));
+        isyeriSatiriOku(s, QStringLiteral("1"), QStringLiteral("TIC_SIC_NO"), m);
         m.fSubeAdi = (metin(s.FieldByName(QStringLiteral("ADI"))) + QLatin1Char(' ') +
                       metin(s.FieldByName(QStringLiteral("SOYADI"))))
                          .trimmed();
-        m.fAdresNo = metin(s.FieldByName(QStringLiteral("ADRES_NO")));
-        m.fMulkiyetDurumu = s.FieldByName(QStringLiteral("KIRA_VAR")).toBool() ? QStringLiteral("0")
-                                                                                 : QStringLiteral("1");
         m.fKordivanSubeKodu = kMerkez;
-        sicilOku(s, m.fSGKSicilNo);
         fIsyeriBilgileri << m;
     });
 
@@ -296,17 +302,9 @@ void TBeyan_MuhSGK::Hazirla(const QString &FirmaKodu, const QDate &BaslangicTari
                           s.FieldByName(QStringLiteral("KAPANIS_TARIHI")), fBitisTarihi))
                 continue;
             TBeyan_MuhSGK_Isyeri_Bilgisi_Satiri b;
-            b.fIsyeriTuru = QStringLiteral("2");
-            b.fSubeKodu = metin(s.FieldByName(QStringLiteral("GIB_ISYERI_KODU")));
-            ticaretSicili(metin(s.FieldByName(QStringLiteral("TICARET_SICIL_NO"))),
-                          s.FieldByName(QStringLiteral("TICARET_SICIL_MEMURLUGU")), b);
-            b.fFaaliyetKodu = metin(s.FieldByName(QStringLiteral("FAALIYET_KODU")));
+            isyeriSatiriOku(s, QStringLiteral("2"), QStringLiteral("TICARET_SICIL_NO"), b);
             b.fSubeAdi = metin(s.FieldByName(QStringLiteral("SUBE_ADI")));
-            b.fAdresNo = metin(s.FieldByName(QStringLiteral("ADRES_NO")));
-            b.fMulkiyetDurumu = s.FieldByName(QStringLiteral("KIRA_VAR")).toBool() ? QStringLiteral("0")
-                                                                                     : QStringLiteral("1");
             b.fKordivanSubeKodu = metin(s.FieldByName(QStringLiteral("SUBE_KODU")));
-            sicilOku(s, b.fSGKSicilNo);
             fIsyeriBilgileri << b;
         }
     });

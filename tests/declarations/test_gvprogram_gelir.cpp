@@ -9,6 +9,7 @@
 #include "framework/VelnaProje.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "shell/Merkez.h"
+#include "tests/declarations/CalismaProgramTesti.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class GelirVergisiEkrani : public TGirisliProgramTesti
+class GelirVergisiEkrani : public TCalismaProgramTesti<TGelirVergisiBeyannamesi>
 {
 protected:
     static void SetUpTestSuite()
@@ -35,8 +36,7 @@ protected:
         TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
-        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
-                          "'GV1', 'Gv Ali', 1)"_s);
+        FirmaListesineEkle("GV1", "Gv Ali");
         ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, VERGI_DAIRESI, "
                           "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, SIRKET) VALUES (2024, 'GV1', 'Ali Veli', 'Ali', "
                           "'Veli', 'Kadıköy', 34250, '1234567890', 0)"_s);
@@ -45,22 +45,11 @@ protected:
                           "GV_DILIMI_3, GV_ORANI_3, GV_DILIMI_4, GV_ORANI_4, GV_ORANI_5, DV_1) VALUES (2024, 110000, "
                           "15, 230000, 20, 870000, 27, 3000000, 35, 40, 654.1)"_s);
         // GV2 keeps the ledger: an expense of 5.000,00 paid in cash, the year's only voucher
-        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
-                          "'GV2', 'Gv Ayse', 1)"_s);
+        FirmaListesineEkle("GV2", "Gv Ayse");
         ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, FAALIYET_KODU, "
                           "SIRKET) VALUES (2024, 'GV2', 'Ayşe Kaya', 'Ayşe', 'Kaya', '471101', 0)"_s);
-        for (const char *h : {"100", "100 01", "632", "632 01"})
-            ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
-                              "VALUES (2024, 'GV2', '%1', 'Hesap %1', %2)"_s.arg(QString::fromLatin1(h))
-                                  .arg(QByteArray(h).contains(' ') ? 1 : 0));
-        for (const auto &[kod, borc, alacak] : {std::tuple{"632 01", 5000, 0}, {"100 01", 0, 5000}})
-            ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, "
-                              "HESAP_KODU, BORC, ALACAK) VALUES (2024, 'GV2', '2024-03-01', 1, 1, 0, '%1', %2, %3)"_s
-                                  .arg(QString::fromLatin1(kod))
-                                  .arg(borc)
-                                  .arg(alacak));
-        ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
-                          "OZEL_FIS_KODU) VALUES (2024, 'GV2', '2024-03-01', 1, 1, 0, 0)"_s);
+        HesaplarEkle("GV2", {"100", "100 01", "632", "632 01"});
+        FisEkle("GV2", "2024-03-01", 1, "632 01", "100 01", 5000);
     }
     void SetUp() override
     {
@@ -68,19 +57,15 @@ protected:
         kaynaklar = std::make_unique<QTemporaryDir>();
         eskiKaynaklar = KaynaklarKlasoru();
         KaynaklarKlasoruAta(kaynaklar->path());
-        for (const char *t : {"PEL_BYN_GELIR", "PEL_BYN_GELIR_EK1", "PEL_BYN_GELIR_EK2", "PEL_BYN_GELIR_GMSI",
-                              "PEL_BYN_GELIR_KESINTILER", "PEL_BYN_BEYANNAMELER"})
-            ProgramdaCalistir(u"DELETE FROM %1"_s.arg(QString::fromLatin1(t)));
+        TablolariBosalt({"PEL_BYN_GELIR", "PEL_BYN_GELIR_EK1", "PEL_BYN_GELIR_EK2", "PEL_BYN_GELIR_GMSI",
+                         "PEL_BYN_GELIR_KESINTILER", "PEL_BYN_BEYANNAMELER"});
         m().FirmaSec(u"GV1"_s, 2024);
     }
     void TearDown() override
     {
-        for (QWidget *f : UygulamaFormlari())
-            if (qobject_cast<TGelirVergisiBeyannamesi *>(f))
-                delete f;
+        TCalismaProgramTesti::TearDown();
         KaynaklarKlasoruAta(eskiKaynaklar);
         kaynaklar.reset();
-        TGirisliProgramTesti::TearDown();
     }
     std::unique_ptr<QTemporaryDir> kaynaklar;
     QString eskiKaynaklar;
@@ -91,33 +76,8 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(u"İSTANBUL / KADIKÖY\nANKARA / ÇANKAYA\nADANA / SEYHAN\n"_s.toUtf8());
     }
-    TGelirVergisiBeyannamesi *ac()
-    {
-        QAction *a = aksiyon("actMuhasebe_YillikGelirVergisiBeyannamesi");
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<TGelirVergisiBeyannamesi *>(GlobalVelnaProje->AktifForm.data());
-    }
-    // Types into a box and leaves it.
-    static void yaz(TGelirVergisiBeyannamesi *f, const char *kutu, const QString &metin)
-    {
-        QLineEdit *e = f->Kutu(QString::fromLatin1(kutu));
-        ASSERT_NE(e, nullptr) << kutu;
-        e->setText(metin);
-        Q_EMIT e->editingFinished();
-    }
+    TGelirVergisiBeyannamesi *ac() { return KomutlaAc("actMuhasebe_YillikGelirVergisiBeyannamesi"); }
     static QString kutu(TGelirVergisiBeyannamesi *f, const char *k) { return f->Kutu(QString::fromLatin1(k))->text(); }
-    static void hucre(QTableWidget *t, int r, int c, const QString &metin)
-    {
-        while (t->rowCount() <= r)
-            t->insertRow(t->rowCount());
-        auto *i = t->item(r, c);
-        if (!i)
-            t->setItem(r, c, new QTableWidgetItem(metin));
-        else
-            i->setText(metin);
-    }
     static QString tekDeger(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0).toString(); }
     static int sayi(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0).toInt(); }
     static QString tutar(const QString &sql)

@@ -9,6 +9,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
+#include "tests/declarations/CalismaProgramTesti.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QAbstractItemDelegate>
@@ -24,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class GeciciVergiEkrani : public TGirisliProgramTesti
+class GeciciVergiEkrani : public TCalismaProgramTesti<TGeciciVergi>
 {
 protected:
     static void SetUpTestSuite()
@@ -32,8 +33,7 @@ protected:
         TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
-        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
-                          "'GK1', 'Gk Anonim', 1)"_s);
+        FirmaListesineEkle("GK1", "Gk Anonim");
         ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, VERGI_DAIRESI, "
                           "VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, FAALIYET_KODU, SIRKET) VALUES (2024, 'GK1', "
                           "'Gk Anonim Şirketi', 'Kadıköy', 34250, '1234567890', '471101', 1)"_s);
@@ -41,80 +41,24 @@ protected:
                           "KURUMLAR_EKIM, GELIR_OCAK) VALUES (2024, 25, 25, 25, 25, 15)"_s);
         // GK2 keeps the ledger: an expense of 5.000,00 in March and withholding of 300,00 in February, both paid
         // in cash, and 700,00 more withholding in April
-        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
-                          "'GK2', 'Gk Limited', 1)"_s);
+        FirmaListesineEkle("GK2", "Gk Limited");
         ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, SIRKET) VALUES (2024, 'GK2', "
                           "'Gk Limited Şirketi', 1)"_s);
         ProgramdaCalistir(u"INSERT INTO PEL_BYN_GECICI_ORANLAR (YIL, KURUMLAR_OCAK) VALUES (2023, 20)"_s);
-        for (const char *h : {"100", "100 01", "193", "193 01", "632", "632 01"})
-            ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
-                              "VALUES (2024, 'GK2', '%1', 'Hesap %1', %2)"_s.arg(QString::fromLatin1(h))
-                                  .arg(QByteArray(h).contains(' ') ? 1 : 0));
-        const struct
-        {
-            const char *tarih;
-            int fis;
-            const char *borc, *alacak;
-            int tutar;
-        } fisler[] = {{"2024-03-01", 1, "632 01", "100 01", 5000},
-                      {"2024-02-01", 2, "193 01", "100 01", 300},
-                      {"2024-04-01", 3, "193 01", "100 01", 700}};
-        for (const auto &f : fisler) {
-            for (const auto &[kod, borc, alacak] :
-                 {std::tuple{f.borc, f.tutar, 0}, std::tuple{f.alacak, 0, f.tutar}})
-                ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, "
-                                  "HESAP_KODU, BORC, ALACAK) VALUES (2024, 'GK2', '%1', %2, %2, 0, '%3', %4, %5)"_s
-                                      .arg(QString::fromLatin1(f.tarih))
-                                      .arg(f.fis)
-                                      .arg(QString::fromLatin1(kod))
-                                      .arg(borc)
-                                      .arg(alacak));
-            ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
-                              "OZEL_FIS_KODU) VALUES (2024, 'GK2', '%1', %2, %2, 0, 0)"_s.arg(QString::fromLatin1(f.tarih))
-                                  .arg(f.fis));
-        }
+        HesaplarEkle("GK2", {"100", "100 01", "193", "193 01", "632", "632 01"});
+        FisEkle("GK2", "2024-03-01", 1, "632 01", "100 01", 5000);
+        FisEkle("GK2", "2024-02-01", 2, "193 01", "100 01", 300);
+        FisEkle("GK2", "2024-04-01", 3, "193 01", "100 01", 700);
     }
     void SetUp() override
     {
         TGirisliProgramTesti::SetUp();
-        for (const char *t : {"PEL_BYN_GECICI", "PEL_BYN_GECICI_FATURALAR", "PEL_BYN_BEYANNAMELER"})
-            ProgramdaCalistir(u"DELETE FROM %1"_s.arg(QString::fromLatin1(t)));
+        TablolariBosalt({"PEL_BYN_GECICI", "PEL_BYN_GECICI_FATURALAR", "PEL_BYN_BEYANNAMELER"});
         m().FirmaSec(u"GK1"_s, 2024);
     }
-    void TearDown() override
-    {
-        for (QWidget *f : UygulamaFormlari())
-            if (qobject_cast<TGeciciVergi *>(f))
-                delete f;
-        TGirisliProgramTesti::TearDown();
-    }
-    TGeciciVergi *ac()
-    {
-        QAction *a = aksiyon("actMuhasebe_GeciciVergiBeyannamesi");
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<TGeciciVergi *>(GlobalVelnaProje->AktifForm.data());
-    }
-    // Types into a box and leaves it.
-    static void yaz(TGeciciVergi *f, int alan, const QString &metin)
-    {
-        QLineEdit *e = f->Kutu(alan);
-        ASSERT_NE(e, nullptr) << alan;
-        e->setText(metin);
-        Q_EMIT e->editingFinished();
-    }
+    TGeciciVergi *ac() { return KomutlaAc("actMuhasebe_GeciciVergiBeyannamesi"); }
     static Currency tl(qint64 lira) { return Currency::Tamsayi(lira); }
     static QString KutuTutariMetni(QLineEdit *e) { return e->text(); }
-    static void hucre(QTableWidget *t, int r, int c, const QString &metin)
-    {
-        while (t->rowCount() <= r)
-            t->insertRow(t->rowCount());
-        if (auto *i = t->item(r, c))
-            i->setText(metin);
-        else
-            t->setItem(r, c, new QTableWidgetItem(metin));
-    }
     static QVariant tek(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0); }
     static int sayi(const QString &sql) { return tek(sql).toInt(); }
     // a column of the quarter's row (rows by ID: the n-th holds quarter n)

@@ -9,6 +9,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
+#include "tests/declarations/CalismaProgramTesti.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class KurumlarVergisiEkrani : public TGirisliProgramTesti
+class KurumlarVergisiEkrani : public TCalismaProgramTesti<TKurumlarVergisi>
 {
 protected:
     static void SetUpTestSuite()
@@ -33,8 +34,7 @@ protected:
         TGirisliProgramTesti::SetUpTestSuite();
         if (!GirisTamamlandi)
             return;
-        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, "
-                          "'KV1', 'Kv Anonim', 1)"_s);
+        FirmaListesineEkle("KV1", "Kv Anonim");
         // the street changed since last year
         for (const auto &[yil, cadde] : {std::pair{2023, "Eski Cad."}, {2024, "Yeni Cad."}})
             ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, VERGI_DAIRESI, "
@@ -59,48 +59,16 @@ protected:
                               "KAPANIS_TARIHI) VALUES (2024, 'KV1', 'Şube', %1, %2, %3)"_s.arg(tur)
                                   .arg(QString::fromLatin1(acilis), QString::fromLatin1(kapanis)));
         // the year's only voucher: an expense of 5.000,00 paid in cash, a loss of the period
-        for (const char *h : {"100", "100 01", "632", "632 01"})
-            ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
-                              "VALUES (2024, 'KV1', '%1', 'Hesap %1', %2)"_s.arg(QString::fromLatin1(h))
-                                  .arg(QByteArray(h).contains(' ') ? 1 : 0));
-        for (const auto &[kod, borc, alacak] : {std::tuple{"632 01", 5000, 0}, {"100 01", 0, 5000}})
-            ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TIPI, "
-                              "HESAP_KODU, BORC, ALACAK) VALUES (2024, 'KV1', '2024-03-01', 1, 1, 0, '%1', %2, %3)"_s
-                                  .arg(QString::fromLatin1(kod))
-                                  .arg(borc)
-                                  .arg(alacak));
-        ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, "
-                          "OZEL_FIS_KODU) VALUES (2024, 'KV1', '2024-03-01', 1, 1, 0, 0)"_s);
+        HesaplarEkle("KV1", {"100", "100 01", "632", "632 01"});
+        FisEkle("KV1", "2024-03-01", 1, "632 01", "100 01", 5000);
     }
     void SetUp() override
     {
         TGirisliProgramTesti::SetUp();
-        for (const char *t : {"PEL_BYN_KURUMLAR", "PEL_BYN_KURUMLAR_ORANLAR", "PEL_BYN_BEYANNAMELER"})
-            ProgramdaCalistir(u"DELETE FROM %1"_s.arg(QString::fromLatin1(t)));
+        TablolariBosalt({"PEL_BYN_KURUMLAR", "PEL_BYN_KURUMLAR_ORANLAR", "PEL_BYN_BEYANNAMELER"});
         m().FirmaSec(u"KV1"_s, 2024);
     }
-    void TearDown() override
-    {
-        for (QWidget *f : UygulamaFormlari())
-            if (qobject_cast<TKurumlarVergisi *>(f))
-                delete f;
-        TGirisliProgramTesti::TearDown();
-    }
-    TKurumlarVergisi *ac()
-    {
-        QAction *a = aksiyon("actMuhasebe_KurumlarVergisiBeyannamesi");
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<TKurumlarVergisi *>(GlobalVelnaProje->AktifForm.data());
-    }
-    static void yaz(TKurumlarVergisi *f, const char *kutu, const QString &metin)
-    {
-        QLineEdit *e = f->Kutu(QString::fromLatin1(kutu));
-        ASSERT_NE(e, nullptr) << kutu;
-        e->setText(metin);
-        Q_EMIT e->editingFinished();
-    }
+    TKurumlarVergisi *ac() { return KomutlaAc("actMuhasebe_KurumlarVergisiBeyannamesi"); }
     static QString metin(TKurumlarVergisi *f, const char *kutu) { return f->Kutu(QString::fromLatin1(kutu))->text(); }
     static Currency tl(qint64 lira) { return Currency::Tamsayi(lira); }
     static QVariant tek(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0); }
