@@ -182,8 +182,14 @@ bool TSutunluIzgara::Duzenle(int satir, int sutun)
 
 void TSutunluIzgara::DuzenlemeyiBitir()
 {
-    if (fIzgara->EditorGorunur)
-        fIzgara->EditorGizle();
+    if (!fIzgara->EditorGorunur)
+        return;
+    const bool acik = Duzenleniyor();
+    fIzgara->EditorGizle();
+    // the cell left open goes through its column's checks as a left cell does
+    if (acik && fAcikSutun == fIzgara->Col() && fAcikSatir == fIzgara->Row())
+        if (const QString yeni = fIzgara->Cells(fAcikSutun, fAcikSatir); yeni != fAcilisMetni)
+            icerikDegisti(fAcikSutun, fAcikSatir, fAcilisMetni, yeni);
 }
 
 bool TSutunluIzgara::Duzenleniyor() const
@@ -253,6 +259,9 @@ void TSutunluIzgara::editorSec(int sutun, int satir, TAkilliAlan *&editor)
     if (!editor || sutun < 1 || sutun > fSutunlar.size() || satir < 1)
         return;
     const TIzgaraSutunu &s = fSutunlar[sutun - 1];
+    fAcikSutun = sutun;
+    fAcikSatir = satir;
+    fAcilisMetni = fIzgara->Cells(sutun, satir);
     if (s.SaltOkunur) {
         editor = nullptr;
         return;

@@ -87,7 +87,7 @@ public:
     bool HucreyeGit(int satir, int sutun);
     // Goes to the cell and opens its editor; false when the cell is not edited.
     bool Duzenle(int satir, int sutun);
-    // The open editor's text into its cell, the editor closed.
+    // The open editor's text into its cell through the column's checks, the editor closed.
     void DuzenlemeyiBitir();
     bool Duzenleniyor() const;
     // The smart field of the open cell, with the kind, the choices and the width its column gave.
@@ -109,4 +109,7 @@ private:
     QPointer<TVelnaXGrid> fIzgara;
     QList<TIzgaraSutunu> fSutunlar;
     bool fYaziyor = false;
+    // The cell whose editor was opened last and its text then.
+    int fAcikSutun = -1, fAcikSatir = -1;
+    QString fAcilisMetni;
 };

@@ -401,4 +401,16 @@ TEST_F(KDVBeyannameEkrani, ThePartialWithholdingListsEditorsTakeTheColumnsKindAn
         EXPECT_EQ(mesajlar(), QString::fromUtf8(d.mesaj)) << d.yazilan;
         EXPECT_EQ(l->Hucre(0, d.sutun), QString::fromUtf8(d.kalan)) << d.yazilan;
     }
+    // an edit still open when the list is read goes through the same checks
+    ASSERT_TRUE(l->Duzenle(0, 8));
+    l->Editor()->setText(u"bin"_s);
+    program->mesajlar.clear();
+    l->DuzenlemeyiBitir();
+    EXPECT_FALSE(l->Duzenleniyor());
+    EXPECT_EQ(mesajlar(), u"'bin' geçerli bir tutar değil."_s);
+    EXPECT_EQ(l->Hucre(0, 8), u"1.000,00"_s);
+    ASSERT_TRUE(l->Duzenle(0, 8));
+    l->Editor()->setText(u"2500"_s);
+    l->DuzenlemeyiBitir();
+    EXPECT_EQ(l->Hucre(0, 8), u"2.500,00"_s);
 }
