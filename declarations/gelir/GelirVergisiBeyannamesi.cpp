@@ -1,6 +1,8 @@
 #include "declarations/gelir/GelirVergisiBeyannamesi.h"
 #include "ui_GelirVergisiBeyannamesi.h"
 
+#include "components/izgara/SutunluIzgara.h"
+
 #include "common/Bilgiler.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
@@ -30,8 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -82,112 +82,10 @@ Currency metinTutari(const QString &metin)
     return c;
 }
 
-// The list columns' editors: their width, their pick list or their range.
-struct TSutunTanimi
-{
-    enum TTur { Metin, Secim, Tutar, Tamsayi, Tarih, Sira } Tur = Metin;
-    int Uzunluk = 0;
-    QStringList Liste;
-    int EnAz = 0, EnCok = 0;
-    QString AralikMesaji;
-};
-
-class TListeDelegesi : public QStyledItemDelegate
-{
-public:
-    TListeDelegesi(QList<TSutunTanimi> sutunlar, QObject *sahip) : QStyledItemDelegate(sahip), fSutunlar(sutunlar) {}
-    QList<TSutunTanimi> fSutunlar;
-
-    QWidget *createEditor(QWidget *ebeveyn, const QStyleOptionViewItem &, const QModelIndex &i) const override
-    {
-        const TSutunTanimi &s = fSutunlar.at(i.column());
-        if (s.Tur == TSutunTanimi::Sira)
-            return nullptr;
-        if (s.Tur == TSutunTanimi::Secim) {
-            auto *c = new QComboBox(ebeveyn);
-            c->addItem(QString());
-            c->addItems(s.Liste);
-            return c;
-        }
-        auto *e = new QLineEdit(ebeveyn);
-        if (s.Uzunluk > 0)
-            e->setMaxLength(s.Uzunluk);
-        if (s.Tur == TSutunTanimi::Tamsayi)
-            e->setMaxLength(s.EnCok >= 100 ? 3 : 2);
-        if (s.Tur == TSutunTanimi::Tarih)
-            e->setInputMask(u"00.00.0000;_"_s);
-        return e;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &i) const override
-    {
-        const QString t = i.data(Qt::EditRole).toString();
-        if (auto *c = qobject_cast<QComboBox *>(editor))
-            c->setCurrentIndex(std::max(0, c->findText(t)));
-        else if (auto *e = qobject_cast<QLineEdit *>(editor))
-            e->setText(t);
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *m, const QModelIndex &i) const override
-    {
-        const TSutunTanimi &s = fSutunlar.at(i.column());
-        QString t;
-        if (auto *c = qobject_cast<QComboBox *>(editor))
-            t = c->currentText();
-        else if (auto *e = qobject_cast<QLineEdit *>(editor))
-            t = e->text().trimmed();
-        if (s.Tur == TSutunTanimi::Tarih && t.remove(u'_') == u".."_s)
-            t.clear();
-        if (s.Tur == TSutunTanimi::Tutar && !t.isEmpty()) {
-            Currency c;
-            QString b = t;
-            b.remove(u' ');
-            if (!ParaMetniOku(b, c)) {
-                MesajKutusuGoster(u"Geçerli bir tutar giriniz."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-                return;
-            }
-            t = kutuMetni(c);
-        }
-        if (s.Tur == TSutunTanimi::Tamsayi && !t.isEmpty()) {
-            bool ok = false;
-            const int n = t.toInt(&ok);
-            if (!ok || n < s.EnAz || n > s.EnCok) {
-                MesajKutusuGoster(s.AralikMesaji, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-                return;
-            }
-            t = QString::number(n);
-        }
-        if (s.Tur == TSutunTanimi::Tarih && !t.isEmpty() && !QDate::fromString(t, u"dd.MM.yyyy"_s).isValid()) {
-            MesajKutusuGoster(u"Geçerli bir tarih giriniz."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-            return;
-        }
-        m->setData(i, t, Qt::EditRole);
-    }
-};
-
 // columns of the real-estate list
 enum { gmNo, gmTur, gmAdres, gmIlIlce, gmVergiDegeri, gmSure, gmPay, gmGayrisafi, gmVergi, gmSutunSayisi };
 // columns of the withholding list
 enum { ksNo, ksAdi, ksVergiNo, ksTur, ksBaslangic, ksBitis, ksOdenen, ksVergi, ksSutunSayisi };
-
-QString hucre(const QTableWidget *t, int r, int c)
-{
-    const QTableWidgetItem *i = t->item(r, c);
-    return i ? i->text().trimmed() : QString();
-}
-
-void hucreYaz(QTableWidget *t, int r, int c, const QString &metin)
-{
-    QTableWidgetItem *i = t->item(r, c);
-    if (!i) {
-        i = new QTableWidgetItem;
-        t->setItem(r, c, i);
-    }
-    i->setText(metin);
-}
-
-QDate tarih(const QString &t)
-{
-    return QDate::fromString(t, u"dd.MM.yyyy"_s);
-}
 
 QString tarihMetni(const QDate &d)
 {
@@ -229,10 +127,8 @@ TGelirVergisiBeyannamesi::TGelirVergisiBeyannamesi(QWidget *parent)
                 fIlIlceler << s.trimmed();
         std::sort(fIlIlceler.begin(), fIlIlceler.end(),
                   [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
-        if (auto *d = static_cast<TListeDelegesi *>(grGMenkuller->itemDelegate())) {
-            d->fSutunlar[gmIlIlce].Tur = TSutunTanimi::Secim;
-            d->fSutunlar[gmIlIlce].Liste = fIlIlceler;
-        }
+        GMenkuller->Sutun(gmIlIlce).Tur = TSutunTuru::Liste;
+        GMenkuller->Sutun(gmIlIlce).Liste = fIlIlceler;
     } else {
         MesajKutusuGoster(u"\"%1\" dosyası bulunamadı; İl / İlçe sütununun seçim listesi boş kalacak."_s.arg(
                               QDir::toNativeSeparators(ilIlce)),
@@ -563,49 +459,45 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
 
 void TGelirVergisiBeyannamesi::listeleriKur()
 {
-    grGMenkuller = ui->grGMenkuller;
-    grKesintiListesi = ui->grKesintiListesi;
-    const auto tutar = [] { return TSutunTanimi{TSutunTanimi::Tutar, 0, {}, 0, 0, {}}; };
-    const auto metin = [](int n) { return TSutunTanimi{TSutunTanimi::Metin, n, {}, 0, 0, {}}; };
-
-    grGMenkuller->setColumnCount(gmSutunSayisi);
-    grGMenkuller->setHorizontalHeaderLabels(
-        {u"No."_s, u"Türü"_s, u"Bulunduğu Adres"_s, u"İl / İlçe"_s, u"Vergi Değeri (Hisseye İsabet Eden)"_s,
-         u"İradın Elde Edildiği Süre"_s, u"Pay Oranı (%)"_s, u"Gayrisafi İrat (Hisseye İsabet Eden)"_s,
-         u"Kesilen Gelir VErgisi (Hisseye İsabet Eden)"_s});
-    grGMenkuller->setItemDelegate(new TListeDelegesi(
-        {{TSutunTanimi::Sira, 0, {}, 0, 0, {}},
-         {TSutunTanimi::Secim, 15, {u"Mesken"_s, u"İşyeri"_s, u"Diğer"_s, u"Hak"_s}, 0, 0, {}},
-         metin(150),
-         metin(150),
-         tutar(),
-         {TSutunTanimi::Tamsayi, 2, {}, 1, 12, u"Girdiğiniz değer 1'den küçük 12'den büyük olamaz."_s},
-         {TSutunTanimi::Tamsayi, 3, {}, 1, 100, u"Girdiğiniz Değer 1'den küçük 100'den büyük olamaz."_s},
-         tutar(),
-         tutar()},
-        grGMenkuller));
-
-    grKesintiListesi->setColumnCount(ksSutunSayisi);
-    grKesintiListesi->setHorizontalHeaderLabels({u"No."_s, u"ADI SOYADI (UNVANI)"_s, u"T.C. Vergi Kimlik No"_s,
-                                                 u"Kesinti Türü"_s, u"Dönem (Başlangıç)"_s, u"Dönem (Bitiş)"_s,
-                                                 u"Ödenen Tutar"_s, u"Vergi Tutarı"_s});
-    grKesintiListesi->setItemDelegate(new TListeDelegesi(
-        {{TSutunTanimi::Sira, 0, {}, 0, 0, {}},
-         metin(75),
-         metin(13),
-         {TSutunTanimi::Secim, 6, {u"TK"_s, u"BUTK"_s, u"ZK"_s, u"ÜCR"_s, u"SMK"_s, u"GMSİ"_s, u"MS"_s, u"'DKİ"_s}, 0,
-          0, {}},
-         {TSutunTanimi::Tarih, 10, {}, 0, 0, {}},
-         {TSutunTanimi::Tarih, 10, {}, 0, 0, {}},
-         tutar(),
-         tutar()},
-        grKesintiListesi));
-    for (QTableWidget *t : {grGMenkuller, grKesintiListesi}) {
-        t->verticalHeader()->hide();
-        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-        t->setColumnWidth(0, 40);
-        connect(t, &QTableWidget::itemChanged, this, [this, t] { listeDegisti(t); });
-        listeSatirlariniHazirla(t);
+    const QString tutarMesaji = u"Geçerli bir tutar giriniz."_s;
+    const QString tarihMesaji = u"Geçerli bir tarih giriniz."_s;
+    const auto tutar = [&](const QString &baslik) {
+        return TIzgaraSutunu{baslik, TSutunTuru::Tutar, 0, {}, 0, 0, tutarMesaji, 110};
+    };
+    const auto metin = [](const QString &baslik, int n) {
+        return TIzgaraSutunu{baslik, TSutunTuru::Metin, n, {}, 0, 0, {}, 150};
+    };
+    GMenkuller = new TSutunluIzgara(
+        ui->yer_grGMenkuller, u"grGMenkuller"_s, u"No."_s,
+        {{u"Türü"_s, TSutunTuru::Liste, 15, {u"Mesken"_s, u"İşyeri"_s, u"Diğer"_s, u"Hak"_s}, 0, 0, {}, 70},
+         metin(u"Bulunduğu Adres"_s, 150),
+         metin(u"İl / İlçe"_s, 150),
+         tutar(u"Vergi Değeri (Hisseye İsabet Eden)"_s),
+         {u"İradın Elde Edildiği Süre"_s, TSutunTuru::Sayi, 2, {}, 1, 12, u"Girdiğiniz değer 1'den küçük 12'den büyük olamaz."_s,
+          70},
+         {u"Pay Oranı (%)"_s, TSutunTuru::Sayi, 3, {}, 1, 100, u"Girdiğiniz Değer 1'den küçük 100'den büyük olamaz."_s, 70},
+         tutar(u"Gayrisafi İrat (Hisseye İsabet Eden)"_s),
+         tutar(u"Kesilen Gelir VErgisi (Hisseye İsabet Eden)"_s)});
+    const auto tarihSutunu = [&](const QString &baslik) {
+        return TIzgaraSutunu{baslik, TSutunTuru::Tarih, 10, {}, 0, 0, tarihMesaji, 85};
+    };
+    KesintiListesi = new TSutunluIzgara(
+        ui->yer_grKesintiListesi, u"grKesintiListesi"_s, u"No."_s,
+        {metin(u"ADI SOYADI (UNVANI)"_s, 75),
+         metin(u"T.C. Vergi Kimlik No"_s, 13),
+         {u"Kesinti Türü"_s, TSutunTuru::Liste, 6, {u"TK"_s, u"BUTK"_s, u"ZK"_s, u"ÜCR"_s, u"SMK"_s, u"GMSİ"_s, u"MS"_s, u"'DKİ"_s}, 0,
+          0, {}, 70},
+         tarihSutunu(u"Dönem (Başlangıç)"_s),
+         tarihSutunu(u"Dönem (Bitiş)"_s),
+         tutar(u"Ödenen Tutar"_s),
+         tutar(u"Vergi Tutarı"_s)});
+    grGMenkuller = GMenkuller->Izgara();
+    grKesintiListesi = KesintiListesi->Izgara();
+    for (TSutunluIzgara *l : {GMenkuller, KesintiListesi}) {
+        l->SiraNo = true;
+        l->TutarMetni = kutuMetni;
+        l->OnDegisti = [this, l](int, int) { listeDegisti(l); };
+        l->SonSatiriHazirla();
     }
 }
 
@@ -638,38 +530,20 @@ void TGelirVergisiBeyannamesi::oranSayfasiniKur()
     }
 }
 
-void TGelirVergisiBeyannamesi::listeSatirlariniHazirla(QTableWidget *liste)
-{
-    // row numbers, and always one empty row at the end to type into
-    const QSignalBlocker kilit(liste);
-    const auto bos = [liste](int r) {
-        for (int c = 1; c < liste->columnCount(); ++c)
-            if (!hucre(liste, r, c).isEmpty())
-                return false;
-        return true;
-    };
-    if (liste->rowCount() == 0 || !bos(liste->rowCount() - 1))
-        liste->insertRow(liste->rowCount());
-    for (int r = 0; r < liste->rowCount(); ++r) {
-        hucreYaz(liste, r, 0, QString::number(r + 1));
-        liste->item(r, 0)->setFlags(Qt::ItemIsEnabled);
-    }
-}
-
-Currency TGelirVergisiBeyannamesi::sutunToplami(QTableWidget *liste, int sutun) const
+Currency TGelirVergisiBeyannamesi::sutunToplami(TSutunluIzgara *liste, int sutun) const
 {
     Currency t;
-    for (int r = 0; r < liste->rowCount(); ++r)
-        t += metinTutari(hucre(liste, r, sutun));
+    for (int r = 0; r < liste->SatirSayisi(); ++r)
+        t += liste->Tutar(r, sutun);
     return t;
 }
 
-void TGelirVergisiBeyannamesi::listeDegisti(QTableWidget *liste)
+void TGelirVergisiBeyannamesi::listeDegisti(TSutunluIzgara *liste)
 {
     if (fListeKilidi)
         return;
-    listeSatirlariniHazirla(liste);
-    if (liste == grGMenkuller) {
+    liste->SonSatiriHazirla();
+    if (liste == GMenkuller) {
         ui->lblGmsiToplam->setText(u"Toplam Vergi Değeri: %1   Gayrisafi İrat: %2   Kesilen Gelir Vergisi: %3"_s.arg(
             kutuMetni(sutunToplami(liste, gmVergiDegeri)), kutuMetni(sutunToplami(liste, gmGayrisafi)),
             kutuMetni(sutunToplami(liste, gmVergi))));
@@ -682,17 +556,18 @@ void TGelirVergisiBeyannamesi::listeDegisti(QTableWidget *liste)
 
 QList<TGmsiSatiri> TGelirVergisiBeyannamesi::gmsiSatirlari() const
 {
+    const TSutunluIzgara *l = GMenkuller;
     QList<TGmsiSatiri> s;
-    for (int r = 0; r < grGMenkuller->rowCount(); ++r) {
+    for (int r = 0; r < l->SatirSayisi(); ++r) {
         TGmsiSatiri g;
-        g.Tur = hucre(grGMenkuller, r, gmTur);
-        g.Adres = hucre(grGMenkuller, r, gmAdres);
-        g.IlIlce = hucre(grGMenkuller, r, gmIlIlce);
-        g.VergiDegeri = metinTutari(hucre(grGMenkuller, r, gmVergiDegeri));
-        g.Sure = hucre(grGMenkuller, r, gmSure).toInt();
-        g.PayOrani = hucre(grGMenkuller, r, gmPay).toInt();
-        g.GayriSafi = metinTutari(hucre(grGMenkuller, r, gmGayrisafi));
-        g.Vergi = metinTutari(hucre(grGMenkuller, r, gmVergi));
+        g.Tur = l->Hucre(r, gmTur);
+        g.Adres = l->Hucre(r, gmAdres);
+        g.IlIlce = l->Hucre(r, gmIlIlce);
+        g.VergiDegeri = l->Tutar(r, gmVergiDegeri);
+        g.Sure = l->Hucre(r, gmSure).toInt();
+        g.PayOrani = l->Hucre(r, gmPay).toInt();
+        g.GayriSafi = l->Tutar(r, gmGayrisafi);
+        g.Vergi = l->Tutar(r, gmVergi);
         if (!g.Bos())
             s << g;
     }
@@ -701,16 +576,17 @@ QList<TGmsiSatiri> TGelirVergisiBeyannamesi::gmsiSatirlari() const
 
 QList<TKesintiSatiri> TGelirVergisiBeyannamesi::kesintiSatirlari() const
 {
+    const TSutunluIzgara *l = KesintiListesi;
     QList<TKesintiSatiri> s;
-    for (int r = 0; r < grKesintiListesi->rowCount(); ++r) {
+    for (int r = 0; r < l->SatirSayisi(); ++r) {
         TKesintiSatiri k;
-        k.AdiSoyadi = hucre(grKesintiListesi, r, ksAdi);
-        k.VergiNo = hucre(grKesintiListesi, r, ksVergiNo);
-        k.Tur = hucre(grKesintiListesi, r, ksTur);
-        k.Baslangic = tarih(hucre(grKesintiListesi, r, ksBaslangic));
-        k.Bitis = tarih(hucre(grKesintiListesi, r, ksBitis));
-        k.Odenen = metinTutari(hucre(grKesintiListesi, r, ksOdenen));
-        k.Vergi = metinTutari(hucre(grKesintiListesi, r, ksVergi));
+        k.AdiSoyadi = l->Hucre(r, ksAdi);
+        k.VergiNo = l->Hucre(r, ksVergiNo);
+        k.Tur = l->Hucre(r, ksTur);
+        k.Baslangic = l->Tarih(r, ksBaslangic);
+        k.Bitis = l->Tarih(r, ksBitis);
+        k.Odenen = l->Tutar(r, ksOdenen);
+        k.Vergi = l->Tutar(r, ksVergi);
         if (!k.Bos())
             s << k;
     }
@@ -782,8 +658,8 @@ void TGelirVergisiBeyannamesi::TutarlariHesapla()
     a.Dilim = o.Dilim;
     a.Oran = o.Oran;
     a.DamgaBirim = o.Damga;
-    a.GmsiGayrisafi = sutunToplami(grGMenkuller, gmGayrisafi);
-    a.GmsiVergi = sutunToplami(grGMenkuller, gmVergi);
+    a.GmsiGayrisafi = sutunToplami(GMenkuller, gmGayrisafi);
+    a.GmsiVergi = sutunToplami(GMenkuller, gmVergi);
     for (int i = 0; i < 5; ++i)
         fDamgaBirimleri[i]->setText(kutuMetni(o.Damga[size_t(i)]) + u' ');
 
@@ -853,36 +729,35 @@ void TGelirVergisiBeyannamesi::kaydiGoster(const TGelirKaydi &k)
     }
     fListeKilidi = true;
     {
-        const QSignalBlocker k1(grGMenkuller), k2(grKesintiListesi);
-        grGMenkuller->setRowCount(0);
-        grKesintiListesi->setRowCount(0);
-        for (const TGmsiSatiri &g : k.Gmsi) {
-            const int r = grGMenkuller->rowCount();
-            grGMenkuller->insertRow(r);
-            hucreYaz(grGMenkuller, r, gmTur, g.Tur);
-            hucreYaz(grGMenkuller, r, gmAdres, g.Adres);
-            hucreYaz(grGMenkuller, r, gmIlIlce, g.IlIlce);
-            hucreYaz(grGMenkuller, r, gmVergiDegeri, kutuMetni(g.VergiDegeri));
-            hucreYaz(grGMenkuller, r, gmSure, g.Sure ? QString::number(g.Sure) : QString());
-            hucreYaz(grGMenkuller, r, gmPay, g.PayOrani ? QString::number(g.PayOrani) : QString());
-            hucreYaz(grGMenkuller, r, gmGayrisafi, kutuMetni(g.GayriSafi));
-            hucreYaz(grGMenkuller, r, gmVergi, kutuMetni(g.Vergi));
+        TSutunluIzgara *l = GMenkuller;
+        l->Bosalt(int(k.Gmsi.size()));
+        for (int r = 0; r < k.Gmsi.size(); ++r) {
+            const TGmsiSatiri &g = k.Gmsi[r];
+            l->HucreYaz(r, gmTur, g.Tur);
+            l->HucreYaz(r, gmAdres, g.Adres);
+            l->HucreYaz(r, gmIlIlce, g.IlIlce);
+            l->HucreYaz(r, gmVergiDegeri, kutuMetni(g.VergiDegeri));
+            l->HucreYaz(r, gmSure, g.Sure ? QString::number(g.Sure) : QString());
+            l->HucreYaz(r, gmPay, g.PayOrani ? QString::number(g.PayOrani) : QString());
+            l->HucreYaz(r, gmGayrisafi, kutuMetni(g.GayriSafi));
+            l->HucreYaz(r, gmVergi, kutuMetni(g.Vergi));
         }
-        for (const TKesintiSatiri &s : k.Kesintiler) {
-            const int r = grKesintiListesi->rowCount();
-            grKesintiListesi->insertRow(r);
-            hucreYaz(grKesintiListesi, r, ksAdi, s.AdiSoyadi);
-            hucreYaz(grKesintiListesi, r, ksVergiNo, s.VergiNo);
-            hucreYaz(grKesintiListesi, r, ksTur, s.Tur);
-            hucreYaz(grKesintiListesi, r, ksBaslangic, tarihMetni(s.Baslangic));
-            hucreYaz(grKesintiListesi, r, ksBitis, tarihMetni(s.Bitis));
-            hucreYaz(grKesintiListesi, r, ksOdenen, kutuMetni(s.Odenen));
-            hucreYaz(grKesintiListesi, r, ksVergi, kutuMetni(s.Vergi));
+        TSutunluIzgara *kl = KesintiListesi;
+        kl->Bosalt(int(k.Kesintiler.size()));
+        for (int r = 0; r < k.Kesintiler.size(); ++r) {
+            const TKesintiSatiri &s = k.Kesintiler[r];
+            kl->HucreYaz(r, ksAdi, s.AdiSoyadi);
+            kl->HucreYaz(r, ksVergiNo, s.VergiNo);
+            kl->HucreYaz(r, ksTur, s.Tur);
+            kl->HucreYaz(r, ksBaslangic, kl->TarihMetni(s.Baslangic));
+            kl->HucreYaz(r, ksBitis, kl->TarihMetni(s.Bitis));
+            kl->HucreYaz(r, ksOdenen, kutuMetni(s.Odenen));
+            kl->HucreYaz(r, ksVergi, kutuMetni(s.Vergi));
         }
     }
     fListeKilidi = false;
-    listeDegisti(grKesintiListesi);
-    listeDegisti(grGMenkuller);
+    listeDegisti(KesintiListesi);
+    listeDegisti(GMenkuller);
 }
 
 TGelirKaydi TGelirVergisiBeyannamesi::kaydiTopla() const
@@ -1031,6 +906,8 @@ void TGelirVergisiBeyannamesi::Yeni()
 
 bool TGelirVergisiBeyannamesi::Kaydet()
 {
+    GMenkuller->DuzenlemeyiBitir();
+    KesintiListesi->DuzenlemeyiBitir();
     TutarlariHesapla();
     const QList<TKesintiSatiri> kesintiler = kesintiSatirlari();
     if (const std::optional<QString> ret = KesintiKontrolu(Tutar(u"41"_s), kesintiler, Firma.Yil)) {

@@ -13,7 +13,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class TSutunluIzgara;
 class QVBoxLayout;
 class TVelnaForm;
 namespace Ui {
@@ -30,8 +30,11 @@ public:
     TVelnaForm *VelnaForm1 = nullptr;
     // the expense method of the real-estate income
     QComboBox *EditN310 = nullptr;
-    QTableWidget *grGMenkuller = nullptr;
-    QTableWidget *grKesintiListesi = nullptr;
+    QWidget *grGMenkuller = nullptr;
+    QWidget *grKesintiListesi = nullptr;
+    // The real-estate and withholding lists over the two grids.
+    TSutunluIzgara *GMenkuller = nullptr;
+    TSutunluIzgara *KesintiListesi = nullptr;
 
     // The box of a key; null for a key without one.
     QLineEdit *Kutu(const QString &anahtar) const;
@@ -66,9 +69,8 @@ private:
     TGelirOranlari oranlariOku() const;
     void oranlariGoster(const TGelirOranlari &o);
     void kimlikBilgileriniDoldur();
-    void listeDegisti(QTableWidget *liste);
-    void listeSatirlariniHazirla(QTableWidget *liste);
-    Currency sutunToplami(QTableWidget *liste, int sutun) const;
+    void listeDegisti(TSutunluIzgara *liste);
+    Currency sutunToplami(TSutunluIzgara *liste, int sutun) const;
     QList<TGmsiSatiri> gmsiSatirlari() const;
     QList<TKesintiSatiri> kesintiSatirlari() const;
     void firmaDegisti();

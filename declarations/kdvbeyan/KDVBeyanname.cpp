@@ -1,6 +1,8 @@
 #include "declarations/kdvbeyan/KDVBeyanname.h"
 #include "ui_KDVBeyanname.h"
 
+#include "components/izgara/SutunluIzgara.h"
+
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
@@ -426,11 +428,27 @@ void TKDVBeyanname::sayfalariKur()
     }
 
     // partial-withholding list
-    QTableWidget *kt = ui->grKismiTevListe;
-    kt->setColumnCount(12);
-    kt->setHorizontalHeaderLabels({u"T.C.K. No."_s, u"Vergi No."_s, u"Unvan"_s, u"Belge Tarihi"_s, u"Seri No."_s,
-                                   u"Sıra No."_s, u"İşlem Türü"_s, u"Matrah"_s, u"Oran"_s, u"Hes. KDV."_s,
-                                   u"Tevkifat Oranı"_s, u"Vergi"_s});
+    {
+        const QString tutarMesaji = u"'%1' geçerli bir tutar değil."_s;
+        const auto tutar = [&](const QString &baslik) {
+            return TIzgaraSutunu{baslik, TSutunTuru::Tutar, 0, {}, 0, 0, tutarMesaji, 100};
+        };
+        KismiTevkifat = new TSutunluIzgara(
+            ui->yer_grKismiTevListe, u"grKismiTevListe"_s, QString(),
+            {{u"T.C.K. No."_s, TSutunTuru::Metin, 11, {}, 0, 0, {}, 90},
+             {u"Vergi No."_s, TSutunTuru::Metin, 10, {}, 0, 0, {}, 90},
+             {u"Unvan"_s, TSutunTuru::Metin, 0, {}, 0, 0, {}, 180},
+             {u"Belge Tarihi"_s, TSutunTuru::Tarih, 10, {}, 0, 0, u"'%1' geçerli bir tarih değil."_s, 85},
+             {u"Seri No."_s, TSutunTuru::Metin, 0, {}, 0, 0, {}, 60},
+             {u"Sıra No."_s, TSutunTuru::Metin, 0, {}, 0, 0, {}, 70},
+             {u"İşlem Türü"_s, TSutunTuru::Sayi, 0, {}, 0, 0, u"'%1' geçerli bir sayı değil."_s, 70},
+             tutar(u"Matrah"_s),
+             {u"Oran"_s, TSutunTuru::Liste, 0, {u"1"_s, u"8"_s, u"18"_s}, 0, 0, {}, 50},
+             tutar(u"Hes. KDV."_s),
+             {u"Tevkifat Oranı"_s, TSutunTuru::Metin, 0, {}, 0, 0, {}, 80},
+             tutar(u"Vergi"_s)});
+        KismiTevkifat->TutarMetni = [](Currency c) { return ParaHucresi(c, Firma.Yil); };
+    }
     // document grid: thirteen fixed rows
     QTableWidget *bb = ui->grBelgeBilgileri;
     bb->setColumnCount(4);
@@ -496,7 +514,7 @@ void TKDVBeyanname::Temizle()
     for (QLineEdit *e : Tablo10YuklenenKdv)
         e->clear();
     aIadeIstemiyorum->setChecked(false);
-    ui->grKismiTevListe->setRowCount(0);
+    KismiTevkifat->Bosalt();
     for (int r = 0; r < kKDVBelgeTuruSayisi; ++r)
         for (int c : {bbOtomatik, bbKullanici, bbBeyan})
             hucreYaz(ui->grBelgeBilgileri, r, c, QString(), c == bbKullanici);
@@ -676,25 +694,22 @@ void TKDVBeyanname::donemChange()
     aIadeIstemiyorum->setChecked(a.IadeIstemiyorum);
 
     // partial-withholding list
-    QTableWidget *kt = ui->grKismiTevListe;
-    kt->setUpdatesEnabled(false);
+    TSutunluIzgara *kt = KismiTevkifat;
     TMatris &l = a.KismiTevkifatListesi;
-    kt->setRowCount(l.Satir());
+    kt->Bosalt(l.Satir());
     for (int r = 0; r < l.Satir(); ++r) {
         const QString kimlik = l.GetCells(0, r).toString();
-        hucreYaz(kt, r, kimlik.size() == 11 ? 0 : 1, kimlik, true);
-        hucreYaz(kt, r, 2, l.GetCells(1, r).toString(), true);
-        const QDate t = QDate::fromString(l.GetCells(2, r).toString(), u"yyyy-MM-dd"_s);
-        hucreYaz(kt, r, 3, t.isValid() ? t.toString(u"dd.MM.yyyy"_s) : QString(), true);
+        kt->HucreYaz(r, kimlik.size() == 11 ? 1 : 2, kimlik);
+        kt->HucreYaz(r, 3, l.GetCells(1, r).toString());
+        kt->HucreYaz(r, 4, kt->TarihMetni(QDate::fromString(l.GetCells(2, r).toString(), u"yyyy-MM-dd"_s)));
         for (int c = 3; c <= 5; ++c)
-            hucreYaz(kt, r, c + 1, l.GetCells(c, r).toString(), true);
-        hucreYaz(kt, r, 7, ParaHucresi(para(l, 6, r), yil), true);
-        hucreYaz(kt, r, 8, QString::number(VariantTamsayiyaCevir(l.GetCells(7, r))), true);
-        hucreYaz(kt, r, 9, ParaHucresi(para(l, 8, r), yil), true);
-        hucreYaz(kt, r, 10, l.GetCells(9, r).toString(), true);
-        hucreYaz(kt, r, 11, ParaHucresi(para(l, 10, r), yil), true);
+            kt->HucreYaz(r, c + 2, l.GetCells(c, r).toString());
+        kt->HucreYaz(r, 8, ParaHucresi(para(l, 6, r), yil));
+        kt->HucreYaz(r, 9, QString::number(VariantTamsayiyaCevir(l.GetCells(7, r))));
+        kt->HucreYaz(r, 10, ParaHucresi(para(l, 8, r), yil));
+        kt->HucreYaz(r, 11, l.GetCells(9, r).toString());
+        kt->HucreYaz(r, 12, ParaHucresi(para(l, 10, r), yil));
     }
-    kt->setUpdatesEnabled(true);
 
     // document counts
     QTableWidget *bb = ui->grBelgeBilgileri;

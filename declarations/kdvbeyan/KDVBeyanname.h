@@ -17,6 +17,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class TCerceveBaslik;
+class TSutunluIzgara;
 class TVelnaForm;
 namespace Ui {
 class TKDVBeyanname;
@@ -36,6 +37,8 @@ public:
     std::array<QLineEdit *, 5> Tablo7Kdv{}, Tablo8Kdv{};
     std::array<QLineEdit *, 2> Tablo10YuklenenKdv{};
     QCheckBox *aIadeIstemiyorum = nullptr;
+    // The partial-withholding list over its grid.
+    TSutunluIzgara *KismiTevkifat = nullptr;
 
     // The box of a key; null for a key without one.
     TCerceveBaslik *Kutu(const QString &anahtar) const { return fKutular.value(anahtar); }

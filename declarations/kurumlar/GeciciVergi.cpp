@@ -7,6 +7,7 @@
 #include "database/BeyanTurleri.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "components/izgara/SutunluIzgara.h"
 #include "declarations/vergi/GeciciBeyan.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -17,7 +18,6 @@
 #include "ledger/MuhasebeHesapPlani.h"
 #include "opbook/IsletmeHesapOzeti.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -25,10 +25,7 @@
 #include <QGroupBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -127,96 +124,11 @@ const char *const kZodiBasliklari[] = {
     "Diğer İndirimler ve İstisnalar",
 };
 
-// The invoice grid's columns.
-enum { fsTip, fsSube, fsMatbaa, fsTarih, fsBelge, fsAlici, fsTutar, fsSayi };
+// The invoice grid's columns after its fixed one.
+enum { fsTip = 1, fsSube, fsMatbaa, fsTarih, fsBelge, fsAlici, fsTutar, fsSon };
 const QStringList kFaturaTipleri = {u"Kağıt Fatura"_s, u"E-Fatura"_s, u"E-Arşiv"_s};
 const QStringList kMerkezSube = {u"MERKEZ"_s, u"ŞUBE"_s};
 const QString kTarihBicimi = u"dd/MM/yyyy"_s;
-
-Currency metinTutari(const QString &metin)
-{
-    QString t = metin.trimmed();
-    t.remove(u' ');
-    Currency c;
-    if (t.isEmpty() || !ParaMetniOku(t, c))
-        return {};
-    return c;
-}
-
-// The invoice columns' editors take the column's kind and width.
-class TFaturaDelegesi : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *ebeveyn, const QStyleOptionViewItem &, const QModelIndex &i) const override
-    {
-        if (i.column() == fsTip || i.column() == fsSube) {
-            auto *c = new QComboBox(ebeveyn);
-            c->addItems(i.column() == fsTip ? kFaturaTipleri : kMerkezSube);
-            return c;
-        }
-        auto *e = new QLineEdit(ebeveyn);
-        switch (i.column()) {
-        case fsMatbaa:
-        case fsAlici:
-            e->setMaxLength(11);
-            break;
-        case fsBelge:
-            e->setMaxLength(20);
-            break;
-        case fsTarih:
-            e->setInputMask(u"00/00/0000;_"_s);
-            break;
-        case fsTutar:
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            break;
-        default:
-            break;
-        }
-        return e;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &i) const override
-    {
-        const QString t = i.data(Qt::EditRole).toString();
-        if (auto *c = qobject_cast<QComboBox *>(editor))
-            c->setCurrentIndex(std::max(0, c->findText(t)));
-        else if (auto *e = qobject_cast<QLineEdit *>(editor))
-            e->setText(t);
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *m, const QModelIndex &i) const override
-    {
-        QString t;
-        if (auto *c = qobject_cast<QComboBox *>(editor))
-            t = c->currentText();
-        else if (auto *e = qobject_cast<QLineEdit *>(editor))
-            t = e->text().trimmed();
-        if (i.column() == fsTarih) {
-            if (t.remove(u'_') == u"//"_s)
-                t.clear();
-            else if (!QDate::fromString(t, kTarihBicimi).isValid()) {
-                MesajKutusuGoster(u"'%1' geçerli bir tarih değil."_s.arg(t), u"DİKKAT !"_s, mrDikkat1,
-                                  Dugmeler({dgTamam}));
-                return;
-            }
-        }
-        if (i.column() == fsTutar && !t.isEmpty()) {
-            Currency c;
-            if (!ParaMetniOku(t, c)) {
-                MesajKutusuGoster(u"'%1' geçerli bir tutar değil."_s.arg(t), u"DİKKAT !"_s, mrDikkat1,
-                                  Dugmeler({dgTamam}));
-                return;
-            }
-            t = ParaMetni(c, 2005, {true, true});
-        }
-        m->setData(i, t, Qt::EditRole);
-    }
-};
-
-QString hucre(const QTableWidget *g, int r, int c)
-{
-    const QTableWidgetItem *i = g->item(r, c);
-    return i ? i->text().trimmed() : QString();
-}
 
 } // namespace
 
@@ -227,7 +139,6 @@ TGeciciVergi::TGeciciVergi(QWidget *parent) : TPelorinForm(parent), ui(new Ui::T
     Aylar = ui->Aylar;
     Aylar->addItems({u"1. OCAK - MART"_s, u"2. OCAK - HAZİRAN"_s, u"3. OCAK - EYLÜL"_s, u"4. OCAK - ARALIK"_s});
     Aylar->setCurrentIndex(-1);
-    grFaturalar = ui->grFaturalar;
     kutulariKur();
     faturaIzgarasiniKur();
     ui->Sayfalar->setCurrentIndex(0);
@@ -335,17 +246,18 @@ void TGeciciVergi::kutulariKur()
 
 void TGeciciVergi::faturaIzgarasiniKur()
 {
-    grFaturalar->setColumnCount(fsSayi);
-    grFaturalar->setHorizontalHeaderLabels({u"Fatura Tipi"_s, u"Merkez/Şube"_s, u"Matbaa TC.K./V.no."_s,
-                                            u"Fatura Tarihi"_s, u"Seri-Sıra No."_s, u"Alıcı T.C.K./V.No."_s,
-                                            u"KDV Dahil Tutar"_s});
-    grFaturalar->horizontalHeader()->setStretchLastSection(true);
-    grFaturalar->setItemDelegate(new TFaturaDelegesi(grFaturalar));
-    // entering an empty grid gives it one row to type into
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *simdi) {
-        if (simdi && (simdi == grFaturalar || grFaturalar->isAncestorOf(simdi)) && grFaturalar->rowCount() == 0)
-            grFaturalar->insertRow(0);
-    });
+    const QString tarihMesaji = u"'%1' geçerli bir tarih değil."_s;
+    const QString tutarMesaji = u"'%1' geçerli bir tutar değil."_s;
+    Faturalar = new TSutunluIzgara(ui->yer_grFaturalar, u"grFaturalar"_s, QString(),
+                                   {{u"Fatura Tipi"_s, TSutunTuru::Liste, 0, kFaturaTipleri, 0, 0, {}, 90},
+                                    {u"Merkez/Şube"_s, TSutunTuru::Liste, 0, kMerkezSube, 0, 0, {}, 80},
+                                    {u"Matbaa TC.K./V.no."_s, TSutunTuru::Metin, 11, {}, 0, 0, {}, 110},
+                                    {u"Fatura Tarihi"_s, TSutunTuru::Tarih, 0, {}, 0, 0, tarihMesaji, 85},
+                                    {u"Seri-Sıra No."_s, TSutunTuru::Metin, 20, {}, 0, 0, {}, 100},
+                                    {u"Alıcı T.C.K./V.No."_s, TSutunTuru::Metin, 11, {}, 0, 0, {}, 110},
+                                    {u"KDV Dahil Tutar"_s, TSutunTuru::Tutar, 0, {}, 0, 0, tutarMesaji, 110}});
+    Faturalar->TarihBicimi = kTarihBicimi;
+    grFaturalar = Faturalar->Izgara();
 }
 
 void TGeciciVergi::tutarYaz(int alanNo, Currency c)
@@ -395,15 +307,16 @@ void TGeciciVergi::kutulariTemizle()
 QList<TGeciciFatura> TGeciciVergi::faturalar() const
 {
     QList<TGeciciFatura> l;
-    for (int r = 0; r < grFaturalar->rowCount(); ++r) {
+    // the empty row to type into is no invoice
+    for (int r : Faturalar->DoluSatirlar()) {
         TGeciciFatura f;
-        f.FaturaTipi = std::max<int>(0, kFaturaTipleri.indexOf(hucre(grFaturalar, r, fsTip)));
-        f.MerkezSube = std::max<int>(0, kMerkezSube.indexOf(hucre(grFaturalar, r, fsSube)));
-        f.MatbaaNo = hucre(grFaturalar, r, fsMatbaa).left(11);
-        f.Tarih = QDate::fromString(hucre(grFaturalar, r, fsTarih), kTarihBicimi);
-        f.BelgeNo = hucre(grFaturalar, r, fsBelge).left(20);
-        f.AliciNo = hucre(grFaturalar, r, fsAlici).left(11);
-        f.Tutar = metinTutari(hucre(grFaturalar, r, fsTutar));
+        f.FaturaTipi = std::max<int>(0, kFaturaTipleri.indexOf(Faturalar->Hucre(r, fsTip)));
+        f.MerkezSube = std::max<int>(0, kMerkezSube.indexOf(Faturalar->Hucre(r, fsSube)));
+        f.MatbaaNo = Faturalar->Hucre(r, fsMatbaa).left(11);
+        f.Tarih = Faturalar->Tarih(r, fsTarih);
+        f.BelgeNo = Faturalar->Hucre(r, fsBelge).left(20);
+        f.AliciNo = Faturalar->Hucre(r, fsAlici).left(11);
+        f.Tutar = Faturalar->Tutar(r, fsTutar);
         l << f;
     }
     return l;
@@ -416,6 +329,7 @@ TGeciciKaydi TGeciciVergi::kaydiTopla() const
     for (int alan : kGeciciMetinAlanlari)
         if (const QLineEdit *e = fKutular.value(alan))
             k.Metinler[alan] = e->text().trimmed();
+    Faturalar->DuzenlemeyiBitir();
     k.Faturalar = faturalar();
     return k;
 }
@@ -429,16 +343,14 @@ void TGeciciVergi::kaydiGoster(const TGeciciKaydi &k)
         } else
             tutarYaz(i.key(), k.Tutarlar.value(i.key()));
     }
-    grFaturalar->setRowCount(0);
-    grFaturalar->setRowCount(int(k.Faturalar.size()));
+    Faturalar->Bosalt(int(k.Faturalar.size()));
     for (int r = 0; r < k.Faturalar.size(); ++r) {
         const TGeciciFatura &f = k.Faturalar[r];
-        const QString hucreler[fsSayi] = {kFaturaTipleri.value(f.FaturaTipi), kMerkezSube.value(f.MerkezSube),
-                                          f.MatbaaNo, f.Tarih.isValid() ? f.Tarih.toString(kTarihBicimi) : QString(),
-                                          f.BelgeNo, f.AliciNo,
-                                          f.Tutar == Currency() ? QString() : ParaMetni(f.Tutar, 2005, {true, true})};
-        for (int c = 0; c < fsSayi; ++c)
-            grFaturalar->setItem(r, c, new QTableWidgetItem(hucreler[c]));
+        const QString hucreler[] = {kFaturaTipleri.value(f.FaturaTipi), kMerkezSube.value(f.MerkezSube),
+                                    f.MatbaaNo, Faturalar->TarihMetni(f.Tarih), f.BelgeNo, f.AliciNo,
+                                    f.Tutar == Currency() ? QString() : ParaMetni(f.Tutar, 2005, {true, true})};
+        for (int c = fsTip; c < fsSon; ++c)
+            Faturalar->HucreYaz(r, c, hucreler[c - fsTip]);
     }
 }
 
@@ -462,7 +374,7 @@ void TGeciciVergi::Yukle()
 {
     const int q = Ceyrek();
     kutulariTemizle();
-    grFaturalar->setRowCount(0);
+    Faturalar->Bosalt();
     // the 6111 line is gone from the second quarter of 2018 on
     const bool kkeg6111 = Firma.Yil < 2018 || (Firma.Yil == 2018 && q <= 1);
     if (q == 0)
@@ -564,8 +476,7 @@ bool TGeciciVergi::Kaydet()
         MesajKutusuGoster(u"Dönem seçiniz."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }
-    if (QWidget *editor = grFaturalar->focusWidget(); editor && editor != grFaturalar)
-        grFaturalar->setFocus();
+    Faturalar->DuzenlemeyiBitir();
     Hesapla();
     const QString firma = Firma.GercekKod;
     const int yil = Firma.Yil;

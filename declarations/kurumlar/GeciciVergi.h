@@ -13,7 +13,7 @@
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
-class QTableWidget;
+class TSutunluIzgara;
 class TVelnaForm;
 namespace Ui {
 class TGeciciVergi;
@@ -28,7 +28,9 @@ public:
 
     TVelnaForm *VelnaForm1 = nullptr;
     QComboBox *Aylar = nullptr;
-    QTableWidget *grFaturalar = nullptr;
+    QWidget *grFaturalar = nullptr;
+    // The invoice list over grFaturalar.
+    TSutunluIzgara *Faturalar = nullptr;
     bool Kurum = false;
 
     // The box bound to a field number; null when there is none.

@@ -1,6 +1,8 @@
 #include "declarations/kurumlar/KurumlarVergisi.h"
 #include "ui_KurumlarVergisi.h"
 
+#include "components/izgara/SutunluIzgara.h"
+
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/AlanNumaralari.h"
@@ -28,11 +30,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
-#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// the withholding list's amount columns
+enum { kesBrut = 5, kesVergi = 6 };
 
 const QString kBaslik = u"KURUMLAR VERGİSİ BEYANNAMESİ"_s;
 
@@ -246,25 +250,40 @@ void TKurumlarVergisi::sayfalariKur()
     for (int i = 0; i < 7; ++i)
         kutuEkle(g, 14 + i, 0, u"B%1"_s.arg(ekAlanlari[i]), QString::fromUtf8(ekler[i]));
 
-    grOrtaklar = new QTableWidget(10, 9);
-    grOrtaklar->setObjectName(u"grOrtaklar"_s);
-    grOrtaklar->setHorizontalHeaderLabels({u"Soyadı ( Unvanı )"_s, u"Adı"_s, u"Vergi Kimlik No."_s,
-                                           u"Hisse Oranı ( % )"_s, u"İkametgah Adresi"_s, u"Genel Md. / Müdür"_s,
-                                           u"Y.Kurulu Üyesi"_s, u"Ortak"_s, u"Kanuni Temsilci"_s});
-    grOrtaklar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->sayfaEkIzgara->addWidget(grOrtaklar, 0, 0);
+    // the partners as the firm's record holds them; shown, not typed
+    auto *ortakYeri = new QWidget;
+    ui->sayfaEkIzgara->addWidget(ortakYeri, 0, 0);
+    const auto gosterilen = [](const QString &baslik, int genislik) {
+        TIzgaraSutunu s{baslik, TSutunTuru::Metin, 0, {}, 0, 0, {}, genislik};
+        s.SaltOkunur = true;
+        return s;
+    };
+    Ortaklar = new TSutunluIzgara(ortakYeri, u"grOrtaklar"_s, QString(),
+                                  {gosterilen(u"Soyadı ( Unvanı )"_s, 150), gosterilen(u"Adı"_s, 100),
+                                   gosterilen(u"Vergi Kimlik No."_s, 100), gosterilen(u"Hisse Oranı ( % )"_s, 80),
+                                   gosterilen(u"İkametgah Adresi"_s, 200), gosterilen(u"Genel Md. / Müdür"_s, 80),
+                                   gosterilen(u"Y.Kurulu Üyesi"_s, 80), gosterilen(u"Ortak"_s, 60),
+                                   gosterilen(u"Kanuni Temsilci"_s, 80)});
+    // ten partner blocks, as the return has
+    Ortaklar->SatirSayisiniAyarla(10);
+    grOrtaklar = Ortaklar->Izgara();
 
-    gvKesintiEki = new QTableWidget(0, 6);
-    gvKesintiEki->setObjectName(u"gvKesintiEki"_s);
-    gvKesintiEki->setHorizontalHeaderLabels({u"Kesinti Yapanın Adı Soyadı / Unvanı"_s, u"T.C. Kimlik Numarası"_s,
-                                             u"Vergi Kimlik Numarası"_s, u"Kesilen Vergi Dönemi"_s,
-                                             u"Ödemenin Brüt Tutarı"_s, u"Vergi Tutarı"_s});
-    ui->sayfaKesIzgara->addWidget(gvKesintiEki, 0, 0);
+    auto *kesintiYeri = new QWidget;
+    ui->sayfaKesIzgara->addWidget(kesintiYeri, 0, 0);
+    const QString tutarMesaji = u"'%1' geçerli bir tutar değil."_s;
+    KesintiEki = new TSutunluIzgara(kesintiYeri, u"gvKesintiEki"_s, QString(),
+                                    {{u"Kesinti Yapanın Adı Soyadı / Unvanı"_s, TSutunTuru::Metin, 0, {}, 0, 0, {}, 220},
+                                     {u"T.C. Kimlik Numarası"_s, TSutunTuru::Metin, 13, {}, 0, 0, {}, 110},
+                                     {u"Vergi Kimlik Numarası"_s, TSutunTuru::Metin, 12, {}, 0, 0, {}, 110},
+                                     {u"Kesilen Vergi Dönemi"_s, TSutunTuru::Metin, 15, {}, 0, 0, {}, 120},
+                                     {u"Ödemenin Brüt Tutarı"_s, TSutunTuru::Tutar, 0, {}, 0, 0, tutarMesaji, 120},
+                                     {u"Vergi Tutarı"_s, TSutunTuru::Tutar, 0, {}, 0, 0, tutarMesaji, 120}});
+    KesintiEki->OnDegisti = [this](int, int) { kesintiToplaminiYaz(); };
+    KesintiEki->EnterIleSonrakiSatir = true;
+    gvKesintiEki = KesintiEki->Izgara();
     lblKesintiToplami = new QLabel;
     lblKesintiToplami->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui->sayfaKesIzgara->addWidget(lblKesintiToplami, 1, 0);
-    gvKesintiEki->installEventFilter(this);
-    connect(gvKesintiEki, &QTableWidget::itemChanged, this, [this] { kesintiToplaminiYaz(); });
     kesintiToplaminiYaz();
 
     g = ui->sayfaKkegIzgara;
@@ -303,40 +322,12 @@ void TKurumlarVergisi::sayfalariKur()
 void TKurumlarVergisi::kesintiToplaminiYaz()
 {
     Currency brut, vergi;
-    for (int r = 0; r < gvKesintiEki->rowCount(); ++r)
-        for (int c : {4, 5}) {
-            Currency t;
-            if (const QTableWidgetItem *i = gvKesintiEki->item(r, c); i && ParaMetniOku(i->text().trimmed(), t))
-                (c == 4 ? brut : vergi) += t;
-        }
+    for (int r = 0; r < KesintiEki->SatirSayisi(); ++r) {
+        brut += KesintiEki->Tutar(r, kesBrut);
+        vergi += KesintiEki->Tutar(r, kesVergi);
+    }
     lblKesintiToplami->setText(u"Ödemenin Brüt Tutarı: %1    Vergi Tutarı: %2"_s.arg(
         ParaMetni(brut, 2005, {true, true}), ParaMetni(vergi, 2005, {true, true})));
-}
-
-bool TKurumlarVergisi::eventFilter(QObject *nesne, QEvent *olay)
-{
-    // Enter in the last column goes on to the next row's first column, appending a row after the last one
-    if (nesne == gvKesintiEki && olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent *>(olay)->key();
-        if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && gvKesintiEki->currentColumn() == 5) {
-            int r = gvKesintiEki->currentRow() + 1;
-            if (r >= gvKesintiEki->rowCount()) {
-                r = gvKesintiEki->rowCount();
-                gvKesintiEki->insertRow(r);
-            }
-            gvKesintiEki->setCurrentCell(r, 0);
-            gvKesintiEki->clearSelection();
-            gvKesintiEki->selectRow(r);
-            gvKesintiEki->setCurrentCell(r, 0);
-            gvKesintiEki->editItem(gvKesintiEki->item(r, 0) ? gvKesintiEki->item(r, 0) : [this, r] {
-                auto *i = new QTableWidgetItem;
-                gvKesintiEki->setItem(r, 0, i);
-                return i;
-            }());
-            return true;
-        }
-    }
-    return TPelorinForm::eventFilter(nesne, olay);
 }
 
 TKurumlarKutulari TKurumlarVergisi::kutulariOku() const
@@ -413,16 +404,16 @@ void TKurumlarVergisi::kimlikBilgileriniDoldur()
         for (int i = 0; i < 7; ++i)
             fKutular.value(i < 6 ? u"SUBE%1"_s.arg(i) : u"SUBET"_s)
                 ->setText(subeler[size_t(i)] ? QString::number(subeler[size_t(i)]) : QString());
-        grOrtaklar->clearContents();
+        Ortaklar->SatirSayisiniAyarla(10);
         const QList<TKurumlarOrtagi> ortaklar = KurumlarOrtaklari(firma, yil);
-        for (int r = 0; r < ortaklar.size(); ++r) {
+        for (int r = 0; r < ortaklar.size() && r < Ortaklar->SatirSayisi(); ++r) {
             const TKurumlarOrtagi &o = ortaklar[r];
             const auto x = [](bool b) { return b ? u"X"_s : QString(); };
             const QString hucreler[] = {o.Soyadi, o.Adi, o.VergiNo,
                                         dortOndalik(o.Hisse),
                                         o.Adres, x(o.Mudur), x(o.YonetimKurulu), x(o.Ortak), x(o.KanuniTemsilci)};
             for (int c = 0; c < 9; ++c)
-                grOrtaklar->setItem(r, c, new QTableWidgetItem(hucreler[c]));
+                Ortaklar->HucreYaz(r, c + 1, hucreler[c]);
         }
     } catch (const std::exception &h) {
         MesajKutusuGoster(u"Firma bilgileri okunamadı :\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
@@ -436,7 +427,7 @@ void TKurumlarVergisi::firmaDegisti()
         e->clear();
     for (QCheckBox *c : std::as_const(fIsaretler))
         c->setChecked(false);
-    gvKesintiEki->setRowCount(0);
+    KesintiEki->Bosalt();
     // a firm that is not a company never sees the worksheet
     if (!Firma.Genel.Sirket) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

@@ -14,7 +14,7 @@ class QCheckBox;
 class QLabel;
 class QGridLayout;
 class QLineEdit;
-class QTableWidget;
+class TSutunluIzgara;
 class TVelnaForm;
 namespace Ui {
 class TKurumlarVergisi;
@@ -29,8 +29,10 @@ public:
 
     TVelnaForm *VelnaForm1 = nullptr;
     // the partner blocks, one row each, and the withholding list (neither is stored)
-    QTableWidget *grOrtaklar = nullptr;
-    QTableWidget *gvKesintiEki = nullptr;
+    QWidget *grOrtaklar = nullptr;
+    QWidget *gvKesintiEki = nullptr;
+    TSutunluIzgara *Ortaklar = nullptr;
+    TSutunluIzgara *KesintiEki = nullptr;
     // the footer sums of the withholding list's gross and tax columns
     QLabel *lblKesintiToplami = nullptr;
 
@@ -49,9 +51,6 @@ public:
     // Stores the worksheet in one transaction, then its XML into the register; false when it failed.
     bool Kaydet();
     void OranlariAc();
-
-protected:
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void kesintiToplaminiYaz();

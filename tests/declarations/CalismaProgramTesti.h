@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <QLineEdit>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -83,16 +82,6 @@ protected:
         ASSERT_NE(e, nullptr) << kutu;
         e->setText(metin);
         Q_EMIT e->editingFinished();
-    }
-    // Types into a cell; the grid gets the rows it lacks.
-    static void hucre(QTableWidget *t, int r, int c, const QString &metin)
-    {
-        while (t->rowCount() <= r)
-            t->insertRow(t->rowCount());
-        if (auto *i = t->item(r, c))
-            i->setText(metin);
-        else
-            t->setItem(r, c, new QTableWidgetItem(metin));
     }
 
 private:

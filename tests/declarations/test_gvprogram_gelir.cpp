@@ -8,6 +8,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "records/kodlar/KodluListeDosyalari.h"
+#include "components/izgara/SutunluIzgara.h"
 #include "shell/Merkez.h"
 #include "tests/declarations/CalismaProgramTesti.h"
 #include "tests/support/GirisliProgram.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -78,6 +78,7 @@ protected:
     }
     TGelirVergisiBeyannamesi *ac() { return KomutlaAc("actMuhasebe_YillikGelirVergisiBeyannamesi"); }
     static QString kutu(TGelirVergisiBeyannamesi *f, const char *k) { return f->Kutu(QString::fromLatin1(k))->text(); }
+    static void hucre(TSutunluIzgara *t, int r, int c, const QString &metin) { t->Yaz(r, c, metin); }
     static QString tekDeger(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0).toString(); }
     static int sayi(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0).toInt(); }
     static QString tutar(const QString &sql)
@@ -116,9 +117,9 @@ TEST_F(GelirVergisiEkrani, ComputesSavesWithTheListsAndTheRegisterAndReloads)
     EXPECT_EQ(kutu(f, "48"), u"654,10"_s);
 
     // the list totals 1.200,00: refused, nothing written
-    hucre(f->grKesintiListesi, 0, 1, u"Banka A.Ş."_s);
-    hucre(f->grKesintiListesi, 0, 3, u"MS"_s);
-    hucre(f->grKesintiListesi, 0, 7, u"1.200,00"_s);
+    hucre(f->KesintiListesi, 0, 1, u"Banka A.Ş."_s);
+    hucre(f->KesintiListesi, 0, 3, u"MS"_s);
+    hucre(f->KesintiListesi, 0, 7, u"1.200,00"_s);
     program->mesajlar.clear();
     EXPECT_FALSE(f->Kaydet());
     EXPECT_EQ(mesajlar(), u"Beyannamede bildirilen Kesinti tutarı ile Kesinti Listesindeki vergi tutarları toplamı "
@@ -128,10 +129,10 @@ TEST_F(GelirVergisiEkrani, ComputesSavesWithTheListsAndTheRegisterAndReloads)
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s), 0);
 
     // balanced: one real-estate row beside the empty one, the trailing empty rows not stored
-    hucre(f->grKesintiListesi, 0, 7, u"1.250,00"_s);
-    hucre(f->grGMenkuller, 0, 1, u"Mesken"_s);
-    hucre(f->grGMenkuller, 0, 3, u"ANKARA / ÇANKAYA"_s);
-    hucre(f->grGMenkuller, 0, 7, u"12.000,00"_s);
+    hucre(f->KesintiListesi, 0, 7, u"1.250,00"_s);
+    hucre(f->GMenkuller, 0, 1, u"Mesken"_s);
+    hucre(f->GMenkuller, 0, 3, u"ANKARA / ÇANKAYA"_s);
+    hucre(f->GMenkuller, 0, 7, u"12.000,00"_s);
     EXPECT_EQ(kutu(f, "E43B"), u"12.000,00"_s);
     f->EditN310->setCurrentText(u"Götürü"_s);
     EXPECT_EQ(kutu(f, "E48"), u"1.800,00"_s);
@@ -164,8 +165,8 @@ TEST_F(GelirVergisiEkrani, ComputesSavesWithTheListsAndTheRegisterAndReloads)
     EXPECT_EQ(kutu(f, "E54N"), u"300.000,00"_s);
     EXPECT_EQ(kutu(f, "39"), u"62.154,00"_s);
     EXPECT_EQ(f->EditN310->currentText(), u"Götürü"_s);
-    EXPECT_EQ(f->grGMenkuller->item(0, 7)->text(), u"12.000,00"_s);
-    EXPECT_EQ(f->grKesintiListesi->item(0, 7)->text(), u"1.250,00"_s);
+    EXPECT_EQ(f->GMenkuller->Hucre(0, 7), u"12.000,00"_s);
+    EXPECT_EQ(f->KesintiListesi->Hucre(0, 7), u"1.250,00"_s);
     // saved twice: still one row each
     ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GELIR"_s), 1);
@@ -179,8 +180,8 @@ TEST_F(GelirVergisiEkrani, AWriteFailingMidwayLeavesRowsListsAndRegisterAsTheyWe
     TGelirVergisiBeyannamesi *f = ac();
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
     yaz(f, "E54N", u"10.000,00"_s);
-    hucre(f->grGMenkuller, 0, 1, u"İşyeri"_s);
-    hucre(f->grGMenkuller, 0, 7, u"5.000,00"_s);
+    hucre(f->GMenkuller, 0, 1, u"İşyeri"_s);
+    hucre(f->GMenkuller, 0, 7, u"5.000,00"_s);
     ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
     const QString xml = tekDeger(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s);
 
@@ -189,11 +190,11 @@ TEST_F(GelirVergisiEkrani, AWriteFailingMidwayLeavesRowsListsAndRegisterAsTheyWe
     ProgramdaCalistir(u"CREATE TRIGGER GV_TEST_TETIK FOR PEL_BYN_GELIR_KESINTILER BEFORE INSERT AS BEGIN "
                       "EXCEPTION GV_TEST_HATASI; END"_s);
     yaz(f, "E54N", u"20.000,00"_s);
-    hucre(f->grGMenkuller, 0, 7, u"7.000,00"_s);
-    hucre(f->grGMenkuller, 1, 1, u"Hak"_s);
-    hucre(f->grKesintiListesi, 0, 1, u"Kiracı"_s);
+    hucre(f->GMenkuller, 0, 7, u"7.000,00"_s);
+    hucre(f->GMenkuller, 1, 1, u"Hak"_s);
+    hucre(f->KesintiListesi, 0, 1, u"Kiracı"_s);
     yaz(f, "E54V", u"100,00"_s);
-    hucre(f->grKesintiListesi, 0, 7, u"100,00"_s);
+    hucre(f->KesintiListesi, 0, 7, u"100,00"_s);
     program->mesajlar.clear();
     EXPECT_FALSE(f->Kaydet());
     EXPECT_TRUE(mesajlar().startsWith(u"Kayıt Yapılamadı :"_s)) << mesajlar().toStdString();
@@ -259,30 +260,48 @@ TEST_F(GelirVergisiEkrani, ListEditorsRefuseOutOfRangeValuesWithTheirMessages)
         {6, "0", pay, ""},    {6, "101", pay, ""}, {6, "100", {}, "100"},
         {4, "12,5", {}, "12,50"},
     };
-    QTableWidget *t = f->grGMenkuller;
+    TSutunluIzgara *t = f->GMenkuller;
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.metin);
-        if (QTableWidgetItem *i = t->item(0, d.sutun))
-            i->setText(QString());
-        const QModelIndex hucre = t->model()->index(0, d.sutun);
-        QStyleOptionViewItem secenek;
-        QWidget *editor = t->itemDelegate()->createEditor(t->viewport(), secenek, hucre);
-        auto *e = qobject_cast<QLineEdit *>(editor);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->maxLength(), d.sutun == 6 ? 3 : d.sutun == 5 ? 2 : 32767);
-        e->setText(QString::fromLatin1(d.metin));
+        t->HucreYaz(0, d.sutun, QString());
+        ASSERT_TRUE(t->Duzenle(0, d.sutun));
+        EXPECT_EQ(t->Editor()->maxLength(), d.sutun == 6 ? 3 : d.sutun == 5 ? 2 : 32767);
+        EXPECT_EQ(t->EditorTuru(), d.sutun == 4 ? TSutunTuru::Tutar : TSutunTuru::Sayi);
         program->mesajlar.clear();
-        t->itemDelegate()->setModelData(editor, t->model(), hucre);
-        delete editor;
+        hucre(t, 0, d.sutun, QString::fromLatin1(d.metin));
         EXPECT_EQ(mesajlar(), d.mesaj);
-        EXPECT_EQ(t->item(0, d.sutun) ? t->item(0, d.sutun)->text() : QString(), QString::fromLatin1(d.hucre));
+        EXPECT_EQ(t->Hucre(0, d.sutun), QString::fromLatin1(d.hucre));
     }
-    QTableWidget *k = f->grKesintiListesi;
-    QStyleOptionViewItem secenek;
-    QWidget *editor = k->itemDelegate()->createEditor(k->viewport(), secenek, k->model()->index(0, 2));
-    ASSERT_NE(qobject_cast<QLineEdit *>(editor), nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit *>(editor)->maxLength(), 13);
-    delete editor;
+    // the withholding list: the tax number's width, the kinds as a pick list, the periods as dates
+    TSutunluIzgara *k = f->KesintiListesi;
+    const struct
+    {
+        int sutun;
+        TSutunTuru tur;
+        int uzunluk;
+    } editorler[] = {{1, TSutunTuru::Metin, 75},
+                     {2, TSutunTuru::Metin, 13},
+                     {3, TSutunTuru::Liste, 6},
+                     {4, TSutunTuru::Tarih, 10},
+                     {7, TSutunTuru::Tutar, 32767}};
+    for (const auto &e : editorler) {
+        ASSERT_TRUE(k->Duzenle(0, e.sutun)) << e.sutun;
+        EXPECT_EQ(k->EditorTuru(), e.tur) << e.sutun;
+        EXPECT_EQ(k->Editor()->maxLength(), e.uzunluk) << e.sutun;
+    }
+    program->mesajlar.clear();
+    hucre(f->KesintiListesi, 0, 4, u"31.02.2024"_s);
+    EXPECT_EQ(mesajlar(), u"Geçerli bir tarih giriniz."_s);
+    EXPECT_EQ(f->KesintiListesi->Hucre(0, 4), QString());
+    hucre(f->KesintiListesi, 0, 4, u"01.03.2024"_s);
+    EXPECT_EQ(f->KesintiListesi->Hucre(0, 4), u"01.03.2024"_s);
+    program->mesajlar.clear();
+    hucre(f->KesintiListesi, 0, 7, u"on lira"_s);
+    EXPECT_EQ(mesajlar(), u"Geçerli bir tutar giriniz."_s);
+    EXPECT_EQ(f->KesintiListesi->Hucre(0, 7), QString());
+    // a filled row brings the next empty one, numbered
+    EXPECT_EQ(f->KesintiListesi->SatirSayisi(), 2);
+    EXPECT_EQ(k->Hucre(1, 0), u"2"_s);
 }
 
 // The rate page's own button stores the year's brackets; the worksheet taxes by what the page shows.

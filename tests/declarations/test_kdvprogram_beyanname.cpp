@@ -9,6 +9,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "components/izgara/SutunluIzgara.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 #include "ui_KDVBeyanname.h"
@@ -357,4 +358,59 @@ TEST_F(KDVBeyannameEkrani, AFirmChangePreparesAShowingWorksheetUnderTheAutomatic
     }
     OtomatikHazirlaAcik = eski;
     EXPECT_TRUE(f->isVisible());
+}
+
+// The partial-withholding list is an editable grid: each column's editor takes its kind and width, and a text
+// that is not of the kind is refused with its message, the cell keeping what it held.
+TEST_F(KDVBeyannameEkrani, ThePartialWithholdingListsEditorsTakeTheColumnsKindAndWidth)
+{
+    TKDVBeyanname *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    TSutunluIzgara *l = f->KismiTevkifat;
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Izgara()->objectName(), u"grKismiTevListe"_s);
+    const struct
+    {
+        int sutun;
+        TSutunTuru tur;
+        int uzunluk;
+    } editorler[] = {{1, TSutunTuru::Metin, 11}, {2, TSutunTuru::Metin, 10}, {4, TSutunTuru::Tarih, 10}, {7, TSutunTuru::Sayi, 32767},
+                     {8, TSutunTuru::Tutar, 32767}, {9, TSutunTuru::Liste, 32767}, {12, TSutunTuru::Tutar, 32767}};
+    for (const auto &e : editorler) {
+        ASSERT_TRUE(l->Duzenle(0, e.sutun)) << e.sutun;
+        EXPECT_EQ(l->EditorTuru(), e.tur) << e.sutun;
+        EXPECT_EQ(l->Editor()->maxLength(), e.uzunluk) << e.sutun;
+    }
+    EXPECT_TRUE(l->EditorListesi().isEmpty()) << "a list's choices stay with its column";
+    ASSERT_TRUE(l->Duzenle(0, 9));
+    EXPECT_EQ(l->EditorListesi(), (QStringList{u"1"_s, u"8"_s, u"18"_s}));
+    const struct
+    {
+        int sutun;
+        const char *yazilan, *mesaj, *kalan;
+    } durumlar[] = {{8, "1000", "", "1.000,00"},
+                    {8, "bin", "'bin' geçerli bir tutar değil.", "1.000,00"},
+                    {4, "05.03.2024", "", "05.03.2024"},
+                    {4, "32.03.2024", "'32.03.2024' geçerli bir tarih değil.", "05.03.2024"},
+                    {9, "18", "", "18"},
+                    {9, "20", "", "18"},
+                    {1, "123456789012", "", "12345678901"}};
+    for (const auto &d : durumlar) {
+        program->mesajlar.clear();
+        l->Yaz(0, d.sutun, QString::fromUtf8(d.yazilan));
+        EXPECT_EQ(mesajlar(), QString::fromUtf8(d.mesaj)) << d.yazilan;
+        EXPECT_EQ(l->Hucre(0, d.sutun), QString::fromUtf8(d.kalan)) << d.yazilan;
+    }
+    // an edit still open when the list is read goes through the same checks
+    ASSERT_TRUE(l->Duzenle(0, 8));
+    l->Editor()->setText(u"bin"_s);
+    program->mesajlar.clear();
+    l->DuzenlemeyiBitir();
+    EXPECT_FALSE(l->Duzenleniyor());
+    EXPECT_EQ(mesajlar(), u"'bin' geçerli bir tutar değil."_s);
+    EXPECT_EQ(l->Hucre(0, 8), u"1.000,00"_s);
+    ASSERT_TRUE(l->Duzenle(0, 8));
+    l->Editor()->setText(u"2500"_s);
+    l->DuzenlemeyiBitir();
+    EXPECT_EQ(l->Hucre(0, 8), u"2.500,00"_s);
 }

@@ -8,14 +8,13 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "components/izgara/SutunluIzgara.h"
 #include "shell/Merkez.h"
 #include "tests/declarations/CalismaProgramTesti.h"
 #include "tests/support/GirisliProgram.h"
 
-#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +58,8 @@ protected:
     TGeciciVergi *ac() { return KomutlaAc("actMuhasebe_GeciciVergiBeyannamesi"); }
     static Currency tl(qint64 lira) { return Currency::Tamsayi(lira); }
     static QString KutuTutariMetni(QLineEdit *e) { return e->text(); }
+    // types into the invoice grid; columns count from the first invoice column
+    static void hucre(TSutunluIzgara *t, int r, int c, const QString &metin) { t->Yaz(r, c + 1, metin); }
     static QVariant tek(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0); }
     static int sayi(const QString &sql) { return tek(sql).toInt(); }
     // a column of the quarter's row (rows by ID: the n-th holds quarter n)
@@ -76,13 +77,13 @@ protected:
         yaz(f, 2, u"100000,00"_s);
         yaz(f, 43, u"10000,00"_s);
         yaz(f, 24, u"500,00"_s);
-        hucre(f->grFaturalar, 0, 0, u"E-Fatura"_s);
-        hucre(f->grFaturalar, 0, 1, u"ŞUBE"_s);
-        hucre(f->grFaturalar, 0, 2, u"11111111111"_s);
-        hucre(f->grFaturalar, 0, 3, u"15/02/2024"_s);
-        hucre(f->grFaturalar, 0, 4, u"A-100"_s);
-        hucre(f->grFaturalar, 0, 5, u"2222222222"_s);
-        hucre(f->grFaturalar, 0, 6, u"1.180,00"_s);
+        hucre(f->Faturalar, 0, 0, u"E-Fatura"_s);
+        hucre(f->Faturalar, 0, 1, u"ŞUBE"_s);
+        hucre(f->Faturalar, 0, 2, u"11111111111"_s);
+        hucre(f->Faturalar, 0, 3, u"15/02/2024"_s);
+        hucre(f->Faturalar, 0, 4, u"A-100"_s);
+        hucre(f->Faturalar, 0, 5, u"2222222222"_s);
+        hucre(f->Faturalar, 0, 6, u"1.180,00"_s);
     }
 };
 
@@ -115,14 +116,47 @@ TEST_F(GeciciVergiEkrani, ComputesSavesTheQuarterWithItsInvoicesAndTheRegisterAn
 
     // the printer's number takes eleven characters, not a twelfth
     {
-        const QModelIndex i = f->grFaturalar->model()->index(0, 2);
-        QWidget *ed = f->grFaturalar->itemDelegate()->createEditor(f->grFaturalar->viewport(), {}, i);
-        auto *e = qobject_cast<QLineEdit *>(ed);
-        ASSERT_NE(e, nullptr);
-        e->setText(u"123456789012"_s);
-        f->grFaturalar->itemDelegate()->setModelData(e, f->grFaturalar->model(), i);
-        EXPECT_EQ(f->grFaturalar->item(0, 2)->text(), u"12345678901"_s);
-        delete ed;
+        TSutunluIzgara *l = f->Faturalar;
+        ASSERT_TRUE(l->Duzenle(0, 3));
+        EXPECT_EQ(l->Editor()->maxLength(), 11);
+        hucre(l, 0, 2, u"123456789012"_s);
+        EXPECT_EQ(l->Hucre(0, 3), u"12345678901"_s);
+    }
+    // each column's editor takes the column's kind and width; a date or an amount that is none is refused
+    // with its message and the cell keeps what it held
+    {
+        TSutunluIzgara *l = f->Faturalar;
+        const struct
+        {
+            int sutun;
+            TSutunTuru tur;
+            int uzunluk;
+        } editorler[] = {{1, TSutunTuru::Liste, 32767}, {2, TSutunTuru::Liste, 32767}, {4, TSutunTuru::Tarih, 10},
+                         {5, TSutunTuru::Metin, 20},    {6, TSutunTuru::Metin, 11},    {7, TSutunTuru::Tutar, 32767}};
+        for (const auto &e : editorler) {
+            ASSERT_TRUE(l->Duzenle(0, e.sutun)) << e.sutun;
+            EXPECT_EQ(l->EditorTuru(), e.tur) << e.sutun;
+            EXPECT_EQ(l->Editor()->maxLength(), e.uzunluk) << e.sutun;
+        }
+        EXPECT_TRUE(l->EditorListesi().isEmpty());
+        ASSERT_TRUE(l->Duzenle(0, 1));
+        EXPECT_EQ(l->EditorListesi(), (QStringList{u"Kağıt Fatura"_s, u"E-Fatura"_s, u"E-Arşiv"_s}));
+        const struct
+        {
+            int sutun;
+            const char *yazilan, *mesaj, *kalan;
+        } redler[] = {{3, "31/02/2024", "'31/02/2024' geçerli bir tarih değil.", "15/02/2024"},
+                      {6, "12,3,4", "'12,3,4' geçerli bir tutar değil.", "1.180,00"},
+                      {0, "Çek", "", "E-Fatura"}};
+        for (const auto &r : redler) {
+            program->mesajlar.clear();
+            hucre(f->Faturalar, 0, r.sutun, QString::fromUtf8(r.yazilan));
+            EXPECT_EQ(mesajlar(), QString::fromUtf8(r.mesaj)) << r.sutun;
+            EXPECT_EQ(f->Faturalar->Hucre(0, r.sutun + 1), QString::fromUtf8(r.kalan)) << r.sutun;
+        }
+        // an amount typed plainly is shown grouped
+        hucre(f->Faturalar, 0, 6, u"1180"_s);
+        EXPECT_EQ(f->Faturalar->Hucre(0, 7), u"1.180,00"_s);
     }
 
     // the activity codes and their gross earnings have columns: stored and reloaded
@@ -162,7 +196,7 @@ TEST_F(GeciciVergiEkrani, ComputesSavesTheQuarterWithItsInvoicesAndTheRegisterAn
     // a reload shows what was stored
     for (int alan : {79, 80, 81, 82, 83, 84, 86, 2})
         f->Kutu(alan)->clear();
-    f->grFaturalar->setRowCount(0);
+    f->Faturalar->Bosalt();
     f->Yukle();
     EXPECT_EQ(f->Kutu(79)->text(), u"471101"_s);
     EXPECT_EQ(f->Tutar(80), tl(5000));
@@ -172,19 +206,20 @@ TEST_F(GeciciVergiEkrani, ComputesSavesTheQuarterWithItsInvoicesAndTheRegisterAn
     EXPECT_EQ(f->Tutar(84), tl(70));
     EXPECT_EQ(f->Tutar(86), tl(8));
     EXPECT_EQ(f->Tutar(2), tl(100000));
-    ASSERT_EQ(f->grFaturalar->rowCount(), 1);
-    EXPECT_EQ(f->grFaturalar->item(0, 6)->text(), u"1.180,00"_s);
+    ASSERT_EQ(f->Faturalar->DoluSatirlar(), QList<int>{0});
+    EXPECT_EQ(f->Faturalar->Hucre(0, 7), u"1.180,00"_s);
+    EXPECT_EQ(f->Faturalar->Hucre(0, 4), u"15/02/2024"_s);
 
     // the second quarter prepared: box 34 takes the first quarter's tax; saved twice it keeps one set of invoices
     f->Aylar->setCurrentIndex(1);
-    EXPECT_EQ(f->grFaturalar->rowCount(), 0);
+    EXPECT_TRUE(f->Faturalar->DoluSatirlar().isEmpty());
     f->Yeni();
     EXPECT_EQ(f->Tutar(22), tl(27500));
     yaz(f, 2, u"200000,00"_s);
     EXPECT_EQ(f->Tutar(21), tl(50000));
     EXPECT_EQ(f->Tutar(23), tl(22500));
-    hucre(f->grFaturalar, 0, 2, u"33333333333"_s);
-    hucre(f->grFaturalar, 0, 6, u"10,00"_s);
+    hucre(f->Faturalar, 0, 2, u"33333333333"_s);
+    hucre(f->Faturalar, 0, 6, u"10,00"_s);
     ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
     ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_GECICI_FATURALAR WHERE DONEM=2"_s), 1);
@@ -206,7 +241,7 @@ TEST_F(GeciciVergiEkrani, AWriteFailingMidwayLeavesTheRowItsInvoicesAndTheRegist
     ProgramdaCalistir(u"CREATE TRIGGER GK_TEST_TETIK FOR PEL_BYN_GECICI_FATURALAR BEFORE INSERT AS BEGIN "
                       "EXCEPTION GK_TEST_HATASI; END"_s);
     yaz(f, 2, u"400000,00"_s);
-    hucre(f->grFaturalar, 0, 6, u"9.999,00"_s);
+    hucre(f->Faturalar, 0, 6, u"9.999,00"_s);
     program->mesajlar.clear();
     EXPECT_FALSE(f->Kaydet());
     EXPECT_TRUE(mesajlar().startsWith(u"Kayıt Yapılamadı :PEL_BYN_GECICI"_s)) << mesajlar().toStdString();

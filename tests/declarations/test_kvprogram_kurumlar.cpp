@@ -8,6 +8,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "components/izgara/SutunluIzgara.h"
 #include "shell/Merkez.h"
 #include "tests/declarations/CalismaProgramTesti.h"
 #include "tests/support/GirisliProgram.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,8 @@ protected:
     static QString metin(TKurumlarVergisi *f, const char *kutu) { return f->Kutu(QString::fromLatin1(kutu))->text(); }
     static Currency tl(qint64 lira) { return Currency::Tamsayi(lira); }
     static QVariant tek(const QString &sql) { return ProgramdanSatirlar(sql).value(0).value(0); }
-    static QString hucre(QTableWidget *t, int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString(); }
+    // columns count from the first one after the grid's fixed column
+    static QString hucre(TSutunluIzgara *t, int r, int c) { return t->Hucre(r, c + 1); }
 };
 
 } // namespace
@@ -95,12 +96,13 @@ TEST_F(KurumlarVergisiEkrani, ShowsTheFirmPreparesFromTheLedgerAndSavesWithTheRe
     // ten of the twelve partners: the one who left on 30 June is skipped, the twelfth does not fit
     const QStringList beklenen = {u"Soyad1"_s, u"Soyad2"_s, u"Soyad4"_s, u"Soyad5"_s,  u"Soyad6"_s,
                                   u"Soyad7"_s, u"Soyad8"_s, u"Soyad9"_s, u"Soyad10"_s, u"Soyad11"_s};
+    ASSERT_EQ(f->Ortaklar->SatirSayisi(), 10);
     for (int r = 0; r < 10; ++r)
-        EXPECT_EQ(hucre(f->grOrtaklar, r, 0), beklenen[r]) << r;
-    EXPECT_EQ(hucre(f->grOrtaklar, 0, 3), u"12,5"_s);
-    EXPECT_EQ(hucre(f->grOrtaklar, 0, 4), u"Sokak 1 İstanbul"_s);
-    EXPECT_EQ(hucre(f->grOrtaklar, 0, 5), u"X"_s);
-    EXPECT_EQ(hucre(f->grOrtaklar, 1, 5), QString());
+        EXPECT_EQ(hucre(f->Ortaklar, r, 0), beklenen[r]) << r;
+    EXPECT_EQ(hucre(f->Ortaklar, 0, 3), u"12,5"_s);
+    EXPECT_EQ(hucre(f->Ortaklar, 0, 4), u"Sokak 1 İstanbul"_s);
+    EXPECT_EQ(hucre(f->Ortaklar, 0, 5), u"X"_s);
+    EXPECT_EQ(hucre(f->Ortaklar, 1, 5), QString());
 
     // "69" of −5.000,00: line 30 takes 5.000,00, line 29 stays empty
     f->Yeni();
@@ -191,23 +193,45 @@ TEST_F(KurumlarVergisiEkrani, WithholdingListSumsAndGrowsOnEnter)
 {
     TKurumlarVergisi *f = ac();
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
-    QTableWidget *g = f->gvKesintiEki;
-    g->setRowCount(2);
+    TSutunluIzgara *l = f->KesintiEki;
     const char *const tutarlar[2][2] = {{"1.000,00", "150,00"}, {"2.500,50", "375,25"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c)
-            g->setItem(r, 4 + c, new QTableWidgetItem(QString::fromLatin1(tutarlar[r][c])));
+            l->Yaz(r, 5 + c, QString::fromLatin1(tutarlar[r][c]));
     EXPECT_EQ(f->lblKesintiToplami->text(), u"Ödemenin Brüt Tutarı: 3.500,50    Vergi Tutarı: 525,25"_s);
-    g->setCurrentCell(1, 5);
+    // an amount that is none is refused and the sum stays
+    program->mesajlar.clear();
+    l->Yaz(1, 5, u"iki bin"_s);
+    EXPECT_EQ(mesajlar(), u"'iki bin' geçerli bir tutar değil."_s);
+    EXPECT_EQ(l->Hucre(1, 5), u"2.500,50"_s);
+    EXPECT_EQ(f->lblKesintiToplami->text(), u"Ödemenin Brüt Tutarı: 3.500,50    Vergi Tutarı: 525,25"_s);
+    // the identity columns' widths
+    for (const auto &[sutun, uzunluk] : {std::pair{2, 13}, {3, 12}, {4, 15}}) {
+        ASSERT_TRUE(l->Duzenle(0, sutun)) << sutun;
+        EXPECT_EQ(l->Editor()->maxLength(), uzunluk) << sutun;
+    }
+    // two filled rows and the empty one to type into; Enter in the last column of the last row appends one
+    ASSERT_EQ(l->SatirSayisi(), 3);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(g, &enter);
-    EXPECT_EQ(g->rowCount(), 3);
-    EXPECT_EQ(g->currentRow(), 2);
-    EXPECT_EQ(g->currentColumn(), 0);
+    ASSERT_TRUE(l->HucreyeGit(2, 6));
+    QApplication::sendEvent(f->gvKesintiEki, &enter);
+    EXPECT_EQ(l->SatirSayisi(), 4);
+    EXPECT_EQ(l->AktifSatir(), 3);
+    EXPECT_EQ(l->AktifSutun(), 1);
+    EXPECT_TRUE(l->Duzenleniyor());
+    // typing in the last column, Enter there takes the next row, none appended
+    ASSERT_TRUE(l->Duzenle(0, 6));
+    l->Editor()->setText(u"200,00"_s);
+    QApplication::sendEvent(l->Editor(), &enter);
+    EXPECT_EQ(l->Hucre(0, 6), u"200,00"_s);
+    EXPECT_EQ(f->lblKesintiToplami->text(), u"Ödemenin Brüt Tutarı: 3.500,50    Vergi Tutarı: 575,25"_s);
+    EXPECT_EQ(l->SatirSayisi(), 4);
+    EXPECT_EQ(l->AktifSatir(), 1);
+    EXPECT_EQ(l->AktifSutun(), 1);
     // in another column Enter keeps the grid's own behaviour
-    g->setCurrentCell(0, 2);
-    QApplication::sendEvent(g, &enter);
-    EXPECT_EQ(g->rowCount(), 3);
+    ASSERT_TRUE(l->HucreyeGit(0, 3));
+    QApplication::sendEvent(f->gvKesintiEki, &enter);
+    EXPECT_EQ(l->SatirSayisi(), 4);
 }
 
 TEST_F(KurumlarVergisiEkrani, AFailingWriteLeavesTheRowAndTheRegisterAsTheyWere)
