@@ -1,6 +1,7 @@
 #include "declarations/gelir/GelirVergisiKaydi.h"
 
 #include "common/ParaBicimi.h"
+#include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "declarations/beyanname/CalismaKaydi.h"
@@ -184,11 +185,7 @@ QString sutunAdi(TGelirTablosu t, int no)
 
 Currency para(const QVariant &v)
 {
-    if (v.isNull())
-        return {};
-    if (v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>())
-        return v.value<Currency>();
-    return Currency::Ondalikli(v.toDouble());
+    return v.isNull() ? Currency() : DegeriParayaCevir(v);
 }
 
 // Whether a box belongs to the stored set of the book kind: the other performance pair is not stored.

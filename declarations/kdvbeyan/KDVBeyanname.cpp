@@ -43,6 +43,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// the "Oran" column of the partial-withholding list, counted from its first column
+constexpr int kKismiTevkifatOranSutunu = 9;
+
 const QString kBaslik = u"KATMA DEĞER VERGİSİ BEYANNAMESİ"_s;
 
 const QStringList &aylar()
@@ -443,7 +446,8 @@ void TKDVBeyanname::sayfalariKur()
              {u"Sıra No."_s, TSutunTuru::Metin, 0, {}, 0, 0, {}, 70},
              {u"İşlem Türü"_s, TSutunTuru::Sayi, 0, {}, 0, 0, u"'%1' geçerli bir sayı değil."_s, 70},
              tutar(u"Matrah"_s),
-             {u"Oran"_s, TSutunTuru::Liste, 0, {u"1"_s, u"8"_s, u"18"_s}, 0, 0, {}, 50},
+             // its choices are the period's rates, set with the period
+             {u"Oran"_s, TSutunTuru::Liste, 0, {}, 0, 0, {}, 50},
              tutar(u"Hes. KDV."_s),
              {u"Tevkifat Oranı"_s, TSutunTuru::Metin, 0, {}, 0, 0, {}, 80},
              tutar(u"Vergi"_s)});
@@ -592,6 +596,13 @@ void TKDVBeyanname::donemChange()
     const int kalem = ui->donem->currentIndex();
     const int anahtar = KDVBeyanKayitAnahtari(ucAylik, kalem);
     tablo10Kur();
+    // the partial-withholding list offers the rates in force in the period, as table 10 shows them
+    if (KismiTevkifat) {
+        QStringList oranlar;
+        for (int o : std::as_const(fTablo10Oranlari))
+            oranlar << QString::number(o);
+        KismiTevkifat->Sutun(kKismiTevkifatOranSutunu).Liste = oranlar;
+    }
     kutuYaz(ucAylik ? u"UCAYLIK"_s : u"AYLIK"_s, u"X"_s);
     if (ucAylik)
         for (int a = anahtar * 3 - 2; a <= anahtar * 3; ++a)

@@ -211,6 +211,9 @@ TEST_F(KDVBeyannameEkrani, DeductionBoxesBeforeAndFrom2019AndTheExportRowsOfAugu
     f->ui->donem->setCurrentIndex(7);
     EXPECT_EQ(f->Tablo10Oranlari(), (QList<int>{1, 10, 20}));
     EXPECT_EQ(f->findChild<QLabel *>(u"lblT10O2"_s)->text(), u"20"_s);
+    // the partial-withholding list offers the same rates (2019's screen offers 1, 8, 18)
+    ASSERT_TRUE(f->KismiTevkifat->Duzenle(0, 9));
+    EXPECT_EQ(f->KismiTevkifat->EditorListesi(), (QStringList{u"1"_s, u"10"_s, u"20"_s}));
 }
 
 TEST_F(KDVBeyannameEkrani, SavesTheTypedFiguresIntoTheRecordAndTheRegisterAndKeepsTheCounts)
