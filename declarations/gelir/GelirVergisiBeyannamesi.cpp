@@ -10,6 +10,7 @@
 #include "database/FbHata.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "declarations/ekran/CalismaBeyanKaydi.h"
 #include "declarations/vergi/YGVBeyan.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -927,24 +928,8 @@ bool TGelirVergisiBeyannamesi::Kaydet()
     kaydiGoster(GelirKaydiniOku(firma, yil, fDefterTuru));
     TutarlariHesapla();
 
-    QBuffer akis;
-    akis.open(QIODevice::ReadWrite);
-    bool yazildi = false;
-    try {
-        yazildi = YGVBeyan::GelirXmlOlustur(firma, yil, false, &akis);
-        const TBeyannameKaydiSonucu r =
-            BeyannameKaydiYaz(&akis, firma, yil, BeyannameAnahtari(btGELIR, bdtYillik, 12, TDonemBicimi::Ay), false,
-                              YazimSonucu(yazildi), QDir(ProgramVeriKlasoru()).filePath(u"XSD"_s));
-        if (!r.Mesajlar.isEmpty())
-            MesajKutusuGoster(r.Mesajlar.join(u'\n'), kBaslik, mrDikkat1, Dugmeler({dgTamam}));
-        if (!r.Yazildi)
-            return false;
-    } catch (const std::exception &h) {
-        MesajKutusuGoster(u"Beyanname kaydı yazılamadı :\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
-                          Dugmeler({dgTamam}));
-        return false;
-    }
-    return true;
+    return CalismaBeyanKaydiniYaz(firma, yil, BeyannameAnahtari(btGELIR, bdtYillik, 12, TDonemBicimi::Ay), kBaslik,
+                                  [&](QIODevice *akis) { return YGVBeyan::GelirXmlOlustur(firma, yil, false, akis); });
 }
 
 void TGelirVergisiBeyannamesi::OranlariKaydet()

@@ -11,6 +11,7 @@
 #include "components/kontroller/CerceveliBaslik.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "declarations/ekran/CalismaBeyanKaydi.h"
 #include "declarations/kdvbeyan/KDVBeyanKaydi.h"
 #include "firms/firma/FirmaYukle.h"
 #include "framework/Islem.h"
@@ -854,21 +855,10 @@ bool TKDVBeyanname::Kaydet()
         return false;
     }
     // the register row only once the worksheet's record landed
-    bool sonuc = false;
-    QBuffer akis;
-    akis.open(QIODevice::ReadWrite);
-    try {
-        const bool yazildi = KDV1XmlOlustur(firma, KDVBeyanModelDonemi(ucAylik, kalem), yil, &akis, false);
-        const TBeyannameKaydiSonucu r =
-            BeyannameKaydiYaz(&akis, firma, yil, KDVBeyanRegisterAnahtari(ucAylik, kalem), false, YazimSonucu(yazildi),
-                              QDir(ProgramVeriKlasoru()).filePath(u"XSD"_s));
-        if (!r.Mesajlar.isEmpty())
-            MesajKutusuGoster(r.Mesajlar.join(u'\n'), kBaslik, mrDikkat1, Dugmeler({dgTamam}));
-        sonuc = r.Yazildi;
-    } catch (const std::exception &h) {
-        MesajKutusuGoster(u"Beyanname kaydı yazılamadı :\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
-                          Dugmeler({dgTamam}));
-    }
+    const bool sonuc =
+        CalismaBeyanKaydiniYaz(firma, yil, KDVBeyanRegisterAnahtari(ucAylik, kalem), kBaslik, [&](QIODevice *akis) {
+            return KDV1XmlOlustur(firma, KDVBeyanModelDonemi(ucAylik, kalem), yil, akis, false);
+        });
     const int secili = ui->donem->currentIndex();
     Yeni();
     if (ui->donem->currentIndex() != secili && secili >= 0 && secili < ui->donem->count())

@@ -7,6 +7,7 @@
 #include "database/BeyanTurleri.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "declarations/ekran/CalismaBeyanKaydi.h"
 #include "components/izgara/SutunluIzgara.h"
 #include "declarations/vergi/GeciciBeyan.h"
 #include "framework/Islem.h"
@@ -487,26 +488,12 @@ bool TGeciciVergi::Kaydet()
                           mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }
-    QBuffer akis;
-    akis.open(QIODevice::ReadWrite);
-    try {
-        GeciciBeyan::TKontrolBilgisi_GeciciVergi kontrol;
-        const bool yazildi = GeciciBeyan::GeciciXmlOlustur(firma, yil, 3 * q, false, kontrol, &akis);
-        const TBeyannameKaydiSonucu r = BeyannameKaydiYaz(
-            &akis, firma, yil,
-            BeyannameAnahtari(Firma.Genel.Sirket ? btKGECICI : btGGECICI, bdt3Aylik, 3 * q,
-                              TDonemBicimi::CeyrekSonAyi),
-            false, YazimSonucu(yazildi), QDir(ProgramVeriKlasoru()).filePath(u"XSD"_s));
-        if (!r.Mesajlar.isEmpty())
-            MesajKutusuGoster(r.Mesajlar.join(u'\n'), kBaslik, mrDikkat1, Dugmeler({dgTamam}));
-        if (!r.Yazildi)
-            return false;
-    } catch (const std::exception &h) {
-        MesajKutusuGoster(u"Beyanname kaydı yazılamadı :\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
-                          Dugmeler({dgTamam}));
-        return false;
-    }
-    return true;
+    return CalismaBeyanKaydiniYaz(
+        firma, yil, BeyannameAnahtari(Firma.Genel.Sirket ? btKGECICI : btGGECICI, bdt3Aylik, 3 * q, TDonemBicimi::CeyrekSonAyi),
+        kBaslik, [&](QIODevice *akis) {
+            GeciciBeyan::TKontrolBilgisi_GeciciVergi kontrol;
+            return GeciciBeyan::GeciciXmlOlustur(firma, yil, 3 * q, false, kontrol, akis);
+        });
 }
 
 namespace {

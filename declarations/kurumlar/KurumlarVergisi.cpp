@@ -10,6 +10,7 @@
 #include "database/SorguCalistir.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "declarations/ekran/CalismaBeyanKaydi.h"
 #include "declarations/kurumlar/KazancKutusu.h"
 #include "declarations/vergi/KVBeyan.h"
 #include "framework/Islem.h"
@@ -509,23 +510,8 @@ bool TKurumlarVergisi::Kaydet()
                           mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }
-    QBuffer akis;
-    akis.open(QIODevice::ReadWrite);
-    try {
-        const bool yazildi = KVBeyan::KurumlarXmlOlustur(firma, yil, false, &akis);
-        const TBeyannameKaydiSonucu r =
-            BeyannameKaydiYaz(&akis, firma, yil, BeyannameAnahtari(btKURUMLAR, bdtYillik, 12, TDonemBicimi::Ay),
-                              false, YazimSonucu(yazildi), QDir(ProgramVeriKlasoru()).filePath(u"XSD"_s));
-        if (!r.Mesajlar.isEmpty())
-            MesajKutusuGoster(r.Mesajlar.join(u'\n'), kBaslik, mrDikkat1, Dugmeler({dgTamam}));
-        if (!r.Yazildi)
-            return false;
-    } catch (const std::exception &h) {
-        MesajKutusuGoster(u"Beyanname kaydı yazılamadı :\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
-                          Dugmeler({dgTamam}));
-        return false;
-    }
-    return true;
+    return CalismaBeyanKaydiniYaz(firma, yil, BeyannameAnahtari(btKURUMLAR, bdtYillik, 12, TDonemBicimi::Ay), kBaslik,
+                                  [&](QIODevice *akis) { return KVBeyan::KurumlarXmlOlustur(firma, yil, false, akis); });
 }
 
 void TKurumlarVergisi::OranlariAc()
