@@ -10,6 +10,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ class TabloTesti : public SemaliVeritabaniTesti
 protected:
     static QString VeriDosyasi(const QString &ad)
     {
-        return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/") + ad;
+        return TestKaynakKlasoru(__FILE__) + QStringLiteral("/data/") + ad;
     }
 
     // The two documents as one: the extra file's tables go in unless the main file has a table of that name.

@@ -6,6 +6,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QFile>
@@ -19,8 +20,8 @@ class YardimciSemaTesti : public SemaliVeritabaniTesti
 protected:
     QStringList SemaSatirlari() const override
     {
-        static const QStringList satirlar = SemaDosyasi(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                                                        QStringLiteral("/data/tablo_semasi_ek.xml"));
+        static const QStringList satirlar =
+            SemaDosyasi(TestKaynakKlasoru(__FILE__) + QStringLiteral("/data/tablo_semasi_ek.xml"));
         return satirlar;
     }
 };

@@ -6,6 +6,7 @@
 #include "database/FbVeritabani.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QFile>
@@ -40,7 +41,7 @@ std::string ilkleri(const QStringList &hatalar)
 // The stated field count of every table, from the header lines of the table list the document is made from.
 QMap<QString, int> belirtilenAlanSayilari()
 {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/../../data/schema/tablolar.txt"_s);
+    QFile f(TestKaynakKlasoru(__FILE__) + u"/../../data/schema/tablolar.txt"_s);
     QMap<QString, int> sayilar;
     if (!f.open(QIODevice::ReadOnly))
         return sayilar;

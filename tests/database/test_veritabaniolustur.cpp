@@ -3,6 +3,7 @@
 #include "database/FbVeritabani.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ const QString kSifre = u"Gizli-Parola-123"_s;
 
 QString veriDosyasi(const QString &ad)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/data/"_s + ad;
+    return TestKaynakKlasoru(__FILE__) + u"/data/"_s + ad;
 }
 
 QString dosyaOku(const QString &yol)

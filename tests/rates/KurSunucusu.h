@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/FbVeritabani.h"
+#include "tests/support/TestKaynagi.h"
 #include "tests/support/TestSunucu.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -14,7 +15,7 @@
 // made up.
 inline QByteArray KurDosyasi()
 {
-    QFile f(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/kurlar_01032024.xml"));
+    QFile f(TestKaynakKlasoru(__FILE__) + QStringLiteral("/kurlar_01032024.xml"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

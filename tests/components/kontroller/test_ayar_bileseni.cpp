@@ -1,5 +1,6 @@
 #include "components/kontroller/Ayar.h"
 #include "components/kontroller/TipliEdit.h"
+#include "tests/support/TestKaynagi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ namespace {
 
 QString temaDosyasi()
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"veri/tema.ini"_s);
+    return QDir(TestKaynakKlasoru(__FILE__)).filePath(u"veri/tema.ini"_s);
 }
 
 QString yaz(const QTemporaryDir &klasor, const QByteArray &icerik)

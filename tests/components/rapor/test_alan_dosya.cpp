@@ -3,6 +3,7 @@
 
 #include "components/rapor/alan/RaporAlani.h"
 #include "components/rapor/alan/RaporTasarimYuzeyi.h"
+#include "tests/support/TestKaynagi.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,7 +18,7 @@ using namespace Rapor;
 
 namespace {
 
-const QString OrnekDosya = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/veri/tasarim_ornek.rdz";
+const QString OrnekDosya = TestKaynakKlasoru(__FILE__) + "/veri/tasarim_ornek.rdz";
 
 // An A4 landscape page at 150 % with a snapping grid: a turned caption of group 3 with a frame and a margin, and an
 // amount printed as lira only.

@@ -1,8 +1,9 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ProgramKlasorleri.h"
-#include "records/referans/KodDosyasi.h"
 #include "framework/bellek/vxMemData.h"
+#include "records/referans/KodDosyasi.h"
+#include "tests/support/TestKaynagi.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ namespace {
 
 QString veriKlasoru()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/veri"_s;
+    return TestKaynakKlasoru(__FILE__) + u"/veri"_s;
 }
 
 class KodDosyasiTesti : public ::testing::Test

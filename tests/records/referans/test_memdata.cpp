@@ -14,6 +14,7 @@
 #include "records/referans/Servisler.h"
 #include "records/referans/memData.h"
 
+#include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ QString veriKlasoru()
         static QTemporaryDir gecici;
         ProgramVeriKlasoruAta(QString());
         KlasorKopyala(QDir(ProgramVeriKlasoru()).filePath(u"kodlar"_s), QDir(gecici.path()).filePath(u"kodlar"_s));
-        KlasorKopyala(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/veri"_s, gecici.path());
+        KlasorKopyala(TestKaynakKlasoru(__FILE__) + u"/veri"_s, gecici.path());
         return gecici.path();
     }();
     return klasor;

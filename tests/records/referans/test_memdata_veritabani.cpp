@@ -12,6 +12,7 @@
 #include "records/referans/SecimListeleri.h"
 #include "records/referans/Servisler.h"
 #include "records/referans/memData.h"
+#include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QFileInfo>
@@ -46,7 +47,7 @@ protected:
     void SetUp() override
     {
         TamVeritabaniTesti::SetUp();
-        ProgramVeriKlasoruAta(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/veri"_s);
+        ProgramVeriKlasoruAta(TestKaynakKlasoru(__FILE__) + u"/veri"_s);
         FirmaSec(u"F1"_s, 2019, QDate(2019, 3, 1), QDate(2019, 3, 31));
         m = std::make_unique<TmemData>();
     }
