@@ -45,8 +45,6 @@ public:
     int GecerliSayfa() const;
     void SayfayaGit(int sayfa);
 
-    Ui::TPDFGoruntuleyici *ui() const { return fUi.get(); }
-
 protected:
     void showEvent(QShowEvent *event) override;
 
