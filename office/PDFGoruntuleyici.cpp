@@ -51,7 +51,48 @@ bool DosyayaYaz(const QString &yol, const QByteArray &veri)
     return f.commit();
 }
 
+// A4 with the margins of 2.54 mm; each page scaled to fit and centred, the orientation by the first page's shape.
+bool BelgeyiYazdir(QPdfDocument &belge, QPrinter &yazici)
+{
+    if (belge.pageCount() <= 0)
+        return false;
+    yazici.setPageSize(QPageSize(QPageSize::A4));
+    yazici.setPageMargins(QMarginsF(2.54, 2.54, 2.54, 2.54), QPageLayout::Millimeter);
+    const QSizeF ilkBoyut = belge.pagePointSize(0);
+    yazici.setPageOrientation(ilkBoyut.width() > ilkBoyut.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    int ilk = 0, son = belge.pageCount() - 1;
+    if (yazici.printRange() == QPrinter::PageRange && yazici.fromPage() > 0) {
+        ilk = std::max(0, yazici.fromPage() - 1);
+        son = std::min(son, yazici.toPage() - 1);
+    }
+    QPainter p;
+    if (!p.begin(&yazici))
+        return false;
+    const QRect alan = yazici.pageLayout().paintRectPixels(yazici.resolution());
+    for (int s = ilk; s <= son; ++s) {
+        if (s > ilk)
+            yazici.newPage();
+        QSizeF boyut = belge.pagePointSize(s);
+        boyut.scale(alan.size(), Qt::KeepAspectRatio);
+        const QImage resim = belge.render(s, boyut.toSize());
+        p.drawImage(QPoint((alan.width() - resim.width()) / 2, (alan.height() - resim.height()) / 2), resim);
+    }
+    return p.end();
+}
+
 } // namespace
+
+bool PDFYazdir(const QByteArray &Belge, QPrinter &Yazici)
+{
+    QByteArray veri = Belge;
+    QBuffer aygit(&veri);
+    aygit.open(QIODevice::ReadOnly);
+    QPdfDocument belge;
+    belge.load(&aygit);
+    const bool tamam = belge.status() == QPdfDocument::Status::Ready && BelgeyiYazdir(belge, Yazici);
+    belge.close();
+    return tamam;
+}
 
 QString PDFDosyaAdi(const QString &BelgeAdi)
 {
@@ -263,36 +304,13 @@ void TPDFGoruntuleyici::Yazdir()
     if (fBelge->pageCount() <= 0)
         return;
     QPrinter yazici(QPrinter::HighResolution);
-    yazici.setPageSize(QPageSize(QPageSize::A4));
-    yazici.setPageMargins(QMarginsF(2.54, 2.54, 2.54, 2.54), QPageLayout::Millimeter);
     yazici.setDocName(fDosyaAdi);
     QPrintDialog d(&yazici, this);
     d.setObjectName(u"PDFYazdir"_s);
     if (ModalGoster(&d) != QDialog::Accepted)
         return;
-    // The orientation follows the first page's shape; each page is scaled to fit the printable area, centred.
-    const QSizeF ilkBoyut = fBelge->pagePointSize(0);
-    yazici.setPageOrientation(ilkBoyut.width() > ilkBoyut.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter p;
-    if (!p.begin(&yazici)) {
+    if (!BelgeyiYazdir(*fBelge, yazici))
         Dikkat(u"Yazıcıya ulaşılamadı."_s);
-        return;
-    }
-    int ilk = 0, son = fBelge->pageCount() - 1;
-    if (yazici.printRange() == QPrinter::PageRange && yazici.fromPage() > 0) {
-        ilk = std::max(0, yazici.fromPage() - 1);
-        son = std::min(son, yazici.toPage() - 1);
-    }
-    const QRect alan = yazici.pageLayout().paintRectPixels(yazici.resolution());
-    for (int s = ilk; s <= son; ++s) {
-        if (s > ilk)
-            yazici.newPage();
-        QSizeF boyut = fBelge->pagePointSize(s);
-        boyut.scale(alan.size(), Qt::KeepAspectRatio);
-        const QImage resim = fBelge->render(s, boyut.toSize());
-        p.drawImage(QPoint((alan.width() - resim.width()) / 2, (alan.height() - resim.height()) / 2), resim);
-    }
-    p.end();
 }
 
 void TPDFGoruntuleyici::DosyaAc()

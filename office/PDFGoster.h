@@ -4,6 +4,7 @@
 #include <QString>
 
 class QIODevice;
+class QPrinter;
 
 // Shows one PDF document held in memory in the PDF viewer, modally, and returns when the user has closed it. Every
 // call opens a window of its own. The caller keeps its stream (rewound afterwards); the viewer works on a copy of
@@ -12,3 +13,8 @@ class QIODevice;
 // A null stream shows nothing.
 void PDFGoster(QIODevice *Stream, const QString &BelgeAdi);
 void PDFGoster(const QByteArray &Belge, const QString &BelgeAdi);
+
+// Prints every page of the PDF (the printer's page range when it has one) on a printer already set up, each page
+// scaled to fit the printable area and centred, the orientation following the first page. False when the bytes
+// are no PDF or the printer cannot be opened; nothing is shown.
+bool PDFYazdir(const QByteArray &Belge, QPrinter &Yazici);
