@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -342,6 +343,8 @@ private:
     void gecisYap(qint32 yil, bool ikinciGecis);
 
     TFirmaListesiSecenekleri fSecenekler;
+    // While Hazirla runs: the first firm of each code, for the branch rows.
+    QHash<QString, TFirmaListesiKaydi *> fDizin;
     TFirmaListesiOzeti fOzet;
     std::vector<std::unique_ptr<TFirmaListesiKaydi>> fItems;
 };
