@@ -783,6 +783,14 @@ void TGib_EBeyan_Yonetimi::EBeyanListesiniYenile(TIslem *Islem)
     fUi->tvListe->setUpdatesEnabled(true);
 }
 
+void TGib_EBeyan_Yonetimi::ListeyiGoster(const TBeyanListesi &Liste)
+{
+    listeyiYerlestir(Liste, -1);
+    Adetler = AdetleriHesapla(fModel->Liste());
+    adetleriGoster();
+    fUi->grpAdetler->show();
+}
+
 void TGib_EBeyan_Yonetimi::EBeyanListesiniDoldur(TIslem *Islem)
 {
     const QList<int> oncekiSira = fModel->GorunumSirasi();
@@ -794,6 +802,11 @@ void TGib_EBeyan_Yonetimi::EBeyanListesiniDoldur(TIslem *Islem)
         if (islem)
             islem->Ilerle();
     });
+    listeyiYerlestir(liste, odak);
+}
+
+void TGib_EBeyan_Yonetimi::listeyiYerlestir(const TBeyanListesi &liste, int odak)
+{
     fModel->Doldur(liste, DurumFiltresi());
     fUi->tvListe->expandAll();
     const QList<int> sira = fModel->GorunumSirasi();
@@ -822,22 +835,33 @@ void TGib_EBeyan_Yonetimi::BekleyenBeyanIpucuGoster()
     if (Adetler.OnayBekleyen > 0 && DurumFiltresi() != bdOnayBekliyor) {
         fIpucu = 1;
         etiket = fUi->lblOnayBekleyen;
-        metin = u"Onay bekleyen beyannameleriniz var !\r\rOnaylama işlemine başlamak için tıklayınız.."_s;
+        metin = u"Onay bekleyen beyannameleriniz var !\n\nOnaylama işlemine başlamak için tıklayınız.."_s;
     } else if (Adetler.Gonderilecek > 0 && DurumFiltresi() != bdGonderilecek) {
         fIpucu = 2;
         etiket = fUi->lblGonderilecek;
-        metin = u"Gönderilmeyi bekleyen beyannameleriniz var !\r\rGönderim işlemine başlamak için tıklayınız.."_s;
+        metin = u"Gönderilmeyi bekleyen beyannameleriniz var !\n\nGönderim işlemine başlamak için tıklayınız.."_s;
     }
     if (!etiket)
         return;
     IpucuBalonuGoster(QString(), metin, false, 0, etiket);
-    if (QWidget *balon = SonIpucuBalonu())
+    // A click anywhere on the callout, its text or picture included, filters by its counter.
+    if (QWidget *balon = SonIpucuBalonu()) {
         balon->installEventFilter(this);
+        for (QWidget *w : balon->findChildren<QWidget *>())
+            w->installEventFilter(this);
+    }
 }
 
 bool TGib_EBeyan_Yonetimi::eventFilter(QObject *nesne, QEvent *olay)
 {
-    if (olay->type() == QEvent::MouseButtonPress && nesne == SonIpucuBalonu() && fIpucu != 0) {
+    QWidget *balon = SonIpucuBalonu();
+    const auto balonda = [balon](QObject *n) {
+        for (; balon && n; n = n->parent())
+            if (n == balon)
+                return true;
+        return false;
+    };
+    if (olay->type() == QEvent::MouseButtonPress && fIpucu != 0 && balonda(nesne)) {
         const qint32 durum = fIpucu == 1 ? bdOnayBekliyor : bdGonderilecek;
         fIpucu = 0;
         QMetaObject::invokeMethod(

@@ -166,6 +166,10 @@ public:
 
     void EBeyanListesiniYenile(TIslem *Islem);
     void EBeyanListesiniDoldur(TIslem *Islem);
+    // Lays the rows out under the state filter, counts them and shows the counters.
+    void ListeyiGoster(const TBeyanListesi &Liste);
+    // The declaration codes offered for the filing period.
+    void BeyanTurleriniDoldur();
     void BekleyenBeyanIpucuGoster();
     void DurumaGoreListele(qint32 Durum);
     void ListeyiTemizle();
@@ -189,7 +193,7 @@ protected:
 private:
     void FormCreate();
     void FirmaDegisti();
-    void BeyanTurleriniDoldur();
+    void listeyiYerlestir(const TBeyanListesi &liste, int odak);
     void aGoruntulenecekDegisti();
     void adetleriGoster();
     void belgeyiGoster(int dugum, bool tahakkuk);

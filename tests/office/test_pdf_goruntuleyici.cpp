@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -256,4 +257,17 @@ TEST(PDFGoruntuleyici, MailHandsAPrivateCopyToTheFirmsAddress)
 
     EXPECT_FALSE(ikinciGonderildi);
     EXPECT_EQ(y.Mesajlar.size(), 1);
+}
+
+TEST(PDFGoruntuleyici, PrintsEveryPageOntoThePrinter)
+{
+    QTemporaryDir klasor;
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setOutputFormat(QPrinter::PdfFormat);
+    yazici.setOutputFileName(klasor.filePath(u"baski.pdf"_s));
+    ASSERT_TRUE(PDFYazdir(OrnekPdf(3), yazici));
+    QPdfDocument baski;
+    ASSERT_EQ(baski.load(klasor.filePath(u"baski.pdf"_s)), QPdfDocument::Error::None);
+    EXPECT_EQ(baski.pageCount(), 3);
+    EXPECT_FALSE(PDFYazdir(QByteArray("PDF değil"), yazici));
 }
