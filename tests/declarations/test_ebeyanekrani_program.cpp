@@ -18,9 +18,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeView>
 
@@ -291,4 +294,95 @@ TEST_F(EBeyanYonetimiProgrami, DoubleClickStoresTheDocumentThenShowsTheStoredCop
     EXPECT_EQ(Gib.Sunucu.Istekler.size(), istekler);
     ASSERT_EQ(Gosterilenler.size(), 2);
     EXPECT_EQ(Gosterilenler.at(1), saklanan);
+}
+
+// Cancel asks the tax office only for the marked rows awaiting approval, then refreshes the period from it with the
+// state filter on all, and logs out.
+TEST_F(EBeyanYonetimiProgrami, CancelSendsOnlyMarkedRowsAwaitingApproval)
+{
+    TGib_EBeyan_Yonetimi *f = Ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    Gib.Komutlar.insert("beyannameService_beyannameIptal", [](const nlohmann::ordered_json &, const TTestIstegi &) {
+        return TGibTestSunucusu::Json({{"data", {{"a", 1}}}});
+    });
+    Gib.Komutlar.insert("beyannameService_beyannameAra", [](const nlohmann::ordered_json &, const TTestIstegi &) {
+        return TGibTestSunucusu::Json({{"data", {{"rowcount", 0}, {"data", nlohmann::ordered_json::array()}}}});
+    });
+    TBeyanListesi l;
+    for (const auto &[oid, d] :
+         {std::pair{"B1", bdOnayBekliyor}, std::pair{"B2", bdOnaylandi}, std::pair{"B3", bdOnayBekliyor}}) {
+        TBeyan b = Satir(u"KDV1"_s, QString::fromLatin1(oid), d);
+        b.BeyannameOID = QString::fromLatin1(oid);
+        l << b;
+    }
+    // B1 awaiting approval and B2 approved are marked, B3 awaiting approval is not.
+    f->ListeyiGoster(l);
+    ASSERT_EQ(f->Model()->DugumSayisi(), 3);
+    f->Model()->IsaretAta(0, true);
+    f->Model()->IsaretAta(1, true);
+    f->islemIptal->Aksiyon->trigger();
+    QList<std::string> iptaller;
+    bool arandi = false;
+    for (const auto &[komut, jp] : Gib.Gonderilenler) {
+        if (komut == "beyannameService_beyannameIptal")
+            iptaller << jp.dump();
+        arandi = arandi || komut == "beyannameService_beyannameAra";
+    }
+    EXPECT_EQ(iptaller, QList<std::string>{R"({"i":"B1"})"}) << mesajlar().toStdString();
+    EXPECT_TRUE(arandi);
+    EXPECT_EQ(f->DurumFiltresi(), bdTumu);
+    EXPECT_EQ(Girisler, 1);
+    EXPECT_EQ(Gib.CikisTokenlari, Gib.Tokenlar);
+}
+
+TEST_F(EBeyanYonetimiProgrami, MessagesOfTheTaxOffice)
+{
+    TGib_EBeyan_Yonetimi *f = Ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    Gib.Komutlar.insert(
+        "beyannameService_beyannameMesajlariListele", [](const nlohmann::ordered_json &, const TTestIstegi &) {
+            return TGibTestSunucusu::Json({{"data", {{"messages", {{"messagecount", 1}, {"message0", "Eksik ek"}}}}}});
+        });
+    TBeyanListesi l;
+    TBeyan b = Satir(u"MUH"_s, u"111"_s, bdOnayBekliyor);
+    b.BeyannameOID = u"B7"_s;
+    b.MesajVar = true;
+    l << b << Satir(u"KDV1"_s, u"222"_s, bdOnayBekliyor);
+    f->ListeyiGoster(l);
+    // A row without messages asks nothing.
+    Q_EMIT f->Liste()->doubleClicked(f->Liste()->model()->index(1, ekMesaj));
+    EXPECT_EQ(Girisler, 0);
+    Q_EMIT f->Liste()->doubleClicked(f->Liste()->model()->index(0, ekMesaj));
+    EXPECT_EQ(program->mesajlar, QStringList{u"Gelir İdaresi tarafından B7 referans numaralı beyannameye ilişkin "
+                                             "aşağıdaki mesajlar alınmıştır."_s});
+    EXPECT_EQ(Gib.CikisTokenlari, Gib.Tokenlar);
+}
+
+// "BDP'ye Gönder" writes the register's XML of the marked rows to be sent into the XML folder, unchanged.
+TEST_F(EBeyanYonetimiProgrami, BdpWritesTheStoredXml)
+{
+    QTemporaryDir klasor;
+    BeyanCalismaKlasoruAta(klasor.path());
+    calistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
+    const QString xml = u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n<beyanname kodVer=\"MUH_35\"/>"_s;
+    calistir(u"INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, SUBE_KODU, SUBE_NO, BEYAN_TIPI, DONEM_TIPI, "
+             "BEYAN_DONEMI, DILIM, YIL, XML_DOSYA) VALUES ('F1', 'MERKEZ', 0, 2, 0, 1, 0, 2019, '%1')"_s.arg(xml));
+    const int id = sayi(u"SELECT MAX(ID) FROM PEL_BYN_BEYANNAMELER"_s);
+    TGib_EBeyan_Yonetimi *f = Ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    TBeyanListesi l;
+    TBeyan b = Satir(u"MUH"_s, u"1234567890"_s, bdGonderilecek);
+    b.BEYANID = id;
+    b.VergiDairesiKodu = u"34250"_s;
+    l << b << Satir(u"MUH"_s, u"222"_s, bdGonderilecek);
+    f->ListeyiGoster(l);
+    f->Model()->IsaretAta(0, true);
+    f->islemBDPGonder->Aksiyon->trigger();
+    BeyanCalismaKlasoruAta(QString());
+    const QDir xmlKlasoru(klasor.filePath(u"XMLBeyan"_s));
+    EXPECT_EQ(xmlKlasoru.entryList(QDir::Files), QStringList{u"034250_1234567890_MUH_012019.xml"_s})
+        << mesajlar().toStdString();
+    QFile dosya(xmlKlasoru.filePath(u"034250_1234567890_MUH_012019.xml"_s));
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dosya.readAll(), xml.toUtf8());
 }
