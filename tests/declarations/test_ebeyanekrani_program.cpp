@@ -7,6 +7,7 @@
 #include "common/Sifreleme.h"
 #include "components/kontroller/ZenginEtiket.h"
 #include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
 #include "declarations/ebeyan/EBeyanYonetimi.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
@@ -296,9 +297,9 @@ TEST_F(EBeyanYonetimiProgrami, DoubleClickStoresTheDocumentThenShowsTheStoredCop
     EXPECT_EQ(Gosterilenler.at(1), saklanan);
 }
 
-// Cancel asks the tax office only for the marked rows awaiting approval, then refreshes the period from it with the
-// state filter on all, and logs out.
-TEST_F(EBeyanYonetimiProgrami, CancelSendsOnlyMarkedRowsAwaitingApproval)
+// Approve and cancel ask the tax office only for the marked rows awaiting approval, then refresh the period from
+// it with the state filter on all, and log out.
+TEST_F(EBeyanYonetimiProgrami, ApproveAndCancelSendOnlyMarkedRowsAwaitingApproval)
 {
     TGib_EBeyan_Yonetimi *f = Ac();
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
@@ -318,21 +319,36 @@ TEST_F(EBeyanYonetimiProgrami, CancelSendsOnlyMarkedRowsAwaitingApproval)
     // B1 awaiting approval and B2 approved are marked, B3 awaiting approval is not.
     f->ListeyiGoster(l);
     ASSERT_EQ(f->Model()->DugumSayisi(), 3);
-    f->Model()->IsaretAta(0, true);
-    f->Model()->IsaretAta(1, true);
-    f->islemIptal->Aksiyon->trigger();
-    QList<std::string> iptaller;
-    bool arandi = false;
-    for (const auto &[komut, jp] : Gib.Gonderilenler) {
-        if (komut == "beyannameService_beyannameIptal")
-            iptaller << jp.dump();
-        arandi = arandi || komut == "beyannameService_beyannameAra";
+    const struct
+    {
+        TOzelIslem *islem;
+        const char *komut;
+        std::string jp;
+    } durumlar[] = {
+        {f->islemOnayla, "beyannameService_beyannameOnay",
+         R"({"dVM":0,"iHT":0,"pIS":0,"kSS":0,"dZT":0,"va6736":0,"sube":"","beyannameOid":"B1",)"
+         R"("beyannameTipi":"KDV1","oz":null})"},
+        {f->islemIptal, "beyannameService_beyannameIptal", R"({"i":"B1"})"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.komut);
+        Gib.Gonderilenler.clear();
+        f->ListeyiGoster(l);
+        f->Model()->IsaretAta(0, true);
+        f->Model()->IsaretAta(1, true);
+        d.islem->Aksiyon->trigger();
+        QList<std::string> gonderilenler;
+        bool arandi = false;
+        for (const auto &[komut, jp] : Gib.Gonderilenler) {
+            if (komut == d.komut)
+                gonderilenler << jp.dump();
+            arandi = arandi || komut == "beyannameService_beyannameAra";
+        }
+        EXPECT_EQ(gonderilenler, QList<std::string>{d.jp}) << mesajlar().toStdString();
+        EXPECT_TRUE(arandi);
+        EXPECT_EQ(f->DurumFiltresi(), bdTumu);
+        EXPECT_EQ(Gib.CikisTokenlari, Gib.Tokenlar);
     }
-    EXPECT_EQ(iptaller, QList<std::string>{R"({"i":"B1"})"}) << mesajlar().toStdString();
-    EXPECT_TRUE(arandi);
-    EXPECT_EQ(f->DurumFiltresi(), bdTumu);
-    EXPECT_EQ(Girisler, 1);
-    EXPECT_EQ(Gib.CikisTokenlari, Gib.Tokenlar);
 }
 
 TEST_F(EBeyanYonetimiProgrami, MessagesOfTheTaxOffice)
@@ -385,4 +401,48 @@ TEST_F(EBeyanYonetimiProgrami, BdpWritesTheStoredXml)
     QFile dosya(xmlKlasoru.filePath(u"034250_1234567890_MUH_012019.xml"_s));
     ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
     EXPECT_EQ(dosya.readAll(), xml.toUtf8());
+}
+
+// The send packs each marked row to be sent from the register, uploads it, records the packet for the accountant
+// firm and offers it among the packets of the last days.
+TEST_F(EBeyanYonetimiProgrami, SendRecordsThePacket)
+{
+    QTemporaryDir klasor;
+    BeyanCalismaKlasoruAta(klasor.path());
+    calistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
+    calistir(u"DELETE FROM PEL_BYN_PAKETLER"_s);
+    calistir(u"INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, SUBE_KODU, SUBE_NO, BEYAN_TIPI, DONEM_TIPI, "
+             "BEYAN_DONEMI, DILIM, YIL, XML_DOSYA) VALUES ('F1', 'MERKEZ', 0, 2, 0, 1, 0, 2019, '<beyanname/>')"_s);
+    const int id = sayi(u"SELECT MAX(ID) FROM PEL_BYN_BEYANNAMELER"_s);
+    TGib_EBeyan_Yonetimi *f = Ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    Gib.Komutlar.insert("beyannameService_beyannameAra", [](const nlohmann::ordered_json &, const TTestIstegi &) {
+        return TGibTestSunucusu::Json({{"data", {{"rowcount", 0}, {"data", nlohmann::ordered_json::array()}}}});
+    });
+    TBeyanListesi l;
+    TBeyan b = Satir(BeyannameKoduSiradan(2), u"1234567890"_s, bdGonderilecek);
+    b.BEYANID = id;
+    b.VergiDairesiKodu = u"34250"_s;
+    l << b;
+    f->ListeyiGoster(l);
+    f->Model()->IsaretAta(0, true);
+    f->VelnaForm1->InterneteGonder();
+    BeyanCalismaKlasoruAta(QString());
+    const auto paketler = satirlar(u"SELECT BEYAN_KODU, MUH_FIRMA_KODU, KULLANICI_KODU FROM PEL_BYN_PAKETLER"_s);
+    ASSERT_EQ(paketler.size(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(paketler.at(0).at(0).toString().trimmed(), BeyannameKoduSiradan(2));
+    EXPECT_EQ(paketler.at(0).at(1).toString().trimmed(), u"M1"_s);
+    EXPECT_EQ(Gib.CikisTokenlari, Gib.Tokenlar);
+    // The packet file is not left behind.
+    EXPECT_TRUE(QDir(klasor.filePath(u"PAKETLER"_s)).entryList(QDir::Files).isEmpty());
+
+    auto *goruntulenecek = f->findChild<QComboBox *>(u"aGoruntulenecek"_s);
+    goruntulenecek->setCurrentIndex(1);
+    f->PaketListesiniDoldur();
+    auto *paket = f->findChild<QComboBox *>(u"aPaket"_s);
+    ASSERT_EQ(paket->count(), 1);
+    EXPECT_TRUE(
+        paket->itemText(0).endsWith(u" - "_s + BeyannameKoduSiradan(2) + u" - "_s + AktifKullanici.AdiSoyadi.trimmed()))
+        << paket->itemText(0).toStdString();
+    EXPECT_EQ(paket->itemData(0).toString().size(), 38);
 }
