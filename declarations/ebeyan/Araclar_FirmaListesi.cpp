@@ -68,37 +68,70 @@ QStringList sutunlar(const TFirmaListesiSecenekleri &s)
     return c;
 }
 
-// The row of the pass, read by column name.
+// The row of the pass, read by column name; each name is looked up in the statement's columns once.
 class TSatir
 {
 public:
-    explicit TSatir(TSorguCalistir &r) : fR(r) {}
-    QString metin(const QString &ad) const { return KayitMetni(fR.FieldByName(ad)); }
-    QString gizli(const QString &ad) const { return GizliKayitMetni(fR.FieldByName(ad)); }
-    QDate tarih(const QString &ad) const { return DegerdenTarih(fR.FieldByName(ad)); }
-    bool mantiksal(const QString &ad) const { return DegerdenMantiksal(fR.FieldByName(ad)); }
+    explicit TSatir(const TSorgu &q) : fQ(q) {}
+    QString metin(const QString &ad) const { return KayitMetni(deger(ad)); }
+    QString gizli(const QString &ad) const { return GizliKayitMetni(deger(ad)); }
+    QDate tarih(const QString &ad) const { return DegerdenTarih(deger(ad)); }
+    bool mantiksal(const QString &ad) const { return DegerdenMantiksal(deger(ad)); }
     qint64 sayi(const QString &ad) const
     {
-        const QVariant v = fR.FieldByName(ad);
+        const QVariant v = deger(ad);
         return v.isNull() ? 0 : DegerdenInt64(v);
     }
 
 private:
-    TSorguCalistir &fR;
+    // A column the statement does not select is the query layer's error, as a missing field would be.
+    QVariant deger(const QString &ad) const
+    {
+        auto it = fSira.constFind(ad);
+        if (it == fSira.cend()) {
+            const int i = fQ.FieldIndex(ad);
+            if (i < 0)
+                return fQ.FieldByName(ad);
+            it = fSira.insert(ad, i);
+        }
+        return fQ.Value(*it);
+    }
+
+    const TSorgu &fQ;
+    mutable QHash<QString, int> fSira;
+};
+
+// The periods of one control date by (back, length): a pass asks for the same few thousands of times.
+class TDonemler
+{
+public:
+    explicit TDonemler(const QDateTime &kontrol) : Kontrol(kontrol) {}
+    const TMukellefiyetDonemi &al(int geri, int uzunluk)
+    {
+        const int anahtar = geri * 100 + uzunluk;
+        auto it = fDonemler.find(anahtar);
+        if (it == fDonemler.end())
+            it = fDonemler.insert(anahtar, MukellefiyetDonemiHesapla(geri, uzunluk, Kontrol));
+        return *it;
+    }
+    const QDateTime Kontrol;
+
+private:
+    QHash<int, TMukellefiyetDonemi> fDonemler;
 };
 
 // The obligation of one kind by rule: subject, due in this control month, period by (back, length), the record
 // in business during that period.
-void mukellefiyetHesapla(TBazMukellefiyet &m, bool mukellef, bool ayUygun, int geri, int uzunluk,
-                         const QDateTime &kontrol, const TBazListeKaydi &kayit, bool sgk = false)
+void mukellefiyetHesapla(TBazMukellefiyet &m, bool mukellef, bool ayUygun, int geri, int uzunluk, TDonemler &donemler,
+                         const TBazListeKaydi &kayit, bool sgk = false)
 {
     m.Mukellef = mukellef;
     m.BeyanVar = mukellef && ayUygun;
     m.Donem = {};
     if (!m.BeyanVar)
         return;
-    m.Donem = MukellefiyetDonemiHesapla(geri, uzunluk, kontrol);
-    m.BeyanVar = kayit.MukellefiyetDonemiUygun(m.Donem, kontrol, sgk);
+    m.Donem = donemler.al(geri, uzunluk);
+    m.BeyanVar = kayit.MukellefiyetDonemiUygun(m.Donem, donemler.Kontrol, sgk);
 }
 
 bool ceyrekBasi(int ay)
@@ -106,24 +139,26 @@ bool ceyrekBasi(int ay)
     return ay == 1 || ay == 4 || ay == 7 || ay == 10;
 }
 
-void ucAylikHesapla(TUcAylikMukellefiyet &m, bool mukellef, bool ucAylik, const QDateTime &kontrol,
+void ucAylikHesapla(TUcAylikMukellefiyet &m, bool mukellef, bool ucAylik, TDonemler &donemler,
                     const TBazListeKaydi &kayit)
 {
     m.UcAylik = ucAylik;
-    const int ay = kontrol.date().month();
-    mukellefiyetHesapla(m, mukellef, !ucAylik || ceyrekBasi(ay), ucAylik ? 3 : 1, ucAylik ? 3 : 1, kontrol, kayit);
+    const int ay = donemler.Kontrol.date().month();
+    mukellefiyetHesapla(m, mukellef, !ucAylik || ceyrekBasi(ay), ucAylik ? 3 : 1, ucAylik ? 3 : 1, donemler, kayit);
 }
 
 // Both withholding kinds: the same quarter flag and start date; the withholding return is due up to the start of
 // the combined return, the combined one after it (strictly).
 void muhtasarHesapla(TFirmaMukellefiyetBilgisi &mk, bool mukellef, bool ucAylik, const QDate &muhsgkBaslangic,
-                     const QDateTime &kontrol, const TBazListeKaydi &kayit)
+                     TDonemler &donemler, const TBazListeKaydi &kayit)
 {
-    const bool baslangicVar = !TarihBosMu(muhsgkBaslangic);
-    const bool sonrasi = baslangicVar && kontrol > gunBasi(muhsgkBaslangic);
+    // D later than the start day's first moment
+    const QDate d = donemler.Kontrol.date();
+    const bool sonrasi = !TarihBosMu(muhsgkBaslangic) &&
+                         (d > muhsgkBaslangic || (d == muhsgkBaslangic && donemler.Kontrol.time() > QTime(0, 0)));
     for (TMukellefiyetMuhtasar *m : {&mk.Muhtasar, &mk.MUHSGK}) {
         m->MUHSGK_Baslangic_Tarihi = muhsgkBaslangic;
-        ucAylikHesapla(*m, mukellef, ucAylik, kontrol, kayit);
+        ucAylikHesapla(*m, mukellef, ucAylik, donemler, kayit);
     }
     if (mk.Muhtasar.BeyanVar && sonrasi)
         mk.Muhtasar.BeyanVar = false;
@@ -131,11 +166,11 @@ void muhtasarHesapla(TFirmaMukellefiyetBilgisi &mk, bool mukellef, bool ucAylik,
         mk.MUHSGK.BeyanVar = false;
 }
 
-void ebildirgeHesapla(TBazMukellefiyet &m, const TBazSgkBilgileri &sgk, const QDateTime &kontrol,
+void ebildirgeHesapla(TBazMukellefiyet &m, const TBazSgkBilgileri &sgk, TDonemler &donemler,
                       const TBazListeKaydi &kayit)
 {
     const bool mukellef = !TarihBosMu(sgk.AcilisTarihi) || !TarihBosMu(sgk.KapanisTarihi);
-    mukellefiyetHesapla(m, mukellef, true, 1, 1, kontrol, kayit, true);
+    mukellefiyetHesapla(m, mukellef, true, 1, 1, donemler, kayit, true);
 }
 
 bool subeTarihteAcik(const QDate &acilis, const QDate &kapanis, const QDate &kontrol)
@@ -166,7 +201,8 @@ bool TBazListeKaydi::MukellefiyetDonemiUygun(const TMukellefiyetDonemi &Donem, c
 {
     const QDate a = SGKTarihleri ? sgkTarihleri().AcilisTarihi : isTarihleri().AcilisTarihi;
     const QDate k = SGKTarihleri ? sgkTarihleri().KapanisTarihi : isTarihleri().KapanisTarihi;
-    return (TarihBosMu(a) || gunBasi(a) <= Donem.Bitis) && (TarihBosMu(k) || gunBasi(k) >= Donem.Baslangic);
+    // the period starts at a day's first moment and ends at a day's last, so whole days compare alike
+    return (TarihBosMu(a) || a <= Donem.Bitis.date()) && (TarihBosMu(k) || k >= Donem.Baslangic.date());
 }
 
 TSubeListesiKaydi *TSubeListesi::Add()
@@ -266,9 +302,9 @@ void TFirmaListesi::gecisYap(qint32 yil, bool ikinciGecis)
 {
     const TFirmaListesiSecenekleri &s = fSecenekler;
     const TFirmaListesiAlanSecenekleri &a = s.Alanlar;
-    const QDateTime kontrol = s.KontrolTarihi();
+    TDonemler kontrol(s.KontrolTarihi());
 
-    TSorguCalistir r(dtDataSet);
+    TSorguCalistir r(dtQuery);
     r.Ekle(u"SELECT"_s);
     const QStringList c = sutunlar(s);
     for (int i = 0; i < c.size(); ++i)
@@ -288,13 +324,12 @@ void TFirmaListesi::gecisYap(qint32 yil, bool ikinciGecis)
         r.ParamByName(u"mkodu"_s).SetValue(s.MuhasebeciFirmaKodu);
     if (!s.FirmaKodu.isEmpty())
         r.ParamByName(u"fkodu"_s).SetValue(s.FirmaKodu);
-    r.DataSet()->TekYonlu = true;
     r.Execute();
-
-    const TSatir v(r);
+    TSorgu &q = *r.Query();
+    const TSatir v(q);
     // Firms this pass added: in the second pass only their branches are taken.
     QSet<QString> eklenenler;
-    for (r.First(); !r.Eof(); r.Next()) {
+    for (; q.Open() && !q.Eof(); q.Next()) {
         const QString kod = TurkceBuyukHarfeCevir(v.metin(u"FIRMA_KODU"_s));
         if (s.Subeler && v.mantiksal(u"SUBE"_s)) {
             TFirmaListesiKaydi *firma = fDizin.value(kod);
@@ -397,7 +432,7 @@ void TFirmaListesi::gecisYap(qint32 yil, bool ikinciGecis)
             const TBeyannameMukellefiyetleri b(quint32(v.sayi(u"BEYANNAME_MUKELLEFIYETLER"_s)));
             mk.Beyan_Mukellefiyetleri = b;
             mk.KurumlarVergisiMukellefi = v.mantiksal(u"MODUL_MUHASEBE"_s) && v.mantiksal(u"SIRKET"_s);
-            const int ay = kontrol.date().month();
+            const int ay = kontrol.Kontrol.date().month();
             ucAylikHesapla(mk.KDV, !b.Iceriyor(bmKDV), v.mantiksal(u"KDV_UC_AYLIK"_s), kontrol, *f);
             ucAylikHesapla(mk.KDV2, b.Iceriyor(bmKDV2), v.mantiksal(u"KDV2_UC_AYLIK"_s), kontrol, *f);
             muhtasarHesapla(mk, !b.Iceriyor(bmMuhtasar), v.mantiksal(u"MUHTASAR_UC_AYLIK"_s),

@@ -14,8 +14,10 @@
 #include <QHash>
 #include <QSet>
 #include <QUuid>
+#include <QVarLengthArray>
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -94,14 +96,32 @@ const TBeklenen kBeklenenler[] = {
     {"GGECICI", [](const Mk &m) -> const Baz & { return m.Gecici; }},
 };
 
-TBeyan beklenenSatir(const QString &kod, const QString &firmaKodu, const QString &unvan, const Baz &m)
+// The text of each period, made once: thousands of firms share a handful of periods.
+class TDonemMetinleri
+{
+public:
+    const QString &al(const QDate &bas, const QDate &bit)
+    {
+        const qint64 anahtar = bas.toJulianDay() * 100000000 + bit.toJulianDay();
+        auto it = fMetinler.find(anahtar);
+        if (it == fMetinler.end())
+            it = fMetinler.insert(anahtar, donemMetni(bas, bit));
+        return *it;
+    }
+
+private:
+    QHash<qint64, QString> fMetinler;
+};
+
+TBeyan beklenenSatir(const QString &kod, const QString &firmaKodu, const QString &unvan, const Baz &m,
+                     TDonemMetinleri &metinler)
 {
     TBeyan b;
     b.BeyanKodu = kod;
     b.FirmaKodu = firmaKodu;
     b.Unvan = unvan;
     const QDate bas = m.Donem.Baslangic.date(), bit = m.Donem.Bitis.date();
-    b.Donem = donemMetni(bas, bit);
+    b.Donem = metinler.al(bas, bit);
     b.DonemBaslangicAy = quint16(bas.month());
     b.DonemBaslangicYil = quint16(bas.year());
     b.DonemBitisAy = quint16(bit.month());
@@ -115,83 +135,163 @@ TDonenDonem donemi(const TBeyan &b)
     return {b.DonemBaslangicAy, b.DonemBaslangicYil, b.DonemBitisAy, b.DonemBitisYil};
 }
 
-// The rows of the list by (code, branch number, one identity), each key with the rows that carry it in list
-// order, so that the first row of the three keys is the first row the rule would find walking the list.
+// One identity of a row: its code, branch number and firm code (F), tax number (V) or TC number (T).
+struct TSatirAnahtari
+{
+    QString Kod;
+    quint16 SubeNo = 0;
+    char Tur = 0;
+    QString Deger;
+    bool operator==(const TSatirAnahtari &) const = default;
+};
+
+size_t qHash(const TSatirAnahtari &a, size_t tohum = 0)
+{
+    return qHashMulti(tohum, a.Kod, a.SubeNo, a.Tur, a.Deger);
+}
+
+// The rows of the list by their identities, each key with the rows that carry it in list order, so that the first
+// row of the three keys is the first row the rule would find walking the list.
 class TSatirDizini
 {
 public:
     explicit TSatirDizini(TBeyanListesi &liste) : fListe(liste)
     {
+        fDizin.reserve(liste.size() * 2);
         for (int i = 0; i < liste.size(); ++i)
             ekle(i);
     }
 
+    using TAnahtarlar = QVarLengthArray<TSatirAnahtari, 3>;
+
     void ekle(int i)
     {
-        for (const QString &a : anahtarlar(fListe.at(i)))
-            fDizin[a].insert(i);
+        for (const TSatirAnahtari &a : anahtarlar(fListe.at(i)))
+            ekle(a, i);
     }
-    void cikar(int i)
+    // Row i was rewritten: the keys it lost and gained, the rest untouched.
+    void degisti(int i, const TAnahtarlar &eski)
     {
-        for (const QString &a : anahtarlar(fListe.at(i))) {
-            auto it = fDizin.find(a);
-            if (it != fDizin.end()) {
-                it->erase(i);
-                if (it->empty())
-                    fDizin.erase(it);
-            }
-        }
+        const TAnahtarlar yeni = anahtarlar(fListe.at(i));
+        for (const TSatirAnahtari &a : eski)
+            if (!yeni.contains(a))
+                cikar(a, i);
+        for (const TSatirAnahtari &a : yeni)
+            if (!eski.contains(a))
+                ekle(a, i);
+    }
+    // A blank identity names nobody: two firms without a TC number are not one firm.
+    static TAnahtarlar anahtarlar(const TBeyan &b)
+    {
+        TAnahtarlar s;
+        const quint16 no = subeNoDuzelt(b.SubeNo);
+        if (!b.FirmaKodu.isEmpty())
+            s.append(TSatirAnahtari{b.BeyanKodu, no, 'F', b.FirmaKodu});
+        if (!b.VKN.isEmpty())
+            s.append(TSatirAnahtari{b.BeyanKodu, no, 'V', b.VKN});
+        if (!b.TCKN.isEmpty())
+            s.append(TSatirAnahtari{b.BeyanKodu, no, 'T', b.TCKN});
+        return s;
     }
     // The first row of that firm code, or whose VKN or TCKN is the number, with the code and branch number.
     int bul(const QString &kod, quint16 subeNo, const QString &firmaKodu, const QString &tcVergiNo) const
     {
         int ilk = -1;
-        const auto dene = [&](QChar tur, const QString &deger) {
+        const auto dene = [&](char tur, const QString &deger) {
             if (deger.isEmpty())
                 return;
-            const auto it = fDizin.constFind(anahtar(kod, subeNo, tur, deger));
-            if (it != fDizin.cend() && !it->empty() && (ilk < 0 || *it->begin() < ilk))
-                ilk = *it->begin();
+            const auto it = fDizin.constFind(TSatirAnahtari{kod, subeNo, tur, deger});
+            if (it != fDizin.cend() && !it->empty() && (ilk < 0 || it->front() < ilk))
+                ilk = it->front();
         };
-        dene(u'F', firmaKodu);
-        dene(u'V', tcVergiNo);
-        dene(u'T', tcVergiNo);
+        dene('F', firmaKodu);
+        dene('V', tcVergiNo);
+        dene('T', tcVergiNo);
         return ilk;
     }
 
 private:
-    static QString anahtar(const QString &kod, quint16 subeNo, QChar tur, const QString &deger)
+    void ekle(const TSatirAnahtari &a, int i)
     {
-        return kod + u'\x1f' + QString::number(subeNo) + u'\x1f' + tur + deger;
+        std::vector<int> &v = fDizin[a];
+        v.insert(std::lower_bound(v.begin(), v.end(), i), i);
     }
-    // A blank identity names nobody: two firms without a TC number are not one firm.
-    static QStringList anahtarlar(const TBeyan &b)
+    void cikar(const TSatirAnahtari &a, int i)
     {
-        QStringList s;
-        const quint16 no = subeNoDuzelt(b.SubeNo);
-        if (!b.FirmaKodu.isEmpty())
-            s << anahtar(b.BeyanKodu, no, u'F', b.FirmaKodu);
-        if (!b.VKN.isEmpty())
-            s << anahtar(b.BeyanKodu, no, u'V', b.VKN);
-        if (!b.TCKN.isEmpty())
-            s << anahtar(b.BeyanKodu, no, u'T', b.TCKN);
-        return s;
+        auto it = fDizin.find(a);
+        if (it == fDizin.end())
+            return;
+        const auto yer = std::lower_bound(it->begin(), it->end(), i);
+        if (yer != it->end() && *yer == i)
+            it->erase(yer);
+        if (it->empty())
+            fDizin.erase(it);
     }
 
     TBeyanListesi &fListe;
-    QHash<QString, std::set<int>> fDizin;
+    QHash<TSatirAnahtari, std::vector<int>> fDizin;
 };
 
 // The columns of the tax office's rows the merge reads, in this order.
 const QString kGibSutunlari =
     u"E.ID, E.DURUM, E.UNVAN, E.BEYANNAME_KODU, E.BEYAN_OID, E.BEYAN_GUID, E.BEYANNAME_TURU, E.DONEM, "
     "E.IHBARNAME_KESILDI, E.MESAJ_VAR, E.ONAYLANABILIR, E.TAHAKKUK_OID, E.VERGI_DAIRESI_KODU, E.TC_VERGI_NO, "
-    "E.DONEM_BASLANGIC_AY, E.DONEM_BASLANGIC_YIL, E.DONEM_BITIS_AY, E.DONEM_BITIS_YIL, E.SUBE_NO, B.FIRMA_KODU "
-    "FROM PEL_BYN_GIB_EBEYAN E "
-    "LEFT JOIN PEL_FIRMA_BILGILERI B ON B.YIL = E.DONEM_BITIS_YIL "
-    "AND (B.VERGI_KIMLIK_NO = E.TC_VERGI_NO OR B.KIMLIK_TC_KIMLIK_NO = E.TC_VERGI_NO)"_s;
+    "E.DONEM_BASLANGIC_AY, E.DONEM_BASLANGIC_YIL, E.DONEM_BITIS_AY, E.DONEM_BITIS_YIL, E.SUBE_NO "
+    "FROM PEL_BYN_GIB_EBEYAN E"_s;
 
-void satiriDoldur(TBeyan &b, const TSorgu &q, const QDate &donemBitis)
+QString sagdanKirp(const QString &m)
+{
+    qsizetype n = m.size();
+    while (n > 0 && m.at(n - 1) == u' ')
+        --n;
+    return m.left(n);
+}
+
+// The firms of a year by tax number and by TC identity number, read once per year: the firm of a tax-office row is
+// the firm record of its period's end year whose either number is the row's. Looked up here rather than joined in
+// the statement, which would compare every row with every firm of the year.
+class TFirmaKimlikleri
+{
+public:
+    explicit TFirmaKimlikleri(TVeritabani *vt) : fVt(vt) {}
+
+    // The firms' codes; none for a blank number.
+    QStringList bul(int yil, const QString &numara)
+    {
+        const QString n = sagdanKirp(numara);
+        if (n.isEmpty())
+            return {};
+        auto it = fYillar.find(yil);
+        if (it == fYillar.end())
+            it = fYillar.insert(yil, oku(yil));
+        return it->value(n);
+    }
+
+private:
+    QHash<QString, QStringList> oku(int yil) const
+    {
+        QHash<QString, QStringList> h;
+        TSorgu q(fVt, fVt->DefaultTransaction());
+        q.SetSQL(u"SELECT FIRMA_KODU, VERGI_KIMLIK_NO, KIMLIK_TC_KIMLIK_NO FROM PEL_FIRMA_BILGILERI "
+                 "WHERE YIL = :YIL ORDER BY FIRMA_KODU"_s);
+        q.ParamByName(u"YIL"_s).SetValue(yil);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const QString kod = metin(q, 0);
+            const QString vkn = sagdanKirp(metin(q, 1)), tckn = sagdanKirp(metin(q, 2));
+            if (!vkn.isEmpty())
+                h[vkn].append(kod);
+            if (!tckn.isEmpty() && tckn != vkn)
+                h[tckn].append(kod);
+        }
+        q.Close();
+        return h;
+    }
+
+    TVeritabani *fVt;
+    QHash<int, QHash<QString, QStringList>> fYillar;
+};
+
+void satiriDoldur(TBeyan &b, const TSorgu &q, const QString &firmaKodu, const QDate &donemBitis)
 {
     b.EBYNID = qint32(sayi(q, 0));
     b.Durum = qint32(sayi(q, 1));
@@ -218,31 +318,43 @@ void satiriDoldur(TBeyan &b, const TSorgu &q, const QDate &donemBitis)
     b.Eslesti = true;
     b.BeyanGonderimYili = quint16(donemBitis.year());
     b.BeyanGonderimAyi = quint16(donemBitis.month());
-    b.FirmaKodu = metin(q, 19);
+    b.FirmaKodu = firmaKodu;
 }
 
-// The tax office's rows of one query, newest first: a row awaiting approval or approved fills the first row of
-// its firm, code and branch that has no tax-office record yet; any other row is appended.
-void gibSatirlariniBirlestir(TBeyanListesi &liste, TSorgu &q, const QDate &donemBitis, const TBeyanIlerlemesi &ilerle)
+// The tax office's rows of one query, newest first, each once for every firm it belongs to (once without a firm):
+// a row awaiting approval or approved fills the first row of its firm, code and branch that has no tax-office
+// record yet; any other row is appended. With a firm code only that firm's rows are taken.
+void gibSatirlariniBirlestir(TBeyanListesi &liste, TSorgu &q, TFirmaKimlikleri &kimlikler, const QString &firmaFiltresi,
+                             const QDate &donemBitis, const TBeyanIlerlemesi &ilerle)
 {
     TSatirDizini dizin(liste);
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        const qint32 durum = qint32(sayi(q, 1));
-        int i = -1;
-        if (durum == bdOnayBekliyor || durum == bdOnaylandi)
-            i = dizin.bul(metin(q, 3), subeNoDuzelt(quint64(sayi(q, 18))), metin(q, 19), metin(q, 13));
-        if (ilerle)
-            ilerle();
-        if (i >= 0 && !liste.at(i).Eslesti) {
-            dizin.cikar(i);
-            satiriDoldur(liste[i], q, donemBitis);
-            dizin.ekle(i);
-            continue;
+        QStringList firmalar = kimlikler.bul(int(sayi(q, 17)), metin(q, 13));
+        if (!firmaFiltresi.isEmpty()) {
+            if (!firmalar.contains(firmaFiltresi))
+                continue;
+            firmalar = {firmaFiltresi};
+        } else if (firmalar.isEmpty()) {
+            firmalar = {QString()};
         }
-        TBeyan yeni;
-        satiriDoldur(yeni, q, donemBitis);
-        liste.append(yeni);
-        dizin.ekle(int(liste.size()) - 1);
+        const qint32 durum = qint32(sayi(q, 1));
+        for (const QString &firma : std::as_const(firmalar)) {
+            int i = -1;
+            if (durum == bdOnayBekliyor || durum == bdOnaylandi)
+                i = dizin.bul(metin(q, 3), subeNoDuzelt(quint64(sayi(q, 18))), firma, metin(q, 13));
+            if (ilerle)
+                ilerle();
+            if (i >= 0 && !liste.at(i).Eslesti) {
+                const TSatirDizini::TAnahtarlar eski = TSatirDizini::anahtarlar(liste.at(i));
+                satiriDoldur(liste[i], q, firma, donemBitis);
+                dizin.degisti(i, eski);
+                continue;
+            }
+            TBeyan yeni;
+            satiriDoldur(yeni, q, firma, donemBitis);
+            liste.append(yeni);
+            dizin.ekle(int(liste.size()) - 1);
+        }
     }
     q.Close();
 }
@@ -308,8 +420,16 @@ void kayitlariEslestir(TBeyanListesi &liste, TVeritabani *vt, quint16 bitisAy, q
     q.Close();
 }
 
-// The stored documents of the rows, a batch of GUIDs per query.
-void belgeBayraklariniOku(TBeyanListesi &liste, TVeritabani *vt)
+// The condition of a query of the tax office's rows (alias E) and the binding of its values.
+struct TGibKosulu
+{
+    QString Sql;
+    std::function<void(TSorgu &)> Bagla;
+};
+
+// The stored documents of the tax office's rows that the conditions chose, joined by their GUID; the flags of the
+// rows that carry it.
+void belgeBayraklariniOku(TBeyanListesi &liste, TVeritabani *vt, const QList<TGibKosulu> &kosullar)
 {
     QHash<QUuid, QList<int>> satirlar;
     for (int i = 0; i < liste.size(); ++i) {
@@ -319,18 +439,12 @@ void belgeBayraklariniOku(TBeyanListesi &liste, TVeritabani *vt)
     }
     if (satirlar.isEmpty())
         return;
-    const QList<QUuid> guidler = satirlar.keys();
-    constexpr int kParca = 200;
     TSorgu q(vt, vt->DefaultTransaction());
-    for (int bas = 0; bas < guidler.size(); bas += kParca) {
-        const int n = std::min<int>(kParca, int(guidler.size()) - bas);
-        QStringList yerler;
-        for (int k = 0; k < n; ++k)
-            yerler << u":G%1"_s.arg(k);
-        q.SetSQL(u"SELECT DOSYA_GUID, DOSYA_TURU FROM GNL_DOSYALAR WHERE TIP = 1 AND DOSYA_GUID IN ("_s +
-                 yerler.join(u", "_s) + u')');
-        for (int k = 0; k < n; ++k)
-            q.ParamByName(u"G%1"_s.arg(k)).SetValue(QVariant::fromValue(guidler.at(bas + k)));
+    for (const TGibKosulu &k : kosullar) {
+        q.SetSQL(u"SELECT D.DOSYA_GUID, D.DOSYA_TURU FROM PEL_BYN_GIB_EBEYAN E "
+                 "JOIN GNL_DOSYALAR D ON D.DOSYA_GUID = E.BEYAN_GUID"_s +
+                 k.Sql + u" AND D.TIP = 1"_s);
+        k.Bagla(q);
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
             const QVariant gv = q.Value(0);
             const QUuid g = gv.metaType().id() == QMetaType::QUuid ? gv.toUuid() : QUuid::fromString(gv.toString());
@@ -378,14 +492,26 @@ void BeyanListesiHazirla(TBeyanListesi &Liste, const TBeyanListesiKriterleri &Kr
     TVeritabani *vt = veritabani();
     const QString kodFiltresi = Kriterler.BeyanKodu.trimmed();
     const QDate bitis = Kriterler.DonemBitis;
+    TFirmaKimlikleri kimlikler(vt);
+    QList<TGibKosulu> kosullar;
+    // The tax office's rows of one condition, newest first, merged into the list.
+    const auto gibSatirlari = [&](const TGibKosulu &k, const QString &firmaFiltresi) {
+        TSorgu q(vt, vt->DefaultTransaction());
+        q.SetSQL(u"SELECT "_s + kGibSutunlari + k.Sql + u" ORDER BY E.ID DESC"_s);
+        k.Bagla(q);
+        gibSatirlariniBirlestir(Liste, q, kimlikler, firmaFiltresi, bitis, Ilerleme);
+        kosullar.append(k);
+    };
 
     if (Kriterler.PaketGUID.size() >= 10) {
-        TSorgu q(vt, vt->DefaultTransaction());
-        q.SetSQL(u"SELECT "_s + kGibSutunlari + u" WHERE E.PAKET_GUID = :PAKETGUID ORDER BY E.ID DESC"_s);
         const QUuid paket = QUuid::fromString(Kriterler.PaketGUID.trimmed());
-        q.ParamByName(u"PAKETGUID"_s).SetValue(paket.isNull() ? QVariant() : QVariant::fromValue(paket));
-        gibSatirlariniBirlestir(Liste, q, bitis, Ilerleme);
-        belgeBayraklariniOku(Liste, vt);
+        gibSatirlari(
+            {u" WHERE E.PAKET_GUID = :PAKETGUID"_s,
+             [paket](TSorgu &q) {
+                 q.ParamByName(u"PAKETGUID"_s).SetValue(paket.isNull() ? QVariant() : QVariant::fromValue(paket));
+             }},
+            QString());
+        belgeBayraklariniOku(Liste, vt, kosullar);
         if (Donemler)
             *Donemler = donemler;
         return;
@@ -401,11 +527,14 @@ void BeyanListesiHazirla(TBeyanListesi &Liste, const TBeyanListesiKriterleri &Kr
     s.FirmaKodu = Kriterler.CalisilanFirma ? Firma.GercekKod : QString();
     firmalar.Hazirla();
 
-    const auto donemEkle = [&](const TBeyan &b) {
+    TDonemMetinleri metinler;
+    const auto satirEkle = [&](TBeyan &&b) {
         const TDonenDonem d = donemi(b);
         if (!donemler.contains(d))
             donemler.append(d);
+        Liste.append(std::move(b));
     };
+    const QString merkez = QString::fromLatin1(kMerkezSubeKodu);
     for (int f = 0; f < firmalar.Count(); ++f) {
         const firmalistesi::TFirmaListesiKaydi &firma = *firmalar.Items(f);
         const auto &mk = firma.Mukellefiyet();
@@ -418,14 +547,13 @@ void BeyanListesiHazirla(TBeyanListesi &Liste, const TBeyanListesiKriterleri &Kr
                 continue;
             const Baz &m = k.Al(mk);
             if (m.BeyanVar) {
-                TBeyan b = beklenenSatir(kod, firma.FirmaKodu, firma.FirmaAdi, m);
-                b.SubeKodu = b.SubeAdi = QString::fromLatin1(kMerkezSubeKodu);
+                TBeyan b = beklenenSatir(kod, firma.FirmaKodu, firma.FirmaAdi, m, metinler);
+                b.SubeKodu = b.SubeAdi = merkez;
                 b.SubeNo = firma.MaliBilgiler().GibSubeNo;
                 b.TCKN = firma.MaliBilgiler().TCKimlikNo;
                 b.VKN = firma.MaliBilgiler().VergiNo;
                 b.VergiDairesiKodu = firma.MaliBilgiler().VergiDairesiKodu;
-                donemEkle(b);
-                Liste.append(b);
+                satirEkle(std::move(b));
             }
             if (kod != u"MUH"_s && kod != u"MUHSGK"_s)
                 continue;
@@ -435,38 +563,34 @@ void BeyanListesiHazirla(TBeyanListesi &Liste, const TBeyanListesiKriterleri &Kr
                                                 : static_cast<const Baz &>(sube.Mukellefiyet().MUHSGK);
                 if (!sm.BeyanVar)
                     continue;
-                TBeyan b = beklenenSatir(kod, firma.FirmaKodu, firma.FirmaAdi, sm);
+                TBeyan b = beklenenSatir(kod, firma.FirmaKodu, firma.FirmaAdi, sm, metinler);
                 b.SubeKodu = sube.SubeKodu;
                 b.SubeAdi = sube.SubeAdi;
                 b.SubeNo = sube.MaliBilgiler().GibSubeNo;
                 b.VKN = sube.MaliBilgiler().VergiNo;
                 b.VergiDairesiKodu = sube.MaliBilgiler().VergiDairesiKodu;
-                donemEkle(b);
-                Liste.append(b);
+                satirEkle(std::move(b));
             }
         }
     }
 
     QSet<quint32> bitisler;
+    const QString firmaFiltresi = Kriterler.CalisilanFirma ? Firma.GercekKod : QString();
     for (const TDonenDonem &d : std::as_const(donemler)) {
-        TSorgu q(vt, vt->DefaultTransaction());
-        QString sql = u"SELECT "_s + kGibSutunlari +
-                      u" WHERE E.DONEM_BASLANGIC_AY = :BASLANGICAY AND E.DONEM_BASLANGIC_YIL = :BASLANGICYIL"
+        QString sql = u" WHERE E.DONEM_BASLANGIC_AY = :BASLANGICAY AND E.DONEM_BASLANGIC_YIL = :BASLANGICYIL"
                       " AND E.DONEM_BITIS_AY = :BITISAY AND E.DONEM_BITIS_YIL = :BITISYIL"_s;
         if (!kodFiltresi.isEmpty())
             sql += u" AND E.BEYANNAME_KODU = :BEYANKODU"_s;
-        if (Kriterler.CalisilanFirma)
-            sql += u" AND B.FIRMA_KODU = :FIRMAKODU"_s;
-        q.SetSQL(sql + u" ORDER BY E.ID DESC"_s);
-        q.ParamByName(u"BASLANGICAY"_s).SetValue(int(d.BaslangicAy));
-        q.ParamByName(u"BASLANGICYIL"_s).SetValue(int(d.BaslangicYil));
-        q.ParamByName(u"BITISAY"_s).SetValue(int(d.BitisAy));
-        q.ParamByName(u"BITISYIL"_s).SetValue(int(d.BitisYil));
-        if (!kodFiltresi.isEmpty())
-            q.ParamByName(u"BEYANKODU"_s).SetValue(kodFiltresi);
-        if (Kriterler.CalisilanFirma)
-            q.ParamByName(u"FIRMAKODU"_s).SetValue(Firma.GercekKod);
-        gibSatirlariniBirlestir(Liste, q, bitis, Ilerleme);
+        gibSatirlari({sql,
+                      [d, kodFiltresi](TSorgu &q) {
+                          q.ParamByName(u"BASLANGICAY"_s).SetValue(int(d.BaslangicAy));
+                          q.ParamByName(u"BASLANGICYIL"_s).SetValue(int(d.BaslangicYil));
+                          q.ParamByName(u"BITISAY"_s).SetValue(int(d.BitisAy));
+                          q.ParamByName(u"BITISYIL"_s).SetValue(int(d.BitisYil));
+                          if (!kodFiltresi.isEmpty())
+                              q.ParamByName(u"BEYANKODU"_s).SetValue(kodFiltresi);
+                      }},
+                     firmaFiltresi);
 
         // periods of one end month share their register rows
         const quint32 bitisAnahtari = quint32(d.BitisYil) << 8 | d.BitisAy;
@@ -475,7 +599,7 @@ void BeyanListesiHazirla(TBeyanListesi &Liste, const TBeyanListesiKriterleri &Kr
             kayitlariEslestir(Liste, vt, d.BitisAy, d.BitisYil, kodFiltresi);
         }
     }
-    belgeBayraklariniOku(Liste, vt);
+    belgeBayraklariniOku(Liste, vt, kosullar);
     if (Donemler)
         *Donemler = donemler;
 }

@@ -108,7 +108,7 @@ void BM_BeyanListesiHazirla(benchmark::State &state)
     });
 }
 
-// The tax office's rows of the period with their firm, as the list reads them.
+// The tax office's rows of the period, as the list reads them.
 void BM_BeyanListesiHam(benchmark::State &state)
 {
     olc(state, [] {
@@ -117,11 +117,8 @@ void BM_BeyanListesiHam(benchmark::State &state)
         q.SetSQL(u"SELECT E.ID, E.DURUM, E.UNVAN, E.BEYANNAME_KODU, E.BEYAN_OID, E.BEYAN_GUID, E.BEYANNAME_TURU, "
                  "E.DONEM, E.IHBARNAME_KESILDI, E.MESAJ_VAR, E.ONAYLANABILIR, E.TAHAKKUK_OID, E.VERGI_DAIRESI_KODU, "
                  "E.TC_VERGI_NO, E.DONEM_BASLANGIC_AY, E.DONEM_BASLANGIC_YIL, E.DONEM_BITIS_AY, E.DONEM_BITIS_YIL, "
-                 "E.SUBE_NO, B.FIRMA_KODU FROM PEL_BYN_GIB_EBEYAN E LEFT JOIN PEL_FIRMA_BILGILERI B "
-                 "ON B.YIL = E.DONEM_BITIS_YIL AND (B.VERGI_KIMLIK_NO = E.TC_VERGI_NO "
-                 "OR B.KIMLIK_TC_KIMLIK_NO = E.TC_VERGI_NO) WHERE E.DONEM_BASLANGIC_AY = :A1 "
-                 "AND E.DONEM_BASLANGIC_YIL = :Y1 AND E.DONEM_BITIS_AY = :A2 AND E.DONEM_BITIS_YIL = :Y2 "
-                 "ORDER BY E.ID DESC"_s);
+                 "E.SUBE_NO FROM PEL_BYN_GIB_EBEYAN E WHERE E.DONEM_BASLANGIC_AY = :A1 AND E.DONEM_BASLANGIC_YIL = :Y1 "
+                 "AND E.DONEM_BITIS_AY = :A2 AND E.DONEM_BITIS_YIL = :Y2 ORDER BY E.ID DESC"_s);
         q.ParamByName(u"A1"_s).SetValue(4);
         q.ParamByName(u"Y1"_s).SetValue(2024);
         q.ParamByName(u"A2"_s).SetValue(4);
