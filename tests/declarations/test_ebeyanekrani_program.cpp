@@ -446,3 +446,38 @@ TEST_F(EBeyanYonetimiProgrami, SendRecordsThePacket)
         << paket->itemText(0).toStdString();
     EXPECT_EQ(paket->itemData(0).toString().size(), 38);
 }
+
+// The download of the marked rows logs in once as the accountant firm: an approved row brings its declaration and
+// its accrual, a row awaiting approval its declaration; the unmarked row nothing. Then it logs out.
+TEST_F(EBeyanYonetimiProgrami, DownloadOfMarkedRowsStoresTheirDocuments)
+{
+    TGib_EBeyan_Yonetimi *f = Ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    TBeyanListesi l;
+    const char *const guidler[] = {"{11111111-1A2B-4C3D-8E9F-0123456789AB}", "{22222222-1A2B-4C3D-8E9F-0123456789AB}",
+                                   "{33333333-1A2B-4C3D-8E9F-0123456789AB}"};
+    const qint32 durumlar[] = {bdOnaylandi, bdOnayBekliyor, bdOnaylandi};
+    for (int i = 0; i < 3; ++i) {
+        TBeyan b = Satir(u"KDV1"_s, QString::number(111 * (i + 1)), durumlar[i]);
+        b.BeyanGUID = QString::fromLatin1(guidler[i]);
+        b.BeyannameOID = u"BYN-%1"_s.arg(i);
+        b.TahakkukOID = u"THK-%1"_s.arg(i);
+        l << b;
+    }
+    f->ListeyiGoster(l);
+    f->Model()->IsaretAta(0, true);
+    f->Model()->IsaretAta(1, true);
+    f->islemBeyannameleriIndir->Aksiyon->trigger();
+    const auto kayitlar = satirlar(u"SELECT DOSYA_TURU, DOSYA FROM GNL_DOSYALAR ORDER BY ID"_s);
+    QStringList belgeler;
+    for (const auto &k : kayitlar)
+        belgeler << k.at(0).toString().trimmed() + u' ' + QString::fromLatin1(k.at(1).toByteArray());
+    ASSERT_EQ(belgeler.size(), 3) << mesajlar().toStdString();
+    EXPECT_EQ(kayitlar.at(0).at(1).toByteArray(), TGibTestSunucusu::Pdf("BEYANNAMEGORUNTULE BYN-0"));
+    EXPECT_EQ(kayitlar.at(1).at(1).toByteArray(), TGibTestSunucusu::Pdf("TAHAKKUKGORUNTULE THK-0"));
+    EXPECT_EQ(kayitlar.at(2).at(1).toByteArray(), TGibTestSunucusu::Pdf("BEYANNAMEGORUNTULE BYN-1"));
+    EXPECT_EQ(Girisler, 1);
+    EXPECT_EQ(Gib.CikisTokenlari, Gib.Tokenlar);
+    EXPECT_TRUE(f->Model()->Beyan(0).BynIndirilmis && f->Model()->Beyan(0).ThkIndirilmis);
+    EXPECT_FALSE(f->Model()->Beyan(2).BynIndirilmis);
+}
