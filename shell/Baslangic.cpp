@@ -62,6 +62,7 @@
 #include "opbook/IslMuavin.h"
 #include "opbook/IslFaturaListesi.h"
 #include "rates/Form_DovizKurlari.h"
+#include "declarations/ebeyan/EBeyanYonetimi.h"
 #include "shell/AnaSayfa.h"
 #include "shell/FisKurtar.h"
 #include "shell/Form_KullaniciGruplari.h"
@@ -302,6 +303,7 @@ void UygulamayiHazirla()
     // Screens register their classes by name; the rights tree starts empty.
     VeriYoneticiSinifiniKaydet();
     DovizKurlariSinifiniKaydet();
+    EBeyanYonetimiSinifiniKaydet();
     KullaniciDetayiniKaydet();
     KullaniciGrubuDetayiniKaydet();
     YetkiGrubuDetayiniKaydet();
