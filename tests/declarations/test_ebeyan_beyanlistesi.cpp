@@ -207,6 +207,25 @@ TEST_F(BeyanListesiTesti, TaxOfficeRowsMerge)
     EXPECT_EQ(satirlar, QStringList({u"F1 YENI"_s, u"F1 ESKI"_s, u"F1 IPTAL"_s}));
 }
 
+// A tax-office row belongs to the firm record of its period's end year with either number; a number no firm has
+// leaves the row without a firm.
+TEST_F(BeyanListesiTesti, TaxOfficeRowsFirmByEitherNumber)
+{
+    FirmaEkle(kdvFirmasi(u"F1"_s, u"1111111111"_s, u"22222222222"_s));
+    TTestFirmasi eski = kdvFirmasi(u"F2"_s, u"3333333333"_s, u"22222222222"_s);
+    eski.Yil = 2023; // the same number in another year is another record
+    FirmaEkle(eski);
+    gibSatiri(u"22222222222"_s, u"KDV1"_s, 0, 1, 4, 2024, u"TC"_s);
+    gibSatiri(u"5555555555"_s, u"KDV1"_s, 0, 1, 4, 2024, u"YABANCI"_s);
+    TBeyanListesi l;
+    BeyanListesiHazirla(l, mayis());
+    QStringList satirlar;
+    for (const TBeyan &b : l)
+        satirlar << u"[%1] %2 %3"_s.arg(b.FirmaKodu, b.BeyannameOID, b.VKN);
+    // F2 comes from the year before with its due row; the 2024 row with its number is F1's
+    EXPECT_EQ(satirlar, QStringList({u"[F1] TC 22222222222"_s, u"[F2]  3333333333"_s, u"[] YABANCI 5555555555"_s}));
+}
+
 // A packet's rows alone, by its GUID text of ten characters or more; stored documents set their flags.
 TEST_F(BeyanListesiTesti, PacketModeAndStoredDocuments)
 {

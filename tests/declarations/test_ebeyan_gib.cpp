@@ -70,7 +70,8 @@ TEST_F(GibGuncellemeTesti, LongTitleCutAndRefusedRowSkipped)
     EXPECT_EQ(s.Eklenen, 2);
     EXPECT_EQ(s.Guncellenen, 0);
     ASSERT_EQ(s.Atlananlar.size(), 1);
-    EXPECT_TRUE(s.Atlananlar[0].startsWith(u"1111111111 KDV1 04/2024-04/2024 kaydedilemedi: "_s)) << s.Atlananlar[0].toStdString();
+    EXPECT_TRUE(s.Atlananlar[0].startsWith(u"1111111111 KDV1 04/2024-04/2024 kaydedilemedi: "_s))
+        << s.Atlananlar[0].toStdString();
     EXPECT_EQ(adimlar, 3);
     EXPECT_EQ(sonra, &gib);
     EXPECT_TRUE(gib.fBaglandi) << "a session handed in stays open";
