@@ -6,6 +6,8 @@
 #include "authority/GibSorguEkranlari.h"
 #include "common/Sifreleme.h"
 #include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
@@ -458,6 +460,17 @@ TEST_F(GibSorguEkranlari, CollectionsAskTheLinesOfEveryItemAndSumThemExactly)
     EXPECT_EQ(e->actDetayliYazdir->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
     EXPECT_EQ(e->findChild<Rapor::TRaporVeriSeti *>(u"frxDetay"_s)->UserName(), u"TahsilatDetay"_s);
     EXPECT_EQ(e->findChild<Rapor::TRaporVeriSeti *>(u"frxListe"_s)->UserName(), u"TahsilatListe"_s);
+
+    // The detailed print offers the lines next to the list, with the period's months and years.
+    e->actDetayliYazdir->trigger();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(r->DataSetBul(u"TahsilatListe"_s), nullptr);
+    EXPECT_NE(r->DataSetBul(u"TahsilatDetay"_s), nullptr);
+    EXPECT_TRUE(r->DegiskenDegeri(u"RaporAdi"_s).toString().contains(u"TAHSİLATLAR LİSTESİ"_s));
+    EXPECT_TRUE(r->DegiskenDegeri(u"BitAy"_s).toString().contains(u"12"_s));
+    EXPECT_TRUE(r->DegiskenDegeri(u"BasYil"_s).toString().contains(u"2019"_s));
+    EXPECT_FALSE(e->memListe->ControlsDisabled());
 }
 
 TEST_F(GibSorguEkranlari, AccrualsSendTheNumberWithoutSeparatorsAndKeepNoTotalOfAnother)
