@@ -2,7 +2,7 @@
 
 // The single questions of the internet tax office about the current firm and its collections and accruals: what
 // each screen asks (command, parameters) and how the answer fills its in-memory list. No widgets; the screens in
-// GibSorguEkranlari.h run these through a session.
+// GibTekSorgular.h run these through a session.
 
 #include "common/Currency.h"
 #include "framework/bellek/BellekTablosu.h"

@@ -1,4 +1,4 @@
-#include "authority/GibSorguEkranlari.h"
+#include "authority/GibTekSorgular.h"
 
 #include "ui_GibGeciciVergiSorgusu.h"
 #include "ui_GibKalemSorgusu.h"
@@ -880,7 +880,7 @@ template <class T> void kaydet()
 
 } // namespace
 
-void GibSorguEkranlariniKaydet()
+void GibTekSorguEkranlariniKaydet()
 {
     kaydet<TGib_OncekiAyVerilmeyenBeyannameler>();
     kaydet<TGib_SubeBilgileriSorgulama>();

@@ -287,4 +287,4 @@ public:
 };
 
 // Registers every screen above by its class name.
-void GibSorguEkranlariniKaydet();
+void GibTekSorguEkranlariniKaydet();

@@ -3,7 +3,7 @@
 // from the canned answer and logs out however it ends.
 #include "authority/GibBaglan.h"
 #include "authority/GibOturumu.h"
-#include "authority/GibSorguEkranlari.h"
+#include "authority/GibTekSorgular.h"
 #include "common/Sifreleme.h"
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/frxcxReport.h"
