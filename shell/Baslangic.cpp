@@ -13,6 +13,7 @@
 #include "firms/FirmaListesi.h"
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduEkranlari.h"
+#include "authority/GibSorguEkranlari.h"
 #include "authority/NoterDefterTasdigi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
@@ -314,6 +315,7 @@ void UygulamayiHazirla()
     FirmaYedekSiniflariniKaydet();
     FirmaKoduEkranlariniKaydet();
     NoterEkranlariniKaydet();
+    GibSorguEkranlariniKaydet();
     FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();
