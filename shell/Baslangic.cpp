@@ -13,6 +13,7 @@
 #include "firms/FirmaListesi.h"
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduEkranlari.h"
+#include "authority/GibSorguEkranlari.h"
 #include "authority/GibTekSorgular.h"
 #include "authority/NoterDefterTasdigi.h"
 #include "firms/Form_FirmaYedek.h"
@@ -315,6 +316,7 @@ void UygulamayiHazirla()
     FirmaYedekSiniflariniKaydet();
     FirmaKoduEkranlariniKaydet();
     NoterEkranlariniKaydet();
+    GibSorguEkranlariniKaydet();
     GibTekSorguEkranlariniKaydet();
     FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();

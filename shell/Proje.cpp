@@ -182,6 +182,11 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_TopluKiraEntegrasyonu", "TopluKiraEntegrasyonu", nullptr, -1},
     {"actBuro_SerbestMeslekMkzDuzenle", "Firma_SerbestMeslekMakbuzu", nullptr, -1},
     {"actBuro_ElektronikDefterTasdigi", "NoterDefterTasdigi", "", -1},
+    // The tax debt, POS turnover and contract queries are the classes TGib_Borc_Sorgulama, TGib_Pos_Sorgulama and
+    // TGib_Firma_Sorgulama.
+    {"actGIB_VergiBorcuSorgula", "Gib_Borc_Sorgulama", nullptr, -1},
+    {"actGIB_PosSorgulama", "Gib_Pos_Sorgulama", nullptr, -1},
+    {"actGIB_FirmaBilgileriSorgulama", "Gib_Firma_Sorgulama", nullptr, -1},
     {"actBuro_DefterTasdigi", "NoterDefterTasdigiEski", nullptr, -1},
     {"actBuro_BelgeTasdigi", "NoterFaturaTasdigi", nullptr, -1},
     {"actBuro_SayfaNumaralandirma", "SayfaNumaralandir", nullptr, -1},
