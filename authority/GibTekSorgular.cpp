@@ -5,6 +5,7 @@
 #include "ui_GibListeSorgusu.h"
 #include "ui_GibPosDuzeni.h"
 
+#include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"
 #include "authority/GibSorgusu.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -52,48 +53,6 @@ void dikkat(const QString &metin)
     MesajKutusuGoster(metin, kDikkat, mrDikkat1, Dugmeler({dgTamam}), dgTamam);
 }
 
-// However a run ends (an answer that cannot be read, a failed request): the held tables follow their views again
-// and the session is logged out.
-class TGibCalismaKapsami
-{
-public:
-    // HerZamanCik sends the logout also when the login did not succeed.
-    explicit TGibCalismaKapsami(TGib &Gib, bool HerZamanCik = false) : fGib(Gib), fHerZamanCik(HerZamanCik) {}
-    ~TGibCalismaKapsami()
-    {
-        while (!fTablolar.isEmpty())
-            Ac(fTablolar.last());
-        if (fGib.fBaglandi || fHerZamanCik) {
-            try {
-                fGib.GuvenliCikis();
-            } catch (...) {
-                // The logout is the last step; its failure must not hide the run's own error.
-            }
-        }
-    }
-    TGibCalismaKapsami(const TGibCalismaKapsami &) = delete;
-    TGibCalismaKapsami &operator=(const TGibCalismaKapsami &) = delete;
-
-    void Kilitle(TBellekTablosu *t)
-    {
-        t->DisableControls();
-        fTablolar << t;
-    }
-    void Ac(TBellekTablosu *t)
-    {
-        const qsizetype i = fTablolar.lastIndexOf(t);
-        if (i < 0)
-            return;
-        fTablolar.removeAt(i);
-        t->EnableControls();
-    }
-
-private:
-    TGib &fGib;
-    bool fHerZamanCik;
-    QList<TBellekTablosu *> fTablolar;
-};
-
 void tabloyuYenidenAc(TBellekTablosu *t)
 {
     if (t->Active())
@@ -133,15 +92,6 @@ void sorgulaIslemi(TVelnaForm *v, std::function<void()> Gerceklestir)
     TIslem *s = v->Islemler()->Sorgula;
     s->Ozellikler = IslemOzelligi(ioDurum) | IslemOzelligi(ioKumSaati);
     s->OnGerceklestir = std::move(Gerceklestir);
-}
-
-void gridHazirla(QTableView *g, TGibListeModeli *m)
-{
-    g->setModel(m);
-    for (int i = 0; i < m->Sutunlar().size(); ++i)
-        g->setColumnHidden(i, m->Sutunlar().at(i).Gizli);
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    g->verticalHeader()->hide();
 }
 
 QString ikiBasamak(int n)
@@ -228,30 +178,9 @@ QList<TGibSutunu> kalemSutunlari(TGibKalemTuru Tur)
 
 } // namespace
 
-// ---- The grid's model ----
+// ---- The columns ----
 
-TGibListeModeli::TGibListeModeli(TBellekTablosu *Tablo, const QList<TGibSutunu> &Sutunlar, QObject *parent)
-    : QAbstractTableModel(parent), fTablo(Tablo), fSutunlar(Sutunlar)
-{
-    auto yenile = [this] {
-        beginResetModel();
-        endResetModel();
-    };
-    connect(fTablo, &TBellekTablosu::Sifirlandi, this, yenile);
-    connect(fTablo, &TBellekTablosu::KayitDegisti, this, yenile);
-}
-
-int TGibListeModeli::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() || !fTablo->Active() ? 0 : fTablo->RecordCount();
-}
-
-int TGibListeModeli::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(fSutunlar.size());
-}
-
-int TGibListeModeli::Sutun(const QString &Alan) const
+int TGibSutunDuzeni::Sutun(const QString &Alan) const
 {
     for (int i = 0; i < fSutunlar.size(); ++i)
         if (fSutunlar.at(i).Alan.compare(Alan, Qt::CaseInsensitive) == 0)
@@ -259,15 +188,11 @@ int TGibListeModeli::Sutun(const QString &Alan) const
     return -1;
 }
 
-QString TGibListeModeli::HucreMetni(int Kayit, int Sutun) const
+QString TGibSutunDuzeni::Metin(const TGibSutunu &s, const QVariant &v)
 {
-    if (Kayit < 0 || Kayit >= rowCount() || Sutun < 0 || Sutun >= fSutunlar.size())
-        return {};
-    const TGibSutunu &s = fSutunlar.at(Sutun);
-    const int alan = fTablo->FieldIndex(s.Alan);
-    const QVariant v = alan < 0 ? QVariant() : fTablo->Kayit(Kayit).at(alan);
+    const QString bos(u""_s);
     if (v.isNull())
-        return {};
+        return bos;
     switch (s.Tip) {
     case TGibSutunu::Metin:
         return v.toString();
@@ -280,61 +205,73 @@ QString TGibListeModeli::HucreMetni(int Kayit, int Sutun) const
     case TGibSutunu::Para: {
         const Currency c = v.value<Currency>();
         if (s.SifirBos && c == Currency())
-            return {};
+            return bos;
         return ParaMetni(c) + u" ₺"_s;
     }
     }
-    return {};
+    return bos;
 }
 
-QVariant TGibListeModeli::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    if (role == Qt::TextAlignmentRole) {
-        const TGibSutunu &s = fSutunlar.at(index.column());
-        if (s.Tip == TGibSutunu::Para || s.Alan == u"miktar"_s)
-            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        if (s.Alan == u"donem"_s)
-            return QVariant(Qt::AlignCenter);
-        return {};
-    }
-    if (role != Qt::DisplayRole)
-        return {};
-    return HucreMetni(index.row(), index.column());
-}
-
-QVariant TGibListeModeli::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < fSutunlar.size())
-        return fSutunlar.at(section).Baslik;
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-Currency TGibListeModeli::Toplam(int Sutun) const
+Currency TGibSutunDuzeni::Toplam(const TBellekTablosu &Tablo, int Sutun)
 {
     Currency t;
-    if (Sutun < 0 || Sutun >= fSutunlar.size())
+    if (!Tablo.Active() || Sutun < 0 || Sutun >= Tablo.FieldCount())
         return t;
-    const int alan = fTablo->FieldIndex(fSutunlar.at(Sutun).Alan);
-    for (int k = 0; alan >= 0 && k < rowCount(); ++k) {
-        const QVariant v = fTablo->Kayit(k).at(alan);
+    for (int k = 0; k < Tablo.RecordCount(); ++k) {
+        const QVariant &v = Tablo.Kayit(k).at(Sutun);
         if (!v.isNull())
             t += v.value<Currency>();
     }
     return t;
 }
 
-QString TGibListeModeli::AltBilgi(const QString &AdetMetni) const
+QString TGibSutunDuzeni::AltBilgi(const TBellekTablosu &Tablo, const QString &AdetMetni) const
 {
     QStringList parcalar;
     if (!AdetMetni.isEmpty())
-        parcalar << QString(AdetMetni).replace(u'#', QString::number(rowCount()));
+        parcalar << QString(AdetMetni).replace(u'#', QString::number(Tablo.Active() ? Tablo.RecordCount() : 0));
     for (int i = 0; i < fSutunlar.size(); ++i)
         if (fSutunlar.at(i).Toplam)
-            parcalar << fSutunlar.at(i).Baslik + u": "_s + ParaMetni(Toplam(i)) + u" ₺"_s;
+            parcalar << fSutunlar.at(i).Baslik + u": "_s + ParaMetni(Toplam(Tablo, i)) + u" ₺"_s;
     return parcalar.join(u"   "_s);
 }
+
+TGibListeModeli *TGibSutunDuzeni::GrideBagla(QTableView *Grid, TBellekTablosu *Tablo) const
+{
+    QStringList basliklar;
+    for (const TGibSutunu &s : fSutunlar)
+        basliklar << s.Baslik;
+    auto *m = new TGibListeModeli(Tablo, basliklar, Grid);
+    const QList<TGibSutunu> sutunlar = fSutunlar;
+    m->Metin = [sutunlar](int Sutun, const QVariant &Deger) {
+        return Sutun < sutunlar.size() ? Metin(sutunlar.at(Sutun), Deger) : QString();
+    };
+    Grid->setModel(m);
+    for (int i = 0; i < fSutunlar.size(); ++i)
+        Grid->setColumnHidden(i, fSutunlar.at(i).Gizli);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Grid->verticalHeader()->hide();
+    return m;
+}
+
+namespace {
+
+QString gridHucresi(const TGibListeModeli *m, const TBellekTablosu *t, int Kayit, const QString &Alan)
+{
+    return m->data(m->index(Kayit, t->FieldIndex(Alan))).toString();
+}
+
+// The footer follows every change of the list.
+void altBilgiyiBagla(QObject *ekran, TGibListeModeli *m, const std::function<void()> &yaz)
+{
+    QObject::connect(m, &QAbstractItemModel::modelReset, ekran, yaz);
+    QObject::connect(m, &QAbstractItemModel::dataChanged, ekran, yaz);
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, ekran, yaz);
+    QObject::connect(m, &QAbstractItemModel::rowsRemoved, ekran, yaz);
+    yaz();
+}
+
+} // namespace
 
 // ---- The list screens ----
 
@@ -359,10 +296,9 @@ TGibListeSorgusu::TGibListeSorgusu(TGibListeTuru Tur, QWidget *parent)
     memListe->Open();
     frxListe = new Rapor::TBellekVeriSeti(memListe, u"Liste"_s, this);
     frxListe->setObjectName(u"frxListe"_s);
-    Model = new TGibListeModeli(memListe, listeSutunlari(Tur), this);
-    gridHazirla(cxGrid1, Model);
-    connect(Model, &QAbstractItemModel::modelReset, this, [this] { altBilgiyiYaz(); });
-    altBilgiyiYaz();
+    Sutunlar = TGibSutunDuzeni(listeSutunlari(Tur));
+    Model = Sutunlar.GrideBagla(cxGrid1, memListe);
+    altBilgiyiBagla(this, Model, [this] { altBilgiyiYaz(); });
 
     ui->grpKriter->setVisible(Tur == gltBeyannameler || Tur == gltGumrukCikis);
     ui->grpVergiNo->setVisible(Tur == gltSubeBilgileri);
@@ -407,10 +343,15 @@ TGibListeSorgusu::TGibListeSorgusu(TGibListeTuru Tur, QWidget *parent)
 
 TGibListeSorgusu::~TGibListeSorgusu() = default;
 
+QString TGibListeSorgusu::Hucre(int Kayit, const QString &Alan) const
+{
+    return gridHucresi(Model, memListe, Kayit, Alan);
+}
+
 void TGibListeSorgusu::altBilgiyiYaz()
 {
     const bool adet = fTur != gltIslenmeyenOdemeler;
-    lblAltBilgi->setText(Model->AltBilgi(adet ? u"# Adet"_s : QString()));
+    lblAltBilgi->setText(Sutunlar.AltBilgi(*memListe, adet ? u"# Adet"_s : QString()));
 }
 
 void TGibListeSorgusu::Sorgula()
@@ -423,11 +364,11 @@ void TGibListeSorgusu::Sorgula()
     fSonEklenen = -1;
     {
         TGib gib;
-        TGibCalismaKapsami kapsam(gib);
+        // Whatever way the run ends, the grid repaints and the session is logged out.
+        TGibSorguKorumasi koruma(&gib, cxGrid1);
         if (!gib.Baglan(f.FirmaKodu, f.Yil, false, d.IslemMetni))
             return;
         tabloyuYenidenAc(memListe);
-        kapsam.Kilitle(memListe);
         std::unique_ptr<TGibSorgusu> sorgu(gib.SorguOlustur());
         GibListeParametreleri(fTur, f, bas, bit, *sorgu);
         const TGibSorgusuSonucu s = sorgu->Calistir(gstPost, gib.Adres(GibKomutYolu(d.Komut)), true, d.HataGoster);
@@ -498,17 +439,16 @@ void TGibListeSorgusu::raporuHazirla()
 void TGibListeSorgusu::BeyannameyiAc()
 {
     const int kayit = cxGrid1->currentIndex().isValid() ? cxGrid1->currentIndex().row() : -1;
-    if (kayit < 0 || kayit >= Model->rowCount())
+    if (kayit < 0 || kayit >= memListe->RecordCount())
         return;
-    const QString oid = Model->HucreMetni(kayit, Model->Sutun(u"beyanoid"_s));
+    const QString oid = Hucre(kayit, u"beyanoid"_s);
     if (oid.trimmed().isEmpty()) {
         dikkat(u"GİB kayıtlarında Beyannameye Ulaşılamadı. (BeyanOid:"_s + oid + u')');
         return;
     }
-    const QString belgeAdi = Model->HucreMetni(kayit, Model->Sutun(u"beyanname_turu"_s)) + u' ' +
-                             Model->HucreMetni(kayit, Model->Sutun(u"donem"_s));
+    const QString belgeAdi = Hucre(kayit, u"beyanname_turu"_s) + u' ' + Hucre(kayit, u"donem"_s);
     TGib gib;
-    TGibCalismaKapsami kapsam(gib);
+    TGibSorguKorumasi koruma(&gib, nullptr);
     if (!gib.Baglan(Firma.GercekKod, Firma.Yil, false, u"Beyanname Görüntüle"_s))
         return;
     QBuffer akis;
@@ -614,7 +554,7 @@ void TGib_OncekiYilGeciciVergiSorgulama::MukellefiAyarla()
 void TGib_OncekiYilGeciciVergiSorgulama::Sorgula()
 {
     TGib gib;
-    TGibCalismaKapsami kapsam(gib);
+    TGibSorguKorumasi koruma(&gib, nullptr);
     if (!gib.Baglan(Firma.GercekKod, Firma.Yil, false, u"Önceki Yıl Geçici Vergi"_s))
         return;
     std::unique_ptr<TGibSorgusu> sorgu(gib.SorguOlustur());
@@ -687,18 +627,16 @@ TGibPosDuzeniEkrani::TGibPosDuzeniEkrani(const QString &Baslik, QWidget *parent)
                             {u"SORGULAMA_ZAMANI"_s, ftDateTime, 0}});
     vbGibPos->Open();
     using S = TGibSutunu;
-    auto *m = new TGibListeModeli(vbGibPos,
-                                  {{u"ID"_s, u"ID"_s, S::Tamsayi, true},
-                                   {u"YIL"_s, u"YIL"_s, S::Tamsayi, true},
-                                   {u"FIRMA_KODU"_s, u"FIRMA_KODU"_s, S::Metin, true},
-                                   {u"AY"_s, u"AY"_s, S::Tamsayi, true},
-                                   {u"BANKA_VERGI_NO"_s, u"Vergi Türü"_s},
-                                   {u"BANKA_ADI"_s, u"Vergi Dairesi"_s},
-                                   {u"UYE_ISYERI_NO"_s, u"Vergi / T.C. Kimlik No"_s},
-                                   {u"TUTAR"_s, u"Adı Soyadı"_s, S::Para, false, {}, false, true},
-                                   {u"SORGULAMA_ZAMANI"_s, u"Vergi Dönemi"_s, S::TarihSaat}},
-                                  this);
-    gridHazirla(cxGrid1, m);
+    const TGibSutunDuzeni sutunlar(QList<TGibSutunu>{{u"ID"_s, u"ID"_s, S::Tamsayi, true},
+                                                     {u"YIL"_s, u"YIL"_s, S::Tamsayi, true},
+                                                     {u"FIRMA_KODU"_s, u"FIRMA_KODU"_s, S::Metin, true},
+                                                     {u"AY"_s, u"AY"_s, S::Tamsayi, true},
+                                                     {u"BANKA_VERGI_NO"_s, u"Vergi Türü"_s},
+                                                     {u"BANKA_ADI"_s, u"Vergi Dairesi"_s},
+                                                     {u"UYE_ISYERI_NO"_s, u"Vergi / T.C. Kimlik No"_s},
+                                                     {u"TUTAR"_s, u"Adı Soyadı"_s, S::Para, false, {}, false, true},
+                                                     {u"SORGULAMA_ZAMANI"_s, u"Vergi Dönemi"_s, S::TarihSaat}});
+    sutunlar.GrideBagla(cxGrid1, vbGibPos);
     // Which command of the tax office answers these titles is not known: nothing is asked and nothing written.
     sorgulaIslemi(VelnaForm1, [] { dikkat(GibKomutuTanimliDegilMesaji); });
     TIslem *h = VelnaForm1->Islemler()->Hazirla;
@@ -766,10 +704,9 @@ TGibKalemSorgusu::TGibKalemSorgusu(TGibKalemTuru Tur, QWidget *parent)
     frxDetay = new Rapor::TBellekVeriSeti(memDetay, d.DetayVeriSetiAdi, this);
     frxDetay->setObjectName(u"frxDetay"_s);
 
-    Model = new TGibListeModeli(memListe, kalemSutunlari(Tur), this);
-    gridHazirla(cxGrid1, Model);
-    connect(Model, &QAbstractItemModel::modelReset, this, [this] { altBilgiyiYaz(); });
-    altBilgiyiYaz();
+    Sutunlar = TGibSutunDuzeni(kalemSutunlari(Tur));
+    Model = Sutunlar.GrideBagla(cxGrid1, memListe);
+    altBilgiyiBagla(this, Model, [this] { altBilgiyiYaz(); });
 
     sorgulaIslemi(VelnaForm1, [this] { Sorgula(); });
     VelnaForm1->Islemler()->Yazdir->OnGerceklestir = [this] { Yazdir(false); };
@@ -790,9 +727,14 @@ TGibKalemSorgusu::TGibKalemSorgusu(TGibKalemTuru Tur, QWidget *parent)
 
 TGibKalemSorgusu::~TGibKalemSorgusu() = default;
 
+QString TGibKalemSorgusu::Hucre(int Kayit, const QString &Alan) const
+{
+    return gridHucresi(Model, memListe, Kayit, Alan);
+}
+
 void TGibKalemSorgusu::altBilgiyiYaz()
 {
-    lblAltBilgi->setText(Model->AltBilgi(fTur == gktTahakkuk ? u"# Adet Tahakkuk"_s : QString()));
+    lblAltBilgi->setText(Sutunlar.AltBilgi(*memListe, fTur == gktTahakkuk ? u"# Adet Tahakkuk"_s : QString()));
 }
 
 void TGibKalemSorgusu::Sorgula()
@@ -804,11 +746,14 @@ void TGibKalemSorgusu::Sorgula()
     const QDateTime zaman = QDateTime::currentDateTime();
 
     TGib gib;
-    TGibCalismaKapsami kapsam(gib, true);
-    if (!gib.Baglan(f.FirmaKodu, f.Yil, false, d.IslemMetni))
+    // Whatever way the run ends, the grid repaints and the session is logged out.
+    TGibSorguKorumasi koruma(&gib, cxGrid1);
+    if (!gib.Baglan(f.FirmaKodu, f.Yil, false, d.IslemMetni)) {
+        // The logout is sent also after a failed login; the tables stay as they were.
+        gib.GuvenliCikis();
         return;
+    }
     tabloyuYenidenAc(memListe);
-    kapsam.Kilitle(memListe);
     {
         std::unique_ptr<TGibSorgusu> sorgu(gib.SorguOlustur());
         GibKalemParametreleri(f, bas, bit, *sorgu);
@@ -816,11 +761,7 @@ void TGibKalemSorgusu::Sorgula()
         if (s.Basarili)
             GibKalemleriniDoldur(fTur, sorgu->Sonuc(), zaman, *memListe);
     }
-    kapsam.Ac(memListe);
-
     tabloyuYenidenAc(memDetay);
-    kapsam.Kilitle(memDetay);
-    kapsam.Kilitle(memListe);
     for (memListe->First(); !memListe->Eof(); memListe->Next()) {
         std::unique_ptr<TGibSorgusu> sorgu(gib.SorguOlustur());
         GibSatirParametreleri(fTur, f, *memListe, *sorgu);

@@ -7,7 +7,6 @@
 
 #include "authority/GibSorguListeleri.h"
 
-#include <QAbstractTableModel>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -33,6 +32,7 @@ class TGib_OncekiYilGeciciVergiSorgulama;
 namespace Rapor {
 class TBellekVeriSeti;
 }
+class TGibListeModeli;
 
 // One grid column over a field of an in-memory table.
 struct TGibSutunu
@@ -50,31 +50,26 @@ struct TGibSutunu
     bool Toplam = false;
 };
 
-// The read-only grid's view of an in-memory table: the given columns, captions and cell texts, refreshed as the
-// table changes.
-class TGibListeModeli : public QAbstractTableModel
+// The columns of a read-only list over an in-memory table whose fields are the columns, in their order: the
+// captions and cell texts the grid's model (TGibListeModeli) shows, the hidden columns and the footer's sums.
+class TGibSutunDuzeni
 {
-    Q_OBJECT
 public:
-    TGibListeModeli(TBellekTablosu *Tablo, const QList<TGibSutunu> &Sutunlar, QObject *parent = nullptr);
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    explicit TGibSutunDuzeni(const QList<TGibSutunu> &Sutunlar = {}) : fSutunlar(Sutunlar) {}
 
     const QList<TGibSutunu> &Sutunlar() const { return fSutunlar; }
     // The column of a field; -1 when none.
     int Sutun(const QString &Alan) const;
-    // The cell's text as the grid shows it.
-    QString HucreMetni(int Kayit, int Sutun) const;
+    // The text of a cell; never null, so that an empty cell stays empty.
+    static QString Metin(const TGibSutunu &Sutun, const QVariant &Deger);
     // The exact sum of a money column.
-    Currency Toplam(int Sutun) const;
+    static Currency Toplam(const TBellekTablosu &Tablo, int Sutun);
     // "N Adet" and the sums of the summed columns.
-    QString AltBilgi(const QString &AdetMetni) const;
+    QString AltBilgi(const TBellekTablosu &Tablo, const QString &AdetMetni) const;
+    // The grid's model over the table, set on the view with the hidden columns hidden.
+    TGibListeModeli *GrideBagla(QTableView *Grid, TBellekTablosu *Tablo) const;
 
 private:
-    TBellekTablosu *fTablo;
     QList<TGibSutunu> fSutunlar;
 };
 
@@ -89,6 +84,7 @@ public:
     TGibListeTuru Tur() const { return fTur; }
     TVelnaForm *VelnaForm1 = nullptr;
     TBellekTablosu *memListe = nullptr;
+    TGibSutunDuzeni Sutunlar;
     TGibListeModeli *Model = nullptr;
     QTableView *cxGrid1 = nullptr;
     TvxTarihAraligi *aDonem = nullptr;
@@ -102,6 +98,9 @@ public:
 
     // The rows the last query added; -1 before one ran.
     int SonEklenen() const { return fSonEklenen; }
+
+    // The text the grid shows in a row (from 0) under a field.
+    QString Hucre(int Kayit, const QString &Alan) const;
 
     void Sorgula();
     void Yazdir();
@@ -256,9 +255,12 @@ public:
     QLabel *lblAltBilgi = nullptr;
     TBellekTablosu *memListe = nullptr;
     TBellekTablosu *memDetay = nullptr;
+    TGibSutunDuzeni Sutunlar;
     TGibListeModeli *Model = nullptr;
     TOzelIslem *Islem_DetayliYazdir = nullptr;
     QAction *actDetayliYazdir = nullptr;
+
+    QString Hucre(int Kayit, const QString &Alan) const;
 
     void Sorgula();
     void Yazdir(bool Detayli);

@@ -2,6 +2,7 @@
 // command opens its screen, a query logs in through the dialog, sends its command to the stand-in, fills the list
 // from the canned answer and logs out however it ends.
 #include "authority/GibBaglan.h"
+#include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"
 #include "authority/GibTekSorgular.h"
 #include "common/Sifreleme.h"
@@ -38,7 +39,7 @@ ordered_json J(const char *metin)
     return ordered_json::parse(metin);
 }
 
-class GibSorguEkranlari : public TFirmaEkraniTesti
+class GibTekSorgular : public TFirmaEkraniTesti
 {
 protected:
     static void SetUpTestSuite()
@@ -115,7 +116,7 @@ protected:
 
 } // namespace
 
-TEST_F(GibSorguEkranlari, EachCommandOpensItsScreen)
+TEST_F(GibTekSorgular, EachCommandOpensItsScreen)
 {
     const struct
     {
@@ -154,7 +155,7 @@ TEST_F(GibSorguEkranlari, EachCommandOpensItsScreen)
     EXPECT_TRUE(mesajlar().isEmpty()) << mesajlar().toStdString();
 }
 
-TEST_F(GibSorguEkranlari, TheListScreensFillTheirListsFromTheAnswer)
+TEST_F(GibTekSorgular, TheListScreensFillTheirListsFromTheAnswer)
 {
     const std::string uzun(120, 'A');
     const std::string tescil(45, '7');
@@ -248,7 +249,8 @@ TEST_F(GibSorguEkranlari, TheListScreensFillTheirListsFromTheAnswer)
          {{u"10.01.2019"_s, u"E1"_s, u"0,10 ₺"_s, u"3"_s}, {u"11.01.2019"_s, u"E2"_s, u"0,20 ₺"_s, u"0"_s}},
          [](const ordered_json &jp, TGibListeSorgusu &e) {
              EXPECT_EQ(jp.dump(), R"({"bagliVD":"034255","vkn":"1234567890"})");
-             EXPECT_EQ(e.Model->Toplam(e.Model->Sutun(u"islenmeyenmiktar"_s)), Currency::HamDegerden(3000));
+             EXPECT_EQ(TGibSutunDuzeni::Toplam(*e.memListe, e.memListe->FieldIndex(u"islenmeyenmiktar"_s)),
+                       Currency::HamDegerden(3000));
          }},
     };
     for (const Durum &d : durumlar) {
@@ -268,19 +270,19 @@ TEST_F(GibSorguEkranlari, TheListScreensFillTheirListsFromTheAnswer)
         for (int r = 0; r < e->Model->rowCount(); ++r) {
             QStringList s;
             for (const QString &a : d.alanlar)
-                s << e->Model->HucreMetni(r, e->Model->Sutun(a));
+                s << e->Hucre(r, a);
             okunan << s;
         }
         EXPECT_EQ(okunan, d.satirlar);
         if (d.kontrol)
             d.kontrol(jp(0), *e);
-        EXPECT_FALSE(e->memListe->ControlsDisabled());
+        EXPECT_TRUE(e->cxGrid1->updatesEnabled());
         cikildi();
         EXPECT_TRUE(mesajlar().isEmpty()) << mesajlar().toStdString();
     }
 }
 
-TEST_F(GibSorguEkranlari, AConversionErrorEndsTheRunWithTheGridFollowingAndTheSessionLoggedOut)
+TEST_F(GibTekSorgular, AConversionErrorEndsTheRunWithTheGridFollowingAndTheSessionLoggedOut)
 {
     cevap("gumrukIslemleri_gumrukSorgulaSorgu", J(R"([{"gumruk": "HALKALI", "kapanisTarihi": "15.03.2019"},
                                                      {"gumruk": "KAPIKULE", "kapanisTarihi": "ertesi gün"}])"));
@@ -289,11 +291,11 @@ TEST_F(GibSorguEkranlari, AConversionErrorEndsTheRunWithTheGridFollowingAndTheSe
     sorgula(e->VelnaForm1);
     EXPECT_TRUE(e->VelnaForm1->Islemler()->Sorgula->Hata) << "ended through the framework's error handling";
     EXPECT_EQ(e->memListe->RecordCount(), 1);
-    EXPECT_FALSE(e->memListe->ControlsDisabled());
+    EXPECT_TRUE(e->cxGrid1->updatesEnabled());
     cikildi();
 }
 
-TEST_F(GibSorguEkranlari, UnprocessedPaymentsSayNothingWasFoundOnlyAfterAQueryThatRanEmpty)
+TEST_F(GibTekSorgular, UnprocessedPaymentsSayNothingWasFoundOnlyAfterAQueryThatRanEmpty)
 {
     const QString bulunamadi = u"Sorgulama Sonucu İşlenemeyen Ödeme Bulunamadı"_s;
     auto *e = komut<TGibListeSorgusu>("actGIB_IslenmeyenOdemeler");
@@ -321,7 +323,7 @@ TEST_F(GibSorguEkranlari, UnprocessedPaymentsSayNothingWasFoundOnlyAfterAQueryTh
     EXPECT_NE(program->mesajlar.at(0), bulunamadi);
 }
 
-TEST_F(GibSorguEkranlari, PreviousYearProvisionalTaxTellsTheAnswerTheFailureOrTheErrorItIs)
+TEST_F(GibTekSorgular, PreviousYearProvisionalTaxTellsTheAnswerTheFailureOrTheErrorItIs)
 {
     const QString odenmedi =
         QString::number(QDate::currentDate().year() - 1) + u" yılında geçici vergi ödenmemiştir."_s;
@@ -374,7 +376,7 @@ TEST_F(GibSorguEkranlari, PreviousYearProvisionalTaxTellsTheAnswerTheFailureOrTh
     }
 }
 
-TEST_F(GibSorguEkranlari, TheScreensOfThePosLayoutAskNothingAndWriteNothing)
+TEST_F(GibTekSorgular, TheScreensOfThePosLayoutAskNothingAndWriteNothing)
 {
     const int posSatiri = sayi(u"SELECT COUNT(*) FROM PEL_GIB_POS"_s);
     for (const char *k : {"actGIB_ResenTerkMukellefSorgulama", "actGIB_VergiNumarasiSorgulama",
@@ -393,7 +395,7 @@ TEST_F(GibSorguEkranlari, TheScreensOfThePosLayoutAskNothingAndWriteNothing)
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_GIB_POS"_s), posSatiri);
 }
 
-TEST_F(GibSorguEkranlari, OpeningAFiledDeclarationShowsTheDownloadedPdf)
+TEST_F(GibTekSorgular, OpeningAFiledDeclarationShowsTheDownloadedPdf)
 {
     cevap("beyannameIslemleri_beyannameSorgulaSorgu", J(R"({"beyanname": {"beyanname": [
               {"beyanname_turu": "KDV1", "donem": "201901201901", "beyoid": "B1"},
@@ -421,7 +423,7 @@ TEST_F(GibSorguEkranlari, OpeningAFiledDeclarationShowsTheDownloadedPdf)
     EXPECT_TRUE(Gib.Tokenlar.isEmpty()) << "no login for an empty id";
 }
 
-TEST_F(GibSorguEkranlari, CollectionsAskTheLinesOfEveryItemAndSumThemExactly)
+TEST_F(GibTekSorgular, CollectionsAskTheLinesOfEveryItemAndSumThemExactly)
 {
     cevap("tahsilatIslemleri_thsSorgula", J(R"({"tahsilatlar": [
               {"vergikodu": "0015", "odemetarihi": "10.02.2019", "tahsilatoid": "T1", "thsfisno": "F1"},
@@ -445,15 +447,15 @@ TEST_F(GibSorguEkranlari, CollectionsAskTheLinesOfEveryItemAndSumThemExactly)
                             R"("basYil":"2019","bitAy":"12","bitYil":"2019"})");
     // Sorted on the tax code: T2 (0003) first.
     EXPECT_EQ(jp(1).dump(), R"({"vdKodu":"034255","tahsilatOid":"T2","vkn":"12345678901"})");
-    const TGibListeModeli *m = e->Model;
-    ASSERT_EQ(m->rowCount(), 2);
-    EXPECT_EQ(m->HucreMetni(1, m->Sutun(u"ToplamOdenen"_s)), u"0,30 ₺"_s);
-    EXPECT_EQ(m->HucreMetni(0, m->Sutun(u"ToplamOdenen"_s)), QString()) << "zero shows empty";
-    EXPECT_EQ(m->Toplam(m->Sutun(u"ToplamOdenen"_s)), Currency::HamDegerden(3000));
-    EXPECT_EQ(m->Toplam(m->Sutun(u"GecikmeZammi"_s)), Currency::HamDegerden(500));
+    ASSERT_EQ(e->memListe->RecordCount(), 2);
+    EXPECT_EQ(e->Hucre(1, u"ToplamOdenen"_s), u"0,30 ₺"_s);
+    EXPECT_EQ(e->Hucre(0, u"ToplamOdenen"_s), QString()) << "zero shows empty";
+    EXPECT_EQ(TGibSutunDuzeni::Toplam(*e->memListe, e->memListe->FieldIndex(u"ToplamOdenen"_s)),
+              Currency::HamDegerden(3000));
+    EXPECT_EQ(TGibSutunDuzeni::Toplam(*e->memListe, e->memListe->FieldIndex(u"GecikmeZammi"_s)),
+              Currency::HamDegerden(500));
     EXPECT_EQ(e->memDetay->RecordCount(), 2);
-    EXPECT_FALSE(e->memListe->ControlsDisabled());
-    EXPECT_FALSE(e->memDetay->ControlsDisabled());
+    EXPECT_TRUE(e->cxGrid1->updatesEnabled());
     cikildi();
 
     EXPECT_EQ(e->actDetayliYazdir->text(), u"Detaylı Yazdır"_s);
@@ -470,10 +472,10 @@ TEST_F(GibSorguEkranlari, CollectionsAskTheLinesOfEveryItemAndSumThemExactly)
     EXPECT_TRUE(r->DegiskenDegeri(u"RaporAdi"_s).toString().contains(u"TAHSİLATLAR LİSTESİ"_s));
     EXPECT_TRUE(r->DegiskenDegeri(u"BitAy"_s).toString().contains(u"12"_s));
     EXPECT_TRUE(r->DegiskenDegeri(u"BasYil"_s).toString().contains(u"2019"_s));
-    EXPECT_FALSE(e->memListe->ControlsDisabled());
+    EXPECT_TRUE(e->cxGrid1->updatesEnabled());
 }
 
-TEST_F(GibSorguEkranlari, AccrualsSendTheNumberWithoutSeparatorsAndKeepNoTotalOfAnother)
+TEST_F(GibTekSorgular, AccrualsSendTheNumberWithoutSeparatorsAndKeepNoTotalOfAnother)
 {
     cevap("tahakkukIslemleri_thkSorgula", J(R"({"tahakkuklar": [
               {"vergikodu": "0015", "vergidonem": "2019/01", "fisno": "2019/01-123", "kabultarihi": "26.02.2019"},
@@ -494,13 +496,13 @@ TEST_F(GibSorguEkranlari, AccrualsSendTheNumberWithoutSeparatorsAndKeepNoTotalOf
     ASSERT_EQ(komutlar().size(), 3) << mesajlar().toStdString();
     EXPECT_EQ(jp(1).dump(), R"({"vdKodu":"034255","fisNo":"201901123","vkn":"12345678901"})");
     EXPECT_EQ(jp(2).value("fisNo", std::string()), "2019027");
-    const TGibListeModeli *m = e->Model;
-    ASSERT_EQ(m->rowCount(), 2);
-    EXPECT_EQ(m->HucreMetni(0, m->Sutun(u"TahakkukFisNo"_s)), u"2019/01-123"_s);
-    EXPECT_EQ(m->HucreMetni(0, m->Sutun(u"ToplamTutar"_s)), u"0,30 ₺"_s);
-    EXPECT_EQ(m->HucreMetni(1, m->Sutun(u"ToplamTutar"_s)), QString()) << "never the total of the one before";
+    ASSERT_EQ(e->memListe->RecordCount(), 2);
+    EXPECT_EQ(e->Hucre(0, u"TahakkukFisNo"_s), u"2019/01-123"_s);
+    EXPECT_EQ(e->Hucre(0, u"ToplamTutar"_s), u"0,30 ₺"_s);
+    EXPECT_EQ(e->Hucre(1, u"ToplamTutar"_s), QString()) << "never the total of the one before";
     EXPECT_TRUE(e->memListe->Kayit(1).at(e->memListe->FieldIndex(u"ToplamTutar"_s)).isNull());
-    EXPECT_EQ(m->Toplam(m->Sutun(u"ToplamTutar"_s)), Currency::HamDegerden(3000));
+    EXPECT_EQ(TGibSutunDuzeni::Toplam(*e->memListe, e->memListe->FieldIndex(u"ToplamTutar"_s)),
+              Currency::HamDegerden(3000));
     ASSERT_EQ(e->memDetay->RecordCount(), 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(e->memDetay->Kayit(i).at(e->memDetay->FieldIndex(u"TahakkukFisNo"_s)).toString(), u"2019/01-123"_s);
