@@ -463,6 +463,17 @@ TEST_F(GibTekSorgular, CollectionsAskTheLinesOfEveryItemAndSumThemExactly)
     EXPECT_EQ(e->findChild<Rapor::TRaporVeriSeti *>(u"frxDetay"_s)->UserName(), u"TahsilatDetay"_s);
     EXPECT_EQ(e->findChild<Rapor::TRaporVeriSeti *>(u"frxListe"_s)->UserName(), u"TahsilatListe"_s);
 
+    // A cancelled login leaves both lists as they were; the logout is still sent.
+    GirisIptal = true;
+    Gib.Gonderilenler.clear();
+    Gib.CikisTokenlari.clear();
+    sorgula(e->VelnaForm1);
+    EXPECT_TRUE(Gib.Gonderilenler.isEmpty());
+    EXPECT_EQ(Gib.CikisTokenlari.size(), 1);
+    EXPECT_EQ(e->memListe->RecordCount(), 2);
+    EXPECT_EQ(e->memDetay->RecordCount(), 2);
+    GirisIptal = false;
+
     // The detailed print offers the lines next to the list, with the period's months and years.
     e->actDetayliYazdir->trigger();
     Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
