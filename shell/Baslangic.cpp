@@ -13,6 +13,8 @@
 #include "firms/FirmaListesi.h"
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduEkranlari.h"
+#include "authority/GibSorguEkranlari.h"
+#include "authority/GibTekSorgular.h"
 #include "authority/NoterDefterTasdigi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
@@ -316,6 +318,8 @@ void UygulamayiHazirla()
     FirmaYedekSiniflariniKaydet();
     FirmaKoduEkranlariniKaydet();
     NoterEkranlariniKaydet();
+    GibSorguEkranlariniKaydet();
+    GibTekSorguEkranlariniKaydet();
     FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();

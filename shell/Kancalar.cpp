@@ -1,6 +1,7 @@
 #include "shell/Kancalar.h"
 
 #include "authority/ENoter.h"
+#include "authority/Servisler.h"
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
@@ -18,6 +19,8 @@
 #include "database/FisIslemleri.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/Servisler.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
 #include "declarations/muhsgk/Bordro.h"
 #include "firms/Ayarlar.h"
 #include "firms/FirmaBilgileri.h"
@@ -72,6 +75,7 @@
 #include "shell/Proje.h"
 #include "shell/SurumKontrol.h"
 #include "shell/Tema.h"
+#include "shell/VarsayilanKayitlar.h"
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
 #include "vat/KDVBeyan.h"
@@ -341,6 +345,14 @@ void ProgramKancalariniBagla()
     // (the migrations' notices are the login form's and the main window's, the lost connection's answers the
     // shell's own)
     KabukServisleri().AktifKullaniciGruplariniYenile = [] { KullaniciGruplariAl(AktifKullanici); };
+
+    // ---- authority: a firm made from a tax-office contract starts with the default fixed-asset groups and
+    // document kinds of its year ----
+    GibServisleri().YeniFirmaVarsayilanKayitlariKancasi = [](const QString &FirmaKodu, int Yil) {
+        XmlKayitlariniAktar(VarsayilanKaynakDosyasi(u"SabitKiymetGruplari.xml"_s), FirmaKodu, Yil, false);
+        if (VarsayilanVeriTasarimi && VarsayilanVeriTasarimi->DefaultDatabase)
+            BelgeTurleriniOlustur(*VarsayilanVeriTasarimi->DefaultDatabase, FirmaKodu, Yil, 0);
+    };
 }
 
 void MerkezKancalariniBagla(TMerkez *Merkez)

@@ -3,6 +3,7 @@
 // Every struct of services the program fills at start-up, lowest library first, and the main window's own. The
 // wiring test walks each member of each of them, so a struct of a new library is named here and nowhere else.
 
+#include "authority/Servisler.h"
 #include "common/Servisler.h"
 #include "common/ag/Servisler.h"
 #include "components/rapor/merkez/Servisler.h"
@@ -31,5 +32,5 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FrameworkServisleri(), KodlarServisleri(), ReferansServisleri(), KayitlarServisleri(),
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
-                    KabukServisleri(), BordroServisleri(), Merkez.Servisler);
+                    KabukServisleri(), BordroServisleri(), GibServisleri(), Merkez.Servisler);
 }

@@ -1,0 +1,158 @@
+// The tax debt, POS turnover and contract screens inside the program as main() starts it: each command opens its
+// screen, the debt query runs against the stand-in, a maintenance page is told as such and the session is logged
+// out, and a firm made from a contract gets the default rows through the hook bound at start-up.
+#include "authority/GibBaglan.h"
+#include "authority/GibBorcSorgulama.h"
+#include "authority/GibFirmaSorgulama.h"
+#include "authority/GibOturumu.h"
+#include "authority/GibPosSorgulama.h"
+#include "common/Sifreleme.h"
+#include "framework/Islem.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "framework/bellek/BellekTablosu.h"
+#include "tests/support/GibTestSunucusu.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using nlohmann::ordered_json;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GibSorguProgrami : public TGirisliProgramTesti
+{
+protected:
+    void SetUp() override
+    {
+        TGirisliProgramTesti::SetUp();
+        ASSERT_TRUE(Gib.Baslat());
+        calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
+                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kGibSunucuAdresiAyari), Gib.Adres()));
+        for (const char *kod : {"GS", "701"}) {
+            calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = '%1'"_s.arg(QLatin1StringView(kod)));
+            calistir(u"DELETE FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = '%1'"_s.arg(QLatin1StringView(kod)));
+            calistir(u"DELETE FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU = '%1'"_s.arg(QLatin1StringView(kod)));
+        }
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2019, 'GS', "
+                 u"'Sorgu Firması', 1)"_s);
+        calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (FIRMA_KODU, YIL, ADI, SOYADI, SIRKET, VERGI_KIMLIK_NO, "
+                 u"MALIYE_KULLANICI_ADI, MALIYE_PAROLA, MALIYE_SIFRE) VALUES ('GS', 2019, 'Ayşe', 'Kaya', 1, "
+                 u"'1234567890', '%1', '%2', '%3')"_s.arg(Gib.KullaniciAdi, GizliMetinSifrele(Gib.Parola),
+                                                          GizliMetinSifrele(Gib.Sifre)));
+        m().FirmaSec(u"GS"_s, 2019);
+        program->ModalCevabi = [this](QDialog &d) {
+            auto *p = qobject_cast<TGib_Baglan *>(&d);
+            if (!p)
+                return int(QDialog::Rejected);
+            p->aKepceKodu->setText(Gib.DogrulamaKodu);
+            if (p->isVisible())
+                p->btnIptal->click();
+            return p->result();
+        };
+        Gib.Komutlar.insert("borcIslemleri_borcGetir", [](const ordered_json &, const TTestIstegi &) {
+            return TGibTestSunucusu::Json({{"data", {{"kuyrukid", "KYR-9"}}}});
+        });
+        Gib.Komutlar.insert("borcIslemleri_getBorcFromKuyruk", [](const ordered_json &, const TTestIstegi &) {
+            return TGibTestSunucusu::Json({{"data",
+                                            {{"kuyruksonuc", "true"},
+                                             {"borc", ordered_json::array({{{"anavergikodu", "0015"},
+                                                                            {"vergidonem", "201901201901"},
+                                                                            {"vdadi", "KADIKÖY"},
+                                                                            {"kgz", "0"},
+                                                                            {"vab", "100.5"},
+                                                                            {"toplam", "100.5"},
+                                                                            {"status", "0"}}})}}}});
+        });
+    }
+
+    template <class T> T *ac(const char *komut)
+    {
+        QAction *a = aksiyon(komut);
+        if (!a || !a->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
+    }
+
+    // Closed and gone, so that the next command makes a new screen with a session of the test's stand-in.
+    static void kapat(QWidget *ekran)
+    {
+        ekran->close();
+        delete ekran;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TGibTestSunucusu Gib;
+};
+
+} // namespace
+
+TEST_F(GibSorguProgrami, EachCommandOpensItsScreen)
+{
+    auto *borc = ac<TGib_Borc_Sorgulama>("actGIB_VergiBorcuSorgula");
+    ASSERT_NE(borc, nullptr) << mesajlar().toStdString();
+    kapat(borc);
+    auto *pos = ac<TGib_Pos_Sorgulama>("actGIB_PosSorgulama");
+    ASSERT_NE(pos, nullptr) << mesajlar().toStdString();
+    kapat(pos);
+    auto *firma = ac<TGib_Firma_Sorgulama>("actGIB_FirmaBilgileriSorgulama");
+    ASSERT_NE(firma, nullptr) << mesajlar().toStdString();
+    kapat(firma);
+}
+
+TEST_F(GibSorguProgrami, TheDebtQueryRunsAndAMaintenancePageIsToldAndLoggedOut)
+{
+    auto *ekran = ac<TGib_Borc_Sorgulama>("actGIB_VergiBorcuSorgula");
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    ekran->BeklemeSuresi = 0;
+    ASSERT_EQ(ekran->fGib->fSunucu, Gib.Adres()) << GibSunucuAdresi().toStdString();
+    ekran->VelnaForm1->Islemler()->Sorgula->Baslat();
+    ASSERT_EQ(ekran->Borclar->RecordCount(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(ekran->GenelToplam, Currency::HamDegerden(1005000));
+    EXPECT_EQ(Gib.CikisTokenlari.size(), 1);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    Gib.Komutlar.insert("borcIslemleri_borcGetir", [](const ordered_json &, const TTestIstegi &) {
+        return TTestYaniti::Metin(200, "<html><body>Sistem bakımda</body></html>", "text/html");
+    });
+    ekran->VelnaForm1->Islemler()->Sorgula->Baslat();
+    EXPECT_EQ(program->mesajlar, QStringList{GibBeklenmeyenYanitMesaji});
+    EXPECT_EQ(Gib.CikisTokenlari.size(), 2) << "the logout is sent after the page";
+    EXPECT_EQ(ekran->Borclar->RecordCount(), 0);
+    kapat(ekran);
+}
+
+TEST_F(GibSorguProgrami, AFirmMadeFromAContractGetsItsDocumentKinds)
+{
+    Gib.Komutlar.insert("EBynYetkiIslemleri_sozlesmeListele", [](const ordered_json &, const TTestIstegi &) {
+        return TGibTestSunucusu::Json(
+            {{"data",
+              {{"toplamsozlesmesayisi", "1"},
+               {"sozlesme",
+                ordered_json::array({{{"oid", "O7"}, {"adisoyadunvan", "Yedi Ltd."}, {"mukvkn", "7777777777"}}})}}}});
+    });
+    Gib.Komutlar.insert("EBynYetkiIslemleri_sozlesmeBilgileri", [](const ordered_json &, const TTestIstegi &) {
+        return TGibTestSunucusu::Json({{"data", {{"mukadsoyadunvan", "Yedi Ltd."}}}});
+    });
+    auto *ekran = ac<TGib_Firma_Sorgulama>("actGIB_FirmaBilgileriSorgulama");
+    ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+    ekran->VelnaForm1->Islemler()->Sorgula->Baslat();
+    ASSERT_EQ(ekran->Sozlesmeler->RecordCount(), 1) << mesajlar().toStdString();
+    ekran->Sozlesmeler->SetRecNo(1);
+    ekran->Sozlesmeler->Edit();
+    ekran->Sozlesmeler->SetValue(TGib_Firma_Sorgulama::sFirmaKodu, u"701"_s);
+    ekran->Sozlesmeler->Post();
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    ekran->TumunuIsaretle();
+    ekran->actFirmalariOlustur->trigger();
+    EXPECT_TRUE(ekran->OlusturmaHatalari.isEmpty()) << ekran->OlusturmaHatalari.join(u" | "_s).toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = '701' AND YIL = 2019"_s), 1);
+    EXPECT_GT(sayi(u"SELECT COUNT(*) FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU = '701' AND YIL = 2019"_s), 20);
+    kapat(ekran);
+}
