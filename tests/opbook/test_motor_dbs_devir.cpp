@@ -346,6 +346,21 @@ TEST_F(DBSDevirFisi, UpdateErrorAndBrokenSearch)
     EXPECT_EQ(Dbs.CikisTokenlari.size(), 2);
 }
 
+// An update answer that is no JSON object is no success: a fault without a code, the log to read.
+TEST_F(DBSDevirFisi, UpdateAnswerOfAnotherFormIsNoSuccess)
+{
+    const QByteArray cevaplar[] = {"<html>Hata</html>", "", "[]"};
+    for (const QByteArray &c : cevaplar) {
+        std::vector<TDBSDevirSatiri> l = kaynak();
+        Dbs.DevirGuncellemeYaniti = TTestYaniti::Metin(c.isEmpty() ? 500 : 200, c);
+        const TDBSDevirGonderimi g = DBSDevirFisiGonder(l, u"1111111111"_s, u"9999999999"_s, 1);
+        EXPECT_TRUE(g.Gonderildi) << c.toStdString();
+        EXPECT_FALSE(g.Guncelleme.Basarili) << c.toStdString();
+        EXPECT_TRUE(g.Guncelleme.errorCode.isEmpty()) << c.toStdString();
+        EXPECT_EQ(DBSOturumHatasiMetni(g.Guncelleme), u"Hata türü belirlenemedi. Lütfen hata günlüğünü inceleyiniz."_s);
+    }
+}
+
 // A refused session sends nothing, closes what opened and still writes the log.
 TEST_F(DBSDevirFisi, RefusedSessionSendsNothing)
 {

@@ -68,6 +68,8 @@ TDbsTestSunucusu::TDbsTestSunucusu()
         return Json(cevap(QString(), ordered_json{{"kayitlar", DevirFisleri}}));
     });
     Sunucu.Ekle("POST", "/rs/api/sabitkiymet/devirfisiupdate", [this](const TTestIstegi &) {
+        if (DevirGuncellemeYaniti)
+            return *DevirGuncellemeYaniti;
         return Json(cevap(DevirGuncellemeHataKodu));
     });
 }

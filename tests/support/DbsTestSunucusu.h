@@ -40,10 +40,12 @@ public:
     // The answers of the reference-list searches by kind (or special name); others answer an empty list.
     QMap<QString, TTestYaniti> Varliklar;
     // The fixed-asset carry-over: the records the search finds ("kayitlar" of its "resultContainer"), or an
-    // answer of its own in their place; the error code the update answers with ("" for none).
+    // answer of its own in their place; the error code the update answers with ("" for none), or an answer of
+    // its own.
     nlohmann::ordered_json DevirFisleri = nlohmann::ordered_json::array();
     std::optional<TTestYaniti> DevirAramaYaniti;
     QString DevirGuncellemeHataKodu;
+    std::optional<TTestYaniti> DevirGuncellemeYaniti;
 
     static TTestYaniti Json(const nlohmann::ordered_json &j, int durum = 200);
     // The requests that reached a path (below "/rs/").
