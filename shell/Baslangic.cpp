@@ -23,6 +23,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "ledger/BankaAktarimi.h"
+#include "opbook/DefterBeyanDevirFisiEkrani.h"
 #include "opbook/DefterBeyanSistemVarliklari.h"
 #include "opbook/DefterBeyan.h"
 #include "ledger/BelgeTurleri.h"
@@ -326,6 +327,7 @@ void UygulamayiHazirla()
     CariEkranlariniKaydet();
     FisEkranlariniKaydet();
     DefterBeyanSistemVarliklariEkraniniKaydet();
+    DefterBeyanDevirFisiEkraniniKaydet();
     DefterBeyanEkraniniKaydet();
     EDefterHazirlaEkraniniKaydet();
     MuavinMizanEkranlariniKaydet();

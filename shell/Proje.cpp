@@ -234,7 +234,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actIsletme_DefterBeyanSistemVarliklariniGuncelle", "DefterBeyan_SistemVarliklari_Guncelle", nullptr,
      mDefterBeyan},
     {"actIsletme_DefterBeyan_Online", nullptr, nullptr, mDefterBeyan},
-    {"actIsletme_DefterBeyan_SabitKiymet_DevirFisi", nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyan_SabitKiymet_DevirFisi", "DBS_SabitKiymet_DevirFisi", nullptr, mDefterBeyan},
 };
 
 // Hidden from the start.

@@ -62,6 +62,16 @@ TDbsTestSunucusu::TDbsTestSunucusu()
             return Varliklar.value(tur);
         return Json(cevap(QString(), ordered_json::array()));
     });
+    Sunucu.Ekle("POST", "/rs/api/sabitkiymet/devirfisisearch", [this](const TTestIstegi &) {
+        if (DevirAramaYaniti)
+            return *DevirAramaYaniti;
+        return Json(cevap(QString(), ordered_json{{"kayitlar", DevirFisleri}}));
+    });
+    Sunucu.Ekle("POST", "/rs/api/sabitkiymet/devirfisiupdate", [this](const TTestIstegi &) {
+        if (DevirGuncellemeYaniti)
+            return *DevirGuncellemeYaniti;
+        return Json(cevap(DevirGuncellemeHataKodu));
+    });
 }
 
 bool TDbsTestSunucusu::Baslat()
