@@ -34,6 +34,7 @@
 #include "declarations/muhsgk/BynMUHSGK.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "declarations/formb/FormBEkrani.h"
+#include "declarations/paket/InternetBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
 #include "ledger/KontrolRaporuEkranlari.h"
@@ -344,6 +345,7 @@ void UygulamayiHazirla()
     MuhtasarEkranlariniKaydet();
     FormBEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();
+    InternetBeyannameEkraniniKaydet();
     KDVBeyannameEkraniniKaydet();
     GeciciVergiEkraniniKaydet();
     KurumlarVergisiEkraniniKaydet();

@@ -8,7 +8,9 @@
 #include "components/rapor/merkez/Servisler.h"
 #include "components/rapor/onizleme/Servisler.h"
 #include "database/Servisler.h"
+#include "declarations/gelir/Servisler.h"
 #include "declarations/muhsgk/Bordro.h"
+#include "declarations/paket/Servisler.h"
 #include "firms/Servisler.h"
 #include "firms/firma/Servisler.h"
 #include "framework/Servisler.h"
@@ -31,5 +33,6 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FrameworkServisleri(), KodlarServisleri(), ReferansServisleri(), KayitlarServisleri(),
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
-                    KabukServisleri(), BordroServisleri(), Merkez.Servisler);
+                    KabukServisleri(), BordroServisleri(), GelirBeyanServisleri(), PaketServisleri(),
+                    Merkez.Servisler);
 }
