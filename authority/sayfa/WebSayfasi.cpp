@@ -1,5 +1,6 @@
 #include "authority/sayfa/WebSayfasi.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,6 +36,19 @@ protected:
 
 const int kBetikZamanAsimiMs = 30000;
 
+// One private profile (in memory, nothing on disk) for the program's pages: a profile made and dropped per page
+// leaves Chromium's next page without an answer.
+QWebEngineProfile *programProfili()
+{
+    static QPointer<QWebEngineProfile> profil;
+    if (!profil) {
+        profil = new QWebEngineProfile(QCoreApplication::instance());
+        profil->setHttpCacheType(QWebEngineProfile::NoCache);
+        profil->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    }
+    return profil;
+}
+
 } // namespace
 
 QString JsonLiterali(const QJsonValue &Deger)
@@ -57,8 +71,7 @@ QString JsonLiterali(const QJsonValue &Deger)
 
 TWebSayfasi::TWebSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
 {
-    fProfil = new QWebEngineProfile(this);
-    fProfil->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    fProfil = programProfili();
     fSayfa = new TSayfa(fProfil, this);
     fGorunum = new QWebEngineView(ebeveyn);
     fGorunum->setPage(fSayfa);
@@ -74,11 +87,10 @@ TWebSayfasi::TWebSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
 
 TWebSayfasi::~TWebSayfasi()
 {
-    // The page goes before its profile, and the view no longer shows it.
+    // The view no longer shows the page that goes.
     if (fGorunum)
         fGorunum->setPage(nullptr);
     delete fSayfa;
-    delete fProfil;
 }
 
 QWidget *TWebSayfasi::Gorunum() const
@@ -88,12 +100,17 @@ QWidget *TWebSayfasi::Gorunum() const
 
 void TWebSayfasi::Yukle(const QUrl &Adres)
 {
+    if (fYukleniyor)
+        Bekle();
     fYukleniyor = true;
     fSayfa->load(Adres);
 }
 
 void TWebSayfasi::Gonder(const QUrl &Adres, const QByteArray &Govde, const QByteArray &IcerikTuru)
 {
+    // A load that replaces a running one may never report its end: the running one finishes first.
+    if (fYukleniyor)
+        Bekle();
     QWebEngineHttpRequest istek(Adres, QWebEngineHttpRequest::Post);
     istek.setHeader(QByteArrayLiteral("Content-Type"), IcerikTuru);
     istek.setPostData(Govde);
@@ -241,7 +258,10 @@ int TWebSayfasi::OgeSayisi()
 
 void TWebSayfasi::OnbellegiTemizle()
 {
-    fProfil->clearHttpCache();
+    // The profile keeps no HTTP cache at all: pages of a session are never kept, and Chromium's cache clearing
+    // stalls a navigation that starts while it runs.
+    if (fProfil->httpCacheType() != QWebEngineProfile::NoCache)
+        fProfil->clearHttpCache();
 }
 
 void TWebSayfasi::setEnabled(bool Acik)

@@ -14,11 +14,11 @@ class QWebEngineProfile;
 class QWebEngineView;
 class QWidget;
 
-// The program's embedded browser: one page in a view of its own, with a private profile (cookies and cache of this
-// page only). Pages are loaded by GET or POST; the page is read and driven only by scripts written in the program,
-// values from outside reaching them as JSON literals, never pasted into the script text. Every wait pumps the
-// event loop, so the screen and its timers keep running. A server certificate that Chromium's own store does not
-// know is accepted only when it verifies against the program's TLS trust (Qt's CA list) for the host asked.
+// The program's embedded browser: one page in a view of its own, on the program's private profile (cookies in
+// memory only, no HTTP cache). Pages are loaded by GET or POST; the page is read and driven only by scripts
+// written in the program, values from outside reaching them as JSON literals, never pasted into the script text. Every
+// wait pumps the event loop, so the screen and its timers keep running. A server certificate that Chromium's own store
+// does not know is accepted only when it verifies against the program's TLS trust (Qt's CA list) for the host asked.
 class TWebSayfasi : public QObject
 {
     Q_OBJECT

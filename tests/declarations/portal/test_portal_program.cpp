@@ -216,8 +216,7 @@ TEST_F(PortalProgrami, LoginDocumentsAndLogout)
     }
 }
 
-// The second screen of a run waits for its first page past the limit; to be found before it is enabled.
-TEST_F(PortalProgrami, DISABLED_PortalRefusals)
+TEST_F(PortalProgrami, PortalRefusals)
 {
     TEBeyanname *e = ac();
     ASSERT_NE(e, nullptr);
