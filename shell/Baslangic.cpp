@@ -34,6 +34,7 @@
 #include "declarations/muhsgk/BynMUHSGK.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "declarations/formb/FormBEkrani.h"
+#include "declarations/portal/EBeyanname.h"
 #include "declarations/paket/InternetBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
@@ -315,6 +316,7 @@ void UygulamayiHazirla()
     FirmaYedekSiniflariniKaydet();
     FirmaKoduEkranlariniKaydet();
     NoterEkranlariniKaydet();
+    EBeyannameSinifiniKaydet();
     FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();

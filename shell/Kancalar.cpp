@@ -21,7 +21,6 @@
 #include "declarations/gelir/Servisler.h"
 #include "declarations/muhsgk/Bordro.h"
 #include "declarations/paket/BeyannamePaketi.h"
-#include "declarations/paket/Servisler.h"
 #include "firms/Ayarlar.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/Servisler.h"
@@ -420,13 +419,11 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         return pencere ? pencere->IsletmeFisiniAc(FNo, FisTuru, ArananID) : 0;
     };
 
-    // ---- declarations: the income-tax worksheet's send builds its packet through the packets above it; the
-    // packets hand it to the portal assistant ----
+    // ---- declarations: the income-tax worksheet's send builds its packet through the packets above it ----
     GelirBeyanServisleri().BeyannamePaketiHazirlaKancasi = [](int Tur, int Ay, const QString &FirmaKodu,
                                                               bool EBeyanname) {
         return BeyannamePaketiHazirla(Tur, Ay, FirmaKodu, EBeyanname);
     };
-    PaketServisleri().EBeyannameyeGonderKancasi = [](const QString &) { BolumHazirDegil(); };
 
     // ---- the main window's own ----
     // (the working context's services are the window's own set-up's, the print button the preview's, the update

@@ -10,7 +10,6 @@
 #include "database/Servisler.h"
 #include "declarations/gelir/Servisler.h"
 #include "declarations/muhsgk/Bordro.h"
-#include "declarations/paket/Servisler.h"
 #include "firms/Servisler.h"
 #include "firms/firma/Servisler.h"
 #include "framework/Servisler.h"
@@ -33,6 +32,5 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FrameworkServisleri(), KodlarServisleri(), ReferansServisleri(), KayitlarServisleri(),
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
-                    KabukServisleri(), BordroServisleri(), GelirBeyanServisleri(), PaketServisleri(),
-                    Merkez.Servisler);
+                    KabukServisleri(), BordroServisleri(), GelirBeyanServisleri(), Merkez.Servisler);
 }

@@ -6,7 +6,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "declarations/Paket.h"
 #include "declarations/beyanname/BeyanYazici.h"
-#include "declarations/paket/Servisler.h"
+#include "declarations/portal/EBeyanname.h"
 #include "declarations/vergi/FormBBeyan.h"
 #include "declarations/vergi/GeciciBeyan.h"
 #include "declarations/vergi/KVBeyan.h"
@@ -141,7 +141,9 @@ QString BeyannamePaketle(int Tur, bool EBeyanname)
     klasorAc(QDir(kok).filePath(TBeyanPaketi::BilgiKlasoru));
     const QString paket = PaketAdiOlustur(Tur);
     TBeyanPaketi::KlasoruPaketle(kok, paket);
-    if (EBeyanname && PaketServisleri().EBeyannameyeGonderKancasi)
-        PaketServisleri().EBeyannameyeGonderKancasi(paket);
+    if (EBeyanname) {
+        if (TEBeyanname *portal = EBeyannameFormu())
+            portal->Baglan(paket);
+    }
     return paket;
 }

@@ -8,6 +8,7 @@
 #include "declarations/gelir/GelirVergisiBeyannamesi.h"
 #include "declarations/paket/BeyannamePaketi.h"
 #include "declarations/paket/InternetBeyanname.h"
+#include "declarations/portal/EBeyanname.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -75,7 +76,8 @@ protected:
     void TearDown() override
     {
         for (QWidget *f : UygulamaFormlari())
-            if (qobject_cast<TInternetBeyanname *>(f) || qobject_cast<TGelirVergisiBeyannamesi *>(f))
+            if (qobject_cast<TInternetBeyanname *>(f) || qobject_cast<TGelirVergisiBeyannamesi *>(f) ||
+                qobject_cast<TEBeyanname *>(f))
                 delete f;
         BeyanCalismaKlasoruAta(QString());
         klasor.reset();
@@ -124,6 +126,16 @@ protected:
     {
         return QDir(QDir(klasor->path()).filePath(u"XMLBeyan"_s)).entryList({u"*.xml"_s}, QDir::Files);
     }
+    // The portal assistant open: the packet was handed over (without credentials it asks for them).
+    static bool portalAcik()
+    {
+        for (QWidget *f : UygulamaFormlari())
+            if (qobject_cast<TEBeyanname *>(f))
+                return true;
+        return false;
+    }
+    static inline const QString kBilgiIstegi = u"E-Beyanname sitesine bağlanmak için, ayarlar bölümünden "
+                                               "\"Kullanıcı Adı\" bilgisini girmiş olmanız gerekmektedir."_s;
     std::unique_ptr<QTemporaryDir> klasor;
 };
 
@@ -222,6 +234,7 @@ TEST_F(TopluBeyanname, TheDesktopProgramsFilesAndTheSendPackOnlyWhatWasWritten)
     EXPECT_TRUE(f->SonPaket().isEmpty());
     EXPECT_TRUE(paketler().isEmpty());
     EXPECT_EQ(mesajlar(), QString());
+    EXPECT_FALSE(portalAcik());
     // nothing marked: the same
     f->actTumIsaretleriKaldir->trigger();
     f->act_InterneteGonder->trigger();
@@ -250,7 +263,8 @@ TEST_F(TopluBeyanname, TheDesktopProgramsFilesAndTheSendPackOnlyWhatWasWritten)
     EXPECT_TRUE(paketler().at(0).startsWith(u"20240502__0905___01_"_s)) << paketler().at(0).toStdString();
     EXPECT_TRUE(paketler().at(0).endsWith(u"_FormBs.zip"_s)) << paketler().at(0).toStdString();
     EXPECT_EQ(QFileInfo(f->SonPaket()).fileName(), paketler().at(0));
-    EXPECT_EQ(mesajlar(), u"Bu bölüm henüz hazır değil."_s);
+    EXPECT_EQ(mesajlar(), kBilgiIstegi);
+    EXPECT_TRUE(portalAcik());
 }
 
 TEST_F(TopluBeyanname, TheIncomeTaxWorksheetSendsItsStoredReturnAsAPacket)
@@ -267,7 +281,8 @@ TEST_F(TopluBeyanname, TheIncomeTaxWorksheetSendsItsStoredReturnAsAPacket)
     EXPECT_TRUE(paketler().at(0).endsWith(u"_YGV.zip"_s)) << paketler().at(0).toStdString();
     EXPECT_EQ(xmller().size(), 1);
     EXPECT_TRUE(xmller().value(0).contains(u"GELIR"_s)) << xmller().value(0).toStdString();
-    EXPECT_EQ(mesajlar(), u"Bu bölüm henüz hazır değil."_s);
+    EXPECT_EQ(mesajlar(), kBilgiIstegi);
+    EXPECT_TRUE(portalAcik());
 
     // a firm the writer refuses: its messages, no packet
     calistir(u"UPDATE PEL_FIRMA_BILGILERI SET VERGI_KIMLIK_NO = '12', KIMLIK_TC_KIMLIK_NO = '1' WHERE FIRMA_KODU = "
@@ -277,5 +292,5 @@ TEST_F(TopluBeyanname, TheIncomeTaxWorksheetSendsItsStoredReturnAsAPacket)
     f->VelnaForm1->Islemler()->InterneteGonder->Baslat();
     EXPECT_TRUE(paketler().isEmpty());
     EXPECT_FALSE(mesajlar().isEmpty());
-    EXPECT_NE(mesajlar(), u"Bu bölüm henüz hazır değil."_s);
+    EXPECT_NE(mesajlar(), kBilgiIstegi);
 }
