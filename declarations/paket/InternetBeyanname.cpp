@@ -227,27 +227,29 @@ void TInternetBeyanname::olustur(bool Gonder)
     islem->setIlerlemeSayisi(Grid_SeciliSayisi(grListe, TGridKolonu{grListe, grListeSec}));
     int yapilan = 0;
     int basarili = 0;
-    for (int k = 0; k < mdListe->KayitSayisi() && islem->DevamEdiyor(); ++k) {
-        if (!mdListe->Deger(k, grListeSec).toBool())
-            continue;
-        islem->Ilerle(mdListe->Deger(k, grListeFirmaAdi).toString(), true, yapilan++);
-        const TBeyanCalismaSonucu s =
-            BeyannameDosyasiYaz(tur, mdListe->Deger(k, grListeFirmaKodu).toString(), ay, int(Firma.Yil));
-        satirSonucu(k, s.Basarili, s.Mesajlar, Gonder ? u"Onaylandı"_s : u"Oluşturuldu"_s);
-        if (s.Basarili)
-            ++basarili;
-    }
-    if (!Gonder || !islem->DevamEdiyor())
-        return;
-    if (basarili == 0) {
-        islem->Iptal();
-        return;
-    }
+    // a folder that cannot be made or a packet that cannot be written ends the run with its reason
     try {
+        for (int k = 0; k < mdListe->KayitSayisi() && islem->DevamEdiyor(); ++k) {
+            if (!mdListe->Deger(k, grListeSec).toBool())
+                continue;
+            islem->Ilerle(mdListe->Deger(k, grListeFirmaAdi).toString(), true, yapilan++);
+            const TBeyanCalismaSonucu s =
+                BeyannameDosyasiYaz(tur, mdListe->Deger(k, grListeFirmaKodu).toString(), ay, int(Firma.Yil));
+            satirSonucu(k, s.Basarili, s.Mesajlar, Gonder ? u"Onaylandı"_s : u"Oluşturuldu"_s);
+            if (s.Basarili)
+                ++basarili;
+        }
+        if (!Gonder || !islem->DevamEdiyor())
+            return;
+        if (basarili == 0) {
+            islem->Iptal();
+            return;
+        }
         fSonPaket = BeyannamePaketle(tur, true);
     } catch (const TPaketHatasi &h) {
         MesajKutusuGoster(h.Ayrinti.isEmpty() ? h.Mesaj : h.Mesaj + u'\n' + h.Ayrinti, u"DİKKAT !"_s, mrDikkat1,
                           Dugmeler({dgTamam}));
+        islem->Hata = true;
         islem->Iptal();
     }
 }

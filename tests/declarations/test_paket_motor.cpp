@@ -183,6 +183,17 @@ TEST_F(PaketTesti, TheOneFirmPipelineEmptiesTheFolderAndPacksOnlyWhatItWrote)
     EXPECT_TRUE(QDir(xmlBeyan()).entryList({u"*.xml"_s}).isEmpty());
 }
 
+TEST_F(PaketTesti, AFolderThatCannotBeMadeIsAnErrorNotARefusal)
+{
+    firma(u"B1"_s, true, TDefter::Bilanco);
+    formB(u"B1"_s, 4, 1);
+    QFile yer(paketler());
+    ASSERT_TRUE(yer.open(QIODevice::WriteOnly));
+    yer.close();
+    EXPECT_THROW(BeyannameXmlOlustur(mbtFormBs, u"B1"_s, 4, 2024), TPaketHatasi);
+    EXPECT_THROW(BeyannamePaketle(mbtFormBs, false), TPaketHatasi);
+}
+
 TEST_F(PaketTesti, AWriterRefusingWithoutAWordNamesTheFirmRecord)
 {
     // no firm record for the code: the run of the row must not come back blank

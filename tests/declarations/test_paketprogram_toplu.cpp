@@ -294,3 +294,20 @@ TEST_F(TopluBeyanname, TheIncomeTaxWorksheetSendsItsStoredReturnAsAPacket)
     EXPECT_FALSE(mesajlar().isEmpty());
     EXPECT_NE(mesajlar(), kBilgiIstegi);
 }
+
+TEST_F(TopluBeyanname, AFolderThatCannotBeMadeEndsTheSendWithItsReason)
+{
+    // a file where the packets' folder should be
+    QFile yer(QDir(klasor->path()).filePath(u"PAKETLER"_s));
+    ASSERT_TRUE(yer.open(QIODevice::WriteOnly));
+    yer.close();
+    TInternetBeyanname *f = ac<TInternetBeyanname>("actBuro_EBeyannameHazirla");
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    hazirla(f, 6, u"Nisan"_s);
+    isaretle(f, {u"A1"_s});
+    program->mesajlar.clear();
+    f->act_InterneteGonder->trigger();
+    EXPECT_TRUE(mesajlar().startsWith(u"Klasör oluşturulamadı: "_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(f->SonPaket().isEmpty());
+    EXPECT_FALSE(portalAcik());
+}
