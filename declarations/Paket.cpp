@@ -65,8 +65,9 @@ void dosyaEkle(zip_t *z, const QString &yol, const QString &girdi)
         throw TPaketHatasi{u"Paket oluşturulamadı: %1 sıkıştırılamadı."_s.arg(girdi), zipHatasi(z)};
 }
 
-// Zips everything the staging folder holds: its files, then each folder's entry and its files.
-void ziple(const QString &kaynak, const QString &paket)
+// Zips the folder: its files (only ".xml" ones with sadeceXml), then each folder's entry and its files (only
+// "beyanname-inf" with sadeceXml).
+void ziple(const QString &kaynak, const QString &paket, bool sadeceXml = false)
 {
     int hata = 0;
     std::unique_ptr<zip_t, TZipAt> z(zip_open(QFile::encodeName(paket).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hata));
@@ -79,9 +80,14 @@ void ziple(const QString &kaynak, const QString &paket)
     }
     const QDir kok(kaynak);
     const QDir::Filters suzgec = QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
-    for (const QFileInfo &f : kok.entryInfoList(QDir::Files | suzgec, QDir::Name))
+    for (const QFileInfo &f : kok.entryInfoList(QDir::Files | suzgec, QDir::Name)) {
+        if (sadeceXml && f.suffix().compare(u"xml"_s, Qt::CaseInsensitive) != 0)
+            continue;
         dosyaEkle(z.get(), f.filePath(), f.fileName());
+    }
     for (const QFileInfo &k : kok.entryInfoList(QDir::Dirs | suzgec, QDir::Name)) {
+        if (sadeceXml && k.fileName() != TBeyanPaketi::BilgiKlasoru)
+            continue;
         const QByteArray klasor = (k.fileName() + u'/').toLatin1();
         if (zip_dir_add(z.get(), klasor.constData(), ZIP_FL_ENC_UTF_8) < 0)
             throw TPaketHatasi{u"Paket oluşturulamadı: %1 eklenemedi."_s.arg(k.fileName()), zipHatasi(z.get())};
@@ -181,4 +187,12 @@ QString TBeyanPaketi::Paketle(const QString &DosyaAdi, const QString &XmlAdi) co
     const QString paket = QDir(paketKlasoru).filePath(paketAdi);
     ziple(sahne.path(), paket);
     return paket;
+}
+
+void TBeyanPaketi::KlasoruPaketle(const QString &Kok, const QString &PaketYolu)
+{
+    if (!QFileInfo(Kok).isDir())
+        throw TPaketHatasi{u"Klasör bulunamadı: %1"_s.arg(yerel(Kok)), {}};
+    klasorAc(QFileInfo(PaketYolu).absolutePath());
+    ziple(Kok, PaketYolu, true);
 }

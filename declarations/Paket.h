@@ -44,6 +44,11 @@ public:
     // A file name whose name and extension are each cleaned as components; empty when no name is left.
     static QString GuvenliDosyaAdi(const QString &Ad);
 
+    // Zips the folder of declarations as it lies: the ".xml" files directly in Kok (any letter case), then the
+    // folder entry "beyanname-inf/" and its files when that folder exists, with paths relative to Kok, deflated
+    // at level 6. An older packet of the name is replaced; when packing fails it stays. Throws TPaketHatasi.
+    static void KlasoruPaketle(const QString &Kok, const QString &PaketYolu);
+
     // The folders and the zip's folder of info files.
     static const QString XmlKlasoru;
     static const QString PaketKlasoru;

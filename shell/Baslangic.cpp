@@ -37,6 +37,8 @@
 #include "declarations/muhsgk/BynMUHSGK.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "declarations/formb/FormBEkrani.h"
+#include "declarations/portal/EBeyanname.h"
+#include "declarations/paket/InternetBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/KontrolEkranlari.h"
 #include "ledger/KontrolRaporuEkranlari.h"
@@ -321,6 +323,7 @@ void UygulamayiHazirla()
     NoterEkranlariniKaydet();
     GibSorguEkranlariniKaydet();
     GibTekSorguEkranlariniKaydet();
+    EBeyannameSinifiniKaydet();
     FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();
@@ -352,6 +355,7 @@ void UygulamayiHazirla()
     MuhtasarEkranlariniKaydet();
     FormBEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();
+    InternetBeyannameEkraniniKaydet();
     KDVBeyannameEkraniniKaydet();
     GeciciVergiEkraniniKaydet();
     KurumlarVergisiEkraniniKaydet();

@@ -21,7 +21,9 @@
 #include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
+#include "declarations/gelir/Servisler.h"
 #include "declarations/muhsgk/Bordro.h"
+#include "declarations/paket/BeyannamePaketi.h"
 #include "firms/Ayarlar.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/Servisler.h"
@@ -427,6 +429,12 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     };
     IsletmeServisleri().IsletmeFisiAcKancasi = [pencere](qint64 FNo, int FisTuru, int ArananID) {
         return pencere ? pencere->IsletmeFisiniAc(FNo, FisTuru, ArananID) : 0;
+    };
+
+    // ---- declarations: the income-tax worksheet's send builds its packet through the packets above it ----
+    GelirBeyanServisleri().BeyannamePaketiHazirlaKancasi = [](int Tur, int Ay, const QString &FirmaKodu,
+                                                              bool EBeyanname) {
+        return BeyannamePaketiHazirla(Tur, Ay, FirmaKodu, EBeyanname);
     };
 
     // ---- the main window's own ----

@@ -175,6 +175,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
     // The annual income-tax worksheet is the class TGelirVergisiBeyannamesi.
     {"actMuhasebe_YillikGelirVergisiBeyannamesi", "GelirVergisiBeyannamesi", nullptr, -1},
+    // The batch of due declarations of every client firm is the class TInternetBeyanname.
+    {"actBuro_EBeyannameHazirla", "InternetBeyanname", nullptr, -1},
     // The VAT return worksheet is the class TKDVBeyanname.
     {"actMuhasebe_KDVBeyannamesi", "KDVBeyanname", nullptr, -1},
     // The provisional-tax worksheet is the class TGeciciVergi.

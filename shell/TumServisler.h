@@ -9,6 +9,7 @@
 #include "components/rapor/merkez/Servisler.h"
 #include "components/rapor/onizleme/Servisler.h"
 #include "database/Servisler.h"
+#include "declarations/gelir/Servisler.h"
 #include "declarations/muhsgk/Bordro.h"
 #include "firms/Servisler.h"
 #include "firms/firma/Servisler.h"
@@ -32,5 +33,6 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FrameworkServisleri(), KodlarServisleri(), ReferansServisleri(), KayitlarServisleri(),
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
-                    KabukServisleri(), BordroServisleri(), GibServisleri(), Merkez.Servisler);
+                    KabukServisleri(), BordroServisleri(), GibServisleri(), GelirBeyanServisleri(),
+                    Merkez.Servisler);
 }

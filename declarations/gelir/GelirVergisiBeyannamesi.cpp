@@ -9,8 +9,10 @@
 #include "database/BeyanTurleri.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
+#include "declarations/Paket.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/ekran/CalismaBeyanKaydi.h"
+#include "declarations/gelir/Servisler.h"
 #include "declarations/vergi/YGVBeyan.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -109,6 +111,10 @@ TGelirVergisiBeyannamesi::TGelirVergisiBeyannamesi(QWidget *parent)
     is->Yeni->setAciklama(u"Yeni"_s);
     is->Yeni->OnGerceklestir = [this] { Yeni(); };
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
+    is->InterneteGonder->OnGerceklestir = [this] {
+        if (!BeyannameyiGonder())
+            VelnaForm1->Islemler()->InterneteGonder->Hata = true;
+    };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { firmaDegisti(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { firmaDegisti(); };
     connect(ui->SpeedButton1, &QPushButton::clicked, this, [this] { OranlariKaydet(); });
@@ -930,6 +936,25 @@ bool TGelirVergisiBeyannamesi::Kaydet()
 
     return CalismaBeyanKaydiniYaz(firma, yil, BeyannameAnahtari(btGELIR, bdtYillik, 12, TDonemBicimi::Ay), kBaslik,
                                   [&](QIODevice *akis) { return YGVBeyan::GelirXmlOlustur(firma, yil, false, akis); });
+}
+
+bool TGelirVergisiBeyannamesi::BeyannameyiGonder()
+{
+    // the packet is written from the stored worksheet: what is on the screen unsaved does not travel
+    QStringList mesajlar;
+    try {
+        if (!GelirBeyanServisleri().BeyannamePaketiHazirlaKancasi(3, 0, Firma.GercekKod, true).isEmpty())
+            return true;
+        mesajlar = BeyannameHataListesi();
+    } catch (const TPaketHatasi &h) {
+        mesajlar << h.Mesaj;
+        if (!h.Ayrinti.isEmpty())
+            mesajlar << h.Ayrinti;
+    }
+    if (mesajlar.isEmpty())
+        mesajlar << u"Firma bilgileri yüklenemedi."_s;
+    MesajKutusuGoster(mesajlar.join(u'\n'), u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    return false;
 }
 
 void TGelirVergisiBeyannamesi::OranlariKaydet()

@@ -51,6 +51,9 @@ public:
     void Yeni();
     // Saves the worksheet in one transaction, then its XML into the register; false when refused or failed.
     bool Kaydet();
+    // Builds the packet of the stored return and hands it to the portal assistant; false (messages shown) when the
+    // writer refused or the packet could not be made.
+    bool BeyannameyiGonder();
     void TutarlariHesapla();
     void PerformansHesapla();
     void OranlariKaydet();

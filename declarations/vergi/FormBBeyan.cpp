@@ -1,7 +1,7 @@
 #include "declarations/vergi/FormBBeyan.h"
 
+#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Dosya.h"
-#include "common/ProgramKlasorleri.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
@@ -39,7 +39,7 @@ bool formBXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Strea
     if (donem.GercekDonem < 1)
         return false;
     const TFormBBeyannamesi beyan(FirmaKodu, Yil, yillik ? 0 : Ay, Tur);
-    const QString klasor = XmlBeyanKlasoru(ProgramVeriKlasoru());
+    const QString klasor = XmlBeyanKlasoru(BeyanCalismaKlasoru());
     if (!Stream && !SadeceKontrol)
         QDir().mkpath(klasor);
     return Tur == fbtAlislar ? FormBaXmlYaz(klasor, beyan, donem, Stream, SadeceKontrol, FirmaKodu, Yil)

@@ -1,7 +1,7 @@
 #include "declarations/vergi/GeciciBeyan.h"
 
+#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Dosya.h"
-#include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"
@@ -306,7 +306,7 @@ bool GeciciXmlOlustur(const QString &FirmaKodu, int Yil, int Ay, bool SadeceKont
     const bool bilancoyaTabi = FirmaDefterTuruAl(Yil, FirmaKodu) == 1;
     const bool sirket = TFirmaBilgileri(FirmaYolu).Genel.Sirket;
     const TGeciciVergiBeyannamesi beyan(FirmaKodu, Yil, Ay, bilancoyaTabi, sirket);
-    const QString klasor = XmlBeyanKlasoru(ProgramVeriKlasoru());
+    const QString klasor = XmlBeyanKlasoru(BeyanCalismaKlasoru());
     if (!Stream && !SadeceKontrol)
         QDir().mkpath(klasor);
     return GeciciXmlYaz(klasor, beyan, donem, FirmaYolu, SadeceKontrol, bilancoyaTabi, sirket, Yil, Ay, Kontrol,

@@ -1,10 +1,10 @@
 #include "declarations/vergi/KVBeyan.h"
 
+#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "common/ProgramKlasorleri.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/Araclar.h"
@@ -401,7 +401,7 @@ bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, Q
     if (donem.GercekDonem < 1)
         return false;
     const TKVBeyannamesi beyan(FirmaKodu, Yil);
-    const QString klasor = XmlBeyanKlasoru(ProgramVeriKlasoru());
+    const QString klasor = XmlBeyanKlasoru(BeyanCalismaKlasoru());
     if (!Stream && !SadeceKontrol)
         QDir().mkpath(klasor);
     return KurumlarXmlYaz(klasor, beyan, donem, FirmaYolu, SadeceKontrol, Yil, FirmaKodu, Stream);

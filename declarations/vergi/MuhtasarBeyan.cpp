@@ -1,8 +1,8 @@
 #include "declarations/vergi/MuhtasarBeyan.h"
 
+#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
-#include "common/ProgramKlasorleri.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
@@ -213,7 +213,7 @@ bool MuhtasarXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *St
     TMuhtasarVerisi ozet;
     MuhtasarBilgileriniHazirla(QDir::cleanPath(FirmaYolu), bas, bit, u"MERKEZ"_s, false, ozet);
     const QList<TMuhtasarOdemeSatiri> odemeler = MuhtasarOdemeListesi(FirmaKodu, Yil, bas, bit);
-    const QString klasor = XmlBeyanKlasoru(ProgramVeriKlasoru());
+    const QString klasor = XmlBeyanKlasoru(BeyanCalismaKlasoru());
     if (!Stream && !SadeceKontrol)
         QDir().mkpath(klasor);
     return MuhtasarXmlYaz(klasor, ozet, odemeler, Stream, ucAylik, SadeceKontrol, FirmaKodu, Yil, donem);

@@ -1,8 +1,8 @@
 #include "declarations/vergi/YGVBeyan.h"
 
+#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
-#include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"
@@ -417,7 +417,7 @@ bool GelirXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIOD
         return false;
     const bool bilancoyaTabi = FirmaDefterTuruAl(Yil, FirmaKodu) == 1;
     const TYGVBeyannamesi beyan(FirmaKodu, Yil, bilancoyaTabi);
-    const QString klasor = XmlBeyanKlasoru(ProgramVeriKlasoru());
+    const QString klasor = XmlBeyanKlasoru(BeyanCalismaKlasoru());
     if (!Stream && !SadeceKontrol)
         QDir().mkpath(klasor);
     return GelirXmlYaz(klasor, beyan, donem, Stream, FirmaKodu, Yil, bilancoyaTabi, SadeceKontrol, FirmaYolu);

@@ -3,6 +3,7 @@
 // record that passes the identity checks, its accountant, worksheet rows by column name, and a program folder of
 // the test's own for the XMLBeyan files.
 
+#include "authority/GibOturumu.h"
 #include "common/ProgramKlasorleri.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "tests/firms/firma/FirmaTesti.h"
@@ -24,6 +25,7 @@ protected:
         FirmaTesti::SetUp();
         fEskiProgram = ProgramVeriKlasoru();
         ProgramVeriKlasoruAta(fProgram.path());
+        BeyanCalismaKlasoruAta(fProgram.path());
         BeyannameHataListesi().clear();
         using namespace Qt::StringLiterals;
         Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, IS_TELEFONU1, "
@@ -32,6 +34,7 @@ protected:
     void TearDown() override
     {
         ProgramVeriKlasoruAta(fEskiProgram);
+        BeyanCalismaKlasoruAta(QString());
         BeyannameHataListesi().clear();
         FirmaTesti::TearDown();
     }
