@@ -310,7 +310,8 @@ void TIslem::GerceklestirmeAdimi()
     }
 
     if (!hataVar) {
-        Tamamlandi = true;
+        // A run the perform step cancelled (Iptal) is not complete: no journal row, the screen keeps its changes.
+        Tamamlandi = fDevamEdiyor;
         BitirmeAdimi();
         fDevamEdiyor = false;
     }
