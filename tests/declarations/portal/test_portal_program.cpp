@@ -48,7 +48,7 @@ protected:
         QSslConfiguration c = QSslConfiguration::defaultConfiguration();
         c.addCaCertificate(TGibTestSunucusu::TestKokSertifikasi());
         QSslConfiguration::setDefaultConfiguration(c);
-        ASSERT_TRUE(Portal.Baslat());
+        ASSERT_TRUE(Portal.TlsIleBaslat());
         calistir(
             u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
             "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kEBeyannameSunucuAdresiAyari), Portal.Adres()));
@@ -278,10 +278,22 @@ TEST_F(PortalProgrami, CredentialsChecked)
     Firma.Muhasebeci.Gib_Parola = u"mp"_s;
     Firma.Muhasebeci.Gib_Sifre = u"ms"_s;
     program->mesajlar.clear();
-    e->Baglan();
+    e->Baglan(klasor.filePath(u"paket.zip"_s));
     Firma.Muhasebeci.Gib_KullaniciAdi.clear();
+    // the portal's packet-upload form is opened on the page of the session
+    EXPECT_EQ(e->Sayfa()->OgeMetni(u"paketYukleme"_s), u"Paket Yükleme"_s);
+    EXPECT_EQ(e->GonderilecekDosyaAdi(), klasor.filePath(u"paket.zip"_s));
     ASSERT_EQ(Portal.Girisler.size(), 1);
     EXPECT_TRUE(Portal.Girisler.first().contains("&username=muhasebeci&password2=mp&password1=ms"));
     EXPECT_EQ(OrtakParametreler().EBeyanKullanici, kKullanici);
     EXPECT_EQ(OrtakParametreler().EBeyanParola, kParola);
+}
+
+TEST_F(PortalProgrami, ArchiveFolderCommandWantsAFirm)
+{
+    ASSERT_TRUE(Firma.GercekKod.trimmed().isEmpty());
+    QAction *a = aksiyon("actArsivKlasorunuAc");
+    ASSERT_TRUE(a && a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    EXPECT_EQ(program->mesajlar, QStringList{u"Arşiv klasörü için öncelikle firma seçiniz."_s});
 }
