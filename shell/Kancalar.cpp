@@ -34,6 +34,7 @@
 #include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "declarations/portal/EBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CariKayitlardaAra.h"
@@ -470,12 +471,12 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     s.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
     s.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
     s.YazarKasaSecimKancasi = [hazirDegil](QString &) { return hazirDegil(); };
-    s.ArsivKlasoruAcKancasi = [] { BolumHazirDegil(); };
+    s.ArsivKlasoruAcKancasi = [] { EBeyanArsivKlasorunuAc(); };
     s.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
     s.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
-        u"actArsivKlasorunuAc"_s,   u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
+        u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
         u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
     };
     // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.

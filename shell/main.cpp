@@ -3,12 +3,16 @@
 #include "shell/HataRaporu.h"
 #include "shell/Merkez.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 int main(int argc, char **argv)
 {
     // Ctrl+C or a TERM signal closes the program: while it is still starting the ordinary way, after login at once.
     ProgramSinyalleriniYakala();
+    // The embedded browser shares the application's OpenGL contexts, asked for before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TPelorinUygulama app(argc, argv);
     UygulamaKimliginiAta();
     // A crash or an uncaught exception leaves an error report behind.

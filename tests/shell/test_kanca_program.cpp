@@ -594,13 +594,12 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 // later makes its command ready.
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
-    const char *const hazirDegil[] = {"actIsletme_HesaplananKDVListesi",
-                                      "actPersonel_UcretBordrosu",
-                                      "actArsivKlasorunuAc",
-                                      "actGenel_GorevEkle",
-                                      "actModul_EBeyanname"};
+    const char *const hazirDegil[] = {"actIsletme_HesaplananKDVListesi", "actPersonel_UcretBordrosu",
+                                      "actGenel_GorevEkle"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
+        // the e-declaration portal assistant and the archive folder of its documents
+        "actModul_EBeyanname", "actAnaSayfa_Ebeyanname", "actArsivKlasorunuAc",
         "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
         "actBuro_Ortaklar", "actFirmaYedekle", "actFirmaGeriYukle", "actAnaSayfa_Ayarlar",
         // the ledger's screens
@@ -720,7 +719,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     denetle("after the rights and a firm choice");
 
     QWidget *onceki = GlobalVelnaProje->AktifForm;
-    for (const char *ad : {"actGenel_GorevEkle", "actArsivKlasorunuAc", "actIsletme_HesaplananKDVListesi"})
+    for (const char *ad : {"actGenel_GorevEkle", "actIsletme_HesaplananKDVListesi"})
         m().AksiyonTetiklendi(aksiyon(ad));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);

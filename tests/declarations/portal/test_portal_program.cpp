@@ -14,6 +14,11 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSslConfiguration>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -48,7 +53,7 @@ protected:
         QSslConfiguration c = QSslConfiguration::defaultConfiguration();
         c.addCaCertificate(TGibTestSunucusu::TestKokSertifikasi());
         QSslConfiguration::setDefaultConfiguration(c);
-        ASSERT_TRUE(Portal.Baslat());
+        ASSERT_TRUE(Portal.TlsIleBaslat());
         calistir(
             u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
             "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kEBeyannameSunucuAdresiAyari), Portal.Adres()));
@@ -137,6 +142,7 @@ TEST_F(PortalProgrami, LoginDocumentsAndLogout)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e, EBeyannameFormu()) << "the open instance is handed out";
     e->setFirmayaGore(true);
+    EXPECT_TRUE(FirmayaGoreArsivleOku()) << "the one setting is written when it changes";
     e->Baglan();
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     ASSERT_EQ(Portal.Girisler.size(), 1);
@@ -197,6 +203,39 @@ TEST_F(PortalProgrami, LoginDocumentsAndLogout)
         tahakkukIstendi |= i == "/dispatch?cmd=IMAJ&subcmd=TAHAKKUKGORUNTULE&TOKEN=abc&beyannameOid=B1&tahakkukOid=T1"
                                 "&inline=true";
     EXPECT_TRUE(tahakkukIstendi);
+    // printing the marked rows whose file exists, through the print dialog once
+    {
+        QPdfWriter yazan(kolon(b, 0, TEBeyanname::kDosyaAdi));
+        QPainter p(&yazan);
+        p.drawText(100, 100, u"KDV1"_s);
+        yazan.newPage();
+        p.drawText(100, 100, u"KDV1 2"_s);
+    }
+    b->item(1, TEBeyanname::kYazdir)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(e->YazdirilacakDosyalar(), QStringList{kolon(b, 0, TEBeyanname::kDosyaAdi)});
+    const QString cikti = klasor.filePath(u"baski.pdf"_s);
+    int diyaloglar = 0;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *pd = qobject_cast<QPrintDialog *>(&d);
+        if (!pd)
+            return int(QDialog::Rejected);
+        ++diyaloglar;
+        pd->printer()->setOutputFormat(QPrinter::PdfFormat);
+        pd->printer()->setOutputFileName(cikti);
+        return int(QDialog::Accepted);
+    };
+    e->Yazdir();
+    EXPECT_EQ(diyaloglar, 1);
+    QPdfDocument basilan;
+    ASSERT_EQ(basilan.load(cikti), QPdfDocument::Error::None);
+    EXPECT_EQ(basilan.pageCount(), 2);
+    // nothing marked: the dialog for an empty list, nothing printed
+    QFile::remove(cikti);
+    b->item(0, TEBeyanname::kYazdir)->setCheckState(Qt::Unchecked);
+    e->Yazdir();
+    EXPECT_EQ(diyaloglar, 2);
+    EXPECT_FALSE(QFile::exists(cikti));
+    program->ModalCevabi = nullptr;
     e->findChild<QTabWidget *>(u"Sayfalar"_s)->setCurrentIndex(0);
 
     // logout through the page's own script
@@ -278,10 +317,22 @@ TEST_F(PortalProgrami, CredentialsChecked)
     Firma.Muhasebeci.Gib_Parola = u"mp"_s;
     Firma.Muhasebeci.Gib_Sifre = u"ms"_s;
     program->mesajlar.clear();
-    e->Baglan();
+    e->Baglan(klasor.filePath(u"paket.zip"_s));
     Firma.Muhasebeci.Gib_KullaniciAdi.clear();
+    // the portal's packet-upload form is opened on the page of the session
+    EXPECT_EQ(e->Sayfa()->OgeMetni(u"paketYukleme"_s), u"Paket Yükleme"_s);
+    EXPECT_EQ(e->GonderilecekDosyaAdi(), klasor.filePath(u"paket.zip"_s));
     ASSERT_EQ(Portal.Girisler.size(), 1);
     EXPECT_TRUE(Portal.Girisler.first().contains("&username=muhasebeci&password2=mp&password1=ms"));
     EXPECT_EQ(OrtakParametreler().EBeyanKullanici, kKullanici);
     EXPECT_EQ(OrtakParametreler().EBeyanParola, kParola);
+}
+
+TEST_F(PortalProgrami, ArchiveFolderCommandWantsAFirm)
+{
+    ASSERT_TRUE(Firma.GercekKod.trimmed().isEmpty());
+    QAction *a = aksiyon("actArsivKlasorunuAc");
+    ASSERT_TRUE(a && a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    EXPECT_EQ(program->mesajlar, QStringList{u"Arşiv klasörü için öncelikle firma seçiniz."_s});
 }

@@ -1,11 +1,13 @@
 // The embedded browser's page against a local server: GET and POST, the program's scripts with JSON arguments,
 // elements, texts and the signals.
 #include "authority/sayfa/WebSayfasi.h"
+#include "tests/support/GibTestSunucusu.h"
 #include "tests/support/TestSunucu.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -70,4 +72,31 @@ TEST(WebSayfasi, JsonLiteralsCannotEndTheScript)
     EXPECT_EQ(JsonLiterali(u"</script><script>x()"_s), u"\"<\\/script><script>x()\""_s);
     EXPECT_EQ(JsonLiterali(QString(QChar(0x2028))), u"\"\\u2028\""_s);
     EXPECT_EQ(JsonLiterali(QJsonArray{1, u"a\"b"_s}), u"[1,\"a\\\"b\"]"_s);
+}
+
+TEST(WebSayfasi, CertificatesOnlyOfTheProgramsTrust)
+{
+    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+    c.addCaCertificate(TGibTestSunucusu::TestKokSertifikasi());
+    QSslConfiguration::setDefaultConfiguration(c);
+    QWidget ebeveyn;
+    TWebSayfasi sayfa(&ebeveyn);
+    const struct
+    {
+        const char *ad;
+        bool guvenilir;
+    } durumlar[] = {{"the test CA", true}, {"signed by nobody trusted", false}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TGibTestSunucusu sunucu;
+        sunucu.Sunucu.Ekle("GET", "/tarayici-denemesi",
+                           TTestYaniti::Metin(200, "<html><body>gizli</body></html>", "text/html; charset=utf-8"));
+        ASSERT_TRUE(d.guvenilir ? sunucu.TlsIleBaslat() : sunucu.GuvenilmeyenTlsIleBaslat());
+        sayfa.Yukle(QUrl(sunucu.Adres() + u"/tarayici-denemesi"_s));
+        const bool yuklendi = sayfa.Bekle();
+        EXPECT_EQ(yuklendi, d.guvenilir);
+        const QString metin = sayfa.Metin();
+        EXPECT_EQ(metin == u"gizli"_s, d.guvenilir) << metin.toStdString();
+        EXPECT_EQ(sunucu.Sunucu.Istekler.isEmpty(), !d.guvenilir) << "nothing is sent to an untrusted peer";
+    }
 }
