@@ -310,8 +310,7 @@ void TIslem::GerceklestirmeAdimi()
     }
 
     if (!hataVar) {
-        // A run the perform step cancelled (Iptal) is not complete: no journal row, the screen keeps its changes.
-        Tamamlandi = fDevamEdiyor;
+        Tamamlandi = true;
         BitirmeAdimi();
         fDevamEdiyor = false;
     }

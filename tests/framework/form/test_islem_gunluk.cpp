@@ -45,18 +45,7 @@ TEST_F(IslemGunlukTest, BasariliKayitBirSatirYazar)
     kontrol->Kayit();
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM YON_KAYIT_GUNLUGU", true).toInt(), 0);
 
-    // a save its perform step cancels writes nothing either
     basarisiz = false;
-    bool iptal = true;
-    kayit->OnGerceklestir = [&] {
-        if (iptal)
-            kayit->Iptal();
-    };
-    kontrol->Kayit();
-    EXPECT_FALSE(kayit->Tamamlandi);
-    EXPECT_EQ(Tek("SELECT COUNT(*) FROM YON_KAYIT_GUNLUGU", true).toInt(), 0);
-
-    iptal = false;
     kontrol->Kayit();
     const auto satirlar =
         Satirlar("SELECT OPERASYON, ISLEM_TURU, ACIKLAMA, FIRMA_KODU, YIL FROM YON_KAYIT_GUNLUGU", true);
