@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <memory>
 
 int main(int argc, char **argv)
@@ -13,6 +15,10 @@ int main(int argc, char **argv)
     ProgramSinyalleriniYakala();
     // The embedded browser shares the application's OpenGL contexts, asked for before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The browser's sandbox refuses a root process and ends the whole program with it; run as root (a container,
+    // an install check) the browser goes without its sandbox rather than taking the books down.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     TPelorinUygulama app(argc, argv);
     UygulamaKimliginiAta();
     // A crash or an uncaught exception leaves an error report behind.
