@@ -95,17 +95,6 @@ void bekle(int ms)
     dongu.exec();
 }
 
-bool iptalEdildi()
-{
-    return AktifIslem && !IslemDevamEdiyor();
-}
-
-void ilerle(const QString &m, double pozisyon)
-{
-    if (AktifIslem)
-        AktifIslem->Ilerle(m, true, pozisyon);
-}
-
 } // namespace
 
 TVergiDonemi VergiDonemiOku(const QString &Donem)
@@ -205,7 +194,7 @@ void TGib_Borc_Sorgulama::SorgulaGerceklestir()
     } doldur{this};
 
     IslemIlerlemeSayisiAta(10);
-    ilerle(u"Sorgulanıyor.."_s, 0);
+    GibIslemiIlerlet(u"Sorgulanıyor.."_s, 0);
     const QString vkn = Firma.Genel.TCKimlikVergiNo.trimmed();
     QString kuyrukId;
     {
@@ -228,9 +217,9 @@ void TGib_Borc_Sorgulama::SorgulaGerceklestir()
     QString durum;
     int deneme = 1;
     while (durum.toLower() == u"false" || durum.isEmpty()) {
-        if (iptalEdildi())
+        if (GibIslemiDurduruldu())
             break;
-        ilerle(QString::number(deneme) + u". Deneme"_s, deneme);
+        GibIslemiIlerlet(QString::number(deneme) + u". Deneme"_s, deneme);
         std::unique_ptr<TGibSorgusu> q(fGib->SorguOlustur());
         q->Parametre(u"vkn"_s, vkn);
         q->Parametre(u"kuyrukId"_s, kuyrukId);

@@ -4,6 +4,7 @@
 #include "common/Currency.h"
 #include "common/ParaBicimi.h"
 #include "database/Firma.h"
+#include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 
 using namespace Qt::StringLiterals;
@@ -129,4 +130,15 @@ bool TGibListeModeli::setData(const QModelIndex &index, const QVariant &value, i
         return false;
     }
     return true;
+}
+
+bool GibIslemiDurduruldu()
+{
+    return AktifIslem && !IslemDevamEdiyor();
+}
+
+void GibIslemiIlerlet(const QString &Metin, double Pozisyon)
+{
+    if (AktifIslem)
+        AktifIslem->Ilerle(Metin, true, Pozisyon);
 }

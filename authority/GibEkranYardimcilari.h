@@ -32,6 +32,10 @@ private:
 // messages of the query screens; false after the first message.
 bool GibFirmaBilgileriTamam();
 
+// The running operation of a query screen: whether the user stopped it, and a progress step with its text.
+bool GibIslemiDurduruldu();
+void GibIslemiIlerlet(const QString &Metin, double Pozisyon);
+
 // The report variables the query screens share, from the current firm record.
 QList<QPair<QString, QVariant>> GibRaporDegiskenleri(const QString &RaporAdi, const QString &VergiNoDegiskeni);
 

@@ -109,17 +109,6 @@ QVariant tarihDegeri(const QDate &t)
     return t.isValid() ? QVariant(t) : QVariant();
 }
 
-bool iptalEdildi()
-{
-    return AktifIslem && !IslemDevamEdiyor();
-}
-
-void ilerle(const QString &m, double pozisyon)
-{
-    if (AktifIslem)
-        AktifIslem->Ilerle(m, true, pozisyon);
-}
-
 } // namespace
 
 QDate GibTarihiOku(const QString &Metin)
@@ -237,7 +226,7 @@ bool TGib_Firma_Sorgulama::SorgulaBasla()
 void TGib_Firma_Sorgulama::SorgulaGerceklestir()
 {
     TGibSorguKorumasi koruma(fGib.get(), grVDFirmaBilgileri);
-    ilerle(u"GİB Aracılık Sözleşmeleri Sorgulanıyor.."_s, 0);
+    GibIslemiIlerlet(u"GİB Aracılık Sözleşmeleri Sorgulanıyor.."_s, 0);
     std::unique_ptr<TGibSorgusu> q(fGib->SorguOlustur());
     q->Parametre(u"VERGINO"_s, Firma.Muhasebeci.VergiNo.trimmed());
     q->Parametre(u"mukellefListe"_s, u"0"_s);
@@ -250,8 +239,8 @@ void TGib_Firma_Sorgulama::SorgulaGerceklestir()
         const ordered_json *liste = JsonUye(veri, "sozlesme");
         if (n > 0 && liste && liste->is_array())
             for (int i = 0; i < int(liste->size()); ++i) {
-                ilerle(u"Sorgulanıyor.."_s, i);
-                if (iptalEdildi())
+                GibIslemiIlerlet(u"Sorgulanıyor.."_s, i);
+                if (GibIslemiDurduruldu())
                     break;
                 if ((*liste)[size_t(i)].is_object())
                     sozlesmeEkle(i, (*liste)[size_t(i)]);
@@ -355,7 +344,7 @@ QString TGib_Firma_Sorgulama::firmaOlustur(int Kayit)
     if (!vkn.isEmpty() && varMi(u"SELECT 1 FROM PEL_FIRMA_BILGILERI WHERE VERGI_KIMLIK_NO = :DEGER"_s, vkn.left(10)))
         return u"Aynı Vergi numaralı mükellef tespit edildiğinden yeni firma oluşturulamadı."_s;
     const QString ad = m(sAdiSoyadiUnvan);
-    ilerle(u"Açılan Firma: "_s + ad, Kayit);
+    GibIslemiIlerlet(u"Açılan Firma: "_s + ad, Kayit);
 
     const int defter = r.at(sDefterTuru).toInt();
     const int yil = Firma.Yil;
