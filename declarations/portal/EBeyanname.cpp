@@ -4,7 +4,7 @@
 
 #include "authority/ENoter.h"
 #include "authority/GibOturumu.h"
-#include "authority/sayfa/WebSayfasi.h"
+#include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "database/Ayarlar.h"
@@ -133,9 +133,9 @@ TEBeyanname::TEBeyanname(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<U
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"EBeyanname"_s);
 
-    fSayfa = new TWebSayfasi(ui->tabTarayici);
+    fSayfa = new TTarayiciSayfasi(ui->tabTarayici);
     ui->tabTarayiciDuzen->addWidget(fSayfa->Gorunum());
-    connect(fSayfa, &TWebSayfasi::YuklemeBitti, this, &TEBeyanname::sayfaYuklendi);
+    connect(fSayfa, &TTarayiciSayfasi::YuklemeBitti, this, &TEBeyanname::sayfaYuklendi);
 
     fBeyannameler = new QStandardItemModel(0, kKolonSayisi, this);
     fTahakkuklar = new QStandardItemModel(0, kKolonSayisi, this);

@@ -14,7 +14,7 @@ class QStandardItemModel;
 class QTableView;
 class THttpIstemcisi;
 class TVelnaForm;
-class TWebSayfasi;
+class TTarayiciSayfasi;
 namespace Ui {
 class TEBeyanname;
 }
@@ -70,7 +70,7 @@ public:
     bool TokenVar() const { return !TOKEN.isEmpty(); }
     const QString &GonderilecekDosyaAdi() const { return fGonderilecekDosyaAdi; }
 
-    TWebSayfasi *Sayfa() const { return fSayfa; }
+    TTarayiciSayfasi *Sayfa() const { return fSayfa; }
     QStandardItemModel *BeyannameModeli() const { return fBeyannameler; }
     QStandardItemModel *TahakkukModeli() const { return fTahakkuklar; }
     const TEBeyanBelgeleri &Belgeler() const { return EBeyanBelgeleri; }
@@ -113,7 +113,7 @@ private:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
     std::unique_ptr<Ui::TEBeyanname> ui;
-    TWebSayfasi *fSayfa = nullptr;
+    TTarayiciSayfasi *fSayfa = nullptr;
     QStandardItemModel *fBeyannameler = nullptr;
     QStandardItemModel *fTahakkuklar = nullptr;
     std::unique_ptr<THttpIstemcisi> fBeyanIndirici, fTahakkukIndirici;

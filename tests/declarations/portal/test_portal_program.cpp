@@ -3,7 +3,7 @@
 // logout, and the documents of the list page downloaded into the archive folders.
 #include "authority/ENoter.h"
 #include "authority/GibOturumu.h"
-#include "authority/sayfa/WebSayfasi.h"
+#include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Sifreleme.h"
 #include "database/Firma.h"
 #include "declarations/portal/EBeyanname.h"

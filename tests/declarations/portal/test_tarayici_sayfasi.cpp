@@ -1,6 +1,6 @@
 // The embedded browser's page against a local server: GET and POST, the program's scripts with JSON arguments,
 // elements, texts and the signals.
-#include "authority/sayfa/WebSayfasi.h"
+#include "authority/sayfa/TarayiciSayfasi.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/TestSunucu.h"
 
@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-TEST(WebSayfasi, LoadsPostsAndReads)
+TEST(TarayiciSayfasi, LoadsPostsAndReads)
 {
     TTestSunucu sunucu;
     sunucu.Ekle("GET", "/sayfa",
@@ -30,10 +30,10 @@ TEST(WebSayfasi, LoadsPostsAndReads)
     });
     ASSERT_TRUE(sunucu.Baslat());
     QWidget ebeveyn;
-    TWebSayfasi sayfa(&ebeveyn);
+    TTarayiciSayfasi sayfa(&ebeveyn);
     ebeveyn.show();
-    QSignalSpy bitti(&sayfa, &TWebSayfasi::YuklemeBitti);
-    QSignalSpy adres(&sayfa, &TWebSayfasi::AdresDegisti);
+    QSignalSpy bitti(&sayfa, &TTarayiciSayfasi::YuklemeBitti);
+    QSignalSpy adres(&sayfa, &TTarayiciSayfasi::AdresDegisti);
 
     sayfa.Yukle(QUrl(sunucu.Adres() + u"/sayfa"_s));
     ASSERT_TRUE(sayfa.Bekle());
@@ -67,20 +67,20 @@ TEST(WebSayfasi, LoadsPostsAndReads)
     EXPECT_EQ(sayfa.GovdeHTML(), u"application/x-www-form-urlencoded|a=%e7&amp;b=2"_s);
 }
 
-TEST(WebSayfasi, JsonLiteralsCannotEndTheScript)
+TEST(TarayiciSayfasi, JsonLiteralsCannotEndTheScript)
 {
     EXPECT_EQ(JsonLiterali(u"</script><script>x()"_s), u"\"<\\/script><script>x()\""_s);
     EXPECT_EQ(JsonLiterali(QString(QChar(0x2028))), u"\"\\u2028\""_s);
     EXPECT_EQ(JsonLiterali(QJsonArray{1, u"a\"b"_s}), u"[1,\"a\\\"b\"]"_s);
 }
 
-TEST(WebSayfasi, CertificatesOnlyOfTheProgramsTrust)
+TEST(TarayiciSayfasi, CertificatesOnlyOfTheProgramsTrust)
 {
     QSslConfiguration c = QSslConfiguration::defaultConfiguration();
     c.addCaCertificate(TGibTestSunucusu::TestKokSertifikasi());
     QSslConfiguration::setDefaultConfiguration(c);
     QWidget ebeveyn;
-    TWebSayfasi sayfa(&ebeveyn);
+    TTarayiciSayfasi sayfa(&ebeveyn);
     const struct
     {
         const char *ad;

@@ -1,4 +1,4 @@
-#include "authority/sayfa/WebSayfasi.h"
+#include "authority/sayfa/TarayiciSayfasi.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -69,7 +69,7 @@ QString JsonLiterali(const QJsonValue &Deger)
     return metin;
 }
 
-TWebSayfasi::TWebSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
+TTarayiciSayfasi::TTarayiciSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
 {
     fProfil = programProfili();
     fSayfa = new TSayfa(fProfil, this);
@@ -81,11 +81,11 @@ TWebSayfasi::TWebSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
         fSonBasarili = ok;
         Q_EMIT YuklemeBitti(ok);
     });
-    connect(fSayfa, &QWebEnginePage::urlChanged, this, &TWebSayfasi::AdresDegisti);
-    connect(fSayfa, &QWebEnginePage::certificateError, this, &TWebSayfasi::sertifikaHatasi);
+    connect(fSayfa, &QWebEnginePage::urlChanged, this, &TTarayiciSayfasi::AdresDegisti);
+    connect(fSayfa, &QWebEnginePage::certificateError, this, &TTarayiciSayfasi::sertifikaHatasi);
 }
 
-TWebSayfasi::~TWebSayfasi()
+TTarayiciSayfasi::~TTarayiciSayfasi()
 {
     // The view no longer shows the page that goes.
     if (fGorunum)
@@ -93,12 +93,12 @@ TWebSayfasi::~TWebSayfasi()
     delete fSayfa;
 }
 
-QWidget *TWebSayfasi::Gorunum() const
+QWidget *TTarayiciSayfasi::Gorunum() const
 {
     return fGorunum;
 }
 
-void TWebSayfasi::Yukle(const QUrl &Adres)
+void TTarayiciSayfasi::Yukle(const QUrl &Adres)
 {
     if (fYukleniyor)
         Bekle();
@@ -106,7 +106,7 @@ void TWebSayfasi::Yukle(const QUrl &Adres)
     fSayfa->load(Adres);
 }
 
-void TWebSayfasi::Gonder(const QUrl &Adres, const QByteArray &Govde, const QByteArray &IcerikTuru)
+void TTarayiciSayfasi::Gonder(const QUrl &Adres, const QByteArray &Govde, const QByteArray &IcerikTuru)
 {
     // A load that replaces a running one may never report its end: the running one finishes first.
     if (fYukleniyor)
@@ -118,7 +118,7 @@ void TWebSayfasi::Gonder(const QUrl &Adres, const QByteArray &Govde, const QByte
     fSayfa->load(istek);
 }
 
-bool TWebSayfasi::Bekle(int ZamanAsimiMs)
+bool TTarayiciSayfasi::Bekle(int ZamanAsimiMs)
 {
     if (!fYukleniyor)
         return fSonBasarili;
@@ -137,12 +137,12 @@ bool TWebSayfasi::Bekle(int ZamanAsimiMs)
     return !fYukleniyor && fSonBasarili;
 }
 
-QUrl TWebSayfasi::Adres() const
+QUrl TTarayiciSayfasi::Adres() const
 {
     return fSayfa->url();
 }
 
-QJsonValue TWebSayfasi::bekleyerekCalistir(const QString &betik, unsigned dunya)
+QJsonValue TTarayiciSayfasi::bekleyerekCalistir(const QString &betik, unsigned dunya)
 {
     auto sonuc = std::make_shared<QVariant>();
     auto bitti = std::make_shared<bool>(false);
@@ -171,7 +171,7 @@ QJsonValue TWebSayfasi::bekleyerekCalistir(const QString &betik, unsigned dunya)
     return o.contains(u"v"_s) ? o.value(u"v"_s) : QJsonValue(QJsonValue::Null);
 }
 
-QJsonValue TWebSayfasi::Cagir(const QString &Fonksiyon, const QJsonArray &Argumanlar)
+QJsonValue TTarayiciSayfasi::Cagir(const QString &Fonksiyon, const QJsonArray &Argumanlar)
 {
     static const QRegularExpression ad(u"^[A-Za-z_$][A-Za-z0-9_$]*(\\.[A-Za-z_$][A-Za-z0-9_$]*)*$"_s);
     if (!ad.match(Fonksiyon).hasMatch()) {
@@ -184,7 +184,7 @@ QJsonValue TWebSayfasi::Cagir(const QString &Fonksiyon, const QJsonArray &Arguma
     return bekleyerekCalistir(betik, QWebEngineScript::MainWorld);
 }
 
-QJsonValue TWebSayfasi::Calistir(const QString &SabitFonksiyon, const QJsonArray &Argumanlar)
+QJsonValue TTarayiciSayfasi::Calistir(const QString &SabitFonksiyon, const QJsonArray &Argumanlar)
 {
     const QString betik =
         u"(function(){try{return JSON.stringify({v:(%1).apply(null,%2)});}"
@@ -192,14 +192,14 @@ QJsonValue TWebSayfasi::Calistir(const QString &SabitFonksiyon, const QJsonArray
     return bekleyerekCalistir(betik, QWebEngineScript::ApplicationWorld);
 }
 
-QString TWebSayfasi::OgeMetni(const QString &Id)
+QString TTarayiciSayfasi::OgeMetni(const QString &Id)
 {
     return Calistir(u"function(id){var e=document.getElementById(id);return e?(e.innerText||e.textContent||''):'';}"_s,
                     {Id})
         .toString();
 }
 
-QString TWebSayfasi::OgeDegeri(const QString &Id)
+QString TTarayiciSayfasi::OgeDegeri(const QString &Id)
 {
     return Calistir(
                u"function(id){var e=document.getElementById(id);return e&&e.value!==undefined?String(e.value):'';}"_s,
@@ -207,7 +207,7 @@ QString TWebSayfasi::OgeDegeri(const QString &Id)
         .toString();
 }
 
-QString TWebSayfasi::AdliOgeDegeri(const QString &Ad)
+QString TTarayiciSayfasi::AdliOgeDegeri(const QString &Ad)
 {
     return Calistir(u"function(n){var e=document.getElementsByName(n)[0];"
                     u"return e&&e.value!==undefined?String(e.value):'';}"_s,
@@ -215,19 +215,19 @@ QString TWebSayfasi::AdliOgeDegeri(const QString &Ad)
         .toString();
 }
 
-QString TWebSayfasi::Metin()
+QString TTarayiciSayfasi::Metin()
 {
     return Calistir(u"function(){return document.body?document.body.innerText:'';}"_s).toString();
 }
 
-QString TWebSayfasi::GovdeHTML()
+QString TTarayiciSayfasi::GovdeHTML()
 {
     return Calistir(u"function(){return document.contentType==='text/html'&&document.body?"
                     u"document.body.innerHTML:'';}"_s)
         .toString();
 }
 
-QString TWebSayfasi::Kaynak()
+QString TTarayiciSayfasi::Kaynak()
 {
     auto sonuc = std::make_shared<QString>();
     auto bitti = std::make_shared<bool>(false);
@@ -246,17 +246,17 @@ QString TWebSayfasi::Kaynak()
     return *sonuc;
 }
 
-bool TWebSayfasi::HtmlBelgesiVar()
+bool TTarayiciSayfasi::HtmlBelgesiVar()
 {
     return Calistir(u"function(){return document.contentType==='text/html'&&!!document.body;}"_s).toBool();
 }
 
-int TWebSayfasi::OgeSayisi()
+int TTarayiciSayfasi::OgeSayisi()
 {
     return Calistir(u"function(){return document.getElementsByTagName('*').length;}"_s).toInt();
 }
 
-void TWebSayfasi::OnbellegiTemizle()
+void TTarayiciSayfasi::OnbellegiTemizle()
 {
     // The profile keeps no HTTP cache at all: pages of a session are never kept, and Chromium's cache clearing
     // stalls a navigation that starts while it runs.
@@ -264,12 +264,12 @@ void TWebSayfasi::OnbellegiTemizle()
         fProfil->clearHttpCache();
 }
 
-void TWebSayfasi::setEnabled(bool Acik)
+void TTarayiciSayfasi::setEnabled(bool Acik)
 {
     fGorunum->setEnabled(Acik);
 }
 
-void TWebSayfasi::sertifikaHatasi(const QWebEngineCertificateError &hata)
+void TTarayiciSayfasi::sertifikaHatasi(const QWebEngineCertificateError &hata)
 {
     // Chromium keeps a store of its own; the program's trust is Qt's, which the direct requests use too.
     QWebEngineCertificateError h = hata;

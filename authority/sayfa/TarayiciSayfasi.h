@@ -19,12 +19,12 @@ class QWidget;
 // written in the program, values from outside reaching them as JSON literals, never pasted into the script text. Every
 // wait pumps the event loop, so the screen and its timers keep running. A server certificate that Chromium's own store
 // does not know is accepted only when it verifies against the program's TLS trust (Qt's CA list) for the host asked.
-class TWebSayfasi : public QObject
+class TTarayiciSayfasi : public QObject
 {
     Q_OBJECT
 public:
-    explicit TWebSayfasi(QWidget *ebeveyn = nullptr);
-    ~TWebSayfasi() override;
+    explicit TTarayiciSayfasi(QWidget *ebeveyn = nullptr);
+    ~TTarayiciSayfasi() override;
 
     // The view to place in a layout.
     QWidget *Gorunum() const;
