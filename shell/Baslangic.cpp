@@ -13,6 +13,7 @@
 #include "firms/FirmaListesi.h"
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduEkranlari.h"
+#include "authority/GibInternetVergiDairesi.h"
 #include "authority/GibSorguEkranlari.h"
 #include "authority/GibTekSorgular.h"
 #include "authority/NoterDefterTasdigi.h"
@@ -24,6 +25,7 @@
 #include "framework/Velna.h"
 #include "ledger/BankaAktarimi.h"
 #include "opbook/DefterBeyanDevirFisiEkrani.h"
+#include "opbook/DefterBeyanOnline.h"
 #include "opbook/DefterBeyanSistemVarliklari.h"
 #include "opbook/DefterBeyan.h"
 #include "ledger/BelgeTurleri.h"
@@ -323,6 +325,7 @@ void UygulamayiHazirla()
     NoterEkranlariniKaydet();
     GibSorguEkranlariniKaydet();
     GibTekSorguEkranlariniKaydet();
+    GibInternetVergiDairesiSinifiniKaydet();
     EBeyannameSinifiniKaydet();
     FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
@@ -331,6 +334,7 @@ void UygulamayiHazirla()
     FisEkranlariniKaydet();
     DefterBeyanSistemVarliklariEkraniniKaydet();
     DefterBeyanDevirFisiEkraniniKaydet();
+    DefterBeyanOnlineEkraniniKaydet();
     DefterBeyanEkraniniKaydet();
     EDefterHazirlaEkraniniKaydet();
     MuavinMizanEkranlariniKaydet();

@@ -191,6 +191,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actGIB_VergiBorcuSorgula", "Gib_Borc_Sorgulama", nullptr, -1},
     {"actGIB_PosSorgulama", "Gib_Pos_Sorgulama", nullptr, -1},
     {"actGIB_FirmaBilgileriSorgulama", "Gib_Firma_Sorgulama", nullptr, -1},
+    // The internet tax office's own pages are the class TGib_Internet_Vergi_Dairesi.
+    {"actGIB_InternetVDYeni", "Gib_Internet_Vergi_Dairesi", nullptr, -1},
     {"actBuro_DefterTasdigi", "NoterDefterTasdigiEski", nullptr, -1},
     {"actBuro_BelgeTasdigi", "NoterFaturaTasdigi", nullptr, -1},
     {"actBuro_SayfaNumaralandirma", "SayfaNumaralandir", nullptr, -1},
@@ -235,7 +237,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actIsletme_DefterBeyan", "DefterBeyan", nullptr, mDefterBeyan},
     {"actIsletme_DefterBeyanSistemVarliklariniGuncelle", "DefterBeyan_SistemVarliklari_Guncelle", nullptr,
      mDefterBeyan},
-    {"actIsletme_DefterBeyan_Online", nullptr, nullptr, mDefterBeyan},
+    {"actIsletme_DefterBeyan_Online", "DefterBeyan_Online", nullptr, mDefterBeyan},
     {"actIsletme_DefterBeyan_SabitKiymet_DevirFisi", "DBS_SabitKiymet_DevirFisi", nullptr, mDefterBeyan},
 };
 

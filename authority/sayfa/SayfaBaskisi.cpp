@@ -1,0 +1,150 @@
+#include "authority/sayfa/SayfaBaskisi.h"
+
+#include "authority/sayfa/TarayiciSayfasi.h"
+#include "framework/Velna.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QEventLoop>
+#include <QFontMetricsF>
+#include <QLoggingCategory>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_LOGGING_CATEGORY(lcSayfa)
+
+namespace {
+
+// The page's own margins; the header and the footer stand in the top and the bottom one.
+const QMarginsF kKenarlarMm(12, 20, 12, 20);
+// Chromium's pages are drawn as pictures of at most this resolution.
+const qreal kEnCokDpi = 300;
+const int kPdfZamanAsimiMs = 120000;
+
+// Chromium's PDF of the page laid out on that layout; empty when none came.
+QByteArray sayfaPdf(QWebEnginePage *sayfa, const QPageLayout &duzen)
+{
+    struct TSonuc
+    {
+        QByteArray Pdf;
+        bool Geldi = false;
+        QPointer<QEventLoop> Dongu;
+    };
+    auto sonuc = std::make_shared<TSonuc>();
+    QEventLoop dongu;
+    sonuc->Dongu = &dongu;
+    QObject::connect(sayfa, &QObject::destroyed, &dongu, &QEventLoop::quit);
+    QTimer::singleShot(kPdfZamanAsimiMs, &dongu, &QEventLoop::quit);
+    // The answer may come after this function gave up waiting: it then finds the loop gone.
+    sayfa->printToPdf(
+        [sonuc](const QByteArray &pdf) {
+            sonuc->Pdf = pdf;
+            sonuc->Geldi = true;
+            if (sonuc->Dongu)
+                sonuc->Dongu->quit();
+        },
+        duzen);
+    if (!sonuc->Geldi)
+        dongu.exec();
+    sonuc->Dongu = nullptr;
+    return sonuc->Pdf;
+}
+
+void satirYaz(QPainter &p, const QRectF &alan, const QString &sol, const QString &sag)
+{
+    const QFontMetricsF olcu(p.font(), p.device());
+    const qreal sagGenislik = olcu.horizontalAdvance(sag);
+    p.drawText(alan, Qt::AlignRight | Qt::AlignVCenter, sag);
+    const QRectF solAlan(alan.left(), alan.top(), std::max<qreal>(0, alan.width() - sagGenislik - olcu.height()),
+                         alan.height());
+    p.drawText(solAlan, Qt::AlignLeft | Qt::AlignVCenter, olcu.elidedText(sol, Qt::ElideRight, solAlan.width()));
+}
+
+} // namespace
+
+bool SayfayiYazdir(TTarayiciSayfasi &Sayfa, QPrinter *Yazici)
+{
+    auto *gorunum = qobject_cast<QWebEngineView *>(Sayfa.Gorunum());
+    if (!gorunum || !gorunum->page() || !Yazici)
+        return false;
+    QPageLayout duzen = Yazici->pageLayout();
+    duzen.setUnits(QPageLayout::Millimeter);
+    duzen.setMinimumMargins(QMarginsF());
+    duzen.setMargins(kKenarlarMm);
+    const QString baslik = gorunum->title();
+    const QString adres =
+        gorunum->url().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toDisplayString();
+    const QByteArray pdf = sayfaPdf(gorunum->page(), duzen);
+    if (pdf.isEmpty()) {
+        qCWarning(lcSayfa) << "Sayfanın baskısı hazırlanamadı.";
+        return false;
+    }
+
+    QBuffer tampon;
+    tampon.setData(pdf);
+    tampon.open(QIODevice::ReadOnly);
+    QPdfDocument belge;
+    belge.load(&tampon);
+    if (belge.status() == QPdfDocument::Status::Loading) {
+        QEventLoop dongu;
+        QObject::connect(&belge, &QPdfDocument::statusChanged, &dongu, [&](QPdfDocument::Status s) {
+            if (s != QPdfDocument::Status::Loading)
+                dongu.quit();
+        });
+        dongu.exec();
+    }
+    const int sayfaSayisi = belge.pageCount();
+    if (belge.status() != QPdfDocument::Status::Ready || sayfaSayisi <= 0)
+        return false;
+
+    Yazici->setFullPage(true);
+    QPainter p;
+    if (!p.begin(Yazici))
+        return false;
+    const QRectF kagit(QPointF(0, 0), Yazici->pageLayout().fullRectPixels(Yazici->resolution()).size());
+    const qreal mm = Yazici->resolution() / 25.4;
+    const qreal olcek = std::min<qreal>(Yazici->resolution(), kEnCokDpi) / 72.0;
+    QFont yazi = p.font();
+    yazi.setPointSizeF(8);
+    p.setFont(yazi);
+    const QString tarih = QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+    for (int i = 0; i < sayfaSayisi; ++i) {
+        if (i > 0 && !Yazici->newPage())
+            break;
+        const QSizeF nokta = belge.pagePointSize(i);
+        const QImage resim = belge.render(i, (nokta * olcek).toSize());
+        p.drawImage(kagit, resim);
+        const QRectF ust(kagit.left() + kKenarlarMm.left() * mm, 6 * mm,
+                         kagit.width() - (kKenarlarMm.left() + kKenarlarMm.right()) * mm, 8 * mm);
+        const QRectF alt(ust.left(), kagit.height() - 14 * mm, ust.width(), 8 * mm);
+        satirYaz(p, ust, baslik, u"Page %1 of %2"_s.arg(i + 1).arg(sayfaSayisi));
+        satirYaz(p, alt, adres, tarih);
+    }
+    p.end();
+    return true;
+}
+
+void SayfaBaskiOnizlemesi(TTarayiciSayfasi &Sayfa, QWidget *Ebeveyn)
+{
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setPageOrientation(QPageLayout::Portrait);
+    QPrintPreviewDialog onizleme(&yazici, Ebeveyn);
+    QPointer<TTarayiciSayfasi> sayfa = &Sayfa;
+    QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme, [sayfa](QPrinter *p) {
+        if (sayfa)
+            SayfayiYazdir(*sayfa, p);
+    });
+    ModalGoster(&onizleme);
+}

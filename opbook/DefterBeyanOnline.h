@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/PelorinForm.h"
+
+#include <QUrl>
+
+#include <memory>
+
+class TTarayiciSayfasi;
+class TVelnaForm;
+namespace Ui {
+class TDefterBeyan_Online;
+}
+
+// General setting of the ledger-declaration portal's base address (https in production); the login page is
+// "/auth/login" below it.
+inline constexpr const char *kDbsPortalAdresiAyari = "ayrDbsPortalAdresi";
+inline constexpr const char *kDbsVarsayilanPortalAdresi = "https://defterbeyan.gov.tr";
+// The base address without a closing "/".
+QString DBSPortalAdresi();
+
+// "DEFTER BEYAN SİSTEMİ İNTERNET SİTESİ": the ledger-declaration service's web portal in an embedded browser, opened
+// at its login page.
+class TDefterBeyan_Online : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    explicit TDefterBeyan_Online(QWidget *parent = nullptr);
+    ~TDefterBeyan_Online() override;
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    TTarayiciSayfasi *Sayfa() const { return fSayfa; }
+
+    static QUrl GirisAdresi();
+    void Yazdir();
+
+private:
+    std::unique_ptr<Ui::TDefterBeyan_Online> ui;
+    TTarayiciSayfasi *fSayfa = nullptr;
+};
+
+void DefterBeyanOnlineEkraniniKaydet();
