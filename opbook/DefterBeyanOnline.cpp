@@ -1,5 +1,6 @@
 #include "opbook/DefterBeyanOnline.h"
 
+#include "authority/DefterBeyan.h"
 #include "authority/sayfa/SayfaBaskisi.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "database/Ayarlar.h"
@@ -25,7 +26,7 @@ QString DBSPortalAdresi()
         qCWarning(lcDefterBeyanOnline) << "Ayar okunamadı:" << kDbsPortalAdresiAyari << hata.what();
     }
     if (adres.isEmpty())
-        adres = QString::fromLatin1(kDbsVarsayilanPortalAdresi);
+        adres = QUrl(DBSTabanAdresi()).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
     while (adres.endsWith(u'/'))
         adres.chop(1);
     return adres;

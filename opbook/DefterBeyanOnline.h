@@ -12,10 +12,10 @@ namespace Ui {
 class TDefterBeyan_Online;
 }
 
-// General setting of the ledger-declaration portal's base address (https in production); the login page is
-// "/auth/login" below it.
+// General setting of the ledger-declaration portal's base address; unset, the portal is the service's own host (its
+// setting, https in production, or the test service's under the test switch). The login page is "/auth/login"
+// below it.
 inline constexpr const char *kDbsPortalAdresiAyari = "ayrDbsPortalAdresi";
-inline constexpr const char *kDbsVarsayilanPortalAdresi = "https://defterbeyan.gov.tr";
 // The base address without a closing "/".
 QString DBSPortalAdresi();
 

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QLoggingCategory>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPointer>
@@ -120,11 +121,17 @@ bool SayfayiYazdir(TTarayiciSayfasi &Sayfa, QPrinter *Yazici)
     yazi.setPointSizeF(8);
     p.setFont(yazi);
     const QString tarih = QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+    // The pages the print dialog asked for (all when none), numbered as in the whole print.
+    const QPageRanges araliklar = Yazici->pageRanges();
+    bool ilk = true;
     for (int i = 0; i < sayfaSayisi; ++i) {
-        if (i > 0 && !Yazici->newPage())
+        if (!araliklar.isEmpty() && !araliklar.contains(i + 1))
+            continue;
+        if (!ilk && !Yazici->newPage())
             break;
+        ilk = false;
         const QSizeF nokta = belge.pagePointSize(i);
-        const QImage resim = belge.render(i, (nokta * olcek).toSize());
+        const QImage resim = belge.render(i, (nokta * olcek).toSize()).convertToFormat(QImage::Format_RGB888);
         p.drawImage(kagit, resim);
         const QRectF ust(kagit.left() + kKenarlarMm.left() * mm, 6 * mm,
                          kagit.width() - (kKenarlarMm.left() + kKenarlarMm.right()) * mm, 8 * mm);

@@ -1,6 +1,7 @@
 // The internet tax office screen and the ledger-declaration portal page inside the program as main() starts it,
 // opened by their commands on an operating-book firm, against local stand-ins: the login with the firm's sealed
 // credentials, the portal's login page of the host setting, and the print preview of either page.
+#include "authority/DefterBeyan.h"
 #include "authority/GibBaglan.h"
 #include "authority/GibInternetVergiDairesi.h"
 #include "authority/GibOturumu.h"
@@ -113,20 +114,42 @@ TEST_F(IvdProgrami, TheTaxOfficeCommandOpensItsScreenAndLogsInWithTheFirmsCreden
 TEST_F(IvdProgrami, ThePortalCommandOpensTheLoginPageOfItsHostSetting)
 {
     yanitla();
-    QAction *a = aksiyon("actIsletme_DefterBeyan_Online");
-    ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(a->isVisible()) << "an operating-book firm keeps the ledger-declaration commands";
-    auto *e = komut<TDefterBeyan_Online>("actIsletme_DefterBeyan_Online");
-    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
-    EXPECT_EQ(e->windowTitle(), u"DEFTER BEYAN SİSTEMİ İNTERNET SİTESİ"_s);
-    YuklemeyiBekle(*e->Sayfa());
-    EXPECT_EQ(e->Sayfa()->Adres(), QUrl(Portal.Adres(u"/auth/login"_s)));
-    EXPECT_TRUE(e->Sayfa()->Metin().contains(u"DBS GİRİŞ"_s));
+    TTestSunucu servis;
+    servis.Ekle("GET", "/auth/login",
+                TTestYaniti::Metin(200, "<html><head><meta charset='utf-8'></head><body>SERVİS GİRİŞ</body></html>",
+                                   "text/html; charset=utf-8"));
+    ASSERT_TRUE(servis.Baslat());
+    ayar(kDbsSunucuAdresiAyari, servis.Adres(u"/"_s));
+    struct Durum
+    {
+        const char *ad;
+        QString portalAyari;
+        QUrl adres;
+        QString metin;
+    };
+    const Durum durumlar[] = {
+        {"the portal's own setting", Portal.Adres() + u"/"_s, QUrl(Portal.Adres(u"/auth/login"_s)), u"DBS GİRİŞ"_s},
+        {"unset: the service's host", QString(), QUrl(servis.Adres(u"/auth/login"_s)), u"SERVİS GİRİŞ"_s},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ayar(kDbsPortalAdresiAyari, d.portalAyari);
+        OnizlemeSayfalari.clear();
+        QAction *a = aksiyon("actIsletme_DefterBeyan_Online");
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isVisible()) << "an operating-book firm keeps the ledger-declaration commands";
+        auto *e = komut<TDefterBeyan_Online>("actIsletme_DefterBeyan_Online");
+        ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+        EXPECT_EQ(e->windowTitle(), u"DEFTER BEYAN SİSTEMİ İNTERNET SİTESİ"_s);
+        YuklemeyiBekle(*e->Sayfa());
+        EXPECT_EQ(e->Sayfa()->Adres(), d.adres);
+        EXPECT_TRUE(e->Sayfa()->Metin().contains(d.metin)) << e->Sayfa()->Metin().toStdString();
 
-    m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
-    ASSERT_EQ(OnizlemeSayfalari.size(), 1);
-    EXPECT_GE(OnizlemeSayfalari.first(), 1);
-    e->close();
-    delete e;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+        EXPECT_EQ(OnizlemeSayfalari.size(), 1) << "Yazdır shows the page's print preview";
+        EXPECT_GE(OnizlemeSayfalari.value(0), 1);
+        e->close();
+        delete e;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QPageRanges>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPrintPreviewDialog>
@@ -48,32 +49,60 @@ TEST_F(SayfaBaskisi, EveryPageCarriesTheTitleItsNumberTheAddressWithoutItsQueryA
 {
     QTemporaryDir klasor;
     ASSERT_TRUE(klasor.isValid());
-    const QString dosya = klasor.filePath(u"baski.pdf"_s);
-    {
-        QPrinter yazici(QPrinter::HighResolution);
-        yazici.setOutputFormat(QPrinter::PdfFormat);
-        yazici.setOutputFileName(dosya);
-        yazici.setPageSize(QPageSize(QPageSize::A4));
-        yazici.setPageOrientation(QPageLayout::Portrait);
-        ASSERT_TRUE(SayfayiYazdir(Sayfa, &yazici));
-    }
-    QPdfDocument belge;
-    ASSERT_EQ(belge.load(dosya), QPdfDocument::Error::None);
-    const int n = belge.pageCount();
+    // The texts of the pages printed onto a PDF printer with those page ranges.
+    const auto yazdir = [&](const QPageRanges &araliklar) {
+        const QString dosya = klasor.filePath(u"baski.pdf"_s);
+        {
+            QPrinter yazici(QPrinter::HighResolution);
+            yazici.setOutputFormat(QPrinter::PdfFormat);
+            yazici.setOutputFileName(dosya);
+            yazici.setPageSize(QPageSize(QPageSize::A4));
+            yazici.setPageOrientation(QPageLayout::Portrait);
+            yazici.setPageRanges(araliklar);
+            EXPECT_TRUE(SayfayiYazdir(Sayfa, &yazici));
+        }
+        QStringList metinler;
+        QPdfDocument belge;
+        EXPECT_EQ(belge.load(dosya), QPdfDocument::Error::None);
+        for (int i = 0; i < belge.pageCount(); ++i) {
+            metinler << belge.getAllText(i).text();
+            const QSizeF boyut = belge.pagePointSize(i);
+            EXPECT_GT(boyut.height(), boyut.width()) << "portrait";
+        }
+        return metinler;
+    };
+    const QStringList hepsi = yazdir(QPageRanges());
+    const int n = hepsi.size();
     ASSERT_GE(n, 2) << "the long page runs over more than one sheet";
+    QPageRanges ikinci;
+    ikinci.addPage(2);
+    const QStringList yalnizIkinci = yazdir(ikinci);
+
     const QString adres = Sunucu.Adres(u"/belge"_s);
     const QString tarih = QDate::currentDate().toString(u"dd.MM.yyyy"_s);
-    for (int i = 0; i < n; ++i) {
-        SCOPED_TRACE(i);
-        const QString metin = belge.getAllText(i).text();
-        EXPECT_TRUE(metin.contains(u"Beyan Özeti"_s)) << metin.toStdString();
-        EXPECT_TRUE(metin.contains(u"Page %1 of %2"_s.arg(i + 1).arg(n))) << metin.toStdString();
-        EXPECT_TRUE(metin.contains(adres)) << metin.toStdString();
-        EXPECT_TRUE(metin.contains(tarih)) << metin.toStdString();
-        EXPECT_FALSE(metin.contains(u"GIZLI"_s)) << "the token stays off the paper: " << metin.toStdString();
-        EXPECT_FALSE(metin.contains(u"token"_s)) << metin.toStdString();
-        const QSizeF boyut = belge.pagePointSize(i);
-        EXPECT_GT(boyut.height(), boyut.width()) << "portrait";
+    struct Durum
+    {
+        const char *ad;
+        QStringList sayfalar;
+        QList<int> numaralar;
+    };
+    QList<int> tumNumaralar;
+    for (int i = 1; i <= n; ++i)
+        tumNumaralar << i;
+    for (const Durum &d :
+         {Durum{"every page", hepsi, tumNumaralar}, Durum{"the second page only", yalnizIkinci, {2}}}) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_EQ(d.sayfalar.size(), d.numaralar.size());
+        for (int i = 0; i < d.sayfalar.size(); ++i) {
+            const QString &metin = d.sayfalar[i];
+            SCOPED_TRACE(metin.toStdString());
+            EXPECT_TRUE(metin.contains(u"Beyan Özeti"_s));
+            EXPECT_TRUE(metin.contains(u"Page %1 of %2"_s.arg(d.numaralar[i]).arg(n)));
+            EXPECT_TRUE(metin.contains(adres));
+            EXPECT_TRUE(metin.contains(tarih));
+            EXPECT_FALSE(metin.contains(u"GIZLI"_s)) << "the token stays off the paper";
+            EXPECT_FALSE(metin.contains(u"token"_s));
+        }
     }
 }
 
