@@ -58,7 +58,7 @@ QByteArray sayfaPdf(QWebEnginePage *sayfa, const QPageLayout &duzen)
         },
         duzen);
     if (!sonuc->Geldi)
-        dongu.exec();
+        dongu.exec(QEventLoop::ExcludeUserInputEvents);
     sonuc->Dongu = nullptr;
     return sonuc->Pdf;
 }
@@ -80,6 +80,16 @@ bool SayfayiYazdir(TTarayiciSayfasi &Sayfa, QPrinter *Yazici)
     auto *gorunum = qobject_cast<QWebEngineView *>(Sayfa.Gorunum());
     if (!gorunum || !gorunum->page() || !Yazici)
         return false;
+    // The waits below take no user input, so the preview cannot ask again meanwhile; any other ask made while one
+    // print runs gets nothing.
+    static bool yaziliyor = false;
+    if (yaziliyor)
+        return false;
+    yaziliyor = true;
+    struct TBitir
+    {
+        ~TBitir() { yaziliyor = false; }
+    } bitir;
     QPageLayout duzen = Yazici->pageLayout();
     duzen.setUnits(QPageLayout::Millimeter);
     duzen.setMinimumMargins(QMarginsF());
@@ -104,7 +114,8 @@ bool SayfayiYazdir(TTarayiciSayfasi &Sayfa, QPrinter *Yazici)
             if (s != QPdfDocument::Status::Loading)
                 dongu.quit();
         });
-        dongu.exec();
+        QTimer::singleShot(kPdfZamanAsimiMs, &dongu, &QEventLoop::quit);
+        dongu.exec(QEventLoop::ExcludeUserInputEvents);
     }
     const int sayfaSayisi = belge.pageCount();
     if (belge.status() != QPdfDocument::Status::Ready || sayfaSayisi <= 0)
