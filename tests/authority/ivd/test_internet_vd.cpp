@@ -175,3 +175,20 @@ TEST_F(InternetVergiDairesi, MissingCredentialsOrNumberAreRefusedBeforeAnyReques
     e.reset();
     EXPECT_TRUE(Gib.CikisTokenlari.isEmpty());
 }
+
+TEST_F(InternetVergiDairesi, TheTokenGoesIntoTheMainPagesAddressPercentEncoded)
+{
+    const QString taban = Gib.Adres();
+    struct Durum
+    {
+        QString token;
+        QByteArray sorgu;
+    };
+    for (const Durum &d : {Durum{u"TKN-1"_s, "token=TKN-1"}, Durum{u"a+b&c=d ş"_s, "token=a%2Bb%26c%3Dd%20%C5%9F"}}) {
+        SCOPED_TRACE(d.token.toStdString());
+        const QUrl adres = TGib_Internet_Vergi_Dairesi::AnaSayfaAdresi(d.token);
+        EXPECT_EQ(adres.toString(QUrl::RemoveQuery), taban + u"/intvrg_side/main.jsp"_s);
+        EXPECT_EQ(adres.query(QUrl::FullyEncoded).toLatin1(), d.sorgu);
+    }
+    EXPECT_EQ(TGib_Internet_Vergi_Dairesi::BaslangicAdresi(), QUrl(taban + u"/"_s));
+}
