@@ -64,9 +64,11 @@ const TWebSitesiAyari *const kSiteler[] = {&wsInternetVergiDairesi,
                                            &wsSmmmoAntalya};
 
 // The form fields that a browser and NavParam must encode alike: a space and the separators, a letter of the code
-// page, the characters the form encoding keeps, the euro sign (a byte of its own) and a character the code page lacks.
+// page, the characters the form encoding keeps, the euro sign (a byte of its own), a character the code page lacks,
+// and a name that would add a field of its own if it went unencoded.
 const TNavParamlar kAlanlar = {TWebSayfasi::NavParam(u"a"_s, u"a b&c"_s), TWebSayfasi::NavParam(u"b"_s, u"ş"_s),
-                               TWebSayfasi::NavParam(u"c"_s, u"~*-._!'()=+%ğÜ€日"_s)};
+                               TWebSayfasi::NavParam(u"c"_s, u"~*-._!'()=+%ğÜ€日"_s),
+                               TWebSayfasi::NavParam(u"ad&x=1"_s, u"d"_s)};
 
 } // namespace
 
@@ -289,8 +291,8 @@ TEST_F(WebSayfasiProgrami, FieldsArePostedAsTheBrowserPostsAWindows1254Form)
     for (const TNavParam &p : kAlanlar) {
         QString deger = p.Deger.toHtmlEscaped();
         deger.replace(u"日"_s, u"&#26085;"_s);
-        form +=
-            "<input name='" + p.Anahtar.toLatin1() + "' value='" + Kod1254Kodla(deger).replace('\'', "&#39;") + "'>";
+        form += "<input name='" + p.Anahtar.toHtmlEscaped().toLatin1() + "' value='" +
+                Kod1254Kodla(deger).replace('\'', "&#39;") + "'>";
     }
     form += "<button id='gonder' type='submit'>Gönder</button></form></body></html>";
     Sunucu.Ekle("GET", "/form1254", TTestYaniti::Metin(200, form, "text/html; charset=windows-1254"));
@@ -307,6 +309,7 @@ TEST_F(WebSayfasiProgrami, FieldsArePostedAsTheBrowserPostsAWindows1254Form)
     const TTestIstegi program = istekler("POST", "/al").last();
     EXPECT_EQ(program.Govde, tarayici.Govde);
     EXPECT_TRUE(program.Govde.startsWith("a=a+b%26c&b=%FE&")) << program.Govde.toStdString();
+    EXPECT_TRUE(program.Govde.endsWith("&ad%26x%3D1=d")) << program.Govde.toStdString();
     EXPECT_EQ(program.Baslik("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(program.Baslik("Content-Type"), tarayici.Baslik("Content-Type"));
 
