@@ -194,6 +194,10 @@ TEST_F(WebSayfasiProgrami, TheCommandOpensTheOneScreenOnTheProductSite)
     TWebSayfasi *f = ac();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(WebSayfasiFormu(), f);
+    // the command again, and other screens, reach the same one
+    m().AksiyonTetiklendi(aksiyon("actAnaSayfa_Internet"));
+    EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), f);
+    EXPECT_EQ(WebSayfasiFormu(), f);
     EXPECT_EQ(f->VelnaForm1->FormBasligi(), u"İnternet"_s);
     EXPECT_EQ(f->VelnaForm1->KayitGunluguIslemCinsi(), u"İnternet"_s);
     // the first show went to the product site, and the address bar shows it
@@ -204,6 +208,17 @@ TEST_F(WebSayfasiProgrami, TheCommandOpensTheOneScreenOnTheProductSite)
     EXPECT_TRUE(f->MALIYE_TOKEN.isEmpty());
     EXPECT_TRUE(f->INTERAKTIF_VD_TOKEN.isEmpty());
     EXPECT_EQ(f->YeniPencereYontemi, ypyNormal);
+}
+
+TEST_F(WebSayfasiProgrami, OtherScreensOpenItWhenItIsNotOpen)
+{
+    TWebSayfasi *f = WebSayfasiFormu();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    f->NavigasyonuBekle();
+    EXPECT_EQ(WebSayfasiFormu(), f);
+    m().AksiyonTetiklendi(aksiyon("actAnaSayfa_Internet"));
+    EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), f);
+    EXPECT_EQ(f->Adres().path(), u"/"_s);
 }
 
 TEST_F(WebSayfasiProgrami, TheNavigationBarHoldsItsGroupsAndLinksInOrder)
@@ -606,8 +621,10 @@ TEST_F(WebSayfasiProgrami, TheAddressBarOpensAddressesAndSearchesTheRest)
         cubuk->setText(d.Yazilan);
         QTest::keyClick(cubuk, Qt::Key_Return);
         f->NavigasyonuBekle();
-        EXPECT_EQ(f->Adres(), d.Gidilen);
+        EXPECT_EQ(f->Adres(), d.Gidilen) << f->Adres().toString().toStdString();
+        EXPECT_FALSE(f->fZamanAsimi);
     }
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     EXPECT_EQ(istekler("GET", "/search").last().Hedef, "/search?hl=tr&q=wwwx");
 }
 
