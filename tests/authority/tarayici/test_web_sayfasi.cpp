@@ -591,6 +591,30 @@ TEST_F(WebSayfasiProgrami, ASilentSiteAsksWhetherToWaitOn)
                   u"Bağlanmak istediğiniz site yoğunluk veya farklı nedenler ile zaman aşımına uğramıştır. "
                   u"Beklemeye devam etmek istiyor musunuz ?"_s);
     }
+    // the question's box: its title, picture and buttons, No the default
+    QString baslik;
+    TMesajResmi resim = mrTamam1;
+    TMesajDugmeleri dugmeler = 0;
+    TMesajDugmesi aktif = dgTanimsiz;
+    TGirisliProgram *p = program;
+    MesajYanitlayiciAta([&](TMesajFormu_Sanal &k) {
+        baslik = k.windowTitle();
+        resim = k.mfResimler;
+        dugmeler = k.mfDugmeler;
+        aktif = k.mfAktifDugme;
+        return dgHayir;
+    });
+    f->Navigasyon(adres(u"/sessiz"_s), QByteArray(), ypyNormal, QString(), true);
+    // the program's own answerer back
+    MesajYanitlayiciAta([p](TMesajFormu_Sanal &k) {
+        p->mesajlar << k.Metin->text();
+        return p->MesajCevabi ? p->MesajCevabi(k.Metin->text()) : dgTamam;
+    });
+    EXPECT_EQ(baslik, u"ZAMAN AŞIMI"_s);
+    EXPECT_EQ(resim, mrSoru);
+    EXPECT_EQ(dugmeler, Dugmeler({dgEvet, dgHayir}));
+    EXPECT_EQ(aktif, dgHayir);
+
     // the next navigation starts afresh
     program->MesajCevabi = nullptr;
     f->ZamanAsimiSuresi = 10000;
