@@ -95,16 +95,17 @@ TWebSayfasi::TWebSayfasi(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<U
     fBrowser = new TTarayiciSayfasi(ui->BrowserAlani);
     fBrowser->setObjectName(u"Browser"_s);
     ui->BrowserDuzeni->addWidget(fBrowser->Gorunum());
+    // A handler may navigate, installing another in its place while it runs: it runs from a copy.
     connect(fBrowser, &TTarayiciSayfasi::AdresDegisti, this, [this](const QUrl &u) {
-        if (fNavEvent)
-            fNavEvent(u);
+        if (const TSayfaOlayi olay = fNavEvent)
+            olay(u);
         else
             BrowserNavigateComplete2(u);
     });
     connect(fBrowser, &TTarayiciSayfasi::YuklemeBitti, this, [this] {
         const QUrl u = fBrowser->Adres();
-        if (fDocEvent)
-            fDocEvent(u);
+        if (const TSayfaOlayi olay = fDocEvent)
+            olay(u);
         else
             BrowserDocumentComplete(u);
     });
@@ -121,7 +122,6 @@ TWebSayfasi::TWebSayfasi(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<U
 
 TWebSayfasi::~TWebSayfasi()
 {
-    fYokEdiliyor = true;
     fNavEvent = nullptr;
     fDocEvent = nullptr;
     if (fBrowser)

@@ -469,6 +469,19 @@ TEST_F(WebSayfasiProgrami, InstalledHandlersRunUntilTheNextNavigation)
     EXPECT_EQ(tamamlanan.size(), sayi);
     EXPECT_EQ(f->YeniPencereYontemi, ypyNormal);
     EXPECT_EQ(QUrl(adresCubugu(f)->text()).path(), u"/uc"_s);
+
+    // a handler that goes on to the next page with a handler of its own
+    QList<QUrl> sonraki;
+    const TSayfaOlayi ikinci = [&](const QUrl &u) { sonraki << u; };
+    const TSayfaOlayi birinci = [&, ikinci](const QUrl &u) {
+        if (u.path() == u"/dort"_s)
+            f->NavigasyonE(adres(u"/bes"_s), QByteArray(), ypyNormal, TSayfaOlayi(), ikinci);
+    };
+    f->NavigasyonE(adres(u"/dort"_s), QByteArray(), ypyNormal, TSayfaOlayi(), birinci);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sonraki.isEmpty(); }, 30000));
+    f->NavigasyonuBekle();
+    EXPECT_EQ(sonraki.last().path(), u"/bes"_s);
+    EXPECT_EQ(f->Adres().path(), u"/bes"_s);
 }
 
 TEST_F(WebSayfasiProgrami, BackAndForwardFollowTheHistory)
