@@ -447,7 +447,8 @@ void TWebSayfasi::FirmaDegisti()
         EBildirgeSitesineBaglan();
     else if (icinde(WebSitesiYolu(wsInternetVergiDairesi, u"/internetvd/"_s)))
         InternetVergiDairesineBaglan();
-    else if (icinde(WebSitesiAdresi(wsInteraktifVergiDairesi)))
+    // The host with the "/" after it: not a host whose name or port only begins alike.
+    else if (icinde(WebSitesiAdresi(wsInteraktifVergiDairesi) + u'/'))
         InteraktifVergiDairesineBaglan();
     else if (icinde(WebSitesiYolu(wsSgkUygulamalari, u"/vizite/"_s)))
         SgkEylemiCalistir(u"actSGKVizeteGiris"_s);

@@ -163,10 +163,11 @@ protected:
     }
 
     // The requests of pages, without the icons the browser asks for on its own.
-    QList<TTestIstegi> sayfaIstekleri() const
+    QList<TTestIstegi> sayfaIstekleri() const { return sayfaIstekleri(Sunucu); }
+    static QList<TTestIstegi> sayfaIstekleri(const TTestSunucu &sunucu)
     {
         QList<TTestIstegi> l;
-        for (const TTestIstegi &i : Sunucu.Istekler)
+        for (const TTestIstegi &i : sunucu.Istekler)
             if (i.Yol != "/favicon.ico")
                 l << i;
         return l;
@@ -667,18 +668,27 @@ TEST_F(WebSayfasiProgrami, TheAddressBarOpensAddressesAndSearchesTheRest)
 
 TEST_F(WebSayfasiProgrami, AFirmChangeOnAFavouriteSiteSendsNothing)
 {
+    // The favourite on a host of its own; the authorities' sites stay on the first server.
+    TTestSunucu favori;
+    favori.Ekle("GET", "/", TTestYaniti::Metin(200, html("favori"), "text/html; charset=utf-8"));
+    ASSERT_TRUE(favori.Baslat());
+    ayarYaz(wsGib.Ayar, favori.Adres());
     m().FirmaSec(u"W1"_s, 2024);
     ASSERT_EQ(Firma.GercekKod, u"W1"_s);
     TWebSayfasi *f = ac();
     ASSERT_NE(f, nullptr);
     f->Eylem(u"actFavorilerGib"_s)->trigger();
     f->NavigasyonuBekle();
+    ASSERT_EQ(f->Adres().port(), favori.Port());
     const qsizetype once = sayfaIstekleri().size();
+    const qsizetype favoriOnce = sayfaIstekleri(favori).size();
     program->mesajlar.clear();
     m().FirmaSec(u"W2"_s, 2024);
     ASSERT_EQ(Firma.GercekKod, u"W2"_s);
     f->NavigasyonuBekle();
     EXPECT_EQ(sayfaIstekleri().size(), once);
+    EXPECT_EQ(sayfaIstekleri(favori).size(), favoriOnce);
+    EXPECT_EQ(f->Adres().port(), favori.Port());
     EXPECT_FALSE(f->Browser()->Yukleniyor());
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
