@@ -168,8 +168,18 @@ void TTarayiciSayfasi::Git(const QUrl &Adres, const QByteArray &Govde, const QSt
     }
     if (!Govde.isEmpty())
         istek.setPostData(Govde);
-    fYukleniyor = true;
+    fYukleniyor = Govde.isEmpty() ? !ayniBelgede(Adres, false) : true;
     fSayfa->load(istek);
+}
+
+bool TTarayiciSayfasi::ayniBelgede(const QUrl &hedef, bool gecmiste) const
+{
+    // A place on the page shown is reached without a load, and nothing reports the end of one: a new address of a
+    // place on it, or a step in the history between two places of it.
+    const QUrl simdiki = fSayfa->url();
+    if (hedef.adjusted(QUrl::RemoveFragment) != simdiki.adjusted(QUrl::RemoveFragment))
+        return false;
+    return gecmiste ? hedef != simdiki : hedef.hasFragment();
 }
 
 bool TTarayiciSayfasi::BelgeTamam()
@@ -193,7 +203,7 @@ void TTarayiciSayfasi::Yenile()
 void TTarayiciSayfasi::Geri()
 {
     if (GeriGidilebilir()) {
-        fYukleniyor = true;
+        fYukleniyor = !ayniBelgede(fSayfa->history()->backItem().url(), true);
         fSayfa->triggerAction(QWebEnginePage::Back);
     }
 }
@@ -201,7 +211,7 @@ void TTarayiciSayfasi::Geri()
 void TTarayiciSayfasi::Ileri()
 {
     if (IleriGidilebilir()) {
-        fYukleniyor = true;
+        fYukleniyor = !ayniBelgede(fSayfa->history()->forwardItem().url(), true);
         fSayfa->triggerAction(QWebEnginePage::Forward);
     }
 }

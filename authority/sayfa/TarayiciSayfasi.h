@@ -118,6 +118,7 @@ private:
     QJsonValue bekleyerekCalistir(const QString &betik, unsigned dunya);
     void sertifikaHatasi(const QWebEngineCertificateError &hata);
     bool ogeBetigi(const QString &islem, const QJsonArray &argumanlar);
+    bool ayniBelgede(const QUrl &hedef, bool gecmiste) const;
 
     QWebEngineProfile *fProfil = nullptr;
     QWebEnginePage *fSayfa = nullptr;

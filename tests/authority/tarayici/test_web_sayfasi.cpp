@@ -499,6 +499,19 @@ TEST_F(WebSayfasiProgrami, BackAndForwardFollowTheHistory)
     f->actWebIleri->trigger();
     f->NavigasyonuBekle();
     EXPECT_EQ(f->Adres().path(), u"/bir"_s);
+    // steps between two places of one page load nothing
+    git(f, u"/bir#alt"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebGeri->isEnabled(); }, 10000));
+    f->actWebGeri->trigger();
+    f->NavigasyonuBekle();
+    EXPECT_EQ(f->Adres(), QUrl(adres(u"/bir"_s)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebIleri->isEnabled(); }, 10000));
+    f->actWebIleri->trigger();
+    f->NavigasyonuBekle();
+    EXPECT_EQ(f->Adres(), QUrl(adres(u"/bir#alt"_s)));
+    EXPECT_FALSE(f->fZamanAsimi);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
     const qsizetype once = istekler("GET", "/bir").size();
     f->actWebTazele->trigger();
     f->NavigasyonuBekle();
@@ -649,6 +662,8 @@ TEST_F(WebSayfasiProgrami, TheAddressBarOpensAddressesAndSearchesTheRest)
     } durumlar[] = {
         {adres(u"/al?x=1"_s), QUrl(adres(u"/al?x=1"_s))},
         {adres(u"/bir"_s).toUpper().replace(u"/BIR"_s, u"/bir"_s), QUrl(adres(u"/bir"_s))},
+        // a place on the page shown: no page is loaded
+        {adres(u"/bir#alt"_s), QUrl(adres(u"/bir#alt"_s))},
         {u"www.ornek.test/yol"_s, QUrl(u"http://www.ornek.test/yol"_s)},
         {u"iki kelime"_s, QUrl(adres(u"/search?hl=tr&q=iki%20kelime"_s))},
         {u"ş & ğ?"_s, QUrl(adres(u"/search?hl=tr&q=%C5%9F%20%26%20%C4%9F%3F"_s))},
