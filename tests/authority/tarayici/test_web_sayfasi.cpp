@@ -522,7 +522,8 @@ TEST_F(WebSayfasiProgrami, NewWindowsGoWhereTheModeSays)
 {
     sayfa("/acan", "<input id='hedef'><button id='ac' onclick=\"window.open(document.getElementById('hedef').value)\">"
                    "Aç</button>");
-    sayfa("/yeni", "<button id='kapat' onclick='window.close()'>Kapat</button>");
+    sayfa("/yeni", "<input id='hedef'><button id='ac' onclick=\"window.open(document.getElementById('hedef').value)\">"
+                   "Aç</button><button id='kapat' onclick='window.close()'>Kapat</button>");
     TAdresYakalayici masaustu;
     QDesktopServices::setUrlHandler(u"http"_s, &masaustu, "ac");
     TWebSayfasi *f = ac();
@@ -565,6 +566,15 @@ TEST_F(WebSayfasiProgrami, NewWindowsGoWhereTheModeSays)
             TInternetUsteAcilan *p = f->AcikUsteAcilanPencere();
             EXPECT_EQ(p->windowTitle(), u"KORDIVAN - İnternet"_s);
             EXPECT_EQ(f->Adres().path(), u"/acan"_s);
+            if (d.Yol == u"/yeni"_s) {
+                // the windows its own page opens are the desktop's
+                const QUrl baska(adres(u"/baska"_s));
+                p->Browser()->OgeDegeriniYaz(u"hedef"_s, baska.toString());
+                p->Browser()->OgeyeTikla(u"ac"_s);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !masaustu.Adresler.isEmpty(); }, 30000));
+                EXPECT_EQ(masaustu.Adresler, QList<QUrl>{baska});
+                EXPECT_EQ(f->AcikUsteAcilanPencere(), p);
+            }
             // its page closes it by script
             p->Browser()->OgeyeTikla(u"kapat"_s);
             if (d.Yol == u"/yeni"_s)
