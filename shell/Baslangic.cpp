@@ -17,6 +17,7 @@
 #include "authority/GibSorguEkranlari.h"
 #include "authority/GibTekSorgular.h"
 #include "authority/NoterDefterTasdigi.h"
+#include "authority/WebSayfasi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
@@ -327,6 +328,7 @@ void UygulamayiHazirla()
     GibTekSorguEkranlariniKaydet();
     GibInternetVergiDairesiSinifiniKaydet();
     EBeyannameSinifiniKaydet();
+    WebSayfasiSinifiniKaydet();
     FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();
