@@ -16,6 +16,7 @@
 #include "authority/GibSorguEkranlari.h"
 #include "authority/GibTekSorgular.h"
 #include "authority/NoterDefterTasdigi.h"
+#include "authority/WebSayfasi.h"
 #include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
@@ -324,6 +325,7 @@ void UygulamayiHazirla()
     GibSorguEkranlariniKaydet();
     GibTekSorguEkranlariniKaydet();
     EBeyannameSinifiniKaydet();
+    WebSayfasiSinifiniKaydet();
     FirmaBilgileriListesiSinifiniKaydet();
     AktarimSablonSinifiniKaydet();
     HesapPlaniEkranlariniKaydet();

@@ -148,6 +148,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     // The ledger records check works on the working firm's year.
     {"actBakim_MuhasebeKayitlariniKontrolEt", "Muhasebe_Bakim_MuhasebeKayitlariniKontrolEt", "F", -1},
     {"actAnaSayfa_Ebeyanname", "EBeyanname", "", 0},
+    // The in-program browser is the class TWebSayfasi.
+    {"actAnaSayfa_Internet", "WebSayfasi", nullptr, -1},
     // The e-declaration management is the class TGib_EBeyan_Yonetimi.
     {"actGIB_EBeyan_Yonetimi", "Gib_EBeyan_Yonetimi", nullptr, -1},
     // Operating book: the chart, the voucher list and the voucher screen are the classes TIslHesapPlani,

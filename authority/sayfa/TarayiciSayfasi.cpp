@@ -1,6 +1,8 @@
 #include "authority/sayfa/TarayiciSayfasi.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +12,9 @@
 #include <QSslError>
 #include <QTimer>
 #include <QWebEngineCertificateError>
+#include <QWebEngineHistory>
 #include <QWebEngineHttpRequest>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -24,7 +28,7 @@ Q_LOGGING_CATEGORY(lcSayfa, "pelorin.authority.sayfa")
 
 namespace {
 
-// A page that refuses to close its window and to open new ones outside the program.
+// A page whose console messages go nowhere: a site's scripts may write what the user typed there.
 class TSayfa : public QWebEnginePage
 {
 public:
@@ -83,6 +87,32 @@ TTarayiciSayfasi::TTarayiciSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
     });
     connect(fSayfa, &QWebEnginePage::urlChanged, this, &TTarayiciSayfasi::AdresDegisti);
     connect(fSayfa, &QWebEnginePage::certificateError, this, &TTarayiciSayfasi::sertifikaHatasi);
+    connect(fSayfa, &QWebEnginePage::windowCloseRequested, this, &TTarayiciSayfasi::KapatmaIstendi);
+    QAction *geri = fSayfa->action(QWebEnginePage::Back);
+    QAction *ileri = fSayfa->action(QWebEnginePage::Forward);
+    connect(geri, &QAction::changed, this, [this, geri] { Q_EMIT GeriDurumuDegisti(geri->isEnabled()); });
+    connect(ileri, &QAction::changed, this, [this, ileri] { Q_EMIT IleriDurumuDegisti(ileri->isEnabled()); });
+    connect(fSayfa, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &istek) {
+        const QUrl adres = istek.requestedUrl();
+        const TYeniPencere karar = YeniPencereKarari ? YeniPencereKarari(adres) : TYeniPencere();
+        switch (karar.Yer) {
+        case TYeniPencere::BaskaSayfada:
+            if (karar.Sayfa && karar.Sayfa != this) {
+                karar.Sayfa->fYukleniyor = true;
+                istek.openIn(karar.Sayfa->fSayfa);
+            }
+            break;
+        case TYeniPencere::BuSayfada:
+            // Not from inside Chromium's own call.
+            QTimer::singleShot(0, this, [this, adres] { Git(adres, QByteArray(), QString()); });
+            break;
+        case TYeniPencere::Masaustunde:
+            QDesktopServices::openUrl(adres);
+            break;
+        case TYeniPencere::Acma:
+            break;
+        }
+    });
 }
 
 TTarayiciSayfasi::~TTarayiciSayfasi()
@@ -116,6 +146,72 @@ void TTarayiciSayfasi::Gonder(const QUrl &Adres, const QByteArray &Govde, const 
     istek.setPostData(Govde);
     fYukleniyor = true;
     fSayfa->load(istek);
+}
+
+void TTarayiciSayfasi::Git(const QUrl &Adres, const QByteArray &Govde, const QString &Basliklar)
+{
+    // A load that replaces a running one may never report its end: the running one is stopped first.
+    if (fYukleniyor)
+        Durdur();
+    QWebEngineHttpRequest istek(Adres, Govde.isEmpty() ? QWebEngineHttpRequest::Get : QWebEngineHttpRequest::Post);
+    static const QRegularExpression satirSonu(u"[\\r\\n]+"_s);
+    for (const QString &satir : Basliklar.split(satirSonu, Qt::SkipEmptyParts)) {
+        const qsizetype iki = satir.indexOf(u':');
+        if (iki <= 0)
+            continue;
+        const QByteArray ad = satir.left(iki).trimmed().toLatin1();
+        if (Govde.isEmpty() && ad.compare("Content-Type", Qt::CaseInsensitive) == 0)
+            continue;
+        istek.setHeader(ad, satir.mid(iki + 1).trimmed().toUtf8());
+    }
+    if (!Govde.isEmpty())
+        istek.setPostData(Govde);
+    fYukleniyor = true;
+    fSayfa->load(istek);
+}
+
+bool TTarayiciSayfasi::BelgeTamam()
+{
+    return Calistir(u"function(){return document.readyState==='complete';}"_s).toBool();
+}
+
+void TTarayiciSayfasi::Durdur()
+{
+    fSayfa->triggerAction(QWebEnginePage::Stop);
+    // A stopped load need not report its end.
+    fYukleniyor = false;
+}
+
+void TTarayiciSayfasi::Yenile()
+{
+    fYukleniyor = true;
+    fSayfa->triggerAction(QWebEnginePage::Reload);
+}
+
+void TTarayiciSayfasi::Geri()
+{
+    if (GeriGidilebilir()) {
+        fYukleniyor = true;
+        fSayfa->triggerAction(QWebEnginePage::Back);
+    }
+}
+
+void TTarayiciSayfasi::Ileri()
+{
+    if (IleriGidilebilir()) {
+        fYukleniyor = true;
+        fSayfa->triggerAction(QWebEnginePage::Forward);
+    }
+}
+
+bool TTarayiciSayfasi::GeriGidilebilir() const
+{
+    return fSayfa->history()->canGoBack();
+}
+
+bool TTarayiciSayfasi::IleriGidilebilir() const
+{
+    return fSayfa->history()->canGoForward();
 }
 
 bool TTarayiciSayfasi::Bekle(int ZamanAsimiMs)
@@ -254,6 +350,68 @@ bool TTarayiciSayfasi::HtmlBelgesiVar()
 int TTarayiciSayfasi::OgeSayisi()
 {
     return Calistir(u"function(){return document.getElementsByTagName('*').length;}"_s).toInt();
+}
+
+bool TTarayiciSayfasi::ogeBetigi(const QString &islem, const QJsonArray &argumanlar)
+{
+    // The element is found by the first argument; islem works on it as e, with the further arguments as a, b.
+    const QString betik =
+        u"function(id,a,b){var e=document.getElementById(id);if(!e)return false;%1;return true;}"_s.arg(islem);
+    return Calistir(betik, argumanlar).toBool();
+}
+
+bool TTarayiciSayfasi::OgeVar(const QString &Id)
+{
+    return ogeBetigi(QString(), {Id});
+}
+
+bool TTarayiciSayfasi::OgeDegeriniYaz(const QString &Id, const QJsonValue &Deger)
+{
+    return ogeBetigi(u"e.value=a"_s, {Id, Deger});
+}
+
+bool TTarayiciSayfasi::OgeMetniniYaz(const QString &Id, const QString &Metin)
+{
+    return ogeBetigi(u"e.innerText=a"_s, {Id, Metin});
+}
+
+bool TTarayiciSayfasi::OgeOzelliginiYaz(const QString &Id, const QString &Ozellik, const QJsonValue &Deger)
+{
+    return ogeBetigi(u"e.setAttribute(a,String(b))"_s, {Id, Ozellik, Deger});
+}
+
+bool TTarayiciSayfasi::OgeyeOdaklan(const QString &Id)
+{
+    return ogeBetigi(u"e.focus()"_s, {Id});
+}
+
+bool TTarayiciSayfasi::OgeyeTikla(const QString &Id)
+{
+    return ogeBetigi(u"e.click()"_s, {Id});
+}
+
+bool TTarayiciSayfasi::AdliOgeVar(const QString &Ad)
+{
+    return Calistir(u"function(n){return !!document.getElementsByName(n)[0];}"_s, {Ad}).toBool();
+}
+
+bool TTarayiciSayfasi::AdliOgeyeTikla(const QString &Ad)
+{
+    return Calistir(u"function(n){var e=document.getElementsByName(n)[0];if(!e)return false;e.click();return true;}"_s,
+                    {Ad})
+        .toBool();
+}
+
+QJsonValue TTarayiciSayfasi::SecenekleriOku(const QString &Id)
+{
+    const QJsonValue v = Calistir(u"function(id){var e=document.getElementById(id);if(!e)return false;"
+                                  u"if(!e.options)return null;var r=[];"
+                                  u"for(var i=0;i<e.options.length;i++)r.push([e.options[i].text,e.options[i].value]);"
+                                  u"return r;}"_s,
+                                  {Id});
+    if (v.isBool() || v.isUndefined())
+        return QJsonValue(QJsonValue::Undefined);
+    return v;
 }
 
 void TTarayiciSayfasi::OnbellegiTemizle()

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QWebEngineCertificateError;
 class QWebEnginePage;
 class QWebEngineProfile;
@@ -34,8 +36,19 @@ public:
     // A POST of the body as it is, with its content type.
     void Gonder(const QUrl &Adres, const QByteArray &Govde,
                 const QByteArray &IcerikTuru = QByteArrayLiteral("application/x-www-form-urlencoded"));
-    // True while a load runs.
+    // A navigation: a GET, or a POST of Govde when it is not empty. Basliklar holds header lines ("Ad: değer"),
+    // separated by CR and/or LF; a content type goes only with a body.
+    void Git(const QUrl &Adres, const QByteArray &Govde, const QString &Basliklar);
+    // True while a load runs (the page is busy).
     bool Yukleniyor() const { return fYukleniyor; }
+    // The page's document has been read to its end ("complete").
+    bool BelgeTamam();
+    void Durdur();
+    void Yenile();
+    void Geri();
+    void Ileri();
+    bool GeriGidilebilir() const;
+    bool IleriGidilebilir() const;
     // Waits until the running load has ended or the time is up; true when the last load succeeded.
     bool Bekle(int ZamanAsimiMs = 60000);
     bool SonYuklemeBasarili() const { return fSonBasarili; }
@@ -62,8 +75,33 @@ public:
     bool HtmlBelgesiVar();
     int OgeSayisi();
 
+    // Elements by id, through the program's fixed scripts (values as JSON literals). False when the page has no
+    // such element (and nothing changed).
+    bool OgeVar(const QString &Id);
+    bool OgeDegeriniYaz(const QString &Id, const QJsonValue &Deger);
+    bool OgeMetniniYaz(const QString &Id, const QString &Metin);
+    bool OgeOzelliginiYaz(const QString &Id, const QString &Ozellik, const QJsonValue &Deger);
+    bool OgeyeOdaklan(const QString &Id);
+    bool OgeyeTikla(const QString &Id);
+    // The first element of that name.
+    bool AdliOgeVar(const QString &Ad);
+    bool AdliOgeyeTikla(const QString &Ad);
+    // The options of a select element as [text, value] pairs; Undefined when there is no such element, Null when
+    // it is not a select element.
+    QJsonValue SecenekleriOku(const QString &Id);
+
     void OnbellegiTemizle();
     void setEnabled(bool Acik);
+
+    // Where a window that the page opens goes: nowhere, this page (the address loaded here), another page of the
+    // program (it is opened inside that page) or the desktop's browser. Without a decision: nowhere.
+    struct TYeniPencere
+    {
+        enum TYer : quint8 { Acma, BuSayfada, BaskaSayfada, Masaustunde };
+        TYer Yer = Acma;
+        TTarayiciSayfasi *Sayfa = nullptr;
+    };
+    std::function<TYeniPencere(const QUrl &Adres)> YeniPencereKarari;
 
     // A script that raised or a call that never answered.
     int BetikHatasi() const { return fBetikHatasi; }
@@ -71,10 +109,15 @@ public:
 Q_SIGNALS:
     void YuklemeBitti(bool Basarili);
     void AdresDegisti(const QUrl &Adres);
+    void GeriDurumuDegisti(bool Acik);
+    void IleriDurumuDegisti(bool Acik);
+    // A script of the page asked to close its window; the page itself stays.
+    void KapatmaIstendi();
 
 private:
     QJsonValue bekleyerekCalistir(const QString &betik, unsigned dunya);
     void sertifikaHatasi(const QWebEngineCertificateError &hata);
+    bool ogeBetigi(const QString &islem, const QJsonArray &argumanlar);
 
     QWebEngineProfile *fProfil = nullptr;
     QWebEnginePage *fSayfa = nullptr;
