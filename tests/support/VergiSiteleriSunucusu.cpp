@@ -100,11 +100,15 @@ void TVergiSiteleriSunucusu::vergiDairesiYollari()
         }
         olay(u"giriş"_s);
         Girisler << i.Govde;
-        return html(GirisYaniti);
+        TTestYaniti y = html(GirisYaniti);
+        y.Sessiz = GirisSessiz;
+        return y;
     });
     Web.Ekle("POST", "/internetvd/dispatch", [this](const TTestIstegi &i) {
         olay(u"başlangıç"_s);
         Baslangiclar << i.Govde;
+        if (BaslangicDuzMetin)
+            return TTestYaniti::Metin(200, "{\"error\":\"1\"}");
         return html(oturumSayfasi("İnternet Vergi Dairesi", alanDegeri(i.Govde, "TOKEN")));
     });
     Web.Ekle("GET", "/internetvd/menu", [this](const TTestIstegi &) {

@@ -25,6 +25,9 @@ public:
     // ---- Internet tax office ----
     // The body the login answers with, whatever the credentials.
     QByteArray GirisYaniti = "TOKEN1</div><div>Giriş başarılı</div>";
+    // The login never answers; the start page comes as plain text, not as an HTML document.
+    bool GirisSessiz = false;
+    bool BaslangicDuzMetin = false;
     // Form bodies as sent: of the logins and logouts at eyeks, of the dispatcher's start requests.
     QList<QByteArray> Girisler, Cikislar, Baslangiclar;
     // How often the start page's menu link was followed.

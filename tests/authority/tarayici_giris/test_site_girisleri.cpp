@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QSslConfiguration>
 #include <QStringDecoder>
+#include <QToolButton>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -238,6 +239,56 @@ TEST_F(SiteGirisleri, InternetTaxOfficeLogsInWithTheFirmsCredentials)
         }
     }
     Siteler.IstekGeldi = nullptr;
+}
+
+TEST_F(SiteGirisleri, TheInternetTaxOfficeLoginStopsWhereThePageFails)
+{
+    TWebSayfasi *s = ac();
+    ASSERT_NE(s, nullptr);
+    const int derinlik = BeklemeMesajiDerinligi();
+
+    // a start page that is no HTML document: told, nothing raised, nothing clicked
+    Siteler.BaslangicDuzMetin = true;
+    s->InternetVergiDairesineBaglan();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Geçersiz HTML dokümanı."_s});
+    EXPECT_EQ(Siteler.Baslangiclar.size(), 1);
+    EXPECT_EQ(Siteler.MenuTiklamalari, 0);
+    EXPECT_EQ(BeklemeMesajiDerinligi(), derinlik);
+    Siteler.BaslangicDuzMetin = false;
+
+    // a login that never answers: the user gives up at the timeout question, nothing more is sent
+    program->mesajlar.clear();
+    Siteler.GirisSessiz = true;
+    s->ZamanAsimiSuresi = 200;
+    program->MesajCevabi = [](const QString &metin) { return metin.contains(u"zaman aşımına"_s) ? dgHayir : dgTamam; };
+    const int baslangiclar = Siteler.Baslangiclar.size();
+    s->InternetVergiDairesineBaglan();
+    EXPECT_TRUE(s->fZamanAsimi);
+    ASSERT_EQ(program->mesajlar.size(), 1);
+    EXPECT_TRUE(program->mesajlar.first().startsWith(u"Bağlanmak istediğiniz site yoğunluk"_s));
+    EXPECT_EQ(Siteler.Girisler.size(), 2);
+    EXPECT_EQ(Siteler.Baslangiclar.size(), baslangiclar);
+    EXPECT_TRUE(s->MALIYE_TOKEN.isEmpty());
+    EXPECT_EQ(BeklemeMesajiDerinligi(), derinlik);
+}
+
+TEST_F(SiteGirisleri, TheInteractiveLoginRefusesACertificateOfNoTrust)
+{
+    TGibTestSunucusu yabanci;
+    ASSERT_TRUE(yabanci.GuvenilmeyenTlsIleBaslat());
+    calistir(u"UPDATE YON_AYARLAR SET AYAR_DEGERI = '%1' WHERE AYAR_TURU = 0 AND AYAR_KODU = '%2'"_s.arg(
+        yabanci.Adres(), QString::fromLatin1(wsInteraktifVergiDairesi.Ayar)));
+    TWebSayfasi *s = ac();
+    ASSERT_NE(s, nullptr);
+    const int derinlik = BeklemeMesajiDerinligi();
+    const QUrl once = s->Adres();
+    s->InteraktifVergiDairesineBaglan();
+    EXPECT_EQ(program->mesajlar,
+              QStringList{u"İnteraktif Vergi Dairesine bağlanılamadı. Sunucunun sertifikası doğrulanamadı."_s});
+    EXPECT_TRUE(yabanci.Sunucu.Istekler.isEmpty());
+    EXPECT_TRUE(s->INTERAKTIF_VD_TOKEN.isEmpty());
+    EXPECT_EQ(s->Adres(), once) << "no start page";
+    EXPECT_EQ(BeklemeMesajiDerinligi(), derinlik);
 }
 
 TEST_F(SiteGirisleri, AFirmWithoutItsPasswordsGetsTheHelpPage)
@@ -554,14 +605,23 @@ TEST_F(SiteGirisleri, TheTaxOfficeLinksOfTheScreen)
 {
     TWebSayfasi *s = ac();
     ASSERT_NE(s, nullptr);
-    QAction *eski = s->Eylem(u"actVergiDairesiEski"_s);
-    QAction *interaktif = s->Eylem(u"actVergiDairesiInteraktif"_s);
+    // the navigation bar's links, wherever the screen's panel is shown
+    const auto baglanti = [s](const QString &eylem) -> QToolButton * {
+        QAction *a = s->Eylem(eylem);
+        for (QObject *o : a ? a->associatedObjects() : QList<QObject *>())
+            if (auto *b = qobject_cast<QToolButton *>(o))
+                return b;
+        return nullptr;
+    };
+    QToolButton *eski = baglanti(u"actVergiDairesiEski"_s);
+    QToolButton *interaktif = baglanti(u"actVergiDairesiInteraktif"_s);
     ASSERT_TRUE(eski && interaktif);
-    eski->trigger();
+    EXPECT_EQ(eski->text(), u"Eski Vergi Dairesi"_s);
+    eski->click();
     ASSERT_TRUE(sayfadaOlsun(Siteler.Web, u"/internetvd/menu"_s));
     EXPECT_EQ(s->MALIYE_TOKEN, u"TOKEN1"_s);
     EXPECT_EQ(formDegeri(Siteler.Girisler.last(), "username"), kFirmalar[0].Kullanici);
-    interaktif->trigger();
+    interaktif->click();
     ASSERT_TRUE(sayfadaOlsun(Siteler.Interaktif, u"/tvd_side/index.jsp"_s));
     EXPECT_EQ(s->INTERAKTIF_VD_TOKEN, u"ITK-1"_s);
     EXPECT_TRUE(s->MALIYE_TOKEN.isEmpty()) << "the internet session was closed";
@@ -569,7 +629,7 @@ TEST_F(SiteGirisleri, TheTaxOfficeLinksOfTheScreen)
     // a firm without its second password
     firmaSec("W2");
     const int web = Siteler.Web.Istekler.size();
-    eski->trigger();
+    eski->click();
     sayfadaOlsun(Siteler.Urun, u"/sifreeksik.html"_s);
     // the interactive session of the firm before was closed, nothing went to the internet tax office
     EXPECT_TRUE(s->INTERAKTIF_VD_TOKEN.isEmpty());
