@@ -12,6 +12,7 @@
 #include "records/kodlar/KodluListeDosyalari.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include <nlohmann/json.hpp>
 
@@ -107,8 +108,12 @@ constexpr TSgkEylemi kSgkEylemleri[] = {
 
 void TWebSayfasi::InternetVergiDairesineBaglan()
 {
+    // Every wait runs the events: the screen may be closed meanwhile, and then nothing more is done.
+    const QPointer<TWebSayfasi> bu(this);
     const TMaliyeBilgileri k = maliyeBilgileri();
     AcikOturumlariKapat();
+    if (!bu)
+        return;
     if (!k.Tam()) {
         Navigasyon(WebSitesiYolu(wsUrunSitesi, u"/sifreeksik.html"_s));
         return;
@@ -120,12 +125,12 @@ void TWebSayfasi::InternetVergiDairesineBaglan()
                             NavParam(u"password1"_s, k.Sifre)},
                ypyNormal, QString(), true);
     // The user gave up waiting: nothing more is sent.
-    if (fZamanAsimi)
+    if (!bu || fZamanAsimi)
         return;
     MALIYE_TOKEN = tokenAl(SayfaKaynagi());
     Navigasyon(WebSitesiYolu(wsInternetVergiDairesi, u"/internetvd/dispatch?cmd=IVD_LOGIN"_s),
                TNavParamlar{NavParam(u"TOKEN"_s, MALIYE_TOKEN)}, ypyNormal, QString(), true);
-    if (fZamanAsimi)
+    if (!bu || fZamanAsimi)
         return;
     try {
         const TSayfaOgesi menu = ElemanBul(u"dm0m0i0tdT"_s);
@@ -140,8 +145,11 @@ void TWebSayfasi::InternetVergiDairesineBaglan()
 
 void TWebSayfasi::InteraktifVergiDairesineBaglan()
 {
+    const QPointer<TWebSayfasi> bu(this);
     const TMaliyeBilgileri k = maliyeBilgileri();
     AcikOturumlariKapat();
+    if (!bu)
+        return;
     if (!k.Tam()) {
         Navigasyon(WebSitesiYolu(wsUrunSitesi, u"/sifreeksik.html"_s));
         return;
@@ -149,6 +157,8 @@ void TWebSayfasi::InteraktifVergiDairesineBaglan()
     TBeklemeMesaji bekle(u"İnteraktif Vergi Dairesine bağlanılıyor .."_s);
     if (!INTERAKTIF_VD_TOKEN.isEmpty())
         InteraktifVDGuvenliCikis();
+    if (!bu)
+        return;
     THttpSonucu cevap;
     {
         const std::unique_ptr<THttpIstemcisi> http = GibHttpIstemcisi();
@@ -159,6 +169,8 @@ void TWebSayfasi::InteraktifVergiDairesineBaglan()
                                             "&parola=" + yuzdeKodla(k.Parola) + "&controlCaptcha=false"),
                              QByteArray());
     }
+    if (!bu)
+        return;
     if (!cevap.Basarili()) {
         qCWarning(lcGib).noquote() << "İnteraktif vergi dairesine giriş yapılamadı:" << istekSonucu(cevap);
         MesajKutusuGoster(u"İnteraktif Vergi Dairesine bağlanılamadı. %1"_s.arg(istekSonucu(cevap)), u"DİKKAT !"_s,
@@ -181,6 +193,7 @@ bool TWebSayfasi::MaliyeOturumAcilmis()
 
 TGuvenliCikisTipi TWebSayfasi::MaliyeGuvenliCikis(bool ScriptKullan)
 {
+    const QPointer<TWebSayfasi> bu(this);
     TGuvenliCikisTipi sonuc = gcPost;
     if (ScriptKullan && MaliyeOturumAcilmis()) {
         RunScript(u"ajaxLogout"_s, QJsonArray{u"eyeks"_s});
@@ -192,12 +205,14 @@ TGuvenliCikisTipi TWebSayfasi::MaliyeGuvenliCikis(bool ScriptKullan)
             alanlar << NavParam(u"TOKEN"_s, MALIYE_TOKEN);
         Navigasyon(WebSitesiYolu(wsInternetVergiDairesi, u"/internetvd/eyeks"_s), alanlar, ypyNormal, QString(), true);
     }
-    MALIYE_TOKEN.clear();
+    if (bu)
+        MALIYE_TOKEN.clear();
     return sonuc;
 }
 
 bool TWebSayfasi::InteraktifVDGuvenliCikis()
 {
+    const QPointer<TWebSayfasi> bu(this);
     THttpSonucu cevap;
     {
         const std::unique_ptr<THttpIstemcisi> http = GibHttpIstemcisi();
@@ -207,7 +222,8 @@ bool TWebSayfasi::InteraktifVDGuvenliCikis()
                        "/tvd_server/assos-login?assoscmd=logout&rtype=json&token=" + yuzdeKodla(INTERAKTIF_VD_TOKEN)),
             QByteArray());
     }
-    INTERAKTIF_VD_TOKEN.clear();
+    if (bu)
+        INTERAKTIF_VD_TOKEN.clear();
     // A logout that failed ends the session here all the same; the next login goes on without it.
     if (!cevap.Basarili()) {
         qCWarning(lcGib).noquote() << "İnteraktif vergi dairesi oturumu kapatılamadı:" << istekSonucu(cevap);
@@ -218,9 +234,10 @@ bool TWebSayfasi::InteraktifVDGuvenliCikis()
 
 void TWebSayfasi::AcikOturumlariKapat()
 {
+    const QPointer<TWebSayfasi> bu(this);
     if (!MALIYE_TOKEN.isEmpty())
         MaliyeGuvenliCikis(false);
-    if (!INTERAKTIF_VD_TOKEN.isEmpty())
+    if (bu && !INTERAKTIF_VD_TOKEN.isEmpty())
         InteraktifVDGuvenliCikis();
 }
 
@@ -228,12 +245,13 @@ void TWebSayfasi::AcikOturumlariKapat()
 
 void TWebSayfasi::EBildirgeSitesineBaglan()
 {
+    const QPointer<TWebSayfasi> bu(this);
     Browser()->OnbellegiTemizle();
     const TSayfaOlayi gezinti = [this](const QUrl &u) { BrowserNavigateComplete2(u); };
     const TSayfaOlayi doldur = [this](const QUrl &u) { EBildirgeGirisiniDoldur(u); };
     NavigasyonE(WebSitesiYolu(wsEBildirge, u"/WPEB/ibm_security_logout"_s), QByteArray(), ypyKendiUzerineAc, gezinti,
                 doldur, QString(), true, u"_self"_s, 0);
-    if (fZamanAsimi)
+    if (!bu || fZamanAsimi)
         return;
     NavigasyonE(WebSitesiYolu(wsEBildirge, u"/WPEB/amp/loginldap"_s), QByteArray(), ypyKendiUzerineAc, gezinti, doldur,
                 QString(), false, u"_self"_s, 0);
@@ -242,12 +260,13 @@ void TWebSayfasi::EBildirgeSitesineBaglan()
 
 void TWebSayfasi::EBildirgeSGKIseGirisCikis()
 {
+    const QPointer<TWebSayfasi> bu(this);
     Browser()->OnbellegiTemizle();
     const TSayfaOlayi gezinti = [this](const QUrl &u) { BrowserNavigateComplete2(u); };
     const TSayfaOlayi doldur = [this](const QUrl &u) { EBildirgeGirisiniDoldur(u); };
     NavigasyonE(WebSitesiYolu(wsSgkUygulamalari, u"/SigortaliTescil/ibm_security_logout"_s), QByteArray(), ypyNormal,
                 gezinti, doldur, QString(), true, u"_self"_s, 0);
-    if (fZamanAsimi)
+    if (!bu || fZamanAsimi)
         return;
     NavigasyonE(WebSitesiYolu(wsSgkUygulamalari, u"/SigortaliTescil/amp/loginldap"_s), QByteArray(), ypyNormal, gezinti,
                 doldur, QString(), false, u"_self"_s, 0);

@@ -270,6 +270,20 @@ TEST_F(SiteGirisleri, TheInternetTaxOfficeLoginStopsWhereThePageFails)
     EXPECT_EQ(Siteler.Baslangiclar.size(), baslangiclar);
     EXPECT_TRUE(s->MALIYE_TOKEN.isEmpty());
     EXPECT_EQ(BeklemeMesajiDerinligi(), derinlik);
+
+    // the screen closed while its login waits: the login ends there
+    s->ZamanAsimiSuresi = 600000;
+    Siteler.GirisSessiz = false;
+    Siteler.IstekGeldi = [this] {
+        if (Siteler.Olaylar.last() == u"giriş"_s && fSayfa)
+            fSayfa->deleteLater();
+    };
+    s->InternetVergiDairesineBaglan();
+    Siteler.IstekGeldi = nullptr;
+    EXPECT_TRUE(fSayfa.isNull());
+    EXPECT_EQ(Siteler.Girisler.size(), 3);
+    EXPECT_EQ(Siteler.Baslangiclar.size(), baslangiclar);
+    EXPECT_EQ(BeklemeMesajiDerinligi(), derinlik);
 }
 
 TEST_F(SiteGirisleri, TheInteractiveLoginRefusesACertificateOfNoTrust)
