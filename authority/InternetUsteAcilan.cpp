@@ -11,6 +11,10 @@ TInternetUsteAcilan::TInternetUsteAcilan(QWidget *sahip)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     fBrowser = new TTarayiciSayfasi(this);
     ui->BrowserDuzeni->addWidget(fBrowser->Gorunum());
+    // Windows its page opens are the desktop's.
+    fBrowser->YeniPencereKarari = [](const QUrl &) {
+        return TTarayiciSayfasi::TYeniPencere{TTarayiciSayfasi::TYeniPencere::Masaustunde, nullptr};
+    };
     connect(fBrowser, &TTarayiciSayfasi::KapatmaIstendi, this, [this] {
         if (!fYokEdiliyor)
             close();

@@ -152,7 +152,11 @@ void TWebSayfasi::eylemleriKur()
         d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         grup->layout()->addWidget(d);
     };
-    const auto git = [this](const QString &adres) { return [this, adres] { Navigasyon(adres); }; };
+    // Hosts are read when a link runs, so that a changed setting holds at once.
+    const auto git = [this](const TWebSitesiAyari &site, const QString &yol = QString()) {
+        return
+            [this, site, yol] { Navigasyon(yol.isEmpty() ? WebSitesiAdresi(site, true) : WebSitesiYolu(site, yol)); };
+    };
 
     actWebGeri = eylem("actWebGeri", u"Geri"_s, [this] { fBrowser->Geri(); });
     actWebIleri = eylem("actWebIleri", u"İleri"_s, [this] { fBrowser->Ileri(); });
@@ -199,37 +203,36 @@ void TWebSayfasi::eylemleriKur()
         bagla(ui->grpSGK, eylem(b.Ad, b.Baslik, [this, ad] { SgkEylemiCalistir(ad); }));
     }
 
-    const QString ivd = WebSitesiAdresi(wsInternetVergiDairesi);
-    bagla(ui->grpSorgulamalar, eylem("actSorgulamaAdresNoSorgula", u"Adres No. Sorgulama"_s,
-                                     git(WebSitesiAdresi(wsAdresNoSorgulama, true))));
-    bagla(ui->grpSorgulamalar, eylem("actSorgulamaTCKimlik", u"T.C. Kimlik Sorgulama"_s,
-                                     git(WebSitesiYolu(wsTCKimlikSorgulama, u"/Web"_s))));
+    bagla(ui->grpSorgulamalar, eylem("actSorgulamaAdresNoSorgula", u"Adres No. Sorgulama"_s, git(wsAdresNoSorgulama)));
+    bagla(ui->grpSorgulamalar,
+          eylem("actSorgulamaTCKimlik", u"T.C. Kimlik Sorgulama"_s, git(wsTCKimlikSorgulama, u"/Web"_s)));
     bagla(ui->grpSorgulamalar, eylem("actSorgulamaVergiNoSorgula", u"Vergi Numarası Sorgulama"_s,
-                                     git(ivd + u"/internetvd/index.jsp?page=IVD_VKNO"_s)));
+                                     git(wsInternetVergiDairesi, u"/internetvd/index.jsp?page=IVD_VKNO"_s)));
     bagla(ui->grpSorgulamalar, eylem("actSorgulamaVergiLevhasiSorgula", u"Vergi Levhası Sorgulama"_s,
-                                     git(ivd + u"/internetvd/index.jsp?page=IVD_VRG_LVH"_s)));
-    bagla(ui->grpSorgulamalar, eylem("actSorgulamaGecikmeZammiHes", u"Gecikme Zammı/Faizi Hesaplama"_s,
-                                     git(ivd + u"/internetvd/index.jsp?page=IVD_HSP_GECIKMEZAMMI"_s)));
+                                     git(wsInternetVergiDairesi, u"/internetvd/index.jsp?page=IVD_VRG_LVH"_s)));
+    bagla(ui->grpSorgulamalar,
+          eylem("actSorgulamaGecikmeZammiHes", u"Gecikme Zammı/Faizi Hesaplama"_s,
+                git(wsInternetVergiDairesi, u"/internetvd/index.jsp?page=IVD_HSP_GECIKMEZAMMI"_s)));
 
-    bagla(ui->grpFavoriler,
-          eylem("actKordivan", WebSitesiAdresi(wsUrunSitesiBasligi, true), git(WebSitesiAdresi(wsUrunSitesi, true))));
+    bagla(ui->grpFavoriler, eylem("actKordivan", WebSitesiAdresi(wsUrunSitesiBasligi, true), git(wsUrunSitesi)));
     const struct
     {
         const char *Ad;
         QString Baslik;
-        QString Adres;
+        TWebSitesiAyari Site;
+        QString Yol;
     } favoriler[] = {
-        {"actFavorilerGib", u"Gelir İdaresi Başkanlığı"_s, WebSitesiAdresi(wsGib, true)},
-        {"actFavorilerSGK", u"Sosyal Güvenlik Kurumu"_s, WebSitesiAdresi(wsSgk, true)},
-        {"actFavorilerCalismaBak", u"Çalışma Sosyal Güvenlik Bakanlığı"_s, WebSitesiAdresi(wsCalismaBakanligi, true)},
-        {"actFavorilerIsKur", u"İş-Kur"_s, WebSitesiAdresi(wsIsKur, true)},
-        {"actFavorilerNoterlerBirligi", u"Türkiye Noterler Birliği"_s, WebSitesiAdresi(wsNoterlerBirligi, true)},
-        {"actFavorilerMerkezBankasi", u"Merkez Bankası"_s, WebSitesiAdresi(wsMerkezBankasi, true)},
-        {"actFavorilerResmiGazete", u"Resmi Gazete"_s, WebSitesiYolu(wsResmiGazete, u"/default.aspx"_s)},
-        {"actFavorilerTurmob", u"Türmob"_s, WebSitesiAdresi(wsTurmob, true)},
+        {"actFavorilerGib", u"Gelir İdaresi Başkanlığı"_s, wsGib, QString()},
+        {"actFavorilerSGK", u"Sosyal Güvenlik Kurumu"_s, wsSgk, QString()},
+        {"actFavorilerCalismaBak", u"Çalışma Sosyal Güvenlik Bakanlığı"_s, wsCalismaBakanligi, QString()},
+        {"actFavorilerIsKur", u"İş-Kur"_s, wsIsKur, QString()},
+        {"actFavorilerNoterlerBirligi", u"Türkiye Noterler Birliği"_s, wsNoterlerBirligi, QString()},
+        {"actFavorilerMerkezBankasi", u"Merkez Bankası"_s, wsMerkezBankasi, QString()},
+        {"actFavorilerResmiGazete", u"Resmi Gazete"_s, wsResmiGazete, u"/default.aspx"_s},
+        {"actFavorilerTurmob", u"Türmob"_s, wsTurmob, QString()},
     };
     for (const auto &f : favoriler)
-        bagla(ui->grpFavoriler, eylem(f.Ad, f.Baslik, git(f.Adres)));
+        bagla(ui->grpFavoriler, eylem(f.Ad, f.Baslik, git(f.Site, f.Yol)));
 
     fSmmmoMenusu = new QMenu(this);
     fSmmmoMenusu->setObjectName(u"popSMMMO"_s);
@@ -242,7 +245,7 @@ void TWebSayfasi::eylemleriKur()
                   {u"İzmir"_s, wsSmmmoIzmir},
                   {u"Antalya"_s, wsSmmmoAntalya}};
     for (const auto &o : odalar)
-        connect(fSmmmoMenusu->addAction(o.Baslik), &QAction::triggered, this, git(WebSitesiAdresi(o.Site, true)));
+        connect(fSmmmoMenusu->addAction(o.Baslik), &QAction::triggered, this, git(o.Site));
     bagla(ui->grpFavoriler,
           eylem("actFavorilerSMMMO", u"S.M.M.M.O."_s, [this] { fSmmmoMenusu->popup(QCursor::pos()); }));
 

@@ -88,6 +88,8 @@ TTarayiciSayfasi::TTarayiciSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
     connect(fSayfa, &QWebEnginePage::urlChanged, this, &TTarayiciSayfasi::AdresDegisti);
     connect(fSayfa, &QWebEnginePage::certificateError, this, &TTarayiciSayfasi::sertifikaHatasi);
     connect(fSayfa, &QWebEnginePage::windowCloseRequested, this, &TTarayiciSayfasi::KapatmaIstendi);
+    // New windows go only where the program decides (YeniPencereKarari), never from the context menu.
+    fSayfa->action(QWebEnginePage::OpenLinkInNewWindow)->setVisible(false);
     QAction *geri = fSayfa->action(QWebEnginePage::Back);
     QAction *ileri = fSayfa->action(QWebEnginePage::Forward);
     connect(geri, &QAction::changed, this, [this, geri] { Q_EMIT GeriDurumuDegisti(geri->isEnabled()); });
