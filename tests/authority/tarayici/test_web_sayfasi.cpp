@@ -654,6 +654,8 @@ TEST_F(WebSayfasiProgrami, TheAddressBarOpensAddressesAndSearchesTheRest)
 
 TEST_F(WebSayfasiProgrami, AFirmChangeOnAFavouriteSiteSendsNothing)
 {
+    // The interactive tax office is a host of its own: every page of this server would be one of its pages.
+    ayarYaz(wsInteraktifVergiDairesi.Ayar, u"https://127.0.0.1:1"_s);
     m().FirmaSec(u"W1"_s, 2024);
     ASSERT_EQ(Firma.GercekKod, u"W1"_s);
     TWebSayfasi *f = ac();
