@@ -3,6 +3,8 @@
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "ui_InternetUsteAcilan.h"
 
+#include <QScreen>
+
 TInternetUsteAcilan::TInternetUsteAcilan(QWidget *sahip)
     : QDialog(sahip), ui(std::make_unique<Ui::TInternetUsteAcilan>())
 {
@@ -24,4 +26,15 @@ TInternetUsteAcilan::TInternetUsteAcilan(QWidget *sahip)
 TInternetUsteAcilan::~TInternetUsteAcilan()
 {
     fYokEdiliyor = true;
+}
+
+void TInternetUsteAcilan::showEvent(QShowEvent *olay)
+{
+    QDialog::showEvent(olay);
+    // In the middle of the screen, whatever window is in front.
+    if (const QScreen *ekran = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(ekran->availableGeometry().center());
+        move(r.topLeft());
+    }
 }

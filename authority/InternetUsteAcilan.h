@@ -20,6 +20,9 @@ public:
 
     TTarayiciSayfasi *Browser() const { return fBrowser; }
 
+protected:
+    void showEvent(QShowEvent *olay) override;
+
 private:
     std::unique_ptr<Ui::TInternetUsteAcilan> ui;
     TTarayiciSayfasi *fBrowser = nullptr;

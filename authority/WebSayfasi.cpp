@@ -95,16 +95,17 @@ TWebSayfasi::TWebSayfasi(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<U
     fBrowser = new TTarayiciSayfasi(ui->BrowserAlani);
     fBrowser->setObjectName(u"Browser"_s);
     ui->BrowserDuzeni->addWidget(fBrowser->Gorunum());
+    // A handler may navigate, installing another in its place while it runs: it runs from a copy.
     connect(fBrowser, &TTarayiciSayfasi::AdresDegisti, this, [this](const QUrl &u) {
-        if (fNavEvent)
-            fNavEvent(u);
+        if (const TSayfaOlayi olay = fNavEvent)
+            olay(u);
         else
             BrowserNavigateComplete2(u);
     });
     connect(fBrowser, &TTarayiciSayfasi::YuklemeBitti, this, [this] {
         const QUrl u = fBrowser->Adres();
-        if (fDocEvent)
-            fDocEvent(u);
+        if (const TSayfaOlayi olay = fDocEvent)
+            olay(u);
         else
             BrowserDocumentComplete(u);
     });
@@ -121,7 +122,6 @@ TWebSayfasi::TWebSayfasi(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<U
 
 TWebSayfasi::~TWebSayfasi()
 {
-    fYokEdiliyor = true;
     fNavEvent = nullptr;
     fDocEvent = nullptr;
     if (fBrowser)
@@ -447,7 +447,8 @@ void TWebSayfasi::FirmaDegisti()
         EBildirgeSitesineBaglan();
     else if (icinde(WebSitesiYolu(wsInternetVergiDairesi, u"/internetvd/"_s)))
         InternetVergiDairesineBaglan();
-    else if (icinde(WebSitesiAdresi(wsInteraktifVergiDairesi)))
+    // The host with the "/" after it: not a host whose name or port only begins alike.
+    else if (icinde(WebSitesiAdresi(wsInteraktifVergiDairesi) + u'/'))
         InteraktifVergiDairesineBaglan();
     else if (icinde(WebSitesiYolu(wsSgkUygulamalari, u"/vizite/"_s)))
         SgkEylemiCalistir(u"actSGKVizeteGiris"_s);

@@ -212,7 +212,6 @@ private:
     TSayfaOlayi fNavEvent, fDocEvent;
     QPointer<TInternetUsteAcilan> fUsteAcilan;
     QMenu *fSmmmoMenusu = nullptr;
-    bool fYokEdiliyor = false;
 };
 
 // The open in-program browser; opened through the navigator when it is not.

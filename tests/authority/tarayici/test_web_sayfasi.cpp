@@ -163,10 +163,11 @@ protected:
     }
 
     // The requests of pages, without the icons the browser asks for on its own.
-    QList<TTestIstegi> sayfaIstekleri() const
+    QList<TTestIstegi> sayfaIstekleri() const { return sayfaIstekleri(Sunucu); }
+    static QList<TTestIstegi> sayfaIstekleri(const TTestSunucu &sunucu)
     {
         QList<TTestIstegi> l;
-        for (const TTestIstegi &i : Sunucu.Istekler)
+        for (const TTestIstegi &i : sunucu.Istekler)
             if (i.Yol != "/favicon.ico")
                 l << i;
         return l;
@@ -469,6 +470,19 @@ TEST_F(WebSayfasiProgrami, InstalledHandlersRunUntilTheNextNavigation)
     EXPECT_EQ(tamamlanan.size(), sayi);
     EXPECT_EQ(f->YeniPencereYontemi, ypyNormal);
     EXPECT_EQ(QUrl(adresCubugu(f)->text()).path(), u"/uc"_s);
+
+    // a handler that goes on to the next page with a handler of its own
+    QList<QUrl> sonraki;
+    const TSayfaOlayi ikinci = [&](const QUrl &u) { sonraki << u; };
+    const TSayfaOlayi birinci = [&, ikinci](const QUrl &u) {
+        if (u.path() == u"/dort"_s)
+            f->NavigasyonE(adres(u"/bes"_s), QByteArray(), ypyNormal, TSayfaOlayi(), ikinci);
+    };
+    f->NavigasyonE(adres(u"/dort"_s), QByteArray(), ypyNormal, TSayfaOlayi(), birinci);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sonraki.isEmpty(); }, 30000));
+    f->NavigasyonuBekle();
+    EXPECT_EQ(sonraki.last().path(), u"/bes"_s);
+    EXPECT_EQ(f->Adres().path(), u"/bes"_s);
 }
 
 TEST_F(WebSayfasiProgrami, BackAndForwardFollowTheHistory)
@@ -654,20 +668,27 @@ TEST_F(WebSayfasiProgrami, TheAddressBarOpensAddressesAndSearchesTheRest)
 
 TEST_F(WebSayfasiProgrami, AFirmChangeOnAFavouriteSiteSendsNothing)
 {
-    // The interactive tax office is a host of its own: every page of this server would be one of its pages.
-    ayarYaz(wsInteraktifVergiDairesi.Ayar, u"https://127.0.0.1:1"_s);
+    // The favourite on a host of its own; the authorities' sites stay on the first server.
+    TTestSunucu favori;
+    favori.Ekle("GET", "/", TTestYaniti::Metin(200, html("favori"), "text/html; charset=utf-8"));
+    ASSERT_TRUE(favori.Baslat());
+    ayarYaz(wsGib.Ayar, favori.Adres());
     m().FirmaSec(u"W1"_s, 2024);
     ASSERT_EQ(Firma.GercekKod, u"W1"_s);
     TWebSayfasi *f = ac();
     ASSERT_NE(f, nullptr);
     f->Eylem(u"actFavorilerGib"_s)->trigger();
     f->NavigasyonuBekle();
+    ASSERT_EQ(f->Adres().port(), favori.Port());
     const qsizetype once = sayfaIstekleri().size();
+    const qsizetype favoriOnce = sayfaIstekleri(favori).size();
     program->mesajlar.clear();
     m().FirmaSec(u"W2"_s, 2024);
     ASSERT_EQ(Firma.GercekKod, u"W2"_s);
     f->NavigasyonuBekle();
     EXPECT_EQ(sayfaIstekleri().size(), once);
+    EXPECT_EQ(sayfaIstekleri(favori).size(), favoriOnce);
+    EXPECT_EQ(f->Adres().port(), favori.Port());
     EXPECT_FALSE(f->Browser()->Yukleniyor());
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
