@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ProgramKlasorleri.h"
+#include "common/Sifreleme.h"
 #include "database/DBYardimci.h"
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
@@ -69,8 +70,9 @@ void sifreleriAl(const VOZTablo &t, const QString &onEk, TSgkSifreleri &s)
 {
     s.KullaniciAdi = DegerdenMetin(t.FieldByName(onEk + u"KULLANICI_ADI"_s));
     s.KullaniciKodu = DegerdenMetin(t.FieldByName(onEk + u"KULLANICI_KODU"_s));
-    s.SistemSifresi = DegerdenMetin(t.FieldByName(onEk + u"SISTEM_SIFRESI"_s));
-    s.IsyeriSifresi = DegerdenMetin(t.FieldByName(onEk + u"ISYERI_SIFRESI"_s));
+    // The two passwords are sealed at rest; a plain older value reads as it is.
+    s.SistemSifresi = GizliMetinCoz(DegerdenMetin(t.FieldByName(onEk + u"SISTEM_SIFRESI"_s)));
+    s.IsyeriSifresi = GizliMetinCoz(DegerdenMetin(t.FieldByName(onEk + u"ISYERI_SIFRESI"_s)));
 }
 
 } // namespace
