@@ -30,15 +30,6 @@ namespace {
 const char *const kAlanBasliklari[] = {"Sayfa Adedi", "Baş. No.", "Sayfa Tipi", "Defter No."};
 const QColor kAcikKirmizi(255, 192, 192);
 
-class TBeklemeMesaji
-{
-public:
-    explicit TBeklemeMesaji(const QString &metin) { BeklemeMesajiGoster(metin); }
-    ~TBeklemeMesaji() { BeklemeMesajiKaldir(); }
-    TBeklemeMesaji(const TBeklemeMesaji &) = delete;
-    TBeklemeMesaji &operator=(const TBeklemeMesaji &) = delete;
-};
-
 QString hucre(const QTableWidget *g, int satir, int sutun)
 {
     const QTableWidgetItem *i = g->item(satir, sutun);

@@ -45,15 +45,6 @@ enum { nKayitNo, nNoterlikAdi, nUnvani, nAdiSoyadi, nLogo };
 
 const QString kYazdirilmadi = u"YAZDIRILMADI"_s;
 
-class TBeklemeMesaji
-{
-public:
-    explicit TBeklemeMesaji(const QString &metin) { BeklemeMesajiGoster(metin); }
-    ~TBeklemeMesaji() { BeklemeMesajiKaldir(); }
-    TBeklemeMesaji(const TBeklemeMesaji &) = delete;
-    TBeklemeMesaji &operator=(const TBeklemeMesaji &) = delete;
-};
-
 // An editable list whose typing is turned to upper case.
 void buyukHarfliListe(QComboBox *c, const QStringList &secenekler)
 {

@@ -551,18 +551,7 @@ void TWebSayfasi::ElemanaTikla(const TSayfaOgesi &Oge)
 
 TWebSayfasi *WebSayfasiFormu()
 {
-    const auto acik = []() -> TWebSayfasi * {
-        if (auto *f = qobject_cast<TWebSayfasi *>(ProjeFormBul(&TWebSayfasi::staticMetaObject, false)))
-            return f;
-        for (QWidget *w : UygulamaFormlari())
-            if (auto *f = qobject_cast<TWebSayfasi *>(w))
-                return f;
-        return nullptr;
-    };
-    if (TWebSayfasi *f = acik())
-        return f;
-    ProjeFormAc(u"WebSayfasi"_s, nullptr, false, false, &TWebSayfasi::staticMetaObject);
-    return acik();
+    return qobject_cast<TWebSayfasi *>(ProjeFormuAlVeyaAc(u"WebSayfasi"_s, &TWebSayfasi::staticMetaObject));
 }
 
 void WebSayfasiSinifiniKaydet()

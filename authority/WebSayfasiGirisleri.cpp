@@ -37,15 +37,6 @@ TMaliyeBilgileri maliyeBilgileri()
     return {deger(203), deger(204), deger(205)};
 }
 
-// The busy message of a login, popped on every way out.
-struct TBeklemeMesaji
-{
-    explicit TBeklemeMesaji(const QString &metin) { BeklemeMesajiGoster(metin); }
-    ~TBeklemeMesaji() { BeklemeMesajiKaldir(); }
-    TBeklemeMesaji(const TBeklemeMesaji &) = delete;
-    TBeklemeMesaji &operator=(const TBeklemeMesaji &) = delete;
-};
-
 QByteArray yuzdeKodla(const QString &metin)
 {
     return QUrl::toPercentEncoding(metin);
@@ -82,6 +73,21 @@ QString istekSonucu(const THttpSonucu &sonuc)
     }
 }
 
+// What both tax office logins do first: close the open sessions and check the credentials, showing the help page
+// without them. False when the login is not to go on (also when the screen was closed meanwhile).
+bool girisHazir(TWebSayfasi &sayfa, const TMaliyeBilgileri &k)
+{
+    const QPointer<TWebSayfasi> bu(&sayfa);
+    sayfa.AcikOturumlariKapat();
+    if (!bu)
+        return false;
+    if (!k.Tam()) {
+        sayfa.Navigasyon(WebSitesiYolu(wsUrunSitesi, u"/sifreeksik.html"_s));
+        return false;
+    }
+    return true;
+}
+
 struct TSgkEylemi
 {
     const char *Ad;
@@ -111,13 +117,8 @@ void TWebSayfasi::InternetVergiDairesineBaglan()
     // Every wait runs the events: the screen may be closed meanwhile, and then nothing more is done.
     const QPointer<TWebSayfasi> bu(this);
     const TMaliyeBilgileri k = maliyeBilgileri();
-    AcikOturumlariKapat();
-    if (!bu)
+    if (!girisHazir(*this, k))
         return;
-    if (!k.Tam()) {
-        Navigasyon(WebSitesiYolu(wsUrunSitesi, u"/sifreeksik.html"_s));
-        return;
-    }
     TBeklemeMesaji bekle(u"İnternet Vergi Dairesine bağlanılıyor .."_s);
     Navigasyon(WebSitesiYolu(wsInternetVergiDairesi, u"/internetvd/eyeks"_s),
                TNavParamlar{NavParam(u"eyekscommand"_s, u"ajaxlogin"_s), NavParam(u"redirectionpath"_s, u"context1"_s),
@@ -147,13 +148,8 @@ void TWebSayfasi::InteraktifVergiDairesineBaglan()
 {
     const QPointer<TWebSayfasi> bu(this);
     const TMaliyeBilgileri k = maliyeBilgileri();
-    AcikOturumlariKapat();
-    if (!bu)
+    if (!girisHazir(*this, k))
         return;
-    if (!k.Tam()) {
-        Navigasyon(WebSitesiYolu(wsUrunSitesi, u"/sifreeksik.html"_s));
-        return;
-    }
     TBeklemeMesaji bekle(u"İnteraktif Vergi Dairesine bağlanılıyor .."_s);
     if (!INTERAKTIF_VD_TOKEN.isEmpty())
         InteraktifVDGuvenliCikis();

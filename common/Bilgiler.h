@@ -43,6 +43,15 @@ void BeklemeMesajiYigini(int islem, const QString &aciklama, bool altIslemlerIpt
 void BeklemeMesajiGoster(const QString &aciklama, bool altIslemlerIptal = false);
 // Pop.
 void BeklemeMesajiKaldir();
+// The busy message of a scope: pushed when made, popped on every way out.
+class TBeklemeMesaji
+{
+public:
+    explicit TBeklemeMesaji(const QString &aciklama) { BeklemeMesajiGoster(aciklama); }
+    ~TBeklemeMesaji() { BeklemeMesajiKaldir(); }
+    TBeklemeMesaji(const TBeklemeMesaji &) = delete;
+    TBeklemeMesaji &operator=(const TBeklemeMesaji &) = delete;
+};
 void BeklemeMesajiIslemi(int islem, const QString &aciklama, bool altIslemlerIptal);
 // imlKumSaati pushes, imlVarsayilan pops, any other value does nothing.
 void BeklemeImleciAyarla(int imlec, const QString &aciklama = {}, bool altIslemlerIptal = false);

@@ -159,11 +159,7 @@ void XMLDosyayaAktar(TVeriKumesi *veri, const QString &kokAdi, const QString &do
 {
     if (!veri)
         return;
-    BeklemeMesajiGoster(u"XML dosya hazırlanıyor.."_s);
-    struct Kaldir
-    {
-        ~Kaldir() { BeklemeMesajiKaldir(); }
-    } kaldir;
+    const TBeklemeMesaji bekleme(u"XML dosya hazırlanıyor.."_s);
 
     const bool tekYonlu = veri->TekYonluAcik();
     if (tekYonlu)

@@ -122,14 +122,6 @@ void uyar(const QString &metin)
     MesajKutusuGoster(metin, kBaslik, mrDikkat1, Dugmeler({dgTamam}));
 }
 
-struct TBeklemeMesaji
-{
-    explicit TBeklemeMesaji(const QString &metin) { BeklemeMesajiGoster(metin); }
-    ~TBeklemeMesaji() { BeklemeMesajiKaldir(); }
-    TBeklemeMesaji(const TBeklemeMesaji &) = delete;
-    TBeklemeMesaji &operator=(const TBeklemeMesaji &) = delete;
-};
-
 TVeritabani *veritabani()
 {
     TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;

@@ -874,3 +874,20 @@ void ProjeFormSinifiAc(const QMetaObject *Sinif, bool Modal)
     if (GlobalVelnaProje)
         GlobalVelnaProje->FormAc(Sinif, Modal);
 }
+
+QWidget *ProjeFormuAlVeyaAc(const QString &FormAdi, const QMetaObject *Sinif)
+{
+    // A screen opened by its command is not always among the navigator's links, so the windows are searched too.
+    const auto acik = [Sinif]() -> QWidget * {
+        if (QWidget *f = ProjeFormBul(Sinif, false); f && f->metaObject()->inherits(Sinif))
+            return f;
+        for (QWidget *w : UygulamaFormlari())
+            if (w->metaObject()->inherits(Sinif))
+                return w;
+        return nullptr;
+    };
+    if (QWidget *f = acik())
+        return f;
+    ProjeFormAc(FormAdi, nullptr, false, false, Sinif);
+    return acik();
+}

@@ -312,6 +312,9 @@ QWidget *ProjeFormBul(const QMetaObject *Sinif, bool YoksaOlustur);
 bool ProjeFormAc(const QString &FormAdi, TVelnaFormBaglantisi *FormBaglantisi, bool Gizli, bool Modal,
                  const QMetaObject *Sinif);
 void ProjeFormSinifiAc(const QMetaObject *Sinif, bool Modal);
+// The open screen of that class (the navigator's, or any of the application's windows), else the one opened by its
+// registered name; null when none can be opened. For screens other screens drive as a single instance.
+QWidget *ProjeFormuAlVeyaAc(const QString &FormAdi, const QMetaObject *Sinif);
 
 // The quick help's colour table with the replacements applied ("r,g,b;r,g,b": every "\redR\greenG\blueB;" of
 // the first colour becomes the second). Only the first 1000 characters, where the table stands, are searched;

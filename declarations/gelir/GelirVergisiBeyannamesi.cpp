@@ -822,11 +822,7 @@ void TGelirVergisiBeyannamesi::Yeni()
     const QString faaliyet = Firma.Genel.FaaliyetKodu.trimmed();
     const auto pozitif = [](Currency c) { return c > Currency() ? c : Currency(); };
 
-    BeklemeMesajiGoster(u"Yıllık Gelir Vergisi Beyannamesi hazırlanıyor .."_s);
-    struct TBekleme
-    {
-        ~TBekleme() { BeklemeMesajiKaldir(); }
-    } bekleme;
+    const TBeklemeMesaji bekleme(u"Yıllık Gelir Vergisi Beyannamesi hazırlanıyor .."_s);
     try {
         if (fDefterTuru != 2) {
             tutarYaz(u"E10NO"_s, Currency::Tamsayi(1));

@@ -790,18 +790,7 @@ TWindowstanYazdir_Sanal *PdfYazdirmaDialogu()
 
 TEBeyanname *EBeyannameFormu()
 {
-    const auto acik = []() -> TEBeyanname * {
-        if (auto *f = qobject_cast<TEBeyanname *>(ProjeFormBul(&TEBeyanname::staticMetaObject, false)))
-            return f;
-        for (QWidget *w : UygulamaFormlari())
-            if (auto *f = qobject_cast<TEBeyanname *>(w))
-                return f;
-        return nullptr;
-    };
-    if (TEBeyanname *f = acik())
-        return f;
-    ProjeFormAc(u"EBeyanname"_s, nullptr, false, false, &TEBeyanname::staticMetaObject);
-    return acik();
+    return qobject_cast<TEBeyanname *>(ProjeFormuAlVeyaAc(u"EBeyanname"_s, &TEBeyanname::staticMetaObject));
 }
 
 void EBeyannameSinifiniKaydet()

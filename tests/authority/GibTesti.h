@@ -32,6 +32,29 @@ inline QStringList &GibTestMetinleri()
     return metinler;
 }
 
+// A firm short of one of its tax-office data (user code, password, second password, tax number), with the message
+// every tax-office screen refuses it by before any request ("Ayşe Kaya" is the fixture firm's name).
+struct TEksikGibBilgisi
+{
+    QString kullanici, parola, sifre, vkn;
+    QString mesaj;
+};
+
+inline QList<TEksikGibBilgisi> EksikGibBilgileri()
+{
+    const QString sonu = u" Lütfen Tanımlama Yapınız."_s;
+    return {
+        {{}, u"p"_s, u"s"_s, u"1"_s, u"Ayşe Kaya Firmasının Vergi Dairesi ŞİRFE Bilgileri Tanımlı Değildir."_s + sonu},
+        {u"k"_s, {}, u"s"_s, u"1"_s, u"Ayşe Kaya Firmasının Vergi Dairesi ŞİFRE Bilgileri Tanımlı Değildir."_s + sonu},
+        {u"k"_s, u"p"_s, {}, u"1"_s, u"Ayşe Kaya Firmasının Vergi Dairesi ŞİRFE Bilgileri Tanımlı Değildir."_s + sonu},
+        {u"k"_s,
+         u"p"_s,
+         u"s"_s,
+         {},
+         u"Ayşe Kaya Firmasının Vergi Dairesi Vergi TC No Bilgisi Tanımlı Değildir."_s + sonu},
+    };
+}
+
 class GibTesti : public TamVeritabaniTesti
 {
 protected:

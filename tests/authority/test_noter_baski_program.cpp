@@ -8,6 +8,7 @@
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
+#include "tests/support/TestYakalayicilari.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -21,15 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Takes the addresses the program hands to the system's web handler, so no browser opens.
-class TAdresYakalayici : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> Adresler;
-public Q_SLOTS:
-    void ac(const QUrl &adres) { Adresler << adres; }
-};
 
 class NoterBaskilari : public TFirmaEkraniTesti
 {
@@ -266,4 +258,3 @@ TEST_F(NoterBaskilari, TheHelpVideoOpensTheAddressOfItsSettingOrSaysItIsMissing)
 
 } // namespace
 
-#include "test_noter_baski_program.moc"

@@ -11,6 +11,7 @@
 #include "framework/vxTarih.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/TestYakalayicilari.h"
 
 #include <QAction>
 #include <QColor>
@@ -30,15 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Takes the addresses the program hands to the system's web handler, so no browser opens.
-class TAdresYakalayici : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> Adresler;
-public Q_SLOTS:
-    void ac(const QUrl &adres) { Adresler << adres; }
-};
 
 class MuhtasarProgrami : public TGirisliProgramTesti
 {
@@ -640,4 +632,3 @@ TEST_F(MuhtasarProgrami, YardimVideolariKendiAyarlarininAdresiniAcar)
 
 } // namespace
 
-#include "test_muhtasar_program.moc"

@@ -15,6 +15,7 @@
 #include "shell/Tema.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/TestSunucu.h"
+#include "tests/support/TestYakalayicilari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,15 +38,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Takes the addresses the desktop would open, so no browser starts.
-class TAdresKaydedici : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> Adresler;
-public Q_SLOTS:
-    void ac(const QUrl &adres) { Adresler << adres; }
-};
 
 namespace {
 
@@ -315,7 +307,7 @@ TEST_F(TemaProgrami, TypingFiltersTheListAndEnterRunsTheCommand)
 TEST_F(TemaProgrami, TheWebSearchNeedsTheSettingAndAConfirmation)
 {
     EXPECT_TRUE(bool(OrtakServisler().DosyaAcmaKancasi));
-    TAdresKaydedici kaydedici;
+    TAdresYakalayici kaydedici;
     QDesktopServices::setUrlHandler(u"https"_s, &kaydedici, "ac");
     QDesktopServices::setUrlHandler(u"http"_s, &kaydedici, "ac");
     THizliErisim &h = hizli();
@@ -419,4 +411,3 @@ TEST_F(TemaProgrami, AClickOnAMarkedHelpWordShowsTheScreensBalloon)
     m().dockHizliYardim->hide();
 }
 
-#include "test_tema_program.moc"

@@ -5,6 +5,7 @@
 
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "tests/support/GibTestSunucusu.h"
+#include "tests/support/TestYakalayicilari.h"
 
 #include <QList>
 #include <QObject>
@@ -42,49 +43,3 @@ inline QList<QByteArray> IstenenYollar(const TTestSunucu &Sunucu, const QByteArr
     return sonuc;
 }
 
-// Stands in for the desktop's browser (QDesktopServices::setUrlHandler).
-class TAdresYakalayici : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> Adresler;
-public Q_SLOTS:
-    void ac(const QUrl &adres) { Adresler << adres; }
-};
-
-// Every log line of the program between Baslat and Bitir.
-class TGunlukYakalayici
-{
-public:
-    QStringList Metinler;
-
-    void Baslat()
-    {
-        etkin() = this;
-        fOnceki = qInstallMessageHandler(&TGunlukYakalayici::yaz);
-    }
-    void Bitir()
-    {
-        if (etkin() != this)
-            return;
-        qInstallMessageHandler(fOnceki);
-        etkin() = nullptr;
-    }
-    ~TGunlukYakalayici() { Bitir(); }
-
-private:
-    static TGunlukYakalayici *&etkin()
-    {
-        static TGunlukYakalayici *e = nullptr;
-        return e;
-    }
-    static void yaz(QtMsgType tur, const QMessageLogContext &baglam, const QString &metin)
-    {
-        if (TGunlukYakalayici *g = etkin()) {
-            g->Metinler << metin;
-            if (g->fOnceki)
-                g->fOnceki(tur, baglam, metin);
-        }
-    }
-    QtMessageHandler fOnceki = nullptr;
-};

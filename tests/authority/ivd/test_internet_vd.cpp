@@ -140,24 +140,8 @@ TEST_F(InternetVergiDairesi, BrowserLoginHandsTheTokenToTheDesktopAndIsNeverLogg
 
 TEST_F(InternetVergiDairesi, MissingCredentialsOrNumberAreRefusedBeforeAnyRequest)
 {
-    struct Durum
-    {
-        QString kullanici, parola, sifre, vkn;
-        QString mesaj;
-    };
-    const QString sonu = u" Lütfen Tanımlama Yapınız."_s;
-    const Durum durumlar[] = {
-        {{}, u"p"_s, u"s"_s, u"1"_s, u"Ayşe Kaya Firmasının Vergi Dairesi ŞİRFE Bilgileri Tanımlı Değildir."_s + sonu},
-        {u"k"_s, {}, u"s"_s, u"1"_s, u"Ayşe Kaya Firmasının Vergi Dairesi ŞİFRE Bilgileri Tanımlı Değildir."_s + sonu},
-        {u"k"_s, u"p"_s, {}, u"1"_s, u"Ayşe Kaya Firmasının Vergi Dairesi ŞİRFE Bilgileri Tanımlı Değildir."_s + sonu},
-        {u"k"_s,
-         u"p"_s,
-         u"s"_s,
-         {},
-         u"Ayşe Kaya Firmasının Vergi Dairesi Vergi TC No Bilgisi Tanımlı Değildir."_s + sonu},
-    };
     auto e = ac();
-    for (const Durum &d : durumlar) {
+    for (const TEksikGibBilgisi &d : EksikGibBilgileri()) {
         SCOPED_TRACE(d.mesaj.toStdString());
         Mesajlar.clear();
         Basliklar.clear();

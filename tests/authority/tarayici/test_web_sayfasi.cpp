@@ -12,6 +12,7 @@
 #include "framework/VelnaProje.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/TestSunucu.h"
+#include "tests/support/TestYakalayicilari.h"
 
 #include <QDesktopServices>
 #include <QLayout>
@@ -26,15 +27,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Addresses the desktop was asked to open.
-class TAdresYakalayici : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> Adresler;
-public Q_SLOTS:
-    void ac(const QUrl &adres) { Adresler << adres; }
-};
 
 namespace {
 
@@ -718,4 +710,3 @@ TEST_F(WebSayfasiProgrami, AFirmChangeOnAFavouriteSiteSendsNothing)
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
-#include "test_web_sayfasi.moc"

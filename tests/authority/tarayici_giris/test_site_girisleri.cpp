@@ -14,6 +14,7 @@
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/VergiSiteleriSunucusu.h"
+#include "tests/support/TestYakalayicilari.h"
 
 #include <QDeadlineTimer>
 #include <QSslConfiguration>
@@ -27,16 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every log line of the run, for the check that no credential or token reaches one.
-QStringList gunluk;
-QtMessageHandler oncekiIsleyici = nullptr;
-
-void gunlugeYaz(QtMsgType tur, const QMessageLogContext &baglam, const QString &metin)
-{
-    gunluk << metin;
-    if (oncekiIsleyici)
-        oncekiIsleyici(tur, baglam, metin);
-}
 
 // The firms of 2019: W1 and W5 complete, the others each without one of the three tax office credentials. The
 // passwords are sealed as the firm screen stores them.
@@ -106,14 +97,13 @@ protected:
             calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
                      "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(site.Ayar), sunucu.Adres()));
         firmaSec("W1");
-        gunluk.clear();
-        oncekiIsleyici = qInstallMessageHandler(gunlugeYaz);
+        Gunluk.Baslat();
     }
 
     void TearDown() override
     {
-        qInstallMessageHandler(oncekiIsleyici);
-        for (const QString &satir : std::as_const(gunluk))
+        Gunluk.Bitir();
+        for (const QString &satir : std::as_const(Gunluk.Metinler))
             for (const QString &gizli : {kParola, kSifre, u"p%26%3D"_s, u"a+b%26"_s, u"a%20b%26"_s, u"TOKEN1"_s,
                                          u"ITK-"_s, kFirmalar[0].SgkSistem, kFirmalar[0].SgkIsyeri})
                 EXPECT_FALSE(satir.contains(gizli)) << satir.toStdString();
@@ -185,6 +175,7 @@ protected:
     }
 
     TVergiSiteleriSunucusu Siteler;
+    TGunlukYakalayici Gunluk;
     QPointer<TWebSayfasi> fSayfa;
 };
 

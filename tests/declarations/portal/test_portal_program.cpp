@@ -11,6 +11,7 @@
 #include "tests/support/GibPortalSunucusu.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/TestYakalayicilari.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -30,15 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList gunluk;
-QtMessageHandler oncekiIsleyici = nullptr;
-
-void gunlugeYaz(QtMsgType tur, const QMessageLogContext &baglam, const QString &metin)
-{
-    gunluk << metin;
-    if (oncekiIsleyici)
-        oncekiIsleyici(tur, baglam, metin);
-}
 
 const QString kKullanici = u"kullanici-7"_s;
 const QString kParola = u"parola-Ş1"_s;
@@ -136,8 +128,8 @@ protected:
 
 TEST_F(PortalProgrami, LoginDocumentsAndLogout)
 {
-    gunluk.clear();
-    oncekiIsleyici = qInstallMessageHandler(gunlugeYaz);
+    TGunlukYakalayici gunluk;
+    gunluk.Baslat();
     TEBeyanname *e = ac();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e, EBeyannameFormu()) << "the open instance is handed out";
@@ -247,8 +239,8 @@ TEST_F(PortalProgrami, LoginDocumentsAndLogout)
     ASSERT_EQ(Portal.Cikislar.size(), cikislar + 1);
     EXPECT_TRUE(Portal.Cikislar.last().contains("TOKEN=abc"));
 
-    qInstallMessageHandler(oncekiIsleyici);
-    for (const QString &satir : std::as_const(gunluk)) {
+    gunluk.Bitir();
+    for (const QString &satir : std::as_const(gunluk.Metinler)) {
         EXPECT_FALSE(satir.contains(u"abc"_s)) << satir.toStdString();
         EXPECT_FALSE(satir.contains(kParola) || satir.contains(u"parola-%de1"_s)) << satir.toStdString();
         EXPECT_FALSE(satir.contains(u"a+b%26"_s) || satir.contains(kSifre)) << satir.toStdString();
