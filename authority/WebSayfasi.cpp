@@ -114,8 +114,15 @@ TWebSayfasi::TWebSayfasi(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<U
     fBrowser->YeniPencereKarari = [this](const QUrl &u) { return yeniPencereKarari(u); };
 
     eylemleriKur();
-    connect(ui->eInternetAdresCubugu_NM, &QLineEdit::returnPressed, this,
-            [this] { AdresCubugunaGit(ui->eInternetAdresCubugu_NM->text()); });
+    // Enter moves on to the next control across the program, so a typed address is taken when the editor is left
+    // (by Enter or otherwise) with a text the user changed; the page's own addresses are set unmodified.
+    connect(ui->eInternetAdresCubugu_NM, &QLineEdit::editingFinished, this, [this] {
+        QLineEdit *cubuk = ui->eInternetAdresCubugu_NM;
+        if (!cubuk->isModified())
+            return;
+        cubuk->setModified(false);
+        AdresCubugunaGit(cubuk->text());
+    });
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { FirmaDegisti(); };
     VelnaForm1->setOzelPanel(ui->dxLayoutControl1);
 }
@@ -145,8 +152,11 @@ void TWebSayfasi::eylemleriKur()
         auto *d = new QToolButton(grup);
         d->setObjectName(u"lnk"_s + a->objectName());
         d->setDefaultAction(a);
-        if (!baglanti.isEmpty())
+        if (!baglanti.isEmpty()) {
+            // The button takes the action's caption again on every change of the action (its mark among them).
             d->setText(baglanti);
+            QObject::connect(a, &QAction::changed, d, [d, baglanti] { d->setText(baglanti); });
+        }
         d->setAutoRaise(true);
         d->setToolButtonStyle(Qt::ToolButtonTextOnly);
         d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

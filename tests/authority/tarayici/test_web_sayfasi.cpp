@@ -27,7 +27,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 namespace {
 
 QByteArray html(const QByteArray &govde)
@@ -671,14 +670,24 @@ TEST_F(WebSayfasiProgrami, TheAddressBarOpensAddressesAndSearchesTheRest)
         {u"ş & ğ?"_s, QUrl(adres(u"/search?hl=tr&q=%C5%9F%20%26%20%C4%9F%3F"_s))},
         {u"wwwx"_s, QUrl(adres(u"/search?hl=tr&q=wwwx"_s))},
     };
+    // Typed into the focused bar and confirmed with Enter, which the program turns into a move to the next control.
+    QApplication::setActiveWindow(cubuk->window());
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.Yazilan.toStdString());
-        cubuk->setText(d.Yazilan);
+        cubuk->setFocus();
+        cubuk->selectAll();
+        cubuk->insert(d.Yazilan);
         QTest::keyClick(cubuk, Qt::Key_Return);
         f->NavigasyonuBekle();
         EXPECT_EQ(f->Adres(), d.Gidilen) << f->Adres().toString().toStdString();
         EXPECT_FALSE(f->fZamanAsimi);
     }
+    // Leaving the bar with the text the page put there loads nothing.
+    const qsizetype sayi = istekler("GET", "/search").size();
+    cubuk->setFocus();
+    QTest::keyClick(cubuk, Qt::Key_Return);
+    f->NavigasyonuBekle();
+    EXPECT_EQ(istekler("GET", "/search").size(), sayi);
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     EXPECT_EQ(istekler("GET", "/search").last().Hedef, "/search?hl=tr&q=wwwx");
 }
@@ -709,4 +718,3 @@ TEST_F(WebSayfasiProgrami, AFirmChangeOnAFavouriteSiteSendsNothing)
     EXPECT_FALSE(f->Browser()->Yukleniyor());
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
-

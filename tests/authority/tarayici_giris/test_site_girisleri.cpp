@@ -13,8 +13,8 @@
 #include "framework/VelnaProje.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
-#include "tests/support/VergiSiteleriSunucusu.h"
 #include "tests/support/TestYakalayicilari.h"
+#include "tests/support/VergiSiteleriSunucusu.h"
 
 #include <QDeadlineTimer>
 #include <QSslConfiguration>
@@ -27,7 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
 
 // The firms of 2019: W1 and W5 complete, the others each without one of the three tax office credentials. The
 // passwords are sealed as the firm screen stores them.
@@ -630,6 +629,8 @@ TEST_F(SiteGirisleri, TheTaxOfficeLinksOfTheScreen)
     ASSERT_TRUE(sayfadaOlsun(Siteler.Interaktif, u"/tvd_side/index.jsp"_s));
     EXPECT_EQ(s->INTERAKTIF_VD_TOKEN, u"ITK-1"_s);
     EXPECT_TRUE(s->MALIYE_TOKEN.isEmpty()) << "the internet session was closed";
+    // the marked link keeps its own caption, not the action's "Ana Sayfa"
+    EXPECT_EQ(eski->text(), u"Eski Vergi Dairesi"_s);
 
     // a firm without its second password
     firmaSec("W2");
