@@ -142,7 +142,13 @@ bool SayfayiYazdir(TTarayiciSayfasi &Sayfa, QPrinter *Yazici)
             break;
         ilk = false;
         const QSizeF nokta = belge.pagePointSize(i);
-        const QImage resim = belge.render(i, (nokta * olcek).toSize()).convertToFormat(QImage::Format_RGB888);
+        // Chromium leaves the margins unpainted (transparent): they go onto white paper, not black.
+        QImage resim((nokta * olcek).toSize(), QImage::Format_RGB888);
+        resim.fill(Qt::white);
+        {
+            QPainter r(&resim);
+            r.drawImage(0, 0, belge.render(i, resim.size()));
+        }
         p.drawImage(kagit, resim);
         const QRectF ust(kagit.left() + kKenarlarMm.left() * mm, 6 * mm,
                          kagit.width() - (kKenarlarMm.left() + kKenarlarMm.right()) * mm, 8 * mm);

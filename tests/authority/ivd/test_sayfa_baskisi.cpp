@@ -68,6 +68,12 @@ TEST_F(SayfaBaskisi, EveryPageCarriesTheTitleItsNumberTheAddressWithoutItsQueryA
             metinler << belge.getAllText(i).text();
             const QSizeF boyut = belge.pagePointSize(i);
             EXPECT_GT(boyut.height(), boyut.width()) << "portrait";
+            // the margins, where the header stands, are paper, not ink
+            const QImage resim = belge.render(i, QSize(210, 297));
+            for (const QPoint nokta : {QPoint(2, 2), QPoint(105, 3), QPoint(2, 294)}) {
+                const QRgb renk = resim.pixel(nokta);
+                EXPECT_TRUE(qAlpha(renk) == 0 || qGray(renk) > 200) << nokta.x() << "," << nokta.y();
+            }
         }
         return metinler;
     };
