@@ -119,9 +119,12 @@ TTarayiciSayfasi::TTarayiciSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
 
 TTarayiciSayfasi::~TTarayiciSayfasi()
 {
-    // The view no longer shows the page that goes.
-    if (fGorunum)
+    // The view no longer shows the page that goes; a view nobody took into a window goes with the page.
+    if (fGorunum) {
         fGorunum->setPage(nullptr);
+        if (!fGorunum->parent())
+            delete fGorunum;
+    }
     delete fSayfa;
 }
 

@@ -122,7 +122,7 @@ private:
 
     QWebEngineProfile *fProfil = nullptr;
     QWebEnginePage *fSayfa = nullptr;
-    QWebEngineView *fGorunum = nullptr;
+    QPointer<QWebEngineView> fGorunum;
     bool fYukleniyor = false;
     bool fSonBasarili = false;
     int fBetikHatasi = 0;

@@ -43,6 +43,14 @@ void TOzelPanel::KontrolGoster(QWidget *Kontrol)
         fOncekiKonum = Kontrol->geometry();
         fKontrol = Kontrol;
         fDuzen->addWidget(Kontrol);
+        // Borrowed, the control is no child of its screen: were it given back to nobody, nobody would free it.
+        if (fOncekiSahip)
+            fSahipGitti = connect(fOncekiSahip, &QObject::destroyed, this, [this] {
+                QWidget *k = fKontrol.data();
+                fOncekiSahip = nullptr;
+                Bosalt();
+                delete k;
+            });
     }
     setFrameShape(QFrame::StyledPanel);
     Kontrol->show();
@@ -51,6 +59,7 @@ void TOzelPanel::KontrolGoster(QWidget *Kontrol)
 
 void TOzelPanel::Bosalt()
 {
+    disconnect(fSahipGitti);
     if (QWidget *k = fKontrol.data()) {
         fDuzen->removeWidget(k);
         k->hide();

@@ -10,7 +10,7 @@ class QLabel;
 class QVBoxLayout;
 
 // The special panel of the main window: shows one control of the active screen (borrowed, never owned) under an
-// optional caption, and gives it back to its screen when emptied.
+// optional caption, and gives it back to its screen when emptied; a control whose screen goes meanwhile goes too.
 class TOzelPanel : public QFrame, public TOzelPanelArayuzu
 {
     Q_OBJECT
@@ -33,4 +33,5 @@ private:
     QPointer<QWidget> fKontrol;
     QPointer<QWidget> fOncekiSahip;
     QRect fOncekiKonum;
+    QMetaObject::Connection fSahipGitti;
 };

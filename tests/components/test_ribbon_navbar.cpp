@@ -170,3 +170,30 @@ TEST(OzelPanel, KontrolOduncAlinirVeGeriVerilir)
     ASSERT_FALSE(izle.isNull());
     EXPECT_EQ(kontrol->parentWidget(), &ekran);
 }
+
+TEST(OzelPanel, AControlWhoseScreenGoesWhileShownGoesWithIt)
+{
+    auto *ekran = new QWidget;
+    auto *kontrol = new QLabel(QStringLiteral("özet"), ekran);
+    QWidget pencere;
+    auto *duzen = new QVBoxLayout(&pencere);
+    auto *panel = new TOzelPanel(&pencere);
+    duzen->addWidget(panel);
+    pencere.show();
+    panel->KontrolGoster(kontrol);
+    QPointer<QLabel> izle(kontrol);
+    delete ekran;
+    EXPECT_TRUE(izle.isNull()) << "left without an owner, it would never be freed";
+    EXPECT_EQ(panel->Kontrol(), nullptr);
+    EXPECT_TRUE(panel->isHidden());
+
+    // Given back before, the control is its screen's again and goes only with it.
+    auto *ikinci = new QWidget;
+    auto *k2 = new QLabel(ikinci);
+    panel->KontrolGoster(k2);
+    panel->Bosalt();
+    QPointer<QLabel> izle2(k2);
+    EXPECT_FALSE(izle2.isNull());
+    delete ikinci;
+    EXPECT_TRUE(izle2.isNull());
+}
