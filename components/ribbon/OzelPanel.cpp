@@ -43,13 +43,18 @@ void TOzelPanel::KontrolGoster(QWidget *Kontrol)
         fOncekiKonum = Kontrol->geometry();
         fKontrol = Kontrol;
         fDuzen->addWidget(Kontrol);
-        // Borrowed, the control is no child of its screen: were it given back to nobody, nobody would free it.
+        // Borrowed, the control is no child of its screen: when the screen goes, the control goes too, once the
+        // screen is wholly gone (its own signals may still reach the half-destroyed screen before that).
+        fSahipliydi = fOncekiSahip != nullptr;
         if (fOncekiSahip)
             fSahipGitti = connect(fOncekiSahip, &QObject::destroyed, this, [this] {
-                QWidget *k = fKontrol.data();
-                fOncekiSahip = nullptr;
-                Bosalt();
-                delete k;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, k = fKontrol] {
+                        if (k && fKontrol == k)
+                            Bosalt();
+                    },
+                    Qt::QueuedConnection);
             });
     }
     setFrameShape(QFrame::StyledPanel);
@@ -63,8 +68,13 @@ void TOzelPanel::Bosalt()
     if (QWidget *k = fKontrol.data()) {
         fDuzen->removeWidget(k);
         k->hide();
-        k->setParent(fOncekiSahip.data());
-        k->setGeometry(fOncekiKonum);
+        if (fSahipliydi && !fOncekiSahip) {
+            // Its screen is gone: nobody else would free it.
+            delete k;
+        } else {
+            k->setParent(fOncekiSahip.data());
+            k->setGeometry(fOncekiKonum);
+        }
     }
     fKontrol = nullptr;
     fOncekiSahip = nullptr;

@@ -34,4 +34,5 @@ private:
     QPointer<QWidget> fOncekiSahip;
     QRect fOncekiKonum;
     QMetaObject::Connection fSahipGitti;
+    bool fSahipliydi = false;
 };

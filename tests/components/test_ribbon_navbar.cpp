@@ -183,6 +183,7 @@ TEST(OzelPanel, AControlWhoseScreenGoesWhileShownGoesWithIt)
     panel->KontrolGoster(kontrol);
     QPointer<QLabel> izle(kontrol);
     delete ekran;
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(izle.isNull()) << "left without an owner, it would never be freed";
     EXPECT_EQ(panel->Kontrol(), nullptr);
     EXPECT_TRUE(panel->isHidden());
