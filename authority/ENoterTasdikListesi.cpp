@@ -20,14 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt || !vt->Connected())
-        throw std::runtime_error("Veritabanı bağlantısı yok.");
-    return vt;
-}
-
 QString alan(int bant, const char *sonEk)
 {
     return QString::fromLatin1(TasdikBantlari()[bant].AlanOnEki) + QLatin1StringView(sonEk);
@@ -46,7 +38,7 @@ struct TFirmaKimligi
 
 TFirmaKimligi firmaKimligi(const QString &firmaKodu, int yil)
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     TSorgu s(vt, vt->DefaultTransaction());
     s.SetSQL(u"SELECT FIRST 1 VERGI_KIMLIK_NO, SIRKET, KIMLIK_TC_KIMLIK_NO, IS_MAHALLE, IS_CADDE_SOKAK, IS_KAPI_NO, "
              u"IS_DAIRE_NO, IS_ILCE, IS_IL, IS_POSTA_KODU, TIC_SIC_NO FROM PEL_FIRMA_BILGILERI "
@@ -134,7 +126,7 @@ QString SayfaTipiMetni(const QVariant &kod)
 TTasdikListesi DefterListesiHazirla(int Yil, bool Bos, const QDate &Bugun)
 {
     TTasdikListesi liste;
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     struct TKayitli
     {
         QString DigerDefterAdi, ListeNo;
@@ -205,7 +197,7 @@ bool DefterListesiKaydet(const TTasdikListesi &Liste, int Yil, QString &Hata)
 {
     TVeritabani *vt = nullptr;
     try {
-        vt = veritabani();
+        vt = BagliVeritabani();
     } catch (const std::exception &h) {
         Hata = QString::fromUtf8(h.what());
         return false;

@@ -129,11 +129,7 @@ TGib_Borc_Sorgulama::TGib_Borc_Sorgulama(QWidget *parent)
     ui->setupUi(this);
     setObjectName(u"Gib_Borc_Sorgulama"_s);
     setWindowTitle(u"VERGİ BORCU SORGULAMA"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"VERGİ BORCU SORGULAMA"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"VergiBorcuSorgulama"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"VERGİ BORCU SORGULAMA"_s, u"VergiBorcuSorgulama"_s);
 
     Borclar = new TBellekTablosu(this);
     const TFieldType turler[] = {ftString, ftString, ftInteger, ftInteger,  ftInteger,  ftString,   ftString, ftInteger,

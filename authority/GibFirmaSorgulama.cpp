@@ -74,17 +74,9 @@ const TSutunTanimi kSutunlar[] = {
 };
 static_assert(std::size(kSutunlar) == TGib_Firma_Sorgulama::sSutunSayisi);
 
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt || !vt->Connected())
-        throw std::runtime_error("Veritabanı bağlantısı yok.");
-    return vt;
-}
-
 bool varMi(const QString &sql, const QString &deger)
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     TSorgu s(vt, vt->DefaultTransaction());
     s.SetSQL(sql);
     s.ParamByName(u"DEGER"_s).SetValue(deger);
@@ -128,11 +120,7 @@ TGib_Firma_Sorgulama::TGib_Firma_Sorgulama(QWidget *parent)
     ui->setupUi(this);
     setObjectName(u"Gib_Firma_Sorgulama"_s);
     setWindowTitle(u"FİRMA BİLGİLERİ SORGULAMA"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"FİRMA BİLGİLERİ SORGULAMA"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"VergiBorcuSorgulama"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"FİRMA BİLGİLERİ SORGULAMA"_s, u"VergiBorcuSorgulama"_s);
 
     Sozlesmeler = new TBellekTablosu(this);
     QStringList basliklar;
@@ -353,7 +341,7 @@ QString TGib_Firma_Sorgulama::firmaOlustur(int Kayit)
     TPostaAdresi adres;
     AdresiAyristir(m(sAdres), adres);
 
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     // The list row and the firm record land together or not at all.
     TTransaction t(vt, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
     try {

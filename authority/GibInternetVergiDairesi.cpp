@@ -29,11 +29,7 @@ TGib_Internet_Vergi_Dairesi::TGib_Internet_Vergi_Dairesi(QWidget *parent)
     ui->setupUi(this);
     setObjectName(u"Gib_Internet_Vergi_Dairesi"_s);
     setWindowTitle(u"İNTERNET VERGİ DAİRESİ (YENİ)"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"İNTERNET VERGİ DAİRESİ (YENİ)"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"VergiBorcuSorgulama"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"İNTERNET VERGİ DAİRESİ (YENİ)"_s, u"VergiBorcuSorgulama"_s);
 
     fSayfa = new TTarayiciSayfasi(this);
     ui->duzen->addWidget(fSayfa->Gorunum());

@@ -31,14 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt || !vt->Connected())
-        throw std::runtime_error("Veritabanı bağlantısı yok.");
-    return vt;
-}
-
 enum { pID, pYil, pFirmaKodu, pAy, pBankaVergiNo, pBankaAdi, pUyeIsyeriNo, pTutar, pSorgulamaZamani };
 
 } // namespace
@@ -73,7 +65,7 @@ QList<TGibPosSatiri> GibPosSatirlariniOku(const ordered_json &Tablo)
 void GibPosAyiniKaydet(const QString &FirmaKodu, int Yil, int Ay, const QDateTime &SorgulamaZamani,
                        const QList<TGibPosSatiri> &Satirlar)
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     TTransaction t(vt, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
     try {
         t.StartTransaction();
@@ -112,11 +104,7 @@ TGib_Pos_Sorgulama::TGib_Pos_Sorgulama(QWidget *parent)
     ui->setupUi(this);
     setObjectName(u"Gib_Pos_Sorgulama"_s);
     setWindowTitle(u"POS Sorgulama"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"POS Sorgulama"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"Pos Sorgulama"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"POS Sorgulama"_s, u"Pos Sorgulama"_s);
 
     aDonem = ui->aDonem;
     aDonem->setDonemler(TarihAraligiDonemleri({tadAylar, tadCalismaDonemi}));
@@ -180,7 +168,7 @@ void TGib_Pos_Sorgulama::Temizle()
 void TGib_Pos_Sorgulama::HazirlaGerceklestir()
 {
     Temizle();
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     TSorgu s(vt, vt->DefaultTransaction());
     s.SetSQL(u"SELECT ID, YIL, FIRMA_KODU, AY, BANKA_VERGI_NO, BANKA_ADI, UYE_ISYERI_NO, TUTAR, SORGULAMA_ZAMANI "
              u"FROM PEL_GIB_POS WHERE FIRMA_KODU=:FIRMAKODU AND YIL=:YIL AND AY=:AY ORDER BY ID"_s);

@@ -342,11 +342,7 @@ TSayfaNumaralandir::TSayfaNumaralandir(QWidget *parent)
     ui->setupUi(this);
     setObjectName(u"SayfaNumaralandir"_s);
     setWindowTitle(u"SAYFA NUMARALANDIRMA"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"SAYFA NUMARALANDIRMA"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"Sayfa Numaralandırma"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"SAYFA NUMARALANDIRMA"_s, u"Sayfa Numaralandırma"_s);
     oiYardimVideosu = YardimVideosuIslemi(this, kSayfaNumaralandirmaYardimVideosuAyari);
     // The page table stays with the screen, so that the preview can lay the pages out again.
     fSayfalar = new Rapor::TListeVeriSeti(u"Sayfa"_s, {u"SayfaNo"_s}, this);

@@ -25,14 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt || !vt->Connected())
-        throw std::runtime_error("Veritabanı bağlantısı yok.");
-    return vt;
-}
-
 TNoterlik noterlik(TSorgu &s)
 {
     return {s.Value(0).toLongLong(), s.Value(1).toString(), s.Value(2).toString(), s.Value(3).toString(),
@@ -67,7 +59,7 @@ private:
 
 QList<TNoterlik> NoterlikListesi()
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     TSorgu s(vt, vt->DefaultTransaction());
     s.SetSQL(u"SELECT %1 FROM GNL_NOTERLER ORDER BY ID"_s.arg(kAlanlar));
     s.ExecQuery();
@@ -90,7 +82,7 @@ bool NoterlikOku(qint64 KayitNo, TNoterlik &Noterlik)
 
 void NoterlikKaydet(TNoterlik &Noterlik)
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     TTransaction t(vt, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
     try {
         t.StartTransaction();
@@ -133,7 +125,7 @@ void NoterlikKaydet(TNoterlik &Noterlik)
 
 void NoterlikSil(qint64 KayitNo)
 {
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     TTransaction t(vt, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
     try {
         t.StartTransaction();

@@ -86,11 +86,7 @@ QByteArray NavParamGovdesi(const TNavParamlar &Alanlar)
 TWebSayfasi::TWebSayfasi(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<Ui::TWebSayfasi>())
 {
     ui->setupUi(this);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"İnternet"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"İnternet"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"İnternet"_s, u"İnternet"_s);
 
     fBrowser = new TTarayiciSayfasi(ui->BrowserAlani);
     fBrowser->setObjectName(u"Browser"_s);

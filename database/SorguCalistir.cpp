@@ -19,6 +19,14 @@
 #include <thread>
 
 TVeriTAsarimi *VarsayilanVeriTasarimi = nullptr;
+
+TVeritabani *BagliVeritabani()
+{
+    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    if (!vt || !vt->Connected())
+        throw std::runtime_error("Veritabanı bağlantısı yok.");
+    return vt;
+}
 int SQLThreadSayaci = 0;
 int MesajIslemeAraligi = 100;
 QString SonSQLMetni;

@@ -17,6 +17,8 @@ class TParametre;
 
 // The process-wide default schema component; the main data module sets it once.
 extern TVeriTAsarimi *VarsayilanVeriTasarimi;
+// Its main connection, open; otherwise throws "Veritabanı bağlantısı yok.".
+TVeritabani *BagliVeritabani();
 
 // Runs opens, executes and fetches on a worker thread while this is above 0.
 extern int SQLThreadSayaci;

@@ -77,11 +77,8 @@ TGenel_AktarimSablon_Detay::TGenel_AktarimSablon_Detay(QWidget *sahip)
             SablonAc(ui->grSablonlar->item(secili.first()->row(), 0)->data(Qt::UserRole).toInt());
     });
 
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(QStringLiteral("Aktarım Şablonları"));
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Aktarım Şablonları"));
+    VelnaForm1 =
+        CalismaEkraniDenetcisi(this, QStringLiteral("Aktarım Şablonları"), QStringLiteral("Aktarım Şablonları"));
     TIslemler *islemler = VelnaForm1->Islemler();
     islemler->Yeni->OnGerceklestir = [this] { YeniSablon(); };
     islemler->Kayit->Ozellikler = IslemOzelligi(ioKumSaati) | IslemOzelligi(ioSonuc);

@@ -139,11 +139,7 @@ TFirma_BilgileriListesi::TFirma_BilgileriListesi(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(u"Firma_BilgileriListesi"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"FİRMA BİLGİLERİ LİSTESİ"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"Firma Bilgileri Listesi"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"FİRMA BİLGİLERİ LİSTESİ"_s, u"Firma Bilgileri Listesi"_s);
 
     mdFirmalar = new QStandardItemModel(this);
     auto *suzgec = new TSatirSuzgeci(this);

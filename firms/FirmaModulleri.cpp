@@ -93,11 +93,8 @@ QString FirmaListeAyarlariniYaz(const QString &FirmaKodu, int Yil, const TFirmaL
 TBuro_CalisilacakModulleriBelirle::TBuro_CalisilacakModulleriBelirle(QWidget *parent) : TPelorinForm(parent)
 {
     setObjectName(QStringLiteral("Buro_CalisilacakModulleriBelirle"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(QStringLiteral("Çalışılacak Modülleri Belirle"));
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Çalışılacak Modüller"));
+    VelnaForm1 = CalismaEkraniDenetcisi(this, QStringLiteral("Çalışılacak Modülleri Belirle"),
+                                        QStringLiteral("Çalışılacak Modüller"));
     VelnaForm1->Islemler()->Kayit->OnGerceklestir = [this] {
         const QString hata = Kaydet();
         if (!hata.isEmpty())

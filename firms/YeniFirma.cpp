@@ -123,11 +123,7 @@ QString YeniFirmaOlustur(const TYeniFirmaBilgisi &Bilgi)
 TBuro_YeniFirma::TBuro_YeniFirma(QWidget *parent) : TPelorinForm(parent)
 {
     setObjectName(QStringLiteral("Buro_YeniFirma"));
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(QStringLiteral("Yeni Firma"));
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Yeni Firma"));
+    VelnaForm1 = CalismaEkraniDenetcisi(this, QStringLiteral("Yeni Firma"), QStringLiteral("Yeni Firma"));
     VelnaForm1->Islemler()->Kayit->OnGerceklestir = [this] {
         const QString kod = katlanmisKod(edFirmaKodu->text());
         const int yil = edYil->value();

@@ -25,6 +25,15 @@ class TVelnaProje;
 void KumSaatiAc(const QString &metin = QString(), bool koru = false);
 // Pop; unmatched pops are harmless.
 void KumSaatiKapat();
+// Pushed when made, popped on every way out.
+class TKumSaatiKorumasi
+{
+public:
+    explicit TKumSaatiKorumasi(const QString &metin = QString()) { KumSaatiAc(metin); }
+    ~TKumSaatiKorumasi() { KumSaatiKapat(); }
+    TKumSaatiKorumasi(const TKumSaatiKorumasi &) = delete;
+    TKumSaatiKorumasi &operator=(const TKumSaatiKorumasi &) = delete;
+};
 
 // ---- Start-up ----
 

@@ -737,3 +737,13 @@ TVelnaForm *FormunVelnaFormu(QWidget *form)
         return nullptr;
     return form->findChild<TVelnaForm *>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+TVelnaForm *CalismaEkraniDenetcisi(QWidget *form, const QString &Baslik, const QString &KayitGunluguIslemCinsi)
+{
+    auto *d = new TVelnaForm(form);
+    d->setObjectName(QStringLiteral("VelnaForm1"));
+    d->setFormBasligi(Baslik);
+    d->setFormTipi(tftCalismaEkrani);
+    d->setKayitGunluguIslemCinsi(KayitGunluguIslemCinsi);
+    return d;
+}

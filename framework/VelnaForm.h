@@ -250,3 +250,5 @@ private:
 
 // The first controller among the form's children; null for none.
 TVelnaForm *FormunVelnaFormu(QWidget *form);
+// The controller "VelnaForm1" of a work screen, with its title and its journal kind.
+TVelnaForm *CalismaEkraniDenetcisi(QWidget *form, const QString &Baslik, const QString &KayitGunluguIslemCinsi);

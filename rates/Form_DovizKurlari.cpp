@@ -4,14 +4,13 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
-#include "rates/DovizKurlari.h"
-#include "firms/firma/Araclar.h"
-#include "firms/firma/ResimliKomboKolonu.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/Kriterler.h"
 #include "database/VOZTablo.h"
 #include "database/VOZVelnaField.h"
+#include "firms/firma/Araclar.h"
+#include "firms/firma/ResimliKomboKolonu.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -19,6 +18,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "rates/DovizKurlari.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -237,11 +237,7 @@ TDovizKurlari::TDovizKurlari(QWidget *sahip) : QWidget(sahip), ui(std::make_uniq
     renkler.setColor(QPalette::WindowText, renkler.color(QPalette::ToolTipText));
     ui->aKurTarihBilgiNotu->setPalette(renkler);
 
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(QStringLiteral("VelnaForm1"));
-    VelnaForm1->setFormBasligi(QStringLiteral("Döviz Kurları"));
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Döviz Kurları"));
+    VelnaForm1 = CalismaEkraniDenetcisi(this, QStringLiteral("Döviz Kurları"), QStringLiteral("Döviz Kurları"));
     TIslemler *islemler = VelnaForm1->Islemler();
     islemler->Kayit->Ozellikler = IslemOzelligi(ioKumSaati) | IslemOzelligi(ioSonuc);
     islemler->Kayit->OnGerceklestir = [this] { VelnaForm1IslemlerKayitGerceklestir(); };

@@ -1266,11 +1266,6 @@ void TMerkez::MuhasebeMizanDuzelt()
 {
     if (!FirmaKontrol())
         return;
-    struct TKumSaati
-    {
-        explicit TKumSaati(const QString &metin) { KumSaatiAc(metin); }
-        ~TKumSaati() { KumSaatiKapat(); }
-    };
     auto sagKirp = [](QString metin) {
         while (!metin.isEmpty() && metin.back().isSpace())
             metin.chop(1);
@@ -1281,7 +1276,7 @@ void TMerkez::MuhasebeMizanDuzelt()
     // Every account gets its place in the chart as its access number.
     QStringList kodlar;
     {
-        TKumSaati kum(QStringLiteral("Mizan Düzelt : İndeks oluşturuluyor ..."));
+        const TKumSaatiKorumasi kum(QStringLiteral("Mizan Düzelt : İndeks oluşturuluyor ..."));
         TFirebirdVDB plan;
         plan.Ac2(0, klasor + QStringLiteral("HesPlani.Vvd"), 66);
         const int n = FirmaKayitSayisi(plan);
@@ -1296,7 +1291,7 @@ void TMerkez::MuhasebeMizanDuzelt()
 
     // Every voucher line points at the place of its account again, and its code loses its blanks.
     {
-        TKumSaati kum(QStringLiteral("Mizan Düzelt : Fiş kayıtları düzeltiliyor ..."));
+        const TKumSaatiKorumasi kum(QStringLiteral("Mizan Düzelt : Fiş kayıtları düzeltiliyor ..."));
         for (int ay = 1; ay <= 12; ++ay) {
             TFirebirdVDB fis;
             fis.Ac2(0, klasor + QString::number(ay) + QStringLiteral(".Vvd"), 66);

@@ -21,11 +21,11 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,11 +75,7 @@ TBildirim_TUIK::TBildirim_TUIK(QWidget *parent) : TPelorinForm(parent), ui(std::
     ui->setupUi(this);
     setObjectName(u"Bildirim_TUIK"_s);
     setWindowTitle(kBaslik);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(kBaslik);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(kBaslik);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, kBaslik, kBaslik);
     // prepared only on the user's command, never on a change of the firm or the period
     VelnaForm1->OtomatikHazirla = TOtomatikHazirla();
     VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] { VelnaForm1IslemlerHazirlaGerceklestir(); };

@@ -25,14 +25,6 @@ namespace {
 
 constexpr const char *kGibTablosu = "PEL_BYN_GIB_EBEYAN";
 
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(u"Veritabanı bağlantısı yok."_s);
-    return vt;
-}
-
 QString metin(const TSorgu &q, int i)
 {
     const QVariant v = q.Value(i);
@@ -489,7 +481,7 @@ void BeyanListesiHazirla(TBeyanListesi &Liste, const TBeyanListesiKriterleri &Kr
 {
     Liste.clear();
     TDonenDonemListesi donemler;
-    TVeritabani *vt = veritabani();
+    TVeritabani *vt = BagliVeritabani();
     const QString kodFiltresi = Kriterler.BeyanKodu.trimmed();
     const QDate bitis = Kriterler.DonemBitis;
     TFirmaKimlikleri kimlikler(vt);
@@ -714,7 +706,7 @@ TGibGuncellemeSonucu GibBeyanlariniGuncelle(TGib *Gib, const QDate &DonemBaslang
     }
 
     if (!sonuclar.isEmpty()) {
-        TVeritabani *vt = veritabani();
+        TVeritabani *vt = BagliVeritabani();
         TTransaction *yazma = vt->DefaultUpdateTransaction();
         // the stored rows of the filing period by declaration id
         QHash<QString, QList<qint32>> kayitli;

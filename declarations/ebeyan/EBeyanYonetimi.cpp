@@ -2,6 +2,7 @@
 
 #include "ui_EBeyanYonetimi.h"
 
+#include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -118,14 +119,6 @@ QModelIndex KaynakIndeks(QModelIndex i)
 QString MuhasebeciKodu()
 {
     return Firma.Muhasebeci.FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod : Firma.Muhasebeci.FirmaKodu.trimmed();
-}
-
-TVeritabani *Veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt || !vt->Connected())
-        throw std::runtime_error("Veritabanı bağlantısı yok.");
-    return vt;
 }
 
 // The trimmed numbers routed as the documents' store wants them: up to ten characters a tax number, eleven an
@@ -422,11 +415,7 @@ TGib_EBeyan_Yonetimi::TGib_EBeyan_Yonetimi(QWidget *sahip)
         DugumuGoruntule(fModel->Dugum(k), k.column());
     });
 
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"E-BEYAN YÖNETİMİ"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"E-Beyan Yönetimi"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"E-BEYAN YÖNETİMİ"_s, u"E-Beyan Yönetimi"_s);
     TIslemler *islemler = VelnaForm1->Islemler();
     const TIslemOzellikleri bekleme = IslemOzelligi(ioKumSaati) | IslemOzelligi(ioAnimasyon) |
                                       IslemOzelligi(ioIlerleme) | IslemOzelligi(ioIptal) | IslemOzelligi(ioDurum);
@@ -889,7 +878,7 @@ void TGib_EBeyan_Yonetimi::PaketListesiniDoldur()
     const bool kilit = fOlayKilidi;
     fOlayKilidi = true;
     fUi->aPaket->clear();
-    TVeritabani *vt = Veritabani();
+    TVeritabani *vt = BagliVeritabani();
     TSorgu s(vt, vt->DefaultTransaction());
     s.SetSQL(u"SELECT GONDERIM_ZAMANI, BEYAN_KODU, KULLANICI_ADI, PAKET_GUID FROM PEL_BYN_PAKETLER "
              "WHERE MUH_FIRMA_KODU = :MUH AND GONDERIM_ZAMANI >= :BAS AND GONDERIM_ZAMANI <= :BIT "
@@ -1020,20 +1009,12 @@ void TGib_EBeyan_Yonetimi::belgeyiGoster(int dugum, bool tahakkuk)
     const QString tur = tahakkuk ? kTahakkuk : kBeyanname;
     const QUuid guid(b.BeyanGUID.trimmed());
     const auto oku = [&](QByteArray &veri) {
-        KumSaatiAc();
+        const TKumSaatiKorumasi kumSaati;
         veri.clear();
         QBuffer akis(&veri);
         akis.open(QIODevice::ReadWrite);
         QString ad;
-        bool bulundu = false;
-        try {
-            bulundu = KayitliDosyaAl(tur, 1, guid, ad, &akis) && !veri.isEmpty();
-        } catch (...) {
-            KumSaatiKapat();
-            throw;
-        }
-        KumSaatiKapat();
-        return bulundu;
+        return KayitliDosyaAl(tur, 1, guid, ad, &akis) && !veri.isEmpty();
     };
     QByteArray veri;
     bool bulundu = oku(veri);
@@ -1136,32 +1117,22 @@ void TGib_EBeyan_Yonetimi::gibdenYenile(TGib *gib, TIslem *islem)
 
 void TGib_EBeyan_Yonetimi::iptal()
 {
-    KumSaatiAc();
-    std::unique_ptr<TGib> gib;
-    try {
-        gib = muhasebeciBaglantisi(u"Beyanname iptal"_s);
-        if (gib) {
-            const QList<int> isaretliler = fModel->IsaretliDugumler();
-            islemIptal->setIlerlemeSayisi(isaretliler.size());
-            int adim = 0;
-            for (int d : isaretliler) {
-                if (!islemIptal->DevamEdiyor())
-                    break;
-                islemIptal->Ilerle(QString(), true, adim++);
-                if (fModel->Beyan(d).Durum == bdOnayBekliyor)
-                    gib->BeyanIptal(fModel->Beyan(d).BeyannameOID);
-            }
-            gibdenYenile(gib.get(), islemIptal);
-        }
-    } catch (...) {
-        if (gib && gib->fBaglandi)
-            gib->GuvenliCikis();
-        KumSaatiKapat();
-        throw;
+    const TKumSaatiKorumasi kumSaati;
+    const std::unique_ptr<TGib> gib = muhasebeciBaglantisi(u"Beyanname iptal"_s);
+    if (!gib)
+        return;
+    const TGibSorguKorumasi cikis(gib.get(), nullptr);
+    const QList<int> isaretliler = fModel->IsaretliDugumler();
+    islemIptal->setIlerlemeSayisi(isaretliler.size());
+    int adim = 0;
+    for (int d : isaretliler) {
+        if (!islemIptal->DevamEdiyor())
+            break;
+        islemIptal->Ilerle(QString(), true, adim++);
+        if (fModel->Beyan(d).Durum == bdOnayBekliyor)
+            gib->BeyanIptal(fModel->Beyan(d).BeyannameOID);
     }
-    if (gib && gib->fBaglandi)
-        gib->GuvenliCikis();
-    KumSaatiKapat();
+    gibdenYenile(gib.get(), islemIptal);
 }
 
 void TGib_EBeyan_Yonetimi::onayla()
@@ -1170,7 +1141,9 @@ void TGib_EBeyan_Yonetimi::onayla()
     if (!gib)
         return;
     QStringList hatalar;
-    try {
+    {
+        // logged out before the results are shown, whatever way the work ends
+        const TGibSorguKorumasi cikis(gib.get(), nullptr);
         const QList<int> isaretliler = fModel->IsaretliDugumler();
         islemOnayla->setIlerlemeSayisi(isaretliler.size());
         int adim = 0;
@@ -1186,13 +1159,7 @@ void TGib_EBeyan_Yonetimi::onayla()
                 hatalar << b.BeyanKodu + u" - "_s + b.Unvan + u" : "_s + s.Mesaj;
         }
         gibdenYenile(gib.get(), islemOnayla);
-    } catch (...) {
-        if (gib->fBaglandi)
-            gib->GuvenliCikis();
-        throw;
     }
-    if (gib->fBaglandi)
-        gib->GuvenliCikis();
     if (!hatalar.isEmpty())
         MesajKutusuGoster(u"Aşağıdaki beyannameler onaylanamadı."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}),
                           dgTamam, &hatalar);
@@ -1223,7 +1190,9 @@ void TGib_EBeyan_Yonetimi::gonder()
     if (!gib)
         return;
     QStringList sonuclar;
-    try {
+    {
+        // logged out before the results are shown, whatever way the work ends
+        const TGibSorguKorumasi cikis(gib.get(), nullptr);
         QList<int> gonderilecekler;
         for (int d : fModel->IsaretliDugumler())
             if (fModel->Beyan(d).Durum == bdGonderilecek && fModel->Beyan(d).BEYANID > 0)
@@ -1247,7 +1216,7 @@ void TGib_EBeyan_Yonetimi::gonder()
                 sonuclar << b.BeyanKodu + u" - "_s + b.Unvan + u" : Paket gönderimi başarısız !"_s;
                 continue;
             }
-            TVeritabani *vt = Veritabani();
+            TVeritabani *vt = BagliVeritabani();
             TTransaction t(vt, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
             t.StartTransaction();
             try {
@@ -1270,13 +1239,7 @@ void TGib_EBeyan_Yonetimi::gonder()
                             (s.Mesaj.isEmpty() ? u"Paket gönderildi."_s : s.Mesaj);
         }
         gibdenYenile(gib.get(), islem);
-    } catch (...) {
-        if (gib->fBaglandi)
-            gib->GuvenliCikis();
-        throw;
     }
-    if (gib->fBaglandi)
-        gib->GuvenliCikis();
     if (!sonuclar.isEmpty())
         MesajKutusuGoster(u"Beyanname gönderim işlemi aşağıdaki şekilde sonuçlanmıştır."_s, u"DİKKAT !"_s, mrDikkat1,
                           Dugmeler({dgTamam}), dgTamam, &sonuclar);
@@ -1293,7 +1256,7 @@ void TGib_EBeyan_Yonetimi::bdpGonder()
         if (fModel->Beyan(d).Durum == bdGonderilecek && fModel->Beyan(d).BEYANID > 0)
             yazilacaklar << d;
     islemBDPGonder->setIlerlemeSayisi(yazilacaklar.size());
-    TVeritabani *vt = Veritabani();
+    TVeritabani *vt = BagliVeritabani();
     int adim = 0;
     for (int d : yazilacaklar) {
         if (!islemBDPGonder->DevamEdiyor())

@@ -66,11 +66,7 @@ TBazBeyanname::TBazBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
 {
     ui->setupUi(this);
     setObjectName(u"BazBeyanname"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"BAZ BEYANNAME"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"KDV 2 BEYANNAMESİ"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"BAZ BEYANNAME"_s, u"KDV 2 BEYANNAMESİ"_s);
 
     BeyanGenelSayfasi::SifatlariDoldur(ui->aSifat);
     BeyanGenelSayfasi::AyAdlariniDoldur(ui->aAy);

@@ -3,6 +3,7 @@
 #include "ui_FormBLimiti.h"
 
 #include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Harf.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/FbHata.h"
@@ -10,11 +11,11 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
 #include "declarations/beyanname/CalismaKaydi.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
-#include "database/SorguCalistir.h"
-#include "database/VeriTasarimi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
@@ -22,7 +23,6 @@
 #include "framework/VelnaForm.h"
 #include "framework/arayuz/GridAktarim.h"
 #include "records/kodlar/KodTablosu.h"
-#include "common/Cevirmeler_Harf.h"
 #include "vat/FaturaKayitlariEkrani.h"
 
 #include <QAction>
@@ -40,8 +40,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char *const kAylar[] = {"Ocak", "Şubat", "Mart",  "Nisan", "Mayıs", "Haziran",
-                              "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                              "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
 // Whole lira grouped by thousands: "5.000".
 QString tutarMetni(Currency c)
@@ -104,16 +104,11 @@ QString FormBUlkeAdi(int Kod)
 
 // ---- TBeyanname_FormB ----
 
-TBeyanname_FormB::TBeyanname_FormB(QWidget *parent)
-    : TPelorinForm(parent), ui(std::make_unique<Ui::TBeyanname_FormB>())
+TBeyanname_FormB::TBeyanname_FormB(QWidget *parent) : TPelorinForm(parent), ui(std::make_unique<Ui::TBeyanname_FormB>())
 {
     ui->setupUi(this);
     setObjectName(u"Beyanname_FormB"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"FORM Ba/Bs"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"FORM Ba/Bs"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"FORM Ba/Bs"_s, u"FORM Ba/Bs"_s);
 
     Aylar = ui->Aylar;
     Sayfalar = ui->Sayfalar;
@@ -130,9 +125,17 @@ TBeyanname_FormB::TBeyanname_FormB(QWidget *parent)
     edAlisToplami = ui->edAlisToplami;
     edSatisToplami = ui->edSatisToplami;
 
-    const QStringList bildirim = {u"SIRA"_s,        u"FİRMA ADI"_s,        u"ÜLKE"_s,    u"VERGİ DAİRESİ"_s,
-                                  u"T.C. / VERGİ NO."_s, u"BELGE ADEDİ"_s, u"KDV HARİÇ TUTAR"_s,
-                                  u"TELEFON"_s,     u"TARİH"_s,            u"YÖNTEM"_s,  u"İLGİLİ KİŞİ"_s,
+    const QStringList bildirim = {u"SIRA"_s,
+                                  u"FİRMA ADI"_s,
+                                  u"ÜLKE"_s,
+                                  u"VERGİ DAİRESİ"_s,
+                                  u"T.C. / VERGİ NO."_s,
+                                  u"BELGE ADEDİ"_s,
+                                  u"KDV HARİÇ TUTAR"_s,
+                                  u"TELEFON"_s,
+                                  u"TARİH"_s,
+                                  u"YÖNTEM"_s,
+                                  u"İLGİLİ KİŞİ"_s,
                                   u"NOT"_s};
     mdAlislar = new QStandardItemModel(this);
     mdSatislar = new QStandardItemModel(this);
@@ -290,9 +293,8 @@ void TBeyanname_FormB::problemleriYaz(const QList<TFormBProblemi> &problemler)
             Sayfalar->setTabIcon(Sayfalar->indexOf(tsProblemler), uyari);
         }
         mdProblemler->appendRow({durum, sabit(p.BeyanTuru), sabit(tarih(p.Tarih)), sabit(tarih(p.FisTarihi)),
-                                 sabit(QString::number(p.FisNo)), sabit(QString::number(p.BelgeTuru)),
-                                 sabit(p.BelgeNo), sabit(p.Aciklama), sabit(para(p.Tutar)), sabit(para(p.KDV)),
-                                 sabit(para(p.Toplam))});
+                                 sabit(QString::number(p.FisNo)), sabit(QString::number(p.BelgeTuru)), sabit(p.BelgeNo),
+                                 sabit(p.Aciklama), sabit(para(p.Tutar)), sabit(para(p.KDV)), sabit(para(p.Toplam))});
     }
 }
 
@@ -319,8 +321,8 @@ bool TBeyanname_FormB::BildirimleriHazirla()
     QString hata;
     bool tamam = false;
     try {
-        tamam = FormBHazirla(Firma.GercekKod, int(Firma.Yil), Donem(), Satirlar(mdAlislar), Satirlar(mdSatislar), h,
-                             hata);
+        tamam =
+            FormBHazirla(Firma.GercekKod, int(Firma.Yil), Donem(), Satirlar(mdAlislar), Satirlar(mdSatislar), h, hata);
     } catch (const std::exception &e) {
         hata = QString::fromUtf8(e.what());
     }
@@ -402,8 +404,8 @@ void TBeyanname_FormB::ListeyiYazdir()
 
 QString TBeyanname_FormB::DonemMetni() const
 {
-    static const char *const aylar[] = {"OCAK ", "ŞUBAT ", "MART ",  "NİSAN ", "MAYIS ", "HAZİRAN ",
-                                        "TEMMUZ ", "AĞUSTOS ", "EYLÜL ", "EKİM ", "KASIM ", "ARALIK "};
+    static const char *const aylar[] = {"OCAK ",   "ŞUBAT ",   "MART ",  "NİSAN ", "MAYIS ", "HAZİRAN ",
+                                        "TEMMUZ ", "AĞUSTOS ", "EYLÜL ", "EKİM ",  "KASIM ", "ARALIK "};
     const int i = Aylar->currentIndex(), yil = int(Firma.Yil);
     if (yil > 2007 && i >= 0 && i < 12)
         return QString::fromUtf8(aylar[i]) + QString::number(yil);
@@ -437,8 +439,7 @@ QList<QPair<QString, QVariant>> TBeyanname_FormB::RaporDegiskenleri() const
           << QPair<QString, QVariant>{u"Donem"_s, donem}
           << QPair<QString, QVariant>{u"VergiDairesi"_s, TurkceBuyukHarfeCevir(g.VergiDairesi)}
           << QPair<QString, QVariant>{u"HesapNo"_s, TurkceBuyukHarfeCevir(g.Sirket ? g.VergiNo : g.TCKimlikNo)}
-          << QPair<QString, QVariant>{u"FaaliyetKonusu"_s,
-                                      TurkceBuyukHarfeCevir(g.FaaliyetAdi).replace(u'\'', u' ')};
+          << QPair<QString, QVariant>{u"FaaliyetKonusu"_s, TurkceBuyukHarfeCevir(g.FaaliyetAdi).replace(u'\'', u' ')};
     return d;
 }
 
@@ -609,8 +610,8 @@ bool TFormBLimit_Sanal::Kaydet()
                                          Firma.GercekKod, yil);
         });
     } catch (const std::exception &e) {
-        MesajKutusuGoster(u"Kayıt Yapılamadı : PEL_BYN_GECICI_ORANLAR\n%1"_s.arg(QString::fromUtf8(e.what())), u"Hata"_s,
-                          mrHata, Dugmeler({dgTamam}));
+        MesajKutusuGoster(u"Kayıt Yapılamadı : PEL_BYN_GECICI_ORANLAR\n%1"_s.arg(QString::fromUtf8(e.what())),
+                          u"Hata"_s, mrHata, Dugmeler({dgTamam}));
         return false;
     }
     // the gathering reads the lists from the current firm's record

@@ -107,21 +107,29 @@ TInternetBeyanname::TInternetBeyanname(QWidget *parent)
 
     const QString isaret = u"İşaretleme Seçenekleri"_s;
     const TGridKolonu sec{grListe, grListeSec};
-    auto *islemSecilenleriIsaretle = islemEkle("islemSecilenleriIsaretle", u"Seçilenleri İşaretle"_s, 0);
-    islemSecilenleriIsaretle->OnGerceklestir = [this, sec] { Grid_SecilenleriTersSec(grListe, sec); };
-    actSecilenleriIsaretle =
-        aksiyonEkle("actSecilenleriIsaretle", u"S&eçilenleri İşaretle"_s, isaret, islemSecilenleriIsaretle);
-    auto *islemTumunuIsaretle = islemEkle("islemTumunuIsaretle", u"Tümünü İşaretle"_s, 0);
-    islemTumunuIsaretle->OnGerceklestir = [this, sec] { Grid_TumunuSec(grListe, sec); };
-    actTumunuIsaretle = aksiyonEkle("actTumunuIsaretle", u"&Tümünü İşaretle"_s, isaret, islemTumunuIsaretle);
-    auto *islemSecimiTersineCevir = islemEkle("islemSecimiTersineCevir", u"Diğerlerini İşaretle"_s, 0);
-    islemSecimiTersineCevir->OnGerceklestir = [this, sec] { Grid_TumunuTersSec(grListe, sec); };
-    actSecimiTersineCevir =
-        aksiyonEkle("actSecimiTersineCevir", u"Seçimi &Tersine Çevir"_s, isaret, islemSecimiTersineCevir);
-    auto *islemTumIsaretleriKaldir = islemEkle("islemTumIsaretleriKaldir", u"Tüm İşaretleri Kaldır"_s, 0);
-    islemTumIsaretleriKaldir->OnGerceklestir = [this, sec] { Grid_TumSecimiKaldir(grListe, sec); };
-    actTumIsaretleriKaldir =
-        aksiyonEkle("actTumIsaretleriKaldir", u"Tüm İşaretleri &Kaldır"_s, isaret, islemTumIsaretleriKaldir);
+    const struct
+    {
+        const char *Islem;
+        QString IslemBasligi;
+        const char *Aksiyon;
+        QString AksiyonBasligi;
+        QAction *TInternetBeyanname::*Uye;
+        void (*Isaretle)(QAbstractItemView *, const TGridKolonu &);
+    } isaretlemeler[] = {
+        {"islemSecilenleriIsaretle", u"Seçilenleri İşaretle"_s, "actSecilenleriIsaretle", u"S&eçilenleri İşaretle"_s,
+         &TInternetBeyanname::actSecilenleriIsaretle, Grid_SecilenleriTersSec},
+        {"islemTumunuIsaretle", u"Tümünü İşaretle"_s, "actTumunuIsaretle", u"&Tümünü İşaretle"_s,
+         &TInternetBeyanname::actTumunuIsaretle, Grid_TumunuSec},
+        {"islemSecimiTersineCevir", u"Diğerlerini İşaretle"_s, "actSecimiTersineCevir", u"Seçimi &Tersine Çevir"_s,
+         &TInternetBeyanname::actSecimiTersineCevir, Grid_TumunuTersSec},
+        {"islemTumIsaretleriKaldir", u"Tüm İşaretleri Kaldır"_s, "actTumIsaretleriKaldir", u"Tüm İşaretleri &Kaldır"_s,
+         &TInternetBeyanname::actTumIsaretleriKaldir, Grid_TumSecimiKaldir},
+    };
+    for (const auto &i : isaretlemeler) {
+        auto *islem = islemEkle(i.Islem, i.IslemBasligi, 0);
+        islem->OnGerceklestir = [this, sec, isle = i.Isaretle] { isle(grListe, sec); };
+        this->*i.Uye = aksiyonEkle(i.Aksiyon, i.AksiyonBasligi, isaret, islem);
+    }
     listeyiBosalt();
 }
 

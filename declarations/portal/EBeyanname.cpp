@@ -127,11 +127,7 @@ void FirmayaGoreArsivleYaz(bool Deger)
 TEBeyanname::TEBeyanname(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<Ui::TEBeyanname>())
 {
     ui->setupUi(this);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"E BEYANNAME SİSTEMİ"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"EBeyanname"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"E BEYANNAME SİSTEMİ"_s, u"EBeyanname"_s);
 
     fSayfa = new TTarayiciSayfasi(ui->tabTarayici);
     ui->tabTarayiciDuzen->addWidget(fSayfa->Gorunum());

@@ -59,11 +59,7 @@ TYeniBazBeyanname::TYeniBazBeyanname(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(u"YeniBazBeyanname"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(u"BAZ BEYANNAME"_s);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"KDV 2 BEYANNAMESİ"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, u"BAZ BEYANNAME"_s, u"KDV 2 BEYANNAMESİ"_s);
 
     BEYAN = new TVelnaXmlAdaptor(this);
     BEYAN->setObjectName(u"BEYAN"_s);

@@ -129,11 +129,7 @@ QString TRaporMerkezi::ArsivKlasoru()
 TRaporMerkezi::TRaporMerkezi(QWidget *parent) : TPelorinForm(parent)
 {
     setObjectName(u"RaporMerkezi"_s);
-    VelnaForm1 = new TVelnaForm(this);
-    VelnaForm1->setObjectName(u"VelnaForm1"_s);
-    VelnaForm1->setFormBasligi(kBaslik);
-    VelnaForm1->setFormTipi(tftCalismaEkrani);
-    VelnaForm1->setKayitGunluguIslemCinsi(u"RaporMerkezi"_s);
+    VelnaForm1 = CalismaEkraniDenetcisi(this, kBaslik, u"RaporMerkezi"_s);
 
     arsiviHazirla();
     auto *duzen = new QHBoxLayout(this);

@@ -480,11 +480,7 @@ bool TBaskiOnIzleme::RaporYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDold
         TBaskiOnIzleme *o;
         ~THedefGeri() { o->fHedefOnizleme = o->fPreview; }
     } hedefGeri{this};
-    KumSaatiAc(QStringLiteral("Ön İzleme Hazırlanıyor..."));
-    struct TKumSaatiKapat
-    {
-        ~TKumSaatiKapat() { KumSaatiKapat(); }
-    } kumSaati;
+    const TKumSaatiKorumasi kumSaati(QStringLiteral("Ön İzleme Hazırlanıyor..."));
     if (!RaporHazirla(PaylasimTuru, DosyaAdi, Baslik, Kontrol, Firma_, Kullanici, SonRaporuTemizle)) {
         fHedefOnizleme->RaporAta(&fRapor->Hazir());
         OnIzlemeKontrolleriniAyarla();
