@@ -146,13 +146,13 @@ TPDFGoruntuleyici::TPDFGoruntuleyici(QWidget *parent)
     connect(fUi->btnAra, &QToolButton::toggled, this, [this](bool acik) {
         fUi->pnlAra->setVisible(acik);
         if (acik)
-            fUi->edAra->setFocus();
+            fUi->edAra_gy->setFocus();
     });
-    connect(fUi->edAra, &QLineEdit::textChanged, this, [this](const QString &metin) {
+    connect(fUi->edAra_gy, &QLineEdit::textChanged, this, [this](const QString &metin) {
         fAramaSirasi = -1;
         fArama->setSearchString(metin);
     });
-    connect(fUi->edAra, &QLineEdit::returnPressed, this, &TPDFGoruntuleyici::aramaSonucunaGit);
+    connect(fUi->edAra_gy, &QLineEdit::returnPressed, this, &TPDFGoruntuleyici::aramaSonucunaGit);
     connect(fUi->btnAraSonraki, &QToolButton::clicked, this, &TPDFGoruntuleyici::aramaSonucunaGit);
     connect(fUi->btnIlkSayfa, &QToolButton::clicked, this, [this] { SayfayaGit(0); });
     connect(fUi->btnOncekiSayfa, &QToolButton::clicked, this, [this] { SayfayaGit(GecerliSayfa() - 1); });
@@ -250,7 +250,7 @@ void TPDFGoruntuleyici::aramaSonucunaGit()
 {
     const int n = fArama->rowCount(QModelIndex());
     if (n == 0) {
-        fUi->lblAraSonucu->setText(fUi->edAra->text().isEmpty() ? QString() : u"Bulunamadı."_s);
+        fUi->lblAraSonucu->setText(fUi->edAra_gy->text().isEmpty() ? QString() : u"Bulunamadı."_s);
         return;
     }
     fAramaSirasi = (fAramaSirasi + 1) % n;

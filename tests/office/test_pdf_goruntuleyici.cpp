@@ -1,5 +1,6 @@
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
+#include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
 #include "office/PDFGoruntuleyici.h"
 #include "office/PDFGoster.h"
@@ -10,11 +11,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfSearchModel>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -120,6 +124,44 @@ TEST(PDFGoruntuleyici, ShowsTheCallersStreamAndLeavesItRewound)
     EXPECT_EQ(y.Baslik, u"Beyanname_2024_01.pdf - KORDIVAN® PDF Görüntüleyici"_s);
     EXPECT_EQ(akim.pos(), 0);
     EXPECT_EQ(kopya, pdf);
+}
+
+// Enter in the search box goes to the next result and keeps the box, though across the program Enter moves on.
+TEST(PDFGoruntuleyici, EnterInTheSearchBoxGoesToTheResult)
+{
+    const bool kurulu = UygulamaOlaylariKurulu();
+    UygulamaOlaylariniKur();
+    TGoruntuleyiciYaniti y;
+    int sayfa = -1;
+    QString sonuc;
+    QWidget *odak = nullptr, *kutu = nullptr;
+    y.Adimlar = [&](TPDFGoruntuleyici &g) {
+        g.show();
+        QApplication::setActiveWindow(&g);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+        Bas(g, "btnAra");
+        auto *ara = g.findChild<QLineEdit *>(u"edAra_gy"_s);
+        ASSERT_NE(ara, nullptr);
+        kutu = ara;
+        ara->setFocus();
+        ara->insert(u"Sayfa 3"_s);
+        // the document's search answers in the background
+        auto *arama = g.findChild<QPdfSearchModel *>();
+        ASSERT_NE(arama, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return arama->rowCount(QModelIndex()) > 0; }, 30000));
+        QTest::keyClick(ara, Qt::Key_Return);
+        sayfa = g.GecerliSayfa();
+        if (auto *l = g.findChild<QLabel *>(u"lblAraSonucu"_s))
+            sonuc = l->text();
+        odak = QApplication::focusWidget();
+    };
+    const QByteArray pdf = OrnekPdf(3);
+    PDFGoster(pdf, u"Ara.pdf"_s);
+    if (!kurulu)
+        UygulamaOlaylariniKaldir();
+    EXPECT_EQ(sayfa, 2);
+    EXPECT_EQ(sonuc, u"1 / 1"_s);
+    EXPECT_EQ(odak, kutu);
 }
 
 TEST(PDFGoruntuleyici, FileNameTakesThePdfExtension)

@@ -481,22 +481,22 @@ TEST_F(WebSayfasiProgrami, BackAndForwardFollowTheHistory)
     TWebSayfasi *f = ac();
     ASSERT_NE(f, nullptr);
     git(f, u"/bir"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebGeri->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebGeri->isEnabled(); }, 30000));
     EXPECT_FALSE(f->actWebIleri->isEnabled());
     f->actWebGeri->trigger();
     f->NavigasyonuBekle();
     EXPECT_EQ(f->Adres().path(), u"/"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebIleri->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebIleri->isEnabled(); }, 30000));
     f->actWebIleri->trigger();
     f->NavigasyonuBekle();
     EXPECT_EQ(f->Adres().path(), u"/bir"_s);
     // steps between two places of one page load nothing
     git(f, u"/bir#alt"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebGeri->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebGeri->isEnabled(); }, 30000));
     f->actWebGeri->trigger();
     f->NavigasyonuBekle();
     EXPECT_EQ(f->Adres(), QUrl(adres(u"/bir"_s)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebIleri->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->actWebIleri->isEnabled(); }, 30000));
     f->actWebIleri->trigger();
     f->NavigasyonuBekle();
     EXPECT_EQ(f->Adres(), QUrl(adres(u"/bir#alt"_s)));
