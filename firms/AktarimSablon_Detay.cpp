@@ -396,7 +396,11 @@ void TGenel_AktarimSablon_Detay::DosyaSec()
 
 TAktarimSonucu TGenel_AktarimSablon_Detay::Aktar(const QString &yol)
 {
-    const TAktarimSonucu sonuc = DosyadanAktar(EditordekiSablon(), yol);
+    // one question for all the rows whose check digits fail, once the whole file is read
+    const TAktarimSonucu sonuc = DosyadanAktar(EditordekiSablon(), yol, QString(), -1, [](const QString &soru) {
+        return MesajKutusuGoster(soru, QStringLiteral("DİKKAT !"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) ==
+               dgEvet;
+    });
     MesajKutusuGoster(sonuc.Mesaj(), sonuc.Basarili ? QStringLiteral("BİLGİ") : QStringLiteral("DİKKAT"),
                       sonuc.Basarili ? mrTamam1 : mrDikkat1, Dugmeler({dgTamam}));
     return sonuc;

@@ -42,7 +42,8 @@ public:
     bool Sil();
     // The template as the editor holds it now.
     TSablonKaydi EditordekiSablon() const;
-    // Imports the file by the editor's template into the current firm and year and tells the result.
+    // Imports the file by the editor's template into the current firm and year and tells the result; the rows whose
+    // tax or identity number's check digits fail come in only when one question for all of them is answered "Evet".
     TAktarimSonucu Aktar(const QString &yol);
 
     // The row of the field grid of a target field of the chosen kind; -1 when the kind has no such field.

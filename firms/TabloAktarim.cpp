@@ -13,6 +13,7 @@
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "firms/TabloOkuyucular.h"
+#include "firms/firma/KimlikNoDenetimi.h"
 #include "framework/VeriBaglantisi.h"
 
 #include <QDate>
@@ -235,8 +236,7 @@ bool hucreyiCevir(const QVariant &hucre, const TAlanKurali &k, QChar ondalik, QV
             return false;
         }
         // Tax and identity numbers name accounts everywhere: a wrong one would make a second account later.
-        if (k.VergiNo &&
-            ((s.size() != 10 && s.size() != 11) || !SayiMi(s) || s.contains(u'-') || s.contains(u'+'))) {
+        if (k.VergiNo && ((s.size() != 10 && s.size() != 11) || !SayiMi(s) || s.contains(u'-') || s.contains(u'+'))) {
             neden = QStringLiteral("%1 10 ya da 11 rakam olmalı (\"%2\").").arg(k.Baslik, s);
             return false;
         }
@@ -519,19 +519,41 @@ QString TTabloSiniri::Hata(const QString &neden) const
     return QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(fYol, neden);
 }
 
+namespace {
+
+// A long list is cut: its first rows show what is wrong with the file.
+QString kisaListe(const QStringList &liste, const QString &kalanlar)
+{
+    constexpr int kGosterilen = 20;
+    QStringList satirlar = liste.mid(0, kGosterilen);
+    if (liste.size() > kGosterilen)
+        satirlar << kalanlar.arg(liste.size() - kGosterilen);
+    return satirlar.join(u'\n');
+}
+
+QString kontrolHanesiListesi(const QStringList &liste)
+{
+    return kisaListe(liste, QStringLiteral("... ve %1 satır daha."));
+}
+
+} // namespace
+
 QString TAktarimSonucu::Mesaj() const
 {
-    if (!Basarili) {
-        // A long list is cut: the first bad cells show what is wrong with the file.
-        constexpr int kGosterilen = 20;
-        QStringList satirlar = Hatalar.mid(0, kGosterilen);
-        if (Hatalar.size() > kGosterilen)
-            satirlar << QStringLiteral("... ve %1 hata daha.").arg(Hatalar.size() - kGosterilen);
-        return QStringLiteral("Dosyadan hiçbir kayıt aktarılmadı.\n\n") + satirlar.join(u'\n');
-    }
+    if (!Basarili)
+        return QStringLiteral("Dosyadan hiçbir kayıt aktarılmadı.\n\n") +
+               kisaListe(Hatalar, QStringLiteral("... ve %1 hata daha."));
     QString m = QStringLiteral("%1 kayıt aktarıldı.").arg(Eklenen);
     if (Atlanan > 0)
         m += QStringLiteral(" %1 kayıt zaten kayıtlı olduğu için aktarılmadı.").arg(Atlanan);
+    if (!KontrolHanesiTutmayanlar.isEmpty())
+        m += (KontrolHanesiOnaylandi
+                  ? QStringLiteral("\n\nVergi / T.C. kimlik numarasının kontrol hanesi tutmadığı halde aktarılan %1 "
+                                   "kayıt:\n")
+                  : QStringLiteral("\n\nVergi / T.C. kimlik numarasının kontrol hanesi tutmadığı için aktarılmayan %1 "
+                                   "kayıt:\n"))
+                 .arg(KontrolHanesiTutmayanlar.size()) +
+             kontrolHanesiListesi(KontrolHanesiTutmayanlar);
     return m;
 }
 
@@ -549,6 +571,7 @@ struct TAktarimDenetimi::TIc
     QList<int> AnahtarKurallari;
     QList<QVariant> Degerler;
     QString Anahtar;
+    QString KontrolHanesiUyarisi;
     TAnahtarDefteri DosyadakiAnahtarlar;
 };
 
@@ -638,8 +661,8 @@ bool TAktarimDenetimi::Satir(int r, const QList<QVariant> &hucreler, QStringList
     bool dolu = false;
     for (const TAlanKurali &k : std::as_const(d->Kurallar)) {
         const QVariant &h = hucre(k);
-        if (h.isValid() && !(h.typeId() == QMetaType::QString &&
-                             static_cast<const QString *>(h.constData())->trimmed().isEmpty())) {
+        if (h.isValid() &&
+            !(h.typeId() == QMetaType::QString && static_cast<const QString *>(h.constData())->trimmed().isEmpty())) {
             dolu = true;
             break;
         }
@@ -647,13 +670,25 @@ bool TAktarimDenetimi::Satir(int r, const QList<QVariant> &hucreler, QStringList
     // Blank rows (between blocks, at the end of a sheet) are no records.
     if (!dolu)
         return false;
+    d->KontrolHanesiUyarisi.clear();
     for (qsizetype i = 0; i < d->Kurallar.size(); ++i) {
         const TAlanKurali &k = d->Kurallar.at(i);
         QVariant &deger = d->Degerler[i];
         deger = QVariant();
         QString neden;
-        if (!hucreyiCevir(hucre(k), k, d->Ondalik, deger, neden))
+        if (!hucreyiCevir(hucre(k), k, d->Ondalik, deger, neden)) {
             hatalar << QStringLiteral("%1. satır, %2 sütunu: %3").arg(r + 1).arg(SutunAdi(k.Sutun), neden);
+            continue;
+        }
+        if (!k.VergiNo || !deger.isValid())
+            continue;
+        // the record screens' rule: refused numbers are bad cells, failing check digits wait for the user's word
+        const TKimlikNoDurumu durum = KimlikNoDenetle(deger.toString(), knaVergiNo);
+        const QString yer = QStringLiteral("%1. satır, %2 sütunu").arg(r + 1).arg(SutunAdi(k.Sutun));
+        if (durum.Sonuc == knsReddedildi)
+            hatalar << QStringLiteral("%1: %2 (\"%3\"): %4").arg(yer, k.Baslik, deger.toString(), durum.Neden);
+        else if (durum.Sonuc == knsKontrolHanesiTutmuyor)
+            d->KontrolHanesiUyarisi = QStringLiteral("%1 (%2): %3").arg(yer, deger.toString(), durum.Neden);
     }
     // the key fields' texts joined by a separator no text holds, as the stored keys are
     d->Anahtar.resize(0);
@@ -724,6 +759,11 @@ const QString &TAktarimDenetimi::Anahtar() const
     return d->Anahtar;
 }
 
+const QString &TAktarimDenetimi::KontrolHanesiUyarisi() const
+{
+    return d->KontrolHanesiUyarisi;
+}
+
 namespace {
 
 // How an import takes its rows: it hands each to the receiver, false with the message when the rows cannot be read.
@@ -770,7 +810,8 @@ QSet<QString> kayitliAnahtarlar(const TAktarimDenetimi &denetim)
 // Every row is checked as it comes and written while no row has failed; the first bad cell, failing statement or
 // unreadable rest of the file stops the writing and, at the end, takes back what was written. The messages are
 // those of checking the whole file before writing: the file's fault first, then the bad cells, then the statement.
-TAktarimSonucu aktar(const TSablonKaydi &sablon, const QString &firmaKodu, int yil, const TSatirKaynagi &kaynak)
+TAktarimSonucu aktar(const TSablonKaydi &sablon, const QString &firmaKodu, int yil, const TSatirKaynagi &kaynak,
+                     const TKontrolHanesiSorusu &soru)
 {
     TAktarimSonucu sonuc;
     TVeriTAsarimi *tasarim = VarsayilanVeriTasarimi;
@@ -793,6 +834,31 @@ TAktarimSonucu aktar(const TSablonKaydi &sablon, const QString &firmaKodu, int y
     std::unique_ptr<TAktarimYazimi> yazim;
     int kayitSayisi = 0, eklenen = 0, atlanan = 0;
     QString yazmaHatasi;
+    // The rows whose check digits fail, held until the one question after the whole file.
+    struct TBekleyenSatir
+    {
+        int Satir;
+        QList<QVariant> Degerler;
+        QVariant Yil;
+    };
+    std::vector<TBekleyenSatir> bekleyenler;
+    const auto yaz = [&](int r, const QList<QVariant> &degerler, const QVariant &yilDegeri) {
+        VOZInsert &ins = yazim->Ins;
+        if (!ins.Insert()) {
+            yazmaHatasi = ins.HataMesaji;
+            return;
+        }
+        const QStringList &alanlar = denetim.Alanlar();
+        for (qsizetype i = 0; i < alanlar.size(); ++i)
+            ins.FieldByName(alanlar.at(i)).SetValue(degerler.at(i));
+        if (yilAlaniVar)
+            ins.FieldByName(QStringLiteral("YIL")).SetValue(yilDegeri);
+        if (!ins.Execute()) {
+            yazmaHatasi = QStringLiteral("%1. satır yazılamadı: %2").arg(r + 1).arg(ins.HataMesaji);
+            return;
+        }
+        ++eklenen;
+    };
     const auto al = [&](int r, QList<QVariant> &hucreler) {
         if (!denetim.Satir(r, hucreler, sonuc.Hatalar))
             return true;
@@ -805,39 +871,53 @@ TAktarimSonucu aktar(const TSablonKaydi &sablon, const QString &firmaKodu, int y
             ++atlanan;
             return true;
         }
-        VOZInsert &ins = yazim->Ins;
-        if (!ins.Insert()) {
-            yazmaHatasi = ins.HataMesaji;
+        const QVariant yilDegeri =
+            yilAlaniVar ? QVariant(denetim.Deger(QString::fromLatin1(tur.YilTarihAlani)).toDate().year()) : QVariant();
+        if (!denetim.KontrolHanesiUyarisi().isEmpty()) {
+            sonuc.KontrolHanesiTutmayanlar << denetim.KontrolHanesiUyarisi();
+            bekleyenler.push_back({r, denetim.Degerler(), yilDegeri});
             return true;
         }
-        const QStringList &alanlar = denetim.Alanlar();
-        const QList<QVariant> &degerler = denetim.Degerler();
-        for (qsizetype i = 0; i < alanlar.size(); ++i)
-            ins.FieldByName(alanlar.at(i)).SetValue(degerler.at(i));
-        if (yilAlaniVar)
-            ins.FieldByName(QStringLiteral("YIL"))
-                .SetValue(denetim.Deger(QString::fromLatin1(tur.YilTarihAlani)).toDate().year());
-        if (!ins.Execute()) {
-            yazmaHatasi = QStringLiteral("%1. satır yazılamadı: %2").arg(r + 1).arg(ins.HataMesaji);
-            return true;
-        }
-        ++eklenen;
+        yaz(r, denetim.Degerler(), yilDegeri);
         return true;
     };
     QString hata;
     if (!kaynak(al, hata)) {
         sonuc.Hatalar = QStringList{hata};
+        sonuc.KontrolHanesiTutmayanlar.clear();
         return sonuc;
     }
-    if (!sonuc.Hatalar.isEmpty())
+    if (!sonuc.Hatalar.isEmpty()) {
+        sonuc.KontrolHanesiTutmayanlar.clear();
         return sonuc;
+    }
     if (kayitSayisi == 0) {
         sonuc.Hatalar << QStringLiteral("Dosyada %1. satırdan sonra aktarılacak satır yok.").arg(denetim.IlkSatir());
         return sonuc;
     }
     if (!yazmaHatasi.isEmpty()) {
         sonuc.Hatalar << yazmaHatasi;
+        sonuc.KontrolHanesiTutmayanlar.clear();
         return sonuc;
+    }
+    if (!bekleyenler.empty() && soru) {
+        sonuc.KontrolHanesiOnaylandi =
+            soru(QStringLiteral("Dosyanın %1 satırında vergi / T.C. kimlik numarasının kontrol hanesi tutmuyor:\n\n%2"
+                                "\n\nBu satırlar yine de aktarılsın mı? \"Hayır\" derseniz yalnız diğer satırlar "
+                                "aktarılır.")
+                     .arg(bekleyenler.size())
+                     .arg(kontrolHanesiListesi(sonuc.KontrolHanesiTutmayanlar)));
+        for (const TBekleyenSatir &b : bekleyenler) {
+            if (!sonuc.KontrolHanesiOnaylandi || !yazmaHatasi.isEmpty())
+                break;
+            yaz(b.Satir, b.Degerler, b.Yil);
+        }
+        if (!yazmaHatasi.isEmpty()) {
+            sonuc.Hatalar << yazmaHatasi;
+            sonuc.KontrolHanesiTutmayanlar.clear();
+            sonuc.KontrolHanesiOnaylandi = false;
+            return sonuc;
+        }
     }
     yazim->KayitNoktasi.Bitir();
     yazim.reset();
@@ -858,20 +938,26 @@ TAktarimSonucu aktar(const TSablonKaydi &sablon, const QString &firmaKodu, int y
 
 } // namespace
 
-TAktarimSonucu TabloAktar(const TSablonKaydi &sablon, const TTabloVerisi &veri, const QString &firmaKodu, int yil)
+TAktarimSonucu TabloAktar(const TSablonKaydi &sablon, const TTabloVerisi &veri, const QString &firmaKodu, int yil,
+                          const TKontrolHanesiSorusu &soru)
 {
-    return aktar(sablon, firmaKodu, yil, [&veri](const TSatirAlici &al, QString &) {
-        for (auto it = veri.cbegin(); it != veri.cend(); ++it) {
-            QList<QVariant> hucreler = it.value();
-            if (!al(it.key(), hucreler))
-                return false;
-        }
-        return true;
-    });
+    return aktar(
+        sablon, firmaKodu, yil,
+        [&veri](const TSatirAlici &al, QString &) {
+            for (auto it = veri.cbegin(); it != veri.cend(); ++it) {
+                QList<QVariant> hucreler = it.value();
+                if (!al(it.key(), hucreler))
+                    return false;
+            }
+            return true;
+        },
+        soru);
 }
 
-TAktarimSonucu DosyadanAktar(const TSablonKaydi &sablon, const QString &yol, const QString &firmaKodu, int yil)
+TAktarimSonucu DosyadanAktar(const TSablonKaydi &sablon, const QString &yol, const QString &firmaKodu, int yil,
+                             const TKontrolHanesiSorusu &soru)
 {
-    return aktar(sablon, firmaKodu, yil,
-                 [&yol](const TSatirAlici &al, QString &hata) { return TabloDosyasiOku(yol, al, hata); });
+    return aktar(
+        sablon, firmaKodu, yil, [&yol](const TSatirAlici &al, QString &hata) { return TabloDosyasiOku(yol, al, hata); },
+        soru);
 }

@@ -81,8 +81,17 @@ struct TAktarimSonucu
     int Atlanan = 0;
     // "3. satır, C sütunu: ..." for every bad cell (nothing was written), or the reason the import did not run.
     QStringList Hatalar;
+    // "3. satır, A sütunu (...): ..." for every row whose tax or identity number's check digits fail, and whether
+    // the user let them in (they are among Eklenen then) or not (they were left out).
+    QStringList KontrolHanesiTutmayanlar;
+    bool KontrolHanesiOnaylandi = false;
+    // The report: what came in, what was left out and why.
     QString Mesaj() const;
 };
+
+// Asked once for a whole file, with the question to show (the rows whose check digits fail among it): true lets
+// those rows in. An import without one leaves them out.
+using TKontrolHanesiSorusu = std::function<bool(const QString &soru)>;
 
 // The checking half of an import, a row at a time: the template's columns with the rules of the fields they fill,
 // and each row of a file converted to the values those fields store and checked (type, length, required, a key
@@ -116,6 +125,9 @@ public:
     QVariant Deger(const QString &alan) const;
     // The key of the last row as the stored keys are compared with.
     const QString &Anahtar() const;
+    // Why the last row's tax or identity number would need the user's word ("3. satır, A sütunu (...): ...");
+    // empty when its check digits hold or it has none.
+    const QString &KontrolHanesiUyarisi() const;
 
 private:
     struct TIc;
@@ -125,10 +137,12 @@ private:
 // Imports the rows of the data from the template's first row on into the table of its kind: every row is read
 // and checked first (type, length, required, a key twice in the file); when any cell is bad nothing is written.
 // Otherwise all rows are written under one savepoint of the shared update transaction, committed with retention;
-// a failing statement leaves nothing of the import. An empty firm code and year take the current firm's.
+// a failing statement leaves nothing of the import. The rows whose tax or identity number's check digits fail are
+// held back until the whole file is read and come in only when the one question answers true; without it they
+// are left out. An empty firm code and year take the current firm's.
 TAktarimSonucu TabloAktar(const TSablonKaydi &sablon, const TTabloVerisi &veri, const QString &firmaKodu = QString(),
-                          int yil = -1);
+                          int yil = -1, const TKontrolHanesiSorusu &soru = {});
 // Reads the file and imports it row by row as it is read, under the same rules: rows are written as they pass,
 // and a bad cell, a failing statement or a file that turns out damaged leaves nothing of the import.
 TAktarimSonucu DosyadanAktar(const TSablonKaydi &sablon, const QString &yol, const QString &firmaKodu = QString(),
-                             int yil = -1);
+                             int yil = -1, const TKontrolHanesiSorusu &soru = {});

@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/Firma.h"
+#include "firms/firma/KimlikNoDenetimi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -194,6 +195,7 @@ void TFisEkraniTemeli::doldur(const TEntegrasyon &fis)
     });
     Satirlar->DegismediSay();
     fKDVOnerileri.clear();
+    fOnaylananKimlikNolari.clear();
     numaralariGoster();
     durumGoster();
     fYukleniyor = false;
@@ -260,11 +262,29 @@ void TFisEkraniTemeli::hesapCoz(int satir)
     // copies: a value set below may grow the grid
     const TEntegrasyonFisMaddesi s = Satirlar->Satir(satir);
     QString kod = s.HesapKodu.trimmed();
-    // A formula code gives the counterparty's sub-account, opened in the chart when missing.
-    if (kod.contains(u'@') && FirmaSecili() &&
-        (!kod.contains(QLatin1String("@TC"), Qt::CaseInsensitive) || !s.VergiNo.trimmed().isEmpty())) {
+    const QString vergiNo = s.VergiNo.trimmed();
+    const bool kimlikliFormul = kod.contains(QLatin1String("@TC"), Qt::CaseInsensitive);
+    // A formula code gives the counterparty's sub-account, opened in the chart when missing; one named by a number
+    // whose check digits fail is opened only when the user agrees.
+    bool turet = kod.contains(u'@') && FirmaSecili() && (!kimlikliFormul || !vergiNo.isEmpty());
+    if (turet && kimlikliFormul && !kimlikNoOnaylandi(vergiNo)) {
+        turet = false;
+        if (Delege && Delege->Yaziyor()) {
+            // the question waits for the editor, as a message does; the line is worked out again after it
+            QTimer::singleShot(0, this, [this, satir, kod, vergiNo] {
+                if (satir >= Satirlar->rowCount())
+                    return;
+                const TEntegrasyonFisMaddesi simdi = Satirlar->Satir(satir);
+                if (simdi.HesapKodu.trimmed() == kod && simdi.VergiNo.trimmed() == vergiNo && kimlikNoSor(satir))
+                    hesapCoz(satir);
+            });
+        } else {
+            turet = kimlikNoSor(satir);
+        }
+    }
+    if (turet) {
         QString hata;
-        const QString turetilen = fPlan.HesapSihirbazi(kod, s.VergiNo.trimmed(), s.Aciklama.trimmed(),
+        const QString turetilen = fPlan.HesapSihirbazi(kod, vergiNo, s.Aciklama.trimmed(),
                                                        s.Tarih.isValid() ? s.Tarih : edTarih->Date(), hata);
         if (!hata.isEmpty())
             hucreUyarisi(hata);
@@ -378,6 +398,44 @@ QString TFisEkraniTemeli::hesapSec(int satir, const QString &kod)
     return d.SecilenKod();
 }
 
+// ---- Tax and identity numbers ----
+
+bool TFisEkraniTemeli::kimlikNoOnaylandi(const QString &no) const
+{
+    return KimlikNoDenetle(no, knaVergiNo).Sonuc == knsGecerli || fOnaylananKimlikNolari.contains(no);
+}
+
+bool TFisEkraniTemeli::kimlikNoSor(int satir)
+{
+    const QString no = Satirlar->Satir(satir).VergiNo.trimmed();
+    if (kimlikNoOnaylandi(no))
+        return true;
+    const QString alan =
+        QStringLiteral("%1. satır, %2")
+            .arg(satir + 1)
+            .arg(Satirlar->headerData(Satirlar->Sutun(faVergiNo), Qt::Horizontal, Qt::DisplayRole).toString());
+    if (KimlikNoKaydedilsinMi(no, knaVergiNo, alan)) {
+        // asked once for the voucher: the lines that repeat it, and the save after the wizard, go on
+        fOnaylananKimlikNolari.insert(no);
+        return true;
+    }
+    const QModelIndex hucre = Satirlar->index(satir, Satirlar->Sutun(faVergiNo));
+    grFis->setCurrentIndex(hucre);
+    grFis->scrollTo(hucre);
+    KontroleOdaklan(grFis);
+    return false;
+}
+
+bool TFisEkraniTemeli::kimlikNolariKaydedilsinMi()
+{
+    if (Satirlar->Sutun(faVergiNo) < 0)
+        return true;
+    for (int satir = 0; satir < Satirlar->rowCount(); ++satir)
+        if (!Satirlar->SatirBos(satir) && !kimlikNoSor(satir))
+            return false;
+    return true;
+}
+
 // ---- Save and delete ----
 
 void TFisEkraniTemeli::kaydetBasla(bool &onay)
@@ -394,6 +452,10 @@ void TFisEkraniTemeli::kaydetBasla(bool &onay)
     fis.HataUyarisi = false;
     if (!fis.Denetle()) {
         Uyar(fis.HataMesaji());
+        onay = false;
+        return;
+    }
+    if (!kimlikNolariKaydedilsinMi()) {
         onay = false;
         return;
     }

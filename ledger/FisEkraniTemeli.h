@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -164,6 +165,11 @@ private:
     void kdvDoldur(int satir);
     void kdvSatiriOner(int satir);
     void hucreUyarisi(const QString &metin);
+    // A line's tax or identity number whose check digits fail is asked about once for the voucher; on "Hayır" the
+    // cursor goes to its cell.
+    bool kimlikNoOnaylandi(const QString &no) const;
+    bool kimlikNoSor(int satir);
+    bool kimlikNolariKaydedilsinMi();
     QString hesapSec(int satir, const QString &kod);
     void kurtarmaPlanla();
     bool kurtarmaYukle(const QByteArray &veri, QString &neden);
@@ -179,6 +185,8 @@ private:
     // The VAT lines the screen proposed, by their row, with the amount proposed: one the user has not changed
     // follows its line's amount.
     QHash<int, Currency> fKDVOnerileri;
+    // The numbers with failing check digits the user let stand on this voucher.
+    QSet<QString> fOnaylananKimlikNolari;
     TEntegrasyon fBekleyen;
     bool fBekliyor = false;
     bool fKaydedildi = false;

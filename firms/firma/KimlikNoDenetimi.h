@@ -13,6 +13,26 @@ enum TKimlikNoAlani : quint8 {
     knaTCKimlikNo,
 };
 
+enum TKimlikNoSonucu : quint8 {
+    // empty, or its check digits hold
+    knsGecerli,
+    // never saved: all zeros, or an identity number beginning with 0
+    knsReddedildi,
+    // saved only when the user agrees
+    knsKontrolHanesiTutmuyor,
+};
+
+struct TKimlikNoDurumu
+{
+    TKimlikNoSonucu Sonuc = knsGecerli;
+    // why it is refused, or which check digit fails ("Vergi numarasının kontrol hanesi tutmuyor."); empty when valid
+    QString Neden;
+};
+
+// The one rule of a number typed or read into a record (blanks at the ends ignored), without asking anything: for
+// the screens below and for the imports, which ask once for a whole file.
+TKimlikNoDurumu KimlikNoDenetle(const QString &No, TKimlikNoAlani Tur);
+
 // Whether the number typed into a record may be saved (blanks at the ends ignored): an empty one may; all zeros, or
 // an identity number beginning with 0, is refused with a message; one whose check digits fail is saved only when
 // the user agrees. Alan is the field's caption in the messages; the editor, when given, takes the focus when the

@@ -90,6 +90,8 @@ class AktarimTesti : public TamVeritabaniTesti
 protected:
     QTemporaryDir dosyalar;
     QStringList mesajlar;
+    // the answer to every message box
+    TMesajDugmesi cevap = dgEvet;
     std::function<int(QDialog &)> modalCevabi;
 
     void SetUp() override
@@ -99,7 +101,7 @@ protected:
         FirmaSec(u"F1"_s, 2024);
         MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
             mesajlar << f.Metin->text();
-            return dgEvet;
+            return cevap;
         });
         ModalYanitlayiciAta([this](QDialog &d) { return modalCevabi ? modalCevabi(d) : int(QDialog::Rejected); });
     }
@@ -389,8 +391,8 @@ TEST_F(AktarimTesti, ARowPastTheSizeReadWholeStillReadsAndImports)
     ASSERT_GT(buyuk.size(), 1024 * 1024);
     sayfaYaz(yol("genis.xlsx"), "<row r=\"1\">" + satirIciHucre("A1", "Kod") + satirIciHucre("B1", "Ad") +
                                     "</row><row r=\"2\">" + satirIciHucre("A2", "U-1") + satirIciHucre("B2", "Bir") +
-                                    "</row><row r=\"3\">" + buyuk + "</row><row r=\"4\">" +
-                                    satirIciHucre("A4", "U-3") + satirIciHucre("B4", "Üç") + "</row>");
+                                    "</row><row r=\"3\">" + buyuk + "</row><row r=\"4\">" + satirIciHucre("A4", "U-3") +
+                                    satirIciHucre("B4", "Üç") + "</row>");
     TTabloVerisi v;
     QString hata;
     ASSERT_TRUE(TabloDosyasiOku(yol("genis.xlsx"), v, hata)) << hata.toStdString();
@@ -416,16 +418,17 @@ TEST_F(AktarimTesti, AWorkbookImportsCurrentAccountsAndDatesIntoTheirTables)
                                   {1, 0, 1234567890.0},
                                   {1, 1, u"Çağlayan Gıda Ltd. Şti."_s},
                                   {1, 2, u"İSTANBUL"_s},
-                                  {3, 0, u"12345678901"_s},
+                                  {3, 0, u"10000000146"_s},
                                   {3, 1, u"Ayşe Öztürk"_s}});
     TAktarimSonucu s = DosyadanAktar(sablon(1, {u"A"_s, u"B"_s, {}, {}, {}, u"C"_s}), yol("cariler.xlsx"));
     ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
     EXPECT_EQ(s.Eklenen, 2);
-    EXPECT_EQ(Satirlar(u"SELECT FIRMA_KODU, YIL, VERGI_TC_NO, UNVANI, VERGI_DAIRESI FROM PEL_CARILER ORDER BY "
-                       u"VERGI_TC_NO"_s,
-                       true),
-              (QList<QVector<QVariant>>{{u"F1"_s, 2024, u"1234567890"_s, u"Çağlayan Gıda Ltd. Şti."_s, u"İSTANBUL"_s},
-                                        {u"F1"_s, 2024, u"12345678901"_s, u"Ayşe Öztürk"_s, QVariant()}}));
+    EXPECT_EQ(
+        Satirlar(u"SELECT FIRMA_KODU, YIL, VERGI_TC_NO, UNVANI, VERGI_DAIRESI FROM PEL_CARILER ORDER BY "
+                 u"VERGI_TC_NO"_s,
+                 true),
+        (QList<QVector<QVariant>>{{u"F1"_s, 2024, u"10000000146"_s, u"Ayşe Öztürk"_s, QVariant()},
+                                  {u"F1"_s, 2024, u"1234567890"_s, u"Çağlayan Gıda Ltd. Şti."_s, u"İSTANBUL"_s}}));
     // the optimiser is told of the loaded rows: two distinct tax numbers
     EXPECT_EQ(Satirlar(u"SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IND_PEL_CARILER_TC'"_s, true),
               (QList<QVector<QVariant>>{{0.5}}));
@@ -516,6 +519,88 @@ TEST_F(AktarimTesti, AFileWithOneBadCellImportsNothingAndNamesTheCell)
     EXPECT_EQ(sayi(u"KURLAR"_s), 0);
 }
 
+// Tax and identity numbers read by the record screens' rule: the rows whose check digits fail are listed, and come
+// in only after one question for all of them is answered "Evet"; "Hayır" brings the others alone.
+TEST_F(AktarimTesti, RowsWhoseCheckDigitsFailAreListedAndComeInOnlyAfterOneYes)
+{
+    Calistir(u"INSERT INTO GNL_AKTARIM_SABLONLARI (KODU, ISLEM_TURU, SABLON_ADI, DOSYA_TURU, BASLANGIC_SATIR_NO, "
+             u"ONDALIK_AYRAK, E01D, E02D) VALUES ('CARI', 1, 'Cariler', 0, 2, ',', 'A', 'B')"_s);
+    TGenel_AktarimSablon_Detay ekran;
+    ASSERT_TRUE(ekran.SablonAc(Tek(u"SELECT ID FROM GNL_AKTARIM_SABLONLARI"_s).toInt()));
+    // a valid tax number, a wrong one typed as a number, a wrong identity number, a valid one
+    xlsxYaz(yol("cariler.xlsx"), {{0, 0, u"Vergi No"_s},
+                                  {0, 1, u"Ünvan"_s},
+                                  {1, 0, 1234567890.0},
+                                  {1, 1, u"Doğru Vergi Ltd."_s},
+                                  {2, 0, 1234567891.0},
+                                  {2, 1, u"Yanlış Vergi Ltd."_s},
+                                  {3, 0, u"12345678901"_s},
+                                  {3, 1, u"Yanlış Kimlik"_s},
+                                  {4, 0, u"10000000146"_s},
+                                  {4, 1, u"Doğru Kimlik"_s}});
+    const QString liste = u"3. satır, A sütunu (1234567891): Vergi numarasının kontrol hanesi tutmuyor.\n"
+                          "4. satır, A sütunu (12345678901): T.C. kimlik numarasının kontrol hanesi tutmuyor."_s;
+    const QString soru =
+        u"Dosyanın 2 satırında vergi / T.C. kimlik numarasının kontrol hanesi tutmuyor:\n\n"_s + liste +
+        u"\n\nBu satırlar yine de aktarılsın mı? \"Hayır\" derseniz yalnız diğer satırlar aktarılır."_s;
+    const auto numaralar = [this] {
+        QStringList n;
+        for (const auto &s : Satirlar(u"SELECT VERGI_TC_NO FROM PEL_CARILER"_s, true))
+            n << s[0].toString();
+        n.sort();
+        return n;
+    };
+
+    cevap = dgHayir;
+    TAktarimSonucu s = ekran.Aktar(yol("cariler.xlsx"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(mesajlar,
+              (QStringList{soru, u"2 kayıt aktarıldı.\n\nVergi / T.C. kimlik numarasının kontrol hanesi tutmadığı için "
+                                 "aktarılmayan 2 kayıt:\n"_s +
+                                     liste}));
+    EXPECT_EQ(numaralar(), (QStringList{u"10000000146"_s, u"1234567890"_s}));
+
+    // the same file answered "Evet": the two stored already are skipped, the two held back come in
+    cevap = dgEvet;
+    mesajlar.clear();
+    s = ekran.Aktar(yol("cariler.xlsx"));
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(mesajlar, (QStringList{soru, u"2 kayıt aktarıldı. 2 kayıt zaten kayıtlı olduğu için aktarılmadı.\n\n"
+                                           "Vergi / T.C. kimlik numarasının kontrol hanesi tutmadığı halde aktarılan 2 "
+                                           "kayıt:\n"_s +
+                                               liste}));
+    EXPECT_EQ(numaralar(), (QStringList{u"10000000146"_s, u"1234567890"_s, u"12345678901"_s, u"1234567891"_s}));
+    EXPECT_EQ(Tek(u"SELECT UNVANI FROM PEL_CARILER WHERE VERGI_TC_NO = '12345678901'"_s, true),
+              QVariant(u"Yanlış Kimlik"_s));
+
+    // without a question (an import the program runs by itself) they stay out
+    Calistir(u"DELETE FROM PEL_CARILER"_s);
+    s = DosyadanAktar(ekran.EditordekiSablon(), yol("cariler.xlsx"));
+    ASSERT_TRUE(s.Basarili);
+    EXPECT_EQ(s.Eklenen, 2);
+    EXPECT_FALSE(s.KontrolHanesiOnaylandi);
+    EXPECT_EQ(s.KontrolHanesiTutmayanlar.join(u'\n'), liste);
+    EXPECT_EQ(numaralar(), (QStringList{u"10000000146"_s, u"1234567890"_s}));
+
+    // numbers the record screens refuse are bad cells: nothing comes in and nothing is asked
+    Calistir(u"DELETE FROM PEL_CARILER"_s);
+    xlsxYaz(yol("sifir.xlsx"), {{1, 0, u"0000000000"_s},
+                                {1, 1, u"Sıfır"_s},
+                                {2, 0, u"01234567890"_s},
+                                {2, 1, u"Sıfırla Başlayan"_s},
+                                {3, 0, u"1234567891"_s},
+                                {3, 1, u"Yanlış Vergi Ltd."_s}});
+    mesajlar.clear();
+    s = ekran.Aktar(yol("sifir.xlsx"));
+    EXPECT_FALSE(s.Basarili);
+    EXPECT_EQ(s.Hatalar, (QStringList{u"2. satır, A sütunu: Vergi / T.C. Kimlik No (\"0000000000\"): Yalnız "
+                                      "sıfırlardan oluşan bir numara kaydedilemez."_s,
+                                      u"3. satır, A sütunu: Vergi / T.C. Kimlik No (\"01234567890\"): T.C. kimlik "
+                                      "numarası 0 ile başlayamaz."_s}));
+    EXPECT_EQ(mesajlar, QStringList{s.Mesaj()});
+    EXPECT_EQ(sayi(u"PEL_CARILER"_s), 0);
+}
+
 TEST_F(AktarimTesti, AStatementThatFailsMidwayLeavesNothingOfTheImport)
 {
     // the database refuses the second row although every cell is good
@@ -569,8 +654,8 @@ TEST_F(AktarimTesti, AWorkbookFoundDamagedAfterGoodRowsImportsNothing)
     QByteArray iyi = "<row r=\"1\">" + satirIciHucre("A1", "Kod") + satirIciHucre("B1", "Ad") + "</row>";
     for (int r = 2; r <= 40; ++r) {
         const QByteArray n = QByteArray::number(r);
-        iyi += "<row r=\"" + n + "\">" + satirIciHucre("A" + n, "U-" + n) + satirIciHucre("B" + n, "Ürün " + n) +
-               "</row>";
+        iyi +=
+            "<row r=\"" + n + "\">" + satirIciHucre("A" + n, "U-" + n) + satirIciHucre("B" + n, "Ürün " + n) + "</row>";
     }
     sayfaYaz(yol("kesik.xlsx"), iyi);
     {
@@ -665,11 +750,17 @@ TEST_F(AktarimTesti, AKeyTwiceInAFileIsFoundAmongManyRows)
         QStringList hatalar;
         int eklenen;
     } durumlar[] = {
-        {"urunler.csv", urunler + "P7;Tekrar\n", sablon(4, {u"A"_s, u"B"_s}),
-         {u"302. satır, A sütunu: Ürün Kodu 8. satırda da var."_s}, 0},
+        {"urunler.csv",
+         urunler + "P7;Tekrar\n",
+         sablon(4, {u"A"_s, u"B"_s}),
+         {u"302. satır, A sütunu: Ürün Kodu 8. satırda da var."_s},
+         0},
         {"kurlar.csv", kurlar, sablon(5, {u"A"_s, u"B"_s, u"C"_s}), {}, 300},
-        {"kurlar2.csv", kurlar + "05.01.2024;EUR;31\n", sablon(5, {u"A"_s, u"B"_s, u"C"_s}),
-         {u"302. satır, A sütunu: Tarih 11. satırda da var."_s}, 0},
+        {"kurlar2.csv",
+         kurlar + "05.01.2024;EUR;31\n",
+         sablon(5, {u"A"_s, u"B"_s, u"C"_s}),
+         {u"302. satır, A sütunu: Tarih 11. satırda da var."_s},
+         0},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ad);

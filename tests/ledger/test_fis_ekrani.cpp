@@ -191,7 +191,7 @@ protected:
 
 const QList<TSatir> kUcSatir = {
     {"100.01", "Peşin satış", "", "", "1000", ""},
-    {"320 @TC", "Ahmet Yılmaz", "12345678901", "05.03.2024", "", "600"},
+    {"320 @TC", "Ahmet Yılmaz", "10000000146", "05.03.2024", "", "600"},
     {"600.01", "Satış", "", "", "", "400,00"},
 };
 
@@ -257,8 +257,8 @@ TEST_F(FisEkrani, AVoucherIsTypedSavedListedReopenedChangedAndDeleted)
     baslik(e, QDate(2024, 3, 5), u"Mart satışları"_s, 1);
     yaz(e, kUcSatir);
     // the wizard opened the counterparty's sub-account and the line posts to it
-    EXPECT_EQ(hucre(e, 1, fsHesapKodu), u"320 12345678901"_s);
-    EXPECT_TRUE(MuhasebeHesabiTanimli(u"F1"_s, 2024, u"320 12345678901"_s));
+    EXPECT_EQ(hucre(e, 1, fsHesapKodu), u"320 10000000146"_s);
+    EXPECT_TRUE(MuhasebeHesabiTanimli(u"F1"_s, 2024, u"320 10000000146"_s));
     EXPECT_EQ(e->lblBorcToplami->text(), u"1.000,00"_s);
     EXPECT_EQ(e->lblAlacakToplami->text(), u"1.000,00"_s);
     EXPECT_EQ(e->lblFark->text(), u"0,00"_s);
@@ -288,9 +288,9 @@ TEST_F(FisEkrani, AVoucherIsTypedSavedListedReopenedChangedAndDeleted)
     const auto ilkSatirlar = satirlar(u"SELECT HESAP_KODU, BORC, ALACAK, VERGI_TC_NO, BELGE_TARIHI, FIS_NO, "
                                       "YEVMIYE_NO FROM PEL_MUH_FIS ORDER BY ID"_s);
     ASSERT_EQ(ilkSatirlar.size(), 3);
-    EXPECT_EQ(ilkSatirlar[1][0].toString(), u"320 12345678901"_s);
+    EXPECT_EQ(ilkSatirlar[1][0].toString(), u"320 10000000146"_s);
     EXPECT_EQ(ilkSatirlar[1][2].value<Currency>(), Currency::Tamsayi(600));
-    EXPECT_EQ(ilkSatirlar[1][3].toString(), u"12345678901"_s);
+    EXPECT_EQ(ilkSatirlar[1][3].toString(), u"10000000146"_s);
     EXPECT_EQ(ilkSatirlar[1][4].toDate(), QDate(2024, 3, 5));
     for (const auto &s : ilkSatirlar) {
         EXPECT_EQ(s[5].value<Currency>(), fisNo);
@@ -970,6 +970,103 @@ TEST_F(FisEkrani, ALineCarriesOneSideAndAVoucherHasBoth)
         EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
         EXPECT_EQ(doluSatir(e), int(d.Satirlar.size()));
     }
+}
+
+// A line's tax or identity number whose check digits fail is asked about before the save, once for the voucher
+// however many lines carry it: "Hayır" stores nothing and puts the cursor on its cell, "Evet" saves. The "@TC"
+// wizard asks the same before it opens the counterparty's account, and a number let stand there is not asked again.
+TEST_F(FisEkrani, ATaxNumberWhoseCheckDigitsFailIsAskedAboutBeforeTheSave)
+{
+    struct TGeriAl
+    {
+        ~TGeriAl()
+        {
+            calistir(u"DELETE FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'F1' AND HESAP_KODU = '320 12345678901'"_s);
+            MuhasebeHesapPlaniniBosalt();
+        }
+    } geriAl;
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    klavyeyleBasla(e, 0, fsHesapKodu);
+    const auto cevapla = [](TMesajDugmesi cevap) {
+        program->mesajlar.clear();
+        program->MesajCevabi = [cevap](const QString &metin) {
+            return metin.contains(u"kontrol hanesi tutmuyor"_s) ? cevap : dgTamam;
+        };
+    };
+    const QModelIndex odak = e->grFis->model()->index(0, fsHesapKodu);
+
+    // a valid tax number, a wrong one on two lines
+    const QList<TSatir> fis = {
+        {"100.01", "Peşin", "1234567890", "", "1000", ""},
+        {"600.01", "Satış", "1234567891", "", "", "600"},
+        {"600.01", "Satış", "1234567891", "", "", "400"},
+    };
+    const QString vergiSorusu = u"2. satır, T.C./Vergi No : 1234567891\n\nVergi numarasının kontrol hanesi tutmuyor. "
+                                "Yine de kaydedilsin mi?"_s;
+    for (const TMesajDugmesi cevap : {dgHayir, dgEvet}) {
+        SCOPED_TRACE(cevap == dgEvet ? "Evet" : "Hayır");
+        e->YeniFis();
+        baslik(e, QDate(2024, 3, 8), u"Kontrol hanesi"_s);
+        yaz(e, fis);
+        e->grFis->setCurrentIndex(odak);
+        cevapla(cevap);
+        kaydet();
+        EXPECT_EQ(program->mesajlar, QStringList{vergiSorusu});
+        if (cevap == dgHayir) {
+            EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
+            EXPECT_EQ(say(u"PEL_MUH_FIS"_s), 0);
+            EXPECT_EQ(say(u"YON_KAYIT_GUNLUGU WHERE ISLEM_TURU = 'Muhasebe Fişi'"_s), 0);
+            EXPECT_EQ(e->grFis->currentIndex(), e->grFis->model()->index(1, fsVergiNo));
+            EXPECT_EQ(QApplication::focusWidget(), e->grFis);
+            EXPECT_TRUE(e->VelnaForm1->Degistirildi());
+            EXPECT_EQ(doluSatir(e), 3);
+        } else {
+            EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 1);
+            EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE VERGI_TC_NO = '1234567891'"_s), 2);
+        }
+    }
+
+    // the wizard: "Hayır" keeps the formula and opens nothing
+    const QString kimlikSorusu = u"1. satır, T.C./Vergi No : 12345678901\n\nT.C. kimlik numarasının kontrol hanesi "
+                                 "tutmuyor. Yine de kaydedilsin mi?"_s;
+    const QList<TSatir> cari = {
+        {"320 @TC", "Ali Veli", "12345678901", "", "", "250"},
+        {"100.01", "Ödeme", "", "", "250", ""},
+    };
+    e->YeniFis();
+    baslik(e, QDate(2024, 3, 9), u"Sihirbaz"_s);
+    cevapla(dgHayir);
+    yaz(e, cari);
+    EXPECT_EQ(program->mesajlar, QStringList{kimlikSorusu});
+    EXPECT_EQ(hucre(e, 0, fsHesapKodu), u"320 @TC"_s);
+    EXPECT_FALSE(MuhasebeHesabiTanimli(u"F1"_s, 2024, u"320 12345678901"_s));
+    // "Evet" opens the account, and the save goes on without asking again
+    e->YeniFis();
+    baslik(e, QDate(2024, 3, 9), u"Sihirbaz"_s);
+    cevapla(dgEvet);
+    yaz(e, cari);
+    EXPECT_EQ(program->mesajlar, QStringList{kimlikSorusu});
+    EXPECT_EQ(hucre(e, 0, fsHesapKodu), u"320 12345678901"_s);
+    EXPECT_TRUE(MuhasebeHesabiTanimli(u"F1"_s, 2024, u"320 12345678901"_s));
+    kaydet();
+    EXPECT_EQ(program->mesajlar, QStringList{kimlikSorusu});
+    EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 2);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE HESAP_KODU = '320 12345678901'"_s), 1);
+
+    // typed into the cell's editor, the question waits until the editor has written the cell
+    e->YeniFis();
+    hucre(e, 0, fsHesapKodu, u"320 @TC"_s);
+    cevapla(dgHayir);
+    klavyeyleBasla(e, 0, fsVergiNo);
+    tusla(u"12345678901"_s);
+    tus(Qt::Key_Tab);
+    EXPECT_TRUE(program->mesajlar.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program->mesajlar, QStringList{kimlikSorusu});
+    EXPECT_EQ(hucre(e, 0, fsVergiNo), u"12345678901"_s);
+    EXPECT_EQ(hucre(e, 0, fsHesapKodu), u"320 @TC"_s);
+    EXPECT_EQ(e->grFis->currentIndex(), e->grFis->model()->index(0, fsVergiNo));
 }
 
 // An account with a VAT account: its line's amount proposes the VAT line below it, on the VAT account, on the same

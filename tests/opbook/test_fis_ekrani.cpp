@@ -346,6 +346,43 @@ TEST_F(IsletmeFisi, ARefusedSaveStoresNothingAndKeepsTheTypedText)
     MuhasebeServisleri().MuhasebeFisTutarYetkisi = programinYetkisi;
 }
 
+// The operating book's voucher asks about a tax number whose check digits fail before it saves, as the ledger's
+// does: "Hayır" stores nothing and puts the cursor on the number's cell, "Evet" saves it as typed.
+TEST_F(IsletmeFisi, ATaxNumberWhoseCheckDigitsFailIsAskedAboutBeforeTheSave)
+{
+    TIslFisEkrani *e = fisEkrani();
+    ASSERT_NE(e, nullptr);
+    m().show();
+    QApplication::setActiveWindow(&m());
+    for (const TMesajDugmesi cevap : {dgHayir, dgEvet}) {
+        SCOPED_TRACE(cevap == dgEvet ? "Evet" : "Hayır");
+        e->YeniFis();
+        e->edTarih->setDate(QDate(2024, 3, 10));
+        e->edAciklama->setText(u"Kontrol hanesi"_s);
+        yaz(e, {{"G.02", "Elektrik", "100", "", "", ""}, {"G.01", "Kira", "200", "", "", ""}});
+        hucre(e, 1, ifsVergiNo, u"3230512385"_s);
+        e->grFis->setFocus();
+        e->grFis->setCurrentIndex(e->grFis->model()->index(0, ifsHesapKodu));
+        program->mesajlar.clear();
+        program->MesajCevabi = [cevap](const QString &metin) {
+            return metin.contains(u"kontrol hanesi tutmuyor"_s) ? cevap : dgTamam;
+        };
+        kaydet();
+        EXPECT_EQ(program->mesajlar, QStringList{u"2. satır, T.C./Vergi No : 3230512385\n\nVergi numarasının kontrol "
+                                                 "hanesi tutmuyor. Yine de kaydedilsin mi?"_s});
+        if (cevap == dgHayir) {
+            EXPECT_EQ(say(u"PEL_ISL_FIS_LISTESI"_s), 0);
+            EXPECT_EQ(say(u"PEL_ISL_FIS"_s), 0);
+            EXPECT_EQ(e->grFis->currentIndex(), e->grFis->model()->index(1, ifsVergiNo));
+            EXPECT_EQ(QApplication::focusWidget(), e->grFis);
+            EXPECT_TRUE(e->VelnaForm1->Degistirildi());
+        } else {
+            EXPECT_EQ(say(u"PEL_ISL_FIS_LISTESI"_s), 1);
+            EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_FIS WHERE VERGI_TC_NO = '3230512385'"_s), 1);
+        }
+    }
+}
+
 TEST_F(IsletmeFisi, ARefusedChangeLeavesTheStoredVoucherAsItWas)
 {
     TIslFisEkrani *e = fisEkrani();
@@ -562,13 +599,13 @@ TEST_F(IsletmeFisi, TheGridPicksAnAccountOpensACounterpartysSubAccountAndFillsTh
     EXPECT_TRUE(hucre(e, s, ifsHesapAdi).isEmpty());
     hucre(e, s, ifsNet, u"50"_s);
     EXPECT_TRUE(hucre(e, s, ifsKDV).isEmpty());
-    hucre(e, s, ifsVergiNo, u"12345678901"_s);
-    EXPECT_EQ(hucre(e, s, ifsHesapKodu), u"G.03 12345678901"_s);
+    hucre(e, s, ifsVergiNo, u"10000000146"_s);
+    EXPECT_EQ(hucre(e, s, ifsHesapKodu), u"G.03 10000000146"_s);
     EXPECT_FALSE(hucre(e, s, ifsHesapAdi).isEmpty());
     // the new account took the rate of the one it was opened under
     EXPECT_EQ(hucre(e, s, ifsKDV), u"10,00"_s);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_HESAP_PLANI WHERE FIRMA_KODU = 'I1' AND YIL = 2024 AND "
-                   "HESAP_KODU = 'G.03 12345678901' AND KDV = 20"_s),
+                   "HESAP_KODU = 'G.03 10000000146' AND KDV = 20"_s),
               1);
     ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 
@@ -579,7 +616,7 @@ TEST_F(IsletmeFisi, TheGridPicksAnAccountOpensACounterpartysSubAccountAndFillsTh
     const qint64 beklenen[] = {2469100, 200000, 100, 50000, 0, 100000};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(kdv[i][1].value<Currency>().Ham(), beklenen[i]) << kdv[i][0].toString().toStdString();
-    EXPECT_EQ(kdv[5][0].toString(), u"G.03 12345678901"_s);
+    EXPECT_EQ(kdv[5][0].toString(), u"G.03 10000000146"_s);
 }
 
 // Tab in the operating book's grid goes past the account's name and the line's total, both computed, to the cells
