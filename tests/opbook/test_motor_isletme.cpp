@@ -198,6 +198,15 @@ TEST_F(IsletmeMotoru, TheGoodsAnalysisGivesTheCostByTheMargin)
     ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(), QDate(), &plan, hazir));
     EXPECT_EQ(kendi, hazir);
     EXPECT_EQ(plan.Count(), int(std::size(kHesaplar)));
+
+    // a margin that leaves a fraction: 1,125 of net sales at 30 % cost 865.3846..., rounded once to 865.38
+    plan.HesapBul(u"153"_s)->fOrtalamaKarHaddiOrani = 30;
+    TMalHesabiAnalizi kesirli;
+    ASSERT_TRUE(
+        IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(2024, 1, 1), QDate(2024, 11, 30), &plan, kesirli));
+    EXPECT_EQ(kesirli[maSatilanMalMaliyeti], Currency::HamDegerden(8653800));
+    EXPECT_EQ(kesirli[maBrutKar], Currency::HamDegerden(2596200));
+    EXPECT_EQ(kesirli[maDonemSonuMevcudu], Currency::HamDegerden(9346200));
 }
 
 // With no firm chosen every reading of the current firm says so and gives nothing.
