@@ -79,8 +79,9 @@ TEST(ParaKaynak, NoAmountIsGroupedByHand)
         QStringLiteral("common/ParaBicimi.cpp"),
         // the one picture formatter of numbers and the blank-grouped whole number
         QStringLiteral("common/Cevirmeler_Sayi.cpp"),
-        // the editors and boxes group the digits being typed, as typed
+        // the editors group the digits being typed, as typed
         QStringLiteral("components/kontroller/AkilliAlanYordamlari.cpp"),
+        // a framed caption's number format, beside its money format that is the money text
         QStringLiteral("components/kontroller/CerceveliBaslik.cpp"),
         // the calculator's display of the number being typed
         QStringLiteral("shell/HesapMakinesi.cpp"),
