@@ -3,6 +3,10 @@
 #include "common/BicimAyarlari.h"
 #include "common/Bilgiler.h"
 
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -45,7 +49,7 @@ Currency ParaYuvarla(Currency tutar, int yil)
 
 QString ParaMetni(Currency tutar, int yil, TParaMetniSecenekleri secenekler)
 {
-    const int ondalik = ParaOndalikBasamagi(yil);
+    const int ondalik = secenekler.Ondalik >= 0 ? qMin(secenekler.Ondalik, 4) : ParaOndalikBasamagi(yil);
     // Rounded on the unsigned magnitude as ParaYuvarla rounds, so the ends of the range, whose rounded value the
     // money type cannot hold, still have a text.
     const qint64 ham = tutar.Ham();
@@ -134,6 +138,61 @@ bool ParaMetniOku(const QString &metin, Currency &sonuc)
     if (mutlak > (negatif ? enBuyuk + 1 : enBuyuk))
         return false;
     sonuc = Currency::HamDegerden(qint64(negatif ? quint64(0) - mutlak : mutlak));
+    return true;
+}
+
+QString ReelMakineMetni(double deger, int ondalik)
+{
+    if (!std::isfinite(deger))
+        return {};
+    ondalik = qMax(0, ondalik);
+    // the shortest digits that read back as the double: what was typed or computed, not its binary neighbour
+    const QString yazi = QString::number(std::fabs(deger), 'f', QLocale::FloatingPointShortest);
+    const qsizetype nokta = yazi.indexOf(u'.');
+    const QString kesir = nokta < 0 ? QString() : yazi.mid(nokta + 1);
+    QString rakamlar = (nokta < 0 ? yazi : yazi.left(nokta)) + kesir.left(ondalik).leftJustified(ondalik, u'0');
+    // The bias of 10^-(ondalik+4) tips a rest of .4999 of the last kept digit or more: the first four digits
+    // after it decide.
+    if (kesir.mid(ondalik).leftJustified(4, u'0').left(4) >= u"4999") {
+        qsizetype i = rakamlar.size() - 1;
+        for (; i >= 0 && rakamlar.at(i) == u'9'; --i)
+            rakamlar[i] = u'0';
+        if (i < 0)
+            rakamlar.prepend(u'1');
+        else
+            rakamlar[i] = QChar(rakamlar.at(i).unicode() + 1);
+    }
+    QString tam = rakamlar.left(rakamlar.size() - ondalik);
+    qsizetype bas = 0;
+    while (bas < tam.size() - 1 && tam.at(bas) == u'0')
+        ++bas;
+    tam = tam.mid(bas);
+    const bool sifir = std::all_of(rakamlar.cbegin(), rakamlar.cend(), [](QChar c) { return c == u'0'; });
+    QString metin = deger < 0 && !sifir ? QStringLiteral("-") : QString();
+    metin += tam.isEmpty() ? QStringLiteral("0") : tam;
+    if (ondalik > 0)
+        metin += u'.' + rakamlar.right(ondalik);
+    return metin;
+}
+
+bool ReeldenPara(double deger, int ondalik, Currency &sonuc)
+{
+    ondalik = qBound(0, ondalik, 4);
+    const QString metin = ReelMakineMetni(deger, ondalik);
+    if (metin.isEmpty())
+        return false;
+    // the magnitude in the fourth decimal, its digits checked against the range as they come
+    qint64 mutlak = 0;
+    for (const QChar c : metin) {
+        if (!rakam(c))
+            continue;
+        if (__builtin_mul_overflow(mutlak, qint64(10), &mutlak) ||
+            __builtin_add_overflow(mutlak, qint64(c.unicode() - u'0'), &mutlak))
+            return false;
+    }
+    if (__builtin_mul_overflow(mutlak, onunKuvveti(4 - ondalik), &mutlak))
+        return false;
+    sonuc = Currency::HamDegerden(metin.startsWith(u'-') ? -mutlak : mutlak);
     return true;
 }
 

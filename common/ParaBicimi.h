@@ -23,6 +23,9 @@ struct TParaMetniSecenekleri
     bool Gruplu = true;
     // The character between the groups; null: the settings' (a blank for the worksheets' "1 234 567,89").
     QChar BinlikAyraci{};
+    // The decimals shown, 0 to 4, in place of the year's (Form Ba/Bs in whole lira, a report's "%2.2m"); below 0:
+    // the year's. Rounded half away from zero as for the year.
+    int Ondalik = -1;
 };
 
 // The amount's text for the year, rounded as ParaYuvarla does: "1.234.567,89", "-1.234,50"; "1.234.568" up to 2004.
@@ -38,6 +41,15 @@ inline QString ParaHucresi(Currency tutar, int yil = 0)
 // thousands separator only between groups of three ("1.234.567,89"). Blank reads as 0. False, with sonuc left
 // alone, for anything else or for an amount outside the money type.
 bool ParaMetniOku(const QString &metin, Currency &sonuc);
+
+// A double (a computed figure, a spin box's value) in the machine form of an amount, "-1234.50": rounded to
+// ondalik decimals by the program's rule (a bias of 10^-(ondalik+4), then a half away from zero) on the shortest
+// decimal digits that read back as the double, never on its binary digits, so 2.675 gives "2.68", 1.005 "1.01",
+// -2.675 "-2.68", a computed 1.25 * 0.18 (0.22499999999999998) "0.23" and 6957345315.485 "6957345315.49". A value that
+// rounds to 0 has no sign; infinities and NaN give the empty text.
+QString ReelMakineMetni(double deger, int ondalik);
+// The same as an amount: false for infinities, NaN and what lies outside the money type (ondalik up to 4).
+bool ReeldenPara(double deger, int ondalik, Currency &sonuc);
 
 // The percentage of an amount (a net's VAT at the rate of its account, oranYuzde 18 for 18 %), on the fixed point:
 // the rate taken to four decimals, the product exact, rounded once by the year's rule as ParaYuvarla does.

@@ -1,5 +1,7 @@
 #include "declarations/OndalikSayi.h"
 
+#include "common/ParaBicimi.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -108,6 +110,13 @@ std::optional<TOndalikSayi> TOndalikSayi::Reelden(double deger)
         return std::nullopt;
     // Fixed notation of the shortest round-trip digits: no exponent to read.
     return Oku(QString::number(deger, 'f', QLocale::FloatingPointShortest));
+}
+
+std::optional<TOndalikSayi> TOndalikSayi::Reelden(double deger, int hane)
+{
+    if (!std::isfinite(deger))
+        return std::nullopt;
+    return Oku(ReelMakineMetni(deger, qMax(0, hane)));
 }
 
 std::optional<TOndalikSayi> TOndalikSayi::Degerden(const QVariant &deger)

@@ -28,6 +28,10 @@ public:
     // The shortest decimal that reads back as the same double (2.675 is 2.675); none for infinities, NaN and
     // magnitudes beyond the digits a value holds.
     static std::optional<TOndalikSayi> Reelden(double deger);
+    // A double rounded to hane fraction digits by the program's rule on those digits (ReelMakineMetni): 2.675 is
+    // 2.68, -2.675 -2.68, a computed 1.25 * 0.18 (0.22499999999999998) 0.23; none for infinities, NaN and more digits
+    // than a value holds.
+    static std::optional<TOndalikSayi> Reelden(double deger, int hane);
     // Currency, the integer kinds, double and float, and texts in the form Oku reads; none for anything else.
     static std::optional<TOndalikSayi> Degerden(const QVariant &deger);
 

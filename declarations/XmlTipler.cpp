@@ -118,6 +118,13 @@ std::optional<TOndalikSayi> OndalikOku(const QVariant &deger)
     return ayracliOku(metin, yerel.decimalPoint().front(), yerel.groupSeparator().front());
 }
 
+std::optional<TOndalikSayi> OndalikOku(const QVariant &deger, int hane)
+{
+    if (deger.typeId() == QMetaType::Double || deger.typeId() == QMetaType::Float)
+        return TOndalikSayi::Reelden(deger.toDouble(), hane);
+    return OndalikOku(deger);
+}
+
 QString DegerinMetni(const QVariant &deger)
 {
     if (deger.isNull())
@@ -248,12 +255,12 @@ QVariant ondalikSakla(const TOndalikSayi &d)
     return d.Metin();
 }
 
-// The exact value of a stored decimal or integer; none for what is no number.
-std::optional<TOndalikSayi> saklananOndalik(const QVariant &v)
+// The exact value of a stored decimal or integer (a double rounded to hane digits); none for what is no number.
+std::optional<TOndalikSayi> saklananOndalik(const QVariant &v, int hane)
 {
     if (v.metaType() == QMetaType::fromType<Currency>())
         return TOndalikSayi::Paradan(v.value<Currency>());
-    return OndalikOku(v);
+    return OndalikOku(v, hane);
 }
 
 } // namespace
@@ -261,7 +268,7 @@ std::optional<TOndalikSayi> saklananOndalik(const QVariant &v)
 TOndalikSayi TXmlOge::OndalikDeger() const
 {
     if (fCinsi == TDegerCinsi::Ondalik)
-        return saklananOndalik(fDeger).value_or(TOndalikSayi());
+        return saklananOndalik(fDeger, KesirHanesi()).value_or(TOndalikSayi());
     switch (fCinsi) {
     case TDegerCinsi::Tamsayi:
     case TDegerCinsi::Kisa:
@@ -334,7 +341,7 @@ bool TXmlOge::MetniBos(const QVariant &v)
 void TXmlOge::SetDeger(const QVariant &deger)
 {
     if (fCinsi == TDegerCinsi::Ondalik && !MetniBos(deger))
-        if (const std::optional<TOndalikSayi> d = OndalikOku(deger)) {
+        if (const std::optional<TOndalikSayi> d = OndalikOku(deger, KesirHanesi())) {
             fDeger = ondalikSakla(*d);
             return;
         }
@@ -350,7 +357,7 @@ QVariant TXmlOge::SaklaDegeri(const QVariant &deger) const
         return deger.isNull() ? QVariant() : QVariant(deger.toString());
     case TDegerCinsi::Ondalik: {
         // rounded once, on the exact value, to the type's digits
-        const TOndalikSayi d = saklananOndalik(deger).value_or(TOndalikSayi());
+        const TOndalikSayi d = saklananOndalik(deger, KesirHanesi()).value_or(TOndalikSayi());
         if ((d.Sifir() || d.Negatif()) && MetniTamsayiyaCevir(oz.MinUzunluk) < 1 && oz.MinTekrar == u"0"_s)
             return {};
         return d.Bicimle(KesirHanesi(), sifirli);

@@ -83,6 +83,9 @@ QString MaskeIleBicimle(const TOndalikSayi &deger, const QString &maske);
 // shortest decimal), or a text in the XML's form ("1234.50"), in the program's number format ("1.234,50") or in
 // the system's; blanks are skipped. None for anything else.
 std::optional<TOndalikSayi> OndalikOku(const QVariant &deger);
+// The same for a value bound to hane fraction digits: a double (float) is rounded to them by the program's rule on
+// its decimal digits (TOndalikSayi::Reelden), so a computed half kuruş goes away from zero as a typed one does.
+std::optional<TOndalikSayi> OndalikOku(const QVariant &deger, int hane);
 // The text of a value for the length rules and messages: a number as Metin gives it, anything else as its text.
 QString DegerinMetni(const QVariant &deger);
 
@@ -181,8 +184,9 @@ public:
     // True when the value's text would be empty (no text, no number, no date), without making the text.
     bool DegerMetniBos() const { return MetniBos(fDeger); }
     static bool MetniBos(const QVariant &deger);
-    // Stores the value. A decimal keeps a number exactly (Currency, the integer kinds, a double as its shortest
-    // decimal, a text as OndalikOku reads it); what is no number is kept as given and reads as 0.
+    // Stores the value. A decimal keeps a number exactly (Currency, the integer kinds, a text as OndalikOku reads
+    // it; a double rounded to the type's digits by the program's rule); what is no number is kept as given and
+    // reads as 0.
     void SetDeger(const QVariant &deger);
     // Takes the value from its XML text; TBildirimHatasi for a text the kind cannot read.
     void DegerYukle(const QString &metin);

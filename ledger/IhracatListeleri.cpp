@@ -192,16 +192,7 @@ QString tutarMetni4(Currency c)
 
 QString DortHaneliMetin(Currency c)
 {
-    if (c == Currency())
-        return QString();
-    const qint64 ham = c.Ham();
-    const quint64 m = ham < 0 ? quint64(-(ham + 1)) + 1 : quint64(ham);
-    QString tam = QString::number(m / quint64(Currency::Olcek));
-    for (int i = int(tam.size()) - 3; i > 0; i -= 3)
-        tam.insert(i, u'.');
-    return QStringLiteral("%1%2,%3")
-        .arg(ham < 0 ? QStringLiteral("-") : QString(), tam)
-        .arg(m % quint64(Currency::Olcek), 4, 10, QLatin1Char('0'));
+    return ParaMetni(c, 0, {true, true, {}, 4});
 }
 
 namespace {

@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 bool sifirTarih(const QDate &t)
@@ -33,9 +35,38 @@ bool sifirTarih(const QDate &t)
     return !t.isValid() || TarihBosMu(t);
 }
 
-double karCarpani(const TIsletmeHesapKodu &h)
+using i128 = __int128;
+
+i128 bolYuvarla(i128 pay, i128 payda)
 {
-    return h.fOrtalamaKarHaddiOrani / 100.0 + 1.0;
+    if (payda < 0) {
+        pay = -pay;
+        payda = -payda;
+    }
+    const i128 bolum = pay / payda, kalan = pay % payda;
+    if (2 * (kalan < 0 ? -kalan : kalan) >= payda)
+        return bolum + (pay < 0 ? -1 : 1);
+    return bolum;
+}
+
+// The cost of the goods sold for a sale at the account's margin, satis * 100 / (100 + margin), on the fixed point
+// in 10^-8 lira (the margin taken to four decimals, as a rate is), so that a sum over accounts is rounded once.
+i128 marjlaMaliyet(Currency satis, const TIsletmeHesapKodu &h)
+{
+    const i128 payda = i128(100) * Currency::Olcek + Currency::Ondalikli(h.fOrtalamaKarHaddiOrani).Ham();
+    if (payda == 0)
+        Currency::TasmaHatasi();
+    return bolYuvarla(i128(satis.Ham()) * 100 * Currency::Olcek * Currency::Olcek, payda);
+}
+
+// A cost in 10^-8 lira as an amount, rounded by the year's money rule.
+Currency maliyetTutari(i128 maliyet, int yil)
+{
+    const i128 birim = i128(Currency::Olcek) * (ParaOndalikBasamagi(yil) > 0 ? Currency::Olcek / 100 : Currency::Olcek);
+    const i128 sonuc = bolYuvarla(maliyet, birim) * (birim / Currency::Olcek);
+    if (sonuc > std::numeric_limits<qint64>::max() || sonuc < std::numeric_limits<qint64>::min())
+        Currency::TasmaHatasi();
+    return Currency::HamDegerden(qint64(sonuc));
 }
 
 void uyar(const QString &metin)
@@ -68,9 +99,9 @@ bool kapsamHazirla(QString &firma, qint32 &yil, QDate &bas, QDate &bit, QString 
 }
 
 // The quantities of the goods analysis, blank for 0; its amounts are ParaHucresi of the year.
-QString miktarMetni(double d)
+QString miktarMetni(Currency m)
 {
-    return d == 0 ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.00"), d);
+    return m == Currency() ? QString() : SayiyiBicimleYaz(QStringLiteral("#,##0.00"), m.Ondalik());
 }
 
 bool miktarAlani(int alan)
@@ -130,7 +161,7 @@ TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THes
 {
     TIsletmeHesapOzeti o;
     Currency sayilanStok;
-    double maliyet = 0;
+    i128 maliyet = 0;
     for (int i = 0; i < plan.Count(); ++i) {
         const TIsletmeHesapKodu &h = *plan.GetItem(i);
         if (IslMalHesabiMi(h.fHesapGrubu)) {
@@ -165,12 +196,12 @@ TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THes
         case ihgSatis:
             o.fMalSatis += h.fTutar;
             o.fGVTevkifat += h.fStopaj;
-            maliyet += h.fTutar.Ondalik() / karCarpani(h);
+            maliyet += marjlaMaliyet(h.fTutar, h);
             break;
         case ihgSatisIade:
         case ihgMiktarliMalSatisIade:
             o.fMalSatisIade += h.fTutar;
-            maliyet -= h.fTutar.Ondalik() / karCarpani(h);
+            maliyet -= marjlaMaliyet(h.fTutar, h);
             break;
         case ihgSabitKiymetSatis:
             o.fGVTevkifat += h.fStopaj;
@@ -185,7 +216,7 @@ TIsletmeHesapOzeti IsletmeHesapOzetiHesapla(const TIsletmeHesapPlani &plan, THes
     const bool yilSonu = bit.isValid() && bit.month() == 12 && bit.day() == 31;
     o.fDonemSonuStok = yilSonu && sayilanStok > Currency()
                            ? sayilanStok
-                           : o.fDonemBasi + o.fNetAlis - ParaYuvarla(Currency::Ondalikli(maliyet), plan.fYil);
+                           : o.fDonemBasi + o.fNetAlis - maliyetTutari(maliyet, plan.fYil);
     o.fGiderAraToplam = o.fDonemBasi + o.fNetAlis + o.fGiderler + o.fAmortismanGiderleri;
     o.fGelirAraToplam = o.fNetSatis + o.fGelirler + o.fDonemSonuStok;
     o.fKarZarar = o.fGelirAraToplam - o.fGiderAraToplam;
@@ -307,7 +338,7 @@ QString MalAnalizAlanAdi(int alan)
 bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QString &HesapKodu, QDate Baslangic,
                                 QDate Bitis, const TIsletmeHesapPlani *Plan, TMalHesabiAnalizi &Analiz, QString *Hata)
 {
-    Analiz.fill(0);
+    Analiz.fill(Currency());
     QString firma = FirmaKodu;
     if (!kapsamHazirla(firma, Yil, Baslangic, Bitis, Hata))
         return false;
@@ -331,10 +362,9 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
         const TIsletmeHesapKodu *h = Plan->HesapBul(ilk);
         if (!h)
             return true;
-        const double F = karCarpani(*h);
-        Analiz[maDonemBasiMevcudu] += h->fDonemBasiMevcudu.Ondalik();
-        Analiz[maDonemBasiMiktari] += h->fDonemBasiMiktari.Ondalik();
-        const double sayilanMevcut = h->fDonemSonuMevcudu.Ondalik(), sayilanMiktar = h->fDonemSonuMiktari.Ondalik();
+        Analiz[maDonemBasiMevcudu] += h->fDonemBasiMevcudu;
+        Analiz[maDonemBasiMiktari] += h->fDonemBasiMiktari;
+        const Currency sayilanMevcut = h->fDonemSonuMevcudu, sayilanMiktar = h->fDonemSonuMiktari;
 
         TSorguCalistir r(QStringLiteral("PEL_ISL_FIS"), dtQuery);
         r.Ekle(QStringLiteral("SELECT HESAP_KODU, TUTAR, KDV, MIKTAR FROM PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU "
@@ -345,7 +375,6 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
         r.ParamByName(QStringLiteral("TRH2")).SetValue(Bitis);
         r.ParamByName(QStringLiteral("KOD")).SetValue(kod);
         r.Execute();
-        double maliyet = 0;
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
             const QString satirKodu = q->Value(0).toString().trimmed();
             // "153 01" belongs to 153, "1530" does not
@@ -353,8 +382,8 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
                 continue;
             const TIsletmeHesapKodu *sh = Plan->HesapBul(satirKodu);
             const TIslHesapGrubu g = sh ? sh->fHesapGrubu : TIslHesapGrubu(0);
-            const double tutar = DegeriReelSayiyaCevir(q->Value(1)), kdv = DegeriReelSayiyaCevir(q->Value(2)),
-                         miktar = DegeriReelSayiyaCevir(q->Value(3));
+            const Currency tutar = DegeriParayaCevir(q->Value(1)), kdv = DegeriParayaCevir(q->Value(2)),
+                           miktar = DegeriParayaCevir(q->Value(3));
             const auto ekle = [&](int t, int k, int m) {
                 Analiz[size_t(t)] += tutar;
                 Analiz[size_t(k)] += kdv;
@@ -370,12 +399,10 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
                 break;
             case ihgSatis:
                 ekle(maSatisTutari, maSatisKDV, maSatisMiktari);
-                maliyet += tutar / F;
                 break;
             case ihgSatisIade:
             case ihgMiktarliMalSatisIade:
                 ekle(maSatisIadeTutari, maSatisIadeKDV, maSatisIadeMiktari);
-                maliyet -= tutar / F;
                 break;
             default:
                 break;
@@ -386,7 +413,8 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
         Analiz[maNetSatisMiktari] = Analiz[maSatisMiktari] - Analiz[maSatisIadeMiktari];
         Analiz[maNetAlisTutari] = Analiz[maAlisTutari] - Analiz[maAlisIadeTutari];
         Analiz[maNetSatisTutari] = Analiz[maSatisTutari] - Analiz[maSatisIadeTutari];
-        Analiz[maSatilanMalMaliyeti] = ParaYuvarla(Currency::Ondalikli(maliyet), Yil).Ondalik();
+        // every sale and return of these lines carries the margin of the analysed account
+        Analiz[maSatilanMalMaliyeti] = maliyetTutari(marjlaMaliyet(Analiz[maNetSatisTutari], *h), Yil);
         if (Analiz[maSatilanMalMaliyeti] >= Analiz[maNetSatisTutari])
             Analiz[maBrutZarar] = Analiz[maSatilanMalMaliyeti] - Analiz[maNetSatisTutari];
         else
@@ -394,12 +422,12 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
         Analiz[maDonemSonuMiktari] = Analiz[maDonemBasiMiktari] + Analiz[maNetAlisMiktari] - Analiz[maNetSatisMiktari];
         Analiz[maDonemSonuMevcudu] =
             Analiz[maDonemBasiMevcudu] + Analiz[maNetAlisTutari] - Analiz[maSatilanMalMaliyeti];
-        if (Bitis == QDate(Yil, 12, 31) && (sayilanMiktar > 0 || sayilanMevcut > 0)) {
+        if (Bitis == QDate(Yil, 12, 31) && (sayilanMiktar > Currency() || sayilanMevcut > Currency())) {
             Analiz[maDonemSonuMiktari] = sayilanMiktar;
             Analiz[maDonemSonuMevcudu] = sayilanMevcut;
         }
     } catch (const std::exception &e) {
-        Analiz.fill(0);
+        Analiz.fill(Currency());
         if (Hata)
             *Hata = QStringLiteral("Hesap analizi hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what()));
         return false;
@@ -497,8 +525,8 @@ bool TIsletme_HesapAnalizi::AnalizHazirla()
     QStringList adlar, degerler;
     for (int i = 0; i < maAlanSayisi; ++i) {
         adlar << MalAnalizAlanAdi(i);
-        const double d = Analiz[size_t(i)];
-        degerler << (miktarAlani(i) ? miktarMetni(d) : ParaHucresi(Currency::Ondalikli(d), int(Firma.Yil)));
+        const Currency d = Analiz[size_t(i)];
+        degerler << (miktarAlani(i) ? miktarMetni(d) : ParaHucresi(d, int(Firma.Yil)));
     }
     degerleriYaz(mdListe, adlar, degerler);
     return true;

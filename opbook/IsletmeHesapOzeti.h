@@ -122,7 +122,8 @@ enum TMalAnalizAlani {
     maDonemSonuMevcudu,
     maAlanSayisi
 };
-using TMalHesabiAnalizi = std::array<double, maAlanSayisi>;
+// Amounts and quantities alike on the fixed point, as the book holds them.
+using TMalHesabiAnalizi = std::array<Currency, maAlanSayisi>;
 
 QString MalAnalizAlanAdi(int alan);
 

@@ -15,6 +15,7 @@
 #include <QTime>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -165,6 +166,48 @@ bool sayiMi(const QVariant &v)
     default:
         return v.metaType() == QMetaType::fromType<Currency>();
     }
+}
+
+// A value as an amount for the money format: Currency as it is, whole numbers and Booleans (-1) exactly, a double
+// or a number text rounded to the shown decimals by the program's rule. False for what is no number or lies
+// outside the money type.
+bool paraDegeri(const QVariant &v, int ondalik, Currency &c)
+{
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        c = v.value<Currency>();
+        return true;
+    }
+    const auto tamsayi = [&c](qint64 n) {
+        if (n > std::numeric_limits<qint64>::max() / Currency::Olcek ||
+            n < std::numeric_limits<qint64>::min() / Currency::Olcek)
+            return false;
+        c = Currency::Tamsayi(n);
+        return true;
+    };
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return tamsayi(v.toBool() ? -1 : 0);
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+        return tamsayi(v.toLongLong());
+    case QMetaType::ULongLong:
+        return v.toULongLong() <= quint64(std::numeric_limits<qint64>::max()) && tamsayi(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ReeldenPara(v.toDouble(), ondalik, c);
+    default:
+        break;
+    }
+    const QString metin = v.toString().trimmed();
+    if (KatiParaBirimiOku(metin, c))
+        return true;
+    double d = 0;
+    return KatiReelOku(metin, d) && ReeldenPara(d, ondalik, c);
 }
 
 double sayiDegeri(const QVariant &v)
@@ -711,12 +754,19 @@ QString DegeriBicimle(const QVariant &Deger, const QString &Bicim)
             const QChar tur = m.captured(2).at(0).toLower();
             if (tur == u's')
                 return DegeriBicimle(Deger, {});
+            const int basamak = m.captured(1).isEmpty() ? 2 : qBound(0, m.captured(1).toInt(), 18);
+            if (tur == u'm') {
+                // money through the one money text, on the fixed point; the fourth decimal is the type's last
+                Currency c;
+                if (!paraDegeri(Deger, qMin(basamak, 4), c))
+                    return DegeriBicimle(Deger, {});
+                return ParaMetni(c, 0, {false, true, {}, qMin(basamak, 4)}) + QString(qMax(0, basamak - 4), u'0');
+            }
             double d = 0;
             if (sayiMi(Deger) || Deger.typeId() == QMetaType::Bool)
                 d = sayiDegeri(Deger);
             else if (!KatiReelOku(Deger.toString().trimmed(), d))
                 return DegeriBicimle(Deger, {});
-            const int basamak = m.captured(1).isEmpty() ? 2 : qBound(0, m.captured(1).toInt(), 18);
             const QString kesir = basamak > 0 ? u"."_s + QString(basamak, u'0') : QString();
             switch (tur.unicode()) {
             case 'd':
@@ -724,7 +774,6 @@ QString DegeriBicimle(const QVariant &Deger, const QString &Bicim)
             case 'f':
                 return SayiyiBicimleYaz(u"0"_s + kesir, d);
             case 'n':
-            case 'm':
                 return SayiyiBicimleYaz(u"#,##0"_s + kesir, d);
             case 'e':
                 return SayiyiBicimleYaz(u"0"_s + kesir + u"E+00"_s, d);

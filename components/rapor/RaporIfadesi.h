@@ -63,7 +63,8 @@ QString MetniHesapla(const QString &Metin, const TIfadeBaglami &Baglam, const QS
 bool IfadeVarMi(const QString &Metin);
 
 // A value in a display format: "%2.2n" (grouped thousands, decimal comma), "%2.2f" (no grouping), "%d",
-// "%g", "%m" (money: grouped, two decimals); pictures of SayiyiBicimleYaz ("#,##0.00"); date formats
+// "%g", "%m" (money: ParaMetni on the fixed point, grouped, two decimals unless given); pictures of SayiyiBicimleYaz
+// ("#,##0.00"); date formats
 // ("dd.mm.yyyy", "hh:nn"). Empty: numbers with the decimal comma and no grouping, dates as dd.mm.yyyy (a time
 // of day after them when there is one), Booleans as -1 / 0. A value the format does not fit shows as without.
 QString DegeriBicimle(const QVariant &Deger, const QString &Bicim);

@@ -2,7 +2,6 @@
 #include "ui_FormBEkrani.h"
 #include "ui_FormBLimiti.h"
 
-#include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
@@ -43,14 +42,10 @@ namespace {
 const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
-// Whole lira grouped by thousands: "5.000".
-QString tutarMetni(Currency c)
+// Whole lira, the fraction cut as the notification cuts it; grouped by thousands, "5.000", in the lists.
+QString tutarMetni(Currency c, bool gruplu = true)
 {
-    QString t = QString::number(c.Ham() / Currency::Olcek);
-    const qsizetype ilk = t.startsWith(u'-') ? 1 : 0;
-    for (qsizetype i = t.size() - 3; i > ilk; i -= 3)
-        t.insert(i, BicimAyarlari().BinlikAyraci);
-    return t;
+    return ParaMetni(Currency::Tamsayi(c.Ham() / Currency::Olcek), 0, {false, gruplu, {}, 0});
 }
 
 // A whole-lira cell as the user left it; a text that is no amount counts as 0, and the fraction is dropped.
@@ -250,7 +245,7 @@ void TBeyanname_FormB::toplamiYaz(const QStandardItemModel *m, QLineEdit *toplam
     Currency t;
     for (int r = 0; r < m->rowCount(); ++r)
         t += hucreTutari(m->item(r, sTutar));
-    toplam->setText(QString::number(t.Ham() / Currency::Olcek));
+    toplam->setText(tutarMetni(t, false));
 }
 
 QList<TFormBSatiri> TBeyanname_FormB::Satirlar(const QStandardItemModel *m) const

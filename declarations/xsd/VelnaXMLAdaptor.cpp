@@ -1101,7 +1101,7 @@ QString TVelnaXmlAdaptor::DegeriXmlFormatinaCevir(TXmlOge &oge, const QVariant &
         } else if (t == u"decimal"_s) {
             const int n = oz.OndalikSayisi() < 1 ? 2 : qMin(oz.OndalikSayisi(), 29);
             // exactly, on the decimal value: an amount never passes through a double
-            if (const auto d = OndalikOku(deger))
+            if (const auto d = OndalikOku(deger, n))
                 s = d->Yuvarla(n).Sifir() ? (zorunlu ? TOndalikSayi().SabitMetin(n) : QString()) : d->SabitMetin(n);
             else
                 s = XsdDecimalYaz(deger, n, zorunlu);

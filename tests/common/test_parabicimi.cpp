@@ -162,6 +162,90 @@ TEST(ParaBicimi, TheTextOfAnAmountForItsYear)
     EXPECT_EQ(ParaHucresi(Ham(0)), QString());
 }
 
+// Decimals asked for in place of the year's: whole lira for Form Ba/Bs in any year, up to four for a report's
+// money format; the same rounding, half away from zero on the fixed point, and no sign on what rounds to 0.
+TEST(ParaBicimi, TheDecimalsAskedForInPlaceOfTheYears)
+{
+    struct Durum
+    {
+        qint64 ham;
+        int ondalik;
+        bool gruplu;
+        const char *metin;
+    };
+    const Durum durumlar[] = {
+        {0, 0, true, "0"},
+        {0, 4, true, "0,0000"},
+        {-4999, 0, true, "0"},
+        {-5000, 0, true, "-1"},
+        {50000000, 0, true, "5.000"},
+        {-12345675000, 0, true, "-1.234.568"},
+        {-12345675000, 0, false, "-1234568"},
+        {12345, 1, true, "1,2"},
+        {12355, 3, true, "1,236"},
+        {-12345, 4, true, "-1,2345"},
+        {12345675000, 2, true, "1.234.567,50"},
+        {kEnBuyuk, 4, true, "922.337.203.685.477,5807"},
+        {kEnKucuk, 4, false, "-922337203685477,5808"},
+        {kEnBuyuk, 0, true, "922.337.203.685.478"},
+        {12345, 9, true, "1,2345"}, // the type has four
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.ham << " " << d.ondalik);
+        // the year plays no part once the decimals are given
+        for (const int yil : {2004, 2024})
+            EXPECT_EQ(ParaMetni(Ham(d.ham), yil, {false, d.gruplu, {}, d.ondalik}), QString::fromLatin1(d.metin));
+    }
+    EXPECT_EQ(ParaMetni(Ham(0), 2024, {true, true, {}, 0}), QString());
+}
+
+// A computed double becomes an amount by the program's rule on the decimal digits it was written with: the bias
+// of the sixth decimal and a half away from zero, on both sides of zero and at any size, where the binary value
+// (2.67499..., 6957345315.48499...) would round down.
+TEST(ParaBicimi, ADoubleIsRoundedOnItsDecimalDigits)
+{
+    struct Durum
+    {
+        double deger;
+        int ondalik;
+        const char *metin;
+        std::optional<qint64> ham; // none: no amount
+    };
+    const Durum durumlar[] = {
+        {2.675, 2, "2.68", 26800},
+        {1.005, 2, "1.01", 10100},
+        {-2.675, 2, "-2.68", -26800},
+        {-1.005, 2, "-1.01", -10100},
+        {1.25 * 0.18, 2, "0.23", 2300},     // a VAT of 0.225 computed: 0.22499999999999998
+        {-2.75 * 1.18, 2, "-3.25", -32500}, // -3.2449999999999997
+        {1.264998, 2, "1.26", 12600},       // short of the bias
+        {1.264999, 2, "1.27", 12700},       // the bias tips it, as OndalikYuvarla's does
+        {0.125, 2, "0.13", 1300},
+        {-0.004, 2, "0.00", 0},
+        {0, 2, "0.00", 0},
+        {-0.0, 0, "0", 0},
+        {9.995, 2, "10.00", 100000},
+        {999.5, 0, "1000", 10000000},
+        {-2.5, 0, "-3", -30000},
+        {1234.5, 4, "1234.5000", 12345000},
+        {0.00005, 4, "0.0001", 1},
+        {6957345315.485, 2, "6957345315.49", 69573453154900},
+        {-123456789012.345, 2, "-123456789012.35", -1234567890123500},
+        {922337203685477.5, 0, "922337203685478", std::nullopt},
+        {1e20, 2, "100000000000000000000.00", std::nullopt},
+        {-1e20, 2, "-100000000000000000000.00", std::nullopt},
+        {std::numeric_limits<double>::infinity(), 2, "", std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "", std::nullopt},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.metin);
+        EXPECT_EQ(ReelMakineMetni(d.deger, d.ondalik), QString::fromLatin1(d.metin));
+        Currency c = Ham(7);
+        EXPECT_EQ(ReeldenPara(d.deger, d.ondalik, c), d.ham.has_value());
+        EXPECT_EQ(c, Ham(d.ham.value_or(7)));
+    }
+}
+
 // A typed amount is read exactly or not at all.
 TEST(ParaBicimi, ReadingATypedAmount)
 {

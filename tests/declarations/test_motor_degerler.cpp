@@ -321,11 +321,14 @@ TEST(XmlTipler, TutarlarTamYazilir)
         const QVariant yazilan = o->DegerMetniBos() ? QVariant() : o->DegerSakla();
         EXPECT_EQ(yazilan, d.beklenen) << d.ad;
     }
-    // the tree holds the exact value: Currency where four decimals hold it, the decimal text where they do not
+    // the tree holds the exact value: Currency where four decimals hold it, the decimal text where they do not; a
+    // double, which holds no exact value, comes in rounded to the type's digits
     auto tutar = oge(TDegerCinsi::Ondalik, {}, u"2"_s);
-    tutar->SetDeger(2.675);
+    tutar->SetDeger(QVariant::fromValue(Currency::HamDegerden(26750)));
     EXPECT_EQ(tutar->HamDeger().value<Currency>(), Currency::HamDegerden(26750));
     EXPECT_EQ(tutar->Deger().value<Currency>(), Currency::HamDegerden(26750));
+    tutar->SetDeger(2.675);
+    EXPECT_EQ(tutar->HamDeger().value<Currency>(), Currency::HamDegerden(26800));
     tutar->SetDeger(u"0.123456"_s);
     EXPECT_EQ(tutar->HamDeger(), QVariant(u"0.123456"_s));
     EXPECT_EQ(tutar->DegerSakla(), QVariant(u"0.12"_s));
@@ -335,6 +338,49 @@ TEST(XmlTipler, TutarlarTamYazilir)
     auto kur = oge(TDegerCinsi::Ondalik, {}, u"8"_s);
     kur->SetDeger(QVariant::fromValue(Currency::HamDegerden(12345)));
     EXPECT_EQ(kur->Deger(), QVariant(u"1.2345"_s));
+}
+
+// A double given to the tree is rounded by the program's rule on the decimal digits it was written with (the bias
+// of 10^-(digits+4), then a half away from zero), never on its binary digits: 2.675 is held as 2.67499..., a
+// computed 1.25 * 0.18 as 0.22499999999999998, 6957345315.485 as 6957345315.48499...; and the same on both sides
+// of zero and past the money type.
+TEST(XmlTipler, BirReelTipinHanelerinePrograminKuraliylaYuvarlanir)
+{
+    struct Durum
+    {
+        double deger;
+        const char *kusurat, *yazilan;
+    };
+    const Durum durumlar[] = {
+        {2.675, "2", "2.68"},
+        {1.005, "2", "1.01"},
+        {-2.675, "2", "-2.68"},
+        {-1.005, "2", "-1.01"},
+        {1.25 * 0.18, "2", "0.23"},
+        {-1.25 * 0.18, "2", "-0.23"},
+        {1.264998, "2", "1.26"},
+        {0.0049, "2", "0"},
+        {6957345315.485, "2", "6957345315.49"},
+        {-123456789012.345, "2", "-123456789012.35"},
+        {1e20 + 0.5, "2", "100000000000000000000"},
+        {12345678901234567.0, "0", "12345678901234568"},
+        {1.23456785, "8", "1.23456785"},
+        {0.000000125, "8", "0.00000013"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        auto o = oge(TDegerCinsi::Ondalik, {}, QString::fromLatin1(d.kusurat));
+        o->SetDeger(d.deger);
+        EXPECT_EQ(o->DegerSakla(), QVariant(QString::fromLatin1(d.yazilan)));
+        // the value the tree gives back writes the same text
+        EXPECT_EQ(o->SaklaDegeri(o->Deger()), QVariant(QString::fromLatin1(d.yazilan)));
+        // and a double handed to the writer directly is rounded the same way
+        EXPECT_EQ(o->SaklaDegeri(d.deger), QVariant(QString::fromLatin1(d.yazilan)));
+    }
+    EXPECT_EQ(TOndalikSayi::Reelden(-2.675, 2)->Metin(), u"-2.68"_s);
+    EXPECT_EQ(TOndalikSayi::Reelden(1.005, 2)->Metin(), u"1.01"_s);
+    EXPECT_FALSE(TOndalikSayi::Reelden(std::numeric_limits<double>::quiet_NaN(), 2));
+    EXPECT_FALSE(TOndalikSayi::Reelden(1e300, 2)); // more digits than a value holds
 }
 
 } // namespace

@@ -53,6 +53,10 @@ TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
         {u"ozel\\matrah", QVariant::fromValue(Currency::Ondalikli(1234.5)), u"<matrah>1234.50</matrah>"},
         {u"ozel\\matrah", u"0.125"_s, u"<matrah>0.13</matrah>"},
         {u"ozel\\matrah", u"2.675"_s, u"<matrah>2.68</matrah>"},
+        // a double by the program's rule on its decimal digits: a computed 0.225 is 0.22499999999999998
+        {u"ozel\\matrah", 2.675, u"<matrah>2.68</matrah>"},
+        {u"ozel\\matrah", 1.25 * 0.18, u"<matrah>0.23</matrah>"},
+        {u"ozel\\matrah", 6957345315.485, u"<matrah>6957345315.49</matrah>"},
         {u"ozel\\kisa", u"ABCDEFG"_s, u"<kisa>ABCDE</kisa>"},
         // cut on characters, so an escape is never split
         {u"ozel\\kisa", u"AB&CDEF"_s, u"<kisa>AB&amp;CD</kisa>"},

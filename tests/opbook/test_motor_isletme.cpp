@@ -3,9 +3,9 @@
 // balance and their lists, the book's pages written to PDF and read back with pdftotext, and the withholding list.
 #include "components/rapor/MetinOlcusu.h"
 #include "components/rapor/RaporModeli.h"
-#include "firms/firma/Araclar.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "firms/firma/Araclar.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/MuavinSatirlari.h"
 #include "opbook/IslMizanSatirlari.h"
@@ -156,7 +156,7 @@ TEST_F(IsletmeMotoru, TheGoodsAnalysisGivesTheCostByTheMargin)
     {
         const char *Ad, *Kod;
         QDate Bas, Bit;
-        std::array<double, maAlanSayisi> Beklenen;
+        std::array<qint64, maAlanSayisi> Beklenen; // whole lira and whole quantities
     };
     const TDurum durumlar[] = {
         {"153 to 30 November", "153", QDate(2024, 1, 1), QDate(2024, 11, 30), {500,  5,    1400, 14,  280, 100, 1,  0,
@@ -186,7 +186,8 @@ TEST_F(IsletmeMotoru, TheGoodsAnalysisGivesTheCostByTheMargin)
             IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, QString::fromLatin1(d.Kod), d.Bas, d.Bit, nullptr, a, &hata))
             << d.Ad << hata.toStdString();
         for (int i = 0; i < maAlanSayisi; ++i)
-            EXPECT_DOUBLE_EQ(a[size_t(i)], d.Beklenen[size_t(i)]) << d.Ad << ": " << MalAnalizAlanAdi(i).toStdString();
+            EXPECT_EQ(a[size_t(i)], Currency::Tamsayi(d.Beklenen[size_t(i)]))
+                << d.Ad << ": " << MalAnalizAlanAdi(i).toStdString();
     }
 
     // a chart the caller prepared is used as it is
@@ -197,6 +198,15 @@ TEST_F(IsletmeMotoru, TheGoodsAnalysisGivesTheCostByTheMargin)
     ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(), QDate(), &plan, hazir));
     EXPECT_EQ(kendi, hazir);
     EXPECT_EQ(plan.Count(), int(std::size(kHesaplar)));
+
+    // a margin that leaves a fraction: 1,125 of net sales at 30 % cost 865.3846..., rounded once to 865.38
+    plan.HesapBul(u"153"_s)->fOrtalamaKarHaddiOrani = 30;
+    TMalHesabiAnalizi kesirli;
+    ASSERT_TRUE(
+        IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(2024, 1, 1), QDate(2024, 11, 30), &plan, kesirli));
+    EXPECT_EQ(kesirli[maSatilanMalMaliyeti], Currency::HamDegerden(8653800));
+    EXPECT_EQ(kesirli[maBrutKar], Currency::HamDegerden(2596200));
+    EXPECT_EQ(kesirli[maDonemSonuMevcudu], Currency::HamDegerden(9346200));
 }
 
 // With no firm chosen every reading of the current firm says so and gives nothing.
@@ -445,7 +455,8 @@ TEST_F(IsletmeMotoru, TheBookPrintsItsSidesAndItsSummary)
 // and inside their columns on both sides' pages.
 TEST_F(IsletmeMotoru, TheBooksColumnsHoldTheirWidestText)
 {
-    const TFis buyuk[] = {{eftGider, QDate(2024, 5, 2), {{"1 01", 12345678.90, 2469135.78, 0, 0, 0, "FT2024-00012345"}}}};
+    const TFis buyuk[] = {
+        {eftGider, QDate(2024, 5, 2), {{"1 01", 12345678.90, 2469135.78, 0, 0, 0, "FT2024-00012345"}}}};
     IsletmeFisleriniYaz(u"I1"_s, 2024, buyuk);
     TIsletmeDefteriSecenekleri s = yilinDefteri();
     Rapor::THazirRapor defter;

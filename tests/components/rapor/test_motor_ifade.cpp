@@ -5,8 +5,11 @@
 #include "components/rapor/frxcxReport.h"
 
 #include "common/Cevirmeler_Yazi.h"
+#include "common/Currency.h"
 
 #include <QDate>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -251,4 +254,41 @@ TEST(MotorIfade, DisplayFormats)
     Ortam o;
     o.rapor.Degisken(u"T"_s, 1234.5);
     EXPECT_EQ(o.metin(u"Toplam: [T] TL"_s, u"%2.2n"_s), u"Toplam: 1.234,50 TL"_s);
+}
+
+// The money format writes through the one money text on the fixed point: an amount as it is, a double rounded by
+// the program's rule on its decimal digits (a computed VAT of 0.225 is 0.23, not its binary 0.22499...), a text
+// read as money; grouped at any size, no sign on what rounds to 0.
+TEST(MotorIfade, TheMoneyFormatIsTheOneMoneyText)
+{
+    const auto tl = [](qint64 ham) { return QVariant::fromValue(Currency::HamDegerden(ham)); };
+    struct Durum
+    {
+        QVariant deger;
+        QString bicim, beklenen;
+    };
+    const std::vector<Durum> durumlar = {
+        {tl(0), u"%2.2m"_s, u"0,00"_s},
+        {0.0, u"%m"_s, u"0,00"_s},
+        {-0.004, u"%2.2m"_s, u"0,00"_s},
+        {tl(-12345650), u"%2.2m"_s, u"-1.234,57"_s},
+        {-1234.565, u"%2.2m"_s, u"-1.234,57"_s},
+        {2.675, u"%2.2m"_s, u"2,68"_s},
+        {1.25 * 0.18, u"%2.2m"_s, u"0,23"_s},
+        {tl(12345), u"%2.4m"_s, u"1,2345"_s},
+        {tl(12345), u"%2.6m"_s, u"1,234500"_s},
+        {tl(12345675000), u"%2.0m"_s, u"1.234.568"_s},
+        {tl(std::numeric_limits<qint64>::max()), u"%2.2m"_s, u"922.337.203.685.477,58"_s},
+        {6957345315.485, u"%2.2m"_s, u"6.957.345.315,49"_s},
+        {qlonglong(123456789012), u"%2.2m"_s, u"123.456.789.012,00"_s},
+        {true, u"%m"_s, u"-1,00"_s},
+        {u"-1234,565"_s, u"%2.2m"_s, u"-1.234,57"_s},
+        {u"metin"_s, u"%2.2m"_s, u"metin"_s},
+        // beyond the money type: shown without the format
+        {1e20, u"%2.2m"_s, u"1E20"_s},
+        {QVariant(), u"%2.2m"_s, QString()},
+    };
+    for (const Durum &d : durumlar)
+        EXPECT_EQ(DegeriBicimle(d.deger, d.bicim), d.beklenen)
+            << d.deger.toString().toStdString() << " / " << d.bicim.toStdString();
 }
