@@ -171,16 +171,16 @@ TEST_F(KDV1Ekrani, APartialWithholdingKindOffersItsRatios)
     EXPECT_FALSE(m->flags(m->index(1, oran)) & Qt::ItemIsEditable);
     EXPECT_EQ(f->gui->aKismiVergiToplami->Tutar(), TL(18));
     // a double click on the kind offers the declaration's list; the chosen kind brings its ratios
-    ModalYanitlayiciAta([](QDialog &d) {
+    program->ModalCevabi = [](QDialog &d) {
         auto &k = static_cast<TKodSecimListesi_Sanal &>(d);
         k.Ara(u"Yapım"_s);
         QTest::keyClick(k.ui->grListe, Qt::Key_Return);
         return d.result();
-    });
+    };
     auto *v = f->findChild<QTableView *>(QString::fromLatin1(g));
     ASSERT_NE(v, nullptr);
     Q_EMIT v->doubleClicked(m->index(1, f->Sutun(QString::fromLatin1(g), u"KISMITEVKIFATUYGULANANISLEMTURU"_s)));
-    ModalYanitlayiciAta({});
+    program->ModalCevabi = nullptr;
     EXPECT_EQ(deger(f, g, 1, "KISMITEVKIFATUYGULANANISLEMTURU").toString(), u"601"_s);
     EXPECT_EQ(f->TevkifatOraniSecenekleri(QString::fromLatin1(g), 1), (QStringList{u"5/10"_s, u"9/10"_s}));
 }
