@@ -193,6 +193,12 @@ private:
                                                   QString &Mesaj);
 };
 
+// The upload of a packet file made for it: a failed transport (an error status, a cut or refused connection, the
+// time-out) is a failed upload with its reason in Mesaj, not an exception, and the file is removed whatever way
+// the upload ends. The session stays as PaketGonder leaves it; logging out is the caller's.
+TGibPaketGonderimSonucu PaketDosyasiniGonder(TGib &Gib, const QString &FirmaKodu, int Yil, const QString &DosyaAdi,
+                                             bool OtomatikKontrol);
+
 // Stores a downloaded PDF among the firm's documents (GNL_DOSYALAR), replacing one stored before under the same
 // GUID, type and kind. Nothing for the null GUID. Database errors reach the caller.
 void GibBelgesiniDosyalaraKaydet(const QString &DosyaTuru, quint8 Tip, QIODevice *Stream, const QString &BeyanKodu,

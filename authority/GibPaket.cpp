@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QUrl>
 
 Q_DECLARE_LOGGING_CATEGORY(lcGib)
@@ -164,6 +165,19 @@ TGibPaketGonderimSonucu TGib::PaketGonder(const QString &FirmaKodu, int Yil, con
         }
     }
     return sonuc;
+}
+
+TGibPaketGonderimSonucu PaketDosyasiniGonder(TGib &Gib, const QString &FirmaKodu, int Yil, const QString &DosyaAdi,
+                                             bool OtomatikKontrol)
+{
+    const auto sil = qScopeGuard([&DosyaAdi] { QFile::remove(DosyaAdi); });
+    try {
+        return Gib.PaketGonder(FirmaKodu, Yil, DosyaAdi, OtomatikKontrol);
+    } catch (const THttpHatasi &hata) {
+        TGibPaketGonderimSonucu sonuc;
+        sonuc.Mesaj = QString::fromUtf8(hata.what());
+        return sonuc;
+    }
 }
 
 TGibPaketKontrolSonucu TGib::PaketKontrol(const QString &PaketOID)

@@ -30,7 +30,6 @@
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -1210,10 +1209,10 @@ void TGib_EBeyan_Yonetimi::gonder()
                 sonuclar << b.BeyanKodu + u" - "_s + b.Unvan + u" : "_s + p.Mesaj;
                 continue;
             }
-            const TGibPaketGonderimSonucu s = gib->PaketGonder(MuhasebeciKodu(), Firma.Yil, p.PaketAdi, true);
-            QFile::remove(p.PaketAdi);
+            const TGibPaketGonderimSonucu s = PaketDosyasiniGonder(*gib, MuhasebeciKodu(), Firma.Yil, p.PaketAdi, true);
             if (!s.Basarili) {
-                sonuclar << b.BeyanKodu + u" - "_s + b.Unvan + u" : Paket gönderimi başarısız !"_s;
+                sonuclar << b.BeyanKodu + u" - "_s + b.Unvan + u" : Paket gönderimi başarısız !"_s +
+                                (s.Mesaj.isEmpty() ? QString() : u' ' + s.Mesaj);
                 continue;
             }
             TVeritabani *vt = BagliVeritabani();

@@ -1,6 +1,7 @@
 #include "declarations/ekran/BazBeyanname.h"
 #include "ui_BazBeyanname.h"
 
+#include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -618,7 +618,9 @@ void TBazBeyanname::InterneteGonder()
     }
     {
         TGib gib;
-        const TGibPaketGonderimSonucu s = gib.PaketGonder(Firma.GercekKod, Firma.Yil, yol, true);
+        // logged out once, however the upload ends
+        const TGibSorguKorumasi cikis(&gib, nullptr);
+        const TGibPaketGonderimSonucu s = PaketDosyasiniGonder(gib, Firma.GercekKod, Firma.Yil, yol, true);
         if (s.Basarili && s.PaketDurumu == 3) {
             MesajKutusuGoster(ad + u" isimli paket başarıyla gönderilmiştir."_s, u"DİKKAT !"_s, mrDikkat1,
                               Dugmeler({dgTamam}));
@@ -627,13 +629,12 @@ void TBazBeyanname::InterneteGonder()
             MesajKutusuGoster(ad + u" isimli paketin gönderim işlemi aşağıdaki şekilde sonuçlanmıştır."_s,
                               u"Dikkat !"_s, mrDikkat1, Dugmeler({dgTamam}), dgTamam, &satirlar);
         } else {
-            MesajKutusuGoster(u"Paket gönderimi başarısız !"_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+            // the reason, when the upload gives one (a failed transport, an unreadable file)
+            const QStringList neden{s.Mesaj};
+            MesajKutusuGoster(u"Paket gönderimi başarısız !"_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}), dgTamam,
+                              s.Mesaj.isEmpty() ? nullptr : &neden);
         }
-        if (gib.fBaglandi)
-            gib.GuvenliCikis();
     }
-    if (QFile::exists(yol))
-        QFile::remove(yol);
 }
 
 QWidget *BeyanEkraniniKur(TBazBeyanname *f)

@@ -255,6 +255,70 @@ TEST_F(GibKomutlari, UploadLogsInAsTheAccountant)
     QFile::remove(dosya);
 }
 
+// Whatever way the transport of an upload fails (an error status, an answer cut off or never given, a refused
+// connection, the time-out), the upload is a failed one with the reason and no token in its message, not an
+// exception; the packet file goes, also after a good upload, and the session stays for its owner to log out.
+TEST_F(GibKomutlari, AFailedTransportIsAFailedUploadAndThePacketGoes)
+{
+    AgServisleri().HttpAyarOku = [](const QString &kod) -> QVariant {
+        return kod == QString::fromLatin1(kHttpOkumaZamanAsimiAyari) ? 1000 : 5000;
+    };
+    // a port nobody listens on
+    QString kapali;
+    {
+        TTestSunucu s;
+        ASSERT_TRUE(s.Baslat());
+        kapali = s.Adres();
+    }
+    TTestYaniti kesik = TGibTestSunucusu::Json({{"paketOid", "PKT1"}, {"aciklama", std::string(200, 'x')}});
+    kesik.GovdeSiniri = 20;
+    TTestYaniti kapat;
+    kapat.Kapat = true;
+    TTestYaniti sessiz;
+    sessiz.Sessiz = true;
+    struct Durum
+    {
+        const char *ad;
+        TTestYaniti yukleme;
+        bool reddet;
+        bool basarili;
+        QString mesaj;
+    };
+    const QList<Durum> durumlar = {
+        {"uploaded", TGibTestSunucusu::Json({{"paketOid", "PKT1"}}), false, true, {}},
+        {"status 500", TTestYaniti::Metin(500, "hata"), false, false, u"Sunucu 500 durum koduyla yanıt verdi."_s},
+        {"cut off", kesik, false, false, u"Sunucuya bağlanılamadı."_s},
+        {"closed unanswered", kapat, false, false, u"Sunucuya bağlanılamadı."_s},
+        {"refused", {}, true, false, u"Sunucuya bağlanılamadı."_s},
+        {"time-out", sessiz, false, false, u"Sunucu zamanında yanıt vermedi."_s},
+    };
+    TGib gib;
+    ASSERT_TRUE(GirisYap(gib));
+    const QString sunucu = gib.fSunucu;
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString dosya = QDir(QDir::tempPath()).filePath(u"gib_paket_%1.zip"_s.arg(TGib::IDOlustur(8)));
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PK\x05\x06" + QByteArray(18, '\0'));
+        f.close();
+        Gib.YuklemeYaniti = d.yukleme;
+        gib.fSunucu = d.reddet ? kapali : sunucu;
+        TGibPaketGonderimSonucu s;
+        EXPECT_NO_THROW(s = PaketDosyasiniGonder(gib, u"F1"_s, 2019, dosya, false));
+        gib.fSunucu = sunucu;
+        EXPECT_EQ(s.Basarili, d.basarili);
+        EXPECT_TRUE(s.Mesaj.startsWith(d.mesaj)) << s.Mesaj.toStdString();
+        EXPECT_EQ(d.mesaj.isEmpty(), s.Mesaj.isEmpty()) << s.Mesaj.toStdString();
+        EXPECT_FALSE(s.Mesaj.contains(gib.fToken)) << s.Mesaj.toStdString();
+        EXPECT_FALSE(QFile::exists(dosya));
+        EXPECT_TRUE(gib.fBaglandi);
+        QFile::remove(dosya);
+    }
+    EXPECT_TRUE(Gib.CikisTokenlari.isEmpty());
+    EXPECT_TRUE(gib.GuvenliCikis());
+}
+
 // Pages 0, 2 and 3 of 60 rows at 25; an empty live page asked again in the archive; a failed page stops.
 TEST_F(GibKomutlari, PacketListPages)
 {

@@ -24,8 +24,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -445,6 +447,55 @@ TEST_F(EBeyanYonetimiProgrami, SendRecordsThePacket)
         paket->itemText(0).endsWith(u" - "_s + BeyannameKoduSiradan(2) + u" - "_s + AktifKullanici.AdiSoyadi.trimmed()))
         << paket->itemText(0).toStdString();
     EXPECT_EQ(paket->itemData(0).toString().size(), 38);
+}
+
+// An upload answered with an error status ends as that row's failed send with its reason among the results: no
+// packet recorded or left behind, and the session logged out.
+TEST_F(EBeyanYonetimiProgrami, AFailedUploadIsAFailedRowAndCleanedUp)
+{
+    QTemporaryDir klasor;
+    BeyanCalismaKlasoruAta(klasor.path());
+    QStringList ayrintilar;
+    MesajYanitlayiciAta([&ayrintilar](TMesajFormu_Sanal &m) {
+        program->mesajlar << m.Metin->text();
+        ayrintilar << m.MesajKutusu->toPlainText();
+        return dgTamam;
+    });
+    const auto geriAl = qScopeGuard([] {
+        BeyanCalismaKlasoruAta(QString());
+        MesajYanitlayiciAta([](TMesajFormu_Sanal &m) {
+            program->mesajlar << m.Metin->text();
+            return program->MesajCevabi ? program->MesajCevabi(m.Metin->text()) : dgTamam;
+        });
+    });
+    calistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
+    calistir(u"DELETE FROM PEL_BYN_PAKETLER"_s);
+    calistir(u"INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, SUBE_KODU, SUBE_NO, BEYAN_TIPI, DONEM_TIPI, "
+             "BEYAN_DONEMI, DILIM, YIL, XML_DOSYA) VALUES ('F1', 'MERKEZ', 0, 2, 0, 1, 0, 2019, '<beyanname/>')"_s);
+    const int id = sayi(u"SELECT MAX(ID) FROM PEL_BYN_BEYANNAMELER"_s);
+    TGib_EBeyan_Yonetimi *f = Ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    Gib.Komutlar.insert("beyannameService_beyannameAra", [](const nlohmann::ordered_json &, const TTestIstegi &) {
+        return TGibTestSunucusu::Json({{"data", {{"rowcount", 0}, {"data", nlohmann::ordered_json::array()}}}});
+    });
+    Gib.YuklemeYaniti = TTestYaniti::Metin(500, "hata");
+    TBeyanListesi l;
+    TBeyan b = Satir(BeyannameKoduSiradan(2), u"1234567890"_s, bdGonderilecek);
+    b.BEYANID = id;
+    b.VergiDairesiKodu = u"34250"_s;
+    l << b;
+    f->ListeyiGoster(l);
+    f->Model()->IsaretAta(0, true);
+    program->mesajlar.clear();
+    EXPECT_NO_THROW(f->VelnaForm1->InterneteGonder());
+    ASSERT_EQ(program->mesajlar, QStringList{u"Beyanname gönderim işlemi aşağıdaki şekilde sonuçlanmıştır."_s})
+        << mesajlar().toStdString();
+    EXPECT_EQ(ayrintilar.last(), b.BeyanKodu + u" - "_s + b.Unvan +
+                                     u" : Paket gönderimi başarısız ! Sunucu 500 durum koduyla yanıt verdi."_s);
+    EXPECT_TRUE(satirlar(u"SELECT BEYAN_KODU FROM PEL_BYN_PAKETLER"_s).isEmpty());
+    EXPECT_TRUE(QDir(klasor.filePath(u"PAKETLER"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    ASSERT_EQ(Gib.Tokenlar.size(), 1);
+    EXPECT_EQ(Gib.CikisTokenlari, Gib.Tokenlar);
 }
 
 // The download of the marked rows logs in once as the accountant firm: an approved row brings its declaration and

@@ -6,6 +6,7 @@
 #include "authority/GibOturumu.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
+#include "common/ag/HttpIstemcisi.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/OfisSorgulari.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -524,6 +526,87 @@ TEST_F(DamgaEkrani, SendsThePacketAndReportsTheOutcome)
         program->mesajlar << f.Metin->text();
         return program->MesajCevabi ? program->MesajCevabi(f.Metin->text()) : dgTamam;
     });
+}
+
+// An upload whose transport fails (an error status, an answer cut off or never given, the time-out, kept short by
+// the read time-out setting) is told as a failed send with its reason, and cleaned up like any other: no packet
+// left, one logout, the register as it was.
+TEST_F(DamgaEkrani, AFailedUploadIsToldAndCleanedUp)
+{
+    TGibTestSunucusu gib;
+    ASSERT_TRUE(gib.Baslat());
+    QTemporaryDir calisma;
+    BeyanCalismaKlasoruAta(calisma.path());
+    const auto ayar = [](const char *kod, const QString &deger) {
+        ProgramdaCalistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', "
+                          "'%2') MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kod), deger));
+    };
+    ayar(kGibSunucuAdresiAyari, gib.Adres());
+    ayar(kHttpOkumaZamanAsimiAyari, u"1000"_s);
+    ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET MALIYE_KULLANICI_ADI = '%1', MALIYE_PAROLA = '%2', "
+                      "MALIYE_SIFRE = '%3' WHERE FIRMA_KODU = 'MV1'"_s.arg(
+                          gib.KullaniciAdi, GizliMetinSifrele(gib.Parola), GizliMetinSifrele(gib.Sifre)));
+    QStringList ayrintilar;
+    MesajYanitlayiciAta([&ayrintilar](TMesajFormu_Sanal &f) {
+        program->mesajlar << f.Metin->text();
+        ayrintilar << f.MesajKutusu->toPlainText();
+        return dgTamam;
+    });
+    const auto geriAl = qScopeGuard([] {
+        ProgramdaCalistir(
+            u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = '%1'"_s.arg(QString::fromLatin1(kHttpOkumaZamanAsimiAyari)));
+        BeyanCalismaKlasoruAta(QString());
+        MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
+            program->mesajlar << f.Metin->text();
+            return program->MesajCevabi ? program->MesajCevabi(f.Metin->text()) : dgTamam;
+        });
+    });
+    program->ModalCevabi = [kod = gib.DogrulamaKodu](QDialog &d) {
+        auto *p = qobject_cast<TGib_Baglan *>(&d);
+        if (!p)
+            return int(QDialog::Rejected);
+        p->aKepceKodu->setText(kod);
+        if (p->isVisible())
+            p->btnIptal->click();
+        return p->result();
+    };
+    TTestDamga *f = ac();
+    ASSERT_NE(f, nullptr);
+    f->DonemSec(bdtAylik, 3);
+    f->aToplamDamgaVergisi->setText(u"3"_s);
+    f->VelnaForm1->Kayit();
+    const auto kayitli = satirlar();
+    ASSERT_EQ(kayitli.size(), 1) << mesajlar().toStdString();
+    // the screen then differs from the stored row: the send must not store it
+    f->aToplamDamgaVergisi->setText(u"4"_s);
+
+    TTestYaniti kesik = TGibTestSunucusu::Json({{"paketOid", "PKT1"}, {"aciklama", std::string(200, 'x')}});
+    kesik.GovdeSiniri = 20;
+    TTestYaniti kapat;
+    kapat.Kapat = true;
+    TTestYaniti sessiz;
+    sessiz.Sessiz = true;
+    const QList<std::tuple<const char *, TTestYaniti, QString>> durumlar = {
+        {"status 500", TTestYaniti::Metin(500, "hata"), u"Sunucu 500 durum koduyla yanıt verdi."_s},
+        {"cut off", kesik, u"Sunucuya bağlanılamadı."_s},
+        {"closed unanswered", kapat, u"Sunucuya bağlanılamadı."_s},
+        {"time-out", sessiz, u"Sunucu zamanında yanıt vermedi."_s},
+    };
+    for (const auto &[ad, yukleme, neden] : durumlar) {
+        SCOPED_TRACE(ad);
+        program->mesajlar.clear();
+        ayrintilar.clear();
+        gib.YuklemeYaniti = yukleme;
+        const qsizetype cikislar = gib.CikisTokenlari.size();
+        EXPECT_NO_THROW(f->VelnaForm1->InterneteGonder());
+        ASSERT_EQ(program->mesajlar, QStringList{u"Paket gönderimi başarısız !"_s}) << mesajlar().toStdString();
+        EXPECT_TRUE(ayrintilar.last().startsWith(neden)) << ayrintilar.last().toStdString();
+        EXPECT_FALSE(ayrintilar.last().contains(gib.Tokenlar.last())) << ayrintilar.last().toStdString();
+        EXPECT_TRUE(QDir(calisma.filePath(u"PAKETLER"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        ASSERT_EQ(gib.CikisTokenlari.size(), cikislar + 1);
+        EXPECT_EQ(gib.CikisTokenlari.last(), gib.Tokenlar.last());
+        EXPECT_EQ(satirlar(), kayitli);
+    }
 }
 
 TEST(BazBeyanname, ThePacketName)

@@ -201,6 +201,10 @@ void TTestSunucu::yanitla(QTcpSocket *soket, const TTestIstegi &istek)
     const TTestYaniti yanit = bulunan ? (*bulunan)(istek) : TTestYaniti::Metin(404, "Not Found");
     if (yanit.Sessiz)
         return;
+    if (yanit.Kapat) {
+        soket->disconnectFromHost();
+        return;
+    }
     if (yanit.Gecikme > 0) {
         QPointer<QTcpSocket> hedef(soket);
         QTimer::singleShot(yanit.Gecikme, soket, [hedef, yanit] {
@@ -221,7 +225,7 @@ void TTestSunucu::yaz(QTcpSocket *soket, const TTestYaniti &yanit)
         metin += ad + ": " + deger + "\r\n";
     metin += "Content-Length: " + QByteArray::number(yanit.Govde.size()) + "\r\n";
     metin += "Connection: close\r\n\r\n";
-    metin += yanit.Govde;
+    metin += yanit.GovdeSiniri >= 0 ? yanit.Govde.left(yanit.GovdeSiniri) : yanit.Govde;
     soket->write(metin);
     soket->disconnectFromHost();
 }

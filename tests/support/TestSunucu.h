@@ -42,6 +42,11 @@ struct TTestYaniti
     int Gecikme = 0;
     // The connection is accepted and the request read, but nothing is ever written.
     bool Sessiz = false;
+    // The request is read and the connection closed without a byte of answer.
+    bool Kapat = false;
+    // Only this many bytes of the body are written, the headers still giving its whole length, and the connection
+    // is closed: an answer cut off mid-way. -1 writes it whole.
+    int GovdeSiniri = -1;
 
     static TTestYaniti Metin(int durum, const QByteArray &govde, const QByteArray &tur = "text/plain; charset=utf-8");
     static TTestYaniti Yonlendir(int durum, const QByteArray &hedef);

@@ -1,6 +1,9 @@
 // The VAT return no. 1 opened by its command in the program as main() starts it: the result as cells change, the
 // ratios a partial-withholding kind offers, the preparation from the books, the save checks, a saved return with
 // its register columns and its version's schema, the POS difference and a version the bindings do not describe.
+#include "authority/GibBaglan.h"
+#include "authority/GibOturumu.h"
+#include "common/Sifreleme.h"
 #include "database/Firma.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/ekran/KodSecimListesi.h"
@@ -9,6 +12,7 @@
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/declarations/DesenProgramTesti.h"
+#include "tests/support/GibTestSunucusu.h"
 #include "ui_BazBeyanname.h"
 #include "ui_KDV1Ekrani.h"
 #include "ui_KodSecimListesi.h"
@@ -18,9 +22,13 @@
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -163,16 +171,16 @@ TEST_F(KDV1Ekrani, APartialWithholdingKindOffersItsRatios)
     EXPECT_FALSE(m->flags(m->index(1, oran)) & Qt::ItemIsEditable);
     EXPECT_EQ(f->gui->aKismiVergiToplami->Tutar(), TL(18));
     // a double click on the kind offers the declaration's list; the chosen kind brings its ratios
-    ModalYanitlayiciAta([](QDialog &d) {
+    program->ModalCevabi = [](QDialog &d) {
         auto &k = static_cast<TKodSecimListesi_Sanal &>(d);
         k.Ara(u"Yapım"_s);
         QTest::keyClick(k.ui->grListe, Qt::Key_Return);
         return d.result();
-    });
+    };
     auto *v = f->findChild<QTableView *>(QString::fromLatin1(g));
     ASSERT_NE(v, nullptr);
     Q_EMIT v->doubleClicked(m->index(1, f->Sutun(QString::fromLatin1(g), u"KISMITEVKIFATUYGULANANISLEMTURU"_s)));
-    ModalYanitlayiciAta({});
+    program->ModalCevabi = nullptr;
     EXPECT_EQ(deger(f, g, 1, "KISMITEVKIFATUYGULANANISLEMTURU").toString(), u"601"_s);
     EXPECT_EQ(f->TevkifatOraniSecenekleri(QString::fromLatin1(g), 1), (QStringList{u"5/10"_s, u"9/10"_s}));
 }
@@ -369,4 +377,54 @@ TEST_F(KDV1Ekrani, ThePreparationNamesTheAccountsItSkipped)
     ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
     EXPECT_TRUE(program->mesajlar[0].contains(u"600 99"_s)) << mesajlar().toStdString();
     EXPECT_EQ(f->gui->aToplamMatrah->Tutar(), Currency());
+}
+
+// The return's own send, past its version check, through the tax office stand-in: an upload answered with an error
+// status is told with its reason, leaves no packet, logs out once and stores nothing.
+TEST_F(KDV1Ekrani, AFailedUploadIsToldAndCleanedUp)
+{
+    TGibTestSunucusu gib;
+    ASSERT_TRUE(gib.Baslat());
+    QTemporaryDir calisma;
+    BeyanCalismaKlasoruAta(calisma.path());
+    QStringList ayrintilar;
+    MesajYanitlayiciAta([&ayrintilar](TMesajFormu_Sanal &m) {
+        program->mesajlar << m.Metin->text();
+        ayrintilar << m.MesajKutusu->toPlainText();
+        return dgTamam;
+    });
+    const auto geriAl = qScopeGuard([] {
+        BeyanCalismaKlasoruAta(QString());
+        MesajYanitlayiciAta([](TMesajFormu_Sanal &m) {
+            program->mesajlar << m.Metin->text();
+            return program->MesajCevabi ? program->MesajCevabi(m.Metin->text()) : dgTamam;
+        });
+    });
+    ProgramdaCalistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
+                      "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kGibSunucuAdresiAyari), gib.Adres()));
+    ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET MALIYE_KULLANICI_ADI = '%1', MALIYE_PAROLA = '%2', "
+                      "MALIYE_SIFRE = '%3' WHERE FIRMA_KODU = 'MK1'"_s.arg(
+                          gib.KullaniciAdi, GizliMetinSifrele(gib.Parola), GizliMetinSifrele(gib.Sifre)));
+    program->ModalCevabi = [kod = gib.DogrulamaKodu](QDialog &d) {
+        auto *p = qobject_cast<TGib_Baglan *>(&d);
+        if (!p)
+            return int(QDialog::Rejected);
+        p->aKepceKodu->setText(kod);
+        if (p->isVisible())
+            p->btnIptal->click();
+        return p->result();
+    };
+    gib.YuklemeYaniti = TTestYaniti::Metin(500, "hata");
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    doldur(f);
+    program->mesajlar.clear();
+    EXPECT_NO_THROW(f->VelnaForm1->InterneteGonder());
+    EXPECT_EQ(program->mesajlar, QStringList{u"Paket gönderimi başarısız !"_s}) << mesajlar().toStdString();
+    EXPECT_EQ(ayrintilar, QStringList{u"Sunucu 500 durum koduyla yanıt verdi."_s});
+    ASSERT_EQ(gib.Tokenlar.size(), 1);
+    EXPECT_EQ(gib.CikisTokenlari, gib.Tokenlar);
+    EXPECT_TRUE(QDir(calisma.filePath(u"PAKETLER"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(QDir(calisma.filePath(u"XMLBeyan"_s)).entryList({u"*.xml"_s}, QDir::Files).size(), 1);
+    EXPECT_TRUE(satirlar().isEmpty());
 }
