@@ -64,7 +64,7 @@ bool aralikta(const QString &kod, const TMuhStdHesapPlaniSecenekleri &s)
     const QString bas = s.fBaslangicHesabi.trimmed(), bit = s.fBitisHesabi.trimmed();
     if (!bas.isEmpty() && kod < bas)
         return false;
-    return bit.isEmpty() || kod <= bit || kod.startsWith(bit);
+    return bit.isEmpty() || kod <= bit || HesapAilesinde(kod, bit);
 }
 
 void kapsam(TSorguCalistir &r, const QString &firmaKodu, qint32 yil)
