@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Sayi.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/HesapKodu.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -96,6 +97,8 @@ QString sqlTanimlayicisi(const QString &ad)
 std::optional<bool> altKodAra(const QString &kod, const QString &tablo, const QString &kodAlani,
                               const QString &firmaKodu, qint32 yil, QString *hata)
 {
+    if (kod.trimmed().isEmpty())
+        return false;
     try {
         TSorguCalistir r(tablo, dtQuery);
         r.Select(tablo, QStringList{QStringLiteral("ID"), kodAlani});
@@ -104,17 +107,19 @@ std::optional<bool> altKodAra(const QString &kod, const QString &tablo, const QS
             r.KriterEkle(QStringLiteral("FIRMA_KODU=:FIRMA_KODU"), sopAND);
         if (yil != -1)
             r.KriterEkle(QStringLiteral("YIL=:YIL"), sopAND);
-        // The code's own wildcard characters must match themselves.
-        r.KriterEkle(sqlTanimlayicisi(kodAlani) + QStringLiteral(" LIKE :ALT_KOD ESCAPE '\\'"), sopAND);
+        // the codes of the family by the one rule of account codes, but the code itself; no pattern, so the code's
+        // own characters match only themselves
+        const QString alan = sqlTanimlayicisi(kodAlani);
+        r.KriterEkle(HesapAilesiSqlKosulu(alan, QStringLiteral("ALT_KOD")) + QStringLiteral(" AND ") + alan +
+                         QStringLiteral("<>:ALT_KOD0"),
+                     sopAND);
         if (!firmaKodu.isEmpty())
             r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(firmaKodu);
         if (yil != -1)
             r.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-        QString desen = AramaIcinBuyukHarf(kod);
-        desen.replace(u'\\', QStringLiteral("\\\\"))
-            .replace(u'%', QStringLiteral("\\%"))
-            .replace(u'_', QStringLiteral("\\_"));
-        r.ParamByName(QStringLiteral("ALT_KOD")).SetValue(desen + QStringLiteral(" %"));
+        const QStringList aile = HesapAilesiSqlDegerleri(AramaIcinBuyukHarf(kod));
+        for (int i = 0; i < aile.size(); ++i)
+            r.ParamByName(QStringLiteral("ALT_KOD%1").arg(i)).SetValue(aile.at(i));
         r.Execute();
         return r.Query()->Open() && !r.Query()->Eof();
     } catch (const std::exception &e) {

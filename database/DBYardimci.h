@@ -134,8 +134,9 @@ bool DB_KayitVarmi(const QString &tablo, const QStringList &alanlar, const QList
 // False on any error; its text goes into hata when given.
 bool DB_KayitSil(const QString &tablo, const TKriterArray &kriterler, const QString &firmaKodu, qint32 yil,
                  TSorguCalistir *sorgu = nullptr, QString *hata = nullptr);
-// True when a sub-code of the code exists: a code that begins with it and a blank ("100" finds "100 01", not
-// "1001"). A year other than -1 adds the YIL condition. False on any error; its text goes into hata when given.
+// True when a sub-code of the code exists: a code of its family by the one rule of account codes
+// (common/HesapKodu.h: "100" finds "100 01", "100.01" and "100-01", not "1001"). A year other than -1 adds the YIL
+// condition. False on any error; its text goes into hata when given.
 bool DB_AltKodVarmi(const QString &kod, const QString &tablo, const QString &kodAlani, const QString &firmaKodu,
                     qint32 yil, QString *hata = nullptr);
 // True when the code may be deleted: it has no sub-code and no control table uses it in its control field.

@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -89,7 +90,7 @@ QSet<QString> plandakiHesaplar(const QString &firmaKodu, int yil)
 bool altHesabiVar(const QSet<QString> &plan, const QString &kod)
 {
     for (const QString &k : plan)
-        if (k.size() > kod.size() && k.startsWith(kod))
+        if (k.size() > kod.size() && HesapAilesinde(k, kod))
             return true;
     return false;
 }

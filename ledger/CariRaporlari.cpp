@@ -1,6 +1,7 @@
 #include "ledger/CariRaporlari.h"
 
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
@@ -47,9 +48,8 @@ const QStringList &CariAnaHesaplar()
 
 bool CariHesapMi(const QString &HesapKodu)
 {
-    const QString kod = HesapKodu.trimmed();
     for (const QString &ana : CariAnaHesaplar())
-        if (kod == ana || kod.startsWith(ana + QLatin1Char(' ')))
+        if (HesapAilesinde(HesapKodu, ana))
             return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #include "ledger/CekListesi.h"
 
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -22,7 +23,7 @@ constexpr std::array<TCekEvrakTuru, 4> kTurler = {cetAlinanCek, cetVerilenCek, c
 std::optional<TCekEvrakTuru> hesabinTuru(const QString &kod)
 {
     for (TCekEvrakTuru t : kTurler)
-        if (kod.startsWith(CekEvrakHesabi(t)))
+        if (HesapAilesinde(kod, CekEvrakHesabi(t)))
             return t;
     return std::nullopt;
 }
@@ -279,9 +280,9 @@ TCekHareketTuru CekHareketTuruBul(TCekEvrakTuru Tur, bool Borc, const QString &K
     if (AlinanEvrak(Tur)) {
         if (Borc)
             return chAlinanCek;
-        if (k.startsWith(QLatin1String("100")))
+        if (HesapAilesinde(k, QStringLiteral("100")))
             return chAlinanCekKasaTahsil;
-        if (k.startsWith(QLatin1String("102")))
+        if (HesapAilesinde(k, QStringLiteral("102")))
             return chAlinanCekBankaTahsil;
         // back to the customer's receivable (120, 121, 126, 127, 128 ...)
         if (k.startsWith(QLatin1String("12")))
@@ -290,9 +291,9 @@ TCekHareketTuru CekHareketTuruBul(TCekEvrakTuru Tur, bool Borc, const QString &K
     }
     if (!Borc)
         return chVerilenCek;
-    if (k.startsWith(QLatin1String("102")))
+    if (HesapAilesinde(k, QStringLiteral("102")))
         return chVerilenCekBankaOdeme;
-    if (k.startsWith(QLatin1String("100")))
+    if (HesapAilesinde(k, QStringLiteral("100")))
         return chVerilenCekKasaOdeme;
     return chVerilenCekIade;
 }

@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "common/ParaBicimi.h"
 #include "database/Ayarlar.h"
 #include "database/DBYardimci.h"
@@ -121,7 +122,7 @@ public:
                 for (const QString &k : dilim) {
                     if (kod == k)
                         var.insert(k);
-                    else if (kod.startsWith(k))
+                    else if (HesapAilesinde(kod, k))
                         alt.insert(k);
                 }
             }

@@ -2,6 +2,7 @@
 #include "ui_HesapTransferi.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/HesapKodu.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -283,14 +284,14 @@ THesapTransferiSonucu HesapKoduNakliYap(const THesapTransferiIstegi &istek)
         if (eski == yeni)
             return ret(QStringLiteral("Kaynak ve hedef hesap aynı olamaz."));
         // the account and every account under it: in the ledger by its levels, in the operating book a group
-        // account's accounts are the codes that begin with its own and a blank or a dot
+        // account's accounts are the codes of its family (its own code and a level separator)
         const bool islGrubu = istek.Defter == hdIsletme && plan.fIsl.HesapBul(eski)->GrupHesabi();
         const QString onek = TurkceBuyukHarfeCevir(eski);
         const auto altHesap = [&](const QString &kod) {
             if (istek.Defter == hdMuhasebe)
                 return UstHesapKodlari(kod).contains(eski);
             const QString k = TurkceBuyukHarfeCevir(kod);
-            return islGrubu && (k.startsWith(onek + u' ') || k.startsWith(onek + u'.'));
+            return islGrubu && k != onek && HesapAilesinde(k, onek);
         };
         QList<std::pair<QString, QString>> nakil;
         for (const QString &kod : plan.Kodlar())

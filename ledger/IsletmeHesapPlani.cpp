@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -189,7 +190,7 @@ void TIsletmeHesapPlani::Hazirla(TIslHesapPlaniAlanlari alanlar)
         return;
     const QString bas = anahtar(fBaslangicHesabi), bit = anahtar(fBitisHesabi);
     const auto aralikta = [&](const QString &k) {
-        return (bas.isEmpty() || k >= bas) && (bit.isEmpty() || k <= bit || k.startsWith(bit));
+        return (bas.isEmpty() || k >= bas) && (bit.isEmpty() || k <= bit || HesapAilesinde(k, bit));
     };
 
     TSorguCalistir r(kTablo, dtQuery);

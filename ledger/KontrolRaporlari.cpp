@@ -102,7 +102,8 @@ QString KontrolBulgusuAdi(TKontrolBulgusuTuru Tur)
 
 bool KarsiTarafHesabiMi(const QString &HesapKodu)
 {
-    return cariKebirler().contains(HesapKodu.trimmed().left(3));
+    // the main account by the chart's levels: "120.01" is of 120, "1200" is not
+    return cariKebirler().contains(UstHesapKodlari(HesapKodu).value(0, HesapKodu.trimmed()));
 }
 
 void KontrolRaporuOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, const QDate &Bit,

@@ -1,6 +1,7 @@
 #include "ledger/MuavinSatirlari.h"
 
 #include "common/Cevirmeler_Sayi.h"
+#include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -61,8 +62,10 @@ void TMuavinSuzgeci::kosulEkle(TSorguCalistir &r, TKisim Kisim) const
         r.Ekle(QStringLiteral("AND %1<=:BIT_TARIH").arg(tarih));
     if (!Kod1.isEmpty())
         r.Ekle(QStringLiteral("AND F.HESAP_KODU>=:KOD1"));
+    // the end account takes its sub-accounts, "1910" is not one of 191's
     if (!Kod2.isEmpty())
-        r.Ekle(QStringLiteral("AND (F.HESAP_KODU<=:KOD2 OR F.HESAP_KODU STARTING WITH :KOD2)"));
+        r.Ekle(QStringLiteral("AND (F.HESAP_KODU<=:KOD2 OR %1)")
+                   .arg(HesapAilesiSqlKosulu(QStringLiteral("F.HESAP_KODU"), QStringLiteral("KOD2_"))));
 }
 
 void TMuavinSuzgeci::parametreleriAta(TSorguCalistir &r, TKisim Kisim) const
@@ -75,8 +78,12 @@ void TMuavinSuzgeci::parametreleriAta(TSorguCalistir &r, TKisim Kisim) const
         r.ParamByName(QStringLiteral("BIT_TARIH")).SetValue(Bit);
     if (!Kod1.isEmpty())
         r.ParamByName(QStringLiteral("KOD1")).SetValue(Kod1);
-    if (!Kod2.isEmpty())
+    if (!Kod2.isEmpty()) {
         r.ParamByName(QStringLiteral("KOD2")).SetValue(Kod2);
+        const QStringList aile = HesapAilesiSqlDegerleri(Kod2);
+        for (int i = 0; i < aile.size(); ++i)
+            r.ParamByName(QStringLiteral("KOD2_%1").arg(i)).SetValue(aile.at(i));
+    }
 }
 
 void TMuavinSuzgeci::Oku(const QString &Tablo, const QString &Alanlar, TKisim Kisim, const QString &Son,
@@ -106,7 +113,7 @@ bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate 
 {
     if (!DonemDenetle(QDate(), QDate(), Hata))
         return false;
-    if (!Kod1.isEmpty() && !Kod2.isEmpty() && Kod1 > Kod2 && !Kod1.startsWith(Kod2))
+    if (!Kod1.isEmpty() && !Kod2.isEmpty() && Kod1 > Kod2 && !HesapAilesinde(Kod1, Kod2))
         return ListeHatasi(Hata, QStringLiteral("Başlangıç hesap kodu bitiş hesap kodundan büyük olamaz."));
     return DonemDenetle(Bas, Bit, Hata);
 }

@@ -1,6 +1,7 @@
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -17,14 +18,9 @@ namespace {
 
 const QString kTablo = QStringLiteral("PEL_MUH_HESAP_PLANI");
 
-bool ayiraMi(QChar c)
-{
-    return c == u'.' || c == u'-' || c == u' ';
-}
-
 bool kebirKoduMu(const QString &kod)
 {
-    return kod.size() <= 3 && std::none_of(kod.begin(), kod.end(), ayiraMi);
+    return kod.size() <= 3 && std::none_of(kod.begin(), kod.end(), HesapKoduAyiraciMi);
 }
 
 // The nature of a main account in the uniform chart: +1 debit, -1 credit, 0 either (memorandum accounts, the
@@ -68,7 +64,7 @@ bool aralikta(const QString &kod, const TMuhStdHesapPlaniSecenekleri &s)
     const QString bas = s.fBaslangicHesabi.trimmed(), bit = s.fBitisHesabi.trimmed();
     if (!bas.isEmpty() && kod < bas)
         return false;
-    return bit.isEmpty() || kod <= bit || kod.startsWith(bit);
+    return bit.isEmpty() || kod <= bit || HesapAilesinde(kod, bit);
 }
 
 void kapsam(TSorguCalistir &r, const QString &firmaKodu, qint32 yil)
@@ -181,18 +177,7 @@ bool MuhasebeHesabiTanimli(const QString &firmaKodu, qint32 yil, const QString &
 
 QStringList UstHesapKodlari(const QString &hesapKodu)
 {
-    const QString kod = hesapKodu.trimmed();
-    QStringList ustler;
-    if (kod.size() <= 3)
-        return ustler;
-    ustler << kod.left(3);
-    for (int i = 3; i < kod.size(); ++i)
-        if (ayiraMi(kod.at(i)) && i > 0 && !ayiraMi(kod.at(i - 1))) {
-            const QString ust = kod.left(i);
-            if (ust != ustler.last())
-                ustler << ust;
-        }
-    return ustler;
+    return HesapKoduAileleri(hesapKodu);
 }
 
 QString TekrarlananUstHesap(const QString &hesapKodu)
@@ -200,9 +185,9 @@ QString TekrarlananUstHesap(const QString &hesapKodu)
     const QString kod = hesapKodu.trimmed();
     for (const QString &ust : UstHesapKodlari(kod)) {
         QString kalan = kod.mid(ust.size());
-        while (!kalan.isEmpty() && ayiraMi(kalan.at(0)))
+        while (!kalan.isEmpty() && HesapKoduAyiraciMi(kalan.at(0)))
             kalan.remove(0, 1);
-        if (kalan == ust || (kalan.startsWith(ust) && ayiraMi(kalan.at(ust.size()))))
+        if (HesapAilesinde(kalan, ust))
             return ust;
     }
     return QString();
@@ -360,7 +345,7 @@ void TMuhasebeHesapPlani::yukle(const QStringList &kebirHesaplari)
         if (!aralikta(kod, s))
             return false;
         return kebirHesaplari.isEmpty() || std::any_of(kebirHesaplari.begin(), kebirHesaplari.end(),
-                                                       [&](const QString &k) { return kod.startsWith(k.trimmed()); });
+                                                       [&](const QString &k) { return HesapAilesinde(kod, k); });
     };
 
     TSorguCalistir r(kTablo, dtQuery);

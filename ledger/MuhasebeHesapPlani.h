@@ -123,8 +123,9 @@ public:
     QString HataMesaji;
 };
 
-// The parents of a code, nearest last: the three-character main account, then every prefix that ends before a
-// separator (".", "-", " "). "120.01.005" -> "120", "120.01".
+// The parents of a code, nearest last: the families it belongs to by the one rule of account codes
+// (common/HesapKodu.h), every prefix that ends before a separator (".", "-", " "). "120.01.005" -> "120", "120.01";
+// "1910" has none.
 QStringList UstHesapKodlari(const QString &hesapKodu);
 
 // The parent whose code the code repeats right after it ("120 120 01" repeats 120); empty when it repeats none.

@@ -1,6 +1,7 @@
 #include "ledger/MuhasebeKayitKontrolu.h"
 
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -189,9 +190,9 @@ std::vector<TKayitBulgusu> MuhasebeKayitlariniDenetle(const QString &FirmaKodu, 
             const auto i = std::lower_bound(plan.cbegin(), plan.cend(), kod);
             if (i == plan.cend() || *i != kod)
                 return ksTanimsizHesap;
-            // the codes that extend a code follow it at once in sorted order
+            // a code's sub-accounts follow it at once in sorted order (the separators sort before the digits)
             const auto sonraki = i + 1;
-            if (sonraki != plan.cend() && sonraki->startsWith(kod))
+            if (sonraki != plan.cend() && HesapAilesinde(*sonraki, kod))
                 return ksUstHesap;
             return std::nullopt;
         };

@@ -1,5 +1,6 @@
 #include "ledger/MuhasebeKayitlari.h"
 
+#include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -52,7 +53,8 @@ bool MuhasebeKayitlariniOku(const QDate &Bas, const QDate &Bit, const QString &H
         if (DonemSiniriVar(Bit))
             r.Ekle(QStringLiteral("AND F.TARIH<=:BIT_TARIH"));
         if (!kod.isEmpty())
-            r.Ekle(QStringLiteral("AND F.HESAP_KODU STARTING WITH :KOD"));
+            r.Ekle(QStringLiteral("AND ") +
+                   HesapAilesiSqlKosulu(QStringLiteral("F.HESAP_KODU"), QStringLiteral("KOD")));
         r.Ekle(QStringLiteral("ORDER BY F.TARIH, F.YEVMIYE_NO, F.FIS_NO, F.ID"));
         r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
         r.ParamByName(QStringLiteral("YIL")).SetValue(qint32(Firma.Yil));
@@ -60,8 +62,11 @@ bool MuhasebeKayitlariniOku(const QDate &Bas, const QDate &Bit, const QString &H
             r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
         if (DonemSiniriVar(Bit))
             r.ParamByName(QStringLiteral("BIT_TARIH")).SetValue(Bit);
-        if (!kod.isEmpty())
-            r.ParamByName(QStringLiteral("KOD")).SetValue(kod);
+        if (!kod.isEmpty()) {
+            const QStringList aile = HesapAilesiSqlDegerleri(kod);
+            for (int i = 0; i < aile.size(); ++i)
+                r.ParamByName(QStringLiteral("KOD%1").arg(i)).SetValue(aile.at(i));
+        }
         r.Execute();
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
             TMuhasebeKaydi k;

@@ -1,6 +1,7 @@
 #include "ledger/OtomatikVirman.h"
 
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -102,7 +103,8 @@ bool OtomatikVirmanHazirla(const TOtomatikVirmanKurali &Kural, const QString &Fi
         return i != plan.cend() && i->Kod == kod ? i : plan.cend();
     };
     const auto altHesabiVar = [&plan](std::vector<THesap>::const_iterator i) {
-        return i + 1 != plan.cend() && (i + 1)->Kod.startsWith(i->Kod);
+        // the sub-accounts follow at once in sorted order (the separators sort before the digits)
+        return i + 1 != plan.cend() && (i + 1)->Kod != i->Kod && HesapAilesinde((i + 1)->Kod, i->Kod);
     };
 
     const auto h = bul(hedef);

@@ -1,6 +1,7 @@
 #include "opbook/IslMizanSatirlari.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "common/HesapKodu.h"
 #include "database/Firma.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/IsletmeHesapPlani.h"
@@ -51,8 +52,8 @@ bool IsletmeMizanSatirlari(const QDate &Bas, const QDate &Bit, bool SifirBakiyel
             for (int k = 0; k < plan.Count(); ++k) {
                 const TIsletmeHesapKodu &alt = *plan.GetItem(k);
                 const QString kod = TurkceBuyukHarfeCevir(alt.fHesapKodu.trimmed());
-                // "153 01" and "153.01" belong to 153, "1530" does not
-                if (alt.GrupHesabi() || !(kod.startsWith(onek + u' ') || kod.startsWith(onek + u'.')))
+                // "153 01", "153.01" and "153-01" belong to 153, "1530" does not
+                if (alt.GrupHesabi() || kod == onek || !HesapAilesinde(kod, onek))
                     continue;
                 s.Tutar += alt.fTutar;
                 s.KDV += alt.fKDV;

@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/GelismisAciklama.h"
+#include "common/HesapKodu.h"
 #include "database/FirebirdVDB.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "records/kayitlar/FormBaBs.h"
@@ -17,13 +18,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The payment way of a credit line by the first three characters of its account, in the list's order.
+// The payment way of a credit line by the family of its account, in the list's order.
 int odemeBiti(const QString &hesap)
 {
     static const char *const hesaplar[] = {"100", "103", "321", "102", "320", "331", "381"};
-    const QString k = hesap.left(3);
     for (int i = 0; i < 7; ++i)
-        if (k == QLatin1String(hesaplar[i]))
+        if (HesapAilesinde(hesap, QString::fromLatin1(hesaplar[i])))
             return 1 << i;
     return 0;
 }
@@ -98,7 +98,7 @@ QList<TIncelemeKDVSatiri> IncelemeKDVListesiHazirla(const QString &firmaKodu, qi
             const Currency alacak = VariantParaBirimineCevir(f.VeriAl({}, 6));
             if (borc > Currency()) {
                 evrak->IslemTuru = tfbibAlis;
-                if (hesap.startsWith(u"191"_s)) {
+                if (HesapAilesinde(hesap, u"191"_s)) {
                     evrak->KDV += borc;
                     evrak->KDVTuru = tktIndirilecek;
                 } else {

@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/GelismisAciklama.h"
+#include "common/HesapKodu.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
@@ -314,7 +315,7 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
         auto tevkifat = [&](Currency oran, const QString &oranMetni, TTutar net, TTutar kdv, const QString &tk,
                             const QString &kismi) { tevkifatEkle(hedef, kod, oran, oranMetni, net, kdv, tk, kismi); };
 
-        const bool ind = Aile(kod, u"191"_s);
+        const bool ind = HesapAilesinde(kod, u"191"_s);
         // deductible VAT by deduction code
         if (ind && h) {
             if (h->fIndKDVHesapTipi == htpiNormal || h->fIndKDVHesapTipi == hptiSabitKiymet) {
@@ -332,11 +333,12 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
         }
         // credit-card collections
         if (fisTipi != 3 && fisTipi != 4 &&
-            ((!fKrediKod1.isEmpty() && Aile(kod, fKrediKod1)) || (!fKrediKod2.isEmpty() && Aile(kod, fKrediKod2))))
+            ((!fKrediKod1.isEmpty() && HesapAilesinde(kod, fKrediKod1)) ||
+             (!fKrediKod2.isEmpty() && HesapAilesinde(kod, fKrediKod2))))
             hedef([&](TKDVAyi &a) { a.KrediKartiTutari += borc; });
         // sales and income
         if (h && !h->fMuafiyet_KDV &&
-            std::any_of(satislar.begin(), satislar.end(), [&](const QString &s) { return Aile(kod, s); })) {
+            std::any_of(satislar.begin(), satislar.end(), [&](const QString &s) { return HesapAilesinde(kod, s); })) {
             if (tur == 10000)
                 hedef([&](TKDVAyi &a) { a.OzelMatrahTutari += alacak; });
             TMuhasebeHesapKodu *k = h->fKDVHesapKodu.trimmed().isEmpty() ? nullptr : plan.HesapBul(h->fKDVHesapKodu);
@@ -378,7 +380,7 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
             hedef([&](TKDVAyi &a) { a.DigerIslemEkle(islem, alacak, yok); });
         }
         // calculated VAT
-        if (h && !h->fMuafiyet_KDV && (Aile(kod, u"391"_s) || Aile(kod, u"392"_s))) {
+        if (h && !h->fMuafiyet_KDV && (HesapAilesinde(kod, u"391"_s) || HesapAilesinde(kod, u"392"_s))) {
             if (yeni) {
                 if (h->fHesKDVHesapTipi == hpthIade && tur != 504)
                     hedef([&](TKDVAyi &a) { a.DigerIslemEkle(u"504"_s, yok, alacak); });

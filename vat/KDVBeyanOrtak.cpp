@@ -126,11 +126,6 @@ bool TevkifatKesri(const QString &metin, qint64 &pay, qint64 &payda)
     return payda != 0;
 }
 
-bool Aile(const QString &kod, const QString &ana)
-{
-    return !ana.isEmpty() && (kod == ana || kod.startsWith(ana + u' '));
-}
-
 int Turu(const QString &kdvTurKodu)
 {
     return MetniTamsayiyaCevir(kdvTurKodu.trimmed());

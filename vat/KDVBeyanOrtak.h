@@ -70,8 +70,6 @@ Currency Oranla(Currency a, qint64 pay, qint64 payda);
 Currency Yuzde(Currency oran, Currency taban);
 // "a/b" (or "a\b"): the numerator and the divisor; false without two parts or with a divisor of 0.
 bool TevkifatKesri(const QString &metin, qint64 &pay, qint64 &payda);
-// The account itself or one of its sub-accounts ("600" holds "600 01"); nothing belongs to an empty main account.
-bool Aile(const QString &kod, const QString &ana);
 // The VAT kind code as a number (0 for none).
 int Turu(const QString &kdvTurKodu);
 // The rate rounded to a whole percent.

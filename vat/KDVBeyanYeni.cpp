@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/GelismisAciklama.h"
+#include "common/HesapKodu.h"
 #include "common/ParaBicimi.h"
 #include "database/BeyanTurleri.h"
 #include "database/DBYardimci.h"
@@ -304,10 +305,10 @@ void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &b
         const bool yeni = tarih >= kKesimTarihi;
         TMuhasebeHesapKodu *h = plan.HesapBul(kod);
         const int c = h ? Turu(h->fKDVTurKodu) : 0;
-        const bool indirim = Aile(kod, u"191"_s);
+        const bool indirim = HesapAilesinde(kod, u"191"_s);
         const bool satis =
-            std::any_of(satislar.begin(), satislar.end(), [&](const QString &s) { return Aile(kod, s); });
-        const bool hesaplanan = Aile(kod, u"391"_s) || Aile(kod, u"392"_s);
+            std::any_of(satislar.begin(), satislar.end(), [&](const QString &s) { return HesapAilesinde(kod, s); });
+        const bool hesaplanan = HesapAilesinde(kod, u"391"_s) || HesapAilesinde(kod, u"392"_s);
         const bool iade15 = yeni && kod.startsWith(u"15"_s);
         if (!h && (indirim || satis || hesaplanan || iade15))
             not_(a.AtlananHesaplar, kod);
@@ -326,7 +327,7 @@ void TKDVBeyannamesi::muhasebeSatirlari(const QString &firmaKodu, const QDate &b
                 a.IndirimEkle(u"103"_s, borc);
         }
         // L2: credit-card collections
-        if (fisTipi != 3 && fisTipi != 4 && (Aile(kod, fKrediKod1) || Aile(kod, fKrediKod2)))
+        if (fisTipi != 3 && fisTipi != 4 && (HesapAilesinde(kod, fKrediKod1) || HesapAilesinde(kod, fKrediKod2)))
             a.KrediKartiTutari += borc;
         // L3: sales
         if (satis && h && !h->fMuafiyet_KDV) {

@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -15,8 +16,6 @@
 #include "ledger/MuhasebeHesapPlani.h"
 #include "vat/KDVBeyan.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,16 +26,9 @@ QDate aySonu(qint32 yil, int ay)
     return d.addDays(d.daysInMonth() - 1);
 }
 
-// The firm's main account code: the code up to its first blank or dot.
-QString anaHesap(const QString &kod)
-{
-    const qsizetype i = kod.indexOf(QRegularExpression(u"[ .]"_s));
-    return i < 0 ? kod : kod.left(i);
-}
-
 bool altinda(const QString &kod, const QString &ana)
 {
-    return kod != ana && anaHesap(kod) == ana;
+    return kod.trimmed() != ana && HesapAilesinde(kod, ana);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "vat/KdvKontrolRaporu.h"
 
 #include "common/BicimAyarlari.h"
+#include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -9,6 +10,7 @@
 #include "ledger/MuhasebeHesapPlani.h"
 #include "vat/BelgeNoIslemleri.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -85,7 +87,8 @@ bool KdvMizaniHazirla(const QDate &Bas, const QDate &Bit, std::vector<TMizanSati
         for (int i = 0; i < plan.Count(); ++i) {
             const TMuhasebeHesapKodu *h = plan.GetItem(i);
             const QString kod = h->fHesapKodu.trimmed();
-            if (!kHesaplar.contains(kod.left(3)))
+            if (std::none_of(kHesaplar.begin(), kHesaplar.end(),
+                             [&](const QString &aile) { return HesapAilesinde(kod, aile); }))
                 continue;
             // an account with no posting in the period is left out
             if (h->fBorc == Currency() && h->fAlacak == Currency())

@@ -1,5 +1,6 @@
 #include "declarations/desen/KDV2Hesabi.h"
 
+#include "common/HesapKodu.h"
 #include "common/ParaBicimi.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -179,10 +180,14 @@ QStringList KDV2TevkifatKodlari(const QString &firmaKodu, int yil)
     try {
         TSorgu s(vt, &t);
         s.SetSQL(u"SELECT KDV_TEVKIFAT_KODU, HESAP_KODU FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = :FIRMAKODU AND "
-                 u"YIL = :YIL AND HESAP_KODU STARTING WITH '360' AND TRIM(COALESCE(KDV_TEVKIFAT_KODU, '')) <> '' "
-                 u"ORDER BY HESAP_KODU"_s);
+                 u"YIL = :YIL AND "_s +
+                 HesapAilesiSqlKosulu(u"HESAP_KODU"_s, u"AILE"_s) +
+                 u" AND TRIM(COALESCE(KDV_TEVKIFAT_KODU, '')) <> '' ORDER BY HESAP_KODU"_s);
         s.ParamByName(u"FIRMAKODU"_s).SetValue(firmaKodu);
         s.ParamByName(u"YIL"_s).SetValue(yil);
+        const QStringList aile = HesapAilesiSqlDegerleri(u"360"_s);
+        for (int i = 0; i < aile.size(); ++i)
+            s.ParamByName(u"AILE%1"_s.arg(i)).SetValue(aile.at(i));
         s.ExecQuery();
         while (!s.Eof()) {
             kodlar << s.Value(0).toString().trimmed();

@@ -1,5 +1,7 @@
 #include "declarations/kurumlar/KazancHesabi.h"
 
+#include "common/HesapKodu.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -151,11 +153,7 @@ void GeciciDefterSonucunuYaz(TGeciciKutulari &k, Currency donemSonucu, Currency 
 
 bool IsletmeHesabiEslesir(const QString &satirKodu, const QString &kod)
 {
-    const QString k = kod.trimmed();
-    if (k.isEmpty())
-        return false;
-    const QString s = satirKodu.trimmed();
-    return s == k || s.startsWith(k + u' ');
+    return HesapAilesinde(satirKodu, kod);
 }
 
 // --- corporate tax --------------------------------------------------------------------------------------------

@@ -69,8 +69,8 @@ void GeciciOncekiCeyrekleriUygula(TGeciciKutulari &k, const QList<TGeciciOncekiC
 void GeciciDefterSonucunuYaz(TGeciciKutulari &k, Currency donemSonucu, Currency kkeg, Currency gecmisZarar,
                              Currency tevkifat);
 
-// Whether an operating-book line's account code belongs to a code of the firm's list: the code itself, or the code
-// followed by a blank and more; an empty code matches nothing.
+// Whether an operating-book line's account code belongs to a code of the firm's list: the code itself or one of its
+// sub-accounts by the one rule of account codes (common/HesapKodu.h); an empty code matches nothing.
 bool IsletmeHesabiEslesir(const QString &satirKodu, const QString &kod);
 
 // --- corporate tax --------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/GelismisAciklama.h"
+#include "common/HesapKodu.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "firms/firma/FirmaKayitYardimcilari.h"
 #include "records/kodlar/BilgilerHesap.h"
@@ -321,7 +322,8 @@ bool TFormBListesi::Hazirla(qint32 Yil, const QString &FirmaKodu, const QString 
             continue;
 
         const QString kod = KayitMetni(t.FieldByName(u"HESAP_KODU"_s));
-        const QString a2 = kod.left(2), a3 = kod.left(3);
+        // the account group, and the main account by the chart's levels ("191.01" is of 191, "1910" is not)
+        const QString a2 = kod.left(2), a3 = HesapKoduAileleri(kod).value(0, kod.trimmed());
         const Currency borc = VariantParaBirimineCevir(t.FieldByName(u"BORC"_s));
         const Currency alacak = VariantParaBirimineCevir(t.FieldByName(u"ALACAK"_s));
         const Currency miktar = VariantParaBirimineCevir(t.FieldByName(u"MIKTAR"_s));

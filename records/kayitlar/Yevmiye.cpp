@@ -2,6 +2,7 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "records/kodlar/BilgilerHesap.h"
 #include "database/FirebirdVDB.h"
@@ -55,9 +56,9 @@ template <class T> T tarafSec(const TYevmiyeKayitlari &kayitlar, T alis, T satis
         return alis + satis;
     bool v191 = false, v391 = false;
     for (const auto &k : kayitlar) {
-        if (k->HesapKodu.startsWith(u"391"_s))
+        if (HesapAilesinde(k->HesapKodu, u"391"_s))
             v391 = true;
-        else if (k->HesapKodu.startsWith(u"191"_s))
+        else if (HesapAilesinde(k->HesapKodu, u"191"_s))
             v191 = true;
     }
     if (v191 && !v391)
@@ -92,13 +93,13 @@ Currency TYevmiyeMaddesi::AlacakToplam() const
 Currency TYevmiyeMaddesi::IndirilecekKDVToplam() const
 {
     return topla(fYevmiyeKayitlari,
-                 [](const TYevmiyeKaydi &k) { return k.HesapKodu.startsWith(u"191"_s) ? k.Borc : Currency(); });
+                 [](const TYevmiyeKaydi &k) { return HesapAilesinde(k.HesapKodu, u"191"_s) ? k.Borc : Currency(); });
 }
 
 Currency TYevmiyeMaddesi::HesaplananKDVToplam() const
 {
     return topla(fYevmiyeKayitlari,
-                 [](const TYevmiyeKaydi &k) { return k.HesapKodu.startsWith(u"391"_s) ? k.Alacak : Currency(); });
+                 [](const TYevmiyeKaydi &k) { return HesapAilesinde(k.HesapKodu, u"391"_s) ? k.Alacak : Currency(); });
 }
 
 Currency TYevmiyeMaddesi::NetToplam() const

@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/HesapKodu.h"
 #include "database/Firma.h"
 
 #include <algorithm>
@@ -21,11 +22,6 @@ QString firmaMetni(int alanNo)
     return DegerdenMetin(Firma.FirmaBilgileri.at(alanNo));
 }
 
-bool kodUyar(const QString &hesapKodu, const QString &listedeki)
-{
-    return hesapKodu == listedeki || hesapKodu.startsWith(listedeki + u' ');
-}
-
 int anaHesap(const QString &hesapKodu)
 {
     return MetniTamsayiyaCevir(hesapKodu.left(3));
@@ -37,7 +33,7 @@ bool listedeVar(const QString &liste, QChar tur, const QString &hesapKodu)
     for (const QString &giris : MetniAyir(MetniKirp(liste), u";"_s, true)) {
         const QStringList parcalar = MetniAyir(giris, u":"_s, false);
         if (parcalar.size() >= 2 && parcalar.at(0) == QString(tur) && !parcalar.at(1).isEmpty() &&
-            kodUyar(hesapKodu, parcalar.at(1)))
+            HesapAilesinde(hesapKodu, parcalar.at(1)))
             return true;
     }
     return false;
@@ -107,7 +103,7 @@ bool AlisHesabiMi(const QString &hesapKodu, const QString &dahilHesaplar, const 
         return !listedeVar(haricHesaplar, u'A', hesapKodu);
     if (!dahilHesaplar.contains(u':')) {
         const QString kod = MetniKirp(dahilHesaplar);
-        return !kod.isEmpty() && kodUyar(hesapKodu, kod);
+        return !kod.isEmpty() && HesapAilesinde(hesapKodu, kod);
     }
     return listedeVar(dahilHesaplar, u'A', hesapKodu);
 }

@@ -9,11 +9,11 @@
 
 // ---- Purchase-side and sales-side accounts ----
 //
-// An account code matches a listed code when it equals it or begins with it followed by one blank ("153 01" is
-// under "153", "1530" is not). The firm's two lists ("FormBDahilHesaplar" adds accounts, "FormBHaricHesaplar"
-// removes built-in ones) hold entries "<kind>:<code>" separated by ";", kind "A" for purchases and "S" for sales;
-// entries without a kind and a code are skipped. The one-argument forms read both lists from the current firm's
-// record (FORM_B_DAHIL_HESAPLAR and FORM_B_HARIC_HESAPLAR).
+// An account code matches a listed code when it is that account or one of its sub-accounts by the chart's rule
+// (common/HesapKodu.h: "153 01", "153.01" and "153-01" are under "153", "1530" is not). The firm's two lists
+// ("FormBDahilHesaplar" adds accounts, "FormBHaricHesaplar" removes built-in ones) hold entries "<kind>:<code>"
+// separated by ";", kind "A" for purchases and "S" for sales; entries without a kind and a code are skipped. The
+// one-argument forms read both lists from the current firm's record (FORM_B_DAHIL_HESAPLAR and FORM_B_HARIC_HESAPLAR).
 
 // Built-in purchase accounts (150, 153, 154, 157, 170, 180, 250, 252-256, 258, 262, 264, 265, 267, 280, 297, 301,
 // 610-612, 653, 656, 659, 689, 710, 720, ... 780 and 790-797) unless excluded by an "A" entry; any other only when

@@ -6,6 +6,7 @@
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
@@ -222,7 +223,8 @@ void kodTablosunuEkle(TvxMemData *t, const QString &ad, bool buyukHarf = false)
 // ---- The database ----
 
 // The level of each account by the code of the record after it (sub-accounts extend their parent's code by a
-// blank and further digits): 3 without sub-accounts, else 1 for a three-character code, 2 longer, 0 shorter.
+// level separator and more, common/HesapKodu.h; in code order one comes first): 3 without sub-accounts, else 1 for
+// a three-character code, 2 longer, 0 shorter.
 void hesapTuruSiniflandir(TvxMemData *t)
 {
     const int kod = t->FieldIndex(u"HesapKodu"_s);
@@ -231,7 +233,7 @@ void hesapTuruSiniflandir(TvxMemData *t)
         const QString k = t->Kayit(r).at(kod).toString();
         const QString sonraki = r + 1 < t->RecordCount() ? t->Kayit(r + 1).at(kod).toString() : QString();
         int seviye = 3;
-        if (sonraki.startsWith(k + u' '))
+        if (sonraki != k && HesapAilesinde(sonraki, k))
             seviye = k.size() == 3 ? 1 : (k.size() > 3 ? 2 : 0);
         t->SetRecNo(r + 1);
         t->Edit();

@@ -1,6 +1,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
@@ -432,7 +433,7 @@ void TmemData::hesapKoduBilgisi(const char *tablo, TvxMemData *bellek, const QSt
             const QString k = DegerdenMetin(r.FieldByName(u"HESAP_KODU"_s));
             if (k == Kod)
                 Bilgi.Bulundu = true;
-            else if (k.startsWith(Kod + u' '))
+            else if (HesapAilesinde(k, Kod))
                 altHesapVar = true;
         }
         if (Bilgi.Bulundu)

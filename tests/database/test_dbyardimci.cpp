@@ -378,7 +378,15 @@ TEST_F(DBYardimciKayitTesti, SubCodes)
         {"10_", "001", 2019, false}, // "_" is no wildcard: "100 01" is not a sub-code of it
         {"ab", "001", 2019, true},   // searched in upper case
         {"", "001", 2019, false},
+        // the other level separators of the chart make sub-codes too
+        {"160", "001", 2019, true},
+        {"170", "001", 2019, true},
+        {"180", "001", 2019, false},
     };
+    for (const char *satir : {"'160'", "'160.01'", "'170'", "'170-01'", "'180'", "'1800.01'"})
+        Calistir(QString("INSERT INTO PEL_HESAP (FIRMA_KODU, YIL, HESAP_KODU, HESAP_ADI) VALUES ('001', 2019, %1, "
+                         "'Ayıraçlı')")
+                     .arg(satir));
     for (const Durum &d : durumlar)
         EXPECT_EQ(DB_AltKodVarmi(d.kod, "PEL_HESAP", "HESAP_KODU", d.firma, d.yil), d.var)
             << d.kod.toStdString() << " " << d.firma.toStdString() << " " << d.yil;

@@ -254,9 +254,9 @@ TEST(KazancHesabi, OperatingBookLinesFallUnderTheirAccountCode)
         bool eslesir;
     };
     const Durum durumlar[] = {
-        {"770", "770", true},         {"770 01", "770", true},  {"7701", "770", false},
+        {"770", "770", true},           {"770 01", "770", true},  {"7701", "770", false},
         {"770 01 003", "770 01", true}, {"770", "770 01", false}, {"770", "", false},
-        {" 770 ", "770", true},
+        {" 770 ", "770", true},         {"770.01", "770", true},  {"770-01 003", "770", true},
     };
     for (const Durum &d : durumlar)
         EXPECT_EQ(IsletmeHesabiEslesir(QString::fromLatin1(d.satir), QString::fromLatin1(d.kod)), d.eslesir)

@@ -7,6 +7,7 @@
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/MuhasebeHesapPlani.h"
+#include "ledger/MuhasebeKayitlari.h"
 #include "tests/support/TestVeritabani.h"
 
 namespace {
@@ -275,6 +276,51 @@ TEST(MuhasebeHesapKodu, BalancesAndTheReverseBalanceTest)
     EXPECT_EQ(UstHesapKodlari("100.01.005"), QStringList({"100", "100.01"}));
     EXPECT_EQ(UstHesapKodlari("320 12345678901"), QStringList({"320"}));
     EXPECT_EQ(UstHesapKodlari("120"), QStringList());
+}
+
+// One chart writing its levels with ".", "-" and " " (and mixing them below one account), and a code that only
+// begins like 191: the parents, the balances rolled up, the main-account form of the chart and the lines of an
+// account all follow the one rule of account codes.
+TEST_F(HesapPlaniTesti, EverySeparatorMakesALevelAndACodeThatOnlyBeginsLikeAnAccountIsNotUnderIt)
+{
+    EXPECT_EQ(UstHesapKodlari("191-01.005"), QStringList({"191", "191-01"}));
+    EXPECT_EQ(UstHesapKodlari("191 03.005"), QStringList({"191", "191 03"}));
+    EXPECT_EQ(UstHesapKodlari("1910"), QStringList());
+    EXPECT_EQ(TekrarlananUstHesap("191-191.01"), QStringLiteral("191"));
+    EXPECT_EQ(TekrarlananUstHesap("191 1910"), QString());
+
+    for (const char *kod : {"191", "191.01", "191-02", "191 03", "191 03.005", "1910"})
+        Hesap("001", 2024, kod, "KDV", QByteArray(kod).size() > 3 && QByteArray(kod) != "191 03");
+    Satir("001", 2024, "2024-01-10", 1, "191.01", 10, 0);
+    Satir("001", 2024, "2024-01-10", 1, "191-02", 20, 0);
+    Satir("001", 2024, "2024-01-10", 1, "191 03.005", 30, 0);
+    Satir("001", 2024, "2024-01-10", 1, "1910", 400, 0);
+
+    TMuhasebeHesapPlani p;
+    p.Hazirla(mhaBakiyeler, {"191"}, 2024, "001");
+    QStringList kodlar;
+    for (int i = 0; i < p.Count(); ++i)
+        kodlar << p.GetItem(i)->fHesapKodu;
+    EXPECT_EQ(kodlar, QStringList({"191", "191 03", "191 03.005", "191-02", "191.01"}));
+    Karsilastir(p, {{"191", 60, 0}, {"191 03", 30, 0}, {"191.01", 10, 0}});
+
+    TMuhasebeHesapPlani tum(Secenek());
+    tum.Hazirla();
+    Karsilastir(tum, {{"191", 60, 0}, {"1910", 400, 0}});
+
+    // the lines of an account through the bound family condition: "1910" is left out
+    FirmaSec("001", 2024);
+    std::vector<TMuhasebeKaydi> k;
+    QString hata;
+    ASSERT_TRUE(MuhasebeKayitlariniOku(QDate(), QDate(), " 191 ", k, &hata)) << hata.toStdString();
+    QStringList satirlar;
+    for (const TMuhasebeKaydi &s : k)
+        satirlar << s.HesapKodu;
+    satirlar.sort();
+    EXPECT_EQ(satirlar, QStringList({"191 03.005", "191-02", "191.01"}));
+    ASSERT_TRUE(MuhasebeKayitlariniOku(QDate(), QDate(), "191 03", k, &hata)) << hata.toStdString();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].HesapKodu, QStringLiteral("191 03.005"));
 }
 
 TEST_F(HesapPlaniTesti, KaydetWithAndWithoutOpeningTheParents)

@@ -14,6 +14,7 @@
 #include "tests/support/TestVeritabani.h"
 
 #include <QFont>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -196,6 +197,27 @@ TEST_F(MizanMuavinMotoru, TheSubsidiaryLedgerNamesTheAccountsAsTheChartStoresThe
     EXPECT_EQ(model.Metin(0, TMuavinModeli::sHesapAdi), u"DÖVİZ KASASI"_s);
     EXPECT_EQ(model.Metin(1, TMuavinModeli::sHesapAdi), GecersizHesapAdi(u"100 09"_s));
     EXPECT_EQ(model.Metin(1, TMuavinModeli::sBakiye), u"40,00"_s);
+}
+
+// The range's end account takes its sub-accounts whichever separator they are written with, and not a code that
+// only begins like it; such a code cannot start a range that ends at the account either.
+TEST_F(MizanMuavinMotoru, TheEndAccountTakesItsSubAccountsOfEverySeparatorOnly)
+{
+    for (const char *kod : {"100.05", "100-06", "1000"})
+        Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, TARIH, HESAP_KODU, BORC, ALACAK) VALUES (2024, "
+                 "'M1', 8, '2024-05-02', '%1', 40, 0)"_s.arg(QString::fromLatin1(kod)));
+    std::vector<TMuavinSatiri> muavin;
+    QString hata;
+    ASSERT_TRUE(MuhasebeMuavinSatirlari(u"100"_s, u"100"_s, QDate(), QDate(), muavin, &hata)) << hata.toStdString();
+    QSet<QString> kodlar;
+    for (const TMuavinSatiri &s : muavin)
+        kodlar.insert(s.HesapKodu);
+    EXPECT_TRUE(kodlar.contains(u"100.05"_s));
+    EXPECT_TRUE(kodlar.contains(u"100-06"_s));
+    EXPECT_FALSE(kodlar.contains(u"1000"_s));
+    EXPECT_FALSE(MuhasebeMuavinSatirlari(u"1000"_s, u"100"_s, QDate(), QDate(), muavin, &hata));
+    EXPECT_EQ(hata, u"Başlangıç hesap kodu bitiş hesap kodundan büyük olamaz."_s);
+    EXPECT_TRUE(MuhasebeMuavinSatirlari(u"100.05"_s, u"100"_s, QDate(), QDate(), muavin, &hata)) << hata.toStdString();
 }
 
 // Bad filters and a missing firm are refused with their message, and the caller's rows stay as they were.

@@ -5,10 +5,12 @@
 #include "tests/firms/firma/FirmaTesti.h"
 #include "tests/vat/KdvYili.h"
 #include "vat/KDV1Yazici.h"
+#include "vat/KDVBeyan.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using namespace kdv_yili;
@@ -193,6 +195,90 @@ TEST_F(Kdv1Yazici, CheckingOnlyWritesNothing)
     b.open(QIODevice::ReadWrite);
     EXPECT_TRUE(KDV1XmlOlustur(u"K1"_s, 2, 2019, &b, true));
     EXPECT_TRUE(b.data().isEmpty());
+}
+
+// The same year of vouchers on charts writing their sub-accounts with " ", "." or "-" (and a deeper level with a
+// blank under any of them): the year model's figures month by month, the document of each month and the payable
+// the register keeps are the same; "1910" is no deductible VAT in any of them.
+TEST_F(Kdv1Yazici, TheChartsSeparatorDoesNotChangeTheReturn)
+{
+    Firma(2019);
+    Calistir(u"UPDATE PEL_FIRMA_BILGILERI SET KDV_BEY_KREDILI_HES_KOD1='108' WHERE FIRMA_KODU='K1'"_s);
+    struct TAy
+    {
+        QList<Currency> Rakamlar;
+        QString Odenecek, Xml;
+    };
+    const auto yil = [&](const QString &a) {
+        for (const char *t : {"PEL_MUH_HESAP_PLANI", "PEL_MUH_FIS", "PEL_BYN_BEYANNAMELER"})
+            Calistir(u"DELETE FROM %1"_s.arg(QString::fromLatin1(t)));
+        const auto k = [&](const char *kod) { return QString::fromLatin1(kod).replace(u'_', a).toUtf8(); };
+        const QByteArray satis = k("600_01"), hesaplanan = k("391_01"), indirilecek = k("191_01"),
+                         indirilecek8 = k("191_02 001"), kredi = k("108_01");
+        for (const THesap &h : std::initializer_list<THesap>{{satis.constData(), "0", 0, hesaplanan.constData()},
+                                                             {hesaplanan.constData(), "0", 18},
+                                                             {indirilecek.constData(), "0", 18},
+                                                             {indirilecek8.constData(), "0", 8},
+                                                             {kredi.constData()},
+                                                             {"1910", "0", 18}})
+            HesapYaz(c(), u"K1"_s, 2019, h);
+        SatirYaz(c(), u"K1"_s, 2019, 1, "2019-01-10", satis.constData(), "0", "1000");
+        SatirYaz(c(), u"K1"_s, 2019, 1, "2019-01-10", hesaplanan.constData(), "0", "180");
+        SatirYaz(c(), u"K1"_s, 2019, 1, "2019-01-10", indirilecek.constData(), "90", "0");
+        SatirYaz(c(), u"K1"_s, 2019, 2, "2019-02-11", satis.constData(), "0", "2000");
+        SatirYaz(c(), u"K1"_s, 2019, 2, "2019-02-11", hesaplanan.constData(), "0", "360");
+        SatirYaz(c(), u"K1"_s, 2019, 2, "2019-02-11", indirilecek8.constData(), "40", "0");
+        SatirYaz(c(), u"K1"_s, 2019, 3, "2019-02-12", kredi.constData(), "300", "0");
+        SatirYaz(c(), u"K1"_s, 2019, 3, "2019-02-12", "1910", "999", "0");
+        SatirYaz(c(), u"K1"_s, 2019, 4, "2019-03-12", indirilecek.constData(), "700", "0");
+
+        QList<TAy> aylar;
+        kdvbeyan::TKDVBeyannamesi model(2019, u"K1"_s, true);
+        for (int ay = 1; ay <= 12; ++ay) {
+            const kdvbeyan::TKDVAyi &m = model.Aylik(ay);
+            TAy t;
+            t.Rakamlar = {m.Tablo1_ToplamTutar, m.Tablo1_ToplamKDV,   m.Tablo4_IndirimlerToplami, m.IndKDVDOToplami,
+                          m.KrediKartiTutari,   m.Tablo5_OdenecekKDV, m.Tablo5_DevredenKDV};
+            // the document into the register, as the worksheet saves it
+            QBuffer b;
+            b.open(QIODevice::ReadWrite);
+            const bool yazildi = KDV1XmlOlustur(u"K1"_s, ay, 2019, &b, false);
+            EXPECT_TRUE(BeyannameHataListesi().isEmpty())
+                << a.toStdString() << ay << ": " << BeyannameHataListesi().join(u'\n').toStdString();
+            const TBeyannameAnahtari anahtar = BeyannameAnahtari(btKDV1, 0, ay, TDonemBicimi::Ay);
+            EXPECT_TRUE(BeyannameKaydiYaz(&b, u"K1"_s, 2019, anahtar, false, YazimSonucu(yazildi), Klasor() + u"/XSD"_s)
+                            .Yazildi);
+            QVariantMap satir;
+            EXPECT_TRUE(BeyannameSatiriOku(u"K1"_s, 2019, anahtar, satir)) << ay;
+            t.Xml = satir.value(u"XML_DOSYA"_s).toString();
+            const QRegularExpressionMatch o =
+                QRegularExpression(u"<odenmesiGerekenKDV>([^<]*)</odenmesiGerekenKDV>"_s).match(t.Xml);
+            t.Odenecek = o.captured(1);
+            aylar << t;
+        }
+        return aylar;
+    };
+
+    const QList<TAy> bosluk = yil(u" "_s);
+    ASSERT_EQ(bosluk.size(), 12);
+    const auto tl = [](qint64 lira) { return Currency::Tamsayi(lira); };
+    // January pays 180 - 90, February 360 - 40, March carries the 700 on
+    EXPECT_EQ(bosluk[0].Rakamlar, (QList<Currency>{tl(1000), tl(180), tl(90), tl(90), {}, tl(90), {}}));
+    EXPECT_EQ(bosluk[1].Rakamlar, (QList<Currency>{tl(2000), tl(360), tl(40), tl(40), tl(300), tl(320), {}}));
+    EXPECT_EQ(bosluk[2].Rakamlar, (QList<Currency>{{}, {}, tl(700), tl(700), {}, {}, tl(700)}));
+    EXPECT_EQ(bosluk[0].Odenecek, u"90"_s);
+    EXPECT_EQ(bosluk[1].Odenecek, u"320"_s);
+    EXPECT_EQ(bosluk[2].Odenecek, u"0"_s);
+    for (const QString &a : {u"."_s, u"-"_s}) {
+        const QList<TAy> aylar = yil(a);
+        ASSERT_EQ(aylar.size(), 12);
+        for (int ay = 0; ay < 12; ++ay) {
+            SCOPED_TRACE(testing::Message() << "\"" << a.toStdString() << "\" " << ay + 1);
+            EXPECT_EQ(aylar[ay].Rakamlar, bosluk[ay].Rakamlar);
+            EXPECT_EQ(aylar[ay].Odenecek, bosluk[ay].Odenecek);
+            EXPECT_EQ(aylar[ay].Xml.toStdString(), bosluk[ay].Xml.toStdString());
+        }
+    }
 }
 
 } // namespace

@@ -158,6 +158,41 @@ TEST_F(KdvKapanisMotoru, TheLinesOfEachBalanceCase)
     }
 }
 
+// A chart writing its sub-accounts with "." or "-" closes the month as one writing them with a blank.
+TEST_F(KdvKapanisMotoru, TheChartsSeparatorMakesTheSameClosing)
+{
+    int n = 0;
+    for (const QString &a : {u" "_s, u"."_s, u"-"_s}) {
+        const QString kod = u"A%1"_s.arg(++n);
+        const auto k = [&](const char *h) { return QString::fromLatin1(h).replace(u'_', a); };
+        FirmaYaz(c(), kod, 2019);
+        Calistir(u"UPDATE PEL_FIRMA_BILGILERI SET DEVREDEN_KDV_HES_KODU='%1', ODENECEK_KDV_HES_KODU='%2', "
+                 "KDV_HESAP_KODU='%3' WHERE FIRMA_KODU='%4'"_s.arg(k("190_01"), k("360_01"), k("136_01"), kod));
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2019, '%1', "
+                 "'FİRMA %1', 1)"_s.arg(kod));
+        for (const char *ana : {"136", "190", "191", "360", "391"})
+            Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
+                     "(2019, '%1', '%2', 'ANA %2', 0)"_s.arg(kod, QString::fromLatin1(ana)));
+        QList<QByteArray> kodlar;
+        for (const char *h : {"136_01", "190_01", "360_01"})
+            kodlar << k(h).toLatin1();
+        const QByteArray indirilecek = k("191_01").toLatin1(), hesaplanan = k("391_01").toLatin1();
+        for (const QByteArray &h : std::as_const(kodlar))
+            HesapYaz(c(), kod, 2019, {h.constData()});
+        HesapYaz(c(), kod, 2019, {indirilecek.constData(), "0", 18});
+        HesapYaz(c(), kod, 2019, {hesaplanan.constData(), "0", 18});
+        SatirYaz(c(), kod, 2019, 1, "2019-04-15", indirilecek.constData(), "600", "0");
+        SatirYaz(c(), kod, 2019, 1, "2019-04-15", hesaplanan.constData(), "0", "1000");
+        SatirYaz(c(), kod, 2019, 3, "2019-01-10", kodlar.at(1).constData(), "300", "0");
+        const TKdvKapanisSonucu s = KDVKapat(kod, 2019, 4, false);
+        EXPECT_TRUE(s.Yazildi) << "\"" << a.toStdString() << "\": " << s.Hatalar.join(u'\n').toStdString();
+        QStringList beklenen;
+        for (const char *l : {"190_01 0 300", "191_01 0 600", "360_01 0 100", "391_01 1000 0"})
+            beklenen << k(l);
+        EXPECT_EQ(kapanisSatirlari(kod, 4), beklenen) << "\"" << a.toStdString() << "\"";
+    }
+}
+
 TEST_F(KdvKapanisMotoru, DecemberGivesItsNumberAndTwoRunsLeaveOneVoucher)
 {
     EXPECT_EQ(KdvKapanisEntegreNo(12), -Currency::Tamsayi(2000000012LL));

@@ -31,6 +31,10 @@ TEST(FormBHesaplari, PurchaseAndSalesSideWithTheFirmLists)
         {"320 01", "", "S:320", "", false, true},
         {"320 01", "", "A:320;S:320", "", true, true},
         {"3200", "", "A:320", "", false, false},
+        {"320.01", "", "A:320", "", true, false}, // the chart's other separators
+        {"320-01.5", "", "A:320", "", true, false},
+        {"153.01", "", "", "A:153", false, false},
+        {"153-01", "", "", "A:153 01", true, false},
         {"320 01", "", "  ", "", false, false},
         {"320 01", "", "A:;S:", "", false, false},
         // built-in sales accounts; the stock accounts count as sales only with a counterparty identity
