@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/HesapKodu.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
@@ -343,7 +344,8 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
     if (!kapsamHazirla(firma, Yil, Baslangic, Bitis, Hata))
         return false;
     const QString kod = HesapKodu.trimmed();
-    const QString ilk = kod.section(QRegularExpression(QStringLiteral("[ .]")), 0, 0);
+    const QStringList aileler = HesapKoduAileleri(kod);
+    const QString ilk = aileler.isEmpty() ? kod : aileler.first();
     if (ilk.isEmpty()) {
         if (Hata)
             *Hata = QStringLiteral("Hesap kodu boş olamaz.");
@@ -377,8 +379,8 @@ bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QStr
         r.Execute();
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
             const QString satirKodu = q->Value(0).toString().trimmed();
-            // "153 01" belongs to 153, "1530" does not
-            if (satirKodu.section(u' ', 0, 0, QString::SectionSkipEmpty).size() != ilk.size())
+            // "153 01", "153.01" and "153-01" belong to 153, "1530" does not
+            if (!HesapAilesinde(satirKodu, ilk))
                 continue;
             const TIsletmeHesapKodu *sh = Plan->HesapBul(satirKodu);
             const TIslHesapGrubu g = sh ? sh->fHesapGrubu : TIslHesapGrubu(0);
