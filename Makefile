@@ -11,7 +11,18 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:intercept_tls_get_a
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build program test run bench clean asan
+.PHONY: all deps configure build program test run bench clean asan asan-configure asan-build asan-test
+
+# ctest in the build folder $(1) with the further environment $(2); then the number of tests it skipped, last, so
+# that a run that skipped some is not read as all passed (each needs what this machine lacks: a file beside the
+# project, a tool, a server; under CI a missing file beside the project fails instead).
+define ctest_calistir
+	@mkdir -p $(1)/Testing
+	@cd $(1) && { QT_QPA_PLATFORM=offscreen $(2) ctest --output-on-failure -j $(JOBS); \
+		echo $$? >Testing/ctest-cikis; } | tee Testing/ctest-cikti
+	@n=$$(grep -cE '^[[:space:]]*[0-9]+ - .+ \(Skipped\)$$' $(1)/Testing/ctest-cikti); \
+		echo "$$n tests skipped (listed above: each needs what this machine lacks)"; exit $$(cat $(1)/Testing/ctest-cikis)
+endef
 
 all: build
 
@@ -29,20 +40,27 @@ program: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target KORDIVAN_Pelorin
 
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(call ctest_calistir,$(BUILD_DIR),)
 
 bench: build
 	@for b in $(BUILD_DIR)/tests/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
-asan: deps
+# the whole suite under the sanitizers, in a build folder of its own: asan-build, then asan-test
+asan: asan-test
+
+asan-configure: deps
 	@# line tables are enough for the reports' stacks and keep the second build's disk small; no benchmarks
 	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELORIN_BENCHMARKS=OFF \
 		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
 		-DCMAKE_CXX_FLAGS="$(SANITIZERS) -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZERS)" >/dev/null
+
+asan-build: asan-configure
 	@# the build runs its own tool (the empty database) under the sanitizers too
 	@$(SANITIZER_ENV) cmake --build $(ASAN_DIR) -j $(JOBS)
-	@cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+asan-test: asan-build
+	$(call ctest_calistir,$(ASAN_DIR),$(SANITIZER_ENV))
 
 run: program
 	@$(BUILD_DIR)/shell/KORDIVAN_Pelorin

@@ -1,6 +1,7 @@
 // The element tree the adaptor reads from a schema at run time: facets climbing from types into elements,
 // occurrence passed on by sequences, includes read once, paths and names; and the authority's own schema.
 #include "declarations/xsd/VelnaXMLAdaptor.h"
+#include "tests/support/PaylasilanDosya.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ QString veri(const QString &ad)
 
 QString yetkili(const QString &ad)
 {
-    return QStringLiteral(PELORIN_YETKILI_VERI "/") + ad;
+    return PaylasilanDosya(u"authority/"_s + ad);
 }
 
 struct Agac
@@ -193,8 +194,7 @@ TEST(XsdAgac, ActivationMessagesAndDeactivation)
 TEST(XsdAgac, TheAuthoritysWithholdingSchema)
 {
     const QString dosya = yetkili(u"MUHSGK_21.xsd"_s);
-    if (!QFileInfo(dosya).isFile())
-        GTEST_SKIP() << "the authority's schemas are not beside the project";
+    PAYLASILAN_DOSYA_GEREKIR(u"authority/MUHSGK_21.xsd"_s);
     Agac t(dosya, u"beyanname"_s);
     ASSERT_TRUE(t.a.Aktif());
     EXPECT_EQ(t.a.SemaDosyalari().size(), 2) << "EBYN.xsd through the include, beside the including file";

@@ -12,6 +12,7 @@
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/PaylasilanDosya.h"
 #include "ui_YeniBazBeyanname.h"
 
 #include <QCheckBox>
@@ -92,7 +93,7 @@ namespace {
 
 QString yetkili(const QString &ad)
 {
-    return QStringLiteral(PELORIN_YETKILI_VERI "/") + ad;
+    return PaylasilanDosya(u"authority/"_s + ad);
 }
 
 QString veri(const QString &ad)
@@ -185,8 +186,7 @@ protected:
 
 TEST_F(XsdEkrani, ThePeriodLoadsItsVersionsSchemaAndASaveKeepsOneRow)
 {
-    if (!QFileInfo(yetkili(u"MUHSGK_21.xsd"_s)).isFile())
-        GTEST_SKIP() << "the authority's schemas are not beside the project";
+    PAYLASILAN_DOSYA_GEREKIR(u"authority/MUHSGK_21.xsd"_s);
     TTestMuhsgk *f = ac<TTestMuhsgk>();
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
     EXPECT_EQ(f->ui->aVersiyonNo->text(), u"VER.MUHSGK_21"_s);
@@ -230,8 +230,7 @@ TEST_F(XsdEkrani, ThePeriodLoadsItsVersionsSchemaAndASaveKeepsOneRow)
 
 TEST_F(XsdEkrani, AMissingSchemaRefusesTheSaveAndLeavesTheRow)
 {
-    if (!QFileInfo(yetkili(u"MUHSGK_21.xsd"_s)).isFile())
-        GTEST_SKIP() << "the authority's schemas are not beside the project";
+    PAYLASILAN_DOSYA_GEREKIR(u"authority/MUHSGK_21.xsd"_s);
     TTestMuhsgk *f = ac<TTestMuhsgk>();
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
     f->DonemSec(bdtAylik, 5);

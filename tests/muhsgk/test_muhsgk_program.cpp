@@ -14,6 +14,7 @@
 #include "tests/muhsgk/BordroFiksturu.h"
 #include "tests/muhsgk/IzgaraYazimi.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/PaylasilanDosya.h"
 #include "ui_BynMUHSGK.h"
 #include "ui_YeniBazBeyanname.h"
 
@@ -32,7 +33,7 @@ namespace {
 
 QString yetkili(const QString &ad)
 {
-    return QStringLiteral(PELORIN_YETKILI_VERI "/") + ad;
+    return PaylasilanDosya(u"authority/"_s + ad);
 }
 
 Currency TL(qint64 lira, qint64 kurus = 0)
@@ -108,8 +109,7 @@ protected:
         TGirisliProgramTesti::SetUp();
         if (HasFatalFailure())
             return;
-        if (!QFileInfo(yetkili(u"MUHSGK_21.xsd"_s)).isFile())
-            GTEST_SKIP() << "the authority's schemas are not beside the project";
+        PAYLASILAN_DOSYA_GEREKIR(u"authority/MUHSGK_21.xsd"_s);
         calistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
         m().FirmaSec(u"MS1"_s, 2019);
         TBordroCalisani c;

@@ -1,3 +1,5 @@
+#include "tests/support/TestCalistir.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -6,5 +8,5 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return TestleriCalistir();
 }
