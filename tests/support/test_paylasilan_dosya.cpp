@@ -81,7 +81,8 @@ TEST(PaylasilanDosya, AMissingFileSkipsOrFailsUnderCIAndTheExitCodeSaysWhich)
         SCOPED_TRACE(d.neden);
         const Cocuk c = cocukCalistir(d.filtre, d.dosyaVar ? dolu.path() : bos.path(), d.ci);
         EXPECT_EQ(c.kod, d.kod) << c.cikti.toStdString();
-        if (!d.dosyaVar && d.filtre == gereken)
+        if (!d.dosyaVar && d.filtre == gereken) {
             EXPECT_TRUE(c.cikti.contains(bos.path() + u"/authority/MUHSGK_21.xsd"_s)) << c.cikti.toStdString();
+        }
     }
 }
