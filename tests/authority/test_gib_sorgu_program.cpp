@@ -11,6 +11,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/bellek/BellekTablosu.h"
+#include "tests/support/GibGirisi.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
 
@@ -47,13 +48,7 @@ protected:
                                                           GizliMetinSifrele(Gib.Sifre)));
         m().FirmaSec(u"GS"_s, 2019);
         program->ModalCevabi = [this](QDialog &d) {
-            auto *p = qobject_cast<TGib_Baglan *>(&d);
-            if (!p)
-                return int(QDialog::Rejected);
-            p->aKepceKodu->setText(Gib.DogrulamaKodu);
-            if (p->isVisible())
-                p->btnIptal->click();
-            return p->result();
+            return GibGirisiniYanitla(d, Gib.DogrulamaKodu);
         };
         Gib.Komutlar.insert("borcIslemleri_borcGetir", [](const ordered_json &, const TTestIstegi &) {
             return TGibTestSunucusu::Json({{"data", {{"kuyrukid", "KYR-9"}}}});

@@ -15,6 +15,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
+#include "tests/support/GibGirisi.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
 #include "ui_BazBeyanname.h"
@@ -93,13 +94,7 @@ protected:
         gib.YuklemeYaniti = TGibTestSunucusu::Json({{"paketOid", "PKT1"}});
         const QString kod = gib.DogrulamaKodu;
         program->ModalCevabi = [kod](QDialog &d) {
-            auto *p = qobject_cast<TGib_Baglan *>(&d);
-            if (!p)
-                return int(QDialog::Rejected);
-            p->aKepceKodu->setText(kod);
-            if (p->isVisible())
-                p->btnIptal->click();
-            return p->result();
+            return GibGirisiniYanitla(d, kod);
         };
     }
     static QString dosyaMetni(const QString &yol)

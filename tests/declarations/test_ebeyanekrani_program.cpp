@@ -456,17 +456,9 @@ TEST_F(EBeyanYonetimiProgrami, AFailedUploadIsAFailedRowAndCleanedUp)
     QTemporaryDir klasor;
     BeyanCalismaKlasoruAta(klasor.path());
     QStringList ayrintilar;
-    MesajYanitlayiciAta([&ayrintilar](TMesajFormu_Sanal &m) {
-        program->mesajlar << m.Metin->text();
-        ayrintilar << m.MesajKutusu->toPlainText();
-        return dgTamam;
-    });
+    const auto ayrintiKorumasi = program->AyrintilariTopla(ayrintilar);
     const auto geriAl = qScopeGuard([] {
         BeyanCalismaKlasoruAta(QString());
-        MesajYanitlayiciAta([](TMesajFormu_Sanal &m) {
-            program->mesajlar << m.Metin->text();
-            return program->MesajCevabi ? program->MesajCevabi(m.Metin->text()) : dgTamam;
-        });
     });
     calistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
     calistir(u"DELETE FROM PEL_BYN_PAKETLER"_s);

@@ -18,6 +18,7 @@
 #include "framework/VelnaProje.h"
 #include "framework/vxEditorler.h"
 #include "shell/Merkez.h"
+#include "tests/support/GibGirisi.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
 #include "ui_BazBeyanname.h"
@@ -499,13 +500,7 @@ TEST_F(DamgaEkrani, SendsThePacketAndReportsTheOutcome)
                                 : kontrol);
         const QString kod = d.KodCevabi;
         program->ModalCevabi = [kod](QDialog &d) {
-            auto *p = qobject_cast<TGib_Baglan *>(&d);
-            if (!p)
-                return int(QDialog::Rejected);
-            p->aKepceKodu->setText(kod);
-            if (p->isVisible())
-                p->btnIptal->click();
-            return p->result();
+            return GibGirisiniYanitla(d, kod);
         };
         f->VelnaForm1->InterneteGonder();
         ASSERT_FALSE(program->mesajlar.isEmpty());
@@ -547,29 +542,13 @@ TEST_F(DamgaEkrani, AFailedUploadIsToldAndCleanedUp)
                       "MALIYE_SIFRE = '%3' WHERE FIRMA_KODU = 'MV1'"_s.arg(
                           gib.KullaniciAdi, GizliMetinSifrele(gib.Parola), GizliMetinSifrele(gib.Sifre)));
     QStringList ayrintilar;
-    MesajYanitlayiciAta([&ayrintilar](TMesajFormu_Sanal &f) {
-        program->mesajlar << f.Metin->text();
-        ayrintilar << f.MesajKutusu->toPlainText();
-        return dgTamam;
-    });
+    const auto ayrintiKorumasi = program->AyrintilariTopla(ayrintilar);
     const auto geriAl = qScopeGuard([] {
         ProgramdaCalistir(
             u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = '%1'"_s.arg(QString::fromLatin1(kHttpOkumaZamanAsimiAyari)));
         BeyanCalismaKlasoruAta(QString());
-        MesajYanitlayiciAta([](TMesajFormu_Sanal &f) {
-            program->mesajlar << f.Metin->text();
-            return program->MesajCevabi ? program->MesajCevabi(f.Metin->text()) : dgTamam;
-        });
     });
-    program->ModalCevabi = [kod = gib.DogrulamaKodu](QDialog &d) {
-        auto *p = qobject_cast<TGib_Baglan *>(&d);
-        if (!p)
-            return int(QDialog::Rejected);
-        p->aKepceKodu->setText(kod);
-        if (p->isVisible())
-            p->btnIptal->click();
-        return p->result();
-    };
+    program->ModalCevabi = [kod = gib.DogrulamaKodu](QDialog &d) { return GibGirisiniYanitla(d, kod); };
     TTestDamga *f = ac();
     ASSERT_NE(f, nullptr);
     f->DonemSec(bdtAylik, 3);

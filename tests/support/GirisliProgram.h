@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTextEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,10 +45,7 @@ struct TGirisliProgram
     {
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-        MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
-            mesajlar << f.Metin->text();
-            return MesajCevabi ? MesajCevabi(f.Metin->text()) : dgTamam;
-        });
+        MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) { return yanitla(f); });
         ModalYanitlayiciAta([this, parola](QDialog &d) {
             if (auto *soru = qobject_cast<TYoneticiParolasiFormu *>(&d)) {
                 soru->edParola->setText(parola);
@@ -77,6 +76,22 @@ struct TGirisliProgram
         OturumAcik = false;
         GirisTamamlandi = false;
         AcilisTamamlandi = false;
+    }
+
+    // Message boxes answered as ever, their detail lines kept in ayrintilar too, until the guard goes.
+    [[nodiscard]] auto AyrintilariTopla(QStringList &ayrintilar)
+    {
+        MesajYanitlayiciAta([this, &ayrintilar](TMesajFormu_Sanal &f) {
+            ayrintilar << f.MesajKutusu->toPlainText();
+            return yanitla(f);
+        });
+        return qScopeGuard([this] { MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) { return yanitla(f); }); });
+    }
+
+    TMesajDugmesi yanitla(TMesajFormu_Sanal &f)
+    {
+        mesajlar << f.Metin->text();
+        return MesajCevabi ? MesajCevabi(f.Metin->text()) : dgTamam;
     }
 
     // A command of the ribbon or of a module's menu, by name; null when there is none.

@@ -12,6 +12,7 @@
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/declarations/DesenProgramTesti.h"
+#include "tests/support/GibGirisi.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "ui_BazBeyanname.h"
 #include "ui_KDV1Ekrani.h"
@@ -388,32 +389,16 @@ TEST_F(KDV1Ekrani, AFailedUploadIsToldAndCleanedUp)
     QTemporaryDir calisma;
     BeyanCalismaKlasoruAta(calisma.path());
     QStringList ayrintilar;
-    MesajYanitlayiciAta([&ayrintilar](TMesajFormu_Sanal &m) {
-        program->mesajlar << m.Metin->text();
-        ayrintilar << m.MesajKutusu->toPlainText();
-        return dgTamam;
-    });
+    const auto ayrintiKorumasi = program->AyrintilariTopla(ayrintilar);
     const auto geriAl = qScopeGuard([] {
         BeyanCalismaKlasoruAta(QString());
-        MesajYanitlayiciAta([](TMesajFormu_Sanal &m) {
-            program->mesajlar << m.Metin->text();
-            return program->MesajCevabi ? program->MesajCevabi(m.Metin->text()) : dgTamam;
-        });
     });
     ProgramdaCalistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
                       "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kGibSunucuAdresiAyari), gib.Adres()));
     ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET MALIYE_KULLANICI_ADI = '%1', MALIYE_PAROLA = '%2', "
                       "MALIYE_SIFRE = '%3' WHERE FIRMA_KODU = 'MK1'"_s.arg(
                           gib.KullaniciAdi, GizliMetinSifrele(gib.Parola), GizliMetinSifrele(gib.Sifre)));
-    program->ModalCevabi = [kod = gib.DogrulamaKodu](QDialog &d) {
-        auto *p = qobject_cast<TGib_Baglan *>(&d);
-        if (!p)
-            return int(QDialog::Rejected);
-        p->aKepceKodu->setText(kod);
-        if (p->isVisible())
-            p->btnIptal->click();
-        return p->result();
-    };
+    program->ModalCevabi = [kod = gib.DogrulamaKodu](QDialog &d) { return GibGirisiniYanitla(d, kod); };
     gib.YuklemeYaniti = TTestYaniti::Metin(500, "hata");
     TBeyanname_KDV1 *f = ac();
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
