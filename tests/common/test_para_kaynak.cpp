@@ -2,8 +2,10 @@
 // digits in a loop) outside the one money formatter, and the places that once formatted or held amounts through
 // double (the Form Ba/Bs lists, the report's money format, the goods analysis of the operating book, the
 // declaration tree's exact values) hold them on the fixed point.
+
+#include "tests/support/TestKaynagi.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -90,12 +92,7 @@ TEST(ParaKaynak, NoAmountIsGroupedByHand)
     };
     QStringList bulunan;
     int okunan = 0;
-    QDirIterator it(kok.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString yol = kok.relativeFilePath(it.next());
-        if (yol.startsWith(u"build") || yol.startsWith(u"tests/") || yol.startsWith(u'.'))
-            continue;
+    for (const QString &yol : ProgramKaynaklari(kok)) {
         ++okunan;
         if (izinli.contains(yol))
             continue;

@@ -2,8 +2,10 @@
 // voucher tables but the posting service's, the data migrations' and the account-code change's (a bulk rewrite of
 // one column). The whole-year and whole-table work of the maintenance and the firm/year backup name no table and
 // are not found here; they are the bulk repairs the books' header lists.
+
+#include "tests/support/TestKaynagi.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -27,12 +29,7 @@ TEST(TekYazar, OnlyThePostingServiceWritesTheVoucherTables)
     };
     QStringList bulunan;
     int okunan = 0;
-    QDirIterator it(kok.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString yol = kok.relativeFilePath(it.next());
-        if (yol.startsWith(u"build") || yol.startsWith(u"tests/") || yol.startsWith(u'.'))
-            continue;
+    for (const QString &yol : ProgramKaynaklari(kok)) {
         QFile f(kok.filePath(yol));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << yol.toStdString();
         ++okunan;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 // The folder of a test's source file, for the data files kept beside it. A compiler cache with a base folder hands
 // __FILE__ over relative to the folder the compiler ran in, the build folder: that one is found above the running
@@ -18,4 +20,19 @@ inline QString TestKaynakKlasoru(const char *dosya)
             return QFileInfo(klasor.filePath(yol)).absolutePath();
     } while (klasor.cdUp());
     return QFileInfo(yol).absolutePath();
+}
+
+// The program's own sources under the source tree kok, by their paths relative to it: every .cpp and .h but the
+// tests', the build folders' and the hidden folders'. For the tests that read the code itself.
+inline QStringList ProgramKaynaklari(const QDir &kok)
+{
+    QStringList yollar;
+    QDirIterator it(kok.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = kok.relativeFilePath(it.next());
+        if (!yol.startsWith(u"build") && !yol.startsWith(u"tests/") && !yol.startsWith(u'.'))
+            yollar << yol;
+    }
+    return yollar;
 }
