@@ -270,12 +270,6 @@ TEST_F(GibKomutlari, AFailedTransportIsAFailedUploadAndThePacketGoes)
         ASSERT_TRUE(s.Baslat());
         kapali = s.Adres();
     }
-    TTestYaniti kesik = TGibTestSunucusu::Json({{"paketOid", "PKT1"}, {"aciklama", std::string(200, 'x')}});
-    kesik.GovdeSiniri = 20;
-    TTestYaniti kapat;
-    kapat.Kapat = true;
-    TTestYaniti sessiz;
-    sessiz.Sessiz = true;
     struct Durum
     {
         const char *ad;
@@ -284,14 +278,12 @@ TEST_F(GibKomutlari, AFailedTransportIsAFailedUploadAndThePacketGoes)
         bool basarili;
         QString mesaj;
     };
-    const QList<Durum> durumlar = {
+    QList<Durum> durumlar = {
         {"uploaded", TGibTestSunucusu::Json({{"paketOid", "PKT1"}}), false, true, {}},
-        {"status 500", TTestYaniti::Metin(500, "hata"), false, false, u"Sunucu 500 durum koduyla yanıt verdi."_s},
-        {"cut off", kesik, false, false, u"Sunucuya bağlanılamadı."_s},
-        {"closed unanswered", kapat, false, false, u"Sunucuya bağlanılamadı."_s},
         {"refused", {}, true, false, u"Sunucuya bağlanılamadı."_s},
-        {"time-out", sessiz, false, false, u"Sunucu zamanında yanıt vermedi."_s},
     };
+    for (const auto &[ad, yukleme, neden] : TGibTestSunucusu::BasarisizYuklemeler())
+        durumlar.append({ad, yukleme, false, false, neden});
     TGib gib;
     ASSERT_TRUE(GirisYap(gib));
     const QString sunucu = gib.fSunucu;

@@ -559,19 +559,7 @@ TEST_F(DamgaEkrani, AFailedUploadIsToldAndCleanedUp)
     // the screen then differs from the stored row: the send must not store it
     f->aToplamDamgaVergisi->setText(u"4"_s);
 
-    TTestYaniti kesik = TGibTestSunucusu::Json({{"paketOid", "PKT1"}, {"aciklama", std::string(200, 'x')}});
-    kesik.GovdeSiniri = 20;
-    TTestYaniti kapat;
-    kapat.Kapat = true;
-    TTestYaniti sessiz;
-    sessiz.Sessiz = true;
-    const QList<std::tuple<const char *, TTestYaniti, QString>> durumlar = {
-        {"status 500", TTestYaniti::Metin(500, "hata"), u"Sunucu 500 durum koduyla yanıt verdi."_s},
-        {"cut off", kesik, u"Sunucuya bağlanılamadı."_s},
-        {"closed unanswered", kapat, u"Sunucuya bağlanılamadı."_s},
-        {"time-out", sessiz, u"Sunucu zamanında yanıt vermedi."_s},
-    };
-    for (const auto &[ad, yukleme, neden] : durumlar) {
+    for (const auto &[ad, yukleme, neden] : TGibTestSunucusu::BasarisizYuklemeler()) {
         SCOPED_TRACE(ad);
         program->mesajlar.clear();
         ayrintilar.clear();

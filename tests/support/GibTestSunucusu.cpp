@@ -88,6 +88,22 @@ QByteArray HamSorguDegeri(const QByteArray &hedef, const QByteArray &ad)
     return QByteArray();
 }
 
+QList<TGibTestSunucusu::TBasarisizYukleme> TGibTestSunucusu::BasarisizYuklemeler()
+{
+    TTestYaniti kesik = Json({{"paketOid", "PKT1"}, {"aciklama", std::string(200, 'x')}});
+    kesik.GovdeSiniri = 20;
+    TTestYaniti kapat;
+    kapat.Kapat = true;
+    TTestYaniti sessiz;
+    sessiz.Sessiz = true;
+    return {
+        {"status 500", TTestYaniti::Metin(500, "hata"), QStringLiteral("Sunucu 500 durum koduyla yanıt verdi.")},
+        {"cut off", kesik, QStringLiteral("Sunucuya bağlanılamadı.")},
+        {"closed unanswered", kapat, QStringLiteral("Sunucuya bağlanılamadı.")},
+        {"time-out", sessiz, QStringLiteral("Sunucu zamanında yanıt vermedi.")},
+    };
+}
+
 TTestYaniti TGibTestSunucusu::Json(const ordered_json &j, int durum)
 {
     return TTestYaniti::Metin(durum, QByteArray::fromStdString(j.dump()), "application/json; charset=utf-8");

@@ -60,6 +60,15 @@ public:
     TTestYaniti YuklemeYaniti;
 
     static TTestYaniti Json(const nlohmann::ordered_json &j, int durum = 200);
+    // Upload answers whose transport fails, with the start of the reason the client then gives: an error status, an
+    // answer cut off mid-body, a connection closed unanswered, no answer at all (the read time-out's).
+    struct TBasarisizYukleme
+    {
+        const char *Ad;
+        TTestYaniti Yanit;
+        QString Neden;
+    };
+    static QList<TBasarisizYukleme> BasarisizYuklemeler();
     static QByteArray Pdf(const QByteArray &icerik);
     // The captcha picture (a PNG).
     static QByteArray Resim();
