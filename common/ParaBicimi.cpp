@@ -3,6 +3,7 @@
 #include "common/BicimAyarlari.h"
 #include "common/Bilgiler.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -45,7 +46,7 @@ Currency ParaYuvarla(Currency tutar, int yil)
 
 QString ParaMetni(Currency tutar, int yil, TParaMetniSecenekleri secenekler)
 {
-    const int ondalik = ParaOndalikBasamagi(yil);
+    const int ondalik = secenekler.Ondalik >= 0 ? std::min(secenekler.Ondalik, 4) : ParaOndalikBasamagi(yil);
     // Rounded on the unsigned magnitude as ParaYuvarla rounds, so the ends of the range, whose rounded value the
     // money type cannot hold, still have a text.
     const qint64 ham = tutar.Ham();

@@ -23,6 +23,8 @@ struct TParaMetniSecenekleri
     bool Gruplu = true;
     // The character between the groups; null: the settings' (a blank for the worksheets' "1 234 567,89").
     QChar BinlikAyraci{};
+    // Decimals 0 to 4 instead of the year's (an editor's own); below 0: the year's.
+    int Ondalik = -1;
 };
 
 // The amount's text for the year, rounded as ParaYuvarla does: "1.234.567,89", "-1.234,50"; "1.234.568" up to 2004.
