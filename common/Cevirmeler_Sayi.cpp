@@ -724,32 +724,22 @@ std::optional<TYazilanSayi> YazilanSayiOku(const QString &metin)
     const QStringView tam = QStringView(s).mid(i, ondalik < 0 ? -1 : ondalik - i);
     // digits per part between thousands separators; blanks part nothing
     std::vector<int> parcalar{0};
-    qsizetype binlikYeri = -1;
-    for (qsizetype k = 0; k < tam.size(); ++k) {
-        const QChar c = tam.at(k);
+    for (const QChar c : tam) {
         if (Rakam(c)) {
             y.Tam += c;
             ++parcalar.back();
         } else if (c == b.BinlikAyraci) {
             parcalar.push_back(0);
-            binlikYeri = k;
         } else if (!c.isSpace()) {
             return std::nullopt;
         }
     }
-    bool gruplu = parcalar.front() >= 1 && parcalar.front() <= 3;
-    for (size_t k = 1; k < parcalar.size(); ++k)
-        gruplu = gruplu && parcalar[k] == 3;
-    if (parcalar.size() > 1 && !gruplu) {
-        // no groups: one such separator in a text without ours is the keypad's decimal point
-        if (ondalik >= 0 || parcalar.size() != 2)
+    if (parcalar.size() > 1) {
+        bool gruplu = parcalar.front() >= 1 && parcalar.front() <= 3;
+        for (size_t k = 1; k < parcalar.size(); ++k)
+            gruplu = gruplu && parcalar[k] == 3;
+        if (!gruplu)
             return std::nullopt;
-        y.Tam.chop(parcalar.back());
-        for (const QChar c : tam.mid(binlikYeri + 1)) {
-            if (!Rakam(c))
-                return std::nullopt;
-            y.Kesir += c;
-        }
     }
     if (ondalik >= 0) {
         for (const QChar c : QStringView(s).mid(ondalik + 1)) {
@@ -808,7 +798,7 @@ bool AyracTusuYaz(QString &metin, int &imlec, QChar binlik)
         ++imlec;
         return true;
     }
-    // "1,234" and a separator key: the first one parted the thousands
+    // "1,234" and a separator key: the first one parted the thousands, where it could stand between groups
     const bool sonda =
         std::all_of(metin.cbegin() + imlec, metin.cend(), [](QChar c) { return c == u')' || c.isSpace(); });
     if (imlec != konum + 4 || !sonda)
@@ -816,6 +806,14 @@ bool AyracTusuYaz(QString &metin, int &imlec, QChar binlik)
     for (qsizetype k = konum + 1; k < imlec; ++k)
         if (!Rakam(metin.at(k)))
             return false;
+    qsizetype bas = konum;
+    while (bas > 0 && Rakam(metin.at(bas - 1)))
+        --bas;
+    const qsizetype once = konum - bas;
+    const bool grupArasi =
+        bas > 0 && (metin.at(bas - 1).isSpace() || metin.at(bas - 1) == BicimAyarlari().BinlikAyraci);
+    if (grupArasi ? once != 3 : (once < 1 || once > 3))
+        return false;
     metin[konum] = binlik;
     metin.insert(imlec, ondalik);
     ++imlec;

@@ -57,9 +57,8 @@ struct TYazilanSayi
 };
 // Blanks around it, a "-" or "+" in front, the whole digits, the decimal separator of BicimAyarlari() and the
 // fraction digits. Among the whole digits blanks may stand anywhere and the thousands separator between groups
-// of three: "1.234.567,89", "1 234,50", "1234,50". A text without the decimal separator whose one thousands
-// separator parts no groups takes it for the keypad's decimal point ("12.5"). nullopt for anything else and for a
-// text without digits.
+// of three: "1.234.567,89", "1 234,50", "1234,50", "1.234". nullopt for anything else ("12.5", "12.34,5") and for
+// a text without digits.
 std::optional<TYazilanSayi> YazilanSayiOku(const QString &metin);
 // The canonical text of a typed number ("-1234.50"), as the strict readers take it with "." as the separator.
 QString YazilanSayiMetni(const TYazilanSayi &sayi);
@@ -71,9 +70,10 @@ QString TutarCokBuyukMesaji(const QString &metin);
 
 // A "." or "," key in an amount being typed, on the text whose selection is already taken out and the caret in
 // it. With no decimal separator yet either key types it. One typed right behind the decimal separator and three
-// digits takes that separator for a break between groups: it becomes `binlik` and the key types a new decimal
-// separator, so "1.234,50" and "1.234.567,89" typed key by key stay whole. Any other is dropped (false, nothing
-// changed).
+// digits, where that separator follows a group's digits (one to three at the start, three after a blank or the
+// thousands separator), takes it for a break between groups: it becomes `binlik` and the key types a new decimal
+// separator, so "1.234,50" and "1.234.567,89" typed key by key stay whole while "123456,789," keeps its
+// decimals. Any other is dropped (false, nothing changed).
 bool AyracTusuYaz(QString &metin, int &imlec, QChar binlik);
 
 // ---- Variant to value, lenient: the variant's text, trimmed, read strictly; null or unreadable gives 0 ----

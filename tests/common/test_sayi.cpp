@@ -537,8 +537,7 @@ TEST_F(Sayi, TheStrictMoneyReaderRefusesWhatTheMoneyTypeCannotHold)
     }
 }
 
-// Typed amounts: grouped by the settings' thousands separator or by blanks, or not grouped at all; the keypad's
-// point where our decimal separator is missing.
+// Typed amounts: grouped by the settings' thousands separator or by blanks, or not grouped at all.
 TEST_F(Sayi, ATypedAmountIsReadWithItsGroups)
 {
     struct Durum
@@ -554,8 +553,8 @@ TEST_F(Sayi, ATypedAmountIsReadWithItsGroups)
         {" -1 234 567,89 ", "-1234567.89"},
         {"+12", "12"},
         {"1.234", "1234"},
-        {"12.5", "12.5"},
-        {"1.2345", "1.2345"},
+        {"12.5", nullptr},
+        {"1.2345", nullptr},
         {",5", "0.5"},
         {"1,", "1"},
         {"007,10", "7.10"},
@@ -625,6 +624,8 @@ TEST_F(Sayi, SeparatorKeysKeepAGroupedAmountWhole)
         {"1.234.567,89", u' ', "1 234 567,89"},
         {"12,5,", u'.', "12,5"}, // a second separator elsewhere is dropped
         {"1,2345,", u'.', "1,2345"},
+        {"123456,789,", u'.', "123456,789"}, // no group stands before it
+        {"12 345,678,", u' ', "12 345 678,"},
         {",5", u'.', ",5"},
     };
     for (const Durum &d : durumlar) {
