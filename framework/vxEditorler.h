@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Currency.h"
 #include "framework/vxBaglanti.h"
 
 #include <QButtonGroup>
@@ -20,8 +21,10 @@
 
 #include <functional>
 
+class QAbstractItemModel;
 class QAction;
 class QKeyEvent;
+class QModelIndex;
 
 // The thin editors of the framework: each is its Qt widget plus the binding, and the editors in which text is
 // typed run the case rule on every typed character before the widget sees it. Pasted text is not converted.
@@ -40,6 +43,20 @@ void KarakterTipiyleIlet(QKeyEvent *olay, const QString &metin, int konum, TvxKa
 int SecimBaslangici(const QLineEdit *editor);
 // A trailing button of a line edit showing its caption.
 QAction *LineEditDugmesi(QLineEdit *editor, const QString &baslik, const std::function<void()> &basildi);
+
+// ---- Typed amounts in a line edit ----
+
+// A "." or "," key in an amount as every amount field takes it (AyracTusuYaz): false for any other key; true when
+// it was one of them, the text changed (with textEdited) or the key dropped.
+bool TutarAyracTusu(QLineEdit *editor, const QKeyEvent *olay);
+// The line edit of a cell holding an amount takes its separator keys so.
+void TutarHucreEditoruKur(QLineEdit *editor);
+// The text an amount's editor starts with: exact, no groups, no trailing zeros ("1234,5").
+QString TutarDuzenlemeMetni(Currency tutar);
+// A typed cell's amount into the model's edit role as a Currency: an empty text writes null, an unreadable one the
+// text as it stands (the checks name it); an amount beyond the money type writes nothing and is told with a
+// message.
+void TutarHucresiniYaz(const QLineEdit *editor, QAbstractItemModel *model, const QModelIndex &indeks);
 
 // ---- Property classes: settings that a grid column shares with the editor of its cells ----
 
@@ -298,8 +315,10 @@ public:
 
 // ---- Numbers ----
 
-// An amount: typed as a plain number (digits, the decimal separator, a leading "-"), shown through DisplayFormat
-// while not focused. The edit value is a double rounded to DecimalPlaces, null when empty.
+// An amount: typed as every amount field takes it (digits, a leading "-", the decimal separator, the thousands
+// separator or blanks between groups), shown exactly in the shape of DisplayFormat (grouped when it holds ",",
+// its decimals) while not focused. The edit value is a Currency rounded half away from zero to DecimalPlaces,
+// null when empty; an amount beyond the money type is refused with a message and the field keeps its value.
 class TvxCurrencyEdit : public QLineEdit, public TvxEditorTemeli
 {
     Q_OBJECT
@@ -310,8 +329,13 @@ public:
     void DugmeleriKur();
 
     QVariant EditValue() const override;
-    // Numbers, Currency and number texts; raises VariantDonusumHatasi for a text that is no number.
+    // Numbers, Currency and number texts; raises VariantDonusumHatasi for a text that is no number or an amount
+    // beyond the money type.
     void setEditValue(const QVariant &deger) override;
+    // The amount; 0 when empty.
+    Currency Tutar() const;
+    void setTutar(Currency deger);
+    // A float's view for the calculator: the amount read as a double, a result taken to four decimals.
     double Value() const;
     void setValue(double deger);
 
@@ -325,10 +349,16 @@ protected:
 
 private:
     void Goster();
-    void MetniOku();
+    // False when the text holds an amount beyond the money type (the value stays).
+    bool MetniOku();
+    void Ata(Currency deger);
+    // A float by the one decimal rule, to DecimalPlaces; throws std::overflow_error beyond the money type.
+    Currency ReeldenTutar(double deger) const;
 
     TvxCurrencyEditProperties fProperties;
     QVariant fDeger;
+    // the amount the editing began with
+    QVariant fOnceki;
     QList<QPointer<QAction>> fDugmeler;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "components/kontroller/Acilir.h"
 #include "components/kontroller/CizilenDugme.h"
 #include "components/kontroller/Renkler.h"
@@ -622,13 +623,19 @@ bool TAkilliAlan::KarakterIsle(QKeyEvent *olay)
                 return true;
             }
             if (c == u'.' || c == u',') {
-                const QString secili = selectedText();
+                // Either key types the decimal separator; one behind it and three digits parts the thousands
+                // instead (with a blank, as the field groups them).
                 QString kalan = s;
-                kalan.remove(selectionStart() < 0 ? 0 : selectionStart(), secili.size());
-                if (kalan.contains(u'.') || kalan.contains(u','))
-                    return true;
-                // Either key types the decimal separator of the format settings.
-                c = BicimAyarlari().OndalikAyraci;
+                int konum = imlec;
+                if (hasSelectedText()) {
+                    konum = selectionStart();
+                    kalan.remove(konum, selectedText().size());
+                }
+                if (AyracTusuYaz(kalan, konum, u' ')) {
+                    QLineEdit::setText(kalan);
+                    setCursorPosition(konum);
+                }
+                return true;
             }
         }
         if (fAlanTipi == atRakkam && !yildizSerbest && !c.isDigit())

@@ -2,6 +2,7 @@
 
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "framework/KucukKontroller.h"
 #include "framework/MesajKutusu.h"
 
@@ -338,6 +339,22 @@ void TEditN::keyPressEvent(QKeyEvent *olay)
     QPalette p = palette();
     p.setColor(QPalette::Text, Renge(FontColorOnFocus));
     setPalette(p);
+    if ((c == u'.' || c == u',') && (EditType == etFloat || EditType == etTurkSayi)) {
+        QString kalan = text();
+        int konum = cursorPosition();
+        if (hasSelectedText()) {
+            // over a selection the key is dropped while the text holds a separator, as the edit always did
+            if (kalan.contains(BicimAyarlari().OndalikAyraci) || kalan.contains(u'.'))
+                return;
+            konum = selectionStart();
+            kalan.remove(konum, selectedText().size());
+        }
+        if (AyracTusuYaz(kalan, konum, BicimAyarlari().BinlikAyraci)) {
+            setText(kalan);
+            setCursorPosition(konum);
+        }
+        return;
+    }
     c = Suz(c);
     if (!c.isNull())
         insert(QString(c));
@@ -352,7 +369,6 @@ void TEditN::Degisti()
     }
     const bool sayi = EditType == etInteger || EditType == etFloat || EditType == etTurkSayi;
     if (sayi && !text().isEmpty()) {
-        const QChar ayrac = BicimAyarlari().OndalikAyraci;
         const QString izinli = EditType == etInteger ? QStringLiteral("+-")
                                : EditType == etFloat ? QStringLiteral("+,-.")
                                                      : QStringLiteral(" +,-.");
@@ -379,8 +395,9 @@ void TEditN::Degisti()
                 else
                     Uyar(QStringLiteral("Sayı çok büyük"), QStringLiteral("HATA"));
             } else {
+                const std::optional<TYazilanSayi> y = YazilanSayiOku(yalin);
                 bool tamam = false;
-                const double x = QString(yalin).replace(ayrac, u'.').toDouble(&tamam);
+                const double x = y ? YazilanSayiMetni(*y).toDouble(&tamam) : 0.0;
                 if (!tamam) {
                     Uyar(QStringLiteral("Sayı çok büyük"), QStringLiteral("HATA"));
                 } else if (EditType == etInteger) {
