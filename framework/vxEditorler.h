@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "framework/TutarYazimi.h"
 #include "framework/vxBaglanti.h"
 
 #include <QButtonGroup>
@@ -21,10 +22,8 @@
 
 #include <functional>
 
-class QAbstractItemModel;
 class QAction;
 class QKeyEvent;
-class QModelIndex;
 
 // The thin editors of the framework: each is its Qt widget plus the binding, and the editors in which text is
 // typed run the case rule on every typed character before the widget sees it. Pasted text is not converted.
@@ -43,20 +42,6 @@ void KarakterTipiyleIlet(QKeyEvent *olay, const QString &metin, int konum, TvxKa
 int SecimBaslangici(const QLineEdit *editor);
 // A trailing button of a line edit showing its caption.
 QAction *LineEditDugmesi(QLineEdit *editor, const QString &baslik, const std::function<void()> &basildi);
-
-// ---- Typed amounts in a line edit ----
-
-// A "." or "," key in an amount as every amount field takes it (AyracTusuYaz): false for any other key; true when
-// it was one of them, the text changed (with textEdited) or the key dropped.
-bool TutarAyracTusu(QLineEdit *editor, const QKeyEvent *olay);
-// The line edit of a cell holding an amount takes its separator keys so.
-void TutarHucreEditoruKur(QLineEdit *editor);
-// The text an amount's editor starts with: exact, no groups, no trailing zeros ("1234,5").
-QString TutarDuzenlemeMetni(Currency tutar);
-// A typed cell's amount into the model's edit role as a Currency: an empty text writes null, an unreadable one the
-// text as it stands (the checks name it); an amount beyond the money type writes nothing and is told with a
-// message.
-void TutarHucresiniYaz(const QLineEdit *editor, QAbstractItemModel *model, const QModelIndex &indeks);
 
 // ---- Property classes: settings that a grid column shares with the editor of its cells ----
 

@@ -2,11 +2,11 @@
 
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
-#include "common/Cevirmeler_Sayi.h"
 #include "components/kontroller/Acilir.h"
 #include "components/kontroller/CizilenDugme.h"
 #include "components/kontroller/Renkler.h"
 #include "framework/KucukKontroller.h"
+#include "framework/TutarYazimi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -625,16 +625,7 @@ bool TAkilliAlan::KarakterIsle(QKeyEvent *olay)
             if (c == u'.' || c == u',') {
                 // Either key types the decimal separator; one behind it and three digits parts the thousands
                 // instead (with a blank, as the field groups them).
-                QString kalan = s;
-                int konum = imlec;
-                if (hasSelectedText()) {
-                    konum = selectionStart();
-                    kalan.remove(konum, selectedText().size());
-                }
-                if (AyracTusuYaz(kalan, konum, u' ')) {
-                    QLineEdit::setText(kalan);
-                    setCursorPosition(konum);
-                }
+                TutarAyracTusu(this, olay, u' ');
                 return true;
             }
         }

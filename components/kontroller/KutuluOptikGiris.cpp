@@ -3,6 +3,7 @@
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "framework/TutarYazimi.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -234,21 +235,9 @@ protected:
             focusPreviousChild();
             return;
         default:
-            if (fAlan->Ondalik() > 0 && (olay->text() == u"." || olay->text() == u",")) {
-                // an amount's separator keys as every amount field takes them; the boxes draw the dots
-                QString kalan = text();
-                int konum = cursorPosition();
-                if (hasSelectedText()) {
-                    konum = selectionStart();
-                    kalan.remove(konum, selectedText().size());
-                }
-                if (AyracTusuYaz(kalan, konum, BicimAyarlari().BinlikAyraci)) {
-                    setText(kalan);
-                    setCursorPosition(konum);
-                    Q_EMIT textEdited(kalan);
-                }
+            // an amount's separator keys as every amount field takes them; the boxes draw the dots
+            if (fAlan->Ondalik() > 0 && TutarAyracTusu(this, olay))
                 return;
-            }
             QLineEdit::keyPressEvent(olay);
         }
     }

@@ -5,6 +5,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "framework/KucukKontroller.h"
 #include "framework/MesajKutusu.h"
+#include "framework/TutarYazimi.h"
 
 #include <QKeyEvent>
 
@@ -340,19 +341,9 @@ void TEditN::keyPressEvent(QKeyEvent *olay)
     p.setColor(QPalette::Text, Renge(FontColorOnFocus));
     setPalette(p);
     if ((c == u'.' || c == u',') && (EditType == etFloat || EditType == etTurkSayi)) {
-        QString kalan = text();
-        int konum = cursorPosition();
-        if (hasSelectedText()) {
-            // over a selection the key is dropped while the text holds a separator, as the edit always did
-            if (kalan.contains(BicimAyarlari().OndalikAyraci) || kalan.contains(u'.'))
-                return;
-            konum = selectionStart();
-            kalan.remove(konum, selectedText().size());
-        }
-        if (AyracTusuYaz(kalan, konum, BicimAyarlari().BinlikAyraci)) {
-            setText(kalan);
-            setCursorPosition(konum);
-        }
+        // over a selection the key is dropped while the text holds a separator, as the edit always did
+        if (!hasSelectedText() || !(text().contains(BicimAyarlari().OndalikAyraci) || text().contains(u'.')))
+            TutarAyracTusu(this, olay);
         return;
     }
     c = Suz(c);

@@ -4,7 +4,7 @@
 #include "declarations/XmlTipler.h"
 #include "declarations/baglama/KontrolDegeri.h"
 #include "framework/GridBaglantisi.h"
-#include "framework/vxEditorler.h"
+#include "framework/TutarYazimi.h"
 
 #include <QLineEdit>
 #include <QStyledItemDelegate>

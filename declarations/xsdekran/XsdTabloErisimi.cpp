@@ -3,7 +3,7 @@
 #include "components/kontroller/GridYardimcilari.h"
 #include "database/GridSatirlari.h"
 #include "framework/GridBaglantisi.h"
-#include "framework/vxEditorler.h"
+#include "framework/TutarYazimi.h"
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
