@@ -5,6 +5,8 @@
 #include "common/Currency.h"
 #include "components/izgara/Izgara.h"
 #include "components/kontroller/AkilliAlan.h"
+#include "components/kontroller/KutuluOptikGiris.h"
+#include "components/kontroller/TipliEdit.h"
 #include "database/GridSatirlari.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "declarations/xsdekran/XsdKontrolErisimi.h"
@@ -21,7 +23,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 using namespace XsdAdaptor;
 using namespace Qt::StringLiterals;
@@ -213,6 +217,67 @@ TEST(XsdBaglama, AGroupedAmountTypedIntoAFieldReachesTheDocumentWhole)
         const QString xml = f.a.XMLKodu();
         EXPECT_TRUE(xml.contains(u"<matrah>"_s + QLatin1String(d.xml) + u"</matrah>"_s)) << qPrintable(xml);
     }
+}
+
+// The other amount controls in the field's place reach the document the same way: the boxed field and the typed
+// edit.
+TEST(XsdBaglama, AGroupedAmountTypedIntoAnyAmountControlReachesTheDocumentWhole)
+{
+    struct TKontrol
+    {
+        const char *ad;
+        std::function<QWidget *(QWidget *)> olustur;
+        // types into the control and leaves it
+        std::function<void(QWidget *, const char *)> yaz;
+    };
+    const TKontrol kontroller[] = {
+        {"TOptikGiris",
+         [](QWidget *sahip) {
+             auto *k = new TOptikGiris(sahip);
+             k->SetKarakterSayisi(15);
+             k->SetOndalik(2);
+             k->setMinimumSize(300, 20);
+             return k;
+         },
+         [](QWidget *w, const char *tuslar) {
+             auto *k = static_cast<TOptikGiris *>(w);
+             QTest::mouseClick(k, Qt::LeftButton);
+             k->Editor()->selectAll();
+             QTest::keyClicks(k->Editor(), tuslar);
+             QTest::keyClick(k->Editor(), Qt::Key_Return);
+         }},
+        {"TEditN",
+         [](QWidget *sahip) {
+             auto *k = new TEditN(sahip);
+             k->EditType = etTurkSayi;
+             k->EditPrecision = 2;
+             return k;
+         },
+         [](QWidget *w, const char *tuslar) {
+             auto *k = static_cast<TEditN *>(w);
+             k->setFocus();
+             k->selectAll();
+             QTest::keyClicks(k, tuslar);
+         }},
+    };
+    TMesajlar mesajlar;
+    for (const TKontrol &k : kontroller) {
+        TForm f(false);
+        delete f.matrah;
+        QWidget *alan = k.olustur(&f.form);
+        alan->setObjectName(u"xml_beyanname_ozel_matrah"_s);
+        f.duzen->addRow(u"Matrah :"_s, alan);
+        alan->show();
+        f.a.KontrolleriBagla();
+        f.gecerli();
+        for (const TGrupluTutar &d : GrupluTutarlar) {
+            SCOPED_TRACE(std::string(k.ad) + " / " + d.tuslar);
+            k.yaz(alan, d.tuslar);
+            const QString xml = f.a.XMLKodu();
+            EXPECT_TRUE(xml.contains(u"<matrah>"_s + QLatin1String(d.xml) + u"</matrah>"_s)) << qPrintable(xml);
+        }
+    }
+    EXPECT_TRUE(mesajlar.liste.isEmpty()) << mesajlar.liste.join(u" | "_s).toStdString();
 }
 
 TEST(XsdBaglama, AGroupedAmountTypedIntoAGridCellReachesTheDocumentWhole)
