@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -674,12 +675,13 @@ bool KatiParaBirimiOku(const QString &metin, Currency &sonuc, QChar ondalik)
     qint64 kesir = 0;
     for (size_t i = 0; i < 4; ++i)
         kesir = kesir * 10 + (i < t.kesir.size() ? t.kesir[i] - '0' : 0);
-    qint64 ham = tam * Currency::Olcek + kesir;
-    if (t.kesir.size() > 4 && t.kesir[4] >= '5') {
-        if (ham == std::numeric_limits<qint64>::max())
-            return false;
-        ++ham;
-    }
+    // The magnitude is bounded by the highest amount on both sides: the lowest raw value has no negation, so an
+    // amount read here can always be negated and subtracted from 0.
+    qint64 ham = 0;
+    if (__builtin_mul_overflow(tam, Currency::Olcek, &ham) || __builtin_add_overflow(ham, kesir, &ham))
+        return false;
+    if (t.kesir.size() > 4 && t.kesir[4] >= '5' && __builtin_add_overflow(ham, qint64(1), &ham))
+        return false;
     sonuc = Currency::HamDegerden(t.negatif ? -ham : ham);
     return true;
 }
@@ -703,6 +705,118 @@ bool KatiTamsayiOku(const QString &metin, qint64 &sonuc)
     if (hata != std::errc() || p != s.data() + s.size())
         return false;
     sonuc = d;
+    return true;
+}
+
+// ---- Typed amounts ----
+
+std::optional<TYazilanSayi> YazilanSayiOku(const QString &metin)
+{
+    const TBicimAyarlari &b = BicimAyarlari();
+    const QString s = metin.trimmed();
+    TYazilanSayi y;
+    qsizetype i = 0;
+    if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+')) {
+        y.Negatif = s.at(i) == u'-';
+        ++i;
+    }
+    const qsizetype ondalik = s.indexOf(b.OndalikAyraci, i);
+    const QStringView tam = QStringView(s).mid(i, ondalik < 0 ? -1 : ondalik - i);
+    // digits per part between thousands separators; blanks part nothing
+    std::vector<int> parcalar{0};
+    for (const QChar c : tam) {
+        if (Rakam(c)) {
+            y.Tam += c;
+            ++parcalar.back();
+        } else if (c == b.BinlikAyraci) {
+            parcalar.push_back(0);
+        } else if (!c.isSpace()) {
+            return std::nullopt;
+        }
+    }
+    if (parcalar.size() > 1) {
+        bool gruplu = parcalar.front() >= 1 && parcalar.front() <= 3;
+        for (size_t k = 1; k < parcalar.size(); ++k)
+            gruplu = gruplu && parcalar[k] == 3;
+        if (!gruplu)
+            return std::nullopt;
+    }
+    if (ondalik >= 0) {
+        for (const QChar c : QStringView(s).mid(ondalik + 1)) {
+            if (!Rakam(c))
+                return std::nullopt;
+            y.Kesir += c;
+        }
+    }
+    if (y.Tam.isEmpty() && y.Kesir.isEmpty())
+        return std::nullopt;
+    return y;
+}
+
+QString YazilanSayiMetni(const TYazilanSayi &sayi)
+{
+    qsizetype bas = 0;
+    while (bas < sayi.Tam.size() && sayi.Tam.at(bas) == u'0')
+        ++bas;
+    const QString tam = sayi.Tam.mid(bas);
+    const bool sifir =
+        tam.isEmpty() && std::all_of(sayi.Kesir.begin(), sayi.Kesir.end(), [](QChar c) { return c == u'0'; });
+    QString metin = sayi.Negatif && !sifir ? QStringLiteral("-") : QString();
+    metin += tam.isEmpty() ? QStringLiteral("0") : tam;
+    if (!sayi.Kesir.isEmpty())
+        metin += u'.' + sayi.Kesir;
+    return metin;
+}
+
+bool YazilanTutarOku(const QString &metin, Currency &sonuc, bool *tasti)
+{
+    if (tasti)
+        *tasti = false;
+    const std::optional<TYazilanSayi> y = YazilanSayiOku(metin);
+    if (!y)
+        return false;
+    if (KatiParaBirimiOku(YazilanSayiMetni(*y), sonuc, u'.'))
+        return true;
+    if (tasti)
+        *tasti = true;
+    return false;
+}
+
+QString TutarCokBuyukMesaji(const QString &metin)
+{
+    const QString m = metin.trimmed();
+    return QStringLiteral("Tutar çok büyük: %1").arg(m.size() > 40 ? m.left(40) + QStringLiteral("...") : m);
+}
+
+bool AyracTusuYaz(QString &metin, int &imlec, QChar binlik)
+{
+    const QChar ondalik = BicimAyarlari().OndalikAyraci;
+    imlec = std::clamp(imlec, 0, int(metin.size()));
+    const qsizetype konum = metin.indexOf(ondalik);
+    if (konum < 0) {
+        metin.insert(imlec, ondalik);
+        ++imlec;
+        return true;
+    }
+    // "1,234" and a separator key: the first one parted the thousands, where it could stand between groups
+    const bool sonda =
+        std::all_of(metin.cbegin() + imlec, metin.cend(), [](QChar c) { return c == u')' || c.isSpace(); });
+    if (imlec != konum + 4 || !sonda)
+        return false;
+    for (qsizetype k = konum + 1; k < imlec; ++k)
+        if (!Rakam(metin.at(k)))
+            return false;
+    qsizetype bas = konum;
+    while (bas > 0 && Rakam(metin.at(bas - 1)))
+        --bas;
+    const qsizetype once = konum - bas;
+    const bool grupArasi =
+        bas > 0 && (metin.at(bas - 1).isSpace() || metin.at(bas - 1) == BicimAyarlari().BinlikAyraci);
+    if (grupArasi ? once != 3 : (once < 1 || once > 3))
+        return false;
+    metin[konum] = binlik;
+    metin.insert(imlec, ondalik);
+    ++imlec;
     return true;
 }
 
@@ -893,9 +1007,13 @@ Currency DegerdenParaBirimi(const QVariant &deger)
     Currency c;
     const int tur = deger.typeId();
     if (tur == QMetaType::QString || tur == QMetaType::QByteArray) {
-        if (KatiParaBirimiOku(DegerdenMetin(deger), c))
+        const QString metin = DegerdenMetin(deger);
+        if (KatiParaBirimiOku(metin, c))
             return c;
-        throw VariantDonusumHatasi("Değer para birimine çevrilemedi: " + DegerdenMetin(deger).toStdString());
+        double reel = 0;
+        if (KatiReelOku(metin, reel))
+            throw VariantDonusumHatasi("Değer para birimi sınırının dışında.");
+        throw VariantDonusumHatasi("Değer para birimine çevrilemedi: " + metin.toStdString());
     }
     double reel = 0;
     qint64 tam = 0;
@@ -1171,6 +1289,24 @@ Currency TutariKatinaYuvarla(Currency tutar, qint64 adim)
             kat += h < 0 ? -1 : 1;
     }
     return Currency::Tamsayi(kat * adim);
+}
+
+Currency TutariOndaligaYuvarla(Currency tutar, int ondalik)
+{
+    if (ondalik >= 4)
+        return tutar;
+    qint64 adim = 1;
+    for (int i = std::max(ondalik, 0); i < 4; ++i)
+        adim *= 10;
+    const qint64 ham = tutar.Ham();
+    qint64 kat = ham / adim;
+    const qint64 kalan = ham % adim;
+    if (2 * (kalan < 0 ? -kalan : kalan) >= adim)
+        kat += ham < 0 ? -1 : 1;
+    qint64 sonuc = 0;
+    if (__builtin_mul_overflow(kat, adim, &sonuc))
+        Currency::TasmaHatasi();
+    return Currency::HamDegerden(sonuc);
 }
 
 // ---- Money and percentage helpers ----

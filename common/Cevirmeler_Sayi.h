@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <optional>
 #include <stdexcept>
 
 // Lenient conversions between texts, variant values and numbers, the program's rounding rule, number texts and
@@ -39,10 +40,41 @@ Currency MetniReeleCevirAyracli(const QString &metin, QChar ondalik = QChar());
 
 // Strict readers (the run-time conversions the lenient ones build on): optional blanks, sign, digits, one
 // decimal separator, optional exponent "E[+-]n"; no grouping. A null ondalik means ours. False for anything else
-// and for values out of range; the money reader keeps four decimals (more round half away from zero).
+// and for values out of range; the money reader keeps four decimals (more round half away from zero) and refuses
+// a magnitude above the highest amount on either side ("-922337203685477,5808" too, whose negation would wrap).
 bool KatiReelOku(const QString &metin, double &sonuc, QChar ondalik = QChar());
 bool KatiParaBirimiOku(const QString &metin, Currency &sonuc, QChar ondalik = QChar());
 bool KatiTamsayiOku(const QString &metin, qint64 &sonuc);
+
+// ---- Typed amounts: what an amount field takes from the keyboard or a paste ----
+
+// A number as typed: its sign and its digits as written, leading zeros and the fraction's trailing zeros kept.
+struct TYazilanSayi
+{
+    bool Negatif = false;
+    QString Tam;
+    QString Kesir;
+};
+// Blanks around it, a "-" or "+" in front, the whole digits, the decimal separator of BicimAyarlari() and the
+// fraction digits. Among the whole digits blanks may stand anywhere and the thousands separator between groups
+// of three: "1.234.567,89", "1 234,50", "1234,50", "1.234". nullopt for anything else ("12.5", "12.34,5") and for
+// a text without digits.
+std::optional<TYazilanSayi> YazilanSayiOku(const QString &metin);
+// The canonical text of a typed number ("-1234.50"), as the strict readers take it with "." as the separator.
+QString YazilanSayiMetni(const TYazilanSayi &sayi);
+// A typed amount as YazilanSayiOku reads it, exactly (more than four decimals round half away from zero). False
+// for an unreadable text (Tasti false) and for one the money type cannot hold (Tasti true).
+bool YazilanTutarOku(const QString &metin, Currency &sonuc, bool *tasti = nullptr);
+// The message for an amount the money type cannot hold.
+QString TutarCokBuyukMesaji(const QString &metin);
+
+// A "." or "," key in an amount being typed, on the text whose selection is already taken out and the caret in
+// it. With no decimal separator yet either key types it. One typed right behind the decimal separator and three
+// digits, where that separator follows a group's digits (one to three at the start, three after a blank or the
+// thousands separator), takes it for a break between groups: it becomes `binlik` and the key types a new decimal
+// separator, so "1.234,50" and "1.234.567,89" typed key by key stay whole while "123456,789," keeps its
+// decimals. Any other is dropped (false, nothing changed).
+bool AyracTusuYaz(QString &metin, int &imlec, QChar binlik);
 
 // ---- Variant to value, lenient: the variant's text, trimmed, read strictly; null or unreadable gives 0 ----
 
@@ -113,6 +145,9 @@ double KatinaYuvarla(double deger, double adim);
 qint64 TamKisim(double deger);
 // The same on an exact amount: to the nearest for 10, 100, 1000 ..., cut toward zero for other steps.
 Currency TutariKatinaYuvarla(Currency tutar, qint64 adim);
+// Half away from zero to `ondalik` decimals (0 to 4; more keeps the amount); throws std::overflow_error where the
+// rounded amount lies beyond the money type.
+Currency TutariOndaligaYuvarla(Currency tutar, int ondalik);
 // Old lira to new lira: / 1 000 000, rounded to two decimals (a half to the even neighbour).
 Currency EskiTLdenYeniTLye(double deger);
 Currency EskiTLdenYeniTLye(Currency deger);

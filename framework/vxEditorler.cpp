@@ -2,6 +2,8 @@
 
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/ParaBicimi.h"
+#include "framework/MesajKutusu.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -536,73 +539,119 @@ QVariant TvxCurrencyEdit::EditValue() const
     return fDeger;
 }
 
+namespace {
+
+// What DisplayFormat asks of the amount's text: grouped when it holds ",", the digits after its "." the decimals.
+TParaMetniSecenekleri GosterimBicimi(const QString &bicim, int ondalik)
+{
+    if (bicim.isEmpty())
+        return {false, true, QChar(), std::clamp(ondalik, 0, 4)};
+    const qsizetype nokta = bicim.indexOf(u'.');
+    int hane = 0;
+    for (qsizetype i = nokta < 0 ? bicim.size() : nokta + 1; i < bicim.size(); ++i)
+        if (bicim.at(i) == u'0' || bicim.at(i) == u'#')
+            ++hane;
+    return {false, bicim.contains(u','), QChar(), std::min(hane, 4)};
+}
+
+} // namespace
+
 void TvxCurrencyEdit::setEditValue(const QVariant &deger)
 {
-    if (DegerBosMu(deger)) {
-        fDeger = QVariant();
-    } else {
-        double sayi = 0;
-        if (deger.typeId() == QMetaType::QString) {
-            if (deger.toString().trimmed().isEmpty()) {
-                fDeger = QVariant();
-                Goster();
-                return;
-            }
-            if (!KatiReelOku(deger.toString().trimmed(), sayi))
-                throw VariantDonusumHatasi("Tutar olarak okunamayan değer: " + deger.toString().toStdString());
-        } else if (deger.typeId() == qMetaTypeId<Currency>()) {
-            sayi = deger.value<Currency>().Ondalik();
-        } else {
-            sayi = DegerdenParaBirimi(deger).Ondalik();
-        }
-        fDeger = OndalikYuvarla(fProperties.DecimalPlaces, sayi);
+    if (DegerBosMu(deger) || (deger.typeId() == QMetaType::QString && deger.toString().trimmed().isEmpty())) {
+        fDeger = fOnceki = QVariant();
+        Goster();
+        return;
     }
+    Currency tutar;
+    if (deger.typeId() == QMetaType::QString) {
+        const QString metin = deger.toString().trimmed();
+        bool tasti = false;
+        if (!YazilanTutarOku(metin, tutar, &tasti))
+            throw VariantDonusumHatasi(tasti ? TutarCokBuyukMesaji(metin).toStdString()
+                                             : "Tutar olarak okunamayan değer: " + metin.toStdString());
+    }
+    try {
+        if (ReelVariantTuruMu(deger.typeId()))
+            tutar = ReeldenTutar(deger.toDouble());
+        else if (deger.typeId() != QMetaType::QString)
+            tutar = DegerdenParaBirimi(deger);
+        Ata(tutar);
+    } catch (const std::overflow_error &) {
+        throw VariantDonusumHatasi(TutarCokBuyukMesaji(DegerdenMetin(deger)).toStdString());
+    }
+}
+
+void TvxCurrencyEdit::Ata(Currency deger)
+{
+    fDeger = fOnceki = QVariant::fromValue(TutariOndaligaYuvarla(deger, fProperties.DecimalPlaces));
     Goster();
+}
+
+Currency TvxCurrencyEdit::Tutar() const
+{
+    return fDeger.isNull() ? Currency() : fDeger.value<Currency>();
+}
+
+void TvxCurrencyEdit::setTutar(Currency deger)
+{
+    Ata(deger);
 }
 
 double TvxCurrencyEdit::Value() const
 {
-    return fDeger.isNull() ? 0.0 : fDeger.toDouble();
+    return Tutar().Ondalik();
 }
 
 void TvxCurrencyEdit::setValue(double deger)
 {
-    setEditValue(deger);
+    Ata(ReeldenTutar(deger));
 }
 
-void TvxCurrencyEdit::MetniOku()
+Currency TvxCurrencyEdit::ReeldenTutar(double deger) const
+{
+    return Currency::Ondalikli(OndalikYuvarla(std::clamp(fProperties.DecimalPlaces, 0, 4), deger));
+}
+
+bool TvxCurrencyEdit::MetniOku()
 {
     const QString metin = text().trimmed();
-    double sayi = 0;
-    if (metin.isEmpty())
+    if (metin.isEmpty()) {
         fDeger = QVariant();
-    else if (KatiReelOku(metin, sayi))
-        fDeger = OndalikYuvarla(fProperties.DecimalPlaces, sayi);
+        return true;
+    }
+    Currency tutar;
+    bool tasti = false;
+    if (!YazilanTutarOku(metin, tutar, &tasti))
+        return !tasti;
+    try {
+        fDeger = QVariant::fromValue(TutariOndaligaYuvarla(tutar, fProperties.DecimalPlaces));
+    } catch (const std::overflow_error &) {
+        return false;
+    }
+    return true;
 }
 
 void TvxCurrencyEdit::Goster()
 {
-    if (fDeger.isNull())
+    if (fDeger.isNull()) {
         setText(QString());
-    else if (hasFocus())
-        setText(ReeliMetneCevir(fDeger.toDouble()));
-    else
-        setText(SayiyiBicimleYaz(fProperties.DisplayFormat, fDeger.toDouble()));
+        return;
+    }
+    const Currency tutar = fDeger.value<Currency>();
+    if (!hasFocus()) {
+        setText(ParaMetni(tutar, 0, GosterimBicimi(fProperties.DisplayFormat, fProperties.DecimalPlaces)));
+        return;
+    }
+    setText(TutarDuzenlemeMetni(tutar));
 }
 
 void TvxCurrencyEdit::keyPressEvent(QKeyEvent *olay)
 {
     const QChar tus = YazilanKarakter(olay);
     if (!tus.isNull()) {
-        const QChar ondalik = BicimAyarlari().OndalikAyraci;
-        if (tus == u'.' || tus == u',') {
-            // Either key types our decimal separator, once.
-            if (text().contains(ondalik) && !selectedText().contains(ondalik))
-                return;
-            QKeyEvent yeni = TusuDegistir(*olay, ondalik);
-            QLineEdit::keyPressEvent(&yeni);
+        if (TutarAyracTusu(this, olay))
             return;
-        }
         if (!tus.isDigit() && !(tus == u'-' && SecimBaslangici(this) == 0))
             return;
     }
@@ -612,14 +661,24 @@ void TvxCurrencyEdit::keyPressEvent(QKeyEvent *olay)
 void TvxCurrencyEdit::focusInEvent(QFocusEvent *olay)
 {
     QLineEdit::focusInEvent(olay);
+    fOnceki = fDeger;
     Goster();
 }
 
 void TvxCurrencyEdit::focusOutEvent(QFocusEvent *olay)
 {
-    MetniOku();
+    const QString metin = text();
+    const bool okundu = MetniOku();
+    // an amount beyond the money type leaves the one the editing began with
+    if (okundu)
+        fOnceki = fDeger;
+    else
+        fDeger = fOnceki;
     QLineEdit::focusOutEvent(olay);
     Goster();
+    // the field is back on its amount before the notice, so leaving again finds nothing to tell
+    if (!okundu)
+        MesajKutusuGoster(TutarCokBuyukMesaji(metin), QStringLiteral("HATA"), mrHata, Dugmeler({dgTamam}));
 }
 
 // ---- TvxSpinEdit ----

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Currency.h"
+#include "framework/TutarYazimi.h"
 #include "framework/vxBaglanti.h"
 
 #include <QButtonGroup>
@@ -298,8 +300,10 @@ public:
 
 // ---- Numbers ----
 
-// An amount: typed as a plain number (digits, the decimal separator, a leading "-"), shown through DisplayFormat
-// while not focused. The edit value is a double rounded to DecimalPlaces, null when empty.
+// An amount: typed as every amount field takes it (digits, a leading "-", the decimal separator, the thousands
+// separator or blanks between groups), shown exactly in the shape of DisplayFormat (grouped when it holds ",",
+// its decimals) while not focused. The edit value is a Currency rounded half away from zero to DecimalPlaces,
+// null when empty; an amount beyond the money type is refused with a message and the field keeps its value.
 class TvxCurrencyEdit : public QLineEdit, public TvxEditorTemeli
 {
     Q_OBJECT
@@ -310,8 +314,13 @@ public:
     void DugmeleriKur();
 
     QVariant EditValue() const override;
-    // Numbers, Currency and number texts; raises VariantDonusumHatasi for a text that is no number.
+    // Numbers, Currency and number texts; raises VariantDonusumHatasi for a text that is no number or an amount
+    // beyond the money type.
     void setEditValue(const QVariant &deger) override;
+    // The amount; 0 when empty.
+    Currency Tutar() const;
+    void setTutar(Currency deger);
+    // A float's view for the calculator: the amount read as a double, a result taken to four decimals.
     double Value() const;
     void setValue(double deger);
 
@@ -325,10 +334,16 @@ protected:
 
 private:
     void Goster();
-    void MetniOku();
+    // False when the text holds an amount beyond the money type (the value stays).
+    bool MetniOku();
+    void Ata(Currency deger);
+    // A float by the one decimal rule, to DecimalPlaces; throws std::overflow_error beyond the money type.
+    Currency ReeldenTutar(double deger) const;
 
     TvxCurrencyEditProperties fProperties;
     QVariant fDeger;
+    // the amount the editing began with
+    QVariant fOnceki;
     QList<QPointer<QAction>> fDugmeler;
 };
 

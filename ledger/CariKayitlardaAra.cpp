@@ -118,7 +118,7 @@ int TKayitlardaAra_Sanal::Ara()
 {
     auto *model = static_cast<TvxGridModeli *>(grSonuc->model());
     model->setKayitSayisi(0);
-    const bool tutarVar = !DegerBosMu(aTutar->EditValue()) && aTutar->Value() != 0;
+    const bool tutarVar = !DegerBosMu(aTutar->EditValue()) && aTutar->Tutar() != Currency();
     const QString metin = aMetin->text().trimmed();
     if (!tutarVar && metin.isEmpty()) {
         lblSonuc->clear();
@@ -139,7 +139,7 @@ int TKayitlardaAra_Sanal::Ara()
     r.ParamByName(QStringLiteral("YIL")).SetValue(Firma.Yil);
     if (tutarVar)
         r.ParamByName(QStringLiteral("TUTAR"))
-            .SetValue(QVariant::fromValue(ParaYuvarla(Currency::Ondalikli(aTutar->Value()), int(Firma.Yil))));
+            .SetValue(QVariant::fromValue(ParaYuvarla(aTutar->Tutar(), int(Firma.Yil))));
     if (!metin.isEmpty())
         r.ParamByName(QStringLiteral("METIN")).SetValue(metin);
     r.Execute();

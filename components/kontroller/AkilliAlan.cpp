@@ -6,6 +6,7 @@
 #include "components/kontroller/CizilenDugme.h"
 #include "components/kontroller/Renkler.h"
 #include "framework/KucukKontroller.h"
+#include "framework/TutarYazimi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -622,13 +623,10 @@ bool TAkilliAlan::KarakterIsle(QKeyEvent *olay)
                 return true;
             }
             if (c == u'.' || c == u',') {
-                const QString secili = selectedText();
-                QString kalan = s;
-                kalan.remove(selectionStart() < 0 ? 0 : selectionStart(), secili.size());
-                if (kalan.contains(u'.') || kalan.contains(u','))
-                    return true;
-                // Either key types the decimal separator of the format settings.
-                c = BicimAyarlari().OndalikAyraci;
+                // Either key types the decimal separator; one behind it and three digits parts the thousands
+                // instead (with a blank, as the field groups them).
+                TutarAyracTusu(this, olay, u' ');
+                return true;
             }
         }
         if (fAlanTipi == atRakkam && !yildizSerbest && !c.isDigit())

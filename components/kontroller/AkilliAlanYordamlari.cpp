@@ -56,6 +56,10 @@ struct TParcalar
 
 std::optional<TParcalar> Parcala(const QString &metin)
 {
+    // a typed or pasted amount, grouped or not, as every amount field reads it
+    if (const std::optional<TYazilanSayi> y = YazilanSayiOku(metin))
+        return TParcalar{y->Negatif, y->Tam, y->Kesir};
+    // what holds no digit yet: empty, blanks, a lone "-" or ","
     TParcalar p;
     const QString s = metin.trimmed();
     const qsizetype ayrac = s.indexOf(Ayrac());
@@ -387,6 +391,16 @@ QPoint PopupKonumu(const QRect &kontrol, const QSize &boyut, const QRect &ekran,
 
 QString TamKismiGrupla(const QString &metin)
 {
+    // A pasted amount may carry the thousands separator between its groups ("1.234.567,89"): the groups are made
+    // again with blanks.
+    const QChar binlik = BicimAyarlari().BinlikAyraci;
+    bool binlikli = false;
+    if (metin.contains(binlik)) {
+        QString yalin = metin;
+        yalin.remove(u'(');
+        yalin.remove(u')');
+        binlikli = YazilanSayiOku(yalin).has_value();
+    }
     const qsizetype ayrac = metin.indexOf(Ayrac());
     const QString tam = ayrac < 0 ? metin : metin.left(ayrac);
     const QString kalan = ayrac < 0 ? QString() : metin.mid(ayrac);
@@ -394,7 +408,7 @@ QString TamKismiGrupla(const QString &metin)
     for (QChar c : tam) {
         if (c.isDigit())
             rakamlar += c;
-        else if (c != u' ')
+        else if (c != u' ' && !(binlikli && c == binlik))
             (rakamlar.isEmpty() ? bas : son) += c;
     }
     return bas + TamGrupla(rakamlar) + son + kalan;

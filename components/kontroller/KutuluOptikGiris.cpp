@@ -3,6 +3,7 @@
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "framework/TutarYazimi.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -134,6 +135,12 @@ QString OptikKarakterler(const QString &metin, int karakterSayisi, int ondalik, 
 
 QString OptikTutarMetni(const QString &metin)
 {
+    if (const std::optional<TYazilanSayi> y = YazilanSayiOku(metin)) {
+        TSayiRakamlari r{y->Negatif, y->Tam, y->Kesir};
+        while (r.Kesir.endsWith(u'0'))
+            r.Kesir.chop(1);
+        return RakamlarMetni(r);
+    }
     const QChar ayrac = BicimAyarlari().OndalikAyraci;
     const qsizetype konum = metin.indexOf(ayrac);
     QString tam;
@@ -167,6 +174,9 @@ std::optional<TSayiRakamlari> OptikRakamlar(const QString &metin, int ondalik)
         r.Negatif = true;
         s.remove(0, 1);
     }
+    // a typed amount, grouped or not; failing that, any of the boxes' separators stands for the decimal one
+    if (const std::optional<TYazilanSayi> y = YazilanSayiOku(s); y && !y->Negatif && !s.startsWith(u'+'))
+        return RakamlariOndalikla({r.Negatif, y->Tam, y->Kesir}, std::max(ondalik, 0));
     qsizetype konum = -1;
     for (qsizetype i = 0; i < s.size() && konum < 0; ++i)
         if (KutuAyraclari.contains(s.at(i)))
@@ -225,6 +235,9 @@ protected:
             focusPreviousChild();
             return;
         default:
+            // an amount's separator keys as every amount field takes them; the boxes draw the dots
+            if (fAlan->Ondalik() > 0 && TutarAyracTusu(this, olay))
+                return;
             QLineEdit::keyPressEvent(olay);
         }
     }
@@ -468,7 +481,8 @@ void TOptikGiris::EditoruAc()
     fEditor->setFont(font());
     fEditor->setAlignment((fYanastir == ynSol ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     fEditor->setFrame(Cerceveli);
-    fEditor->setMaxLength(KarakterSayisi() + 3);
+    // an amount may be typed with its thousands separators
+    fEditor->setMaxLength(KarakterSayisi() + 3 + (fOndalik > 0 ? (KarakterSayisi() - 1) / 3 : 0));
     fEditor->setText(fMetin);
     fEditor->setGeometry(rect());
     fEditor->RenkleriKur(false);

@@ -2,8 +2,10 @@
 
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "framework/KucukKontroller.h"
 #include "framework/MesajKutusu.h"
+#include "framework/TutarYazimi.h"
 
 #include <QKeyEvent>
 
@@ -338,6 +340,12 @@ void TEditN::keyPressEvent(QKeyEvent *olay)
     QPalette p = palette();
     p.setColor(QPalette::Text, Renge(FontColorOnFocus));
     setPalette(p);
+    if ((c == u'.' || c == u',') && (EditType == etFloat || EditType == etTurkSayi)) {
+        // over a selection the key is dropped while the text holds a separator, as the edit always did
+        if (!hasSelectedText() || !(text().contains(BicimAyarlari().OndalikAyraci) || text().contains(u'.')))
+            TutarAyracTusu(this, olay);
+        return;
+    }
     c = Suz(c);
     if (!c.isNull())
         insert(QString(c));
@@ -352,7 +360,6 @@ void TEditN::Degisti()
     }
     const bool sayi = EditType == etInteger || EditType == etFloat || EditType == etTurkSayi;
     if (sayi && !text().isEmpty()) {
-        const QChar ayrac = BicimAyarlari().OndalikAyraci;
         const QString izinli = EditType == etInteger ? QStringLiteral("+-")
                                : EditType == etFloat ? QStringLiteral("+,-.")
                                                      : QStringLiteral(" +,-.");
@@ -379,8 +386,9 @@ void TEditN::Degisti()
                 else
                     Uyar(QStringLiteral("Sayı çok büyük"), QStringLiteral("HATA"));
             } else {
+                const std::optional<TYazilanSayi> y = YazilanSayiOku(yalin);
                 bool tamam = false;
-                const double x = QString(yalin).replace(ayrac, u'.').toDouble(&tamam);
+                const double x = y ? YazilanSayiMetni(*y).toDouble(&tamam) : 0.0;
                 if (!tamam) {
                     Uyar(QStringLiteral("Sayı çok büyük"), QStringLiteral("HATA"));
                 } else if (EditType == etInteger) {

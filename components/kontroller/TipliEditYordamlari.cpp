@@ -1,6 +1,7 @@
 #include "components/kontroller/TipliEditYordamlari.h"
 
 #include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "components/kontroller/AkilliAlanYordamlari.h"
 
 #include <algorithm>
@@ -23,6 +24,8 @@ QString Rakamlar(const QString &metin)
 
 std::optional<TSayiRakamlari> TurkSayiRakamlari(const QString &metin)
 {
+    if (const std::optional<TYazilanSayi> y = YazilanSayiOku(metin))
+        return TSayiRakamlari{y->Negatif, y->Tam, y->Kesir};
     const QChar ayrac = BicimAyarlari().OndalikAyraci;
     const QString s = metin.trimmed();
     const qsizetype konum = s.indexOf(ayrac);
@@ -48,6 +51,8 @@ std::optional<double> TurkSayiOku(const QString &metin)
 
 std::optional<TSayiRakamlari> OndalikliSayiRakamlari(const QString &metin)
 {
+    if (const std::optional<TYazilanSayi> y = YazilanSayiOku(metin))
+        return TSayiRakamlari{y->Negatif, y->Tam, y->Kesir};
     QString s = metin;
     s.remove(u' ');
     s.remove(u'+');

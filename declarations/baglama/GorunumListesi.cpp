@@ -4,7 +4,9 @@
 #include "declarations/XmlTipler.h"
 #include "declarations/baglama/KontrolDegeri.h"
 #include "framework/GridBaglantisi.h"
+#include "framework/TutarYazimi.h"
 
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -31,10 +33,19 @@ public:
         QWidget *editor = fOnceki ? fOnceki->createEditor(ust, secenek, indeks)
                                   : QStyledItemDelegate::createEditor(ust, secenek, indeks);
         KontrolAyarla(editor, *fUye);
+        if (auto *e = qobject_cast<QLineEdit *>(editor); e && tutar())
+            TutarHucreEditoruKur(e);
         return editor;
     }
     void setEditorData(QWidget *editor, const QModelIndex &indeks) const override
     {
+        if (auto *e = qobject_cast<QLineEdit *>(editor); e && tutar()) {
+            const QVariant deger = indeks.data(Qt::EditRole);
+            e->setText(deger.metaType() == QMetaType::fromType<Currency>()
+                           ? TutarDuzenlemeMetni(deger.value<Currency>())
+                           : deger.toString());
+            return;
+        }
         if (fOnceki)
             fOnceki->setEditorData(editor, indeks);
         else
@@ -42,6 +53,11 @@ public:
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &indeks) const override
     {
+        // a typed amount goes into the row as the money it reads, grouped or not
+        if (auto *e = qobject_cast<QLineEdit *>(editor); e && tutar()) {
+            TutarHucresiniYaz(e, model, indeks);
+            return;
+        }
         if (fOnceki)
             fOnceki->setModelData(editor, model, indeks);
         else
@@ -60,6 +76,8 @@ public:
     }
 
 private:
+    bool tutar() const { return fUye && fUye->Cinsi() == TDegerCinsi::Ondalik; }
+
     QPointer<QAbstractItemDelegate> fOnceki;
     // a standalone item of the list's class: its member's facets are the column's
     std::unique_ptr<TXmlOge> fOge;

@@ -2,6 +2,7 @@
 #include "ui_TuikEkrani.h"
 
 #include "common/Cevirmeler_Dosya.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
@@ -234,7 +235,8 @@ namespace {
 bool tutarOku(const QString &metin, Currency &tutar)
 {
     const QString m = metin.trimmed();
-    return !m.isEmpty() && ParaMetniOku(QString(m).replace(u'.', u','), tutar);
+    // the XML's own form first, then as any amount field reads a typed one
+    return !m.isEmpty() && (KatiParaBirimiOku(m, tutar, u'.') || YazilanTutarOku(m, tutar));
 }
 
 } // namespace

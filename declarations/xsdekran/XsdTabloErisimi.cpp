@@ -3,6 +3,7 @@
 #include "components/kontroller/GridYardimcilari.h"
 #include "database/GridSatirlari.h"
 #include "framework/GridBaglantisi.h"
+#include "framework/TutarYazimi.h"
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
@@ -40,6 +41,8 @@ public:
                                   : QStyledItemDelegate::createEditor(ust, secenek, indeks);
         if (auto *e = qobject_cast<QLineEdit *>(editor); e && fUzunluk > 0)
             e->setMaxLength(fUzunluk);
+        if (auto *e = qobject_cast<QLineEdit *>(editor); e && tutarKolonu(indeks))
+            TutarHucreEditoruKur(e);
         if (auto *d = qobject_cast<QDoubleSpinBox *>(editor)) {
             d->setDecimals(fOndalik);
             if (fEnCok > 0)
@@ -56,10 +59,22 @@ public:
     }
     void setEditorData(QWidget *editor, const QModelIndex &indeks) const override
     {
+        const QVariant deger = indeks.data(Qt::EditRole);
+        if (auto *e = qobject_cast<QLineEdit *>(editor); e && tutarKolonu(indeks)) {
+            e->setText(deger.metaType() == QMetaType::fromType<Currency>()
+                           ? TutarDuzenlemeMetni(deger.value<Currency>())
+                           : deger.toString());
+            return;
+        }
         fOnceki ? fOnceki->setEditorData(editor, indeks) : QStyledItemDelegate::setEditorData(editor, indeks);
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &indeks) const override
     {
+        // a typed amount goes into the row as the money it reads, grouped or not
+        if (auto *e = qobject_cast<QLineEdit *>(editor); e && tutarKolonu(indeks)) {
+            TutarHucresiniYaz(e, model, indeks);
+            return;
+        }
         fOnceki ? fOnceki->setModelData(editor, model, indeks)
                 : QStyledItemDelegate::setModelData(editor, model, indeks);
     }
@@ -73,6 +88,13 @@ public:
     }
 
 private:
+    bool tutarKolonu(const QModelIndex &indeks) const
+    {
+        const TGridGorunumu *m = GridModeli(qobject_cast<const QAbstractItemView *>(parent()));
+        return m && indeks.column() >= 0 && indeks.column() < m->columnCount() &&
+               m->Sutun(indeks.column()).DegerTipi == u"Currency";
+    }
+
     QPointer<QAbstractItemDelegate> fOnceki;
     int fUzunluk, fOndalik;
     double fEnAz, fEnCok;

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -492,4 +494,163 @@ TEST_F(Sayi, SayiMiAndColumnLetters)
     };
     for (const auto &c : sutun)
         EXPECT_EQ(SutunHarfiniIndekseCevir(M(c.metin)), c.beklenen) << c.metin;
+}
+
+// The strict money reader stops at what the money type holds, on both sides, instead of wrapping round; the
+// amounts it gives can be negated and added to without a wrap, and one step further throws.
+TEST_F(Sayi, TheStrictMoneyReaderRefusesWhatTheMoneyTypeCannotHold)
+{
+    struct Durum
+    {
+        const char *metin;
+        std::optional<qint64> ham;
+    };
+    constexpr qint64 kEnBuyuk = std::numeric_limits<qint64>::max();
+    const Durum durumlar[] = {
+        {"922337203685477,5807", kEnBuyuk},
+        {"-922337203685477,5807", -kEnBuyuk},
+        {"922337203685477,5808", std::nullopt},
+        {"-922337203685477,5808", std::nullopt},
+        {"922337203685477,9999", std::nullopt},
+        {"922337203685477,58065", kEnBuyuk},      // the fifth decimal rounds up to the highest
+        {"922337203685477,58075", std::nullopt},  // and up beyond the highest
+        {"922337203685477,5807E0", std::nullopt}, // the exponent's float path stays inside the type
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        Currency c = Currency::HamDegerden(7);
+        EXPECT_EQ(KatiParaBirimiOku(QString::fromLatin1(d.metin), c), d.ham.has_value());
+        EXPECT_EQ(c.Ham(), d.ham.value_or(7));
+    }
+    Currency c;
+    ASSERT_TRUE(KatiParaBirimiOku(QStringLiteral("922337203685477,5807"), c));
+    EXPECT_EQ((-c).Ham(), -kEnBuyuk);
+    EXPECT_THROW(c + Currency::HamDegerden(1), std::overflow_error);
+    EXPECT_THROW(-c - Currency::HamDegerden(2), std::overflow_error);
+    // the variant conversion over it names the range
+    try {
+        DegerdenParaBirimi(QVariant(QStringLiteral("922337203685477,5808")));
+        ADD_FAILURE() << "no error";
+    } catch (const VariantDonusumHatasi &h) {
+        EXPECT_STREQ(h.what(), "Değer para birimi sınırının dışında.");
+    }
+}
+
+// Typed amounts: grouped by the settings' thousands separator or by blanks, or not grouped at all.
+TEST_F(Sayi, ATypedAmountIsReadWithItsGroups)
+{
+    struct Durum
+    {
+        const char *metin;
+        const char *kanonik; // nullptr: refused
+    };
+    const Durum durumlar[] = {
+        {"1.234,50", "1234.50"},
+        {"1234,50", "1234.50"},
+        {"1 234,50", "1234.50"},
+        {"1.234.567,89", "1234567.89"},
+        {" -1 234 567,89 ", "-1234567.89"},
+        {"+12", "12"},
+        {"1.234", "1234"},
+        {"12.5", nullptr},
+        {"1.2345", nullptr},
+        {",5", "0.5"},
+        {"1,", "1"},
+        {"007,10", "7.10"},
+        {"-0,00", "0.00"},
+        {"12.34,5", nullptr},
+        {"1.234.56", nullptr},
+        {"1,234,5", nullptr},
+        {"1.234,5.6", nullptr},
+        {"1-2", nullptr},
+        {"12 TL", nullptr},
+        {"١٢٣", nullptr},
+        {"-", nullptr},
+        {",", nullptr},
+        {"", nullptr},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        const std::optional<TYazilanSayi> y = YazilanSayiOku(QString::fromUtf8(d.metin));
+        ASSERT_EQ(y.has_value(), d.kanonik != nullptr);
+        if (y)
+            EXPECT_EQ(YazilanSayiMetni(*y), QString::fromLatin1(d.kanonik));
+    }
+    // the settings' separators, swapped
+    NoktaliAyarla();
+    ASSERT_TRUE(YazilanSayiOku(QStringLiteral("1,234,567.89")));
+    EXPECT_EQ(YazilanSayiMetni(*YazilanSayiOku(QStringLiteral("1,234,567.89"))), QStringLiteral("1234567.89"));
+    EXPECT_FALSE(YazilanSayiOku(QStringLiteral("1.234.567,89")));
+}
+
+TEST_F(Sayi, ATypedAmountBeyondTheMoneyTypeIsTold)
+{
+    Currency c = Currency::HamDegerden(7);
+    bool tasti = true;
+    EXPECT_TRUE(YazilanTutarOku(QStringLiteral("922.337.203.685.477,5807"), c, &tasti));
+    EXPECT_EQ(c.Ham(), std::numeric_limits<qint64>::max());
+    EXPECT_FALSE(tasti);
+    for (const char *buyuk : {"922.337.203.685.477,5808", "-922337203685477,5808", "1 000 000 000 000 000"}) {
+        SCOPED_TRACE(buyuk);
+        c = Currency::HamDegerden(7);
+        EXPECT_FALSE(YazilanTutarOku(QString::fromLatin1(buyuk), c, &tasti));
+        EXPECT_TRUE(tasti);
+        EXPECT_EQ(c.Ham(), 7);
+    }
+    EXPECT_FALSE(YazilanTutarOku(QStringLiteral("1,2,3"), c, &tasti));
+    EXPECT_FALSE(tasti);
+    EXPECT_EQ(TutarCokBuyukMesaji(QStringLiteral(" 1.000.000.000.000.000 ")),
+              QStringLiteral("Tutar çok büyük: 1.000.000.000.000.000"));
+}
+
+// The separator keys of an amount typed key by key: the first types the decimal separator, one behind it and
+// three digits turns it into a group break.
+TEST_F(Sayi, SeparatorKeysKeepAGroupedAmountWhole)
+{
+    struct Durum
+    {
+        const char *tuslar;
+        QChar binlik;
+        const char *metin;
+    };
+    const Durum durumlar[] = {
+        {"1.234,50", u'.', "1.234,50"},
+        {"1.234,50", u' ', "1 234,50"},
+        {"1,234.50", u'.', "1.234,50"},
+        {"1234,50", u'.', "1234,50"},
+        {"1234.50", u'.', "1234,50"},
+        {"1.234.567,89", u'.', "1.234.567,89"},
+        {"1.234.567,89", u' ', "1 234 567,89"},
+        {"12,5,", u'.', "12,5"}, // a second separator elsewhere is dropped
+        {"1,2345,", u'.', "1,2345"},
+        {"123456,789,", u'.', "123456,789"}, // no group stands before it
+        {"12 345,678,", u' ', "12 345 678,"},
+        {",5", u'.', ",5"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.tuslar);
+        QString metin;
+        int imlec = 0;
+        for (const char t : std::string(d.tuslar)) {
+            if (t == '.' || t == ',') {
+                AyracTusuYaz(metin, imlec, d.binlik);
+            } else {
+                metin.insert(imlec, QLatin1Char(t));
+                ++imlec;
+            }
+        }
+        EXPECT_EQ(metin, QString::fromLatin1(d.metin));
+        EXPECT_EQ(imlec, metin.size());
+    }
+    // inside the whole part the key is dropped; a closing parenthesis behind the caret is no obstacle
+    QString metin = QStringLiteral("12,345");
+    int imlec = 1;
+    EXPECT_FALSE(AyracTusuYaz(metin, imlec, u'.'));
+    EXPECT_EQ(metin, QStringLiteral("12,345"));
+    metin = QStringLiteral("(1,234)");
+    imlec = 6;
+    EXPECT_TRUE(AyracTusuYaz(metin, imlec, u' '));
+    EXPECT_EQ(metin, QStringLiteral("(1 234,)"));
+    EXPECT_EQ(imlec, 7);
 }

@@ -465,6 +465,33 @@ void tumunuAc(TVeriKumesi &k, TVeritabani *v, const QString &sql, const QString 
 
 } // namespace
 
+// A money text beyond the money type is the column's value error, on either side, not a wrapped amount stored.
+TEST_F(FbVeritabani, AMoneyTextBeyondTheMoneyTypeIsRefused)
+{
+    TVeritabani *v = Baglanti();
+    calistir(v, "CREATE TABLE SINIR (ID INTEGER NOT NULL PRIMARY KEY, TUTAR DECIMAL(18,4))");
+    calistir(v, "INSERT INTO SINIR (ID, TUTAR) VALUES (1, 0)");
+    TVeriKumesi k(v);
+    tumunuAc(k, v, u"SELECT ID, TUTAR FROM SINIR"_s, u"SINIR"_s);
+    k.Edit();
+    k.SetFieldValue("TUTAR", u"922337203685477,5807"_s);
+    for (const char *metin : {"922337203685477,5808", "-922337203685477,5808"}) {
+        SCOPED_TRACE(metin);
+        try {
+            k.SetFieldValue("TUTAR", QString::fromLatin1(metin));
+            ADD_FAILURE() << "taken";
+        } catch (const TVeritabaniHatasi &h) {
+            EXPECT_TRUE(h.Mesaj().contains(u"alanına yazılamaz"_s)) << h.Mesaj().toStdString();
+        }
+    }
+    k.Post();
+    TSorgu oku(v, v->DefaultUpdateTransaction());
+    oku.SetSQL("SELECT TUTAR FROM SINIR");
+    oku.ExecQuery();
+    ASSERT_FALSE(oku.Eof());
+    EXPECT_EQ(oku.Value(0), QVariant::fromValue(Currency::HamDegerden(std::numeric_limits<qint64>::max())));
+}
+
 // Numbers, money and dates are kept in as few bytes as they need: every length and end of range reads back as it
 // was, whether the row came from the server or was posted by the program, with nulls between them.
 TEST_F(FbVeritabani, KeptNumbersAndDatesReadBackAtEveryLength)

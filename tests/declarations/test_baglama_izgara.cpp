@@ -6,6 +6,7 @@
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "framework/GridBaglantisi.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -289,4 +290,71 @@ TEST(ListeIzgarasi, DuzenlenebilirIzgaraYazarVeOkur)
     okunan->Yeni();
     EXPECT_EQ(h.izgara.Cells(1, 1), u""_s);
     EXPECT_EQ(okunan->beyanname()->Liste(u"satirlar"_s)->Count(), 0);
+}
+
+namespace {
+
+// Amounts typed key by key with the thousands separator, blanks or no groups, and the text the list writes (its
+// shortest form).
+const std::pair<const char *, const char *> GrupluTutarlar[] = {
+    {"1.234,50", "1234.5"},
+    {"1234,50", "1234.5"},
+    {"1 234,50", "1234.5"},
+    {"1.234.567,89", "1234567.89"},
+};
+
+} // namespace
+
+// A table view's amount cell keeps a grouped amount typed key by key whole in the written list.
+TEST(ListeIzgarasi, TablodaGrupluYazilanTutarTamYazilir)
+{
+    auto b = satirliBelge();
+    TBeyanBaglayici baglayici(*b);
+    TTabloIzgarasi izgara(u"tvSatir"_s, {{"vkn", "VKN"}, {"tutar", "Tutar"}});
+    baglayici.Bagla(b->beyanname()->Liste(u"satirlar"_s), &izgara.gorunum);
+    baglayici.KontrolleriAyarla();
+    izgara.Satir({{"vkn", u"1234567890"_s}});
+    izgara.gorunum.resize(400, 200);
+    izgara.gorunum.show();
+    for (const auto &[tuslar, yazilan] : GrupluTutarlar) {
+        SCOPED_TRACE(tuslar);
+        const QModelIndex hucre = izgara.gorunum.model()->index(0, izgara.Sutun("tutar"));
+        izgara.gorunum.setCurrentIndex(hucre);
+        izgara.gorunum.edit(hucre);
+        // the open editor; a closed one waits for its deletion
+        QLineEdit *editor = nullptr;
+        for (QLineEdit *e : izgara.gorunum.viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, tuslar);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // the view closes its editor from the event queue
+        QApplication::processEvents();
+        const QString xml = b->KaydetKod();
+        EXPECT_TRUE(xml.contains(u"<tutar>"_s + QLatin1String(yazilan) + u"</tutar>"_s)) << xml.toStdString();
+    }
+}
+
+// The editable grid's amount column the same.
+TEST(ListeIzgarasi, DuzenlenebilirIzgaradaGrupluYazilanTutarTamYazilir)
+{
+    auto b = satirliBelge();
+    TBeyanBaglayici baglayici(*b);
+    TDuzenliIzgara g;
+    baglayici.Bagla(b->beyanname()->Liste(u"satirlar"_s), &g.izgara);
+    baglayici.KontrolleriAyarla();
+    g.izgara.setCells(1, 1, u"1234567890"_s);
+    for (const auto &[tuslar, yazilan] : GrupluTutarlar) {
+        SCOPED_TRACE(tuslar);
+        g.izgara.HucreyeGit(2, 1);
+        g.izgara.DuzenlemeyeBasla();
+        ASSERT_TRUE(g.izgara.Editor()->isVisible());
+        g.izgara.Editor()->selectAll();
+        QTest::keyClicks(g.izgara.Editor(), tuslar);
+        g.izgara.EditorGizle();
+        const QString xml = b->KaydetKod();
+        EXPECT_TRUE(xml.contains(u"<tutar>"_s + QLatin1String(yazilan) + u"</tutar>"_s)) << xml.toStdString();
+    }
 }

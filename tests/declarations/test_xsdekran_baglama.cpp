@@ -5,12 +5,15 @@
 #include "common/Currency.h"
 #include "components/izgara/Izgara.h"
 #include "components/kontroller/AkilliAlan.h"
+#include "components/kontroller/KutuluOptikGiris.h"
+#include "components/kontroller/TipliEdit.h"
 #include "database/GridSatirlari.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "declarations/xsdekran/XsdKontrolErisimi.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/MesajKutusu.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +23,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 using namespace XsdAdaptor;
 using namespace Qt::StringLiterals;
@@ -184,6 +189,113 @@ TEST(XsdBaglama, AnAmountPassesAsItsTypedValueUnderEitherLocale)
         EXPECT_EQ(gosterilen.remove(u' '), yuklenen.remove(u' '));
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// Amounts typed key by key with the thousands separator, blanks or no groups reach the document whole, from a
+// smart field and from a cell of the grid.
+struct TGrupluTutar
+{
+    const char *tuslar;
+    const char *xml;
+};
+const TGrupluTutar GrupluTutarlar[] = {
+    {"1.234,50", "1234.50"},
+    {"1234,50", "1234.50"},
+    {"1 234,50", "1234.50"},
+    {"1.234.567,89", "1234567.89"},
+};
+
+TEST(XsdBaglama, AGroupedAmountTypedIntoAFieldReachesTheDocumentWhole)
+{
+    TForm f;
+    f.gecerli();
+    for (const TGrupluTutar &d : GrupluTutarlar) {
+        SCOPED_TRACE(d.tuslar);
+        f.matrah->setFocus();
+        f.matrah->selectAll();
+        QTest::keyClicks(f.matrah, d.tuslar);
+        const QString xml = f.a.XMLKodu();
+        EXPECT_TRUE(xml.contains(u"<matrah>"_s + QLatin1String(d.xml) + u"</matrah>"_s)) << qPrintable(xml);
+    }
+}
+
+// The other amount controls in the field's place reach the document the same way: the boxed field and the typed
+// edit.
+TEST(XsdBaglama, AGroupedAmountTypedIntoAnyAmountControlReachesTheDocumentWhole)
+{
+    struct TKontrol
+    {
+        const char *ad;
+        std::function<QWidget *(QWidget *)> olustur;
+        // types into the control and leaves it
+        std::function<void(QWidget *, const char *)> yaz;
+    };
+    const TKontrol kontroller[] = {
+        {"TOptikGiris",
+         [](QWidget *sahip) {
+             auto *k = new TOptikGiris(sahip);
+             k->SetKarakterSayisi(15);
+             k->SetOndalik(2);
+             k->setMinimumSize(300, 20);
+             return k;
+         },
+         [](QWidget *w, const char *tuslar) {
+             auto *k = static_cast<TOptikGiris *>(w);
+             QTest::mouseClick(k, Qt::LeftButton);
+             k->Editor()->selectAll();
+             QTest::keyClicks(k->Editor(), tuslar);
+             QTest::keyClick(k->Editor(), Qt::Key_Return);
+         }},
+        {"TEditN",
+         [](QWidget *sahip) {
+             auto *k = new TEditN(sahip);
+             k->EditType = etTurkSayi;
+             k->EditPrecision = 2;
+             return k;
+         },
+         [](QWidget *w, const char *tuslar) {
+             auto *k = static_cast<TEditN *>(w);
+             k->setFocus();
+             k->selectAll();
+             QTest::keyClicks(k, tuslar);
+         }},
+    };
+    TMesajlar mesajlar;
+    for (const TKontrol &k : kontroller) {
+        TForm f(false);
+        delete f.matrah;
+        QWidget *alan = k.olustur(&f.form);
+        alan->setObjectName(u"xml_beyanname_ozel_matrah"_s);
+        f.duzen->addRow(u"Matrah :"_s, alan);
+        alan->show();
+        f.a.KontrolleriBagla();
+        f.gecerli();
+        for (const TGrupluTutar &d : GrupluTutarlar) {
+            SCOPED_TRACE(std::string(k.ad) + " / " + d.tuslar);
+            k.yaz(alan, d.tuslar);
+            const QString xml = f.a.XMLKodu();
+            EXPECT_TRUE(xml.contains(u"<matrah>"_s + QLatin1String(d.xml) + u"</matrah>"_s)) << qPrintable(xml);
+        }
+    }
+    EXPECT_TRUE(mesajlar.liste.isEmpty()) << mesajlar.liste.join(u" | "_s).toStdString();
+}
+
+TEST(XsdBaglama, AGroupedAmountTypedIntoAGridCellReachesTheDocumentWhole)
+{
+    TForm f;
+    f.gecerli();
+    f.izgara->setCells(1, 1, u"011"_s);
+    for (const TGrupluTutar &d : GrupluTutarlar) {
+        SCOPED_TRACE(d.tuslar);
+        f.izgara->HucreyeGit(3, 1);
+        f.izgara->DuzenlemeyeBasla();
+        ASSERT_TRUE(f.izgara->Editor() && f.izgara->Editor()->isVisible());
+        f.izgara->Editor()->selectAll();
+        QTest::keyClicks(f.izgara->Editor(), d.tuslar);
+        f.izgara->EditorGizle();
+        const QString xml = f.a.XMLKodu();
+        EXPECT_TRUE(xml.contains(u"<tutar>"_s + QLatin1String(d.xml) + u"</tutar>"_s)) << qPrintable(xml);
+    }
 }
 
 TEST(XsdBaglama, TheGridWritesItsRowsAndLimitsItsColumns)
@@ -425,4 +537,62 @@ TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
     EXPECT_EQ(u.model.Deger(1, 0).toString(), u"022"_s);
     EXPECT_EQ(u.model.Deger(0, 2), QVariant::fromValue(Currency::Ondalikli(12.5)));
     EXPECT_EQ(g.a.XMLKodu(), xml);
+}
+
+// A table view's amount cell takes the typed amount as every amount field does, and refuses one beyond the money
+// type with a message, keeping what the cell held.
+TEST(XsdBaglama, AGroupedAmountTypedIntoATableCellReachesTheDocumentWhole)
+{
+    struct TTablo
+    {
+        QTableView *gorunum;
+        TGridGorunumu model;
+        explicit TTablo(QWidget *sahip) : gorunum(new QTableView(sahip))
+        {
+            gorunum->setObjectName(u"xml_ozel_matrahBildirimleri_matrahBildirimi"_s);
+            model.Ad = gorunum->objectName();
+            for (const char *alan : {"turKodu", "aciklama", "tutar"}) {
+                TGridSutunu s;
+                s.Ad = u"xml_matrahBildirimleri_matrahBildirimi_"_s + QLatin1String(alan);
+                s.Baslik = QLatin1String(alan);
+                model.SutunEkle(s);
+            }
+            GridGorunumunuBagla(gorunum, &model);
+        }
+    };
+    TMesajlar mesajlar;
+    TForm f(false);
+    TTablo t(&f.form);
+    t.gorunum->show();
+    f.a.KontrolleriBagla();
+    f.gecerli();
+    const int k = t.model.KayitEkle();
+    t.model.setDeger(k, 0, u"011"_s);
+    const auto yaz = [&](const char *tuslar) {
+        const QModelIndex hucre = t.gorunum->model()->index(k, 2);
+        t.gorunum->setCurrentIndex(hucre);
+        t.gorunum->edit(hucre);
+        // the open editor; a closed one waits for its deletion
+        QLineEdit *editor = nullptr;
+        for (QLineEdit *e : t.gorunum->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                editor = e;
+        if (!editor)
+            return false;
+        editor->selectAll();
+        QTest::keyClicks(editor, tuslar);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // the view closes its editor from the event queue
+        QApplication::processEvents();
+        return true;
+    };
+    for (const TGrupluTutar &d : GrupluTutarlar) {
+        SCOPED_TRACE(d.tuslar);
+        ASSERT_TRUE(yaz(d.tuslar));
+        const QString xml = f.a.XMLKodu();
+        EXPECT_TRUE(xml.contains(u"<tutar>"_s + QLatin1String(d.xml) + u"</tutar>"_s)) << qPrintable(xml);
+    }
+    ASSERT_TRUE(yaz("922337203685477,5808"));
+    EXPECT_EQ(t.model.Deger(k, 2), QVariant::fromValue(Currency::HamDegerden(12345678900)));
+    EXPECT_EQ(mesajlar.liste, QStringList{u"Tutar çok büyük: 922337203685477,5808"_s});
 }

@@ -280,6 +280,35 @@ TEST_F(MuhsgkProgrami, PaymentsThatDisagreeWithTheTaxBaseRefuseTheSave)
     EXPECT_EQ(kayitlar().size(), 1) << mesajlar().toStdString();
 }
 
+// A payment's gross amount typed key by key with its thousands separators, with blanks or without groups is
+// written whole, not cut at the first separator.
+TEST_F(MuhsgkProgrami, AGroupedGrossAmountTypedKeyByKeyIsWrittenWhole)
+{
+    TByn_MUHSGK *f = hazirla();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    const int r = satirBul(f->fOdemeler, u"turKodu"_s, u"022"_s);
+    ASSERT_GE(r, 0);
+    const int brut = MuhsgkKolon(f->fOdemeler, u"gayrisafiTutar"_s);
+    const struct
+    {
+        const char *tuslar;
+        const char *xml;
+    } durumlar[] = {
+        {"1.234,50", "1234.50"},
+        {"1234,50", "1234.50"},
+        {"1 234,50", "1234.50"},
+        {"1.234.567,89", "1234567.89"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.tuslar);
+        IzgaraHucresineYaz(f->fOdemeler, brut, r, QString::fromLatin1(d.tuslar));
+        const QString xml = f->XmlKodu();
+        EXPECT_TRUE(xml.contains(u"<gayrisafiTutar>"_s + QLatin1String(d.xml) + u"</gayrisafiTutar>"_s))
+            << xml.toStdString();
+    }
+    delete f;
+}
+
 TEST_F(MuhsgkProgrami, ATypedAmountAndTheIncentiveLawReachTheDocument)
 {
     TByn_MUHSGK *f = hazirla();

@@ -1,4 +1,6 @@
+#include "common/Cevirmeler_Sayi.h"
 #include "components/izgara/Izgara.h"
+#include "components/kontroller/AkilliAlan.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -361,4 +363,38 @@ TEST(IzgaraOlaylar, SonKabulEdilenHucreyeGoreReddedilir)
     EXPECT_TRUE(g.HucreyeGit(2, 2));
     EXPECT_FALSE(g.HucreyeGit(2, 2));
     EXPECT_EQ(secildi, 3);
+}
+
+// An amount cell typed key by key with the thousands separators, blanks or no groups keeps the amount whole.
+TEST(IzgaraDuzenleme, GrupluTutarHucredeTamKalir)
+{
+    struct TDurum
+    {
+        const char *tuslar;
+        qint64 ham;
+    };
+    const TDurum durumlar[] = {
+        {"1.234,50", 12345000},
+        {"1234,50", 12345000},
+        {"1 234,50", 12345000},
+        {"1.234.567,89", 12345678900},
+    };
+    Izgara g;
+    g.setXGridOzellikleri(g.XGridOzellikleri() | xoDuzenlenebilir);
+    g.OnEditorSec = [](TVelnaXGrid *, int, int, TAkilliAlan *&editor) {
+        editor->setAlanTipi(atPara);
+        editor->setOndalik(2);
+    };
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.tuslar);
+        g.HucreyeGit(1, 1);
+        g.DuzenlemeyeBasla();
+        ASSERT_TRUE(g.Editor() && g.Editor()->isVisible());
+        g.Editor()->selectAll();
+        QTest::keyClicks(g.Editor(), d.tuslar);
+        g.EditorGizle();
+        Currency c;
+        ASSERT_TRUE(YazilanTutarOku(g.Cells(1, 1), c)) << g.Cells(1, 1).toStdString();
+        EXPECT_EQ(c, Currency::HamDegerden(d.ham)) << g.Cells(1, 1).toStdString();
+    }
 }

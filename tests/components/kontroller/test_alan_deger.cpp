@@ -139,6 +139,18 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Yereller, DegerTesti, ::testing::ValuesIn(Yereller),
                          [](const ::testing::TestParamInfo<TYerelAyar> &i) { return std::string(i.param.ad); });
 
+// Amounts typed key by key with their thousands separators, with blanks or without groups: every amount control
+// keeps them whole (a "." is the decimal separator only where it cannot part the thousands).
+struct TGrupluTutar
+{
+    const char *tuslar;
+    qint64 ham;
+};
+const TGrupluTutar GrupluTutarlar[] = {
+    {"1.234,50", 12345000},        {"1234,50", 12345000}, {"1 234,50", 12345000},
+    {"1.234.567,89", 12345678900}, {"1234.5", 12345000},
+};
+
 // ---- the smart field ----
 
 struct TAkilliDurum
@@ -520,3 +532,56 @@ TEST(KontrolDegeri, KullaniciOzelligiDegerdir)
 }
 
 } // namespace
+
+TEST_P(DegerTesti, AkilliAlanGrupluYazilanTutariTamOkur)
+{
+    akilli->setAlanTipi(atPara);
+    akilli->setOndalik(2);
+    for (const TGrupluTutar &d : GrupluTutarlar) {
+        SCOPED_TRACE(d.tuslar);
+        akilli->setFocus();
+        akilli->selectAll();
+        QTest::keyClicks(akilli, d.tuslar);
+        ESIT_DEGER(akilli->Deger(), Tl(d.ham));
+        Ayril();
+        ESIT_DEGER(akilli->Deger(), Tl(d.ham));
+    }
+    // pasted as it stands
+    akilli->setFocus();
+    akilli->selectAll();
+    akilli->insert(QStringLiteral("1.234.567,89"));
+    ESIT_DEGER(akilli->Deger(), Tl(12345678900));
+}
+
+TEST_P(DegerTesti, TipliEditGrupluYazilanTutariTamOkur)
+{
+    for (const TEditTypes tur : {etTurkSayi, etFloat}) {
+        tipli->EditType = tur;
+        tipli->EditPrecision = 2;
+        for (const TGrupluTutar &d : GrupluTutarlar) {
+            SCOPED_TRACE(std::string(d.tuslar) + (tur == etFloat ? " (etFloat)" : " (etTurkSayi)"));
+            tipli->setFocus();
+            tipli->selectAll();
+            QTest::keyClicks(tipli, d.tuslar);
+            ESIT_DEGER(tipli->Deger(), Tl(d.ham));
+            Ayril();
+            ESIT_DEGER(tipli->Deger(), Tl(d.ham));
+        }
+    }
+    EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join(" | ").toStdString();
+}
+
+TEST_P(DegerTesti, OptikGirisGrupluYazilanTutariTamOkur)
+{
+    optik->SetOndalik(2);
+    for (const TGrupluTutar &d : GrupluTutarlar) {
+        SCOPED_TRACE(d.tuslar);
+        QTest::mouseClick(optik, Qt::LeftButton);
+        ASSERT_NE(optik->Editor(), nullptr);
+        optik->Editor()->selectAll();
+        QTest::keyClicks(optik->Editor(), d.tuslar);
+        ESIT_DEGER(optik->Deger(), Tl(d.ham));
+        QTest::keyClick(optik->Editor(), Qt::Key_Return);
+        ESIT_DEGER(optik->Deger(), Tl(d.ham));
+    }
+}

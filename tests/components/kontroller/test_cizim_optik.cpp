@@ -232,7 +232,8 @@ TEST_F(OptikDuzenleme, TutarEnterIleSonrakineGecerVeKisaYazilir)
     QTest::mouseClick(alan, Qt::LeftButton);
     ASSERT_NE(alan->Editor(), nullptr);
     EXPECT_TRUE(alan->Editor()->hasFocus());
-    EXPECT_EQ(alan->Editor()->maxLength(), 14);
+    // three characters beyond the boxes, and room for the thousands separators of eleven digits
+    EXPECT_EQ(alan->Editor()->maxLength(), 17);
     QTest::keyClicks(alan->Editor(), "1 234,50");
     EXPECT_EQ(alan->Metin(), "1 234,50");
     QTest::keyClick(alan->Editor(), Qt::Key_Return);

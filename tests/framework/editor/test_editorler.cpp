@@ -1,11 +1,15 @@
 #include "EditorTestYardimci.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "framework/MesajKutusu.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/vxEditorler.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -169,7 +173,7 @@ TEST(Editorler, DuzenlemeDegerleri)
     // Amount: rounded to its decimals, shown formatted while unfocused; a text that is no number raises.
     TvxCurrencyEdit tutar;
     tutar.setEditValue(1234.567);
-    EXPECT_EQ(tutar.EditValue(), QVariant(1234.57));
+    EXPECT_EQ(tutar.EditValue(), QVariant::fromValue(Currency::HamDegerden(12345700)));
     EXPECT_EQ(tutar.text(), QStringLiteral("1.234,57"));
     tutar.setEditValue(QStringLiteral("-12,5"));
     EXPECT_EQ(tutar.Value(), -12.5);
@@ -181,7 +185,7 @@ TEST(Editorler, DuzenlemeDegerleri)
     Yaz(&tutar, QStringLiteral("1a2.5,7"));
     // Letters refused, either separator key types one decimal separator.
     EXPECT_EQ(tutar.text(), QStringLiteral("12,57"));
-    EXPECT_EQ(tutar.EditValue(), QVariant(12.57));
+    EXPECT_EQ(tutar.EditValue(), QVariant::fromValue(Currency::HamDegerden(125700)));
 
     // Spin: an integer with no decimals.
     TvxSpinEdit sayac;
@@ -272,4 +276,52 @@ TEST(Editorler, DugmeliEditDugmeleri)
     tutar.DugmeleriKur();
     DugmeliEditDugmesineBas(&tutar);
     EXPECT_EQ(tutarDugmesi, 0);
+}
+
+// The amount editor keeps a typed amount exactly, grouped or not, and refuses one beyond the money type with a
+// message, keeping its value.
+TEST(Editorler, TutarEditoruGrupluTutariTamTutar)
+{
+    struct TDurum
+    {
+        const char *tuslar;
+        qint64 ham;
+    };
+    const TDurum durumlar[] = {
+        {"1.234,50", 12345000},
+        {"1234,50", 12345000},
+        {"1 234,50", 12345000},
+        {"1.234.567,89", 12345678900},
+        {"922.337.203.685.477,58", 9223372036854775800},
+    };
+    QStringList mesajlar;
+    MesajYanitlayiciAta([&](TMesajFormu_Sanal &f) {
+        mesajlar << f.Metin->text();
+        return dgTamam;
+    });
+    TvxCurrencyEdit tutar;
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.tuslar);
+        tutar.clear();
+        QTest::keyClicks(&tutar, d.tuslar);
+        EXPECT_EQ(tutar.EditValue(), QVariant::fromValue(Currency::HamDegerden(d.ham)));
+        EXPECT_EQ(tutar.Tutar(), Currency::HamDegerden(d.ham));
+        QFocusEvent cikis(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&tutar, &cikis);
+        EXPECT_EQ(tutar.Tutar(), Currency::HamDegerden(d.ham));
+    }
+    EXPECT_EQ(tutar.text(), QStringLiteral("922.337.203.685.477,58"));
+    EXPECT_TRUE(mesajlar.isEmpty());
+
+    tutar.setTutar(Currency::Tamsayi(5));
+    tutar.clear();
+    QTest::keyClicks(&tutar, "922337203685477,5808");
+    QFocusEvent cikis(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&tutar, &cikis);
+    EXPECT_EQ(tutar.Tutar(), Currency::Tamsayi(5));
+    EXPECT_EQ(tutar.text(), QStringLiteral("5,00"));
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Tutar çok büyük: 922337203685477,5808")});
+    EXPECT_THROW(tutar.setEditValue(QStringLiteral("-922.337.203.685.477,5808")), VariantDonusumHatasi);
+    EXPECT_EQ(tutar.Tutar(), Currency::Tamsayi(5));
+    MesajYanitlayiciAta(nullptr);
 }

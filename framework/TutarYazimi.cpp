@@ -1,0 +1,84 @@
+#include "framework/TutarYazimi.h"
+
+#include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Sayi.h"
+#include "common/ParaBicimi.h"
+#include "framework/MesajKutusu.h"
+#include "framework/vxEditorler.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+bool TutarAyracTusu(QLineEdit *editor, const QKeyEvent *olay, QChar binlik)
+{
+    const QChar tus = YazilanKarakter(olay);
+    if (tus != u'.' && tus != u',')
+        return false;
+    QString kalan = editor->text();
+    int konum = editor->cursorPosition();
+    if (editor->hasSelectedText()) {
+        konum = editor->selectionStart();
+        kalan.remove(konum, editor->selectedText().size());
+    }
+    if (AyracTusuYaz(kalan, konum, binlik.isNull() ? BicimAyarlari().BinlikAyraci : binlik)) {
+        editor->setText(kalan);
+        editor->setCursorPosition(konum);
+        editor->setModified(true);
+        Q_EMIT editor->textEdited(kalan);
+    }
+    return true;
+}
+
+namespace {
+
+class TTutarTuslari : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        if (olay->type() == QEvent::KeyPress)
+            if (auto *e = qobject_cast<QLineEdit *>(nesne))
+                return TutarAyracTusu(e, static_cast<QKeyEvent *>(olay));
+        return false;
+    }
+};
+
+} // namespace
+
+void TutarHucreEditoruKur(QLineEdit *editor)
+{
+    if (editor && !editor->findChild<TTutarTuslari *>(QString(), Qt::FindDirectChildrenOnly))
+        editor->installEventFilter(new TTutarTuslari(editor));
+}
+
+QString TutarDuzenlemeMetni(Currency tutar)
+{
+    QString metin = ParaMetni(tutar, 0, {false, false, QChar(), 4});
+    while (metin.endsWith(u'0'))
+        metin.chop(1);
+    if (metin.endsWith(BicimAyarlari().OndalikAyraci))
+        metin.chop(1);
+    return metin;
+}
+
+void TutarHucresiniYaz(const QLineEdit *editor, QAbstractItemModel *model, const QModelIndex &indeks)
+{
+    const QString metin = editor->text().trimmed();
+    if (metin.isEmpty()) {
+        model->setData(indeks, QVariant(), Qt::EditRole);
+        return;
+    }
+    Currency tutar;
+    bool tasti = false;
+    if (YazilanTutarOku(metin, tutar, &tasti))
+        model->setData(indeks, QVariant::fromValue(tutar), Qt::EditRole);
+    else if (tasti)
+        MesajKutusuGoster(TutarCokBuyukMesaji(metin), QStringLiteral("HATA"), mrHata, Dugmeler({dgTamam}));
+    else
+        model->setData(indeks, metin, Qt::EditRole);
+}
