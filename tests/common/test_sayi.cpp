@@ -574,8 +574,9 @@ TEST_F(Sayi, ATypedAmountIsReadWithItsGroups)
         SCOPED_TRACE(d.metin);
         const std::optional<TYazilanSayi> y = YazilanSayiOku(QString::fromUtf8(d.metin));
         ASSERT_EQ(y.has_value(), d.kanonik != nullptr);
-        if (y)
+        if (y) {
             EXPECT_EQ(YazilanSayiMetni(*y), QString::fromLatin1(d.kanonik));
+        }
     }
     // the settings' separators, swapped
     NoktaliAyarla();
