@@ -209,6 +209,36 @@ TEST_F(IsletmeMotoru, TheGoodsAnalysisGivesTheCostByTheMargin)
     EXPECT_EQ(kesirli[maDonemSonuMevcudu], Currency::HamDegerden(9346200));
 }
 
+// A chart whose sub-accounts are written after "." or "-" gives the goods analysis of the blank-written one: its
+// lines are of 153 by the one family rule, and 1530 stays out whatever the separator.
+TEST_F(IsletmeMotoru, TheGoodsAnalysisTakesSubAccountsOfAnySeparator)
+{
+    TMalHesabiAnalizi bosluklu;
+    ASSERT_TRUE(
+        IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(2024, 1, 1), QDate(2024, 11, 30), nullptr, bosluklu));
+    QString onceki = u" "_s;
+    for (const QString &ayrac : {u"."_s, u"-"_s}) {
+        SCOPED_TRACE(ayrac.toStdString());
+        for (const char *tablo : {"PEL_ISL_HESAP_PLANI", "PEL_ISL_FIS"})
+            Calistir(u"UPDATE %1 SET HESAP_KODU = REPLACE(HESAP_KODU, '%2', '%3') WHERE FIRMA_KODU = 'I1'"_s.arg(
+                QString::fromLatin1(tablo), onceki, ayrac));
+        onceki = ayrac;
+        IsletmeHesapPlaniniBosalt();
+        TMalHesabiAnalizi a;
+        QString hata;
+        ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(2024, 1, 1), QDate(2024, 11, 30),
+                                               nullptr, a, &hata))
+            << hata.toStdString();
+        EXPECT_EQ(a, bosluklu);
+        // a sub-account asked for itself takes its family's margin and stock as with a blank
+        TMalHesabiAnalizi alt;
+        ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s + ayrac + u"02"_s, QDate(2024, 1, 1),
+                                               QDate(2024, 11, 30), nullptr, alt));
+        EXPECT_EQ(alt[maSatisTutari], Currency::Tamsayi(1250));
+        EXPECT_EQ(alt[maDonemBasiMevcudu], Currency::Tamsayi(500));
+    }
+}
+
 // With no firm chosen every reading of the current firm says so and gives nothing.
 TEST_F(IsletmeMotoru, WithoutAFirmEveryReadingSaysSo)
 {
