@@ -33,10 +33,13 @@ bool TutarAyracTusu(QLineEdit *editor, const QKeyEvent *olay, QChar binlik)
 
 namespace {
 
+// Found again by its name: a class without its own meta-object would match any child in findChild.
+const QString kTutarTuslariAdi = QStringLiteral("TutarTuslari");
+
 class TTutarTuslari : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit TTutarTuslari(QObject *sahip) : QObject(sahip) { setObjectName(kTutarTuslariAdi); }
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override
@@ -52,7 +55,7 @@ protected:
 
 void TutarHucreEditoruKur(QLineEdit *editor)
 {
-    if (editor && !editor->findChild<TTutarTuslari *>(QString(), Qt::FindDirectChildrenOnly))
+    if (editor && !editor->findChild<QObject *>(kTutarTuslariAdi, Qt::FindDirectChildrenOnly))
         editor->installEventFilter(new TTutarTuslari(editor));
 }
 
