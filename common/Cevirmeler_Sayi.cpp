@@ -1301,6 +1301,7 @@ Currency TutariOndaligaYuvarla(Currency tutar, int ondalik)
     const qint64 ham = tutar.Ham();
     qint64 kat = ham / adim;
     const qint64 kalan = ham % adim;
+    // on the fixed point itself, so no binary fraction can tip a half
     if (2 * (kalan < 0 ? -kalan : kalan) >= adim)
         kat += ham < 0 ? -1 : 1;
     qint64 sonuc = 0;

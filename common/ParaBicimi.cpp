@@ -2,6 +2,7 @@
 
 #include "common/BicimAyarlari.h"
 #include "common/Bilgiler.h"
+#include "common/Cevirmeler_Sayi.h"
 
 #include <QLocale>
 
@@ -34,17 +35,7 @@ int ParaOndalikBasamagi(int yil)
 
 Currency ParaYuvarla(Currency tutar, int yil)
 {
-    const qint64 adim = onunKuvveti(4 - ParaOndalikBasamagi(yil));
-    const qint64 ham = tutar.Ham();
-    qint64 bolum = ham / adim;
-    const qint64 kalan = ham % adim;
-    // on the fixed point itself, so no binary fraction can tip a half
-    if (2 * (kalan < 0 ? -kalan : kalan) >= adim)
-        bolum += ham < 0 ? -1 : 1;
-    qint64 sonuc = 0;
-    if (__builtin_mul_overflow(bolum, adim, &sonuc))
-        Currency::TasmaHatasi();
-    return Currency::HamDegerden(sonuc);
+    return TutariOndaligaYuvarla(tutar, ParaOndalikBasamagi(yil));
 }
 
 QString ParaMetni(Currency tutar, int yil, TParaMetniSecenekleri secenekler)
