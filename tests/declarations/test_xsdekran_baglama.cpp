@@ -476,28 +476,35 @@ TEST(XsdBaglama, TheFirstFailureIsFocusedInItsRow)
     EXPECT_EQ(mesajlar.liste.size(), 1);
 }
 
+// The list of the declaration's assessments in a table view over the grid model, its columns named after the
+// fields.
+namespace {
+
+struct TMatrahTablosu
+{
+    QTableView *gorunum;
+    TGridGorunumu model;
+    explicit TMatrahTablosu(QWidget *sahip) : gorunum(new QTableView(sahip))
+    {
+        gorunum->setObjectName(u"xml_ozel_matrahBildirimleri_matrahBildirimi"_s);
+        model.Ad = gorunum->objectName();
+        for (const char *alan : {"turKodu", "aciklama", "tutar"}) {
+            TGridSutunu s;
+            s.Ad = u"xml_matrahBildirimleri_matrahBildirimi_"_s + QLatin1String(alan);
+            s.Baslik = QLatin1String(alan);
+            model.SutunEkle(s);
+        }
+        GridGorunumunuBagla(gorunum, &model);
+    }
+};
+
+} // namespace
+
 // The same list in a table view over the grid model: its columns named after the fields.
 TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
 {
-    struct TTablo
-    {
-        QTableView *gorunum;
-        TGridGorunumu model;
-        explicit TTablo(QWidget *sahip) : gorunum(new QTableView(sahip))
-        {
-            gorunum->setObjectName(u"xml_ozel_matrahBildirimleri_matrahBildirimi"_s);
-            model.Ad = gorunum->objectName();
-            for (const char *alan : {"turKodu", "aciklama", "tutar"}) {
-                TGridSutunu s;
-                s.Ad = u"xml_matrahBildirimleri_matrahBildirimi_"_s + QLatin1String(alan);
-                s.Baslik = QLatin1String(alan);
-                model.SutunEkle(s);
-            }
-            GridGorunumunuBagla(gorunum, &model);
-        }
-    };
     TForm f(false);
-    TTablo t(&f.form);
+    TMatrahTablosu t(&f.form);
     f.a.KontrolleriBagla();
     f.gecerli();
     TXmlOge *satir = f.a.Alan(u"ozel\\matrahBildirimleri\\matrahBildirimi"_s);
@@ -530,7 +537,7 @@ TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
     EXPECT_EQ(f.a.SemaKontrol(), QString());
 
     TForm g(false);
-    TTablo u(&g.form);
+    TMatrahTablosu u(&g.form);
     g.a.KontrolleriBagla();
     ASSERT_TRUE(g.a.Yukle(xml.split(u"\r\n"_s)));
     ASSERT_EQ(u.model.KayitSayisi(), 2);
@@ -543,26 +550,9 @@ TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
 // type with a message, keeping what the cell held.
 TEST(XsdBaglama, AGroupedAmountTypedIntoATableCellReachesTheDocumentWhole)
 {
-    struct TTablo
-    {
-        QTableView *gorunum;
-        TGridGorunumu model;
-        explicit TTablo(QWidget *sahip) : gorunum(new QTableView(sahip))
-        {
-            gorunum->setObjectName(u"xml_ozel_matrahBildirimleri_matrahBildirimi"_s);
-            model.Ad = gorunum->objectName();
-            for (const char *alan : {"turKodu", "aciklama", "tutar"}) {
-                TGridSutunu s;
-                s.Ad = u"xml_matrahBildirimleri_matrahBildirimi_"_s + QLatin1String(alan);
-                s.Baslik = QLatin1String(alan);
-                model.SutunEkle(s);
-            }
-            GridGorunumunuBagla(gorunum, &model);
-        }
-    };
     TMesajlar mesajlar;
     TForm f(false);
-    TTablo t(&f.form);
+    TMatrahTablosu t(&f.form);
     t.gorunum->show();
     f.a.KontrolleriBagla();
     f.gecerli();
