@@ -476,10 +476,10 @@ TEST(XsdBaglama, TheFirstFailureIsFocusedInItsRow)
     EXPECT_EQ(mesajlar.liste.size(), 1);
 }
 
-// The list of the declaration's assessments in a table view over the grid model, its columns named after the
-// fields.
 namespace {
 
+// The list of the declaration's assessments in a table view over the grid model, its columns named after the
+// fields.
 struct TMatrahTablosu
 {
     QTableView *gorunum;
