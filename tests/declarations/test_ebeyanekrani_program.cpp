@@ -136,6 +136,24 @@ protected:
         return qobject_cast<TGib_EBeyan_Yonetimi *>(GlobalVelnaProje->AktifForm.data());
     }
 
+    // One stored return of January 2019 for F1, alone in the register and with no packet; its ID.
+    int TekBeyanYaz()
+    {
+        calistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
+        calistir(u"DELETE FROM PEL_BYN_PAKETLER"_s);
+        calistir(u"INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, SUBE_KODU, SUBE_NO, BEYAN_TIPI, DONEM_TIPI, "
+                 "BEYAN_DONEMI, DILIM, YIL, XML_DOSYA) VALUES ('F1', 'MERKEZ', 0, 2, 0, 1, 0, 2019, '<beyanname/>')"_s);
+        return sayi(u"SELECT MAX(ID) FROM PEL_BYN_BEYANNAMELER"_s);
+    }
+
+    // The tax office has no filed declaration to list.
+    void VerilenBeyanYok()
+    {
+        Gib.Komutlar.insert("beyannameService_beyannameAra", [](const nlohmann::ordered_json &, const TTestIstegi &) {
+            return TGibTestSunucusu::Json({{"data", {{"rowcount", 0}, {"data", nlohmann::ordered_json::array()}}}});
+        });
+    }
+
     TGibTestSunucusu Gib;
     int Girisler = 0;
     QList<QByteArray> Gosterilenler;
@@ -411,16 +429,10 @@ TEST_F(EBeyanYonetimiProgrami, SendRecordsThePacket)
 {
     QTemporaryDir klasor;
     BeyanCalismaKlasoruAta(klasor.path());
-    calistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
-    calistir(u"DELETE FROM PEL_BYN_PAKETLER"_s);
-    calistir(u"INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, SUBE_KODU, SUBE_NO, BEYAN_TIPI, DONEM_TIPI, "
-             "BEYAN_DONEMI, DILIM, YIL, XML_DOSYA) VALUES ('F1', 'MERKEZ', 0, 2, 0, 1, 0, 2019, '<beyanname/>')"_s);
-    const int id = sayi(u"SELECT MAX(ID) FROM PEL_BYN_BEYANNAMELER"_s);
+    const int id = TekBeyanYaz();
     TGib_EBeyan_Yonetimi *f = Ac();
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
-    Gib.Komutlar.insert("beyannameService_beyannameAra", [](const nlohmann::ordered_json &, const TTestIstegi &) {
-        return TGibTestSunucusu::Json({{"data", {{"rowcount", 0}, {"data", nlohmann::ordered_json::array()}}}});
-    });
+    VerilenBeyanYok();
     TBeyanListesi l;
     TBeyan b = Satir(BeyannameKoduSiradan(2), u"1234567890"_s, bdGonderilecek);
     b.BEYANID = id;
@@ -460,16 +472,10 @@ TEST_F(EBeyanYonetimiProgrami, AFailedUploadIsAFailedRowAndCleanedUp)
     const auto geriAl = qScopeGuard([] {
         BeyanCalismaKlasoruAta(QString());
     });
-    calistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
-    calistir(u"DELETE FROM PEL_BYN_PAKETLER"_s);
-    calistir(u"INSERT INTO PEL_BYN_BEYANNAMELER (FIRMA_KODU, SUBE_KODU, SUBE_NO, BEYAN_TIPI, DONEM_TIPI, "
-             "BEYAN_DONEMI, DILIM, YIL, XML_DOSYA) VALUES ('F1', 'MERKEZ', 0, 2, 0, 1, 0, 2019, '<beyanname/>')"_s);
-    const int id = sayi(u"SELECT MAX(ID) FROM PEL_BYN_BEYANNAMELER"_s);
+    const int id = TekBeyanYaz();
     TGib_EBeyan_Yonetimi *f = Ac();
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
-    Gib.Komutlar.insert("beyannameService_beyannameAra", [](const nlohmann::ordered_json &, const TTestIstegi &) {
-        return TGibTestSunucusu::Json({{"data", {{"rowcount", 0}, {"data", nlohmann::ordered_json::array()}}}});
-    });
+    VerilenBeyanYok();
     Gib.YuklemeYaniti = TTestYaniti::Metin(500, "hata");
     TBeyanListesi l;
     TBeyan b = Satir(BeyannameKoduSiradan(2), u"1234567890"_s, bdGonderilecek);

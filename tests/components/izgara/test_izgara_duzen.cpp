@@ -1,6 +1,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "components/izgara/Izgara.h"
 #include "components/kontroller/AkilliAlan.h"
+#include "tests/support/GrupluTutarlar.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -368,24 +369,13 @@ TEST(IzgaraOlaylar, SonKabulEdilenHucreyeGoreReddedilir)
 // An amount cell typed key by key with the thousands separators, blanks or no groups keeps the amount whole.
 TEST(IzgaraDuzenleme, GrupluTutarHucredeTamKalir)
 {
-    struct TDurum
-    {
-        const char *tuslar;
-        qint64 ham;
-    };
-    const TDurum durumlar[] = {
-        {"1.234,50", 12345000},
-        {"1234,50", 12345000},
-        {"1 234,50", 12345000},
-        {"1.234.567,89", 12345678900},
-    };
     Izgara g;
     g.setXGridOzellikleri(g.XGridOzellikleri() | xoDuzenlenebilir);
     g.OnEditorSec = [](TVelnaXGrid *, int, int, TAkilliAlan *&editor) {
         editor->setAlanTipi(atPara);
         editor->setOndalik(2);
     };
-    for (const TDurum &d : durumlar) {
+    for (const TYazilanTutar &d : kGrupluTutarlar) {
         SCOPED_TRACE(d.tuslar);
         g.HucreyeGit(1, 1);
         g.DuzenlemeyeBasla();

@@ -3,6 +3,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/vxEditorler.h"
+#include "tests/support/GrupluTutarlar.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -282,25 +284,15 @@ TEST(Editorler, DugmeliEditDugmeleri)
 // message, keeping its value.
 TEST(Editorler, TutarEditoruGrupluTutariTamTutar)
 {
-    struct TDurum
-    {
-        const char *tuslar;
-        qint64 ham;
-    };
-    const TDurum durumlar[] = {
-        {"1.234,50", 12345000},
-        {"1234,50", 12345000},
-        {"1 234,50", 12345000},
-        {"1.234.567,89", 12345678900},
-        {"922.337.203.685.477,58", 9223372036854775800},
-    };
+    std::vector<TYazilanTutar> durumlar(std::begin(kGrupluTutarlar), std::end(kGrupluTutarlar));
+    durumlar.push_back({"922.337.203.685.477,58", 9223372036854775800});
     QStringList mesajlar;
     MesajYanitlayiciAta([&](TMesajFormu_Sanal &f) {
         mesajlar << f.Metin->text();
         return dgTamam;
     });
     TvxCurrencyEdit tutar;
-    for (const TDurum &d : durumlar) {
+    for (const TYazilanTutar &d : durumlar) {
         SCOPED_TRACE(d.tuslar);
         tutar.clear();
         QTest::keyClicks(&tutar, d.tuslar);
