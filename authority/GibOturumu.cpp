@@ -1,30 +1,24 @@
 #include "authority/GibOturumu.h"
 
-#include "authority/GibBaglan.h"
+#include "authority/Servisler.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "database/Ayarlar.h"
 #include "database/FbHata.h"
 #include "database/Kriterler.h"
 #include "database/VOZTablo.h"
 #include "firms/firma/FirmaKayitYardimcilari.h"
-#include "framework/AnaPencere.h"
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QUrl>
+
+#include <stdexcept>
 
 Q_DECLARE_LOGGING_CATEGORY(lcGib)
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString &calismaKlasoru()
-{
-    static QString klasor;
-    return klasor;
-}
 
 QString genelAyar(const char *kod)
 {
@@ -93,18 +87,6 @@ std::unique_ptr<THttpIstemcisi> GibHttpIstemcisi()
     return istemci;
 }
 
-QString BeyanCalismaKlasoru()
-{
-    if (!calismaKlasoru().isEmpty())
-        return calismaKlasoru();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-void BeyanCalismaKlasoruAta(const QString &Klasor)
-{
-    calismaKlasoru() = Klasor;
-}
-
 TGib::TGib() : fHTTP(GibHttpIstemcisi()), fSunucu(GibSunucuAdresi())
 {
 }
@@ -128,18 +110,11 @@ bool TGib::Baglan(const QString &KullaniciAdi, const QString &Parola, const QStr
     if (!fSonOturumBilgisi.KullaniciAdi.isEmpty() && fSonOturumBilgisi.KullaniciAdi != KullaniciAdi)
         GuvenliCikis();
     bool sonuc = false;
-    {
-        TGib_Baglan pencere(UygulamaAnaFormu());
-        pencere.Gib = this;
-        pencere.FirmaVeIslemGoster(FirmaAdi, IslemAciklamasi);
-        if (pencere.Execute(KullaniciAdi, Parola, Sifre)) {
-            fToken = pencere.fToken;
-            fBaglandi = !fToken.isEmpty();
-            sonuc = fBaglandi;
-        } else {
-            fToken.clear();
-        }
-    }
+    if (!GibServisleri().GirisPenceresi)
+        throw std::logic_error("İnternet vergi dairesi girişi bu kurulumda yapılamıyor (giriş penceresi bağlı değil).");
+    fToken = GibServisleri().GirisPenceresi(*this, KullaniciAdi, Parola, Sifre, FirmaAdi, IslemAciklamasi);
+    fBaglandi = !fToken.isEmpty();
+    sonuc = fBaglandi;
     fSonOturumBilgisi = {KullaniciAdi, Parola, Sifre, FirmaAdi, IslemAciklamasi, fToken};
     return sonuc;
 }

@@ -26,10 +26,6 @@ QByteArray GibKullaniciAraci();
 // A client for one call: the settings' user agent, "utf-8", the time-outs of the settings. The caller owns it.
 std::unique_ptr<THttpIstemcisi> GibHttpIstemcisi();
 
-// The folder below which "XMLBeyan/" and "PAKETLER/" are written: the user's data folder unless set.
-QString BeyanCalismaKlasoru();
-void BeyanCalismaKlasoruAta(const QString &Klasor);
-
 struct TGibSonOturumBilgisi
 {
     QString KullaniciAdi;

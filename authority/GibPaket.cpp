@@ -1,6 +1,7 @@
 // Declaration packets: built from a stored declaration, uploaded with the session token and checked.
 
 #include "authority/GibOturumu.h"
+#include "common/ProgramKlasorleri.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"

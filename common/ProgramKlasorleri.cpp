@@ -11,6 +11,12 @@ QString &ayarlanan()
     static QString k;
     return k;
 }
+
+QString &beyanCalismaKlasoru()
+{
+    static QString k;
+    return k;
+}
 } // namespace
 
 QString ProgramVeriKlasoru()
@@ -40,4 +46,16 @@ QString BelgelerKlasoru()
         klasor = QDir::homePath();
     QDir().mkpath(klasor);
     return klasor;
+}
+
+QString BeyanCalismaKlasoru()
+{
+    if (!beyanCalismaKlasoru().isEmpty())
+        return beyanCalismaKlasoru();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void BeyanCalismaKlasoruAta(const QString &Klasor)
+{
+    beyanCalismaKlasoru() = Klasor;
 }

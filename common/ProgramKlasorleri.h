@@ -13,3 +13,8 @@ QString XsdKlasoru();
 // The user's documents folder, where files the user saves are offered to go; made when it is missing (a new
 // account may have none).
 QString BelgelerKlasoru();
+
+// The declarations' working folder, below which "XMLBeyan/" and "PAKETLER/" are written: the user's data folder
+// unless set.
+QString BeyanCalismaKlasoru();
+void BeyanCalismaKlasoruAta(const QString &Klasor);

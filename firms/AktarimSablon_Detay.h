@@ -1,6 +1,6 @@
 #pragma once
 
-#include "firms/TabloAktarim.h"
+#include "firms/aktarim/TabloAktarim.h"
 
 #include <QString>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "firms/FirmaKoduIslemleri.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "firms/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"

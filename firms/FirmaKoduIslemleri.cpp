@@ -7,8 +7,8 @@
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "firms/FirmaListesiKayitlari.h"
-#include "firms/FirmaYedek.h"
+#include "firms/firma/FirmaListesiKayitlari.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "firms/YeniFirma.h"
 #include "firms/firma/BilgilerDosya.h"
 

@@ -6,7 +6,7 @@
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
-#include "firms/FirmaListesiKayitlari.h"
+#include "firms/firma/FirmaListesiKayitlari.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxLookup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "framework/PelorinForm.h"
 
 #include <memory>

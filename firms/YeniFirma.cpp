@@ -4,7 +4,7 @@
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
-#include "firms/FirmaListesiKayitlari.h"
+#include "firms/firma/FirmaListesiKayitlari.h"
 #include "firms/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"

@@ -3,7 +3,7 @@
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "firms/FirmaListesiKayitlari.h"
+#include "firms/firma/FirmaListesiKayitlari.h"
 #include "firms/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"

@@ -1,6 +1,6 @@
 #include "ledger/AracYedegi.h"
 
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 
 #include <QDateTime>
 #include <QDir>

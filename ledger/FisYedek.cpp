@@ -4,7 +4,7 @@
 #include "database/FbSorgu.h"
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "ledger/AracYedegi.h"
 
 #include <QDir>

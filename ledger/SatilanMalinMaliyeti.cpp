@@ -8,7 +8,7 @@
 #include "database/Firma.h"
 #include "database/KayitGunlugu.h"
 #include "database/SorguCalistir.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"

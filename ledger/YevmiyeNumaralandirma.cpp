@@ -8,7 +8,7 @@
 #include "database/KayitGunlugu.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"

@@ -10,7 +10,7 @@
 #include "database/VOZTablo.h"
 #include "database/VOZVelnaField.h"
 #include "firms/firma/Araclar.h"
-#include "firms/firma/ResimliKomboKolonu.h"
+#include "components/kontroller/ResimliKomboKolonu.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"

@@ -2,6 +2,7 @@
 
 #include "authority/ENoter.h"
 #include "authority/Servisler.h"
+#include "authority/ekran/GibBaglan.h"
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
@@ -356,6 +357,8 @@ void ProgramKancalariniBagla()
         if (VarsayilanVeriTasarimi && VarsayilanVeriTasarimi->DefaultDatabase)
             BelgeTurleriniOlustur(*VarsayilanVeriTasarimi->DefaultDatabase, FirmaKodu, Yil, 0);
     };
+    // the session's captcha login is a screen of its own
+    GibServisleri().GirisPenceresi = GibGirisiniGoster;
 }
 
 void MerkezKancalariniBagla(TMerkez *Merkez)

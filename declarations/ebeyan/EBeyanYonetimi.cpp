@@ -6,6 +6,7 @@
 #include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/ProgramKlasorleri.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"

@@ -1,7 +1,7 @@
 #include "declarations/paket/BeyannamePaketi.h"
 
-#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "declarations/Paket.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The packets of the text-path declarations: one declaration file written by its writer kind into "XMLBeyan/",
 // the "XMLBeyan/" folder zipped into a new packet of "PAKETLER/" and, when asked, handed to the e-declaration
-// portal assistant. Both folders lie below BeyanCalismaKlasoru().
+// portal assistant. Both folders lie below BeyanCalismaKlasoru() (common/ProgramKlasorleri.h).
 
 #include <QDateTime>
 #include <QString>

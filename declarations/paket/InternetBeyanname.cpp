@@ -1,7 +1,7 @@
 #include "declarations/paket/InternetBeyanname.h"
 #include "ui_InternetBeyanname.h"
 
-#include "authority/GibOturumu.h"
+#include "common/ProgramKlasorleri.h"
 #include "components/kontroller/GridYardimcilari.h"
 #include "database/Firma.h"
 #include "database/GridSatirlari.h"

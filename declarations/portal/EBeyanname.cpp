@@ -3,9 +3,9 @@
 #include "ui_EBeyanname.h"
 
 #include "authority/ENoter.h"
-#include "authority/GibOturumu.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Cevirmeler_Dosya.h"
+#include "common/ProgramKlasorleri.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "database/Ayarlar.h"
 #include "database/Firma.h"

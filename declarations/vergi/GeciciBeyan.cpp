@@ -1,7 +1,7 @@
 #include "declarations/vergi/GeciciBeyan.h"
 
-#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Dosya.h"
+#include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"

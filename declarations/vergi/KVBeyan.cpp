@@ -1,10 +1,10 @@
 #include "declarations/vergi/KVBeyan.h"
 
-#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "common/ProgramKlasorleri.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/Araclar.h"

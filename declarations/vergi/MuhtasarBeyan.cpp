@@ -1,8 +1,8 @@
 #include "declarations/vergi/MuhtasarBeyan.h"
 
-#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
+#include "common/ProgramKlasorleri.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"

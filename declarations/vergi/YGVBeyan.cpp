@@ -1,8 +1,8 @@
 #include "declarations/vergi/YGVBeyan.h"
 
-#include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"

@@ -7,7 +7,7 @@
 #include "database/FisIslemleri.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
-#include "firms/firma/ResimliKomboKolonu.h"
+#include "components/kontroller/ResimliKomboKolonu.h"
 #include "firms/firma/Servisler.h"
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"

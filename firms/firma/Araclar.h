@@ -4,8 +4,9 @@
 // layer and the small business routines of the records layer. Most forward their arguments unchanged and return
 // the callee's result; the callee's comment tells what it does. Routines that already carry the facade's name
 // (the lookup set-ups, FirmaListeAdi, the voucher-kind texts, DonemTarihleriAl ...) come with the headers below.
-// The chart-of-accounts cell (HesapPlaniHucreCiz) and the column picker the currency fillers fill have headers of
-// their own, HesapPlaniHucresi.h and ResimliKomboKolonu.h, so that this one stays free of item-view classes.
+// The chart-of-accounts cell (HesapPlaniHucreCiz, firms/HesapPlaniHucresi.h) and the column picker the currency
+// fillers fill (components/kontroller/ResimliKomboKolonu.h) live with the screens, so that this one stays free of
+// item-view classes.
 
 #include "common/Currency.h"
 #include "database/Firma.h"

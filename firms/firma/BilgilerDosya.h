@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QLabel;
 
 // Copying the rows of an older record file into another firm or year, file lists, the personnel photos and what
 // the unit sets up at start-up.
@@ -32,16 +31,6 @@ bool VDBKopyala(const QString &kaynakDosya, const QString &hedefDosya, const QSt
 // The names (without folder) of the entries matching "folder/mask", letter case ignored, except names beginning
 // with "."; empty when nothing matches.
 QStringList DosyaListesiAl(const QString &yolMaske);
-
-// ---- Photos: a picture label and the photo's file name within the photo folder ----
-
-// Shows the photo folder's file of that name, or an empty picture when there is none.
-void FotografYukle(QLabel *resim, const QString &dosyaAdi);
-// Empties the picture and the name.
-void FotografTemizle(QLabel *resim, QString &aciklama);
-// Lets the user pick a picture. A picture outside the photo folder is copied into it (replacing one of the same
-// name) when the user agrees; refusing or a failed copy empties the name. Cancelling the dialog changes nothing.
-void FotografSec(QLabel *resim, QString &aciklama);
 
 // ---- Start-up ----
 

@@ -4,8 +4,10 @@
 // the sealed passwords, and answers for the message box and the login dialog. By default the dialog is answered by
 // typing the stand-in's code; a test may set Pencere to drive it itself.
 
-#include "authority/GibBaglan.h"
 #include "authority/GibOturumu.h"
+#include "authority/Servisler.h"
+#include "authority/ekran/GibBaglan.h"
+#include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "common/ag/Servisler.h"
 #include "database/FbVeritabani.h"
@@ -66,6 +68,7 @@ protected:
         BeyanCalismaKlasoruAta(fKlasor.path());
         ASSERT_TRUE(BaslatSunucu());
         AyarYaz(QString::fromLatin1(kGibSunucuAdresiAyari), Gib.Adres());
+        GibServisleri().GirisPenceresi = GibGirisiniGoster;
         MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
             Mesajlar << f.Metin->text();
             Basliklar << f.windowTitle();
@@ -90,6 +93,7 @@ protected:
         MesajYanitlayiciAta(nullptr);
         ModalYanitlayiciAta(nullptr);
         AgServisleri().HttpAyarOku = nullptr;
+        GibServisleri().GirisPenceresi = nullptr;
         BeyanCalismaKlasoruAta(QString());
         SifrelemeAnahtarDosyasiAta(QString());
         TamVeritabaniTesti::TearDown();

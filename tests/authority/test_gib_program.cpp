@@ -1,6 +1,6 @@
 // The tax office login inside the program as main() starts it: the dialog opens over the main window with the
 // firm's sealed credentials, logs in, and after a wrong code stays open with a new picture.
-#include "authority/GibBaglan.h"
+#include "authority/ekran/GibBaglan.h"
 #include "authority/GibOturumu.h"
 #include "common/Sifreleme.h"
 #include "tests/support/GibTestSunucusu.h"

@@ -1,7 +1,7 @@
 // The tax debt, POS turnover and contract screens inside the program as main() starts it: each command opens its
 // screen, the debt query runs against the stand-in, a maintenance page is told as such and the session is logged
 // out, and a firm made from a contract gets the default rows through the hook bound at start-up.
-#include "authority/GibBaglan.h"
+#include "authority/ekran/GibBaglan.h"
 #include "authority/GibBorcSorgulama.h"
 #include "authority/GibFirmaSorgulama.h"
 #include "authority/GibOturumu.h"

@@ -1,7 +1,7 @@
 // The tax office's single-question screens, collections and accruals inside the program as main() starts it: each
 // command opens its screen, a query logs in through the dialog, sends its command to the stand-in, fills the list
 // from the canned answer and logs out however it ends.
-#include "authority/GibBaglan.h"
+#include "authority/ekran/GibBaglan.h"
 #include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"
 #include "authority/GibTekSorgular.h"

@@ -2,6 +2,7 @@
 #include "authority/GibSorgusu.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
+#include "common/ProgramKlasorleri.h"
 #include "database/FbVeritabani.h"
 #include "firms/firma/Araclar.h"
 #include "tests/support/TestVeritabani.h"

@@ -13,7 +13,7 @@
 #include "database/OfisSorgulari.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "firms/TabloAktarim.h"
+#include "firms/aktarim/TabloAktarim.h"
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchVeritabani.h"
 #include "tests/support/TestVeritabani.h"

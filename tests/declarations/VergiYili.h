@@ -3,7 +3,6 @@
 // record that passes the identity checks, its accountant, worksheet rows by column name, and a program folder of
 // the test's own for the XMLBeyan files.
 
-#include "authority/GibOturumu.h"
 #include "common/ProgramKlasorleri.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "tests/firms/firma/FirmaTesti.h"

@@ -1,8 +1,9 @@
 // The declaration screens laid out like their paper forms, in the program as main() starts it, each opened by its
 // command: its kind, code and version, the period kinds offered, the save into the register and the reopening,
 // the send through the tax office stand-in, and the body a stored declaration brought in kept on save.
-#include "authority/GibBaglan.h"
+#include "authority/ekran/GibBaglan.h"
 #include "authority/GibOturumu.h"
+#include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"

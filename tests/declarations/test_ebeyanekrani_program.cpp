@@ -2,8 +2,9 @@
 // tax office's stand-in on 127.0.0.1: the tree of the period's declarations, the counters, the refusals of the
 // commands without a marked row, and a declaration's document downloaded into the firm documents and then shown
 // from there.
-#include "authority/GibBaglan.h"
+#include "authority/ekran/GibBaglan.h"
 #include "authority/GibOturumu.h"
+#include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "components/kontroller/ZenginEtiket.h"
 #include "database/Firma.h"

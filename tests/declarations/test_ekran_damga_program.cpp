@@ -2,7 +2,7 @@
 // navigator opens by its class name: the register keeps one row a period, quarters and slices make their own
 // rows, the nothing-to-declare question, the identity check, the schema check's outcome kept with the row, and
 // the base screen itself refused with its reason.
-#include "authority/GibBaglan.h"
+#include "authority/ekran/GibBaglan.h"
 #include "authority/GibOturumu.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"

@@ -2,7 +2,7 @@
 // each kind and month in Turkish order, the check of marked firms with a failing one, the writing for the desktop
 // program, the send that packs only what was written (and ends cancelled when nothing was), and the annual
 // income-tax worksheet's send through the packets.
-#include "authority/GibOturumu.h"
+#include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "database/GridSatirlari.h"
 #include "declarations/gelir/GelirVergisiBeyannamesi.h"

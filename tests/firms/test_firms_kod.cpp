@@ -6,7 +6,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduIslemleri.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "tests/support/TestVeritabani.h"
 

@@ -13,7 +13,7 @@
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduEkranlari.h"
 #include "firms/FirmaListesi.h"
-#include "firms/TabloOkuyucular.h"
+#include "firms/aktarim/TabloOkuyucular.h"
 #include "framework/VelnaProje.h"
 #include "framework/arayuz/GridAktarim.h"
 #include "tests/support/GirisliProgram.h"

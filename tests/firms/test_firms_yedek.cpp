@@ -5,7 +5,7 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/VeritabaniOlusturucu.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // its rows is read and before anything of the live database is deleted, and the files it makes are the owner's.
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QDir>

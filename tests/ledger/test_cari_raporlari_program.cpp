@@ -4,7 +4,7 @@
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/ribbon/Backstage.h"
-#include "firms/TabloOkuyucular.h"
+#include "firms/aktarim/TabloOkuyucular.h"
 #include "framework/VelnaProje.h"
 #include "framework/arayuz/GridAktarim.h"
 #include "ledger/CariRaporEkranlari.h"

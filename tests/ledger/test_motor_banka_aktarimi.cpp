@@ -4,7 +4,7 @@
 #include "common/ParaBicimi.h"
 #include "database/FbVeritabani.h"
 #include "database/OfisSorgulari.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "ledger/BankaAktarimi.h"
 #include "tests/firms/TabloDosyalari.h"
 #include "tests/support/TestVeritabani.h"

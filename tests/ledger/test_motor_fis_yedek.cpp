@@ -5,7 +5,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/VeritabaniKurtarma.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisYedek.h"
 #include "tests/support/TestVeritabani.h"

@@ -3,7 +3,7 @@
 // totals, the backup taken before the change, the log row, and the refusals and failures that change nothing.
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "ledger/HesapTransferi.h"
 #include "ledger/MizanSatirlari.h"
 #include "ledger/MuhasebeHesapPlani.h"

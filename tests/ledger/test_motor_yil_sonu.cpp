@@ -6,7 +6,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KayitGunlugu.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "ledger/SatilanMalinMaliyeti.h"
 #include "ledger/Yansitma.h"
 #include "tests/ledger/DogrudanFis.h"

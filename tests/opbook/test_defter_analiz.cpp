@@ -8,7 +8,7 @@
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/rapor/onizleme/Servisler.h"
 #include "database/Firma.h"
-#include "firms/TabloAktarim.h"
+#include "firms/aktarim/TabloAktarim.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"

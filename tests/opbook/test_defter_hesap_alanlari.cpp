@@ -2,7 +2,7 @@
 // the year's end) and the expense kind, as the goods analysis and the book's summary read them; and the repair of
 // the income lines' withholdings from the voucher list.
 #include "database/Firma.h"
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"

@@ -1,6 +1,6 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "firms/firma/Araclar.h"
-#include "firms/firma/ResimliKomboKolonu.h"
+#include "components/kontroller/ResimliKomboKolonu.h"
 #include "firms/firma/Servisler.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"

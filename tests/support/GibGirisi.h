@@ -3,7 +3,7 @@
 // The tax office's login dialog answered as a user answers it: the stand-in's captcha code typed, and the dialog,
 // still open after a refused code, closed. Any other dialog is refused.
 
-#include "authority/GibBaglan.h"
+#include "authority/ekran/GibBaglan.h"
 
 #include <QLineEdit>
 #include <QPushButton>

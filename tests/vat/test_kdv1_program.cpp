@@ -1,8 +1,9 @@
 // The VAT return no. 1 opened by its command in the program as main() starts it: the result as cells change, the
 // ratios a partial-withholding kind offers, the preparation from the books, the save checks, a saved return with
 // its register columns and its version's schema, the POS difference and a version the bindings do not describe.
-#include "authority/GibBaglan.h"
+#include "authority/ekran/GibBaglan.h"
 #include "authority/GibOturumu.h"
+#include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "database/Firma.h"
 #include "declarations/desen/BeyanTutarAlani.h"

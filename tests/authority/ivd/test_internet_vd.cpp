@@ -1,7 +1,7 @@
 // The internet tax office screen on the real embedded browser against the tax office's stand-in on 127.0.0.1, on
 // a whole database: the start page, the login handed to the main page, the logout on closing, the session handed
 // to the desktop's browser, and the refusals before any request.
-#include "authority/GibInternetVergiDairesi.h"
+#include "authority/ekran/GibInternetVergiDairesi.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"

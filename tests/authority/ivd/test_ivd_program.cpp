@@ -2,8 +2,8 @@
 // opened by their commands on an operating-book firm, against local stand-ins: the login with the firm's sealed
 // credentials, the portal's login page of the host setting, and the print preview of either page.
 #include "authority/DefterBeyan.h"
-#include "authority/GibBaglan.h"
-#include "authority/GibInternetVergiDairesi.h"
+#include "authority/ekran/GibBaglan.h"
+#include "authority/ekran/GibInternetVergiDairesi.h"
 #include "authority/GibOturumu.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Sifreleme.h"

@@ -2,9 +2,9 @@
 // against pages of a local server: its navigation bar, form posts as a browser sends them, values into pages,
 // select options, where new windows go, the refused script close, the timeout question, the address bar and
 // the firm change.
-#include "authority/InternetUsteAcilan.h"
-#include "authority/WebSayfasi.h"
-#include "authority/WebSiteleri.h"
+#include "authority/ekran/InternetUsteAcilan.h"
+#include "authority/ekran/WebSayfasi.h"
+#include "authority/ekran/WebSiteleri.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "components/kontroller/Kod1254.h"
 #include "database/Firma.h"

@@ -3,9 +3,9 @@
 // offices with the firm's sealed credentials, the sessions closed before a new login and on a failed logout, the
 // help page for a firm without its passwords, the social-security portals' login forms filled with the branch's
 // credentials and the windows their pages open, and a firm change on a site's page.
-#include "authority/InternetUsteAcilan.h"
-#include "authority/WebSayfasi.h"
-#include "authority/WebSiteleri.h"
+#include "authority/ekran/InternetUsteAcilan.h"
+#include "authority/ekran/WebSayfasi.h"
+#include "authority/ekran/WebSiteleri.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Bilgiler.h"
 #include "common/Sifreleme.h"

@@ -2,8 +2,8 @@
 // browser against the portal's stand-in on 127.0.0.1: login, its failures, the packet-upload form, the
 // logout, and the documents of the list page downloaded into the archive folders.
 #include "authority/ENoter.h"
-#include "authority/GibOturumu.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
+#include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "database/Firma.h"
 #include "declarations/portal/EBeyanname.h"

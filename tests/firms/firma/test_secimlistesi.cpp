@@ -2,7 +2,7 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "firms/firma/Araclar.h"
-#include "firms/firma/ResimliKomboKolonu.h"
+#include "components/kontroller/ResimliKomboKolonu.h"
 #include "firms/firma/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/vxEditorler.h"

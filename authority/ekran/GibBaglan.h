@@ -16,6 +16,11 @@ namespace Ui {
 class TGib_Baglan;
 }
 
+// The login of a session as the tax-office client asks for it (TGibServisleri::GirisPenceresi): the dialog over the
+// main window; the token, empty when the login was cancelled or refused.
+QString GibGirisiniGoster(TGib &Gib, const QString &KullaniciAdi, const QString &Parola, const QString &Sifre,
+                          const QString &FirmaAdi, const QString &IslemAciklamasi);
+
 // The captcha login of the internet tax office, modal, living for one login only. The code sends itself once
 // four characters are typed. After a failed attempt the dialog stays open with a new picture.
 class TGib_Baglan : public QDialog

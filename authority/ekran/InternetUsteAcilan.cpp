@@ -1,4 +1,4 @@
-#include "authority/InternetUsteAcilan.h"
+#include "authority/ekran/InternetUsteAcilan.h"
 
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "ui_InternetUsteAcilan.h"

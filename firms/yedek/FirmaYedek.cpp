@@ -1,4 +1,4 @@
-#include "firms/FirmaYedek.h"
+#include "firms/yedek/FirmaYedek.h"
 
 #include "common/GeciciKlasor.h"
 #include "common/ProgramKlasorleri.h"

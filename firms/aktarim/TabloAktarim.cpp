@@ -1,4 +1,4 @@
-#include "firms/TabloAktarim.h"
+#include "firms/aktarim/TabloAktarim.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -12,7 +12,7 @@
 #include "database/VOZInsert.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
-#include "firms/TabloOkuyucular.h"
+#include "firms/aktarim/TabloOkuyucular.h"
 #include "firms/firma/KimlikNoDenetimi.h"
 #include "framework/VeriBaglantisi.h"
 

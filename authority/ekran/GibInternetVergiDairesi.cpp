@@ -1,4 +1,4 @@
-#include "authority/GibInternetVergiDairesi.h"
+#include "authority/ekran/GibInternetVergiDairesi.h"
 
 #include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"

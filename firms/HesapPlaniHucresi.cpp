@@ -1,4 +1,4 @@
-#include "firms/firma/HesapPlaniHucresi.h"
+#include "firms/HesapPlaniHucresi.h"
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"

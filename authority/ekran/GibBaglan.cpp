@@ -1,9 +1,10 @@
-#include "authority/GibBaglan.h"
+#include "authority/ekran/GibBaglan.h"
 
 #include "authority/GibOturumu.h"
 #include "authority/GibSorgusu.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ag/HttpIstemcisi.h"
+#include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 
@@ -211,4 +212,13 @@ void TGib_Baglan::btnGirisClick()
         accept();
     else
         reject();
+}
+
+QString GibGirisiniGoster(TGib &Gib, const QString &KullaniciAdi, const QString &Parola, const QString &Sifre,
+                          const QString &FirmaAdi, const QString &IslemAciklamasi)
+{
+    TGib_Baglan pencere(UygulamaAnaFormu());
+    pencere.Gib = &Gib;
+    pencere.FirmaVeIslemGoster(FirmaAdi, IslemAciklamasi);
+    return pencere.Execute(KullaniciAdi, Parola, Sifre) ? pencere.fToken : QString();
 }

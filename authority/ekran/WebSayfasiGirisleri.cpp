@@ -1,7 +1,7 @@
 // The in-program browser's logins to the authority sites and their secure exits.
 #include "authority/GibOturumu.h"
-#include "authority/WebSayfasi.h"
-#include "authority/WebSiteleri.h"
+#include "authority/ekran/WebSayfasi.h"
+#include "authority/ekran/WebSiteleri.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Bilgiler.h"
 #include "common/ag/HttpIstemcisi.h"

@@ -1,4 +1,4 @@
-#include "authority/WebSiteleri.h"
+#include "authority/ekran/WebSiteleri.h"
 
 #include "database/Ayarlar.h"
 

@@ -1,7 +1,7 @@
-#include "authority/WebSayfasi.h"
+#include "authority/ekran/WebSayfasi.h"
 
-#include "authority/InternetUsteAcilan.h"
-#include "authority/WebSiteleri.h"
+#include "authority/ekran/InternetUsteAcilan.h"
+#include "authority/ekran/WebSiteleri.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Cevirmeler_Harf.h"
 #include "components/kontroller/Kod1254.h"

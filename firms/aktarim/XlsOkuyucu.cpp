@@ -1,4 +1,4 @@
-#include "firms/TabloOkuyucular.h"
+#include "firms/aktarim/TabloOkuyucular.h"
 
 #include <QDate>
 #include <QFile>

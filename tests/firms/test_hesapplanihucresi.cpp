@@ -1,4 +1,4 @@
-#include "firms/firma/HesapPlaniHucresi.h"
+#include "firms/HesapPlaniHucresi.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 #include "common/Cevirmeler_Dosya.h"
-#include "firms/TabloOkuyucular.h"
+#include "firms/aktarim/TabloOkuyucular.h"
 
 #include <QFile>
 #include <QStringDecoder>

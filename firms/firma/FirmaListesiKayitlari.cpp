@@ -1,4 +1,4 @@
-#include "firms/FirmaListesiKayitlari.h"
+#include "firms/firma/FirmaListesiKayitlari.h"
 
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"

@@ -1,4 +1,4 @@
-#include "firms/firma/ResimliKomboKolonu.h"
+#include "components/kontroller/ResimliKomboKolonu.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "framework/vxEditorler.h"

@@ -1,6 +1,6 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
-#include "firms/TabloOkuyucular.h"
+#include "firms/aktarim/TabloOkuyucular.h"
 
 #include <QDate>
 #include <QFile>
