@@ -44,7 +44,6 @@ void TFisListesiTemeli::Kur(QTableView *liste, int uzayan)
     VelnaForm1->OnCreate = [this] { Hazirla(); };
 }
 
-
 void TFisListesiTemeli::showEvent(QShowEvent *olay)
 {
     TPelorinForm::showEvent(olay);

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the voucher lists of both books share: the vouchers of the working period in a read-only grid, reloaded
-// after the posting service wrote vouchers of the list's book, firm and year, a row opened on the book's voucher screen, a row deleted through
-// the posting service after its question, with its activity-log row. A list gives its layout, its query and
-// columns, and its book.
+// after the posting service wrote vouchers of the list's book, firm and year, a row opened on the book's voucher
+// screen, a row deleted through the posting service after its question, with its activity-log row. A list gives its
+// layout, its query and columns, and its book.
 
 #include "common/Currency.h"
 #include "database/Firma.h"

@@ -109,8 +109,8 @@ TEST_F(FisBildirimTesti, ACommittedSaveTellsEachBookFirmAndYearOnce)
     TEntegrasyon a = MuhasebeFisi("F1", TL(1)), b = MuhasebeFisi("F1", TL(2)), c = MuhasebeFisi("F2", TL(3));
     TEntegrasyon d = IsletmeFisi("F1");
     ASSERT_TRUE(TEntegrasyon::BirlikteKaydet({&a, &b, &c, &d})) << a.HataMesaji().toStdString();
-    EXPECT_EQ(kayit.Bildirimler, (QList<TBildirim>{
-                                     {edtMuhasebe, "F1", 2020}, {edtMuhasebe, "F2", 2020}, {edtIsletme, "F1", 2020}}));
+    EXPECT_EQ(kayit.Bildirimler,
+              (QList<TBildirim>{{edtMuhasebe, "F1", 2020}, {edtMuhasebe, "F2", 2020}, {edtIsletme, "F1", 2020}}));
     EXPECT_EQ(kayit.GorulenBasliklar, (QList<int>{4, 4, 4}));
 
     // a voucher cut into one part per day is still one commit
@@ -203,8 +203,7 @@ TEST_F(FisBildirimTesti, TheBulkFunctionsTellTheBookTheyRewrote)
              EXPECT_EQ(degisen, 1);
          },
          edtMuhasebe},
-        {"account code change", [] { IsletmeFisHesapKodunuDegistir("F2", 2020, "GİDER.01", "GİDER.02"); },
-         edtIsletme},
+        {"account code change", [] { IsletmeFisHesapKodunuDegistir("F2", 2020, "GİDER.01", "GİDER.02"); }, edtIsletme},
         {"document kind change", [&] { IsletmeFisBelgeTurunuDegistir(Baglanti(), "F2", 2020, 0, i.FisNo(), 3); },
          edtIsletme},
         {"withholding repair", [] { IsletmeStopajlariniOnar("F2", 2020); }, edtIsletme},

@@ -113,10 +113,7 @@ protected:
         program->mesajlar.clear();
     }
 
-    static void kaydet(TEntegrasyon e)
-    {
-        ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
-    }
+    static void kaydet(TEntegrasyon e) { ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString(); }
 
     // The other book, the other firm, the other year than the screen's.
     static void baskalarinaKaydet(TEntegrasyonDefterTipi defter, const QString &firma, const QString &hesap)
@@ -238,7 +235,8 @@ TEST_F(FisBildirimi, ABuiltReportSaysItIsOutOfDateAfterAPostingOfItsBook)
         EXPECT_FALSE(r->Eskimis()) << "a posting of another book, firm or year";
         EXPECT_FALSE(r->lblEskimis->isVisible());
 
-        ASSERT_NO_FATAL_FAILURE(kaydet(modulFisi(d.Defter, firma, 2024, QDate(2024, 3, 12), QString::fromUtf8(d.YeniHesap))));
+        ASSERT_NO_FATAL_FAILURE(
+            kaydet(modulFisi(d.Defter, firma, 2024, QDate(2024, 3, 12), QString::fromUtf8(d.YeniHesap))));
         EXPECT_TRUE(r->Eskimis());
         EXPECT_TRUE(r->lblEskimis->isVisible());
         EXPECT_EQ(grid->model()->rowCount(), satir) << "the rows stay as they were built";
