@@ -89,11 +89,9 @@ protected:
             }
     }
 
-    void SetUp() override
+    // Each case starts with no list or report open and empty books, the main window shown.
+    static void temizle()
     {
-        TGirisliProgramTesti::SetUp();
-        if (HasFatalFailure())
-            return;
         for (QWidget *form : UygulamaFormlari())
             if (qobject_cast<TFisListesiTemeli *>(form) || qobject_cast<TDonemliListeEkrani *>(form))
                 delete form;
@@ -148,7 +146,7 @@ TEST_F(FisBildirimi, AnOpenVoucherListShowsWhatAModulePosts)
 {
     for (const TKitapDurumu &d : kKitaplar) {
         SCOPED_TRACE(d.Liste);
-        SetUp();
+        temizle();
         const QString firma = QString::fromLatin1(d.Firma), hesap = QString::fromUtf8(d.Hesap);
         ASSERT_NO_FATAL_FAILURE(firmaylaBasla(firma));
         ASSERT_NO_FATAL_FAILURE(kaydet(modulFisi(d.Defter, firma, 2024, QDate(2024, 3, 10), hesap)));
@@ -214,7 +212,7 @@ TEST_F(FisBildirimi, ABuiltReportSaysItIsOutOfDateAfterAPostingOfItsBook)
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.Komut);
-        SetUp();
+        temizle();
         const QString firma = QString::fromLatin1(d.Firma), hesap = QString::fromUtf8(d.Hesap);
         ASSERT_NO_FATAL_FAILURE(firmaylaBasla(firma));
         ASSERT_NO_FATAL_FAILURE(kaydet(modulFisi(d.Defter, firma, 2024, QDate(2024, 3, 10), hesap)));
