@@ -18,6 +18,7 @@
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniMesaj.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "ledger/FisBildirici.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
@@ -1177,6 +1178,15 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
         }
     }
 
+    // Told once per book, firm and year the commit wrote, however many vouchers of it.
+    QSet<QString> bildirilen;
+    for (const THazir &h : std::as_const(hazir))
+        if (const QString k = QStringLiteral("%1/%2/%3").arg(int(h.B.Defter)).arg(h.B.Firma).arg(h.B.Yil);
+            !bildirilen.contains(k)) {
+            bildirilen.insert(k);
+            TFisBildirici::Nesne().Bildir(h.B.Defter, h.B.Firma, h.B.Yil);
+        }
+
     // After a bulk posting the optimiser gets the tables' real numbers; a failure here costs only speed.
     for (const THazir &h : std::as_const(hazir)) {
         SorguOnbellegi &o = *h.Fis->fOnbellek.p;
@@ -1219,6 +1229,7 @@ bool TEntegrasyon::FisSil()
         }
         b.Sil(t, fisler.first().FisNo);
         t.Commit();
+        TFisBildirici::Nesne().Bildir(b.Defter, b.Firma, b.Yil);
         return true;
     } catch (const TVeritabaniHatasi &e) {
         t.SessizGeriAl();
@@ -1260,6 +1271,7 @@ bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
         }
         b.Sil(t, k.FisNo);
         t.Commit();
+        TFisBildirici::Nesne().Bildir(b.Defter, b.Firma, b.Yil);
         fFisNo = k.FisNo;
         fYevmiyeNo = k.SiraNo;
         return true;
@@ -1465,6 +1477,7 @@ bool numarasiylaSil(const QString &firmaKodu, qint32 yil, bool muhasebe, int tur
     try {
         numarayaGoreSil(onbellek, vt, t, muhasebe, firma, y, tur, fisNo);
         t.Commit();
+        TFisBildirici::Nesne().Bildir(muhasebe ? edtMuhasebe : edtIsletme, firma, y);
         return true;
     } catch (const TVeritabaniHatasi &) {
         t.SessizGeriAl();
@@ -1509,6 +1522,7 @@ void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 
             s.ExecQuery();
         }
         t.Commit();
+        TFisBildirici::Nesne().Bildir(edtMuhasebe, firmaKodu, yil);
     } catch (const TVeritabaniHatasi &) {
         t.SessizGeriAl();
         throw;
@@ -1532,6 +1546,7 @@ void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const Q
         s.ParamByName("ESKI").SetValue(eskiKod);
         s.ExecQuery();
         t.Commit();
+        TFisBildirici::Nesne().Bildir(edtIsletme, firmaKodu, yil);
     } catch (const TVeritabaniHatasi &) {
         t.SessizGeriAl();
         throw;
@@ -1555,6 +1570,7 @@ void IsletmeFisBelgeTurunuDegistir(TVeritabani *vt, const QString &firmaKodu, qi
         s.ParamByName("FIS_TURU").SetValue(fisTuru);
         s.ExecQuery();
         t.Commit();
+        TFisBildirici::Nesne().Bildir(edtIsletme, firmaKodu, yil);
     } catch (const TVeritabaniHatasi &) {
         t.SessizGeriAl();
         throw;
@@ -1637,6 +1653,7 @@ int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
         b.ParamByName("FIRMA").SetValue(firmaKodu);
         b.ExecQuery();
         t.Commit();
+        TFisBildirici::Nesne().Bildir(edtIsletme, firmaKodu, yil);
         return degisen;
     } catch (const TVeritabaniHatasi &) {
         t.SessizGeriAl();
@@ -1760,6 +1777,7 @@ bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qin
             ++sayi;
         }
         t.Commit();
+        TFisBildirici::Nesne().Bildir(edtMuhasebe, firmaKodu, yil);
         if (degisen)
             *degisen = sayi;
         return true;

@@ -42,6 +42,9 @@ class TVeritabani;
 //   under a number and special code (OzelFisKodu) replaces the voucher posted earlier, keeping its numbers.
 // - The ledger's split modes (ayrMuhasebeFisBolme: 0 off, 1 ten-day, 2 weekly, 3 daily, 4 per document) cut a
 //   voucher into one voucher per period, none crossing a month; each part balances on its own.
+// - Once a write committed, TFisBildirici (ledger/FisBildirici.h) is told each book, firm and year it changed, once
+//   per commit; a refused or rolled-back write tells nothing. The bulk functions below that commit on their own
+//   tell too; those that work inside a caller's transaction leave it to the caller.
 
 enum TEntegrasyonFisTipi { eftTanimsiz, eftMahsup, eftTahsil, eftTediye, eftAcilis, eftKapanis, eftGider, eftGelir };
 // Whether the ledger voucher carries the e-ledger document kind; automatic: as the firm's record says.

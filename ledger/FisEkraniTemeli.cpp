@@ -12,7 +12,6 @@
 #include "ledger/CalismaEkrani.h"
 #include "ledger/FisHesapSecimi.h"
 #include "ledger/FisHucreDelegesi.h"
-#include "ledger/FisListesiTemeli.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/ListeModeli.h"
 
@@ -497,7 +496,6 @@ void TFisEkraniTemeli::kaydet()
         if (okunan.FisOku(parcalar.first().KayitID))
             doldur(okunan);
     }
-    TFisListesiTemeli::ListeleriYenile(ekranFisi().DefterTipi);
     if (parcalar.size() > 1)
         Uyar(QStringLiteral("Fiş, bölme ayarına göre %1 fişe bölünerek kaydedildi.").arg(parcalar.size()));
 }
@@ -522,7 +520,6 @@ void TFisEkraniTemeli::sil()
     fFis.SetNumaralar(silinen.FisNo(), silinen.YevmiyeNo());
     fFis.FisTarihi = silinen.FisTarihi;
     fFis.FisAciklamasi = silinen.FisAciklamasi;
-    TFisListesiTemeli::ListeleriYenile(ekranFisi().DefterTipi);
 }
 
 // ---- Crash recovery ----

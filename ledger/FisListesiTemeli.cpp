@@ -7,37 +7,23 @@
 #include "framework/VelnaForm.h"
 #include "ledger/CalismaEkrani.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisBildirici.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/ListeModeli.h"
 
-#include <QPointer>
 #include <QTableView>
 
 using namespace FisOrtak;
-
-namespace {
-
-// The open lists: a save or delete marks them for reloading, a shown one reloads at once.
-QList<QPointer<TFisListesiTemeli>> &acikListeler()
-{
-    static QList<QPointer<TFisListesiTemeli>> listeler;
-    return listeler;
-}
-
-} // namespace
 
 TFisListesiTemeli::TFisListesiTemeli(TEntegrasyonDefterTipi defter, const QString &ad, const QString &gunlukCinsi,
                                      std::vector<TListeSutunu<TListeSatiri>> sutunlar, QWidget *sahip)
     : TPelorinForm(sahip), mdListe(new TFisListesiModeli(std::move(sutunlar), this)), fDefter(defter)
 {
     VelnaForm1 = CalismaEkraniKur(this, ad, QStringLiteral("Fiş Listesi"), gunlukCinsi);
-    acikListeler() << this;
+    connect(&TFisBildirici::Nesne(), &TFisBildirici::FisDegisti, this, &TFisListesiTemeli::fisDegisti);
 }
 
-TFisListesiTemeli::~TFisListesiTemeli()
-{
-    acikListeler().removeAll(QPointer<TFisListesiTemeli>(this));
-}
+TFisListesiTemeli::~TFisListesiTemeli() = default;
 
 void TFisListesiTemeli::Kur(QTableView *liste, int uzayan)
 {
@@ -58,13 +44,6 @@ void TFisListesiTemeli::Kur(QTableView *liste, int uzayan)
     VelnaForm1->OnCreate = [this] { Hazirla(); };
 }
 
-void TFisListesiTemeli::ListeleriYenile(TEntegrasyonDefterTipi defter)
-{
-    for (const QPointer<TFisListesiTemeli> &l : std::as_const(acikListeler()))
-        if (l && l->fDefter == defter)
-            QMetaObject::invokeMethod(l.data(), "yenilenmeli");
-}
-
 void TFisListesiTemeli::showEvent(QShowEvent *olay)
 {
     TPelorinForm::showEvent(olay);
@@ -72,11 +51,23 @@ void TFisListesiTemeli::showEvent(QShowEvent *olay)
         Hazirla();
 }
 
-void TFisListesiTemeli::yenilenmeli()
+void TFisListesiTemeli::fisDegisti(TEntegrasyonDefterTipi defter, const QString &firmaKodu, qint32 yil)
 {
+    // rows not read yet are read for the current firm and year when shown
+    if (defter != fDefter || fYil == 0 || yil != fYil || firmaKodu != fFirma)
+        return;
     fYenilenecek = true;
-    if (isVisible())
-        Hazirla();
+    if (fYenilemeBekliyor)
+        return;
+    fYenilemeBekliyor = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fYenilemeBekliyor = false;
+            if (fYenilenecek && isVisible())
+                Hazirla();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFisListesiTemeli::Hazirla()
@@ -87,7 +78,11 @@ void TFisListesiTemeli::Hazirla()
     fOdak = OdakliFisID();
     mdListe->SatirlariAta({}, int(Firma.Yil));
     int odak = -1;
+    fFirma.clear();
+    fYil = 0;
     if (FirmaSecili()) {
+        fFirma = Firma.GercekKod.trimmed();
+        fYil = qint32(Firma.Yil);
         TSorguCalistir r(dtQuery);
         r.Ekle(sorgu());
         r.ParamByName("YIL").SetValue(int(Firma.Yil));
@@ -159,6 +154,7 @@ bool TFisListesiTemeli::FisiSil()
     const bool silindi = e.KayitliFisiSil(s.ID);
     if (!silindi)
         Uyar(e.HataMesaji());
-    ListeleriYenile(fDefter);
+    // the list shows at once what its own delete left (a voucher another workstation removed goes too)
+    Hazirla();
     return silindi;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the voucher lists of both books share: the vouchers of the working period in a read-only grid, reloaded
-// when shown after a voucher was saved or deleted, a row opened on the book's voucher screen, a row deleted through
-// the posting service after its question, with its activity-log row. A list gives its layout, its query and
-// columns, and its book.
+// after the posting service wrote vouchers of the list's book, firm and year, a row opened on the book's voucher
+// screen, a row deleted through the posting service after its question, with its activity-log row. A list gives its
+// layout, its query and columns, and its book.
 
 #include "common/Currency.h"
 #include "database/Firma.h"
@@ -54,10 +54,10 @@ public:
     // Deletes the focused voucher after asking; the period lock refuses.
     bool FisiSil();
 
-    // A voucher was saved or deleted: reloaded now when shown, else when shown next.
-    Q_INVOKABLE void yenilenmeli();
-    // Every open list of the book is told.
-    static void ListeleriYenile(TEntegrasyonDefterTipi defter);
+    // The posting service wrote vouchers: a list of that book, firm and year reloads once the events in hand are
+    // handled (a module posting many vouchers costs one reload) when shown, else when shown next; the focused
+    // voucher stays focused. A list of another book, firm or year ignores it.
+    void fisDegisti(TEntegrasyonDefterTipi defter, const QString &firmaKodu, qint32 yil);
 
 protected:
     using TListeSatiri = TFisListesiSatiri;
@@ -86,6 +86,10 @@ private:
     const TListeSatiri *odakliSatir() const;
 
     qint32 fOdak = 0;
+    // the firm and year the rows were read for; 0: none read
+    QString fFirma;
+    qint32 fYil = 0;
     bool fYenilenecek = true;
+    bool fYenilemeBekliyor = false;
     bool fSilindi = false;
 };

@@ -11,7 +11,6 @@
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
 #include "ledger/CalismaEkrani.h"
-#include "ledger/FisListesiTemeli.h"
 #include "ledger/ListeModeli.h"
 #include "records/kodlar/GenelYordamlar.h"
 
@@ -235,7 +234,6 @@ bool TFisleriGeriYukle::Calistir()
         bilgiAta(hata);
         return uyar(hata);
     }
-    TFisListesiTemeli::ListeleriYenile(fYedek.Defter);
     const QString m =
         u"%1 fiş geri yüklendi. Önceki durumun yedeği: %2"_s.arg(yazilan).arg(QDir::toNativeSeparators(yedek));
     bilgiAta(m);

@@ -17,6 +17,7 @@
 #include "framework/vxTarih.h"
 #include "ledger/CalismaEkrani.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisBildirici.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
@@ -250,6 +251,7 @@ THesapTransferiSonucu HesapTransferiYap(const THesapTransferiIstegi &istek)
             sonuc.SatirSayisi = FisSatirlarininHesabiniDegistir(*vt, t, defterTipi(istek.Defter), firma, istek.Yil,
                                                                 kaynak, hedef, bas, bit, true);
             t.Commit();
+            TFisBildirici::Nesne().Bildir(defterTipi(istek.Defter), firma, istek.Yil);
         } catch (const TVeritabaniHatasi &) {
             t.SessizGeriAl();
             throw;
@@ -341,6 +343,7 @@ THesapTransferiSonucu HesapKoduNakliYap(const THesapTransferiIstegi &istek)
                                                                      e, y, {}, {}, true);
             }
             t.Commit();
+            TFisBildirici::Nesne().Bildir(defterTipi(istek.Defter), firma, istek.Yil);
         } catch (const TVeritabaniHatasi &) {
             t.SessizGeriAl();
             throw;

@@ -7,8 +7,11 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
+#include "ledger/FisBildirici.h"
 #include "ledger/ListeModeli.h"
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -83,10 +86,43 @@ void TDonemliListeEkrani::donemiBagla(TvxTarihAraligi *Donem)
     const auto bosalt = [this] {
         fDonem->CalismaDoneminiGuncelle();
         fModel->Temizle();
+        fYil = 0;
+        eskimisGoster(false);
     };
     VelnaForm1->Olaylar()->OnFirmaDegisti = bosalt;
     VelnaForm1->Olaylar()->OnYilDegisti = bosalt;
     VelnaForm1->Olaylar()->OnDonemDegisti = [this] { fDonem->CalismaDoneminiGuncelle(); };
+}
+
+void TDonemliListeEkrani::fisleriIzle(TEntegrasyonDefterTipi Defter)
+{
+    fDefter = Defter;
+    lblEskimis = new QLabel(QStringLiteral("Bu liste hazırlandıktan sonra fişler değişti; güncel hali için "
+                                           "yeniden hazırlayın."),
+                            this);
+    lblEskimis->setObjectName(QStringLiteral("lblEskimis"));
+    lblEskimis->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lblEskimis->hide();
+    if (auto *duzen = qobject_cast<QBoxLayout *>(layout()))
+        duzen->insertWidget(qMax(0, duzen->indexOf(fGrid)), lblEskimis);
+    // every new set of rows is built for the current firm and year
+    connect(fModel, &QAbstractItemModel::modelReset, this, [this] {
+        fFirma = Firma.GercekKod.trimmed();
+        fYil = qint32(Firma.Yil);
+        eskimisGoster(false);
+    });
+    connect(&TFisBildirici::Nesne(), &TFisBildirici::FisDegisti, this,
+            [this](TEntegrasyonDefterTipi defter, const QString &firmaKodu, qint32 yil) {
+                if (defter == fDefter && fYil != 0 && yil == fYil && firmaKodu == fFirma)
+                    eskimisGoster(true);
+            });
+}
+
+void TDonemliListeEkrani::eskimisGoster(bool Eskimis)
+{
+    fEskimis = Eskimis;
+    if (lblEskimis)
+        lblEskimis->setVisible(Eskimis);
 }
 
 QDate TDonemliListeEkrani::baslangic() const

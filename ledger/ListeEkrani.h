@@ -6,12 +6,14 @@
 // here once. A layout lives in a .ui file: the trial balances' beside each screen (their criteria differ), the
 // subsidiary ledgers' and the charts' beside their base (MuavinEkrani.ui, HesapPlaniListesi.ui).
 
+#include "database/Firma.h"
 #include "framework/PelorinForm.h"
 #include "framework/Velna.h"
 
 #include <QDate>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QTableView;
 class TListeModeli;
@@ -73,11 +75,20 @@ private:
 class TDonemliListeEkrani : public TListeEkrani
 {
     Q_OBJECT
+public:
+    // The posting service wrote vouchers of the book, firm and year the list was built from: the list keeps its
+    // rows (a year's trial balance or ledger is costly to build again, and one being read or printed keeps its
+    // figures) and says above the grid that they are out of date, until it is built again.
+    bool Eskimis() const { return fEskimis; }
+    QLabel *lblEskimis = nullptr;
+
 protected:
     TDonemliListeEkrani(const QString &Ad, const QString &Baslik, const QString &GunlukCinsi,
                         const QString &RaporDosyasi, QWidget *parent);
 
     void donemiBagla(TvxTarihAraligi *Donem);
+    // The book the list is built from, once the grid is bound (listeyiBagla).
+    void fisleriIzle(TEntegrasyonDefterTipi Defter);
     QDate baslangic() const;
     QDate bitis() const;
     void yazdir();
@@ -85,5 +96,12 @@ protected:
     TvxTarihAraligi *fDonem = nullptr;
 
 private:
+    void eskimisGoster(bool Eskimis);
+
     QString fRaporDosyasi;
+    TEntegrasyonDefterTipi fDefter = edtOtomatik;
+    // the firm and year of the rows shown; 0: none built
+    QString fFirma;
+    qint32 fYil = 0;
+    bool fEskimis = false;
 };

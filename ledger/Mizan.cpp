@@ -48,6 +48,7 @@ TMuhasebe_Mizan::TMuhasebe_Mizan(QWidget *parent)
     mdMizan = new TMizanModeli(this);
     listeyiBagla(gvMizan, mdMizan, sAd, sKod);
     donemiBagla(aDonem);
+    fisleriIzle(edtMuhasebe);
     if (const auto &d = sonDonem(); d && calismaYilinda(*d))
         aDonem->setTarihAraligi(*d);
 }

@@ -19,6 +19,7 @@ TMuhasebe_Muavin::TMuhasebe_Muavin(QWidget *parent)
 {
     mdListe = new TMuavinModeli(this);
     listeyiBagla(grListe, mdListe, sAciklama, sHesapKodu);
+    fisleriIzle(edtMuhasebe);
     VelnaForm1->Islemler()->Gonder->OnGerceklestir = [this] { disaAktar(); };
 }
 

@@ -13,6 +13,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisBildirici.h"
 #include "ledger/YevmiyeDefteri.h"
 
 #include <QDateTime>
@@ -162,6 +163,12 @@ TNumaralandirmaSonucu FisSerileriniNumaralandir(const QString &FirmaKodu, qint32
                 FisSiraNumaralariniYaz(*vt, t, Seriler[i].Defter, firma, Yil, Seriler[i].FisTuru,
                                        degisenler(plan.Seriler[size_t(i)]));
             t.Commit();
+            QList<TEntegrasyonDefterTipi> defterler;
+            for (const auto &seri : std::as_const(Seriler))
+                if (!defterler.contains(seri.Defter))
+                    defterler << seri.Defter;
+            for (TEntegrasyonDefterTipi d : std::as_const(defterler))
+                TFisBildirici::Nesne().Bildir(d, firma, Yil);
         } catch (...) {
             t.SessizGeriAl();
             throw;

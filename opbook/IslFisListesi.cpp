@@ -84,7 +84,6 @@ bool TIslFisListesi::KayitlariOnar()
     } catch (const TVeritabaniHatasi &e) {
         return uyar(QStringLiteral("Kayıtlar onarılamadı.\n") + e.Mesaj());
     }
-    ListeleriYenile(edtIsletme);
     MesajKutusuGoster(QStringLiteral("%1 kayıt onarıldı.").arg(degisen), QStringLiteral("İşlem Tamam"), mrTamam1,
                       Dugmeler({dgTamam}));
     return true;

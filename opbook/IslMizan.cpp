@@ -20,6 +20,7 @@ TIsletme_Mizan::TIsletme_Mizan(QWidget *parent)
     mdListe = new TIslMizanModeli(this);
     listeyiBagla(grListe, mdListe, sHesapAdi, sHesapKodu);
     donemiBagla(aTarihAraligi);
+    fisleriIzle(edtIsletme);
 }
 
 TIsletme_Mizan::~TIsletme_Mizan() = default;

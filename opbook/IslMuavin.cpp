@@ -15,6 +15,7 @@ tIslMuavin::tIslMuavin(QWidget *parent)
 {
     mdListe = new TIslMuavinModeli(this);
     listeyiBagla(grListe, mdListe, sAciklama, sHesapKodu);
+    fisleriIzle(edtIsletme);
 }
 
 bool tIslMuavin::satirlariHazirla(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,

@@ -4,6 +4,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "firms/yedek/FirmaYedek.h"
+#include "ledger/FisBildirici.h"
 #include "ledger/HesapTransferi.h"
 #include "ledger/MizanSatirlari.h"
 #include "ledger/MuhasebeHesapPlani.h"
@@ -191,8 +192,16 @@ TEST_F(HesapTransferiMotoru, ATransferMovesTheLinesOfTheRangeAndLeavesTheTotals)
     const QString ana = bakiye("100");
     THesapTransferiIstegi i = istek(hdMuhasebe, " 100 01 ", "100 02");
     i.Baslangic = QDate(2024, 3, 1);
+    QStringList bildirilen;
+    QObject baglam;
+    QObject::connect(&TFisBildirici::Nesne(), &TFisBildirici::FisDegisti, &baglam,
+                     [&](TEntegrasyonDefterTipi d, const QString &f, qint32 y) {
+                         bildirilen << u"%1 %2 %3"_s.arg(int(d)).arg(f).arg(y);
+                     });
     const THesapTransferiSonucu s = HesapTransferiYap(i);
     ASSERT_TRUE(s.Tamam) << s.Hata.toStdString();
+    // the open lists of the book are told once the lines moved
+    EXPECT_EQ(bildirilen, QStringList{u"%1 HT 2024"_s.arg(int(edtMuhasebe))});
     EXPECT_EQ(s.SatirSayisi, 2);
     EXPECT_EQ(muhSatirlari(),
               (QStringList{u"01-15 100 01 1000/0"_s, u"01-15 600 01 0/1000"_s, u"03-10 102 01 400/0"_s,
@@ -328,6 +337,9 @@ TEST_F(HesapTransferiMotoru, ACodeMoveIsRefusedIntoAMainOrUndefinedAccountOrATak
 TEST_F(HesapTransferiMotoru, AFailureLeavesTheBooksAsTheyWere)
 {
     const QStringList once = plan("HT"), satirlar = muhSatirlari();
+    int bildirilen = 0;
+    QObject baglam;
+    QObject::connect(&TFisBildirici::Nesne(), &TFisBildirici::FisDegisti, &baglam, [&] { ++bildirilen; });
     THesapTransferiIstegi i = istek(hdMuhasebe, "120 01", "120 05");
     i.YedekDosyasi = Klasor() + u"/yok/yok/yedek.FYD"_s;
     THesapTransferiSonucu s = HesapKoduNakliYap(i);
@@ -344,6 +356,7 @@ TEST_F(HesapTransferiMotoru, AFailureLeavesTheBooksAsTheyWere)
     EXPECT_EQ(plan("HT"), once);
     EXPECT_EQ(muhSatirlari(), satirlar);
     EXPECT_EQ(gunlukSatiri("Hesap Kodu Nakli"), 0);
+    EXPECT_EQ(bildirilen, 0);
 }
 
 // The operating book: a transfer between expense accounts, refused into a group account, to undefined accounts
@@ -426,8 +439,8 @@ TEST_F(HesapTransferiMotoru, AnOperatingBookGroupMovesWithItsAccounts)
     EXPECT_EQ(s.SatirSayisi, 2);
     EXPECT_EQ(plan("HI"), (QStringList{u"G1"_s, u"G2"_s, u"GIDER"_s, u"ISYERI"_s, u"ISYERI 01"_s, u"ISYERI.02"_s,
                                        u"KIRAX"_s, u"S1"_s}));
-    EXPECT_EQ(mizan(), (QStringList{u"G1 300"_s, u"ISYERI 01 300"_s, u"ISYERI 340"_s, u"ISYERI.02 40"_s,
-                                    u"KIRAX 5"_s, u"S1 900"_s, u"toplam 1545"_s}));
+    EXPECT_EQ(mizan(), (QStringList{u"G1 300"_s, u"ISYERI 01 300"_s, u"ISYERI 340"_s, u"ISYERI.02 40"_s, u"KIRAX 5"_s,
+                                    u"S1 900"_s, u"toplam 1545"_s}));
     EXPECT_EQ(kopukKimlikler(u"PEL_ISL_FIS"_s, u"PEL_ISL_HESAP_PLANI"_s), 0);
     Firma.GercekKod = firma;
     Firma.Yil = yil;

@@ -6,6 +6,7 @@
 #include "database/FbVeritabani.h"
 #include "database/KayitGunlugu.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/FisBildirici.h"
 #include "ledger/YevmiyeDefteri.h"
 #include "ledger/YevmiyeNumaralandirma.h"
 #include "opbook/IslFisNumaralandirma.h"
@@ -171,8 +172,9 @@ TEST_F(NumaralandirmaTesti, VouchersPostedOutOfDateOrderTakeTheirNumbersByDateFr
     // a voucher of the same date and number in another firm and in the year before keeps its number
     for (const char *kapsam : {"2024, 'N2'", "2023, 'N1'"})
         for (const char *tablo : {"PEL_MUH_FIS_LISTESI", "PEL_MUH_FIS"})
-            Calistir(u"INSERT INTO %1 (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO) VALUES (%2, '2024-01-02', 6, 77)"_s
-                         .arg(QString::fromLatin1(tablo), QString::fromLatin1(kapsam)));
+            Calistir(
+                u"INSERT INTO %1 (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO) VALUES (%2, '2024-01-02', 6, 77)"_s.arg(
+                    QString::fromLatin1(tablo), QString::fromLatin1(kapsam)));
     const auto digerleri = [this] {
         return Tek(u"SELECT LIST(YEVMIYE_NO) FROM (SELECT YEVMIYE_NO FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU<>'N1' "
                    "OR YIL<>2024 UNION ALL SELECT YEVMIYE_NO FROM PEL_MUH_FIS WHERE FIRMA_KODU<>'N1' OR YIL<>2024)"_s,
@@ -184,13 +186,22 @@ TEST_F(NumaralandirmaTesti, VouchersPostedOutOfDateOrderTakeTheirNumbersByDateFr
     EXPECT_TRUE(once.Metin.contains(kSirasizNotu)) << once.Metin.toStdString();
     EXPECT_EQ(once.Numaralar, sirali(1, 6));
 
+    QStringList bildirilen;
+    QObject baglam;
+    QObject::connect(&TFisBildirici::Nesne(), &TFisBildirici::FisDegisti, &baglam,
+                     [&](TEntegrasyonDefterTipi d, const QString &f, qint32 y) {
+                         bildirilen << u"%1 %2 %3"_s.arg(int(d)).arg(f).arg(y);
+                     });
     for (const int ilk : {1, 501}) {
         SCOPED_TRACE(ilk);
         if (ilk > 1)
             tasdik(ilk);
         QFile::remove(yedek());
+        bildirilen.clear();
         const TNumaralandirmaSonucu r = YevmiyeMaddeleriniNumaralandir(u"N1"_s, 2024, yedek());
         ASSERT_TRUE(r) << r.Hata.toStdString();
+        // the open lists of the ledger are told once the numbers are stored
+        EXPECT_EQ(bildirilen, QStringList{u"%1 N1 2024"_s.arg(int(edtMuhasebe))});
         EXPECT_EQ(r.MaddeSayisi, 6);
         EXPECT_EQ(r.Degisen, ilk == 1 ? 5 : 6); // the first voucher of 10 January is second either way
         EXPECT_EQ(r.YedekDosyasi, yedek());
@@ -216,9 +227,11 @@ TEST_F(NumaralandirmaTesti, VouchersPostedOutOfDateOrderTakeTheirNumbersByDateFr
 
     // numbers already in order change nothing and take no copy; the next voucher follows the last number
     QFile::remove(yedek());
+    bildirilen.clear();
     const TNumaralandirmaSonucu ayni = YevmiyeMaddeleriniNumaralandir(u"N1"_s, 2024, yedek());
     ASSERT_TRUE(ayni) << ayni.Hata.toStdString();
     EXPECT_EQ(ayni.Degisen, 0);
+    EXPECT_TRUE(bildirilen.isEmpty());
     EXPECT_TRUE(ayni.YedekDosyasi.isEmpty());
     EXPECT_FALSE(QFile::exists(yedek()));
     ASSERT_NO_FATAL_FAILURE(muhasebeFisi(QDate(2024, 12, 30)));
