@@ -155,6 +155,11 @@ public:
     qint32 KayitID = 0;
     // The ledger's split mode (see above); -1 takes the firm's setting of the voucher's year.
     int BolmeAyari = 0;
+    // A voucher carried over from other books (an import): the save keeps the numbers given by SetNumaralar (a
+    // journal or sequence number 0 is stored empty) and EntegreNo as given, drawing neither. Refused when the
+    // voucher number is below 1 or already in the book (and side), when the voucher would be split, and for a
+    // voucher replacing a stored one.
+    bool VerilenNumaralar = false;
     QDate FisTarihi;
     QString FisAciklamasi;
     QString BelgeAdi;
@@ -214,7 +219,8 @@ public:
     // Number and journal (or sequence) number of the voucher written or read last.
     Currency FisNo() const { return fFisNo; }
     qint32 YevmiyeNo() const { return fYevmiyeNo; }
-    // The numbers a screen shows of a voucher it recovered from its recovery file; a save takes the stored ones.
+    // The numbers a screen shows of a voucher it recovered from its recovery file; a save takes the stored ones
+    // (unless VerilenNumaralar).
     void SetNumaralar(Currency fisNo, qint32 yevmiyeNo)
     {
         fFisNo = fisNo;

@@ -26,6 +26,7 @@
 #include "declarations/paket/BeyannamePaketi.h"
 #include "firms/Ayarlar.h"
 #include "firms/FirmaBilgileri.h"
+#include "firms/EskiVersiyonAktarim.h"
 #include "firms/Servisler.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/Servisler.h"
@@ -39,6 +40,7 @@
 #include "ledger/CariHesaplar.h"
 #include "ledger/CariKayitlardaAra.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/EskiFisAktarimi.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/HesapDialog.h"
 #include "ledger/HesapPlaniEkrani.h"
@@ -228,6 +230,10 @@ void ProgramKancalariniBagla()
         QString hata;
         YeniYilAcilisiniYap(kod, yil, hata);
         return hata;
+    };
+    // the previous version's vouchers go through the posting service like every other
+    FirmaEkranlariServisleri().EskiFisleriKaydetKancasi = [](const QList<TEskiFis> &fisler) {
+        return EskiFisleriKaydet(fisler);
     };
 
     // ---- the basic controls: the help links' balloons are the control library's ----
