@@ -20,7 +20,7 @@ class TVeritabani;
 // PEL_MUH_FIS_LISTESI and lines in PEL_MUH_FIS, the single-entry book in PEL_ISL_FIS_LISTESI and PEL_ISL_FIS
 // (expense side FIS_TURU 0, income side 1). The voucher screens, the voucher lists and every module write, change
 // and delete vouchers through TEntegrasyon and the functions below; nothing else touches those four tables but the
-// data migrations and bulk repairs that rewrite columns of many rows at once.
+// data migrations and bulk repairs that rewrite columns of many rows at once (listed at the end of this file).
 //
 // What holds for every voucher in the books:
 // - A ledger voucher balances: its debit total equals its credit total, and neither is 0. A single-entry voucher
@@ -337,3 +337,14 @@ bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qin
 // database errors reach the caller.
 int FisDosyaNumaralariniGuncelle(TVeritabani &vt, TTransaction &t, const QString &firmaKodu, qint32 yil,
                                  const QString &eskiNo, const QString &yeniNo);
+
+// The bulk repairs beside the posting service that write the four voucher tables: each rewrites or removes rows of
+// many tables at once, the voucher tables among them, most by table names filled in at run time.
+// - firms/FirmaKoduIslemleri.cpp: FirmaKoduDegistir, FirmaSil (a firm's code changed, or the firm removed, in every
+//   table carrying a firm code)
+// - firms/FirmaYedek.cpp: FirmaYiliniGeriYukle (a firm/year backup restored into every table of the firm's year)
+// - shell/Bakim.cpp: YilVerileriniSil, FirmaKoduNoktasiDuzelt, KullaniciKayitlariniBirlestir (the maintenance page)
+// - shell/VeriGocleri.cpp: VeriSurumuAdimlariniCalistir, FisAciklamalariniAyir, CekSenetBilgisiAyir,
+//   CiftPersonelDuzelt_173, TabloVergiDairesiAlanlariniDonustur (the data migrations by data version)
+// - shell/VarsayilanKayitlar.cpp: BelgeTurleriniOlustur (the default document kinds, which the lines' kinds follow)
+// The previous version's import posts its vouchers through the posting service like every module.
