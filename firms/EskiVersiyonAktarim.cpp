@@ -202,8 +202,8 @@ void ilkKayit(int32_t, const VdbDeger *, int32_t, uint8_t *dur, void *) { *dur =
 // The four tables of the books: their rows are posted, never inserted here.
 bool fisTablosu(const QString &tablo)
 {
-    return tablo == u"PEL_MUH_FIS_LISTESI"_s || tablo == u"PEL_MUH_FIS"_s || tablo == u"PEL_ISL_FIS_LISTESI"_s
-           || tablo == u"PEL_ISL_FIS"_s;
+    return tablo == u"PEL_MUH_FIS_LISTESI"_s || tablo == u"PEL_MUH_FIS"_s || tablo == u"PEL_ISL_FIS_LISTESI"_s ||
+           tablo == u"PEL_ISL_FIS"_s;
 }
 
 // One voucher file's records, read into the vouchers of its folder by number (and side).
@@ -262,8 +262,8 @@ void fisKaydiOku(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, 
         else if (f.Baslik.KayitNo == 0)
             f.Baslik = kayit;
         else
-            throw std::runtime_error(u"%1 numaralı fişin ikinci başlık kaydı."_s.arg(fisNo / Currency::Olcek)
-                                         .toStdString());
+            throw std::runtime_error(
+                u"%1 numaralı fişin ikinci başlık kaydı."_s.arg(fisNo / Currency::Olcek).toStdString());
     } catch (const std::exception &e) {
         o->Hata = u"%1. kayıt okunamadı: %2"_s.arg(kayitNo).arg(QString::fromUtf8(e.what()));
         *dur = 1;
@@ -280,9 +280,8 @@ QString fisTanimi(const TEskiFis &f)
 {
     const TEskiFisKaydi &k = fisinKaydi(f);
     const QDate tarih = k.Alanlar.value(u"TARIH"_s).toDate();
-    QString s = u"\"%1\" %2. kayıt, %3 numaralı"_s.arg(k.Dosya)
-                    .arg(k.KayitNo)
-                    .arg(k.Alanlar.value(u"FIS_NO"_s).value<Currency>().Ham() / Currency::Olcek);
+    QString s = u"\"%1\" %2. kayıt, %3 numaralı"_s.arg(k.Dosya).arg(k.KayitNo).arg(
+        k.Alanlar.value(u"FIS_NO"_s).value<Currency>().Ham() / Currency::Olcek);
     if (!f.Muhasebe)
         s += k.Alanlar.value(u"FIS_TURU"_s).toInt() == 1 ? u" gelir"_s : u" gider"_s;
     if (tarih.isValid() && tarih != QDate(1899, 12, 30))
@@ -310,8 +309,8 @@ void fisleriKaydet(const QList<TEskiFis> &fisler, TEskiAktarimSonucu &sonuc)
     const auto &kanca = FirmaEkranlariServisleri().EskiFisleriKaydetKancasi;
     const QStringList cevap = kanca && !gonderilen.isEmpty() ? kanca(gonderilen) : QStringList();
     for (int j = 0; j < sira.size(); ++j)
-        nedenler[sira.at(j)] = kanca ? cevap.value(j, u"Fiş kaydedilemedi."_s)
-                                     : u"Fişleri kaydedecek defter servisi yok."_s;
+        nedenler[sira.at(j)] =
+            kanca ? cevap.value(j, u"Fiş kaydedilemedi."_s) : u"Fişleri kaydedecek defter servisi yok."_s;
     for (int i = 0; i < fisler.size(); ++i) {
         if (nedenler.at(i).isEmpty())
             sonuc.Kayitlar += fisler.at(i).Satirlar.size() + (fisler.at(i).Baslik.KayitNo > 0 ? 1 : 0);
@@ -450,8 +449,8 @@ TEskiAktarimSonucu EskiVersiyonVerileriniAktar(const QString &klasor3x, const QS
             okuma.Hazirla(tasarim, indeks);
             const char *m = k.Oku(QFile::encodeName(dosya).constData(), &fisKaydiOku, &okuma);
             if (m || !okuma.Hata.isEmpty()) {
-                sonuc.Hata = u"\"%1\" dosyası aktarılamadı: %2"_s.arg(okuma.Dosya, m ? QString::fromUtf8(m)
-                                                                                     : okuma.Hata);
+                sonuc.Hata =
+                    u"\"%1\" dosyası aktarılamadı: %2"_s.arg(okuma.Dosya, m ? QString::fromUtf8(m) : okuma.Hata);
                 return sonuc;
             }
             ++sonuc.Dosyalar;

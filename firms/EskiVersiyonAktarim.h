@@ -70,7 +70,8 @@ QString VeritabaniniYaninaKopyala(const QString &veritabani, QString &hata);
 // savepoint, so that a file either lands whole or leaves nothing; the first failure stops the import with a
 // message naming the file and the record. The voucher files of a folder are read after its other files (the
 // chart and the firm's settings the books check against) and their vouchers posted through the books' posting
-// service in batches; a voucher it refuses is listed in ReddedilenFisler and the import goes on. ilerleme(done, total) after each file; durdur() is asked after each.
+// service in batches; a voucher it refuses is listed in ReddedilenFisler and the import goes on. ilerleme(done, total)
+// after each file; durdur() is asked after each.
 TEskiAktarimSonucu EskiVersiyonVerileriniAktar(const QString &klasor3x, const QString &kutuphane,
                                                TVeriTAsarimi *tasarim = nullptr,
                                                const std::function<void(int, int)> &ilerleme = {},

@@ -509,8 +509,10 @@ struct TEntegrasyon::Baglam
     bool NumaraVar(TTransaction &t, Currency fisNo) const
     {
         TSorgu &s = Onbellek->Al(Vt, t,
-                                 "SELECT COUNT(*) FROM " + Liste() + " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
-                                     "FIS_NO=:FISNO" + (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR")));
+                                 "SELECT COUNT(*) FROM " + Liste() +
+                                     " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
+                                     "FIS_NO=:FISNO" +
+                                     (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR")));
         s.ParamByName("YIL").SetValue(Yil);
         s.ParamByName("FIRMA").SetValue(Firma);
         s.ParamByName("FISNO").SetValue(para(fisNo));
@@ -949,9 +951,9 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
     const QString aciklama = FisAciklamasi.trimmed();
     // a replaced voucher keeps its integration number; a screen's new voucher has none
     // (an import's keeps the number it was given)
-    const QVariant entegre = p.KayitID > 0                                          ? b.Kayitli.EntegreKodu
+    const QVariant entegre = p.KayitID > 0                                              ? b.Kayitli.EntegreKodu
                              : modul || (VerilenNumaralar && b.EntegreNo != Currency()) ? para(b.EntegreNo)
-                                                                                      : QVariant();
+                                                                                        : QVariant();
     const QVariant siraNo = p.SiraNo > 0 ? QVariant(p.SiraNo) : QVariant();
     // a line's own text, else the header's
     const auto yaDaUst = [](const QString &kendi, const QString &ust) {

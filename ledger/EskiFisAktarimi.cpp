@@ -1,7 +1,7 @@
 #include "ledger/EskiFisAktarimi.h"
 
-#include "common/Currency.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/Currency.h"
 #include "database/DBYardimci.h"
 #include "firms/EskiVersiyonAktarim.h"
 #include "ledger/Entegrasyon.h"
@@ -60,8 +60,8 @@ void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
     if (f.Muhasebe) {
         const QVariant tur = baslikVeyaSatir(f, u"FIS_TURU"_s, u"FIS_TIPI"_s);
         const int n = tur.isNull() ? 0 : tur.toInt();
-        e.FisTipi = n >= 0 && n <= int(eftKapanis) - int(eftMahsup) ? TEntegrasyonFisTipi(int(eftMahsup) + n)
-                                                                     : eftTanimsiz;
+        e.FisTipi =
+            n >= 0 && n <= int(eftKapanis) - int(eftMahsup) ? TEntegrasyonFisTipi(int(eftMahsup) + n) : eftTanimsiz;
         e.FisAciklamasi = metni(b, u"ACIKLAMA"_s);
         e.BelgeNo = metni(b, u"BELGE_NO"_s);
         e.BelgeAdi = metni(b, u"BELGE_TIPI_ACIKLAMA"_s);

@@ -49,8 +49,12 @@ protected:
         vdb_ornek::EskiDosya(Yol(u"2019List.Vvd"_s), {{"LISTE_ADI", 0, 50}, {"FIRMA_KODU", 0, 8}, {"ADI", 0, 25}},
                              {{TDeger::Metin(w), TDeger::Metin("001"), TDeger::Metin("Ali")}});
         vdb_ornek::EskiDosya(Yol(u"2019/001/03.vvd"_s),
-                             {{"TARIH", 1, 10}, {"FIS_NO", 3, 0}, {"HESAP_KODU", 0, 30}, {"ACIKLAMA", 0, 62},
-                              {"BORC", 3, 0}, {"ALACAK", 3, 0}},
+                             {{"TARIH", 1, 10},
+                              {"FIS_NO", 3, 0},
+                              {"HESAP_KODU", 0, 30},
+                              {"ACIKLAMA", 0, 62},
+                              {"BORC", 3, 0},
+                              {"ALACAK", 3, 0}},
                              {{TDeger::Metin("05.03.2019"), TDeger::Para(10000), TDeger::Metin("100"),
                                TDeger::Metin(Utf8den1254("Açılış")), TDeger::Para(1234500), TDeger::Para(0)},
                               {TDeger::Metin("05.03.2019"), TDeger::Para(10000), TDeger::Metin(hesapKodu2),
@@ -66,8 +70,7 @@ protected:
         std::vector<std::vector<TDeger>> satirlar;
         for (const std::string &k : kodlar)
             satirlar.push_back({TDeger::Metin(k), TDeger::Metin("Hesap " + k)});
-        vdb_ornek::EskiDosya(Yol(klasor + u"/HesPlani.Vvd"_s), {{"HESAP_KODU", 0, 20}, {"HESAP_ADI", 0, 73}},
-                             satirlar);
+        vdb_ornek::EskiDosya(Yol(klasor + u"/HesPlani.Vvd"_s), {{"HESAP_KODU", 0, 20}, {"HESAP_ADI", 0, 73}}, satirlar);
     }
     QMap<QString, QByteArray> Ozetler() const
     {
@@ -203,12 +206,22 @@ void MuhasebeFisleriYaz(const QString &klasor, const std::vector<TEskiMuhasebeFi
                                 TDeger::Metin("satir"), TDeger::Para(borc), TDeger::Para(alacak)});
     }
     vdb_ornek::EskiDosya(QFile::encodeName(klasor + u"/FisList.Vvd"_s).toStdString(),
-                         {{"TARIH", 1, 10}, {"FIS_NO", 3, 0}, {"BOS", 0, 5}, {"ACIKLAMA", 0, 35}, {"FIS_TURU", 4, 0},
-                          {"FIS_TOPLAMI", 3, 0}, {"KASA_KODU", 0, 20}, {"ENTEGRE_KODU", 3, 0}},
+                         {{"TARIH", 1, 10},
+                          {"FIS_NO", 3, 0},
+                          {"BOS", 0, 5},
+                          {"ACIKLAMA", 0, 35},
+                          {"FIS_TURU", 4, 0},
+                          {"FIS_TOPLAMI", 3, 0},
+                          {"KASA_KODU", 0, 20},
+                          {"ENTEGRE_KODU", 3, 0}},
                          basliklar);
     vdb_ornek::EskiDosya(QFile::encodeName(klasor + u"/03.vvd"_s).toStdString(),
-                         {{"TARIH", 1, 10}, {"FIS_NO", 3, 0}, {"HESAP_KODU", 0, 20}, {"ACIKLAMA", 0, 62},
-                          {"BORC", 3, 0}, {"ALACAK", 3, 0}},
+                         {{"TARIH", 1, 10},
+                          {"FIS_NO", 3, 0},
+                          {"HESAP_KODU", 0, 20},
+                          {"ACIKLAMA", 0, 62},
+                          {"BORC", 3, 0},
+                          {"ALACAK", 3, 0}},
                          satirlar);
 }
 
@@ -224,7 +237,8 @@ TEST_F(EskiAktarim, VouchersTheBooksRefuseAreReportedAndTheRestStoredWithTheirNu
     const std::vector<TDurum> durumlar = {
         {"001", {7, "12.03.2019", {{"100", 500000, 0}, {"120", 0, 400000}}}, u"Fiş Toplamı Hatalı"_s},
         {"002", {7, "12.03.2018", {{"100", 500000, 0}, {"120", 0, 500000}}}, u"Fiş Tarihi Çalışılan Yıl Dışında"_s},
-        {"003", {7, "12.03.2019", {{"100", 500000, 0}, {"999", 0, 500000}}},
+        {"003",
+         {7, "12.03.2019", {{"100", 500000, 0}, {"999", 0, 500000}}},
          u"Hesap Kodu Hatası; 999 : Hesap planında tanımlı değil."_s},
     };
     for (const TDurum &d : durumlar) {
@@ -278,21 +292,33 @@ TEST_F(EskiAktarim, VouchersTheBooksRefuseAreReportedAndTheRestStoredWithTheirNu
 TEST_F(EskiAktarim, SingleEntryVouchersKeepTheirNumberOnEachSide)
 {
     // expense voucher 3 and income voucher 3 of one firm, and a single-entry chart with one account of each side
-    vdb_ornek::EskiDosya(Yol(u"2019/001/HesapKod.Vvd"_s), {{"HESAP_KODU", 0, 20}, {"HESAP_ADI", 0, 35}, {"HESAP_TURU", 4, 0}},
+    vdb_ornek::EskiDosya(Yol(u"2019/001/HesapKod.Vvd"_s),
+                         {{"HESAP_KODU", 0, 20}, {"HESAP_ADI", 0, 35}, {"HESAP_TURU", 4, 0}},
                          {{TDeger::Metin("1 01"), TDeger::Metin("KIRA"), TDeger::Tam32(1)},
                           {TDeger::Metin("2 01"), TDeger::Metin("SATIS"), TDeger::Tam32(3)}});
     // by field number: TARIH, FIS_TURU, FIS_NO, TUTAR, KDV, BRUT, ENTEGRE_KODU, FIS_ACIKLAMASI
     vdb_ornek::EskiDosya(Yol(u"2019/001/IsletFis.Vvd"_s),
-                         {{"TARIH", 1, 10}, {"FIS_TURU", 4, 0}, {"FIS_NO", 3, 0}, {"TUTAR", 3, 0}, {"KDV", 3, 0},
-                          {"BRUT", 3, 0}, {"ENTEGRE_KODU", 3, 0}, {"FIS_ACIKLAMASI", 0, 100}},
+                         {{"TARIH", 1, 10},
+                          {"FIS_TURU", 4, 0},
+                          {"FIS_NO", 3, 0},
+                          {"TUTAR", 3, 0},
+                          {"KDV", 3, 0},
+                          {"BRUT", 3, 0},
+                          {"ENTEGRE_KODU", 3, 0},
+                          {"FIS_ACIKLAMASI", 0, 100}},
                          {{TDeger::Metin("04.02.2019"), TDeger::Tam32(0), TDeger::Para(30000), TDeger::Para(0),
                            TDeger::Para(0), TDeger::Para(0), TDeger::Para(0), TDeger::Metin("kira")},
                           {TDeger::Metin("05.02.2019"), TDeger::Tam32(1), TDeger::Para(30000), TDeger::Para(0),
                            TDeger::Para(0), TDeger::Para(0), TDeger::Para(0), TDeger::Metin("satis")}});
     // by field number: TARIH, FIS_NO, FIS_TURU, HESAP_KODU, ACIKLAMA, TUTAR, KDV
     vdb_ornek::EskiDosya(Yol(u"2019/001/Isletme.Vvd"_s),
-                         {{"TARIH", 1, 10}, {"FIS_NO", 3, 0}, {"FIS_TURU", 4, 0}, {"HESAP_KODU", 0, 20},
-                          {"ACIKLAMA", 0, 35}, {"TUTAR", 3, 0}, {"KDV", 3, 0}},
+                         {{"TARIH", 1, 10},
+                          {"FIS_NO", 3, 0},
+                          {"FIS_TURU", 4, 0},
+                          {"HESAP_KODU", 0, 20},
+                          {"ACIKLAMA", 0, 35},
+                          {"TUTAR", 3, 0},
+                          {"KDV", 3, 0}},
                          {{TDeger::Metin("04.02.2019"), TDeger::Para(30000), TDeger::Tam32(0), TDeger::Metin("1 01"),
                            TDeger::Metin("subat"), TDeger::Para(1000000), TDeger::Para(200000)},
                           {TDeger::Metin("05.02.2019"), TDeger::Para(30000), TDeger::Tam32(1), TDeger::Metin("2 01"),
@@ -300,10 +326,11 @@ TEST_F(EskiAktarim, SingleEntryVouchersKeepTheirNumberOnEachSide)
     const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim());
     ASSERT_TRUE(s.Basarili) << s.Hata.toStdString();
     EXPECT_TRUE(s.ReddedilenFisler.isEmpty()) << s.ReddedilenFisler.join(u"\n"_s).toStdString();
-    const auto fisler = Satirlar(u"SELECT L.FIS_TURU, L.FIS_NO, L.TARIH, L.TUTAR, L.KDV, L.FIS_ACIKLAMASI, F.HESAP_KODU, "
-                                 u"F.TUTAR FROM PEL_ISL_FIS_LISTESI L JOIN PEL_ISL_FIS F ON F.FIS_NO = L.FIS_NO AND "
-                                 u"F.FIS_TURU = L.FIS_TURU ORDER BY L.FIS_TURU"_s,
-                                 true);
+    const auto fisler =
+        Satirlar(u"SELECT L.FIS_TURU, L.FIS_NO, L.TARIH, L.TUTAR, L.KDV, L.FIS_ACIKLAMASI, F.HESAP_KODU, "
+                 u"F.TUTAR FROM PEL_ISL_FIS_LISTESI L JOIN PEL_ISL_FIS F ON F.FIS_NO = L.FIS_NO AND "
+                 u"F.FIS_TURU = L.FIS_TURU ORDER BY L.FIS_TURU"_s,
+                 true);
     ASSERT_EQ(fisler.size(), 2);
     EXPECT_EQ(fisler[0][0].toInt(), 0);
     EXPECT_EQ(fisler[1][0].toInt(), 1);
@@ -319,18 +346,24 @@ TEST_F(EskiAktarim, SingleEntryVouchersKeepTheirNumberOnEachSide)
 TEST_F(EskiAktarim, AVoucherOnlyTheWriteRefusesLeavesTheRestOfItsBatch)
 {
     // two vouchers of one number pass their own checks; the second is refused inside the batch's write
-    Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2019, '001', '100', 'K')"_s);
-    Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2019, '001', '120', 'A')"_s);
+    Calistir(
+        u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2019, '001', '100', 'K')"_s);
+    Calistir(
+        u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2019, '001', '120', 'A')"_s);
     const auto fis = [](int no, const QDate &tarih) {
         TEskiFis f;
         f.FirmaKodu = u"001"_s;
         f.Yil = 2019;
-        f.Baslik = {u"FisList.Vvd"_s, no, {{u"FIS_NO"_s, QVariant::fromValue(Currency::Tamsayi(no))},
-                                             {u"TARIH"_s, QDateTime(tarih, QTime(0, 0))}}};
+        f.Baslik = {
+            u"FisList.Vvd"_s,
+            no,
+            {{u"FIS_NO"_s, QVariant::fromValue(Currency::Tamsayi(no))}, {u"TARIH"_s, QDateTime(tarih, QTime(0, 0))}}};
         for (const auto &[hesap, borc, alacak] : {std::tuple{"100", 100, 0}, std::tuple{"120", 0, 100}})
-            f.Satirlar << TEskiFisKaydi{u"01.vvd"_s, no, {{u"HESAP_KODU"_s, QString::fromLatin1(hesap)},
-                                                            {u"BORC"_s, QVariant::fromValue(Currency::Tamsayi(borc))},
-                                                            {u"ALACAK"_s, QVariant::fromValue(Currency::Tamsayi(alacak))}}};
+            f.Satirlar << TEskiFisKaydi{u"01.vvd"_s,
+                                        no,
+                                        {{u"HESAP_KODU"_s, QString::fromLatin1(hesap)},
+                                         {u"BORC"_s, QVariant::fromValue(Currency::Tamsayi(borc))},
+                                         {u"ALACAK"_s, QVariant::fromValue(Currency::Tamsayi(alacak))}}};
         return f;
     };
     const QStringList nedenler =

@@ -112,7 +112,8 @@ bool fisTablosunuOkumaDisindaAnar(const QString &metin)
     static const QRegularExpression okuma(u"\\b(FROM|JOIN)\\s+$"_s, QRegularExpression::CaseInsensitiveOption);
     for (auto it = ad.globalMatch(metin); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const QString once = metin.mid(std::max<qsizetype>(0, m.capturedStart() - 16), std::min<qsizetype>(16, m.capturedStart()));
+        const QString once =
+            metin.mid(std::max<qsizetype>(0, m.capturedStart() - 16), std::min<qsizetype>(16, m.capturedStart()));
         if (!okuma.match(once).hasMatch())
             return true;
     }
@@ -151,9 +152,9 @@ QStringList YazarHatalari(const QString &yol, const QString &metin)
     if (tablolariListeler(metin) || fisTablosunuOkumaDisindaAnar(metin))
         for (const TYazma &y : yazmalar)
             if (y.Tur == ytUretilmis)
-                hatalar << u"%1:%2: %3 (a table filled in at run time can be a voucher table)"_s.arg(yol)
-                               .arg(y.Satir)
-                               .arg(y.Metin);
+                hatalar
+                    << u"%1:%2: %3 (a table filled in at run time can be a voucher table)"_s.arg(yol).arg(y.Satir).arg(
+                           y.Metin);
     return hatalar;
 }
 
