@@ -1,4 +1,5 @@
 #include "firms/EskiVersiyonAktarim.h"
+#include "firms/Servisler.h"
 
 #include "common/Currency.h"
 #include "database/DBYardimci.h"
@@ -158,31 +159,34 @@ struct TDosyaYazimi
     }
 };
 
+// A field's value as the record-file interface writes it: dates from their day-month-year text, the empty date
+// for none; marks as 0 / 1.
+QVariant alanDegeri(const VdbDeger *degerler, int32_t alanSayisi, size_t i, TVeriTipi tip)
+{
+    QVariant v = int(i) <= alanSayisi ? degere(degerler[i]) : QVariant();
+    switch (tip) {
+    case vtTarih:
+        if (v.typeId() != QMetaType::QDateTime)
+            v = QDateTime(v.toString().trimmed().isEmpty() ? QDate(1899, 12, 30) : TarihMetniniCevir(v.toString()),
+                          QTime(0, 0));
+        break;
+    case vtIsaret:
+        v = v.toInt() != 0 || v.toString() == u"True"_s ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
 void kayitYaz(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, uint8_t *dur, void *k)
 {
     auto *y = static_cast<TDosyaYazimi *>(k);
     try {
         for (size_t i = 1; i < y->Parametreler.size(); ++i) {
             TParametre *p = y->Parametreler[i];
-            if (!p)
-                continue;
-            QVariant v = int(i) <= alanSayisi ? degere(degerler[i]) : QVariant();
-            // as the record-file interface writes them: dates from their day-month-year text, the empty date
-            // for none; marks as 0 / 1
-            switch (y->Tipler[i]) {
-            case vtTarih:
-                if (v.typeId() != QMetaType::QDateTime)
-                    v = QDateTime(v.toString().trimmed().isEmpty() ? QDate(1899, 12, 30)
-                                                                   : TarihMetniniCevir(v.toString()),
-                                  QTime(0, 0));
-                break;
-            case vtIsaret:
-                v = v.toInt() != 0 || v.toString() == u"True"_s ? 1 : 0;
-                break;
-            default:
-                break;
-            }
-            p->SetValue(v);
+            if (p)
+                p->SetValue(alanDegeri(degerler, alanSayisi, i, y->Tipler[i]));
         }
         y->Sorgu->ExecQuery();
     } catch (const std::exception &e) {
@@ -194,6 +198,126 @@ void kayitYaz(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, uin
 }
 
 void ilkKayit(int32_t, const VdbDeger *, int32_t, uint8_t *dur, void *) { *dur = 1; }
+
+// The four tables of the books: their rows are posted, never inserted here.
+bool fisTablosu(const QString &tablo)
+{
+    return tablo == u"PEL_MUH_FIS_LISTESI"_s || tablo == u"PEL_MUH_FIS"_s || tablo == u"PEL_ISL_FIS_LISTESI"_s ||
+           tablo == u"PEL_ISL_FIS"_s;
+}
+
+// One voucher file's records, read into the vouchers of its folder by number (and side).
+struct TFisOkumasi
+{
+    QString Dosya;
+    bool Muhasebe = true;
+    bool Baslik = false;
+    TFDBTabloBilgisi Bilgi;
+    // per field number from 1: the column and the field's older kind; empty where no column answers
+    std::vector<QString> Alanlar;
+    std::vector<TVeriTipi> Tipler;
+    QList<TEskiFis> *Fisler = nullptr;
+    QHash<QString, int> *Yer = nullptr;
+    QString Hata;
+
+    void Hazirla(TVeriTAsarimi *tasarim, const TFDBAlanIndeksi &indeks)
+    {
+        Alanlar.assign(indeks.size(), QString());
+        Tipler.assign(indeks.size(), vtTanimsiz);
+        QStringList gorulen;
+        for (size_t i = 1; i < indeks.size(); ++i) {
+            const QString &ad = indeks[i].AlanAdi;
+            if (ad.isEmpty() || gorulen.contains(ad) || !tasarim->AlanBul(Bilgi.TabloAdi, ad))
+                continue;
+            gorulen << ad;
+            Alanlar[i] = ad;
+            Tipler[i] = indeks[i].Dosya2AlanTipi;
+        }
+    }
+};
+
+void fisKaydiOku(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, uint8_t *dur, void *k)
+{
+    auto *o = static_cast<TFisOkumasi *>(k);
+    try {
+        TEskiFisKaydi kayit{o->Dosya, int(kayitNo), {}};
+        for (size_t i = 1; i < o->Alanlar.size(); ++i)
+            if (!o->Alanlar[i].isEmpty())
+                kayit.Alanlar.insert(o->Alanlar[i], alanDegeri(degerler, alanSayisi, i, o->Tipler[i]));
+        const qint64 fisNo = kayit.Alanlar.value(u"FIS_NO"_s).value<Currency>().Ham();
+        const int tur = o->Muhasebe ? 0 : kayit.Alanlar.value(u"FIS_TURU"_s).toInt();
+        const QString anahtar = u"%1/%2/%3"_s.arg(o->Muhasebe ? u"M"_s : u"I"_s).arg(tur).arg(fisNo);
+        auto it = o->Yer->constFind(anahtar);
+        if (it == o->Yer->constEnd()) {
+            TEskiFis f;
+            f.Muhasebe = o->Muhasebe;
+            f.FirmaKodu = o->Bilgi.FirmaKodu;
+            f.Yil = o->Bilgi.Yil;
+            it = o->Yer->insert(anahtar, int(o->Fisler->size()));
+            o->Fisler->append(f);
+        }
+        TEskiFis &f = (*o->Fisler)[*it];
+        if (!o->Baslik)
+            f.Satirlar << kayit;
+        else if (f.Baslik.KayitNo == 0)
+            f.Baslik = kayit;
+        else
+            throw std::runtime_error(
+                u"%1 numaralı fişin ikinci başlık kaydı."_s.arg(fisNo / Currency::Olcek).toStdString());
+    } catch (const std::exception &e) {
+        o->Hata = u"%1. kayıt okunamadı: %2"_s.arg(kayitNo).arg(QString::fromUtf8(e.what()));
+        *dur = 1;
+    }
+}
+
+// The header's record, else the first line's: where a voucher is reported.
+const TEskiFisKaydi &fisinKaydi(const TEskiFis &f)
+{
+    return f.Baslik.KayitNo > 0 || f.Satirlar.isEmpty() ? f.Baslik : f.Satirlar.first();
+}
+
+QString fisTanimi(const TEskiFis &f)
+{
+    const TEskiFisKaydi &k = fisinKaydi(f);
+    const QDate tarih = k.Alanlar.value(u"TARIH"_s).toDate();
+    QString s = u"\"%1\" %2. kayıt, %3 numaralı"_s.arg(k.Dosya).arg(k.KayitNo).arg(
+        k.Alanlar.value(u"FIS_NO"_s).value<Currency>().Ham() / Currency::Olcek);
+    if (!f.Muhasebe)
+        s += k.Alanlar.value(u"FIS_TURU"_s).toInt() == 1 ? u" gelir"_s : u" gider"_s;
+    if (tarih.isValid() && tarih != QDate(1899, 12, 30))
+        s += u" "_s + tarih.toString(u"dd.MM.yyyy"_s) + u" tarihli"_s;
+    return s + u" fiş"_s;
+}
+
+// Posts one folder's vouchers; the refused ones go to the result, the stored ones count their records.
+void fisleriKaydet(const QList<TEskiFis> &fisler, TEskiAktarimSonucu &sonuc)
+{
+    if (fisler.isEmpty())
+        return;
+    QList<TEskiFis> gonderilen;
+    QList<int> sira;
+    QStringList nedenler(fisler.size());
+    for (int i = 0; i < fisler.size(); ++i) {
+        const TEskiFis &f = fisler.at(i);
+        if (f.FirmaKodu.isEmpty() || f.Yil < 1)
+            nedenler[i] = u"Dosya bir firma ve yıl klasöründe değil."_s;
+        else {
+            gonderilen << f;
+            sira << i;
+        }
+    }
+    const auto &kanca = FirmaEkranlariServisleri().EskiFisleriKaydetKancasi;
+    const QStringList cevap = kanca && !gonderilen.isEmpty() ? kanca(gonderilen) : QStringList();
+    for (int j = 0; j < sira.size(); ++j)
+        nedenler[sira.at(j)] =
+            kanca ? cevap.value(j, u"Fiş kaydedilemedi."_s) : u"Fişleri kaydedecek defter servisi yok."_s;
+    for (int i = 0; i < fisler.size(); ++i) {
+        if (nedenler.at(i).isEmpty())
+            sonuc.Kayitlar += fisler.at(i).Satirlar.size() + (fisler.at(i).Baslik.KayitNo > 0 ? 1 : 0);
+        else
+            sonuc.ReddedilenFisler << fisTanimi(fisler.at(i)) + u" aktarılmadı: "_s + nedenler.at(i);
+    }
+}
 
 QString gorece(const QString &klasor, const QString &yol) { return QDir(klasor).relativeFilePath(yol); }
 
@@ -281,14 +405,61 @@ TEskiAktarimSonucu EskiVersiyonVerileriniAktar(const QString &klasor3x, const QS
     TKutuphane k;
     if (!k.Yukle(kutuphane, sonuc.Hata))
         return sonuc;
-    const QStringList dosyalar = EskiVersiyonDosyalari(klasor3x);
+    // Within each folder the voucher files last: the books check a voucher against the chart and the firm's
+    // settings of that folder.
+    QStringList dosyalar;
+    QList<TFDBTabloBilgisi> bilgiler;
+    {
+        const QStringList bulunan = EskiVersiyonDosyalari(klasor3x);
+        for (int bas = 0; bas < bulunan.size();) {
+            const QString klasor = QFileInfo(bulunan.at(bas)).path();
+            int son = bas;
+            while (son < bulunan.size() && QFileInfo(bulunan.at(son)).path() == klasor)
+                ++son;
+            for (const bool fis : {false, true})
+                for (int i = bas; i < son; ++i) {
+                    TFDBTabloBilgisi b;
+                    TabloBilgisiniBul(klasor3x, bulunan.at(i), b);
+                    if (fisTablosu(b.TabloAdi) == fis) {
+                        dosyalar << bulunan.at(i);
+                        bilgiler << b;
+                    }
+                }
+            bas = son;
+        }
+    }
     TTransaction *tr = tasarim->DefaultDatabase->DefaultUpdateTransaction();
+    QList<TEskiFis> fisler;
+    QHash<QString, int> fisYeri;
     for (int n = 0; n < dosyalar.size(); ++n) {
         const QString &dosya = dosyalar.at(n);
-        TFDBTabloBilgisi bilgi;
-        TabloBilgisiniBul(klasor3x, dosya, bilgi);
+        const TFDBTabloBilgisi &bilgi = bilgiler.at(n);
         if (bilgi.TabloAdi.isEmpty()) {
             sonuc.Bilinmeyenler << gorece(klasor3x, dosya);
+        } else if (fisTablosu(bilgi.TabloAdi)) {
+            TFisOkumasi okuma;
+            okuma.Dosya = gorece(klasor3x, dosya);
+            okuma.Muhasebe = bilgi.TabloAdi.startsWith(u"PEL_MUH"_s);
+            okuma.Baslik = bilgi.TabloAdi.endsWith(u"_LISTESI"_s);
+            okuma.Bilgi = bilgi;
+            okuma.Fisler = &fisler;
+            okuma.Yer = &fisYeri;
+            TFDBAlanIndeksi indeks(FDBAlanIndeksiBoyu);
+            AlanIndeksiniDoldur(tasarim, bilgi.TabloAdi, indeks);
+            okuma.Hazirla(tasarim, indeks);
+            const char *m = k.Oku(QFile::encodeName(dosya).constData(), &fisKaydiOku, &okuma);
+            if (m || !okuma.Hata.isEmpty()) {
+                sonuc.Hata =
+                    u"\"%1\" dosyası aktarılamadı: %2"_s.arg(okuma.Dosya, m ? QString::fromUtf8(m) : okuma.Hata);
+                return sonuc;
+            }
+            ++sonuc.Dosyalar;
+            // the folder's last voucher file: its vouchers are whole now
+            if (n + 1 == dosyalar.size() || QFileInfo(dosyalar.at(n + 1)).path() != QFileInfo(dosya).path()) {
+                fisleriKaydet(fisler, sonuc);
+                fisler.clear();
+                fisYeri.clear();
+            }
         } else {
             TFDBAlanIndeksi indeks(FDBAlanIndeksiBoyu);
             AlanIndeksiniDoldur(tasarim, bilgi.TabloAdi, indeks);

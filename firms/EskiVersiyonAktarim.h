@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -11,6 +14,28 @@ class TVeriTAsarimi;
 // folder are read through the reader library (loaded by name, beside the program) and written by field number
 // into the tables they resolve to.
 
+// One record of an older voucher file: its values by our column names, as the import would bind them.
+struct TEskiFisKaydi
+{
+    // the file relative to the previous-version folder, and the record's number in it from 1
+    QString Dosya;
+    int KayitNo = 0;
+    QHash<QString, QVariant> Alanlar;
+};
+
+// One voucher of the previous version's books, its header and lines gathered by voucher number (and, in the
+// single-entry book, side). The books' posting service stores it (FirmaEkranlariServisleri's
+// EskiFisleriKaydetKancasi); the import writes no voucher table itself.
+struct TEskiFis
+{
+    bool Muhasebe = true;
+    QString FirmaKodu;
+    qint32 Yil = 0;
+    // KayitNo 0: the file had no header of the voucher
+    TEskiFisKaydi Baslik;
+    QList<TEskiFisKaydi> Satirlar;
+};
+
 struct TEskiAktarimSonucu
 {
     bool Basarili = false;
@@ -19,6 +44,8 @@ struct TEskiAktarimSonucu
     qint64 Kayitlar = 0;
     // Files no table answers to; they are not imported.
     QStringList Bilinmeyenler;
+    // Vouchers the books refused, each with its file, record, number, date and why; they are not stored.
+    QStringList ReddedilenFisler;
     QString Hata;
 };
 
@@ -41,7 +68,10 @@ QString VeritabaniniYaninaKopyala(const QString &veritabani, QString &hata);
 
 // Imports every file into the database of the schema (VarsayilanVeriTasarimi when null): each under one
 // savepoint, so that a file either lands whole or leaves nothing; the first failure stops the import with a
-// message naming the file and the record. ilerleme(done, total) after each file; durdur() is asked after each.
+// message naming the file and the record. The voucher files of a folder are read after its other files (the
+// chart and the firm's settings the books check against) and their vouchers posted through the books' posting
+// service in batches; a voucher it refuses is listed in ReddedilenFisler and the import goes on. ilerleme(done, total)
+// after each file; durdur() is asked after each.
 TEskiAktarimSonucu EskiVersiyonVerileriniAktar(const QString &klasor3x, const QString &kutuphane,
                                                TVeriTAsarimi *tasarim = nullptr,
                                                const std::function<void(int, int)> &ilerleme = {},

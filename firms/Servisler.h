@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtContainerFwd>
 #include <QtGlobal>
 
 #include <functional>
@@ -7,6 +8,7 @@
 class QString;
 class QVariant;
 class TTransaction;
+struct TEskiFis;
 
 // What the firm screens need of the program above them; the shell fills it once at start-up
 // (shell/Kancalar.cpp, the main window's own with its context). A member left empty keeps the fallback its caller
@@ -40,6 +42,10 @@ struct TFirmaEkranlariServisleri
     // nothing was made, empty when it was. Empty: no opening is offered.
     std::function<bool(const QString &FirmaKodu, int KapanisYili)> YeniYilAcilisiVarKancasi;
     std::function<QString(const QString &FirmaKodu, int KapanisYili)> YeniYilAcilisKancasi;
+    // Posts the previous version's vouchers through the books' posting service, each checked on its own; the
+    // answer holds, per voucher in order, why it was refused, empty when it was stored. Empty: no voucher is
+    // imported (each is listed as refused).
+    std::function<QStringList(const QList<TEskiFis> &Fisler)> EskiFisleriKaydetKancasi;
 };
 
 inline TFirmaEkranlariServisleri &FirmaEkranlariServisleri()

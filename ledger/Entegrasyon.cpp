@@ -69,6 +69,11 @@ QString metin(const QVariant &v)
     return v.toString().trimmed();
 }
 
+QString fisNoMetni(Currency fisNo)
+{
+    return QString::number(fisNo.Ham() / Currency::Olcek);
+}
+
 bool muhasebeTipi(TEntegrasyonFisTipi t)
 {
     return t >= eftMahsup && t <= eftKapanis;
@@ -501,6 +506,25 @@ struct TEntegrasyon::Baglam
         return sonuc;
     }
 
+    // Whether the book (and side) holds a voucher of that number.
+    bool NumaraVar(TTransaction &t, Currency fisNo) const
+    {
+        TSorgu &s = Onbellek->Al(Vt, t,
+                                 "SELECT COUNT(*) FROM " + Liste() +
+                                     " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
+                                     "FIS_NO=:FISNO" +
+                                     (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR")));
+        s.ParamByName("YIL").SetValue(Yil);
+        s.ParamByName("FIRMA").SetValue(Firma);
+        s.ParamByName("FISNO").SetValue(para(fisNo));
+        if (!Muhasebe)
+            s.ParamByName("TUR").SetValue(IslTuru);
+        s.ExecQuery();
+        const bool var = !s.Eof() && s.Value(0).toInt() > 0;
+        s.Close();
+        return var;
+    }
+
     void Sil(TTransaction &t, Currency fisNo, bool yalnizSatirlar = false) const
     {
         numarayaGoreSil(*Onbellek, Vt, t, Muhasebe, Firma, Yil, IslTuru, fisNo, yalnizSatirlar);
@@ -548,6 +572,7 @@ void TEntegrasyon::Yeni()
     EskiEntegreyiSilme = false;
     KayitID = 0;
     BolmeAyari = 0;
+    VerilenNumaralar = false;
     FisTarihi = QDate();
     FisAciklamasi.clear();
     BelgeAdi.clear();
@@ -799,6 +824,23 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
         }
     }
     parcalar[0].KayitID = b.Kayitli.ID;
+    if (VerilenNumaralar) {
+        if (fFisNo < Currency::Tamsayi(1))
+            fHatalar << QStringLiteral("-> Fiş Numarası Tanımsız");
+        else if (parcalar.size() > 1 || b.Kayitli.ID > 0)
+            fHatalar << QStringLiteral("-> Verilen Numaralı Fiş Bölünemez ve Kayıtlı Fişin Yerine Geçemez");
+        else {
+            parcalar[0].FisNo = fFisNo;
+            parcalar[0].SiraNo = std::max(fYevmiyeNo, 0);
+            try {
+                if (b.NumaraVar(*b.Vt->DefaultTransaction(), fFisNo))
+                    fHatalar << QStringLiteral("-> Fiş Numarası Kullanılmış")
+                             << QStringLiteral("%1 numaralı fiş zaten kayıtlı.").arg(fisNoMetni(fFisNo));
+            } catch (const TVeritabaniHatasi &e) {
+                fHatalar << QStringLiteral("-> Veritabanı Hatası") << e.Mesaj();
+            }
+        }
+    }
 
     bool dengesiz = false;
     Currency enYuksek;
@@ -881,6 +923,12 @@ void TEntegrasyon::numarala(Baglam &b, TTransaction &t, Parca &p)
         b.Kayitli.EntegreKodu = k.EntegreKodu;
         return;
     }
+    if (VerilenNumaralar) {
+        // checked again inside the write: an earlier voucher of the same batch may hold the number now
+        if (b.NumaraVar(t, p.FisNo))
+            throw TVeritabaniHatasi(QStringLiteral("%1 numaralı fiş zaten kayıtlı.").arg(fisNoMetni(p.FisNo)));
+        return;
+    }
     if (p.FisNo > Currency())
         return;
     const TFisNumarasiTuru tur = b.Muhasebe       ? TFisNumarasiTuru::Muhasebe
@@ -903,7 +951,11 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
     const QDateTime simdi = QDateTime::currentDateTime();
     const QString aciklama = FisAciklamasi.trimmed();
     // a replaced voucher keeps its integration number; a screen's new voucher has none
-    const QVariant entegre = p.KayitID > 0 ? b.Kayitli.EntegreKodu : modul ? para(b.EntegreNo) : QVariant();
+    // (an import's keeps the number it was given)
+    const QVariant entegre = p.KayitID > 0                                              ? b.Kayitli.EntegreKodu
+                             : modul || (VerilenNumaralar && b.EntegreNo != Currency()) ? para(b.EntegreNo)
+                                                                                        : QVariant();
+    const QVariant siraNo = p.SiraNo > 0 ? QVariant(p.SiraNo) : QVariant();
     // a line's own text, else the header's
     const auto yaDaUst = [](const QString &kendi, const QString &ust) {
         const QString k = kendi.trimmed();
@@ -934,7 +986,7 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             h.ParamByName("YIL").SetValue(b.Yil);
             h.ParamByName("FIRMA").SetValue(b.Firma);
             h.ParamByName("FISNO").SetValue(para(p.FisNo));
-            h.ParamByName("SIRA").SetValue(p.SiraNo);
+            h.ParamByName("SIRA").SetValue(siraNo);
             h.ParamByName("ENT").SetValue(entegre);
             h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
         }
@@ -948,7 +1000,7 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
         s.ParamByName("FIRMA").SetValue(b.Firma);
         s.ParamByName("TARIH").SetValue(p.Tarih);
         s.ParamByName("FISNO").SetValue(para(p.FisNo));
-        s.ParamByName("SIRA").SetValue(p.SiraNo);
+        s.ParamByName("SIRA").SetValue(siraNo);
         s.ParamByName("HESAP").SetValue(m.HesapKodu);
         s.ParamByName("ENT").SetValue(entegre);
         s.ParamByName(evrakAlani).SetValue(yaDaUst(m.EvrakNo, BelgeNo).left(evrakUzunlugu));

@@ -20,7 +20,7 @@ class TVeritabani;
 // PEL_MUH_FIS_LISTESI and lines in PEL_MUH_FIS, the single-entry book in PEL_ISL_FIS_LISTESI and PEL_ISL_FIS
 // (expense side FIS_TURU 0, income side 1). The voucher screens, the voucher lists and every module write, change
 // and delete vouchers through TEntegrasyon and the functions below; nothing else touches those four tables but the
-// data migrations and bulk repairs that rewrite columns of many rows at once.
+// data migrations and bulk repairs that rewrite columns of many rows at once (listed at the end of this file).
 //
 // What holds for every voucher in the books:
 // - A ledger voucher balances: its debit total equals its credit total, and neither is 0. A single-entry voucher
@@ -158,6 +158,11 @@ public:
     qint32 KayitID = 0;
     // The ledger's split mode (see above); -1 takes the firm's setting of the voucher's year.
     int BolmeAyari = 0;
+    // A voucher carried over from other books (an import): the save keeps the numbers given by SetNumaralar (a
+    // journal or sequence number 0 is stored empty) and EntegreNo as given, drawing neither. Refused when the
+    // voucher number is below 1 or already in the book (and side), when the voucher would be split, and for a
+    // voucher replacing a stored one.
+    bool VerilenNumaralar = false;
     QDate FisTarihi;
     QString FisAciklamasi;
     QString BelgeAdi;
@@ -217,7 +222,8 @@ public:
     // Number and journal (or sequence) number of the voucher written or read last.
     Currency FisNo() const { return fFisNo; }
     qint32 YevmiyeNo() const { return fYevmiyeNo; }
-    // The numbers a screen shows of a voucher it recovered from its recovery file; a save takes the stored ones.
+    // The numbers a screen shows of a voucher it recovered from its recovery file; a save takes the stored ones
+    // (unless VerilenNumaralar).
     void SetNumaralar(Currency fisNo, qint32 yevmiyeNo)
     {
         fFisNo = fisNo;
@@ -334,3 +340,14 @@ bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qin
 // database errors reach the caller.
 int FisDosyaNumaralariniGuncelle(TVeritabani &vt, TTransaction &t, const QString &firmaKodu, qint32 yil,
                                  const QString &eskiNo, const QString &yeniNo);
+
+// The bulk repairs beside the posting service that write the four voucher tables: each rewrites or removes rows of
+// many tables at once, the voucher tables among them, most by table names filled in at run time.
+// - firms/FirmaKoduIslemleri.cpp: FirmaKoduDegistir, FirmaSil (a firm's code changed, or the firm removed, in every
+//   table carrying a firm code)
+// - firms/FirmaYedek.cpp: FirmaYiliniGeriYukle (a firm/year backup restored into every table of the firm's year)
+// - shell/Bakim.cpp: YilVerileriniSil, FirmaKoduNoktasiDuzelt, KullaniciKayitlariniBirlestir (the maintenance page)
+// - shell/VeriGocleri.cpp: VeriSurumuAdimlariniCalistir, FisAciklamalariniAyir, CekSenetBilgisiAyir,
+//   CiftPersonelDuzelt_173, TabloVergiDairesiAlanlariniDonustur (the data migrations by data version)
+// - shell/VarsayilanKayitlar.cpp: BelgeTurleriniOlustur (the default document kinds, which the lines' kinds follow)
+// The previous version's import posts its vouchers through the posting service like every module.

@@ -101,6 +101,10 @@ void EskiVersiyonVerileriniAktarKancasi()
         m += u"\nTanınmayan %1 dosya aktarılmadı."_s.arg(s.Bilinmeyenler.size());
         detay = s.Bilinmeyenler;
     }
+    if (!s.ReddedilenFisler.isEmpty()) {
+        m += u"\n%1 fiş defterin denetiminden geçmediği için aktarılmadı."_s.arg(s.ReddedilenFisler.size());
+        detay << s.ReddedilenFisler;
+    }
     MesajKutusuGoster(m + yedekMetni, u"Pelorin 3 Veri Aktarımı"_s, mrTamam1, Dugmeler({dgTamam}), dgTanimsiz,
                       detay.isEmpty() ? nullptr : &detay);
 }

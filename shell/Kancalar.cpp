@@ -25,7 +25,9 @@
 #include "declarations/gelir/Servisler.h"
 #include "declarations/muhsgk/Bordro.h"
 #include "declarations/paket/BeyannamePaketi.h"
+#include "declarations/portal/EBeyanname.h"
 #include "firms/Ayarlar.h"
+#include "firms/EskiVersiyonAktarim.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/Servisler.h"
 #include "firms/firma/Araclar.h"
@@ -35,11 +37,11 @@
 #include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
-#include "declarations/portal/EBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CariKayitlardaAra.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/EskiFisAktarimi.h"
 #include "ledger/FisEkrani.h"
 #include "ledger/HesapDialog.h"
 #include "ledger/HesapPlaniEkrani.h"
@@ -229,6 +231,10 @@ void ProgramKancalariniBagla()
         QString hata;
         YeniYilAcilisiniYap(kod, yil, hata);
         return hata;
+    };
+    // the previous version's vouchers go through the posting service like every other
+    FirmaEkranlariServisleri().EskiFisleriKaydetKancasi = [](const QList<TEskiFis> &fisler) {
+        return EskiFisleriKaydet(fisler);
     };
 
     // ---- the basic controls: the help links' balloons are the control library's ----

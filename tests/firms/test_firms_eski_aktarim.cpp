@@ -4,6 +4,8 @@
 #include "common/Currency.h"
 #include "database/FbVeritabani.h"
 #include "firms/EskiVersiyonAktarim.h"
+#include "firms/Servisler.h"
+#include "ledger/EskiFisAktarimi.h"
 #include "tests/reader/VdbOrnekleri.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -27,25 +29,48 @@ protected:
         TamVeritabaniTesti::SetUp();
         kaynak = Klasor() + u"/Pelorin3"_s;
         QDir().mkpath(kaynak + u"/2019/001"_s);
+        // as the shell binds it
+        FirmaEkranlariServisleri().EskiFisleriKaydetKancasi = [](const QList<TEskiFis> &f) {
+            return EskiFisleriKaydet(f);
+        };
+    }
+    void TearDown() override
+    {
+        FirmaEkranlariServisleri().EskiFisleriKaydetKancasi = nullptr;
+        TamVeritabaniTesti::TearDown();
     }
     std::string Yol(const QString &goreli) const { return QFile::encodeName(kaynak + u"/"_s + goreli).toStdString(); }
 
-    // 2019List.Vvd, 2019/001/03.vvd (two voucher lines), 2019/001/Firma.Vvd, and a file no table answers to
+    // 2019List.Vvd, 2019/001/03.vvd (one voucher of two lines, without a header), 2019/001/Firma.Vvd,
+    // 2019/001/HesPlani.Vvd (the voucher's two accounts), and a file no table answers to
     void Fikstur(const std::string &hesapKodu2 = "120")
     {
         const std::string w = Utf8den1254("Müşteri Ltd");
         vdb_ornek::EskiDosya(Yol(u"2019List.Vvd"_s), {{"LISTE_ADI", 0, 50}, {"FIRMA_KODU", 0, 8}, {"ADI", 0, 25}},
                              {{TDeger::Metin(w), TDeger::Metin("001"), TDeger::Metin("Ali")}});
         vdb_ornek::EskiDosya(Yol(u"2019/001/03.vvd"_s),
-                             {{"TARIH", 1, 10}, {"FIS_NO", 3, 0}, {"HESAP_KODU", 0, 30}, {"ACIKLAMA", 0, 62},
-                              {"BORC", 3, 0}},
+                             {{"TARIH", 1, 10},
+                              {"FIS_NO", 3, 0},
+                              {"HESAP_KODU", 0, 30},
+                              {"ACIKLAMA", 0, 62},
+                              {"BORC", 3, 0},
+                              {"ALACAK", 3, 0}},
                              {{TDeger::Metin("05.03.2019"), TDeger::Para(10000), TDeger::Metin("100"),
-                               TDeger::Metin(Utf8den1254("Açılış")), TDeger::Para(1234500)},
-                              {TDeger::Metin("06.03.2019"), TDeger::Para(20000), TDeger::Metin(hesapKodu2),
-                               TDeger::Metin("ikinci"), TDeger::Para(10000)}});
+                               TDeger::Metin(Utf8den1254("Açılış")), TDeger::Para(1234500), TDeger::Para(0)},
+                              {TDeger::Metin("05.03.2019"), TDeger::Para(10000), TDeger::Metin(hesapKodu2),
+                               TDeger::Metin("ikinci"), TDeger::Para(0), TDeger::Para(1234500)}});
         vdb_ornek::EskiDosya(Yol(u"2019/001/Firma.Vvd"_s), {{"UNVANI", 0, 50}, {"ADI", 0, 30}},
                              {{TDeger::Metin(w), TDeger::Metin("Ali")}});
+        HesapPlani(u"2019/001"_s, {"100", hesapKodu2});
         vdb_ornek::EskiDosya(Yol(u"2019/001/Bilinmeyen.Vvd"_s), {{"X", 0, 5}}, {{TDeger::Metin("x")}});
+    }
+    // The ledger chart of a firm folder: detail accounts of the codes.
+    void HesapPlani(const QString &klasor, const std::vector<std::string> &kodlar)
+    {
+        std::vector<std::vector<TDeger>> satirlar;
+        for (const std::string &k : kodlar)
+            satirlar.push_back({TDeger::Metin(k), TDeger::Metin("Hesap " + k)});
+        vdb_ornek::EskiDosya(Yol(klasor + u"/HesPlani.Vvd"_s), {{"HESAP_KODU", 0, 20}, {"HESAP_ADI", 0, 73}}, satirlar);
     }
     QMap<QString, QByteArray> Ozetler() const
     {
@@ -71,10 +96,11 @@ TEST_F(EskiAktarim, FixtureFolderLandsInItsTablesByFieldNumber)
     const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim(),
                                                              [&](int a, int b) { ilerleme.emplace_back(a, b); });
     ASSERT_TRUE(s.Basarili) << s.Hata.toStdString();
-    EXPECT_EQ(s.Dosyalar, 3);
-    EXPECT_EQ(s.Kayitlar, 4);
+    EXPECT_EQ(s.Dosyalar, 4);
+    EXPECT_EQ(s.Kayitlar, 6);
     EXPECT_EQ(s.Bilinmeyenler, QStringList{u"2019/001/Bilinmeyen.Vvd"_s});
-    EXPECT_EQ(ilerleme.back(), (std::pair<int, int>{4, 4}));
+    EXPECT_TRUE(s.ReddedilenFisler.isEmpty()) << s.ReddedilenFisler.join(u"\n"_s).toStdString();
+    EXPECT_EQ(ilerleme.back(), (std::pair<int, int>{5, 5}));
 
     EXPECT_EQ(Tek(u"SELECT LISTE_ADI || '|' || FIRMA_KODU || '|' || ADI || '|' || YIL FROM GNL_FIRMA_LISTESI"_s)
                   .toString(),
@@ -82,7 +108,7 @@ TEST_F(EskiAktarim, FixtureFolderLandsInItsTablesByFieldNumber)
     EXPECT_EQ(Tek(u"SELECT UNVANI || '|' || FIRMA_KODU || '|' || YIL FROM PEL_FIRMA_BILGILERI"_s).toString(),
               u"Müşteri Ltd|001|2019"_s);
     const auto fis = Satirlar(u"SELECT TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, FIRMA_KODU, YIL FROM PEL_MUH_FIS "
-                              u"ORDER BY TARIH"_s);
+                              u"ORDER BY TARIH, HESAP_KODU"_s);
     ASSERT_EQ(fis.size(), 2);
     EXPECT_EQ(fis[0][0].toDate(), QDate(2019, 3, 5));
     EXPECT_EQ(fis[0][1].value<Currency>().Ham(), 10000);
@@ -96,19 +122,21 @@ TEST_F(EskiAktarim, FixtureFolderLandsInItsTablesByFieldNumber)
 
 TEST_F(EskiAktarim, AFileThatFailsLeavesTheOnesBeforeAndNoneOfItsOwn)
 {
-    // the third file (2019List.Vvd, 2019/001/03.vvd, 2019/001/Firma.Vvd) has a second firm title longer than
-    // its column
+    // the file after 2019List.Vvd and firm 001's folder (whose vouchers are posted at its end),
+    // 2019/002/Firma.Vvd, has a second firm title longer than its column
     Fikstur();
     QFile::remove(kaynak + u"/2019/001/Bilinmeyen.Vvd"_s);
-    vdb_ornek::EskiDosya(Yol(u"2019/001/Firma.Vvd"_s), {{"UNVANI", 0, 80}},
+    QDir().mkpath(kaynak + u"/2019/002"_s);
+    vdb_ornek::EskiDosya(Yol(u"2019/002/Firma.Vvd"_s), {{"UNVANI", 0, 80}},
                          {{TDeger::Metin("Firma")}, {TDeger::Metin(std::string(70, 'U'))}});
     const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim());
     EXPECT_FALSE(s.Basarili);
-    EXPECT_TRUE(s.Hata.startsWith(u"\"2019/001/Firma.Vvd\" dosyası aktarılamadı: 2. kayıt yazılamadı"_s))
+    EXPECT_TRUE(s.Hata.startsWith(u"\"2019/002/Firma.Vvd\" dosyası aktarılamadı: 2. kayıt yazılamadı"_s))
         << s.Hata.toStdString();
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI"_s, true).toInt(), 1);
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS"_s, true).toInt(), 2);
-    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI"_s).toInt(), 0) << "none of its own";
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = '002'"_s).toInt(), 0)
+        << "none of its own";
 }
 
 TEST_F(EskiAktarim, AStopTakesEffectAfterTheCurrentFile)
@@ -154,6 +182,202 @@ TEST_F(EskiAktarim, ChecksBeforeAnythingIsDeleted)
     ASSERT_FALSE(yedek.isEmpty()) << hata.toStdString();
     EXPECT_TRUE(yedek.startsWith(VeritabaniYolu() + u"."_s));
     EXPECT_EQ(QFileInfo(yedek).size(), QFileInfo(VeritabaniYolu()).size());
+}
+
+// One old ledger voucher of a firm folder: its header in FisList.Vvd, its lines in the month file of its date.
+struct TEskiMuhasebeFisi
+{
+    int No;
+    std::string Tarih;
+    std::vector<std::tuple<std::string, int64_t, int64_t>> Satirlar; // account, debit, credit (ten-thousandths)
+    int64_t EntegreKodu = 0;
+};
+
+void MuhasebeFisleriYaz(const QString &klasor, const std::vector<TEskiMuhasebeFisi> &fisler)
+{
+    std::vector<std::vector<TDeger>> basliklar, satirlar;
+    for (const TEskiMuhasebeFisi &f : fisler) {
+        // by field number: TARIH, FIS_NO, (none), ACIKLAMA, FIS_TURU, FIS_TOPLAMI, KASA_KODU, ENTEGRE_KODU
+        basliklar.push_back({TDeger::Metin(f.Tarih), TDeger::Para(f.No * 10000), TDeger::Metin(""),
+                             TDeger::Metin("Fis " + std::to_string(f.No)), TDeger::Tam32(0), TDeger::Para(0),
+                             TDeger::Metin(""), TDeger::Para(f.EntegreKodu)});
+        for (const auto &[hesap, borc, alacak] : f.Satirlar)
+            satirlar.push_back({TDeger::Metin(f.Tarih), TDeger::Para(f.No * 10000), TDeger::Metin(hesap),
+                                TDeger::Metin("satir"), TDeger::Para(borc), TDeger::Para(alacak)});
+    }
+    vdb_ornek::EskiDosya(QFile::encodeName(klasor + u"/FisList.Vvd"_s).toStdString(),
+                         {{"TARIH", 1, 10},
+                          {"FIS_NO", 3, 0},
+                          {"BOS", 0, 5},
+                          {"ACIKLAMA", 0, 35},
+                          {"FIS_TURU", 4, 0},
+                          {"FIS_TOPLAMI", 3, 0},
+                          {"KASA_KODU", 0, 20},
+                          {"ENTEGRE_KODU", 3, 0}},
+                         basliklar);
+    vdb_ornek::EskiDosya(QFile::encodeName(klasor + u"/03.vvd"_s).toStdString(),
+                         {{"TARIH", 1, 10},
+                          {"FIS_NO", 3, 0},
+                          {"HESAP_KODU", 0, 20},
+                          {"ACIKLAMA", 0, 62},
+                          {"BORC", 3, 0},
+                          {"ALACAK", 3, 0}},
+                         satirlar);
+}
+
+TEST_F(EskiAktarim, VouchersTheBooksRefuseAreReportedAndTheRestStoredWithTheirNumbers)
+{
+    // each firm folder: vouchers 5 and 9 good (9 with its integration code), 7 refused for the case's reason
+    struct TDurum
+    {
+        const char *Firma;
+        TEskiMuhasebeFisi Hatali;
+        QString Neden;
+    };
+    const std::vector<TDurum> durumlar = {
+        {"001", {7, "12.03.2019", {{"100", 500000, 0}, {"120", 0, 400000}}}, u"Fiş Toplamı Hatalı"_s},
+        {"002", {7, "12.03.2018", {{"100", 500000, 0}, {"120", 0, 500000}}}, u"Fiş Tarihi Çalışılan Yıl Dışında"_s},
+        {"003",
+         {7, "12.03.2019", {{"100", 500000, 0}, {"999", 0, 500000}}},
+         u"Hesap Kodu Hatası; 999 : Hesap planında tanımlı değil."_s},
+    };
+    for (const TDurum &d : durumlar) {
+        const QString klasor = u"2019/"_s + QString::fromLatin1(d.Firma);
+        QDir().mkpath(kaynak + u"/"_s + klasor);
+        HesapPlani(klasor, {"100", "120"});
+        MuhasebeFisleriYaz(kaynak + u"/"_s + klasor,
+                           {{5, "10.03.2019", {{"100", 1234500, 0}, {"120", 0, 1234500}}},
+                            d.Hatali,
+                            {9, "14.03.2019", {{"120", 250000, 0}, {"100", 0, 250000}}, 420000}});
+    }
+    const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim());
+    ASSERT_TRUE(s.Basarili) << s.Hata.toStdString();
+    ASSERT_EQ(s.ReddedilenFisler.size(), qsizetype(durumlar.size())) << s.ReddedilenFisler.join(u"\n"_s).toStdString();
+    for (size_t i = 0; i < durumlar.size(); ++i) {
+        const TDurum &d = durumlar[i];
+        SCOPED_TRACE(d.Firma);
+        const QString tarih = QString::fromStdString(d.Hatali.Tarih);
+        EXPECT_EQ(s.ReddedilenFisler.at(qsizetype(i)),
+                  u"\"2019/%1/FisList.Vvd\" 2. kayıt, 7 numaralı %2 tarihli fiş aktarılmadı: %3"_s.arg(
+                      QString::fromLatin1(d.Firma), tarih, d.Neden));
+        const auto basliklar =
+            Satirlar(u"SELECT FIS_NO, YEVMIYE_NO, TARIH, ENTEGRE_KODU, FIS_TOPLAMI, ACIKLAMA FROM PEL_MUH_FIS_LISTESI "
+                     u"WHERE FIRMA_KODU = '%1' AND YIL = 2019 ORDER BY FIS_NO"_s.arg(QString::fromLatin1(d.Firma)),
+                     true);
+        ASSERT_EQ(basliklar.size(), 2);
+        EXPECT_EQ(basliklar[0][0].value<Currency>(), Currency::Tamsayi(5));
+        EXPECT_EQ(basliklar[1][0].value<Currency>(), Currency::Tamsayi(9));
+        EXPECT_TRUE(basliklar[0][1].isNull()) << "the old files carry no journal number";
+        EXPECT_EQ(basliklar[0][2].toDate(), QDate(2019, 3, 10));
+        EXPECT_EQ(basliklar[1][2].toDate(), QDate(2019, 3, 14));
+        EXPECT_TRUE(basliklar[0][3].isNull()) << "no integration number is drawn";
+        EXPECT_EQ(basliklar[1][3].value<Currency>(), Currency::Tamsayi(42));
+        EXPECT_EQ(basliklar[0][4].value<Currency>().Ham(), 1234500);
+        EXPECT_EQ(basliklar[0][5].toString(), u"Fis 5"_s);
+        EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU = '%1' AND FIS_NO = 7"_s.arg(
+                          QString::fromLatin1(d.Firma)),
+                      true)
+                      .toInt(),
+                  0);
+        EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU = '%1' AND YIL = 2019"_s.arg(
+                          QString::fromLatin1(d.Firma)),
+                      true)
+                      .toInt(),
+                  4);
+    }
+    // per firm: the chart's two rows, the good vouchers' headers and lines
+    EXPECT_EQ(s.Kayitlar, qint64(durumlar.size()) * (2 + 2 + 4));
+}
+
+TEST_F(EskiAktarim, SingleEntryVouchersKeepTheirNumberOnEachSide)
+{
+    // expense voucher 3 and income voucher 3 of one firm, and a single-entry chart with one account of each side
+    vdb_ornek::EskiDosya(Yol(u"2019/001/HesapKod.Vvd"_s),
+                         {{"HESAP_KODU", 0, 20}, {"HESAP_ADI", 0, 35}, {"HESAP_TURU", 4, 0}},
+                         {{TDeger::Metin("1 01"), TDeger::Metin("KIRA"), TDeger::Tam32(1)},
+                          {TDeger::Metin("2 01"), TDeger::Metin("SATIS"), TDeger::Tam32(3)}});
+    // by field number: TARIH, FIS_TURU, FIS_NO, TUTAR, KDV, BRUT, ENTEGRE_KODU, FIS_ACIKLAMASI
+    vdb_ornek::EskiDosya(Yol(u"2019/001/IsletFis.Vvd"_s),
+                         {{"TARIH", 1, 10},
+                          {"FIS_TURU", 4, 0},
+                          {"FIS_NO", 3, 0},
+                          {"TUTAR", 3, 0},
+                          {"KDV", 3, 0},
+                          {"BRUT", 3, 0},
+                          {"ENTEGRE_KODU", 3, 0},
+                          {"FIS_ACIKLAMASI", 0, 100}},
+                         {{TDeger::Metin("04.02.2019"), TDeger::Tam32(0), TDeger::Para(30000), TDeger::Para(0),
+                           TDeger::Para(0), TDeger::Para(0), TDeger::Para(0), TDeger::Metin("kira")},
+                          {TDeger::Metin("05.02.2019"), TDeger::Tam32(1), TDeger::Para(30000), TDeger::Para(0),
+                           TDeger::Para(0), TDeger::Para(0), TDeger::Para(0), TDeger::Metin("satis")}});
+    // by field number: TARIH, FIS_NO, FIS_TURU, HESAP_KODU, ACIKLAMA, TUTAR, KDV
+    vdb_ornek::EskiDosya(Yol(u"2019/001/Isletme.Vvd"_s),
+                         {{"TARIH", 1, 10},
+                          {"FIS_NO", 3, 0},
+                          {"FIS_TURU", 4, 0},
+                          {"HESAP_KODU", 0, 20},
+                          {"ACIKLAMA", 0, 35},
+                          {"TUTAR", 3, 0},
+                          {"KDV", 3, 0}},
+                         {{TDeger::Metin("04.02.2019"), TDeger::Para(30000), TDeger::Tam32(0), TDeger::Metin("1 01"),
+                           TDeger::Metin("subat"), TDeger::Para(1000000), TDeger::Para(200000)},
+                          {TDeger::Metin("05.02.2019"), TDeger::Para(30000), TDeger::Tam32(1), TDeger::Metin("2 01"),
+                           TDeger::Metin("mal"), TDeger::Para(3000000), TDeger::Para(600000)}});
+    const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim());
+    ASSERT_TRUE(s.Basarili) << s.Hata.toStdString();
+    EXPECT_TRUE(s.ReddedilenFisler.isEmpty()) << s.ReddedilenFisler.join(u"\n"_s).toStdString();
+    const auto fisler =
+        Satirlar(u"SELECT L.FIS_TURU, L.FIS_NO, L.TARIH, L.TUTAR, L.KDV, L.FIS_ACIKLAMASI, F.HESAP_KODU, "
+                 u"F.TUTAR FROM PEL_ISL_FIS_LISTESI L JOIN PEL_ISL_FIS F ON F.FIS_NO = L.FIS_NO AND "
+                 u"F.FIS_TURU = L.FIS_TURU ORDER BY L.FIS_TURU"_s,
+                 true);
+    ASSERT_EQ(fisler.size(), 2);
+    EXPECT_EQ(fisler[0][0].toInt(), 0);
+    EXPECT_EQ(fisler[1][0].toInt(), 1);
+    for (const auto &f : fisler)
+        EXPECT_EQ(f[1].value<Currency>(), Currency::Tamsayi(3));
+    EXPECT_EQ(fisler[0][2].toDate(), QDate(2019, 2, 4));
+    EXPECT_EQ(fisler[1][3].value<Currency>().Ham(), 3000000);
+    EXPECT_EQ(fisler[1][4].value<Currency>().Ham(), 600000);
+    EXPECT_EQ(fisler[0][5].toString(), u"kira"_s);
+    EXPECT_EQ(fisler[1][6].toString(), u"2 01"_s);
+}
+
+TEST_F(EskiAktarim, AVoucherOnlyTheWriteRefusesLeavesTheRestOfItsBatch)
+{
+    // two vouchers of one number pass their own checks; the second is refused inside the batch's write
+    Calistir(
+        u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2019, '001', '100', 'K')"_s);
+    Calistir(
+        u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2019, '001', '120', 'A')"_s);
+    const auto fis = [](int no, const QDate &tarih) {
+        TEskiFis f;
+        f.FirmaKodu = u"001"_s;
+        f.Yil = 2019;
+        f.Baslik = {
+            u"FisList.Vvd"_s,
+            no,
+            {{u"FIS_NO"_s, QVariant::fromValue(Currency::Tamsayi(no))}, {u"TARIH"_s, QDateTime(tarih, QTime(0, 0))}}};
+        for (const auto &[hesap, borc, alacak] : {std::tuple{"100", 100, 0}, std::tuple{"120", 0, 100}})
+            f.Satirlar << TEskiFisKaydi{u"01.vvd"_s,
+                                        no,
+                                        {{u"HESAP_KODU"_s, QString::fromLatin1(hesap)},
+                                         {u"BORC"_s, QVariant::fromValue(Currency::Tamsayi(borc))},
+                                         {u"ALACAK"_s, QVariant::fromValue(Currency::Tamsayi(alacak))}}};
+        return f;
+    };
+    const QStringList nedenler =
+        EskiFisleriKaydet({fis(1, QDate(2019, 1, 2)), fis(1, QDate(2019, 1, 3)), fis(2, QDate(2019, 1, 4))});
+    ASSERT_EQ(nedenler.size(), 3);
+    EXPECT_TRUE(nedenler[0].isEmpty()) << nedenler[0].toStdString();
+    EXPECT_TRUE(nedenler[1].contains(u"1 numaralı fiş zaten kayıtlı."_s)) << nedenler[1].toStdString();
+    EXPECT_TRUE(nedenler[2].isEmpty()) << nedenler[2].toStdString();
+    const auto saklanan = Satirlar(u"SELECT FIS_NO, TARIH FROM PEL_MUH_FIS_LISTESI ORDER BY TARIH"_s, true);
+    ASSERT_EQ(saklanan.size(), 2);
+    EXPECT_EQ(saklanan[0][1].toDate(), QDate(2019, 1, 2));
+    EXPECT_EQ(saklanan[1][0].value<Currency>(), Currency::Tamsayi(2));
+    // a number already in the book is refused by the voucher's own check
+    EXPECT_TRUE(EskiFisleriKaydet({fis(2, QDate(2019, 1, 5))}).value(0).contains(u"Fiş Numarası Kullanılmış"_s));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,11 @@ struct TAktarimProgrami
 {
     QTemporaryDir ayarlar, veri, eski;
     std::unique_ptr<TMerkez> merkez;
-    QStringList mesajlar;
+    QStringList mesajlar, detaylar;
     TSplash *giris = nullptr;
 
-    explicit TAktarimProgrami(const QString &kutuphane)
+    // eskiDosyalar writes further files into the previous-version folder
+    explicit TAktarimProgrami(const QString &kutuphane, const std::function<void(const QString &)> &eskiDosyalar = {})
     {
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
@@ -42,8 +44,12 @@ struct TAktarimProgrami
         vdb_ornek::EskiDosya(QFile::encodeName(eski.filePath(u"2019List.Vvd"_s)).toStdString(),
                              {{"LISTE_ADI", 0, 50}, {"FIRMA_KODU", 0, 8}},
                              {{TDeger::Metin(Utf8den1254("Eski Şirket")), TDeger::Metin("007")}});
+        if (eskiDosyalar)
+            eskiDosyalar(eski.path());
         MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
             mesajlar << f.Metin->text();
+            if (f.MesajKutusu)
+                detaylar << f.MesajKutusu->toPlainText();
             return f.Metin->text().contains(u"SİLİNEREK"_s) ? dgEvet : dgTamam;
         });
         ModalYanitlayiciAta([](QDialog &d) {
@@ -93,6 +99,38 @@ TEST(EskiAktarimProgrami, TheLoginRequestReCreatesTheDatabaseAndImports)
     EXPECT_EQ(satirlar[0][2].toInt(), 2019);
     // the database before the import was copied beside it
     EXPECT_EQ(QDir(p.veri.path()).entryList({u"DATA.FDB.*.yedek"_s}, QDir::Files).size(), 1);
+}
+
+TEST(EskiAktarimProgrami, TheEndMessageListsTheVouchersTheBooksRefused)
+{
+    TOzelEv ev;
+    // firm 007's voucher 3 does not balance: its header and its one line
+    TAktarimProgrami p(VDB_KUTUPHANE, [](const QString &eski) {
+        QDir().mkpath(eski + u"/2019/007"_s);
+        const auto yol = [&](const char *ad) {
+            return QFile::encodeName(eski + u"/2019/007/"_s + QLatin1String(ad)).toStdString();
+        };
+        vdb_ornek::EskiDosya(yol("HesPlani.Vvd"), {{"HESAP_KODU", 0, 20}, {"HESAP_ADI", 0, 73}},
+                             {{TDeger::Metin("100"), TDeger::Metin("Kasa")}});
+        vdb_ornek::EskiDosya(yol("FisList.Vvd"), {{"TARIH", 1, 10}, {"FIS_NO", 3, 0}},
+                             {{TDeger::Metin("08.05.2019"), TDeger::Para(30000)}});
+        vdb_ornek::EskiDosya(
+            yol("05.vvd"),
+            {{"TARIH", 1, 10}, {"FIS_NO", 3, 0}, {"HESAP_KODU", 0, 20}, {"ACIKLAMA", 0, 62}, {"BORC", 3, 0}},
+            {{TDeger::Metin("08.05.2019"), TDeger::Para(30000), TDeger::Metin("100"), TDeger::Metin("tek taraf"),
+              TDeger::Para(50000)}});
+    });
+    ASSERT_NE(p.giris, nullptr);
+    p.giris->aPelorin3VerileriniAktarClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(GirisTamamlandi) << p.mesajlar.join(u" | "_s).toStdString();
+    const QString mesaj = p.mesajlar.join(u"|"_s);
+    EXPECT_TRUE(mesaj.contains(u"4 dosyadan 2 kayıt aktarıldı."_s)) << mesaj.toStdString();
+    EXPECT_TRUE(mesaj.contains(u"1 fiş defterin denetiminden geçmediği için aktarılmadı."_s)) << mesaj.toStdString();
+    const QString detay = p.detaylar.join(u"|"_s);
+    EXPECT_TRUE(detay.contains(u"\"2019/007/FisList.Vvd\" 1. kayıt, 3 numaralı 08.05.2019 tarihli fiş aktarılmadı: "_s))
+        << detay.toStdString();
+    EXPECT_TRUE(ProgramdanSatirlar(u"SELECT ID FROM PEL_MUH_FIS"_s).isEmpty());
 }
 
 TEST(EskiAktarimProgrami, WithoutTheLibraryNothingIsDeleted)

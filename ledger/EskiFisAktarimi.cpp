@@ -1,0 +1,157 @@
+#include "ledger/EskiFisAktarimi.h"
+
+#include "common/Cevirmeler_Tarih.h"
+#include "common/Currency.h"
+#include "database/DBYardimci.h"
+#include "firms/EskiVersiyonAktarim.h"
+#include "ledger/Entegrasyon.h"
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDate tarihi(const QVariant &v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() && !TarihBosMu(d) ? d : QDate();
+}
+
+QString metni(const QHash<QString, QVariant> &a, const QString &ad)
+{
+    return a.value(ad).toString().trimmed();
+}
+
+Currency parasi(const QHash<QString, QVariant> &a, const QString &ad)
+{
+    const QVariant v = a.value(ad);
+    return v.isNull() ? Currency() : DegeriParayaCevir(v);
+}
+
+// A header field, else the first line's: a voucher without a header takes its date and kind from its lines.
+QVariant baslikVeyaSatir(const TEskiFis &f, const QString &baslikAlani, const QString &satirAlani)
+{
+    const QVariant v = f.Baslik.Alanlar.value(baslikAlani);
+    if (f.Baslik.KayitNo > 0 || f.Satirlar.isEmpty())
+        return v;
+    return f.Satirlar.first().Alanlar.value(satirAlani);
+}
+
+// One old voucher as the posting service takes it: a screen's voucher (lines as typed, no number drawn) that keeps
+// the numbers and the integration code it had.
+void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
+{
+    const QHash<QString, QVariant> &b = f.Baslik.Alanlar;
+    e.FirmaKodu = f.FirmaKodu;
+    e.Yil = f.Yil;
+    e.DefterTipi = f.Muhasebe ? edtMuhasebe : edtIsletme;
+    e.Kaynak = ekFisEkrani;
+    e.HataUyarisi = false;
+    e.VerilenNumaralar = true;
+    e.BolmeAyari = 0;
+    e.FisTarihi = tarihi(baslikVeyaSatir(f, u"TARIH"_s, u"TARIH"_s));
+    e.EntegreNo = parasi(b, u"ENTEGRE_KODU"_s);
+    if (e.EntegreNo == Currency() && !f.Satirlar.isEmpty())
+        e.EntegreNo = parasi(f.Satirlar.first().Alanlar, u"ENTEGRE_KODU"_s);
+    e.OzelFisKodu = qint16(b.value(u"OZEL_FIS_KODU"_s).toInt());
+    e.SetNumaralar(DegeriParayaCevir(baslikVeyaSatir(f, u"FIS_NO"_s, u"FIS_NO"_s)), 0);
+    if (f.Muhasebe) {
+        const QVariant tur = baslikVeyaSatir(f, u"FIS_TURU"_s, u"FIS_TIPI"_s);
+        const int n = tur.isNull() ? 0 : tur.toInt();
+        e.FisTipi =
+            n >= 0 && n <= int(eftKapanis) - int(eftMahsup) ? TEntegrasyonFisTipi(int(eftMahsup) + n) : eftTanimsiz;
+        e.FisAciklamasi = metni(b, u"ACIKLAMA"_s);
+        e.BelgeNo = metni(b, u"BELGE_NO"_s);
+        e.BelgeAdi = metni(b, u"BELGE_TIPI_ACIKLAMA"_s);
+        e.BelgeTarihi = tarihi(b.value(u"BELGE_TARIHI"_s));
+        e.TCVergiNo = metni(b, u"VERGI_TC_NO"_s);
+        e.SetBelgeTuruDegeri(qint16(b.value(u"BELGE_TIPI"_s).toInt()));
+        e.SetOdemeSekli(metni(b, u"ODEME_SEKLI"_s));
+        e.EDefterDurumu = b.value(u"BELGE_TURU_EDEFTER"_s).isNull() ? eddTabiDegil : eddTabi;
+        for (const TEskiFisKaydi &k : f.Satirlar) {
+            const QHash<QString, QVariant> &a = k.Alanlar;
+            TEntegrasyonFisMaddesi &m = e.FisMaddeleri.Add();
+            m.HesapKodu = metni(a, u"HESAP_KODU"_s);
+            m.Aciklama = metni(a, u"ACIKLAMA"_s);
+            m.Borc = parasi(a, u"BORC"_s);
+            m.Alacak = parasi(a, u"ALACAK"_s);
+            m.VergiNo = metni(a, u"VERGI_TC_NO"_s);
+            m.EvrakNo = metni(a, u"BELGE_NO"_s);
+            m.Tarih = tarihi(a.value(u"BELGE_TARIHI"_s));
+            m.Miktar = a.value(u"MIKTAR"_s).toDouble();
+            m.DovizKodu = metni(a, u"DOVIZ_KODU"_s);
+            m.UrunKodu = metni(a, u"URUN_KODU"_s);
+        }
+    } else {
+        const int tur = baslikVeyaSatir(f, u"FIS_TURU"_s, u"FIS_TURU"_s).toInt();
+        e.FisTipi = tur == 0 ? eftGider : tur == 1 ? eftGelir : eftTanimsiz;
+        e.FisAciklamasi = metni(b, u"FIS_ACIKLAMASI"_s);
+        for (const TEskiFisKaydi &k : f.Satirlar) {
+            const QHash<QString, QVariant> &a = k.Alanlar;
+            TEntegrasyonFisMaddesi &m = e.FisMaddeleri.Add();
+            m.HesapKodu = metni(a, u"HESAP_KODU"_s);
+            m.Aciklama = metni(a, u"ACIKLAMA"_s);
+            m.Net = parasi(a, u"TUTAR"_s);
+            m.KDV = parasi(a, u"KDV"_s);
+            m.Stopaj = parasi(a, u"STOPAJ"_s);
+            m.Kredili = parasi(a, u"KREDILI"_s);
+            m.EvrakNo = metni(a, u"EVRAK_NO"_s);
+            m.VergiNo = metni(a, u"VERGI_TC_NO"_s);
+            m.Miktar = parasi(a, u"MIKTAR"_s).Ondalik();
+        }
+    }
+}
+
+// The posting service's reasons in one line.
+QString nedeni(const TEntegrasyon &e)
+{
+    QStringList s;
+    for (QString h : e.Hatalar()) {
+        if (h.startsWith(u"-> "_s))
+            h = h.mid(3);
+        if (!h.trimmed().isEmpty())
+            s << h.trimmed();
+    }
+    return s.isEmpty() ? u"Fiş kaydedilemedi."_s : s.join(u"; "_s);
+}
+
+} // namespace
+
+QStringList EskiFisleriKaydet(const QList<TEskiFis> &fisler, int grupBoyu)
+{
+    QStringList nedenler(fisler.size());
+    grupBoyu = std::max(grupBoyu, 1);
+    for (qsizetype bas = 0; bas < fisler.size(); bas += grupBoyu) {
+        const qsizetype son = std::min(fisler.size(), bas + grupBoyu);
+        std::vector<std::unique_ptr<TEntegrasyon>> nesneler;
+        QList<TEntegrasyon *> grup;
+        QList<qsizetype> yerler;
+        for (qsizetype i = bas; i < son; ++i) {
+            auto e = std::make_unique<TEntegrasyon>();
+            fiseCevir(fisler.at(i), *e);
+            if (!e->Denetle()) {
+                nedenler[i] = nedeni(*e);
+                continue;
+            }
+            grup << e.get();
+            yerler << i;
+            nesneler.push_back(std::move(e));
+        }
+        // What only the write finds (a number another voucher of the batch took first) sinks the batch: the
+        // voucher at fault is left out and the rest written again.
+        while (!grup.isEmpty() && !TEntegrasyon::BirlikteKaydet(grup)) {
+            qsizetype hatali = -1;
+            for (qsizetype j = 0; j < grup.size() && hatali < 0; ++j)
+                if (!grup.at(j)->Hatalar().isEmpty())
+                    hatali = j;
+            if (hatali < 0)
+                hatali = 0;
+            nedenler[yerler.at(hatali)] = nedeni(*grup.at(hatali));
+            grup.removeAt(hatali);
+            yerler.removeAt(hatali);
+        }
+    }
+    return nedenler;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+struct TEskiFis;
+
+// The previous version's vouchers posted through the posting service in batches, keeping their numbers, dates and
+// integration codes: each is checked on its own first, so that a refused voucher leaves the rest of its batch to
+// be stored. The answer holds, per voucher in order, why it was refused (the posting service's reasons), empty
+// when it was stored.
+QStringList EskiFisleriKaydet(const QList<TEskiFis> &fisler, int grupBoyu = 250);
