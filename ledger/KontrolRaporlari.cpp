@@ -7,7 +7,7 @@
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "ledger/BelgeTurleri.h"
+#include "ledger/BelgeTurleriMotoru.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 

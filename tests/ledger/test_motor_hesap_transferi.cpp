@@ -4,7 +4,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "firms/FirmaYedek.h"
-#include "ledger/HesapTransferi.h"
+#include "ledger/ekran/HesapTransferi.h"
 #include "ledger/MizanSatirlari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "opbook/IslMizanSatirlari.h"

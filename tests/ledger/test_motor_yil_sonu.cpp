@@ -7,8 +7,8 @@
 #include "database/Firma.h"
 #include "database/KayitGunlugu.h"
 #include "firms/FirmaYedek.h"
-#include "ledger/SatilanMalinMaliyeti.h"
-#include "ledger/Yansitma.h"
+#include "ledger/ekran/SatilanMalinMaliyeti.h"
+#include "ledger/ekran/Yansitma.h"
 #include "tests/ledger/DogrudanFis.h"
 #include "tests/support/TestVeritabani.h"
 

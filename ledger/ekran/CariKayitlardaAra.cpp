@@ -1,0 +1,205 @@
+#include "ledger/ekran/CariKayitlardaAra.h"
+
+#include "common/Cevirmeler_Sayi.h"
+#include "common/Cevirmeler_Tarih.h"
+#include "common/ParaBicimi.h"
+#include "database/FbSorgu.h"
+#include "database/Firma.h"
+#include "database/SorguCalistir.h"
+#include "framework/GridBaglantisi.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+#include "framework/vxEditorler.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace {
+
+enum { sID, sFisNoHam, sTarih, sFisNo, sHesapKodu, sAciklama, sBorc, sAlacak };
+
+QString fisNoMetni(Currency no)
+{
+    QString metin = QString::number(no.Ondalik(), 'f', 4);
+    while (metin.endsWith(u'0'))
+        metin.chop(1);
+    if (metin.endsWith(u'.'))
+        metin.chop(1);
+    return metin.replace(u'.', u',');
+}
+
+Currency paraDegeri(const QVariant &v)
+{
+    return v.metaType().id() == qMetaTypeId<Currency>() ? v.value<Currency>() : Currency::Ondalikli(v.toDouble());
+}
+
+} // namespace
+
+TKayitlardaAra_Sanal::TKayitlardaAra_Sanal(QWidget *ebeveyn) : TUsteAcilanBazForm(ebeveyn)
+{
+    setObjectName(QStringLiteral("KayitlardaAra_Sanal"));
+    setWindowTitle(QStringLiteral("KAYITLARDA ARA"));
+    lblBaslik->setText(QStringLiteral("KAYITLARDA ARA"));
+    lblAciklama->setText(QStringLiteral("Muhasebe kayıtlarında tutara veya metne göre arama"));
+    btnTamam->setText(QStringLiteral("Aç"));
+    // A search changes no data.
+    VelnaForm1->setKayitGunluguIslemCinsi(QStringLiteral("Kayıtlarda Ara"));
+    VelnaForm1->Islemler()->Kayit->OnKayitGunlugu = [](TKayitGunluguBilgisi &, bool &Onay) { Onay = false; };
+
+    auto *kriterler = new QWidget(dxAnaLayout);
+    kriterler->setObjectName(QStringLiteral("lgKriterler"));
+    auto *form = new QFormLayout(kriterler);
+    aTutar = new TvxCurrencyEdit(kriterler);
+    aTutar->setObjectName(QStringLiteral("aTutar"));
+    form->addRow(QStringLiteral("Tutar :"), aTutar);
+    aMetin = new TvxTextEdit(kriterler);
+    aMetin->setObjectName(QStringLiteral("aMetin"));
+    aMetin->setMaxLength(80);
+    form->addRow(QStringLiteral("Aranan Metin :"), aMetin);
+    btnAra = new QPushButton(QStringLiteral("Ara"), kriterler);
+    btnAra->setObjectName(QStringLiteral("btnAra"));
+    form->addRow(QString(), btnAra);
+    dxAnaLayoutGroup_Root->addWidget(kriterler);
+
+    grSonuc = new QTableView(dxAnaLayout);
+    grSonuc->setObjectName(QStringLiteral("grSonuc"));
+    grSonuc->verticalHeader()->hide();
+    grSonuc->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grSonuc->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grSonuc->setSelectionMode(QAbstractItemView::SingleSelection);
+    grSonuc->setMinimumSize(640, 280);
+    auto *model = new TvxGridModeli(grSonuc);
+    // the date stays a value, written when shown; the amounts are the lists' money texts, which the grid's own
+    // writing of a value does not give
+    const std::tuple<const char *, QString, QString> sutunlar[] = {
+        {"ID", QStringLiteral("ID"), QString()},
+        {"FIS_NO_HAM", QString(), QString()},
+        {"TARIH", QStringLiteral("Tarih"), QStringLiteral("DateTime")},
+        {"FIS_NO", QStringLiteral("Fiş No."), QString()},
+        {"HESAP_KODU", QStringLiteral("Hesap Kodu"), QString()},
+        {"ACIKLAMA", QStringLiteral("Açıklama"), QString()},
+        {"BORC", QStringLiteral("Borç"), QString()},
+        {"ALACAK", QStringLiteral("Alacak"), QString()},
+    };
+    for (const auto &[alan, baslik, tip] : sutunlar) {
+        TvxGridSutunu s;
+        s.Ad = QStringLiteral("grSonuc") + QString::fromLatin1(alan);
+        s.Baslik = baslik;
+        s.DegerTipi = tip;
+        model->SutunEkle(s);
+    }
+    grSonuc->setModel(model);
+    grSonuc->setColumnHidden(sID, true);
+    grSonuc->setColumnHidden(sFisNoHam, true);
+    grSonuc->horizontalHeader()->setStretchLastSection(false);
+    grSonuc->horizontalHeader()->setSectionResizeMode(sAciklama, QHeaderView::Stretch);
+    dxAnaLayoutGroup_Root->addWidget(grSonuc, 1);
+    lblSonuc = new QLabel(dxAnaLayout);
+    lblSonuc->setObjectName(QStringLiteral("lblSonuc"));
+    dxAnaLayoutGroup_Root->addWidget(lblSonuc);
+
+    connect(btnAra, &QPushButton::clicked, this, [this] { Ara(); });
+    connect(aMetin, &QLineEdit::returnPressed, this, [this] { Ara(); });
+    connect(grSonuc, &QAbstractItemView::doubleClicked, VelnaForm1, &TVelnaForm::Kayit);
+    Yerlestir(true);
+}
+
+int TKayitlardaAra_Sanal::Ara()
+{
+    auto *model = static_cast<TvxGridModeli *>(grSonuc->model());
+    model->setKayitSayisi(0);
+    const bool tutarVar = !DegerBosMu(aTutar->EditValue()) && aTutar->Tutar() != Currency();
+    const QString metin = aMetin->text().trimmed();
+    if (!tutarVar && metin.isEmpty()) {
+        lblSonuc->clear();
+        MesajKutusuGoster(QStringLiteral("Aramak için bir tutar veya bir metin giriniz."), QStringLiteral("DİKKAT !"),
+                          mrDikkat1, Dugmeler({dgTamam}));
+        return 0;
+    }
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT ID, FIS_NO, TARIH, HESAP_KODU, COALESCE(NULLIF(TRIM(BELGE_ACIKLAMA), ''), "
+                          "ACIKLAMA), BORC, ALACAK FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL"));
+    if (tutarVar)
+        r.Ekle(QStringLiteral("AND (BORC=:TUTAR OR ALACAK=:TUTAR)"));
+    if (!metin.isEmpty())
+        r.Ekle(QStringLiteral("AND (ACIKLAMA CONTAINING :METIN OR BELGE_ACIKLAMA CONTAINING :METIN OR BELGE_NO "
+                              "CONTAINING :METIN OR HESAP_KODU CONTAINING :METIN OR VERGI_TC_NO CONTAINING :METIN)"));
+    r.Ekle(QStringLiteral("ORDER BY TARIH, FIS_NO, ID"));
+    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod);
+    r.ParamByName(QStringLiteral("YIL")).SetValue(Firma.Yil);
+    if (tutarVar)
+        r.ParamByName(QStringLiteral("TUTAR"))
+            .SetValue(QVariant::fromValue(ParaYuvarla(aTutar->Tutar(), int(Firma.Yil))));
+    if (!metin.isEmpty())
+        r.ParamByName(QStringLiteral("METIN")).SetValue(metin);
+    r.Execute();
+    model->BeginUpdate();
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const int k = model->KayitEkle();
+        const Currency fisNo = paraDegeri(q->Value(1));
+        model->setDeger(k, sID, q->Value(0).toInt());
+        model->setDeger(k, sFisNoHam, qlonglong(fisNo.Ham()));
+        model->setDeger(k, sTarih, q->Value(2).toDate());
+        model->setDeger(k, sFisNo, fisNoMetni(fisNo));
+        model->setDeger(k, sHesapKodu, q->Value(3).toString().trimmed());
+        model->setDeger(k, sAciklama, q->Value(4).toString().trimmed());
+        model->setDeger(k, sBorc, ParaHucresi(paraDegeri(q->Value(5)), int(Firma.Yil)));
+        model->setDeger(k, sAlacak, ParaHucresi(paraDegeri(q->Value(6)), int(Firma.Yil)));
+    }
+    model->EndUpdate();
+    const int bulunan = model->KayitSayisi();
+    lblSonuc->setText(bulunan > 0 ? QStringLiteral("%1 kayıt bulundu.").arg(bulunan)
+                                  : QStringLiteral("Aranan kayıt bulunamadı."));
+    if (bulunan > 0)
+        grSonuc->setCurrentIndex(model->index(0, sTarih));
+    return bulunan;
+}
+
+bool TKayitlardaAra_Sanal::Execute(double Tutar)
+{
+    Secilen = {};
+    static_cast<TvxGridModeli *>(grSonuc->model())->setKayitSayisi(0);
+    lblSonuc->clear();
+    if (Tutar != 0)
+        aTutar->setValue(Tutar);
+    else
+        aTutar->setEditValue(QVariant());
+    Tag = 0;
+    ModalGoster(this);
+    return Tag == 1;
+}
+
+void TKayitlardaAra_Sanal::KayitGerceklestir()
+{
+    const QModelIndex i = grSonuc->currentIndex();
+    if (!i.isValid())
+        return;
+    const QAbstractItemModel *m = grSonuc->model();
+    Secilen.ID = m->index(i.row(), sID).data(Qt::EditRole).toInt();
+    Secilen.FisNo = Currency::HamDegerden(m->index(i.row(), sFisNoHam).data(Qt::EditRole).toLongLong());
+    Kapan(1);
+}
+
+bool KayitlardaAra(double Tutar, TKayitlardaAraSecimi &Secilen)
+{
+    if (Firma.GercekKod.trimmed().isEmpty()) {
+        MesajKutusuGoster(QStringLiteral("Kayıtlarda aramak için önce çalışılacak firmayı seçiniz."),
+                          QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    }
+    TKayitlardaAra_Sanal form(QApplication::activeWindow());
+    if (!form.Execute(Tutar))
+        return false;
+    Secilen = form.Secilen;
+    return true;
+}
