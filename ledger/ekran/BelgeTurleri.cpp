@@ -32,42 +32,9 @@ namespace {
 const QString kDikkat = QStringLiteral("DİKKAT !");
 const QString kListeBasligi = QStringLiteral("BELGE TÜRLERİ");
 
-constexpr int kDigerTuru = 21;
-
 void mesaj(const QString &metin)
 {
     MesajKutusuGoster(metin, kDikkat, mrDikkat1, Dugmeler({dgTamam}));
-}
-
-TVeritabani *veritabani()
-{
-    return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-}
-
-QStringList okumaParametreleri()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-QStringList yazmaParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
-}
-
-void kapsam(TSorgu &s)
-{
-    s.ParamByName(QStringLiteral("FIRMA")).SetValue(Firma.GercekKod.trimmed());
-    s.ParamByName(QStringLiteral("YIL")).SetValue(Firma.Yil);
-}
-
-void geriAl(TTransaction &t)
-{
-    try {
-        if (t.Active())
-            t.Rollback();
-    } catch (const TVeritabaniHatasi &) {
-    }
 }
 
 bool firmaYok()
@@ -83,9 +50,6 @@ void belgeTurleriDegisti()
     memData->memBelgeTurleri->KayitlariTemizle();
     memData->memBelgeTurleri->Doldur(true);
 }
-
-const QString kAlanlar =
-    QStringLiteral("BELGE_KODU, BELGE_ADI, BELGE_TURU, KDV_BELGE_TURU, DBS_GIDER_BELGE_TURU, DBS_GELIR_BELGE_TURU");
 
 } // namespace
 
@@ -133,45 +97,26 @@ bool TBelgeTuruDialog::yukle(int kod)
 {
     for (QLineEdit *ed : {edBelgeKodu, edBelgeAdi, edDbsGiderBelgeTuru, edDbsGelirBelgeTuru})
         ed->clear();
-    cbBelgeTuru->setCurrentIndex(cbBelgeTuru->findData(kDigerTuru));
+    cbBelgeTuru->setCurrentIndex(cbBelgeTuru->findData(kDigerBelgeTuru));
     edKdvBelgeTuru->setValue(0);
-    TVeritabani *vt = veritabani();
-    if (!vt)
+    if (!VarsayilanVeriTasarimi || !VarsayilanVeriTasarimi->DefaultDatabase)
         return false;
-    TTransaction t(vt, okumaParametreleri());
-    bool bulundu = false;
-    {
-        TSorgu s(vt, &t);
-        if (kod == 0) {
-            // a kind of the user's own: the next code after the standard ones
-            s.SetSQL(QStringLiteral(
-                "SELECT MAX(BELGE_KODU) FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL"));
-            kapsam(s);
-            s.ExecQuery();
-            const int enBuyuk = s.Eof() ? 0 : s.Value(0).toInt();
-            edBelgeKodu->setText(QString::number(std::max(enBuyuk + 1, 100)));
-            bulundu = true;
-        } else {
-            s.SetSQL(QStringLiteral("SELECT FIRST 1 %1 FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU=:FIRMA AND "
-                                    "YIL=:YIL AND BELGE_KODU=:KOD ORDER BY ID")
-                         .arg(kAlanlar));
-            kapsam(s);
-            s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-            s.ExecQuery();
-            if (!s.Eof()) {
-                bulundu = true;
-                edBelgeKodu->setText(QString::number(s.Value(0).toInt()));
-                edBelgeAdi->setText(s.Value(1).toString().trimmed());
-                const int tur = cbBelgeTuru->findData(s.Value(2).toInt());
-                cbBelgeTuru->setCurrentIndex(tur < 0 ? cbBelgeTuru->findData(kDigerTuru) : tur);
-                edKdvBelgeTuru->setValue(s.Value(3).toInt());
-                edDbsGiderBelgeTuru->setText(s.Value(4).toString().trimmed());
-                edDbsGelirBelgeTuru->setText(s.Value(5).toString().trimmed());
-            }
-        }
+    if (kod == 0) {
+        // a kind of the user's own: the next code after the standard ones
+        edBelgeKodu->setText(QString::number(YeniBelgeTuruKodu(Firma.GercekKod, qint32(Firma.Yil))));
+        return true;
     }
-    t.Commit();
-    return bulundu;
+    TBelgeTuru b;
+    if (!BelgeTuruOku(Firma.GercekKod, qint32(Firma.Yil), kod, b))
+        return false;
+    edBelgeKodu->setText(QString::number(b.Kod));
+    edBelgeAdi->setText(b.Ad);
+    const int tur = cbBelgeTuru->findData(b.Tur);
+    cbBelgeTuru->setCurrentIndex(tur < 0 ? cbBelgeTuru->findData(kDigerBelgeTuru) : tur);
+    edKdvBelgeTuru->setValue(b.KdvBelgeTuru);
+    edDbsGiderBelgeTuru->setText(b.DbsGiderBelgeTuru);
+    edDbsGelirBelgeTuru->setText(b.DbsGelirBelgeTuru);
+    return true;
 }
 
 bool TBelgeTuruDialog::Execute(int BelgeKodu)
@@ -211,60 +156,19 @@ bool TBelgeTuruDialog::Onayla()
     if (ad.isEmpty())
         return hata(QStringLiteral("Belge adı boş olamaz."), edBelgeAdi);
 
-    TVeritabani *vt = veritabani();
-    if (!vt)
-        return hata(QStringLiteral("Veritabanı bağlantısı yok; belge türü kaydedilemedi."), nullptr);
-    TTransaction t(vt, yazmaParametreleri());
-    try {
-        bool kodVar = false, adVar = false;
-        {
-            TSorgu s(vt, &t);
-            s.SetSQL(QStringLiteral("SELECT BELGE_KODU, BELGE_ADI FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU=:FIRMA "
-                                    "AND YIL=:YIL"));
-            kapsam(s);
-            for (s.ExecQuery(); !s.Eof(); s.Next()) {
-                const bool buKod = s.Value(0).toInt() == kod;
-                kodVar = kodVar || buKod;
-                adVar = adVar || (!buKod && s.Value(1).toString().trimmed().compare(ad, Qt::CaseInsensitive) == 0);
-            }
-        }
-        if (fYeni && kodVar) {
-            geriAl(t);
-            return hata(QStringLiteral("%1 kodlu belge türü zaten tanımlı.").arg(kod), edBelgeKodu);
-        }
-        if (!fYeni && !kodVar) {
-            geriAl(t);
-            return hata(QStringLiteral("%1 kodlu belge türü bulunamadı; başka bir kullanıcı silmiş olabilir.").arg(kod),
-                        nullptr);
-        }
-        // the name finds the kind of an imported document: two kinds of one name would be ambiguous
-        if (adVar) {
-            geriAl(t);
-            return hata(QStringLiteral("\"%1\" adlı başka bir belge türü zaten tanımlı.").arg(ad), edBelgeAdi);
-        }
-        TSorgu s(vt, &t);
-        s.SetSQL(fYeni ? QStringLiteral("INSERT INTO PEL_MUH_BELGE_TURLERI (FIRMA_KODU, YIL, BELGE_KODU, BELGE_ADI, "
-                                        "BELGE_TURU, KDV_BELGE_TURU, DBS_GIDER_BELGE_TURU, DBS_GELIR_BELGE_TURU) "
-                                        "VALUES (:FIRMA, :YIL, :KOD, :AD, :TUR, :KDV, :GIDER, :GELIR)")
-                       : QStringLiteral("UPDATE PEL_MUH_BELGE_TURLERI SET BELGE_ADI=:AD, BELGE_TURU=:TUR, "
-                                        "KDV_BELGE_TURU=:KDV, DBS_GIDER_BELGE_TURU=:GIDER, "
-                                        "DBS_GELIR_BELGE_TURU=:GELIR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                                        "BELGE_KODU=:KOD"));
-        kapsam(s);
-        const auto bosIseNull = [](const QString &m) { return m.isEmpty() ? QVariant() : QVariant(m); };
-        s.ParamByName(QStringLiteral("KOD")).SetValue(qint32(kod));
-        s.ParamByName(QStringLiteral("AD")).SetValue(ad);
-        s.ParamByName(QStringLiteral("TUR")).SetValue(cbBelgeTuru->currentData().toInt());
-        s.ParamByName(QStringLiteral("KDV")).SetValue(edKdvBelgeTuru->value());
-        s.ParamByName(QStringLiteral("GIDER")).SetValue(bosIseNull(edDbsGiderBelgeTuru->text().trimmed()));
-        s.ParamByName(QStringLiteral("GELIR")).SetValue(bosIseNull(edDbsGelirBelgeTuru->text().trimmed()));
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &e) {
-        geriAl(t);
-        return hata(QStringLiteral("Belge türü kaydedilemedi : %1\n%2").arg(kod).arg(e.Mesaj()), nullptr);
-    }
+    TBelgeTuru b;
+    b.Kod = int(kod);
+    b.Ad = ad;
+    b.Tur = cbBelgeTuru->currentData().toInt();
+    b.KdvBelgeTuru = edKdvBelgeTuru->value();
+    b.DbsGiderBelgeTuru = edDbsGiderBelgeTuru->text().trimmed();
+    b.DbsGelirBelgeTuru = edDbsGelirBelgeTuru->text().trimmed();
+    QString neden;
+    TBelgeTuruAlani alan = btaYok;
+    if (!BelgeTuruKaydet(Firma.GercekKod, qint32(Firma.Yil), b, fYeni, neden, alan))
+        return hata(neden, alan == btaKod  ? static_cast<QWidget *>(edBelgeKodu)
+                           : alan == btaAd ? static_cast<QWidget *>(edBelgeAdi)
+                                           : nullptr);
     fKaydedilenKod = int(kod);
     accept();
     return true;
@@ -314,40 +218,28 @@ int TMuhasebe_BelgeTurleri::OdaktakiBelgeKodu() const
 void TMuhasebe_BelgeTurleri::Liste(int UzerineGidilecekKod)
 {
     mdBelgeTurleri->removeRows(0, mdBelgeTurleri->rowCount());
-    TVeritabani *vt = veritabani();
-    if (!vt || firmaYok())
+    if (firmaYok())
         return;
-    TTransaction t(vt, okumaParametreleri());
-    int odak = -1;
+    QList<TBelgeTuru> turler;
     try {
-        TSorgu s(vt, &t);
-        s.SetSQL(QStringLiteral("SELECT %1 FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY "
-                                "BELGE_KODU, ID")
-                     .arg(kAlanlar));
-        kapsam(s);
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            const int kod = s.Value(0).toInt();
-            const int tur = s.Value(2).toInt();
-            const int kdv = s.Value(3).toInt();
-            const QStringList degerler = {QString::number(kod),
-                                          s.Value(1).toString().trimmed(),
-                                          StandartBelgeTuruAdi(tur),
-                                          kdv == 0 ? QString() : QString::number(kdv),
-                                          s.Value(4).toString().trimmed(),
-                                          s.Value(5).toString().trimmed()};
-            QList<QStandardItem *> satir;
-            for (const QString &d : degerler)
-                satir << new QStandardItem(d);
-            if (UzerineGidilecekKod != 0 && kod == UzerineGidilecekKod)
-                odak = mdBelgeTurleri->rowCount();
-            mdBelgeTurleri->appendRow(satir);
-        }
+        turler = BelgeTurleriniOku(Firma.GercekKod, qint32(Firma.Yil));
     } catch (const TVeritabaniHatasi &e) {
-        geriAl(t);
         mesaj(QStringLiteral("Belge türleri okunamadı : %1").arg(e.Mesaj()));
         return;
     }
-    t.Commit();
+    int odak = -1;
+    for (const TBelgeTuru &b : turler) {
+        const QStringList degerler = {
+            QString::number(b.Kod),      b.Ad,
+            StandartBelgeTuruAdi(b.Tur), b.KdvBelgeTuru == 0 ? QString() : QString::number(b.KdvBelgeTuru),
+            b.DbsGiderBelgeTuru,         b.DbsGelirBelgeTuru};
+        QList<QStandardItem *> satir;
+        for (const QString &d : degerler)
+            satir << new QStandardItem(d);
+        if (UzerineGidilecekKod != 0 && b.Kod == UzerineGidilecekKod)
+            odak = mdBelgeTurleri->rowCount();
+        mdBelgeTurleri->appendRow(satir);
+    }
     if (odak >= 0)
         grBelgeTurleri->setCurrentIndex(mdBelgeTurleri->index(odak, sKod));
 }
@@ -379,41 +271,10 @@ bool TMuhasebe_BelgeTurleri::BelgeTuruSil()
     if (MesajKutusuGoster(QStringLiteral("%1 kodlu belge türü silinecek. Onaylıyor musunuz ?").arg(kod), kDikkat,
                           mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
-    TVeritabani *vt = veritabani();
-    if (!vt)
-        return false;
-    TTransaction t(vt, yazmaParametreleri());
-    try {
-        // both books' voucher lines name the kind by its code
-        int kullanan = 0;
-        for (const char *tablo : {"PEL_MUH_FIS", "PEL_ISL_FIS"}) {
-            TSorgu s(vt, &t);
-            s.SetSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND BELGE_TURU=:KOD")
-                         .arg(QString::fromLatin1(tablo)));
-            kapsam(s);
-            s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-            s.ExecQuery();
-            kullanan += s.Eof() ? 0 : s.Value(0).toInt();
-        }
-        if (kullanan > 0) {
-            geriAl(t);
-            mesaj(QStringLiteral("%1 kodlu belge türü %2 fiş satırında kullanıldığından silinemez. Önce bu "
-                                 "satırların belge türünü değiştiriniz.")
-                      .arg(kod)
-                      .arg(kullanan));
-            return false;
-        }
-        TSorgu s(vt, &t);
-        s.SetSQL(QStringLiteral(
-            "DELETE FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND BELGE_KODU=:KOD"));
-        kapsam(s);
-        s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &e) {
-        geriAl(t);
-        mesaj(QStringLiteral("%1 kodlu belge türü silinemedi : %2").arg(kod).arg(e.Mesaj()));
+    QString neden;
+    if (!BelgeTurunuSil(Firma.GercekKod, qint32(Firma.Yil), kod, neden)) {
+        if (!neden.isEmpty())
+            mesaj(neden);
         return false;
     }
     belgeTurleriDegisti();

@@ -1,4 +1,5 @@
 #include "ledger/ekran/CariHesaplar.h"
+#include "ledger/CariHesaplarMotoru.h"
 
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Harf.h"
@@ -57,29 +58,6 @@ QWidget *sahipPencere()
 enum { sID, sKimlikNo, sUnvani, sVergiDairesi, sIl, sTelefon };
 
 } // namespace
-
-bool CariKimlikNoGecerliMi(const QString &KimlikNo)
-{
-    const QString no = KimlikNo.trimmed();
-    return no.size() <= 11 && VergiNoGecerliMi(no);
-}
-
-int CariHesapIDBul(const QString &FirmaKodu, qint32 Yil, const QString &KimlikNo, int AtlanacakID)
-{
-    const QString no = KimlikNo.trimmed();
-    if (no.isEmpty())
-        return -1;
-    TSorguCalistir r(kTablo, dtQuery);
-    r.Ekle(QStringLiteral("SELECT FIRST 1 ID FROM PEL_CARILER WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND "
-                          "TRIM(VERGI_TC_NO)=:VERGI_TC_NO AND ID<>:ID ORDER BY ID"));
-    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(FirmaKodu);
-    r.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
-    r.ParamByName(QStringLiteral("VERGI_TC_NO")).SetValue(no);
-    r.ParamByName(QStringLiteral("ID")).SetValue(AtlanacakID);
-    r.Execute();
-    TSorgu *q = r.Query();
-    return q->Open() && !q->Eof() ? q->Value(0).toInt() : -1;
-}
 
 // ---- Detail pop-up ----
 
@@ -274,19 +252,16 @@ void TCariHesapListesi_Sanal::Doldur(int OdakID)
     TvxGridModeli *model = GridModeli(grListe);
     model->BeginUpdate();
     model->setKayitSayisi(0);
-    TSorguCalistir r(kTablo, dtQuery);
-    r.Ekle(QStringLiteral("SELECT ID, VERGI_TC_NO, UNVANI, VERGI_DAIRESI, IS_IL, TELEFON1 FROM PEL_CARILER WHERE "
-                          "FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY UNVANI, ID"));
-    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod);
-    r.ParamByName(QStringLiteral("YIL")).SetValue(Firma.Yil);
-    r.Execute();
     int odak = -1;
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+    for (const TCariHesapSatiri &c : CariHesaplariOku(Firma.GercekKod, qint32(Firma.Yil))) {
         const int k = model->KayitEkle();
-        for (int s = sID; s <= sTelefon; ++s)
-            model->setDeger(k, s,
-                            s == sID ? QVariant(q->Value(s).toInt()) : QVariant(q->Value(s).toString().trimmed()));
-        if (q->Value(sID).toInt() == OdakID)
+        model->setDeger(k, sID, QVariant(c.ID));
+        model->setDeger(k, sKimlikNo, QVariant(c.KimlikNo));
+        model->setDeger(k, sUnvani, QVariant(c.Unvani));
+        model->setDeger(k, sVergiDairesi, QVariant(c.VergiDairesi));
+        model->setDeger(k, sIl, QVariant(c.Il));
+        model->setDeger(k, sTelefon, QVariant(c.Telefon));
+        if (c.ID == OdakID)
             odak = k;
     }
     model->EndUpdate();

@@ -3,17 +3,13 @@
 // The current accounts of the working firm and year (PEL_CARILER): their detail pop-up and pick list.
 
 #include "framework/UsteAcilanForm.h"
+#include "ledger/CariHesaplarMotoru.h"
 
 #include <QString>
 #include <QVariant>
 
 class QPushButton;
 class TvxTextEdit;
-
-// The account's tax number (10 digits) or identity number (11 digits), blanks at the ends ignored.
-bool CariKimlikNoGecerliMi(const QString &KimlikNo);
-// The account of the number in the firm and year, -1 when none; AtlanacakID is left out of the search.
-int CariHesapIDBul(const QString &FirmaKodu, qint32 Yil, const QString &KimlikNo, int AtlanacakID = -1);
 
 // The detail pop-up of one current account, saved through vbDetay in the working firm and year.
 class TCariHesapDetay_Sanal : public TUsteAcilanGirisFormu

@@ -1,4 +1,5 @@
 #include "ledger/ekran/CariKayitlardaAra.h"
+#include "ledger/CariKayitlardaAraMotoru.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -36,11 +37,6 @@ QString fisNoMetni(Currency no)
     if (metin.endsWith(u'.'))
         metin.chop(1);
     return metin.replace(u'.', u',');
-}
-
-Currency paraDegeri(const QVariant &v)
-{
-    return v.metaType().id() == qMetaTypeId<Currency>() ? v.value<Currency>() : Currency::Ondalikli(v.toDouble());
 }
 
 } // namespace
@@ -126,35 +122,20 @@ int TKayitlardaAra_Sanal::Ara()
                           mrDikkat1, Dugmeler({dgTamam}));
         return 0;
     }
-    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-    r.Ekle(QStringLiteral("SELECT ID, FIS_NO, TARIH, HESAP_KODU, COALESCE(NULLIF(TRIM(BELGE_ACIKLAMA), ''), "
-                          "ACIKLAMA), BORC, ALACAK FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL"));
-    if (tutarVar)
-        r.Ekle(QStringLiteral("AND (BORC=:TUTAR OR ALACAK=:TUTAR)"));
-    if (!metin.isEmpty())
-        r.Ekle(QStringLiteral("AND (ACIKLAMA CONTAINING :METIN OR BELGE_ACIKLAMA CONTAINING :METIN OR BELGE_NO "
-                              "CONTAINING :METIN OR HESAP_KODU CONTAINING :METIN OR VERGI_TC_NO CONTAINING :METIN)"));
-    r.Ekle(QStringLiteral("ORDER BY TARIH, FIS_NO, ID"));
-    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod);
-    r.ParamByName(QStringLiteral("YIL")).SetValue(Firma.Yil);
-    if (tutarVar)
-        r.ParamByName(QStringLiteral("TUTAR"))
-            .SetValue(QVariant::fromValue(ParaYuvarla(aTutar->Tutar(), int(Firma.Yil))));
-    if (!metin.isEmpty())
-        r.ParamByName(QStringLiteral("METIN")).SetValue(metin);
-    r.Execute();
+    const QList<TBulunanKayit> satirlar =
+        KayitlardaAraSatirlari(Firma.GercekKod, qint32(Firma.Yil),
+                               tutarVar ? std::optional<Currency>(aTutar->Tutar()) : std::nullopt, metin);
     model->BeginUpdate();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+    for (const TBulunanKayit &b : satirlar) {
         const int k = model->KayitEkle();
-        const Currency fisNo = paraDegeri(q->Value(1));
-        model->setDeger(k, sID, q->Value(0).toInt());
-        model->setDeger(k, sFisNoHam, qlonglong(fisNo.Ham()));
-        model->setDeger(k, sTarih, q->Value(2).toDate());
-        model->setDeger(k, sFisNo, fisNoMetni(fisNo));
-        model->setDeger(k, sHesapKodu, q->Value(3).toString().trimmed());
-        model->setDeger(k, sAciklama, q->Value(4).toString().trimmed());
-        model->setDeger(k, sBorc, ParaHucresi(paraDegeri(q->Value(5)), int(Firma.Yil)));
-        model->setDeger(k, sAlacak, ParaHucresi(paraDegeri(q->Value(6)), int(Firma.Yil)));
+        model->setDeger(k, sID, b.ID);
+        model->setDeger(k, sFisNoHam, qlonglong(b.FisNo.Ham()));
+        model->setDeger(k, sTarih, b.Tarih);
+        model->setDeger(k, sFisNo, fisNoMetni(b.FisNo));
+        model->setDeger(k, sHesapKodu, b.HesapKodu);
+        model->setDeger(k, sAciklama, b.Aciklama);
+        model->setDeger(k, sBorc, ParaHucresi(b.Borc, int(Firma.Yil)));
+        model->setDeger(k, sAlacak, ParaHucresi(b.Alacak, int(Firma.Yil)));
     }
     model->EndUpdate();
     const int bulunan = model->KayitSayisi();

@@ -31,14 +31,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString EDefterEntegratorAdi(int Entegrator)
-{
-    if (Entegrator <= 0)
-        return QString();
-    const TKodTablosu::Satir *s = TKodTablosu::Al(u"EDefterEntegratorleri.txt"_s).Bul(qint64(Entegrator));
-    return s && !s->Metinler.isEmpty() ? s->Metinler.first() : QString();
-}
-
 namespace {
 
 using TFisSutunu = TListeSutunu<TEDefterFisi>;

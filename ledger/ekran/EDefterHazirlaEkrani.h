@@ -19,9 +19,6 @@ namespace Ui {
 class TMuhasebe_EDefterHazirla;
 }
 
-// The integrator's name of the firm record's choice (0 none): the shipped list's, else empty.
-QString EDefterEntegratorAdi(int Entegrator);
-
 class TMuhasebe_EDefterHazirla : public TDonemliListeEkrani
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "ledger/ekran/FisEkrani.h"
+#include "ledger/BelgeTurleriMotoru.h"
 
 #include "ui_FisEkrani.h"
 #include "ui_FisListesi.h"
@@ -66,20 +67,12 @@ TMuhasebe_FisListesi::~TMuhasebe_FisListesi() = default;
 
 QString TMuhasebe_FisListesi::sorgu() const
 {
-    return QStringLiteral("SELECT ID, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, ACIKLAMA, FIS_TOPLAMI FROM "
-                          "PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TARIH BETWEEN :D1 AND :D2 "
-                          "ORDER BY TARIH, YEVMIYE_NO, ID");
+    return MuhasebeFisListesiSorgusu();
 }
 
 void TMuhasebe_FisListesi::satirOku(const TSorgu &q, TListeSatiri &s)
 {
-    s.ID = q.Value(0).toInt();
-    s.Tarih = q.Value(1).toDate();
-    s.FisNo = DegeriParayaCevir(q.Value(2));
-    s.SiraNo = q.Value(3).toInt();
-    s.Tur = q.Value(4).toInt();
-    s.Aciklama = q.Value(5).toString().trimmed();
-    s.Tutar = DegeriParayaCevir(q.Value(6));
+    MuhasebeFisListesiSatiriOku(q, s);
 }
 
 bool TMuhasebe_FisListesi::fisiAc(const TListeSatiri &satir)
@@ -178,20 +171,7 @@ void TMuhasebe_Fis::hazirla()
     cbBelgeTipi->addItem(QString(), 0);
     if (!FirmaSecili())
         return;
-    // The firm's own kinds over the shared ones of the same code.
-    QMap<int, QString> turler;
-    TSorguCalistir r(dtDataSet);
-    r.Ekle("SELECT BELGE_KODU, BELGE_ADI, FIRMA_KODU FROM PEL_MUH_BELGE_TURLERI WHERE (FIRMA_KODU=:FIRMA AND "
-           "YIL=:YIL) OR FIRMA_KODU IS NULL ORDER BY BELGE_KODU");
-    r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
-    r.ParamByName("YIL").SetValue(int(Firma.Yil));
-    r.Execute();
-    for (r.First(); !r.Eof(); r.Next()) {
-        const int kod = r.FieldByName("BELGE_KODU").toInt();
-        if (kod > 0 && (!turler.contains(kod) || !r.FieldByName("FIRMA_KODU").isNull()))
-            turler.insert(kod, r.FieldByName("BELGE_ADI").toString().trimmed());
-    }
-    r.Close();
+    const QMap<int, QString> turler = FisBelgeTurleri(Firma.GercekKod, qint32(Firma.Yil));
     for (auto it = turler.cbegin(); it != turler.cend(); ++it)
         cbBelgeTipi->addItem(it.value(), it.key());
 }

@@ -88,26 +88,20 @@ void TFisListesiTemeli::Hazirla()
     mdListe->SatirlariAta({}, int(Firma.Yil));
     int odak = -1;
     if (FirmaSecili()) {
-        TSorguCalistir r(dtQuery);
-        r.Ekle(sorgu());
-        r.ParamByName("YIL").SetValue(int(Firma.Yil));
-        r.ParamByName("FIRMA").SetValue(Firma.GercekKod);
-        // the whole year while no working period is chosen (the zero date)
-        r.ParamByName("D1").SetValue(TarihDoluMu(Firma.Donem1) ? Firma.Donem1 : QDate(Firma.Yil, 1, 1));
-        r.ParamByName("D2").SetValue(TarihDoluMu(Firma.Donem2) ? Firma.Donem2 : QDate(Firma.Yil, 12, 31));
-        r.Execute();
         std::vector<TListeSatiri> parca;
         parca.reserve(kParca);
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            TListeSatiri &s = parca.emplace_back();
-            satirOku(*q, s);
-            if (odak < 0 && fOdak != 0 && s.ID == fOdak)
-                odak = mdListe->rowCount() + int(parca.size()) - 1;
-            if (parca.size() == kParca)
-                mdListe->SatirlarEkle(parca);
-        }
+        // the whole year while no working period is chosen (the zero date)
+        FisListesiniOku(sorgu(), Firma.GercekKod, qint32(Firma.Yil),
+                        TarihDoluMu(Firma.Donem1) ? Firma.Donem1 : QDate(Firma.Yil, 1, 1),
+                        TarihDoluMu(Firma.Donem2) ? Firma.Donem2 : QDate(Firma.Yil, 12, 31), [&](const TSorgu &q) {
+                            TListeSatiri &s = parca.emplace_back();
+                            satirOku(q, s);
+                            if (odak < 0 && fOdak != 0 && s.ID == fOdak)
+                                odak = mdListe->rowCount() + int(parca.size()) - 1;
+                            if (parca.size() == kParca)
+                                mdListe->SatirlarEkle(parca);
+                        });
         mdListe->SatirlarEkle(parca);
-        r.Close();
     }
     if (odak >= 0)
         grListe->selectRow(odak);

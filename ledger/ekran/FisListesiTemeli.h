@@ -8,6 +8,7 @@
 #include "common/Currency.h"
 #include "database/Firma.h"
 #include "framework/PelorinForm.h"
+#include "ledger/FisListesiSatirlari.h"
 #include "ledger/ListeModeli.h"
 
 #include <QDate>
@@ -18,25 +19,6 @@
 class QTableView;
 class TSorgu;
 class TVelnaForm;
-
-// A voucher as a list keeps it: the values themselves, the list's columns write them when shown.
-struct TFisListesiSatiri
-{
-    qint32 ID = 0;
-    QDate Tarih;
-    Currency FisNo;
-    // the ledger's voucher kind; the operating book's side (0 expense, 1 income)
-    int Tur = 0;
-    // the ledger's journal number; the running number of the operating book's side
-    int SiraNo = 0;
-    QString Aciklama;
-    // the ledger's voucher total; the operating book's net
-    Currency Tutar;
-    Currency KDV;
-    Currency Stopaj;
-};
-
-using TFisListesiModeli = TDegerListesiModeli<TFisListesiSatiri>;
 
 class TFisListesiTemeli : public TPelorinForm
 {

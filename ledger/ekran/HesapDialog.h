@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledger/HesapDialogMotoru.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -65,8 +67,3 @@ private:
 bool MuhasebeHesapDuzelt(const QString &Kod);
 // The dialog "YENİ HESAP" with a proposed code and name; true when confirmed and saved, the saved code in Kod.
 bool MuhasebeYeniHesapAc(QString &Kod, const QString &Adi = QString());
-
-// Deletes an account of the firm and year in one transaction; refused while it has sub-accounts or voucher lines,
-// or another account names it as its VAT account.
-// The answer is the reason nothing was deleted, empty when it was.
-QString MuhasebeHesabiSil(const QString &FirmaKodu, qint32 Yil, const QString &Kod);

@@ -1,4 +1,5 @@
 #include "ledger/ekran/UrunTanimlari.h"
+#include "ledger/UrunTanimlariMotoru.h"
 #include "ledger/ekran/CalismaEkrani.h"
 
 #include "common/Cevirmeler_Sayi.h"
@@ -11,11 +12,11 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "framework/MesajKutusu.h"
-#include "framework/Velna.h"
 #include "framework/TemelFormlar.h"
+#include "framework/Velna.h"
 #include "framework/VelnaForm.h"
-#include "ledger/ekran/DialogDugmeleri.h"
 #include "ledger/Servisler.h"
+#include "ledger/ekran/DialogDugmeleri.h"
 #include "records/kodlar/TicariKodlar.h"
 
 #include <QComboBox>
@@ -40,31 +41,6 @@ void mesaj(const QString &metin)
 {
     MesajKutusuGoster(metin, kDikkat, mrDikkat1, Dugmeler({dgTamam}));
 }
-
-TVeritabani *veritabani()
-{
-    return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-}
-
-QStringList okumaParametreleri()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-QStringList yazmaParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
-}
-
-void kapsam(TSorgu &s)
-{
-    s.ParamByName(QStringLiteral("FIRMA")).SetValue(Firma.GercekKod.trimmed());
-    s.ParamByName(QStringLiteral("YIL")).SetValue(Firma.Yil);
-}
-
-const QString kAlanlar =
-    QStringLiteral("TRIM(URUN_KODU), URUN_ADI, BIRIM, DONEM_BASI_MIKTAR, DONEM_BASI_TUTAR, GTIP_NO, GUMRUK_OLCU");
 
 void birimleriDoldur(QComboBox *cb)
 {
@@ -97,15 +73,6 @@ std::vector<TListeSutunu<TUrunSatiri>> urunSutunlari()
                  [](const S &s) { return s.Miktar == 0 ? QString() : ReeliMetneCevir(s.Miktar); }),
         C::Uyesi(QStringLiteral("Dönem Başı Tutar"), TSutunTuru::Para, &S::Tutar),
     };
-}
-
-void geriAl(TTransaction &t)
-{
-    try {
-        if (t.Active())
-            t.Rollback();
-    } catch (const TVeritabaniHatasi &) {
-    }
 }
 
 } // namespace
@@ -156,35 +123,18 @@ bool TYeniUrunTanimi_Sanal::yukle(const QString &kod)
     cbBirim->setCurrentIndex(0);
     if (kod.isEmpty())
         return true;
-    TVeritabani *vt = veritabani();
-    if (!vt)
+    TUrunTanimi u;
+    if (!UrunTanimiOku(Firma.GercekKod, qint32(Firma.Yil), kod, u))
         return false;
-    TTransaction t(vt, okumaParametreleri());
-    bool bulundu = false;
-    {
-        TSorgu s(vt, &t);
-        s.SetSQL(QStringLiteral("SELECT %1 FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                                "TRIM(URUN_KODU)=:KOD")
-                     .arg(kAlanlar));
-        kapsam(s);
-        s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-        s.ExecQuery();
-        if (!s.Eof()) {
-            bulundu = true;
-            edUrunKodu->setText(s.Value(0).toString());
-            edUrunAdi->setText(s.Value(1).toString().trimmed());
-            const int birim = cbBirim->findData(s.Value(2).toInt());
-            cbBirim->setCurrentIndex(birim < 0 ? 0 : birim);
-            const double miktar = s.Value(3).toDouble();
-            edDonemBasiMiktar->setText(miktar == 0 ? QString() : ReeliMetneCevir(miktar));
-            const Currency tutar = DegerdenParaBirimi(s.Value(4));
-            edDonemBasiTutar->setText(ParaMetni(tutar, int(Firma.Yil), {true, false}));
-            edGtipNo->setText(s.Value(5).toString().trimmed());
-            edGumrukOlcu->setText(s.Value(6).toString().trimmed());
-        }
-    }
-    t.Commit();
-    return bulundu;
+    edUrunKodu->setText(u.Kod);
+    edUrunAdi->setText(u.Ad);
+    const int birim = cbBirim->findData(u.Birim);
+    cbBirim->setCurrentIndex(birim < 0 ? 0 : birim);
+    edDonemBasiMiktar->setText(u.Miktar == 0 ? QString() : ReeliMetneCevir(u.Miktar));
+    edDonemBasiTutar->setText(ParaMetni(u.Tutar, int(Firma.Yil), {true, false}));
+    edGtipNo->setText(u.Gtip);
+    edGumrukOlcu->setText(u.GumrukOlcu);
+    return true;
 }
 
 bool TYeniUrunTanimi_Sanal::Execute(const QString &UrunKodu)
@@ -245,53 +195,18 @@ bool TYeniUrunTanimi_Sanal::Onayla()
                         .arg(edGumrukOlcu->text().trimmed()),
                     edGumrukOlcu);
 
-    TVeritabani *vt = veritabani();
-    if (!vt)
-        return hata(QStringLiteral("Veritabanı bağlantısı yok; ürün kaydedilemedi."), nullptr);
-    TTransaction t(vt, yazmaParametreleri());
-    try {
-        bool var = false;
-        {
-            TSorgu s(vt, &t);
-            s.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL "
-                                    "AND TRIM(URUN_KODU)=:KOD"));
-            kapsam(s);
-            s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-            s.ExecQuery();
-            var = !s.Eof();
-        }
-        if (fYeni && var) {
-            geriAl(t);
-            return hata(QStringLiteral("%1 kodlu ürün zaten tanımlı.").arg(kod), edUrunKodu);
-        }
-        if (!fYeni && !var) {
-            geriAl(t);
-            return hata(QStringLiteral("%1 kodlu ürün bulunamadı; başka bir kullanıcı silmiş olabilir.").arg(kod),
-                        nullptr);
-        }
-        TSorgu s(vt, &t);
-        s.SetSQL(fYeni ? QStringLiteral("INSERT INTO PEL_URUN_TANIMLARI (FIRMA_KODU, YIL, URUN_KODU, URUN_ADI, BIRIM, "
-                                        "DONEM_BASI_MIKTAR, DONEM_BASI_TUTAR, GTIP_NO, GUMRUK_OLCU) VALUES (:FIRMA, "
-                                        ":YIL, :KOD, :AD, :BIRIM, :MIKTAR, :TUTAR, :GTIP, :OLCU)")
-                       : QStringLiteral("UPDATE PEL_URUN_TANIMLARI SET URUN_ADI=:AD, BIRIM=:BIRIM, "
-                                        "DONEM_BASI_MIKTAR=:MIKTAR, DONEM_BASI_TUTAR=:TUTAR, GTIP_NO=:GTIP, "
-                                        "GUMRUK_OLCU=:OLCU WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                                        "TRIM(URUN_KODU)=:KOD"));
-        kapsam(s);
-        s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-        s.ParamByName(QStringLiteral("AD")).SetValue(ad);
-        s.ParamByName(QStringLiteral("BIRIM")).SetValue(cbBirim->currentData().toInt());
-        s.ParamByName(QStringLiteral("MIKTAR")).SetValue(miktar);
-        s.ParamByName(QStringLiteral("TUTAR")).SetValue(QVariant::fromValue(tutar));
-        s.ParamByName(QStringLiteral("GTIP")).SetValue(edGtipNo->text().trimmed());
-        s.ParamByName(QStringLiteral("OLCU")).SetValue(olcu);
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &e) {
-        geriAl(t);
-        return hata(QStringLiteral("Ürün kaydedilemedi : %1\n%2").arg(kod, e.Mesaj()), nullptr);
-    }
+    TUrunTanimi u;
+    u.Kod = kod;
+    u.Ad = ad;
+    u.Birim = cbBirim->currentData().toInt();
+    u.Miktar = miktar;
+    u.Tutar = tutar;
+    u.Gtip = edGtipNo->text().trimmed();
+    u.GumrukOlcu = olcu;
+    QString neden;
+    bool kodHatasi = false;
+    if (!UrunTanimiKaydet(Firma.GercekKod, qint32(Firma.Yil), u, fYeni, neden, kodHatasi))
+        return hata(neden, kodHatasi ? edUrunKodu : nullptr);
     fKaydedilenKod = kod;
     accept();
     return true;
@@ -338,39 +253,30 @@ QString TMuhasebe_UrunTanimlari::OdaktakiUrunKodu() const
 void TMuhasebe_UrunTanimlari::Liste(const QString &UzerineGidilecekKod)
 {
     mdUrunler->SatirlariAta({}, int(Firma.Yil));
-    TVeritabani *vt = veritabani();
-    if (!vt || Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900)
+    if (!VarsayilanVeriTasarimi || !VarsayilanVeriTasarimi->DefaultDatabase || Firma.GercekKod.trimmed().isEmpty() ||
+        Firma.Yil < 1900)
         return;
     TKodluListe birimler;
     BirimleriDoldur(birimler);
-    TTransaction t(vt, okumaParametreleri());
     int odak = -1;
-    {
-        TSorgu s(vt, &t);
-        s.SetSQL(QStringLiteral("SELECT %1 FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY "
-                                "URUN_KODU")
-                     .arg(kAlanlar));
-        kapsam(s);
-        // the rows go in by parts, as the cursor gives them
-        constexpr size_t kParca = 1024;
-        std::vector<TUrunSatiri> parca;
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            TUrunSatiri &u = parca.emplace_back();
-            u.Kod = s.Value(0).toString();
-            u.Ad = s.Value(1).toString().trimmed();
-            u.Birim = birimAdi(birimler, s.Value(2).toInt());
-            u.Miktar = s.Value(3).toDouble();
-            u.Tutar = DegerdenParaBirimi(s.Value(4));
-            u.Gtip = s.Value(5).toString().trimmed();
-            u.GumrukOlcu = s.Value(6).toString().trimmed();
-            if (odak < 0 && !UzerineGidilecekKod.isEmpty() && u.Kod == UzerineGidilecekKod.trimmed())
-                odak = mdUrunler->rowCount() + int(parca.size()) - 1;
-            if (parca.size() == kParca)
-                mdUrunler->SatirlarEkle(parca);
-        }
-        mdUrunler->SatirlarEkle(parca);
-    }
-    t.Commit();
+    // the rows go in by parts, as the cursor gives them
+    constexpr size_t kParca = 1024;
+    std::vector<TUrunSatiri> parca;
+    UrunTanimlariniOku(Firma.GercekKod, qint32(Firma.Yil), [&](const TUrunTanimi &t) {
+        TUrunSatiri &u = parca.emplace_back();
+        u.Kod = t.Kod;
+        u.Ad = t.Ad;
+        u.Birim = birimAdi(birimler, t.Birim);
+        u.Miktar = t.Miktar;
+        u.Tutar = t.Tutar;
+        u.Gtip = t.Gtip;
+        u.GumrukOlcu = t.GumrukOlcu;
+        if (odak < 0 && !UzerineGidilecekKod.isEmpty() && u.Kod == UzerineGidilecekKod.trimmed())
+            odak = mdUrunler->rowCount() + int(parca.size()) - 1;
+        if (parca.size() == kParca)
+            mdUrunler->SatirlarEkle(parca);
+    });
+    mdUrunler->SatirlarEkle(parca);
     if (odak >= 0)
         grUrunler->setCurrentIndex(mdUrunler->index(odak, sKod));
 }
@@ -412,40 +318,13 @@ bool TMuhasebe_UrunTanimlari::UrunSil()
         mesaj(QStringLiteral("Listeden silinecek kayıt seçiniz."));
         return false;
     }
-    if (MesajKutusuGoster(QStringLiteral("\"%1\" kod'lu ürün silinecektir emin misiniz ?").arg(kod), kDikkat,
-                          mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+    if (MesajKutusuGoster(QStringLiteral("\"%1\" kod'lu ürün silinecektir emin misiniz ?").arg(kod), kDikkat, mrTehlike,
+                          Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
-    TVeritabani *vt = veritabani();
-    if (!vt)
-        return false;
-    TTransaction t(vt, yazmaParametreleri());
-    try {
-        bool kullaniliyor = false;
-        {
-            TSorgu s(vt, &t);
-            s.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                                    "TRIM(URUN_KODU)=:KOD"));
-            kapsam(s);
-            s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-            s.ExecQuery();
-            kullaniliyor = !s.Eof();
-        }
-        if (kullaniliyor) {
-            geriAl(t);
-            mesaj(QStringLiteral("%1 kodlu ürün fişlerde kullanıldığından silinemez.").arg(kod));
-            return false;
-        }
-        TSorgu s(vt, &t);
-        s.SetSQL(QStringLiteral("DELETE FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                                "TRIM(URUN_KODU)=:KOD"));
-        kapsam(s);
-        s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-        s.ExecQuery();
-        s.Close();
-        t.Commit();
-    } catch (const TVeritabaniHatasi &e) {
-        geriAl(t);
-        mesaj(QStringLiteral("%1 kodlu ürün silinemedi : %2").arg(kod, e.Mesaj()));
+    QString neden;
+    if (!UrunTaniminiSil(Firma.GercekKod, qint32(Firma.Yil), kod, neden)) {
+        if (!neden.isEmpty())
+            mesaj(neden);
         return false;
     }
     if (MuhasebeServisleri().UrunTanimlariDegistiKancasi)

@@ -5,7 +5,7 @@
 #include "database/FbVeritabani.h"
 #include "database/OfisSorgulari.h"
 #include "firms/FirmaYedek.h"
-#include "ledger/ekran/BankaAktarimi.h"
+#include "ledger/BankaAktarimiMotoru.h"
 #include "tests/firms/TabloDosyalari.h"
 #include "tests/support/TestVeritabani.h"
 

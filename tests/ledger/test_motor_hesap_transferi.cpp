@@ -3,8 +3,9 @@
 // totals, the backup taken before the change, the log row, and the refusals and failures that change nothing.
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/KayitGunlugu.h"
 #include "firms/FirmaYedek.h"
-#include "ledger/ekran/HesapTransferi.h"
+#include "ledger/HesapTransferiMotoru.h"
 #include "ledger/MizanSatirlari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "opbook/IslMizanSatirlari.h"

@@ -7,7 +7,7 @@
 #include "database/KayitGunlugu.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/YevmiyeDefteri.h"
-#include "ledger/ekran/YevmiyeNumaralandirma.h"
+#include "ledger/YevmiyeNumaralandirmaMotoru.h"
 #include "opbook/IslFisNumaralandirma.h"
 #include "tests/ledger/PdfMetni.h"
 #include "tests/support/TestVeritabani.h"
