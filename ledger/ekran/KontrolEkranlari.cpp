@@ -99,30 +99,6 @@ bool TMuhasebe_MuhasebeKayitlari::FisiAc()
 
 // ---- the records check ----
 
-TKayitBulgulariModeli::TKayitBulgulariModeli(QObject *sahip)
-    : TDegerListesiModeli<TKayitBulgusu>(
-          [] {
-              using S = TKayitBulgusu;
-              using C = TListeSutunu<S>;
-              const auto bosIse = [](Currency c) { return c == Currency() ? QString() : NumaraMetni(c); };
-              return std::vector<C>{
-                  C::Uyesi(QStringLiteral("Sorun"), TSutunTuru::Metin, &S::Sorun,
-                           [](const S &s) { return KayitSorunuAdi(s.Sorun); }),
-                  C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Metin, &S::FisNo,
-                           [bosIse](const S &s) { return bosIse(s.FisNo); }),
-                  C::Uyesi(QStringLiteral("Yevmiye No"), TSutunTuru::Sayi, &S::YevmiyeNo,
-                           [](const S &s) { return s.YevmiyeNo == 0 ? QString() : QString::number(s.YevmiyeNo); }),
-                  C::Uyesi(QStringLiteral("Tarih"), TSutunTuru::Tarih, &S::Tarih),
-                  C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &S::HesapKodu),
-                  C::Uyesi(QStringLiteral("Borç"), TSutunTuru::Para, &S::Borc),
-                  C::Uyesi(QStringLiteral("Alacak"), TSutunTuru::Para, &S::Alacak),
-                  C::Uyesi(QStringLiteral("Açıklama"), TSutunTuru::Metin, &S::Aciklama),
-              };
-          }(),
-          sahip)
-{
-}
-
 TMuhasebe_Bakim_MuhasebeKayitlariniKontrolEt::TMuhasebe_Bakim_MuhasebeKayitlariniKontrolEt(QWidget *parent)
     : TListeEkrani(QStringLiteral("Muhasebe_Bakim_MuhasebeKayitlariniKontrolEt"),
                    QStringLiteral("MUHASEBE KAYITLARINI KONTROL ET"), QString(), parent),
@@ -204,23 +180,6 @@ bool TMuhasebe_Bakim_MuhasebeKayitlariniKontrolEt::FisiAc()
 }
 
 // ---- automatic offsetting ----
-
-TVirmanSatirlariModeli::TVirmanSatirlariModeli(QObject *sahip)
-    : TDegerListesiModeli<TVirmanSatiri>(
-          [] {
-              using S = TVirmanSatiri;
-              using C = TListeSutunu<S>;
-              return std::vector<C>{
-                  C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &S::HesapKodu),
-                  C::Uyesi(QStringLiteral("Hesap Adı"), TSutunTuru::Metin, &S::HesapAdi),
-                  C::Uyesi(QStringLiteral("Borç"), TSutunTuru::Para, &S::Borc),
-                  C::Uyesi(QStringLiteral("Alacak"), TSutunTuru::Para, &S::Alacak),
-              };
-          }(),
-          sahip)
-{
-    Kalin = [](const TVirmanSatiri &s) { return s.Hedef; };
-}
 
 TMuhasebe_OtomatikVirman::TMuhasebe_OtomatikVirman(QWidget *parent)
     : TListeEkrani(QStringLiteral("Muhasebe_OtomatikVirman"), QStringLiteral("OTOMATİK VİRMAN"), QString(), parent),

@@ -46,13 +46,6 @@ private:
     std::unique_ptr<Ui::TMuhasebe_MuhasebeKayitlari> ui;
 };
 
-class TKayitBulgulariModeli : public TDegerListesiModeli<TKayitBulgusu>
-{
-public:
-    enum TSutun { sSorun, sFisNo, sYevmiyeNo, sTarih, sHesapKodu, sBorc, sAlacak, sAciklama };
-    explicit TKayitBulgulariModeli(QObject *sahip = nullptr);
-};
-
 class TMuhasebe_Bakim_MuhasebeKayitlariniKontrolEt : public TListeEkrani
 {
     Q_OBJECT
@@ -79,13 +72,6 @@ protected:
 private:
     void sonucuGoster();
     std::unique_ptr<Ui::TMuhasebe_Bakim_MuhasebeKayitlariniKontrolEt> ui;
-};
-
-class TVirmanSatirlariModeli : public TDegerListesiModeli<TVirmanSatiri>
-{
-public:
-    enum TSutun { sHesapKodu, sHesapAdi, sBorc, sAlacak };
-    explicit TVirmanSatirlariModeli(QObject *sahip = nullptr);
 };
 
 class TMuhasebe_OtomatikVirman : public TListeEkrani

@@ -17,13 +17,6 @@ class TMuhasebe_KontrolRaporu;
 class TMuhasebe_MukerrerEvrakRaporu;
 } // namespace Ui
 
-class TKontrolBulgulariModeli : public TDegerListesiModeli<TKontrolBulgusu>
-{
-public:
-    enum TSutun { sBulgu, sHesapKodu, sHesapAdi, sFisNo, sYevmiyeNo, sTarih, sBorc, sAlacak, sAciklama };
-    explicit TKontrolBulgulariModeli(QObject *sahip = nullptr);
-};
-
 class TMuhasebe_KontrolRaporu : public TDonemliListeEkrani
 {
     Q_OBJECT
@@ -46,24 +39,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::TMuhasebe_KontrolRaporu> ui;
-};
-
-class TMukerrerEvrakModeli : public TDegerListesiModeli<TMukerrerEvrak>
-{
-public:
-    enum TSutun {
-        sGrup,
-        sKarsiTaraf,
-        sBelgeTuru,
-        sBelgeNo,
-        sBelgeTarihi,
-        sFisNo,
-        sYevmiyeNo,
-        sTarih,
-        sTutar,
-        sAciklama
-    };
-    explicit TMukerrerEvrakModeli(QObject *sahip = nullptr);
 };
 
 class TMuhasebe_MukerrerEvrakRaporu : public TDonemliListeEkrani
