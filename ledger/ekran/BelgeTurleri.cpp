@@ -4,7 +4,6 @@
 
 #include "common/Cevirmeler_Sayi.h"
 #include "database/FbHata.h"
-#include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"

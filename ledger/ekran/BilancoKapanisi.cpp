@@ -4,12 +4,8 @@
 
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
-#include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
-#include "database/SorguCalistir.h"
-#include "firms/FirmaListesiKayitlari.h"
-#include "firms/FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"

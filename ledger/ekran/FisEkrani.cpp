@@ -7,7 +7,6 @@
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
-#include "database/SorguCalistir.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/ekran/FisHucreDelegesi.h"

@@ -1,7 +1,6 @@
 #include "ledger/ekran/FisListesiTemeli.h"
 
 #include "database/FbSorgu.h"
-#include "database/SorguCalistir.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"

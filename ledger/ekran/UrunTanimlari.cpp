@@ -6,7 +6,6 @@
 #include "common/Currency.h"
 #include "common/ParaBicimi.h"
 #include "database/FbHata.h"
-#include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
