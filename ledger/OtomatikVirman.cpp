@@ -195,3 +195,20 @@ bool OtomatikVirmanKaydet(const TOtomatikVirmanKurali &Kural, const QString &Fir
         *Fis = e.Kaydedilenler().first();
     return true;
 }
+
+TVirmanSatirlariModeli::TVirmanSatirlariModeli(QObject *sahip)
+    : TDegerListesiModeli<TVirmanSatiri>(
+          [] {
+              using S = TVirmanSatiri;
+              using C = TListeSutunu<S>;
+              return std::vector<C>{
+                  C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &S::HesapKodu),
+                  C::Uyesi(QStringLiteral("Hesap Adı"), TSutunTuru::Metin, &S::HesapAdi),
+                  C::Uyesi(QStringLiteral("Borç"), TSutunTuru::Para, &S::Borc),
+                  C::Uyesi(QStringLiteral("Alacak"), TSutunTuru::Para, &S::Alacak),
+              };
+          }(),
+          sahip)
+{
+    Kalin = [](const TVirmanSatiri &s) { return s.Hedef; };
+}

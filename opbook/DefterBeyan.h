@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/UsteAcilanForm.h"
-#include "ledger/ListeEkrani.h"
+#include "ledger/ekran/ListeEkrani.h"
 
 #include "common/Currency.h"
 #include "database/Firma.h"

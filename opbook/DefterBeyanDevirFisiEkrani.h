@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/ListeEkrani.h"
+#include "ledger/ekran/ListeEkrani.h"
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "ledger/ListeModeli.h"
 
 #include <QAction>

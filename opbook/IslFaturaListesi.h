@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/BelgeListesiEkranlari.h"
+#include "ledger/ekran/BelgeListesiEkranlari.h"
 #include "ledger/FaturaListesi.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // The operating book's voucher screen: an expense or income voucher, read, checked and written through the posting
 // service.
 
-#include "ledger/FisEkraniTemeli.h"
+#include "ledger/ekran/FisEkraniTemeli.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/FisListesiTemeli.h"
+#include "ledger/ekran/FisListesiTemeli.h"
 
 class QAction;
 

@@ -3,7 +3,7 @@
 // Renumbering the operating book's vouchers: each side (expense, income) takes its sequence numbers again from 1,
 // by date, then by voucher number, as the ledger's journal does.
 
-#include "ledger/YevmiyeNumaralandirma.h"
+#include "ledger/ekran/YevmiyeNumaralandirma.h"
 
 // Both sides of the firm's year; an empty YedekDosyasi takes the offered copy's name.
 TNumaralandirmaSonucu IsletmeFisleriniNumaralandir(const QString &FirmaKodu, qint32 Yil,

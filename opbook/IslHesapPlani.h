@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/HesapPlaniListesi.h"
+#include "ledger/ekran/HesapPlaniListesi.h"
 #include "opbook/IslHesapPlaniModeli.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/MuavinEkrani.h"
+#include "ledger/ekran/MuavinEkrani.h"
 #include "opbook/IslMuavinSatirlari.h"
 
 // The operating book's subsidiary ledger, account analysis, summary and book print screens.

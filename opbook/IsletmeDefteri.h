@@ -3,7 +3,7 @@
 // The operating book's print screen: the book of a date range with its summary page, prepared, shown and written
 // as a PDF file.
 
-#include "ledger/DefterEkrani.h"
+#include "ledger/ekran/DefterEkrani.h"
 #include "opbook/IsletmeDefteriSayfalari.h"
 
 #include <memory>

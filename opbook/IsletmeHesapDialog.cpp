@@ -11,7 +11,7 @@
 #include "database/VeriTasarimi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
-#include "ledger/DialogDugmeleri.h"
+#include "ledger/ekran/DialogDugmeleri.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "opbook/IsletmeHesapOzeti.h"
 #include "opbook/Servisler.h"

@@ -5,7 +5,7 @@
 #include "database/Firma.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "vat/FaturaKayitlari.h"
 #include "vat/KdvListeHucreleri.h"
 

@@ -5,7 +5,7 @@
 #include "common/ParaBicimi.h"
 #include "database/Firma.h"
 #include "framework/Velna.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "vat/HesaplananKdvListesi.h"
 #include "vat/KdvListeHucreleri.h"
 

@@ -6,7 +6,7 @@
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "vat/IndirilecekKdvListesi.h"
 #include "vat/KdvListeHucreleri.h"
 

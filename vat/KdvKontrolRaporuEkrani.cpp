@@ -12,9 +12,9 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxTarihAraligi.h"
-#include "ledger/CalismaEkrani.h"
-#include "ledger/ListeEkrani.h"
-#include "ledger/Muavin.h"
+#include "ledger/ekran/CalismaEkrani.h"
+#include "ledger/ekran/ListeEkrani.h"
+#include "ledger/ekran/Muavin.h"
 #include "ledger/Servisler.h"
 
 #include <QCheckBox>

@@ -12,8 +12,8 @@
 
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
-#include "ledger/CalismaEkrani.h"
-#include "ledger/FisEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
+#include "ledger/ekran/FisEkrani.h"
 #include "ledger/MuavinSatirlari.h"
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchGrid.h"

@@ -7,7 +7,7 @@
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/ribbon/Backstage.h"
 #include "framework/VelnaProje.h"
-#include "ledger/BelgeListesiEkranlari.h"
+#include "ledger/ekran/BelgeListesiEkranlari.h"
 #include "opbook/IslFaturaListesi.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"

@@ -11,7 +11,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
-#include "ledger/IhracatEkranlari.h"
+#include "ledger/ekran/IhracatEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/IhracatYili.h"

@@ -8,7 +8,7 @@
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisBildirici.h"
 #include "ledger/YevmiyeDefteri.h"
-#include "ledger/YevmiyeNumaralandirma.h"
+#include "ledger/YevmiyeNumaralandirmaMotoru.h"
 #include "opbook/IslFisNumaralandirma.h"
 #include "tests/ledger/PdfMetni.h"
 #include "tests/support/TestVeritabani.h"

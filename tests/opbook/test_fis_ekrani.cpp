@@ -8,7 +8,7 @@
 #include "framework/vxHesapKodu.h"
 #include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
-#include "ledger/FisHesapSecimi.h"
+#include "ledger/ekran/FisHesapSecimi.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/Servisler.h"
 #include "opbook/IslFisEkrani.h"

@@ -8,7 +8,7 @@
 #include "database/Firma.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
-#include "ledger/Muavin.h"
+#include "ledger/ekran/Muavin.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 #include "vat/KdvKontrolRaporuEkrani.h"
