@@ -3,7 +3,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/Currency.h"
 #include "database/DBYardimci.h"
-#include "firms/EskiVersiyonAktarim.h"
+#include "database/EskiFis.h"
 #include "ledger/Entegrasyon.h"
 
 #include <memory>
