@@ -17,7 +17,7 @@
 #include "ledger/MaliTablolar.h"
 #include "ledger/Mizan.h"
 #include "ledger/Muavin.h"
-#include "opbook/IsletmeDefteri.h"
+#include "opbook/ekran/IsletmeDefteri.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/PdfMetni.h"

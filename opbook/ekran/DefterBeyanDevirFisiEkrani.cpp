@@ -1,4 +1,4 @@
-#include "opbook/DefterBeyanDevirFisiEkrani.h"
+#include "opbook/ekran/DefterBeyanDevirFisiEkrani.h"
 #include "ui_DefterBeyanDevirFisiEkrani.h"
 
 #include "authority/DefterBeyan.h"
