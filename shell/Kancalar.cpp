@@ -66,9 +66,9 @@
 #include "shell/konsol/Servisler.h"
 #include "shell/konsol/VeriYoneticiIslemleri.h"
 // operating book: chart, account dialogs, vouchers
-#include "opbook/IslFisListesi.h"
-#include "opbook/IslHesapPlani.h"
-#include "opbook/IsletmeHesapDialog.h"
+#include "opbook/ekran/IslFisListesi.h"
+#include "opbook/ekran/IslHesapPlani.h"
+#include "opbook/ekran/IsletmeHesapDialog.h"
 #include "opbook/IsletmeHesapOzeti.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"

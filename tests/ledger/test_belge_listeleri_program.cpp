@@ -8,7 +8,7 @@
 #include "components/ribbon/Backstage.h"
 #include "framework/VelnaProje.h"
 #include "ledger/ekran/BelgeListesiEkranlari.h"
-#include "opbook/IslFaturaListesi.h"
+#include "opbook/ekran/IslFaturaListesiEkrani.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/MuhasebeYili.h"

@@ -18,7 +18,7 @@
 #include "ledger/ekran/MaliTabloEkranlari.h"
 #include "ledger/ekran/Mizan.h"
 #include "ledger/ekran/Muavin.h"
-#include "opbook/IsletmeDefteri.h"
+#include "opbook/ekran/IsletmeDefteri.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/PdfMetni.h"

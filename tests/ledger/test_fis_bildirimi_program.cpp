@@ -10,9 +10,9 @@
 #include "ledger/ekran/ListeEkrani.h"
 #include "ledger/ekran/Mizan.h"
 #include "ledger/ekran/Muavin.h"
-#include "opbook/IslFisListesi.h"
-#include "opbook/IslMizan.h"
-#include "opbook/IslMuavin.h"
+#include "opbook/ekran/IslFisListesi.h"
+#include "opbook/ekran/IslMizan.h"
+#include "opbook/ekran/IslMuavin.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 
 #include <QCoreApplication>

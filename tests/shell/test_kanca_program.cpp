@@ -68,8 +68,8 @@
 #include "shell/Yetkiler.h"
 #include "tests/support/TestSunucu.h"
 // operating book: chart, account dialogs, vouchers
-#include "opbook/IslFisListesi.h"
-#include "opbook/IsletmeHesapDialog.h"
+#include "opbook/ekran/IslFisListesi.h"
+#include "opbook/ekran/IsletmeHesapDialog.h"
 
 #include "shell/TumServisler.h"
 #include "tests/support/GirisliProgram.h"

@@ -1,12 +1,12 @@
-#include "opbook/IslHesapPlani.h"
+#include "opbook/ekran/IslHesapPlani.h"
 
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"
 #include "ledger/IsletmeHesapPlani.h"
-#include "opbook/IsletmeHesapDialog.h"
 #include "opbook/Servisler.h"
+#include "opbook/ekran/IsletmeHesapDialog.h"
 
 #include <QTableView>
 

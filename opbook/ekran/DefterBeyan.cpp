@@ -1,4 +1,4 @@
-#include "opbook/DefterBeyan.h"
+#include "opbook/ekran/DefterBeyan.h"
 #include "ui_DefterBeyan.h"
 
 #include "database/Firma.h"
@@ -19,8 +19,8 @@
 #include "ledger/ekran/CariHesaplar.h"
 #include "ledger/ListeModeli.h"
 #include "opbook/DefterBeyanBelgeleri.h"
-#include "opbook/DefterBeyanSistemVarliklari.h"
 #include "opbook/Servisler.h"
+#include "opbook/ekran/DefterBeyanSistemVarliklari.h"
 #include "records/referans/SecimListeleri.h"
 
 #include <QAction>

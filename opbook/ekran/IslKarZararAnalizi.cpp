@@ -1,4 +1,4 @@
-#include "opbook/IslKarZararAnalizi.h"
+#include "opbook/ekran/IslKarZararAnalizi.h"
 #include "ui_IslKarZararAnalizi.h"
 
 #include "database/Firma.h"

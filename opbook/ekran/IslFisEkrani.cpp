@@ -1,4 +1,4 @@
-#include "opbook/IslFisEkrani.h"
+#include "opbook/ekran/IslFisEkrani.h"
 
 #include "ui_IslFisEkrani.h"
 
@@ -8,8 +8,8 @@
 #include "ledger/FisOrtak.h"
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/IsletmeHesapPlani.h"
-#include "opbook/IslFisListesi.h"
-#include "opbook/IslHesapPlani.h"
+#include "opbook/ekran/IslFisListesi.h"
+#include "opbook/ekran/IslHesapPlani.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "opbook/IslFisListesi.h"
+#include "opbook/ekran/IslFisListesi.h"
 
 #include "ui_IslFisListesi.h"
 
@@ -12,6 +12,7 @@
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisOrtak.h"
 #include "ledger/ListeModeli.h"
+#include "opbook/IslFisListesiKaynagi.h"
 #include "opbook/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
 
@@ -93,9 +94,7 @@ TIslFisListesi::~TIslFisListesi() = default;
 
 QString TIslFisListesi::sorgu() const
 {
-    return QStringLiteral("SELECT ID, TARIH, FIS_TURU, FIS_NO, SIRALI_FIS_NO, FIS_ACIKLAMASI, TUTAR, KDV, STOPAJ FROM "
-                          "PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TARIH BETWEEN :D1 AND :D2 "
-                          "ORDER BY TARIH, FIS_TURU, SIRALI_FIS_NO, ID");
+    return IsletmeFisListesiSorgusu();
 }
 
 void TIslFisListesi::satirOku(const TSorgu &q, TListeSatiri &s)

@@ -1,4 +1,4 @@
-#include "opbook/IslMizan.h"
+#include "opbook/ekran/IslMizan.h"
 #include "ui_IslMizan.h"
 
 #include "database/Firma.h"

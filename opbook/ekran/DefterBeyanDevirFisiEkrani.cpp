@@ -1,4 +1,4 @@
-#include "opbook/DefterBeyanDevirFisiEkrani.h"
+#include "opbook/ekran/DefterBeyanDevirFisiEkrani.h"
 #include "ui_DefterBeyanDevirFisiEkrani.h"
 
 #include "authority/DefterBeyan.h"
@@ -12,6 +12,7 @@
 #include "framework/bellek/vxMemData.h"
 #include "ledger/ListeModeli.h"
 #include "opbook/DefterBeyanDevirFisi.h"
+#include "opbook/ekran/DefterBeyanDevirGonderimi.h"
 #include "records/referans/memData.h"
 
 #include <QHash>

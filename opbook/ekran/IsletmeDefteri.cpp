@@ -1,4 +1,4 @@
-#include "opbook/IsletmeDefteri.h"
+#include "opbook/ekran/IsletmeDefteri.h"
 #include "ui_IsletmeDefteri.h"
 
 #include "components/rapor/RaporModeli.h"

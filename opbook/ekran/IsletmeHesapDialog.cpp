@@ -1,19 +1,16 @@
-#include "opbook/IsletmeHesapDialog.h"
+#include "opbook/ekran/IsletmeHesapDialog.h"
 
 #include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
 #include "database/FbHata.h"
-#include "database/FbSorgu.h"
-#include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "database/SorguCalistir.h"
-#include "database/VeriTasarimi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "ledger/ekran/DialogDugmeleri.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "opbook/IsletmeHesapOzeti.h"
+#include "opbook/IsletmeHesaplari.h"
 #include "opbook/Servisler.h"
 #include "ui_IsletmeHesapDialog.h"
 
@@ -26,28 +23,6 @@
 namespace {
 
 const QString kDikkat = QStringLiteral("DİKKAT !");
-
-TVeritabani *veritabani()
-{
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    return vt;
-}
-
-int satirSayisi(const QString &kod)
-{
-    TVeritabani *vt = veritabani();
-    TSorgu s(vt, vt->DefaultTransaction());
-    s.SetSQL("SELECT COUNT(*) FROM PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND HESAP_KODU=:KOD");
-    s.ParamByName("YIL").SetValue(int(Firma.Yil));
-    s.ParamByName("FIRMA").SetValue(Firma.GercekKod);
-    s.ParamByName("KOD").SetValue(kod);
-    s.ExecQuery();
-    const int n = s.Value(0).toInt();
-    s.Close();
-    return n;
-}
 
 // A quantity as an editor shows it: up to four decimals, none when whole, empty for 0.
 QString miktarMetni(Currency c)
@@ -66,26 +41,6 @@ QString miktarMetni(Currency c)
 }
 
 } // namespace
-
-QString IslHesapGrubuAdi(int grup)
-{
-    static const char *const adlar[] = {"GİDER GRUBU",
-                                        "Gider",
-                                        "GELİR GRUBU",
-                                        "Gelir",
-                                        "MAL GRUBU",
-                                        "Mal Alış",
-                                        "Mal Satış İade",
-                                        "Mal Satış",
-                                        "Mal Alış İade",
-                                        "MİKTARLI MAL GRUBU",
-                                        "Miktarlı Mal Satış İade",
-                                        "Miktarlı Mal Alış İade",
-                                        "SABİT KIYMET GRUBU",
-                                        "Sabit Kıymet Alış",
-                                        "Sabit Kıymet Satış"};
-    return grup >= 0 && grup < 15 ? QString::fromUtf8(adlar[grup]) : QString();
-}
 
 TIsletmeHesapDialog::TIsletmeHesapDialog(bool Yeni, const QString &Kod, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TIsletmeHesapDialog>()), fYeni(Yeni)
@@ -192,49 +147,32 @@ bool TIsletmeHesapDialog::Onayla()
         sonMevcut = ParaYuvarla(sonMevcut, int(Firma.Yil));
     }
     const int giderTuru = grup == ihgGider ? cbGiderTuru->currentIndex() : 0;
+    TIsletmeHesapKodu h;
+    h.fHesapKodu = kod;
+    h.fHesapAdi = ad;
+    h.fHesapGrubu = TIslHesapGrubu(grup);
+    h.fKDVOrani = kdv;
+    h.fGiderTuru = qint16(giderTuru);
+    h.fOrtalamaKarHaddiOrani = karHaddi;
+    h.fDonemBasiMevcudu = basMevcut;
+    h.fDonemBasiMiktari = basMiktar;
+    h.fDonemSonuMevcudu = sonMevcut;
+    h.fDonemSonuMiktari = sonMiktar;
+    const QString firma = Firma.GercekKod;
+    const qint32 yil = qint32(Firma.Yil);
     try {
         if (fYeni) {
-            TIsletmeHesapKodu h;
-            h.fHesapKodu = kod;
-            h.fHesapAdi = ad;
-            h.fHesapGrubu = TIslHesapGrubu(grup);
-            h.fKDVOrani = kdv;
-            h.fGiderTuru = qint16(giderTuru);
-            h.fOrtalamaKarHaddiOrani = karHaddi;
-            h.fDonemBasiMevcudu = basMevcut;
-            h.fDonemBasiMiktari = basMiktar;
-            h.fDonemSonuMevcudu = sonMevcut;
-            h.fDonemSonuMiktari = sonMiktar;
             // the account tells its own refusal
-            if (!h.Kaydet(Firma.GercekKod, qint32(Firma.Yil)))
+            if (!h.Kaydet(firma, yil))
                 return false;
         } else {
             // postings must not change the side of the book they stand on
-            if (grup != fEskiGrup && IslHesapTarafi(grup) != IslHesapTarafi(fEskiGrup) && satirSayisi(kod) > 0)
+            if (grup != fEskiGrup && IslHesapTarafi(grup) != IslHesapTarafi(fEskiGrup) &&
+                IsletmeHesapHareketSayisi(firma, yil, kod) > 0)
                 return hata(QStringLiteral("Hareket görmüş hesabın grubu, defterin diğer tarafına ya da bir grup "
                                            "hesabına değiştirilemez."),
                             cbHesapGrubu);
-            TVeritabani *vt = veritabani();
-            TTransaction t(vt, KisaYazmaParametreleri());
-            TSorgu u(vt, &t);
-            u.SetSQL("UPDATE PEL_ISL_HESAP_PLANI SET HESAP_ADI=:AD, HESAP_TURU=:TUR, KDV=:KDV, GIDER_TURU=:GT, "
-                     "ORTALAMA_KAR_HADDI=:KH, DONEM_BASI_MEVCUDU=:DBM, DONEM_BASI_MIKTARI=:DBQ, "
-                     "DONEM_SONU_MEVCUDU=:DSM, DONEM_SONU_MIKTARI=:DSQ WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
-                     "HESAP_KODU=:KOD");
-            u.ParamByName("GT").SetValue(giderTuru);
-            u.ParamByName("KH").SetValue(karHaddi);
-            u.ParamByName("DBM").SetValue(QVariant::fromValue(basMevcut));
-            u.ParamByName("DBQ").SetValue(QVariant::fromValue(basMiktar));
-            u.ParamByName("DSM").SetValue(QVariant::fromValue(sonMevcut));
-            u.ParamByName("DSQ").SetValue(QVariant::fromValue(sonMiktar));
-            u.ParamByName("AD").SetValue(ad.left(75));
-            u.ParamByName("TUR").SetValue(grup);
-            u.ParamByName("KDV").SetValue(kdv);
-            u.ParamByName("YIL").SetValue(int(Firma.Yil));
-            u.ParamByName("FIRMA").SetValue(Firma.GercekKod);
-            u.ParamByName("KOD").SetValue(kod);
-            u.ExecQuery();
-            t.Commit();
+            IsletmeHesabiGuncelle(firma, yil, h);
         }
     } catch (const TVeritabaniHatasi &e) {
         return hata(QStringLiteral("Hesap kaydedilemedi.\n") + e.Mesaj(), nullptr);
@@ -270,45 +208,4 @@ bool IsletmeYeniHesapAc(QString &Kod)
         return false;
     Kod = d.KaydedilenKod();
     return true;
-}
-
-QString IsletmeHesabiSil(const QString &FirmaKodu, qint32 Yil, const QString &Kod)
-{
-    const QString kod = Kod.trimmed();
-    if (kod.isEmpty())
-        return QStringLiteral("Silinecek hesabı seçiniz.");
-    try {
-        TVeritabani *vt = veritabani();
-        TTransaction t(vt, KisaYazmaParametreleri());
-        try {
-            // asked on the deleting transaction: a line posted meanwhile by another user is seen
-            TSorgu s(vt, &t);
-            s.SetSQL(
-                "SELECT FIRST 1 ID FROM PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TRIM(HESAP_KODU)=:KOD");
-            s.ParamByName("YIL").SetValue(Yil);
-            s.ParamByName("FIRMA").SetValue(FirmaKodu);
-            s.ParamByName("KOD").SetValue(kod);
-            s.ExecQuery();
-            const bool kullaniliyor = !s.Eof();
-            s.Close();
-            if (kullaniliyor) {
-                t.Rollback();
-                return QStringLiteral("%1 kodlu hesap fişlerde kullanıldığından silinemez.").arg(kod);
-            }
-            TSorgu d(vt, &t);
-            d.SetSQL("DELETE FROM PEL_ISL_HESAP_PLANI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND TRIM(HESAP_KODU)=:KOD");
-            d.ParamByName("YIL").SetValue(Yil);
-            d.ParamByName("FIRMA").SetValue(FirmaKodu);
-            d.ParamByName("KOD").SetValue(kod);
-            d.ExecQuery();
-            d.Close();
-            t.Commit();
-        } catch (...) {
-            t.SessizGeriAl();
-            throw;
-        }
-    } catch (const TVeritabaniHatasi &e) {
-        return QStringLiteral("%1 kodlu hesap silinemedi : %2").arg(kod, e.Mesaj());
-    }
-    return QString();
 }

@@ -1,4 +1,4 @@
-#include "opbook/DefterBeyanOnline.h"
+#include "opbook/ekran/DefterBeyanOnline.h"
 
 #include "authority/DefterBeyan.h"
 #include "authority/sayfa/SayfaBaskisi.h"

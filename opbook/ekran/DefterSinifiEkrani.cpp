@@ -1,4 +1,4 @@
-#include "opbook/DefterSinifiEkrani.h"
+#include "opbook/ekran/DefterSinifiEkrani.h"
 
 #include "ui_DefterSinifiEkrani.h"
 

@@ -1,4 +1,4 @@
-#include "opbook/IslHesapOzetiTopluEkrani.h"
+#include "opbook/ekran/IslHesapOzetiTopluEkrani.h"
 #include "ui_IslHesapOzetiTopluEkrani.h"
 
 #include "database/Firma.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/ekran/ListeEkrani.h"
+#include "opbook/DefterBeyanKodlari.h"
 
 #include <QString>
 #include <QVariant>
@@ -18,18 +19,6 @@ class TDBSKodModeli;
 namespace Ui {
 class TDefterBeyan_SistemVarliklari_Guncelle;
 }
-
-struct TDBSKodSatiri
-{
-    int SiraNo = 0;
-    // The table's columns by name.
-    QVariantMap Alanlar;
-};
-
-// The rows of a kind ("" for all) of the firm's and the shared lists, ordered by kind and code. False with the
-// message on a database error.
-bool DBSKodlariniOku(const QString &FirmaKodu, const QString &VarlikTuru, std::vector<TDBSKodSatiri> &Satirlar,
-                     QString &Hata);
 
 class TDefterBeyan_SistemVarliklari_Guncelle : public TListeEkrani
 {

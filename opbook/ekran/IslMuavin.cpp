@@ -1,13 +1,13 @@
-#include "opbook/IslMuavin.h"
+#include "opbook/ekran/IslMuavin.h"
 
 #include "database/Firma.h"
 #include "framework/Velna.h"
-#include "opbook/DefterSinifiEkrani.h"
-#include "opbook/IslHesapOzetiTopluEkrani.h"
-#include "opbook/IslKarZararAnalizi.h"
-#include "opbook/IslMizan.h"
-#include "opbook/IsletmeDefteri.h"
-#include "opbook/IsletmeHesapOzeti.h"
+#include "opbook/ekran/DefterSinifiEkrani.h"
+#include "opbook/ekran/IslHesapOzetiTopluEkrani.h"
+#include "opbook/ekran/IslKarZararAnalizi.h"
+#include "opbook/ekran/IslMizan.h"
+#include "opbook/ekran/IsletmeDefteri.h"
+#include "opbook/ekran/IsletmeHesapOzetiEkrani.h"
 
 tIslMuavin::tIslMuavin(QWidget *parent)
     : TMuavinEkrani(QStringLiteral("Isletme_MuavinDefter"), QStringLiteral("Muavin Defter"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "opbook/IsletmeHesaplari.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -21,9 +23,6 @@ class TIsletmeHesapDialog;
 
 // A save is told to IsletmeServisleri().IsletmeHesapPlaniDegistiKancasi with the code to position on; the program
 // refreshes its caches and the open chart screen.
-
-// The name of an account group as the chart shows it.
-QString IslHesapGrubuAdi(int grup);
 
 class TIsletmeHesapDialog : public QDialog
 {
@@ -72,7 +71,3 @@ private:
 bool IsletmeHesapDuzelt(const QString &Kod);
 // The dialog "YENİ HESAP" with a proposed code; true when confirmed and saved, the saved (trimmed) code in Kod.
 bool IsletmeYeniHesapAc(QString &Kod);
-
-// Deletes an account of the firm's operating-book chart of the year in one transaction; refused while voucher
-// lines post to it. The answer is the reason nothing was deleted, empty when it was.
-QString IsletmeHesabiSil(const QString &FirmaKodu, qint32 Yil, const QString &Kod);
