@@ -212,8 +212,12 @@ void ProgramKancalariniBagla()
     // (the message box is the framework's start-up's, the control finder too; the record files' tables the data
     // module's, the reference look-ups the reference module's, the error filter the data module's)
     TVeritabaniServisleri &veritabani = VeritabaniServisleri();
-    veritabani.MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
-    veritabani.IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
+    veritabani.MuhasebeFisiSilKancasi = [](const QString &firma, qint32 yil, Currency fisNo) {
+        return MuhasebeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), fisNo);
+    };
+    veritabani.IsletmeFisiSilKancasi = [](const QString &firma, qint32 yil, int fisTuru, Currency fisNo) {
+        return IsletmeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), fisTuru, fisNo);
+    };
 
     // ---- firms: a carried year's opening is the books' ----
     // a year whose end cannot be read is carried without the offer
@@ -249,7 +253,7 @@ void ProgramKancalariniBagla()
     KodlarServisleri().MuhasebeHesabiEkleKancasi = MuhasebeHesabiEkle_Kanca;
     KodlarServisleri().IsletmeHesabiKopyalaKancasi = IsletmeHesabiKopyala_Kanca;
     KodlarServisleri().IsletmeFisHesabiDegistirKancasi = [](const QString &eski, const QString &yeni) {
-        IsletmeFisHesapKodunuDegistir(Firma.GercekKod, Firma.Yil, eski, yeni);
+        IsletmeFisHesapKodunuDegistir(GecerliCalismaBaglami(), eski, yeni);
     };
     ReferansServisleri().GorevDurumuSimgeSayisi = [] {
         return Rapor::Resimler().Sayi(QStringLiteral("Resimler_GorevDurumlari"));
@@ -334,7 +338,10 @@ void ProgramKancalariniBagla()
 
     // ---- ledger: the highest voucher amount is a value right of the user's group ----
     // (the voucher opening and the notices are the main window's)
-    MuhasebeServisleri().MuhasebeFisTutarYetkisi = []() -> std::optional<double> {
+    // The loaded rights are the logged-in user's; another user's are not known here, so nothing above 0 passes.
+    MuhasebeServisleri().MuhasebeFisTutarYetkisi = [](const QString &kullanici) -> std::optional<double> {
+        if (Yetki::KullaniciKoduKatla(kullanici) != Yetki::KullaniciKoduKatla(AktifKullanici.KullaniciKodu))
+            return 0.0;
         return Yetki::GlobalYetkiler ? Yetki::GlobalYetkiler->YetkiTutari(u"Muh_EnYuksekFisTutari"_s) : std::nullopt;
     };
 

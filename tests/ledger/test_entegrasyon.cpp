@@ -58,7 +58,7 @@ protected:
 
 TEST_F(EntegrasyonTesti, DengeliMuhasebeFisiBaslikVeSatirlariylaYazilir)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 5, 7);
     e.FisAciklamasi = QString(60, QChar(u'Ş'));
     e.FisMaddeleri.SatirEkle("100.02", "Banka", Currency(), Currency()); // both sides 0: not written
@@ -102,12 +102,12 @@ TEST_F(EntegrasyonTesti, DengeliMuhasebeFisiBaslikVeSatirlariylaYazilir)
 
 TEST_F(EntegrasyonTesti, AyniNumarayaYenidenKayitTekFisBirakir)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 5, 7);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     const Currency ilkFisNo = e.FisNo();
     // Same number under another module's code: a voucher of its own, left alone.
-    TEntegrasyon diger;
+    TEntegrasyon diger(GecerliCalismaBaglami());
     MuhasebeFisi(diger, 5, 8, 40);
     ASSERT_TRUE(diger.Kaydet()) << diger.HataMesaji().toStdString();
 
@@ -134,7 +134,7 @@ TEST_F(EntegrasyonTesti, AyniNumarayaYenidenKayitTekFisBirakir)
 
 TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 3, 1);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
@@ -181,7 +181,7 @@ TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
         {"tanımsız fiş tipi", [](TEntegrasyon &f) { f.FisTipi = eftGider; }, "-> Fiş Tipi Tanımsız"},
     };
     for (const auto &d : durumlar) {
-        TEntegrasyon f;
+        TEntegrasyon f(GecerliCalismaBaglami());
         MuhasebeFisi(f, 3, 1, 500);
         d.Boz(f);
         f.HataUyarisi = true;
@@ -200,7 +200,7 @@ TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
 
 TEST_F(EntegrasyonTesti, SilmedenSonraYazmaHatasiEskiFisiKorur)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 9, 2);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
@@ -221,14 +221,14 @@ TEST_F(EntegrasyonTesti, SilmedenSonraYazmaHatasiEskiFisiKorur)
 // voucher it replaces whole; once the fault is gone both are written, the replaced one keeping its number.
 TEST_F(EntegrasyonTesti, BirlikteKaydedilenFislerYaHepYaHicYazilir)
 {
-    TEntegrasyon eski;
+    TEntegrasyon eski(GecerliCalismaBaglami());
     MuhasebeFisi(eski, 9, 2, 40);
     ASSERT_TRUE(eski.Kaydet()) << eski.HataMesaji().toStdString();
     const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
     const auto onceSatir = Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true);
     Calistir("ALTER TABLE PEL_MUH_FIS ADD CONSTRAINT CK_TEST_BIRLIKTE CHECK (ACIKLAMA IS DISTINCT FROM 'PATLA')");
 
-    TEntegrasyon a, b;
+    TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
     MuhasebeFisi(a, 9, 2, 70);
     MuhasebeFisi(b, 10, 3, 80);
     b.FisMaddeleri.GetItem(1).Aciklama = "PATLA";
@@ -250,7 +250,7 @@ TEST_F(EntegrasyonTesti, BirlikteKaydedilenFislerYaHepYaHicYazilir)
 
 TEST_F(EntegrasyonTesti, BaskaIstasyonunKaydiBitmedenYevmiyeNumarasiAlinmaz)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 1, 1);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
 
@@ -298,7 +298,7 @@ TEST_F(EntegrasyonTesti, OdemeSekliVeEDefterBelgeTuru)
     int no = 0;
     for (const auto &d : durumlar) {
         Calistir(QString("UPDATE PEL_FIRMA_BILGILERI SET EDEFTER_TABI=%1 WHERE FIRMA_KODU='F1'").arg(d.eDefter));
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         MuhasebeFisi(e, 100 + ++no, 1);
         e.SetBelgeTuru(d.tur);
         // The payment accounts name the payment unless a payment kind is set.
@@ -328,7 +328,7 @@ TEST_F(EntegrasyonTesti, IsletmeFisleriGiderVeGelirTarafina)
         int Tur;
     };
     for (const Durum &d : {Durum{eftGider, "gider01", 0}, Durum{eftGelir, "GELİR01", 1}}) {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtIsletme;
         e.FisTipi = d.Tip;
         e.EntegreNo = TL(11);
@@ -370,7 +370,7 @@ TEST_F(EntegrasyonTesti, IsletmeFisleriGiderVeGelirTarafina)
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
 
     // The expense voucher is removed from its own side only.
-    EXPECT_TRUE(EntegrasyonFisiniSil("F1", 2020, 4, eftGider, edtIsletme, TL(11)));
+    EXPECT_TRUE(EntegrasyonFisiniSil(GecerliCalismaBaglami(), 4, eftGider, edtIsletme, TL(11)));
     EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=0"), 0);
     EXPECT_EQ(Say("PEL_ISL_FIS", "FIS_TURU=0"), 0);
     EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=1"), 1);
@@ -381,7 +381,7 @@ TEST_F(EntegrasyonTesti, OtomatikDefterFirmaninTuttuguDefter)
 {
     Calistir("INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, MODUL_MUHASEBE, MODUL_ISLETME) VALUES (2020, 'F1', "
              "0, 1)");
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     e.FisTipi = eftGider;
     e.HataUyarisi = false;
     e.TarihDegistir(1, 2, 2020);
@@ -399,7 +399,7 @@ TEST_F(EntegrasyonTesti, OtomatikDefterFirmaninTuttuguDefter)
 
 TEST_F(EntegrasyonTesti, FisSilBirdenFazlaFisteReddeder)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 21, 3);
     EXPECT_TRUE(e.FisSil()); // nothing posted yet
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
@@ -424,7 +424,7 @@ TEST_F(EntegrasyonTesti, FisSilBirdenFazlaFisteReddeder)
 
 TEST_F(EntegrasyonTesti, SatirlarBirlesirVeBulunur)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 30, 1);
     e.FisMaddeleri.SatirEkle("100.01", "Kasa", TL(5), Currency());
     e.FisMaddeleri.SatirEkle("100.01", "Kasa", Currency(), TL(5)); // other side: its own line
@@ -446,16 +446,19 @@ TEST_F(EntegrasyonTesti, SatirlarBirlesirVeBulunur)
 TEST_F(EntegrasyonTesti, BuroEntegreNumarasiYilOnEkliVeAyri)
 {
     const Currency onEk = TL(1020LL * 10000000000LL);
-    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2020), onEk + TL(1));
-    EXPECT_EQ(BuroEntegreNumarasiAl(QString(), 0), onEk + TL(2)); // the current firm and year
-    // No firm row for the year: no number, rather than the same one for everybody.
-    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2021), TL(-1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami()), onEk + TL(1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi("F1", 2020)), onEk + TL(2));
+    // No firm row for the year: no number, rather than the same one for everybody; nor for an incomplete context
+    // (no fall back to the current firm or year).
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi("F1", 2021)), TL(-1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi(QString(), 2020)), TL(-1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi("F1", 0)), TL(-1));
 
     // The caller's pending work is not committed by the take.
     TSorgu s(Baglanti(), Baglanti()->DefaultUpdateTransaction());
     s.SetSQL("INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO) VALUES (2020, 'YARIM', 1)");
     s.ExecQuery();
-    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2020), onEk + TL(3));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami()), onEk + TL(3));
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='YARIM'"), 0);
     Baglanti()->DefaultUpdateTransaction()->Rollback();
 
