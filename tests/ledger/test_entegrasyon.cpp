@@ -1,3 +1,4 @@
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Numaralar.h"
@@ -480,6 +481,108 @@ TEST_F(EntegrasyonTesti, BuroEntegreNumarasiYilOnEkliVeAyri)
     for (int i = 4; i < 4 + 2 * adet; ++i)
         beklenen << (onEk + TL(i)).Ham();
     EXPECT_EQ(hepsi, beklenen);
+}
+
+// A posting for another firm than the current one lands wholly in that firm: its voucher under its own numbers, its
+// counters and integration number, the context's user as its author; the current firm's books and counters stay.
+TEST_F(EntegrasyonTesti, BaskaFirmaninBaglamiylaKayitKendiNumaralariylaOFirmayaGider)
+{
+    for (int i = 0; i < 2; ++i) {
+        TEntegrasyon a(GecerliCalismaBaglami());
+        MuhasebeFisi(a, 0, 0);
+        ASSERT_TRUE(a.Kaydet()) << a.HataMesaji().toStdString();
+    }
+    for (const char *kod : {"100.01", "600.01"})
+        Calistir(QString("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F2', '%1')")
+                     .arg(kod));
+    Calistir("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2020, 'F2', 40)");
+    const auto firmaA = [this] {
+        return QList{Satirlar("SELECT * FROM GNL_NUMARALAR WHERE FIRMA_KODU='F1' ORDER BY ID", true),
+                     Satirlar("SELECT * FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F1'", true),
+                     Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='F1' ORDER BY ID", true),
+                     Satirlar("SELECT * FROM PEL_MUH_FIS WHERE FIRMA_KODU='F1' ORDER BY ID", true)};
+    };
+    const auto onceA = firmaA();
+
+    TCalismaBaglami b = GecerliCalismaBaglami().Firmasi("F2", 2020);
+    b.KullaniciKodu = "AYŞE";
+    TEntegrasyon e(b);
+    MuhasebeFisi(e, 0, 3, 70);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    ASSERT_EQ(Firma.GercekKod, "F1");
+    const Currency entegreB = TL(1020LL * 10000000000LL) + TL(41);
+    EXPECT_EQ(e.EntegreNo, entegreB);
+    EXPECT_EQ(e.FisNo(), TL(1)); // B's first, not A's third
+    EXPECT_EQ(e.YevmiyeNo(), 1);
+    const qint32 id = e.Kaydedilenler().first().KayitID;
+    const auto baslik = Satirlar(QString("SELECT FIRMA_KODU, YIL, FIS_NO, YEVMIYE_NO, ENTEGRE_KODU, FISI_OLUSTURAN "
+                                         "FROM PEL_MUH_FIS_LISTESI WHERE ID=%1")
+                                     .arg(id),
+                                 true);
+    ASSERT_EQ(baslik.size(), 1);
+    EXPECT_EQ(baslik[0][0].toString(), "F2");
+    EXPECT_EQ(baslik[0][1].toInt(), 2020);
+    EXPECT_EQ(baslik[0][2].value<Currency>(), TL(1));
+    EXPECT_EQ(baslik[0][3].toInt(), 1);
+    EXPECT_EQ(baslik[0][4].value<Currency>(), entegreB);
+    EXPECT_EQ(baslik[0][5].toString(), "AYŞE");
+    EXPECT_EQ(Say("PEL_MUH_FIS", "FIRMA_KODU='F2' AND FIS_NO=1 AND YEVMIYE_NO=1"), 2);
+    EXPECT_EQ(Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F2'", true).value<Currency>(),
+              TL(41));
+    EXPECT_EQ(firmaA(), onceA);
+
+    // read back through B's context; the current firm's context does not find it
+    TEntegrasyon okunan(b);
+    ASSERT_TRUE(okunan.FisOku(id));
+    EXPECT_EQ(okunan.FisNo(), TL(1));
+    EXPECT_EQ(okunan.EntegreNo, entegreB);
+    EXPECT_EQ(okunan.FisMaddeleri.Count(), 2);
+    EXPECT_EQ(okunan.FisToplami(), TL(70));
+    TEntegrasyon aOkur(GecerliCalismaBaglami());
+    EXPECT_FALSE(aOkur.FisOku(id));
+
+    // removed under its integration number through B's context only
+    EXPECT_TRUE(EntegrasyonFisiniSil(GecerliCalismaBaglami(), 3, eftMahsup, edtMuhasebe, entegreB));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='F2'"), 1);
+    EXPECT_TRUE(EntegrasyonFisiniSil(b, 3, eftMahsup, edtMuhasebe, entegreB));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='F2'"), 0);
+    EXPECT_EQ(firmaA(), onceA);
+}
+
+// A context without a firm, a year or a database is refused at every entry, with the reason; nothing is written and
+// the current firm is not taken in its place.
+TEST_F(EntegrasyonTesti, EksikBaglamReddedilirVeGecerliFirmayaDusmez)
+{
+    TCalismaBaglami vtYok = GecerliCalismaBaglami();
+    vtYok.Veritabani = nullptr;
+    const struct
+    {
+        const char *Ad;
+        TCalismaBaglami Baglam;
+        QString Beklenen;
+    } durumlar[] = {
+        {"firma yok", GecerliCalismaBaglami().Firmasi(" ", 2020), "-> Firma Bulunamadı"},
+        {"yıl yok", GecerliCalismaBaglami().Firmasi("F1", 0), "-> Yıl Tanımsız"},
+        {"veritabanı yok", vtYok, "-> Veritabanı Bağlantısı Yok"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        TEntegrasyon e(d.Baglam);
+        MuhasebeFisi(e, 9, 1);
+        EXPECT_FALSE(e.Denetle());
+        EXPECT_FALSE(e.Kaydet());
+        EXPECT_EQ(e.Hatalar().value(0), d.Beklenen);
+        EXPECT_THROW(e.FisOku(1), TVeritabaniHatasi);
+        EXPECT_EQ(BuroEntegreNumarasiAl(d.Baglam), TL(-1));
+        EXPECT_FALSE(MuhasebeFisiniNumarasiylaSil(d.Baglam, TL(1)));
+        EXPECT_THROW(IsletmeStopajlariniOnar(d.Baglam), TVeritabaniHatasi);
+        QString hata;
+        EXPECT_FALSE(MuhasebeYevmiyeNumaralariniDuzelt(d.Baglam, 1, nullptr, &hata));
+        EXPECT_EQ(hata, d.Beklenen);
+    }
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
+    EXPECT_EQ(Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F1'", true).value<Currency>(),
+              Currency());
 }
 
 } // namespace
