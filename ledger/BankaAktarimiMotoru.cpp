@@ -363,9 +363,7 @@ TBankaAktarimSonucu BankaEkstresiniAktar(const TSablonKaydi &sablon, const QStri
         return sonuc;
     sonuc.Basarili = false;
     try {
-        TEntegrasyon e;
-        e.FirmaKodu = firmaKodu;
-        e.Yil = yil;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firmaKodu, yil));
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftMahsup;
         // every line comes whole from its row; an integration number drawn for a save that then fails would be

@@ -83,9 +83,7 @@ QString muavinYok(const QString &ana, const QString &amac)
 TEntegrasyon kapanisFisi(const QString &firma, qint32 yil, const QDate &tarih, TEntegrasyonFisTipi tip, qint16 kod,
                          const QString &aciklama)
 {
-    TEntegrasyon e;
-    e.FirmaKodu = firma;
-    e.Yil = yil;
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, yil));
     e.DefterTipi = edtMuhasebe;
     e.FisTipi = tip;
     e.OzelFisKodu = kod;
@@ -185,7 +183,7 @@ bool BilancoKapanisiYap(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih
             return false;
         }
         // the income accounts' own closing, when any holds a balance, goes with the other two
-        TEntegrasyon gelir;
+        TEntegrasyon gelir(GecerliCalismaBaglami().Firmasi(firma, Yil));
         if (!GelirKapanisFisiHazirla(firma, Yil, tarih, gelir, Hata))
             return false;
         const auto plan = kapanisOncesiPlan(firma, Yil, tarih);

@@ -11,7 +11,6 @@
 #include "database/FbVeritabani.h"
 #include "database/FirmaListesi.h"
 #include "database/KayitGunlugu.h"
-#include "database/KullaniciBilgisi.h"
 #include "database/Numaralar.h"
 #include "database/SorguCalistir.h"
 #include "database/SorguOnbellegi.h"
@@ -42,9 +41,24 @@ const QString kSilinmis = QStringLiteral("Fiş bu arada başka bir kullanıcı t
 // doubling: the first bulk load of a year leaves the optimiser with an empty table's numbers otherwise.
 constexpr qint64 kIstatistikEsigi = 2000;
 
-TVeritabani *varsayilanVeritabani()
+// Why a context cannot be worked on; empty when it can.
+QStringList baglamEksigi(const TCalismaBaglami &b)
 {
-    return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    if (!b.Veritabani)
+        return {QStringLiteral("-> Veritabanı Bağlantısı Yok")};
+    if (b.FirmaKodu.trimmed().isEmpty())
+        return {QStringLiteral("-> Firma Bulunamadı")};
+    if (b.Yil < 1)
+        return {QStringLiteral("-> Yıl Tanımsız")};
+    return {};
+}
+
+// For the free functions whose faults reach the caller as database errors.
+void baglamiDenetle(const TCalismaBaglami &b)
+{
+    const QStringList eksik = baglamEksigi(b);
+    if (!eksik.isEmpty())
+        throw TVeritabaniHatasi(eksik.join(u'\n'));
 }
 
 QVariant para(Currency c)
@@ -431,6 +445,7 @@ struct TEntegrasyon::Baglam
     TVeritabani *Vt = nullptr;
     QString Firma;
     qint32 Yil = 0;
+    QString KullaniciKodu;
     TEntegrasyonDefterTipi Defter = edtOtomatik;
     bool Muhasebe = true;
     int IslTuru = 0; // FIS_TURU of the single-entry book
@@ -557,10 +572,16 @@ struct TEntegrasyon::Parca
 
 TEntegrasyon::~TEntegrasyon() = default;
 
+void TEntegrasyon::SetBaglami(const TCalismaBaglami &baglam)
+{
+    // the prepared statements belong to the database they were prepared on
+    if (baglam.Veritabani != fBaglam.Veritabani)
+        fOnbellek.p.reset();
+    fBaglam = baglam;
+}
+
 void TEntegrasyon::Yeni()
 {
-    FirmaKodu.clear();
-    Yil = 0;
     DefterTipi = edtOtomatik;
     EDefterDurumu = eddOtomatik;
     FisTipi = eftTanimsiz;
@@ -632,24 +653,17 @@ void TEntegrasyon::hatalariGoster()
 // year, book or (unless told otherwise) a kind of that book.
 bool TEntegrasyon::basla(Baglam &b, qint32 kayitID, bool turDenetle)
 {
-    b.Vt = varsayilanVeritabani();
+    if (const QStringList eksik = baglamEksigi(fBaglam); !eksik.isEmpty()) {
+        fHatalar << eksik;
+        return false;
+    }
     if (!fOnbellek.p)
         fOnbellek.p = std::make_shared<SorguOnbellegi>();
     b.Onbellek = fOnbellek.p.get();
-    b.Firma = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
-    b.Yil = Yil < 1 ? Firma.Yil : Yil;
-    if (!b.Vt) {
-        fHatalar << QStringLiteral("-> Veritabanı Bağlantısı Yok");
-        return false;
-    }
-    if (b.Firma.isEmpty()) {
-        fHatalar << QStringLiteral("-> Firma Bulunamadı");
-        return false;
-    }
-    if (b.Yil < 1) {
-        fHatalar << QStringLiteral("-> Yıl Tanımsız");
-        return false;
-    }
+    b.Vt = fBaglam.Veritabani;
+    b.Firma = fBaglam.FirmaKodu.trimmed();
+    b.Yil = fBaglam.Yil;
+    b.KullaniciKodu = fBaglam.KullaniciKodu;
     b.Defter = DefterTipi;
     if (b.Defter == edtOtomatik) {
         try {
@@ -886,7 +900,7 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
         fHatalar << QStringLiteral("-> Veritabanı Hatası") << e.Mesaj();
     }
     if (MuhasebeServisleri().MuhasebeFisTutarYetkisi) {
-        const std::optional<double> sinir = MuhasebeServisleri().MuhasebeFisTutarYetkisi();
+        const std::optional<double> sinir = MuhasebeServisleri().MuhasebeFisTutarYetkisi(b.KullaniciKodu);
         if (sinir) {
             const Currency s = Currency::Ondalikli(*sinir);
             if (enYuksek > s)
@@ -945,7 +959,7 @@ void TEntegrasyon::numarala(Baglam &b, TTransaction &t, Parca &p)
 void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
 {
     const bool modul = Kaynak == ekModul;
-    const QString kullanici = AktifKullanici.KullaniciKodu.left(35);
+    const QString kullanici = b.KullaniciKodu.left(35);
     const QString odemeSekli =
         (fOdemeSekli.trimmed().isEmpty() ? OdemeSekilleriniBul(OdemeHesaplari) : fOdemeSekli).left(25);
     const QDateTime simdi = QDateTime::currentDateTime();
@@ -1337,11 +1351,10 @@ bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
 
 bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    const QString firma = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
-    const qint32 yil = Yil < 1 ? Firma.Yil : Yil;
+    baglamiDenetle(fBaglam);
+    TVeritabani *vt = fBaglam.Veritabani;
+    const QString firma = fBaglam.FirmaKodu.trimmed();
+    const qint32 yil = fBaglam.Yil;
     TEntegrasyonDefterTipi defter = DefterTipi == edtOtomatik ? firmaDefteri(firma, yil) : DefterTipi;
     const bool muhasebe = defter != edtIsletme;
     const int istenenTur = FisTipi == eftGelir ? 1 : 0;
@@ -1437,8 +1450,6 @@ bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
     HataUyarisi = uyari;
     BolmeAyari = bolme;
     Ilerleme = ilerleme;
-    FirmaKodu = firma;
-    Yil = yil;
     DefterTipi = muhasebe ? edtMuhasebe : edtIsletme;
     FisTipi = muhasebe ? TEntegrasyonFisTipi(int(eftMahsup) + qBound(0, tur, 4)) : tur == 1 ? eftGelir : eftGider;
     KayitID = id;
@@ -1471,10 +1482,10 @@ const QStringList &FisTablolari()
 Currency BuroEntegreNumarasiAl(TVeritabani *veritabani, const QString &firmaKodu, qint32 yil)
 {
     const Currency yok = Currency::Tamsayi(-1);
-    if (!veritabani)
+    const QString firma = firmaKodu.trimmed();
+    const qint32 y = yil;
+    if (!veritabani || firma.isEmpty() || y < 1)
         return yok;
-    const QString firma = firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu;
-    const qint32 y = yil < 1 ? Firma.Yil : yil;
     // The counter is never inserted by the take: without the firm's row two workstations would both get 1.
     try {
         TSorgu s(veritabani, veritabani->DefaultTransaction());
@@ -1497,17 +1508,15 @@ Currency BuroEntegreNumarasiAl(TVeritabani *veritabani, const QString &firmaKodu
     return n + Currency::Tamsayi(qint64(y - 1000) * 10000000000LL);
 }
 
-Currency BuroEntegreNumarasiAl(const QString &firmaKodu, qint32 yil)
+Currency BuroEntegreNumarasiAl(const TCalismaBaglami &baglam)
 {
-    return BuroEntegreNumarasiAl(varsayilanVeritabani(), firmaKodu, yil);
+    return BuroEntegreNumarasiAl(baglam.Veritabani, baglam.FirmaKodu, baglam.Yil);
 }
 
-bool EntegrasyonFisiniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, TEntegrasyonFisTipi fisTipi,
+bool EntegrasyonFisiniSil(const TCalismaBaglami &baglam, qint16 ozelFisKodu, TEntegrasyonFisTipi fisTipi,
                           TEntegrasyonDefterTipi defterTipi, Currency entegreNo)
 {
-    TEntegrasyon e;
-    e.FirmaKodu = firmaKodu;
-    e.Yil = yil;
+    TEntegrasyon e(baglam);
     e.OzelFisKodu = ozelFisKodu;
     e.FisTipi = fisTipi;
     e.DefterTipi = defterTipi;
@@ -1517,13 +1526,13 @@ bool EntegrasyonFisiniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKo
 
 namespace {
 
-bool numarasiylaSil(const QString &firmaKodu, qint32 yil, bool muhasebe, int tur, Currency fisNo)
+bool numarasiylaSil(const TCalismaBaglami &baglam, bool muhasebe, int tur, Currency fisNo)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
+    if (!baglamEksigi(baglam).isEmpty())
         return false;
-    const QString firma = firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu;
-    const qint32 y = yil < 1 ? Firma.Yil : yil;
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firma = baglam.FirmaKodu.trimmed();
+    const qint32 y = baglam.Yil;
     TSorguOnbellegi onbellek;
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
@@ -1539,22 +1548,23 @@ bool numarasiylaSil(const QString &firmaKodu, qint32 yil, bool muhasebe, int tur
 
 } // namespace
 
-bool MuhasebeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, Currency fisNo)
+bool MuhasebeFisiniNumarasiylaSil(const TCalismaBaglami &baglam, Currency fisNo)
 {
-    return numarasiylaSil(firmaKodu, yil, true, 0, fisNo);
+    return numarasiylaSil(baglam, true, 0, fisNo);
 }
 
-bool IsletmeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo)
+bool IsletmeFisiniNumarasiylaSil(const TCalismaBaglami &baglam, int fisTuru, Currency fisNo)
 {
-    return numarasiylaSil(firmaKodu, yil, false, fisTuru == 1 ? 1 : 0, fisNo);
+    return numarasiylaSil(baglam, false, fisTuru == 1 ? 1 : 0, fisNo);
 }
 
-void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, const QDate &bas,
+void OzelKodluMuhasebeFisleriniSil(const TCalismaBaglami &baglam, qint16 ozelFisKodu, const QDate &bas,
                                    const QDate &son)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    baglamiDenetle(baglam);
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firmaKodu = baglam.FirmaKodu.trimmed();
+    const qint32 yil = baglam.Yil;
     // All of the batch goes, or none of it.
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
@@ -1581,12 +1591,12 @@ void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 
     }
 }
 
-void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const QString &eskiKod,
-                                   const QString &yeniKod)
+void IsletmeFisHesapKodunuDegistir(const TCalismaBaglami &baglam, const QString &eskiKod, const QString &yeniKod)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    baglamiDenetle(baglam);
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firmaKodu = baglam.FirmaKodu.trimmed();
+    const qint32 yil = baglam.Yil;
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
         TSorgu s(vt, &t);
@@ -1676,11 +1686,12 @@ int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil)
     return silinen;
 }
 
-int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
+int IsletmeStopajlariniOnar(const TCalismaBaglami &baglam)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    baglamiDenetle(baglam);
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firmaKodu = baglam.FirmaKodu.trimmed();
+    const qint32 yil = baglam.Yil;
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
         // The withholding record is looked for in the same firm too: integration numbers are counted per firm.
@@ -1741,8 +1752,7 @@ void FisSiraNumaralariniYaz(TVeritabani &vt, TTransaction &t, TEntegrasyonDefter
     }
 }
 
-bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qint32 ilkNo, int *degisen,
-                                      QString *hata)
+bool MuhasebeYevmiyeNumaralariniDuzelt(const TCalismaBaglami &baglam, qint32 ilkNo, int *degisen, QString *hata)
 {
     if (ilkNo < 1)
         ilkNo = 1;
@@ -1753,9 +1763,11 @@ bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qin
             *hata = m;
         return false;
     };
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        return reddet(QStringLiteral("Veritabanı bağlantısı yok."));
+    if (const QStringList eksik = baglamEksigi(baglam); !eksik.isEmpty())
+        return reddet(eksik.join(u'\n'));
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firmaKodu = baglam.FirmaKodu.trimmed();
+    const qint32 yil = baglam.Yil;
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
         TSorgu c(vt, &t);

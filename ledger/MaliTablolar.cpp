@@ -593,8 +593,7 @@ bool GelirKapanisFisiHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &
                 QStringLiteral("Gelir hesaplarının kapanışı için 690 hesabının bir muavin hesabı tanımlı olmalıdır.");
             return false;
         }
-        e.FirmaKodu = firma;
-        e.Yil = Yil;
+        e.SetBaglami(e.Baglami().Firmasi(firma, Yil));
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftKapanis;
         e.OzelFisKodu = kKapanisOzelKodu;
@@ -624,7 +623,7 @@ bool GelirKapanisFisiHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &
 
 bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, QString &Hata)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(FirmaKodu.trimmed(), Yil));
     if (!GelirKapanisFisiHazirla(FirmaKodu, Yil, Tarih, e, Hata))
         return false;
     if (e.FisMaddeleri.Count() == 0) {

@@ -264,8 +264,8 @@ bool YevmiyeNumaralariniOnar(const QString &FirmaKodu, qint32 Yil, const QString
 {
     if (!AracOncesiYedekAl(FirmaKodu, Yil, YedekDosyasi, Hata))
         return false;
-    return MuhasebeYevmiyeNumaralariniDuzelt(FirmaKodu.trimmed(), Yil, YevmiyeIlkNumarasi(FirmaKodu, Yil), Degisen,
-                                             Hata);
+    return MuhasebeYevmiyeNumaralariniDuzelt(GecerliCalismaBaglami().Firmasi(FirmaKodu.trimmed(), Yil),
+                                             YevmiyeIlkNumarasi(FirmaKodu, Yil), Degisen, Hata);
 }
 
 TKayitBulgulariModeli::TKayitBulgulariModeli(QObject *sahip)

@@ -170,9 +170,7 @@ bool OtomatikVirmanKaydet(const TOtomatikVirmanKurali &Kural, const QString &Fir
         return hata(Hata, QStringLiteral("Hesap bakiyeleri önizlemeden sonra değişti. Lütfen virmanı yeniden "
                                          "hazırlayınız."));
 
-    TEntegrasyon e;
-    e.FirmaKodu = FirmaKodu.trimmed();
-    e.Yil = Yil;
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(FirmaKodu.trimmed(), Yil));
     e.DefterTipi = edtMuhasebe;
     e.FisTipi = eftMahsup;
     e.HataUyarisi = false;

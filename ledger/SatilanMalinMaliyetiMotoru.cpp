@@ -204,9 +204,7 @@ bool SatilanMalinMaliyetiFisiKaydet(const QString &FirmaKodu, qint32 Yil, const 
     try {
         if (!YilSonuKilidiDenetle(firma, Yil, tarih, Hata) || !YilSonuYedeginiAl(firma, Yil, Hata))
             return false;
-        TEntegrasyon e;
-        e.FirmaKodu = firma;
-        e.Yil = Yil;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, Yil));
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftMahsup;
         e.OzelFisKodu = kSMMOzelKodu;

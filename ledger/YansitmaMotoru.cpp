@@ -357,9 +357,7 @@ bool YansitmaFisiKaydet(const QString &FirmaKodu, qint32 Yil, const QDate &Bitis
             const TMuhasebeHesapKodu *h = plan.HesapBul(kod);
             return h ? h->fHesapAdi : QString();
         };
-        TEntegrasyon e;
-        e.FirmaKodu = firma;
-        e.Yil = Yil;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, Yil));
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftMahsup;
         e.OzelFisKodu = kYansitmaOzelKodu;

@@ -200,38 +200,6 @@ void BaskiOnIzlemeyiOlustur()
         if (TMerkez *m = Merkez(); m && sayfa && sayfa == m->ritabYazdir)
             Rapor::BaskiOnIzleme();
     });
-    // A prepared report shows in the backstage print tab, which is visible only while it is open.
-    Rapor::OnizlemeServisleri().OnizlemeSekmesiniGoster = [] {
-        TMerkez *m = Merkez();
-        if (!m || !m->UygulamaMenusu || !m->ritabYazdir)
-            return;
-        m->UygulamaMenusu->SekmeGorunurAta(m->UygulamaMenusu->SekmeAdi(m->ritabYazdir), true);
-        m->UygulamaMenusu->AktifSayfaAta(m->ritabYazdir);
-        m->UygulamaMenusuAc();
-    };
-    Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat = [] {
-        if (TMerkez *m = Merkez(); m && m->UygulamaMenusu)
-            m->UygulamaMenusu->Kapat();
-    };
-    // The framework's print entry (the list screens' "Yazdır") prepares its report in this preview.
-    FrameworkServisleri().RaporYazdirmaOlayi = [](const TRaporYazdirmaIstegi &Istek) {
-        auto doldur = [degiskenler = Istek.Degiskenler, ekran = Istek.DegiskenDoldur] {
-            if (Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl())
-                for (const auto &[ad, deger] : degiskenler)
-                    rapor->Degisken(ad, deger);
-            if (ekran)
-                ekran();
-        };
-        Rapor::RaporuYazdir(doldur, Rapor::TRaporPaylasimTuru(Istek.PaylasimTuru), Istek.RaporDosyasi, Istek.RaporAdi,
-                            qobject_cast<QAbstractItemView *>(Istek.Grid),
-                            qobject_cast<Rapor::TOnizleme *>(Istek.OnIzleme), Istek.FirmaKodu, Istek.KullaniciKodu,
-                            Istek.SonRaporuTemizle);
-    };
-    // "Yazdır" while the print tab shows prints the prepared report, not the screen.
-    merkez->Servisler.OnizlemeYazdirKancasi = [] {
-        if (Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme(); onizleme && onizleme->btnYazdir)
-            onizleme->btnYazdir->click();
-    };
 }
 
 // ---- Pre-loading splash ----

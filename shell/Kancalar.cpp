@@ -12,7 +12,10 @@
 #include "common/ag/Servisler.h"
 #include "components/rapor/merkez/RaporMerkeziVerileri.h"
 #include "components/rapor/merkez/Servisler.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/rapor/onizleme/Resimler.h"
+#include "components/rapor/onizleme/Servisler.h"
+#include "components/ribbon/Backstage.h"
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
 #include "database/Ayarlar.h"
@@ -35,6 +38,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/Servisler.h"
+#include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "declarations/portal/EBeyanname.h"
@@ -216,8 +220,12 @@ void ProgramKancalariniBagla()
     // (the message box is the framework's start-up's, the control finder too; the record files' tables the data
     // module's, the reference look-ups the reference module's, the error filter the data module's)
     TVeritabaniServisleri &veritabani = VeritabaniServisleri();
-    veritabani.MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
-    veritabani.IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
+    veritabani.MuhasebeFisiSilKancasi = [](const QString &firma, qint32 yil, Currency fisNo) {
+        return MuhasebeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), fisNo);
+    };
+    veritabani.IsletmeFisiSilKancasi = [](const QString &firma, qint32 yil, int fisTuru, Currency fisNo) {
+        return IsletmeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), fisTuru, fisNo);
+    };
 
     // ---- firms: a carried year's opening is the books' ----
     // a year whose end cannot be read is carried without the offer
@@ -257,7 +265,7 @@ void ProgramKancalariniBagla()
     KodlarServisleri().MuhasebeHesabiEkleKancasi = MuhasebeHesabiEkle_Kanca;
     KodlarServisleri().IsletmeHesabiKopyalaKancasi = IsletmeHesabiKopyala_Kanca;
     KodlarServisleri().IsletmeFisHesabiDegistirKancasi = [](const QString &eski, const QString &yeni) {
-        IsletmeFisHesapKodunuDegistir(Firma.GercekKod, Firma.Yil, eski, yeni);
+        IsletmeFisHesapKodunuDegistir(GecerliCalismaBaglami(), eski, yeni);
     };
     ReferansServisleri().GorevDurumuSimgeSayisi = [] {
         return Rapor::Resimler().Sayi(QStringLiteral("Resimler_GorevDurumlari"));
@@ -342,7 +350,10 @@ void ProgramKancalariniBagla()
 
     // ---- ledger: the highest voucher amount is a value right of the user's group ----
     // (the voucher opening and the notices are the main window's)
-    MuhasebeServisleri().MuhasebeFisTutarYetkisi = []() -> std::optional<double> {
+    // The loaded rights are the logged-in user's; another user's are not known here, so nothing above 0 passes.
+    MuhasebeServisleri().MuhasebeFisTutarYetkisi = [](const QString &kullanici) -> std::optional<double> {
+        if (Yetki::KullaniciKoduKatla(kullanici) != Yetki::KullaniciKoduKatla(AktifKullanici.KullaniciKodu))
+            return 0.0;
         return Yetki::GlobalYetkiler ? Yetki::GlobalYetkiler->YetkiTutari(u"Muh_EnYuksekFisTutari"_s) : std::nullopt;
     };
 
@@ -368,12 +379,49 @@ void ProgramKancalariniBagla()
     GibServisleri().GirisPenceresi = GibGirisiniGoster;
 }
 
+void OnizlemeKancalariniBagla(TMerkez &Pencere)
+{
+    // A prepared report shows in the backstage print tab, which is visible only while it is open.
+    Rapor::OnizlemeServisleri().OnizlemeSekmesiniGoster = [] {
+        TMerkez *m = Merkez();
+        if (!m || !m->UygulamaMenusu || !m->ritabYazdir)
+            return;
+        m->UygulamaMenusu->SekmeGorunurAta(m->UygulamaMenusu->SekmeAdi(m->ritabYazdir), true);
+        m->UygulamaMenusu->AktifSayfaAta(m->ritabYazdir);
+        m->UygulamaMenusuAc();
+    };
+    Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat = [] {
+        if (TMerkez *m = Merkez(); m && m->UygulamaMenusu)
+            m->UygulamaMenusu->Kapat();
+    };
+    // The framework's print entry (the list screens' "Yazdır") prepares its report in this preview.
+    FrameworkServisleri().RaporYazdirmaOlayi = [](const TRaporYazdirmaIstegi &Istek) {
+        auto doldur = [degiskenler = Istek.Degiskenler, ekran = Istek.DegiskenDoldur] {
+            if (Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl())
+                for (const auto &[ad, deger] : degiskenler)
+                    rapor->Degisken(ad, deger);
+            if (ekran)
+                ekran();
+        };
+        Rapor::RaporuYazdir(doldur, Rapor::TRaporPaylasimTuru(Istek.PaylasimTuru), Istek.RaporDosyasi, Istek.RaporAdi,
+                            qobject_cast<QAbstractItemView *>(Istek.Grid),
+                            qobject_cast<Rapor::TOnizleme *>(Istek.OnIzleme), Istek.FirmaKodu, Istek.KullaniciKodu,
+                            Istek.SonRaporuTemizle);
+    };
+    // "Yazdır" while the print tab shows prints the prepared report, not the screen.
+    Pencere.Servisler.OnizlemeYazdirKancasi = [] {
+        if (Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme(); onizleme && onizleme->btnYazdir)
+            onizleme->btnYazdir->click();
+    };
+}
+
 void MerkezKancalariniBagla(TMerkez *Merkez)
 {
     if (!Merkez)
         return;
     TMerkez &m = *Merkez;
     const QPointer<TMerkez> pencere(Merkez);
+    OnizlemeKancalariniBagla(m);
 
     // ---- the reference module and the shell's migrations: while the login form lives it shows the progress
     // notices; before and after it, the status bar does ----
@@ -449,8 +497,8 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     };
 
     // ---- the main window's own ----
-    // (the working context's services are the window's own set-up's, the print button the preview's, the update
-    // page and the version check the update screen's)
+    // (the working context's services are the window's own set-up's, the update page and the version check the
+    // update screen's)
     TMerkez::TServisler &s = m.Servisler;
     s.AySecimKancasi = [](int &Ay) {
         int ay = Firma.Ay;

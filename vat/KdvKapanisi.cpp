@@ -152,9 +152,7 @@ TKdvKapanisSonucu KDVKapat(const QString &firmaKodu, qint32 yil, int ay, bool ha
         return s;
     }
 
-    TEntegrasyon e;
-    e.FirmaKodu = firmaKodu;
-    e.Yil = yil;
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firmaKodu, yil));
     e.DefterTipi = edtMuhasebe;
     e.FisTipi = eftMahsup;
     e.HataUyarisi = hatalariGoster;

@@ -192,8 +192,8 @@ bool TBeyanname_KDV_Kontrol_Raporu::Listele()
     QString hata;
     TablolariTemizle();
     const bool oldu = KdvMizaniHazirla(bas, bit, mizan, &hata) && HesapToplamlariOku(bit, toplamlar, &hata) &&
-                      MuhasebeMuavinSatirlari(u"191"_s, u"191"_s, bas, bit, m191, &hata) &&
-                      MuhasebeMuavinSatirlari(u"391"_s, u"391"_s, bas, bit, m391, &hata) &&
+                      MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), u"191"_s, u"191"_s, bas, bit, m191, &hata) &&
+                      MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), u"391"_s, u"391"_s, bas, bit, m391, &hata) &&
                       EksikBelgeleriHazirla(bas, bit, eksik, &hata);
     if (!oldu) {
         MesajKutusuGoster(hata, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));

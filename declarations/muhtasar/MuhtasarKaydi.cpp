@@ -226,7 +226,7 @@ TMuhtasarKayitSonucu MuhtasarKaydiYaz(const QString &firmaKodu_, qint32 yil_, TM
             kayit.Entegre2 = eski.Entegre2;
         }
         if (!bulundu) {
-            const Currency no = BuroEntegreNumarasiAl(firma, yil);
+            const Currency no = BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi(firma, yil));
             if (no <= Currency()) {
                 sonuc.Hata = QStringLiteral("Entegrasyon numarası alınamadı; firmanın %1 yılı kaydı yok.").arg(yil);
                 return sonuc;
@@ -300,13 +300,15 @@ bool MuhtasarKaydiSil(const QString &firmaKodu_, qint32 yil_, Currency entegreNo
         qint32 adet = 0;
         if (m.Muhasebe) {
             const Currency fisNo = MuhFisiBul(adet, firma, qint16(yil), entegreNo);
-            if (fisNo > Currency() && !MuhasebeFisiniNumarasiylaSil(firma, yil, fisNo)) {
+            if (fisNo > Currency() &&
+                !MuhasebeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), fisNo)) {
                 sonucuHataYap(hata, QStringLiteral("Kaydın muhasebe fişi silinemedi; kayıt silinmedi."));
                 return false;
             }
         } else if (m.Isletme || m.SMeslek || m.BasitUsul) {
             const Currency fisNo = IslFisiBul(0, adet, firma, entegreNo.Ondalik(), yil);
-            if (fisNo > Currency() && !IsletmeFisiniNumarasiylaSil(firma, yil, 0, fisNo)) {
+            if (fisNo > Currency() &&
+                !IsletmeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), 0, fisNo)) {
                 sonucuHataYap(hata, QStringLiteral("Kaydın işletme fişi silinemedi; kayıt silinmedi."));
                 return false;
             }
@@ -467,9 +469,7 @@ bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
             return false;
         }
 
-        TEntegrasyon e;
-        e.FirmaKodu = firma;
-        e.Yil = yil;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, yil));
         e.EntegreNo = k.EntegreKodu;
         e.FisTarihi = k.Tarih;
         e.BelgeTarihi = k.Tarih;

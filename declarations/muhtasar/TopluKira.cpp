@@ -201,7 +201,7 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
     if (hatalar.isEmpty())
         for (const TKira &k : kiralar) {
             QString hata;
-            auto e = std::make_unique<TEntegrasyon>();
+            auto e = std::make_unique<TEntegrasyon>(GecerliCalismaBaglami());
             if (!KiraFisiniHazirla(satir.FirmaKodu, satir.SubeKodu, satir.SubeAdi, hata, false, satir.DefterTuru == 0,
                                    satir.MalSahibiVD, satir.MalSahibiAdi, satir.MalSahibiTC, k.Stopaj, k.Net, k.Brut,
                                    k.EntegreNo, k.Tarih, *e))

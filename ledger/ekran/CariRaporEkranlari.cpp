@@ -69,7 +69,7 @@ bool TMuhasebe_CariMizan::Listele()
 {
     TMizan mizan;
     QString hata;
-    if (!CariMizanHazirla(baslangic(), bitis(), mizan, &hata)) {
+    if (!CariMizanHazirla(GecerliCalismaBaglami(), baslangic(), bitis(), mizan, &hata)) {
         uyar(hata);
         return false;
     }
@@ -114,7 +114,7 @@ bool TMuhasebe_HesapPlani_Mutabakat::Listele()
 {
     std::vector<TMutabakatSatiri> satirlar;
     QString hata;
-    if (!MutabakatHazirla(deTarih->date(), satirlar, &hata)) {
+    if (!MutabakatHazirla(GecerliCalismaBaglami(), deTarih->date(), satirlar, &hata)) {
         uyar(hata);
         return false;
     }
@@ -142,7 +142,7 @@ bool TMuhasebe_HesapPlani_Mutabakat::HareketleriGoster()
     const TMutabakatSatiri &cari = mdCariler->Satir(i.row());
     std::vector<TMuavinSatiri> satirlar;
     QString hata;
-    if (!MutabakatHareketleri(cari.HesapKodu, fListeTarihi, satirlar, &hata)) {
+    if (!MutabakatHareketleri(GecerliCalismaBaglami(), cari.HesapKodu, fListeTarihi, satirlar, &hata)) {
         hareketleriBosalt();
         uyar(hata);
         return false;
@@ -229,7 +229,7 @@ bool TMuhasebe_HesapKarsilastirma::Listele()
     s.Seviye = TMizanSeviyesi(qBound(0, cbSeviye->currentIndex(), int(msMuavin)));
     TKarsilastirma k;
     QString hata;
-    if (!HesapKarsilastirmaHazirla(s, k, &hata)) {
+    if (!HesapKarsilastirmaHazirla(GecerliCalismaBaglami(), s, k, &hata)) {
         uyar(hata);
         return false;
     }

@@ -152,7 +152,7 @@ QString TMuhasebe_Fis::kurtarmaSorusu() const
 
 TEntegrasyon TMuhasebe_Fis::ekranFisi() const
 {
-    TEntegrasyon f;
+    TEntegrasyon f(GecerliCalismaBaglami());
     f.DefterTipi = edtMuhasebe;
     f.FisTipi = eftMahsup;
     f.Kaynak = ekFisEkrani;

@@ -151,7 +151,7 @@ protected:
     // A header field changed.
     void degisiklikOldu();
 
-    TEntegrasyon fFis;
+    TEntegrasyon fFis{GecerliCalismaBaglami()};
     bool fYukleniyor = false;
 
     void hideEvent(QHideEvent *olay) override;
@@ -187,7 +187,7 @@ private:
     QHash<int, Currency> fKDVOnerileri;
     // The numbers with failing check digits the user let stand on this voucher.
     QSet<QString> fOnaylananKimlikNolari;
-    TEntegrasyon fBekleyen;
+    TEntegrasyon fBekleyen{GecerliCalismaBaglami()};
     bool fBekliyor = false;
     bool fKaydedildi = false;
     // A hidden text standing for the grid in the form's change watch: the model's change mark.

@@ -141,7 +141,7 @@ bool TFisListesiTemeli::FisiSil()
     sil->KayitGunlugu.IslemKod = NumaraMetni(s.FisNo);
     sil->KayitGunlugu.IslemTarihi = s.Tarih;
     sil->KayitGunlugu.Aciklama = s.Aciklama;
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     e.DefterTipi = fDefter;
     e.HataUyarisi = false;
     const bool silindi = e.KayitliFisiSil(s.ID);

@@ -67,7 +67,7 @@ bool TMuhasebe_Mizan::Listele()
     s.KapanisFisleriHaric = chkKapanisHaric->isChecked();
     TMizan mizan;
     QString hata;
-    if (!MizanHazirla(s, mizan, &hata)) {
+    if (!MizanHazirla(GecerliCalismaBaglami(), s, mizan, &hata)) {
         uyar(hata);
         return false;
     }

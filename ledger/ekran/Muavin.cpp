@@ -49,7 +49,7 @@ bool TMuhasebe_Muavin::satirlariHazirla(const QString &Kod1, const QString &Kod2
                                         QString &Hata)
 {
     std::vector<TMuavinSatiri> satirlar;
-    if (!MuhasebeMuavinSatirlari(Kod1, Kod2, Bas, Bit, satirlar, &Hata))
+    if (!MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), Kod1, Kod2, Bas, Bit, satirlar, &Hata))
         return false;
     mdListe->SatirlariAta(std::move(satirlar), int(Firma.Yil));
     return true;

@@ -91,7 +91,7 @@ void TIslFisEkrani::SetFisTuru(int tur)
 
 TEntegrasyon TIslFisEkrani::ekranFisi() const
 {
-    TEntegrasyon f;
+    TEntegrasyon f(GecerliCalismaBaglami());
     f.DefterTipi = edtIsletme;
     f.FisTipi = fFis.FisTipi == eftGelir ? eftGelir : eftGider;
     f.Kaynak = ekFisEkrani;

@@ -81,7 +81,7 @@ bool TIslFisListesi::KayitlariOnar()
         return uyar(hata);
     int degisen = 0;
     try {
-        degisen = IsletmeStopajlariniOnar(firma, yil);
+        degisen = IsletmeStopajlariniOnar(GecerliCalismaBaglami().Firmasi(firma, yil));
     } catch (const TVeritabaniHatasi &e) {
         return uyar(QStringLiteral("Kayıtlar onarılamadı.\n") + e.Mesaj());
     }

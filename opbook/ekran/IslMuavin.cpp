@@ -22,7 +22,7 @@ bool tIslMuavin::satirlariHazirla(const QString &Kod1, const QString &Kod2, cons
                                   QString &Hata)
 {
     std::vector<TIslMuavinSatiri> satirlar;
-    if (!IsletmeMuavinSatirlari(Kod1, Kod2, Bas, Bit, satirlar, &Hata))
+    if (!IsletmeMuavinSatirlari(GecerliCalismaBaglami(), Kod1, Kod2, Bas, Bit, satirlar, &Hata))
         return false;
     mdListe->SatirlariAta(std::move(satirlar), int(Firma.Yil));
     return true;

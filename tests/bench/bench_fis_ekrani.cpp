@@ -46,7 +46,7 @@ int gSatir = 1000;
 // The copied database with firm F1's year 2020, its chart and one stored voucher of gSatir lines.
 struct Ortam : TBenchVeritabani
 {
-    TEntegrasyon fis;
+    TEntegrasyon fis{GecerliCalismaBaglami()};
 
     bool ac(int satirSayisi = gSatir)
     {

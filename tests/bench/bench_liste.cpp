@@ -134,7 +134,8 @@ void BM_MuavinListesi(benchmark::State &state)
         QTableView grid;
         GosterilenListeGridi(grid, &model, TMuavinModeli::sAciklama);
         std::vector<TMuavinSatiri> v;
-        if (!MuhasebeMuavinSatirlari(QString(), QString(), QDate(2019, 1, 1), QDate(2019, 12, 31), v))
+        if (!MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), QString(), QString(), QDate(2019, 1, 1),
+                                     QDate(2019, 12, 31), v))
             return -1;
         model.SatirlariAta(std::move(v), 2019);
         QImage resim(grid.size(), QImage::Format_RGB32);

@@ -98,7 +98,7 @@ void BM_MizanEkrani(benchmark::State &state)
         s.Bitis = QDate(2019, 12, 31);
         TMizan m;
         QString hata;
-        if (!MizanHazirla(s, m, &hata)) {
+        if (!MizanHazirla(GecerliCalismaBaglami(), s, m, &hata)) {
             state.SkipWithError(qPrintable(hata));
             break;
         }

@@ -1,3 +1,4 @@
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Numaralar.h"
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(EntegrasyonTesti, DengeliMuhasebeFisiBaslikVeSatirlariylaYazilir)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 5, 7);
     e.FisAciklamasi = QString(60, QChar(u'Ş'));
     e.FisMaddeleri.SatirEkle("100.02", "Banka", Currency(), Currency()); // both sides 0: not written
@@ -102,12 +103,12 @@ TEST_F(EntegrasyonTesti, DengeliMuhasebeFisiBaslikVeSatirlariylaYazilir)
 
 TEST_F(EntegrasyonTesti, AyniNumarayaYenidenKayitTekFisBirakir)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 5, 7);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     const Currency ilkFisNo = e.FisNo();
     // Same number under another module's code: a voucher of its own, left alone.
-    TEntegrasyon diger;
+    TEntegrasyon diger(GecerliCalismaBaglami());
     MuhasebeFisi(diger, 5, 8, 40);
     ASSERT_TRUE(diger.Kaydet()) << diger.HataMesaji().toStdString();
 
@@ -134,7 +135,7 @@ TEST_F(EntegrasyonTesti, AyniNumarayaYenidenKayitTekFisBirakir)
 
 TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 3, 1);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
@@ -181,7 +182,7 @@ TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
         {"tanımsız fiş tipi", [](TEntegrasyon &f) { f.FisTipi = eftGider; }, "-> Fiş Tipi Tanımsız"},
     };
     for (const auto &d : durumlar) {
-        TEntegrasyon f;
+        TEntegrasyon f(GecerliCalismaBaglami());
         MuhasebeFisi(f, 3, 1, 500);
         d.Boz(f);
         f.HataUyarisi = true;
@@ -200,7 +201,7 @@ TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
 
 TEST_F(EntegrasyonTesti, SilmedenSonraYazmaHatasiEskiFisiKorur)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 9, 2);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
@@ -221,14 +222,14 @@ TEST_F(EntegrasyonTesti, SilmedenSonraYazmaHatasiEskiFisiKorur)
 // voucher it replaces whole; once the fault is gone both are written, the replaced one keeping its number.
 TEST_F(EntegrasyonTesti, BirlikteKaydedilenFislerYaHepYaHicYazilir)
 {
-    TEntegrasyon eski;
+    TEntegrasyon eski(GecerliCalismaBaglami());
     MuhasebeFisi(eski, 9, 2, 40);
     ASSERT_TRUE(eski.Kaydet()) << eski.HataMesaji().toStdString();
     const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
     const auto onceSatir = Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true);
     Calistir("ALTER TABLE PEL_MUH_FIS ADD CONSTRAINT CK_TEST_BIRLIKTE CHECK (ACIKLAMA IS DISTINCT FROM 'PATLA')");
 
-    TEntegrasyon a, b;
+    TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
     MuhasebeFisi(a, 9, 2, 70);
     MuhasebeFisi(b, 10, 3, 80);
     b.FisMaddeleri.GetItem(1).Aciklama = "PATLA";
@@ -250,7 +251,7 @@ TEST_F(EntegrasyonTesti, BirlikteKaydedilenFislerYaHepYaHicYazilir)
 
 TEST_F(EntegrasyonTesti, BaskaIstasyonunKaydiBitmedenYevmiyeNumarasiAlinmaz)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 1, 1);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
 
@@ -298,7 +299,7 @@ TEST_F(EntegrasyonTesti, OdemeSekliVeEDefterBelgeTuru)
     int no = 0;
     for (const auto &d : durumlar) {
         Calistir(QString("UPDATE PEL_FIRMA_BILGILERI SET EDEFTER_TABI=%1 WHERE FIRMA_KODU='F1'").arg(d.eDefter));
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         MuhasebeFisi(e, 100 + ++no, 1);
         e.SetBelgeTuru(d.tur);
         // The payment accounts name the payment unless a payment kind is set.
@@ -328,7 +329,7 @@ TEST_F(EntegrasyonTesti, IsletmeFisleriGiderVeGelirTarafina)
         int Tur;
     };
     for (const Durum &d : {Durum{eftGider, "gider01", 0}, Durum{eftGelir, "GELİR01", 1}}) {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtIsletme;
         e.FisTipi = d.Tip;
         e.EntegreNo = TL(11);
@@ -370,7 +371,7 @@ TEST_F(EntegrasyonTesti, IsletmeFisleriGiderVeGelirTarafina)
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
 
     // The expense voucher is removed from its own side only.
-    EXPECT_TRUE(EntegrasyonFisiniSil("F1", 2020, 4, eftGider, edtIsletme, TL(11)));
+    EXPECT_TRUE(EntegrasyonFisiniSil(GecerliCalismaBaglami(), 4, eftGider, edtIsletme, TL(11)));
     EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=0"), 0);
     EXPECT_EQ(Say("PEL_ISL_FIS", "FIS_TURU=0"), 0);
     EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=1"), 1);
@@ -381,7 +382,7 @@ TEST_F(EntegrasyonTesti, OtomatikDefterFirmaninTuttuguDefter)
 {
     Calistir("INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, MODUL_MUHASEBE, MODUL_ISLETME) VALUES (2020, 'F1', "
              "0, 1)");
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     e.FisTipi = eftGider;
     e.HataUyarisi = false;
     e.TarihDegistir(1, 2, 2020);
@@ -399,7 +400,7 @@ TEST_F(EntegrasyonTesti, OtomatikDefterFirmaninTuttuguDefter)
 
 TEST_F(EntegrasyonTesti, FisSilBirdenFazlaFisteReddeder)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 21, 3);
     EXPECT_TRUE(e.FisSil()); // nothing posted yet
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
@@ -424,7 +425,7 @@ TEST_F(EntegrasyonTesti, FisSilBirdenFazlaFisteReddeder)
 
 TEST_F(EntegrasyonTesti, SatirlarBirlesirVeBulunur)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 30, 1);
     e.FisMaddeleri.SatirEkle("100.01", "Kasa", TL(5), Currency());
     e.FisMaddeleri.SatirEkle("100.01", "Kasa", Currency(), TL(5)); // other side: its own line
@@ -446,16 +447,19 @@ TEST_F(EntegrasyonTesti, SatirlarBirlesirVeBulunur)
 TEST_F(EntegrasyonTesti, BuroEntegreNumarasiYilOnEkliVeAyri)
 {
     const Currency onEk = TL(1020LL * 10000000000LL);
-    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2020), onEk + TL(1));
-    EXPECT_EQ(BuroEntegreNumarasiAl(QString(), 0), onEk + TL(2)); // the current firm and year
-    // No firm row for the year: no number, rather than the same one for everybody.
-    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2021), TL(-1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami()), onEk + TL(1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi("F1", 2020)), onEk + TL(2));
+    // No firm row for the year: no number, rather than the same one for everybody; nor for an incomplete context
+    // (no fall back to the current firm or year).
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi("F1", 2021)), TL(-1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi(QString(), 2020)), TL(-1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi("F1", 0)), TL(-1));
 
     // The caller's pending work is not committed by the take.
     TSorgu s(Baglanti(), Baglanti()->DefaultUpdateTransaction());
     s.SetSQL("INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO) VALUES (2020, 'YARIM', 1)");
     s.ExecQuery();
-    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2020), onEk + TL(3));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami()), onEk + TL(3));
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='YARIM'"), 0);
     Baglanti()->DefaultUpdateTransaction()->Rollback();
 
@@ -477,6 +481,108 @@ TEST_F(EntegrasyonTesti, BuroEntegreNumarasiYilOnEkliVeAyri)
     for (int i = 4; i < 4 + 2 * adet; ++i)
         beklenen << (onEk + TL(i)).Ham();
     EXPECT_EQ(hepsi, beklenen);
+}
+
+// A posting for another firm than the current one lands wholly in that firm: its voucher under its own numbers, its
+// counters and integration number, the context's user as its author; the current firm's books and counters stay.
+TEST_F(EntegrasyonTesti, BaskaFirmaninBaglamiylaKayitKendiNumaralariylaOFirmayaGider)
+{
+    for (int i = 0; i < 2; ++i) {
+        TEntegrasyon a(GecerliCalismaBaglami());
+        MuhasebeFisi(a, 0, 0);
+        ASSERT_TRUE(a.Kaydet()) << a.HataMesaji().toStdString();
+    }
+    for (const char *kod : {"100.01", "600.01"})
+        Calistir(QString("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F2', '%1')")
+                     .arg(kod));
+    Calistir("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2020, 'F2', 40)");
+    const auto firmaA = [this] {
+        return QList{Satirlar("SELECT * FROM GNL_NUMARALAR WHERE FIRMA_KODU='F1' ORDER BY ID", true),
+                     Satirlar("SELECT * FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F1'", true),
+                     Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='F1' ORDER BY ID", true),
+                     Satirlar("SELECT * FROM PEL_MUH_FIS WHERE FIRMA_KODU='F1' ORDER BY ID", true)};
+    };
+    const auto onceA = firmaA();
+
+    TCalismaBaglami b = GecerliCalismaBaglami().Firmasi("F2", 2020);
+    b.KullaniciKodu = "AYŞE";
+    TEntegrasyon e(b);
+    MuhasebeFisi(e, 0, 3, 70);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    ASSERT_EQ(Firma.GercekKod, "F1");
+    const Currency entegreB = TL(1020LL * 10000000000LL) + TL(41);
+    EXPECT_EQ(e.EntegreNo, entegreB);
+    EXPECT_EQ(e.FisNo(), TL(1)); // B's first, not A's third
+    EXPECT_EQ(e.YevmiyeNo(), 1);
+    const qint32 id = e.Kaydedilenler().first().KayitID;
+    const auto baslik = Satirlar(QString("SELECT FIRMA_KODU, YIL, FIS_NO, YEVMIYE_NO, ENTEGRE_KODU, FISI_OLUSTURAN "
+                                         "FROM PEL_MUH_FIS_LISTESI WHERE ID=%1")
+                                     .arg(id),
+                                 true);
+    ASSERT_EQ(baslik.size(), 1);
+    EXPECT_EQ(baslik[0][0].toString(), "F2");
+    EXPECT_EQ(baslik[0][1].toInt(), 2020);
+    EXPECT_EQ(baslik[0][2].value<Currency>(), TL(1));
+    EXPECT_EQ(baslik[0][3].toInt(), 1);
+    EXPECT_EQ(baslik[0][4].value<Currency>(), entegreB);
+    EXPECT_EQ(baslik[0][5].toString(), "AYŞE");
+    EXPECT_EQ(Say("PEL_MUH_FIS", "FIRMA_KODU='F2' AND FIS_NO=1 AND YEVMIYE_NO=1"), 2);
+    EXPECT_EQ(Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F2'", true).value<Currency>(),
+              TL(41));
+    EXPECT_EQ(firmaA(), onceA);
+
+    // read back through B's context; the current firm's context does not find it
+    TEntegrasyon okunan(b);
+    ASSERT_TRUE(okunan.FisOku(id));
+    EXPECT_EQ(okunan.FisNo(), TL(1));
+    EXPECT_EQ(okunan.EntegreNo, entegreB);
+    EXPECT_EQ(okunan.FisMaddeleri.Count(), 2);
+    EXPECT_EQ(okunan.FisToplami(), TL(70));
+    TEntegrasyon aOkur(GecerliCalismaBaglami());
+    EXPECT_FALSE(aOkur.FisOku(id));
+
+    // removed under its integration number through B's context only
+    EXPECT_TRUE(EntegrasyonFisiniSil(GecerliCalismaBaglami(), 3, eftMahsup, edtMuhasebe, entegreB));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='F2'"), 1);
+    EXPECT_TRUE(EntegrasyonFisiniSil(b, 3, eftMahsup, edtMuhasebe, entegreB));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='F2'"), 0);
+    EXPECT_EQ(firmaA(), onceA);
+}
+
+// A context without a firm, a year or a database is refused at every entry, with the reason; nothing is written and
+// the current firm is not taken in its place.
+TEST_F(EntegrasyonTesti, EksikBaglamReddedilirVeGecerliFirmayaDusmez)
+{
+    TCalismaBaglami vtYok = GecerliCalismaBaglami();
+    vtYok.Veritabani = nullptr;
+    const struct
+    {
+        const char *Ad;
+        TCalismaBaglami Baglam;
+        QString Beklenen;
+    } durumlar[] = {
+        {"firma yok", GecerliCalismaBaglami().Firmasi(" ", 2020), "-> Firma Bulunamadı"},
+        {"yıl yok", GecerliCalismaBaglami().Firmasi("F1", 0), "-> Yıl Tanımsız"},
+        {"veritabanı yok", vtYok, "-> Veritabanı Bağlantısı Yok"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        TEntegrasyon e(d.Baglam);
+        MuhasebeFisi(e, 9, 1);
+        EXPECT_FALSE(e.Denetle());
+        EXPECT_FALSE(e.Kaydet());
+        EXPECT_EQ(e.Hatalar().value(0), d.Beklenen);
+        EXPECT_THROW(e.FisOku(1), TVeritabaniHatasi);
+        EXPECT_EQ(BuroEntegreNumarasiAl(d.Baglam), TL(-1));
+        EXPECT_FALSE(MuhasebeFisiniNumarasiylaSil(d.Baglam, TL(1)));
+        EXPECT_THROW(IsletmeStopajlariniOnar(d.Baglam), TVeritabaniHatasi);
+        QString hata;
+        EXPECT_FALSE(MuhasebeYevmiyeNumaralariniDuzelt(d.Baglam, 1, nullptr, &hata));
+        EXPECT_EQ(hata, d.Beklenen);
+    }
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
+    EXPECT_EQ(Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F1'", true).value<Currency>(),
+              Currency());
 }
 
 } // namespace

@@ -404,9 +404,8 @@ TEST_F(FisEkrani, ARefusedSaveStoresNothingAndKeepsTheTypedText)
                      "'F1', 2024, 'ayrDefterKilitTarihi', '31.03.2024')"_s);
         MuhasebeServisleri().MuhasebeFisTutarYetkisi = programinYetkisi;
         if (d.EnYuksekTutar > 0)
-            MuhasebeServisleri().MuhasebeFisTutarYetkisi = [s = d.EnYuksekTutar]() -> std::optional<double> {
-                return s;
-            };
+            MuhasebeServisleri().MuhasebeFisTutarYetkisi =
+                [s = d.EnYuksekTutar](const QString &) -> std::optional<double> { return s; };
         program->mesajlar.clear();
         TMuhasebe_Fis *e = fisEkrani();
         ASSERT_NE(e, nullptr);

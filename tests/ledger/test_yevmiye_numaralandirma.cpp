@@ -51,7 +51,7 @@ protected:
     // number, whatever its date.
     static void muhasebeFisi(const QDate &tarih)
     {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftMahsup;
         e.Kaynak = ekFisEkrani;
@@ -63,7 +63,7 @@ protected:
     }
     static void isletmeFisi(TEntegrasyonFisTipi tip, const QDate &tarih)
     {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtIsletme;
         e.FisTipi = tip;
         e.Kaynak = ekFisEkrani;
