@@ -350,7 +350,7 @@ int FisDosyaNumaralariniGuncelle(TVeritabani &vt, TTransaction &t, const QString
 // many tables at once, the voucher tables among them, most by table names filled in at run time.
 // - firms/FirmaKoduIslemleri.cpp: FirmaKoduDegistir, FirmaSil (a firm's code changed, or the firm removed, in every
 //   table carrying a firm code)
-// - firms/FirmaYedek.cpp: FirmaYiliniGeriYukle (a firm/year backup restored into every table of the firm's year)
+// - firms/yedek/FirmaYedek.cpp: FirmaYiliniGeriYukle (a firm/year backup restored into every table of the firm's year)
 // - shell/Bakim.cpp: YilVerileriniSil, FirmaKoduNoktasiDuzelt, KullaniciKayitlariniBirlestir (the maintenance page)
 // - shell/VeriGocleri.cpp: VeriSurumuAdimlariniCalistir, FisAciklamalariniAyir, CekSenetBilgisiAyir,
 //   CiftPersonelDuzelt_173, TabloVergiDairesiAlanlariniDonustur (the data migrations by data version)

@@ -44,8 +44,6 @@ QVariant baslikVeyaSatir(const TEskiFis &f, const QString &baslikAlani, const QS
 void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
 {
     const QHash<QString, QVariant> &b = f.Baslik.Alanlar;
-    e.FirmaKodu = f.FirmaKodu;
-    e.Yil = f.Yil;
     e.DefterTipi = f.Muhasebe ? edtMuhasebe : edtIsletme;
     e.Kaynak = ekFisEkrani;
     e.HataUyarisi = false;
@@ -119,7 +117,7 @@ QString nedeni(const TEntegrasyon &e)
 
 } // namespace
 
-QStringList EskiFisleriKaydet(const QList<TEskiFis> &fisler, int grupBoyu)
+QStringList EskiFisleriKaydet(const TCalismaBaglami &baglam, const QList<TEskiFis> &fisler, int grupBoyu)
 {
     QStringList nedenler(fisler.size());
     grupBoyu = std::max(grupBoyu, 1);
@@ -129,8 +127,9 @@ QStringList EskiFisleriKaydet(const QList<TEskiFis> &fisler, int grupBoyu)
         QList<TEntegrasyon *> grup;
         QList<qsizetype> yerler;
         for (qsizetype i = bas; i < son; ++i) {
-            auto e = std::make_unique<TEntegrasyon>();
-            fiseCevir(fisler.at(i), *e);
+            const TEskiFis &f = fisler.at(i);
+            auto e = std::make_unique<TEntegrasyon>(baglam.Firmasi(f.FirmaKodu, f.Yil));
+            fiseCevir(f, *e);
             if (!e->Denetle()) {
                 nedenler[i] = nedeni(*e);
                 continue;

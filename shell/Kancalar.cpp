@@ -243,7 +243,7 @@ void ProgramKancalariniBagla()
     };
     // the previous version's vouchers go through the posting service like every other
     FirmaEkranlariServisleri().EskiFisleriKaydetKancasi = [](const QList<TEskiFis> &fisler) {
-        return EskiFisleriKaydet(fisler);
+        return EskiFisleriKaydet(GecerliCalismaBaglami(), fisler);
     };
 
     // ---- the basic controls: the help links' balloons are the control library's ----

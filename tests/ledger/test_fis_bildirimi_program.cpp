@@ -2,6 +2,7 @@
 // voucher lists of both books reload (once for a run of postings, keeping the focused voucher; a hidden one when
 // shown), the trial balances and subsidiary ledgers say they are out of date. Screens of another book, firm or
 // year are left alone.
+#include "database/CalismaBaglami.h"
 #include "database/Firma.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
@@ -36,9 +37,7 @@ Currency TL(qint64 n)
 TEntegrasyon modulFisi(TEntegrasyonDefterTipi defter, const QString &firma, int yil, const QDate &tarih,
                        const QString &hesap)
 {
-    TEntegrasyon e;
-    e.FirmaKodu = firma;
-    e.Yil = yil;
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, yil));
     e.DefterTipi = defter;
     e.Kaynak = ekModul;
     e.HataUyarisi = false;
