@@ -24,7 +24,6 @@
 #include "declarations/gelir/Servisler.h"
 #include "declarations/muhsgk/Bordro.h"
 #include "declarations/paket/BeyannamePaketi.h"
-#include "declarations/portal/EBeyanname.h"
 #include "firms/Ayarlar.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/Servisler.h"
@@ -35,6 +34,7 @@
 #include "framework/Servisler.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "declarations/portal/EBeyanname.h"
 #include "ledger/BilancoKapanisi.h"
 #include "ledger/CariHesaplar.h"
 #include "ledger/CariKayitlardaAra.h"
@@ -477,7 +477,7 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
         u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
-        u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s,  u"actSonrakiPersoneleGec"_s,
+        u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
     };
     // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.
     s.YazdirmaSuruyorKancasi = [] { return false; };
