@@ -408,10 +408,7 @@ bool islemdeTabloBos(TVeritabani &vt, TTransaction &tr, const QString &tablo, co
 
 bool XmlKayitlariniAktar(const QString &DosyaAdi, const QString &FirmaKodu, int Yil, bool SadeceBosTablolara)
 {
-    // read first: a missing or broken file touches no transaction
-    TXmlBelge belge;
-    bool bildirimVar = false;
-    if (!xmlDosyasiOku(DosyaAdi, belge, bildirimVar))
+    if (!QFileInfo(DosyaAdi).isFile())
         return false;
     TVeritabani &vt = *varsayilanTasarim().DefaultDatabase;
     TTransaction tr(&vt, {"write", "nowait", "rec_version", "read_committed"});
