@@ -29,6 +29,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -604,6 +605,7 @@ void TEntegrasyon::Yeni()
     HesapKoduListesi.clear();
     SabitKiymetKodu.clear();
     FisMaddeleri.Clear();
+    ModulYazimi = nullptr;
     fBelgeTuru = btYok;
     fBelgeTuruDegeri = 0;
     fOdemeSekli.clear();
@@ -1177,13 +1179,23 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
         }
     }
 
-    // A counter row another workstation holds is waited for: the whole write is tried again.
+    const auto kaydedilenler = [](const THazir &h, const QList<Parca> &yazilan) {
+        QList<TKaydedilenFis> l;
+        const Currency ent = h.Fis->Kaynak == ekModul ? h.B.EntegreNo : Currency();
+        for (const Parca &p : yazilan)
+            l << TKaydedilenFis{p.KayitID, p.FisNo, p.SiraNo, p.Tarih, int(p.Satirlar.size()), ent};
+        return l;
+    };
+
+    // A counter row another workstation holds is waited for: the whole write is tried again, the module's rows
+    // with it.
     QElapsedTimer sure;
     sure.start();
     for (int deneme = 0;; ++deneme) {
         QList<QList<Parca>> yazilanlar;
         TTransaction t(hazir.first().B.Vt, KisaYazmaParametreleri());
         TEntegrasyon *yazan = hazir.first().Fis;
+        bool modulde = false;
         try {
             for (THazir &h : hazir) {
                 yazan = h.Fis;
@@ -1211,17 +1223,21 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
                     if (h.Fis->Ilerleme)
                         h.Fis->Ilerleme(yazildi, toplam);
                 }
+                if (h.Fis->ModulYazimi) {
+                    modulde = true;
+                    if (!h.Fis->ModulYazimi(*b.Vt, t, kaydedilenler(h, yazilan)))
+                        throw std::runtime_error("Modülün kayıtları yazılamadı; fiş yazılmadı.");
+                    modulde = false;
+                }
                 yazilanlar << yazilan;
             }
             t.Commit();
             for (int i = 0; i < hazir.size(); ++i) {
                 TEntegrasyon *f = hazir[i].Fis;
                 const QList<Parca> &yazilan = yazilanlar.at(i);
-                f->fKaydedilenler.clear();
-                for (const Parca &p : yazilan) {
-                    f->fKaydedilenler << TKaydedilenFis{p.KayitID, p.FisNo, p.SiraNo, p.Tarih, int(p.Satirlar.size())};
+                f->fKaydedilenler = kaydedilenler(hazir[i], yazilan);
+                for (const Parca &p : yazilan)
                     f->fOnbellek.p->YazilanSatir += p.Satirlar.size();
-                }
                 f->EntegreNo = f->Kaynak == ekModul ? hazir[i].B.EntegreNo : f->EntegreNo;
                 f->fFisNo = yazilan.first().FisNo;
                 f->fYevmiyeNo = yazilan.first().SiraNo;
@@ -1234,11 +1250,18 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
                 NumaraIcinBekle(deneme);
                 continue;
             }
-            yazan->fHatalar << QStringLiteral("-> Fiş Yazılamadı");
+            yazan->fHatalar << (modulde ? QStringLiteral("-> Kayıt Yazılamadı") : QStringLiteral("-> Fiş Yazılamadı"));
             if (kilitli)
                 yazan->fHatalar << QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli. Fiş "
                                                   "yazılmadı, biraz sonra yeniden deneyin.");
             yazan->fHatalar << e.Mesaj();
+            yazan->hatalariGoster();
+            return false;
+        } catch (const std::exception &e) {
+            // a module's own fault (an amount out of range, a refused row): the voucher goes back with it
+            t.SessizGeriAl();
+            yazan->fHatalar << (modulde ? QStringLiteral("-> Kayıt Yazılamadı") : QStringLiteral("-> Fiş Yazılamadı"))
+                            << QString::fromUtf8(e.what());
             yazan->hatalariGoster();
             return false;
         }
@@ -1283,7 +1306,7 @@ bool TEntegrasyon::FisSil()
     TTransaction t(b.Vt, KisaYazmaParametreleri());
     try {
         const QList<Baglam::TKayitli> fisler = b.Entegreler(t, EntegreNo, OzelFisKodu);
-        if (fisler.isEmpty()) {
+        if (fisler.isEmpty() && !ModulYazimi) {
             t.Rollback();
             return true;
         }
@@ -1293,13 +1316,25 @@ bool TEntegrasyon::FisSil()
             hatalariGoster();
             return false;
         }
-        b.Sil(t, fisler.first().FisNo);
+        QList<TKaydedilenFis> silinen;
+        if (!fisler.isEmpty()) {
+            const Baglam::TKayitli &k = fisler.first();
+            b.Sil(t, k.FisNo);
+            silinen << TKaydedilenFis{k.ID, k.FisNo, k.SiraNo, k.Tarih, 0, EntegreNo};
+        }
+        if (ModulYazimi && !ModulYazimi(*b.Vt, t, silinen))
+            throw std::runtime_error("Modülün kayıtları silinemedi; fiş silinmedi.");
         t.Commit();
         TFisBildirici::Nesne().Bildir(b.Defter, b.Firma, b.Yil);
         return true;
     } catch (const TVeritabaniHatasi &e) {
         t.SessizGeriAl();
         fHatalar << QStringLiteral("-> Fiş Silinemedi") << e.Mesaj();
+        hatalariGoster();
+        return false;
+    } catch (const std::exception &e) {
+        t.SessizGeriAl();
+        fHatalar << QStringLiteral("-> Fiş Silinemedi") << QString::fromUtf8(e.what());
         hatalariGoster();
         return false;
     }
@@ -1336,6 +1371,10 @@ bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
             return false;
         }
         b.Sil(t, k.FisNo);
+        if (ModulYazimi &&
+            !ModulYazimi(*b.Vt, t,
+                         {TKaydedilenFis{k.ID, k.FisNo, k.SiraNo, k.Tarih, 0, DegeriParayaCevir(k.EntegreKodu)}}))
+            throw std::runtime_error("Modülün kayıtları silinemedi; fiş silinmedi.");
         t.Commit();
         TFisBildirici::Nesne().Bildir(b.Defter, b.Firma, b.Yil);
         fFisNo = k.FisNo;
@@ -1344,6 +1383,11 @@ bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
     } catch (const TVeritabaniHatasi &e) {
         t.SessizGeriAl();
         fHatalar << QStringLiteral("-> Fiş Silinemedi") << e.Mesaj();
+        hatalariGoster();
+        return false;
+    } catch (const std::exception &e) {
+        t.SessizGeriAl();
+        fHatalar << QStringLiteral("-> Fiş Silinemedi") << QString::fromUtf8(e.what());
         hatalariGoster();
         return false;
     }

@@ -41,6 +41,10 @@ class TVeritabani;
 // - Integration numbers (ENTEGRE_KODU) tie a module's voucher to its source: 0 draws the firm's next number
 //   (BuroEntegreNumarasiAl, its own short transaction, only once the voucher passed its checks); posting again
 //   under a number and special code (OzelFisKodu) replaces the voucher posted earlier, keeping its numbers.
+// - A module that keeps rows of its own with its voucher (a withholding record, an asset card, a payslip) hands
+//   their writes to the save (ModulYazimi): they run inside the voucher's write transaction, after its parts and
+//   before the commit, so a save is whole or nothing with the module's rows included. A fault there rolls back the
+//   voucher too; a retry on a held counter runs them again, so they must be repeatable.
 // - The ledger's split modes (ayrMuhasebeFisBolme: 0 off, 1 ten-day, 2 weekly, 3 daily, 4 per document) cut a
 //   voucher into one voucher per period, none crossing a month; each part balances on its own.
 // - Once a write committed, TFisBildirici (ledger/FisBildirici.h) is told each book, firm and year it changed, once
@@ -132,7 +136,13 @@ struct TKaydedilenFis
     qint32 YevmiyeNo = 0;
     QDate Tarih;
     int SatirSayisi = 0;
+    // The integration number the voucher carries (0 for a voucher screen's own).
+    Currency EntegreNo;
 };
+
+// A module's own writes of a save, given the vouchers as they are being written (numbers, record ids and the
+// integration number known). Run on the save's transaction; a false result or an exception refuses the save.
+using TModulYazimi = std::function<bool(TVeritabani &, TTransaction &, const QList<TKaydedilenFis> &)>;
 
 class TEntegrasyon
 {
@@ -181,6 +191,9 @@ public:
     TEntegrasyonFisMaddeleri FisMaddeleri;
     // Told the lines written so far while the save writes.
     std::function<void(int yazilan, int toplam)> Ilerleme;
+    // The module's own rows of this save (see above); for FisSil and KayitliFisiSil, their removal with the
+    // voucher (given the voucher removed, none when FisSil found nothing to remove).
+    TModulYazimi ModulYazimi;
 
     TFisBelgeTuru BelgeTuru() const { return fBelgeTuru; }
     void SetBelgeTuru(TFisBelgeTuru tur);
@@ -203,16 +216,17 @@ public:
     // list is shown. The start step of a voucher screen asks this before its save runs.
     bool Denetle();
     // The save in its steps: begin (the firm, year, book and kind), validate, number and write every part in one
-    // transaction, commit. On any fault nothing changes and HataMesaji tells why. Afterwards EntegreNo, FisNo and
-    // Kaydedilenler tell what was written (the part that kept KayitID first; KayitID itself is left as given). A
-    // posting object that has written many lines refreshes the voucher tables' index statistics as it goes (a bulk
-    // posting).
+    // transaction (the module's rows with them), commit. On any fault nothing changes and HataMesaji tells why.
+    // Afterwards EntegreNo, FisNo and Kaydedilenler tell what was written (the part that kept KayitID first; KayitID
+    // itself is left as given). A posting object that has written many lines refreshes the voucher tables' index
+    // statistics as it goes (a bulk posting).
     bool Kaydet();
     // Several vouchers saved as one: each checked as Kaydet checks it, then all written in one transaction that
     // commits once. On any fault none is written and the voucher at fault tells why in its HataMesaji.
     static bool BirlikteKaydet(const QList<TEntegrasyon *> &Fisler);
-    // Removes the voucher posted under EntegreNo and OzelFisKodu; true when there is none. Refuses when more
-    // than one voucher holds the number.
+    // Removes the voucher posted under EntegreNo and OzelFisKodu, with the module's rows (ModulYazimi) in the same
+    // transaction; true when there is none (the module's rows are still removed). Refuses when more than one
+    // voucher holds the number.
     bool FisSil();
     // Removes the stored voucher of that record id in the book of DefterTipi (edtOtomatik: the firm's) with its
     // lines, in one transaction, refused in a locked period; false with HataMesaji when refused or there is none.

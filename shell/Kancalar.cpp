@@ -370,10 +370,10 @@ void ProgramKancalariniBagla()
 
     // ---- authority: a firm made from a tax-office contract starts with the default fixed-asset groups and
     // document kinds of its year ----
-    GibServisleri().YeniFirmaVarsayilanKayitlariKancasi = [](const QString &FirmaKodu, int Yil) {
-        XmlKayitlariniAktar(VarsayilanKaynakDosyasi(u"SabitKiymetGruplari.xml"_s), FirmaKodu, Yil, false);
-        if (VarsayilanVeriTasarimi && VarsayilanVeriTasarimi->DefaultDatabase)
-            BelgeTurleriniOlustur(*VarsayilanVeriTasarimi->DefaultDatabase, FirmaKodu, Yil, 0);
+    GibServisleri().YeniFirmaVarsayilanKayitlariKancasi = [](TVeritabani &vt, TTransaction &t, const QString &FirmaKodu,
+                                                             int Yil) {
+        XmlKayitlariniAktar(vt, t, VarsayilanKaynakDosyasi(u"SabitKiymetGruplari.xml"_s), FirmaKodu, Yil, false);
+        BelgeTurleriniOlustur(vt, t, FirmaKodu, Yil, 0);
     };
     // the session's captcha login is a screen of its own
     GibServisleri().GirisPenceresi = GibGirisiniGoster;
