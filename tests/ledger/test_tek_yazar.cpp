@@ -187,7 +187,7 @@ TEST(TekYazar, TheListsMatchTheSourcesAndThePostingServicesHeader)
     ASSERT_GE(liste, 0);
     const QString listeMetni = baslik.mid(liste);
     QStringList listelenen;
-    static const QRegularExpression dosya(u"// - ([a-z]+/\\w+\\.cpp):"_s);
+    static const QRegularExpression dosya(u"// - ([a-z]+(?:/[a-z]+)*/\\w+\\.cpp):"_s);
     for (auto it = dosya.globalMatch(listeMetni); it.hasNext();)
         listelenen << it.next().captured(1);
     QStringList beklenen;
