@@ -586,198 +586,197 @@ TEST_F(EntegrasyonTesti, EksikBaglamReddedilirVeGecerliFirmayaDusmez)
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
     EXPECT_EQ(Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F1'", true).value<Currency>(),
               Currency());
-    // A module's rows of a save are written in the voucher's transaction and told the numbers the voucher took; a
-    // refusal of the rows, whichever way it comes, takes the voucher and the counters back with them, in a batch too.
-    TEST_F(EntegrasyonTesti, ModulunKayitlariFisleBirlikteYaHepYaHic)
-    {
-        Calistir(
-            "CREATE TABLE TEST_MODUL (KAYIT INTEGER NOT NULL PRIMARY KEY, ENT NUMERIC(18,4), FIS_NO NUMERIC(18,4), "
-            "YEVMIYE INTEGER, ACIKLAMA VARCHAR(20), CONSTRAINT CK_TEST_MODUL CHECK (ACIKLAMA IS DISTINCT FROM "
-            "'PATLA'))");
-        TEntegrasyon once(GecerliCalismaBaglami());
-        MuhasebeFisi(once, 1, 1);
-        ASSERT_TRUE(once.Kaydet()) << once.HataMesaji().toStdString();
-        const auto yaz = [](const QString &aciklama) {
-            return [aciklama](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
-                for (const TKaydedilenFis &f : fisler) {
-                    TSorgu s(&vt, &t);
-                    s.SetSQL(
-                        "INSERT INTO TEST_MODUL (KAYIT, ENT, FIS_NO, YEVMIYE, ACIKLAMA) VALUES (:K, :E, :F, :Y, :A)");
-                    s.ParamByName("K").SetValue(f.KayitID);
-                    s.ParamByName("E").SetValue(QVariant::fromValue(f.EntegreNo));
-                    s.ParamByName("F").SetValue(QVariant::fromValue(f.FisNo));
-                    s.ParamByName("Y").SetValue(f.YevmiyeNo);
-                    s.ParamByName("A").SetValue(aciklama);
-                    s.ExecQuery();
-                }
-                return true;
-            };
-        };
-        const auto durum = [&] {
-            QList<QList<QVector<QVariant>>> d;
-            for (const char *t :
-                 {"PEL_MUH_FIS_LISTESI", "PEL_MUH_FIS", "GNL_NUMARALAR", "PEL_FIRMA_BILGILERI", "TEST_MODUL"})
-                d << Satirlar(QString("SELECT * FROM %1 ORDER BY 1").arg(t), true);
-            return d;
-        };
-        const auto onceki = durum();
+}
 
-        struct Durum
-        {
-            const char *Ad;
-            TModulYazimi Yazim;
-            QString Beklenen;
-        };
-        const QList<Durum> durumlar = {
-            {"rows refused",
-             [yaz](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &f) {
-                 yaz("x")(vt, t, f);
-                 return false;
-             },
-             "Modülün kayıtları yazılamadı; fiş yazılmadı."},
-            {"the module's own fault",
-             [yaz](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &f) -> bool {
-                 yaz("x")(vt, t, f);
-                 throw std::overflow_error("tutar sığmıyor");
-             },
-             "tutar sığmıyor"},
-            {"a rule of the module's table", yaz("PATLA"), "CK_TEST_MODUL"},
-        };
-        for (const auto &d : durumlar) {
-            SCOPED_TRACE(d.Ad);
-            TEntegrasyon f(GecerliCalismaBaglami());
-            MuhasebeFisi(f, 3, 1);
-            f.ModulYazimi = d.Yazim;
-            EXPECT_FALSE(f.Kaydet());
-            EXPECT_TRUE(f.Hatalar().contains("-> Kayıt Yazılamadı")) << f.HataMesaji().toStdString();
-            EXPECT_TRUE(f.HataMesaji().contains(d.Beklenen)) << f.HataMesaji().toStdString();
-            EXPECT_TRUE(f.Kaydedilenler().isEmpty());
-            EXPECT_EQ(durum(), onceki);
-
-            // in a batch the other voucher and its rows go back as well
-            TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
-            MuhasebeFisi(a, 4, 1);
-            a.ModulYazimi = yaz("a");
-            MuhasebeFisi(b, 5, 1);
-            b.ModulYazimi = d.Yazim;
-            EXPECT_FALSE(TEntegrasyon::BirlikteKaydet({&a, &b}));
-            EXPECT_TRUE(a.HataMesaji().isEmpty());
-            EXPECT_TRUE(b.HataMesaji().contains(d.Beklenen)) << b.HataMesaji().toStdString();
-            EXPECT_EQ(durum(), onceki);
-        }
-
-        // the good path: each voucher's rows carry its record id, numbers and integration number, a drawn one too
-        TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
-        MuhasebeFisi(a, 0, 1);
-        a.ModulYazimi = yaz("a");
-        MuhasebeFisi(b, 7, 2);
-        b.ModulYazimi = yaz("b");
-        ASSERT_TRUE(TEntegrasyon::BirlikteKaydet({&a, &b}))
-            << a.HataMesaji().toStdString() << b.HataMesaji().toStdString();
-        EXPECT_GT(a.EntegreNo, TL(0));
-        const auto satirlar = Satirlar("SELECT M.ACIKLAMA, M.ENT, L.ENTEGRE_KODU, M.FIS_NO, L.FIS_NO, M.YEVMIYE, "
-                                       "L.YEVMIYE_NO FROM TEST_MODUL M JOIN PEL_MUH_FIS_LISTESI L ON L.ID = M.KAYIT "
-                                       "ORDER BY M.ACIKLAMA",
-                                       true);
-        ASSERT_EQ(satirlar.size(), 2);
-        const TEntegrasyon *fisler[] = {&a, &b};
-        for (int i = 0; i < 2; ++i) {
-            const auto &r = satirlar[i];
-            EXPECT_EQ(r[1].value<Currency>(), fisler[i]->EntegreNo);
-            EXPECT_EQ(r[1].value<Currency>(), r[2].value<Currency>());
-            EXPECT_EQ(r[3].value<Currency>(), fisler[i]->FisNo());
-            EXPECT_EQ(r[3].value<Currency>(), r[4].value<Currency>());
-            EXPECT_EQ(r[5].toInt(), fisler[i]->YevmiyeNo());
-            EXPECT_EQ(r[5].toInt(), r[6].toInt());
-        }
-        EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 3);
-    }
-
-    // A row another workstation holds makes the save try its whole write again: the module's rows of the first try
-    // went back with it, so the rows of the retried write land once.
-    TEST_F(EntegrasyonTesti, TekrarlananYazimdaModulunKayitlariBirKezKalir)
-    {
-        Calistir("CREATE TABLE TEST_MODUL (KAYIT INTEGER, ENT NUMERIC(18,4))");
-        Calistir("CREATE TABLE TEST_KILIT (ID INTEGER NOT NULL PRIMARY KEY, N INTEGER)");
-        Calistir("INSERT INTO TEST_KILIT (ID, N) VALUES (1, 0)");
-        auto diger = YeniBaglanti();
-        const int bekleme = NumaraAlmaAzamiBekleme;
-        NumaraAlmaAzamiBekleme = std::numeric_limits<int>::max();
-        int cagri = 0;
-        TEntegrasyon e(GecerliCalismaBaglami());
-        MuhasebeFisi(e, 5, 1);
-        e.ModulYazimi = [&](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
-            ++cagri;
-            {
+// A module's rows of a save are written in the voucher's transaction and told the numbers the voucher took; a
+// refusal of the rows, whichever way it comes, takes the voucher and the counters back with them, in a batch too.
+TEST_F(EntegrasyonTesti, ModulunKayitlariFisleBirlikteYaHepYaHic)
+{
+    Calistir("CREATE TABLE TEST_MODUL (KAYIT INTEGER NOT NULL PRIMARY KEY, ENT NUMERIC(18,4), FIS_NO NUMERIC(18,4), "
+             "YEVMIYE INTEGER, ACIKLAMA VARCHAR(20), CONSTRAINT CK_TEST_MODUL CHECK (ACIKLAMA IS DISTINCT FROM "
+             "'PATLA'))");
+    TEntegrasyon once(GecerliCalismaBaglami());
+    MuhasebeFisi(once, 1, 1);
+    ASSERT_TRUE(once.Kaydet()) << once.HataMesaji().toStdString();
+    const auto yaz = [](const QString &aciklama) {
+        return [aciklama](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
+            for (const TKaydedilenFis &f : fisler) {
                 TSorgu s(&vt, &t);
-                s.SetSQL("INSERT INTO TEST_MODUL (KAYIT, ENT) VALUES (:K, :E)");
-                s.ParamByName("K").SetValue(fisler.first().KayitID);
-                s.ParamByName("E").SetValue(QVariant::fromValue(fisler.first().EntegreNo));
+                s.SetSQL("INSERT INTO TEST_MODUL (KAYIT, ENT, FIS_NO, YEVMIYE, ACIKLAMA) VALUES (:K, :E, :F, :Y, :A)");
+                s.ParamByName("K").SetValue(f.KayitID);
+                s.ParamByName("E").SetValue(QVariant::fromValue(f.EntegreNo));
+                s.ParamByName("F").SetValue(QVariant::fromValue(f.FisNo));
+                s.ParamByName("Y").SetValue(f.YevmiyeNo);
+                s.ParamByName("A").SetValue(aciklama);
                 s.ExecQuery();
             }
-            // on the first try the other workstation has changed the row and not committed; it gives up as the
-            // conflict unwinds
-            std::unique_ptr<TTransaction> tutan;
-            if (cagri == 1) {
-                tutan = std::make_unique<TTransaction>(diger.get(), KisaYazmaParametreleri());
-                TSorgu s(diger.get(), tutan.get());
-                s.SetSQL("UPDATE TEST_KILIT SET N = N + 1 WHERE ID = 1");
-                s.ExecQuery();
-            }
-            TSorgu s(&vt, &t);
-            s.SetSQL("UPDATE TEST_KILIT SET N = N + 10 WHERE ID = 1");
-            s.ExecQuery();
             return true;
         };
-        const bool kaydedildi = e.Kaydet();
-        NumaraAlmaAzamiBekleme = bekleme;
-        ASSERT_TRUE(kaydedildi) << e.HataMesaji().toStdString();
-        EXPECT_EQ(cagri, 2);
-        EXPECT_EQ(Satirlar("SELECT KAYIT, ENT FROM TEST_MODUL", true),
-                  Satirlar("SELECT ID, ENTEGRE_KODU FROM PEL_MUH_FIS_LISTESI", true));
-        EXPECT_EQ(Tek("SELECT N FROM TEST_KILIT", true).toInt(), 10);
-        EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
-    }
+    };
+    const auto durum = [&] {
+        QList<QList<QVector<QVariant>>> d;
+        for (const char *t :
+             {"PEL_MUH_FIS_LISTESI", "PEL_MUH_FIS", "GNL_NUMARALAR", "PEL_FIRMA_BILGILERI", "TEST_MODUL"})
+            d << Satirlar(QString("SELECT * FROM %1 ORDER BY 1").arg(t), true);
+        return d;
+    };
+    const auto onceki = durum();
 
-    // The removal of a voucher takes the module's rows with it in one transaction; a refusal there keeps both.
-    TEST_F(EntegrasyonTesti, FisSilinirkenModulunKayitlariBirlikteGider)
+    struct Durum
     {
-        Calistir("CREATE TABLE TEST_MODUL (ENT NUMERIC(18,4), KAYIT INTEGER)");
-        TEntegrasyon e(GecerliCalismaBaglami());
-        MuhasebeFisi(e, 6, 1);
-        ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
-        Calistir("INSERT INTO TEST_MODUL (ENT, KAYIT) VALUES (6, 0)");
-        QList<TKaydedilenFis> verilen;
-        const auto sil = [&verilen](bool kabul) {
-            return [&verilen, kabul](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
-                verilen = fisler;
-                TSorgu s(&vt, &t);
-                s.SetSQL("DELETE FROM TEST_MODUL WHERE ENT = 6");
-                s.ExecQuery();
-                return kabul;
-            };
-        };
-        TEntegrasyon s(GecerliCalismaBaglami());
-        MuhasebeFisi(s, 6, 1);
-        s.ModulYazimi = sil(false);
-        EXPECT_FALSE(s.FisSil());
-        EXPECT_TRUE(s.HataMesaji().contains("Modülün kayıtları silinemedi")) << s.HataMesaji().toStdString();
-        EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
-        EXPECT_EQ(Say("TEST_MODUL"), 1);
+        const char *Ad;
+        TModulYazimi Yazim;
+        QString Beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {"rows refused",
+         [yaz](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &f) {
+             yaz("x")(vt, t, f);
+             return false;
+         },
+         "Modülün kayıtları yazılamadı; fiş yazılmadı."},
+        {"the module's own fault",
+         [yaz](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &f) -> bool {
+             yaz("x")(vt, t, f);
+             throw std::overflow_error("tutar sığmıyor");
+         },
+         "tutar sığmıyor"},
+        {"a rule of the module's table", yaz("PATLA"), "CK_TEST_MODUL"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        TEntegrasyon f(GecerliCalismaBaglami());
+        MuhasebeFisi(f, 3, 1);
+        f.ModulYazimi = d.Yazim;
+        EXPECT_FALSE(f.Kaydet());
+        EXPECT_TRUE(f.Hatalar().contains("-> Kayıt Yazılamadı")) << f.HataMesaji().toStdString();
+        EXPECT_TRUE(f.HataMesaji().contains(d.Beklenen)) << f.HataMesaji().toStdString();
+        EXPECT_TRUE(f.Kaydedilenler().isEmpty());
+        EXPECT_EQ(durum(), onceki);
 
-        s.ModulYazimi = sil(true);
-        ASSERT_TRUE(s.FisSil()) << s.HataMesaji().toStdString();
-        ASSERT_EQ(verilen.size(), 1);
-        EXPECT_EQ(verilen.first().FisNo, e.FisNo());
-        EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
-        EXPECT_EQ(Say("PEL_MUH_FIS"), 0);
-        EXPECT_EQ(Say("TEST_MODUL"), 0);
-
-        // with no voucher left the rows are still removed, told of none
-        Calistir("INSERT INTO TEST_MODUL (ENT, KAYIT) VALUES (6, 0)");
-        ASSERT_TRUE(s.FisSil()) << s.HataMesaji().toStdString();
-        EXPECT_TRUE(verilen.isEmpty());
-        EXPECT_EQ(Say("TEST_MODUL"), 0);
+        // in a batch the other voucher and its rows go back as well
+        TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
+        MuhasebeFisi(a, 4, 1);
+        a.ModulYazimi = yaz("a");
+        MuhasebeFisi(b, 5, 1);
+        b.ModulYazimi = d.Yazim;
+        EXPECT_FALSE(TEntegrasyon::BirlikteKaydet({&a, &b}));
+        EXPECT_TRUE(a.HataMesaji().isEmpty());
+        EXPECT_TRUE(b.HataMesaji().contains(d.Beklenen)) << b.HataMesaji().toStdString();
+        EXPECT_EQ(durum(), onceki);
     }
+
+    // the good path: each voucher's rows carry its record id, numbers and integration number, a drawn one too
+    TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
+    MuhasebeFisi(a, 0, 1);
+    a.ModulYazimi = yaz("a");
+    MuhasebeFisi(b, 7, 2);
+    b.ModulYazimi = yaz("b");
+    ASSERT_TRUE(TEntegrasyon::BirlikteKaydet({&a, &b})) << a.HataMesaji().toStdString() << b.HataMesaji().toStdString();
+    EXPECT_GT(a.EntegreNo, TL(0));
+    const auto satirlar = Satirlar("SELECT M.ACIKLAMA, M.ENT, L.ENTEGRE_KODU, M.FIS_NO, L.FIS_NO, M.YEVMIYE, "
+                                   "L.YEVMIYE_NO FROM TEST_MODUL M JOIN PEL_MUH_FIS_LISTESI L ON L.ID = M.KAYIT "
+                                   "ORDER BY M.ACIKLAMA",
+                                   true);
+    ASSERT_EQ(satirlar.size(), 2);
+    const TEntegrasyon *fisler[] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        const auto &r = satirlar[i];
+        EXPECT_EQ(r[1].value<Currency>(), fisler[i]->EntegreNo);
+        EXPECT_EQ(r[1].value<Currency>(), r[2].value<Currency>());
+        EXPECT_EQ(r[3].value<Currency>(), fisler[i]->FisNo());
+        EXPECT_EQ(r[3].value<Currency>(), r[4].value<Currency>());
+        EXPECT_EQ(r[5].toInt(), fisler[i]->YevmiyeNo());
+        EXPECT_EQ(r[5].toInt(), r[6].toInt());
+    }
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 3);
+}
+
+// A row another workstation holds makes the save try its whole write again: the module's rows of the first try
+// went back with it, so the rows of the retried write land once.
+TEST_F(EntegrasyonTesti, TekrarlananYazimdaModulunKayitlariBirKezKalir)
+{
+    Calistir("CREATE TABLE TEST_MODUL (KAYIT INTEGER, ENT NUMERIC(18,4))");
+    Calistir("CREATE TABLE TEST_KILIT (ID INTEGER NOT NULL PRIMARY KEY, N INTEGER)");
+    Calistir("INSERT INTO TEST_KILIT (ID, N) VALUES (1, 0)");
+    auto diger = YeniBaglanti();
+    const int bekleme = NumaraAlmaAzamiBekleme;
+    NumaraAlmaAzamiBekleme = std::numeric_limits<int>::max();
+    int cagri = 0;
+    TEntegrasyon e(GecerliCalismaBaglami());
+    MuhasebeFisi(e, 5, 1);
+    e.ModulYazimi = [&](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
+        ++cagri;
+        {
+            TSorgu s(&vt, &t);
+            s.SetSQL("INSERT INTO TEST_MODUL (KAYIT, ENT) VALUES (:K, :E)");
+            s.ParamByName("K").SetValue(fisler.first().KayitID);
+            s.ParamByName("E").SetValue(QVariant::fromValue(fisler.first().EntegreNo));
+            s.ExecQuery();
+        }
+        // on the first try the other workstation has changed the row and not committed; it gives up as the
+        // conflict unwinds
+        std::unique_ptr<TTransaction> tutan;
+        if (cagri == 1) {
+            tutan = std::make_unique<TTransaction>(diger.get(), KisaYazmaParametreleri());
+            TSorgu s(diger.get(), tutan.get());
+            s.SetSQL("UPDATE TEST_KILIT SET N = N + 1 WHERE ID = 1");
+            s.ExecQuery();
+        }
+        TSorgu s(&vt, &t);
+        s.SetSQL("UPDATE TEST_KILIT SET N = N + 10 WHERE ID = 1");
+        s.ExecQuery();
+        return true;
+    };
+    const bool kaydedildi = e.Kaydet();
+    NumaraAlmaAzamiBekleme = bekleme;
+    ASSERT_TRUE(kaydedildi) << e.HataMesaji().toStdString();
+    EXPECT_EQ(cagri, 2);
+    EXPECT_EQ(Satirlar("SELECT KAYIT, ENT FROM TEST_MODUL", true),
+              Satirlar("SELECT ID, ENTEGRE_KODU FROM PEL_MUH_FIS_LISTESI", true));
+    EXPECT_EQ(Tek("SELECT N FROM TEST_KILIT", true).toInt(), 10);
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+}
+
+// The removal of a voucher takes the module's rows with it in one transaction; a refusal there keeps both.
+TEST_F(EntegrasyonTesti, FisSilinirkenModulunKayitlariBirlikteGider)
+{
+    Calistir("CREATE TABLE TEST_MODUL (ENT NUMERIC(18,4), KAYIT INTEGER)");
+    TEntegrasyon e(GecerliCalismaBaglami());
+    MuhasebeFisi(e, 6, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    Calistir("INSERT INTO TEST_MODUL (ENT, KAYIT) VALUES (6, 0)");
+    QList<TKaydedilenFis> verilen;
+    const auto sil = [&verilen](bool kabul) {
+        return [&verilen, kabul](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
+            verilen = fisler;
+            TSorgu s(&vt, &t);
+            s.SetSQL("DELETE FROM TEST_MODUL WHERE ENT = 6");
+            s.ExecQuery();
+            return kabul;
+        };
+    };
+    TEntegrasyon s(GecerliCalismaBaglami());
+    MuhasebeFisi(s, 6, 1);
+    s.ModulYazimi = sil(false);
+    EXPECT_FALSE(s.FisSil());
+    EXPECT_TRUE(s.HataMesaji().contains("Modülün kayıtları silinemedi")) << s.HataMesaji().toStdString();
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+    EXPECT_EQ(Say("TEST_MODUL"), 1);
+
+    s.ModulYazimi = sil(true);
+    ASSERT_TRUE(s.FisSil()) << s.HataMesaji().toStdString();
+    ASSERT_EQ(verilen.size(), 1);
+    EXPECT_EQ(verilen.first().FisNo, e.FisNo());
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
+    EXPECT_EQ(Say("PEL_MUH_FIS"), 0);
+    EXPECT_EQ(Say("TEST_MODUL"), 0);
+
+    // with no voucher left the rows are still removed, told of none
+    Calistir("INSERT INTO TEST_MODUL (ENT, KAYIT) VALUES (6, 0)");
+    ASSERT_TRUE(s.FisSil()) << s.HataMesaji().toStdString();
+    EXPECT_TRUE(verilen.isEmpty());
+    EXPECT_EQ(Say("TEST_MODUL"), 0);
+}
 
 } // namespace
