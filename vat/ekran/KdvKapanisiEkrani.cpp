@@ -1,5 +1,5 @@
-#include "vat/KdvKapanisiEkrani.h"
-#include "vat/KdvKontrolRaporuEkrani.h"
+#include "vat/ekran/KdvKapanisiEkrani.h"
+#include "vat/ekran/KdvKontrolRaporuEkrani.h"
 #include "ui_KdvKapanisi.h"
 #include "ui_KdvTanimi.h"
 
@@ -15,10 +15,10 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/CalismaEkrani.h"
-#include "vat/FaturaKayitlariEkrani.h"
-#include "vat/HesaplananKdvListesiEkrani.h"
-#include "vat/IncelemeKdvListesiEkrani.h"
-#include "vat/IndirilecekKdvListesiEkrani.h"
+#include "vat/ekran/FaturaKayitlariEkrani.h"
+#include "vat/ekran/HesaplananKdvListesiEkrani.h"
+#include "vat/ekran/IncelemeKdvListesiEkrani.h"
+#include "vat/ekran/IndirilecekKdvListesiEkrani.h"
 #include "vat/KdvKapanisi.h"
 
 #include <QDesktopServices>
