@@ -11,7 +11,6 @@
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QUrl>
 
 Q_DECLARE_LOGGING_CATEGORY(lcGib)
@@ -19,12 +18,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcGib)
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString &calismaKlasoru()
-{
-    static QString klasor;
-    return klasor;
-}
 
 QString genelAyar(const char *kod)
 {
@@ -91,18 +84,6 @@ std::unique_ptr<THttpIstemcisi> GibHttpIstemcisi()
     std::unique_ptr<THttpIstemcisi> istemci(HttpIstemcisiOlustur(u"utf-8"_s));
     istemci->KullaniciAraci = GibKullaniciAraci();
     return istemci;
-}
-
-QString BeyanCalismaKlasoru()
-{
-    if (!calismaKlasoru().isEmpty())
-        return calismaKlasoru();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-void BeyanCalismaKlasoruAta(const QString &Klasor)
-{
-    calismaKlasoru() = Klasor;
 }
 
 TGib::TGib() : fHTTP(GibHttpIstemcisi()), fSunucu(GibSunucuAdresi())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "authority/GibSorgusu.h"
+// the work folder the packets are written below
+#include "declarations/beyanname/BeyanYazici.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -26,9 +28,6 @@ QByteArray GibKullaniciAraci();
 // A client for one call: the settings' user agent, "utf-8", the time-outs of the settings. The caller owns it.
 std::unique_ptr<THttpIstemcisi> GibHttpIstemcisi();
 
-// The folder below which "XMLBeyan/" and "PAKETLER/" are written: the user's data folder unless set.
-QString BeyanCalismaKlasoru();
-void BeyanCalismaKlasoruAta(const QString &Klasor);
 
 struct TGibSonOturumBilgisi
 {

@@ -1,6 +1,5 @@
 #include "vat/KDV1Yazici.h"
 
-#include "authority/GibOturumu.h"
 #include "database/FirmaListesi.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "firms/firma/BilgilerDosya.h"

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 namespace fsb = FirmaSubeBilgileri;
@@ -142,6 +143,26 @@ QString TireleriSil(const QString &metin)
 QString TarihXmlMetni(const QDate &tarih)
 {
     return tarih.toString(u"ddMMyyyy"_s);
+}
+
+namespace {
+QString &calismaKlasoru()
+{
+    static QString klasor;
+    return klasor;
+}
+} // namespace
+
+QString BeyanCalismaKlasoru()
+{
+    if (!calismaKlasoru().isEmpty())
+        return calismaKlasoru();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void BeyanCalismaKlasoruAta(const QString &Klasor)
+{
+    calismaKlasoru() = Klasor;
 }
 
 QString XmlBeyanKlasoru(const QString &programKlasoru)

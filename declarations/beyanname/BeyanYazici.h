@@ -44,6 +44,9 @@ QString BossaSifirKurusYaz(const QString &metin);
 QString TireleriSil(const QString &metin);
 QString TarihXmlMetni(const QDate &tarih);
 
+// The folder below which "XMLBeyan/" and "PAKETLER/" are written: the user's data folder unless set.
+QString BeyanCalismaKlasoru();
+void BeyanCalismaKlasoruAta(const QString &Klasor);
 // "<program folder>XMLBeyan/".
 QString XmlBeyanKlasoru(const QString &programKlasoru);
 // Makes sure the folder exists and deletes every .xml directly in it (any letter case); beyanname-inf stays.

@@ -1,6 +1,5 @@
 // The VAT return's text writer over the real schema: the documents of a firm's months against golden files, the
 // always-written zeros, the rate and period checks with and without a stream.
-#include "authority/GibOturumu.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "tests/firms/firma/FirmaTesti.h"
 #include "tests/vat/KdvYili.h"
