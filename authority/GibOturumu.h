@@ -28,7 +28,6 @@ QByteArray GibKullaniciAraci();
 // A client for one call: the settings' user agent, "utf-8", the time-outs of the settings. The caller owns it.
 std::unique_ptr<THttpIstemcisi> GibHttpIstemcisi();
 
-
 struct TGibSonOturumBilgisi
 {
     QString KullaniciAdi;

@@ -1,7 +1,7 @@
 #include "vat/ekran/KdvKapanisiEkrani.h"
-#include "vat/ekran/KdvKontrolRaporuEkrani.h"
 #include "ui_KdvKapanisi.h"
 #include "ui_KdvTanimi.h"
+#include "vat/ekran/KdvKontrolRaporuEkrani.h"
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -12,11 +12,11 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/CalismaEkrani.h"
+#include "vat/KdvKapanisi.h"
 #include "vat/ekran/FaturaKayitlariEkrani.h"
 #include "vat/ekran/HesaplananKdvListesiEkrani.h"
 #include "vat/ekran/IncelemeKdvListesiEkrani.h"
 #include "vat/ekran/IndirilecekKdvListesiEkrani.h"
-#include "vat/KdvKapanisi.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
