@@ -85,8 +85,8 @@
 #include "shell/Yazicilar.h"
 #include "shell/Yetkiler.h"
 #include "shell/konsol/VeriYonetici_Sanal.h"
-#include "vat/KDV1Ekrani.h"
-#include "vat/KdvKapanisiEkrani.h"
+#include "vat/ekran/KDV1Ekrani.h"
+#include "vat/ekran/KdvKapanisiEkrani.h"
 
 #include <QAbstractItemView>
 #include <QDate>

@@ -15,7 +15,7 @@
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/IhracatYili.h"
-#include "vat/IndirilecekKdvListesiEkrani.h"
+#include "vat/ekran/IndirilecekKdvListesiEkrani.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "ledger/ekran/Muavin.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
-#include "vat/KdvKontrolRaporuEkrani.h"
+#include "vat/ekran/KdvKontrolRaporuEkrani.h"
 
 #include <QCheckBox>
 #include <QLabel>

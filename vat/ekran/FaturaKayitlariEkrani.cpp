@@ -1,4 +1,4 @@
-#include "vat/FaturaKayitlariEkrani.h"
+#include "vat/ekran/FaturaKayitlariEkrani.h"
 #include "ui_FaturaKayitlari.h"
 
 #include "common/ParaBicimi.h"
@@ -7,7 +7,7 @@
 #include "framework/VelnaProje.h"
 #include "ledger/ekran/CalismaEkrani.h"
 #include "vat/FaturaKayitlari.h"
-#include "vat/KdvListeHucreleri.h"
+#include "vat/ekran/KdvListeHucreleri.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "vat/IncelemeKdvListesiEkrani.h"
+#include "vat/ekran/IncelemeKdvListesiEkrani.h"
 #include "ui_IncelemeKdvListesi.h"
 
 #include "common/Cevirmeler_Tarih.h"
@@ -7,7 +7,7 @@
 #include "framework/Velna.h"
 #include "ledger/ekran/CalismaEkrani.h"
 #include "vat/IncelemeKdvListesi.h"
-#include "vat/KdvListeHucreleri.h"
+#include "vat/ekran/KdvListeHucreleri.h"
 
 #include <QComboBox>
 #include <QLabel>

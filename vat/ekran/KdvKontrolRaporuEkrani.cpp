@@ -1,4 +1,4 @@
-#include "vat/KdvKontrolRaporuEkrani.h"
+#include "vat/ekran/KdvKontrolRaporuEkrani.h"
 #include "ui_KdvKontrolRaporu.h"
 
 #include "common/Cevirmeler_Sayi.h"

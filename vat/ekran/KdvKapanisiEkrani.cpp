@@ -1,25 +1,26 @@
-#include "vat/KdvKapanisiEkrani.h"
-#include "vat/KdvKontrolRaporuEkrani.h"
+#include "vat/ekran/KdvKapanisiEkrani.h"
 #include "ui_KdvKapanisi.h"
 #include "ui_KdvTanimi.h"
+#include "vat/ekran/KdvKontrolRaporuEkrani.h"
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "database/Ayarlar.h"
-#include "database/FbSorgu.h"
 #include "database/Firma.h"
-#include "database/FirmaListesi.h"
-#include "database/SorguCalistir.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/ekran/CalismaEkrani.h"
-#include "vat/FaturaKayitlariEkrani.h"
-#include "vat/HesaplananKdvListesiEkrani.h"
-#include "vat/IncelemeKdvListesiEkrani.h"
-#include "vat/IndirilecekKdvListesiEkrani.h"
+#include "vat/ekran/FaturaKayitlariEkrani.h"
+#include "vat/ekran/HesaplananKdvListesiEkrani.h"
+#include "vat/ekran/IncelemeKdvListesiEkrani.h"
+#include "vat/ekran/IndirilecekKdvListesiEkrani.h"
 #include "vat/KdvKapanisi.h"
+#include "vat/ekran/FaturaKayitlariEkrani.h"
+#include "vat/ekran/HesaplananKdvListesiEkrani.h"
+#include "vat/ekran/IncelemeKdvListesiEkrani.h"
+#include "vat/ekran/IndirilecekKdvListesiEkrani.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -181,15 +182,10 @@ bool TMuhasebe_KdvKapanisi::Kaydet()
             lblSonuc->setText(u"K.D.V. kapanış tahakkuku kaydedildi."_s);
         return tamam;
     }
-    QStringList firmalar;
-    {
-        std::unique_ptr<TSorguCalistir> l = FirmaListesiSorgusu(Firma.Yil, 43);
-        for (l->First(); !l->Eof(); l->Next())
-            firmalar << l->FieldByName(u"FIRMA_KODU"_s).toString().trimmed();
-    }
+    const QStringList firmalar = KdvKapanisFirmalari(Firma.Yil);
     int yazilan = 0;
     bool hepsi = true;
-    for (const QString &f : std::as_const(firmalar)) {
+    for (const QString &f : firmalar) {
         if (KDVKapat(f, ay)) {
             ++yazilan;
             continue;

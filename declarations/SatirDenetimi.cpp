@@ -1,4 +1,4 @@
-#include "declarations/desen/SatirDenetimi.h"
+#include "declarations/SatirDenetimi.h"
 
 #include <QSet>
 

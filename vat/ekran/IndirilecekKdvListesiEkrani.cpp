@@ -1,4 +1,4 @@
-#include "vat/IndirilecekKdvListesiEkrani.h"
+#include "vat/ekran/IndirilecekKdvListesiEkrani.h"
 #include "ui_IndirilecekKdvListesi.h"
 
 #include "common/Cevirmeler_Tarih.h"
@@ -8,7 +8,7 @@
 #include "framework/Velna.h"
 #include "ledger/ekran/CalismaEkrani.h"
 #include "vat/IndirilecekKdvListesi.h"
-#include "vat/KdvListeHucreleri.h"
+#include "vat/ekran/KdvListeHucreleri.h"
 
 #include <QComboBox>
 #include <QDateTime>

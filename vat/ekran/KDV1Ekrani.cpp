@@ -1,4 +1,4 @@
-#include "vat/KDV1Ekrani.h"
+#include "vat/ekran/KDV1Ekrani.h"
 #include "ui_BazBeyanname.h"
 #include "ui_KDV1Ekrani.h"
 

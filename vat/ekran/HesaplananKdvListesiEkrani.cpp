@@ -1,4 +1,4 @@
-#include "vat/HesaplananKdvListesiEkrani.h"
+#include "vat/ekran/HesaplananKdvListesiEkrani.h"
 #include "ui_HesaplananKdvListesi.h"
 
 #include "common/Cevirmeler_Tarih.h"
@@ -7,7 +7,7 @@
 #include "framework/Velna.h"
 #include "ledger/ekran/CalismaEkrani.h"
 #include "vat/HesaplananKdvListesi.h"
-#include "vat/KdvListeHucreleri.h"
+#include "vat/ekran/KdvListeHucreleri.h"
 
 #include <QLabel>
 #include <QStandardItemModel>
