@@ -49,17 +49,17 @@ TSoapServisi &servis(std::unique_ptr<TSoapServisi> &s, std::unique_ptr<TSoapServ
 
 TSoapServisi &kimlikServisi()
 {
-    return servis(NoterServisleri().Kimlik, GetServiceSoap);
+    return servis(NoterIstemcileri().Kimlik, GetServiceSoap);
 }
 
 TSoapServisi &gibServisi()
 {
-    return servis(NoterServisleri().GibBilgi, GetGIBBilgiServisiSoap);
+    return servis(NoterIstemcileri().GibBilgi, GetGIBBilgiServisiSoap);
 }
 
 TSoapServisi &defterServisi()
 {
-    return servis(NoterServisleri().DefterBelge, GetDBBSMMSoap);
+    return servis(NoterIstemcileri().DefterBelge, GetDBBSMMSoap);
 }
 
 // The advisor's login; raises what the call raises.

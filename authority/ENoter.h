@@ -8,7 +8,7 @@ struct TTCKimlikBilgisi;
 
 // The notary routines over the union's services: the advisor's login that hands out a ticket, ledger lists
 // created and deleted, the taxpayer register query, and the identity query of the firm, branch, current-account
-// and personnel forms. They use the process's clients (NoterServisleri) and the shared credentials that
+// and personnel forms. They use the process's clients (NoterIstemcileri) and the shared credentials that
 // OrtakParametreleriOku loads.
 
 // The advisor's shared credentials, in plain once loaded; empty until then.

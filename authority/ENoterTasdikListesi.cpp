@@ -329,9 +329,9 @@ TTasdikGonderimSonucu DefterListesiGonder(TTasdikListesi &Liste, int Yil, const 
                 .Ata(u"VerilisTarihi"_s, simdi);
             TSoapKayit baslikKaydi(u"DisBiletHeader"_s);
             baslikKaydi.Ata(u"DisBilet"_s, disBilet).Ata(u"IstemciZamani"_s, simdi);
-            if (!NoterServisleri().DefterBelge)
-                NoterServisleri().DefterBelge = GetDBBSMMSoap();
-            TSoapServisi &s = *NoterServisleri().DefterBelge;
+            if (!NoterIstemcileri().DefterBelge)
+                NoterIstemcileri().DefterBelge = GetDBBSMMSoap();
+            TSoapServisi &s = *NoterIstemcileri().DefterBelge;
             s.BaslikEkle(baslikKaydi);
             TSoapKayit istek = s.Istek(u"DefterTakimBildir"_s);
             istek.Ata(u"defterTakimBilgi"_s, takim);

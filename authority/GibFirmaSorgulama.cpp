@@ -342,7 +342,7 @@ QString TGib_Firma_Sorgulama::firmaOlustur(int Kayit)
     AdresiAyristir(m(sAdres), adres);
 
     TVeritabani *vt = BagliVeritabani();
-    // The list row and the firm record land together or not at all.
+    // The list row, the firm record and its default rows land together or not at all.
     TTransaction t(vt, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
     try {
         t.StartTransaction();
@@ -413,32 +413,11 @@ QString TGib_Firma_Sorgulama::firmaOlustur(int Kayit)
             s.ParamByName(u"SIRKET"_s).SetValue(defter == 2);
             s.ExecQuery();
         }
+        if (GibServisleri().YeniFirmaVarsayilanKayitlariKancasi)
+            GibServisleri().YeniFirmaVarsayilanKayitlariKancasi(*vt, t, kod, yil);
         t.Commit();
     } catch (const std::exception &h) {
         t.SessizGeriAl();
-        return QString::fromUtf8(h.what());
-    }
-
-    // The default rows commit on their own; when they fail, whatever of the firm landed is taken back.
-    try {
-        if (GibServisleri().YeniFirmaVarsayilanKayitlariKancasi)
-            GibServisleri().YeniFirmaVarsayilanKayitlariKancasi(kod, yil);
-    } catch (const std::exception &h) {
-        TTransaction g(vt, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
-        try {
-            g.StartTransaction();
-            for (const QString &tablo : {u"PEL_SABIT_KIYMET_GRUPLARI"_s, u"PEL_MUH_BELGE_TURLERI"_s,
-                                         u"PEL_FIRMA_BILGILERI"_s, u"GNL_FIRMA_LISTESI"_s}) {
-                TSorgu s(vt, &g);
-                s.SetSQL(u"DELETE FROM "_s + tablo + u" WHERE FIRMA_KODU = :KOD AND YIL = :YIL"_s);
-                s.ParamByName(u"KOD"_s).SetValue(kod);
-                s.ParamByName(u"YIL"_s).SetValue(yil);
-                s.ExecQuery();
-            }
-            g.Commit();
-        } catch (...) {
-            g.SessizGeriAl();
-        }
         return QString::fromUtf8(h.what());
     }
     return QString();

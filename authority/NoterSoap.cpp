@@ -871,15 +871,15 @@ std::unique_ptr<TSoapServisi> GetDBBSMMSoap(const QString &adres)
     return servisYap(nsDefterBelge, adres);
 }
 
-TNoterServisleri &NoterServisleri()
+TNoterIstemcileri &NoterIstemcileri()
 {
-    static TNoterServisleri s;
+    static TNoterIstemcileri s;
     return s;
 }
 
-void NoterServisleriniKur()
+void NoterIstemcileriniKur()
 {
-    TNoterServisleri &s = NoterServisleri();
+    TNoterIstemcileri &s = NoterIstemcileri();
     s.Kimlik = GetServiceSoap();
     s.GibBilgi = GetGIBBilgiServisiSoap();
     s.DefterBelge = GetDBBSMMSoap();

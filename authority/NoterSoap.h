@@ -146,11 +146,11 @@ std::unique_ptr<TSoapServisi> GetServiceSoap(const QString &adres = {});
 std::unique_ptr<TSoapServisi> GetGIBBilgiServisiSoap(const QString &adres = {});
 std::unique_ptr<TSoapServisi> GetDBBSMMSoap(const QString &adres = {});
 
-// The process's one client per service, made at start-up (NoterServisleriniKur) and shared by every caller.
-struct TNoterServisleri
+// The process's one client per service, made at start-up (NoterIstemcileriniKur) and shared by every caller.
+struct TNoterIstemcileri
 {
     std::unique_ptr<TSoapServisi> Kimlik, GibBilgi, DefterBelge;
 };
-TNoterServisleri &NoterServisleri();
+TNoterIstemcileri &NoterIstemcileri();
 // Makes the three clients anew from the settings.
-void NoterServisleriniKur();
+void NoterIstemcileriniKur();

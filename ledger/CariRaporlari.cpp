@@ -19,11 +19,11 @@
 
 namespace {
 
-// The trial balance of the current firm in the year, over a chart of its own.
-bool yilinMizani(int Yil, const TMizanSecenekleri &s, TMizan &Mizan, QString *Hata)
+// The trial balance of the context's firm in the year, over a chart of its own.
+bool yilinMizani(const TCalismaBaglami &Baglam, int Yil, const TMizanSecenekleri &s, TMizan &Mizan, QString *Hata)
 {
     TMuhasebeHesapPlani plan;
-    plan.fSecenekler.fFirmaKodu = Firma.GercekKod.trimmed();
+    plan.fSecenekler.fFirmaKodu = Baglam.FirmaKodu.trimmed();
     plan.fSecenekler.fYil = qint32(Yil);
     try {
         Mizan = MizanHazirla(plan, s);
@@ -72,14 +72,14 @@ TMizan CariMizan(const TMizan &Mizan)
     return m;
 }
 
-bool CariMizanHazirla(const QDate &Bas, const QDate &Bit, TMizan &Mizan, QString *Hata)
+bool CariMizanHazirla(const TCalismaBaglami &Baglam, const QDate &Bas, const QDate &Bit, TMizan &Mizan, QString *Hata)
 {
     TMizanSecenekleri s;
     s.Baslangic = Bas;
     s.Bitis = Bit;
     s.Seviye = msMuavin;
     TMizan genel;
-    if (!MizanHazirla(s, genel, Hata))
+    if (!MizanHazirla(Baglam, s, genel, Hata))
         return false;
     Mizan = CariMizan(genel);
     return true;
@@ -104,13 +104,14 @@ std::vector<TMutabakatSatiri> MutabakatSatirlari(const TMizan &Mizan)
     return satirlar;
 }
 
-bool MutabakatHazirla(const QDate &Tarih, std::vector<TMutabakatSatiri> &Satirlar, QString *Hata)
+bool MutabakatHazirla(const TCalismaBaglami &Baglam, const QDate &Tarih, std::vector<TMutabakatSatiri> &Satirlar,
+                      QString *Hata)
 {
-    if (!DonemDenetle(QDate(), Tarih, Hata))
+    if (!DonemDenetle(Baglam.FirmaKodu, Baglam.Yil, QDate(), Tarih, Hata))
         return false;
     if (!DonemSiniriVar(Tarih))
         return ListeHatasi(Hata, QStringLiteral("Mutabakat tarihi girilmemiş."));
-    if (Tarih.year() != int(Firma.Yil))
+    if (Tarih.year() != Baglam.Yil)
         return ListeHatasi(Hata, QStringLiteral("Mutabakat tarihi çalışılan yıl içinde olmalıdır."));
     TMizanSecenekleri s;
     s.Baslangic = QDate(Tarih.year(), 1, 1);
@@ -119,20 +120,20 @@ bool MutabakatHazirla(const QDate &Tarih, std::vector<TMutabakatSatiri> &Satirla
     // the closing vouchers would settle every account at the year's end
     s.KapanisFisleriHaric = true;
     TMizan mizan;
-    if (!yilinMizani(Tarih.year(), s, mizan, Hata))
+    if (!yilinMizani(Baglam, Tarih.year(), s, mizan, Hata))
         return false;
     Satirlar = MutabakatSatirlari(mizan);
     return true;
 }
 
-bool MutabakatHareketleri(const QString &HesapKodu, const QDate &Tarih, std::vector<TMuavinSatiri> &Satirlar,
-                          QString *Hata)
+bool MutabakatHareketleri(const TCalismaBaglami &Baglam, const QString &HesapKodu, const QDate &Tarih,
+                          std::vector<TMuavinSatiri> &Satirlar, QString *Hata)
 {
     const QString kod = HesapKodu.trimmed();
     std::vector<TMuavinSatiri> satirlar;
-    if (!MuhasebeMuavinSatirlari(kod, kod, QDate(Tarih.year(), 1, 1), Tarih, satirlar, Hata))
+    if (!MuhasebeMuavinSatirlari(Baglam, kod, kod, QDate(Tarih.year(), 1, 1), Tarih, satirlar, Hata))
         return false;
-    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    TVeritabani *vt = Baglam.Veritabani;
     if (!vt)
         return ListeHatasi(Hata, QStringLiteral("Veritabanı bağlantısı yok."));
     std::set<int> kapanislar;
@@ -145,7 +146,7 @@ bool MutabakatHareketleri(const QString &HesapKodu, const QDate &Tarih, std::vec
                                 "L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO AND L.OZEL_FIS_KODU IN (8, %1, %2))")
                      .arg(kDonemSonucuOzelKodu)
                      .arg(kBilancoKapanisOzelKodu));
-        q.ParamByName(QStringLiteral("FIRMA")).SetValue(Firma.GercekKod.trimmed());
+        q.ParamByName(QStringLiteral("FIRMA")).SetValue(Baglam.FirmaKodu.trimmed());
         q.ParamByName(QStringLiteral("YIL")).SetValue(Tarih.year());
         q.ParamByName(QStringLiteral("KOD")).SetValue(kod);
         q.ParamByName(QStringLiteral("TARIH")).SetValue(Tarih);
@@ -210,14 +211,15 @@ TKarsilastirma HesapKarsilastirmasi(const TMizan &Donem1, const TMizan &Donem2)
     return k;
 }
 
-bool HesapKarsilastirmaHazirla(const TKarsilastirmaSecenekleri &Secenekler, TKarsilastirma &Sonuc, QString *Hata)
+bool HesapKarsilastirmaHazirla(const TCalismaBaglami &Baglam, const TKarsilastirmaSecenekleri &Secenekler,
+                               TKarsilastirma &Sonuc, QString *Hata)
 {
     TMizan mizanlar[2];
     const QDate sinirlar[2][2] = {{Secenekler.Bas1, Secenekler.Bit1}, {Secenekler.Bas2, Secenekler.Bit2}};
     for (int i = 0; i < 2; ++i) {
         const QDate &bas = sinirlar[i][0];
         const QDate &bit = sinirlar[i][1];
-        if (!DonemDenetle(bas, bit, Hata))
+        if (!DonemDenetle(Baglam.FirmaKodu, Baglam.Yil, bas, bit, Hata))
             return false;
         // a ledger year is kept apart from the next: a period is read within one
         if (!DonemSiniriVar(bas) || !DonemSiniriVar(bit) || bas.year() != bit.year())
@@ -229,7 +231,7 @@ bool HesapKarsilastirmaHazirla(const TKarsilastirmaSecenekleri &Secenekler, TKar
         s.Bitis = bit;
         s.Seviye = Secenekler.Seviye;
         s.KapanisFisleriHaric = true;
-        if (!yilinMizani(bas.year(), s, mizanlar[i], Hata))
+        if (!yilinMizani(Baglam, bas.year(), s, mizanlar[i], Hata))
             return false;
     }
     Sonuc = HesapKarsilastirmasi(mizanlar[0], mizanlar[1]);

@@ -24,8 +24,9 @@ bool CariHesapMi(const QString &HesapKodu);
 // The rows of the trial balance under the current accounts' main accounts, in its order; the total over their main
 // accounts.
 TMizan CariMizan(const TMizan &Mizan);
-// The current accounts' trial balance of the current firm and year over the period; false with a Turkish message.
-bool CariMizanHazirla(const QDate &Bas, const QDate &Bit, TMizan &Mizan, QString *Hata = nullptr);
+// The current accounts' trial balance of the context's firm and year over the period; false with a Turkish message.
+bool CariMizanHazirla(const TCalismaBaglami &Baglam, const QDate &Bas, const QDate &Bit, TMizan &Mizan,
+                      QString *Hata = nullptr);
 
 // One counterparty's balance at the reconciliation date: its postings from the start of the year to the date.
 struct TMutabakatSatiri
@@ -42,12 +43,13 @@ struct TMutabakatSatiri
 // The current accounts (detail level) of a trial balance with their balances; an account without postings is left
 // out.
 std::vector<TMutabakatSatiri> MutabakatSatirlari(const TMizan &Mizan);
-// The balances of the current firm's current accounts at the date (the year's postings up to and on it).
-bool MutabakatHazirla(const QDate &Tarih, std::vector<TMutabakatSatiri> &Satirlar, QString *Hata = nullptr);
+// The balances of the context's firm's current accounts at the date (the year's postings up to and on it).
+bool MutabakatHazirla(const TCalismaBaglami &Baglam, const QDate &Tarih, std::vector<TMutabakatSatiri> &Satirlar,
+                      QString *Hata = nullptr);
 // The counterparty's postings of the year up to the date as its statement: the subsidiary ledger's rows without
 // the closing vouchers, so that the running balance ends on the reconciled balance.
-bool MutabakatHareketleri(const QString &HesapKodu, const QDate &Tarih, std::vector<TMuavinSatiri> &Satirlar,
-                          QString *Hata = nullptr);
+bool MutabakatHareketleri(const TCalismaBaglami &Baglam, const QString &HesapKodu, const QDate &Tarih,
+                          std::vector<TMuavinSatiri> &Satirlar, QString *Hata = nullptr);
 // The statement's sentence for one counterparty at the date, in the year's money text.
 QString MutabakatMetni(const TMutabakatSatiri &Satir, const QDate &Tarih);
 
@@ -79,10 +81,10 @@ struct TKarsilastirmaSecenekleri
     TMizanSeviyesi Seviye = msMuavin;
 };
 
-// The comparison of the current firm's two periods; false with a Turkish message for no firm, a period reversed or
+// The comparison of the context's firm's two periods; false with a Turkish message for no firm, a period reversed or
 // spanning two years, or a database fault.
-bool HesapKarsilastirmaHazirla(const TKarsilastirmaSecenekleri &Secenekler, TKarsilastirma &Sonuc,
-                               QString *Hata = nullptr);
+bool HesapKarsilastirmaHazirla(const TCalismaBaglami &Baglam, const TKarsilastirmaSecenekleri &Secenekler,
+                               TKarsilastirma &Sonuc, QString *Hata = nullptr);
 
 class TMutabakatModeli : public TDegerListesiModeli<TMutabakatSatiri>
 {

@@ -17,7 +17,12 @@ bool ListeHatasi(QString *Hata, const QString &Metin)
 
 bool DonemDenetle(const QDate &Bas, const QDate &Bit, QString *Hata)
 {
-    if (Firma.GercekKod.trimmed().isEmpty() || Firma.Yil < 1900)
+    return DonemDenetle(Firma.GercekKod, Firma.Yil, Bas, Bit, Hata);
+}
+
+bool DonemDenetle(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, const QDate &Bit, QString *Hata)
+{
+    if (FirmaKodu.trimmed().isEmpty() || Yil < 1900)
         return ListeHatasi(Hata, QStringLiteral("Henüz firma seçilmemiş."));
     if (DonemSiniriVar(Bas) && DonemSiniriVar(Bit) && Bas > Bit)
         return ListeHatasi(Hata, QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz."));

@@ -11,6 +11,8 @@ bool DonemSiniriVar(const QDate &Tarih);
 // What every list of the current firm and year checks before it reads: a firm is chosen and the start is not after
 // the end. False with the Turkish message in Hata.
 bool DonemDenetle(const QDate &Bas, const QDate &Bit, QString *Hata);
+// The same for the firm and year an engine is given.
+bool DonemDenetle(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, const QDate &Bit, QString *Hata);
 
 // Sets the message and answers false: the refusals of the lists' preparations.
 bool ListeHatasi(QString *Hata, const QString &Metin);

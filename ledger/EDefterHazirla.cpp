@@ -1,4 +1,5 @@
 #include "ledger/EDefterHazirla.h"
+#include "records/kodlar/KodTablosu.h"
 
 #include "common/Cevirmeler_Adres.h"
 #include "common/ag/Servisler.h"
@@ -614,4 +615,13 @@ bool EDefterGirdisiHazirla(TVeritabani *Vt, const QString &FirmaKodu, int Yil, c
             return a.Yon < b.Yon;
         });
     return true;
+}
+
+QString EDefterEntegratorAdi(int Entegrator)
+{
+    if (Entegrator <= 0)
+        return QString();
+    const TKodTablosu::Satir *s =
+        TKodTablosu::Al(QStringLiteral("EDefterEntegratorleri.txt")).Bul(qint64(Entegrator));
+    return s && !s->Metinler.isEmpty() ? s->Metinler.first() : QString();
 }

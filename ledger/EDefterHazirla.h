@@ -115,3 +115,6 @@ class TVeritabani;
 // database error; the input is left empty then.
 bool EDefterGirdisiHazirla(TVeritabani *Vt, const QString &FirmaKodu, int Yil, const QDate &Baslangic,
                            const QDate &Bitis, TEDefterGirdisi &Girdi, QString &Hata);
+
+// The integrator's name of the firm record's choice (0 none): the shipped list's, else empty.
+QString EDefterEntegratorAdi(int Entegrator);

@@ -11,7 +11,6 @@
 #include "database/FbVeritabani.h"
 #include "database/FirmaListesi.h"
 #include "database/KayitGunlugu.h"
-#include "database/KullaniciBilgisi.h"
 #include "database/Numaralar.h"
 #include "database/SorguCalistir.h"
 #include "database/SorguOnbellegi.h"
@@ -30,6 +29,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -42,9 +42,24 @@ const QString kSilinmis = QStringLiteral("Fiş bu arada başka bir kullanıcı t
 // doubling: the first bulk load of a year leaves the optimiser with an empty table's numbers otherwise.
 constexpr qint64 kIstatistikEsigi = 2000;
 
-TVeritabani *varsayilanVeritabani()
+// Why a context cannot be worked on; empty when it can.
+QStringList baglamEksigi(const TCalismaBaglami &b)
 {
-    return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    if (!b.Veritabani)
+        return {QStringLiteral("-> Veritabanı Bağlantısı Yok")};
+    if (b.FirmaKodu.trimmed().isEmpty())
+        return {QStringLiteral("-> Firma Bulunamadı")};
+    if (b.Yil < 1)
+        return {QStringLiteral("-> Yıl Tanımsız")};
+    return {};
+}
+
+// For the free functions whose faults reach the caller as database errors.
+void baglamiDenetle(const TCalismaBaglami &b)
+{
+    const QStringList eksik = baglamEksigi(b);
+    if (!eksik.isEmpty())
+        throw TVeritabaniHatasi(eksik.join(u'\n'));
 }
 
 QVariant para(Currency c)
@@ -441,6 +456,7 @@ struct TEntegrasyon::Baglam
     TVeritabani *Vt = nullptr;
     QString Firma;
     qint32 Yil = 0;
+    QString KullaniciKodu;
     TEntegrasyonDefterTipi Defter = edtOtomatik;
     bool Muhasebe = true;
     int IslTuru = 0; // FIS_TURU of the single-entry book
@@ -567,10 +583,16 @@ struct TEntegrasyon::Parca
 
 TEntegrasyon::~TEntegrasyon() = default;
 
+void TEntegrasyon::SetBaglami(const TCalismaBaglami &baglam)
+{
+    // the prepared statements belong to the database they were prepared on
+    if (baglam.Veritabani != fBaglam.Veritabani)
+        fOnbellek.p.reset();
+    fBaglam = baglam;
+}
+
 void TEntegrasyon::Yeni()
 {
-    FirmaKodu.clear();
-    Yil = 0;
     DefterTipi = edtOtomatik;
     EDefterDurumu = eddOtomatik;
     FisTipi = eftTanimsiz;
@@ -602,6 +624,7 @@ void TEntegrasyon::Yeni()
     HesapKoduListesi.clear();
     SabitKiymetKodu.clear();
     FisMaddeleri.Clear();
+    ModulYazimi = nullptr;
     fBelgeTuru = btYok;
     fBelgeTuruDegeri = 0;
     fOdemeSekli.clear();
@@ -651,24 +674,17 @@ void TEntegrasyon::hatalariGoster()
 // year, book or (unless told otherwise) a kind of that book.
 bool TEntegrasyon::basla(Baglam &b, qint32 kayitID, bool turDenetle)
 {
-    b.Vt = varsayilanVeritabani();
+    if (const QStringList eksik = baglamEksigi(fBaglam); !eksik.isEmpty()) {
+        fHatalar << eksik;
+        return false;
+    }
     if (!fOnbellek.p)
         fOnbellek.p = std::make_shared<SorguOnbellegi>();
     b.Onbellek = fOnbellek.p.get();
-    b.Firma = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
-    b.Yil = Yil < 1 ? Firma.Yil : Yil;
-    if (!b.Vt) {
-        fHatalar << QStringLiteral("-> Veritabanı Bağlantısı Yok");
-        return false;
-    }
-    if (b.Firma.isEmpty()) {
-        fHatalar << QStringLiteral("-> Firma Bulunamadı");
-        return false;
-    }
-    if (b.Yil < 1) {
-        fHatalar << QStringLiteral("-> Yıl Tanımsız");
-        return false;
-    }
+    b.Vt = fBaglam.Veritabani;
+    b.Firma = fBaglam.FirmaKodu.trimmed();
+    b.Yil = fBaglam.Yil;
+    b.KullaniciKodu = fBaglam.KullaniciKodu;
     b.Defter = DefterTipi;
     if (b.Defter == edtOtomatik) {
         try {
@@ -905,7 +921,7 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
         fHatalar << QStringLiteral("-> Veritabanı Hatası") << e.Mesaj();
     }
     if (MuhasebeServisleri().MuhasebeFisTutarYetkisi) {
-        const std::optional<double> sinir = MuhasebeServisleri().MuhasebeFisTutarYetkisi();
+        const std::optional<double> sinir = MuhasebeServisleri().MuhasebeFisTutarYetkisi(b.KullaniciKodu);
         if (sinir) {
             const Currency s = Currency::Ondalikli(*sinir);
             if (enYuksek > s)
@@ -964,7 +980,7 @@ void TEntegrasyon::numarala(Baglam &b, TTransaction &t, Parca &p)
 void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
 {
     const bool modul = Kaynak == ekModul;
-    const QString kullanici = AktifKullanici.KullaniciKodu.left(35);
+    const QString kullanici = b.KullaniciKodu.left(35);
     const QString odemeSekli =
         (fOdemeSekli.trimmed().isEmpty() ? OdemeSekilleriniBul(OdemeHesaplari) : fOdemeSekli).left(25);
     const QDateTime simdi = QDateTime::currentDateTime();
@@ -1212,13 +1228,23 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
         }
     }
 
-    // A counter row another workstation holds is waited for: the whole write is tried again.
+    const auto kaydedilenler = [](const THazir &h, const QList<Parca> &yazilan) {
+        QList<TKaydedilenFis> l;
+        const Currency ent = h.Fis->Kaynak == ekModul ? h.B.EntegreNo : Currency();
+        for (const Parca &p : yazilan)
+            l << TKaydedilenFis{p.KayitID, p.FisNo, p.SiraNo, p.Tarih, int(p.Satirlar.size()), ent};
+        return l;
+    };
+
+    // A counter row another workstation holds is waited for: the whole write is tried again, the module's rows
+    // with it.
     QElapsedTimer sure;
     sure.start();
     for (int deneme = 0;; ++deneme) {
         QList<QList<Parca>> yazilanlar;
         TTransaction t(hazir.first().B.Vt, KisaYazmaParametreleri());
         TEntegrasyon *yazan = hazir.first().Fis;
+        bool modulde = false;
         try {
             for (THazir &h : hazir) {
                 yazan = h.Fis;
@@ -1246,17 +1272,21 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
                     if (h.Fis->Ilerleme)
                         h.Fis->Ilerleme(yazildi, toplam);
                 }
+                if (h.Fis->ModulYazimi) {
+                    modulde = true;
+                    if (!h.Fis->ModulYazimi(*b.Vt, t, kaydedilenler(h, yazilan)))
+                        throw std::runtime_error("Modülün kayıtları yazılamadı; fiş yazılmadı.");
+                    modulde = false;
+                }
                 yazilanlar << yazilan;
             }
             t.Commit();
             for (int i = 0; i < hazir.size(); ++i) {
                 TEntegrasyon *f = hazir[i].Fis;
                 const QList<Parca> &yazilan = yazilanlar.at(i);
-                f->fKaydedilenler.clear();
-                for (const Parca &p : yazilan) {
-                    f->fKaydedilenler << TKaydedilenFis{p.KayitID, p.FisNo, p.SiraNo, p.Tarih, int(p.Satirlar.size())};
+                f->fKaydedilenler = kaydedilenler(hazir[i], yazilan);
+                for (const Parca &p : yazilan)
                     f->fOnbellek.p->YazilanSatir += p.Satirlar.size();
-                }
                 f->EntegreNo = f->Kaynak == ekModul ? hazir[i].B.EntegreNo : f->EntegreNo;
                 f->fFisNo = yazilan.first().FisNo;
                 f->fYevmiyeNo = yazilan.first().SiraNo;
@@ -1269,11 +1299,18 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
                 NumaraIcinBekle(deneme);
                 continue;
             }
-            yazan->fHatalar << QStringLiteral("-> Fiş Yazılamadı");
+            yazan->fHatalar << (modulde ? QStringLiteral("-> Kayıt Yazılamadı") : QStringLiteral("-> Fiş Yazılamadı"));
             if (kilitli)
                 yazan->fHatalar << QStringLiteral("Fiş numarası kaydı başka bir kullanıcı tarafından kilitli. Fiş "
                                                   "yazılmadı, biraz sonra yeniden deneyin.");
             yazan->fHatalar << e.Mesaj();
+            yazan->hatalariGoster();
+            return false;
+        } catch (const std::exception &e) {
+            // a module's own fault (an amount out of range, a refused row): the voucher goes back with it
+            t.SessizGeriAl();
+            yazan->fHatalar << (modulde ? QStringLiteral("-> Kayıt Yazılamadı") : QStringLiteral("-> Fiş Yazılamadı"))
+                            << QString::fromUtf8(e.what());
             yazan->hatalariGoster();
             return false;
         }
@@ -1318,7 +1355,7 @@ bool TEntegrasyon::FisSil()
     TTransaction t(b.Vt, KisaYazmaParametreleri());
     try {
         const QList<Baglam::TKayitli> fisler = b.Entegreler(t, EntegreNo, OzelFisKodu);
-        if (fisler.isEmpty()) {
+        if (fisler.isEmpty() && !ModulYazimi) {
             t.Rollback();
             return true;
         }
@@ -1328,13 +1365,25 @@ bool TEntegrasyon::FisSil()
             hatalariGoster();
             return false;
         }
-        b.Sil(t, fisler.first().FisNo);
+        QList<TKaydedilenFis> silinen;
+        if (!fisler.isEmpty()) {
+            const Baglam::TKayitli &k = fisler.first();
+            b.Sil(t, k.FisNo);
+            silinen << TKaydedilenFis{k.ID, k.FisNo, k.SiraNo, k.Tarih, 0, EntegreNo};
+        }
+        if (ModulYazimi && !ModulYazimi(*b.Vt, t, silinen))
+            throw std::runtime_error("Modülün kayıtları silinemedi; fiş silinmedi.");
         t.Commit();
         TFisBildirici::Nesne().Bildir(b.Defter, b.Firma, b.Yil);
         return true;
     } catch (const TVeritabaniHatasi &e) {
         t.SessizGeriAl();
         fHatalar << QStringLiteral("-> Fiş Silinemedi") << e.Mesaj();
+        hatalariGoster();
+        return false;
+    } catch (const std::exception &e) {
+        t.SessizGeriAl();
+        fHatalar << QStringLiteral("-> Fiş Silinemedi") << QString::fromUtf8(e.what());
         hatalariGoster();
         return false;
     }
@@ -1371,6 +1420,10 @@ bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
             return false;
         }
         b.Sil(t, k.FisNo);
+        if (ModulYazimi &&
+            !ModulYazimi(*b.Vt, t,
+                         {TKaydedilenFis{k.ID, k.FisNo, k.SiraNo, k.Tarih, 0, DegeriParayaCevir(k.EntegreKodu)}}))
+            throw std::runtime_error("Modülün kayıtları silinemedi; fiş silinmedi.");
         t.Commit();
         TFisBildirici::Nesne().Bildir(b.Defter, b.Firma, b.Yil);
         fFisNo = k.FisNo;
@@ -1381,16 +1434,20 @@ bool TEntegrasyon::KayitliFisiSil(qint32 kayitID)
         fHatalar << QStringLiteral("-> Fiş Silinemedi") << e.Mesaj();
         hatalariGoster();
         return false;
+    } catch (const std::exception &e) {
+        t.SessizGeriAl();
+        fHatalar << QStringLiteral("-> Fiş Silinemedi") << QString::fromUtf8(e.what());
+        hatalariGoster();
+        return false;
     }
 }
 
 bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
-    const QString firma = FirmaKodu.trimmed().isEmpty() ? Firma.GercekKod.trimmed() : FirmaKodu.trimmed();
-    const qint32 yil = Yil < 1 ? Firma.Yil : Yil;
+    baglamiDenetle(fBaglam);
+    TVeritabani *vt = fBaglam.Veritabani;
+    const QString firma = fBaglam.FirmaKodu.trimmed();
+    const qint32 yil = fBaglam.Yil;
     TEntegrasyonDefterTipi defter = DefterTipi == edtOtomatik ? firmaDefteri(firma, yil) : DefterTipi;
     const bool muhasebe = defter != edtIsletme;
     const int istenenTur = FisTipi == eftGelir ? 1 : 0;
@@ -1486,8 +1543,6 @@ bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
     HataUyarisi = uyari;
     BolmeAyari = bolme;
     Ilerleme = ilerleme;
-    FirmaKodu = firma;
-    Yil = yil;
     DefterTipi = muhasebe ? edtMuhasebe : edtIsletme;
     FisTipi = muhasebe ? TEntegrasyonFisTipi(int(eftMahsup) + qBound(0, tur, 4)) : tur == 1 ? eftGelir : eftGider;
     KayitID = id;
@@ -1520,10 +1575,10 @@ const QStringList &FisTablolari()
 Currency BuroEntegreNumarasiAl(TVeritabani *veritabani, const QString &firmaKodu, qint32 yil)
 {
     const Currency yok = Currency::Tamsayi(-1);
-    if (!veritabani)
+    const QString firma = firmaKodu.trimmed();
+    const qint32 y = yil;
+    if (!veritabani || firma.isEmpty() || y < 1)
         return yok;
-    const QString firma = firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu;
-    const qint32 y = yil < 1 ? Firma.Yil : yil;
     // The counter is never inserted by the take: without the firm's row two workstations would both get 1.
     try {
         TSorgu s(veritabani, veritabani->DefaultTransaction());
@@ -1546,17 +1601,15 @@ Currency BuroEntegreNumarasiAl(TVeritabani *veritabani, const QString &firmaKodu
     return n + Currency::Tamsayi(qint64(y - 1000) * 10000000000LL);
 }
 
-Currency BuroEntegreNumarasiAl(const QString &firmaKodu, qint32 yil)
+Currency BuroEntegreNumarasiAl(const TCalismaBaglami &baglam)
 {
-    return BuroEntegreNumarasiAl(varsayilanVeritabani(), firmaKodu, yil);
+    return BuroEntegreNumarasiAl(baglam.Veritabani, baglam.FirmaKodu, baglam.Yil);
 }
 
-bool EntegrasyonFisiniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, TEntegrasyonFisTipi fisTipi,
+bool EntegrasyonFisiniSil(const TCalismaBaglami &baglam, qint16 ozelFisKodu, TEntegrasyonFisTipi fisTipi,
                           TEntegrasyonDefterTipi defterTipi, Currency entegreNo)
 {
-    TEntegrasyon e;
-    e.FirmaKodu = firmaKodu;
-    e.Yil = yil;
+    TEntegrasyon e(baglam);
     e.OzelFisKodu = ozelFisKodu;
     e.FisTipi = fisTipi;
     e.DefterTipi = defterTipi;
@@ -1566,13 +1619,13 @@ bool EntegrasyonFisiniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKo
 
 namespace {
 
-bool numarasiylaSil(const QString &firmaKodu, qint32 yil, bool muhasebe, int tur, Currency fisNo)
+bool numarasiylaSil(const TCalismaBaglami &baglam, bool muhasebe, int tur, Currency fisNo)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
+    if (!baglamEksigi(baglam).isEmpty())
         return false;
-    const QString firma = firmaKodu.isEmpty() ? Firma.GercekKod : firmaKodu;
-    const qint32 y = yil < 1 ? Firma.Yil : yil;
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firma = baglam.FirmaKodu.trimmed();
+    const qint32 y = baglam.Yil;
     TSorguOnbellegi onbellek;
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
@@ -1588,22 +1641,23 @@ bool numarasiylaSil(const QString &firmaKodu, qint32 yil, bool muhasebe, int tur
 
 } // namespace
 
-bool MuhasebeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, Currency fisNo)
+bool MuhasebeFisiniNumarasiylaSil(const TCalismaBaglami &baglam, Currency fisNo)
 {
-    return numarasiylaSil(firmaKodu, yil, true, 0, fisNo);
+    return numarasiylaSil(baglam, true, 0, fisNo);
 }
 
-bool IsletmeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo)
+bool IsletmeFisiniNumarasiylaSil(const TCalismaBaglami &baglam, int fisTuru, Currency fisNo)
 {
-    return numarasiylaSil(firmaKodu, yil, false, fisTuru == 1 ? 1 : 0, fisNo);
+    return numarasiylaSil(baglam, false, fisTuru == 1 ? 1 : 0, fisNo);
 }
 
-void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, const QDate &bas,
+void OzelKodluMuhasebeFisleriniSil(const TCalismaBaglami &baglam, qint16 ozelFisKodu, const QDate &bas,
                                    const QDate &son)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    baglamiDenetle(baglam);
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firmaKodu = baglam.FirmaKodu.trimmed();
+    const qint32 yil = baglam.Yil;
     // All of the batch goes, or none of it.
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
@@ -1630,12 +1684,12 @@ void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 
     }
 }
 
-void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const QString &eskiKod,
-                                   const QString &yeniKod)
+void IsletmeFisHesapKodunuDegistir(const TCalismaBaglami &baglam, const QString &eskiKod, const QString &yeniKod)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    baglamiDenetle(baglam);
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firmaKodu = baglam.FirmaKodu.trimmed();
+    const qint32 yil = baglam.Yil;
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
         TSorgu s(vt, &t);
@@ -1725,11 +1779,12 @@ int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil)
     return silinen;
 }
 
-int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil)
+int IsletmeStopajlariniOnar(const TCalismaBaglami &baglam)
 {
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    baglamiDenetle(baglam);
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firmaKodu = baglam.FirmaKodu.trimmed();
+    const qint32 yil = baglam.Yil;
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
         // The withholding record is looked for in the same firm too: integration numbers are counted per firm.
@@ -1790,8 +1845,7 @@ void FisSiraNumaralariniYaz(TVeritabani &vt, TTransaction &t, TEntegrasyonDefter
     }
 }
 
-bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qint32 ilkNo, int *degisen,
-                                      QString *hata)
+bool MuhasebeYevmiyeNumaralariniDuzelt(const TCalismaBaglami &baglam, qint32 ilkNo, int *degisen, QString *hata)
 {
     if (ilkNo < 1)
         ilkNo = 1;
@@ -1802,9 +1856,11 @@ bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qin
             *hata = m;
         return false;
     };
-    TVeritabani *vt = varsayilanVeritabani();
-    if (!vt)
-        return reddet(QStringLiteral("Veritabanı bağlantısı yok."));
+    if (const QStringList eksik = baglamEksigi(baglam); !eksik.isEmpty())
+        return reddet(eksik.join(u'\n'));
+    TVeritabani *vt = baglam.Veritabani;
+    const QString firmaKodu = baglam.FirmaKodu.trimmed();
+    const qint32 yil = baglam.Yil;
     TTransaction t(vt, KisaYazmaParametreleri());
     try {
         TSorgu c(vt, &t);

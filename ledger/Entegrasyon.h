@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "database/CalismaBaglami.h"
 #include "database/Firma.h"
 
 #include <QDate>
@@ -41,6 +42,10 @@ class TVeritabani;
 // - Integration numbers (ENTEGRE_KODU) tie a module's voucher to its source: 0 draws the firm's next number
 //   (BuroEntegreNumarasiAl, its own short transaction, only once the voucher passed its checks); posting again
 //   under a number and special code (OzelFisKodu) replaces the voucher posted earlier, keeping its numbers.
+// - A module that keeps rows of its own with its voucher (a withholding record, an asset card, a payslip) hands
+//   their writes to the save (ModulYazimi): they run inside the voucher's write transaction, after its parts and
+//   before the commit, so a save is whole or nothing with the module's rows included. A fault there rolls back the
+//   voucher too; a retry on a held counter runs them again, so they must be repeatable.
 // - The ledger's split modes (ayrMuhasebeFisBolme: 0 off, 1 ten-day, 2 weekly, 3 daily, 4 per document) cut a
 //   voucher into one voucher per period, none crossing a month; each part balances on its own.
 // - Once a write committed, TFisBildirici (ledger/FisBildirici.h) is told each book, firm and year it changed, once
@@ -146,17 +151,26 @@ struct TKaydedilenFis
     qint32 YevmiyeNo = 0;
     QDate Tarih;
     int SatirSayisi = 0;
+    // The integration number the voucher carries (0 for a voucher screen's own).
+    Currency EntegreNo;
 };
+
+// A module's own writes of a save, given the vouchers as they are being written (numbers, record ids and the
+// integration number known). Run on the save's transaction; a false result or an exception refuses the save.
+using TModulYazimi = std::function<bool(TVeritabani &, TTransaction &, const QList<TKaydedilenFis> &)>;
 
 class TEntegrasyon
 {
 public:
-    TEntegrasyon() { Yeni(); }
+    // The firm, year, database and user the voucher is posted for; an incomplete context is refused on every step.
+    explicit TEntegrasyon(const TCalismaBaglami &baglam) : fBaglam(baglam) { Yeni(); }
     ~TEntegrasyon();
 
-    // Empty firm code: the current firm; a year below 1: the working year; edtOtomatik: the book the firm keeps.
-    QString FirmaKodu;
-    qint32 Yil = 0;
+    const TCalismaBaglami &Baglami() const { return fBaglam; }
+    // Another firm or year of the same user and database (a batch of vouchers read into one object in turn).
+    void SetBaglami(const TCalismaBaglami &baglam);
+
+    // edtOtomatik: the book the firm keeps.
     TEntegrasyonDefterTipi DefterTipi = edtOtomatik;
     TEntegrasyonEDefterDurumu EDefterDurumu = eddOtomatik;
     TEntegrasyonFisTipi FisTipi = eftTanimsiz;
@@ -203,6 +217,9 @@ public:
     TEntegrasyonFisMaddeleri FisMaddeleri;
     // Told the lines written so far while the save writes.
     std::function<void(int yazilan, int toplam)> Ilerleme;
+    // The module's own rows of this save (see above); for FisSil and KayitliFisiSil, their removal with the
+    // voucher (given the voucher removed, none when FisSil found nothing to remove).
+    TModulYazimi ModulYazimi;
 
     TFisBelgeTuru BelgeTuru() const { return fBelgeTuru; }
     void SetBelgeTuru(TFisBelgeTuru tur);
@@ -214,6 +231,7 @@ public:
     // A payment kind replaces the list of payment accounts.
     void SetOdemeSekli(const QString &s);
 
+    // Everything but the context back to an empty voucher.
     void Yeni();
     void TarihDegistir(int gun, int ay, int yil) { FisTarihi = QDate(yil, ay, gun); }
     // Ledger lines: the larger of the debit and the credit side; single-entry lines: the sum of their totals.
@@ -224,16 +242,17 @@ public:
     // list is shown. The start step of a voucher screen asks this before its save runs.
     bool Denetle();
     // The save in its steps: begin (the firm, year, book and kind), validate, number and write every part in one
-    // transaction, commit. On any fault nothing changes and HataMesaji tells why. Afterwards EntegreNo, FisNo and
-    // Kaydedilenler tell what was written (the part that kept KayitID first; KayitID itself is left as given). A
-    // posting object that has written many lines refreshes the voucher tables' index statistics as it goes (a bulk
-    // posting).
+    // transaction (the module's rows with them), commit. On any fault nothing changes and HataMesaji tells why.
+    // Afterwards EntegreNo, FisNo and Kaydedilenler tell what was written (the part that kept KayitID first; KayitID
+    // itself is left as given). A posting object that has written many lines refreshes the voucher tables' index
+    // statistics as it goes (a bulk posting).
     bool Kaydet();
     // Several vouchers saved as one: each checked as Kaydet checks it, then all written in one transaction that
     // commits once. On any fault none is written and the voucher at fault tells why in its HataMesaji.
     static bool BirlikteKaydet(const QList<TEntegrasyon *> &Fisler);
-    // Removes the voucher posted under EntegreNo and OzelFisKodu; true when there is none. Refuses when more
-    // than one voucher holds the number.
+    // Removes the voucher posted under EntegreNo and OzelFisKodu, with the module's rows (ModulYazimi) in the same
+    // transaction; true when there is none (the module's rows are still removed). Refuses when more than one
+    // voucher holds the number.
     bool FisSil();
     // Removes the stored voucher of that record id in the book of DefterTipi (edtOtomatik: the firm's) with its
     // lines, in one transaction, refused in a locked period; false with HataMesaji when refused or there is none.
@@ -269,6 +288,7 @@ private:
     void yaz(Baglam &b, TTransaction &t, Parca &p);
     void hatalariGoster();
 
+    TCalismaBaglami fBaglam;
     TFisBelgeTuru fBelgeTuru = btYok;
     qint16 fBelgeTuruDegeri = 0;
     QString fOdemeSekli;
@@ -295,30 +315,29 @@ private:
 // The four tables of the two books, whose index statistics a bulk posting and a restore of the database refresh.
 const QStringList &FisTablolari();
 
-// The next integration number of a firm and year: the counter BURO_ENTEGRE_NO of the firm's PEL_FIRMA_BILGILERI
-// row raised on a short transaction of its own, plus (year - 1000) x 10^10. -1 when no number could be taken
-// (among them: the firm has no row for that year). Without a database the default schema component's.
-Currency BuroEntegreNumarasiAl(const QString &firmaKodu, qint32 yil);
+// The next integration number of the context's firm and year: the counter BURO_ENTEGRE_NO of the firm's
+// PEL_FIRMA_BILGILERI row raised on a short transaction of its own, plus (year - 1000) x 10^10. -1 when no number
+// could be taken (among them: an incomplete context, the firm has no row for that year).
+Currency BuroEntegreNumarasiAl(const TCalismaBaglami &baglam);
 Currency BuroEntegreNumarasiAl(TVeritabani *veritabani, const QString &firmaKodu, qint32 yil);
 
 // Removes the voucher posted under the integration number and special code through a posting object.
-bool EntegrasyonFisiniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, TEntegrasyonFisTipi fisTipi,
+bool EntegrasyonFisiniSil(const TCalismaBaglami &baglam, qint16 ozelFisKodu, TEntegrasyonFisTipi fisTipi,
                           TEntegrasyonDefterTipi defterTipi, Currency entegreNo);
 
 // Removes a voucher by its number, lines first, then the header, in one transaction: the ledger's, or the
 // single-entry book's of the side (0 expense, 1 income). True when removed or there was none of that number;
-// false when the removal failed (the voucher is then whole). An empty firm code: the current firm, a year below
-// 1: the current year.
-bool MuhasebeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, Currency fisNo);
-bool IsletmeFisiniNumarasiylaSil(const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo);
+// false when the removal failed (the voucher is then whole) or the context is incomplete.
+bool MuhasebeFisiniNumarasiylaSil(const TCalismaBaglami &baglam, Currency fisNo);
+bool IsletmeFisiniNumarasiylaSil(const TCalismaBaglami &baglam, int fisTuru, Currency fisNo);
 // Removes every ledger voucher of the special code dated in [bas, son] with its lines, in one transaction; database
-// errors reach the caller and then nothing is removed.
-void OzelKodluMuhasebeFisleriniSil(const QString &firmaKodu, qint32 yil, qint16 ozelFisKodu, const QDate &bas,
+// errors (and an incomplete context) reach the caller and then nothing is removed.
+void OzelKodluMuhasebeFisleriniSil(const TCalismaBaglami &baglam, qint16 ozelFisKodu, const QDate &bas,
                                    const QDate &son);
 // An operating-book account's code changed: the firm and year's voucher lines of the old code take the new one, in
-// one statement of its own transaction; database errors reach the caller and then nothing changed.
-void IsletmeFisHesapKodunuDegistir(const QString &firmaKodu, qint32 yil, const QString &eskiKod,
-                                   const QString &yeniKod);
+// one statement of its own transaction; database errors (and an incomplete context) reach the caller and then
+// nothing changed.
+void IsletmeFisHesapKodunuDegistir(const TCalismaBaglami &baglam, const QString &eskiKod, const QString &yeniKod);
 // The document kind of every line of one single-entry voucher of the side (0 expense, 1 income), in one statement of
 // its own transaction on the given database; database errors reach the caller and then nothing changed.
 void IsletmeFisBelgeTurunuDegistir(TVeritabani *vt, const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo,
@@ -336,8 +355,9 @@ int FisSatirlarininHesabiniDegistir(TVeritabani &vt, TTransaction &t, TEntegrasy
 int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil);
 // The repair of the withholdings of the income lines posted by the self-employment receipts: every income line of
 // the firm and year with an integration number and no withholding takes the withholding of its withholding record
-// (0 when there is none), and the headers' totals follow. One transaction; the number of lines changed.
-int IsletmeStopajlariniOnar(const QString &firmaKodu, qint32 yil);
+// (0 when there is none), and the headers' totals follow. One transaction; the number of lines changed; database
+// errors (and an incomplete context) reach the caller.
+int IsletmeStopajlariniOnar(const TCalismaBaglami &baglam);
 
 // A voucher of a book's numbered series, by its date and number, and the journal (ledger) or sequence
 // (single-entry) number it is to carry.
@@ -359,8 +379,7 @@ void FisSiraNumaralariniYaz(TVeritabani &vt, TTransaction &t, TEntegrasyonDefter
 // its header. One transaction. Refused, changing nothing, when a voucher number is used by two headers (their lines
 // could not be told apart) or when the first voucher to change lies in a locked period. False with the message in
 // hata when refused or failed; degisen receives the vouchers renumbered.
-bool MuhasebeYevmiyeNumaralariniDuzelt(const QString &firmaKodu, qint32 yil, qint32 ilkNo, int *degisen,
-                                      QString *hata);
+bool MuhasebeYevmiyeNumaralariniDuzelt(const TCalismaBaglami &baglam, qint32 ilkNo, int *degisen, QString *hata);
 // A customs file renumbered: the firm and year's ledger voucher lines carrying the old number as their exit or
 // entry declaration number take the new one, inside the caller's transaction. The number of lines changed;
 // database errors reach the caller.
@@ -371,7 +390,7 @@ int FisDosyaNumaralariniGuncelle(TVeritabani &vt, TTransaction &t, const QString
 // many tables at once, the voucher tables among them, most by table names filled in at run time.
 // - firms/FirmaKoduIslemleri.cpp: FirmaKoduDegistir, FirmaSil (a firm's code changed, or the firm removed, in every
 //   table carrying a firm code)
-// - firms/FirmaYedek.cpp: FirmaYiliniGeriYukle (a firm/year backup restored into every table of the firm's year)
+// - firms/yedek/FirmaYedek.cpp: FirmaYiliniGeriYukle (a firm/year backup restored into every table of the firm's year)
 // - shell/Bakim.cpp: YilVerileriniSil, FirmaKoduNoktasiDuzelt, KullaniciKayitlariniBirlestir (the maintenance page)
 // - shell/VeriGocleri.cpp: VeriSurumuAdimlariniCalistir, FisAciklamalariniAyir, CekSenetBilgisiAyir,
 //   CiftPersonelDuzelt_173, TabloVergiDairesiAlanlariniDonustur (the data migrations by data version)

@@ -3,7 +3,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/Currency.h"
 #include "database/DBYardimci.h"
-#include "firms/EskiVersiyonAktarim.h"
+#include "database/EskiFis.h"
 #include "ledger/Entegrasyon.h"
 
 #include <memory>
@@ -60,8 +60,6 @@ QVariant baslikVeyaSatir(const TEskiFis &f, const QString &baslikAlani, const QS
 void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
 {
     const QHash<QString, QVariant> &b = f.Baslik.Alanlar;
-    e.FirmaKodu = f.FirmaKodu;
-    e.Yil = f.Yil;
     e.DefterTipi = f.Muhasebe ? edtMuhasebe : edtIsletme;
     e.Kaynak = ekFisEkrani;
     e.HataUyarisi = false;
@@ -158,7 +156,7 @@ QString nedeni(const TEntegrasyon &e)
 
 } // namespace
 
-QStringList EskiFisleriKaydet(const QList<TEskiFis> &fisler, int grupBoyu)
+QStringList EskiFisleriKaydet(const TCalismaBaglami &baglam, const QList<TEskiFis> &fisler, int grupBoyu)
 {
     QStringList nedenler(fisler.size());
     grupBoyu = std::max(grupBoyu, 1);
@@ -168,8 +166,9 @@ QStringList EskiFisleriKaydet(const QList<TEskiFis> &fisler, int grupBoyu)
         QList<TEntegrasyon *> grup;
         QList<qsizetype> yerler;
         for (qsizetype i = bas; i < son; ++i) {
-            auto e = std::make_unique<TEntegrasyon>();
-            fiseCevir(fisler.at(i), *e);
+            const TEskiFis &f = fisler.at(i);
+            auto e = std::make_unique<TEntegrasyon>(baglam.Firmasi(f.FirmaKodu, f.Yil));
+            fiseCevir(f, *e);
             if (!e->Denetle()) {
                 nedenler[i] = nedeni(*e);
                 continue;

@@ -103,7 +103,7 @@ int MuhasebeFisiKaldir(qint32 yil, const QString &firmaKodu, int kayitGunlugu, C
     TKayitGunluguBilgisi bilgi;
     const bool yazilacak = kayitGunlugu == 1 && gunlukBilgisi("PEL_MUH_FIS_LISTESI", "ACIKLAMA", "FIS_TOPLAMI", {}, 0,
                                                               f, y, fisNo, islemTuru, bilgi);
-    if (!MuhasebeFisiniNumarasiylaSil(f, y, fisNo))
+    if (!MuhasebeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(f, y), fisNo))
         return 0;
     if (yazilacak)
         KayitGunlugunuYaz(bilgi);
@@ -120,7 +120,7 @@ int IsletmeFisiKaldir(qint32 yil, const QString &firmaKodu, int fisTuru, Currenc
     const bool yazilacak =
         kayitGunlugu == 1 && gunlukBilgisi("PEL_ISL_FIS_LISTESI", "FIS_ACIKLAMASI", "BRUT", " AND FIS_TURU=:TUR",
                                            gelir ? 1 : 0, f, y, fisNo, islemTuru, bilgi);
-    if (!IsletmeFisiniNumarasiylaSil(f, y, gelir ? 1 : 0, fisNo))
+    if (!IsletmeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(f, y), gelir ? 1 : 0, fisNo))
         return 0;
     if (yazilacak)
         KayitGunlugunuYaz(bilgi);
@@ -135,6 +135,6 @@ int OzelKodluFisleriSil(qint16 ozelFisKodu, int ay, const QString &firmaKodu, qi
     const qint32 y = yil == -1 ? Firma.Yil : yil;
     const QDate bas = ay < 1 ? QDate(y, 1, 1) : QDate(y, ay, 1);
     const QDate son = ay < 1 ? QDate(y, 12, 31) : bas.addMonths(1).addDays(-1);
-    OzelKodluMuhasebeFisleriniSil(f, y, ozelFisKodu, bas, son);
+    OzelKodluMuhasebeFisleriniSil(GecerliCalismaBaglami().Firmasi(f, y), ozelFisKodu, bas, son);
     return 1;
 }

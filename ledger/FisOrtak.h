@@ -5,13 +5,10 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <functional>
-
-// What the two voucher screens (general ledger and operating book) share below their base: the message, the texts
-// of quantities and dates, and the crash-recovery file.
+// What the two voucher screens (general ledger and operating book) share below their base: the texts of quantities
+// and dates, and the crash-recovery file.
 namespace FisOrtak {
 
-void Uyar(const QString &metin);
 bool FirmaSecili();
 // Quantities and dates of the cells: blank numbers and dates are none.
 QString SayiYaz(double d);
@@ -41,10 +38,5 @@ bool KurtarmaYaz(const QString &dosya, const QString &firma, int yil, const QJso
 // the header, the lines an array (their form is the grid's to check). A bound passed is said in *neden.
 bool KurtarmaOku(const QByteArray &veri, const QString &firma, int yil, TKurtarmaIcerigi &icerik,
                  QString *neden = nullptr);
-// On opening: a recovery file is offered back with soru; refused, it is removed. One of more than 32 MB is not
-// offered, and one that yukle cannot take is set aside beside it (never over an earlier one) and the user told,
-// with yukle's reason when it gives one.
-void KurtarmaDosyasiniDenetle(const QString &dosya, const QString &soru,
-                              const std::function<bool(const QByteArray &veri, QString &neden)> &yukle);
 
 } // namespace FisOrtak

@@ -218,9 +218,7 @@ bool FisleriYedekle(const QString &firmaKodu, int yil, const QList<qint32> &kayi
     QJsonArray fisler;
     try {
         for (const qint32 id : kayitIDleri) {
-            TEntegrasyon e;
-            e.FirmaKodu = firma;
-            e.Yil = yil;
+            TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, yil));
             e.DefterTipi = defter;
             e.HataUyarisi = false;
             if (!e.FisOku(id))
@@ -278,7 +276,7 @@ bool FisYedeginiOku(const QString &dosya, TFisYedegi &yedek, QString *hata)
     if (y.FirmaKodu.isEmpty() || y.Yil < 1900 || !kok.value(u"Fisler"_s).isArray())
         return hataVer(hata, bozuk);
     for (const QJsonValue &v : kok.value(u"Fisler"_s).toArray()) {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(y.FirmaKodu, y.Yil));
         e.DefterTipi = y.Defter;
         if (!fisOku(v.toObject(), e) || (y.Defter == edtMuhasebe) != (e.FisTipi < eftGider))
             return hataVer(hata, bozuk);
@@ -311,8 +309,7 @@ bool FisleriGeriYukle(const TFisYedegi &yedek, const QList<int> &secilenler, con
         if (i < 0 || i >= yedek.Fisler.size())
             return hataVer(hata, u"Seçilen fiş yedekte yok."_s);
         auto e = std::make_unique<TEntegrasyon>(yedek.Fisler.at(i));
-        e->FirmaKodu = firma;
-        e->Yil = yil;
+        e->SetBaglami(GecerliCalismaBaglami().Firmasi(firma, yil));
         e->DefterTipi = defter;
         // a restored voucher is the firm's own, as if typed on its voucher screen: no module replaces it later
         e->Kaynak = ekFisEkrani;

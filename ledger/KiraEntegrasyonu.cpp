@@ -151,9 +151,7 @@ bool KiraFisiniHazirla(const QString &firmaKodu, const QString &subeKodu, const 
             return basarisiz();
         }
 
-        e = TEntegrasyon();
-        e.FirmaKodu = firma;
-        e.Yil = yil;
+        e = TEntegrasyon(e.Baglami().Firmasi(firma, yil));
         e.EntegreNo = entegreNo;
         e.HataUyarisi = hataGoster;
         e.FisTarihi = tarih;
@@ -186,7 +184,7 @@ bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const Q
                       const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
                       const QDate &tarih)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     if (!KiraFisiniHazirla(firmaKodu, subeKodu, subeAdi, hata, hataGoster, muhasebeDefteri, vergiDairesi, adiSoyadi,
                            vergiNo, stopaj, net, brut, entegreNo, tarih, e))
         return false;
@@ -196,7 +194,7 @@ bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const Q
         return false;
     }
     try {
-        kiraKayitlariniIsaretle(e.FirmaKodu, e.Yil, entegreNo);
+        kiraKayitlariniIsaretle(e.Baglami().FirmaKodu, e.Baglami().Yil, entegreNo);
     } catch (const TVeritabaniHatasi &ex) {
         const QStringList hatalar = {QStringLiteral("-> Fiş kaydedildi, kira kaydı entegre edildi olarak işaretlenemedi."),
                                      ex.Mesaj()};

@@ -23,7 +23,8 @@ bool KiraFisiniKaydet(const QString &firmaKodu, const QString &subeKodu, const Q
                       const QDate &tarih);
 
 // The same voucher made ready in e without saving it (the accounts it needs opened, the landlord registered): a
-// caller saves several together (TEntegrasyon::BirlikteKaydet) and marks the rows itself. False with hata.
+// caller saves several together (TEntegrasyon::BirlikteKaydet) and marks the rows itself. e keeps the user and
+// database of its context and takes the firm and the year of the date. False with hata.
 bool KiraFisiniHazirla(const QString &firmaKodu, const QString &subeKodu, const QString &subeAdi, QString &hata,
                        bool hataGoster, bool muhasebeDefteri, const QString &vergiDairesi, const QString &adiSoyadi,
                        const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,

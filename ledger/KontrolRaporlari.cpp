@@ -7,7 +7,7 @@
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "ledger/BelgeTurleri.h"
+#include "ledger/BelgeTurleriMotoru.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
@@ -259,4 +259,70 @@ void MukerrerEvrakOku(const QString &FirmaKodu, qint32 Yil, const QDate &Bas, co
         belge.push_back(std::move(e));
     });
     bitir();
+}
+
+namespace {
+
+QString numara(Currency c)
+{
+    return c == Currency() ? QString() : NumaraMetni(c);
+}
+
+QString yevmiye(qint32 no)
+{
+    return no == 0 ? QString() : QString::number(no);
+}
+
+} // namespace
+
+TKontrolBulgulariModeli::TKontrolBulgulariModeli(QObject *sahip)
+    : TDegerListesiModeli<TKontrolBulgusu>(
+          [] {
+              using S = TKontrolBulgusu;
+              using C = TListeSutunu<S>;
+              return std::vector<C>{
+                  C::Uyesi(QStringLiteral("Bulgu"), TSutunTuru::Metin, &S::Tur,
+                           [](const S &s) { return KontrolBulgusuAdi(s.Tur); }),
+                  C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &S::HesapKodu),
+                  C::Uyesi(QStringLiteral("Hesap Adı"), TSutunTuru::Metin, &S::HesapAdi),
+                  C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Metin, &S::FisNo,
+                           [](const S &s) { return numara(s.FisNo); }),
+                  C::Uyesi(QStringLiteral("Yevmiye No"), TSutunTuru::Sayi, &S::YevmiyeNo,
+                           [](const S &s) { return yevmiye(s.YevmiyeNo); }),
+                  C::Uyesi(QStringLiteral("Tarih"), TSutunTuru::Tarih, &S::Tarih),
+                  C::Uyesi(QStringLiteral("Borç"), TSutunTuru::Para, &S::Borc),
+                  C::Uyesi(QStringLiteral("Alacak"), TSutunTuru::Para, &S::Alacak),
+                  C::Uyesi(QStringLiteral("Açıklama"), TSutunTuru::Metin, &S::Aciklama),
+              };
+          }(),
+          sahip)
+{
+}
+
+TMukerrerEvrakModeli::TMukerrerEvrakModeli(QObject *sahip)
+    : TDegerListesiModeli<TMukerrerEvrak>(
+          [] {
+              using S = TMukerrerEvrak;
+              using C = TListeSutunu<S>;
+              return std::vector<C>{
+                  C::Uyesi(QStringLiteral("Sıra"), TSutunTuru::Sayi, &S::Grup,
+                           [](const S &s) { return QString::number(s.Grup); }),
+                  C::Uyesi(QStringLiteral("Vergi/T.C. No / Cari Hesap"), TSutunTuru::Metin, &S::KarsiTaraf),
+                  C::Uyesi(QStringLiteral("Belge Türü"), TSutunTuru::Metin, &S::BelgeTuruAdi,
+                           [](const S &s) {
+                               return s.BelgeTuruAdi.isEmpty() ? QString::number(s.BelgeTuru) : s.BelgeTuruAdi;
+                           }),
+                  C::Uyesi(QStringLiteral("Belge No"), TSutunTuru::Metin, &S::BelgeNo),
+                  C::Uyesi(QStringLiteral("Belge Tarihi"), TSutunTuru::Tarih, &S::BelgeTarihi),
+                  C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Metin, &S::FisNo,
+                           [](const S &s) { return numara(s.FisNo); }),
+                  C::Uyesi(QStringLiteral("Yevmiye No"), TSutunTuru::Sayi, &S::YevmiyeNo,
+                           [](const S &s) { return yevmiye(s.YevmiyeNo); }),
+                  C::Uyesi(QStringLiteral("Tarih"), TSutunTuru::Tarih, &S::Tarih),
+                  C::Uyesi(QStringLiteral("Tutar"), TSutunTuru::Tutar, &S::Tutar),
+                  C::Uyesi(QStringLiteral("Açıklama"), TSutunTuru::Metin, &S::Aciklama),
+              };
+          }(),
+          sahip)
+{
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "ledger/ListeModeli.h"
 
 #include <QDate>
 #include <QString>
@@ -70,3 +71,29 @@ QString MukerrerEvrakSorgusu(const QDate &Bas, const QDate &Bit);
 // The main accounts whose sub-accounts are counterparties when a line names no tax number: trade and other
 // receivables and payables.
 bool KarsiTarafHesabiMi(const QString &HesapKodu);
+
+// The findings and the duplicate documents as their lists show them.
+class TKontrolBulgulariModeli : public TDegerListesiModeli<TKontrolBulgusu>
+{
+public:
+    enum TSutun { sBulgu, sHesapKodu, sHesapAdi, sFisNo, sYevmiyeNo, sTarih, sBorc, sAlacak, sAciklama };
+    explicit TKontrolBulgulariModeli(QObject *sahip = nullptr);
+};
+
+class TMukerrerEvrakModeli : public TDegerListesiModeli<TMukerrerEvrak>
+{
+public:
+    enum TSutun {
+        sGrup,
+        sKarsiTaraf,
+        sBelgeTuru,
+        sBelgeNo,
+        sBelgeTarihi,
+        sFisNo,
+        sYevmiyeNo,
+        sTarih,
+        sTutar,
+        sAciklama
+    };
+    explicit TMukerrerEvrakModeli(QObject *sahip = nullptr);
+};

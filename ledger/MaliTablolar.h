@@ -3,7 +3,6 @@
 // The statements: balance sheet and income statement prepared from the chart.
 
 #include "common/Currency.h"
-#include "framework/PelorinForm.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <QDate>
@@ -11,15 +10,7 @@
 #include <QString>
 #include <memory>
 
-class QCheckBox;
-class QLabel;
-class QStandardItemModel;
-class QTableView;
-class TDipNotSayfasi;
 class TEntegrasyon;
-class QTabWidget;
-class TVelnaForm;
-class TvxDateEdit;
 
 // One term of a statement line: a main account (or, with Onek, every main account starting with Kod) of an account
 // line, or another line of a subtotal line; Eksi marks a contra account or a subtracted line.
@@ -109,56 +100,6 @@ struct TYansitilmamisMaliyetler
 // chart.
 TYansitilmamisMaliyetler YansitilmamisMaliyetler(const TMuhasebeHesapPlani *Plan);
 
-// The statement screens over the current firm and year: the range, the comparative flag, one row per line with its
-// current and previous values.
-class TMaliTabloEkrani : public TPelorinForm
-{
-    Q_OBJECT
-public:
-    enum TSutun { sKod, sBaslik, sCari, sOnceki, sSutunSayisi };
-
-    TVelnaForm *VelnaForm1 = nullptr;
-    TvxDateEdit *aBaslangic = nullptr;
-    TvxDateEdit *aBitis = nullptr;
-    QCheckBox *cbKarsilastirmali = nullptr;
-    QLabel *lblFark = nullptr;
-    QTableView *grSatirlar = nullptr;
-    QStandardItemModel *mdSatirlar = nullptr;
-    // the statement's lines and the "Dipnotlar" page
-    QTabWidget *pcSayfalar = nullptr;
-    TDipNotSayfasi *tsDipnotlar = nullptr;
-    std::unique_ptr<TMuhasebeHesapPlani> Plan;
-
-    // Prepares the statement for the screen's range; false with a message on bad input.
-    bool TabloHazirla();
-    void Hazirla() override { TabloHazirla(); }
-    // The shown lines through the print preview, the range as the report's period.
-    void TabloYazdir();
-    // The shown text of a line's column; empty when the line is not listed.
-    QString Hucre(const QString &Kod, int Sutun) const;
-
-protected:
-    TMaliTabloEkrani(QWidget *parent, const QString &ad, const QString &baslik, bool bilanco);
-
-private:
-    bool fBilanco;
-    QString fBaslik;
-};
-
-class TMuhasebe_Bilanco : public TMaliTabloEkrani
-{
-    Q_OBJECT
-public:
-    explicit TMuhasebe_Bilanco(QWidget *parent = nullptr);
-};
-
-class TMuhasebe_GelirTablosu : public TMaliTabloEkrani
-{
-    Q_OBJECT
-public:
-    explicit TMuhasebe_GelirTablosu(QWidget *parent = nullptr);
-};
-
 // The year-end closing voucher of the income-statement accounts (main accounts 600 to 689): each detail account's
 // balance reversed into the first detail account of 690, posted as a closing voucher (kind 4) with special code 8 on
 // the date given (31 December when null); a closing voucher made earlier is replaced. False with the reason in Hata
@@ -168,21 +109,3 @@ bool GelirHesaplariniKapat(const QString &FirmaKodu, qint32 Yil, const QDate &Ta
 // has no lines when no income-statement account holds a balance. False with the reason in Hata when it cannot be made.
 bool GelirKapanisFisiHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih, TEntegrasyon &Fis,
                              QString &Hata);
-
-// The closing screen: the date and the command that writes the voucher.
-class TMuhasebe_GelirHesaplarininKapanisi : public TPelorinForm
-{
-    Q_OBJECT
-public:
-    explicit TMuhasebe_GelirHesaplarininKapanisi(QWidget *parent = nullptr);
-
-    TVelnaForm *VelnaForm1 = nullptr;
-    TvxDateEdit *aTarih = nullptr;
-    QLabel *lblSonuc = nullptr;
-
-    // Asks, then writes the voucher; true when written.
-    bool KapanisYap();
-};
-
-// Registers the screens by name with the navigator.
-void MaliTabloEkranlariniKaydet();

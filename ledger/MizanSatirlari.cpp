@@ -1,6 +1,5 @@
 #include "ledger/MizanSatirlari.h"
 
-#include "database/Firma.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
@@ -72,13 +71,13 @@ TMizan MizanHazirla(TMuhasebeHesapPlani &Plan, const TMizanSecenekleri &Secenekl
     return m;
 }
 
-bool MizanHazirla(const TMizanSecenekleri &Secenekler, TMizan &Mizan, QString *Hata)
+bool MizanHazirla(const TCalismaBaglami &Baglam, const TMizanSecenekleri &Secenekler, TMizan &Mizan, QString *Hata)
 {
-    if (!DonemDenetle(Secenekler.Baslangic, Secenekler.Bitis, Hata))
+    if (!DonemDenetle(Baglam.FirmaKodu, Baglam.Yil, Secenekler.Baslangic, Secenekler.Bitis, Hata))
         return false;
     TMuhasebeHesapPlani plan;
-    plan.fSecenekler.fFirmaKodu = Firma.GercekKod.trimmed();
-    plan.fSecenekler.fYil = qint32(Firma.Yil);
+    plan.fSecenekler.fFirmaKodu = Baglam.FirmaKodu.trimmed();
+    plan.fSecenekler.fYil = Baglam.Yil;
     try {
         Mizan = MizanHazirla(plan, Secenekler);
     } catch (const std::exception &e) {

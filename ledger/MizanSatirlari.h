@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "database/CalismaBaglami.h"
 #include "ledger/ListeModeli.h"
 
 #include <QDate>
@@ -45,9 +46,10 @@ struct TMizan
 // postings down to the level. The chart keeps the period's totals: it is the caller's own, never the shared one.
 TMizan MizanHazirla(TMuhasebeHesapPlani &Plan, const TMizanSecenekleri &Secenekler);
 
-// The trial balance of the current firm and year over a chart of its own; the shared chart stays as it is. False
+// The trial balance of the context's firm and year over a chart of its own; the shared chart stays as it is. False
 // with a Turkish message for no firm, a reversed period or a database fault.
-bool MizanHazirla(const TMizanSecenekleri &Secenekler, TMizan &Mizan, QString *Hata = nullptr);
+bool MizanHazirla(const TCalismaBaglami &Baglam, const TMizanSecenekleri &Secenekler, TMizan &Mizan,
+                  QString *Hata = nullptr);
 
 // The trial balance's list: its rows, then the total row; the main accounts and the total stand bold. Empty until
 // a trial balance is given.

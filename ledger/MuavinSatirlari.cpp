@@ -4,7 +4,6 @@
 #include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
-#include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/MuhasebeHesapPlani.h"
@@ -42,9 +41,10 @@ std::vector<TListeSutunu<TMuavinSatiri>> sutunlar()
 
 } // namespace
 
-TMuavinSuzgeci::TMuavinSuzgeci(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit)
-    : Kod1(Kod1.trimmed()), Kod2(Kod2.trimmed()), Bas(Bas), Bit(Bit), BasVar(DonemSiniriVar(Bas)),
-      BitVar(DonemSiniriVar(Bit))
+TMuavinSuzgeci::TMuavinSuzgeci(const QString &FirmaKodu, qint32 Yil, const QString &Kod1, const QString &Kod2,
+                               const QDate &Bas, const QDate &Bit)
+    : FirmaKodu(FirmaKodu.trimmed()), Yil(Yil), Kod1(Kod1.trimmed()), Kod2(Kod2.trimmed()), Bas(Bas), Bit(Bit),
+      BasVar(DonemSiniriVar(Bas)), BitVar(DonemSiniriVar(Bit))
 {
 }
 
@@ -70,8 +70,8 @@ void TMuavinSuzgeci::kosulEkle(TSorguCalistir &r, TKisim Kisim) const
 
 void TMuavinSuzgeci::parametreleriAta(TSorguCalistir &r, TKisim Kisim) const
 {
-    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(Firma.GercekKod.trimmed());
-    r.ParamByName(QStringLiteral("YIL")).SetValue(qint32(Firma.Yil));
+    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(FirmaKodu);
+    r.ParamByName(QStringLiteral("YIL")).SetValue(Yil);
     if (BasVar)
         r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(Bas);
     if (Kisim == Hareketler && BitVar)
@@ -109,13 +109,14 @@ void MuavinHareketiOku(const TSorgu &q, TMuavinSatiriTemeli &s)
     s.FisNo = DegeriParayaCevir(q.Value(3));
 }
 
-bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, QString *Hata)
+bool MuavinAraligiDenetle(const QString &FirmaKodu, qint32 Yil, const QString &Kod1, const QString &Kod2,
+                          const QDate &Bas, const QDate &Bit, QString *Hata)
 {
-    if (!DonemDenetle(QDate(), QDate(), Hata))
+    if (!DonemDenetle(FirmaKodu, Yil, QDate(), QDate(), Hata))
         return false;
     if (!Kod1.isEmpty() && !Kod2.isEmpty() && Kod1 > Kod2 && !HesapAilesinde(Kod1, Kod2))
         return ListeHatasi(Hata, QStringLiteral("Başlangıç hesap kodu bitiş hesap kodundan büyük olamaz."));
-    return DonemDenetle(Bas, Bit, Hata);
+    return DonemDenetle(FirmaKodu, Yil, Bas, Bit, Hata);
 }
 
 QString GecersizHesapAdi(const QString &Kod)
@@ -138,8 +139,8 @@ QString SatirAciklamasiSql(bool Muhasebe)
                                      "L.FIS_NO=F.FIS_NO AND L.FIS_TURU=F.FIS_TURU ORDER BY L.ID))");
 }
 
-bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
-                             std::vector<TMuavinSatiri> &Satirlar, QString *Hata)
+bool MuhasebeMuavinSatirlari(const TCalismaBaglami &Baglam, const QString &Kod1, const QString &Kod2, const QDate &Bas,
+                             const QDate &Bit, std::vector<TMuavinSatiri> &Satirlar, QString *Hata)
 {
     using THesaplar = QMap<QString, std::vector<TMuavinSatiri>>;
     const auto oku = [&Bas](const TMuavinSuzgeci &suzgec, THesaplar &hesaplar, TMuhasebeHesapPlani &plan) {
@@ -184,10 +185,10 @@ bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDa
         // the names of the asked accounts only: the cost follows the range, not the chart
         plan.fSecenekler.fBaslangicHesabi = suzgec.Kod1;
         plan.fSecenekler.fBitisHesabi = suzgec.Kod2;
-        plan.Hazirla(mhaHesapAdi, {}, qint32(Firma.Yil), Firma.GercekKod.trimmed());
+        plan.Hazirla(mhaHesapAdi, {}, suzgec.Yil, suzgec.FirmaKodu);
     };
     return MuavinSatirlariHazirla<TMuavinSatiri, TMuhasebeHesapPlani>(
-        Kod1, Kod2, Bas, Bit, oku, [](const TMuavinSatiri &s) { return s.Borc - s.Alacak; }, Satirlar, Hata);
+        Baglam, Kod1, Kod2, Bas, Bit, oku, [](const TMuavinSatiri &s) { return s.Borc - s.Alacak; }, Satirlar, Hata);
 }
 
 TMuavinModeli::TMuavinModeli(QObject *sahip) : TDegerListesiModeli<TMuavinSatiri>(sutunlar(), sahip)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "database/CalismaBaglami.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/ListeModeli.h"
 
@@ -20,7 +21,7 @@
 class TSorgu;
 class TSorguCalistir;
 
-// The filters of a subsidiary ledger over the voucher lines of the current firm and year: the account range
+// The filters of a subsidiary ledger over the voucher lines of a firm and year: the account range
 // (trimmed; the end code takes its sub-accounts; empty: no bound) and the dates (invalid or the zero date: no
 // bound).
 struct TMuavinSuzgeci
@@ -28,8 +29,11 @@ struct TMuavinSuzgeci
     // The lines before the start date (the carried balances), or those within the dates.
     enum TKisim { Devir, Hareketler };
 
-    TMuavinSuzgeci(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit);
+    TMuavinSuzgeci(const QString &FirmaKodu, qint32 Yil, const QString &Kod1, const QString &Kod2, const QDate &Bas,
+                   const QDate &Bit);
 
+    QString FirmaKodu;
+    qint32 Yil = 0;
     QString Kod1, Kod2;
     QDate Bas, Bit;
     bool BasVar = false, BitVar = false;
@@ -85,7 +89,8 @@ void MuavinHareketiOku(const TSorgu &q, TMuavinSatiriTemeli &s);
 
 // The checks of both books' subsidiary ledgers: a firm chosen, the first code not after the last one (unless the
 // last one is its parent), the start not after the end. False with the Turkish message in Hata.
-bool MuavinAraligiDenetle(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, QString *Hata);
+bool MuavinAraligiDenetle(const QString &FirmaKodu, qint32 Yil, const QString &Kod1, const QString &Kod2,
+                          const QDate &Bas, const QDate &Bit, QString *Hata);
 
 // The name a subsidiary ledger gives a code its chart lacks.
 QString GecersizHesapAdi(const QString &Kod);
@@ -110,11 +115,11 @@ template <class TSatir> TSatir MuavinDevirSatiri(const QString &Kod, const QDate
 // name and the running balance of the account after it (Adim: what a row adds). False with the Turkish message on
 // bad filters or a database fault, the rows left as they were.
 template <class TSatir, class TPlan, class TOku, class TAdim>
-bool MuavinSatirlariHazirla(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit, TOku Oku,
-                            TAdim Adim, std::vector<TSatir> &Satirlar, QString *Hata)
+bool MuavinSatirlariHazirla(const TCalismaBaglami &Baglam, const QString &Kod1, const QString &Kod2, const QDate &Bas,
+                            const QDate &Bit, TOku Oku, TAdim Adim, std::vector<TSatir> &Satirlar, QString *Hata)
 {
-    const TMuavinSuzgeci suzgec(Kod1, Kod2, Bas, Bit);
-    if (!MuavinAraligiDenetle(suzgec.Kod1, suzgec.Kod2, Bas, Bit, Hata))
+    const TMuavinSuzgeci suzgec(Baglam.FirmaKodu.trimmed(), Baglam.Yil, Kod1, Kod2, Bas, Bit);
+    if (!MuavinAraligiDenetle(suzgec.FirmaKodu, suzgec.Yil, suzgec.Kod1, suzgec.Kod2, Bas, Bit, Hata))
         return false;
     QMap<QString, std::vector<TSatir>> hesaplar;
     TPlan plan;
@@ -153,12 +158,12 @@ struct TMuavinSatiri : TMuavinSatiriTemeli
     QString BakiyeTipi() const;
 };
 
-// The rows of the current firm and year over the codes (both trimmed; empty: no bound) and the dates (invalid or
+// The rows of the context's firm and year over the codes (both trimmed; empty: no bound) and the dates (invalid or
 // the zero date: no bound), in code order and in every account by date, journal and voucher number. The names
 // come from the chart as stored now; a code the chart lacks keeps its rows under a name that says so. False with
 // a Turkish message on bad filters or a database fault.
-bool MuhasebeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
-                             std::vector<TMuavinSatiri> &Satirlar, QString *Hata = nullptr);
+bool MuhasebeMuavinSatirlari(const TCalismaBaglami &Baglam, const QString &Kod1, const QString &Kod2, const QDate &Bas,
+                             const QDate &Bit, std::vector<TMuavinSatiri> &Satirlar, QString *Hata = nullptr);
 
 class TMuavinModeli : public TDegerListesiModeli<TMuavinSatiri>
 {

@@ -264,6 +264,30 @@ bool YevmiyeNumaralariniOnar(const QString &FirmaKodu, qint32 Yil, const QString
 {
     if (!AracOncesiYedekAl(FirmaKodu, Yil, YedekDosyasi, Hata))
         return false;
-    return MuhasebeYevmiyeNumaralariniDuzelt(FirmaKodu.trimmed(), Yil, YevmiyeIlkNumarasi(FirmaKodu, Yil), Degisen,
-                                             Hata);
+    return MuhasebeYevmiyeNumaralariniDuzelt(GecerliCalismaBaglami().Firmasi(FirmaKodu.trimmed(), Yil),
+                                             YevmiyeIlkNumarasi(FirmaKodu, Yil), Degisen, Hata);
+}
+
+TKayitBulgulariModeli::TKayitBulgulariModeli(QObject *sahip)
+    : TDegerListesiModeli<TKayitBulgusu>(
+          [] {
+              using S = TKayitBulgusu;
+              using C = TListeSutunu<S>;
+              const auto bosIse = [](Currency c) { return c == Currency() ? QString() : NumaraMetni(c); };
+              return std::vector<C>{
+                  C::Uyesi(QStringLiteral("Sorun"), TSutunTuru::Metin, &S::Sorun,
+                           [](const S &s) { return KayitSorunuAdi(s.Sorun); }),
+                  C::Uyesi(QStringLiteral("Fiş No"), TSutunTuru::Metin, &S::FisNo,
+                           [bosIse](const S &s) { return bosIse(s.FisNo); }),
+                  C::Uyesi(QStringLiteral("Yevmiye No"), TSutunTuru::Sayi, &S::YevmiyeNo,
+                           [](const S &s) { return s.YevmiyeNo == 0 ? QString() : QString::number(s.YevmiyeNo); }),
+                  C::Uyesi(QStringLiteral("Tarih"), TSutunTuru::Tarih, &S::Tarih),
+                  C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &S::HesapKodu),
+                  C::Uyesi(QStringLiteral("Borç"), TSutunTuru::Para, &S::Borc),
+                  C::Uyesi(QStringLiteral("Alacak"), TSutunTuru::Para, &S::Alacak),
+                  C::Uyesi(QStringLiteral("Açıklama"), TSutunTuru::Metin, &S::Aciklama),
+              };
+          }(),
+          sahip)
+{
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "ledger/ListeModeli.h"
 
 #include <QDate>
 #include <QString>
@@ -56,3 +57,11 @@ std::vector<TKayitBulgusu> MuhasebeKayitlariniDenetle(const QString &FirmaKodu, 
 // nothing changed; Degisen receives the vouchers renumbered.
 bool YevmiyeNumaralariniOnar(const QString &FirmaKodu, qint32 Yil, const QString &YedekDosyasi, int *Degisen,
                              QString *Hata);
+
+// The findings as the check's list shows them.
+class TKayitBulgulariModeli : public TDegerListesiModeli<TKayitBulgusu>
+{
+public:
+    enum TSutun { sSorun, sFisNo, sYevmiyeNo, sTarih, sHesapKodu, sBorc, sAlacak, sAciklama };
+    explicit TKayitBulgulariModeli(QObject *sahip = nullptr);
+};

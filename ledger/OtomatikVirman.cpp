@@ -170,9 +170,7 @@ bool OtomatikVirmanKaydet(const TOtomatikVirmanKurali &Kural, const QString &Fir
         return hata(Hata, QStringLiteral("Hesap bakiyeleri önizlemeden sonra değişti. Lütfen virmanı yeniden "
                                          "hazırlayınız."));
 
-    TEntegrasyon e;
-    e.FirmaKodu = FirmaKodu.trimmed();
-    e.Yil = Yil;
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(FirmaKodu.trimmed(), Yil));
     e.DefterTipi = edtMuhasebe;
     e.FisTipi = eftMahsup;
     e.HataUyarisi = false;
@@ -194,4 +192,21 @@ bool OtomatikVirmanKaydet(const TOtomatikVirmanKurali &Kural, const QString &Fir
     if (Fis && !e.Kaydedilenler().isEmpty())
         *Fis = e.Kaydedilenler().first();
     return true;
+}
+
+TVirmanSatirlariModeli::TVirmanSatirlariModeli(QObject *sahip)
+    : TDegerListesiModeli<TVirmanSatiri>(
+          [] {
+              using S = TVirmanSatiri;
+              using C = TListeSutunu<S>;
+              return std::vector<C>{
+                  C::Uyesi(QStringLiteral("Hesap Kodu"), TSutunTuru::Metin, &S::HesapKodu),
+                  C::Uyesi(QStringLiteral("Hesap Adı"), TSutunTuru::Metin, &S::HesapAdi),
+                  C::Uyesi(QStringLiteral("Borç"), TSutunTuru::Para, &S::Borc),
+                  C::Uyesi(QStringLiteral("Alacak"), TSutunTuru::Para, &S::Alacak),
+              };
+          }(),
+          sahip)
+{
+    Kalin = [](const TVirmanSatiri &s) { return s.Hedef; };
 }

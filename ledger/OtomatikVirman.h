@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "ledger/ListeModeli.h"
 
 #include <QDate>
 #include <QString>
@@ -58,3 +59,11 @@ bool OtomatikVirmanHazirla(const TOtomatikVirmanKurali &Kural, const QString &Fi
 bool OtomatikVirmanKaydet(const TOtomatikVirmanKurali &Kural, const QString &FirmaKodu, qint32 Yil,
                           const TOtomatikVirman &Onizleme, const QString &YedekDosyasi, TKaydedilenFis *Fis,
                           QString *Hata);
+
+// The offsetting lines as the preview shows them, the target's line in bold.
+class TVirmanSatirlariModeli : public TDegerListesiModeli<TVirmanSatiri>
+{
+public:
+    enum TSutun { sHesapKodu, sHesapAdi, sBorc, sAlacak };
+    explicit TVirmanSatirlariModeli(QObject *sahip = nullptr);
+};

@@ -16,9 +16,9 @@ struct TMuhasebeServisleri
     std::function<bool(int ArananID, qint64 FisNo)> MuhasebeFisiAcKancasi;
     // Marks on the main window that the subsidiary ledger was reached from the trial balance.
     std::function<void()> MizandanMuavineGecildiKancasi;
-    // The highest voucher total the logged-in user may post (a value right of the user's group); empty, or no
+    // The highest voucher total the user of that code may post (a value right of the user's group); empty, or no
     // value: no limit.
-    std::function<std::optional<double>()> MuhasebeFisTutarYetkisi;
+    std::function<std::optional<double>(const QString &KullaniciKodu)> MuhasebeFisTutarYetkisi;
     // Told after an account was saved or deleted, with the code to position on: the program refreshes its caches
     // and the open chart screen; empty: the chart screen refreshes itself.
     std::function<void(const QString &Kod)> MuhasebeHesapPlaniDegistiKancasi;

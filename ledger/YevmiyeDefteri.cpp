@@ -5,7 +5,6 @@
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
-#include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "ledger/DefterSayfasi.h"
 #include "ledger/DonemDenetimi.h"
@@ -683,8 +682,9 @@ bool MuavinDefteriYaz(const TDefterSecenekleri &Secenekler, const QString &Kod1,
     TDefterSecenekleri s = Secenekler;
     if (!DefterAraligiHazirla(s, Hata))
         return false;
-    const TMuavinSuzgeci suzgec(Kod1, Kod2, s.BaslangicTarihi, s.BitisTarihi);
-    if (!MuavinAraligiDenetle(suzgec.Kod1, suzgec.Kod2, s.BaslangicTarihi, s.BitisTarihi, Hata))
+    const TMuavinSuzgeci suzgec(s.FirmaKodu, s.Yil, Kod1, Kod2, s.BaslangicTarihi, s.BitisTarihi);
+    if (!MuavinAraligiDenetle(suzgec.FirmaKodu, suzgec.Yil, suzgec.Kod1, suzgec.Kod2, s.BaslangicTarihi, s.BitisTarihi,
+                              Hata))
         return false;
     const Currency sifir;
     const auto mutlak = [&sifir](Currency c) { return c < sifir ? -c : c; };
@@ -730,7 +730,7 @@ bool MuavinDefteriYaz(const TDefterSecenekleri &Secenekler, const QString &Kod1,
         // the names of the asked accounts only
         plan.fSecenekler.fBaslangicHesabi = suzgec.Kod1;
         plan.fSecenekler.fBitisHesabi = suzgec.Kod2;
-        plan.Hazirla(mhaHesapAdi, {}, qint32(Firma.Yil), Firma.GercekKod.trimmed());
+        plan.Hazirla(mhaHesapAdi, {}, suzgec.Yil, suzgec.FirmaKodu);
     } catch (const std::exception &e) {
         return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
     }

@@ -47,7 +47,7 @@ bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapo
 bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, Rapor::TSayfaHedefi &Hedef, QString *Hata = nullptr);
 bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, Rapor::TSayfaHedefi &Hedef, QString *Hata = nullptr);
 
-// The subsidiary-ledger book of the current firm and year over the accounts Kod1-Kod2 (as the subsidiary ledger
+// The subsidiary-ledger book of the options' firm and year over the accounts Kod1-Kod2 (as the subsidiary ledger
 // takes them): per account what it carries from before the range, its postings with their journal numbers and the
 // running balance, and the account's totals. Only the asked accounts are read: their carried sums and the columns'
 // widths from grouped readings, then their lines once, in code order, laid on pages as they come.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "authority/DefterBeyan.h"
 #include "common/Currency.h"
 
 #include <QDate>
@@ -11,8 +10,8 @@
 #include <vector>
 
 // The fixed-asset carry-over record of the single-entry book: the firm's assets still held, with their
-// accumulated depreciation at the previous year's end, and their sending to the ledger-declaration service.
-// No widgets.
+// accumulated depreciation at the previous year's end, as the ledger-declaration service takes them. No widgets;
+// the sending through the service's client is in opbook/ekran/DefterBeyanDevirGonderimi.h.
 
 class TVeritabani;
 
@@ -53,21 +52,3 @@ QString DBSDevirFisiGovdesi(const std::vector<TDBSDevirSatiri> &Satirlar);
 // Puts the "id" of every record of the search answer into the rows of its "kod"; every DbsId is cleared first,
 // so an answer without "resultContainer"."kayitlar" leaves them blank.
 void DBSDevirKimlikleriniAta(std::vector<TDBSDevirSatiri> &Satirlar, const QString &AramaCevabi);
-
-struct TDBSDevirGonderimi
-{
-    TDBSOturumAcmaDurumu Oturum;
-    // The taxpayer session was open and the records went out.
-    bool Gonderildi = false;
-    // The update's answer: its error when it names one (errorCode with errorMessage); a code-less fault when it
-    // is no JSON object (the message then says to read the log).
-    TDBSOturumAcmaDurumu Guncelleme;
-    // The log was written to "defterbeyan.log".
-    bool GunlukYazildi = false;
-};
-
-// Opens the sessions, reads the known records' ids into the rows, sends the rows and closes the sessions; the
-// requests of the run are logged into a list of its own and appended to the log file at the end. An error raised
-// inside closes the sessions, writes no log and is raised on.
-TDBSDevirGonderimi DBSDevirFisiGonder(std::vector<TDBSDevirSatiri> &Satirlar, const QString &MukellefNo,
-                                      const QString &SMMMVergiNo, quint8 DefterTuru);

@@ -4,7 +4,6 @@
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
-#include "framework/Velna.h"
 #include "ledger/DonemDenetimi.h"
 
 #include <exception>
@@ -99,23 +98,4 @@ bool IsletmeFaturalariniOku(const QDate &Bas, const QDate &Bit, const QString &V
                            QStringLiteral("Fatura listesi hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
     }
     return true;
-}
-
-TIsletme_FirmaBazindaFaturaListesi::TIsletme_FirmaBazindaFaturaListesi(QWidget *parent)
-    : TFaturaListesiEkrani(QStringLiteral("Isletme_FirmaBazindaFaturaListesi"), parent)
-{
-}
-
-bool TIsletme_FirmaBazindaFaturaListesi::satirlariOku(const QDate &Bas, const QDate &Bit, const QString &VergiNo1,
-                                                       const QString &VergiNo2,
-                                                       const std::function<void(TFaturaSatiri &&)> &Satir,
-                                                       QString &Hata)
-{
-    return IsletmeFaturalariniOku(Bas, Bit, VergiNo1, VergiNo2, Satir, &Hata);
-}
-
-void IsletmeFaturaListesiEkraniniKaydet()
-{
-    FormSinifiKaydet(TIsletme_FirmaBazindaFaturaListesi::staticMetaObject,
-                     [](QWidget *sahip) { return new TIsletme_FirmaBazindaFaturaListesi(sahip); });
 }

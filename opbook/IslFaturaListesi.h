@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ledger/BelgeListesiEkranlari.h"
 #include "ledger/FaturaListesi.h"
 
 #include <QDate>
@@ -9,6 +8,7 @@
 #include <functional>
 
 // The operating book's invoices per counterparty: the documents of its voucher lines that carry a tax number.
+// No widgets; the screen is in opbook/ekran/IslFaturaListesiEkrani.h.
 
 // The income ("Satış") and expense ("Alış") documents of the current firm and year over the dates whose tax numbers
 // lie in the range (trimmed; an empty bound is open, the end takes the longer numbers that start with it): one row
@@ -18,16 +18,3 @@
 // False with the Turkish message when the filters are refused or the database fails.
 bool IsletmeFaturalariniOku(const QDate &Bas, const QDate &Bit, const QString &VergiNo1, const QString &VergiNo2,
                             const std::function<void(TFaturaSatiri &&)> &Satir, QString *Hata);
-
-class TIsletme_FirmaBazindaFaturaListesi : public TFaturaListesiEkrani
-{
-    Q_OBJECT
-public:
-    explicit TIsletme_FirmaBazindaFaturaListesi(QWidget *parent = nullptr);
-
-protected:
-    bool satirlariOku(const QDate &Bas, const QDate &Bit, const QString &VergiNo1, const QString &VergiNo2,
-                      const std::function<void(TFaturaSatiri &&)> &Satir, QString &Hata) override;
-};
-
-void IsletmeFaturaListesiEkraniniKaydet();

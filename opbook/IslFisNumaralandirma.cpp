@@ -1,7 +1,5 @@
 #include "opbook/IslFisNumaralandirma.h"
 
-#include "framework/Velna.h"
-
 TNumaralandirmaSonucu IsletmeFisleriniNumaralandir(const QString &FirmaKodu, qint32 Yil, const QString &YedekDosyasi)
 {
     TNumaraSerisi gider, gelir;
@@ -10,20 +8,4 @@ TNumaralandirmaSonucu IsletmeFisleriniNumaralandir(const QString &FirmaKodu, qin
     gelir.FisTuru = 1;
     return FisSerileriniNumaralandir(FirmaKodu, Yil, {gider, gelir}, QStringLiteral("Fişleri Yeniden Numaralandır"),
                                      YedekDosyasi);
-}
-
-TIsletme_FisleriYenidenNumaralandir::TIsletme_FisleriYenidenNumaralandir(QWidget *parent)
-    : TFisNumaralandirmaEkrani(parent, QStringLiteral("Isletme_FisleriYenidenNumaralandir"),
-                               QStringLiteral("Fişleri Yeniden Numaralandır"),
-                               QStringLiteral("Yılın gider ve gelir fişleri, her biri kendi içinde tarih, sonra fiş "
-                                              "numarası sırasıyla 1'den başlayarak yeniden sıra numarası alır."),
-                               QStringLiteral("işletme fişleri"),
-                               [](const QString &f, qint32 y) { return IsletmeFisleriniNumaralandir(f, y); })
-{
-}
-
-void IsletmeFisNumaralandirmaEkraniniKaydet()
-{
-    FormSinifiKaydet(TIsletme_FisleriYenidenNumaralandir::staticMetaObject,
-                     [](QWidget *sahip) { return new TIsletme_FisleriYenidenNumaralandir(sahip); });
 }

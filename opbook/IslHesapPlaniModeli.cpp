@@ -1,7 +1,7 @@
 #include "opbook/IslHesapPlaniModeli.h"
 
 #include "common/Cevirmeler_Sayi.h"
-#include "opbook/IsletmeHesapDialog.h"
+#include "opbook/IsletmeHesaplari.h"
 
 namespace {
 

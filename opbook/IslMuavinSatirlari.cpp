@@ -2,7 +2,6 @@
 
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
-#include "database/Firma.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/MuavinSatirlari.h"
 
@@ -27,8 +26,8 @@ std::vector<TListeSutunu<TIslMuavinSatiri>> sutunlar()
 
 } // namespace
 
-bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
-                            std::vector<TIslMuavinSatiri> &Satirlar, QString *Hata)
+bool IsletmeMuavinSatirlari(const TCalismaBaglami &Baglam, const QString &Kod1, const QString &Kod2, const QDate &Bas,
+                            const QDate &Bit, std::vector<TIslMuavinSatiri> &Satirlar, QString *Hata)
 {
     using THesaplar = QMap<QString, std::vector<TIslMuavinSatiri>>;
     const auto oku = [&Bas](const TMuavinSuzgeci &suzgec, THesaplar &hesaplar, TIsletmeHesapPlani &plan) {
@@ -65,11 +64,11 @@ bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDat
                        s.Stopaj = DegeriParayaCevir(q.Value(9));
                        hesaplar[s.HesapKodu].push_back(s);
                    });
-        plan.Hazirla(0, Firma.GercekKod.trimmed(), qint32(Firma.Yil));
+        plan.Hazirla(0, suzgec.FirmaKodu, suzgec.Yil);
     };
     // the running total follows the net amounts
     return MuavinSatirlariHazirla<TIslMuavinSatiri, TIsletmeHesapPlani>(
-        Kod1, Kod2, Bas, Bit, oku, [](const TIslMuavinSatiri &s) { return s.Tutar; }, Satirlar, Hata);
+        Baglam, Kod1, Kod2, Bas, Bit, oku, [](const TIslMuavinSatiri &s) { return s.Tutar; }, Satirlar, Hata);
 }
 
 TIslMuavinModeli::TIslMuavinModeli(QObject *sahip) : TDegerListesiModeli<TIslMuavinSatiri>(sutunlar(), sahip)

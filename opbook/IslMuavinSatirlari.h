@@ -21,10 +21,10 @@ struct TIslMuavinSatiri : TMuavinSatiriTemeli
     Currency Toplam() const { return Tutar + KDV - Stopaj; }
 };
 
-// The rows of the current firm and year, as the ledger's subsidiary ledger filters them; the names come from the
+// The rows of the context's firm and year, as the ledger's subsidiary ledger filters them; the names come from the
 // chart as stored now. False with a Turkish message in Hata.
-bool IsletmeMuavinSatirlari(const QString &Kod1, const QString &Kod2, const QDate &Bas, const QDate &Bit,
-                            std::vector<TIslMuavinSatiri> &Satirlar, QString *Hata = nullptr);
+bool IsletmeMuavinSatirlari(const TCalismaBaglami &Baglam, const QString &Kod1, const QString &Kod2, const QDate &Bas,
+                            const QDate &Bit, std::vector<TIslMuavinSatiri> &Satirlar, QString *Hata = nullptr);
 
 class TIslMuavinModeli : public TDegerListesiModeli<TIslMuavinSatiri>
 {

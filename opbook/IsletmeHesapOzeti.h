@@ -2,7 +2,6 @@
 
 #include "common/Currency.h"
 #include "database/Firma.h"
-#include "framework/PelorinForm.h"
 
 #include <QDate>
 #include <QString>
@@ -10,15 +9,9 @@
 #include <array>
 
 // Two computations over the operating book: the goods analysis of one account and the summary of the whole book
-// for a period, with their screens.
+// for a period. No widgets; their screens are in opbook/ekran/IsletmeHesapOzetiEkrani.h.
 
-class QComboBox;
-class QLineEdit;
-class QStandardItemModel;
-class QTableView;
 class TIsletmeHesapPlani;
-class TVelnaForm;
-class TvxTarihAraligi;
 
 // THesapOzetiTipi (database/Firma.h): fiscal (hotMali) leaves the expenses the law does not accept out of the
 // expenses, commercial (hotTicari) counts them.
@@ -135,40 +128,3 @@ QString MalAnalizAlanAdi(int alan);
 bool IsletmeHesapAnaliziHazirla(const QString &FirmaKodu, qint32 Yil, const QString &HesapKodu, QDate Baslangic,
                                 QDate Bitis, const TIsletmeHesapPlani *Plan, TMalHesabiAnalizi &Analiz,
                                 QString *Hata = nullptr);
-
-// The book summary screen: period and kind, the 24 values.
-class TIsletme_IsletmeHesapOzeti : public TPelorinForm
-{
-    Q_OBJECT
-public:
-    explicit TIsletme_IsletmeHesapOzeti(QWidget *parent = nullptr);
-
-    TVelnaForm *VelnaForm1 = nullptr;
-    TvxTarihAraligi *aTarihAraligi = nullptr;
-    QComboBox *cbTip = nullptr;
-    QTableView *grListe = nullptr;
-    QStandardItemModel *mdListe = nullptr;
-    TIsletmeOzetTutarlari Ozet{};
-
-    // Computes the summary for the filters; false with the message shown (and the grid emptied) on bad input.
-    bool OzetHazirla();
-};
-
-// The goods analysis screen of one account.
-class TIsletme_HesapAnalizi : public TPelorinForm
-{
-    Q_OBJECT
-public:
-    explicit TIsletme_HesapAnalizi(QWidget *parent = nullptr);
-
-    TVelnaForm *VelnaForm1 = nullptr;
-    TvxTarihAraligi *aTarihAraligi = nullptr;
-    QLineEdit *edHesapKodu = nullptr;
-    QTableView *grListe = nullptr;
-    QStandardItemModel *mdListe = nullptr;
-    TMalHesabiAnalizi Analiz{};
-
-    bool AnalizHazirla();
-};
-
-void IsletmeHesapOzetiEkranlariniKaydet();

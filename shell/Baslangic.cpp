@@ -24,12 +24,12 @@
 #include "framework/Servisler.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
-#include "ledger/BankaAktarimi.h"
-#include "opbook/DefterBeyanDevirFisiEkrani.h"
-#include "opbook/DefterBeyanOnline.h"
-#include "opbook/DefterBeyanSistemVarliklari.h"
-#include "opbook/DefterBeyan.h"
-#include "ledger/BelgeTurleri.h"
+#include "ledger/ekran/BankaAktarimi.h"
+#include "opbook/ekran/DefterBeyanDevirFisiEkrani.h"
+#include "opbook/ekran/DefterBeyanOnline.h"
+#include "opbook/ekran/DefterBeyanSistemVarliklari.h"
+#include "opbook/ekran/DefterBeyan.h"
+#include "ledger/ekran/BelgeTurleri.h"
 #include "declarations/muhtasar/MuhtasarEkranlari.h"
 #include "declarations/gelir/GelirVergisiBeyannamesi.h"
 #include "declarations/kdvbeyan/KDVBeyanname.h"
@@ -42,33 +42,34 @@
 #include "declarations/formb/FormBEkrani.h"
 #include "declarations/portal/EBeyanname.h"
 #include "declarations/paket/InternetBeyanname.h"
-#include "ledger/BilancoKapanisi.h"
-#include "ledger/KontrolEkranlari.h"
-#include "ledger/KontrolRaporuEkranlari.h"
-#include "ledger/CariHesaplar.h"
-#include "ledger/CekTakibi.h"
-#include "ledger/IhracatEkranlari.h"
+#include "ledger/ekran/BilancoKapanisi.h"
+#include "ledger/ekran/KontrolEkranlari.h"
+#include "ledger/ekran/KontrolRaporuEkranlari.h"
+#include "ledger/ekran/CariHesaplar.h"
+#include "ledger/ekran/CekTakibi.h"
+#include "ledger/ekran/IhracatEkranlari.h"
 #include "ledger/TuikMizani.h"
 #include "declarations/baglama/TuikEkrani.h"
-#include "ledger/Defterler.h"
-#include "ledger/EnvanterDefteri.h"
-#include "ledger/FisEkrani.h"
-#include "ledger/HesapPlaniEkrani.h"
-#include "ledger/HesapTransferi.h"
-#include "ledger/HizliFisEkrani.h"
-#include "ledger/MaliAnaliz.h"
+#include "ledger/ekran/Defterler.h"
+#include "ledger/ekran/EnvanterDefteri.h"
+#include "ledger/ekran/FisEkrani.h"
+#include "ledger/ekran/HesapPlaniEkrani.h"
+#include "ledger/ekran/HesapTransferi.h"
+#include "ledger/ekran/HizliFisEkrani.h"
+#include "ledger/ekran/MaliAnaliz.h"
 #include "ledger/MaliTablolar.h"
-#include "ledger/EDefterHazirlaEkrani.h"
-#include "ledger/CariRaporEkranlari.h"
-#include "ledger/Muavin.h"
-#include "ledger/BelgeListesiEkranlari.h"
-#include "ledger/SatilanMalinMaliyeti.h"
-#include "ledger/Yansitma.h"
-#include "ledger/YevmiyeNumaralandirma.h"
-#include "opbook/IslFisEkrani.h"
-#include "opbook/IslFisNumaralandirma.h"
-#include "opbook/IslMuavin.h"
-#include "opbook/IslFaturaListesi.h"
+#include "ledger/ekran/MaliTabloEkranlari.h"
+#include "ledger/ekran/EDefterHazirlaEkrani.h"
+#include "ledger/ekran/CariRaporEkranlari.h"
+#include "ledger/ekran/Muavin.h"
+#include "ledger/ekran/BelgeListesiEkranlari.h"
+#include "ledger/ekran/SatilanMalinMaliyeti.h"
+#include "ledger/ekran/Yansitma.h"
+#include "ledger/ekran/YevmiyeNumaralandirma.h"
+#include "opbook/ekran/IslFisEkrani.h"
+#include "opbook/ekran/IslFisNumaralandirmaEkrani.h"
+#include "opbook/ekran/IslMuavin.h"
+#include "opbook/ekran/IslFaturaListesiEkrani.h"
 #include "rates/Form_DovizKurlari.h"
 #include "declarations/ebeyan/EBeyanYonetimi.h"
 #include "shell/AnaSayfa.h"
@@ -84,8 +85,8 @@
 #include "shell/Yazicilar.h"
 #include "shell/Yetkiler.h"
 #include "shell/konsol/VeriYonetici_Sanal.h"
-#include "vat/KDV1Ekrani.h"
-#include "vat/KdvKapanisiEkrani.h"
+#include "vat/ekran/KDV1Ekrani.h"
+#include "vat/ekran/KdvKapanisiEkrani.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -199,38 +200,6 @@ void BaskiOnIzlemeyiOlustur()
         if (TMerkez *m = Merkez(); m && sayfa && sayfa == m->ritabYazdir)
             Rapor::BaskiOnIzleme();
     });
-    // A prepared report shows in the backstage print tab, which is visible only while it is open.
-    Rapor::OnizlemeServisleri().OnizlemeSekmesiniGoster = [] {
-        TMerkez *m = Merkez();
-        if (!m || !m->UygulamaMenusu || !m->ritabYazdir)
-            return;
-        m->UygulamaMenusu->SekmeGorunurAta(m->UygulamaMenusu->SekmeAdi(m->ritabYazdir), true);
-        m->UygulamaMenusu->AktifSayfaAta(m->ritabYazdir);
-        m->UygulamaMenusuAc();
-    };
-    Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat = [] {
-        if (TMerkez *m = Merkez(); m && m->UygulamaMenusu)
-            m->UygulamaMenusu->Kapat();
-    };
-    // The framework's print entry (the list screens' "Yazdır") prepares its report in this preview.
-    FrameworkServisleri().RaporYazdirmaOlayi = [](const TRaporYazdirmaIstegi &Istek) {
-        auto doldur = [degiskenler = Istek.Degiskenler, ekran = Istek.DegiskenDoldur] {
-            if (Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl())
-                for (const auto &[ad, deger] : degiskenler)
-                    rapor->Degisken(ad, deger);
-            if (ekran)
-                ekran();
-        };
-        Rapor::RaporuYazdir(doldur, Rapor::TRaporPaylasimTuru(Istek.PaylasimTuru), Istek.RaporDosyasi, Istek.RaporAdi,
-                            qobject_cast<QAbstractItemView *>(Istek.Grid),
-                            qobject_cast<Rapor::TOnizleme *>(Istek.OnIzleme), Istek.FirmaKodu, Istek.KullaniciKodu,
-                            Istek.SonRaporuTemizle);
-    };
-    // "Yazdır" while the print tab shows prints the prepared report, not the screen.
-    merkez->Servisler.OnizlemeYazdirKancasi = [] {
-        if (Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme(); onizleme && onizleme->btnYazdir)
-            onizleme->btnYazdir->click();
-    };
 }
 
 // ---- Pre-loading splash ----

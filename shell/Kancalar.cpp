@@ -12,7 +12,10 @@
 #include "common/ag/Servisler.h"
 #include "components/rapor/merkez/RaporMerkeziVerileri.h"
 #include "components/rapor/merkez/Servisler.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/rapor/onizleme/Resimler.h"
+#include "components/rapor/onizleme/Servisler.h"
+#include "components/ribbon/Backstage.h"
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
 #include "database/Ayarlar.h"
@@ -35,22 +38,24 @@
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/Servisler.h"
+#include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
-#include "ledger/BilancoKapanisi.h"
-#include "ledger/CariHesaplar.h"
-#include "ledger/CariKayitlardaAra.h"
+#include "declarations/portal/EBeyanname.h"
+#include "ledger/ekran/BilancoKapanisi.h"
+#include "ledger/ekran/CariHesaplar.h"
+#include "ledger/ekran/CariKayitlardaAra.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/EskiFisAktarimi.h"
-#include "ledger/FisEkrani.h"
-#include "ledger/HesapDialog.h"
-#include "ledger/HesapPlaniEkrani.h"
+#include "ledger/ekran/FisEkrani.h"
+#include "ledger/ekran/HesapDialog.h"
+#include "ledger/ekran/HesapPlaniEkrani.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/KiraEntegrasyonu.h"
-#include "ledger/Muavin.h"
+#include "ledger/ekran/Muavin.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
-#include "ledger/UrunTanimlari.h"
+#include "ledger/ekran/UrunTanimlari.h"
 #include "opbook/Servisler.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
@@ -65,9 +70,9 @@
 #include "shell/konsol/Servisler.h"
 #include "shell/konsol/VeriYoneticiIslemleri.h"
 // operating book: chart, account dialogs, vouchers
-#include "opbook/IslFisListesi.h"
-#include "opbook/IslHesapPlani.h"
-#include "opbook/IsletmeHesapDialog.h"
+#include "opbook/ekran/IslFisListesi.h"
+#include "opbook/ekran/IslHesapPlani.h"
+#include "opbook/ekran/IsletmeHesapDialog.h"
 #include "opbook/IsletmeHesapOzeti.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
@@ -215,8 +220,12 @@ void ProgramKancalariniBagla()
     // (the message box is the framework's start-up's, the control finder too; the record files' tables the data
     // module's, the reference look-ups the reference module's, the error filter the data module's)
     TVeritabaniServisleri &veritabani = VeritabaniServisleri();
-    veritabani.MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
-    veritabani.IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
+    veritabani.MuhasebeFisiSilKancasi = [](const QString &firma, qint32 yil, Currency fisNo) {
+        return MuhasebeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), fisNo);
+    };
+    veritabani.IsletmeFisiSilKancasi = [](const QString &firma, qint32 yil, int fisTuru, Currency fisNo) {
+        return IsletmeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), fisTuru, fisNo);
+    };
 
     // ---- firms: a carried year's opening is the books' ----
     // a year whose end cannot be read is carried without the offer
@@ -234,7 +243,7 @@ void ProgramKancalariniBagla()
     };
     // the previous version's vouchers go through the posting service like every other
     FirmaEkranlariServisleri().EskiFisleriKaydetKancasi = [](const QList<TEskiFis> &fisler) {
-        return EskiFisleriKaydet(fisler);
+        return EskiFisleriKaydet(GecerliCalismaBaglami(), fisler);
     };
 
     // ---- the basic controls: the help links' balloons are the control library's ----
@@ -256,7 +265,7 @@ void ProgramKancalariniBagla()
     KodlarServisleri().MuhasebeHesabiEkleKancasi = MuhasebeHesabiEkle_Kanca;
     KodlarServisleri().IsletmeHesabiKopyalaKancasi = IsletmeHesabiKopyala_Kanca;
     KodlarServisleri().IsletmeFisHesabiDegistirKancasi = [](const QString &eski, const QString &yeni) {
-        IsletmeFisHesapKodunuDegistir(Firma.GercekKod, Firma.Yil, eski, yeni);
+        IsletmeFisHesapKodunuDegistir(GecerliCalismaBaglami(), eski, yeni);
     };
     ReferansServisleri().GorevDurumuSimgeSayisi = [] {
         return Rapor::Resimler().Sayi(QStringLiteral("Resimler_GorevDurumlari"));
@@ -341,7 +350,10 @@ void ProgramKancalariniBagla()
 
     // ---- ledger: the highest voucher amount is a value right of the user's group ----
     // (the voucher opening and the notices are the main window's)
-    MuhasebeServisleri().MuhasebeFisTutarYetkisi = []() -> std::optional<double> {
+    // The loaded rights are the logged-in user's; another user's are not known here, so nothing above 0 passes.
+    MuhasebeServisleri().MuhasebeFisTutarYetkisi = [](const QString &kullanici) -> std::optional<double> {
+        if (Yetki::KullaniciKoduKatla(kullanici) != Yetki::KullaniciKoduKatla(AktifKullanici.KullaniciKodu))
+            return 0.0;
         return Yetki::GlobalYetkiler ? Yetki::GlobalYetkiler->YetkiTutari(u"Muh_EnYuksekFisTutari"_s) : std::nullopt;
     };
 
@@ -358,13 +370,49 @@ void ProgramKancalariniBagla()
 
     // ---- authority: a firm made from a tax-office contract starts with the default fixed-asset groups and
     // document kinds of its year ----
-    GibServisleri().YeniFirmaVarsayilanKayitlariKancasi = [](const QString &FirmaKodu, int Yil) {
-        XmlKayitlariniAktar(VarsayilanKaynakDosyasi(u"SabitKiymetGruplari.xml"_s), FirmaKodu, Yil, false);
-        if (VarsayilanVeriTasarimi && VarsayilanVeriTasarimi->DefaultDatabase)
-            BelgeTurleriniOlustur(*VarsayilanVeriTasarimi->DefaultDatabase, FirmaKodu, Yil, 0);
+    GibServisleri().YeniFirmaVarsayilanKayitlariKancasi = [](TVeritabani &vt, TTransaction &t, const QString &FirmaKodu,
+                                                             int Yil) {
+        XmlKayitlariniAktar(vt, t, VarsayilanKaynakDosyasi(u"SabitKiymetGruplari.xml"_s), FirmaKodu, Yil, false);
+        BelgeTurleriniOlustur(vt, t, FirmaKodu, Yil, 0);
     };
     // the session's captcha login is a screen of its own
     GibServisleri().GirisPenceresi = GibGirisiniGoster;
+}
+
+void OnizlemeKancalariniBagla(TMerkez &Pencere)
+{
+    // A prepared report shows in the backstage print tab, which is visible only while it is open.
+    Rapor::OnizlemeServisleri().OnizlemeSekmesiniGoster = [] {
+        TMerkez *m = Merkez();
+        if (!m || !m->UygulamaMenusu || !m->ritabYazdir)
+            return;
+        m->UygulamaMenusu->SekmeGorunurAta(m->UygulamaMenusu->SekmeAdi(m->ritabYazdir), true);
+        m->UygulamaMenusu->AktifSayfaAta(m->ritabYazdir);
+        m->UygulamaMenusuAc();
+    };
+    Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat = [] {
+        if (TMerkez *m = Merkez(); m && m->UygulamaMenusu)
+            m->UygulamaMenusu->Kapat();
+    };
+    // The framework's print entry (the list screens' "Yazdır") prepares its report in this preview.
+    FrameworkServisleri().RaporYazdirmaOlayi = [](const TRaporYazdirmaIstegi &Istek) {
+        auto doldur = [degiskenler = Istek.Degiskenler, ekran = Istek.DegiskenDoldur] {
+            if (Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl())
+                for (const auto &[ad, deger] : degiskenler)
+                    rapor->Degisken(ad, deger);
+            if (ekran)
+                ekran();
+        };
+        Rapor::RaporuYazdir(doldur, Rapor::TRaporPaylasimTuru(Istek.PaylasimTuru), Istek.RaporDosyasi, Istek.RaporAdi,
+                            qobject_cast<QAbstractItemView *>(Istek.Grid),
+                            qobject_cast<Rapor::TOnizleme *>(Istek.OnIzleme), Istek.FirmaKodu, Istek.KullaniciKodu,
+                            Istek.SonRaporuTemizle);
+    };
+    // "Yazdır" while the print tab shows prints the prepared report, not the screen.
+    Pencere.Servisler.OnizlemeYazdirKancasi = [] {
+        if (Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme(); onizleme && onizleme->btnYazdir)
+            onizleme->btnYazdir->click();
+    };
 }
 
 void MerkezKancalariniBagla(TMerkez *Merkez)
@@ -373,6 +421,7 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         return;
     TMerkez &m = *Merkez;
     const QPointer<TMerkez> pencere(Merkez);
+    OnizlemeKancalariniBagla(m);
 
     // ---- the reference module and the shell's migrations: while the login form lives it shows the progress
     // notices; before and after it, the status bar does ----
@@ -448,8 +497,8 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     };
 
     // ---- the main window's own ----
-    // (the working context's services are the window's own set-up's, the print button the preview's, the update
-    // page and the version check the update screen's)
+    // (the working context's services are the window's own set-up's, the update page and the version check the
+    // update screen's)
     TMerkez::TServisler &s = m.Servisler;
     s.AySecimKancasi = [](int &Ay) {
         int ay = Firma.Ay;

@@ -15,3 +15,7 @@ void BolumHazirDegil();
 void ProgramKancalariniBagla();
 // The main window's hooks for the pickers and screens of the modules; once, after the window is made.
 void MerkezKancalariniBagla(TMerkez *Merkez);
+// The preview's: a print request opens the backstage print tab, the framework's print entry prepares its report
+// there and "Yazdır" on that tab prints it. Part of MerkezKancalariniBagla; the preview itself is built on demand
+// (BaskiOnIzlemeyiOlustur).
+void OnizlemeKancalariniBagla(TMerkez &Pencere);

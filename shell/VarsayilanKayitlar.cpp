@@ -250,12 +250,21 @@ void BelgeTurleriniOlustur(TVeritabani &vt, const QString &FirmaKodu, int Yil, i
 {
     TTransaction tr(&vt, {"write", "nowait", "rec_version", "read_committed"});
     tr.StartTransaction();
+    try {
+        BelgeTurleriniOlustur(vt, tr, FirmaKodu, Yil, Mod);
+        tr.Commit();
+    } catch (...) {
+        tr.SessizGeriAl();
+        throw;
+    }
+}
+
+void BelgeTurleriniOlustur(TVeritabani &vt, TTransaction &tr, const QString &FirmaKodu, int Yil, int Mod)
+{
     const bool temelVar = belgeKoduVar(vt, tr, FirmaKodu, Yil, 1);
     const bool elektronikVar = belgeKoduVar(vt, tr, FirmaKodu, Yil, 22);
-    if (temelVar && elektronikVar) {
-        tr.Commit();
+    if (temelVar && elektronikVar)
         return;
-    }
     for (const TBelgeTuru &b : kStandartBelgeTurleri) {
         if ((b.Kod < 22 && temelVar) || (b.Kod >= 22 && elektronikVar))
             continue;
@@ -311,7 +320,6 @@ void BelgeTurleriniOlustur(TVeritabani &vt, const QString &FirmaKodu, int Yil, i
             u.ExecQuery();
         }
     }
-    tr.Commit();
 }
 
 void SabitBelgeTurleriniEkle(TVeritabani &vt, int Mod, const std::function<void(const QString &)> &durum)
@@ -338,7 +346,11 @@ QString VarsayilanKaynakDosyasi(const QString &ad)
     return QDir(ProgramVeriKlasoru()).filePath(QStringLiteral("Kaynaklar/") + ad);
 }
 
-bool XmlKayitlariniAktar(const QString &DosyaAdi, const QString &FirmaKodu, int Yil, bool SadeceBosTablolara)
+namespace {
+
+// The file read and parsed; false for a missing file. Its table elements in tablolar, and whether it carried the
+// declaration.
+bool xmlDosyasiOku(const QString &DosyaAdi, TXmlBelge &belge, bool &bildirimVar)
 {
     if (!QFileInfo(DosyaAdi).isFile())
         return false;
@@ -349,9 +361,7 @@ bool XmlKayitlariniAktar(const QString &DosyaAdi, const QString &FirmaKodu, int 
     QString hata;
     if (!SinirliOku(dosya, DosyaAdi, veri, hata))
         throw TXmlHatasi(hata);
-    const bool bildirimVar = xmlBildirimiVar(veri);
-
-    TXmlBelge belge;
+    bildirimVar = xmlBildirimiVar(veri);
     try {
         // A file without a declaration is read as the files are written: ISO-8859-9.
         belge.LoadFromBytes(veri, bildirimVar ? QString() : QStringLiteral("ISO-8859-9"));
@@ -364,71 +374,118 @@ bool XmlKayitlariniAktar(const QString &DosyaAdi, const QString &FirmaKodu, int 
                              .arg(h.Metin()),
                          h.Satir(), h.Sutun());
     }
+    return true;
+}
+
+TVeriTAsarimi &varsayilanTasarim()
+{
+    TVeriTAsarimi *tasarim = VarsayilanVeriTasarimi;
+    if (!tasarim || !tasarim->DefaultDatabase)
+        throw TVeritabaniHatasi(
+            QStringLiteral("Hata - SorguCalistir : Veri Tasarımına Default database tanımlanmamış."));
+    return *tasarim;
+}
+
+// Whether the table has no row (of the firm and year where it has those columns) as the transaction sees it.
+bool islemdeTabloBos(TVeritabani &vt, TTransaction &tr, const QString &tablo, const QString &firmaKodu, int yil)
+{
+    QString sql = QStringLiteral("SELECT FIRST 1 1 FROM ") + tablo + QStringLiteral(" WHERE 1=1");
+    if (!firmaKodu.isEmpty())
+        sql += QStringLiteral(" AND FIRMA_KODU = :FK");
+    if (yil > 0)
+        sql += QStringLiteral(" AND YIL = :YIL");
+    TSorgu s(&vt, &tr);
+    s.SetSQL(sql);
+    if (!firmaKodu.isEmpty())
+        s.ParamByName(QStringLiteral("FK")).SetValue(firmaKodu);
+    if (yil > 0)
+        s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+    s.ExecQuery();
+    return s.Eof();
+}
+
+} // namespace
+
+bool XmlKayitlariniAktar(const QString &DosyaAdi, const QString &FirmaKodu, int Yil, bool SadeceBosTablolara)
+{
+    if (!QFileInfo(DosyaAdi).isFile())
+        return false;
+    TVeritabani &vt = *varsayilanTasarim().DefaultDatabase;
+    TTransaction tr(&vt, {"write", "nowait", "rec_version", "read_committed"});
+    tr.StartTransaction();
+    try {
+        const bool sonuc = XmlKayitlariniAktar(vt, tr, DosyaAdi, FirmaKodu, Yil, SadeceBosTablolara);
+        tr.Commit();
+        return sonuc;
+    } catch (...) {
+        tr.SessizGeriAl();
+        throw;
+    }
+}
+
+bool XmlKayitlariniAktar(TVeritabani &vt, TTransaction &tr, const QString &DosyaAdi, const QString &FirmaKodu, int Yil,
+                         bool SadeceBosTablolara)
+{
+    TXmlBelge belge;
+    bool bildirimVar = false;
+    if (!xmlDosyasiOku(DosyaAdi, belge, bildirimVar))
+        return false;
     // The declaration counts as a top-level node, as it does in the files we write.
     const QList<TXmlDugum> tablolar = belge.ChildNodes();
     if ((bildirimVar ? 1 : 0) + tablolar.size() < 2)
         return false;
 
-    TVeriTAsarimi *tasarim = VarsayilanVeriTasarimi;
-    if (!tasarim || !tasarim->DefaultDatabase)
-        throw TVeritabaniHatasi(
-            QStringLiteral("Hata - SorguCalistir : Veri Tasarımına Default database tanımlanmamış."));
-    TTransaction *tr = tasarim->DefaultDatabase->DefaultUpdateTransaction();
-
+    TVeriTAsarimi &tasarim = varsayilanTasarim();
     bool sonuc = false;
-    bool bekleyen = false;
-    QSet<QString> dolanTablolar; // filled by this file: not empty any more, although not yet committed
-    try {
-        for (const TXmlDugum &tabloDugumu : tablolar) {
-            const TXmlDugum kayitlar = tabloDugumu.FindNode(QStringLiteral("kayitlar"));
-            if (!kayitlar)
-                continue;
-            sonuc = true;
-            // Only names of the schema reach a statement; a table the program does not have is passed over.
-            const TFirebirdTableCreator *tablo = tasarim->TabloBul(tabloDugumu.NodeName());
-            if (!tablo)
-                continue;
-            const QString tabloAdi = tablo->TableName;
-            const bool firmaAlaniVar = tablo->FieldDefs.Bul(QStringLiteral("FIRMA_KODU")) != nullptr;
-            const bool yilAlaniVar = tablo->FieldDefs.Bul(QStringLiteral("YIL")) != nullptr;
-            if (SadeceBosTablolara &&
-                (dolanTablolar.contains(tabloAdi) ||
-                 !TabloBosMu(tabloAdi, QStringLiteral("ID"), firmaAlaniVar ? FirmaKodu : QString(),
-                             yilAlaniVar && Yil > 0 ? Yil : -1)))
-                continue;
+    for (const TXmlDugum &tabloDugumu : tablolar) {
+        const TXmlDugum kayitlar = tabloDugumu.FindNode(QStringLiteral("kayitlar"));
+        if (!kayitlar)
+            continue;
+        sonuc = true;
+        // Only names of the schema reach a statement; a table the program does not have is passed over.
+        const TFirebirdTableCreator *tablo = tasarim.TabloBul(tabloDugumu.NodeName());
+        if (!tablo)
+            continue;
+        const QString tabloAdi = tablo->TableName;
+        const bool firmaAlaniVar = tablo->FieldDefs.Bul(QStringLiteral("FIRMA_KODU")) != nullptr;
+        const bool yilAlaniVar = tablo->FieldDefs.Bul(QStringLiteral("YIL")) != nullptr;
+        // rows this file wrote earlier are seen by the transaction, so a table it filled is no longer empty
+        if (SadeceBosTablolara && !islemdeTabloBos(vt, tr, tabloAdi, firmaAlaniVar ? FirmaKodu : QString(),
+                                                   yilAlaniVar && Yil > 0 ? Yil : -1))
+            continue;
 
-            const QList<TXmlDugum> kayitListesi = kayitlar.ChildNodes();
-            if (kayitListesi.isEmpty())
-                continue;
-            VOZInsert ins(tabloAdi, QString(), -1, tasarim);
-            ins.HataMesajiVerme = true; // the caller hears of it through the exception
-            for (const TXmlDugum &kayit : kayitListesi) {
-                if (!ins.Insert())
-                    throw TVeritabaniHatasi(ins.HataMesaji);
-                for (const TXmlDugum &alanDugumu : kayit.ChildNodes()) {
-                    const TFirebirdFieldDef *alan = tablo->FieldDefs.Bul(alanDugumu.NodeName());
-                    if (!alan || !ins.ParametreVar(alan->Name))
-                        continue;
-                    QVariant deger;
-                    if (alanDegeri(*alan, tasarim->BooleanTipi, alanDugumu.Text(), deger))
-                        ins.FieldByName(alan->Name).SetValue(deger);
-                }
-                if (!FirmaKodu.isEmpty() && ins.ParametreVar(QStringLiteral("FIRMA_KODU")))
-                    ins.FieldByName(QStringLiteral("FIRMA_KODU")).SetValue(FirmaKodu);
-                if (Yil > 0 && ins.ParametreVar(QStringLiteral("YIL")))
-                    ins.FieldByName(QStringLiteral("YIL")).SetValue(Yil);
-                bekleyen = true;
-                if (!ins.Execute())
-                    throw TVeritabaniHatasi(ins.HataMesaji);
+        const QList<TXmlDugum> kayitListesi = kayitlar.ChildNodes();
+        if (kayitListesi.isEmpty())
+            continue;
+        // Every column of the table, as the program's inserts write them: one the file does not give is NULL.
+        QStringList alanlar;
+        for (int i = 0; i < tablo->FieldDefs.Count(); ++i)
+            alanlar << tablo->FieldDefs[i]->Name;
+        QStringList parametreler;
+        for (int i = 0; i < alanlar.size(); ++i)
+            parametreler << QStringLiteral(":P%1").arg(i);
+        TSorgu s(&vt, &tr);
+        s.SetSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(tabloAdi, alanlar.join(QStringLiteral(", ")), parametreler.join(QStringLiteral(", "))));
+        for (const TXmlDugum &kayit : kayitListesi) {
+            QList<QVariant> degerler(alanlar.size());
+            for (const TXmlDugum &alanDugumu : kayit.ChildNodes()) {
+                const TFirebirdFieldDef *alan = tablo->FieldDefs.Bul(alanDugumu.NodeName());
+                if (!alan)
+                    continue;
+                QVariant deger;
+                if (alanDegeri(*alan, tasarim.BooleanTipi, alanDugumu.Text(), deger))
+                    degerler[alanlar.indexOf(alan->Name)] = deger;
             }
-            dolanTablolar.insert(tabloAdi);
+            if (!FirmaKodu.isEmpty() && firmaAlaniVar)
+                degerler[alanlar.indexOf(QStringLiteral("FIRMA_KODU"))] = FirmaKodu;
+            if (Yil > 0 && yilAlaniVar)
+                degerler[alanlar.indexOf(QStringLiteral("YIL"))] = Yil;
+            for (int i = 0; i < alanlar.size(); ++i)
+                s.ParamByName(QStringLiteral("P%1").arg(i)).SetValue(degerler.at(i));
+            s.ExecQuery();
+            s.Close();
         }
-        if (bekleyen)
-            tr->CommitRetaining();
-    } catch (...) {
-        if (bekleyen && tr->Active())
-            tr->RollbackRetaining();
-        throw;
     }
     return sonuc;
 }

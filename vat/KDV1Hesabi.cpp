@@ -5,7 +5,7 @@
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
-#include "declarations/desen/SatirDenetimi.h"
+#include "declarations/SatirDenetimi.h"
 #include "vat/KDVBeyanOrtak.h"
 
 #include <QStringList>

@@ -85,16 +85,20 @@ bool KdvKapanisHesaplariniYaz(const QString &firmaKodu, qint32 yil, const TKdvKa
     }
 }
 
-int KdvKapanisHesaplariniTumFirmalaraYaz(qint32 yil, const TKdvKapanisHesaplari &h)
+QStringList KdvKapanisFirmalari(qint32 yil)
 {
     QStringList firmalar;
-    {
-        std::unique_ptr<TSorguCalistir> l = FirmaListesiSorgusu(yil, 43);
-        for (l->First(); !l->Eof(); l->Next())
-            firmalar << l->FieldByName(u"FIRMA_KODU"_s).toString().trimmed();
-    }
+    std::unique_ptr<TSorguCalistir> l = FirmaListesiSorgusu(yil, 43);
+    for (l->First(); !l->Eof(); l->Next())
+        firmalar << l->FieldByName(u"FIRMA_KODU"_s).toString().trimmed();
+    return firmalar;
+}
+
+int KdvKapanisHesaplariniTumFirmalaraYaz(qint32 yil, const TKdvKapanisHesaplari &h)
+{
+    const QStringList firmalar = KdvKapanisFirmalari(yil);
     int yazilan = 0;
-    for (const QString &f : std::as_const(firmalar))
+    for (const QString &f : firmalar)
         if (!f.isEmpty() && KdvKapanisHesaplariniYaz(f, yil, h))
             ++yazilan;
     return yazilan;
@@ -152,9 +156,7 @@ TKdvKapanisSonucu KDVKapat(const QString &firmaKodu, qint32 yil, int ay, bool ha
         return s;
     }
 
-    TEntegrasyon e;
-    e.FirmaKodu = firmaKodu;
-    e.Yil = yil;
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firmaKodu, yil));
     e.DefterTipi = edtMuhasebe;
     e.FisTipi = eftMahsup;
     e.HataUyarisi = hatalariGoster;

@@ -29,6 +29,8 @@ struct TKdvKapanisHesaplari
 TKdvKapanisHesaplari KdvKapanisHesaplariniOku(const QString &firmaKodu, qint32 yil);
 // Into the firm's record of the year; false when the firm has no record. Database errors reach the caller.
 bool KdvKapanisHesaplariniYaz(const QString &firmaKodu, qint32 yil, const TKdvKapanisHesaplari &h);
+// The ledger firms of the year the user sees, the firms a closing of every firm runs over.
+QStringList KdvKapanisFirmalari(qint32 yil);
 // Into the record of every ledger firm of the year the user sees that has a record; the number written.
 int KdvKapanisHesaplariniTumFirmalaraYaz(qint32 yil, const TKdvKapanisHesaplari &h);
 

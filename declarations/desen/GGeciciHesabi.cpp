@@ -1,7 +1,7 @@
 #include "declarations/desen/GGeciciHesabi.h"
 
 #include "common/Cevirmeler_Sayi.h"
-#include "declarations/desen/SatirDenetimi.h"
+#include "declarations/SatirDenetimi.h"
 
 #include <QHash>
 #include <QSet>

@@ -7,7 +7,7 @@
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "declarations/desen/SatirDenetimi.h"
+#include "declarations/SatirDenetimi.h"
 
 #include <QRegularExpression>
 #include <QSet>

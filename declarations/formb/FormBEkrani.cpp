@@ -22,7 +22,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/arayuz/GridAktarim.h"
 #include "records/kodlar/KodTablosu.h"
-#include "vat/FaturaKayitlariEkrani.h"
+#include "vat/ekran/FaturaKayitlariEkrani.h"
 
 #include <QAction>
 #include <QComboBox>

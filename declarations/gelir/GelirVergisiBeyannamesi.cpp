@@ -19,7 +19,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "firms/firma/Araclar.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "opbook/IsletmeHesapOzeti.h"
 #include "records/kodlar/KodTablosu.h"

@@ -18,7 +18,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "records/kodlar/KDVIslemTurleri.h"
 #include "vat/KDV1Yazici.h"
 #include "vat/KDVOranlari.h"

@@ -14,7 +14,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "opbook/IsletmeHesapOzeti.h"

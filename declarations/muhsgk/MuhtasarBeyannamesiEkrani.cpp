@@ -10,7 +10,7 @@
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "records/kayitlar/MuhtasarVerisi.h"
 
 #include <QComboBox>

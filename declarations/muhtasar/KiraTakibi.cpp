@@ -153,7 +153,7 @@ TKiraOlusturmaSonucu KiraKayitlariniOlustur(const QString &firmaKodu_, qint32 yi
                 a.EntegreNo = mevcut.value(ay).second;
                 a.Entegreli = a.EntegreNo != Currency() && EntegreKoduVarMi(firma, ay.year(), a.EntegreNo);
             } else {
-                a.EntegreNo = BuroEntegreNumarasiAl(firma, yil);
+                a.EntegreNo = BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi(firma, yil));
                 if (a.EntegreNo <= Currency()) {
                     sonuc.Hata = QStringLiteral("Entegrasyon numarası alınamadı; firmanın %1 yılı kaydı yok.").arg(yil);
                     return sonuc;

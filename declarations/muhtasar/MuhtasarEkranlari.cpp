@@ -21,7 +21,7 @@
 #include "framework/YardimVideosu.h"
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxTarih.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "records/referans/memData.h"
 #include "ui_MuhtasarKaydiDialogu.h"
 #include "ui_MuhtasarOzeti.h"

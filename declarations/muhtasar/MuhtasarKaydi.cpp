@@ -154,12 +154,13 @@ bool MuhtasarKaydiOku(const QString &firmaKodu_, qint32 yil_, Currency entegreNo
     });
 }
 
-QList<TMuhtasarKaydi> MuhtasarKayitlari(const QString &firmaKodu_, qint32 yil_, qint32 alanNo,
-                                        const QString &subeKodu_, const QDate &bas, const QDate &son)
+QList<TMuhtasarKaydi> MuhtasarKayitlari(const QString &firmaKodu_, qint32 yil_, qint32 alanNo, const QString &subeKodu_,
+                                        const QDate &bas, const QDate &son)
 {
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
-    QString sql = QStringLiteral("SELECT %1 FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL").arg(kKayitAlanlari);
+    QString sql =
+        QStringLiteral("SELECT %1 FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL").arg(kKayitAlanlari);
     if (alanNo != 0)
         sql += QStringLiteral(" AND ALAN_NO=:ALAN");
     if (!subeKodu_.trimmed().isEmpty())
@@ -187,89 +188,132 @@ QList<TMuhtasarKaydi> MuhtasarKayitlari(const QString &firmaKodu_, qint32 yil_, 
     return sonuc;
 }
 
+namespace {
+
+// What a save of a record found before it writes: the stored row of the number, if any, and whether its voucher
+// is there.
+struct TKayitHazirligi
+{
+    bool Bulundu = false;
+    qint32 EskiID = 0;
+    bool Isaret = false;
+};
+
+// The checks of a save and what it found; false with sonuc.Hata when refused. The stored values the dialog does
+// not edit stay as they were.
+bool kayitHazirla(const QString &firma, qint32 yil, TMuhtasarKaydi &kayit, bool yeni, TKayitHazirligi &h,
+                  TMuhtasarKayitSonucu &sonuc)
+{
+    if (!kayit.Tarih.isValid()) {
+        sonuc.Hata = QStringLiteral("TARİH");
+        return false;
+    }
+    if (kayit.SubeKodu.trimmed().isEmpty()) {
+        sonuc.Hata = QStringLiteral("ŞUBE");
+        return false;
+    }
+    if (kilitliMi(firma, yil, kayit.Tarih)) {
+        sonuc.Hata = DonemKilidiMesaji(DonemKilitTarihi(firma, yil));
+        return false;
+    }
+    TMuhtasarKaydi eski;
+    h.Bulundu = !yeni && kayit.EntegreKodu > Currency() && MuhtasarKaydiOku(firma, yil, kayit.EntegreKodu, eski);
+    if (h.Bulundu && eski.Tarih != kayit.Tarih && kilitliMi(firma, yil, eski.Tarih)) {
+        sonuc.Hata = DonemKilidiMesaji(DonemKilitTarihi(firma, yil));
+        return false;
+    }
+    if (h.Bulundu) {
+        h.EskiID = eski.ID;
+        h.Isaret = EntegreKoduVarMi(firma, yil, kayit.EntegreKodu);
+        if (h.Isaret)
+            sonuc.OzelFisKodu = qint16(EntegreFisKoduAl(firma, yil, kayit.EntegreKodu));
+        kayit.Kredi = eski.Kredi;
+        kayit.Entegre2 = eski.Entegre2;
+    }
+    sonuc.EntegreEdilecek =
+        EntegreEdilenAlanMi(kayit.AlanNo) && (kayit.AlanNo != kKiraAlanNo || h.Isaret || !h.Bulundu);
+    return true;
+}
+
+// The row of the record inside the caller's transaction: rewritten in place, or (new, or a changed date) the rows
+// of its number removed and the row appended. Repeatable within one transaction.
+void kayitSatiriniYaz(TVeritabani *vt, TTransaction &t, const QString &firma, qint32 yil, const TMuhtasarKaydi &kayit,
+                      const TKayitHazirligi &h, bool tarihDegisti, Currency ozel1)
+{
+    if (h.Bulundu && !tarihDegisti) {
+        TSorgu s(vt, &t);
+        s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET %1 WHERE ID=:ID").arg(atamalar(kYazilanAlanlar)));
+        kayitDegerleri(s, kayit, yil, ozel1);
+        s.ParamByName(QStringLiteral("ID")).SetValue(h.EskiID);
+        s.ExecQuery();
+        s.Close();
+        return;
+    }
+    if (h.Bulundu) {
+        // a new date moves the row to the end, under its number
+        TSorgu s(vt, &t);
+        s.SetSQL(QStringLiteral("DELETE FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND ENTEGRE_KODU=:ENT"));
+        kapsam(s, firma, yil);
+        s.ParamByName(QStringLiteral("ENT")).SetValue(deger(kayit.EntegreKodu));
+        s.ExecQuery();
+        s.Close();
+    }
+    TSorgu s(vt, &t);
+    s.SetSQL(QStringLiteral("INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, %1, KREDI, ENTEGRE_2) "
+                            "VALUES (:YIL, :FIRMA, %2, :KREDI, :ENTEGRE_2)")
+                 .arg(kYazilanAlanlar, parametreler(kYazilanAlanlar)));
+    kapsam(s, firma, yil);
+    kayitDegerleri(s, kayit, yil, ozel1);
+    s.ParamByName(QStringLiteral("KREDI")).SetValue(deger(kayit.Kredi));
+    s.ParamByName(QStringLiteral("ENTEGRE_2")).SetValue(deger(kayit.Entegre2));
+    s.ExecQuery();
+    s.Close();
+}
+
+// What a saved record holds afterwards.
+void kaydedildi(TMuhtasarKaydi &kayit, qint32 yil, Currency ozel1)
+{
+    kayit.Tutarlar.OzelKesinti1 = ozel1;
+    if (yil > 2003)
+        kayit.Tutarlar.Fon = Currency();
+}
+
+void silinecekKayitlar(TVeritabani *vt, TTransaction &t, const QString &firma, qint32 yil, Currency entegreNo)
+{
+    TSorgu s(vt, &t);
+    s.SetSQL(QStringLiteral("DELETE FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND ENTEGRE_KODU=:ENT"));
+    kapsam(s, firma, yil);
+    s.ParamByName(QStringLiteral("ENT")).SetValue(deger(entegreNo));
+    s.ExecQuery();
+    s.Close();
+}
+
+} // namespace
+
 TMuhtasarKayitSonucu MuhtasarKaydiYaz(const QString &firmaKodu_, qint32 yil_, TMuhtasarKaydi &kayit, bool yeni,
                                       bool tarihDegisti)
 {
     TMuhtasarKayitSonucu sonuc;
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
-    if (!kayit.Tarih.isValid()) {
-        sonuc.Hata = QStringLiteral("TARİH");
-        return sonuc;
-    }
-    if (kayit.SubeKodu.trimmed().isEmpty()) {
-        sonuc.Hata = QStringLiteral("ŞUBE");
-        return sonuc;
-    }
-    if (kilitliMi(firma, yil, kayit.Tarih)) {
-        sonuc.Hata = DonemKilidiMesaji(DonemKilitTarihi(firma, yil));
-        return sonuc;
-    }
     try {
-        TMuhtasarKaydi eski;
-        const bool bulundu =
-            !yeni && kayit.EntegreKodu > Currency() && MuhtasarKaydiOku(firma, yil, kayit.EntegreKodu, eski);
-        if (bulundu && eski.Tarih != kayit.Tarih && kilitliMi(firma, yil, eski.Tarih)) {
-            sonuc.Hata = DonemKilidiMesaji(DonemKilitTarihi(firma, yil));
+        TKayitHazirligi h;
+        if (!kayitHazirla(firma, yil, kayit, yeni, h, sonuc))
             return sonuc;
-        }
-        bool isaret = false;
-        if (bulundu) {
-            isaret = EntegreKoduVarMi(firma, yil, kayit.EntegreKodu);
-            if (isaret)
-                sonuc.OzelFisKodu = qint16(EntegreFisKoduAl(firma, yil, kayit.EntegreKodu));
-        }
-        sonuc.EntegreEdilecek = EntegreEdilenAlanMi(kayit.AlanNo) && (kayit.AlanNo != kKiraAlanNo || isaret || !bulundu);
-        // the stored values the dialog does not edit stay as they were
-        if (bulundu) {
-            kayit.Kredi = eski.Kredi;
-            kayit.Entegre2 = eski.Entegre2;
-        }
-        if (!bulundu) {
-            const Currency no = BuroEntegreNumarasiAl(firma, yil);
+        if (!h.Bulundu) {
+            const Currency no = BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi(firma, yil));
             if (no <= Currency()) {
                 sonuc.Hata = QStringLiteral("Entegrasyon numarası alınamadı; firmanın %1 yılı kaydı yok.").arg(yil);
                 return sonuc;
             }
             kayit.EntegreKodu = no;
         }
-        const Currency ozel1 = kayit.AlanNo == kKiraAlanNo ? Currency::Tamsayi(isaret ? 1 : 0)
-                                                           : kayit.Tutarlar.OzelKesinti1;
+        const Currency ozel1 =
+            kayit.AlanNo == kKiraAlanNo ? Currency::Tamsayi(h.Isaret ? 1 : 0) : kayit.Tutarlar.OzelKesinti1;
         islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
-            const QString ekle = QStringLiteral("INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, %1, KREDI, ENTEGRE_2) "
-                                                "VALUES (:YIL, :FIRMA, %2, :KREDI, :ENTEGRE_2)")
-                                     .arg(kYazilanAlanlar, parametreler(kYazilanAlanlar));
-            if (bulundu && !tarihDegisti) {
-                TSorgu s(vt, &t);
-                s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET %1 WHERE ID=:ID").arg(atamalar(kYazilanAlanlar)));
-                kayitDegerleri(s, kayit, yil, ozel1);
-                s.ParamByName(QStringLiteral("ID")).SetValue(eski.ID);
-                s.ExecQuery();
-                s.Close();
-            } else {
-                if (bulundu) {
-                    // a new date moves the row to the end, under its number
-                    TSorgu s(vt, &t);
-                    s.SetSQL(QStringLiteral("DELETE FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                                            "ENTEGRE_KODU=:ENT"));
-                    kapsam(s, firma, yil);
-                    s.ParamByName(QStringLiteral("ENT")).SetValue(deger(kayit.EntegreKodu));
-                    s.ExecQuery();
-                    s.Close();
-                }
-                TSorgu s(vt, &t);
-                s.SetSQL(ekle);
-                kapsam(s, firma, yil);
-                kayitDegerleri(s, kayit, yil, ozel1);
-                s.ParamByName(QStringLiteral("KREDI")).SetValue(deger(kayit.Kredi));
-                s.ParamByName(QStringLiteral("ENTEGRE_2")).SetValue(deger(kayit.Entegre2));
-                s.ExecQuery();
-                s.Close();
-            }
+            kayitSatiriniYaz(vt, t, firma, yil, kayit, h, tarihDegisti, ozel1);
         });
-        kayit.Tutarlar.OzelKesinti1 = ozel1;
-        if (yil > 2003)
-            kayit.Tutarlar.Fon = Currency();
+        kaydedildi(kayit, yil, ozel1);
         sonuc.Kaydedildi = true;
     } catch (const TVeritabaniHatasi &e) {
         sonuc.Hata = QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR\n%1").arg(e.Mesaj());
@@ -297,27 +341,29 @@ bool MuhtasarKaydiSil(const QString &firmaKodu_, qint32 yil_, Currency entegreNo
         }
         TFBModuller m;
         FirmaModulleriAl(firma, yil, m);
-        qint32 adet = 0;
-        if (m.Muhasebe) {
-            const Currency fisNo = MuhFisiBul(adet, firma, qint16(yil), entegreNo);
-            if (fisNo > Currency() && !MuhasebeFisiniNumarasiylaSil(firma, yil, fisNo)) {
-                sonucuHataYap(hata, QStringLiteral("Kaydın muhasebe fişi silinemedi; kayıt silinmedi."));
-                return false;
-            }
-        } else if (m.Isletme || m.SMeslek || m.BasitUsul) {
-            const Currency fisNo = IslFisiBul(0, adet, firma, entegreNo.Ondalik(), yil);
-            if (fisNo > Currency() && !IsletmeFisiniNumarasiylaSil(firma, yil, 0, fisNo)) {
-                sonucuHataYap(hata, QStringLiteral("Kaydın işletme fişi silinemedi; kayıt silinmedi."));
-                return false;
-            }
+        if (!m.Muhasebe && !m.Isletme && !m.SMeslek && !m.BasitUsul) {
+            // no book, no voucher: the rows alone
+            islemIcinde(KisaYazmaParametreleri(),
+                        [&](TVeritabani *vt, TTransaction &t) { silinecekKayitlar(vt, t, firma, yil, entegreNo); });
+            return true;
         }
-        sorguIslemi(KisaYazmaParametreleri(), [&](TSorgu &s) {
-            s.SetSQL(QStringLiteral(
-                "DELETE FROM PEL_MUHTASAR WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND ENTEGRE_KODU=:ENT"));
-            kapsam(s, firma, yil);
-            s.ParamByName(QStringLiteral("ENT")).SetValue(deger(entegreNo));
-            s.ExecQuery();
-        });
+        // the voucher and the rows of the number in one transaction
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, yil));
+        e.DefterTipi = m.Muhasebe ? edtMuhasebe : edtIsletme;
+        e.FisTipi = m.Muhasebe ? eftMahsup : eftGider;
+        e.EntegreNo = entegreNo;
+        e.OzelFisKodu = qint16(EntegreFisKoduAl(firma, yil, entegreNo));
+        e.HataUyarisi = false;
+        e.ModulYazimi = [&](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &) {
+            silinecekKayitlar(&vt, t, firma, yil, entegreNo);
+            return true;
+        };
+        if (!e.FisSil()) {
+            sonucuHataYap(
+                hata, QStringLiteral("Kaydın %1 fişi silinemedi; kayıt silinmedi.\n%2")
+                          .arg(m.Muhasebe ? QStringLiteral("muhasebe") : QStringLiteral("işletme"), e.HataMesaji()));
+            return false;
+        }
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("Kayıt silinemedi : %1").arg(e.Mesaj()));
@@ -356,7 +402,7 @@ namespace {
 struct TSatir
 {
     QString Baslik, AnaKod, HesapAdi;
-    Currency Borc, Alacak;  // ledger
+    Currency Borc, Alacak;     // ledger
     Currency Net, KDV, Stopaj; // single-entry
     QString Hesap;
 };
@@ -381,7 +427,11 @@ TFisBelgeTuru belgeTuru(qint32 tur)
 
 } // namespace
 
-bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
+namespace {
+
+// The voucher of a record, built for the posting service (accounts opened for the payee on the way); false with
+// hata when it cannot be built. The firm that keeps neither book gets none: defterYok.
+bool fisiHazirla(const TMuhtasarEntegrasyonu &g, TEntegrasyon &e, bool &defterYok, QString *hata)
 {
     const QString firma = firmaKodu(g.FirmaKodu);
     const qint32 yil = yilAl(g.Yil);
@@ -394,6 +444,7 @@ bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
         FirmaModulleriAl(firma, yil, m);
         const bool muhasebe = m.Muhasebe;
         const bool isletme = !muhasebe && (m.Isletme || m.SMeslek || m.BasitUsul);
+        defterYok = !muhasebe && !isletme;
 
         const QString aciklama = MuhtasarFisAciklamasi(k.AlanNo, k.Tarih, k.SubeKodu);
         const QString unvan = g.Unvan.trimmed();
@@ -409,12 +460,14 @@ bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
             const auto borc = [&](quint32 alan, const char16_t *baslik, const QString &ana, const char16_t *ad,
                                   Currency tutar) {
                 if (goster(alan))
-                    satirlar << TSatir{QString::fromUtf16(baslik), ana, QString::fromUtf16(ad), tutar, {}, {}, {}, {}, {}};
+                    satirlar << TSatir{
+                        QString::fromUtf16(baslik), ana, QString::fromUtf16(ad), tutar, {}, {}, {}, {}, {}};
             };
             const auto alacak = [&](quint32 alan, const char16_t *baslik, const QString &ana, const char16_t *ad,
                                     Currency tutar) {
                 if (goster(alan))
-                    satirlar << TSatir{QString::fromUtf16(baslik), ana, QString::fromUtf16(ad), {}, tutar, {}, {}, {}, {}};
+                    satirlar << TSatir{
+                        QString::fromUtf16(baslik), ana, QString::fromUtf16(ad), {}, tutar, {}, {}, {}, {}};
             };
             borc(maBrut, u"Brüt", kod.Brut, u"Brüt Ücret", t.Brut);
             borc(maKDV, u"KDV", kod.KDV, u"İndirilecek KDV", t.KDV);
@@ -428,21 +481,41 @@ bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
             alacak(maNet, u"Net", kod.Net, u"", net);
             alacak(maGelirVergisi, u"Gelir Vergisi", kod.Stopaj, u"Stopaj Vergisi", t.GelirVergisi);
             alacak(maSGKIsveren, u"SGK İşveren Payı", kod.SGK_Isveren, u"SGK İşveren Payı", t.SGKIsveren);
-            alacak(maIssizlikIsveren, u"İşsizlik İşveren Payı", kod.SGK_IssizlikIsveren,
-                   u"SGK İşveren İşsizlik Payı", t.IssizlikIsveren);
+            alacak(maIssizlikIsveren, u"İşsizlik İşveren Payı", kod.SGK_IssizlikIsveren, u"SGK İşveren İşsizlik Payı",
+                   t.IssizlikIsveren);
             alacak(maDamga, u"Damga Vergisi", kod.DV, u"Damga Vergisi", t.Damga);
             alacak(maToplamSGK, u"Toplam SGK Primi", kod.SGK_Primi, u"SGK Primi", t.ToplamSGK);
         } else if (isletme) {
             if (goster(maBrut))
-                satirlar << TSatir{QStringLiteral("Brüt"), kod.Brut, QStringLiteral("Brüt Ücret"), {}, {},
-                                   t.Brut, goster(maKDV) ? t.KDV : Currency(),
-                                   goster(maGelirVergisi) ? t.GelirVergisi : Currency(), {}};
+                satirlar << TSatir{QStringLiteral("Brüt"),
+                                   kod.Brut,
+                                   QStringLiteral("Brüt Ücret"),
+                                   {},
+                                   {},
+                                   t.Brut,
+                                   goster(maKDV) ? t.KDV : Currency(),
+                                   goster(maGelirVergisi) ? t.GelirVergisi : Currency(),
+                                   {}};
             if (goster(maSGKIsveren))
-                satirlar << TSatir{QStringLiteral("İşveren Payı"), kod.SGK_Isveren, QStringLiteral("İşveren Payı"),
-                                   {}, {}, t.SGKIsveren, {}, {}, {}};
+                satirlar << TSatir{QStringLiteral("İşveren Payı"),
+                                   kod.SGK_Isveren,
+                                   QStringLiteral("İşveren Payı"),
+                                   {},
+                                   {},
+                                   t.SGKIsveren,
+                                   {},
+                                   {},
+                                   {}};
             if (goster(maIssizlikIsveren))
-                satirlar << TSatir{QStringLiteral("İşsizlik İşveren"), kod.SGK_IssizlikIsveren,
-                                   QStringLiteral("İşsizlik İşveren Payı"), {}, {}, t.IssizlikIsveren, {}, {}, {}};
+                satirlar << TSatir{QStringLiteral("İşsizlik İşveren"),
+                                   kod.SGK_IssizlikIsveren,
+                                   QStringLiteral("İşsizlik İşveren Payı"),
+                                   {},
+                                   {},
+                                   t.IssizlikIsveren,
+                                   {},
+                                   {},
+                                   {}};
         }
 
         // accounts from the main codes, opened for the payee in the firm's own chart of the year
@@ -467,9 +540,8 @@ bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
             return false;
         }
 
-        TEntegrasyon e;
-        e.FirmaKodu = firma;
-        e.Yil = yil;
+        e.Yeni();
+        e.SetBaglami(GecerliCalismaBaglami().Firmasi(firma, yil));
         e.EntegreNo = k.EntegreKodu;
         e.FisTarihi = k.Tarih;
         e.BelgeTarihi = k.Tarih;
@@ -495,10 +567,6 @@ bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
                 e.FisMaddeleri.SatirEkle(s.Hesap, s.Baslik, s.Net, s.KDV, QString(), Currency(), s.Stopaj,
                                          satirAciklamasi, k.StopajSahibiKodu.trimmed(), k.BelgeNo, k.Tarih);
         }
-        if (!e.Kaydet()) {
-            sonucuHataYap(hata, e.HataMesaji());
-            return false;
-        }
         return true;
     } catch (const TVeritabaniHatasi &e) {
         sonucuHataYap(hata, QStringLiteral("-> Veritabanı Hatası\n%1").arg(e.Mesaj()));
@@ -509,41 +577,88 @@ bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
     }
 }
 
+} // namespace
+
+bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &g, QString *hata)
+{
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(g.FirmaKodu, g.Yil));
+    bool defterYok = false;
+    if (!fisiHazirla(g, e, defterYok, hata))
+        return false;
+    if (!e.Kaydet()) {
+        sonucuHataYap(hata, e.HataMesaji());
+        return false;
+    }
+    return true;
+}
+
 TMuhtasarKaydetSonucu MuhtasarKaydet(const QString &firmaKodu_, qint32 yil_, TMuhtasarKaydi &kayit, bool yeni,
                                      bool tarihDegisti, const QString &unvan, bool hataUyarisi)
 {
     TMuhtasarKaydetSonucu sonuc;
     const QString firma = firmaKodu(firmaKodu_);
     const qint32 yil = yilAl(yil_);
-    sonuc.Kayit = MuhtasarKaydiYaz(firma, yil, kayit, yeni, tarihDegisti);
-    if (!sonuc.Kayit.Kaydedildi || !sonuc.Kayit.EntegreEdilecek)
-        return sonuc;
-    sonuc.EntegreIstendi = true;
+    TKayitHazirligi h;
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, yil));
+    bool defterYok = true;
     try {
-        TMuhtasarEntegrasyonu g;
-        g.FirmaKodu = firma;
-        g.Yil = yil;
-        g.Kayit = kayit;
-        g.Unvan = unvan;
-        MuhtasarTanimlariAl(kayit.AlanNo, kayit.SubeKodu.trimmed(), yil, firma, g.Tanimlar);
-        g.Alanlar = MuhtasarAlanSeti(kayit.AlanNo, g.Tanimlar.Oranlar.KDV);
-        g.OzelFisKodu = sonuc.Kayit.OzelFisKodu;
-        g.HataUyarisi = hataUyarisi;
-        sonuc.EntegreEdildi = MuhtasarKaydiniEntegreEt(g, &sonuc.EntegreHatasi);
-        if (sonuc.EntegreEdildi && kayit.AlanNo == kKiraAlanNo && kayit.Tutarlar.OzelKesinti1 != Currency::Tamsayi(1)) {
-            sorguIslemi(KisaYazmaParametreleri(), [&](TSorgu &s) {
-                s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=:ISARET WHERE FIRMA_KODU=:FIRMA AND "
-                                        "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
-                kapsam(s, firma, yil);
-                s.ParamByName(QStringLiteral("ISARET")).SetValue(deger(Currency::Tamsayi(1)));
-                s.ParamByName(QStringLiteral("ENT")).SetValue(deger(kayit.EntegreKodu));
-                s.ExecQuery();
-            });
-            kayit.Tutarlar.OzelKesinti1 = Currency::Tamsayi(1);
+        if (!kayitHazirla(firma, yil, kayit, yeni, h, sonuc.Kayit))
+            return sonuc;
+        if (sonuc.Kayit.EntegreEdilecek) {
+            TMuhtasarEntegrasyonu g;
+            g.FirmaKodu = firma;
+            g.Yil = yil;
+            g.Kayit = kayit;
+            // a new record takes the number the posting draws once its voucher passed the checks
+            if (!h.Bulundu)
+                g.Kayit.EntegreKodu = Currency();
+            g.Unvan = unvan;
+            MuhtasarTanimlariAl(kayit.AlanNo, kayit.SubeKodu.trimmed(), yil, firma, g.Tanimlar);
+            g.Alanlar = MuhtasarAlanSeti(kayit.AlanNo, g.Tanimlar.Oranlar.KDV);
+            g.OzelFisKodu = sonuc.Kayit.OzelFisKodu;
+            g.HataUyarisi = hataUyarisi;
+            QString hata;
+            const bool hazir = fisiHazirla(g, e, defterYok, &hata);
+            if (!defterYok) {
+                sonuc.EntegreIstendi = true;
+                if (!hazir) {
+                    sonuc.EntegreHatasi = hata;
+                    return sonuc;
+                }
+            }
         }
-    } catch (const TVeritabaniHatasi &e) {
-        sonuc.EntegreHatasi = QStringLiteral("-> Veritabanı Hatası\n%1").arg(e.Mesaj());
+    } catch (const TVeritabaniHatasi &x) {
+        sonuc.Kayit.Hata = QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR\n%1").arg(x.Mesaj());
+        sonuc.Kayit.EntegreEdilecek = false;
+        return sonuc;
     }
+    if (!sonuc.EntegreIstendi) {
+        // no voucher goes with it: the record alone, in its own transaction
+        sonuc.Kayit = MuhtasarKaydiYaz(firma, yil, kayit, yeni, tarihDegisti);
+        sonuc.Kayit.EntegreEdilecek = false;
+        return sonuc;
+    }
+
+    // the record is written in the voucher's transaction, under the number the voucher carries; a posted rent row
+    // is marked posted
+    const Currency ozel1 = kayit.AlanNo == kKiraAlanNo ? Currency::Tamsayi(1) : kayit.Tutarlar.OzelKesinti1;
+    e.ModulYazimi = [&](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
+        if (fisler.isEmpty())
+            return false;
+        TMuhtasarKaydi yazilan = kayit;
+        yazilan.EntegreKodu = fisler.first().EntegreNo;
+        kayitSatiriniYaz(&vt, t, firma, yil, yazilan, h, tarihDegisti, ozel1);
+        return true;
+    };
+    if (!e.Kaydet()) {
+        sonuc.EntegreHatasi = e.HataMesaji();
+        sonuc.Kayit.EntegreEdilecek = false;
+        return sonuc;
+    }
+    kayit.EntegreKodu = e.EntegreNo;
+    kaydedildi(kayit, yil, ozel1);
+    sonuc.Kayit.Kaydedildi = true;
+    sonuc.EntegreEdildi = true;
     return sonuc;
 }
 
@@ -551,8 +666,8 @@ TMuhtasarKaydetSonucu MuhtasarKaydet(const QString &firmaKodu_, qint32 yil_, TMu
 
 namespace {
 
-void oranlariYaz(TVeritabani *vt, TTransaction &t, const QString &firma, qint32 yil, qint32 alanNo,
-                 const QString &sube, const TMuhtasarTanimOranlar &o)
+void oranlariYaz(TVeritabani *vt, TTransaction &t, const QString &firma, qint32 yil, qint32 alanNo, const QString &sube,
+                 const TMuhtasarTanimOranlar &o)
 {
     const auto oranlar = [&o](TSorgu &s) {
         s.ParamByName(QStringLiteral("STOPAJ")).SetValue(o.Stopaj);

@@ -2,7 +2,9 @@
 
 // The withholding records of a firm and year (PEL_MUHTASAR), their definitions per kind and branch
 // (PEL_MUHTASAR_TANIMLARI) and the voucher a record is posted as. No widgets: messages go through the database
-// layer's message hook; every write is one transaction that leaves nothing changed when it fails.
+// layer's message hook; every write is one transaction that leaves nothing changed when it fails. A record posted
+// as a voucher is written by the posting service's module-rows step in the voucher's transaction: the record and
+// its voucher land together or not at all, and are removed together.
 
 #include "common/Currency.h"
 #include "database/OfisSorgulari.h"
@@ -53,8 +55,9 @@ struct TMuhtasarKayitSonucu
 TMuhtasarKayitSonucu MuhtasarKaydiYaz(const QString &firmaKodu, qint32 yil, TMuhtasarKaydi &kayit, bool yeni,
                                       bool tarihDegisti);
 
-// Deletes the rows of the number and the voucher posted for them, the voucher first: a record whose voucher could
-// not be removed stays whole. Refused in the locked period (message shown). False with hata when refused or failed.
+// Deletes the rows of the number and the voucher posted for them in one transaction: a record whose voucher could
+// not be removed stays whole, and so does the voucher. Refused in the locked period (message shown). False with
+// hata when refused or failed.
 bool MuhtasarKaydiSil(const QString &firmaKodu, qint32 yil, Currency entegreNo, QString *hata = nullptr);
 
 // The voucher text of a record: "MART AYI MERKEZ İŞÇİ ÜCRETİ" and the like.
@@ -76,7 +79,8 @@ struct TMuhtasarEntegrasyonu
 
 // Posts one record through the posting service under its integration number: a ledger journal voucher for a firm
 // that keeps the ledger, else an expense voucher of the single-entry book, replacing the voucher posted earlier
-// under the number. False with the service's errors in hata (shown with HataUyarisi); the record is not touched.
+// under the number. False with the service's errors in hata (shown with HataUyarisi); the record is not touched
+// (MuhtasarKaydet writes the two together).
 bool MuhtasarKaydiniEntegreEt(const TMuhtasarEntegrasyonu &girdi, QString *hata = nullptr);
 
 struct TMuhtasarKaydetSonucu
@@ -88,9 +92,11 @@ struct TMuhtasarKaydetSonucu
     QString EntegreHatasi;
 };
 
-// The save of the record dialog: MuhtasarKaydiYaz, then, when wanted, the posting with the kind's definitions of
-// the record's branch; a refused posting keeps the saved record. A rent row whose voucher was written is marked
-// posted.
+// The save of the record dialog. A record to be posted (MuhtasarKaydiYaz's EntegreEdilecek, for a firm that keeps
+// a book) is posted with the kind's definitions of its branch, the record written in the voucher's transaction
+// under the voucher's integration number (a new record takes the one the posting draws): a refused voucher or a
+// failed record write leaves neither, nothing saved, Kayit.Hata empty and the reason in EntegreHatasi (shown with
+// hataUyarisi). A posted rent row is marked posted. Any other record is saved alone as MuhtasarKaydiYaz saves it.
 TMuhtasarKaydetSonucu MuhtasarKaydet(const QString &firmaKodu, qint32 yil, TMuhtasarKaydi &kayit, bool yeni,
                                      bool tarihDegisti, const QString &unvan, bool hataUyarisi = true);
 

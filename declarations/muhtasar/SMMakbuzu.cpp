@@ -201,8 +201,10 @@ TSMMakbuzSonucu SMMakbuzuKaydet(const QString &firmaKodu_, qint32 yil_, TSMMakbu
         TMuhtasarKaydi eski;
         const bool bulundu = mk.EntegreNo > Currency() && MuhtasarKaydiOku(firma, yil, mk.EntegreNo, eski);
         if (!bulundu) {
-            mk.EntegreNo = BuroEntegreNumarasiAl(firma, yil);
-            mk.Entegre2 = muh.FirmaKodu.isEmpty() ? Currency() : BuroEntegreNumarasiAl(muh.FirmaKodu, yil);
+            mk.EntegreNo = BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi(firma, yil));
+            mk.Entegre2 = muh.FirmaKodu.isEmpty()
+                              ? Currency()
+                              : BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi(muh.FirmaKodu, yil));
             if (mk.EntegreNo <= Currency()) {
                 sonuc.Hata = QStringLiteral("Entegrasyon numarası alınamadı; firmanın %1 yılı kaydı yok.").arg(yil);
                 return sonuc;
@@ -252,9 +254,7 @@ TSMMakbuzSonucu SMMakbuzuKaydet(const QString &firmaKodu_, qint32 yil_, TSMMakbu
         TFBModuller m;
         FirmaModulleriAl(firma, yil, m);
         const auto &kod = tanim.HesapKodlari;
-        TEntegrasyon e;
-        e.FirmaKodu = firma;
-        e.Yil = yil;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, yil));
         e.EntegreNo = mk.EntegreNo;
         e.FisTarihi = e.BelgeTarihi = mk.Tarih;
         e.BelgeNo = mk.BelgeNo.trimmed();
@@ -322,9 +322,7 @@ TSMMakbuzSonucu SMMakbuzuKaydet(const QString &firmaKodu_, qint32 yil_, TSMMakbu
             } else {
                 QString musteriNo, musteriAdi;
                 musteriBilgisi(firma, yil, musteriNo, musteriAdi);
-                TEntegrasyon g;
-                g.FirmaKodu = muh.FirmaKodu;
-                g.Yil = yil;
+                TEntegrasyon g(GecerliCalismaBaglami().Firmasi(muh.FirmaKodu, yil));
                 g.EntegreNo = mk.Entegre2;
                 g.FisTarihi = g.BelgeTarihi = mk.Tarih;
                 g.BelgeNo = mk.BelgeNo.trimmed();
@@ -381,7 +379,8 @@ bool SMMakbuzuSil(const QString &firmaKodu_, qint32 yil_, Currency entegreNo, QS
         if (!muh.FirmaKodu.isEmpty() && k.Entegre2 > Currency()) {
             qint32 adet = 0;
             const Currency fisNo = IslFisiBul(1, adet, muh.FirmaKodu, k.Entegre2.Ondalik(), yil);
-            if (fisNo > Currency() && !IsletmeFisiniNumarasiylaSil(muh.FirmaKodu, yil, 1, fisNo)) {
+            if (fisNo > Currency() &&
+                !IsletmeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(muh.FirmaKodu, yil), 1, fisNo)) {
                 if (hata)
                     *hata = QStringLiteral("Muhasebecinin gelir fişi silinemedi; makbuz silinmedi.");
                 return false;

@@ -201,12 +201,23 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
     if (hatalar.isEmpty())
         for (const TKira &k : kiralar) {
             QString hata;
-            auto e = std::make_unique<TEntegrasyon>();
+            auto e = std::make_unique<TEntegrasyon>(GecerliCalismaBaglami());
             if (!KiraFisiniHazirla(satir.FirmaKodu, satir.SubeKodu, satir.SubeAdi, hata, false, satir.DefterTuru == 0,
                                    satir.MalSahibiVD, satir.MalSahibiAdi, satir.MalSahibiTC, k.Stopaj, k.Net, k.Brut,
                                    k.EntegreNo, k.Tarih, *e))
                 hatalar << hata.trimmed();
             e->HataUyarisi = false;
+            // the rent row is marked posted in its voucher's transaction
+            e->ModulYazimi = [firma = satir.FirmaKodu, yil = k.Tarih.year(), no = k.EntegreNo](
+                                 TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &) {
+                TSorgu s(&vt, &t);
+                s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=1 WHERE FIRMA_KODU=:FIRMA AND "
+                                        "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
+                kapsam(s, firma, yil);
+                s.ParamByName(QStringLiteral("ENT")).SetValue(QVariant::fromValue(no));
+                s.ExecQuery();
+                return true;
+            };
             fisler.push_back(std::move(e));
         }
     if (hatalar.isEmpty() && !fisler.empty()) {
@@ -219,23 +230,6 @@ bool TopluKiraEntegreEt(qint32 yil_, const QDate &bas, const QDate &son, TTopluK
                     hatalar << e->HataMesaji().trimmed();
             if (hatalar.isEmpty())
                 hatalar << QStringLiteral("Kira fişleri kaydedilemedi.");
-        } else {
-            try {
-                islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
-                    TSorgu s(vt, &t);
-                    s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET OZEL_KESINTI_1=1 WHERE FIRMA_KODU=:FIRMA AND "
-                                            "YIL=:YIL AND ENTEGRE_KODU=:ENT"));
-                    for (const TKira &k : kiralar) {
-                        kapsam(s, satir.FirmaKodu, k.Tarih.year());
-                        s.ParamByName(QStringLiteral("ENT")).SetValue(QVariant::fromValue(k.EntegreNo));
-                        s.ExecQuery();
-                        s.Close();
-                    }
-                });
-            } catch (const TVeritabaniHatasi &e) {
-                hatalar << QStringLiteral("-> Fişler kaydedildi, kira kayıtları entegre edildi olarak işaretlenemedi.")
-                        << e.Mesaj();
-            }
         }
     }
     if (!hatalar.isEmpty()) {

@@ -15,7 +15,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -271,7 +271,7 @@ QStringList MetinDosyasiOku(const QString &yol)
 
 // ---- Starting query ----
 
-QStringList TabloSorgusuSatirlari(const QString &tablo, const QStringList &sutunlar, const TCalismaBaglami &baglam,
+QStringList TabloSorgusuSatirlari(const QString &tablo, const QStringList &sutunlar, const TTabloSorgusuBaglami &baglam,
                                   int dialect)
 {
     auto var = [&](const QString &ad) { return sutunlar.contains(ad, Qt::CaseInsensitive); };

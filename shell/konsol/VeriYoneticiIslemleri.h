@@ -56,7 +56,7 @@ QStringList MetinDosyasiOku(const QString &yol);
 
 // ---- The starting query of a table ----
 
-struct TCalismaBaglami
+struct TTabloSorgusuBaglami
 {
     QString FirmaKodu;
     int Yil = 0;
@@ -65,7 +65,7 @@ struct TCalismaBaglami
 };
 // "SELECT * FROM <table>" and, for the columns FIRMA_KODU, YIL, DONEM and SUBE_KODU the table has and the context
 // sets, the condition lines under a WHERE line. The table name is written as an identifier.
-QStringList TabloSorgusuSatirlari(const QString &tablo, const QStringList &sutunlar, const TCalismaBaglami &baglam,
+QStringList TabloSorgusuSatirlari(const QString &tablo, const QStringList &sutunlar, const TTabloSorgusuBaglami &baglam,
                                   int dialect = 3);
 
 // ---- Catalogue ----

@@ -718,7 +718,7 @@ void TVeriYonetici_Sanal::TabloSorgusuOlustur()
     } catch (const std::exception &) {
         // without the columns the query has no conditions
     }
-    const TCalismaBaglami baglam{FirmaKodu, FirmaYil, FirmaDonem, FirmaSubeKodu};
+    const TTabloSorgusuBaglami baglam{FirmaKodu, FirmaYil, FirmaDonem, FirmaSubeKodu};
     const int dialect = baglanti() ? baglanti()->SQLDialect : 3;
     aSorgu->setPlainText(TabloSorgusuSatirlari(SorguIcinSecilenTablo, sutunlar, baglam, dialect).join(u'\n'));
     ParametreleriGuncelle();

@@ -42,7 +42,7 @@ protected:
     {
         MesajYanitlayiciAta(nullptr);
         OrtakServisler().InternetBaglantisiKancasi = nullptr;
-        NoterServisleri() = TNoterServisleri();
+        NoterIstemcileri() = TNoterIstemcileri();
         OrtakParametreler() = TOrtakParametreler();
         SifrelemeAnahtarDosyasiAta(QString());
         TamVeritabaniTesti::TearDown();
@@ -62,7 +62,7 @@ protected:
         AyarYaz(kENoterKimlikIsimAlaniAyari, Noter.KimlikIsimAlani);
         AyarYaz(kENoterGibIsimAlaniAyari, Noter.GibIsimAlani);
         AyarYaz(kENoterDefterIsimAlaniAyari, Noter.DefterIsimAlani);
-        NoterServisleriniKur();
+        NoterIstemcileriniKur();
     }
 
     // The one row of the shared credentials, the password sealed.

@@ -12,8 +12,10 @@
 #include "framework/VelnaForm.h"
 #include "framework/bellek/BellekTablosu.h"
 #include "framework/vxTarihAraligi.h"
+#include "shell/VarsayilanKayitlar.h"
 #include "tests/authority/GibTesti.h"
 
+#include <QFile>
 #include <QTableView>
 #include <QTreeView>
 
@@ -503,11 +505,32 @@ TEST_F(GibFirmaOlusturma, ASharedCodeOrAFailingInsertLeavesThatFirmOut)
     EXPECT_EQ(firmaSatirlari("003"), 0);
 }
 
+// The firm, its record, its fixed-asset groups and its document kinds are one transaction, written by the shell's
+// own functions as the shell's hook writes them: a failure of the last document kind leaves none of them; once it
+// is gone they all land.
 TEST_F(GibFirmaOlusturma, FailingDefaultRowsTakeTheFirmBack)
 {
     Liste = ordered_json::array({sozlesme("O1", "Ali Rıza Kaya", "", "12345678901")});
-    GibServisleri().YeniFirmaVarsayilanKayitlariKancasi = [](const QString &, int) {
-        throw std::runtime_error("varsayılan kayıtlar yazılamadı");
+    const QString gruplar = Klasor() + u"/SabitKiymetGruplari.xml"_s;
+    {
+        QFile f(gruplar);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><PEL_SABIT_KIYMET_GRUPLARI><kayitlar>"
+                "<kayit><SABIT_KIYMET_GRUP_KODU>01</SABIT_KIYMET_GRUP_KODU><SABIT_KIYMET_GRUP_ADI>Binalar"
+                "</SABIT_KIYMET_GRUP_ADI></kayit><kayit><SABIT_KIYMET_GRUP_KODU>02</SABIT_KIYMET_GRUP_KODU>"
+                "<SABIT_KIYMET_GRUP_ADI>Taşıtlar</SABIT_KIYMET_GRUP_ADI></kayit></kayitlar>"
+                "</PEL_SABIT_KIYMET_GRUPLARI>");
+    }
+    GibServisleri().YeniFirmaVarsayilanKayitlariKancasi = [gruplar](TVeritabani &vt, TTransaction &t,
+                                                                    const QString &kod, int yil) {
+        XmlKayitlariniAktar(vt, t, gruplar, kod, yil, false);
+        BelgeTurleriniOlustur(vt, t, kod, yil, 0);
+    };
+    Calistir(u"CREATE EXCEPTION E_TEST_TUR 'son belge türü yazılamadı'"_s);
+    Calistir(u"CREATE TRIGGER T_TEST_TUR FOR PEL_MUH_BELGE_TURLERI BEFORE INSERT AS BEGIN IF (NEW.BELGE_KODU = 34) "
+             u"THEN EXCEPTION E_TEST_TUR; END"_s);
+    const auto say = [this](const QString &tablo) {
+        return Tek(u"SELECT COUNT(*) FROM %1 WHERE FIRMA_KODU = '001'"_s.arg(tablo)).toInt();
     };
     TGib_Firma_Sorgulama ekran;
     ekran.VelnaForm1->Islemler()->Sorgula->Baslat();
@@ -517,9 +540,22 @@ TEST_F(GibFirmaOlusturma, FailingDefaultRowsTakeTheFirmBack)
     });
     ekran.TumunuIsaretle();
     ekran.Islem_FirmalariOlustur->Baslat();
+    ASSERT_EQ(ekran.OlusturmaHatalari.size(), 1);
+    EXPECT_TRUE(ekran.OlusturmaHatalari[0].startsWith(u"001 : "_s));
+    EXPECT_TRUE(ekran.OlusturmaHatalari[0].contains(u"son belge türü yazılamadı"_s))
+        << ekran.OlusturmaHatalari[0].toStdString();
+    for (const QString &tablo :
+         {u"GNL_FIRMA_LISTESI"_s, u"PEL_FIRMA_BILGILERI"_s, u"PEL_SABIT_KIYMET_GRUPLARI"_s, u"PEL_MUH_BELGE_TURLERI"_s})
+        EXPECT_EQ(say(tablo), 0) << tablo.toStdString();
+
+    Calistir(u"DROP TRIGGER T_TEST_TUR"_s);
+    ekran.TumunuIsaretle();
+    ekran.Islem_FirmalariOlustur->Baslat();
     GibServisleri().YeniFirmaVarsayilanKayitlariKancasi = nullptr;
-    EXPECT_EQ(ekran.OlusturmaHatalari, QStringList{u"001 : varsayılan kayıtlar yazılamadı"_s});
-    EXPECT_EQ(firmaSatirlari("001"), 0);
+    EXPECT_TRUE(ekran.OlusturmaHatalari.isEmpty()) << ekran.OlusturmaHatalari.join(u" | "_s).toStdString();
+    EXPECT_EQ(firmaSatirlari("001"), 2);
+    EXPECT_EQ(say(u"PEL_SABIT_KIYMET_GRUPLARI"_s), 2);
+    EXPECT_EQ(say(u"PEL_MUH_BELGE_TURLERI"_s), 34);
 }
 
 TEST_F(GibFirmaOlusturma, AnEmptyContractListFetchesNoDetails)

@@ -106,7 +106,7 @@ TEST_F(NoterServisleri_, FaultsAndAnswersWithoutTheirResultNeverPassForATicket)
     for (const auto &d : durumlar) {
         Noter.Ozel[eylem] = d.yanit;
         EXPECT_EQ(NoterKimlikDogrula(), -1) << d.ad;
-        TSoapServisi &s = *NoterServisleri().Kimlik;
+        TSoapServisi &s = *NoterIstemcileri().Kimlik;
         TSoapKayit istek = s.Istek(u"DisKullaniciKimlikDogrula2"_s);
         try {
             s.Cagir(istek);
@@ -116,7 +116,7 @@ TEST_F(NoterServisleri_, FaultsAndAnswersWithoutTheirResultNeverPassForATicket)
         }
     }
     Noter.Ozel.clear();
-    NoterServisleri().Kimlik->Adres = u"http://127.0.0.1:1/NPSKimlikDogrulamaServisi/Service.asmx"_s;
+    NoterIstemcileri().Kimlik->Adres = u"http://127.0.0.1:1/NPSKimlikDogrulamaServisi/Service.asmx"_s;
     EXPECT_EQ(NoterKimlikDogrula(), -1) << "nobody listening";
 }
 
@@ -124,11 +124,11 @@ TEST_F(NoterServisleri_, FaultsAndAnswersWithoutTheirResultNeverPassForATicket)
 TEST_F(NoterServisleri_, WithoutTheHostSetNothingIsSent)
 {
     AyarYaz(kENoterSunucuAdresiAyari, QString());
-    NoterServisleriniKur();
+    NoterIstemcileriniKur();
     const int once = Noter.Istekler(Noter.KimlikIsimAlani + u"DisKullaniciKimlikDogrula2"_s).size();
     EXPECT_EQ(NoterKimlikDogrula(), -1);
     EXPECT_EQ(Noter.Istekler(Noter.KimlikIsimAlani + u"DisKullaniciKimlikDogrula2"_s).size(), once);
-    TSoapServisi &s = *NoterServisleri().Kimlik;
+    TSoapServisi &s = *NoterIstemcileri().Kimlik;
     try {
         s.Cagir(s.Istek(u"DisKullaniciKimlikDogrula2"_s));
         ADD_FAILURE() << "no error";

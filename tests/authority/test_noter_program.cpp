@@ -41,13 +41,13 @@ protected:
         calistir(u"INSERT INTO GNL_ORTAK_PAROLALAR (ENOTER_KIMLIK, ENOTER_SIFRE) VALUES ('12345678901', '%1')"_s.arg(
             GizliMetinSifrele(u"program-sifre"_s)));
         // the clients as a start with these settings makes them
-        NoterServisleriniKur();
+        NoterIstemcileriniKur();
         OrtakServisler().InternetBaglantisiKancasi = [] { return true; };
     }
     void TearDown() override
     {
         OrtakServisler().InternetBaglantisiKancasi = nullptr;
-        NoterServisleri() = TNoterServisleri();
+        NoterIstemcileri() = TNoterIstemcileri();
         TGirisliProgramTesti::TearDown();
     }
     TNoterTestSunucusu Noter;

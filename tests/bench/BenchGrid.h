@@ -3,7 +3,7 @@
 // A list screen's grid, set up as the ledger screens set theirs and shown, for benchmarks that fill a model while a
 // view watches it.
 
-#include "ledger/CalismaEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

@@ -218,8 +218,8 @@ int muavinSorgusu(int aylar)
 int muavinListesi(int aylar)
 {
     std::vector<TMuavinSatiri> satirlar;
-    return MuhasebeMuavinSatirlari({}, {}, QDate(2019, 1, 1), QDate(2019, aylar, 1).addMonths(1).addDays(-1),
-                                   satirlar)
+    return MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), {}, {}, QDate(2019, 1, 1),
+                                   QDate(2019, aylar, 1).addMonths(1).addDays(-1), satirlar)
                ? 0
                : -1;
 }

@@ -91,7 +91,7 @@ void BM_Entegrasyon(benchmark::State &state)
         }
         QElapsedTimer saat;
         saat.start();
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         for (int i = 1; i <= gFis; ++i) {
             e.Yeni();
             e.HataUyarisi = false;

@@ -20,8 +20,8 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/Entegrasyon.h"
-#include "ledger/FisEkrani.h"
-#include "ledger/FisHucreDelegesi.h"
+#include "ledger/ekran/FisEkrani.h"
+#include "ledger/ekran/FisHucreDelegesi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchVeritabani.h"
@@ -46,7 +46,7 @@ int gSatir = 1000;
 // The copied database with firm F1's year 2020, its chart and one stored voucher of gSatir lines.
 struct Ortam : TBenchVeritabani
 {
-    TEntegrasyon fis;
+    TEntegrasyon fis{GecerliCalismaBaglami()};
 
     bool ac(int satirSayisi = gSatir)
     {

@@ -12,8 +12,8 @@
 
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
-#include "ledger/CalismaEkrani.h"
-#include "ledger/FisEkrani.h"
+#include "ledger/ekran/CalismaEkrani.h"
+#include "ledger/ekran/FisEkrani.h"
 #include "ledger/MuavinSatirlari.h"
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchGrid.h"
@@ -134,7 +134,8 @@ void BM_MuavinListesi(benchmark::State &state)
         QTableView grid;
         GosterilenListeGridi(grid, &model, TMuavinModeli::sAciklama);
         std::vector<TMuavinSatiri> v;
-        if (!MuhasebeMuavinSatirlari(QString(), QString(), QDate(2019, 1, 1), QDate(2019, 12, 31), v))
+        if (!MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), QString(), QString(), QDate(2019, 1, 1),
+                                     QDate(2019, 12, 31), v))
             return -1;
         model.SatirlariAta(std::move(v), 2019);
         QImage resim(grid.size(), QImage::Format_RGB32);

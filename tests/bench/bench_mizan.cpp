@@ -10,8 +10,8 @@
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "ledger/CalismaEkrani.h"
-#include "ledger/Mizan.h"
+#include "ledger/ekran/CalismaEkrani.h"
+#include "ledger/ekran/Mizan.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchGrid.h"
@@ -98,7 +98,7 @@ void BM_MizanEkrani(benchmark::State &state)
         s.Bitis = QDate(2019, 12, 31);
         TMizan m;
         QString hata;
-        if (!MizanHazirla(s, m, &hata)) {
+        if (!MizanHazirla(GecerliCalismaBaglami(), s, m, &hata)) {
             state.SkipWithError(qPrintable(hata));
             break;
         }

@@ -143,7 +143,7 @@ void BM_Muavin(benchmark::State &state)
     const QString kod = hesap(state);
     olc(state, [&] {
         std::vector<TMuavinSatiri> satirlar;
-        if (!MuhasebeMuavinSatirlari(kod, kod, kBas, kBit, satirlar))
+        if (!MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), kod, kod, kBas, kBit, satirlar))
             state.SkipWithError("the ledger could not be made");
         return double(satirlar.size());
     });

@@ -88,7 +88,7 @@ TEST(ParaKaynak, NoAmountIsGroupedByHand)
         // the calculator's display of the number being typed
         QStringLiteral("shell/HesapMakinesi.cpp"),
         // a ratio's exact text, past the money type
-        QStringLiteral("ledger/MaliAnaliz.cpp"),
+        QStringLiteral("ledger/MaliAnalizMotoru.cpp"),
     };
     QStringList bulunan;
     int okunan = 0;

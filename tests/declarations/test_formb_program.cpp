@@ -5,7 +5,7 @@
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
-#include "vat/FaturaKayitlariEkrani.h"
+#include "vat/ekran/FaturaKayitlariEkrani.h"
 
 #include <QAction>
 #include <QComboBox>

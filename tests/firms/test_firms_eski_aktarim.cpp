@@ -2,6 +2,7 @@
 // reader library's own writer, read through the built library loaded by name.
 
 #include "common/Currency.h"
+#include "database/CalismaBaglami.h"
 #include "database/DBYardimci.h"
 #include "database/FbVeritabani.h"
 #include "firms/EskiVersiyonAktarim.h"
@@ -32,7 +33,7 @@ protected:
         QDir().mkpath(kaynak + u"/2019/001"_s);
         // as the shell binds it
         FirmaEkranlariServisleri().EskiFisleriKaydetKancasi = [](const QList<TEskiFis> &f) {
-            return EskiFisleriKaydet(f);
+            return EskiFisleriKaydet(GecerliCalismaBaglami(), f);
         };
     }
     void TearDown() override
@@ -103,9 +104,9 @@ TEST_F(EskiAktarim, FixtureFolderLandsInItsTablesByFieldNumber)
     EXPECT_TRUE(s.ReddedilenFisler.isEmpty()) << s.ReddedilenFisler.join(u"\n"_s).toStdString();
     EXPECT_EQ(ilerleme.back(), (std::pair<int, int>{5, 5}));
 
-    EXPECT_EQ(Tek(u"SELECT LISTE_ADI || '|' || FIRMA_KODU || '|' || ADI || '|' || YIL FROM GNL_FIRMA_LISTESI"_s)
-                  .toString(),
-              u"Müşteri Ltd|001|Ali|2019"_s);
+    EXPECT_EQ(
+        Tek(u"SELECT LISTE_ADI || '|' || FIRMA_KODU || '|' || ADI || '|' || YIL FROM GNL_FIRMA_LISTESI"_s).toString(),
+        u"Müşteri Ltd|001|Ali|2019"_s);
     EXPECT_EQ(Tek(u"SELECT UNVANI || '|' || FIRMA_KODU || '|' || YIL FROM PEL_FIRMA_BILGILERI"_s).toString(),
               u"Müşteri Ltd|001|2019"_s);
     const auto fis = Satirlar(u"SELECT TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, FIRMA_KODU, YIL FROM PEL_MUH_FIS "
@@ -143,7 +144,8 @@ TEST_F(EskiAktarim, AFileThatFailsLeavesTheOnesBeforeAndNoneOfItsOwn)
 TEST_F(EskiAktarim, AStopTakesEffectAfterTheCurrentFile)
 {
     Fikstur();
-    const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim(), {}, [] { return true; });
+    const TEskiAktarimSonucu s =
+        EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim(), {}, [] { return true; });
     EXPECT_TRUE(s.Basarili);
     EXPECT_TRUE(s.Durduruldu);
     EXPECT_EQ(s.Dosyalar, 1);
@@ -539,8 +541,8 @@ TEST_F(EskiAktarim, AVoucherOnlyTheWriteRefusesLeavesTheRestOfItsBatch)
                                          {u"ALACAK"_s, QVariant::fromValue(Currency::Tamsayi(alacak))}}};
         return f;
     };
-    const QStringList nedenler =
-        EskiFisleriKaydet({fis(1, QDate(2019, 1, 2)), fis(1, QDate(2019, 1, 3)), fis(2, QDate(2019, 1, 4))});
+    const QStringList nedenler = EskiFisleriKaydet(
+        GecerliCalismaBaglami(), {fis(1, QDate(2019, 1, 2)), fis(1, QDate(2019, 1, 3)), fis(2, QDate(2019, 1, 4))});
     ASSERT_EQ(nedenler.size(), 3);
     EXPECT_TRUE(nedenler[0].isEmpty()) << nedenler[0].toStdString();
     EXPECT_TRUE(nedenler[1].contains(u"1 numaralı fiş zaten kayıtlı."_s)) << nedenler[1].toStdString();
@@ -550,7 +552,9 @@ TEST_F(EskiAktarim, AVoucherOnlyTheWriteRefusesLeavesTheRestOfItsBatch)
     EXPECT_EQ(saklanan[0][1].toDate(), QDate(2019, 1, 2));
     EXPECT_EQ(saklanan[1][0].value<Currency>(), Currency::Tamsayi(2));
     // a number already in the book is refused by the voucher's own check
-    EXPECT_TRUE(EskiFisleriKaydet({fis(2, QDate(2019, 1, 5))}).value(0).contains(u"Fiş Numarası Kullanılmış"_s));
+    EXPECT_TRUE(EskiFisleriKaydet(GecerliCalismaBaglami(), {fis(2, QDate(2019, 1, 5))})
+                    .value(0)
+                    .contains(u"Fiş Numarası Kullanılmış"_s));
 }
 
 } // namespace

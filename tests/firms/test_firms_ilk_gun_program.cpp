@@ -16,8 +16,8 @@
 #include "framework/VelnaProje.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
-#include "ledger/Defterler.h"
-#include "ledger/FisEkrani.h"
+#include "ledger/ekran/Defterler.h"
+#include "ledger/ekran/FisEkrani.h"
 #include "ledger/FisSatirModeli.h"
 #include "tests/support/GirisliProgram.h"
 

@@ -1,7 +1,7 @@
 // The bank statement import in the program as main() starts it: the screen opens from its command, lists the bank
 // templates, and the main window's import command posts a statement as one voucher after asking; a statement with a
 // bad row is refused with the row named and posts nothing.
-#include "ledger/BankaAktarimi.h"
+#include "ledger/ekran/BankaAktarimi.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 
 #include <QComboBox>

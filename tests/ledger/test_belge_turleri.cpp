@@ -6,7 +6,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
-#include "ledger/BelgeTurleri.h"
+#include "ledger/ekran/BelgeTurleri.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "firms/aktarim/TabloOkuyucular.h"
 #include "framework/VelnaProje.h"
 #include "framework/arayuz/GridAktarim.h"
-#include "ledger/CariRaporEkranlari.h"
+#include "ledger/ekran/CariRaporEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/CariYili.h"
 #include "tests/ledger/FirmaEkraniTesti.h"

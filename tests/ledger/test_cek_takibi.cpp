@@ -6,7 +6,7 @@
 #include "components/ribbon/Backstage.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
-#include "ledger/CekTakibi.h"
+#include "ledger/ekran/CekTakibi.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/CekYili.h"
 #include "tests/ledger/FirmaEkraniTesti.h"

@@ -6,7 +6,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
-#include "ledger/Defterler.h"
+#include "ledger/ekran/Defterler.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QApplication>

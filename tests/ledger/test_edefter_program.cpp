@@ -4,7 +4,7 @@
 #include "common/ag/Servisler.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
-#include "ledger/EDefterHazirlaEkrani.h"
+#include "ledger/ekran/EDefterHazirlaEkrani.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/FtpTestSunucusu.h"
 

@@ -1,3 +1,4 @@
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Numaralar.h"
@@ -5,6 +6,9 @@
 #include "tests/support/TestVeritabani.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -58,7 +62,7 @@ protected:
 
 TEST_F(EntegrasyonTesti, DengeliMuhasebeFisiBaslikVeSatirlariylaYazilir)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 5, 7);
     e.FisAciklamasi = QString(60, QChar(u'Ş'));
     e.FisMaddeleri.SatirEkle("100.02", "Banka", Currency(), Currency()); // both sides 0: not written
@@ -102,12 +106,12 @@ TEST_F(EntegrasyonTesti, DengeliMuhasebeFisiBaslikVeSatirlariylaYazilir)
 
 TEST_F(EntegrasyonTesti, AyniNumarayaYenidenKayitTekFisBirakir)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 5, 7);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     const Currency ilkFisNo = e.FisNo();
     // Same number under another module's code: a voucher of its own, left alone.
-    TEntegrasyon diger;
+    TEntegrasyon diger(GecerliCalismaBaglami());
     MuhasebeFisi(diger, 5, 8, 40);
     ASSERT_TRUE(diger.Kaydet()) << diger.HataMesaji().toStdString();
 
@@ -134,7 +138,7 @@ TEST_F(EntegrasyonTesti, AyniNumarayaYenidenKayitTekFisBirakir)
 
 TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 3, 1);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
@@ -181,7 +185,7 @@ TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
         {"tanımsız fiş tipi", [](TEntegrasyon &f) { f.FisTipi = eftGider; }, "-> Fiş Tipi Tanımsız"},
     };
     for (const auto &d : durumlar) {
-        TEntegrasyon f;
+        TEntegrasyon f(GecerliCalismaBaglami());
         MuhasebeFisi(f, 3, 1, 500);
         d.Boz(f);
         f.HataUyarisi = true;
@@ -200,7 +204,7 @@ TEST_F(EntegrasyonTesti, HataliFisHicbirSeyYazmazVeNedeniniSoyler)
 
 TEST_F(EntegrasyonTesti, SilmedenSonraYazmaHatasiEskiFisiKorur)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 9, 2);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
     const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
@@ -221,14 +225,14 @@ TEST_F(EntegrasyonTesti, SilmedenSonraYazmaHatasiEskiFisiKorur)
 // voucher it replaces whole; once the fault is gone both are written, the replaced one keeping its number.
 TEST_F(EntegrasyonTesti, BirlikteKaydedilenFislerYaHepYaHicYazilir)
 {
-    TEntegrasyon eski;
+    TEntegrasyon eski(GecerliCalismaBaglami());
     MuhasebeFisi(eski, 9, 2, 40);
     ASSERT_TRUE(eski.Kaydet()) << eski.HataMesaji().toStdString();
     const auto onceBaslik = Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI", true);
     const auto onceSatir = Satirlar("SELECT * FROM PEL_MUH_FIS ORDER BY ID", true);
     Calistir("ALTER TABLE PEL_MUH_FIS ADD CONSTRAINT CK_TEST_BIRLIKTE CHECK (ACIKLAMA IS DISTINCT FROM 'PATLA')");
 
-    TEntegrasyon a, b;
+    TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
     MuhasebeFisi(a, 9, 2, 70);
     MuhasebeFisi(b, 10, 3, 80);
     b.FisMaddeleri.GetItem(1).Aciklama = "PATLA";
@@ -250,7 +254,7 @@ TEST_F(EntegrasyonTesti, BirlikteKaydedilenFislerYaHepYaHicYazilir)
 
 TEST_F(EntegrasyonTesti, BaskaIstasyonunKaydiBitmedenYevmiyeNumarasiAlinmaz)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 1, 1);
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
 
@@ -298,7 +302,7 @@ TEST_F(EntegrasyonTesti, OdemeSekliVeEDefterBelgeTuru)
     int no = 0;
     for (const auto &d : durumlar) {
         Calistir(QString("UPDATE PEL_FIRMA_BILGILERI SET EDEFTER_TABI=%1 WHERE FIRMA_KODU='F1'").arg(d.eDefter));
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         MuhasebeFisi(e, 100 + ++no, 1);
         e.SetBelgeTuru(d.tur);
         // The payment accounts name the payment unless a payment kind is set.
@@ -328,7 +332,7 @@ TEST_F(EntegrasyonTesti, IsletmeFisleriGiderVeGelirTarafina)
         int Tur;
     };
     for (const Durum &d : {Durum{eftGider, "gider01", 0}, Durum{eftGelir, "GELİR01", 1}}) {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtIsletme;
         e.FisTipi = d.Tip;
         e.EntegreNo = TL(11);
@@ -370,7 +374,7 @@ TEST_F(EntegrasyonTesti, IsletmeFisleriGiderVeGelirTarafina)
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
 
     // The expense voucher is removed from its own side only.
-    EXPECT_TRUE(EntegrasyonFisiniSil("F1", 2020, 4, eftGider, edtIsletme, TL(11)));
+    EXPECT_TRUE(EntegrasyonFisiniSil(GecerliCalismaBaglami(), 4, eftGider, edtIsletme, TL(11)));
     EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=0"), 0);
     EXPECT_EQ(Say("PEL_ISL_FIS", "FIS_TURU=0"), 0);
     EXPECT_EQ(Say("PEL_ISL_FIS_LISTESI", "FIS_TURU=1"), 1);
@@ -381,7 +385,7 @@ TEST_F(EntegrasyonTesti, OtomatikDefterFirmaninTuttuguDefter)
 {
     Calistir("INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, MODUL_MUHASEBE, MODUL_ISLETME) VALUES (2020, 'F1', "
              "0, 1)");
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     e.FisTipi = eftGider;
     e.HataUyarisi = false;
     e.TarihDegistir(1, 2, 2020);
@@ -399,7 +403,7 @@ TEST_F(EntegrasyonTesti, OtomatikDefterFirmaninTuttuguDefter)
 
 TEST_F(EntegrasyonTesti, FisSilBirdenFazlaFisteReddeder)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 21, 3);
     EXPECT_TRUE(e.FisSil()); // nothing posted yet
     ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
@@ -424,7 +428,7 @@ TEST_F(EntegrasyonTesti, FisSilBirdenFazlaFisteReddeder)
 
 TEST_F(EntegrasyonTesti, SatirlarBirlesirVeBulunur)
 {
-    TEntegrasyon e;
+    TEntegrasyon e(GecerliCalismaBaglami());
     MuhasebeFisi(e, 30, 1);
     e.FisMaddeleri.SatirEkle("100.01", "Kasa", TL(5), Currency());
     e.FisMaddeleri.SatirEkle("100.01", "Kasa", Currency(), TL(5)); // other side: its own line
@@ -446,16 +450,19 @@ TEST_F(EntegrasyonTesti, SatirlarBirlesirVeBulunur)
 TEST_F(EntegrasyonTesti, BuroEntegreNumarasiYilOnEkliVeAyri)
 {
     const Currency onEk = TL(1020LL * 10000000000LL);
-    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2020), onEk + TL(1));
-    EXPECT_EQ(BuroEntegreNumarasiAl(QString(), 0), onEk + TL(2)); // the current firm and year
-    // No firm row for the year: no number, rather than the same one for everybody.
-    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2021), TL(-1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami()), onEk + TL(1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi("F1", 2020)), onEk + TL(2));
+    // No firm row for the year: no number, rather than the same one for everybody; nor for an incomplete context
+    // (no fall back to the current firm or year).
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi("F1", 2021)), TL(-1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi(QString(), 2020)), TL(-1));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami().Firmasi("F1", 0)), TL(-1));
 
     // The caller's pending work is not committed by the take.
     TSorgu s(Baglanti(), Baglanti()->DefaultUpdateTransaction());
     s.SetSQL("INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO) VALUES (2020, 'YARIM', 1)");
     s.ExecQuery();
-    EXPECT_EQ(BuroEntegreNumarasiAl("F1", 2020), onEk + TL(3));
+    EXPECT_EQ(BuroEntegreNumarasiAl(GecerliCalismaBaglami()), onEk + TL(3));
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='YARIM'"), 0);
     Baglanti()->DefaultUpdateTransaction()->Rollback();
 
@@ -477,6 +484,299 @@ TEST_F(EntegrasyonTesti, BuroEntegreNumarasiYilOnEkliVeAyri)
     for (int i = 4; i < 4 + 2 * adet; ++i)
         beklenen << (onEk + TL(i)).Ham();
     EXPECT_EQ(hepsi, beklenen);
+}
+
+// A posting for another firm than the current one lands wholly in that firm: its voucher under its own numbers, its
+// counters and integration number, the context's user as its author; the current firm's books and counters stay.
+TEST_F(EntegrasyonTesti, BaskaFirmaninBaglamiylaKayitKendiNumaralariylaOFirmayaGider)
+{
+    for (int i = 0; i < 2; ++i) {
+        TEntegrasyon a(GecerliCalismaBaglami());
+        MuhasebeFisi(a, 0, 0);
+        ASSERT_TRUE(a.Kaydet()) << a.HataMesaji().toStdString();
+    }
+    for (const char *kod : {"100.01", "600.01"})
+        Calistir(QString("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F2', '%1')")
+                     .arg(kod));
+    Calistir("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2020, 'F2', 40)");
+    const auto firmaA = [this] {
+        return QList{Satirlar("SELECT * FROM GNL_NUMARALAR WHERE FIRMA_KODU='F1' ORDER BY ID", true),
+                     Satirlar("SELECT * FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F1'", true),
+                     Satirlar("SELECT * FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='F1' ORDER BY ID", true),
+                     Satirlar("SELECT * FROM PEL_MUH_FIS WHERE FIRMA_KODU='F1' ORDER BY ID", true)};
+    };
+    const auto onceA = firmaA();
+
+    TCalismaBaglami b = GecerliCalismaBaglami().Firmasi("F2", 2020);
+    b.KullaniciKodu = "AYŞE";
+    TEntegrasyon e(b);
+    MuhasebeFisi(e, 0, 3, 70);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    ASSERT_EQ(Firma.GercekKod, "F1");
+    const Currency entegreB = TL(1020LL * 10000000000LL) + TL(41);
+    EXPECT_EQ(e.EntegreNo, entegreB);
+    EXPECT_EQ(e.FisNo(), TL(1)); // B's first, not A's third
+    EXPECT_EQ(e.YevmiyeNo(), 1);
+    const qint32 id = e.Kaydedilenler().first().KayitID;
+    const auto baslik = Satirlar(QString("SELECT FIRMA_KODU, YIL, FIS_NO, YEVMIYE_NO, ENTEGRE_KODU, FISI_OLUSTURAN "
+                                         "FROM PEL_MUH_FIS_LISTESI WHERE ID=%1")
+                                     .arg(id),
+                                 true);
+    ASSERT_EQ(baslik.size(), 1);
+    EXPECT_EQ(baslik[0][0].toString(), "F2");
+    EXPECT_EQ(baslik[0][1].toInt(), 2020);
+    EXPECT_EQ(baslik[0][2].value<Currency>(), TL(1));
+    EXPECT_EQ(baslik[0][3].toInt(), 1);
+    EXPECT_EQ(baslik[0][4].value<Currency>(), entegreB);
+    EXPECT_EQ(baslik[0][5].toString(), "AYŞE");
+    EXPECT_EQ(Say("PEL_MUH_FIS", "FIRMA_KODU='F2' AND FIS_NO=1 AND YEVMIYE_NO=1"), 2);
+    EXPECT_EQ(Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F2'", true).value<Currency>(),
+              TL(41));
+    EXPECT_EQ(firmaA(), onceA);
+
+    // read back through B's context; the current firm's context does not find it
+    TEntegrasyon okunan(b);
+    ASSERT_TRUE(okunan.FisOku(id));
+    EXPECT_EQ(okunan.FisNo(), TL(1));
+    EXPECT_EQ(okunan.EntegreNo, entegreB);
+    EXPECT_EQ(okunan.FisMaddeleri.Count(), 2);
+    EXPECT_EQ(okunan.FisToplami(), TL(70));
+    TEntegrasyon aOkur(GecerliCalismaBaglami());
+    EXPECT_FALSE(aOkur.FisOku(id));
+
+    // removed under its integration number through B's context only
+    EXPECT_TRUE(EntegrasyonFisiniSil(GecerliCalismaBaglami(), 3, eftMahsup, edtMuhasebe, entegreB));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='F2'"), 1);
+    EXPECT_TRUE(EntegrasyonFisiniSil(b, 3, eftMahsup, edtMuhasebe, entegreB));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI", "FIRMA_KODU='F2'"), 0);
+    EXPECT_EQ(firmaA(), onceA);
+}
+
+// A context without a firm, a year or a database is refused at every entry, with the reason; nothing is written and
+// the current firm is not taken in its place.
+TEST_F(EntegrasyonTesti, EksikBaglamReddedilirVeGecerliFirmayaDusmez)
+{
+    TCalismaBaglami vtYok = GecerliCalismaBaglami();
+    vtYok.Veritabani = nullptr;
+    const struct
+    {
+        const char *Ad;
+        TCalismaBaglami Baglam;
+        QString Beklenen;
+    } durumlar[] = {
+        {"firma yok", GecerliCalismaBaglami().Firmasi(" ", 2020), "-> Firma Bulunamadı"},
+        {"yıl yok", GecerliCalismaBaglami().Firmasi("F1", 0), "-> Yıl Tanımsız"},
+        {"veritabanı yok", vtYok, "-> Veritabanı Bağlantısı Yok"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        TEntegrasyon e(d.Baglam);
+        MuhasebeFisi(e, 9, 1);
+        EXPECT_FALSE(e.Denetle());
+        EXPECT_FALSE(e.Kaydet());
+        EXPECT_EQ(e.Hatalar().value(0), d.Beklenen);
+        EXPECT_THROW(e.FisOku(1), TVeritabaniHatasi);
+        EXPECT_EQ(BuroEntegreNumarasiAl(d.Baglam), TL(-1));
+        EXPECT_FALSE(MuhasebeFisiniNumarasiylaSil(d.Baglam, TL(1)));
+        EXPECT_THROW(IsletmeStopajlariniOnar(d.Baglam), TVeritabaniHatasi);
+        QString hata;
+        EXPECT_FALSE(MuhasebeYevmiyeNumaralariniDuzelt(d.Baglam, 1, nullptr, &hata));
+        EXPECT_EQ(hata, d.Beklenen);
+    }
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
+    EXPECT_EQ(Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='F1'", true).value<Currency>(),
+              Currency());
+}
+
+// A module's rows of a save are written in the voucher's transaction and told the numbers the voucher took; a
+// refusal of the rows, whichever way it comes, takes the voucher and the counters back with them, in a batch too.
+TEST_F(EntegrasyonTesti, ModulunKayitlariFisleBirlikteYaHepYaHic)
+{
+    Calistir("CREATE TABLE TEST_MODUL (KAYIT INTEGER NOT NULL PRIMARY KEY, ENT NUMERIC(18,4), FIS_NO NUMERIC(18,4), "
+             "YEVMIYE INTEGER, ACIKLAMA VARCHAR(20), CONSTRAINT CK_TEST_MODUL CHECK (ACIKLAMA IS DISTINCT FROM "
+             "'PATLA'))");
+    TEntegrasyon once(GecerliCalismaBaglami());
+    MuhasebeFisi(once, 1, 1);
+    ASSERT_TRUE(once.Kaydet()) << once.HataMesaji().toStdString();
+    const auto yaz = [](const QString &aciklama) {
+        return [aciklama](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
+            for (const TKaydedilenFis &f : fisler) {
+                TSorgu s(&vt, &t);
+                s.SetSQL("INSERT INTO TEST_MODUL (KAYIT, ENT, FIS_NO, YEVMIYE, ACIKLAMA) VALUES (:K, :E, :F, :Y, :A)");
+                s.ParamByName("K").SetValue(f.KayitID);
+                s.ParamByName("E").SetValue(QVariant::fromValue(f.EntegreNo));
+                s.ParamByName("F").SetValue(QVariant::fromValue(f.FisNo));
+                s.ParamByName("Y").SetValue(f.YevmiyeNo);
+                s.ParamByName("A").SetValue(aciklama);
+                s.ExecQuery();
+            }
+            return true;
+        };
+    };
+    const auto durum = [&] {
+        QList<QList<QVector<QVariant>>> d;
+        for (const char *t :
+             {"PEL_MUH_FIS_LISTESI", "PEL_MUH_FIS", "GNL_NUMARALAR", "PEL_FIRMA_BILGILERI", "TEST_MODUL"})
+            d << Satirlar(QString("SELECT * FROM %1 ORDER BY 1").arg(t), true);
+        return d;
+    };
+    const auto onceki = durum();
+
+    struct Durum
+    {
+        const char *Ad;
+        TModulYazimi Yazim;
+        QString Beklenen;
+    };
+    const QList<Durum> durumlar = {
+        {"rows refused",
+         [yaz](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &f) {
+             yaz("x")(vt, t, f);
+             return false;
+         },
+         "Modülün kayıtları yazılamadı; fiş yazılmadı."},
+        {"the module's own fault",
+         [yaz](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &f) -> bool {
+             yaz("x")(vt, t, f);
+             throw std::overflow_error("tutar sığmıyor");
+         },
+         "tutar sığmıyor"},
+        {"a rule of the module's table", yaz("PATLA"), "CK_TEST_MODUL"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        TEntegrasyon f(GecerliCalismaBaglami());
+        MuhasebeFisi(f, 3, 1);
+        f.ModulYazimi = d.Yazim;
+        EXPECT_FALSE(f.Kaydet());
+        EXPECT_TRUE(f.Hatalar().contains("-> Kayıt Yazılamadı")) << f.HataMesaji().toStdString();
+        EXPECT_TRUE(f.HataMesaji().contains(d.Beklenen)) << f.HataMesaji().toStdString();
+        EXPECT_TRUE(f.Kaydedilenler().isEmpty());
+        EXPECT_EQ(durum(), onceki);
+
+        // in a batch the other voucher and its rows go back as well
+        TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
+        MuhasebeFisi(a, 4, 1);
+        a.ModulYazimi = yaz("a");
+        MuhasebeFisi(b, 5, 1);
+        b.ModulYazimi = d.Yazim;
+        EXPECT_FALSE(TEntegrasyon::BirlikteKaydet({&a, &b}));
+        EXPECT_TRUE(a.HataMesaji().isEmpty());
+        EXPECT_TRUE(b.HataMesaji().contains(d.Beklenen)) << b.HataMesaji().toStdString();
+        EXPECT_EQ(durum(), onceki);
+    }
+
+    // the good path: each voucher's rows carry its record id, numbers and integration number, a drawn one too
+    TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
+    MuhasebeFisi(a, 0, 1);
+    a.ModulYazimi = yaz("a");
+    MuhasebeFisi(b, 7, 2);
+    b.ModulYazimi = yaz("b");
+    ASSERT_TRUE(TEntegrasyon::BirlikteKaydet({&a, &b})) << a.HataMesaji().toStdString() << b.HataMesaji().toStdString();
+    EXPECT_GT(a.EntegreNo, TL(0));
+    const auto satirlar = Satirlar("SELECT M.ACIKLAMA, M.ENT, L.ENTEGRE_KODU, M.FIS_NO, L.FIS_NO, M.YEVMIYE, "
+                                   "L.YEVMIYE_NO FROM TEST_MODUL M JOIN PEL_MUH_FIS_LISTESI L ON L.ID = M.KAYIT "
+                                   "ORDER BY M.ACIKLAMA",
+                                   true);
+    ASSERT_EQ(satirlar.size(), 2);
+    const TEntegrasyon *fisler[] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        const auto &r = satirlar[i];
+        EXPECT_EQ(r[1].value<Currency>(), fisler[i]->EntegreNo);
+        EXPECT_EQ(r[1].value<Currency>(), r[2].value<Currency>());
+        EXPECT_EQ(r[3].value<Currency>(), fisler[i]->FisNo());
+        EXPECT_EQ(r[3].value<Currency>(), r[4].value<Currency>());
+        EXPECT_EQ(r[5].toInt(), fisler[i]->YevmiyeNo());
+        EXPECT_EQ(r[5].toInt(), r[6].toInt());
+    }
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 3);
+}
+
+// A row another workstation holds makes the save try its whole write again: the module's rows of the first try
+// went back with it, so the rows of the retried write land once.
+TEST_F(EntegrasyonTesti, TekrarlananYazimdaModulunKayitlariBirKezKalir)
+{
+    Calistir("CREATE TABLE TEST_MODUL (KAYIT INTEGER, ENT NUMERIC(18,4))");
+    Calistir("CREATE TABLE TEST_KILIT (ID INTEGER NOT NULL PRIMARY KEY, N INTEGER)");
+    Calistir("INSERT INTO TEST_KILIT (ID, N) VALUES (1, 0)");
+    auto diger = YeniBaglanti();
+    const int bekleme = NumaraAlmaAzamiBekleme;
+    NumaraAlmaAzamiBekleme = std::numeric_limits<int>::max();
+    int cagri = 0;
+    TEntegrasyon e(GecerliCalismaBaglami());
+    MuhasebeFisi(e, 5, 1);
+    e.ModulYazimi = [&](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
+        ++cagri;
+        {
+            TSorgu s(&vt, &t);
+            s.SetSQL("INSERT INTO TEST_MODUL (KAYIT, ENT) VALUES (:K, :E)");
+            s.ParamByName("K").SetValue(fisler.first().KayitID);
+            s.ParamByName("E").SetValue(QVariant::fromValue(fisler.first().EntegreNo));
+            s.ExecQuery();
+        }
+        // on the first try the other workstation has changed the row and not committed; it gives up as the
+        // conflict unwinds
+        std::unique_ptr<TTransaction> tutan;
+        if (cagri == 1) {
+            tutan = std::make_unique<TTransaction>(diger.get(), KisaYazmaParametreleri());
+            TSorgu s(diger.get(), tutan.get());
+            s.SetSQL("UPDATE TEST_KILIT SET N = N + 1 WHERE ID = 1");
+            s.ExecQuery();
+        }
+        TSorgu s(&vt, &t);
+        s.SetSQL("UPDATE TEST_KILIT SET N = N + 10 WHERE ID = 1");
+        s.ExecQuery();
+        return true;
+    };
+    const bool kaydedildi = e.Kaydet();
+    NumaraAlmaAzamiBekleme = bekleme;
+    ASSERT_TRUE(kaydedildi) << e.HataMesaji().toStdString();
+    EXPECT_EQ(cagri, 2);
+    EXPECT_EQ(Satirlar("SELECT KAYIT, ENT FROM TEST_MODUL", true),
+              Satirlar("SELECT ID, ENTEGRE_KODU FROM PEL_MUH_FIS_LISTESI", true));
+    EXPECT_EQ(Tek("SELECT N FROM TEST_KILIT", true).toInt(), 10);
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+}
+
+// The removal of a voucher takes the module's rows with it in one transaction; a refusal there keeps both.
+TEST_F(EntegrasyonTesti, FisSilinirkenModulunKayitlariBirlikteGider)
+{
+    Calistir("CREATE TABLE TEST_MODUL (ENT NUMERIC(18,4), KAYIT INTEGER)");
+    TEntegrasyon e(GecerliCalismaBaglami());
+    MuhasebeFisi(e, 6, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    Calistir("INSERT INTO TEST_MODUL (ENT, KAYIT) VALUES (6, 0)");
+    QList<TKaydedilenFis> verilen;
+    const auto sil = [&verilen](bool kabul) {
+        return [&verilen, kabul](TVeritabani &vt, TTransaction &t, const QList<TKaydedilenFis> &fisler) {
+            verilen = fisler;
+            TSorgu s(&vt, &t);
+            s.SetSQL("DELETE FROM TEST_MODUL WHERE ENT = 6");
+            s.ExecQuery();
+            return kabul;
+        };
+    };
+    TEntegrasyon s(GecerliCalismaBaglami());
+    MuhasebeFisi(s, 6, 1);
+    s.ModulYazimi = sil(false);
+    EXPECT_FALSE(s.FisSil());
+    EXPECT_TRUE(s.HataMesaji().contains("Modülün kayıtları silinemedi")) << s.HataMesaji().toStdString();
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+    EXPECT_EQ(Say("TEST_MODUL"), 1);
+
+    s.ModulYazimi = sil(true);
+    ASSERT_TRUE(s.FisSil()) << s.HataMesaji().toStdString();
+    ASSERT_EQ(verilen.size(), 1);
+    EXPECT_EQ(verilen.first().FisNo, e.FisNo());
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
+    EXPECT_EQ(Say("PEL_MUH_FIS"), 0);
+    EXPECT_EQ(Say("TEST_MODUL"), 0);
+
+    // with no voucher left the rows are still removed, told of none
+    Calistir("INSERT INTO TEST_MODUL (ENT, KAYIT) VALUES (6, 0)");
+    ASSERT_TRUE(s.FisSil()) << s.HataMesaji().toStdString();
+    EXPECT_TRUE(verilen.isEmpty());
+    EXPECT_EQ(Say("TEST_MODUL"), 0);
 }
 
 } // namespace

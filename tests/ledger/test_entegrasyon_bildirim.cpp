@@ -1,5 +1,6 @@
 // The posting service tells which book, firm and year a committed write changed: once per commit, after it, and
 // never for a write that was refused or rolled back. Only the engine and the database, no screen.
+#include "database/CalismaBaglami.h"
 #include "database/FbHata.h"
 #include "database/FbVeritabani.h"
 #include "ledger/Entegrasyon.h"
@@ -64,9 +65,7 @@ protected:
 
     static TEntegrasyon MuhasebeFisi(const QString &firma, Currency tutar, const QString &aciklama = "SATIŞ")
     {
-        TEntegrasyon e;
-        e.FirmaKodu = firma;
-        e.Yil = 2020;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, 2020));
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftMahsup;
         e.HataUyarisi = false;
@@ -78,9 +77,7 @@ protected:
     }
     static TEntegrasyon IsletmeFisi(const QString &firma)
     {
-        TEntegrasyon e;
-        e.FirmaKodu = firma;
-        e.Yil = 2020;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, 2020));
         e.DefterTipi = edtIsletme;
         e.FisTipi = eftGider;
         e.HataUyarisi = false;
@@ -163,7 +160,7 @@ TEST_F(FisBildirimTesti, ADeletionTellsOnlyWhenAVoucherWent)
     const qint32 islID = ekran.Kaydedilenler().first().KayitID;
 
     TBildirimKaydi kayit;
-    TEntegrasyon sil;
+    TEntegrasyon sil(GecerliCalismaBaglami().Firmasi("F1", 2020));
     sil.DefterTipi = edtIsletme;
     sil.HataUyarisi = false;
     ASSERT_TRUE(sil.KayitliFisiSil(islID)) << sil.HataMesaji().toStdString();
@@ -171,11 +168,13 @@ TEST_F(FisBildirimTesti, ADeletionTellsOnlyWhenAVoucherWent)
     EXPECT_EQ(kayit.Bildirimler, (QList<TBildirim>{{edtIsletme, "F1", 2020}}));
 
     kayit.Bildirimler.clear();
-    ASSERT_TRUE(EntegrasyonFisiniSil("F1", 2020, 0, eftMahsup, edtMuhasebe, modul.EntegreNo));
+    ASSERT_TRUE(
+        EntegrasyonFisiniSil(GecerliCalismaBaglami().Firmasi("F1", 2020), 0, eftMahsup, edtMuhasebe, modul.EntegreNo));
     EXPECT_EQ(kayit.Bildirimler, (QList<TBildirim>{{edtMuhasebe, "F1", 2020}}));
     // the number is free now: nothing to remove, nothing told
     kayit.Bildirimler.clear();
-    ASSERT_TRUE(EntegrasyonFisiniSil("F1", 2020, 0, eftMahsup, edtMuhasebe, modul.EntegreNo));
+    ASSERT_TRUE(
+        EntegrasyonFisiniSil(GecerliCalismaBaglami().Firmasi("F1", 2020), 0, eftMahsup, edtMuhasebe, modul.EntegreNo));
     EXPECT_TRUE(kayit.Bildirimler.isEmpty());
 }
 
@@ -199,20 +198,31 @@ TEST_F(FisBildirimTesti, TheBulkFunctionsTellTheBookTheyRewrote)
          [] {
              int degisen = 0;
              QString hata;
-             ASSERT_TRUE(MuhasebeYevmiyeNumaralariniDuzelt("F2", 2020, 1, &degisen, &hata)) << hata.toStdString();
+             ASSERT_TRUE(
+                 MuhasebeYevmiyeNumaralariniDuzelt(GecerliCalismaBaglami().Firmasi("F2", 2020), 1, &degisen, &hata))
+                 << hata.toStdString();
              EXPECT_EQ(degisen, 1);
          },
          edtMuhasebe},
-        {"account code change", [] { IsletmeFisHesapKodunuDegistir("F2", 2020, "GİDER.01", "GİDER.02"); }, edtIsletme},
+        {"account code change",
+         [] { IsletmeFisHesapKodunuDegistir(GecerliCalismaBaglami().Firmasi("F2", 2020), "GİDER.01", "GİDER.02"); },
+         edtIsletme},
         {"document kind change", [&] { IsletmeFisBelgeTurunuDegistir(Baglanti(), "F2", 2020, 0, i.FisNo(), 3); },
          edtIsletme},
-        {"withholding repair", [] { IsletmeStopajlariniOnar("F2", 2020); }, edtIsletme},
+        {"withholding repair", [] { IsletmeStopajlariniOnar(GecerliCalismaBaglami().Firmasi("F2", 2020)); },
+         edtIsletme},
         {"special code removal",
-         [] { OzelKodluMuhasebeFisleriniSil("F2", 2020, 0, QDate(2020, 1, 1), QDate(2020, 12, 31)); }, edtMuhasebe},
-        {"ledger removal by number", [&] { ASSERT_TRUE(MuhasebeFisiniNumarasiylaSil("F2", 2020, m.FisNo())); },
+         [] {
+             OzelKodluMuhasebeFisleriniSil(GecerliCalismaBaglami().Firmasi("F2", 2020), 0, QDate(2020, 1, 1),
+                                           QDate(2020, 12, 31));
+         },
+         edtMuhasebe},
+        {"ledger removal by number",
+         [&] { ASSERT_TRUE(MuhasebeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi("F2", 2020), m.FisNo())); },
          edtMuhasebe},
         {"operating-book removal by number",
-         [&] { ASSERT_TRUE(IsletmeFisiniNumarasiylaSil("F2", 2020, 0, i.FisNo())); }, edtIsletme},
+         [&] { ASSERT_TRUE(IsletmeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi("F2", 2020), 0, i.FisNo())); },
+         edtIsletme},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.Ad);
@@ -225,7 +235,7 @@ TEST_F(FisBildirimTesti, TheBulkFunctionsTellTheBookTheyRewrote)
 
     // a journal already in order is not rewritten: nothing told
     TBildirimKaydi kayit;
-    ASSERT_TRUE(MuhasebeYevmiyeNumaralariniDuzelt("F2", 2020, 1, nullptr, nullptr));
+    ASSERT_TRUE(MuhasebeYevmiyeNumaralariniDuzelt(GecerliCalismaBaglami().Firmasi("F2", 2020), 1, nullptr, nullptr));
     EXPECT_TRUE(kayit.Bildirimler.isEmpty());
 }
 

@@ -47,7 +47,7 @@ protected:
     // A voucher of the ledger screen: no integration number, lines stored as typed.
     static TEntegrasyon MuhasebeFisi(const QDate &tarih = QDate(2020, 3, 5))
     {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftMahsup;
         e.Kaynak = ekFisEkrani;
@@ -70,7 +70,7 @@ protected:
     static TEntegrasyon IsletmeFisi(TEntegrasyonFisTipi tip, const char *hesap, Currency net, Currency kdv,
                                     Currency stopaj = {}, Currency kredili = {})
     {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtIsletme;
         e.FisTipi = tip;
         e.Kaynak = ekFisEkrani;
@@ -338,8 +338,14 @@ TEST_F(FisKaydiTesti, ARefusedSaveLeavesTheStoredVoucherAndTheNumberingAsTheyWer
          "-> Fiş Tarihi Çalışılan Yıl Dışında"},
         {"kilitli dönem", true, [this](TEntegrasyon &) { KilitTarihi("F1", QDate(2020, 3, 31)); }, "-> Dönem Kilitli"},
         {"tutar yetkisi", true,
-         [](TEntegrasyon &) {
-             MuhasebeServisleri().MuhasebeFisTutarYetkisi = []() -> std::optional<double> { return 999.99; };
+         [](TEntegrasyon &f) {
+             // the limit asked is that of the context's user
+             TCalismaBaglami b = f.Baglami();
+             b.KullaniciKodu = "SINIRLI";
+             f.SetBaglami(b);
+             MuhasebeServisleri().MuhasebeFisTutarYetkisi = [](const QString &k) -> std::optional<double> {
+                 return k == "SINIRLI" ? std::optional<double>(999.99) : std::nullopt;
+             };
          },
          "-> Fiş Tutarı Yetkinizi Aşıyor"},
         {"işletme son satır", false,
@@ -384,7 +390,7 @@ TEST_F(FisKaydiTesti, ThePeriodLockIsTheVouchersFirmsAndRefusesMovingOutOfALocke
     Calistir("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F2', '100.01')");
     Calistir("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F2', '600.01')");
     TEntegrasyon baska = MuhasebeFisi(QDate(2020, 2, 1));
-    baska.FirmaKodu = "F2";
+    baska.SetBaglami(baska.Baglami().Firmasi("F2", 2020));
     Satir(baska, "100.01", TL(10), {});
     Satir(baska, "600.01", {}, TL(10));
     EXPECT_TRUE(baska.Kaydet()) << baska.HataMesaji().toStdString();

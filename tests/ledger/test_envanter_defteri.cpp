@@ -6,7 +6,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
-#include "ledger/EnvanterDefteri.h"
+#include "ledger/ekran/EnvanterDefteri.h"
 #include "tests/ledger/EnvanterYili.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/PdfMetni.h"

@@ -2,17 +2,18 @@
 // voucher lists of both books reload (once for a run of postings, keeping the focused voucher; a hidden one when
 // shown), the trial balances and subsidiary ledgers say they are out of date. Screens of another book, firm or
 // year are left alone.
+#include "database/CalismaBaglami.h"
 #include "database/Firma.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "ledger/Entegrasyon.h"
-#include "ledger/FisListesiTemeli.h"
-#include "ledger/ListeEkrani.h"
-#include "ledger/Mizan.h"
-#include "ledger/Muavin.h"
-#include "opbook/IslFisListesi.h"
-#include "opbook/IslMizan.h"
-#include "opbook/IslMuavin.h"
+#include "ledger/ekran/FisListesiTemeli.h"
+#include "ledger/ekran/ListeEkrani.h"
+#include "ledger/ekran/Mizan.h"
+#include "ledger/ekran/Muavin.h"
+#include "opbook/ekran/IslFisListesi.h"
+#include "opbook/ekran/IslMizan.h"
+#include "opbook/ekran/IslMuavin.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 
 #include <QCoreApplication>
@@ -36,9 +37,7 @@ Currency TL(qint64 n)
 TEntegrasyon modulFisi(TEntegrasyonDefterTipi defter, const QString &firma, int yil, const QDate &tarih,
                        const QString &hesap)
 {
-    TEntegrasyon e;
-    e.FirmaKodu = firma;
-    e.Yil = yil;
+    TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, yil));
     e.DefterTipi = defter;
     e.Kaynak = ekModul;
     e.HataUyarisi = false;

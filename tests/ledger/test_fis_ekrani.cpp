@@ -13,10 +13,10 @@
 #include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
-#include "ledger/FisEkrani.h"
-#include "ledger/FisHesapSecimi.h"
-#include "ledger/FisHucreDelegesi.h"
-#include "ledger/IhracatEkranlari.h"
+#include "ledger/ekran/FisEkrani.h"
+#include "ledger/ekran/FisHesapSecimi.h"
+#include "ledger/ekran/FisHucreDelegesi.h"
+#include "ledger/ekran/IhracatEkranlari.h"
 #include "ledger/ListeModeli.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
@@ -404,9 +404,8 @@ TEST_F(FisEkrani, ARefusedSaveStoresNothingAndKeepsTheTypedText)
                      "'F1', 2024, 'ayrDefterKilitTarihi', '31.03.2024')"_s);
         MuhasebeServisleri().MuhasebeFisTutarYetkisi = programinYetkisi;
         if (d.EnYuksekTutar > 0)
-            MuhasebeServisleri().MuhasebeFisTutarYetkisi = [s = d.EnYuksekTutar]() -> std::optional<double> {
-                return s;
-            };
+            MuhasebeServisleri().MuhasebeFisTutarYetkisi =
+                [s = d.EnYuksekTutar](const QString &) -> std::optional<double> { return s; };
         program->mesajlar.clear();
         TMuhasebe_Fis *e = fisEkrani();
         ASSERT_NE(e, nullptr);

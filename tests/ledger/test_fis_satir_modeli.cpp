@@ -206,7 +206,7 @@ TEST(FisSatirModeli, TheLastRowGrowsANewOneOnceItHoldsSomething)
 
 TEST(FisSatirModeli, APostingObjectIsFilledFromTheValuesAndFillsThemBack)
 {
-    TEntegrasyon kayitli;
+    TEntegrasyon kayitli(GecerliCalismaBaglami());
     kayitli.DefterTipi = edtIsletme;
     TEntegrasyonFisMaddesi &a = kayitli.FisMaddeleri.Add();
     a.HesapKodu = u"G.01"_s;
@@ -240,7 +240,7 @@ TEST(FisSatirModeli, APostingObjectIsFilledFromTheValuesAndFillsThemBack)
     l.yaz(2, ifsHesapKodu, u"G.03"_s);
     l.yaz(2, ifsNet, u"0,5"_s);
     EXPECT_TRUE(l.m.Degisti());
-    TEntegrasyon fis;
+    TEntegrasyon fis(GecerliCalismaBaglami());
     l.m.FisMaddeleriniDoldur(fis.FisMaddeleri);
     ASSERT_EQ(fis.FisMaddeleri.Count(), 2);
     const TEntegrasyonFisMaddesi &s0 = fis.FisMaddeleri.GetItem(0);

@@ -133,8 +133,13 @@ protected:
     void SetUp() override
     {
         FisKaldirTesti::SetUp();
-        VeritabaniServisleri().MuhasebeFisiSilKancasi = MuhasebeFisiniNumarasiylaSil;
-        VeritabaniServisleri().IsletmeFisiSilKancasi = IsletmeFisiniNumarasiylaSil;
+        VeritabaniServisleri().MuhasebeFisiSilKancasi = [](const QString &firma, qint32 yil, Currency fisNo) {
+            return MuhasebeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), fisNo);
+        };
+        VeritabaniServisleri().IsletmeFisiSilKancasi = [](const QString &firma, qint32 yil, int fisTuru,
+                                                          Currency fisNo) {
+            return IsletmeFisiniNumarasiylaSil(GecerliCalismaBaglami().Firmasi(firma, yil), fisTuru, fisNo);
+        };
     }
     void TearDown() override
     {

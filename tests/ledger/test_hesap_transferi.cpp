@@ -5,7 +5,7 @@
 #include "database/Firma.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxTarih.h"
-#include "ledger/HesapTransferi.h"
+#include "ledger/ekran/HesapTransferi.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 
 #include <QLabel>

@@ -6,9 +6,9 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
-#include "ledger/FisEkrani.h"
+#include "ledger/ekran/FisEkrani.h"
 #include "ledger/FisOrtak.h"
-#include "ledger/HizliFisEkrani.h"
+#include "ledger/ekran/HizliFisEkrani.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "tests/support/GirisliProgram.h"
 

@@ -11,11 +11,11 @@
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
-#include "ledger/IhracatEkranlari.h"
+#include "ledger/ekran/IhracatEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/IhracatYili.h"
-#include "vat/IndirilecekKdvListesiEkrani.h"
+#include "vat/ekran/IndirilecekKdvListesiEkrani.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -155,7 +155,7 @@ TEST_F(MuhasebeAraclari, TheJournalRenumberingMendsFromTheFirstWrongNumberAfterT
     EXPECT_NE(defter(), onceki);
 
     // a sound journal has nothing to renumber
-    ASSERT_TRUE(MuhasebeYevmiyeNumaralariniDuzelt(u"M1"_s, 2024, 1, &degisen, &hata));
+    ASSERT_TRUE(MuhasebeYevmiyeNumaralariniDuzelt(GecerliCalismaBaglami().Firmasi(u"M1"_s, 2024), 1, &degisen, &hata));
     EXPECT_EQ(degisen, 0);
 }
 
@@ -229,7 +229,8 @@ TEST_F(MuhasebeAraclari, TheJournalRenumberingRefusesWhatItCannotMendSafelyAndCh
         const auto onceki = defter();
         int degisen = -1;
         QString hata;
-        EXPECT_FALSE(MuhasebeYevmiyeNumaralariniDuzelt(u"M1"_s, 2024, 1, &degisen, &hata));
+        EXPECT_FALSE(
+            MuhasebeYevmiyeNumaralariniDuzelt(GecerliCalismaBaglami().Firmasi(u"M1"_s, 2024), 1, &degisen, &hata));
         EXPECT_EQ(hata, d.mesaj);
         EXPECT_EQ(degisen, 0);
         EXPECT_EQ(defter(), onceki);

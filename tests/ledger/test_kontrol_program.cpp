@@ -3,8 +3,8 @@
 // user confirmed.
 #include "framework/VelnaProje.h"
 #include "ledger/Entegrasyon.h"
-#include "ledger/FisEkrani.h"
-#include "ledger/KontrolEkranlari.h"
+#include "ledger/ekran/FisEkrani.h"
+#include "ledger/ekran/KontrolEkranlari.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/MuhasebeYili.h"
 

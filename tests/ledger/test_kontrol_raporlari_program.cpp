@@ -6,7 +6,7 @@
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/ribbon/Backstage.h"
 #include "framework/VelnaProje.h"
-#include "ledger/KontrolRaporuEkranlari.h"
+#include "ledger/ekran/KontrolRaporuEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/MuhasebeYili.h"

@@ -8,8 +8,9 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
-#include "ledger/MaliAnaliz.h"
+#include "ledger/ekran/MaliAnaliz.h"
 #include "ledger/MaliTablolar.h"
+#include "ledger/ekran/MaliTabloEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 

@@ -5,7 +5,7 @@
 #include "database/FbVeritabani.h"
 #include "database/OfisSorgulari.h"
 #include "firms/yedek/FirmaYedek.h"
-#include "ledger/BankaAktarimi.h"
+#include "ledger/BankaAktarimiMotoru.h"
 #include "tests/firms/TabloDosyalari.h"
 #include "tests/support/TestVeritabani.h"
 

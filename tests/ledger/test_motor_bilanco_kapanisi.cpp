@@ -3,7 +3,7 @@
 // refused with nothing written.
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "ledger/BilancoKapanisi.h"
+#include "ledger/BilancoKapanisiMotoru.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/MuhasebeHesapPlani.h"

@@ -65,8 +65,8 @@ TEST_F(CariRaporMotoru, TheCurrentAccountsTrialBalanceIsThe120And320PartOfTheTri
         s.Bitis = d.bit;
         TMizan genel, cari;
         QString hata;
-        ASSERT_TRUE(MizanHazirla(s, genel, &hata)) << hata.toStdString();
-        ASSERT_TRUE(CariMizanHazirla(d.bas, d.bit, cari, &hata)) << hata.toStdString();
+        ASSERT_TRUE(MizanHazirla(GecerliCalismaBaglami(), s, genel, &hata)) << hata.toStdString();
+        ASSERT_TRUE(CariMizanHazirla(GecerliCalismaBaglami(), d.bas, d.bit, cari, &hata)) << hata.toStdString();
         std::vector<const TMizanSatiri *> beklenen;
         for (const TMizanSatiri &r : genel.Satirlar)
             if (r.HesapKodu.startsWith(u"120"_s) || r.HesapKodu.startsWith(u"320"_s))
@@ -96,7 +96,8 @@ TEST_F(CariRaporMotoru, TheCurrentAccountsTrialBalanceBeforeTheClosingIsHandComp
 {
     TMizan m;
     QString hata;
-    ASSERT_TRUE(CariMizanHazirla(QDate(2024, 1, 1), QDate(2024, 12, 30), m, &hata)) << hata.toStdString();
+    ASSERT_TRUE(CariMizanHazirla(GecerliCalismaBaglami(), QDate(2024, 1, 1), QDate(2024, 12, 30), m, &hata))
+        << hata.toStdString();
     const struct
     {
         const char *kod, *borc, *alacak, *bb, *ab;
@@ -150,7 +151,7 @@ TEST_F(CariRaporMotoru, TheReconciliationGivesEachCounterpartysBalanceAtTheDate)
         SCOPED_TRACE(d.tarih.toString(Qt::ISODate).toStdString());
         std::vector<TMutabakatSatiri> satirlar;
         QString hata;
-        ASSERT_TRUE(MutabakatHazirla(d.tarih, satirlar, &hata)) << hata.toStdString();
+        ASSERT_TRUE(MutabakatHazirla(GecerliCalismaBaglami(), d.tarih, satirlar, &hata)) << hata.toStdString();
         ASSERT_EQ(satirlar.size(), d.satirlar.size());
         for (size_t i = 0; i < satirlar.size(); ++i) {
             const TBeklenen &b = d.satirlar[i];
@@ -185,7 +186,8 @@ TEST_F(CariRaporMotoru, TheStatementListsThePostingsUpToTheDateWithoutTheClosing
         SCOPED_TRACE(std::string(d.kod) + " " + d.tarih.toString(Qt::ISODate).toStdString());
         std::vector<TMuavinSatiri> satirlar;
         QString hata;
-        ASSERT_TRUE(MutabakatHareketleri(QString::fromLatin1(d.kod), d.tarih, satirlar, &hata)) << hata.toStdString();
+        ASSERT_TRUE(MutabakatHareketleri(GecerliCalismaBaglami(), QString::fromLatin1(d.kod), d.tarih, satirlar, &hata))
+            << hata.toStdString();
         std::vector<int> fisler;
         for (const TMuavinSatiri &r : satirlar) {
             EXPECT_FALSE(r.Devir);
@@ -202,7 +204,7 @@ TEST_F(CariRaporMotoru, TheStatementListsThePostingsUpToTheDateWithoutTheClosing
 TEST_F(CariRaporMotoru, TheStatementSaysTheBalanceAndItsSide)
 {
     std::vector<TMutabakatSatiri> satirlar;
-    ASSERT_TRUE(MutabakatHazirla(QDate(2024, 12, 31), satirlar));
+    ASSERT_TRUE(MutabakatHazirla(GecerliCalismaBaglami(), QDate(2024, 12, 31), satirlar));
     ASSERT_EQ(satirlar.size(), 5u);
     const QDate t(2024, 12, 31);
     EXPECT_EQ(MutabakatMetni(satirlar[0], t),
@@ -246,7 +248,7 @@ TEST_F(CariRaporMotoru, TwoYearsSideBySideWithTheirDifference)
     s.Seviye = msKebir;
     TKarsilastirma k;
     QString hata;
-    ASSERT_TRUE(HesapKarsilastirmaHazirla(s, k, &hata)) << hata.toStdString();
+    ASSERT_TRUE(HesapKarsilastirmaHazirla(GecerliCalismaBaglami(), s, k, &hata)) << hata.toStdString();
     karsilastirmaDenetle(k, {{"100", "400", "1599.75", "1199.75"},
                              {"120", "600", "780", "180"},
                              {"320", "0", "-150.25", "-150.25"},
@@ -268,7 +270,7 @@ TEST_F(CariRaporMotoru, TwoQuartersOfTheYearAtTheDetailLevel)
     s.Bas2 = QDate(2024, 4, 1);
     s.Bit2 = QDate(2024, 6, 30);
     TKarsilastirma k;
-    ASSERT_TRUE(HesapKarsilastirmaHazirla(s, k));
+    ASSERT_TRUE(HesapKarsilastirmaHazirla(GecerliCalismaBaglami(), s, k));
     std::vector<TKarsilastirmaBeklenen> cariler;
     TKarsilastirma yalniz;
     for (const TKarsilastirmaSatiri &r : k.Satirlar)
@@ -301,22 +303,22 @@ TEST_F(CariRaporMotoru, RefusedPeriodsAndDatesGiveTheirMessage)
         TKarsilastirmaSecenekleri s{d.bas1, d.bit1, d.bas2, d.bit2, msMuavin};
         TKarsilastirma k;
         QString hata;
-        EXPECT_FALSE(HesapKarsilastirmaHazirla(s, k, &hata));
+        EXPECT_FALSE(HesapKarsilastirmaHazirla(GecerliCalismaBaglami(), s, k, &hata));
         EXPECT_EQ(hata, QString::fromUtf8(d.mesaj));
     }
     std::vector<TMutabakatSatiri> satirlar;
     QString hata;
-    EXPECT_FALSE(MutabakatHazirla(QDate(2023, 12, 31), satirlar, &hata));
+    EXPECT_FALSE(MutabakatHazirla(GecerliCalismaBaglami(), QDate(2023, 12, 31), satirlar, &hata));
     EXPECT_EQ(hata, u"Mutabakat tarihi çalışılan yıl içinde olmalıdır."_s);
-    EXPECT_FALSE(MutabakatHazirla(QDate(), satirlar, &hata));
+    EXPECT_FALSE(MutabakatHazirla(GecerliCalismaBaglami(), QDate(), satirlar, &hata));
     EXPECT_EQ(hata, u"Mutabakat tarihi girilmemiş."_s);
 
     FirmaSec(QString(), 0);
     for (const auto &hazirla : std::initializer_list<std::function<bool(QString *)>>{
-             [&](QString *h) { return MutabakatHazirla(QDate(2024, 6, 30), satirlar, h); },
+             [&](QString *h) { return MutabakatHazirla(GecerliCalismaBaglami(), QDate(2024, 6, 30), satirlar, h); },
              [](QString *h) {
                  TMizan m;
-                 return CariMizanHazirla(QDate(2024, 1, 1), QDate(2024, 12, 31), m, h);
+                 return CariMizanHazirla(GecerliCalismaBaglami(), QDate(2024, 1, 1), QDate(2024, 12, 31), m, h);
              }}) {
         hata.clear();
         EXPECT_FALSE(hazirla(&hata));
@@ -330,7 +332,7 @@ TEST_F(CariRaporMotoru, TheListsTotalsAndCaptions)
     TKarsilastirmaSecenekleri s{QDate(2023, 1, 1), QDate(2023, 12, 31), QDate(2024, 1, 1), QDate(2024, 12, 31),
                                 msKebir};
     TKarsilastirma k;
-    ASSERT_TRUE(HesapKarsilastirmaHazirla(s, k));
+    ASSERT_TRUE(HesapKarsilastirmaHazirla(GecerliCalismaBaglami(), s, k));
     TKarsilastirmaModeli model;
     EXPECT_EQ(model.rowCount(), 0);
     model.KarsilastirmaAta(k, 2024);
@@ -346,7 +348,7 @@ TEST_F(CariRaporMotoru, TheListsTotalsAndCaptions)
     EXPECT_EQ(model.data(model.index(1, 0), Qt::FontRole).value<QFont>().bold(), true);
 
     std::vector<TMutabakatSatiri> satirlar;
-    ASSERT_TRUE(MutabakatHazirla(QDate(2024, 6, 30), satirlar));
+    ASSERT_TRUE(MutabakatHazirla(GecerliCalismaBaglami(), QDate(2024, 6, 30), satirlar));
     TMutabakatModeli mm;
     mm.SatirlariAta(satirlar, 2024);
     using M = TMutabakatModeli;

@@ -217,7 +217,7 @@ TEST_F(CekTakibiMotoru, AChequeOfPostedVouchersComesFromItsLineText)
 {
     Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2024, 'C1', 0)"_s);
     const auto fis = [](const QDate &tarih, const char *borcHesap, const char *alacakHesap, const QString &vergiNo) {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftMahsup;
         e.Kaynak = ekFisEkrani;

@@ -71,9 +71,7 @@ protected:
 
     void fis(const QDate &tarih, const QString &aciklama, std::initializer_list<TSatir> satirlar)
     {
-        TEntegrasyon e;
-        e.FirmaKodu = u"FA"_s;
-        e.Yil = 2024;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(u"FA"_s, 2024));
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftMahsup;
         e.Kaynak = ekFisEkrani;

@@ -3,9 +3,10 @@
 // totals, the backup taken before the change, the log row, and the refusals and failures that change nothing.
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/KayitGunlugu.h"
 #include "firms/yedek/FirmaYedek.h"
 #include "ledger/FisBildirici.h"
-#include "ledger/HesapTransferi.h"
+#include "ledger/HesapTransferiMotoru.h"
 #include "ledger/MizanSatirlari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "opbook/IslMizanSatirlari.h"

@@ -3,7 +3,7 @@
 // over hand-computed firms.
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "ledger/MaliAnaliz.h"
+#include "ledger/MaliAnalizMotoru.h"
 #include "ledger/MaliTablolar.h"
 #include "tests/ledger/DogrudanFis.h"
 #include "tests/support/TestVeritabani.h"

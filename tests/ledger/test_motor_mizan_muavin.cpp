@@ -47,7 +47,8 @@ protected:
     {
         std::vector<TMuavinSatiri> satirlar;
         QString hata;
-        ASSERT_TRUE(MuhasebeMuavinSatirlari(kod1, kod2, bas, bit, satirlar, &hata)) << hata.toStdString();
+        ASSERT_TRUE(MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), kod1, kod2, bas, bit, satirlar, &hata))
+            << hata.toStdString();
         model.SatirlariAta(std::move(satirlar), 2024);
     }
 };
@@ -208,16 +209,20 @@ TEST_F(MizanMuavinMotoru, TheEndAccountTakesItsSubAccountsOfEverySeparatorOnly)
                  "'M1', 8, '2024-05-02', '%1', 40, 0)"_s.arg(QString::fromLatin1(kod)));
     std::vector<TMuavinSatiri> muavin;
     QString hata;
-    ASSERT_TRUE(MuhasebeMuavinSatirlari(u"100"_s, u"100"_s, QDate(), QDate(), muavin, &hata)) << hata.toStdString();
+    ASSERT_TRUE(MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), u"100"_s, u"100"_s, QDate(), QDate(), muavin, &hata))
+        << hata.toStdString();
     QSet<QString> kodlar;
     for (const TMuavinSatiri &s : muavin)
         kodlar.insert(s.HesapKodu);
     EXPECT_TRUE(kodlar.contains(u"100.05"_s));
     EXPECT_TRUE(kodlar.contains(u"100-06"_s));
     EXPECT_FALSE(kodlar.contains(u"1000"_s));
-    EXPECT_FALSE(MuhasebeMuavinSatirlari(u"1000"_s, u"100"_s, QDate(), QDate(), muavin, &hata));
+    EXPECT_FALSE(
+        MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), u"1000"_s, u"100"_s, QDate(), QDate(), muavin, &hata));
     EXPECT_EQ(hata, u"Başlangıç hesap kodu bitiş hesap kodundan büyük olamaz."_s);
-    EXPECT_TRUE(MuhasebeMuavinSatirlari(u"100.05"_s, u"100"_s, QDate(), QDate(), muavin, &hata)) << hata.toStdString();
+    EXPECT_TRUE(
+        MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), u"100.05"_s, u"100"_s, QDate(), QDate(), muavin, &hata))
+        << hata.toStdString();
 }
 
 // Bad filters and a missing firm are refused with their message, and the caller's rows stay as they were.
@@ -241,8 +246,8 @@ TEST_F(MizanMuavinMotoru, BadFiltersAreRefusedWithTheirMessage)
         FirmaSec(d.firma ? u"M1"_s : QString(), d.firma ? 2024 : 0);
         std::vector<TMuavinSatiri> muavin(1);
         QString hata;
-        EXPECT_FALSE(
-            MuhasebeMuavinSatirlari(QString::fromUtf8(d.kod1), QString::fromUtf8(d.kod2), d.bas, d.bit, muavin, &hata));
+        EXPECT_FALSE(MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), QString::fromUtf8(d.kod1),
+                                             QString::fromUtf8(d.kod2), d.bas, d.bit, muavin, &hata));
         EXPECT_EQ(hata, QString::fromUtf8(d.mesaj));
         EXPECT_EQ(muavin.size(), size_t(1));
         // the trial balance checks the same period and firm (it takes no codes)
@@ -253,7 +258,7 @@ TEST_F(MizanMuavinMotoru, BadFiltersAreRefusedWithTheirMessage)
             s.Baslangic = d.bas;
             s.Bitis = d.bit;
             hata.clear();
-            EXPECT_FALSE(MizanHazirla(s, mizan, &hata));
+            EXPECT_FALSE(MizanHazirla(GecerliCalismaBaglami(), s, mizan, &hata));
             EXPECT_EQ(hata, QString::fromUtf8(d.mesaj));
             EXPECT_EQ(mizan.Satirlar.size(), size_t(1));
         }
@@ -269,7 +274,7 @@ TEST_F(MizanMuavinMotoru, ADatabaseFaultIsToldAndTheRowsStay)
     Calistir(u"ALTER TABLE PEL_MUH_FIS_LISTESI DROP OZEL_FIS_KODU"_s);
     std::vector<TMuavinSatiri> muavin(1);
     QString hata;
-    EXPECT_FALSE(MuhasebeMuavinSatirlari(u"100"_s, u"100"_s, QDate(), QDate(), muavin, &hata));
+    EXPECT_FALSE(MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), u"100"_s, u"100"_s, QDate(), QDate(), muavin, &hata));
     EXPECT_TRUE(hata.startsWith(u"Muavin defter hazırlanamadı.\n"_s)) << hata.toStdString();
     EXPECT_TRUE(hata.contains(u"BELGE_ADI"_s)) << hata.toStdString();
     EXPECT_EQ(muavin.size(), size_t(1));
@@ -279,9 +284,48 @@ TEST_F(MizanMuavinMotoru, ADatabaseFaultIsToldAndTheRowsStay)
     TMizan mizan;
     mizan.Satirlar.resize(1);
     hata.clear();
-    EXPECT_FALSE(MizanHazirla(s, mizan, &hata));
+    EXPECT_FALSE(MizanHazirla(GecerliCalismaBaglami(), s, mizan, &hata));
     EXPECT_TRUE(hata.startsWith(u"Mizan hazırlanamadı.\n"_s)) << hata.toStdString();
     EXPECT_EQ(mizan.Satirlar.size(), size_t(1));
+}
+
+// The trial balance and the subsidiary ledger are those of the context's firm and year, whichever firm is current.
+TEST_F(MizanMuavinMotoru, TheBooksAreTheContextsFirmsWhicheverFirmIsCurrent)
+{
+    const TCalismaBaglami m1 = GecerliCalismaBaglami();
+    TMizanSecenekleri s;
+    TMizan beklenen, mizan;
+    std::vector<TMuavinSatiri> beklenenMuavin, muavin;
+    QString hata;
+    ASSERT_TRUE(MizanHazirla(m1, s, beklenen, &hata)) << hata.toStdString();
+    ASSERT_TRUE(MuhasebeMuavinSatirlari(m1, u"100"_s, u"600"_s, QDate(), QDate(), beklenenMuavin, &hata))
+        << hata.toStdString();
+    ASSERT_FALSE(beklenen.Satirlar.empty());
+    ASSERT_FALSE(beklenenMuavin.empty());
+
+    FirmaSec(u"BOS"_s, 2024);
+    ASSERT_TRUE(MizanHazirla(m1, s, mizan, &hata)) << hata.toStdString();
+    ASSERT_TRUE(MuhasebeMuavinSatirlari(m1, u"100"_s, u"600"_s, QDate(), QDate(), muavin, &hata)) << hata.toStdString();
+    const auto satirKodlari = [](const auto &satirlar) {
+        QStringList k;
+        for (const auto &r : satirlar)
+            k << u"%1 %2 %3"_s.arg(r.HesapKodu).arg(r.Borc.Ham()).arg(r.Alacak.Ham());
+        return k;
+    };
+    EXPECT_EQ(satirKodlari(mizan.Satirlar), satirKodlari(beklenen.Satirlar));
+    EXPECT_EQ(mizan.Toplam.Borc, beklenen.Toplam.Borc);
+    EXPECT_EQ(satirKodlari(muavin), satirKodlari(beklenenMuavin));
+
+    // the current firm's own books are empty; another year of the firm is its own
+    ASSERT_TRUE(MizanHazirla(GecerliCalismaBaglami(), s, mizan, &hata)) << hata.toStdString();
+    EXPECT_TRUE(mizan.Satirlar.empty());
+    ASSERT_TRUE(MizanHazirla(m1.Firmasi(u"M1"_s, 2023), s, mizan, &hata)) << hata.toStdString();
+    EXPECT_TRUE(mizan.Satirlar.empty());
+    // a context without a firm is refused, the current one not taken instead
+    EXPECT_FALSE(MizanHazirla(m1.Firmasi(QString(), 2024), s, mizan, &hata));
+    EXPECT_EQ(hata, u"Henüz firma seçilmemiş."_s);
+    EXPECT_FALSE(MuhasebeMuavinSatirlari(m1.Firmasi(QString(), 2024), {}, {}, QDate(), QDate(), muavin, &hata));
+    EXPECT_EQ(hata, u"Henüz firma seçilmemiş."_s);
 }
 
 // Every row of every level totals the postings of its detail accounts, and the debits equal the credits.
@@ -312,7 +356,7 @@ TEST_F(MizanMuavinMotoru, TheTrialBalanceTotalsEveryLevelFromItsDetailAccounts)
             s.KapanisFisleriHaric = d.kapanisHaric;
             TMizan mizan;
             QString hata;
-            ASSERT_TRUE(MizanHazirla(s, mizan, &hata)) << hata.toStdString();
+            ASSERT_TRUE(MizanHazirla(GecerliCalismaBaglami(), s, mizan, &hata)) << hata.toStdString();
             QStringList kodlar;
             for (const TMizanSatiri &r : mizan.Satirlar) {
                 EXPECT_LE(int(r.Seviye), int(sev)) << r.HesapKodu.toStdString();
@@ -351,7 +395,7 @@ TEST_F(MizanMuavinMotoru, TheTrialBalanceListEndsInItsBoldTotal)
     TMizanSecenekleri s;
     s.Seviye = msGrup;
     TMizan mizan;
-    ASSERT_TRUE(MizanHazirla(s, mizan));
+    ASSERT_TRUE(MizanHazirla(GecerliCalismaBaglami(), s, mizan));
     const int n = int(mizan.Satirlar.size());
     TMizanModeli model;
     EXPECT_EQ(model.rowCount(), 0);
@@ -404,7 +448,7 @@ TEST_F(MizanMuavinMotoru, TheTrialBalanceLeavesTheSharedChartAsItWas)
     s.Bitis = QDate(2024, 3, 31);
     s.KapanisFisleriHaric = true;
     TMizan mizan;
-    ASSERT_TRUE(MizanHazirla(s, mizan));
+    ASSERT_TRUE(MizanHazirla(GecerliCalismaBaglami(), s, mizan));
     EXPECT_EQ(mizan.Toplam.Borc, tl("850.75"));
     EXPECT_EQ(mizan.Toplam.Alacak, tl("925.75"));
     EXPECT_EQ(&MuhasebeHesapPlani(), &paylasilan);

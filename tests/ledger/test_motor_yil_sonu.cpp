@@ -7,8 +7,8 @@
 #include "database/Firma.h"
 #include "database/KayitGunlugu.h"
 #include "firms/yedek/FirmaYedek.h"
-#include "ledger/SatilanMalinMaliyeti.h"
-#include "ledger/Yansitma.h"
+#include "ledger/SatilanMalinMaliyetiMotoru.h"
+#include "ledger/YansitmaMotoru.h"
 #include "tests/ledger/DogrudanFis.h"
 #include "tests/support/TestVeritabani.h"
 

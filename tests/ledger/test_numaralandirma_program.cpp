@@ -2,7 +2,7 @@
 // asks before it runs, and numbers the entries of the year by date when the user agrees; a No leaves them as they
 // were.
 #include "database/KayitGunlugu.h"
-#include "ledger/YevmiyeNumaralandirma.h"
+#include "ledger/ekran/YevmiyeNumaralandirma.h"
 #include "opbook/IslFisNumaralandirma.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/support/TestVeritabani.h"

@@ -29,7 +29,7 @@ struct TTopluOnarim
 };
 const QList<TTopluOnarim> kTopluOnarimlar = {
     {u"firms/FirmaKoduIslemleri.cpp"_s, {u"FirmaKoduDegistir"_s, u"FirmaSil"_s}},
-    {u"firms/FirmaYedek.cpp"_s, {u"FirmaYiliniGeriYukle"_s}},
+    {u"firms/yedek/FirmaYedek.cpp"_s, {u"FirmaYiliniGeriYukle"_s}},
     {u"shell/Bakim.cpp"_s, {u"YilVerileriniSil"_s, u"FirmaKoduNoktasiDuzelt"_s, u"KullaniciKayitlariniBirlestir"_s}},
     {u"shell/VeriGocleri.cpp"_s,
      {u"VeriSurumuAdimlariniCalistir"_s, u"FisAciklamalariniAyir"_s, u"CekSenetBilgisiAyir"_s,
@@ -45,7 +45,7 @@ const QList<QPair<QString, QStringList>> kDislayanlar = {
      {u"if (bilgi.TabloAdi.isEmpty()) {\n            sonuc.Bilinmeyenler << gorece(klasor3x, dosya);\n"_s
       u"        } else if (fisTablosu(bilgi.TabloAdi)) {"_s}},
     // the account-code move rewrites the chart by name and the lines through the posting service
-    {u"ledger/HesapTransferi.cpp"_s,
+    {u"ledger/HesapTransferiMotoru.cpp"_s,
      {u"return d == hdMuhasebe ? \"PEL_MUH_HESAP_PLANI\" : \"PEL_ISL_HESAP_PLANI\";"_s,
       u"const QString planT = QLatin1String(planTablosu(istek.Defter));"_s,
       u"guncelle(vt, t, u\"UPDATE \"_s + planT + u\" SET HESAP_KODU=:YENI\"_s"_s}},
@@ -187,7 +187,7 @@ TEST(TekYazar, TheListsMatchTheSourcesAndThePostingServicesHeader)
     ASSERT_GE(liste, 0);
     const QString listeMetni = baslik.mid(liste);
     QStringList listelenen;
-    static const QRegularExpression dosya(u"// - ([a-z]+/\\w+\\.cpp):"_s);
+    static const QRegularExpression dosya(u"// - ([a-z]+(?:/[a-z]+)*/\\w+\\.cpp):"_s);
     for (auto it = dosya.globalMatch(listeMetni); it.hasNext();)
         listelenen << it.next().captured(1);
     QStringList beklenen;

@@ -8,7 +8,7 @@
 #include "ledger/Entegrasyon.h"
 #include "ledger/FisBildirici.h"
 #include "ledger/YevmiyeDefteri.h"
-#include "ledger/YevmiyeNumaralandirma.h"
+#include "ledger/YevmiyeNumaralandirmaMotoru.h"
 #include "opbook/IslFisNumaralandirma.h"
 #include "tests/ledger/PdfMetni.h"
 #include "tests/support/TestVeritabani.h"
@@ -51,7 +51,7 @@ protected:
     // number, whatever its date.
     static void muhasebeFisi(const QDate &tarih)
     {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtMuhasebe;
         e.FisTipi = eftMahsup;
         e.Kaynak = ekFisEkrani;
@@ -63,7 +63,7 @@ protected:
     }
     static void isletmeFisi(TEntegrasyonFisTipi tip, const QDate &tarih)
     {
-        TEntegrasyon e;
+        TEntegrasyon e(GecerliCalismaBaglami());
         e.DefterTipi = edtIsletme;
         e.FisTipi = tip;
         e.Kaynak = ekFisEkrani;

@@ -6,8 +6,8 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
-#include "ledger/SatilanMalinMaliyeti.h"
-#include "ledger/Yansitma.h"
+#include "ledger/ekran/SatilanMalinMaliyeti.h"
+#include "ledger/ekran/Yansitma.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 

@@ -1,6 +1,6 @@
 // Withholding records on the real schema: the save of a record with its voucher through the real posting service
-// into the ledger and the single-entry book, a changed date, delete with the voucher, the period lock, and the
-// rates and account codes of a kind.
+// into the ledger and the single-entry book, the two landing together or not at all, a changed date, delete with
+// the voucher, the period lock, and the rates and account codes of a kind.
 
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -57,15 +57,16 @@ protected:
     void Tanim(const char *firma, int alan, const char *sube, const char *brut, const char *kdv, const char *net,
                const char *stopaj, double oranStopaj, double oranKdv)
     {
-        Calistir(QStringLiteral("INSERT INTO PEL_MUHTASAR_TANIMLARI (YIL, FIRMA_KODU, ALAN_NO, SUBE_KODU, "
-                                "HESAP_KODU_BRUT, HESAP_KODU_KDV, HESAP_KODU_NET, HESAP_KODU_GELIR_STOPAJ, ORAN_STOPAJ, "
-                                "ORAN_KDV) VALUES (2024, '%1', %2, '%3', '%4', '%5', '%6', '%7', %8, %9)")
-                     .arg(QString::fromLatin1(firma))
-                     .arg(alan)
-                     .arg(QString::fromUtf8(sube), QString::fromUtf8(brut), QString::fromUtf8(kdv),
-                          QString::fromUtf8(net), QString::fromUtf8(stopaj))
-                     .arg(oranStopaj)
-                     .arg(oranKdv));
+        Calistir(
+            QStringLiteral("INSERT INTO PEL_MUHTASAR_TANIMLARI (YIL, FIRMA_KODU, ALAN_NO, SUBE_KODU, "
+                           "HESAP_KODU_BRUT, HESAP_KODU_KDV, HESAP_KODU_NET, HESAP_KODU_GELIR_STOPAJ, ORAN_STOPAJ, "
+                           "ORAN_KDV) VALUES (2024, '%1', %2, '%3', '%4', '%5', '%6', '%7', %8, %9)")
+                .arg(QString::fromLatin1(firma))
+                .arg(alan)
+                .arg(QString::fromUtf8(sube), QString::fromUtf8(brut), QString::fromUtf8(kdv), QString::fromUtf8(net),
+                     QString::fromUtf8(stopaj))
+                .arg(oranStopaj)
+                .arg(oranKdv));
     }
 
     // A record as the dialog fills it from the gross at the kind's rates.
@@ -114,14 +115,41 @@ TEST_F(MuhtasarKayitTesti, KayitlarinFisleriDefteriBakiyesiyle)
         qint64 prim, vergi, damga, isveren, issizlik;
         QStringList satirlar;
     } durumlar[] = {
-        {"22 with a VAT account", 22, "MERKEZ", 0, 0, 0, 0, 0,
+        {"22 with a VAT account",
+         22,
+         "MERKEZ",
+         0,
+         0,
+         0,
+         0,
+         0,
          {"191.01 180.00 0.00", "320.01 0.00 980.00", "360.01 0.00 200.00", "770.01 1000.00 0.00"}},
-        {"41 without VAT", 41, "MERKEZ", 0, 0, 0, 0, 0,
+        {"41 without VAT",
+         41,
+         "MERKEZ",
+         0,
+         0,
+         0,
+         0,
+         0,
          {"320.01 0.00 800.00", "360.01 0.00 200.00", "770.01 1000.00 0.00"}},
-        {"12 without employer shares", 12, "MERKEZ", 15000, 8000, 759, 0, 0,
-         {"320.01 0.00 762.41", "360.01 0.00 80.00", "360.02 0.00 7.59", "361.03 0.00 150.00",
-          "770.01 1000.00 0.00"}},
-        {"12 with employer shares", 12, "MERKEZ", 15000, 8000, 759, 15500, 2000,
+        {"12 without employer shares",
+         12,
+         "MERKEZ",
+         15000,
+         8000,
+         759,
+         0,
+         0,
+         {"320.01 0.00 762.41", "360.01 0.00 80.00", "360.02 0.00 7.59", "361.03 0.00 150.00", "770.01 1000.00 0.00"}},
+        {"12 with employer shares",
+         12,
+         "MERKEZ",
+         15000,
+         8000,
+         759,
+         15500,
+         2000,
          {"320.01 0.00 762.41", "360.01 0.00 80.00", "360.02 0.00 7.59", "361.01 0.00 155.00", "361.02 0.00 20.00",
           "361.03 0.00 150.00", "770.01 20.00 0.00", "770.01 155.00 0.00", "770.01 1000.00 0.00"}},
     };
@@ -164,18 +192,101 @@ TEST_F(MuhtasarKayitTesti, KayitlarinFisleriDefteriBakiyesiyle)
     EXPECT_EQ(kayit[0][6].toInt(), 1);
 }
 
-TEST_F(MuhtasarKayitTesti, KDVHesabiTanimsizFisReddedilirKayitKalir)
+// A record and its voucher are one save: a voucher refused by its checks or by the database on its last line, or
+// a record the database refuses, leaves neither the new record nor its voucher, and an edit leaves the stored
+// record and voucher as they were; the voucher counters do not move. Once the fault is gone both land, the record
+// under the voucher's integration number.
+TEST_F(MuhtasarKayitTesti, KayitVeFisiYaBirlikteYaHic)
 {
-    TMuhtasarKaydi k = Kayit(22, 1000, QDate(2024, 3, 15), QStringLiteral("S2"));
+    TMuhtasarKaydi saklanan = Kayit(22, 1000);
+    ASSERT_TRUE(MuhtasarKaydet(QString(), 0, saklanan, true, false, QString(), false).EntegreEdildi);
+    const auto durum = [this] {
+        QList<QList<QVector<QVariant>>> d;
+        for (const char *t :
+             {"PEL_MUHTASAR", "PEL_MUH_FIS_LISTESI", "PEL_MUH_FIS", "GNL_NUMARALAR", "PEL_MUH_HESAP_PLANI"})
+            d << Satirlar(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QString::fromLatin1(t)), true);
+        return d;
+    };
+    const auto entegreSayaci = [this] {
+        return Tek("SELECT BURO_ENTEGRE_NO FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU='L1'", true).value<Currency>();
+    };
+    Calistir("CREATE EXCEPTION E_TEST_BOZUK 'bozuk satır'");
+    const struct
+    {
+        const char *ad;
+        const char *sube;
+        // a trigger the case plants; empty: none
+        const char *tetikleyici;
+        const char *beklenen;
+        // refused before its number is drawn
+        bool numarasiz;
+    } durumlar[] = {
+        {"the VAT account undefined for the branch", "S2", "", "", true},
+        {"the voucher's last line refused", "MERKEZ",
+         "CREATE TRIGGER T_TEST_BOZUK FOR PEL_MUH_FIS BEFORE INSERT AS BEGIN IF (NEW.HESAP_KODU = '360.01') THEN "
+         "EXCEPTION E_TEST_BOZUK; END",
+         "-> Fiş Yazılamadı", false},
+        {"the record's row refused", "MERKEZ",
+         "CREATE TRIGGER T_TEST_BOZUK FOR PEL_MUHTASAR BEFORE INSERT OR UPDATE AS BEGIN EXCEPTION E_TEST_BOZUK; END",
+         "-> Kayıt Yazılamadı", false},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (*d.tetikleyici)
+            Calistir(QString::fromLatin1(d.tetikleyici));
+        const auto onceki = durum();
+        const Currency sayac = entegreSayaci();
+        for (const bool yeni : {true, false}) {
+            SCOPED_TRACE(yeni ? "new" : "edit");
+            TMuhtasarKaydi k = yeni ? Kayit(22, 700, QDate(2024, 3, 20), QString::fromLatin1(d.sube)) : saklanan;
+            if (!yeni) {
+                k.SubeKodu = QString::fromLatin1(d.sube);
+                k.Tutarlar.Brut = TL(2000);
+            }
+            const auto s = MuhtasarKaydet(QString(), 0, k, yeni, false, QString(), false);
+            EXPECT_FALSE(s.Kayit.Kaydedildi);
+            EXPECT_TRUE(s.Kayit.Hata.isEmpty()) << s.Kayit.Hata.toStdString();
+            EXPECT_TRUE(s.EntegreIstendi);
+            EXPECT_FALSE(s.EntegreEdildi);
+            EXPECT_FALSE(s.EntegreHatasi.isEmpty());
+            EXPECT_TRUE(s.EntegreHatasi.contains(QString::fromUtf8(d.beklenen))) << s.EntegreHatasi.toStdString();
+            EXPECT_EQ(durum(), onceki);
+        }
+        if (d.numarasiz)
+            EXPECT_EQ(entegreSayaci(), sayac);
+        if (*d.tetikleyici)
+            Calistir("DROP TRIGGER T_TEST_BOZUK");
+    }
+
+    const Currency sayac = entegreSayaci();
+    TMuhtasarKaydi k = Kayit(22, 700, QDate(2024, 3, 20));
     const auto s = MuhtasarKaydet(QString(), 0, k, true, false, QString(), false);
+    ASSERT_TRUE(s.EntegreEdildi) << s.EntegreHatasi.toStdString();
     EXPECT_TRUE(s.Kayit.Kaydedildi);
-    EXPECT_TRUE(s.EntegreIstendi);
-    EXPECT_FALSE(s.EntegreEdildi);
-    EXPECT_FALSE(s.EntegreHatasi.isEmpty());
-    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI"), 0);
-    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM PEL_MUHTASAR WHERE SUBE_KODU='S2' AND ENTEGRE_KODU=%1")
-                      .arg(k.EntegreKodu.Ham() / Currency::Olcek)),
-              1);
+    EXPECT_EQ(entegreSayaci(), sayac + Currency::Tamsayi(1)) << "one number, drawn by the posting";
+    const auto kayit = Satirlar("SELECT M.ENTEGRE_KODU, L.ENTEGRE_KODU, L.TARIH FROM PEL_MUHTASAR M JOIN "
+                                "PEL_MUH_FIS_LISTESI L ON L.ENTEGRE_KODU = M.ENTEGRE_KODU WHERE M.BRUT = 700",
+                                true);
+    ASSERT_EQ(kayit.size(), 1);
+    EXPECT_EQ(kayit[0][0].value<Currency>(), k.EntegreKodu);
+    EXPECT_EQ(kayit[0][2].toDate(), QDate(2024, 3, 20));
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUHTASAR"), 2);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI"), 2);
+}
+
+// The record and its voucher are removed together: a record the database refuses to remove keeps its voucher.
+TEST_F(MuhtasarKayitTesti, SilinemeyenKayitFisiniDeTutar)
+{
+    TMuhtasarKaydi k = Kayit(22, 1000);
+    ASSERT_TRUE(MuhtasarKaydet(QString(), 0, k, true, false, QString(), false).EntegreEdildi);
+    Calistir("CREATE EXCEPTION E_TEST_SILME 'silinemez'");
+    Calistir("CREATE TRIGGER T_TEST_SILME FOR PEL_MUHTASAR BEFORE DELETE AS BEGIN EXCEPTION E_TEST_SILME; END");
+    QString hata;
+    EXPECT_FALSE(MuhtasarKaydiSil(QString(), 0, k.EntegreKodu, &hata));
+    EXPECT_TRUE(hata.contains(QStringLiteral("silinemez"))) << hata.toStdString();
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUHTASAR"), 1);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI"), 1);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUH_FIS"), 4);
 }
 
 TEST_F(MuhtasarKayitTesti, TekDuzenFisiBirSatirKDVveStopajla)
@@ -184,7 +295,8 @@ TEST_F(MuhtasarKayitTesti, TekDuzenFisiBirSatirKDVveStopajla)
     TMuhtasarKaydi k = Kayit(22, 1000);
     const auto s = MuhtasarKaydet(QString(), 0, k, true, false, QStringLiteral("Ayşe Kaya"), false);
     ASSERT_TRUE(s.EntegreEdildi) << s.EntegreHatasi.toStdString();
-    const auto satir = Satirlar("SELECT TRIM(HESAP_KODU), TUTAR, KDV, STOPAJ, ACIKLAMA, FIS_TURU FROM PEL_ISL_FIS", true);
+    const auto satir =
+        Satirlar("SELECT TRIM(HESAP_KODU), TUTAR, KDV, STOPAJ, ACIKLAMA, FIS_TURU FROM PEL_ISL_FIS", true);
     ASSERT_EQ(satir.size(), 1);
     EXPECT_TRUE(satir[0][0].toString().startsWith(QStringLiteral("HİZMET")));
     EXPECT_EQ(satir[0][1].value<Currency>(), TL(1000));
@@ -238,18 +350,21 @@ TEST_F(MuhtasarKayitTesti, IkinciKayitAyniNumaraylaFisiYeniler)
     ASSERT_TRUE(MuhtasarKaydet(QString(), 0, k, true, false, QString(), false).EntegreEdildi);
     const Currency no = k.EntegreKodu;
     k.Tutarlar.Brut = TL(2000);
-    BruttenHesapla(22, 2024, [] {
-        TMuhtasarTanimOranlar o;
-        o.Stopaj = 20;
-        o.KDV = 18;
-        return o;
-    }(), false, MuhtasarAlanSeti(22, 18), k.Tutarlar);
+    BruttenHesapla(
+        22, 2024,
+        [] {
+            TMuhtasarTanimOranlar o;
+            o.Stopaj = 20;
+            o.KDV = 18;
+            return o;
+        }(),
+        false, MuhtasarAlanSeti(22, 18), k.Tutarlar);
     ASSERT_TRUE(MuhtasarKaydet(QString(), 0, k, false, false, QString(), false).EntegreEdildi);
     EXPECT_EQ(k.EntegreKodu, no);
     EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUHTASAR"), 1);
     EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI"), 1);
-    EXPECT_EQ(Satirlari(no), QStringList({"191.01 360.00 0.00", "320.01 0.00 1960.00", "360.01 0.00 400.00",
-                                          "770.01 2000.00 0.00"}));
+    EXPECT_EQ(Satirlari(no),
+              QStringList({"191.01 360.00 0.00", "320.01 0.00 1960.00", "360.01 0.00 400.00", "770.01 2000.00 0.00"}));
 }
 
 TEST_F(MuhtasarKayitTesti, TarihDegisenKayitAyniNumarayaYazilirFisYeniTarihle)
@@ -279,8 +394,8 @@ TEST_F(MuhtasarKayitTesti, TarihDegisenKayitAyniNumarayaYazilirFisYeniTarihle)
     k.BelgeNo = QStringLiteral("BOZUK");
     const auto bozuk = MuhtasarKaydet(QString(), 0, k, false, true, QString(), false);
     EXPECT_FALSE(bozuk.Kayit.Kaydedildi);
-    EXPECT_FALSE(bozuk.EntegreIstendi);
-    EXPECT_TRUE(bozuk.Kayit.Hata.startsWith(QStringLiteral("Kayıt Yapılamadı : "))) << bozuk.Kayit.Hata.toStdString();
+    EXPECT_FALSE(bozuk.EntegreEdildi);
+    EXPECT_TRUE(bozuk.EntegreHatasi.contains(QStringLiteral("bozuk kayıt"))) << bozuk.EntegreHatasi.toStdString();
     const auto kalan = Satirlar("SELECT TARIH, BELGE_NO FROM PEL_MUHTASAR", true);
     ASSERT_EQ(kalan.size(), 1);
     EXPECT_EQ(kalan[0][0].toDate(), QDate(2024, 4, 2));
@@ -407,8 +522,10 @@ TEST_F(MuhtasarKayitTesti, TumFirmalaraOranlarHerAcikSubeyeVeMerkeze)
                                 true);
     QStringList l;
     for (const auto &r : satir)
-        l << QStringLiteral("%1 %2 %3 %4").arg(r[0].toString().trimmed(), r[1].toString()).arg(r[2].toDouble()).arg(
-                 r[3].toDouble());
+        l << QStringLiteral("%1 %2 %3 %4")
+                 .arg(r[0].toString().trimmed(), r[1].toString())
+                 .arg(r[2].toDouble())
+                 .arg(r[3].toDouble());
     // every rate is written, the VAT rate too; a branch the firm does not list keeps its own
     EXPECT_EQ(l, QStringList({"I1 MERKEZ 17 0", "L1 MERKEZ 17 0", "L1 S1 17 0", "L1 S2 20 18"}));
 }
@@ -449,8 +566,8 @@ TEST_F(MuhtasarKayitTesti, OzetAlanVeAyaGoreToplanir)
         qint64 brut;
         int isci, gun;
     } kayitlar[] = {
-        {11, QDate(2024, 1, 10), 1000, 3, 90},  {11, QDate(2024, 1, 31), 500, 2, 60},
-        {22, QDate(2024, 1, 15), 1000, 0, 0},   {22, QDate(2024, 2, 1), 2000, 0, 0},
+        {11, QDate(2024, 1, 10), 1000, 3, 90}, {11, QDate(2024, 1, 31), 500, 2, 60},
+        {22, QDate(2024, 1, 15), 1000, 0, 0},  {22, QDate(2024, 2, 1), 2000, 0, 0},
         {22, QDate(2024, 3, 1), 4000, 0, 0}, // outside the period
     };
     for (const auto &d : kayitlar) {

@@ -81,9 +81,7 @@ inline void IsletmeFisleriniYaz(const QString &firma, int yil, std::span<const T
 {
     int no = 0;
     for (const TFis &f : fisler) {
-        TEntegrasyon e;
-        e.FirmaKodu = firma;
-        e.Yil = yil;
+        TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firma, yil));
         e.DefterTipi = edtIsletme;
         e.FisTipi = f.Tip;
         e.EntegreNo = Currency::Tamsayi(++no);

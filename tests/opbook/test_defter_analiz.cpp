@@ -13,8 +13,8 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxTarihAraligi.h"
-#include "opbook/IslHesapOzetiTopluEkrani.h"
-#include "opbook/IslKarZararAnalizi.h"
+#include "opbook/ekran/IslHesapOzetiTopluEkrani.h"
+#include "opbook/ekran/IslKarZararAnalizi.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/opbook/IsletmeYili.h"
 

@@ -5,7 +5,7 @@
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxLookup.h"
-#include "opbook/DefterBeyan.h"
+#include "opbook/ekran/DefterBeyan.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "authority/DefterBeyan.h"
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"
-#include "opbook/DefterBeyanDevirFisiEkrani.h"
+#include "opbook/ekran/DefterBeyanDevirFisiEkrani.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/support/DbsTestSunucusu.h"
 

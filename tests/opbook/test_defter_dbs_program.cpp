@@ -5,7 +5,7 @@
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
-#include "opbook/DefterBeyanSistemVarliklari.h"
+#include "opbook/ekran/DefterBeyanSistemVarliklari.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/support/DbsTestSunucusu.h"
 

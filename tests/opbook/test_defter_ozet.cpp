@@ -9,7 +9,7 @@
 #include "framework/vxTarihAraligi.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/IsletmeHesapPlani.h"
-#include "opbook/IsletmeHesapOzeti.h"
+#include "opbook/ekran/IsletmeHesapOzetiEkrani.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/opbook/IsletmeYili.h"
 

@@ -1,14 +1,14 @@
 // The check of the book class to be certified in the program as main() starts it: opened through its command,
 // its thresholds typed into its table and stored, the firms of the year listed with their class.
+#include "components/ribbon/Backstage.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
-#include "components/ribbon/Backstage.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "opbook/DefterSinifi.h"
-#include "opbook/DefterSinifiEkrani.h"
+#include "opbook/ekran/DefterSinifiEkrani.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/opbook/IsletmeYili.h"
 

@@ -8,13 +8,13 @@
 #include "framework/vxHesapKodu.h"
 #include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
-#include "ledger/FisHesapSecimi.h"
+#include "ledger/ekran/FisHesapSecimi.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/Servisler.h"
-#include "opbook/IslFisEkrani.h"
-#include "opbook/IslFisListesi.h"
-#include "opbook/IslHesapPlani.h"
-#include "opbook/IsletmeHesapDialog.h"
+#include "opbook/ekran/IslFisEkrani.h"
+#include "opbook/ekran/IslFisListesi.h"
+#include "opbook/ekran/IslHesapPlani.h"
+#include "opbook/ekran/IsletmeHesapDialog.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "tests/support/GirisliProgram.h"
 
@@ -323,9 +323,8 @@ TEST_F(IsletmeFisi, ARefusedSaveStoresNothingAndKeepsTheTypedText)
                      "'I1', 2024, 'ayrDefterKilitTarihi', '31.03.2024')"_s);
         MuhasebeServisleri().MuhasebeFisTutarYetkisi = programinYetkisi;
         if (d.EnYuksekTutar > 0)
-            MuhasebeServisleri().MuhasebeFisTutarYetkisi = [s = d.EnYuksekTutar]() -> std::optional<double> {
-                return s;
-            };
+            MuhasebeServisleri().MuhasebeFisTutarYetkisi =
+                [s = d.EnYuksekTutar](const QString &) -> std::optional<double> { return s; };
         program->mesajlar.clear();
         TIslFisEkrani *e = fisEkrani();
         ASSERT_NE(e, nullptr);
@@ -807,7 +806,7 @@ TEST_F(IsletmeFisi, TheWithholdingRepairFillsTheMissingOnesInOneGoAndCountsThem)
         calistir(u"INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, ALAN_NO, ENTEGRE_2, STOPAJ) VALUES %1"_s.arg(
             QString::fromLatin1(k)));
 
-    EXPECT_EQ(IsletmeStopajlariniOnar(u"I1"_s, 2024), 2);
+    EXPECT_EQ(IsletmeStopajlariniOnar(GecerliCalismaBaglami().Firmasi(u"I1"_s, 2024)), 2);
     const auto sonuc = satirlar(u"SELECT FIS_TURU, ENTEGRE_KODU, STOPAJ FROM PEL_ISL_FIS ORDER BY ID"_s);
     ASSERT_EQ(sonuc.size(), 6);
     const int beklenen[] = {200, 0, 50, 0, 0, 0};
@@ -816,7 +815,7 @@ TEST_F(IsletmeFisi, TheWithholdingRepairFillsTheMissingOnesInOneGoAndCountsThem)
     EXPECT_FALSE(sonuc[1][2].isNull());
     EXPECT_EQ(satirlar(u"SELECT STOPAJ FROM PEL_ISL_FIS_LISTESI"_s)[0][0].value<Currency>(), Currency::Tamsayi(200));
     // run again: nothing left to change
-    EXPECT_EQ(IsletmeStopajlariniOnar(u"I1"_s, 2024), 0);
+    EXPECT_EQ(IsletmeStopajlariniOnar(GecerliCalismaBaglami().Firmasi(u"I1"_s, 2024)), 0);
 }
 
 // The chart's delete, through its command after the question: an account with entries stays, a free one goes from

@@ -5,6 +5,7 @@
 #include "common/ag/Servisler.h"
 #include "database/FbVeritabani.h"
 #include "opbook/DefterBeyanDevirFisi.h"
+#include "opbook/ekran/DefterBeyanDevirGonderimi.h"
 #include "tests/support/DbsTestSunucusu.h"
 #include "tests/support/TestVeritabani.h"
 

@@ -61,7 +61,8 @@ protected:
     {
         std::vector<TIslMuavinSatiri> satirlar;
         QString hata;
-        ASSERT_TRUE(IsletmeMuavinSatirlari(kod1, kod2, bas, bit, satirlar, &hata)) << hata.toStdString();
+        ASSERT_TRUE(IsletmeMuavinSatirlari(GecerliCalismaBaglami(), kod1, kod2, bas, bit, satirlar, &hata))
+            << hata.toStdString();
         model.SatirlariAta(std::move(satirlar), 2024);
     }
 };
@@ -247,7 +248,8 @@ TEST_F(IsletmeMotoru, WithoutAFirmEveryReadingSaysSo)
     const QString beklenen = u"Henüz firma seçilmemiş."_s;
     QString hata;
     std::vector<TIslMuavinSatiri> muavin;
-    EXPECT_FALSE(IsletmeMuavinSatirlari(QString(), QString(), QDate(), QDate(), muavin, &hata));
+    EXPECT_FALSE(
+        IsletmeMuavinSatirlari(GecerliCalismaBaglami(), QString(), QString(), QDate(), QDate(), muavin, &hata));
     EXPECT_EQ(hata, beklenen);
     hata.clear();
     std::vector<TIslMizanSatiri> mizan;
@@ -377,8 +379,8 @@ TEST_F(IsletmeMotoru, BadFiltersAreRefusedWithTheirMessage)
     for (const auto &h : hatalar) {
         std::vector<TIslMuavinSatiri> satirlar(1);
         QString hata;
-        EXPECT_FALSE(IsletmeMuavinSatirlari(QString::fromLatin1(h.Kod1), QString::fromLatin1(h.Kod2), h.Bas, h.Bit,
-                                            satirlar, &hata));
+        EXPECT_FALSE(IsletmeMuavinSatirlari(GecerliCalismaBaglami(), QString::fromLatin1(h.Kod1),
+                                            QString::fromLatin1(h.Kod2), h.Bas, h.Bit, satirlar, &hata));
         EXPECT_EQ(hata, QString::fromUtf8(h.Mesaj));
         EXPECT_EQ(satirlar.size(), size_t(1));
     }

@@ -52,10 +52,10 @@
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
 #include "ledger/Entegrasyon.h"
-#include "ledger/FisEkrani.h"
-#include "ledger/HesapDialog.h"
-#include "ledger/Muavin.h"
-#include "ledger/UrunTanimlari.h"
+#include "ledger/ekran/FisEkrani.h"
+#include "ledger/ekran/HesapDialog.h"
+#include "ledger/ekran/Muavin.h"
+#include "ledger/ekran/UrunTanimlari.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
@@ -68,8 +68,8 @@
 #include "shell/Yetkiler.h"
 #include "tests/support/TestSunucu.h"
 // operating book: chart, account dialogs, vouchers
-#include "opbook/IslFisListesi.h"
-#include "opbook/IsletmeHesapDialog.h"
+#include "opbook/ekran/IslFisListesi.h"
+#include "opbook/ekran/IsletmeHesapDialog.h"
 
 #include "shell/TumServisler.h"
 #include "tests/support/GirisliProgram.h"
@@ -79,6 +79,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -305,6 +306,44 @@ QStringList eskiUsulKancalar()
     return bulunanlar;
 }
 
+// The names of the structs of services in the tuple, without their namespaces.
+template <class... TServis> QStringList listelenenYapilar(const std::tuple<TServis &...> &)
+{
+    QStringList adlar;
+    (
+        [&adlar] {
+            const QString ad = QString::fromLatin1(UyeGezgini::TurAdi<std::remove_cvref_t<TServis>>());
+            adlar << ad.mid(ad.lastIndexOf(u':') + 1);
+        }(),
+        ...);
+    return adlar;
+}
+
+// The structs of services ("struct T...Servisleri {") declared in the headers under kok (outside build/, tests/ and
+// hidden folders) that are not among listelenen, as "<file>: <name>".
+QStringList listelenmeyenYapilar(const QString &kok, const QStringList &listelenen)
+{
+    static const QRegularExpression yapi(u"\\bstruct\\s+(\\w+Servisleri)\\s*(?:final\\s*)?\\{"_s);
+    const QDir dizin(kok);
+    QStringList eksik;
+    for (QDirIterator it(dizin.path(), {u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString yol = it.next();
+        const QString goreli = dizin.relativeFilePath(yol);
+        if (goreli.startsWith(u"build"_s) || goreli.startsWith(u"tests/"_s) || goreli.startsWith(u'.'))
+            continue;
+        QFile f(yol);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (auto e = yapi.globalMatch(QString::fromUtf8(f.readAll())); e.hasNext();) {
+            const QString ad = e.next().captured(1);
+            if (!listelenen.contains(ad))
+                eksik << u"%1: %2"_s.arg(goreli, ad);
+        }
+    }
+    eksik.sort();
+    return eksik;
+}
+
 } // namespace
 
 // Every member of every library's struct of services, and of the main window's, is bound once the program has
@@ -360,6 +399,30 @@ TEST_F(ProgramKancalari, NoLibraryDeclaresAHookOutsideItsStructOfServices)
     const QStringList eskiler = eskiUsulKancalar();
     EXPECT_TRUE(eskiler.isEmpty()) << "declare these in the library's struct of services:\n"
                                    << eskiler.join(u'\n').toStdString();
+}
+
+// A struct of services that shell/TumServisler.h does not list would escape the walk: every one declared in the
+// project is listed. A planted struct is named with its file; a listed one and a mere declaration are not.
+TEST_F(ProgramKancalari, EveryStructOfServicesIsListedForTheWalk)
+{
+    const QStringList listelenen = listelenenYapilar(ProgramServisleri(m()));
+    ASSERT_TRUE(listelenen.contains(u"TMuhasebeServisleri"_s)) << listelenen.join(u' ').toStdString();
+    ASSERT_TRUE(listelenen.contains(u"TOnizlemeServisleri"_s)) << listelenen.join(u' ').toStdString();
+    const QStringList eksik = listelenmeyenYapilar(QStringLiteral(PELORIN_KAYNAK), listelenen);
+    EXPECT_TRUE(eksik.isEmpty()) << "list these in shell/TumServisler.h:\n" << eksik.join(u'\n').toStdString();
+
+    QTemporaryDir kok;
+    ASSERT_TRUE(kok.isValid());
+    const auto yaz = [&kok](const QString &goreli, const QByteArray &metin) {
+        QDir(kok.path()).mkpath(QFileInfo(goreli).path());
+        QFile f(kok.filePath(goreli));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(metin);
+    };
+    yaz(u"yeni/Servisler.h"_s, "#pragma once\nstruct TEkilmisServisleri\n{\n    int Kanca = 0;\n};\n");
+    yaz(u"ledger/Servisler.h"_s, "struct TMuhasebeServisleri {\n};\nstruct TIleriServisleri;\n");
+    yaz(u"tests/Servisler.h"_s, "struct TTestServisleri {};\n");
+    EXPECT_EQ(listelenmeyenYapilar(kok.path(), listelenen), QStringList{u"yeni/Servisler.h: TEkilmisServisleri"_s});
 }
 
 // A save on the exchange-rate screen, run through the main window's "Kaydet", leaves its activity-log row.

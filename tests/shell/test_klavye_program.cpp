@@ -7,9 +7,9 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxEditorler.h"
-#include "ledger/CariHesaplar.h"
-#include "ledger/HesapDialog.h"
-#include "ledger/HesapPlaniEkrani.h"
+#include "ledger/ekran/CariHesaplar.h"
+#include "ledger/ekran/HesapDialog.h"
+#include "ledger/ekran/HesapPlaniEkrani.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 

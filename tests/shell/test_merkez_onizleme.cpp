@@ -2,6 +2,7 @@
 #include "components/rapor/onizleme/Servisler.h"
 #include "components/ribbon/Backstage.h"
 #include "shell/Baslangic.h"
+#include "shell/Kancalar.h"
 #include "shell/Merkez.h"
 
 #include <QStandardItemModel>
@@ -17,6 +18,7 @@ TEST(MerkezOnizleme, ThePreviewIsBuiltWhenFirstAskedFor)
 {
     TMerkez m;
     m.OturumOnaylandi = true; // no login form in this window
+    OnizlemeKancalariniBagla(m);
     BaskiOnIzlemeyiOlustur();
     EXPECT_TRUE(m.Servisler.OnizlemeYazdirKancasi);
     EXPECT_TRUE(Rapor::OnizlemeServisleri().OnizlemeSekmesiniGoster);
@@ -44,6 +46,7 @@ TEST(MerkezOnizleme, ThePreviewLivesInTheBackstagePrintTab)
 {
     TMerkez m;
     m.OturumOnaylandi = true; // no login form in this window
+    OnizlemeKancalariniBagla(m);
     BaskiOnIzlemeyiOlustur();
     ASSERT_NE(Rapor::BaskiOnIzleme(), nullptr);
     EXPECT_TRUE(m.ritabYazdir->isAncestorOf(Rapor::BaskiOnIzleme()));

@@ -1,7 +1,7 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "framework/VelnaProje.h"
-#include "ledger/KontrolEkranlari.h"
+#include "ledger/ekran/KontrolEkranlari.h"
 #include "shell/Kancalar.h"
 #include "tests/support/GirisliProgram.h"
 

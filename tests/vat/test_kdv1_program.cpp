@@ -18,8 +18,8 @@
 #include "ui_BazBeyanname.h"
 #include "ui_KDV1Ekrani.h"
 #include "ui_KodSecimListesi.h"
-#include "vat/KDV1Ekrani.h"
 #include "vat/KDV1Yazici.h"
+#include "vat/ekran/KDV1Ekrani.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -10,11 +10,11 @@
 #include "records/kayitlar/VergiTakip.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
-#include "vat/FaturaKayitlariEkrani.h"
-#include "vat/HesaplananKdvListesiEkrani.h"
-#include "vat/IncelemeKdvListesiEkrani.h"
-#include "vat/IndirilecekKdvListesiEkrani.h"
-#include "vat/KdvKapanisiEkrani.h"
+#include "vat/ekran/FaturaKayitlariEkrani.h"
+#include "vat/ekran/HesaplananKdvListesiEkrani.h"
+#include "vat/ekran/IncelemeKdvListesiEkrani.h"
+#include "vat/ekran/IndirilecekKdvListesiEkrani.h"
+#include "vat/ekran/KdvKapanisiEkrani.h"
 
 #include <QComboBox>
 #include <QFile>

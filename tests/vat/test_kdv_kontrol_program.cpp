@@ -8,10 +8,10 @@
 #include "database/Firma.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarihAraligi.h"
-#include "ledger/Muavin.h"
+#include "ledger/ekran/Muavin.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
-#include "vat/KdvKontrolRaporuEkrani.h"
+#include "vat/ekran/KdvKontrolRaporuEkrani.h"
 
 #include <QCheckBox>
 #include <QLabel>

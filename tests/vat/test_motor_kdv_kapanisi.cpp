@@ -262,6 +262,8 @@ TEST_F(KdvKapanisMotoru, TheAccountDefinitionsGoToTheLedgerFirmsWithARecord)
     const QString onceki = AktifKullanici.KullaniciKodu;
     AktifKullanici.KullaniciKodu = u"U1"_s;
     const TKdvKapanisHesaplari h{u"190 02"_s, u"360 02"_s, u"136 02"_s};
+    // the closing of every firm runs over the ledger firms the user sees, a firm without a record among them
+    EXPECT_EQ(KdvKapanisFirmalari(2019), (QStringList{u"K1"_s, u"K2"_s, u"K3"_s}));
     // K3 has no record for the year; I1 keeps no ledger
     EXPECT_EQ(KdvKapanisHesaplariniTumFirmalaraYaz(2019, h), 2);
     for (const QString &f : {u"K1"_s, u"K2"_s})

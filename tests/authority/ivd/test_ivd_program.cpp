@@ -9,7 +9,7 @@
 #include "common/Sifreleme.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
-#include "opbook/DefterBeyanOnline.h"
+#include "opbook/ekran/DefterBeyanOnline.h"
 #include "tests/authority/ivd/IvdTesti.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 

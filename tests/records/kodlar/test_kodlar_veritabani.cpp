@@ -18,7 +18,7 @@ protected:
         FirmaSec("F1", 2024);
         // the lines follow through the book's posting service, as the program binds it
         KodlarServisleri().IsletmeFisHesabiDegistirKancasi = [](const QString &eski, const QString &yeni) {
-            IsletmeFisHesapKodunuDegistir(Firma.GercekKod, Firma.Yil, eski, yeni);
+            IsletmeFisHesapKodunuDegistir(GecerliCalismaBaglami(), eski, yeni);
         };
     }
     void TearDown() override

@@ -181,7 +181,7 @@ TEST(VeriYoneticiIslemleri, TabloSorgusu)
     {
         QString tablo;
         QStringList sutunlar;
-        TCalismaBaglami baglam;
+        TTabloSorgusuBaglami baglam;
         QStringList beklenen;
     };
     const std::vector<Durum> durumlar = {
