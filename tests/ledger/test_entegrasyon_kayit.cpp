@@ -4,7 +4,6 @@
 #include "common/ParaBicimi.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
-#include "database/KullaniciBilgisi.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/Servisler.h"
 #include "tests/support/TestVeritabani.h"
@@ -206,7 +205,7 @@ TEST_F(FisKaydiTesti, AnImportsVoucherKeepsItsMakersAndItsLinesOwnColumnsOnlyWhe
         bool Aktarim;
         QVariant Olusturan, OlusturmaZamani, Duzenleyen, Tarih, BelgeTuru, BelgeNo, VergiNo, BaslikEDefter;
     };
-    const QString kullanici = AktifKullanici.KullaniciKodu.left(35);
+    const QString kullanici = GecerliCalismaBaglami().KullaniciKodu.left(35);
     const TDurum durumlar[] = {
         // a screen's voucher: the user and now, the header's document and kind on every line
         {false, kullanici, QVariant(), QVariant(), QDate(2020, 3, 5), 1, "F-1", "1234567890", QVariant()},
