@@ -1022,8 +1022,9 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
                           : "INSERT INTO " + tablo + " (YIL, FIRMA_KODU, FIS_NO, " + b.SiraAlani() +
                                 ", ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, SON_DUZENLEYEN, "
                                 "SON_DUZENLEME_ZAMANI, " +
-                                ekAlanlar + ") VALUES (:YIL, :FIRMA, :FISNO, :SIRA, :ENT, :OZEL, :KUL, :ZAMAN, :DUZ, "
-                                            ":DZAMAN, " +
+                                ekAlanlar +
+                                ") VALUES (:YIL, :FIRMA, :FISNO, :SIRA, :ENT, :OZEL, :KUL, :ZAMAN, :DUZ, "
+                                ":DZAMAN, " +
                                 ekDegerler + ") RETURNING ID");
         if (p.KayitID > 0) {
             h.ParamByName("ID").SetValue(p.KayitID);
@@ -1101,7 +1102,8 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
         h.ParamByName("BTARIH").SetValue(tarih(BelgeTarihi));
         h.ParamByName("SKK").SetValue(SabitKiymetKodu.left(20));
         h.ParamByName("EDEFTER").SetValue(aktarim ? istegeBagli(EDefterBelgeTuru) : eDefterTuru);
-        h.ParamByName("KASA").SetValue(KasaKodu.trimmed().isEmpty() ? QVariant() : QVariant(KasaKodu.trimmed().left(20)));
+        h.ParamByName("KASA").SetValue(KasaKodu.trimmed().isEmpty() ? QVariant()
+                                                                    : QVariant(KasaKodu.trimmed().left(20)));
         h.ParamByName("TICARI").SetValue(TicariEntegreKodu == Currency() ? QVariant() : para(TicariEntegreKodu));
         h.ParamByName("VADE").SetValue(tarih(VadeTarihi));
         baslikYaz(h);
@@ -1129,8 +1131,8 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             s.ParamByName("URUN").SetValue(m.UrunKodu.trimmed().left(20));
             s.ParamByName("ODEME").SetValue(aktarim ? m.OdemeSekli.trimmed().left(25) : odemeSekli);
             s.ParamByName("EDEFTER").SetValue(aktarim ? istegeBagli(m.EDefterBelgeTuru) : eDefterTuru);
-            s.ParamByName("EDIGER")
-                .SetValue(aktarim ? bosIseNull(m.EDefterAciklama.trimmed().left(30)) : eDefterAciklama);
+            s.ParamByName("EDIGER").SetValue(aktarim ? bosIseNull(m.EDefterAciklama.trimmed().left(30))
+                                                     : eDefterAciklama);
             s.ParamByName("GCB").SetValue(m.GcbTescilNo.trimmed().left(20));
             s.ParamByName("GGB").SetValue(m.GgbTescilNo.trimmed().left(20));
             s.ParamByName("BACIKLAMA").SetValue(bosIseNull(m.BelgeAciklama.trimmed().left(80)));
