@@ -79,6 +79,16 @@ QDate tarihOku(const QVariant &v)
     return TarihBosMu(d) ? QDate() : d;
 }
 
+QVariant istegeBagli(const std::optional<qint16> &v)
+{
+    return v ? QVariant(int(*v)) : QVariant();
+}
+
+QVariant bosIseNull(const QString &s)
+{
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
+
 QString metin(const QVariant &v)
 {
     return v.toString().trimmed();
@@ -595,6 +605,15 @@ void TEntegrasyon::Yeni()
     KayitID = 0;
     BolmeAyari = 0;
     VerilenNumaralar = false;
+    AktarimKaydi = false;
+    Olusturan.clear();
+    Duzenleyen.clear();
+    OlusturmaZamani = QDateTime();
+    DuzenlemeZamani = QDateTime();
+    EDefterBelgeTuru.reset();
+    KasaKodu.clear();
+    TicariEntegreKodu = Currency();
+    VadeTarihi = QDate();
     FisTarihi = QDate();
     FisAciklamasi.clear();
     BelgeAdi.clear();
@@ -965,6 +984,14 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
     const QString odemeSekli =
         (fOdemeSekli.trimmed().isEmpty() ? OdemeSekilleriniBul(OdemeHesaplari) : fOdemeSekli).left(25);
     const QDateTime simdi = QDateTime::currentDateTime();
+    // an import keeps who made and last changed the voucher, and when, where the other books knew it
+    const bool aktarim = AktarimKaydi;
+    const auto kimi = [&](const QString &verilen) {
+        return aktarim && !verilen.trimmed().isEmpty() ? verilen.trimmed().left(35) : kullanici;
+    };
+    const auto neZaman = [&](const QDateTime &verilen) { return aktarim && verilen.isValid() ? verilen : simdi; };
+    const QVariant duzenleyen = aktarim && !Duzenleyen.trimmed().isEmpty() ? QVariant(kimi(Duzenleyen)) : QVariant();
+    const QVariant duzenlemeZamani = aktarim && DuzenlemeZamani.isValid() ? QVariant(DuzenlemeZamani) : QVariant();
     const QString aciklama = FisAciklamasi.trimmed();
     // a replaced voucher keeps its integration number; a screen's new voucher has none
     // (an import's keeps the number it was given)
@@ -993,11 +1020,16 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             p.KayitID > 0 ? "UPDATE " + tablo + " SET " + alanlar +
                                 ", SON_DUZENLEYEN=:KUL, SON_DUZENLEME_ZAMANI=:ZAMAN WHERE ID=:ID RETURNING ID"
                           : "INSERT INTO " + tablo + " (YIL, FIRMA_KODU, FIS_NO, " + b.SiraAlani() +
-                                ", ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, " + ekAlanlar +
-                                ") VALUES (:YIL, :FIRMA, :FISNO, :SIRA, :ENT, :OZEL, :KUL, :ZAMAN, " + ekDegerler +
-                                ") RETURNING ID");
+                                ", ENTEGRE_KODU, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, SON_DUZENLEYEN, "
+                                "SON_DUZENLEME_ZAMANI, " +
+                                ekAlanlar +
+                                ") VALUES (:YIL, :FIRMA, :FISNO, :SIRA, :ENT, :OZEL, :KUL, :ZAMAN, :DUZ, "
+                                ":DZAMAN, " +
+                                ekDegerler + ") RETURNING ID");
         if (p.KayitID > 0) {
             h.ParamByName("ID").SetValue(p.KayitID);
+            h.ParamByName("KUL").SetValue(kimi(Duzenleyen));
+            h.ParamByName("ZAMAN").SetValue(neZaman(DuzenlemeZamani));
         } else {
             h.ParamByName("YIL").SetValue(b.Yil);
             h.ParamByName("FIRMA").SetValue(b.Firma);
@@ -1005,22 +1037,25 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             h.ParamByName("SIRA").SetValue(siraNo);
             h.ParamByName("ENT").SetValue(entegre);
             h.ParamByName("OZEL").SetValue(int(OzelFisKodu));
+            h.ParamByName("KUL").SetValue(kimi(Olusturan));
+            h.ParamByName("ZAMAN").SetValue(neZaman(OlusturmaZamani));
+            h.ParamByName("DUZ").SetValue(duzenleyen);
+            h.ParamByName("DZAMAN").SetValue(duzenlemeZamani);
         }
-        h.ParamByName("KUL").SetValue(kullanici);
-        h.ParamByName("ZAMAN").SetValue(simdi);
         return h;
     };
     // What every line of the part shares, and what it takes from the header where it has none of its own.
     const auto satirOrtak = [&](TSorgu &s, const TEntegrasyonFisMaddesi &m, const char *evrakAlani, int evrakUzunlugu) {
         s.ParamByName("YIL").SetValue(b.Yil);
         s.ParamByName("FIRMA").SetValue(b.Firma);
-        s.ParamByName("TARIH").SetValue(p.Tarih);
+        s.ParamByName("TARIH").SetValue(aktarim && m.SatirTarihi.isValid() ? m.SatirTarihi : p.Tarih);
         s.ParamByName("FISNO").SetValue(para(p.FisNo));
         s.ParamByName("SIRA").SetValue(siraNo);
         s.ParamByName("HESAP").SetValue(m.HesapKodu);
         s.ParamByName("ENT").SetValue(entegre);
-        s.ParamByName(evrakAlani).SetValue(yaDaUst(m.EvrakNo, BelgeNo).left(evrakUzunlugu));
-        s.ParamByName("VNO").SetValue(yaDaUst(m.VergiNo, TCVergiNo).left(11));
+        s.ParamByName(evrakAlani)
+            .SetValue((aktarim ? m.EvrakNo.trimmed() : yaDaUst(m.EvrakNo, BelgeNo)).left(evrakUzunlugu));
+        s.ParamByName("VNO").SetValue((aktarim ? m.VergiNo.trimmed() : yaDaUst(m.VergiNo, TCVergiNo)).left(11));
     };
     const auto baslikYaz = [&](TSorgu &h) {
         h.ExecQuery();
@@ -1046,12 +1081,15 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
                            QStringLiteral("TARIH=:TARIH, ACIKLAMA=:ACIKLAMA, FIS_TURU=:FISTURU, FIS_TOPLAMI=:TOPLAM, "
                                           "BELGE_TIPI=:BTIP, BELGE_TIPI_ACIKLAMA=:BADI, BELGE_NO=:BNO, "
                                           "ODEME_SEKLI=:ODEME, VERGI_TC_NO=:VNO, BELGE_TARIHI=:BTARIH, "
-                                          "SABIT_KIYMET_KODU=:SKK, BELGE_TURU_EDEFTER=:EDEFTER"),
+                                          "SABIT_KIYMET_KODU=:SKK, BELGE_TURU_EDEFTER=:EDEFTER, "
+                                          "KASA_KODU=COALESCE(:KASA, KASA_KODU), "
+                                          "TICARI_ENTEGRE_KODU=COALESCE(:TICARI, TICARI_ENTEGRE_KODU), "
+                                          "VADE_TARIHI=COALESCE(:VADE, VADE_TARIHI)"),
                            QStringLiteral("TARIH, ACIKLAMA, FIS_TURU, FIS_TOPLAMI, BELGE_TIPI, BELGE_TIPI_ACIKLAMA, "
                                           "BELGE_NO, ODEME_SEKLI, VERGI_TC_NO, BELGE_TARIHI, SABIT_KIYMET_KODU, "
-                                          "BELGE_TURU_EDEFTER"),
+                                          "BELGE_TURU_EDEFTER, KASA_KODU, TICARI_ENTEGRE_KODU, VADE_TARIHI"),
                            QStringLiteral(":TARIH, :ACIKLAMA, :FISTURU, :TOPLAM, :BTIP, :BADI, :BNO, :ODEME, :VNO, "
-                                          ":BTARIH, :SKK, :EDEFTER"));
+                                          ":BTARIH, :SKK, :EDEFTER, :KASA, :TICARI, :VADE"));
         h.ParamByName("TARIH").SetValue(p.Tarih);
         h.ParamByName("ACIKLAMA").SetValue(aciklama.left(50));
         h.ParamByName("FISTURU").SetValue(int(FisTipi) - int(eftMahsup));
@@ -1063,7 +1101,11 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
         h.ParamByName("VNO").SetValue(TCVergiNo.trimmed().left(11));
         h.ParamByName("BTARIH").SetValue(tarih(BelgeTarihi));
         h.ParamByName("SKK").SetValue(SabitKiymetKodu.left(20));
-        h.ParamByName("EDEFTER").SetValue(eDefterTuru);
+        h.ParamByName("EDEFTER").SetValue(aktarim ? istegeBagli(EDefterBelgeTuru) : eDefterTuru);
+        h.ParamByName("KASA").SetValue(KasaKodu.trimmed().isEmpty() ? QVariant()
+                                                                    : QVariant(KasaKodu.trimmed().left(20)));
+        h.ParamByName("TICARI").SetValue(TicariEntegreKodu == Currency() ? QVariant() : para(TicariEntegreKodu));
+        h.ParamByName("VADE").SetValue(tarih(VadeTarihi));
         baslikYaz(h);
 
         TSorgu &s = b.Onbellek->Al(
@@ -1071,13 +1113,14 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, "
             "BELGE_TARIHI, BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, ENTEGRE_KODU, FIS_TIPI, MIKTAR, "
             "DOVIZ_KODU, DOVIZ_MIKTAR, URUN_KODU, ODEME_SEKLI, BELGE_TURU_EDEFTER, BELGE_TURU_DIGER_ACIKLAMA, "
-            "GCB_TESCIL_NO, GGB_TESCIL_NO) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :HESAP, :BTUR, :BTARIH, "
-            ":BNO, :ACIKLAMA, :BORC, :ALACAK, :VNO, :ENT, :FISTIPI, :MIKTAR, :DKOD, :DMIKTAR, :URUN, :ODEME, "
-            ":EDEFTER, :EDIGER, :GCB, :GGB)");
+            "GCB_TESCIL_NO, GGB_TESCIL_NO, BELGE_ACIKLAMA, DOVIZ_KURU, VADE_TARIHI, KONTROL_NO, ISLEM_ID, "
+            "HESAP_ERISIM_NO) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :HESAP, :BTUR, :BTARIH, :BNO, :ACIKLAMA, "
+            ":BORC, :ALACAK, :VNO, :ENT, :FISTIPI, :MIKTAR, :DKOD, :DMIKTAR, :URUN, :ODEME, :EDEFTER, :EDIGER, :GCB, "
+            ":GGB, :BACIKLAMA, :KUR, :VADE, :KONTROL, :ISLEM, :ERISIM)");
         for (const auto &m : std::as_const(p.Satirlar)) {
             satirOrtak(s, m, "BNO", 20);
-            s.ParamByName("BTUR").SetValue(int(fBelgeTuruDegeri));
-            s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() ? m.Tarih : BelgeTarihi));
+            s.ParamByName("BTUR").SetValue(aktarim ? istegeBagli(m.BelgeTuru) : QVariant(int(fBelgeTuruDegeri)));
+            s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() || aktarim ? m.Tarih : BelgeTarihi));
             s.ParamByName("ACIKLAMA").SetValue(satirMetni(m.Aciklama, aciklama).left(62));
             s.ParamByName("BORC").SetValue(para(m.Borc));
             s.ParamByName("ALACAK").SetValue(para(m.Alacak));
@@ -1086,11 +1129,18 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             s.ParamByName("DKOD").SetValue(m.DovizKodu.trimmed().left(4));
             s.ParamByName("DMIKTAR").SetValue(m.DovizMiktar);
             s.ParamByName("URUN").SetValue(m.UrunKodu.trimmed().left(20));
-            s.ParamByName("ODEME").SetValue(odemeSekli);
-            s.ParamByName("EDEFTER").SetValue(eDefterTuru);
-            s.ParamByName("EDIGER").SetValue(eDefterAciklama);
+            s.ParamByName("ODEME").SetValue(aktarim ? m.OdemeSekli.trimmed().left(25) : odemeSekli);
+            s.ParamByName("EDEFTER").SetValue(aktarim ? istegeBagli(m.EDefterBelgeTuru) : eDefterTuru);
+            s.ParamByName("EDIGER").SetValue(aktarim ? bosIseNull(m.EDefterAciklama.trimmed().left(30))
+                                                     : eDefterAciklama);
             s.ParamByName("GCB").SetValue(m.GcbTescilNo.trimmed().left(20));
             s.ParamByName("GGB").SetValue(m.GgbTescilNo.trimmed().left(20));
+            s.ParamByName("BACIKLAMA").SetValue(bosIseNull(m.BelgeAciklama.trimmed().left(80)));
+            s.ParamByName("KUR").SetValue(m.DovizKuru == 0 ? QVariant() : QVariant(m.DovizKuru));
+            s.ParamByName("VADE").SetValue(tarih(m.VadeTarihi));
+            s.ParamByName("KONTROL").SetValue(m.KontrolNo == Currency() ? QVariant() : para(m.KontrolNo));
+            s.ParamByName("ISLEM").SetValue(m.IslemID == 0 ? QVariant() : QVariant(m.IslemID));
+            s.ParamByName("ERISIM").SetValue(m.HesapErisimNo == 0 ? QVariant() : QVariant(m.HesapErisimNo));
             s.ExecQuery();
         }
     } else {
@@ -1123,9 +1173,10 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             satirOrtak(s, m, "ENO", 16);
             s.ParamByName("TUR").SetValue(b.IslTuru);
             // the book prints the document date: the line's, else the header's, else the voucher's
-            s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid()       ? m.Tarih
-                                                   : BelgeTarihi.isValid() ? BelgeTarihi
-                                                                           : p.Tarih));
+            s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid()                    ? m.Tarih
+                                                   : BelgeTarihi.isValid()              ? BelgeTarihi
+                                                   : aktarim && m.SatirTarihi.isValid() ? m.SatirTarihi
+                                                                                        : p.Tarih));
             s.ParamByName("ACIKLAMA").SetValue(satirMetni(m.Aciklama, aciklama).left(35));
             s.ParamByName("TUTAR").SetValue(para(m.Net));
             s.ParamByName("KDV").SetValue(para(m.KDV));
@@ -1133,7 +1184,7 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
             s.ParamByName("MIKTAR").SetValue(para(Currency::Ondalikli(m.Miktar)));
             s.ParamByName("KREDILI").SetValue(para(m.Kredili));
             s.ParamByName("STOPAJ").SetValue(para(m.Stopaj));
-            s.ParamByName("BTUR").SetValue(belgeTuru);
+            s.ParamByName("BTUR").SetValue(aktarim ? istegeBagli(m.BelgeTuru) : belgeTuru);
             s.ExecQuery();
         }
     }

@@ -5,6 +5,7 @@
 #include "database/Firma.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,20 @@ struct TEntegrasyonFisMaddesi
     Currency Net, KDV, Stopaj, Kredili;
     double Miktar = 0;
     double DovizMiktar = 0;
+    // Further columns of a ledger line, written when given; empty or 0 leaves the column empty. The rate is the
+    // column's double, not an amount.
+    QString BelgeAciklama;
+    double DovizKuru = 0;
+    QDate VadeTarihi;
+    Currency KontrolNo;
+    qint32 IslemID = 0;
+    qint32 HesapErisimNo = 0;
+    // Read only for an import (TEntegrasyon::AktarimKaydi), which stores them as given: the line's own date
+    // (empty: the voucher's), its document kind, e-ledger kind and name, and payment text (ledger).
+    QDate SatirTarihi;
+    std::optional<qint16> BelgeTuru, EDefterBelgeTuru;
+    QString EDefterAciklama;
+    QString OdemeSekli;
 
     Currency Toplam() const { return Net + KDV - Stopaj; }
 };
@@ -177,6 +192,17 @@ public:
     // voucher number is below 1 or already in the book (and side), when the voucher would be split, and for a
     // voucher replacing a stored one.
     bool VerilenNumaralar = false;
+    // An import's voucher as the other books stored it: the creator, the last editor and their times below where
+    // given (else the user and now), the ledger header's e-ledger kind as EDefterBelgeTuru, and each line's own
+    // date, document kind, document and tax number, payment text and e-ledger kind, none taken from the header.
+    bool AktarimKaydi = false;
+    QString Olusturan, Duzenleyen;
+    QDateTime OlusturmaZamani, DuzenlemeZamani;
+    std::optional<qint16> EDefterBelgeTuru;
+    // Ledger header columns written when given; empty or 0 leaves them empty (a replaced voucher keeps its own).
+    QString KasaKodu;
+    Currency TicariEntegreKodu;
+    QDate VadeTarihi;
     QDate FisTarihi;
     QString FisAciklamasi;
     QString BelgeAdi;

@@ -7,6 +7,7 @@
 #include "ledger/Entegrasyon.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,21 @@ QDate tarihi(const QVariant &v)
 QString metni(const QHash<QString, QVariant> &a, const QString &ad)
 {
     return a.value(ad).toString().trimmed();
+}
+
+// An empty time (the zero day) reads as none.
+QDateTime zamani(const QVariant &v)
+{
+    const QDateTime z = v.toDateTime();
+    return z.isValid() && !TarihBosMu(z.date()) ? z : QDateTime();
+}
+
+std::optional<qint16> kucukSayisi(const QHash<QString, QVariant> &a, const QString &ad)
+{
+    const QVariant v = a.value(ad);
+    bool tamam = false;
+    const int n = v.toInt(&tamam);
+    return v.isNull() || !tamam ? std::nullopt : std::optional<qint16>(qint16(n));
 }
 
 Currency parasi(const QHash<QString, QVariant> &a, const QString &ad)
@@ -40,7 +56,7 @@ QVariant baslikVeyaSatir(const TEskiFis &f, const QString &baslikAlani, const QS
 }
 
 // One old voucher as the posting service takes it: a screen's voucher (lines as typed, no number drawn) that keeps
-// the numbers and the integration code it had.
+// the numbers, the integration code and every other column it had, its makers and their times among them.
 void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
 {
     const QHash<QString, QVariant> &b = f.Baslik.Alanlar;
@@ -48,6 +64,12 @@ void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
     e.Kaynak = ekFisEkrani;
     e.HataUyarisi = false;
     e.VerilenNumaralar = true;
+    // every column as the old files had it, none filled from the header or the clock
+    e.AktarimKaydi = true;
+    e.Olusturan = metni(b, u"FISI_OLUSTURAN"_s);
+    e.OlusturmaZamani = zamani(b.value(u"OLUSTURMA_ZAMANI"_s));
+    e.Duzenleyen = metni(b, u"SON_DUZENLEYEN"_s);
+    e.DuzenlemeZamani = zamani(b.value(u"SON_DUZENLEME_ZAMANI"_s));
     e.BolmeAyari = 0;
     e.FisTarihi = tarihi(baslikVeyaSatir(f, u"TARIH"_s, u"TARIH"_s));
     e.EntegreNo = parasi(b, u"ENTEGRE_KODU"_s);
@@ -68,6 +90,10 @@ void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
         e.SetBelgeTuruDegeri(qint16(b.value(u"BELGE_TIPI"_s).toInt()));
         e.SetOdemeSekli(metni(b, u"ODEME_SEKLI"_s));
         e.EDefterDurumu = b.value(u"BELGE_TURU_EDEFTER"_s).isNull() ? eddTabiDegil : eddTabi;
+        e.EDefterBelgeTuru = kucukSayisi(b, u"BELGE_TURU_EDEFTER"_s);
+        e.KasaKodu = metni(b, u"KASA_KODU"_s);
+        e.TicariEntegreKodu = parasi(b, u"TICARI_ENTEGRE_KODU"_s);
+        e.VadeTarihi = tarihi(b.value(u"VADE_TARIHI"_s));
         for (const TEskiFisKaydi &k : f.Satirlar) {
             const QHash<QString, QVariant> &a = k.Alanlar;
             TEntegrasyonFisMaddesi &m = e.FisMaddeleri.Add();
@@ -81,6 +107,17 @@ void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
             m.Miktar = a.value(u"MIKTAR"_s).toDouble();
             m.DovizKodu = metni(a, u"DOVIZ_KODU"_s);
             m.UrunKodu = metni(a, u"URUN_KODU"_s);
+            m.SatirTarihi = tarihi(a.value(u"TARIH"_s));
+            m.BelgeTuru = kucukSayisi(a, u"BELGE_TURU"_s);
+            m.EDefterBelgeTuru = kucukSayisi(a, u"BELGE_TURU_EDEFTER"_s);
+            m.EDefterAciklama = metni(a, u"BELGE_TURU_DIGER_ACIKLAMA"_s);
+            m.OdemeSekli = metni(a, u"ODEME_SEKLI"_s);
+            m.BelgeAciklama = metni(a, u"BELGE_ACIKLAMA"_s);
+            m.DovizKuru = a.value(u"DOVIZ_KURU"_s).toDouble();
+            m.VadeTarihi = tarihi(a.value(u"VADE_TARIHI"_s));
+            m.KontrolNo = parasi(a, u"KONTROL_NO"_s);
+            m.IslemID = a.value(u"ISLEM_ID"_s).toInt();
+            m.HesapErisimNo = a.value(u"HESAP_ERISIM_NO"_s).toInt();
         }
     } else {
         const int tur = baslikVeyaSatir(f, u"FIS_TURU"_s, u"FIS_TURU"_s).toInt();
@@ -98,6 +135,8 @@ void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
             m.EvrakNo = metni(a, u"EVRAK_NO"_s);
             m.VergiNo = metni(a, u"VERGI_TC_NO"_s);
             m.Miktar = parasi(a, u"MIKTAR"_s).Ondalik();
+            m.SatirTarihi = tarihi(a.value(u"TARIH"_s));
+            m.BelgeTuru = kucukSayisi(a, u"BELGE_TURU"_s);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "common/Currency.h"
 #include "database/CalismaBaglami.h"
+#include "database/DBYardimci.h"
 #include "database/FbVeritabani.h"
 #include "firms/EskiVersiyonAktarim.h"
 #include "firms/Servisler.h"
@@ -343,6 +344,261 @@ TEST_F(EskiAktarim, SingleEntryVouchersKeepTheirNumberOnEachSide)
     EXPECT_EQ(fisler[1][4].value<Currency>().Ham(), 600000);
     EXPECT_EQ(fisler[0][5].toString(), u"kira"_s);
     EXPECT_EQ(fisler[1][6].toString(), u"2 01"_s);
+}
+
+// A stored value as the case gives it: amounts exactly, times to the millisecond, texts without their padding.
+::testing::AssertionResult AyniDeger(const QVariant &saklanan, const QVariant &beklenen)
+{
+    bool ayni = false;
+    if (!beklenen.isValid())
+        ayni = saklanan.isNull();
+    else if (beklenen.typeId() == QMetaType::QString && beklenen.toString().isEmpty())
+        ayni = saklanan.toString().trimmed().isEmpty();
+    else if (saklanan.isNull())
+        ayni = false;
+    else if (beklenen.userType() == qMetaTypeId<Currency>())
+        ayni = DegeriParayaCevir(saklanan) == beklenen.value<Currency>();
+    else if (beklenen.typeId() == QMetaType::QDate)
+        ayni = saklanan.toDate() == beklenen.toDate();
+    else if (beklenen.typeId() == QMetaType::QDateTime)
+        ayni = saklanan.toDateTime() == beklenen.toDateTime();
+    else if (beklenen.typeId() == QMetaType::Double)
+        ayni = saklanan.toDouble() == beklenen.toDouble();
+    else if (beklenen.typeId() == QMetaType::Int)
+        ayni = saklanan.toInt() == beklenen.toInt();
+    else
+        ayni = saklanan.toString().trimmed() == beklenen.toString();
+    if (ayni)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "stored " << saklanan.toString().toStdString() << " ("
+                                         << saklanan.typeName() << "), expected " << beklenen.toString().toStdString();
+}
+
+TEST_F(EskiAktarim, EveryColumnOfTheOldVouchersIsStoredAsTheFilesHadIt)
+{
+    const double gun = GunSayisi(2019, 3, 10);
+    const QDate d10(2019, 3, 10);
+    // ledger voucher 5: its header carries every field of the old file, its first line too; the second line has no
+    // document or tax number and a kind of its own, which must not be taken from the header
+    vdb_ornek::EskiDosya(Yol(u"2019/001/FisList.Vvd"_s),
+                         {{"TARIH", 1, 10},
+                          {"FIS_NO", 3, 0},
+                          {"BOS", 0, 5},
+                          {"ACIKLAMA", 0, 35},
+                          {"FIS_TURU", 4, 0},
+                          {"FIS_TOPLAMI", 3, 0},
+                          {"KASA_KODU", 0, 20},
+                          {"ENTEGRE_KODU", 3, 0},
+                          {"OZEL_FIS_KODU", 4, 0},
+                          {"FISI_OLUSTURAN", 0, 35},
+                          {"OLUSTURMA_ZAMANI", 2, 0},
+                          {"SON_DUZENLEYEN", 0, 35},
+                          {"SON_DUZENLEME_ZAMANI", 2, 0},
+                          {"TICARI_ENTEGRE_KODU", 3, 0},
+                          {"BELGE_TIPI", 4, 0},
+                          {"BELGE_TIPI_ACIKLAMA", 0, 30},
+                          {"BELGE_NO", 0, 20},
+                          {"VADE_TARIHI", 1, 10},
+                          {"ODEME_SEKLI", 0, 25},
+                          {"VERGI_TC_NO", 0, 16},
+                          {"BELGE_TURU_EDEFTER", 4, 0},
+                          {"BELGE_TARIHI", 1, 10}},
+                         {{TDeger::Metin("10.03.2019"),
+                           TDeger::Para(50000),
+                           TDeger::Metin(""),
+                           TDeger::Metin("Fis 5"),
+                           TDeger::Tam32(0),
+                           TDeger::Para(1000000),
+                           TDeger::Metin("100"),
+                           TDeger::Para(0),
+                           TDeger::Tam32(0),
+                           TDeger::Metin("AYSE"),
+                           TDeger::TarihSaat(gun + 0.375),
+                           TDeger::Metin("MEHMET"),
+                           TDeger::TarihSaat(gun + 1.5),
+                           TDeger::Para(770000),
+                           TDeger::Tam32(1),
+                           TDeger::Metin("Fatura"),
+                           TDeger::Metin("F-1"),
+                           TDeger::Metin("10.04.2019"),
+                           TDeger::Metin("Nakit"),
+                           TDeger::Metin("1234567890"),
+                           TDeger::Tam32(2),
+                           TDeger::Metin("09.03.2019")}});
+    std::vector<std::tuple<std::string, int, int>> satirAlanlari = {{"TARIH", 1, 10},
+                                                                    {"FIS_NO", 3, 0},
+                                                                    {"HESAP_KODU", 0, 20},
+                                                                    {"ACIKLAMA", 0, 62},
+                                                                    {"BORC", 3, 0},
+                                                                    {"ALACAK", 3, 0},
+                                                                    {"VERGI_TC_NO", 0, 11},
+                                                                    {"ENTEGRE_KODU", 3, 0},
+                                                                    {"FIS_TIPI", 4, 0},
+                                                                    {"HESAP_ERISIM_NO", 4, 0},
+                                                                    {"MIKTAR", 6, 0},
+                                                                    {"DOVIZ_KODU", 0, 4},
+                                                                    {"DOVIZ_KURU", 6, 0},
+                                                                    {"KONTROL_NO", 3, 0},
+                                                                    {"URUN_KODU", 0, 20},
+                                                                    {"ISLEM_ID", 4, 0},
+                                                                    {"BELGE_TURU", 4, 0},
+                                                                    {"BELGE_TURU_EDEFTER", 4, 0},
+                                                                    {"BELGE_TURU_DIGER_ACIKLAMA", 0, 30},
+                                                                    {"ODEME_SEKLI", 0, 25},
+                                                                    {"BELGE_TARIHI", 1, 10},
+                                                                    {"BELGE_NO", 0, 20},
+                                                                    {"BELGE_ACIKLAMA", 0, 80},
+                                                                    {"VADE_TARIHI", 1, 10}};
+    vdb_ornek::EskiDosya(Yol(u"2019/001/03.vvd"_s), satirAlanlari,
+                         {{TDeger::Metin("10.03.2019"),
+                           TDeger::Para(50000),
+                           TDeger::Metin("100"),
+                           TDeger::Metin("birinci"),
+                           TDeger::Para(1000000),
+                           TDeger::Para(0),
+                           TDeger::Metin("1111111111"),
+                           TDeger::Para(0),
+                           TDeger::Tam32(0),
+                           TDeger::Tam32(41),
+                           TDeger::OndalikSayi(2.5),
+                           TDeger::Metin("USD"),
+                           TDeger::OndalikSayi(18.4567),
+                           TDeger::Para(30000),
+                           TDeger::Metin("U1"),
+                           TDeger::Tam32(812),
+                           TDeger::Tam32(4),
+                           TDeger::Tam32(3),
+                           TDeger::Metin("Diger belge"),
+                           TDeger::Metin("Havale"),
+                           TDeger::Metin("08.03.2019"),
+                           TDeger::Metin("A-9"),
+                           TDeger::Metin("Mart faturasi"),
+                           TDeger::Metin("15.04.2019")},
+                          {TDeger::Metin("11.03.2019"),
+                           TDeger::Para(50000),
+                           TDeger::Metin("120"),
+                           TDeger::Metin("ikinci"),
+                           TDeger::Para(0),
+                           TDeger::Para(1000000),
+                           TDeger::Metin(""),
+                           TDeger::Para(0),
+                           TDeger::Tam32(0),
+                           TDeger::Tam32(0),
+                           TDeger::OndalikSayi(0),
+                           TDeger::Metin(""),
+                           TDeger::OndalikSayi(0),
+                           TDeger::Para(0),
+                           TDeger::Metin(""),
+                           TDeger::Tam32(0),
+                           TDeger::Tam32(7),
+                           TDeger::Tam32(5),
+                           TDeger::Metin(""),
+                           TDeger::Metin(""),
+                           TDeger::Metin(""),
+                           TDeger::Metin(""),
+                           TDeger::Metin(""),
+                           TDeger::Metin("")}});
+    HesapPlani(u"2019/001"_s, {"100", "120"});
+    // single-entry expense voucher 3: its makers and a line dated apart from its header
+    vdb_ornek::EskiDosya(Yol(u"2019/001/HesapKod.Vvd"_s),
+                         {{"HESAP_KODU", 0, 20}, {"HESAP_ADI", 0, 35}, {"HESAP_TURU", 4, 0}},
+                         {{TDeger::Metin("1 01"), TDeger::Metin("KIRA"), TDeger::Tam32(1)}});
+    vdb_ornek::EskiDosya(
+        Yol(u"2019/001/IsletFis.Vvd"_s),
+        {{"TARIH", 1, 10},
+         {"FIS_TURU", 4, 0},
+         {"FIS_NO", 3, 0},
+         {"TUTAR", 3, 0},
+         {"KDV", 3, 0},
+         {"BRUT", 3, 0},
+         {"ENTEGRE_KODU", 3, 0},
+         {"FIS_ACIKLAMASI", 0, 100},
+         {"OZEL_FIS_KODU", 4, 0},
+         {"FISI_OLUSTURAN", 0, 35},
+         {"OLUSTURMA_ZAMANI", 2, 0},
+         {"SON_DUZENLEYEN", 0, 35},
+         {"SON_DUZENLEME_ZAMANI", 2, 0}},
+        {{TDeger::Metin("04.02.2019"), TDeger::Tam32(0), TDeger::Para(30000), TDeger::Para(0), TDeger::Para(0),
+          TDeger::Para(0), TDeger::Para(0), TDeger::Metin("kira"), TDeger::Tam32(0), TDeger::Metin("ZEYNEP"),
+          TDeger::TarihSaat(GunSayisi(2019, 2, 4) + 0.25), TDeger::Metin(""), TDeger::TarihSaat(0)}});
+    vdb_ornek::EskiDosya(Yol(u"2019/001/Isletme.Vvd"_s),
+                         {{"TARIH", 1, 10},
+                          {"FIS_NO", 3, 0},
+                          {"FIS_TURU", 4, 0},
+                          {"HESAP_KODU", 0, 20},
+                          {"ACIKLAMA", 0, 35},
+                          {"TUTAR", 3, 0}},
+                         {{TDeger::Metin("06.02.2019"), TDeger::Para(30000), TDeger::Tam32(0), TDeger::Metin("1 01"),
+                           TDeger::Metin("subat"), TDeger::Para(1000000)}});
+
+    const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim());
+    ASSERT_TRUE(s.Basarili) << s.Hata.toStdString();
+    ASSERT_TRUE(s.ReddedilenFisler.isEmpty()) << s.ReddedilenFisler.join(u"\n"_s).toStdString();
+
+    const QVariant yok;
+    const auto para = [](qint64 tam) { return QVariant::fromValue(Currency::Tamsayi(tam)); };
+    struct TSutun
+    {
+        const char *Tablo;
+        int Satir; // the line in entry order; 0 for a header
+        const char *Alan;
+        QVariant Beklenen;
+    };
+    const std::vector<TSutun> sutunlar = {
+        {"PEL_MUH_FIS_LISTESI", 0, "KASA_KODU", u"100"_s},
+        {"PEL_MUH_FIS_LISTESI", 0, "TICARI_ENTEGRE_KODU", para(77)},
+        {"PEL_MUH_FIS_LISTESI", 0, "VADE_TARIHI", QDate(2019, 4, 10)},
+        {"PEL_MUH_FIS_LISTESI", 0, "FISI_OLUSTURAN", u"AYSE"_s},
+        {"PEL_MUH_FIS_LISTESI", 0, "OLUSTURMA_ZAMANI", QDateTime(d10, QTime(9, 0))},
+        {"PEL_MUH_FIS_LISTESI", 0, "SON_DUZENLEYEN", u"MEHMET"_s},
+        {"PEL_MUH_FIS_LISTESI", 0, "SON_DUZENLEME_ZAMANI", QDateTime(d10.addDays(1), QTime(12, 0))},
+        {"PEL_MUH_FIS_LISTESI", 0, "BELGE_TURU_EDEFTER", 2},
+        {"PEL_MUH_FIS_LISTESI", 0, "BELGE_TIPI", 1},
+        {"PEL_MUH_FIS_LISTESI", 0, "BELGE_NO", u"F-1"_s},
+        {"PEL_MUH_FIS_LISTESI", 0, "VERGI_TC_NO", u"1234567890"_s},
+        {"PEL_MUH_FIS_LISTESI", 0, "BELGE_TARIHI", QDate(2019, 3, 9)},
+        {"PEL_MUH_FIS", 1, "TARIH", d10},
+        {"PEL_MUH_FIS", 1, "HESAP_ERISIM_NO", 41},
+        {"PEL_MUH_FIS", 1, "DOVIZ_KURU", 18.4567},
+        {"PEL_MUH_FIS", 1, "KONTROL_NO", para(3)},
+        {"PEL_MUH_FIS", 1, "ISLEM_ID", 812},
+        {"PEL_MUH_FIS", 1, "BELGE_ACIKLAMA", u"Mart faturasi"_s},
+        {"PEL_MUH_FIS", 1, "VADE_TARIHI", QDate(2019, 4, 15)},
+        {"PEL_MUH_FIS", 1, "BELGE_TURU", 4},
+        {"PEL_MUH_FIS", 1, "BELGE_TURU_EDEFTER", 3},
+        {"PEL_MUH_FIS", 1, "BELGE_TURU_DIGER_ACIKLAMA", u"Diger belge"_s},
+        {"PEL_MUH_FIS", 1, "ODEME_SEKLI", u"Havale"_s},
+        {"PEL_MUH_FIS", 1, "BELGE_NO", u"A-9"_s},
+        {"PEL_MUH_FIS", 1, "VERGI_TC_NO", u"1111111111"_s},
+        {"PEL_MUH_FIS", 1, "BELGE_TARIHI", QDate(2019, 3, 8)},
+        {"PEL_MUH_FIS", 1, "MIKTAR", 2.5},
+        {"PEL_MUH_FIS", 1, "DOVIZ_KODU", u"USD"_s},
+        {"PEL_MUH_FIS", 1, "URUN_KODU", u"U1"_s},
+        {"PEL_MUH_FIS", 2, "TARIH", d10.addDays(1)},
+        {"PEL_MUH_FIS", 2, "BELGE_TURU", 7},
+        {"PEL_MUH_FIS", 2, "BELGE_TURU_EDEFTER", 5},
+        {"PEL_MUH_FIS", 2, "BELGE_NO", u""_s},
+        {"PEL_MUH_FIS", 2, "VERGI_TC_NO", u""_s},
+        {"PEL_MUH_FIS", 2, "BELGE_TARIHI", yok},
+        {"PEL_MUH_FIS", 2, "ODEME_SEKLI", u""_s},
+        {"PEL_MUH_FIS", 2, "DOVIZ_KURU", yok},
+        {"PEL_MUH_FIS", 2, "KONTROL_NO", yok},
+        {"PEL_ISL_FIS_LISTESI", 0, "FISI_OLUSTURAN", u"ZEYNEP"_s},
+        {"PEL_ISL_FIS_LISTESI", 0, "OLUSTURMA_ZAMANI", QDateTime(QDate(2019, 2, 4), QTime(6, 0))},
+        {"PEL_ISL_FIS_LISTESI", 0, "SON_DUZENLEYEN", yok},
+        {"PEL_ISL_FIS_LISTESI", 0, "SON_DUZENLEME_ZAMANI", yok},
+        {"PEL_ISL_FIS", 1, "TARIH", QDate(2019, 2, 6)},
+    };
+    for (const TSutun &c : sutunlar) {
+        const QString tablo = QString::fromLatin1(c.Tablo);
+        SCOPED_TRACE(u"%1 %2 %3"_s.arg(tablo).arg(c.Satir).arg(QString::fromLatin1(c.Alan)).toStdString());
+        const QString fisNo = tablo.startsWith(u"PEL_MUH"_s) ? u"5"_s : u"3"_s;
+        const auto satirlar = Satirlar(u"SELECT %1 FROM %2 WHERE FIRMA_KODU = '001' AND YIL = 2019 AND FIS_NO = %3 "
+                                       u"ORDER BY ID"_s.arg(QString::fromLatin1(c.Alan), tablo, fisNo),
+                                       true);
+        ASSERT_GT(satirlar.size(), std::max(c.Satir - 1, 0));
+        EXPECT_TRUE(AyniDeger(satirlar[std::max(c.Satir - 1, 0)][0], c.Beklenen));
+    }
 }
 
 TEST_F(EskiAktarim, AVoucherOnlyTheWriteRefusesLeavesTheRestOfItsBatch)

@@ -173,6 +173,93 @@ TEST_F(FisKaydiTesti, AScreensVoucherIsReadBackReplacedUnderItsRecordAndKeepsIts
     EXPECT_FALSE(yok.FisOku(ilk.KayitID));
 }
 
+TEST_F(FisKaydiTesti, AnImportsVoucherKeepsItsMakersAndItsLinesOwnColumnsOnlyWhenMarked)
+{
+    // the same voucher twice: its header gives a document and tax number, a kind and makers; its second line has
+    // neither number, a date and kind of its own
+    const QDateTime olusturma(QDate(2019, 12, 30), QTime(8, 15)), duzenleme(QDate(2020, 1, 2), QTime(17, 0));
+    const auto fis = [&](bool aktarim) {
+        TEntegrasyon e = MuhasebeFisi();
+        e.AktarimKaydi = aktarim;
+        e.BelgeNo = "F-1";
+        e.TCVergiNo = "1234567890";
+        e.SetBelgeTuruDegeri(1);
+        e.EDefterDurumu = eddTabi;
+        e.EDefterBelgeTuru = 6;
+        e.Olusturan = "ESKI";
+        e.OlusturmaZamani = olusturma;
+        e.Duzenleyen = "DUZELTEN";
+        e.DuzenlemeZamani = duzenleme;
+        e.KasaKodu = "100.01";
+        Satir(e, "100.01", TL(10), {}, {}, "A-1");
+        Satir(e, "600.01", {}, TL(10));
+        TEntegrasyonFisMaddesi &m = e.FisMaddeleri.GetItem(1);
+        m.SatirTarihi = QDate(2020, 3, 6);
+        m.BelgeTuru = 9;
+        m.BelgeAciklama = "satış faturası";
+        m.DovizKuru = 32.1234567;
+        return e;
+    };
+    struct TDurum
+    {
+        bool Aktarim;
+        QVariant Olusturan, OlusturmaZamani, Duzenleyen, Tarih, BelgeTuru, BelgeNo, VergiNo, BaslikEDefter;
+    };
+    const QString kullanici = GecerliCalismaBaglami().KullaniciKodu.left(35);
+    const TDurum durumlar[] = {
+        // a screen's voucher: the user and now, the header's document and kind on every line
+        {false, kullanici, QVariant(), QVariant(), QDate(2020, 3, 5), 1, "F-1", "1234567890", QVariant()},
+        {true, "ESKI", olusturma, "DUZELTEN", QDate(2020, 3, 6), 9, "", "", 6},
+    };
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.Aktarim);
+        TEntegrasyon e = fis(d.Aktarim);
+        ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+        const qint32 id = e.Kaydedilenler().first().KayitID;
+        const auto h = Satirlar(QString("SELECT FISI_OLUSTURAN, OLUSTURMA_ZAMANI, SON_DUZENLEYEN, "
+                                        "SON_DUZENLEME_ZAMANI, KASA_KODU, BELGE_TURU_EDEFTER FROM PEL_MUH_FIS_LISTESI "
+                                        "WHERE ID=%1")
+                                    .arg(id),
+                                true);
+        ASSERT_EQ(h.size(), 1);
+        EXPECT_EQ(h[0][0].toString().trimmed(), d.Olusturan.toString());
+        if (d.Aktarim)
+            EXPECT_EQ(h[0][1].toDateTime(), olusturma);
+        else
+            EXPECT_NE(h[0][1].toDateTime(), olusturma);
+        EXPECT_EQ(h[0][2].isNull(), d.Duzenleyen.isNull());
+        EXPECT_EQ(h[0][2].toString().trimmed(), d.Duzenleyen.toString());
+        EXPECT_EQ(h[0][3].toDateTime(), d.Aktarim ? duzenleme : QDateTime());
+        EXPECT_EQ(h[0][4].toString(), "100.01") << "given, it is written on either road";
+        if (d.Aktarim)
+            EXPECT_EQ(h[0][5].toInt(), d.BaslikEDefter.toInt());
+        const auto s = Satirlar(QString("SELECT TARIH, BELGE_TURU, BELGE_NO, VERGI_TC_NO, BELGE_ACIKLAMA, DOVIZ_KURU "
+                                        "FROM PEL_MUH_FIS WHERE FIS_NO=%1 AND HESAP_KODU='600.01'")
+                                    .arg(e.FisNo().Ondalik()),
+                                true);
+        ASSERT_EQ(s.size(), 1);
+        EXPECT_EQ(s[0][0].toDate(), d.Tarih.toDate());
+        EXPECT_EQ(s[0][1].toInt(), d.BelgeTuru.toInt());
+        EXPECT_EQ(s[0][2].toString().trimmed(), d.BelgeNo.toString());
+        EXPECT_EQ(s[0][3].toString().trimmed(), d.VergiNo.toString());
+        EXPECT_EQ(s[0][4].toString(), "satış faturası");
+        EXPECT_EQ(s[0][5].toDouble(), 32.1234567);
+    }
+
+    // Replaced under its record id by a voucher that gives no cash account: the stored one stays, and the editor
+    // is the user again.
+    TEntegrasyon okunan = MuhasebeFisi();
+    const qint32 id = Tek("SELECT MIN(ID) FROM PEL_MUH_FIS_LISTESI", true).toInt();
+    ASSERT_TRUE(okunan.FisOku(id));
+    ASSERT_TRUE(okunan.Kaydet()) << okunan.HataMesaji().toStdString();
+    const auto h = Satirlar(
+        QString("SELECT KASA_KODU, SON_DUZENLEYEN, VADE_TARIHI FROM PEL_MUH_FIS_LISTESI WHERE ID=%1").arg(id), true);
+    ASSERT_EQ(h.size(), 1);
+    EXPECT_EQ(h[0][0].toString(), "100.01");
+    EXPECT_EQ(h[0][1].toString().trimmed(), kullanici);
+    EXPECT_TRUE(h[0][2].isNull());
+}
+
 TEST_F(FisKaydiTesti, AnOperatingBookVoucherKeepsItsSideAndSequenceNumberWhenReplaced)
 {
     TEntegrasyon gider = IsletmeFisi(eftGider, "GİDER.01", TL(100), TL(18));
