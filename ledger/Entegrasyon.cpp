@@ -1499,7 +1499,8 @@ bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
     TSorgu s(vt, vt->DefaultTransaction());
     s.SetSQL(muhasebe
                  ? "SELECT HESAP_KODU, ACIKLAMA, BELGE_NO, BELGE_TARIHI, VERGI_TC_NO, BORC, ALACAK, MIKTAR, "
-                   "DOVIZ_MIKTAR, DOVIZ_KODU, URUN_KODU, GCB_TESCIL_NO, GGB_TESCIL_NO FROM PEL_MUH_FIS WHERE "
+                   "DOVIZ_MIKTAR, DOVIZ_KODU, URUN_KODU, GCB_TESCIL_NO, GGB_TESCIL_NO, BELGE_ACIKLAMA, DOVIZ_KURU, "
+                   "VADE_TARIHI, KONTROL_NO, ISLEM_ID, HESAP_ERISIM_NO FROM PEL_MUH_FIS WHERE "
                    "YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO ORDER BY ID"
                  : "SELECT HESAP_KODU, ACIKLAMA, EVRAK_NO, BELGE_TARIHI, VERGI_TC_NO, TUTAR, KDV, STOPAJ, KREDILI, "
                    "MIKTAR FROM PEL_ISL_FIS WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO AND "
@@ -1525,6 +1526,13 @@ bool TEntegrasyon::FisOku(qint32 kayitID, Currency fisNo)
             m.UrunKodu = metin(s.Value(10));
             m.GcbTescilNo = metin(s.Value(11));
             m.GgbTescilNo = metin(s.Value(12));
+            // the columns no screen edits ride along, so a voucher read and saved again keeps them
+            m.BelgeAciklama = metin(s.Value(13));
+            m.DovizKuru = s.Value(14).toDouble();
+            m.VadeTarihi = tarihOku(s.Value(15));
+            m.KontrolNo = DegeriParayaCevir(s.Value(16));
+            m.IslemID = s.Value(17).toInt();
+            m.HesapErisimNo = s.Value(18).toInt();
         } else {
             m.Net = DegeriParayaCevir(s.Value(5));
             m.KDV = DegeriParayaCevir(s.Value(6));

@@ -258,6 +258,14 @@ TEST_F(FisKaydiTesti, AnImportsVoucherKeepsItsMakersAndItsLinesOwnColumnsOnlyWhe
     EXPECT_EQ(h[0][0].toString(), "100.01");
     EXPECT_EQ(h[0][1].toString().trimmed(), kullanici);
     EXPECT_TRUE(h[0][2].isNull());
+    // the line's columns no screen edits survive the read and the save
+    const auto s = Satirlar(QString("SELECT BELGE_ACIKLAMA, DOVIZ_KURU FROM PEL_MUH_FIS WHERE FIS_NO=%1 AND "
+                                    "HESAP_KODU='600.01'")
+                                .arg(okunan.FisNo().Ondalik()),
+                            true);
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_EQ(s[0][0].toString(), "satış faturası");
+    EXPECT_EQ(s[0][1].toDouble(), 32.1234567);
 }
 
 TEST_F(FisKaydiTesti, AnOperatingBookVoucherKeepsItsSideAndSequenceNumberWhenReplaced)
