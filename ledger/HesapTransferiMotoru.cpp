@@ -191,6 +191,15 @@ bool ortakDenetim(const THesapTransferiIstegi &istek, THesapTransferiSonucu &son
     return true;
 }
 
+// The chart read into memory is stale once its accounts moved.
+void planiBosalt(THesapDefteri defter)
+{
+    if (defter == hdMuhasebe)
+        MuhasebeHesapPlaniniBosalt();
+    else
+        IsletmeHesapPlaniniBosalt();
+}
+
 } // namespace
 
 THesapTransferiSonucu HesapTransferiYap(const THesapTransferiIstegi &istek)
@@ -250,10 +259,7 @@ THesapTransferiSonucu HesapTransferiYap(const THesapTransferiIstegi &istek)
         }
         gunlugeYaz(istek, QStringLiteral("Hesap Transferi"),
                    QStringLiteral("%1 > %2 : %3 kayıt").arg(kaynak, hedef).arg(sonuc.SatirSayisi), bas);
-        if (istek.Defter == hdMuhasebe)
-            MuhasebeHesapPlaniniBosalt();
-        else
-            IsletmeHesapPlaniniBosalt();
+        planiBosalt(istek.Defter);
         sonuc.Tamam = true;
         return sonuc;
     } catch (const std::exception &e) {
@@ -344,10 +350,7 @@ THesapTransferiSonucu HesapKoduNakliYap(const THesapTransferiIstegi &istek)
             istek, QStringLiteral("Hesap Kodu Nakli"),
             QStringLiteral("%1 > %2 : %3 hesap, %4 kayıt").arg(eski, yeni).arg(nakil.size()).arg(sonuc.SatirSayisi),
             QDate());
-        if (istek.Defter == hdMuhasebe)
-            MuhasebeHesapPlaniniBosalt();
-        else
-            IsletmeHesapPlaniniBosalt();
+        planiBosalt(istek.Defter);
         sonuc.Tamam = true;
         return sonuc;
     } catch (const std::exception &e) {
