@@ -174,32 +174,6 @@ double OndalikOku(const QString &Metin)
     return deger;
 }
 
-qint32 TamSayiOku(const QString &Metin)
-{
-    if (MetniKirp(Metin).isEmpty())
-        return 0;
-    auto oku = [](const QString &m, qint32 &sonuc) {
-        qint64 d = 0;
-        if (!KatiTamsayiOku(m, d) || d < std::numeric_limits<qint32>::min() || d > std::numeric_limits<qint32>::max())
-            return false;
-        sonuc = qint32(d);
-        return true;
-    };
-    qint32 sonuc = 0;
-    if (oku(Metin, sonuc))
-        return sonuc;
-    QString kalan;
-    for (QChar c : Metin)
-        if (c == u'-' || Rakam(c))
-            kalan.append(c);
-    kalan = MetniKirp(kalan);
-    if (kalan.isEmpty())
-        return 0;
-    if (!oku(kalan, sonuc))
-        SayiHatasi(kalan);
-    return sonuc;
-}
-
 qint64 BuyukTamSayiOku(const QString &Metin)
 {
     if (MetniKirp(Metin).isEmpty())

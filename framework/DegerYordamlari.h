@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Cevirmeler_Okuma.h"
 #include "common/Currency.h"
 #include "database/Kriterler.h"
 
@@ -42,8 +43,7 @@ QString OndalikMetni(double Deger);
 // Only "-", digits and the decimal separator count ("1.234,56 TL" 1234.56); to four decimals, halves to even.
 Currency TutarOku(const QString &Metin);
 double OndalikOku(const QString &Metin);
-// The text as an integer, else its "-" and digits as one (" 12a" 12, "1-2" raises).
-qint32 TamSayiOku(const QString &Metin);
+// TamSayiOku: common/Cevirmeler_Okuma.h.
 qint64 BuyukTamSayiOku(const QString &Metin);
 // "dd.mm.yyyy" or "dd.mm.yy" by position (a year 1..89 is 20xx, 90..99 19xx); any other length the zero date.
 QDate GunAyYilTarihOku(const QString &Metin);

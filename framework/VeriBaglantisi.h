@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/Cevirmeler_Okuma.h"
 #include "database/FbSorgu.h"
+#include "database/KayitNoktasi.h"
 #include "database/Kriterler.h"
 #include "framework/VeriBaglantisiAyarlari.h"
 
@@ -71,10 +73,6 @@ using TvxVeriSilYapilamadiProc = TvxVeriSilBittiProc;
 using TvxVeriBenzersizAlanKriterleriProc = std::function<void(TvxVeriBaglantisi *Sender, TKriterArray &Kriterler)>;
 // Kept for the record filter of the table data set; the table data set filters nothing yet.
 using TvxVeriFiltreleProc = std::function<void(TvxVeriBaglantisi *Sender, bool &Kabul)>;
-
-// A value read as a check-box state: a Boolean as it is, a text true exactly for "T" or "t", anything else by the
-// shared Variant-to-Boolean reading.
-bool DegerdenIsaret(const QVariant &deger);
 
 class TvxVeriBaglantisi : public QObject
 {
@@ -291,23 +289,4 @@ private:
     bool fAutoCommit = false;
     bool fSerbestSQL = false;
     int fKontrollerKapali = 0;
-};
-
-// Runs a unit of writes on a transaction under a savepoint: Bitir releases it, and a guard left without Bitir
-// (an error, an early return) rolls the transaction back to it, so nothing of the unit stays.
-class TvxKayitNoktasi
-{
-public:
-    explicit TvxKayitNoktasi(TTransaction *transaction);
-    ~TvxKayitNoktasi();
-    TvxKayitNoktasi(const TvxKayitNoktasi &) = delete;
-    TvxKayitNoktasi &operator=(const TvxKayitNoktasi &) = delete;
-
-    void Bitir();
-    void GeriAl();
-
-private:
-    TTransaction *fTransaction;
-    QString fAd;
-    bool fAcik = false;
 };

@@ -8,12 +8,12 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KayitGunlugu.h"
+#include "database/KayitNoktasi.h"
 #include "database/OfisSorgulari.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "firms/yedek/FirmaYedek.h"
 #include "firms/aktarim/TabloAktarim.h"
-#include "framework/VeriBaglantisi.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "ledger/Entegrasyon.h"
 
 #include <QDateTime>

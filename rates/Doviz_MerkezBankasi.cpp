@@ -1,11 +1,11 @@
 #include "rates/Doviz_MerkezBankasi.h"
 
+#include "common/Cevirmeler_Okuma.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "common/xml/XmlBelge.h"
 #include "database/Ayarlar.h"
-#include "framework/DegerYordamlari.h"
 
 #include <QHostAddress>
 #include <QLoggingCategory>

@@ -70,7 +70,7 @@
 #include "opbook/ekran/IslFisNumaralandirmaEkrani.h"
 #include "opbook/ekran/IslMuavin.h"
 #include "opbook/ekran/IslFaturaListesiEkrani.h"
-#include "rates/Form_DovizKurlari.h"
+#include "rates/ekran/Form_DovizKurlari.h"
 #include "declarations/ebeyan/EBeyanYonetimi.h"
 #include "shell/AnaSayfa.h"
 #include "shell/FisKurtar.h"

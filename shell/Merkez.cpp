@@ -22,7 +22,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "rates/DovizKurlari.h"
-#include "rates/Form_DovizKurlari.h"
+#include "rates/ekran/Form_DovizKurlari.h"
 #include "shell/Baslangic.h"
 #include "shell/DovizTakvimi.h"
 #include "shell/Proje.h"

@@ -7,6 +7,7 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "database/KayitNoktasi.h"
 #include "database/OfisSorgulari.h"
 #include "database/SorguCalistir.h"
 #include "database/VOZInsert.h"
@@ -14,7 +15,6 @@
 #include "database/VeritabaniOlusturucu.h"
 #include "firms/aktarim/TabloOkuyucular.h"
 #include "firms/firma/KimlikNoDenetimi.h"
-#include "framework/VeriBaglantisi.h"
 
 #include <QDate>
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 #include "common/BicimAyarlari.h"
+#include "common/Cevirmeler_Okuma.h"
 #include "common/Cevirmeler_Sayi.h"
 
 #include <QDateTime>
@@ -271,6 +272,25 @@ TEST_F(Sayi, FrameworkVariantConversions)
     };
     for (const auto &c : mantiksal)
         EXPECT_EQ(DegerdenMantiksal(c.deger), c.beklenen) << c.deger.toString().toStdString();
+
+    // A check box's state: of texts only "T" and "t" are ticked (the stored flags), unlike DegerdenMantiksal.
+    const std::vector<Durum> isaret = {
+        {QVariant("T"), true},
+        {QVariant("t"), true},
+        {QVariant(QChar(u'T')), true},
+        {QVariant("F"), false},
+        {QVariant("True"), false},
+        {QVariant("1"), false},
+        {QVariant(" T"), false},
+        {QVariant(""), false},
+        {QVariant(true), true},
+        {QVariant(false), false},
+        {QVariant(1), true},
+        {QVariant(0), false},
+        {QVariant(), false},
+    };
+    for (const auto &c : isaret)
+        EXPECT_EQ(DegerdenIsaret(c.deger), c.beklenen) << c.deger.toString().toStdString();
 
     const QDate sifir(1899, 12, 30);
     EXPECT_EQ(DegerdenTarih(QVariant()), sifir);

@@ -26,7 +26,7 @@
 #include "framework/arayuz/NesneBalonu.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Doviz_MerkezBankasi.h"
-#include "rates/Form_DovizKurlari.h"
+#include "rates/ekran/Form_DovizKurlari.h"
 #include "records/kayitlar/BuroTahakkuklari.h"
 #include "records/kayitlar/VergiTakip.h"
 #include "records/kodlar/DilimliVergi.h"

@@ -10,7 +10,7 @@
 #include "framework/VelnaProje.h"
 #include "framework/arayuz/NesneBalonu.h"
 #include "rates/Doviz_MerkezBankasi.h"
-#include "rates/Form_DovizKurlari.h"
+#include "rates/ekran/Form_DovizKurlari.h"
 #include "shell/HizliErisim.h"
 #include "shell/Tema.h"
 #include "tests/support/GirisliProgram.h"

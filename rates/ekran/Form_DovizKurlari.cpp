@@ -1,4 +1,4 @@
-#include "rates/Form_DovizKurlari.h"
+#include "rates/ekran/Form_DovizKurlari.h"
 
 #include "ui_Form_DovizKurlari.h"
 

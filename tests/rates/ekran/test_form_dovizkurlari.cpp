@@ -9,7 +9,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "rates/DovizKurlari.h"
-#include "rates/Form_DovizKurlari.h"
+#include "rates/ekran/Form_DovizKurlari.h"
 #include "tests/rates/KurSunucusu.h"
 
 #include <QAction>
