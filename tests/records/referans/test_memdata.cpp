@@ -10,8 +10,8 @@
 #include "records/kodlar/KodTablosu.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "records/referans/KodDosyasi.h"
-#include "records/referans/SecimListeleri.h"
 #include "records/referans/Servisler.h"
+#include "records/referans/ekran/SecimListeleri.h"
 #include "records/referans/memData.h"
 
 #include "tests/support/TestKaynagi.h"

@@ -9,8 +9,8 @@
 #include "framework/bellek/vxMemData.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxHesapKoduArama.h"
-#include "records/referans/SecimListeleri.h"
 #include "records/referans/Servisler.h"
+#include "records/referans/ekran/SecimListeleri.h"
 #include "records/referans/memData.h"
 #include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
@@ -55,6 +55,7 @@ protected:
     {
         m.reset();
         ReferansServisleri().AjandaDepolamasi = nullptr;
+        ReferansServisleri().AramalariBaglaOlayi = nullptr;
         ProgramVeriKlasoruAta(QString());
         TamVeritabaniTesti::TearDown();
     }
@@ -139,7 +140,12 @@ TEST_F(MemDataVeritabaniTesti, AccountCodeCheck)
         EXPECT_EQ(b.Bulundu, d.bulundu);
         EXPECT_EQ(b.HesapTuru, d.bellek);
     }
-    // The framework's account lookups reach the module through its hooks.
+    // The module leaves the framework alone; the framework's account lookups reach it once the screens' side is
+    // bound, and lose it with the module.
+    EXPECT_FALSE(FrameworkServisleri().MuhasebeHesapBilgisiOlayi);
+    m.reset();
+    ReferansServisleri().AramalariBaglaOlayi = ReferansAramalariniBagla;
+    m = std::make_unique<TmemData>();
     ASSERT_TRUE(FrameworkServisleri().MuhasebeHesapBilgisiOlayi);
     FrameworkServisleri().MuhasebeHesapBilgisiOlayi(u"100 01"_s, u"F1"_s, 2019, b);
     EXPECT_EQ(b.HesapTuru, vxhptuGrup);
@@ -155,6 +161,20 @@ TEST_F(MemDataVeritabaniTesti, AccountCodeCheck)
     p.setDefterTuru(fhdfIsletme);
     EXPECT_EQ(p.ListTablosu(), m->memIsletmeHesapPlani);
     EXPECT_EQ(p.FiltreAlanlari.Count(), 2);
+    TvxFilterKimlikNoProperties kimlik;
+    ASSERT_TRUE(FrameworkServisleri().KimlikNoListesiBaglaOlayi);
+    FrameworkServisleri().KimlikNoListesiBaglaOlayi(&kimlik);
+    EXPECT_EQ(kimlik.ListTablosu(), m->memTCVergi);
+    EXPECT_EQ(kimlik.ListFieldNames(), u"KimlikNo;Unvani"_s);
+
+    m.reset();
+    for (const bool bagli : {bool(FrameworkServisleri().MuhasebeHesapBilgisiOlayi),
+                             bool(FrameworkServisleri().IsletmeHesapBilgisiOlayi),
+                             bool(FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi),
+                             bool(FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi),
+                             bool(FrameworkServisleri().KimlikNoBilgisiOlayi),
+                             bool(FrameworkServisleri().KimlikNoListesiBaglaOlayi)})
+        EXPECT_FALSE(bagli);
 }
 
 TEST_F(MemDataVeritabaniTesti, IdentityNumbers)
@@ -291,21 +311,40 @@ TEST_F(MemDataVeritabaniTesti, TaskPickersAndTheirDefaults)
     Calistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (ID, GOREV_TURU, SIMGE_NO, SIRA) VALUES (10, 'B', 3, 0)"_s);
     Calistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (ID, GOREV_TURU, SIMGE_NO, SIRA) VALUES (11, 'A', 4, 0)"_s);
     Calistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (ID, GOREV_TURU, SIMGE_NO, SIRA) VALUES (12, 'C', 5, 1)"_s);
+    struct Oge
+    {
+        int id;
+        QString ad;
+        int simge;
+    };
+    // In SIRA order, then by name; of the rows ordered first, the last one in name order is the default.
+    const QList<TGorevListesiOgesi> turler = m->GorevTurleri();
+    const QList<Oge> beklenen{{11, u"A"_s, 4}, {10, u"B"_s, 3}, {12, u"C"_s, 5}};
+    ASSERT_EQ(turler.size(), beklenen.size());
+    for (qsizetype i = 0; i < turler.size(); ++i) {
+        EXPECT_EQ(turler[i].ID, beklenen[i].id);
+        EXPECT_EQ(turler[i].Ad, beklenen[i].ad);
+        EXPECT_EQ(turler[i].Simge, beklenen[i].simge);
+    }
+    EXPECT_EQ(m->VarsayilanGorevTuru, 10);
+    // No rows: no default, also where one was found before.
+    m->VarsayilanGorevDurumu = 7;
+    EXPECT_TRUE(m->GorevDurumlari().isEmpty());
+    EXPECT_EQ(m->VarsayilanGorevDurumu, -1);
+
+    // The picker: an empty first item, then the rows, the old items gone.
     TvxImageComboBox liste;
     liste.OgeEkle(99, u"eski"_s);
-    m->GorevTurleriniDoldur(&liste);
+    GorevTurleriniDoldur(*m, &liste);
     ASSERT_EQ(liste.count(), 4);
     EXPECT_TRUE(liste.OgeDegeri(0).isNull());
     EXPECT_EQ(liste.itemText(1), u"A"_s);
     EXPECT_EQ(liste.OgeDegeri(3).toInt(), 12);
-    // Of the rows ordered first, the last one in name order is the default.
-    EXPECT_EQ(m->VarsayilanGorevTuru, 10);
-    m->GorevDurumlariniDoldur(&liste);
+    GorevDurumlariniDoldur(*m, &liste);
     EXPECT_EQ(liste.count(), 1);
-    EXPECT_EQ(m->VarsayilanGorevDurumu, -1);
 
     ReferansServisleri().GorevDurumuSimgeSayisi = [] { return 3; };
-    m->GorevDurumSimgeleriniDoldur(&liste);
+    GorevDurumSimgeleriniDoldur(&liste);
     ReferansServisleri().GorevDurumuSimgeSayisi = nullptr;
     ASSERT_EQ(liste.count(), 3);
     EXPECT_EQ(liste.OgeDegeri(2).toInt(), 2);
