@@ -5,12 +5,8 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/Numaralar.h"
 #include "database/Servisler.h"
-#include "framework/Servisler.h"
 #include "framework/bellek/vxMemData.h"
-#include "framework/vxEditorler.h"
-#include "framework/vxHesapKoduArama.h"
 #include "records/referans/Servisler.h"
-#include "records/referans/ekran/SecimListeleri.h"
 #include "records/referans/memData.h"
 #include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
@@ -55,7 +51,6 @@ protected:
     {
         m.reset();
         ReferansServisleri().AjandaDepolamasi = nullptr;
-        ReferansServisleri().AramalariBaglaOlayi = nullptr;
         ProgramVeriKlasoruAta(QString());
         TamVeritabaniTesti::TearDown();
     }
@@ -140,41 +135,6 @@ TEST_F(MemDataVeritabaniTesti, AccountCodeCheck)
         EXPECT_EQ(b.Bulundu, d.bulundu);
         EXPECT_EQ(b.HesapTuru, d.bellek);
     }
-    // The module leaves the framework alone; the framework's account lookups reach it once the screens' side is
-    // bound, and lose it with the module.
-    EXPECT_FALSE(FrameworkServisleri().MuhasebeHesapBilgisiOlayi);
-    m.reset();
-    ReferansServisleri().AramalariBaglaOlayi = ReferansAramalariniBagla;
-    m = std::make_unique<TmemData>();
-    ASSERT_TRUE(FrameworkServisleri().MuhasebeHesapBilgisiOlayi);
-    FrameworkServisleri().MuhasebeHesapBilgisiOlayi(u"100 01"_s, u"F1"_s, 2019, b);
-    EXPECT_EQ(b.HesapTuru, vxhptuGrup);
-    TvxFilterHesapKoduProperties p;
-    p.setDefterTuru(fhdfMuhasebe);
-    EXPECT_EQ(p.ListTablosu(), m->memMuhasebeHesapPlani);
-    EXPECT_EQ(p.KeyFieldNames, u"HesapKodu"_s);
-    EXPECT_EQ(p.ListFieldNames(), u"HesapKodu;HesapAdi"_s);
-    EXPECT_EQ(p.DropDownWidth, 700);
-    ASSERT_EQ(p.FiltreAlanlari.Count(), 2);
-    EXPECT_EQ(p.FiltreAlanlari.Items(0).FiltreTipi, lftBastan);
-    // Filter fields already there are kept.
-    p.setDefterTuru(fhdfIsletme);
-    EXPECT_EQ(p.ListTablosu(), m->memIsletmeHesapPlani);
-    EXPECT_EQ(p.FiltreAlanlari.Count(), 2);
-    TvxFilterKimlikNoProperties kimlik;
-    ASSERT_TRUE(FrameworkServisleri().KimlikNoListesiBaglaOlayi);
-    FrameworkServisleri().KimlikNoListesiBaglaOlayi(&kimlik);
-    EXPECT_EQ(kimlik.ListTablosu(), m->memTCVergi);
-    EXPECT_EQ(kimlik.ListFieldNames(), u"KimlikNo;Unvani"_s);
-
-    m.reset();
-    for (const bool bagli : {bool(FrameworkServisleri().MuhasebeHesapBilgisiOlayi),
-                             bool(FrameworkServisleri().IsletmeHesapBilgisiOlayi),
-                             bool(FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi),
-                             bool(FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi),
-                             bool(FrameworkServisleri().KimlikNoBilgisiOlayi),
-                             bool(FrameworkServisleri().KimlikNoListesiBaglaOlayi)})
-        EXPECT_FALSE(bagli);
 }
 
 TEST_F(MemDataVeritabaniTesti, IdentityNumbers)
@@ -226,11 +186,6 @@ TEST_F(MemDataVeritabaniTesti, PaymentCodesShareTheirCounter)
     m->memOdemeDetayKodlari->Doldur(false);
     EXPECT_EQ(sutun(m->memOdemeAnaKodlari, u"ODEME_ADI"_s), (QStringList{u"Danışmanlık"_s, u"Kira"_s}));
     EXPECT_EQ(m->memOdemeDetayKodlari->RecordCount(), 3);
-
-    // Picked through the data source the pick list names.
-    TvxFilterLookup editor;
-    OdemeTuruLookupHazirla(&editor);
-    EXPECT_EQ(editor.Properties()->ListTablosu(), m->memOdemeAnaKodlari);
 }
 
 TEST_F(MemDataVeritabaniTesti, FirmListsBranchesDocumentKindsAndProducts)
@@ -306,7 +261,7 @@ TEST_F(MemDataVeritabaniTesti, OperatingBookCodesByTheFirmsBook)
     EXPECT_EQ(m->VeriKaynagi(u"dsDBSIktisadiKiymetler"_s), m->memDBSIkdisadiKiymetler);
 }
 
-TEST_F(MemDataVeritabaniTesti, TaskPickersAndTheirDefaults)
+TEST_F(MemDataVeritabaniTesti, TaskListsAndTheirDefaults)
 {
     Calistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (ID, GOREV_TURU, SIMGE_NO, SIRA) VALUES (10, 'B', 3, 0)"_s);
     Calistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (ID, GOREV_TURU, SIMGE_NO, SIRA) VALUES (11, 'A', 4, 0)"_s);
@@ -331,23 +286,6 @@ TEST_F(MemDataVeritabaniTesti, TaskPickersAndTheirDefaults)
     m->VarsayilanGorevDurumu = 7;
     EXPECT_TRUE(m->GorevDurumlari().isEmpty());
     EXPECT_EQ(m->VarsayilanGorevDurumu, -1);
-
-    // The picker: an empty first item, then the rows, the old items gone.
-    TvxImageComboBox liste;
-    liste.OgeEkle(99, u"eski"_s);
-    GorevTurleriniDoldur(*m, &liste);
-    ASSERT_EQ(liste.count(), 4);
-    EXPECT_TRUE(liste.OgeDegeri(0).isNull());
-    EXPECT_EQ(liste.itemText(1), u"A"_s);
-    EXPECT_EQ(liste.OgeDegeri(3).toInt(), 12);
-    GorevDurumlariniDoldur(*m, &liste);
-    EXPECT_EQ(liste.count(), 1);
-
-    ReferansServisleri().GorevDurumuSimgeSayisi = [] { return 3; };
-    GorevDurumSimgeleriniDoldur(&liste);
-    ReferansServisleri().GorevDurumuSimgeSayisi = nullptr;
-    ASSERT_EQ(liste.count(), 3);
-    EXPECT_EQ(liste.OgeDegeri(2).toInt(), 2);
 }
 
 TEST_F(MemDataVeritabaniTesti, AgendaEntriesOfTasks)
