@@ -25,6 +25,25 @@ struct TEDefterBelgeTuru
     int KDVBelgeTuru = 0;
 };
 
+// An account of a chart as the account look-ups see it, and a current account by its tax or identity number: what
+// the reference module answers the look-ups of the screens with.
+enum VxHesapPlaniHesapTuru : quint8 { vxhptuSistem, vxhptuKebir, vxhptuGrup, vxhptuMuavin };
+
+struct VxHesapPlaniHesapBilgisi
+{
+    bool Bulundu = false;
+    QString HesapKodu;
+    VxHesapPlaniHesapTuru HesapTuru = vxhptuSistem;
+};
+
+struct VxKimlikNoBilgisi
+{
+    bool Bulundu = false;
+    QString KimlikNo;
+    QString Unvani;
+    int ID = -1;
+};
+
 struct TCariBilgisi
 {
     bool Bulundu = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/ReferansSorgulari.h" // VxHesapPlaniHesapBilgisi, VxKimlikNoBilgisi
 #include "framework/vxLookup.h"
 
 #include <QList>
@@ -13,23 +14,7 @@
 // which the reference data and the main window fill; a hook that is not set is skipped.
 
 enum THesapPlaniSecimTuru : quint8 { hpstMuavin, hpstKebir, hpstGrup, hpstTumu, hpstYeni };
-enum VxHesapPlaniHesapTuru : quint8 { vxhptuSistem, vxhptuKebir, vxhptuGrup, vxhptuMuavin };
 enum TFilterHesapKoduDefterTuru : quint8 { fhdfOtomatik, fhdfMuhasebe, fhdfIsletme, fhdfOzel };
-
-struct VxHesapPlaniHesapBilgisi
-{
-    bool Bulundu = false;
-    QString HesapKodu;
-    VxHesapPlaniHesapTuru HesapTuru = vxhptuSistem;
-};
-
-struct VxKimlikNoBilgisi
-{
-    bool Bulundu = false;
-    QString KimlikNo;
-    QString Unvani;
-    int ID = -1;
-};
 
 using TOnValidateBasladi = std::function<void(QVariant &ADisplayValue, QString &AErrorText, bool &AError)>;
 

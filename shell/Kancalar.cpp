@@ -65,6 +65,7 @@
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "records/kodlar/Servisler.h"
 #include "records/referans/Servisler.h"
+#include "records/referans/ekran/SecimListeleri.h"
 #include "records/referans/memData.h"
 #include "shell/Servisler.h"
 #include "shell/konsol/Servisler.h"
@@ -272,6 +273,7 @@ void ProgramKancalariniBagla()
     };
     static TAjandaGorunumuYok ajanda;
     ReferansServisleri().AjandaDepolamasi = &ajanda;
+    ReferansServisleri().AramalariBaglaOlayi = ReferansAramalariniBagla;
     // The VAT payable from the VAT return data of the firm's year. The payroll is not part of this program yet:
     // a reader that needs it says so rather than report no premiums.
     KayitlarServisleri().KDVOdenecekKancasi = [](qint32 yil, const QString &firmaKodu, const QString &, bool bilanco,

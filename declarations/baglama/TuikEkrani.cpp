@@ -18,7 +18,7 @@
 #include "framework/VelnaProje.h"
 #include "framework/vxLookup.h"
 #include "framework/vxTarih.h"
-#include "records/referans/SecimListeleri.h"
+#include "records/referans/ekran/SecimListeleri.h"
 
 #include <QAction>
 #include <QComboBox>

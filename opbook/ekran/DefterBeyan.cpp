@@ -21,7 +21,7 @@
 #include "opbook/DefterBeyanBelgeleri.h"
 #include "opbook/Servisler.h"
 #include "opbook/ekran/DefterBeyanSistemVarliklari.h"
-#include "records/referans/SecimListeleri.h"
+#include "records/referans/ekran/SecimListeleri.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 class QString;
 class TAjandaDepolamasi;
+class TmemData;
 
 // What the reference-data module needs of the program above it; the shell fills it once at start-up
 // (shell/Kancalar.cpp, the start-up form its progress notice). A member left empty keeps the fallback its caller
@@ -16,6 +17,9 @@ struct TReferansServisleri
     std::function<int()> GorevDurumuSimgeSayisi;
     // The agenda view's storage the agenda writer brackets its writes with (memData.h); none: nothing is written.
     TAjandaDepolamasi *AjandaDepolamasi = nullptr;
+    // Binds the screens' account, chart and identity look-ups to the module that was made, or with null lets
+    // them go as the module goes (records/referans/ekran/SecimListeleri.h); empty: the look-ups find nothing.
+    std::function<void(TmemData *Modul)> AramalariBaglaOlayi;
 };
 
 inline TReferansServisleri &ReferansServisleri()

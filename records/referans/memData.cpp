@@ -14,9 +14,7 @@
 #include "database/Numaralar.h"
 #include "database/Servisler.h"
 #include "database/SorguCalistir.h"
-#include "framework/Servisler.h"
 #include "framework/bellek/vxMemData.h"
-#include "framework/vxHesapKoduArama.h"
 #include "records/kodlar/DilimliVergi.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "records/kodlar/KodTablosu.h"
@@ -592,26 +590,8 @@ void TmemData::kancalariKur()
         return satirlar;
     };
 
-    FrameworkServisleri().MuhasebeHesapBilgisiOlayi = [this](const QString &k, const QString &f, int y,
-                                                             VxHesapPlaniHesapBilgisi &b) {
-        MuhasebeHesapKoduBilgisi(k, f, y, b);
-    };
-    FrameworkServisleri().IsletmeHesapBilgisiOlayi = [this](const QString &k, const QString &f, int y,
-                                                            VxHesapPlaniHesapBilgisi &b) {
-        IsletmeHesapKoduBilgisi(k, f, y, b);
-    };
-    FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi = [this](TvxFilterHesapKoduProperties *p) {
-        MuhasebeHesapLookupAyarla(p);
-    };
-    FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi = [this](TvxFilterHesapKoduProperties *p) {
-        IsletmeHesapLookupAyarla(p);
-    };
-    FrameworkServisleri().KimlikNoBilgisiOlayi = [this](const QString &no, VxKimlikNoBilgisi &b) {
-        vxKimlikNoFunction(no, b);
-    };
-    FrameworkServisleri().KimlikNoListesiBaglaOlayi = [this](TvxFilterKimlikNoProperties *p) {
-        KimlikNoLookupAyarla(p);
-    };
+    if (ReferansServisleri().AramalariBaglaOlayi)
+        ReferansServisleri().AramalariBaglaOlayi(this);
 }
 
 void TmemData::kancalariKaldir()
@@ -621,12 +601,8 @@ void TmemData::kancalariKaldir()
     VeritabaniServisleri().TCVergiListesiniYenile = nullptr;
     KodlarServisleri().GelirVergisiTarifesiKancasi = {};
     KodlarServisleri().DamgaVergisiKancasi = {};
-    FrameworkServisleri().MuhasebeHesapBilgisiOlayi = nullptr;
-    FrameworkServisleri().IsletmeHesapBilgisiOlayi = nullptr;
-    FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi = nullptr;
-    FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi = nullptr;
-    FrameworkServisleri().KimlikNoBilgisiOlayi = nullptr;
-    FrameworkServisleri().KimlikNoListesiBaglaOlayi = nullptr;
+    if (ReferansServisleri().AramalariBaglaOlayi)
+        ReferansServisleri().AramalariBaglaOlayi(nullptr);
 }
 
 // ---- Fill handlers: code files ----

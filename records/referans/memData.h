@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,10 +12,14 @@
 #include <functional>
 
 class TvxMemData;
-class TvxImageComboBox;
-class TvxFilterLookupProperties;
-struct VxHesapPlaniHesapBilgisi;
-struct VxKimlikNoBilgisi;
+
+// A row of a task-tracking list (types, actions, states): its ID, name and icon number.
+struct TGorevListesiOgesi
+{
+    int ID = 0;
+    QString Ad;
+    int Simge = 0;
+};
 
 // The program-wide module of in-memory reference tables: tax offices, districts, countries, activity and sector
 // codes, chambers, utilities, tax brackets and limits by year, the two charts of accounts, clients' identity
@@ -29,8 +34,9 @@ class TmemData : public QObject
 {
     Q_OBJECT
 public:
-    // Installs the hooks of the database layer, the framework's lookups and the tax calculations, and fills the
-    // non-wage income-tax tariff (a missing tax code file is logged here and raised by later fills).
+    // Installs the hooks of the database layer and the tax calculations, has the screens' look-ups bound to it
+    // (ReferansServisleri().AramalariBaglaOlayi) and fills the non-wage income-tax tariff (a missing tax code file
+    // is logged here and raised by later fills).
     explicit TmemData(QObject *parent = nullptr);
     ~TmemData() override;
 
@@ -68,14 +74,11 @@ public:
     // identity list emptied so that they reload for the new firm on their next use.
     void FirmaSecildi();
 
-    // Pickers of the office's task tracking: a first empty item, then one item per row (value ID, icon SIMGE_NO,
-    // description the name) in the table's order; the row whose SIRA is 0 (the last such) becomes the default.
-    void GorevTurleriniDoldur(TvxImageComboBox *Liste);
-    void GorevEylemleriniDoldur(TvxImageComboBox *Liste);
-    void GorevDurumlariniDoldur(TvxImageComboBox *Liste);
-    // One item per icon of the task-state pictures (ReferansServisleri().GorevDurumuSimgeSayisi): value = icon
-    // index, no description.
-    void GorevDurumSimgeleriniDoldur(TvxImageComboBox *Liste);
+    // The rows of the office's task-tracking lists in the table's order (SIRA, then the name); the row whose SIRA is
+    // 0 (the last such) becomes the list's default below. A database failure raises TVeritabaniHatasi.
+    QList<TGorevListesiOgesi> GorevTurleri();
+    QList<TGorevListesiOgesi> GorevEylemleri();
+    QList<TGorevListesiOgesi> GorevDurumlari();
     // -1 when none.
     int VarsayilanGorevTuru = -1;
     int VarsayilanGorevDurumu = -1;
@@ -97,10 +100,6 @@ public:
                                   VxHesapPlaniHesapBilgisi &Bilgi);
     void IsletmeHesapKoduBilgisi(const QString &Kod, const QString &FirmaKodu, int Yil,
                                  VxHesapPlaniHesapBilgisi &Bilgi);
-    // Account and identity lookups over the charts and the identity list.
-    void MuhasebeHesapLookupAyarla(TvxFilterLookupProperties *Properties);
-    void IsletmeHesapLookupAyarla(TvxFilterLookupProperties *Properties);
-    void KimlikNoLookupAyarla(TvxFilterLookupProperties *Properties);
 
 private:
     TvxMemData *yeniTablo(const char *ad, const char *veriKaynagi, const char *alanlar, const char *sira = "");
@@ -133,12 +132,9 @@ private:
     void hesapPlaniDoldur(TvxMemData *t, const char *tablo, quint8 sayac);
     void odemeKodlariDoldur(TvxMemData *t, bool sadeceAnaKodlar);
     void dbsKodlariDoldur(TvxMemData *t, const char *varlikTuru, const QStringList &alanlar);
-    void gorevListesiDoldur(TvxImageComboBox *liste, const char *tablo, const char *metinAlani, int &varsayilan);
+    QList<TGorevListesiOgesi> gorevListesiOku(const char *tablo, const char *metinAlani, int &varsayilan);
     void hesapKoduBilgisi(const char *tablo, TvxMemData *bellek, const QString &Kod, const QString &FirmaKodu, int Yil,
                           VxHesapPlaniHesapBilgisi &Bilgi);
-    void hesapLookupAyarla(TvxFilterLookupProperties *p, TvxMemData *liste, const QString &anahtar,
-                           const QString &anahtarBasligi, const QString &ad, const QString &adBasligi);
-
     QHash<QString, TvxMemData *> fTablolar;
     QHash<QString, TvxMemData *> fVeriKaynaklari;
     QStringList fSira;

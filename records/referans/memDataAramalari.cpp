@@ -11,8 +11,6 @@
 #include "database/VOZInsert.h"
 #include "database/VOZTablo.h"
 #include "framework/bellek/vxMemData.h"
-#include "framework/vxEditorler.h"
-#include "framework/vxHesapKoduArama.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "records/referans/KodDosyasi.h"
 #include "records/referans/Servisler.h"
@@ -279,55 +277,38 @@ TEDefterBelgeTuru EDefterBelgeTuruBul(int BelgeTuru)
 
 // ---- Office tasks ----
 
-void TmemData::gorevListesiDoldur(TvxImageComboBox *liste, const char *tablo, const char *metinAlani, int &varsayilan)
+QList<TGorevListesiOgesi> TmemData::gorevListesiOku(const char *tablo, const char *metinAlani, int &varsayilan)
 {
     const QString alan = QString::fromLatin1(metinAlani);
-    liste->setUpdatesEnabled(false);
-    liste->clear();
-    liste->OgeEkle(QVariant(), QString(), -1);
     varsayilan = -1;
-    try {
-        TSorguCalistir r(dtDataSet);
-        r.Ekle(u"SELECT ID, %1, SIMGE_NO, SIRA FROM %2 ORDER BY SIRA, %1"_s.arg(alan, QString::fromLatin1(tablo)));
-        r.DataSet()->TekYonlu = true;
-        r.Execute();
-        for (r.First(); !r.Eof(); r.Next()) {
-            const int id = VariantTamsayiyaCevir(r.FieldByName(u"ID"_s));
-            if (VariantTamsayiyaCevir(r.FieldByName(u"SIRA"_s)) == 0)
-                varsayilan = id;
-            liste->OgeEkle(id, DegerdenMetin(r.FieldByName(alan)), VariantTamsayiyaCevir(r.FieldByName(u"SIMGE_NO"_s)));
-        }
-    } catch (...) {
-        liste->setUpdatesEnabled(true);
-        throw;
+    QList<TGorevListesiOgesi> ogeler;
+    TSorguCalistir r(dtDataSet);
+    r.Ekle(u"SELECT ID, %1, SIMGE_NO, SIRA FROM %2 ORDER BY SIRA, %1"_s.arg(alan, QString::fromLatin1(tablo)));
+    r.DataSet()->TekYonlu = true;
+    r.Execute();
+    for (r.First(); !r.Eof(); r.Next()) {
+        const int id = VariantTamsayiyaCevir(r.FieldByName(u"ID"_s));
+        if (VariantTamsayiyaCevir(r.FieldByName(u"SIRA"_s)) == 0)
+            varsayilan = id;
+        ogeler << TGorevListesiOgesi{id, DegerdenMetin(r.FieldByName(alan)),
+                                     VariantTamsayiyaCevir(r.FieldByName(u"SIMGE_NO"_s))};
     }
-    liste->setUpdatesEnabled(true);
+    return ogeler;
 }
 
-void TmemData::GorevTurleriniDoldur(TvxImageComboBox *Liste)
+QList<TGorevListesiOgesi> TmemData::GorevTurleri()
 {
-    gorevListesiDoldur(Liste, "PEL_OFS_GOREV_TURLERI", "GOREV_TURU", VarsayilanGorevTuru);
+    return gorevListesiOku("PEL_OFS_GOREV_TURLERI", "GOREV_TURU", VarsayilanGorevTuru);
 }
 
-void TmemData::GorevEylemleriniDoldur(TvxImageComboBox *Liste)
+QList<TGorevListesiOgesi> TmemData::GorevEylemleri()
 {
-    gorevListesiDoldur(Liste, "PEL_OFS_GOREV_EYLEMLERI", "EYLEM_ADI", VarsayilanGorevEylemi);
+    return gorevListesiOku("PEL_OFS_GOREV_EYLEMLERI", "EYLEM_ADI", VarsayilanGorevEylemi);
 }
 
-void TmemData::GorevDurumlariniDoldur(TvxImageComboBox *Liste)
+QList<TGorevListesiOgesi> TmemData::GorevDurumlari()
 {
-    gorevListesiDoldur(Liste, "PEL_OFS_GOREV_DURUMLARI", "DURUM_ADI", VarsayilanGorevDurumu);
-}
-
-void TmemData::GorevDurumSimgeleriniDoldur(TvxImageComboBox *Liste)
-{
-    Liste->setUpdatesEnabled(false);
-    Liste->clear();
-    const auto &simgeSayisi = ReferansServisleri().GorevDurumuSimgeSayisi;
-    const int sayi = simgeSayisi ? simgeSayisi() : 0;
-    for (int i = 0; i < sayi; ++i)
-        Liste->OgeEkle(i, QString(), i);
-    Liste->setUpdatesEnabled(true);
+    return gorevListesiOku("PEL_OFS_GOREV_DURUMLARI", "DURUM_ADI", VarsayilanGorevDurumu);
 }
 
 void TmemData::AjandayaEkleVeyaGuncelle(const QString &KullaniciGrubu, const QString &Konu, const QDateTime &Baslangic,
@@ -461,40 +442,4 @@ void TmemData::IsletmeHesapKoduBilgisi(const QString &Kod, const QString &FirmaK
                                        VxHesapPlaniHesapBilgisi &Bilgi)
 {
     hesapKoduBilgisi("PEL_ISL_HESAP_PLANI", memIsletmeHesapPlani, Kod, FirmaKodu, Yil, Bilgi);
-}
-
-void TmemData::hesapLookupAyarla(TvxFilterLookupProperties *p, TvxMemData *liste, const QString &anahtar,
-                                 const QString &anahtarBasligi, const QString &ad, const QString &adBasligi)
-{
-    p->ListSourceAta(static_cast<TBellekTablosu *>(nullptr));
-    p->ListSourceAta(liste);
-    p->KeyFieldNames = anahtar;
-    p->DropDownWidth = 700;
-    p->DropDownSizeable = true;
-    p->setListColumns({{anahtar, anahtarBasligi}, {ad, adBasligi}});
-    p->ListFieldIndex = 0;
-    if (p->FiltreAlanlari.Count() == 0) {
-        TvxFilterLookupFiltreAlani &k = p->FiltreAlanlari.Add();
-        k.AlanAdi = anahtar;
-        k.FiltreTipi = lftBastan;
-        TvxFilterLookupFiltreAlani &a = p->FiltreAlanlari.Add();
-        a.AlanAdi = ad;
-        a.FiltreTipi = lftKelimelerinTamami;
-    }
-}
-
-void TmemData::MuhasebeHesapLookupAyarla(TvxFilterLookupProperties *Properties)
-{
-    hesapLookupAyarla(Properties, memMuhasebeHesapPlani, u"HesapKodu"_s, u"Hesap Kodu"_s, u"HesapAdi"_s,
-                      u"Hesap Adı"_s);
-}
-
-void TmemData::IsletmeHesapLookupAyarla(TvxFilterLookupProperties *Properties)
-{
-    hesapLookupAyarla(Properties, memIsletmeHesapPlani, u"HesapKodu"_s, u"Hesap Kodu"_s, u"HesapAdi"_s, u"Hesap Adı"_s);
-}
-
-void TmemData::KimlikNoLookupAyarla(TvxFilterLookupProperties *Properties)
-{
-    hesapLookupAyarla(Properties, memTCVergi, u"KimlikNo"_s, u"Kimlik No."_s, u"Unvani"_s, u"Unvanı"_s);
 }

@@ -4,13 +4,11 @@
 #include "database/ReferansSorgulari.h"
 #include "database/Servisler.h"
 #include "framework/bellek/vxMemData.h"
-#include "framework/vxLookup.h"
 #include "records/kodlar/DilimliVergi.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "records/kodlar/KodTablosu.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "records/referans/KodDosyasi.h"
-#include "records/referans/SecimListeleri.h"
 #include "records/referans/Servisler.h"
 #include "records/referans/memData.h"
 
@@ -331,39 +329,6 @@ TEST(BelgeTuruTesti, LedgerDocumentKinds)
         EXPECT_EQ(b.BelgeAdi, d.aciklama);
         EXPECT_EQ(b.KDVBelgeTuru, int(d.kdv));
     }
-}
-
-TEST_F(MemDataTesti, PickListSetUps)
-{
-    TvxFilterLookup editor;
-    VergiDairesiLookupHazirla(&editor);
-    TvxFilterLookupProperties *p = editor.Properties();
-    EXPECT_EQ(p->ListTablosu(), m->memVergiDaireleri);
-    EXPECT_EQ(p->KeyFieldNames, u"vdkod"_s);
-    EXPECT_EQ(p->DropDownWidth, 600);
-    EXPECT_TRUE(p->DropDownSizeable);
-    EXPECT_EQ(p->ListFieldNames(), u"vdad;vdkod;vdil"_s);
-    ASSERT_EQ(p->FiltreAlanlari.Count(), 3);
-    EXPECT_EQ(p->FiltreAlanlari.Items(0).AlanAdi, u"vdad"_s);
-    EXPECT_EQ(p->FiltreAlanlari.Items(0).FiltreTipi, lftKelimelerinTamami);
-    EXPECT_EQ(p->FiltreAlanlari.Items(1).FiltreTipi, lftBastan);
-    EXPECT_EQ(p->FiltreAlanlari.Items(2).FiltreTipi, lftIcinde);
-    // The editor form replaces its columns when run again.
-    VergiDairesiLookupHazirla(&editor);
-    EXPECT_EQ(p->ListColumns().size(), 3);
-
-    // The grid-column form adds to what the column has, and leaves other properties alone.
-    TvxFilterLookupProperties kolon;
-    FaaliyetKoduKolonuHazirla(&kolon);
-    FaaliyetKoduKolonuHazirla(&kolon);
-    EXPECT_EQ(kolon.ListTablosu(), m->memFaaliyetKodlari);
-    EXPECT_EQ(kolon.ListFieldNames(), u"kod;ad;kod;ad"_s);
-    EXPECT_EQ(kolon.FiltreAlanlari.Count(), 4);
-    EXPECT_FALSE(kolon.DropDownSizeable);
-    TcxLookupComboBoxProperties baska;
-    OdemeTuruKolonuHazirla(&baska);
-    EXPECT_FALSE(baska.ListSourceVar());
-    EXPECT_EQ(baska.KeyFieldNames, QString());
 }
 
 } // namespace

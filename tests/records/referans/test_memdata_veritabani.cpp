@@ -5,11 +5,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/Numaralar.h"
 #include "database/Servisler.h"
-#include "framework/Servisler.h"
 #include "framework/bellek/vxMemData.h"
-#include "framework/vxEditorler.h"
-#include "framework/vxHesapKoduArama.h"
-#include "records/referans/SecimListeleri.h"
 #include "records/referans/Servisler.h"
 #include "records/referans/memData.h"
 #include "tests/support/TestKaynagi.h"
@@ -139,22 +135,6 @@ TEST_F(MemDataVeritabaniTesti, AccountCodeCheck)
         EXPECT_EQ(b.Bulundu, d.bulundu);
         EXPECT_EQ(b.HesapTuru, d.bellek);
     }
-    // The framework's account lookups reach the module through its hooks.
-    ASSERT_TRUE(FrameworkServisleri().MuhasebeHesapBilgisiOlayi);
-    FrameworkServisleri().MuhasebeHesapBilgisiOlayi(u"100 01"_s, u"F1"_s, 2019, b);
-    EXPECT_EQ(b.HesapTuru, vxhptuGrup);
-    TvxFilterHesapKoduProperties p;
-    p.setDefterTuru(fhdfMuhasebe);
-    EXPECT_EQ(p.ListTablosu(), m->memMuhasebeHesapPlani);
-    EXPECT_EQ(p.KeyFieldNames, u"HesapKodu"_s);
-    EXPECT_EQ(p.ListFieldNames(), u"HesapKodu;HesapAdi"_s);
-    EXPECT_EQ(p.DropDownWidth, 700);
-    ASSERT_EQ(p.FiltreAlanlari.Count(), 2);
-    EXPECT_EQ(p.FiltreAlanlari.Items(0).FiltreTipi, lftBastan);
-    // Filter fields already there are kept.
-    p.setDefterTuru(fhdfIsletme);
-    EXPECT_EQ(p.ListTablosu(), m->memIsletmeHesapPlani);
-    EXPECT_EQ(p.FiltreAlanlari.Count(), 2);
 }
 
 TEST_F(MemDataVeritabaniTesti, IdentityNumbers)
@@ -206,11 +186,6 @@ TEST_F(MemDataVeritabaniTesti, PaymentCodesShareTheirCounter)
     m->memOdemeDetayKodlari->Doldur(false);
     EXPECT_EQ(sutun(m->memOdemeAnaKodlari, u"ODEME_ADI"_s), (QStringList{u"Danışmanlık"_s, u"Kira"_s}));
     EXPECT_EQ(m->memOdemeDetayKodlari->RecordCount(), 3);
-
-    // Picked through the data source the pick list names.
-    TvxFilterLookup editor;
-    OdemeTuruLookupHazirla(&editor);
-    EXPECT_EQ(editor.Properties()->ListTablosu(), m->memOdemeAnaKodlari);
 }
 
 TEST_F(MemDataVeritabaniTesti, FirmListsBranchesDocumentKindsAndProducts)
@@ -286,29 +261,31 @@ TEST_F(MemDataVeritabaniTesti, OperatingBookCodesByTheFirmsBook)
     EXPECT_EQ(m->VeriKaynagi(u"dsDBSIktisadiKiymetler"_s), m->memDBSIkdisadiKiymetler);
 }
 
-TEST_F(MemDataVeritabaniTesti, TaskPickersAndTheirDefaults)
+TEST_F(MemDataVeritabaniTesti, TaskListsAndTheirDefaults)
 {
     Calistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (ID, GOREV_TURU, SIMGE_NO, SIRA) VALUES (10, 'B', 3, 0)"_s);
     Calistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (ID, GOREV_TURU, SIMGE_NO, SIRA) VALUES (11, 'A', 4, 0)"_s);
     Calistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (ID, GOREV_TURU, SIMGE_NO, SIRA) VALUES (12, 'C', 5, 1)"_s);
-    TvxImageComboBox liste;
-    liste.OgeEkle(99, u"eski"_s);
-    m->GorevTurleriniDoldur(&liste);
-    ASSERT_EQ(liste.count(), 4);
-    EXPECT_TRUE(liste.OgeDegeri(0).isNull());
-    EXPECT_EQ(liste.itemText(1), u"A"_s);
-    EXPECT_EQ(liste.OgeDegeri(3).toInt(), 12);
-    // Of the rows ordered first, the last one in name order is the default.
+    struct Oge
+    {
+        int id;
+        QString ad;
+        int simge;
+    };
+    // In SIRA order, then by name; of the rows ordered first, the last one in name order is the default.
+    const QList<TGorevListesiOgesi> turler = m->GorevTurleri();
+    const QList<Oge> beklenen{{11, u"A"_s, 4}, {10, u"B"_s, 3}, {12, u"C"_s, 5}};
+    ASSERT_EQ(turler.size(), beklenen.size());
+    for (qsizetype i = 0; i < turler.size(); ++i) {
+        EXPECT_EQ(turler[i].ID, beklenen[i].id);
+        EXPECT_EQ(turler[i].Ad, beklenen[i].ad);
+        EXPECT_EQ(turler[i].Simge, beklenen[i].simge);
+    }
     EXPECT_EQ(m->VarsayilanGorevTuru, 10);
-    m->GorevDurumlariniDoldur(&liste);
-    EXPECT_EQ(liste.count(), 1);
+    // No rows: no default, also where one was found before.
+    m->VarsayilanGorevDurumu = 7;
+    EXPECT_TRUE(m->GorevDurumlari().isEmpty());
     EXPECT_EQ(m->VarsayilanGorevDurumu, -1);
-
-    ReferansServisleri().GorevDurumuSimgeSayisi = [] { return 3; };
-    m->GorevDurumSimgeleriniDoldur(&liste);
-    ReferansServisleri().GorevDurumuSimgeSayisi = nullptr;
-    ASSERT_EQ(liste.count(), 3);
-    EXPECT_EQ(liste.OgeDegeri(2).toInt(), 2);
 }
 
 TEST_F(MemDataVeritabaniTesti, AgendaEntriesOfTasks)

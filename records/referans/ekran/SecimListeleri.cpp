@@ -1,8 +1,14 @@
-#include "records/referans/SecimListeleri.h"
+#include "records/referans/ekran/SecimListeleri.h"
 
-#include "records/referans/memData.h"
+#include "framework/Servisler.h"
 #include "framework/bellek/vxMemData.h"
+#include "framework/vxEditorler.h"
+#include "framework/vxHesapKoduArama.h"
 #include "framework/vxLookup.h"
+#include "records/referans/Servisler.h"
+#include "records/referans/memData.h"
+
+#include <QList>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +82,42 @@ const Kurulum kFaaliyetKodu{u"dsoFaaliyetKodlari",
                             true,
                             {{u"kod", 100, u"Kod"}, {u"ad", 600, u"Faaliyet Adı"}},
                             {{u"ad", lftKelimelerinTamami}, {u"kod", lftBirebir}}};
+
+void hesapLookupAyarla(TvxFilterLookupProperties *p, TvxMemData *liste, const QString &anahtar,
+                       const QString &anahtarBasligi, const QString &ad, const QString &adBasligi)
+{
+    p->ListSourceAta(static_cast<TBellekTablosu *>(nullptr));
+    p->ListSourceAta(liste);
+    p->KeyFieldNames = anahtar;
+    p->DropDownWidth = 700;
+    p->DropDownSizeable = true;
+    p->setListColumns({{anahtar, anahtarBasligi}, {ad, adBasligi}});
+    p->ListFieldIndex = 0;
+    if (p->FiltreAlanlari.Count() == 0) {
+        TvxFilterLookupFiltreAlani &k = p->FiltreAlanlari.Add();
+        k.AlanAdi = anahtar;
+        k.FiltreTipi = lftBastan;
+        TvxFilterLookupFiltreAlani &a = p->FiltreAlanlari.Add();
+        a.AlanAdi = ad;
+        a.FiltreTipi = lftKelimelerinTamami;
+    }
+}
+
+// The module's rows are read before the picker changes, so a failed read leaves only the empty item.
+void gorevListesiDoldur(TvxImageComboBox *liste, const std::function<QList<TGorevListesiOgesi>()> &oku)
+{
+    liste->setUpdatesEnabled(false);
+    liste->clear();
+    liste->OgeEkle(QVariant(), QString(), -1);
+    try {
+        for (const TGorevListesiOgesi &o : oku())
+            liste->OgeEkle(o.ID, o.Ad, o.Simge);
+    } catch (...) {
+        liste->setUpdatesEnabled(true);
+        throw;
+    }
+    liste->setUpdatesEnabled(true);
+}
 
 } // namespace
 
@@ -186,4 +228,71 @@ void VergiDairesiLookupHazirla(TvxFilterLookup *Editor)
                 false,
                 {{u"vdad", 250, u"Vergi Dairesi Adı"}, {u"vdkod", 90, u"Kodu"}, {u"vdil", 150, u"Bağlı Olduğu İl"}},
                 {{u"vdad", lftKelimelerinTamami}, {u"vdkod", lftBastan}, {u"vdil", lftIcinde}}});
+}
+
+void MuhasebeHesapLookupAyarla(TmemData &Modul, TvxFilterLookupProperties *Properties)
+{
+    hesapLookupAyarla(Properties, Modul.memMuhasebeHesapPlani, u"HesapKodu"_s, u"Hesap Kodu"_s, u"HesapAdi"_s,
+                      u"Hesap Adı"_s);
+}
+
+void IsletmeHesapLookupAyarla(TmemData &Modul, TvxFilterLookupProperties *Properties)
+{
+    hesapLookupAyarla(Properties, Modul.memIsletmeHesapPlani, u"HesapKodu"_s, u"Hesap Kodu"_s, u"HesapAdi"_s,
+                      u"Hesap Adı"_s);
+}
+
+void KimlikNoLookupAyarla(TmemData &Modul, TvxFilterLookupProperties *Properties)
+{
+    hesapLookupAyarla(Properties, Modul.memTCVergi, u"KimlikNo"_s, u"Kimlik No."_s, u"Unvani"_s, u"Unvanı"_s);
+}
+
+void ReferansAramalariniBagla(TmemData *Modul)
+{
+    TFrameworkServisleri &s = FrameworkServisleri();
+    if (!Modul) {
+        s.MuhasebeHesapBilgisiOlayi = nullptr;
+        s.IsletmeHesapBilgisiOlayi = nullptr;
+        s.MuhasebeHesapPlaniBaglaOlayi = nullptr;
+        s.IsletmeHesapPlaniBaglaOlayi = nullptr;
+        s.KimlikNoBilgisiOlayi = nullptr;
+        s.KimlikNoListesiBaglaOlayi = nullptr;
+        return;
+    }
+    s.MuhasebeHesapBilgisiOlayi = [Modul](const QString &k, const QString &f, int y, VxHesapPlaniHesapBilgisi &b) {
+        Modul->MuhasebeHesapKoduBilgisi(k, f, y, b);
+    };
+    s.IsletmeHesapBilgisiOlayi = [Modul](const QString &k, const QString &f, int y, VxHesapPlaniHesapBilgisi &b) {
+        Modul->IsletmeHesapKoduBilgisi(k, f, y, b);
+    };
+    s.MuhasebeHesapPlaniBaglaOlayi = [Modul](TvxFilterHesapKoduProperties *p) { MuhasebeHesapLookupAyarla(*Modul, p); };
+    s.IsletmeHesapPlaniBaglaOlayi = [Modul](TvxFilterHesapKoduProperties *p) { IsletmeHesapLookupAyarla(*Modul, p); };
+    s.KimlikNoBilgisiOlayi = [Modul](const QString &no, VxKimlikNoBilgisi &b) { Modul->vxKimlikNoFunction(no, b); };
+    s.KimlikNoListesiBaglaOlayi = [Modul](TvxFilterKimlikNoProperties *p) { KimlikNoLookupAyarla(*Modul, p); };
+}
+
+void GorevTurleriniDoldur(TmemData &Modul, TvxImageComboBox *Liste)
+{
+    gorevListesiDoldur(Liste, [&Modul] { return Modul.GorevTurleri(); });
+}
+
+void GorevEylemleriniDoldur(TmemData &Modul, TvxImageComboBox *Liste)
+{
+    gorevListesiDoldur(Liste, [&Modul] { return Modul.GorevEylemleri(); });
+}
+
+void GorevDurumlariniDoldur(TmemData &Modul, TvxImageComboBox *Liste)
+{
+    gorevListesiDoldur(Liste, [&Modul] { return Modul.GorevDurumlari(); });
+}
+
+void GorevDurumSimgeleriniDoldur(TvxImageComboBox *Liste)
+{
+    Liste->setUpdatesEnabled(false);
+    Liste->clear();
+    const auto &simgeSayisi = ReferansServisleri().GorevDurumuSimgeSayisi;
+    const int sayi = simgeSayisi ? simgeSayisi() : 0;
+    for (int i = 0; i < sayi; ++i)
+        Liste->OgeEkle(i, QString(), i);
+    Liste->setUpdatesEnabled(true);
 }
