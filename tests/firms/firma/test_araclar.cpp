@@ -1,4 +1,5 @@
 #include "firms/firma/Araclar.h"
+#include "firms/firma/ekran/AraclarEkrani.h"
 #include "database/KullaniciBilgisi.h"
 #include "framework/MesajKutusu.h"
 #include "tests/firms/firma/FirmaTesti.h"

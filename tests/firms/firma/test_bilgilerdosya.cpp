@@ -1,5 +1,6 @@
 #include "common/Bilgiler.h"
 #include "firms/firma/BilgilerDosya.h"
+#include "firms/firma/Servisler.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "tests/firms/firma/FirmaTesti.h"
@@ -16,6 +17,10 @@ protected:
     void SetUp() override
     {
         FirmaTesti::SetUp();
+        // The copy's warnings go through the firm library's hook; any other box would be recorded as well.
+        FirmaServisleri().UyariKancasi = [this](const QString &metin, const QString &baslik) {
+            Mesajlar << baslik + " | " + metin;
+        };
         MesajYanitlayiciAta([this](TMesajFormu_Sanal &form) {
             Mesajlar << form.windowTitle() + " | " + form.Metin->text();
             return Cevap;
@@ -24,6 +29,7 @@ protected:
     void TearDown() override
     {
         MesajYanitlayiciAta(nullptr);
+        FirmaServisleri().UyariKancasi = nullptr;
         FirmaTesti::TearDown();
     }
     QString Dosya(int yil, const QString &firma, const QString &ad) const

@@ -2,6 +2,7 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "firms/firma/Araclar.h"
+#include "firms/firma/ekran/AraclarEkrani.h"
 #include "components/kontroller/ResimliKomboKolonu.h"
 #include "firms/firma/Servisler.h"
 #include "framework/MesajKutusu.h"
