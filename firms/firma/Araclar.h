@@ -3,7 +3,8 @@
 // The tools facade: the one flat set of functions through which screens reach the shared queries of the database
 // layer and the small business routines of the records layer. Most forward their arguments unchanged and return
 // the callee's result; the callee's comment tells what it does. Routines that already carry the facade's name
-// (the lookup set-ups, FirmaListeAdi, the voucher-kind texts, DonemTarihleriAl ...) come with the headers below.
+// (FirmaListeAdi, the voucher-kind texts, DonemTarihleriAl ...) come with the headers below; the lookup set-ups
+// are the reference module's (records/referans/SecimListeleri.h).
 // What works on widgets (the combo and column fillers, the validation messages over editors) is the screen side,
 // firms/firma/ekran/AraclarEkrani.h, and the chart-of-accounts cell (firms/HesapPlaniHucresi.h) lives with the
 // screens, so that this one holds no widgets.
@@ -19,7 +20,6 @@
 #include "database/SatirKopyalama.h"
 #include "database/SerbestMeslekListesi.h"
 #include "records/kodlar/GenelYordamlar.h"
-#include "records/referans/SecimListeleri.h"
 
 #include <QDate>
 #include <QIcon>
