@@ -1,13 +1,11 @@
 #include "common/Bilgiler.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "firms/firma/Servisler.h"
-#include "framework/MesajKutusu.h"
-#include "framework/Velna.h"
+#include "database/VeritabaniMesaj.h"
 #include "tests/firms/firma/FirmaTesti.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 
 namespace {
 
@@ -17,18 +15,19 @@ protected:
     void SetUp() override
     {
         FirmaTesti::SetUp();
-        // The copy's warnings go through the firm library's hook; any other box would be recorded as well.
+        // The copy's warnings go through the firm library's hook; a message of the database layer would be
+        // recorded as well.
         FirmaServisleri().UyariKancasi = [this](const QString &metin, const QString &baslik) {
             Mesajlar << baslik + " | " + metin;
         };
-        MesajYanitlayiciAta([this](TMesajFormu_Sanal &form) {
-            Mesajlar << form.windowTitle() + " | " + form.Metin->text();
-            return Cevap;
-        });
+        VeritabaniServisleri().VeritabaniMesajKancasi = [this](const TVtMesaj &m) {
+            Mesajlar << m.Baslik + " | " + m.Metin;
+            return 0;
+        };
     }
     void TearDown() override
     {
-        MesajYanitlayiciAta(nullptr);
+        VeritabaniServisleri().VeritabaniMesajKancasi = nullptr;
         FirmaServisleri().UyariKancasi = nullptr;
         FirmaTesti::TearDown();
     }
@@ -37,7 +36,6 @@ protected:
         return FirmaKlasoru(yil, firma) + "/" + ad;
     }
     QStringList Mesajlar;
-    TMesajDugmesi Cevap = dgTamam;
 };
 
 TEST_F(BilgilerDosyaTesti, RecordFileRowsCopyToAnotherFirmAndYear)
