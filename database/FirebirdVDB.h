@@ -51,7 +51,7 @@ using TFDBAlanIndeksi = std::vector<TFDBAlanBilgisi>;
 inline constexpr int FDBAlanIndeksiBoyu = 256;
 
 // The table and the field numbers come from VeritabaniServisleri()'s TabloBilgisiBul and AlanIndeksiDoldur,
-// filled by whoever starts the program (firms/TabloBilgisi.h has the standard resolvers); empty until then.
+// filled by whoever starts the program (firms/firma/TabloBilgisi.h has the standard resolvers); empty until then.
 
 class TFirebirdVDB;
 

@@ -28,7 +28,7 @@ struct TVeritabaniServisleri
     // Sees every error of the server after the lost-connection handling and before it is raised, and may mark it
     // silent; empty: errors pass unchanged.
     std::function<void(TVeritabaniHatasi &hata)> VeritabaniHataFiltresi;
-    // The table behind an older record file (firms/TabloBilgisi.h); empty: no record file opens.
+    // The table behind an older record file (firms/firma/TabloBilgisi.h); empty: no record file opens.
     std::function<void(const QString &dosyaAdi, TFDBTabloBilgisi &bilgi)> TabloBilgisiBul;
     // The older field numbers of a table, indexed 1..255; empty: no field has a number.
     std::function<void(const QString &tabloAdi, std::vector<TFDBAlanBilgisi> &indeks)> AlanIndeksiDoldur;

@@ -8,7 +8,7 @@
 #include "database/FirebirdVDB.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "firms/TabloBilgisi.h"
+#include "firms/firma/TabloBilgisi.h"
 #include "framework/VeriBaglantisi.h"
 #include "reader/sinir/VDBOkuyucu.h"
 

@@ -8,6 +8,7 @@
 #include "database/VOZTablo.h"
 #include "database/VOZVelnaField.h"
 #include "database/VeriTasarimi.h"
+#include "firms/firma/ekran/KimlikNoOnayi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"

@@ -1,7 +1,7 @@
 #include "shell/Data.h"
 
 #include "common/ProgramKlasorleri.h"
-#include "firms/TabloBilgisi.h"
+#include "firms/firma/TabloBilgisi.h"
 #include "firms/firma/BilgilerDosya.h"
 
 #include "database/BosVeritabani.h"

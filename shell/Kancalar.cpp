@@ -292,7 +292,7 @@ void ProgramKancalariniBagla()
     };
 
     // ---- the tools facade: the office accruals' tax and payroll amounts, the rent posting, the currency
-    // pictures (the shared picture list's, by currency number) ----
+    // pictures (the shared picture list's, by currency number), the record-file copy's warnings ----
     TFirmaServisleri &firma = FirmaServisleri();
     // The identity query through the notaries' union services; their clients are made on first use, from the
     // settings of the data folder then open.
@@ -306,6 +306,9 @@ void ProgramKancalariniBagla()
         for (int i = 0; i < r.Sayi(QStringLiteral("ImageParalar16")); ++i)
             simgeler << QIcon(r.Resim(QStringLiteral("ImageParalar16"), i));
         return simgeler;
+    };
+    firma.UyariKancasi = [](const QString &metin, const QString &baslik) {
+        MesajKutusuGoster(metin, baslik, mrDikkat1, Dugmeler({dgTamam}));
     };
 
     // ---- exchange rates: an amount converted with a missing rate would read as 0 unnoticed ----

@@ -3,10 +3,11 @@
 // The tools facade: the one flat set of functions through which screens reach the shared queries of the database
 // layer and the small business routines of the records layer. Most forward their arguments unchanged and return
 // the callee's result; the callee's comment tells what it does. Routines that already carry the facade's name
-// (the lookup set-ups, FirmaListeAdi, the voucher-kind texts, DonemTarihleriAl ...) come with the headers below.
-// The chart-of-accounts cell (HesapPlaniHucreCiz, firms/HesapPlaniHucresi.h) and the column picker the currency
-// fillers fill (components/kontroller/ResimliKomboKolonu.h) live with the screens, so that this one stays free of
-// item-view classes.
+// (FirmaListeAdi, the voucher-kind texts, DonemTarihleriAl ...) come with the headers below; the lookup set-ups
+// are the reference module's (records/referans/ekran/SecimListeleri.h).
+// What works on widgets (the combo and column fillers, the validation messages over editors) is the screen side,
+// firms/firma/ekran/AraclarEkrani.h, and the chart-of-accounts cell (firms/HesapPlaniHucresi.h) lives with the
+// screens, so that this one holds no widgets.
 
 #include "common/Currency.h"
 #include "database/Firma.h"
@@ -19,7 +20,6 @@
 #include "database/SatirKopyalama.h"
 #include "database/SerbestMeslekListesi.h"
 #include "records/kodlar/GenelYordamlar.h"
-#include "records/referans/SecimListeleri.h"
 
 #include <QDate>
 #include <QIcon>
@@ -31,16 +31,10 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QIODevice;
-class QLineEdit;
-class TResimliKomboKolonu;
-class TvxImageComboBox;
 struct TTCKimlikBilgisi;
 class QUuid;
-class QWidget;
 class TSorguCalistir;
-class TvxDateEdit;
 
 // ---- Forwarding ----
 
@@ -94,8 +88,6 @@ void CariBilgileriniBul(const QString &vergiTCNo, TCariBilgisi &bilgi);
 bool AktarimSablonuAl(const QVariant &anahtar, quint8 aramaTuru, TSablonKaydi &sablon, quint8 islemTuru);
 // DonemKilidiKontrol: true when the date may still be written (no lock, or a lock date before it).
 bool DonemKilitliMi(bool uyar, const QDate &kayitTarihi, const QDate &kilitTarihi = QDate());
-// The same for the date being edited in a date editor.
-bool TarihAlaniKilitliMi(const TvxDateEdit *editor, bool uyar);
 bool KullaniciBilgileriniOku(TKullaniciBilgisi &kullanici, TSonCalisilanBilgisi &sonCalisilan,
                              const QString &kullaniciKodu, bool varsayilanlariOlustur,
                              const QString &yoneticiParolaOzeti = QString());
@@ -167,27 +159,6 @@ bool KiraEntegrasyonuYap(const QString &firmaKodu, const QString &subeKodu, cons
                          const QString &vergiNo, Currency stopaj, Currency net, Currency brut, Currency entegreNo,
                          const QDate &tarih);
 
-// ---- Pick lists and rights ----
-
-// The pictures come from the shared currency image list (FirmaServisleri().DovizResimleri), by currency number.
-// Unbound, or short of a number, the items carry their image index and draw no picture.
-// The currencies 0-19 in an image combo box or a grid column: description the code, image the number, value the
-// number (Doviz...) or the code (DovizKodu...); with tanimsizEkle first "Tanımsız" (value -1, no image). The
-// items are replaced in one step; the box keeps its value when an item still carries it.
-void DovizComboDoldur(TvxImageComboBox *liste, bool tanimsizEkle);
-void DovizKoduComboDoldur(TvxImageComboBox *liste, bool tanimsizEkle);
-void DovizKolonuDoldur(TResimliKomboKolonu *kolon, bool tanimsizEkle);
-void DovizKoduKolonuDoldur(TResimliKomboKolonu *kolon, bool tanimsizEkle);
-// Twelve months (values 1-12) or four quarters (values 1, 4, 7, 10). The items are replaced with the box's
-// signals held; then the box announces its value once, which it keeps when an item still carries it.
-void DonemComboDoldur(TvxImageComboBox *liste, bool ucAylik);
-// The period dates of the chosen items of a period-kind combo (item 0 monthly, 1 quarterly) and of a period combo
-// filled as above; a missing combo or no choice gives two empty dates.
-void DonemTarihleriAl(const QComboBox *donemTuru, const QComboBox *donem, QDate &baslangic, QDate &bitis);
-// Refused: "Bu işlemi gerçekleştirmek için gerekli yetkiniz yok." under "GÜVENLİK". Allowed: the password edit
-// switches between hidden and plain text.
-void YetkiKontrol(QLineEdit *parolaEditi, bool yetkili);
-
 // ---- Own routines ----
 
 // The command-line switch that shows the developer-only functions (report design and the like).
@@ -217,16 +188,3 @@ QString OnHaneliyseSec(const QString &birinci, const QString &ikinci);
 QString EBeyannameDosyaAdi(const QString &tur, const QString &beyannameKodu, int baslangicAyi, int dilimNo,
                            const QString &unvan, const QString &firmaKodu, const QString &kimlikNo,
                            const QString &vergiNo, int bitisYili, int bitisAyi, int baslangicYili);
-
-// Validation messages. A pass keeps one run flag: the first failure clears it, so only that one is shown, its
-// editor's tab page brought forward and the editor focused.
-void HataMesajiVeOdak(QWidget *editor, const QString &mesaj, const QString &baslik, bool goster, bool &calistir);
-// Kind 0 "Lütfen "<caption>" bölümünü doldurunuz." under "EKSİK BİLGİ !"; kind 1 ""<caption>" alanı geçersiz değer
-// içermektedir. Lütfen düzeltiniz." under "GEÇERSİZ DEĞER !". The caption is the editor's layout label.
-void AlanDegeriKontrol(QWidget *editor, int tur, bool &calistir, bool goster);
-void ZorunluAlanKontrol(QWidget *editor, bool &calistir, bool goster);
-// The required-field message with the given caption; always true.
-bool BosAlanUyarisi(const QString &baslik, QWidget *editor, bool &calistir);
-// When the condition holds: clears the result flag, shows the message under "KAYIT YAPILAMADI !" and focuses the
-// editor.
-void KayitYapilamadiUyarisi(bool kosul, const QString &mesaj, QWidget *editor, bool &sonuc);

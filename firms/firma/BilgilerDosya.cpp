@@ -9,8 +9,7 @@
 #include "database/Servisler.h"
 #include "database/VOZInsert.h"
 #include "database/VOZTablo.h"
-#include "framework/MesajKutusu.h"
-#include "framework/Velna.h"
+#include "firms/firma/Servisler.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 
 #include <QDir>
@@ -36,7 +35,11 @@ QString vdbAdi(const QString &ad)
 
 void uyar(const QString &metin)
 {
-    MesajKutusuGoster(metin, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    const auto &kanca = FirmaServisleri().UyariKancasi;
+    if (kanca)
+        kanca(metin, u"DİKKAT !"_s);
+    else
+        qWarning("%s", qUtf8Printable(metin));
 }
 
 } // namespace

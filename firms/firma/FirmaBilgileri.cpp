@@ -8,13 +8,18 @@
 #include "database/FirebirdVDB.h"
 #include "database/FirmaListesi.h"
 #include "database/VOZTablo.h"
-#include "framework/Velna.h"
 
 using namespace Qt::StringLiterals;
 
 namespace FirmaSubeBilgileri {
 
 namespace {
+
+// A date as the record screens show it: empty for no date or the empty date.
+QString tarihMetni(const QDate &tarih)
+{
+    return !tarih.isValid() || tarih == SifirTarih() ? QString() : TarihiKisaMetneCevir(tarih);
+}
 
 // Reads the current record of a record file by old field number.
 struct TOkuyucu
@@ -23,7 +28,7 @@ struct TOkuyucu
     QVariant v(int no) const { return f.VeriAl(QString(), no); }
     QString s(int no) const { return KayitMetni(v(no)); }
     QDate t(int no) const { return VariantTariheCevir(v(no)); }
-    QString tMetin(int no) const { return TarihiMetneYaz(t(no)); }
+    QString tMetin(int no) const { return tarihMetni(t(no)); }
     qint32 i(int no) const { return DegeriTamsayiyaCevir(v(no)); }
     bool b(int no) const { return DegeriMantiksalaCevir(v(no)); }
     TTelefonNo tel(int no) const

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QWidget;
-
 enum TKimlikNoAlani : quint8 {
     // a tax number; one of 11 digits is read as an identity number, which stands for a person's tax number
     knaVergiNo,
@@ -30,11 +28,6 @@ struct TKimlikNoDurumu
 };
 
 // The one rule of a number typed or read into a record (blanks at the ends ignored), without asking anything: for
-// the screens below and for the imports, which ask once for a whole file.
+// the screens (the question before a save: firms/firma/ekran/KimlikNoOnayi.h) and for the imports, which ask
+// once for a whole file.
 TKimlikNoDurumu KimlikNoDenetle(const QString &No, TKimlikNoAlani Tur);
-
-// Whether the number typed into a record may be saved (blanks at the ends ignored): an empty one may; all zeros, or
-// an identity number beginning with 0, is refused with a message; one whose check digits fail is saved only when
-// the user agrees. Alan is the field's caption in the messages; the editor, when given, takes the focus when the
-// number is not saved.
-bool KimlikNoKaydedilsinMi(const QString &No, TKimlikNoAlani Tur, const QString &Alan, QWidget *Editor = nullptr);

@@ -14,9 +14,10 @@ struct TBeyanTahakkukTutarlari;
 struct TBordroPrimToplamlari;
 struct TTCKimlikBilgisi;
 
-// What the tools facade needs of the modules above it (Araclar.h, "entries whose work lives in modules above this
-// one"); the shell fills it once at start-up (shell/Kancalar.cpp). An unbound calculation raises
-// std::logic_error: a missing calculation must not pass for a result of zero.
+// What the firm library needs of the modules above it: the tools facade's entries whose work lives there
+// (Araclar.h), the currency pictures and the warnings of the record-file copy (BilgilerDosya.h); the shell fills
+// it once at start-up (shell/Kancalar.cpp). An unbound calculation raises std::logic_error: a missing calculation
+// must not pass for a result of zero.
 struct TFirmaServisleri
 {
     // The identity or tax-number query through the notaries' union services.
@@ -35,6 +36,8 @@ struct TFirmaServisleri
     // The pictures of the shared currency image list, by currency number; empty, or short of a number: the items
     // carry their image index and draw no picture.
     std::function<QList<QIcon>()> DovizResimleri;
+    // A warning the user acknowledges (the message box's "DİKKAT !" kind); empty: the text is only logged.
+    std::function<void(const QString &metin, const QString &baslik)> UyariKancasi;
 };
 
 inline TFirmaServisleri &FirmaServisleri()

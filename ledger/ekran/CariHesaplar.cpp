@@ -9,7 +9,7 @@
 #include "database/Servisler.h"
 #include "database/VOZVelnaField.h"
 #include "firms/firma/Araclar.h"
-#include "firms/firma/KimlikNoDenetimi.h"
+#include "firms/firma/ekran/KimlikNoOnayi.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"

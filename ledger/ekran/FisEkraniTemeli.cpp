@@ -3,7 +3,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "database/Firma.h"
-#include "firms/firma/KimlikNoDenetimi.h"
+#include "firms/firma/ekran/KimlikNoOnayi.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"

@@ -10,6 +10,7 @@
 #include "database/VOZTablo.h"
 #include "database/VOZVelnaField.h"
 #include "firms/firma/Araclar.h"
+#include "firms/firma/ekran/AraclarEkrani.h"
 #include "components/kontroller/ResimliKomboKolonu.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"

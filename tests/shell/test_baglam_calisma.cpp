@@ -4,7 +4,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/Servisler.h"
 #include "firms/FirmaListesi.h"
-#include "firms/TabloBilgisi.h"
+#include "firms/firma/TabloBilgisi.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"

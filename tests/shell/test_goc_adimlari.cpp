@@ -5,7 +5,7 @@
 #include "database/FirebirdVDB.h"
 #include "database/FirmaDosyalari.h"
 #include "database/Servisler.h"
-#include "firms/TabloBilgisi.h"
+#include "firms/firma/TabloBilgisi.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "framework/Islem.h"
 #include "framework/Servisler.h"

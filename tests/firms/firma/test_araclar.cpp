@@ -1,13 +1,9 @@
 #include "firms/firma/Araclar.h"
 #include "database/KullaniciBilgisi.h"
-#include "framework/MesajKutusu.h"
+#include "firms/firma/Servisler.h"
 #include "tests/firms/firma/FirmaTesti.h"
 
-#include <QApplication>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QWidget>
+#include <stdexcept>
 
 namespace {
 
@@ -71,6 +67,40 @@ TEST(Araclar, DownloadedDeclarationFileNames)
             d.ad);
 }
 
+// Entries whose work another module does: unbound they refuse loudly rather than give zeros; bound they hand the
+// arguments over and the answer back.
+TEST(Araclar, HookedEntriesRefuseWhileUnbound)
+{
+    FirmaServisleri().BeyanTahakkuklariniHesapla = nullptr;
+    FirmaServisleri().BordroToplamlariniHesapla = nullptr;
+    EXPECT_THROW(FirmaBeyanTahakkuklari("F1", 2024, 3), std::logic_error);
+    EXPECT_THROW(BordroToplamlariAl("F1", 2024, 3), std::logic_error);
+
+    QString alinan;
+    FirmaServisleri().BeyanTahakkuklariniHesapla = [&](const QString &firma, qint32 yil, qint32 ay) {
+        alinan = QString("%1/%2/%3").arg(firma).arg(yil).arg(ay);
+        TBeyanTahakkukTutarlari t;
+        t.KDVVar = true;
+        t.KDV = Currency::Tamsayi(150);
+        return t;
+    };
+    FirmaServisleri().BordroToplamlariniHesapla = [&](const QString &firma, qint32 yil, qint32 ay) {
+        alinan = QString("%1/%2/%3").arg(firma).arg(yil).arg(ay);
+        TBordroPrimToplamlari t;
+        t.Prim = Currency::Tamsayi(7);
+        return t;
+    };
+    const TBeyanTahakkukTutarlari beyan = FirmaBeyanTahakkuklari("F1", 2024, 4);
+    EXPECT_EQ(alinan, "F1/2024/4");
+    EXPECT_TRUE(beyan.KDVVar);
+    EXPECT_EQ(beyan.KDV, Currency::Tamsayi(150));
+    EXPECT_FALSE(beyan.MuhtasarVar);
+    EXPECT_EQ(BordroToplamlariAl("F2", 2023, 1).Prim, Currency::Tamsayi(7));
+    EXPECT_EQ(alinan, "F2/2023/1");
+    FirmaServisleri().BeyanTahakkuklariniHesapla = nullptr;
+    FirmaServisleri().BordroToplamlariniHesapla = nullptr;
+}
+
 class AraclarTesti : public FirmaTesti
 {
 protected:
@@ -78,17 +108,7 @@ protected:
     {
         FirmaTesti::SetUp();
         FirmaSec("F1", 2024);
-        MesajYanitlayiciAta([this](TMesajFormu_Sanal &form) {
-            Mesajlar << form.windowTitle() + " | " + form.Metin->text();
-            return dgTamam;
-        });
     }
-    void TearDown() override
-    {
-        MesajYanitlayiciAta(nullptr);
-        FirmaTesti::TearDown();
-    }
-    QStringList Mesajlar;
 };
 
 TEST_F(AraclarTesti, TheDeveloperSwitchNeedsTheAdministratorsRight)
@@ -117,46 +137,6 @@ TEST_F(AraclarTesti, TheDeveloperSwitchNeedsTheAdministratorsRight)
     // This process was started without the switch.
     AktifKullanici.KullaniciKodu = "yönetici";
     EXPECT_FALSE(GelistiriciModuMu());
-}
-
-TEST_F(AraclarTesti, AValidationPassShowsItsFirstFailureOnly)
-{
-    QWidget form;
-    auto *duzen = new QFormLayout(&form);
-    auto *unvan = new QLineEdit;
-    auto *vergiNo = new QLineEdit;
-    duzen->addRow("Unvanı :", unvan);
-    duzen->addRow("Vergi No", vergiNo);
-    form.show();
-
-    bool calistir = true;
-    ZorunluAlanKontrol(unvan, calistir, true);
-    ZorunluAlanKontrol(vergiNo, calistir, true);
-    EXPECT_FALSE(calistir);
-    EXPECT_EQ(Mesajlar, QStringList({"EKSİK BİLGİ ! | Lütfen \"Unvanı\" bölümünü doldurunuz."}));
-
-    Mesajlar.clear();
-    calistir = true;
-    AlanDegeriKontrol(vergiNo, 1, calistir, false); // not shown: the flag stays
-    EXPECT_TRUE(calistir);
-    AlanDegeriKontrol(vergiNo, 1, calistir, true);
-    EXPECT_FALSE(calistir);
-    EXPECT_EQ(Mesajlar,
-              QStringList({"GEÇERSİZ DEĞER ! | \"Vergi No\" alanı geçersiz değer içermektedir. Lütfen düzeltiniz."}));
-
-    Mesajlar.clear();
-    calistir = true;
-    EXPECT_TRUE(BosAlanUyarisi("Adı", unvan, calistir));
-    EXPECT_TRUE(BosAlanUyarisi("Soyadı", unvan, calistir));
-    EXPECT_EQ(Mesajlar, QStringList({"EKSİK BİLGİ ! | Lütfen \"Adı\" bölümünü doldurunuz."}));
-
-    Mesajlar.clear();
-    bool sonuc = true;
-    KayitYapilamadiUyarisi(false, "olmadı", unvan, sonuc);
-    EXPECT_TRUE(sonuc);
-    KayitYapilamadiUyarisi(true, "Tarih dönem dışında.", vergiNo, sonuc);
-    EXPECT_FALSE(sonuc);
-    EXPECT_EQ(Mesajlar, QStringList({"KAYIT YAPILAMADI ! | Tarih dönem dışında."}));
 }
 
 TEST_F(AraclarTesti, ForwardersReachTheSharedQueries)

@@ -1,12 +1,11 @@
 #include "common/Bilgiler.h"
 #include "firms/firma/BilgilerDosya.h"
-#include "framework/MesajKutusu.h"
-#include "framework/Velna.h"
+#include "firms/firma/Servisler.h"
+#include "database/VeritabaniMesaj.h"
 #include "tests/firms/firma/FirmaTesti.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 
 namespace {
 
@@ -16,14 +15,20 @@ protected:
     void SetUp() override
     {
         FirmaTesti::SetUp();
-        MesajYanitlayiciAta([this](TMesajFormu_Sanal &form) {
-            Mesajlar << form.windowTitle() + " | " + form.Metin->text();
-            return Cevap;
-        });
+        // The copy's warnings go through the firm library's hook; a message of the database layer would be
+        // recorded as well.
+        FirmaServisleri().UyariKancasi = [this](const QString &metin, const QString &baslik) {
+            Mesajlar << baslik + " | " + metin;
+        };
+        VeritabaniServisleri().VeritabaniMesajKancasi = [this](const TVtMesaj &m) {
+            Mesajlar << m.Baslik + " | " + m.Metin;
+            return 0;
+        };
     }
     void TearDown() override
     {
-        MesajYanitlayiciAta(nullptr);
+        VeritabaniServisleri().VeritabaniMesajKancasi = nullptr;
+        FirmaServisleri().UyariKancasi = nullptr;
         FirmaTesti::TearDown();
     }
     QString Dosya(int yil, const QString &firma, const QString &ad) const
@@ -31,7 +36,6 @@ protected:
         return FirmaKlasoru(yil, firma) + "/" + ad;
     }
     QStringList Mesajlar;
-    TMesajDugmesi Cevap = dgTamam;
 };
 
 TEST_F(BilgilerDosyaTesti, RecordFileRowsCopyToAnotherFirmAndYear)

@@ -1,4 +1,4 @@
-#include "firms/TabloBilgisi.h"
+#include "firms/firma/TabloBilgisi.h"
 
 #include "common/Cevirmeler.h"
 #include "database/Servisler.h"

@@ -2,6 +2,7 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "firms/firma/Araclar.h"
+#include "firms/firma/ekran/AraclarEkrani.h"
 #include "components/kontroller/ResimliKomboKolonu.h"
 #include "firms/firma/Servisler.h"
 #include "framework/MesajKutusu.h"
@@ -254,40 +255,6 @@ TEST_F(SecimListesiTesti, ColumnPickerShowsTheItemOfACell)
     kolon->setModelData(kutu, &model, model.index(0, 0));
     EXPECT_EQ(model.index(0, 0).data(), QVariant("GBP"));
     delete editor;
-}
-
-// Entries whose work another module does: unbound they refuse loudly rather than give zeros; bound they hand the
-// arguments over and the answer back.
-TEST_F(SecimListesiTesti, HookedEntriesRefuseWhileUnbound)
-{
-    FirmaServisleri().BeyanTahakkuklariniHesapla = nullptr;
-    FirmaServisleri().BordroToplamlariniHesapla = nullptr;
-    EXPECT_THROW(FirmaBeyanTahakkuklari("F1", 2024, 3), std::logic_error);
-    EXPECT_THROW(BordroToplamlariAl("F1", 2024, 3), std::logic_error);
-
-    QString alinan;
-    FirmaServisleri().BeyanTahakkuklariniHesapla = [&](const QString &firma, qint32 yil, qint32 ay) {
-        alinan = QString("%1/%2/%3").arg(firma).arg(yil).arg(ay);
-        TBeyanTahakkukTutarlari t;
-        t.KDVVar = true;
-        t.KDV = Currency::Tamsayi(150);
-        return t;
-    };
-    FirmaServisleri().BordroToplamlariniHesapla = [&](const QString &firma, qint32 yil, qint32 ay) {
-        alinan = QString("%1/%2/%3").arg(firma).arg(yil).arg(ay);
-        TBordroPrimToplamlari t;
-        t.Prim = Currency::Tamsayi(7);
-        return t;
-    };
-    const TBeyanTahakkukTutarlari beyan = FirmaBeyanTahakkuklari("F1", 2024, 4);
-    EXPECT_EQ(alinan, "F1/2024/4");
-    EXPECT_TRUE(beyan.KDVVar);
-    EXPECT_EQ(beyan.KDV, Currency::Tamsayi(150));
-    EXPECT_FALSE(beyan.MuhtasarVar);
-    EXPECT_EQ(BordroToplamlariAl("F2", 2023, 1).Prim, Currency::Tamsayi(7));
-    EXPECT_EQ(alinan, "F2/2023/1");
-    FirmaServisleri().BeyanTahakkuklariniHesapla = nullptr;
-    FirmaServisleri().BordroToplamlariniHesapla = nullptr;
 }
 
 // The rights check on real user rows: the administrator, a member of the administrators' group and a plain user,
