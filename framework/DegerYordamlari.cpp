@@ -1358,12 +1358,10 @@ QWidget *KarartmaFormu()
     return Karartma();
 }
 
-void KarartmaOlayiniBagla()
+void VarsayilanModalKarartma(bool goster)
 {
-    FrameworkServisleri().ModalKarartmaOlayi = [](bool goster) {
-        if (goster)
-            KarartmayiGoster();
-        else
-            KarartmayiGizle();
-    };
+    if (goster)
+        KarartmayiGoster();
+    else
+        KarartmayiGizle();
 }

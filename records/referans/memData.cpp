@@ -256,7 +256,6 @@ TmemData::TmemData(QObject *parent) : QObject(parent)
 {
     tablolariKur();
     memData = this;
-    kancalariKur();
     // The program must start without the tax code file: the error is logged here and raised again by the next
     // fill that needs the file.
     try {
@@ -268,10 +267,9 @@ TmemData::TmemData(QObject *parent) : QObject(parent)
 
 TmemData::~TmemData()
 {
-    // A module made while another lives owns the hooks now; only the current one takes them away.
+    // A module made while another lives is the current one now.
     if (memData != this)
         return;
-    kancalariKaldir();
     memData = nullptr;
 }
 
@@ -542,91 +540,63 @@ void TmemData::FirmaSecildi()
         memTCVergi->KayitlariTemizle();
 }
 
-void TmemData::kancalariKur()
+QList<QVariantMap> TmemData::ReferansTablosuSatirlari(const QString &Ad)
 {
-    VeritabaniServisleri().ReferansTablosu = [this](const QString &ad) {
-        QList<QVariantMap> satirlar;
-        TvxMemData *t = Tablo(ad);
-        if (!t)
-            return satirlar;
-        t->Doldur(false);
-        if (!t->Active())
-            return satirlar;
-        for (int r = 0; r < t->RecordCount(); ++r) {
-            QVariantMap m;
-            for (int i = 0; i < t->FieldCount(); ++i)
-                m.insert(t->Alan(i).Ad, t->Kayit(r).at(i));
-            satirlar << m;
-        }
+    QList<QVariantMap> satirlar;
+    TvxMemData *t = Tablo(Ad);
+    if (!t)
         return satirlar;
-    };
-    VeritabaniServisleri().VergiDairesiAdindanBul = [](const QString &ad, qint32 &kod, QString &resmiAdi) {
-        const TVergiDairesiBilgisi b = VergiDairesiAdiylaBul(ad);
-        if (b.Bulundu) {
-            kod = b.VergiDairesi_Kodu;
-            resmiAdi = b.VergiDairesi_Adi;
-        }
-        return b.Bulundu;
-    };
-    VeritabaniServisleri().TCVergiListesiniYenile = [this] { memTCVergi->Doldur(true); };
-    KodlarServisleri().GelirVergisiTarifesiKancasi = [this] {
-        QList<TGelirVergisiTarifeSatiri> satirlar;
-        TvxMemData *t = memUcretDisiGelirVergisi;
-        if (!t->Active() || t->RecordCount() == 0)
-            t->Doldur(false);
-        for (int r = 0; r < t->RecordCount(); ++r) {
-            const QVector<QVariant> &k = t->Kayit(r);
-            satirlar << TGelirVergisiTarifeSatiri{k.at(0).toInt(), k.at(1).value<Currency>(), k.at(2).value<Currency>(),
-                                                  k.at(3).toDouble()};
-        }
+    t->Doldur(false);
+    if (!t->Active())
         return satirlar;
-    };
-    KodlarServisleri().DamgaVergisiKancasi = [this] {
-        QList<TDamgaVergisiSatiri> satirlar;
-        TvxMemData *t = memdamgaVergisiBilgileri;
-        t->Doldur(false);
-        for (int r = 0; r < t->RecordCount(); ++r) {
-            const QVector<QVariant> &k = t->Kayit(r);
-            satirlar << TDamgaVergisiSatiri{k.at(0).toInt(), k.at(1).toString(), k.at(2).value<Currency>()};
-        }
-        return satirlar;
-    };
-
-    FrameworkServisleri().MuhasebeHesapBilgisiOlayi = [this](const QString &k, const QString &f, int y,
-                                                             VxHesapPlaniHesapBilgisi &b) {
-        MuhasebeHesapKoduBilgisi(k, f, y, b);
-    };
-    FrameworkServisleri().IsletmeHesapBilgisiOlayi = [this](const QString &k, const QString &f, int y,
-                                                            VxHesapPlaniHesapBilgisi &b) {
-        IsletmeHesapKoduBilgisi(k, f, y, b);
-    };
-    FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi = [this](TvxFilterHesapKoduProperties *p) {
-        MuhasebeHesapLookupAyarla(p);
-    };
-    FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi = [this](TvxFilterHesapKoduProperties *p) {
-        IsletmeHesapLookupAyarla(p);
-    };
-    FrameworkServisleri().KimlikNoBilgisiOlayi = [this](const QString &no, VxKimlikNoBilgisi &b) {
-        vxKimlikNoFunction(no, b);
-    };
-    FrameworkServisleri().KimlikNoListesiBaglaOlayi = [this](TvxFilterKimlikNoProperties *p) {
-        KimlikNoLookupAyarla(p);
-    };
+    for (int r = 0; r < t->RecordCount(); ++r) {
+        QVariantMap m;
+        for (int i = 0; i < t->FieldCount(); ++i)
+            m.insert(t->Alan(i).Ad, t->Kayit(r).at(i));
+        satirlar << m;
+    }
+    return satirlar;
 }
 
-void TmemData::kancalariKaldir()
+bool TmemData::VergiDairesiAdindanBul(const QString &Ad, qint32 &Kod, QString &ResmiAdi)
 {
-    VeritabaniServisleri().ReferansTablosu = nullptr;
-    VeritabaniServisleri().VergiDairesiAdindanBul = nullptr;
-    VeritabaniServisleri().TCVergiListesiniYenile = nullptr;
-    KodlarServisleri().GelirVergisiTarifesiKancasi = {};
-    KodlarServisleri().DamgaVergisiKancasi = {};
-    FrameworkServisleri().MuhasebeHesapBilgisiOlayi = nullptr;
-    FrameworkServisleri().IsletmeHesapBilgisiOlayi = nullptr;
-    FrameworkServisleri().MuhasebeHesapPlaniBaglaOlayi = nullptr;
-    FrameworkServisleri().IsletmeHesapPlaniBaglaOlayi = nullptr;
-    FrameworkServisleri().KimlikNoBilgisiOlayi = nullptr;
-    FrameworkServisleri().KimlikNoListesiBaglaOlayi = nullptr;
+    const TVergiDairesiBilgisi b = VergiDairesiAdiylaBul(Ad);
+    if (b.Bulundu) {
+        Kod = b.VergiDairesi_Kodu;
+        ResmiAdi = b.VergiDairesi_Adi;
+    }
+    return b.Bulundu;
+}
+
+void TmemData::TCVergiListesiniYenile()
+{
+    memTCVergi->Doldur(true);
+}
+
+QList<TGelirVergisiTarifeSatiri> TmemData::GelirVergisiTarifesi()
+{
+    QList<TGelirVergisiTarifeSatiri> satirlar;
+    TvxMemData *t = memUcretDisiGelirVergisi;
+    if (!t->Active() || t->RecordCount() == 0)
+        t->Doldur(false);
+    for (int r = 0; r < t->RecordCount(); ++r) {
+        const QVector<QVariant> &k = t->Kayit(r);
+        satirlar << TGelirVergisiTarifeSatiri{k.at(0).toInt(), k.at(1).value<Currency>(), k.at(2).value<Currency>(),
+                                              k.at(3).toDouble()};
+    }
+    return satirlar;
+}
+
+QList<TDamgaVergisiSatiri> TmemData::DamgaVergisiSatirlari()
+{
+    QList<TDamgaVergisiSatiri> satirlar;
+    TvxMemData *t = memdamgaVergisiBilgileri;
+    t->Doldur(false);
+    for (int r = 0; r < t->RecordCount(); ++r) {
+        const QVector<QVariant> &k = t->Kayit(r);
+        satirlar << TDamgaVergisiSatiri{k.at(0).toInt(), k.at(1).toString(), k.at(2).value<Currency>()};
+    }
+    return satirlar;
 }
 
 // ---- Fill handlers: code files ----

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -15,6 +16,8 @@ class TvxImageComboBox;
 class TvxFilterLookupProperties;
 struct VxHesapPlaniHesapBilgisi;
 struct VxKimlikNoBilgisi;
+struct TDamgaVergisiSatiri;
+struct TGelirVergisiTarifeSatiri;
 
 // The program-wide module of in-memory reference tables: tax offices, districts, countries, activity and sector
 // codes, chambers, utilities, tax brackets and limits by year, the two charts of accounts, clients' identity
@@ -102,11 +105,18 @@ public:
     void IsletmeHesapLookupAyarla(TvxFilterLookupProperties *Properties);
     void KimlikNoLookupAyarla(TvxFilterLookupProperties *Properties);
 
+    // What the program gives the lower libraries' hooks while the module lives (shell/Kancalar.h,
+    // ReferansVerisiKancalariniBagla): a table's rows by name (filled first; none for an unknown one), a tax
+    // office by its name, the identity list read again, the income-tax tariff and the stamp-tax rows.
+    QList<QVariantMap> ReferansTablosuSatirlari(const QString &Ad);
+    static bool VergiDairesiAdindanBul(const QString &Ad, qint32 &Kod, QString &ResmiAdi);
+    void TCVergiListesiniYenile();
+    QList<TGelirVergisiTarifeSatiri> GelirVergisiTarifesi();
+    QList<TDamgaVergisiSatiri> DamgaVergisiSatirlari();
+
 private:
     TvxMemData *yeniTablo(const char *ad, const char *veriKaynagi, const char *alanlar, const char *sira = "");
     void tablolariKur();
-    void kancalariKur();
-    void kancalariKaldir();
 
     // Fill handlers.
     void memVergiDaireleriDoldur(TvxMemData *t);
