@@ -297,7 +297,7 @@ void ProgramKancalariniBagla()
     // a reader that needs it says so rather than report no premiums.
     KayitlarServisleri().KDVOdenecekKancasi = [](qint32 yil, const QString &firmaKodu, const QString &, bool bilanco,
                                                  bool ucAylik, int donem) -> std::optional<Currency> {
-        return kdvbeyan::KDVOdenecekOku(yil, firmaKodu, bilanco, ucAylik, donem);
+        return kdvbeyan::KDVOdenecekOku(GecerliCalismaBaglami().Firmasi(firmaKodu, yil), bilanco, ucAylik, donem);
     };
     KayitlarServisleri().AylikPrimToplamlariKancasi =
         [](const QString &, qint32, const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
