@@ -1332,12 +1332,10 @@ QWidget *KarartmaFormu()
     return Karartma();
 }
 
-void KarartmaOlayiniBagla()
+void VarsayilanModalKarartma(bool goster)
 {
-    FrameworkServisleri().ModalKarartmaOlayi = [](bool goster) {
-        if (goster)
-            KarartmayiGoster();
-        else
-            KarartmayiGizle();
-    };
+    if (goster)
+        KarartmayiGoster();
+    else
+        KarartmayiGizle();
 }

@@ -214,5 +214,4 @@ void KarartmayiGoster();
 void KarartmayiGizle();
 // The overlay; null until first shown.
 QWidget *KarartmaFormu();
-// Binds the application events' modal dimming hook (ModalKarartmaOlayi) to the overlay above.
-void KarartmaOlayiniBagla();
+// (the overlay is the application events' modal dimming from the start: FrameworkServisleri().ModalKarartmaOlayi)

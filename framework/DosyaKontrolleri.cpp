@@ -1,7 +1,6 @@
 #include "framework/DosyaKontrolleri.h"
 
 #include "database/FirebirdVDB.h"
-#include "database/Servisler.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -66,12 +65,10 @@ void topla(const QObject *ust, const TFirebirdVDB *dosya, QList<TDosyaKontrolu> 
 
 } // namespace
 
-void DosyaKontrolleriniBagla()
+QList<TDosyaKontrolu> DosyaKontrolleriniBul(QObject *sahip, const TFirebirdVDB *dosya)
 {
-    VeritabaniServisleri().DosyaKontrolleriniBul = [](QObject *sahip, const TFirebirdVDB *dosya) {
-        QList<TDosyaKontrolu> liste;
-        if (sahip && dosya)
-            topla(sahip, dosya, liste);
-        return liste;
-    };
+    QList<TDosyaKontrolu> liste;
+    if (sahip && dosya)
+        topla(sahip, dosya, liste);
+    return liste;
 }

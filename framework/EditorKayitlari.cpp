@@ -45,24 +45,6 @@ bool EkrandaGecersizTarihVar(QWidget *kontrol)
     return false;
 }
 
-void DogrulamaKancasiniKur()
-{
-    const std::function<bool(QWidget *)> onceki = FrameworkServisleri().EditorDegeriGecerliMi;
-    FrameworkServisleri().EditorDegeriGecerliMi = [onceki](QWidget *kontrol) {
-        if (auto *tarih = qobject_cast<TvxDateEdit *>(kontrol)) {
-            // What was typed counts as entered, as when the user leaves the editor.
-            if (!tarih->DegeriDogrula())
-                return false;
-        } else if (auto *telefon = qobject_cast<TvxTelefon *>(kontrol)) {
-            if (!telefon->GorunenDegeriDogrula())
-                return false;
-        }
-        if (kontrol && EkrandaGecersizTarihVar(kontrol))
-            return false;
-        return onceki ? onceki(kontrol) : true;
-    };
-}
-
 } // namespace
 
 void EditorKayitlariniYap()
@@ -89,7 +71,6 @@ void EditorKayitlariniYap()
            QStringLiteral("LookupGrid|Filtre özellikli Lookup Grid"), fetLookupCombo);
     Kaydet(QStringLiteral("TvxXmlLookupProperties"), QStringLiteral("TvxXmlLookup"),
            QStringLiteral("XmlLookup|XML Document Bağlantılı Lookup"), fetLookupCombo);
-    DogrulamaKancasiniKur();
 }
 
 QList<TEditorKaydi> EditorKayitlari()
@@ -163,4 +144,19 @@ void TvxEditorDelegesi::setModelData(QWidget *editor, QAbstractItemModel *model,
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, indeks);
+}
+
+bool CerceveEditoruDegeriGecerliMi(QWidget *kontrol)
+{
+    if (auto *tarih = qobject_cast<TvxDateEdit *>(kontrol)) {
+        // What was typed counts as entered, as when the user leaves the editor.
+        if (!tarih->DegeriDogrula())
+            return false;
+    } else if (auto *telefon = qobject_cast<TvxTelefon *>(kontrol)) {
+        if (!telefon->GorunenDegeriDogrula())
+            return false;
+    }
+    if (kontrol && EkrandaGecersizTarihVar(kontrol))
+        return false;
+    return VarsayilanEditorDegeriGecerliMi(kontrol);
 }

@@ -30,9 +30,8 @@ struct TEditorKaydi
     QString Ipucu() const { return Metin.section(u'|', 1); }
 };
 
-// Once at program start, before any screen (later calls do nothing): registers the property classes and puts
-// the framework editors into the operation hook EditorDegeriGecerliMi (an invalid typed date or an incomplete
-// telephone number refuses the operations of its screen; other widgets keep the hook they had).
+// Once at program start, before any screen (later calls do nothing): registers the property classes. (The
+// framework editors' check is the operation hook's from the start: CerceveEditoruDegeriGecerliMi.)
 void EditorKayitlariniYap();
 
 // In registration order.

@@ -499,22 +499,20 @@ TMesajDugmesi MesajKutusuGoster(const QVariant &Mesaj, const QString &Baslik, TM
     return ek.Execute(metin, Baslik, Resim, Dugme, AktifDugme, MesajDetayi);
 }
 
-void VeritabaniMesajlariniBagla()
+int VeritabaniMesajiniGoster(const TVtMesaj &m)
 {
-    VeritabaniServisleri().VeritabaniMesajKancasi = [](const TVtMesaj &m) -> int {
-        const QStringList *ayrinti = m.Ayrinti.isEmpty() ? nullptr : &m.Ayrinti;
-        switch (m.Tur) {
-        case TVtMesajTuru::Soru:
-            return MesajKutusuGoster(m.Metin, m.Baslik, mrSoru, Dugmeler({dgEvet, dgHayir}), dgTanimsiz, ayrinti);
-        case TVtMesajTuru::Hata:
-            return MesajKutusuGoster(m.Metin, m.Baslik, mrHata, Dugmeler({dgTamam}), dgTanimsiz, ayrinti);
-        case TVtMesajTuru::Uyari:
-            return MesajKutusuGoster(m.Metin, m.Baslik, mrDikkat1, Dugmeler({dgTamam}), dgTanimsiz, ayrinti);
-        case TVtMesajTuru::Bilgi:
-            break;
-        }
-        return MesajKutusuGoster(m.Metin, m.Baslik, mrTamam1, Dugmeler({dgTamam}), dgTanimsiz, ayrinti);
-    };
+    const QStringList *ayrinti = m.Ayrinti.isEmpty() ? nullptr : &m.Ayrinti;
+    switch (m.Tur) {
+    case TVtMesajTuru::Soru:
+        return MesajKutusuGoster(m.Metin, m.Baslik, mrSoru, Dugmeler({dgEvet, dgHayir}), dgTanimsiz, ayrinti);
+    case TVtMesajTuru::Hata:
+        return MesajKutusuGoster(m.Metin, m.Baslik, mrHata, Dugmeler({dgTamam}), dgTanimsiz, ayrinti);
+    case TVtMesajTuru::Uyari:
+        return MesajKutusuGoster(m.Metin, m.Baslik, mrDikkat1, Dugmeler({dgTamam}), dgTanimsiz, ayrinti);
+    case TVtMesajTuru::Bilgi:
+        break;
+    }
+    return MesajKutusuGoster(m.Metin, m.Baslik, mrTamam1, Dugmeler({dgTamam}), dgTanimsiz, ayrinti);
 }
 
 // ---- The record-saved notice ----

@@ -16,6 +16,7 @@ class QKeyEvent;
 class QShowEvent;
 class QHideEvent;
 class QCloseEvent;
+struct TVtMesaj;
 
 // The framework's message box: every question and notice of the program goes through MesajKutusuGoster.
 
@@ -111,9 +112,10 @@ TMesajFormu_Sanal *MesajFormu();
 // The pictures of the box, 64 x 64, drawn by the program.
 QPixmap MesajResmi(TMesajResmi resim);
 
-// Binds the database layer's message hook to the box: a question asks yes/no ("Hayır" focused), an error, a
-// warning and a notice show one OK button; answers the button pressed.
-void VeritabaniMesajlariniBagla();
+// A message of the database layer in the box: a question asks yes/no ("Hayır" focused), an error, a warning and a
+// notice show one OK button; answers the button pressed. The program gives it to the database layer
+// (VeritabaniServisleri().VeritabaniMesajKancasi).
+int VeritabaniMesajiniGoster(const TVtMesaj &m);
 
 // The small borderless "Kayıt Tamamlandı" notice a screen flashes after a save; it closes by itself.
 class TKayitTamam_Sanal : public QWidget

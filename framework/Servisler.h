@@ -32,7 +32,13 @@ using THesapPlaniBaglaOlayi = std::function<void(TvxFilterHesapKoduProperties *P
 
 // The framework's own answers, which the members below start with.
 void VarsayilanDevamEdilebilirHata(const std::exception &hata);
+// a line edit with a validator and a spin box must hold acceptable input
 bool VarsayilanEditorDegeriGecerliMi(QWidget *kontrol);
+// the framework editors' check (an invalid typed date or an incomplete telephone number, or an invalid date on
+// the editor's screen), then the one above
+bool CerceveEditoruDegeriGecerliMi(QWidget *kontrol);
+// the dimming overlay over the main window
+void VarsayilanModalKarartma(bool goster);
 
 // What the framework needs of the main window, the reference-data module and the rest of the program above it.
 // The shell fills it once at start-up (shell/Kancalar.cpp, with the main window's and the data modules' own
@@ -58,13 +64,12 @@ struct TFrameworkServisleri
     std::function<void(TKayitGunluguBilgisi &KayitBilgisi)> KayitGunluguOlayi;
     // The continuable error dialog for an exception of a perform step; from the start the framework message box.
     std::function<void(const std::exception &hata)> DevamEdilebilirHataOlayi = VarsayilanDevamEdilebilirHata;
-    // Whether the focused editor (the one the user sees) holds a valid value before an operation starts; from the
-    // start a line edit with a validator and a spin box must hold acceptable input, the framework editors plug in.
-    std::function<bool(QWidget *kontrol)> EditorDegeriGecerliMi = VarsayilanEditorDegeriGecerliMi;
+    // Whether the focused editor (the one the user sees) holds a valid value before an operation starts.
+    std::function<bool(QWidget *kontrol)> EditorDegeriGecerliMi = CerceveEditoruDegeriGecerliMi;
     // The print-preview component's report printing; empty: printing does nothing.
     std::function<void(const TRaporYazdirmaIstegi &Istek)> RaporYazdirmaOlayi;
     // Shows (true) or hides (false) the dimming overlay over the main window.
-    std::function<void(bool goster)> ModalKarartmaOlayi;
+    std::function<void(bool goster)> ModalKarartmaOlayi = VarsayilanModalKarartma;
     // Where an exception that reached the event loop is shown (the shell's error dialog); empty: the message box
     // "HATA !".
     std::function<void(const std::exception &hata)> UygulamaHatasiOlayi;

@@ -62,23 +62,17 @@ void KumSaatiKapat()
 
 void CerceveBaslat()
 {
-    // The busy stack calls this once when it leaves depth 0 and once when it comes back, so the override-cursor
-    // stack stays balanced.
-    OrtakServisler().BeklemeImleciKancasi = [](int imlec) {
-        if (imlec == imlKumSaati)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else if (imlec == imlVarsayilan && QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-    };
-    VeritabaniMesajlariniBagla();
-    DosyaKontrolleriniBagla();
     EditorKayitlariniYap();
     TutarBicimleriniHazirla();
-    KarartmaOlayiniBagla();
     UsteAcilanFormlariKaydet();
-    BilesenServisleri().GridAktarimMesajKancasi = [](const QString &metin, const QString &baslik) {
-        MesajKutusuGoster(metin, baslik, mrDikkat1, Dugmeler({dgTamam}));
-    };
+}
+
+void BeklemeImleciniUygula(int imlec)
+{
+    if (imlec == imlKumSaati)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (imlec == imlVarsayilan && QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 // ---- Screen classes and the form list ----

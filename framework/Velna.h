@@ -37,9 +37,13 @@ public:
 
 // ---- Start-up ----
 
-// Once at program start, after the QApplication exists and before any screen: binds the busy stack's cursor to
-// the application's override cursor and the database layer's messages to the message box.
+// Once at program start, after the QApplication exists and before any screen: the editors' registry, the money
+// formats and the drop-down forms.
 void CerceveBaslat();
+// The busy stack's cursor as the application's override cursor. The stack calls it once when it leaves depth 0
+// and once when it comes back, so the override-cursor stack stays balanced; the program gives it to
+// OrtakServisler().BeklemeImleciKancasi.
+void BeklemeImleciniUygula(int imlec);
 
 // ---- Framework globals ----
 

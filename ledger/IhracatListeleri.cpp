@@ -655,7 +655,8 @@ bool YuklenilenKdvListesiHazirla(const QDate &Bas, const QDate &Bit, TYuklenilen
             y.DosyaTuru = s.DosyaTuru;
             y.DosyaTuruMetni = DosyaTuruBuyukAdi(s.DosyaTuru);
             y.Aciklama =
-                QStringList{s.BeyanTescilNo, s.DosyaAciklama, ParaMetni(s.FaturaBedeli), s.DosyaDovizCinsi}.join(u' ');
+                QStringList{s.BeyanTescilNo, s.DosyaAciklama, ParaMetni(s.FaturaBedeli, Bas.year()), s.DosyaDovizCinsi}
+                    .join(u' ');
             y.SatisFaturaNo = s.FaturaSeri.isEmpty() || s.FaturaNo.isEmpty() ? QString() : s.FaturaSeri + s.FaturaNo;
             const bool unvanli = !s.CariUnvani.isEmpty();
             y.Satici = (unvanli ? s.CariUnvani : s.BelgeAciklama).left(60);

@@ -276,6 +276,7 @@ void UygulamayiHazirla()
     GeciciArtiklariTemizle();
     // The framework's message box, busy cursor and exception hook serve the whole program from here on.
     CerceveBaslat();
+    CerceveKancalariniBagla();
     HataPenceresiniBagla();
     // Screens register their classes by name; the rights tree starts empty.
     VeriYoneticiSinifiniKaydet();

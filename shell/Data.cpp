@@ -17,6 +17,7 @@
 #include "framework/MesajKutusu.h"
 #include "shell/EskiVeriAktarimi.h"
 #include "shell/GizliDepo.h"
+#include "shell/Kancalar.h"
 #include "shell/Servisler.h"
 #include "shell/SinyalKapanisi.h"
 #include "shell/VarsayilanKayitlar.h"
@@ -103,7 +104,7 @@ TData::TData()
         return dbDataErrorRestoreConnect(h);
     };
     dbData.OnAfterRestoreConnect = [this](TVeritabani &) { dbDataAfterRestoreConnect(); };
-    VeritabaniServisleri().VeritabaniHataFiltresi = &TData::pFibErrorHandler1FIBErrorEvent;
+    VeriModuluKancalariniBagla(*this);
 }
 
 TVeritabani::TBaglantiKaybiKarari TData::dbDataLostConnect(const TVeritabaniHatasi &)
@@ -161,10 +162,7 @@ QString TData::TabloAciklamasi(const QString &TabloAdi)
 
 TData::~TData()
 {
-    using TFiltre = void (*)(TVeritabaniHatasi &);
-    if (const TFiltre *f = VeritabaniServisleri().VeritabaniHataFiltresi.target<TFiltre>();
-        f && *f == &TData::pFibErrorHandler1FIBErrorEvent)
-        VeritabaniServisleri().VeritabaniHataFiltresi = nullptr;
+    VeriModuluKancalariniCoz(*this);
     if (VarsayilanVeriTasarimi == &Tasarim)
         VarsayilanVeriTasarimi = nullptr;
     if (Data == this)
@@ -220,7 +218,7 @@ bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil
         VeriTabaniKlasoru = klasor;
     // The older record files of the firms resolve under the open database's folder.
     if (!VeriTabaniKlasoru.isEmpty()) {
-        TabloBilgisiKancalariniKur(VeriTabaniKlasoru);
+        TabloBilgisiKancalariniBagla(VeriTabaniKlasoru);
         VeriKlasoruAta(VeriTabaniKlasoru);
     }
     return sonuc;

@@ -24,6 +24,7 @@
 #include "shell/Form_Kullanicilar.h"
 #include "shell/GenelAyarlar.h"
 #include "shell/GizliDepo.h"
+#include "shell/Kancalar.h"
 #include "shell/Merkez.h"
 #include "shell/Servisler.h"
 #include "shell/SunucuAraclari.h"
@@ -124,7 +125,7 @@ void veriModulleriniOlustur()
 {
     veriModulunuOlustur();
     if (!memData)
-        new TmemData(qApp);
+        ReferansVerisiKancalariniBagla(*new TmemData(qApp));
 }
 
 // A local folder needs no server: the engine is embedded. "host:/path" or "host/port:/path" asks whether the
@@ -906,7 +907,7 @@ void TSplash::girisYap()
             return;
     }
     BicimleriHazirla();
-    Yetki::KomutYetkisiKancasiniKur();
+    KomutYetkisiKancasiniBagla();
     GirisSonucu = gsBasarili;
     if (Merkez()) {
         Merkez()->FormlariYukle();

@@ -25,17 +25,6 @@
 
 namespace {
 
-std::function<void(const std::exception &)> &OncekiDevamEdilebilirHata()
-{
-    static std::function<void(const std::exception &)> onceki;
-    return onceki;
-}
-bool &Bagli()
-{
-    static bool bagli = false;
-    return bagli;
-}
-
 // major.minor.build of the program, each part as a whole number.
 QString ProgramSurumu()
 {
@@ -184,25 +173,6 @@ void HataYakalayici(const std::exception &hata)
     }
     THataMesaji dialog(UygulamaAnaFormu());
     dialog.Show(hata);
-}
-
-void HataPenceresiniBagla()
-{
-    if (!Bagli()) {
-        OncekiDevamEdilebilirHata() = FrameworkServisleri().DevamEdilebilirHataOlayi;
-        Bagli() = true;
-    }
-    FrameworkServisleri().UygulamaHatasiOlayi = HataYakalayici;
-    FrameworkServisleri().DevamEdilebilirHataOlayi = HataYakalayici;
-}
-
-void HataPenceresiBaglantisiniKaldir()
-{
-    FrameworkServisleri().UygulamaHatasiOlayi = nullptr;
-    if (Bagli()) {
-        FrameworkServisleri().DevamEdilebilirHataOlayi = OncekiDevamEdilebilirHata();
-        Bagli() = false;
-    }
 }
 
 QString HataRaporuAdresi()

@@ -59,10 +59,7 @@ private:
 // box; anything else gets the error dialog, created for it and freed after it closes.
 void HataYakalayici(const std::exception &hata);
 
-// Binds the dialog to the application's exceptions and to the errors of operations (the continuable dialog).
-void HataPenceresiniBagla();
-// Gives both back to the framework's message box.
-void HataPenceresiBaglantisiniKaldir();
+// The dialog is bound to the framework's error hooks by shell/Kancalar.h (HataPenceresiniBagla).
 
 // Where the error reports are mailed: the installation's setting "Destek/HataRaporuAdresi".
 QString HataRaporuAdresi();

@@ -104,5 +104,6 @@ private:
 THizliErisim *HizliErisimiKur(TMerkez &Merkez);
 THizliErisim *HizliErisim(const TMerkez &Merkez);
 
-// The hint balloons of the help links become the control library's balloon; once, at start-up.
-void IpucuBalonunuBagla();
+// A hint balloon of the help links as the control library's balloon: at the control, or at the point without one.
+QWidget *IpucuBalonuGoster(const QString &Baslik, const QString &Metin, bool Modal, int Pozisyon, QWidget *Kontrol,
+                           const QPoint &Nokta);

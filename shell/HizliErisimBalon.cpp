@@ -2,15 +2,12 @@
 // which name the balloon positions too.
 #include "components/kontroller/Balon.h"
 #include "framework/arayuz/NesneBalonu.h"
-#include "framework/arayuz/Servisler.h"
 #include "shell/HizliErisim.h"
 
-void IpucuBalonunuBagla()
+QWidget *IpucuBalonuGoster(const QString &Baslik, const QString &Metin, bool Modal, int Pozisyon, QWidget *Kontrol,
+                           const QPoint &Nokta)
 {
-    BilesenServisleri().IpucuBalonuKancasi = [](const QString &Baslik, const QString &Metin, bool Modal, int Pozisyon,
-                                                QWidget *Kontrol, const QPoint &Nokta) -> QWidget * {
-        if (Kontrol)
-            return TIpucuBalonu::Goster(Baslik, Metin, Modal, TNesneBalonPozisyonu(Pozisyon), Kontrol);
-        return TIpucuBalonu::GosterKonumda(Baslik, Metin, Modal, Nokta);
-    };
+    if (Kontrol)
+        return TIpucuBalonu::Goster(Baslik, Metin, Modal, TNesneBalonPozisyonu(Pozisyon), Kontrol);
+    return TIpucuBalonu::GosterKonumda(Baslik, Metin, Modal, Nokta);
 }

@@ -20,6 +20,7 @@
 #include "components/ribbon/OzelPanel.h"
 #include "database/Ayarlar.h"
 #include "database/Firma.h"
+#include "database/FirebirdVDB.h"
 #include "database/FisIslemleri.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/Servisler.h"
@@ -33,13 +34,18 @@
 #include "firms/EskiVersiyonAktarim.h"
 #include "firms/FirmaBilgileri.h"
 #include "firms/Servisler.h"
+#include "firms/firma/TabloBilgisi.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/Servisler.h"
+#include "framework/DosyaKontrolleri.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/Servisler.h"
 #include "framework/TemelFormlar.h"
+#include "framework/arayuz/Servisler.h"
+#include "framework/vxHesapKoduArama.h"
 #include "framework/Velna.h"
+#include "framework/VeriBaglantisi.h"
 #include "framework/VelnaProje.h"
 #include "declarations/portal/EBeyanname.h"
 #include "ledger/ekran/BilancoKapanisi.h"
@@ -62,6 +68,8 @@
 #include "records/kayitlar/BuroTahakkuklari.h"
 #include "records/kayitlar/Servisler.h"
 #include "records/kayitlar/VergiTakip.h"
+#include "records/kodlar/DilimliVergi.h"
+#include "records/kodlar/GenelYordamlar.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "records/kodlar/Servisler.h"
 #include "records/referans/Servisler.h"
@@ -81,9 +89,12 @@
 #include "shell/Form_KullaniciGruplari.h"
 #include "shell/GenelAyarlar.h"
 #include "shell/GizliDepo.h"
+#include "shell/HataPenceresi.h"
 #include "shell/HesapMakinesi.h"
 #include "shell/HizliErisim.h"
 #include "shell/Merkez.h"
+#include "shell/Merkez_Aramalar.h"
+#include "shell/Merkez_Tuslar.h"
 #include "shell/Proje.h"
 #include "shell/SurumKontrol.h"
 #include "shell/Tema.h"
@@ -194,10 +205,20 @@ bool internetBaglantisiVar()
 
 } // namespace
 
+void CerceveKancalariniBagla()
+{
+    OrtakServisler().BeklemeImleciKancasi = BeklemeImleciniUygula;
+    VeritabaniServisleri().VeritabaniMesajKancasi = VeritabaniMesajiniGoster;
+    VeritabaniServisleri().DosyaKontrolleriniBul = DosyaKontrolleriniBul;
+    BilesenServisleri().GridAktarimMesajKancasi = [](const QString &metin, const QString &baslik) {
+        MesajKutusuGoster(metin, baslik, mrDikkat1, Dugmeler({dgTamam}));
+    };
+}
+
 void ProgramKancalariniBagla()
 {
     // ---- common: the working year, the busy stack's notice, the desktop, the stopwatch ----
-    // (the busy cursor is the framework's start-up's)
+    // (the busy cursor is the framework's, CerceveKancalariniBagla)
     TOrtakServisler &ortak = OrtakServisler();
     // Every year-dependent routine works in the current firm's year; before a firm is chosen, in this year.
     ortak.CalismaYiliKancasi = [] { return Firma.Yil > 0 ? int(Firma.Yil) : QDate::currentDate().year(); };
@@ -218,7 +239,7 @@ void ProgramKancalariniBagla()
     AgServisleri().KurulumSirriOku = [](const QString &anahtar) { return KurulumSirriOku(anahtar); };
 
     // ---- database: the voucher deletions are the posting service's, the one writer of the books ----
-    // (the message box is the framework's start-up's, the control finder too; the record files' tables the data
+    // (the message box is the framework's, the control finder too; the record files' tables the data
     // module's, the reference look-ups the reference module's, the error filter the data module's)
     TVeritabaniServisleri &veritabani = VeritabaniServisleri();
     veritabani.MuhasebeFisiSilKancasi = [](const QString &firma, qint32 yil, Currency fisNo) {
@@ -248,8 +269,8 @@ void ProgramKancalariniBagla()
     };
 
     // ---- the basic controls: the help links' balloons are the control library's ----
-    // (the grid export's notice is the framework's start-up's)
-    IpucuBalonunuBagla();
+    // (the grid export's notice is the framework's)
+    BilesenServisleri().IpucuBalonuKancasi = IpucuBalonuGoster;
 
     // ---- framework: a base form shown or hidden reaches the window through the navigator, so its notice does
     // nothing; the grid look of new screens ----
@@ -278,7 +299,7 @@ void ProgramKancalariniBagla()
     // a reader that needs it says so rather than report no premiums.
     KayitlarServisleri().KDVOdenecekKancasi = [](qint32 yil, const QString &firmaKodu, const QString &, bool bilanco,
                                                  bool ucAylik, int donem) -> std::optional<Currency> {
-        return kdvbeyan::KDVOdenecekOku(yil, firmaKodu, bilanco, ucAylik, donem);
+        return kdvbeyan::KDVOdenecekOku(GecerliCalismaBaglami().Firmasi(firmaKodu, yil), bilanco, ucAylik, donem);
     };
     KayitlarServisleri().AylikPrimToplamlariKancasi =
         [](const QString &, qint32, const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
@@ -590,4 +611,188 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     GenelAyarlarKomutunuBagla(Merkez);
     SurumKontroluBagla(Merkez);
     // The commands of what is not ready yet are disabled when the working window that shows them is built.
+}
+
+void MerkezinIslemKancalariniBagla(TMerkez &Merkez)
+{
+    TMerkez *m = &Merkez;
+    TFrameworkServisleri &f = FrameworkServisleri();
+    f.IslemBasladiOlayi = [m](TIslem *Islem) { m->IslemBasladi(Islem); };
+    f.IslemBittiOlayi = [m](TIslem *Islem) { m->IslemSonlandi(Islem); };
+    f.IslemIlerlemeOlayi = [m](TIslem *Islem, const QString &Aciklama, double Pozisyon) {
+        m->IslemIlerledi(Islem, Aciklama, Pozisyon);
+    };
+    f.IslemIlerlemeSayisiOlayi = [m](TIslem *, double Deger) { m->IlerlemeEnBuyuguAyarla(Deger); };
+    f.KayitGunluguOlayi = [m](TKayitGunluguBilgisi &KayitBilgisi) { m->KayitGunluguYaz(KayitBilgisi); };
+}
+
+void MerkezinIslemKancalariniCoz()
+{
+    TFrameworkServisleri &f = FrameworkServisleri();
+    f.IslemBasladiOlayi = nullptr;
+    f.IslemBittiOlayi = nullptr;
+    f.IslemIlerlemeOlayi = nullptr;
+    f.IslemIlerlemeSayisiOlayi = nullptr;
+    f.KayitGunluguOlayi = nullptr;
+}
+
+void MerkezinKomutKancalariniBagla()
+{
+    FrameworkServisleri().DugmeIslemiKisayolu = [](TvxDugmeIslem islem) {
+        return Merkez() ? DugmeIslemiToShortCut(*Merkez(), islem) : QKeySequence();
+    };
+}
+
+void MerkezinBaglamKancalariniBagla(TMerkez &Merkez)
+{
+    TMerkez *m = &Merkez;
+    TFrameworkServisleri &f = FrameworkServisleri();
+    f.FirmaBilgisiAl = [](TvxFirmaBilgisi &Bilgi) {
+        Bilgi.FirmaKodu = Firma.GercekKod;
+        Bilgi.Yil = Firma.Yil;
+    };
+    f.YeniHesapAcOlayi = HesapKoduYeniHesapKancasi;
+    f.KimlikNoKartiAcOlayi = KimlikNoYeniKayitKancasi;
+    f.HesapKoduDugmeOlayi = HesapKoduDugmeKancasi;
+    f.KimlikNoDugmeOlayi = KimlikNoDugmeKancasi;
+    KomutYetkisiKancasiniBagla();
+
+    // the picker exists only once the login is confirmed
+    TFirmaEkranlariServisleri &firmalar = FirmaEkranlariServisleri();
+    firmalar.FirmaListesiOturumKancasi = [] { return OturumAcik; };
+    firmalar.FirmaListesiYeniFirmaKancasi = [m] {
+        QAction *a = m->Aksiyon(QStringLiteral("actBuro_YeniFirma"));
+        if (!a && m->Proje)
+            a = m->Proje->MenuAksiyonu(QStringLiteral("actBuro_YeniFirma"));
+        if (a)
+            m->AksiyonTetiklendi(a);
+    };
+    firmalar.CalisilanFirmaYapKancasi = [m](const QString &FirmaKodu, int Yil, const QString &SubeKodu) {
+        m->FirmaSec(FirmaKodu, Yil, SubeKodu);
+    };
+}
+
+void TabloBilgisiKancalariniBagla(const QString &veriKlasoru, const TVeriTAsarimi *tasarim)
+{
+    VeritabaniServisleri().TabloBilgisiBul = [veriKlasoru](const QString &dosyaAdi, TFDBTabloBilgisi &bilgi) {
+        TabloBilgisiniBul(veriKlasoru, dosyaAdi, bilgi);
+    };
+    VeritabaniServisleri().AlanIndeksiDoldur = [tasarim](const QString &tabloAdi, TFDBAlanIndeksi &indeks) {
+        AlanIndeksiniDoldur(tasarim ? tasarim : VarsayilanVeriTasarimi, tabloAdi, indeks);
+    };
+}
+
+namespace {
+
+void referansVerisiKancalariniCoz()
+{
+    VeritabaniServisleri().ReferansTablosu = nullptr;
+    VeritabaniServisleri().VergiDairesiAdindanBul = nullptr;
+    VeritabaniServisleri().TCVergiListesiniYenile = nullptr;
+    KodlarServisleri().GelirVergisiTarifesiKancasi = {};
+    KodlarServisleri().DamgaVergisiKancasi = {};
+}
+
+} // namespace
+
+void ReferansVerisiKancalariniBagla(TmemData &Modul)
+{
+    TmemData *m = &Modul;
+    // the module that bound the hooks last; only its end takes them away
+    static QObject *baglayan = nullptr;
+    baglayan = m;
+    QObject::connect(m, &QObject::destroyed, [](QObject *giden) {
+        if (giden == baglayan) {
+            baglayan = nullptr;
+            referansVerisiKancalariniCoz();
+        }
+    });
+
+    VeritabaniServisleri().ReferansTablosu = [m](const QString &ad) { return m->ReferansTablosuSatirlari(ad); };
+    VeritabaniServisleri().VergiDairesiAdindanBul = TmemData::VergiDairesiAdindanBul;
+    VeritabaniServisleri().TCVergiListesiniYenile = [m] { m->TCVergiListesiniYenile(); };
+    KodlarServisleri().GelirVergisiTarifesiKancasi = [m] { return m->GelirVergisiTarifesi(); };
+    KodlarServisleri().DamgaVergisiKancasi = [m] { return m->DamgaVergisiSatirlari(); };
+    // the screens' account and identity look-ups follow the module through ReferansServisleri().AramalariBaglaOlayi
+}
+
+void ReferansAramalariniBagla(TmemData *Modul)
+{
+    TFrameworkServisleri &s = FrameworkServisleri();
+    if (!Modul) {
+        s.MuhasebeHesapBilgisiOlayi = nullptr;
+        s.IsletmeHesapBilgisiOlayi = nullptr;
+        s.MuhasebeHesapPlaniBaglaOlayi = nullptr;
+        s.IsletmeHesapPlaniBaglaOlayi = nullptr;
+        s.KimlikNoBilgisiOlayi = nullptr;
+        s.KimlikNoListesiBaglaOlayi = nullptr;
+        return;
+    }
+    s.MuhasebeHesapBilgisiOlayi = [Modul](const QString &k, const QString &f, int y, VxHesapPlaniHesapBilgisi &b) {
+        Modul->MuhasebeHesapKoduBilgisi(k, f, y, b);
+    };
+    s.IsletmeHesapBilgisiOlayi = [Modul](const QString &k, const QString &f, int y, VxHesapPlaniHesapBilgisi &b) {
+        Modul->IsletmeHesapKoduBilgisi(k, f, y, b);
+    };
+    s.MuhasebeHesapPlaniBaglaOlayi = [Modul](TvxFilterHesapKoduProperties *p) { MuhasebeHesapLookupAyarla(*Modul, p); };
+    s.IsletmeHesapPlaniBaglaOlayi = [Modul](TvxFilterHesapKoduProperties *p) { IsletmeHesapLookupAyarla(*Modul, p); };
+    s.KimlikNoBilgisiOlayi = [Modul](const QString &no, VxKimlikNoBilgisi &b) { Modul->vxKimlikNoFunction(no, b); };
+    s.KimlikNoListesiBaglaOlayi = [Modul](TvxFilterKimlikNoProperties *p) { KimlikNoLookupAyarla(*Modul, p); };
+}
+
+void VeriModuluKancalariniBagla(TData &)
+{
+    VeritabaniServisleri().VeritabaniHataFiltresi = &TData::pFibErrorHandler1FIBErrorEvent;
+}
+
+void VeriModuluKancalariniCoz(TData &)
+{
+    // only the module's own filter: a test's or a later module's stays
+    using TFiltre = void (*)(TVeritabaniHatasi &);
+    if (const TFiltre *f = VeritabaniServisleri().VeritabaniHataFiltresi.target<TFiltre>();
+        f && *f == &TData::pFibErrorHandler1FIBErrorEvent)
+        VeritabaniServisleri().VeritabaniHataFiltresi = nullptr;
+}
+
+namespace {
+
+// What the recoverable-error hook held before the error window took it.
+struct THataBaglantisi
+{
+    std::function<void(const std::exception &)> Onceki;
+    bool Bagli = false;
+};
+
+THataBaglantisi &hataBaglantisi()
+{
+    static THataBaglantisi b;
+    return b;
+}
+
+} // namespace
+
+void HataPenceresiniBagla()
+{
+    THataBaglantisi &b = hataBaglantisi();
+    if (!b.Bagli) {
+        b.Onceki = FrameworkServisleri().DevamEdilebilirHataOlayi;
+        b.Bagli = true;
+    }
+    FrameworkServisleri().UygulamaHatasiOlayi = HataYakalayici;
+    FrameworkServisleri().DevamEdilebilirHataOlayi = HataYakalayici;
+}
+
+void HataPenceresiBaglantisiniKaldir()
+{
+    FrameworkServisleri().UygulamaHatasiOlayi = nullptr;
+    THataBaglantisi &b = hataBaglantisi();
+    if (b.Bagli) {
+        FrameworkServisleri().DevamEdilebilirHataOlayi = b.Onceki;
+        b.Bagli = false;
+    }
+}
+
+void KomutYetkisiKancasiniBagla()
+{
+    FrameworkServisleri().KomutYetkisiVarMi = Yetki::KomutYetkisi;
 }

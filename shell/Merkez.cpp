@@ -25,6 +25,7 @@
 #include "rates/ekran/Form_DovizKurlari.h"
 #include "shell/Baslangic.h"
 #include "shell/DovizTakvimi.h"
+#include "shell/Kancalar.h"
 #include "shell/Proje.h"
 
 #include <QAbstractItemView>
@@ -376,7 +377,7 @@ TMerkez::TMerkez(QWidget *parent) : QMainWindow(parent)
     dxNavBar1->OlculeriAta(EkranOlcegiUygula(14), EkranOlcegiUygula(3));
 
     CalismaEkranStili = 0;
-    IslemKancalariniKur();
+    MerkezinIslemKancalariniBagla(*this);
 
     // Ayar1: made before the navigator, whose screens take it as they open.
     Ayar1 = new TAyarBileseni(this);
@@ -472,11 +473,7 @@ TMerkez::~TMerkez()
 {
     if (merkezPenceresi == this) {
         merkezPenceresi = nullptr;
-        FrameworkServisleri().IslemBasladiOlayi = nullptr;
-        FrameworkServisleri().IslemBittiOlayi = nullptr;
-        FrameworkServisleri().IslemIlerlemeOlayi = nullptr;
-        FrameworkServisleri().IslemIlerlemeSayisiOlayi = nullptr;
-        FrameworkServisleri().KayitGunluguOlayi = nullptr;
+        MerkezinIslemKancalariniCoz();
     }
     if (TemelFormCalismaAlani == tabCalismaAlani)
         TemelFormCalismaAlani = nullptr;
@@ -1122,19 +1119,6 @@ QImage TMerkez::GorevResmi() const
 }
 
 // ---- Operation feedback ----
-
-void TMerkez::IslemKancalariniKur()
-{
-    FrameworkServisleri().IslemBasladiOlayi = [this](TIslem *Islem) { IslemBasladi(Islem); };
-    FrameworkServisleri().IslemBittiOlayi = [this](TIslem *Islem) { IslemSonlandi(Islem); };
-    FrameworkServisleri().IslemIlerlemeOlayi = [this](TIslem *Islem, const QString &Aciklama, double Pozisyon) {
-        IslemIlerledi(Islem, Aciklama, Pozisyon);
-    };
-    FrameworkServisleri().IslemIlerlemeSayisiOlayi = [this](TIslem *, double Deger) { IlerlemeEnBuyuguAyarla(Deger); };
-    FrameworkServisleri().KayitGunluguOlayi = [this](TKayitGunluguBilgisi &KayitBilgisi) {
-        KayitGunluguYaz(KayitBilgisi);
-    };
-}
 
 void TMerkez::KayitGunluguYaz(TKayitGunluguBilgisi &KayitBilgisi)
 {

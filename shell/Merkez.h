@@ -209,7 +209,6 @@ private:
     void UygulamaMenusunuOlustur();
     void DurumCubugunuOlustur();
     void DoklariOlustur();
-    void IslemKancalariniKur();
     QWidget *DurumPaneli(int Indeks) const;
     QString fIslemOncesiDurumMetni;
     bool fIslemBaslangiciGoruldu = false;

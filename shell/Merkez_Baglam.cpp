@@ -42,6 +42,8 @@
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "records/referans/memData.h"
 #include "shell/Data.h"
+#include "shell/Kancalar.h"
+#include "shell/Merkez_Aramalar.h"
 #include "shell/Proje.h"
 #include "shell/Yetkiler.h"
 
@@ -165,6 +167,8 @@ int hesapDefteri(const TvxFilterHesapKoduProperties *p)
     }
 }
 
+} // namespace
+
 // The lookups' new-account hook: the typed code is opened in the chart of the lookup's book.
 bool HesapKoduYeniHesapKancasi(TvxFilterHesapKodu *Sender, QString &Kod)
 {
@@ -266,7 +270,6 @@ bool KimlikNoYeniKayitKancasi(QObject *, const QString &KimlikNo)
     return m && m->Servisler.CariHesapEkleKancasi && m->Servisler.CariHesapEkleKancasi(KimlikNo);
 }
 
-} // namespace
 
 // ---- Creation ----
 
@@ -276,32 +279,13 @@ void TMerkez::BaglamiHazirla()
     if (VarsayilanBaslik.isEmpty())
         VarsayilanBaslik = windowTitle();
 
-    // Framework hooks: firm information for the duplicate checks, the lookups' new-account and new-record
-    // openings, the screen commands' rights and the money fields' calculator.
-    FrameworkServisleri().FirmaBilgisiAl = [](TvxFirmaBilgisi &Bilgi) {
-        Bilgi.FirmaKodu = Firma.GercekKod;
-        Bilgi.Yil = Firma.Yil;
-    };
-    FrameworkServisleri().YeniHesapAcOlayi = HesapKoduYeniHesapKancasi;
-    FrameworkServisleri().KimlikNoKartiAcOlayi = KimlikNoYeniKayitKancasi;
-    FrameworkServisleri().HesapKoduDugmeOlayi = HesapKoduDugmeKancasi;
-    FrameworkServisleri().KimlikNoDugmeOlayi = KimlikNoDugmeKancasi;
-    Yetki::KomutYetkisiKancasiniKur();
     Servisler.ParaAlaniHesapMakinesiKancasi = [this](QWidget *Editor, const QString &Metin) {
         ParaAlaniHesapla(Metin, Editor);
     };
 
-    // The commands' ways into the working context; the picker exists only once the login is confirmed.
-    FirmaEkranlariServisleri().FirmaListesiOturumKancasi = [] { return OturumAcik; };
-    FirmaEkranlariServisleri().FirmaListesiYeniFirmaKancasi = [this] {
-        QAction *a = Aksiyon(QStringLiteral("actBuro_YeniFirma"));
-        if (!a && Proje)
-            a = Proje->MenuAksiyonu(QStringLiteral("actBuro_YeniFirma"));
-        if (a)
-            AksiyonTetiklendi(a);
-    };
-    FirmaEkranlariServisleri().CalisilanFirmaYapKancasi =
-        [this](const QString &FirmaKodu, int Yil, const QString &SubeKodu) { FirmaSec(FirmaKodu, Yil, SubeKodu); };
+    // Framework hooks: firm information for the duplicate checks, the lookups' new-account and new-record
+    // openings, the screen commands' rights; the commands' ways into the working context.
+    MerkezinBaglamKancalariniBagla(*this);
     Servisler.FirmaSecimKancasi = [](int ListeTipi, QString &FirmaKodu) {
         TFirmaListesi_Sanal *liste = FirmaListesiFormunuAl();
         if (!liste)

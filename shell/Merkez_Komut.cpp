@@ -199,9 +199,7 @@ void TMerkez::KomutlariBagla()
     UygulamaMenusunuBagla();
     BakimIslemleriniBagla();
     TuslariUygula();
-    FrameworkServisleri().DugmeIslemiKisayolu = [](TvxDugmeIslem islem) {
-        return Merkez() ? DugmeIslemiToShortCut(*Merkez(), islem) : QKeySequence();
-    };
+    MerkezinKomutKancalariniBagla();
 }
 
 void TMerkez::AksiyonuKancayaBagla(QAction *Action)

@@ -575,9 +575,4 @@ bool KomutYetkisi(TVelnaForm *form, TKullanilanKomut komut)
     return false;
 }
 
-void KomutYetkisiKancasiniKur()
-{
-    FrameworkServisleri().KomutYetkisiVarMi = KomutYetkisi;
-}
-
 } // namespace Yetki

@@ -203,8 +203,7 @@ TYetkiOgesi *FormunYetkisi(TVelnaForm *form);
 bool KomutIzinli(const TEkranYetkiDegerleri &degerler, TKullanilanKomut komut);
 // The rights hook of the form controller: refuses with a notice when the user's rights forbid the command.
 bool KomutYetkisi(TVelnaForm *form, TKullanilanKomut komut);
-// Installs KomutYetkisi as the controller's hook; the shell calls it at login.
-void KomutYetkisiKancasiniKur();
+// (bound as the controller's hook by shell/Kancalar.h, KomutYetkisiKancasiniBagla)
 
 // A yes/no right value: "1", "true", "-1" or true yes, "0", "false" or false no; none when it does not decide
 // (null, "22222").

@@ -56,6 +56,14 @@ std::optional<Currency> KDVOdenecekOku(qint32 yil, const QString &firmaKodu, boo
     return ucAylik ? b.UcAylik(donem).Tablo5_OdenecekKDV : b.Aylik(donem).Tablo5_OdenecekKDV;
 }
 
+std::optional<Currency> KDVOdenecekOku(const TCalismaBaglami &Baglam, bool bilancoEsasli, bool ucAylik, int donem)
+{
+    if (donem < 1 || donem > (ucAylik ? 4 : 12))
+        return std::nullopt;
+    TKDVBeyannamesi b(Baglam, bilancoEsasli);
+    return ucAylik ? b.UcAylik(donem).Tablo5_OdenecekKDV : b.Aylik(donem).Tablo5_OdenecekKDV;
+}
+
 // ---- TKDVAyi ----
 
 TKDVAyi::TKDVAyi() : TKDVDonemTablolari(3) {}
@@ -97,10 +105,10 @@ QDate aySonu(qint32 yil, int ay)
 }
 
 // The rows of the firm's year in a book, each dated within a month; the query's first column is the date.
-void yilinSatirlari(const QString &tablo, const QString &sql, const QString &firmaKodu, qint32 yil,
-                    const std::function<void(TSorgu *q, const QDate &tarih, int ay)> &satir)
+void yilinSatirlari(TVeriTAsarimi *tasarim, const QString &tablo, const QString &sql, const QString &firmaKodu,
+                    qint32 yil, const std::function<void(TSorgu *q, const QDate &tarih, int ay)> &satir)
 {
-    TSorguCalistir r(tablo, dtQuery);
+    TSorguCalistir r(tablo, dtQuery, nullptr, tasarim);
     r.Ekle(sql);
     r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
     r.ParamByName(u"YIL"_s).SetValue(yil);
@@ -152,8 +160,19 @@ Currency TKDVBeyannamesi::KDVYuvarla(Currency Tutar) const
     return kdvortak::KDVYuvarla(Tutar, fAdim, fYil);
 }
 
-TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool BilancoyaTabi) : fYil(Yil)
+TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool BilancoyaTabi)
 {
+    olustur(Yil, FirmaKodu, BilancoyaTabi);
+}
+
+TKDVBeyannamesi::TKDVBeyannamesi(const TCalismaBaglami &Baglam, bool BilancoyaTabi) : fTasarim(Baglam.VeriTasarimi)
+{
+    olustur(Baglam.Yil, Baglam.FirmaKodu.trimmed(), BilancoyaTabi);
+}
+
+void TKDVBeyannamesi::olustur(qint32 Yil, const QString &FirmaKodu, bool BilancoyaTabi)
+{
+    fYil = Yil;
     for (int m = 1; m <= 12; ++m) {
         fAylik[m] = std::make_unique<TKDVAyi>();
         fAylik[m]->ParaYili = Yil;
@@ -165,7 +184,7 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool Bila
 
     // the firm's VAT settings
     {
-        const kdvortak::TKDVFirmaAyarlari f = kdvortak::KDVFirmaAyarlariOku(FirmaKodu, Yil);
+        const kdvortak::TKDVFirmaAyarlari f = kdvortak::KDVFirmaAyarlariOku(FirmaKodu, Yil, fTasarim);
         fKrediKod1 = f.KrediKod1;
         fKrediKod2 = f.KrediKod2;
         fOncekiYilDevreden = f.OncekiYilDevreden;
@@ -175,7 +194,7 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool Bila
     }
 
     // the certified document series
-    Seriler = KDVBelgeSerileriOku(FirmaKodu, Yil);
+    Seriler = KDVBelgeSerileriOku(FirmaKodu, Yil, fTasarim);
 
     // the rates in force start both rate tables, month by month, in ascending order
     for (int m = 1; m <= 12; ++m)
@@ -185,7 +204,7 @@ TKDVBeyannamesi::TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool Bila
     // the figures stored with each period's return: the first record of a period counts
     QHash<int, TDonemKaydi> kayitlar;
     {
-        TSorguCalistir r(u"PEL_BYN_KDV"_s, dtQuery);
+        TSorguCalistir r(u"PEL_BYN_KDV"_s, dtQuery, nullptr, fTasarim);
         r.Ekle(u"SELECT DONEM, IADEISTEMIYORUM, TABLO7KDV1, TABLO7KDV2, TABLO7KDV3, TABLO7KDV4, TABLO7KDV5, "
                "TABLO8KDV1, TABLO8KDV2, TABLO8KDV3, TABLO8KDV4, TABLO8KDV5, TABLO10KDV1, TABLO10KDV2, "_s +
                KDVBelgeAdediSutunlari().join(u", "_s) +
@@ -300,7 +319,7 @@ void TKDVBeyannamesi::muhasebeSatirlariniOku(const QString &firmaKodu)
 
     const QString sorgu = u"SELECT TARIH, HESAP_KODU, BORC, ALACAK, FIS_TIPI, ACIKLAMA, VERGI_TC_NO FROM PEL_MUH_FIS "
                           "WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL"_s;
-    yilinSatirlari(u"PEL_MUH_FIS"_s, sorgu, firmaKodu, fYil, [&](TSorgu *q, const QDate &tarih, int ay) {
+    yilinSatirlari(fTasarim, u"PEL_MUH_FIS"_s, sorgu, firmaKodu, fYil, [&](TSorgu *q, const QDate &tarih, int ay) {
         const QString kod = q->Value(1).toString().trimmed();
         const Currency borc = DegeriParayaCevir(q->Value(2));
         const Currency alacak = DegeriParayaCevir(q->Value(3));
@@ -415,7 +434,7 @@ void TKDVBeyannamesi::isletmeSatirlariniOku(const QString &firmaKodu)
 
     const QString sorgu = u"SELECT TARIH, FIS_TURU, HESAP_KODU, ACIKLAMA, TUTAR, KDV, EVRAK_NO, VERGI_TC_NO, KREDILI "
                           "FROM PEL_ISL_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s;
-    yilinSatirlari(u"PEL_ISL_FIS"_s, sorgu, firmaKodu, fYil, [&](TSorgu *q, const QDate &tarih, int ay) {
+    yilinSatirlari(fTasarim, u"PEL_ISL_FIS"_s, sorgu, firmaKodu, fYil, [&](TSorgu *q, const QDate &tarih, int ay) {
         const int fisTuru = DegeriTamsayiyaCevir(q->Value(1));
         const QString kod = q->Value(2).toString().trimmed();
         const Currency tutar = DegeriParayaCevir(q->Value(4));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "database/CalismaBaglami.h"
 #include "vat/KDVBeyanOrtak.h"
 
 #include <QDate>
@@ -50,6 +51,8 @@ public:
     // with bilancoyaTabi, else the single-entry book) and finishes every month and quarter. Database errors reach
     // the caller.
     TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, bool BilancoyaTabi);
+    // The same for the context's firm and year, read through the context's schema component (its database).
+    TKDVBeyannamesi(const TCalismaBaglami &Baglam, bool BilancoyaTabi);
 
     TBeyannameDonemi DonemTuru = bdAylik;
     // 1..12 and 1..4; index 0 unused.
@@ -66,7 +69,11 @@ private:
     void muhasebeSatirlariniOku(const QString &firmaKodu);
     void isletmeSatirlariniOku(const QString &firmaKodu);
 
-    qint32 fYil;
+    void olustur(qint32 Yil, const QString &FirmaKodu, bool BilancoyaTabi);
+
+    qint32 fYil = 0;
+    // null: the program's default one
+    TVeriTAsarimi *fTasarim = nullptr;
     qint64 fAdim = 1;
     QString fKrediKod1, fKrediKod2;
     Currency fOncekiYilDevreden;
@@ -81,5 +88,7 @@ int AyinCeyregi(int ay);
 // any other period. Database errors reach the caller.
 std::optional<Currency> KDVOdenecekOku(qint32 yil, const QString &firmaKodu, bool bilancoEsasli, bool ucAylik,
                                        int donem);
+// The same for the context's firm and year.
+std::optional<Currency> KDVOdenecekOku(const TCalismaBaglami &Baglam, bool bilancoEsasli, bool ucAylik, int donem);
 
 } // namespace kdvbeyan

@@ -500,10 +500,10 @@ void TKDVDonemTablolari::Sonuclar(Currency indirimliKDV, Currency oncekiKumulati
     Tablo6_ToplamHizmetKumulatif = oncekiKumulatif + Tablo6_ToplamHizmetTutari;
 }
 
-TKDVFirmaAyarlari KDVFirmaAyarlariOku(const QString &firmaKodu, qint32 yil)
+TKDVFirmaAyarlari KDVFirmaAyarlariOku(const QString &firmaKodu, qint32 yil, TVeriTAsarimi *tasarim)
 {
     TKDVFirmaAyarlari a;
-    TSorguCalistir r(u"PEL_FIRMA_BILGILERI"_s, dtQuery);
+    TSorguCalistir r(u"PEL_FIRMA_BILGILERI"_s, dtQuery, nullptr, tasarim);
     r.Ekle(u"SELECT KDV_BEY_KREDILI_HES_KOD1, KDV_BEY_KREDILI_HES_KOD2, ONCEKI_YILDAN_DEV_KDV, KDV_YUVARLA, "
            "KDV_BEYANNAMESI FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL ORDER BY ID"_s);
     r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
@@ -520,10 +520,10 @@ TKDVFirmaAyarlari KDVFirmaAyarlariOku(const QString &firmaKodu, qint32 yil)
     return a;
 }
 
-QList<TKDVBelgeSerisi> KDVBelgeSerileriOku(const QString &firmaKodu, qint32 yil)
+QList<TKDVBelgeSerisi> KDVBelgeSerileriOku(const QString &firmaKodu, qint32 yil, TVeriTAsarimi *tasarim)
 {
     QList<TKDVBelgeSerisi> l;
-    TSorguCalistir r(u"PEL_ONAYLI_BELGELER"_s, dtQuery);
+    TSorguCalistir r(u"PEL_ONAYLI_BELGELER"_s, dtQuery, nullptr, tasarim);
     r.Ekle(u"SELECT CINSI, SERI, ILK_NO, SON_NO FROM PEL_ONAYLI_BELGELER WHERE FIRMA_KODU=:FIRMA_KODU AND "
            "YIL=:YIL ORDER BY ID"_s);
     r.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);

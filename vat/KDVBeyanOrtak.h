@@ -15,6 +15,8 @@
 // What the year model (kdvbeyan) and the period model (kdvbeyanyeni) of the VAT return compute alike: the value
 // shapes, the arithmetic and rounding, the adders of the return's tables and the steps that finish one period.
 // Each model keeps its own namespace and its own reading of the books; only this logic is one.
+class TVeriTAsarimi;
+
 namespace kdvortak {
 
 // An amount a book line may not carry: no value is "not given" (never a magic negative number).
@@ -205,10 +207,10 @@ struct TKDVFirmaAyarlari
     bool UcAylik = false;
 };
 // Database errors reach the caller.
-TKDVFirmaAyarlari KDVFirmaAyarlariOku(const QString &firmaKodu, qint32 yil);
+TKDVFirmaAyarlari KDVFirmaAyarlariOku(const QString &firmaKodu, qint32 yil, TVeriTAsarimi *tasarim = nullptr);
 
 // The firm's approved document series of the year (PEL_ONAYLI_BELGELER) with a kind; a series without a last
 // number runs to the end. Database errors reach the caller.
-QList<TKDVBelgeSerisi> KDVBelgeSerileriOku(const QString &firmaKodu, qint32 yil);
+QList<TKDVBelgeSerisi> KDVBelgeSerileriOku(const QString &firmaKodu, qint32 yil, TVeriTAsarimi *tasarim = nullptr);
 
 } // namespace kdvortak

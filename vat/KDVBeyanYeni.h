@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Currency.h"
+#include "database/CalismaBaglami.h"
 #include "vat/KDVBeyanOrtak.h"
 
 #include <QDate>
@@ -52,6 +53,12 @@ public:
     // BilancoyaTabi, else the single-entry book. Database errors reach the caller.
     TKDVBeyannamesi(qint32 Yil, const QString &FirmaKodu, const QDate &BaslangicDonemi, const QDate &BitisDonemi,
                     bool BilancoyaTabi);
+    // The same for the context's firm and year.
+    TKDVBeyannamesi(const TCalismaBaglami &Baglam, const QDate &BaslangicDonemi, const QDate &BitisDonemi,
+                    bool BilancoyaTabi)
+        : TKDVBeyannamesi(Baglam.Yil, Baglam.FirmaKodu.trimmed(), BaslangicDonemi, BitisDonemi, BilancoyaTabi)
+    {
+    }
 
     TBeyannameDonemi DonemTuru = bdAylik;
     TKDVAyi Sonuc;

@@ -4,7 +4,6 @@
 #include "common/HesapKodu.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
-#include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/MuhasebeHesapPlani.h"
@@ -69,17 +68,19 @@ QString TMizanSatiri::Metin() const
     return QString(bosluk * 7, u' ') + HesapKodu + u' ' + HesapAdi;
 }
 
-bool KdvMizaniHazirla(const QDate &Bas, const QDate &Bit, std::vector<TMizanSatiri> &Satirlar, QString *Hata)
+bool KdvMizaniHazirla(const TCalismaBaglami &Baglam, const QDate &Bas, const QDate &Bit,
+                      std::vector<TMizanSatiri> &Satirlar, QString *Hata)
 {
-    if (Firma.GercekKod.trimmed().isEmpty())
+    const QString firma = Baglam.FirmaKodu.trimmed();
+    if (firma.isEmpty())
         return hata(Hata, u"Önce bir firma seçiniz."_s);
-    if (!DonemDenetle(Bas, Bit, Hata))
+    if (!DonemDenetle(firma, Baglam.Yil, Bas, Bit, Hata))
         return false;
     std::vector<TMizanSatiri> sonuc;
     try {
         TMuhasebeHesapPlani plan;
-        plan.Secenekler().fFirmaKodu = Firma.GercekKod.trimmed();
-        plan.Secenekler().fYil = qint32(Firma.Yil);
+        plan.Secenekler().fFirmaKodu = firma;
+        plan.Secenekler().fYil = Baglam.Yil;
         plan.Secenekler().fBaslangicTarihi = Bas;
         plan.Secenekler().fBitisTarihi = Bit;
         plan.Hazirla(mhaTumAlanlar | mhaBakiyeler);
@@ -112,17 +113,17 @@ bool KdvMizaniHazirla(const QDate &Bas, const QDate &Bit, std::vector<TMizanSati
     return true;
 }
 
-bool HesapToplamlariOku(const QDate &Bit, THesapToplamlari &Toplamlar, QString *Hata)
+bool HesapToplamlariOku(const TCalismaBaglami &Baglam, const QDate &Bit, THesapToplamlari &Toplamlar, QString *Hata)
 {
-    if (Firma.GercekKod.trimmed().isEmpty())
+    if (Baglam.FirmaKodu.trimmed().isEmpty())
         return hata(Hata, u"Önce bir firma seçiniz."_s);
     THesapToplamlari sonuc;
     try {
-        TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
+        TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery, nullptr, Baglam.VeriTasarimi);
         r.Ekle(u"SELECT SUBSTRING(HESAP_KODU FROM 1 FOR 3), SUM(BORC), SUM(ALACAK) FROM PEL_MUH_FIS WHERE "
                "FIRMA_KODU=:FIRMA AND YIL=:YIL AND TARIH<=:BIT GROUP BY 1"_s);
-        r.ParamByName(u"FIRMA"_s).SetValue(Firma.GercekKod.trimmed());
-        r.ParamByName(u"YIL"_s).SetValue(qint32(Firma.Yil));
+        r.ParamByName(u"FIRMA"_s).SetValue(Baglam.FirmaKodu.trimmed());
+        r.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
         r.ParamByName(u"BIT"_s).SetValue(Bit);
         r.Execute();
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
@@ -340,16 +341,16 @@ std::vector<TEksikBelgeSatiri> EksikBelgeleriBul(const QStringList &OncekiNolar,
 
 namespace {
 
-QStringList satisBelgeNolari(const QDate &Bas, const QDate &Bit, int Yil)
+QStringList satisBelgeNolari(const TCalismaBaglami &Baglam, const QDate &Bas, const QDate &Bit, int Yil)
 {
     QStringList l;
-    TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
+    TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery, nullptr, Baglam.VeriTasarimi);
     r.Ekle(u"SELECT F.BELGE_NO FROM PEL_MUH_FIS F LEFT JOIN PEL_MUH_FIS_LISTESI L ON L.FIRMA_KODU=F.FIRMA_KODU AND "
            "L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO AND L.TARIH BETWEEN :TARIH1 AND :TARIH2 WHERE F.FIRMA_KODU=:FIRMA AND "
            "F.YIL=:YIL AND F.TARIH BETWEEN :TARIH1 AND :TARIH2 AND (F.HESAP_KODU STARTING WITH '6' OR F.HESAP_KODU "
            "STARTING WITH '15') AND F.BELGE_TURU_EDEFTER=1 AND (L.OZEL_FIS_KODU IS NULL OR L.OZEL_FIS_KODU<>10) AND "
            "F.ALACAK>0 ORDER BY F.BELGE_NO"_s);
-    r.ParamByName(u"FIRMA"_s).SetValue(Firma.GercekKod.trimmed());
+    r.ParamByName(u"FIRMA"_s).SetValue(Baglam.FirmaKodu.trimmed());
     r.ParamByName(u"YIL"_s).SetValue(qint32(Yil));
     r.ParamByName(u"TARIH1"_s).SetValue(Bas);
     r.ParamByName(u"TARIH2"_s).SetValue(Bit);
@@ -362,19 +363,20 @@ QStringList satisBelgeNolari(const QDate &Bas, const QDate &Bit, int Yil)
 
 } // namespace
 
-bool EksikBelgeleriHazirla(const QDate &Bas, const QDate &Bit, std::vector<TEksikBelgeSatiri> &Satirlar, QString *Hata)
+bool EksikBelgeleriHazirla(const TCalismaBaglami &Baglam, const QDate &Bas, const QDate &Bit,
+                           std::vector<TEksikBelgeSatiri> &Satirlar, QString *Hata)
 {
-    if (Firma.GercekKod.trimmed().isEmpty())
+    if (Baglam.FirmaKodu.trimmed().isEmpty())
         return hata(Hata, u"Önce bir firma seçiniz."_s);
-    if (!DonemDenetle(Bas, Bit, Hata))
+    if (!DonemDenetle(Baglam.FirmaKodu.trimmed(), Baglam.Yil, Bas, Bit, Hata))
         return false;
     try {
         // the month before the period, under its own year: a series goes on from its last number there
         const QDate oncekiBas = QDate(Bas.year(), Bas.month(), 1).addMonths(-1);
         const QDate oncekiBitAyi = QDate(Bit.year(), Bit.month(), 1).addMonths(-1);
         const QDate oncekiBit(oncekiBitAyi.year(), oncekiBitAyi.month(), oncekiBitAyi.daysInMonth());
-        const QStringList onceki = satisBelgeNolari(oncekiBas, oncekiBit, oncekiBas.year());
-        const QStringList donem = satisBelgeNolari(Bas, Bit, int(Firma.Yil));
+        const QStringList onceki = satisBelgeNolari(Baglam, oncekiBas, oncekiBit, oncekiBas.year());
+        const QStringList donem = satisBelgeNolari(Baglam, Bas, Bit, Baglam.Yil);
         Satirlar = EksikBelgeleriBul(onceki, donem);
     } catch (const std::exception &e) {
         return okumaHatasi(Hata, u"Eksik satış belgeleri"_s, e);

@@ -1,9 +1,10 @@
-// The VAT control report's data of the current firm and working year over a period: the VAT trial balance, the
+// The VAT control report's data of the context's firm and year over a period: the VAT trial balance, the
 // income statement computed from the ledger with an estimate of the cost of sales, and the numbers missing from
 // the sales-invoice series. Reads only; no widgets.
 #pragma once
 
 #include "common/Currency.h"
+#include "database/CalismaBaglami.h"
 
 #include <QDate>
 #include <QString>
@@ -24,8 +25,8 @@ struct TMizanSatiri
 };
 
 // The accounts of 108, 191, 391, 600, 601 and 602 in the chart's order with a total in the period.
-bool KdvMizaniHazirla(const QDate &Bas, const QDate &Bit, std::vector<TMizanSatiri> &Satirlar,
-                      QString *Hata = nullptr);
+bool KdvMizaniHazirla(const TCalismaBaglami &Baglam, const QDate &Bas, const QDate &Bit,
+                      std::vector<TMizanSatiri> &Satirlar, QString *Hata = nullptr);
 
 // The totals of the main accounts (three-character codes) from the year's start to a date.
 struct THesapToplami
@@ -33,7 +34,8 @@ struct THesapToplami
     Currency Borc, Alacak;
 };
 using THesapToplamlari = std::map<QString, THesapToplami>;
-bool HesapToplamlariOku(const QDate &Bit, THesapToplamlari &Toplamlar, QString *Hata = nullptr);
+bool HesapToplamlariOku(const TCalismaBaglami &Baglam, const QDate &Bit, THesapToplamlari &Toplamlar,
+                        QString *Hata = nullptr);
 
 // The options excluding one another: a profit percentage, the stock reset, an end-of-period stock amount.
 struct TGelirSecenekleri
@@ -63,8 +65,8 @@ struct TEksikBelgeSatiri
 
 // The sales invoices' numbers of the period (credit lines on 6xx and 15x of e-ledger kind 1, not of the special
 // code 10) continued from the month before; the blocks with their missing numbers by a gap of at most 5.
-bool EksikBelgeleriHazirla(const QDate &Bas, const QDate &Bit, std::vector<TEksikBelgeSatiri> &Satirlar,
-                           QString *Hata = nullptr);
+bool EksikBelgeleriHazirla(const TCalismaBaglami &Baglam, const QDate &Bas, const QDate &Bit,
+                           std::vector<TEksikBelgeSatiri> &Satirlar, QString *Hata = nullptr);
 // The same over the given numbers: those of the earlier stretch count only by each block's last number.
 std::vector<TEksikBelgeSatiri> EksikBelgeleriBul(const QStringList &OncekiNolar, const QStringList &DonemNolari);
 

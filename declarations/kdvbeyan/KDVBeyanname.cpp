@@ -780,7 +780,7 @@ void TKDVBeyanname::Yeni()
     KDVBeyannamesi.reset();
     try {
         KDVBeyannamesi =
-            std::make_unique<kdvbeyan::TKDVBeyannamesi>(Firma.Yil, Firma.GercekKod, Firma.Moduller.Muhasebe);
+            std::make_unique<kdvbeyan::TKDVBeyannamesi>(GecerliCalismaBaglami(), Firma.Moduller.Muhasebe);
     } catch (const std::exception &h) {
         MesajKutusuGoster(u"Beyanname hazırlanamadı :\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
                           Dugmeler({dgTamam}));

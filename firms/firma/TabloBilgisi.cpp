@@ -258,13 +258,3 @@ void AlanIndeksiniDoldur(const TVeriTAsarimi *tasarim, const QString &tabloAdi, 
         b.Dosya2AlanTipi = tipeGore(alan->DataType);
     }
 }
-
-void TabloBilgisiKancalariniKur(const QString &veriKlasoru, const TVeriTAsarimi *tasarim)
-{
-    VeritabaniServisleri().TabloBilgisiBul = [veriKlasoru](const QString &dosyaAdi, TFDBTabloBilgisi &bilgi) {
-        TabloBilgisiniBul(veriKlasoru, dosyaAdi, bilgi);
-    };
-    VeritabaniServisleri().AlanIndeksiDoldur = [tasarim](const QString &tabloAdi, TFDBAlanIndeksi &indeks) {
-        AlanIndeksiniDoldur(tasarim ? tasarim : VarsayilanVeriTasarimi, tabloAdi, indeks);
-    };
-}

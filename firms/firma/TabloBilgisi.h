@@ -13,6 +13,4 @@ void TabloBilgisiniBul(const QString &veriKlasoru, const QString &dosyaAdi, TFDB
 // The older field numbers of a table's columns from the schema's descriptions ("001 - LISTE_ADI - String(50)");
 // a table the schema does not know leaves the index untouched.
 void AlanIndeksiniDoldur(const TVeriTAsarimi *tasarim, const QString &tabloAdi, TFDBAlanIndeksi &indeks);
-
-// Puts both into the record-file hooks. Without a schema component the default one is read at each call.
-void TabloBilgisiKancalariniKur(const QString &veriKlasoru, const TVeriTAsarimi *tasarim = nullptr);
+// (the program puts both into the record-file hooks: shell/Kancalar.h, TabloBilgisiKancalariniBagla)

@@ -25,8 +25,8 @@
 
 #include <QDir>
 
-#include <exception>
 #include <QLoggingCategory>
+#include <exception>
 
 #include <algorithm>
 
@@ -540,67 +540,75 @@ void TmemData::FirmaSecildi()
         memTCVergi->KayitlariTemizle();
 }
 
+QList<QVariantMap> TmemData::ReferansTablosuSatirlari(const QString &Ad)
+{
+    QList<QVariantMap> satirlar;
+    TvxMemData *t = Tablo(Ad);
+    if (!t)
+        return satirlar;
+    t->Doldur(false);
+    if (!t->Active())
+        return satirlar;
+    for (int r = 0; r < t->RecordCount(); ++r) {
+        QVariantMap m;
+        for (int i = 0; i < t->FieldCount(); ++i)
+            m.insert(t->Alan(i).Ad, t->Kayit(r).at(i));
+        satirlar << m;
+    }
+    return satirlar;
+}
+
+bool TmemData::VergiDairesiAdindanBul(const QString &Ad, qint32 &Kod, QString &ResmiAdi)
+{
+    const TVergiDairesiBilgisi b = VergiDairesiAdiylaBul(Ad);
+    if (b.Bulundu) {
+        Kod = b.VergiDairesi_Kodu;
+        ResmiAdi = b.VergiDairesi_Adi;
+    }
+    return b.Bulundu;
+}
+
+void TmemData::TCVergiListesiniYenile()
+{
+    memTCVergi->Doldur(true);
+}
+
+QList<TGelirVergisiTarifeSatiri> TmemData::GelirVergisiTarifesi()
+{
+    QList<TGelirVergisiTarifeSatiri> satirlar;
+    TvxMemData *t = memUcretDisiGelirVergisi;
+    if (!t->Active() || t->RecordCount() == 0)
+        t->Doldur(false);
+    for (int r = 0; r < t->RecordCount(); ++r) {
+        const QVector<QVariant> &k = t->Kayit(r);
+        satirlar << TGelirVergisiTarifeSatiri{k.at(0).toInt(), k.at(1).value<Currency>(), k.at(2).value<Currency>(),
+                                              k.at(3).toDouble()};
+    }
+    return satirlar;
+}
+
+QList<TDamgaVergisiSatiri> TmemData::DamgaVergisiSatirlari()
+{
+    QList<TDamgaVergisiSatiri> satirlar;
+    TvxMemData *t = memdamgaVergisiBilgileri;
+    t->Doldur(false);
+    for (int r = 0; r < t->RecordCount(); ++r) {
+        const QVector<QVariant> &k = t->Kayit(r);
+        satirlar << TDamgaVergisiSatiri{k.at(0).toInt(), k.at(1).toString(), k.at(2).value<Currency>()};
+    }
+    return satirlar;
+}
+
+// The screens' look-ups follow the module that was made last (ReferansServisleri().AramalariBaglaOlayi); the other
+// hooks it serves are bound by the program (shell/Kancalar.h, ReferansVerisiKancalariniBagla).
 void TmemData::kancalariKur()
 {
-    VeritabaniServisleri().ReferansTablosu = [this](const QString &ad) {
-        QList<QVariantMap> satirlar;
-        TvxMemData *t = Tablo(ad);
-        if (!t)
-            return satirlar;
-        t->Doldur(false);
-        if (!t->Active())
-            return satirlar;
-        for (int r = 0; r < t->RecordCount(); ++r) {
-            QVariantMap m;
-            for (int i = 0; i < t->FieldCount(); ++i)
-                m.insert(t->Alan(i).Ad, t->Kayit(r).at(i));
-            satirlar << m;
-        }
-        return satirlar;
-    };
-    VeritabaniServisleri().VergiDairesiAdindanBul = [](const QString &ad, qint32 &kod, QString &resmiAdi) {
-        const TVergiDairesiBilgisi b = VergiDairesiAdiylaBul(ad);
-        if (b.Bulundu) {
-            kod = b.VergiDairesi_Kodu;
-            resmiAdi = b.VergiDairesi_Adi;
-        }
-        return b.Bulundu;
-    };
-    VeritabaniServisleri().TCVergiListesiniYenile = [this] { memTCVergi->Doldur(true); };
-    KodlarServisleri().GelirVergisiTarifesiKancasi = [this] {
-        QList<TGelirVergisiTarifeSatiri> satirlar;
-        TvxMemData *t = memUcretDisiGelirVergisi;
-        if (!t->Active() || t->RecordCount() == 0)
-            t->Doldur(false);
-        for (int r = 0; r < t->RecordCount(); ++r) {
-            const QVector<QVariant> &k = t->Kayit(r);
-            satirlar << TGelirVergisiTarifeSatiri{k.at(0).toInt(), k.at(1).value<Currency>(), k.at(2).value<Currency>(),
-                                                  k.at(3).toDouble()};
-        }
-        return satirlar;
-    };
-    KodlarServisleri().DamgaVergisiKancasi = [this] {
-        QList<TDamgaVergisiSatiri> satirlar;
-        TvxMemData *t = memdamgaVergisiBilgileri;
-        t->Doldur(false);
-        for (int r = 0; r < t->RecordCount(); ++r) {
-            const QVector<QVariant> &k = t->Kayit(r);
-            satirlar << TDamgaVergisiSatiri{k.at(0).toInt(), k.at(1).toString(), k.at(2).value<Currency>()};
-        }
-        return satirlar;
-    };
-
     if (ReferansServisleri().AramalariBaglaOlayi)
         ReferansServisleri().AramalariBaglaOlayi(this);
 }
 
 void TmemData::kancalariKaldir()
 {
-    VeritabaniServisleri().ReferansTablosu = nullptr;
-    VeritabaniServisleri().VergiDairesiAdindanBul = nullptr;
-    VeritabaniServisleri().TCVergiListesiniYenile = nullptr;
-    KodlarServisleri().GelirVergisiTarifesiKancasi = {};
-    KodlarServisleri().DamgaVergisiKancasi = {};
     if (ReferansServisleri().AramalariBaglaOlayi)
         ReferansServisleri().AramalariBaglaOlayi(nullptr);
 }

@@ -8,10 +8,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 
 class TvxMemData;
+struct TDamgaVergisiSatiri;
+struct TGelirVergisiTarifeSatiri;
 
 // A row of a task-tracking list (types, actions, states): its ID, name and icon number.
 struct TGorevListesiOgesi
@@ -34,9 +37,8 @@ class TmemData : public QObject
 {
     Q_OBJECT
 public:
-    // Installs the hooks of the database layer and the tax calculations, has the screens' look-ups bound to it
-    // (ReferansServisleri().AramalariBaglaOlayi) and fills the non-wage income-tax tariff (a missing tax code file
-    // is logged here and raised by later fills).
+    // Has the screens' look-ups bound to it (ReferansServisleri().AramalariBaglaOlayi) and fills the non-wage
+    // income-tax tariff (a missing tax code file is logged here and raised by later fills).
     explicit TmemData(QObject *parent = nullptr);
     ~TmemData() override;
 
@@ -100,6 +102,15 @@ public:
                                   VxHesapPlaniHesapBilgisi &Bilgi);
     void IsletmeHesapKoduBilgisi(const QString &Kod, const QString &FirmaKodu, int Yil,
                                  VxHesapPlaniHesapBilgisi &Bilgi);
+
+    // What the program gives the lower libraries' hooks while the module lives (shell/Kancalar.h,
+    // ReferansVerisiKancalariniBagla): a table's rows by name (filled first; none for an unknown one), a tax
+    // office by its name, the identity list read again, the income-tax tariff and the stamp-tax rows.
+    QList<QVariantMap> ReferansTablosuSatirlari(const QString &Ad);
+    static bool VergiDairesiAdindanBul(const QString &Ad, qint32 &Kod, QString &ResmiAdi);
+    void TCVergiListesiniYenile();
+    QList<TGelirVergisiTarifeSatiri> GelirVergisiTarifesi();
+    QList<TDamgaVergisiSatiri> DamgaVergisiSatirlari();
 
 private:
     TvxMemData *yeniTablo(const char *ad, const char *veriKaynagi, const char *alanlar, const char *sira = "");

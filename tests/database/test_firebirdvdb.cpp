@@ -2,7 +2,7 @@
 #include "database/FbVeritabani.h"
 #include "database/FirebirdVDB.h"
 #include "database/Servisler.h"
-#include "firms/firma/TabloBilgisi.h"
+#include "tests/support/TabloBilgisiKancalari.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/Servisler.h"
 #include "firms/FirmaListesi.h"
-#include "firms/firma/TabloBilgisi.h"
+#include "shell/Kancalar.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
@@ -110,7 +110,7 @@ protected:
     void SetUp() override
     {
         TamVeritabaniTesti::SetUp();
-        TabloBilgisiKancalariniKur(Klasor(), &Tasarim());
+        TabloBilgisiKancalariniBagla(Klasor(), &Tasarim());
         VeriKlasoruAta(Klasor());
         Firma.Temizle();
         Firma.Yil = 0;

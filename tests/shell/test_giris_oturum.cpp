@@ -19,6 +19,7 @@
 #include "shell/AnaSayfa.h"
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
+#include "shell/Kancalar.h"
 #include "shell/Form_Kullanicilar.h"
 #include "shell/Form_KullaniciveYetkiler.h"
 #include "shell/Merkez.h"
@@ -577,7 +578,7 @@ TEST_F(GirisTesti, ADatabaseOpenInAnotherProgramLeavesTheFormUsable)
     ASSERT_TRUE(diger.waitForReadyRead(60000));
 
     // the database layer's messages reach the message box, as the program binds them
-    VeritabaniMesajlariniBagla();
+    CerceveKancalariniBagla();
     data = std::make_unique<TData>();
     QPointer<TSplash> f = girisFormu();
     const int ilk = f->cKonumlar->currentIndex();

@@ -5,7 +5,7 @@
 #include "database/FirebirdVDB.h"
 #include "database/FirmaDosyalari.h"
 #include "database/Servisler.h"
-#include "firms/firma/TabloBilgisi.h"
+#include "shell/Kancalar.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "framework/Islem.h"
 #include "framework/Servisler.h"
@@ -86,7 +86,8 @@ public:
         fVeriKlasoru = VeriKlasoru();
         ProgramVeriKlasoruAta(veriKlasoru());
         fReferans = std::make_unique<TmemData>();
-        TabloBilgisiKancalariniKur(Klasor(), &Tasarim());
+        ReferansVerisiKancalariniBagla(*fReferans);
+        TabloBilgisiKancalariniBagla(Klasor(), &Tasarim());
         VeriKlasoruAta(Klasor());
     }
     void TearDown() override

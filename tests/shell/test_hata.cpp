@@ -6,6 +6,7 @@
 #include "framework/Velna.h"
 #include "framework/vxLookup.h"
 #include "shell/HataPenceresi.h"
+#include "shell/Kancalar.h"
 #include "shell/HataRaporu.h"
 
 #include <QDir>

@@ -61,6 +61,7 @@
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_Giris.h"
 #include "shell/Form_KullaniciGruplari.h"
+#include "shell/Kancalar.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
 #include "shell/SurumKontrol.h"
@@ -81,6 +82,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMultiHash>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -306,6 +308,63 @@ QStringList eskiUsulKancalar()
     return bulunanlar;
 }
 
+// Bindings made for a limited time, each restoring what was bound before it: the login form shows the progress
+// notices while it lives and gives the main window's back as it goes.
+const QMultiHash<QString, QString> &geciciBaglamalar()
+{
+    static const QMultiHash<QString, QString> istisnalar{
+        {u"shell/Form_Giris.cpp"_s, u"DurumBildirOlayi"_s},
+        {u"shell/Form_Giris.cpp"_s, u"GocDurumuBildir"_s},
+        {u"shell/Form_Giris.cpp"_s, u"GocMesguliyetiBildir"_s},
+    };
+    return istisnalar;
+}
+
+// Assignments to a member of a struct of services (through its accessor, "XServisleri().Uye = ...", or through a
+// reference to it) in the sources under kok outside shell/Kancalar.cpp, build/, tests/ and hidden folders, less
+// the listed scoped ones. As "<file>:<line>: <text>".
+QStringList servisAtamalari(const QString &kok)
+{
+    static const QRegularExpression dogrudan(u"\\b\\w*Servis(?:ler|leri)\\(\\)\\s*\\.\\s*(\\w+)\\s*=(?!=)"_s);
+    static const QRegularExpression takma(
+        u"(?<!const )\\b(?:[\\w:]*Servisleri|auto)\\s*&\\s*(\\w+)\\s*=\\s*[\\w:]*Servis(?:ler|leri)\\(\\)"_s);
+    const QDir dizin(kok);
+    QStringList bulunanlar;
+    for (QDirIterator it(dizin.path(), {u"*.h"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString yol = it.next();
+        const QString goreli = dizin.relativeFilePath(yol);
+        if (goreli.startsWith(u"build"_s) || goreli.startsWith(u"tests/"_s) || goreli.startsWith(u'.') ||
+            goreli == u"shell/Kancalar.cpp"_s)
+            continue;
+        QFile f(yol);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString metin = QString::fromUtf8(f.readAll());
+        const auto ekle = [&](qsizetype konum, const QString &uye) {
+            if (geciciBaglamalar().contains(goreli, uye))
+                return;
+            const qsizetype bas = metin.lastIndexOf(u'\n', konum) + 1;
+            const qsizetype son = metin.indexOf(u'\n', konum);
+            const int satir = int(metin.left(bas).count(u'\n')) + 1;
+            bulunanlar << u"%1:%2: %3"_s.arg(goreli).arg(satir).arg(metin.mid(bas, son - bas).trimmed());
+        };
+        for (auto e = dogrudan.globalMatch(metin); e.hasNext();) {
+            const QRegularExpressionMatch m = e.next();
+            ekle(m.capturedStart(), m.captured(1));
+        }
+        for (auto e = takma.globalMatch(metin); e.hasNext();) {
+            const QRegularExpression uyesi(u"\\b%1\\s*\\.\\s*(\\w+)\\s*=(?!=)"_s.arg(e.next().captured(1)));
+            for (auto u = uyesi.globalMatch(metin); u.hasNext();) {
+                const QRegularExpressionMatch m = u.next();
+                ekle(m.capturedStart(), m.captured(1));
+            }
+        }
+    }
+    bulunanlar.sort();
+    return bulunanlar;
+}
+
 // The names of the structs of services in the tuple, without their namespaces.
 template <class... TServis> QStringList listelenenYapilar(const std::tuple<TServis &...> &)
 {
@@ -423,6 +482,63 @@ TEST_F(ProgramKancalari, EveryStructOfServicesIsListedForTheWalk)
     yaz(u"ledger/Servisler.h"_s, "struct TMuhasebeServisleri {\n};\nstruct TIleriServisleri;\n");
     yaz(u"tests/Servisler.h"_s, "struct TTestServisleri {};\n");
     EXPECT_EQ(listelenmeyenYapilar(kok.path(), listelenen), QStringList{u"yeni/Servisler.h: TEkilmisServisleri"_s});
+}
+
+// The services are bound in shell/Kancalar.cpp alone: no other source of the program assigns a member of a
+// struct of services, but for the listed scoped bindings. Planted: a direct and a reference's assignment are named,
+// a comparison, a read through a const reference, the binding file, a test and a listed scoped one are not.
+TEST_F(ProgramKancalari, ServicesAreBoundInTheBindingFileAlone)
+{
+    const QStringList atamalar = servisAtamalari(QStringLiteral(PELORIN_KAYNAK));
+    EXPECT_TRUE(atamalar.isEmpty()) << "bind these in shell/Kancalar.cpp:\n" << atamalar.join(u'\n').toStdString();
+
+    QTemporaryDir kok;
+    ASSERT_TRUE(kok.isValid());
+    const auto yaz = [&kok](const QString &goreli, const QByteArray &metin) {
+        QDir(kok.path()).mkpath(QFileInfo(goreli).path());
+        QFile f(kok.filePath(goreli));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(metin);
+    };
+    yaz(u"ledger/Ekran.cpp"_s, "void a()\n{\n    MuhasebeServisleri().MuhasebeFisiAcKancasi = [] { return true; };\n"
+                               "    if (MuhasebeServisleri().UrunKancasi == nullptr)\n        return;\n}\n");
+    yaz(u"firms/Takma.cpp"_s, "void b()\n{\n    TFirmaEkranlariServisleri &s = FirmaEkranlariServisleri();\n"
+                              "    s.AyarlarKaydedildiKancasi = nullptr;\n"
+                              "    const auto &oku = OrtakServisler().CalismaYiliKancasi;\n    oku();\n}\n");
+    yaz(u"common/Okuma.cpp"_s, "const auto &kanca = OrtakServisler();\nint c() { return kanca.Yil == 1; }\n");
+    yaz(u"shell/Kancalar.cpp"_s, "void d() { OrtakServisler().CalismaYiliKancasi = [] { return 2020; }; }\n");
+    yaz(u"tests/test_a.cpp"_s, "void e() { OrtakServisler().CalismaYiliKancasi = nullptr; }\n");
+    yaz(u"shell/Form_Giris.cpp"_s, "void f()\n{\n    KabukServisleri().GocDurumuBildir = nullptr;\n"
+                                   "    KabukServisleri().AktifKullaniciGruplariniYenile = nullptr;\n}\n");
+    EXPECT_EQ(servisAtamalari(kok.path()),
+              (QStringList{u"firms/Takma.cpp:4: s.AyarlarKaydedildiKancasi = nullptr;"_s,
+                           u"ledger/Ekran.cpp:3: MuhasebeServisleri().MuhasebeFisiAcKancasi = [] { return true; };"_s,
+                           u"shell/Form_Giris.cpp:4: KabukServisleri().AktifKullaniciGruplariniYenile = nullptr;"_s}));
+}
+
+// The reference module's hooks live with the module that bound them: an older module's end leaves the newer one's,
+// the binder's own end takes them away (a look-up then finds nothing rather than reading a freed module).
+TEST_F(ProgramKancalari, TheReferenceHooksLeaveWithTheModuleThatBoundThem)
+{
+    TmemData *program = memData;
+    ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(VeritabaniServisleri().VergiDairesiAdindanBul);
+    auto *eski = new TmemData;
+    ReferansVerisiKancalariniBagla(*eski);
+    auto *yeni = new TmemData;
+    ReferansVerisiKancalariniBagla(*yeni);
+    delete eski;
+    EXPECT_TRUE(VeritabaniServisleri().ReferansTablosu);
+    EXPECT_TRUE(FrameworkServisleri().MuhasebeHesapBilgisiOlayi);
+    delete yeni;
+    EXPECT_FALSE(VeritabaniServisleri().ReferansTablosu);
+    EXPECT_FALSE(VeritabaniServisleri().VergiDairesiAdindanBul);
+    EXPECT_FALSE(KodlarServisleri().DamgaVergisiKancasi);
+    EXPECT_FALSE(FrameworkServisleri().KimlikNoListesiBaglaOlayi);
+
+    memData = program;
+    ReferansVerisiKancalariniBagla(*program);
+    EXPECT_TRUE(bagliOlmayanUyeler(ProgramServisleri(m())).isEmpty());
 }
 
 // A save on the exchange-rate screen, run through the main window's "Kaydet", leaves its activity-log row.

@@ -7,6 +7,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "shell/Kancalar.h"
 #include "shell/Yetkiler.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -374,7 +375,7 @@ TEST_F(YetkiTesti, HookRefusesForbiddenCommandsWithANotice)
         mesajlar << f.Metin->text();
         return dgTamam;
     });
-    KomutYetkisiKancasiniKur();
+    KomutYetkisiKancasiniBagla();
 
     const struct
     {

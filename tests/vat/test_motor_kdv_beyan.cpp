@@ -439,4 +439,29 @@ TEST_F(KdvBeyanMotoru, SingleEntryLinesByVoucherKindAndAccountGroup)
     EXPECT_EQ(b.Aylik(10).DigerIslemler.Satir(), 0);
 }
 
+// The year model reads the firm and year of the context it is given, not the current ones: B's return while A is
+// current, and A's own when asked for it.
+TEST_F(KdvBeyanMotoru, AnotherFirmsYearReadsThatFirmWhileOneIsCurrent)
+{
+    FirmaYaz(c(), u"KA"_s, 2019, "500");
+    FirmaYaz(c(), u"KB"_s, 2019);
+    Hesaplar(u"KB"_s, 2019, {{"600 01", "0", 0, "391 01"}, {"391 01", "0", 18}, {"120 01"}});
+    SatirYaz(c(), u"KB"_s, 2019, 1, "2019-03-10", "600 01", "0", "1000");
+    SatirYaz(c(), u"KB"_s, 2019, 1, "2019-03-10", "391 01", "0", "180");
+    FirmaSec(u"KA"_s, 2019);
+    const TCalismaBaglami kb = GecerliCalismaBaglami().Firmasi(u"KB"_s, 2019);
+
+    TKDVBeyannamesi b(kb, true);
+    EXPECT_EQ(b.Yil(), 2019);
+    EXPECT_EQ(b.Aylik(1).Tablo5_DevredenKDV, Currency()) << "A's carried VAT is not B's";
+    EXPECT_EQ(b.Aylik(3).Tablo1_ToplamTutar, tl(1000));
+    EXPECT_EQ(b.Aylik(3).Tablo5_OdenecekKDV, tl(180));
+    EXPECT_EQ(kdvbeyan::KDVOdenecekOku(kb, true, false, 3), std::optional<Currency>(tl(180)));
+    EXPECT_EQ(kdvbeyan::KDVOdenecekOku(kb, true, false, 13), std::nullopt);
+
+    TKDVBeyannamesi a(GecerliCalismaBaglami(), true);
+    EXPECT_EQ(a.Aylik(3).Tablo1_ToplamTutar, Currency());
+    EXPECT_EQ(a.Aylik(3).Tablo5_DevredenKDV, tl(500));
+}
+
 } // namespace

@@ -149,6 +149,7 @@ protected:
         TamVeritabaniTesti::SetUp();
         FirmaSec(u"K1"_s, 2024);
     }
+    static TCalismaBaglami baglam() { return GecerliCalismaBaglami(); }
     void hesap(int yil, const char *kod, const char *ad, int tur)
     {
         Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES (%1, "
@@ -191,7 +192,7 @@ TEST_F(KdvKontrolVeritabani, JanuaryContinuesDecembersSeries)
     satir(2024, 8, "2024-02-02", "600 01", "0", "100", "A107"); // after the period
     std::vector<TEksikBelgeSatiri> l;
     QString hata;
-    ASSERT_TRUE(EksikBelgeleriHazirla(QDate(2024, 1, 1), QDate(2024, 1, 31), l, &hata)) << hata.toStdString();
+    ASSERT_TRUE(EksikBelgeleriHazirla(baglam(), QDate(2024, 1, 1), QDate(2024, 1, 31), l, &hata)) << hata.toStdString();
     QStringList eksik;
     for (const TEksikBelgeSatiri &s : l)
         eksik << s.EksikBelge;
@@ -221,7 +222,7 @@ TEST_F(KdvKontrolVeritabani, TheTrialBalanceListsTheVatAndSalesAccountsOfThePeri
     satir(2024, 3, "2024-04-02", "602 01", "0", "300", "A2");
     std::vector<TMizanSatiri> l;
     QString hata;
-    ASSERT_TRUE(KdvMizaniHazirla(QDate(2024, 3, 1), QDate(2024, 3, 31), l, &hata)) << hata.toStdString();
+    ASSERT_TRUE(KdvMizaniHazirla(baglam(), QDate(2024, 3, 1), QDate(2024, 3, 31), l, &hata)) << hata.toStdString();
     QStringList satirlar;
     for (const TMizanSatiri &s : l)
         satirlar << u"%1|%2|%3|%4|%5"_s.arg(s.Metin(), QString::number(s.Borc.Ondalik()),
@@ -239,9 +240,36 @@ TEST_F(KdvKontrolVeritabani, TheTrialBalanceListsTheVatAndSalesAccountsOfThePeri
     EXPECT_FALSE(l[0].Muavin);
 
     THesapToplamlari t;
-    ASSERT_TRUE(HesapToplamlariOku(QDate(2024, 3, 31), t, &hata)) << hata.toStdString();
+    ASSERT_TRUE(HesapToplamlariOku(baglam(), QDate(2024, 3, 31), t, &hata)) << hata.toStdString();
     EXPECT_EQ(t[u"600"_s].Alacak, tl(1000));
     EXPECT_EQ(t.count(u"602"_s), 0u);
+}
+
+// The report reads the firm of the context it is given: K1's figures while another firm is current.
+TEST_F(KdvKontrolVeritabani, AnotherFirmsReportReadsThatFirmWhileOneIsCurrent)
+{
+    hesap(2024, "600", "YURTİÇİ SATIŞLAR", 0);
+    hesap(2024, "600 01", "Mal Satışları", 1);
+    satir(2024, 1, "2024-03-05", "600 01", "0", "1000", "A1");
+    satir(2024, 2, "2024-03-07", "600 01", "0", "100", "A3");
+    FirmaSec(u"K9"_s, 2024);
+    const TCalismaBaglami k1 = GecerliCalismaBaglami().Firmasi(u"K1"_s, 2024);
+    QString hata;
+    std::vector<TMizanSatiri> l;
+    ASSERT_TRUE(KdvMizaniHazirla(k1, QDate(2024, 3, 1), QDate(2024, 3, 31), l, &hata)) << hata.toStdString();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1].Alacak, tl(1100));
+    THesapToplamlari t;
+    ASSERT_TRUE(HesapToplamlariOku(k1, QDate(2024, 3, 31), t, &hata)) << hata.toStdString();
+    EXPECT_EQ(t[u"600"_s].Alacak, tl(1100));
+    std::vector<TEksikBelgeSatiri> eksik;
+    ASSERT_TRUE(EksikBelgeleriHazirla(k1, QDate(2024, 3, 1), QDate(2024, 3, 31), eksik, &hata)) << hata.toStdString();
+    ASSERT_EQ(eksik.size(), 1u);
+    EXPECT_EQ(eksik[0].EksikBelge, u"A 2"_s);
+
+    // the current firm has none of them
+    ASSERT_TRUE(KdvMizaniHazirla(GecerliCalismaBaglami(), QDate(2024, 3, 1), QDate(2024, 3, 31), l, &hata));
+    EXPECT_TRUE(l.empty());
 }
 
 } // namespace

@@ -656,7 +656,7 @@ void TBeyanname_KDV1::Hazirla()
         GibPosTutariniGoster();
         return;
     }
-    kdvbeyanyeni::TKDVBeyannamesi b(Firma.Yil, Firma.GercekKod, bas, bit, Firma.Moduller.Muhasebe);
+    kdvbeyanyeni::TKDVBeyannamesi b(GecerliCalismaBaglami(), bas, bit, Firma.Moduller.Muhasebe);
     kdvbeyanyeni::TKDVAyi &a = b.Sonuc;
     fGecenAyKumulatif = a.OncekiDonemKumulatif;
     auto para = [](Currency c) { return QVariant::fromValue(c); };

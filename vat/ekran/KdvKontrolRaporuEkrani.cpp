@@ -191,10 +191,12 @@ bool TBeyanname_KDV_Kontrol_Raporu::Listele()
     std::vector<TEksikBelgeSatiri> eksik;
     QString hata;
     TablolariTemizle();
-    const bool oldu = KdvMizaniHazirla(bas, bit, mizan, &hata) && HesapToplamlariOku(bit, toplamlar, &hata) &&
-                      MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), u"191"_s, u"191"_s, bas, bit, m191, &hata) &&
-                      MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), u"391"_s, u"391"_s, bas, bit, m391, &hata) &&
-                      EksikBelgeleriHazirla(bas, bit, eksik, &hata);
+    const TCalismaBaglami baglam = GecerliCalismaBaglami();
+    const bool oldu = KdvMizaniHazirla(baglam, bas, bit, mizan, &hata) &&
+                      HesapToplamlariOku(baglam, bit, toplamlar, &hata) &&
+                      MuhasebeMuavinSatirlari(baglam, u"191"_s, u"191"_s, bas, bit, m191, &hata) &&
+                      MuhasebeMuavinSatirlari(baglam, u"391"_s, u"391"_s, bas, bit, m391, &hata) &&
+                      EksikBelgeleriHazirla(baglam, bas, bit, eksik, &hata);
     if (!oldu) {
         MesajKutusuGoster(hata, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
         return false;

@@ -247,30 +247,6 @@ void KimlikNoLookupAyarla(TmemData &Modul, TvxFilterLookupProperties *Properties
     hesapLookupAyarla(Properties, Modul.memTCVergi, u"KimlikNo"_s, u"Kimlik No."_s, u"Unvani"_s, u"Unvanı"_s);
 }
 
-void ReferansAramalariniBagla(TmemData *Modul)
-{
-    TFrameworkServisleri &s = FrameworkServisleri();
-    if (!Modul) {
-        s.MuhasebeHesapBilgisiOlayi = nullptr;
-        s.IsletmeHesapBilgisiOlayi = nullptr;
-        s.MuhasebeHesapPlaniBaglaOlayi = nullptr;
-        s.IsletmeHesapPlaniBaglaOlayi = nullptr;
-        s.KimlikNoBilgisiOlayi = nullptr;
-        s.KimlikNoListesiBaglaOlayi = nullptr;
-        return;
-    }
-    s.MuhasebeHesapBilgisiOlayi = [Modul](const QString &k, const QString &f, int y, VxHesapPlaniHesapBilgisi &b) {
-        Modul->MuhasebeHesapKoduBilgisi(k, f, y, b);
-    };
-    s.IsletmeHesapBilgisiOlayi = [Modul](const QString &k, const QString &f, int y, VxHesapPlaniHesapBilgisi &b) {
-        Modul->IsletmeHesapKoduBilgisi(k, f, y, b);
-    };
-    s.MuhasebeHesapPlaniBaglaOlayi = [Modul](TvxFilterHesapKoduProperties *p) { MuhasebeHesapLookupAyarla(*Modul, p); };
-    s.IsletmeHesapPlaniBaglaOlayi = [Modul](TvxFilterHesapKoduProperties *p) { IsletmeHesapLookupAyarla(*Modul, p); };
-    s.KimlikNoBilgisiOlayi = [Modul](const QString &no, VxKimlikNoBilgisi &b) { Modul->vxKimlikNoFunction(no, b); };
-    s.KimlikNoListesiBaglaOlayi = [Modul](TvxFilterKimlikNoProperties *p) { KimlikNoLookupAyarla(*Modul, p); };
-}
-
 void GorevTurleriniDoldur(TmemData &Modul, TvxImageComboBox *Liste)
 {
     gorevListesiDoldur(Liste, [&Modul] { return Modul.GorevTurleri(); });

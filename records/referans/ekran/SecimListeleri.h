@@ -35,10 +35,6 @@ void MuhasebeHesapLookupAyarla(TmemData &Modul, TvxFilterLookupProperties *Prope
 void IsletmeHesapLookupAyarla(TmemData &Modul, TvxFilterLookupProperties *Properties);
 void KimlikNoLookupAyarla(TmemData &Modul, TvxFilterLookupProperties *Properties);
 
-// Binds the framework's account and identity services (FrameworkServisleri()) to the module, or with null takes
-// them away; the shell gives it to the module as ReferansServisleri().AramalariBaglaOlayi.
-void ReferansAramalariniBagla(TmemData *Modul);
-
 // Pickers of the office's task tracking: a first empty item, then one item per row of the module's list (value
 // ID, icon SIMGE_NO, description the name); the list's default is the module's (TmemData::VarsayilanGorevTuru ...).
 void GorevTurleriniDoldur(TmemData &Modul, TvxImageComboBox *Liste);

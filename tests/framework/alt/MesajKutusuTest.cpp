@@ -225,7 +225,7 @@ TEST(MesajKutusu, VeritabaniMesajlari)
         {TVtMesajTuru::Uyari, mrDikkat1, 2, dgTamam, dgTamam},
         {TVtMesajTuru::Bilgi, mrTamam1, 2, dgTamam, dgTamam},
     };
-    VeritabaniMesajlariniBagla();
+    VeritabaniServisleri().VeritabaniMesajKancasi = VeritabaniMesajiniGoster;
     for (const TDurum &d : durumlar) {
         SCOPED_TRACE(int(d.tur));
         TMesajResmi resim = mrYildiz;

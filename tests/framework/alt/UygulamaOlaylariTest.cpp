@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         MesajYanitlayiciAta(nullptr);
-        FrameworkServisleri().ModalKarartmaOlayi = nullptr;
+        FrameworkServisleri().ModalKarartmaOlayi = VarsayilanModalKarartma;
         OturumTamamlandi = false;
         KarartmaKapali = false;
     }

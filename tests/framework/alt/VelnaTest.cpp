@@ -1,6 +1,7 @@
 #include "framework/Velna.h"
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/Servisler.h"
 #include "database/Servisler.h"
 #include "database/VeritabaniMesaj.h"
 
@@ -85,6 +86,7 @@ private:
 TEST(Velna, KumSaatiYiginiVeImlec)
 {
     CerceveBaslat();
+    OrtakServisler().BeklemeImleciKancasi = BeklemeImleciniUygula;
     ASSERT_EQ(BeklemeMesajiDerinligi(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
@@ -104,12 +106,12 @@ TEST(Velna, KumSaatiYiginiVeImlec)
     EXPECT_EQ(BeklemeMesajiDerinligi(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-    // A second start-up binds the same hook again, not a second cursor.
+    // A second start-up leaves the one cursor hook, not a second cursor.
     CerceveBaslat();
     KumSaatiAc();
     KumSaatiKapat();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    VeritabaniServisleri().VeritabaniMesajKancasi = nullptr;
+    OrtakServisler().BeklemeImleciKancasi = nullptr;
 }
 
 // ---- Class registry and form list ----

@@ -583,7 +583,7 @@ TEST(DegerYordamlari, Karartma)
     ana.setObjectName(QStringLiteral("AnaForm"));
     ana.setGeometry(100, 80, 640, 480);
     ana.show();
-    KarartmaOlayiniBagla();
+    // the overlay is the dimming hook from the start
     ASSERT_TRUE(FrameworkServisleri().ModalKarartmaOlayi);
     FrameworkServisleri().ModalKarartmaOlayi(true);
     QWidget *k = KarartmaFormu();
@@ -600,5 +600,4 @@ TEST(DegerYordamlari, Karartma)
     EXPECT_EQ(k->geometry(), ana.frameGeometry());
     FrameworkServisleri().ModalKarartmaOlayi(false);
     EXPECT_FALSE(k->isVisible());
-    FrameworkServisleri().ModalKarartmaOlayi = nullptr;
 }

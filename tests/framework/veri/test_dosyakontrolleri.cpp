@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         VeriTesti::SetUp();
-        DosyaKontrolleriniBagla();
+        VeritabaniServisleri().DosyaKontrolleriniBul = DosyaKontrolleriniBul;
         VeritabaniServisleri().TabloBilgisiBul = [](const QString &, TFDBTabloBilgisi &b) {
             b.TabloAdi = u"PEL_FIRMA_BILGILERI"_s;
             b.Yil = 2020;

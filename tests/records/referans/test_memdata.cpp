@@ -11,6 +11,7 @@
 #include "records/referans/KodDosyasi.h"
 #include "records/referans/Servisler.h"
 #include "records/referans/memData.h"
+#include "tests/records/referans/ReferansKancalari.h"
 
 #include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
@@ -63,9 +64,11 @@ protected:
     {
         ProgramVeriKlasoruAta(veriKlasoru());
         m = std::make_unique<TmemData>();
+        ReferansKancalariniBagla(*m);
     }
     void TearDown() override
     {
+        ReferansKancalariniKaldir();
         m.reset();
         ProgramVeriKlasoruAta(QString());
         ReferansServisleri().DurumBildirOlayi = nullptr;
@@ -100,7 +103,7 @@ TEST_F(MemDataTesti, DistrictsProvincesCountriesAndTaxOffices)
     EXPECT_EQ(sutun(vd, u"vdad"_s),
               (QStringList{u"19 MAYIS MAL"_s, u"19 MAYIS VERGİ"_s, u"BOĞAZİÇİ KUR."_s, u"ÇANKAYA"_s, u"KADIKÖY"_s}));
 
-    // The database layer's lookups read the module through its hooks, and lose them with it.
+    // The database layer's lookups read the module through its hooks; without them they find nothing.
     TIlceBilgisi ilce;
     IlceBilgisiKoddan(101, ilce);
     EXPECT_EQ(ilce.Ilce, u"SEYHAN"_s);
@@ -112,6 +115,7 @@ TEST_F(MemDataTesti, DistrictsProvincesCountriesAndTaxOffices)
     ASSERT_TRUE(VeritabaniServisleri().VergiDairesiAdindanBul);
     EXPECT_TRUE(VeritabaniServisleri().VergiDairesiAdindanBul(u"19 Mayıs V.D."_s, kod, resmi));
     EXPECT_EQ(kod, 55290);
+    ReferansKancalariniKaldir();
     m.reset();
     EXPECT_EQ(UlkeAdi(52), QString());
     EXPECT_FALSE(VeritabaniServisleri().VergiDairesiAdindanBul);
@@ -205,9 +209,11 @@ TEST_F(MemDataTesti, TaxCodeTables)
     // The tax calculations read these tables through the module's hooks.
     EXPECT_EQ(UcretDisiGelirVergisiHesapla(2019, false, Currency::Tamsayi(50000)), Currency::Tamsayi(9800));
     EXPECT_EQ(BeyannameDamgaVergileriAl(2019).Tutar(u"GELIR"_s), Currency::Ondalikli(52.4));
+    ReferansKancalariniKaldir();
     m.reset();
     EXPECT_EQ(UcretDisiGelirVergisiHesapla(2019, false, Currency::Tamsayi(50000)), Currency());
     m = std::make_unique<TmemData>();
+    ReferansKancalariniBagla(*m);
 
     // A value that is no amount fails the fill and leaves nothing behind.
     EXPECT_THROW(m->memvergidenIstisnaEdilenTutarBilgileri->Doldur(false), VariantDonusumHatasi);
@@ -246,7 +252,9 @@ TEST_F(MemDataTesti, ListFiles)
     // A missing list file fails its own fill; the start-up preload goes on with the others.
     EXPECT_THROW(m->memSanayiOdasi->Doldur(false), TDosyaHatasi);
     EXPECT_EQ(m->memSanayiOdasi->RecordCount(), 0);
+    ReferansKancalariniKaldir();
     m = std::make_unique<TmemData>();
+    ReferansKancalariniBagla(*m);
     QStringList durumlar;
     ReferansServisleri().DurumBildirOlayi = [&](const QString &metin) { durumlar << metin; };
     m->TablolariAcilistaYukle();
@@ -283,6 +291,7 @@ TEST(MemDataKodDosyasizTesti, MissingTaxCodeFileDoesNotStopTheProgram)
     ProgramVeriKlasoruAta(bos.path());
     {
         TmemData m;
+        const TReferansKancaBagi bag(m);
         EXPECT_EQ(m.memUcretDisiGelirVergisi->RecordCount(), 0);
         EXPECT_THROW(m.memUcretDisiGelirVergisi->Doldur(false), TXmlHatasi);
         // The code-file tables stay empty without a message.
@@ -296,6 +305,7 @@ TEST(MemDataKodDosyasizTesti, MissingTaxCodeFileDoesNotStopTheProgram)
 TEST(MemDataProgramVerisiTesti, ShippedTariffs)
 {
     TmemData m;
+    const TReferansKancaBagi bag(m);
     EXPECT_EQ(m.memUcretDisiGelirVergisi->RecordCount(), 34);
     m.memucretliGelirVergisiBilgileri->Doldur(false);
     EXPECT_EQ(m.memucretliGelirVergisiBilgileri->RecordCount(), 34);

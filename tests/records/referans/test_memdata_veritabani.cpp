@@ -8,6 +8,7 @@
 #include "framework/bellek/vxMemData.h"
 #include "records/referans/Servisler.h"
 #include "records/referans/memData.h"
+#include "tests/records/referans/ReferansKancalari.h"
 #include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -46,9 +47,11 @@ protected:
         ProgramVeriKlasoruAta(TestKaynakKlasoru(__FILE__) + u"/veri"_s);
         FirmaSec(u"F1"_s, 2019, QDate(2019, 3, 1), QDate(2019, 3, 31));
         m = std::make_unique<TmemData>();
+        ReferansKancalariniBagla(*m);
     }
     void TearDown() override
     {
+        ReferansKancalariniKaldir();
         m.reset();
         ReferansServisleri().AjandaDepolamasi = nullptr;
         ProgramVeriKlasoruAta(QString());

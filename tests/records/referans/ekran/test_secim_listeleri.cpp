@@ -10,6 +10,7 @@
 #include "framework/vxLookup.h"
 #include "records/referans/Servisler.h"
 #include "records/referans/ekran/SecimListeleri.h"
+#include "shell/Kancalar.h"
 #include "records/referans/memData.h"
 #include "tests/support/TestKaynagi.h"
 #include "tests/support/TestVeritabani.h"
