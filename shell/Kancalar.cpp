@@ -691,6 +691,7 @@ void referansVerisiKancalariniCoz()
     VeritabaniServisleri().TCVergiListesiniYenile = nullptr;
     KodlarServisleri().GelirVergisiTarifesiKancasi = {};
     KodlarServisleri().DamgaVergisiKancasi = {};
+    ReferansAramalariniBagla(nullptr);
 }
 
 } // namespace
@@ -713,7 +714,8 @@ void ReferansVerisiKancalariniBagla(TmemData &Modul)
     VeritabaniServisleri().TCVergiListesiniYenile = [m] { m->TCVergiListesiniYenile(); };
     KodlarServisleri().GelirVergisiTarifesiKancasi = [m] { return m->GelirVergisiTarifesi(); };
     KodlarServisleri().DamgaVergisiKancasi = [m] { return m->DamgaVergisiSatirlari(); };
-    // the screens' account and identity look-ups follow the module through ReferansServisleri().AramalariBaglaOlayi
+    // and the screens' look-ups: a module made before the program bound its services has them too
+    ReferansAramalariniBagla(m);
 }
 
 void ReferansAramalariniBagla(TmemData *Modul)
