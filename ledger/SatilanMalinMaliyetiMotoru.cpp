@@ -24,11 +24,6 @@ QString anaHesapKodu(const QString &kod)
     return UstHesapKodlari(kod).value(0, kod);
 }
 
-QString tarihMetni(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 bool kapsamDenetle(const QString &firma, qint32 yil, const QDate &tarih, QString &hata)
 {
     if (firma.isEmpty() || yil < 1900) {

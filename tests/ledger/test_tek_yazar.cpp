@@ -249,8 +249,9 @@ TEST(TekYazar, TheScanReportsPlantedWriters)
         SCOPED_TRACE(d.Ad);
         const QStringList hatalar = YazarHatalari(d.Yol, d.Metin);
         EXPECT_EQ(!hatalar.isEmpty(), d.Bildirilir) << hatalar.join(u"\n"_s).toStdString();
-        if (d.Bildirilir && !hatalar.isEmpty())
+        if (d.Bildirilir && !hatalar.isEmpty()) {
             EXPECT_TRUE(hatalar.first().startsWith(d.Yol)) << hatalar.first().toStdString();
+        }
     }
 }
 
