@@ -159,8 +159,9 @@ TEST_F(GibSorguEkranlari, DebtReadyAtTheThirdPollAsksNothingAndListsTheDebts)
         // the request asks for every debt: its criteria are sent empty
         const ordered_json jp = ilkJp("borcIslemleri_borcGetir");
         EXPECT_EQ(jp.value("vkn", ""), "11111111110");
-        for (const char *ad : {"vergiKodu", "vd", "basAy", "basYil", "bitAy", "bitYil", "plaka", "fisNo"})
+        for (const char *ad : {"vergiKodu", "vd", "basAy", "basYil", "bitAy", "bitYil", "plaka", "fisNo"}) {
             EXPECT_EQ(jp.value(ad, "x"), "") << ad;
+        }
         EXPECT_EQ(jp.value("tip", ""), "0");
         EXPECT_EQ(jp.value("sorguId", "").size(), 14u);
         EXPECT_EQ(ilkJp("borcIslemleri_getBorcFromKuyruk").value("kuyrukId", ""), "KYR-1");

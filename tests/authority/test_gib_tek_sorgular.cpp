@@ -1,10 +1,10 @@
 // The tax office's single-question screens, collections and accruals inside the program as main() starts it: each
 // command opens its screen, a query logs in through the dialog, sends its command to the stand-in, fills the list
 // from the canned answer and logs out however it ends.
-#include "authority/ekran/GibBaglan.h"
 #include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"
 #include "authority/GibTekSorgular.h"
+#include "authority/ekran/GibBaglan.h"
 #include "common/Sifreleme.h"
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/frxcxReport.h"
@@ -515,8 +515,9 @@ TEST_F(GibTekSorgular, AccrualsSendTheNumberWithoutSeparatorsAndKeepNoTotalOfAno
     EXPECT_EQ(TGibSutunDuzeni::Toplam(*e->memListe, e->memListe->FieldIndex(u"ToplamTutar"_s)),
               Currency::HamDegerden(3000));
     ASSERT_EQ(e->memDetay->RecordCount(), 2);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(e->memDetay->Kayit(i).at(e->memDetay->FieldIndex(u"TahakkukFisNo"_s)).toString(), u"2019/01-123"_s);
+    }
     EXPECT_EQ(e->findChild<Rapor::TRaporVeriSeti *>(u"frxDetay"_s)->UserName(), u"TahakkukDetay"_s);
     cikildi();
 }

@@ -164,8 +164,9 @@ TEST(GibYanitlari, ConversionHelpers)
     for (const DonemDurumu &d : donemler) {
         SCOPED_TRACE(d.metin.toStdString());
         EXPECT_EQ(DonemMetniDuzenle(d.metin), d.duzenli);
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(DonemParcasiAl(d.duzenli, p), d.parcalar[p]) << "part " << p;
+        }
         EXPECT_EQ(DonemParcasiAl(d.duzenli, 4), 0);
     }
 
@@ -193,8 +194,9 @@ TEST(GibYanitlari, ConversionHelpers)
     EXPECT_EQ(JsonUyeParaDegeri(&o, "tutar"), tl("1234.56"));
     EXPECT_EQ(JsonUyeParaDegeri(&o, "sayi"), tl("1234.5"));
     EXPECT_EQ(JsonUyeParaDegeri(nullptr, "tutar"), Currency());
-    for (const char *ad : {"bos", "harf", "eksik"})
+    for (const char *ad : {"bos", "harf", "eksik"}) {
         EXPECT_THROW(JsonUyeParaDegeri(&o, ad), VariantDonusumHatasi) << ad;
+    }
     EXPECT_EQ(JsonDegerTutar(JsonUye(&o, "tam")), tl("7"));
     EXPECT_EQ(JsonDegerTutar(nullptr), Currency());
 

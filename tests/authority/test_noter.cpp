@@ -44,8 +44,9 @@ public:
         QLoggingCategory::setFilterRules(QString());
         EXPECT_FALSE(gunluk().isEmpty());
         for (const QString &satir : std::as_const(gunluk()))
-            for (const QString &gizli : {u"np&<gizli>"_s, u"np&amp;"_s, u"12345678901"_s})
+            for (const QString &gizli : {u"np&<gizli>"_s, u"np&amp;"_s, u"12345678901"_s}) {
                 EXPECT_FALSE(satir.contains(gizli)) << "a secret reached the log: " << satir.toStdString();
+            }
     }
 };
 const auto *kOrtam = ::testing::AddGlobalTestEnvironment(new GizliGunlukOrtami);
@@ -74,7 +75,8 @@ TEST_F(NoterServisleri_, TheLoginCarriesTheAdvisorAndTheKindOfHisNumber)
         EXPECT_EQ(istek(u"k:islemTipi"_s), QStringList{u"DefterOnayi"_s});
         // the client's own moment: the year when the call was made, a midnight in between allowed
         const QStringList yil = istek(u"k:istemciZamani/k:Yil"_s);
-        EXPECT_TRUE(yil == QStringList{QString::number(once.year())} || yil == QStringList{QString::number(sonra.year())})
+        EXPECT_TRUE(yil == QStringList{QString::number(once.year())} ||
+                    yil == QStringList{QString::number(sonra.year())})
             << yil.join(u',').toStdString();
     }
     const TTestIstegi &son = Noter.Sunucu.Istekler.last();

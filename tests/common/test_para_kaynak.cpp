@@ -103,8 +103,9 @@ TEST(ParaKaynak, NoAmountIsGroupedByHand)
     EXPECT_GT(okunan, 100);
     EXPECT_TRUE(bulunan.isEmpty()) << bulunan.join(u", ").toStdString();
     // what the list lets pass is still there to be let pass
-    for (const QString &yol : izinli)
+    for (const QString &yol : izinli) {
         EXPECT_FALSE(oku(yol).isEmpty()) << yol.toStdString();
+    }
 }
 
 TEST(ParaKaynak, TheFormerDoublePlacesHoldAmountsExactly)

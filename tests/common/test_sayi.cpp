@@ -82,8 +82,9 @@ TEST_F(Sayi, MetniReeleCevirKeepsDigitsBeforeTheDecimalSeparator)
         {"1,2,3", 0},
         {"1,5e999", 0},
     };
-    for (const auto &c : tablo)
+    for (const auto &c : tablo) {
         EXPECT_DOUBLE_EQ(MetniReeleCevir(M(c.metin)), c.beklenen) << c.metin;
+    }
 }
 
 TEST_F(Sayi, MetniReeleCevirFollowsTheDecimalSeparatorOfTheSettings)
@@ -135,8 +136,9 @@ TEST_F(Sayi, MetniReeleCevirAyracliReadsAForeignDecimalCharacter)
         {"1_000.5", QLatin1Char('.'), 10005000},
         {"99999999999999999999,5", QChar(), 0},
     };
-    for (const auto &c : tablo)
+    for (const auto &c : tablo) {
         EXPECT_EQ(MetniReeleCevirAyracli(M(c.metin), c.ondalik).Ham(), c.ham) << c.metin;
+    }
 }
 
 TEST_F(Sayi, StrictReadersAcceptOnlyWholeNumbers)
@@ -148,8 +150,9 @@ TEST_F(Sayi, StrictReadersAcceptOnlyWholeNumbers)
     EXPECT_DOUBLE_EQ(d, 0.5);
     EXPECT_TRUE(KatiReelOku("1.5", d, QLatin1Char('.')));
     EXPECT_DOUBLE_EQ(d, 1.5);
-    for (const char *kotu : {"", "1.5", "1,5,", "1e", "e5", "1 2", "+-1", "1,5TL", "nan", "inf"})
+    for (const char *kotu : {"", "1.5", "1,5,", "1e", "e5", "1 2", "+-1", "1,5TL", "nan", "inf"}) {
         EXPECT_FALSE(KatiReelOku(M(kotu), d)) << kotu;
+    }
 
     Currency c;
     EXPECT_TRUE(KatiParaBirimiOku("0,1", c));
@@ -202,8 +205,9 @@ TEST_F(Sayi, LenientVariantConversionsGiveDefaults)
         {QVariant("2,5"), true},  {QVariant("0,0"), false},   {QVariant("yes"), false},   {QVariant(), false},
         {QVariant(true), true},   {QVariant(0), false},       {QVariant(-3), true},
     };
-    for (const auto &c : mantiksal)
+    for (const auto &c : mantiksal) {
         EXPECT_EQ(VariantMantiksalaCevir(c.deger), c.beklenen) << c.deger.toString().toStdString();
+    }
 }
 
 TEST_F(Sayi, FloatVariantsSurviveTheTextRoundTripUnderEitherSeparator)
@@ -212,8 +216,9 @@ TEST_F(Sayi, FloatVariantsSurviveTheTextRoundTripUnderEitherSeparator)
         BicimAyarlari() = TBicimAyarlari::Turkce();
         if (noktali)
             NoktaliAyarla();
-        for (const double d : {12.5, -0.001, 1234567.125, 1e-7, 3e20, 0.1 + 0.2})
+        for (const double d : {12.5, -0.001, 1234567.125, 1e-7, 3e20, 0.1 + 0.2}) {
             EXPECT_DOUBLE_EQ(VariantReeleCevir(QVariant(d)), d) << d << " " << noktali;
+        }
         EXPECT_EQ(VariantParaBirimineCevir(QVariant(-12.3456)).Ham(), -123456);
         EXPECT_EQ(DegerdenMetin(QVariant(12.5)), noktali ? "12.5" : "12,5");
     }
@@ -270,27 +275,20 @@ TEST_F(Sayi, FrameworkVariantConversions)
         {QVariant(QDate(2024, 1, 1)), true},
         {QVariant(false), false},
     };
-    for (const auto &c : mantiksal)
+    for (const auto &c : mantiksal) {
         EXPECT_EQ(DegerdenMantiksal(c.deger), c.beklenen) << c.deger.toString().toStdString();
+    }
 
     // A check box's state: of texts only "T" and "t" are ticked (the stored flags), unlike DegerdenMantiksal.
     const std::vector<Durum> isaret = {
-        {QVariant("T"), true},
-        {QVariant("t"), true},
-        {QVariant(QChar(u'T')), true},
-        {QVariant("F"), false},
-        {QVariant("True"), false},
-        {QVariant("1"), false},
-        {QVariant(" T"), false},
-        {QVariant(""), false},
-        {QVariant(true), true},
-        {QVariant(false), false},
-        {QVariant(1), true},
-        {QVariant(0), false},
+        {QVariant("T"), true},     {QVariant("t"), true},    {QVariant(QChar(u'T')), true}, {QVariant("F"), false},
+        {QVariant("True"), false}, {QVariant("1"), false},   {QVariant(" T"), false},       {QVariant(""), false},
+        {QVariant(true), true},    {QVariant(false), false}, {QVariant(1), true},           {QVariant(0), false},
         {QVariant(), false},
     };
-    for (const auto &c : isaret)
+    for (const auto &c : isaret) {
         EXPECT_EQ(DegerdenIsaret(c.deger), c.beklenen) << c.deger.toString().toStdString();
+    }
 
     const QDate sifir(1899, 12, 30);
     EXPECT_EQ(DegerdenTarih(QVariant()), sifir);
@@ -329,8 +327,9 @@ TEST_F(Sayi, GeneralFloatText)
         {1.0 / 3, "0,333333333333333"},
         {2.0 / 3, "0,666666666666667"},
     };
-    for (const auto &c : tablo)
+    for (const auto &c : tablo) {
         EXPECT_EQ(ReeliMetneCevir(c.deger), M(c.beklenen)) << c.deger;
+    }
     EXPECT_EQ(TutariTLMetnineCevir(12.5), "12,5 TL");
     EXPECT_EQ(ReeliSifirsizYaz(0), "");
     EXPECT_EQ(ReeliSifirsizYaz(3), "3");
@@ -367,8 +366,9 @@ TEST_F(Sayi, PictureFormats)
         {"0.0E-0", 0.00012, "1,2E-4"},
         {"", 1.5, "1,5"},
     };
-    for (const auto &c : tablo)
+    for (const auto &c : tablo) {
         EXPECT_EQ(SayiyiBicimleYaz(M(c.bicim), c.deger), M(c.beklenen)) << c.bicim << " " << c.deger;
+    }
 
     NoktaliAyarla();
     EXPECT_EQ(SayiyiBicimleYaz("#,##0.00", 1234.5), "1,234.50");
@@ -380,8 +380,9 @@ TEST_F(Sayi, NumberTexts)
         {0, ""},        {0.5, ",5"},   {1.23456, "1,2346"}, {2, "2"},
         {-1.5, "-1,5"}, {0.00004, ""}, {0.00005, ",0001"},  {1234567.5, "1234567,5"},
     };
-    for (const auto &[deger, beklenen] : dortOndalik)
+    for (const auto &[deger, beklenen] : dortOndalik) {
         EXPECT_EQ(ReeliDortOndalikliYaz(deger), M(beklenen)) << deger;
+    }
 
     EXPECT_EQ(SayiyiDolguluYaz(8, QLatin1Char('0'), 12.5), "000012,5");
     EXPECT_EQ(SayiyiDolguluYaz(3, QLatin1Char(' '), 12345), "345");
@@ -397,16 +398,18 @@ TEST_F(Sayi, NumberTexts)
         {1000, "1 000"},
         {std::numeric_limits<qint32>::min(), "-2 147 483 648"},
     };
-    for (const auto &[deger, beklenen] : gruplu)
+    for (const auto &[deger, beklenen] : gruplu) {
         EXPECT_EQ(TamsayiyiGrupluYaz(deger), M(beklenen)) << deger;
+    }
 
     const std::vector<std::tuple<const char *, double, const char *>> ondalikli = {
         {"0.00", 0.004, ""},     {"0.00", 1.5, "1.50"}, {"0.00", 0, ""},
         {"#.00", 0.5, "0.50"},   {"0.0", 0.04, ""},     {"0.00", -1.5, "-1.50"},
         {"#.00", -0.5, "-0.50"}, {"0", 0.4, "0"},       {"0.000", 12.3456, "12.346"},
     };
-    for (const auto &[bicim, deger, beklenen] : ondalikli)
+    for (const auto &[bicim, deger, beklenen] : ondalikli) {
         EXPECT_EQ(SayiyiOndalikliYaz(M(bicim), deger), M(beklenen)) << bicim << " " << deger;
+    }
     EXPECT_EQ(SayiyiOndalikliYazSifirli("0.00", 0), "0");
     EXPECT_EQ(SayiyiOndalikliYazSifirli("0.00", 2.5), "2.50");
     NoktaliAyarla();
@@ -426,8 +429,9 @@ TEST_F(Sayi, RoundingRule)
         {-1, 2.5, 2},         {-1, 3.5, 4},     {-1, -2.5, -2},     {-1, 2.6, 3},
         {4, 1.23455, 1.2346}, {1, 0.05, 0.1},   {2, 1e15, 1e15},    {11, 1.23, 1.23},
     };
-    for (const auto &[n, deger, beklenen] : tablo)
+    for (const auto &[n, deger, beklenen] : tablo) {
         EXPECT_DOUBLE_EQ(OndalikYuvarla(n, deger), beklenen) << n << " " << deger;
+    }
 
     EXPECT_EQ(YuvarlayipTamsayiyaCevir(2.5), 2);
     EXPECT_EQ(YuvarlayipTamsayiyaCevir(-2.6), -3);
@@ -440,8 +444,9 @@ TEST_F(Sayi, RoundingRule)
         {1234, 10, 1230},  {1236, 10, 1240},  {1236, 5, 1235},     {12.7, 1, 12.7},   {1250, 100, 1300},
         {-1236, 5, -1235}, {1236, 0.5, 1236}, {-1250, 100, -1300}, {999, 1000, 1000},
     };
-    for (const auto &[deger, adim, beklenen] : kat)
+    for (const auto &[deger, adim, beklenen] : kat) {
         EXPECT_DOUBLE_EQ(KatinaYuvarla(deger, adim), beklenen) << deger << " " << adim;
+    }
 
     EXPECT_EQ(TamKisim(2.9), 2);
     EXPECT_EQ(TamKisim(-2.9), -2);
@@ -504,16 +509,18 @@ TEST_F(Sayi, SayiMiAndColumnLetters)
     const std::vector<std::pair<const char *, bool>> sayi = {
         {"123", true}, {" +12 ", true}, {"-", true}, {"", false}, {"  ", false}, {"1,5", false}, {"12a", false},
     };
-    for (const auto &[metin, beklenen] : sayi)
+    for (const auto &[metin, beklenen] : sayi) {
         EXPECT_EQ(SayiMi(M(metin)), beklenen) << metin;
+    }
     EXPECT_FALSE(SayiMi(QString(QChar(0x0663)))); // an Arabic-Indic digit is no digit here
 
     const std::vector<MetinTam> sutun = {
         {"c", 3},   {"3", 3},    {"", 0},      {"IW", 0}, {"A1", 0}, {"A", 1},        {"Z", 26},
         {"AA", 27}, {"IV", 256}, {" ab ", 28}, {"i", 9},  {"Ç", 0},  {"ZZZZZZZZ", 0}, {"300", 300},
     };
-    for (const auto &c : sutun)
+    for (const auto &c : sutun) {
         EXPECT_EQ(SutunHarfiniIndekseCevir(M(c.metin)), c.beklenen) << c.metin;
+    }
 }
 
 // The strict money reader stops at what the money type holds, on both sides, instead of wrapping round; the

@@ -2,8 +2,8 @@
 // tax office's stand-in on 127.0.0.1: the tree of the period's declarations, the counters, the refusals of the
 // commands without a marked row, and a declaration's document downloaded into the firm documents and then shown
 // from there.
-#include "authority/ekran/GibBaglan.h"
 #include "authority/GibOturumu.h"
+#include "authority/ekran/GibBaglan.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "components/kontroller/ZenginEtiket.h"
@@ -306,8 +306,9 @@ TEST_F(EBeyanYonetimiProgrami, DoubleClickStoresTheDocumentThenShowsTheStoredCop
     EXPECT_TRUE(Adlar.at(0).startsWith(u"MUH_2019_01_AYLIK_"_s)) << Adlar.at(0).toStdString();
     EXPECT_TRUE(f->Model()->Beyan(0).BynIndirilmis);
     // No token of the session in any message.
-    for (const QString &t : Gib.Tokenlar)
+    for (const QString &t : Gib.Tokenlar) {
         EXPECT_FALSE(mesajlar().contains(t));
+    }
 
     // The second time the stored copy shows without asking the tax office.
     const qsizetype istekler = Gib.Sunucu.Istekler.size();
@@ -470,9 +471,7 @@ TEST_F(EBeyanYonetimiProgrami, AFailedUploadIsAFailedRowAndCleanedUp)
     BeyanCalismaKlasoruAta(klasor.path());
     QStringList ayrintilar;
     const auto ayrintiKorumasi = program->AyrintilariTopla(ayrintilar);
-    const auto geriAl = qScopeGuard([] {
-        BeyanCalismaKlasoruAta(QString());
-    });
+    const auto geriAl = qScopeGuard([] { BeyanCalismaKlasoruAta(QString()); });
     const int id = TekBeyanYaz();
     TGib_EBeyan_Yonetimi *f = Ac();
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();

@@ -2,8 +2,8 @@
 // navigator opens by its class name: the register keeps one row a period, quarters and slices make their own
 // rows, the nothing-to-declare question, the identity check, the schema check's outcome kept with the row, and
 // the base screen itself refused with its reason.
-#include "authority/ekran/GibBaglan.h"
 #include "authority/GibOturumu.h"
+#include "authority/ekran/GibBaglan.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "common/ag/HttpIstemcisi.h"
@@ -499,9 +499,7 @@ TEST_F(DamgaEkrani, SendsThePacketAndReportsTheOutcome)
                                   })
                                 : kontrol);
         const QString kod = d.KodCevabi;
-        program->ModalCevabi = [kod](QDialog &d) {
-            return GibGirisiniYanitla(d, kod);
-        };
+        program->ModalCevabi = [kod](QDialog &d) { return GibGirisiniYanitla(d, kod); };
         f->VelnaForm1->InterneteGonder();
         ASSERT_FALSE(program->mesajlar.isEmpty());
         EXPECT_EQ(program->mesajlar.last(), d.Mesaj)
@@ -588,8 +586,9 @@ TEST(BazBeyanname, ThePacketName)
         {u"a/b:c"_s, u"KDV2_9_201903_abc_20190405_140307.zip"_s},
         {u"ŞİRKETKULLANICISI1"_s, u"KDV2_9_201903_SIRKETKULLANICI_20190405_140307.zip"_s},
     };
-    for (const auto &d : durumlar)
+    for (const auto &d : durumlar) {
         EXPECT_EQ(TBazBeyanname::PaketAdi(u"KDV2"_s, 9, QDate(2019, 3, 31), d.Kullanici, an), d.Beklenen);
+    }
 }
 
 TEST(BazBeyanname, TheDueDate)
@@ -606,9 +605,10 @@ TEST(BazBeyanname, TheDueDate)
         {26, 0, QDate(2019, 5, 15), QDate(2019, 5, 26)},
         {26, 1, QDate(2019, 12, 15), QDate(2020, 1, 26)},
     };
-    for (const auto &d : durumlar)
+    for (const auto &d : durumlar) {
         EXPECT_EQ(TBazBeyanname::BeyanSonVerilmeTarihi(d.Gun, d.Ay, d.Baslangic), d.Beklenen)
             << d.Baslangic.toString().toStdString();
+    }
 }
 
 } // namespace

@@ -169,8 +169,9 @@ TEST_F(TopluBeyanname, ListsTheFirmsThatOweTheKindInTheMonthInTurkishOrder)
         {5, u"Nisan"_s, {u"Q1"_s, u"A1"_s}},
         {6, u"Nisan"_s, hepsi},
     };
-    for (const auto &d : durumlar)
+    for (const auto &d : durumlar) {
         EXPECT_EQ(hazirla(f, d.Tur, d.Ay), d.Beklenen) << d.Tur << " " << d.Ay.toStdString();
+    }
     // a change of the kind or the month empties the list
     ASSERT_FALSE(f->mdListe->KayitSayisi() == 0);
     f->aBeyan->setCurrentIndex(5);
@@ -210,8 +211,9 @@ TEST_F(TopluBeyanname, TheCheckMarksEachRowAndShowsTheFailingOnesMessages)
 
     // the marking commands
     f->actTumunuIsaretle->trigger();
-    for (int k = 0; k < f->mdListe->KayitSayisi(); ++k)
+    for (int k = 0; k < f->mdListe->KayitSayisi(); ++k) {
         EXPECT_TRUE(f->mdListe->Deger(k, TInternetBeyanname::grListeSec).toBool());
+    }
     f->mdListe->setDeger(0, TInternetBeyanname::grListeSec, false);
     f->actSecimiTersineCevir->trigger();
     EXPECT_TRUE(f->mdListe->Deger(0, TInternetBeyanname::grListeSec).toBool());

@@ -339,8 +339,9 @@ TEST(TabloOkuyuculari, SharedStringsAndNumbersReadAsTheyStand)
     const QList<QVariant> hucreler = v.value(0);
     ASSERT_EQ(hucreler.size(), qsizetype(std::size(sirala) + std::size(sayilar)));
     const QStringList beklenen = {u"d5"_s, u"d1029"_s, u"d5"_s, u"d1029"_s, uzun, uzun, u"d1099"_s};
-    for (qsizetype i = 0; i < beklenen.size(); ++i)
+    for (qsizetype i = 0; i < beklenen.size(); ++i) {
         EXPECT_EQ(hucreler[i], QVariant(beklenen[i])) << i;
+    }
     for (size_t i = 0; i < std::size(sayilar); ++i) {
         SCOPED_TRACE(sayilar[i]);
         const QVariant &h = hucreler[beklenen.size() + qsizetype(i)];
@@ -792,8 +793,9 @@ TEST_F(AktarimTesti, TheEditorSavesItsFieldsAndKeepsTheLoginColumnsAsTheyAre)
     ASSERT_TRUE(ekran.SablonAc(id));
     // no editor of the screen shows the login columns
     for (QLineEdit *e : ekran.findChildren<QLineEdit *>())
-        for (const QString &gizli : {u"10.0.0.1"_s, u"kullanıcı"_s, muhurlu, u"Parola-1"_s})
+        for (const QString &gizli : {u"10.0.0.1"_s, u"kullanıcı"_s, muhurlu, u"Parola-1"_s}) {
             EXPECT_NE(e->text(), gizli) << e->objectName().toStdString();
+        }
     ekran.findChild<QLineEdit *>(u"edSablonAdi"_s)->setText(u"Cari hesaplar (banka)"_s);
     ekran.findChild<QComboBox *>(u"cbDosyaTuru"_s)->setCurrentIndex(adtMetin);
     ekran.findChild<QSpinBox *>(u"spBaslangicSatirNo"_s)->setValue(4);

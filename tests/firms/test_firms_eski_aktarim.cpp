@@ -337,8 +337,9 @@ TEST_F(EskiAktarim, SingleEntryVouchersKeepTheirNumberOnEachSide)
     ASSERT_EQ(fisler.size(), 2);
     EXPECT_EQ(fisler[0][0].toInt(), 0);
     EXPECT_EQ(fisler[1][0].toInt(), 1);
-    for (const auto &f : fisler)
+    for (const auto &f : fisler) {
         EXPECT_EQ(f[1].value<Currency>(), Currency::Tamsayi(3));
+    }
     EXPECT_EQ(fisler[0][2].toDate(), QDate(2019, 2, 4));
     EXPECT_EQ(fisler[1][3].value<Currency>().Ham(), 3000000);
     EXPECT_EQ(fisler[1][4].value<Currency>().Ham(), 600000);

@@ -16,9 +16,9 @@
 #include "framework/VelnaProje.h"
 #include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
+#include "ledger/FisSatirModeli.h"
 #include "ledger/ekran/Defterler.h"
 #include "ledger/ekran/FisEkrani.h"
-#include "ledger/FisSatirModeli.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QAction>
@@ -296,8 +296,9 @@ TEST_F(IlkGun, TheBackupScreensShowTheirCommandBesideThemAndNameTablesAsTheUserK
             return tablodaCalisiyor.match(d).hasMatch();
         })) << durumlar.join(u'\n').toStdString();
         static const QRegularExpression tabloAdi(u"\\b[A-Z]+_[A-Z0-9_]+\\b"_s);
-        for (const QString &d : std::as_const(durumlar))
+        for (const QString &d : std::as_const(durumlar)) {
             EXPECT_FALSE(tabloAdi.match(d).hasMatch()) << d.toStdString();
+        }
     }
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'YDK1' AND YIL = 2025"_s), 1);
 }

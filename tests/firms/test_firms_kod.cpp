@@ -6,8 +6,8 @@
 #include "database/KullaniciBilgisi.h"
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduIslemleri.h"
-#include "firms/yedek/FirmaYedek.h"
 #include "firms/firma/BilgilerDosya.h"
+#include "firms/yedek/FirmaYedek.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QDir>
@@ -363,8 +363,9 @@ TEST_F(FirmaKoduTesti, TheRecordsListShowsTheVisibleFirmsWithTheirColumnsAsText)
         bool Uyar;
     } aramalar[] = {{"", true},           {"abc", true},        {"FİRMA", true},
                     {"1234567890", true}, {"firma xyz", false}, {"istanbul", false}};
-    for (const auto &a : aramalar)
+    for (const auto &a : aramalar) {
         EXPECT_EQ(FirmaBilgisiSatiriUyar(abc, QString::fromUtf8(a.Aranan)), a.Uyar) << a.Aranan;
+    }
 }
 
 } // namespace

@@ -160,8 +160,9 @@ protected:
             const TSatirlar &v = bulunan.value(i.key());
             ASSERT_EQ(b.size(), v.size()) << i.key().toStdString();
             for (int s = 0; s < b.size(); ++s)
-                for (int k = 0; k < b.at(s).size(); ++k)
+                for (int k = 0; k < b.at(s).size(); ++k) {
                     ASSERT_EQ(b.at(s).at(k), v.at(s).at(k)) << i.key().toStdString() << " row " << s << " column " << k;
+                }
         }
     }
 
@@ -231,8 +232,9 @@ TEST_F(FirmaYedekTesti, ARestoredYearEqualsTheBackedUpOneColumnByColumn)
     const QStringList yilTablolari = FirmaYiliTablolari(Tasarim());
     const auto tabloAdiYok = [&yilTablolari](const QStringList &metinler) {
         for (const QString &m : metinler)
-            for (const QString &t : yilTablolari)
+            for (const QString &t : yilTablolari) {
                 EXPECT_FALSE(m.contains(t)) << m.toStdString();
+            }
     };
     tabloAdiYok(metinler);
     EXPECT_FALSE(QFileInfo::exists(yedek() + u".tmp"_s));

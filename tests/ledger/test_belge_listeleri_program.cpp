@@ -52,8 +52,9 @@ protected:
                  "'İşletme Firması', 1)"_s);
         calistir(u"INSERT INTO PEL_CARILER (YIL, FIRMA_KODU, VERGI_TC_NO, UNVANI) VALUES (2024, 'I1', '1111111111', "
                  "'Beta Ltd')"_s);
-        calistir(u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, FIS_TURU, HESAP_KODU, EVRAK_NO, TUTAR, KDV, "
-                 "VERGI_TC_NO) VALUES (2024, 'I1', '2024-05-06', 1, 1, '2 01', 'S-5', 400, 80, '1111111111')"_s);
+        calistir(
+            u"INSERT INTO PEL_ISL_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, FIS_TURU, HESAP_KODU, EVRAK_NO, TUTAR, KDV, "
+            "VERGI_TC_NO) VALUES (2024, 'I1', '2024-05-06', 1, 1, '2 01', 'S-5', 400, 80, '1111111111')"_s);
     }
     void SetUp() override { FirmaylaBasla(u"M1"_s, 2024); }
 
@@ -101,10 +102,12 @@ TEST_F(BelgeListeleriProgrami, TheDocumentListListsTheKindsDocumentsAndPrintsThe
 
     QString pdf, xlsx;
     yazdir(pdf, xlsx);
-    for (const QString &metin : {u"Belge Listesi"_s, u"MİKTARLI FİRMA"_s, u"Fatura"_s, u"1.180,00"_s})
+    for (const QString &metin : {u"Belge Listesi"_s, u"MİKTARLI FİRMA"_s, u"Fatura"_s, u"1.180,00"_s}) {
         EXPECT_TRUE(pdf.contains(metin)) << metin.toStdString() << "\n" << pdf.toStdString();
-    for (const QString &metin : {u"Fatura"_s, u"1.180,00"_s, u"GENEL TOPLAM"_s})
+    }
+    for (const QString &metin : {u"Fatura"_s, u"1.180,00"_s, u"GENEL TOPLAM"_s}) {
         EXPECT_TRUE(xlsx.contains(metin)) << metin.toStdString() << "\n" << xlsx.left(3000).toStdString();
+    }
 
     // a kind that is no number is refused and the list stays as it was
     for (const QString &kod : {u"abc"_s, u"-3"_s, u"0"_s}) {
@@ -130,8 +133,9 @@ TEST_F(BelgeListeleriProgrami, TheStockMovementsAndTheInventoryListTheProductsOf
     EXPECT_EQ(h->mdHareketler->Metin(2, TStokHareketleriModeli::sKalanTutar), u"291,50"_s);
     QString pdf, xlsx;
     yazdir(pdf, xlsx);
-    for (const QString &metin : {u"Stok Hareketleri"_s, u"VİDA"_s, u"291,50"_s})
+    for (const QString &metin : {u"Stok Hareketleri"_s, u"VİDA"_s, u"291,50"_s}) {
         EXPECT_TRUE(pdf.contains(metin)) << metin.toStdString() << "\n" << pdf.toStdString();
+    }
     EXPECT_TRUE(xlsx.contains(u"291,50"_s)) << xlsx.left(3000).toStdString();
 
     h->edUrunKodu1->setText(u"U3"_s);
@@ -153,8 +157,9 @@ TEST_F(BelgeListeleriProgrami, TheStockMovementsAndTheInventoryListTheProductsOf
     ASSERT_EQ(e->mdEnvanter->rowCount(), 3);
     EXPECT_EQ(e->mdEnvanter->Metin(2, TEnvanterRaporuModeli::sKalanTutar), u"336,75"_s);
     yazdir(pdf, xlsx);
-    for (const QString &metin : {u"Envanter Raporu"_s, u"SOMUN"_s, u"336,75"_s})
+    for (const QString &metin : {u"Envanter Raporu"_s, u"SOMUN"_s, u"336,75"_s}) {
         EXPECT_TRUE(pdf.contains(metin)) << metin.toStdString() << "\n" << pdf.toStdString();
+    }
     EXPECT_TRUE(xlsx.contains(u"336,75"_s)) << xlsx.left(3000).toStdString();
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
@@ -174,8 +179,9 @@ TEST_F(BelgeListeleriProgrami, TheInvoiceListGivesTheInvoicesOfEachCounterparty)
     EXPECT_EQ(e->mdFaturalar->Metin(2, TFaturaListesiModeli::sToplam), u"1.180,00"_s);
     QString pdf, xlsx;
     yazdir(pdf, xlsx);
-    for (const QString &metin : {u"Firma Bazında Fatura Listesi"_s, u"Beta Ltd"_s, u"F-100"_s, u"1.180,00"_s})
+    for (const QString &metin : {u"Firma Bazında Fatura Listesi"_s, u"Beta Ltd"_s, u"F-100"_s, u"1.180,00"_s}) {
         EXPECT_TRUE(pdf.contains(metin)) << metin.toStdString() << "\n" << pdf.toStdString();
+    }
     EXPECT_TRUE(xlsx.contains(u"Beta Ltd"_s)) << xlsx.left(3000).toStdString();
 
     e->edVergiNo1->setText(u"3"_s);
@@ -202,8 +208,9 @@ TEST_F(BelgeListeleriProgrami, TheOperatingBooksInvoiceListGivesItsDocumentsOfEa
     EXPECT_EQ(e->mdFaturalar->Metin(2, TFaturaListesiModeli::sToplam), u"480,00"_s);
     QString pdf, xlsx;
     yazdir(pdf, xlsx);
-    for (const QString &metin : {u"Beta Ltd"_s, u"S-5"_s, u"480,00"_s})
+    for (const QString &metin : {u"Beta Ltd"_s, u"S-5"_s, u"480,00"_s}) {
         EXPECT_TRUE(pdf.contains(metin)) << metin.toStdString() << "\n" << pdf.toStdString();
+    }
     EXPECT_TRUE(xlsx.contains(u"480,00"_s)) << xlsx.left(3000).toStdString();
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
@@ -211,12 +218,14 @@ TEST_F(BelgeListeleriProgrami, TheOperatingBooksInvoiceListGivesItsDocumentsOfEa
 // A firm that keeps no quantities is not offered the product lists; the document list stays.
 TEST_F(BelgeListeleriProgrami, TheProductListsFollowTheFirmsQuantityKeeping)
 {
-    for (const char *ad : {"actMuhasebe_StokHareketleri", "actMuhasebe_EnvanterRaporu"})
+    for (const char *ad : {"actMuhasebe_StokHareketleri", "actMuhasebe_EnvanterRaporu"}) {
         EXPECT_TRUE(program->Komut(QString::fromLatin1(ad))->isVisible()) << ad;
+    }
     m().FirmaSec(u"M2"_s, 2024);
     ASSERT_EQ(Firma.GercekKod, u"M2"_s);
-    for (const char *ad : {"actMuhasebe_StokHareketleri", "actMuhasebe_EnvanterRaporu"})
+    for (const char *ad : {"actMuhasebe_StokHareketleri", "actMuhasebe_EnvanterRaporu"}) {
         EXPECT_FALSE(program->Komut(QString::fromLatin1(ad))->isVisible()) << ad;
+    }
     EXPECT_TRUE(program->Komut(u"actMuhasebe_BelgeListesi"_s)->isVisible());
 }
 

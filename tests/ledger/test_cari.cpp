@@ -269,8 +269,9 @@ TEST_F(CariHesaplar, ThePickListFindsAnAccountByPartOfItsTitleOrNumber)
     };
     TCariHesapSecimi secilen;
     ASSERT_TRUE(CariHesapSec(QString(), secilen)) << mesajlar().toStdString();
-    for (int i = 0; i < int(std::size(aramalar)); ++i)
+    for (int i = 0; i < int(std::size(aramalar)); ++i) {
         EXPECT_EQ(gorunenler.value(i), aramalar[i].gorunen) << aramalar[i].metin.toStdString();
+    }
     EXPECT_EQ(secilen.ID, deniz);
     EXPECT_EQ(secilen.KimlikNo, u"12345678950"_s);
     EXPECT_EQ(secilen.Unvani, u"Deniz Gıda Ltd."_s);

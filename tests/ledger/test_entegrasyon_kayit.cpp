@@ -231,8 +231,9 @@ TEST_F(FisKaydiTesti, AnImportsVoucherKeepsItsMakersAndItsLinesOwnColumnsOnlyWhe
         EXPECT_EQ(h[0][2].toString().trimmed(), d.Duzenleyen.toString());
         EXPECT_EQ(h[0][3].toDateTime(), d.Aktarim ? duzenleme : QDateTime());
         EXPECT_EQ(h[0][4].toString(), "100.01") << "given, it is written on either road";
-        if (d.Aktarim)
+        if (d.Aktarim) {
             EXPECT_EQ(h[0][5].toInt(), d.BaslikEDefter.toInt());
+        }
         const auto s = Satirlar(QString("SELECT TARIH, BELGE_TURU, BELGE_NO, VERGI_TC_NO, BELGE_ACIKLAMA, DOVIZ_KURU "
                                         "FROM PEL_MUH_FIS WHERE FIS_NO=%1 AND HESAP_KODU='600.01'")
                                     .arg(e.FisNo().Ondalik()),
@@ -449,8 +450,9 @@ TEST_F(FisKaydiTesti, EachSplitModeCutsThePeriodsItNames)
         EXPECT_EQ(Say("PEL_MUH_FIS"), 14);
         EXPECT_EQ(Tek("SELECT COUNT(DISTINCT YEVMIYE_NO) FROM PEL_MUH_FIS_LISTESI", true).toInt(), d.Parca);
         EXPECT_EQ(e.Kaydedilenler().first().Tarih, QDate(2020, 3, 1));
-        for (int i = 2; i < e.Kaydedilenler().size(); ++i)
+        for (int i = 2; i < e.Kaydedilenler().size(); ++i) {
             EXPECT_LE(e.Kaydedilenler()[i - 1].Tarih, e.Kaydedilenler()[i].Tarih);
+        }
     }
 
     // The firm's setting of the voucher's year (ten-day by default) when asked for; an unbalanced part is named.

@@ -166,8 +166,9 @@ TEST_F(FisBildirimi, AnOpenVoucherListShowsWhatAModulePosts)
         // dated before the focused voucher: the focused row moves down with it
         TEntegrasyon silinecek = modulFisi(d.Defter, firma, 2024, QDate(2024, 3, 2), hesap);
         ASSERT_TRUE(silinecek.Kaydet()) << silinecek.HataMesaji().toStdString();
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 2; ++i) {
             ASSERT_NO_FATAL_FAILURE(kaydet(modulFisi(d.Defter, firma, 2024, QDate(2024, 3, 3), hesap)));
+        }
         QCoreApplication::processEvents();
         EXPECT_EQ(yenilenen.count(), 1);
         ASSERT_EQ(l->mdListe->rowCount(), 4) << mesajlar().toStdString();

@@ -13,13 +13,13 @@
 #include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/ListeModeli.h"
+#include "ledger/MuhasebeHesapPlani.h"
+#include "ledger/Servisler.h"
 #include "ledger/ekran/FisEkrani.h"
 #include "ledger/ekran/FisHesapSecimi.h"
 #include "ledger/ekran/FisHucreDelegesi.h"
 #include "ledger/ekran/IhracatEkranlari.h"
-#include "ledger/ListeModeli.h"
-#include "ledger/MuhasebeHesapPlani.h"
-#include "ledger/Servisler.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "shell/Data.h"
 #include "tests/support/DosyaBoyuSiniri.h"
@@ -878,8 +878,9 @@ TEST_F(FisEkrani, TabFollowsTheCellsToFillAndTypedTextsAndAmountsLandAsTyped)
     e = fisEkrani();
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(doluSatir(e), 2) << mesajlar().toStdString();
-    for (const auto &h : hucreler)
+    for (const auto &h : hucreler) {
         EXPECT_EQ(hucre(e, h.Satir, h.Sutun), QString::fromUtf8(h.Metin));
+    }
     EXPECT_TRUE(sagda(e->grFis->model()->index(0, fsBorc)));
     EXPECT_TRUE(sagda(e->grFis->model()->index(1, fsAlacak)));
     program->MesajCevabi = nullptr;
@@ -963,8 +964,9 @@ TEST_F(FisEkrani, ALineCarriesOneSideAndAVoucherHasBoth)
         yaz(e, d.Satirlar);
         program->mesajlar.clear();
         kaydet();
-        for (const QString &neden : d.Nedenler)
+        for (const QString &neden : d.Nedenler) {
             EXPECT_TRUE(mesajlar().contains(neden)) << mesajlar().toStdString();
+        }
         EXPECT_EQ(say(u"PEL_MUH_FIS"_s), 0);
         EXPECT_EQ(say(u"PEL_MUH_FIS_LISTESI"_s), 0);
         EXPECT_EQ(doluSatir(e), int(d.Satirlar.size()));
@@ -1198,11 +1200,12 @@ TEST_F(FisEkrani, ASplitModeVoucherSpanningTwoMonthsSavesAsTwo)
     EXPECT_NE(fisler[0][2].toInt(), fisler[1][2].toInt());
     EXPECT_EQ(fisler[0][3].value<Currency>(), Currency::Tamsayi(100));
     EXPECT_EQ(fisler[1][3].value<Currency>(), Currency::Tamsayi(70));
-    for (const auto &f : fisler)
+    for (const auto &f : fisler) {
         EXPECT_EQ(satirlar(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIS_NO = %1"_s.arg(
                       f[1].value<Currency>().Ondalik()))[0][0]
                       .toInt(),
                   2);
+    }
     EXPECT_TRUE(mesajlar().contains(u"2 fişe bölünerek"_s)) << mesajlar().toStdString();
     EXPECT_EQ(say(u"YON_KAYIT_GUNLUGU WHERE ISLEM_TURU = 'Muhasebe Fişi'"_s), 1);
 

@@ -257,8 +257,9 @@ TEST(FisSatirModeli, APostingObjectIsFilledFromTheValuesAndFillsThemBack)
     // Filled again, the totals are the new voucher's alone.
     l.m.Doldur(TEntegrasyonFisMaddeleri());
     EXPECT_EQ(l.m.rowCount(), 1);
-    for (TFisToplami t : {ftNet, ftKDV, ftStopaj, ftKredili, ftToplam})
+    for (TFisToplami t : {ftNet, ftKDV, ftStopaj, ftKredili, ftToplam}) {
         EXPECT_EQ(l.m.Toplam(t), Currency());
+    }
 }
 
 TEST(FisSatirModeli, RecoveryLinesKeepTheValuesExactlyAndOlderTextLinesReadAsTyped)

@@ -6,8 +6,8 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
-#include "ledger/ekran/FisEkrani.h"
 #include "ledger/FisOrtak.h"
+#include "ledger/ekran/FisEkrani.h"
 #include "ledger/ekran/HizliFisEkrani.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "tests/support/GirisliProgram.h"
@@ -277,11 +277,12 @@ TEST_F(HizliFis, TheVoucherScreenAddsTheLinesOfATemplateForTheTypedNet)
     const QStringList beklenen[] = {{u"153.01"_s, u"HESAP 153.01"_s, u"1.000,00"_s, QString()},
                                     {u"191.01"_s, u"HESAP 191.01"_s, u"200,00"_s, QString()},
                                     {u"320.01"_s, u"HESAP 320.01"_s, QString(), u"1.200,00"_s}};
-    for (int r = 0; r < 3; ++r)
-        EXPECT_EQ((QStringList{gridHucresi(e, r, fsHesapKodu), gridHucresi(e, r, fsHesapAdi),
-                               gridHucresi(e, r, fsBorc), gridHucresi(e, r, fsAlacak)}),
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ((QStringList{gridHucresi(e, r, fsHesapKodu), gridHucresi(e, r, fsHesapAdi), gridHucresi(e, r, fsBorc),
+                               gridHucresi(e, r, fsAlacak)}),
                   beklenen[r])
             << r;
+    }
     EXPECT_EQ(e->Satirlar->rowCount(), 4);
     EXPECT_EQ(e->lblBorcToplami->text(), u"1.200,00"_s);
     EXPECT_EQ(e->lblAlacakToplami->text(), u"1.200,00"_s);

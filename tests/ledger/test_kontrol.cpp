@@ -1,8 +1,8 @@
 // The ledger's tools over the real schema, without the program and without widgets: the records check finds every
 // fault a broken write leaves and the journal renumbering mends what it can, the automatic offsetting previews and
 // posts its voucher after the firm/year backup, and the records list reads the lines of a period.
-#include "database/Firma.h"
 #include "database/FbVeritabani.h"
+#include "database/Firma.h"
 #include "database/KayitGunlugu.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/MuhasebeHesapPlani.h"
@@ -44,9 +44,9 @@ protected:
     void fis(int no, int yevmiye, const char *tarih)
     {
         Calistir(u"INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH) VALUES (2024, 'M1', "
-                     "%1, %2, '%3')"_s.arg(no)
-                         .arg(yevmiye)
-                         .arg(QString::fromLatin1(tarih)));
+                 "%1, %2, '%3')"_s.arg(no)
+                     .arg(yevmiye)
+                     .arg(QString::fromLatin1(tarih)));
     }
     void satir(int no, const char *tarih, const char *hesap, const char *borc, const char *alacak)
     {
@@ -56,14 +56,17 @@ protected:
                           QString::fromLatin1(alacak)));
     }
     QString yedek() const { return Klasor() + u"/yedek.FYD"_s; }
-    QList<QVector<QVariant>> defter() { return Satirlar(u"SELECT * FROM PEL_MUH_FIS_LISTESI ORDER BY ID"_s, true) +
-                                               Satirlar(u"SELECT * FROM PEL_MUH_FIS ORDER BY ID"_s, true); }
+    QList<QVector<QVariant>> defter()
+    {
+        return Satirlar(u"SELECT * FROM PEL_MUH_FIS_LISTESI ORDER BY ID"_s, true) +
+               Satirlar(u"SELECT * FROM PEL_MUH_FIS ORDER BY ID"_s, true);
+    }
     Currency bakiye(const char *hesap, const char *tarih)
     {
-        const auto r = Satirlar(u"SELECT SUM(BORC), SUM(ALACAK) FROM PEL_MUH_FIS WHERE FIRMA_KODU='M1' AND YIL=2024 "
-                                "AND HESAP_KODU='%1' AND TARIH<='%2'"_s.arg(QString::fromUtf8(hesap),
-                                                                             QString::fromLatin1(tarih)),
-                                true);
+        const auto r =
+            Satirlar(u"SELECT SUM(BORC), SUM(ALACAK) FROM PEL_MUH_FIS WHERE FIRMA_KODU='M1' AND YIL=2024 "
+                     "AND HESAP_KODU='%1' AND TARIH<='%2'"_s.arg(QString::fromUtf8(hesap), QString::fromLatin1(tarih)),
+                     true);
         return r.at(0).at(0).value<Currency>() - r.at(0).at(1).value<Currency>();
     }
 };
@@ -105,10 +108,10 @@ TEST_F(MuhasebeAraclari, TheRecordsCheckFindsEveryFaultOnceAndNothingInASoundYea
     satir(20, "2024-12-31", "500", "0", "3");
 
     const TBeklenenBulgu beklenen[] = {
-        {ksDengesizFis, 8, 0, ""},      {ksSatirsizFis, 9, 10, ""},      {ksBasliksizSatir, 20, 0, ""},
-        {ksTanimsizHesap, 10, 0, "999"}, {ksUstHesap, 10, 0, "600 01"},   {ksYilDisiTarih, 11, 11, ""},
-        {ksYilDisiTarih, 11, 0, ""},     {ksFisNoTekrari, 12, 12, ""},    {ksYevmiyeNoYok, 13, 0, ""},
-        {ksYevmiyeTekrari, 10, 10, ""},  {ksYevmiyeAtlamasi, 9, 9, ""},   {ksYevmiyeSirasi, 11, 11, ""},
+        {ksDengesizFis, 8, 0, ""},       {ksSatirsizFis, 9, 10, ""},    {ksBasliksizSatir, 20, 0, ""},
+        {ksTanimsizHesap, 10, 0, "999"}, {ksUstHesap, 10, 0, "600 01"}, {ksYilDisiTarih, 11, 11, ""},
+        {ksYilDisiTarih, 11, 0, ""},     {ksFisNoTekrari, 12, 12, ""},  {ksYevmiyeNoYok, 13, 0, ""},
+        {ksYevmiyeTekrari, 10, 10, ""},  {ksYevmiyeAtlamasi, 9, 9, ""}, {ksYevmiyeSirasi, 11, 11, ""},
     };
     const std::vector<TKayitBulgusu> bulgular = MuhasebeKayitlariniDenetle(u"M1"_s, 2024);
     ASSERT_EQ(bulgular.size(), std::size(beklenen));
@@ -143,15 +146,17 @@ TEST_F(MuhasebeAraclari, TheJournalRenumberingMendsFromTheFirstWrongNumberAfterT
     EXPECT_EQ(degisen, 2);
     const auto numaralar = Satirlar(u"SELECT FIS_NO, YEVMIYE_NO FROM PEL_MUH_FIS_LISTESI ORDER BY FIS_NO"_s, true);
     ASSERT_EQ(numaralar.size(), 7);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(numaralar[i][1].toInt(), i + 1) << i;
-    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIS_NO IN (4, 6) AND YEVMIYE_NO<>FIS_NO"_s, true).toInt(), 0);
+    }
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIS_NO IN (4, 6) AND YEVMIYE_NO<>FIS_NO"_s, true).toInt(),
+              0);
     EXPECT_TRUE(MuhasebeKayitlariniDenetle(u"M1"_s, 2024).empty());
     // the backup holds the year as it was
     ASSERT_TRUE(QFileInfo::exists(yedek()));
-    EXPECT_EQ(DosyadanTek(TestBaglantiAdi(yedek()), u"SELECT YEVMIYE_NO FROM PEL_MUH_FIS_LISTESI WHERE FIS_NO=4"_s)
-                  .toInt(),
-              3);
+    EXPECT_EQ(
+        DosyadanTek(TestBaglantiAdi(yedek()), u"SELECT YEVMIYE_NO FROM PEL_MUH_FIS_LISTESI WHERE FIS_NO=4"_s).toInt(),
+        3);
     EXPECT_NE(defter(), onceki);
 
     // a sound journal has nothing to renumber
@@ -182,9 +187,10 @@ TEST_F(MuhasebeAraclari, TheJournalCountsFromTheCertifiedBooksFirstNumber)
     for (const auto &b : beklenen) {
         EXPECT_EQ(Tek(u"SELECT YEVMIYE_NO FROM PEL_MUH_FIS_LISTESI WHERE FIS_NO=%1"_s.arg(b[0]), true).toInt(), b[1])
             << b[0];
-        EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIS_NO=%1 AND YEVMIYE_NO<>%2"_s.arg(b[0]).arg(b[1]), true)
-                      .toInt(),
-                  0)
+        EXPECT_EQ(
+            Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIS_NO=%1 AND YEVMIYE_NO<>%2"_s.arg(b[0]).arg(b[1]), true)
+                .toInt(),
+            0)
             << b[0];
     }
     EXPECT_TRUE(MuhasebeKayitlariniDenetle(u"M1"_s, 2024).empty());
@@ -244,14 +250,22 @@ TEST_F(MuhasebeAraclari, TheOffsettingPatternChoosesCodes)
         const char *desen, *kod;
         bool uyar;
     } durumlar[] = {
-        {"320", "320 01", true},           {"320", "3200", true},          {"320", "32", false},
-        {"320 01 *", "320 01 005", true},  {"320 01 *", "320 02 001", false}, {"1?1", "101", true},
-        {"1?1", "1011", false},            {"320.*", "320.01", true},      {"320.*", "320a01", false},
-        {"", "100", false},                {" 100 ", "100 01", true},
+        {"320", "320 01", true},
+        {"320", "3200", true},
+        {"320", "32", false},
+        {"320 01 *", "320 01 005", true},
+        {"320 01 *", "320 02 001", false},
+        {"1?1", "101", true},
+        {"1?1", "1011", false},
+        {"320.*", "320.01", true},
+        {"320.*", "320a01", false},
+        {"", "100", false},
+        {" 100 ", "100 01", true},
     };
-    for (const auto &d : durumlar)
+    for (const auto &d : durumlar) {
         EXPECT_EQ(VirmanDesenineUyar(QString::fromLatin1(d.desen), QString::fromLatin1(d.kod)), d.uyar)
             << d.desen << " " << d.kod;
+    }
 }
 
 TEST_F(MuhasebeAraclari, TheOffsettingPreviewClosesEveryChosenBalanceIntoTheTarget)
@@ -278,9 +292,9 @@ TEST_F(MuhasebeAraclari, TheOffsettingPreviewClosesEveryChosenBalanceIntoTheTarg
         SCOPED_TRACE(d.ad);
         TOtomatikVirman v;
         QString hata;
-        ASSERT_TRUE(OtomatikVirmanHazirla({QString::fromLatin1(d.desen), QString::fromLatin1(d.hedef),
-                                           QDate(2024, 6, 30), QString()},
-                                          u"M1"_s, 2024, v, &hata))
+        ASSERT_TRUE(OtomatikVirmanHazirla(
+            {QString::fromLatin1(d.desen), QString::fromLatin1(d.hedef), QDate(2024, 6, 30), QString()}, u"M1"_s, 2024,
+            v, &hata))
             << hata.toStdString();
         ASSERT_EQ(v.Satirlar.size(), d.satirlar.size());
         for (size_t i = 0; i < v.Satirlar.size(); ++i) {
@@ -314,7 +328,8 @@ TEST_F(MuhasebeAraclari, TheOffsettingRefusesAnIncompleteOrUnpostableRule)
          u"600 01 hedef hesabının alt hesapları var. Virman alt hesabı olmayan bir hesaba yapılmalıdır."_s},
         {"78", "500", QDate(2024, 12, 31),
          u"Hesap planında olmayan hesap kodlarına kayıt var: 780 01. Önce muhasebe kayıtlarını kontrol ediniz."_s},
-        {"600", "500", QDate(2024, 12, 31), u"31.12.2024 tarihine kadar bakiyesi olan, desene uyan hesap bulunamadı."_s},
+        {"600", "500", QDate(2024, 12, 31),
+         u"31.12.2024 tarihine kadar bakiyesi olan, desene uyan hesap bulunamadı."_s},
     };
     for (const auto &d : durumlar) {
         TOtomatikVirman v;

@@ -8,8 +8,8 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
-#include "ledger/ekran/MaliAnaliz.h"
 #include "ledger/MaliTablolar.h"
+#include "ledger/ekran/MaliAnaliz.h"
 #include "ledger/ekran/MaliTabloEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
@@ -233,8 +233,9 @@ TEST_F(MaliAnaliz, TheBalanceSheetShowsAndNamesTheReverseBalance)
     } hucreler[] = {
         {"12", tutar(6000)}, {"34", tutar(1000)}, {"2B", tutar(7000)}, {"5B", tutar(7000)}, {"120 02", tutar(1000)},
     };
-    for (const auto &h : hucreler)
+    for (const auto &h : hucreler) {
         EXPECT_EQ(b->Hucre(QString::fromLatin1(h.Kod), TMaliTabloEkrani::sCari), h.Tutar) << h.Kod;
+    }
     EXPECT_EQ(b->Hucre(u"120 02"_s, TMaliTabloEkrani::sBaslik).trimmed(),
               u"Hesap 120 02 (Ticari Alacaklar yerine Alınan Avanslar)"_s);
     bool baslikVar = false;

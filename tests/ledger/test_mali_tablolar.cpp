@@ -12,8 +12,8 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
-#include "ledger/ekran/BilancoKapanisi.h"
 #include "ledger/MaliTablolar.h"
+#include "ledger/ekran/BilancoKapanisi.h"
 #include "ledger/ekran/MaliTabloEkranlari.h"
 #include "shell/Data.h"
 #include "shell/HataPenceresi.h"
@@ -253,10 +253,12 @@ bool satirVar(const QList<TMaliTabloSatiri> &yerlesim, const QString &kod)
 // every line has a side of its statement.
 TEST_F(MaliTablolar, TheLayoutsHoldEveryCodeTheDeclarationsRead)
 {
-    for (const char *k : {"69", "60", "61A", "62", "63", "65", "66"})
+    for (const char *k : {"69", "60", "61A", "62", "63", "65", "66"}) {
         EXPECT_TRUE(satirVar(GelirTablosuSatirlari(), QString::fromLatin1(k))) << k;
-    for (const char *k : {"2B", "5B", "50", "25", "24", "15", "12", "13", "3", "22", "23", "4", "59"})
+    }
+    for (const char *k : {"2B", "5B", "50", "25", "24", "15", "12", "13", "3", "22", "23", "4", "59"}) {
         EXPECT_TRUE(satirVar(BilancoSatirlari(), QString::fromLatin1(k))) << k;
+    }
     for (const auto *yerlesim : {&BilancoSatirlari(), &GelirTablosuSatirlari()}) {
         QSet<int> erisim;
         QSet<QString> anaHesaplar;
@@ -377,8 +379,9 @@ TEST_F(MaliTablolar, TabloDegeriBulGivesTheLineValueOrZero)
         {gelir.get(), "2B", 0},      {bilanco.get(), "XYZ", 0},    {bilanco.get(), "", 0},
         {nullptr, "69", 0},          {nullptr, "2B", 0},
     };
-    for (const auto &d : durumlar)
+    for (const auto &d : durumlar) {
         EXPECT_EQ(TabloDegeriBul(d.Plan, QString::fromLatin1(d.Kod)), tl(d.Deger)) << d.Kod;
+    }
     EXPECT_FALSE(TabloDegeriVar(nullptr));
     EXPECT_FALSE(OncekiYilTabloDegeriVar(nullptr));
 
@@ -509,8 +512,9 @@ TEST_F(MaliTablolar, BothScreensAndTheirPrintNameTheCostsNotYetReflected)
         ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
         const QString pdf = klasor.filePath(QString::fromLatin1(d.Komut) + u".pdf"_s);
         const QString metin = RaporPdfMetni(Rapor::AktifRaporAl()->Hazir(), pdf, u"-raw"_s).simplified();
-        for (const QString &parca : {baslik, u"770 Hesap 770 3.000,00"_s, toplam + u" 3.000,00"_s})
+        for (const QString &parca : {baslik, u"770 Hesap 770 3.000,00"_s, toplam + u" 3.000,00"_s}) {
             EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
+        }
         const qsizetype ilk = metin.indexOf(QString::fromUtf8(d.IlkSatir));
         EXPECT_GE(ilk, 0);
         EXPECT_LT(metin.indexOf(toplam), ilk) << "above the figures";

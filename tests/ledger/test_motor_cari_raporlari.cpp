@@ -42,8 +42,9 @@ TEST(CariHesapKodu, OnlyTheCustomersAndSuppliersMainAccountsAndTheirSubAccountsA
     } durumlar[] = {{"120", true},    {"120 01", true},   {" 320 01 005 ", true}, {"1200", false},
                     {"12001", false}, {"121 01", false},  {"100 01", false},      {"", false},
                     {"120.01", true}, {"320-01.5", true}, {"1200.01", false}};
-    for (const auto &d : durumlar)
+    for (const auto &d : durumlar) {
         EXPECT_EQ(CariHesapMi(QString::fromLatin1(d.kod)), d.cari) << d.kod;
+    }
 }
 
 // Every row of the current accounts' trial balance is the main trial balance's row of that code, and the main

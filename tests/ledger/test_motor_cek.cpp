@@ -83,9 +83,10 @@ TEST_F(CekTakibiMotoru, TheChequesAndNotesComeByDueDateWithTheirState)
         SCOPED_TRACE(r);
         const char *const hucreler[] = {b.vade, b.tur,   b.no,    b.durum, b.tarih,  b.firma,
                                         b.tc,   b.hesap, b.tutar, b.borc,  b.alacak, b.kalan};
-        for (int c = 0; c < M::sSutunSayisi; ++c)
+        for (int c = 0; c < M::sSutunSayisi; ++c) {
             EXPECT_EQ(model.Metin(r, c), QString::fromUtf8(hucreler[c]))
                 << model.headerData(c, Qt::Horizontal).toString().toStdString();
+        }
     }
     EXPECT_EQ(model.Deger(6, M::sKalan).value<Currency>(), tl("750"));
 }

@@ -379,8 +379,9 @@ TEST_F(HesapTransferiMotoru, TheOperatingBookMovesAndRenamesItsAccounts)
         {"G1", "g1", "Kaynak ve hedef hesap aynı olamaz."},
         {"X1", "X2", "X2 hesabı hesap planında tanımlı değil."},
     };
-    for (const auto &[kaynak, hedef, hata] : redler)
+    for (const auto &[kaynak, hedef, hata] : redler) {
         EXPECT_EQ(HesapTransferiYap(istek(hdIsletme, kaynak, hedef)).Hata, QString::fromUtf8(hata)) << hedef;
+    }
     EXPECT_EQ(HesapKoduNakliYap(istek(hdIsletme, "G1", "g2")).Hata, u"g2 hesap kodu hesap planında zaten var."_s);
 
     THesapTransferiIstegi i = istek(hdIsletme, "G1", "g2");

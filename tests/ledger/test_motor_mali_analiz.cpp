@@ -221,8 +221,9 @@ TEST_F(MaliAnalizMotoru, TheRatiosOfTheFixtureFirm)
               u"(Dönen Varlıklar - Stoklar) / Kısa Vadeli Yabancı Kaynaklar"_s);
 
     // without statements every ratio is a dash
-    for (const TOranSatiri &s : OranAnalizi(nullptr, nullptr))
+    for (const TOranSatiri &s : OranAnalizi(nullptr, nullptr)) {
         EXPECT_EQ(s.Cari.Metin(s.Yuzde), u"—"_s) << s.Adi.toStdString();
+    }
 }
 
 // The vertical analysis: the account lines of each side sum to exactly 100 % of its total, the subtotals too; the

@@ -498,8 +498,9 @@ TEST(ListeModeli, AmountsFollowTheYearsMoneyRuleAndNumbersTheirDecimals)
                      {-25000, "-2.5000"},
                      {0, "0"},
                      {std::numeric_limits<qint64>::min(), "-922337203685477.5808"}};
-    for (const auto &n : numaralar)
+    for (const auto &n : numaralar) {
         EXPECT_EQ(NumaraMetni(Currency::HamDegerden(n.ham)), QString::fromLatin1(n.metin)) << n.ham;
+    }
 }
 
 // The lists write dates through the short date text of the format settings; no date (invalid, or the zero date that

@@ -78,16 +78,18 @@ TEST_F(NumaralandirmaProgrami, EachRenumberingOpensFromItsCommandAsksAndNumbersT
         program->MesajCevabi = [](const QString &) { return dgHayir; };
         dugme->click();
         EXPECT_EQ(program->mesajlar, QStringList{QString::fromUtf8(d.soru)});
-        for (const char *tablo : {d.liste, d.satirlar})
+        for (const char *tablo : {d.liste, d.satirlar}) {
             EXPECT_EQ(numaralar(tablo, d.alan, d.firma), u"2,3,1"_s) << tablo;
+        }
         EXPECT_TRUE(ekran->SonucMetni().isEmpty());
 
         program->mesajlar.clear();
         program->MesajCevabi = [](const QString &) { return dgEvet; };
         dugme->click();
         EXPECT_EQ(program->mesajlar, QStringList{QString::fromUtf8(d.soru)});
-        for (const char *tablo : {d.liste, d.satirlar})
+        for (const char *tablo : {d.liste, d.satirlar}) {
             EXPECT_EQ(numaralar(tablo, d.alan, d.firma), u"1,2,3"_s) << tablo;
+        }
         const QStringList sonuc = ekran->SonucMetni().split(u'\n');
         ASSERT_EQ(sonuc.size(), 2) << ekran->SonucMetni().toStdString();
         EXPECT_EQ(sonuc[0], u"3 madde numaralandırıldı; 3 maddenin numarası değişti."_s);

@@ -205,8 +205,9 @@ TEST(TekYazar, TheListsMatchTheSourcesAndThePostingServicesHeader)
     }
     EXPECT_EQ(listelenen, beklenen);
     for (const auto &[yol, koruma] : kDislayanlar)
-        for (const QString &k : koruma)
+        for (const QString &k : koruma) {
             EXPECT_TRUE(oku(kok, yol).contains(k)) << yol.toStdString() << ": " << k.toStdString();
+        }
     for (const QString &yol : kKurucular) {
         EXPECT_TRUE(yol.startsWith(u"database/"_s)) << yol.toStdString();
         EXPECT_FALSE(oku(kok, yol).isEmpty()) << yol.toStdString();

@@ -79,8 +79,9 @@ protected:
                                                      QDate(2024, 1, 10), QDate(2024, 2, 20), QDate(2024, 1, 2)};
     void karisikFisler()
     {
-        for (const QDate &t : kGirisSirasi)
+        for (const QDate &t : kGirisSirasi) {
             ASSERT_NO_FATAL_FAILURE(muhasebeFisi(t));
+        }
     }
     void tasdik(int ilk)
     {
@@ -242,8 +243,9 @@ TEST_F(NumaralandirmaTesti, VouchersPostedOutOfDateOrderTakeTheirNumbersByDateFr
 // that do not rise with the date print in date order with the note, as do the lines of one entry that disagree.
 TEST_F(NumaralandirmaTesti, TheJournalBookNumbersFromTheCertifiedFirstNumberAndSaysWhenTheStoredOnesAreOutOfOrder)
 {
-    for (const QDate &t : {QDate(2024, 1, 2), QDate(2024, 1, 10), QDate(2024, 2, 20)})
+    for (const QDate &t : {QDate(2024, 1, 2), QDate(2024, 1, 10), QDate(2024, 2, 20)}) {
         ASSERT_NO_FATAL_FAILURE(muhasebeFisi(t));
+    }
     tasdik(501);
     const struct
     {
@@ -284,8 +286,9 @@ TEST_F(NumaralandirmaTesti, EachSideOfTheOperatingBookIsNumberedApartByDate)
                                                             {eftGider, QDate(2024, 2, 1)},
                                                             {eftGelir, QDate(2024, 1, 15)},
                                                             {eftGider, QDate(2024, 3, 3)}};
-    for (const auto &[tip, tarih] : fisler)
+    for (const auto &[tip, tarih] : fisler) {
         ASSERT_NO_FATAL_FAILURE(isletmeFisi(tip, tarih));
+    }
     const auto gider = [&] {
         return numaralar("PEL_ISL_FIS_LISTESI", "PEL_ISL_FIS", "SIRALI_FIS_NO", u"FIS_TURU=0"_s);
     };

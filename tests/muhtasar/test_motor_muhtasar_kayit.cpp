@@ -252,8 +252,9 @@ TEST_F(MuhtasarKayitTesti, KayitVeFisiYaBirlikteYaHic)
             EXPECT_TRUE(s.EntegreHatasi.contains(QString::fromUtf8(d.beklenen))) << s.EntegreHatasi.toStdString();
             EXPECT_EQ(durum(), onceki);
         }
-        if (d.numarasiz)
+        if (d.numarasiz) {
             EXPECT_EQ(entegreSayaci(), sayac);
+        }
         if (*d.tetikleyici)
             Calistir("DROP TRIGGER T_TEST_BOZUK");
     }

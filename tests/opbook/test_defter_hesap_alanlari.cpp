@@ -158,9 +158,10 @@ TEST_F(IsletmeHesapAlanlari, TheTypedGoodsValuesGiveTheHandComputedCostAndProfit
                                                                      {maBrutZarar, ""},
                                                                      {maDonemSonuMevcudu, d.SonMevcut},
                                                                      {maDonemSonuMiktari, d.SonMiktar}};
-        for (const auto &[alan, metin] : hucreler)
+        for (const auto &[alan, metin] : hucreler) {
             EXPECT_EQ(hucre(a->mdListe, alan), QString::fromLatin1(metin))
                 << MalAnalizAlanAdi(alan).toStdString() << " " << d.Bitis.toString().toStdString();
+        }
     }
 
     // The summary: to the year's end the count closes the stock (cost 10.000 + 40.000 - 12.000 = 38.000, profit
@@ -188,9 +189,10 @@ TEST_F(IsletmeHesapAlanlari, TheTypedGoodsValuesGiveTheHandComputedCostAndProfit
                                                                        {ioGelirAraToplam, d.GelirAra},
                                                                        {ioKar, d.Kar},
                                                                        {ioZarar, ""}};
-        for (const auto &[alan, metin] : hucreler)
+        for (const auto &[alan, metin] : hucreler) {
             EXPECT_EQ(hucre(o->mdListe, alan), QString::fromLatin1(metin))
                 << IsletmeOzetAlanAdi(alan).toStdString() << " " << d.Bitis.toString().toStdString();
+        }
     }
 }
 

@@ -69,9 +69,10 @@ TEST_F(IsletmeOzetiEskiLira, TheGoodsAnalysisShowsWholeLiraAndItsQuantities)
         {maSatisMiktari, "1,50"}, {maSatilanMalMaliyeti, "801"}, {maBrutKar, "200"},
         {maBrutZarar, ""},        {maDonemSonuMiktari, "1,00"},  {maDonemSonuMevcudu, "199"},
     };
-    for (const auto &[alan, metin] : hucreler)
+    for (const auto &[alan, metin] : hucreler) {
         EXPECT_EQ(e->mdListe->item(alan, 1)->text(), QString::fromLatin1(metin))
             << MalAnalizAlanAdi(alan).toStdString();
+    }
 }
 
 TEST_F(IsletmeOzetiEskiLira, TheSummaryShowsWholeLira)

@@ -8,9 +8,9 @@
 #include "framework/vxHesapKodu.h"
 #include "framework/vxTarih.h"
 #include "ledger/Entegrasyon.h"
-#include "ledger/ekran/FisHesapSecimi.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/Servisler.h"
+#include "ledger/ekran/FisHesapSecimi.h"
 #include "opbook/ekran/IslFisEkrani.h"
 #include "opbook/ekran/IslFisListesi.h"
 #include "opbook/ekran/IslHesapPlani.h"
@@ -613,8 +613,9 @@ TEST_F(IsletmeFisi, TheGridPicksAnAccountOpensACounterpartysSubAccountAndFillsTh
     const auto kdv = satirlar(u"SELECT HESAP_KODU, KDV FROM PEL_ISL_FIS ORDER BY ID"_s);
     ASSERT_EQ(kdv.size(), 6);
     const qint64 beklenen[] = {2469100, 200000, 100, 50000, 0, 100000};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(kdv[i][1].value<Currency>().Ham(), beklenen[i]) << kdv[i][0].toString().toStdString();
+    }
     EXPECT_EQ(kdv[5][0].toString(), u"G.03 10000000146"_s);
 }
 
@@ -810,8 +811,9 @@ TEST_F(IsletmeFisi, TheWithholdingRepairFillsTheMissingOnesInOneGoAndCountsThem)
     const auto sonuc = satirlar(u"SELECT FIS_TURU, ENTEGRE_KODU, STOPAJ FROM PEL_ISL_FIS ORDER BY ID"_s);
     ASSERT_EQ(sonuc.size(), 6);
     const int beklenen[] = {200, 0, 50, 0, 0, 0};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(sonuc[i][2].value<Currency>(), Currency::Tamsayi(beklenen[i])) << i;
+    }
     EXPECT_FALSE(sonuc[1][2].isNull());
     EXPECT_EQ(satirlar(u"SELECT STOPAJ FROM PEL_ISL_FIS_LISTESI"_s)[0][0].value<Currency>(), Currency::Tamsayi(200));
     // run again: nothing left to change

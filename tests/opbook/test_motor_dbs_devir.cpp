@@ -117,8 +117,9 @@ TEST(DBSDevirKaydi, UnitPrice)
         {5, 20000, 3},
         {922337203685477, 10000, 922337203685477},
     };
-    for (const auto &d : durumlar)
+    for (const auto &d : durumlar) {
         EXPECT_EQ(DBSBirimFiyati(tl(d.net), tl(d.miktar)).Ham(), d.fiyat) << d.net << " / " << d.miktar;
+    }
 }
 
 // The search answer's ids go to the rows of their codes; an answer of another form leaves every id blank.
@@ -319,8 +320,9 @@ TEST_F(DBSDevirFisi, SendMarksTheKnownAssetsAndWritesTheLog)
     const QString gunluk = gunlukMetni();
     EXPECT_TRUE(gunluk.contains(u"api/sabitkiymet/devirfisiupdate"_s));
     EXPECT_TRUE(gunluk.contains(u"DBS-1"_s));
-    for (const char *gizli : {"MUK-", "SMMM-", "ENT-", "SMMMKEY", "SMMMSECRET", "ENTKEY"})
+    for (const char *gizli : {"MUK-", "SMMM-", "ENT-", "SMMMKEY", "SMMMSECRET", "ENTKEY"}) {
         EXPECT_FALSE(gunluk.contains(QString::fromLatin1(gizli))) << gizli;
+    }
     EXPECT_TRUE(YalnizSahibininMi(fGunluk.filePath(u"defterbeyan.log"_s)));
 }
 

@@ -110,9 +110,10 @@ TEST_F(IsletmeMotoru, TheBookSummaryOfTheYearEqualsTheHandComputedTable)
         // the end date comes first
         ASSERT_TRUE(IsletmeHesapOzetiHazirla(u"I1"_s, 2024, d.Tip, ozet, d.Bit, d.Bas, &hata))
             << d.Ad << " " << hata.toStdString();
-        for (int i = 0; i < ioAlanSayisi; ++i)
+        for (int i = 0; i < ioAlanSayisi; ++i) {
             EXPECT_EQ(ozet[size_t(i)], tl(d.Beklenen[size_t(i)]))
                 << d.Ad << ": " << IsletmeOzetAlanAdi(i).toStdString() << " " << ozet[size_t(i)].Ondalik();
+        }
         // both sides of the summary balance
         EXPECT_EQ(ozet[ioGiderToplam], ozet[ioGelirToplam]) << d.Ad;
     }
@@ -144,8 +145,9 @@ TEST_F(IsletmeMotoru, TheBookSummaryRefusesAReversedRangeAndNoFirm)
         EXPECT_FALSE(IsletmeHesapOzetiHazirla(QString::fromLatin1(d.Firma), d.Yil, hotMali, ozet, d.Bit, d.Bas, &hata))
             << d.Ad;
         EXPECT_EQ(hata, QString::fromUtf8(d.Mesaj)) << d.Ad;
-        for (const Currency &c : ozet)
+        for (const Currency &c : ozet) {
             EXPECT_EQ(c, Currency()) << d.Ad;
+        }
     }
 }
 
@@ -186,9 +188,10 @@ TEST_F(IsletmeMotoru, TheGoodsAnalysisGivesTheCostByTheMargin)
         ASSERT_TRUE(
             IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, QString::fromLatin1(d.Kod), d.Bas, d.Bit, nullptr, a, &hata))
             << d.Ad << hata.toStdString();
-        for (int i = 0; i < maAlanSayisi; ++i)
+        for (int i = 0; i < maAlanSayisi; ++i) {
             EXPECT_EQ(a[size_t(i)], Currency::Tamsayi(d.Beklenen[size_t(i)]))
                 << d.Ad << ": " << MalAnalizAlanAdi(i).toStdString();
+        }
     }
 
     // a chart the caller prepared is used as it is
@@ -227,8 +230,8 @@ TEST_F(IsletmeMotoru, TheGoodsAnalysisTakesSubAccountsOfAnySeparator)
         IsletmeHesapPlaniniBosalt();
         TMalHesabiAnalizi a;
         QString hata;
-        ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(2024, 1, 1), QDate(2024, 11, 30),
-                                               nullptr, a, &hata))
+        ASSERT_TRUE(IsletmeHesapAnaliziHazirla(u"I1"_s, 2024, u"153"_s, QDate(2024, 1, 1), QDate(2024, 11, 30), nullptr,
+                                               a, &hata))
             << hata.toStdString();
         EXPECT_EQ(a, bosluklu);
         // a sub-account asked for itself takes its family's margin and stock as with a blank
@@ -421,8 +424,9 @@ TEST_F(IsletmeMotoru, TheTrialBalanceTotalsTheAccountsAndTheirGroups)
     TIslMizanModeli model;
     model.SatirlariAta(satirlar, 2024);
     using S = TIslMizanModeli;
-    for (int r = 0; r < model.rowCount(); ++r)
+    for (int r = 0; r < model.rowCount(); ++r) {
         EXPECT_EQ(model.index(r, S::sHesapAdi).data(Qt::FontRole).value<QFont>().bold(), satirlar[size_t(r)].Grup) << r;
+    }
     // 153: 2,650 + 530 VAT, no withholding
     EXPECT_EQ(model.Metin(4, S::sToplam), u"3.180,00"_s);
     EXPECT_EQ(model.Metin(4, S::sStopaj), QString());

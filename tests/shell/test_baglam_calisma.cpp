@@ -4,7 +4,6 @@
 #include "database/KullaniciBilgisi.h"
 #include "database/Servisler.h"
 #include "firms/FirmaListesi.h"
-#include "shell/Kancalar.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "framework/AnaPencere.h"
 #include "framework/MesajKutusu.h"
@@ -16,6 +15,7 @@
 #include "framework/vxHesapKoduArama.h"
 #include "shell/AnaSayfa.h"
 #include "shell/Data.h"
+#include "shell/Kancalar.h"
 #include "shell/MenuBasliklari.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
@@ -370,8 +370,9 @@ TEST_F(BaglamTesti, FirmYearAndPeriodChangesReachEveryOpenScreen)
     // month 0 keeps the month but still announces the period
     EXPECT_TRUE(merkez->CalismaDonemiSec(false, -1));
     EXPECT_EQ(Firma.Ay, 3);
-    for (TBaglamEkrani *e : {&e1, &e2})
+    for (TBaglamEkrani *e : {&e1, &e2}) {
         EXPECT_EQ(e->donem, 2);
+    }
     EXPECT_EQ(secimPenceresi, 0);
 }
 
@@ -492,8 +493,9 @@ TEST_F(BaglamTesti, OperationButtonsFollowTheScreenAndTheUsersRights)
     ASSERT_NE(genel, nullptr);
     TVelnaProje *p = merkez->Proje->VelnaProje1;
     auto aksiyon = [p](TKullanilanKomut k) { return p->IslemAksiyonlari.Aksiyon(k); };
-    for (TKullanilanKomut k : {kkYeni, kkHazirla, kkKayit, kkSil, kkTumunuSil, kkYazdir, kkBul})
+    for (TKullanilanKomut k : {kkYeni, kkHazirla, kkKayit, kkSil, kkTumunuSil, kkYazdir, kkBul}) {
         ASSERT_NE(aksiyon(k), nullptr) << k;
+    }
 
     struct Durum
     {
@@ -664,8 +666,9 @@ TEST_F(BaglamTesti, MenuActionsComeInTwelveCategories)
     EXPECT_EQ(QSet<QString>(adlar.begin(), adlar.end()).size(), 228);
 
     // every caption is written out in Turkish, none made from the action's name
-    for (const QString &ad : adlar)
+    for (const QString &ad : adlar) {
         EXPECT_FALSE(MenuBasligi(ad).isEmpty()) << ad.toStdString();
+    }
     const std::pair<const char *, const char *> basliklar[] = {
         {"actAnaSayfa_Yazicilar", "Yazıcılar"},
         {"actAnaSayfa_Internet", "İnternet"},
@@ -673,8 +676,9 @@ TEST_F(BaglamTesti, MenuActionsComeInTwelveCategories)
         {"actIsTakibi_Tanimlar", "İş Takibi Tanımları"},
         {"actGenel_Doviz_Kurlari", "Döviz Kurları"},
     };
-    for (const auto &[ad, baslik] : basliklar)
+    for (const auto &[ad, baslik] : basliklar) {
         EXPECT_EQ(p->MenuAksiyonu(QString::fromLatin1(ad))->text(), QString::fromUtf8(baslik)) << ad;
+    }
 
     // the links: the screens that exist today by their registered names; the own-handler actions have none
     struct Baglanti

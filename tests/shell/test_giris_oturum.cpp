@@ -19,9 +19,9 @@
 #include "shell/AnaSayfa.h"
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
-#include "shell/Kancalar.h"
 #include "shell/Form_Kullanicilar.h"
 #include "shell/Form_KullaniciveYetkiler.h"
+#include "shell/Kancalar.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
 #include "shell/Yetkiler.h"
@@ -636,9 +636,10 @@ TEST_F(GirisTesti, TheLocationsShowTheirDrivePictures)
         for (const QSize &boy : boylar) {
             const QString ad = QStringLiteral("%1x%2").arg(boy.width()).arg(boy.height());
             EXPECT_EQ(simge.actualSize(boy), beklenen.actualSize(boy)) << ad.toStdString();
-            for (QIcon::Mode kip : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (QIcon::Mode kip : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
                 EXPECT_EQ(simge.pixmap(boy, kip).toImage(), beklenen.pixmap(boy, kip).toImage())
                     << ad.toStdString() << " mode " << int(kip);
+            }
             QImage cizilen(boy, QImage::Format_ARGB32_Premultiplied), beklenenCizim = cizilen;
             cizilen.fill(Qt::transparent);
             beklenenCizim.fill(Qt::transparent);

@@ -6,8 +6,8 @@
 #include "framework/Velna.h"
 #include "framework/vxLookup.h"
 #include "shell/HataPenceresi.h"
-#include "shell/Kancalar.h"
 #include "shell/HataRaporu.h"
+#include "shell/Kancalar.h"
 
 #include <QDir>
 #include <QFile>
@@ -281,8 +281,9 @@ TEST(HataRaporu, GizliBilgilerMaskelenir)
         {"INSERT INTO T (PAROLA) SELECT X FROM Y", "INSERT INTO T (PAROLA) SELECT X FROM Y"},
         {"INSERT INTO T (PAROLA, A) VALUES ('yarım", "INSERT INTO T (PAROLA, A) VALUES ('yarım"},
     };
-    for (const TDurum &d : durumlar)
+    for (const TDurum &d : durumlar) {
         EXPECT_EQ(GizliBilgileriMaskele(d.metin, {"Kurumsal2024", "q7"}), d.beklenen) << d.metin.toStdString();
+    }
 }
 
 // The installation's secrets are known secrets: an error text that carries one is masked in the report.
@@ -423,8 +424,9 @@ TEST(HataRaporu, OlumculHatalar)
         const QString yol = klasor.Yol() + '/' + raporlar[0];
         EXPECT_EQ(DosyaKipi(yol), 0600);
         const QString metin = Oku(yol);
-        for (const QString &b : d.beklenen)
+        for (const QString &b : d.beklenen) {
             EXPECT_TRUE(metin.contains(b)) << b.toStdString() << "\n" << metin.toStdString();
+        }
         EXPECT_FALSE(metin.contains(QStringLiteral("ustaAnahtar")));
     }
 }

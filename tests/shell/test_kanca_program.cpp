@@ -778,9 +778,9 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
         // the e-declaration portal assistant and the archive folder of its documents
-        "actModul_EBeyanname", "actAnaSayfa_Ebeyanname", "actArsivKlasorunuAc",
-        "actModul_FirmaListesi", "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler",
-        "actBuro_Ortaklar", "actFirmaYedekle", "actFirmaGeriYukle", "actAnaSayfa_Ayarlar",
+        "actModul_EBeyanname", "actAnaSayfa_Ebeyanname", "actArsivKlasorunuAc", "actModul_FirmaListesi",
+        "actModul_CalismaDonemi", "actBuro_FirmaBilgileri", "actBuro_Subeler", "actBuro_Ortaklar", "actFirmaYedekle",
+        "actFirmaGeriYukle", "actAnaSayfa_Ayarlar",
         // the ledger's screens
         "actBuro_CariHesaplar", "actMuhasebe_HesapPlani", "actMuhasebe_Fislistesi", "actMuhasebe_FisGirisEkrani",
         // the trial balance and the subsidiary ledger
@@ -836,8 +836,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the general settings and the software update
         "actGenelAyarlar", "actGenel_YazilimGuncelleme",
         // the firm code change and the deletion of a firm
-        "actBuro_FirmaKoduDegistir", "actBuro_FirmaSil",
-        "actBuro_ElektronikDefterTasdigi", "actBuro_CalisilanNoterler",
+        "actBuro_FirmaKoduDegistir", "actBuro_FirmaSil", "actBuro_ElektronikDefterTasdigi", "actBuro_CalisilanNoterler",
         // the notary's cover and document pages and the page numbering
         "actBuro_DefterTasdigi", "actBuro_BelgeTasdigi", "actBuro_SayfaNumaralandirma",
         // the certified documents and books
@@ -847,10 +846,10 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         // the statistics office's annual survey
         "ActBeyanname_TUIK",
         // the declaration screens over the base screen
-        "ActBeyanname_GELIR", "ActBeyanname_GMSI", "ActBeyanname_KGECICI", "ActBeyanname_KURUMLAR",
-        "ActBeyanname_OTV1", "ActBeyanname_OTV2B", "ActBeyanname_OTV3A", "ActBeyanname_OTV3B", "ActBeyanname_OTV3C",
-        "ActBeyanname_OTV4", "ActBeyanname_DAMGA", "ActBeyanname_FORM_BA", "ActBeyanname_FORM_BS",
-        "ActBeyanname_Hazirla", "ActBeyanname_Mukellef_Bildirimi", "ActBeyanname_GGECICI", "ActBeyanname_MUHTASAR",
+        "ActBeyanname_GELIR", "ActBeyanname_GMSI", "ActBeyanname_KGECICI", "ActBeyanname_KURUMLAR", "ActBeyanname_OTV1",
+        "ActBeyanname_OTV2B", "ActBeyanname_OTV3A", "ActBeyanname_OTV3B", "ActBeyanname_OTV3C", "ActBeyanname_OTV4",
+        "ActBeyanname_DAMGA", "ActBeyanname_FORM_BA", "ActBeyanname_FORM_BS", "ActBeyanname_Hazirla",
+        "ActBeyanname_Mukellef_Bildirimi", "ActBeyanname_GGECICI", "ActBeyanname_MUHTASAR",
         // the annual income-tax worksheet
         "actMuhasebe_YillikGelirVergisiBeyannamesi",
         // the withholding worksheet
@@ -871,8 +870,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "actMuhasebe_EDefterHazirla",
         // the withholding records
         "actBuro_MuhtasarKayitlari", "actBuro_DamgaVergisiTanimlari", "actBuro_MuhtasarBeyannameOzeti",
-        "actBuro_KiraTakibi", "actBuro_TopluKiraEntegrasyonu",
-        "actBuro_SerbestMeslekMkzDuzenle"};
+        "actBuro_KiraTakibi", "actBuro_TopluKiraEntegrasyonu", "actBuro_SerbestMeslekMkzDuzenle"};
     const auto denetle = [&](const char *an) {
         for (const char *ad : hazirDegil) {
             QAction *a = aksiyon(ad);
@@ -932,8 +930,9 @@ TEST_F(ProgramKancalari, TheUpdatePageShowsTheUpdateScreen)
     ASSERT_NE(ekran, nullptr);
     EXPECT_TRUE(ekran->isVisibleTo(sayfa));
     EXPECT_EQ(ekran->MenuDugme14->text(), u"&Güncellemeyi Başlat"_s);
-    for (QLabel *e : sayfa->findChildren<QLabel *>())
+    for (QLabel *e : sayfa->findChildren<QLabel *>()) {
         EXPECT_NE(e->text(), u"Bu bölüm henüz hazır değil."_s);
+    }
     m().UygulamaMenusu->Kapat();
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
 }

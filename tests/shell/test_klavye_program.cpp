@@ -342,8 +342,9 @@ TEST_F(KlavyeProgrami, AltShowsKeyTipsThatOpenTabsAndRunCommands)
     altBasBirak();
     ASSERT_TRUE(ip.Gorunur());
     const QStringList ilk = basliklar(ip);
-    for (const char *b : {"DOSYA", "ANA MENÜ", "ARAÇLAR", "SIK KULLANILANLAR"})
+    for (const char *b : {"DOSYA", "ANA MENÜ", "ARAÇLAR", "SIK KULLANILANLAR"}) {
         EXPECT_TRUE(ilk.contains(QString::fromUtf8(b))) << b << " " << ilk.join(u", "_s).toStdString();
+    }
     QSet<QString> tuslar;
     for (const TRibbonTusIpuclari::TTusIpucu &i : ip.Ipuclari()) {
         EXPECT_FALSE(i.Tus.isEmpty());

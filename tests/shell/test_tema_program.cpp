@@ -38,7 +38,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 namespace {
 
 // Typed as the keyboard does, one key press with its text per character (QTest's own only knows ASCII keys).
@@ -165,8 +164,9 @@ TEST_F(TemaProgrami, TheThemeChosenInTheSettingsRepaintsTheWindow)
     EXPECT_EQ(QApplication::palette().color(QPalette::Highlight).name().toUpper(), u"#EAA53E"_s);
     EXPECT_EQ(m().TemaZeminRengi, sari.ZeminRengi);
     EXPECT_EQ(m().TemaYazirengi, sari.YaziRengi);
-    for (QLabel *l : {m().lblFirmaBilgisi, m().lblDonemAy, m().lblPersonel})
+    for (QLabel *l : {m().lblFirmaBilgisi, m().lblDonemAy, m().lblPersonel}) {
         EXPECT_EQ(renk(l, QPalette::WindowText), u"#EAA53E"_s) << l->objectName().toStdString();
+    }
     EXPECT_EQ(renk(m().BaslikPaneli, QPalette::WindowText), RenkMetni(sari.BaslikRengi));
     EXPECT_EQ(renk(m().grpBaslikPaneli, QPalette::Window), RenkMetni(sari.BaslikPaneliZeminRengi));
     EXPECT_EQ(m().RibbonStili, TMerkez::rs2013);
@@ -296,8 +296,9 @@ TEST_F(TemaProgrami, TypingFiltersTheListAndEnterRunsTheCommand)
     ASSERT_NE(doviz, nullptr);
     doviz->setVisible(false);
     h.Ac();
-    for (int i = 0; i < h.Model()->rowCount(); ++i)
+    for (int i = 0; i < h.Model()->rowCount(); ++i) {
         EXPECT_NE(h.Model()->index(i, hsKod).data().toString(), u"DovizKurlari"_s);
+    }
     doviz->setVisible(true);
     h.Kapat();
 }
@@ -410,4 +411,3 @@ TEST_F(TemaProgrami, AClickOnAMarkedHelpWordShowsTheScreensBalloon)
     form->Olaylar()->OnIpucu = nullptr;
     m().dockHizliYardim->hide();
 }
-

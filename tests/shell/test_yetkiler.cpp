@@ -285,10 +285,12 @@ TEST_F(YetkiVeritabaniTesti, GroupValuesLoadAndDecideModulesAndCommands)
 
     // no firm: rights alone decide, the modules without a right stay
     KullanilabilirModulleriBelirle(gezgin.proje.get());
-    for (int m : {42, 43, 48, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59})
+    for (int m : {42, 43, 48, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59}) {
         EXPECT_TRUE(ModulKullanilabilir(m)) << m;
-    for (int m : {27, 49, 0, 63, 64, -1})
+    }
+    for (int m : {27, 49, 0, 63, 64, -1}) {
         EXPECT_FALSE(ModulKullanilabilir(m)) << m;
+    }
     EXPECT_TRUE(gezgin.aksiyon("actMuhasebe_Fis")->isVisible());
     EXPECT_FALSE(gezgin.aksiyon("actMuhasebe_Mizan")->isVisible());
     EXPECT_FALSE(gezgin.aksiyon("actPersonel_Bordro")->isVisible()) << "its module right forbids access";

@@ -1,8 +1,8 @@
 // The VAT return no. 1 opened by its command in the program as main() starts it: the result as cells change, the
 // ratios a partial-withholding kind offers, the preparation from the books, the save checks, a saved return with
 // its register columns and its version's schema, the POS difference and a version the bindings do not describe.
-#include "authority/ekran/GibBaglan.h"
 #include "authority/GibOturumu.h"
+#include "authority/ekran/GibBaglan.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "database/Firma.h"
@@ -363,8 +363,9 @@ TEST_F(KDV1Ekrani, TheTicketCountGivesTheAirForceShare)
     EXPECT_TRUE(f->gui->aPayTutari->text().isEmpty());
     EXPECT_TRUE(f->gui->aToplamPayTutari->text().isEmpty());
     f->VelnaForm1->Kayit();
-    for (const char *ad : {"biletAdedi", "payTutari", "toplamPayTutari"})
+    for (const char *ad : {"biletAdedi", "payTutari", "toplamPayTutari"}) {
         EXPECT_EQ(enAz(ad), u"0"_s) << ad;
+    }
 }
 
 // A line the chart cannot classify adds nothing, and the preparation names its account once.
@@ -391,9 +392,7 @@ TEST_F(KDV1Ekrani, AFailedUploadIsToldAndCleanedUp)
     BeyanCalismaKlasoruAta(calisma.path());
     QStringList ayrintilar;
     const auto ayrintiKorumasi = program->AyrintilariTopla(ayrintilar);
-    const auto geriAl = qScopeGuard([] {
-        BeyanCalismaKlasoruAta(QString());
-    });
+    const auto geriAl = qScopeGuard([] { BeyanCalismaKlasoruAta(QString()); });
     ProgramdaCalistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
                       "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kGibSunucuAdresiAyari), gib.Adres()));
     ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET MALIYE_KULLANICI_ADI = '%1', MALIYE_PAROLA = '%2', "

@@ -170,8 +170,9 @@ TEST_F(KdvBeyanMotoru, AFirmWithoutLinesCarriesThePreviousYearsVatThroughEveryMo
         TKDVAyi &a = b.Aylik(m);
         ASSERT_EQ(a.TevkifatUygulanmayanIslemler.Satir(), 3) << m;
         EXPECT_EQ(a.IndKDVDO.Satir(), 3) << m;
-        for (int r = 0; r < 3; ++r)
+        for (int r = 0; r < 3; ++r) {
             EXPECT_EQ(a.TevkifatUygulanmayanIslemler.GetCurrCells(0, r), oran(QList<int>{1, 8, 18}.at(r)));
+        }
         ASSERT_GE(a.IndirimBul(u"101"_s), 0) << m;
         EXPECT_EQ(a.Indirimler.GetCurrCells(1, a.IndirimBul(u"101"_s)), tl(500)) << m;
         EXPECT_EQ(a.Tablo4_IndirimlerToplami, tl(500)) << m;

@@ -266,8 +266,9 @@ TEST_F(KdvKapanisMotoru, TheAccountDefinitionsGoToTheLedgerFirmsWithARecord)
     EXPECT_EQ(KdvKapanisFirmalari(2019), (QStringList{u"K1"_s, u"K2"_s, u"K3"_s}));
     // K3 has no record for the year; I1 keeps no ledger
     EXPECT_EQ(KdvKapanisHesaplariniTumFirmalaraYaz(2019, h), 2);
-    for (const QString &f : {u"K1"_s, u"K2"_s})
+    for (const QString &f : {u"K1"_s, u"K2"_s}) {
         EXPECT_EQ(KdvKapanisHesaplariniOku(f, 2019).Odenecek, u"360 02"_s);
+    }
     EXPECT_TRUE(KdvKapanisHesaplariniOku(u"I1"_s, 2019).Odenecek.isEmpty());
     EXPECT_TRUE(KdvKapanisHesaplariniOku(u"K3"_s, 2019).Devreden.isEmpty());
     EXPECT_EQ(KdvKapanisHesaplariniOku(u"K4"_s, 2019).Odenecek, u"360 01"_s);

@@ -390,8 +390,9 @@ TEST_F(WebSayfasiProgrami, OptionsAreFoundByTheirTurkishText)
         {u"p"_s, u"x"_s, -1},
         {u"yok"_s, u"istanbul"_s, -1},
     };
-    for (const auto &d : durumlar)
+    for (const auto &d : durumlar) {
         EXPECT_EQ(f->ID_OptionValueBul(d.Id, d.Metin), d.Deger) << d.Id.toStdString() << " " << d.Metin.toStdString();
+    }
 
     f->ID_ComboTextDoldur(u"il"_s, u"ankara"_s);
     EXPECT_EQ(f->Browser()->OgeDegeri(u"il"_s), u"06"_s);

@@ -107,8 +107,9 @@ protected:
                                          u"ITK-"_s, kFirmalar[0].SgkSistem, kFirmalar[0].SgkIsyeri})
                 EXPECT_FALSE(satir.contains(gizli)) << satir.toStdString();
         for (const QString &mesaj : std::as_const(program->mesajlar))
-            for (const QString &gizli : {kParola, kSifre, u"TOKEN1"_s, u"ITK-"_s})
+            for (const QString &gizli : {kParola, kSifre, u"TOKEN1"_s, u"ITK-"_s}) {
                 EXPECT_FALSE(mesaj.contains(gizli)) << mesaj.toStdString();
+            }
         if (fSayfa) {
             fSayfa->close();
             delete fSayfa.data();

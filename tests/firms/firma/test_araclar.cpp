@@ -1,5 +1,5 @@
-#include "firms/firma/Araclar.h"
 #include "database/KullaniciBilgisi.h"
+#include "firms/firma/Araclar.h"
 #include "firms/firma/Servisler.h"
 #include "tests/firms/firma/FirmaTesti.h"
 
@@ -15,16 +15,18 @@ TEST(Araclar, AccountLevelsCodesAndWords)
         int seviye;
     } seviyeler[] = {{"", 0},       {"  ", 0},         {"100", 1},         {" 100 ", 1},
                      {"100 01", 2}, {"100.01.001", 3}, {"120 001 0001", 3}};
-    for (const auto &d : seviyeler)
+    for (const auto &d : seviyeler) {
         EXPECT_EQ(HesapKoduSeviyesi(d.kod), d.seviye) << d.kod.toStdString();
+    }
 
     const struct
     {
         quint8 bayrak;
         QString adlar;
     } adlar[] = {{0, ""}, {1, "Sistem"}, {0b1010, "Kebir,Muavin"}, {0b1111, "Sistem,Kebir,Grup,Muavin"}, {0xF0, ""}};
-    for (const auto &d : adlar)
+    for (const auto &d : adlar) {
         EXPECT_EQ(HesapSeviyeAdlari(d.bayrak), d.adlar) << int(d.bayrak);
+    }
     QString metin = "a,";
     VirgulleEkle(metin, "b");
     EXPECT_EQ(metin, "a,b");
@@ -61,10 +63,11 @@ TEST(Araclar, DownloadedDeclarationFileNames)
         {"Beyanname", "KDV1", 2, 0, "X", "", "", 2024, 5, 2024, "KDV1_2024_05_X_Byn"},
         {"Diğer Tür", "KDV1", 12, 0, "X", "", "", 2024, 1, 2023, "KDV1_2024_01_X_Diğer_Tür"},
     };
-    for (const auto &d : durumlar)
+    for (const auto &d : durumlar) {
         EXPECT_EQ(
             EBeyannameDosyaAdi(d.tur, d.kod, d.basAy, d.dilim, d.unvan, "F1", d.tc, d.vkn, d.bitYil, d.bitAy, d.basYil),
             d.ad);
+    }
 }
 
 // Entries whose work another module does: unbound they refuse loudly rather than give zeros; bound they hand the

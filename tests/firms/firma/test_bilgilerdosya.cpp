@@ -1,7 +1,7 @@
 #include "common/Bilgiler.h"
+#include "database/VeritabaniMesaj.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "firms/firma/Servisler.h"
-#include "database/VeritabaniMesaj.h"
 #include "tests/firms/firma/FirmaTesti.h"
 
 #include <QDir>
@@ -61,8 +61,9 @@ TEST_F(BilgilerDosyaTesti, RecordFileRowsCopyToAnotherFirmAndYear)
     EXPECT_EQ(satirlar[1][2].toString(), "Ayşe");
     const auto kaynakIdleri = Satirlar("SELECT ID FROM PEL_ORTAKLAR WHERE FIRMA_KODU = 'F1' AND YIL = 2024");
     for (const auto &k : kaynakIdleri)
-        for (const auto &s : satirlar)
+        for (const auto &s : satirlar) {
             EXPECT_NE(k[0], s[5]);
+        }
     EXPECT_TRUE(Mesajlar.isEmpty());
 
     struct Durum

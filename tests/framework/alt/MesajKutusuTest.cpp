@@ -256,8 +256,9 @@ TEST(MesajKutusu, Resimler)
     for (int i = mrTamam1; i <= mrHata; ++i) {
         const QImage r = MesajResmi(TMesajResmi(i)).toImage();
         EXPECT_EQ(r.size(), QSize(64, 64));
-        for (const QImage &onceki : resimler)
+        for (const QImage &onceki : resimler) {
             EXPECT_NE(r, onceki) << i;
+        }
         resimler << r;
     }
 }

@@ -133,8 +133,9 @@ TEST(Velna, FormSiniflariVeFormListesi)
     const TArama aramalar[] = {{"TVelnaTestAltEkrani", true}, {"tvelnatestaltekrani", true},
                                {"TVELNATESTALTEKRANİ", true}, {"TVELNATESTALTEKRANI", false},
                                {"TVelnaTestEkrani", false},   {"", false}};
-    for (const TArama &a : aramalar)
+    for (const TArama &a : aramalar) {
         EXPECT_EQ(FormSinifiBul(QString::fromUtf8(a.ad)) == &TVelnaTestAltEkrani::staticMetaObject, a.bulunur) << a.ad;
+    }
 
     EXPECT_EQ(FormSinifiOlustur(TVelnaTestEkrani::staticMetaObject), nullptr);
     EXPECT_FALSE(FormAcikMi(TVelnaTestEkrani::staticMetaObject));
@@ -345,8 +346,9 @@ TEST(Velna, FormAlanlariniTemizle)
         {"kutudaki", [&] { return QVariant(kutuda->text()); }, QString()},
         {"gomulu formdaki kalir", [&] { return QVariant(gomuludeki->text()); }, QStringLiteral("gömülü")},
     };
-    for (const TBeklenen &b : beklenenler)
+    for (const TBeklenen &b : beklenenler) {
         EXPECT_EQ(b.deger(), b.beklenen) << b.ad;
+    }
 
     // The radio buttons still work as a group afterwards.
     gruptaRadyo1->setChecked(true);
@@ -385,9 +387,10 @@ TEST(Velna, KontrolDegeriMetni)
         {&tamsayi, "5"},     {&ondalik, "1,5"}, {&tarih, "05.03.2021"}, {&satir, "yazı"},
         {&etiket, "etiket"}, {&dugme, "düğme"}, {&pencere, "başlık"},   {nullptr, ""},
     };
-    for (const TDurum &d : durumlar)
+    for (const TDurum &d : durumlar) {
         EXPECT_EQ(KontrolDegeriMetni(d.kontrol), d.beklenen)
             << (d.kontrol ? d.kontrol->metaObject()->className() : "null");
+    }
 }
 
 TEST(Velna, FareTekerleginiKapat)
@@ -440,8 +443,9 @@ TEST(Velna, Tarihler)
     };
     const TYazim yazimlar[] = {
         {QDate(), ""}, {SifirTarih(), ""}, {QDate(2021, 3, 5), "05.03.2021"}, {QDate(1899, 12, 31), "31.12.1899"}};
-    for (const TYazim &y : yazimlar)
+    for (const TYazim &y : yazimlar) {
         EXPECT_EQ(TarihiMetneYaz(y.tarih), y.metin) << y.tarih.toString(Qt::ISODate).toStdString();
+    }
 
     struct TOkuma
     {
@@ -459,8 +463,9 @@ TEST(Velna, Tarihler)
         {"30.12.1899", QDate()},
         {"5.3.2021", QDate(2021, 3, 5)},
     };
-    for (const TOkuma &o : okumalar)
+    for (const TOkuma &o : okumalar) {
         EXPECT_EQ(TarihOku(o.metin), o.tarih) << o.metin.toStdString();
+    }
 }
 
 // ---- Colours ----
@@ -500,8 +505,9 @@ TEST(Velna, RenkHesaplari)
         {"karistir 25", RenkKaristir(0x000000, 0x0000C8, 25), 0x000032},
         {"karistir 150 sinirlanir", RenkKaristir(0x000000, 0x0000C8, 150), 0x0000FF},
     };
-    for (const TDurum &d : durumlar)
+    for (const TDurum &d : durumlar) {
         EXPECT_EQ(d.sonuc, d.beklenen) << d.ad << std::hex << " " << d.sonuc;
+    }
 }
 
 #include "VelnaTest.moc"

@@ -185,8 +185,9 @@ TEST(DegerYordamlari, SayisalMetinVeDegerKarsilastirma)
         {"1.250,5", true}, {"-12", true}, {"+1", true},   {" 12", false}, {"12 ", false},
         {"", false},       {"  ", false}, {"12a", false}, {"1e5", false},
     };
-    for (const auto &[metin, sonuc] : metinler)
+    for (const auto &[metin, sonuc] : metinler) {
         EXPECT_EQ(SayisalMetinMi(QString::fromUtf8(metin)), sonuc) << metin;
+    }
 
     struct TDurum
     {
@@ -218,8 +219,9 @@ TEST(DegerYordamlari, KriterMetinleriVeDizisi)
         "=",           "<>",         ">",       ">=",      "<",        "<=",     "Like",
         "In",          "Containing", "Between", "Is Null", "Not Like", "Not In", "Not Containing",
         "Not Between", "Is Not Null"};
-    for (int k = 0; k <= kkIsNotNull; ++k)
+    for (int k = 0; k <= kkIsNotNull; ++k) {
         EXPECT_EQ(KriterKosuluMetni(TKriterKosulu(k)), QString::fromLatin1(beklenen[k])) << k;
+    }
     EXPECT_EQ(KriterKosuluMetni(TKriterKosulu(77)), QStringLiteral("="));
 
     const QList<TTabloKriteri> kaynak = {
@@ -320,8 +322,9 @@ TEST(DegerYordamlari, BulFiltresi)
         {{"ali", "veli"}, true},       {{"veli"}, true},    {{"ali"}, false}, {{"veli can kaya"}, false},
         {{"VELİ", "Can Kaya"}, false}, {{"velican"}, true},
     };
-    for (const auto &[hucreler, gecer] : terimliler)
+    for (const auto &[hucreler, gecer] : terimliler) {
         EXPECT_EQ(BulFiltresiUyar(terimli, true, hucreler), gecer) << hucreler.join('|').toStdString();
+    }
 }
 
 // The find panel of a grid: it filters the rows (also of rows added later), opens and closes as the screens'

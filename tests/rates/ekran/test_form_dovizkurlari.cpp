@@ -1,6 +1,6 @@
 #include "common/Cevirmeler_Tarih.h"
-#include "firms/firma/Araclar.h"
 #include "components/kontroller/ResimliKomboKolonu.h"
+#include "firms/firma/Araclar.h"
 #include "firms/firma/Servisler.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -135,8 +135,9 @@ TEST_F(DovizKurlariEkraniTesti, DatesWithoutRatesShowTheBareList)
     EXPECT_EQ(ekran.Model()->rowCount(), 18);
     EXPECT_EQ(ekran.BilgiNotu(), u"Seçilen tarihe ait yayımlanmış kur bilgisi bulunamadı"_s);
     for (const TDovizKuruSatiri &s : ekran.Model()->Satirlar())
-        for (const auto &kur : s.Kurlar)
+        for (const auto &kur : s.Kurlar) {
             EXPECT_FALSE(kur.has_value()) << s.Kod.toStdString();
+        }
     ekran.VelnaForm1->Kayit();
     EXPECT_EQ(KurSayisi(), 0);
 

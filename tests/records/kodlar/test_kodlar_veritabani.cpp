@@ -1,7 +1,7 @@
-#include "ledger/Entegrasyon.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "ledger/Entegrasyon.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "records/kodlar/Servisler.h"
@@ -115,8 +115,9 @@ TEST_F(KodlarVeritabaniTesti, FirmListNameAndFirmByIdentityNumber)
         {"", -1, ""},
         {"   ", -1, "   "},
     };
-    for (const Durum &d : durumlar)
+    for (const Durum &d : durumlar) {
         EXPECT_EQ(FirmaKoduBul(d.no, d.yil), d.kod) << d.no.toStdString();
+    }
 }
 
 TEST_F(KodlarVeritabaniTesti, LastWorkedContextIsStoredInTheUserRow)

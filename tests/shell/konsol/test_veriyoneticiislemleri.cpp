@@ -32,8 +32,9 @@ TEST(VeriYoneticiIslemleri, ParametreAdlariSiraylaVeBirerKez)
         {u"SELECT :(1) FROM T WHERE A = : "_s, {}},
         {u"CREATE PROCEDURE P AS DECLARE X INT; BEGIN X = :Y; END"_s, {u"Y"_s}},
     };
-    for (const Durum &d : durumlar)
+    for (const Durum &d : durumlar) {
         EXPECT_EQ(ParametreAdlari(d.metin), d.adlar) << d.metin.toStdString();
+    }
 }
 
 TEST(VeriYoneticiIslemleri, ParametreSatirlariDegerleriniKorur)
@@ -200,8 +201,9 @@ TEST(VeriYoneticiIslemleri, TabloSorgusu)
         // a catalogue name that is no regular identifier is quoted
         {u"Ozel Tablo"_s, {}, {}, {u"SELECT * FROM \"Ozel Tablo\""_s}},
     };
-    for (const Durum &d : durumlar)
+    for (const Durum &d : durumlar) {
         EXPECT_EQ(TabloSorgusuSatirlari(d.tablo, d.sutunlar, d.baglam), d.beklenen) << d.tablo.toStdString();
+    }
 }
 
 TEST(VeriYoneticiIslemleri, HataKonumu)
@@ -254,8 +256,9 @@ TEST(VeriYoneticiIslemleri, NoktadanOncekiKelime)
         {u"AB"_s, 5, QString()},
         {QString(), 3, QString()},
     };
-    for (const Durum &d : durumlar)
+    for (const Durum &d : durumlar) {
         EXPECT_EQ(NoktadanOncekiKelime(d.satir, d.sutun), d.beklenen) << d.satir.toStdString() << " " << d.sutun;
+    }
 }
 
 TEST(VeriYoneticiIslemleri, OncekiKelime)
@@ -277,8 +280,9 @@ TEST(VeriYoneticiIslemleri, OncekiKelime)
         {u"AB"_s, 9, QString()},
         {QString(), 1, QString()},
     };
-    for (const Durum &d : durumlar)
+    for (const Durum &d : durumlar) {
         EXPECT_EQ(OncekiKelime(d.satir, d.sutun), d.beklenen) << d.satir.toStdString() << " " << d.sutun;
+    }
 }
 
 TEST(VeriYoneticiIslemleri, SureMetinleri)
@@ -295,8 +299,9 @@ TEST(VeriYoneticiIslemleri, SureMetinleri)
         // whole days do not show
         {86400000 + 3600000 + 60000 + 1234, u"01:01:01,234"_s},
     };
-    for (const Durum &d : durumlar)
+    for (const Durum &d : durumlar) {
         EXPECT_EQ(SureMetni(d.ms), d.metin) << d.ms;
+    }
     EXPECT_EQ(ZamanlamaMetni(5000, 1000, 2000, 1500),
               u"Toplam Süre : 00:00:05,000 / Execute : 00:00:01,000 / Fetch : 00:00:02,000 / Grid Doldurma : "
               "00:00:01,500 / Diğer İşlemler : 00:00:00,500"_s);
@@ -333,8 +338,9 @@ TEST(VeriYoneticiIslemleri, SorgununTablosu)
         {u"SELECT 1 FROMAGE"_s, QString()},
         {u"UPDATE T SET A = 1"_s, QString()},
     };
-    for (const Durum &d : durumlar)
+    for (const Durum &d : durumlar) {
         EXPECT_EQ(SorgudakiTabloAdi(d.sql), d.tablo) << d.sql.toStdString();
+    }
     EXPECT_EQ(TekrarlananTabloAdiniTemizle(u"UPDATE T T SET A=1 FROM T T\r"_s, u"T"_s), u"UPDATE T SET A=1 FROM T\r"_s);
 }
 
