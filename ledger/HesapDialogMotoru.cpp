@@ -3,8 +3,8 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
-#include "database/VeriTasarimi.h"
 #include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 namespace {
@@ -14,17 +14,27 @@ TVeritabani *veritabani()
     return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
 }
 
+// A statement of the firm's year over one account code, run inside the caller's transaction.
+void kodSorgusuCalistir(TSorgu &s, const QString &sql, const QString &firma, qint32 yil, const QString &kod)
+{
+    s.SetSQL(sql);
+    s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
+    s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+    s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
+    s.ExecQuery();
+}
+
 // Whether the firm's chart holds an account under the code, or a voucher line posts to it; inside the caller's
 // transaction so that a delete sees what it decides on.
 bool altHesabiVar(TVeritabani *vt, TTransaction *t, const QString &firma, qint32 yil, const QString &kod)
 {
     TSorgu s(vt, t);
-    s.SetSQL(QStringLiteral("SELECT TRIM(HESAP_KODU) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL "
-                            "AND HESAP_KODU STARTING WITH :KOD AND TRIM(HESAP_KODU)<>:KOD"));
-    s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-    s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-    s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-    for (s.ExecQuery(); !s.Eof(); s.Next())
+    kodSorgusuCalistir(
+        s,
+        QStringLiteral("SELECT TRIM(HESAP_KODU) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL "
+                       "AND HESAP_KODU STARTING WITH :KOD AND TRIM(HESAP_KODU)<>:KOD"),
+        firma, yil, kod);
+    for (; !s.Eof(); s.Next())
         if (UstHesapKodlari(s.Value(0).toString()).contains(kod))
             return true;
     return false;
@@ -33,12 +43,10 @@ bool altHesabiVar(TVeritabani *vt, TTransaction *t, const QString &firma, qint32
 bool fisteKullaniliyor(TVeritabani *vt, TTransaction *t, const QString &firma, qint32 yil, const QString &kod)
 {
     TSorgu s(vt, t);
-    s.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                            "TRIM(HESAP_KODU)=:KOD"));
-    s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-    s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-    s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-    s.ExecQuery();
+    kodSorgusuCalistir(s,
+                       QStringLiteral("SELECT FIRST 1 ID FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
+                                      "TRIM(HESAP_KODU)=:KOD"),
+                       firma, yil, kod);
     return !s.Eof();
 }
 
@@ -46,12 +54,11 @@ bool fisteKullaniliyor(TVeritabani *vt, TTransaction *t, const QString &firma, q
 QString kdvHesabiOlarakKullanan(TVeritabani *vt, TTransaction *t, const QString &firma, qint32 yil, const QString &kod)
 {
     TSorgu s(vt, t);
-    s.SetSQL(QStringLiteral("SELECT FIRST 1 TRIM(HESAP_KODU) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA AND "
-                            "YIL=:YIL AND TRIM(KDV_HESAP_KODU)=:KOD AND TRIM(HESAP_KODU)<>:KOD"));
-    s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma);
-    s.ParamByName(QStringLiteral("YIL")).SetValue(yil);
-    s.ParamByName(QStringLiteral("KOD")).SetValue(kod);
-    s.ExecQuery();
+    kodSorgusuCalistir(
+        s,
+        QStringLiteral("SELECT FIRST 1 TRIM(HESAP_KODU) FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA AND "
+                       "YIL=:YIL AND TRIM(KDV_HESAP_KODU)=:KOD AND TRIM(HESAP_KODU)<>:KOD"),
+        firma, yil, kod);
     return s.Eof() ? QString() : s.Value(0).toString();
 }
 
