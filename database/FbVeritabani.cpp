@@ -277,6 +277,11 @@ QStringList KisaYazmaParametreleri()
     return yazmaParametreleri;
 }
 
+QStringList KisaOkumaParametreleri()
+{
+    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
+}
+
 void TTransaction::SessizGeriAl() noexcept
 {
     try {

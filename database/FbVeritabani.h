@@ -18,6 +18,8 @@ class TVeritabaniHatasi;
 // "read_committed", "concurrency", "consistency"). It starts itself on first use.
 // A short write transaction of its own: write, no wait, read committed (record versions).
 QStringList KisaYazmaParametreleri();
+// A read of its own: read only, read committed (record versions).
+QStringList KisaOkumaParametreleri();
 
 class TTransaction
 {

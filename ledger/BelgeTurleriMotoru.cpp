@@ -55,17 +55,6 @@ TVeritabani *veritabani()
     return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
 }
 
-QStringList okumaParametreleri()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-QStringList yazmaParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
-}
-
 void kapsam(TSorgu &s, const QString &firma, qint32 yil)
 {
     s.ParamByName(QStringLiteral("FIRMA")).SetValue(firma.trimmed());
@@ -109,7 +98,7 @@ QList<TBelgeTuru> BelgeTurleriniOku(const QString &FirmaKodu, qint32 Yil)
     TVeritabani *vt = veritabani();
     if (!vt)
         return turler;
-    TTransaction t(vt, okumaParametreleri());
+    TTransaction t(vt, KisaOkumaParametreleri());
     try {
         TSorgu s(vt, &t);
         s.SetSQL(QStringLiteral("SELECT %1 FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY "
@@ -131,7 +120,7 @@ bool BelgeTuruOku(const QString &FirmaKodu, qint32 Yil, int Kod, TBelgeTuru &Tur
     TVeritabani *vt = veritabani();
     if (!vt)
         return false;
-    TTransaction t(vt, okumaParametreleri());
+    TTransaction t(vt, KisaOkumaParametreleri());
     bool bulundu = false;
     {
         TSorgu s(vt, &t);
@@ -155,7 +144,7 @@ int YeniBelgeTuruKodu(const QString &FirmaKodu, qint32 Yil)
     TVeritabani *vt = veritabani();
     if (!vt)
         return 100;
-    TTransaction t(vt, okumaParametreleri());
+    TTransaction t(vt, KisaOkumaParametreleri());
     int enBuyuk = 0;
     {
         TSorgu s(vt, &t);
@@ -181,7 +170,7 @@ bool BelgeTuruKaydet(const QString &FirmaKodu, qint32 Yil, const TBelgeTuru &Tur
     }
     const int kod = Tur.Kod;
     const QString ad = Tur.Ad.trimmed();
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         bool kodVar = false, adVar = false;
         {
@@ -246,7 +235,7 @@ bool BelgeTurunuSil(const QString &FirmaKodu, qint32 Yil, int Kod, QString &Hata
     TVeritabani *vt = veritabani();
     if (!vt)
         return false;
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         // both books' voucher lines name the kind by its code
         int kullanan = 0;

@@ -62,17 +62,6 @@ QString kdvHesabiOlarakKullanan(TVeritabani *vt, TTransaction *t, const QString 
     return s.Eof() ? QString() : s.Value(0).toString();
 }
 
-QStringList okumaParametreleri()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-QStringList yazmaParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
-}
-
 } // namespace
 
 THesapKullanimi MuhasebeHesapKullanimi(const QString &firma, qint32 yil, const QString &kod)
@@ -81,7 +70,7 @@ THesapKullanimi MuhasebeHesapKullanimi(const QString &firma, qint32 yil, const Q
     TVeritabani *vt = veritabani();
     if (!vt)
         return k;
-    TTransaction t(vt, okumaParametreleri());
+    TTransaction t(vt, KisaOkumaParametreleri());
     k.AltHesap = altHesabiVar(vt, &t, firma, yil, kod);
     k.Fis = fisteKullaniliyor(vt, &t, firma, yil, kod);
     t.Commit();
@@ -96,7 +85,7 @@ QString MuhasebeHesabiSil(const QString &FirmaKodu, qint32 Yil, const QString &K
     TVeritabani *vt = veritabani();
     if (!vt)
         return QStringLiteral("Veritabanı bağlantısı yok; hesap silinemedi.");
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         if (altHesabiVar(vt, &t, FirmaKodu, Yil, kod)) {
             t.Rollback();

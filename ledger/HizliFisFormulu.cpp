@@ -503,16 +503,6 @@ TVeritabani *veritabani()
     return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
 }
 
-QStringList okumaParametreleri()
-{
-    return {u"read"_s, u"rec_version"_s, u"read_committed"_s};
-}
-
-QStringList yazmaParametreleri()
-{
-    return {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s};
-}
-
 void kapsam(TSorgu &s)
 {
     s.ParamByName(u"FIRMA"_s).SetValue(Firma.GercekKod.trimmed());
@@ -557,7 +547,7 @@ QList<std::pair<QString, QString>> HizliFisSablonlari()
     TVeritabani *vt = veritabani();
     if (!vt)
         return liste;
-    TTransaction t(vt, okumaParametreleri());
+    TTransaction t(vt, KisaOkumaParametreleri());
     {
         TSorgu s(vt, &t);
         s.SetSQL(u"SELECT KOD, ADI FROM PEL_MUH_FIS_TANIM WHERE %1 ORDER BY KOD"_s.arg(kKapsam));
@@ -575,7 +565,7 @@ std::optional<THizliFisSablonu> HizliFisSablonuOku(const QString &kod)
     if (!vt)
         return std::nullopt;
     THizliFisSablonu sablon;
-    TTransaction t(vt, okumaParametreleri());
+    TTransaction t(vt, KisaOkumaParametreleri());
     bool bulundu = false;
     {
         TSorgu s(vt, &t);
@@ -646,7 +636,7 @@ bool HizliFisSablonuKaydet(const THizliFisSablonu &sablon, QString &hata)
         hata = u"Veritabanı bağlantısı yok; şablon kaydedilemedi."_s;
         return false;
     }
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         sil(vt, t, kod);
         {
@@ -702,7 +692,7 @@ bool HizliFisSablonuSil(const QString &kod, QString &hata)
         hata = u"Veritabanı bağlantısı yok; şablon silinemedi."_s;
         return false;
     }
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         sil(vt, t, kod.trimmed());
         t.Commit();

@@ -4,8 +4,8 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
-#include "database/VeriTasarimi.h"
 #include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
 
 #include <QVariant>
 
@@ -14,17 +14,6 @@ namespace {
 TVeritabani *veritabani()
 {
     return VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-}
-
-QStringList okumaParametreleri()
-{
-    return {QStringLiteral("read"), QStringLiteral("rec_version"), QStringLiteral("read_committed")};
-}
-
-QStringList yazmaParametreleri()
-{
-    return {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-            QStringLiteral("read_committed")};
 }
 
 void kapsam(TSorgu &s, const QString &firma, qint32 yil)
@@ -65,7 +54,7 @@ bool UrunTanimiOku(const QString &FirmaKodu, qint32 Yil, const QString &Kod, TUr
     TVeritabani *vt = veritabani();
     if (!vt)
         return false;
-    TTransaction t(vt, okumaParametreleri());
+    TTransaction t(vt, KisaOkumaParametreleri());
     bool bulundu = false;
     {
         TSorgu s(vt, &t);
@@ -89,7 +78,7 @@ void UrunTanimlariniOku(const QString &FirmaKodu, qint32 Yil, const std::functio
     TVeritabani *vt = veritabani();
     if (!vt)
         return;
-    TTransaction t(vt, okumaParametreleri());
+    TTransaction t(vt, KisaOkumaParametreleri());
     {
         TSorgu s(vt, &t);
         s.SetSQL(QStringLiteral("SELECT %1 FROM PEL_URUN_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY "
@@ -113,7 +102,7 @@ bool UrunTanimiKaydet(const QString &FirmaKodu, qint32 Yil, const TUrunTanimi &U
         return false;
     }
     const QString &kod = Urun.Kod;
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         bool var = false;
         {
@@ -169,7 +158,7 @@ bool UrunTaniminiSil(const QString &FirmaKodu, qint32 Yil, const QString &Kod, Q
     TVeritabani *vt = veritabani();
     if (!vt)
         return false;
-    TTransaction t(vt, yazmaParametreleri());
+    TTransaction t(vt, KisaYazmaParametreleri());
     try {
         bool kullaniliyor = false;
         {
