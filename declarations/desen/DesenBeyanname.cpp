@@ -1,4 +1,5 @@
 #include "declarations/desen/DesenBeyanname.h"
+#include "BaglamaYollari.h"
 #include "declarations/desen/GGeciciEkrani.h"
 #include "declarations/desen/KDV2Ekrani.h"
 #include "declarations/desen/MuhtasarEkrani.h"
@@ -121,7 +122,7 @@ void TDesenBeyanname::EkranaBagla()
 void TDesenBeyanname::DonemDegisti()
 {
     // the identity stays as the register or the firm gave it
-    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(u"kodVer"_s))
+    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(QString::fromUtf8(beyanname::kodVer)))
         kodVer->SetDeger(fDesen.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
     BeyannameyiHesapla();
 }

@@ -1,4 +1,5 @@
 #include "declarations/desen/GGeciciEkrani.h"
+#include "BaglamaYollari.h"
 #include "ui_BazBeyanname.h"
 #include "ui_GGeciciEkrani.h"
 
@@ -27,9 +28,20 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include <string_view>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+namespace indirim = ggecici::ozel::matrahBildirimi::indirimler;
+namespace defter = ggecici::ozel::vergiBildirimi::tutulanDefterTurleri;
+namespace fatura = ggecici::ozel::ekler::faturaBilgileri;
+namespace gelirTablosu = ggecici::ozel::ekler::ayrintiliGelirTablosu;
+namespace dipnot = ggecici::ozel::ekler::ayrintiliGelirTablosuDipnot;
+namespace isletme = ggecici::ozel::ekler::isletmeHesapOzetleri;
+namespace serbestMeslek = ggecici::ozel::ekler::serbestMeslekKazanclari;
+namespace istisna = ggecici::ozel::ekler::istisnalar;
 
 // The income statement's model: the cells of the computed codes and the title and code columns take no typing.
 class TGelirTablosuModeli : public TGridGorunumu
@@ -40,8 +52,8 @@ public:
     {
         Qt::ItemFlags f = TGridGorunumu::flags(i);
         const QString ad = Sutun(i.column()).Ad.mid(Ad.size());
-        if (ad.compare(u"cd"_s, Qt::CaseInsensitive) != 0 ||
-            GelirTablosuHesaplananKodMu(Deger(i.row(), SutunBul(Ad + u"kod"_s)).toString()))
+        if (ad.compare(gelirTablosu::cd, Qt::CaseInsensitive) != 0 ||
+            GelirTablosuHesaplananKodMu(Deger(i.row(), SutunBul(Ad + QString::fromUtf8(gelirTablosu::kod))).toString()))
             f &= ~Qt::ItemIsEditable;
         return f;
     }
@@ -97,9 +109,9 @@ TGridGorunumu *TBeyanname_GGECICI::izgaraKur(QTableView *v, const QList<QPair<co
     m->Ad = ad;
     for (const auto &[uye, baslik] : kolonlar) {
         TGridSutunu s;
-        s.Ad = ad + QLatin1String(uye);
+        s.Ad = ad + QString::fromUtf8(uye);
         s.Baslik = QString::fromUtf8(baslik);
-        s.DegerTipi = paraKolonlari.contains(QLatin1String(uye)) ? u"Currency"_s : u"String"_s;
+        s.DegerTipi = paraKolonlari.contains(QString::fromUtf8(uye)) ? u"Currency"_s : u"String"_s;
         m->SutunEkle(s);
     }
     GridGorunumunuBagla(v, m);
@@ -130,98 +142,102 @@ void TBeyanname_GGECICI::EkranaBagla()
     gui->tabEklerDetay->setCurrentIndex(0);
 
     const QList<QPair<const char *, TBeyanTutarAlani *>> alanlar = {
-        {"ozel/matrahBildirimi/ticariKazancZarar", gui->aticariKazanczarar},
-        {"ozel/matrahBildirimi/ticariKazancKar", gui->aTicariKazancKar},
-        {"ozel/matrahBildirimi/yatirimIndirimi", gui->ayatirimIndirimi},
-        {"ozel/matrahBildirimi/istisnalarKarTop", gui->aistisnalarKarTop},
-        {"ozel/matrahBildirimi/kalanTicariKazanc", gui->akalanTicariKazanc},
-        {"ozel/matrahBildirimi/serbestMeslekZarar", gui->aSerbestMeslekZarar},
-        {"ozel/matrahBildirimi/serbestMeslekKar", gui->aSerbestMeslekKar},
-        {"ozel/matrahBildirimi/karToplami", gui->akarToplami},
-        {"ozel/matrahBildirimi/kanunenKabulEdilmeyenGiderler", gui->aKanunenKabulEdilmeyenGiderler},
-        {"ozel/matrahBildirimi/karVeIlavelerToplami", gui->aKarVeIlavelerToplami},
-        {"ozel/matrahBildirimi/zararToplami", gui->aZararToplami},
-        {"ozel/matrahBildirimi/zarar", gui->aZarar},
-        {"ozel/matrahBildirimi/kar", gui->aKar},
-        {"ozel/matrahBildirimi/mahsupGecmisYilZararlari", gui->aMahsupGecmisYilZararlari},
-        {"ozel/matrahBildirimi/indirimeEsasTutar", gui->aIndirimeEsasTutar},
-        {"ozel/matrahBildirimi/yatirimIndirimi2005", gui->ayatirimIndirimi2005},
-        {"ozel/matrahBildirimi/indirimToplami", gui->aIndirimtoplami},
-        {"ozel/matrahBildirimi/donemZarari", gui->aDonemZarari},
-        {"ozel/vergiBildirimi/matrah", gui->aMatrah},
-        {"ozel/vergiBildirimi/hesaplanan", gui->aHesaplanan},
-        {"ozel/vergiBildirimi/oncekiDonemdeHesaplanan", gui->aOncekiDonemdeHesaplanan},
-        {"ozel/vergiBildirimi/odenmesiGereken", gui->aOdenmesiGereken},
-        {"ozel/vergiBildirimi/mahsupTevkifatTutari", gui->aMahsupTevkifatTutari},
-        {"ozel/vergiBildirimi/mahsupTevkifatToplami", gui->aMahsupTevkifatToplami},
-        {"ozel/vergiBildirimi/odenecek", gui->aOdenecek},
-        {"ozel/vergiBildirimi/devreden", gui->aDevreden},
-        {"ozel/vergiBildirimi/devredenHesaplanGV", gui->adevredenHesaplanGV},
-        {"ozel/vergiBildirimi/damgaVergisi", gui->aDamgaVergisi},
-        {"ozel/ekler/kanun4325Kapsami/matrah", gui->aKanun4325Matrah},
-        {"ozel/ekler/kanun4325Kapsami/matrahaGoreHesaplanan", gui->aKanun4325MatrahaGoreHesaplanan},
-        {"ozel/ekler/kanun4325Kapsami/indirimeEsasKazanc", gui->aKanun4325IndirimeEsasKazanc},
-        {"ozel/ekler/kanun4325Kapsami/isciSayisi", gui->aKanun4325IsciSayisi},
-        {"ozel/ekler/kanun4325Kapsami/indirimOrani", gui->aKanun4325IndirimOrani},
-        {"ozel/ekler/kanun4325Kapsami/kazancaIsabetEden", gui->aKanun4325KazancaIsabetEden},
-        {"ozel/ekler/kanun4325Kapsami/indirilecek", gui->aKanun4325Indirilecek},
-        {"ozel/ekler/kanun4325Kapsami/hesaplanan", gui->aKanun4325Hesaplanan},
+        {ggecici::ozel::matrahBildirimi::ticariKazancZarar, gui->aticariKazanczarar},
+        {ggecici::ozel::matrahBildirimi::ticariKazancKar, gui->aTicariKazancKar},
+        {ggecici::ozel::matrahBildirimi::yatirimIndirimi, gui->ayatirimIndirimi},
+        {ggecici::ozel::matrahBildirimi::istisnalarKarTop, gui->aistisnalarKarTop},
+        {ggecici::ozel::matrahBildirimi::kalanTicariKazanc, gui->akalanTicariKazanc},
+        {ggecici::ozel::matrahBildirimi::serbestMeslekZarar, gui->aSerbestMeslekZarar},
+        {ggecici::ozel::matrahBildirimi::serbestMeslekKar, gui->aSerbestMeslekKar},
+        {ggecici::ozel::matrahBildirimi::karToplami, gui->akarToplami},
+        {ggecici::ozel::matrahBildirimi::kanunenKabulEdilmeyenGiderler, gui->aKanunenKabulEdilmeyenGiderler},
+        {ggecici::ozel::matrahBildirimi::karVeIlavelerToplami, gui->aKarVeIlavelerToplami},
+        {ggecici::ozel::matrahBildirimi::zararToplami, gui->aZararToplami},
+        {ggecici::ozel::matrahBildirimi::zarar, gui->aZarar},
+        {ggecici::ozel::matrahBildirimi::kar, gui->aKar},
+        {ggecici::ozel::matrahBildirimi::mahsupGecmisYilZararlari, gui->aMahsupGecmisYilZararlari},
+        {ggecici::ozel::matrahBildirimi::indirimeEsasTutar, gui->aIndirimeEsasTutar},
+        {ggecici::ozel::matrahBildirimi::yatirimIndirimi2005, gui->ayatirimIndirimi2005},
+        {ggecici::ozel::matrahBildirimi::indirimToplami, gui->aIndirimtoplami},
+        {ggecici::ozel::matrahBildirimi::donemZarari, gui->aDonemZarari},
+        {ggecici::ozel::vergiBildirimi::matrah, gui->aMatrah},
+        {ggecici::ozel::vergiBildirimi::hesaplanan, gui->aHesaplanan},
+        {ggecici::ozel::vergiBildirimi::oncekiDonemdeHesaplanan, gui->aOncekiDonemdeHesaplanan},
+        {ggecici::ozel::vergiBildirimi::odenmesiGereken, gui->aOdenmesiGereken},
+        {ggecici::ozel::vergiBildirimi::mahsupTevkifatTutari, gui->aMahsupTevkifatTutari},
+        {ggecici::ozel::vergiBildirimi::mahsupTevkifatToplami, gui->aMahsupTevkifatToplami},
+        {ggecici::ozel::vergiBildirimi::odenecek, gui->aOdenecek},
+        {ggecici::ozel::vergiBildirimi::devreden, gui->aDevreden},
+        {ggecici::ozel::vergiBildirimi::devredenHesaplanGV, gui->adevredenHesaplanGV},
+        {ggecici::ozel::vergiBildirimi::damgaVergisi, gui->aDamgaVergisi},
+        {ggecici::ozel::ekler::kanun4325Kapsami::matrah, gui->aKanun4325Matrah},
+        {ggecici::ozel::ekler::kanun4325Kapsami::matrahaGoreHesaplanan, gui->aKanun4325MatrahaGoreHesaplanan},
+        {ggecici::ozel::ekler::kanun4325Kapsami::indirimeEsasKazanc, gui->aKanun4325IndirimeEsasKazanc},
+        {ggecici::ozel::ekler::kanun4325Kapsami::isciSayisi, gui->aKanun4325IsciSayisi},
+        {ggecici::ozel::ekler::kanun4325Kapsami::indirimOrani, gui->aKanun4325IndirimOrani},
+        {ggecici::ozel::ekler::kanun4325Kapsami::kazancaIsabetEden, gui->aKanun4325KazancaIsabetEden},
+        {ggecici::ozel::ekler::kanun4325Kapsami::indirilecek, gui->aKanun4325Indirilecek},
+        {ggecici::ozel::ekler::kanun4325Kapsami::hesaplanan, gui->aKanun4325Hesaplanan},
     };
     for (const auto &[yol, alan] : alanlar)
-        Baglayici()->Bagla(QString::fromLatin1(yol), alan);
+        Baglayici()->Bagla(QString::fromUtf8(yol), alan);
 
-    const QStringList tutar = {u"tutari"_s};
-    izgaraKur(gui->grIndirimler, {{"turu", "Türü"}, {"tutari", "Tutarı"}}, tutar);
-    izgaraKur(gui->grTutulanDefterTurleri,
-              {{"unvan", "Unvan"}, {"defterTuru", "Kazancın Tespit Şekli"}, {"PayOrani", "Pay Oranı"}},
-              {u"PayOrani"_s});
+    const QStringList tutar = {indirim::tutari};
+    izgaraKur(gui->grIndirimler, {{indirim::turu, "Türü"}, {indirim::tutari, "Tutarı"}}, tutar);
+    izgaraKur(
+        gui->grTutulanDefterTurleri,
+        {{defter::unvan, "Unvan"}, {defter::defterTuru, "Kazancın Tespit Şekli"}, {defter::payOrani, "Pay Oranı"}},
+        {defter::payOrani});
     izgaraKur(gui->grFaturaBilgileri,
-              {{"merkezSube", "Merkez / Şube"},
-               {"matbaNoterTckno", "Matbaa / Noter TC Kimlik No."},
-               {"matbaNoterVkno", "Matbaa / Noter Vergi Kimlik No"},
-               {"faturaTarihi", "Fatura Tarihi"},
-               {"faturaSeriSiraNo", "Fatura seri-Sıra No"},
-               {"aliciTcKimlikNo", "Alıcı TC Kimlik No."},
-               {"aliciVkno", "Alıcı Vergi Kimlik No"},
-               {"tutar", "Tutarı (KDV Dahil)"}},
-              {u"tutar"_s});
-    izgaraKur(gui->grAyrintiliGelirTablosu, {{"Unvani", "Unvanı"}, {"kod", "Açıklama"}, {"cd", "Cari Dönem"}},
-              {u"cd"_s});
-    izgaraKur(gui->grAyrintiliGelirTablosuDipnot, {{"unvani", "Açıklama"}, {"deger", "Değer"}});
+              {{fatura::merkezSube, "Merkez / Şube"},
+               {fatura::matbaNoterTckno, "Matbaa / Noter TC Kimlik No."},
+               {fatura::matbaNoterVkno, "Matbaa / Noter Vergi Kimlik No"},
+               {fatura::faturaTarihi, "Fatura Tarihi"},
+               {fatura::faturaSeriSiraNo, "Fatura seri-Sıra No"},
+               {fatura::aliciTcKimlikNo, "Alıcı TC Kimlik No."},
+               {fatura::aliciVkno, "Alıcı Vergi Kimlik No"},
+               {fatura::tutar, "Tutarı (KDV Dahil)"}},
+              {fatura::tutar});
+    izgaraKur(gui->grAyrintiliGelirTablosu,
+              {{gelirTablosu::unvani, "Unvanı"}, {gelirTablosu::kod, "Açıklama"}, {gelirTablosu::cd, "Cari Dönem"}},
+              {gelirTablosu::cd});
+    izgaraKur(gui->grAyrintiliGelirTablosuDipnot, {{dipnot::unvani, "Açıklama"}, {dipnot::deger, "Değer"}});
     izgaraKur(gui->grIsletmeHesapOzetleri,
-              {{"unvani", "Teşebbüs veya Ortaklığın Unvanı"},
-               {"donemBasiEM", "Dönem Başı Emtia Mevcudu"},
-               {"donemIciSE", "Dönem İçinde Satın Alınan Emtia"},
-               {"gider", "Giderler"},
-               {"donemIciEEH", "Dönem İçinde Elde Edilen Hasılat"},
-               {"digerGelir", "Diğer Gelirler"},
-               {"donemSonuE", "Dönem Sonu Emtia Mevcudu"},
-               {"zarar", "ZARAR"},
-               {"kar", "KAR"}},
-              {u"donemBasiEM"_s, u"donemIciSE"_s, u"gider"_s, u"donemIciEEH"_s, u"digerGelir"_s, u"donemSonuE"_s,
-               u"zarar"_s, u"kar"_s});
+              {{isletme::unvani, "Teşebbüs veya Ortaklığın Unvanı"},
+               {isletme::donemBasiEM, "Dönem Başı Emtia Mevcudu"},
+               {isletme::donemIciSE, "Dönem İçinde Satın Alınan Emtia"},
+               {isletme::gider, "Giderler"},
+               {isletme::donemIciEEH, "Dönem İçinde Elde Edilen Hasılat"},
+               {isletme::digerGelir, "Diğer Gelirler"},
+               {isletme::donemSonuE, "Dönem Sonu Emtia Mevcudu"},
+               {isletme::zarar, "ZARAR"},
+               {isletme::kar, "KAR"}},
+              {isletme::donemBasiEM, isletme::donemIciSE, isletme::gider, isletme::donemIciEEH, isletme::digerGelir,
+               isletme::donemSonuE, isletme::zarar, isletme::kar});
     izgaraKur(gui->grSerbestMeslekKazanclari,
-              {{"faaliyetTuru", "Faaliyet Türü"},
-               {"gayriSafiHasilat", "Gayrisafi Hasılat"},
-               {"indirilecekGider", "İndirilecek Giderler"},
-               {"kar", "Kar"},
-               {"zarar", "Zarar"},
-               {"kesilen", "Kesilen Gelir Vergisi"}},
-              {u"gayriSafiHasilat"_s, u"indirilecekGider"_s, u"kar"_s, u"zarar"_s, u"kesilen"_s});
-    izgaraKur(gui->grIstisnalar, {{"istisnaTuru", "İstisna Türü"}, {"kar", "Kar"}, {"zarar", "Zarar"}},
-              {u"kar"_s, u"zarar"_s});
+              {{serbestMeslek::faaliyetTuru, "Faaliyet Türü"},
+               {serbestMeslek::gayriSafiHasilat, "Gayrisafi Hasılat"},
+               {serbestMeslek::indirilecekGider, "İndirilecek Giderler"},
+               {serbestMeslek::kar, "Kar"},
+               {serbestMeslek::zarar, "Zarar"},
+               {serbestMeslek::kesilen, "Kesilen Gelir Vergisi"}},
+              {serbestMeslek::gayriSafiHasilat, serbestMeslek::indirilecekGider, serbestMeslek::kar,
+               serbestMeslek::zarar, serbestMeslek::kesilen});
+    izgaraKur(gui->grIstisnalar,
+              {{istisna::istisnaTuru, "İstisna Türü"}, {istisna::kar, "Kar"}, {istisna::zarar, "Zarar"}},
+              {istisna::kar, istisna::zarar});
     const QList<QPair<const char *, QTableView *>> listeler = {
-        {"ozel/matrahBildirimi/indirimler", gui->grIndirimler},
-        {"ozel/vergiBildirimi/tutulanDefterTurleri", gui->grTutulanDefterTurleri},
-        {"ozel/ekler/faturaBilgileri", gui->grFaturaBilgileri},
-        {"ozel/ekler/ayrintiliGelirTablosu", gui->grAyrintiliGelirTablosu},
-        {"ozel/ekler/ayrintiliGelirTablosuDipnot", gui->grAyrintiliGelirTablosuDipnot},
-        {"ozel/ekler/isletmeHesapOzetleri", gui->grIsletmeHesapOzetleri},
-        {"ozel/ekler/serbestMeslekKazanclari", gui->grSerbestMeslekKazanclari},
-        {"ozel/ekler/istisnalar", gui->grIstisnalar},
+        {ggecici::ozel::matrahBildirimi::indirimler::yol, gui->grIndirimler},
+        {ggecici::ozel::vergiBildirimi::tutulanDefterTurleri::yol, gui->grTutulanDefterTurleri},
+        {ggecici::ozel::ekler::faturaBilgileri::yol, gui->grFaturaBilgileri},
+        {ggecici::ozel::ekler::ayrintiliGelirTablosu::yol, gui->grAyrintiliGelirTablosu},
+        {ggecici::ozel::ekler::ayrintiliGelirTablosuDipnot::yol, gui->grAyrintiliGelirTablosuDipnot},
+        {ggecici::ozel::ekler::isletmeHesapOzetleri::yol, gui->grIsletmeHesapOzetleri},
+        {ggecici::ozel::ekler::serbestMeslekKazanclari::yol, gui->grSerbestMeslekKazanclari},
+        {ggecici::ozel::ekler::istisnalar::yol, gui->grIstisnalar},
     };
     for (const auto &[yol, v] : listeler)
-        Baglayici()->Bagla(Beyan()->beyanname()->Liste(QString::fromLatin1(yol)), v);
+        Baglayici()->Bagla(Beyan()->beyanname()->Liste(QString::fromUtf8(yol)), v);
 
     connect(gui->aTesebbusveyaOrtak, &QComboBox::currentIndexChanged, this, [this] { unvanFiltresi(); });
     HesaplamaAlanlariniBagla();
@@ -314,13 +330,13 @@ void TBeyanname_GGECICI::DonemDegisti()
     for (const auto &[sayfa, kontroller] : sayfalar)
         tab->setTabVisible(tab->indexOf(sayfa), gorunur(kontroller));
     kodListeleriniOku();
-    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(u"kodVer"_s))
+    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(ggecici::kodVer))
         kodVer->SetDeger(u"GGECICI_"_s + QString::number(XMLVersiyon));
     fDefterSatirlari.clear();
     if (TGridGorunumu *m = Model(QLatin1String(kDefterler)))
         for (int k = 0; k < m->KayitSayisi(); ++k)
-            fDefterSatirlari << qMakePair(m->Deger(k, Sutun(QLatin1String(kDefterler), u"unvan"_s)).toString(),
-                                          m->Deger(k, Sutun(QLatin1String(kDefterler), u"defterTuru"_s)).toInt());
+            fDefterSatirlari << qMakePair(m->Deger(k, Sutun(QLatin1String(kDefterler), defter::unvan)).toString(),
+                                          m->Deger(k, Sutun(QLatin1String(kDefterler), defter::defterTuru)).toInt());
     BeyannameyiHesapla();
 }
 
@@ -343,11 +359,11 @@ void TBeyanname_GGECICI::BeyannameyiHesapla()
     g.YatirimIndirimi2005 = t(gui->ayatirimIndirimi2005);
     g.OncekiDonemdeHesaplanan = t(gui->aOncekiDonemdeHesaplanan);
     g.MahsupTevkifatTutari = t(gui->aMahsupTevkifatTutari);
-    g.IstisnalarKarToplami = sutunToplami(QLatin1String(kIstisnalar), u"kar"_s);
-    g.IndirimToplami = sutunToplami(QLatin1String(kIndirimler), u"tutari"_s);
-    g.SerbestMeslekKarToplami = sutunToplami(QLatin1String(kSerbestMeslek), u"kar"_s);
-    g.SerbestMeslekZararToplami = sutunToplami(QLatin1String(kSerbestMeslek), u"zarar"_s);
-    g.SerbestMeslekKesilenToplami = sutunToplami(QLatin1String(kSerbestMeslek), u"kesilen"_s);
+    g.IstisnalarKarToplami = sutunToplami(QLatin1String(kIstisnalar), istisna::kar);
+    g.IndirimToplami = sutunToplami(QLatin1String(kIndirimler), indirim::tutari);
+    g.SerbestMeslekKarToplami = sutunToplami(QLatin1String(kSerbestMeslek), serbestMeslek::kar);
+    g.SerbestMeslekZararToplami = sutunToplami(QLatin1String(kSerbestMeslek), serbestMeslek::zarar);
+    g.SerbestMeslekKesilenToplami = sutunToplami(QLatin1String(kSerbestMeslek), serbestMeslek::kesilen);
     g.Kanun4325Gorunur = gui->tabEklerDetay->isTabVisible(gui->tabEklerDetay->indexOf(gui->tab4325));
     g.IsciSayisi = t(gui->aKanun4325IsciSayisi);
     g.IndirimeEsasKazanc = t(gui->aKanun4325IndirimeEsasKazanc);
@@ -420,8 +436,8 @@ void TBeyanname_GGECICI::UnvanListesiniDoldur()
         return;
     QStringList unvanlar;
     for (int k = 0; k < m->KayitSayisi(); ++k)
-        if (m->Deger(k, Sutun(defter, u"defterTuru"_s)).toInt() == 2) {
-            const QString u = m->Deger(k, Sutun(defter, u"unvan"_s)).toString();
+        if (m->Deger(k, Sutun(defter, defter::defterTuru)).toInt() == 2) {
+            const QString u = m->Deger(k, Sutun(defter, defter::unvan)).toString();
             if (!u.trimmed().isEmpty())
                 unvanlar << u;
         }
@@ -450,7 +466,9 @@ void TBeyanname_GGECICI::UnvanTablolariniGuncelle(const QString &yeniUnvan, bool
     const QString eski = eskiUnvan.isEmpty() ? yeniUnvan : eskiUnvan;
     const QString tablo1 = QLatin1String(kIsletme), tablo2 = QLatin1String(kGelirTablosu);
     auto tablosu = [&](int tur) { return tur == 1 ? tablo1 : tur == 2 ? tablo2 : QString(); };
-    auto unvanSutunu = [&](const QString &tablo) { return Sutun(tablo, u"unvani"_s); };
+    // both tables name the title unvani
+    static_assert(std::string_view(isletme::unvani) == gelirTablosu::unvani);
+    auto unvanSutunu = [&](const QString &tablo) { return Sutun(tablo, isletme::unvani); };
     auto satirlari = [&](const QString &tablo, const QString &unvan) {
         QList<int> l;
         if (TGridGorunumu *m = Model(tablo))
@@ -480,7 +498,7 @@ void TBeyanname_GGECICI::UnvanTablolariniGuncelle(const QString &yeniUnvan, bool
         for (const auto &[kod, aciklama] : KodListesi(u"tdhpGelirTablosu"_s)) {
             const int k = m->KayitEkle();
             m->setDeger(k, unvanSutunu(tablo), unvan);
-            m->setDeger(k, Sutun(tablo, u"kod"_s), kod);
+            m->setDeger(k, Sutun(tablo, gelirTablosu::kod), kod);
         }
         m->EndUpdate();
     };
@@ -508,8 +526,8 @@ void TBeyanname_GGECICI::defterTuruDegisti(int kayit, int)
     TGridGorunumu *m = Model(defter);
     QList<QPair<QString, int>> simdi;
     for (int k = 0; k < m->KayitSayisi(); ++k)
-        simdi << qMakePair(m->Deger(k, Sutun(defter, u"unvan"_s)).toString(),
-                           m->Deger(k, Sutun(defter, u"defterTuru"_s)).toInt());
+        simdi << qMakePair(m->Deger(k, Sutun(defter, defter::unvan)).toString(),
+                           m->Deger(k, Sutun(defter, defter::defterTuru)).toInt());
     const QList<QPair<QString, int>> once = fDefterSatirlari;
     fDefterSatirlari = simdi;
     if (kayit >= 0 && kayit < simdi.size() && simdi.size() == once.size()) {
@@ -532,7 +550,8 @@ void TBeyanname_GGECICI::unvanFiltresi()
     TGridGorunumu *m = Model(tablo);
     const QString unvan = gui->aTesebbusveyaOrtak->currentText();
     for (int k = 0; m && k < m->KayitSayisi(); ++k)
-        gui->grAyrintiliGelirTablosu->setRowHidden(k, m->Deger(k, Sutun(tablo, u"unvani"_s)).toString() != unvan);
+        gui->grAyrintiliGelirTablosu->setRowHidden(k,
+                                                   m->Deger(k, Sutun(tablo, gelirTablosu::unvani)).toString() != unvan);
 }
 
 void TBeyanname_GGECICI::gelirTablosunuHesapla()
@@ -540,7 +559,8 @@ void TBeyanname_GGECICI::gelirTablosunuHesapla()
     const QString tablo = QLatin1String(kGelirTablosu);
     TGridGorunumu *m = Model(tablo);
     const QString unvan = gui->aTesebbusveyaOrtak->currentText();
-    const int su = Sutun(tablo, u"unvani"_s), sk = Sutun(tablo, u"kod"_s), sc = Sutun(tablo, u"cd"_s);
+    const int su = Sutun(tablo, gelirTablosu::unvani), sk = Sutun(tablo, gelirTablosu::kod),
+              sc = Sutun(tablo, gelirTablosu::cd);
     QList<int> kayitlar;
     QList<TGelirTablosuSatiri> satirlar;
     for (int k = 0; k < m->KayitSayisi(); ++k)
@@ -559,10 +579,10 @@ void TBeyanname_GGECICI::gelirTablosunuHesapla()
 void TBeyanname_GGECICI::izgaraDegisti(const QString &gorunum, int kayit, int sutun)
 {
     TGridGorunumu *m = Model(gorunum);
-    auto hucre = [&](const char *uye) { return hucreTutari(gorunum, kayit, QString::fromLatin1(uye)); };
+    auto hucre = [&](const char *uye) { return hucreTutari(gorunum, kayit, QString::fromUtf8(uye)); };
     auto yazHucre = [&](const char *uye, Currency c) {
         fIzgaraKilidi = true;
-        m->setDeger(kayit, Sutun(gorunum, QString::fromLatin1(uye)), QVariant::fromValue(c));
+        m->setDeger(kayit, Sutun(gorunum, QString::fromUtf8(uye)), QVariant::fromValue(c));
         fIzgaraKilidi = false;
     };
     if (gorunum == QLatin1String(kDefterler)) {
@@ -573,21 +593,25 @@ void TBeyanname_GGECICI::izgaraDegisti(const QString &gorunum, int kayit, int su
         gelirTablosunuHesapla();
     } else if (kayit >= 0 && gorunum == QLatin1String(kIsletme)) {
         Currency zarar, kar;
-        IsletmeHesapOzetiHesapla(hucre("donemBasiEM"), hucre("donemIciSE"), hucre("gider"), hucre("donemIciEEH"),
-                                 hucre("digerGelir"), hucre("donemSonuE"), zarar, kar);
-        yazHucre("zarar", zarar);
-        yazHucre("kar", kar);
+        IsletmeHesapOzetiHesapla(hucre(isletme::donemBasiEM), hucre(isletme::donemIciSE), hucre(isletme::gider),
+                                 hucre(isletme::donemIciEEH), hucre(isletme::digerGelir), hucre(isletme::donemSonuE),
+                                 zarar, kar);
+        yazHucre(isletme::zarar, zarar);
+        yazHucre(isletme::kar, kar);
     } else if (kayit >= 0 && gorunum == QLatin1String(kSerbestMeslek)) {
         Currency kar, zarar;
-        SerbestMeslekHesapla(hucre("gayriSafiHasilat"), hucre("indirilecekGider"), kar, zarar);
-        yazHucre("kar", kar);
-        yazHucre("zarar", zarar);
+        SerbestMeslekHesapla(hucre(serbestMeslek::gayriSafiHasilat), hucre(serbestMeslek::indirilecekGider), kar,
+                             zarar);
+        yazHucre(serbestMeslek::kar, kar);
+        yazHucre(serbestMeslek::zarar, zarar);
     } else if (kayit >= 0 && gorunum == QLatin1String(kIstisnalar)) {
         // a profit entered clears the row's loss, a loss its profit
-        if (sutun == Sutun(gorunum, u"kar"_s) && hucre("kar") > Currency() && hucre("zarar") > Currency())
-            yazHucre("zarar", {});
-        else if (sutun == Sutun(gorunum, u"zarar"_s) && hucre("zarar") > Currency() && hucre("kar") > Currency())
-            yazHucre("kar", {});
+        if (sutun == Sutun(gorunum, istisna::kar) && hucre(istisna::kar) > Currency() &&
+            hucre(istisna::zarar) > Currency())
+            yazHucre(istisna::zarar, {});
+        else if (sutun == Sutun(gorunum, istisna::zarar) && hucre(istisna::zarar) > Currency() &&
+                 hucre(istisna::kar) > Currency())
+            yazHucre(istisna::kar, {});
     }
     BeyannameyiHesapla();
 }
@@ -610,23 +634,23 @@ void TBeyanname_GGECICI::GGeciciKayitBasla(bool &Onay)
         for (int r = 0; r < m->KayitSayisi(); ++r)
             if (!KayitBos(m, r)) {
                 indKayit << r;
-                k.Indirimler << TGGeciciKaydi::TIndirim{m->Deger(r, Sutun(ind, u"turu"_s)).toString(),
-                                                        hucreTutari(ind, r, u"tutari"_s)};
+                k.Indirimler << TGGeciciKaydi::TIndirim{m->Deger(r, Sutun(ind, indirim::turu)).toString(),
+                                                        hucreTutari(ind, r, indirim::tutari)};
             }
     if (TGridGorunumu *m = Model(def))
         for (int r = 0; r < m->KayitSayisi(); ++r)
             if (!KayitBos(m, r)) {
                 defKayit << r;
-                k.DefterTurleri << TGGeciciKaydi::TDefterTuru{m->Deger(r, Sutun(def, u"unvan"_s)).toString(),
-                                                              m->Deger(r, Sutun(def, u"defterTuru"_s)).toInt(),
-                                                              hucreTutari(def, r, u"PayOrani"_s)};
+                k.DefterTurleri << TGGeciciKaydi::TDefterTuru{m->Deger(r, Sutun(def, defter::unvan)).toString(),
+                                                              m->Deger(r, Sutun(def, defter::defterTuru)).toInt(),
+                                                              hucreTutari(def, r, defter::payOrani)};
             }
     const QString ist = QLatin1String(kIstisnalar);
     if (TGridGorunumu *m = Model(ist))
         for (int r = 0; r < m->KayitSayisi(); ++r)
             if (!KayitBos(m, r)) {
                 istKayit << r;
-                k.IstisnaTurleri << m->Deger(r, Sutun(ist, u"istisnaTuru"_s)).toString().trimmed();
+                k.IstisnaTurleri << m->Deger(r, Sutun(ist, istisna::istisnaTuru)).toString().trimmed();
             }
     k.IsletmeHesapOzetiSayisi = doluKayitSayisi(QLatin1String(kIsletme));
     k.SerbestMeslekSayisi = doluKayitSayisi(QLatin1String(kSerbestMeslek));

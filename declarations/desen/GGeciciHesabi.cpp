@@ -1,4 +1,5 @@
 #include "declarations/desen/GGeciciHesabi.h"
+#include "BaglamaYollari.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "declarations/SatirDenetimi.h"
@@ -200,6 +201,12 @@ QString numarali(int no, const QString &metin)
     return u"%1.\t%2"_s.arg(no).arg(metin);
 }
 
+// A column of the book-kind table to focus: the grid's name followed by its member's.
+QString defterSutunu(const char *uye)
+{
+    return u"grTutulanDefterTurleri"_s + QString::fromUtf8(uye);
+}
+
 } // namespace
 
 std::optional<TGGeciciRetti> GGeciciKayitKontrolu(const TGGeciciKaydi &k)
@@ -253,14 +260,14 @@ std::optional<TGGeciciRetti> GGeciciKayitKontrolu(const TGGeciciKaydi &k)
         const Currency p = k.DefterTurleri[r].PayOrani;
         if (p <= sifir || p > Currency::Tamsayi(100))
             return ret(0, u"Pay Oranı bilgisi sıfıra eşit ya da yüzden büyük olmamalıdır."_s,
-                       u"grTutulanDefterTurleriPayOrani"_s, r);
+                       defterSutunu(ggecici::ozel::vergiBildirimi::tutulanDefterTurleri::payOrani), r);
     }
     const bool ticari = k.TicariKazancZarar + k.TicariKazancKar > sifir;
     if (ticari && k.DefterTurleri.isEmpty())
         return ret(26,
                    u"Ticari Kazanç Kar ya da Ticari Kazanç Zarar bilgilerinden birisi girilmişse Kazancın Tespit "
                    u"Yöntemi tablosu doldurulmalıdır."_s,
-                   u"grTutulanDefterTurleriunvan"_s);
+                   defterSutunu(ggecici::ozel::vergiBildirimi::tutulanDefterTurleri::unvan));
     if (k.TicariKazancZarar + k.TicariKazancKar == sifir && !k.DefterTurleri.isEmpty())
         return ret(27,
                    u"Kazancın Tespit Yöntemi tablosuna bilgi girilmişse Ticari Kazanç Kar ya da Ticari Kazanç Zarar "

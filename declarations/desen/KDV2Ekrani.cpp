@@ -1,4 +1,5 @@
 #include "declarations/desen/KDV2Ekrani.h"
+#include "BaglamaYollari.h"
 #include "ui_BazBeyanname.h"
 #include "ui_KDV2Ekrani.h"
 
@@ -33,6 +34,21 @@ const char *const kKesintiler = "grKesintiler";
 const char *const kTam = "grTevkifatUygulanmayan";
 const char *const kKismi = "grTevkifatUygulananlar";
 
+namespace kesinti = kdv2::ozel::kesintiler;
+namespace tevkifatsiz = kdv2::ozel::tevkifatUygulanmayanlar;
+// the partial-withholding list; its members are the full-withholding list's and the fraction
+namespace tevkifatli = kdv2::ozel::tevkifatUygulananlar;
+
+// The divisor's parts: columns of the screen alone, without a member.
+const char kCarpan[] = "CARPAN";
+const char kBolen[] = "BOLEN";
+
+// Whether a column's member (as its name carries it, in any case) is the given one.
+bool uyesi(const QString &uye, const char *ad)
+{
+    return uye.compare(QString::fromUtf8(ad), Qt::CaseInsensitive) == 0;
+}
+
 // The computed tax cells and the divisor columns take no typing, nor does the fraction of an operation that
 // allows only one.
 class TIslemModeli : public TGridGorunumu
@@ -43,9 +59,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &i) const override
     {
         Qt::ItemFlags f = TGridGorunumu::flags(i);
-        const QString ad = Sutun(i.column()).Ad.mid(Ad.size()).toUpper();
-        if (ad == u"VERGI"_s || ad == u"CARPAN"_s || ad == u"BOLEN"_s ||
-            (ad == u"TEVKIFATORANI"_s && TekOranli && TekOranli(i.row())))
+        const QString ad = Sutun(i.column()).Ad.mid(Ad.size());
+        if (uyesi(ad, tevkifatli::vergi) || uyesi(ad, kCarpan) || uyesi(ad, kBolen) ||
+            (uyesi(ad, tevkifatli::tevkifatOrani) && TekOranli && TekOranli(i.row())))
             f &= ~(Qt::ItemIsEditable | Qt::ItemIsSelectable);
         return f;
     }
@@ -104,11 +120,11 @@ TGridGorunumu *TBeyanname_KDV2::izgaraKur(QTableView *v, const QList<QPair<const
     m->Ad = ad;
     for (const auto &[uye, baslik] : kolonlar) {
         TGridSutunu s;
-        s.Ad = ad + QLatin1String(uye);
+        s.Ad = ad + QString::fromUtf8(uye);
         s.Baslik = QString::fromUtf8(baslik);
-        s.DegerTipi = paraKolonlari.contains(QLatin1String(uye)) ? u"Currency"_s : u"String"_s;
+        s.DegerTipi = paraKolonlari.contains(QString::fromUtf8(uye)) ? u"Currency"_s : u"String"_s;
         // the divisor's parts are the screen's own
-        if (s.Ad.endsWith(u"CARPAN"_s) || s.Ad.endsWith(u"BOLEN"_s))
+        if (QByteArrayView(uye) == kCarpan || QByteArrayView(uye) == kBolen)
             s.Gorunur = false;
         m->SutunEkle(s);
     }
@@ -149,35 +165,38 @@ void TBeyanname_KDV2::EkranaBagla()
         ui->TabKontrol->addTab(s, baslik);
     }
     izgaraKur(gui->grKesintiler,
-              {{"SOYADI", "Soyadı (Ünvanı)"},
-               {"ADI", "Adı (Unvanı Devamı)"},
-               {"TCKIMLIKNO", "Tc Kimlik No"},
-               {"VERGINO", "Vergi Kimlik No"},
-               {"VERGIYETABIMATRAH", "Vergiye Tabi Matrah"},
-               {"TUTAR", "Tevkif Edilen Kdv Kesinti Miktarı"},
-               {"ODEMETURU", "Ödeme Türü"},
-               {"adresi", "Adresi"}},
-              {u"VERGIYETABIMATRAH"_s, u"TUTAR"_s});
+              {{kesinti::soyadi, "Soyadı (Ünvanı)"},
+               {kesinti::adi, "Adı (Unvanı Devamı)"},
+               {kesinti::tcKimlikNo, "Tc Kimlik No"},
+               {kesinti::vergiNo, "Vergi Kimlik No"},
+               {kesinti::vergiyeTabiMatrah, "Vergiye Tabi Matrah"},
+               {kesinti::tutar, "Tevkif Edilen Kdv Kesinti Miktarı"},
+               {kesinti::odemeTuru, "Ödeme Türü"},
+               {kesinti::adresi, "Adresi"}},
+              {kesinti::vergiyeTabiMatrah, kesinti::tutar});
     izgaraKur(gui->grTevkifatUygulanmayan,
-              {{"ISLEMTURU", "İşlem Türü"}, {"MATRAH", "Matrah"}, {"ORAN", "Oran"}, {"VERGI", "Vergi"}},
-              {u"MATRAH"_s, u"VERGI"_s});
+              {{tevkifatsiz::islemTuru, "İşlem Türü"},
+               {tevkifatsiz::matrah, "Matrah"},
+               {tevkifatsiz::oran, "Oran"},
+               {tevkifatsiz::vergi, "Vergi"}},
+              {tevkifatsiz::matrah, tevkifatsiz::vergi});
     izgaraKur(gui->grTevkifatUygulananlar,
-              {{"ISLEMTURU", "İşlem Türü"},
-               {"MATRAH", "Matrah"},
-               {"ORAN", "Oran"},
-               {"TEVKIFATORANI", "Tevkifat Oranı"},
-               {"VERGI", "Vergi"},
-               {"CARPAN", "Carpan"},
-               {"BOLEN", "Bölen"}},
-              {u"MATRAH"_s, u"VERGI"_s, u"CARPAN"_s, u"BOLEN"_s});
+              {{tevkifatli::islemTuru, "İşlem Türü"},
+               {tevkifatli::matrah, "Matrah"},
+               {tevkifatli::oran, "Oran"},
+               {tevkifatli::tevkifatOrani, "Tevkifat Oranı"},
+               {tevkifatli::vergi, "Vergi"},
+               {kCarpan, "Carpan"},
+               {kBolen, "Bölen"}},
+              {tevkifatli::matrah, tevkifatli::vergi, kCarpan, kBolen});
     TXmlOge *kok = Beyan()->beyanname();
-    Baglayici()->Bagla(kok->Liste(u"ozel/kesintiler"_s), gui->grKesintiler);
-    Baglayici()->Bagla(kok->Liste(u"ozel/tevkifatUygulanmayanlar"_s), gui->grTevkifatUygulanmayan);
-    Baglayici()->Bagla(kok->Liste(u"ozel/tevkifatUygulananlar"_s), gui->grTevkifatUygulananlar);
-    Baglayici()->Bagla(u"ozel/toplamMatrah"_s, gui->aToplamMatrah);
-    Baglayici()->Bagla(u"ozel/hesaplanan"_s, gui->aHesaplanan);
-    Baglayici()->Bagla(u"ozel/fazlaVeYersizHesaplanan"_s, gui->aFazlaveYersizHesaplanan);
-    Baglayici()->Bagla(u"ozel/odenmesiGereken"_s, gui->aOdenmesiGereken);
+    Baglayici()->Bagla(kok->Liste(kesinti::yol), gui->grKesintiler);
+    Baglayici()->Bagla(kok->Liste(tevkifatsiz::yol), gui->grTevkifatUygulanmayan);
+    Baglayici()->Bagla(kok->Liste(tevkifatli::yol), gui->grTevkifatUygulananlar);
+    Baglayici()->Bagla(kdv2::ozel::toplamMatrah, gui->aToplamMatrah);
+    Baglayici()->Bagla(kdv2::ozel::hesaplanan, gui->aHesaplanan);
+    Baglayici()->Bagla(kdv2::ozel::fazlaVeYersizHesaplanan, gui->aFazlaveYersizHesaplanan);
+    Baglayici()->Bagla(kdv2::ozel::odenmesiGereken, gui->aOdenmesiGereken);
     ui->TabKontrol->setCurrentWidget(gui->TabKesintiler);
     HesaplamaAlanlariniBagla();
 }
@@ -231,9 +250,10 @@ void TBeyanname_KDV2::DonemDegisti()
     SekmeGorunurlugunuAyarla(gui->TabKismiTevkifat, {gui->grTevkifatUygulananlar});
     SekmeGorunurlugunuAyarla(
         gui->TabSonuc, {gui->aToplamMatrah, gui->aHesaplanan, gui->aFazlaveYersizHesaplanan, gui->aOdenmesiGereken});
-    gui->dxOdemeTuru->setVisible(!gui->grKesintiler->isColumnHidden(Sutun(QLatin1String(kKesintiler), u"ODEMETURU"_s)));
+    gui->dxOdemeTuru->setVisible(
+        !gui->grKesintiler->isColumnHidden(Sutun(QLatin1String(kKesintiler), kesinti::odemeTuru)));
     kodListeleriniOku();
-    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(u"kodVer"_s))
+    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(kdv2::kodVer))
         kodVer->SetDeger(u"KDV2_"_s + QString::number(XMLVersiyon));
     fOranSecenekleri.clear();
     BeyannameyiHesapla();
@@ -242,30 +262,30 @@ void TBeyanname_KDV2::DonemDegisti()
 void TBeyanname_KDV2::izgaraDegisti(const QString &gorunum, int kayit, int sutun)
 {
     const int yil = ui->aYil->text().toInt();
-    if (gorunum == QLatin1String(kTam) && sutun != Sutun(gorunum, u"VERGI"_s)) {
-        hucreYaz(
-            gorunum, kayit, u"VERGI"_s,
-            QVariant::fromValue(KDV2TamTevkifatVergisi(tutar(gorunum, kayit, u"MATRAH"_s),
-                                                       hucre(gorunum, kayit, u"ORAN"_s).toString().toLongLong(), yil)));
-    } else if (gorunum == QLatin1String(kKismi) && sutun != Sutun(gorunum, u"VERGI"_s)) {
-        if (sutun == Sutun(gorunum, u"ISLEMTURU"_s)) {
-            const QString kod = hucre(gorunum, kayit, u"ISLEMTURU"_s).toString().trimmed();
+    if (gorunum == QLatin1String(kTam) && sutun != Sutun(gorunum, tevkifatsiz::vergi)) {
+        hucreYaz(gorunum, kayit, tevkifatsiz::vergi,
+                 QVariant::fromValue(
+                     KDV2TamTevkifatVergisi(tutar(gorunum, kayit, tevkifatsiz::matrah),
+                                            hucre(gorunum, kayit, tevkifatsiz::oran).toString().toLongLong(), yil)));
+    } else if (gorunum == QLatin1String(kKismi) && sutun != Sutun(gorunum, tevkifatli::vergi)) {
+        if (sutun == Sutun(gorunum, tevkifatli::islemTuru)) {
+            const QString kod = hucre(gorunum, kayit, tevkifatli::islemTuru).toString().trimmed();
             QStringList parcalar = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
             for (const QVariantMap &k : KodListesi(u"kismiTevkifatIslemTurleri"_s))
                 if (k.value(u"kod"_s).toString().trimmed() == kod)
                     parcalar = KDV2TevkifatOranlari(k.value(u"oran"_s).toString());
             fOranSecenekleri.insert(kayit, parcalar);
             if (!parcalar.isEmpty())
-                hucreYaz(gorunum, kayit, u"TEVKIFATORANI"_s, parcalar.first());
+                hucreYaz(gorunum, kayit, tevkifatli::tevkifatOrani, parcalar.first());
         }
         // the fraction read afresh every time: a part it lacks counts 1, never an earlier row's value
-        const TKDV2TevkifatOrani o = KDV2TevkifatOraniOku(hucre(gorunum, kayit, u"TEVKIFATORANI"_s).toString());
-        hucreYaz(gorunum, kayit, u"CARPAN"_s, QVariant::fromValue(o.Carpan));
-        hucreYaz(gorunum, kayit, u"BOLEN"_s, QVariant::fromValue(o.Bolen));
-        hucreYaz(gorunum, kayit, u"VERGI"_s,
-                 QVariant::fromValue(KDV2KismiTevkifatVergisi(tutar(gorunum, kayit, u"MATRAH"_s),
-                                                              hucre(gorunum, kayit, u"ORAN"_s).toString().toLongLong(),
-                                                              o.Carpan, o.Bolen)));
+        const TKDV2TevkifatOrani o = KDV2TevkifatOraniOku(hucre(gorunum, kayit, tevkifatli::tevkifatOrani).toString());
+        hucreYaz(gorunum, kayit, kCarpan, QVariant::fromValue(o.Carpan));
+        hucreYaz(gorunum, kayit, kBolen, QVariant::fromValue(o.Bolen));
+        hucreYaz(gorunum, kayit, tevkifatli::vergi,
+                 QVariant::fromValue(KDV2KismiTevkifatVergisi(
+                     tutar(gorunum, kayit, tevkifatli::matrah),
+                     hucre(gorunum, kayit, tevkifatli::oran).toString().toLongLong(), o.Carpan, o.Bolen)));
     }
     BeyannameyiHesapla();
 }
@@ -280,13 +300,13 @@ QList<TKDV2Kesinti> TBeyanname_KDV2::kesintiler(QList<int> *kayitlar) const
             continue;
         if (kayitlar)
             *kayitlar << k;
-        l << TKDV2Kesinti{hucre(g, k, u"SOYADI"_s).toString(),
-                          hucre(g, k, u"ADI"_s).toString(),
-                          hucre(g, k, u"TCKIMLIKNO"_s).toString(),
-                          hucre(g, k, u"VERGINO"_s).toString(),
-                          hucre(g, k, u"ODEMETURU"_s).toString(),
-                          tutar(g, k, u"VERGIYETABIMATRAH"_s),
-                          tutar(g, k, u"TUTAR"_s)};
+        l << TKDV2Kesinti{hucre(g, k, kesinti::soyadi).toString(),
+                          hucre(g, k, kesinti::adi).toString(),
+                          hucre(g, k, kesinti::tcKimlikNo).toString(),
+                          hucre(g, k, kesinti::vergiNo).toString(),
+                          hucre(g, k, kesinti::odemeTuru).toString(),
+                          tutar(g, k, kesinti::vergiyeTabiMatrah),
+                          tutar(g, k, kesinti::tutar)};
     }
     return l;
 }
@@ -300,8 +320,9 @@ QList<TKDV2Islem> TBeyanname_KDV2::islemler(const QString &g, QList<int> *kayitl
             continue;
         if (kayitlar)
             *kayitlar << k;
-        l << TKDV2Islem{hucre(g, k, u"ISLEMTURU"_s).toString(), hucre(g, k, u"ORAN"_s).toString(),
-                        hucre(g, k, u"TEVKIFATORANI"_s).toString(), tutar(g, k, u"MATRAH"_s), tutar(g, k, u"VERGI"_s)};
+        l << TKDV2Islem{hucre(g, k, tevkifatli::islemTuru).toString(), hucre(g, k, tevkifatli::oran).toString(),
+                        hucre(g, k, tevkifatli::tevkifatOrani).toString(), tutar(g, k, tevkifatli::matrah),
+                        tutar(g, k, tevkifatli::vergi)};
     }
     return l;
 }
@@ -340,7 +361,7 @@ void TBeyanname_KDV2::Hazirla()
     for (const QString &kod : KDV2TevkifatKodlari(Firma.GercekKod, Firma.Yil)) {
         TGridGorunumu *m = kod.startsWith(u'1') ? tam : kod.startsWith(u'2') ? kismi : nullptr;
         if (m)
-            m->setDeger(m->KayitEkle(), Sutun(m->Ad, u"ISLEMTURU"_s), kod);
+            m->setDeger(m->KayitEkle(), Sutun(m->Ad, tevkifatli::islemTuru), kod);
     }
     fIzgaraKilidi = false;
     BeyannameyiHesapla();

@@ -1,4 +1,5 @@
 #include "declarations/desen/KDV2Hesabi.h"
+#include "BaglamaYollari.h"
 
 #include "common/HesapKodu.h"
 #include "common/ParaBicimi.h"
@@ -123,7 +124,7 @@ std::optional<TKDV2Retti> KDV2KayitKontrolu(const QList<TKDV2Kesinti> &kesintile
         a << i.IslemTuru.trimmed() + u'\x1f' + i.Oran.trimmed();
     if (const int r = TekrarlananSatir(a); r >= 0)
         return ret(0, TekrarMesaji(u"TAM TEVKİFAT UYGULANAN İŞLEMLERE AİT BİLDİRİM"_s, u"İşlem Türü, Oran"_s),
-                   u"grTevkifatUygulanmayan"_s, r, u"ISLEMTURU"_s);
+                   u"grTevkifatUygulanmayan"_s, r, kdv2::ozel::tevkifatUygulanmayanlar::islemTuru);
     a.clear();
     for (const TKDV2Islem &i : kismi)
         a << i.IslemTuru.trimmed() + u'\x1f' + i.Oran.trimmed() + u'\x1f' + i.TevkifatOrani.trimmed();
@@ -131,7 +132,7 @@ std::optional<TKDV2Retti> KDV2KayitKontrolu(const QList<TKDV2Kesinti> &kesintile
         return ret(
             0,
             TekrarMesaji(u"KİSMİ TEVKİFAT UYGULANAN İŞLEMLERE AİT BİLDİRİM"_s, u"İşlem Türü, Oran, Tevkifat Oranı"_s),
-            u"grTevkifatUygulananlar"_s, r, u"ISLEMTURU"_s);
+            u"grTevkifatUygulananlar"_s, r, kdv2::ozel::tevkifatUygulananlar::islemTuru);
     // a fraction the tax could not be computed by is no withholding rate
     for (int r = 0; r < kismi.size(); ++r)
         if (!KDV2TevkifatOraniOku(kismi[r].TevkifatOrani).Gecerli)
@@ -140,7 +141,7 @@ std::optional<TKDV2Retti> KDV2KayitKontrolu(const QList<TKDV2Kesinti> &kesintile
                 u"Kısmi Tevkifat Uygulanan İşlemlere Ait Bildirim tablosunun %1. satırında Tevkifat Oranı "
                 u"pay/payda biçiminde (örneğin 2/10) ve pay paydadan büyük olmayacak şekilde girilmelidir."_s.arg(r +
                                                                                                                   1),
-                u"grTevkifatUygulananlar"_s, r, u"TEVKIFATORANI"_s);
+                u"grTevkifatUygulananlar"_s, r, kdv2::ozel::tevkifatUygulananlar::tevkifatOrani);
     for (int r = 0; r < kesintiler.size(); ++r) {
         const TKDV2Kesinti &k = kesintiler[r];
         const bool numarasiz = k.VergiNo.trimmed().isEmpty() && k.TcKimlikNo.trimmed().isEmpty();
@@ -149,12 +150,12 @@ std::optional<TKDV2Retti> KDV2KayitKontrolu(const QList<TKDV2Kesinti> &kesintile
                        u"Katma Değer Vergisi Kesintisi Yapılan Mükelleflere Ait Bildirim tablosunda T.C. Kimlik "
                        u"Numarası veya Vergi Kimlik Numarası alanı girilmemişse Adı(Unvanın Devamı) alanı "
                        u"girilmelidir."_s,
-                       u"grKesintiler"_s, r, u"ADI"_s);
+                       u"grKesintiler"_s, r, kdv2::ozel::kesintiler::adi);
         if (numarasiz && k.Soyadi.trimmed().isEmpty())
             return ret(0,
                        u"Katma Değer Vergisi Kesintisi Yapılan Mükelleflere Ait Bildirim tablosunda T.C. Kimlik "
                        u"Numarası veya Vergi Kimlik Numarası alanı girilmemişse Soyadı (Unvanı) alanı girilmelidir."_s,
-                       u"grKesintiler"_s, r, u"SOYADI"_s);
+                       u"grKesintiler"_s, r, kdv2::ozel::kesintiler::soyadi);
     }
     if (t.ToplamMatrah != t.KesintiMatrah)
         return ret(4,

@@ -1,4 +1,5 @@
 #include "declarations/desen/MuhtasarEkrani.h"
+#include "BaglamaYollari.h"
 #include "ui_BazBeyanname.h"
 #include "ui_MuhtasarEkrani.h"
 
@@ -32,155 +33,266 @@ struct TIzgaraTanimi
 {
     const char *Gorunum;
     const char *Liste; // null: the screen moves the rows itself
-    const char *Uyeler;
+    QList<const char *> Uyeler;
     const char *Basliklar;
 };
 
-// The grids, their lists under "ozel" and their columns' members and captions ('|' between them).
+namespace ekler = muh::ozel::ekler;
+namespace mukellefBilgileri = muh::ozel::ekler::kulturYatirimlariVeGirisimleri::mukellefBilgileri;
+namespace mukellefBilgisi = mukellefBilgileri::mukellefBilgisi;
+// the grids' lists
+namespace matrahBildirimleri = muh::ozel::matrahBildirimleri;
+namespace odemeBildirimleri = muh::ozel::odemeBildirimleri;
+namespace odemeler = muh::ozel::odemeler;
+namespace isyeriBilgileri = ekler::gelirVergisiStopaji::isyeriBilgileri;
+namespace terkinBilgileri = ekler::gelirVergisiStopaji::terkinBilgileri;
+namespace bildirimKapIsyeriBilgileri = ekler::argeGelirVergisiStopajiTesvik::bildirimKapIsyeriBilgileri;
+namespace argeTerkinEdilecekTutarlar = ekler::argeGelirVergisiStopajiTesvik::argeTerkinEdilecekTutarlar;
+namespace kulturYatirimlari = ekler::kulturYatirimlariVeGirisimleri::kulturYatirimlari;
+namespace kulturGirisimleri = ekler::kulturYatirimlariVeGirisimleri::kulturGirisimleri;
+namespace tevIsyerleri = ekler::tevkifatTutarlariBildirimi::tevIsyerleri;
+namespace tevTutarlar = ekler::tevkifatTutarlariBildirimi::tevTutarlar;
+namespace tevIsyerleriIade = ekler::tevkifatTutarlariBildirimiIade::tevIsyerleriIade;
+namespace tevTutarlarIade = ekler::tevkifatTutarlariBildirimiIade::tevTutarlarIade;
+namespace isyeriBilgileri2008Oncesi = ekler::gelirVergisiStopaji::isyeriBilgileri2008Oncesi;
+namespace terkinBilgileri2008Oncesi = ekler::gelirVergisiStopaji::terkinBilgileri2008Oncesi;
+namespace gvkGecici80IsyeriBilgieri = ekler::gvkGecici80KapsamindaListe::gvkGecici80IsyeriBilgieri;
+namespace gvkGecici80TerkinBilgieri = ekler::gvkGecici80KapsamindaListe::gvkGecici80TerkinBilgieri;
+namespace gvkGecici80CalisanBilgieri = ekler::gvkGecici80KapsamindaListe::gvkGecici80CalisanBilgieri;
+namespace isyeriBilgileri4691 = ekler::gvk4691KapsamindakiBildirim::isyeriBilgileri4691;
+namespace calisanBilgileri4691 = ekler::gvk4691KapsamindakiBildirim::calisanBilgileri4691;
+namespace yeraltiYerustuIsletmeBilgileri =
+    ekler::yeraltiVeYerustuMadenIsletmeleriBildirimi::yeraltiYerustuIsletmeBilgileri;
+
+// The grids, their lists and their columns' members and captions ('|' between the captions).
 const TIzgaraTanimi kIzgaralar[] = {
-    {"grmatrahBildirimi", "matrahBildirimleri", "turKodu|gayrisafiTutar|kesintiTutari",
+    {"grmatrahBildirimi",
+     matrahBildirimleri::yol,
+     {matrahBildirimleri::turKodu, matrahBildirimleri::gayrisafiTutar, matrahBildirimleri::kesintiTutari},
      "Ödemelerin Tür Kodu|Ödemlelerin Gayrisafi Tutarı|Gelir Vergisi Kesinti Tutarı"},
-    {"grodemeBildirimi", "odemeBildirimleri",
-     "soyadi|adi|adres|vkno|turKodu|gayrisafiTutar|kesintiTutari|tcKimlikNo|odemeTur|odemeTarih|odemeSeriSiraNo|"
-     "kdvTevkifati|adresNo",
+    {"grodemeBildirimi",
+     odemeBildirimleri::yol,
+     {odemeBildirimleri::soyadi, odemeBildirimleri::adi, odemeBildirimleri::adres, odemeBildirimleri::vkno,
+      odemeBildirimleri::turKodu, odemeBildirimleri::gayrisafiTutar, odemeBildirimleri::kesintiTutari,
+      odemeBildirimleri::tcKimlikNo, odemeBildirimleri::odemeTur, odemeBildirimleri::odemeTarih,
+      odemeBildirimleri::odemeSeriSiraNo, odemeBildirimleri::kdvTevkifati, odemeBildirimleri::adresNo},
      "Soyadı (Unvanı)|Adı (Unvanı Devamı)|Adresi|Vergi Kimlik No|Tür Kodu|Gayrisafi Tutar|Kesilen Gelir Vergisi "
      "Tutarı|T.C. Kimlik No|Ödemeye Ait Düzenlenen Belgenin Türü|Ödemeye Ait Düzenlenen Belgenin Tarihi|Ödemeye Ait "
      "Düzenlenen Belgenin Seri ve Sıra No'su|KDV Tevkifatı|Adres No."},
-    {"grodeme", "odemeler", "turu|miktari", "Tür Kodu|Gelir Vergisi Kesinti Tutarı"},
-    {"grisyeriBilgisi", "ekler/gelirVergisiStopaji/isyeriBilgileri",
-     "tebligTipi|ilKodu|vdKodu|toplamIsci|sskNo|isverenTipi|adres",
+    {"grodeme", odemeler::yol, {odemeler::turu, odemeler::miktari}, "Tür Kodu|Gelir Vergisi Kesinti Tutarı"},
+    {"grisyeriBilgisi",
+     isyeriBilgileri::yol,
+     {isyeriBilgileri::tebligTipi, isyeriBilgileri::ilKodu, isyeriBilgileri::vdKodu, isyeriBilgileri::toplamIsci,
+      isyeriBilgileri::sskNo, isyeriBilgileri::isverenTipi, isyeriBilgileri::adres},
      "Tebliğ Tipi|Bulunduğu İl- İlçe|İlgili Vergi Dairesi|Çalıştırılan Toplam İşçi Sayısı|SSK İşyeri Sicil "
      "Numarası|İşveren Tipi|İşyerinin Adresi"},
-    {"grterkinBilgisi", "ekler/gelirVergisiStopaji/terkinBilgileri",
-     "tur|isciSayisi|ucretlerHesaplanan|asgariHesaplanan|terkinOrani|hesaplanan|terkineKonuOlacak|asgariGecimInd",
+    {"grterkinBilgisi",
+     terkinBilgileri::yol,
+     {terkinBilgileri::tur, terkinBilgileri::isciSayisi, terkinBilgileri::ucretlerHesaplanan,
+      terkinBilgileri::asgariHesaplanan, terkinBilgileri::terkinOrani, terkinBilgileri::hesaplanan,
+      terkinBilgileri::terkineKonuOlacak, terkinBilgileri::asgariGecimInd},
      "İşyerlerinin Bulunduğu Bölge|İşçi Sayısı (1)|Ücretler Üzerinden Hesaplanan Vergi Tutarı (2)|Asagari Ücret "
      "Üzerinden Hesaplanan Vergi Tutarı  (3)|Terkin Oranı (4)|Terkin Edilebilecek Azami Tutar (5=3*4)|Terkine Konu "
      "Olacak Tutar  (7=3-6)|Mahsup Edilebilecek Asgari Geçim İnd.  (6)"},
-    {"grbildirimKapIsyeriBilgisi", "ekler/argeGelirVergisiStopajiTesvik/bildirimKapIsyeriBilgileri",
-     "ilIlce|vdKodu|personelSayisi|sicilNo|adres",
+    {"grbildirimKapIsyeriBilgisi",
+     bildirimKapIsyeriBilgileri::yol,
+     {bildirimKapIsyeriBilgileri::ilIlce, bildirimKapIsyeriBilgileri::vdKodu,
+      bildirimKapIsyeriBilgileri::personelSayisi, bildirimKapIsyeriBilgileri::sicilNo,
+      bildirimKapIsyeriBilgileri::adres},
      "Bulunduğu İl İlçe|İlgili Vergi Dairesi|Çalıştırılan Toplam İşçi Sayısı|SSK İşyeri Sicil Numarası|İşyerinin "
      "Adresi"},
-    {"grargeTerkinEdilecekTutar", "ekler/argeGelirVergisiStopajiTesvik/argeTerkinEdilecekTutarlar",
-     "isciTuru|calisanTCKN|isBaslamaTarihi|burutUcretToplam|argeUcretMatrahi|argeHvt|asgariGecimIndirimi|"
-     "asgariGecimSonrasi|terkinOrani|terkinEdilecekTutar",
+    {"grargeTerkinEdilecekTutar",
+     argeTerkinEdilecekTutarlar::yol,
+     {argeTerkinEdilecekTutarlar::isciTuru, argeTerkinEdilecekTutarlar::calisanTCKN,
+      argeTerkinEdilecekTutarlar::isBaslamaTarihi, argeTerkinEdilecekTutarlar::burutUcretToplam,
+      argeTerkinEdilecekTutarlar::argeUcretMatrahi, argeTerkinEdilecekTutarlar::argeHvt,
+      argeTerkinEdilecekTutarlar::asgariGecimIndirimi, argeTerkinEdilecekTutarlar::asgariGecimSonrasi,
+      argeTerkinEdilecekTutarlar::terkinOrani, argeTerkinEdilecekTutarlar::terkinEdilecekTutar},
      "İşçi Türü|Çalışan TC Kimlik Nosu (a)|İşe Başlama Tarihi (b)|Çalışmaya İlişkin Brüt Ücret Tutarı Toplamı "
      "(c)|Ar-Ge ve Yenilik Faaliyeti Kapsamında Çalışmaya İlişkin Ücret Matrahı (d)|Ar-Ge ve Yenilik Faaliyeti "
      "Kapsamında Çalışmaya İlişkin Hesaplanan Vergi Tutarı (e)|Mahsup Edilebilecek Asgari Geçim İndirimi (*) "
-     "(f)|Asgari Geçim İnidiriminin mahsubu sonrası vergi tutarı (g)= (e)-(f)|Terkin Oranı (h)|Terkin Edilecek "
-     "Tutar (**) (ı) = (g)*(h)"},
-    {"grmukellefBilgisi", nullptr,
-     "belgeTuru|belgeTarihi|belgeSayisi|isyeriAdresi|isyeriSicilNo|isyeriIlIlce|isyeriTelNo|isciSayisi",
+     "(f)|Asgari Geçim İnidiriminin mahsubu sonrası vergi tutarı (g)= (e)-(f)|Terkin Oranı (h)|Terkin Edilecek Tutar "
+     "(**) (ı) = (g)*(h)"},
+    {"grmukellefBilgisi",
+     nullptr,
+     {mukellefBilgisi::belgeTuru, mukellefBilgisi::belgeTarihi, mukellefBilgisi::belgeSayisi,
+      mukellefBilgisi::isyeriAdresi, mukellefBilgisi::isyeriSicilNo, mukellefBilgisi::isyeriIlIlce,
+      mukellefBilgisi::isyeriTelNo, mukellefBilgisi::isciSayisi},
      "Kültür Teşvikine Konu Belge Türü|Belgenin Tarihi|Belgenin Sayısı|İşyerinin Adresi|İşyeri Sicil No|İşyerinin "
      "Bulunduğu İl İlçe|İşyeri Tel. No.|Çalıştırılan İşçi Sayısı"},
-    {"grkulturYatirimi", "ekler/kulturYatirimlariVeGirisimleri/kulturYatirimlari",
-     "adSoyad|tcKimlikNo|sigortaNo|burutUcret|hgv|terkinAzami|mahsup|mahsupKalan|terkinEdilecekTutar",
-     "Adı Soyadı|T.C. Kimlik Numarası|Sigorta Numarası|Brüt Ücreti|Hesaplanan Gelir Vergisi (a)|Terkin Edilecek "
-     "Azami Tutar (b) = (a)*(%50)|Mahsup Edilecek Asgari Geçim İndirimi (c)|Asgari Geçim İndiriminin Mahsupdan Sonra "
-     "Kalan Tutar (d)= (a)-(c)|Terkin Edilecek Tutar (e)"},
-    {"grkulturGirisimi", "ekler/kulturYatirimlariVeGirisimleri/kulturGirisimleri",
-     "adSoyad|tcKimlikNo|sigortaNo|burutUcret|hgv|terkinAzami|mahsup|mahsupKalan|terkinEdilecekTutar",
-     "Adı Soyadı|T.C. Kimlik Numarası|Sigorta Numarası|Brüt Ücreti|Hesaplanan Gelir Vergisi (a)|Terkin Edilecek "
-     "Azami Tutar (b) = (a)*(%25)|Mahsup Edilecek Asgari Geçim İndirimi (c)|Asgari Geçim İndiriminin Mahsupdan Sonra "
-     "Kalan Tutar (d)= (a)-(c)|Terkin Edilecek Tutar (e)"},
-    {"grtevIsyeri", "ekler/tevkifatTutarlariBildirimi/tevIsyerleri", "serbestBolge|vd|sskSicilNo|adres",
+    {"grkulturYatirimi",
+     kulturYatirimlari::yol,
+     {kulturYatirimlari::adSoyad, kulturYatirimlari::tcKimlikNo, kulturYatirimlari::sigortaNo,
+      kulturYatirimlari::burutUcret, kulturYatirimlari::hgv, kulturYatirimlari::terkinAzami, kulturYatirimlari::mahsup,
+      kulturYatirimlari::mahsupKalan, kulturYatirimlari::terkinEdilecekTutar},
+     "Adı Soyadı|T.C. Kimlik Numarası|Sigorta Numarası|Brüt Ücreti|Hesaplanan Gelir Vergisi (a)|Terkin Edilecek Azami "
+     "Tutar (b) = (a)*(%50)|Mahsup Edilecek Asgari Geçim İndirimi (c)|Asgari Geçim İndiriminin Mahsupdan Sonra Kalan "
+     "Tutar (d)= (a)-(c)|Terkin Edilecek Tutar (e)"},
+    {"grkulturGirisimi",
+     kulturGirisimleri::yol,
+     {kulturGirisimleri::adSoyad, kulturGirisimleri::tcKimlikNo, kulturGirisimleri::sigortaNo,
+      kulturGirisimleri::burutUcret, kulturGirisimleri::hgv, kulturGirisimleri::terkinAzami, kulturGirisimleri::mahsup,
+      kulturGirisimleri::mahsupKalan, kulturGirisimleri::terkinEdilecekTutar},
+     "Adı Soyadı|T.C. Kimlik Numarası|Sigorta Numarası|Brüt Ücreti|Hesaplanan Gelir Vergisi (a)|Terkin Edilecek Azami "
+     "Tutar (b) = (a)*(%25)|Mahsup Edilecek Asgari Geçim İndirimi (c)|Asgari Geçim İndiriminin Mahsupdan Sonra Kalan "
+     "Tutar (d)= (a)-(c)|Terkin Edilecek Tutar (e)"},
+    {"grtevIsyeri",
+     tevIsyerleri::yol,
+     {tevIsyerleri::serbestBolge, tevIsyerleri::vd, tevIsyerleri::sskSicilNo, tevIsyerleri::adres},
      "Serbest Bölgenin Adı|İlgili Vergi Dairesi|SSK İşyeri Sicil Numarası|İşyerinin Adresi"},
-    {"grtevTutar", "ekler/tevkifatTutarlariBildirimi/tevTutarlar",
-     "vergilendirmeDonemi|isciSayisi|ucretTutari|matrah|hgv|asgariGecimIndirimi|istisnaTutari",
+    {"grtevTutar",
+     tevTutarlar::yol,
+     {tevTutarlar::vergilendirmeDonemi, tevTutarlar::isciSayisi, tevTutarlar::ucretTutari, tevTutarlar::matrah,
+      tevTutarlar::hgv, tevTutarlar::asgariGecimIndirimi, tevTutarlar::istisnaTutari},
      "Vergilendirme Dönemi (İlgili Ay) (a)|Çalıştıralan Toplam İşçi Sayısı (b)|Ücret Tutarı (c)|Gelir Vergisi Matrahı "
      "(d)|Hesaplanan Gelir Vergisi (e)|Asgari Geçim İndirim Tutarı (f) (*)|Gelir Vergisi İstisna Tutarı (Tecil "
      "Edilecek Tutar) (g=e-f) (**)"},
-    {"grtevIsyeriIade", "ekler/tevkifatTutarlariBildirimiIade/tevIsyerleriIade", "serbestBolge|vd|sskSicilNo|adres",
+    {"grtevIsyeriIade",
+     tevIsyerleriIade::yol,
+     {tevIsyerleriIade::serbestBolge, tevIsyerleriIade::vd, tevIsyerleriIade::sskSicilNo, tevIsyerleriIade::adres},
      "Serbest Bölgenin Adı|İlgili Vergi Dairesi|SSK İşyeri Sicil Numarası|İşyerinin Adresi"},
-    {"grtevTutarIade", "ekler/tevkifatTutarlariBildirimiIade/tevTutarlarIade",
-     "vergilendirmeDonemi|isciSayisi|ucretTutari|matrah|gvt|redIade",
+    {"grtevTutarIade",
+     tevTutarlarIade::yol,
+     {tevTutarlarIade::vergilendirmeDonemi, tevTutarlarIade::isciSayisi, tevTutarlarIade::ucretTutari,
+      tevTutarlarIade::matrah, tevTutarlarIade::gvt, tevTutarlarIade::redIade},
      "Vergilendirme Dönemi|Çalıştıralan Toplam İşçi Sayısı|Ücret Tutarı|Gelir Vergisi Matrahı|Yıl İçinde Ödenen Gelir "
      "Vergisi Tutarı|Mükellefe Red ve İade Edilecek Tutar"},
-    {"grisyeriBilgileri2008Oncesi", "ekler/gelirVergisiStopaji/isyeriBilgileri2008Oncesi",
-     "ilKodu|vdKodu|toplamIsci|adres|sskNo",
+    {"grisyeriBilgileri2008Oncesi",
+     isyeriBilgileri2008Oncesi::yol,
+     {isyeriBilgileri2008Oncesi::ilKodu, isyeriBilgileri2008Oncesi::vdKodu, isyeriBilgileri2008Oncesi::toplamIsci,
+      isyeriBilgileri2008Oncesi::adres, isyeriBilgileri2008Oncesi::sskNo},
      "Bulunduğu İl- İlçe|İlgili Vergi Dairesi|Çalıştırılan Toplam İşçi Sayısı|İşyerinin Adresi|SSK İşyeri Sicil "
      "Numarası"},
-    {"grterkinBilgileri2008Oncesi", "ekler/gelirVergisiStopaji/terkinBilgileri2008Oncesi",
-     "tur|isciSayisi|tahakkukEden|terkinOrani|hesaplanan|terkinEdilebilecekAzami|terkineKonuOlacak",
+    {"grterkinBilgileri2008Oncesi",
+     terkinBilgileri2008Oncesi::yol,
+     {terkinBilgileri2008Oncesi::tur, terkinBilgileri2008Oncesi::isciSayisi, terkinBilgileri2008Oncesi::tahakkukEden,
+      terkinBilgileri2008Oncesi::terkinOrani, terkinBilgileri2008Oncesi::hesaplanan,
+      terkinBilgileri2008Oncesi::terkinEdilebilecekAzami, terkinBilgileri2008Oncesi::terkineKonuOlacak},
      "İşyerlerinin Bulunduğu Bölge|İşçi Sayısı (1)|Tahakkuk Eden Vergi (2)|Terkin Oranı (3)|Hesaplanan Tutar "
      "(4=2*3)|Terkin Edilebilecek Azami Tutar (5)|Terkine Konu Olacak Tutar ** (6)"},
-    {"grgvkGecici80IsyeriBilgisi", "ekler/gvkGecici80KapsamindaListe/gvkGecici80IsyeriBilgieri",
-     "ilIlce|tesvikBelgeTarihi|tesvikBelgeNumarasi|istihdamEdilenIsciSayisi|vdKodu|tesvikBelgesindekiIsciSayisi|"
-     "sskNo|adres",
-     "Bulunduğu İl- İlçe|Teşvik Belgesinin Tarihi|Teşvik Belgesinin Numarası|İstihdam Edilen İşçi Sayısı "
-     "(*)|İlgili Vergi Dairesi|Teşvik Belgesindeki İşçi Sayısı|SSK işyeri Sicil Numarası|İşyerinin Adresi"},
+    {"grgvkGecici80IsyeriBilgisi",
+     gvkGecici80IsyeriBilgieri::yol,
+     {gvkGecici80IsyeriBilgieri::ilIlce, gvkGecici80IsyeriBilgieri::tesvikBelgeTarihi,
+      gvkGecici80IsyeriBilgieri::tesvikBelgeNumarasi, gvkGecici80IsyeriBilgieri::istihdamEdilenIsciSayisi,
+      gvkGecici80IsyeriBilgieri::vdKodu, gvkGecici80IsyeriBilgieri::tesvikBelgesindekiIsciSayisi,
+      gvkGecici80IsyeriBilgieri::sskNo, gvkGecici80IsyeriBilgieri::adres},
+     "Bulunduğu İl- İlçe|Teşvik Belgesinin Tarihi|Teşvik Belgesinin Numarası|İstihdam Edilen İşçi Sayısı (*)|İlgili "
+     "Vergi Dairesi|Teşvik Belgesindeki İşçi Sayısı|SSK işyeri Sicil Numarası|İşyerinin Adresi"},
     // the wage-based tax column carries its element, so its value is written
-    {"grgvkGecici80TerkinBilgisi", "ekler/gvkGecici80KapsamindaListe/gvkGecici80TerkinBilgieri",
-     "isciSayisi|matrah|ucretlerHesaplanan|asgariHesaplanan|asgariGecimInd|terkineKonuOlacak",
-     "Teşvik Kapsamındaki İşçi Sayısı|Matrah (2)|Ücretler Üzerinden Hesaplanan Vergi Tutarı (3)|Asgari Ücret "
-     "Üzerinden Hesaplanan Vergi Tutarı ** (4)|Mahsup Edilebilecek Asgari Geçim İnd. (***) (5)|Terkin Edilecek Tutar "
-     "(****) (6=4-5="},
-    {"grgvkGecici80CalisanBilgisi", "ekler/gvkGecici80KapsamindaListe/gvkGecici80CalisanBilgieri",
-     "ad|soyad|vkn|tckn|tarih|brutUcret|hesaplananGV",
+    {"grgvkGecici80TerkinBilgisi",
+     gvkGecici80TerkinBilgieri::yol,
+     {gvkGecici80TerkinBilgieri::isciSayisi, gvkGecici80TerkinBilgieri::matrah,
+      gvkGecici80TerkinBilgieri::ucretlerHesaplanan, gvkGecici80TerkinBilgieri::asgariHesaplanan,
+      gvkGecici80TerkinBilgieri::asgariGecimInd, gvkGecici80TerkinBilgieri::terkineKonuOlacak},
+     "Teşvik Kapsamındaki İşçi Sayısı|Matrah (2)|Ücretler Üzerinden Hesaplanan Vergi Tutarı (3)|Asgari Ücret Üzerinden "
+     "Hesaplanan Vergi Tutarı ** (4)|Mahsup Edilebilecek Asgari Geçim İnd. (***) (5)|Terkin Edilecek Tutar (****) "
+     "(6=4-5="},
+    {"grgvkGecici80CalisanBilgisi",
+     gvkGecici80CalisanBilgieri::yol,
+     {gvkGecici80CalisanBilgieri::ad, gvkGecici80CalisanBilgieri::soyad, gvkGecici80CalisanBilgieri::vkn,
+      gvkGecici80CalisanBilgieri::tckn, gvkGecici80CalisanBilgieri::tarih, gvkGecici80CalisanBilgieri::brutUcret,
+      gvkGecici80CalisanBilgieri::hesaplananGV},
      "Adı|Soyadı|Vergi Kimlik Numarası|T.C. Kimlik No|İşe Başlama Tarihi|Brüt Ücreti|Hesaplanan Gelir Vergisi"},
-    {"gr4691isyeriBilgisi", "ekler/gvk4691KapsamindakiBildirim/isyeriBilgileri4691",
-     "bolge|projeKodu|projeBaslangicTarihi|projeBitisTarihi|adres|sskNo",
-     "Teknopark Bölge Adı|Proje Kodu|Projenin Başlangıç Tarihi|Projenin Bitiş Tarihi|İşyerinin Adresi|SSK İşyeri "
-     "No."},
-    {"gr4691calisanBilgisi", "ekler/gvk4691KapsamindakiBildirim/calisanBilgileri4691",
-     "projeKodu|calisilanSure|muafBrutUcret|kesilmeyenGV",
+    {"gr4691isyeriBilgisi",
+     isyeriBilgileri4691::yol,
+     {isyeriBilgileri4691::bolge, isyeriBilgileri4691::projeKodu, isyeriBilgileri4691::projeBaslangicTarihi,
+      isyeriBilgileri4691::projeBitisTarihi, isyeriBilgileri4691::adres, isyeriBilgileri4691::sskNo},
+     "Teknopark Bölge Adı|Proje Kodu|Projenin Başlangıç Tarihi|Projenin Bitiş Tarihi|İşyerinin Adresi|SSK İşyeri No."},
+    {"gr4691calisanBilgisi",
+     calisanBilgileri4691::yol,
+     {calisanBilgileri4691::projeKodu, calisanBilgileri4691::calisilanSure, calisanBilgileri4691::muafBrutUcret,
+      calisanBilgileri4691::kesilmeyenGV},
      "Proje Kodu|Projede Kapsamında Çalışan Personelin Toplam Çalıştığı Süre (Saat)|Yasa Kapsamında Muaf Olan Brüt "
      "Ücret|Yasa Kapsamında Ücretten Kesilmeyen Gelir Vergisi"},
     // the mining grid's rows are the items of the list below the element, not the element itself
-    {"gryeraltiYerustuIsletmeBilgisi", "ekler/yeraltiVeYerustuMadenIsletmeleriBildirimi/yeraltiYerustuIsletmeBilgileri",
-     "calismaYeri|ilIlce|calisanIsciSayisi|sskNo|ruhsatBaslamaTarihi|ruhsatBitisTarihi|adres|madenCinsi",
+    {"gryeraltiYerustuIsletmeBilgisi",
+     yeraltiYerustuIsletmeBilgileri::yol,
+     {yeraltiYerustuIsletmeBilgileri::calismaYeri, yeraltiYerustuIsletmeBilgileri::ilIlce,
+      yeraltiYerustuIsletmeBilgileri::calisanIsciSayisi, yeraltiYerustuIsletmeBilgileri::sskNo,
+      yeraltiYerustuIsletmeBilgileri::ruhsatBaslamaTarihi, yeraltiYerustuIsletmeBilgileri::ruhsatBitisTarihi,
+      yeraltiYerustuIsletmeBilgileri::adres, yeraltiYerustuIsletmeBilgileri::madenCinsi},
      "Çalışma Yeri|Bulunduğu İl - İlçe|Çalışan İşçi Sayısı|SSK İşyeri Sicil Numarası|Ruhsat Başlama Tarihi|Ruhsat "
      "Bitiş Tarihi|İşyerinin Adresi|Maden Cinsi"},
 };
 
-// The fields and their elements under "ozel".
+// The fields and their elements.
 const char *const kAlanlar[][2] = {
-    {"atoplamGayrisafiTutar", "toplamGayrisafiTutar"},
-    {"atoplamKesintiTutari", "toplamKesintiTutari"},
-    {"aterkinTutari", "terkinTutari"},
-    {"aterkinTutari5225", "terkinTutari5225"},
-    {"aterkinTutari5746", "terkinTutari5746"},
-    {"aterkinEdilenGcc80", "terkinEdilenGcc80"},
-    {"aTerkinSonrasiTutar", "terkinSonrasiTutar"},
-    {"aMahsuplartevkifatTutari", "mahsuplar/tevkifatTutari"},
-    {"aMahsuplarm678tevkifatTutari", "mahsuplar/m678tevkifatTutari"},
-    {"aMahsuplargelirVergisi", "mahsuplar/gelirVergisi"},
-    {"aMahsuplarmahsupToplami", "mahsuplar/mahsupToplami"},
-    {"aDamgaVergileritevkifatDamgaVergisi", "damgaVergileri/tevkifatDamgaVergisi"},
-    {"abeyanimVarYok", "beyanimVarYok"},
-    {"amatrah", "matrah"},
-    {"atahakkukEden", "tahakkukEden"},
-    {"amahsup", "mahsup"},
-    {"atecilEdilecekTutar", "tecilEdilecekTutar"},
-    {"aodenecek", "odenecek"},
-    {"aiadeEdilecek", "iadeEdilecek"},
-    {"aodenecekDamgaVergisi", "odenecekDamgaVergisi"},
-    {"atebligTipi", "tebligTipi"},
-    {"atesvikTarihi", "tesvikTarihi"},
-    {"ahesaplananToplam", "ekler/gelirVergisiStopaji/hesaplananToplam"},
-    {"aasgariGecimIndToplam", "ekler/gelirVergisiStopaji/asgariGecimIndToplam"},
-    {"aterkineKonuOlacakToplam", "ekler/gelirVergisiStopaji/terkineKonuOlacakToplam"},
-    {"atopTerkinEdilecek", "ekler/argeGelirVergisiStopajiTesvik/topTerkinEdilecek"},
-    {"atoplamIsciSayisi", "ekler/kulturYatirimlariVeGirisimleri/toplamIsciSayisi"},
-    {"atevkifatFaaliyetKonusu", "ekler/tevkifatTutarlariBildirimi/tevkifatFaaliyetKonusu"},
-    {"atopUcretTutari", "ekler/tevkifatTutarlariBildirimi/topUcretTutari"},
-    {"atopTutarMatrah", "ekler/tevkifatTutarlariBildirimi/topTutarMatrah"},
-    {"atopTutarHGV", "ekler/tevkifatTutarlariBildirimi/topTutarHGV"},
-    {"atopTutarAsgariGecimInd", "ekler/tevkifatTutarlariBildirimi/topTutarAsgariGecimInd"},
-    {"atopTutarIstisna", "ekler/tevkifatTutarlariBildirimi/topTutarIstisna"},
-    {"atevkifatFaaliyetKonusuIade", "ekler/tevkifatTutarlariBildirimiIade/tevkifatFaaliyetKonusuIade"},
-    {"atopUcretTutariIade", "ekler/tevkifatTutarlariBildirimiIade/topUcretTutariIade"},
-    {"atopTutarMatrahIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarMatrahIade"},
-    {"atopTutarGVTIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarGVTIade"},
-    {"atopTutarRedIade", "ekler/tevkifatTutarlariBildirimiIade/topTutarRedIade"},
+    {"atoplamGayrisafiTutar", muh::ozel::toplamGayrisafiTutar},
+    {"atoplamKesintiTutari", muh::ozel::toplamKesintiTutari},
+    {"aterkinTutari", muh::ozel::terkinTutari},
+    {"aterkinTutari5225", muh::ozel::terkinTutari5225},
+    {"aterkinTutari5746", muh::ozel::terkinTutari5746},
+    {"aterkinEdilenGcc80", muh::ozel::terkinEdilenGcc80},
+    {"aTerkinSonrasiTutar", muh::ozel::terkinSonrasiTutar},
+    {"aMahsuplartevkifatTutari", muh::ozel::mahsuplar::tevkifatTutari},
+    {"aMahsuplarm678tevkifatTutari", muh::ozel::mahsuplar::m678tevkifatTutari},
+    {"aMahsuplargelirVergisi", muh::ozel::mahsuplar::gelirVergisi},
+    {"aMahsuplarmahsupToplami", muh::ozel::mahsuplar::mahsupToplami},
+    {"aDamgaVergileritevkifatDamgaVergisi", muh::ozel::damgaVergileri::tevkifatDamgaVergisi},
+    {"abeyanimVarYok", muh::ozel::beyanimVarYok},
+    {"amatrah", muh::ozel::matrah},
+    {"atahakkukEden", muh::ozel::tahakkukEden},
+    {"amahsup", muh::ozel::mahsup},
+    {"atecilEdilecekTutar", muh::ozel::tecilEdilecekTutar},
+    {"aodenecek", muh::ozel::odenecek},
+    {"aiadeEdilecek", muh::ozel::iadeEdilecek},
+    {"aodenecekDamgaVergisi", muh::ozel::odenecekDamgaVergisi},
+    {"atebligTipi", muh::ozel::tebligTipi},
+    {"atesvikTarihi", muh::ozel::tesvikTarihi},
+    {"ahesaplananToplam", ekler::gelirVergisiStopaji::hesaplananToplam},
+    {"aasgariGecimIndToplam", ekler::gelirVergisiStopaji::asgariGecimIndToplam},
+    {"aterkineKonuOlacakToplam", ekler::gelirVergisiStopaji::terkineKonuOlacakToplam},
+    {"atopTerkinEdilecek", ekler::argeGelirVergisiStopajiTesvik::topTerkinEdilecek},
+    {"atoplamIsciSayisi", ekler::kulturYatirimlariVeGirisimleri::toplamIsciSayisi},
+    {"atevkifatFaaliyetKonusu", ekler::tevkifatTutarlariBildirimi::tevkifatFaaliyetKonusu},
+    {"atopUcretTutari", ekler::tevkifatTutarlariBildirimi::topUcretTutari},
+    {"atopTutarMatrah", ekler::tevkifatTutarlariBildirimi::topTutarMatrah},
+    {"atopTutarHGV", ekler::tevkifatTutarlariBildirimi::topTutarHGV},
+    {"atopTutarAsgariGecimInd", ekler::tevkifatTutarlariBildirimi::topTutarAsgariGecimInd},
+    {"atopTutarIstisna", ekler::tevkifatTutarlariBildirimi::topTutarIstisna},
+    {"atevkifatFaaliyetKonusuIade", ekler::tevkifatTutarlariBildirimiIade::tevkifatFaaliyetKonusuIade},
+    {"atopUcretTutariIade", ekler::tevkifatTutarlariBildirimiIade::topUcretTutariIade},
+    {"atopTutarMatrahIade", ekler::tevkifatTutarlariBildirimiIade::topTutarMatrahIade},
+    {"atopTutarGVTIade", ekler::tevkifatTutarlariBildirimiIade::topTutarGVTIade},
+    {"atopTutarRedIade", ekler::tevkifatTutarlariBildirimiIade::topTutarRedIade},
 };
 
+// The workers' counts: the field is "aCalisanIsciler" followed by the member's tag.
 const char *const kIsciler[] = {
-    "asgariUcretli",    "digerUcretli",    "istisnaVeTesvikKapsamindakiUcretli", "toplam",
-    "asgariUcAylikAy1", "digerUcAylikAy1", "istisnaVeTesvikKapsamiUcAylikAy1",   "toplamUcAylikAy1",
-    "asgariUcAylikAy2", "digerUcAylikAy2", "istisnaVeTesvikKapsamiUcAylikAy2",   "toplamUcAylikAy2",
-    "asgariUcAylikAy3", "digerUcAylikAy3", "istisnaVeTesvikKapsamiUcAylikAy3",   "toplamUcAylikAy3"};
+    muh::ozel::calisanIsciler::asgariUcretli,
+    muh::ozel::calisanIsciler::digerUcretli,
+    muh::ozel::calisanIsciler::istisnaVeTesvikKapsamindakiUcretli,
+    muh::ozel::calisanIsciler::toplam,
+    muh::ozel::calisanIsciler::asgariUcAylikAy1,
+    muh::ozel::calisanIsciler::digerUcAylikAy1,
+    muh::ozel::calisanIsciler::istisnaVeTesvikKapsamiUcAylikAy1,
+    muh::ozel::calisanIsciler::toplamUcAylikAy1,
+    muh::ozel::calisanIsciler::asgariUcAylikAy2,
+    muh::ozel::calisanIsciler::digerUcAylikAy2,
+    muh::ozel::calisanIsciler::istisnaVeTesvikKapsamiUcAylikAy2,
+    muh::ozel::calisanIsciler::toplamUcAylikAy2,
+    muh::ozel::calisanIsciler::asgariUcAylikAy3,
+    muh::ozel::calisanIsciler::digerUcAylikAy3,
+    muh::ozel::calisanIsciler::istisnaVeTesvikKapsamiUcAylikAy3,
+    muh::ozel::calisanIsciler::toplamUcAylikAy3,
+};
 
-const char *const kKulturToplamlari[] = {"BrutUcret", "Hgv", "TerkinAzami", "Mahsup", "MahsupKalan", "TerkinEdilecek"};
+// The culture incentive's totals of the investments (KY) and the ventures (KG): the field is "a" followed by
+// the member's tag.
+const char *const kKulturToplamlari[] = {
+    ekler::kulturYatirimlariVeGirisimleri::topBrutUcretKY,
+    ekler::kulturYatirimlariVeGirisimleri::topBrutUcretKG,
+    ekler::kulturYatirimlariVeGirisimleri::topHgvKY,
+    ekler::kulturYatirimlariVeGirisimleri::topHgvKG,
+    ekler::kulturYatirimlariVeGirisimleri::topTerkinAzamiKY,
+    ekler::kulturYatirimlariVeGirisimleri::topTerkinAzamiKG,
+    ekler::kulturYatirimlariVeGirisimleri::topMahsupKY,
+    ekler::kulturYatirimlariVeGirisimleri::topMahsupKG,
+    ekler::kulturYatirimlariVeGirisimleri::topMahsupKalanKY,
+    ekler::kulturYatirimlariVeGirisimleri::topMahsupKalanKG,
+    ekler::kulturYatirimlariVeGirisimleri::topTerkinEdilecekKY,
+    ekler::kulturYatirimlariVeGirisimleri::topTerkinEdilecekKG,
+};
 
 const char *const kEkler[] = {"01 Gelir Vergisi Stopajı Teşvikine İlişkin Bildirim (06.06.2008 Sonrası)",
                               "02 Ar-Ge Kapsamında Gelir Vergisi Stopajı Teşvikine İlişkin Bildirim",
@@ -197,7 +309,11 @@ const char *const kKodListeleri[] = {"tesvikKapsamindakiIller", "odemeturkodlari
                                      "serbestBolgeler",         "beyanimVarYok",         "ilIlceBolge6",
                                      "madenCalismaYerleri",     "teknolojiBolgeleri"};
 
-const char *const kMukellefYolu = "ekler/kulturYatirimlariVeGirisimleri/mukellefBilgileri";
+// The tag of a member: the last part of its path.
+QString tagi(const char *yol)
+{
+    return QString::fromUtf8(yol).section(u'/', -1);
+}
 
 xmlNodePtr cocuk(xmlNodePtr ust, const QByteArray &ad)
 {
@@ -289,36 +405,37 @@ void TBeyanname_MUHTASAR::EkranaBagla()
         gui->Sayfalar->removeTab(0);
         ui->TabKontrol->addTab(s, baslik);
     }
-    TXmlOge *ozel = Beyan()->beyanname()->Oge(u"ozel"_s);
-    auto bagla = [&](const QString &kontrol, const QString &yol) {
+    TXmlOge *kok = Beyan()->beyanname();
+    auto bagla = [&](const QString &kontrol, const char *yol) {
         QObject *k = findChild<QObject *>(kontrol);
         try {
             if (!k)
                 throw TBildirimHatasi(kontrol);
-            Baglayici()->Bagla(u"ozel/"_s + yol, k);
+            Baglayici()->Bagla(QString::fromUtf8(yol), k);
         } catch (const TBildirimHatasi &) {
             BaglanamayanAlanlar << kontrol;
         }
     };
     for (const auto &a : kAlanlar)
-        bagla(QString::fromLatin1(a[0]), QString::fromLatin1(a[1]));
+        bagla(QString::fromLatin1(a[0]), a[1]);
     for (const char *e : kIsciler)
-        bagla(u"aCalisanIsciler"_s + QLatin1String(e), u"calisanIsciler/"_s + QLatin1String(e));
+        bagla(u"aCalisanIsciler"_s + tagi(e), e);
     for (const char *t : kKulturToplamlari)
-        for (const char *son : {"KY", "KG"})
-            bagla(u"atop"_s + QLatin1String(t) + QLatin1String(son),
-                  u"ekler/kulturYatirimlariVeGirisimleri/top"_s + QLatin1String(t) + QLatin1String(son));
+        bagla(u"a"_s + tagi(t), t);
     for (const TIzgaraTanimi &g : kIzgaralar) {
         auto *v = findChild<QTableView *>(QLatin1String(g.Gorunum));
         if (!v) {
             BaglanamayanAlanlar << QLatin1String(g.Gorunum);
             continue;
         }
-        izgaraKur(v, QString::fromLatin1(g.Uyeler).split(u'|'), QString::fromUtf8(g.Basliklar).split(u'|'));
+        QStringList uyeler;
+        for (const char *u : g.Uyeler)
+            uyeler << tagi(u);
+        izgaraKur(v, uyeler, QString::fromUtf8(g.Basliklar).split(u'|'));
         if (!g.Liste)
             continue;
         try {
-            Baglayici()->Bagla(ozel->Liste(QString::fromLatin1(g.Liste)), v);
+            Baglayici()->Bagla(kok->Liste(QString::fromUtf8(g.Liste)), v);
         } catch (const TBildirimHatasi &) {
             BaglanamayanAlanlar << QLatin1String(g.Gorunum);
         }
@@ -379,7 +496,7 @@ void TBeyanname_MUHTASAR::kodListeleriniOku()
 void TBeyanname_MUHTASAR::DonemDegisti()
 {
     kodListeleriniOku();
-    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(u"kodVer"_s))
+    if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(muh::kodVer))
         kodVer->SetDeger(u"MUH_"_s + QString::number(XMLVersiyon));
     BeyannameyiHesapla();
 }
@@ -394,10 +511,11 @@ void TBeyanname_MUHTASAR::BeyannameyiAc()
         return;
     m->setKayitSayisi(0);
     xmlNodePtr n = Beyan()->XML() ? xmlDocGetRootElement(Beyan()->XML()) : nullptr;
-    for (const char *ad : {"ozel", "ekler", "kulturYatirimlariVeGirisimleri", "mukellefBilgileri"})
-        n = cocuk(n, QByteArray(ad));
+    for (const QString &ad : QString::fromUtf8(mukellefBilgileri::yol).split(u'/'))
+        n = cocuk(n, ad.toUtf8());
+    const QByteArray bilgiTagi = tagi(mukellefBilgisi::yol).toUtf8();
     for (xmlNodePtr s = n ? n->children : nullptr; s; s = s->next) {
-        if (s->type != XML_ELEMENT_NODE || !xmlStrEqual(s->name, BAD_CAST "mukellefBilgisi"))
+        if (s->type != XML_ELEMENT_NODE || !xmlStrEqual(s->name, BAD_CAST bilgiTagi.constData()))
             continue;
         const int k = m->KayitEkle();
         for (xmlNodePtr h = s->children; h; h = h->next) {
@@ -416,9 +534,10 @@ void TBeyanname_MUHTASAR::XmlOlusturuluyor(_xmlDoc *xml)
 {
     const QString g = u"grmukellefBilgisi"_s;
     TGridGorunumu *m = Model(g);
-    TXmlOge *ozel = Beyan()->beyanname()->Oge(u"ozel"_s);
-    TXmlOge *bilgiler = ozel->Oge(QString::fromLatin1(kMukellefYolu));
-    TXmlOge *bilgi = bilgiler->Oge(u"mukellefBilgisi"_s);
+    TXmlOge *kok = Beyan()->beyanname();
+    TXmlOge *ozel = kok->Oge(muh::ozel::yol);
+    TXmlOge *bilgi = kok->Oge(mukellefBilgisi::yol);
+    const QByteArray bilgiTagi = tagi(mukellefBilgisi::yol).toUtf8();
     const QString surum = Beyan()->XSDSemasi();
     if (!m || !xml || !bilgi->BuSemadaKullanildi(surum))
         return;
@@ -426,18 +545,17 @@ void TBeyanname_MUHTASAR::XmlOlusturuluyor(_xmlDoc *xml)
     for (int k = 0; k < m->KayitSayisi(); ++k)
         if (!KayitBos(m, k))
             kayitlar << k;
-    xmlNodePtr kok = xmlDocGetRootElement(xml);
-    xmlNodePtr ozelDugum = cocuk(kok, "ozel");
+    xmlNodePtr ozelDugum = cocuk(xmlDocGetRootElement(xml), tagi(muh::ozel::yol).toUtf8());
     if (kayitlar.isEmpty() || !ozelDugum)
         return;
-    xmlNodePtr ekler = cocukBulVeyaEkle(ozelDugum, ozel, u"ekler"_s);
-    xmlNodePtr kultur = cocukBulVeyaEkle(ekler, ozel->Oge(u"ekler"_s), u"kulturYatirimlariVeGirisimleri"_s);
-    xmlNodePtr liste =
-        cocukBulVeyaEkle(kultur, ozel->Oge(u"ekler/kulturYatirimlariVeGirisimleri"_s), u"mukellefBilgileri"_s);
+    namespace kultur = ekler::kulturYatirimlariVeGirisimleri;
+    xmlNodePtr eklerDugumu = cocukBulVeyaEkle(ozelDugum, ozel, tagi(ekler::yol));
+    xmlNodePtr kulturDugumu = cocukBulVeyaEkle(eklerDugumu, kok->Oge(ekler::yol), tagi(kultur::yol));
+    xmlNodePtr liste = cocukBulVeyaEkle(kulturDugumu, kok->Oge(kultur::yol), tagi(mukellefBilgileri::yol));
     // the single element the binding wrote gives way to one a row
     for (xmlNodePtr c = liste->children; c;) {
         xmlNodePtr sonraki = c->next;
-        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST "mukellefBilgisi")) {
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST bilgiTagi.constData())) {
             xmlUnlinkNode(c);
             xmlFreeNode(c);
         }
@@ -445,7 +563,7 @@ void TBeyanname_MUHTASAR::XmlOlusturuluyor(_xmlDoc *xml)
     }
     xmlNodePtr once = liste->children;
     for (int k : kayitlar) {
-        xmlNodePtr satir = xmlNewDocNode(xml, nullptr, BAD_CAST "mukellefBilgisi", nullptr);
+        xmlNodePtr satir = xmlNewDocNode(xml, nullptr, BAD_CAST bilgiTagi.constData(), nullptr);
         for (const auto &u : bilgi->Uyeler()) {
             if (!u.Nesne->BuSemadaKullanildi(surum))
                 continue;

@@ -1,4 +1,5 @@
 #include "declarations/ekran/BazBeyanname.h"
+#include "BaglamaYollari.h"
 #include "ui_BazBeyanname.h"
 
 #include "authority/GibEkranYardimcilari.h"
@@ -176,36 +177,36 @@ void TBazBeyanname::Olustur()
 void TBazBeyanname::genelBolumuBagla()
 {
     const QList<QPair<const char *, QLineEdit *>> baglar = {
-        {"genel/idari/vdKodu", ui->aVdKodu},
-        {"genel/mukellef/vergiNo", ui->aMukellefVergiNo},
-        {"genel/mukellef/tcKimlikNo", ui->aMukellefTCKimlikNo},
-        {"genel/mukellef/soyadi", ui->aMukellefSoyadi},
-        {"genel/mukellef/adi", ui->aMukellefAdi},
-        {"genel/mukellef/ticSicilNo", ui->aMukellefTicSicilNo},
-        {"genel/mukellef/eposta", ui->aMukellefEPosta},
-        {"genel/mukellef/alanKodu", ui->aMukellefAlanKodu},
-        {"genel/mukellef/telNo", ui->aMukellefTelNo},
-        {"genel/hsv/vergiNo", ui->aDuzenleyenVergiNo},
-        {"genel/hsv/tcKimlikNo", ui->aDuzenleyenTcKimlikNo},
-        {"genel/hsv/adi", ui->aDuzenleyenAdi},
-        {"genel/hsv/soyadi", ui->aDuzenleyenSoyadi},
-        {"genel/hsv/ticSicilNo", ui->aDuzenleyenTicSicilNo},
-        {"genel/hsv/eposta", ui->aDuzenleyenEPosta},
-        {"genel/hsv/alanKodu", ui->aDuzenleyenAlanKodu},
-        {"genel/hsv/telNo", ui->aDuzenleyenTelNo},
-        {"genel/duzenleyen/vergiNo", ui->aGonderenVergiNo},
-        {"genel/duzenleyen/tcKimlikNo", ui->aGonderenTcKimlikNo},
-        {"genel/duzenleyen/adi", ui->aGonderenAdi},
-        {"genel/duzenleyen/soyadi", ui->aGonderenSoyadi},
-        {"genel/duzenleyen/ticSicilNo", ui->aGonderenTicSicilNo},
-        {"genel/duzenleyen/eposta", ui->aGonderenEPosta},
-        {"genel/duzenleyen/alanKodu", ui->aGonderenAlanKodu},
-        {"genel/duzenleyen/telNo", ui->aGonderenTelNo},
+        {ebyn::genel::idari::vdKodu, ui->aVdKodu},
+        {ebyn::genel::mukellef::vergiNo, ui->aMukellefVergiNo},
+        {ebyn::genel::mukellef::tcKimlikNo, ui->aMukellefTCKimlikNo},
+        {ebyn::genel::mukellef::soyadi, ui->aMukellefSoyadi},
+        {ebyn::genel::mukellef::adi, ui->aMukellefAdi},
+        {ebyn::genel::mukellef::ticSicilNo, ui->aMukellefTicSicilNo},
+        {ebyn::genel::mukellef::eposta, ui->aMukellefEPosta},
+        {ebyn::genel::mukellef::alanKodu, ui->aMukellefAlanKodu},
+        {ebyn::genel::mukellef::telNo, ui->aMukellefTelNo},
+        {ebyn::genel::hsv::vergiNo, ui->aDuzenleyenVergiNo},
+        {ebyn::genel::hsv::tcKimlikNo, ui->aDuzenleyenTcKimlikNo},
+        {ebyn::genel::hsv::adi, ui->aDuzenleyenAdi},
+        {ebyn::genel::hsv::soyadi, ui->aDuzenleyenSoyadi},
+        {ebyn::genel::hsv::ticSicilNo, ui->aDuzenleyenTicSicilNo},
+        {ebyn::genel::hsv::eposta, ui->aDuzenleyenEPosta},
+        {ebyn::genel::hsv::alanKodu, ui->aDuzenleyenAlanKodu},
+        {ebyn::genel::hsv::telNo, ui->aDuzenleyenTelNo},
+        {ebyn::genel::duzenleyen::vergiNo, ui->aGonderenVergiNo},
+        {ebyn::genel::duzenleyen::tcKimlikNo, ui->aGonderenTcKimlikNo},
+        {ebyn::genel::duzenleyen::adi, ui->aGonderenAdi},
+        {ebyn::genel::duzenleyen::soyadi, ui->aGonderenSoyadi},
+        {ebyn::genel::duzenleyen::ticSicilNo, ui->aGonderenTicSicilNo},
+        {ebyn::genel::duzenleyen::eposta, ui->aGonderenEPosta},
+        {ebyn::genel::duzenleyen::alanKodu, ui->aGonderenAlanKodu},
+        {ebyn::genel::duzenleyen::telNo, ui->aGonderenTelNo},
     };
     for (const auto &b : baglar) {
         // an element the binding does not have stays unbound
         try {
-            fBaglayici->Bagla(QString::fromLatin1(b.first), b.second);
+            fBaglayici->Bagla(QString::fromUtf8(b.first), b.second);
         } catch (const TBildirimHatasi &) {
         }
     }
@@ -409,11 +410,11 @@ void TBazBeyanname::BeyannameyiAc()
         bool bos = false;
         if (xmlNodePtr kok = fBeyan->XML() ? xmlDocGetRootElement(fBeyan->XML()) : nullptr)
             for (xmlNodePtr c = kok->children; c; c = c->next)
-                if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST "beyanimYok"))
+                if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST beyanname::beyanimYok))
                     bos = true;
         ui->aBeyanEdilecekBilgimYoktur->setChecked(bos);
         // the capacity the declaration was saved with
-        if (TXmlOge *sifat = fBeyan->beyanname()->Oge(u"genel/hsv/sifat"_s))
+        if (TXmlOge *sifat = fBeyan->beyanname()->Oge(QString::fromUtf8(ebyn::genel::hsv::sifat)))
             ComboDegeriSec(ui->aSifat, sifat->Deger().toString());
         BeyannameAlanlariniOku(&satir);
     }
@@ -427,9 +428,9 @@ void TBazBeyanname::BeyanimYokIsaretle()
         return;
     const bool bos = ui->aBeyanEdilecekBilgimYoktur->isChecked();
     TXmlOge *kok = fBeyan->beyanname();
-    if (TXmlNesne *b = kok->Bul(u"beyanimYok"_s); b && b->OgeMi())
+    if (TXmlNesne *b = kok->Bul(QString::fromUtf8(beyanname::beyanimYok)); b && b->OgeMi())
         b->OgeMi()->Ozellikler.MinTekrar = bos ? u"1"_s : u"0"_s;
-    if (TXmlNesne *o = kok->Bul(u"ozel"_s)) {
+    if (TXmlNesne *o = kok->Bul(QString::fromUtf8(beyanname::ozel::yol))) {
         if (bos)
             o->Secenekler |= xosKayitEdilmeyecek;
         else
@@ -447,12 +448,12 @@ void TBazBeyanname::donemOgeleriniYaz()
         } catch (const TBildirimHatasi &) {
         }
     };
-    yaz(u"genel/idari/donem/tip"_s, donemTipiMetni());
-    yaz(u"genel/idari/donem/yil"_s, Firma.Yil);
-    yaz(u"genel/idari/donem/ay"_s, ui->aDonem->currentData().toInt());
+    yaz(QString::fromUtf8(ebyn::genel::idari::donem::tip), donemTipiMetni());
+    yaz(QString::fromUtf8(ebyn::genel::idari::donem::yil), Firma.Yil);
+    yaz(QString::fromUtf8(ebyn::genel::idari::donem::ay), ui->aDonem->currentData().toInt());
     const int dilim = Anahtar().Dilim;
-    yaz(u"genel/idari/donem/dilim"_s, dilim > 0 ? QVariant(dilim) : QVariant());
-    yaz(u"genel/hsv/sifat"_s, ui->aSifat->currentData().toString());
+    yaz(QString::fromUtf8(ebyn::genel::idari::donem::dilim), dilim > 0 ? QVariant(dilim) : QVariant());
+    yaz(QString::fromUtf8(ebyn::genel::hsv::sifat), ui->aSifat->currentData().toString());
 }
 
 QString TBazBeyanname::XmlKodu()
@@ -502,7 +503,7 @@ void TBazBeyanname::KayitBasla(bool &Onay)
         // the body left out when there is nothing to declare is not checked; the empty element has no value to
         // check
         BeyanimYokIsaretle();
-        TXmlNesne *b = fBeyan->beyanname()->Bul(u"beyanimYok"_s);
+        TXmlNesne *b = fBeyan->beyanname()->Bul(QString::fromUtf8(beyanname::beyanimYok));
         if (b && b->OgeMi())
             b->OgeMi()->Ozellikler.MinTekrar = u"0"_s;
         donemOgeleriniYaz();

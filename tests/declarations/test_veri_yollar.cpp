@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 using nlohmann::json;
 using namespace Qt::StringLiterals;
+using namespace std::string_literals;
 
 namespace {
 
@@ -121,6 +124,54 @@ struct TYolBetigi
     QString Baslik, Hata;
 };
 
+// The script on the given units, each written to a file of its own.
+TYolBetigi betik(const QList<json> &birimler)
+{
+    QTemporaryDir klasor;
+    QStringList dosyalar{klasor.filePath(u"Yollar.h"_s)};
+    for (const json &birim : birimler) {
+        QFile f(klasor.filePath(QString::fromStdString(birim["birim"].get<std::string>()) + u".json"_s));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(birim.dump()));
+        dosyalar << f.fileName();
+    }
+    QProcess p;
+    p.start(QStringLiteral(PELORIN_PYTHON), QStringList{QStringLiteral(PELORIN_BAGLAMA_YOLLARI)} + dosyalar);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    TYolBetigi sonuc;
+    sonuc.Kod = p.exitCode();
+    sonuc.Hata = QString::fromUtf8(p.readAllStandardError());
+    QFile baslik(klasor.filePath(u"Yollar.h"_s));
+    if (baslik.open(QIODevice::ReadOnly))
+        sonuc.Baslik = QString::fromUtf8(baslik.readAll());
+    return sonuc;
+}
+
+// A unit of a document whose root has the given members: a tag and, for one with members of its own, the tag of
+// its single member.
+json kokluBirim(const char *ad, const QList<std::pair<const char *, const char *>> &kokUyeleri)
+{
+    auto uye = [](int sira, const char *tag, const char *tip) {
+        return json{{"sira", sira},      {"tag", tag},     {"cins", "element"},   {"tip", tip},
+                    {"tipBirimi", ""},   {"liste", ""},    {"ozellikler", json::object()}, {"surumler", "all"}};
+    };
+    json kok = json::array(), tipler = json::array();
+    for (const auto &[tag, altTag] : kokUyeleri) {
+        const std::string tip = "T"s + tag + "_type";
+        kok.push_back(uye(int(kok.size()) + 1, tag, altTag ? tip.c_str() : "Tstring_type"));
+        if (altTag)
+            tipler.push_back({{"ad", tip}, {"taban", ""}, {"tabanBirimi", ""}, {"uyeler", json::array({uye(1, altTag, "Tstring_type")})}});
+    }
+    tipler.push_back({{"ad", "Tbeyanname_type"}, {"taban", ""}, {"tabanBirimi", ""}, {"uyeler", kok}});
+    return {{"birim", std::string(ad) + "_1"},
+            {"surumOnEki", ad},
+            {"surumSayisi", 1},
+            {"belge", {{"sinif", "T"s + ad + "_1"}, {"kokTag", "beyanname"}, {"kokTipi", "Tbeyanname_type"}}},
+            {"basitTipler", json::array()},
+            {"karmasikTipler", tipler},
+            {"listeTipleri", json::array()}};
+}
+
 TYolBetigi yolBetigi(const QStringList &taglar)
 {
     QTemporaryDir klasor;
@@ -187,6 +238,48 @@ TEST(VeriYollar, TurkceHarfliTaglar)
         EXPECT_EQ(sonuc.Kod, d.kod) << sonuc.Hata.toStdString();
         EXPECT_TRUE(sonuc.Baslik.contains(d.baslikta)) << sonuc.Baslik.toStdString();
         EXPECT_TRUE(sonuc.Hata.contains(d.hatada)) << sonuc.Hata.toStdString();
+    }
+}
+
+// The root members of every declaration once more under `beyanname`, for the screens that serve them all: each tag
+// any root has, one with members of its own by its path alone; a tag both with and without members, or one that
+// is no C++ name, stops the script.
+TEST(VeriYollar, KokUyeleriBirKezAdlanir)
+{
+    EXPECT_STREQ(beyanname::kodVer, "kodVer");
+    EXPECT_STREQ(beyanname::beyanimYok, "beyanimYok");
+    EXPECT_STREQ(beyanname::ozel::yol, "ozel");
+    EXPECT_STREQ(beyanname::genel::yol, ebyn::genel::yol);
+
+    const TYolBetigi iki = betik({kokluBirim("AAA", {{"ozel", "tutar"}, {"kodVer", nullptr}}),
+                                  kokluBirim("BBB", {{"ozel", "oran"}, {"beyanimYok", nullptr}})});
+    ASSERT_EQ(iki.Kod, 0) << iki.Hata.toStdString();
+    const qsizetype ortak = iki.Baslik.indexOf(u"namespace beyanname {"_s);
+    ASSERT_GE(ortak, 0) << iki.Baslik.toStdString();
+    const QString kok = iki.Baslik.mid(ortak);
+    for (const QString &satir : {u"inline constexpr char kodVer[] = \"kodVer\";"_s,
+                                 u"inline constexpr char beyanimYok[] = \"beyanimYok\";"_s,
+                                 u"namespace ozel {\n        inline constexpr char yol[] = \"ozel\";\n    }"_s})
+        EXPECT_TRUE(kok.contains(satir)) << kok.toStdString();
+    // the members below a root member are each declaration's own
+    EXPECT_FALSE(kok.contains(u"tutar"_s)) << kok.toStdString();
+
+    const struct
+    {
+        QList<json> birimler;
+        QString hatada;
+    } hatalar[] = {
+        {{kokluBirim("AAA", {{"ozel", "tutar"}}), kokluBirim("BBB", {{"ozel", nullptr}})},
+         u"root member ozel has members in AAA_1 and none here"_s},
+        {{kokluBirim("AAA", {{"ışık", nullptr}}), kokluBirim("BBB", {{"isik", nullptr}})},
+         u"root tags ışık (AAA_1) and isik are both named isik"_s},
+        {{kokluBirim("BEYANNAME", {{"kodVer", nullptr}})}, u"the namespace beyanname is the root members' own"_s},
+    };
+    for (const auto &h : hatalar) {
+        SCOPED_TRACE(h.hatada.toStdString());
+        const TYolBetigi sonuc = betik(h.birimler);
+        EXPECT_EQ(sonuc.Kod, 1);
+        EXPECT_TRUE(sonuc.Hata.contains(h.hatada)) << sonuc.Hata.toStdString();
     }
 }
 

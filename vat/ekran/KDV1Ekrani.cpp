@@ -1,4 +1,5 @@
 #include "vat/ekran/KDV1Ekrani.h"
+#include "BaglamaYollari.h"
 #include "ui_BazBeyanname.h"
 #include "ui_KDV1Ekrani.h"
 
@@ -47,9 +48,36 @@ const QString kKismiIstisna = u"grKismiIstisnalar"_s;
 const QString kTamIstisna = u"grTamIstisnalar"_s;
 const QString kDigerIade = u"grDigerIadeler"_s;
 const QString kEk03 = u"grkismiTevkifatUygulananlarEk"_s;
-const QString kBiletAdedi = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/biletAdedi"_s;
-const QString kPayTutari = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/payTutari"_s;
-const QString kToplamPayTutari = u"ozel/ekler/turkHavaKuvvetleriBildirimi/turkHavaKuvvetleri/toplamPayTutari"_s;
+namespace thk = kdv1::ozel::ekler::turkHavaKuvvetleriBildirimi::turkHavaKuvvetleri;
+namespace tevkifatsiz = kdv1::ozel::tevkifatUygulanmayanlar;
+namespace kismi = kdv1::ozel::kismiTevkifatUygulananlar;
+namespace diger = kdv1::ozel::digerIslemler;
+namespace indirim = kdv1::ozel::indirimler;
+namespace indOD = kdv1::ozel::indirilecekKDVODler;
+namespace ihrac = kdv1::ozel::ihracKaydiylaTeslimler;
+namespace kismiIstisna = kdv1::ozel::kismiIstisnalar;
+namespace tamIstisna = kdv1::ozel::tamIstisnalar;
+namespace digerIade = kdv1::ozel::digerIadeler;
+namespace ek03 = kdv1::ozel::ekler::kismiTevkifatUygulananlarEk;
+namespace yuklenici = kdv1::ozel::ekler::yukleniciFirmayaYapilanHizmetler;
+namespace teknoloji = kdv1::ozel::ekler::teknolojiGelistirmeBolgeleriEk;
+namespace tesvik = kdv1::ozel::ekler::tesvikYatirimMallariEk;
+namespace satisFaturalari = kdv1::ozel::ekler::satisFaturalariListesi;
+namespace iadeHakki = kdv1::ozel::ekler::iadeHakkiDoguranIslemler;
+
+// The grids' columns of the screen alone, without a member: the withholding ratio's parts, the declaration
+// difference, the article of a code, a row's number.
+const char kCarpan[] = "CARPAN";
+const char kBolen[] = "BOLEN";
+const char kBeyanFarki[] = "BEYANFARKI";
+const char kMadde[] = "MADDE";
+const char kSira[] = "SIRA";
+
+// Whether a column's member (as its name carries it, in any case) is the given one.
+bool uyesi(const QString &uye, const char *ad)
+{
+    return uye.compare(QString::fromUtf8(ad), Qt::CaseInsensitive) == 0;
+}
 
 // Computed cells take no typing: the taxes of the line rules, the divisor's parts, a ratio that is the only one
 // its kind allows, and the VAT borne of an export row at the general rate.
@@ -61,14 +89,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex &i) const override
     {
         Qt::ItemFlags f = TGridGorunumu::flags(i);
-        if (Kilitli && Kilitli(i.row(), Sutun(i.column()).Ad.mid(Ad.size()).toUpper()))
+        if (Kilitli && Kilitli(i.row(), Sutun(i.column()).Ad.mid(Ad.size())))
             f &= ~(Qt::ItemIsEditable | Qt::ItemIsSelectable);
         return f;
     }
     // the declaration difference: negative in blue, positive in red
     QVariant data(const QModelIndex &i, int rol = Qt::DisplayRole) const override
     {
-        if (rol == Qt::ForegroundRole && Sutun(i.column()).Ad.mid(Ad.size()).toUpper() == u"BEYANFARKI"_s) {
+        if (rol == Qt::ForegroundRole && uyesi(Sutun(i.column()).Ad.mid(Ad.size()), kBeyanFarki)) {
             const Currency c = TBeyanTutarAlani::HucreTutari(Deger(i.row(), i.column()));
             if (c < Currency())
                 return QColor(Qt::blue);
@@ -155,31 +183,31 @@ TGridGorunumu *TBeyanname_KDV1::izgaraKur(QTableView *v, const QList<TKolon> &ko
     auto *m = new TKDV1Modeli(this);
     m->Ad = ad;
     m->Kilitli = [this, ad](int kayit, const QString &uye) {
-        if (uye == u"CARPAN"_s || uye == u"BOLEN"_s || uye == u"BEYANFARKI"_s || uye == u"MADDE"_s)
+        if (uyesi(uye, kCarpan) || uyesi(uye, kBolen) || uyesi(uye, kBeyanFarki) || uyesi(uye, kMadde))
             return true;
-        if ((ad == kTevkifatsiz || ad == kDiger || ad == kKismi) && uye == u"VERGI"_s)
+        if ((ad == kTevkifatsiz || ad == kDiger || ad == kKismi) && uyesi(uye, tevkifatsiz::vergi))
             return true;
-        if ((ad == kKismi || ad == kEk03) && uye == u"TEVKIFATORANI"_s)
+        if ((ad == kKismi || ad == kEk03) && uyesi(uye, kismi::tevkifatOrani))
             return TevkifatOraniSecenekleri(ad, kayit).size() <= 1;
-        if (ad == kEk03 && (uye == u"HESAPLANANKDV"_s || uye == u"VERGI"_s))
+        if (ad == kEk03 && (uyesi(uye, ek03::hesaplananKDV) || uyesi(uye, ek03::vergi)))
             return true;
-        if (ad == kIndOD && uye == u"BEDEL"_s)
+        if (ad == kIndOD && uyesi(uye, indOD::bedel))
             return true;
-        if (ad == kIhrac && uye == u"HESAPLANANKDV"_s)
+        if (ad == kIhrac && uyesi(uye, ihrac::hesaplananKDV))
             return true;
-        if (ad == kIhrac && uye == u"YUKLENILENKDV"_s) {
+        if (ad == kIhrac && uyesi(uye, ihrac::yuklenilenKDV)) {
             QDate bas, bit;
             DonemTarihleri(bas, bit);
-            return oranDegeri(hucre(ad, kayit, u"ORAN"_s)) == Currency::Tamsayi(genelOran(bit.isValid() ? bit : bas));
+            return oranDegeri(hucre(ad, kayit, ihrac::oran)) == Currency::Tamsayi(genelOran(bit.isValid() ? bit : bas));
         }
         return false;
     };
     for (const TKolon &k : kolonlar) {
         TGridSutunu s;
-        s.Ad = ad + QLatin1String(k.Uye);
+        s.Ad = ad + QString::fromUtf8(k.Uye);
         s.Baslik = QString::fromUtf8(k.Baslik);
         s.DegerTipi = k.Para ? u"Currency"_s : u"String"_s;
-        if (QByteArrayView(k.Uye) == "CARPAN" || QByteArrayView(k.Uye) == "BOLEN")
+        if (QByteArrayView(k.Uye) == kCarpan || QByteArrayView(k.Uye) == kBolen)
             s.Gorunur = false;
         m->SutunEkle(s);
     }
@@ -192,7 +220,7 @@ TGridGorunumu *TBeyanname_KDV1::izgaraKur(QTableView *v, const QList<TKolon> &ko
     // the partial-withholding kinds are picked from the declaration's code list
     if (ad == kKismi || ad == kEk03)
         connect(v, &QAbstractItemView::doubleClicked, this, [this, ad](const QModelIndex &i) {
-            if (i.column() != Sutun(ad, u"KISMITEVKIFATUYGULANANISLEMTURU"_s))
+            if (i.column() != Sutun(ad, kismi::kismiTevkifatUygulananIslemTuru))
                 return;
             TKodSecimListesi_Sanal liste(this);
             if (liste.Execute(KDV1_kismiTevkifatUygulananIslemTurleri, XMLVersiyon))
@@ -226,155 +254,159 @@ void TBeyanname_KDV1::EkranaBagla()
         gui->Sayfalar->removeTab(0);
         ui->TabKontrol->addTab(s, baslik);
     }
-    izgaraKur(gui->grTevkifatUygulanmayanlar, {{"MATRAH", "Matrah", true},
-                                               {"ORAN", "Oran"},
-                                               {"VERGI", "Vergi", true},
-                                               {"BEYANFARKI", "Beyan Farkı", true, true}});
-    izgaraKur(gui->grKismiTevkifatUygulananlar, {{"KISMITEVKIFATUYGULANANISLEMTURU", "İşlem Türü"},
-                                                 {"MATRAH", "Matrah", true},
-                                                 {"ORAN", "KDV Oranı"},
-                                                 {"TEVKIFATORANI", "Tevkifat Oranı"},
-                                                 {"VERGI", "Vergi", true},
-                                                 {"CARPAN", "Çarpan", true, true},
-                                                 {"BOLEN", "Bölen", true, true},
-                                                 {"BEYANFARKI", "Beyan Farkı", true, true}});
-    izgaraKur(gui->grDigerIslemler,
-              {{"ISLEMTURU", "İşlem Türü"}, {"MATRAH", "Matrah", true}, {"VERGI", "Vergi", true}, {"ORAN", "Oran"}});
-    izgaraKur(gui->grIndirimler, {{"INDIRIMTURU", "İndirim Türü"}, {"VERGI", "Vergi", true}});
-    izgaraKur(
-        gui->grIndirilecekKDVODler,
-        {{"ORAN", "KDV Oranı"}, {"BEDEL", "Alınan Mal ve Hizmete Ait Bedel", true}, {"KDVTUTARI", "KDV Tutarı", true}});
-    izgaraKur(gui->grIhracKaydiylaTeslimler, {{"IHRACKAYITLITESLIMLERISLEMTURU", "İşlem Türü"},
-                                              {"TESLIMBEDELI", "Teslim Bedeli", true},
-                                              {"ORAN", "Oran"},
-                                              {"HESAPLANANKDV", "Hesaplanan KDV", true},
-                                              {"YUKLENILENKDV", "Yüklenilen KDV", true}});
-    izgaraKur(gui->grKismiIstisnalar, {{"KOD", "İstisna Türü"},
-                                       {"TESLIMVEHIZMETTUTARI", "Teslim ve Hizmet Tutarı", true},
-                                       {"YUKLENILENKDV", "Yüklenilen KDV", true}});
-    izgaraKur(gui->grTamIstisnalar, {{"ISLEMTURU", "İstisna Türü"},
-                                     {"TESLIMVEHIZMETTUTARI", "Teslim ve Hizmet Tutarı", true},
-                                     {"YUKLENILENKDV", "Yüklenilen KDV", true}});
-    izgaraKur(gui->grDigerIadeler, {{"ISLEMTURU", "İşlem Türü"},
-                                    {"TESLIMVEHIZMETTUTARI", "Teslim ve Hizmet Tutarı", true},
-                                    {"IADEYEKONUOLANKDV", "İadeye Konu Olan KDV", true},
-                                    {"MADDE", "Madde", false, true}});
+    izgaraKur(gui->grTevkifatUygulanmayanlar, {{tevkifatsiz::matrah, "Matrah", true},
+                                               {tevkifatsiz::oran, "Oran"},
+                                               {tevkifatsiz::vergi, "Vergi", true},
+                                               {kBeyanFarki, "Beyan Farkı", true, true}});
+    izgaraKur(gui->grKismiTevkifatUygulananlar, {{kismi::kismiTevkifatUygulananIslemTuru, "İşlem Türü"},
+                                                 {kismi::matrah, "Matrah", true},
+                                                 {kismi::oran, "KDV Oranı"},
+                                                 {kismi::tevkifatOrani, "Tevkifat Oranı"},
+                                                 {kismi::vergi, "Vergi", true},
+                                                 {kCarpan, "Çarpan", true, true},
+                                                 {kBolen, "Bölen", true, true},
+                                                 {kBeyanFarki, "Beyan Farkı", true, true}});
+    izgaraKur(gui->grDigerIslemler, {{diger::islemTuru, "İşlem Türü"},
+                                     {diger::matrah, "Matrah", true},
+                                     {diger::vergi, "Vergi", true},
+                                     {diger::oran, "Oran"}});
+    izgaraKur(gui->grIndirimler, {{indirim::indirimTuru, "İndirim Türü"}, {indirim::vergi, "Vergi", true}});
+    izgaraKur(gui->grIndirilecekKDVODler, {{indOD::oran, "KDV Oranı"},
+                                           {indOD::bedel, "Alınan Mal ve Hizmete Ait Bedel", true},
+                                           {indOD::KDVTutari, "KDV Tutarı", true}});
+    izgaraKur(gui->grIhracKaydiylaTeslimler, {{ihrac::ihracKayitliTeslimlerIslemTuru, "İşlem Türü"},
+                                              {ihrac::teslimBedeli, "Teslim Bedeli", true},
+                                              {ihrac::oran, "Oran"},
+                                              {ihrac::hesaplananKDV, "Hesaplanan KDV", true},
+                                              {ihrac::yuklenilenKDV, "Yüklenilen KDV", true}});
+    izgaraKur(gui->grKismiIstisnalar, {{kismiIstisna::kod, "İstisna Türü"},
+                                       {kismiIstisna::teslimVeHizmetTutari, "Teslim ve Hizmet Tutarı", true},
+                                       {kismiIstisna::yuklenilenKDV, "Yüklenilen KDV", true}});
+    izgaraKur(gui->grTamIstisnalar, {{tamIstisna::islemTuru, "İstisna Türü"},
+                                     {tamIstisna::teslimVeHizmetTutari, "Teslim ve Hizmet Tutarı", true},
+                                     {tamIstisna::yuklenilenKDV, "Yüklenilen KDV", true}});
+    izgaraKur(gui->grDigerIadeler, {{digerIade::islemTuru, "İşlem Türü"},
+                                    {digerIade::teslimVeHizmetTutari, "Teslim ve Hizmet Tutarı", true},
+                                    {digerIade::iadeyeKonuOlanKDV, "İadeye Konu Olan KDV", true},
+                                    {kMadde, "Madde", false, true}});
     izgaraKur(gui->grkismiTevkifatUygulananlarEk,
-              {{"TCKN", "Alıcının T.C. Kimlik No.su"},
-               {"VKN", "Alıcının Vergi Kimlik No.su"},
-               {"UNVAN", "Alıcının Adı Soyadı (Unvanı)"},
-               {"FATURABELGETARIHI", "Satış Faturası ve Benzeri Belgenin Tarihi"},
-               {"SERINO", "Satış Faturası ve Benzeri Belgenin Serisi"},
-               {"SIRANO", "Satış Faturası ve Benzeri Belgenin Sıra No.su"},
-               {"KISMITEVKIFATUYGULANANISLEMTURU", "Tevkifat Uygulanan İşlemin Cinsi (İşlem Türü)"},
-               {"MATRAH", "Tevkifat Uygulanan İşlemin Tutarı (KDV Hariç)", true},
-               {"ORAN", "Tev. Uyg. İşlemin KDV Oranı"},
-               {"HESAPLANANKDV", "Tev. Uyg. İşlemin Hes.KDV'si", true},
-               {"TEVKIFATORANI", "Tev. Uyg. İşlemin Tevkifat Oranı"},
-               {"VERGI", "Tev. Uyg. İşlemin Tevkifat Tutarı (Alıcı Tarafından Beyan Edilecek KDV Tutarı)", true},
-               {"BOLEN", "Bölen", true, true},
-               {"CARPAN", "Çarpan", true, true}});
-    izgaraKur(gui->grYukleniciFirmalar, {{"DUZENLEYENVERGINO", "Belgeyi Düzenleyen Güvenlik Kuruluşunun Vergi No"},
-                                         {"VERILENTARIH", "Belgenin Verildiği Tarih"},
-                                         {"VERILENSAYISI", "Belgenin Verildiği Sayı"},
-                                         {"ONAYLANANTARIHI", "Belgenin Onaylandığı Tarih"},
-                                         {"ONAYLANANSAYISI", "Belgenin Onaylandığı Sayı"},
-                                         {"ALICIUNVANI", "Alıcının Unvanı"},
-                                         {"ALICIVERGINO", "Alıcının Vergi No"},
-                                         {"HIZMETSIRANO", "Listedeki Sıra No"},
-                                         {"HIZMETCINSI", "Mal veya Hizmetin Cinsi"},
-                                         {"HIZMETOLCUBIRIMI", "Ölçü Birimi"},
-                                         {"HIZMETMIKTARI", "Miktarı"},
-                                         {"FATURATARIHI", "Fatura Tarihi"},
-                                         {"FATURANO", "Fatura No"},
-                                         {"FATURABEDELI", "Fatura Bedeli", true}});
-    izgaraKur(gui->grTeknolojiGelistirmeBolgeleri, {{"ILILCE", "Bölgenin Bulunduğu İl-İlçe"},
-                                                    {"RUHSATTARIH", "Projenin Başlangıç Tarihi"},
-                                                    {"RUHSATNUMARA", "Proje Belge Numarası"},
-                                                    {"TESLIMHIZMETBEDELI", "Teslim Hizmet Bedeli", true},
-                                                    {"YUKLENILENKDV", "Yüklenilen K.D.V.", true}});
-    izgaraKur(gui->grTesvikYatirimMallari, {{"ILILCE", "Teşvik Kapsamındaki İl-İlçe"},
-                                            {"TESVIKBELGETARIH", "Teşvik Belgesinin Tarihi"},
-                                            {"TESVIKBELGENUMARA", "Teşvik Belgesinin Numarası"},
-                                            {"TESLIMHIZMETBEDELI", "Teslim Hizmet Bedeli", true},
-                                            {"YUKLENILENKDV", "Yüklenilen K.D.V.", true}});
-    izgaraKur(gui->grSatisFaturalari, {{"SIRA", "Sıra", false, true},
-                                       {"GBTESCILNO", "Gümrük Beyannamesi Tescil Numarası"},
-                                       {"FATURATARIH", "Satış Faturalarının Tarihi"},
-                                       {"FATURANO", "Satış Faturalarının No'su"},
-                                       {"MALINALICISI", "İhraç Edilen Malın Alıcısı"},
-                                       {"MALINCINSI", "İhraç Edilen Malın Cinsi"},
-                                       {"MIKTAR", "Miktar"},
-                                       {"DOVIZTUTARI", "Doviz Tutarı", true},
-                                       {"MALINULKESI", "İhraç Edilen Malın Ülkesi"}});
-    const QList<TKolon> alislar = {{"ISLEMTURU", "Belge Türü"},
-                                   {"FATURATARIH", "Fatura Tarihi"},
-                                   {"FATURANO", "Fatura No"},
-                                   {"SATICISOYADI", "Satıcının Soyadı / Unvanı"},
-                                   {"SATICIADI", "Satıcının Adı"},
-                                   {"SATICITCKIMLIKNO", "Satıcının T.C. Kimlik No"},
-                                   {"SATICIVKNO", "Satıcının Vergi No"},
-                                   {"MALVEHIZMETCINSI", "Mal ve Hizmetin Cinsi"},
-                                   {"MALVEHIZMETMIKTARI", "Miktarı"},
-                                   {"MALVEHIZMETTUTARI", "Tutarı", true},
-                                   {"HESAPLANANKDV", "KDV", true}};
+              {{ek03::tckn, "Alıcının T.C. Kimlik No.su"},
+               {ek03::vkn, "Alıcının Vergi Kimlik No.su"},
+               {ek03::unvan, "Alıcının Adı Soyadı (Unvanı)"},
+               {ek03::faturaBelgeTarihi, "Satış Faturası ve Benzeri Belgenin Tarihi"},
+               {ek03::seriNo, "Satış Faturası ve Benzeri Belgenin Serisi"},
+               {ek03::siraNo, "Satış Faturası ve Benzeri Belgenin Sıra No.su"},
+               {ek03::kismiTevkifatUygulananIslemTuru, "Tevkifat Uygulanan İşlemin Cinsi (İşlem Türü)"},
+               {ek03::matrah, "Tevkifat Uygulanan İşlemin Tutarı (KDV Hariç)", true},
+               {ek03::oran, "Tev. Uyg. İşlemin KDV Oranı"},
+               {ek03::hesaplananKDV, "Tev. Uyg. İşlemin Hes.KDV'si", true},
+               {ek03::tevkifatOrani, "Tev. Uyg. İşlemin Tevkifat Oranı"},
+               {ek03::vergi, "Tev. Uyg. İşlemin Tevkifat Tutarı (Alıcı Tarafından Beyan Edilecek KDV Tutarı)", true},
+               {kBolen, "Bölen", true, true},
+               {kCarpan, "Çarpan", true, true}});
+    izgaraKur(gui->grYukleniciFirmalar,
+              {{yuklenici::duzenleyenVergiNo, "Belgeyi Düzenleyen Güvenlik Kuruluşunun Vergi No"},
+               {yuklenici::verilenTarih, "Belgenin Verildiği Tarih"},
+               {yuklenici::verilenSayisi, "Belgenin Verildiği Sayı"},
+               {yuklenici::onaylananTarihi, "Belgenin Onaylandığı Tarih"},
+               {yuklenici::onaylananSayisi, "Belgenin Onaylandığı Sayı"},
+               {yuklenici::aliciUnvani, "Alıcının Unvanı"},
+               {yuklenici::aliciVergiNo, "Alıcının Vergi No"},
+               {yuklenici::hizmetSiraNo, "Listedeki Sıra No"},
+               {yuklenici::hizmetCinsi, "Mal veya Hizmetin Cinsi"},
+               {yuklenici::hizmetOlcuBirimi, "Ölçü Birimi"},
+               {yuklenici::hizmetMiktari, "Miktarı"},
+               {yuklenici::faturaTarihi, "Fatura Tarihi"},
+               {yuklenici::faturaNo, "Fatura No"},
+               {yuklenici::faturaBedeli, "Fatura Bedeli", true}});
+    izgaraKur(gui->grTeknolojiGelistirmeBolgeleri, {{teknoloji::ilIlce, "Bölgenin Bulunduğu İl-İlçe"},
+                                                    {teknoloji::ruhsatTarih, "Projenin Başlangıç Tarihi"},
+                                                    {teknoloji::ruhsatNumara, "Proje Belge Numarası"},
+                                                    {teknoloji::teslimHizmetBedeli, "Teslim Hizmet Bedeli", true},
+                                                    {teknoloji::yuklenilenKDV, "Yüklenilen K.D.V.", true}});
+    izgaraKur(gui->grTesvikYatirimMallari, {{tesvik::ilIlce, "Teşvik Kapsamındaki İl-İlçe"},
+                                            {tesvik::tesvikBelgeTarih, "Teşvik Belgesinin Tarihi"},
+                                            {tesvik::tesvikBelgeNumara, "Teşvik Belgesinin Numarası"},
+                                            {tesvik::teslimHizmetBedeli, "Teslim Hizmet Bedeli", true},
+                                            {tesvik::yuklenilenKDV, "Yüklenilen K.D.V.", true}});
+    izgaraKur(gui->grSatisFaturalari, {{kSira, "Sıra", false, true},
+                                       {satisFaturalari::gbTescilNo, "Gümrük Beyannamesi Tescil Numarası"},
+                                       {satisFaturalari::faturaTarih, "Satış Faturalarının Tarihi"},
+                                       {satisFaturalari::faturaNo, "Satış Faturalarının No'su"},
+                                       {satisFaturalari::malinAlicisi, "İhraç Edilen Malın Alıcısı"},
+                                       {satisFaturalari::malinCinsi, "İhraç Edilen Malın Cinsi"},
+                                       {satisFaturalari::miktar, "Miktar"},
+                                       {satisFaturalari::dovizTutari, "Doviz Tutarı", true},
+                                       {satisFaturalari::malinUlkesi, "İhraç Edilen Malın Ülkesi"}});
+    // the two purchase lists have the same members
+    const QList<TKolon> alislar = {{iadeHakki::islemTuru, "Belge Türü"},
+                                   {iadeHakki::faturaTarih, "Fatura Tarihi"},
+                                   {iadeHakki::faturaNo, "Fatura No"},
+                                   {iadeHakki::saticiSoyadi, "Satıcının Soyadı / Unvanı"},
+                                   {iadeHakki::saticiAdi, "Satıcının Adı"},
+                                   {iadeHakki::saticiTCKimlikNo, "Satıcının T.C. Kimlik No"},
+                                   {iadeHakki::saticiVkno, "Satıcının Vergi No"},
+                                   {iadeHakki::malVeHizmetCinsi, "Mal ve Hizmetin Cinsi"},
+                                   {iadeHakki::malVeHizmetMiktari, "Miktarı"},
+                                   {iadeHakki::malVeHizmetTutari, "Tutarı", true},
+                                   {iadeHakki::hesaplananKDV, "KDV", true}};
     izgaraKur(gui->grIadeHakkiDoguranIslemler, alislar);
     izgaraKur(gui->grIndirilecekKDVListesi, alislar);
     TXmlOge *kok = Beyan()->beyanname();
     const QList<QPair<QString, QTableView *>> listeler = {
-        {u"ozel/ekler/yukleniciFirmayaYapilanHizmetler"_s, gui->grYukleniciFirmalar},
-        {u"ozel/ekler/teknolojiGelistirmeBolgeleriEk"_s, gui->grTeknolojiGelistirmeBolgeleri},
-        {u"ozel/ekler/tesvikYatirimMallariEk"_s, gui->grTesvikYatirimMallari},
-        {u"ozel/ekler/satisFaturalariListesi"_s, gui->grSatisFaturalari},
-        {u"ozel/ekler/iadeHakkiDoguranIslemler"_s, gui->grIadeHakkiDoguranIslemler},
-        {u"ozel/ekler/indirilecekKDVListesi"_s, gui->grIndirilecekKDVListesi},
-        {u"ozel/tevkifatUygulanmayanlar"_s, gui->grTevkifatUygulanmayanlar},
-        {u"ozel/kismiTevkifatUygulananlar"_s, gui->grKismiTevkifatUygulananlar},
-        {u"ozel/digerIslemler"_s, gui->grDigerIslemler},
-        {u"ozel/indirimler"_s, gui->grIndirimler},
-        {u"ozel/indirilecekKDVODler"_s, gui->grIndirilecekKDVODler},
-        {u"ozel/ihracKaydiylaTeslimler"_s, gui->grIhracKaydiylaTeslimler},
-        {u"ozel/kismiIstisnalar"_s, gui->grKismiIstisnalar},
-        {u"ozel/tamIstisnalar"_s, gui->grTamIstisnalar},
-        {u"ozel/digerIadeler"_s, gui->grDigerIadeler},
-        {u"ozel/ekler/kismiTevkifatUygulananlarEk"_s, gui->grkismiTevkifatUygulananlarEk}};
+        {kdv1::ozel::ekler::yukleniciFirmayaYapilanHizmetler::yol, gui->grYukleniciFirmalar},
+        {kdv1::ozel::ekler::teknolojiGelistirmeBolgeleriEk::yol, gui->grTeknolojiGelistirmeBolgeleri},
+        {kdv1::ozel::ekler::tesvikYatirimMallariEk::yol, gui->grTesvikYatirimMallari},
+        {kdv1::ozel::ekler::satisFaturalariListesi::yol, gui->grSatisFaturalari},
+        {kdv1::ozel::ekler::iadeHakkiDoguranIslemler::yol, gui->grIadeHakkiDoguranIslemler},
+        {kdv1::ozel::ekler::indirilecekKDVListesi::yol, gui->grIndirilecekKDVListesi},
+        {kdv1::ozel::tevkifatUygulanmayanlar::yol, gui->grTevkifatUygulanmayanlar},
+        {kdv1::ozel::kismiTevkifatUygulananlar::yol, gui->grKismiTevkifatUygulananlar},
+        {kdv1::ozel::digerIslemler::yol, gui->grDigerIslemler},
+        {kdv1::ozel::indirimler::yol, gui->grIndirimler},
+        {kdv1::ozel::indirilecekKDVODler::yol, gui->grIndirilecekKDVODler},
+        {kdv1::ozel::ihracKaydiylaTeslimler::yol, gui->grIhracKaydiylaTeslimler},
+        {kdv1::ozel::kismiIstisnalar::yol, gui->grKismiIstisnalar},
+        {kdv1::ozel::tamIstisnalar::yol, gui->grTamIstisnalar},
+        {kdv1::ozel::digerIadeler::yol, gui->grDigerIadeler},
+        {kdv1::ozel::ekler::kismiTevkifatUygulananlarEk::yol, gui->grkismiTevkifatUygulananlarEk}};
     for (const auto &[yol, v] : listeler)
         Baglayici()->Bagla(kok->Liste(yol), v);
     const QList<QPair<QString, QWidget *>> alanlar = {
-        {u"ozel/vergiToplami"_s, gui->aVergiToplami},
-        {u"ozel/kismiVergiToplami"_s, gui->aKismiVergiToplami},
-        {u"ozel/digerVergiToplami"_s, gui->aDigerVergiToplami},
-        {u"ozel/toplamMatrah"_s, gui->aToplamMatrah},
-        {u"ozel/hesaplananKDV"_s, gui->aHesaplananKDV},
-        {u"ozel/ilaveEdilecekKDV"_s, gui->aIlaveEdilecekKDV},
-        {u"ozel/toplamKDV"_s, gui->aToplamKDV},
-        {u"ozel/indirimlerToplami"_s, gui->aIndirimlerToplami},
-        {u"ozel/indirilecekKDVODToplamKDV"_s, gui->aIndirilecekKDVODToplamKDV},
-        {u"ozel/tecilEdilebilirKDV"_s, gui->aTecilEdilebilirKDV},
-        {u"ozel/ihracGerceklesmeyenTecilEdilemeyenKDV"_s, gui->aIhracGerceklesmeyenTecilEdilemeyenKDV},
-        {u"ozel/ihracVergiFark"_s, gui->aIhracVergiFark},
-        {u"ozel/toplamKismiTeslimVeHizmetTutari"_s, gui->aToplamKismiTeslimVeHizmetTutari},
-        {u"ozel/toplamKismiYuklenilenKDV"_s, gui->aToplamKismiYuklenilenKDV},
-        {u"ozel/toplamTamTeslimVeHizmetTutari"_s, gui->aToplamTamTeslimVeHizmetTutari},
-        {u"ozel/toplamTamYuklenilenKDV"_s, gui->aToplamTamYuklenilenKDV},
-        {u"ozel/istisnaKapsamiTeslimVeHizmet"_s, gui->aIstisnaKapsamiTeslimVeHizmet},
-        {u"ozel/toplamDigerTeslimVeHizmetTutari"_s, gui->aToplamDigerTeslimVeHizmetTutari},
-        {u"ozel/toplamDigerYuklenilenKDV"_s, gui->aToplamDigerYuklenilenKDV},
-        {u"ozel/toplamIadeEdilebilirKDV"_s, gui->aToplamIadeEdilebilirKDV},
-        {u"ozel/ihracGerceklesenTecilEdilemeyenKDV"_s, gui->aIhracGerceklesenTecilEdilemeyenKDV},
-        {u"ozel/tecilEdilecekKDV"_s, gui->aTecilEdilecekKDV},
-        {u"ozel/odenmesiGerekenKDV"_s, gui->aOdenmesiGerekenKDV},
-        {u"ozel/iadeEdilmesiGerekenKDV"_s, gui->aIadeEdilmesiGerekenKDV},
-        {u"ozel/sonrakiDonemeDevredenKDV"_s, gui->aSonrakiDonemeDevredenKDV},
-        {u"ozel/matrahaDahilOlmayanBedel"_s, gui->aMatrahaDahilOlmayanBedel},
-        {u"ozel/teslimVeHizmetleriTeskilEdenBedelAylik"_s, gui->aTeslimVeHizmetAylik},
-        {u"ozel/teslimVeHizmetleriTeskilEdenBedelKumulatif"_s, gui->aTeslimVeHizmetKumulatif},
-        {u"ozel/krediKarti"_s, gui->aKrediKarti},
-        {u"ozel/ekler/iadeHakkiDoguranKDVToplami"_s, gui->aIadeHakkiDoguranKDVToplami},
-        {u"ozel/ekler/indirilecekKDVToplami"_s, gui->aIndirilecekKDVToplami},
-        {kBiletAdedi, gui->aBiletAdedi},
-        {kPayTutari, gui->aPayTutari},
-        {kToplamPayTutari, gui->aToplamPayTutari}};
+        {kdv1::ozel::vergiToplami, gui->aVergiToplami},
+        {kdv1::ozel::kismiVergiToplami, gui->aKismiVergiToplami},
+        {kdv1::ozel::digerVergiToplami, gui->aDigerVergiToplami},
+        {kdv1::ozel::toplamMatrah, gui->aToplamMatrah},
+        {kdv1::ozel::hesaplananKDV, gui->aHesaplananKDV},
+        {kdv1::ozel::ilaveEdilecekKDV, gui->aIlaveEdilecekKDV},
+        {kdv1::ozel::toplamKDV, gui->aToplamKDV},
+        {kdv1::ozel::indirimlerToplami, gui->aIndirimlerToplami},
+        {kdv1::ozel::indirilecekKDVODToplamKDV, gui->aIndirilecekKDVODToplamKDV},
+        {kdv1::ozel::tecilEdilebilirKDV, gui->aTecilEdilebilirKDV},
+        {kdv1::ozel::ihracGerceklesmeyenTecilEdilemeyenKDV, gui->aIhracGerceklesmeyenTecilEdilemeyenKDV},
+        {kdv1::ozel::ihracVergiFark, gui->aIhracVergiFark},
+        {kdv1::ozel::toplamKismiTeslimVeHizmetTutari, gui->aToplamKismiTeslimVeHizmetTutari},
+        {kdv1::ozel::toplamKismiYuklenilenKDV, gui->aToplamKismiYuklenilenKDV},
+        {kdv1::ozel::toplamTamTeslimVeHizmetTutari, gui->aToplamTamTeslimVeHizmetTutari},
+        {kdv1::ozel::toplamTamYuklenilenKDV, gui->aToplamTamYuklenilenKDV},
+        {kdv1::ozel::istisnaKapsamiTeslimVeHizmet, gui->aIstisnaKapsamiTeslimVeHizmet},
+        {kdv1::ozel::toplamDigerTeslimVeHizmetTutari, gui->aToplamDigerTeslimVeHizmetTutari},
+        {kdv1::ozel::toplamDigerYuklenilenKDV, gui->aToplamDigerYuklenilenKDV},
+        {kdv1::ozel::toplamIadeEdilebilirKDV, gui->aToplamIadeEdilebilirKDV},
+        {kdv1::ozel::ihracGerceklesenTecilEdilemeyenKDV, gui->aIhracGerceklesenTecilEdilemeyenKDV},
+        {kdv1::ozel::tecilEdilecekKDV, gui->aTecilEdilecekKDV},
+        {kdv1::ozel::odenmesiGerekenKDV, gui->aOdenmesiGerekenKDV},
+        {kdv1::ozel::iadeEdilmesiGerekenKDV, gui->aIadeEdilmesiGerekenKDV},
+        {kdv1::ozel::sonrakiDonemeDevredenKDV, gui->aSonrakiDonemeDevredenKDV},
+        {kdv1::ozel::matrahaDahilOlmayanBedel, gui->aMatrahaDahilOlmayanBedel},
+        {kdv1::ozel::teslimVeHizmetleriTeskilEdenBedelAylik, gui->aTeslimVeHizmetAylik},
+        {kdv1::ozel::teslimVeHizmetleriTeskilEdenBedelKumulatif, gui->aTeslimVeHizmetKumulatif},
+        {kdv1::ozel::krediKarti, gui->aKrediKarti},
+        {kdv1::ozel::ekler::iadeHakkiDoguranKDVToplami, gui->aIadeHakkiDoguranKDVToplami},
+        {kdv1::ozel::ekler::indirilecekKDVToplami, gui->aIndirilecekKDVToplami},
+        {thk::biletAdedi, gui->aBiletAdedi},
+        {thk::payTutari, gui->aPayTutari},
+        {thk::toplamPayTutari, gui->aToplamPayTutari}};
     for (const auto &[yol, a] : alanlar)
         Baglayici()->Bagla(yol, a);
     // the air-force share: five kuruş a ticket
@@ -521,10 +553,10 @@ void TBeyanname_KDV1::DonemDegisti()
 
     kodListeleriniOku();
     TXmlOge *kok = Beyan()->beyanname();
-    if (TXmlOge *kodVer = kok->Oge(u"kodVer"_s))
+    if (TXmlOge *kodVer = kok->Oge(kdv1::kodVer))
         kodVer->SetDeger(u"KDV1_"_s + QString::number(XMLVersiyon));
     // the credit-card collections are required from version 5 on
-    if (TXmlOge *kredi = kok->Oge(u"ozel/krediKarti"_s))
+    if (TXmlOge *kredi = kok->Oge(kdv1::ozel::krediKarti))
         kredi->Ozellikler.MinTekrar = KDV1KrediKartiMinTekrar(XMLVersiyon);
     fOranSecenekleri.clear();
     BeyannameyiHesapla();
@@ -539,48 +571,49 @@ void TBeyanname_KDV1::oranSecenekleriniKur(const QString &gorunum, int kayit, co
             oranlar = KDV1TevkifatOranlari(k.value(u"oran"_s).toString());
     fOranSecenekleri[gorunum].insert(kayit, oranlar);
     if (!oranlar.isEmpty())
-        hucreYaz(gorunum, kayit, u"TEVKIFATORANI"_s, oranlar.first());
+        hucreYaz(gorunum, kayit, kismi::tevkifatOrani, oranlar.first());
 }
 
 void TBeyanname_KDV1::izgaraDegisti(const QString &g, int kayit, int sutun)
 {
     const int yil = Firma.Yil;
     auto para = [](Currency c) { return QVariant::fromValue(c); };
-    if ((g == kTevkifatsiz || g == kDiger) && sutun != Sutun(g, u"VERGI"_s)) {
-        hucreYaz(g, kayit, u"VERGI"_s,
-                 para(KDV1OranliVergi(tutar(g, kayit, u"MATRAH"_s), oranDegeri(hucre(g, kayit, u"ORAN"_s)), yil)));
-    } else if (g == kIndOD && sutun != Sutun(g, u"BEDEL"_s)) {
-        const Currency oran = oranDegeri(hucre(g, kayit, u"ORAN"_s));
-        hucreYaz(g, kayit, u"BEDEL"_s, para(KDV1OrandanBedel(tutar(g, kayit, u"KDVTUTARI"_s), oran, yil)));
-    } else if (g == kIhrac && sutun != Sutun(g, u"HESAPLANANKDV"_s)) {
-        const Currency oran = oranDegeri(hucre(g, kayit, u"ORAN"_s));
-        const Currency bedel = tutar(g, kayit, u"TESLIMBEDELI"_s);
+    if ((g == kTevkifatsiz || g == kDiger) && sutun != Sutun(g, tevkifatsiz::vergi)) {
+        hucreYaz(g, kayit, tevkifatsiz::vergi,
+                 para(KDV1OranliVergi(tutar(g, kayit, tevkifatsiz::matrah),
+                                      oranDegeri(hucre(g, kayit, tevkifatsiz::oran)), yil)));
+    } else if (g == kIndOD && sutun != Sutun(g, indOD::bedel)) {
+        const Currency oran = oranDegeri(hucre(g, kayit, indOD::oran));
+        hucreYaz(g, kayit, indOD::bedel, para(KDV1OrandanBedel(tutar(g, kayit, indOD::KDVTutari), oran, yil)));
+    } else if (g == kIhrac && sutun != Sutun(g, ihrac::hesaplananKDV)) {
+        const Currency oran = oranDegeri(hucre(g, kayit, ihrac::oran));
+        const Currency bedel = tutar(g, kayit, ihrac::teslimBedeli);
         const Currency kdv = oran > Currency() && bedel > Currency() ? KDV1OranliVergi(bedel, oran, yil) : Currency();
-        hucreYaz(g, kayit, u"HESAPLANANKDV"_s, para(kdv));
+        hucreYaz(g, kayit, ihrac::hesaplananKDV, para(kdv));
         QDate bas, bit;
         DonemTarihleri(bas, bit);
         if (oran == Currency::Tamsayi(genelOran(bit.isValid() ? bit : bas)))
-            hucreYaz(g, kayit, u"YUKLENILENKDV"_s, para(kdv));
-    } else if (g == kDigerIade && sutun == Sutun(g, u"ISLEMTURU"_s)) {
+            hucreYaz(g, kayit, ihrac::yuklenilenKDV, para(kdv));
+    } else if (g == kDigerIade && sutun == Sutun(g, digerIade::islemTuru)) {
         QString madde;
         for (const QVariantMap &k : KodListesi(u"digeriadeler"_s))
-            if (metin(k.value(u"kod"_s)) == metin(hucre(g, kayit, u"ISLEMTURU"_s)))
+            if (metin(k.value(u"kod"_s)) == metin(hucre(g, kayit, digerIade::islemTuru)))
                 madde = metin(k.value(u"madde"_s));
-        hucreYaz(g, kayit, u"MADDE"_s, madde);
-    } else if ((g == kKismi || g == kEk03) && sutun != Sutun(g, u"VERGI"_s)) {
-        if (sutun == Sutun(g, u"KISMITEVKIFATUYGULANANISLEMTURU"_s))
-            oranSecenekleriniKur(g, kayit, u"KISMITEVKIFATUYGULANANISLEMTURU"_s);
+        hucreYaz(g, kayit, kMadde, madde);
+    } else if ((g == kKismi || g == kEk03) && sutun != Sutun(g, kismi::vergi)) {
+        if (sutun == Sutun(g, kismi::kismiTevkifatUygulananIslemTuru))
+            oranSecenekleriniKur(g, kayit, kismi::kismiTevkifatUygulananIslemTuru);
         qint64 a = 0, b = 0;
-        KDV1TevkifatOraniAyir(metin(hucre(g, kayit, u"TEVKIFATORANI"_s)), a, b);
-        hucreYaz(g, kayit, u"CARPAN"_s, para(Currency::Tamsayi(a)));
-        hucreYaz(g, kayit, u"BOLEN"_s, para(Currency::Tamsayi(b)));
-        const Currency matrah = tutar(g, kayit, u"MATRAH"_s), oran = oranDegeri(hucre(g, kayit, u"ORAN"_s));
+        KDV1TevkifatOraniAyir(metin(hucre(g, kayit, kismi::tevkifatOrani)), a, b);
+        hucreYaz(g, kayit, kCarpan, para(Currency::Tamsayi(a)));
+        hucreYaz(g, kayit, kBolen, para(Currency::Tamsayi(b)));
+        const Currency matrah = tutar(g, kayit, kismi::matrah), oran = oranDegeri(hucre(g, kayit, kismi::oran));
         if (g == kKismi)
-            hucreYaz(g, kayit, u"VERGI"_s, para(KDV1KismiVergi(matrah, oran, a, b, yil)));
+            hucreYaz(g, kayit, kismi::vergi, para(KDV1KismiVergi(matrah, oran, a, b, yil)));
         else {
             const Currency hes = KDV1OranliVergi(matrah, oran, yil);
-            hucreYaz(g, kayit, u"HESAPLANANKDV"_s, para(hes));
-            hucreYaz(g, kayit, u"VERGI"_s, para(hes - KDV1KismiVergi(matrah, oran, a, std::max<qint64>(b, 1), yil)));
+            hucreYaz(g, kayit, ek03::hesaplananKDV, para(hes));
+            hucreYaz(g, kayit, kismi::vergi, para(hes - KDV1KismiVergi(matrah, oran, a, std::max<qint64>(b, 1), yil)));
         }
     }
     BeyannameyiHesapla();
@@ -593,23 +626,23 @@ void TBeyanname_KDV1::BeyannameyiHesapla()
         return;
     fHesapta = true;
     TKDV1Girdisi g;
-    g.Tablo1Matrah = toplam(kTevkifatsiz, u"MATRAH"_s);
-    g.Tablo1Vergi = toplam(kTevkifatsiz, u"VERGI"_s);
-    g.KismiMatrah = toplam(kKismi, u"MATRAH"_s);
-    g.KismiVergi = toplam(kKismi, u"VERGI"_s);
-    g.DigerMatrah = toplam(kDiger, u"MATRAH"_s);
-    g.DigerVergi = toplam(kDiger, u"VERGI"_s);
+    g.Tablo1Matrah = toplam(kTevkifatsiz, tevkifatsiz::matrah);
+    g.Tablo1Vergi = toplam(kTevkifatsiz, tevkifatsiz::vergi);
+    g.KismiMatrah = toplam(kKismi, kismi::matrah);
+    g.KismiVergi = toplam(kKismi, kismi::vergi);
+    g.DigerMatrah = toplam(kDiger, diger::matrah);
+    g.DigerVergi = toplam(kDiger, diger::vergi);
     g.IlaveEdilecekKDV = gui->aIlaveEdilecekKDV->Tutar();
-    g.Indirimler = toplam(kIndirim, u"VERGI"_s);
-    g.IndirilecekODKDV = toplam(kIndOD, u"KDVTUTARI"_s);
-    g.IhracHesaplanan = toplam(kIhrac, u"HESAPLANANKDV"_s);
-    g.IhracYuklenilen = toplam(kIhrac, u"YUKLENILENKDV"_s);
-    g.KismiIstisnaTutar = toplam(kKismiIstisna, u"TESLIMVEHIZMETTUTARI"_s);
-    g.KismiIstisnaKDV = toplam(kKismiIstisna, u"YUKLENILENKDV"_s);
-    g.TamIstisnaTutar = toplam(kTamIstisna, u"TESLIMVEHIZMETTUTARI"_s);
-    g.TamIstisnaKDV = toplam(kTamIstisna, u"YUKLENILENKDV"_s);
-    g.DigerIadeTutar = toplam(kDigerIade, u"TESLIMVEHIZMETTUTARI"_s);
-    g.DigerIadeKDV = toplam(kDigerIade, u"IADEYEKONUOLANKDV"_s);
+    g.Indirimler = toplam(kIndirim, indirim::vergi);
+    g.IndirilecekODKDV = toplam(kIndOD, indOD::KDVTutari);
+    g.IhracHesaplanan = toplam(kIhrac, ihrac::hesaplananKDV);
+    g.IhracYuklenilen = toplam(kIhrac, ihrac::yuklenilenKDV);
+    g.KismiIstisnaTutar = toplam(kKismiIstisna, kismiIstisna::teslimVeHizmetTutari);
+    g.KismiIstisnaKDV = toplam(kKismiIstisna, kismiIstisna::yuklenilenKDV);
+    g.TamIstisnaTutar = toplam(kTamIstisna, tamIstisna::teslimVeHizmetTutari);
+    g.TamIstisnaKDV = toplam(kTamIstisna, tamIstisna::yuklenilenKDV);
+    g.DigerIadeTutar = toplam(kDigerIade, digerIade::teslimVeHizmetTutari);
+    g.DigerIadeKDV = toplam(kDigerIade, digerIade::iadeyeKonuOlanKDV);
     g.MatrahaDahilOlmayan = gui->aMatrahaDahilOlmayanBedel->Tutar();
     g.GecenAyKumulatif = fGecenAyKumulatif;
     g.OncekiTecilEdilecek = gui->aTecilEdilecekKDV->Tutar();
@@ -673,9 +706,9 @@ void TBeyanname_KDV1::Hazirla()
                 continue;
             const QString kod = m.GetCells(0, r).toString();
             devirVar = devirVar || kod == u"101"_s;
-            const int k = anahtarSatiri(kIndirim, {{u"INDIRIMTURU"_s, kod}});
-            hucreYaz(kIndirim, k, u"INDIRIMTURU"_s, kod);
-            hucreYaz(kIndirim, k, u"VERGI"_s, para(m.GetCurrCells(1, r)));
+            const int k = anahtarSatiri(kIndirim, {{indirim::indirimTuru, kod}});
+            hucreYaz(kIndirim, k, indirim::indirimTuru, kod);
+            hucreYaz(kIndirim, k, indirim::vergi, para(m.GetCurrCells(1, r)));
         }
         if (!devirVar && fOncekiDonemDevir != Currency()) {
             TGridGorunumu *g = Model(kIndirim);
@@ -686,8 +719,8 @@ void TBeyanname_KDV1::Hazirla()
                     g->setDeger(k, s, g->Deger(k - 1, s));
             for (int s = 0; s < g->SutunSayisi(); ++s)
                 g->setDeger(0, s, QVariant());
-            hucreYaz(kIndirim, 0, u"INDIRIMTURU"_s, u"101"_s);
-            hucreYaz(kIndirim, 0, u"VERGI"_s, para(fOncekiDonemDevir));
+            hucreYaz(kIndirim, 0, indirim::indirimTuru, u"101"_s);
+            hucreYaz(kIndirim, 0, indirim::vergi, para(fOncekiDonemDevir));
         }
     }
     // deductible VAT by rate, afresh
@@ -698,9 +731,9 @@ void TBeyanname_KDV1::Hazirla()
             if (m.GetCurrCells(2, r) == Currency())
                 continue;
             const int k = Model(kIndOD)->KayitEkle();
-            hucreYaz(kIndOD, k, u"ORAN"_s, oranMetni(m.GetCurrCells(0, r)));
-            hucreYaz(kIndOD, k, u"BEDEL"_s, para(m.GetCurrCells(1, r)));
-            hucreYaz(kIndOD, k, u"KDVTUTARI"_s, para(m.GetCurrCells(2, r)));
+            hucreYaz(kIndOD, k, indOD::oran, oranMetni(m.GetCurrCells(0, r)));
+            hucreYaz(kIndOD, k, indOD::bedel, para(m.GetCurrCells(1, r)));
+            hucreYaz(kIndOD, k, indOD::KDVTutari, para(m.GetCurrCells(2, r)));
         }
     }
     // without withholding, by rate
@@ -710,11 +743,11 @@ void TBeyanname_KDV1::Hazirla()
             if (m.GetCurrCells(1, r) == Currency())
                 continue;
             const QString oran = oranMetni(m.GetCurrCells(0, r));
-            const int k = anahtarSatiri(kTevkifatsiz, {{u"ORAN"_s, oran}});
-            hucreYaz(kTevkifatsiz, k, u"ORAN"_s, oran);
-            hucreYaz(kTevkifatsiz, k, u"MATRAH"_s, para(m.GetCurrCells(1, r)));
-            hucreYaz(kTevkifatsiz, k, u"VERGI"_s, para(m.GetCurrCells(2, r)));
-            hucreYaz(kTevkifatsiz, k, u"BEYANFARKI"_s, para(m.GetCurrCells(3, r)));
+            const int k = anahtarSatiri(kTevkifatsiz, {{tevkifatsiz::oran, oran}});
+            hucreYaz(kTevkifatsiz, k, tevkifatsiz::oran, oran);
+            hucreYaz(kTevkifatsiz, k, tevkifatsiz::matrah, para(m.GetCurrCells(1, r)));
+            hucreYaz(kTevkifatsiz, k, tevkifatsiz::vergi, para(m.GetCurrCells(2, r)));
+            hucreYaz(kTevkifatsiz, k, kBeyanFarki, para(m.GetCurrCells(3, r)));
         }
     }
     // partial withholding, by code and ratio
@@ -725,18 +758,18 @@ void TBeyanname_KDV1::Hazirla()
                 continue;
             const QString kod = m.GetCells(6, r).toString(), oran = m.GetCells(3, r).toString();
             const int k =
-                anahtarSatiri(kKismi, {{u"KISMITEVKIFATUYGULANANISLEMTURU"_s, kod}, {u"TEVKIFATORANI"_s, oran}});
-            hucreYaz(kKismi, k, u"KISMITEVKIFATUYGULANANISLEMTURU"_s, kod);
-            oranSecenekleriniKur(kKismi, k, u"KISMITEVKIFATUYGULANANISLEMTURU"_s);
-            hucreYaz(kKismi, k, u"TEVKIFATORANI"_s, oran);
+                anahtarSatiri(kKismi, {{kismi::kismiTevkifatUygulananIslemTuru, kod}, {kismi::tevkifatOrani, oran}});
+            hucreYaz(kKismi, k, kismi::kismiTevkifatUygulananIslemTuru, kod);
+            oranSecenekleriniKur(kKismi, k, kismi::kismiTevkifatUygulananIslemTuru);
+            hucreYaz(kKismi, k, kismi::tevkifatOrani, oran);
             qint64 c = 0, d = 0;
             KDV1TevkifatOraniAyir(oran, c, d);
-            hucreYaz(kKismi, k, u"CARPAN"_s, para(Currency::Tamsayi(c)));
-            hucreYaz(kKismi, k, u"BOLEN"_s, para(Currency::Tamsayi(d)));
-            hucreYaz(kKismi, k, u"MATRAH"_s, para(m.GetCurrCells(1, r)));
-            hucreYaz(kKismi, k, u"ORAN"_s, oranMetni(m.GetCurrCells(0, r)));
-            hucreYaz(kKismi, k, u"VERGI"_s, para(m.GetCurrCells(2, r)));
-            hucreYaz(kKismi, k, u"BEYANFARKI"_s, para(m.GetCurrCells(4, r)));
+            hucreYaz(kKismi, k, kCarpan, para(Currency::Tamsayi(c)));
+            hucreYaz(kKismi, k, kBolen, para(Currency::Tamsayi(d)));
+            hucreYaz(kKismi, k, kismi::matrah, para(m.GetCurrCells(1, r)));
+            hucreYaz(kKismi, k, kismi::oran, oranMetni(m.GetCurrCells(0, r)));
+            hucreYaz(kKismi, k, kismi::vergi, para(m.GetCurrCells(2, r)));
+            hucreYaz(kKismi, k, kBeyanFarki, para(m.GetCurrCells(4, r)));
         }
     }
     // coded tables
@@ -753,11 +786,11 @@ void TBeyanname_KDV1::Hazirla()
                 hucreYaz(g, k, vergiUye, para(m.GetCurrCells(2, r)));
         }
     };
-    kodlu(a.DigerIslemler, kDiger, u"ISLEMTURU"_s, u"MATRAH"_s, u"VERGI"_s);
-    kodlu(a.KismiIstisnaIslemleri, kKismiIstisna, u"KOD"_s, u"TESLIMVEHIZMETTUTARI"_s, QString());
-    kodlu(a.TamIstisnaIslemleri, kTamIstisna, u"ISLEMTURU"_s, u"TESLIMVEHIZMETTUTARI"_s, QString());
-    kodlu(a.DigerIadeHakkiDoguranIslemler, kDigerIade, u"ISLEMTURU"_s, u"TESLIMVEHIZMETTUTARI"_s,
-          u"IADEYEKONUOLANKDV"_s);
+    kodlu(a.DigerIslemler, kDiger, diger::islemTuru, diger::matrah, diger::vergi);
+    kodlu(a.KismiIstisnaIslemleri, kKismiIstisna, kismiIstisna::kod, kismiIstisna::teslimVeHizmetTutari, QString());
+    kodlu(a.TamIstisnaIslemleri, kTamIstisna, tamIstisna::islemTuru, tamIstisna::teslimVeHizmetTutari, QString());
+    kodlu(a.DigerIadeHakkiDoguranIslemler, kDigerIade, digerIade::islemTuru, digerIade::teslimVeHizmetTutari,
+          digerIade::iadeyeKonuOlanKDV);
     // export-registered deliveries, one row a rate under "701"
     {
         TMatris &m = a.IhracKaydiylaTeslimler;
@@ -765,11 +798,11 @@ void TBeyanname_KDV1::Hazirla()
             if (m.GetCurrCells(1, r) == Currency())
                 continue;
             const QString oran = oranMetni(m.GetCurrCells(0, r));
-            const int k = anahtarSatiri(kIhrac, {{u"ORAN"_s, oran}});
-            hucreYaz(kIhrac, k, u"IHRACKAYITLITESLIMLERISLEMTURU"_s, u"701"_s);
-            hucreYaz(kIhrac, k, u"TESLIMBEDELI"_s, para(m.GetCurrCells(1, r)));
-            hucreYaz(kIhrac, k, u"ORAN"_s, oran);
-            hucreYaz(kIhrac, k, u"HESAPLANANKDV"_s, para(m.GetCurrCells(2, r)));
+            const int k = anahtarSatiri(kIhrac, {{ihrac::oran, oran}});
+            hucreYaz(kIhrac, k, ihrac::ihracKayitliTeslimlerIslemTuru, u"701"_s);
+            hucreYaz(kIhrac, k, ihrac::teslimBedeli, para(m.GetCurrCells(1, r)));
+            hucreYaz(kIhrac, k, ihrac::oran, oran);
+            hucreYaz(kIhrac, k, ihrac::hesaplananKDV, para(m.GetCurrCells(2, r)));
         }
     }
     // list 03, by series and sequence
@@ -777,20 +810,20 @@ void TBeyanname_KDV1::Hazirla()
         TMatris &m = a.KismiTevkifatListesi;
         for (int r = 0; r < m.Satir(); ++r) {
             const QString seri = m.GetCells(3, r).toString(), sira = m.GetCells(4, r).toString();
-            const int k = anahtarSatiri(kEk03, {{u"SERINO"_s, seri}, {u"SIRANO"_s, sira}});
+            const int k = anahtarSatiri(kEk03, {{ek03::seriNo, seri}, {ek03::siraNo, sira}});
             const QString no = m.GetCells(0, r).toString().trimmed();
-            hucreYaz(kEk03, k, no.size() == 11 ? u"TCKN"_s : u"VKN"_s, no);
-            hucreYaz(kEk03, k, u"UNVAN"_s, m.GetCells(1, r));
-            hucreYaz(kEk03, k, u"FATURABELGETARIHI"_s, m.GetCells(2, r));
-            hucreYaz(kEk03, k, u"SERINO"_s, seri);
-            hucreYaz(kEk03, k, u"SIRANO"_s, sira);
-            hucreYaz(kEk03, k, u"KISMITEVKIFATUYGULANANISLEMTURU"_s, m.GetCells(5, r));
-            oranSecenekleriniKur(kEk03, k, u"KISMITEVKIFATUYGULANANISLEMTURU"_s);
-            hucreYaz(kEk03, k, u"MATRAH"_s, para(m.GetCurrCells(6, r)));
-            hucreYaz(kEk03, k, u"ORAN"_s, m.GetCells(7, r));
-            hucreYaz(kEk03, k, u"HESAPLANANKDV"_s, para(m.GetCurrCells(8, r)));
-            hucreYaz(kEk03, k, u"TEVKIFATORANI"_s, m.GetCells(9, r));
-            hucreYaz(kEk03, k, u"VERGI"_s, para(m.GetCurrCells(10, r)));
+            hucreYaz(kEk03, k, no.size() == 11 ? ek03::tckn : ek03::vkn, no);
+            hucreYaz(kEk03, k, ek03::unvan, m.GetCells(1, r));
+            hucreYaz(kEk03, k, ek03::faturaBelgeTarihi, m.GetCells(2, r));
+            hucreYaz(kEk03, k, ek03::seriNo, seri);
+            hucreYaz(kEk03, k, ek03::siraNo, sira);
+            hucreYaz(kEk03, k, ek03::kismiTevkifatUygulananIslemTuru, m.GetCells(5, r));
+            oranSecenekleriniKur(kEk03, k, ek03::kismiTevkifatUygulananIslemTuru);
+            hucreYaz(kEk03, k, ek03::matrah, para(m.GetCurrCells(6, r)));
+            hucreYaz(kEk03, k, ek03::oran, m.GetCells(7, r));
+            hucreYaz(kEk03, k, ek03::hesaplananKDV, para(m.GetCurrCells(8, r)));
+            hucreYaz(kEk03, k, ek03::tevkifatOrani, m.GetCells(9, r));
+            hucreYaz(kEk03, k, ek03::vergi, para(m.GetCurrCells(10, r)));
         }
     }
     fIzgaraKilidi = false;
@@ -831,7 +864,7 @@ void TBeyanname_KDV1::KDV1KayitBasla(bool &Onay)
     }
     // the three ticket elements are required once a count is typed
     const bool bilet = !gui->aBiletAdedi->text().trimmed().isEmpty();
-    for (const QString &yol : {kBiletAdedi, kPayTutari, kToplamPayTutari})
+    for (const char *yol : {thk::biletAdedi, thk::payTutari, thk::toplamPayTutari})
         if (TXmlOge *o = Beyan()->beyanname()->Oge(yol))
             o->Ozellikler.MinTekrar = bilet ? QString() : u"0"_s;
     KayitBasla(Onay);
@@ -851,12 +884,13 @@ void TBeyanname_KDV1::KDV1KayitBasla(bool &Onay)
     };
     TKDV1Tablolari t;
     for (int k : dolu(kTevkifatsiz))
-        t.Tevkifatsiz << TKDV1OranSatiri{metin(hucre(kTevkifatsiz, k, u"ORAN"_s)), tutar(kTevkifatsiz, k, u"MATRAH"_s),
-                                         tutar(kTevkifatsiz, k, u"VERGI"_s)};
+        t.Tevkifatsiz << TKDV1OranSatiri{metin(hucre(kTevkifatsiz, k, tevkifatsiz::oran)),
+                                         tutar(kTevkifatsiz, k, tevkifatsiz::matrah),
+                                         tutar(kTevkifatsiz, k, tevkifatsiz::vergi)};
     for (int k : dolu(kKismi))
-        t.Kismi << TKDV1KismiSatiri{metin(hucre(kKismi, k, u"KISMITEVKIFATUYGULANANISLEMTURU"_s)),
-                                    metin(hucre(kKismi, k, u"ORAN"_s)), metin(hucre(kKismi, k, u"TEVKIFATORANI"_s)),
-                                    tutar(kKismi, k, u"MATRAH"_s), tutar(kKismi, k, u"VERGI"_s)};
+        t.Kismi << TKDV1KismiSatiri{metin(hucre(kKismi, k, kismi::kismiTevkifatUygulananIslemTuru)),
+                                    metin(hucre(kKismi, k, kismi::oran)), metin(hucre(kKismi, k, kismi::tevkifatOrani)),
+                                    tutar(kKismi, k, kismi::matrah), tutar(kKismi, k, kismi::vergi)};
     auto kodlu = [&](const QString &g, const QString &kod, const QString &tutarUye, const QString &vergiUye,
                      const QString &madde = QString()) {
         QList<TKDV1KodSatiri> l;
@@ -865,22 +899,25 @@ void TBeyanname_KDV1::KDV1KayitBasla(bool &Onay)
                                 tutarUye.isEmpty() ? Currency() : tutar(g, k, tutarUye), tutar(g, k, vergiUye)};
         return l;
     };
-    t.Diger = kodlu(kDiger, u"ISLEMTURU"_s, u"MATRAH"_s, u"VERGI"_s);
-    t.Indirimler = kodlu(kIndirim, u"INDIRIMTURU"_s, QString(), u"VERGI"_s);
-    t.KismiIstisna = kodlu(kKismiIstisna, u"KOD"_s, u"TESLIMVEHIZMETTUTARI"_s, u"YUKLENILENKDV"_s);
-    t.TamIstisna = kodlu(kTamIstisna, u"ISLEMTURU"_s, u"TESLIMVEHIZMETTUTARI"_s, u"YUKLENILENKDV"_s);
-    t.DigerIade = kodlu(kDigerIade, u"ISLEMTURU"_s, u"TESLIMVEHIZMETTUTARI"_s, u"IADEYEKONUOLANKDV"_s, u"MADDE"_s);
+    t.Diger = kodlu(kDiger, diger::islemTuru, diger::matrah, diger::vergi);
+    t.Indirimler = kodlu(kIndirim, indirim::indirimTuru, QString(), indirim::vergi);
+    t.KismiIstisna =
+        kodlu(kKismiIstisna, kismiIstisna::kod, kismiIstisna::teslimVeHizmetTutari, kismiIstisna::yuklenilenKDV);
+    t.TamIstisna =
+        kodlu(kTamIstisna, tamIstisna::islemTuru, tamIstisna::teslimVeHizmetTutari, tamIstisna::yuklenilenKDV);
+    t.DigerIade =
+        kodlu(kDigerIade, digerIade::islemTuru, digerIade::teslimVeHizmetTutari, digerIade::iadeyeKonuOlanKDV, kMadde);
     for (int k : dolu(kIndOD))
-        t.IndirilecekOD << TKDV1IndOranSatiri{metin(hucre(kIndOD, k, u"ORAN"_s)), tutar(kIndOD, k, u"BEDEL"_s),
-                                              tutar(kIndOD, k, u"KDVTUTARI"_s)};
+        t.IndirilecekOD << TKDV1IndOranSatiri{metin(hucre(kIndOD, k, indOD::oran)), tutar(kIndOD, k, indOD::bedel),
+                                              tutar(kIndOD, k, indOD::KDVTutari)};
     for (int k : dolu(kIhrac))
-        t.Ihrac << TKDV1IhracSatiri{metin(hucre(kIhrac, k, u"ORAN"_s)), tutar(kIhrac, k, u"TESLIMBEDELI"_s),
-                                    tutar(kIhrac, k, u"HESAPLANANKDV"_s), tutar(kIhrac, k, u"YUKLENILENKDV"_s)};
+        t.Ihrac << TKDV1IhracSatiri{metin(hucre(kIhrac, k, ihrac::oran)), tutar(kIhrac, k, ihrac::teslimBedeli),
+                                    tutar(kIhrac, k, ihrac::hesaplananKDV), tutar(kIhrac, k, ihrac::yuklenilenKDV)};
     for (int k : dolu(kEk03))
-        t.Ek03 << TKDV1Ek03Satiri{metin(hucre(kEk03, k, u"TCKN"_s)), metin(hucre(kEk03, k, u"VKN"_s)),
-                                  metin(hucre(kEk03, k, u"KISMITEVKIFATUYGULANANISLEMTURU"_s)),
-                                  QDate::fromString(metin(hucre(kEk03, k, u"FATURABELGETARIHI"_s)), Qt::ISODate),
-                                  tutar(kEk03, k, u"MATRAH"_s)};
+        t.Ek03 << TKDV1Ek03Satiri{metin(hucre(kEk03, k, ek03::tckn)), metin(hucre(kEk03, k, ek03::vkn)),
+                                  metin(hucre(kEk03, k, ek03::kismiTevkifatUygulananIslemTuru)),
+                                  QDate::fromString(metin(hucre(kEk03, k, ek03::faturaBelgeTarihi)), Qt::ISODate),
+                                  tutar(kEk03, k, ek03::matrah)};
     const std::optional<TKDV1Retti> r = KDV1KayitKontrolu(t, Firma.Yil);
     if (!r)
         return;
@@ -919,8 +956,8 @@ void TBeyanname_KDV1::BeyannameAlanlariniKaydet(QVariantMap &satir)
     Currency devir;
     const TGridGorunumu *m = Model(kIndirim);
     for (int k = 0; m && k < m->KayitSayisi(); ++k)
-        if (metin(hucre(kIndirim, k, u"INDIRIMTURU"_s)) == u"101"_s) {
-            devir = tutar(kIndirim, k, u"VERGI"_s);
+        if (metin(hucre(kIndirim, k, indirim::indirimTuru)) == u"101"_s) {
+            devir = tutar(kIndirim, k, indirim::vergi);
             break;
         }
     fOncekiDonemDevir = devir;
