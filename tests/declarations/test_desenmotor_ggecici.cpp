@@ -341,9 +341,9 @@ TEST(GGeciciKayitKontrolu, TheFirstRefusalInOrder)
              k.Indirimler = {{u"102"_s, TL(1)}, {u"102"_s, TL(2)}};
          },
          0, "grIndirimler"},
-        {"a share of 0", [](K &k) { k.DefterTurleri[0].PayOrani = {}; }, 0, "grTutulanDefterTurleriPayOrani"},
+        {"a share of 0", [](K &k) { k.DefterTurleri[0].PayOrani = {}; }, 0, "grTutulanDefterTurleripayOrani"},
         {"a share above 100", [](K &k) { k.DefterTurleri[0].PayOrani = TL(100, 1); }, 0,
-         "grTutulanDefterTurleriPayOrani"},
+         "grTutulanDefterTurleripayOrani"},
         {"trade profit without book kinds", [](K &k) { k.DefterTurleri.clear(); }, 26, "grTutulanDefterTurleriunvan"},
         {"book kinds without trade profit",
          [](K &k) {
