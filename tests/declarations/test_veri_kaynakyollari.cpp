@@ -78,7 +78,8 @@ int satiri(const QString &metin, qsizetype yer)
 }
 
 // A string literal's text, as each of the literal's forms writes it: the first capture of the match.
-const QString kLiteral = u"(?:u8?|QStringLiteral\\(|QLatin1String\\(|QLatin1StringView\\()?\"((?:[^\"\\\\\\n]|\\\\.)*)\""_s;
+const QString kLiteral =
+    u"(?:u8?|QStringLiteral\\(|QLatin1String\\(|QLatin1StringView\\()?\"((?:[^\"\\\\\\n]|\\\\.)*)\""_s;
 
 bool yolKuyrugu(const QString &metin)
 {
@@ -211,7 +212,8 @@ QStringList YolHatalari(const QString &yol, const QString &kaynak, bool baglama)
     }
     if (!baglama)
         return hatalar;
-    static const QRegularExpression arama(u"(?:(?:->|\\.)(?:Bagla|Oge|Liste|Yol|Bul)\\(\\s*|BAD_CAST\\s*)"_s + kLiteral);
+    static const QRegularExpression arama(u"(?:(?:->|\\.)(?:Bagla|Oge|Liste|Yol|Bul)\\(\\s*|BAD_CAST\\s*)"_s +
+                                          kLiteral);
     for (auto it = arama.globalMatch(metin); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString t = m.captured(1);
@@ -305,29 +307,31 @@ TEST(KaynakYollari, TheScanReportsPlantedStringPaths)
         {"a path's tail below the block", u"ozel->Liste(QLatin1String(\"ekler/faturaBilgileri\"));"_s, false,
          u"ekler/faturaBilgileri"_s},
         {"a root member looked up", u"if (TXmlOge *k = kok->Oge(u\"kodVer\"_s))"_s, true, u"kodVer"_s},
-        {"a tag of the XML read by libxml", u"xmlStrEqual(c->name, BAD_CAST \"beyanimYok\")"_s, true,
-         u"beyanimYok"_s},
+        {"a tag of the XML read by libxml", u"xmlStrEqual(c->name, BAD_CAST \"beyanimYok\")"_s, true, u"beyanimYok"_s},
         {"a cell by its member in upper case", u"hucreYaz(kIhrac, k, u\"HESAPLANANKDV\"_s, para(kdv));"_s, true,
          u"HESAPLANANKDV"_s},
-        {"a refusal's column", u"return ret(0, mesaj, u\"grKesintiler\"_s, r, u\"SOYADI\"_s);"_s, true,
-         u"SOYADI"_s},
+        {"a refusal's column", u"return ret(0, mesaj, u\"grKesintiler\"_s, r, u\"SOYADI\"_s);"_s, true, u"SOYADI"_s},
         {"a column table's member", u"izgaraKur(gui->grIndirimler, {{\"turu\", \"Türü\"}});"_s, true, u"turu"_s},
-        {"a member in a nested call's argument", u"toplam(kDiger, QStringLiteral(\"MATRAH\"))"_s, true,
-         u"MATRAH"_s},
+        {"a member in a nested call's argument", u"toplam(kDiger, QStringLiteral(\"MATRAH\"))"_s, true, u"MATRAH"_s},
         // what is not a binding path
         {"the constants", u"Baglayici()->Bagla(ggecici::ozel::vergiBildirimi::matrah, gui->aMatrah);"_s, true, {}},
-        {"a column of the screen alone", u"hucreYaz(g, kayit, kCarpan, c); {kBolen, \"Bölen\", true, true},"_s,
-         true, {}},
-        {"a code list's fields", u"oku(u\"indirimler\"_s, {{u\"kod\"_s, ftString, 20}}); k.value(u\"kod\"_s);"_s,
-         true, {}},
+        {"a column of the screen alone",
+         u"hucreYaz(g, kayit, kCarpan, c); {kBolen, \"Bölen\", true, true},"_s,
+         true,
+         {}},
+        {"a code list's fields",
+         u"oku(u\"indirimler\"_s, {{u\"kod\"_s, ftString, 20}}); k.value(u\"kod\"_s);"_s,
+         true,
+         {}},
         {"a text writer's own section", u"kok->Bolumler->Bul(u\"genel\"_s);"_s, false, {}},
         {"a caption beside a constant", u"{indirim::turu, \"Türü\"}, {indirim::tutari, \"Tutarı\"}"_s, true, {}},
         {"a date format with slashes", u"d.toString(u\"dd/MM/yyyy\"_s);"_s, true, {}},
         {"a path in a comment", u"// by the path (\"genel/idari/vdKodu\")\n/* Oge(\"kodVer\") */ x();"_s, true, {}},
-        {"a schema's address", u"xmlSetProp(kok, BAD_CAST \"xmlns:xsi\", BAD_CAST \"http://www.w3.org/x\");"_s, true,
+        {"a schema's address",
+         u"xmlSetProp(kok, BAD_CAST \"xmlns:xsi\", BAD_CAST \"http://www.w3.org/x\");"_s,
+         true,
          {}},
-        {"a list of code lists' names", u"for (const char *d : {\"indirimler\", \"istisnalar\", \"kod\"})"_s, true,
-         {}},
+        {"a list of code lists' names", u"for (const char *d : {\"indirimler\", \"istisnalar\", \"kod\"})"_s, true, {}},
         {"a member's name in a file without a binding", u"hucre(g, k, u\"MATRAH\"_s);"_s, false, {}},
     };
     for (const TDurum &d : durumlar) {

@@ -152,15 +152,24 @@ TYolBetigi betik(const QList<json> &birimler)
 json kokluBirim(const char *ad, const QList<std::pair<const char *, const char *>> &kokUyeleri)
 {
     auto uye = [](int sira, const char *tag, const char *tip) {
-        return json{{"sira", sira},      {"tag", tag},     {"cins", "element"},   {"tip", tip},
-                    {"tipBirimi", ""},   {"liste", ""},    {"ozellikler", json::object()}, {"surumler", "all"}};
+        return json{{"sira", sira},
+                    {"tag", tag},
+                    {"cins", "element"},
+                    {"tip", tip},
+                    {"tipBirimi", ""},
+                    {"liste", ""},
+                    {"ozellikler", json::object()},
+                    {"surumler", "all"}};
     };
     json kok = json::array(), tipler = json::array();
     for (const auto &[tag, altTag] : kokUyeleri) {
         const std::string tip = "T"s + tag + "_type";
         kok.push_back(uye(int(kok.size()) + 1, tag, altTag ? tip.c_str() : "Tstring_type"));
         if (altTag)
-            tipler.push_back({{"ad", tip}, {"taban", ""}, {"tabanBirimi", ""}, {"uyeler", json::array({uye(1, altTag, "Tstring_type")})}});
+            tipler.push_back({{"ad", tip},
+                              {"taban", ""},
+                              {"tabanBirimi", ""},
+                              {"uyeler", json::array({uye(1, altTag, "Tstring_type")})}});
     }
     tipler.push_back({{"ad", "Tbeyanname_type"}, {"taban", ""}, {"tabanBirimi", ""}, {"uyeler", kok}});
     return {{"birim", std::string(ad) + "_1"},
@@ -257,9 +266,9 @@ TEST(VeriYollar, KokUyeleriBirKezAdlanir)
     const qsizetype ortak = iki.Baslik.indexOf(u"namespace beyanname {"_s);
     ASSERT_GE(ortak, 0) << iki.Baslik.toStdString();
     const QString kok = iki.Baslik.mid(ortak);
-    for (const QString &satir : {u"inline constexpr char kodVer[] = \"kodVer\";"_s,
-                                 u"inline constexpr char beyanimYok[] = \"beyanimYok\";"_s,
-                                 u"namespace ozel {\n        inline constexpr char yol[] = \"ozel\";\n    }"_s})
+    for (const QString &satir :
+         {u"inline constexpr char kodVer[] = \"kodVer\";"_s, u"inline constexpr char beyanimYok[] = \"beyanimYok\";"_s,
+          u"namespace ozel {\n        inline constexpr char yol[] = \"ozel\";\n    }"_s})
         EXPECT_TRUE(kok.contains(satir)) << kok.toStdString();
     // the members below a root member are each declaration's own
     EXPECT_FALSE(kok.contains(u"tutar"_s)) << kok.toStdString();
