@@ -104,76 +104,24 @@ QString dortBasamak(int n)
     return u"%1"_s.arg(n, 4, 10, QChar(u'0'));
 }
 
-QList<TGibSutunu> listeSutunlari(TGibListeTuru Tur)
+// The range's choices of a page.
+void donemleriKur(TvxTarihAraligi *a, TGibDonemSecenekleri s)
 {
-    using S = TGibSutunu;
-    switch (Tur) {
-    case gltOncekiAyVerilmeyenler:
-        return {{u"adsoyadunvan"_s, u"Firma Unvanı"_s},
-                {u"vergituru"_s, u"Vergi Türü"_s},
-                {u"calistirmatarihi"_s, u"Çalıştırma Tarihi"_s, S::Metin, true},
-                {u"vergidonem"_s, u"Vergi Dönemi"_s},
-                {u"tcnvkn"_s, u"TC Vergi No"_s},
-                {u"vdkodu"_s, u"Vergi Dairesi Kodu"_s}};
-    case gltSubeBilgileri:
-        return {{u"birimfaal"_s, u"FAAL / TERK"_s, S::Tamsayi, false, {{1, u"Faal"_s}, {2, u"Terk"_s}}},
-                {u"isebaslamatar"_s, u"İŞE BAŞLAMA TARİHİ"_s, S::Tarih},
-                {u"isibirakmatar"_s, u"İŞİ BIRAKMA TARİHİ"_s, S::Tarih},
-                {u"isyeriadres"_s, u"İŞYERİ ADRESİ"_s},
-                {u"isyerituru"_s,
-                 u"İŞYERİ TÜRÜ"_s,
-                 S::Tamsayi,
-                 false,
-                 {{1, u"Merkez"_s}, {2, u"Şube"_s}, {3, u"Mükellefiyetsiz Şube"_s}}},
-                {u"subeadi"_s, u"ŞUBE ADI"_s},
-                {u"vdkodu"_s, u"VERGİ DAİRESİ KODU"_s},
-                {u"subeno"_s, u"ŞUBE NO"_s, S::Tamsayi}};
-    case gltBeyannameler:
-        return {{u"beyanname_turu"_s, u"BEYANNAME TÜRÜ"_s},
-                {u"donem"_s, u"BEYAN DÖNEMİ"_s},
-                {u"aciklama"_s, u"DÜZELTME GEREKÇESİ"_s},
-                {u"beyanoid"_s, u"BEYANNAME OİD"_s, S::Metin, true}};
-    case gltGumrukCikis:
-        return {{u"gumruk"_s, u"GÜMRÜK"_s},
-                {u"tescilNo"_s, u"TESCİL NO"_s},
-                {u"kapanisTarihi"_s, u"KAPANIŞ TARİHİ"_s, S::Tarih}};
-    case gltEkstre:
-        return {{u"fisturu"_s, u"FİŞ TÜRÜ"_s},      {u"vergituru"_s, u"VERGİ TÜRÜ"_s},
-                {u"tarih"_s, u"TARİH"_s, S::Tarih}, {u"fisnumarasi"_s, u"FİŞ NUMARASI"_s},
-                {u"miktar"_s, u"MİKTAR"_s},         {u"vergilendirmedonemi"_s, u"VERGİLENDİRME DÖNEMİ"_s},
-                {u"aciklama"_s, u"AÇIKLAMA"_s}};
-    case gltIslenmeyenOdemeler:
-        return {{u"tarih"_s, u"TARİH"_s, S::Tarih},
-                {u"girisbelgenumarasi"_s, u"BELGE NUMARASI"_s},
-                {u"islenmeyenmiktar"_s, u"İŞLENEMEYEN MİKTAR"_s, S::Para, false, {}, false, true},
-                {u"girisbelgeturu"_s, u"BELGE TÜRÜ"_s, S::Tamsayi, true},
-                {u"girismiktari"_s, u"GİRİŞ MİKTARI"_s, S::Para, true},
-                {u"cikismiktari"_s, u"ÇIKIŞ MİKTARI"_s, S::Para, true},
-                {u"emanetdefteriano"_s, u"EMANET DEFTER NO"_s, S::Metin, true}};
+    a->setStil(tasYatay);
+    switch (s) {
+    case gdsAylar:
+        a->setDonemler(TarihAraligiDonemleri({tadAylar, tadCalismaDonemi}));
+        a->setDonem(tadCalismaDonemi);
+        return;
+    case gdsYillar:
+        a->setDonemler(TarihAraligiDonemleri({tadCalisilanYil, tadAylar, tadUcAylar, tadCalismaDonemi, tadGecenYil}));
+        a->setDonem(tadCalisilanYil);
+        return;
+    case gdsYillarUcAysiz:
+        a->setDonemler(TarihAraligiDonemleri({tadCalisilanYil, tadAylar, tadCalismaDonemi, tadGecenYil}));
+        a->setDonem(tadCalisilanYil);
+        return;
     }
-    return {};
-}
-
-QList<TGibSutunu> kalemSutunlari(TGibKalemTuru Tur)
-{
-    using S = TGibSutunu;
-    if (Tur == gktTahsilat)
-        return {{u"vergikodu"_s, u"VERGİ TÜRÜ"_s},
-                {u"vergidonem"_s, u"VERGİ DÖNEMİ"_s},
-                {u"odemetarihi"_s, u"ÖDEME TARİHİ"_s, S::Tarih},
-                {u"tahsilatoid"_s, u"TAHSİLAT OID"_s, S::Metin, true},
-                {u"thkfisno"_s, u"TAHAKKUK FİŞ NO"_s, S::Metin, true},
-                {u"thsfisno"_s, u"TAHSİLAT FİŞ NO"_s},
-                {u"sorguZamani"_s, u"SORGU ZAMANI"_s, S::TarihSaat, true},
-                {u"GecikmeZammi"_s, u"GECİKME ZAMMI"_s, S::Para, false, {}, true, true},
-                {u"KesinlesenGZammi"_s, u"KESİNLEŞEN G.ZAMMI"_s, S::Para, false, {}, true, true},
-                {u"ToplamOdenen"_s, u"TOPLAM ÖDENEN"_s, S::Para, false, {}, true, true}};
-    return {{u"VergiDonemi"_s, u"VERGİ DÖNEMİ"_s},
-            {u"VergiTuru"_s, u"VERGİ TÜRÜ"_s},
-            {u"kabultarihi"_s, u"KABUL TARİHİ"_s, S::Tarih},
-            {u"TahakkukFisNo"_s, u"TAHAKUK FİŞ NO"_s},
-            {u"ToplamTutar"_s, u"TOPLAM TUTAR"_s, S::Para, false, {}, false, true},
-            {u"SorguZamani"_s, u"SORGU ZAMANI"_s, S::TarihSaat, true}};
 }
 
 } // namespace
@@ -290,55 +238,47 @@ TGibListeSorgusu::TGibListeSorgusu(TGibListeTuru Tur, QWidget *parent)
 
     memListe = new TBellekTablosu(this);
     memListe->setObjectName(u"memListe"_s);
-    memListe->SetFieldDefs(d.Alanlar);
+    memListe->SetFieldDefs(GibAlanlari(d.Sutunlar));
     memListe->SetIndexFieldNames(d.Siralama);
     memListe->ReadOnly = false;
     memListe->Open();
     frxListe = new Rapor::TBellekVeriSeti(memListe, u"Liste"_s, this);
     frxListe->setObjectName(u"frxListe"_s);
-    Sutunlar = TGibSutunDuzeni(listeSutunlari(Tur));
+    Sutunlar = TGibSutunDuzeni(GibSutunlari(d.Sutunlar));
     Model = Sutunlar.GrideBagla(cxGrid1, memListe);
     altBilgiyiBagla(this, Model, [this] { altBilgiyiYaz(); });
 
-    ui->grpKriter->setVisible(Tur == gltBeyannameler || Tur == gltGumrukCikis);
-    ui->grpVergiNo->setVisible(Tur == gltSubeBilgileri);
-    ui->grpEkstre->setVisible(Tur == gltEkstre);
+    ui->grpKriter->setVisible(d.DonemGosterilir);
+    ui->grpVergiNo->setVisible(d.VergiNoGosterilir);
+    ui->grpEkstre->setVisible(d.YanitDonemi);
     for (TvxDateEdit *e : {aSorgubaslangic, aSorgubitis}) {
         e->Properties().SistemBiciminiKullan = false;
         e->Properties().DisplayFormat = u"dd/mm/yyyy"_s;
         e->Properties().EditFormat = u"dd/mm/yyyy"_s;
     }
-    aDonem->setStil(tasYatay);
-    if (Tur == gltBeyannameler) {
-        aDonem->setDonemler(
-            TarihAraligiDonemleri({tadCalisilanYil, tadAylar, tadUcAylar, tadCalismaDonemi, tadGecenYil}));
-        aDonem->setDonem(tadCalisilanYil);
-    } else {
-        aDonem->setDonemler(TarihAraligiDonemleri({tadAylar, tadCalismaDonemi}));
-        aDonem->setDonem(tadCalismaDonemi);
-    }
+    donemleriKur(aDonem, d.Donemler);
 
     sorgulaIslemi(VelnaForm1, [this] { Sorgula(); });
     VelnaForm1->Islemler()->Yazdir->OnGerceklestir = [this] { Yazdir(); };
     TOlaylar *o = VelnaForm1->Olaylar();
-    if (Tur == gltSubeBilgileri) {
+    if (d.VergiNoGosterilir)
         aVergiNo->setText(Firma.Genel.VergiNo);
-        o->OnFirmaDegisti = [this] {
+    if (d.FirmadaBosalir)
+        o->OnFirmaDegisti = [this, vergiNo = d.VergiNoGosterilir] {
             memListe->Close();
-            aVergiNo->setText(Firma.Genel.VergiNo);
+            if (vergiNo)
+                aVergiNo->setText(Firma.Genel.VergiNo);
         };
-    }
-    if (Tur == gltBeyannameler) {
-        o->OnFirmaDegisti = [this] { memListe->Close(); };
+    if (d.DonemiIzler) {
         o->OnYilDegisti = [this] { aDonem->CalismaDoneminiGuncelle(); };
         o->OnDonemDegisti = [this] { aDonem->CalismaDoneminiGuncelle(); };
+    }
+    if (d.BeyannameAcilir) {
         Islem_BeyannameyiAc =
             ozelIslem(this, "Islem_BeyannameyiAc", "actBeyannameAc", u"Beyannameyi Aç"_s, actBeyannameAc);
         Islem_BeyannameyiAc->OnGerceklestir = [this] { BeyannameyiAc(); };
         connect(cxGrid1, &QAbstractItemView::doubleClicked, this, [this] { Islem_BeyannameyiAc->Baslat(); });
     }
-    if (Tur == gltIslenmeyenOdemeler)
-        o->OnFirmaDegisti = [this] { memListe->Close(); };
 }
 
 TGibListeSorgusu::~TGibListeSorgusu() = default;
@@ -350,8 +290,7 @@ QString TGibListeSorgusu::Hucre(int Kayit, const QString &Alan) const
 
 void TGibListeSorgusu::altBilgiyiYaz()
 {
-    const bool adet = fTur != gltIslenmeyenOdemeler;
-    lblAltBilgi->setText(Sutunlar.AltBilgi(*memListe, adet ? u"# Adet"_s : QString()));
+    lblAltBilgi->setText(Sutunlar.AltBilgi(*memListe, GibListeTanimi(fTur).AdetMetni));
 }
 
 void TGibListeSorgusu::Sorgula()
@@ -375,7 +314,7 @@ void TGibListeSorgusu::Sorgula()
         TGibEkstreDonemi donem;
         fSonEklenen = s.Basarili ? GibListesiniDoldur(fTur, sorgu->Sonuc(), *memListe, &donem) : 0;
         calisti = s.Basarili;
-        if (fTur == gltEkstre) {
+        if (d.YanitDonemi) {
             if (TarihDoluMu(donem.Baslangic))
                 aSorgubaslangic->setDate(donem.Baslangic);
             if (TarihDoluMu(donem.Bitis))
@@ -383,8 +322,8 @@ void TGibListeSorgusu::Sorgula()
         }
     }
     // Only an answer that was read and held no row says that nothing was found.
-    if (fTur == gltIslenmeyenOdemeler && calisti && fSonEklenen == 0)
-        dikkat(u"Sorgulama Sonucu İşlenemeyen Ödeme Bulunamadı"_s);
+    if (!d.BulunamadiMesaji.isEmpty() && calisti && fSonEklenen == 0)
+        dikkat(d.BulunamadiMesaji);
 }
 
 void TGibListeSorgusu::Yazdir()
@@ -407,13 +346,13 @@ void TGibListeSorgusu::raporuHazirla()
         return;
     const TGibListeTanimi &d = GibListeTanimi(fTur);
     r->Degisken(u"RaporAdi"_s, d.RaporBasligi);
-    switch (fTur) {
-    case gltOncekiAyVerilmeyenler: {
+    switch (d.RaporDegiskenleri) {
+    case grdGecenAy: {
         const QDate gecenAy = QDate::currentDate().addMonths(-1);
         r->Degisken(u"Donemi"_s, AyAdi(gecenAy.month()) + u" / "_s + QString::number(gecenAy.year()));
         break;
     }
-    case gltBeyannameler: {
+    case grdDonemAyYil: {
         const QDate bas = aDonem->Baslangic().date(), bit = aDonem->Bitis().date();
         r->Degisken(u"BasAy"_s, ikiBasamak(bas.month()));
         r->Degisken(u"BitAy"_s, ikiBasamak(bit.month()));
@@ -421,16 +360,15 @@ void TGibListeSorgusu::raporuHazirla()
         r->Degisken(u"BitYil"_s, dortBasamak(bit.year()));
         break;
     }
-    case gltGumrukCikis:
+    case grdDonemTarihleri:
         r->Degisken(u"BaslangicTarihi"_s, TarihiKisaMetneCevir(aDonem->Baslangic().date()));
         r->Degisken(u"BitisTarihi"_s, TarihiKisaMetneCevir(aDonem->Bitis().date()));
         break;
-    case gltEkstre:
+    case grdYanitDonemi:
         r->Degisken(u"SorguBaslangic"_s, TarihiKisaMetneCevir(aSorgubaslangic->Date()));
         r->Degisken(u"SorguBitis"_s, TarihiKisaMetneCevir(aSorgubitis->Date()));
         break;
-    case gltSubeBilgileri:
-    case gltIslenmeyenOdemeler:
+    case grdYok:
         break;
     }
     r->DataSetBagla(frxListe, u"MasterData1"_s);
@@ -611,9 +549,7 @@ TGibPosDuzeniEkrani::TGibPosDuzeniEkrani(const QString &Baslik, QWidget *parent)
     aDonem = ui->aDonem;
     cxGrid1 = ui->cxGrid1;
     ui->lblAltBilgi->hide();
-    aDonem->setStil(tasYatay);
-    aDonem->setDonemler(TarihAraligiDonemleri({tadAylar, tadCalismaDonemi}));
-    aDonem->setDonem(tadCalismaDonemi);
+    donemleriKur(aDonem, gdsAylar);
     vbGibPos = new TBellekTablosu(this);
     vbGibPos->setObjectName(u"vbGibPos"_s);
     vbGibPos->SetFieldDefs({{u"ID"_s, ftInteger, 0},
@@ -682,21 +618,16 @@ TGibKalemSorgusu::TGibKalemSorgusu(TGibKalemTuru Tur, QWidget *parent)
     aDonem = ui->aDonem;
     cxGrid1 = ui->cxGrid1;
     lblAltBilgi = ui->lblAltBilgi;
-    aDonem->setStil(tasYatay);
-    aDonem->setDonemler(
-        Tur == gktTahsilat
-            ? TarihAraligiDonemleri({tadCalisilanYil, tadAylar, tadCalismaDonemi, tadGecenYil})
-            : TarihAraligiDonemleri({tadCalisilanYil, tadAylar, tadUcAylar, tadCalismaDonemi, tadGecenYil}));
-    aDonem->setDonem(tadCalisilanYil);
+    donemleriKur(aDonem, d.Donemler);
 
     memListe = new TBellekTablosu(this);
     memListe->setObjectName(u"memListe"_s);
-    memListe->SetFieldDefs(d.ListeAlanlari);
+    memListe->SetFieldDefs(GibAlanlari(d.ListeSutunlari));
     memListe->SetIndexFieldNames(d.ListeSiralamasi);
     memListe->Open();
     memDetay = new TBellekTablosu(this);
     memDetay->setObjectName(u"memDetay"_s);
-    memDetay->SetFieldDefs(d.DetayAlanlari);
+    memDetay->SetFieldDefs(GibAlanlari(d.DetaySutunlari));
     memDetay->SetIndexFieldNames(d.DetayAnahtarAlani);
     memDetay->Open();
     frxListe = new Rapor::TBellekVeriSeti(memListe, d.ListeVeriSetiAdi, this);
@@ -704,7 +635,7 @@ TGibKalemSorgusu::TGibKalemSorgusu(TGibKalemTuru Tur, QWidget *parent)
     frxDetay = new Rapor::TBellekVeriSeti(memDetay, d.DetayVeriSetiAdi, this);
     frxDetay->setObjectName(u"frxDetay"_s);
 
-    Sutunlar = TGibSutunDuzeni(kalemSutunlari(Tur));
+    Sutunlar = TGibSutunDuzeni(GibSutunlari(d.ListeSutunlari));
     Model = Sutunlar.GrideBagla(cxGrid1, memListe);
     altBilgiyiBagla(this, Model, [this] { altBilgiyiYaz(); });
 
@@ -734,7 +665,7 @@ QString TGibKalemSorgusu::Hucre(int Kayit, const QString &Alan) const
 
 void TGibKalemSorgusu::altBilgiyiYaz()
 {
-    lblAltBilgi->setText(Sutunlar.AltBilgi(*memListe, fTur == gktTahakkuk ? u"# Adet Tahakkuk"_s : QString()));
+    lblAltBilgi->setText(Sutunlar.AltBilgi(*memListe, GibKalemTanimi(fTur).AdetMetni));
 }
 
 void TGibKalemSorgusu::Sorgula()
@@ -756,7 +687,7 @@ void TGibKalemSorgusu::Sorgula()
     tabloyuYenidenAc(memListe);
     {
         std::unique_ptr<TGibSorgusu> sorgu(gib.SorguOlustur());
-        GibKalemParametreleri(f, bas, bit, *sorgu);
+        GibKalemParametreleri(fTur, f, bas, bit, *sorgu);
         const TGibSorgusuSonucu s = sorgu->Calistir(gstPost, gib.Adres(GibKomutYolu(d.KalemKomutu)), true, true);
         if (s.Basarili)
             GibKalemleriniDoldur(fTur, sorgu->Sonuc(), zaman, *memListe);

@@ -1,14 +1,14 @@
 #pragma once
 
-// The work screens of the internet tax office's single questions about the current firm: the list screens (one
-// command, one read-only list), the previous-year provisional tax, the five screens laid out like the POS screen
-// that have no command of the tax office yet, and the collections and accruals with the lines of every item.
+// The work screens of the internet tax office's single questions about the current firm: the list page (one
+// command, one read-only list) and the item page (collections and accruals with the lines of every item), each
+// read from its page's row of GibSorguListeleri.h, the previous-year provisional tax, and the five screens laid out
+// like the POS screen that have no command of the tax office yet.
 // Every question runs in a session of its own that is logged out however the run ends. Nothing is stored.
 
 #include "authority/GibSorguListeleri.h"
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QWidget>
 
@@ -34,22 +34,6 @@ class TBellekVeriSeti;
 }
 class TGibListeModeli;
 
-// One grid column over a field of an in-memory table.
-struct TGibSutunu
-{
-    enum TTip : quint8 { Metin, Tarih, TarihSaat, Tamsayi, Para };
-    QString Alan = {};
-    QString Baslik = {};
-    TTip Tip = Metin;
-    bool Gizli = false;
-    // Texts of the values of an integer column (1 "Faal", 2 "Terk").
-    QMap<int, QString> Degerler = {};
-    // Zero amounts shown empty.
-    bool SifirBos = false;
-    // Summed in the footer.
-    bool Toplam = false;
-};
-
 // The columns of a read-only list over an in-memory table whose fields are the columns, in their order: the
 // captions and cell texts the grid's model (TGibListeModeli) shows, the hidden columns and the footer's sums.
 class TGibSutunDuzeni
@@ -73,7 +57,8 @@ private:
     QList<TGibSutunu> fSutunlar;
 };
 
-// The screens that send one command and list its answer; each class below is one mapping.
+// The page that sends one command and lists its answer, as its row of GibListeTanimlari() describes it; each class
+// below is one row.
 class TGibListeSorgusu : public QWidget
 {
     Q_OBJECT
@@ -240,7 +225,8 @@ public:
 // What Sorgula and Hazirla of those five screens say.
 extern const QString GibKomutuTanimliDegilMesaji;
 
-// Collections or accruals: the items of the period, then the lines of every item into the detail list.
+// Collections or accruals: the items of the period, then the lines of every item into the detail list, as the
+// page's row of GibKalemTanimlari() describes it.
 class TGibKalemSorgusu : public QWidget
 {
     Q_OBJECT

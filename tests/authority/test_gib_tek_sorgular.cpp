@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -152,6 +154,58 @@ TEST_F(GibTekSorgular, EachCommandOpensItsScreen)
     }
     // The restructured-debt screen has no command: only its registered name.
     EXPECT_NE(FormSinifiBul(u"TGib_YapilandirilmisVergiBorcuSorgulama"_s), nullptr);
+    EXPECT_TRUE(mesajlar().isEmpty()) << mesajlar().toStdString();
+}
+
+// Every row of the pages' description builds its page through its registered class: the row's title, the list's
+// fields and the grid's captions and hidden columns in the row's order, and what the row shows beside the grid.
+TEST_F(GibTekSorgular, EveryRowOfTheDescriptionBuildsItsPageWithItsColumns)
+{
+    const auto olustur = [](const QString &sinif) {
+        const QMetaObject *m = FormSinifiBul(sinif);
+        return std::unique_ptr<QWidget>(m ? FormSinifiOlustur(*m) : nullptr);
+    };
+    const auto sutunlar = [](const QList<TGibSutunTanimi> &tanim, const TBellekTablosu &liste, const QTableView *grid) {
+        ASSERT_EQ(liste.FieldCount(), tanim.size());
+        for (int i = 0; i < tanim.size(); ++i) {
+            const TGibSutunTanimi &s = tanim.at(i);
+            SCOPED_TRACE(s.Alan.toStdString());
+            EXPECT_EQ(liste.Alan(i), (TAlanTanimi{s.Alan, s.Tur, s.Boy}));
+            if (!grid)
+                continue;
+            EXPECT_EQ(grid->model()->headerData(i, Qt::Horizontal).toString(), s.Baslik);
+            EXPECT_EQ(grid->isColumnHidden(i), s.Gizli);
+        }
+    };
+    const auto gorunur = [](const QWidget *e, const char *ad) {
+        const auto *w = e->findChild<QWidget *>(QString::fromLatin1(ad));
+        return w && !w->isHidden();
+    };
+    for (const TGibListeTanimi &d : GibListeTanimlari()) {
+        SCOPED_TRACE(d.Sinif.toStdString());
+        const auto w = olustur(d.Sinif);
+        auto *e = qobject_cast<TGibListeSorgusu *>(w.get());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(QString::fromLatin1(e->metaObject()->className()), d.Sinif);
+        EXPECT_EQ(e->Tur(), d.Tur);
+        EXPECT_EQ(e->VelnaForm1->FormBasligi(), d.Baslik);
+        sutunlar(d.Sutunlar, *e->memListe, e->cxGrid1);
+        EXPECT_EQ(gorunur(e, "grpKriter"), d.DonemGosterilir);
+        EXPECT_EQ(gorunur(e, "grpVergiNo"), d.VergiNoGosterilir);
+        EXPECT_EQ(gorunur(e, "grpEkstre"), d.YanitDonemi);
+        EXPECT_EQ(e->Islem_BeyannameyiAc != nullptr, d.BeyannameAcilir);
+    }
+    for (const TGibKalemTanimi &d : GibKalemTanimlari()) {
+        SCOPED_TRACE(d.Sinif.toStdString());
+        const auto w = olustur(d.Sinif);
+        auto *e = qobject_cast<TGibKalemSorgusu *>(w.get());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(QString::fromLatin1(e->metaObject()->className()), d.Sinif);
+        EXPECT_EQ(e->Tur(), d.Tur);
+        EXPECT_EQ(e->VelnaForm1->FormBasligi(), d.Baslik);
+        sutunlar(d.ListeSutunlari, *e->memListe, e->cxGrid1);
+        sutunlar(d.DetaySutunlari, *e->memDetay, nullptr);
+    }
     EXPECT_TRUE(mesajlar().isEmpty()) << mesajlar().toStdString();
 }
 

@@ -1,5 +1,5 @@
-// The mappings of the tax office's single questions without a window: period texts, the unpaid provisional tax
-// text, and the lines of one collection or accrual.
+// The mappings of the tax office's single questions without a window: the description's rows hold together,
+// period texts, the unpaid provisional tax text, and the lines of one collection or accrual.
 #include "authority/GibSorguListeleri.h"
 #include "common/Cevirmeler_Sayi.h"
 
@@ -9,6 +9,82 @@
 
 using namespace Qt::StringLiterals;
 using nlohmann::ordered_json;
+
+namespace {
+
+QStringList alanAdlari(const QList<TGibSutunTanimi> &sutunlar)
+{
+    QStringList l;
+    for (const TGibSutunTanimi &s : sutunlar)
+        l << s.Alan;
+    return l;
+}
+
+// A column that reads the answer names its member; the link to the item only on a line.
+void sutunlariDenetle(const QList<TGibSutunTanimi> &sutunlar, bool satir)
+{
+    for (const TGibSutunTanimi &s : sutunlar) {
+        SCOPED_TRACE(s.Alan.toStdString());
+        const bool uyesiz = s.Donusum == gdYok || s.Donusum == gdSorguZamani;
+        EXPECT_EQ(s.Uye == nullptr, uyesiz);
+        EXPECT_TRUE(satir || s.Donusum != gdKalemAlani);
+    }
+    EXPECT_EQ(alanAdlari(sutunlar).removeDuplicates(), 0);
+}
+
+} // namespace
+
+// A row out of its kind's place, a sort, link, sum or parameter naming a field the page lacks would read or
+// write nothing.
+TEST(GibSorguListeleri, TheDescriptionsRowsNameOnlyFieldsTheirPagesHave)
+{
+    const auto icinde = [](const QString &alanlar, const QStringList &olanlar) {
+        for (const QString &a : alanlar.split(u';', Qt::SkipEmptyParts))
+            if (!olanlar.contains(a))
+                return false;
+        return true;
+    };
+    for (size_t i = 0; i < GibListeTanimlari().size(); ++i) {
+        const TGibListeTanimi &d = GibListeTanimlari()[i];
+        SCOPED_TRACE(d.Sinif.toStdString());
+        EXPECT_EQ(size_t(d.Tur), i);
+        sutunlariDenetle(d.Sutunlar, false);
+        EXPECT_TRUE(icinde(d.Siralama, alanAdlari(d.Sutunlar)));
+        for (const TGibParametre &p : d.Parametreler) {
+            EXPECT_NE(p.Kaynak, gpKalemAlani) << p.Ad.toStdString();
+        }
+    }
+    for (size_t i = 0; i < GibKalemTanimlari().size(); ++i) {
+        const TGibKalemTanimi &d = GibKalemTanimlari()[i];
+        SCOPED_TRACE(d.Sinif.toStdString());
+        EXPECT_EQ(size_t(d.Tur), i);
+        sutunlariDenetle(d.ListeSutunlari, false);
+        sutunlariDenetle(d.DetaySutunlari, true);
+        const QStringList liste = alanAdlari(d.ListeSutunlari), detay = alanAdlari(d.DetaySutunlari);
+        EXPECT_TRUE(icinde(d.ListeSiralamasi, liste));
+        EXPECT_TRUE(detay.contains(d.DetayAnahtarAlani));
+        for (const TGibSutunTanimi &s : d.DetaySutunlari) {
+            if (s.Donusum == gdKalemAlani) {
+                EXPECT_TRUE(liste.contains(QString::fromLatin1(s.Uye))) << s.Uye;
+            }
+        }
+        for (const TGibParametre &p : d.SatirParametreleri) {
+            if (p.Kaynak == gpKalemAlani) {
+                EXPECT_TRUE(liste.contains(p.Deger)) << p.Deger.toStdString();
+            }
+        }
+        for (const auto &[satirAlani, kalemAlani] : d.Toplamlar) {
+            const auto tur = [](const QList<TGibSutunTanimi> &l, const QString &a) {
+                for (const TGibSutunTanimi &s : l)
+                    if (s.Alan == a)
+                        return s.Tur;
+                return ftUnknown;
+            };
+            EXPECT_EQ(tur(d.DetaySutunlari, satirAlani), ftCurrency) << satirAlani.toStdString();
+            EXPECT_EQ(tur(d.ListeSutunlari, kalemAlani), ftCurrency) << kalemAlani.toStdString();
+        }
+    }
+}
 
 TEST(GibSorguListeleri, DeclarationPeriodTexts)
 {
@@ -40,8 +116,8 @@ struct Tablolar
     TBellekTablosu liste, detay;
     explicit Tablolar(TGibKalemTuru tur)
     {
-        liste.SetFieldDefs(GibKalemTanimi(tur).ListeAlanlari);
-        detay.SetFieldDefs(GibKalemTanimi(tur).DetayAlanlari);
+        liste.SetFieldDefs(GibAlanlari(GibKalemTanimi(tur).ListeSutunlari));
+        detay.SetFieldDefs(GibAlanlari(GibKalemTanimi(tur).DetaySutunlari));
         liste.Open();
         detay.Open();
     }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/PelorinForm.h"
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+class TVelnaForm;
+
+// The records list "MUHTASAR KAYITLARI": the working year's records of one kind and branch.
+class TBeyanname_MuhtasarKayitlari : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    enum TSutun {
+        sTarih,
+        sBelgeNo,
+        sStopajSahibi,
+        sIsci,
+        sGun,
+        sBrut,
+        sStopaj,
+        sFon,
+        sKDV,
+        sDamga,
+        sIsverenHisse,
+        sToplamPrim,
+        sKesintiToplami,
+        sNet,
+        sKayitNo,
+        sEntegreNo,
+        sSutunSayisi
+    };
+
+    explicit TBeyanname_MuhtasarKayitlari(QWidget *parent = nullptr);
+
+    TVelnaForm *VelnaForm1 = nullptr;
+    QComboBox *aMuhtasarAlani = nullptr;
+    QLabel *aMuhtasarAlaniAciklama = nullptr;
+    QComboBox *SubeListesi = nullptr;
+    QTableView *grListe = nullptr;
+    QStandardItemModel *mdListe = nullptr;
+
+    qint32 AlanNo() const;
+    QString Sube() const;
+    void Liste();
+    bool Ekle();
+    bool Duzenle();
+    bool KayitSil();
+    bool OranTanimi();
+    bool EntegreTanimi();
+    void ListeYazdir();
+
+private:
+    void subeleriDoldur();
+};
