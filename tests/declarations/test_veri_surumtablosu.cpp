@@ -3,8 +3,9 @@
 // facets accept, one item per list), writes it, validates it against the binding's own schema (scripts/bildirim-xsd
 // run on the very data the engine loaded) and, where the authority's files are beside the project, its shared
 // blocks against EBYN.xsd; reads it back and finds every value where it was. The same row reads the fully filled
-// file a plain libxml2 program writes (DoluBelge.h). What a binding alone has (its counts, golden files, the
-// members its periods tell apart) stays in its own test file.
+// file a plain libxml2 program writes (DoluBelge.h). Other kinds of rows: the version names a unit does not hold,
+// the withholding returns bound through the authority's own schema, and the periods two writers write. What a
+// binding alone has (its counts, golden files, the members its periods tell apart) stays in its own test file.
 #include "BildirimTestleri.h"
 #include "DoluBelge.h"
 
@@ -66,7 +67,8 @@ struct TIkiYol
     int surum;
     TDolduran ekran, metinYolu;
 };
-// Empty until a text-path writer fills a binding document (today they write text of their own).
+// Empty until a text-path writer fills a binding document (today they write text of their own); then, for one,
+// {"KURUMLAR_1", 20, the corporate-tax screen's filling, the text path's}.
 const std::vector<TIkiYol> kIkiYol = {};
 
 // The authority's schemas beside the project that the screens bind through the schema adaptor.
@@ -535,7 +537,8 @@ QString xsdSiraliDeger(XsdAdaptor::TVelnaXmlAdaptor &a, XsdAdaptor::TXmlOge &o)
                                     tip = QString::fromUtf8(reinterpret_cast<const char *>(v));
                                     xmlFree(v);
                                 }
-        const XsdAdaptor::TXmlNodeBaglantisi *b = tip.isEmpty() || tip.startsWith(u"xs:"_s) ? nullptr : a.AdlaDugumBul(tip);
+        const XsdAdaptor::TXmlNodeBaglantisi *b =
+            tip.isEmpty() || tip.startsWith(u"xs:"_s) ? nullptr : a.AdlaDugumBul(tip);
         n = b ? b->Node : nullptr;
     }
     return {};
