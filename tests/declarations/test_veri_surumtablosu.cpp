@@ -682,4 +682,27 @@ TEST(BaglamaTablosu, HerBirimHerSurumuyle)
     }
 }
 
+// The schema files the tests of single bindings keep under the test data folder (veri/<unit>_xsd, veri/xsd) are the
+// script's output for the data as it is now: a stale one would pass or refuse for no reason of the data's.
+TEST(BaglamaTablosu, TestVerisininSemalariGuncel)
+{
+    int karsilastirilan = 0;
+    for (const TSatir &s : satirlari(TSatirCinsi::Surum)) {
+        QString hata;
+        const QString klasor = kendiSemaKlasoru(s.Birim, hata);
+        ASSERT_TRUE(hata.isEmpty()) << hata.toStdString();
+        for (const QString &tutulan : {veri(s.Birim + u"_xsd"_s), veri(u"xsd"_s)}) {
+            QFile f(tutulan + u'/' + s.Sema + u".xsd"_s);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QFile yazilan(klasor + u'/' + s.Sema + u".xsd"_s);
+            ASSERT_TRUE(yazilan.open(QIODevice::ReadOnly)) << s.Sema.toStdString();
+            EXPECT_EQ(f.readAll(), yazilan.readAll())
+                << f.fileName().toStdString() << " (scripts/bildirim-xsd writes it)";
+            ++karsilastirilan;
+        }
+    }
+    EXPECT_GE(karsilastirilan, 200);
+}
+
 } // namespace
