@@ -187,9 +187,14 @@ QString ornekMetin(qsizetype uzunluk, bool rakam)
     return s.left(uzunluk);
 }
 
+// How the fixture picks its values: small ones inside the facets, or the largest the facets allow (the longest
+// texts, the most digits, the upper bounds).
+enum class TDolgu { Ornek, EnBuyuk };
+
 // A value the element's facets accept; a null value, with the reason, for facets the fixture does not know.
-QVariant ornekDeger(const TXmlOge &o, QString &sorun)
+QVariant ornekDeger(const TXmlOge &o, TDolgu dolgu, QString &sorun)
 {
+    const bool enBuyuk = dolgu == TDolgu::EnBuyuk;
     const TXmlOgeOzellikleri &oz = o.Ozellikler;
     const auto sayi = [](const QString &metin, int yoksa) { return metin.isEmpty() ? yoksa : metin.toInt(); };
     switch (o.Cinsi()) {
@@ -198,7 +203,9 @@ QVariant ornekDeger(const TXmlOge &o, QString &sorun)
     case TDegerCinsi::TarihSaat:
         return QDateTime(QDate(2019, 1, 31), QTime(9, 30));
     case TDegerCinsi::Metin: {
-        qsizetype uzunluk = qBound(sayi(oz.MinUzunluk, 0), 12, sayi(oz.MaxUzunluk, 1000));
+        qsizetype uzunluk = qBound(sayi(oz.MinUzunluk, 0), enBuyuk ? 255 : 12, sayi(oz.MaxUzunluk, 1000));
+        if (enBuyuk && !oz.MaxUzunluk.isEmpty())
+            uzunluk = oz.MaxUzunluk.toInt();
         bool rakam = false;
         if (!oz.TamUzunluk.isEmpty()) {
             uzunluk = oz.TamUzunluk.toInt();
@@ -220,6 +227,19 @@ QVariant ornekDeger(const TXmlOge &o, QString &sorun)
     }
     default: {
         const bool tam = o.Cinsi() != TDegerCinsi::Ondalik;
+        if (enBuyuk) {
+            if (const auto enCok = TOndalikSayi::Oku(oz.MaxDeger))
+                return tam ? QVariant(enCok->Metin().toLongLong()) : QVariant(enCok->Metin());
+            // every digit the type allows: its total, its fraction digits (the engine's five when it gives none); the
+            // integers within 32 bits, as the engine holds them
+            const int kesir = tam ? 0 : sayi(oz.KusuratHanesi, 0) > 0 ? sayi(oz.KusuratHanesi, 0) : 5;
+            const int tamHane = !oz.ToplamHane.isEmpty()         ? oz.ToplamHane.toInt() - kesir
+                                : o.Cinsi() == TDegerCinsi::Kisa ? 4
+                                : tam                            ? 9
+                                                                 : 13;
+            const QString metin = QString(qMax(tamHane, 1), u'9') + (kesir ? u'.' + QString(kesir, u'9') : QString());
+            return tam ? QVariant(metin.toLongLong()) : QVariant(metin);
+        }
         // 12.5 has three digits: fewer allowed, a whole number
         const bool kesirli = !tam && sayi(oz.ToplamHane, 3) >= 3 && sayi(oz.KusuratHanesi, 1) != 0;
         TOndalikSayi v = *TOndalikSayi::Oku(kesirli ? u"12.5" : u"7");
@@ -240,21 +260,34 @@ bool bayrakMi(const TXmlOge &o)
     return o.TipAdi == u"TbeyanimYok_type"_s;
 }
 
-// Every simple member of the version below the element a value, one item in every list; the problems the fixture
-// met, by path.
-void doldur(TXmlOge &oge, const QString &sema, const QString &yol, QStringList &sorunlar)
+// The text a value set by the fixture is to be written as.
+QString yazilacakMetin(const QVariant &deger)
+{
+    if (deger.typeId() == QMetaType::QDate)
+        return deger.toDate().toString(u"ddMMyyyy"_s);
+    if (deger.typeId() == QMetaType::LongLong)
+        return QString::number(deger.toLongLong());
+    if (const auto sayi = TOndalikSayi::Oku(deger.toString()); sayi && !deger.toString().contains(u'Ş'))
+        return sayi->Metin();
+    return deger.toString();
+}
+
+// Every simple member of the version below the element a value, one item in every list: the texts they are to be
+// written as and the problems the fixture met, by path.
+void doldur(TXmlOge &oge, const QString &sema, TDolgu dolgu, const QString &yol, std::map<QString, QString> &beklenen,
+            QStringList &sorunlar)
 {
     for (const TXmlOge::TUye &u : oge.Uyeler()) {
         TXmlNesne *n = u.Nesne.get();
         if (!n->BuSemadaKullanildi(sema))
             continue;
         if (TXmlOgeler *l = n->ListeyeDonustur()) {
-            doldur(*l->Add(), sema, yol + u.Ad + u"[1]/"_s, sorunlar);
+            doldur(*l->Add(), sema, dolgu, yol + u.Ad + u"[1]/"_s, beklenen, sorunlar);
             continue;
         }
         TXmlOge &o = *n->OgeMi();
         if (!o.Uyeler().empty()) {
-            doldur(o, sema, yol + u.Ad + u'/', sorunlar);
+            doldur(o, sema, dolgu, yol + u.Ad + u'/', beklenen, sorunlar);
             continue;
         }
         if (bayrakMi(o))
@@ -263,10 +296,11 @@ void doldur(TXmlOge &oge, const QString &sema, const QString &yol, QStringList &
         // the version code, as the screens write it
         const QVariant deger = u.Ad == u"kodVer"_s       ? QVariant(sema)
                                : u.Ad == u"paraBirimi"_s ? QVariant(u"TRY"_s)
-                                                         : ornekDeger(o, sorun);
+                                                         : ornekDeger(o, dolgu, sorun);
         if (!sorun.isEmpty())
             sorunlar.append(yol + u.Ad + u": "_s + sorun);
         o.SetDeger(deger);
+        beklenen[yol + u.Ad] = yazilacakMetin(deger);
     }
 }
 
@@ -314,12 +348,14 @@ std::unique_ptr<TVelnaXML> belgesi(const TSatir &s)
     return belge;
 }
 
-// A document of the row's version filled by the fixture.
-std::unique_ptr<TVelnaXML> doluBelgesi(const TSatir &s)
+// A document of the row's version filled by the fixture; the texts its values are to be written as.
+std::unique_ptr<TVelnaXML> doluBelgesi(const TSatir &s, TDolgu dolgu = TDolgu::Ornek,
+                                       std::map<QString, QString> *beklenen = nullptr)
 {
     auto belge = belgesi(s);
     QStringList sorunlar;
-    doldur(*belge->beyanname(), s.Sema, QString(), sorunlar);
+    std::map<QString, QString> yazilacak;
+    doldur(*belge->beyanname(), s.Sema, dolgu, QString(), beklenen ? *beklenen : yazilacak, sorunlar);
     EXPECT_TRUE(sorunlar.isEmpty()) << sorunlar.join(u'\n').toStdString();
     return belge;
 }
@@ -349,14 +385,15 @@ class BaglamaSurumu : public testing::TestWithParam<TSatir>
 {
 };
 
-// Filled through the engine, written valid, read back with every value in its place and written again unchanged;
-// the record check agrees with the schema.
-TEST_P(BaglamaSurumu, DoldurulurYazilirVeGeriOkunur)
+// Filled through the engine, every value written as it was set and valid, read back in its place and written again
+// unchanged; the record check agrees with the schema.
+void gidisDonus(const TSatir &s, TDolgu dolgu)
 {
-    const TSatir &s = GetParam();
-    auto belge = doluBelgesi(s);
+    std::map<QString, QString> beklenen;
+    auto belge = doluBelgesi(s, dolgu, &beklenen);
     const std::map<QString, QString> doldurulan = degerleri(*belge);
     ASSERT_FALSE(doldurulan.empty());
+    EXPECT_EQ(doldurulan, beklenen) << "set and written otherwise:\n" << listele(beklenen, doldurulan);
     const QByteArray baytlar = belge->KaydetBaytlar();
     kendiSemasinaGoreGecerli(*belge, s);
     std::string bulgular;
@@ -371,6 +408,17 @@ TEST_P(BaglamaSurumu, DoldurulurYazilirVeGeriOkunur)
                                    << listele(doldurulan, bulunan) << "read and never written:\n"
                                    << listele(bulunan, doldurulan);
     EXPECT_EQ(geri->KaydetBaytlar(), baytlar);
+}
+
+TEST_P(BaglamaSurumu, DoldurulurYazilirVeGeriOkunur)
+{
+    gidisDonus(GetParam(), TDolgu::Ornek);
+}
+
+// The same with the largest values the facets allow: the longest texts, every digit, the upper bounds.
+TEST_P(BaglamaSurumu, EnBuyukDegerlerleDe)
+{
+    gidisDonus(GetParam(), TDolgu::EnBuyuk);
 }
 
 // The file a plain libxml2 program writes of the version (every member, two items a list, attributes first) is
