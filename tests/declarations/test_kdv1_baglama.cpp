@@ -1,6 +1,6 @@
 // The VAT return no. 1 binding as data: the unit's counts, the golden files of its first and newest versions, the
-// versions of the members its periods tell apart, and what
-// the writing rules make of single values, the law-6736 tag with its dotless i included.
+// versions of the members its periods tell apart, and what the writing rules make of single values, the law-6736 tag
+// with its dotless i included.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 

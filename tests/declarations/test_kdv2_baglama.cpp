@@ -1,6 +1,5 @@
 // The VAT return no. 2 binding as data: the unit's counts, the golden files of its first and newest versions, the
-// versions of the members its periods tell apart, and what
-// the writing rules make of single values.
+// versions of the members its periods tell apart, and what the writing rules make of single values.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 

@@ -1,6 +1,6 @@
-// The provisional corporate-tax binding as data: the unit's counts, its path constants, the golden file of its
-// newest version, the versions of the members the return's periods tell apart, and the facets of the unit's own types
-// in the field rules and the editors.
+// The provisional corporate-tax binding as data: the unit's counts, its path constants, the golden file of its newest
+// version, the versions of the members the return's periods tell apart, and the facets of the unit's own types in the
+// field rules and the editors.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 #include "DoluBelge.h"

@@ -1,5 +1,5 @@
-// The corporate-tax binding as data: the unit's counts, its path constants, the golden file of its newest version,
-// the tree of each version against the table of what every version adds and drops, and the writing and field rules its
+// The corporate-tax binding as data: the unit's counts, its path constants, the golden file of its newest version, the
+// tree of each version against the table of what every version adds and drops, and the writing and field rules its
 // annexes rely on.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"

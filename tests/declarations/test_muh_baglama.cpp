@@ -1,6 +1,6 @@
 // The withholding return binding as data: the unit's counts and its list classes, the golden files of its first and
-// newest versions, the versions of the members its periods
-// tell apart, what the writing rules make of single values, and the facets of the unit's own types.
+// newest versions, the versions of the members its periods tell apart, what the writing rules make of single values,
+// and the facets of the unit's own types.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 

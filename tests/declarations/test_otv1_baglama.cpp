@@ -1,6 +1,6 @@
-// The excise list I binding as data: the unit's counts and its shared list classes, the golden files of its first
-// and newest versions, the versions of the members and annexes
-// its periods tell apart, and the decimals of the unit's own amount types as written and read back.
+// The excise list I binding as data: the unit's counts and its shared list classes, the golden files of its first and
+// newest versions, the versions of the members and annexes its periods tell apart, and the decimals of the unit's own
+// amount types as written and read back.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 

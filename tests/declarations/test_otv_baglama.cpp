@@ -1,6 +1,6 @@
 // The excise bindings of lists II-B, III-A, III-B, III-C and IV as data: each unit's counts, the golden files of
-// their first and newest versions, the versions of the members
-// each unit's periods tell apart, the order of list IV's mobile-phone lines and the facets of the units' own types.
+// their first and newest versions, the versions of the members each unit's periods tell apart, the order of list
+// IV's mobile-phone lines and the facets of the units' own types.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 
