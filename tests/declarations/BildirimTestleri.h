@@ -139,47 +139,20 @@ inline void altinlaKarsilastir(const QByteArray &yazilan, const QString &ad)
     EXPECT_EQ(f.readAll(), yazilan) << ad.toStdString();
 }
 
-// Every version of a unit: the engine reads the fully filled declaration, writes it valid against the version's
-// XSD in the folder, reads that back and writes it byte for byte again; the newest version is compared with the
-// golden file when one is named, and the first with its own when that is named too. Where the data folder's XSD
-// folder holds the authority's file of the version, the declaration is valid against that as well. Answers the
-// newest version's document.
-inline std::unique_ptr<TVelnaXML> herSurumGidisDonus(const QString &birim, int surumSayisi, const QString &xsdKlasoru,
-                                                     const QString &altin = QString(),
-                                                     const QString &ilkAltin = QString(),
-                                                     const QString &idareXsdKlasoru = QString())
+// The engine's document of the fully filled file of the version (DoluBelge.h), read through a file in its own
+// encoding. Every version's round trip is the table's (test_veri_surumtablosu.cpp); a binding's golden files and the
+// schema of another version refusing it are its own.
+inline std::unique_ptr<TVelnaXML> doluDosyaBelgesi(const QString &birim, int surum)
 {
     const TDoluBelge dolu(birim.toStdString());
     EXPECT_TRUE(dolu.Hazir());
     QTemporaryDir klasor;
-    EXPECT_TRUE(klasor.isValid());
-    const QString onEk = birim.left(birim.lastIndexOf(u'_'));
-    std::unique_ptr<TVelnaXML> son;
-    for (int surum = 1; surum <= surumSayisi; ++surum) {
-        SCOPED_TRACE(surum);
-        const QString sema = onEk + u'_' + QString::number(surum);
-        auto belge = TVelnaXML::Olustur(birim);
-        belge->SetXSDSemasi(sema);
-        EXPECT_TRUE(
-            belge->AcDosya(dosyaYaz(klasor, sema + QStringLiteral("_dolu.xml"), dolu.Yaz(birim.toStdString(), surum))));
-        const QByteArray ilk = belge->KaydetBaytlar();
-        EXPECT_EQ(belge->SemaKontrol(xsdKlasoru), QString());
-        EXPECT_EQ(belge->SemaDurumu(), TSemaDurumu::Gecerli) << belge->SemaDurumuMetni().toStdString();
-
-        auto ikinci = TVelnaXML::Olustur(birim);
-        ikinci->SetXSDSemasi(sema);
-        EXPECT_TRUE(ikinci->AcDosya(dosyaYaz(klasor, sema + QStringLiteral("_motor.xml"), ilk)));
-        EXPECT_EQ(ikinci->KaydetBaytlar(), ilk);
-        if (!idareXsdKlasoru.isEmpty() && QFile::exists(idareXsdKlasoru + u'/' + sema + QStringLiteral(".xsd"))) {
-            EXPECT_EQ(belge->SemaKontrol(idareXsdKlasoru), QString());
-        }
-        if (surum == surumSayisi && !altin.isEmpty())
-            altinlaKarsilastir(ilk, altin);
-        if (surum == 1 && !ilkAltin.isEmpty())
-            altinlaKarsilastir(ilk, ilkAltin);
-        son = std::move(belge);
-    }
-    return son;
+    const QString sema = birim.left(birim.lastIndexOf(u'_')) + u'_' + QString::number(surum);
+    auto belge = TVelnaXML::Olustur(birim);
+    belge->SetXSDSemasi(sema);
+    EXPECT_TRUE(
+        belge->AcDosya(dosyaYaz(klasor, sema + QStringLiteral("_dolu.xml"), dolu.Yaz(birim.toStdString(), surum))));
+    return belge;
 }
 
 // The first item of a list in the tree, added when the list is empty.

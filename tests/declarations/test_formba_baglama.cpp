@@ -1,6 +1,5 @@
-// The purchase and sales notification bindings as data: the twin units' counts, a fully filled notification of
-// every version valid against its version's schema and written again unchanged, and what each version writes of
-// the same values.
+// The purchase and sales notification bindings as data: the twin units' counts, the golden files of their first and
+// newest versions, and what each version writes of the same values.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 
@@ -70,14 +69,16 @@ TEST(FormBaBsBaglamasi, SayilarTablolarinki)
     EXPECT_STREQ(formbs::ozel::toplamSatisBedeli, "ozel/toplamSatisBedeli");
 }
 
-TEST(FormBaBsBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
+// The fully filled notification of the first and the newest version as the golden files; an older schema refuses
+// the newest. Every version's round trip is the table's (test_veri_surumtablosu.cpp).
+TEST(FormBaBsBaglamasi, DoluBelgeAltinDosyalariVeEskiSurum)
 {
     for (const TIkiz &i : kIkizler) {
         SCOPED_TRACE(i.birim);
         const QString ad = QLatin1StringView(i.birim);
-        auto son = herSurumGidisDonus(ad, 5, veri(ad + u"_xsd"_s), ad + u"_dolu_5.xml"_s, ad + u"_dolu_1.xml"_s,
-                                      idareXsdKlasoru());
-        ASSERT_TRUE(son);
+        altinlaKarsilastir(doluDosyaBelgesi(ad, 1)->KaydetBaytlar(), ad + u"_dolu_1.xml"_s);
+        auto son = doluDosyaBelgesi(ad, 5);
+        altinlaKarsilastir(son->KaydetBaytlar(), ad + u"_dolu_5.xml"_s);
         // the version 2 members are not in the version 5 schema
         son->SetXSDSemasi(QLatin1StringView(i.onEk) + u"_2"_s);
         EXPECT_TRUE(son->SemaKontrol(veri(ad + u"_xsd"_s)).contains(u"digerMalHizBedelTop"_s));
@@ -177,26 +178,6 @@ TEST(FormBaBsBaglamasi, SurumlerdeYazilanlar)
             EXPECT_TRUE(xml.contains(v)) << v.toStdString() << "\n" << xml.toStdString();
         for (const QString &y : d.yok)
             EXPECT_FALSE(xml.contains(y)) << y.toStdString();
-    }
-}
-
-// A version no list names, or the twin's code, writes no element at all.
-TEST(FormBaBsBaglamasi, TanimadigiSemadaHicbirSeyYazilmaz)
-{
-    const struct
-    {
-        const char *birim, *sema;
-    } durumlar[] = {
-        {"FORMBA_1", "FORMBA_6"}, {"FORMBA_1", "FORMBS_2"}, {"FORMBS_1", "FORMBA_2"}, {"FORMBS_1", "FORMBS_0"}};
-    for (const auto &d : durumlar) {
-        SCOPED_TRACE(d.sema);
-        auto belge = TVelnaXML::Olustur(QLatin1StringView(d.birim));
-        belge->SetXSDSemasi(QLatin1StringView(d.sema));
-        belge->beyanname()->Oge(u"ozel/genelToplam"_s)->SetDeger(5.0);
-        belge->beyanname()->Oge(u"kodVer"_s)->SetDeger(QLatin1StringView(d.sema));
-        const QString xml = belge->KaydetKod();
-        EXPECT_FALSE(xml.contains(u'<' + belge->beyanname()->TagName)) << xml.toStdString();
-        EXPECT_FALSE(xml.contains(u"<genel"_s));
     }
 }
 

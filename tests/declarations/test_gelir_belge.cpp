@@ -183,9 +183,11 @@ TEST(GelirSurumleri, HerSurumKendiUyeleriniYazar)
     }
 }
 
-TEST(GelirDoluBelge, HerSurumGecerliVeAyniYazilir)
+// The newest version's fully filled declaration as the golden file; every version's round trip is the table's
+// (test_veri_surumtablosu.cpp).
+TEST(GelirDoluBelge, AltinDosyasi)
 {
-    herSurumGidisDonus(u"GELIR_1"_s, kSurumSayisi, veri(u"xsd"_s), u"GELIR_16_dolu.xml"_s);
+    altinlaKarsilastir(doluDosyaBelgesi(u"GELIR_1"_s, kSurumSayisi)->KaydetBaytlar(), u"GELIR_16_dolu.xml"_s);
 }
 
 // The schema files tell neighbouring versions apart by the members the tables give them.

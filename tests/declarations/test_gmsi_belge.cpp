@@ -157,9 +157,11 @@ TEST(GmsiSurumleri, HerSurumKendiUyeleriniYazar)
     EXPECT_TRUE(belge->KaydetKod().contains(u"<beyanname kodVer=\"\" paraBirimi=\"TRY\">"_s));
 }
 
-TEST(GmsiDoluBelge, HerSurumGecerliVeAyniYazilir)
+// The newest version's fully filled declaration as the golden file; every version's round trip is the table's
+// (test_veri_surumtablosu.cpp).
+TEST(GmsiDoluBelge, AltinDosyasi)
 {
-    herSurumGidisDonus(u"GMSI_1"_s, kSurumSayisi, veri(u"xsd"_s), u"GMSI_13_dolu.xml"_s);
+    altinlaKarsilastir(doluDosyaBelgesi(u"GMSI_1"_s, kSurumSayisi)->KaydetBaytlar(), u"GMSI_13_dolu.xml"_s);
 }
 
 TEST(GmsiDoluBelge, SemalarSurumleriAyirir)

@@ -1,6 +1,6 @@
-// The VAT return no. 1 binding as data: the unit's counts, a fully filled return of every version valid against
-// its version's schema and written again unchanged, the versions of the members its periods tell apart, and what
-// the writing rules make of single values, the law-6736 tag with its dotless i included.
+// The VAT return no. 1 binding as data: the unit's counts, the golden files of its first and newest versions, the
+// versions of the members its periods tell apart, and what the writing rules make of single values, the law-6736 tag
+// with its dotless i included.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 
@@ -78,12 +78,14 @@ TEST(Kdv1Baglamasi, SayilarTablolarinki)
     EXPECT_NO_THROW(belge->beyanname()->Liste(QString::fromUtf8(kdv1::ozel::kanun6736KapsamindakiIslemler::yol)));
 }
 
-TEST(Kdv1Baglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
+// The fully filled return of the first and the newest version as the golden files; the first version's schema
+// refuses the newest. Every version's round trip is the table's (test_veri_surumtablosu.cpp).
+TEST(Kdv1Baglamasi, DoluBelgeAltinDosyalariVeEskiSurum)
 {
     const QString xsd = veri(u"KDV1_1_xsd"_s);
-    auto son = herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"KDV1_1_dolu_27.xml"_s, u"KDV1_1_dolu_1.xml"_s,
-                                  idareXsdKlasoru());
-    ASSERT_TRUE(son);
+    altinlaKarsilastir(doluDosyaBelgesi(kBirim, 1)->KaydetBaytlar(), u"KDV1_1_dolu_1.xml"_s);
+    auto son = doluDosyaBelgesi(kBirim, kSurumSayisi);
+    altinlaKarsilastir(son->KaydetBaytlar(), u"KDV1_1_dolu_27.xml"_s);
     son->SetXSDSemasi(u"KDV1_1"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"kismiTevkifatUygulananIslemTuru"_s));
 }
@@ -292,19 +294,6 @@ TEST(Kdv1Baglamasi, NoktasizIIleYazilirVeOkunur)
         ASSERT_EQ(liste->Count(), 1);
         EXPECT_EQ(liste->GetItem(0)->Oge(u"vergi"_s)->DegerSakla().toString(), u"18"_s);
         EXPECT_EQ(okunan->KaydetBaytlar(), baytlar);
-    }
-}
-
-// A version no list names, or another declaration's code, writes no element at all.
-TEST(Kdv1Baglamasi, TanimadigiSemadaHicbirSeyYazilmaz)
-{
-    for (const QString &sema : {u"KDV1_28"_s, u"KDV1_0"_s, u"KDV2_5"_s, u"MUH_3"_s}) {
-        auto belge = TVelnaXML::Olustur(kBirim);
-        belge->SetXSDSemasi(sema);
-        belge->beyanname()->Oge(u"ozel/toplamMatrah"_s)->SetDeger(5.0);
-        const QString xml = belge->KaydetKod();
-        EXPECT_FALSE(xml.contains(u"<beyanname"_s)) << sema.toStdString() << xml.toStdString();
-        EXPECT_FALSE(xml.contains(u"<genel"_s)) << sema.toStdString();
     }
 }
 

@@ -1,6 +1,5 @@
-// The VAT return no. 2 binding as data: the unit's counts, a fully filled return of every version valid against
-// its version's schema and written again unchanged, the versions of the members its periods tell apart, and what
-// the writing rules make of single values.
+// The VAT return no. 2 binding as data: the unit's counts, the golden files of its first and newest versions, the
+// versions of the members its periods tell apart, and what the writing rules make of single values.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 
@@ -47,12 +46,14 @@ TEST(Kdv2Baglamasi, SayilarTablolarinki)
     EXPECT_STREQ(kdv2::ozel::odenmesiGereken, "ozel/odenmesiGereken");
 }
 
-TEST(Kdv2Baglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
+// The fully filled return of the first and the newest version as the golden files; the first version's schema
+// refuses the newest. Every version's round trip is the table's (test_veri_surumtablosu.cpp).
+TEST(Kdv2Baglamasi, DoluBelgeAltinDosyalariVeEskiSurum)
 {
     const QString xsd = veri(u"KDV2_1_xsd"_s);
-    auto son = herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"KDV2_1_dolu_9.xml"_s, u"KDV2_1_dolu_1.xml"_s,
-                                  idareXsdKlasoru());
-    ASSERT_TRUE(son);
+    altinlaKarsilastir(doluDosyaBelgesi(kBirim, 1)->KaydetBaytlar(), u"KDV2_1_dolu_1.xml"_s);
+    auto son = doluDosyaBelgesi(kBirim, kSurumSayisi);
+    altinlaKarsilastir(son->KaydetBaytlar(), u"KDV2_1_dolu_9.xml"_s);
     son->SetXSDSemasi(u"KDV2_1"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"islemTuru"_s));
 }
@@ -96,8 +97,7 @@ TEST(Kdv2Baglamasi, UyelerKendiSurumlerindeYazilir)
     }
 }
 
-// One return, filled by the row's step and written in the row's version: what the text holds and lacks; a
-// version no list names writes nothing.
+// One return, filled by the row's step and written in the row's version: what the text holds and lacks.
 TEST(Kdv2Baglamasi, SurumlerdeYazilanlar)
 {
     using TDoldur = std::function<void(TXmlOge *)>;
@@ -148,8 +148,6 @@ TEST(Kdv2Baglamasi, SurumlerdeYazilanlar)
          {}},
         {"KDV2_1", kimlikli, {u"<adresi>Çarşı Cad. 5</adresi><tutar>10</tutar>"_s}, {}},
         {"KDV2_3", kimlikli, {u"<soyadi>ŞİMŞEK</soyadi><tcKimlikNo>12345678901</tcKimlikNo>"_s}, {u"<adresi"_s}},
-        {"KDV2_10", vergiNolu, {}, {u"<beyanname"_s, u"<genel"_s}},
-        {"KDV1_5", vergiNolu, {}, {u"<beyanname"_s, u"<genel"_s}},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(std::string(d.sema) + " " + d.var.join(u' ').toStdString());

@@ -1,6 +1,6 @@
-// The provisional corporate-tax binding as data: the unit's counts, its path constants, a fully filled declaration
-// of every version valid against its version's schema and written again unchanged, the versions of the members the
-// return's periods tell apart, and the facets of the unit's own types in the field rules and the editors.
+// The provisional corporate-tax binding as data: the unit's counts, its path constants, the golden file of its newest
+// version, the versions of the members the return's periods tell apart, and the facets of the unit's own types in the
+// field rules and the editors.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 #include "DoluBelge.h"
@@ -105,13 +105,13 @@ TEST(KgeciciBaglamasi, YolSabitleri)
               u"TturKodu_type"_s);
 }
 
-// Every version: the engine reads the fully filled declaration, writes what the version's schema accepts, reads
-// that back and writes it byte for byte again. The newest version is kept as the golden file.
-TEST(KgeciciBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
+// The fully filled declaration of the newest version as the golden file; the schema of the version before refuses
+// it. Every version's round trip is the table's (test_veri_surumtablosu.cpp).
+TEST(KgeciciBaglamasi, DoluBelgeAltinDosyasiVeOncekiSurum)
 {
     const QString xsd = veri(u"KGECICI_1_xsd"_s);
-    auto son = herSurumGidisDonus(kBirim, 22, xsd, u"KGECICI_1_dolu_22.xml"_s);
-    ASSERT_TRUE(son);
+    auto son = doluDosyaBelgesi(kBirim, 22);
+    altinlaKarsilastir(son->KaydetBaytlar(), u"KGECICI_1_dolu_22.xml"_s);
     son->SetXSDSemasi(u"KGECICI_21"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"nakdiSermayeArtisKaynakliFaizIndirimleri"_s));
 }

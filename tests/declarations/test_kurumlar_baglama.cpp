@@ -1,6 +1,6 @@
-// The corporate-tax binding as data: the unit's counts, its path constants, a fully filled declaration of every
-// version valid against its version's schema and written again unchanged, the tree of each version against the
-// table of what every version adds and drops, and the writing and field rules its annexes rely on.
+// The corporate-tax binding as data: the unit's counts, its path constants, the golden file of its newest version, the
+// tree of each version against the table of what every version adds and drops, and the writing and field rules its
+// annexes rely on.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 #include "DoluBelge.h"
@@ -229,13 +229,13 @@ TEST(KurumlarBaglamasi, YolSabitleri)
     EXPECT_STREQ(kgecici::ozel::ekler::faturaBilgileri::yol, "ozel/ekler/faturaBilgileri");
 }
 
-// Every version: the engine reads the fully filled declaration, writes what the version's schema accepts, reads
-// that back and writes it byte for byte again. The newest version is kept as the golden file.
-TEST(KurumlarBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
+// The fully filled declaration of the newest version as the golden file. Every version's round trip is the table's
+// (test_veri_surumtablosu.cpp).
+TEST(KurumlarBaglamasi, DoluBelgeAltinDosyasiVeOncekiSurum)
 {
     const QString xsd = veri(u"KURUMLAR_1_xsd"_s);
-    auto son = herSurumGidisDonus(kBirim, 19, xsd, u"KURUMLAR_1_dolu_19.xml"_s);
-    ASSERT_TRUE(son);
+    auto son = doluDosyaBelgesi(kBirim, 19);
+    altinlaKarsilastir(son->KaydetBaytlar(), u"KURUMLAR_1_dolu_19.xml"_s);
     // the schema of another version refuses it
     son->SetXSDSemasi(u"KURUMLAR_18"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"kistDonemBilgileri"_s));
@@ -342,8 +342,8 @@ TEST(KurumlarBaglamasi, SurumFarklariTablodakiler)
     EXPECT_EQ(agac[11].count(u"maliBilgiler/gelecekYilaDevredenYatirimIndirimi"_s), 1u);
 }
 
-// Version names are matched whole and case aside; a name of no version writes nothing of the binding, an empty
-// one writes every member whatever its versions.
+// Version names are matched whole and case aside; an empty one writes every member whatever its versions (a name of
+// no version is the table's).
 TEST(KurumlarBaglamasi, SurumAdlari)
 {
     const TDoluBelge dolu("KURUMLAR_1");
@@ -371,8 +371,6 @@ TEST(KurumlarBaglamasi, SurumAdlari)
         {u"KURUMLAR_3"_s, false, false, false, true, true},
         {u"KURUMLAR_19"_s, false, true, true, false, true},
         {u"KURUMLAR_10"_s, false, false, true, false, true},
-        {u"KURUMLAR_20"_s, false, false, false, false, false},
-        {u"KGECICI_19"_s, false, false, false, false, false},
         {QString(), true, true, true, true, true},
     };
     for (const Durum &d : durumlar) {

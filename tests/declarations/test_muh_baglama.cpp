@@ -1,6 +1,6 @@
-// The withholding return binding as data: the unit's counts and its list classes, a fully filled return of every
-// version valid against its version's schema and written again unchanged, the versions of the members its periods
-// tell apart, what the writing rules make of single values, and the facets of the unit's own types.
+// The withholding return binding as data: the unit's counts and its list classes, the golden files of its first and
+// newest versions, the versions of the members its periods tell apart, what the writing rules make of single values,
+// and the facets of the unit's own types.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 
@@ -83,12 +83,14 @@ TEST(MuhBaglamasi, SayilarTablolarinki)
                  "ozel/ekler/kulturYatirimlariVeGirisimleri/mukellefBilgileri/mukellefBilgisi/isyeriTelNo");
 }
 
-TEST(MuhBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
+// The fully filled return of the first and the newest version as the golden files; an older schema refuses the
+// newest. Every version's round trip is the table's (test_veri_surumtablosu.cpp).
+TEST(MuhBaglamasi, DoluBelgeAltinDosyalariVeEskiSurum)
 {
     const QString xsd = veri(u"MUH_1_xsd"_s);
-    auto son =
-        herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"MUH_1_dolu_32.xml"_s, u"MUH_1_dolu_1.xml"_s, idareXsdKlasoru());
-    ASSERT_TRUE(son);
+    altinlaKarsilastir(doluDosyaBelgesi(kBirim, 1)->KaydetBaytlar(), u"MUH_1_dolu_1.xml"_s);
+    auto son = doluDosyaBelgesi(kBirim, kSurumSayisi);
+    altinlaKarsilastir(son->KaydetBaytlar(), u"MUH_1_dolu_32.xml"_s);
     son->SetXSDSemasi(u"MUH_29"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"terkinIstihdam"_s));
 }
@@ -238,8 +240,6 @@ TEST(MuhBaglamasi, SurumlerdeYazilanlar)
         // the block stays in 30-32 while its lists have gone; a written ekler holds it even when empty
         {29, sgk, {u"<isyeriCalisanSGKBilgileri><calisanSGKBilgileri><calisanSGKBilgisi>"_s}, {}},
         {30, sgk, {u"<isyeriCalisanSGKBilgileri/>"_s}, {u"<calisanSGKBilgileri"_s}},
-        {33, sgk, {}, {u"<beyanname"_s, u"<ozel"_s}},
-        {0, sgk, {}, {u"<beyanname"_s, u"<ozel"_s}},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(std::to_string(d.surum) + " " + d.var.join(u' ').toStdString());

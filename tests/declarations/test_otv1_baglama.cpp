@@ -1,6 +1,6 @@
-// The excise list I binding as data: the unit's counts and its shared list classes, a fully filled return of every
-// version valid against its version's schema and written again unchanged, the versions of the members and annexes
-// its periods tell apart, and the decimals of the unit's own amount types as written and read back.
+// The excise list I binding as data: the unit's counts and its shared list classes, the golden files of its first and
+// newest versions, the versions of the members and annexes its periods tell apart, and the decimals of the unit's own
+// amount types as written and read back.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 
@@ -67,12 +67,14 @@ TEST(Otv1Baglamasi, SayilarTablolarinki)
     EXPECT_STREQ(otv1::ozel::ekler::diplomatikIstisnaBilgileri::EMCTarih, "EMCTarih");
 }
 
-TEST(Otv1Baglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
+// The fully filled return of the first and the newest version as the golden files; an older schema refuses the
+// newest. Every version's round trip is the table's (test_veri_surumtablosu.cpp).
+TEST(Otv1Baglamasi, DoluBelgeAltinDosyalariVeEskiSurum)
 {
     const QString xsd = veri(u"OTV1_1_xsd"_s);
-    auto son = herSurumGidisDonus(kBirim, kSurumSayisi, xsd, u"OTV1_1_dolu_28.xml"_s, u"OTV1_1_dolu_1.xml"_s,
-                                  idareXsdKlasoru());
-    ASSERT_TRUE(son);
+    altinlaKarsilastir(doluDosyaBelgesi(kBirim, 1)->KaydetBaytlar(), u"OTV1_1_dolu_1.xml"_s);
+    auto son = doluDosyaBelgesi(kBirim, kSurumSayisi);
+    altinlaKarsilastir(son->KaydetBaytlar(), u"OTV1_1_dolu_28.xml"_s);
     son->SetXSDSemasi(u"OTV1_24"_s);
     EXPECT_TRUE(son->SemaKontrol(xsd).contains(u"ACetveliKapsamindaTeslimBilgileri"_s));
 }

@@ -1,6 +1,6 @@
-// The excise bindings of lists II-B, III-A, III-B, III-C and IV as data: each unit's counts, a fully filled return
-// of every version valid against its version's schema and written again unchanged, the versions of the members
-// each unit's periods tell apart, the order of list IV's mobile-phone lines and the facets of the units' own types.
+// The excise bindings of lists II-B, III-A, III-B, III-C and IV as data: each unit's counts, the golden files of
+// their first and newest versions, the versions of the members each unit's periods tell apart, the order of list
+// IV's mobile-phone lines and the facets of the units' own types.
 #include "BaglamaYollari.h"
 #include "BildirimTestleri.h"
 
@@ -73,15 +73,16 @@ TEST(OtvBaglamalari, SayilarTablolarinki)
     EXPECT_STREQ(otv3b::ozel::ekler::Bandrol4NoluTablo::yol, "ozel/ekler/Bandrol4NoluTablo");
 }
 
-TEST(OtvBaglamalari, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
+// The fully filled return of each unit's first and newest version as the golden files. Every version's round trip
+// is the table's (test_veri_surumtablosu.cpp).
+TEST(OtvBaglamalari, DoluBelgeAltinDosyalari)
 {
     for (const TBirim &b : kBirimler) {
         SCOPED_TRACE(b.ad);
         const QString ad = QLatin1StringView(b.ad);
-        auto son =
-            herSurumGidisDonus(ad, b.surumSayisi, veri(ad + u"_xsd"_s), ad + u"_dolu_%1.xml"_s.arg(b.surumSayisi),
-                               ad + u"_dolu_1.xml"_s, idareXsdKlasoru());
-        ASSERT_TRUE(son);
+        altinlaKarsilastir(doluDosyaBelgesi(ad, 1)->KaydetBaytlar(), ad + u"_dolu_1.xml"_s);
+        altinlaKarsilastir(doluDosyaBelgesi(ad, b.surumSayisi)->KaydetBaytlar(),
+                           ad + u"_dolu_%1.xml"_s.arg(b.surumSayisi));
     }
 }
 
@@ -235,19 +236,6 @@ TEST(OtvBaglamalari, KendiTiplerininKurallari)
     const TXmlTipTanimi *derece = TBildirimKatalogu::Genel().Yukle(u"OTV3A_1"_s)->Tip(u"TalkolDerecesi_type"_s);
     EXPECT_EQ(derece->Ozellikler.KusuratHanesi, u"2"_s);
     EXPECT_TRUE(derece->Ozellikler.ToplamHane.isEmpty());
-}
-
-// A version no list names, or another declaration's code, writes no element at all.
-TEST(OtvBaglamalari, TanimadigiSemadaHicbirSeyYazilmaz)
-{
-    for (const TBirim &b : kBirimler) {
-        for (const QString &sema : {u"%1_%2"_s.arg(QLatin1StringView(b.onEk)).arg(b.surumSayisi + 1), u"OTV1_1"_s}) {
-            SCOPED_TRACE(std::string(b.ad) + " " + sema.toStdString());
-            auto belge = yeniBelge(QLatin1StringView(b.ad), sema);
-            belge->beyanname()->Oge(u"ozel/hesaplananOTV"_s)->SetDeger(5.0);
-            EXPECT_FALSE(belge->KaydetKod().contains(u"<beyanname"_s));
-        }
-    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The shipped bindings in the engine: the units load with the counts their tables give, and a fully filled
-// provisional income-tax declaration of every version is read, written, validated and written again unchanged.
+// The shipped bindings in the engine: the units load with the counts their tables give, and what a provisional
+// income-tax declaration's versions write (every version's round trip is the table's, test_veri_surumtablosu.cpp).
 #include "BildirimTestleri.h"
 #include "DoluBelge.h"
 
@@ -30,11 +30,6 @@ TEST(GeciciVergiBaglamasi, BirimlerTablolarinSayilariylaYuklenir)
     EXPECT_EQ(gg->ListeTipiSayisi(), 14);
     // the document's root element is the 159th registration
     EXPECT_EQ(gg->KayitSayisi() + 1, 159);
-}
-
-TEST(GeciciVergiBaglamasi, DoluBelgeHerSurumdeGecerliVeAyniYazilir)
-{
-    herSurumGidisDonus(u"GGECICI_1"_s, 15, veri(u"xsd"_s));
 }
 
 // What a version holds: the members of other versions are not written whatever they hold, an empty optional block

@@ -1,0 +1,756 @@
+// One table over every version of every binding the program carries, read from the units themselves: a new unit or
+// version is a new row. Each row fills a document of its version through the engine (every simple member a value its
+// facets accept, one item per list), writes it, validates it against the binding's own schema (scripts/bildirim-xsd
+// run on the very data the engine loaded) and, where the authority's files are beside the project, its shared
+// blocks against EBYN.xsd; reads it back and finds every value where it was. The same row reads the fully filled
+// file a plain libxml2 program writes (DoluBelge.h). Other kinds of rows: the version names a unit does not hold,
+// the withholding returns bound through the authority's own schema, and the periods two writers write. What a
+// binding alone has (its counts, golden files, the members its periods tell apart) stays in its own test file.
+#include "BildirimTestleri.h"
+#include "DoluBelge.h"
+
+#include "declarations/BildirimBirimi.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/xsd/VelnaXMLAdaptor.h"
+#include "tests/support/PaylasilanDosya.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+#include <libxml/tree.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+using namespace bildirimtesti;
+
+namespace {
+
+enum class TSatirCinsi {
+    // a version the unit holds: filled, written, validated, read back
+    Surum,
+    // a version name the unit does not hold (0, the one after its last, another unit's): nothing is written
+    YokSurum,
+    // a declaration the screens bind through the schema adaptor from the authority's own XSD (MUHSGK): filled,
+    // written valid against that very schema, read back
+    XsdYolu,
+    // a period both a binding screen and a text-path writer write (the text path's versions above the bindings':
+    // KURUMLAR 20, KDV1 30, MUH 35, Form Ba/Bs 6): the two documents carry the same values. A row comes in once the
+    // binding holds the version and both sides are registered in kIkiYol.
+    IkiYol,
+};
+
+struct TSatir
+{
+    TSatirCinsi Cins;
+    QString Birim; // "KDV1_1"
+    QString Sema;  // "KDV1_27"
+};
+
+// The two writers of one period, each filling a binding document of the row's version for the same sample period.
+using TDolduran = std::function<void(TVelnaXML &belge)>;
+struct TIkiYol
+{
+    const char *birim;
+    int surum;
+    TDolduran ekran, metinYolu;
+};
+// Empty until a text-path writer fills a binding document (today they write text of their own); then, for one,
+// {"KURUMLAR_1", 20, the corporate-tax screen's filling, the text path's}.
+const std::vector<TIkiYol> kIkiYol = {};
+
+// The authority's schemas beside the project that the screens bind through the schema adaptor.
+const char *const kXsdYollari[] = {"MUHSGK_21", "MUHSGK2_12"};
+
+std::shared_ptr<const TBildirimBirimi> birimi(const QString &ad)
+{
+    return TBildirimKatalogu::Genel().Yukle(ad);
+}
+
+// The declaration units of the program's resources, the shared EBYN left out.
+QStringList birimler()
+{
+    QStringList adlar;
+    for (const QString &dosya : QDir(u":/bildirimler"_s).entryList({u"*.json"_s}, QDir::Files, QDir::Name))
+        if (const QString ad = dosya.chopped(5); ad != u"EBYN"_s)
+            adlar.append(ad);
+    return adlar;
+}
+
+const std::vector<TSatir> &tablo()
+{
+    static const std::vector<TSatir> satirlar = [] {
+        std::vector<TSatir> s;
+        const QStringList adlar = birimler();
+        for (const QString &ad : adlar) {
+            const auto b = birimi(ad);
+            if (!b)
+                continue;
+            for (int n = 1; n <= b->SurumSayisi(); ++n)
+                s.push_back({TSatirCinsi::Surum, ad, b->SurumAdi(n)});
+            s.push_back({TSatirCinsi::YokSurum, ad, b->SurumAdi(0)});
+            s.push_back({TSatirCinsi::YokSurum, ad, b->SurumAdi(b->SurumSayisi() + 1)});
+            // the next unit's first version: a name of another declaration
+            const QString diger = adlar.at((adlar.indexOf(ad) + 1) % adlar.size());
+            if (const auto d = birimi(diger); d && d->SurumOnEki() != b->SurumOnEki())
+                s.push_back({TSatirCinsi::YokSurum, ad, d->SurumAdi(1)});
+        }
+        for (const char *xsd : kXsdYollari)
+            s.push_back({TSatirCinsi::XsdYolu, QString(), QLatin1StringView(xsd)});
+        for (const TIkiYol &i : kIkiYol)
+            if (const auto b = birimi(QLatin1StringView(i.birim)); b && i.surum <= b->SurumSayisi())
+                s.push_back({TSatirCinsi::IkiYol, b->Ad(), b->SurumAdi(i.surum)});
+        return s;
+    }();
+    return satirlar;
+}
+
+std::vector<TSatir> satirlari(TSatirCinsi cins)
+{
+    std::vector<TSatir> s;
+    for (const TSatir &t : tablo())
+        if (t.Cins == cins)
+            s.push_back(t);
+    return s;
+}
+
+// For a failure's message.
+void PrintTo(const TSatir &s, std::ostream *os)
+{
+    *os << (s.Birim.isEmpty() ? std::string("the authority's schema") : s.Birim.toStdString()) << " as "
+        << s.Sema.toStdString();
+}
+
+// A version the unit holds by its name ("KDV1_27"), another by the unit's and its ("KDV1_1_KDV1_28").
+std::string satirAdi(const testing::TestParamInfo<TSatir> &bilgi)
+{
+    const TSatir &s = bilgi.param;
+    return (s.Cins == TSatirCinsi::YokSurum ? s.Birim + u'_' + s.Sema : s.Sema).toStdString();
+}
+
+// ---- the binding's own schema ---------------------------------------------------------------------------------
+
+// The folder of the unit's XSD files, written once per run by scripts/bildirim-xsd from the units as the
+// resources carry them (every unit at once, the script's runs side by side); empty, with the reason, when the
+// script failed.
+QString kendiSemaKlasoru(const QString &birim, QString &hata)
+{
+    static QTemporaryDir kok;
+    static const std::map<QString, std::pair<QString, QString>> yazilanlar = [] {
+        const QString veriKlasoru = kok.filePath(u"birimler"_s);
+        QDir().mkpath(veriKlasoru);
+        for (const QString &dosya : QDir(u":/bildirimler"_s).entryList({u"*.json"_s}, QDir::Files))
+            QFile::copy(u":/bildirimler/"_s + dosya, veriKlasoru + u'/' + dosya);
+        std::map<QString, std::unique_ptr<QProcess>> betikler;
+        for (const QString &ad : birimler()) {
+            auto &betik = betikler[ad];
+            betik = std::make_unique<QProcess>();
+            betik->start(QStringLiteral(PELORIN_PYTHON),
+                         {QStringLiteral(PELORIN_BILDIRIM_XSD), veriKlasoru, ad, kok.filePath(ad)});
+        }
+        std::map<QString, std::pair<QString, QString>> sonuc;
+        for (auto &[ad, betik] : betikler) {
+            betik->waitForFinished(120000);
+            const bool tamam = betik->exitStatus() == QProcess::NormalExit && betik->exitCode() == 0;
+            sonuc[ad] = {tamam ? kok.filePath(ad) : QString(),
+                         tamam ? QString() : u"bildirim-xsd: "_s + QString::fromUtf8(betik->readAllStandardError())};
+        }
+        return sonuc;
+    }();
+    const auto it = yazilanlar.find(birim);
+    hata = it == yazilanlar.end() ? u"no schema written for "_s + birim : it->second.second;
+    return it == yazilanlar.end() ? QString() : it->second.first;
+}
+
+// ---- the fixture ----------------------------------------------------------------------------------------------
+
+// Digits when the type wants digits, Turkish letters otherwise, so the encoding is exercised.
+QString ornekMetin(qsizetype uzunluk, bool rakam)
+{
+    static const QString harfler = u"ŞirketÇağlarİşÖğünÜçgenŞahinEğitimÇınar"_s;
+    static const QString rakamlar = u"1234567890"_s;
+    QString s;
+    while (s.size() < uzunluk)
+        s += rakam ? rakamlar : harfler;
+    return s.left(uzunluk);
+}
+
+// How the fixture picks its values: small ones inside the facets, or the largest the facets allow (the longest
+// texts, the most digits, the upper bounds).
+enum class TDolgu { Ornek, EnBuyuk };
+
+// A value the element's facets accept; a null value, with the reason, for facets the fixture does not know.
+QVariant ornekDeger(const TXmlOge &o, TDolgu dolgu, QString &sorun)
+{
+    const bool enBuyuk = dolgu == TDolgu::EnBuyuk;
+    const TXmlOgeOzellikleri &oz = o.Ozellikler;
+    const auto sayi = [](const QString &metin, int yoksa) { return metin.isEmpty() ? yoksa : metin.toInt(); };
+    switch (o.Cinsi()) {
+    case TDegerCinsi::Tarih:
+        return QDate(2019, 1, 31);
+    case TDegerCinsi::TarihSaat:
+        return QDateTime(QDate(2019, 1, 31), QTime(9, 30));
+    case TDegerCinsi::Metin: {
+        qsizetype uzunluk = qBound(sayi(oz.MinUzunluk, 0), enBuyuk ? 255 : 12, sayi(oz.MaxUzunluk, 1000));
+        if (enBuyuk && !oz.MaxUzunluk.isEmpty())
+            uzunluk = oz.MaxUzunluk.toInt();
+        bool rakam = false;
+        if (!oz.TamUzunluk.isEmpty()) {
+            uzunluk = oz.TamUzunluk.toInt();
+            rakam = true;
+        }
+        if (!oz.Pattern.isEmpty()) {
+            // digits only: "\d+" or "\d{4}"
+            static const QRegularExpression rakamlar(u"^\\\\d(?:\\+|\\{(\\d+)\\})$"_s);
+            const QRegularExpressionMatch m = rakamlar.match(oz.Pattern);
+            if (!m.hasMatch()) {
+                sorun = u"pattern %1 unknown to the fixture"_s.arg(oz.Pattern);
+                return {};
+            }
+            rakam = true;
+            if (m.hasCaptured(1))
+                uzunluk = m.captured(1).toInt();
+        }
+        return ornekMetin(uzunluk, rakam);
+    }
+    default: {
+        const bool tam = o.Cinsi() != TDegerCinsi::Ondalik;
+        if (enBuyuk) {
+            if (const auto enCok = TOndalikSayi::Oku(oz.MaxDeger))
+                return tam ? QVariant(enCok->Metin().toLongLong()) : QVariant(enCok->Metin());
+            // every digit the type allows: its total, its fraction digits (the engine's five when it gives none); the
+            // integers within 32 bits, as the engine holds them
+            const int kesir = tam ? 0 : sayi(oz.KusuratHanesi, 0) > 0 ? sayi(oz.KusuratHanesi, 0) : 5;
+            const int tamHane = !oz.ToplamHane.isEmpty()         ? oz.ToplamHane.toInt() - kesir
+                                : o.Cinsi() == TDegerCinsi::Kisa ? 4
+                                : tam                            ? 9
+                                                                 : 13;
+            const QString metin = QString(qMax(tamHane, 1), u'9') + (kesir ? u'.' + QString(kesir, u'9') : QString());
+            return tam ? QVariant(metin.toLongLong()) : QVariant(metin);
+        }
+        // 12.5 has three digits: fewer allowed, a whole number
+        const bool kesirli = !tam && sayi(oz.ToplamHane, 3) >= 3 && sayi(oz.KusuratHanesi, 1) != 0;
+        TOndalikSayi v = *TOndalikSayi::Oku(kesirli ? u"12.5" : u"7");
+        if (const auto enCok = TOndalikSayi::Oku(oz.MaxDeger); enCok && v > *enCok)
+            v = *enCok;
+        if (const auto enAz = TOndalikSayi::Oku(oz.MinDeger); enAz && v < *enAz)
+            v = *enAz;
+        if (tam)
+            return v.Metin().toLongLong();
+        return v.Metin();
+    }
+    }
+}
+
+bool bayrakMi(const TXmlOge &o)
+{
+    // the nothing-to-declare mark: no content (the authority's beyanimYok_type is an empty complex type)
+    return o.TipAdi == u"TbeyanimYok_type"_s;
+}
+
+// The text a value set by the fixture is to be written as.
+QString yazilacakMetin(const QVariant &deger)
+{
+    if (deger.typeId() == QMetaType::QDate)
+        return deger.toDate().toString(u"ddMMyyyy"_s);
+    if (deger.typeId() == QMetaType::LongLong)
+        return QString::number(deger.toLongLong());
+    if (const auto sayi = TOndalikSayi::Oku(deger.toString()); sayi && !deger.toString().contains(u'Ş'))
+        return sayi->Metin();
+    return deger.toString();
+}
+
+// Every simple member of the version below the element a value, one item in every list: the texts they are to be
+// written as and the problems the fixture met, by path.
+void doldur(TXmlOge &oge, const QString &sema, TDolgu dolgu, const QString &yol, std::map<QString, QString> &beklenen,
+            QStringList &sorunlar)
+{
+    for (const TXmlOge::TUye &u : oge.Uyeler()) {
+        TXmlNesne *n = u.Nesne.get();
+        if (!n->BuSemadaKullanildi(sema))
+            continue;
+        if (TXmlOgeler *l = n->ListeyeDonustur()) {
+            doldur(*l->Add(), sema, dolgu, yol + u.Ad + u"[1]/"_s, beklenen, sorunlar);
+            continue;
+        }
+        TXmlOge &o = *n->OgeMi();
+        if (!o.Uyeler().empty()) {
+            doldur(o, sema, dolgu, yol + u.Ad + u'/', beklenen, sorunlar);
+            continue;
+        }
+        if (bayrakMi(o))
+            continue;
+        QString sorun;
+        // the version code, as the screens write it
+        const QVariant deger = u.Ad == u"kodVer"_s       ? QVariant(sema)
+                               : u.Ad == u"paraBirimi"_s ? QVariant(u"TRY"_s)
+                                                         : ornekDeger(o, dolgu, sorun);
+        if (!sorun.isEmpty())
+            sorunlar.append(yol + u.Ad + u": "_s + sorun);
+        o.SetDeger(deger);
+        beklenen[yol + u.Ad] = yazilacakMetin(deger);
+    }
+}
+
+// The written text of every value below the element by its path, list items numbered from 1.
+void topla(const TXmlOge &oge, const QString &yol, std::map<QString, QString> &degerler)
+{
+    for (const TXmlOge::TUye &u : oge.Uyeler()) {
+        const TXmlNesne *n = u.Nesne.get();
+        if (n->ListeMi()) {
+            const auto *l = static_cast<const TXmlOgeler *>(n);
+            for (int i = 0; i < l->Count(); ++i)
+                topla(*l->GetItem(i), yol + u.Ad + u"[%1]/"_s.arg(i + 1), degerler);
+            continue;
+        }
+        const auto &o = static_cast<const TXmlOge &>(*n);
+        if (!o.Uyeler().empty())
+            topla(o, yol + u.Ad + u'/', degerler);
+        else if (!o.DegerMetniBos())
+            degerler[yol + u.Ad] = o.DegerSakla().toString();
+    }
+}
+
+std::map<QString, QString> degerleri(const TVelnaXML &belge)
+{
+    std::map<QString, QString> d;
+    topla(*belge.beyanname(), QString(), d);
+    return d;
+}
+
+std::string listele(const std::map<QString, QString> &a, const std::map<QString, QString> &b)
+{
+    // what one side has and the other lacks or holds otherwise, for the failure's message
+    std::string s;
+    for (const auto &[yol, deger] : a)
+        if (const auto it = b.find(yol); it == b.end() || it->second != deger)
+            s += "  " + yol.toStdString() + " = " + deger.toStdString() + " / " +
+                 (it == b.end() ? std::string("(none)") : it->second.toStdString()) + "\n";
+    return s;
+}
+
+std::unique_ptr<TVelnaXML> belgesi(const TSatir &s)
+{
+    auto belge = TVelnaXML::Olustur(s.Birim);
+    belge->SetXSDSemasi(s.Sema);
+    return belge;
+}
+
+// A document of the row's version filled by the fixture; the texts its values are to be written as.
+std::unique_ptr<TVelnaXML> doluBelgesi(const TSatir &s, TDolgu dolgu = TDolgu::Ornek,
+                                       std::map<QString, QString> *beklenen = nullptr)
+{
+    auto belge = belgesi(s);
+    QStringList sorunlar;
+    std::map<QString, QString> yazilacak;
+    doldur(*belge->beyanname(), s.Sema, dolgu, QString(), beklenen ? *beklenen : yazilacak, sorunlar);
+    EXPECT_TRUE(sorunlar.isEmpty()) << sorunlar.join(u'\n').toStdString();
+    return belge;
+}
+
+// The bytes read into a new document of the row's version, through a file as the screens read one.
+std::unique_ptr<TVelnaXML> okunan(const TSatir &s, const QByteArray &baytlar)
+{
+    QTemporaryDir klasor;
+    auto belge = belgesi(s);
+    EXPECT_TRUE(belge->AcDosya(dosyaYaz(klasor, s.Sema + u".xml"_s, baytlar)));
+    return belge;
+}
+
+// The document is valid against the binding's own schema of its version.
+void kendiSemasinaGoreGecerli(TVelnaXML &belge, const TSatir &s)
+{
+    QString hata;
+    const QString klasor = kendiSemaKlasoru(s.Birim, hata);
+    ASSERT_TRUE(hata.isEmpty()) << hata.toStdString();
+    EXPECT_EQ(belge.SemaKontrol(klasor), QString());
+    EXPECT_EQ(belge.SemaDurumu(), TSemaDurumu::Gecerli) << belge.SemaDurumuMetni().toStdString();
+}
+
+// ---- the rows of the versions a unit holds -------------------------------------------------------------------
+
+class BaglamaSurumu : public testing::TestWithParam<TSatir>
+{
+};
+
+// Filled through the engine, every value written as it was set and valid, read back in its place and written again
+// unchanged; the record check agrees with the schema.
+void gidisDonus(const TSatir &s, TDolgu dolgu)
+{
+    std::map<QString, QString> beklenen;
+    auto belge = doluBelgesi(s, dolgu, &beklenen);
+    const std::map<QString, QString> doldurulan = degerleri(*belge);
+    ASSERT_FALSE(doldurulan.empty());
+    EXPECT_EQ(doldurulan, beklenen) << "set and written otherwise:\n" << listele(beklenen, doldurulan);
+    const QByteArray baytlar = belge->KaydetBaytlar();
+    kendiSemasinaGoreGecerli(*belge, s);
+    std::string bulgular;
+    for (const TAlanBulgusu &b : belge->DegerleriDenetle())
+        if (!bayrakMi(*b.Oge))
+            bulgular += b.Yol.toStdString() + ": " + b.Mesaj.toStdString() + "\n";
+    EXPECT_EQ(bulgular, "");
+
+    auto geri = okunan(s, baytlar);
+    const std::map<QString, QString> bulunan = degerleri(*geri);
+    EXPECT_EQ(bulunan, doldurulan) << "written and lost or changed:\n"
+                                   << listele(doldurulan, bulunan) << "read and never written:\n"
+                                   << listele(bulunan, doldurulan);
+    EXPECT_EQ(geri->KaydetBaytlar(), baytlar);
+}
+
+TEST_P(BaglamaSurumu, DoldurulurYazilirVeGeriOkunur)
+{
+    gidisDonus(GetParam(), TDolgu::Ornek);
+}
+
+// The same with the largest values the facets allow: the longest texts, every digit, the upper bounds.
+TEST_P(BaglamaSurumu, EnBuyukDegerlerleDe)
+{
+    gidisDonus(GetParam(), TDolgu::EnBuyuk);
+}
+
+// The file a plain libxml2 program writes of the version (every member, two items a list, attributes first) is
+// read, written valid and read back unchanged.
+TEST_P(BaglamaSurumu, DisYazicininDosyasiOkunur)
+{
+    const TSatir &s = GetParam();
+    // the unit's data parsed once for all its versions
+    static std::map<QString, std::unique_ptr<TDoluBelge>> yazicilar;
+    auto &dolu = yazicilar[s.Birim];
+    if (!dolu)
+        dolu = std::make_unique<TDoluBelge>(s.Birim.toStdString());
+    ASSERT_TRUE(dolu->Hazir());
+    const int surum = s.Sema.section(u'_', -1).toInt();
+    auto belge = okunan(s, dolu->Yaz(s.Birim.toStdString(), surum));
+    const QByteArray baytlar = belge->KaydetBaytlar();
+    kendiSemasinaGoreGecerli(*belge, s);
+    // where the data folder holds the authority's own file of the version, that accepts it too
+    if (QFile::exists(idareXsdKlasoru() + u'/' + s.Sema + u".xsd"_s)) {
+        EXPECT_EQ(belge->SemaKontrol(idareXsdKlasoru()), QString());
+    }
+    auto geri = okunan(s, baytlar);
+    EXPECT_EQ(degerleri(*geri), degerleri(*belge));
+    EXPECT_EQ(geri->KaydetBaytlar(), baytlar);
+}
+
+// The root's blocks of the shared unit (genel, beyanimYok) as written, against the authority's own types of
+// EBYN.xsd ("Tgenel_type" is its "genel_type"); a whole version against the authority's file of it where the
+// authority's folder holds one.
+TEST_P(BaglamaSurumu, IdareninSemasinaGoreGecerli)
+{
+    PAYLASILAN_DOSYA_GEREKIR(u"authority/EBYN.xsd"_s);
+    const TSatir &s = GetParam();
+    auto belge = doluBelgesi(s);
+    belge->KaydetBaytlar();
+    if (QFile::exists(PaylasilanDosya(u"authority/"_s + s.Sema + u".xsd"_s))) {
+        EXPECT_EQ(belge->SemaKontrol(QFileInfo(PaylasilanDosya(u"authority/EBYN.xsd"_s)).path()), QString());
+    }
+    QString ogeler;
+    std::map<QString, QString> tipler;
+    for (const TXmlUyeTanimi &u : belge->Birim()->KokTipi()->Uyeler)
+        if (u.Tip && u.Tip->Birim == u"EBYN"_s && !u.Oznitelik) {
+            tipler[u.Tag] = u.Tip->Ad.mid(1);
+            ogeler += u"  <xs:element name=\"%1\" type=\"%2\"/>\n"_s.arg(u.Tag, u.Tip->Ad.mid(1));
+        }
+    ASSERT_TRUE(tipler.count(u"genel"_s)) << "the root holds no genel of the shared unit";
+    QTemporaryDir klasor;
+    const QString sarmal = klasor.filePath(u"ortak.xsd"_s);
+    {
+        QFile f(sarmal);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\">\n"
+                 "  <xs:include schemaLocation=\"%1\"/>\n%2</xs:schema>\n"_s)
+                    .arg(QUrl::fromLocalFile(QFileInfo(PaylasilanDosya(u"authority/EBYN.xsd"_s)).absoluteFilePath())
+                             .toString(),
+                         ogeler)
+                    .toUtf8());
+    }
+    int denetlenen = 0;
+    for (xmlNodePtr c = xmlDocGetRootElement(belge->XML())->children; c; c = c->next) {
+        const QString ad = QString::fromUtf8(reinterpret_cast<const char *>(c->name));
+        if (c->type != XML_ELEMENT_NODE || !tipler.count(ad))
+            continue;
+        SCOPED_TRACE(ad.toStdString());
+        xmlBufferPtr tampon = xmlBufferCreate();
+        xmlNodeDump(tampon, belge->XML(), c, 0, 0);
+        const QByteArray metin(reinterpret_cast<const char *>(xmlBufferContent(tampon)), xmlBufferLength(tampon));
+        xmlBufferFree(tampon);
+        EXPECT_EQ(XmlMetniniDogrula(metin, sarmal), QString()) << metin.toStdString();
+        ++denetlenen;
+    }
+    EXPECT_GE(denetlenen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablo, BaglamaSurumu, testing::ValuesIn(satirlari(TSatirCinsi::Surum)), satirAdi);
+
+// ---- the version names a unit does not hold -------------------------------------------------------------------
+
+class BaglamaDisiSurum : public testing::TestWithParam<TSatir>
+{
+};
+
+// Filled as the unit's newest version and written under the row's name: no element at all.
+TEST_P(BaglamaDisiSurum, HicbirSeyYazilmaz)
+{
+    const TSatir &s = GetParam();
+    const auto birim = birimi(s.Birim);
+    auto belge = doluBelgesi({TSatirCinsi::Surum, s.Birim, birim->SurumAdi(birim->SurumSayisi())});
+    belge->SetXSDSemasi(s.Sema);
+    const QString xml = belge->KaydetKod();
+    EXPECT_FALSE(xml.contains(u'<' + birim->KokTag())) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(u"<genel"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablo, BaglamaDisiSurum, testing::ValuesIn(satirlari(TSatirCinsi::YokSurum)), satirAdi);
+
+// ---- the periods two writers write ----------------------------------------------------------------------------
+
+class IkiYazici : public testing::TestWithParam<TSatir>
+{
+};
+
+// Both documents valid for the version and carrying the same values.
+TEST_P(IkiYazici, AyniDegerleriTasir)
+{
+    const TSatir &s = GetParam();
+    const auto it = std::find_if(kIkiYol.begin(), kIkiYol.end(), [&](const TIkiYol &i) {
+        return QLatin1StringView(i.birim) == s.Birim && birimi(s.Birim)->SurumAdi(i.surum) == s.Sema;
+    });
+    ASSERT_NE(it, kIkiYol.end());
+    auto ekran = belgesi(s);
+    auto metinYolu = belgesi(s);
+    it->ekran(*ekran);
+    it->metinYolu(*metinYolu);
+    for (TVelnaXML *b : {ekran.get(), metinYolu.get()}) {
+        b->KaydetBaytlar();
+        kendiSemasinaGoreGecerli(*b, s);
+    }
+    EXPECT_EQ(degerleri(*metinYolu), degerleri(*ekran)) << listele(degerleri(*ekran), degerleri(*metinYolu));
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(IkiYazici);
+INSTANTIATE_TEST_SUITE_P(Tablo, IkiYazici, testing::ValuesIn(satirlari(TSatirCinsi::IkiYol)), satirAdi);
+
+// ---- the declarations bound through the authority's schema -----------------------------------------------------
+
+// The first enumerated value of the element's type, looked for in the element and down its types' chain; empty
+// when the type enumerates none.
+QString xsdSiraliDeger(XsdAdaptor::TVelnaXmlAdaptor &a, XsdAdaptor::TXmlOge &o)
+{
+    const std::function<QString(xmlNodePtr)> ara = [&](xmlNodePtr n) -> QString {
+        for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE)
+                continue;
+            if (xmlStrEqual(c->name, BAD_CAST "enumeration")) {
+                xmlChar *v = xmlGetProp(c, BAD_CAST "value");
+                const QString deger = QString::fromUtf8(reinterpret_cast<const char *>(v));
+                xmlFree(v);
+                return deger;
+            }
+            if (const QString d = ara(c); !d.isEmpty())
+                return d;
+        }
+        return {};
+    };
+    xmlNodePtr n = o.SemaOgesi;
+    for (int derinlik = 0; n && derinlik < 4; ++derinlik) {
+        if (const QString d = ara(n); !d.isEmpty())
+            return d;
+        QString tip;
+        for (const char *nitelik : {"type", "base"})
+            if (xmlChar *v = xmlGetProp(n, BAD_CAST nitelik)) {
+                tip = QString::fromUtf8(reinterpret_cast<const char *>(v));
+                xmlFree(v);
+            }
+        if (tip.isEmpty())
+            if (xmlNodePtr k = n->children) // a simple type of its own
+                for (; k && tip.isEmpty(); k = k->next)
+                    if (k->type == XML_ELEMENT_NODE)
+                        for (xmlNodePtr r = k->children; r && tip.isEmpty(); r = r->next)
+                            if (r->type == XML_ELEMENT_NODE && xmlStrEqual(r->name, BAD_CAST "restriction"))
+                                if (xmlChar *v = xmlGetProp(r, BAD_CAST "base")) {
+                                    tip = QString::fromUtf8(reinterpret_cast<const char *>(v));
+                                    xmlFree(v);
+                                }
+        const XsdAdaptor::TXmlNodeBaglantisi *b =
+            tip.isEmpty() || tip.startsWith(u"xs:"_s) ? nullptr : a.AdlaDugumBul(tip);
+        n = b ? b->Node : nullptr;
+    }
+    return {};
+}
+
+// A value the schema accepts for the adaptor's element: its enumeration's first, or one within its facets.
+QVariant xsdOrnekDeger(XsdAdaptor::TVelnaXmlAdaptor &a, XsdAdaptor::TXmlOge &o, QString &sorun)
+{
+    if (const QString d = xsdSiraliDeger(a, o); !d.isEmpty())
+        return d;
+    const XsdAdaptor::TXmlOgeOzellikleriTipi &oz = o.OgeOzellikleri();
+    const auto sayi = [](const QString &metin, int yoksa) { return metin.isEmpty() ? yoksa : metin.toInt(); };
+    if (o.VeriTipi() == u"datetime"_s)
+        return QDate(2019, 1, 31);
+    if (o.VeriTipiNumerik()) {
+        const bool tam = o.VeriTipiTamSayi();
+        const bool kesirli = !tam && sayi(oz.totalDigits, 3) >= 3 && sayi(oz.fractionDigits, 1) != 0;
+        TOndalikSayi v = *TOndalikSayi::Oku(kesirli ? u"12.5" : u"7");
+        if (const auto enCok = TOndalikSayi::Oku(oz.maxInclusive); enCok && v > *enCok)
+            v = *enCok;
+        if (const auto enAz = TOndalikSayi::Oku(oz.minInclusive); enAz && v < *enAz)
+            v = *enAz;
+        if (tam)
+            return v.Metin().toLongLong();
+        return v.Metin();
+    }
+    qsizetype uzunluk = qBound(sayi(oz.minLength, 0), 12, sayi(oz.maxLength, 1000));
+    bool rakam = false;
+    if (!oz.length.isEmpty()) {
+        uzunluk = oz.length.toInt();
+        rakam = true;
+    }
+    if (!oz.pattern.isEmpty()) {
+        if (oz.pattern != u"\\d+"_s) {
+            sorun = u"pattern %1 unknown to the fixture"_s.arg(oz.pattern);
+            return {};
+        }
+        rakam = true;
+    }
+    return ornekMetin(uzunluk, rakam);
+}
+
+bool xsdYapragi(const XsdAdaptor::TXmlOge &o)
+{
+    return o.Count() == 0;
+}
+
+// Every element and attribute of the adaptor's tree a value; a repeat's first occurrence, the one the adaptor keeps.
+void xsdDoldur(XsdAdaptor::TVelnaXmlAdaptor &a, XsdAdaptor::TXmlOge &oge, const QString &sema, QStringList &sorunlar)
+{
+    for (int i = 0; i < oge.Count(); ++i) {
+        XsdAdaptor::TXmlOge &c = *oge.Items(i);
+        if (!xsdYapragi(c)) {
+            xsdDoldur(a, c, sema, sorunlar);
+            continue;
+        }
+        QString sorun;
+        // the version code, as the screens write it
+        const QVariant deger = c.TagName == u"kodVer"_s       ? QVariant(sema)
+                               : c.TagName == u"paraBirimi"_s ? QVariant(u"TRY"_s)
+                                                              : xsdOrnekDeger(a, c, sorun);
+        if (!sorun.isEmpty())
+            sorunlar.append(c.FullTagName() + u": "_s + sorun);
+        c.SetDeger(deger);
+    }
+}
+
+void xsdTopla(XsdAdaptor::TXmlOge &oge, std::map<QString, QString> &degerler)
+{
+    for (int i = 0; i < oge.Count(); ++i) {
+        XsdAdaptor::TXmlOge &c = *oge.Items(i);
+        if (!xsdYapragi(c))
+            xsdTopla(c, degerler);
+        else if (const QString m = c.XMLFormatindaDeger(); !m.isEmpty())
+            degerler[c.FullTagName()] = m;
+    }
+}
+
+// The adaptor over the authority's file, as the withholding screens activate it; no controls are bound.
+struct TXsdBelgesi
+{
+    QObject kap;
+    XsdAdaptor::TVelnaXmlAdaptor a;
+    explicit TXsdBelgesi(const QString &dosya)
+    {
+        a.AnaKontrol = &kap;
+        a.DosyaAdi = dosya;
+        a.Element = u"beyanname"_s;
+        a.Encoding = XsdAdaptor::xaeISO_8859_9;
+        a.SetAktif(true);
+    }
+};
+
+class XsdYoluBelgesi : public testing::TestWithParam<TSatir>
+{
+};
+
+// Every element filled within the facets of the authority's own schema, written valid against it, read back with
+// every value in its place.
+TEST_P(XsdYoluBelgesi, DoldurulurIdareninSemasinaGoreYazilirVeGeriOkunur)
+{
+    const TSatir &s = GetParam();
+    const QString goreli = u"authority/"_s + s.Sema + u".xsd"_s;
+    PAYLASILAN_DOSYA_GEREKIR(goreli);
+    TXsdBelgesi belge(PaylasilanDosya(goreli));
+    ASSERT_TRUE(belge.a.Aktif());
+    QStringList sorunlar;
+    xsdDoldur(belge.a, *belge.a.Oge(), s.Sema, sorunlar);
+    EXPECT_TRUE(sorunlar.isEmpty()) << sorunlar.join(u'\n').toStdString();
+    std::map<QString, QString> doldurulan;
+    xsdTopla(*belge.a.Oge(), doldurulan);
+    ASSERT_GT(doldurulan.size(), 100u);
+    EXPECT_TRUE(belge.a.SemaDosyasiVar());
+    EXPECT_EQ(belge.a.SemaKontrol(), QString());
+
+    QStringList satirlar;
+    ASSERT_TRUE(belge.a.Kaydet(satirlar));
+    TXsdBelgesi geri(PaylasilanDosya(goreli));
+    ASSERT_TRUE(geri.a.Yukle(satirlar));
+    std::map<QString, QString> bulunan;
+    xsdTopla(*geri.a.Oge(), bulunan);
+    EXPECT_EQ(bulunan, doldurulan) << "written and lost or changed:\n"
+                                   << listele(doldurulan, bulunan) << "read and never written:\n"
+                                   << listele(bulunan, doldurulan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablo, XsdYoluBelgesi, testing::ValuesIn(satirlari(TSatirCinsi::XsdYolu)), satirAdi);
+
+// The table holds every unit of the resources and each of its versions once.
+TEST(BaglamaTablosu, HerBirimHerSurumuyle)
+{
+    const QStringList adlar = birimler();
+    ASSERT_GE(adlar.size(), 17);
+    std::map<QString, int> surumler;
+    for (const TSatir &s : tablo())
+        if (s.Cins == TSatirCinsi::Surum)
+            ++surumler[s.Birim];
+    for (const QString &ad : adlar) {
+        EXPECT_EQ(surumler[ad], birimi(ad)->SurumSayisi()) << ad.toStdString();
+        EXPECT_GE(birimi(ad)->SurumSayisi(), 1) << ad.toStdString();
+    }
+}
+
+// The schema files the tests of single bindings keep under the test data folder (veri/<unit>_xsd, veri/xsd) are the
+// script's output for the data as it is now: a stale one would pass or refuse for no reason of the data's.
+TEST(BaglamaTablosu, TestVerisininSemalariGuncel)
+{
+    int karsilastirilan = 0;
+    for (const TSatir &s : satirlari(TSatirCinsi::Surum)) {
+        QString hata;
+        const QString klasor = kendiSemaKlasoru(s.Birim, hata);
+        ASSERT_TRUE(hata.isEmpty()) << hata.toStdString();
+        for (const QString &tutulan : {veri(s.Birim + u"_xsd"_s), veri(u"xsd"_s)}) {
+            QFile f(tutulan + u'/' + s.Sema + u".xsd"_s);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QFile yazilan(klasor + u'/' + s.Sema + u".xsd"_s);
+            ASSERT_TRUE(yazilan.open(QIODevice::ReadOnly)) << s.Sema.toStdString();
+            EXPECT_EQ(f.readAll(), yazilan.readAll())
+                << f.fileName().toStdString() << " (scripts/bildirim-xsd writes it)";
+            ++karsilastirilan;
+        }
+    }
+    EXPECT_GE(karsilastirilan, 200);
+}
+
+} // namespace
