@@ -48,6 +48,8 @@ TBeyanDolgusu::TBeyanDolgusu(const QString &onEk, const QDate &surumTarihi) : fS
         return;
     fBelge = std::make_unique<TVelnaXML>(birimi(onEk));
     fBelge->SetXSDSemasi(fSurum.KodVer());
+    if (TXmlNesne *kodVer = fBelge->beyanname()->Bul(u"kodVer"_s); kodVer && kodVer->OgeMi())
+        kodVer->OgeMi()->SetDeger(fSurum.KodVer());
     // the schema attributes as the text path writes them, after the root's own, by their written names
     const QByteArray sema = (fSurum.KodVer() + u".xsd"_s).toUtf8();
     fBelge->XmlOlusturuluyor = [sema](_xmlDoc *xml) {
@@ -68,11 +70,8 @@ TXmlOge *TBeyanDolgusu::Kok() const
 void TBeyanDolgusu::BaslikDoldur(const TFirmaBilgileri &firma, const QString &donemTipi,
                                  const TXMLBeyannameDonemi &donem, bool gonderenVar)
 {
-    TXmlOge *kok = Kok();
-    kok->Oge(u"kodVer"_s)->SetDeger(fSurum.KodVer());
-
     const fsb::TFBGenel &g = firma.Genel;
-    TXmlOge *genel = kok->Oge(u"genel"_s);
+    TXmlOge *genel = Kok()->Oge(u"genel"_s);
     MetinAta(genel, u"idari/vdKodu"_s, u"%1"_s.arg(g.VergiDairesiKodu, 6, 10, QLatin1Char('0')));
     MetinAta(genel, u"idari/donem/tip"_s, donemTipi);
     SayiAta(genel, u"idari/donem/yil"_s, donem.XMLYil);
@@ -83,8 +82,7 @@ void TBeyanDolgusu::BaslikDoldur(const TFirmaBilgileri &firma, const QString &do
     const QString soyadi = g.Sirket ? g.Adi : g.Soyadi;
     const QString adi = g.Sirket ? g.Soyadi : g.Adi;
     TXmlOge *muk = genel->Oge(u"mukellef"_s);
-    KisiDoldur(muk, g.VergiNo, soyadi, adi, g.TCKimlikNo, firma.EPosta, firma.Telefon.Is1.Alan,
-               firma.Telefon.Is1.No);
+    KisiDoldur(muk, g.VergiNo, soyadi, adi, g.TCKimlikNo, firma.EPosta, firma.Telefon.Is1.Alan, firma.Telefon.Is1.No);
     MetinAta(muk, u"ticSicilNo"_s, TireleriSil(g.TicaretSicilNo));
 
     static const char *const sifatlar[] = {"kendisi", "mirasci", "temsilci", "sorumlu", "diger"};

@@ -35,7 +35,8 @@ TBeyanSurumu BeyanSurumuSec(const QString &onEk, const QDate &tarih);
 class TBeyanDolgusu
 {
 public:
-    // The document of the version BeyanSurumuSec gives for the date; without one Hazir is false and Hata tells why.
+    // The document of the version BeyanSurumuSec gives for the date, its root's kodVer and schema attributes as the
+    // text path writes them; without one Hazir is false and Hata tells why.
     TBeyanDolgusu(const QString &onEk, const QDate &surumTarihi);
     ~TBeyanDolgusu();
     TBeyanDolgusu(const TBeyanDolgusu &) = delete;
@@ -47,9 +48,9 @@ public:
     TVelnaXML &Belge() const { return *fBelge; }
     TXmlOge *Kok() const;
 
-    // The root's kodVer and the block "genel" as BeyannameBasligiEkle writes them: the period, the taxpayer, the
-    // one who signs with his capacity, the preparer and, when asked and known, the sender. The period kind word
-    // is "aylik", "3aylik", "yillik" or the writer's own.
+    // The block "genel" as BeyannameBasligiEkle writes it: the period, the taxpayer, the one who signs with his
+    // capacity, the preparer and, when asked and known, the sender. The period kind word is "aylik", "3aylik",
+    // "yillik" or the writer's own.
     void BaslikDoldur(const TFirmaBilgileri &firma, const QString &donemTipi, const TXMLBeyannameDonemi &donem,
                       bool gonderenVar);
 

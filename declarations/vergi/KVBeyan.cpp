@@ -344,8 +344,8 @@ void kodluListe(TXmlOge *ust, const QString &ad, const TBaseCollection<TKV_Kodlu
     }
 }
 
-void tabloSatirlari(TXmlOge *ekler, const QString &liste, const TMuhasebeHesapPlani &plan,
-                    TMuhHesapPlaniTabloKodu tur, TMuhHesapPlaniTabloHesapTuru taraf)
+void tabloSatirlari(TXmlOge *ekler, const QString &liste, const TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tur,
+                    TMuhHesapPlaniTabloHesapTuru taraf)
 {
     for (int i = 0; i < plan.Count(); ++i) {
         const TMuhasebeHesapKodu *h = plan.Items(i);

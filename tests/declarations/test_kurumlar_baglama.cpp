@@ -377,6 +377,7 @@ TEST(KurumlarBaglamasi, SurumAdlari)
         {u"KURUMLAR_3"_s, false, false, false, true, true},
         {u"KURUMLAR_19"_s, false, true, true, false, true},
         {u"KURUMLAR_10"_s, false, false, true, false, true},
+        // the version the corporate-tax worksheet writes
         {u"KURUMLAR_20"_s, false, true, true, false, true},
         {u"KURUMLAR_21"_s, false, false, false, false, false},
         {u"KGECICI_19"_s, false, false, false, false, false},

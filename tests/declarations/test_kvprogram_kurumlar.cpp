@@ -280,9 +280,9 @@ TEST_F(KurumlarVergisiEkrani, TheSavedDeclarationOpensOnTheBindingScreen)
     ASSERT_NE(vergiNo, nullptr);
     EXPECT_EQ(vergiNo->text(), u"1234567890"_s);
     const QString yeniden = e->XmlKodu();
-    for (const QString &parca : {u"kodVer=\"KURUMLAR_20\""_s, u"<vergiNo>1234567890</vergiNo>"_s,
-                                 u"<ticariBilancoKar>20000</ticariBilancoKar>"_s,
-                                 u"<aciklama>Ozel istisna 47</aciklama>"_s})
+    for (const QString &parca :
+         {u"kodVer=\"KURUMLAR_20\""_s, u"<vergiNo>1234567890</vergiNo>"_s,
+          u"<ticariBilancoKar>20000</ticariBilancoKar>"_s, u"<aciklama>Ozel istisna 47</aciklama>"_s})
         EXPECT_TRUE(yeniden.contains(parca)) << parca.toStdString() << "\n" << yeniden.toStdString();
     delete e;
 }

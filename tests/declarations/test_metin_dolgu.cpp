@@ -68,8 +68,10 @@ TEST(BeyanDolgusu, TheVersionOfThePeriod)
     EXPECT_EQ(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Surum, kurumlar);
     EXPECT_TRUE(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Gecerli());
 
-    SurumListesi liste({{"KURUMLAR", 18, "01.02.2023"}, {"KURUMLAR", 19, "01.02.2024"},
-                        {"KURUMLAR", kurumlar + 1, "01.02.2026"}, {"KGECICI", 5, "01.01.2000"}});
+    SurumListesi liste({{"KURUMLAR", 18, "01.02.2023"},
+                        {"KURUMLAR", 19, "01.02.2024"},
+                        {"KURUMLAR", kurumlar + 1, "01.02.2026"},
+                        {"KGECICI", 5, "01.01.2000"}});
     struct Durum
     {
         QString OnEk;
@@ -163,7 +165,8 @@ TEST_F(DolguTesti, TheCommonBlockIsTheTextPathsHeader)
     temsilcili.Genel.TCKimlikNo.clear();
     temsilcili.Genel.Adi = u"çağlar inşaat"_s;
     temsilcili.Genel.Soyadi = u"ticaret ltd. şti. & ortakları"_s;
-    temsilcili.BeyannameSifati = {2, u"Mehmet Can Öztürk"_s, {}, u"5555555555"_s, u""_s, {u""_s, u"312"_s, u"1112233"_s}};
+    temsilcili.BeyannameSifati = {2,     u"Mehmet Can Öztürk"_s,         {}, u"5555555555"_s,
+                                  u""_s, {u""_s, u"312"_s, u"1112233"_s}};
     // a company declaring itself keeps its identity number out of the signer's block; no accountant, no sender
     TFirmaBilgileri kendisi = temsilcili;
     kendisi.BeyannameSifati = {};
@@ -244,9 +247,9 @@ TEST_F(DolguTesti, ValuesBytesStreamAndFile)
         }
     }
     // the root's own attribute, then the schema attributes as the text path names them
-    EXPECT_TRUE(metin.contains(u"<beyanname kodVer=\"\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                               "xsi:noNamespaceSchemaLocation=\"%1.xsd\">\r\n   <genel>\r\n"_s.arg(
-                                   dolgu.Surum().KodVer())))
+    EXPECT_TRUE(
+        metin.contains(u"<beyanname kodVer=\"%1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                       "xsi:noNamespaceSchemaLocation=\"%1.xsd\">\r\n   <genel>\r\n"_s.arg(dolgu.Surum().KodVer())))
         << metin.toStdString();
     EXPECT_TRUE(metin.contains(u"<kazancinTespitYontemi>1</kazancinTespitYontemi>"_s));
     // a blank text is not set: the required element stays empty
@@ -267,8 +270,7 @@ TEST_F(DolguTesti, ValuesBytesStreamAndFile)
     QTemporaryDir klasor;
     TFirmaBilgileri f = temizFirma();
     const QString ad = dolgu.DosyaAdi(klasor.path() + u"/"_s, f, u"01012019-31122019"_s);
-    EXPECT_EQ(QFileInfo(ad).fileName(),
-              u"034250_12345678901_%1_01012019-31122019.xml"_s.arg(dolgu.Surum().KodVer()));
+    EXPECT_EQ(QFileInfo(ad).fileName(), u"034250_12345678901_%1_01012019-31122019.xml"_s.arg(dolgu.Surum().KodVer()));
     ASSERT_TRUE(dolgu.Kaydet(ad));
     QFile dosya(ad);
     ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));

@@ -4,9 +4,9 @@
 #include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/KVBeyan.h"
-#include "records/referans/memData.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "ledger/DipNot.h"
+#include "records/referans/memData.h"
 #include "tests/declarations/VergiYili.h"
 #include "tests/ledger/DogrudanFis.h"
 
@@ -294,11 +294,9 @@ TEST_F(KurumlarTesti, TheBindingReadsTheWorksheetsDeclaration)
                {u"KKEG_DIGER"_s, 30},
                {u"KKEG_DIGER_ACIKLAMA"_s, u"Ceza"_s},
                {u"KKEG_TOPLAM"_s, 30}});
-    satirEkle(u"PEL_ORTAKLAR"_s, u"S1"_s,
-              {{u"ADI"_s, u"Kalan"_s},
-               {u"SOYADI"_s, u"Ortak"_s},
-               {u"ORTAK_TURU_ORTAK"_s, true},
-               {u"HISSE_ORANI"_s, 12.5}});
+    satirEkle(
+        u"PEL_ORTAKLAR"_s, u"S1"_s,
+        {{u"ADI"_s, u"Kalan"_s}, {u"SOYADI"_s, u"Ortak"_s}, {u"ORTAK_TURU_ORTAK"_s, true}, {u"HISSE_ORANI"_s, 12.5}});
     bool sonuc = false;
     const QString xml = yaz(u"S1"_s, 2024, &sonuc);
     ASSERT_TRUE(sonuc) << BeyannameHataListesi().join(u" | "_s).toStdString();
@@ -353,8 +351,9 @@ TEST_F(KurumlarTesti, TheBindingReadsTheWorksheetsDeclaration)
     for (const auto &[yol, beklenen] : degerler)
         EXPECT_EQ(deger(kok, QString::fromLatin1(yol)), QString::fromUtf8(beklenen)) << yol;
     // the engine's text: three spaces a level, the schema attributes after the version
-    EXPECT_TRUE(xml.contains(u"<beyanname kodVer=\"KURUMLAR_20\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                             "xsi:noNamespaceSchemaLocation=\"KURUMLAR_20.xsd\">\r\n   <genel>\r\n      <idari>\r\n"_s))
+    EXPECT_TRUE(
+        xml.contains(u"<beyanname kodVer=\"KURUMLAR_20\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                     "xsi:noNamespaceSchemaLocation=\"KURUMLAR_20.xsd\">\r\n   <genel>\r\n      <idari>\r\n"_s))
         << xml.toStdString();
 }
 
@@ -367,14 +366,16 @@ TEST_F(KurumlarTesti, AYearWhoseVersionTheBindingLacksWritesNothing)
     ASSERT_TRUE(QDir().mkpath(fProgram.filePath(u"ebyn"_s)));
     QFile liste(fProgram.filePath(u"ebyn/gecerliBeyannameler.xml"_s));
     ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
-    liste.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<beyannameler>\n"
-                "  <beyanname><kod>KURUMLAR</kod><versiyon>20</versiyon><yayimTarihi>01.06.2024</yayimTarihi></beyanname>\n"
-                "  <beyanname><kod>KURUMLAR</kod><versiyon>21</versiyon><yayimTarihi>01.06.2025</yayimTarihi></beyanname>\n"
-                "</beyannameler>\n");
+    liste.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<beyannameler>\n"
+        "  <beyanname><kod>KURUMLAR</kod><versiyon>20</versiyon><yayimTarihi>01.06.2024</yayimTarihi></beyanname>\n"
+        "  <beyanname><kod>KURUMLAR</kod><versiyon>21</versiyon><yayimTarihi>01.06.2025</yayimTarihi></beyanname>\n"
+        "</beyannameler>\n");
     liste.close();
     TmemData referans;
 
-    ASSERT_TRUE(KurumlarXmlOlustur(u"S1"_s, 2024, false, nullptr)) << BeyannameHataListesi().join(u" | "_s).toStdString();
+    ASSERT_TRUE(KurumlarXmlOlustur(u"S1"_s, 2024, false, nullptr))
+        << BeyannameHataListesi().join(u" | "_s).toStdString();
     EXPECT_EQ(QDir(xmlBeyan()).entryList(QDir::Files),
               QStringList{u"034250_1234567890_KURUMLAR_20_01122024-31122024.xml"_s});
 
