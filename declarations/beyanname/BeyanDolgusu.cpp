@@ -42,6 +42,12 @@ TBeyanSurumu BeyanSurumuSec(const QString &onEk, const QDate &tarih)
     return s;
 }
 
+QDate SurumTarihi(const TXMLBeyannameDonemi &donem)
+{
+    const QDate son = QDate::fromString(donem.XMLDonem.section(u'-', 1, 1), u"ddMMyyyy"_s);
+    return son.isValid() ? son.addDays(1) : QDate();
+}
+
 TBeyanDolgusu::TBeyanDolgusu(const QString &onEk, const QDate &surumTarihi) : fSurum(BeyanSurumuSec(onEk, surumTarihi))
 {
     if (!fSurum.Gecerli())

@@ -529,7 +529,7 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
     const TFirmaBilgileri firma(FirmaYolu);
     if (!firma.Yuklendi())
         return false;
-    TBeyanDolgusu dolgu(u"KURUMLAR"_s, KurumlarSurumTarihi(Yil));
+    TBeyanDolgusu dolgu(u"KURUMLAR"_s, SurumTarihi(Donem));
     if (!dolgu.Hazir()) {
         BeyannameHataListesi() << dolgu.Hata();
         return false;
@@ -630,11 +630,6 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
     if (Stream)
         return dolgu.Yaz(Stream);
     return dolgu.Kaydet(dolgu.DosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, Donem.XMLDonem));
-}
-
-QDate KurumlarSurumTarihi(int Yil)
-{
-    return QDate(Yil + 1, 1, 1);
 }
 
 } // namespace KVBeyan

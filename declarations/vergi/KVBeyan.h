@@ -10,7 +10,6 @@
 #include "declarations/vergi/VergiKoleksiyonu.h"
 #include "firms/firma/FirmaBilgileri.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -130,14 +129,12 @@ QString BilancoBeyanKoduCevir(const QString &Kod);
 // from EnKucukKod to EnBuyukKod (a row of blanks only left out).
 QStringList DipnotSatirlari(const TDipNotlar &Dipnotlar, const QString &SabitMetin, int EnKucukKod, int EnBuyukKod);
 
-// The date the year's version is looked up at in the valid-declarations list: the day after the year ends.
-QDate KurumlarSurumTarihi(int Yil);
-
 // The declaration of the firm's year into the stream, or without one into the XMLBeyan folder; SadeceKontrol
-// builds it only. True when built. It fills a document of the KURUMLAR binding in the version of the year
-// (declarations/beyanname/BeyanDolgusu.h); where the binding data has none, nothing is written and the message
-// naming the version is in the error list. Without a stream an identity fault stops it with false and its
-// messages in the error list; with a stream the draft is written all the same and YazimSonucu tells it apart.
+// builds it only. True when built. It fills a document of the KURUMLAR binding in the version the
+// valid-declarations list gives the day after the year (declarations/beyanname/BeyanDolgusu.h); where the binding
+// data has none, nothing is written and the message naming the version is in the error list. Without a stream an
+// identity fault stops it with false and its messages in the error list; with a stream the draft is written all
+// the same and YazimSonucu tells it apart.
 bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream);
 bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
                     const QString &FirmaYolu, bool SadeceKontrol, int Yil, const QString &FirmaKodu, QIODevice *Stream);

@@ -63,6 +63,17 @@ private:
 
 TEST(BeyanDolgusu, TheVersionOfThePeriod)
 {
+    // a period looks its version up the day after it ends
+    const std::pair<TXMLBeyannameDonemi, QDate> tarihler[] = {
+        {BeyannameDonemiHazirla(2, 2024, false, false), QDate(2024, 3, 1)},
+        {BeyannameDonemiHazirla(2, 2023, false, false), QDate(2023, 3, 1)},
+        {BeyannameDonemiHazirla(11, 2023, true, false), QDate(2024, 1, 1)},
+        {BeyannameDonemiHazirla(5, 2024, false, true), QDate(2025, 1, 1)},
+        {TXMLBeyannameDonemi{2024, u"2024"_s, 12, 12}, QDate()},
+    };
+    for (const auto &[donem, tarih] : tarihler)
+        EXPECT_EQ(SurumTarihi(donem), tarih) << donem.XMLDonem.toStdString();
+
     const int kurumlar = enYeni(u"KURUMLAR"_s);
     // no list: the newest of the binding data
     EXPECT_EQ(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Surum, kurumlar);
