@@ -2,10 +2,10 @@
 
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
-#include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ProgramKlasorleri.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlTipler.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/BilgilerDosya.h"
@@ -286,13 +286,11 @@ QString BilancoBeyanKoduCevir(const QString &Kod)
     return Kod;
 }
 
-void DipnotSatirlariEkle(const TDipNotlar &Dipnotlar, TXMLBolumleri &Bolumler, const QString &BolumAdi,
-                         const QString &SabitMetin, int EnKucukKod, int EnBuyukKod)
+QStringList DipnotSatirlari(const TDipNotlar &Dipnotlar, const QString &SabitMetin, int EnKucukKod, int EnBuyukKod)
 {
-    if (!SabitMetin.isEmpty()) {
-        Bolumler.HizliEkle(BolumAdi)->Veriler.HizliEkle(u"deger"_s, SabitMetin);
-        return;
-    }
+    if (!SabitMetin.isEmpty())
+        return {SabitMetin};
+    QStringList satirlar;
     const bool standart = (EnKucukKod >= 4000 && EnKucukKod <= 5000) || (EnKucukKod >= 7000 && EnKucukKod <= 8000);
     for (int i = 0; i < Dipnotlar.Count(); ++i) {
         const TDipNot *n = Dipnotlar.Items(i);
@@ -313,60 +311,41 @@ void DipnotSatirlariEkle(const TDipNotlar &Dipnotlar, TXMLBolumleri &Bolumler, c
         QStringList degerler;
         for (int d = 1; d <= 5; ++d)
             degerler << n->Deger(d);
-        Bolumler.HizliEkle(BolumAdi)->Veriler.HizliEkle(u"deger"_s, onEk + bas + u"\t"_s + degerler.join(u'\t'));
+        const QString satir = onEk + bas + u"\t"_s + degerler.join(u'\t');
+        // a row of blanks only was never written
+        if (!satir.trimmed().isEmpty())
+            satirlar << satir;
     }
+    return satirlar;
 }
 
 namespace {
 
-void veri(TXMLBolumu *b, const QString &ad, const QString &deger)
+// A list's new row.
+TXmlOge *satir(TXmlOge *ust, const QString &liste)
 {
-    b->Veriler.HizliEkle(ad, deger);
-}
-void oge(TXMLBolumu *b, const QString &ad, const QString &deger)
-{
-    b->Bolumler->VeriEkle(ad, deger);
-}
-TXMLBolumu *blok(TXMLBolumu *ust, const QString &ad)
-{
-    return ust->Bolumler->HizliEkle(ad);
-}
-QString sifir(Currency c)
-{
-    return BossaSifirYaz(TutarMetni(c));
-}
-QString kurus(Currency c)
-{
-    return BossaSifirKurusYaz(TutarMetni(c));
+    return ust->Liste(liste)->Add();
 }
 
-void kisiEkle(TXMLBolumu *genel, const QString &ad, const TKV_Kisi &k)
+void kisi(TXmlOge *blok, const TKV_Kisi &k)
 {
-    TXMLBolumu *b = blok(genel, ad);
-    veri(b, u"vergiNo"_s, k.VergiNo);
-    veri(b, u"soyadi"_s, TurkceBuyukHarfeCevir(k.Soyadi));
-    veri(b, u"adi"_s, TurkceBuyukHarfeCevir(k.Adi));
-    veri(b, u"tcKimlikNo"_s, k.TCKimlikno);
-    veri(b, u"eposta"_s, k.EPosta);
-    veri(b, u"alanKodu"_s, k.Telefon_AlanKodu);
-    veri(b, u"telNo"_s, k.Telefon_No);
+    KisiDoldur(blok, k.VergiNo, k.Soyadi, k.Adi, k.TCKimlikno, k.EPosta, k.Telefon_AlanKodu, k.Telefon_No);
 }
 
-void kodluListe(TXMLBolumu *ust, const QString &ad, const QString &satirAdi, const TBaseCollection<TKV_Kodlu> &l)
+void kodluListe(TXmlOge *ust, const QString &ad, const TBaseCollection<TKV_Kodlu> &l)
 {
-    if (l.Count() == 0)
-        return;
-    TXMLBolumu *b = blok(ust, ad);
     for (int i = 0; i < l.Count(); ++i) {
-        TXMLBolumu *s = blok(b, satirAdi);
-        veri(s, u"turu"_s, QString::number(l.Items(i)->Turu));
-        veri(s, u"aciklama"_s, l.Items(i)->Aciklama);
-        veri(s, u"tutari"_s, sifir(l.Items(i)->Tutari));
+        TXmlOge *s = satir(ust, ad);
+        MetinAta(s, u"turu"_s, QString::number(l.Items(i)->Turu));
+        // only the lists of the deductions carry a description
+        if (s->Bul(u"aciklama"_s))
+            MetinAta(s, u"aciklama"_s, l.Items(i)->Aciklama);
+        TutarAta(s, u"tutari"_s, l.Items(i)->Tutari, true);
     }
 }
 
-void tabloSatirlari(TXMLBolumu *ust, const QString &satirAdi, const TMuhasebeHesapPlani &plan,
-                    TMuhHesapPlaniTabloKodu tur, TMuhHesapPlaniTabloHesapTuru taraf)
+void tabloSatirlari(TXmlOge *ekler, const QString &liste, const TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tur,
+                    TMuhHesapPlaniTabloHesapTuru taraf)
 {
     for (int i = 0; i < plan.Count(); ++i) {
         const TMuhasebeHesapKodu *h = plan.Items(i);
@@ -378,11 +357,17 @@ void tabloSatirlari(TXMLBolumu *ust, const QString &satirAdi, const TMuhasebeHes
         const bool onceki = h->TabloHesabiAltDegerIceriyor_OncekiYil || h->TabloDegeri_OncekiYil != Currency();
         if (!cari && !onceki)
             continue;
-        TXMLBolumu *s = blok(ust, satirAdi);
-        veri(s, u"kod"_s, tur == htkBilanco ? BilancoBeyanKoduCevir(h->BeyanKodu) : h->BeyanKodu);
-        veri(s, u"od"_s, GerekirseSifirYaz(TutarMetni(h->TabloDegeri_OncekiYil), onceki));
-        veri(s, u"cd"_s, GerekirseSifirYaz(TutarMetni(h->TabloDegeri), cari));
+        TXmlOge *s = satir(ekler, liste);
+        MetinAta(s, u"kod"_s, tur == htkBilanco ? BilancoBeyanKoduCevir(h->BeyanKodu) : h->BeyanKodu);
+        TutarAta(s, u"od"_s, h->TabloDegeri_OncekiYil, onceki);
+        TutarAta(s, u"cd"_s, h->TabloDegeri, cari);
     }
+}
+
+void dipnotSatirlari(TXmlOge *ekler, const QString &liste, const QStringList &satirlar)
+{
+    for (const QString &metin : satirlar)
+        MetinAta(satir(ekler, liste), u"deger"_s, metin);
 }
 
 QString dipnotDosyasi(const QString &FirmaYolu, const QString &onek, int Yil)
@@ -391,213 +376,95 @@ QString dipnotDosyasi(const QString &FirmaYolu, const QString &onek, int Yil)
     return FirmaYolu + onek + u"_0101"_s + y + u"_3112"_s + y + u".xml"_s;
 }
 
-} // namespace
-
-bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream)
+// The balance sheet's footnotes: the notes of each group after their fixed texts.
+QStringList bilancoDipnotlari(const TDipNotlar &notlar)
 {
-    BeyannameHataListesi().clear();
-    const QString FirmaYolu = VergiFirmaKlasoru(FirmaKodu, Yil);
-    const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(12, Yil, false, false);
-    if (donem.GercekDonem < 1)
-        return false;
-    const TKVBeyannamesi beyan(FirmaKodu, Yil);
-    const QString klasor = XmlBeyanKlasoru(BeyanCalismaKlasoru());
-    if (!Stream && !SadeceKontrol)
-        QDir().mkpath(klasor);
-    return KurumlarXmlYaz(klasor, beyan, donem, FirmaYolu, SadeceKontrol, Yil, FirmaKodu, Stream);
+    const QString baslik = u"   Açıklama / Döviz Cinsi / Miktar / TL Kuru / Toplam Tutar"_s;
+    const struct
+    {
+        QString Sabit;
+        int EnKucuk, EnBuyuk;
+    } gruplar[] = {
+        {{}, 4000, 4007},
+        {u"7. Kasa ve bankalardaki döviz mevcutları :"_s, 0, 0},
+        {baslik, 0, 0},
+        {{}, 401, 401},
+        {u"8. Yurtdışından alacaklar (avanslar dahil) :"_s, 0, 0},
+        {baslik, 0, 0},
+        {{}, 402, 402},
+        {u"9. Yurtdışına borçlar (avanslar dahil) :"_s, 0, 0},
+        {baslik, 0, 0},
+        {{}, 403, 403},
+        {{}, 4008, 4010},
+        {u"13. Sermayeyi temsil eden hisse senetlerinin dökümü :"_s, 0, 0},
+        {u"    Türü / Tertibi / Adedi / Üsleri / Toplam Tutar"_s, 0, 0},
+        {{}, 13, 13},
+        {{}, 4011, 4011},
+        {u"15. İşletme sahibinin veya sermayesinin %10 ve daha fazlasına sahip ortakların :"_s, 0, 0},
+        {u"    Adı / Pay Oranı / Pay Tutarı"_s, 0, 0},
+        {{}, 15, 15},
+        {u"16. Sermayesinin %10 ve daha fazlasına sahip olunan iştirakler ile müessese ve bağlı ortaklıkların :"_s, 0,
+         0},
+        {u"    Adı / Pay Oranı / Toplam Sermayesi / Son Dönem Karı"_s, 0, 0},
+        {{}, 16, 16},
+        {{}, 4012, 5000},
+    };
+    QStringList satirlar;
+    for (const auto &g : gruplar)
+        satirlar << DipnotSatirlari(notlar, g.Sabit, g.EnKucuk, g.EnBuyuk);
+    return satirlar;
 }
 
-bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
-                    const QString &FirmaYolu, bool SadeceKontrol, int Yil, const QString &FirmaKodu, QIODevice *Stream)
+// The firm's stored footnotes of the year; a file that cannot be read is named in the error list.
+void dipnotlariYukle(TDipNotlar &notlar, const QString &FirmaKodu, int Yil, const QString &dosya)
 {
-    const TFirmaBilgileri firma(FirmaYolu);
-    if (!firma.Yuklendi())
-        return false;
-    if (BeyannameKimlikKontrol(firma) && !Stream)
-        return false;
+    notlar.FirmaKodu = FirmaKodu;
+    notlar.Yil = Yil;
+    notlar.XMLDosyaAdi = dosya;
+    QString mesaj;
+    if (!notlar.Yukle(&mesaj))
+        BeyannameHataListesi() << mesaj;
+}
 
-    TXMLBelge belge(u"1.0"_s, u"ISO-8859-9"_s);
-    belge.DosyaAdi = BeyannameXmlDosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, u"KURUMLAR"_s, 20, Donem.XMLDonem);
-    TXMLBolumu *kok = BeyannameBasligiEkle(belge.Bolumler, firma, u"KURUMLAR"_s, 20, u"yillik"_s, Donem, true);
-    TXMLBolumu *genel = kok->Bolumler->Bolum(kok->Bolumler->Bul(u"genel"_s));
-    if (Beyan.YMM.Var())
-        kisiEkle(genel, u"ymm"_s, Beyan.YMM);
-    if (Beyan.DarMukellefTemsilcisi.Var())
-        kisiEkle(genel, u"darMukellefTemsilcisi"_s, Beyan.DarMukellefTemsilcisi);
-
-    TXMLBolumu *ozel = blok(kok, u"ozel"_s);
-    ozel->Zorunlu = true;
-    if (Beyan.KurumaBagliIsyerleri.Count() > 0) {
-        TXMLBolumu *b = blok(ozel, u"kurumaBagliIsyerleri"_s);
-        for (int i = 0; i < Beyan.KurumaBagliIsyerleri.Count(); ++i) {
-            TXMLBolumu *s = blok(b, u"isyeri"_s);
-            veri(s, u"isyeriTuru"_s, QString::number(Beyan.KurumaBagliIsyerleri.Items(i)->IsyeriTuru));
-            veri(s, u"isyeriSayisi"_s, QString::number(Beyan.KurumaBagliIsyerleri.Items(i)->IsyeriSayisi));
-        }
-    }
-    if (Beyan.GecmisYilZararlari.Count() > 0) {
-        TXMLBolumu *b = blok(ozel, u"gecmisYilZararlari"_s);
-        for (int i = 0; i < Beyan.GecmisYilZararlari.Count(); ++i) {
-            const TKV_GecmisYilZarari *z = Beyan.GecmisYilZararlari.Items(i);
-            TXMLBolumu *s = blok(b, u"gecmisYilZarari"_s);
-            veri(s, u"yil"_s, QString::number(z->Yil));
-            veri(s, u"tip"_s, QString::number(z->Tip));
-            veri(s, u"zarar"_s, sifir(z->Zarar));
-        }
-    }
-
-    const TKV_KazancVeIlaveler &ki = Beyan.KazancVeIlaveler;
-    TXMLBolumu *kb = blok(ozel, u"kazancVeIlaveler"_s);
-    if (ki.TicariBilancoKari == Currency() && ki.TicariBilancoZarari == Currency()) {
-        oge(kb, u"ticariBilancoKar"_s, u"0"_s);
-    } else {
-        oge(kb, u"ticariBilancoKar"_s, TutarMetni(ki.TicariBilancoKari));
-        oge(kb, u"ticariBilancoZarar"_s, TutarMetni(ki.TicariBilancoZarari));
-    }
-    kodluListe(kb, u"ilaveler"_s, u"ilave"_s, Beyan.Ilaveler);
-    kodluListe(kb, u"zararOlsaDahiIndirilecek"_s, u"zararIndirilecek"_s, Beyan.ZararOlsaDahiIndirilecekler);
-    oge(kb, u"karVeIlavelerToplami"_s, kurus(ki.KarveIlavelerToplami));
-    oge(kb, u"cariYilZararToplam"_s, TutarMetni(ki.CariYilZararToplami));
-    oge(kb, u"zarar"_s, kurus(ki.Zarar));
-    oge(kb, u"kar"_s, kurus(ki.Kar));
-    oge(kb, u"digerGecmisYilZararlari"_s, TutarMetni(ki.DigerGecmisYilZararlari));
-    oge(kb, u"istisnadanKaynaklananGYZ"_s, TutarMetni(ki.IstisnadanKaynaklananGYZ));
-    oge(kb, u"mahsupEdilecekToplamGYZ"_s, TutarMetni(ki.MahsupEdilecekToplamGYZ));
-    oge(kb, u"indirimeEsasTutar"_s, kurus(ki.IndirimeEsasTutar));
-    kodluListe(kb, u"kazancVarsaIndirilecek"_s, u"kazancsaIndirilecek"_s, Beyan.KazancVarsaIndirilecekler);
-
-    const TKV_VergiBildirimi &v = Beyan.VergiBildirimi;
-    TXMLBolumu *vb = blok(ozel, u"vergiBildirimi"_s);
-    veri(vb, u"donemSafiKazanc"_s, sifir(v.DonemSafiKazanc));
-    veri(vb, u"kvk32AKVMatrah"_s, TutarMetni(v.KVK32AKapsamindaIndirimliKVMatrah));
-    veri(vb, u"kvk32AKVOran"_s, TutarMetni(v.KVK32AKapsamindaIndirimliKVOrani));
-    veri(vb, u"kvkGecici4KVMatrah"_s, TutarMetni(v.KVK4ve5KapsamindaIndirimliKVMatrah));
-    veri(vb, u"kvkGecici4KVOran"_s, TutarMetni(v.KVK4ve5KapsamindaIndirimliKVOrani));
-    veri(vb, u"genelOranaTabiMatrah"_s, sifir(v.GenelOranaTabiMatrah));
-    veri(vb, u"enflasyonDuzeltmeFark"_s, TutarMetni(v.IsletmedenCekilenEnflasyonDuzFarklari));
-    veri(vb, u"devredenCariZarar"_s, kurus(v.DevredenCariZarar));
-    veri(vb, u"safiKazancTurkiyeDisi"_s, TutarMetni(v.SafiKazancTurkiyeDisi));
-    veri(vb, u"matrah"_s, kurus(v.Matrah));
-    veri(vb, u"hesaplananKV"_s, kurus(v.HesaplananKV));
-    veri(vb, u"hesaplananVergiInd"_s, kurus(v.HesaplananVergiIndirimi));
-    if (Beyan.MahsupedilecekVergiler.Count() > 0) {
-        TXMLBolumu *b = blok(vb, u"mahsupEdilecekVergiler"_s);
-        for (int i = 0; i < Beyan.MahsupedilecekVergiler.Count(); ++i) {
-            TXMLBolumu *s = blok(b, u"mahsupVergi"_s);
-            veri(s, u"turu"_s, QString::number(Beyan.MahsupedilecekVergiler.Items(i)->Turu));
-            veri(s, u"tutari"_s, sifir(Beyan.MahsupedilecekVergiler.Items(i)->Tutari));
-        }
-    }
-    oge(vb, u"mahsupVergiToplam"_s, kurus(v.MahsupEdilecekVergiToplami));
-    oge(vb, u"odenmesiGerekenKV"_s, kurus(v.OdenmesiGerekenKV));
-    oge(vb, u"vergiIndMahsub"_s, kurus(v.VergiIndirimiMahsubuSonrasiOdenecekKV));
-    oge(vb, u"iadeKVveyaGecici"_s, kurus(v.IadeKVveyaGecici));
-    oge(vb, u"iadeKV"_s, kurus(v.IadeKV));
-    oge(vb, u"iadeGecici"_s, kurus(v.IadeGecici));
-    oge(vb, u"kalanVergiInd"_s, kurus(v.KalanVergiIndirimi));
-    oge(vb, u"damgaVergisi"_s, kurus(v.DamgaVergisi));
-
-    oge(ozel, u"kazancinTespitYontemi"_s, QString::number(ki.KazancinTespitYontemi));
-    oge(ozel, u"bilancoTip"_s, QString::number(ki.BilancoTipi));
-
-    const TEkBilgiler &e = Beyan.EkBilgiler;
-    TXMLBolumu *mb = blok(ozel, u"maliBilgiler"_s);
-    veri(mb, u"devredenARGEIndirimi"_s, sifir(e.GelecekYil_ARGE_Indirimi_KVK10));
-    veri(mb, u"devredenARGE5746Indirimi"_s, sifir(e.GelecekYil_ARGE_Indirimi_5746));
-    veri(mb, u"gelecekYilaDevredenYatirimIndirimi"_s, TutarMetni(e.GelecekYil_Istisna_Mulga19));
-    veri(mb, u"tevkifataTabiGelecekYilaDevredenYatirimIndirimi"_s, TutarMetni(e.GelecekYil_Istisna_GVK61));
-    veri(mb, u"gelecekYilaDevredenToplamYatirimIndirimi"_s, TutarMetni(e.GelecekYil_Istisna_TOPLAM));
-    const auto birIki = [](bool b) { return b ? u"1"_s : u"2"_s; };
-    veri(mb, u"kismiBolunme"_s, birIki(e.KismiBolunme));
-    veri(mb, u"tamBolunme"_s, birIki(e.TamBolunme));
-    veri(mb, u"devir"_s, birIki(e.DevirYapildi));
-    veri(mb, u"hisseDegisimi"_s, birIki(e.HisseDegisimi));
-    veri(mb, u"ihracatGoturuGider"_s, birIki(e.IhracattaGoturuGider));
-
-    // written only when something goes into it
-    TXMLBolumu *ekler = blok(ozel, u"ekler"_s);
+void eklerDoldur(TXmlOge *ekler, const TKVBeyannamesi &Beyan, const QString &FirmaYolu, int Yil,
+                 const QString &FirmaKodu)
+{
     const std::unique_ptr<TMuhasebeHesapPlani> bilanco =
         BilancoHesapPlaniHazirla(FirmaKodu, Yil, QDate(Yil, 1, 1), QDate(Yil, 12, 31));
     if (TabloDegeriVar(bilanco.get()) || OncekiYilTabloDegeriVar(bilanco.get())) {
-        tabloSatirlari(blok(ekler, u"tdhpAktif"_s), u"tdhpAktifSatiri"_s, *bilanco, htkBilanco, thtAktif);
-        tabloSatirlari(blok(ekler, u"tdhpPasif"_s), u"tdhpPasifSatiri"_s, *bilanco, htkBilanco, thtPasif);
+        tabloSatirlari(ekler, u"tdhpAktif"_s, *bilanco, htkBilanco, thtAktif);
+        tabloSatirlari(ekler, u"tdhpPasif"_s, *bilanco, htkBilanco, thtPasif);
         TDipNotlar notlar;
-        notlar.FirmaKodu = FirmaKodu;
-        notlar.Yil = Yil;
-        notlar.XMLDosyaAdi = dipnotDosyasi(FirmaYolu, u"BilDip"_s, Yil);
-        QString mesaj;
-        if (!notlar.Yukle(&mesaj))
-            BeyannameHataListesi() << mesaj;
-        if (notlar.Count() > 0) {
-            TXMLBolumleri &d = *blok(ekler, u"tdhpPasifDipnot"_s)->Bolumler;
-            const QString s = u"tdhpPasifDipnotSatiri"_s;
-            const QString baslik = u"   Açıklama / Döviz Cinsi / Miktar / TL Kuru / Toplam Tutar"_s;
-            DipnotSatirlariEkle(notlar, d, s, {}, 4000, 4007);
-            DipnotSatirlariEkle(notlar, d, s, u"7. Kasa ve bankalardaki döviz mevcutları :"_s, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, baslik, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, {}, 401, 401);
-            DipnotSatirlariEkle(notlar, d, s, u"8. Yurtdışından alacaklar (avanslar dahil) :"_s, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, baslik, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, {}, 402, 402);
-            DipnotSatirlariEkle(notlar, d, s, u"9. Yurtdışına borçlar (avanslar dahil) :"_s, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, baslik, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, {}, 403, 403);
-            DipnotSatirlariEkle(notlar, d, s, {}, 4008, 4010);
-            DipnotSatirlariEkle(notlar, d, s, u"13. Sermayeyi temsil eden hisse senetlerinin dökümü :"_s, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, u"    Türü / Tertibi / Adedi / Üsleri / Toplam Tutar"_s, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, {}, 13, 13);
-            DipnotSatirlariEkle(notlar, d, s, {}, 4011, 4011);
-            DipnotSatirlariEkle(notlar, d, s,
-                                u"15. İşletme sahibinin veya sermayesinin %10 ve daha fazlasına sahip ortakların :"_s,
-                                0, 0);
-            DipnotSatirlariEkle(notlar, d, s, u"    Adı / Pay Oranı / Pay Tutarı"_s, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, {}, 15, 15);
-            DipnotSatirlariEkle(notlar, d, s,
-                                u"16. Sermayesinin %10 ve daha fazlasına sahip olunan iştirakler ile müessese ve "
-                                u"bağlı ortaklıkların :"_s,
-                                0, 0);
-            DipnotSatirlariEkle(notlar, d, s, u"    Adı / Pay Oranı / Toplam Sermayesi / Son Dönem Karı"_s, 0, 0);
-            DipnotSatirlariEkle(notlar, d, s, {}, 16, 16);
-            DipnotSatirlariEkle(notlar, d, s, {}, 4012, 5000);
-        }
+        dipnotlariYukle(notlar, FirmaKodu, Yil, dipnotDosyasi(FirmaYolu, u"BilDip"_s, Yil));
+        if (notlar.Count() > 0)
+            dipnotSatirlari(ekler, u"tdhpPasifDipnot"_s, bilancoDipnotlari(notlar));
     }
     const std::unique_ptr<TMuhasebeHesapPlani> gelir =
         GelirTablosuHesapPlaniHazirla(FirmaKodu, Yil, true, QDate(Yil, 1, 1), QDate(Yil, 12, 31));
     if (TabloDegeriVar(gelir.get()) || OncekiYilTabloDegeriVar(gelir.get())) {
-        tabloSatirlari(blok(ekler, u"tdhpGelirTablosu"_s), u"tdhpGelirTablosuSatiri"_s, *gelir, htkGelirTab,
-                       thtTanimsiz);
+        tabloSatirlari(ekler, u"tdhpGelirTablosu"_s, *gelir, htkGelirTab, thtTanimsiz);
         TDipNotlar notlar;
-        notlar.FirmaKodu = FirmaKodu;
-        notlar.Yil = Yil;
-        notlar.XMLDosyaAdi = dipnotDosyasi(FirmaYolu, u"GelDip"_s, Yil);
-        QString mesaj;
-        if (!notlar.Yukle(&mesaj))
-            BeyannameHataListesi() << mesaj;
+        dipnotlariYukle(notlar, FirmaKodu, Yil, dipnotDosyasi(FirmaYolu, u"GelDip"_s, Yil));
         if (notlar.Count() > 0)
-            DipnotSatirlariEkle(notlar, *blok(ekler, u"tdhpGelirTablosuDipnot"_s)->Bolumler,
-                                u"tdhpGelirTablosuDipnotSatiri"_s, {}, 7000, 8000);
+            dipnotSatirlari(ekler, u"tdhpGelirTablosuDipnot"_s, DipnotSatirlari(notlar, {}, 7000, 8000));
     }
-    if (Beyan.Ortaklar.Count() > 0) {
-        TXMLBolumu *b = blok(ekler, u"kurumOrtaklariYKuruluUyeleri"_s);
-        for (int i = 0; i < Beyan.Ortaklar.Count(); ++i) {
-            const TKV_Ortak *o = Beyan.Ortaklar.Items(i);
-            TXMLBolumu *s = blok(b, u"kurumOrtagi"_s);
-            veri(s, u"genelMudur"_s, QString::number(o->GenelMudur));
-            veri(s, u"yonetimKuruluUyesi"_s, QString::number(o->YonetimKuruluUyesi));
-            veri(s, u"ortak"_s, QString::number(o->Ortak));
-            veri(s, u"kanuniTemsilci"_s, QString::number(o->KanuniTemsilci));
-            veri(s, u"vkno"_s, o->VergiKimlikNo);
-            veri(s, u"unvani"_s, o->Soyadi_Unvani);
-            veri(s, u"adi"_s, o->Adi);
-            veri(s, u"adresi"_s, o->Adresi);
-            veri(s, u"tcKimlikNo"_s, o->TCKimlikNo);
-            veri(s, u"irtibatTelNo"_s, o->IrtibatTelNo);
-            veri(s, u"hisseOrani"_s, TutarMetni(o->HisseOrani));
-        }
+    for (int i = 0; i < Beyan.Ortaklar.Count(); ++i) {
+        const TKV_Ortak *o = Beyan.Ortaklar.Items(i);
+        TXmlOge *s = satir(ekler, u"kurumOrtaklariYKuruluUyeleri"_s);
+        MetinAta(s, u"genelMudur"_s, QString::number(o->GenelMudur));
+        MetinAta(s, u"yonetimKuruluUyesi"_s, QString::number(o->YonetimKuruluUyesi));
+        MetinAta(s, u"ortak"_s, QString::number(o->Ortak));
+        MetinAta(s, u"kanuniTemsilci"_s, QString::number(o->KanuniTemsilci));
+        MetinAta(s, u"vkno"_s, o->VergiKimlikNo);
+        MetinAta(s, u"unvani"_s, o->Soyadi_Unvani);
+        MetinAta(s, u"adi"_s, o->Adi);
+        MetinAta(s, u"adresi"_s, o->Adresi);
+        MetinAta(s, u"tcKimlikNo"_s, o->TCKimlikNo);
+        MetinAta(s, u"irtibatTelNo"_s, o->IrtibatTelNo);
+        TutarAta(s, u"hisseOrani"_s, o->HisseOrani);
     }
     const TKanunenKabulEdilmeyenGiderler &g = Beyan.KanunenKabulEdilmeyenGiderler;
     if (g.Toplam > Currency()) {
-        TXMLBolumu *b = blok(ekler, u"kanunenKabulEdilmeyenGiderler"_s);
         const bool eski = Yil < 2017;
         const struct
         {
@@ -622,29 +489,147 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
         for (const auto &r : satirlar) {
             if (!r.Yaz || r.Tutar <= Currency())
                 continue;
-            TXMLBolumu *s = blok(b, u"kanunenKabulEdilmeyenGiderlerSatiri"_s);
-            veri(s, u"kod"_s, QString::fromLatin1(r.Kod));
-            veri(s, u"tutar"_s, TutarMetni(r.Tutar));
+            TXmlOge *s = satir(ekler, u"kanunenKabulEdilmeyenGiderler"_s);
+            MetinAta(s, u"kod"_s, QString::fromLatin1(r.Kod));
+            TutarAta(s, u"tutar"_s, r.Tutar);
         }
     }
     if (Yil > 2016 && g.Diger + g.Diger2 > Currency()) {
-        TXMLBolumu *b = blok(ekler, u"kanunenKabulEdilmeyenGiderlerDiger"_s);
         for (const auto &[tutar, aciklama] :
              {std::pair{g.Diger, g.Diger_Aciklama}, std::pair{g.Diger2, g.Diger2_Aciklama}}) {
             if (tutar <= Currency())
                 continue;
-            TXMLBolumu *s = blok(b, u"kanunenKabulEdilmeyenGiderDiger"_s);
-            veri(s, u"diger"_s, u"13"_s);
-            veri(s, u"digerAciklama"_s, aciklama);
-            veri(s, u"digerGiderinTutari"_s, TutarMetni(tutar));
+            TXmlOge *s = satir(ekler, u"kanunenKabulEdilmeyenGiderlerDiger"_s);
+            MetinAta(s, u"diger"_s, u"13"_s);
+            MetinAta(s, u"digerAciklama"_s, aciklama);
+            TutarAta(s, u"digerGiderinTutari"_s, tutar);
         }
     }
+}
+
+} // namespace
+
+bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream)
+{
+    BeyannameHataListesi().clear();
+    const QString FirmaYolu = VergiFirmaKlasoru(FirmaKodu, Yil);
+    const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(12, Yil, false, false);
+    if (donem.GercekDonem < 1)
+        return false;
+    const TKVBeyannamesi beyan(FirmaKodu, Yil);
+    const QString klasor = XmlBeyanKlasoru(BeyanCalismaKlasoru());
+    if (!Stream && !SadeceKontrol)
+        QDir().mkpath(klasor);
+    return KurumlarXmlYaz(klasor, beyan, donem, FirmaYolu, SadeceKontrol, Yil, FirmaKodu, Stream);
+}
+
+bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
+                    const QString &FirmaYolu, bool SadeceKontrol, int Yil, const QString &FirmaKodu, QIODevice *Stream)
+{
+    const TFirmaBilgileri firma(FirmaYolu);
+    if (!firma.Yuklendi())
+        return false;
+    TBeyanDolgusu dolgu(u"KURUMLAR"_s, SurumTarihi(Donem));
+    if (!dolgu.Hazir()) {
+        BeyannameHataListesi() << dolgu.Hata();
+        return false;
+    }
+    if (BeyannameKimlikKontrol(firma) && !Stream)
+        return false;
+
+    dolgu.BaslikDoldur(firma, u"yillik"_s, Donem, true);
+    TXmlOge *kok = dolgu.Kok();
+    TXmlOge *genel = kok->Oge(u"genel"_s);
+    if (Beyan.YMM.Var())
+        kisi(genel->Oge(u"ymm"_s), Beyan.YMM);
+    if (Beyan.DarMukellefTemsilcisi.Var())
+        kisi(genel->Oge(u"darMukellefTemsilcisi"_s), Beyan.DarMukellefTemsilcisi);
+
+    TXmlOge *ozel = kok->Oge(u"ozel"_s);
+    for (int i = 0; i < Beyan.KurumaBagliIsyerleri.Count(); ++i) {
+        TXmlOge *s = satir(ozel, u"kurumaBagliIsyerleri"_s);
+        MetinAta(s, u"isyeriTuru"_s, QString::number(Beyan.KurumaBagliIsyerleri.Items(i)->IsyeriTuru));
+        SayiAta(s, u"isyeriSayisi"_s, Beyan.KurumaBagliIsyerleri.Items(i)->IsyeriSayisi);
+    }
+    for (int i = 0; i < Beyan.GecmisYilZararlari.Count(); ++i) {
+        const TKV_GecmisYilZarari *z = Beyan.GecmisYilZararlari.Items(i);
+        TXmlOge *s = satir(ozel, u"gecmisYilZararlari"_s);
+        SayiAta(s, u"yil"_s, z->Yil);
+        MetinAta(s, u"tip"_s, QString::number(z->Tip));
+        TutarAta(s, u"zarar"_s, z->Zarar, true);
+    }
+
+    const TKV_KazancVeIlaveler &ki = Beyan.KazancVeIlaveler;
+    TXmlOge *kb = ozel->Oge(u"kazancVeIlaveler"_s);
+    // neither profit nor loss: a single zero profit
+    const bool karZararYok = ki.TicariBilancoKari == Currency() && ki.TicariBilancoZarari == Currency();
+    TutarAta(kb, u"ticariBilancoKar"_s, ki.TicariBilancoKari, karZararYok);
+    TutarAta(kb, u"ticariBilancoZarar"_s, ki.TicariBilancoZarari);
+    kodluListe(kb, u"ilaveler"_s, Beyan.Ilaveler);
+    kodluListe(kb, u"zararOlsaDahiIndirilecek"_s, Beyan.ZararOlsaDahiIndirilecekler);
+    TutarAta(kb, u"karVeIlavelerToplami"_s, ki.KarveIlavelerToplami, true);
+    TutarAta(kb, u"cariYilZararToplam"_s, ki.CariYilZararToplami);
+    TutarAta(kb, u"zarar"_s, ki.Zarar, true);
+    TutarAta(kb, u"kar"_s, ki.Kar, true);
+    TutarAta(kb, u"digerGecmisYilZararlari"_s, ki.DigerGecmisYilZararlari);
+    TutarAta(kb, u"istisnadanKaynaklananGYZ"_s, ki.IstisnadanKaynaklananGYZ);
+    TutarAta(kb, u"mahsupEdilecekToplamGYZ"_s, ki.MahsupEdilecekToplamGYZ);
+    TutarAta(kb, u"indirimeEsasTutar"_s, ki.IndirimeEsasTutar, true);
+    kodluListe(kb, u"kazancVarsaIndirilecek"_s, Beyan.KazancVarsaIndirilecekler);
+
+    const TKV_VergiBildirimi &v = Beyan.VergiBildirimi;
+    TXmlOge *vb = ozel->Oge(u"vergiBildirimi"_s);
+    TutarAta(vb, u"donemSafiKazanc"_s, v.DonemSafiKazanc, true);
+    TutarAta(vb, u"kvk32AKVMatrah"_s, v.KVK32AKapsamindaIndirimliKVMatrah);
+    TutarAta(vb, u"kvk32AKVOran"_s, v.KVK32AKapsamindaIndirimliKVOrani);
+    TutarAta(vb, u"kvkGecici4KVMatrah"_s, v.KVK4ve5KapsamindaIndirimliKVMatrah);
+    TutarAta(vb, u"kvkGecici4KVOran"_s, v.KVK4ve5KapsamindaIndirimliKVOrani);
+    TutarAta(vb, u"genelOranaTabiMatrah"_s, v.GenelOranaTabiMatrah, true);
+    TutarAta(vb, u"enflasyonDuzeltmeFark"_s, v.IsletmedenCekilenEnflasyonDuzFarklari);
+    TutarAta(vb, u"devredenCariZarar"_s, v.DevredenCariZarar, true);
+    TutarAta(vb, u"safiKazancTurkiyeDisi"_s, v.SafiKazancTurkiyeDisi);
+    TutarAta(vb, u"matrah"_s, v.Matrah, true);
+    TutarAta(vb, u"hesaplananKV"_s, v.HesaplananKV, true);
+    TutarAta(vb, u"hesaplananVergiInd"_s, v.HesaplananVergiIndirimi, true);
+    for (int i = 0; i < Beyan.MahsupedilecekVergiler.Count(); ++i) {
+        TXmlOge *s = satir(vb, u"mahsupEdilecekVergiler"_s);
+        MetinAta(s, u"turu"_s, QString::number(Beyan.MahsupedilecekVergiler.Items(i)->Turu));
+        TutarAta(s, u"tutari"_s, Beyan.MahsupedilecekVergiler.Items(i)->Tutari, true);
+    }
+    TutarAta(vb, u"mahsupVergiToplam"_s, v.MahsupEdilecekVergiToplami, true);
+    TutarAta(vb, u"odenmesiGerekenKV"_s, v.OdenmesiGerekenKV, true);
+    TutarAta(vb, u"vergiIndMahsub"_s, v.VergiIndirimiMahsubuSonrasiOdenecekKV, true);
+    TutarAta(vb, u"iadeKVveyaGecici"_s, v.IadeKVveyaGecici, true);
+    TutarAta(vb, u"iadeKV"_s, v.IadeKV, true);
+    TutarAta(vb, u"iadeGecici"_s, v.IadeGecici, true);
+    TutarAta(vb, u"kalanVergiInd"_s, v.KalanVergiIndirimi, true);
+    TutarAta(vb, u"damgaVergisi"_s, v.DamgaVergisi, true);
+
+    MetinAta(ozel, u"kazancinTespitYontemi"_s, QString::number(ki.KazancinTespitYontemi));
+    MetinAta(ozel, u"bilancoTip"_s, QString::number(ki.BilancoTipi));
+
+    const TEkBilgiler &e = Beyan.EkBilgiler;
+    TXmlOge *mb = ozel->Oge(u"maliBilgiler"_s);
+    TutarAta(mb, u"devredenARGEIndirimi"_s, e.GelecekYil_ARGE_Indirimi_KVK10, true);
+    TutarAta(mb, u"devredenARGE5746Indirimi"_s, e.GelecekYil_ARGE_Indirimi_5746, true);
+    TutarAta(mb, u"gelecekYilaDevredenYatirimIndirimi"_s, e.GelecekYil_Istisna_Mulga19);
+    TutarAta(mb, u"tevkifataTabiGelecekYilaDevredenYatirimIndirimi"_s, e.GelecekYil_Istisna_GVK61);
+    TutarAta(mb, u"gelecekYilaDevredenToplamYatirimIndirimi"_s, e.GelecekYil_Istisna_TOPLAM);
+    const auto birIki = [](bool b) { return b ? 1 : 2; };
+    SayiAta(mb, u"kismiBolunme"_s, birIki(e.KismiBolunme));
+    SayiAta(mb, u"tamBolunme"_s, birIki(e.TamBolunme));
+    SayiAta(mb, u"devir"_s, birIki(e.DevirYapildi));
+    SayiAta(mb, u"hisseDegisimi"_s, birIki(e.HisseDegisimi));
+    SayiAta(mb, u"ihracatGoturuGider"_s, birIki(e.IhracattaGoturuGider));
+
+    // the annexes' block is written only when something goes into it
+    eklerDoldur(ozel->Oge(u"ekler"_s), Beyan, FirmaYolu, Yil, FirmaKodu);
 
     if (SadeceKontrol)
         return true;
     if (Stream)
-        return belge.YiginKaydet(Stream, false);
-    return belge.Kaydet();
+        return dolgu.Yaz(Stream);
+    return dolgu.Kaydet(dolgu.DosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, Donem.XMLDonem));
 }
 
 } // namespace KVBeyan

@@ -1,7 +1,8 @@
 #pragma once
 
 // The annual corporate-tax declaration of a firm's year from the corporate-tax worksheet, its partners and its
-// workplaces, and its XML text (KURUMLAR_20) with the statements of the ledger and their footnotes.
+// workplaces, and its XML text (the KURUMLAR binding's version of the year) with the statements of the ledger and
+// their footnotes.
 
 #include "common/Currency.h"
 #include "declarations/beyanname/BeyanYazici.h"
@@ -10,10 +11,10 @@
 #include "firms/firma/FirmaBilgileri.h"
 
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 class TDipNotlar;
-class TXMLBolumleri;
 
 namespace KVBeyan {
 
@@ -124,14 +125,16 @@ public:
 // "1019" for "1018" and the other way round; any other code as it is.
 QString BilancoBeyanKoduCevir(const QString &Kod);
 
-// Footnote rows into the sections: one row of the fixed text when given, else one row per note with a value
-// whose code lies from EnKucukKod to EnBuyukKod.
-void DipnotSatirlariEkle(const TDipNotlar &Dipnotlar, TXMLBolumleri &Bolumler, const QString &BolumAdi,
-                         const QString &SabitMetin, int EnKucukKod, int EnBuyukKod);
+// The footnote rows' texts: the fixed text alone when given, else one row per note with a value whose code lies
+// from EnKucukKod to EnBuyukKod (a row of blanks only left out).
+QStringList DipnotSatirlari(const TDipNotlar &Dipnotlar, const QString &SabitMetin, int EnKucukKod, int EnBuyukKod);
 
 // The declaration of the firm's year into the stream, or without one into the XMLBeyan folder; SadeceKontrol
-// builds it only. True when built. Without a stream an identity fault stops it with false and its messages in the
-// error list; with a stream the draft is written all the same and YazimSonucu tells it apart.
+// builds it only. True when built. It fills a document of the KURUMLAR binding in the version the
+// valid-declarations list gives the day after the year (declarations/beyanname/BeyanDolgusu.h); where the binding
+// data has none, nothing is written and the message naming the version is in the error list. Without a stream an
+// identity fault stops it with false and its messages in the error list; with a stream the draft is written all
+// the same and YazimSonucu tells it apart.
 bool KurumlarXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream);
 bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
                     const QString &FirmaYolu, bool SadeceKontrol, int Yil, const QString &FirmaKodu, QIODevice *Stream);

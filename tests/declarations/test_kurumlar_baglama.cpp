@@ -89,23 +89,24 @@ TEST(KurumlarBaglamasi, SayilarTablolarinki)
         for (const json &u : t["uyeler"])
             ++(u["cins"] == "attribute" ? oznitelik : eleman);
     EXPECT_EQ(j["basitTipler"].size(), 6u);
-    EXPECT_EQ(j["karmasikTipler"].size(), 79u);
-    EXPECT_EQ(j["listeTipleri"].size(), 71u);
-    EXPECT_EQ(1 + j["basitTipler"].size() + j["karmasikTipler"].size() + j["listeTipleri"].size(), 157u);
-    EXPECT_EQ(eleman, 464);
+    // the published tables' 79 and 71 types, and the annex of the other expenses version 20 adds
+    EXPECT_EQ(j["karmasikTipler"].size(), 80u);
+    EXPECT_EQ(j["listeTipleri"].size(), 72u);
+    EXPECT_EQ(1 + j["basitTipler"].size() + j["karmasikTipler"].size() + j["listeTipleri"].size(), 159u);
+    EXPECT_EQ(eleman, 471);
     EXPECT_EQ(oznitelik, 2);
     EXPECT_EQ(j["belge"]["sinif"], "TKURUMLAR_1");
 
     const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
     ASSERT_TRUE(birim);
-    EXPECT_EQ(birim->SurumSayisi(), 19);
-    EXPECT_EQ(birim->SurumAdi(19), u"KURUMLAR_19"_s);
+    EXPECT_EQ(birim->SurumSayisi(), 20);
+    EXPECT_EQ(birim->SurumAdi(20), u"KURUMLAR_20"_s);
     EXPECT_EQ(birim->BelgeSinifi(), u"TKURUMLAR_1"_s);
     EXPECT_EQ(birim->KokTag(), u"beyanname"_s);
     EXPECT_EQ(birim->BasitTipSayisi(), 6);
-    EXPECT_EQ(birim->KarmasikTipSayisi(), 79);
-    EXPECT_EQ(birim->ListeTipiSayisi(), 71);
-    EXPECT_EQ(birim->KayitSayisi() + 1, 466);
+    EXPECT_EQ(birim->KarmasikTipSayisi(), 80);
+    EXPECT_EQ(birim->ListeTipiSayisi(), 72);
+    EXPECT_EQ(birim->KayitSayisi() + 1, 473);
 }
 
 // The statement rows come from twelve tables, most of them shared: 42 row types, each a class of its own.
@@ -150,12 +151,12 @@ TEST(KurumlarBaglamasi, OrtakSatirTablolari)
     EXPECT_NE(birim->Tip(u"TbankaAktifSatiri_type"_s), birim->Tip(u"TofkAktifSatiri_type"_s));
 }
 
-// The annex block: 64 lists and one block of its own, and the rows that differ by one member.
+// The annex block: 65 lists and one block of its own, and the rows that differ by one member.
 TEST(KurumlarBaglamasi, EklerTablosu)
 {
     const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
     const TXmlTipTanimi *ekler = birim->Tip(u"Tekler_type"_s);
-    ASSERT_EQ(ekler->Uyeler.size(), 65u);
+    ASSERT_EQ(ekler->Uyeler.size(), 66u);
     for (const TXmlUyeTanimi &u : ekler->Uyeler) {
         SCOPED_TRACE(u.Tag.toStdString());
         const bool blok = u.Tag == u"sinaiMulkiyetHakIstBilgileri"_s;
@@ -315,12 +316,17 @@ TEST(KurumlarBaglamasi, SurumFarklariTablodakiler)
          "ekler/sinaiMulkiyetHakIstBilgileri/sinaiMulkiyetHakIstisnalar/sinaiMulkiyetHakIstisna: cariIstTutar, "
          "istMukBaz, istTahminiDeger, istToplam, istisnaYararlanma, oncekiIstTutarMuk, oncekiIstTutarToplam, "
          "tespitDeger; vergiBildirimi: kvkGecici4KVMatrah, kvkGecici4KVOran"},
+        // the version the corporate-tax worksheet writes: version 19 and what the project's table adds
+        {20,
+         "ekler: kanunenKabulEdilmeyenGiderlerDiger; vergiBildirimi: hesaplananVergiInd, kalanVergiInd, "
+         "kvkGecici4KVMatrah, kvkGecici4KVOran, vergiIndMahsub",
+         "nothing"},
     };
     const TDoluBelge dolu("KURUMLAR_1");
     ASSERT_TRUE(dolu.Hazir());
     QTemporaryDir klasor;
     std::map<int, std::set<QString>> agac;
-    for (int surum = 1; surum <= 19; ++surum)
+    for (int surum = 1; surum <= 20; ++surum)
         agac[surum] = yazilanYollar(*doluBelge(dolu, klasor, surum));
     // the tree reaches down to the rows of the annexes
     EXPECT_TRUE(agac[1].count(u"beyanname/beyanimYok"_s));
@@ -335,7 +341,7 @@ TEST(KurumlarBaglamasi, SurumFarklariTablodakiler)
                   birlestir(hucreYollari(QString::fromLatin1(s.dusen))));
         ++satirlar;
     }
-    EXPECT_EQ(satirlar, 18);
+    EXPECT_EQ(satirlar, 19);
     EXPECT_EQ(agac[8], agac[7]);
     EXPECT_EQ(agac[9].count(u"maliBilgiler/gelecekYilaDevredenYatirimIndirimi"_s), 1u);
     EXPECT_EQ(agac[10].count(u"maliBilgiler/gelecekYilaDevredenYatirimIndirimi"_s), 0u);
@@ -371,6 +377,8 @@ TEST(KurumlarBaglamasi, SurumAdlari)
         {u"KURUMLAR_3"_s, false, false, false, true, true},
         {u"KURUMLAR_19"_s, false, true, true, false, true},
         {u"KURUMLAR_10"_s, false, false, true, false, true},
+        // the version the corporate-tax worksheet writes
+        {u"KURUMLAR_20"_s, false, true, true, false, true},
         {QString(), true, true, true, true, true},
     };
     for (const Durum &d : durumlar) {

@@ -1,9 +1,11 @@
 // The corporate-tax worksheet opened by its command in the program as main() starts it: what it shows of the
 // firm (the address-change test, the workplaces, the partners active at the year's end), the preparation from the
 // ledger, the recomputation without a rate row, the save with the register row after it, a reload, and a write
-// that fails leaving everything as it was.
+// that fails leaving everything as it was; the declaration it saves opened on the corporate-tax binding screen.
 #include "database/BeyanTurleri.h"
 #include "database/Firma.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/desen/DesenBeyanname.h"
 #include "declarations/kurumlar/KurumlarVergisi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -254,4 +256,33 @@ TEST_F(KurumlarVergisiEkrani, AFailingWriteLeavesTheRowAndTheRegisterAsTheyWere)
     EXPECT_EQ(tek(u"SELECT TICARI_BILANCO_KARI FROM PEL_BYN_KURUMLAR"_s).value<Currency>(), tl(1000));
     EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s).toInt(), 1);
     EXPECT_EQ(tek(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s).toString(), xml);
+}
+
+// The declaration the worksheet saves is a document of the binding's version: opened on the corporate-tax binding
+// screen, the general page shows the firm, and the screen writes the worksheet's values again.
+TEST_F(KurumlarVergisiEkrani, TheSavedDeclarationOpensOnTheBindingScreen)
+{
+    TKurumlarVergisi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    yaz(f, "29", u"20000,00"_s);
+    yaz(f, "47", u"10,00"_s);
+    f->Kutu(u"A47"_s)->setText(u"Ozel istisna 47"_s);
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    const QString xml = tek(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s).toString();
+    ASSERT_TRUE(xml.contains(u"kodVer=\"KURUMLAR_20\""_s)) << xml.toStdString();
+
+    GlobalVelnaProje->FormAc(&TBeyanname_KURUMLAR::staticMetaObject, false);
+    auto *e = qobject_cast<TBeyanname_KURUMLAR *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    e->Beyan()->SetXSDSemasi(u"KURUMLAR_20"_s);
+    ASSERT_TRUE(e->Beyan()->AcKod(xml));
+    auto *vergiNo = e->findChild<QLineEdit *>(u"aMukellefVergiNo"_s);
+    ASSERT_NE(vergiNo, nullptr);
+    EXPECT_EQ(vergiNo->text(), u"1234567890"_s);
+    const QString yeniden = e->XmlKodu();
+    for (const QString &parca :
+         {u"kodVer=\"KURUMLAR_20\""_s, u"<vergiNo>1234567890</vergiNo>"_s,
+          u"<ticariBilancoKar>20000</ticariBilancoKar>"_s, u"<aciklama>Ozel istisna 47</aciklama>"_s})
+        EXPECT_TRUE(yeniden.contains(parca)) << parca.toStdString() << "\n" << yeniden.toStdString();
+    delete e;
 }

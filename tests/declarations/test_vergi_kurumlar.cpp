@@ -1,9 +1,12 @@
 // The annual corporate-tax declaration over a real database: the model from the worksheet, the workplaces and the
-// partners, and its KURUMLAR_20 text with the ledger's statements and their footnotes.
+// partners, and its text, a document of the binding's version of the year, with the ledger's statements and their
+// footnotes; read back by the binding, and refused for a year whose version the binding data lacks.
+#include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/KVBeyan.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "ledger/DipNot.h"
+#include "records/referans/memData.h"
 #include "tests/declarations/VergiYili.h"
 #include "tests/ledger/DogrudanFis.h"
 
@@ -152,7 +155,8 @@ TEST_F(KurumlarTesti, ProfitAndNonDeductibleExpensesByYear)
                   d.Yil);
         const QString xml = yaz(kod, d.Yil);
         // no profit and no loss: a single zero profit first
-        EXPECT_TRUE(xml.contains(u"<kazancVeIlaveler>\r\n\t\t\t<ticariBilancoKar>0</ticariBilancoKar>\r\n"_s)) << n;
+        EXPECT_TRUE(xml.contains(u"<kazancVeIlaveler>\r\n         <ticariBilancoKar>0</ticariBilancoKar>\r\n"_s))
+            << n << xml.toStdString();
         EXPECT_FALSE(xml.contains(u"ticariBilancoZarar"_s)) << n;
         QStringList kodlar;
         for (qsizetype i = xml.indexOf(u"<kanunenKabulEdilmeyenGiderlerSatiri>"_s); i >= 0;
@@ -183,12 +187,7 @@ TEST_F(KurumlarTesti, TheCodeSwapAndTheFootnoteRows)
     n.Ekle(u"402"_s, 0, QString(), u"Alacak"_s, u"USD"_s, false);
     n.Ekle(u"9001"_s, 0, QString(), u"Kendi"_s, u"x"_s, false);
     const auto satirlar = [&n](int en, int buyuk, const QString &sabit = {}) {
-        TXMLBolumleri b;
-        DipnotSatirlariEkle(n, b, u"satir"_s, sabit, en, buyuk);
-        QStringList l;
-        for (int i = 0; i < b.Count(); ++i)
-            l << b.Bolum(i)->Veriler.Deger(0)->Deger;
-        return l;
+        return DipnotSatirlari(n, sabit, en, buyuk);
     };
     EXPECT_EQ(satirlar(4000, 4007),
               QStringList{u"2. b)Yönetim Kurulu Başkan ve üyeleri ile genel müdür, genel koordinatör, genel müdür "
@@ -249,6 +248,147 @@ TEST_F(KurumlarTesti, CheckOnlyAndIdentityFaults)
     bool sonuc = false;
     EXPECT_FALSE(yaz(u"S2"_s, 2024, &sonuc).isEmpty());
     EXPECT_EQ(YazimSonucu(sonuc), TYazimSonucu::HatalarlaYazildi);
+}
+
+// The value of a member by its path below the root, rows counted from 1 ("ozel/ekler/x[1]/kod"): a number as its
+// exact decimal, anything else as its text; "-" when the path leads to no member.
+QString deger(TXmlOge *kok, const QString &yol)
+{
+    TXmlOge *o = kok;
+    for (const QString &parca : yol.split(u'/')) {
+        const qsizetype ac = parca.indexOf(u'[');
+        if (ac < 0) {
+            o = o->Oge(parca);
+            continue;
+        }
+        TXmlOgeler *l = o->Liste(parca.left(ac));
+        const int n = parca.mid(ac + 1, parca.size() - ac - 2).toInt();
+        if (n < 1 || n > l->Count())
+            return u"-"_s;
+        o = l->GetItem(n - 1);
+    }
+    return o->VeriTipiNumerik() ? o->OndalikDeger().Metin() : o->Deger().toString();
+}
+
+// The worksheet's declaration read back by the binding into its document of the version: every value the worksheet
+// gave, the rows of the lists in their order, the members only the version of the worksheet holds among them.
+TEST_F(KurumlarTesti, TheBindingReadsTheWorksheetsDeclaration)
+{
+    firma(u"S1"_s, true, TDefter::Bilanco);
+    satirEkle(u"PEL_BYN_KURUMLAR"_s, u"S1"_s,
+              {{u"YMM_ADI_SOYADI"_s, u"Ali Veli"_s},
+               {u"YMM_VERGI_NO"_s, u"1111111111"_s},
+               {u"TICARI_BILANCO_KARI"_s, 20000.5},
+               {u"K_KABUL_EDILMEYEN_GID"_s, 300},
+               {u"MTR_DIGER_INDIRIM_VE_ISTI"_s, 10},
+               {u"ZARAR_OLSA_DAHI_DIG_ACIK"_s, u"Özel istisna"_s},
+               {u"RISTURNLAR"_s, 40},
+               {u"MTR_KVK_GEC_4_5_K_V_MATR"_s, 500},
+               {u"MTR_KVK_GEC_4_5_K_V_ORANI"_s, 50},
+               {u"KANUN_4325_SAY_KURUM_VER"_s, -12.5},
+               {u"HESAPLANAN_VERGI_INDIRIMI"_s, 75.25},
+               {u"VERGI_IND_MAH_SONRASI_OD"_s, 10},
+               {u"KALAN_VERGI_INDIRIMI"_s, 5},
+               {u"YIL_ZARARI_1"_s, 300},
+               {u"GECICI_VERGI"_s, 100},
+               {u"KKEG_DIGER"_s, 30},
+               {u"KKEG_DIGER_ACIKLAMA"_s, u"Ceza"_s},
+               {u"KKEG_TOPLAM"_s, 30}});
+    satirEkle(
+        u"PEL_ORTAKLAR"_s, u"S1"_s,
+        {{u"ADI"_s, u"Kalan"_s}, {u"SOYADI"_s, u"Ortak"_s}, {u"ORTAK_TURU_ORTAK"_s, true}, {u"HISSE_ORANI"_s, 12.5}});
+    bool sonuc = false;
+    const QString xml = yaz(u"S1"_s, 2024, &sonuc);
+    ASSERT_TRUE(sonuc) << BeyannameHataListesi().join(u" | "_s).toStdString();
+
+    auto belge = TVelnaXML::Olustur(u"KURUMLAR_1"_s);
+    belge->SetXSDSemasi(u"KURUMLAR_20"_s);
+    ASSERT_TRUE(belge->AcKod(xml));
+    TXmlOge *kok = belge->beyanname();
+    const std::pair<const char *, const char *> degerler[] = {
+        {"kodVer", "KURUMLAR_20"},
+        {"genel/idari/donem/tip", "yillik"},
+        {"genel/idari/donem/yil", "2024"},
+        {"genel/mukellef/vergiNo", "1234567890"},
+        {"genel/hsv/sifat", "kendisi"},
+        {"genel/ymm/vergiNo", "1111111111"},
+        {"genel/ymm/soyadi", "VELİ"},
+        {"genel/ymm/adi", "ALİ"},
+        {"ozel/gecmisYilZararlari[1]/yil", "2019"},
+        {"ozel/gecmisYilZararlari[1]/tip", "2"},
+        {"ozel/gecmisYilZararlari[1]/zarar", "300"},
+        {"ozel/kazancVeIlaveler/ticariBilancoKar", "20000.5"},
+        {"ozel/kazancVeIlaveler/ilaveler[1]/turu", "201"},
+        {"ozel/kazancVeIlaveler/ilaveler[1]/tutari", "300"},
+        {"ozel/kazancVeIlaveler/ilaveler[2]/turu", "-"},
+        {"ozel/kazancVeIlaveler/zararOlsaDahiIndirilecek[1]/turu", "350"},
+        {"ozel/kazancVeIlaveler/zararOlsaDahiIndirilecek[1]/aciklama", "Özel istisna"},
+        {"ozel/kazancVeIlaveler/zararOlsaDahiIndirilecek[1]/tutari", "10"},
+        {"ozel/kazancVeIlaveler/kazancVarsaIndirilecek[1]/turu", "401"},
+        {"ozel/kazancVeIlaveler/kazancVarsaIndirilecek[1]/tutari", "40"},
+        {"ozel/kazancVeIlaveler/kar", "0"},
+        {"ozel/vergiBildirimi/kvkGecici4KVMatrah", "500"},
+        {"ozel/vergiBildirimi/kvkGecici4KVOran", "50"},
+        {"ozel/vergiBildirimi/enflasyonDuzeltmeFark", "-12.5"},
+        {"ozel/vergiBildirimi/hesaplananVergiInd", "75.25"},
+        {"ozel/vergiBildirimi/mahsupEdilecekVergiler[1]/turu", "503"},
+        {"ozel/vergiBildirimi/mahsupEdilecekVergiler[1]/tutari", "100"},
+        {"ozel/vergiBildirimi/vergiIndMahsub", "10"},
+        {"ozel/vergiBildirimi/kalanVergiInd", "5"},
+        {"ozel/kazancinTespitYontemi", "1"},
+        {"ozel/bilancoTip", "703"},
+        {"ozel/maliBilgiler/kismiBolunme", "2"},
+        {"ozel/ekler/kurumOrtaklariYKuruluUyeleri[1]/ortak", "1"},
+        {"ozel/ekler/kurumOrtaklariYKuruluUyeleri[1]/unvani", "Ortak"},
+        {"ozel/ekler/kurumOrtaklariYKuruluUyeleri[1]/hisseOrani", "12.5"},
+        {"ozel/ekler/kanunenKabulEdilmeyenGiderler[1]/kod", "14"},
+        {"ozel/ekler/kanunenKabulEdilmeyenGiderler[1]/tutar", "30"},
+        {"ozel/ekler/kanunenKabulEdilmeyenGiderlerDiger[1]/diger", "13"},
+        {"ozel/ekler/kanunenKabulEdilmeyenGiderlerDiger[1]/digerAciklama", "Ceza"},
+        {"ozel/ekler/kanunenKabulEdilmeyenGiderlerDiger[1]/digerGiderinTutari", "30"},
+        {"ozel/ekler/kanunenKabulEdilmeyenGiderlerDiger[2]/diger", "-"},
+    };
+    for (const auto &[yol, beklenen] : degerler)
+        EXPECT_EQ(deger(kok, QString::fromLatin1(yol)), QString::fromUtf8(beklenen)) << yol;
+    // the engine's text: three spaces a level, the schema attributes after the version
+    EXPECT_TRUE(
+        xml.contains(u"<beyanname kodVer=\"KURUMLAR_20\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                     "xsi:noNamespaceSchemaLocation=\"KURUMLAR_20.xsd\">\r\n   <genel>\r\n      <idari>\r\n"_s))
+        << xml.toStdString();
+}
+
+// The valid-declarations list gives each year its version; one the binding data lacks writes nothing, into the
+// folder or the stream, and the message names it.
+TEST_F(KurumlarTesti, AYearWhoseVersionTheBindingLacksWritesNothing)
+{
+    firma(u"S1"_s, true, TDefter::Bilanco);
+    firma(u"S1"_s, true, TDefter::Bilanco, {}, 2025);
+    ASSERT_TRUE(QDir().mkpath(fProgram.filePath(u"ebyn"_s)));
+    QFile liste(fProgram.filePath(u"ebyn/gecerliBeyannameler.xml"_s));
+    ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
+    liste.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<beyannameler>\n"
+        "  <beyanname><kod>KURUMLAR</kod><versiyon>20</versiyon><yayimTarihi>01.06.2024</yayimTarihi></beyanname>\n"
+        "  <beyanname><kod>KURUMLAR</kod><versiyon>21</versiyon><yayimTarihi>01.06.2025</yayimTarihi></beyanname>\n"
+        "</beyannameler>\n");
+    liste.close();
+    TmemData referans;
+
+    ASSERT_TRUE(KurumlarXmlOlustur(u"S1"_s, 2024, false, nullptr))
+        << BeyannameHataListesi().join(u" | "_s).toStdString();
+    EXPECT_EQ(QDir(xmlBeyan()).entryList(QDir::Files),
+              QStringList{u"034250_1234567890_KURUMLAR_20_01122024-31122024.xml"_s});
+
+    const QString mesaj = u"KURUMLAR_21 sürümü programda tanımlı değil."_s;
+    EXPECT_FALSE(KurumlarXmlOlustur(u"S1"_s, 2025, false, nullptr));
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
+    EXPECT_FALSE(KurumlarXmlOlustur(u"S1"_s, 2025, true, nullptr));
+    bool sonuc = true;
+    EXPECT_TRUE(yaz(u"S1"_s, 2025, &sonuc).isEmpty());
+    EXPECT_FALSE(sonuc);
+    EXPECT_EQ(YazimSonucu(sonuc), TYazimSonucu::Yazilmadi);
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
+    EXPECT_EQ(QDir(xmlBeyan()).entryList(QDir::Files).size(), 1);
 }
 
 } // namespace

@@ -94,7 +94,8 @@ TEST_F(DipNotProgrami, AValueTypedOnTheBalanceSheetsPageIsStoredAndShownAgain)
     const qsizetype dipnot = xml.indexOf(u"<tdhpPasifDipnot>"_s);
     ASSERT_GE(dipnot, 0) << xml.toStdString();
     const qsizetype sabit = xml.indexOf(u"    Adı / Pay Oranı / Toplam Sermayesi / Son Dönem Karı"_s, dipnot);
-    const qsizetype deger = xml.indexOf(u"20. Cari dönemdeki ortalama toplam personel sayısı\r\n\t\t12\t"_s, dipnot);
+    const qsizetype deger =
+        xml.indexOf(u"20. Cari dönemdeki ortalama toplam personel sayısı&#13;\r\n\t\t12\t"_s, dipnot);
     EXPECT_GT(sabit, dipnot);
     EXPECT_GT(deger, sabit);
 

@@ -1,0 +1,295 @@
+// The text-path writers' shared filler of a binding document: the version the valid-declarations list gives for
+// the period (the newest of the binding data without a list, a message for one the data lacks), the common block
+// filled exactly as the text path's header, the amounts as the text path wrote them, and the engine's bytes.
+#include "BildirimTestleri.h"
+#include "common/ProgramKlasorleri.h"
+#include "declarations/BildirimBirimi.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BasitXml.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
+#include "firms/firma/FirmaBilgileri.h"
+#include "records/referans/memData.h"
+#include "tests/firms/firma/FirmaTesti.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace bildirimtesti;
+
+namespace {
+
+int enYeni(const QString &onEk)
+{
+    return TBildirimKatalogu::Genel().Yukle(onEk + u"_1"_s)->SurumSayisi();
+}
+
+// A data folder whose valid-declarations list holds the rows, with the reference module over it.
+class SurumListesi
+{
+public:
+    explicit SurumListesi(const QList<std::tuple<const char *, int, const char *>> &satirlar)
+    {
+        fEski = ProgramVeriKlasoru();
+        QDir().mkpath(fKlasor.filePath(u"ebyn"_s));
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<beyannameler>\n";
+        for (const auto &[kod, surum, tarih] : satirlar)
+            xml += "  <beyanname><kod>" + QByteArray(kod) + "</kod><versiyon>" + QByteArray::number(surum) +
+                   "</versiyon><yayimTarihi>" + QByteArray(tarih) + "</yayimTarihi></beyanname>\n";
+        xml += "</beyannameler>\n";
+        QFile f(fKlasor.filePath(u"ebyn/gecerliBeyannameler.xml"_s));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(xml);
+        f.close();
+        ProgramVeriKlasoruAta(fKlasor.path());
+        fModul = std::make_unique<TmemData>();
+    }
+    ~SurumListesi()
+    {
+        fModul.reset();
+        ProgramVeriKlasoruAta(fEski);
+    }
+
+private:
+    QTemporaryDir fKlasor;
+    QString fEski;
+    std::unique_ptr<TmemData> fModul;
+};
+
+TEST(BeyanDolgusu, TheVersionOfThePeriod)
+{
+    // a period looks its version up the day after it ends
+    const std::pair<TXMLBeyannameDonemi, QDate> tarihler[] = {
+        {BeyannameDonemiHazirla(2, 2024, false, false), QDate(2024, 3, 1)},
+        {BeyannameDonemiHazirla(2, 2023, false, false), QDate(2023, 3, 1)},
+        {BeyannameDonemiHazirla(11, 2023, true, false), QDate(2024, 1, 1)},
+        {BeyannameDonemiHazirla(5, 2024, false, true), QDate(2025, 1, 1)},
+        {TXMLBeyannameDonemi{2024, u"2024"_s, 12, 12}, QDate()},
+    };
+    for (const auto &[donem, tarih] : tarihler)
+        EXPECT_EQ(SurumTarihi(donem), tarih) << donem.XMLDonem.toStdString();
+
+    const int kurumlar = enYeni(u"KURUMLAR"_s);
+    // no list: the newest of the binding data
+    EXPECT_EQ(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Surum, kurumlar);
+    EXPECT_TRUE(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Gecerli());
+
+    SurumListesi liste({{"KURUMLAR", 18, "01.02.2023"},
+                        {"KURUMLAR", 19, "01.02.2024"},
+                        {"KURUMLAR", kurumlar + 1, "01.02.2026"},
+                        {"KGECICI", 5, "01.01.2000"}});
+    struct Durum
+    {
+        QString OnEk;
+        QDate Tarih;
+        int Surum;
+        QString Hata;
+    };
+    const QString yok = u"KURUMLAR_%1 sürümü programda tanımlı değil."_s.arg(kurumlar + 1);
+    const Durum durumlar[] = {
+        // the version published last before the date
+        {u"KURUMLAR"_s, QDate(2024, 1, 1), 18, {}},
+        {u"KURUMLAR"_s, QDate(2024, 2, 1), 18, {}},
+        {u"KURUMLAR"_s, QDate(2024, 2, 2), 19, {}},
+        {u"KURUMLAR"_s, QDate(2026, 2, 2), kurumlar + 1, yok},
+        {u"KGECICI"_s, QDate(2024, 1, 1), 5, {}},
+        // before the first row and for a code the list does not name: the newest of the data
+        {u"KURUMLAR"_s, QDate(2020, 1, 1), kurumlar, {}},
+        {u"GELIR"_s, QDate(2024, 1, 1), enYeni(u"GELIR"_s), {}},
+        // no binding of the prefix
+        {u"YOKTUR"_s, QDate(2024, 1, 1), 0, u"YOKTUR sürümü programda tanımlı değil."_s},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE((d.OnEk + u" "_s + d.Tarih.toString(Qt::ISODate)).toStdString());
+        const TBeyanSurumu s = BeyanSurumuSec(d.OnEk, d.Tarih);
+        EXPECT_EQ(s.Surum, d.Surum);
+        EXPECT_EQ(s.Hata, d.Hata);
+        const TBeyanDolgusu dolgu(d.OnEk, d.Tarih);
+        EXPECT_EQ(dolgu.Hazir(), d.Hata.isEmpty());
+        if (dolgu.Hazir()) {
+            EXPECT_EQ(dolgu.Belge().XSDSemasi(), s.KodVer());
+        }
+    }
+}
+
+class DolguTesti : public FirmaTesti
+{
+protected:
+    void SetUp() override
+    {
+        FirmaTesti::SetUp();
+        BeyannameHataListesi().clear();
+    }
+    void TearDown() override
+    {
+        BeyannameHataListesi().clear();
+        FirmaTesti::TearDown();
+    }
+    // The firm record of the text path's header test.
+    TFirmaBilgileri temizFirma()
+    {
+        TFirmaBilgileri f(FirmaKlasoru(2019, u"F9"_s));
+        f.Genel.VergiDairesiKodu = 34250;
+        f.Genel.Adi = u"ayşe"_s;
+        f.Genel.Soyadi = u"yılmaz"_s;
+        f.Genel.TCKimlikNo = u"12345678901"_s;
+        f.Genel.VergiNo = u"1234567890"_s;
+        f.Genel.TicaretSicilNo = u"12-34"_s;
+        f.EPosta = u"a@b.c"_s;
+        f.Telefon.Is1 = {u""_s, u"212"_s, u"5551122"_s};
+        f.Muhasebeci.AdiSoyadi = u"Ali Rıza Işık"_s;
+        f.Muhasebeci.VergiNo = u"9876543210"_s;
+        f.Muhasebeci.TelefonNo = {u""_s, u"216"_s, u"4443322"_s};
+        return f;
+    }
+};
+
+// The root's start tag and the block "genel" of a text, each level's tabs as three spaces.
+QString baslik(const QString &metin)
+{
+    const qsizetype bas = metin.indexOf(u"<beyanname"_s);
+    const qsizetype son = metin.indexOf(u"</genel>\r\n"_s);
+    if (bas < 0 || son < 0)
+        return metin;
+    QStringList satirlar = metin.mid(bas, son + 10 - bas).split(u"\r\n"_s);
+    for (QString &s : satirlar) {
+        qsizetype n = 0;
+        while (n < s.size() && s.at(n) == u'\t')
+            ++n;
+        s = QString(n * 3, u' ') + s.mid(n);
+    }
+    return satirlar.join(u"\r\n"_s);
+}
+
+// The header of the filled document is the text path's, byte for byte but the indent: persons and companies,
+// the capacities, the sender, the period kinds.
+TEST_F(DolguTesti, TheCommonBlockIsTheTextPathsHeader)
+{
+    TFirmaBilgileri kisi = temizFirma();
+    TFirmaBilgileri temsilcili = temizFirma();
+    temsilcili.Genel.Sirket = true;
+    temsilcili.Genel.TCKimlikNo.clear();
+    temsilcili.Genel.Adi = u"çağlar inşaat"_s;
+    temsilcili.Genel.Soyadi = u"ticaret ltd. şti. & ortakları"_s;
+    temsilcili.BeyannameSifati = {2,     u"Mehmet Can Öztürk"_s,         {}, u"5555555555"_s,
+                                  u""_s, {u""_s, u"312"_s, u"1112233"_s}};
+    // a company declaring itself keeps its identity number out of the signer's block; no accountant, no sender
+    TFirmaBilgileri kendisi = temsilcili;
+    kendisi.BeyannameSifati = {};
+    kendisi.Genel.TCKimlikNo = u"11111111111"_s;
+    kendisi.Muhasebeci = {};
+    struct Durum
+    {
+        TFirmaBilgileri *Firma;
+        QString Tip;
+        bool Gonderen;
+    };
+    const Durum durumlar[] = {
+        {&kisi, u"aylik"_s, false},
+        {&temsilcili, u"3aylik"_s, true},
+        {&kendisi, u"yillik"_s, true},
+        {&kisi, u"gecici"_s, true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.Tip.toStdString());
+        const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(5, 2019, d.Tip == u"3aylik"_s, d.Tip == u"yillik"_s);
+        TBeyanDolgusu dolgu(u"KURUMLAR"_s, QDate(2020, 1, 1));
+        ASSERT_TRUE(dolgu.Hazir()) << dolgu.Hata().toStdString();
+        dolgu.BaslikDoldur(*d.Firma, d.Tip, donem, d.Gonderen);
+        TXMLBelge b;
+        BeyannameBasligiEkle(b.Bolumler, *d.Firma, u"KURUMLAR"_s, dolgu.Surum().Surum, d.Tip, donem, d.Gonderen);
+        const QString beklenen = baslik(Iso88599Metni(b.Baytlar()));
+        EXPECT_EQ(baslik(Iso88599Metni(dolgu.Baytlar())).toStdString(), beklenen.toStdString());
+        EXPECT_TRUE(beklenen.contains(u"<genel>"_s));
+    }
+    EXPECT_TRUE(BeyannameHataListesi().isEmpty()) << BeyannameHataListesi().join(u"|"_s).toStdString();
+}
+
+// Amounts as the text path wrote them, exactly from Currency; texts as given, blanks left out; the engine's
+// bytes with a character reference the error list names; the stream rewound; the file named by the version.
+TEST_F(DolguTesti, ValuesBytesStreamAndFile)
+{
+    TBeyanDolgusu dolgu(u"KURUMLAR"_s, QDate(2020, 1, 1));
+    ASSERT_TRUE(dolgu.Hazir());
+    TXmlOge *vb = dolgu.Kok()->Oge(u"ozel/vergiBildirimi"_s);
+    struct Durum
+    {
+        const char *Yol;
+        Currency Tutar;
+        bool SifirYaz;
+        const char *Yazilan; // null: not written
+    };
+    const Durum durumlar[] = {
+        // optional amounts the type would leave out or write without their leading zero
+        {"devredenCariZarar", Currency(), false, nullptr},
+        {"safiKazancTurkiyeDisi", Currency::HamDegerden(49), false, nullptr},
+        {"genelOranaTabiMatrah", Currency(), true, "0"},
+        {"enflasyonDuzeltmeFark", Currency::Tamsayi(-5), false, "-5"},
+        {"mahsupVergiToplam", Currency::HamDegerden(5000), false, "0.5"},
+        // rounded half away from zero to the type's two digits, on the exact value
+        {"matrah", Currency::HamDegerden(12345050), false, "1234.51"},
+        {"hesaplananKV", Currency::HamDegerden(-12345050), false, "-1234.51"},
+        {"donemSafiKazanc", Currency::Tamsayi(1000), true, "1000"},
+    };
+    for (const Durum &d : durumlar)
+        TutarAta(vb, QString::fromLatin1(d.Yol), d.Tutar, d.SifirYaz);
+    SayiAta(dolgu.Kok(), u"ozel/kazancinTespitYontemi"_s, 1);
+    MetinAta(dolgu.Kok(), u"genel/idari/donem/tip"_s, u"  "_s);
+    MetinAta(dolgu.Kok(), u"genel/mukellef/soyadi"_s, u"Ş€ \"<&"_s);
+    MetinAta(dolgu.Kok(), u"genel/mukellef/eposta"_s, u"1\r\n2"_s);
+    QBuffer akis;
+    ASSERT_TRUE(akis.open(QIODevice::ReadWrite));
+    akis.write("onceki");
+    ASSERT_TRUE(dolgu.Yaz(&akis));
+    EXPECT_EQ(akis.pos(), 0);
+    const QByteArray baytlar = akis.data().mid(6);
+    const QString metin = Iso88599Metni(baytlar);
+    for (const Durum &d : durumlar) {
+        const QString tag = QString::fromLatin1(d.Yol);
+        const QString oge = u"<%1>%2</%1>"_s.arg(tag, QString::fromLatin1(d.Yazilan));
+        EXPECT_EQ(metin.contains(u"<"_s + tag + u">"_s), d.Yazilan != nullptr) << d.Yol;
+        if (d.Yazilan) {
+            EXPECT_TRUE(metin.contains(oge)) << d.Yol << "\n" << metin.toStdString();
+        }
+    }
+    // the root's own attribute, then the schema attributes as the text path names them
+    EXPECT_TRUE(
+        metin.contains(u"<beyanname kodVer=\"%1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                       "xsi:noNamespaceSchemaLocation=\"%1.xsd\">\r\n   <genel>\r\n"_s.arg(dolgu.Surum().KodVer())))
+        << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"<kazancinTespitYontemi>1</kazancinTespitYontemi>"_s));
+    // a blank text is not set: the required element stays empty
+    EXPECT_TRUE(metin.contains(u"<tip/>"_s));
+    // the engine's escapes, the reference for the euro; a value's carriage return as a reference before the file's
+    // line end, so that it reads back
+    EXPECT_TRUE(baytlar.contains("<soyadi>\xDE&#8364; \"&lt;&amp;</soyadi>")) << metin.toStdString();
+    EXPECT_TRUE(baytlar.contains("<eposta>1&#13;\r\n2</eposta>")) << metin.toStdString();
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{u"\"€\" karakteri ISO-8859-9 kod sayfasında yazılamıyor."_s});
+    // read back, the values are the ones set
+    auto okunan = TVelnaXML::Olustur(u"KURUMLAR_1"_s);
+    okunan->SetXSDSemasi(dolgu.Surum().KodVer());
+    ASSERT_TRUE(okunan->AcKod(Iso88599Metni(baytlar)));
+    EXPECT_EQ(okunan->beyanname()->Oge(u"genel/mukellef/eposta"_s)->Deger(), QVariant(u"1\r\n2"_s));
+    EXPECT_EQ(okunan->beyanname()->Oge(u"ozel/vergiBildirimi/matrah"_s)->Deger().value<Currency>(),
+              Currency::HamDegerden(12345100));
+
+    QTemporaryDir klasor;
+    TFirmaBilgileri f = temizFirma();
+    const QString ad = dolgu.DosyaAdi(klasor.path() + u"/"_s, f, u"01012019-31122019"_s);
+    EXPECT_EQ(QFileInfo(ad).fileName(), u"034250_12345678901_%1_01012019-31122019.xml"_s.arg(dolgu.Surum().KodVer()));
+    ASSERT_TRUE(dolgu.Kaydet(ad));
+    QFile dosya(ad);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dosya.readAll(), baytlar);
+    BeyannameHataListesi().clear();
+    EXPECT_FALSE(dolgu.Kaydet(klasor.path() + u"/yok/yok.xml"_s));
+    ASSERT_EQ(BeyannameHataListesi().size(), 2);
+    EXPECT_TRUE(BeyannameHataListesi().last().contains(u"yok.xml dosyası yazılamadı"_s));
+}
+
+} // namespace
