@@ -1,5 +1,7 @@
 #include "declarations/beyanname/BeyanDolgusu.h"
 
+#include "BaglamaYollari.h"
+
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
 #include "declarations/BildirimBirimi.h"
@@ -54,7 +56,7 @@ TBeyanDolgusu::TBeyanDolgusu(const QString &onEk, const QDate &surumTarihi) : fS
         return;
     fBelge = std::make_unique<TVelnaXML>(birimi(onEk));
     fBelge->SetXSDSemasi(fSurum.KodVer());
-    if (TXmlNesne *kodVer = fBelge->beyanname()->Bul(u"kodVer"_s); kodVer && kodVer->OgeMi())
+    if (TXmlNesne *kodVer = fBelge->beyanname()->Bul(beyanname::kodVer); kodVer && kodVer->OgeMi())
         kodVer->OgeMi()->SetDeger(fSurum.KodVer());
     // the schema attributes as the text path writes them, after the root's own, by their written names
     const QByteArray sema = (fSurum.KodVer() + u".xsd"_s).toUtf8();
@@ -77,37 +79,39 @@ void TBeyanDolgusu::BaslikDoldur(const TFirmaBilgileri &firma, const QString &do
                                  const TXMLBeyannameDonemi &donem, bool gonderenVar)
 {
     const fsb::TFBGenel &g = firma.Genel;
-    TXmlOge *genel = Kok()->Oge(u"genel"_s);
-    MetinAta(genel, u"idari/vdKodu"_s, u"%1"_s.arg(g.VergiDairesiKodu, 6, 10, QLatin1Char('0')));
-    MetinAta(genel, u"idari/donem/tip"_s, donemTipi);
-    SayiAta(genel, u"idari/donem/yil"_s, donem.XMLYil);
+    // every declaration's root holds the shared blocks under the same paths
+    namespace genel = ebyn::genel;
+    TXmlOge *kok = Kok();
+    MetinAta(kok, genel::idari::vdKodu, u"%1"_s.arg(g.VergiDairesiKodu, 6, 10, QLatin1Char('0')));
+    MetinAta(kok, genel::idari::donem::tip, donemTipi);
+    SayiAta(kok, genel::idari::donem::yil, donem.XMLYil);
     if (donemTipi != u"yillik"_s)
-        SayiAta(genel, u"idari/donem/ay"_s, donem.XMLAy);
+        SayiAta(kok, genel::idari::donem::ay, donem.XMLAy);
 
     // a company's first name field is its title, written as the surname
     const QString soyadi = g.Sirket ? g.Adi : g.Soyadi;
     const QString adi = g.Sirket ? g.Soyadi : g.Adi;
-    TXmlOge *muk = genel->Oge(u"mukellef"_s);
+    TXmlOge *muk = kok->Oge(genel::mukellef::yol);
     KisiDoldur(muk, g.VergiNo, soyadi, adi, g.TCKimlikNo, firma.EPosta, firma.Telefon.Is1.Alan, firma.Telefon.Is1.No);
-    MetinAta(muk, u"ticSicilNo"_s, TireleriSil(g.TicaretSicilNo));
+    MetinAta(kok, genel::mukellef::ticSicilNo, TireleriSil(g.TicaretSicilNo));
 
     static const char *const sifatlar[] = {"kendisi", "mirasci", "temsilci", "sorumlu", "diger"};
     const fsb::TFBBeyannameSifati &b = firma.BeyannameSifati;
     const int sifat = (b.Sifat >= 0 && b.Sifat < 5) ? b.Sifat : 0;
-    TXmlOge *hsv = genel->Oge(u"hsv"_s);
-    hsv->Oge(u"sifat"_s)->SetDeger(QString::fromLatin1(sifatlar[sifat]));
+    TXmlOge *hsv = kok->Oge(genel::hsv::yol);
+    kok->Oge(genel::hsv::sifat)->SetDeger(QString::fromLatin1(sifatlar[sifat]));
     if (sifat != 0) {
         KisiDoldur(hsv, b.VergiNo, b.AdiSoyadi, b.TCKimlikNo, {}, b.TelefonNo.Alan, b.TelefonNo.No);
     } else {
         KisiDoldur(hsv, g.VergiNo, soyadi, adi, g.Sirket ? QString() : g.TCKimlikNo, firma.EPosta,
                    firma.Telefon.Is1.Alan, firma.Telefon.Is1.No);
-        MetinAta(hsv, u"ticSicilNo"_s, TireleriSil(g.TicaretSicilNo));
+        MetinAta(kok, genel::hsv::ticSicilNo, TireleriSil(g.TicaretSicilNo));
     }
     const fsb::TFBMuhasebeci &m = firma.Muhasebeci;
-    KisiDoldur(genel->Oge(u"duzenleyen"_s), m.VergiNo, m.AdiSoyadi, m.TCKimlikNo, m.ePosta, m.TelefonNo.Alan,
+    KisiDoldur(kok->Oge(genel::duzenleyen::yol), m.VergiNo, m.AdiSoyadi, m.TCKimlikNo, m.ePosta, m.TelefonNo.Alan,
                m.TelefonNo.No);
     if (gonderenVar && (!m.VergiNo.trimmed().isEmpty() || !m.AdiSoyadi.trimmed().isEmpty()))
-        KisiDoldur(genel->Oge(u"gonderen"_s), m.VergiNo, m.AdiSoyadi, m.TCKimlikNo, m.ePosta, m.TelefonNo.Alan,
+        KisiDoldur(kok->Oge(genel::gonderen::yol), m.VergiNo, m.AdiSoyadi, m.TCKimlikNo, m.ePosta, m.TelefonNo.Alan,
                    m.TelefonNo.No);
 }
 

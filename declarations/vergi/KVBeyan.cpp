@@ -1,5 +1,6 @@
 #include "declarations/vergi/KVBeyan.h"
 
+#include "BaglamaYollari.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
@@ -338,8 +339,8 @@ void kodluListe(TXmlOge *ust, const QString &ad, const TBaseCollection<TKV_Kodlu
         TXmlOge *s = satir(ust, ad);
         MetinAta(s, u"turu"_s, QString::number(l.Items(i)->Turu));
         // only the lists of the deductions carry a description
-        if (s->Bul(u"aciklama"_s))
-            MetinAta(s, u"aciklama"_s, l.Items(i)->Aciklama);
+        if (s->Bul(kurumlar::ozel::kazancVeIlaveler::kazancVarsaIndirilecek::aciklama))
+            MetinAta(s, kurumlar::ozel::kazancVeIlaveler::kazancVarsaIndirilecek::aciklama, l.Items(i)->Aciklama);
         TutarAta(s, u"tutari"_s, l.Items(i)->Tutari, true);
     }
 }
@@ -539,13 +540,12 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
 
     dolgu.BaslikDoldur(firma, u"yillik"_s, Donem, true);
     TXmlOge *kok = dolgu.Kok();
-    TXmlOge *genel = kok->Oge(u"genel"_s);
     if (Beyan.YMM.Var())
-        kisi(genel->Oge(u"ymm"_s), Beyan.YMM);
+        kisi(kok->Oge(kurumlar::genel::ymm::yol), Beyan.YMM);
     if (Beyan.DarMukellefTemsilcisi.Var())
-        kisi(genel->Oge(u"darMukellefTemsilcisi"_s), Beyan.DarMukellefTemsilcisi);
+        kisi(kok->Oge(kurumlar::genel::darMukellefTemsilcisi::yol), Beyan.DarMukellefTemsilcisi);
 
-    TXmlOge *ozel = kok->Oge(u"ozel"_s);
+    TXmlOge *ozel = kok->Oge(kurumlar::ozel::yol);
     for (int i = 0; i < Beyan.KurumaBagliIsyerleri.Count(); ++i) {
         TXmlOge *s = satir(ozel, u"kurumaBagliIsyerleri"_s);
         MetinAta(s, u"isyeriTuru"_s, QString::number(Beyan.KurumaBagliIsyerleri.Items(i)->IsyeriTuru));
@@ -560,7 +560,7 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
     }
 
     const TKV_KazancVeIlaveler &ki = Beyan.KazancVeIlaveler;
-    TXmlOge *kb = ozel->Oge(u"kazancVeIlaveler"_s);
+    TXmlOge *kb = kok->Oge(kurumlar::ozel::kazancVeIlaveler::yol);
     // neither profit nor loss: a single zero profit
     const bool karZararYok = ki.TicariBilancoKari == Currency() && ki.TicariBilancoZarari == Currency();
     TutarAta(kb, u"ticariBilancoKar"_s, ki.TicariBilancoKari, karZararYok);
@@ -578,7 +578,7 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
     kodluListe(kb, u"kazancVarsaIndirilecek"_s, Beyan.KazancVarsaIndirilecekler);
 
     const TKV_VergiBildirimi &v = Beyan.VergiBildirimi;
-    TXmlOge *vb = ozel->Oge(u"vergiBildirimi"_s);
+    TXmlOge *vb = kok->Oge(kurumlar::ozel::vergiBildirimi::yol);
     TutarAta(vb, u"donemSafiKazanc"_s, v.DonemSafiKazanc, true);
     TutarAta(vb, u"kvk32AKVMatrah"_s, v.KVK32AKapsamindaIndirimliKVMatrah);
     TutarAta(vb, u"kvk32AKVOran"_s, v.KVK32AKapsamindaIndirimliKVOrani);
@@ -609,7 +609,7 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
     MetinAta(ozel, u"bilancoTip"_s, QString::number(ki.BilancoTipi));
 
     const TEkBilgiler &e = Beyan.EkBilgiler;
-    TXmlOge *mb = ozel->Oge(u"maliBilgiler"_s);
+    TXmlOge *mb = kok->Oge(kurumlar::ozel::maliBilgiler::yol);
     TutarAta(mb, u"devredenARGEIndirimi"_s, e.GelecekYil_ARGE_Indirimi_KVK10, true);
     TutarAta(mb, u"devredenARGE5746Indirimi"_s, e.GelecekYil_ARGE_Indirimi_5746, true);
     TutarAta(mb, u"gelecekYilaDevredenYatirimIndirimi"_s, e.GelecekYil_Istisna_Mulga19);
@@ -623,7 +623,7 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
     SayiAta(mb, u"ihracatGoturuGider"_s, birIki(e.IhracattaGoturuGider));
 
     // the annexes' block is written only when something goes into it
-    eklerDoldur(ozel->Oge(u"ekler"_s), Beyan, FirmaYolu, Yil, FirmaKodu);
+    eklerDoldur(kok->Oge(kurumlar::ozel::ekler::yol), Beyan, FirmaYolu, Yil, FirmaKodu);
 
     if (SadeceKontrol)
         return true;
