@@ -220,6 +220,8 @@ TEST(XsdAgac, TheAuthoritysWithholdingSchema)
         {u"ozel\\matrah", nullptr, TDegerCinsi::Ondalik},
         {u"ozel\\subeNo", nullptr, std::nullopt},
         {u"ozel\\matrahBildirimleri", u"turKodu", TDegerCinsi::Metin},
+        // the shared date type, eight digits, is the engine's date
+        {u"ozel\\odemeBildirimleri", u"odemeTarih", TDegerCinsi::Tarih},
         {u"ozel\\calisanIsciler\\calisanBilgileri", u"toplamCalisan", TDegerCinsi::NegatifOlmayan},
         {u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi", u"belgeMahiyet", std::nullopt},
         {u"kodVer", nullptr, TDegerCinsi::Metin},
