@@ -349,3 +349,70 @@ TEST(XsdAgac, TheAuthoritysSchemasWriteAndReadBackThroughTheEngine)
         EXPECT_GE(listeler, s.enAzListe);
     }
 }
+
+// A group and an element by reference, a value with an attribute, a complex type's extension and an attribute group
+// become members as the elements and attributes they stand for; the document they make is valid, and reads back.
+TEST(XsdAgac, GroupsReferencesExtensionsAndValuesWithAttributes)
+{
+    Agac t(veri(u"bicimler.xsd"_s));
+    ASSERT_TRUE(t.a.Oge());
+    QStringList adlar;
+    for (const TXmlOge::TUye &u : t.a.Oge()->Uyeler())
+        adlar << u.Ad;
+    EXPECT_EQ(adlar, (QStringList{u"kod"_s, u"ortak"_s, u"tutar"_s, u"kisi"_s, u"gun"_s, u"kodVer"_s, u"not"_s}));
+    struct Satir
+    {
+        const char16_t *yol;
+        TDegerCinsi cinsi;
+        const char16_t *minOccurs;
+        bool oznitelik;
+    } const satirlar[] = {
+        {u"kod", TDegerCinsi::Metin, u"", false},
+        {u"ortak", TDegerCinsi::Pozitif, u"0", false},
+        {u"tutar", TDegerCinsi::Ondalik, u"", false},
+        {u"tutar\\doviz", TDegerCinsi::Metin, u"", true},
+        // the base's members first
+        {u"kisi\\ad", TDegerCinsi::Metin, u"", false},
+        {u"kisi\\soyad", TDegerCinsi::Metin, u"", false},
+        {u"gun", TDegerCinsi::GunXsd, u"0", false},
+        {u"kodVer", TDegerCinsi::Metin, u"", true},
+        {u"not", TDegerCinsi::Metin, u"", true},
+    };
+    for (const Satir &s : satirlar) {
+        const QString yol = QString::fromUtf16(s.yol);
+        const TXmlOge *o = t.a.AlanOgesi(yol);
+        ASSERT_TRUE(o) << qPrintable(yol);
+        EXPECT_EQ(o->Cinsi(), s.cinsi) << qPrintable(yol);
+        EXPECT_EQ(o->Ozellikler.MinTekrar, QString::fromUtf16(s.minOccurs)) << qPrintable(yol);
+        EXPECT_EQ(o->OznitelikMi(), s.oznitelik) << qPrintable(yol);
+    }
+    EXPECT_EQ(t.a.AlanOgesi(u"kodVer"_s)->Ozellikler.Gerekli, u"required"_s);
+    EXPECT_EQ(t.a.AlanOgesi(u"not"_s)->Ozellikler.Gerekli, u"optional"_s);
+
+    const QList<std::pair<QString, QVariant>> degerler = {
+        {u"kodVer"_s, u"B_1"_s},
+        {u"kod"_s, u"K1"_s},
+        {u"tutar"_s, QVariant::fromValue(Currency::Ondalikli(10.25))},
+        {u"tutar\\doviz"_s, u"USD"_s},
+        {u"kisi\\ad"_s, u"Ali"_s},
+        {u"kisi\\soyad"_s, u"Veli"_s},
+        {u"gun"_s, QDate(2024, 2, 29)},
+    };
+    for (const auto &[yol, d] : degerler)
+        ASSERT_TRUE(t.a.Alan_Yaz(yol, d)) << qPrintable(yol);
+    const QString metin = t.a.XMLKodu();
+    EXPECT_TRUE(metin.contains(u"<tutar doviz=\"USD\">10.25</tutar>"_s)) << qPrintable(metin);
+    EXPECT_TRUE(metin.contains(u"<gun>2024-02-29</gun>"_s)) << qPrintable(metin);
+    EXPECT_FALSE(metin.contains(u"ortak"_s)) << qPrintable(metin);
+    EXPECT_FALSE(metin.contains(u"not="_s)) << qPrintable(metin);
+    EXPECT_EQ(t.a.SemaKontrol(), QString());
+    Agac b(veri(u"bicimler.xsd"_s));
+    ASSERT_TRUE(b.a.Yukle(metin.split(u"\r\n"_s)));
+    for (const auto &[yol, d] : degerler) {
+        // a decimal whose type names no fraction digits reads back as its exact decimal
+        if (yol == u"tutar"_s)
+            EXPECT_EQ(OndalikOku(b.a.Alan_Oku(yol)), OndalikOku(d));
+        else
+            EXPECT_EQ(b.a.Alan_Oku(yol), d) << qPrintable(yol);
+    }
+}
