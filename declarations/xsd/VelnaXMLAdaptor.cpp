@@ -14,6 +14,8 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace XsdAdaptor {
@@ -81,6 +83,13 @@ const TXmlOge *ogesi(const TXmlNesne *n)
     return n && !n->ListeMi() ? static_cast<const TXmlOge *>(n) : nullptr;
 }
 
+// The member of a list's item at the place the sample item gave.
+TXmlOge *uyesi(const TXmlOge *oge, size_t sira)
+{
+    const auto &uyeler = oge->Uyeler();
+    return sira < uyeler.size() ? const_cast<TXmlNesne *>(uyeler[sira].Nesne.get())->OgeMi() : nullptr;
+}
+
 // The characters of stored bytes in the encoding their declaration names (UTF-8 without one).
 QString metneCevir(const QByteArray &bayt)
 {
@@ -98,7 +107,7 @@ QString metneCevir(const QByteArray &bayt)
 }
 
 // The root element's name of a well-formed text; TXmlHatasi for one that is not.
-QString kokAdi(const QString &metin)
+QString kokAdiniOku(const QString &metin)
 {
     const QByteArray utf8 = metin.toUtf8();
     xmlInitParser();
@@ -113,6 +122,79 @@ QString kokAdi(const QString &metin)
     const QString ad = kok && kok->name ? QString::fromUtf8(reinterpret_cast<const char *>(kok->name)) : QString();
     xmlFreeDoc(belge);
     return ad;
+}
+
+// The root element's name as the text's start gives it, past the declaration, comments and a document type, without
+// parsing the text; a text that does not start so is parsed for its name or its fault.
+QString kokAdi(const QString &metin)
+{
+    const qsizetype n = metin.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (metin.at(i).isSpace()) {
+            ++i;
+        } else if (QStringView(metin).mid(i).startsWith(u"<?")) {
+            const qsizetype son = metin.indexOf(u"?>"_s, i + 2);
+            if (son < 0)
+                break;
+            i = son + 2;
+        } else if (QStringView(metin).mid(i).startsWith(u"<!--")) {
+            const qsizetype son = metin.indexOf(u"-->"_s, i + 4);
+            if (son < 0)
+                break;
+            i = son + 3;
+        } else if (QStringView(metin).mid(i).startsWith(u"<!")) {
+            int derinlik = 0;
+            for (; i < n; ++i) {
+                const QChar c = metin.at(i);
+                if (c == u'[')
+                    ++derinlik;
+                else if (c == u']')
+                    --derinlik;
+                else if (c == u'>' && derinlik <= 0)
+                    break;
+            }
+            ++i;
+        } else if (metin.at(i) == u'<') {
+            qsizetype son = i + 1;
+            while (son < n && !metin.at(son).isSpace() && metin.at(son) != u'>' && metin.at(son) != u'/')
+                ++son;
+            if (son > i + 1)
+                return metin.mid(i + 1, son - i - 1);
+            break;
+        } else {
+            break;
+        }
+    }
+    return kokAdiniOku(metin);
+}
+
+// After a load, what the text leaves out holds nothing: the engine reads what is there and leaves the rest, and
+// empties and fills the lists itself.
+void eksikleriBosalt(TXmlOge *o, xmlNode *N)
+{
+    if (!N) {
+        bosalt(o);
+        return;
+    }
+    // the engine reads an element's value from its one text
+    if (!(N->children && !N->children->next && N->children->type == XML_TEXT_NODE))
+        o->SetDeger(QVariant());
+    for (const TXmlOge::TUye &u : o->Uyeler()) {
+        if (!u.Nesne || u.Nesne->ListeMi())
+            continue;
+        auto *c = static_cast<TXmlOge *>(u.Nesne.get());
+        const QByteArray tag = c->TagName.toUtf8();
+        if (c->OznitelikMi()) {
+            if (!xmlHasProp(N, reinterpret_cast<const xmlChar *>(tag.constData())))
+                c->SetDeger(QVariant());
+            continue;
+        }
+        xmlNode *d = N->children;
+        while (d && !(d->type == XML_ELEMENT_NODE && xmlStrEqual(d->name, reinterpret_cast<const xmlChar *>(tag.constData()))))
+            d = d->next;
+        eksikleriBosalt(c, d);
+    }
 }
 
 } // namespace
@@ -267,9 +349,17 @@ void TVelnaXmlAdaptor::KontrolleriBagla(QObject *AnaBilesen)
                 const TAdKaydi kolon = fAdlar.value(kolonlar.at(s));
                 if (kolon.Liste != liste || !kolon.UyeOgesi)
                     continue;
-                lb.Kolonlar.push_back({kolon.Uye, s, kolon.UyeOgesi});
+                size_t sira = 0;
+                while (sira < lb.Ornek->Uyeler().size() && lb.Ornek->Uyeler()[sira].Nesne.get() != kolon.UyeOgesi)
+                    ++sira;
+                lb.Kolonlar.push_back({kolon.Uye, s, kolon.UyeOgesi, sira});
                 Erisim->Ayarla(b, s, *kolon.UyeOgesi, this);
             }
+            lb.BagsizUyeler.clear();
+            for (size_t i = 0; i < lb.Ornek->Uyeler().size(); ++i)
+                if (std::none_of(lb.Kolonlar.begin(), lb.Kolonlar.end(),
+                                 [i](const TKolon &k) { return k.UyeSirasi == i; }))
+                    lb.BagsizUyeler.push_back(i);
             continue;
         }
         if (k.Nesne && !k.Nesne->ListeMi()) {
@@ -465,24 +555,36 @@ void TVelnaXmlAdaptor::AgacaAktar()
         auto *liste = const_cast<TXmlOgeler *>(l);
         if (b.Izgara) {
             Erisim->DuzenlemeyiKaydet(b.Izgara);
-            liste->Clear();
             b.Kayitlar.clear();
             const int n = Erisim->KayitSayisi(b.Izgara);
-            std::vector<QVariant> degerler(b.Kolonlar.size());
+            const size_t k = b.Kolonlar.size();
+            std::vector<QVariant> degerler;
+            degerler.reserve(size_t(n) * k);
             for (int r = 0; r < n; ++r) {
                 bool dolu = false;
-                for (size_t i = 0; i < b.Kolonlar.size(); ++i) {
-                    degerler[i] = Erisim->HucreDegeri(b.Izgara, r, b.Kolonlar[i].Sira, *b.Kolonlar[i].Ornek);
-                    dolu = dolu || !DegerinMetni(degerler[i]).isEmpty();
+                for (size_t i = 0; i < k; ++i) {
+                    degerler.push_back(Erisim->HucreDegeri(b.Izgara, r, b.Kolonlar[i].Sira, *b.Kolonlar[i].Ornek));
+                    dolu = dolu || !DegerinMetni(degerler.back()).isEmpty();
                 }
                 // a record of empty cells is no item
-                if (!dolu)
-                    continue;
-                TXmlOge *oge = liste->Add();
-                for (size_t i = 0; i < b.Kolonlar.size(); ++i)
-                    if (TXmlNesne *u = oge->Bul(b.Kolonlar[i].Uye); u && !u->ListeMi())
-                        static_cast<TXmlOge *>(u)->SetDeger(degerler[i]);
-                b.Kayitlar.push_back(r);
+                if (dolu)
+                    b.Kayitlar.push_back(r);
+                else
+                    degerler.resize(degerler.size() - k);
+            }
+            // The items of the last hand-over are used again when as many: only their values change. A member no
+            // column shows holds nothing, as in a new item.
+            const bool yeni = liste->Count() != int(b.Kayitlar.size());
+            if (yeni)
+                liste->Clear();
+            for (size_t j = 0; j < b.Kayitlar.size(); ++j) {
+                TXmlOge *oge = yeni ? liste->Add() : liste->GetItem(int(j));
+                for (size_t i = 0; i < k; ++i)
+                    if (TXmlOge *u = uyesi(oge, b.Kolonlar[i].UyeSirasi))
+                        u->SetDeger(degerler[j * k + i]);
+                if (!yeni)
+                    for (size_t s : b.BagsizUyeler)
+                        bosalt(oge->Uyeler()[s].Nesne.get());
             }
         } else if (!b.IlkOgeKontrolleri.isEmpty()) {
             bool dolu = false;
@@ -504,7 +606,7 @@ void TVelnaXmlAdaptor::AgacaAktar()
 
 void TVelnaXmlAdaptor::KontrollereAktar()
 {
-    if (!Erisim)
+    if (!Erisim || fAktarimYok)
         return;
     for (auto it = fKontroller.cbegin(); it != fKontroller.cend(); ++it)
         if (*it)
@@ -518,7 +620,7 @@ void TVelnaXmlAdaptor::KontrollereAktar()
                 const int r = Erisim->KayitEkle(b.Izgara);
                 b.Kayitlar.push_back(r);
                 for (const TKolon &k : b.Kolonlar) {
-                    Erisim->HucreYaz(b.Izgara, r, k.Sira, gosterilen(ogesi(oge->Bul(k.Uye))), *k.Ornek);
+                    Erisim->HucreYaz(b.Izgara, r, k.Sira, gosterilen(uyesi(oge, k.UyeSirasi)), *k.Ornek);
                 }
             }
         }
@@ -574,13 +676,18 @@ bool TVelnaXmlAdaptor::yukle(const QString &metin)
     if (kokAdi(metin) != (kok ? kok->TagName : QString()) || !kok)
         return false;
     fHesaplaniyor = true;
+    // the controls are shown the values once, after what the text leaves out is cleared
+    fAktarimYok = true;
     try {
-        bosalt(kok);
         fBelge->AcKod(metin);
     } catch (...) {
         fHesaplaniyor = false;
+        fAktarimYok = false;
         throw;
     }
+    fAktarimYok = false;
+    eksikleriBosalt(kok, fBelge->XML() ? xmlDocGetRootElement(fBelge->XML()) : nullptr);
+    KontrollereAktar();
     fHesaplaniyor = false;
     HesaplamaDegisti(nullptr);
     Q_EMIT OnYuklendi(this);
@@ -639,8 +746,8 @@ bool TVelnaXmlAdaptor::denetle(const TXmlNesne *nesne, QString &mesaj)
             if (b.Izgara) {
                 const int kayit = size_t(i) < b.Kayitlar.size() ? b.Kayitlar[size_t(i)] : i;
                 for (const TKolon &k : b.Kolonlar)
-                    if (const TXmlNesne *u = oge->Bul(k.Uye); u && !u->ListeMi())
-                        if (!alanDenetle(static_cast<const TXmlOge *>(u), b.Izgara, kayit, k.Sira, mesaj))
+                    if (const TXmlOge *u = uyesi(oge, k.UyeSirasi))
+                        if (!alanDenetle(u, b.Izgara, kayit, k.Sira, mesaj))
                             return false;
             } else if (i == 0) {
                 for (auto k = b.IlkOgeKontrolleri.cbegin(); k != b.IlkOgeKontrolleri.cend(); ++k)

@@ -187,6 +187,8 @@ private:
         int Sira = -1;
         // the member of the list's sample item, for its kind and facets
         const TXmlOge *Ornek = nullptr;
+        // its place among the item's members: every item is built from the one type
+        size_t UyeSirasi = 0;
     };
     // A grid and the members of the list's item its columns show; without a grid, plain controls may show members
     // of the first item.
@@ -194,6 +196,8 @@ private:
     {
         QPointer<QObject> Izgara;
         std::vector<TKolon> Kolonlar;
+        // the places of the item's members no column shows
+        std::vector<size_t> BagsizUyeler;
         // the record of each item, as the last hand-over counted them
         std::vector<int> Kayitlar;
         QHash<QString, QPointer<QObject>> IlkOgeKontrolleri;
@@ -217,6 +221,7 @@ private:
     QHash<const TXmlNesne *, QPointer<QObject>> fKontroller;
     std::unordered_map<const TXmlOgeler *, TListeBagi> fListeler;
     bool fHesaplaniyor = false;
+    bool fAktarimYok = false;
     TKayitHatasi fSonHata;
 };
 
